@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it on the demo league.
+# The demo keeps its data tree under build/demo-drive (drive C: of the program) unless
+# GRIDVANE_DRIVE already names another folder.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+export GRIDVANE_DRIVE="${GRIDVANE_DRIVE:-$PWD/build/demo-drive}"
+mkdir -p "$GRIDVANE_DRIVE"
+exec build/gridvane "$@"

@@ -1,0 +1,188 @@
+#include "league/DataTree.h"
+
+#include "league/Edition.h"
+#include "mainwindow/MainScreenState.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/QuotedItems.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+FolderState Folders;
+
+namespace {
+
+// Whether the league's rules ask for a photo folder of the league's own.
+bool PrivateLeaguePhotoFolderRule();
+
+std::string ProgramFolderOrCurrent() {
+  return Folders.ProgramFolder.empty() ? CurDir() : Folders.ProgramFolder;
+}
+
+std::string Tree(const std::string& tail) { return Folders.DataDrive + DataTreeRoot + tail; }
+
+void MakeQuietly(const std::string& folder) {
+  Folders.FolderToMake = folder;
+  MakeFolderQuietly();
+}
+
+// The photo folder of the league (the default one unless the league keeps its own).
+std::string PhotoFolderFor(bool makeIt) {
+  std::string folder = Tree("\\PlayerPhotos\\");
+  if (PrivateLeaguePhotoFolderRule()) {
+    const std::string& league = Folders.LeagueFolder;
+    // The last name of the league folder: scan back to the first backslash that is not
+    // the path's final character.
+    long stop = 0;
+    for (long i = static_cast<long>(league.size()); i >= 1; --i) {
+      if (league[static_cast<std::size_t>(i - 1)] == '\\' && i != static_cast<long>(league.size())) {
+        stop = i;
+        break;
+      }
+    }
+    std::string name = Mid(league, stop + 1);
+    if (!EndsWith(name, "\\")) name += "\\";
+    folder += name;
+    if (makeIt) MakeQuietly(folder);
+  }
+  return folder;
+}
+
+}  // namespace
+
+std::string DriveFilePath() { return ProgramFolderOrCurrent() + "\\Tolvenmark-football-Drive"; }
+std::string RecentListPath() { return Tree("\\football-Recent"); }
+
+void MakeFolderQuietly() { MakeFolder(Folders.FolderToMake); }
+
+void ProbeFolderExists() {
+  Folders.FolderProbeResult = ChDir(Folders.FolderToProbe) ? 1 : 0;
+  const std::string home = ProgramFolderOrCurrent();
+  ChDrive(Left(home, 2));
+  ChDir(home);
+}
+
+void LoadDataDrive() {
+  Folders.DataDrive.clear();
+  const std::string file = DriveFilePath();
+  AppendFileBytes(file, "");  // creates it when missing
+  const std::vector<std::string> items = ReadQuotedItems(file);
+  if (!items.empty()) Folders.DataDrive = items.front();
+  if (Folders.DataDrive.empty() || Folders.DataDrive.size() > 2 || !EndsWith(Folders.DataDrive, ":")) {
+    Folders.DataDrive = Left(ProgramFolderOrCurrent(), 2);
+    SaveDataDriveFile();
+  }
+  VerifyDataDrive();
+}
+
+void VerifyDataDrive() {
+  Folders.ProgramFolder = CurDir();
+  const bool ok = ChDrive(UCase(Folders.DataDrive));
+  ChDrive(Left(Folders.ProgramFolder, 2));
+  if (!ok) {
+    Folders.DataDrive = Left(CurDir(), 2);
+    ChDrive(Folders.DataDrive);
+    SaveDataDriveFile();
+  }
+}
+
+void SaveDataDriveFile() { WriteFileBytes(DriveFilePath(), QuotedLine({Trim(Folders.DataDrive)})); }
+
+void CreateDataFolders() {
+  if (Trim(Folders.DataDrive).empty()) Folders.DataDrive = Left(CurDir(), 2);
+  for (const char* tail : {"\\tolvenmark-data\\", "\\tolvenmark-data\\football", "\\tolvenmark-data\\football\\PlayerPhotos\\",
+                           "\\tolvenmark-data\\football\\TeamLogos\\", "\\tolvenmark-data\\football\\Sounds\\",
+                           "\\tolvenmark-data\\football\\Seasons\\", "\\tolvenmark-data\\football\\Uniforms\\"}) {
+    MakeQuietly(Folders.DataDrive + tail);
+  }
+  Folders.PlayerPhotoFolder = Tree("\\PlayerPhotos\\");
+  Folders.TeamLogoFolder = Tree("\\TeamLogos\\");
+  Folders.StadiumFolder = Tree("\\Stadiums\\");
+  Folders.SoundFolder = Tree("\\Sounds\\");
+  Folders.UniformFolder = Tree("\\Uniforms\\");
+  for (const char* marker : {"\\football-Sound-Edition", "\\football-Park-Edition", "\\football-Logos-Edition"}) {
+    const std::string file = Folders.SoundFolder + marker;
+    AppendFileBytes(file, "");
+    const std::vector<std::string> items = ReadQuotedItems(file);
+    const double edition = items.empty() ? 0.0 : Val(items.front());
+    if (edition != EditionYear) WriteFileBytes(file, NumberLine(EditionYear));
+  }
+  MainScreen.SkipNewsRebuild = false;
+}
+
+void LoadRecentFolderList() {
+  LoadDataDrive();
+  CreateDataFolders();
+  const std::string file = RecentListPath();
+  AppendFileBytes(file, "");
+  for (auto& entry : Folders.RecentLeagueFolders) entry.clear();
+  const std::vector<std::string> items = ReadQuotedItems(file);
+  for (long k = 1; k <= RecentListSize + 1 && k <= static_cast<long>(items.size()); ++k) {
+    Folders.RecentLeagueFolders[k] = items[static_cast<std::size_t>(k - 1)];
+  }
+  Folders.LeagueFolder = Folders.RecentLeagueFolders[1];
+  NormalizeLeagueFolderPath();
+  MakeQuietly(Folders.LeagueFolder);
+}
+
+void SaveRecentFolderList() {
+  std::string text;
+  auto& list = Folders.RecentLeagueFolders;
+  for (long k = 1; k <= RecentListSize; ++k) {
+    bool repeated = false;
+    for (long j = 1; j < k && !repeated; ++j) repeated = EqualNoCase(list[j], list[k]);
+    if (repeated || list[k].size() <= 10) continue;
+    if (!EndsWith(list[k], "\\")) list[k] += "\\";
+    if (EndsWith(list[k], "\\\\")) list[k].pop_back();
+    text += QuotedLine({list[k]});
+  }
+  WriteFileBytes(RecentListPath(), text);
+  Folders.LeagueFolder = list[1];
+  MakeQuietly(Folders.LeagueFolder);
+  SetPlayerPhotoFolder();
+}
+
+void NormalizeLeagueFolderPath() {
+  std::string& folder = Folders.LeagueFolder;
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  if (EndsWith(folder, "\\\\")) folder.pop_back();
+  if (Trim(folder).size() < 5) {
+    folder = CurDir();
+    if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
+  }
+}
+
+void SetPlayerPhotoFolder() {
+  const std::string folder = PhotoFolderFor(true);
+  Folders.PlayerPhotoFolder = folder;
+  MakeQuietly(folder);
+}
+
+void ResolvePlayerPhotoFolder() {
+  std::string folder = PhotoFolderFor(true);
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  if (EndsWith(folder, "\\\\")) folder.pop_back();
+  Folders.PlayerPhotoFolder = folder;
+}
+
+bool PromoteRecentFolder(const std::string& folder) {
+  Folders.FolderToProbe = folder;
+  ProbeFolderExists();
+  if (Folders.FolderProbeResult == 0) return false;
+  auto& list = Folders.RecentLeagueFolders;
+  for (long k = RecentListSize; k >= 2; --k) list[k] = list[k - 1];
+  list[1] = folder;
+  SaveRecentFolderList();
+  return true;
+}
+
+namespace {
+bool PrivateLeaguePhotoFolderRule() {
+  // The league rules record is not part of the data tree; until it is loaded the league
+  // shares the default photo folder.
+  return false;
+}
+}  // namespace
+
+}  // namespace gv

@@ -1,0 +1,19 @@
+#include "league/ProgramState.h"
+
+#include <new>
+
+#include "league/DataTree.h"
+#include "mainwindow/MainScreenState.h"
+#include "platform/Paths.h"
+
+namespace gv {
+
+MainScreenState MainScreen;
+
+void ResetProgramState() {
+  ResetCurrentFolders();
+  ResetInPlace(Folders);
+  ResetInPlace(MainScreen);
+}
+
+}  // namespace gv

@@ -1,0 +1,124 @@
+#include "platform/Dice.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace gv {
+
+int32_t DiceSource::Roll(int32_t n) {
+  return static_cast<int32_t>(std::floor(Uniform() * n + 1.0));
+}
+
+namespace {
+uint64_t SplitMix(uint64_t& x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+GeneratorDice::GeneratorDice(uint64_t seed) {
+  for (auto& s : state_) s = SplitMix(seed);
+}
+
+double GeneratorDice::Uniform() {
+  // xoshiro256**: fast, and good enough for every draw of a game.
+  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+  const uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = Rotl(state_[3], 45);
+  return static_cast<double>(result >> 11) * 0x1.0p-53;
+}
+
+ScriptedDice::ScriptedDice(FaultHandler onFault) : onFault_(std::move(onFault)) {}
+
+ScriptedDice& ScriptedDice::ExpectRoll(int32_t n, int32_t value) {
+  script_.push_back({true, n, value, 0.0});
+  return *this;
+}
+
+ScriptedDice& ScriptedDice::ExpectUniform(double u) {
+  script_.push_back({false, 0, 0, u});
+  return *this;
+}
+
+double ScriptedDice::Uniform() {
+  if (script_.empty()) {
+    onFault_("unexpected uniform draw past the end of the script");
+    return 0.0;
+  }
+  const Draw d = script_.front();
+  script_.pop_front();
+  if (d.isRoll) {
+    onFault_("expected RandomRoll(" + std::to_string(d.n) + ") but a uniform real was drawn");
+    return 0.0;
+  }
+  return d.u;
+}
+
+int32_t ScriptedDice::Roll(int32_t n) {
+  if (script_.empty()) {
+    onFault_("unexpected RandomRoll(" + std::to_string(n) + ") past the end of the script");
+    return 1;
+  }
+  const Draw d = script_.front();
+  script_.pop_front();
+  if (!d.isRoll) {
+    // A scripted uniform answers a roll through the roll formula.
+    return static_cast<int32_t>(std::floor(d.u * n + 1.0));
+  }
+  if (d.n != n) {
+    onFault_("expected RandomRoll(" + std::to_string(d.n) + ") but RandomRoll(" + std::to_string(n) +
+             ") was drawn");
+  }
+  return d.value;
+}
+
+bool ScriptedDice::Finish() {
+  if (script_.empty()) return true;
+  std::string left;
+  for (const Draw& d : script_) {
+    left += d.isRoll ? " RandomRoll(" + std::to_string(d.n) + ")" : " uniform";
+  }
+  onFault_(std::to_string(script_.size()) + " scripted draw(s) left over:" + left);
+  script_.clear();
+  return false;
+}
+
+namespace {
+std::shared_ptr<GeneratorDice>& Generator() {
+  static auto generator = std::make_shared<GeneratorDice>(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  return generator;
+}
+std::shared_ptr<DiceSource>& Active() {
+  static std::shared_ptr<DiceSource> active = Generator();
+  return active;
+}
+}  // namespace
+
+DiceSource& Dice() { return *Active(); }
+
+void SetDiceSource(std::shared_ptr<DiceSource> source) {
+  Active() = source ? std::move(source) : std::shared_ptr<DiceSource>(Generator());
+}
+
+void SeedRandom(uint64_t seed) {
+  Generator() = std::make_shared<GeneratorDice>(seed);
+  Active() = Generator();
+}
+
+void SeedRandomFromClock() {
+  SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+int32_t RandomRoll(int32_t n) { return Dice().Roll(n); }
+double Rnd() { return Dice().Uniform(); }
+
+}  // namespace gv

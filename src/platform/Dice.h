@@ -1,0 +1,74 @@
+#pragma once
+// The program's one source of chance. Every draw goes through the active DiceSource, so a
+// test can script the exact draws a formula path makes and fail on any other.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+class DiceSource {
+ public:
+  virtual ~DiceSource() = default;
+  // A uniform real in [0, 1).
+  virtual double Uniform() = 0;
+  // RandomRoll(n): Int(u * n + 1). A scripted source answers it directly.
+  virtual int32_t Roll(int32_t n);
+};
+
+// The clock-seeded generator of the program (or seeded by SeedRandom for repeatable runs).
+class GeneratorDice final : public DiceSource {
+ public:
+  explicit GeneratorDice(uint64_t seed);
+  double Uniform() override;
+
+ private:
+  uint64_t state_[4];
+};
+
+// A queue of expected draws. A draw of the wrong kind, a roll asked with another n, or a
+// draw past the end of the script is a fault reported through OnFault; draws left over
+// when the test ends are reported by Finish().
+class ScriptedDice final : public DiceSource {
+ public:
+  using FaultHandler = std::function<void(const std::string&)>;
+  explicit ScriptedDice(FaultHandler onFault);
+
+  ScriptedDice& ExpectRoll(int32_t n, int32_t value);
+  ScriptedDice& ExpectUniform(double u);
+
+  double Uniform() override;
+  int32_t Roll(int32_t n) override;
+  // Reports every draw left in the script; true when none was.
+  bool Finish();
+  std::size_t Remaining() const { return script_.size(); }
+
+ private:
+  struct Draw {
+    bool isRoll;
+    int32_t n;
+    int32_t value;
+    double u;
+  };
+  std::deque<Draw> script_;
+  FaultHandler onFault_;
+};
+
+// The active source; the program's generator unless a test installs another.
+DiceSource& Dice();
+// Installs `source` as the active source (nullptr restores the program's generator).
+void SetDiceSource(std::shared_ptr<DiceSource> source);
+// Seeds the program's generator (and makes it active again).
+void SeedRandom(uint64_t seed);
+// Seeds the program's generator from the clock, once at start-up.
+void SeedRandomFromClock();
+
+// A whole number from 1 to n, each equally likely.
+int32_t RandomRoll(int32_t n);
+// The program's uniform real in [0, 1).
+double Rnd();
+
+}  // namespace gv

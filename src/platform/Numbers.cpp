@@ -1,0 +1,241 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace gv {
+
+long long Int(double x) { return static_cast<long long>(std::floor(x)); }
+long long Fix(double x) { return static_cast<long long>(std::trunc(x)); }
+long long RoundEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+
+double RoundEvenTo(double x, int digits) {
+  const double scale = std::pow(10.0, digits);
+  const double scaled = x * scale;
+  const double lower = std::floor(scaled);
+  const double frac = scaled - lower;
+  // A value that is a half in decimal but not quite in binary still counts as a tie.
+  const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
+  double r;
+  if (std::fabs(frac - 0.5) <= tolerance) {
+    r = (std::fmod(lower, 2.0) == 0.0) ? lower : lower + 1.0;
+  } else {
+    r = std::nearbyint(scaled);
+  }
+  return r / scale;
+}
+
+namespace {
+template <class T>
+T ClampRound(double x) {
+  if (std::isnan(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+template <class T>
+T ClampWhole(long long x) {
+  if (x < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+  if (x > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+  return static_cast<T>(x);
+}
+}  // namespace
+
+int16_t ToInt16(double x) { return ClampRound<int16_t>(x); }
+int16_t ToInt16(long long x) { return ClampWhole<int16_t>(x); }
+int32_t ToInt32(double x) { return ClampRound<int32_t>(x); }
+uint8_t ToByte(double x) { return ClampRound<uint8_t>(x); }
+uint8_t ToByte(long long x) { return ClampWhole<uint8_t>(x); }
+
+std::string Str(long long n) {
+  std::string s = std::to_string(n);
+  return n < 0 ? s : " " + s;
+}
+
+namespace {
+std::string StrWithDigits(double x, int significant) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", significant, x);
+  std::string s = buf;
+  // A leading zero before the decimal point is not printed: " .5", "-.5".
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s == "-0") s = "0";
+  return (x < 0 && s[0] == '-') ? s : " " + s;
+}
+}  // namespace
+
+std::string Str(double x) { return StrWithDigits(x, 15); }
+std::string StrSingle(float x) { return StrWithDigits(static_cast<double>(x), 7); }
+
+double Val(std::string_view text) {
+  std::string s;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  }
+  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+    long long v = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+      const char c = s[i];
+      int d;
+      if (c >= '0' && c <= '9') d = c - '0';
+      else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+      else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+      else break;
+      if (d >= base) break;
+      v = v * base + d;
+    }
+    return static_cast<double>(v);
+  }
+  std::size_t i = 0;
+  std::string num;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+  bool digits = false;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+  if (i < s.size() && s[i] == '.') {
+    num += s[i++];
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+  }
+  if (!digits) return 0.0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+    bool expDigits = false;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') { exp += s[j++]; expDigits = true; }
+    if (expDigits) num += exp;
+  }
+  return std::strtod(num.c_str(), nullptr);
+}
+
+namespace {
+
+bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
+
+std::string FormatSection(double x, std::string_view pattern) {
+  std::string pat(pattern);
+  if (pat.find('%') != std::string::npos) x *= 100.0;
+  const std::size_t point = pat.find('.');
+  const std::string intPat = pat.substr(0, point);
+  const std::string fracPat = point == std::string::npos ? "" : pat.substr(point + 1);
+
+  int decimals = 0;
+  for (char c : fracPat) decimals += IsDigitPlace(c) ? 1 : 0;
+  bool thousands = false;
+  {
+    // A comma counts as grouping when a digit place stands on each side of it.
+    bool seenPlace = false;
+    for (std::size_t i = 0; i < intPat.size(); ++i) {
+      if (IsDigitPlace(intPat[i])) seenPlace = true;
+      if (intPat[i] == ',' && seenPlace && intPat.find_first_of("0#", i) != std::string::npos) thousands = true;
+    }
+  }
+
+  // Round half away from zero at the last place shown; a decimal half that binary
+  // holds a hair below still rounds up.
+  const double scaled = std::fabs(x) * std::pow(10.0, decimals);
+  const double rounded = std::floor(scaled + 0.5 + scaled * 1e-12);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", rounded);
+  std::string digits = buf;
+  if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string intDigits = digits.substr(0, digits.size() - decimals);
+  std::string fracDigits = digits.substr(digits.size() - decimals);
+  // Leading zeros of the whole part are shown only by '0' places.
+  std::size_t nz = intDigits.find_first_not_of('0');
+  intDigits = nz == std::string::npos ? "" : intDigits.substr(nz);
+
+  // Whole part: fill the places from the right; extra digits go in front of the leftmost place.
+  std::string intOut;
+  {
+    std::vector<char> places;
+    for (char c : intPat) if (IsDigitPlace(c)) places.push_back(c);
+    int minDigits = 0;
+    bool zeroSeen = false;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+      if (places[k] == '0') zeroSeen = true;
+      if (zeroSeen) ++minDigits;
+    }
+    std::string shown = intDigits;
+    if (static_cast<int>(shown.size()) < minDigits) shown.insert(0, minDigits - shown.size(), '0');
+    if (thousands) {
+      std::string grouped;
+      int count = 0;
+      for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) grouped.insert(grouped.begin(), ',');
+        grouped.insert(grouped.begin(), *it);
+        ++count;
+      }
+      shown = grouped;
+    }
+    // Literal characters keep their place relative to the digits.
+    std::string prefix, suffix;
+    const std::size_t firstPlace = intPat.find_first_of("0#");
+    const std::size_t lastPlace = intPat.find_last_of("0#");
+    if (firstPlace == std::string::npos) {
+      prefix = intPat;
+    } else {
+      for (std::size_t i = 0; i < firstPlace; ++i) prefix += intPat[i];
+      for (std::size_t i = lastPlace + 1; i < intPat.size(); ++i) suffix += intPat[i];
+      for (std::size_t i = firstPlace; i <= lastPlace; ++i) {
+        const char c = intPat[i];
+        if (!IsDigitPlace(c) && c != ',') suffix.insert(0, 1, c);  // rare: literal between places
+      }
+    }
+    intOut = prefix + shown + suffix;
+  }
+
+  std::string out = intOut;
+  if (point != std::string::npos) {
+    // Trailing '#' places drop zero digits.
+    std::vector<char> places;
+    for (char c : fracPat) if (IsDigitPlace(c)) places.push_back(c);
+    std::string frac = fracDigits;
+    for (int k = static_cast<int>(places.size()) - 1; k >= 0; --k) {
+      if (places[k] == '#' && !frac.empty() && frac.back() == '0') frac.pop_back();
+      else break;
+    }
+    std::string fracOut;
+    std::size_t d = 0;
+    for (char c : fracPat) {
+      if (IsDigitPlace(c)) {
+        if (d < frac.size()) fracOut += frac[d];
+        ++d;
+      } else {
+        fracOut += c;
+      }
+    }
+    out += "." + fracOut;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Format(double x, std::string_view pattern) {
+  std::vector<std::string> sections;
+  {
+    std::string cur;
+    for (char c : pattern) {
+      if (c == ';') { sections.push_back(cur); cur.clear(); } else cur += c;
+    }
+    sections.push_back(cur);
+  }
+  if (x < 0 && sections.size() >= 2) return FormatSection(-x, sections[1]);
+  if (x == 0 && sections.size() >= 3) return FormatSection(0, sections[2]);
+  std::string body = FormatSection(x, sections[0]);
+  if (x < 0 && body.find_first_of("123456789") != std::string::npos) return "-" + body;
+  return body;
+}
+
+std::string RightJustify(std::string_view text, int width) {
+  if (static_cast<int>(text.size()) >= width) return std::string(text);
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+}  // namespace gv

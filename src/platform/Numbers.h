@@ -1,0 +1,48 @@
+#pragma once
+// The whole-number and number-text rules every part of the program shares, so a
+// rounding or a format is the same wherever a figure is computed or shown.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gv {
+
+// Largest whole number not above x (toward minus infinity).
+long long Int(double x);
+// Whole part, truncated toward zero.
+long long Fix(double x);
+// Nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long RoundEven(double x);
+// Rounded to `digits` decimals, a half to the even neighbour at that digit.
+double RoundEvenTo(double x, int digits);
+
+// Stores into narrower fields: a real is rounded half-to-even first; a value outside the
+// field's range is clamped to its nearest end (the program never wraps a count around).
+int16_t ToInt16(double x);
+int16_t ToInt16(long long x);
+int32_t ToInt32(double x);
+uint8_t ToByte(double x);
+uint8_t ToByte(long long x);
+
+// Number text with a leading blank for a value that is not negative: Str(5) is " 5",
+// Str(-5) is "-5", Str(0.5) is " .5", Str(2.25) is " 2.25".
+std::string Str(long long n);
+std::string Str(double x);
+// Single-precision values print with the 7 significant digits they hold.
+std::string StrSingle(float x);
+
+// The leading number of a text: blanks are skipped anywhere, a sign, digits, one decimal
+// point and an exponent are taken, the rest is ignored; no number gives 0. "&H" reads hex.
+double Val(std::string_view text);
+
+// Number patterns of the reports and windows: '0' always shows a digit, '#' only a
+// significant one, '.' the decimal point, ',' between digit places groups thousands;
+// other characters are copied. Rounds half away from zero at the last place shown.
+// Format(0.4, "#0.0") = "0.4", Format(0.4, "##.0") = ".4", Format(0, "##") = "",
+// Format(3, "#0.#") = "3.". A pattern with ';' gives the text for negatives after it.
+std::string Format(double x, std::string_view pattern);
+
+// A number right-justified in a field of `width` (longer texts are kept whole).
+std::string RightJustify(std::string_view text, int width);
+
+}  // namespace gv

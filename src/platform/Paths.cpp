@@ -1,0 +1,312 @@
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "platform/Texts.h"
+
+namespace fs = std::filesystem;
+
+namespace gv {
+
+namespace {
+
+struct CurrentFolders {
+  char currentDrive = 'C';
+  std::map<char, std::string> currentFolder;  // per drive, Windows form, no final backslash
+};
+
+CurrentFolders& Folders() {
+  static CurrentFolders state = [] {
+    CurrentFolders s;
+    s.currentFolder['C'] = DefaultProgramFolder();
+    return s;
+  }();
+  return state;
+}
+
+char DriveLetter(std::string_view s) {
+  if (s.size() >= 2 && s[1] == ':') {
+    const char c = s[0];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return static_cast<char>(c & ~0x20);
+  }
+  return 0;
+}
+
+std::vector<std::string> SplitNames(std::string_view path) {
+  std::vector<std::string> names;
+  std::string cur;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!cur.empty()) names.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) names.push_back(cur);
+  return names;
+}
+
+}  // namespace
+
+std::string DefaultProgramFolder() { return "C:\\.gridvane"; }
+
+std::optional<fs::path> DriveRoot(char letter) {
+  letter = static_cast<char>(letter & ~0x20);
+  if (letter < 'A' || letter > 'Z') return std::nullopt;
+  std::error_code ec;
+  const std::string name = std::string("GRIDVANE_DRIVE_") + letter;
+  if (const char* v = std::getenv(name.c_str()); v && *v && fs::is_directory(v, ec)) return fs::path(v);
+  if (letter != 'C') return std::nullopt;
+  if (const char* v = std::getenv("GRIDVANE_DRIVE"); v && *v) {
+    fs::create_directories(v, ec);
+    return fs::path(v);
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
+  return std::nullopt;
+}
+
+bool DriveReady(std::string_view drive) {
+  const char letter = drive.size() == 1 ? static_cast<char>(drive[0] & ~0x20) : DriveLetter(drive);
+  return letter != 0 && DriveRoot(letter).has_value();
+}
+
+std::string CurDir() {
+  CurrentFolders& f = Folders();
+  auto it = f.currentFolder.find(f.currentDrive);
+  if (it == f.currentFolder.end()) return std::string(1, f.currentDrive) + ":\\";
+  return it->second;
+}
+
+void ResetCurrentFolders() {
+  CurrentFolders& f = Folders();
+  f.currentFolder.clear();
+  f.currentDrive = 'C';
+  f.currentFolder['C'] = DefaultProgramFolder();
+}
+
+std::string AbsolutePath(std::string_view winPath) {
+  char drive = DriveLetter(winPath);
+  std::string_view rest = winPath;
+  std::vector<std::string> names;
+  if (drive) {
+    rest = winPath.substr(2);
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) {
+      // "D:name" is relative to that drive's current folder.
+      CurrentFolders& f = Folders();
+      auto it = f.currentFolder.find(drive);
+      if (it != f.currentFolder.end()) names = SplitNames(std::string_view(it->second).substr(2));
+    }
+  } else {
+    drive = Folders().currentDrive;
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) names = SplitNames(CurDir().substr(2));
+  }
+  for (std::string& n : SplitNames(rest)) {
+    if (n == ".") continue;
+    if (n == "..") {
+      if (!names.empty()) names.pop_back();
+      continue;
+    }
+    names.push_back(std::move(n));
+  }
+  std::string out(1, drive);
+  out += ':';
+  if (names.empty()) return out + "\\";
+  for (const std::string& n : names) out += "\\" + n;
+  return out;
+}
+
+std::optional<fs::path> MapPath(std::string_view winPath) {
+  const std::string abs = AbsolutePath(winPath);
+  auto root = DriveRoot(abs[0]);
+  if (!root) return std::nullopt;
+  fs::path p = *root;
+  bool onDisk = true;  // while every name so far exists, look for the next one without regard to case
+  for (const std::string& name : SplitNames(std::string_view(abs).substr(2))) {
+    const std::string hostName = Cp1252ToUtf8(name);
+    if (onDisk) {
+      std::error_code ec;
+      if (fs::exists(p / hostName, ec)) {
+        p /= hostName;
+        continue;
+      }
+      bool found = false;
+      if (fs::is_directory(p, ec)) {
+        for (const auto& entry : fs::directory_iterator(p, ec)) {
+          const std::string onDiskName = entry.path().filename().string();
+          if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
+            p /= onDiskName;
+            found = true;
+            break;
+          }
+        }
+      }
+      if (found) continue;
+      onDisk = false;
+    }
+    p /= hostName;
+  }
+  return p;
+}
+
+bool ChDir(std::string_view winPath) {
+  const std::string abs = AbsolutePath(winPath);
+  if (!FolderExists(abs)) return false;
+  CurrentFolders& f = Folders();
+  std::string stored = abs;
+  if (stored.size() > 3 && stored.back() == '\\') stored.pop_back();
+  if (stored.size() == 3) stored.pop_back();  // "C:\" is kept as "C:"
+  f.currentFolder[abs[0]] = stored;
+  return true;
+}
+
+bool ChDrive(std::string_view drive) {
+  const char letter = drive.size() == 1 ? static_cast<char>(drive[0] & ~0x20) : DriveLetter(drive);
+  if (!letter || !DriveRoot(letter)) return false;
+  CurrentFolders& f = Folders();
+  f.currentDrive = letter;
+  if (!f.currentFolder.count(letter)) f.currentFolder[letter] = std::string(1, letter) + ":";
+  return true;
+}
+
+bool FileExists(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec);
+}
+
+bool FolderExists(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  return p && fs::is_directory(*p, ec);
+}
+
+bool MakeFolder(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  return p && fs::create_directory(*p, ec);
+}
+
+bool DeleteFile(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec) && fs::remove(*p, ec);
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  auto a = MapPath(from);
+  auto b = MapPath(to);
+  if (!a || !b) return false;
+  std::error_code ec;
+  fs::rename(*a, *b, ec);
+  return !ec;
+}
+
+bool CopyFile(std::string_view from, std::string_view to) {
+  auto a = MapPath(from);
+  auto b = MapPath(to);
+  if (!a || !b) return false;
+  std::error_code ec;
+  fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+int64_t FileLength(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  if (!p || !fs::is_regular_file(*p, ec)) return -1;
+  const auto n = fs::file_size(*p, ec);
+  return ec ? -1 : static_cast<int64_t>(n);
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Iterative wildcard match with backtracking on the last '*'.
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || EqualNoCase(name.substr(n, 1), pattern.substr(p, 1)))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+namespace {
+std::vector<std::string> ListEntries(std::string_view folder, std::string_view pattern, bool folders) {
+  std::vector<std::string> out;
+  auto p = MapPath(folder);
+  std::error_code ec;
+  if (!p || !fs::is_directory(*p, ec)) return out;
+  for (const auto& entry : fs::directory_iterator(*p, ec)) {
+    const bool isDir = entry.is_directory(ec);
+    if (isDir != folders) continue;
+    const std::string name = Utf8ToCp1252(entry.path().filename().string());
+    if (MatchesPattern(name, pattern)) out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+}  // namespace
+
+std::vector<std::string> ListFiles(std::string_view folderWinPath, std::string_view pattern) {
+  return ListEntries(folderWinPath, pattern, false);
+}
+
+std::vector<std::string> ListFolders(std::string_view folderWinPath) {
+  return ListEntries(folderWinPath, "*", true);
+}
+
+std::optional<std::string> ReadFileBytes(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  if (!p) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return data;
+}
+
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
+  auto p = MapPath(winPath);
+  if (!p) return false;
+  fs::path tmp = *p;
+  tmp += ".gvtmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, *p, ec);
+  if (ec) fs::remove(tmp, ec);
+  return !ec;
+}
+
+bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
+  auto p = MapPath(winPath);
+  if (!p) return false;
+  std::ofstream out(*p, std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace gv

@@ -1,0 +1,65 @@
+#pragma once
+// Paths inside the program keep their Windows form ("C:\tolvenmark-data\football\Seasons\X\"),
+// so every rule that cuts, joins or compares paths works on them as written. They are mapped
+// to the host's file system only at the moment a file or folder is touched:
+//   - drive C: is the folder in GRIDVANE_DRIVE, else the user's home folder;
+//     another letter is ready only when GRIDVANE_DRIVE_<LETTER> names a folder;
+//   - "\" and "/" both separate names, and a doubled separator counts as one;
+//   - each name is matched without regard to letter case against what is on disk;
+//     a name not found is used as written (so a new file is created as written).
+// No code changes the process's working folder: the program's current folder is kept here.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gv {
+
+// The host folder that stands for a drive letter, or nothing when the drive is not ready.
+std::optional<std::filesystem::path> DriveRoot(char letter);
+bool DriveReady(std::string_view drive);  // "C:" or "C"
+
+// The program's current folder, Windows form without a final backslash ("C:\.gridvane").
+std::string CurDir();
+// Makes a folder current; false (and nothing changes) when it does not exist.
+bool ChDir(std::string_view winPath);
+// Makes a drive current (its own current folder, the root at first); false when not ready.
+bool ChDrive(std::string_view drive);
+// Back to start-up: drive C: current, its current folder the program folder.
+void ResetCurrentFolders();
+// The program folder, "C:\.gridvane".
+std::string DefaultProgramFolder();
+
+// A program path made absolute: a relative name is joined to the current folder, a path
+// starting with "\" to the current drive's root. Separators are single backslashes.
+std::string AbsolutePath(std::string_view winPath);
+// The host path of a program path, or nothing when its drive is not ready.
+std::optional<std::filesystem::path> MapPath(std::string_view winPath);
+
+bool FileExists(std::string_view winPath);
+bool FolderExists(std::string_view winPath);
+// Creates one folder (not its parents); false when it could not be created or exists.
+bool MakeFolder(std::string_view winPath);
+bool DeleteFile(std::string_view winPath);
+// Moves a file over another; the target is replaced as one step.
+bool RenameFile(std::string_view from, std::string_view to);
+bool CopyFile(std::string_view from, std::string_view to);
+// Length in bytes, or -1 when the file does not exist.
+int64_t FileLength(std::string_view winPath);
+// The names (as on disk) of the files in a folder whose names match `pattern` ("*.FBp", "*").
+std::vector<std::string> ListFiles(std::string_view folderWinPath, std::string_view pattern = "*");
+std::vector<std::string> ListFolders(std::string_view folderWinPath);
+
+// Whole text files, bytes as stored. Reading a missing file gives nothing.
+std::optional<std::string> ReadFileBytes(std::string_view winPath);
+// Writes a whole file through a temporary beside it and a rename, so a failed write never
+// leaves half a file in place of the old one.
+bool WriteFileBytes(std::string_view winPath, std::string_view bytes);
+bool AppendFileBytes(std::string_view winPath, std::string_view bytes);
+
+// Matches a file name against a pattern with '*' and '?', without regard to case.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace gv

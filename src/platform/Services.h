@@ -1,0 +1,128 @@
+#pragma once
+// The services the program asks of its platform: message boxes, waits that let events run,
+// sound, speech, zip archives, opening documents and mailing files. The core calls these
+// interfaces; the program installs the Qt / libzip implementations at start-up, and until
+// then (and in tests) the headless defaults answer: messages are logged and answered by a
+// script or the default button, waits are instant, sound and speech are silent, zip is
+// unavailable.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+// The answers keep the numbers the program stores and compares (6 yes, 7 no ...).
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+class MessageService {
+ public:
+  virtual ~MessageService() = default;
+  virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) = 0;
+  // A one-line question with a text answer (empty when cancelled).
+  virtual std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) = 0;
+};
+
+// The headless message service: every message is logged; answers come from the script,
+// else the first button (OK, Yes, Retry, Abort) answers.
+class HeadlessMessages final : public MessageService {
+ public:
+  struct Shown {
+    std::string text;
+    std::string title;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+  MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
+  std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) override;
+
+  std::vector<Shown> log;
+  std::deque<MsgAnswer> answers;
+  std::deque<std::string> textAnswers;
+};
+
+class EventService {
+ public:
+  virtual ~EventService() = default;
+  // Waits `ms` milliseconds while letting pending events run (instant when headless).
+  virtual void Pause(int ms) = 0;
+  virtual void RunPendingEvents() = 0;
+};
+
+class SoundService {
+ public:
+  virtual ~SoundService() = default;
+  // A short wave sound; `wait` plays it to its end before returning.
+  virtual void PlayWave(const std::string& hostPath, bool wait) = 0;
+  // A sound on a named channel ("effect", "crowd", "background" ...), volume 0..100.
+  virtual void PlayOnChannel(const std::string& channel, const std::string& hostPath, int volume, bool loop) = 0;
+  virtual void StopChannel(const std::string& channel) = 0;
+  virtual bool Available() const = 0;
+};
+
+class SpeechService {
+ public:
+  virtual ~SpeechService() = default;
+  virtual std::vector<std::string> Voices() = 0;
+  // rate -10..10, volume 0..100.
+  virtual void Speak(const std::string& text, const std::string& voice, int rate, int volume) = 0;
+  virtual void Stop() = 0;
+  virtual bool Speaking() = 0;
+  virtual bool Available() const = 0;
+};
+
+struct ZipResult {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> files;  // host paths written or entries added
+};
+
+class ZipService {
+ public:
+  virtual ~ZipService() = default;
+  // Packs host files into a new archive, each stored under its name relative to baseFolder.
+  virtual ZipResult Pack(const std::string& zipHostPath, const std::vector<std::string>& hostFiles,
+                         const std::string& baseFolder) = 0;
+  // Unpacks every entry under destFolder. Entries that would land outside it, and links,
+  // are refused and the archive is not unpacked.
+  virtual ZipResult Unpack(const std::string& zipHostPath, const std::string& destFolder) = 0;
+  virtual std::vector<std::string> List(const std::string& zipHostPath) = 0;
+  virtual bool Available() const = 0;
+};
+
+class DesktopService {
+ public:
+  virtual ~DesktopService() = default;
+  // Opens a document, folder or web address with the desktop's handler.
+  virtual bool Open(const std::string& target) = 0;
+  // Hands a file to the desktop's mail client; false when there is none (the caller then
+  // tells the user where the file is).
+  virtual bool Mail(const std::string& hostFile, const std::string& subject, const std::string& body) = 0;
+};
+
+struct Platform {
+  std::shared_ptr<MessageService> messages;
+  std::shared_ptr<EventService> events;
+  std::shared_ptr<SoundService> sound;
+  std::shared_ptr<SpeechService> speech;
+  std::shared_ptr<ZipService> zip;
+  std::shared_ptr<DesktopService> desktop;
+};
+
+// The services in use.
+Platform& Services();
+// Puts every service back to its headless default; returns the message service so a
+// test can script answers and read the log.
+HeadlessMessages& UseHeadlessServices();
+
+// Shortcuts used throughout the program.
+MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",
+                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
+void Pause(int ms);
+void RunPendingEvents();
+
+}  // namespace gv

@@ -1,0 +1,36 @@
+#pragma once
+// Texts as the league files hold them: one byte a character (Windows-1252), positions
+// counted from 1, cuts that clamp instead of failing.
+#include <string>
+#include <string_view>
+
+namespace gv {
+
+std::string Left(std::string_view s, long n);
+std::string Right(std::string_view s, long n);
+// From 1-based `start`, `length` characters (to the end when length < 0).
+std::string Mid(std::string_view s, long start, long length = -1);
+// 1-based position of `what` in `s` from `start`, 0 when absent (case-sensitive).
+long InStr(std::string_view s, std::string_view what, long start = 1);
+long InStrNoCase(std::string_view s, std::string_view what, long start = 1);
+
+std::string Trim(std::string_view s);   // blanks at both ends
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters
+std::string LCase(std::string_view s);
+bool EqualNoCase(std::string_view a, std::string_view b);
+bool EndsWith(std::string_view s, std::string_view tail);
+bool EndsWithNoCase(std::string_view s, std::string_view tail);
+bool StartsWithNoCase(std::string_view s, std::string_view head);
+
+// Exactly `width` characters: cut, or padded with blanks on the right.
+std::string PadField(std::string_view s, long width);
+std::string Space(long n);
+std::string Replace(std::string_view s, std::string_view from, std::string_view to);
+
+// Conversions at the edge where a window shows or takes a text.
+std::string Cp1252ToUtf8(std::string_view s);
+std::string Utf8ToCp1252(std::string_view s);  // characters outside the code page become '?'
+
+}  // namespace gv

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <array>
+
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+TEST(RandomRoll, OneAlwaysGivesOne) {
+  SeedRandom(7);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(RandomRoll(1), 1);
+}
+
+TEST(RandomRoll, SixFacesAreEquallyLikely) {
+  SeedRandom(2026);
+  std::array<int, 7> counts{};
+  for (int i = 0; i < 60000; ++i) {
+    const int r = RandomRoll(6);
+    ASSERT_GE(r, 1);
+    ASSERT_LE(r, 6);
+    ++counts[static_cast<std::size_t>(r)];
+  }
+  for (int face = 1; face <= 6; ++face) {
+    EXPECT_GE(counts[static_cast<std::size_t>(face)], 9400) << face;
+    EXPECT_LE(counts[static_cast<std::size_t>(face)], 10600) << face;
+  }
+}
+
+TEST(RandomRoll, SeededGeneratorRepeats) {
+  SeedRandom(99);
+  std::array<int, 20> first{};
+  for (auto& v : first) v = RandomRoll(1000);
+  SeedRandom(99);
+  for (int v : first) EXPECT_EQ(RandomRoll(1000), v);
+}
+
+TEST(RandomRoll, UniformStaysBelowOne) {
+  SeedRandom(5);
+  for (int i = 0; i < 100000; ++i) {
+    const double u = Rnd();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+  }
+}
+
+TEST(ScriptedDice, AnswersTheScriptInOrder) {
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(100, 37).ExpectUniform(0.5).ExpectUniform(0.99);
+  EXPECT_EQ(RandomRoll(100), 37);
+  EXPECT_DOUBLE_EQ(Rnd(), 0.5);
+  EXPECT_EQ(RandomRoll(10), 10);  // a scripted uniform answers a roll by the roll formula
+}
+
+TEST(ScriptedDice, AnUnexpectedNFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::ScriptedDiceScope dice;
+        dice->ExpectRoll(6, 3);
+        RandomRoll(8);
+      },
+      "expected RandomRoll(6) but RandomRoll(8) was drawn");
+}
+
+TEST(ScriptedDice, ADrawLeftOverFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::ScriptedDiceScope dice;
+        dice->ExpectRoll(6, 3).ExpectRoll(20, 1);
+        RandomRoll(6);
+      },
+      "1 scripted draw(s) left over: RandomRoll(20)");
+}
+
+TEST(ScriptedDice, ADrawPastTheScriptFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::ScriptedDiceScope dice;
+        RandomRoll(6);
+      },
+      "unexpected RandomRoll(6)");
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/Numbers.h"
+
+namespace gv {
+namespace {
+
+TEST(WholeNumbers, IntFloorsFixTruncatesRoundGoesToEven) {
+  struct Case { double x; long long intv, fix, even; };
+  const Case cases[] = {
+      {2.5, 2, 2, 2},   {3.5, 3, 3, 4},    {-1.5, -2, -1, -2}, {-2.5, -3, -2, -2},
+      {0.49, 0, 0, 0},  {-0.2, -1, 0, 0},  {7.0, 7, 7, 7},     {1.5000001, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Int(c.x), c.intv) << c.x;
+    EXPECT_EQ(Fix(c.x), c.fix) << c.x;
+    EXPECT_EQ(RoundEven(c.x), c.even) << c.x;
+  }
+}
+
+TEST(WholeNumbers, RoundToDecimalsTreatsDecimalHalvesAsTies) {
+  EXPECT_DOUBLE_EQ(RoundEvenTo(100.65, 1), 100.6);
+  EXPECT_DOUBLE_EQ(RoundEvenTo(100.75, 1), 100.8);
+  EXPECT_DOUBLE_EQ(RoundEvenTo(61.23529, 4), 61.2353);
+  EXPECT_DOUBLE_EQ(RoundEvenTo(-2.5, 0), -2.0);
+}
+
+TEST(WholeNumbers, NarrowFieldsClampInsteadOfWrapping) {
+  EXPECT_EQ(ToInt16(40000.0), 32767);
+  EXPECT_EQ(ToInt16(-40000LL), -32768);
+  EXPECT_EQ(ToInt16(2.5), 2);
+  EXPECT_EQ(ToByte(300LL), 255);
+  EXPECT_EQ(ToByte(-3.0), 0);
+  EXPECT_EQ(ToByte(254.5), 254);
+  EXPECT_EQ(ToInt32(3.5), 4);
+}
+
+TEST(NumberTexts, StrPutsABlankBeforeNumbersThatAreNotNegative) {
+  EXPECT_EQ(Str(5LL), " 5");
+  EXPECT_EQ(Str(0LL), " 0");
+  EXPECT_EQ(Str(-5LL), "-5");
+  EXPECT_EQ(Str(0.5), " .5");
+  EXPECT_EQ(Str(-0.5), "-.5");
+  EXPECT_EQ(Str(2.25), " 2.25");
+  EXPECT_EQ(Str(100.0), " 100");
+  EXPECT_EQ(StrSingle(0.1f), " .1");
+}
+
+TEST(NumberTexts, ValTakesTheLeadingNumber) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"2026", 2026},  {"  12abc", 12}, {"1 2 3", 123}, {"-4.5x", -4.5}, {".5", 0.5},
+      {"abc", 0},      {"", 0},         {"1e3", 1000},  {"&H1F", 31},    {"1.2.3", 1.2},
+      {"+7", 7},       {"3:45", 3},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(NumberTexts, FormatPatterns) {
+  struct Case { double x; const char* pattern; const char* text; };
+  const Case cases[] = {
+      {0.4, "#0.0", "0.4"},     {0.4, "##.0", ".4"},      {0.0, "##", ""},         {0.0, "#0", "0"},
+      {3.0, "#0.#", "3."},      {3.25, "#0.#", "3.3"},    {12.345, "##0.0", "12.3"}, {0.15, "0.0", "0.2"},
+      {2.5, "0", "3"},          {1234.0, "###0", "1234"}, {1234567.0, "#,##0", "1,234,567"},
+      {7.0, "00", "07"},        {-3.5, "#0.0", "-3.5"},   {100.65, "##0.0", "100.7"}, {0.456, "#0.0%", "45.6%"},
+      {5.0, "##", "5"},         {123.0, "##", "123"},     {-2.0, "0;(0)", "(2)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " under " << c.pattern;
+}
+
+TEST(NumberTexts, RightJustifyPadsOnTheLeftAndKeepsLongTexts) {
+  EXPECT_EQ(RightJustify("7", 3), "  7");
+  EXPECT_EQ(RightJustify("1234", 3), "1234");
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
+#include <sstream>
+
+#include "league/ProgramState.h"
+
+namespace gv::test {
+
+namespace {
+std::filesystem::path g_drive;
+HeadlessMessages* g_messages = nullptr;
+int g_counter = 0;
+
+// Gives each test its own empty drive C: and a clean program state.
+class FreshStateListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    std::error_code ec;
+    if (!g_drive.empty()) std::filesystem::remove_all(g_drive, ec);
+    g_drive = std::filesystem::temp_directory_path() /
+              ("gridvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(++g_counter));
+    std::filesystem::create_directories(g_drive);
+    ::setenv("GRIDVANE_DRIVE", g_drive.c_str(), 1);
+    ResetProgramState();
+    g_messages = &UseHeadlessServices();
+    SetDiceSource(nullptr);
+    SeedRandom(12345);
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    std::error_code ec;
+    std::filesystem::remove_all(g_drive, ec);
+    SetDiceSource(nullptr);
+  }
+};
+}  // namespace
+
+std::filesystem::path DriveC() { return g_drive; }
+
+void WriteHostFile(const std::string& relative, const std::string& bytes) {
+  const auto p = g_drive / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ReadHostFile(const std::string& relative) {
+  std::ifstream in(g_drive / relative, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ScriptedDiceScope::ScriptedDiceScope()
+    : dice_(std::make_shared<ScriptedDice>([](const std::string& fault) { ADD_FAILURE() << "dice: " << fault; })) {
+  SetDiceSource(dice_);
+}
+
+ScriptedDiceScope::~ScriptedDiceScope() {
+  dice_->Finish();
+  SetDiceSource(nullptr);
+}
+
+HeadlessMessages& Messages() { return *g_messages; }
+
+void InstallTestListeners() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateListener);
+}
+
+}  // namespace gv::test

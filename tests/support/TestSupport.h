@@ -1,0 +1,40 @@
+#pragma once
+// Helpers every test program shares. Each test starts from ResetProgramState() with drive C:
+// mapped to a fresh temporary folder, so no test ever touches the user's files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Dice.h"
+#include "platform/Services.h"
+
+namespace gv::test {
+
+// The host folder standing for drive C: in the running test.
+std::filesystem::path DriveC();
+// Writes a host file under drive C: (path relative to it, '/' separated).
+void WriteHostFile(const std::string& relative, const std::string& bytes);
+std::string ReadHostFile(const std::string& relative);
+
+// A scripted dice source installed for the scope of a test; any unexpected draw, and any
+// draw left over at the end of the scope, fails the test.
+class ScriptedDiceScope {
+ public:
+  ScriptedDiceScope();
+  ~ScriptedDiceScope();
+  ScriptedDice& operator*() { return *dice_; }
+  ScriptedDice* operator->() { return dice_.get(); }
+
+ private:
+  std::shared_ptr<ScriptedDice> dice_;
+};
+
+// The headless message service of the running test (log and scripted answers).
+HeadlessMessages& Messages();
+
+// Gives every test of the program a fresh temporary drive C: and program state.
+void InstallTestListeners();
+
+}  // namespace gv::test
