@@ -1,0 +1,45 @@
+#include "mainwindow/ProgramStart.h"
+
+#include <system_error>
+
+#include "league/DataTree.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/QuotedItems.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
+  const std::string programFolder = DefaultProgramFolder();
+  MakeFolder(programFolder);
+  auto host = MapPath(programFolder);
+  std::error_code ec;
+  if (!host || !std::filesystem::is_directory(shippedResources, ec)) return;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(shippedResources, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const auto relative = std::filesystem::relative(entry.path(), shippedResources, ec);
+    if (ec) continue;
+    const auto target = *host / relative;
+    if (std::filesystem::exists(target, ec)) continue;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::copy_file(entry.path(), target, ec);
+  }
+}
+
+std::string ShutdownMarkerPath() { return Left(CurDir(), 2) + "\\Football-Status"; }
+
+void WriteShutdownMarker(const std::string& state) { WriteFileBytes(ShutdownMarkerPath(), QuotedLine({state})); }
+
+void StartProgram(const std::filesystem::path& shippedResources) {
+  PrepareProgramFolder(shippedResources);
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  WriteShutdownMarker("Open");
+  SeedRandomFromClock();
+  LoadRecentFolderList();
+}
+
+void FinishProgram() { WriteShutdownMarker("Closed"); }
+
+}  // namespace gv

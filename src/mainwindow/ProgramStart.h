@@ -1,0 +1,23 @@
+#pragma once
+// The start and the end of a run of the program, outside any window.
+#include <filesystem>
+#include <string>
+
+namespace gv {
+
+// Fills the program folder from the data the program ships (installed beside the binary):
+// every shipped file that is missing there is copied in; files already there are kept.
+void PrepareProgramFolder(const std::filesystem::path& shippedResources);
+
+// Sets up the data tree and the active league folder, seeds the dice from the clock and
+// marks the run as open.
+void StartProgram(const std::filesystem::path& shippedResources);
+
+// Writes the clean-shutdown marker "Football-Status" in the root of the current drive.
+void WriteShutdownMarker(const std::string& state);
+std::string ShutdownMarkerPath();
+
+// The normal end of a run: the marker says "Closed".
+void FinishProgram();
+
+}  // namespace gv

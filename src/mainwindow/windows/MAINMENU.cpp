@@ -1,0 +1,53 @@
+#include "mainwindow/windows/MAINMENU.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MAINMENU");
+  setWindowTitle(QString::fromUtf8(ProductName));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  leagueLabel_ = new QLabel(central);
+  leagueLabel_->setObjectName("LeagueFolderLabel");
+  layout->addWidget(leagueLabel_);
+  layout->addStretch();
+  setCentralWidget(central);
+
+  QMenu* fileMenu = menuBar()->addMenu("&File");
+  QAction* exitAction = fileMenu->addAction("E&xit");
+  exitAction->setObjectName("ExitMenu");
+  connect(exitAction, &QAction::triggered, this, [this] { ExitTheProgram(); });
+
+  resize(1024, 700);
+  RefreshLeagueCaption();
+}
+
+void MAINMENU::RefreshLeagueCaption() {
+  leagueLabel_->setText(QString::fromStdString(Cp1252ToUtf8(Folders.LeagueFolder)));
+}
+
+void MAINMENU::ExitTheProgram() {
+  if (!finished_) {
+    finished_ = true;
+    FinishProgram();
+  }
+  qApp->quit();
+}
+
+void MAINMENU::closeEvent(QCloseEvent* event) {
+  ExitTheProgram();
+  event->accept();
+}
+
+}  // namespace gv
