@@ -130,12 +130,14 @@ void SaveRecentFolderList() {
   std::string text;
   auto& list = Folders.RecentLeagueFolders;
   for (long k = 1; k <= RecentListSize; ++k) {
-    bool repeated = false;
-    for (long j = 1; j < k && !repeated; ++j) repeated = EqualNoCase(list[j], list[k]);
-    if (repeated || list[k].size() <= 10) continue;
+    if (list[k].size() <= 10) continue;
+    // The final backslash is repaired before the duplicate test, so one folder written
+    // with and without it is still kept once.
     if (!EndsWith(list[k], "\\")) list[k] += "\\";
     if (EndsWith(list[k], "\\\\")) list[k].pop_back();
-    text += QuotedLine({list[k]});
+    bool repeated = false;
+    for (long j = 1; j < k && !repeated; ++j) repeated = EqualNoCase(list[j], list[k]);
+    if (!repeated) text += QuotedLine({list[k]});
   }
   WriteFileBytes(RecentListPath(), text);
   Folders.LeagueFolder = list[1];

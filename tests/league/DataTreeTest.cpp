@@ -112,7 +112,7 @@ TEST_F(DataTreeTest, SaveDropsCaseDuplicatesAndShortEntriesAndRepairsBackslashes
   list[3] = "C:\\short\\";                // 9 characters: dropped
   list[4] = "C:\\Leagues\\Beta";          // gets its final backslash
   list[5] = "C:\\Leagues\\Gamma\\\\";     // doubled final backslash cut to one
-  list[6] = "C:\\Leagues\\Beta";          // already written above (repaired in place): dropped
+  list[6] = "C:\\Leagues\\GAMMA";        // entry 5 without its final backslash: the same folder, dropped
   SaveRecentFolderList();
   const auto items = ReadQuotedItems("C:\\tolvenmark-data\\football\\football-Recent");
   EXPECT_EQ(items, (std::vector<std::string>{"C:\\Leagues\\Alpha\\", "C:\\Leagues\\Beta\\", "C:\\Leagues\\Gamma\\"}));
