@@ -302,7 +302,7 @@ TEST(QtServicesTest, InstallPutsEveryQtServiceInPlace) {
 
   WhenModalShown([](QWidget* w) { ClickButton(w, QMessageBox::Yes); });
   EXPECT_EQ(ShowMessage("Start the season?", "", MsgButtons::YesNo, MsgIcon::Question), MsgAnswer::Yes);
-  UseHeadlessServices();
+  // Left installed: when this test runs last, the services go away with the application object.
 }
 
 }  // namespace
