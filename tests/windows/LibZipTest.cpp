@@ -1,5 +1,3 @@
-#include "platform/qt/LibZip.h"
-
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/LibZip.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -33,7 +32,8 @@ std::string ReadAll(const fs::path& p) {
 // Every name under a folder, links included, relative to it.
 std::vector<std::string> Everything(const fs::path& root) {
   std::vector<std::string> names;
-  for (const auto& e : fs::recursive_directory_iterator(root)) names.push_back(e.path().lexically_relative(root).string());
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    names.push_back(e.path().lexically_relative(root).string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -67,9 +67,8 @@ void MakeArchive(const fs::path& zipPath, const std::vector<RawEntry>& entries) 
     ASSERT_GE(index, 0) << zip_strerror(za);
     if (e.link) {
       const zip_uint32_t linkMode = 0120777;
-      ASSERT_EQ(zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                                 linkMode << 16),
-                0);
+      ASSERT_EQ(
+          zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, linkMode << 16), 0);
     }
   }
   ASSERT_EQ(zip_close(za), 0);
@@ -89,9 +88,9 @@ TEST_F(LibZipTest, PackedFilesComeBackWithTheSameBytesUnderTheirRelativeNames) {
   WriteAll(league / "Sub" / "Notes Zo\u00eb.txt", notes);
   const fs::path archive = root / "pack.zip";
 
-  const ZipResult packed = zip.Pack(archive.string(),
-                                    {(league / "Sub" / "TEAMS").string(), (league / "Sub" / "Notes Zo\u00eb.txt").string()},
-                                    league.string());
+  const ZipResult packed = zip.Pack(
+      archive.string(), {(league / "Sub" / "TEAMS").string(), (league / "Sub" / "Notes Zo\u00eb.txt").string()},
+      league.string());
   ASSERT_TRUE(packed.ok) << packed.error;
   const std::vector<std::string> names{"Sub/TEAMS", "Sub/Notes Zo\u00eb.txt"};
   EXPECT_EQ(packed.files, names);
@@ -119,9 +118,9 @@ TEST_F(LibZipTest, PackRefusesFilesOutsideTheBaseFolderOrMissingAndKeepsTheOldAr
   EXPECT_FALSE(outside.ok);
   EXPECT_FALSE(outside.error.empty());
 
-  const ZipResult missing = zip.Pack(archive.string(), {(root / "league" / "TEAMS").string(),
-                                                        (root / "league" / "GONE").string()},
-                                     (root / "league").string());
+  const ZipResult missing =
+      zip.Pack(archive.string(), {(root / "league" / "TEAMS").string(), (root / "league" / "GONE").string()},
+               (root / "league").string());
   EXPECT_FALSE(missing.ok);
   EXPECT_FALSE(missing.error.empty());
   EXPECT_EQ(zip.List(archive.string()), std::vector<std::string>{"old.txt"});
@@ -193,17 +192,18 @@ TEST_P(UnpackRefusal, RefusesTheWholeArchiveAndWritesNothing) {
   EXPECT_FALSE(fs::exists("/abs/evil"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostileEntries, UnpackRefusal,
-    ::testing::Values(HostileCase{"ParentName", {"../evil", "x"}},
-                      HostileCase{"AbsoluteName", {"/abs/evil", "x"}},
-                      HostileCase{"AbsoluteNameInsideTheTestFolder", {"@abs", "x"}},
-                      HostileCase{"ClimbsOutPastASubfolder", {"a/../../evil", "x"}},
-                      HostileCase{"BackslashParentName", {"..\\evil", "x"}},
-                      HostileCase{"DriveLetterName", {"C:\\evil", "x"}},
-                      HostileCase{"SymbolicLink", {"link", "../..", true}},
-                      HostileCase{"SymbolicLinkToAFile", {"passwd", "/etc/passwd", true}}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(HostileEntries, UnpackRefusal,
+                         ::testing::Values(HostileCase{"ParentName", {"../evil", "x"}},
+                                           HostileCase{"AbsoluteName", {"/abs/evil", "x"}},
+                                           HostileCase{"AbsoluteNameInsideTheTestFolder", {"@abs", "x"}},
+                                           HostileCase{"ClimbsOutPastASubfolder", {"a/../../evil", "x"}},
+                                           HostileCase{"BackslashParentName", {"..\\evil", "x"}},
+                                           HostileCase{"DriveLetterName", {"C:\\evil", "x"}},
+                                           HostileCase{"SymbolicLink", {"link", "../..", true}},
+                                           HostileCase{"SymbolicLinkToAFile", {"passwd", "/etc/passwd", true}}),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST_F(LibZipTest, RefusesAnEntryThatALinkAlreadyInTheFolderWouldCarryOutside) {
   const fs::path dest = root / "dest";
