@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+// The window tests run under GoogleTest inside one application object (offscreen in ctest).
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

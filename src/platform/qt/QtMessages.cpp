@@ -1,0 +1,110 @@
+#include "platform/qt/QtMessages.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+// Program text (Windows-1252, lines ended by CR LF) to what a Qt label shows.
+QString ToQt(const std::string& cp1252) {
+  QString s = QString::fromStdString(Cp1252ToUtf8(cp1252));
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+std::string FromQt(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+
+bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+struct ButtonSet {
+  QMessageBox::StandardButton first;  // the default button, as the program's boxes always had
+  QMessageBox::StandardButtons all;
+};
+
+ButtonSet ButtonsFor(MsgButtons b) {
+  switch (b) {
+    case MsgButtons::OkCancel: return {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel};
+    case MsgButtons::YesNo: return {QMessageBox::Yes, QMessageBox::Yes | QMessageBox::No};
+    case MsgButtons::YesNoCancel:
+      return {QMessageBox::Yes, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+    case MsgButtons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Retry | QMessageBox::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+      return {QMessageBox::Abort, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore};
+    case MsgButtons::Ok: break;
+  }
+  return {QMessageBox::Ok, QMessageBox::Ok};
+}
+
+QMessageBox::Icon IconFor(MsgIcon i) {
+  switch (i) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The answer when the box closes without a button: what escape means for these buttons.
+MsgAnswer ClosedAnswer(MsgButtons b) {
+  switch (b) {
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return MsgAnswer::Cancel;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+    case MsgButtons::Ok: break;
+  }
+  return MsgAnswer::Ok;
+}
+
+// Without a widget application there is no box to show: answer as the headless service would.
+MsgAnswer DefaultAnswer(MsgButtons b) {
+  switch (b) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+    default: return MsgAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
+  if (!HaveWidgets()) return DefaultAnswer(buttons);
+  const ButtonSet set = ButtonsFor(buttons);
+  QMessageBox box(IconFor(icon), ToQt(title), ToQt(text), set.all, QApplication::activeWindow());
+  // Texts are shown as written; a "<" in a player's note must not turn the box into markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(set.first);
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Abort: return MsgAnswer::Abort;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Ignore: return MsgAnswer::Ignore;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return ClosedAnswer(buttons);
+  }
+}
+
+std::string QtMessages::Ask(const std::string& prompt, const std::string& title, const std::string& initial) {
+  if (!HaveWidgets()) return initial;
+  bool ok = false;
+  const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
+                                               QLineEdit::Normal, ToQt(initial), &ok);
+  return ok ? FromQt(answer) : std::string();
+}
+
+}  // namespace gv

@@ -1,0 +1,17 @@
+#pragma once
+// Message boxes and one-line questions as Qt dialogs. The program's texts are Windows-1252
+// bytes; they are converted here, at the edge, in both directions.
+#include <string>
+
+#include "platform/Services.h"
+
+namespace gv {
+
+class QtMessages final : public MessageService {
+ public:
+  MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
+  // Empty when the question is cancelled.
+  std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) override;
+};
+
+}  // namespace gv
