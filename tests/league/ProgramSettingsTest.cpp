@@ -414,6 +414,19 @@ TEST_F(ProgramSettingsTest, AFileOfAnOlderEditionGetsOnlyTheDefaultsItLacks) {
   EXPECT_EQ(U8At(after, 2395), 123);
 }
 
+TEST_F(ProgramSettingsTest, AFileHoldingOnlyTheSettingsImageLoadsAsAWholeRecord) {
+  Bytes b = FirstStartFile();
+  PutU8(b, 71, 4);
+  b.resize(2413);
+  StartWith(b);
+  EXPECT_EQ(ProgramSettings.PbpFont, 4);
+  EXPECT_EQ(ProgramSettings.VerticalFieldStyle, 0);
+  const Bytes after = SettingsFile();
+  ASSERT_EQ(after.size(), static_cast<std::size_t>(ProgramSettingsRecord::RecordLength));
+  EXPECT_EQ(after.substr(0, 2413), b);
+  EXPECT_EQ(after.substr(2413), Bytes(ProgramSettingsRecord::RecordLength - 2413, '\0'));
+}
+
 TEST_F(ProgramSettingsTest, TheFolderCheckDefaultsApplyTheFieldFontAndLeaderDefaultsAgain) {
   Bytes b = FirstStartFile();
   PutU8(b, 510, 0);
