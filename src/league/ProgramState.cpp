@@ -3,6 +3,8 @@
 #include <new>
 
 #include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -14,6 +16,11 @@ void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
   ResetInPlace(MainScreen);
+  ResetInPlace(ProgramSettings);
+  ResetInPlace(StartupTables);
+  ResetInPlace(SettingsSave);
+  ResetInPlace(SoundTable);
+  ResetInPlace(ScreenMetrics);
 }
 
 }  // namespace gv

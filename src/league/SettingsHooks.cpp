@@ -1,0 +1,25 @@
+#include "league/SettingsHooks.h"
+
+#include "league/DataTree.h"
+#include "league/Edition.h"
+
+namespace gv {
+
+SoundTableState SoundTable;
+ScreenMetricsState ScreenMetrics;
+
+std::string SoundTableFilePath() {
+  return Folders.DataDrive + DataTreeRoot + "\\footballSounds" + std::to_string(EditionYear) + ".dat";
+}
+
+// The defaults below stand in for services not built yet (see the header).
+
+void DefaultSounds() {}
+
+void LoadFictionNameLists() {}
+
+void LoadLeagueEraTable() {}
+
+void InitFormationTables() {}
+
+}  // namespace gv

@@ -1,0 +1,50 @@
+#pragma once
+// Services of other parts of the program that the settings start-up calls. Each is declared
+// here with the least it must do for the settings; until its owner is built, the plain
+// default in SettingsHooks.cpp stands in for it. The owner replaces a default by moving the
+// definition into its own area (and deleting it here); callers do not change.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+// The custom-sound table: record 1 of the sound table file, the sound file name of every
+// game event. Owned by the narration's sound settings; the settings start-up only reads it
+// and writes it back once, after its first-start default.
+struct SoundTableState {
+  static constexpr int RecordLength = 30000;
+  std::array<uint8_t, RecordLength> SoundRecord{};
+};
+extern SoundTableState SoundTable;
+
+// The sound table file under the data drive: "...\footballSounds" + edition year + ".dat".
+std::string SoundTableFilePath();
+
+// Fills `SoundTable.SoundRecord` with the default sound file names.
+// Default until the custom-sound settings are built: leaves the record as it is.
+void DefaultSounds();
+
+// Reads the city, college and name lists that fictional teams and players are made from
+// (creating the list files when missing).
+// Default until the fictional-player lists are built: does nothing.
+void LoadFictionNameLists();
+
+// Fills the league-era tables of season averages per league and year.
+// Default until the era tables are built: does nothing.
+void LoadLeagueEraTable();
+
+// Builds the formation tables the lineups are made from.
+// Default until the formation tables are built: does nothing.
+void InitFormationTables();
+
+// The size of the screen the windows are shown on, in twips (15 twips a pixel at 96 dpi).
+// The windows layer writes the real size at start-up; until then (and without a display)
+// a 1920 x 1080 screen is assumed.
+struct ScreenMetricsState {
+  int WidthTwips = 1920 * 15;
+  int HeightTwips = 1080 * 15;
+};
+extern ScreenMetricsState ScreenMetrics;
+
+}  // namespace gv
