@@ -3,6 +3,9 @@
 #include <new>
 
 #include "league/DataTree.h"
+#include "league/Parks.h"
+#include "league/Schedule.h"
+#include "league/ScheduleLinks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -14,6 +17,9 @@ void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
   ResetInPlace(MainScreen);
+  ResetInPlace(Schedule);
+  ResetInPlace(ScheduleLinks);
+  ResetInPlace(Stadiums);
 }
 
 }  // namespace gv
