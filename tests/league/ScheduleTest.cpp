@@ -199,6 +199,26 @@ TEST(ScheduleRecords, DetailRoundTrip) {
   EXPECT_EQ(back, d);
 }
 
+TEST(ScheduleTables, BehaveAsBlankEntriesAndKeepStoredEntriesInPlace) {
+  GrowingTable<ScheduleGame, MaxScheduleGames> games;
+  const auto& view = games;
+  EXPECT_EQ(view[MaxScheduleGames], ScheduleGame());
+  EXPECT_EQ(games.Stored(), 0);
+
+  ScheduleGame& first = games[1];
+  first.Week = 9;
+  games[4000].Week = 10;  // growing past the stored entries moves none of them
+  EXPECT_EQ(first.Week, 9);
+  EXPECT_EQ(&first, &games[1]);
+  EXPECT_EQ(games[3999], ScheduleGame());
+  EXPECT_EQ(games.Stored(), 4000);
+
+  games.ClearFrom(2);
+  EXPECT_EQ(games.Stored(), 1);
+  EXPECT_EQ(games[4000], ScheduleGame());
+  EXPECT_EQ(first.Week, 9);
+}
+
 // ---- loading ----
 
 TEST_F(ScheduleFiles, GameCountRoundsATrailingPartialRecordOfMoreThan87BytesUp) {
