@@ -5,6 +5,9 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
+#include "league/Parks.h"
+#include "league/Schedule.h"
+#include "league/ScheduleLinks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -21,6 +24,9 @@ void ResetProgramState() {
   ResetInPlace(SettingsSave);
   ResetInPlace(SoundTable);
   ResetInPlace(ScreenMetrics);
+  ResetInPlace(Schedule);
+  ResetInPlace(ScheduleLinks);
+  ResetInPlace(Stadiums);
 }
 
 }  // namespace gv

@@ -1,0 +1,240 @@
+#include "league/Schedule.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/ProgramState.h"
+#include "league/ScheduleLinks.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+ScheduleState Schedule;
+
+namespace {
+
+constexpr double GameCountTerm = 0.75;  // a trailing partial record of more than 87 bytes counts
+constexpr int LastWeek = 50;
+
+std::string SkedPath() { return Folders.LeagueFolder + "SKED"; }
+std::string Sked2Path() { return Folders.LeagueFolder + "SKED2"; }
+
+// An unusable league folder falls back to the current folder, then to the program folder.
+void ResolveLeagueFolder() {
+  if (Trim(Folders.LeagueFolder).size() < 5) {
+    Folders.LeagueFolder = CurDir();
+    if (Trim(Folders.LeagueFolder).size() < 5) Folders.LeagueFolder = Folders.ProgramFolder;
+  }
+  NormalizeLeagueFolderPath();
+}
+
+void MakeProgramFolderCurrent() {
+  if (Folders.ProgramFolder.empty()) return;
+  ChDrive(Left(Folders.ProgramFolder, 2));
+  ChDir(Folders.ProgramFolder);
+}
+
+bool TeamInUse(int teamNumber) {
+  if (teamNumber < 1 || teamNumber > 192) return false;
+  return !Trim(ScheduleLinks.TeamLocation(teamNumber)).empty();
+}
+
+void MarkGamesOfUnusedTeams(long count) {
+  for (long i = 1; i <= count; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (!TeamInUse(g.VisitorTeam) || !TeamInUse(g.HomeTeam)) g.Status = "E";
+  }
+}
+
+// The format word of record 1 read with the current record length (zero past the end).
+int16_t FirstFormatWord(std::string_view bytes) {
+  auto byte = [&](std::size_t i) -> uint16_t { return i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0; };
+  return static_cast<int16_t>(static_cast<uint16_t>(byte(11) | (byte(12) << 8)));
+}
+
+long GamesInLength(int64_t bytes) {
+  return static_cast<long>(RecordsInLength(bytes, ScheduleGame::RecordLength, GameCountTerm));
+}
+long OldGamesInLength(int64_t bytes) {
+  return static_cast<long>(RecordsInLength(bytes, OldScheduleGame::RecordLength, GameCountTerm));
+}
+
+// True when "SKED" holds games a load leaves out: an older-layout file of more games than
+// the conversion takes, or a current file of more games than the arrays hold. Writing the
+// arrays over such a file would lose those games.
+bool HoldsUnloadedGames(std::string_view bytes) {
+  const auto length = static_cast<int64_t>(bytes.size());
+  if (FirstFormatWord(bytes) != ScheduleFormatWord) return OldGamesInLength(length) > OldScheduleGameLimit;
+  return GamesInLength(length) > MaxScheduleGames;
+}
+
+// Record n of a whole-file image, zero-filled past its end.
+void CopyRecord(std::string_view file, long n, int recordLength, uint8_t* out) {
+  std::fill(out, out + recordLength, 0);
+  const auto start = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
+  if (start >= file.size()) return;
+  const std::size_t got = std::min<std::size_t>(static_cast<std::size_t>(recordLength), file.size() - start);
+  std::copy_n(file.data() + start, got, out);
+}
+
+void ClearGames(long from) {
+  Schedule.ScheduleGames.ClearFrom(from);
+  Schedule.ScheduleGameDetails.ClearFrom(from);
+}
+
+void InitialiseDetail(ScheduleGameDetail& d) {
+  ResetInPlace(d);
+  d.Marker = ScheduleGameDetail::InitialisedMarker;
+}
+
+struct Conversion {
+  long Games = 0;
+  bool Written = false;
+};
+
+// Converts an older-layout "SKED" into the current layout. Nothing when the file holds more
+// games than the conversion takes; it is then left as it is.
+std::optional<Conversion> ConvertOldSchedule() {
+  std::vector<std::vector<uint8_t>> old;
+  {
+    RecordFile f(SkedPath(), OldScheduleGame::RecordLength);
+    const long count = static_cast<long>(f.CountRecords(GameCountTerm));
+    if (count > OldScheduleGameLimit) return std::nullopt;
+    for (long i = 1; i <= count; ++i) old.push_back(f.Read(i));
+  }
+  ClearGames(1);
+  Conversion result;
+  result.Games = static_cast<long>(old.size());
+  std::string image(old.size() * ScheduleGame::RecordLength, '\0');
+  for (long i = 1; i <= result.Games; ++i) {
+    const std::vector<uint8_t>& bytes = old[static_cast<std::size_t>(i - 1)];
+    OldScheduleGame o;
+    DecodeRecord(bytes.data(), o);
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    g.BoxFormatYear = ScheduleFormatWord;
+    g.Status = o.Status;
+    g.Week = o.Week;
+    g.VisitorTeam = o.VisitorTeam;
+    g.VisitorCoach = o.VisitorCoach;
+    g.HomeTeam = o.HomeTeam;
+    g.HomeCoach = o.HomeCoach;
+    g.FinalScore = o.FinalScore;
+    char* record = image.data() + (i - 1) * ScheduleGame::RecordLength;
+    // The copied fields keep their bytes; summary lines 1, 2, 3 and 5 are stored blank and
+    // everything else is zero.
+    std::copy_n(bytes.begin(), 11, record);
+    for (int offset : {13, 53, 93, 173}) std::fill_n(record + offset, 40, ' ');
+    EncodeRecord(g, reinterpret_cast<uint8_t*>(record));
+  }
+  result.Written = WriteFileBytes(SkedPath(), image);
+  return result;
+}
+
+}  // namespace
+
+void LoadSchedule() {
+  ResolveLeagueFolder();
+  std::string first;
+  {
+    RecordFile f(SkedPath(), ScheduleGame::RecordLength);  // a missing file is created empty
+    const std::vector<uint8_t> bytes = f.Read(1);
+    first.assign(bytes.begin(), bytes.end());
+  }
+  long count = 0;
+  bool readFile = true;
+  if (FirstFormatWord(first) != ScheduleFormatWord) {
+    const std::optional<Conversion> converted = ConvertOldSchedule();
+    if (!converted) {
+      // Left unconverted and unloaded; SaveSchedule will not write over it.
+      ClearGames(1);
+      Schedule.ScheduleGameCount = static_cast<int32_t>(OldScheduleGameLimit);
+      Schedule.ScheduleLoadedCount = 0;
+      MakeProgramFolderCurrent();
+      return;
+    }
+    // When the converted file could not be written, the converted games in memory stand.
+    if (!converted->Written) {
+      readFile = false;
+      count = converted->Games;
+    }
+  }
+
+  if (readFile) {
+    RecordFile f(SkedPath(), ScheduleGame::RecordLength);
+    count = std::min(GamesInLength(f.LengthBytes()), MaxScheduleGames);
+    for (long i = 1; i <= count; ++i) f.ReadRecord(i, Schedule.ScheduleGames[i]);
+  }
+  // Entries past the loaded games start blank, so a game added after them carries nothing
+  // of an earlier schedule.
+  ClearGames(count + 1);
+  Schedule.ScheduleGameCount = static_cast<int32_t>(count);
+  Schedule.ScheduleGames[1].BoxFormatYear = ScheduleFormatWord;
+  MakeProgramFolderCurrent();
+
+  MarkGamesOfUnusedTeams(count);
+  Schedule.ScheduleLoadedCount = static_cast<int32_t>(count);
+
+  RecordFile details(Sked2Path(), ScheduleGameDetail::RecordLength);
+  for (long i = 1; i <= count; ++i) {
+    ScheduleGameDetail& d = Schedule.ScheduleGameDetails[i];
+    details.ReadRecord(i, d);
+    if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+  }
+}
+
+bool SaveSchedule() {
+  const std::string skedPath = SkedPath();
+  const std::string sked2Path = Sked2Path();
+  const std::string oldSked = ReadFileBytes(skedPath).value_or("");
+  if (HoldsUnloadedGames(oldSked)) {
+    ShowMessage("The schedule file of this league holds more games than the program can load, so it was not "
+                "loaded. The schedule was not saved, and the file is left as it is.",
+                "Schedule", MsgButtons::Ok, MsgIcon::Exclamation);
+    MakeProgramFolderCurrent();
+    return false;
+  }
+
+  long count = Schedule.ScheduleGameCount;
+  if (count == 0) count = GamesInLength(static_cast<int64_t>(oldSked.size()));
+  count = std::clamp(count, 0L, MaxScheduleGames);
+  Schedule.ScheduleGameCount = static_cast<int32_t>(count);
+  for (long i = 1; i <= count; ++i) Schedule.ScheduleGames[i].BoxFormatYear = ScheduleFormatWord;
+  MarkGamesOfUnusedTeams(count);
+
+  // Week order; games of one week keep their array order. Removed games, games of teams not
+  // in use and games outside the season's weeks are dropped.
+  std::vector<std::vector<long>> weeks(LastWeek + 1);
+  for (long i = 1; i <= count; ++i) {
+    const ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.Week < 1 || g.Week > LastWeek) continue;
+    if (g.Status != "P" && g.Status != "U" && g.Status != "N") continue;
+    weeks[g.Week].push_back(i);
+  }
+  std::vector<long> order;
+  for (const auto& week : weeks) order.insert(order.end(), week.begin(), week.end());
+
+  // Each record is written over the bytes the file held at its place, so the bytes no field
+  // names stay as they were. Summary k is the summary of the game written as record k.
+  const std::string oldSked2 = ReadFileBytes(sked2Path).value_or("");
+  std::string games(order.size() * ScheduleGame::RecordLength, '\0');
+  std::string details(order.size() * ScheduleGameDetail::RecordLength, '\0');
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const long record = static_cast<long>(k) + 1;
+    auto* g = reinterpret_cast<uint8_t*>(games.data()) + k * ScheduleGame::RecordLength;
+    CopyRecord(oldSked, record, ScheduleGame::RecordLength, g);
+    EncodeRecord(Schedule.ScheduleGames[order[k]], g);
+    auto* d = reinterpret_cast<uint8_t*>(details.data()) + k * ScheduleGameDetail::RecordLength;
+    CopyRecord(oldSked2, record, ScheduleGameDetail::RecordLength, d);
+    EncodeRecord(Schedule.ScheduleGameDetails[order[k]], d);
+  }
+  const bool written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
+  MakeProgramFolderCurrent();
+  return written;
+}
+
+}  // namespace gv

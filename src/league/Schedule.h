@@ -1,0 +1,171 @@
+#pragma once
+// The league's schedule, kept in two parallel files of the league folder: "SKED" holds one
+// game a record, "SKED2" the game summary (scoring and leader lines) of the game with the
+// same record number.
+#include <cstdint>
+#include <algorithm>
+#include <deque>
+#include <string>
+
+#include "platform/OneBased.h"
+
+namespace gv {
+
+// Format word of every game record of the current layout.
+inline constexpr int16_t ScheduleFormatWord = 2005;
+// Games the arrays hold. A league of 192 teams playing every week of a 50-week season has
+// 4,800 games.
+inline constexpr long MaxScheduleGames = 5000;
+// An older-layout schedule of more games than this is left unconverted and unloaded.
+inline constexpr long OldScheduleGameLimit = 2000;
+
+// "SKED" record (350 bytes): a 342-byte image followed by 8 bytes that are never written.
+struct ScheduleGame {
+  static constexpr int RecordLength = 350;
+  std::string Status;        // "U" unplayed, "P" played, "N" unattended, "E" team not in use, "D" removed
+  uint8_t Week = 0;          // 1 to 50
+  uint8_t VisitorTeam = 0;   // team number
+  std::string VisitorCoach;  // "H" human, "C" computer
+  uint8_t HomeTeam = 0;
+  std::string HomeCoach;
+  std::string FinalScore;  // visitor points, "-", home points
+  int16_t BoxFormatYear = 0;
+  std::string SummaryText1, SummaryText2, SummaryText3, SummaryText4, SummaryText5;
+  int16_t BoxNumber = 0;            // n of the box-score file of the played game
+  uint8_t WeekdayMarker = 0;        // 99 in game 1 once weekdays have been set
+  uint8_t Weekday = 0;              // 0 to 7
+  uint8_t RecordsStoredMarker = 0;  // 99 once the won-lost-tied bytes below are stored
+  OneBased<uint8_t, 2> WinsBefore;  // 1 visitor, 2 home, at game time
+  OneBased<uint8_t, 2> LossesBefore;
+  OneBased<uint8_t, 2> TiesBefore;
+  std::string GameNote;
+
+  bool operator==(const ScheduleGame&) const = default;
+};
+
+template <class IO>
+void Fields(IO& io, ScheduleGame& r) {
+  io.Text(0, 1, r.Status);
+  io.U8(1, r.Week);
+  io.U8(2, r.VisitorTeam);
+  io.Text(3, 1, r.VisitorCoach);
+  io.U8(4, r.HomeTeam);
+  io.Text(5, 1, r.HomeCoach);
+  io.Text(6, 5, r.FinalScore);
+  io.I16(11, r.BoxFormatYear);
+  io.Text(13, 40, r.SummaryText1);
+  io.Text(53, 40, r.SummaryText2);
+  io.Text(93, 40, r.SummaryText3);
+  io.Text(133, 40, r.SummaryText4);
+  io.Text(173, 40, r.SummaryText5);
+  io.I16(213, r.BoxNumber);
+  io.U8(215, r.WeekdayMarker);
+  io.U8(216, r.Weekday);
+  io.U8(217, r.RecordsStoredMarker);
+  io.U8s(218, r.WinsBefore);
+  io.U8s(220, r.LossesBefore);
+  io.U8s(222, r.TiesBefore);
+  io.Text(224, 118, r.GameNote);
+}
+
+// The older 15-byte "SKED" record, converted once into the current layout.
+struct OldScheduleGame {
+  static constexpr int RecordLength = 15;
+  std::string Status;
+  uint8_t Week = 0;
+  uint8_t VisitorTeam = 0;
+  std::string VisitorCoach;
+  uint8_t HomeTeam = 0;
+  std::string HomeCoach;
+  std::string FinalScore;
+  // bytes 11 to 14 are dropped by the conversion
+};
+
+template <class IO>
+void Fields(IO& io, OldScheduleGame& r) {
+  io.Text(0, 1, r.Status);
+  io.U8(1, r.Week);
+  io.U8(2, r.VisitorTeam);
+  io.Text(3, 1, r.VisitorCoach);
+  io.U8(4, r.HomeTeam);
+  io.Text(5, 1, r.HomeCoach);
+  io.Text(6, 5, r.FinalScore);
+}
+
+// "SKED2" record (10,000 bytes): a 7,064-byte image followed by space that is never written.
+struct ScheduleGameDetail {
+  static constexpr int RecordLength = 10000;
+  static constexpr uint8_t InitialisedMarker = 99;
+  uint8_t Marker = 0;
+  std::string StarLine;  // the star line, a note, ": " and the player's name
+  uint8_t StarSide = 0;  // 1 visitor, 2 home
+  uint8_t StarPlayer = 0;
+  uint8_t ScoringLineCount = 0;
+  OneBased<std::string, 50> ScoringLines;
+  // Line k of side s at index 2 x (k - 1) + (s - 1), ten lines a side.
+  Indexed<std::string, 0, 19> LeaderLines;
+
+  bool operator==(const ScheduleGameDetail&) const = default;
+};
+
+template <class IO>
+void Fields(IO& io, ScheduleGameDetail& r) {
+  io.U8(0, r.Marker);
+  io.Text(1, 60, r.StarLine);
+  io.U8(61, r.StarSide);
+  io.U8(62, r.StarPlayer);
+  io.U8(63, r.ScoringLineCount);
+  io.Texts(64, 100, r.ScoringLines);
+  io.Texts(5064, 100, r.LeaderLines);
+}
+
+// A table of entries 1 to N that behaves as N blank entries but stores only those up to the
+// highest one touched, so that a reset of the program state costs nothing. Touching an entry
+// past those stored adds blank entries; entries already stored never move.
+template <class T, long N>
+class GrowingTable {
+ public:
+  static constexpr long LastIndex = N;
+
+  T& operator[](long i) {
+    Check(i);
+    if (i > Stored()) items_.resize(static_cast<std::size_t>(i));
+    return items_[static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator[](long i) const {
+    Check(i);
+    static const T blank{};
+    return i > Stored() ? blank : items_[static_cast<std::size_t>(i - 1)];
+  }
+  long Stored() const { return static_cast<long>(items_.size()); }
+  // Entries from `first` on are blank again.
+  void ClearFrom(long first) {
+    if (first <= Stored()) items_.resize(static_cast<std::size_t>(std::max(first, 1L) - 1));
+  }
+
+ private:
+  static void Check(long i) {
+    if (i < 1 || i > N) IndexOutOfRange(i, 1, N);
+  }
+  std::deque<T> items_;
+};
+
+struct ScheduleState {
+  GrowingTable<ScheduleGame, MaxScheduleGames> ScheduleGames;
+  GrowingTable<ScheduleGameDetail, MaxScheduleGames> ScheduleGameDetails;  // entry i belongs to game i
+  int32_t ScheduleGameCount = 0;
+  int32_t ScheduleLoadedCount = 0;  // loop bound of the schedule scans
+};
+
+extern ScheduleState Schedule;
+
+// Reads "SKED" and "SKED2" of the league folder into the arrays, converting an older-layout
+// "SKED" once. Makes the program folder current at the end.
+void LoadSchedule();
+// Writes the games with status "P", "U" or "N" in week order to "SKED", and each written
+// game's summary at the same record number of "SKED2". The arrays stay as they are.
+// Refuses (with a message, returning false) to write over a "SKED" that holds games the
+// program could not load. Makes the program folder current at the end.
+bool SaveSchedule();
+
+}  // namespace gv

@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/Schedule.h"
+#include "league/ScheduleLinks.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+void PutI16(std::string& s, std::size_t off, int v) {
+  s[off] = static_cast<char>(v & 0xFF);
+  s[off + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+void PutText(std::string& s, std::size_t off, const std::string& text) { s.replace(off, text.size(), text); }
+
+ScheduleGame Game(uint8_t week, uint8_t visitor, uint8_t home, const std::string& status = "U") {
+  ScheduleGame g;
+  g.Status = status;
+  g.Week = week;
+  g.VisitorTeam = visitor;
+  g.VisitorCoach = "C";
+  g.HomeTeam = home;
+  g.HomeCoach = "H";
+  g.BoxFormatYear = ScheduleFormatWord;
+  return g;
+}
+
+ScheduleGameDetail Detail(const std::string& star) {
+  ScheduleGameDetail d;
+  d.Marker = ScheduleGameDetail::InitialisedMarker;
+  d.StarLine = star;
+  return d;
+}
+
+// A league folder on drive C: and the program folder, with another folder current.
+class ScheduleFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MakeFolder("C:\\.gridvane");
+    MakeFolder("C:\\league");
+    MakeFolder("C:\\elsewhere");
+    Folders.ProgramFolder = "C:\\.gridvane";
+    Folders.LeagueFolder = "C:\\league\\";
+    ChDir("C:\\elsewhere");
+  }
+
+  static void WriteSked(const std::string& bytes) { test::WriteHostFile("league/SKED", bytes); }
+  static std::string Sked() { return test::ReadHostFile("league/SKED"); }
+  static std::string Sked2() { return test::ReadHostFile("league/SKED2"); }
+
+  // Puts games (and their summaries) into the arrays as a caller would before saving.
+  static void SetGames(const std::vector<ScheduleGame>& games) {
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      Schedule.ScheduleGames[static_cast<long>(i) + 1] = games[i];
+      Schedule.ScheduleGameDetails[static_cast<long>(i) + 1] = Detail("star of game " + std::to_string(i + 1));
+    }
+    Schedule.ScheduleGameCount = static_cast<int32_t>(games.size());
+  }
+
+  // Week, visitor and home team of every record of "SKED".
+  static std::vector<std::vector<int>> FileGames() {
+    const std::string s = Sked();
+    std::vector<std::vector<int>> out;
+    for (std::size_t at = 0; at + 350 <= s.size(); at += 350) {
+      out.push_back({static_cast<uint8_t>(s[at + 1]), static_cast<uint8_t>(s[at + 2]), static_cast<uint8_t>(s[at + 4])});
+    }
+    return out;
+  }
+};
+
+// ---- record layouts ----
+
+TEST(ScheduleRecords, GameFieldsSitAtTheirOffsets) {
+  std::string b(350, '\0');
+  PutText(b, 0, "P");
+  b[1] = 7;
+  b[2] = 12;
+  PutText(b, 3, "H");
+  b[4] = 190;
+  PutText(b, 5, "C");
+  PutText(b, 6, "21-17");
+  PutI16(b, 11, 2005);
+  PutText(b, 13, "Smith 22-31 288 yds");
+  PutText(b, 53, "Line two");
+  PutText(b, 93, "Line three");
+  PutText(b, 133, "Line four");
+  PutText(b, 173, "Line five");
+  PutI16(b, 213, 417);
+  b[215] = 99;
+  b[216] = 3;
+  b[217] = 99;
+  b[218] = 5;
+  b[219] = 6;
+  b[220] = 1;
+  b[221] = 2;
+  b[222] = 0;
+  b[223] = 1;
+  PutText(b, 224, "Moved to Monday");
+  b[342] = 'x';  // past the image: no field of its own
+
+  ScheduleGame g;
+  DecodeRecord(reinterpret_cast<const uint8_t*>(b.data()), g);
+  EXPECT_EQ(g.Status, "P");
+  EXPECT_EQ(g.Week, 7);
+  EXPECT_EQ(g.VisitorTeam, 12);
+  EXPECT_EQ(g.VisitorCoach, "H");
+  EXPECT_EQ(g.HomeTeam, 190);
+  EXPECT_EQ(g.HomeCoach, "C");
+  EXPECT_EQ(g.FinalScore, "21-17");
+  EXPECT_EQ(g.BoxFormatYear, 2005);
+  EXPECT_EQ(g.SummaryText1, "Smith 22-31 288 yds");
+  EXPECT_EQ(g.SummaryText2, "Line two");
+  EXPECT_EQ(g.SummaryText3, "Line three");
+  EXPECT_EQ(g.SummaryText4, "Line four");
+  EXPECT_EQ(g.SummaryText5, "Line five");
+  EXPECT_EQ(g.BoxNumber, 417);
+  EXPECT_EQ(g.WeekdayMarker, 99);
+  EXPECT_EQ(g.Weekday, 3);
+  EXPECT_EQ(g.RecordsStoredMarker, 99);
+  EXPECT_EQ(g.WinsBefore[1], 5);
+  EXPECT_EQ(g.WinsBefore[2], 6);
+  EXPECT_EQ(g.LossesBefore[1], 1);
+  EXPECT_EQ(g.LossesBefore[2], 2);
+  EXPECT_EQ(g.TiesBefore[1], 0);
+  EXPECT_EQ(g.TiesBefore[2], 1);
+  EXPECT_EQ(g.GameNote, "Moved to Monday");
+
+  // Written back over the same bytes, the record is unchanged.
+  std::string again = b;
+  EncodeRecord(g, reinterpret_cast<uint8_t*>(again.data()));
+  EXPECT_EQ(again, b);
+}
+
+TEST(ScheduleRecords, GameRoundTrip) {
+  ScheduleGame g = Game(50, 192, 1, "N");
+  g.FinalScore = "99-98";
+  g.SummaryText1 = std::string(40, 'a');
+  g.SummaryText5 = "five";
+  g.BoxNumber = -2;
+  g.Weekday = 7;
+  g.WinsBefore[2] = 255;
+  g.TiesBefore[1] = 3;
+  g.GameNote = std::string(118, 'n');
+  ScheduleGame back;
+  DecodeRecord(EncodeRecord(g).data(), back);
+  EXPECT_EQ(back, g);
+}
+
+TEST(ScheduleRecords, DetailFieldsSitAtTheirOffsets) {
+  std::string b(10000, '\0');
+  b[0] = 99;
+  PutText(b, 1, "Player of the game: J. Doe");
+  b[61] = 2;
+  b[62] = 45;
+  b[63] = 3;
+  PutText(b, 64, "1st Q: first score");
+  PutText(b, 64 + 100 * 49, "last scoring line");
+  PutText(b, 5064, "visitor leader 1");
+  PutText(b, 5064 + 100, "home leader 1");
+  PutText(b, 5064 + 100 * 19, "home leader 10");
+  b[7064] = 'z';  // the space after the image belongs to no field
+
+  ScheduleGameDetail d;
+  DecodeRecord(reinterpret_cast<const uint8_t*>(b.data()), d);
+  EXPECT_EQ(d.Marker, 99);
+  EXPECT_EQ(d.StarLine, "Player of the game: J. Doe");
+  EXPECT_EQ(d.StarSide, 2);
+  EXPECT_EQ(d.StarPlayer, 45);
+  EXPECT_EQ(d.ScoringLineCount, 3);
+  EXPECT_EQ(d.ScoringLines[1], "1st Q: first score");
+  EXPECT_EQ(d.ScoringLines[50], "last scoring line");
+  EXPECT_EQ(d.LeaderLines[0], "visitor leader 1");
+  EXPECT_EQ(d.LeaderLines[1], "home leader 1");
+  EXPECT_EQ(d.LeaderLines[19], "home leader 10");
+
+  std::string again = b;
+  EncodeRecord(d, reinterpret_cast<uint8_t*>(again.data()));
+  EXPECT_EQ(again, b);
+}
+
+TEST(ScheduleRecords, DetailRoundTrip) {
+  ScheduleGameDetail d = Detail(std::string(60, 's'));
+  d.StarSide = 1;
+  d.StarPlayer = 100;
+  d.ScoringLineCount = 50;
+  for (long i = 1; i <= 50; ++i) d.ScoringLines[i] = "score " + std::to_string(i);
+  for (long i = 0; i <= 19; ++i) d.LeaderLines[i] = std::string(100, static_cast<char>('A' + i));
+  ScheduleGameDetail back;
+  DecodeRecord(EncodeRecord(d).data(), back);
+  EXPECT_EQ(back, d);
+}
+
+TEST(ScheduleTables, BehaveAsBlankEntriesAndKeepStoredEntriesInPlace) {
+  GrowingTable<ScheduleGame, MaxScheduleGames> games;
+  const auto& view = games;
+  EXPECT_EQ(view[MaxScheduleGames], ScheduleGame());
+  EXPECT_EQ(games.Stored(), 0);
+
+  ScheduleGame& first = games[1];
+  first.Week = 9;
+  games[4000].Week = 10;  // growing past the stored entries moves none of them
+  EXPECT_EQ(first.Week, 9);
+  EXPECT_EQ(&first, &games[1]);
+  EXPECT_EQ(games[3999], ScheduleGame());
+  EXPECT_EQ(games.Stored(), 4000);
+
+  games.ClearFrom(2);
+  EXPECT_EQ(games.Stored(), 1);
+  EXPECT_EQ(games[4000], ScheduleGame());
+  EXPECT_EQ(first.Week, 9);
+}
+
+// ---- loading ----
+
+TEST_F(ScheduleFiles, GameCountRoundsATrailingPartialRecordOfMoreThan87BytesUp) {
+  struct Case {
+    int bytes;
+    int games;
+  };
+  for (const Case c : {Case{3588, 11}, Case{3587, 10}, Case{3500, 10}, Case{350, 1}, Case{88, 1}, Case{87, 0}}) {
+    std::string file(static_cast<std::size_t>(c.bytes), '\0');
+    PutI16(file, 11, 2005);
+    WriteSked(file);
+    LoadSchedule();
+    EXPECT_EQ(Schedule.ScheduleGameCount, c.games) << c.bytes << " bytes";
+    EXPECT_EQ(Schedule.ScheduleLoadedCount, c.games) << c.bytes << " bytes";
+  }
+}
+
+TEST_F(ScheduleFiles, MissingFilesLoadNoGames) {
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+  EXPECT_EQ(Schedule.ScheduleLoadedCount, 0);
+  EXPECT_TRUE(FileExists("C:\\league\\SKED"));
+  EXPECT_EQ(FileLength("C:\\league\\SKED"), 0);
+}
+
+TEST_F(ScheduleFiles, GamesLoadWithTheirSummariesAndAnEmptySked2IsNoError) {
+  std::string file;
+  for (int week : {1, 1, 2}) {
+    ScheduleGame g = Game(static_cast<uint8_t>(week), 3, 4, "P");
+    g.FinalScore = "10-" + std::to_string(week);
+    file += Bytes(EncodeRecord(g));
+  }
+  WriteSked(file);
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 3);
+  EXPECT_EQ(Schedule.ScheduleGames[3].FinalScore, "10-2");
+  // No summary was stored yet: each reads as initialised and blank.
+  for (long i = 1; i <= 3; ++i) EXPECT_EQ(Schedule.ScheduleGameDetails[i], Detail(""));
+}
+
+TEST_F(ScheduleFiles, ASummaryWithoutItsMarkerReadsBlank) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 3, 4))));
+  ScheduleGameDetail old;  // written by an older edition: lines, but no marker
+  old.StarLine = "old star";
+  old.ScoringLineCount = 4;
+  old.ScoringLines[1] = "old score";
+  old.LeaderLines[3] = "old leader";
+  ScheduleGameDetail current = Detail("current star");
+  current.ScoringLines[2] = "kept";
+  test::WriteHostFile("league/SKED2", Bytes(EncodeRecord(old)) + Bytes(EncodeRecord(current)));
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameDetails[1], Detail(""));
+  EXPECT_EQ(Schedule.ScheduleGameDetails[2], current);
+}
+
+TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAreMarkedInMemoryOnly) {
+  ScheduleLinks.TeamLocation = [](int team) -> std::string { return team == 9 ? "" : "Somewhere"; };
+  const std::string file = Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 9, 2))) +
+                           Bytes(EncodeRecord(Game(1, 3, 9, "P"))) + Bytes(EncodeRecord(Game(1, 0, 2))) +
+                           Bytes(EncodeRecord(Game(1, 193, 2)));
+  WriteSked(file);
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
+  for (long i = 2; i <= 5; ++i) EXPECT_EQ(Schedule.ScheduleGames[i].Status, "E") << "game " << i;
+  EXPECT_EQ(Sked(), file);
+}
+
+TEST_F(ScheduleFiles, ALaterLoadLeavesNoGameOfAnEarlierScheduleBehind) {
+  std::string big;
+  for (int i = 0; i < 10; ++i) big += Bytes(EncodeRecord(Game(1, 5, 6, "P")));
+  WriteSked(big);
+  test::WriteHostFile("league/SKED2", Bytes(EncodeRecord(Detail("earlier"))));
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 10);
+
+  WriteSked(Bytes(EncodeRecord(Game(2, 7, 8))));
+  test::WriteHostFile("league/SKED2", "");
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 1);
+  EXPECT_EQ(Schedule.ScheduleGames[1].VisitorTeam, 7);
+  EXPECT_EQ(Schedule.ScheduleGames[2], ScheduleGame());
+  EXPECT_EQ(Schedule.ScheduleGameDetails[2], ScheduleGameDetail());
+}
+
+TEST_F(ScheduleFiles, LoadAndSaveEndWithTheProgramFolderCurrent) {
+  LoadSchedule();
+  EXPECT_EQ(CurDir(), "C:\\.gridvane");
+  ChDir("C:\\elsewhere");
+  SaveSchedule();
+  EXPECT_EQ(CurDir(), "C:\\.gridvane");
+}
+
+TEST_F(ScheduleFiles, AnUnusableLeagueFolderFallsBackToTheCurrentFolder) {
+  Folders.LeagueFolder = "C:";
+  ChDir("C:\\league");
+  WriteSked(Bytes(EncodeRecord(Game(4, 1, 2))));
+  LoadSchedule();
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\league\\");
+  ASSERT_EQ(Schedule.ScheduleGameCount, 1);
+  EXPECT_EQ(Schedule.ScheduleGames[1].Week, 4);
+}
+
+// ---- the older layout ----
+
+TEST_F(ScheduleFiles, AnOldScheduleIsConvertedOnceIntoTheCurrentLayout) {
+  std::string old;
+  for (int i = 1; i <= 30; ++i) {
+    std::string r(15, '\0');
+    PutText(r, 0, i % 2 ? "P" : "U");
+    r[1] = static_cast<char>((i + 1) / 2);
+    r[2] = static_cast<char>(i);
+    PutText(r, 3, "H");
+    r[4] = static_cast<char>(100 + i);
+    PutText(r, 5, "C");
+    PutText(r, 6, i % 2 ? "24-10" : "     ");
+    PutText(r, 11, "XXXX");  // dropped
+    old += r;
+  }
+  ASSERT_EQ(old.size(), 450u);
+  WriteSked(old);
+  LoadSchedule();
+
+  const std::string sked = Sked();
+  ASSERT_EQ(sked.size(), 30u * 350u);
+  for (int i = 1; i <= 30; ++i) {
+    const std::string r = sked.substr(static_cast<std::size_t>(i - 1) * 350, 350);
+    EXPECT_EQ(static_cast<uint8_t>(r[11]) | (static_cast<uint8_t>(r[12]) << 8), 2005) << "record " << i;
+    EXPECT_EQ(r.substr(0, 11), old.substr(static_cast<std::size_t>(i - 1) * 15, 11)) << "record " << i;
+    EXPECT_EQ(r.substr(13, 120), std::string(120, ' ')) << "record " << i;  // summary lines 1 to 3
+    EXPECT_EQ(r.substr(133, 40), std::string(40, '\0')) << "record " << i;  // summary line 4
+    EXPECT_EQ(r.substr(173, 40), std::string(40, ' ')) << "record " << i;   // summary line 5
+    EXPECT_EQ(r.substr(213), std::string(137, '\0')) << "record " << i;
+  }
+  ASSERT_EQ(Schedule.ScheduleGameCount, 30);
+  EXPECT_EQ(Schedule.ScheduleGames[30].HomeTeam, 130);
+  EXPECT_EQ(Schedule.ScheduleGames[29].FinalScore, "24-10");
+  EXPECT_EQ(Schedule.ScheduleGames[30].FinalScore, "");
+  EXPECT_EQ(Schedule.ScheduleGames[30].Week, 15);
+
+  // Once converted, a second load reads the file as it is.
+  LoadSchedule();
+  EXPECT_EQ(Sked(), sked);
+  EXPECT_EQ(Schedule.ScheduleGameCount, 30);
+}
+
+TEST_F(ScheduleFiles, AnOldScheduleOf2000GamesIsStillConverted) {
+  std::string old;
+  for (int i = 1; i <= 2000; ++i) old += std::string("U\x01\x01H\x02H     ....", 15);
+  WriteSked(old);
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameCount, 2000);
+  EXPECT_EQ(Sked().size(), 2000u * 350u);
+}
+
+TEST_F(ScheduleFiles, AnOldScheduleOfMoreThan2000GamesIsNeitherLoadedNorSavedOver) {
+  // A schedule of another league is in memory first.
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2, "P"))));
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 1);
+
+  std::string old;
+  for (int i = 1; i <= 2001; ++i) old += std::string("P\x01\x01H\x02H 7-3 ....", 15);
+  WriteSked(old);
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameCount, 2000);
+  EXPECT_EQ(Schedule.ScheduleLoadedCount, 0);
+  EXPECT_EQ(Schedule.ScheduleGames[1], ScheduleGame());
+  EXPECT_EQ(Sked(), old);
+  EXPECT_EQ(CurDir(), "C:\\.gridvane");
+
+  EXPECT_FALSE(SaveSchedule());
+  EXPECT_EQ(Sked(), old);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(test::Messages().log[0].title, "Schedule");
+
+  // A caller that rebuilds the whole schedule empties the file first; that save goes ahead.
+  WriteSked("");
+  SetGames({Game(1, 1, 2)});
+  EXPECT_TRUE(SaveSchedule());
+  EXPECT_EQ(FileGames(), (std::vector<std::vector<int>>{{1, 1, 2}}));
+}
+
+TEST_F(ScheduleFiles, ACurrentScheduleLargerThanTheArraysLoadsWhatFitsAndIsNotSavedOver) {
+  std::string file;
+  const std::string game = Bytes(EncodeRecord(Game(1, 1, 2)));
+  for (long i = 0; i <= MaxScheduleGames; ++i) file += game;
+  WriteSked(file);
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameCount, MaxScheduleGames);
+  EXPECT_FALSE(SaveSchedule());
+  EXPECT_EQ(Sked().size(), file.size());
+  EXPECT_EQ(test::Messages().log.size(), 1u);
+}
+
+// ---- saving ----
+
+TEST_F(ScheduleFiles, GamesAreSavedInWeekOrderKeepingTheirOrderWithinAWeek) {
+  SetGames({Game(3, 1, 2), Game(1, 3, 4), Game(2, 5, 6), Game(1, 7, 8, "P"), Game(3, 9, 10, "N")});
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(FileGames(), (std::vector<std::vector<int>>{{1, 3, 4}, {1, 7, 8}, {2, 5, 6}, {3, 1, 2}, {3, 9, 10}}));
+  // The arrays keep their order.
+  EXPECT_EQ(Schedule.ScheduleGames[1].Week, 3);
+
+  // Each summary is saved with its game and loads beside it.
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 5);
+  const std::vector<std::string> stars = {"star of game 2", "star of game 4", "star of game 3", "star of game 1",
+                                          "star of game 5"};
+  for (long i = 1; i <= 5; ++i) EXPECT_EQ(Schedule.ScheduleGameDetails[i].StarLine, stars[i - 1]) << "record " << i;
+  EXPECT_EQ(Sked2().size(), 5u * 10000u);
+}
+
+TEST_F(ScheduleFiles, RemovedGamesAreGoneAfterTheSave) {
+  // Deleting team 5 marked its games "D".
+  SetGames({Game(1, 1, 5, "D"), Game(1, 2, 3), Game(2, 5, 2, "D"), Game(2, 3, 1, "P")});
+  Schedule.ScheduleGames[4].FinalScore = "14-7";
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(FileGames(), (std::vector<std::vector<int>>{{1, 2, 3}, {2, 3, 1}}));
+
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, 2);
+  EXPECT_EQ(Schedule.ScheduleGames[1].VisitorTeam, 2);
+  EXPECT_EQ(Schedule.ScheduleGames[2].FinalScore, "14-7");
+  EXPECT_EQ(Schedule.ScheduleGameDetails[1].StarLine, "star of game 2");
+  EXPECT_EQ(Schedule.ScheduleGameDetails[2].StarLine, "star of game 4");
+}
+
+TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAndOutsideTheSeasonAreNotSaved) {
+  ScheduleLinks.TeamLocation = [](int team) -> std::string { return team == 40 ? "   " : "Somewhere"; };
+  SetGames({Game(1, 1, 40), Game(0, 1, 2), Game(51, 1, 2), Game(50, 1, 2), Game(1, 1, 2, "E"), Game(1, 0, 2),
+            Game(2, 3, 4, ""), Game(1, 3, 4)});
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(FileGames(), (std::vector<std::vector<int>>{{1, 3, 4}, {50, 1, 2}}));
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "E");
+}
+
+TEST_F(ScheduleFiles, EverySavedGameCarriesTheFormatWord) {
+  SetGames({Game(2, 1, 2), Game(1, 3, 4)});
+  Schedule.ScheduleGames[1].BoxFormatYear = 0;
+  Schedule.ScheduleGames[2].BoxFormatYear = 1999;
+  ASSERT_TRUE(SaveSchedule());
+  const std::string s = Sked();
+  ASSERT_EQ(s.size(), 700u);
+  for (std::size_t at : {11u, 361u}) EXPECT_EQ(static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8), 2005);
+}
+
+TEST_F(ScheduleFiles, AnUnchangedScheduleIsSavedByteForByte) {
+  std::string sked, sked2;
+  for (int i = 1; i <= 4; ++i) {
+    std::string r = Bytes(EncodeRecord(Game(static_cast<uint8_t>(i), 1, 2, "P")));
+    r.replace(342, 8, "tailtail");  // bytes no field names stay as they are
+    sked += r;
+    std::string d = Bytes(EncodeRecord(Detail("star " + std::to_string(i))));
+    d[9000] = 'k';
+    sked2 += d;
+  }
+  WriteSked(sked);
+  test::WriteHostFile("league/SKED2", sked2);
+  LoadSchedule();
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(Sked(), sked);
+  EXPECT_EQ(Sked2(), sked2);
+}
+
+TEST_F(ScheduleFiles, ASaveWithNoGameCountTakesItFromTheFile) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 3, 4))));
+  LoadSchedule();
+  Schedule.ScheduleGameCount = 0;
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(Schedule.ScheduleGameCount, 2);
+  EXPECT_EQ(FileGames(), (std::vector<std::vector<int>>{{1, 1, 2}, {1, 3, 4}}));
+}
+
+TEST_F(ScheduleFiles, ASaveThatDropsEveryGameLeavesEmptyFiles) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))));
+  test::WriteHostFile("league/SKED2", Bytes(EncodeRecord(Detail("x"))));
+  LoadSchedule();
+  Schedule.ScheduleGames[1].Status = "D";
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_EQ(Sked(), "");
+  EXPECT_EQ(Sked2(), "");
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+}
+
+}  // namespace
+}  // namespace gv
