@@ -3,6 +3,7 @@
 #include <new>
 
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -13,6 +14,7 @@ MainScreenState MainScreen;
 void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
+  ResetInPlace(League);
   ResetInPlace(MainScreen);
 }
 
