@@ -8,6 +8,7 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
+#include "league/LeagueState.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -18,6 +19,7 @@ MainScreenState MainScreen;
 void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
+  ResetInPlace(League);
   ResetInPlace(MainScreen);
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);

@@ -1,0 +1,7 @@
+#include "league/LeagueState.h"
+
+namespace gv {
+
+LeagueState League;
+
+}  // namespace gv

@@ -1,0 +1,119 @@
+#pragma once
+// The league's teams and players in memory: four team slots, each holding one team with its
+// whole roster, and the tables by team number that hold every team of the league at once.
+// Every subsystem reads and writes these tables directly; the selectors say which team,
+// slot, player and statistics set the shared routines work on.
+//
+// Index order: set (where there is one), then team slot, then roster slot, then the
+// element's own index; tables by team number are indexed [team], and the per-player game
+// data [roster slot][team]. Team slot 1 is the visiting team, 2 the home team, 3 the scratch
+// slot of league-wide scans, 4 the defence of the play-analysis bench; side 1 and side 2 of
+// every game-time table are slots 1 and 2.
+//
+// The instance is large: it lives in static storage and is reset in place, never copied or
+// built on the stack.
+#include <cstdint>
+#include <string>
+
+#include "league/PlayerRecords.h"
+#include "league/TeamFiles.h"
+#include "platform/OneBased.h"
+
+namespace gv {
+
+inline constexpr int MaxTeamNumber = 192;
+// The game-plan table's extra entry, a scratch plan for imports.
+inline constexpr int ImportGamePlanEntry = 193;
+inline constexpr int TeamSlotCount = 4;
+inline constexpr int RosterSize = 100;
+inline constexpr int StatSetCount = 3;
+inline constexpr int RealStatSet = 1;    // "Real": the real-life season the player is based on
+inline constexpr int ReplayStatSet = 2;  // "Replay": the league's replay season
+inline constexpr int GameStatSet = 3;    // "Game": the game in progress, memory only
+inline constexpr int OffenseFormationCount = 13;
+inline constexpr int DefenseFormationCount = 16;
+
+template <class T>
+using BySlot = OneBased<T, TeamSlotCount>;
+// One element per player of every slot: [slot][roster slot].
+template <class T>
+using BySlotPlayer = OneBased<OneBased<T, RosterSize>, TeamSlotCount>;
+// One element per statistics set and player: [set][slot][roster slot].
+template <class T>
+using BySetSlotPlayer = OneBased<BySlotPlayer<T>, StatSetCount>;
+template <class T>
+using ByTeam = OneBased<T, MaxTeamNumber>;
+
+struct LeagueState {
+  // ---- Selectors ----
+  int CurrentTeamNumber = 0;   // 1..192: the team LoadTeam and SaveTeam read or write
+  int CurrentTeamSlot = 0;     // 1..4: the slot they fill or save
+  int CurrentPlayerIndex = 0;  // 1..100: the roster slot the per-player routines work on
+  int CurrentStatSet = 0;      // 1..3: the statistics set the per-set routines work on
+
+  // ---- By team slot ----
+  BySlot<int16_t> SlotTeamNumber;  // team number loaded in the slot
+  BySlot<TeamRecord> SlotTeam;
+  BySlot<int32_t> SlotTeamGamesPlayed;  // wins + losses + ties
+  BySlot<double> RealSeasonGames;       // games of the team's real season
+  BySlot<double> UsagePaceFactor;
+  BySlot<std::string> InactivePlayersText;  // ", "-separated last names of players out
+  BySlot<int32_t> KickBlockerCount;
+  BySlot<double> TeamHistoryRate1;
+  BySlot<double> TeamHistoryRate2;
+  BySlot<double> TeamHistoryRate3;
+  BySlot<double> TeamHistoryRate4;
+  BySlot<double> TeamHistoryRate5;
+  // Special-team role holders: roster slots, 0 = none.
+  BySlot<uint8_t> KickoffKicker;
+  BySlot<uint8_t> ExtraPointKicker;
+  BySlot<int32_t> FieldGoalKicker;
+  BySlot<int32_t> Punter;
+  BySlot<int32_t> PuntReturner1;
+  BySlot<int32_t> PuntReturner2;
+  BySlot<int32_t> HolderPlayer;
+  BySlot<int32_t> LongSnapperPlayer;
+  BySlot<OneBased<uint8_t, 3>> KickReturners;        // [slot][returner 1..3]
+  BySlot<OneBased<int32_t, 3>> SpecialTeamsGunners;  // [slot][gunner 1..3]
+
+  // ---- By team slot and roster slot ----
+  BySlotPlayer<PlayerIdentity> SlotPlayerIds;
+  BySetSlotPlayer<PlayerSeasonStats> SlotPlayerStats;  // sets 1, 2 from the file; 3 the game
+  BySetSlotPlayer<PlayerExtraStats> SlotPlayerExtraStats;  // set 2 from the file; 3 the game
+  BySetSlotPlayer<PlayerStatArrays> SlotPlayerStatArrays;  // set 2 from the file; 3 the game
+  BySlotPlayer<PlayerRatings> SlotPlayerRatings;
+  BySlotPlayer<PlayerTraits> SlotPlayerTraits;
+  BySlotPlayer<PlayerUsage> SlotPlayerUsage;
+  BySlotPlayer<AlternateRecord> AlternateRealityRatings;  // FBAlternate
+  BySlotPlayer<std::string> PlayerNicknames;              // FBNicknames, 20 characters
+  BySlotPlayer<std::string> PlayerFirstNames;
+  BySlotPlayer<std::string> PlayerLastNames;
+  BySlotPlayer<std::string> PlayerShortNames;  // last name, a comma and the first initial
+  BySetSlotPlayer<Stat2000Record> SlotTeamStatBlocks;  // STAT2000 of old rosters (set 2)
+  BySlotPlayer<OneBased<uint8_t, OffenseFormationCount>> DepthCharts;  // lineup position 1..11, 0 none
+  BySlotPlayer<OneBased<uint8_t, DefenseFormationCount>> DefenseDepthCharts;
+  BySlotPlayer<int16_t> ScheduledOffThisGame;  // 1 = sits this game by the game-day list
+  BySlotPlayer<int16_t> SeasonGamesAllowed;
+  BySlotPlayer<int32_t> UsageTriggered;
+  BySlotPlayer<uint8_t> PasserUsageLevel;
+  BySlotPlayer<uint8_t> RunnerUsageLevel;
+  BySlotPlayer<uint8_t> ReceiverUsageLevel;
+  BySlotPlayer<int32_t> KickBlockerFlags;
+  BySlotPlayer<int16_t> RestPlaysLeft;
+  // Set when the roster slot was loaded with a record that is not a player of the team: the
+  // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
+  // written back exactly as read; 0 for a roster slot written from its fields.
+  BySlotPlayer<uint8_t> RosterSlotKeptRecords;
+
+  // ---- By team number (shared by slots holding the same team) ----
+  ByTeam<TeamMisc> TeamMiscRecords;
+  ByTeam<ScoutingRecord> TeamOffenseScouting;
+  ByTeam<ScoutingRecord> TeamDefenseScouting;
+  OneBased<ByTeam<TeamGameData>, RosterSize> LeaguePlayerGameData;  // [roster slot][team]
+  ByTeam<TeamRecord> LeagueTeams;  // TEAMS, all teams, loaded with the league
+  ByTeam<std::string> TeamCityNames;
+};
+
+extern LeagueState League;
+
+}  // namespace gv

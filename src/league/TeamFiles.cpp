@@ -1,0 +1,609 @@
+#include "league/TeamFiles.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "platform/RecordFile.h"
+
+namespace gv {
+
+// ---- Field lists --------------------------------------------------------------------------
+
+template <class IO>
+void Fields(IO& io, TeamRecord& r) {
+  io.Keep(r.Raw);
+  io.Text(0, 15, r.LocationName);
+  io.Text(15, 15, r.Nickname);
+  io.Text(30, 20, r.CoachName);
+  io.U8(50, r.PenaltyFrequency);
+  io.Text(51, 1, r.TeamType);
+  io.Text(52, 3, r.Abbreviation);
+  io.U8(55, r.OldParkNumber);
+  io.I16(56, r.SeasonYear);
+  io.U8(58, r.OldTextColorCode);
+  io.U8(59, r.OldBackColorCode);
+  io.U8(60, r.Wins);
+  io.U8(61, r.Losses);
+  io.U8(62, r.Ties);
+  io.I16(67, r.SackYardsLost);
+  io.I16(69, r.SackYardsLostOpp);
+  io.I16(71, r.Penalties);
+  io.I16(73, r.PenaltiesOpp);
+  io.I16(75, r.PenaltyYards);
+  io.I16(77, r.PenaltyYardsOpp);
+  io.I16(79, r.PointsFor);
+  io.I16(81, r.PointsAgainst);
+  io.I16(83, r.Fumbles);
+  io.I16(85, r.RushAttempts);
+  io.I16(87, r.RushYards);
+  io.I16(89, r.RushTouchdowns);
+  io.I16(91, r.PassAttempts);
+  io.I16(93, r.PassCompletions);
+  io.I16(95, r.PassYards);
+  io.I16(97, r.TimesSacked);
+  io.I16(99, r.InterceptionsThrown);
+  io.I16(101, r.PassTouchdowns);
+  io.I16(103, r.Safeties);
+  io.I16(105, r.Turnovers);
+  io.I16(125, r.ThirdDownConversions);
+  io.I16(127, r.ThirdDownAttempts);
+  io.I16(129, r.ThirdDownConversionsOpp);
+  io.I16(131, r.ThirdDownAttemptsOpp);
+  io.I16(143, r.FumblesOpp);
+  io.I16(145, r.RushAttemptsOpp);
+  io.I16(147, r.RushYardsOpp);
+  io.I16(149, r.RushTouchdownsOpp);
+  io.I16(151, r.PassAttemptsOpp);
+  io.I16(153, r.PassCompletionsOpp);
+  io.I16(155, r.PassYardsOpp);
+  io.I16(157, r.TimesSackedOpp);
+  io.I16(159, r.InterceptionsThrownOpp);
+  io.I16(161, r.PassTouchdownsOpp);
+  io.I16(163, r.SafetiesOpp);
+  io.I16(165, r.TurnoversOpp);
+  io.I16(183, r.PuntReturns);
+  io.I16(185, r.PuntReturnYards);
+  io.I16(187, r.KickReturns);
+  io.I16(189, r.KickReturnYards);
+  io.I16(195, r.FieldGoalsAttempted);
+  io.I16(197, r.FieldGoalsMade);
+  io.I16(199, r.Punts);
+  io.I16(201, r.PuntYards);
+  io.I16(203, r.PuntReturnsOpp);
+  io.I16(205, r.PuntReturnYardsOpp);
+  io.I16(207, r.KickReturnsOpp);
+  io.I16(209, r.KickReturnYardsOpp);
+  io.I16(215, r.FieldGoalsAttemptedOpp);
+  io.I16(217, r.FieldGoalsMadeOpp);
+  io.I16(219, r.PuntsOpp);
+  io.I16(221, r.PuntYardsOpp);
+  io.U8(313, r.ScheduleStrength);
+  io.I16(314, r.PowerPoints);
+  io.Text(316, 30, r.Address);
+  io.Text(346, 20, r.CityAddress);
+  io.Text(366, 2, r.State);
+  io.Text(368, 5, r.Zip);
+  io.Text(373, 12, r.Phone);
+  io.Text(385, 30, r.Email);
+  io.U8(415, r.ContactDataMarker);
+  io.I16(416, r.FormatWord);
+  io.I16(418, r.HomePark);
+}
+
+template <class IO>
+void Fields(IO& io, TeamMisc& r) {
+  io.Keep(r.Raw);
+  io.I32(0, r.HomeTextColor);
+  io.I32(4, r.HomeBackColor);
+  io.I32(8, r.RoadTextColor);
+  io.I32(12, r.RoadBackColor);
+  io.Text(16, 40, r.LogoImageFile);
+  io.U8(56, r.LogoRepairMarker);
+  io.U8(65, r.ParkRenumberMarker);
+  io.U8(66, r.ColorsConvertedMarker);
+  io.I16s(67, r.RunPlays);
+  io.I16s(71, r.PassPlays);
+  io.I16s(75, r.RunKindCounts);
+  io.I16s(103, r.PassDepthCounts);
+  io.I16s(127, r.RouteCounts);
+  io.Text(151, 18, r.InstantMessage);
+  io.U8(169, r.RealWins);
+  io.U8(170, r.RealLosses);
+  io.U8(171, r.RealTies);
+  io.I16(172, r.RealSeasonFigureA);
+  io.I16(174, r.RealSeasonFigureB);
+  io.U8(176, r.TimeZoneMarker);
+  io.U8(177, r.TimeZone);
+  io.U8(178, r.AbbreviationCopiesMarker);
+  io.Texts(179, 3, r.AbbreviationCopies);
+  io.U8(189, r.TallyMarker);
+  io.I16(190, r.Tally);
+  io.U8(192, r.CityNormalizedMarker);
+  io.U8s(194, r.GameByteA);
+  io.U8s(196, r.GameByteB);
+  io.U8(198, r.OldParkMarker);
+  io.I16s(199, r.SplitTableA);
+  io.I16s(223, r.SplitTableB);
+  io.I16s(247, r.DefenseOptionCounts);
+  io.I16s(339, r.BlitzOtherCalls);
+  io.I16s(343, r.BlitzRunCalls);
+  io.I16s(347, r.BlitzPassCalls);
+  io.I16s(351, r.RunSituationCounts);
+  io.I16s(411, r.PassSituationCounts);
+  io.I16s(471, r.DirectionalRuns);
+  io.I16s(479, r.DefenseCallBasic);
+  io.I16s(483, r.DefenseCallRun);
+  io.I16s(487, r.DefenseCallPass);
+  io.I16s(491, r.DefenseCallPrevent);
+  io.I16s(495, r.DefenseCallGoalline);
+  io.I16s(503, r.ManCoverageCalls);
+  io.I16s(507, r.ZoneCoverageCalls);
+  io.I16s(511, r.TightCoverageCalls);
+  io.I16s(515, r.NormalCoverageCalls);
+  io.I16s(519, r.LooseCoverageCalls);
+  io.U8(526, r.CaliberMarker);
+  io.U8(527, r.TeamCaliber);
+  io.U8(528, r.CanadianMarker);
+  io.U8(529, r.CanadianTeam);
+  io.U8(530, r.DraftPrioritiesMarker);
+  io.U8s(531, r.DraftPriorities);
+  io.U8(542, r.FranchiseColorsMarker);
+  io.I32(543, r.BorderColor);
+  io.I16(548, r.SeasonYearCopy);
+  io.Text(550, 24, r.SongFile);
+  io.U8(574, r.SongMarker);
+  io.I16s(575, r.FirstDownsRushing);
+  io.I16s(579, r.FirstDownsPassing);
+  io.I16s(583, r.FirstDownsPenalty);
+  io.I16s(587, r.GameStatD);
+  io.I16s(591, r.GameStatE);
+  io.I16s(595, r.GameStatF);
+  io.I16s(599, r.GameStatG);
+  io.I16s(603, r.FourthDownsMade);
+  io.I16s(607, r.GameStatI);
+  io.I16s(611, r.GameStatJ);
+  io.U8s(615, r.RedZoneTrips);
+  io.U8s(617, r.GameFlagB);
+  io.U8s(619, r.GameFlagC);
+  io.U8s(621, r.RedZoneTripsAllowed);
+  io.U8s(623, r.GameFlagE);
+  io.U8s(625, r.GameFlagF);
+  io.U8s(627, r.GameFlagG);
+  io.U8s(629, r.GameFlagH);
+  io.F64(631, r.TimeOfPossession[0]);
+  io.F64(639, r.TimeOfPossession[1]);
+  io.F64(647, r.GameRateB[0]);
+  io.F64(655, r.GameRateB[1]);
+  io.I16(670, r.MiscFormatWord);
+  io.U8s(827, r.SmallCodes);
+  io.Texts(830, 30, r.SpareImageFiles);
+  io.Texts(890, 30, r.FieldImageFiles);
+}
+
+template <class IO>
+void Fields(IO& io, ScoutingRecord& r) {
+  for (long k = 1; k <= ScoutingRecord::EntryCount; ++k) {
+    ScoutingEntry& e = r.Entries[k];
+    const std::size_t at = 10 * static_cast<std::size_t>(k - 1);
+    io.U8(at, e.Down);
+    io.U8(at + 1, e.ToGoRange);
+    io.U8(at + 2, e.GoalZone);
+    io.U8(at + 3, e.Formation);
+    io.U8s(at + 4, e.Codes);
+  }
+}
+
+template <class IO>
+void Fields(IO& io, TeamGameData& r) {
+  io.Keep(r.Raw);
+  io.U8(0, r.GameDataMarker);
+  io.I16s(1, r.GameFiguresA);
+  io.U8s(61, r.GameFiguresB);
+  io.I16s(91, r.GameFiguresC);
+  io.U8(151, r.GameFiguresCount);
+}
+
+template <class IO>
+void Fields(IO& io, NicknameRecord& r) {
+  io.Keep(r.Raw);
+  io.U8(0, r.NicknameMarker);
+  io.Text(1, 24, r.Nickname);
+}
+
+template <class IO>
+void Fields(IO& io, AlternateRecord& r) {
+  io.Keep(r.Raw);
+  io.U8(0, r.Games);
+  io.U8(1, r.RushAveragePercent);
+  io.U8(2, r.ReceivingAveragePercent);
+  io.U8(3, r.CompletionRatePercent);
+  io.U8(4, r.InterceptionRatePercent);
+  io.U8(5, r.TouchdownRatePercent);
+  io.U8(6, r.PassAveragePercent);
+  io.U8(7, r.KickReturnPercent);
+  io.U8(8, r.PuntReturnPercent);
+  io.U8(9, r.SparePercent1);
+  io.U8(10, r.SparePercent2);
+  io.U8(11, r.Fumbles);
+  io.I16(12, r.RushAttemptsPercent);
+  io.I16(14, r.ReceptionsPercent);
+  io.I16(16, r.PassAttemptsPercent);
+  io.I16(18, r.SpareUsagePercent1);
+  io.I16(20, r.SpareUsagePercent2);
+  io.I16(22, r.SpareUsagePercent3);
+  io.U8(24, r.FieldGoalPercent);
+  io.I16(25, r.RushLong);
+  io.I16(27, r.ReceivingLong);
+  io.I16(29, r.PassLong);
+  io.I16(31, r.InterceptionLong);
+  io.U8(33, r.RunDefense);
+  io.U8(34, r.PassDefense);
+  io.U8(35, r.PassRush);
+  io.U8(36, r.RunBlocking);
+  io.U8(37, r.PassBlocking);
+  io.U8(38, r.ReceivingRating);
+}
+
+template <class IO>
+void Fields(IO& io, Stat2000Record& r) {
+  io.Keep(r.Raw);
+  io.U8(0, r.Stat2000Set);
+  io.U8(1, r.Stat2000Player);
+  io.I16s(2, r.ExtraArrayA);
+  io.U8s(22, r.ExtraArrayB);
+  io.I16s(32, r.ExtraArrayC);
+  io.U8s(52, r.ExtraArrayD);
+  io.U8s(62, r.ExtraArrayE);
+  io.U8s(72, r.ExtraArrayF);
+  io.U8s(82, r.StatArrayA);
+  io.U8s(92, r.StatArrayB);
+  io.I16s(102, r.StatArrayC);
+  io.U8s(122, r.StatArrayD);
+  io.U8s(132, r.StatArrayE);
+  io.I16s(142, r.StatArrayF);
+  io.U8s(162, r.StatArrayG);
+  io.U8s(172, r.StatArrayH);
+}
+
+#define GV_TEAM_RECORD_FIELDS(Type)                        \
+  template void Fields<FieldReader>(FieldReader&, Type&); \
+  template void Fields<FieldWriter>(FieldWriter&, Type&);
+GV_TEAM_RECORD_FIELDS(TeamRecord)
+GV_TEAM_RECORD_FIELDS(TeamMisc)
+GV_TEAM_RECORD_FIELDS(ScoutingRecord)
+GV_TEAM_RECORD_FIELDS(TeamGameData)
+GV_TEAM_RECORD_FIELDS(NicknameRecord)
+GV_TEAM_RECORD_FIELDS(AlternateRecord)
+GV_TEAM_RECORD_FIELDS(Stat2000Record)
+#undef GV_TEAM_RECORD_FIELDS
+
+// ---- Files of one team --------------------------------------------------------------------
+
+std::string LeagueFilePath(std::string_view fileName) { return Folders.LeagueFolder + std::string(fileName); }
+
+namespace {
+
+bool ValidTeam(int t) { return t >= 1 && t <= MaxTeamNumber; }
+bool ValidSlot(int s) { return s >= 1 && s <= TeamSlotCount; }
+
+// Records are decoded straight from the file's bytes into the table element, so a large
+// record never passes through the stack.
+template <class R>
+void ReadInto(RecordFile& file, int64_t n, R& r) {
+  file.ReadRecord(n, r);
+}
+
+// Every record type here keeps its whole image (or names every byte), so it is written over
+// zeros: the bytes on disk at the target number play no part.
+template <class R>
+bool WriteFrom(RecordFile& file, int64_t n, const R& r) {
+  return file.WriteFreshRecord(n, r);
+}
+
+}  // namespace
+
+void ReadSlotTeamRecord(int t, int s) {
+  if (!ValidTeam(t) || !ValidSlot(s)) return;
+  RecordFile f(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  ReadInto(f, TeamFileRecordNumber(t), League.SlotTeam[s]);
+}
+
+bool WriteSlotTeamRecord(int t, int s) {
+  if (!ValidTeam(t) || !ValidSlot(s)) return false;
+  RecordFile f(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  return WriteFrom(f, TeamFileRecordNumber(t), League.SlotTeam[s]);
+}
+
+void ReadTeamMiscRecord(int t) {
+  if (!ValidTeam(t)) return;
+  RecordFile f(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+  ReadInto(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
+}
+
+bool WriteTeamMiscRecord(int t) {
+  if (!ValidTeam(t)) return false;
+  RecordFile f(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
+}
+
+void ReadTeamScouting(int t) {
+  if (!ValidTeam(t)) return;
+  {
+    RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
+    ReadInto(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]);
+  }
+  RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
+  ReadInto(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]);
+}
+
+bool WriteTeamScouting(int t) {
+  if (!ValidTeam(t)) return false;
+  bool ok;
+  {
+    RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
+    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]);
+  }
+  RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && ok;
+}
+
+void ReadTeamGameData(int t) {
+  if (!ValidTeam(t)) return;
+  RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
+  for (int p = 1; p <= RosterSize; ++p) ReadInto(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]);
+}
+
+bool WriteTeamGameData(int t) {
+  if (!ValidTeam(t)) return false;
+  RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
+  bool ok = true;
+  for (int p = 1; p <= RosterSize; ++p) ok = WriteFrom(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]) && ok;
+  return ok;
+}
+
+NicknameRecord ReadNicknameRecord(RecordFile& nicknames, int t, int p) {
+  NicknameRecord r;
+  if (ValidTeam(t) && p >= 1 && p <= RosterSize) ReadInto(nicknames, NicknameRecordNumber(t, p), r);
+  return r;
+}
+
+bool WriteSlotNickname(RecordFile& nicknames, int t, int s, int p) {
+  if (!ValidTeam(t) || !ValidSlot(s) || p < 1 || p > RosterSize) return false;
+  NicknameRecord r;
+  // The nickname field is written blank-padded over its whole width.
+  std::fill(r.Raw.begin() + 1, r.Raw.end(), static_cast<uint8_t>(' '));
+  r.NicknameMarker = 22;
+  r.Nickname = League.PlayerNicknames[s][p].substr(0, 20);
+  return WriteFrom(nicknames, NicknameRecordNumber(t, p), r);
+}
+
+void ReadSlotAlternate(RecordFile& alternates, int t, int s, int p) {
+  if (!ValidTeam(t) || !ValidSlot(s) || p < 1 || p > RosterSize) return;
+  ReadInto(alternates, AlternateRecordNumber(t, p), League.AlternateRealityRatings[s][p]);
+}
+
+bool WriteSlotAlternate(RecordFile& alternates, int t, int s, int p) {
+  if (!ValidTeam(t) || !ValidSlot(s) || p < 1 || p > RosterSize) return false;
+  return WriteFrom(alternates, AlternateRecordNumber(t, p), League.AlternateRealityRatings[s][p]);
+}
+
+// ---- The roster ---------------------------------------------------------------------------
+
+void ClearSlotPlayerRecords(int s) {
+  if (!ValidSlot(s)) return;
+  LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    L.SlotPlayerIds[s][p] = PlayerIdentity{};
+    for (int set = RealStatSet; set <= ReplayStatSet; ++set) L.SlotPlayerStats[set][s][p] = PlayerSeasonStats{};
+    L.SlotPlayerExtraStats[ReplayStatSet][s][p] = PlayerExtraStats{};
+    L.SlotPlayerStatArrays[ReplayStatSet][s][p] = PlayerStatArrays{};
+    L.SlotPlayerRatings[s][p] = PlayerRatings{};
+    L.SlotPlayerTraits[s][p] = PlayerTraits{};
+    L.SlotPlayerUsage[s][p] = PlayerUsage{};
+    L.AlternateRealityRatings[s][p] = AlternateRecord{};
+    L.PlayerNicknames[s][p].clear();
+    for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
+    L.RosterSlotKeptRecords[s][p] = 0;
+  }
+}
+
+namespace {
+
+// Calls f(kind, record) for each record of roster slot p of slot s, in the group's order.
+template <class F>
+void ForEachPlayerRecord(int s, int p, F&& f) {
+  LeagueState& L = League;
+  f(PlayerRecordKind::Identity, L.SlotPlayerIds[s][p]);
+  f(PlayerRecordKind::RealStats, L.SlotPlayerStats[RealStatSet][s][p]);
+  f(PlayerRecordKind::ReplayStats, L.SlotPlayerStats[ReplayStatSet][s][p]);
+  f(PlayerRecordKind::ExtraStats, L.SlotPlayerExtraStats[ReplayStatSet][s][p]);
+  f(PlayerRecordKind::StatArrays, L.SlotPlayerStatArrays[ReplayStatSet][s][p]);
+  f(PlayerRecordKind::Ratings, L.SlotPlayerRatings[s][p]);
+  f(PlayerRecordKind::Traits, L.SlotPlayerTraits[s][p]);
+  f(PlayerRecordKind::Usage, L.SlotPlayerUsage[s][p]);
+}
+
+// The image a record was read with: every record of the group keeps it whole in Raw.
+template <class R>
+std::vector<uint8_t> AsReadImage(const R& r) {
+  return std::vector<uint8_t>(r.Raw.begin(), r.Raw.end());
+}
+
+}  // namespace
+
+void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
+  if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
+  int read = 0;
+  ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+    const int64_t n = RosterRecordNumber(formatWord, p, kind);
+    if (n == 0) return;
+    ReadInto(roster, n, record);
+    ++read;
+  });
+  League.RosterSlotKeptRecords[s][p] = League.SlotPlayerIds[s][p].TeamNumber != t ? static_cast<uint8_t>(read) : 0;
+}
+
+bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
+  if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
+  // A kept roster slot stays as it was read until a player of the team is put there.
+  const int kept = League.SlotPlayerIds[s][p].TeamNumber != t ? League.RosterSlotKeptRecords[s][p] : 0;
+  bool ok = true;
+  ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+    const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
+    if (static_cast<int>(kind) <= kept) {
+      ok = roster.Write(n, AsReadImage(record)) && ok;
+    } else {
+      ok = WriteFrom(roster, n, record) && ok;
+    }
+  });
+  return ok;
+}
+
+void ReadTeamRoster(int t, int s) {
+  if (!ValidTeam(t) || !ValidSlot(s)) return;
+  ClearSlotPlayerRecords(s);
+  const int formatWord = League.SlotTeam[s].FormatWord;
+  RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+  for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(f, formatWord, t, s, p);
+}
+
+bool WriteTeamRoster(int t, int s) {
+  if (!ValidTeam(t) || !ValidSlot(s)) return false;
+  RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+  bool ok = true;
+  for (int p = 1; p <= RosterSize; ++p) ok = WriteRosterPlayer(f, t, s, p) && ok;
+  return ok;
+}
+
+// ---- STAT2000 -----------------------------------------------------------------------------
+
+namespace {
+
+template <class T, long N>
+bool WithinLimit(const OneBased<T, N>& a, int limit) {
+  for (const T& v : a)
+    if (v > limit) return false;
+  return true;
+}
+
+// True when every element of the block's fourteen arrays is within its limit (the first
+// array may not be negative either).
+bool Stat2000BlockWithinLimits(const Stat2000Record& b) {
+  for (int16_t v : b.ExtraArrayA)
+    if (v < 0) return false;
+  return WithinLimit(b.ExtraArrayA, 222) && WithinLimit(b.ExtraArrayB, 222) && WithinLimit(b.ExtraArrayC, 3000) &&
+         WithinLimit(b.ExtraArrayD, 55) && WithinLimit(b.ExtraArrayE, 55) && WithinLimit(b.ExtraArrayF, 95) &&
+         WithinLimit(b.StatArrayA, 155) && WithinLimit(b.StatArrayB, 155) && WithinLimit(b.StatArrayC, 2000) &&
+         WithinLimit(b.StatArrayD, 55) && WithinLimit(b.StatArrayE, 155) && WithinLimit(b.StatArrayF, 2000) &&
+         WithinLimit(b.StatArrayG, 155);  // StatArrayH has no limit
+}
+
+void ZeroStat2000Arrays(Stat2000Record& b) {
+  b.ExtraArrayA.Fill(0);
+  b.ExtraArrayB.Fill(0);
+  b.ExtraArrayC.Fill(0);
+  b.ExtraArrayD.Fill(0);
+  b.ExtraArrayE.Fill(0);
+  b.ExtraArrayF.Fill(0);
+  b.StatArrayA.Fill(0);
+  b.StatArrayB.Fill(0);
+  b.StatArrayC.Fill(0);
+  b.StatArrayD.Fill(0);
+  b.StatArrayE.Fill(0);
+  b.StatArrayF.Fill(0);
+  b.StatArrayG.Fill(0);
+  b.StatArrayH.Fill(0);
+}
+
+template <class To, class From, long N>
+void CopyArray(OneBased<To, N>& to, const OneBased<From, N>& from) {
+  for (long i = 1; i <= N; ++i) to[i] = static_cast<To>(from[i]);
+}
+
+}  // namespace
+
+void LoadTeamStat2000() {
+  LeagueState& L = League;
+  const int t = L.CurrentTeamNumber;
+  const int s = L.CurrentTeamSlot;
+  if (!ValidTeam(t) || !ValidSlot(s)) return;
+  const TeamRecord& team = L.SlotTeam[s];
+  const int gamesPlayed = team.Wins + team.Losses + team.Ties;
+
+  // A player without a taken record gets zero arrays rather than what the slot held before.
+  for (int p = 1; p <= RosterSize; ++p) L.SlotTeamStatBlocks[ReplayStatSet][s][p] = Stat2000Record{};
+
+  RecordFile f(LeagueFilePath(Stat2000FileName), Stat2000Record::RecordLength);
+  std::vector<uint8_t> bytes;
+  for (int r = 1; r <= Stat2000RecordsPerTeam; ++r) {
+    bytes = f.Read(Stat2000RecordNumber(t, r));
+    const int set = bytes[0];
+    const int p = bytes[1];
+    if (set < 1 || set > 2 || p < 1 || p > RosterSize || gamesPlayed < 1) continue;
+    Stat2000Record& block = L.SlotTeamStatBlocks[ReplayStatSet][s][p];
+    DecodeRecord(bytes.data(), block);
+    if (!Stat2000BlockWithinLimits(block)) ZeroStat2000Arrays(block);
+  }
+
+  for (int p = 1; p <= RosterSize; ++p) {
+    const Stat2000Record& b = L.SlotTeamStatBlocks[ReplayStatSet][s][p];
+    PlayerExtraStats& x = L.SlotPlayerExtraStats[ReplayStatSet][s][p];
+    PlayerStatArrays& a = L.SlotPlayerStatArrays[ReplayStatSet][s][p];
+    CopyArray(x.ExtraArrayA, b.ExtraArrayA);
+    CopyArray(x.ExtraArrayB, b.ExtraArrayB);
+    CopyArray(x.ExtraArrayC, b.ExtraArrayC);
+    CopyArray(x.ExtraArrayD, b.ExtraArrayD);
+    CopyArray(x.ExtraArrayE, b.ExtraArrayE);
+    CopyArray(x.ExtraArrayF, b.ExtraArrayF);
+    CopyArray(a.StatArrayA, b.StatArrayA);
+    CopyArray(a.StatArrayB, b.StatArrayB);
+    CopyArray(a.StatArrayC, b.StatArrayC);
+    CopyArray(a.StatArrayD, b.StatArrayD);
+    CopyArray(a.StatArrayE, b.StatArrayE);
+    CopyArray(a.StatArrayF, b.StatArrayF);
+    CopyArray(a.StatArrayG, b.StatArrayG);
+    CopyArray(a.StatArrayH, b.StatArrayH);
+  }
+}
+
+// ---- Game totals --------------------------------------------------------------------------
+
+void ResetTeamGameTotals() {
+  LeagueState& L = League;
+  L.CurrentStatSet = GameStatSet;
+  const int s = L.CurrentTeamSlot;
+  if (!ValidSlot(s)) return;
+  const int t = L.SlotTeamNumber[s];
+  if (!ValidTeam(t)) return;
+  TeamMisc& m = L.TeamMiscRecords[t];
+  constexpr int Game = 1;  // the game element of a [season, game] pair
+  for (auto* pair : {&m.RunPlays, &m.PassPlays, &m.BlitzOtherCalls, &m.BlitzRunCalls, &m.BlitzPassCalls,
+                     &m.DefenseCallBasic, &m.DefenseCallRun, &m.DefenseCallPass, &m.DefenseCallPrevent,
+                     &m.DefenseCallGoalline, &m.ManCoverageCalls, &m.ZoneCoverageCalls, &m.TightCoverageCalls,
+                     &m.NormalCoverageCalls, &m.LooseCoverageCalls, &m.FirstDownsRushing, &m.FirstDownsPassing,
+                     &m.FirstDownsPenalty, &m.GameStatD, &m.GameStatE, &m.GameStatF, &m.GameStatG,
+                     &m.FourthDownsMade, &m.GameStatI, &m.GameStatJ})
+    (*pair)[Game] = 0;
+  for (auto* pair : {&m.GameByteA, &m.GameByteB, &m.RedZoneTrips, &m.GameFlagB, &m.GameFlagC,
+                     &m.RedZoneTripsAllowed, &m.GameFlagE, &m.GameFlagF, &m.GameFlagG, &m.GameFlagH})
+    (*pair)[Game] = 0;
+  m.TimeOfPossession[Game] = 0;
+  m.GameRateB[Game] = 0;
+  for (int i = 3; i <= 4; ++i) m.DirectionalRuns[i] = 0;
+  for (int i = 8; i <= 14; ++i) m.RunKindCounts[i] = 0;
+  for (int i = 7; i <= 12; ++i) {
+    m.PassDepthCounts[i] = 0;
+    m.RouteCounts[i] = 0;
+    m.SplitTableA[i] = 0;
+    m.SplitTableB[i] = 0;
+  }
+  for (int i = 21; i <= 30; ++i) m.DefenseOptionCounts[i] = 0;
+  for (int i = 16; i <= 30; ++i) {
+    m.RunSituationCounts[i] = 0;
+    m.PassSituationCounts[i] = 0;
+  }
+}
+
+}  // namespace gv
