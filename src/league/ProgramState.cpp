@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
@@ -14,6 +15,7 @@ void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
   ResetInPlace(MainScreen);
+  ResetInPlace(Era);
 }
 
 }  // namespace gv
