@@ -4,6 +4,8 @@
 
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -16,6 +18,9 @@ void ResetProgramState() {
   ResetInPlace(Folders);
   ResetInPlace(MainScreen);
   ResetInPlace(Era);
+  ResetInPlace(LeagueRules);
+  ResetInPlace(RulesDerived);
+  ResetInPlace(RulesHooks);
 }
 
 }  // namespace gv
