@@ -535,8 +535,8 @@ extern RulesDerivedState RulesDerived;
 
 // Reads record 1 of "FbRules" in the league folder, applies the one-time defaults and the
 // repairs, derives the shared values and writes the record back. Does nothing during a game
-// or as an internet client. False when the rules file could not be opened or written (the
-// league folder does not exist); the rules in memory are then left as they were.
+// or as an internet client. False when the rules file could not be opened (the league folder
+// does not exist; the rules in memory then stay as they were) or written back.
 bool LoadLeagueRules();
 // Writes LeagueRules as record 1 of "FbRules". False when the file could not be written.
 bool SaveLeagueRules();

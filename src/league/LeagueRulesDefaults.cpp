@@ -3,7 +3,6 @@
 // folder from an older edition receives each newer default once and a new (all-zero) rules
 // record receives them all. Repairs run at every load.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
