@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
@@ -9,6 +10,8 @@
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
 #include "league/LeagueState.h"
+#include "league/LeagueRules.h"
+#include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -29,6 +32,10 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
+  ResetInPlace(Era);
+  ResetInPlace(LeagueRules);
+  ResetInPlace(RulesDerived);
+  ResetInPlace(RulesHooks);
 }
 
 }  // namespace gv
