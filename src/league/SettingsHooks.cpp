@@ -18,8 +18,6 @@ void DefaultSounds() {}
 
 void LoadFictionNameLists() {}
 
-void LoadLeagueEraTable() {}
-
 void InitFormationTables() {}
 
 }  // namespace gv

@@ -30,10 +30,6 @@ void DefaultSounds();
 // Default until the fictional-player lists are built: does nothing.
 void LoadFictionNameLists();
 
-// Fills the league-era tables of season averages per league and year.
-// Default until the era tables are built: does nothing.
-void LoadLeagueEraTable();
-
 // Builds the formation tables the lineups are made from.
 // Default until the formation tables are built: does nothing.
 void InitFormationTables();
