@@ -10,6 +10,7 @@
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "league/LeagueRules.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
@@ -23,6 +24,7 @@ void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
   ResetInPlace(League);
+  ResetInPlace(Session);
   ResetInPlace(MainScreen);
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);

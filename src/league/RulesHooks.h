@@ -9,17 +9,22 @@
 
 namespace gv {
 
+// The answers from the program state: the session flags and the team record of slot 1.
+bool DefaultGameSessionActive();
+int DefaultSlotOneSeasonYear();
+std::string DefaultSlotOneTeamType();
+
 struct RulesServices {
   // A game, or a run of scheduled games, is in progress ("Y").
-  std::function<bool()> GameSessionActive = [] { return false; };
+  std::function<bool()> GameSessionActive = DefaultGameSessionActive;
   // This program is the client of an internet game.
   std::function<bool()> InternetClientActive = [] { return false; };
   // Loads team 1 into team slot 1 (LoadTeam with the slot selectors set).
   std::function<void()> LoadTeamOneIntoSlotOne = [] {};
   // The season year of the team in slot 1; 0 when the slot holds no team.
-  std::function<int()> SlotOneSeasonYear = [] { return 0; };
+  std::function<int()> SlotOneSeasonYear = DefaultSlotOneSeasonYear;
   // The team type letter of the team in slot 1 ("P", "C", "D", "A" ...); empty when none.
-  std::function<std::string()> SlotOneTeamType = [] { return std::string(); };
+  std::function<std::string()> SlotOneTeamType = DefaultSlotOneTeamType;
   // The caption of the main window's "Current League" label.
   std::function<std::string()> CurrentLeagueCaption = [] { return std::string(); };
 };

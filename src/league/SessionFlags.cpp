@@ -1,0 +1,7 @@
+#include "league/SessionFlags.h"
+
+namespace gv {
+
+SessionState Session;
+
+}  // namespace gv

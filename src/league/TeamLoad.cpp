@@ -1,0 +1,8 @@
+#include "league/TeamLoad.h"
+
+namespace gv {
+
+void LoadTeam() {}
+void SaveTeam() {}
+
+}  // namespace gv
