@@ -2,6 +2,7 @@
 
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/Formations.h"
 #include "league/SettingsHooks.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

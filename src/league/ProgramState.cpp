@@ -3,6 +3,7 @@
 #include <new>
 
 #include "league/DataTree.h"
+#include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "league/Parks.h"
@@ -29,6 +30,7 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
+  ResetInPlace(Formations);
 }
 
 }  // namespace gv

@@ -20,6 +20,4 @@ void LoadFictionNameLists() {}
 
 void LoadLeagueEraTable() {}
 
-void InitFormationTables() {}
-
 }  // namespace gv
