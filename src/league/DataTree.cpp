@@ -1,6 +1,7 @@
 #include "league/DataTree.h"
 
 #include "league/Edition.h"
+#include "league/LeagueRules.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -180,11 +181,7 @@ bool PromoteRecentFolder(const std::string& folder) {
 }
 
 namespace {
-bool PrivateLeaguePhotoFolderRule() {
-  // The league rules record is not part of the data tree; until it is loaded the league
-  // shares the default photo folder.
-  return false;
-}
+bool PrivateLeaguePhotoFolderRule() { return LeagueRules.PrivateLeaguePhotoFolder == 1; }
 }  // namespace
 
 }  // namespace gv

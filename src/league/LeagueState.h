@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "league/CoachFiles.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/OneBased.h"
@@ -112,6 +113,9 @@ struct LeagueState {
   OneBased<ByTeam<TeamGameData>, RosterSize> LeaguePlayerGameData;  // [roster slot][team]
   ByTeam<TeamRecord> LeagueTeams;  // TEAMS, all teams, loaded with the league
   ByTeam<std::string> TeamCityNames;
+  // Coach records and computer game plans; entry 193 is the scratch entry of an import.
+  OneBased<CoachRecord, MaxTeamNumber + 1> CoachRecords;
+  OneBased<TeamGamePlan, MaxTeamNumber + 1> GamePlans;
 };
 
 extern LeagueState League;

@@ -1,5 +1,6 @@
 #include "league/ProgramSettings.h"
 
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/Formations.h"

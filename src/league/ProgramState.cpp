@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -10,6 +11,8 @@
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
 #include "league/LeagueState.h"
+#include "league/LeagueRules.h"
+#include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
 
@@ -31,6 +34,10 @@ void ResetProgramState() {
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
+  ResetInPlace(Era);
+  ResetInPlace(LeagueRules);
+  ResetInPlace(RulesDerived);
+  ResetInPlace(RulesHooks);
 }
 
 }  // namespace gv

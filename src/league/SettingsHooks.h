@@ -30,10 +30,6 @@ void DefaultSounds();
 // Default until the fictional-player lists are built: does nothing.
 void LoadFictionNameLists();
 
-// Fills the league-era tables of season averages per league and year.
-// Default until the era tables are built: does nothing.
-void LoadLeagueEraTable();
-
 // The size of the screen the windows are shown on, in twips (15 twips a pixel at 96 dpi).
 // The windows layer writes the real size at start-up; until then (and without a display)
 // a 1920 x 1080 screen is assumed.

@@ -1,0 +1,150 @@
+#include "engine/EraTable.h"
+
+#include "platform/Numbers.h"
+
+namespace gv {
+
+EraTableState Era;
+
+namespace {
+
+// The twelve stored columns in table order; columns 1, 3 and 7 hold whole numbers.
+constexpr int ColumnCount = 12;
+
+bool IsWholeColumn(int column) { return column == 1 || column == 3 || column == 7; }
+
+EraWholeTable* WholeColumn(int column) {
+  switch (column) {
+    case 1: return &Era.EraGamesPerSeason;
+    case 3: return &Era.EraRushAttempts;
+    case 7: return &Era.EraPassAttempts;
+    default: return nullptr;
+  }
+}
+
+EraRealTable* RealColumn(int column) {
+  switch (column) {
+    case 2: return &Era.EraAverageA;
+    case 4: return &Era.EraCompletionPercent;
+    case 5: return &Era.EraInterceptionPercent;
+    case 6: return &Era.EraYardsPerCompletion;
+    case 8: return &Era.EraSackPercent;
+    case 9: return &Era.EraPuntReturnAverage;
+    case 10: return &Era.EraKickoffReturnAverage;
+    case 11: return &Era.EraPuntAverage;
+    case 12: return &Era.EraFieldGoalPercent;
+    default: return nullptr;
+  }
+}
+
+double Get(int column, long league, long year) {
+  if (IsWholeColumn(column)) return (*WholeColumn(column))[league][year];
+  return (*RealColumn(column))[league][year];
+}
+
+// A value stored into a whole-number column is rounded, a half to the even neighbour.
+void Set(int column, long league, long year, double value) {
+  if (IsWholeColumn(column)) {
+    (*WholeColumn(column))[league][year] = ToInt32(value);
+  } else {
+    (*RealColumn(column))[league][year] = value;
+  }
+}
+
+void CopyRow(long fromLeague, long fromYear, long toLeague, long toYear) {
+  for (int c = 1; c <= ColumnCount; ++c) Set(c, toLeague, toYear, Get(c, fromLeague, fromYear));
+}
+
+void ClearTables() {
+  for (int c = 1; c <= ColumnCount; ++c) {
+    for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
+      if (IsWholeColumn(c)) {
+        (*WholeColumn(c))[league].Fill(0);
+      } else {
+        (*RealColumn(c))[league].Fill(0.0);
+      }
+    }
+  }
+  for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
+    Era.EraCompletionsPerGameScaled[league].Fill(0);
+    Era.EraPlaysPerGame[league].Fill(0.0);
+  }
+}
+
+}  // namespace
+
+void LoadLeagueEraTable() {
+  ClearTables();
+
+  // The built-in rows, each into its league and year.
+  for (const BuiltInEraRow& row : BuiltInEraRows()) {
+    const long league = (row.Code[0] == 'N') ? 1 : 2;
+    for (int c = 1; c <= ColumnCount; ++c) Set(c, league, row.Year, row.Columns[c - 1]);
+  }
+
+  // Seventeen-game seasons from 2021, in both leagues.
+  Era.EraGamesPerSeason[1][2021] = 17;
+  Era.EraGamesPerSeason[2][2021] = 17;
+
+  // League 1 forward: a year without a row carries the year before.
+  for (long y = 2006; y <= 2300; ++y) {
+    if (Era.EraGamesPerSeason[1][y] == 0) CopyRow(1, y - 1, 1, y);
+  }
+
+  // League 1 backward: an empty cell takes the following year's figure; before 1933 the
+  // rushing average grows and the passing volume shrinks by 7 % a year.
+  for (long y = 2005; y >= 1919; --y) {
+    const double f = (y < 1933) ? 1.07 : 1.0;
+    for (int c = 1; c <= ColumnCount; ++c) {
+      if (Get(c, 1, y) != 0) continue;
+      double value = Get(c, 1, y + 1);
+      if (c == 2) value *= f;
+      if (c == 7) value /= f;
+      Set(c, 1, y, value);
+    }
+  }
+
+  // League 2 takes league 1's year wherever it has no season of its own.
+  for (long y = 1900; y <= 2100; ++y) {
+    if (Era.EraGamesPerSeason[2][y] == 0) CopyRow(1, y, 2, y);
+  }
+
+  // Seasons before sacks were counted play at 8 sacks per 100 passes.
+  for (long y = 2005; y >= 1919; --y) {
+    for (long league = 1; league <= 2; ++league) {
+      if (Era.EraSackPercent[league][y] == 0) Era.EraSackPercent[league][y] = 8;
+    }
+  }
+
+  // The two derived columns.
+  for (long league = 1; league <= 2; ++league) {
+    for (long y = 1919; y <= 2100; ++y) {
+      const double games = Era.EraGamesPerSeason[league][y];
+      if (games == 0) continue;  // a season without games derives nothing
+      const double passes = Era.EraPassAttempts[league][y];
+      double scaled = static_cast<double>(RoundEven(Era.EraCompletionPercent[league][y] / 100 * passes / games * (42.0 / 19.0)));
+      if (y == 1982) scaled = static_cast<double>(RoundEven(scaled * 0.5625));
+      Era.EraCompletionsPerGameScaled[league][y] = ToInt32(scaled);
+      const long long plays = RoundEven(Era.EraRushAttempts[league][y] + passes + passes / 100 * Era.EraSackPercent[league][y]);
+      Era.EraPlaysPerGame[league][y] = static_cast<double>(plays) / games;
+    }
+  }
+  Era.EraPlaysPerGame[1][1987] = 62;
+}
+
+namespace {
+bool EraCell(long& league, long year) {
+  if (league == 0) league = 1;
+  return league >= 1 && league <= EraLastLeague && year >= 0 && year <= EraLastYear;
+}
+}  // namespace
+
+int32_t EraValue(const EraWholeTable& table, long league, long year) {
+  return EraCell(league, year) ? table[league][year] : 0;
+}
+
+double EraValue(const EraRealTable& table, long league, long year) {
+  return EraCell(league, year) ? table[league][year] : 0.0;
+}
+
+}  // namespace gv

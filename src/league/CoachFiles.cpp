@@ -1,0 +1,47 @@
+#include "league/CoachFiles.h"
+
+#include "league/DataTree.h"
+#include "platform/RecordFile.h"
+
+namespace gv {
+
+namespace {
+
+bool ValidRecord(int team) { return team >= 1 && team <= CoachFileLastRecord; }
+
+template <class R>
+bool ReadFrom(const std::string& path, int team, R& r) {
+  if (!ValidRecord(team)) return false;
+  RecordFile file(path, R::RecordLength);
+  if (!file.IsOpen()) return false;
+  file.ReadRecord(team, r);
+  return true;
+}
+
+// Written over zeros, so the bytes after the used part of the record are zero.
+template <class R>
+bool WriteTo(const std::string& path, int team, const R& r) {
+  if (!ValidRecord(team)) return false;
+  RecordFile file(path, R::RecordLength);
+  if (!file.IsOpen()) return false;
+  return file.WriteFreshRecord(team, r) && !file.WriteFailed();
+}
+
+}  // namespace
+
+bool HasCoachPassword(const CoachRecord& r) {
+  for (uint8_t c : r.CoachPassword) {
+    if (c != ' ' && c != 0) return true;
+  }
+  return false;
+}
+
+std::string CoachFilePath() { return Folders.LeagueFolder + "FbCoaches"; }
+std::string GamePlanFilePath() { return Folders.LeagueFolder + "FbGameplan"; }
+
+bool ReadCoachRecord(int team, CoachRecord& r) { return ReadFrom(CoachFilePath(), team, r); }
+bool WriteCoachRecord(int team, const CoachRecord& r) { return WriteTo(CoachFilePath(), team, r); }
+bool ReadGamePlan(int team, TeamGamePlan& r) { return ReadFrom(GamePlanFilePath(), team, r); }
+bool WriteGamePlan(int team, const TeamGamePlan& r) { return WriteTo(GamePlanFilePath(), team, r); }
+
+}  // namespace gv

@@ -1,0 +1,82 @@
+#include "league/LeagueRules.h"
+
+#include <utility>
+
+#include "league/DataTree.h"
+#include "league/RulesHooks.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+LeagueRulesRecord LeagueRules;
+RulesDerivedState RulesDerived;
+
+std::string LeagueRulesPath() { return Folders.LeagueFolder + "FbRules"; }
+
+std::string LeagueFolderNameOf(const std::string& leagueFolder) {
+  std::string path = leagueFolder;
+  if (EndsWith(path, "\\")) path.pop_back();
+  const std::size_t cut = path.find_last_of("/\\:");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+double PhotoHeightToWidthFor(int choice, double current) {
+  switch (choice) {
+    case 0: return 1.1;
+    case 1:
+    case 4: return 1.4;
+    case 2: return 1.0;
+    case 3: return 1.25;
+    case 5: return 1.5;
+    case 6: return 1 / 1.4;
+    default: return current;
+  }
+}
+
+bool LoadLeagueRules() {
+  // During a game, or as an internet client, the rules in memory are the running game's.
+  if (RulesHooks.GameSessionActive() || RulesHooks.InternetClientActive()) return true;
+  RulesDerived.LeagueFolderName = LeagueFolderNameOf(Folders.LeagueFolder);
+  LeagueRulesRecord record;
+  {
+    RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
+    if (!file.IsOpen()) return false;
+    file.ReadRecord(1, record);
+  }
+  LeagueRules = std::move(record);
+  ApplyLeagueRulesDefaults();
+  return SaveLeagueRules();
+}
+
+bool SaveLeagueRules() {
+  RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
+  if (!file.IsOpen()) return false;
+  return file.WriteRecord(1, LeagueRules) && !file.WriteFailed();
+}
+
+void SetEraRulesFromYear() {
+  LeagueRulesRecord& r = LeagueRules;
+  const int y = r.RulesYear;
+  const bool college = r.LeagueType == "C";
+  auto& p = r.PenaltyOptions;
+  p[0] = y <= 1973 ? 1 : 0;   // holding
+  p[1] = y <= 1973 ? 1 : 0;   // tripping
+  p[2] = y <= 1974 ? 1 : 0;   // offensive interference
+  p[3] = y > 2005 ? 1 : 0;    // snap infraction
+  p[4] = y <= 1977 ? 1 : 0;   // intentional grounding
+  p[5] = y <= 1980 ? 1 : 0;   // clipping
+  p[6] = college ? 1 : 0;     // defensive interference: 15 yards in college
+  p[7] = y <= 1961 ? 0 : (y > 2011 ? 2 : 3);  // facemask
+  p[8] = y > 1977 ? 1 : 0;    // illegal contact
+  p[9] = (y > 2010 && !college) ? 1 : 0;      // horse collar
+  p[10] = y == 2006 ? 1 : 0;  // excessive celebration
+  p[11] = college ? 1 : (y <= 1996 ? 0 : 2);  // kick out of bounds
+  auto& s = r.PenaltySpecialSituations;
+  s[0] = y > 2008 ? 1 : 0;    // penalty on the punt team: next play or re-punt
+  s[1] = 1;
+  s[2] = 1;
+  s[3] = 1;
+}
+
+}  // namespace gv

@@ -1,0 +1,7 @@
+#include "league/RulesHooks.h"
+
+namespace gv {
+
+RulesServices RulesHooks;
+
+}  // namespace gv
