@@ -7,12 +7,12 @@
 // start-up value is the filled tables, so a program reset leaves them ready.
 #include <string>
 
+#include "league/LeagueState.h"
 #include "platform/OneBased.h"
 
 namespace gv {
 
 inline constexpr int FormationTableCount = 16;  // formations 1..16 of each side
-inline constexpr int LineupSlotCount = 11;
 // Lineup slot of the quarterback in every offensive formation; slots 7..11 are the line.
 inline constexpr int QuarterbackLineupSlot = 6;
 // The injury word table covers every value of the player's injury byte.

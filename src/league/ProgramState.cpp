@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/EraTable.h"
+#include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -34,6 +35,7 @@ void ResetProgramState() {
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
+  ResetInPlace(Game);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
