@@ -33,6 +33,7 @@ inline constexpr int ReplayStatSet = 2;  // "Replay": the league's replay season
 inline constexpr int GameStatSet = 3;    // "Game": the game in progress, memory only
 inline constexpr int OffenseFormationCount = 13;
 inline constexpr int DefenseFormationCount = 16;
+inline constexpr int LineupSlotCount = 11;  // players of a formation's lineup
 
 template <class T>
 using BySlot = OneBased<T, TeamSlotCount>;
@@ -46,6 +47,10 @@ template <class T>
 using ByTeam = OneBased<T, MaxTeamNumber>;
 
 struct LeagueState {
+  // ---- Flags of the tools that work on whole rosters ----
+  int32_t BulkTeamEditRunning = 0;  // 1 while a league tool rewrites all teams
+  int32_t ApplyingRosterTools = 0;  // 1 while the general-manager roster tools are applied
+
   // ---- Selectors ----
   int CurrentTeamNumber = 0;   // 1..192: the team LoadTeam and SaveTeam read or write
   int CurrentTeamSlot = 0;     // 1..4: the slot they fill or save
@@ -76,6 +81,10 @@ struct LeagueState {
   BySlot<int32_t> LongSnapperPlayer;
   BySlot<OneBased<uint8_t, 3>> KickReturners;        // [slot][returner 1..3]
   BySlot<OneBased<int32_t, 3>> SpecialTeamsGunners;  // [slot][gunner 1..3]
+  // Lineups: the roster slot playing each lineup slot of each formation, 0 = empty;
+  // [slot][formation][lineup slot 1..11].
+  BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>> OffenseLineups;
+  BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>> DefenseLineups;
 
   // ---- By team slot and roster slot ----
   BySlotPlayer<PlayerIdentity> SlotPlayerIds;

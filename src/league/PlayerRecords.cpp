@@ -275,6 +275,7 @@ void Fields(IO& io, PlayerUsage& r) {
   io.U8(91, r.SuspensionMarker);
   io.U8(92, r.SuspensionGames);
   io.U8(94, r.StatsExtraMarker);
+  io.U8(95, r.GunnerNumber);
   io.U8(96, r.ExemptFromMultiGameInjuries);
   io.U8(97, r.CoachSettings2019Marker);
   io.U8(98, r.ExtraPointKickerRole);

@@ -305,6 +305,7 @@ struct PlayerUsage {
   uint8_t SuspensionMarker = 0;
   uint8_t SuspensionGames = 0;
   uint8_t StatsExtraMarker = 0;
+  uint8_t GunnerNumber = 0;  // 1..3 = the team's special-teams gunner of that number; 0 none
   uint8_t ExemptFromMultiGameInjuries = 0;
   uint8_t CoachSettings2019Marker = 0;
   uint8_t ExtraPointKickerRole = 0;

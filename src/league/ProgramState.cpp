@@ -3,7 +3,9 @@
 #include <new>
 
 #include "engine/EraTable.h"
+#include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "league/Parks.h"
@@ -34,6 +36,8 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
+  ResetInPlace(Formations);
+  ResetInPlace(Game);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

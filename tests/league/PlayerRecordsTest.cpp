@@ -378,6 +378,7 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   Put8(b, 87, 1);
   Put8(b, 88, 99);
   Put8(b, 92, 4);
+  Put8(b, 95, 2);
   Put8(b, 98, 1);
   Put8(b, 99, 77);
   const auto r = Decode<PlayerUsage>(b);
@@ -401,6 +402,7 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.FirstGameAvailable, 1);
   EXPECT_EQ(r.LastGameAvailable, 99);
   EXPECT_EQ(r.SuspensionGames, 4);
+  EXPECT_EQ(r.GunnerNumber, 2);
   EXPECT_EQ(r.ExtraPointKickerRole, 1);
   EXPECT_EQ(r.UsageDefaultsMarker, 77);
 }

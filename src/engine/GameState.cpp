@@ -1,0 +1,7 @@
+#include "engine/GameState.h"
+
+namespace gv {
+
+GameState Game;
+
+}  // namespace gv
