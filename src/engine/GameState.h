@@ -4,7 +4,7 @@
 // team, team slot 1) and 2 (home team, team slot 2); flags written "Y"/"N" are one-letter
 // texts.
 //
-// So far this holds the game-session flags and the formation and defensive-call values that
+// So far this holds the formation and defensive-call values that
 // the team lineups and the formation choice of each snap work on; the rest of the game's
 // values join it as the game flow is built.
 #include <cstdint>
@@ -21,11 +21,7 @@ template <class T>
 using BySide = OneBased<T, SideCount>;
 
 struct GameState {
-  // ---- Game session ----
-  std::string GameSessionActive = "N";  // "Y" while a game or a run of scheduled games is on
-  std::string GameType;                 // "E" exhibition, "L" league game, "S", "P"
-  std::string PlayoffGame = "N";        // "Y" for a playoff game
-  BySide<std::string> CoachType;        // "H" human, "C" computer
+  // The session flags (game type, coach kinds) live in Session (league/SessionFlags.h).
   // 1 when the user put a resting player back in before his rest ended: [side][roster slot].
   BySide<OneBased<uint8_t, RosterSize>> RestingPlayerForcedIn;
 

@@ -48,8 +48,6 @@ using ByTeam = OneBased<T, MaxTeamNumber>;
 
 struct LeagueState {
   // ---- Flags of the tools that work on whole rosters ----
-  int32_t BulkTeamEditRunning = 0;  // 1 while a league tool rewrites all teams
-  int32_t ApplyingRosterTools = 0;  // 1 while the general-manager roster tools are applied
 
   // ---- Selectors ----
   int CurrentTeamNumber = 0;   // 1..192: the team LoadTeam and SaveTeam read or write

@@ -5,6 +5,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -14,7 +15,7 @@ namespace {
 constexpr uint8_t NotOnRoster = 255;
 constexpr uint8_t InactiveMark = 99;
 
-bool InGameSession() { return Game.GameSessionActive == "Y"; }
+bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
 bool IsSide(int s) { return s >= 1 && s <= SideCount; }
 
@@ -61,15 +62,15 @@ bool WithinGameWindow(int s, int p) {
 }
 
 bool AvailableOnOffense(int s, int p) {
-  if (!FitToPlay(s, p, League.ApplyingRosterTools != 1)) return false;
+  if (!FitToPlay(s, p, Session.ApplyingRosterTools != 1)) return false;
   const bool windowApplies =
-      InGameSession() && Game.GameType != "E" && Game.PlayoffGame != "Y";
+      InGameSession() && Session.GameType != "E" && Session.PlayoffGame != "Y";
   return !windowApplies || WithinGameWindow(s, p);
 }
 
 bool AvailableOnDefense(int s, int p) {
   if (!FitToPlay(s, p, true)) return false;
-  const bool windowApplies = InGameSession() && Game.PlayoffGame != "Y";
+  const bool windowApplies = InGameSession() && Session.PlayoffGame != "Y";
   return !windowApplies || WithinGameWindow(s, p);
 }
 
@@ -84,8 +85,8 @@ bool QuarterbackOverused(int s, int p) {
 }
 
 bool QuarterbackUsageChecked(int s) {
-  return InGameSession() && Game.GameType == "L" && IsSide(s) &&
-         RTrim(Game.CoachType[s]) == "C";
+  return InGameSession() && Session.GameType == "L" && IsSide(s) &&
+         RTrim(Session.CoachType[s]) == "C";
 }
 
 // ---- The lineups ----
@@ -245,7 +246,7 @@ int AllowedOrFirst(int formation, const Allowed& allowed) {
 }  // namespace
 
 void BuildTeamLineups() {
-  if (League.BulkTeamEditRunning == 1) return;
+  if (Session.BulkTeamEditRunning == 1) return;
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
 

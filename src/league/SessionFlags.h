@@ -16,7 +16,8 @@ struct SessionState {
   std::string ResumingSavedGame = "N";
   std::string RawModelLoad = "N";       // "Y" while the model-league tool loads teams raw
   std::string SavingGameSnapshot = "N";
-  int BulkTeamEditRunning = 0;
+  int BulkTeamEditRunning = 0;  // 1 while a league tool rewrites all teams
+  int ApplyingRosterTools = 0;  // 1 while the general-manager roster tools are applied
   int RatingsConversionRunning = 0;
   int ImportingTeam = 0;
   OneBased<std::string, 2> CoachType;   // per side: "H" human, "C" computer

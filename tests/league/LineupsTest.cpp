@@ -8,6 +8,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
+#include "league/SessionFlags.h"
 #include "league/ProgramState.h"
 
 namespace gv {
@@ -35,9 +36,9 @@ class BuildTeamLineupsTest : public testing::Test {
   static int DefenseAt(int f, int k) { return League.DefenseLineups[Slot][f][k]; }
 
   static void StartGame(const char* type) {
-    Game.GameSessionActive = "Y";
-    Game.GameType = type;
-    Game.PlayoffGame = "N";
+    Session.GameSessionActive = "Y";
+    Session.GameType = type;
+    Session.PlayoffGame = "N";
   }
   static void SetGamesPlayed(int wins, int losses, int ties) {
     League.SlotTeam[Slot].Wins = static_cast<uint8_t>(wins);
@@ -107,7 +108,7 @@ TEST_F(BuildTeamLineupsTest, NothingChangesWhileALeagueToolRewritesAllTeams) {
   AddPlayer(5);
   Offense(5, 4) = 3;
   League.OffenseLineups[Slot][4][3] = 60;
-  League.BulkTeamEditRunning = 1;
+  Session.BulkTeamEditRunning = 1;
   BuildTeamLineups();
   EXPECT_EQ(OffenseAt(4, 3), 60);
 }
@@ -182,7 +183,7 @@ TEST_F(BuildTeamLineupsTest, WhileRosterToolsAreAppliedAnInactivePlayerStaysOnOf
   Defense(21, 2) = 4;
   League.SlotPlayerIds[Slot][21].PunterRole = 1;
   League.SlotPlayerIds[Slot][21].Active = 99;
-  League.ApplyingRosterTools = 1;
+  Session.ApplyingRosterTools = 1;
   StartGame("L");
   BuildTeamLineups();
   EXPECT_EQ(OffenseAt(4, 3), 21);
@@ -210,7 +211,7 @@ TEST_P(GamesWindow, PlayerWithGamesThreeToSix) {
   SetGamesPlayed(c.GamesPlayed - c.GamesPlayed / 2, c.GamesPlayed / 2 - c.GamesPlayed / 4,
                  c.GamesPlayed / 4);
   StartGame(c.GameType);
-  Game.PlayoffGame = c.Playoff;
+  Session.PlayoffGame = c.Playoff;
   BuildTeamLineups();
   EXPECT_EQ(OffenseAt(4, 3) == 30, c.OnOffense);
   EXPECT_EQ(DefenseAt(2, 4) == 30, c.OnDefense);
@@ -261,7 +262,7 @@ TEST_P(QuarterbackUsage, ComputerCoachInALeagueGame) {
   const UsageCase& c = GetParam();
   AddQuarterback(c);
   StartGame("L");
-  Game.CoachType[Slot] = "C";
+  Session.CoachType[Slot] = "C";
   BuildTeamLineups();
   for (int f = 1; f <= 13; ++f) {
     EXPECT_EQ(OffenseAt(f, 6), c.KeptOut ? 0 : 2) << f;
@@ -291,8 +292,8 @@ TEST_F(BuildTeamLineupsTest, QuarterbackUsageIsCheckedOnlyForAComputerCoachInALe
     Offense(2, 1) = 6;
     League.PasserUsageLevel[Slot][2] = 2;
     StartGame(c.GameType);
-    if (!c.InSession) Game.GameSessionActive = "N";
-    Game.CoachType[Slot] = c.Coach;
+    if (!c.InSession) Session.GameSessionActive = "N";
+    Session.CoachType[Slot] = c.Coach;
     BuildTeamLineups();
     EXPECT_EQ(OffenseAt(1, 6), 2) << c.GameType << c.Coach << c.InSession;
   }
@@ -306,7 +307,7 @@ TEST_F(BuildTeamLineupsTest, AnOverusedQuarterbackLeavesTheFormationsAlreadyFill
   Offense(2, 3) = 6;
   League.PasserUsageLevel[Slot][2] = 1;
   StartGame("L");
-  Game.CoachType[Slot] = "C";
+  Session.CoachType[Slot] = "C";
   BuildTeamLineups();
   for (int f = 1; f <= 13; ++f)
     for (int k = 1; k <= 11; ++k) EXPECT_NE(OffenseAt(f, k), 2) << f << "/" << k;
