@@ -106,16 +106,17 @@ struct SideFigures {
 };
 
 SideFigures OwnFigures(TeamRecord& r) {
-  return {r.RushAttempts,       r.RushYards,      r.RushTouchdowns,      r.PassAttempts,      r.PassCompletions,
-          r.PassYards,          r.SackYardsLost,  r.InterceptionsThrown, r.PassTouchdowns,    r.TimesSacked,
-          r.ThirdDownConversions, r.ThirdDownAttempts, r.Fumbles,        r.PointsFor};
+  return {r.RushAttempts,     r.RushYards,           r.RushTouchdowns,       r.PassAttempts,
+          r.PassCompletions,  r.PassYards,           r.SackYardsLost,        r.InterceptionsThrown,
+          r.PassTouchdowns,   r.TimesSacked,         r.ThirdDownConversions, r.ThirdDownAttempts,
+          r.Fumbles,          r.PointsFor};
 }
 
 SideFigures OpponentFigures(TeamRecord& r) {
-  return {r.RushAttemptsOpp,       r.RushYardsOpp,      r.RushTouchdownsOpp,      r.PassAttemptsOpp,
-          r.PassCompletionsOpp,    r.PassYardsOpp,      r.SackYardsLostOpp,       r.InterceptionsThrownOpp,
-          r.PassTouchdownsOpp,     r.TimesSackedOpp,    r.ThirdDownConversionsOpp, r.ThirdDownAttemptsOpp,
-          r.FumblesOpp,            r.PointsAgainst};
+  return {r.RushAttemptsOpp,     r.RushYardsOpp,           r.RushTouchdownsOpp,       r.PassAttemptsOpp,
+          r.PassCompletionsOpp,  r.PassYardsOpp,           r.SackYardsLostOpp,        r.InterceptionsThrownOpp,
+          r.PassTouchdownsOpp,   r.TimesSackedOpp,         r.ThirdDownConversionsOpp, r.ThirdDownAttemptsOpp,
+          r.FumblesOpp,          r.PointsAgainst};
 }
 
 double Ratio(double part, double whole) { return whole == 0 ? 0.0 : part / whole; }
