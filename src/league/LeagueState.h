@@ -54,6 +54,9 @@ struct LeagueState {
   int CurrentTeamSlot = 0;     // 1..4: the slot they fill or save
   int CurrentPlayerIndex = 0;  // 1..100: the roster slot the per-player routines work on
   int CurrentStatSet = 0;      // 1..3: the statistics set the per-set routines work on
+  // The sum of the team's real-season pass attempts, read by the ratings conversion (0 for
+  // a free agent).
+  double TeamPassAttemptSum = 0;
 
   // ---- By team slot ----
   BySlot<int16_t> SlotTeamNumber;  // team number loaded in the slot

@@ -11,6 +11,8 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueLoadServices.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/LeagueRules.h"
@@ -26,6 +28,8 @@ void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
   ResetInPlace(League);
+  ResetInPlace(LeagueTables);
+  ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);
   ResetInPlace(MainScreen);
   ResetInPlace(ProgramSettings);

@@ -1,11 +1,13 @@
 #include "league/ScheduleLinks.h"
 
+#include "league/LeagueState.h"
+
 namespace gv {
 
 ScheduleLinkState ScheduleLinks;
 
 std::string DefaultTeamLocation(int teamNumber) {
-  return teamNumber >= 1 && teamNumber <= 192 ? "Team " + std::to_string(teamNumber) : std::string();
+  return teamNumber >= 1 && teamNumber <= MaxTeamNumber ? League.TeamCityNames[teamNumber] : std::string();
 }
 
 }  // namespace gv

@@ -1,7 +1,7 @@
 #pragma once
-// What the schedule needs from the league-wide team tables. Until those tables are part of
-// the program state, the schedule asks them through this lookup; its default answers that
-// every team number 1 to 192 is in use.
+// What the schedule needs from the league-wide team tables: the schedule asks them through
+// this lookup, whose default reads the league's city names (League.TeamCityNames) as the
+// league load left them; tests may script it.
 #include <string>
 
 namespace gv {

@@ -22,6 +22,12 @@ struct SessionState {
   int ImportingTeam = 0;
   OneBased<std::string, 2> CoachType;   // per side: "H" human, "C" computer
   bool ModelLeagueWindowShown = false;  // the model-league window (FBMODEL) is open
+  // Windows during which the league load only rebuilds its name tables; the windows set
+  // these while they are shown.
+  bool GameTeamsWindowShown = false;     // the team-choice window (FbGameTeams)
+  bool ImportPlayerWindowShown = false;  // the player-import window (FbImportPlayer)
+  bool ImportTeamWindowShown = false;    // the team-import window (IMPORTTEAMFORM)
+  bool DataToolsWindowShown = false;     // the data-tools window (FBTamselsToolForm)
 };
 
 extern SessionState Session;

@@ -3,6 +3,10 @@
 #include <system_error>
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/Parks.h"
+#include "league/ProgramSettings.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
@@ -38,6 +42,15 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   WriteShutdownMarker("Open");
   SeedRandomFromClock();
   LoadRecentFolderList();
+  OpenActiveLeague();
+}
+
+void OpenActiveLeague() {
+  InitializeProgramSettings();
+  EnsureDivisionFile();
+  LoadLeagueRules();
+  LoadParksFile();
+  LoadLeague();
 }
 
 void FinishProgram() { WriteShutdownMarker("Closed"); }

@@ -9,9 +9,13 @@ namespace gv {
 // every shipped file that is missing there is copied in; files already there are kept.
 void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 
-// Sets up the data tree and the active league folder, seeds the dice from the clock and
-// marks the run as open.
+// Sets up the data tree and the active league folder, seeds the dice from the clock, marks
+// the run as open and opens the active league (OpenActiveLeague).
 void StartProgram(const std::filesystem::path& shippedResources);
+
+// What the main window loads when the program starts, in this order: the program settings,
+// the division names, the league rules, the stadiums and the league itself.
+void OpenActiveLeague();
 
 // Writes the clean-shutdown marker "Football-Status" in the root of the current drive.
 void WriteShutdownMarker(const std::string& state);

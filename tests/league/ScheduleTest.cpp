@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/ScheduleLinks.h"
 #include "platform/Paths.h"
@@ -41,10 +42,12 @@ ScheduleGameDetail Detail(const std::string& star) {
   return d;
 }
 
-// A league folder on drive C: and the program folder, with another folder current.
+// A league folder on drive C: whose every team number is in use, and the program folder,
+// with another folder current.
 class ScheduleFiles : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = "City " + std::to_string(t);
     MakeFolder("C:\\.gridvane");
     MakeFolder("C:\\league");
     MakeFolder("C:\\elsewhere");
@@ -284,6 +287,14 @@ TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAreMarkedInMemoryOnly) {
   EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
   for (long i = 2; i <= 5; ++i) EXPECT_EQ(Schedule.ScheduleGames[i].Status, "E") << "game " << i;
   EXPECT_EQ(Sked(), file);
+}
+
+TEST_F(ScheduleFiles, TeamsInUseAreThoseTheLeagueHasCityNamesFor) {
+  League.TeamCityNames[9].clear();
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 9, 2))));
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
+  EXPECT_EQ(Schedule.ScheduleGames[2].Status, "E");
 }
 
 TEST_F(ScheduleFiles, ALaterLoadLeavesNoGameOfAnEarlierScheduleBehind) {

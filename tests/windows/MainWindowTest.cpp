@@ -17,10 +17,12 @@ std::string Marker() { return test::ReadHostFile("Football-Status"); }
 
 TEST(ProgramStart, TitledWindowWhileTheMarkerSaysOpenAndClosedAfterExit) {
   const auto shipped = test::DriveC() / "shipped";
-  test::WriteHostFile("shipped/FBPARKS", "parks");
+  // A shipped file the start does not load, so it stays as copied (the stadium file is
+  // brought up to date when the league opens).
+  test::WriteHostFile("shipped/Manual.txt", "manual");
   StartProgram(shipped);
   EXPECT_EQ(Marker(), "\"Open\"\r\n");
-  EXPECT_EQ(test::ReadHostFile(".gridvane/FBPARKS"), "parks");
+  EXPECT_EQ(test::ReadHostFile(".gridvane/Manual.txt"), "manual");
   EXPECT_TRUE(std::filesystem::is_directory(test::DriveC() / "tolvenmark-data/football/Seasons"));
 
   MAINMENU window;

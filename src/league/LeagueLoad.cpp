@@ -1,0 +1,538 @@
+#include "league/LeagueLoad.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "league/CoachFiles.h"
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "league/LeagueLoadServices.h"
+#include "league/LeagueRules.h"
+#include "league/PlayerRecords.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/QuotedItems.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "reports/TeamPassRate.h"
+
+namespace gv {
+
+LeagueTablesState LeagueTables;
+
+namespace {
+
+// The game-plan marker of the dashboard's coach-kind reset, and the team miscellany marker
+// of the neutral draft priorities.
+constexpr const char* CoachKindResetMarker = "M";
+constexpr uint8_t DraftPrioritiesSetMarker = 99;
+constexpr uint8_t NeutralDraftPriority = 5;
+// A roster file shorter than this holds no player's ratings record.
+constexpr int64_t SmallestRosterWithRatings = 500;
+constexpr int FreeAgentTeamNumber = 255;
+
+// A team number is in use when its city name is not blank.
+bool InUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+// ---- City names and team records ----------------------------------------------------------
+
+std::vector<uint8_t> BlankCityRecord() { return std::vector<uint8_t>(CityRecord::RecordLength, ' '); }
+
+// False when the file cannot be opened (the league folder does not exist).
+bool LoadCityNames() {
+  for (auto& name : League.TeamCityNames) name.clear();
+  RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
+  if (!city.IsOpen()) return false;
+  if (city.LengthBytes() < SmallestKeptCityFile) {
+    const std::vector<uint8_t> blank = BlankCityRecord();
+    for (int t = 1; t <= MaxTeamNumber; ++t) city.Write(t, blank);
+  }
+  CityRecord record;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    city.ReadRecord(t, record);
+    League.TeamCityNames[t] = Trim(record.LocationName).empty() ? std::string() : RTrim(record.LocationName);
+  }
+  return true;
+}
+
+bool LoadTeamRecords() {
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  if (!teams.IsOpen()) return false;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    teams.ReadRecord(TeamFileRecordNumber(t), League.LeagueTeams[t]);
+    LeagueTables.TeamAbbreviations[t] = PadField(League.LeagueTeams[t].Abbreviation, 3);
+  }
+  return true;
+}
+
+void AskToCreateMissingLeagueFolder() {
+  const MsgAnswer answer = ShowMessage("Can't Find " + Folders.LeagueFolder + "!\r\nCreate It Now?",
+                                       "Missing League Folder!", MsgButtons::YesNo, MsgIcon::None);
+  if (answer == MsgAnswer::Yes) {
+    Folders.FolderToMake = Folders.LeagueFolder;
+    MakeFolderQuietly();
+  }
+}
+
+// Windows that only need the name tables of the league, not the rest of the load.
+bool NameTablesAreEnough() {
+  return Session.GameTeamsWindowShown || Session.ImportPlayerWindowShown || Session.ModelLeagueWindowShown || Session.ImportTeamWindowShown ||
+         Session.DataToolsWindowShown || Session.ImportingTeam == 1;
+}
+
+// ---- Team-statistics grids ----------------------------------------------------------------
+
+// One side of a team record's season figures: the team's own or its opponents'.
+struct SideFigures {
+  int16_t& RushAttempts;
+  int16_t& RushYards;
+  int16_t& RushTouchdowns;
+  int16_t& PassAttempts;
+  int16_t& PassCompletions;
+  int16_t& PassYards;
+  int16_t& SackYardsLost;
+  int16_t& InterceptionsThrown;
+  int16_t& PassTouchdowns;
+  int16_t& TimesSacked;
+  int16_t& ThirdDownConversions;
+  int16_t& ThirdDownAttempts;
+  int16_t& FumblesLost;
+  int16_t& Points;
+};
+
+SideFigures OwnFigures(TeamRecord& r) {
+  return {r.RushAttempts,     r.RushYards,           r.RushTouchdowns,       r.PassAttempts,
+          r.PassCompletions,  r.PassYards,           r.SackYardsLost,        r.InterceptionsThrown,
+          r.PassTouchdowns,   r.TimesSacked,         r.ThirdDownConversions, r.ThirdDownAttempts,
+          r.Fumbles,          r.PointsFor};
+}
+
+SideFigures OpponentFigures(TeamRecord& r) {
+  return {r.RushAttemptsOpp,     r.RushYardsOpp,           r.RushTouchdownsOpp,       r.PassAttemptsOpp,
+          r.PassCompletionsOpp,  r.PassYardsOpp,           r.SackYardsLostOpp,        r.InterceptionsThrownOpp,
+          r.PassTouchdownsOpp,   r.TimesSackedOpp,         r.ThirdDownConversionsOpp, r.ThirdDownAttemptsOpp,
+          r.FumblesOpp,          r.PointsAgainst};
+}
+
+double Ratio(double part, double whole) { return whole == 0 ? 0.0 : part / whole; }
+std::string Count(long long n) { return std::to_string(n); }
+std::string Tenths(double x) { return Format(x, "#0.0"); }
+std::string WideTenths(double x) { return Format(x, "##0.0"); }
+
+void ResetGrid(GridData& grid) {
+  grid.SetCols(TeamStatGridCols);
+  grid.SetRows(1);
+  grid.SetColWidth(0, 500);
+}
+
+// Appends a row for team t; the columns from 17 on are written only when `withLateColumns`.
+void AddGridRow(GridData& grid, int t, SideFigures f, bool withLateColumns) {
+  const int row = grid.Rows();
+  grid.SetRows(row + 1);
+  const TeamRecord& team = League.LeagueTeams[t];
+  const int games = LeagueTables.LeagueTeamGames[t];
+  const int netPassYards = f.PassYards - f.SackYardsLost;
+  const int attempts = f.PassAttempts;
+
+  grid.SetText(row, 0, team.LocationName);
+  grid.SetText(row, 1, Count(f.RushAttempts));
+  grid.SetText(row, 2, Count(f.RushYards));
+  grid.SetText(row, 3, Tenths(Ratio(f.RushYards, f.RushAttempts)));
+  grid.SetText(row, 4, Count(f.RushTouchdowns));
+  grid.SetText(row, 5, Count(attempts));
+  grid.SetText(row, 6, Count(f.PassCompletions));
+  grid.SetText(row, 7, Tenths(Ratio(f.PassCompletions, attempts) * 100));
+  grid.SetText(row, 8, Count(netPassYards));
+  grid.SetText(row, 9, Tenths(Ratio(netPassYards, attempts)));
+  grid.SetText(row, 10, Count(f.InterceptionsThrown));
+  grid.SetText(row, 11, Tenths(Ratio(f.InterceptionsThrown, attempts) * 100));
+  grid.SetText(row, 12, Count(f.PassTouchdowns));
+  grid.SetText(row, 13, Tenths(Ratio(f.PassTouchdowns, attempts) * 100));
+  grid.SetText(row, 14,
+               WideTenths(TeamPassRate(attempts, f.PassCompletions, f.InterceptionsThrown, f.PassTouchdowns, f.PassYards)));
+  grid.SetText(row, 15, WideTenths(Ratio(f.RushYards, games)));
+  grid.SetText(row, 16, WideTenths(Ratio(netPassYards, games)));
+  if (!withLateColumns) return;
+
+  const int totalYards = f.RushYards + netPassYards;
+  grid.SetText(row, 17, WideTenths(Ratio(totalYards, games)));
+  // An absurd attempt count is dropped from the play count, in the league table too.
+  if (f.PassAttempts > 3000) {
+    f.PassAttempts = 0;
+    f.TimesSacked = 0;
+  }
+  const int plays = f.RushAttempts + f.PassAttempts + f.TimesSacked;
+  grid.SetText(row, 18, Tenths(plays < 1 ? 0.0 : static_cast<double>(totalYards) / plays));
+  grid.SetText(row, 21, Tenths(Ratio(f.ThirdDownConversions, f.ThirdDownAttempts) * 100));
+  grid.SetText(row, 22, Tenths(Ratio(f.FumblesLost, games)));
+  grid.SetText(row, 23, Tenths(Ratio(f.Points, games)));
+  grid.SetText(row, 24, Count(t));
+}
+
+void NoteSeasonYear(const TeamRecord& team) {
+  int& common = LeagueTables.LeagueCommonSeasonYear;
+  if (common == -99) return;
+  if (common == 0) {
+    common = team.SeasonYear;
+  } else if (team.SeasonYear != common) {
+    common = -99;
+  }
+  if (team.TeamType != "P") common = -99;
+}
+
+void BuildOffenseGrid() {
+  GridData& grid = LeagueTables.OffGrid;
+  ResetGrid(grid);
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    LeagueTables.LeagueTeamGames[t] = 0;
+    if (!InUse(t)) continue;
+    TeamRecord& team = League.LeagueTeams[t];
+    NoteSeasonYear(team);
+    const int games = team.Wins + team.Losses + team.Ties;
+    LeagueTables.LeagueTeamGames[t] = games > 50 ? 0 : games;
+    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYards < 10000) {
+      AddGridRow(grid, t, OwnFigures(team), true);
+    }
+  }
+}
+
+void BuildDefenseGrid() {
+  GridData& grid = LeagueTables.DefGrid;
+  ResetGrid(grid);
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!InUse(t)) continue;
+    TeamRecord& team = League.LeagueTeams[t];
+    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYardsOpp >= 0 && team.TimesSackedOpp < 7000) {
+      AddGridRow(grid, t, OpponentFigures(team), team.PassYardsOpp < 10001);
+    }
+  }
+}
+
+// ---- One-time upgrades --------------------------------------------------------------------
+
+// Game plans, team records into slot 1 and team miscellany; returns the draft teams counted.
+int UpgradeTeamPlansAndMiscellany() {
+  int draftTeams = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!InUse(t)) continue;
+    TeamGamePlan& plan = League.GamePlans[t];
+    ReadGamePlan(t, plan);
+    if (plan.CoachFlagMarker != CoachKindResetMarker) {
+      plan.CoachFlagMarker = CoachKindResetMarker;
+      plan.DashboardComputerCoach = 0;
+      WriteGamePlan(t, plan);
+    }
+    ReadSlotTeamRecord(t, 1);
+    ReadTeamMiscRecord(t);
+    if (League.SlotTeam[1].TeamType == "D") ++draftTeams;
+    TeamMisc& misc = League.TeamMiscRecords[t];
+    if (misc.DraftPrioritiesMarker != DraftPrioritiesSetMarker) {
+      misc.DraftPrioritiesMarker = DraftPrioritiesSetMarker;
+      for (auto& priority : misc.DraftPriorities) priority = NeutralDraftPriority;
+      WriteTeamMiscRecord(t);
+    }
+  }
+  return draftTeams;
+}
+
+// Loads and saves, through slot 1, every team whose roster still holds old-scale ratings.
+void ConvertOldRosters() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!InUse(t)) continue;
+    int64_t length = 0;
+    int16_t marker = 0;
+    {
+      RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+      length = roster.LengthBytes();
+      if (length > SmallestRosterWithRatings) {
+        PlayerRatings firstPlayer;
+        roster.ReadRecord(static_cast<int>(PlayerRecordKind::Ratings), firstPlayer);
+        marker = firstPlayer.RatingsConvertedMarker;
+      }
+    }
+    if (marker == RatingsConvertedValue || length <= SmallestRosterWithRatings || Session.RawModelLoad == "Y") continue;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    LeagueLoadHooks.LoadTeam();
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    LeagueLoadHooks.SaveTeam();
+  }
+}
+
+bool IsOffensiveLineman(const PlayerIdentity& id) {
+  static constexpr std::array<std::string_view, 7> Line{"C", "G", "T", "C-G", "C-T", "OL", "G-T"};
+  const std::string position = Trim(id.OffensePosition);
+  return std::find(Line.begin(), Line.end(), position) != Line.end();
+}
+
+bool HasDefensivePosition(const PlayerIdentity& id) { return !Trim(id.DefensePosition).empty(); }
+
+int64_t AgentRecord(int agent, PlayerRecordKind kind) {
+  return int64_t{agent} * AgentRecords - AgentRecords + static_cast<int>(kind);
+}
+
+bool AgentNeedsConversion(const PlayerIdentity& id, const PlayerRatings& r) {
+  if (r.RatingsConvertedMarker != RatingsConvertedValue || r.RunDefense > 11 || r.PassDefense > 13 ||
+      r.RunBlocking > 12) {
+    return true;
+  }
+  if (HasDefensivePosition(id) && r.OverallDefense < 3) return true;
+  return IsOffensiveLineman(id) && (r.RunBlocking < 3 || r.PassBlocking < 3);
+}
+
+// Whether an agent's old base values can give ratings at all.
+bool AgentCanBeConverted(const PlayerIdentity& id, const PlayerSeasonStats& real) {
+  if (real.SeasonYearOffset > 155) return false;
+  if (HasDefensivePosition(id) && id.RunDefenseBase == 0 && id.PassDefenseBase == 0 && id.PassRushBase == 0) {
+    return false;
+  }
+  return !(IsOffensiveLineman(id) && (id.PassBlockingBase < 3 || id.RunBlockingBase < 3));
+}
+
+// The free agents' ratings: when any agent is not on the current scale, every agent that can
+// be is converted through slot 1, roster slot 1, and written back in place.
+void ConvertFreeAgents() {
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  LeagueTables.AgentCount = static_cast<int>(RecordsInLength(agents.LengthBytes(), AgentRecords * PlayerRecordLength, 0.9));
+  const int count = LeagueTables.AgentCount;
+  if (count == 0) return;
+
+  bool needed = false;
+  {
+    PlayerIdentity id;
+    PlayerRatings ratings;
+    for (int k = 1; k <= count && !needed; ++k) {
+      agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
+      agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
+      needed = AgentNeedsConversion(id, ratings);
+    }
+  }
+  if (!needed) return;
+
+  PlayerIdentity& id = League.SlotPlayerIds[1][1];
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][1];
+  PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][1][1];
+  PlayerExtraStats& extra = League.SlotPlayerExtraStats[ReplayStatSet][1][1];
+  PlayerStatArrays& arrays = League.SlotPlayerStatArrays[ReplayStatSet][1][1];
+  PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
+  PlayerTraits& traits = League.SlotPlayerTraits[1][1];
+  for (int k = 1; k <= count; ++k) {
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::RealStats), real);
+    if (!AgentCanBeConverted(id, real)) continue;
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::ReplayStats), replay);
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::ExtraStats), extra);
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::StatArrays), arrays);
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
+    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Traits), traits);
+
+    Session.RawModelLoad = "N";
+    League.CurrentTeamNumber = FreeAgentTeamNumber;
+    League.CurrentPlayerIndex = 1;
+    League.CurrentTeamSlot = 1;
+    League.TeamPassAttemptSum = 0;
+    Session.RatingsConversionRunning = 1;
+    LeagueLoadHooks.ConvertPlayerRatings();
+    Session.RatingsConversionRunning = 0;
+    ratings.RatingsConvertedMarker = RatingsConvertedValue;
+    if (ratings.RunDefense > 11 || ratings.PassDefense > 12 || ratings.PassRush > 11) {
+      ratings.RunDefense = 0;
+      ratings.PassRush = 0;
+      ratings.PassDefense = 0;
+      ratings.RunBlocking = 0;
+      ratings.PassBlocking = 0;
+    }
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::RealStats), real);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::ReplayStats), replay);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::ExtraStats), extra);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::StatArrays), arrays);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
+    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Traits), traits);
+  }
+}
+
+// ---- Division file ------------------------------------------------------------------------
+
+const std::vector<std::string>& DefaultDivisionNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n{"East", "Central", "West", "East", "Central", "West"};
+    n.resize(DivisionCount);
+    return n;
+  }();
+  return names;
+}
+
+std::string DivisionFileText() {
+  std::string text;
+  for (const std::string& name : LeagueTables.DivisionNames) text += QuotedLine({name});
+  return text;
+}
+
+void BackToProgramFolder() { ChDir(Folders.ProgramFolder); }
+
+}  // namespace
+
+// ---- Public procedures --------------------------------------------------------------------
+
+int DivisionOfTeamNumber(int teamNumber) {
+  static constexpr std::array<int, 6> EightTeamBlocks{1, 4, 2, 5, 3, 6};
+  if (teamNumber <= 48) return EightTeamBlocks[static_cast<std::size_t>((teamNumber - 1) / 8)];
+  return (teamNumber - 49) / 12 + 7;
+}
+
+double EraLeagueSizePercentFor(int seasonYear, int draftTeams) {
+  if (draftTeams < 1) return 1;
+  int size = 32;
+  if (seasonYear <= 1959) {
+    size = 12;
+  } else if (seasonYear <= 1965) {
+    size = 14;
+  } else if (seasonYear <= 1969) {
+    size = 16;
+  } else if (seasonYear <= 1975) {
+    size = 26;
+  } else if (seasonYear <= 1994) {
+    size = 28;
+  } else if (seasonYear <= 1998) {
+    size = 30;
+  }
+  return std::clamp(static_cast<double>(size) / draftTeams * 100.0, 25.0, 100.0);
+}
+
+std::string TeamDisplayName(const std::string& locationName) {
+  std::string name = Trim(locationName);
+  // A "year city" name cut at the record's 15 characters gets its ending back.
+  if (name.size() == 15 && Val(name) > 1000) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> Endings{
+        {{"ele", "s"}, {"lph", "ia"}, {"nci", "sco"}, {"Cit", "y"}, {"vil", "le"}}};
+    for (const auto& [cut, rest] : Endings) {
+      if (Right(name, 3) == cut) {
+        name += rest;
+        break;
+      }
+    }
+    if (Right(name, 10) == "N. England") {
+      name = Left(name, 5) + "New England";
+    } else if (Right(name, 10) == "N. Orleans") {
+      name = Left(name, 5) + "New Orleans";
+    }
+  }
+  return PadField(name, 18);
+}
+
+void BuildTeamNameList() {
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  TeamRecord record;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    LeagueTables.TeamNameList[t].clear();
+    if (!InUse(t)) continue;
+    teams.ReadRecord(TeamFileRecordNumber(t), record);
+    LeagueTables.TeamNameList[t] = TeamDisplayName(record.LocationName);
+  }
+}
+
+void LoadLeague() {
+  if (Session.GameSessionActive == "Y") return;
+
+  std::string& folder = Folders.LeagueFolder;
+  if (Trim(folder).size() < 5) {
+    folder = CurDir();
+    if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
+  }
+  NormalizeLeagueFolderPath();
+
+  for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
+
+  if (!LoadCityNames() || !LoadTeamRecords()) {
+    AskToCreateMissingLeagueFolder();
+    return;
+  }
+  BuildTeamNameList();
+  if (NameTablesAreEnough()) return;
+
+  LeagueTables.LeagueCommonSeasonYear = 0;
+  BuildOffenseGrid();
+  BuildDefenseGrid();
+  Session.GameSessionActive = "N";
+
+  const int draftTeams = UpgradeTeamPlansAndMiscellany();
+  LeagueTables.EraLeagueSizePercent = 1;
+  if (draftTeams >= 1) {
+    // Slot 1 holds the record of the highest-numbered team in use.
+    LeagueTables.EraLeagueSizePercent = EraLeagueSizePercentFor(League.SlotTeam[1].SeasonYear, draftTeams);
+  }
+  ConvertOldRosters();
+  ConvertFreeAgents();
+}
+
+bool SaveCityFile() {
+  RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
+  if (!city.IsOpen()) return false;
+  CityRecord record;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    League.TeamCityNames[t] = RTrim(League.TeamCityNames[t]);
+    record.LocationName = League.TeamCityNames[t];
+    std::vector<uint8_t> bytes = BlankCityRecord();
+    EncodeRecord(record, bytes.data());
+    city.Write(t, bytes);
+  }
+  return !city.WriteFailed();
+}
+
+void EnsureDivisionFile() {
+  if (!ChDir(Folders.LeagueFolder)) {
+    BackToProgramFolder();
+    return;
+  }
+  const std::string path = LeagueFilePath(DivisionFileName);
+  // The defaults go on a line of their own, even after a last line without its line end.
+  const std::string before = ReadFileBytes(path).value_or("");
+  const std::string lineStart = before.empty() || before.back() == '\n' ? "" : "\r\n";
+  if (AppendFileBytes(path, lineStart + QuotedLine(DefaultDivisionNames()))) {
+    const std::vector<std::string> items = ReadQuotedItems(path);
+    for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d) {
+      LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
+    }
+    WriteFileBytes(path, DivisionFileText());
+  }
+  BackToProgramFolder();
+}
+
+void SaveDivisionFile() {
+  if (ChDir(Folders.LeagueFolder)) WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText());
+  BackToProgramFolder();
+}
+
+void DeleteFileUnderTenBytes() {
+  LeagueTables.CheckedFileFound = 1;
+  const std::string path = LeagueTables.CheckedFileFolder + LeagueTables.CheckedFileName;
+  if (!AppendFileBytes(path, "")) {
+    LeagueTables.CheckedFileFound = 0;
+    return;
+  }
+  if (FileLength(path) > 9) return;
+  LeagueTables.CheckedFileFound = 0;
+  DeleteFile(path);
+}
+
+void WarnLeagueFileChange() {
+  LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes);
+  if (LeagueRules.RosterWarningEdition == EditionYear) return;
+  LeagueRules.RosterWarningEdition = EditionYear;
+  SaveLeagueRules();
+  const MsgAnswer answer = ShowMessage(
+      "Warning! Making league roster changes may impact exporting and importing league files to and from a "
+      "league commissioner!\r\n\r\nContinue?",
+      "Warning: League File Change Impact!", MsgButtons::YesNo, MsgIcon::Critical);
+  LeagueTables.MessageBoxAnswer = static_cast<int>(answer);
+}
+
+}  // namespace gv

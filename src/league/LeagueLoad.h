@@ -1,0 +1,97 @@
+#pragma once
+// Opening the active league: the city file ("CITY"), every team's record ("TEAMS"), the
+// division names ("DIVISION"), the league-wide tables built from them and the two hidden
+// team-statistics grids the main screen ranks teams by. The load also brings game plans,
+// team miscellany records, rosters and free agents up to date once (each writes its marker).
+//
+// The tables by team number that also serve the team slots (TeamCityNames, LeagueTeams,
+// TeamMiscRecords, GamePlans) live in League; the rest of what the load fills is here.
+#include <string>
+
+#include "league/LeagueState.h"
+#include "platform/Grid.h"
+#include "platform/OneBased.h"
+#include "platform/RecordCodec.h"
+
+namespace gv {
+
+inline constexpr const char* CityFileName = "CITY";
+inline constexpr const char* DivisionFileName = "DIVISION";
+inline constexpr const char* AgentsFileName = "AGENTS";
+inline constexpr int DivisionCount = 18;
+// A CITY file shorter than this (fewer than 50 records) is replaced by a blank one.
+inline constexpr int SmallestKeptCityFile = 750;
+// PlayerRatings.RatingsConvertedMarker once a player's ratings are on the current scale.
+inline constexpr int16_t RatingsConvertedValue = 32033;
+// Records of one free agent in "AGENTS": the roster order without the usage record.
+inline constexpr int AgentRecords = 7;
+// Columns of the team-statistics grids: 0 the location name ... 24 the team number.
+inline constexpr int TeamStatGridCols = 25;
+
+// "CITY", record = team number: the team's location name; all blanks = number not in use.
+struct CityRecord {
+  static constexpr int RecordLength = 15;
+  std::string LocationName;
+};
+
+template <class IO>
+void Fields(IO& io, CityRecord& r) {
+  io.Text(0, 15, r.LocationName);
+}
+
+struct LeagueTablesState {
+  ByTeam<std::string> TeamAbbreviations;  // 3 characters, blank-padded
+  ByTeam<std::string> TeamNameList;       // display name, 18 characters; empty when not in use
+  ByTeam<int> TeamDivision;               // 1..18, fixed by team-number block
+  ByTeam<int> LeagueTeamGames;            // wins + losses + ties; 0 when above 50
+  // 0 no team seen yet; the season year every team in use shares when all of them are pro
+  // teams ("P") of that year; -99 otherwise.
+  int LeagueCommonSeasonYear = 0;
+  // Era league size / draft teams x 100, 25..100; 1 when the league has no draft team.
+  double EraLeagueSizePercent = 1;
+  int AgentCount = 0;  // free agents in "AGENTS"
+  OneBased<std::string, DivisionCount> DivisionNames;
+  int MessageBoxAnswer = 0;  // the last answer of WarnLeagueFileChange (6 yes, 7 no)
+  // The main window's hidden team-statistics grids: the team's own figures (OffGrid) and its
+  // opponents' (DefGrid); one header row, then one row per listed team in team-number order.
+  GridData OffGrid{1, TeamStatGridCols};
+  GridData DefGrid{1, TeamStatGridCols};
+  // The picture-file probe: input folder and name, output 1 found / 0 missing.
+  std::string CheckedFileFolder;
+  std::string CheckedFileName;
+  int CheckedFileFound = 0;
+};
+
+extern LeagueTablesState LeagueTables;
+
+// Loads the active league folder into the shared tables and applies the one-time upgrades.
+// Does nothing while a game session is active. A league folder that cannot be opened makes
+// the user choose whether to create it; the load ends there either way.
+void LoadLeague();
+// Rebuilds TeamNameList from "TEAMS" for every team number in use.
+void BuildTeamNameList();
+// Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of
+// "CITY". False when the file could not be written.
+bool SaveCityFile();
+// Makes "DIVISION" hold at least 18 names (completing it from the default names), loads
+// DivisionNames and rewrites the file one name a line. File errors are ignored.
+void EnsureDivisionFile();
+// Writes DivisionNames 1 to 18 to "DIVISION", one quoted name a line. File errors are ignored.
+void SaveDivisionFile();
+// The picture-file probe: CheckedFileFound = 1 when CheckedFileFolder + CheckedFileName holds
+// more than 9 bytes; a file of 0 to 9 bytes (or one that did not exist) is deleted and 0
+// reported.
+void DeleteFileUnderTenBytes();
+// Asks once per league folder and program edition whether to go on with a roster change;
+// MessageBoxAnswer is 6 (go on) when the question is not asked.
+void WarnLeagueFileChange();
+
+// The division of a team number (1..192) by its block.
+int DivisionOfTeamNumber(int teamNumber);
+// The era league size factor for the league's draft teams, by the season year.
+double EraLeagueSizePercentFor(int seasonYear, int draftTeams);
+// A team's display name from its location name, with the cut-off endings of a 15-character
+// "year city" name repaired, blank-padded and cut to 18 characters.
+std::string TeamDisplayName(const std::string& locationName);
+
+}  // namespace gv

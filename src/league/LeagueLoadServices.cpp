@@ -1,0 +1,13 @@
+#include "league/LeagueLoadServices.h"
+
+#include "league/TeamLoad.h"
+
+namespace gv {
+
+LeagueLoadServices LeagueLoadHooks;
+
+void DefaultConvertPlayerRatings() {}
+
+LeagueLoadServices::LeagueLoadServices() : LoadTeam(gv::LoadTeam), SaveTeam(gv::SaveTeam) {}
+
+}  // namespace gv

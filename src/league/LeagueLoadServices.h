@@ -1,0 +1,28 @@
+#pragma once
+// What the league load needs from other parts of the program: the team load and save that
+// convert a roster's ratings once, and the rating conversion of one player that the
+// free-agent pass runs. Each entry has a plain default; the owners install their own, and
+// tests script them to see what the load asks for.
+#include <functional>
+
+namespace gv {
+
+// Converts the older rating fields of the player in roster slot CurrentPlayerIndex of team
+// slot CurrentTeamSlot (identity base values and statistics, loaded by the caller) into the
+// current ratings; reads CurrentTeamNumber (255 = a free agent) and TeamPassAttemptSum.
+// The caller stores the converted marker and writes the records back.
+// Default until the player-editing rating conversion is built: leaves the ratings as loaded.
+void DefaultConvertPlayerRatings();
+
+struct LeagueLoadServices {
+  std::function<void()> ConvertPlayerRatings = DefaultConvertPlayerRatings;
+  // LoadTeam and SaveTeam on the selectors (CurrentTeamNumber, CurrentTeamSlot and
+  // SlotTeamNumber of the slot); the defaults are the program's own.
+  std::function<void()> LoadTeam;
+  std::function<void()> SaveTeam;
+  LeagueLoadServices();
+};
+
+extern LeagueLoadServices LeagueLoadHooks;
+
+}  // namespace gv
