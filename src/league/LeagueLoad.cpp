@@ -314,7 +314,9 @@ void ConvertFreeAgents() {
       needed = AgentNeedsConversion(id, ratings);
     }
   }
-  if (!needed) return;
+  // Without the rating conversion nothing is rewritten: marking the agents converted
+  // would keep them on the old scale for good.
+  if (!needed || !LeagueLoadHooks.ConvertPlayerRatings) return;
 
   PlayerIdentity& id = League.SlotPlayerIds[1][1];
   PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][1];

@@ -6,7 +6,6 @@ namespace gv {
 
 LeagueLoadServices LeagueLoadHooks;
 
-void DefaultConvertPlayerRatings() {}
 
 LeagueLoadServices::LeagueLoadServices() : LoadTeam(gv::LoadTeam), SaveTeam(gv::SaveTeam) {}
 

@@ -11,11 +11,10 @@ namespace gv {
 // slot CurrentTeamSlot (identity base values and statistics, loaded by the caller) into the
 // current ratings; reads CurrentTeamNumber (255 = a free agent) and TeamPassAttemptSum.
 // The caller stores the converted marker and writes the records back.
-// Default until the player-editing rating conversion is built: leaves the ratings as loaded.
-void DefaultConvertPlayerRatings();
-
+// Empty until the player-editing rating conversion is built; while it is empty the league
+// load leaves the free agents' files as they are.
 struct LeagueLoadServices {
-  std::function<void()> ConvertPlayerRatings = DefaultConvertPlayerRatings;
+  std::function<void()> ConvertPlayerRatings;
   // LoadTeam and SaveTeam on the selectors (CurrentTeamNumber, CurrentTeamSlot and
   // SlotTeamNumber of the slot); the defaults are the program's own.
   std::function<void()> LoadTeam;

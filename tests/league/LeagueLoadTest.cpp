@@ -667,6 +667,17 @@ TEST_F(FreeAgentTest, AgentsOnTheCurrentScaleAreLeftAlone) {
   EXPECT_EQ(HostFile("AGENTS"), before);
 }
 
+TEST_F(FreeAgentTest, WithoutTheRatingConversionNoAgentIsMarkedConverted) {
+  Agent oldScale;
+  oldScale.marker = 0;
+  PutAgents({oldScale, Agent{}});
+  const std::string before = HostFile("AGENTS");
+  LeagueLoadHooks.ConvertPlayerRatings = nullptr;
+  LoadLeague();
+  EXPECT_EQ(LeagueTables.AgentCount, 2);
+  EXPECT_EQ(HostFile("AGENTS"), before);
+}
+
 TEST_F(FreeAgentTest, OneAgentOffTheScaleHasEveryConvertibleAgentConvertedInPlace) {
   struct Case {
     const char* what;
