@@ -241,7 +241,10 @@ int UpgradeTeamPlansAndMiscellany() {
 }
 
 // Loads and saves, through slot 1, every team whose roster still holds old-scale ratings.
+// The team load does the conversion; while the rating conversion is missing the rosters are
+// left as they are, so that none is rewritten without it.
 void ConvertOldRosters() {
+  if (!LeagueLoadHooks.ConvertPlayerRatings) return;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
     int64_t length = 0;

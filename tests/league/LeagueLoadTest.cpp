@@ -542,6 +542,7 @@ class RosterConversionTest : public LeagueLoadTest {
     LeagueLoadTest::SetUp();
     LeagueLoadHooks.LoadTeam = [this] { Record("load"); };
     LeagueLoadHooks.SaveTeam = [this] { Record("save"); };
+    LeagueLoadHooks.ConvertPlayerRatings = [] {};
   }
   void Record(const std::string& what) {
     calls.push_back({what, League.CurrentTeamNumber, League.CurrentTeamSlot, League.SlotTeamNumber[1]});
@@ -568,6 +569,14 @@ TEST_F(RosterConversionTest, RostersNotYetConvertedAreLoadedAndSavedThroughSlotO
   League.CurrentTeamSlot = 3;
   LoadLeague();
   EXPECT_EQ(calls, (std::vector<Call>{{"load", 3, 1, 3}, {"save", 3, 1, 3}, {"load", 6, 1, 6}, {"save", 6, 1, 6}}));
+}
+
+TEST_F(RosterConversionTest, NoRosterIsRewrittenWithoutTheRatingConversion) {
+  PutLeague({{3, {"Old"}}});
+  PutRoster(3, 800, 0);
+  LeagueLoadHooks.ConvertPlayerRatings = nullptr;
+  LoadLeague();
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(RosterConversionTest, ARawModelLoadConvertsNoRoster) {
