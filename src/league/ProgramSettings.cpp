@@ -3,6 +3,7 @@
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/Formations.h"
 #include "league/SettingsHooks.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"

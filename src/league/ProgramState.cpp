@@ -4,6 +4,7 @@
 
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
+#include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "league/Parks.h"
@@ -34,6 +35,7 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
+  ResetInPlace(Formations);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

@@ -18,6 +18,4 @@ void DefaultSounds() {}
 
 void LoadFictionNameLists() {}
 
-void InitFormationTables() {}
-
 }  // namespace gv

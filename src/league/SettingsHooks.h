@@ -30,10 +30,6 @@ void DefaultSounds();
 // Default until the fictional-player lists are built: does nothing.
 void LoadFictionNameLists();
 
-// Builds the formation tables the lineups are made from.
-// Default until the formation tables are built: does nothing.
-void InitFormationTables();
-
 // The size of the screen the windows are shown on, in twips (15 twips a pixel at 96 dpi).
 // The windows layer writes the real size at start-up; until then (and without a display)
 // a 1920 x 1080 screen is assumed.
