@@ -52,6 +52,10 @@ struct LeagueState {
   int CurrentPlayerIndex = 0;  // 1..100: the roster slot the per-player routines work on
   int CurrentStatSet = 0;      // 1..3: the statistics set the per-set routines work on
 
+  // 1 when lineups were just generated from scratch, so the formation renumbering of the
+  // next team load must not shift the players' positions; that renumbering clears it.
+  int FreshLineupsFlag = 0;
+
   // ---- By team slot ----
   BySlot<int16_t> SlotTeamNumber;  // team number loaded in the slot
   BySlot<TeamRecord> SlotTeam;

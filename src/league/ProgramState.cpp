@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/EraTable.h"
+#include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -13,6 +14,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/LeagueRules.h"
+#include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
@@ -40,6 +42,8 @@ void ResetProgramState() {
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
   ResetInPlace(RulesHooks);
+  ResetInPlace(PlayerSummary);
+  ResetInPlace(FbGenericFootballImages);
 }
 
 }  // namespace gv
