@@ -205,7 +205,7 @@ void UpgradeTeamGamePlan() {
   const std::string type = Trim(team.TeamType);
   const std::string location = Trim(team.LocationName);
 
-  // 1. The plan is programmed again when the team's era changes.
+  // The plan is programmed again when the team's era changes.
   if (type != "D" && season < 2000) {
     const uint8_t era = season <= 1959 ? 179 : 222;
     if (plan.EraCode != era) {
@@ -215,15 +215,15 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 2. A plan naming formations that do not exist is programmed again, and so is every
-  //    plan once for the seasons after 2017.
+  // A plan naming formations that do not exist is programmed again, and so is every plan
+  // once for the seasons after 2017.
   if (!FormationChoicesValid(plan)) plan.DefaultsMarker = 0;
   if (season > 2017 && plan.ReprogrammedMarker != 99) {
     plan.ReprogrammedMarker = 99;
     plan.DefaultsMarker = 0;
   }
 
-  // 3. Programming keeps the team's current formations.
+  // Programming keeps the team's current formations.
   if (plan.DefaultsMarker != 177) {
     plan.DefaultsMarker = 177;
     const uint8_t offense = plan.BaseOffenseFormation;
@@ -239,7 +239,7 @@ void UpgradeTeamGamePlan() {
     WriteGamePlan(t, plan);
   }
 
-  // 4.
+  // More shotgun on late downs and long yardage in the modern game.
   if (plan.ShotgunUpgradeMarker != 99) {
     plan.ShotgunUpgradeMarker = 99;
     if (season > 2009) {
@@ -252,13 +252,12 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 5.
   if (plan.DepthEntriesMarker != 99) {
     plan.DepthEntriesMarker = 99;
     ClearRetiredDefensePositions(s);
   }
 
-  // 6.
+  // Full-house backfield by era.
   if (plan.FullHouseMarker != 99) {
     plan.FullHouseMarker = 99;
     plan.FullHouseBackfield = 0;
@@ -267,7 +266,7 @@ void UpgradeTeamGamePlan() {
     if (season <= 1946 && (location == "Green Bay" || location == "Notre Dame")) plan.FullHouseBackfield = 3;
   }
 
-  // 7. Green Bay's home field of its early decades.
+  // Green Bay's home field of its early decades.
   if (location == "Green Bay" && season > 1924 && season < 1965 && plan.HistoricStadiumMarker != 199) {
     plan.HistoricStadiumMarker = 199;
     if (const int park = LastParkNamed("City Stadium"); park > 0) {
@@ -275,7 +274,7 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 8. Nickel and dime choices follow the front of the first flex defence.
+  // Nickel and dime choices follow the front of the first flex defence.
   if (type != "D" && plan.DefenseChoicesMarker != 99) {
     plan.DefenseChoicesMarker = 99;
     if (plan.DefenseFormationChoices[1] == 2) {
@@ -287,19 +286,17 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 9.
+  // The human coach's fourth-and-long shotgun table starts empty.
   if (plan.ShotgunHumanMarker != 99) {
     plan.ShotgunHumanMarker = 99;
     plan.ShotgunHumanCoach.Fill(0);
   }
 
-  // 10.
   if (plan.RankCoverMarker != 99) {
     plan.RankCoverMarker = 99;
     plan.RankCover = 2;
   }
 
-  // 11.
   if (plan.CoverMinimumsMarker != 99 || plan.CoverTightEndWithCbRatingMinimum > 10 ||
       plan.CoverTightEndWithCbAverageMinimum > 20) {
     plan.CoverMinimumsMarker = 99;
@@ -307,20 +304,19 @@ void UpgradeTeamGamePlan() {
     plan.CoverTightEndWithCbAverageMinimum = 15;
   }
 
-  // 12.
+  // Uniform and coach pictures named after the team and its coach.
   if (plan.UniformNamesMarker != 33) {
     plan.UniformNamesMarker = 33;
     plan.UniformImageFiles[1] = "Uni-Road-" + location + ".jpg";
     plan.UniformImageFiles[2] = "Uni-Home-" + location + ".jpg";
   }
 
-  // 13.
   if (plan.CoachPhotoMarker != 33) {
     plan.CoachPhotoMarker = 33;
     plan.CoachPhotoFile = Trim(team.CoachName) + ".jpg";
   }
 
-  // 14. Flex formations that name no formation get the standard ones.
+  // Flex formations that name no formation get the standard ones.
   if (plan.FlexFormationsMarker != 123 || !FlexFormationsValid(plan)) {
     plan.FlexFormationsMarker = 123;
     plan.RotateFlexOffenses = 0;
@@ -331,7 +327,6 @@ void UpgradeTeamGamePlan() {
     WriteGamePlan(t, plan);
   }
 
-  // 15.
   if (plan.SpecialFormationMarker != 99) {
     plan.SpecialFormationMarker = 99;
     for (uint8_t& f : plan.OffenseSpecialFormation) {
@@ -340,20 +335,19 @@ void UpgradeTeamGamePlan() {
     WriteGamePlan(t, plan);
   }
 
-  // 16.
+  // The defence to switch to against each offensive formation.
   const uint8_t overrideVersion = season < 1960 ? 123 : 22;
   if (plan.FormationOverrideVersion != overrideVersion) {
     plan.FormationOverrideVersion = overrideVersion;
     RebuildFormationOverrides(plan);
   }
 
-  // 17.
   if (plan.OverrideFlagMarker != 177) {
     plan.OverrideFlagMarker = 177;
     plan.ApplyOverrideToHumanCoach = 1;
   }
 
-  // 18. Special-situation formations of the first half.
+  // Special-situation formations of the first half.
   if (plan.SpecialFormationsClippedMarker != 99) {
     plan.SpecialFormationsClippedMarker = 99;
     for (int score = 0; score <= 10; ++score) {
@@ -365,15 +359,14 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 19.
   if (plan.DefenseWeightsMarker != 8) {
     plan.DefenseWeightsMarker = 8;
     OutsideGameSession outside;
     AdjustDefenseCallWeights();
   }
 
-  // 20. Short-yardage situations played from the 4-2 nickel weigh the run call from the
-  //     basic and pass calls.
+  // Short-yardage situations played from the 4-2 nickel weigh the run call from the basic
+  // and pass calls.
   if (plan.GoalLineWeightsMarker != 99) {
     plan.GoalLineWeightsMarker = 99;
     for (int down = 1; down <= 4; ++down) {
@@ -389,11 +382,11 @@ void UpgradeTeamGamePlan() {
     WriteGamePlan(t, plan);
   }
 
-  // 21. Every load.
+  // Every load: current formations that do not exist.
   if (plan.BaseOffenseFormation == 0 || plan.BaseOffenseFormation > 12) plan.BaseOffenseFormation = 1;
   if (plan.BaseDefenseFormation == 0 || plan.BaseDefenseFormation > 15) plan.BaseDefenseFormation = 1;
 
-  // 22.
+  // Free-safety slot of each defensive formation with four backs or more.
   if (plan.FreeSafetyMarker != 123) {
     plan.FreeSafetyMarker = 123;
     for (int f = 1; f <= DefenseFormationCount; ++f) {
@@ -402,14 +395,13 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 23.
   if (plan.OtherTwoBackSetMarker != 99) {
     plan.OtherTwoBackSetMarker = 99;
     plan.OtherTwoBackSetOption.Fill(season <= 1970 ? 0 : season <= 1979 ? 1 : 2);
   }
 
-  // 24. Every load: no stack defence as the third choice of third and fourth down with
-  //     four to eleven yards to go.
+  // Every load: no stack defence as the third choice of third and fourth down with four to
+  // eleven yards to go.
   for (int down = 3; down <= 4; ++down) {
     for (int bucket = 4; bucket <= 5; ++bucket) {
       const int sit = SituationCell(down, bucket);
@@ -418,19 +410,17 @@ void UpgradeTeamGamePlan() {
     }
   }
 
-  // 25. Depth charts and lineups generated once for the plan.
+  // Depth charts and lineups generated once for the plan.
   if (plan.DefaultLineupsMarker != 85) {
     plan.DefaultLineupsMarker = 85;
     GenerateDefaultLineups(t, s);
   }
 
-  // 26.
   if (plan.RunPercentMarker != 66) {
     plan.RunPercentMarker = 66;
     RaiseRunPercentages(plan);
   }
 
-  // 27.
   if (plan.CornerSwapMarker != 99) {
     plan.CornerSwapMarker = 99;
     plan.CbMatch = season < 1970 ? 1 : 0;
@@ -440,36 +430,31 @@ void UpgradeTeamGamePlan() {
     plan.SwapOutsideLinebackersOption.Fill(swap);
   }
 
-  // 28. Every load.
+  // Every load: the five-receiver set is no base formation.
   if (plan.BaseOffenseFormation == 0 || plan.BaseOffenseFormation == 8) plan.BaseOffenseFormation = 1;
 
-  // 29.
   if (plan.DefenseSpecialMarker != 33) {
     plan.DefenseSpecialMarker = 33;
     plan.DefenseSpecialAdjust[SpecialSituationCell(4, 2)] = 1;
   }
 
-  // 30.
   if (plan.NextGameMarker != 22) {
     plan.NextGameMarker = 22;
     plan.NextGameOffenseRun = 5;
     plan.NextGameDefenseRun = 5;
   }
 
-  // 31.
   if (plan.FourthDownMarker != 199) {
     plan.FourthDownMarker = 199;
     DefaultFourthDownTable(plan, season);
   }
 
-  // 32.
   if (plan.QuickDefenseMarker != 15) {
     plan.QuickDefenseMarker = 15;
     OutsideGameSession outside;
     SetDefaultQuickDefenses();
   }
 
-  // 33.
   if (plan.LockShotgunMarker != 99) {
     plan.LockShotgunMarker = 99;
     plan.LockShotgun = season <= 1979 ? 0 : 1;
