@@ -58,6 +58,10 @@ struct LeagueState {
   // a free agent).
   double TeamPassAttemptSum = 0;
 
+  // 1 when lineups were just generated from scratch, so the formation renumbering of the
+  // next team load must not shift the players' positions; that renumbering clears it.
+  int FreshLineupsFlag = 0;
+
   // ---- By team slot ----
   BySlot<int16_t> SlotTeamNumber;  // team number loaded in the slot
   BySlot<TeamRecord> SlotTeam;

@@ -4,6 +4,7 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -16,6 +17,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/LeagueRules.h"
+#include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
@@ -46,6 +48,8 @@ void ResetProgramState() {
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
   ResetInPlace(RulesHooks);
+  ResetInPlace(PlayerSummary);
+  ResetInPlace(FbGenericFootballImages);
 }
 
 }  // namespace gv
