@@ -11,6 +11,7 @@
 #include "league/ScheduleLinks.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
 #include "league/LeagueRules.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
@@ -38,6 +39,7 @@ void ResetProgramState() {
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
   ResetInPlace(RulesHooks);
+  ResetInPlace(TeamLoadObserver);
 }
 
 }  // namespace gv
