@@ -1,10 +1,13 @@
 // Repairs and one-time upgrades of the player records (rules R) and the usage records
 // (rules U) while a team loads. Each function is the place of its rules in the load's order.
-// Only the validity test is built; the other rules are not built yet, so their functions are
+// Built so far: the validity test and the rule that puts the players' lineup positions and
+// special-team roles into the slot (without it a load followed by a save would clear every
+// lineup and role of the team). The other rules are not built yet, so their functions are
 // empty and the records stay as read.
 #include "league/TeamLoadRules.h"
 
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "platform/Texts.h"
 
 namespace gv {

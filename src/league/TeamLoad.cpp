@@ -46,8 +46,13 @@ class TeamLoader {
   // rules on the identity record, the validity test and the rules of its kind.
   void ReadRoster() {
     LeagueState& L = League;
-    // Nothing of the team the slot held before survives in records this load reads.
+    // Nothing of the team the slot held before survives: not in the records, and not in the
+    // lineup positions, which the load takes from the records of the team's players.
     ClearSlotPlayerRecords(s_);
+    for (int p = 1; p <= RosterSize; ++p) {
+      L.DepthCharts[s_][p].Fill(0);
+      L.DefenseDepthCharts[s_][p].Fill(0);
+    }
     const int formatWord = L.SlotTeam[s_].FormatWord;
     RecordFile roster(LeagueFilePath(RosterFileName(t_)), PlayerRecordLength);
     for (int p = 1; p <= RosterSize; ++p) {

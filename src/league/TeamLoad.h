@@ -23,6 +23,8 @@ void LoadTeam();
 // one game closer to health. A file that cannot be written is reported to the user and ends
 // the save, leaving the files written so far new and the rest as they were.
 void SaveTeam();
+// The same save, telling whether every file was written.
+bool SaveTeamFiles();
 
 // Tells the user that a team file could not be written.
 void ReportTeamFileNotWritten(const std::string& fileName);

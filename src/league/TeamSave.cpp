@@ -25,6 +25,11 @@ void ReportTeamFileNotWritten(const std::string& fileName) {
 namespace {
 
 bool InGameSession() { return Session.GameSessionActive == "Y"; }
+
+bool NotWritten(const std::string& fileName) {
+  ReportTeamFileNotWritten(fileName);
+  return false;
+}
 bool InLeagueGame() { return InGameSession() && Session.GameType == "L"; }
 
 bool IsBlank(const std::string& text) { return Trim(text).empty(); }
@@ -168,12 +173,12 @@ bool WriteAlternates(int t, int s) {
 
 }  // namespace
 
-void SaveTeam() {
+bool SaveTeamFiles() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;
   const int s = L.CurrentTeamSlot;
   // 1. Nothing for team 0 (nor for a number or slot no file record stands for).
-  if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
+  if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return true;
   TeamRecord& team = L.SlotTeam[s];
   TeamMisc& misc = L.TeamMiscRecords[t];
   const bool loadedFrom2004 = team.FormatWord == RosterFormat2004;
@@ -186,40 +191,43 @@ void SaveTeam() {
   // 3. Alternate-reality percentages, outside a game or after a team's first game.
   const int gamesPlayed = team.Wins + team.Losses + team.Ties;
   if (LeagueRules.AlternateReality == 1 && (!InGameSession() || gamesPlayed == 1)) {
-    if (!WriteAlternates(t, s)) return ReportTeamFileNotWritten(AlternateFileName);
+    if (!WriteAlternates(t, s)) return NotWritten(AlternateFileName);
   }
 
   // 4.
   RepairOldColorCodes(team);
 
   // 5. to 9. The team's records.
-  if (!WriteSlotTeamRecord(t, s)) return ReportTeamFileNotWritten(TeamsFileName);
+  if (!WriteSlotTeamRecord(t, s)) return NotWritten(TeamsFileName);
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
     if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]))
-      return ReportTeamFileNotWritten(OffenseScoutingFileName);
+      return NotWritten(OffenseScoutingFileName);
   }
   {
     RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
     if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]))
-      return ReportTeamFileNotWritten(DefenseScoutingFileName);
+      return NotWritten(DefenseScoutingFileName);
   }
-  if (!WriteCoachRecord(t, L.CoachRecords[t])) return ReportTeamFileNotWritten("FbCoaches");
+  if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");
   L.GamePlans[t].TeamNumber = static_cast<uint8_t>(t);
-  if (!WriteGamePlan(t, L.GamePlans[t])) return ReportTeamFileNotWritten("FbGameplan");
-  if (!WriteTeamMiscRecord(t)) return ReportTeamFileNotWritten(TeamMiscFileName);
+  if (!WriteGamePlan(t, L.GamePlans[t])) return NotWritten("FbGameplan");
+  if (!WriteTeamMiscRecord(t)) return NotWritten(TeamMiscFileName);
 
   // 10. The roster.
-  if (!WriteRoster(t, s, loadedFrom2004)) return ReportTeamFileNotWritten(RosterFileName(t));
+  if (!WriteRoster(t, s, loadedFrom2004)) return NotWritten(RosterFileName(t));
 
   // 11. The players' last-game data.
-  if (!WriteTeamGameData(t)) return ReportTeamFileNotWritten(GameDataFileName);
+  if (!WriteTeamGameData(t)) return NotWritten(GameDataFileName);
 
   // 12. During a game session the save ends here.
-  if (InGameSession()) return;
+  if (InGameSession()) return true;
 
   // 13. Nicknames.
-  if (!WriteNicknames(t, s)) ReportTeamFileNotWritten(NicknamesFileName);
+  if (!WriteNicknames(t, s)) return NotWritten(NicknamesFileName);
+  return true;
 }
+
+void SaveTeam() { SaveTeamFiles(); }
 
 }  // namespace gv
