@@ -29,11 +29,54 @@ bool PlayerRuleR15IsValid() {
 // R16: a roster slot without a valid player: kept-record marking, positions and roles
 // cleared.
 void PlayerRuleR16() {}
+namespace {
+
+// R38: the player's formation positions and special-team roles into the slot's tables, unless
+// he is injured for a league game in a session or sits this game by the game-day list. A
+// later player with the same role replaces an earlier one.
+void PlayerRuleR38() {
+  LeagueState& L = League;
+  const int s = L.CurrentTeamSlot;
+  const int p = L.CurrentPlayerIndex;
+  PlayerIdentity& id = L.SlotPlayerIds[s][p];
+  const bool injuredForLeagueGame =
+      Session.GameSessionActive == "Y" && Session.GameType == "L" && id.CurrentInjury != 0;
+  if (injuredForLeagueGame || L.ScheduledOffThisGame[s][p] == 1) return;
+
+  PlayerRatings& ratings = L.SlotPlayerRatings[s][p];
+  auto& offense = L.DepthCharts[s][p];
+  auto& defense = L.DefenseDepthCharts[s][p];
+  for (int f = 1; f <= 12; ++f) {
+    uint8_t& at = ratings.OffenseFormationPositions[f];
+    if (at > 11) at = 0;
+    offense[f] = at;
+  }
+  for (int f = 1; f <= 15; ++f) {
+    uint8_t& at = ratings.DefenseFormationPositions[f];
+    if (at > 11) at = 0;
+    defense[f] = at;
+  }
+  offense[13] = ratings.OffenseFormation13Position;
+  defense[16] = ratings.DefenseFormation16Position;
+
+  if (id.KickReturnerRole > 3) id.KickReturnerRole = 0;
+  if (id.KickReturnerRole >= 1) L.KickReturners[s][id.KickReturnerRole] = static_cast<uint8_t>(p);
+  if (id.PuntReturnerRole == 1) L.PuntReturner1[s] = p;
+  if (L.SlotPlayerTraits[s][p].SecondPuntReturnerRole == 1) L.PuntReturner2[s] = p;
+  if (id.PunterRole == 1) L.Punter[s] = p;
+  if (id.PlaceKickerRole == 1) L.FieldGoalKicker[s] = p;
+  if (id.KickoffRole == 1) L.KickoffKicker[s] = static_cast<uint8_t>(p);
+  if (id.HolderRole == 1) L.HolderPlayer[s] = p;
+  if (id.LongSnapperRole == 1) L.LongSnapperPlayer[s] = p;
+}
+
+}  // namespace
+
 // R17 to R45 on a valid player whose records have all been read: suspensions, coach
 // settings, positions, special-teams position, traits counters, season year, team number
 // and abbreviation, the record sanitising, injuries and availability, roles and formation
-// positions into the slot, salary, rushing style and the 1-to-10 ratings.
-void PlayerRulesR17toR45() {}
+// positions into the slot (R38, built), salary, rushing style and the 1-to-10 ratings.
+void PlayerRulesR17toR45() { PlayerRuleR38(); }
 
 // U1 extra-point kicker, U2 old position code, U3 cleared statistics bytes, U4 usage
 // defaults, U5 fictional players, U6 real-season plays, U7 availability window.
