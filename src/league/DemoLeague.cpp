@@ -212,17 +212,19 @@ class PlayerBuilder {
   }
 
  private:
-  // The starters: two tackles, two guards, a center, two ends and two tackles of a four-man
-  // line, three linebackers, two corners and two safeties, and the first of the others.
+  // The starters: three receivers, two tackles, two guards, a center, two ends and two
+  // tackles of a four-man line, three linebackers, two corners and two safeties, and the
+  // first of the others.
   bool Starter() const {
     switch (pos_) {
+      case Pos::WR:
+      case Pos::LB: return depth_ <= 3;
       case Pos::T:
       case Pos::G:
       case Pos::DE:
       case Pos::DT:
       case Pos::CB:
       case Pos::S: return depth_ <= 2;
-      case Pos::LB: return depth_ <= 3;
       default: return depth_ == 1;
     }
   }
@@ -318,7 +320,7 @@ class PlayerBuilder {
   void Runner() {
     PlayerSeasonStats& r = real_;
     static const int RushRange[5][2] = {{0, 0}, {215, 305}, {95, 150}, {25, 50}, {6, 18}};
-    static const int TargetRange[5][2] = {{0, 0}, {45, 75}, {25, 45}, {15, 30}, {2, 8}};
+    static const int TargetRange[5][2] = {{0, 0}, {35, 60}, {18, 32}, {10, 20}, {1, 5}};
     const int rushes = dice_.Between(RushRange[depth_][0], RushRange[depth_][1]);
     r.RushAttempts = I16(rushes);
     r.RushYards = I16(rushes * dice_.Real(3.7, 4.9));
@@ -332,8 +334,8 @@ class PlayerBuilder {
   }
 
   void Receiver() {
-    static const int WrTargets[7][2] = {{0, 0}, {125, 165}, {95, 125}, {65, 90}, {35, 55}, {15, 28}, {4, 12}};
-    static const int TeTargets[4][2] = {{0, 0}, {75, 105}, {28, 42}, {6, 14}};
+    static const int WrTargets[7][2] = {{0, 0}, {110, 145}, {80, 100}, {50, 70}, {25, 40}, {10, 20}, {3, 8}};
+    static const int TeTargets[4][2] = {{0, 0}, {60, 85}, {20, 32}, {4, 10}};
     if (pos_ == Pos::WR) {
       Catches(dice_.Between(WrTargets[depth_][0], WrTargets[depth_][1]), 0.58, 0.7, 11.5, 15.5);
       if (depth_ <= 3 && dice_.Between(0, 1)) {
@@ -932,6 +934,51 @@ void BuildGamePlan(int t) {
   g.DashboardComputerCoach = 0;
 }
 
+// The team's passing is what its receivers caught: completions, yards, touchdowns and long
+// gains of the quarterbacks add up to the receptions of the others, shared by the
+// quarterbacks' attempts, each keeping his completion rate.
+void AlignPassingWithReceiving(int players) {
+  LeagueState& L = League;
+  const int s = BuildSlot;
+  int receptions = 0, yards = 0, touchdowns = 0, longest = 0, long25 = 0, attempts = 0;
+  std::vector<int> passers;
+  for (int p = 1; p <= players; ++p) {
+    const PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][p];
+    receptions += r.Receptions;
+    yards += r.ReceivingYards;
+    touchdowns += r.ReceivingTouchdowns;
+    long25 += r.Receptions25Plus;
+    longest = std::max<int>(longest, r.ReceivingLong);
+    if (r.PassAttempts > 0) {
+      passers.push_back(p);
+      attempts += r.PassAttempts;
+    }
+  }
+  if (passers.empty() || attempts == 0) return;
+  int leftReceptions = receptions, leftYards = yards, leftTouchdowns = touchdowns, left25 = long25;
+  for (std::size_t i = 0; i < passers.size(); ++i) {
+    PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][passers[i]];
+    const bool last = i + 1 == passers.size();
+    const double share = static_cast<double>(r.PassAttempts) / attempts;
+    const double rate = static_cast<double>(r.PassCompletions) / r.PassAttempts;
+    const int completions = last ? leftReceptions : static_cast<int>(std::lround(receptions * share));
+    const int passYards = last ? leftYards : static_cast<int>(std::lround(yards * share));
+    const int passTouchdowns = last ? leftTouchdowns : static_cast<int>(std::lround(touchdowns * share));
+    const int passes25 = last ? left25 : static_cast<int>(std::lround(long25 * share));
+    leftReceptions -= completions;
+    leftYards -= passYards;
+    leftTouchdowns -= passTouchdowns;
+    left25 -= passes25;
+    r.PassCompletions = I16(completions);
+    r.PassAttempts = I16(std::max<double>(completions, std::lround(completions / rate)));
+    r.PassYards = I16(passYards);
+    r.PassTouchdowns = U8(passTouchdowns);
+    r.Passes25Plus = U8(passes25);
+    r.PassLong = I16(i == 0 ? longest : std::min<int>(r.PassLong, longest));
+    L.SlotPlayerRatings[s][passers[i]].PassAttemptsBase = r.PassAttempts;
+  }
+}
+
 // The roster of team t in the build slot, with its special-team roles.
 void BuildRoster(int t) {
   LeagueState& L = League;
@@ -981,6 +1028,7 @@ void BuildRoster(int t) {
     if (is(Pos::WR, 4)) L.PuntReturner1[s] = p;
     if (is(Pos::CB, 3)) L.PuntReturner2[s] = p;
   }
+  AlignPassingWithReceiving(p);
   // The roles go into the players' records the way a save puts them there.
   for (int q = 1; q <= p; ++q) {
     PlayerIdentity& id = L.SlotPlayerIds[s][q];
