@@ -1,13 +1,22 @@
 // Repairs and one-time upgrades of the player records (rules R) and the usage records
 // (rules U) while a team loads. Each function is the place of its rules in the load's order.
-// Built so far: the validity test and the rule that puts the players' lineup positions and
-// special-team roles into the slot (without it a load followed by a save would clear every
-// lineup and role of the team). The other rules are not built yet, so their functions are
-// empty and the records stay as read.
+// Built so far: the validity test, and the rules that bring into the slot what the save
+// writes back from it (the players' lineup positions and special-team roles, nicknames and
+// alternate-reality percentages), without which a load followed by a save would lose them.
+// The other rules are not built yet, so their functions are empty and the records stay as
+// read.
 #include "league/TeamLoadRules.h"
 
+#include <optional>
+#include <string>
+
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoadServices.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -112,10 +121,58 @@ void PlayerRuleR76() {}
 void PlayerRuleR77() {}
 // R69 the slot's inactive players text.
 void PlayerRuleR69() {}
-// R70 narration nicknames.
-void PlayerRuleR70() {}
-// R71 alternate-reality percentages.
-void PlayerRuleR71() {}
+// R70: the narration nicknames of the team's players from "FBNicknames"; a player whose
+// record lacks the marker gets his nickname from the nickname table. Other roster slots have
+// none. A missing file reads as empty records (and is not created by the load).
+void PlayerRuleR70() {
+  LeagueState& L = League;
+  const int t = L.CurrentTeamNumber;
+  const int s = L.CurrentTeamSlot;
+  const std::string path = LeagueFilePath(NicknamesFileName);
+  std::optional<RecordFile> file;
+  if (FileExists(path)) file.emplace(path, NicknameRecord::RecordLength);
+  for (int p = 1; p <= RosterSize; ++p) {
+    L.PlayerNicknames[s][p].clear();
+    if (L.SlotPlayerIds[s][p].TeamNumber != t) continue;
+    const NicknameRecord r = file ? ReadNicknameRecord(*file, t, p) : NicknameRecord{};
+    L.PlayerNicknames[s][p] = Trim(Left(r.Nickname, 20));
+    if (r.NicknameMarker != 22) {
+      L.CurrentTeamNumber = t;
+      L.CurrentTeamSlot = s;
+      L.CurrentPlayerIndex = p;
+      AssignPlayerNicknames();
+    }
+  }
+  L.CurrentTeamNumber = t;
+  L.CurrentTeamSlot = s;
+}
+
+// R71: the alternate-reality percentages of the team's players from "FBAlternate"; a player
+// without replay games gets new ones when the league plays in the alternate-reality mode.
+void PlayerRuleR71() {
+  LeagueState& L = League;
+  const int t = L.CurrentTeamNumber;
+  const int s = L.CurrentTeamSlot;
+  const std::string path = LeagueFilePath(AlternateFileName);
+  std::optional<RecordFile> file;
+  if (FileExists(path)) file.emplace(path, AlternateRecord::RecordLength);
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (L.SlotPlayerIds[s][p].TeamNumber != t) continue;
+    if (file) {
+      ReadSlotAlternate(*file, t, s, p);
+    } else {
+      L.AlternateRealityRatings[s][p] = AlternateRecord{};
+    }
+    if (L.SlotPlayerStats[ReplayStatSet][s][p].Games == 0 && LeagueRules.AlternateReality == 1) {
+      L.CurrentTeamNumber = t;
+      L.CurrentTeamSlot = s;
+      L.CurrentPlayerIndex = p;
+      BuildAlternateRealityRatings();
+    }
+  }
+  L.CurrentTeamNumber = t;
+  L.CurrentTeamSlot = s;
+}
 // R72 the game elements of the traits counters.
 void PlayerRuleR72() {}
 // R73 depth ranks.

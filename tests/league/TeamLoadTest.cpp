@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/CoachFiles.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
@@ -431,6 +432,38 @@ TEST_F(TeamLoad, TheGamePlanIsWrittenBackByTheLoad) {
   const std::vector<uint8_t> after = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 2);
   EXPECT_EQ(after[6000], 77);
   EXPECT_EQ(after[9000], 0);
+}
+
+TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeepsThem) {
+  auto nickname = [](int marker, const std::string& name) {
+    NicknameRecord r;
+    r.NicknameMarker = static_cast<uint8_t>(marker);
+    r.Nickname = name;
+    return EncodeRecord(r);
+  };
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3), nickname(22, "Night Train"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Not Yet Given"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 80), nickname(22, "Nobody"));
+  ASSERT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
+  League.AlternateRealityRatings[1][3].RushAveragePercent = 77;  // left by another team
+
+  LoadInto(2, 1);
+  EXPECT_EQ(League.PlayerNicknames[1][3], "Night Train");
+  EXPECT_EQ(League.PlayerNicknames[1][4], "");  // the nickname table knows no nickname for him
+  EXPECT_EQ(League.PlayerNicknames[1][80], "");  // not a player of the team
+  EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 0);
+  EXPECT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
+
+  AlternateRecord alternate;
+  alternate.RushAveragePercent = 130;
+  test::PutFileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3), EncodeRecord(alternate));
+  LoadInto(2, 1);
+  EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 130);
+
+  LeagueRules.AlternateReality = 1;
+  SaveTeam();
+  EXPECT_EQ(test::GetText(test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3)), 1, 11), "Night Train");
+  EXPECT_EQ(test::FileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3))[1], 130);
 }
 
 TEST_F(TeamLoad, TheRulesLoadLoadsTeamOneIntoSlotOne) {
