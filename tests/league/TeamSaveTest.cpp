@@ -415,6 +415,47 @@ TEST_F(TeamSave, DuringAGameAnEmptyRosterSlotKeepsWhatTheFileHeld) {
   EXPECT_EQ(RosterRecord(2, 60, K::Identity), std::vector<uint8_t>(100, 0));
 }
 
+TEST_F(TeamSave, AnOldRosterSavedDuringAGameKeepsItsFormerPlayerAtTheNewNumbers) {
+  const std::string path = LeagueFilePath(RosterFileName(4));
+  ASSERT_TRUE(WriteFileBytes(path, ""));
+  PlayerIdentity former;
+  former.TeamNumber = 0;
+  former.FullName = "Former,Player";
+  PlayerSeasonStats replay;
+  replay.Games = 5;
+  {
+    RecordFile roster(path, PlayerRecordLength);
+    for (int p = 1; p <= 100; ++p) {
+      PlayerIdentity id;
+      if (p <= 40) {
+        id.TeamNumber = 4;
+        id.FullName = "Current,No" + std::to_string(p);
+        id.ShortName = "Current";
+        id.OffensePosition = "WR";
+      }
+      roster.Write(3 * p - 2, EncodeRecord(p == 41 ? former : id));
+      roster.Write(3 * p - 1, std::vector<uint8_t>(PlayerRecordLength, 0));
+      roster.Write(3 * p, p == 41 ? EncodeRecord(replay) : std::vector<uint8_t>(PlayerRecordLength, 0));
+    }
+  }
+  {
+    TeamRecord team;
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    teams.ReadRecord(4, team);
+    team.FormatWord = 0;
+    teams.WriteRecord(4, team);
+  }
+  StartSession("L");
+  LoadInto(4, 2);
+  SaveFrom(4, 2);
+  EXPECT_EQ(FileLength(path), 80000);
+  EXPECT_EQ(Trim(IdentityOnDisk(4, 41).FullName), "Former,Player");
+  EXPECT_EQ(RosterRecord(4, 41, K::ReplayStats)[0], 5);
+  EXPECT_EQ(RosterRecord(4, 41, K::Usage), std::vector<uint8_t>(PlayerRecordLength, 0));
+  EXPECT_EQ(Trim(IdentityOnDisk(4, 40).FullName), "Current,No40");
+  EXPECT_EQ(IdentityOnDisk(4, 42).TeamNumber, 0);
+}
+
 TEST_F(TeamSave, ARosterSlotOfAnotherTeamsPlayerKeepsAllItsRecordsAsRead) {
   // Roster slot 50 of team 3 holds a player of team 9: every record is kept as read,
   // whatever the slot's tables hold when the team is saved.
