@@ -9,4 +9,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 export GRIDVANE_DRIVE="${GRIDVANE_DRIVE:-$PWD/build/demo-drive}"
 mkdir -p "$GRIDVANE_DRIVE"
+# The demo league is written once; a league the user has changed is never overwritten.
+if [ ! -d "$GRIDVANE_DRIVE/tolvenmark-data/football/Seasons/Demo League" ]; then
+  build/gridvane_demo
+fi
 exec build/gridvane "$@"

@@ -16,6 +16,7 @@
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
 #include "league/LeagueRules.h"
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
@@ -50,6 +51,7 @@ void ResetProgramState() {
   ResetInPlace(RulesHooks);
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);
+  ResetInPlace(TeamLoadObserver);
 }
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
 
 namespace gv {
 
@@ -10,5 +11,12 @@ RulesServices RulesHooks;
 bool DefaultGameSessionActive() { return Session.GameSessionActive == "Y"; }
 int DefaultSlotOneSeasonYear() { return League.SlotTeam[1].SeasonYear; }
 std::string DefaultSlotOneTeamType() { return League.SlotTeam[1].TeamType; }
+
+void DefaultLoadTeamOneIntoSlotOne() {
+  League.CurrentTeamNumber = 1;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = 1;
+  LoadTeam();
+}
 
 }  // namespace gv

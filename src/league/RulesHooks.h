@@ -1,9 +1,9 @@
 #pragma once
 // What the rules load needs from parts of the program that are built elsewhere: the game
 // session flags, the team in slot 1 and the main window's league caption. Each entry has a
-// plain default that stands until the owning service is built (a default that answers as
-// when no game is running and slot 1 holds no team); the owners install their own, and tests
-// script them.
+// default: the session flags and slot 1 answer from the program state, team 1 is loaded with
+// LoadTeam, and the services not built yet answer as when no game is running; the owners
+// install their own, and tests script them.
 #include <functional>
 #include <string>
 
@@ -13,6 +13,8 @@ namespace gv {
 bool DefaultGameSessionActive();
 int DefaultSlotOneSeasonYear();
 std::string DefaultSlotOneTeamType();
+// Loads team 1 into team slot 1 with LoadTeam.
+void DefaultLoadTeamOneIntoSlotOne();
 
 struct RulesServices {
   // A game, or a run of scheduled games, is in progress ("Y").
@@ -20,7 +22,7 @@ struct RulesServices {
   // This program is the client of an internet game.
   std::function<bool()> InternetClientActive = [] { return false; };
   // Loads team 1 into team slot 1 (LoadTeam with the slot selectors set).
-  std::function<void()> LoadTeamOneIntoSlotOne = [] {};
+  std::function<void()> LoadTeamOneIntoSlotOne = DefaultLoadTeamOneIntoSlotOne;
   // The season year of the team in slot 1; 0 when the slot holds no team.
   std::function<int()> SlotOneSeasonYear = DefaultSlotOneSeasonYear;
   // The team type letter of the team in slot 1 ("P", "C", "D", "A" ...); empty when none.

@@ -1,10 +1,40 @@
 #pragma once
 // Loading one team from the league files into a team slot, and saving it back. Both work on
 // the selectors: CurrentTeamNumber, CurrentTeamSlot and SlotTeamNumber of the slot.
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace gv {
 
+// Fills slot CurrentTeamSlot with team CurrentTeamNumber: the team record, coach and game
+// plan, scouting logs, team miscellany, the roster, the players' last-game data, and the
+// repairs, upgrades and derivations of the load rules in their order. The caller sets
+// SlotTeamNumber of the slot to the team first; nothing is done for team 0, a team above
+// 192 or a slot whose SlotTeamNumber is above 192. The game plan is the one record the
+// load writes back. A raw model load (RawModelLoad "Y") stops once the records are read.
 void LoadTeam();
+
+// Writes the team in slot CurrentTeamSlot back to the files of team CurrentTeamNumber, in
+// the current layouts: team record, scouting logs, coach record, game plan, team
+// miscellany, the roster (as a whole new file put in place by a rename), the players'
+// last-game data and, outside a game session, their nicknames (and the alternate-reality
+// records when that mode is on). After a league game in a session it moves injured players
+// one game closer to health. A file that cannot be written is reported to the user and ends
+// the save, leaving the files written so far new and the rest as they were.
 void SaveTeam();
+// The same save, telling whether every file was written.
+bool SaveTeamFiles();
+
+// Tells the user that a team file could not be written.
+void ReportTeamFileNotWritten(const std::string& fileName);
+
+// An observer of the team load: told the name of each step or rule group as the load
+// reaches it ("step 8", "T1-T3", "R17-R45" ...). Empty in the program; tests use it to
+// see which steps a load runs and in which order.
+struct TeamLoadObserverState {
+  std::function<void(std::string_view)> StepReached;
+};
+extern TeamLoadObserverState TeamLoadObserver;
 
 }  // namespace gv

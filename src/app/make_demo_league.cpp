@@ -1,0 +1,29 @@
+// Writes the demo league into the data tree of drive C: and makes it the first league of the
+// recent-league list, so the program opens on it.
+#include <cstdio>
+#include <string>
+
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "platform/Paths.h"
+
+int main() {
+  using namespace gv;
+  const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+  constexpr int Teams = 8;
+  // The program's start-up folders: the program folder current, the data tree made.
+  MakeFolder(DefaultProgramFolder());
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  LoadRecentFolderList();
+  if (!WriteDemoLeague(folder, Teams)) {
+    std::fprintf(stderr, "The demo league could not be written to %s\n", folder.c_str());
+    return 1;
+  }
+  if (!PromoteRecentFolder(folder)) {
+    std::fprintf(stderr, "The demo league folder %s could not be opened\n", folder.c_str());
+    return 1;
+  }
+  std::printf("Demo league of %d teams written to %s\n", Teams, folder.c_str());
+  return 0;
+}

@@ -1,0 +1,1142 @@
+#include "league/DemoLeague.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "league/CoachFiles.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/RulesHooks.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/QuotedItems.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+constexpr int Season = DemoLeagueSeason;
+// Games of the demo's real season.
+constexpr int SeasonGames = 16;
+// The team slot the teams are built in.
+constexpr int BuildSlot = 3;
+
+// The demo's own generator (splitmix64), so the league never depends on the program's dice
+// and the same team number always gives the same players.
+class DemoDice {
+ public:
+  explicit DemoDice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
+  uint64_t Next() {
+    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  // A whole number from lo to hi.
+  int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
+  // A real from lo up to hi.
+  double Real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0; }
+
+ private:
+  uint64_t state_;
+};
+
+struct DemoTeam {
+  const char* City;
+  const char* Nickname;
+  const char* Abbreviation;
+  const char* Coach;
+  int32_t HomeText, HomeBack, RoadText, RoadBack, Border;  // RGB, red in the low byte
+  int TimeZone;                                          // 0 Eastern .. 3 Pacific
+  int RealWins;
+};
+
+// RGB values with red in the low byte.
+constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+constexpr int32_t White = Rgb(255, 255, 255);
+constexpr int32_t Black = 0;
+
+const DemoTeam Teams[DemoLeagueMaxTeams] = {
+    {"Harborview", "Mariners", "HBV", "Walt Brennan", White, Rgb(0, 40, 104), Rgb(0, 40, 104), White, Rgb(200, 16, 46), 0, 11},
+    {"Ironton", "Forgers", "IRT", "Dale Kessinger", Rgb(255, 184, 28), Rgb(60, 60, 60), Rgb(60, 60, 60), White, Black, 1, 9},
+    {"Cedar Falls", "Lumberjacks", "CDF", "Gus Halvorsen", White, Rgb(0, 92, 48), Rgb(0, 92, 48), White, Rgb(139, 90, 43), 1, 6},
+    {"Red Mesa", "Scorpions", "RMS", "Hector Villaran", Rgb(255, 209, 0), Rgb(166, 25, 46), Rgb(166, 25, 46), White, Black, 2, 8},
+    {"Lakeport", "Herons", "LKP", "Neil Ostrander", White, Rgb(0, 114, 206), Rgb(0, 114, 206), White, Rgb(120, 190, 32), 1, 10},
+    {"Granite City", "Quarrymen", "GRC", "Boyd Tennant", Black, Rgb(162, 170, 173), Rgb(162, 170, 173), Black, Rgb(0, 51, 102), 0, 5},
+    {"Bayside", "Pelicans", "BAY", "Luis Carranza", White, Rgb(0, 133, 119), Rgb(0, 133, 119), White, Rgb(255, 130, 0), 0, 12},
+    {"Silverton", "Miners", "SLV", "Ross McAllister", Rgb(0, 45, 98), Rgb(192, 192, 192), Rgb(192, 192, 192), Rgb(0, 45, 98), Black, 2, 7},
+    {"Fort Alder", "Rangers", "FTA", "Carl Dunleavy", White, Rgb(85, 37, 131), Rgb(85, 37, 131), White, Rgb(255, 198, 47), 1, 4},
+    {"Northgate", "Wolves", "NGT", "Eli Sandoval", White, Rgb(35, 31, 32), Rgb(35, 31, 32), White, Rgb(165, 172, 175), 1, 9},
+    {"Westbrook", "Stallions", "WBK", "Frank Oyelaran", White, Rgb(152, 30, 50), Rgb(152, 30, 50), White, Rgb(255, 182, 18), 3, 8},
+    {"Pine Bluffs", "Timberwolves", "PNB", "Otis Vanderhoek", Rgb(255, 205, 0), Rgb(16, 54, 38), Rgb(16, 54, 38), White, Black, 1, 7},
+    {"Stonehaven", "Knights", "STH", "Graham Pellow", Rgb(255, 255, 255), Rgb(0, 30, 80), Rgb(0, 30, 80), White, Rgb(170, 0, 0), 0, 6},
+    {"Riverside", "Rapids", "RVS", "Tomas Lindqvist", White, Rgb(0, 83, 155), Rgb(0, 83, 155), White, Rgb(0, 166, 81), 3, 10},
+    {"Coral Bay", "Barracudas", "CRB", "Marcus Delacroix", White, Rgb(0, 144, 158), Rgb(0, 144, 158), White, Rgb(255, 111, 97), 0, 11},
+    {"Highland", "Highlanders", "HGL", "Angus Rennick", White, Rgb(0, 56, 101), Rgb(0, 56, 101), White, Rgb(196, 18, 48), 2, 5},
+    {"Marston", "Monarchs", "MAR", "Percy Aldridge", Rgb(255, 215, 0), Rgb(75, 0, 130), Rgb(75, 0, 130), White, Black, 0, 9},
+    {"Oakridge", "Oaks", "OAK", "Dwight Haverford", White, Rgb(0, 104, 71), Rgb(0, 104, 71), White, Rgb(212, 175, 55), 0, 8},
+    {"Brookfield", "Bison", "BRF", "Leon Mattingly", White, Rgb(98, 52, 18), Rgb(98, 52, 18), White, Rgb(232, 119, 34), 1, 6},
+    {"Kingsport", "Crowns", "KGP", "Ray Fitzwater", Rgb(255, 199, 44), Rgb(16, 24, 32), Rgb(16, 24, 32), White, Rgb(134, 38, 51), 0, 10},
+    {"Summit", "Peaks", "SUM", "Noel Brandvold", White, Rgb(0, 76, 151), Rgb(0, 76, 151), White, Rgb(143, 143, 140), 2, 7},
+    {"Eastmoor", "Thunder", "EMR", "Jerome Okafor", Rgb(253, 185, 39), Rgb(0, 34, 68), Rgb(0, 34, 68), White, Black, 0, 12},
+    {"Clearwater", "Sharks", "CLW", "Wade Pemberton", White, Rgb(0, 117, 176), Rgb(0, 117, 176), White, Rgb(35, 31, 32), 0, 4},
+    {"Ashford", "Foxes", "ASH", "Milo Strand", White, Rgb(216, 96, 24), Rgb(216, 96, 24), White, Black, 1, 8},
+    {"Port Elgin", "Anchors", "PTE", "Victor Amsel", White, Rgb(12, 35, 64), Rgb(12, 35, 64), White, Rgb(184, 151, 91), 3, 9},
+    {"Dunmore", "Badgers", "DUN", "Cliff Hargrove", Rgb(255, 255, 255), Rgb(128, 0, 0), Rgb(128, 0, 0), White, Black, 1, 6},
+    {"Valle Verde", "Condors", "VVD", "Ramon Ibarra", White, Rgb(0, 102, 51), Rgb(0, 102, 51), White, Rgb(218, 165, 32), 3, 7},
+    {"Thornbury", "Hornets", "THB", "Stuart Kellaway", Rgb(0, 0, 0), Rgb(255, 204, 0), Rgb(255, 204, 0), Black, Rgb(0, 51, 160), 0, 10},
+    {"Glen Haven", "Grizzlies", "GLH", "Bart Sorensen", White, Rgb(77, 40, 0), Rgb(77, 40, 0), White, Rgb(255, 153, 0), 2, 5},
+    {"Redcliff", "Raptors", "RDC", "Isaac Moberly", White, Rgb(178, 34, 34), Rgb(178, 34, 34), White, Black, 3, 11},
+    {"Shelby Point", "Gulls", "SHP", "Harold Quist", Rgb(0, 48, 135), White, White, Rgb(0, 48, 135), Rgb(150, 150, 150), 0, 8},
+    {"Meadowlark", "Larks", "MDL", "Owen Thackeray", White, Rgb(0, 120, 60), Rgb(0, 120, 60), White, Rgb(255, 220, 0), 1, 9},
+};
+
+const char* const FirstNames[] = {
+    "Aaron", "Adrian", "Alonzo", "Andre", "Bennett", "Blake", "Brandon", "Brock", "Caleb", "Cameron",
+    "Carter", "Cedric", "Chase", "Cody", "Colby", "Cole", "Darius", "Dalton", "Damon", "Dante",
+    "Darnell", "Derek", "Desmond", "Devin", "Dominic", "Dorian", "Drew", "Dustin", "Elijah", "Emmett",
+    "Ethan", "Evan", "Felix", "Garrett", "Grant", "Hayden", "Isaiah", "Jalen", "Jamal", "Jared",
+    "Jarvis", "Jasper", "Jerome", "Jordan", "Julian", "Kendall", "Keenan", "Kyle", "Landon", "Lamar",
+    "Levi", "Logan", "Malik", "Marcus", "Mason", "Micah", "Nolan", "Omar", "Owen", "Parker",
+    "Quentin", "Reggie", "Rhett", "Roman", "Russell", "Ryan", "Sterling", "Terrell", "Travis", "Tristan",
+    "Tyrell", "Victor", "Wesley", "Xavier", "Zane", "Troy", "Shane", "Reid", "Miles", "Kellen",
+};
+
+const char* const LastNames[] = {
+    "Abernathy", "Ashcroft", "Bannister", "Barrowman", "Beckwith", "Blackwood", "Bramhall", "Brightwell",
+    "Calloway", "Carrick", "Castellano", "Chadwick", "Cobbett", "Cromartie", "Dabney", "Delgado",
+    "Dunning", "Eldridge", "Ellsworth", "Faircloth", "Farrow", "Fennimore", "Galloway", "Gatling",
+    "Glasscock", "Goodwyn", "Greeley", "Hadley", "Halloran", "Hamblin", "Hargis", "Hawthorne",
+    "Hollins", "Huxley", "Ingram", "Jessup", "Kilgore", "Kimbrough", "Langston", "Larkin",
+    "Lattimore", "Ledbetter", "Lockhart", "Mabry", "Maddox", "Mayfield", "McBride", "McCaskill",
+    "Merriweather", "Montague", "Nettles", "Northcutt", "Oakes", "Ogletree", "Pendleton", "Pettigrew",
+    "Pickering", "Prescott", "Quarles", "Radcliffe", "Ransome", "Redfield", "Rutledge", "Sandifer",
+    "Satterfield", "Scarborough", "Sheffield", "Shelton", "Spradlin", "Stallworth", "Stockton", "Summerall",
+    "Tankersley", "Thibodeaux", "Thornhill", "Trimble", "Underwood", "Vandiver", "Varnado", "Wadsworth",
+    "Wakefield", "Whitlock", "Wilkerson", "Winslow", "Woodard", "Yarbrough", "Yeldell", "Zimmer",
+    "Ambrose", "Battle", "Crowder", "Doss", "Easley", "Fontenot", "Gaskins", "Hightower",
+};
+
+const char* const Colleges[] = {
+    "Northern Plains", "Coastal State", "Mountain Tech", "Lakeshore", "Southern Methodist", "River Valley",
+    "Capital City", "Pine Ridge State", "Eastern Coast", "Central Prairie", "Great Basin", "Bay Area State",
+    "Old Dominion Hill", "Red River", "Sun Valley", "Twin Lakes",
+};
+
+enum class Pos { QB, RB, WR, TE, T, G, C, DE, DT, LB, CB, S, K, P };
+
+struct RosterEntry {
+  Pos Position;
+  int Depth;  // 1 the starter, 2 the first backup ...
+};
+
+// Forty-six players: the starters of a pro team with its usual backups and specialists.
+const RosterEntry Roster[] = {
+    {Pos::QB, 1}, {Pos::QB, 2}, {Pos::RB, 1}, {Pos::RB, 2}, {Pos::RB, 3}, {Pos::RB, 4},
+    {Pos::WR, 1}, {Pos::WR, 2}, {Pos::WR, 3}, {Pos::WR, 4}, {Pos::WR, 5}, {Pos::WR, 6},
+    {Pos::TE, 1}, {Pos::TE, 2}, {Pos::TE, 3}, {Pos::T, 1}, {Pos::T, 2}, {Pos::T, 3},
+    {Pos::G, 1}, {Pos::G, 2}, {Pos::G, 3}, {Pos::C, 1}, {Pos::C, 2}, {Pos::DE, 1},
+    {Pos::DE, 2}, {Pos::DE, 3}, {Pos::DE, 4}, {Pos::DT, 1}, {Pos::DT, 2}, {Pos::DT, 3},
+    {Pos::LB, 1}, {Pos::LB, 2}, {Pos::LB, 3}, {Pos::LB, 4}, {Pos::LB, 5}, {Pos::LB, 6},
+    {Pos::CB, 1}, {Pos::CB, 2}, {Pos::CB, 3}, {Pos::CB, 4}, {Pos::CB, 5}, {Pos::S, 1},
+    {Pos::S, 2}, {Pos::S, 3}, {Pos::K, 1}, {Pos::P, 1},
+};
+
+bool IsOffense(Pos p) { return p <= Pos::C; }
+bool IsLineman(Pos p) { return p == Pos::T || p == Pos::G || p == Pos::C; }
+bool IsDefense(Pos p) { return p >= Pos::DE && p <= Pos::S; }
+
+const char* PositionCode(Pos p) {
+  switch (p) {
+    case Pos::QB: return "QB";
+    case Pos::RB: return "RB";
+    case Pos::WR: return "WR";
+    case Pos::TE: return "TE";
+    case Pos::T: return "T";
+    case Pos::G: return "G";
+    case Pos::C: return "C";
+    case Pos::DE: return "DE";
+    case Pos::DT: return "DT";
+    case Pos::LB: return "LB";
+    case Pos::CB: return "CB";
+    case Pos::S: return "S";
+    case Pos::K: return "K";
+    case Pos::P: return "P";
+  }
+  return "";
+}
+
+uint8_t U8(double v) { return static_cast<uint8_t>(std::clamp<long>(std::lround(v), 0, 255)); }
+int16_t I16(double v) { return static_cast<int16_t>(std::clamp<long>(std::lround(v), -32768, 32767)); }
+
+// Uniform numbers by position, each used once per team (32 is left out).
+struct NumberPool {
+  std::set<int> used;
+  int Take(DemoDice& dice, std::initializer_list<std::pair<int, int>> ranges) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      const auto& r = *(ranges.begin() + dice.Between(0, static_cast<int>(ranges.size()) - 1));
+      const int n = dice.Between(r.first, r.second);
+      if (n != 32 && used.insert(n).second) return n;
+    }
+    for (int n = 1; n <= 99; ++n)
+      if (n != 32 && used.insert(n).second) return n;
+    return 0;
+  }
+};
+
+// The player records of one roster slot of the build slot.
+class PlayerBuilder {
+ public:
+  PlayerBuilder(int t, int p, const RosterEntry& e, DemoDice& dice)
+      : t_(t), pos_(e.Position), depth_(e.Depth), dice_(dice),
+        id_(League.SlotPlayerIds[BuildSlot][p]), real_(League.SlotPlayerStats[RealStatSet][BuildSlot][p]),
+        ratings_(League.SlotPlayerRatings[BuildSlot][p]), traits_(League.SlotPlayerTraits[BuildSlot][p]),
+        usage_(League.SlotPlayerUsage[BuildSlot][p]) {}
+
+  void Build(const std::string& first, const std::string& last, NumberPool& numbers) {
+    Identity(first, last, numbers);
+    SeasonLine();
+    Ratings(first, last);
+    Traits();
+    Usage();
+  }
+
+ private:
+  // The starters: three receivers, two tackles, two guards, a center, two ends and two
+  // tackles of a four-man line, three linebackers, two corners and two safeties, and the
+  // first of the others.
+  bool Starter() const {
+    switch (pos_) {
+      case Pos::WR:
+      case Pos::LB: return depth_ <= 3;
+      case Pos::T:
+      case Pos::G:
+      case Pos::DE:
+      case Pos::DT:
+      case Pos::CB:
+      case Pos::S: return depth_ <= 2;
+      default: return depth_ == 1;
+    }
+  }
+
+  void Identity(const std::string& first, const std::string& last, NumberPool& numbers) {
+    id_.TeamNumber = static_cast<uint8_t>(t_);
+    id_.EraLeague = 1;
+    id_.FullName = last + "," + first;
+    id_.ShortName = Left(last, 10);
+    id_.Age = static_cast<uint8_t>(Starter() ? dice_.Between(24, 33) : dice_.Between(22, 29));
+    id_.OffensePosition = IsOffense(pos_) ? PositionCode(pos_) : "";
+    id_.DefensePosition = IsDefense(pos_) ? PositionCode(pos_) : "";
+    id_.SpecialTeamsPosition = (pos_ == Pos::K || pos_ == Pos::P) ? PositionCode(pos_) : "";
+    id_.PenaltyLetter = " ";
+    id_.RushingStyle = "O";
+    switch (pos_) {
+      case Pos::QB: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{1, 19}})); break;
+      case Pos::RB: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{20, 39}})); break;
+      case Pos::WR: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{10, 19}, {80, 89}})); break;
+      case Pos::TE: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{80, 89}, {40, 49}})); break;
+      case Pos::T:
+      case Pos::G:
+      case Pos::C: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{60, 79}})); break;
+      case Pos::DE:
+      case Pos::DT: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{90, 99}, {50, 59}, {70, 79}})); break;
+      case Pos::LB: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{40, 59}})); break;
+      case Pos::CB:
+      case Pos::S: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{20, 39}})); break;
+      case Pos::K:
+      case Pos::P: id_.UniformNumber = static_cast<uint8_t>(numbers.Take(dice_, {{1, 19}})); break;
+    }
+    if (pos_ == Pos::K) {
+      id_.KickoffAverage = static_cast<uint8_t>(dice_.Between(58, 66));
+    }
+    if (pos_ == Pos::P) id_.Holder = 1;
+    if (pos_ == Pos::C && depth_ == 2) id_.LongSnapper = 1;
+  }
+
+  // The real-life season line (statistics set 1).
+  void SeasonLine() {
+    PlayerSeasonStats& r = real_;
+    r.SeasonYearOffset = static_cast<uint8_t>(Season - 1850);
+    const int games = Starter() ? dice_.Between(13, 16) : dice_.Between(6, 16);
+    r.Games = static_cast<uint8_t>(games);
+    id_.GamesStarted = static_cast<uint8_t>(Starter() ? games - dice_.Between(0, 1) : dice_.Between(0, 3));
+    switch (pos_) {
+      case Pos::QB: Passer(); break;
+      case Pos::RB: Runner(); break;
+      case Pos::WR: Receiver(); break;
+      case Pos::TE: Receiver(); break;
+      case Pos::DE:
+      case Pos::DT:
+      case Pos::LB:
+      case Pos::CB:
+      case Pos::S: Defender(); break;
+      case Pos::K: Kicker(); break;
+      case Pos::P: Punter(); break;
+      default: break;  // linemen: games and starts only
+    }
+    Returns();
+  }
+
+  void Passer() {
+    PlayerSeasonStats& r = real_;
+    if (depth_ > 1) {
+      r.Games = static_cast<uint8_t>(dice_.Between(3, 7));
+      id_.GamesStarted = static_cast<uint8_t>(dice_.Between(0, 2));
+    }
+    const int attempts = depth_ == 1 ? dice_.Between(500, 610) : dice_.Between(45, 130);
+    const double completion = dice_.Real(0.59, 0.68);
+    const int completions = static_cast<int>(std::lround(attempts * completion));
+    const int yards = static_cast<int>(std::lround(attempts * dice_.Real(6.4, 8.1)));
+    r.PassAttempts = I16(attempts);
+    r.PassCompletions = I16(completions);
+    r.PassYards = I16(yards);
+    r.PassTouchdowns = U8(attempts * dice_.Real(0.035, 0.062));
+    r.PassInterceptions = U8(attempts * dice_.Real(0.014, 0.03));
+    r.PassLong = I16(dice_.Between(48, 86));
+    r.TimesSacked = U8(attempts * dice_.Real(0.04, 0.08));
+    r.Passes25Plus = U8(completions * dice_.Real(0.09, 0.14));
+    r.BadPasses = U8(attempts * dice_.Real(0.12, 0.18));
+    const int rushes = depth_ == 1 ? dice_.Between(28, 75) : dice_.Between(3, 15);
+    r.RushAttempts = I16(rushes);
+    r.RushYards = I16(rushes * dice_.Real(2.2, 5.8));
+    r.RushTouchdowns = U8(dice_.Between(0, depth_ == 1 ? 5 : 1));
+    r.RushLong = I16(std::max(1, dice_.Between(8, 28)));
+    r.RushFirstDowns = U8(rushes * dice_.Real(0.2, 0.35));
+    r.Rushes10Plus = U8(rushes * dice_.Real(0.05, 0.15));
+    r.Fumbles = U8(dice_.Between(depth_ == 1 ? 3 : 0, depth_ == 1 ? 10 : 2));
+    r.FumblesRecovered = U8(dice_.Between(0, 3));
+  }
+
+  void Runner() {
+    PlayerSeasonStats& r = real_;
+    static const int RushRange[5][2] = {{0, 0}, {215, 305}, {95, 150}, {25, 50}, {6, 18}};
+    static const int TargetRange[5][2] = {{0, 0}, {35, 60}, {18, 32}, {10, 20}, {1, 5}};
+    const int rushes = dice_.Between(RushRange[depth_][0], RushRange[depth_][1]);
+    r.RushAttempts = I16(rushes);
+    r.RushYards = I16(rushes * dice_.Real(3.7, 4.9));
+    r.RushTouchdowns = U8(rushes * dice_.Real(0.025, 0.045));
+    r.RushLong = I16(std::max(3, std::min<int>(r.RushYards, dice_.Between(18, 75))));
+    r.Rushes10Plus = U8(rushes * dice_.Real(0.08, 0.13));
+    r.RushFirstDowns = U8(rushes * dice_.Real(0.19, 0.26));
+    Catches(dice_.Between(TargetRange[depth_][0], TargetRange[depth_][1]), 0.72, 0.82, 6.5, 9.5);
+    r.Fumbles = U8(dice_.Between(0, depth_ <= 2 ? 4 : 1));
+    if (depth_ == 1) id_.RushingStyle = dice_.Between(0, 1) ? "I" : "B";
+  }
+
+  void Receiver() {
+    static const int WrTargets[7][2] = {{0, 0}, {110, 145}, {80, 100}, {50, 70}, {25, 40}, {10, 20}, {3, 8}};
+    static const int TeTargets[4][2] = {{0, 0}, {60, 85}, {20, 32}, {4, 10}};
+    if (pos_ == Pos::WR) {
+      Catches(dice_.Between(WrTargets[depth_][0], WrTargets[depth_][1]), 0.58, 0.7, 11.5, 15.5);
+      if (depth_ <= 3 && dice_.Between(0, 1)) {
+        real_.RushAttempts = I16(dice_.Between(2, 9));
+        real_.RushYards = I16(real_.RushAttempts * dice_.Real(4.0, 9.0));
+        real_.RushLong = I16(std::max<int>(1, std::min<int>(real_.RushYards, dice_.Between(8, 25))));
+        real_.Rushes10Plus = U8(real_.RushAttempts / 3);
+      }
+    } else {
+      Catches(dice_.Between(TeTargets[depth_][0], TeTargets[depth_][1]), 0.66, 0.76, 9.5, 12.5);
+    }
+    real_.Fumbles = U8(dice_.Between(0, 2));
+  }
+
+  void Catches(int targets, double catchLo, double catchHi, double ypcLo, double ypcHi) {
+    PlayerSeasonStats& r = real_;
+    const int receptions = static_cast<int>(std::lround(targets * dice_.Real(catchLo, catchHi)));
+    const int yards = static_cast<int>(std::lround(receptions * dice_.Real(ypcLo, ypcHi)));
+    r.ReceivingTargets = I16(targets);
+    r.Receptions = U8(receptions);
+    r.ReceivingYards = I16(yards);
+    r.ReceivingTouchdowns = U8(std::min<double>(receptions, receptions * dice_.Real(0.03, 0.11)));
+    r.ReceivingLong = I16(receptions == 0 ? 0 : std::max(1, std::min(yards, dice_.Between(15, 75))));
+    r.Receptions25Plus = U8(receptions * dice_.Real(0.05, 0.16));
+    r.ReceivingFirstDowns = U8(receptions * dice_.Real(0.45, 0.65));
+    r.Drops = U8(targets * dice_.Real(0.01, 0.05));
+    r.YardsAfterCatch = I16(yards * dice_.Real(0.3, 0.55));
+  }
+
+  void Defender() {
+    PlayerSeasonStats& r = real_;
+    const double share = Starter() ? 1.0 : dice_.Real(0.15, 0.35);
+    int tackles = 0;
+    switch (pos_) {
+      case Pos::DE:
+        tackles = dice_.Between(32, 58);
+        r.Sacks = U8(share * dice_.Real(4, 13));
+        r.Hurries = U8(share * dice_.Real(8, 26));
+        r.Stuffs = U8(share * dice_.Real(3, 9));
+        r.PassesDeflected = U8(share * dice_.Real(0, 4));
+        break;
+      case Pos::DT:
+        tackles = dice_.Between(28, 50);
+        r.Sacks = U8(share * dice_.Real(1, 7));
+        r.Hurries = U8(share * dice_.Real(4, 14));
+        r.Stuffs = U8(share * dice_.Real(5, 12));
+        r.PassesDeflected = U8(share * dice_.Real(0, 3));
+        break;
+      case Pos::LB:
+        tackles = dice_.Between(70, 125);
+        r.Sacks = U8(share * dice_.Real(0, 5));
+        r.Hurries = U8(share * dice_.Real(2, 10));
+        r.Stuffs = U8(share * dice_.Real(4, 10));
+        r.PassesDeflected = U8(share * dice_.Real(2, 7));
+        r.Interceptions = U8(share * dice_.Real(0, 2.4));
+        break;
+      case Pos::CB:
+        tackles = dice_.Between(45, 72);
+        r.PassesDeflected = U8(share * dice_.Real(8, 19));
+        r.Interceptions = U8(share * dice_.Real(1, 6));
+        break;
+      case Pos::S:
+        tackles = dice_.Between(65, 105);
+        r.PassesDeflected = U8(share * dice_.Real(4, 11));
+        r.Interceptions = U8(share * dice_.Real(0.5, 4.5));
+        r.Sacks = U8(share * dice_.Real(0, 2));
+        break;
+      default: break;
+    }
+    r.Tackles = U8(tackles * share);
+    r.StuffYards = I16(r.Stuffs * dice_.Real(1.5, 3.0));
+    r.SackYards = I16(r.Sacks * dice_.Real(5.5, 8.0));
+    r.ForcedFumbles = U8(share * dice_.Real(0, 3.5));
+    r.FumblesRecovered = U8(share * dice_.Real(0, 2.5));
+    if (r.Interceptions > 0) {
+      r.InterceptionYards = I16(r.Interceptions * dice_.Real(4, 22));
+      r.InterceptionLong = I16(std::max<int>(1, std::min<int>(r.InterceptionYards, dice_.Between(10, 60))));
+      r.InterceptionTouchdowns = U8(dice_.Between(0, 5) == 0 ? 1 : 0);
+    }
+  }
+
+  void Kicker() {
+    PlayerSeasonStats& r = real_;
+    r.Games = SeasonGames;
+    id_.GamesStarted = 0;
+    r.ExtraPointsAttempted = U8(dice_.Between(32, 52));
+    r.ExtraPointsMade = U8(r.ExtraPointsAttempted - dice_.Between(0, 3));
+    r.FieldGoalsAttempted = U8(dice_.Between(24, 36));
+    r.FieldGoalsMade = U8(r.FieldGoalsAttempted * dice_.Real(0.78, 0.92));
+    r.FieldGoalsAttempted40s = U8(dice_.Between(6, 11));
+    r.FieldGoalsMade40s = U8(r.FieldGoalsAttempted40s * dice_.Real(0.65, 0.9));
+    r.FieldGoalsAttempted50Plus = U8(dice_.Between(1, 6));
+    r.FieldGoalsMade50Plus = U8(r.FieldGoalsAttempted50Plus * dice_.Real(0.4, 0.8));
+    r.FieldGoalLong = U8(r.FieldGoalsMade50Plus > 0 ? dice_.Between(50, 58) : dice_.Between(44, 49));
+  }
+
+  void Punter() {
+    PlayerSeasonStats& r = real_;
+    r.Games = SeasonGames;
+    id_.GamesStarted = 0;
+    const int punts = dice_.Between(58, 84);
+    r.Punts = U8(punts);
+    r.PuntYards = I16(punts * dice_.Real(43.5, 48.5));
+    r.PuntLong = I16(dice_.Between(60, 72));
+    r.PuntsInside20 = U8(punts * dice_.Real(0.3, 0.42));
+    r.PuntTouchbacks = U8(punts * dice_.Real(0.04, 0.1));
+    r.PuntsBlocked = U8(dice_.Between(0, 4) == 0 ? 1 : 0);
+    r.PuntReturnsAllowed = U8(punts * dice_.Real(0.38, 0.5));
+    r.PuntReturnYardsAllowed = I16(r.PuntReturnsAllowed * dice_.Real(6.5, 10.5));
+  }
+
+  // The kick and punt returners: WR5 and RB3 return kickoffs, WR4 and CB3 return punts.
+  void Returns() {
+    PlayerSeasonStats& r = real_;
+    const bool kickReturner = (pos_ == Pos::WR && depth_ == 5) || (pos_ == Pos::RB && depth_ == 3);
+    const bool puntReturner = (pos_ == Pos::WR && depth_ == 4) || (pos_ == Pos::CB && depth_ == 3);
+    if (kickReturner) {
+      r.KickReturns = U8(dice_.Between(14, 34));
+      r.KickReturnYards = I16(r.KickReturns * dice_.Real(20.5, 26.5));
+      r.KickReturnLong = I16(dice_.Between(38, 101));
+      r.KickReturnTouchdowns = U8(r.KickReturnLong >= 100 ? 1 : 0);
+      id_.SpecialTeamsPosition = "KR";
+    }
+    if (puntReturner) {
+      r.PuntReturns = I16(dice_.Between(14, 32));
+      r.PuntReturnYards = I16(r.PuntReturns * dice_.Real(6.5, 11.5));
+      r.PuntReturnLong = I16(dice_.Between(22, 80));
+      r.FairCatches = U8(dice_.Between(6, 20));
+      r.PuntReturnTouchdowns = U8(r.PuntReturnLong >= 70 ? 1 : 0);
+      id_.SpecialTeamsPosition = "PR";
+    }
+  }
+
+  // Ratings and base ratings on the current scale (0 to 12), and the usage bases.
+  void Ratings(const std::string& first, const std::string& last) {
+    PlayerRatings& r = ratings_;
+    const int top = Starter() ? 0 : 2;
+    auto rating = [&](int lo, int hi) { return static_cast<uint8_t>(std::max(lo, dice_.Between(lo, hi) - top)); };
+    switch (pos_) {
+      case Pos::QB: break;
+      case Pos::RB:
+        r.RunBlocking = rating(2, 5);
+        r.PassBlocking = rating(3, 7);
+        break;
+      case Pos::WR:
+        r.RunBlocking = rating(1, 4);
+        r.PassBlocking = rating(1, 3);
+        break;
+      case Pos::TE:
+        r.RunBlocking = rating(5, 10);
+        r.PassBlocking = rating(4, 9);
+        break;
+      case Pos::T:
+      case Pos::G:
+      case Pos::C:
+        r.RunBlocking = rating(5, 12);
+        r.PassBlocking = rating(5, 12);
+        break;
+      case Pos::DE:
+        r.RunDefense = rating(5, 11);
+        r.PassRush = rating(6, 12);
+        break;
+      case Pos::DT:
+        r.RunDefense = rating(6, 12);
+        r.PassRush = rating(4, 10);
+        break;
+      case Pos::LB:
+        r.RunDefense = rating(6, 12);
+        r.PassDefense = rating(3, 8);
+        r.PassRush = rating(2, 7);
+        break;
+      case Pos::CB:
+      case Pos::S:
+        r.PassDefense = rating(6, 12);
+        r.RunDefense = static_cast<uint8_t>(std::min<int>(r.PassDefense, rating(3, 8)));
+        r.PassRush = rating(0, 2);
+        break;
+      default: break;
+    }
+    if (real_.Receptions > 0) {
+      const double perGame = static_cast<double>(real_.Receptions) / std::max<int>(1, real_.Games);
+      r.ReceivingRating = static_cast<uint8_t>(std::clamp<long>(std::lround(perGame * 1.6 + 2), 1, 13));
+    }
+    // Overall defence as the load derives it.
+    const double cover = std::max<double>(r.PassDefense, 0.45 * r.PassRush);
+    int overall = static_cast<int>(std::floor(0.85 * r.RunDefense + cover + 0.5));
+    overall = std::max<int>({overall, r.RunDefense, r.PassDefense});
+    r.OverallDefense = static_cast<uint8_t>(std::min(overall, 255));
+    id_.PassBlockingBase = r.PassBlocking;
+    id_.RunBlockingBase = r.RunBlocking;
+    id_.RunDefenseBase = r.RunDefense;
+    id_.PassDefenseBase = r.PassDefense;
+    id_.PassRushBase = r.PassRush;
+    r.RatingsConvertedMarker = 32033;
+
+    r.PhotoFile = last + "_" + first + ".JPG";
+    r.PhotoMarker = 22;
+    r.OriginalTeam = Teams[t_ - 1].Abbreviation;
+    r.OriginalTeamMarker = 22;
+    r.TeamAbbreviation = Teams[t_ - 1].Abbreviation;
+    const int games = std::max<int>(real_.Games, 1);
+    r.RushAttemptsBase = real_.RushAttempts;
+    r.RushAttemptsPerGame = I16(std::floor(0.5 + static_cast<double>(real_.RushAttempts) / games));
+    r.ReceptionsBase = real_.Receptions;
+    r.ReceptionsPerGame = I16(std::floor(0.5 + static_cast<double>(real_.Receptions) / games));
+    r.PassAttemptsBase = real_.PassAttempts;
+    r.UsageRateMarker = 22;
+  }
+
+  void Traits() {
+    PlayerTraits& r = traits_;
+    const int fromGames = static_cast<int>(std::floor(0.5 + 10.0 * real_.Games / SeasonGames));
+    r.Durability = static_cast<uint8_t>(std::clamp(fromGames - dice_.Between(0, 1), 1, 10));
+    id_.DurabilityFivePoint = static_cast<uint8_t>(std::clamp(r.Durability / 2, 1, 5));
+    r.DurabilityFivePointMarker = 13;
+    r.RatingScaleMarker = 22;
+    r.SalaryMarker = 166;
+    const bool runner = pos_ == Pos::RB || pos_ == Pos::QB;
+    r.Breakaway = static_cast<uint8_t>(runner || pos_ == Pos::WR ? dice_.Between(3, 9) : dice_.Between(1, 3));
+    r.ShortYardage = static_cast<uint8_t>(pos_ == Pos::RB ? dice_.Between(3, 9) : dice_.Between(1, 3));
+    id_.BreakawayFivePoint = static_cast<uint8_t>((r.Breakaway + 1) / 2);
+    id_.ShortYardageFivePoint = static_cast<uint8_t>((r.ShortYardage + 1) / 2);
+    if (pos_ == Pos::QB) {
+      id_.QbAudibleFivePoint = static_cast<uint8_t>(dice_.Between(2, 5));
+      id_.QbPressureFivePoint = static_cast<uint8_t>(dice_.Between(2, 5));
+      r.QbAudible = static_cast<uint8_t>(2 * id_.QbAudibleFivePoint);
+      r.QbPressure = static_cast<uint8_t>(2 * id_.QbPressureFivePoint);
+    }
+    r.InjuryKindLetter = " ";
+    // In-game durability: backs and receivers with a heavy workload are strong.
+    r.DurabilityTrend = 'd';
+    if (real_.Games > 9) {
+      const double perGame = pos_ == Pos::RB ? static_cast<double>(real_.RushAttempts) / real_.Games
+                                             : static_cast<double>(real_.Receptions) / real_.Games;
+      if ((pos_ == Pos::RB && perGame >= 20) || ((pos_ == Pos::WR || pos_ == Pos::TE) && perGame >= 5))
+        r.DurabilityTrend = 'e';
+    }
+    r.SpecialTeamsPlays = static_cast<uint8_t>(Starter() && !(pos_ == Pos::K || pos_ == Pos::P)
+                                                   ? dice_.Between(0, 40)
+                                                   : dice_.Between(60, 250));
+  }
+
+  void Usage() {
+    PlayerUsage& u = usage_;
+    const PlayerRatings& r = ratings_;
+    static const int Size[14][4] = {
+        // feet, inches lo, inches hi, weight lo (weight hi = lo + 25)
+        {6, 1, 5, 210}, {5, 9, 11, 198}, {5, 10, 11, 178}, {6, 3, 6, 242}, {6, 4, 7, 305}, {6, 3, 5, 305},
+        {6, 2, 4, 295}, {6, 3, 6, 255}, {6, 2, 5, 295}, {6, 0, 3, 228}, {5, 10, 11, 182}, {5, 11, 11, 198},
+        {5, 10, 11, 182}, {6, 0, 4, 198},
+    };
+    const auto& sz = Size[static_cast<int>(pos_)];
+    u.HeightFeet = static_cast<uint8_t>(sz[0]);
+    u.HeightInches = static_cast<uint8_t>(dice_.Between(sz[1], sz[2]));
+    u.Weight = I16(dice_.Between(sz[3], sz[3] + 25));
+    u.College = Colleges[dice_.Between(0, static_cast<int>(std::size(Colleges)) - 1)];
+    u.BiographyMarker = 123;
+    for (int i = 1; i <= 5; ++i) {
+      u.OffenseSlotFlags[i] = IsOffense(pos_) ? 1 : 0;
+      u.DefenseSlotFlags[i] = IsDefense(pos_) ? 1 : 0;
+    }
+    u.FullSeasonFlag = real_.Games >= 0.8 * SeasonGames ? 1 : 0;
+    u.EmergencyMarker = 123;
+    u.LimitUseInCoverage = (r.PassRush > 2 && (r.PassDefense < 2 || r.PassRush >= r.PassDefense + 3)) ? 1 : 0;
+    u.LimitAutoBlitzing = (r.PassRush == 0 && IsOffense(pos_)) ? 1 : 0;
+    if (pos_ == Pos::LB) {
+      int spy = std::clamp(r.RunDefense - r.PassDefense - r.PassRush, 0, 3);
+      if (spy < 1 && r.RunDefense > 1 && r.PassDefense < 3) spy = 1;
+      u.QbSpy = static_cast<uint8_t>(spy);
+    }
+    u.PositionMarker = 99;
+    u.CrunchTime = 1;
+    u.Blowout = 1;
+    u.CrunchTimeMarker = 123;
+    u.CoachSettingsMarker = 22;
+    u.PullMarker = 99;
+    u.PullWhenOutOfPosition = 1;
+    u.SlotFlagsMarker = 65;
+    u.RunnerStyleMarker = 11;
+    u.CoverageMarker = 99;
+    u.DurabilityMarker = 99;
+    u.PlaysMarker = 99;
+    if (pos_ != Pos::K && pos_ != Pos::P) {
+      const int plays = Starter() ? dice_.Between(800, 1080) : dice_.Between(60, 420);
+      if (IsOffense(pos_)) u.OffensivePlays = I16(plays);
+      if (IsDefense(pos_)) u.DefensivePlays = I16(plays);
+      u.Penalties = U8(plays * dice_.Real(0.0, 0.008) + (IsLineman(pos_) ? 2 : 0));
+    }
+    u.DraftYear = I16(Season - (id_.Age - 22) - dice_.Between(0, 1));
+    u.DraftRound = static_cast<uint8_t>(dice_.Between(1, 7));
+    u.DraftSlot = static_cast<uint8_t>(dice_.Between(1, 32));
+    u.AvailabilityMarker = 199;
+    u.FirstGameAvailable = 1;
+    u.LastGameAvailable = 99;
+    u.FictionMarker = 99;
+    u.SuspensionMarker = 123;
+    u.StatsExtraMarker = 199;
+    u.CoachSettings2019Marker = 123;
+    u.ExtraPointKickerRole = pos_ == Pos::K ? 1 : 0;
+    u.UsageDefaultsMarker = 77;
+
+    // Salary in thousands, and the market value that follows from it and the age.
+    int salary;
+    if (pos_ == Pos::QB && depth_ == 1) salary = dice_.Between(14000, 30000);
+    else if (Starter()) salary = dice_.Between(1800, 14000);
+    else salary = dice_.Between(550, 2200);
+    if (pos_ == Pos::K || pos_ == Pos::P) salary = dice_.Between(900, 4500);
+    id_.Salary = salary;
+    const long k = std::lround(salary / 1000.0);
+    double v = std::min<double>(std::lround(k * 9.5), 250);
+    double cap = 250;
+    if (id_.Age > 34) cap = salary / 1000.0 * 0.5;
+    else if (id_.Age >= 25) cap = 250 * std::pow(id_.Age / 24.0, 9);
+    cap = std::clamp(cap, 0.0, 250.0);
+    if (v > cap) v = std::round(cap);
+    const double least = std::min(std::floor(salary / 1000.0 * 0.5), 100.0);
+    if (v < least) v = least;
+    id_.MarketValue = U8(v);
+  }
+
+  int t_;
+  Pos pos_;
+  int depth_;
+  DemoDice& dice_;
+  PlayerIdentity& id_;
+  PlayerSeasonStats& real_;
+  PlayerRatings& ratings_;
+  PlayerTraits& traits_;
+  PlayerUsage& usage_;
+};
+
+// The team's records in memory: team record, miscellany, coach record, game plan.
+void BuildTeamRecords(int t) {
+  LeagueState& L = League;
+  const DemoTeam& d = Teams[t - 1];
+
+  TeamRecord& team = L.SlotTeam[BuildSlot];
+  team = TeamRecord{};
+  team.LocationName = d.City;
+  team.Nickname = d.Nickname;
+  team.CoachName = d.Coach;
+  team.PenaltyFrequency = 3;
+  team.TeamType = "P";
+  team.Abbreviation = d.Abbreviation;
+  team.SeasonYear = Season;
+  team.OldParkNumber = static_cast<uint8_t>(t);
+  team.HomePark = static_cast<int16_t>(t);
+  team.OldTextColorCode = 0;
+  team.OldBackColorCode = 15;
+  team.ScheduleStrength = 5;
+  team.FormatWord = RosterFormat2004;
+
+  TeamMisc& m = L.TeamMiscRecords[t];
+  m = TeamMisc{};
+  m.HomeTextColor = d.HomeText;
+  m.HomeBackColor = d.HomeBack;
+  m.RoadTextColor = d.RoadText;
+  m.RoadBackColor = d.RoadBack;
+  m.BorderColor = d.Border;
+  m.LogoImageFile = std::string(d.Nickname) + ".jpg";
+  m.LogoRepairMarker = 99;
+  m.ParkRenumberMarker = 99;
+  m.ColorsConvertedMarker = 1;
+  m.RealWins = static_cast<uint8_t>(d.RealWins);
+  m.RealLosses = static_cast<uint8_t>(SeasonGames - d.RealWins);
+  m.RealSeasonFigureA = static_cast<int16_t>(250 + 14 * d.RealWins);  // points for
+  m.RealSeasonFigureB = static_cast<int16_t>(470 - 14 * d.RealWins);  // points against
+  m.TimeZoneMarker = 99;
+  m.TimeZone = static_cast<uint8_t>(d.TimeZone);
+  m.AbbreviationCopiesMarker = 99;
+  for (int i = 1; i <= 3; ++i) m.AbbreviationCopies[i] = d.Abbreviation;
+  m.TallyMarker = 99;
+  m.CityNormalizedMarker = 11;
+  m.OldParkMarker = 99;
+  m.CaliberMarker = 99;
+  m.CanadianMarker = 99;
+  m.DraftPrioritiesMarker = 99;
+  m.DraftPriorities.Fill(5);
+  m.FranchiseColorsMarker = 22;
+  m.SeasonYearCopy = Season;
+  m.SongFile = "Grv Cheer 4";
+  m.SongMarker = 23;
+  m.MiscFormatWord = 2000;
+  m.FieldImageFiles[1] = "h-Grass-Dry.jpg";
+  m.FieldImageFiles[2] = "h-Grass-Rain.jpg";
+  m.FieldImageFiles[3] = "h-Grass-Snow.jpg";
+
+  L.TeamOffenseScouting[t] = ScoutingRecord{};
+  L.TeamDefenseScouting[t] = ScoutingRecord{};
+  for (int p = 1; p <= RosterSize; ++p) {
+    L.LeaguePlayerGameData[p][t] = TeamGameData{};
+    L.LeaguePlayerGameData[p][t].GameDataMarker = 99;
+  }
+
+  CoachRecord& c = L.CoachRecords[t];
+  c = CoachRecord{};
+  c.CoachPassword.fill(' ');
+  c.AliasCodesMarker = 199;
+  for (int i = 1; i <= 3; ++i) c.AliasCodes[i] = d.Abbreviation;
+  for (int i = 4; i <= 6; ++i) c.AliasCodes[i] = d.Abbreviation;
+  c.AlternateNickname = d.Nickname;
+  c.NicknameMarker = 99;
+}
+
+// A computer-coach game plan of a modern pro team, with every one-time upgrade marked done.
+void BuildGamePlan(int t) {
+  const DemoTeam& d = Teams[t - 1];
+  TeamGamePlan& g = League.GamePlans[t];
+  g = TeamGamePlan{};
+  g.DefaultLineupsMarker = 85;
+  g.BaseOffenseFormation = 1;
+  g.BaseDefenseFormation = 1;
+  g.OnsideKick = 1;
+  g.SidelinePunt = 1;
+  g.EndZoneKickReturn = 1;
+  g.BlockPunts = 1;
+  g.AttemptLongFieldGoals = 2;
+  g.DeepPuntReturners = 1;
+
+  // Situation s = (to-go bucket - 1) x 4 + (down - 1); choice c of a situation at (c - 1) x 28 + s.
+  static const uint8_t OffenseChoices[7][5] = {
+      {10, 9, 1, 11, 12}, {9, 1, 10, 3, 2}, {1, 4, 9, 2, 3}, {1, 4, 9, 6, 2},
+      {4, 1, 6, 9, 3},    {4, 6, 5, 1, 7},  {6, 4, 5, 7, 1}};
+  static const uint8_t DefenseChoices[7][5] = {
+      {11, 1, 12, 3, 2}, {1, 11, 2, 3, 12}, {1, 2, 5, 3, 11}, {1, 5, 2, 9, 3},
+      {5, 9, 1, 2, 10},  {5, 9, 1, 10, 2},  {9, 10, 5, 1, 2}};
+  static const uint8_t RunByDown[4][7] = {
+      {62, 58, 55, 52, 48, 40, 35}, {65, 55, 48, 42, 35, 28, 22}, {60, 40, 28, 18, 12, 8, 6}, {65, 35, 20, 12, 8, 5, 4}};
+  for (int bucket = 1; bucket <= 7; ++bucket) {
+    for (int down = 1; down <= 4; ++down) {
+      const int s = (bucket - 1) * 4 + (down - 1);
+      for (int c = 1; c <= 5; ++c) {
+        g.OffenseFormationSlots[(c - 1) * 28 + s] = OffenseChoices[bucket - 1][c - 1];
+        g.DefenseFormationSlots[(c - 1) * 28 + s] = DefenseChoices[bucket - 1][c - 1];
+      }
+      g.RunPercent[s] = RunByDown[down - 1][bucket - 1];
+      const bool longYardage = bucket >= 5;
+      const uint8_t runWeights[6] = {static_cast<uint8_t>(longYardage ? 30 : 8), 50, 35, 3, 0, 0};
+      const uint8_t passWeights[6] = {10, static_cast<uint8_t>(longYardage ? 20 : 42),
+                                      static_cast<uint8_t>(longYardage ? 40 : 30),
+                                      static_cast<uint8_t>(longYardage ? 22 : 12), 6, 1};
+      const uint8_t callWeights[5] = {50, static_cast<uint8_t>(bucket <= 2 ? 35 : 15),
+                                      static_cast<uint8_t>(longYardage ? 45 : 25), static_cast<uint8_t>(bucket == 7 ? 5 : 0),
+                                      static_cast<uint8_t>(bucket == 1 ? 10 : 0)};
+      for (int c = 1; c <= 6; ++c) {
+        g.RunTypeWeights[(c - 1) * 28 + s] = runWeights[c - 1];
+        g.PassTypeWeights[(c - 1) * 28 + s] = passWeights[c - 1];
+      }
+      for (int c = 1; c <= 5; ++c) g.DefenseCallWeights[(c - 1) * 28 + s] = callWeights[c - 1];
+      g.ShotgunOption[s] = static_cast<uint8_t>(down >= 3 && bucket >= 3 ? 3 : 1);
+      g.PlayActionOption[s] = static_cast<uint8_t>(down <= 2 ? 2 : 1);
+      g.RunCounterOption[s] = 1;
+      g.RunWeakOption[s] = 1;
+      g.ExtraPassBlockersOption[s] = static_cast<uint8_t>(longYardage ? 2 : 1);
+      g.OtherTwoBackSetOption[s] = 2;
+      g.PistolOption[s] = 1;
+      g.HardCountOption[s] = static_cast<uint8_t>(down == 4 ? 2 : 0);
+      g.QbOptionPlays[s] = 0;
+      g.Blitz1Option[s] = 2;
+      g.Blitz2Option[s] = 1;
+      g.Blitz3Option[s] = 1;
+      g.Blitz4PlusOption[s] = 0;
+      g.DbBlitzOption[s] = 1;
+      g.KeyRunnersOption[s] = static_cast<uint8_t>(bucket <= 2 ? 2 : 0);
+      g.DoubleReceiverOption[s] = static_cast<uint8_t>(longYardage ? 2 : 1);
+      g.DoubleTwoReceiversOption[s] = 0;
+      g.VaryCoverDepthOption[s] = 2;
+      g.ManCoverageOption[s] = 2;
+      g.LineSlantOption[s] = 1;
+      g.AggressiveOption[s] = 1;
+      g.ConservativeOption[s] = static_cast<uint8_t>(bucket == 7 ? 2 : 0);
+      g.CornerbackSwapOption[s] = 2;
+      g.SwapDefensiveEndsOption[s] = 2;
+      g.SwapOutsideLinebackersOption[s] = 2;
+      g.QbSpyOption[s] = static_cast<uint8_t>(down == 3 ? 1 : 0);
+      g.RunVsThreeBacksOption[s] = 1;
+    }
+  }
+  g.OtherTwoBackSetMarker = 99;
+  g.DefaultRbSet = 1;
+  g.Goalline = 1;
+
+  // Fourth-down table of a modern team: cell (to-go row r, field column c) at (r - 1) + 7 x (c - 1).
+  for (int r = 1; r <= 7; ++r)
+    for (int c = 1; c <= 7; ++c) {
+      int v = 1;
+      if (r <= 5) ++v;
+      if (c <= 6 && r <= 4) ++v;
+      if (c <= 5) ++v;
+      g.FourthDownTable[(r - 1) + 7 * (c - 1)] = static_cast<uint8_t>(std::min(v, 4));
+    }
+  g.FourthDownMarker = 199;
+
+  g.FontDefaultMarker = 99;
+  g.TeamFontName = "Arial";
+  g.TeamNumber = static_cast<uint8_t>(t);
+  g.VerticalFieldImageFiles[1] = "v-Grass-Dry.jpg";
+  g.VerticalFieldImageFiles[2] = "v-Grass-Rain.jpg";
+  g.VerticalFieldImageFiles[3] = "v-Grass-Snow.jpg";
+  // The free safety's lineup slot of each defensive formation with more than three backs.
+  static const uint8_t FreeSafety[16] = {11, 11, 11, 10, 10, 10, 10, 9, 9, 8, 0, 0, 0, 0, 0, 11};
+  for (int f = 1; f <= 16; ++f) g.FreeSafetySlots[f] = FreeSafety[f - 1];
+  g.FreeSafetyMarker = 123;
+  g.FormationRenumberMarker = 123;
+  g.DurabilityMarker = 99;
+  g.QuickDefenseMarker = 15;
+  static const char* const QuickNames[5] = {"Base 4-3", "Nickel", "Dime", "Goal Line", "Prevent"};
+  static const uint8_t QuickFormations[5] = {1, 5, 9, 11, 10};
+  for (int q = 1; q <= 20; ++q) {
+    const int k = (q - 1) % 5;
+    g.QuickDefenseNames[q] = q <= 5 ? QuickNames[k] : std::string(QuickNames[k]) + " " + std::to_string((q - 1) / 5 + 1);
+    g.QuickDefenseFormation[q] = QuickFormations[k];
+    g.QuickDefenseCoverage[q] = 1;
+    g.QuickDefenseRunSupport[q] = 1;
+    g.QuickDefenseLine[q] = 1;
+  }
+  g.ReceivingCorpsMarker = 99;
+  g.NextGameOffenseRun = 5;
+  g.NextGameDefenseRun = 5;
+  g.NextGameMarker = 22;
+  g.DefenseSpecialAdjust[4 + 8 * 2] = 1;
+  g.DefenseSpecialMarker = 33;
+  g.DefaultsMarker = 177;
+  g.HistoricalSidesMarker = 123;
+  // The formation overrides by the formations' receivers: three-receiver sets against the
+  // nickel, four-receiver sets against the dime (the one-tight-end set and the empty and
+  // five-receiver sets against the quarter).
+  static const uint8_t Overrides[13] = {0, 0, 0, 5, 5, 9, 10, 10, 0, 0, 0, 0, 0};
+  for (int f = 1; f <= 13; ++f) g.FormationOverrides[f] = Overrides[f - 1];
+  g.FormationOverridesMarker = 188;
+  g.FormationOverrideVersion = 22;
+  g.CornerSwapMarker = 99;
+  g.CbMatch = 0;
+  g.SpecialFormationMarker = 99;
+  g.RunPercentMarker = 66;
+  g.UniformNamesMarker = 33;
+  g.UniformImageFiles[1] = std::string("Uni-Road-") + d.City + ".jpg";
+  g.UniformImageFiles[2] = std::string("Uni-Home-") + d.City + ".jpg";
+  g.CoachPhotoMarker = 33;
+  g.CoachPhotoFile = std::string(d.Coach) + ".jpg";
+  g.FlexFormationsMarker = 123;
+  for (int i = 1; i <= 3; ++i) g.OffenseFormationChoices[i] = 3;
+  g.DefenseFormationChoices[1] = 1;
+  g.DefenseFormationChoices[2] = 2;
+  g.CoverMinimumsMarker = 99;
+  g.CoverTightEndWithCbRatingMinimum = 8;
+  g.CoverTightEndWithCbAverageMinimum = 15;
+  g.GoalLineWeightsMarker = 99;
+  g.RankCoverMarker = 99;
+  g.RankCover = 2;
+  g.OverrideFlagMarker = 177;
+  g.ApplyOverrideToHumanCoach = 1;
+  g.SpecialFormationsClippedMarker = 99;
+  g.ReprogrammedMarker = 99;
+  g.ShotgunHumanMarker = 99;
+  g.DefenseChoicesMarker = 99;
+  g.LockShotgunMarker = 99;
+  g.LockShotgun = 1;
+  g.StadiumImagesYear = Season;
+  g.CarryOverMarker = 99;
+  g.ComputerGmMarker = 199;
+  g.ComputerGeneralManager = 1;
+  g.TrickRunMarker = 199;
+  g.StartingQuarterbacksMarker = 99;
+  g.FullHouseMarker = 99;
+  g.DepthEntriesMarker = 99;
+  g.ShotgunUpgradeMarker = 99;
+  g.EarlyDownPuntMarker = 99;
+  g.MiddleGuardMarker = 99;
+  g.StartingQbChartMarker = 99;
+  g.GameDayListMarker = 123;
+  g.UseGameDayList = LeagueRules.PreSetInjury != 0 ? 1 : 0;
+  g.ScreenUpgradeMarker = 99;
+  g.SpecialFormationCodeMarker = 99;
+  g.PlayerIconFontMarker = 99;
+  g.UseTeamFontForPlayerIcons = 1;
+  g.DefenseWeightsMarker = 8;
+  // The plan's colours follow the team's colours.
+  const TeamMisc& m = League.TeamMiscRecords[t];
+  g.TeamColorsMarker = 123;
+  int32_t copy1 = m.HomeTextColor, copy2 = m.BorderColor, copy3 = m.RoadBackColor;
+  if (copy1 == m.RoadBackColor) copy1 = 0;
+  int32_t colourB = m.HomeBackColor, colourA = m.BorderColor;
+  if (copy3 == colourA) copy3 = m.HomeTextColor;
+  if (colourB == colourA) {
+    colourA = m.HomeTextColor;
+    copy3 = m.HomeBackColor;
+  }
+  if (copy1 == copy3 && m.RoadBackColor == colourA && m.RoadTextColor == colourB) copy3 = m.HomeBackColor;
+  g.TeamColorsCopy[1] = copy1;
+  g.TeamColorsCopy[2] = copy2;
+  g.TeamColorsCopy[3] = copy3;
+  g.AltBackColor = colourA;
+  g.AltTextColor = colourB;
+  g.CoachFlagMarker = "M";
+  g.DashboardComputerCoach = 0;
+}
+
+// The team's passing is what its receivers caught: completions, yards, touchdowns and long
+// gains of the quarterbacks add up to the receptions of the others, shared by the
+// quarterbacks' attempts, each keeping his completion rate.
+void AlignPassingWithReceiving(int players) {
+  LeagueState& L = League;
+  const int s = BuildSlot;
+  int receptions = 0, yards = 0, touchdowns = 0, longest = 0, long25 = 0, attempts = 0;
+  std::vector<int> passers;
+  for (int p = 1; p <= players; ++p) {
+    const PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][p];
+    receptions += r.Receptions;
+    yards += r.ReceivingYards;
+    touchdowns += r.ReceivingTouchdowns;
+    long25 += r.Receptions25Plus;
+    longest = std::max<int>(longest, r.ReceivingLong);
+    if (r.PassAttempts > 0) {
+      passers.push_back(p);
+      attempts += r.PassAttempts;
+    }
+  }
+  if (passers.empty() || attempts == 0) return;
+  int leftReceptions = receptions, leftYards = yards, leftTouchdowns = touchdowns, left25 = long25;
+  for (std::size_t i = 0; i < passers.size(); ++i) {
+    PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][passers[i]];
+    const bool last = i + 1 == passers.size();
+    const double share = static_cast<double>(r.PassAttempts) / attempts;
+    const double rate = static_cast<double>(r.PassCompletions) / r.PassAttempts;
+    const int completions = last ? leftReceptions : static_cast<int>(std::lround(receptions * share));
+    const int passYards = last ? leftYards : static_cast<int>(std::lround(yards * share));
+    const int passTouchdowns = last ? leftTouchdowns : static_cast<int>(std::lround(touchdowns * share));
+    const int passes25 = last ? left25 : static_cast<int>(std::lround(long25 * share));
+    leftReceptions -= completions;
+    leftYards -= passYards;
+    leftTouchdowns -= passTouchdowns;
+    left25 -= passes25;
+    r.PassCompletions = I16(completions);
+    r.PassAttempts = I16(std::max<double>(completions, std::lround(completions / rate)));
+    r.PassYards = I16(passYards);
+    r.PassTouchdowns = U8(passTouchdowns);
+    r.Passes25Plus = U8(passes25);
+    r.PassLong = I16(i == 0 ? longest : std::min<int>(r.PassLong, longest));
+    L.SlotPlayerRatings[s][passers[i]].PassAttemptsBase = r.PassAttempts;
+  }
+}
+
+// The roster of team t in the build slot, with its special-team roles.
+void BuildRoster(int t) {
+  LeagueState& L = League;
+  const int s = BuildSlot;
+  ClearSlotPlayerRecords(s);
+  for (int p = 1; p <= RosterSize; ++p) {
+    L.DepthCharts[s][p].Fill(0);
+    L.DefenseDepthCharts[s][p].Fill(0);
+    L.PlayerNicknames[s][p].clear();
+  }
+  L.KickoffKicker[s] = 0;
+  L.ExtraPointKicker[s] = 0;
+  L.FieldGoalKicker[s] = 0;
+  L.Punter[s] = 0;
+  L.PuntReturner1[s] = 0;
+  L.PuntReturner2[s] = 0;
+  L.HolderPlayer[s] = 0;
+  L.LongSnapperPlayer[s] = 0;
+  L.KickReturners[s].Fill(0);
+  L.SpecialTeamsGunners[s].Fill(0);
+
+  DemoDice dice(static_cast<uint64_t>(t));
+  NumberPool numbers;
+  std::set<std::string> names;
+  int p = 0;
+  for (const RosterEntry& e : Roster) {
+    ++p;
+    std::string first, last;
+    do {
+      first = FirstNames[dice.Between(0, static_cast<int>(std::size(FirstNames)) - 1)];
+      last = LastNames[dice.Between(0, static_cast<int>(std::size(LastNames)) - 1)];
+    } while (!names.insert(last).second);
+    PlayerBuilder(t, p, e, dice).Build(first, last, numbers);
+
+    const auto is = [&](Pos pos, int depth) { return e.Position == pos && e.Depth == depth; };
+    if (is(Pos::K, 1)) {
+      L.FieldGoalKicker[s] = p;
+      L.KickoffKicker[s] = static_cast<uint8_t>(p);
+    }
+    if (is(Pos::P, 1)) {
+      L.Punter[s] = p;
+      L.HolderPlayer[s] = p;
+    }
+    if (is(Pos::C, 2)) L.LongSnapperPlayer[s] = p;
+    if (is(Pos::WR, 5)) L.KickReturners[s][1] = static_cast<uint8_t>(p);
+    if (is(Pos::RB, 3)) L.KickReturners[s][2] = static_cast<uint8_t>(p);
+    if (is(Pos::WR, 4)) L.PuntReturner1[s] = p;
+    if (is(Pos::CB, 3)) L.PuntReturner2[s] = p;
+  }
+  AlignPassingWithReceiving(p);
+  // The roles go into the players' records the way a save puts them there.
+  for (int q = 1; q <= p; ++q) {
+    PlayerIdentity& id = L.SlotPlayerIds[s][q];
+    for (int i = 1; i <= 3; ++i)
+      if (L.KickReturners[s][i] == q) id.KickReturnerRole = static_cast<uint8_t>(i);
+    if (L.LongSnapperPlayer[s] == q) id.LongSnapperRole = 1;
+    if (L.HolderPlayer[s] == q) id.HolderRole = 1;
+  }
+}
+
+// The demo's rules: a pro league of the demo season with every default of a new league.
+void BuildRules() {
+  LeagueRules = LeagueRulesRecord{};
+  LeagueRulesRecord& r = LeagueRules;
+  r.RulesYear = Season;
+  r.LeagueName = "Demo League";
+  r.LeagueType = "P";
+  r.SeasonLength = SeasonGames;
+  r.FieldGoalMissLine = "LINE+7";
+  r.GoalpostLocation = "ENDLINE";
+  r.KickoffLine = 35;
+  r.HomeFieldAdvantage = 1;
+  r.TenMinuteTicker = "N";
+  // The defaults ask for the team in slot 1; the demo's first team answers without a load.
+  const RulesServices saved = RulesHooks;
+  RulesHooks.LoadTeamOneIntoSlotOne = [] {};
+  RulesHooks.SlotOneSeasonYear = [] { return Season; };
+  RulesHooks.SlotOneTeamType = [] { return std::string("P"); };
+  ApplyLeagueRulesDefaults();
+  RulesHooks = saved;
+}
+
+void MakeFolders(const std::string& folder) {
+  // Each folder of the path in turn, from the drive's root down.
+  std::size_t at = folder.find('\\');
+  while (at != std::string::npos) {
+    const std::string part = folder.substr(0, at);
+    if (part.size() > 2) MakeFolder(part);
+    at = folder.find('\\', at + 1);
+  }
+  MakeFolder(folder);
+}
+
+bool WriteCityFile(int teams) {
+  RecordFile f(LeagueFilePath("CITY"), 15);
+  if (!f.IsOpen()) return false;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    const std::string city = t <= teams ? Teams[t - 1].City : "";
+    std::vector<uint8_t> bytes(15, ' ');
+    for (std::size_t i = 0; i < city.size() && i < 15; ++i) bytes[i] = static_cast<uint8_t>(city[i]);
+    f.Write(t, bytes);
+  }
+  return f.Flush() && !f.WriteFailed();
+}
+
+bool WriteDivisionFile() {
+  static const char* const Names[18] = {"East", "Central", "West", "East", "Central", "West"};
+  std::string text;
+  for (const char* name : Names) text += QuotedLine({name ? name : ""});
+  return WriteFileBytes(LeagueFilePath("DIVISION"), text);
+}
+
+}  // namespace
+
+bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
+  teams = std::clamp(teams, 1, DemoLeagueMaxTeams);
+  std::string folder = leagueFolder;
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  MakeFolders(folder.substr(0, folder.size() - 1));
+  Folders.LeagueFolder = folder;
+
+  LeagueState& L = League;
+  const SessionState savedSession = Session;
+  const int savedTeam = L.CurrentTeamNumber, savedSlot = L.CurrentTeamSlot;
+  Session.GameSessionActive = "N";
+  Session.SavingGameSnapshot = "N";
+  Session.BulkTeamEditRunning = 0;
+  Session.RawModelLoad = "N";
+
+  bool ok = true;
+  BuildRules();
+  if (!WriteCityFile(teams)) {
+    ReportTeamFileNotWritten("CITY");
+    ok = false;
+  }
+  for (int t = 1; t <= teams && ok; ++t) {
+    L.TeamCityNames[t] = Teams[t - 1].City;
+    BuildTeamRecords(t);
+    BuildGamePlan(t);
+    BuildRoster(t);
+    L.CurrentTeamNumber = t;
+    L.CurrentTeamSlot = BuildSlot;
+    L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);
+    ok = SaveTeamFiles();
+  }
+  if (ok && !WriteDivisionFile()) {
+    ReportTeamFileNotWritten("DIVISION");
+    ok = false;
+  }
+  if (ok && !SaveLeagueRules()) {
+    ReportTeamFileNotWritten("FbRules");
+    ok = false;
+  }
+
+  Session = savedSession;
+  L.CurrentTeamNumber = savedTeam;
+  L.CurrentTeamSlot = savedSlot;
+  return ok;
+}
+
+}  // namespace gv

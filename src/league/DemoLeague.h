@@ -1,0 +1,26 @@
+#pragma once
+// A small, complete league of fictional teams and players, for trying the program out and for
+// the tests: the city and division files, every team's records and roster with season lines
+// of a modern pro season, the coach records and game plans, and the league rules. It is
+// written through the program's own writers (SaveTeam, SaveLeagueRules), so it is exactly
+// what the program itself would write, and the same folder and team count always give the
+// same bytes.
+#include <string>
+
+namespace gv {
+
+// The most teams the demo league has names for.
+inline constexpr int DemoLeagueMaxTeams = 32;
+// The season year of the demo league's teams and rules.
+inline constexpr int DemoLeagueSeason = 2019;
+
+// Writes the demo league with `teams` teams (1 to DemoLeagueMaxTeams; numbers outside are
+// brought into that range) into `leagueFolder`, a program path such as
+// "C:\tolvenmark-data\football\Seasons\Demo League\", creating the folder and its parents
+// when missing. It works through the program state: the folder becomes the league folder
+// (Folders.LeagueFolder), each team is built in the scratch team slot 3 and saved from
+// there, and the demo's rules are left in LeagueRules. False when a file could not be
+// written (the failure has been reported to the user).
+bool WriteDemoLeague(const std::string& leagueFolder, int teams);
+
+}  // namespace gv

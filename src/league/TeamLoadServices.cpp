@@ -1,0 +1,43 @@
+// The plain defaults of the services the team load calls (see TeamLoadServices.h). Each
+// stands until the part of the program that owns the service is built.
+#include "league/TeamLoadServices.h"
+
+#include "league/LeagueState.h"
+
+namespace gv {
+
+void AutofillTeamLineups() {}
+void GenerateDefaultDepthCharts() {}
+void ClearDepthCharts() {}
+void ClearLineups() {}
+void AutofillOffenseLineups() {}
+void AutofillDefenseLineups() {}
+void AutofillSpecialTeams() {}
+
+void AssignPlayerNicknames() {
+  LeagueState& L = League;
+  const int s = L.CurrentTeamSlot;
+  const int p = L.CurrentPlayerIndex;
+  if (s < 1 || s > TeamSlotCount || p < 1 || p > RosterSize) return;
+  L.PlayerNicknames[s][p].clear();
+}
+
+void SetPlayerCoachSettings() {}
+
+void ConvertPlayerRatings() {}
+void FillMissingPlayerRatings() {}
+void CalculateCatchRating() {}
+
+void SetPlayerSalary() {}
+
+void ApplyPlayerDataCorrections() {}
+void NormalizeCollegeName() {}
+void ApplySeason1955Corrections() {}
+void ApplyTeamHistoryRates() {}
+
+void ComputeUsageTriggerLevels() {}
+void InitFatigueMeters() {}
+void BuildAlternateRealityRatings() {}
+void ApplyHistoricalPlayerSides() {}
+
+}  // namespace gv

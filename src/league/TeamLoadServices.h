@@ -1,0 +1,102 @@
+#pragma once
+// Services of other parts of the program that loading a team calls: lineups and depth
+// charts, narration nicknames, per-player coach settings, rating conversion and catch
+// ratings, salaries, the historical correction tables, usage trigger levels, fatigue meters
+// and alternate-reality ratings. Each is declared with the least the team load relies on.
+// Until its owner is built, the plain default in TeamLoadServices.cpp stands in for it; the
+// owner replaces a default by moving the definition into its own area (and deleting it
+// there), so LoadTeam and the load rules do not change.
+//
+// Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
+// the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
+
+namespace gv {
+
+// ---- Lineups and depth charts -------------------------------------------------------------
+
+// Fills every empty position of the slot's 13 offensive and 16 defensive lineups and its
+// special-team roles (outside a game first clearing the per-game substitution tables).
+// Default until the lineups are built: does nothing.
+void AutofillTeamLineups();
+// Builds the per-position depth ranks of the slot's players.
+// Default until the depth charts are built: does nothing.
+void GenerateDefaultDepthCharts();
+// Sets the depth-rank bytes of all 100 roster slots of the slot to 0.
+// Default until the depth charts are built: does nothing.
+void ClearDepthCharts();
+// Empties the slot's lineups, the players' formation positions and role flags, and the
+// special-team role holders.
+// Default until the lineups are built: does nothing.
+void ClearLineups();
+// Fill the empty slots of the offensive lineups, of the defensive lineups, and the
+// special-team roles.
+// Defaults until the lineups are built: do nothing.
+void AutofillOffenseLineups();
+void AutofillDefenseLineups();
+void AutofillSpecialTeams();
+
+// ---- Narration ----------------------------------------------------------------------------
+
+// Sets the player's narration nickname (PlayerNicknames) from the table of known nicknames.
+// Default until the nickname table is built: the nickname is blank, as for a player the
+// table does not know.
+void AssignPlayerNicknames();
+
+// ---- Coach settings -----------------------------------------------------------------------
+
+// Derives the player's per-player coach settings from his ratings and positions and sets
+// UsageDefaultsMarker to 77.
+// Default until the coach settings are built: does nothing.
+void SetPlayerCoachSettings();
+
+// ---- Ratings ------------------------------------------------------------------------------
+
+// Converts the player's older rating fields into the current ratings.
+// Default until the rating conversion is built: the ratings stay as loaded.
+void ConvertPlayerRatings();
+// Fills ratings a player is missing. It changes nothing, by design: the ratings stay as
+// loaded.
+void FillMissingPlayerRatings();
+// Recomputes the player's receiving rating from his real-season receptions and sets
+// RatingsConvertedMarker to 32033.
+// Default until the catch rating is built: does nothing.
+void CalculateCatchRating();
+
+// ---- Salaries -----------------------------------------------------------------------------
+
+// Sets the player's salary from his ratings and statistics.
+// Default until the salary rules are built: the salary stays as loaded.
+void SetPlayerSalary();
+
+// ---- Historical corrections ---------------------------------------------------------------
+
+// Corrections of single players' names, positions and statistics, keyed by name.
+// Default until the correction tables are built: nothing is corrected.
+void ApplyPlayerDataCorrections();
+// One spelling of each college name ("St." becomes " State" and known variants are mapped).
+// Default until the correction tables are built: the college stays as loaded.
+void NormalizeCollegeName();
+// The set-1 times sacked of the 1955 season's players.
+// Default until the correction tables are built: nothing is changed.
+void ApplySeason1955Corrections();
+// Sets TeamHistoryRate1 to TeamHistoryRate5 of the slot from the team-history tables.
+// Default until the correction tables are built: the rates stay as they are (the load has
+// zeroed them).
+void ApplyTeamHistoryRates();
+
+// ---- Formulas: usage, fatigue, alternate reality ------------------------------------------
+
+// Recomputes the slot's RealSeasonGames and UsagePaceFactor and the player's usage levels.
+// Default until the usage formulas are built: nothing is changed.
+void ComputeUsageTriggerLevels();
+// Sets the starting fatigue meters of the slot's players.
+// Default until the fatigue model is built: does nothing.
+void InitFatigueMeters();
+// Fills the player's alternate-reality percentages.
+// Default until the alternate-reality mode is built: does nothing.
+void BuildAlternateRealityRatings();
+// Sets the preferred sides of historical players from the built-in lists.
+// Default until the lists are built: does nothing.
+void ApplyHistoricalPlayerSides();
+
+}  // namespace gv

@@ -1,0 +1,233 @@
+// SaveTeam: the team in a slot back to its league files, always in the current layouts, so a
+// team loaded from older files is converted by its first save.
+#include <vector>
+
+#include "league/CoachFiles.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+void ReportTeamFileNotWritten(const std::string& fileName) {
+  ShowMessage("The file " + LeagueFilePath(fileName) +
+                  " could not be written. The team's changes to it have not been saved.",
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+namespace {
+
+bool InGameSession() { return Session.GameSessionActive == "Y"; }
+
+bool NotWritten(const std::string& fileName) {
+  ReportTeamFileNotWritten(fileName);
+  return false;
+}
+bool InLeagueGame() { return InGameSession() && Session.GameType == "L"; }
+
+bool IsBlank(const std::string& text) { return Trim(text).empty(); }
+
+// Step 4: the colour codes of the older team-record layout.
+void RepairOldColorCodes(TeamRecord& team) {
+  if (team.OldBackColorCode == 0 || team.OldBackColorCode > 15) team.OldBackColorCode = 15;
+  if (team.OldTextColorCode == 0 || team.OldTextColorCode > 15) team.OldTextColorCode = 0;
+  if (team.OldBackColorCode == team.OldTextColorCode) {
+    team.OldBackColorCode = 15;
+    team.OldTextColorCode = 0;
+  }
+}
+
+// Steps 10.1 and 10.3 to 10.8 for roster slot p of slot s: what the save changes in the
+// player's records before they are written. These changes stay in memory as well.
+void PrepareRosterSlot(int s, int p) {
+  LeagueState& L = League;
+  PlayerIdentity& id = L.SlotPlayerIds[s][p];
+  PlayerTraits& traits = L.SlotPlayerTraits[s][p];
+  PlayerSeasonStats& game = L.SlotPlayerStats[GameStatSet][s][p];
+
+  // The injury countdown: once per save after a league game in a session.
+  if (InLeagueGame() && id.CurrentInjury > 0) {
+    --id.CurrentInjury;
+    if (id.CurrentInjury == 0) id.Active = 0;
+  }
+  if (id.CurrentInjury == 0) {
+    game.InjuryLetter = " ";
+    traits.InjuryKindLetter = " ";
+    game.GamesOut = 0;
+  }
+  if (InLeagueGame()) game.GamesOut = id.CurrentInjury;
+  // The status of a one-game injury for the coming game.
+  if (InGameSession() && id.CurrentInjury == 1 && IsBlank(traits.InjuryKindLetter)) {
+    static const char* const Letters[] = {"p", "q", "d", "o"};
+    std::string letter = Letters[RandomRoll(4) - 1];
+    if (LeagueRules.LastGameOfInjury == 0) letter = "o";
+    traits.InjuryKindLetter = letter;
+    game.InjuryLetter = letter;
+    game.GamesOut = 1;
+  }
+  if (Session.SavingGameSnapshot == "Y" && id.CurrentInjury == 1) traits.InjuryKindLetter = "o";
+
+  // The slot's lineups and special-team roles go back into the player's records.
+  if (Session.SavingGameSnapshot != "Y" && !InGameSession() && Session.BulkTeamEditRunning != 1) {
+    PlayerRatings& ratings = L.SlotPlayerRatings[s][p];
+    const auto& offense = L.DepthCharts[s][p];
+    const auto& defense = L.DefenseDepthCharts[s][p];
+    for (int f = 1; f <= 12; ++f) ratings.OffenseFormationPositions[f] = offense[f];
+    ratings.OffenseFormation13Position = offense[13];
+    for (int f = 1; f <= 15; ++f) ratings.DefenseFormationPositions[f] = defense[f];
+    ratings.DefenseFormation16Position = defense[16];
+    for (int i = 1; i <= 3; ++i)
+      if (L.KickReturners[s][i] == p) id.KickReturnerRole = static_cast<uint8_t>(i);
+    if (L.LongSnapperPlayer[s] == p) id.LongSnapperRole = 1;
+    if (L.HolderPlayer[s] == p) id.HolderRole = 1;
+    id.PuntReturnerRole = L.PuntReturner1[s] == p ? 1 : 0;
+    traits.SecondPuntReturnerRole = L.PuntReturner2[s] == p ? 1 : 0;
+    id.PunterRole = L.Punter[s] == p ? 1 : 0;
+    id.PlaceKickerRole = L.FieldGoalKicker[s] == p ? 1 : 0;
+    id.KickoffRole = L.KickoffKicker[s] == p ? 1 : 0;
+    if (IsBlank(id.OffensePosition) && IsBlank(id.DefensePosition) && IsBlank(id.SpecialTeamsPosition))
+      id.TeamNumber = 0;
+  }
+}
+
+// The records of roster slot p as they stand in the roster file the team was loaded from:
+// in a format-2004 file the records on disk; in an older file the records the slot was
+// read with (its first three), placed at their new numbers.
+void CopySkippedRosterSlot(RecordFile& from, bool from2004, RecordFile& to, int s, int p) {
+  const LeagueState& L = League;
+  for (int k = 1; k <= PlayerRecordKinds; ++k) {
+    const auto kind = static_cast<PlayerRecordKind>(k);
+    const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
+    if (from2004) {
+      to.Write(n, from.Read(n));
+      continue;
+    }
+    std::vector<uint8_t> bytes(PlayerRecordLength, 0);
+    if (kind == PlayerRecordKind::Identity) bytes.assign(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end());
+    if (kind == PlayerRecordKind::RealStats) {
+      const auto& raw = L.SlotPlayerStats[RealStatSet][s][p].Raw;
+      bytes.assign(raw.begin(), raw.end());
+    }
+    if (kind == PlayerRecordKind::ReplayStats) {
+      const auto& raw = L.SlotPlayerStats[ReplayStatSet][s][p].Raw;
+      bytes.assign(raw.begin(), raw.end());
+    }
+    to.Write(n, bytes);
+  }
+}
+
+// Step 10: the roster file, written whole under a temporary name in the league folder and
+// put in place by a rename, so a failed save never leaves half a roster.
+bool WriteRoster(int t, int s, bool loadedFrom2004) {
+  LeagueState& L = League;
+  const std::string path = LeagueFilePath(RosterFileName(t));
+  const std::string temporary = path + ".gvtmp";
+  DeleteFile(temporary);
+  bool ok;
+  {
+    RecordFile out(temporary, PlayerRecordLength);
+    RecordFile old(path, PlayerRecordLength);
+    ok = out.IsOpen();
+    for (int p = 1; p <= RosterSize && ok; ++p) {
+      PlayerIdentity& id = L.SlotPlayerIds[s][p];
+      if (id.Active != 99) id.Active = 0;
+      // During a game session an empty roster slot keeps what the file held.
+      if (InGameSession() && id.TeamNumber == 0) {
+        CopySkippedRosterSlot(old, loadedFrom2004, out, s, p);
+        continue;
+      }
+      PrepareRosterSlot(s, p);
+      WriteRosterPlayer(out, t, s, p);
+    }
+    ok = ok && out.Flush() && !out.WriteFailed();
+  }
+  ok = ok && RenameFile(temporary, path);
+  if (!ok) DeleteFile(temporary);
+  return ok;
+}
+
+bool WriteNicknames(int t, int s) {
+  const LeagueState& L = League;
+  RecordFile f(LeagueFilePath(NicknamesFileName), NicknameRecord::RecordLength);
+  if (!f.IsOpen()) return false;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (L.SlotPlayerIds[s][p].TeamNumber == t) WriteSlotNickname(f, t, s, p);
+  return !f.WriteFailed();
+}
+
+bool WriteAlternates(int t, int s) {
+  const LeagueState& L = League;
+  RecordFile f(LeagueFilePath(AlternateFileName), AlternateRecord::RecordLength);
+  if (!f.IsOpen()) return false;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (L.SlotPlayerIds[s][p].TeamNumber == t) WriteSlotAlternate(f, t, s, p);
+  return !f.WriteFailed();
+}
+
+}  // namespace
+
+bool SaveTeamFiles() {
+  LeagueState& L = League;
+  const int t = L.CurrentTeamNumber;
+  const int s = L.CurrentTeamSlot;
+  // 1. Nothing for team 0 (nor for a number or slot no file record stands for).
+  if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return true;
+  TeamRecord& team = L.SlotTeam[s];
+  TeamMisc& misc = L.TeamMiscRecords[t];
+  const bool loadedFrom2004 = team.FormatWord == RosterFormat2004;
+
+  // 2. The current layouts.
+  misc.MiscFormatWord = 2000;
+  team.FormatWord = RosterFormat2004;
+  misc.SeasonYearCopy = team.SeasonYear;
+
+  // 3. Alternate-reality percentages, outside a game or after a team's first game.
+  const int gamesPlayed = team.Wins + team.Losses + team.Ties;
+  if (LeagueRules.AlternateReality == 1 && (!InGameSession() || gamesPlayed == 1)) {
+    if (!WriteAlternates(t, s)) return NotWritten(AlternateFileName);
+  }
+
+  // 4.
+  RepairOldColorCodes(team);
+
+  // 5. to 9. The team's records.
+  if (!WriteSlotTeamRecord(t, s)) return NotWritten(TeamsFileName);
+  {
+    RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]))
+      return NotWritten(OffenseScoutingFileName);
+  }
+  {
+    RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]))
+      return NotWritten(DefenseScoutingFileName);
+  }
+  if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");
+  L.GamePlans[t].TeamNumber = static_cast<uint8_t>(t);
+  if (!WriteGamePlan(t, L.GamePlans[t])) return NotWritten("FbGameplan");
+  if (!WriteTeamMiscRecord(t)) return NotWritten(TeamMiscFileName);
+
+  // 10. The roster.
+  if (!WriteRoster(t, s, loadedFrom2004)) return NotWritten(RosterFileName(t));
+
+  // 11. The players' last-game data.
+  if (!WriteTeamGameData(t)) return NotWritten(GameDataFileName);
+
+  // 12. During a game session the save ends here.
+  if (InGameSession()) return true;
+
+  // 13. Nicknames.
+  if (!WriteNicknames(t, s)) return NotWritten(NicknamesFileName);
+  return true;
+}
+
+void SaveTeam() { SaveTeamFiles(); }
+
+}  // namespace gv

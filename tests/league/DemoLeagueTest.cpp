@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "league/TeamLoadRules.h"
+#include "platform/Paths.h"
+#include "platform/QuotedItems.h"
+#include "platform/Texts.h"
+#include "RecordBytes.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+void LoadInto(int t, int s) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = s;
+  League.SlotTeamNumber[s] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
+// The team's players (roster slots holding the team number) in slot s.
+std::vector<int> PlayersOf(int t, int s) {
+  std::vector<int> out;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (League.SlotPlayerIds[s][p].TeamNumber == t) out.push_back(p);
+  return out;
+}
+
+std::string Position(int s, int p) {
+  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  const std::string off = Trim(id.OffensePosition);
+  if (!off.empty()) return off;
+  const std::string def = Trim(id.DefensePosition);
+  return def.empty() ? Trim(id.SpecialTeamsPosition) : def;
+}
+
+TEST(DemoLeague, TheSameCallWritesTheSameBytesWhereverTheFolderIs) {
+  ASSERT_TRUE(WriteDemoLeague("C:\\one\\Demo", 3));
+  const auto first = test::LeagueFolderFiles();
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\one\\Demo\\");
+  ASSERT_TRUE(WriteDemoLeague("C:\\two\\deeper\\Demo\\", 3));
+  EXPECT_EQ(test::LeagueFolderFiles(), first);
+  ASSERT_TRUE(WriteDemoLeague("C:\\one\\Demo\\", 3));
+  Folders.LeagueFolder = "C:\\one\\Demo\\";
+  EXPECT_EQ(test::LeagueFolderFiles(), first);
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+TEST(DemoLeague, CityAndDivisionFilesNameTheTeamsAndTheDivisions) {
+  struct Case {
+    int asked, written;
+  };
+  const Case cases[] = {{0, 1}, {4, 4}, {40, 32}};
+  for (const Case& c : cases) {
+    const std::string folder = "C:\\lg" + std::to_string(c.asked) + "\\";
+    ASSERT_TRUE(WriteDemoLeague(folder, c.asked));
+    EXPECT_EQ(FileLength(folder + "CITY"), 2880) << c.asked;
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      const std::string city = Trim(test::GetText(test::FileRecord("CITY", 15, t), 0, 15));
+      EXPECT_EQ(city.empty(), t > c.written) << c.asked << " team " << t;
+      EXPECT_EQ(FileExists(folder + RosterFileName(t)), t <= c.written) << c.asked << " team " << t;
+    }
+    const auto lines = ReadQuotedLines(folder + "DIVISION");
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[0], std::vector<std::string>{"East"});
+    EXPECT_EQ(lines[5], std::vector<std::string>{"West"});
+    EXPECT_EQ(lines[17], std::vector<std::string>{""});
+  }
+}
+
+TEST(DemoLeague, TheRulesAreThoseOfTheDemoSeasonAndLoadUnchanged) {
+  ASSERT_TRUE(WriteDemoLeague(test::FixtureLeagueFolder, 2));
+  const std::string before = *ReadFileBytes(LeagueRulesPath());
+  LeagueRules = LeagueRulesRecord{};
+  ASSERT_TRUE(LoadLeagueRules());
+  EXPECT_EQ(LeagueRules.RulesYear, DemoLeagueSeason);
+  EXPECT_EQ(Trim(LeagueRules.LeagueName), "Demo League");
+  EXPECT_EQ(LeagueRules.LeagueType, "P");
+  EXPECT_EQ(LeagueRules.SeasonLength, 16);
+  EXPECT_EQ(LeagueRules.AlternateReality, 0);
+  EXPECT_EQ(*ReadFileBytes(LeagueRulesPath()), before);
+}
+
+class DemoTeams : public test::LeagueFixture {};
+
+TEST_F(DemoTeams, EveryTeamHasAFullProRosterOfValidPlayers) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    LoadInto(t, 1);
+    const std::vector<int> players = PlayersOf(t, 1);
+    EXPECT_GE(players.size(), 44u) << t;
+    EXPECT_LE(players.size(), 53u) << t;
+    std::map<std::string, int> count;
+    std::set<std::string> names;
+    std::set<int> numbers;
+    for (int p : players) {
+      League.CurrentPlayerIndex = p;
+      EXPECT_TRUE(PlayerRuleR15IsValid()) << t << "/" << p;
+      ++count[Position(1, p)];
+      const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      EXPECT_TRUE(names.insert(Trim(id.FullName)).second) << Trim(id.FullName);
+      EXPECT_TRUE(numbers.insert(id.UniformNumber).second) << int{id.UniformNumber};
+      EXPECT_NE(id.UniformNumber, 32);
+      EXPECT_NE(Trim(id.FullName).find(','), std::string::npos);
+      EXPECT_EQ(League.SlotPlayerStats[1][1][p].SeasonYearOffset, DemoLeagueSeason - 1850);
+      EXPECT_GE(id.Salary, 500);
+      EXPECT_LE(id.Salary, 32000);
+      EXPECT_EQ(League.SlotPlayerRatings[1][p].RatingsConvertedMarker, 32033);
+    }
+    EXPECT_GE(count["QB"], 2) << t;
+    EXPECT_GE(count["RB"], 3) << t;
+    EXPECT_GE(count["WR"], 5) << t;
+    EXPECT_GE(count["TE"], 2) << t;
+    EXPECT_GE(count["T"] + count["G"] + count["C"], 7) << t;
+    EXPECT_GE(count["DE"] + count["DT"], 6) << t;
+    EXPECT_GE(count["LB"], 5) << t;
+    EXPECT_GE(count["CB"] + count["S"], 7) << t;
+    EXPECT_EQ(count["K"], 1) << t;
+    EXPECT_EQ(count["P"], 1) << t;
+    // One holder of each special-team role.
+    EXPECT_NE(League.FieldGoalKicker[1], 0);
+    EXPECT_EQ(League.KickoffKicker[1], League.FieldGoalKicker[1]);
+    EXPECT_EQ(Position(1, League.Punter[1]), "P");
+    EXPECT_EQ(League.HolderPlayer[1], League.Punter[1]);
+    EXPECT_NE(League.LongSnapperPlayer[1], 0);
+    EXPECT_NE(League.PuntReturner1[1], League.PuntReturner2[1]);
+    EXPECT_NE(League.KickReturners[1][1], League.KickReturners[1][2]);
+  }
+}
+
+TEST_F(DemoTeams, TheSeasonLinesLookLikeAModernProSeason) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    LoadInto(t, 1);
+    int attempts = 0, completions = 0, passYards = 0, passTds = 0;
+    int receptions = 0, receivingYards = 0, receivingTds = 0;
+    int rushes = 0, rushYards = 0, sacks = 0, interceptions = 0, tackles = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const PlayerSeasonStats& r = League.SlotPlayerStats[1][1][p];
+      EXPECT_LE(r.Games, 16);
+      EXPECT_GE(r.PassAttempts, r.PassCompletions);
+      EXPECT_GE(r.Receptions, r.ReceivingTouchdowns);
+      if (r.RushYards > 10) {
+        EXPECT_GT(r.RushLong, 0);
+      }
+      if (r.ReceivingYards > 10) {
+        EXPECT_GT(r.ReceivingLong, 0);
+      }
+      attempts += r.PassAttempts;
+      completions += r.PassCompletions;
+      passYards += r.PassYards;
+      passTds += r.PassTouchdowns;
+      receptions += r.Receptions;
+      receivingYards += r.ReceivingYards;
+      receivingTds += r.ReceivingTouchdowns;
+      rushes += r.RushAttempts;
+      rushYards += r.RushYards;
+      sacks += r.Sacks;
+      interceptions += r.Interceptions;
+      tackles += r.Tackles;
+      if (Position(1, p) == "K") {
+        EXPECT_GE(r.FieldGoalsMade, 0.7 * r.FieldGoalsAttempted);
+        EXPECT_GE(r.FieldGoalLong, 40);
+      }
+      if (Position(1, p) == "P") {
+        ASSERT_GT(r.Punts, 0);
+        const double average = static_cast<double>(r.PuntYards) / r.Punts;
+        EXPECT_GT(average, 42.0);
+        EXPECT_LT(average, 50.0);
+      }
+    }
+    // What the passers completed is what the others caught.
+    EXPECT_EQ(completions, receptions) << t;
+    EXPECT_EQ(passYards, receivingYards) << t;
+    EXPECT_EQ(passTds, receivingTds) << t;
+    EXPECT_GT(attempts, 480) << t;
+    EXPECT_LT(attempts, 760) << t;
+    const double rate = static_cast<double>(completions) / attempts;
+    EXPECT_GT(rate, 0.55) << t;
+    EXPECT_LT(rate, 0.72) << t;
+    EXPECT_GT(rushes, 330) << t;
+    EXPECT_LT(rushes, 620) << t;
+    const double perCarry = static_cast<double>(rushYards) / rushes;
+    EXPECT_GT(perCarry, 3.4) << t;
+    EXPECT_LT(perCarry, 5.5) << t;
+    EXPECT_GT(sacks, 15) << t;
+    EXPECT_LT(sacks, 75) << t;
+    EXPECT_GT(interceptions, 4) << t;
+    EXPECT_LT(interceptions, 30) << t;
+    EXPECT_GT(tackles, 600) << t;
+  }
+}
+
+TEST_F(DemoTeams, TheTeamRecordsArePlainProTeamsOfTheDemoSeason) {
+  std::set<std::string> abbreviations;
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    LoadInto(t, 2);
+    const TeamRecord& team = League.SlotTeam[2];
+    EXPECT_EQ(team.TeamType, "P");
+    EXPECT_EQ(team.SeasonYear, DemoLeagueSeason);
+    EXPECT_EQ(team.FormatWord, 2004);
+    EXPECT_EQ(team.Wins + team.Losses + team.Ties, 0);
+    EXPECT_FALSE(Trim(team.Nickname).empty());
+    EXPECT_TRUE(abbreviations.insert(team.Abbreviation).second);
+    const TeamMisc& misc = League.TeamMiscRecords[t];
+    EXPECT_EQ(misc.RealWins + misc.RealLosses + misc.RealTies, 16);
+    EXPECT_EQ(League.GamePlans[t].TeamNumber, t);
+    EXPECT_EQ(Trim(League.CoachRecords[t].AlternateNickname), Trim(team.Nickname));
+  }
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "league/CoachFiles.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/RulesHooks.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "RecordBytes.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+void LoadInto(int t, int s) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = s;
+  League.SlotTeamNumber[s] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
+// Records every step and rule group a load reaches.
+struct Trace {
+  std::vector<std::string> seen;
+  Trace() {
+    TeamLoadObserver.StepReached = [this](std::string_view what) { seen.emplace_back(what); };
+  }
+  ~Trace() { TeamLoadObserver.StepReached = nullptr; }
+  bool Saw(const std::string& what) const { return std::find(seen.begin(), seen.end(), what) != seen.end(); }
+  long Count(const std::string& what) const { return std::count(seen.begin(), seen.end(), what); }
+  // The trace without the rule groups run inside the roster loop.
+  std::vector<std::string> TeamLevel() const {
+    std::vector<std::string> out;
+    for (const auto& s : seen)
+      if (s != "R1-R14" && s != "R16" && s != "R17-R45") out.push_back(s);
+    return out;
+  }
+};
+
+// The whole order of a load outside a game session, of a pro team with a format-2004 roster.
+std::vector<std::string> FullLoadOrder() {
+  return {"step 1", "step 2", "step 3", "ValidateTeamRecord", "step 4", "T1-T3", "step 5",
+          "LoadTeamCoachAndGamePlan", "step 6", "step 7", "M1-M6", "ResetTeamGameTotals", "M7-M10", "T4-T9",
+          "step 8", "step 9", "step 10", "D14-college-reset", "step 11", "step 12", "U1-U7", "R46", "step 13",
+          "step 14", "R47-R49", "D9", "D10", "R50", "U8-U18", "R51-R53", "step 15", "step 16", "T10-T11", "R54",
+          "M11", "R55-R59", "step 17", "G1", "step 18", "T12-T14", "step 19", "R60-R62", "step 20", "D11",
+          "step 21", "step 22", "R63", "R64", "ComputeRunAndReceivingFigures", "D12", "step 23", "R65-R67", "D13",
+          "D14", "step 24", "T15-T19", "step 25", "D15", "R68", "T20", "M12", "R76", "R77", "step 26", "R69",
+          "step 27", "R70", "R71", "step 28", "D16", "R72", "R73", "step 29", "G2", "G3", "T21", "T22", "D17", "G4",
+          "G5", "R74", "R75", "step 30", "T23-T25", "InitFatigueMeters", "ValidateGamePlanPlayerSlots",
+          "UpgradeTeamGamePlan", "G6", "G7", "D18", "G8"};
+}
+
+class TeamLoad : public test::LeagueFixture {};
+
+// ---- Guard ----------------------------------------------------------------------------------
+
+TEST_F(TeamLoad, TeamZeroOrASlotNumberAbove192LeavesTheSlotUntouched) {
+  struct Case {
+    int team;
+    int slotTeamNumber;
+  };
+  const Case cases[] = {{0, 0}, {0, 1}, {1, 193}, {1, 255}, {193, 193}, {193, 1}};
+  for (const Case& c : cases) {
+    League.SlotTeam[2].LocationName = "Untouched";
+    League.KickoffKicker[2] = 7;
+    League.Punter[2] = 9;
+    League.SlotPlayerIds[2][1].FullName = "Kept,Player";
+    League.SlotPlayerIds[2][1].TeamNumber = 44;
+    League.CurrentTeamNumber = c.team;
+    League.CurrentTeamSlot = 2;
+    League.SlotTeamNumber[2] = static_cast<int16_t>(c.slotTeamNumber);
+    Trace trace;
+    LoadTeam();
+    EXPECT_TRUE(trace.seen.empty()) << c.team << "/" << c.slotTeamNumber;
+    EXPECT_EQ(League.SlotTeam[2].LocationName, "Untouched") << c.team << "/" << c.slotTeamNumber;
+    EXPECT_EQ(League.KickoffKicker[2], 7);
+    EXPECT_EQ(League.Punter[2], 9);
+    EXPECT_EQ(League.SlotPlayerIds[2][1].FullName, "Kept,Player");
+    EXPECT_EQ(League.SlotPlayerIds[2][1].TeamNumber, 44);
+  }
+}
+
+// ---- Order of the steps ---------------------------------------------------------------------
+
+TEST_F(TeamLoad, RunsItsThirtyStepsAndRuleGroupsInOrder) {
+  Trace trace;
+  LoadInto(2, 1);
+  EXPECT_EQ(trace.TeamLevel(), FullLoadOrder());
+  // The roster loop: the identity rules for every roster slot, then the rules of its kind.
+  EXPECT_EQ(trace.Count("R1-R14"), 100);
+  EXPECT_EQ(trace.Count("R17-R45") + trace.Count("R16"), 100);
+  EXPECT_GE(trace.Count("R17-R45"), 40);
+  // The selectors point at the team again when the load ends.
+  EXPECT_EQ(League.CurrentTeamNumber, 2);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(League.CurrentStatSet, 3);
+}
+
+TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
+  // A raw load leaves the game plan file alone: step 21 is not reached.
+  ASSERT_TRUE(DeleteFile(GamePlanFilePath()));
+  Session.RawModelLoad = "Y";
+  Trace trace;
+  LoadInto(3, 1);
+  ASSERT_FALSE(trace.seen.empty());
+  EXPECT_EQ(trace.seen.back(), "step 13");
+  EXPECT_TRUE(trace.Saw("U1-U7"));
+  EXPECT_TRUE(trace.Saw("R46"));
+  for (const char* after : {"step 14", "R47-R49", "LoadTeamStat2000", "R70", "G8"}) EXPECT_FALSE(trace.Saw(after)) << after;
+  EXPECT_EQ(FileLength(GamePlanFilePath()), 0);
+  // The records are read all the same.
+  EXPECT_EQ(Trim(League.SlotTeam[1].LocationName), Trim(League.TeamCityNames[3]));
+  EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, 3);
+
+  Session.RawModelLoad = "N";
+  LoadInto(3, 1);
+  EXPECT_EQ(FileLength(GamePlanFilePath()), 3 * TeamGamePlan::RecordLength);
+}
+
+TEST_F(TeamLoad, StepsThatDependOnTheSessionRunOnlyWhereTheyApply) {
+  struct Case {
+    const char* session;
+    const char* resuming;
+    bool r69, r75, d18;
+  };
+  const Case cases[] = {{"N", "N", true, true, true}, {"Y", "N", true, false, false}, {"Y", "Y", false, false, false}};
+  for (const Case& c : cases) {
+    Session.GameSessionActive = c.session;
+    Session.ResumingSavedGame = c.resuming;
+    Session.GameType = "E";
+    Trace trace;
+    LoadInto(1, 2);
+    EXPECT_EQ(trace.Saw("R69"), c.r69) << c.session << c.resuming;
+    EXPECT_EQ(trace.Saw("R75"), c.r75) << c.session << c.resuming;
+    EXPECT_EQ(trace.Saw("D18"), c.d18) << c.session << c.resuming;
+    EXPECT_EQ(trace.seen.back(), "G8");
+  }
+}
+
+TEST_F(TeamLoad, OnlyACollegeTeamWithoutAStadiumAfter1998LooksOneUp) {
+  struct Case {
+    const char* type;
+    int park;
+    int season;
+    bool looked;
+  };
+  const Case cases[] = {{"C", 1, 1999, true},  {"C", 0, 2010, true},  {"C", 2, 2010, false},
+                        {"C", 1, 1998, false}, {"P", 1, 2010, false}, {"D", 0, 2010, false}};
+  for (const Case& c : cases) {
+    TeamRecord team;
+    {
+      RecordFile f(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+      f.ReadRecord(1, team);
+      team.TeamType = c.type;
+      team.HomePark = static_cast<int16_t>(c.park);
+      team.SeasonYear = static_cast<int16_t>(c.season);
+      f.WriteRecord(1, team);
+    }
+    Trace trace;
+    LoadInto(1, 1);
+    EXPECT_EQ(trace.Saw("AssignCollegeStadium"), c.looked) << c.type << c.park << " " << c.season;
+  }
+}
+
+// ---- The roster -----------------------------------------------------------------------------
+
+TEST_F(TeamLoad, AnEmptyRosterFileGivesHundredInvalidSlotsAndNoRoleHolders) {
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath(RosterFileName(2)), ""));
+  // Whatever the slot held before, roles included, does not survive.
+  LoadInto(1, 3);
+  ASSERT_NE(League.Punter[3], 0);
+  ASSERT_NE(League.KickoffKicker[3], 0);
+  League.SpecialTeamsGunners[3][2] = 12;
+  League.DepthCharts[3][5][1] = 6;
+
+  Trace trace;
+  LoadInto(2, 3);
+  EXPECT_EQ(trace.Count("R16"), 100);
+  EXPECT_EQ(trace.Count("R17-R45"), 0);
+  for (int p = 1; p <= RosterSize; ++p) {
+    EXPECT_EQ(League.SlotPlayerIds[3][p].TeamNumber, 0) << p;
+    EXPECT_TRUE(Trim(League.SlotPlayerIds[3][p].FullName).empty()) << p;
+  }
+  EXPECT_EQ(League.KickoffKicker[3], 0);
+  EXPECT_EQ(League.FieldGoalKicker[3], 0);
+  EXPECT_EQ(League.Punter[3], 0);
+  EXPECT_EQ(League.PuntReturner1[3], 0);
+  EXPECT_EQ(League.PuntReturner2[3], 0);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(League.KickReturners[3][i], 0);
+    EXPECT_EQ(League.SpecialTeamsGunners[3][i], 0);
+  }
+  EXPECT_EQ(League.HolderPlayer[3], 0);
+  EXPECT_EQ(League.LongSnapperPlayer[3], 0);
+  EXPECT_EQ(League.DepthCharts[3][5][1], 0);
+  // The team record is the team's all the same.
+  EXPECT_EQ(Trim(League.SlotTeam[3].LocationName), Trim(League.TeamCityNames[2]));
+}
+
+TEST_F(TeamLoad, TheRolesAndLineupPositionsOfThePlayersGoIntoTheSlot) {
+  // Give two players lineup positions on disk, one of them out of range.
+  RecordFile roster(LeagueFilePath(RosterFileName(1)), PlayerRecordLength);
+  PlayerRatings r;
+  const int64_t n3 = RosterRecordNumber(RosterFormat2004, 3, PlayerRecordKind::Ratings);
+  roster.ReadRecord(n3, r);
+  r.OffenseFormationPositions[1] = 4;
+  r.OffenseFormationPositions[12] = 12;  // no lineup has a 12th position
+  r.OffenseFormation13Position = 5;
+  r.DefenseFormationPositions[15] = 3;
+  r.DefenseFormation16Position = 2;
+  roster.WriteRecord(n3, r);
+  roster.Flush();
+
+  LoadInto(1, 2);
+  const LeagueState& L = League;
+  auto slotOf = [&](const char* position, int nth) {
+    int seen = 0;
+    for (int p = 1; p <= RosterSize; ++p)
+      if (Trim(L.SlotPlayerIds[2][p].OffensePosition) == position || Trim(L.SlotPlayerIds[2][p].DefensePosition) == position ||
+          Trim(L.SlotPlayerIds[2][p].SpecialTeamsPosition) == position)
+        if (++seen == nth) return p;
+    return 0;
+  };
+  EXPECT_EQ(L.Punter[2], slotOf("P", 1));
+  EXPECT_EQ(L.HolderPlayer[2], slotOf("P", 1));
+  EXPECT_EQ(L.FieldGoalKicker[2], slotOf("K", 1));
+  EXPECT_EQ(L.KickoffKicker[2], slotOf("K", 1));
+  EXPECT_NE(L.LongSnapperPlayer[2], 0);
+  EXPECT_NE(L.KickReturners[2][1], 0);
+  EXPECT_NE(L.KickReturners[2][2], 0);
+  EXPECT_NE(L.PuntReturner1[2], 0);
+  EXPECT_NE(L.PuntReturner2[2], 0);
+  EXPECT_EQ(L.DepthCharts[2][3][1], 4);
+  EXPECT_EQ(L.DepthCharts[2][3][12], 0);
+  EXPECT_EQ(L.SlotPlayerRatings[2][3].OffenseFormationPositions[12], 0);
+  EXPECT_EQ(L.DepthCharts[2][3][13], 5);
+  EXPECT_EQ(L.DefenseDepthCharts[2][3][15], 3);
+  EXPECT_EQ(L.DefenseDepthCharts[2][3][16], 2);
+}
+
+TEST_F(TeamLoad, AnInjuredPlayerOfALeagueGameKeepsHisRoleOutOfTheSlot) {
+  LoadInto(1, 1);
+  const int punter = League.Punter[1];
+  ASSERT_NE(punter, 0);
+  League.SlotPlayerIds[1][punter].CurrentInjury = 2;
+  SaveTeam();
+
+  struct Case {
+    const char* session;
+    const char* type;
+    bool punts;
+  };
+  const Case cases[] = {{"N", "L", true}, {"Y", "E", true}, {"Y", "L", false}};
+  for (const Case& c : cases) {
+    Session.GameSessionActive = c.session;
+    Session.GameType = c.type;
+    LoadInto(1, 1);
+    EXPECT_EQ(League.Punter[1] == punter, c.punts) << c.session << c.type;
+  }
+}
+
+TEST_F(TeamLoad, AFormat2004RosterIsReadWithEightRecordsAPlayer) {
+  LoadInto(1, 1);
+  const int p = 44;
+  const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+  ASSERT_EQ(id.TeamNumber, 1);
+  // Each record of the player matches the bytes at its number.
+  RecordFile roster(LeagueFilePath(RosterFileName(1)), PlayerRecordLength);
+  EXPECT_EQ(EncodeRecord(id), roster.Read(RosterRecordNumber(2004, p, PlayerRecordKind::Identity)));
+  EXPECT_EQ(EncodeRecord(League.SlotPlayerRatings[1][p]), roster.Read(RosterRecordNumber(2004, p, PlayerRecordKind::Ratings)));
+  EXPECT_EQ(EncodeRecord(League.SlotPlayerTraits[1][p]), roster.Read(RosterRecordNumber(2004, p, PlayerRecordKind::Traits)));
+  EXPECT_EQ(EncodeRecord(League.SlotPlayerUsage[1][p]), roster.Read(RosterRecordNumber(2004, p, PlayerRecordKind::Usage)));
+}
+
+// An old roster: three records a player, the format word of the team record not 2004.
+void WriteOldRoster(int t, int players) {
+  const std::string path = LeagueFilePath(RosterFileName(t));
+  ASSERT_TRUE(WriteFileBytes(path, ""));
+  RecordFile roster(path, PlayerRecordLength);
+  for (int p = 1; p <= players; ++p) {
+    PlayerIdentity id;
+    id.TeamNumber = static_cast<uint8_t>(t);
+    id.FullName = "Oldtimer,No" + std::to_string(p);
+    id.ShortName = "Oldtimer";
+    id.OffensePosition = "RB";
+    PlayerSeasonStats real, replay;
+    real.Games = 12;
+    real.RushAttempts = static_cast<int16_t>(100 + p);
+    real.SeasonYearOffset = 98;
+    replay.Games = 3;
+    replay.RushAttempts = static_cast<int16_t>(20 + p);
+    roster.Write(3 * p - 2, EncodeRecord(id));
+    roster.Write(3 * p - 1, EncodeRecord(real));
+    roster.Write(3 * p, EncodeRecord(replay));
+  }
+  roster.Flush();
+  TeamRecord team;
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  teams.ReadRecord(t, team);
+  team.FormatWord = 0;
+  team.Wins = 2;
+  teams.WriteRecord(t, team);
+}
+
+TEST_F(TeamLoad, AnOldRosterIsReadWithThreeRecordsAPlayerAndItsArraysFromStat2000) {
+  WriteOldRoster(2, 30);
+  // STAT2000: one block for roster slot 5 of team 2.
+  Stat2000Record block;
+  block.Stat2000Set = 2;
+  block.Stat2000Player = 5;
+  block.ExtraArrayA[1] = 17;
+  block.StatArrayC[10] = 1999;
+  test::PutFileRecord(Stat2000FileName, Stat2000Record::RecordLength, Stat2000RecordNumber(2, 1), EncodeRecord(block));
+
+  // Slot 1 held a full team: its ratings must not survive into the old players.
+  LoadInto(1, 1);
+  ASSERT_NE(League.SlotPlayerUsage[1][5].Weight, 0);
+
+  Trace trace;
+  LoadInto(2, 1);
+  EXPECT_TRUE(trace.Saw("LoadTeamStat2000"));
+  for (int p : {1, 5, 30}) {
+    EXPECT_EQ(Trim(League.SlotPlayerIds[1][p].FullName), "Oldtimer,No" + std::to_string(p));
+    EXPECT_EQ(League.SlotPlayerStats[1][1][p].RushAttempts, 100 + p);
+    EXPECT_EQ(League.SlotPlayerStats[2][1][p].RushAttempts, 20 + p);
+    EXPECT_EQ(League.SlotPlayerUsage[1][p].Weight, 0) << p;
+    EXPECT_EQ(League.SlotPlayerRatings[1][p].RatingsConvertedMarker, 0) << p;
+  }
+  EXPECT_EQ(League.SlotPlayerExtraStats[2][1][5].ExtraArrayA[1], 17);
+  EXPECT_EQ(League.SlotPlayerStatArrays[2][1][5].StatArrayC[10], 1999);
+  EXPECT_EQ(League.SlotPlayerExtraStats[2][1][6].ExtraArrayA[1], 0);
+  // Nothing is read past the old layout's 300 records.
+  EXPECT_EQ(League.SlotPlayerIds[1][31].TeamNumber, 0);
+
+  // A format-2004 roster does not look at STAT2000.
+  Trace again;
+  LoadInto(1, 1);
+  EXPECT_FALSE(again.Saw("LoadTeamStat2000"));
+}
+
+TEST_F(TeamLoad, LoadingTwiceGivesTheSameSlot) {
+  LoadInto(3, 2);
+  std::vector<std::vector<uint8_t>> first;
+  for (int p = 1; p <= RosterSize; ++p) {
+    first.push_back(EncodeRecord(League.SlotPlayerIds[2][p]));
+    first.push_back(EncodeRecord(League.SlotPlayerRatings[2][p]));
+    first.push_back(EncodeRecord(League.SlotPlayerTraits[2][p]));
+    first.push_back(EncodeRecord(League.SlotPlayerUsage[2][p]));
+    first.push_back(EncodeRecord(League.SlotPlayerStats[1][2][p]));
+  }
+  const int punter = League.Punter[2];
+  LoadInto(4, 2);  // another team in between
+  LoadInto(3, 2);
+  std::size_t k = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    EXPECT_EQ(EncodeRecord(League.SlotPlayerIds[2][p]), first[k++]) << p;
+    EXPECT_EQ(EncodeRecord(League.SlotPlayerRatings[2][p]), first[k++]) << p;
+    EXPECT_EQ(EncodeRecord(League.SlotPlayerTraits[2][p]), first[k++]) << p;
+    EXPECT_EQ(EncodeRecord(League.SlotPlayerUsage[2][p]), first[k++]) << p;
+    EXPECT_EQ(EncodeRecord(League.SlotPlayerStats[1][2][p]), first[k++]) << p;
+  }
+  EXPECT_EQ(League.Punter[2], punter);
+}
+
+// ---- Last-game data -------------------------------------------------------------------------
+
+TEST_F(TeamLoad, LastGameDataStartsOverUnlessInitialisedForAPlayerWithReplayGames) {
+  // Player 2 of team 1 has replay games; players 3 and 4 have none.
+  {
+    RecordFile roster(LeagueFilePath(RosterFileName(1)), PlayerRecordLength);
+    PlayerSeasonStats replay;
+    const int64_t n = RosterRecordNumber(2004, 2, PlayerRecordKind::ReplayStats);
+    roster.ReadRecord(n, replay);
+    replay.Games = 3;
+    roster.WriteRecord(n, replay);
+  }
+  struct Case {
+    int p;
+    int marker;
+    bool kept;
+  };
+  const Case cases[] = {{2, 99, true}, {2, 98, false}, {3, 99, false}, {4, 0, false}};
+  for (const Case& c : cases) {
+    TeamGameData g;
+    g.GameDataMarker = static_cast<uint8_t>(c.marker);
+    g.GameFiguresA[1] = 11;
+    g.GameFiguresB[20] = 22;
+    g.GameFiguresC[7] = 33;
+    g.GameFiguresA[21] = 44;  // past the figures the load starts over
+    g.GameFiguresCount = 5;
+    test::PutFileRecord(GameDataFileName, TeamGameData::RecordLength, GameDataRecordNumber(1, c.p), EncodeRecord(g));
+    LoadInto(1, 2);
+    const TeamGameData& read = League.LeaguePlayerGameData[c.p][1];
+    EXPECT_EQ(read.GameDataMarker, 99);
+    EXPECT_EQ(read.GameFiguresA[1], c.kept ? 11 : 0) << c.p << "/" << c.marker;
+    EXPECT_EQ(read.GameFiguresB[20], c.kept ? 22 : 0);
+    EXPECT_EQ(read.GameFiguresC[7], c.kept ? 33 : 0);
+    EXPECT_EQ(read.GameFiguresCount, c.kept ? 5 : 0);
+    EXPECT_EQ(read.GameFiguresA[21], 44);
+  }
+}
+
+// ---- Other steps ----------------------------------------------------------------------------
+
+TEST_F(TeamLoad, ARealSeasonShorterThanSixGamesCountsAsSix) {
+  League.RealSeasonGames[1] = 4;
+  LoadInto(1, 1);
+  EXPECT_EQ(League.RealSeasonGames[1], 6);
+  League.RealSeasonGames[1] = 16;
+  LoadInto(1, 1);
+  EXPECT_EQ(League.RealSeasonGames[1], 16);
+}
+
+TEST_F(TeamLoad, TheGamePlanIsWrittenBackByTheLoad) {
+  // A byte of the plan no field names, changed on disk, is read and written back as read;
+  // the record is rewritten over zeros after its used part.
+  std::vector<uint8_t> plan = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 2);
+  plan[6000] = 77;
+  plan[9000] = 55;
+  test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 2, plan);
+  LoadInto(2, 1);
+  const std::vector<uint8_t> after = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 2);
+  EXPECT_EQ(after[6000], 77);
+  EXPECT_EQ(after[9000], 0);
+}
+
+TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeepsThem) {
+  auto nickname = [](int marker, const std::string& name) {
+    NicknameRecord r;
+    r.NicknameMarker = static_cast<uint8_t>(marker);
+    r.Nickname = name;
+    return EncodeRecord(r);
+  };
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3), nickname(22, "Night Train"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Not Yet Given"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 80), nickname(22, "Nobody"));
+  ASSERT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
+  League.AlternateRealityRatings[1][3].RushAveragePercent = 77;  // left by another team
+
+  LoadInto(2, 1);
+  EXPECT_EQ(League.PlayerNicknames[1][3], "Night Train");
+  EXPECT_EQ(League.PlayerNicknames[1][4], "");  // the nickname table knows no nickname for him
+  EXPECT_EQ(League.PlayerNicknames[1][80], "");  // not a player of the team
+  EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 0);
+  EXPECT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
+
+  AlternateRecord alternate;
+  alternate.RushAveragePercent = 130;
+  test::PutFileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3), EncodeRecord(alternate));
+  LoadInto(2, 1);
+  EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 130);
+
+  LeagueRules.AlternateReality = 1;
+  SaveTeam();
+  EXPECT_EQ(test::GetText(test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3)), 1, 11), "Night Train");
+  EXPECT_EQ(test::FileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3))[1], 130);
+}
+
+TEST_F(TeamLoad, TheRulesLoadLoadsTeamOneIntoSlotOne) {
+  League.SlotTeamNumber[1] = 0;
+  RulesHooks.LoadTeamOneIntoSlotOne();
+  EXPECT_EQ(League.SlotTeamNumber[1], 1);
+  EXPECT_EQ(League.CurrentTeamNumber, 1);
+  EXPECT_EQ(Trim(League.SlotTeam[1].LocationName), Trim(League.TeamCityNames[1]));
+  EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, 1);
+}
+
+}  // namespace
+}  // namespace gv

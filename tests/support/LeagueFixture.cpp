@@ -1,0 +1,23 @@
+#include "support/LeagueFixture.h"
+
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+namespace gv::test {
+
+void WriteFixtureLeague(int teams) {
+  ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";
+  Folders.LeagueFolder = FixtureLeagueFolder;
+}
+
+std::map<std::string, std::string> LeagueFolderFiles() {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : ListFiles(Folders.LeagueFolder)) {
+    files[name] = ReadFileBytes(Folders.LeagueFolder + name).value_or(std::string());
+  }
+  return files;
+}
+
+}  // namespace gv::test

@@ -1,0 +1,30 @@
+#pragma once
+// A small league of fictional teams on the test's drive, written by the program's own demo
+// league writer: every test that needs a league folder with teams, players, rules, coaches
+// and game plans starts from it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace gv::test {
+
+// The fixture league's folder on the test's drive C:.
+inline constexpr const char* FixtureLeagueFolder = "C:\\tolvenmark-data\\football\\Seasons\\Fixture League\\";
+// Teams of the fixture league unless a test asks for another number.
+inline constexpr int FixtureLeagueTeams = 4;
+
+// Writes the fixture league (teams 1 to `teams`) and makes it the league folder
+// (Folders.LeagueFolder). Fails the test when a file could not be written.
+void WriteFixtureLeague(int teams = FixtureLeagueTeams);
+
+// Every file of the league folder, by name, with its bytes.
+std::map<std::string, std::string> LeagueFolderFiles();
+
+// A test fixture whose set-up writes the fixture league.
+class LeagueFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFixtureLeague(); }
+};
+
+}  // namespace gv::test
