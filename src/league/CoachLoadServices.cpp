@@ -73,14 +73,6 @@ void AdjustDefenseCallWeights() {
 // Default until the quick-defense editor is built: the quick defenses are left as they are.
 void SetDefaultQuickDefenses() {}
 
-// ---- Depth charts and lineups -----------------------------------------------------------
-// Defaults until the depth-chart and lineup routines are built: they leave the slot's depth
-// charts, lineups and special-team roles as they are.
-
-void GenerateDefaultDepthCharts() {}
-void ClearLineups() {}
-void AutofillTeamLineups() {}
-
 // ---- Game screen ------------------------------------------------------------------------
 
 namespace {

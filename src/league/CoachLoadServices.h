@@ -9,6 +9,8 @@
 // SlotTeamNumber); they do nothing when the slot holds no team.
 #include <string>
 
+#include "roster/LineupServices.h"
+
 namespace gv {
 
 // ---- Game plans and computer coaching ---------------------------------------------------
@@ -25,15 +27,6 @@ void ResetFourthDownTable();
 void AdjustDefenseCallWeights();
 // Fills the plan's 20 named quick defenses with defaults.
 void SetDefaultQuickDefenses();
-
-// ---- Depth charts and lineups -----------------------------------------------------------
-
-// Builds the per-position depth ranks of the players of CurrentTeamSlot.
-void GenerateDefaultDepthCharts();
-// Clears the formation positions, lineups and special-team roles of CurrentTeamSlot.
-void ClearLineups();
-// Fills the empty lineup slots and special-team roles of CurrentTeamSlot.
-void AutofillTeamLineups();
 
 // ---- Game screen ------------------------------------------------------------------------
 

@@ -6,14 +6,6 @@
 
 namespace gv {
 
-void AutofillTeamLineups() {}
-void GenerateDefaultDepthCharts() {}
-void ClearDepthCharts() {}
-void ClearLineups() {}
-void AutofillOffenseLineups() {}
-void AutofillDefenseLineups() {}
-void AutofillSpecialTeams() {}
-
 void AssignPlayerNicknames() {
   LeagueState& L = League;
   const int s = L.CurrentTeamSlot;

@@ -10,30 +10,9 @@
 // Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
 // the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
 
+#include "roster/LineupServices.h"
+
 namespace gv {
-
-// ---- Lineups and depth charts -------------------------------------------------------------
-
-// Fills every empty position of the slot's 13 offensive and 16 defensive lineups and its
-// special-team roles (outside a game first clearing the per-game substitution tables).
-// Default until the lineups are built: does nothing.
-void AutofillTeamLineups();
-// Builds the per-position depth ranks of the slot's players.
-// Default until the depth charts are built: does nothing.
-void GenerateDefaultDepthCharts();
-// Sets the depth-rank bytes of all 100 roster slots of the slot to 0.
-// Default until the depth charts are built: does nothing.
-void ClearDepthCharts();
-// Empties the slot's lineups, the players' formation positions and role flags, and the
-// special-team role holders.
-// Default until the lineups are built: does nothing.
-void ClearLineups();
-// Fill the empty slots of the offensive lineups, of the defensive lineups, and the
-// special-team roles.
-// Defaults until the lineups are built: do nothing.
-void AutofillOffenseLineups();
-void AutofillDefenseLineups();
-void AutofillSpecialTeams();
 
 // ---- Narration ----------------------------------------------------------------------------
 

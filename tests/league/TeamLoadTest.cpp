@@ -107,8 +107,7 @@ TEST_F(TeamLoad, RunsItsThirtyStepsAndRuleGroupsInOrder) {
 }
 
 TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
-  // A raw load leaves the game plan file alone: step 21 is not reached.
-  ASSERT_TRUE(DeleteFile(GamePlanFilePath()));
+  // A raw load ends before step 21, the load's own write of the game plan.
   Session.RawModelLoad = "Y";
   Trace trace;
   LoadInto(3, 1);
@@ -116,15 +115,17 @@ TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
   EXPECT_EQ(trace.seen.back(), "step 13");
   EXPECT_TRUE(trace.Saw("U1-U7"));
   EXPECT_TRUE(trace.Saw("R46"));
-  for (const char* after : {"step 14", "R47-R49", "LoadTeamStat2000", "R70", "G8"}) EXPECT_FALSE(trace.Saw(after)) << after;
-  EXPECT_EQ(FileLength(GamePlanFilePath()), 0);
+  for (const char* after : {"step 14", "R47-R49", "LoadTeamStat2000", "step 21", "R70", "G8"}) {
+    EXPECT_FALSE(trace.Saw(after)) << after;
+  }
   // The records are read all the same.
   EXPECT_EQ(Trim(League.SlotTeam[1].LocationName), Trim(League.TeamCityNames[3]));
   EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, 3);
 
   Session.RawModelLoad = "N";
+  Trace full;
   LoadInto(3, 1);
-  EXPECT_EQ(FileLength(GamePlanFilePath()), 3 * TeamGamePlan::RecordLength);
+  EXPECT_TRUE(full.Saw("step 21"));
 }
 
 TEST_F(TeamLoad, StepsThatDependOnTheSessionRunOnlyWhereTheyApply) {

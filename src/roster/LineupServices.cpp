@@ -1,0 +1,13 @@
+#include "roster/LineupServices.h"
+
+namespace gv {
+
+void AutofillTeamLineups() {}
+void GenerateDefaultDepthCharts() {}
+void ClearDepthCharts() {}
+void ClearLineups() {}
+void AutofillOffenseLineups() {}
+void AutofillDefenseLineups() {}
+void AutofillSpecialTeams() {}
+
+}  // namespace gv

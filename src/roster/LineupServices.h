@@ -1,0 +1,26 @@
+#pragma once
+// The lineup and depth-chart services the league routines call. They work on the team slot
+// CurrentTeamSlot (its team number taken from SlotTeamNumber) and take no arguments.
+// Until the lineup and depth-chart routines are built, the plain defaults in
+// LineupServices.cpp stand in: they leave the slot's depth charts, lineups and special-team
+// roles as they are.
+
+namespace gv {
+
+// Fills every empty position of the slot's 13 offensive and 16 defensive lineups and its
+// special-team roles (outside a game first clearing the per-game substitution tables).
+void AutofillTeamLineups();
+// Builds the per-position depth ranks of the slot's players.
+void GenerateDefaultDepthCharts();
+// Sets the depth-rank bytes of all 100 roster slots of the slot to 0.
+void ClearDepthCharts();
+// Empties the slot's lineups, the players' formation positions and role flags, and the
+// special-team role holders.
+void ClearLineups();
+// Fill the empty slots of the offensive lineups, of the defensive lineups, and the
+// special-team roles.
+void AutofillOffenseLineups();
+void AutofillDefenseLineups();
+void AutofillSpecialTeams();
+
+}  // namespace gv
