@@ -282,17 +282,13 @@ void Fields(IO& io, PlayerUsage& r) {
   io.U8(99, r.UsageDefaultsMarker);
 }
 
-#define GV_PLAYER_RECORD_FIELDS(Type)                        \
-  template void Fields<FieldReader>(FieldReader&, Type&); \
-  template void Fields<FieldWriter>(FieldWriter&, Type&);
-GV_PLAYER_RECORD_FIELDS(PlayerIdentity)
-GV_PLAYER_RECORD_FIELDS(PlayerSeasonStats)
-GV_PLAYER_RECORD_FIELDS(PlayerExtraStats)
-GV_PLAYER_RECORD_FIELDS(PlayerStatArrays)
-GV_PLAYER_RECORD_FIELDS(PlayerRatings)
-GV_PLAYER_RECORD_FIELDS(PlayerTraits)
-GV_PLAYER_RECORD_FIELDS(PlayerUsage)
-#undef GV_PLAYER_RECORD_FIELDS
+GV_RECORD_FIELDS(PlayerIdentity)
+GV_RECORD_FIELDS(PlayerSeasonStats)
+GV_RECORD_FIELDS(PlayerExtraStats)
+GV_RECORD_FIELDS(PlayerStatArrays)
+GV_RECORD_FIELDS(PlayerRatings)
+GV_RECORD_FIELDS(PlayerTraits)
+GV_RECORD_FIELDS(PlayerUsage)
 
 std::string RosterFileName(int teamNumber) { return "FB3." + std::to_string(teamNumber); }
 

@@ -226,8 +226,7 @@ void Fields(IO& io, ProgramSettingsRecord& r) {
   io.U8(2412, r.VerticalFieldStyle);
 }
 
-template void Fields<FieldReader>(FieldReader&, ProgramSettingsRecord&);
-template void Fields<FieldWriter>(FieldWriter&, ProgramSettingsRecord&);
+GV_RECORD_FIELDS(ProgramSettingsRecord)
 
 std::string SettingsFileName() { return "FbSetup" + std::to_string(EditionYear) + ".dat"; }
 

@@ -43,8 +43,9 @@ struct ScheduleGame {
   bool operator==(const ScheduleGame&) const = default;
 };
 
-template <class IO>
-void Fields(IO& io, ScheduleGame& r) {
+// The first eleven bytes, which the old and the current game record share.
+template <class IO, class Game>
+void GameHeadFields(IO& io, Game& r) {
   io.Text(0, 1, r.Status);
   io.U8(1, r.Week);
   io.U8(2, r.VisitorTeam);
@@ -52,6 +53,11 @@ void Fields(IO& io, ScheduleGame& r) {
   io.U8(4, r.HomeTeam);
   io.Text(5, 1, r.HomeCoach);
   io.Text(6, 5, r.FinalScore);
+}
+
+template <class IO>
+void Fields(IO& io, ScheduleGame& r) {
+  GameHeadFields(io, r);
   io.I16(11, r.BoxFormatYear);
   io.Text(13, 40, r.SummaryText1);
   io.Text(53, 40, r.SummaryText2);
@@ -83,13 +89,7 @@ struct OldScheduleGame {
 
 template <class IO>
 void Fields(IO& io, OldScheduleGame& r) {
-  io.Text(0, 1, r.Status);
-  io.U8(1, r.Week);
-  io.U8(2, r.VisitorTeam);
-  io.Text(3, 1, r.VisitorCoach);
-  io.U8(4, r.HomeTeam);
-  io.Text(5, 1, r.HomeCoach);
-  io.Text(6, 5, r.FinalScore);
+  GameHeadFields(io, r);
 }
 
 // "SKED2" record (10,000 bytes): a 7,064-byte image followed by space that is never written.

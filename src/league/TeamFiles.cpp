@@ -267,17 +267,13 @@ void Fields(IO& io, Stat2000Record& r) {
   io.U8s(172, r.StatArrayH);
 }
 
-#define GV_TEAM_RECORD_FIELDS(Type)                        \
-  template void Fields<FieldReader>(FieldReader&, Type&); \
-  template void Fields<FieldWriter>(FieldWriter&, Type&);
-GV_TEAM_RECORD_FIELDS(TeamRecord)
-GV_TEAM_RECORD_FIELDS(TeamMisc)
-GV_TEAM_RECORD_FIELDS(ScoutingRecord)
-GV_TEAM_RECORD_FIELDS(TeamGameData)
-GV_TEAM_RECORD_FIELDS(NicknameRecord)
-GV_TEAM_RECORD_FIELDS(AlternateRecord)
-GV_TEAM_RECORD_FIELDS(Stat2000Record)
-#undef GV_TEAM_RECORD_FIELDS
+GV_RECORD_FIELDS(TeamRecord)
+GV_RECORD_FIELDS(TeamMisc)
+GV_RECORD_FIELDS(ScoutingRecord)
+GV_RECORD_FIELDS(TeamGameData)
+GV_RECORD_FIELDS(NicknameRecord)
+GV_RECORD_FIELDS(AlternateRecord)
+GV_RECORD_FIELDS(Stat2000Record)
 
 // ---- Files of one team --------------------------------------------------------------------
 

@@ -171,6 +171,12 @@ class FieldWriter : public FieldIOBase<FieldWriter> {
   std::size_t len_;
 };
 
+// Instantiates a record type's field list for the reader and the writer, in the .cpp that
+// defines it (so the list is compiled once, not in every file that reads the record).
+#define GV_RECORD_FIELDS(Type)                               \
+  template void Fields<FieldReader>(FieldReader&, Type&); \
+  template void Fields<FieldWriter>(FieldWriter&, Type&);
+
 // Decodes a record of R::RecordLength bytes.
 template <class R>
 void DecodeRecord(const uint8_t* bytes, R& r) {
