@@ -21,12 +21,6 @@
 namespace gv {
 namespace {
 
-void LoadInto(int t, int s) {
-  League.CurrentTeamNumber = t;
-  League.CurrentTeamSlot = s;
-  League.SlotTeamNumber[s] = static_cast<int16_t>(t);
-  LoadTeam();
-}
 
 // The team's players (roster slots holding the team number) in slot s.
 std::vector<int> PlayersOf(int t, int s) {
@@ -95,7 +89,7 @@ class DemoTeams : public test::LeagueFixture {};
 
 TEST_F(DemoTeams, EveryTeamHasAFullProRosterOfValidPlayers) {
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
-    LoadInto(t, 1);
+    test::LoadTeamInto(t, 1);
     const std::vector<int> players = PlayersOf(t, 1);
     EXPECT_GE(players.size(), 44u) << t;
     EXPECT_LE(players.size(), 53u) << t;
@@ -139,7 +133,7 @@ TEST_F(DemoTeams, EveryTeamHasAFullProRosterOfValidPlayers) {
 
 TEST_F(DemoTeams, TheSeasonLinesLookLikeAModernProSeason) {
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
-    LoadInto(t, 1);
+    test::LoadTeamInto(t, 1);
     int attempts = 0, completions = 0, passYards = 0, passTds = 0;
     int receptions = 0, receivingYards = 0, receivingTds = 0;
     int rushes = 0, rushYards = 0, sacks = 0, interceptions = 0, tackles = 0;
@@ -202,7 +196,7 @@ TEST_F(DemoTeams, TheSeasonLinesLookLikeAModernProSeason) {
 TEST_F(DemoTeams, TheTeamRecordsArePlainProTeamsOfTheDemoSeason) {
   std::set<std::string> abbreviations;
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
-    LoadInto(t, 2);
+    test::LoadTeamInto(t, 2);
     const TeamRecord& team = League.SlotTeam[2];
     EXPECT_EQ(team.TeamType, "P");
     EXPECT_EQ(team.SeasonYear, DemoLeagueSeason);

@@ -21,12 +21,6 @@
 namespace gv {
 namespace {
 
-void LoadInto(int t, int s) {
-  League.CurrentTeamNumber = t;
-  League.CurrentTeamSlot = s;
-  League.SlotTeamNumber[s] = static_cast<int16_t>(t);
-  LoadTeam();
-}
 
 // Records every step and rule group a load reaches.
 struct Trace {
@@ -94,7 +88,7 @@ TEST_F(TeamLoad, TeamZeroOrASlotNumberAbove192LeavesTheSlotUntouched) {
 
 TEST_F(TeamLoad, RunsItsThirtyStepsAndRuleGroupsInOrder) {
   Trace trace;
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   EXPECT_EQ(trace.TeamLevel(), FullLoadOrder());
   // The roster loop: the identity rules for every roster slot, then the rules of its kind.
   EXPECT_EQ(trace.Count("R1-R14"), 100);
@@ -110,7 +104,7 @@ TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
   // A raw load ends before step 21, the load's own write of the game plan.
   Session.RawModelLoad = "Y";
   Trace trace;
-  LoadInto(3, 1);
+  test::LoadTeamInto(3, 1);
   ASSERT_FALSE(trace.seen.empty());
   EXPECT_EQ(trace.seen.back(), "step 13");
   EXPECT_TRUE(trace.Saw("U1-U7"));
@@ -124,7 +118,7 @@ TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
 
   Session.RawModelLoad = "N";
   Trace full;
-  LoadInto(3, 1);
+  test::LoadTeamInto(3, 1);
   EXPECT_TRUE(full.Saw("step 21"));
 }
 
@@ -140,7 +134,7 @@ TEST_F(TeamLoad, StepsThatDependOnTheSessionRunOnlyWhereTheyApply) {
     Session.ResumingSavedGame = c.resuming;
     Session.GameType = "E";
     Trace trace;
-    LoadInto(1, 2);
+    test::LoadTeamInto(1, 2);
     EXPECT_EQ(trace.Saw("R69"), c.r69) << c.session << c.resuming;
     EXPECT_EQ(trace.Saw("R75"), c.r75) << c.session << c.resuming;
     EXPECT_EQ(trace.Saw("D18"), c.d18) << c.session << c.resuming;
@@ -168,7 +162,7 @@ TEST_F(TeamLoad, OnlyACollegeTeamWithoutAStadiumAfter1998LooksOneUp) {
       f.WriteRecord(1, team);
     }
     Trace trace;
-    LoadInto(1, 1);
+    test::LoadTeamInto(1, 1);
     EXPECT_EQ(trace.Saw("AssignCollegeStadium"), c.looked) << c.type << c.park << " " << c.season;
   }
 }
@@ -178,14 +172,14 @@ TEST_F(TeamLoad, OnlyACollegeTeamWithoutAStadiumAfter1998LooksOneUp) {
 TEST_F(TeamLoad, AnEmptyRosterFileGivesHundredInvalidSlotsAndNoRoleHolders) {
   ASSERT_TRUE(WriteFileBytes(LeagueFilePath(RosterFileName(2)), ""));
   // Whatever the slot held before, roles included, does not survive.
-  LoadInto(1, 3);
+  test::LoadTeamInto(1, 3);
   ASSERT_NE(League.Punter[3], 0);
   ASSERT_NE(League.KickoffKicker[3], 0);
   League.SpecialTeamsGunners[3][2] = 12;
   League.DepthCharts[3][5][1] = 6;
 
   Trace trace;
-  LoadInto(2, 3);
+  test::LoadTeamInto(2, 3);
   EXPECT_EQ(trace.Count("R16"), 100);
   EXPECT_EQ(trace.Count("R17-R45"), 0);
   for (int p = 1; p <= RosterSize; ++p) {
@@ -222,7 +216,7 @@ TEST_F(TeamLoad, TheRolesAndLineupPositionsOfThePlayersGoIntoTheSlot) {
   roster.WriteRecord(n3, r);
   roster.Flush();
 
-  LoadInto(1, 2);
+  test::LoadTeamInto(1, 2);
   const LeagueState& L = League;
   auto slotOf = [&](const char* position, int nth) {
     int seen = 0;
@@ -250,7 +244,7 @@ TEST_F(TeamLoad, TheRolesAndLineupPositionsOfThePlayersGoIntoTheSlot) {
 }
 
 TEST_F(TeamLoad, AnInjuredPlayerOfALeagueGameKeepsHisRoleOutOfTheSlot) {
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   const int punter = League.Punter[1];
   ASSERT_NE(punter, 0);
   League.SlotPlayerIds[1][punter].CurrentInjury = 2;
@@ -265,13 +259,13 @@ TEST_F(TeamLoad, AnInjuredPlayerOfALeagueGameKeepsHisRoleOutOfTheSlot) {
   for (const Case& c : cases) {
     Session.GameSessionActive = c.session;
     Session.GameType = c.type;
-    LoadInto(1, 1);
+    test::LoadTeamInto(1, 1);
     EXPECT_EQ(League.Punter[1] == punter, c.punts) << c.session << c.type;
   }
 }
 
 TEST_F(TeamLoad, AFormat2004RosterIsReadWithEightRecordsAPlayer) {
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   const int p = 44;
   const PlayerIdentity& id = League.SlotPlayerIds[1][p];
   ASSERT_EQ(id.TeamNumber, 1);
@@ -324,11 +318,11 @@ TEST_F(TeamLoad, AnOldRosterIsReadWithThreeRecordsAPlayerAndItsArraysFromStat200
   test::PutFileRecord(Stat2000FileName, Stat2000Record::RecordLength, Stat2000RecordNumber(2, 1), EncodeRecord(block));
 
   // Slot 1 held a full team: its ratings must not survive into the old players.
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   ASSERT_NE(League.SlotPlayerUsage[1][5].Weight, 0);
 
   Trace trace;
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   EXPECT_TRUE(trace.Saw("LoadTeamStat2000"));
   for (int p : {1, 5, 30}) {
     EXPECT_EQ(Trim(League.SlotPlayerIds[1][p].FullName), "Oldtimer,No" + std::to_string(p));
@@ -345,12 +339,12 @@ TEST_F(TeamLoad, AnOldRosterIsReadWithThreeRecordsAPlayerAndItsArraysFromStat200
 
   // A format-2004 roster does not look at STAT2000.
   Trace again;
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   EXPECT_FALSE(again.Saw("LoadTeamStat2000"));
 }
 
 TEST_F(TeamLoad, LoadingTwiceGivesTheSameSlot) {
-  LoadInto(3, 2);
+  test::LoadTeamInto(3, 2);
   std::vector<std::vector<uint8_t>> first;
   for (int p = 1; p <= RosterSize; ++p) {
     first.push_back(EncodeRecord(League.SlotPlayerIds[2][p]));
@@ -360,8 +354,8 @@ TEST_F(TeamLoad, LoadingTwiceGivesTheSameSlot) {
     first.push_back(EncodeRecord(League.SlotPlayerStats[1][2][p]));
   }
   const int punter = League.Punter[2];
-  LoadInto(4, 2);  // another team in between
-  LoadInto(3, 2);
+  test::LoadTeamInto(4, 2);  // another team in between
+  test::LoadTeamInto(3, 2);
   std::size_t k = 0;
   for (int p = 1; p <= RosterSize; ++p) {
     EXPECT_EQ(EncodeRecord(League.SlotPlayerIds[2][p]), first[k++]) << p;
@@ -400,7 +394,7 @@ TEST_F(TeamLoad, LastGameDataStartsOverUnlessInitialisedForAPlayerWithReplayGame
     g.GameFiguresA[21] = 44;  // past the figures the load starts over
     g.GameFiguresCount = 5;
     test::PutFileRecord(GameDataFileName, TeamGameData::RecordLength, GameDataRecordNumber(1, c.p), EncodeRecord(g));
-    LoadInto(1, 2);
+    test::LoadTeamInto(1, 2);
     const TeamGameData& read = League.LeaguePlayerGameData[c.p][1];
     EXPECT_EQ(read.GameDataMarker, 99);
     EXPECT_EQ(read.GameFiguresA[1], c.kept ? 11 : 0) << c.p << "/" << c.marker;
@@ -415,10 +409,10 @@ TEST_F(TeamLoad, LastGameDataStartsOverUnlessInitialisedForAPlayerWithReplayGame
 
 TEST_F(TeamLoad, ARealSeasonShorterThanSixGamesCountsAsSix) {
   League.RealSeasonGames[1] = 4;
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   EXPECT_EQ(League.RealSeasonGames[1], 6);
   League.RealSeasonGames[1] = 16;
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   EXPECT_EQ(League.RealSeasonGames[1], 16);
 }
 
@@ -429,7 +423,7 @@ TEST_F(TeamLoad, TheGamePlanIsWrittenBackByTheLoad) {
   plan[6000] = 77;
   plan[9000] = 55;
   test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 2, plan);
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   const std::vector<uint8_t> after = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 2);
   EXPECT_EQ(after[6000], 77);
   EXPECT_EQ(after[9000], 0);
@@ -448,7 +442,7 @@ TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeep
   ASSERT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
   League.AlternateRealityRatings[1][3].RushAveragePercent = 77;  // left by another team
 
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   EXPECT_EQ(League.PlayerNicknames[1][3], "Night Train");
   EXPECT_EQ(League.PlayerNicknames[1][4], "");  // the nickname table knows no nickname for him
   EXPECT_EQ(League.PlayerNicknames[1][80], "");  // not a player of the team
@@ -458,7 +452,7 @@ TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeep
   AlternateRecord alternate;
   alternate.RushAveragePercent = 130;
   test::PutFileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3), EncodeRecord(alternate));
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 130);
 
   LeagueRules.AlternateReality = 1;

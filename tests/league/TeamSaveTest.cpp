@@ -27,14 +27,6 @@ void Select(int t, int s) {
   League.CurrentTeamSlot = s;
   League.SlotTeamNumber[s] = static_cast<int16_t>(t);
 }
-void LoadInto(int t, int s) {
-  Select(t, s);
-  LoadTeam();
-}
-void SaveFrom(int t, int s) {
-  Select(t, s);
-  SaveTeam();
-}
 
 std::vector<uint8_t> RosterRecord(int t, int p, K kind) {
   return test::FileRecord(RosterFileName(t), PlayerRecordLength, RosterRecordNumber(RosterFormat2004, p, kind));
@@ -59,8 +51,8 @@ TEST_F(TeamSave, LoadSaveAndLoadAgainOfTheFixtureLeagueKeepsEveryFileByteForByte
   ASSERT_GE(written.size(), 15u);
   for (int round = 1; round <= 2; ++round) {
     for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
-      LoadInto(t, 1);
-      SaveFrom(t, 1);
+      test::LoadTeamInto(t, 1);
+      test::SaveTeamFrom(t, 1);
     }
     const auto now = test::LeagueFolderFiles();
     ASSERT_EQ(now.size(), written.size()) << "round " << round;
@@ -103,8 +95,8 @@ TEST_F(TeamSave, AnOldThreeRecordRosterIsSavedAs800RecordsWithFormatWord2004) {
   }
   ASSERT_EQ(FileLength(path), 30000);
 
-  LoadInto(2, 1);
-  SaveFrom(2, 1);
+  test::LoadTeamInto(2, 1);
+  test::SaveTeamFrom(2, 1);
   EXPECT_EQ(FileLength(path), 80000);
   EXPECT_EQ(test::Get16(test::FileRecord(TeamsFileName, TeamRecord::RecordLength, 2), 416), 2004);
   for (int p : {1, 40, 75, 76}) {
@@ -115,8 +107,8 @@ TEST_F(TeamSave, AnOldThreeRecordRosterIsSavedAs800RecordsWithFormatWord2004) {
   }
 
   // The next load reads the seven-record numbering.
-  LoadInto(3, 1);
-  LoadInto(2, 1);
+  test::LoadTeamInto(3, 1);
+  test::LoadTeamInto(2, 1);
   EXPECT_EQ(League.SlotTeam[1].FormatWord, 2004);
   EXPECT_EQ(Trim(League.SlotPlayerIds[1][40].FullName), "Veteran,No40");
   EXPECT_EQ(League.SlotPlayerStats[1][1][40].Tackles, 40);
@@ -129,18 +121,18 @@ TEST_F(TeamSave, TheRosterIsWrittenWholeAndPutInPlaceByARename) {
   std::string bytes = *ReadFileBytes(path);
   bytes += std::string(250, 'x');
   ASSERT_TRUE(WriteFileBytes(path, bytes));
-  LoadInto(1, 2);
-  SaveFrom(1, 2);
+  test::LoadTeamInto(1, 2);
+  test::SaveTeamFrom(1, 2);
   EXPECT_EQ(FileLength(path), 80000);
   EXPECT_FALSE(FileExists(path + ".gvtmp"));
   EXPECT_EQ(*ReadFileBytes(path), bytes.substr(0, 80000));
 }
 
 TEST_F(TeamSave, TheTeamAndMiscellanyGetTheCurrentFormatWordsAndTheSeasonCopy) {
-  LoadInto(3, 2);
+  test::LoadTeamInto(3, 2);
   League.SlotTeam[2].SeasonYear = 1987;
   League.TeamMiscRecords[3].MiscFormatWord = 1;
-  SaveFrom(3, 2);
+  test::SaveTeamFrom(3, 2);
   const auto misc = test::FileRecord(TeamMiscFileName, TeamMisc::RecordLength, 3);
   EXPECT_EQ(test::Get16(misc, 670), 2000);
   EXPECT_EQ(test::Get16(misc, 548), 1987);
@@ -156,10 +148,10 @@ TEST_F(TeamSave, OldColourCodesAreRepairedOnTheWay) {
   };
   const Case cases[] = {{0, 0, 0, 15}, {3, 20, 3, 15}, {16, 4, 0, 4}, {5, 5, 0, 15}, {15, 15, 0, 15}, {7, 2, 7, 2}};
   for (const Case& c : cases) {
-    LoadInto(1, 1);
+    test::LoadTeamInto(1, 1);
     League.SlotTeam[1].OldTextColorCode = static_cast<uint8_t>(c.text);
     League.SlotTeam[1].OldBackColorCode = static_cast<uint8_t>(c.back);
-    SaveFrom(1, 1);
+    test::SaveTeamFrom(1, 1);
     const auto team = test::FileRecord(TeamsFileName, TeamRecord::RecordLength, 1);
     EXPECT_EQ(team[58], c.savedText) << c.text << "/" << c.back;
     EXPECT_EQ(team[59], c.savedBack) << c.text << "/" << c.back;
@@ -167,16 +159,16 @@ TEST_F(TeamSave, OldColourCodesAreRepairedOnTheWay) {
 }
 
 TEST_F(TeamSave, TheGamePlanIsWrittenWithTheTeamNumberAtOffset1970) {
-  LoadInto(4, 1);
+  test::LoadTeamInto(4, 1);
   League.GamePlans[4].TeamNumber = 99;
-  SaveFrom(4, 1);
+  test::SaveTeamFrom(4, 1);
   EXPECT_EQ(League.GamePlans[4].TeamNumber, 4);
   EXPECT_EQ(test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, 4)[1970], 4);
   // The coach record and the scouting logs go to record t as well.
   League.CoachRecords[4].AlternateNickname = "Night Riders";
   League.TeamOffenseScouting[4].Entries[3].Down = 2;
   League.TeamDefenseScouting[4].Entries[3000].Formation = 9;
-  SaveFrom(4, 1);
+  test::SaveTeamFrom(4, 1);
   EXPECT_EQ(test::GetText(test::FileRecord("FbCoaches", CoachRecord::RecordLength, 4), 1392, 12), "Night Riders");
   EXPECT_EQ(test::FileRecord(OffenseScoutingFileName, ScoutingRecord::RecordLength, 4)[20], 2);
   EXPECT_EQ(test::FileRecord(DefenseScoutingFileName, ScoutingRecord::RecordLength, 4)[29993], 9);
@@ -189,9 +181,9 @@ TEST_F(TeamSave, AnActiveValueOtherThan99IsWrittenAs0) {
     int active, saved;
   };
   const Case cases[] = {{1, 0}, {0, 0}, {99, 99}, {98, 0}, {255, 0}};
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   for (int i = 0; i < 5; ++i) League.SlotPlayerIds[1][i + 1].Active = static_cast<uint8_t>(cases[i].active);
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(IdentityOnDisk(2, i + 1).Active, cases[i].saved) << cases[i].active;
     EXPECT_EQ(League.SlotPlayerIds[1][i + 1].Active, cases[i].saved);
@@ -214,7 +206,7 @@ TEST_F(TeamSave, AfterALeagueGameInASessionInjuriesCountDownOneGame) {
   };
   for (const Case& c : cases) {
     Session.GameSessionActive = "N";
-    LoadInto(1, 2);
+    test::LoadTeamInto(1, 2);
     const int p = 7;
     League.SlotPlayerIds[2][p].CurrentInjury = static_cast<uint8_t>(c.injury);
     League.SlotPlayerIds[2][p].Active = static_cast<uint8_t>(c.active);
@@ -222,7 +214,7 @@ TEST_F(TeamSave, AfterALeagueGameInASessionInjuriesCountDownOneGame) {
     League.SlotPlayerStats[3][2][p].GamesOut = 0;
     Session.GameSessionActive = c.session;
     Session.GameType = c.type;
-    SaveFrom(1, 2);
+    test::SaveTeamFrom(1, 2);
     const PlayerIdentity id = IdentityOnDisk(1, p);
     EXPECT_EQ(id.CurrentInjury, c.savedInjury) << c.session << c.type << c.injury;
     EXPECT_EQ(id.Active, c.savedActive) << c.session << c.type << c.injury;
@@ -232,12 +224,12 @@ TEST_F(TeamSave, AfterALeagueGameInASessionInjuriesCountDownOneGame) {
 }
 
 TEST_F(TeamSave, AHealthyPlayerLosesHisInjuryLetters) {
-  LoadInto(1, 2);
+  test::LoadTeamInto(1, 2);
   const int p = 9;
   League.SlotPlayerTraits[2][p].InjuryKindLetter = "d";
   League.SlotPlayerStats[3][2][p].InjuryLetter = "d";
   League.SlotPlayerStats[3][2][p].GamesOut = 4;
-  SaveFrom(1, 2);
+  test::SaveTeamFrom(1, 2);
   EXPECT_TRUE(Trim(League.SlotPlayerTraits[2][p].InjuryKindLetter).empty());
   EXPECT_TRUE(Trim(League.SlotPlayerStats[3][2][p].InjuryLetter).empty());
   EXPECT_EQ(League.SlotPlayerStats[3][2][p].GamesOut, 0);
@@ -255,7 +247,7 @@ TEST_F(TeamSave, AOneGameInjuryInASessionDrawsItsStatusLetter) {
   const Case cases[] = {{1, 1, "p"}, {2, 1, "q"}, {3, 1, "d"}, {4, 1, "o"}, {1, 0, "o"}, {3, 0, "o"}};
   for (const Case& c : cases) {
     Session.GameSessionActive = "N";
-    LoadInto(3, 1);
+    test::LoadTeamInto(3, 1);
     // Two injured players: one without a letter draws, one with a letter keeps it.
     League.SlotPlayerIds[1][4].CurrentInjury = 1;
     League.SlotPlayerTraits[1][4].InjuryKindLetter = " ";
@@ -266,7 +258,7 @@ TEST_F(TeamSave, AOneGameInjuryInASessionDrawsItsStatusLetter) {
     {
       test::ScriptedDiceScope dice;
       dice->ExpectRoll(4, c.roll);
-      SaveFrom(3, 1);
+      test::SaveTeamFrom(3, 1);
     }
     EXPECT_EQ(League.SlotPlayerTraits[1][4].InjuryKindLetter, c.letter) << c.roll << "/" << c.lastGameRule;
     EXPECT_EQ(League.SlotPlayerStats[3][1][4].InjuryLetter, c.letter);
@@ -278,7 +270,7 @@ TEST_F(TeamSave, AOneGameInjuryInASessionDrawsItsStatusLetter) {
 
 TEST_F(TeamSave, ALeagueGameCountsDownBeforeTheLetterIsDrawn) {
   // 2 games out become 1 after a league game, and the player then draws his letter.
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   League.SlotPlayerIds[1][3].CurrentInjury = 2;
   League.SlotPlayerIds[1][3].Active = 99;
   League.SlotPlayerTraits[1][3].InjuryKindLetter = " ";
@@ -287,7 +279,7 @@ TEST_F(TeamSave, ALeagueGameCountsDownBeforeTheLetterIsDrawn) {
   {
     test::ScriptedDiceScope dice;
     dice->ExpectRoll(4, 2);
-    SaveFrom(2, 1);
+    test::SaveTeamFrom(2, 1);
   }
   EXPECT_EQ(IdentityOnDisk(2, 3).CurrentInjury, 1);
   EXPECT_EQ(League.SlotPlayerTraits[1][3].InjuryKindLetter, "q");
@@ -295,11 +287,11 @@ TEST_F(TeamSave, ALeagueGameCountsDownBeforeTheLetterIsDrawn) {
 }
 
 TEST_F(TeamSave, ASnapshotMarksAOneGameInjuryOut) {
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   League.SlotPlayerIds[1][2].CurrentInjury = 1;
   League.SlotPlayerTraits[1][2].InjuryKindLetter = "p";
   Session.SavingGameSnapshot = "Y";
-  SaveFrom(1, 1);
+  test::SaveTeamFrom(1, 1);
   EXPECT_EQ(League.SlotPlayerTraits[1][2].InjuryKindLetter, "o");
   EXPECT_EQ(RosterRecord(1, 2, K::Traits)[13], 'o');
 }
@@ -307,7 +299,7 @@ TEST_F(TeamSave, ASnapshotMarksAOneGameInjuryOut) {
 // ---- Lineups and roles ----------------------------------------------------------------------
 
 TEST_F(TeamSave, OutsideAGameTheSlotsLineupsAndRolesGoBackIntoThePlayers) {
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   LeagueState& L = League;
   L.DepthCharts[1][5].Fill(0);
   L.DepthCharts[1][5][1] = 3;
@@ -325,7 +317,7 @@ TEST_F(TeamSave, OutsideAGameTheSlotsLineupsAndRolesGoBackIntoThePlayers) {
   L.HolderPlayer[1] = 5;
   const int oldSnapper = L.LongSnapperPlayer[1];
   L.LongSnapperPlayer[1] = 6;
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
 
   PlayerRatings r5;
   DecodeRecord(RosterRecord(2, 5, K::Ratings).data(), r5);
@@ -349,7 +341,7 @@ TEST_F(TeamSave, OutsideAGameTheSlotsLineupsAndRolesGoBackIntoThePlayers) {
   // The old long snapper and holder keep their flags until another routine clears them ...
   EXPECT_EQ(IdentityOnDisk(2, oldSnapper).LongSnapperRole, 1);
   // ... so at the next load the later roster slot with the flag is the long snapper.
-  LoadInto(2, 3);
+  test::LoadTeamInto(2, 3);
   EXPECT_EQ(League.LongSnapperPlayer[3], std::max(6, oldSnapper));
 }
 
@@ -364,7 +356,7 @@ TEST_F(TeamSave, DuringAGameOrASnapshotOrABulkEditTheRecordsKeepTheirLineups) {
     Session.GameSessionActive = "N";
     Session.SavingGameSnapshot = "N";
     Session.BulkTeamEditRunning = 0;
-    LoadInto(1, 1);
+    test::LoadTeamInto(1, 1);
     const int punter = League.Punter[1];
     League.Punter[1] = 0;
     League.DepthCharts[1][1][2] = 7;
@@ -372,7 +364,7 @@ TEST_F(TeamSave, DuringAGameOrASnapshotOrABulkEditTheRecordsKeepTheirLineups) {
     Session.SavingGameSnapshot = c.snapshot;
     Session.BulkTeamEditRunning = c.bulk;
     Session.GameType = "E";
-    SaveFrom(1, 1);
+    test::SaveTeamFrom(1, 1);
     EXPECT_EQ(IdentityOnDisk(1, punter).PunterRole, 1) << c.session << c.snapshot << c.bulk;
     PlayerRatings r;
     DecodeRecord(RosterRecord(1, 1, K::Ratings).data(), r);
@@ -381,12 +373,12 @@ TEST_F(TeamSave, DuringAGameOrASnapshotOrABulkEditTheRecordsKeepTheirLineups) {
 }
 
 TEST_F(TeamSave, APlayerWithoutPositionsLeavesTheRosterOutsideAGame) {
-  LoadInto(1, 1);
+  test::LoadTeamInto(1, 1);
   PlayerIdentity& id = League.SlotPlayerIds[1][12];
   id.OffensePosition = "";
   id.DefensePosition = " ";
   id.SpecialTeamsPosition = "";
-  SaveFrom(1, 1);
+  test::SaveTeamFrom(1, 1);
   EXPECT_EQ(id.TeamNumber, 0);
   EXPECT_EQ(IdentityOnDisk(1, 12).TeamNumber, 0);
 }
@@ -394,7 +386,7 @@ TEST_F(TeamSave, APlayerWithoutPositionsLeavesTheRosterOutsideAGame) {
 // ---- Roster slots that are not the team's ---------------------------------------------------
 
 TEST_F(TeamSave, DuringAGameAnEmptyRosterSlotKeepsWhatTheFileHeld) {
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   // A former player lies in roster slot 60 on disk, but the slot is empty in memory.
   std::vector<uint8_t> former = RosterRecord(2, 1, K::Identity);
   former[2] = 0;
@@ -406,12 +398,12 @@ TEST_F(TeamSave, DuringAGameAnEmptyRosterSlotKeepsWhatTheFileHeld) {
   }
   ASSERT_EQ(League.SlotPlayerIds[1][60].TeamNumber, 0);
   StartSession("L");
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
   EXPECT_EQ(RosterRecord(2, 60, K::Identity), former);
   EXPECT_EQ(RosterRecord(2, 60, K::ReplayStats), formerStats);
   // Outside a game the slot is written from memory.
   Session.GameSessionActive = "N";
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
   EXPECT_EQ(RosterRecord(2, 60, K::Identity), std::vector<uint8_t>(100, 0));
 }
 
@@ -446,8 +438,8 @@ TEST_F(TeamSave, AnOldRosterSavedDuringAGameKeepsItsFormerPlayerAtTheNewNumbers)
     teams.WriteRecord(4, team);
   }
   StartSession("L");
-  LoadInto(4, 2);
-  SaveFrom(4, 2);
+  test::LoadTeamInto(4, 2);
+  test::SaveTeamFrom(4, 2);
   EXPECT_EQ(FileLength(path), 80000);
   EXPECT_EQ(Trim(IdentityOnDisk(4, 41).FullName), "Former,Player");
   EXPECT_EQ(RosterRecord(4, 41, K::ReplayStats)[0], 5);
@@ -472,36 +464,36 @@ TEST_F(TeamSave, ARosterSlotOfAnotherTeamsPlayerKeepsAllItsRecordsAsRead) {
       records.push_back(bytes);
     }
   }
-  LoadInto(3, 2);
+  test::LoadTeamInto(3, 2);
   League.SlotPlayerRatings[2][50].RunDefense = 1;
   League.SlotPlayerUsage[2][50].Weight = 1;
   League.DepthCharts[2][50][1] = 5;
-  SaveFrom(3, 2);
+  test::SaveTeamFrom(3, 2);
   for (int k = 1; k <= PlayerRecordKinds; ++k) EXPECT_EQ(RosterRecord(3, 50, static_cast<K>(k)), records[k - 1]) << k;
 }
 
 // ---- Last-game data, nicknames, alternate reality ----------------------------------------------
 
 TEST_F(TeamSave, LastGameDataIsWrittenForEveryRosterSlotEvenDuringAGame) {
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   League.LeaguePlayerGameData[100][2].GameFiguresC[30] = 1234;
   League.LeaguePlayerGameData[1][2].GameFiguresCount = 9;
   StartSession("L");
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
   EXPECT_EQ(test::Get16(test::FileRecord(GameDataFileName, 500, GameDataRecordNumber(2, 100)), 91 + 58), 1234);
   EXPECT_EQ(test::FileRecord(GameDataFileName, 500, GameDataRecordNumber(2, 1))[151], 9);
 }
 
 TEST_F(TeamSave, NicknamesAreWrittenOnlyOutsideAGameSession) {
   ASSERT_TRUE(DeleteFile(LeagueFilePath(NicknamesFileName)));
-  LoadInto(4, 1);
+  test::LoadTeamInto(4, 1);
   League.PlayerNicknames[1][2] = "The Bus";
   StartSession("E");
-  SaveFrom(4, 1);
+  test::SaveTeamFrom(4, 1);
   EXPECT_FALSE(FileExists(LeagueFilePath(NicknamesFileName)));
 
   Session.GameSessionActive = "N";
-  SaveFrom(4, 1);
+  test::SaveTeamFrom(4, 1);
   const auto rec = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(4, 2));
   EXPECT_EQ(rec[0], 22);
   EXPECT_EQ(test::GetText(rec, 1, 24), "The Bus                 ");
@@ -520,13 +512,13 @@ TEST_F(TeamSave, AlternateRealityRecordsAreWrittenOutsideAGameOrAfterTheFirstGam
   for (const Case& c : cases) {
     DeleteFile(LeagueFilePath(AlternateFileName));
     Session.GameSessionActive = "N";
-    LoadInto(2, 1);
+    test::LoadTeamInto(2, 1);
     League.SlotTeam[1].Wins = static_cast<uint8_t>(c.games);
     League.AlternateRealityRatings[1][3].RushAveragePercent = 120;
     LeagueRules.AlternateReality = static_cast<uint8_t>(c.rule);
     Session.GameSessionActive = c.session;
     Session.GameType = "E";
-    SaveFrom(2, 1);
+    test::SaveTeamFrom(2, 1);
     const auto rec = test::FileRecord(AlternateFileName, 50, AlternateRecordNumber(2, 3));
     EXPECT_EQ(rec[1] == 120, c.written) << c.rule << c.session << c.games;
   }
@@ -554,11 +546,11 @@ TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndEndsTheSave) {
   const Case cases[] = {{"TEAMS", false}, {"FbGameplan", false}, {"FB3.1", true}, {"FbGameData", true}, {"FBNicknames", true}};
   for (const Case& c : cases) {
     test::WriteFixtureLeague();
-    LoadInto(1, 1);
+    test::LoadTeamInto(1, 1);
     BlockFile(c.file);
     League.TeamMiscRecords[1].InstantMessage = "Saved";
     test::Messages().log.clear();
-    SaveFrom(1, 1);
+    test::SaveTeamFrom(1, 1);
     ASSERT_EQ(test::Messages().log.size(), 1u) << c.file;
     EXPECT_NE(test::Messages().log[0].text.find(c.file), std::string::npos) << test::Messages().log[0].text;
     EXPECT_NE(test::Messages().log[0].text.find("could not be written"), std::string::npos);
@@ -570,13 +562,13 @@ TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndEndsTheSave) {
 }
 
 TEST_F(TeamSave, ARosterThatCannotBeReplacedKeepsItsOldContent) {
-  LoadInto(2, 1);
+  test::LoadTeamInto(2, 1);
   const std::string before = *ReadFileBytes(LeagueFilePath(RosterFileName(2)));
   // The temporary name is taken by a folder: nothing can be written there.
   ASSERT_TRUE(MakeFolder(LeagueFilePath("FB3.2.gvtmp")));
   ASSERT_TRUE(WriteFileBytes(LeagueFilePath("FB3.2.gvtmp\\inside"), "x"));
   League.SlotPlayerIds[1][1].Age = 40;
-  SaveFrom(2, 1);
+  test::SaveTeamFrom(2, 1);
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_NE(test::Messages().log[0].text.find("FB3.2"), std::string::npos);
   EXPECT_EQ(*ReadFileBytes(LeagueFilePath(RosterFileName(2))), before);

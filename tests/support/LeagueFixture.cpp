@@ -2,10 +2,30 @@
 
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
+#include "league/LeagueState.h"
+#include "league/TeamLoad.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
+
+namespace {
+void SelectTeam(int t, int s) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = s;
+  League.SlotTeamNumber[s] = static_cast<int16_t>(t);
+}
+}  // namespace
+
+void LoadTeamInto(int t, int s) {
+  SelectTeam(t, s);
+  LoadTeam();
+}
+
+void SaveTeamFrom(int t, int s) {
+  SelectTeam(t, s);
+  SaveTeam();
+}
 
 void WriteFixtureLeague(int teams) {
   ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";

@@ -21,6 +21,10 @@ void WriteFixtureLeague(int teams = FixtureLeagueTeams);
 // Every file of the league folder, by name, with its bytes.
 std::map<std::string, std::string> LeagueFolderFiles();
 
+// Loads team t into slot s, or saves it from there, with the selectors set as the callers set them.
+void LoadTeamInto(int t, int s);
+void SaveTeamFrom(int t, int s);
+
 // A test fixture whose set-up writes the fixture league.
 class LeagueFixture : public ::testing::Test {
  protected:
