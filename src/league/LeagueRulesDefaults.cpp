@@ -7,6 +7,7 @@
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/RulesHooks.h"
 #include "platform/Numbers.h"
@@ -22,11 +23,6 @@ bool Once(uint8_t& marker, uint8_t value) {
   marker = value;
   return true;
 }
-
-// Wide receivers of the offensive formations 1..13 and defensive backs of the defensive
-// formations 1..16 (the personnel of the built-in formation tables).
-constexpr int kOffenseReceivers[14] = {0, 2, 2, 2, 3, 3, 4, 4, 5, 2, 1, 1, 1, 2};
-constexpr int kDefenseBacks[17] = {0, 4, 4, 4, 5, 5, 5, 5, 6, 6, 7, 3, 3, 2, 3, 3, 4};
 
 // The season year of the team in slot 1. Before any team has been loaded the slot holds
 // none; the rules year then stands in, so a new league is not defaulted as if it were
@@ -94,10 +90,10 @@ void AvailableFormations(LeagueRulesRecord& r, int season, int y) {
     maxBacks = 6;
   }
   for (long f = 1; f <= 13; ++f) {
-    if (kOffenseReceivers[f] > maxReceivers) r.OffenseFormationsAllowed[f] = 0;
+    if (Formations.OffenseFormationReceivers[f] > maxReceivers) r.OffenseFormationsAllowed[f] = 0;
   }
   for (long f = 1; f <= 16; ++f) {
-    if (kDefenseBacks[f] > maxBacks) r.DefenseFormationsAllowed[f] = 0;
+    if (Formations.DefenseFormationBacks[f] > maxBacks) r.DefenseFormationsAllowed[f] = 0;
   }
   r.OptionByte550 = 1;
   r.OptionByte551 = 1;
