@@ -157,7 +157,7 @@ void NormalizeLeagueFolderPath() {
 }
 
 void SetPlayerPhotoFolder() {
-  const std::string folder = PhotoFolderFor(true);
+  const std::string folder = PhotoFolderFor(false);
   Folders.PlayerPhotoFolder = folder;
   MakeQuietly(folder);
 }

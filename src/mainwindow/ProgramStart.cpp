@@ -41,7 +41,6 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   ChDir(DefaultProgramFolder());
   WriteShutdownMarker("Open");
   SeedRandomFromClock();
-  LoadRecentFolderList();
   OpenActiveLeague();
 }
 
