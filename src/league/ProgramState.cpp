@@ -11,7 +11,6 @@
 #include "league/SettingsHooks.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
-#include "league/ScheduleLinks.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueState.h"
@@ -41,7 +40,6 @@ void ResetProgramState() {
   ResetInPlace(SoundTable);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
-  ResetInPlace(ScheduleLinks);
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/ProgramState.h"
-#include "league/ScheduleLinks.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -40,8 +40,8 @@ void MakeProgramFolderCurrent() {
 }
 
 bool TeamInUse(int teamNumber) {
-  if (teamNumber < 1 || teamNumber > 192) return false;
-  return !Trim(ScheduleLinks.TeamLocation(teamNumber)).empty();
+  if (teamNumber < 1 || teamNumber > MaxTeamNumber) return false;
+  return !Trim(League.TeamCityNames[teamNumber]).empty();
 }
 
 void MarkGamesOfUnusedTeams(long count) {

@@ -6,7 +6,6 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
-#include "league/ScheduleLinks.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
@@ -278,7 +277,7 @@ TEST_F(ScheduleFiles, ASummaryWithoutItsMarkerReadsBlank) {
 }
 
 TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAreMarkedInMemoryOnly) {
-  ScheduleLinks.TeamLocation = [](int team) -> std::string { return team == 9 ? "" : "Somewhere"; };
+  League.TeamCityNames[9] = "";
   const std::string file = Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 9, 2))) +
                            Bytes(EncodeRecord(Game(1, 3, 9, "P"))) + Bytes(EncodeRecord(Game(1, 0, 2))) +
                            Bytes(EncodeRecord(Game(1, 193, 2)));
@@ -458,7 +457,7 @@ TEST_F(ScheduleFiles, RemovedGamesAreGoneAfterTheSave) {
 }
 
 TEST_F(ScheduleFiles, GamesOfTeamsNotInUseAndOutsideTheSeasonAreNotSaved) {
-  ScheduleLinks.TeamLocation = [](int team) -> std::string { return team == 40 ? "   " : "Somewhere"; };
+  League.TeamCityNames[40] = "   ";
   SetGames({Game(1, 1, 40), Game(0, 1, 2), Game(51, 1, 2), Game(50, 1, 2), Game(1, 1, 2, "E"), Game(1, 0, 2),
             Game(2, 3, 4, ""), Game(1, 3, 4)});
   ASSERT_TRUE(SaveSchedule());
