@@ -218,9 +218,9 @@ struct LeagueRulesRecord {
   uint8_t Ejections = 0;               // 927
   uint8_t Marker928 = 0;               // 123
   uint8_t LastGameOfInjury = 0;        // 929
-  uint8_t Marker930 = 0;               // 123: kickoff zone tables
-  Indexed<uint8_t, 0, 3> KickoffZoneLimits;  // 931: entries 1..3 used
-  Indexed<uint8_t, 0, 3> KickoffZoneSteps;   // 935: entries 1..3 used, non-decreasing
+  uint8_t Marker930 = 0;               // 123: usage-level defaults
+  Indexed<uint8_t, 0, 3> SeasonUsageLevels;  // 931: mild, moderate, major season levels (percent - 1)
+  Indexed<uint8_t, 0, 3> GameUsageLevels;   // 935: mild, moderate, major game levels (percent - 1), non-decreasing
   uint8_t Marker939 = 0;               // 99
   uint8_t KickoffOptionTo5or10 = 0;    // 940
   uint8_t Marker941 = 0;               // 99
@@ -471,8 +471,8 @@ void Fields(IO& io, LeagueRulesRecord& r) {
   io.U8(928, r.Marker928);
   io.U8(929, r.LastGameOfInjury);
   io.U8(930, r.Marker930);
-  io.U8s(931, r.KickoffZoneLimits);
-  io.U8s(935, r.KickoffZoneSteps);
+  io.U8s(931, r.SeasonUsageLevels);
+  io.U8s(935, r.GameUsageLevels);
   io.U8(939, r.Marker939);
   io.U8(940, r.KickoffOptionTo5or10);
   io.U8(941, r.Marker941);

@@ -295,12 +295,12 @@ void ApplyLeagueRulesDefaults() {
   }
   if (Once(r.Marker378, 99)) r.AlternateReality = 0;
   if (Once(r.Marker930, 123)) {
-    r.KickoffZoneLimits[1] = 99;
-    r.KickoffZoneLimits[2] = 109;
-    r.KickoffZoneLimits[3] = 119;
-    r.KickoffZoneSteps[1] = 9;
-    r.KickoffZoneSteps[2] = 14;
-    r.KickoffZoneSteps[3] = 19;
+    r.SeasonUsageLevels[1] = 99;
+    r.SeasonUsageLevels[2] = 109;
+    r.SeasonUsageLevels[3] = 119;
+    r.GameUsageLevels[1] = 9;
+    r.GameUsageLevels[2] = 14;
+    r.GameUsageLevels[3] = 19;
   }
   if (Once(r.Marker486, 99)) r.ScoringPlaysBoothReplay = y > 2010 ? 1 : 0;
   if (Once(r.Marker488, 99)) r.TurnoverPlaysBoothReplay = y > 2011 ? 1 : 0;
@@ -369,8 +369,8 @@ void ApplyLeagueRulesDefaults() {
     r.RosterLimit = static_cast<uint8_t>(college() ? 100 : RosterLimitFor(y, RulesHooks.SlotOneTeamType() == "A"));
   }
   RulesDerived.ActiveRosterLimit = r.RosterLimit == 0 ? 100 : r.RosterLimit;
-  r.KickoffZoneSteps[2] = std::max(r.KickoffZoneSteps[2], r.KickoffZoneSteps[1]);
-  r.KickoffZoneSteps[3] = std::max(r.KickoffZoneSteps[3], r.KickoffZoneSteps[2]);
+  r.GameUsageLevels[2] = std::max(r.GameUsageLevels[2], r.GameUsageLevels[1]);
+  r.GameUsageLevels[3] = std::max(r.GameUsageLevels[3], r.GameUsageLevels[2]);
   if (r.GameEra > 11) r.GameEra = 0;
   if (r.HomeField > 5) r.HomeField = 0;
   if (r.SeasonLength == 16 && y < 1950) r.SeasonLength = 12;

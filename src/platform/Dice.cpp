@@ -101,6 +101,15 @@ std::shared_ptr<DiceSource>& Active() {
   static std::shared_ptr<DiceSource> active = Generator();
   return active;
 }
+std::shared_ptr<GeneratorDice>& PresentationGenerator() {
+  static auto generator = std::make_shared<GeneratorDice>(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ 0x9E3779B97F4A7C15ULL);
+  return generator;
+}
+std::shared_ptr<DiceSource>& PresentationActive() {
+  static std::shared_ptr<DiceSource> active = PresentationGenerator();
+  return active;
+}
 }  // namespace
 
 DiceSource& Dice() { return *Active(); }
@@ -115,10 +124,27 @@ void SeedRandom(uint64_t seed) {
 }
 
 void SeedRandomFromClock() {
-  SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  SeedRandom(now);
+  // The display's dice are seeded apart, so that its draws never follow the game's.
+  SeedPresentation(now ^ 0x9E3779B97F4A7C15ULL);
 }
 
 int32_t RandomRoll(int32_t n) { return Dice().Roll(n); }
 double Rnd() { return Dice().Uniform(); }
+
+DiceSource& PresentationDice() { return *PresentationActive(); }
+
+void SetPresentationDiceSource(std::shared_ptr<DiceSource> source) {
+  PresentationActive() = source ? std::move(source) : std::shared_ptr<DiceSource>(PresentationGenerator());
+}
+
+void SeedPresentation(uint64_t seed) {
+  PresentationGenerator() = std::make_shared<GeneratorDice>(seed);
+  PresentationActive() = PresentationGenerator();
+}
+
+int32_t PresentationRoll(int32_t n) { return PresentationDice().Roll(n); }
+double PresentationRnd() { return PresentationDice().Uniform(); }
 
 }  // namespace gv

@@ -71,4 +71,17 @@ int32_t RandomRoll(int32_t n);
 // The program's uniform real in [0, 1).
 double Rnd();
 
+// The display's own dice. A draw whose code runs only when a game is shown (or only at some
+// speeds, or only for a snapshot) takes these, never RandomRoll, so that a game played
+// instantly and the same game shown make the same plays from the same seed.
+DiceSource& PresentationDice();
+// Installs `source` as the display's source (nullptr restores its own generator).
+void SetPresentationDiceSource(std::shared_ptr<DiceSource> source);
+// Seeds the display's generator (and makes it active again).
+void SeedPresentation(uint64_t seed);
+// A whole number from 1 to n, each equally likely, from the display's dice.
+int32_t PresentationRoll(int32_t n);
+// A uniform real in [0, 1) from the display's dice.
+double PresentationRnd();
+
 }  // namespace gv

@@ -135,9 +135,9 @@ TEST_F(LeagueRulesTest, OtherDefaultsOfANewLeague) {
   EXPECT_EQ(r.PauseEndOfGame, 1);
   EXPECT_EQ(r.PauseAllScoringPlays, 1);
   EXPECT_EQ(r.BlowoutSkipPause, 1);
-  EXPECT_EQ(r.KickoffZoneLimits[1], 99);
-  EXPECT_EQ(r.KickoffZoneLimits[3], 119);
-  EXPECT_EQ(r.KickoffZoneSteps[2], 14);
+  EXPECT_EQ(r.SeasonUsageLevels[1], 99);
+  EXPECT_EQ(r.SeasonUsageLevels[3], 119);
+  EXPECT_EQ(r.GameUsageLevels[2], 14);
   EXPECT_EQ(r.KickReturnChance, 10);
   EXPECT_EQ(r.OptionByte167, 10);
   EXPECT_EQ(r.InjuryRate, 2);
@@ -190,9 +190,9 @@ TEST_F(LeagueRulesTest, OneTimeDefaultsDoNotReturnAndRepairsRunAtEveryLoad) {
     r.LimitInjuryGames = 2;
     r.ProOvertime = 0;
     r.LeagueType = "x";
-    r.KickoffZoneSteps[1] = 30;
-    r.KickoffZoneSteps[2] = 10;
-    r.KickoffZoneSteps[3] = 20;
+    r.GameUsageLevels[1] = 30;
+    r.GameUsageLevels[2] = 10;
+    r.GameUsageLevels[3] = 20;
   });
   const LeagueRulesRecord& r = LeagueRules;
   EXPECT_EQ(r.Timeouts, 5);
@@ -206,8 +206,8 @@ TEST_F(LeagueRulesTest, OneTimeDefaultsDoNotReturnAndRepairsRunAtEveryLoad) {
   EXPECT_EQ(r.LimitInjuryGames, 0);
   EXPECT_EQ(r.ProOvertime, 1);
   EXPECT_EQ(r.LeagueType, "P");
-  EXPECT_EQ(r.KickoffZoneSteps[2], 30);
-  EXPECT_EQ(r.KickoffZoneSteps[3], 30);
+  EXPECT_EQ(r.GameUsageLevels[2], 30);
+  EXPECT_EQ(r.GameUsageLevels[3], 30);
 }
 
 TEST_F(LeagueRulesTest, RepairsThatForceOneRuleOffAnother) {

@@ -83,5 +83,49 @@ TEST(ScriptedDice, ADrawPastTheScriptFailsTheTest) {
       "unexpected RandomRoll(6)");
 }
 
+TEST(PresentationRoll, DrawsNothingFromTheGameDice) {
+  // The display's draws leave the game's sequence exactly where it was.
+  SeedRandom(31);
+  std::array<int, 10> expected{};
+  for (auto& v : expected) v = RandomRoll(1000);
+  SeedRandom(31);
+  SeedPresentation(8);
+  for (int v : expected) {
+    for (int k = 0; k < 3; ++k) {
+      const int p = PresentationRoll(6);
+      ASSERT_GE(p, 1);
+      ASSERT_LE(p, 6);
+    }
+    EXPECT_EQ(RandomRoll(1000), v);
+  }
+}
+
+TEST(PresentationRoll, ScriptedApartFromTheGameDice) {
+  test::ScriptedDiceScope game;
+  test::ScriptedPresentationDiceScope shown;
+  game->ExpectRoll(4, 2);
+  shown->ExpectRoll(6, 5);
+  EXPECT_EQ(PresentationRoll(6), 5);
+  EXPECT_EQ(RandomRoll(4), 2);
+}
+
+TEST(PresentationRoll, ADisplayDrawFromTheGameScriptFails) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::ScriptedDiceScope game;
+        game->ExpectRoll(6, 3);
+        PresentationRoll(6);  // the display's dice answer; the game's draw is left over
+      },
+      "left over");
+}
+
+TEST(PresentationRoll, SeededGeneratorRepeats) {
+  SeedPresentation(77);
+  std::array<int, 20> first{};
+  for (auto& v : first) v = PresentationRoll(500);
+  SeedPresentation(77);
+  for (int v : first) EXPECT_EQ(PresentationRoll(500), v);
+}
+
 }  // namespace
 }  // namespace gv

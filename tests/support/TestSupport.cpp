@@ -27,11 +27,14 @@ class FreshStateListener : public ::testing::EmptyTestEventListener {
     g_messages = &UseHeadlessServices();
     SetDiceSource(nullptr);
     SeedRandom(12345);
+    SetPresentationDiceSource(nullptr);
+    SeedPresentation(54321);
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     std::error_code ec;
     std::filesystem::remove_all(g_drive, ec);
     SetDiceSource(nullptr);
+    SetPresentationDiceSource(nullptr);
   }
 };
 }  // namespace
@@ -60,6 +63,17 @@ ScriptedDiceScope::ScriptedDiceScope()
 ScriptedDiceScope::~ScriptedDiceScope() {
   dice_->Finish();
   SetDiceSource(nullptr);
+}
+
+ScriptedPresentationDiceScope::ScriptedPresentationDiceScope()
+    : dice_(std::make_shared<ScriptedDice>(
+          [](const std::string& fault) { ADD_FAILURE() << "presentation dice: " << fault; })) {
+  SetPresentationDiceSource(dice_);
+}
+
+ScriptedPresentationDiceScope::~ScriptedPresentationDiceScope() {
+  dice_->Finish();
+  SetPresentationDiceSource(nullptr);
 }
 
 HeadlessMessages& Messages() { return *g_messages; }

@@ -31,6 +31,19 @@ class ScriptedDiceScope {
   std::shared_ptr<ScriptedDice> dice_;
 };
 
+// The same for the display's dice (PresentationRoll). A test that scripts both sees at once
+// that a display-only draw was taken from the game's dice, or the other way round.
+class ScriptedPresentationDiceScope {
+ public:
+  ScriptedPresentationDiceScope();
+  ~ScriptedPresentationDiceScope();
+  ScriptedDice& operator*() { return *dice_; }
+  ScriptedDice* operator->() { return dice_.get(); }
+
+ private:
+  std::shared_ptr<ScriptedDice> dice_;
+};
+
 // The headless message service of the running test (log and scripted answers).
 HeadlessMessages& Messages();
 
