@@ -147,4 +147,16 @@ double EraValue(const EraRealTable& table, long league, long year) {
   return EraCell(league, year) ? table[league][year] : 0.0;
 }
 
+long EraNearestRowYear(long year) {
+  return year < EraFirstRowYear ? EraFirstRowYear : year > EraLastRowYear ? EraLastRowYear : year;
+}
+
+int32_t EraValueNearest(const EraWholeTable& table, long league, long year) {
+  return EraValue(table, league, EraNearestRowYear(year));
+}
+
+double EraValueNearest(const EraRealTable& table, long league, long year) {
+  return EraValue(table, league, EraNearestRowYear(year));
+}
+
 }  // namespace gv

@@ -57,4 +57,13 @@ void LoadLeagueEraTable();
 int32_t EraValue(const EraWholeTable& table, long league, long year);
 double EraValue(const EraRealTable& table, long league, long year);
 
+// The years league 1 has rows for once the table is loaded.
+inline constexpr long EraFirstRowYear = 1919;
+inline constexpr long EraLastRowYear = 2300;
+// The same lookups for formulas that must never read an empty year: a year before the first
+// row or after the last reads the nearest year that has one.
+long EraNearestRowYear(long year);
+int32_t EraValueNearest(const EraWholeTable& table, long league, long year);
+double EraValueNearest(const EraRealTable& table, long league, long year);
+
 }  // namespace gv

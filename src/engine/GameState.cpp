@@ -1,7 +1,271 @@
 #include "engine/GameState.h"
 
+#include "engine/EngineHooks.h"
+#include "engine/GamePreparation.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "league/Lineups.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/Texts.h"
+
 namespace gv {
 
 GameState Game;
+
+const TeamGamePlan& SideGamePlan(int side) {
+  static const TeamGamePlan NoPlan{};
+  if (side < 1 || side > SideCount) return NoPlan;
+  const int team = League.SlotTeamNumber[side];
+  return team >= 1 && team <= MaxTeamNumber ? League.GamePlans[team] : NoPlan;
+}
+
+namespace {
+
+void KeepTouchdownPlay() {
+  if (Game.TouchdownScored != "Y") return;
+  Game.TouchdownPlayCategory = Game.PlayCategory;
+  Game.TouchdownYardsGained = Game.YardsGained;
+  Game.TouchdownPassResult = Game.PassResult;
+  Game.TouchdownFumbleResult = Game.FumbleResult;
+}
+
+void ClearDriveOptions() {
+  if (Game.DrivePlays == 0) {
+    Game.HeadOutOfBounds = "N";
+    Game.MustPass = "N";
+    Game.NoHuddleOn = "N";
+    Game.ShotgunFormation = "N";
+    Game.PistolFormation = 0;
+    Game.StayIn = 0;
+    Game.DefensiveStyle = "NORMAL";
+    Game.AmbienceTickCount = 99999;
+  }
+  if (SideGamePlan(Game.OffenseSide).LockShotgun == 0) Game.ShotgunFormation = "N";
+}
+
+void RestartPlayDefaults() {
+  Game.NarrationFirstLine = 1;
+  Game.PenaltyAllowed = 1;
+  Game.FumbleForced = 1;
+  Game.PlayStands = "Y";
+  Game.FieldGoalResult = " ";
+  Game.RunSupport = "NORMAL";
+  Game.DefensiveRunFocus = "NORMAL";
+  Game.CoverageDepth = "NORMAL";
+  if (Game.StrongSide.empty()) Game.StrongSide = "R";
+}
+
+void ClearPlayNumbers() {
+  GameState& g = Game;
+  g.PlayCategory = 0;
+  g.YardsGained = 0;
+  g.FumbleReturnYards = 0;
+  g.KickDistance = 0;
+  g.KickReturnYards = 0;
+  g.InterceptionReturnYards = 0;
+  g.PassAirYards = 0;
+  g.PenaltyYards = 0;
+  g.FoulSpotYards = 0;
+  g.TackOnPenaltyYards = 0;
+  g.PuntPenaltyOption = 0;
+  g.BlitzerCount = 0;
+  g.KeyedRunner = 0;
+  g.AudibleChance = 0;
+  g.AudibleCalled = 0;
+  g.AudibleOptionOn = 0;
+  g.AudibleApplied = 0;
+  g.HardCountOn = 0;
+  g.RoutePlusOption = 0;
+  g.ComboPassOn = 0;
+  g.OptionPlay = 0;
+  g.TripleOptionCall = 0;
+  g.RunPassOptionCall = 0;
+  g.RunSupportOn = 0;
+  g.BlitzDisguiseOption = 0;
+  g.ShownCoverageDepth = 0;
+  g.TimeoutClockPause = 0;
+  g.PuntReturnLineupChanged = 0;
+  g.PuntingLineupChanged = 0;
+  g.PuntCoverageBonus = 0;
+  g.ShortKickLength = 0;
+  for (int32_t* credited :
+       {&g.TacklerRosterSlot, &g.AssistTacklerSlot, &g.InterceptorSlot, &g.DeflectorSlot,
+        &g.SackerSlot, &g.HurrierSlot, &g.SecondRusherSlot, &g.SackAllowedBlocker,
+        &g.BadRunBlocker, &g.BigHoleBlocker, &g.PenalizedPlayer, &g.PursuitDefender1,
+        &g.PursuitDefender2, &g.PursuitDefender3, &g.InterceptionLateralPlayer,
+        &g.FumbleLateralPlayer, &g.LateralReceiver})
+    *credited = 0;
+  for (int32_t* mark :
+       {&g.InjuryGamesOut, &g.InjuryStoppageWaived, &g.QuarterJustEnded, &g.OvertimeStillOpen,
+        &g.OnsideKickForced, &g.DownDistanceApplied, &g.ScoreNoteAdded, &g.BigPlayMark,
+        &g.VideoRunning, &g.TouchdownCelebration, &g.MissedFieldGoalReturned,
+        &g.UnexpectedKickReturner, &g.ContestedCatch, &g.DivingCatch, &g.LeapingCatch,
+        &g.PassThroughEndZone, &g.EndZoneHoldingSafety, &g.ExtraPointDone, &g.NoSnapPlay,
+        &g.PreSnapFoulPlay, &g.CpuCallRequested, &g.SelectedQuickDefense,
+        &g.TimeoutRunoffSeconds, &g.TrackerExempt, &g.FreePlayPending, &g.KickoffToGoalLine,
+        &g.SafeReturnCall, &g.PuntHitReceiver, &g.CoverDeepRemainder, &g.AnalysisVsListsFilled,
+        &g.ComputerDefenseAdjusted, &g.DefenseAlertShown, &g.PlayerNotReady,
+        &g.PreSnapMovementCalled, &g.NowPlayingDownRefresh, &g.BreakawayPlay,
+        &g.DroppedBallRecovered, &g.SidelineFinish, &g.FlagPickedUp, &g.FocusPlayerMentioned})
+    *mark = 0;
+  for (int32_t* mark :
+       {&g.CompletionNarrated, &g.PasserHit, &g.RunTacklerNamed, &g.NarratedTacklerSlot,
+        &g.NarratedPassRushSlot, &g.NarratedCoverDefenderSlot, &g.CatchLineWritten,
+        &g.PassKnockedDown, &g.PunterIntroSpoken, &g.KickerIntroSpoken, &g.KickSpeechLine,
+        &g.RunTypeSpeechLine, &g.VideoCommentLine, &g.PassArrivalLine, &g.PassDefenderSlot,
+        &g.MissedTackleLine, &g.MissedTackleDefender, &g.PlayStartLine, &g.PlayEndLine,
+        &g.TightCoverageNarrated, &g.LooseBallOnPlay, &g.FirstDownMentioned,
+        &g.LongGainMentioned, &g.BreakawayCalled, &g.StillOnFeetMentioned, &g.OneManToBeatMark,
+        &g.BreakawayMark, &g.SidelineCutMentioned, &g.TackleNarrated, &g.CatchCalledThenLost,
+        &g.TightCoverage, &g.ThrowAwayCalled, &g.FacemaskLineIndex, &g.FacemaskNotCalled,
+        &g.PasserHitNarrated, &g.WobblyPassCalled, &g.PasserHitLineIndex,
+        &g.AudibleNarrationLine, &g.FlagNarrationLine, &g.FumbleNarrationLine,
+        &g.FirstDownNarrationLine, &g.TouchdownNarrationLine})
+    *mark = 0;
+}
+
+void ClearPlayFlags() {
+  GameState& g = Game;
+  for (std::string* flag :
+       {&g.TouchdownScored, &g.FumbleResult, &g.PenaltyOnPlay, &g.PenaltyEnforced,
+        &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccepted,
+        &g.PenaltyAutoDeclined, &g.PenaltyAddedToPlay, &g.OffsettingPenalties, &g.ReturnTeamFoul,
+        &g.PreSnapFoul, &g.EndedOutOfBounds, &g.FirstDownGained, &g.PossessionChanged,
+        &g.InjuryOnPlay, &g.FumblePossessionSwitched, &g.FumbledPitch, &g.RareFumbleReturn,
+        &g.PasserScrambled, &g.QbRollout, &g.QbPressured, &g.QbHurried, &g.BadThrow,
+        &g.PassDropped, &g.TippedPass, &g.KickPreSnapFoul, &g.KickoffNoReturn, &g.WatchFakePunt,
+        &g.WatchOnsideKick, &g.SafetyBlitz, &g.CornerBlitz, &g.MotionCalled, &g.PlayAction,
+        &g.RunCounter, &g.NoDumpOff, &g.TimeoutCalledThisSnap, &g.RunnerInOpenField,
+        &g.FieldRedrawPending})
+    *flag = "N";
+  for (std::string* text :
+       {&g.PassResult, &g.PassRoute, &g.KickResultCode, &g.PlayDecisionCode, &g.PenaltyKindCode,
+        &g.PenaltySideCode, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall,
+        &PlayNarration.NarratorSynopsis, &PlayNarration.SynopsisNotes, &g.InjuryNarrationText,
+        &g.HurrierName, &g.BallCarrierName, &g.ReverseRunnerName, &g.LeadBlockerName})
+    text->clear();
+}
+
+void EmptyPlayTables() {
+  GameState& g = Game;
+  g.TimeoutWanted.Fill(std::string());
+  g.BlitzFlags.Fill(0);
+  g.BlitzListSelected.Fill(0);
+  g.DoubledReceivers.Fill(0);
+  g.QbSpy.Fill(0);
+  for (int s = 1; s <= SideCount; ++s) {
+    g.ExtraPassBlockerOn[s].Fill(0);
+    g.ExtraPassBlockerPlayer[s].Fill(0);
+    g.RbWideFlags[s].Fill(0);
+    g.RbWideSlots[s].Fill(0);
+    g.RbWidePlayers[s].Fill(0);
+  }
+  for (auto& side : League.UsageTriggered) side.Fill(0);
+  PlayNarration.NarrationLineCodes.Fill(0);
+  g.LineInjuredSide.Fill(0);
+  g.LineInjuredSlot.Fill(0);
+  g.LineSeriousInjurySide.Fill(0);
+  g.LineSeriousInjurySlot.Fill(0);
+}
+
+// The spot of the opening kickoff: the kickoff line's distance from the receivers' goal.
+int KickoffSpot(int kickoffLine) {
+  switch (kickoffLine) {
+    case 30: return 70;
+    case 35: return 65;
+    case 40: return 60;
+    default: return 100 - kickoffLine;
+  }
+}
+
+// September to December by the home team's decided games (list index 8 .. 11).
+int WeatherMonthIndex(int decidedGames) {
+  if (decidedGames <= 3) return 8;
+  if (decidedGames <= 7) return 9;
+  if (decidedGames <= 11) return 10;
+  return 11;
+}
+
+}  // namespace
+
+void ResetPlayState() {
+  Engine.SetWeatherFootingModifier();
+  KeepTouchdownPlay();
+  Game.LastPassResult = Game.PassResult;
+  ClearDriveOptions();
+  if (Game.ClockStopped == "Y") Game.OffenseTempo = 0;
+  RestartPlayDefaults();
+  ClearPlayNumbers();
+  ClearPlayFlags();
+  EmptyPlayTables();
+}
+
+void InitGameState() {
+  PrepareGameTeams();
+
+  Game.WindowCallerContext = "GAME";
+  Session.GameSessionActive = "Y";
+  for (auto& side : League.RestPlaysLeft) side.Fill(0);
+
+  const TeamRecord& home = League.SlotTeam[2];
+  Game.SetupMonthIndex = WeatherMonthIndex(home.Wins + home.Losses + home.Ties);
+  Game.WeatherChosen = 0;
+  Game.GameSetupAccepted = 0;
+  Engine.SetWeather();
+
+  Game.OffenseTempo = 0;
+  Game.ZoomTarget = "N";
+  Game.GameOver = "N";
+  Game.GameWindowReady = "Y";
+  Game.ResumedGame = "N";
+  Game.GameFinished = "N";
+  Game.TeamScore.Fill(0);
+
+  Game.QuarterSecondsLeft = LeagueRules.QuarterMinutes * 60;
+  Game.GameQuarter = 1;
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 10;
+  Game.YardsToGoal = static_cast<int16_t>(KickoffSpot(LeagueRules.KickoffLine));
+
+  SelectPlayFormations();
+  Game.OffensePlayCall = "KICKOFF";
+
+  for (int side = 1; side <= SideCount; ++side) {
+    League.CurrentTeamSlot = side;
+    ResetTeamGameTotals();
+  }
+  for (int side = 1; side <= SideCount; ++side) {
+    Game.TimeoutsLeft[side] = LeagueRules.Timeouts;
+    Game.TeamTurnovers[side] = 0;
+    Game.TeamFirstDowns[side] = 0;
+    Game.TeamSackYardsLost[side] = 0;
+    Game.TeamPenalties[side] = 0;
+    Game.TeamPenaltyYards[side] = 0;
+  }
+
+  if (RTrim(Session.CoachType[1]) + RTrim(Session.CoachType[2]) == "CC") {
+    Game.QuickAutoGame = "Y";
+    if (Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT") Game.TeamLoopIndex = 0;
+  }
+  if (Game.QuickAutoGame == "Y") {
+    Game.CoinTossWinner = static_cast<int16_t>(RandomRoll(2));
+    Game.OffenseSide = static_cast<uint16_t>(Game.CoinTossWinner);
+    Game.SecondHalfKicker = Game.CoinTossWinner;
+    Game.DefenseSide = static_cast<uint16_t>(3 - Game.CoinTossWinner);
+    Game.SecondHalfReceiver = static_cast<int16_t>(Game.DefenseSide);
+  }
+
+  Game.BlowoutFlag = "N";
+  Game.TwoMinuteWarningGiven[2] = "N";
+  Game.TwoMinuteWarningGiven[4] = "N";
+  for (auto& side : Game.QuarterScores) side.Fill(0);
+  Game.CoverageType = "MAN";
+  Game.CoverageDepth = "NORMAL";
+
+  SelectPlayFormations();
+  Game.PlayboxState = "KICKOFF";
+}
 
 }  // namespace gv

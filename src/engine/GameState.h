@@ -4,11 +4,14 @@
 // team, team slot 1) and 2 (home team, team slot 2); flags written "Y"/"N" are one-letter
 // texts.
 //
-// So far this holds the formation and defensive-call values that
-// the team lineups and the formation choice of each snap work on; the rest of the game's
-// values join it as the game flow is built.
+// The values are grouped in headed blocks: the period and clock, possession and the ball
+// spot, the scores and per-side counters, the calls of both coaches, the result values of the
+// play being run, the play log, and the tendencies the game preparation derives. Tables by
+// play are indexed by PlayCount + 1 for the play being run.
 #include <cstdint>
 #include <string>
+
+#include "engine/PlayLog.h"
 
 #include "league/LeagueState.h"
 #include "platform/OneBased.h"
@@ -16,9 +19,24 @@
 namespace gv {
 
 inline constexpr int SideCount = 2;
+// Plays a game can hold in its per-play tables (the presentation stops counting there).
+inline constexpr int MaxPlaysPerGame = 300;
+// Periods kept in the per-period scores: four quarters and the overtime periods.
+inline constexpr int MaxScorePeriods = 10;
+// Entries of the play log: every snap and every logged clock event of one game.
+inline constexpr int MaxPlayLogEntries = 600;
+// Tempo index of the pre-snap run-off table: 0 normal, 1 hurry-up, 2 slow, 3 let it run.
+inline constexpr int LastTempo = 3;
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
+// One element per player of each side: [side][roster slot].
+template <class T>
+using BySidePlayer = OneBased<OneBased<T, RosterSize>, SideCount>;
+// One element per play of the game, at PlayCount + 1 for the play being run.
+template <class T>
+using ByPlay = OneBased<T, MaxPlaysPerGame + 1>;
+using TempoTable = Indexed<double, 0, LastTempo>;
 
 struct GameState {
   // The session flags (game type, coach kinds) live in Session (league/SessionFlags.h).
@@ -45,6 +63,177 @@ struct GameState {
   std::string StrongSide;     // "R" or "L"
   int32_t BackfieldSet = 0;   // backfield set of the offence, 0 the formation's own
 
+
+  // ---- Period and clock ----
+  int32_t GameQuarter = 0;         // 1..4 quarters; 5 and up overtime periods
+  int32_t QuarterSecondsLeft = 0;  // never below 0
+  int16_t DriveSecondsElapsed = 0;
+  int32_t GameSecondsLeft = 0;
+  int32_t ClockBeforePlay = 0;
+  double PlaySeconds = 0;          // what the snap, or the pre-snap run-off, takes off
+  int32_t PlayStartClock = 0;
+  std::string ClockEventText;      // "Two Minute Warning", "End Of Quarter" ... or empty
+  int32_t NoSnapPlay = 0;          // 1: the play is only a clock event
+  int32_t NoPlayClockEvent = 0;    // 1: a clock event left the offence without a snap
+  std::string ClockStopped = "N";
+  int32_t OffenseTempo = 0;        // 0 normal, 1 hurry-up, 2 slow, 3 let the clock run
+  int32_t SavedOffenseTempo = 0;
+  TempoTable PreSnapRunoff;        // seconds before the next snap, by tempo
+  TempoTable PreSnapRunoffMin;
+  TempoTable PreSnapRunoffMax;
+  int32_t PlayClockLength = 0;
+  int32_t PlayClockSeconds = 0;    // 999 when stopped
+  bool PlayClockLabelVisible = true;  // the play clock shown on the game window
+  int32_t TwoMinuteWarningBeforeSnap = 0;
+  int32_t TwoMinuteWarningInPlay = 0;
+  int32_t ClockEventStoppedPlay = 0;
+  OneBased<std::string, 4> TwoMinuteWarningGiven;  // [quarter] "Y"/"N"
+  int32_t TwoMinuteMarkSeconds = 0;
+  int32_t QuarterJustEnded = 0;
+  std::string GameOver = "N";
+  std::string GameFinished = "N";
+  std::string GameWindowReady = "N";
+  std::string ResumedGame = "N";
+  std::string OvertimeGame = "N";
+  int32_t CollegeStyleOvertime = 0;
+  int32_t OvertimeStillOpen = 0;
+  BySide<int32_t> SidePossessedInOvertime;
+  BySide<int32_t> OvertimePossessionCount;
+  int32_t FatigueBreakUpdate = 0;  // 1 while a break lets every player rest
+
+  // ---- Ball spot, down and distance, the drive ----
+  int16_t CurrentDown = 0;
+  int16_t YardsToGo = 0;
+  int16_t YardsToGoal = 0;         // 0..99 from the line of scrimmage to the opponent's goal
+  int32_t YardsToGoalBeforePlay = 0;
+  int32_t KickoffYardLine = 0;
+  int16_t SecondHalfKicker = 0;
+  int16_t SecondHalfReceiver = 0;
+  int16_t CoinTossWinner = 0;
+  int16_t CoinTossLoser = 0;
+  int16_t SecondHalfChooser = 0;
+  int32_t CoinTossChooser = 0;
+  int32_t CoinTossCallerSide = 0;
+  int32_t TossWinnerDeferred = 0;
+  int16_t DrivePlays = 0;
+  int16_t DriveYards = 0;
+  std::string DriveResultText;
+  std::string DriveClockText;
+  int32_t RedZonePlays = 0;
+  std::string PossessionChanged = "N";
+  std::string FieldRedrawPending = "N";
+  std::string BallHash;            // "L+", "L", "M", "R", "R+"
+  std::string NextBallHash;
+
+  // ---- Scores and per-side game counters ----
+  BySide<int32_t> TeamScore;
+  BySide<OneBased<int32_t, MaxScorePeriods>> QuarterScores;  // [side][period]
+  BySide<int32_t> TimeoutsLeft;
+  BySide<int32_t> TimeoutJustCalled;
+  BySide<std::string> TimeoutWanted;
+  std::string DefenseTimeoutWanted;
+  BySide<int32_t> AudiblesLeft;
+  BySide<int32_t> ChallengesLeft;
+  BySide<int32_t> TeamFirstDowns;
+  BySide<int32_t> TeamTurnovers;
+  BySide<int32_t> TeamSackYardsLost;
+  BySide<int32_t> TeamPenalties;
+  BySide<int32_t> TeamPenaltyYards;
+  BySide<int32_t> ThirdDownAttempts;
+  BySide<int32_t> ThirdDownConversions;
+  BySide<int32_t> FourthDownAttempts;
+  BySide<int32_t> FourthDownConversions;
+  BySide<int32_t> TeamNetOffense;
+  BySide<int32_t> SidePlayCount;
+  std::string BlowoutFlag = "N";
+  int32_t CrunchTime = 0;
+
+  // ---- Plays of the game ----
+  int32_t PlayCount = 0;           // plays run so far
+  ByPlay<uint16_t> PlayOffenseSide;
+  ByPlay<int32_t> PlayKindCode;    // 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try, 7 bad snap
+  // The play log: one entry per snap or logged clock event, PlayLogCount the newest.
+  OneBased<BoxTextLine, MaxPlayLogEntries> PlayLog;
+  OneBased<int32_t, MaxPlayLogEntries> PlayLogFilmRecord;
+  int32_t PlayLogCount = 0;
+  int32_t FilmRecordCount = 0;
+  int32_t ScoringLineCount = 0;
+  bool DeleteLastPlayEnabled = true;  // the game menu's "Delete Last Play"
+  std::string GameMvpName;
+  std::string GameInjuryList;
+  // Set-up window values the game reads: month list index 0 January .. 11 December.
+  int32_t SetupMonthIndex = 0;
+  int32_t WeatherChosen = 0;
+  int32_t GameSetupAccepted = 0;
+  std::string WindowCallerContext;
+  std::string ZoomTarget = "N";
+  int32_t ZoomReached = 0;
+  std::string InstantGame = "N";
+  std::string QuickAutoGame = "N";
+  int32_t TeamLoopIndex = 0;
+  std::string ScenarioGameActive = "N";
+  // Manual entry: 1 while on; the typed play time (empty when not typed).
+  int32_t ManualEntryOn = 0;
+  std::string ManualPlayTimeText;
+  // Internet play.
+  std::string InternetHostActive = "N";
+  int32_t InternetHostTeamSide = 0;
+  int32_t WaitingForDefenseAudible = 0;
+  int32_t HostCallValid = 0;
+  int32_t PeerBallCarrier = 0;
+  std::string InternetGame = "N";
+  int32_t FieldExpandedForVideo = 0;
+
+  // ---- Offensive call ----
+  std::string OffensePlayCall;
+  std::string PassRoute;
+  std::string RunDirection;
+  int32_t BallCarrier = 0;         // roster slot
+  int32_t BallCarrierSlot = 0;     // lineup slot
+  int32_t PasserSlot = 0;          // roster slot of the passer
+  std::string TryChoice;
+  std::string HeadOutOfBounds = "N";
+  std::string MustPass = "N";
+  std::string NoHuddleOn = "N";
+  std::string ShotgunFormation = "N";
+  int32_t PistolFormation = 0;
+  int32_t StayIn = 0;
+  std::string MotionCalled = "N";
+  std::string PlayAction = "N";
+  std::string RunCounter = "N";
+  std::string QbRollout = "N";
+  std::string NoDumpOff = "N";
+  int32_t HardCountOn = 0;
+  int32_t RoutePlusOption = 0;
+  int32_t AudibleOptionOn = 0;
+  int32_t ComboPassOn = 0;
+  OneBased<int32_t, 5> ComboPassRoutes;  // lineup slots 1..5: 0 none, 1 short .. 4 bomb
+  int32_t OptionPlay = 0;
+  int32_t TripleOptionCall = 0;
+  int32_t RunPassOptionCall = 0;
+  BySide<int32_t> KickingLeaderOrder;   // the side's kicking choice (roster slot)
+  std::string PuntPlayCall;
+  // Audibles and the resolved play.
+  int32_t AudibleChance = 0;
+  int32_t AudibleCalled = 0;
+  int32_t AudibleApplied = 0;
+  std::string PlayedOffenseCall;
+  std::string PlayedPassRoute;
+  int32_t PlayBallCarrier = 0;
+  int32_t LoggedPlayCategory = 0;  // the category the play log is written by
+  int32_t LadderSwitchOn = 0;
+  std::string LadderPriorCall;
+  std::string LadderPriorRoute;
+  int32_t BustedPlayOdds = 0;
+  BySide<OneBased<int32_t, 5>> RbWideFlags;  // [side][lineup slot 1..5]
+  BySide<OneBased<int32_t, 5>> TeWideFlags;
+  BySide<OneBased<int32_t, 5>> RbWideSlots;
+  BySide<OneBased<int32_t, 5>> RbWidePlayers;
+  BySide<OneBased<int32_t, 5>> ExtraPassBlockerOn;
+  BySide<OneBased<int32_t, 5>> ExtraPassBlockerPlayer;
+  int32_t StatCheckFourthDownRuns = 0;
+  int32_t StatCheckFourthDownPasses = 0;
+
   // ---- Defensive call ----
   int32_t SelectedQuickDefense = 0;
   int32_t ChosenDoubleCoverageDbs = 0;  // -1 none chosen
@@ -61,8 +250,188 @@ struct GameState {
   std::string CoverageDepth;             // "NORMAL" ...
   std::string PreviousCoverageDepth;
   std::string PreviousRunFocus;
+  std::string DefensiveRunFocus = "NORMAL";
+  std::string RunSupport = "NORMAL";
+  std::string DefensiveStyle = "NORMAL";
+  OneBased<int32_t, LineupSlotCount> BlitzFlags;  // by defensive lineup slot
+  int32_t BlitzerCount = 0;
+  OneBased<int32_t, LineupSlotCount> BlitzListSelected;
+  int32_t KeyedRunner = 0;                     // roster slot the defence keys on
+  OneBased<int32_t, 5> DoubledReceivers;       // roster slots double-covered
+  int32_t DoubleCoverBacks = 0;
+  int32_t DoubleCoverLinebackers = 0;
+  int32_t RunSupportOn = 0;
+
+  // ---- Replay challenge of the last play ----
+  std::string ChallengeableCall;
+  int32_t ChallengingSide = 0;
+  int32_t ChallengeSuccessChance = 0;
+  std::string BoothReview = "N";
+  std::string ChallengeOutcome;
+
+  // ---- Result values of the play being run ----
+  int32_t PlayCategory = 0;  // 0 none or delay, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
+  int16_t YardsGained = 0;
+  std::string PassResult;    // "C", "X", "I", "K" or empty
+  std::string FumbleResult = "N";
+  std::string TouchdownScored = "N";
+  std::string SafetyScored = "N";
+  std::string FieldGoalResult = " ";
+  std::string KickResultCode;
+  int16_t KickDistance = 0;
+  int16_t KickReturnYards = 0;
+  int32_t FumbleReturnYards = 0;
+  int32_t InterceptionReturnYards = 0;
+  int32_t PassAirYards = 0;
+  int32_t PassDepth = 0;
+  std::string EndedOutOfBounds = "N";
+  std::string FirstDownGained = "N";
+  std::string MeasurementResult;
+  std::string PlayStands = "Y";
+  std::string PreSnapFoul = "N";
+  int32_t PlayCanceled = 0;
+  std::string PenaltyOnPlay = "N";
+  std::string PenaltyEnforced = "N";
+  std::string PenaltyLossOfDown = "N";
+  std::string PenaltyAutoFirstDown = "N";
+  std::string PenaltyAutoAccepted = "N";
+  std::string PenaltyAutoDeclined = "N";
+  std::string PenaltyAddedToPlay = "N";
+  std::string OffsettingPenalties = "N";
+  std::string ReturnTeamFoul = "N";
+  int16_t PenaltyYards = 0;
+  int32_t FoulSpotYards = 0;
+  int32_t TackOnPenaltyYards = 0;
+  int32_t KickoffPenaltyYards = 0;
+  int32_t PenaltyCarriedToKickoff = 0;
+  int32_t PuntPenaltyOption = 0;
+  std::string PenaltyKindCode;
+  std::string PenaltySideCode;
+  std::string PenaltyFoulText;
+  std::string PlayDecisionCode;
+  std::string InjuryOnPlay = "N";
+  int32_t InjuredSlot = 0;
+  std::string FumblePossessionSwitched = "N";
+  std::string LastPassResult;
+  int32_t TouchdownPlayCategory = 0;
+  int16_t TouchdownYardsGained = 0;
+  std::string TouchdownPassResult;
+  std::string TouchdownFumbleResult;
+  // Players credited on the play: roster slots, 0 none.
+  int32_t TacklerRosterSlot = 0, AssistTacklerSlot = 0, InterceptorSlot = 0, DeflectorSlot = 0;
+  int32_t SackerSlot = 0, HurrierSlot = 0, SecondRusherSlot = 0, SackAllowedBlocker = 0;
+  int32_t BadRunBlocker = 0, BigHoleBlocker = 0, PenalizedPlayer = 0;
+  int32_t PursuitDefender1 = 0, PursuitDefender2 = 0, PursuitDefender3 = 0;
+  int32_t InterceptionLateralPlayer = 0, FumbleLateralPlayer = 0, LateralReceiver = 0;
+  std::string HurrierName, BallCarrierName, ReverseRunnerName, LeadBlockerName;
+  // Pass and run details of the play ("Y"/"N").
+  std::string FumbledPitch = "N", RareFumbleReturn = "N", PasserScrambled = "N";
+  std::string QbPressured = "N", QbHurried = "N", BadThrow = "N", PassDropped = "N";
+  std::string TippedPass = "N", KickPreSnapFoul = "N", KickoffNoReturn = "N";
+  std::string WatchFakePunt = "N", WatchOnsideKick = "N", SafetyBlitz = "N", CornerBlitz = "N";
+  std::string TimeoutCalledThisSnap = "N", RunnerInOpenField = "N";
+  std::string PuntReturnCall;
+  std::string InjuryNarrationText;
+
+  // ---- Per-play marks (cleared by every reset) ----
+  int32_t PuntReturnLineupChanged = 0, PuntingLineupChanged = 0, PuntCoverageBonus = 0;
+  int32_t ShortKickLength = 0, TimeoutClockPause = 0, InjuryGamesOut = 0;
+  int32_t InjuryStoppageWaived = 0, OnsideKickForced = 0, DownDistanceApplied = 0;
+  int32_t ScoreNoteAdded = 0, BigPlayMark = 0, VideoRunning = 0, TouchdownCelebration = 0;
+  int32_t MissedFieldGoalReturned = 0, UnexpectedKickReturner = 0, ContestedCatch = 0;
+  int32_t DivingCatch = 0, LeapingCatch = 0, PassThroughEndZone = 0, EndZoneHoldingSafety = 0;
+  int32_t ExtraPointDone = 0, PreSnapFoulPlay = 0, CpuCallRequested = 0;
+  int32_t TimeoutRunoffSeconds = 0, TrackerExempt = 0, FreePlayPending = 0;
+  int32_t KickoffToGoalLine = 0, SafeReturnCall = 0, PuntHitReceiver = 0;
+  int32_t CoverDeepRemainder = 0, AnalysisVsListsFilled = 0, ComputerDefenseAdjusted = 0;
+  int32_t DefenseAlertShown = 0, PlayerNotReady = 0, PreSnapMovementCalled = 0;
+  int32_t NowPlayingDownRefresh = 0, BreakawayPlay = 0, DroppedBallRecovered = 0;
+  int32_t SidelineFinish = 0, FlagPickedUp = 0, FocusPlayerMentioned = 0;
+  int32_t StripNarrated = 0, InjuryClockPause = 0, PlayerReturnAnnounced = 0;
+  int32_t NarrationFirstLine = 1, PenaltyAllowed = 1, FumbleForced = 1;
+  int32_t AmbienceTickCount = 0;
+  // Narration and video marks of the play.
+  int32_t CompletionNarrated = 0, PasserHit = 0, RunTacklerNamed = 0, NarratedTacklerSlot = 0;
+  int32_t NarratedPassRushSlot = 0, NarratedCoverDefenderSlot = 0, CatchLineWritten = 0;
+  int32_t PassKnockedDown = 0, PunterIntroSpoken = 0, KickerIntroSpoken = 0, KickSpeechLine = 0;
+  int32_t RunTypeSpeechLine = 0, VideoCommentLine = 0, PassArrivalLine = 0, PassDefenderSlot = 0;
+  int32_t MissedTackleLine = 0, MissedTackleDefender = 0, PlayStartLine = 0, PlayEndLine = 0;
+  int32_t TightCoverageNarrated = 0, LooseBallOnPlay = 0, FirstDownMentioned = 0;
+  int32_t LongGainMentioned = 0, BreakawayCalled = 0, StillOnFeetMentioned = 0;
+  int32_t OneManToBeatMark = 0, BreakawayMark = 0, SidelineCutMentioned = 0, TackleNarrated = 0;
+  int32_t CatchCalledThenLost = 0, TightCoverage = 0, ThrowAwayCalled = 0, FacemaskLineIndex = 0;
+  int32_t FacemaskNotCalled = 0, PasserHitNarrated = 0, WobblyPassCalled = 0;
+  int32_t PasserHitLineIndex = 0, AudibleNarrationLine = 0, FlagNarrationLine = 0;
+  int32_t FumbleNarrationLine = 0, FirstDownNarrationLine = 0, TouchdownNarrationLine = 0;
+  // Injured players named by the narration lines: [line].
+  OneBased<int32_t, 60> LineInjuredSide, LineInjuredSlot;
+  OneBased<int32_t, 60> LineSeriousInjurySide, LineSeriousInjurySlot;
+
+  // ---- Tendencies and calibration of the game (set by the game preparation) ----
+  double TrackerFactor = 1;
+  double LeaguePlaysPerGame = 0;
+  double ReplayRunAdjust = 0, ReplayInsideRunAdjust = 0, ReplayOutsideRunAdjust = 0;
+  double ReplayCompletionAdjust = 0, ReplayInterceptionAdjust = 0, ReplaySackAdjust = 0;
+  double ReplayPassYardsAdjust = 0, ReplayInterceptionReturnAdjust = 0;
+  double ReplayPuntReturnAdjust = 0, ReplayKickoffReturnAdjust = 0;
+  double ReplayPuntDistanceAdjust = 0, ReplayFieldGoalAdjust = 0;
+  BySide<double> RunPercentFactor;
+  BySidePlayer<int32_t> BenchPlays;
+  BySide<int32_t> ComputerTempoLevel;  // hurry-up level 0..10 of a college side
+  BySide<double> TeamYardsPerCompletion;
+  BySide<int32_t> TeamRunPercent;      // 25..75
+  BySide<double> TeamReceivingQuality; // 3.5..7.5
+  int32_t PointSpread = 0;
+  int32_t PointSpreadFavorite = 0;     // 0 none, 1 or 2
+  int32_t EarlierTeamSeason = 0;
+  int32_t SharedTeamCount = 0;         // teams in use in the league
+  BySide<int32_t> SideColorScheme;
+  BySide<int32_t> RotateCoverageOnBlitz;
+  BySide<int32_t> PoorCallWarningOn;
+  BySidePlayer<int32_t> ReceiverCoverPreference;
+  // Per-player game counters of the substitution and fatigue models.
+  BySidePlayer<int32_t> ConsecutiveSnaps, QuarterSnaps, PlayerPlayLoad, ExtraRecoveryFlag;
+  BySidePlayer<int32_t> OverworkCount, ConsecutiveCarries, PlayerEjected, PlayerBlitzCount;
+  BySidePlayer<int32_t> PasserHitsThisGame, PasserHitsImpactNoted, PlayerCoverageSetting;
+  BySidePlayer<int32_t> GameActivePlayerCount;
+  int32_t StarPlayerIndex = 0, StarPlayerSide = 0;
+  std::string StarPlayerNote;
+  // Starting values of a game's flags (cleared by the preparation).
+  int32_t ManualEntryDismissed = 0, OffenseAudibleOffered = 0, DefenseAudiblePending = 0;
+  int32_t CrossWind = 0, WeatherChangeCount = 0, DefensePlatoonAutoSet = 0;
+  int32_t AutoShotgunApplied = 0, InjuryStatusUpdate = 0, EffectSoundVolume = 0;
+  int32_t GameUniformsLoaded = 0, JoinedAutoplayGame = 0, GameFinishedForAutoplay = 0;
+  int32_t AutoplayExitRequested = 0, CloseGameHighlightShown = 0, DriveLineCount = 0;
+  int32_t GameFormPainted = 0, GameSetupCancelled = 0, CoinTossWaitShown = 0;
+  int32_t PostGameInjuryNoted = 0, PreGameIntroShown = 0, BoxHighlightCount = 0;
+  int32_t CoinTossStarted = 0, ExpandedFieldShown = 0, SnowLevel = 0, RainLevel = 0;
+  int32_t BoxSentToMembers = 0, GameDataSentToStatistician = 0, GameInjuryLineCount = 0;
+  int32_t TeamInjuryReportCount = 0, GameOffenseScoutingCount = 0, GameDefenseScoutingCount = 0;
+  std::string AutoplayDelayDone = "N", InternetSetupDone = "N";
+  std::string HoldShortOfGoal, LocalTurnToAct;
 };
 
 extern GameState Game;
+
+}  // namespace gv
+
+namespace gv {
+
+// Clears the per-play values after a play (and when a game window first starts a game), so
+// the next snap starts clean. Game-long values stay: clock, scores, down, distance, spot,
+// possession, timeouts, counters, PlayboxState, both calls, the coverage type, the
+// formations and the ball carrier. A touchdown play's values are kept for the highlight test
+// after the try; drive options (Head OB, Must Pass, No Huddle, Pistol, Stay In, the
+// defensive style) are cleared only when a drive starts (DrivePlays 0).
+void ResetPlayState();
+
+// Sets up a whole new game for the unattended schedule path, after both teams are in slots 1
+// and 2: the preparation, the weather month from the home team's decided games, the clock,
+// the opening kickoff spot and call, the game counters and, with two computer coaches, the
+// opening coin toss (the winner receives).
+void InitGameState();
+
+// The offence's and defence's game plans (an empty plan for a side without a team).
+const TeamGamePlan& SideGamePlan(int side);
 
 }  // namespace gv

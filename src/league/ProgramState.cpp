@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "league/CoachLoadServices.h"
@@ -43,6 +44,8 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  ResetInPlace(Engine);
+  ResetInPlace(PlayNarration);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

@@ -1,0 +1,377 @@
+// The game preparation, the point spread, the per-play reset, the new-game set-up, the
+// pre-snap clock events of a scrimmage snap and its call set-up.
+#include <gtest/gtest.h>
+
+#include "engine/EngineHooks.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "engine/ScrimmagePlay.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Parks.h"
+#include "league/ProgramState.h"
+#include "league/SessionFlags.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using test::ScriptedDiceScope;
+
+void SetTeams(int visitorPoints, int homePoints, int advantage, bool homeFieldOn) {
+  League.SlotTeam[1].Wins = 10;
+  League.SlotTeam[1].PowerPoints = static_cast<int16_t>(visitorPoints);
+  League.SlotTeam[2].Wins = 10;
+  League.SlotTeam[2].PowerPoints = static_cast<int16_t>(homePoints);
+  League.SlotTeam[2].HomePark = 2;
+  Stadiums.ParkCount = 2;
+  Stadiums.Parks[2].HomeAdvantage = static_cast<uint8_t>(advantage);
+  LeagueRules.HomeFieldAdvantage = homeFieldOn ? 1 : 0;
+}
+
+TEST(PointSpread, FavouriteByStadiumAdvantageSpreadByThreePoints) {
+  struct Case { int visitor, home, advantage; bool on; int favourite, spread; };
+  for (const Case& c : {Case{325, 270, 3, true, 1, 2}, Case{335, 270, 3, true, 1, 4},
+                        Case{300, 270, 3, true, 0, 0}, Case{280, 270, 3, false, 1, 2},
+                        Case{250, 270, 3, true, 2, 5}}) {
+    SetTeams(c.visitor, c.home, c.advantage, c.on);
+    ComputePointSpread();
+    EXPECT_EQ(Game.PointSpreadFavorite, c.favourite) << c.visitor;
+    EXPECT_EQ(Game.PointSpread, c.spread) << c.visitor;
+  }
+}
+
+TEST(PointSpread, NoDecidedGamesOrUnknownStadium) {
+  SetTeams(325, 270, 3, true);
+  League.SlotTeam[1].Wins = 0;
+  ComputePointSpread();
+  EXPECT_EQ(Game.PointSpreadFavorite, 0);
+  EXPECT_EQ(Game.PointSpread, 0);
+  // A home stadium past the stadium list counts no advantage: 29.0 against 27.0 favours 1.
+  SetTeams(290, 270, 3, true);
+  League.SlotTeam[2].HomePark = 3;
+  ComputePointSpread();
+  EXPECT_EQ(Game.PointSpreadFavorite, 1);
+}
+
+// Two teams of the slots with real-season lines that the preparation reads.
+void PrepareSlots() {
+  for (int s = 1; s <= 2; ++s) {
+    League.SlotTeamNumber[s] = static_cast<int16_t>(s);
+    League.SlotTeam[s].SeasonYear = 1990;
+    League.SlotTeam[s].TeamType = "P";
+  }
+  auto& qb = League.SlotPlayerStats[RealStatSet][1][1];
+  League.SlotPlayerIds[1][1].TeamNumber = 1;
+  qb.RushAttempts = 93;
+  qb.PassAttempts = 100;
+  qb.TimesSacked = 6;
+  qb.PassYards = 70;
+  qb.PassCompletions = 9;
+  League.SlotPlayerIds[1][2].TeamNumber = 1;
+  League.SlotPlayerStats[RealStatSet][1][2].Receptions = 9;
+  League.SlotPlayerRatings[1][2].ReceivingRating = 10;
+  League.SlotPlayerTraits[1][1].DurabilityTrend = 'c';
+  League.SlotPlayerTraits[1][2].DurabilityTrend = 'd';
+  League.SlotPlayerTraits[1][3].DurabilityTrend = 'e';
+  LeagueRules.KickoffLine = 40;
+  LeagueRules.QuarterMinutes = 15;
+}
+
+TEST(GamePreparation, TendenciesBenchPlaysAndKickoff) {
+  PrepareSlots();
+  ScriptedDiceScope dice;
+  dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+  PrepareGameTeams();
+  EXPECT_EQ(Game.TeamRunPercent[1], 46);
+  EXPECT_DOUBLE_EQ(Game.TeamYardsPerCompletion[1], 11);  // 7 a completion is replaced
+  EXPECT_DOUBLE_EQ(Game.TeamReceivingQuality[1], 7.5);   // 90 / 10 capped
+  EXPECT_EQ(Game.BenchPlays[1][1], 5);
+  EXPECT_EQ(Game.BenchPlays[1][2], 10);
+  EXPECT_EQ(Game.BenchPlays[1][3], 15);
+  EXPECT_EQ(Game.YardsToGoal, 60);
+  EXPECT_EQ(Game.KickoffYardLine, 40);
+  EXPECT_EQ(Game.OffenseSide, 2);
+  EXPECT_EQ(Game.DefenseSide, 1);
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
+  EXPECT_EQ(Game.QuarterSecondsLeft, 900);
+  EXPECT_FALSE(Game.DeleteLastPlayEnabled);
+  EXPECT_EQ(Game.PlayLogCount, 1);
+  EXPECT_EQ(Game.PlayLog[1].OffenseCall, "1st Quarter");
+}
+
+TEST(GamePreparation, ScenarioGameKeepsTheKickingSetUp) {
+  PrepareSlots();
+  Game.ScenarioGameActive = "Y";
+  ScriptedDiceScope dice;
+  dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+  PrepareGameTeams();
+  EXPECT_EQ(Game.OffenseSide, 1);
+}
+
+TEST(GamePreparation, CollegeTempoNeedsTenGames) {
+  struct Case { int games; int expected; };
+  for (const Case& c : {Case{10, 10}, Case{9, 0}}) {
+    ResetProgramState();
+    PrepareSlots();
+    League.SlotTeam[1].TeamType = "C";
+    League.SlotPlayerStats[RealStatSet][1][1] = {};
+    League.SlotPlayerStats[RealStatSet][1][1].Games = static_cast<uint8_t>(c.games);
+    League.SlotPlayerStats[RealStatSet][1][1].RushAttempts = static_cast<int16_t>(c.games * 100);
+    ScriptedDiceScope dice;
+    dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+    if (c.games >= 10) dice->ExpectRoll(10, 1);
+    PrepareGameTeams();
+    EXPECT_EQ(Game.ComputerTempoLevel[1], c.expected) << c.games;
+  }
+}
+
+TEST(InitGameState, MonthAndComputerCoinToss) {
+  struct Case { int decided; int month; };
+  for (const Case& c : {Case{7, 9}, Case{8, 10}, Case{12, 11}, Case{0, 8}}) {
+    PrepareSlots();
+    League.SlotTeam[2].Wins = static_cast<uint8_t>(c.decided);
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    ScriptedDiceScope dice;
+    dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5).ExpectRoll(2, 1);
+    InitGameState();
+    EXPECT_EQ(Game.SetupMonthIndex, c.month) << c.decided;
+    EXPECT_EQ(Game.WeatherChosen, 1);
+    EXPECT_EQ(Game.OffenseSide, 1);
+    EXPECT_EQ(Game.SecondHalfKicker, 1);
+    EXPECT_EQ(Game.SecondHalfReceiver, 2);
+    EXPECT_EQ(Game.OffensePlayCall, "KICKOFF");
+    EXPECT_EQ(Game.PlayboxState, "KICKOFF");
+  }
+}
+
+TEST(ResetPlayState, DriveOptionsShotgunAndGameLongValues) {
+  League.SlotTeamNumber[1] = 1;
+  Game.OffenseSide = 1;
+  Game.QuarterSecondsLeft = 333;
+  Game.PlayboxState = "OFFENSE";
+  struct Case { int drivePlays; int lockShotgun; const char* noHuddle; const char* shotgun; };
+  for (const Case& c : {Case{3, 0, "Y", "N"}, Case{0, 0, "N", "N"}, Case{3, 1, "Y", "Y"}}) {
+    League.GamePlans[1].LockShotgun = static_cast<uint8_t>(c.lockShotgun);
+    Game.DrivePlays = static_cast<int16_t>(c.drivePlays);
+    Game.NoHuddleOn = "Y";
+    Game.ShotgunFormation = "Y";
+    Game.PassResult = "C";
+    Game.TouchdownScored = "Y";
+    Game.YardsGained = 40;
+    ResetPlayState();
+    EXPECT_EQ(Game.NoHuddleOn, c.noHuddle) << c.drivePlays;
+    EXPECT_EQ(Game.ShotgunFormation, c.shotgun) << c.lockShotgun;
+    EXPECT_EQ(Game.LastPassResult, "C");
+    EXPECT_EQ(Game.PassResult, "");
+    EXPECT_EQ(Game.TouchdownYardsGained, 40);
+    EXPECT_EQ(Game.TouchdownScored, "N");
+    EXPECT_EQ(Game.FieldGoalResult, " ");
+    EXPECT_EQ(Game.QuarterSecondsLeft, 333);
+    EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  }
+}
+
+// A snap between two teams with the clock running and the two-minute rule on.
+void SnapSituation(int quarter, int seconds, double runoff) {
+  for (int s = 1; s <= 2; ++s) {
+    League.SlotTeamNumber[s] = static_cast<int16_t>(s);
+    League.SlotTeam[s].LocationName = s == 1 ? "Ashford" : "Brenton";
+    League.SlotTeam[s].Abbreviation = s == 1 ? "ASH" : "BRE";
+    Game.TimeoutsLeft[s] = 3;
+  }
+  LeagueRules.TwoMinuteWarning = 1;
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.OffenseFormation = 3;
+  Game.DefenseFormation = 1;
+  Game.GameQuarter = quarter;
+  Game.QuarterSecondsLeft = seconds;
+  Game.PreSnapRunoff[0] = runoff;
+  Game.ClockStopped = "N";
+  Game.InstantGame = "Y";
+  Game.ManualEntryOn = 1;  // no computer timeouts
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 10;
+  Game.YardsToGoal = 60;
+  League.TeamMiscRecords[1].TimeOfPossession[1] = 0;
+  Game.DriveSecondsElapsed = 0;
+}
+
+double TimeOfPossession() { return League.TeamMiscRecords[1].TimeOfPossession[1]; }
+
+TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
+  SnapSituation(2, 150, 30);
+  Game.OffensePlayCall = "NO-PLAY";
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(10, 7);
+    RunScrimmagePlay();
+  }
+  EXPECT_EQ(Game.QuarterSecondsLeft, 120);
+  EXPECT_EQ(Game.PlaySeconds, 30);
+  EXPECT_EQ(CurrentPlayLogEntry().OffenseCall, "No Play");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH Two Minute Warning");
+  EXPECT_EQ(PlayNarration.NarrationLines[2], "two minute warning");
+  EXPECT_DOUBLE_EQ(TimeOfPossession(), 30);
+  EXPECT_EQ(Game.DriveSecondsElapsed, 30);
+
+  SnapSituation(2, 90, 30);
+  Game.OffensePlayCall = "NO-PLAY";
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(10, 2);
+    RunScrimmagePlay();
+  }
+  EXPECT_EQ(Game.QuarterSecondsLeft, 0);
+  EXPECT_EQ(PlayNarration.NarrationLines[1], "Ashford will let the half end");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH End Quarter");
+}
+
+TEST(PreSnapRunoff, ClockEventsBeforeTheSnap) {
+  struct Case {
+    int quarter, seconds; double runoff; int score1, score2;
+    int left; const char* line2; int code2; const char* summary;
+  };
+  for (const Case& c : {Case{4, 20, 25, 10, 7, 0, "Game Over", 99, "ASH Game Over"},
+                        Case{4, 20, 25, 7, 7, 0, "end of the quarter", 99, "ASH End Quarter"},
+                        Case{2, 20, 25, 7, 7, 0, "end of the half", 99, "ASH End Quarter"},
+                        Case{7, 140, 30, 7, 7, 120, "Two Minute Warning", 99, "ASH Two Minute Warning"}}) {
+    SnapSituation(c.quarter, c.seconds, c.runoff);
+    Game.TeamScore[1] = c.score1;
+    Game.TeamScore[2] = c.score2;
+    Game.OffensePlayCall = "DIVE";
+    Game.PlayCategory = 1;
+    RunScrimmagePlay();
+    EXPECT_EQ(Game.QuarterSecondsLeft, c.left) << c.quarter;
+    EXPECT_EQ(Game.NoSnapPlay, 1);
+    EXPECT_EQ(PlayNarration.NarrationLines[1], "Ashford won't get a play off");
+    EXPECT_EQ(PlayNarration.NarrationLineCodes[1], 101);
+    EXPECT_EQ(PlayNarration.NarrationLines[2], c.line2);
+    EXPECT_EQ(PlayNarration.NarrationLineCodes[2], c.code2);
+    EXPECT_EQ(CurrentPlayLogEntry().Summary, c.summary);
+    EXPECT_DOUBLE_EQ(TimeOfPossession(), c.seconds - c.left);
+  }
+}
+
+TEST(PreSnapRunoff, SnapGoesAheadOutsideTheWarningPeriods) {
+  SnapSituation(8, 140, 30);
+  Game.OffensePlayCall = "DIVE";
+  Game.PlayCategory = 1;
+  Game.YardsToGoal = 60;
+  ScriptedDiceScope dice;  // a dive 60 yards out draws only the hook-and-ladder roll
+  dice->ExpectRoll(300, 2);
+  RunScrimmagePlay();
+  EXPECT_EQ(Game.QuarterSecondsLeft, 110);
+  EXPECT_EQ(Game.NoSnapPlay, 0);
+  EXPECT_EQ(Game.PlayClockSeconds, 999);
+}
+
+TEST(PreSnapRunoff, TypedPlayTimeRunsNothingOff) {
+  SnapSituation(1, 500, 30);
+  Game.ManualPlayTimeText = "0";
+  Game.OffensePlayCall = "DIVE";
+  Game.PlayCategory = 1;
+  RunScrimmagePlay();
+  EXPECT_EQ(Game.QuarterSecondsLeft, 500);
+}
+
+TEST(CallSetup, HostCarrierCheck) {
+  SnapSituation(1, 500, 0);
+  Game.ClockStopped = "Y";
+  Game.InternetHostActive = "Y";
+  League.OffenseLineups[1][3][1] = 21;
+  Game.OffensePlayCall = "DIVE";
+  Game.PlayCategory = 1;
+  Game.BallCarrier = 50;
+  Game.PeerBallCarrier = 21;
+  RunScrimmagePlay();
+  EXPECT_EQ(Game.HostCallValid, 1);
+  EXPECT_EQ(Game.BallCarrier, 21);
+
+  Game.BallCarrier = 50;
+  Game.PeerBallCarrier = 51;
+  Game.PlayboxState = "DEFENSE";
+  const int logBefore = Game.PlayLogCount;
+  int sequencerCalls = 0;
+  Engine.SetPlaybox = [&] { ++sequencerCalls; };
+  RunScrimmagePlay();
+  EXPECT_EQ(Game.HostCallValid, 0);
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_EQ(sequencerCalls, 1);
+  EXPECT_EQ(Game.PlayLogCount, logBefore);
+}
+
+TEST(CallSetup, DirectionsGoalLineDefenceAndAudibles) {
+  SnapSituation(1, 500, 0);
+  Game.ClockStopped = "Y";
+  Game.OffensePlayCall = "QUICK";
+  Game.PlayCategory = 1;
+  Game.StrongSide = "L";
+  Game.DefensiveCall = "GOALLINE";
+  Game.KeyedRunner = 5;
+  Game.DoubledReceivers[1] = 7;
+  Game.BlitzFlags[2] = 1;
+  Game.CoverageDepth = "NORMAL";
+  Game.AudibleOptionOn = 1;
+  Game.AudiblesLeft[1] = 0;
+  RunScrimmagePlay();
+  EXPECT_EQ(Game.RunDirection, "R");
+  EXPECT_EQ(Game.KeyedRunner, 0);
+  EXPECT_EQ(Game.DoubledReceivers[1], 0);
+  EXPECT_EQ(Game.BlitzFlags[2], 0);
+  EXPECT_EQ(Game.CoverageType, "MAN");
+  EXPECT_EQ(Game.CoverageDepth, "TIGHT");
+  EXPECT_EQ(Game.AudiblesLeft[1], 0);
+}
+
+TEST(OptionAndCombo, TripleOptionWithoutBacksAndComboBomb) {
+  SnapSituation(1, 500, 0);
+  // A formation of the tables without backs.
+  int noBacks = 0;
+  for (int f = 1; f <= FormationTableCount; ++f)
+    if (Formations.OffenseFormationBacks[f] == 0) noBacks = f;
+  ASSERT_NE(noBacks, 0);
+  Game.OffenseFormation = 3;
+  Game.OffenseFormationTableIndex = noBacks;
+  League.OffenseLineups[1][3][6] = 12;
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(3, 1).ExpectRoll(7, 1);
+    ResolveOptionRun();
+  }
+  EXPECT_EQ(Game.OffensePlayCall, "SWEEP");
+  EXPECT_EQ(Game.BallCarrier, 12);
+
+  Game.OffenseFormationTableIndex = 3;
+  League.OffenseLineups[1][3][2] = 30;
+  Game.ComboPassRoutes[2] = 4;
+  Game.YardsToGoal = 25;
+  Game.HeadOutOfBounds = "N";
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(5, 2).ExpectRoll(100, 50).ExpectRoll(10, 5).ExpectRoll(10, 5);
+    dice->ExpectRoll(3, 2);
+    if (Formations.OffenseSlotPositions[2][3] == "WR") dice->ExpectRoll(2, 2);
+    ResolveComboPass();
+  }
+  EXPECT_EQ(Game.OffensePlayCall, "LONG");
+  EXPECT_EQ(Game.PassRoute, "FLY");
+  EXPECT_EQ(Game.BallCarrier, 30);
+}
+
+TEST(OptionAndCombo, ComboWithoutEligibleReceiverStands) {
+  SnapSituation(1, 500, 0);
+  Game.ComboPassOn = 1;
+  Game.OffensePlayCall = "SHORT";
+  Game.ComboPassRoutes[1] = 2;  // no player in that slot
+  ScriptedDiceScope dice;
+  ResolveComboPass();
+  EXPECT_EQ(Game.ComboPassOn, 0);
+  EXPECT_EQ(Game.OffensePlayCall, "SHORT");
+}
+
+}  // namespace
+}  // namespace gv
