@@ -4,6 +4,8 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaState.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
@@ -50,6 +52,9 @@ void ResetProgramState() {
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
+  ResetInPlace(Formulas);
+  ResetInPlace(GameWindow);
+  ResetInPlace(ManualEntry);
 }
 
 }  // namespace gv
