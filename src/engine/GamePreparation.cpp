@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -90,8 +91,8 @@ void ClearReplayCorrections() {
 void DrawTrackerFactor() {
   const double r1 = Rnd();
   const double r2 = Rnd();
-  Game.TrackerFactor = 1 + 0.2 * r1 - 0.2 * r2;
-  if (RandomRoll(10) == 1) Game.TrackerFactor = 1 + 0.04 * Rnd();
+  Formulas.TrackerFactor = 1 + 0.2 * r1 - 0.2 * r2;
+  if (RandomRoll(10) == 1) Formulas.TrackerFactor = 1 + 0.04 * Rnd();
 }
 
 // ---- Replay calibration ----

@@ -27,6 +27,8 @@ inline constexpr int MaxScorePeriods = 10;
 inline constexpr int MaxPlayLogEntries = 600;
 // Tempo index of the pre-snap run-off table: 0 normal, 1 hurry-up, 2 slow, 3 let it run.
 inline constexpr int LastTempo = 3;
+// The run formula's name for the same limit.
+inline constexpr int MaxGamePlays = MaxPlaysPerGame;
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
@@ -368,7 +370,7 @@ struct GameState {
   OneBased<int32_t, 60> LineSeriousInjurySide, LineSeriousInjurySlot;
 
   // ---- Tendencies and calibration of the game (set by the game preparation) ----
-  double TrackerFactor = 1;
+
   double LeaguePlaysPerGame = 0;
   double ReplayRunAdjust = 0, ReplayInsideRunAdjust = 0, ReplayOutsideRunAdjust = 0;
   double ReplayCompletionAdjust = 0, ReplayInterceptionAdjust = 0, ReplaySackAdjust = 0;
@@ -409,6 +411,53 @@ struct GameState {
   int32_t TeamInjuryReportCount = 0, GameOffenseScoutingCount = 0, GameDefenseScoutingCount = 0;
   std::string AutoplayDelayDone = "N", InternetSetupDone = "N";
   std::string HoldShortOfGoal, LocalTurnToAct;
+
+  // ---- Values of the snap the run formula reads and writes ----
+  // Modes: 1 while the formulas only evaluate a candidate call (no draw); 1 while the game
+  // window fills its analysis lists (the formulas then compute nothing).
+  int32_t PlayAnalysisActive = 0;
+  int32_t AnalysisListsBusy = 0;
+  // Play results ("Y"/"N" texts unless said otherwise).
+  double RunPlayPercent = 0;       // expected share of runs, 40..60
+  int32_t CoverageCushion = 0;  // -5 (tight) .. 5 (loose)
+  OneBased<std::string, 11> ReceiverCoverageDepth;  // [offensive lineup slot]
+  // The call of the snap.
+  int32_t DirectSnapSlot = 0;
+  int32_t PlayListCallActive = 0;
+  // The defence of the snap.
+  int32_t FreeSafetyFormationSlot = 0;
+  // Team figures prepared for the game [side]: real yards per completion, share of running
+  // plays in percent (25..75) and reception-weighted receiving rating; 0 until computed.
+  // Match-up sums of the snap, set before it from the lineups.
+  double DefenseRunPoints = 0;
+  double OffenseRunBlockPoints = 0;
+  double BacksRunBlockPoints = 0;
+  double BaseBacksRunBlockPoints = 0;
+  double DefenseOverallPoints = 0;
+  double DefenseEraYardsPerCarry = 0;
+  double CoverageShare = 0;
+  int32_t DoubleCoverCount = 0;
+  int32_t FirstBackPlayer = 0;
+  // Analysis values of the game's plays [play number]; a write past the last play is
+  // dropped.
+  OneBased<double, MaxGamePlays> PlayAnalysisRunAverage;
+  OneBased<double, MaxGamePlays> PlayAnalysisRunMedian;
+  OneBased<int32_t, MaxGamePlays> PlayAnalysisGainPct;
+  OneBased<double, MaxGamePlays> PlayAnalysisRunTdPct;
+  OneBased<int32_t, MaxGamePlays> PlayAnalysisFirstDownPct;
+  // Counters of the statistics-check report, only ever added to.
+  int64_t StatCheckRunPointsTotal = 0;
+  double StatCheckRunBlockTotal = 0;
+  int32_t StatCheckRunPlays = 0;
+  OneBased<int32_t, 6> StatCheckRunsBySituation;  // 1st, 2nd, 3rd 0-2, 3rd 3-7, 3rd 8+, 4th down
+  OneBased<int32_t, 6> StatCheckRushYardsBySituation;
+  OneBased<int32_t, 2> StatCheckRedZoneRuns;  // inside the 10, inside the 20
+  OneBased<int32_t, 2> StatCheckRedZoneRushYards;
+  OneBased<int32_t, 3> StatCheckRushTdByDistance;  // under 10, under 20, 20 and more yards
+  OneBased<int32_t, DefenseFormationCount> StatCheckRunCount;  // [defensive formation]
+  OneBased<int32_t, DefenseFormationCount> StatCheckRunYards;
+  int32_t StatCheckRunTotal = 0;
+  int32_t StatCheckRunYardsTotal = 0;
 };
 
 extern GameState Game;

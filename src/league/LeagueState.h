@@ -62,6 +62,9 @@ struct LeagueState {
   // next team load must not shift the players' positions; that renumbering clears it.
   int FreshLineupsFlag = 0;
 
+  // ---- Scratch values the formulas leave ----
+  int32_t ScratchYardage = 0;  // a run's yards after a real snap
+
   // ---- By team slot ----
   BySlot<int16_t> SlotTeamNumber;  // team number loaded in the slot
   BySlot<TeamRecord> SlotTeam;

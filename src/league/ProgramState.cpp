@@ -5,6 +5,8 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaState.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
@@ -53,6 +55,9 @@ void ResetProgramState() {
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
+  ResetInPlace(Formulas);
+  ResetInPlace(GameWindow);
+  ResetInPlace(ManualEntry);
 }
 
 }  // namespace gv

@@ -27,7 +27,6 @@ void NormalizeCollegeName() {}
 void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
-void ComputeUsageTriggerLevels() {}
 void InitFatigueMeters() {}
 void BuildAlternateRealityRatings() {}
 void ApplyHistoricalPlayerSides() {}

@@ -10,6 +10,7 @@
 // Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
 // the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
 
+#include "engine/formulas/UsageLevels.h"
 #include "roster/LineupServices.h"
 
 namespace gv {
@@ -65,9 +66,7 @@ void ApplyTeamHistoryRates();
 
 // ---- Formulas: usage, fatigue, alternate reality ------------------------------------------
 
-// Recomputes the slot's RealSeasonGames and UsagePaceFactor and the player's usage levels.
-// Default until the usage formulas are built: nothing is changed.
-void ComputeUsageTriggerLevels();
+// ComputeUsageTriggerLevels: engine/formulas/UsageLevels.h.
 // Sets the starting fatigue meters of the slot's players.
 // Default until the fatigue model is built: does nothing.
 void InitFatigueMeters();

@@ -1,0 +1,79 @@
+#pragma once
+// What the scrimmage-play formulas leave for the rest of the program: the usage triggers of
+// the player last computed, the offence's play-tendency counts of the game, and the outcome
+// model of the last run evaluated. The usage levels themselves live with the team slots
+// (RunnerUsageLevel ... in league/LeagueState.h).
+#include <cstdint>
+#include <string>
+
+#include "platform/OneBased.h"
+
+namespace gv {
+
+inline constexpr int UsageLevelCount = 3;  // mild, moderate, major
+inline constexpr int TrackerRunKindCount = 4;
+inline constexpr int TrackerRouteGroupCount = 5;
+inline constexpr int TrackerDepthCount = 5;
+
+// Carries (or catches, attempts, returns, punts, kicks) left before the mild, moderate and
+// major level: 999 when no limit applies, negative once a level is reached.
+using UsageTriggerList = OneBased<int32_t, UsageLevelCount>;
+inline constexpr int32_t NoUsageLimit = 999;
+
+// The play-tendency counts of one side in the current game, counted after each play.
+struct PlayTracker {
+  int32_t TrackerPlays = 0;   // scrimmage plays so far
+  int32_t TrackerRuns = 0;    // runs so far (scrambles not counted)
+  int32_t TrackerPasses = 0;  // passes so far (scrambles counted)
+  // 1 "TRAP", 2 "OFF TACKLE"/"OFFTACKLE", 3 "SWEEP", 4 "PITCH"/"QUICK".
+  OneBased<int32_t, TrackerRunKindCount> TrackerRunKinds;
+  // [route group 1..5][depth 1..5]; depth 1 "SCREEN" .. 5 "BOMB"; route groups 1 "HITCH",
+  // 2 "SLANT", 3 "CROSS", 4 "FLY", 5 "OUT"/"FLAT"/"QUICK".
+  OneBased<OneBased<int32_t, TrackerDepthCount>, TrackerRouteGroupCount> TrackerPassDepthRoutes;
+  OneBased<int32_t, TrackerRouteGroupCount> TrackerPassRoutes;
+};
+
+struct FormulaState {
+  // ---- Usage triggers of the player last computed (for the displays) ----
+  UsageTriggerList RushUsageTriggers;
+  UsageTriggerList CatchUsageTriggers;
+  UsageTriggerList PassUsageTriggers;
+  UsageTriggerList KickReturnUsageTriggers;
+  UsageTriggerList PuntReturnUsageTriggers;
+  UsageTriggerList PuntingUsageTriggers;
+  UsageTriggerList KickingUsageTriggers;
+  // The player's levels after the game-usage step; the season step never goes below them.
+  int32_t PriorRushUsageLevel = 0;
+  int32_t PriorCatchUsageLevel = 0;
+  int32_t PriorUsageLevel = 0;
+  int32_t UsagePenaltyStage = 0;  // 0 after every computation (read by the displays)
+
+  // ---- Play tendency of the game ----
+  OneBased<PlayTracker, 2> Trackers;  // [side]
+  double TrackerFactor = 0;           // near 1, drawn once per game; scales the thresholds
+  std::string TrackerPlayType;        // the call judged: run call or pass depth
+  std::string TrackerPassRoute;       // and its pass route
+  int32_t TrackerLevel = 0;           // tendency level 0..3 of the call judged
+
+  // ---- Outcome model of the last run evaluated ----
+  int32_t RunGainPercent = 0;       // chance the run gains, whole percent
+  int32_t RunFirstDownPercent = 0;  // chance of a first down
+  double TouchdownChance = 0;       // percent; the pass yardage formula sets it for passes
+  double RunAverageGain = 0;        // expected gain
+  double LastRunAverageGain = 0;
+  double RunMedianGain = 0;
+  double ShownRunYardsEstimate = 0;
+  int32_t BreakawayChance = 0;  // whole percent, 0..35
+  double RunLossYards = 0;      // typical loss of a stopped run (negative)
+  double LongGainCenter = 0;    // centre of most breakaway gains
+  int32_t RunLossPercent = 0;
+  int32_t NoGainPercent = 0;
+  double RunTouchdownRate = 0;  // touchdowns per 100 carries, adjusted
+  std::string AnalysisLineText;
+  int32_t TrickPlayOveruseLevel = 0;  // 0..3
+  OneBased<double, 2> RealReplayPerGame;  // a trick-play runner's real and replay carry rates
+};
+
+extern FormulaState Formulas;
+
+}  // namespace gv

@@ -1,0 +1,61 @@
+#pragma once
+// The run formula: one run call for one ball carrier, from his real-season rushing line, the
+// two calls, the situation and the rules to an outcome model (Formulas.RunGainPercent ...)
+// and, on a real snap, the drawn yardage with touchdown and safety.
+//
+// Modes: Game.PlayAnalysisActive 1 asks for an estimate (nothing drawn, no play value
+// changed, result 0); 0 is a real snap. With Game.AnalysisListsBusy 1 nothing is computed
+// or drawn. In every mode, manual entry (ManualEntry.ManualEntryOn 1) returns the typed
+// yards with their touchdown or safety.
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+// Working values of one evaluation; every stage reads and writes them, none survives the
+// call.
+struct RunWorkingValues {
+  double WorkingAverage = 0;  // expected gain in yards, adjusted stage by stage
+  double LongRunLimit = 0;    // the longest gain the play can give
+  double EraBaseline = 0;     // yards per carry of the game's era setting
+  double CarriesPerGame = 0;  // the runner's real carries per game
+  double CappedCarriesPerGame = 0;  // the same over games + 0.01, at most 20
+  int32_t InlineTightEnds = 0;
+  int32_t BacksInBackfield = 0;
+  int32_t BlockingBacks = 0;
+  int32_t RunnerOverused = 0;
+  int32_t AnalysisValid = 1;  // 0 when the call makes no sense for the runner
+  double NormalGainMean = 0;
+  double NormalGainSpread = 0;
+  double LongGainMean = 0;
+  double RunYards = 0;  // the drawn yardage of a real run before rounding
+  // Label of the runner's lineup slot ("RB", "QB", "WR", "TE" ...); "QB" for a scramble once
+  // the real snap is drawn.
+  std::string RunnerSlotPosition;
+};
+
+// Evaluates the run called in Game (OffensePlayCall, BallCarrier, the defence ...).
+// `seasonAverage` is the runner's real yards per carry, `seasonLongRun` his real longest
+// run. Returns the yards of a real snap (negative for a loss), 0 for an estimate, or the
+// typed yards in manual entry.
+int16_t ComputeRunYards(double seasonAverage, int32_t seasonLongRun);
+
+// The stages in their order. Each is a step of ComputeRunYards, callable alone by tests.
+void RunEntryStage(RunWorkingValues& w);
+void RunBaseAverageStage(RunWorkingValues& w);
+void RunFormationStage(RunWorkingValues& w);
+void RunModifierStage(RunWorkingValues& w);
+void RunOutcomeModelStage(RunWorkingValues& w);
+// Real snap only: the per-play analysis record, the game adjustments, the class draw and
+// the class yardage into w.RunYards.
+void RunRealSnapStage(RunWorkingValues& w);
+void RunLateAdjustmentStage(RunWorkingValues& w);
+// Rounds the yards of a real snap and decides touchdown, safety and the breakaway flag
+// (real snap only), then applies manual entry. Returns the play's yards.
+int16_t RunFinalStage(RunWorkingValues& w);
+
+// The four yardage classes of a real run, chosen by one roll of 100.
+enum class RunClass { Breakaway, NormalGain, NoGain, Loss };
+RunClass DrawRunClass();
+
+}  // namespace gv

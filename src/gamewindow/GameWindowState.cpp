@@ -1,0 +1,8 @@
+#include "gamewindow/GameWindowState.h"
+
+namespace gv {
+
+GameWindowState GameWindow;
+ManualEntryState ManualEntry;
+
+}  // namespace gv

@@ -1,0 +1,34 @@
+#pragma once
+// What the game logic reads of the game window and its manual-entry panel. The window writes
+// these when the user acts and reads them when it draws; the formulas read only these values,
+// never a control, so a game plays alike with the window shown or not.
+#include <cstdint>
+#include <string>
+
+#include "platform/OneBased.h"
+
+namespace gv {
+
+inline constexpr int MaxAnalysisRows = 100;
+
+struct GameWindowState {
+  // The play-analysis panel is shown.
+  bool PlayListBoxVisible = false;
+  // "Dble": the analysis treats the runner as keyed on and the target as double covered.
+  bool AnalysisKeyDoubleCheck = false;
+  // Rows of the play-analysis list, and one note per row (shown when the row is clicked);
+  // a note past the last row is dropped.
+  int32_t PlayListRowCount = 0;
+  OneBased<std::string, MaxAnalysisRows> AnalysisRowNotes;
+};
+
+// The manual-entry panel: the user types each play's result and the play routines take it.
+struct ManualEntryState {
+  int32_t ManualEntryOn = 0;      // 1 while manual entry is on
+  int32_t ManualYardsGained = 0;  // the typed yards of the play
+};
+
+extern GameWindowState GameWindow;
+extern ManualEntryState ManualEntry;
+
+}  // namespace gv
