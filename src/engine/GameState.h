@@ -16,9 +16,32 @@
 namespace gv {
 
 inline constexpr int SideCount = 2;
+// Periods the line score keeps per side: four quarters and one overtime period.
+inline constexpr int ScorePeriods = 5;
+// Entries the play log, the drive lines and the highlights hold at most.
+inline constexpr int MaxPlayLogEntries = 500;
+inline constexpr int MaxScoringLines = 50;
+inline constexpr int MaxDriveLines = 50;
+inline constexpr int MaxBoxHighlights = 50;
+inline constexpr int MaxInjuryReportLines = 30;
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
+
+// One entry of the play log: the situation before the snap and what the play routines
+// wrote about it, each field blank-padded to its width when the entry is stored (100
+// characters in all).
+struct BoxTextLine {
+  std::string DownAndDistance;  // 5
+  std::string Spot;             // 6
+  std::string Clock;            // 6, minutes, ":" and two-digit seconds
+  std::string Summary;          // 25
+  std::string Personnel;        // 3
+  std::string OffenseCall;      // 21
+  std::string Front;            // 7
+  std::string DefenseCall;      // 21
+  std::string Score;            // 6, the play's result
+};
 
 struct GameState {
   // The session flags (game type, coach kinds) live in Session (league/SessionFlags.h).
@@ -61,6 +84,50 @@ struct GameState {
   std::string CoverageDepth;             // "NORMAL" ...
   std::string PreviousCoverageDepth;
   std::string PreviousRunFocus;
+
+  // ---- The game's record for the box score: launch marks, weather, score, texts, side
+  // totals and the play log (kept by the game flow, the play statistics and the end of
+  // game; the printed box score reads them) ----
+  std::string ScenarioGameActive = "N";
+  int32_t PlayoffGameNumber = 0;     // 15 the championship game
+  int32_t InternetHostTeamSide = 0;  // 0 no internet game
+  int32_t GameParkIndex = 0;         // stadium record, 0 none
+  int32_t GameTemperature = 0;
+  std::string WindText;
+  std::string PrecipitationText;
+  int32_t PointSpread = 0;          // 0 even
+  int32_t PointSpreadFavorite = 0;  // 0 none, 1, 2
+  std::string GameMvpName;
+  int32_t GameQuarter = 1;  // 5 and up overtime periods
+  std::string GameOver = "N";
+  BySide<int32_t> TeamScore;
+  BySide<OneBased<int32_t, ScorePeriods>> QuarterScores;  // [side][period]
+  OneBased<std::string, MaxScoringLines> ScoringLines;
+  int32_t ScoringLineCount = 0;
+  OneBased<int32_t, MaxScoringLines> ScoringLineFilmRecord;
+  OneBased<std::string, MaxDriveLines> DriveLines;
+  int32_t DriveLineCount = 0;
+  OneBased<int32_t, MaxDriveLines> DriveLineFilmRecord;
+  OneBased<std::string, MaxBoxHighlights> BoxHighlightLines;
+  int32_t BoxHighlightCount = 0;
+  OneBased<int32_t, MaxBoxHighlights> BoxHighlightFilmRecord;
+  BySide<OneBased<std::string, MaxInjuryReportLines>> TeamInjuryReport;
+  BySide<int32_t> TeamInjuryReportCount;
+  std::string InjuryStatusUpdate;  // ", "-separated notes "<name> OK"
+  // Side totals of the game that the team tables of a slot do not hold.
+  BySide<int32_t> TeamFirstDowns;
+  BySide<int32_t> TeamSackYardsLost;
+  BySide<int32_t> TeamNetOffense;
+  BySide<int32_t> TeamTurnovers;
+  BySide<int32_t> TeamPenalties;
+  BySide<int32_t> TeamPenaltyYards;
+  BySide<int32_t> ThirdDownAttempts;
+  BySide<int32_t> ThirdDownConversions;
+  BySide<int32_t> FourthDownAttempts;
+  BySide<int32_t> FourthDownConversions;
+  OneBased<BoxTextLine, MaxPlayLogEntries> PlayLog;
+  int32_t PlayLogCount = 0;
+  OneBased<int32_t, MaxPlayLogEntries> PlayLogFilmRecord;
 };
 
 extern GameState Game;

@@ -21,6 +21,8 @@
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
+#include "reports/ReportText.h"
+#include "reports/TeamStatTables.h"
 
 namespace gv {
 
@@ -50,6 +52,8 @@ void ResetProgramState() {
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
+  ResetInPlace(Report);
+  ResetInPlace(TeamStats);
 }
 
 }  // namespace gv
