@@ -61,7 +61,7 @@ void ClearGameFlags() {
        {&g.ManualEntryDismissed, &g.OffenseAudibleOffered, &g.DefenseAudiblePending,
         &g.CrossWind, &g.OnsideKickForced, &g.OvertimeStillOpen, &g.WeatherChangeCount,
         &g.EndZoneHoldingSafety, &g.TackOnPenaltyYards, &g.FoulSpotYards,
-        &g.DefensePlatoonAutoSet, &g.AutoShotgunApplied, &g.InjuryStatusUpdate,
+        &g.DefensePlatoonAutoSet, &g.AutoShotgunApplied,
         &g.EffectSoundVolume, &g.TossWinnerDeferred, &g.StarPlayerIndex, &g.StarPlayerSide,
         &g.GameUniformsLoaded, &g.JoinedAutoplayGame, &g.GameFinishedForAutoplay,
         &g.AutoplayExitRequested, &g.CloseGameHighlightShown, &g.PenalizedPlayer})
@@ -380,12 +380,12 @@ void ClearPlayerGameCounters() {
       League.SlotPlayerStatArrays[GameStatSet][s][p] = PlayerStatArrays{};
       League.SlotTeamStatBlocks[GameStatSet][s][p] = Stat2000Record{};
       PlayerTraits& t = League.SlotPlayerTraits[s][p];
-      for (auto* pair : {&t.KickCounterA, &t.KickCounterB, &t.KickCounterE, &t.KickCounterG,
+      for (auto* pair : {&t.FieldGoalAttemptYards, &t.FieldGoalMadeYards, &t.KickCounterE, &t.KickCounterG,
                          &t.PlaysOnOffense, &t.PlaysOnDefense, &t.TeamOffensePlays,
                          &t.TeamDefensePlays, &t.Blitzes})
         (*pair)[1] = 0;
       for (auto* pair : {&t.KickCountC, &t.KickCountD, &t.KickCountF, &t.StartsOnOffense,
-                         &t.StartsOnDefense, &t.DefenseCountB, &t.DefenseCountC, &t.DefenseCountD})
+                         &t.StartsOnDefense, &t.DefenseCountB, &t.DefenseCountC, &t.MissedTackles})
         (*pair)[1] = 0;
     }
   }
@@ -417,7 +417,9 @@ void DeriveTeamTendencies() {
 
 void ClearGameRecords() {
   GameState& g = Game;
-  g.TeamInjuryReportCount = 0;
+  g.TeamInjuryReportCount[1] = 0;
+  g.TeamInjuryReportCount[2] = 0;
+  g.InjuryStatusUpdate.clear();
   g.GameOffenseScoutingCount = 0;
   g.GameDefenseScoutingCount = 0;
   g.SidePlayCount.Fill(0);

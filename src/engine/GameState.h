@@ -29,6 +29,12 @@ inline constexpr int MaxPlayLogEntries = 600;
 inline constexpr int LastTempo = 3;
 // The run formula's name for the same limit.
 inline constexpr int MaxGamePlays = MaxPlaysPerGame;
+// Periods the line score keeps per side: four quarters and one overtime period.
+inline constexpr int ScorePeriods = 5;
+inline constexpr int MaxScoringLines = 50;
+inline constexpr int MaxDriveLines = 50;
+inline constexpr int MaxBoxHighlights = 50;
+inline constexpr int MaxInjuryReportLines = 30;
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
@@ -401,14 +407,14 @@ struct GameState {
   // Starting values of a game's flags (cleared by the preparation).
   int32_t ManualEntryDismissed = 0, OffenseAudibleOffered = 0, DefenseAudiblePending = 0;
   int32_t CrossWind = 0, WeatherChangeCount = 0, DefensePlatoonAutoSet = 0;
-  int32_t AutoShotgunApplied = 0, InjuryStatusUpdate = 0, EffectSoundVolume = 0;
+  int32_t AutoShotgunApplied = 0, EffectSoundVolume = 0;
   int32_t GameUniformsLoaded = 0, JoinedAutoplayGame = 0, GameFinishedForAutoplay = 0;
   int32_t AutoplayExitRequested = 0, CloseGameHighlightShown = 0, DriveLineCount = 0;
   int32_t GameFormPainted = 0, GameSetupCancelled = 0, CoinTossWaitShown = 0;
   int32_t PostGameInjuryNoted = 0, PreGameIntroShown = 0, BoxHighlightCount = 0;
   int32_t CoinTossStarted = 0, ExpandedFieldShown = 0, SnowLevel = 0, RainLevel = 0;
   int32_t BoxSentToMembers = 0, GameDataSentToStatistician = 0, GameInjuryLineCount = 0;
-  int32_t TeamInjuryReportCount = 0, GameOffenseScoutingCount = 0, GameDefenseScoutingCount = 0;
+  int32_t GameOffenseScoutingCount = 0, GameDefenseScoutingCount = 0;
   std::string AutoplayDelayDone = "N", InternetSetupDone = "N";
   std::string HoldShortOfGoal, LocalTurnToAct;
 
@@ -458,6 +464,24 @@ struct GameState {
   OneBased<int32_t, DefenseFormationCount> StatCheckRunYards;
   int32_t StatCheckRunTotal = 0;
   int32_t StatCheckRunYardsTotal = 0;
+
+  // ---- The game's record for the box score: launch marks, weather, score, texts, side
+  // totals and the play log (kept by the game flow, the play statistics and the end of
+  // game; the printed box score reads them) ----
+  int32_t PlayoffGameNumber = 0;     // 15 the championship game
+  int32_t GameParkIndex = 0;         // stadium record, 0 none
+  int32_t GameTemperature = 0;
+  std::string WindText;
+  std::string PrecipitationText;
+  OneBased<std::string, MaxScoringLines> ScoringLines;
+  OneBased<int32_t, MaxScoringLines> ScoringLineFilmRecord;
+  OneBased<std::string, MaxDriveLines> DriveLines;
+  OneBased<int32_t, MaxDriveLines> DriveLineFilmRecord;
+  OneBased<std::string, MaxBoxHighlights> BoxHighlightLines;
+  OneBased<int32_t, MaxBoxHighlights> BoxHighlightFilmRecord;
+  BySide<OneBased<std::string, MaxInjuryReportLines>> TeamInjuryReport;
+  BySide<int32_t> TeamInjuryReportCount;
+  std::string InjuryStatusUpdate;  // ", "-separated notes "<name> OK"
 };
 
 extern GameState Game;

@@ -46,6 +46,12 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
 
 }  // namespace
 
+double PasserRatingOfLine(double a, double c, double y, double t, double i, bool college) {
+  // No attempts (or a negative count of a damaged line) rate 0 under either formula.
+  if (a <= 0) return 0;
+  return college ? (8.4 * y + 330 * t + 100 * c - 200 * i) / a : ProfessionalRating(a, c, y, t, i);
+}
+
 void ComputePasserRating() {
   const int s = League.CurrentTeamSlot;
   const int p = League.CurrentPlayerIndex;
@@ -61,12 +67,7 @@ void ComputePasserRating() {
   const double t = line.PassTouchdowns;
   const double i = line.PassInterceptions;
 
-  // No attempts (or a negative count of a damaged line) rate 0 under either formula.
-  double rating = 0;
-  if (a > 0) {
-    rating = Trim(League.SlotTeam[s].TeamType) == "C" ? (8.4 * y + 330 * t + 100 * c - 200 * i) / a
-                                                       : ProfessionalRating(a, c, y, t, i);
-  }
+  const double rating = PasserRatingOfLine(a, c, y, t, i, Trim(League.SlotTeam[s].TeamType) == "C");
   PlayerSummary.ComputedStatValue = rating;
   PlayerSummary.PasserRating = rating;
   const int season = League.SlotPlayerStats[RealStatSet][s][p].SeasonYearOffset + 1850;

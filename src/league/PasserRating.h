@@ -21,6 +21,14 @@ extern PlayerSummaryState PlayerSummary;
 // team. Sets ComputedStatValue, PasserRating and EraPasserRating.
 void ComputePasserRating();
 
+// The passer rating of one passing line: the professional formula (each of the four terms
+// on the 0..2.375 scale, the interception term only bounded below; 100 x their sum / 6
+// rounded half up to tenths, never below 0), or for a college team the efficiency formula
+// (8.4 Y + 330 T + 100 C - 200 I) / A. No attempts rate 0 under either formula. The player
+// rating and the team totals line of the statistics tables both use it.
+double PasserRatingOfLine(double attempts, double completions, double yards, double touchdowns,
+                          double interceptions, bool college);
+
 // The player's role class from his positions and real-life statistics (set 1).
 void ClassifyPlayerRole();
 

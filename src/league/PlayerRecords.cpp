@@ -135,7 +135,7 @@ void Fields(IO& io, PlayerExtraStats& r) {
   io.U8s(60, r.ExtraArrayD);
   io.U8s(70, r.ExtraArrayE);
   io.U8s(80, r.ExtraArrayF);
-  io.U8(90, r.ExtraCountA);
+  io.U8(90, r.BadRuns);
   io.U8(91, r.BigHoles);
   io.U8(92, r.SacksAllowed);
   io.U8(93, r.Penalties);
@@ -199,8 +199,8 @@ void Fields(IO& io, PlayerTraits& r) {
   io.U8(11, r.QbAudible);
   io.U8(12, r.QbPressure);
   io.Text(13, 1, r.InjuryKindLetter);
-  io.I16s(14, r.KickCounterA);
-  io.I16s(18, r.KickCounterB);
+  io.I16s(14, r.FieldGoalAttemptYards);
+  io.I16s(18, r.FieldGoalMadeYards);
   io.U8s(22, r.KickCountC);
   io.U8s(24, r.KickCountD);
   io.I16s(26, r.KickCounterE);
@@ -219,7 +219,7 @@ void Fields(IO& io, PlayerTraits& r) {
   io.I16s(87, r.Blitzes);
   io.U8s(91, r.DefenseCountB);
   io.U8s(93, r.DefenseCountC);
-  io.U8s(95, r.DefenseCountD);
+  io.U8s(95, r.MissedTackles);
   io.U8(97, r.SecondPuntReturnerRole);
   io.U8(98, r.RushingStyleMarker);
   io.U8(99, r.SpecialTeamsPlays);

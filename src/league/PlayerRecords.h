@@ -160,7 +160,7 @@ struct PlayerExtraStats {
   OneBased<uint8_t, 10> ExtraArrayD;
   OneBased<uint8_t, 10> ExtraArrayE;
   OneBased<uint8_t, 10> ExtraArrayF;
-  uint8_t ExtraCountA = 0;
+  uint8_t BadRuns = 0;
   uint8_t BigHoles = 0;
   uint8_t SacksAllowed = 0;
   uint8_t Penalties = 0;
@@ -228,8 +228,8 @@ struct PlayerTraits {
   uint8_t QbAudible = 0;
   uint8_t QbPressure = 0;
   std::string InjuryKindLetter;  // text 1: "p", "q", "d", "o" or blank
-  SeasonGamePair<int16_t> KickCounterA;
-  SeasonGamePair<int16_t> KickCounterB;
+  SeasonGamePair<int16_t> FieldGoalAttemptYards;  // summed distance of the field-goal attempts
+  SeasonGamePair<int16_t> FieldGoalMadeYards;     // of the good ones
   SeasonGamePair<uint8_t> KickCountC;
   SeasonGamePair<uint8_t> KickCountD;
   SeasonGamePair<int16_t> KickCounterE;
@@ -248,7 +248,7 @@ struct PlayerTraits {
   SeasonGamePair<int16_t> Blitzes;
   SeasonGamePair<uint8_t> DefenseCountB;
   SeasonGamePair<uint8_t> DefenseCountC;
-  SeasonGamePair<uint8_t> DefenseCountD;
+  SeasonGamePair<uint8_t> MissedTackles;
   uint8_t SecondPuntReturnerRole = 0;
   uint8_t RushingStyleMarker = 0;
   uint8_t SpecialTeamsPlays = 0;

@@ -24,6 +24,8 @@
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Paths.h"
+#include "reports/ReportText.h"
+#include "reports/TeamStatTables.h"
 
 namespace gv {
 
@@ -58,6 +60,8 @@ void ResetProgramState() {
   ResetInPlace(Formulas);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
+  ResetInPlace(Report);
+  ResetInPlace(TeamStats);
 }
 
 }  // namespace gv

@@ -121,6 +121,7 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(189, r.TallyMarker);
   io.I16(190, r.Tally);
   io.U8(192, r.CityNormalizedMarker);
+  io.U8(193, r.GameOffensivePlays);
   io.U8s(194, r.GameByteA);
   io.U8s(196, r.GameByteB);
   io.U8(198, r.OldParkMarker);

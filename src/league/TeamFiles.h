@@ -147,8 +147,9 @@ struct TeamMisc {
   uint8_t TallyMarker = 0;
   int16_t Tally = 0;
   uint8_t CityNormalizedMarker = 0;
-  SeasonGamePair<uint8_t> GameByteA;
-  SeasonGamePair<uint8_t> GameByteB;
+  uint8_t GameOffensivePlays = 0;
+  SeasonGamePair<uint8_t> GameByteA;  // replay challenges made
+  SeasonGamePair<uint8_t> GameByteB;  // replay challenges won
   uint8_t OldParkMarker = 0;
   OneBased<int16_t, 12> SplitTableA;          // 1..6 season, 7..12 game
   OneBased<int16_t, 12> SplitTableB;          // 1..6 season, 7..12 game
@@ -191,8 +192,8 @@ struct TeamMisc {
   SeasonGamePair<int16_t> GameStatI;
   SeasonGamePair<int16_t> GameStatJ;
   SeasonGamePair<uint8_t> RedZoneTrips;
-  SeasonGamePair<uint8_t> GameFlagB;
-  SeasonGamePair<uint8_t> GameFlagC;
+  SeasonGamePair<uint8_t> GameFlagB;  // red-zone trips ending in a touchdown
+  SeasonGamePair<uint8_t> GameFlagC;  // red-zone trips ending in a field goal
   SeasonGamePair<uint8_t> RedZoneTripsAllowed;
   SeasonGamePair<uint8_t> GameFlagE;
   SeasonGamePair<uint8_t> GameFlagF;

@@ -234,7 +234,7 @@ TEST(PlayerExtraStatsLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.ExtraArrayD[1], 55);
   EXPECT_EQ(r.ExtraArrayE[10], 44);
   EXPECT_EQ(r.ExtraArrayF[10], 95);
-  EXPECT_EQ(r.ExtraCountA, 150);
+  EXPECT_EQ(r.BadRuns, 150);
   EXPECT_EQ(r.BigHoles, 100);
   EXPECT_EQ(r.SacksAllowed, 50);
   EXPECT_EQ(r.Penalties, 12);
@@ -313,8 +313,8 @@ TEST(PlayerTraitsLayout, ReadsEachFieldAtItsOffsetWithSeasonBeforeGame) {
   Put8(b, 4, 3);
   Put8(b, 10, 8);
   PutText(b, 13, 1, "d");
-  Put16(b, 14, 5000);  // KickCounterA season
-  Put16(b, 16, 12);    // KickCounterA game
+  Put16(b, 14, 5000);  // FieldGoalAttemptYards season
+  Put16(b, 16, 12);    // FieldGoalAttemptYards game
   Put8(b, 22, 200);
   Put8(b, 23, 1);
   Put16(b, 32, -3);
@@ -336,8 +336,8 @@ TEST(PlayerTraitsLayout, ReadsEachFieldAtItsOffsetWithSeasonBeforeGame) {
   EXPECT_EQ(r.DepthRanks[5], 3);
   EXPECT_EQ(r.Durability, 8);
   EXPECT_EQ(r.InjuryKindLetter, "d");
-  EXPECT_EQ(r.KickCounterA[0], 5000);
-  EXPECT_EQ(r.KickCounterA[1], 12);
+  EXPECT_EQ(r.FieldGoalAttemptYards[0], 5000);
+  EXPECT_EQ(r.FieldGoalAttemptYards[1], 12);
   EXPECT_EQ(r.KickCountC[0], 200);
   EXPECT_EQ(r.KickCountC[1], 1);
   EXPECT_EQ(r.KickCounterG[0], -3);
@@ -351,7 +351,7 @@ TEST(PlayerTraitsLayout, ReadsEachFieldAtItsOffsetWithSeasonBeforeGame) {
   EXPECT_EQ(r.StartsOnDefense[0], 16);
   EXPECT_EQ(r.DurabilityTrend, 'e');
   EXPECT_EQ(r.Blitzes[0], 1000);
-  EXPECT_EQ(r.DefenseCountD[1], 2);
+  EXPECT_EQ(r.MissedTackles[1], 2);
   EXPECT_EQ(r.SecondPuntReturnerRole, 1);
   EXPECT_EQ(r.SpecialTeamsPlays, 240);
 }

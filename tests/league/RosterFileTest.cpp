@@ -24,7 +24,7 @@ void MakePlayer(int s, int p, int teamNumber) {
   L.SlotPlayerExtraStats[2][s][p].PenaltyYards = static_cast<int16_t>(3000 + p);
   L.SlotPlayerStatArrays[2][s][p].StatArrayC[1] = static_cast<int16_t>(4000 + p);
   L.SlotPlayerRatings[s][p].RushAttemptsBase = static_cast<int16_t>(5000 + p);
-  L.SlotPlayerTraits[s][p].KickCounterA[0] = static_cast<int16_t>(6000 + p);
+  L.SlotPlayerTraits[s][p].FieldGoalAttemptYards[0] = static_cast<int16_t>(6000 + p);
   L.SlotPlayerUsage[s][p].DraftYear = static_cast<int16_t>(7000 + p);
 }
 
@@ -86,7 +86,7 @@ TEST_F(RosterFile, Format2004RosterReadsBackIntoAnotherSlotUnchanged) {
     EXPECT_EQ(League.SlotPlayerExtraStats[2][3][p].PenaltyYards, 3000 + p);
     EXPECT_EQ(League.SlotPlayerStatArrays[2][3][p].StatArrayC[1], 4000 + p);
     EXPECT_EQ(League.SlotPlayerRatings[3][p].RushAttemptsBase, 5000 + p);
-    EXPECT_EQ(League.SlotPlayerTraits[3][p].KickCounterA[0], 6000 + p);
+    EXPECT_EQ(League.SlotPlayerTraits[3][p].FieldGoalAttemptYards[0], 6000 + p);
     EXPECT_EQ(League.SlotPlayerUsage[3][p].DraftYear, 7000 + p);
   }
 }
@@ -197,7 +197,7 @@ class KeptRosterSlots : public RosterFile {
     L.SlotPlayerIds[Slot][p].OffensePosition = "";
     L.SlotPlayerStats[1][Slot][p].Games = 0;
     L.SlotPlayerStats[2][Slot][p].Games = 0;
-    L.SlotPlayerExtraStats[2][Slot][p].ExtraCountA = 0;
+    L.SlotPlayerExtraStats[2][Slot][p].BadRuns = 0;
     L.SlotPlayerStatArrays[2][Slot][p].StatArrayA[1] = 77;
     L.SlotPlayerRatings[Slot][p].OffenseFormationPositions.Fill(0);
     L.SlotPlayerTraits[Slot][p].DepthRanks.Fill(0);

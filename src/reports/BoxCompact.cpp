@@ -1,0 +1,134 @@
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/LeagueState.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+#include "reports/BoxScoreText.h"
+#include "reports/TeamStatTables.h"
+
+namespace gv {
+
+namespace {
+
+using Line = PlayerSeasonStats;
+constexpr const char* ContinuationIndent = "    ";
+
+std::string Number(long long n) { return std::to_string(n); }
+
+// Selects a side as the team the section lists are built for.
+void SelectSide(int side) {
+  League.CurrentTeamSlot = side;
+  League.CurrentTeamNumber = League.SlotTeamNumber[side];
+}
+
+// One team's flowing list: the abbreviation (three characters) and a blank, then each entry
+// followed by two blanks; before each entry whose position is in `breaksBefore` the line
+// ends and the next starts with four blanks.
+void PrintTeamList(LineComposer& line, int side, const std::vector<std::string>& entries,
+                   std::initializer_list<int> breaksBefore) {
+  line.Put(PadField(League.SlotTeam[side].Abbreviation, 3)).Put(" ");
+  for (std::size_t k = 1; k <= entries.size(); ++k) {
+    if (std::find(breaksBefore.begin(), breaksBefore.end(), static_cast<int>(k)) != breaksBefore.end())
+      line.EndLine().Put(ContinuationIndent);
+    line.Put(entries[k - 1]).Put("  ");
+  }
+  line.EndLine();
+}
+
+std::string EntryName(int side, int p) { return RTrim(League.PlayerShortNames[side][p]) + " "; }
+
+// A section drawn from a section list of each side.
+void PrintListedSection(LineComposer& line, const char* caption, const SectionList& list, const int32_t& count,
+                        std::initializer_list<int> breaksBefore,
+                        const std::function<std::string(const Line&)>& figures) {
+  line.Put(caption).EndLine();
+  for (int side = 1; side <= SideCount; ++side) {
+    SelectSide(side);
+    BuildStatCategoryLists();
+    std::vector<std::string> entries;
+    for (int k = 1; k <= count; ++k) {
+      const int p = list[k];
+      entries.push_back(EntryName(side, p) + figures(League.SlotPlayerStats[GameStatSet][side][p]));
+    }
+    PrintTeamList(line, side, entries, breaksBefore);
+  }
+  line.EndLine();
+}
+
+// A section of every player of each side, in roster order, whose count is not 0.
+void PrintRosterSection(LineComposer& line, const char* caption, std::initializer_list<int> breaksBefore,
+                        int (*figure)(const Line&)) {
+  line.Put(caption).EndLine();
+  for (int side = 1; side <= SideCount; ++side) {
+    SelectSide(side);
+    std::vector<std::string> entries;
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[side][p].TeamNumber != League.CurrentTeamNumber) continue;
+      const int n = figure(League.SlotPlayerStats[GameStatSet][side][p]);
+      if (n != 0) entries.push_back(EntryName(side, p) + Number(n));
+    }
+    PrintTeamList(line, side, entries, breaksBefore);
+  }
+  line.EndLine();
+}
+
+}  // namespace
+
+void PrintBoxCompactStats(ReportText& out) {
+  League.CurrentStatSet = GameStatSet;
+  const TeamStatsState& t = TeamStats;
+  LineComposer line(out);
+  line.EndLine();
+  PrintListedSection(line, "Rushing", t.RushingSectionSlots, t.RushingSectionCount, {6, 12, 17},
+                     [](const Line& l) { return Number(l.RushAttempts) + "-" + Number(l.RushYards); });
+  PrintListedSection(line, "Receiving", t.ReceivingSectionSlots, t.ReceivingSectionCount, {6, 12, 17},
+                     [](const Line& l) { return Number(l.Receptions) + "-" + Number(l.ReceivingYards); });
+  PrintListedSection(line, "Passing", t.PassingSectionSlots, t.PassingSectionCount, {4, 7}, [](const Line& l) {
+    std::string text = Number(l.PassCompletions) + "-" + Number(l.PassAttempts) + "-" + Number(l.PassYards);
+    if (l.PassInterceptions != 0) text += " " + Number(l.PassInterceptions) + " Int";
+    if (l.PassTouchdowns != 0) text += " " + Number(l.PassTouchdowns) + " TD";
+    return text;
+  });
+  if (Report.OnScreenBoxPrint == 1) return;
+  PrintRosterSection(line, "Fumbles", {8, 15}, [](const Line& l) { return int(l.Fumbles); });
+  PrintRosterSection(line, "Recoveries", {8, 15}, [](const Line& l) { return int(l.FumblesRecovered); });
+  PrintListedSection(line, "Interceptions", t.InterceptionSectionSlots, t.InterceptionSectionCount, {6, 12, 17},
+                     [](const Line& l) { return Number(l.Interceptions) + "-" + Number(l.InterceptionYards); });
+  // Seven sacks entries a line, however many lines.
+  PrintRosterSection(line, "Sacks   ", {8, 15, 22, 29, 36, 43, 50, 57, 64, 71, 78, 85, 92, 99}, [](const Line& l) { return int(l.Sacks); });
+}
+
+void PrintPlayLogTable(ReportText& out) {
+  LineComposer line(out);
+  const int count = std::clamp(Game.PlayLogCount, 0, MaxPlayLogEntries);
+  for (int i = 1; i <= count; ++i) {
+    BoxTextLine& entry = Game.PlayLog[i];
+    // A negative clock marks a log cut short: nothing after it is printed.
+    if (Val(entry.Clock) < 0) return;
+    if (Trim(entry.DownAndDistance) == "Qtr") continue;
+    entry.Summary = Left(entry.Summary, 24);
+    entry.OffenseCall = Left(entry.OffenseCall, 20);
+    entry.DefenseCall = Left(entry.DefenseCall, 20);
+    line.Put(PadField(entry.DownAndDistance, 5))
+        .Put(PadField(entry.Spot, 6))
+        .Put(PadField(entry.Clock, 6))
+        .Put(PadField(entry.Summary, 25))
+        .Put(PadField(entry.Personnel, 3))
+        .Put(" ")
+        .Put(PadField(entry.OffenseCall, 21))
+        .Put(PadField(entry.Front, 7))
+        .Put(PadField(entry.DefenseCall, 20))
+        .Put(PadField(Trim(entry.Score), 6))
+        .Tab(110)
+        .Put(Number(Game.PlayLogFilmRecord[i]));
+    if (Trim(entry.DownAndDistance).empty()) line.Put(std::string(60, ' '));
+    line.EndLine();
+  }
+  if (Game.GameOver == "Y") line.Put("Game").EndLine();
+}
+
+}  // namespace gv
