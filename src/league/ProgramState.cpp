@@ -20,6 +20,8 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
+#include "narration/NarrationLines.h"
+#include "narration/PhraseTable.h"
 #include "platform/Paths.h"
 
 namespace gv {
@@ -50,6 +52,8 @@ void ResetProgramState() {
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
+  ResetInPlace(Narration);
+  ResetInPlace(Phrases);
 }
 
 }  // namespace gv
