@@ -199,6 +199,27 @@ TEST_F(PlayNarration, ResultLinesOfALossAndASafety) {
   }
 }
 
+TEST_F(PlayNarration, TheVisitorsTouchdownCall) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) Phrases.PlayPhraseChoice[c] = DefaultPhraseText(c);
+  const struct {
+    int roll;
+    std::string call;
+  } cases[] = {{1, "TOUCHDOWN!!"}, {2, "Touchdown Elm Ridge!"}, {4, "Touchdown Oaks!"}, {10, "Touchdown!"}};
+  for (const auto& c : cases) {
+    ResetNarrationLines();
+    Game.YardsGained = Game.YardsToGoal = 5;
+    Game.TouchdownScored = "Y";
+    Game.OffenseTempo = 1;
+    test::ScriptedDiceScope dice;
+    // No dive, no goal-line tackle, the call, no coming down.
+    Script(dice, {{2, 2}, {3, 1}, {100, 2}, {10, c.roll}, {5, 2}, {6, 2}});
+    DescribePlayResult();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{c.call}));
+    EXPECT_EQ(Narration.TouchdownNarrationLine, 1);
+    EXPECT_EQ(Game.OffenseTempo, 0);
+  }
+}
+
 // ---- Blitz and bad snap (short narration: only these pre-snap lines) ----
 
 class BlitzAndSnap : public PlayNarration {
