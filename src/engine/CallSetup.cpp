@@ -111,8 +111,8 @@ bool LineAudibleConsidered() {
   if (RTrim(Session.CoachType[off]) != "C") return false;
   if (RandomRoll(10) >= 8) return false;
   if (Game.AudiblesLeft[off] <= 0 || Game.BackfieldSet != 0) return false;
-  for (int k = 1; k <= 5; ++k)
-    if (Game.RbWideFlags[off][k] != 0 || Game.TeWideFlags[off][k] != 0) return false;
+  for (int k = 1; k <= 3; ++k)
+    if (Game.RbWideFlags[k] != 0 || Game.TeWideFlags[k] != 0) return false;
   return true;
 }
 

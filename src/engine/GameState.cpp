@@ -158,10 +158,10 @@ void EmptyPlayTables() {
   for (int s = 1; s <= SideCount; ++s) {
     g.ExtraPassBlockerOn[s].Fill(0);
     g.ExtraPassBlockerPlayer[s].Fill(0);
-    g.RbWideFlags[s].Fill(0);
-    g.RbWideSlots[s].Fill(0);
-    g.RbWidePlayers[s].Fill(0);
   }
+  g.RbWideFlags.Fill(0);
+  g.RbWideSlots.Fill(0);
+  g.RbWidePlayers.Fill(0);
   for (auto& side : League.UsageTriggered) side.Fill(0);
   PlayNarration.NarrationLineCodes.Fill(0);
   g.LineInjuredSide.Fill(0);

@@ -233,10 +233,12 @@ struct GameState {
   std::string LadderPriorCall;
   std::string LadderPriorRoute;
   int32_t BustedPlayOdds = 0;
-  BySide<OneBased<int32_t, 5>> RbWideFlags;  // [side][lineup slot 1..5]
-  BySide<OneBased<int32_t, 5>> TeWideFlags;
-  BySide<OneBased<int32_t, 5>> RbWideSlots;
-  BySide<OneBased<int32_t, 5>> RbWidePlayers;
+  // Backs and tight ends of the offence split wide, up to three each: 1 and the roster slot.
+  OneBased<int32_t, 3> RbWideFlags;
+  OneBased<int32_t, 3> RbWideSlots;
+  OneBased<int32_t, 3> RbWidePlayers;
+  OneBased<int32_t, 3> TeWideFlags;
+  OneBased<int32_t, 3> TeWidePlayers;
   BySide<OneBased<int32_t, 5>> ExtraPassBlockerOn;
   BySide<OneBased<int32_t, 5>> ExtraPassBlockerPlayer;
   int32_t StatCheckFourthDownRuns = 0;
@@ -261,7 +263,7 @@ struct GameState {
   std::string DefensiveRunFocus = "NORMAL";
   std::string RunSupport = "NORMAL";
   std::string DefensiveStyle = "NORMAL";
-  OneBased<int32_t, LineupSlotCount> BlitzFlags;  // by defensive lineup slot
+  OneBased<int32_t, RosterSize> BlitzFlags;  // by the defence's roster slot: 1 blitzes
   int32_t BlitzerCount = 0;
   OneBased<int32_t, LineupSlotCount> BlitzListSelected;
   int32_t KeyedRunner = 0;                     // roster slot the defence keys on
@@ -482,6 +484,26 @@ struct GameState {
   BySide<OneBased<std::string, MaxInjuryReportLines>> TeamInjuryReport;
   BySide<int32_t> TeamInjuryReportCount;
   std::string InjuryStatusUpdate;  // ", "-separated notes "<name> OK"
+
+  // ---- Values of the snap that the play narration reads and writes ----
+  // Situation and score (side 1 visitor, side 2 home).
+  int16_t ScoreMargin = 0;          // offence's points minus the defence's, before the snap
+  // The play and its calls.
+  // Players the formulas drew for the play.
+  std::string TacklerName;
+  std::string DeflectorName;
+  OneBased<int16_t, RosterSize> CoveringDefender;  // by the offence's roster slot: his man-coverage defender
+  // Result of the play.
+  int16_t BallSpotYardLine = 0;         // where a pass was caught; 0 or less: in the end zone
+  double BadSnapOdds = 0;               // 1-in-n chance of a bad snap, 0 none
+  // Fouls.
+  int16_t TakeDelayPenalty = 0;
+  // Set by the narration for the driver.
+  std::string UnsetFumbleMark = "N";
+  std::string MeasurementCallPhrase;
+  std::string MeasurementResultPhrase;
+  // Weather.
+  double FootingModifier = 0;           // below 0 on a wet field
 };
 
 extern GameState Game;

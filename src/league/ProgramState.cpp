@@ -23,6 +23,8 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
+#include "narration/NarrationLines.h"
+#include "narration/PhraseTable.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
@@ -62,6 +64,8 @@ void ResetProgramState() {
   ResetInPlace(ManualEntry);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
+  ResetInPlace(Narration);
+  ResetInPlace(Phrases);
 }
 
 }  // namespace gv

@@ -28,6 +28,9 @@ struct SessionState {
   bool ImportPlayerWindowShown = false;  // the player-import window (FbImportPlayer)
   bool ImportTeamWindowShown = false;    // the team-import window (IMPORTTEAMFORM)
   bool DataToolsWindowShown = false;     // the data-tools window (FBTamselsToolForm)
+
+  // ---- The game's speed ----
+  std::string InstantGame = "N";  // "Y" for a game played without display
 };
 
 extern SessionState Session;

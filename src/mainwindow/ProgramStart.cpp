@@ -7,6 +7,7 @@
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
+#include "narration/PhraseTable.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
@@ -49,6 +50,7 @@ void OpenActiveLeague() {
   EnsureDivisionFile();
   LoadLeagueRules();
   LoadParksFile();
+  LoadPlayByPlayPhrases();
   LoadLeague();
 }
 

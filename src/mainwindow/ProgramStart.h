@@ -14,7 +14,8 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 void StartProgram(const std::filesystem::path& shippedResources);
 
 // What the main window loads when the program starts, in this order: the program settings,
-// the division names, the league rules, the stadiums and the league itself.
+// the division names, the league rules, the stadiums, the narration phrases and the league
+// itself.
 void OpenActiveLeague();
 
 // Writes the clean-shutdown marker "Football-Status" in the root of the current drive.

@@ -1,0 +1,31 @@
+#pragma once
+// Small lookups the narration routines share: players of the snap's lineups, their names,
+// the teams' names and number texts. A missing player or name gives empty text.
+#include <string>
+
+namespace gv {
+
+bool NarrationSidesValid();
+int OffenseSideOf();
+int DefenseSideOf();
+// Roster slot in a lineup slot (1..11) of the snap's formation; 0 when empty or unknown.
+int OffenseLineupPlayer(int lineupSlot);
+int DefenseLineupPlayer(int lineupSlot);
+// The defensive formation whose slot labels the snap uses (a flex formation 1 or 2 shows the
+// formation the defence's game plan names for it).
+int DefenseLabelFormation();
+std::string OffenseSlotLabel(int lineupSlot);
+std::string DefenseSlotLabel(int lineupSlot);
+// Last and first names of a side's roster slot (trimmed; empty for slot 0).
+std::string PlayerLast(int side, int rosterSlot);
+std::string PlayerFirst(int side, int rosterSlot);
+std::string TeamLocation(int side);
+std::string TeamNickname(int side);
+std::string AlternateNickname(int side);
+// "1st", "2nd", "3rd", "4th", then "5th" ...
+std::string OrdinalText(int n);
+std::string Num(long n);
+// A roll of RandomRoll(10) within [low, high].
+bool Between(int roll, int low, int high);
+
+}  // namespace gv

@@ -1,0 +1,53 @@
+#include "narration/NarrationLines.h"
+
+#include <algorithm>
+
+namespace gv {
+
+NarrationState Narration;
+
+void ResetNarrationLines() {
+  NarrationState& n = Narration;
+  n.NarrationLineCount = 0;
+  n.NarrationFirstLine = 1;
+  n.NarrationLines.Fill(std::string());
+  n.NarrationLineSound.Fill(0);
+  n.NarrationLineCrowdCue.Fill(0);
+  n.NarrationLineVolume.Fill(0.0);
+}
+
+namespace {
+
+// The line a writer stores at: the count, held inside the buffer.
+int CurrentLineNumber() {
+  NarrationState& n = Narration;
+  n.NarrationLineCount = static_cast<int16_t>(std::clamp<int>(n.NarrationLineCount, 1, NarrationLineCapacity));
+  return n.NarrationLineCount;
+}
+
+}  // namespace
+
+int OpenNarrationLine(const std::string& text) {
+  NarrationState& n = Narration;
+  if (n.NarrationLineCount < NarrationLineCapacity) ++n.NarrationLineCount;
+  const int line = CurrentLineNumber();
+  n.NarrationLines[line] = text;
+  return line;
+}
+
+void RewriteNarrationLine(const std::string& text) { Narration.NarrationLines[CurrentLineNumber()] = text; }
+
+std::string CurrentLineText() {
+  const int line = Narration.NarrationLineCount;
+  return line >= 1 && line <= NarrationLineCapacity ? Narration.NarrationLines[line] : std::string();
+}
+
+void SetCurrentLineSound(uint8_t code) {
+  if (Narration.NarrationLineCount >= 1) Narration.NarrationLineSound[CurrentLineNumber()] = code;
+}
+
+void SetCurrentLineCode(int16_t code) {
+  if (Narration.NarrationLineCount >= 1) Narration.NarrationLineCodes[CurrentLineNumber()] = code;
+}
+
+}  // namespace gv

@@ -1,0 +1,387 @@
+#include "narration/PhraseTable.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+PhraseState Phrases;
+
+namespace {
+
+// The default text of each category, 1 to 200; it also names the category in the editor.
+const std::array<std::string, PhraseCategoryCount> DefaultTexts = {
+    "tackled by",  // 1
+    "nailed by",  // 2
+    "finally tackled by",  // 3
+    "he slipped and fell",  // 4
+    "with the tackle",  // 5
+    "complete",  // 6
+    "bad throw",  // 7
+    "great catch by",  // 8
+    "not much room to run",  // 9
+    "has room to run",  // 10
+    "fights for yardage",  // 11
+    "he could go all the way",  // 12
+    "he's gone",  // 13
+    "sacked by",  // 14
+    "intercepted by",  // 15
+    "fumble",  // 16
+    "breaks the tackle",  // 17
+    "dropped the pass",  // 18
+    "it's deflected by",  // 19
+    "following",  // 20
+    "cuts through the line",  // 21
+    "big hole",  // 22
+    "fades back to pass",  // 23
+    "terrible kick",  // 24
+    "booming kick",  // 25
+    "heading for the end zone",  // 26
+    "heavy rush",  // 27
+    "has time to throw",  // 28
+    "scrambling",  // 29
+    "still on his feet",  // 30
+    "stretches",  // 31
+    "can't come up with it",  // 32
+    "nice cut",  // 33
+    "hurry up offense",  // 34
+    "slow down offense",  // 35
+    "shotgun formation",  // 36
+    "man in motion",  // 37
+    "is calling an audible",  // 38
+    "calls out the signals",  // 39
+    "on the run",  // 40
+    "he'll score",  // 41
+    "gives to",  // 42
+    "hand off to",  // 43
+    "with the hand off",  // 44
+    "he tripped on the center!",  // 45
+    "he might run",  // 46
+    "he better get rid of it",  // 47
+    "being chased by",  // 48
+    "is after him",  // 49
+    "there he goes",  // 50
+    "kneels down",  // 51
+    "that will burn some time",  // 52
+    "he needs a block",  // 53
+    "he's got the sideline",  // 54
+    "he hits the line",  // 55
+    "can't finish him off",  // 56
+    "has him!",  // 57
+    "broke loose!",  // 58
+    "has him at the line!",  // 59
+    "met at the line by",  // 60
+    "the footing is getting bad!",  // 61
+    "didn't fool anyone!",  // 62
+    "changing direction!",  // 63
+    "now he's really got problems",  // 64
+    "not much room for",  // 65
+    "fights for yardage",  // 66
+    "big gainer!",  // 67
+    "sprints outside",  // 68
+    "with a quick drop",  // 69
+    "fades deep in the pocket",  // 70
+    "he got away!",  // 71
+    "waiting",  // 72
+    "is scrambling",  // 73
+    "fires",  // 74
+    "the pass from",  // 75
+    "bats it down!",  // 76
+    "knocked down by",  // 77
+    "dumps it off to",  // 78
+    "open",  // 79
+    "wide open!",  // 80
+    "well covered",  // 81
+    "double covered",  // 82
+    "bad throw by",  // 83
+    "the wind took that one",  // 84
+    "tipped it!",  // 85
+    "nice pass",  // 86
+    "with a great catch!",  // 87
+    "he bobbles the ball",  // 88
+    "picked it off!",  // 89
+    "dropped it!",  // 90
+    "hit him in the hands",  // 91
+    "he'll go in untouched!",  // 92
+    "high stepping in!",  // 93
+    "back to the line",  // 94
+    "shook him off",  // 95
+    "is doing a sack dance!",  // 96
+    "two point try coming",  // 97
+    "the snap is fumbled!",  // 98
+    "it hit the upright",  // 99
+    "two points!",  // 100
+    "they don't convert",  // 101
+    "back in punt formation",  // 102
+    "good hang time",  // 103
+    "Blocked!",  // 104
+    "swarmed under",  // 105
+    "yard attempt for",  // 106
+    "this will give them the lead",  // 107
+    "this is a chip shot",  // 108
+    "this is a long one",  // 109
+    "good snap from center",  // 110
+    "low snap",  // 111
+    "the kick is up",  // 112
+    "he hooked it",  // 113
+    "it's dead center",  // 114
+    "it's long enough",  // 115
+    "but wide right",  // 116
+    "but it's short",  // 117
+    "that should have been easy",  // 118
+    "what a kick!",  // 119
+    "could go",  // 120
+    "slipped through his hands",  // 121
+    "slipped on the wet turf",  // 122
+    "continues to rain",  // 123
+    "continues to snow",  // 124
+    "raining very hard",  // 125
+    "snowing very hard",  // 126
+    "need a first down",  // 127
+    "they're leaving the stadium",  // 128
+    "they're chewing up the clock",  // 129
+    "slight breeze at his back",  // 130
+    "wind at his back",  // 131
+    "strong wind at his back",  // 132
+    "slight breeze in his face",  // 133
+    "into the wind",  // 134
+    "strong wind in his face",  // 135
+    "has some tricks up his sleeve",  // 136
+    "is furious!",  // 137
+    "what a call by",  // 138
+    "they won't catch",  // 139
+    "is after him",  // 140
+    "being chased by",  // 141
+    "hit there",  // 142
+    "it's good",  // 143
+    "has room to run",  // 144
+    "it's really windy on the field",  // 145
+    "the field is getting slick",  // 146
+    "bad snap!",  // 147
+    "they're blitzing",  // 148
+    "covered by",  // 149
+    "opens a big hole",  // 150
+    "out of bounds",  // 151
+    "TOUCHDOWN!",  // 152
+    "first down",  // 153
+    "there's a fight breaking out!",  // 154
+    "this Is brutal!",  // 155
+    "order is being restored",  // 156
+    "they'll need to measure it",  // 157
+    "it'll be close..",  // 158
+    "it's just short",  // 159
+    "they made it!",  // 160
+    "but he's got it",  // 161
+    "no gain",  // 162
+    "gain of",  // 163
+    "dive play",  // 164
+    "trap",  // 165
+    "sweep",  // 166
+    "hands to",  // 167
+    "dives over the line",  // 168
+    "hitch",  // 169
+    "play action",  // 170
+    "he's looking to pass!",  // 171
+    "screen to",  // 172
+    "short",  // 173
+    "long",  // 174
+    "triple covered!",  // 175
+    "incomplete",  // 176
+    "is sacked!",  // 177
+    "down he goes!",  // 178
+    "will try the extra point",  // 179
+    "no good",  // 180
+    "have to hurry",  // 181
+    "but he got the ball down",  // 182
+    "not going anywhere!",  // 183
+    "touches him down",  // 184
+    "Safety!",  // 185
+    "finally tackled",  // 186
+    "bomb to",  // 187
+    "hail mary pass!",  // 188
+    "return of",  // 189
+    "just shaken up",  // 190
+    "wind knocked out",  // 191
+    "slight ankle sprain",  // 192
+    "concussion",  // 193
+    "bruised knee",  // 194
+    "pulled hamstring",  // 195
+    "shoulder seperation",  // 196
+    "sprained knee",  // 197
+    "broken arm",  // 198
+    "broken leg",  // 199
+    "torn ACL",  // 200
+};
+
+constexpr int ShortestKeptVariant = 5;   // a stored variant shorter than this takes the default
+constexpr int ShortestUsableChoice = 3;  // a drawn variant shorter than this takes the default
+constexpr int MisspeltInchCategory = 162;
+
+// Wordings a drawn variant is told with instead.
+struct Rewording {
+  std::string_view From;
+  std::string_view To;
+};
+constexpr Rewording ExactRewordings[] = {
+    {"earholed by", "brought down by"},
+    {"showded by", "chased by"},
+    {"burried under", "surrounded"},
+};
+
+// Retired wordings of older phrase files, by category; applied in this order.
+struct RetiredWording {
+  int Category;
+  std::string_view Old;
+  bool WholeText;  // the choice must equal the old wording, not only begin with it
+  std::string_view Replacement;
+};
+constexpr RetiredWording RetiredWordings[] = {
+    {103, "HOLY", false, "towering kick"},
+    {126, "snow white", false, "snowing very hard now"},
+    {116, "but he stubbed", false, "but wide left"},
+    {4, "he ran into the official", true, "he slipped and fell"},
+    {116, "but he shanked it", false, "but it's wide left"},
+    {1, "pancaked by", false, "dragged down by"},
+    {128, "they're leaving the arena", false, "they're leaving the stadium"},
+    {69, "with a bullet quick drop", false, "with a quick drop"},
+    {69, "with a lightening quick drop", false, "with a short drop"},
+    {47, "got rushers everywhere", false, "better get rid of it"},
+    {35, "slowing coming to the line", false, "slowly coming to the line"},
+};
+
+// On a wet field a dropped pass and a fumble may be told as the ball slipping away, and a
+// fall as slipping on the wet turf.
+constexpr int DroppedPassCategory = 18;
+constexpr int FumbleCategory = 16;
+constexpr int SlippedThroughHandsCategory = 121;
+constexpr int SlippedAndFellCategory = 4;
+constexpr int SlippedOnWetTurfCategory = 122;
+
+bool BeginsWith(std::string_view text, std::string_view head) {
+  return text.size() >= head.size() && text.substr(0, head.size()) == head;
+}
+
+bool IsWholePath(std::string_view name) {
+  return name.find(':') != std::string_view::npos || (!name.empty() && name.front() == '\\');
+}
+
+// A variant drawn by the play's roll of 100 (and the roll of its band).
+int DrawVariant() {
+  const int roll = RandomRoll(100);
+  if (roll <= 30) return 1;
+  if (roll <= 80) return RandomRoll(4) + 1;
+  if (roll <= 95) return RandomRoll(6) + 4;
+  if (roll <= 99) return RandomRoll(5) + 10;
+  return RandomRoll(5) + 15;
+}
+
+}  // namespace
+
+PhraseState::PhraseState() {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    PhraseCategoryNames[c] = DefaultPhraseText(c);
+    for (int v = 1; v <= PhraseVariantCount; ++v) PhraseTable[v][c] = DefaultPhraseText(c);
+  }
+}
+
+const std::string& DefaultPhraseText(int category) {
+  return DefaultTexts[static_cast<std::size_t>(category - 1)];
+}
+
+void SetDefaultPlayByPlayPhrases() {
+  Phrases.PhraseCategoryNames = PhraseState().PhraseCategoryNames;
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][c] = DefaultPhraseText(c);
+  }
+}
+
+std::string PhraseFilePath() {
+  std::string name = Trim(ProgramSettings.PlayByPlayFileName);
+  if (name.empty()) name = DefaultPhraseFileName;
+  if (IsWholePath(name)) return name;
+  std::string folder = Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder;
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  return folder + name;
+}
+
+void LoadPlayByPlayPhrases() {
+  SetDefaultPlayByPlayPhrases();
+  const std::string path = PhraseFilePath();
+  const bool isFolder = FolderExists(path);
+  const std::string bytes = isFolder ? std::string() : ReadFileBytes(path).value_or(std::string());
+  const bool present = isFolder || FileExists(path);
+
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) {
+      const std::size_t at = static_cast<std::size_t>(PhraseRecordNumber(c, v) - 1) * PhraseTextLength;
+      const std::string text = at < bytes.size() ? Trim(std::string_view(bytes).substr(at, PhraseTextLength)) : "";
+      Phrases.PhraseTable[v][c] = static_cast<long>(text.size()) < ShortestKeptVariant ? Phrases.PhraseCategoryNames[c] : text;
+    }
+    Phrases.PhraseTable[1][c] = Phrases.PhraseCategoryNames[c];
+  }
+  for (int v = 1; v <= PhraseVariantCount; ++v) {
+    std::string& text = Phrases.PhraseTable[v][MisspeltInchCategory];
+    if (text == "not a inch") text = "not an inch";
+  }
+
+  if (present && bytes.size() < static_cast<std::size_t>(PhraseRecordCount) * PhraseTextLength) {
+    ShowMessage("The phrase file " + AbsolutePath(path) +
+                    (isFolder ? " is a folder, not a phrase file."
+                              : " is shorter than a whole phrase table (it may be damaged)."),
+                "Play-by-Play Phrases", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+}
+
+std::string PhraseFileBytes() {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(PhraseRecordCount) * PhraseTextLength);
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) bytes += PadField(Phrases.PhraseTable[v][c], PhraseTextLength);
+  }
+  return bytes;
+}
+
+bool SavePlayByPlayPhrases() {
+  const std::string path = PhraseFilePath();
+  if (WriteFileBytes(path, PhraseFileBytes())) return true;
+  ShowMessage("Unable to save the phrases to " + AbsolutePath(path) + ". The file was left as it was.",
+              "Play-by-Play Phrases", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
+void DrawPlayPhrases() {
+  PhraseState& p = Phrases;
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    const int v = DrawVariant();
+    std::string choice = Trim(p.PhraseTable[v][c]);
+    if (static_cast<long>(choice.size()) < ShortestUsableChoice) choice = p.PhraseCategoryNames[c];
+    for (const Rewording& r : ExactRewordings) {
+      if (choice == r.From) choice = std::string(r.To);
+    }
+    p.PlayPhraseChoice[c] = choice;
+  }
+
+  if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
+    p.PlayPhraseChoice[DroppedPassCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
+    p.PlayPhraseChoice[FumbleCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
+    p.PlayPhraseChoice[SlippedAndFellCategory] = p.PlayPhraseChoice[SlippedOnWetTurfCategory];
+  }
+
+  for (const RetiredWording& r : RetiredWordings) {
+    std::string& choice = p.PlayPhraseChoice[r.Category];
+    const std::string trimmed = Trim(choice);
+    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice = std::string(r.Replacement);
+  }
+}
+
+const std::string& Phrase(int category) { return Phrases.PlayPhraseChoice[category]; }
+
+}  // namespace gv

@@ -1,0 +1,43 @@
+#pragma once
+// The composition of a play's narration: BuildPlayNarration writes the play's lines into the
+// line buffer (narration/NarrationLines.h) in a fixed order, from the game state, the calls,
+// the lineups and the play's phrase choices, after the play's result is known and before the
+// clock, the penalties and the presentation. Every choice of wording is a game draw
+// (RandomRoll), alike in shown and instant games.
+namespace gv {
+
+// Composes the current play's lines from the current count on: the cast names, the phrase
+// draw, then the try, or the pre-snap section, the play, its result and the rare waved-off
+// fumble, and the player-form comment. A spike writes only its two lines; a pre-snap foul
+// ends the composition after its foul lines (PlayStartLine stays as it was).
+void BuildPlayNarration();
+// A try: starts the lines again at line 1 and, for a two-point play, tells it and its result
+// (TryChoice becomes "2YES" or "2NO").
+void NarrateTry();
+
+// The lines before the snap: the huddle, a coach's remark, the score, the down and distance,
+// the time left and a confused defence. Nothing with the short play-by-play setting on.
+void DescribePreSnap();
+// Fills the line the caller has just opened with the offence hurrying.
+void DescribeHurryUp();
+// The end of a run or pass play: the goal-line finish, the touchdown call, the gain, loss or
+// "no gain" line with the first-down call, and a coming third or fourth down.
+void DescribePlayResult();
+
+// The routines of the play's body and comments. Each appends its own lines from the current
+// count; they are filled in as the run, pass, kick, tackle and comment narration is built.
+void DescribeRunPlay();
+void DescribePassPlay();
+void DescribeTackleSpot();
+void DescribeKickReturn();
+void DescribePlaceKick();
+void AddCriticalPlayComment();
+void AddWeatherComment();
+void AddPlayerFormComment();
+// Attaches a crowd cue and volume to the current last line (shown games only).
+void CueCrowdReaction();
+
+// The one home city whose scorers leap into the stands more often.
+inline constexpr const char* LeapingCity = "Green Bay";
+
+}  // namespace gv

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/ProgramSettings.h"
+#include "narration/PhraseTable.h"
+#include "platform/Paths.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* kPhraseHostFile = ".gridvane/FBpbp.FBp";
+constexpr std::size_t kWholeFile = 120000;
+
+// A phrase file of `records` blank records with the given texts at their record numbers.
+std::string PhraseFile(long records, const std::map<long, std::string>& texts) {
+  std::string bytes(static_cast<std::size_t>(records) * 30, ' ');
+  for (const auto& [record, text] : texts) bytes.replace(static_cast<std::size_t>(record - 1) * 30, text.size(), text);
+  return bytes;
+}
+
+TEST(PhraseLoad, StoredVariantsAreKeptRepairedOrReplacedByTheDefault) {
+  test::WriteHostFile(kPhraseHostFile, PhraseFile(4000, {{1, "xyz"},
+                                                          {2, "abcd"},
+                                                          {3, "abcde"},
+                                                          {4, "   padded text"},
+                                                          {123, "wild"},
+                                                          {124, "wild throw"},
+                                                          {3222, "not a inch"},
+                                                          {3223, "not a inch!"},
+                                                          {PhraseRecordNumber(152, 1), "touch"}}));
+  LoadPlayByPlayPhrases();
+  const struct {
+    int category, variant;
+    std::string expected;
+  } cases[] = {
+      {1, 1, "tackled by"},        // variant 1 is always the default
+      {1, 2, "tackled by"},        // four letters: too short
+      {1, 3, "abcde"},             // five letters: kept
+      {1, 4, "padded text"},       // trimmed
+      {1, 5, "tackled by"},        // blank
+      {7, 3, "bad throw"},         // "wild" is too short
+      {7, 4, "wild throw"},
+      {162, 2, "not an inch"},     // the misspelling is corrected
+      {162, 3, "not a inch!"},     // only the exact wording
+      {152, 1, "TOUCHDOWN!"},
+      {200, 20, "torn ACL"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Phrases.PhraseTable[c.variant][c.category], c.expected) << c.category << "/" << c.variant;
+  }
+  EXPECT_EQ(Phrases.PhraseCategoryNames[155], "this Is brutal!");
+  EXPECT_EQ(Phrases.PhraseCategoryNames[158], "it'll be close..");
+  EXPECT_EQ(Phrases.PhraseCategoryNames[196], "shoulder seperation");
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+TEST(PhraseLoad, AMissingFileGivesEveryDefaultQuietlyAndCreatesNothing) {
+  Phrases.PhraseTable[5][10] = "left from before";
+  LoadPlayByPlayPhrases();
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) ASSERT_EQ(Phrases.PhraseTable[v][c], DefaultPhraseText(c)) << c << "/" << v;
+  }
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_FALSE(FileExists(PhraseFilePath()));
+}
+
+TEST(PhraseLoad, AShortFileKeepsWhatItHoldsAndNamesItselfInAMessage) {
+  test::WriteHostFile(kPhraseHostFile, PhraseFile(124, {{124, "wild throw"}}).substr(0, 123 * 30 + 12));
+  LoadPlayByPlayPhrases();
+  EXPECT_EQ(Phrases.PhraseTable[3][7], "bad throw");   // a record cut short reads as what is there
+  EXPECT_EQ(Phrases.PhraseTable[4][7], "wild throw");  // its missing bytes read as blanks
+  EXPECT_EQ(Phrases.PhraseTable[5][7], "bad throw");
+  EXPECT_EQ(Phrases.PhraseTable[20][200], "torn ACL");
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("C:\\.gridvane\\FBpbp.FBp"), std::string::npos);
+}
+
+TEST(PhraseLoad, AFolderInPlaceOfTheFileGivesTheDefaultsAndAMessage) {
+  std::filesystem::create_directories(test::DriveC() / ".gridvane" / "FBpbp.FBp");
+  LoadPlayByPlayPhrases();
+  EXPECT_EQ(Phrases.PhraseTable[4][7], "bad throw");
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("FBpbp.FBp"), std::string::npos);
+}
+
+TEST(PhraseFile, ThePathIsTheSettingsNameInTheProgramFolder) {
+  const struct {
+    std::string setting, expected;
+  } cases[] = {
+      {"", "C:\\.gridvane\\FBpbp.FBp"},
+      {"  Mine.FBp  ", "C:\\.gridvane\\Mine.FBp"},
+      {"D:\\phrases\\Other.FBp", "D:\\phrases\\Other.FBp"},
+  };
+  for (const auto& c : cases) {
+    ProgramSettings.PlayByPlayFileName = c.setting;
+    EXPECT_EQ(PhraseFilePath(), c.expected) << c.setting;
+  }
+}
+
+TEST(PhraseFile, SaveWritesEveryRecordAndLoadsBackTheSame) {
+  ASSERT_TRUE(MakeFolder("C:\\.gridvane"));
+  Phrases.PhraseTable[1][1] = "first variant is written too";
+  Phrases.PhraseTable[3][7] = "wild throw";
+  Phrases.PhraseTable[20][200] = "torn knee ligament";
+  ASSERT_TRUE(SavePlayByPlayPhrases());
+  const std::string bytes = test::ReadHostFile(kPhraseHostFile);
+  ASSERT_EQ(bytes.size(), kWholeFile);
+  EXPECT_EQ(bytes.substr(0, 30), "first variant is written too  ");
+  EXPECT_EQ(bytes.substr((123 - 1) * 30, 30), "wild throw                    ");
+  EXPECT_EQ(bytes.substr((4000 - 1) * 30, 30), "torn knee ligament            ");
+
+  const PhraseState saved = Phrases;
+  SetDefaultPlayByPlayPhrases();
+  LoadPlayByPlayPhrases();
+  EXPECT_EQ(Phrases.PhraseTable[3][7], "wild throw");
+  EXPECT_EQ(Phrases.PhraseTable[20][200], "torn knee ligament");
+  EXPECT_EQ(Phrases.PhraseTable[1][1], "tackled by");
+  Phrases.PhraseTable[1][1] = saved.PhraseTable[1][1];
+  EXPECT_TRUE(Phrases.PhraseTable == saved.PhraseTable);
+}
+
+TEST(PhraseFile, AFailedSaveIsReportedAndLeavesNoFile) {
+  ProgramSettings.PlayByPlayFileName = "NoSuchFolder\\Mine.FBp";
+  EXPECT_FALSE(SavePlayByPlayPhrases());
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("C:\\.gridvane\\NoSuchFolder\\Mine.FBp"), std::string::npos);
+}
+
+TEST(PhraseFile, TheShippedFileAndItsBackupAreTheDefaultTable) {
+  const std::filesystem::path resources = std::filesystem::path(GRIDVANE_SOURCE_DIR) / "resources";
+  auto read = [](const std::filesystem::path& p) {
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(p)), '\0');
+    FILE* f = std::fopen(p.c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (f) {
+      EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+      std::fclose(f);
+    }
+    return bytes;
+  };
+  const std::string shipped = read(resources / "FBpbp.FBp");
+  ASSERT_EQ(shipped.size(), kWholeFile);
+  EXPECT_EQ(shipped.substr(90630, 30), "TOUCHDOWN!" + std::string(20, ' '));
+  SetDefaultPlayByPlayPhrases();
+  EXPECT_TRUE(shipped == PhraseFileBytes()) << "regenerate with gridvane_phrases";
+  EXPECT_TRUE(read(resources / "FBpbp") == shipped);
+}
+
+// ---- The play's draw ----
+
+// Scripts the draw of category 1 (its rolls), every other category taking variant 1.
+void ScriptDraw(test::ScriptedDiceScope& dice, const std::vector<std::pair<int, int>>& firstCategoryRolls) {
+  for (const auto& [n, value] : firstCategoryRolls) dice->ExpectRoll(n, value);
+  for (int c = 2; c <= PhraseCategoryCount; ++c) dice->ExpectRoll(100, 1);
+}
+
+TEST(PhraseDraw, TheRollOfAHundredPicksTheVariantBand) {
+  for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][1] = "variant " + std::to_string(v);
+  const struct {
+    std::vector<std::pair<int, int>> rolls;
+    int variant;
+  } cases[] = {
+      {{{100, 1}}, 1},           {{{100, 30}}, 1},          {{{100, 31}, {4, 1}}, 2},
+      {{{100, 31}, {4, 4}}, 5},  {{{100, 80}, {4, 2}}, 3},  {{{100, 81}, {6, 1}}, 5},
+      {{{100, 95}, {6, 6}}, 10}, {{{100, 96}, {5, 1}}, 11}, {{{100, 99}, {5, 5}}, 15},
+      {{{100, 100}, {5, 1}}, 16}, {{{100, 100}, {5, 5}}, 20},
+  };
+  for (const auto& c : cases) {
+    test::ScriptedDiceScope dice;
+    ScriptDraw(dice, c.rolls);
+    DrawPlayPhrases();
+    EXPECT_EQ(Phrase(1), "variant " + std::to_string(c.variant)) << c.rolls[0].second;
+    EXPECT_EQ(Phrase(2), "nailed by");
+  }
+}
+
+TEST(PhraseDraw, FixedRewordingsAndTooShortChoices) {
+  const struct {
+    std::string stored, told;
+  } cases[] = {
+      {"earholed by", "brought down by"},
+      {"showded by", "chased by"},
+      {"burried under", "surrounded"},
+      {"earholed by him", "earholed by him"},  // only the exact wording
+      {"ab", "tackled by"},                    // under 3 characters: the default
+      {"abc", "abc"},
+  };
+  for (const auto& c : cases) {
+    Phrases.PhraseTable[2][1] = c.stored;
+    test::ScriptedDiceScope dice;
+    ScriptDraw(dice, {{100, 31}, {4, 1}});
+    DrawPlayPhrases();
+    EXPECT_EQ(Phrase(1), c.told) << c.stored;
+  }
+}
+
+TEST(PhraseDraw, RetiredWordingsAreReplacedInOrder) {
+  const struct {
+    int category;
+    std::string stored, told;
+  } cases[] = {
+      {103, "HOLY cow what a kick", "towering kick"},
+      {103, "holy cow", "holy cow"},  // case counts
+      {126, "snow white out there", "snowing very hard now"},
+      {116, "but he stubbed it", "but wide left"},
+      {116, "but he shanked it left", "but it's wide left"},
+      {4, "he ran into the official", "he slipped and fell"},
+      {4, "he ran into the official!", "he ran into the official!"},  // must be the whole text
+      {1, "pancaked by", "dragged down by"},
+      {128, "they're leaving the arena now", "they're leaving the stadium"},
+      {69, "with a bullet quick drop", "with a quick drop"},
+      {69, "with a lightening quick drop", "with a short drop"},
+      {47, "got rushers everywhere!", "better get rid of it"},
+      {35, "slowing coming to the line", "slowly coming to the line"},
+  };
+  for (const auto& c : cases) {
+    SetDefaultPlayByPlayPhrases();
+    Phrases.PhraseTable[1][c.category] = c.stored;
+    test::ScriptedDiceScope dice;
+    for (int k = 1; k <= PhraseCategoryCount; ++k) dice->ExpectRoll(100, 1);
+    DrawPlayPhrases();
+    EXPECT_EQ(Phrase(c.category), c.told) << c.stored;
+  }
+}
+
+TEST(PhraseDraw, AWetFieldMayTellDropsAndFumblesAsSlips) {
+  const struct {
+    double footing;
+    int wetRoll;  // 0: not drawn
+    bool swapped;
+  } cases[] = {{-0.5, 1, true}, {-0.5, 2, false}, {0.0, 0, false}};
+  for (const auto& c : cases) {
+    Game.FootingModifier = c.footing;
+    test::ScriptedDiceScope dice;
+    for (int k = 1; k <= PhraseCategoryCount; ++k) dice->ExpectRoll(100, 1);
+    if (c.wetRoll) dice->ExpectRoll(5, c.wetRoll);
+    DrawPlayPhrases();
+    EXPECT_EQ(Phrase(16), c.swapped ? "slipped through his hands" : "fumble");
+    EXPECT_EQ(Phrase(18), c.swapped ? "slipped through his hands" : "dropped the pass");
+    EXPECT_EQ(Phrase(4), c.swapped ? "slipped on the wet turf" : "he slipped and fell");
+    EXPECT_EQ(Phrase(121), "slipped through his hands");
+  }
+}
+
+TEST(PhraseDraw, OverManyPlaysTheFirstVariantsAreFavoured) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][c] = "var" + std::to_string(v);
+  }
+  SeedRandom(20260601);
+  std::map<std::string, int> counts;
+  constexpr int kPlays = 400;
+  for (int play = 0; play < kPlays; ++play) {
+    DrawPlayPhrases();
+    for (int c = 1; c <= PhraseCategoryCount; ++c) ++counts[Phrase(c)];
+  }
+  const double total = kPlays * PhraseCategoryCount;
+  EXPECT_NEAR(counts["var1"] / total, 0.30, 0.01);
+  EXPECT_NEAR(counts["var2"] / total, 0.125, 0.007);
+  EXPECT_NEAR(counts["var5"] / total, 0.15, 0.008);
+  EXPECT_NEAR(counts["var10"] / total, 0.025, 0.004);
+  EXPECT_NEAR((counts["var16"] + counts["var17"] + counts["var18"] + counts["var19"] + counts["var20"]) / total, 0.01, 0.003);
+}
+
+}  // namespace
+}  // namespace gv
