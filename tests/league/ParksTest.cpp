@@ -329,7 +329,7 @@ TEST_F(ParksFile, AnEditedStadiumIsSavedAndReloaded) {
 // ---- the stadiums the program ships ----
 
 TEST_F(ParksFile, TheShippedStadiumsLoadAsTheyAre) {
-  const std::filesystem::path shipped = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "resources" / "FBPARKS";
+  const std::filesystem::path shipped = std::filesystem::path(GRIDVANE_SOURCE_DIR) / "resources" / "FBPARKS";
   std::ifstream in(shipped, std::ios::binary);
   ASSERT_TRUE(in) << shipped;
   std::stringstream bytes;
