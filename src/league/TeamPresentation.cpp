@@ -224,6 +224,13 @@ std::string RemoveTrailing(std::string text, char c) {
   return text;
 }
 
+// The logo file of a row: its logo base (else its dry base) without a trailing "3", then
+// without a trailing "4", and ".jpg".
+std::string LogoFileOf(const FieldRow& row) {
+  const std::string logo = std::string(row.logo.empty() ? row.dry : row.logo);
+  return RemoveTrailing(RemoveTrailing(logo, '3'), '4') + ".jpg";
+}
+
 }  // namespace
 
 void AssignTeamTimeZone() {
@@ -296,10 +303,7 @@ void SelectFieldImage() {
   if (row) RowBases(*row, bases);
 
   if (TeamPresentation.UseFallbackLogo == 1) {
-    if (row) {
-      const std::string logo = std::string(row->logo.empty() ? row->dry : row->logo);
-      misc.LogoImageFile = RemoveTrailing(RemoveTrailing(logo, '3'), '4') + ".jpg";
-    }
+    if (row) misc.LogoImageFile = LogoFileOf(*row);
     TeamPresentation.UseFallbackLogo = 0;
     vertical = keptVertical;
     horizontal = keptHorizontal;
@@ -319,6 +323,40 @@ void SelectFieldImage() {
   }
   misc.SpareImageFiles[1].clear();
   misc.SpareImageFiles[2].clear();
+}
+
+namespace {
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+  if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+}  // namespace
+
+std::vector<std::string> FieldPictureNames() {
+  std::vector<std::string> names;
+  for (const char* n : {"VerticalDome.jpg", "hDome", "VerticalDome2.jpg", "hDome2", "VerticalTurf.jpg",
+                        "VerticalTurf-snow.jpg", "hTurf", "hTurf-snow", "VerticalTurf2.jpg", "VerticalTurf2-snow.jpg",
+                        "hTurf2", "hTurf2-snow", "VerticalGrass.jpg", "VerticalGrass-rain.jpg",
+                        "VerticalGrass-snow.jpg", "hGrass.jpg", "hGrass-rain.jpg", "hGrass-snow.jpg",
+                        "h-NoHashmarks-Dry.jpg", "h-NoHashmarks-Rain.jpg", "h-NoHashmarks-Snow.jpg",
+                        "v-NoHashmarks-Dry.jpg", "v-NoHashmarks-Rain.jpg", "v-NoHashmarks-Snow.jpg"})
+    AddOnce(names, n);
+  for (const FieldRow& row : FieldRows) {
+    OneBased<std::string, 3> bases;
+    RowBases(row, bases);
+    for (const std::string& base : bases) {
+      AddOnce(names, base + ".jpg");
+      AddOnce(names, "h" + base + ".jpg");
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> FranchiseLogoNames() {
+  std::vector<std::string> names;
+  for (const FieldRow& row : FieldRows) AddOnce(names, LogoFileOf(row));
+  return names;
 }
 
 }  // namespace gv

@@ -8,6 +8,7 @@
 // CurrentPlayerIndex, which the caller sets. A selector outside its range makes them do
 // nothing.
 #include <string>
+#include <vector>
 
 namespace gv {
 
@@ -43,5 +44,10 @@ void AssignTeamTimeZone();
 // The six field pictures of the team's home games (normal), or, while UseFallbackLogo is 1,
 // the logo file name only.
 void SelectFieldImage();
+
+// Every field picture name SelectFieldImage can give, and every logo name its repair mode can
+// give, each once: the media the program ships must hold them.
+std::vector<std::string> FieldPictureNames();
+std::vector<std::string> FranchiseLogoNames();
 
 }  // namespace gv
