@@ -16,11 +16,20 @@
 namespace gv {
 
 inline constexpr int SideCount = 2;
+inline constexpr int GameScoutingEntries = 150;  // entries of a side's scouting log of one game
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
 
 struct GameState {
+  // ---- This game's scouting logs ----
+  // Each side's runs and passes of this game in the scouting-entry layout; the count keeps
+  // growing past GameScoutingEntries while the last entry is overwritten.
+  BySide<OneBased<ScoutingEntry, GameScoutingEntries>> GameOffenseScouting;
+  BySide<int32_t> GameOffenseScoutingCount;
+  BySide<OneBased<ScoutingEntry, GameScoutingEntries>> GameDefenseScouting;
+  BySide<int32_t> GameDefenseScoutingCount;
+
   // The session flags (game type, coach kinds) live in Session (league/SessionFlags.h).
   // 1 when the user put a resting player back in before his rest ended: [side][roster slot].
   BySide<OneBased<uint8_t, RosterSize>> RestingPlayerForcedIn;

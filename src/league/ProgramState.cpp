@@ -21,6 +21,7 @@
 #include "league/DraftLog.h"
 #include "league/Playoffs.h"
 #include "league/RecordBook.h"
+#include "reports/ReportText.h"
 #include "league/LeagueRules.h"
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
@@ -60,6 +61,7 @@ void ResetProgramState() {
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);
   ResetInPlace(AddressBooks);
+  ResetInPlace(ReportText);
 }
 
 }  // namespace gv
