@@ -8,6 +8,8 @@
 #include "league/Parks.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamPresentation.h"
+#include "league/TeamFiles.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -67,7 +69,7 @@ class CollegeStadiumTest : public ::testing::TestWithParam<StadiumCase> {};
 
 TEST_P(CollegeStadiumTest, TheSchoolsStadiumByNameInAnyCase) {
   SetParks({"Neutral Park", "Metrodome", "tcf bank stad.", "  Memorial Stadium", "Rubber Bowl", "Memorial Stadium ",
-            "InfoCision Stadium", "OHIO STADIUM"});
+            "InfoCision Stadium", "OHIO STADIUM", "TCF Bank Stad."});
   const StadiumCase& c = GetParam();
   SelectTeam();
   RulesDerived.DefaultSeasonYear = c.seasonYear;
@@ -79,7 +81,7 @@ TEST_P(CollegeStadiumTest, TheSchoolsStadiumByNameInAnyCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schools, CollegeStadiumTest,
-    ::testing::Values(StadiumCase{"Minnesota", 2016, 3}, StadiumCase{"Minnesota", 2009, 3},
+    ::testing::Values(StadiumCase{"Minnesota", 2016, 9}, StadiumCase{"Minnesota", 2009, 9},
                       StadiumCase{"Minnesota", 2008, 2}, StadiumCase{"Minnesota", 0, 2},
                       StadiumCase{"Akron", 2008, 7}, StadiumCase{"Akron", 2007, 5},
                       // Several records match: the last one wins.
@@ -88,6 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
                       // The stadium is missing from the file, or the school from the table.
                       StadiumCase{"Syracuse", 2016, 5}, StadiumCase{"Gotham U", 2016, 5},
                       StadiumCase{"minnesota", 2016, 5}));
+
+class CollegeStadiumAtLoad : public test::LeagueFixture {};
+
+TEST_F(CollegeStadiumAtLoad, ACollegeTeamWithoutAStadiumGetsItsSchoolsWhenLoaded) {
+  SetParks({"Neutral Park", "Metrodome", "TCF Bank Stad."});
+  RulesDerived.DefaultSeasonYear = 2016;
+  struct Case {
+    std::string type;
+    int homePark, year;
+    int expected;
+  };
+  for (const Case& c : {Case{"C", 1, 2005, 3}, Case{"C", 0, 1999, 3}, Case{"C", 2, 2005, 2}, Case{"C", 1, 1998, 1},
+                        Case{"P", 1, 2005, 1}}) {
+    League.SlotTeamNumber[1] = 2;
+    ReadSlotTeamRecord(2, 1);
+    League.SlotTeam[1].TeamType = c.type;
+    League.SlotTeam[1].LocationName = "Minnesota";
+    League.SlotTeam[1].HomePark = static_cast<int16_t>(c.homePark);
+    League.SlotTeam[1].SeasonYear = static_cast<int16_t>(c.year);
+    ASSERT_TRUE(WriteSlotTeamRecord(2, 1));
+    test::LoadTeamInto(2, 1);
+    EXPECT_EQ(League.SlotTeam[1].HomePark, c.expected) << c.type << " " << c.homePark << " " << c.year;
+  }
+}
 
 // ---- Field pictures ---------------------------------------------------------------------------
 
