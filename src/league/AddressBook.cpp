@@ -21,10 +21,11 @@ void RefreshScreenName() { AddressBooks.MyScreenName = Trim(ProgramSettings.Inte
 }  // namespace
 
 void LoadAddressBook() {
-  NormalizeLeagueFolderPath();
   AddressBooks.LeagueAddressBook = AddressBookRecord{};
-  const std::string path = LeagueFilePath(AddressBookFileName);
-  const bool folderThere = FolderExists(Folders.LeagueFolder);
+  // The league folder is only read here: an unusable one is never swapped for another.
+  const std::string folder = EndsWith(Folders.LeagueFolder, "\\") ? Folders.LeagueFolder : Folders.LeagueFolder + "\\";
+  const std::string path = folder + AddressBookFileName;
+  const bool folderThere = Trim(Folders.LeagueFolder).size() >= 3 && FolderExists(folder);
   const int64_t length = FileLength(path);
   bool readable = folderThere && !FolderExists(path);
   if (readable && length > 0) {

@@ -225,6 +225,10 @@ TEST_F(LeagueBooksTest, AnUnreachableAddressBookIsEmptyTheUserIsToldOnceAndTheLe
   EXPECT_NE(test::Messages().log[0].text.find("C:\\gone\\FBADDRESSBOOK"), std::string::npos);
   LoadAddressBook();
   EXPECT_EQ(test::Messages().log.size(), 1u);
+  // No league folder at all: still an empty book, and the folder stays unset.
+  Folders.LeagueFolder.clear();
+  LoadAddressBook();
+  EXPECT_EQ(Folders.LeagueFolder, "");
 
   ResetInPlace(AddressBooks);
   test::UseTestLeagueFolder();
