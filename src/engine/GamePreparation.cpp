@@ -420,8 +420,8 @@ void ClearGameRecords() {
   g.TeamInjuryReportCount[1] = 0;
   g.TeamInjuryReportCount[2] = 0;
   g.InjuryStatusUpdate.clear();
-  g.GameOffenseScoutingCount = 0;
-  g.GameDefenseScoutingCount = 0;
+  g.GameOffenseScoutingCount.Fill(0);
+  g.GameDefenseScoutingCount.Fill(0);
   g.SidePlayCount.Fill(0);
   g.BoxHighlightCount = 0;
   g.PoorCallWarningOn.Fill(1);

@@ -35,6 +35,7 @@ inline constexpr int MaxScoringLines = 50;
 inline constexpr int MaxDriveLines = 50;
 inline constexpr int MaxBoxHighlights = 50;
 inline constexpr int MaxInjuryReportLines = 30;
+inline constexpr int GameScoutingEntries = 150;  // entries of a side's scouting log of one game
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
@@ -47,6 +48,14 @@ using ByPlay = OneBased<T, MaxPlaysPerGame + 1>;
 using TempoTable = Indexed<double, 0, LastTempo>;
 
 struct GameState {
+  // ---- This game's scouting logs ----
+  // Each side's runs and passes of this game in the scouting-entry layout; the count keeps
+  // growing past GameScoutingEntries while the last entry is overwritten.
+  BySide<OneBased<ScoutingEntry, GameScoutingEntries>> GameOffenseScouting;
+  BySide<int32_t> GameOffenseScoutingCount;
+  BySide<OneBased<ScoutingEntry, GameScoutingEntries>> GameDefenseScouting;
+  BySide<int32_t> GameDefenseScoutingCount;
+
   // The session flags (game type, coach kinds) live in Session (league/SessionFlags.h).
   // 1 when the user put a resting player back in before his rest ended: [side][roster slot].
   BySide<OneBased<uint8_t, RosterSize>> RestingPlayerForcedIn;
@@ -416,7 +425,6 @@ struct GameState {
   int32_t PostGameInjuryNoted = 0, PreGameIntroShown = 0, BoxHighlightCount = 0;
   int32_t CoinTossStarted = 0, ExpandedFieldShown = 0, SnowLevel = 0, RainLevel = 0;
   int32_t BoxSentToMembers = 0, GameDataSentToStatistician = 0, GameInjuryLineCount = 0;
-  int32_t GameOffenseScoutingCount = 0, GameDefenseScoutingCount = 0;
   std::string AutoplayDelayDone = "N", InternetSetupDone = "N";
   std::string HoldShortOfGoal, LocalTurnToAct;
 

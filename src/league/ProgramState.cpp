@@ -19,6 +19,11 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "league/TeamPresentation.h"
+#include "league/AddressBook.h"
+#include "league/DraftLog.h"
+#include "league/Playoffs.h"
+#include "league/RecordBook.h"
 #include "league/LeagueRules.h"
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
@@ -66,6 +71,11 @@ void ResetProgramState() {
   ResetInPlace(TeamStats);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
+  ResetInPlace(TeamPresentation);
+  ResetInPlace(Playoffs);
+  ResetInPlace(RecordBooks);
+  ResetInPlace(DraftLog);
+  ResetInPlace(AddressBooks);
 }
 
 }  // namespace gv

@@ -16,6 +16,9 @@ using ReportText = std::vector<std::string>;
 struct ReportState {
   std::string ReportKind;    // "TEAMREPORT", a box-score kind ...
   int OnScreenBoxPrint = 0;  // 1 while a box score is written for the game window's views
+  // The last report made, for the report windows: its lines (line 1 first) and its file.
+  std::vector<std::string> ReportLines;
+  std::string ReportFilePath;
 };
 
 extern ReportState Report;

@@ -1,0 +1,63 @@
+#include "league/AddressBook.h"
+
+#include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+AddressBookState AddressBooks;
+
+GV_RECORD_FIELDS(AddressBookRecord)
+
+namespace {
+
+void RefreshScreenName() { AddressBooks.MyScreenName = Trim(ProgramSettings.InternetScreenName); }
+
+}  // namespace
+
+void LoadAddressBook() {
+  AddressBooks.LeagueAddressBook = AddressBookRecord{};
+  // The league folder is only read here: an unusable one is never swapped for another.
+  const std::string folder = EndsWith(Folders.LeagueFolder, "\\") ? Folders.LeagueFolder : Folders.LeagueFolder + "\\";
+  const std::string path = folder + AddressBookFileName;
+  const bool folderThere = Trim(Folders.LeagueFolder).size() >= 3 && FolderExists(folder);
+  const int64_t length = FileLength(path);
+  bool readable = folderThere && !FolderExists(path);
+  if (readable && length > 0) {
+    // A file too short to hold the book is not one of ours.
+    readable = length >= AddressBookHeaderLength + AddressBookRecord::BookLength;
+    if (readable) {
+      RecordFile file(path, AddressBookRecord::RecordLength);
+      readable = file.IsOpen();
+      if (readable) file.ReadRecord(1, AddressBooks.LeagueAddressBook);
+    }
+  }
+  if (!readable && !AddressBooks.ReadFailureShown) {
+    AddressBooks.ReadFailureShown = true;
+    ShowMessage("The address book " + path + " could not be read. An empty address book is used.", "Address Book",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  ChDir(Folders.ProgramFolder);
+  RefreshScreenName();
+}
+
+bool SaveAddressBook() {
+  const std::string path = LeagueFilePath(AddressBookFileName);
+  bool ok = false;
+  {
+    RecordFile file(path, AddressBookRecord::RecordLength);
+    ok = file.IsOpen() && file.WriteRecord(1, AddressBooks.LeagueAddressBook) && file.Flush();
+  }
+  if (!ok)
+    ShowMessage("The address book " + path + " could not be written. Its changes have not been saved.", "Address Book",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+  RefreshScreenName();
+  return ok;
+}
+
+}  // namespace gv

@@ -1,0 +1,83 @@
+#include "league/DraftLog.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/TeamFiles.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+
+namespace gv {
+
+DraftLogState DraftLog;
+
+GV_RECORD_FIELDS(DraftState)
+GV_RECORD_FIELDS(DraftRoundLog)
+
+namespace {
+
+void ReportDraftFile(const std::string& path, const std::string& what) {
+  ShowMessage("The draft log " + path + " could not be " + what, "Draft Log", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+template <class R>
+bool WriteImage(RecordFile& file, int64_t n, const R& r) {
+  std::vector<uint8_t> bytes = file.Read(n);
+  EncodeRecord(r, bytes.data());
+  return file.Write(n, bytes);
+}
+
+}  // namespace
+
+void LoadDraftLog() {
+  const std::string statePath = LeagueFilePath(DraftLogFileName);
+  const std::string textPath = LeagueFilePath(DraftLogTextFileName);
+  // Read into a copy first, so a file that cannot be read changes nothing.
+  auto read = std::make_unique<DraftLogState>();
+  {
+    RecordFile state(statePath, DraftState::FileRecordLength);
+    RecordFile text(textPath, DraftRoundLog::FileRecordLength);
+    for (const RecordFile* f : {&state, &text}) {
+      if (!f->IsOpen()) {
+        ReportDraftFile(f->Path(), "read. The draft log was left as it was.");
+        ChDir(Folders.ProgramFolder);
+        return;
+      }
+    }
+    state.ReadRecord(1, read->DraftSettings);
+    for (int r = 1; r <= DraftRounds; ++r) text.ReadRecord(r, read->DraftPickTexts[r]);
+  }
+  ChDir(Folders.ProgramFolder);
+  DraftLog = *read;
+  auto& image = DraftLog.DraftSettings.Image;
+  if (image[DraftGmTypesMarkerByte] != DraftGmTypesMarkerDone) {
+    image[0] = 0;
+    image[5] = 0;
+    image[DraftGmTypesMarkerByte] = DraftGmTypesMarkerDone;
+  }
+}
+
+bool SaveDraftLog() {
+  bool ok = true;
+  {
+    RecordFile state(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
+    const bool written = state.IsOpen() && WriteImage(state, 1, DraftLog.DraftSettings) && state.Flush();
+    if (!written) ReportDraftFile(state.Path(), "written. The draft's changes have not been saved.");
+    ok = ok && written;
+  }
+  {
+    RecordFile text(LeagueFilePath(DraftLogTextFileName), DraftRoundLog::FileRecordLength);
+    bool written = text.IsOpen();
+    for (int r = 1; written && r <= DraftRounds; ++r) written = WriteImage(text, r, DraftLog.DraftPickTexts[r]);
+    written = written && text.Flush();
+    if (!written) ReportDraftFile(text.Path(), "written. The draft's changes have not been saved.");
+    ok = ok && written;
+  }
+  ChDir(Folders.ProgramFolder);
+  return ok;
+}
+
+}  // namespace gv

@@ -1,0 +1,108 @@
+#include "league/RecordBook.h"
+
+#include <vector>
+
+#include "league/DataTree.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+RecordBookState RecordBooks;
+
+GV_RECORD_FIELDS(RecordBookEntry)
+
+namespace {
+
+constexpr const char* PlayerCategoryNames[] = {
+    "Rushing Att",    "Rushing Yards",   "Rushing TDs",    "Rushing Long",    "Rushing 10+",    "Rushing FDs",
+    "Fumbles",        "Fumble Rec",      "Fumble TD",      "Total Off",       "Total Ret",      "Touchdowns",
+    "Kicker Pts",     "Receptions",      "Rec Yards",      "Rec Long",        "Rec TDs",        "Rec 25+",
+    "Rec FDs",        "Drops",           "Catch Att",      "Receiving RAC",   "Off Mistakes",   "Passing Att",
+    "Passing Comp",   "Passing Yds",     "Passing Int",    "Passing Long",    "Passing TD",     "Passing Sacks",
+    "Bad Throws",     "Punt Returns",    "Punt Ret Yards", "Fair Catches",    "Punt Ret Long",  "Punt Ret TD",
+    "Kick Returns",   "Kick Ret Yards",  "Kick Ret Long",  "Kick Ret TD",     "Extra Pt Att",   "Extra Pt Made",
+    "Field Goal Att", "Field Goal Made", "Field Goal Long", "Field Goal 40+", "Field Goal 50+", "Interceptions",
+    "Int Ret Yards",  "Int Long",        "Int TDs",        "Tackles",         "Sacks",          "Sack Yards",
+    "Stuffs",         "Stuff Yards",     "Deflections",    "Hurries",         "Safeties",       "Punts",
+    "Punt Yards",     "Punts Blocked",   "Punt Long"};
+static_assert(std::size(PlayerCategoryNames) == 63);
+
+struct Named {
+  int category;
+  const char* name;
+};
+constexpr Named TeamCategoryNames[] = {
+    {201, "Wins"},          {202, "Losses"},            {203, "Points"},           {204, "Pass Attempts"},
+    {205, "Pass Completions"}, {206, "Pass Interceptions"}, {207, "Pass Tds"},      {208, "Pass Sacked"},
+    {209, "Passing Yards"}, {210, "Rushing Attempts"},  {212, "Rushing Yards"},    {213, "Rushing Tds"},
+    {214, "Turnovers"},     {215, "First Downs"},       {216, "Punt Returns"},     {217, "Punt Return Yards"},
+    {219, "Kick Returns"},  {220, "Kick Return Yards"}, {224, "Punts"},            {225, "Punt Yards"},
+    {226, "Interceptions"}, {229, "Fumbles"},           {230, "Field Goal Att"},   {231, "Field Goal Made"},
+    {233, "Extra Point Att"}, {234, "Extra Points Made"}, {237, "Penalties"},      {238, "Penalty Yards"}};
+constexpr const char* FewestOppNames[] = {"Fewest Opp Points",     "Fewest Opp Pass Att",  "Fewest Opp Pass Comp",
+                                          "Fewest Opp Pass Yards", "Fewest Opp Rush Att",  "Fewest Opp Rush Yards",
+                                          "Fewest Opp Rush Tds",   "Fewest Opp First Downs"};
+
+std::string RecordBookPath() {
+  const std::string& folder = RecordBooks.RecordBookFolder;
+  return EndsWith(folder, "\\") ? folder + RecordBookFileName : folder + "\\" + RecordBookFileName;
+}
+
+}  // namespace
+
+int64_t RecordBookRecordNumber(int category, int rank) {
+  if (category <= 200) return int64_t{rank - 1} * 200 + category;
+  return 1000 + int64_t{rank - 1} * 200 + category - 200;
+}
+
+void SetRecordCategoryNames() {
+  auto& names = RecordBooks.RecordCategoryNames;
+  names.Fill("");
+  for (int i = 0; i < 63; ++i) {
+    names[1 + i] = PlayerCategoryNames[i];
+    names[101 + i] = PlayerCategoryNames[i];
+  }
+  for (const Named& n : TeamCategoryNames) names[n.category] = n.name;
+  // Opponents' team records: "Opp " and the name of the category 47 below, where it has one.
+  for (int k = 250; k <= 290; ++k)
+    if (!names[k - 47].empty()) names[k] = "Opp " + names[k - 47];
+  for (int i = 0; i < 8; ++i) names[291 + i] = FewestOppNames[i];
+  // Season team records carry the names of 201 to 250.
+  for (int k = 301; k <= 350; ++k) names[k] = names[k - 100];
+}
+
+void LoadRecordBook() {
+  SetRecordCategoryNames();
+  const std::string path = RecordBookPath();
+  {
+    RecordFile file(path, RecordBookEntry::RecordLength);
+    if (!file.IsOpen()) {
+      ShowMessage("The record book " + path + " could not be read. The records were left as they were.",
+                  "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
+      ChDir(Folders.ProgramFolder);
+      return;
+    }
+    for (int c = 1; c <= RecordCategoryCount; ++c)
+      for (int r = 1; r <= RecordRanks; ++r) file.ReadRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
+  }
+  ChDir(Folders.ProgramFolder);
+}
+
+bool SaveRecordBook() {
+  if (RecordBooks.RecordBookFolder.size() <= 3) return true;
+  const std::string path = RecordBookPath();
+  RecordFile file(path, RecordBookEntry::RecordLength);
+  bool ok = file.IsOpen();
+  for (int c = 1; ok && c <= RecordCategoryCount; ++c)
+    for (int r = 1; ok && r <= RecordRanks; ++r) ok = file.WriteRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
+  ok = ok && !file.WriteFailed() && file.Flush();
+  if (!ok)
+    ShowMessage("The record book " + path + " could not be written. The new records have not been saved.",
+                "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
+  return ok;
+}
+
+}  // namespace gv
