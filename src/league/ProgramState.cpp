@@ -5,6 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/CoachLoadServices.h"
@@ -55,6 +56,7 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(PlayNarration);
   ResetInPlace(Era);
