@@ -54,8 +54,13 @@ void WriteHost(const fs::path& p, std::string_view bytes) {
 
 std::string Relative(const fs::path& p) { return fs::relative(p, g_drive->host).generic_string(); }
 
-void FreshState() {
-  ResetProgramState();
+void FreshState(Reset reset = Reset::Everything) {
+  if (reset == Reset::Everything) {
+    ResetProgramState();
+  } else {
+    ResetCurrentFolders();
+    ResetInPlace(Folders);
+  }
   UseHeadlessServices();
   SetDiceSource(nullptr);
   SeedRandom(12345);
@@ -153,13 +158,13 @@ std::string Original(const std::string& rel) {
 
 }  // namespace
 
-void StartInput() {
+void StartInput(Reset reset) {
   if (!g_drive) {
     SetUpDrive();
   } else {
     RestoreDrive();
   }
-  FreshState();
+  FreshState(reset);
 }
 
 const std::string& DriveHostFolder() { return g_drive->host; }

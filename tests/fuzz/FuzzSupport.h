@@ -24,8 +24,11 @@ inline constexpr std::string_view PartSeparator = "\n--GV-NEXT-FILE--\n";
 // and put first on the recent-league list; then remembers every file's bytes. Later calls
 // only put the drive back: files changed since are rewritten, files and folders added are
 // removed, files removed are written again. Every call also starts the program state afresh
-// (headless services, fixed seeds, the program folder current).
-void StartInput();
+// (headless services, fixed seeds, the program folder current): all of it, or for a harness
+// whose code reads no league tables only the folders (the league tables are large enough
+// that resetting them would cost more than the run), the harness resetting what it reads.
+enum class Reset { Everything, FoldersOnly };
+void StartInput(Reset reset = Reset::Everything);
 
 // The host folder standing for drive C:.
 const std::string& DriveHostFolder();

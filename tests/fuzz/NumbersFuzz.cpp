@@ -24,7 +24,13 @@ void CheckWholeNumbers(double x) {
   RoundEvenTo(x, 2);
   if (!Moderate(x)) return;
   const double id = static_cast<double>(i);
-  GV_FUZZ_CHECK(id <= x && x < id + 1, "Int(" + std::to_string(x) + ") = " + std::to_string(i));
+  // From 2^52 on every double is whole, and id + 1 would round back to id.
+  if (std::fabs(x) >= 4503599627370496.0) {
+    GV_FUZZ_CHECK(id == x && static_cast<double>(f) == x && static_cast<double>(r) == x,
+                  "a whole " + std::to_string(x) + " rounded to " + std::to_string(i));
+  }
+  GV_FUZZ_CHECK(id <= x && (std::fabs(x) >= 4503599627370496.0 || x < id + 1),
+                "Int(" + std::to_string(x) + ") = " + std::to_string(i));
   GV_FUZZ_CHECK(std::fabs(static_cast<double>(f)) <= std::fabs(x), "Fix(" + std::to_string(x) + ") = " + std::to_string(f));
   GV_FUZZ_CHECK(std::fabs(static_cast<double>(r) - x) <= 0.5, "RoundEven(" + std::to_string(x) + ") = " + std::to_string(r));
 }

@@ -2,6 +2,8 @@
 // mapped to is inside the folder of its drive, and every file operation on it stays there.
 #include "FuzzSupport.h"
 
+#include "league/ProgramState.h"
+
 #include "platform/Paths.h"
 
 namespace {
@@ -19,7 +21,7 @@ void CheckMapping(const std::string& winPath) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace gv;
-  fuzz::StartInput();
+  fuzz::StartInput(fuzz::Reset::FoldersOnly);
   const auto parts = fuzz::SplitInput(data, size, 3);
   const std::string a = parts[0].value_or("");
   const std::string b = parts[1].value_or("*");

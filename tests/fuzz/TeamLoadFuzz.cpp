@@ -35,6 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   League.SlotTeamNumber[1] = 1;
   LoadTeam();
   GV_FUZZ_CHECK(League.SlotTeamNumber[1] == 1, "the load moved the slot to another team");
-  SaveTeamFiles();
+  if (SaveTeamFiles()) {
+    // A save writes the roster whole in the eight-record layout and says so in the team record.
+    const int64_t rosterLength = FileLength(LeagueFilePath(RosterFileName(1)));
+    GV_FUZZ_CHECK(rosterLength == int64_t{RosterFileRecords} * PlayerRecordLength,
+                  "the saved roster holds " + std::to_string(rosterLength) + " bytes");
+    const std::string saved = ReadFileBytes(LeagueFilePath(TeamsFileName)).value_or("");
+    GV_FUZZ_CHECK(saved.size() >= FormatWordOffset + 2 && static_cast<uint8_t>(saved[FormatWordOffset]) == (2004 & 0xFF) &&
+                      static_cast<uint8_t>(saved[FormatWordOffset + 1]) == (2004 >> 8),
+                  "the saved team record does not name the eight-record layout");
+  }
   return 0;
 }
