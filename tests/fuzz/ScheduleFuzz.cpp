@@ -27,11 +27,13 @@ const std::vector<std::string>& DemoCityNames() {
   return names;
 }
 
+// Games a save keeps: played, unplayed or unattended, in one of the season's 50 weeks (a save
+// drops games outside them on purpose).
 int PlayableGames() {
   int n = 0;
   for (long i = 1; i <= gv::Schedule.ScheduleLoadedCount; ++i) {
-    const std::string& s = gv::Schedule.ScheduleGames[i].Status;
-    if (s == "P" || s == "U" || s == "N") ++n;
+    const gv::ScheduleGame& g = gv::Schedule.ScheduleGames[i];
+    if ((g.Status == "P" || g.Status == "U" || g.Status == "N") && g.Week >= 1 && g.Week <= 50) ++n;
   }
   return n;
 }
