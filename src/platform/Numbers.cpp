@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,22 @@
 
 namespace gv {
 
-long long Int(double x) { return static_cast<long long>(std::floor(x)); }
-long long Fix(double x) { return static_cast<long long>(std::trunc(x)); }
-long long RoundEven(double x) { return static_cast<long long>(std::nearbyint(x)); }
+namespace {
+// A whole real as a 64-bit number; beyond the range it stays at the nearest end (a cast
+// there is undefined and in practice gives the most negative number), and NaN gives 0.
+long long SaturatedWhole(double whole) {
+  if (std::isnan(whole)) return 0;
+  // 2^63 is the first double past the range; every double below it converts exactly.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (whole >= kLimit) return std::numeric_limits<long long>::max();
+  if (whole < -kLimit) return std::numeric_limits<long long>::min();
+  return static_cast<long long>(whole);
+}
+}  // namespace
+
+long long Int(double x) { return SaturatedWhole(std::floor(x)); }
+long long Fix(double x) { return SaturatedWhole(std::trunc(x)); }
+long long RoundEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
 
 double RoundEvenTo(double x, int digits) {
   const double scale = std::pow(10.0, digits);
@@ -88,7 +102,8 @@ double Val(std::string_view text) {
       else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
       else break;
       if (d >= base) break;
-      v = v * base + d;
+      // A hexadecimal or octal constant holds at most 32 bits; longer ones stay at the top.
+      v = std::min<long long>(v * base + d, 0xFFFFFFFFLL);
     }
     return static_cast<double>(v);
   }

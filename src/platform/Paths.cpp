@@ -121,6 +121,11 @@ std::string AbsolutePath(std::string_view winPath) {
 }
 
 std::optional<fs::path> MapPath(std::string_view winPath) {
+  // A name holding NUL or another control character would be cut or misread by the host
+  // (".." and a NUL reaches the folder above the drive): such a path names nothing.
+  for (char c : winPath) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+  }
   const std::string abs = AbsolutePath(winPath);
   auto root = DriveRoot(abs[0]);
   if (!root) return std::nullopt;
@@ -202,6 +207,8 @@ bool RenameFile(std::string_view from, std::string_view to) {
   auto b = MapPath(to);
   if (!a || !b) return false;
   std::error_code ec;
+  // Files only: a folder (or a drive's root) is never moved, and never replaced by a file.
+  if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
   fs::rename(*a, *b, ec);
   return !ec;
 }
@@ -272,9 +279,18 @@ std::vector<std::string> ListFolders(std::string_view folderWinPath) {
 std::optional<std::string> ReadFileBytes(std::string_view winPath) {
   auto p = MapPath(winPath);
   if (!p) return std::nullopt;
+  // A folder or a device where a file is expected reads as no file; the stream's read
+  // errors never leave this function as exceptions.
+  std::error_code ec;
+  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string data;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    data.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
   return data;
 }
 

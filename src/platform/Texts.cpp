@@ -173,6 +173,9 @@ std::string Utf8ToCp1252(std::string_view s) {
     else { cp = '?'; len = 1; }
     i += len;
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
+    // The five bytes Windows-1252 leaves unassigned travel as the control characters of the
+    // same number, so they come back as the bytes they were.
+    if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) { out += static_cast<char>(cp); continue; }
     char mapped = '?';
     for (std::size_t k = 0; k < kHigh.size(); ++k) {
       if (kHigh[k] == cp && cp != 0) { mapped = static_cast<char>(0x80 + k); break; }

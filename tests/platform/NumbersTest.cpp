@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/Numbers.h"
 
 namespace gv {
@@ -71,6 +74,28 @@ TEST(NumberTexts, FormatPatterns) {
 TEST(NumberTexts, RightJustifyPadsOnTheLeftAndKeepsLongTexts) {
   EXPECT_EQ(RightJustify("7", 3), "  7");
   EXPECT_EQ(RightJustify("1234", 3), "1234");
+}
+
+TEST(WholeNumbers, ValuesBeyondSixtyFourBitsSaturate) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  struct Case { double x; long long whole; };
+  const Case cases[] = {{1e300, kMax}, {-1e300, kMin}, {9223372036854775808.0, kMax},
+                        {-9223372036854775808.0, kMin}, {HUGE_VAL, kMax}, {-HUGE_VAL, kMin},
+                        {std::nan(""), 0}, {9007199254740992.0, 9007199254740992LL}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Int(c.x), c.whole) << c.x;
+    EXPECT_EQ(Fix(c.x), c.whole) << c.x;
+    EXPECT_EQ(RoundEven(c.x), c.whole) << c.x;
+  }
+}
+
+TEST(NumberTexts, HexAndOctalConstantsStopAtThirtyTwoBits) {
+  EXPECT_EQ(Val("&HFFFFFFFF"), 4294967295.0);
+  EXPECT_EQ(Val("&H7FFFFFFF"), 2147483647.0);
+  EXPECT_EQ(Val("&H100000000"), 4294967295.0);
+  EXPECT_EQ(Val("&HFFFFFFFFFFFFFFFFFFFFFFFF"), 4294967295.0);
+  EXPECT_EQ(Val("&O77777777777777777777777"), 4294967295.0);
 }
 
 }  // namespace

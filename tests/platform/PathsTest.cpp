@@ -88,5 +88,37 @@ TEST(Paths, PatternsMatchWithoutRegardToCase) {
   EXPECT_EQ(ListFiles("C:\\dir", "*.fbp"), std::vector<std::string>{"One.FBp"});
 }
 
+TEST(Paths, NamesWithControlCharactersNameNothing) {
+  fs::create_directories(test::DriveC() / "league");
+  const std::string nul("..\0", 3);
+  const std::string bad[] = {"C:\\league\\" + std::string("..\0secret", 9), "C:\\" + nul,
+                             "C:\\league\\a\tb", "C:\\league\\line\nfeed", "C:\\x\x7f"};
+  for (const std::string& p : bad) {
+    EXPECT_FALSE(MapPath(p).has_value()) << p;
+    EXPECT_FALSE(WriteFileBytes(p, "x")) << p;
+    EXPECT_FALSE(ReadFileBytes(p).has_value()) << p;
+  }
+  // Nothing was written anywhere, above the drive or inside it.
+  EXPECT_TRUE(fs::is_empty(test::DriveC() / "league"));
+}
+
+TEST(Paths, RenameMovesFilesOnly) {
+  fs::create_directories(test::DriveC() / "a/sub");
+  ASSERT_TRUE(WriteFileBytes("C:\\a\\f", "data"));
+  EXPECT_FALSE(RenameFile("C:\\a\\sub", "C:\\a\\moved"));   // a folder stays where it is
+  EXPECT_FALSE(RenameFile("C:\\", "C:\\a\\root"));            // so does the drive's root
+  EXPECT_FALSE(RenameFile("C:\\a\\f", "C:\\a\\sub"));       // a folder is not replaced by a file
+  EXPECT_TRUE(fs::is_directory(test::DriveC() / "a/sub"));
+  EXPECT_TRUE(RenameFile("C:\\a\\f", "C:\\a\\g"));
+  EXPECT_EQ(*ReadFileBytes("C:\\a\\g"), "data");
+  EXPECT_FALSE(FileExists("C:\\a\\f"));
+}
+
+TEST(Paths, AFolderWhereAFileIsExpectedReadsAsNoFile) {
+  fs::create_directories(test::DriveC() / "league/DIVISION");
+  EXPECT_FALSE(ReadFileBytes("C:\\league\\DIVISION").has_value());
+  EXPECT_EQ(FileLength("C:\\league\\DIVISION"), -1);
+}
+
 }  // namespace
 }  // namespace gv

@@ -47,5 +47,13 @@ TEST(Texts, Windows1252RoundTripsThroughUtf8) {
   EXPECT_EQ(Utf8ToCp1252("\xe4\xb8\xad"), "?");
 }
 
+TEST(Texts, EveryWindows1252ByteRoundTrips) {
+  // Including the five bytes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+  for (int b = 1; b <= 255; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << "byte " << b;
+  }
+}
+
 }  // namespace
 }  // namespace gv

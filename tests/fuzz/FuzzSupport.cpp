@@ -1,0 +1,229 @@
+#include "FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueState.h"
+#include "league/ProgramState.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+
+namespace fs = std::filesystem;
+
+namespace gv::fuzz {
+
+namespace {
+
+struct KeptFile {
+  std::string bytes;
+  fs::file_time_type written;
+};
+
+struct Drive {
+  std::string host;                       // the folder standing for C:
+  std::map<std::string, KeptFile> files;  // by path relative to the drive, '/' separated
+  std::set<std::string> folders;
+};
+
+Drive* g_drive = nullptr;
+
+std::string ReadHost(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteHost(const fs::path& p, std::string_view bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) Fail("could not write " + p.string());
+}
+
+std::string Relative(const fs::path& p) { return fs::relative(p, g_drive->host).generic_string(); }
+
+void FreshState(Reset reset = Reset::Everything) {
+  if (reset == Reset::Everything) {
+    ResetProgramState();
+  } else {
+    ResetCurrentFolders();
+    ResetInPlace(Folders);
+  }
+  UseHeadlessServices();
+  SetDiceSource(nullptr);
+  SeedRandom(12345);
+  SetPresentationDiceSource(nullptr);
+  SeedPresentation(54321);
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+}
+
+void RemoveDrive() {
+  if (!g_drive) return;
+  std::error_code ec;
+  fs::remove_all(g_drive->host, ec);
+}
+
+void Remember() {
+  g_drive->files.clear();
+  g_drive->folders.clear();
+  for (const auto& entry : fs::recursive_directory_iterator(g_drive->host)) {
+    const std::string rel = Relative(entry.path());
+    if (entry.is_directory()) {
+      g_drive->folders.insert(rel);
+    } else {
+      g_drive->files[rel] = KeptFile{ReadHost(entry.path()), fs::last_write_time(entry.path())};
+    }
+  }
+}
+
+void SetUpDrive() {
+  g_drive = new Drive;
+  std::string pattern = (fs::temp_directory_path() / "gridvane-fuzz-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) Fail("no temporary folder for the fuzz drive");
+  g_drive->host = pattern;
+  ::setenv("GRIDVANE_DRIVE", g_drive->host.c_str(), 1);
+  std::atexit(RemoveDrive);
+
+  FreshState();
+  PrepareProgramFolder(GRIDVANE_RESOURCES_DIR);
+  ChDir(DefaultProgramFolder());
+  LoadRecentFolderList();
+  if (!WriteDemoLeague(LeagueFolder, LeagueTeams)) Fail("the demo league could not be written");
+  if (!PromoteRecentFolder(LeagueFolder)) Fail("the demo league could not be put on the recent list");
+  // One ordinary start, so the drive holds what a league has after the program opened it.
+  FreshState();
+  OpenActiveLeague();
+  Remember();
+}
+
+void RestoreDrive() {
+  std::vector<fs::path> extra;
+  std::set<std::string> seen;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(g_drive->host, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string rel = Relative(it->path());
+    const bool isFolder = it->is_directory(ec) && !it->is_symlink(ec);
+    if (isFolder && g_drive->folders.count(rel)) continue;
+    auto kept = g_drive->files.find(rel);
+    if (kept == g_drive->files.end() || isFolder) {
+      if (isFolder) it.disable_recursion_pending();
+      extra.push_back(it->path());
+      continue;
+    }
+    seen.insert(rel);
+    if (it->file_size(ec) != kept->second.bytes.size() || fs::last_write_time(it->path(), ec) != kept->second.written) {
+      fs::permissions(it->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+      WriteHost(it->path(), kept->second.bytes);
+      kept->second.written = fs::last_write_time(it->path());
+    }
+  }
+  for (const fs::path& p : extra) fs::remove_all(p, ec);
+  for (const std::string& folder : g_drive->folders) fs::create_directories(fs::path(g_drive->host) / folder, ec);
+  for (auto& [rel, kept] : g_drive->files) {
+    if (seen.count(rel)) continue;
+    const fs::path p = fs::path(g_drive->host) / rel;
+    WriteHost(p, kept.bytes);
+    kept.written = fs::last_write_time(p);
+  }
+}
+
+fs::path HostOf(const std::string& winPath) {
+  auto p = MapPath(winPath);
+  if (!p) Fail("no host path for " + winPath);
+  return *p;
+}
+
+std::string LeagueRelative(std::string_view name) {
+  return "tolvenmark-data/football/Seasons/Fuzz League/" + std::string(name);
+}
+
+std::string Original(const std::string& rel) {
+  auto it = g_drive->files.find(rel);
+  return it == g_drive->files.end() ? std::string() : it->second.bytes;
+}
+
+}  // namespace
+
+void StartInput(Reset reset) {
+  if (!g_drive) {
+    SetUpDrive();
+  } else {
+    RestoreDrive();
+  }
+  FreshState(reset);
+}
+
+const std::string& DriveHostFolder() { return g_drive->host; }
+
+bool InsideDrive(const fs::path& hostPath) {
+  const fs::path root = fs::path(g_drive->host).lexically_normal();
+  const fs::path p = hostPath.lexically_normal();
+  auto r = root.begin();
+  auto q = p.begin();
+  for (; r != root.end(); ++r, ++q) {
+    if (r->empty()) continue;  // the empty name after a final separator
+    if (q == p.end() || *q != *r) return false;
+  }
+  return true;
+}
+
+void PutLeagueFile(std::string_view name, std::string_view bytes) {
+  WriteHost(HostOf(LeagueFolder + std::string(name)), bytes);
+}
+
+void PutProgramFile(std::string_view name, std::string_view bytes) {
+  WriteHost(HostOf(DefaultProgramFolder() + "\\" + std::string(name)), bytes);
+}
+
+void RemoveLeagueFile(std::string_view name) {
+  std::error_code ec;
+  fs::remove(HostOf(LeagueFolder + std::string(name)), ec);
+}
+
+std::string OriginalLeagueFile(std::string_view name) { return Original(LeagueRelative(name)); }
+std::string OriginalProgramFile(std::string_view name) { return Original(".gridvane/" + std::string(name)); }
+
+std::vector<std::optional<std::string>> SplitInput(const uint8_t* data, std::size_t size, int count) {
+  std::vector<std::optional<std::string>> parts(static_cast<std::size_t>(count));
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  for (int i = 0; i < count; ++i) {
+    const std::size_t cut = i + 1 < count ? rest.find(PartSeparator) : std::string_view::npos;
+    if (cut == std::string_view::npos) {
+      parts[static_cast<std::size_t>(i)] = std::string(rest);
+      break;
+    }
+    parts[static_cast<std::size_t>(i)] = std::string(rest.substr(0, cut));
+    rest.remove_prefix(cut + PartSeparator.size());
+  }
+  return parts;
+}
+
+std::string JoinParts(const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += PartSeparator;
+    out += parts[i];
+  }
+  return out;
+}
+
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "fuzz invariant broken: %s\n", what.c_str());
+  std::abort();
+}
+
+}  // namespace gv::fuzz
