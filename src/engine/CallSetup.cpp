@@ -138,16 +138,17 @@ void RunToPass() {
   if (!((Game.RunSupportOn == 1 && RandomRoll(2) == 1) || RandomRoll(5) == 1)) return;
   const int k = RandomRoll(5);
   const int player = LineupPlayer(k);
-  if (ReceivingRating(player) >= RandomRoll(5) + 3) {
-    SetCall("SHORT", "SLANT");
-    const std::string label = PositionLabel(k);
-    if (label == "RB") {
-      SetCall("SCREEN", "");
-    } else if (label == "WR" && RandomRoll(2) == 1) {
-      SetCall("MEDIUM", RandomRoll(3) == 1 ? "HITCH" : "SLANT");
-    } else if (label == "WR" && RandomRoll(3) == 1) {
-      SetCall("LONG", RandomRoll(3) == 1 ? "SLANT" : "FLY");
-    }
+  // A receiver who fails the rating test is not thrown to: the run stands as called, so a
+  // run call is never played as a pass.
+  if (ReceivingRating(player) < RandomRoll(5) + 3) return;
+  SetCall("SHORT", "SLANT");
+  const std::string label = PositionLabel(k);
+  if (label == "RB") {
+    SetCall("SCREEN", "");
+  } else if (label == "WR" && RandomRoll(2) == 1) {
+    SetCall("MEDIUM", RandomRoll(3) == 1 ? "HITCH" : "SLANT");
+  } else if (label == "WR" && RandomRoll(3) == 1) {
+    SetCall("LONG", RandomRoll(3) == 1 ? "SLANT" : "FLY");
   }
   GiveBallTo(k);
   Game.AudibleCalled = 1;
