@@ -665,6 +665,10 @@ void SetPlaybox() {
   g.CurrentDown = std::min<int16_t>(g.CurrentDown, 4);
   if (g.PlayboxState == "DEFENSE-AUDIBLE") return;
 
+  // The speed of this call is known before the snap is prepared, so an instant game's first
+  // call shows nothing either.
+  if (g.InternetClientActive != "Y") SetInstantGame(BothComputer() && Speed() == "INSTANT" ? "Y" : "N");
+
   enum class Step { PassHead, PostPlay, EndOfGame };
   Step step = Step::PostPlay;
   if (!PrepareSnap()) {
