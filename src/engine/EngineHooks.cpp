@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "coaching/GameStart.h"
+#include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 
 namespace gv {
@@ -13,16 +15,6 @@ namespace {
 
 void Nothing() {}
 
-void StartGamePlayboxDefault() {
-  if (Game.ScenarioGameActive == "Y") return;
-  Game.PlayboxState = "COINTOSS";
-  Game.OffenseSide = 2;
-  if (Game.InternetHostActive == "Y" && (Game.InternetHostTeamSide == 1 || Game.InternetHostTeamSide == 2))
-    Game.OffenseSide = static_cast<uint16_t>(Game.InternetHostTeamSide);
-  Game.DefenseSide = static_cast<uint16_t>(3 - Game.OffenseSide);
-  Game.PlayboxState = "GAMESTART-1";
-}
-
 void SetWeatherDefault() {
   if (Game.WeatherChosen == 1 || Game.ResumedGame == "Y" || Game.GameSetupAccepted == 1) return;
   Game.WeatherChosen = 1;
@@ -31,8 +23,8 @@ void SetWeatherDefault() {
 }  // namespace
 
 EngineHooks::EngineHooks()
-    : SetPlaybox(Nothing),
-      StartGamePlaybox(StartGamePlayboxDefault),
+    : SetPlaybox(gv::SetPlaybox),
+      StartGamePlaybox(gv::StartGamePlaybox),
       ClassifyDefenderPosition(Nothing),
       UpdateFatigueMeters(Nothing),
       DescribePreSnap(Nothing),

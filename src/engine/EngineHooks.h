@@ -16,13 +16,10 @@ namespace gv {
 
 struct EngineHooks {
   // ---- Snap sequencer and computer coaching ----
-  // Runs the next step of the game by PlayboxState. Default: nothing (the caller's state
-  // stands, so a test sees what was asked for).
+  // Runs the next step of the game by PlayboxState. Default: the snap sequencer.
   std::function<void()> SetPlaybox;
-  // Sets up the first play box of a prepared game. Default: nothing in a scenario game;
-  // otherwise PlayboxState "COINTOSS", the ball to side 2 (to the host's side while this
-  // program hosts an internet game), the defence to the other side, then "GAMESTART-1".
-  // The pre-game roster pass of each side is left to the owner.
+  // Sets up the first play box of a prepared game. Default: the game start of the play
+  // calling (a scenario game keeps its set-up).
   std::function<void()> StartGamePlaybox;
   // Counts the defence's backs and linebackers free for double coverage
   // (DoubleCoverBacks, DoubleCoverLinebackers). Default: nothing.

@@ -512,6 +512,53 @@ struct GameState {
   std::string MeasurementResultPhrase;
   // Weather.
   double FootingModifier = 0;           // below 0 on a wet field
+
+  // ---- The play-call record's remaining fields and the snap sequencer's values ----
+  // The kicking-game choice of a human (the number of the button or strategy entry, 1..8).
+  int32_t SpecialTeamsChoice = 0;
+  int32_t PlaySafe = 0;            // 1: the ball carrier protects the ball
+  std::string KickDefenseCall;     // "BLOCK", "WATCHFAKES", "TIME-DEFENSE" or empty
+  std::string KickReturnDecision;  // "R" return, "D" down it, empty none
+  OneBased<int32_t, 3> TeWideSlots;
+  OneBased<int32_t, 9> BlitzListPlayers;  // the defender shown in each blitz-list entry
+  // 1 while the computer defence has swapped the first two linemen or the first linebacker
+  // slot of a formation: [side][defensive formation].
+  BySide<OneBased<int32_t, DefenseFormationCount>> DefenseLineSwapFlags;
+  BySide<OneBased<int32_t, DefenseFormationCount>> LinebackerSwapFlags;
+  // The offence's blocker and wide flags as they stood when the defence's turn began.
+  OneBased<int32_t, 5> SavedExtraPassBlockerOn;
+  OneBased<int32_t, 3> SavedRbWideFlags;
+  OneBased<int32_t, 3> SavedTeWideFlags;
+  // Keys of the game-plan tables for the snap.
+  int32_t PlanDown = 0;
+  int32_t ToGoBucket = 0;          // 1..7 by yards to go
+  int32_t FieldZone = 0;           // 1 beyond the 29, 2 from the 29 to the 10, 3 inside
+  std::string SpectatorPaused = "N";  // one-step latch of a computer-only shown game
+  int16_t OffenseWindFlag = 0;
+  std::string WindDirection = "+";
+  int32_t FieldGoalDistance = 0;
+  double FieldGoalChance = 0;      // -99 while no chance was computed for the snap
+  int32_t QuickSubsOpened = 0;
+  int32_t DefenseCallStarted = 0;
+  int32_t DefenseFormationChanging = 0;
+  std::string NewSeriesFlag = "N";
+  std::string RedrawForHumanDefense = "N";
+  int32_t AnthemPlayed = 0;
+  int16_t FirstHalfReceiver = 0;   // the side that received the opening kickoff
+  int32_t SavedTeamLoopIndex = 0;  // TeamLoopIndex to restore when a zoom ends
+  // The play clock of the coming decision and its label's text (" :25 ").
+  std::string PlayClockInUse = "N";
+  std::string PlayClockCaption;
+  // The internet client's side of a game (the host's is InternetHostTeamSide).
+  std::string InternetClientActive = "N";
+  int32_t InternetClientTeamSide = 0;
+  // The situation of the snap from the offence's view (the coaches' table keys).
+  int32_t SecondsLeftInHalf = 0;
+  int32_t TimeBucket = 0;          // 0..7
+  int32_t ScoreBucket = 0;         // 0..10
+  std::string PlayUrgency;         // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
+  int32_t SituationLevel = 3;      // 1..5
+  std::string CloseGameLate = "N";
 };
 
 extern GameState Game;

@@ -17,12 +17,54 @@ namespace gv {
 class GameUi {
  public:
   virtual ~GameUi() = default;
+
+  // ---- The snap sequencer ----
+  // Shows what the human side needs for the current play-box state (a play-calling panel,
+  // the kicking buttons, the timeout question, the audible window); the sequencer returns
+  // right after it. It may call SetPlaybox again itself.
+  virtual void SetFbPlayCallingBox() = 0;
+  // The coin-toss display: the kicking-game frame with its "Coin Toss" button.
+  virtual void ShowCoinTossDisplay() = 0;
+  // The pre-game lineups window, modal; and whether it is up already.
+  virtual void ShowPreGameWindow() = 0;
+  virtual bool PreGameWindowVisible() = 0;
+  // Plays the notice sound of a second return decision (errors ignored).
+  virtual void PlayNoticeSound(const std::string& fileName) = 0;
+  // Lets window events run until the "Continue With Extra Point" button is pressed, the game
+  // window closes, or an exit or autoplay exit is asked.
+  virtual void WaitForExtraPointContinue() = 0;
+  virtual void RefreshGameScreen() = 0;
+  virtual void RedrawField() = 0;
+  virtual void RestoreFieldAfterVideo() = 0;
+  // Shows or hides the offence, defence and kicking-game frames of the play-calling area.
+  virtual void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) = 0;
+  // Brings the kicking-game frame to the front (a second return decision).
+  virtual void RaiseSpecialTeamsFrame() = 0;
+  // The end of a shown game: silences the background media players and hides the window.
+  virtual void CloseFinishedGame() = 0;
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
 class HeadlessGameUi : public GameUi {
  public:
   std::vector<std::string> log;
+
+  void SetFbPlayCallingBox() override { log.push_back("SetFbPlayCallingBox"); }
+  void ShowCoinTossDisplay() override { log.push_back("ShowCoinTossDisplay"); }
+  void ShowPreGameWindow() override { log.push_back("ShowPreGameWindow"); }
+  bool PreGameWindowVisible() override { return false; }
+  void PlayNoticeSound(const std::string& fileName) override { log.push_back("PlayNoticeSound " + fileName); }
+  // The computer side continues at once.
+  void WaitForExtraPointContinue() override { log.push_back("WaitForExtraPointContinue"); }
+  void RefreshGameScreen() override { log.push_back("RefreshGameScreen"); }
+  void RedrawField() override { log.push_back("RedrawField"); }
+  void RestoreFieldAfterVideo() override { log.push_back("RestoreFieldAfterVideo"); }
+  void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
+    log.push_back(std::string("ShowPlayCallFrames ") + (offense ? "O" : "-") + (defense ? "D" : "-") +
+                  (specialTeams ? "S" : "-"));
+  }
+  void RaiseSpecialTeamsFrame() override { log.push_back("RaiseSpecialTeamsFrame"); }
+  void CloseFinishedGame() override { log.push_back("CloseFinishedGame"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -20,6 +20,19 @@ struct GameWindowState {
   // a note past the last row is dropped.
   int32_t PlayListRowCount = 0;
   OneBased<std::string, MaxAnalysisRows> AnalysisRowNotes;
+
+  // ---- What the snap sequencer sets on the game window ----
+  // The eight kicking-game buttons: caption, shown, enabled, bold type.
+  struct KickingButton {
+    std::string Caption;
+    bool Visible = false;
+    bool Enabled = true;
+    bool Bold = false;
+  };
+  OneBased<KickingButton, 8> SpecialCommand;
+  std::string SpecialTeamPlayCallLabel;  // the caption over the kicking buttons
+  bool AudibleWindowVisible = false;     // the audible window is open over the game
+  bool HidePictureVisible = false;       // the cover shown while the internet peer decides
 };
 
 // The manual-entry panel: the user types each play's result and the play routines take it.

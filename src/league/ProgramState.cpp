@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "coaching/SequencerServices.h"
+#include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -58,6 +60,8 @@ void ResetProgramState() {
   ResetInPlace(Game);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
+  ResetInPlace(Sequencer);
+  ResetInPlace(RosterTally);
   ResetInPlace(PlayNarration);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);

@@ -31,6 +31,11 @@ struct SessionState {
 
   // ---- The game's speed ----
   std::string InstantGame = "N";  // "Y" for a game played without display
+
+  // ---- The game set-up's coaching options ----
+  // "Y": the computer calls that unit (and decides its timeouts) for a human side too.
+  std::string ComputerCoachesBothOffenses = "N";
+  std::string ComputerCoachesBothDefenses = "N";
 };
 
 extern SessionState Session;

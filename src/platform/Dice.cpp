@@ -147,4 +147,19 @@ void SeedPresentation(uint64_t seed) {
 int32_t PresentationRoll(int32_t n) { return PresentationDice().Roll(n); }
 double PresentationRnd() { return PresentationDice().Uniform(); }
 
+namespace {
+// Hands each draw to whatever the display's dice are at the moment of the draw.
+class PresentationForwarder final : public DiceSource {
+ public:
+  double Uniform() override { return PresentationDice().Uniform(); }
+  int32_t Roll(int32_t n) override { return PresentationDice().Roll(n); }
+};
+}  // namespace
+
+DrawFromPresentationScope::DrawFromPresentationScope() : saved_(Active()) {
+  Active() = std::make_shared<PresentationForwarder>();
+}
+
+DrawFromPresentationScope::~DrawFromPresentationScope() { Active() = std::move(saved_); }
+
 }  // namespace gv

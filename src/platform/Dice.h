@@ -84,4 +84,18 @@ int32_t PresentationRoll(int32_t n);
 // A uniform real in [0, 1) from the display's dice.
 double PresentationRnd();
 
+// While it lives, every game draw (RandomRoll, Rnd) is taken from the display's dice: for a
+// routine of the game that is also run for display figures only, whose draws must not shift
+// the game's. Scopes nest; the game's source is back when the scope ends.
+class DrawFromPresentationScope {
+ public:
+  DrawFromPresentationScope();
+  ~DrawFromPresentationScope();
+  DrawFromPresentationScope(const DrawFromPresentationScope&) = delete;
+  DrawFromPresentationScope& operator=(const DrawFromPresentationScope&) = delete;
+
+ private:
+  std::shared_ptr<DiceSource> saved_;
+};
+
 }  // namespace gv

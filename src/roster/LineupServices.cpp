@@ -9,5 +9,6 @@ void ClearLineups() {}
 void AutofillOffenseLineups() {}
 void AutofillDefenseLineups() {}
 void AutofillSpecialTeams() {}
+void SubstituteDefenseForSnap() {}
 
 }  // namespace gv

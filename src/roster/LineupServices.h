@@ -22,5 +22,8 @@ void ClearLineups();
 void AutofillOffenseLineups();
 void AutofillDefenseLineups();
 void AutofillSpecialTeams();
+// Substitutes the defence's players for the coming snap by their usage settings (works on
+// DefenseSide and the snap's DefenseFormation).
+void SubstituteDefenseForSnap();
 
 }  // namespace gv

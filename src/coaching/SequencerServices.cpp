@@ -1,0 +1,126 @@
+#include "coaching/SequencerServices.h"
+
+#include <algorithm>
+
+#include "draft/GameDayRoster.h"
+#include "engine/GameState.h"
+#include "engine/ScrimmagePlay.h"
+#include "league/Lineups.h"
+#include "platform/Dice.h"
+#include "roster/LineupServices.h"
+
+namespace gv {
+
+SequencerServices Sequencer;
+
+namespace {
+
+void Nothing() {}
+
+void FirstAndTen() {
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 10;
+}
+
+void SwapSides() {
+  const uint16_t off = Game.OffenseSide;
+  Game.OffenseSide = Game.DefenseSide;
+  Game.DefenseSide = off;
+}
+
+void PlainOffensePlay() {
+  const int base = SideGamePlan(Game.OffenseSide).BaseOffenseFormation;
+  Game.OffenseFormation = (base >= 1 && base <= 12) ? base : 1;
+  Game.OffensePlayCall = "DIVE";
+  Game.RunDirection.clear();
+  Game.PassRoute.clear();
+}
+
+void PlainDefensePlay() {
+  Game.DefensiveCall = "BASIC";
+  Game.CoverageType = "ZONE";
+  if (Game.DefenseSide >= 1 && Game.DefenseSide <= SideCount) Game.TimeoutWanted[Game.DefenseSide] = "N";
+}
+
+void PlainKickoffCall() {
+  Game.OffensePlayCall = "KICKDEEP";
+  Game.KickoffToGoalLine = 0;
+}
+
+void PlainKickoff() {
+  FirstAndTen();
+  Game.YardsToGoal = 75;
+  Game.PlayboxState = "OFFENSE";
+}
+
+void PlainPunt() {
+  const int landing = Game.YardsToGoal - 40;
+  SwapSides();
+  FirstAndTen();
+  Game.YardsToGoal = static_cast<int16_t>(landing <= 0 ? 80 : std::min(99, 100 - landing));
+  Game.PlayboxState = "OFFENSE";
+}
+
+void PlainFieldGoal() {
+  const int spot = Game.YardsToGoal;
+  SwapSides();
+  FirstAndTen();
+  Game.YardsToGoal = static_cast<int16_t>(std::clamp(100 - spot, 1, 99));
+  Game.PlayboxState = "OFFENSE";
+}
+
+std::string PlainFieldGoalResult(double& rate, double& /*longest*/) {
+  double chance = std::clamp(rate, 0.0, 0.995);
+  if (Game.FieldGoalDistance > 59)
+    chance = std::min(chance, std::max(0.0, 0.3 - 0.02 * (Game.FieldGoalDistance - 60)));
+  Game.FieldGoalChance = chance;
+  return Rnd() < chance ? "G" : "M";
+}
+
+void PlainFinishGame() {
+  if (Game.AutoplayExitRequested == 1) return;
+  Game.GameFinished = "Y";
+}
+
+}  // namespace
+
+SequencerServices::SequencerServices()
+    : ChooseComputerOffensePlay(PlainOffensePlay),
+      ChooseComputerDefensePlay(PlainDefensePlay),
+      ChooseComputerKickReturnSetup(Nothing),
+      ChooseComputerPuntReturnSetup(Nothing),
+      ChooseComputerKickoffCall(PlainKickoffCall),
+      ChooseComputerOnsideWatch([] { Game.WatchOnsideKick = "N"; }),
+      ChooseComputerPuntCall([] { Game.OffensePlayCall = "PUNTDEEP"; }),
+      ChooseComputerFakePuntCall([] { Game.OffensePlayCall = "PUNTDEEP"; }),
+      ChooseComputerPuntReturnCall([] {
+        Game.PuntReturnCall = "RETURN";
+        Game.WatchFakePunt = "N";
+      }),
+      ChooseComputerTryChoice([] {
+        Game.SpecialTeamsChoice = 1;
+        Game.TryChoice = "TRYONE";
+      }),
+      DecideAudible([] { return false; }),
+      SubstituteDefenseForSnap(gv::SubstituteDefenseForSnap),
+      BuildTeamLineups(gv::BuildTeamLineups),
+      AutofillTeamLineups(gv::AutofillTeamLineups),
+      TallyTeamRoster(gv::TallyTeamRoster),
+      SetGameDayActiveRoster(gv::SetGameDayActiveRoster),
+      RunScrimmagePlay(gv::RunScrimmagePlay),
+      RunKickoffPlay(PlainKickoff),
+      RunPuntPlay(PlainPunt),
+      RunFieldGoalPlay(PlainFieldGoal),
+      RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),
+      ComputeFieldGoalResult(PlainFieldGoalResult),
+      TossCoin(Nothing),
+      ResolveCoinTossChoice(Nothing),
+      FinishGame(PlainFinishGame),
+      PlayGameSound([](int) {}),
+      PlayCrowdRally(Nothing),
+      PreparePlayCallPanels(Nothing),
+      SendPlaybox(Nothing),
+      SendOffensePlayCall(Nothing),
+      ShowInternetTurnStatus(Nothing) {}
+
+}  // namespace gv

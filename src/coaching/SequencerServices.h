@@ -1,0 +1,81 @@
+#pragma once
+// What the snap sequencer needs of the parts of the program that are built elsewhere: the
+// computer coaches and their kicking-game calls, the audible decision, the play routines of
+// the scrimmage and the kicking game, the coin toss, the end of the game, the game-day
+// roster, sounds and the internet messages. Each entry has a plain default that leaves the
+// game as the real routine would where the sequencer relies on it and never marks a step as
+// done; tests script the entries to see what the sequencer asks for and in what order.
+#include <functional>
+#include <string>
+
+namespace gv {
+
+struct SequencerServices {
+  // ---- Computer coaches (each leaves its call in the play-call record) ----
+  // Default: a dive from the team's base formation.
+  std::function<void()> ChooseComputerOffensePlay;
+  // Default: a basic zone defence, no timeout wanted.
+  std::function<void()> ChooseComputerDefensePlay;
+  // Re-pick the receiving side's returners. Defaults: nothing.
+  std::function<void()> ChooseComputerKickReturnSetup;
+  std::function<void()> ChooseComputerPuntReturnSetup;
+  // Kickoff call of a computer kicking side. Default: "KICKDEEP", not to the goal line.
+  std::function<void()> ChooseComputerKickoffCall;
+  // Onside watch of a computer receiving side. Default: no watch.
+  std::function<void()> ChooseComputerOnsideWatch;
+  // Punt kind in "PUNT" and after a computer "PT" call. Defaults: "PUNTDEEP".
+  std::function<void()> ChooseComputerPuntCall;
+  std::function<void()> ChooseComputerFakePuntCall;
+  // Punt-return call of a computer receiving side. Default: "RETURN", no fake watch.
+  std::function<void()> ChooseComputerPuntReturnCall;
+  // Try choice of a computer scoring side: "TRYONE" (SpecialTeamsChoice 1) or "TRYTWO"
+  // (SpecialTeamsChoice 2). Default: the kick.
+  std::function<void()> ChooseComputerTryChoice;
+  // The audible decision after a computer defence's call: true when an audible is called.
+  // Default: no audible.
+  std::function<bool()> DecideAudible;
+  // The lineup services the sequencer runs (defaults: the roster area's routines).
+  std::function<void()> SubstituteDefenseForSnap;
+  std::function<void()> BuildTeamLineups;
+  std::function<void()> AutofillTeamLineups;
+  std::function<void()> TallyTeamRoster;
+  std::function<void()> SetGameDayActiveRoster;
+
+  // ---- Play routines (each sets the result, the spot and the next play-box state) ----
+  // Default: the scrimmage snap of the game flow.
+  std::function<void()> RunScrimmagePlay;
+  // Default: a touchback; the receiving side (OffenseSide) has first and 10 at its 25.
+  std::function<void()> RunKickoffPlay;
+  // Default: a 40-yard punt without return (a touchback at the 20 when it reaches the end
+  // zone); the receiving side has first and 10.
+  std::function<void()> RunPuntPlay;
+  // Default: a missed kick; the defence takes over at the spot.
+  std::function<void()> RunFieldGoalPlay;
+  // Default: the try is over, the state becomes "KICKOFF".
+  std::function<void()> RunExtraPointPlay;
+  // The field-goal chance of the kicker (real-season rate, longest kick) from
+  // FieldGoalDistance: leaves FieldGoalChance and returns "G", "M" or "BK". Default: the
+  // rate, at most 0.995, cut beyond 59 yards; one uniform draw decides.
+  std::function<std::string(double& rate, double& longest)> ComputeFieldGoalResult;
+  // Coin toss and the winner's choice. Defaults: nothing (the home side receives).
+  std::function<void()> TossCoin;
+  std::function<void()> ResolveCoinTossChoice;
+  // Posts the ended game. Default: GameFinished "Y" unless an autoplay exit was asked.
+  std::function<void()> FinishGame;
+
+  // ---- Sounds and panels of a shown game (defaults: nothing) ----
+  std::function<void(int soundCode)> PlayGameSound;
+  std::function<void()> PlayCrowdRally;
+  std::function<void()> PreparePlayCallPanels;
+
+  // ---- Internet messages (defaults: nothing is sent) ----
+  std::function<void()> SendPlaybox;
+  std::function<void()> SendOffensePlayCall;
+  std::function<void()> ShowInternetTurnStatus;
+
+  SequencerServices();
+};
+
+extern SequencerServices Sequencer;
+
+}  // namespace gv
