@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameState.h"
+#include "engine/formulas/FatigueMeters.h"
 
 namespace gv {
 
@@ -34,7 +35,7 @@ EngineHooks::EngineHooks()
     : SetPlaybox(Nothing),
       StartGamePlaybox(StartGamePlayboxDefault),
       ClassifyDefenderPosition(Nothing),
-      UpdateFatigueMeters(Nothing),
+      UpdateFatigueMeters(gv::UpdateFatigueMeters),
       DescribePreSnap(Nothing),
       DescribeHurryUp(Nothing),
       ExpandFieldForVideo(Nothing),

@@ -118,6 +118,10 @@ struct LeagueState {
   BySlotPlayer<uint8_t> ReceiverUsageLevel;
   BySlotPlayer<int32_t> KickBlockerFlags;
   BySlotPlayer<int16_t> RestPlaysLeft;
+  // Fatigue meters of the game's players, 0..100 (90 and up full strength, below 80
+  // fatigued), and the meter each began the game with, which the meter never exceeds.
+  BySlotPlayer<double> FatigueMeter;
+  BySlotPlayer<double> FatigueMeterStart;
   // Set when the roster slot was loaded with a record that is not a player of the team: the
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.
