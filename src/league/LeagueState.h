@@ -93,6 +93,17 @@ struct LeagueState {
   // [slot][formation][lineup slot 1..11].
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>> OffenseLineups;
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>> DefenseLineups;
+  // Unit strengths of each formation's lineup: [slot][formation]. The run blocking of the
+  // offence inside, to the left and to the right; the run defence of the defence against
+  // each of them and overall, and its pass defence. 0 until the lineup ratings are computed.
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationInsideRunBlock;
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationLeftRunBlock;
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationRightRunBlock;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsInsideRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsLeftRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsRightRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationRunDefense;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationPassDefense;
 
   // ---- By team slot and roster slot ----
   BySlotPlayer<PlayerIdentity> SlotPlayerIds;
