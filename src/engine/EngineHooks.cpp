@@ -5,6 +5,7 @@
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
+#include "engine/formulas/FatigueMeters.h"
 
 namespace gv {
 
@@ -26,7 +27,7 @@ EngineHooks::EngineHooks()
     : SetPlaybox(gv::SetPlaybox),
       StartGamePlaybox(gv::StartGamePlaybox),
       ClassifyDefenderPosition(Nothing),
-      UpdateFatigueMeters(Nothing),
+      UpdateFatigueMeters(gv::UpdateFatigueMeters),
       DescribePreSnap(Nothing),
       DescribeHurryUp(Nothing),
       ExpandFieldForVideo(Nothing),

@@ -26,7 +26,8 @@ struct EngineHooks {
   std::function<void()> ClassifyDefenderPosition;
 
   // ---- Fatigue ----
-  // One fatigue step (a break while FatigueBreakUpdate is 1). Default: nothing.
+  // One fatigue step (a break while FatigueBreakUpdate is 1). Default: the fatigue model's
+  // UpdateFatigueMeters (engine/formulas/FatigueMeters.h); tests may script it.
   std::function<void()> UpdateFatigueMeters;
 
   // ---- Narration ----

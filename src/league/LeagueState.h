@@ -93,6 +93,17 @@ struct LeagueState {
   // [slot][formation][lineup slot 1..11].
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>> OffenseLineups;
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>> DefenseLineups;
+  // Unit strengths of each formation's lineup: [slot][formation]. The run blocking of the
+  // offence inside, to the left and to the right; the run defence of the defence against
+  // each of them and overall, and its pass defence. 0 until the lineup ratings are computed.
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationInsideRunBlock;
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationLeftRunBlock;
+  BySlot<OneBased<double, OffenseFormationCount>> OffFormationRightRunBlock;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsInsideRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsLeftRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsRightRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationRunDefense;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationPassDefense;
 
   // ---- By team slot and roster slot ----
   BySlotPlayer<PlayerIdentity> SlotPlayerIds;
@@ -118,6 +129,10 @@ struct LeagueState {
   BySlotPlayer<uint8_t> ReceiverUsageLevel;
   BySlotPlayer<int32_t> KickBlockerFlags;
   BySlotPlayer<int16_t> RestPlaysLeft;
+  // Fatigue meters of the game's players, 0..100 (90 and up full strength, below 80
+  // fatigued), and the meter each began the game with, which the meter never exceeds.
+  BySlotPlayer<double> FatigueMeter;
+  BySlotPlayer<double> FatigueMeterStart;
   // Set when the roster slot was loaded with a record that is not a player of the team: the
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.

@@ -71,6 +71,7 @@ void ResetProgramState() {
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
+  ResetInPlace(Bench);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
   ResetInPlace(Report);

@@ -27,8 +27,6 @@ void NormalizeCollegeName() {}
 void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
-void InitFatigueMeters() {}
-void BuildAlternateRealityRatings() {}
 void ApplyHistoricalPlayerSides() {}
 
 }  // namespace gv

@@ -10,6 +10,8 @@
 // Like the load itself they take no arguments: they work on the team slot CurrentTeamSlot,
 // the roster slot CurrentPlayerIndex and the team CurrentTeamNumber, which the caller sets.
 
+#include "engine/formulas/AlternateReality.h"
+#include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/UsageLevels.h"
 #include "roster/LineupServices.h"
 
@@ -67,12 +69,8 @@ void ApplyTeamHistoryRates();
 // ---- Formulas: usage, fatigue, alternate reality ------------------------------------------
 
 // ComputeUsageTriggerLevels: engine/formulas/UsageLevels.h.
-// Sets the starting fatigue meters of the slot's players.
-// Default until the fatigue model is built: does nothing.
-void InitFatigueMeters();
-// Fills the player's alternate-reality percentages.
-// Default until the alternate-reality mode is built: does nothing.
-void BuildAlternateRealityRatings();
+// InitFatigueMeters: engine/formulas/FatigueMeters.h.
+// BuildAlternateRealityRatings: engine/formulas/AlternateReality.h.
 // Sets the preferred sides of historical players from the built-in lists.
 // Default until the lists are built: does nothing.
 void ApplyHistoricalPlayerSides();

@@ -7,4 +7,6 @@ namespace gv {
 
 void ComputeCoverageCushion() { Game.CoverageCushion = 0; }
 
+void SendFatigueMeter() {}
+
 }  // namespace gv

@@ -11,4 +11,9 @@ namespace gv {
 // Default until the pre-snap match-ups are built: the cushion is 0 (normal depth).
 void ComputeCoverageCushion();
 
+// Sends FatigueMeter and FatigueMeterStart of both sides (100 roster slots each) to the
+// internet client, which replaces its own meters with them.
+// Default until internet play is built: sends nothing.
+void SendFatigueMeter();
+
 }  // namespace gv

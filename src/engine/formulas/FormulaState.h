@@ -74,6 +74,16 @@ struct FormulaState {
   OneBased<double, 2> RealReplayPerGame;  // a trick-play runner's real and replay carry rates
 };
 
+// What the play-analysis bench keeps that the formulas read or write outside a game session.
+inline constexpr int BenchListRows = 200;
+struct PlayAnalysisBenchState {
+  OneBased<std::string, BenchListRows> BenchPlayListCalls;  // the call of each play-list row
+  int32_t BenchRunListRows = 0;     // rows of the bench's run list
+  int32_t BenchOffenseAtHome = 0;   // 1 when "Offense @ Home" is checked
+};
+
+extern PlayAnalysisBenchState Bench;
+
 extern FormulaState Formulas;
 
 }  // namespace gv

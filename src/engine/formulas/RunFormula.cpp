@@ -4,15 +4,19 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -84,6 +88,163 @@ int32_t MappedFormation(int32_t formation, int side, bool offense) {
   const TeamGamePlan& plan = League.GamePlans[team];
   const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
   return choice != 0 ? choice : formation;
+}
+
+// ---- Base average ---------------------------------------------------------------------------
+
+int ValidIndex(int value, int count) { return value >= 1 && value <= count ? value : 0; }
+
+// The roster slot in lineup slot i of the offence's called formation (0 when none).
+int OffenseLineupPlayer(int i) {
+  const int f = ValidIndex(Game.OffenseFormation, OffenseFormationCount);
+  return f == 0 ? 0 : League.OffenseLineups[OffSide()][f][i];
+}
+
+// The formation whose counts and slot labels the snap reads.
+int OffenseTableFormation() {
+  const int f = ValidIndex(Game.OffenseFormationTableIndex, FormationTableCount);
+  return f != 0 ? f : std::max(ValidIndex(Game.OffenseFormation, FormationTableCount), 1);
+}
+
+std::string OffenseSlotLabel(int slot) {
+  if (slot < 1 || slot > LineupSlotCount) return "";
+  return Formations.OffenseSlotPositions[slot][OffenseTableFormation()];
+}
+
+// The label of the last lineup slot 1..6 that holds the runner.
+std::string RunnerSlotLabel() {
+  std::string label;
+  for (int i = 1; i <= QuarterbackLineupSlot; ++i) {
+    if (Game.BallCarrier != 0 && OffenseLineupPlayer(i) == Game.BallCarrier) label = OffenseSlotLabel(i);
+  }
+  return label;
+}
+
+int RunnerLineupSlot() {
+  int slot = 0;
+  for (int i = 1; i <= LineupSlotCount; ++i) {
+    if (Game.BallCarrier != 0 && OffenseLineupPlayer(i) == Game.BallCarrier) slot = i;
+  }
+  return slot;
+}
+
+// The runner's records; a ball carrier outside the roster reads as empty records.
+const PlayerIdentity& RunnerId() {
+  static const PlayerIdentity none{};
+  const int p = Game.BallCarrier;
+  return p < 1 || p > RosterSize ? none : League.SlotPlayerIds[OffSide()][p];
+}
+PlayerTraits* RunnerTraits() {
+  const int p = Game.BallCarrier;
+  return p < 1 || p > RosterSize ? nullptr : &League.SlotPlayerTraits[OffSide()][p];
+}
+
+bool RealSnap() { return Game.PlayAnalysisActive != 1; }
+
+double RunnerEraAverage() {
+  const long league = std::max<int>(RunnerId().EraLeague, 1);
+  return EraValueNearest(Era.EraAverageA, league, RunnerLine(RealStatSet).SeasonYearOffset + 1850L);
+}
+
+void ReplayCalibration(double& W) {
+  GameState& G = Game;
+  const int off = OffSide(), def = DefSide();
+  const int scoreGap = std::abs(G.TeamScore[off] - G.TeamScore[def]);
+  if (!(W > 1.5 && (G.YardsToGo > 10 || RandomRoll(7) + 7 < scoreGap || LeagueRules.LegacySeason > 0))) return;
+  const PlayerSeasonStats& real = RunnerLine(RealStatSet);
+  const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
+  if (!(League.SlotTeam[off].SeasonYear == League.SlotTeam[def].SeasonYear && League.SlotTeam[off].TeamType != "D" &&
+        real.RushAttempts >= RandomRoll(20) + 10 && replay.RushAttempts >= RandomRoll(20) + 10))
+    return;
+  const double realRate = real.RushYards / (real.RushAttempts + 0.01);
+  const double replayRate = replay.RushYards / (replay.RushAttempts + 0.01);
+  Formulas.RealReplayPerGame[1] = realRate;
+  Formulas.RealReplayPerGame[2] = replayRate;
+  if (!(realRate > 1 && replayRate > 1)) return;
+  if (!(std::fabs(replayRate - realRate) < 2.5 + 0.5 * Rnd() ||
+        (0.2 + 0.2 * Rnd()) * real.RushAttempts > replay.RushAttempts))
+    return;
+  const double q = replayRate / realRate;
+  if (q >= 1 + 0.03 * Rnd()) {
+    W *= 0.93;
+  } else if (q <= 1 - 0.03 * Rnd()) {
+    W *= 1.07;
+  }
+}
+
+void ComputeTeamFigures(int side) {
+  GameState& G = Game;
+  if (G.TeamYardsPerCompletion[side] != 0) return;
+  double C = 0, Y = 0, A = 0, P = 0, K = 0, Q = 0;
+  const int team = League.SlotTeamNumber[side];
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (League.SlotPlayerIds[side][p].TeamNumber != team) continue;
+    const PlayerSeasonStats& line = League.SlotPlayerStats[RealStatSet][side][p];
+    C += line.PassCompletions;
+    Y += line.PassYards;
+    A += line.RushAttempts;
+    P += line.PassAttempts + line.TimesSacked;
+    K += line.Receptions;
+    Q += line.Receptions * League.SlotPlayerRatings[side][p].ReceivingRating;
+  }
+  G.TeamYardsPerCompletion[side] = Y / (C + 1) < 8 ? 11 : Y / (C + 1);
+  G.TeamRunPercent[side] = static_cast<int32_t>(std::clamp<long long>(RoundEven(A / (A + P + 1) * 100), 25, 75));
+  G.TeamReceivingQuality[side] = std::clamp(Q / (K + 1), 3.5, 7.5);
+}
+
+void SetFormationPersonnel(RunWorkingValues& w) {
+  const GameState& G = Game;
+  const int f = OffenseTableFormation();
+  w.InlineTightEnds = Formations.OffenseFormationTightEnds[f];
+  for (int i = 1; i <= 5; ++i) {
+    if (OffenseSlotLabel(i) != "TE") continue;
+    const int p = OffenseLineupPlayer(i);
+    for (int j = 1; j <= 3; ++j) {
+      if (p != 0 && G.TeWidePlayers[j] == p && G.TeWideFlags[j] == 1) {
+        --w.InlineTightEnds;
+        break;
+      }
+    }
+  }
+  w.BacksInBackfield = Formations.OffenseFormationBacks[f];
+  for (int i = 1; i <= 3; ++i) {
+    if (OffenseSlotLabel(i) == "RB" && OffenseLineupPlayer(i) != 0 && G.RbWidePlayers[i] == OffenseLineupPlayer(i) &&
+        G.RbWideFlags[i] == 1)
+      --w.BacksInBackfield;
+  }
+}
+
+void ApplyUsageCaps(RunWorkingValues& w, const std::string& carrierLabel) {
+  const int level = Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize
+                        ? League.RunnerUsageLevel[OffSide()][Game.BallCarrier]
+                        : 0;
+  if (level < 1 || level > 3) return;
+  const double W0 = w.WorkingAverage;
+  const double B = w.EraBaseline;
+  double f = 1;
+  if (carrierLabel == "QB") {
+    f = 0.7;
+  } else if (carrierLabel == "WR" || carrierLabel == "TE") {
+    f = 0.5;
+  }
+  double h = 1;
+  if (w.CarriesPerGame < 15) h = std::max(0.8 + 0.2 * w.CarriesPerGame / 15, 0.8);
+  double c1 = 0.95 * W0, c2 = W0 - 0.2, c3 = W0 - 0.4;
+  if (w.CarriesPerGame < 12) {
+    const double r = 0.2 * (1 - w.CarriesPerGame / 12);
+    c1 = B - r;
+    c2 = B - 1.5 * r;
+    c3 = B - 2 * r;
+  }
+  c2 = std::min(c2, c1 - 0.2);
+  c3 = std::min(c3, c2 - 0.2);
+  if (level == 1) {
+    w.WorkingAverage = std::min({0.95 * W0 * f * h, c1, 1.1 * B});
+  } else if (level == 2) {
+    w.WorkingAverage = std::min({0.8 * W0 * f * h, c2, 0.9 * B});
+  } else {
+    w.WorkingAverage = std::min({0.6 * W0 * f * h, c3, 0.8 * B});
+  }
 }
 
 // ---- Real snap: yardage classes ------------------------------------------------------------
@@ -398,9 +559,249 @@ void RunEntryStage(RunWorkingValues& w) {
   if (!SessionActive()) G.PlayCount = 0;
 }
 
-// The base average, the formation, call and situation adjustments, the play-type and
-// defence modifiers and the outcome model: built with the rest of the run formula.
-void RunBaseAverageStage(RunWorkingValues&) {}
+double EraRunShare(int teamSeasonYear) {
+  const long y = teamSeasonYear < 1920 || teamSeasonYear > 2050 ? 2006 : teamSeasonYear;
+  const double runs = EraValue(Era.EraRushAttempts, 1, y);
+  const double passes = EraValue(Era.EraPassAttempts, 1, y);
+  const double plays = runs + passes + passes / 100 * EraValue(Era.EraSackPercent, 1, y);
+  return plays > 0 ? runs / plays * 100 : 41;
+}
+
+double HashMarkAdjustment(const std::string& call, const std::string& ballHash, const std::string& direction,
+                          int rulesYear) {
+  double v;
+  if (rulesYear > 1971) {
+    v = 0.5;
+  } else if (rulesYear >= 1945) {
+    v = 0.8;
+  } else if (rulesYear >= 1935) {
+    v = 1;
+  } else if (rulesYear >= 1932) {
+    v = 1.2;
+  } else {
+    v = 1.5;
+  }
+  if (Right(ballHash, 1) == "+") v += 0.5;
+  const std::string key = ballHash + "-" + direction;
+  const bool towardWideSide = key == "L-R" || key == "R-L" || key == "L+-R" || key == "R+-L";
+  const bool towardSideline = key == "L-L" || key == "R-R" || key == "L+-L" || key == "R+-R";
+  if (!towardWideSide && !towardSideline) return 0;
+  auto is = [&call](std::initializer_list<const char*> calls) {
+    for (const char* c : calls) {
+      if (call == c) return true;
+    }
+    return false;
+  };
+  double wide, near;
+  if (call == "PITCH") {
+    wide = 0.17, near = -0.5;
+  } else if (is({"SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG"})) {
+    wide = 0.1, near = -0.3;
+  } else if (is({"REVERSE", "ENDAROUND", "DOUBLEREV"})) {
+    wide = -0.5, near = 0.17;
+  } else if (is({"TRAP", "OFFTACKLE"})) {
+    wide = 0.07, near = -0.2;
+  } else {
+    wide = 0.03, near = -0.1;
+  }
+  return (towardWideSide ? wide : near) * v;
+}
+
+double RunnerSeasonAdjustment(int seasonYearOffset) {
+  double change = 0.2;
+  if (seasonYearOffset >= 150) change += 0.2;
+  if (seasonYearOffset == 100) {
+    change += 0.8;
+  } else if (seasonYearOffset < 126) {
+    change += 0.2;
+  }
+  return change;
+}
+
+void RunBaseAverageStage(RunWorkingValues& w) {
+  GameState& G = Game;
+  FormulaState& F = Formulas;
+  const int off = OffSide(), def = DefSide();
+  const TeamRecord& team = League.SlotTeam[off];
+  const PlayerSeasonStats& real = RunnerLine(RealStatSet);
+  const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
+  const PlayerSeasonStats& today = RunnerLine(GameStatSet);
+  PlayerTraits* traits = RunnerTraits();
+  double& W = w.WorkingAverage;
+  double& L = w.LongRunLimit;
+  const int p = G.BallCarrier >= 1 && G.BallCarrier <= RosterSize ? G.BallCarrier : 0;
+
+  // 1. The offence's share of runs.
+  G.RunPlayPercent = 41;
+  G.RunPlayPercent = EraRunShare(team.SeasonYear);
+  if (team.TeamType != "D") G.RunPlayPercent = (G.RunPlayPercent + G.TeamRunPercent[off]) / 2;
+  G.RunPlayPercent = std::clamp(G.RunPlayPercent, 25.0, 65.0);
+  // 2. Carries per game, capped.
+  w.CappedCarriesPerGame = std::min(real.RushAttempts / (real.Games + 0.01), 20.0);
+  // 3. Hash marks.
+  if (LeagueRules.Hashmarks == 1) W += HashMarkAdjustment(G.OffensePlayCall, G.BallHash, G.RunDirection, LeagueRules.RulesYear);
+  // 4. The defensive formation's run strength.
+  const int df = ValidIndex(G.DefenseFormation, DefenseFormationCount);
+  if (df != 0) {
+    const double x = League.DefFormationRunDefense[def][df];
+    if (x >= 45) W += 0.04 * (x - 45);
+    if (x >= 49) W += 0.04 * (x - 49);
+  }
+  // 5. Run blocking.
+  if (G.OffenseRunBlockPoints > 43) W += 0.05 * (G.OffenseRunBlockPoints - 44);
+  // 6. Replay calibration of this runner.
+  if (RealSnap()) ReplayCalibration(W);
+  // 7. Workload.
+  if (w.CappedCarriesPerGame >= 15) W += 0.05 * (w.CappedCarriesPerGame - 15);
+  // 8. Traits.
+  const int breakaway = traits ? traits->Breakaway : 0;
+  const int shortYardage = traits ? traits->ShortYardage : 0;
+  if (breakaway > 6) W -= 0.15 * (breakaway - 6);
+  if (shortYardage > 7) W -= 0.15 * (shortYardage - 7);
+  // 9. Season.
+  W += RunnerSeasonAdjustment(real.SeasonYearOffset);
+  // 10. Run share.
+  W += std::min(0.04 * (G.RunPlayPercent - 41), 1.0);
+  // 11. Team record.
+  if (RealSnap()) {
+    const double games = team.Wins + team.Losses + team.Ties;
+    if (games >= RandomRoll(3) + 3) W += 0.4 * (0.5 - (team.Wins + 0.5 * team.Ties) / games);
+  }
+  // 12. Replay calibration of all runners.
+  if (RealSnap()) {
+    W += G.ReplayRunAdjust;
+    if (RandomRoll(200) < real.RushAttempts) {
+      const std::string style = Left(RunnerId().RushingStyle, 1);
+      if (style == "I") W += G.ReplayInsideRunAdjust;
+      if (style == "O") W += G.ReplayOutsideRunAdjust;
+    }
+  }
+  // 13. Team figures.
+  ComputeTeamFigures(off);
+  // 14. Receivers whose coverage preference costs the offence.
+  for (int i = 1; i <= 5; ++i) {
+    const int r = OffenseLineupPlayer(i);
+    if (r != 0 && G.ReceiverCoverPreference[off][r] == 6) W -= 0.1;
+  }
+  // 15. Motion.
+  if (G.MotionCalled == "Y") W -= 0.2;
+  W = std::max(W, -1.0);
+  // 16. A zero breakaway rating is stored as 1.
+  if (traits && traits->Breakaway == 0) traits->Breakaway = 1;
+  // 17. Tight ends and backs in the formation.
+  SetFormationPersonnel(w);
+  // 18. The runner's slot position.
+  w.RunnerSlotPosition = RunnerSlotLabel();
+  // 19.-21. Era floors and caps by position.
+  const double E = RunnerEraAverage();
+  const int carries = real.RushAttempts;
+  if (w.RunnerSlotPosition == "RB") {
+    L = std::max(L, 15.0);
+    if (carries >= 1 && carries <= 3) {
+      W = std::min(W, E - 1);
+    } else if (carries >= 4 && carries <= 9) {
+      W = std::min(W, E - 0.5);
+    } else if (carries == 0) {
+      W = std::min(W, E - 2);
+      L = 9;
+    }
+    if (carries > 30) W = std::max(W, E - 1.5);
+    W = std::max(W, E - 2.5);
+  } else if (w.RunnerSlotPosition == "QB" || w.RunnerSlotPosition == "TE") {
+    W = std::max(W, 0.4 * E);
+  } else if (w.RunnerSlotPosition == "WR") {
+    W = std::max(W, 0.6 * E);
+  }
+  // 22. Carries per game.
+  w.CarriesPerGame = real.Games > 0 ? static_cast<double>(real.RushAttempts) / real.Games : 0;
+  if (LeagueRules.AlternateReality == 1 && p != 0)
+    w.CarriesPerGame *= League.AlternateRealityRatings[off][p].RushAttemptsPercent / 100.0;
+  // 23. An overused back.
+  if (w.RunnerSlotPosition == "RB" && p != 0 && League.RunnerUsageLevel[off][p] == 3) {
+    const double cpg = w.CarriesPerGame;
+    if ((today.RushAttempts > cpg + 3 && today.RushAttempts > 2 * cpg) ||
+        (replay.RushAttempts + today.RushAttempts > 1.5 * real.RushAttempts && today.RushAttempts > cpg)) {
+      w.RunnerOverused = 1;
+      W -= 0.5;
+    }
+  }
+  // 24. The bench notes the call of its run-list row.
+  if (!SessionActive() && !RealSnap()) {
+    const int row = Bench.BenchRunListRows;
+    if (row >= 1 && row <= BenchListRows) Bench.BenchPlayListCalls[row] = G.OffensePlayCall;
+  }
+  // 25. Field position.
+  W *= G.YardsToGoal > 19 ? 1.015 : 1 - 0.04 * (20 - G.YardsToGoal);
+  // 26. Long runs near the goal.
+  const double longest = std::min<double>(real.RushLong, 80);
+  if (longest > G.YardsToGoal) W -= (traits ? traits->Breakaway : 0) * 0.005 * (longest - G.YardsToGoal) / 10;
+  // 27. Season usage rule.
+  if (LeagueRules.SeasonUsage == 1) W += std::max(0.2 - real.RushAttempts / 150.0 * 0.1, 0.01);
+  // 28. A runner who should be resting.
+  if (p != 0 && League.RestPlaysLeft[off][p] > 0) W *= 0.8;
+  // 29. Tight ends.
+  if (w.InlineTightEnds == 0) {
+    W -= 0.3;
+  } else if (w.InlineTightEnds >= 2 && team.SeasonYear > 1949) {
+    W += 0.3;
+    if (w.InlineTightEnds == 3) W += 0.1;
+  }
+  // 30. Heavy formations.
+  if (w.BacksInBackfield + w.InlineTightEnds >= 4) {
+    W -= 0.3;
+    if (team.SeasonYear > 1999) {
+      W -= 0.2;
+    } else if (team.SeasonYear > 1979) {
+      W -= 0.1;
+    }
+  }
+  // 31. Backfield and call.
+  const int backs = Formations.OffenseFormationBacks[OffenseTableFormation()];
+  if (backs <= 1) {
+    const bool none = backs <= 0;
+    if (G.OffensePlayCall == "DIVE") W -= none ? 0.5 : 0.3;
+    if (G.OffensePlayCall == "TRAP") W -= none ? 0.2 : 0.1;
+    if (G.OffensePlayCall == "INSIDE RUN") W -= none ? 0.3 : 0.2;
+  }
+  // 32.-34. Era normalisation against the defence's era.
+  F.RunFirstDownPercent = 0;
+  const double D = G.DefenseEraYardsPerCarry;
+  const int era = LeagueRules.GameEra;
+  if (era == 1) {
+    w.EraBaseline = 4;
+  } else if (era >= 2 && era <= 11) {
+    w.EraBaseline = EraValue(Era.EraAverageA, 1, 1915 + 10L * era);
+  } else {
+    w.EraBaseline = (E + D) / 2;
+  }
+  W = w.EraBaseline + (W - E) + (D - E);
+  // 35. Usage caps.
+  const int carrierSlot = ValidIndex(G.BallCarrierSlot, LineupSlotCount);
+  ApplyUsageCaps(w, carrierSlot != 0 ? OffenseSlotLabel(carrierSlot) : "");
+  // 36. Fatigue.
+  if (p != 0 && LeagueRules.GameFatigueMeter == 1) {
+    const double meter = League.FatigueMeter[off][p];
+    if (meter < 79.5) W -= 0.1 + (79.5 - meter) * 0.01;
+  }
+  // 37. Direct snaps and the runner taking the snap.
+  if (G.BackfieldSet == 17 && RunnerLineupSlot() == QuarterbackLineupSlot) W *= 0.7;
+  if (G.DirectSnapSlot > 0) W *= 0.7;
+  // 38. Run support of the free safety.
+  if (G.RunSupportOn == 1 && df != 0) {
+    const int fs = ValidIndex(G.FreeSafetyFormationSlot, LineupSlotCount);
+    const int safety = fs != 0 ? League.DefenseLineups[def][df][fs] : 0;
+    W -= 0.4 + 0.3 * (safety != 0 ? League.SlotPlayerRatings[def][safety].RunDefense : 0);
+  }
+  // 39. Option calls.
+  for (int32_t flag : {G.TripleOptionCall, G.OptionPlay, G.RunPassOptionCall}) {
+    if (flag != 1) continue;
+    W -= 0.5;
+    if (team.TeamType != "C") W -= 0.5;
+  }
+}
+
+// The formation, call and situation adjustments, the play-type and defence modifiers and
+// the outcome model: built with the rest of the run formula.
 void RunFormationStage(RunWorkingValues&) {}
 void RunModifierStage(RunWorkingValues&) {}
 void RunOutcomeModelStage(RunWorkingValues&) {}

@@ -54,6 +54,18 @@ void RunLateAdjustmentStage(RunWorkingValues& w);
 // (real snap only), then applies manual entry. Returns the play's yards.
 int16_t RunFinalStage(RunWorkingValues& w);
 
+// Pieces of the base average, each a pure rule of the runner's situation.
+// The offence's expected share of runs in its era (league 1, a season outside 1920..2050
+// read as 2006), in percent; 41 when the era table has no rates for the year.
+double EraRunShare(int teamSeasonYear);
+// The hash-mark change of the working average: the ball on a hash and a run toward the wide
+// side gains, toward the near sideline loses, scaled by the rules year (more in older rules)
+// and by a far hash ("L+", "R+"). 0 in the middle or without a direction.
+double HashMarkAdjustment(const std::string& call, const std::string& ballHash, const std::string& direction,
+                          int rulesYear);
+// The change for the runner's season (offset = season year - 1850).
+double RunnerSeasonAdjustment(int seasonYearOffset);
+
 // The four yardage classes of a real run, chosen by one roll of 100.
 enum class RunClass { Breakaway, NormalGain, NoGain, Loss };
 RunClass DrawRunClass();

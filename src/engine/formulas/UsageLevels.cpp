@@ -16,6 +16,7 @@
 namespace gv {
 
 FormulaState Formulas;
+PlayAnalysisBenchState Bench;
 
 namespace {
 

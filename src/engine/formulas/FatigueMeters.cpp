@@ -1,0 +1,401 @@
+#include "engine/formulas/FatigueMeters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/formulas/FormulaServices.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+enum class Grade { Strong, Average, Weak };
+
+Grade GradeOf(int s, int p) {
+  switch (League.SlotPlayerTraits[s][p].DurabilityTrend) {
+    case 'e': return Grade::Strong;
+    case 'c': return Grade::Weak;
+    default: return Grade::Average;
+  }
+}
+
+double ByGrade(Grade g, double strong, double average, double weak) {
+  return g == Grade::Strong ? strong : (g == Grade::Average ? average : weak);
+}
+
+bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (code == c) return true;
+  }
+  return false;
+}
+
+bool OnSlotTeam(int s, int p) {
+  const int team = League.SlotTeamNumber[s];
+  return team != 0 && League.SlotPlayerIds[s][p].TeamNumber == team;
+}
+
+double PerGame(double count, double games, double extra) { return count / (games + extra); }
+
+// ---- Start of the game --------------------------------------------------------------------
+
+double StartDeduction(int s, int p, const std::string& offense, bool onOffense, double share) {
+  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][s][p];
+  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][s][p];
+  double deduction = 0;
+  if (onOffense) {
+    if (!IsOneOf(offense, {"RB", "WR", "TE", "RB-WR", "HB", "TE-WR"})) return 0;
+    const double realTouches = real.RushAttempts + real.Receptions;
+    const double replayTouches = replay.RushAttempts + replay.Receptions;
+    double o = 0;
+    if (realTouches > 0 && real.Games > 0 && replay.Games > 0)
+      o = (replayTouches / replay.Games) / (realTouches / real.Games);
+    if (realTouches >= 20 && share > 0.2 && o > 1) {
+      const double used = replayTouches / realTouches;
+      double factor = 1;
+      for (double step : {0.15, 0.25, 0.35, 0.45, 0.55, 0.65}) {
+        if (step >= used) factor += 0.15;
+      }
+      for (int q = 1; q <= 10; ++q) {
+        if (o > 1 + 0.1 * q * factor) deduction += q;
+      }
+    }
+    return deduction;
+  }
+  const std::string defense = Trim(League.SlotPlayerIds[s][p].DefensePosition);
+  const Grade grade = GradeOf(s, p);
+  double allowed = 99;
+  if (IsOneOf(defense, {"DE", "DL", "DT"})) {
+    allowed = ByGrade(grade, 99, 45, 30);
+  } else if (IsOneOf(defense, {"OLB", "ILB", "LB", "DE-LB"})) {
+    allowed = ByGrade(grade, 99, 55, 45);
+  }
+  const long year = real.SeasonYearOffset + 1850L;
+  if (grade == Grade::Average) {
+    if (year < 2013) allowed += 5;
+    if (year < 1980) allowed += 5;
+  }
+  const double r = PerGame(League.SlotPlayerUsage[s][p].DefensivePlays, real.Games, 0.1);
+  allowed = std::max(allowed, r);
+  if (r > 10) allowed = std::min(allowed, r + 5);
+  const double d = PerGame(League.SlotPlayerTraits[s][p].PlaysOnDefense[0], replay.Games, 0.1);
+  const double q = d / allowed;
+  if (share > 0.1 && q > 1) {
+    for (int step = 11; step <= 19; ++step) {
+      if (q > step / 10.0) deduction += step / 10.0;
+    }
+  }
+  return deduction;
+}
+
+double StartMeter(int s, int p) {
+  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][s][p];
+  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][s][p];
+  std::string offense = Trim(id.OffensePosition);
+  const std::string defense = Trim(id.DefensePosition);
+  if (offense == "QB-RB" || offense == "QB-WR") {
+    offense = real.PassAttempts < real.RushAttempts + real.Receptions ? offense.substr(3) : "QB";
+  }
+  const bool onOffense =
+      !offense.empty() && (!defense.empty() || real.RushAttempts + real.Receptions + real.PassAttempts > 9);
+
+  double share = 0;
+  if (replay.Games > 0 && real.Games > 0 && League.RealSeasonGames[s] > 0)
+    share = static_cast<double>(replay.Games) / real.Games * LeagueRules.SeasonLength / League.RealSeasonGames[s];
+
+  double meter = 100 - StartDeduction(s, p, offense, onOffense, share);
+  if ((Session.GameSessionActive == "Y" && Session.GameType == "E") || LeagueRules.PlayoffModule == 1) meter = 100;
+  meter = std::min(meter, 100.0);
+  if (meter > 99 && meter < 100) meter = 99;
+  meter = std::max(meter, 85.0);
+
+  const double early = replay.Games / (real.Games + 1.0);
+  if (early <= 0.3) {
+    meter = (5 * meter + 500) / 10;
+  } else if (early <= 0.5) {
+    meter = (7 * meter + 300) / 10;
+  } else if (early <= 0.7) {
+    meter = (9 * meter + 100) / 10;
+  }
+  if (offense.empty() && IsOneOf(defense, {"S", "DB", "CB", "OLB", "ILB", "LB"})) meter = 100;
+  return meter;
+}
+
+// ---- One update ---------------------------------------------------------------------------
+
+int ValidFormation(int formation, int count) { return formation >= 1 && formation <= count ? formation : 0; }
+
+// The lineup slot (1..11) the player stands in for the snap just played, 0 off the field.
+int FieldSlot(int side, int p) {
+  const GameState& G = Game;
+  if (G.FatigueBreakUpdate == 1 || G.PlayCategory < 0 || G.PlayCategory > 2) return 0;
+  for (int i = 1; i <= LineupSlotCount; ++i) {
+    if (side == G.OffenseSide) {
+      const int f = ValidFormation(G.OffenseFormation, OffenseFormationCount);
+      if (f != 0 && League.OffenseLineups[side][f][i] == p) return i;
+    } else if (side == G.DefenseSide) {
+      const int f = ValidFormation(G.DefenseFormation, DefenseFormationCount);
+      if (f != 0 && League.DefenseLineups[side][f][i] == p) return i;
+    }
+  }
+  return 0;
+}
+
+// The heat rule: a long stint in hot weather adds 0.2.
+double HeatExtra(int side, int p) {
+  if (Game.ConsecutiveSnaps[side][p] >= RandomRoll(4) + 4 && Game.GameTemperature > RandomRoll(20) + 75) return 0.2;
+  return 0;
+}
+
+void CountSnap(int side, int p) {
+  GameState& G = Game;
+  G.ConsecutiveSnaps[side][p] += 1;
+  G.QuarterSnaps[side][p] += 1;
+  const PlayerTraits& traits = League.SlotPlayerTraits[side][p];
+  G.PlayerPlayLoad[side][p] = traits.PlaysOnOffense[1] + traits.PlaysOnDefense[1] + 1;
+  if (side != G.OffenseSide || p != G.BallCarrier) {
+    G.ConsecutiveCarries[side][p] = 0;
+    G.OverworkCount[side][p] = 0;
+    return;
+  }
+  if (G.PlayCategory == 1) {
+    G.ConsecutiveCarries[side][p] += 1;
+    int count = 0;
+    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
+    const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][side][p];
+    const double gameCarries = League.SlotPlayerStats[GameStatSet][side][p].RushAttempts;
+    if (Left(Trim(League.SlotPlayerIds[side][p].OffensePosition), 2) == "RB" && gameCarries >= RandomRoll(5) + 7) {
+      const double realRate = PerGame(real.RushAttempts, real.Games, 0.01);
+      if (gameCarries > realRate + 2) ++count;
+      if (gameCarries > 0.7 * realRate && G.GameQuarter < 3) ++count;
+      if (RandomRoll(3) == 1 && replay.Games >= RandomRoll(8) + 4 && count < 2 &&
+          PerGame(replay.RushAttempts, replay.Games, 0.1) > PerGame(real.RushAttempts, real.Games, 0.1) + 2 * Rnd())
+        ++count;
+    }
+    G.OverworkCount[side][p] = count;
+  } else if (G.PlayCategory == 2) {
+    G.OverworkCount[side][p] += 1;
+    G.ConsecutiveCarries[side][p] = 0;
+  }
+}
+
+double OffenseDrain(int side, int p, int slot, Grade grade, long year) {
+  const GameState& G = Game;
+  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
+  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][side][p];
+  const PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][side][p];
+  const bool back = slot <= 5 || (slot == QuarterbackLineupSlot && G.BackfieldSet == 17);
+  const bool carrier = p == G.BallCarrier;
+  double drain;
+  if (!back) {
+    drain = ByGrade(grade, 0.01, 0.05, 0.1);
+    if (G.ConsecutiveSnaps[side][p] < RandomRoll(5) + 5) drain = 0;
+    if (slot >= 7) drain += HeatExtra(side, p);
+    return drain;
+  }
+  drain = ByGrade(grade, 0.1, year < 2013 ? 0.4 : 0.6, 1);
+  const std::string position = Trim(League.SlotPlayerIds[side][p].OffensePosition);
+  const PlayerRatings& ratings = League.SlotPlayerRatings[side][p];
+  if (position == "RB" && ratings.RunBlocking < 2 && PerGame(real.RushYards, real.Games, 1) < 5 &&
+      real.Receptions < 20) {
+    const double perCarry = PerGame(real.RushYards, real.RushAttempts, 1);
+    if (perCarry < 3) {
+      drain *= 0.3;
+    } else if (perCarry < 3.5) {
+      drain *= 0.5;
+    }
+  }
+  if (position == "WR" && ratings.ReceivingRating < 3 && PerGame(real.ReceivingYards, real.Receptions, 1) < 12)
+    drain *= 0.5;
+  drain += HeatExtra(side, p);
+  if (G.PlayCategory == 1 && !carrier && slot <= 5) {
+    const int f = ValidFormation(G.OffenseFormationTableIndex, FormationTableCount) != 0
+                      ? G.OffenseFormationTableIndex
+                      : ValidFormation(G.OffenseFormation, FormationTableCount);
+    if (f != 0 && Formations.OffenseSlotPositions[slot][f] == "WR") drain *= 0.1;
+  }
+  if (!carrier || slot > 5) return drain;
+
+  const double z = year < 1960 + RandomRoll(25) ? 0.7 : 1;
+  const double q = G.GameQuarter;
+  if (G.PlayCategory == 1) {
+    drain = 1 + 0.5 * G.ConsecutiveCarries[side][p] + 0.2 * G.ConsecutiveSnaps[side][p];
+    double c = PerGame(real.RushAttempts, real.Games, 0.1);
+    if (c < 15 && replay.RushAttempts + 15 < real.RushAttempts) c = 15;
+    if (game.RushAttempts >= q + RandomRoll(3) + 1 + c * q / 4) drain += 1;
+    if (League.FatigueMeter[side][p] < 90) drain = drain * 1.5 + 1;
+  } else if (G.PlayCategory == 2) {
+    drain += ByGrade(grade, 0.1, 0.4, 0.7) * z;
+    const double t = std::max(PerGame(real.Receptions, real.Games, 0.1) / 0.6, 2.0);
+    int allowance = 2;
+    if (t > 7 * Rnd()) allowance = 3;
+    if (t > 3 + 7 * Rnd()) allowance = 4;
+    if (game.ReceivingTargets > 3 * q + RandomRoll(3)) allowance = 3;
+    if (G.OverworkCount[side][p] > allowance) drain += 1;
+    if (game.Receptions >= 1.3 * t * q / 4 + 2 + RandomRoll(3)) drain += 1;
+    if (game.Receptions >= 1.5 * t * q / 4 + 3 + RandomRoll(3)) drain += 1;
+  }
+  return drain;
+}
+
+double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
+  const GameState& G = Game;
+  const int f = ValidFormation(G.FormationTableIndex, FormationTableCount) != 0
+                    ? G.FormationTableIndex
+                    : ValidFormation(G.DefenseFormation, FormationTableCount);
+  const int linemen = f != 0 ? Formations.DefenseFormationLinemen[f] : 4;
+  const int backers = f != 0 ? Formations.DefenseFormationLinebackers[f] : 3;
+  const bool lineman = slot <= linemen;
+  const bool linebacker = !lineman && slot <= linemen + backers;
+  const PlayerRatings& ratings = League.SlotPlayerRatings[side][p];
+  const bool run = G.PlayCategory == 1;
+
+  double drain = lineman ? ByGrade(grade, 0.5, 1, 1.5) : (linebacker ? ByGrade(grade, 0.1, 0.5, 1) : ByGrade(grade, 0.05, 0.1, 0.2));
+  if (ratings.OverallDefense <= 3) {
+    drain *= 0.3;
+  } else if (ratings.OverallDefense <= 4) {
+    drain *= 0.5;
+  }
+  if (grade != Grade::Weak) {
+    if (year <= 1949) {
+      drain *= 0.5;
+    } else if (year < 1969) {
+      drain *= 0.6;
+    } else if (year < 1989) {
+      drain *= 0.7;
+    } else if (year < 2013) {
+      drain *= 0.8;
+    }
+  }
+  if (G.QuarterSnaps[side][p] < ByGrade(grade, 7, 5, 3)) drain = 0;
+  if (grade != Grade::Weak && year < 1962 && ratings.RunBlocking > 4 && ratings.OverallDefense > 4) drain = 0;
+  drain += HeatExtra(side, p);
+  const int offense = G.OffenseSide;
+  const int of = ValidFormation(G.OffenseFormation, OffenseFormationCount);
+  if (run && (offense == 1 || offense == 2) && of != 0 && G.BallCarrier != 0 &&
+      League.OffenseLineups[offense][of][QuarterbackLineupSlot] == G.BallCarrier && RandomRoll(6) < G.YardsGained)
+    drain *= 1.2;
+  if (linebacker) {
+    if (G.ConsecutiveSnaps[side][p] <= RandomRoll(3) + 3) drain *= 0.5;
+    if (run && G.YardsGained < RandomRoll(5) && RandomRoll(3) == 1) drain = 0;
+    if (RandomRoll(3) == 1) drain = 0;
+  } else if (!lineman) {
+    drain *= 0.2;
+    if (run && G.YardsGained < RandomRoll(5) && RandomRoll(2) == 1) drain = 0;
+    if (RandomRoll(2) == 1) drain = 0;
+  }
+  bool stintExtra = false;
+  if (lineman || linebacker) {
+    double limit = grade == Grade::Strong ? 15 : (grade == Grade::Average ? RandomRoll(3) + 5 : RandomRoll(2) + 4);
+    if (grade == Grade::Average && year < 2013) limit += RandomRoll(3);
+    if (lineman) limit = static_cast<double>(RoundEven(0.8 * limit));
+    if (G.GameTemperature >= RandomRoll(20) + 75) limit -= 1;
+    if (G.ConsecutiveSnaps[side][p] >= limit) {
+      drain += 1;
+      stintExtra = true;
+    }
+  }
+  if (G.ConsecutiveSnaps[side][p] >= RandomRoll(2) + 2) {
+    double limit = grade == Grade::Strong ? 99 : (grade == Grade::Average ? RandomRoll(5) + 18 : RandomRoll(5) + 13);
+    if (grade == Grade::Average && year < 2013) limit += RandomRoll(3);
+    if (G.GameTemperature >= RandomRoll(20) + 75) limit -= 2;
+    if (G.PlayerPlayLoad[side][p] > limit * G.GameQuarter / 4 + RandomRoll(5) && slot < linemen + backers &&
+        !stintExtra)
+      drain += 1;
+  }
+  return drain;
+}
+
+void Rest(int side, int p, Grade grade) {
+  GameState& G = Game;
+  G.ConsecutiveSnaps[side][p] = 0;
+  G.ConsecutiveCarries[side][p] = 0;
+  G.OverworkCount[side][p] = 0;
+  const int bench = G.BenchPlays[side][p] += 1;
+  double& meter = League.FatigueMeter[side][p];
+  meter += ByGrade(grade, 2.1, 1.4, 0.7);
+  auto liftTo = [&meter](double level) { meter = std::max(meter, level); };
+  switch (grade) {
+    case Grade::Strong:
+      if (bench >= 10) liftTo(100);
+      break;
+    case Grade::Average:
+      if (bench >= 10) liftTo(95);
+      if (bench >= 15) liftTo(100);
+      break;
+    case Grade::Weak:
+      if (bench >= 10) liftTo(85);
+      if (bench >= 15) liftTo(90);
+      if (bench >= 20) liftTo(100);
+      break;
+  }
+}
+
+void UpdateOnePlayer(int side, int p) {
+  GameState& G = Game;
+  const Grade grade = GradeOf(side, p);
+  const long year = std::clamp(League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
+  const int slot = FieldSlot(side, p);
+  double& meter = League.FatigueMeter[side][p];
+  const double start = League.FatigueMeterStart[side][p];
+  if (slot == 0) {
+    Rest(side, p, grade);
+  } else {
+    CountSnap(side, p);
+    double drain = side == G.OffenseSide ? OffenseDrain(side, p, slot, grade, year)
+                                         : DefenseDrain(side, p, slot, grade, year);
+    if (start < 100) {
+      drain *= 1.1;
+      if (meter < 89.5) drain += std::clamp(0.5 + (89.5 - meter) * 0.2, 0.5, 5.0);
+    }
+    const PlayerIdentity& id = League.SlotPlayerIds[side][p];
+    if (year <= 1960 && !Trim(id.OffensePosition).empty() && !Trim(id.DefensePosition).empty()) drain *= 0.2;
+    if (drain > 0.5) {
+      const double up = 0.5 * drain * Rnd();
+      drain = drain + up - 0.5 * drain * Rnd();
+    }
+    drain = std::max(drain, 0.0);
+    meter -= drain;
+    G.BenchPlays[side][p] = 0;
+  }
+  meter = std::clamp(meter, 0.0, std::max(start, 0.0));
+}
+
+}  // namespace
+
+void InitFatigueMeters() {
+  LeagueState& L = League;
+  const int s = L.CurrentTeamSlot;
+  if (s != 1 && s != 2) return;
+  for (int p = 1; p <= RosterSize; ++p) {
+    L.FatigueMeter[s][p] = 100;
+    L.FatigueMeterStart[s][p] = 100;
+    if (LeagueRules.GameFatigueMeter != 1 || !OnSlotTeam(s, p)) continue;
+    const double meter = StartMeter(s, p);
+    L.FatigueMeter[s][p] = meter;
+    L.FatigueMeterStart[s][p] = meter;
+  }
+}
+
+void UpdateFatigueMeters() {
+  if (LeagueRules.GameFatigueMeter == 1) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int p = 1; p <= RosterSize; ++p) {
+        if (OnSlotTeam(side, p)) UpdateOnePlayer(side, p);
+      }
+    }
+  }
+  if (Game.InternetHostActive == "Y") SendFatigueMeter();
+}
+
+}  // namespace gv

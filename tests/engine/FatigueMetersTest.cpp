@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/formulas/FatigueMeters.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int Side = 1;
+constexpr int Player = 5;
+
+// One player of the visitors (team 11) on the field or on the bench; the home side holds
+// nobody, so the only draws are his.
+class FatigueMetersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LeagueRules.GameFatigueMeter = 1;
+    LeagueRules.SeasonLength = 17;
+    League.SlotTeamNumber[Side] = 11;
+    League.RealSeasonGames[Side] = 17;
+    League.CurrentTeamSlot = Side;
+    Id().TeamNumber = 11;
+    League.SlotPlayerTraits[Side][Player].DurabilityTrend = 'd';
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    Game.GameQuarter = 2;
+  }
+  PlayerIdentity& Id() { return League.SlotPlayerIds[Side][Player]; }
+  PlayerSeasonStats& Stats(int set) { return League.SlotPlayerStats[set][Side][Player]; }
+  double& Meter() { return League.FatigueMeter[Side][Player]; }
+  double& Start() { return League.FatigueMeterStart[Side][Player]; }
+};
+
+// ---- Start of the game --------------------------------------------------------------------
+
+TEST_F(FatigueMetersTest, WithTheRuleOffEveryMeterStaysFull) {
+  LeagueRules.GameFatigueMeter = 0;
+  Id().OffensePosition = "RB";
+  Stats(1).Games = 16;
+  Stats(1).RushAttempts = 300;
+  Stats(2).Games = 8;
+  Stats(2).RushAttempts = 240;  // far beyond his real pace
+  InitFatigueMeters();
+  EXPECT_EQ(Meter(), 100);
+  EXPECT_EQ(Start(), 100);
+  Game.PlayCategory = 1;
+  Game.BallCarrier = Player;
+  League.OffenseLineups[Side][1][1] = Player;
+  UpdateFatigueMeters();  // no draw: the scripted dice of the suite would report one
+  EXPECT_EQ(Meter(), 100);
+  EXPECT_EQ(Game.ConsecutiveSnaps[Side][Player], 0);
+}
+
+TEST_F(FatigueMetersTest, ReplayWorkBeyondTheRealPaceLowersTheStartMeter) {
+  struct Case {
+    const char* what;
+    const char* offense;
+    const char* defense;
+    char grade;
+    int realGames, realCarries, realDefensivePlays;
+    int replayGames, replayCarries, replayDefensivePlays;
+    const char* gameType;
+    double expected;
+  };
+  const Case cases[] = {
+      // o = 30 / 18.75 = 1.6: 15 off, then the early-season blend (7 x 85 + 300) / 10.
+      {"busy back", "RB", "", 'd', 16, 300, 0, 8, 240, 0, "L", 89.5},
+      {"back on pace", "RB", "", 'd', 16, 300, 0, 16, 300, 0, "L", 100},
+      {"back in an exhibition", "RB", "", 'd', 16, 300, 0, 8, 240, 0, "E", 100},
+      // q = 44.7 / 30 = 1.49: 1.1 + 1.2 + 1.3 + 1.4 off; late season, no blend.
+      {"busy weak tackle", "", "DT", 'c', 16, 0, 480, 16, 0, 720, "L", 95},
+      {"busy corner", "", "CB", 'c', 16, 0, 480, 16, 0, 900, "L", 100},
+      {"quarterback", "QB", "", 'd', 16, 40, 0, 8, 80, 0, "L", 100},
+  };
+  Session.GameSessionActive = "Y";
+  for (const Case& c : cases) {
+    Id().OffensePosition = c.offense;
+    Id().DefensePosition = c.defense;
+    League.SlotPlayerTraits[Side][Player].DurabilityTrend = static_cast<uint8_t>(c.grade);
+    Stats(1).Games = static_cast<uint8_t>(c.realGames);
+    Stats(1).RushAttempts = static_cast<int16_t>(c.realCarries);
+    League.SlotPlayerUsage[Side][Player].DefensivePlays = static_cast<int16_t>(c.realDefensivePlays);
+    Stats(2).Games = static_cast<uint8_t>(c.replayGames);
+    Stats(2).RushAttempts = static_cast<int16_t>(c.replayCarries);
+    League.SlotPlayerTraits[Side][Player].PlaysOnDefense[0] = static_cast<int16_t>(c.replayDefensivePlays);
+    Session.GameType = c.gameType;
+    InitFatigueMeters();
+    EXPECT_NEAR(Meter(), c.expected, 1e-9) << c.what;
+    EXPECT_EQ(Start(), Meter()) << c.what;
+  }
+}
+
+TEST_F(FatigueMetersTest, TheStartMeterIsNeverBelow85) {
+  Id().OffensePosition = "RB";
+  Stats(1).Games = 16;
+  Stats(1).RushAttempts = 100;
+  Stats(2).Games = 16;
+  Stats(2).RushAttempts = 400;  // o = 4: every step counts, 55 off
+  InitFatigueMeters();
+  EXPECT_EQ(Meter(), 85);
+}
+
+TEST_F(FatigueMetersTest, ASlotWithoutAPlayerOfTheTeamIsFull) {
+  Id().TeamNumber = 12;
+  Meter() = 40;
+  InitFatigueMeters();
+  EXPECT_EQ(Meter(), 100);
+  League.CurrentTeamSlot = 3;  // the scratch slot has no meters to set
+  Meter() = 40;
+  InitFatigueMeters();
+  EXPECT_EQ(Meter(), 40);
+}
+
+// ---- Each update ----------------------------------------------------------------------------
+
+TEST_F(FatigueMetersTest, ABackOnHisFifthCarryInARowDrainsNineAndAQuarter) {
+  Id().OffensePosition = "RB";
+  Stats(1).Games = 16;
+  Stats(1).RushAttempts = 200;
+  Stats(1).RushYards = 900;
+  League.SlotPlayerRatings[Side][Player].RunBlocking = 3;
+  League.OffenseLineups[Side][1][1] = Player;
+  Game.PlayCategory = 1;
+  Game.BallCarrier = Player;
+  Game.ConsecutiveCarries[Side][Player] = 4;
+  Game.ConsecutiveSnaps[Side][Player] = 9;
+  Meter() = 88;
+  Start() = 100;
+
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(5, 5);                      // no heavy-use count: 0 game carries < 12
+  dice->ExpectRoll(4, 4).ExpectRoll(20, 1);    // ten snaps, but no heat
+  dice->ExpectRoll(25, 1);                     // era factor
+  dice->ExpectRoll(3, 1);                      // no extra for this game's carries
+  dice->ExpectUniform(0.3).ExpectUniform(0.3);  // the spread cancels
+  UpdateFatigueMeters();
+  EXPECT_EQ(Game.ConsecutiveCarries[Side][Player], 5);
+  EXPECT_EQ(Game.ConsecutiveSnaps[Side][Player], 10);
+  EXPECT_NEAR(Meter(), 88 - 9.25, 1e-9);
+  EXPECT_EQ(Game.BenchPlays[Side][Player], 0);
+}
+
+TEST_F(FatigueMetersTest, ABreakOrAKickLetsEveryoneRest) {
+  Id().OffensePosition = "T";
+  League.OffenseLineups[Side][1][8] = Player;
+  struct Case { int breakUpdate; int category; };
+  const Case cases[] = {{1, 1}, {0, 3}, {0, 5}};
+  for (const Case& c : cases) {
+    Meter() = 60;
+    Start() = 100;
+    Game.BenchPlays[Side][Player] = 0;
+    Game.ConsecutiveSnaps[Side][Player] = 6;
+    Game.FatigueBreakUpdate = c.breakUpdate;
+    Game.PlayCategory = c.category;
+    UpdateFatigueMeters();  // resting draws nothing
+    EXPECT_NEAR(Meter(), 61.4, 1e-9) << c.breakUpdate << " " << c.category;
+    EXPECT_EQ(Game.BenchPlays[Side][Player], 1);
+    EXPECT_EQ(Game.ConsecutiveSnaps[Side][Player], 0);
+  }
+}
+
+TEST_F(FatigueMetersTest, ARestingPlayerReturnsToHisStartMeterByHisGrade) {
+  struct Case { char grade; int updates; double expected; };
+  // From 20: "e" +2.1 an update and full after 10; "d" +1.4, 95 after 10, full after 15;
+  // "c" +0.7, 85 after 10, 90 after 15, full after 20.
+  const Case cases[] = {{'e', 9, 38.9}, {'e', 10, 100}, {'d', 9, 32.6},  {'d', 10, 95},  {'d', 14, 100},
+                        {'d', 15, 100}, {'c', 9, 26.3}, {'c', 10, 85},   {'c', 14, 87.8}, {'c', 15, 90},
+                        {'c', 19, 92.8}, {'c', 20, 100}};
+  Game.FatigueBreakUpdate = 1;
+  for (const Case& c : cases) {
+    League.SlotPlayerTraits[Side][Player].DurabilityTrend = static_cast<uint8_t>(c.grade);
+    Meter() = 20;
+    Start() = 100;
+    Game.BenchPlays[Side][Player] = 0;
+    for (int i = 0; i < c.updates; ++i) UpdateFatigueMeters();
+    EXPECT_NEAR(Meter(), c.expected, 1e-9) << c.grade << " " << c.updates;
+  }
+}
+
+TEST_F(FatigueMetersTest, TheMeterNeverRisesAboveTheStartMeter) {
+  Game.FatigueBreakUpdate = 1;
+  League.SlotPlayerTraits[Side][Player].DurabilityTrend = 'e';
+  Meter() = 90;
+  Start() = 92;
+  for (int i = 0; i < 30; ++i) {
+    UpdateFatigueMeters();
+    ASSERT_LE(Meter(), 92) << i;
+  }
+  EXPECT_EQ(Meter(), 92);
+}
+
+}  // namespace
+}  // namespace gv
