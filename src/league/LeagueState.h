@@ -130,6 +130,11 @@ struct LeagueState {
   // Coach records and computer game plans; entry 193 is the scratch entry of an import.
   OneBased<CoachRecord, MaxTeamNumber + 1> CoachRecords;
   OneBased<TeamGamePlan, MaxTeamNumber + 1> GamePlans;
+
+  // ---- Which league the team names belong to ----
+  // The league folder whose "CITY" names TeamCityNames holds; empty until a league's names
+  // are read. The schedule is only loaded or saved against the names of its own league.
+  std::string TeamNamesLeagueFolder;
 };
 
 extern LeagueState League;

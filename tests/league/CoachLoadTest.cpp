@@ -94,6 +94,7 @@ class CoachLoadTest : public ::testing::Test {
     LeagueRules.PreSetInjury = 1;
     // Every team number is in use, so the schedule keeps the games these tests write.
     for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = "City " + std::to_string(t);
+    League.TeamNamesLeagueFolder = Folders.LeagueFolder;
   }
 
   // Runs the load once over empty files, so every marker is set; tests then change one

@@ -52,6 +52,7 @@ class ScheduleFiles : public ::testing::Test {
     MakeFolder("C:\\elsewhere");
     Folders.ProgramFolder = "C:\\.gridvane";
     Folders.LeagueFolder = "C:\\league\\";
+    League.TeamNamesLeagueFolder = Folders.LeagueFolder;
     ChDir("C:\\elsewhere");
   }
 
