@@ -8,7 +8,7 @@ tools/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDVANE_TESTS=OFF -DGRIDVANE_BENCHMARKS=ON -DGRIDVANE_SANITIZE=OFF
 cmake --build build-bench -j "${GRIDVANE_JOBS:-$(nproc)}" --target gridvane_benchmarks
 for program in build-bench/bench/bench_*; do
-  [ -x "$program" ] || continue
+  [ -f "$program" ] && [ -x "$program" ] || continue
   echo "== $(basename "$program")"
   "$program" "$@"
 done
