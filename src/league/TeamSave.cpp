@@ -148,7 +148,7 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
     }
     ok = ok && out.Flush() && !out.WriteFailed();
   }
-  ok = ok && RenameFile(temporary, path);
+  ok = ok && ReplaceFile(temporary, path);
   if (!ok) DeleteFile(temporary);
   return ok;
 }

@@ -1,5 +1,8 @@
 #include "platform/Paths.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -202,6 +205,21 @@ bool RenameFile(std::string_view from, std::string_view to) {
   auto b = MapPath(to);
   if (!a || !b) return false;
   std::error_code ec;
+  fs::rename(*a, *b, ec);
+  return !ec;
+}
+
+bool ReplaceFile(std::string_view from, std::string_view to) {
+  auto a = MapPath(from);
+  auto b = MapPath(to);
+  if (!a || !b) return false;
+  std::error_code ec;
+  if (fs::is_regular_file(*b, ec) && fs::is_regular_file(*a, ec) &&
+      ::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0) {
+    // `from` now names the old file.
+    fs::remove(*a, ec);
+    return true;
+  }
   fs::rename(*a, *b, ec);
   return !ec;
 }

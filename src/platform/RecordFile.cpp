@@ -131,7 +131,9 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
     if (block_.empty()) block_ = TakeSpareBuffer();
     if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
     blockStart_ = at;
-    blockFilled_ = static_cast<int64_t>(GetSome(fd_, block_.data(), static_cast<std::size_t>(BlockBytes), blockStart_));
+    // Never past the end of the file, so one read does it.
+    const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
+    blockFilled_ = static_cast<int64_t>(GetSome(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
   }
   const int64_t from = at - blockStart_;
   const int64_t have = std::min<int64_t>(count, blockFilled_ - from);
@@ -203,8 +205,13 @@ void RecordFile::PutPending() {
   if (pendingStart_ > fileBytes_) {
     if (::ftruncate(fd_, static_cast<off_t>(pendingStart_)) != 0) writeFailed_ = true;
   }
+  // A block read while these bytes were still gathered holds what the file held before.
+  const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+  const int64_t from = std::max(pendingStart_, blockStart_);
+  const int64_t to = std::min(pendingEnd, blockStart_ + blockFilled_);
+  if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), block_.data() + (from - blockStart_));
   if (PutAll(fd_, pending_.data(), pending_.size(), pendingStart_)) {
-    fileBytes_ = std::max(fileBytes_, pendingStart_ + static_cast<int64_t>(pending_.size()));
+    fileBytes_ = std::max(fileBytes_, pendingEnd);
   } else {
     writeFailed_ = true;
     struct stat st {};
