@@ -6,6 +6,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "platform/RecordFile.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -370,7 +371,10 @@ bool WriteSlotNickname(RecordFile& nicknames, int t, int s, int p) {
   NicknameRecord r;
   // The nickname field is written blank-padded over its whole width.
   std::fill(r.Raw.begin() + 1, r.Raw.end(), static_cast<uint8_t>(' '));
-  r.NicknameMarker = 22;
+  // The blank nickname of the nickname table's stand-in leaves the marker as it was; a
+  // nickname given since (by the user) is written with it.
+  const bool standInAnswer = League.NicknameAwaitingTable[s][p] == 1 && Trim(League.PlayerNicknames[s][p]).empty();
+  r.NicknameMarker = standInAnswer ? League.NicknameMarkersAsRead[s][p] : 22;
   r.Nickname = League.PlayerNicknames[s][p].substr(0, 20);
   return WriteFrom(nicknames, NicknameRecordNumber(t, p), r);
 }
@@ -400,6 +404,8 @@ void ClearSlotPlayerRecords(int s) {
     L.SlotPlayerUsage[s][p] = PlayerUsage{};
     L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
+    L.NicknameAwaitingTable[s][p] = 0;
+    L.NicknameMarkersAsRead[s][p] = 0;
     for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
     L.RosterSlotKeptRecords[s][p] = 0;
   }

@@ -501,5 +501,34 @@ TEST_F(TeamLoad, TheLastTeamNumberLoadsIntoItsSlot) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
+// ---- Stand-ins and one-time markers -----------------------------------------------------------
+
+// Until the nickname table exists, a player whose nickname record lacks its marker keeps it
+// unset through loads and saves, so the table still gives him his nickname once; a player
+// whose record has the marker keeps it and his nickname.
+TEST_F(TeamLoad, TheNicknameStandInLeavesTheNicknameMarkerUnset) {
+  auto nickname = [](int marker, const std::string& name) {
+    NicknameRecord r;
+    r.NicknameMarker = static_cast<uint8_t>(marker);
+    r.Nickname = name;
+    return EncodeRecord(r);
+  };
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3), nickname(22, "Night Train"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Not Yet Given"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5), nickname(7, ""));
+  for (int round = 1; round <= 2; ++round) {
+    test::LoadTeamInto(2, 1);
+    test::SaveTeamFrom(2, 1);
+    const auto three = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3));
+    const auto four = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4));
+    const auto five = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5));
+    EXPECT_EQ(three[0], 22) << round;
+    EXPECT_EQ(test::GetText(three, 1, 11), "Night Train") << round;
+    EXPECT_EQ(four[0], 0) << round;
+    EXPECT_EQ(Trim(test::GetText(four, 1, 24)), "") << round;
+    EXPECT_EQ(five[0], 7) << round;
+  }
+}
+
 }  // namespace
 }  // namespace gv
