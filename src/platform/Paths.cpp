@@ -127,9 +127,18 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
   const std::string abs = AbsolutePath(winPath);
   auto root = DriveRoot(abs[0]);
   if (!root) return std::nullopt;
+  const std::vector<std::string> names = SplitNames(std::string_view(abs).substr(2));
+  // A path that exists exactly as written is its own match (every folder on the way exists
+  // as written, so the name-by-name search below would pick the same names): one look.
+  {
+    fs::path exact = *root;
+    for (const std::string& name : names) exact /= Cp1252ToUtf8(name);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+  }
   fs::path p = *root;
   bool onDisk = true;  // while every name so far exists, look for the next one without regard to case
-  for (const std::string& name : SplitNames(std::string_view(abs).substr(2))) {
+  for (const std::string& name : names) {
     const std::string hostName = Cp1252ToUtf8(name);
     if (onDisk) {
       std::error_code ec;
