@@ -310,7 +310,8 @@ void ReadSlotTeamRecord(int t, int s) {
 bool WriteSlotTeamRecord(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return false;
   RecordFile f(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.SlotTeam[s]);
+  // Written records may wait in memory: Flush says whether they reached the file.
+  return WriteFrom(f, TeamFileRecordNumber(t), League.SlotTeam[s]) && f.Flush();
 }
 
 void ReadTeamMiscRecord(int t) {
@@ -322,7 +323,7 @@ void ReadTeamMiscRecord(int t) {
 bool WriteTeamMiscRecord(int t) {
   if (!ValidTeam(t)) return false;
   RecordFile f(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]) && f.Flush();
 }
 
 void ReadTeamScouting(int t) {
@@ -340,10 +341,10 @@ bool WriteTeamScouting(int t) {
   bool ok;
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]);
+    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]) && f.Flush();
   }
   RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && ok;
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && f.Flush() && ok;
 }
 
 void ReadTeamGameData(int t) {
@@ -357,7 +358,7 @@ bool WriteTeamGameData(int t) {
   RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
   bool ok = true;
   for (int p = 1; p <= RosterSize; ++p) ok = WriteFrom(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]) && ok;
-  return ok;
+  return f.Flush() && ok;
 }
 
 NicknameRecord ReadNicknameRecord(RecordFile& nicknames, int t, int p) {
@@ -476,7 +477,7 @@ bool WriteTeamRoster(int t, int s) {
   RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
   bool ok = true;
   for (int p = 1; p <= RosterSize; ++p) ok = WriteRosterPlayer(f, t, s, p) && ok;
-  return ok;
+  return f.Flush() && ok;
 }
 
 // ---- STAT2000 -----------------------------------------------------------------------------

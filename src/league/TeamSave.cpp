@@ -205,12 +205,12 @@ bool SaveTeamFiles() {
   if (!WriteSlotTeamRecord(t, s)) return NotWritten(TeamsFileName);
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]))
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]) || !f.Flush())
       return NotWritten(OffenseScoutingFileName);
   }
   {
     RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]))
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]) || !f.Flush())
       return NotWritten(DefenseScoutingFileName);
   }
   if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");
