@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it on the demo league.
+# Installs what is missing, builds the program and starts it on the demo league. The program
+# needs a graphical display; without one it says so and exits with status 1.
 # The demo keeps its data tree under build/demo-drive (drive C: of the program) unless
 # GRIDVANE_DRIVE already names another folder.
 set -euo pipefail

@@ -52,9 +52,22 @@ void BM_LoadEveryTeamIntoTheScratchSlot(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * BenchLeague::Teams);
 }
-BENCHMARK(BM_LoadEveryTeamIntoTheScratchSlot);
+BENCHMARK(BM_LoadEveryTeamIntoTheScratchSlot)->Unit(benchmark::kMillisecond);
 
-// The end of a game: both teams saved.
+// One team loaded, as a window that shows a team does: the figure the target of at most
+// 0.5 ms a team is measured by.
+void BM_LoadOneTeam(benchmark::State& state) {
+  League();
+  int t = 0;
+  for (auto _ : state) {
+    t = t % BenchLeague::Teams + 1;
+    Select(t, 3);
+    gv::LoadTeam();
+  }
+}
+BENCHMARK(BM_LoadOneTeam)->Unit(benchmark::kMillisecond);
+
+// The end of a game: both teams saved (target: at most 2 ms for the two).
 void BM_SaveBothTeamsOfAGame(benchmark::State& state) {
   League();
   for (int s = 1; s <= 2; ++s) {
@@ -68,7 +81,7 @@ void BM_SaveBothTeamsOfAGame(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_SaveBothTeamsOfAGame);
+BENCHMARK(BM_SaveBothTeamsOfAGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,33 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/qt/QtServices.h"
 
+namespace {
+
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Without a display Qt would abort with a message about platform plugins; say plainly
+  // what is missing instead, before anything is written.
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr,
+                 "gridvane: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "The program's windows need a graphical desktop; start it from one, or over ssh -X.\n"
+                 "Nothing was changed.\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   gv::InstallQtServices();
   // Window positions are kept in twips: 15 to a pixel of the screen's logical size.

@@ -70,17 +70,6 @@ void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc) {
   if (copy1 == copy3 && roadBack == colourA && roadText == colourB) copy3 = homeBack;
 }
 
-// Makes this team's coach the human coach in every scheduled game it plays.
-void MakeTeamHumanInSchedule(int t) {
-  LoadSchedule();
-  for (long i = 1; i <= Schedule.ScheduleLoadedCount; ++i) {
-    ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (g.VisitorTeam == t) g.VisitorCoach = "H";
-    if (g.HomeTeam == t) g.HomeCoach = "H";
-  }
-  SaveSchedule();
-}
-
 }  // namespace
 
 void LoadTeamCoachAndGamePlan() {

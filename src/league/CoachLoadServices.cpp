@@ -70,8 +70,10 @@ void AdjustDefenseCallWeights() {
   }
 }
 
-// Default until the quick-defense editor is built: the quick defenses are left as they are.
-void SetDefaultQuickDefenses() {}
+// Default until the quick-defense editor is built: the quick defenses are left as they are,
+// and the answer is false, so the plan's marker stays unset and the real defaults are still
+// set once that editor exists.
+bool SetDefaultQuickDefenses() { return false; }
 
 // ---- Game screen ------------------------------------------------------------------------
 

@@ -25,8 +25,9 @@ void ResetFourthDownTable();
 // Rescales the "Run" defensive call weight of every situation by its size, then gives a
 // "Pass" weight below 2 of to-go bucket 1 0.7 times the "Pass" weight of bucket 2.
 void AdjustDefenseCallWeights();
-// Fills the plan's 20 named quick defenses with defaults.
-void SetDefaultQuickDefenses();
+// Fills the plan's 20 named quick defenses with defaults; true when it did. The caller sets
+// the plan's one-time marker only then.
+bool SetDefaultQuickDefenses();
 
 // ---- Game screen ------------------------------------------------------------------------
 

@@ -450,9 +450,8 @@ void UpgradeTeamGamePlan() {
   }
 
   if (plan.QuickDefenseMarker != 15) {
-    plan.QuickDefenseMarker = 15;
     OutsideGameSession outside;
-    SetDefaultQuickDefenses();
+    if (SetDefaultQuickDefenses()) plan.QuickDefenseMarker = 15;
   }
 
   if (plan.LockShotgunMarker != 99) {

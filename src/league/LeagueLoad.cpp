@@ -11,6 +11,7 @@
 #include "league/LeagueLoadServices.h"
 #include "league/LeagueRules.h"
 #include "league/PlayerRecords.h"
+#include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "platform/Numbers.h"
@@ -460,7 +461,10 @@ void LoadLeague() {
     AskToCreateMissingLeagueFolder();
     return;
   }
+  League.TeamNamesLeagueFolder = Folders.LeagueFolder;
   BuildTeamNameList();
+  // Schedule changes asked for by a team loaded before these names were read.
+  ApplyPendingScheduleChanges();
   if (NameTablesAreEnough()) return;
 
   LeagueTables.LeagueCommonSeasonYear = 0;
@@ -489,6 +493,8 @@ bool SaveCityFile() {
     EncodeRecord(record, bytes.data());
     city.Write(t, bytes);
   }
+  // The names in memory are now this league's.
+  if (!city.WriteFailed()) League.TeamNamesLeagueFolder = Folders.LeagueFolder;
   return !city.WriteFailed();
 }
 

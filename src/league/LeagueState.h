@@ -148,6 +148,19 @@ struct LeagueState {
   // Coach records and computer game plans; entry 193 is the scratch entry of an import.
   OneBased<CoachRecord, MaxTeamNumber + 1> CoachRecords;
   OneBased<TeamGamePlan, MaxTeamNumber + 1> GamePlans;
+
+  // ---- Which league the team names belong to ----
+  // The league folder whose "CITY" names TeamCityNames holds; empty until a league's names
+  // are read. The schedule is only loaded or saved against the names of its own league.
+  std::string TeamNamesLeagueFolder;
+
+  // ---- Nicknames the nickname table has not given yet ----
+  // 1 for a player whose nickname record lacked its marker and whose nickname only the
+  // stand-in of the nickname table has set; while his nickname stays blank the save writes
+  // his record with the marker as it was read (NicknameMarkersAsRead), so that the table
+  // still runs for him once built.
+  BySlotPlayer<uint8_t> NicknameAwaitingTable;
+  BySlotPlayer<uint8_t> NicknameMarkersAsRead;
 };
 
 extern LeagueState League;

@@ -133,9 +133,12 @@ void PlayerRuleR70() {
   if (FileExists(path)) file.emplace(path, NicknameRecord::RecordLength);
   for (int p = 1; p <= RosterSize; ++p) {
     L.PlayerNicknames[s][p].clear();
+    L.NicknameAwaitingTable[s][p] = 0;
+    L.NicknameMarkersAsRead[s][p] = 0;
     if (L.SlotPlayerIds[s][p].TeamNumber != t) continue;
     const NicknameRecord r = file ? ReadNicknameRecord(*file, t, p) : NicknameRecord{};
     L.PlayerNicknames[s][p] = Trim(Left(r.Nickname, 20));
+    L.NicknameMarkersAsRead[s][p] = r.NicknameMarker;
     if (r.NicknameMarker != 22) {
       L.CurrentTeamNumber = t;
       L.CurrentTeamSlot = s;

@@ -39,6 +39,13 @@ void MakeProgramFolderCurrent() {
   ChDir(Folders.ProgramFolder);
 }
 
+// A folder path compared without regard to case or to a final backslash.
+std::string FolderKey(const std::string& folder) {
+  std::string key = UCase(Trim(folder));
+  while (!key.empty() && key.back() == '\\') key.pop_back();
+  return key;
+}
+
 bool TeamInUse(int teamNumber) {
   if (teamNumber < 1 || teamNumber > MaxTeamNumber) return false;
   return !Trim(League.TeamCityNames[teamNumber]).empty();
@@ -176,7 +183,8 @@ void LoadSchedule() {
   Schedule.ScheduleGames[1].BoxFormatYear = ScheduleFormatWord;
   MakeProgramFolderCurrent();
 
-  MarkGamesOfUnusedTeams(count);
+  // Against another league's names every game could look like one of a team not in use.
+  if (LeagueTeamNamesInMemory()) MarkGamesOfUnusedTeams(count);
   Schedule.ScheduleLoadedCount = static_cast<int32_t>(count);
 
   RecordFile details(Sked2Path(), ScheduleGameDetail::RecordLength);
@@ -190,6 +198,11 @@ void LoadSchedule() {
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
+  // Without the league's own team names the save would drop games of teams that are in use.
+  if (!LeagueTeamNamesInMemory()) {
+    MakeProgramFolderCurrent();
+    return false;
+  }
   const std::string oldSked = ReadFileBytes(skedPath).value_or("");
   if (HoldsUnloadedGames(oldSked)) {
     ShowMessage("The schedule file of this league holds more games than the program can load, so it was not "
@@ -235,6 +248,38 @@ bool SaveSchedule() {
   const bool written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
   MakeProgramFolderCurrent();
   return written;
+}
+
+bool LeagueTeamNamesInMemory() {
+  return !League.TeamNamesLeagueFolder.empty() &&
+         FolderKey(League.TeamNamesLeagueFolder) == FolderKey(Folders.LeagueFolder);
+}
+
+void MakeTeamHumanInSchedule(int t) {
+  if (!LeagueTeamNamesInMemory()) {
+    ResolveLeagueFolder();
+    const std::string folder = FolderKey(Folders.LeagueFolder);
+    auto& pending = Schedule.PendingHumanTeams;
+    if (std::find(pending.begin(), pending.end(), std::pair{folder, t}) == pending.end()) pending.emplace_back(folder, t);
+    return;
+  }
+  LoadSchedule();
+  for (long i = 1; i <= Schedule.ScheduleLoadedCount; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.VisitorTeam == t) g.VisitorCoach = "H";
+    if (g.HomeTeam == t) g.HomeCoach = "H";
+  }
+  SaveSchedule();
+}
+
+void ApplyPendingScheduleChanges() {
+  if (!LeagueTeamNamesInMemory()) return;
+  std::vector<std::pair<std::string, int>> pending;
+  pending.swap(Schedule.PendingHumanTeams);
+  const std::string folder = FolderKey(Folders.LeagueFolder);
+  for (const auto& [askedFor, team] : pending) {
+    if (askedFor == folder) MakeTeamHumanInSchedule(team);
+  }
 }
 
 }  // namespace gv

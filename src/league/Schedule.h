@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/OneBased.h"
 
@@ -155,6 +157,11 @@ struct ScheduleState {
   GrowingTable<ScheduleGameDetail, MaxScheduleGames> ScheduleGameDetails;  // entry i belongs to game i
   int32_t ScheduleGameCount = 0;
   int32_t ScheduleLoadedCount = 0;  // loop bound of the schedule scans
+
+  // ---- Changes waiting for the league's team names ----
+  // Teams to be made the human coach in their games, each with the league folder it was
+  // asked for, kept until that league's names are in memory.
+  std::vector<std::pair<std::string, int>> PendingHumanTeams;
 };
 
 extern ScheduleState Schedule;
@@ -167,5 +174,17 @@ void LoadSchedule();
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the
 // program could not load. Makes the program folder current at the end.
 bool SaveSchedule();
+
+// True when the team names in memory are those of the active league folder. Until then the
+// schedule cannot tell which of its games belong to teams in use.
+bool LeagueTeamNamesInMemory();
+// Makes team t the human coach in every game it plays, in "SKED". When the active league's
+// team names are not in memory yet (a team loaded while a league opens, before its names are
+// read), the change waits for ApplyPendingScheduleChanges, so that the schedule is never
+// loaded or saved against another league's teams.
+void MakeTeamHumanInSchedule(int t);
+// Carries out the waiting changes of the active league once its team names are read; those
+// asked for another league folder are dropped.
+void ApplyPendingScheduleChanges();
 
 }  // namespace gv

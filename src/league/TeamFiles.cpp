@@ -6,6 +6,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "platform/RecordFile.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -310,7 +311,8 @@ void ReadSlotTeamRecord(int t, int s) {
 bool WriteSlotTeamRecord(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return false;
   RecordFile f(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.SlotTeam[s]);
+  // Written records may wait in memory: Flush says whether they reached the file.
+  return WriteFrom(f, TeamFileRecordNumber(t), League.SlotTeam[s]) && f.Flush();
 }
 
 void ReadTeamMiscRecord(int t) {
@@ -322,7 +324,7 @@ void ReadTeamMiscRecord(int t) {
 bool WriteTeamMiscRecord(int t) {
   if (!ValidTeam(t)) return false;
   RecordFile f(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]) && f.Flush();
 }
 
 void ReadTeamScouting(int t) {
@@ -340,10 +342,10 @@ bool WriteTeamScouting(int t) {
   bool ok;
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]);
+    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]) && f.Flush();
   }
   RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && ok;
+  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && f.Flush() && ok;
 }
 
 void ReadTeamGameData(int t) {
@@ -357,7 +359,7 @@ bool WriteTeamGameData(int t) {
   RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
   bool ok = true;
   for (int p = 1; p <= RosterSize; ++p) ok = WriteFrom(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]) && ok;
-  return ok;
+  return f.Flush() && ok;
 }
 
 NicknameRecord ReadNicknameRecord(RecordFile& nicknames, int t, int p) {
@@ -371,7 +373,10 @@ bool WriteSlotNickname(RecordFile& nicknames, int t, int s, int p) {
   NicknameRecord r;
   // The nickname field is written blank-padded over its whole width.
   std::fill(r.Raw.begin() + 1, r.Raw.end(), static_cast<uint8_t>(' '));
-  r.NicknameMarker = 22;
+  // The blank nickname of the nickname table's stand-in leaves the marker as it was; a
+  // nickname given since (by the user) is written with it.
+  const bool standInAnswer = League.NicknameAwaitingTable[s][p] == 1 && Trim(League.PlayerNicknames[s][p]).empty();
+  r.NicknameMarker = standInAnswer ? League.NicknameMarkersAsRead[s][p] : 22;
   r.Nickname = League.PlayerNicknames[s][p].substr(0, 20);
   return WriteFrom(nicknames, NicknameRecordNumber(t, p), r);
 }
@@ -401,6 +406,8 @@ void ClearSlotPlayerRecords(int s) {
     L.SlotPlayerUsage[s][p] = PlayerUsage{};
     L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
+    L.NicknameAwaitingTable[s][p] = 0;
+    L.NicknameMarkersAsRead[s][p] = 0;
     for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
     L.RosterSlotKeptRecords[s][p] = 0;
   }
@@ -471,7 +478,7 @@ bool WriteTeamRoster(int t, int s) {
   RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
   bool ok = true;
   for (int p = 1; p <= RosterSize; ++p) ok = WriteRosterPlayer(f, t, s, p) && ok;
-  return ok;
+  return f.Flush() && ok;
 }
 
 // ---- STAT2000 -----------------------------------------------------------------------------

@@ -12,6 +12,8 @@ void AssignPlayerNicknames() {
   const int p = L.CurrentPlayerIndex;
   if (s < 1 || s > TeamSlotCount || p < 1 || p > RosterSize) return;
   L.PlayerNicknames[s][p].clear();
+  // Not the table's answer: the marker saying the nickname was assigned stays unset.
+  L.NicknameAwaitingTable[s][p] = 1;
 }
 
 void SetPlayerCoachSettings() {}

@@ -21,7 +21,9 @@ namespace gv {
 
 // Sets the player's narration nickname (PlayerNicknames) from the table of known nicknames.
 // Default until the nickname table is built: the nickname is blank, as for a player the
-// table does not know.
+// table does not know, and NicknameAwaitingTable is set, so that the save leaves the
+// player's nickname marker unset. The table itself clears nothing of that: a player it has
+// seen is written with the marker.
 void AssignPlayerNicknames();
 
 // ---- Coach settings -----------------------------------------------------------------------

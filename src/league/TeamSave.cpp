@@ -52,8 +52,12 @@ void PrepareRosterSlot(int s, int p) {
   PlayerTraits& traits = L.SlotPlayerTraits[s][p];
   PlayerSeasonStats& game = L.SlotPlayerStats[GameStatSet][s][p];
 
+  // A snapshot is taken only while a game is shown: it moves no injury on and draws nothing,
+  // so a shown game and an instant one leave the same players behind.
+  const bool snapshot = Session.SavingGameSnapshot == "Y";
+
   // The injury countdown: once per save after a league game in a session.
-  if (InLeagueGame() && id.CurrentInjury > 0) {
+  if (InLeagueGame() && !snapshot && id.CurrentInjury > 0) {
     --id.CurrentInjury;
     if (id.CurrentInjury == 0) id.Active = 0;
   }
@@ -64,7 +68,7 @@ void PrepareRosterSlot(int s, int p) {
   }
   if (InLeagueGame()) game.GamesOut = id.CurrentInjury;
   // The status of a one-game injury for the coming game.
-  if (InGameSession() && id.CurrentInjury == 1 && IsBlank(traits.InjuryKindLetter)) {
+  if (InGameSession() && !snapshot && id.CurrentInjury == 1 && IsBlank(traits.InjuryKindLetter)) {
     static const char* const Letters[] = {"p", "q", "d", "o"};
     std::string letter = Letters[RandomRoll(4) - 1];
     if (LeagueRules.LastGameOfInjury == 0) letter = "o";
@@ -72,10 +76,10 @@ void PrepareRosterSlot(int s, int p) {
     game.InjuryLetter = letter;
     game.GamesOut = 1;
   }
-  if (Session.SavingGameSnapshot == "Y" && id.CurrentInjury == 1) traits.InjuryKindLetter = "o";
+  if (snapshot && id.CurrentInjury == 1) traits.InjuryKindLetter = "o";
 
   // The slot's lineups and special-team roles go back into the player's records.
-  if (Session.SavingGameSnapshot != "Y" && !InGameSession() && Session.BulkTeamEditRunning != 1) {
+  if (!snapshot && !InGameSession() && Session.BulkTeamEditRunning != 1) {
     PlayerRatings& ratings = L.SlotPlayerRatings[s][p];
     const auto& offense = L.DepthCharts[s][p];
     const auto& defense = L.DefenseDepthCharts[s][p];
@@ -148,7 +152,7 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
     }
     ok = ok && out.Flush() && !out.WriteFailed();
   }
-  ok = ok && RenameFile(temporary, path);
+  ok = ok && ReplaceFile(temporary, path);
   if (!ok) DeleteFile(temporary);
   return ok;
 }
@@ -201,12 +205,12 @@ bool SaveTeamFiles() {
   if (!WriteSlotTeamRecord(t, s)) return NotWritten(TeamsFileName);
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]))
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]) || !f.Flush())
       return NotWritten(OffenseScoutingFileName);
   }
   {
     RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]))
+    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]) || !f.Flush())
       return NotWritten(DefenseScoutingFileName);
   }
   if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");

@@ -23,6 +23,8 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
   if (!host || !std::filesystem::is_directory(shippedResources, ec)) return;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(shippedResources, ec)) {
     if (!entry.is_regular_file(ec)) continue;
+    // Placeholder and other hidden files of the source tree (".gitkeep") are no program data.
+    if (entry.path().filename().string().starts_with('.')) continue;
     const auto relative = std::filesystem::relative(entry.path(), shippedResources, ec);
     if (ec) continue;
     const auto target = *host / relative;

@@ -7,6 +7,8 @@ namespace gv {
 
 // Fills the program folder from the data the program ships (installed beside the binary):
 // every shipped file that is missing there is copied in; files already there are kept.
+// Hidden files (a name beginning with a dot, such as the placeholder ".gitkeep") are not
+// copied.
 void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 
 // Sets up the data tree and the active league folder, seeds the dice from the clock, marks

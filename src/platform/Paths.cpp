@@ -1,5 +1,8 @@
 #include "platform/Paths.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -129,9 +132,18 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
   const std::string abs = AbsolutePath(winPath);
   auto root = DriveRoot(abs[0]);
   if (!root) return std::nullopt;
+  const std::vector<std::string> names = SplitNames(std::string_view(abs).substr(2));
+  // A path that exists exactly as written is its own match (every folder on the way exists
+  // as written, so the name-by-name search below would pick the same names): one look.
+  {
+    fs::path exact = *root;
+    for (const std::string& name : names) exact /= Cp1252ToUtf8(name);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+  }
   fs::path p = *root;
   bool onDisk = true;  // while every name so far exists, look for the next one without regard to case
-  for (const std::string& name : SplitNames(std::string_view(abs).substr(2))) {
+  for (const std::string& name : names) {
     const std::string hostName = Cp1252ToUtf8(name);
     if (onDisk) {
       std::error_code ec;
@@ -209,6 +221,21 @@ bool RenameFile(std::string_view from, std::string_view to) {
   std::error_code ec;
   // Files only: a folder (or a drive's root) is never moved, and never replaced by a file.
   if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
+  fs::rename(*a, *b, ec);
+  return !ec;
+}
+
+bool ReplaceFile(std::string_view from, std::string_view to) {
+  auto a = MapPath(from);
+  auto b = MapPath(to);
+  if (!a || !b) return false;
+  std::error_code ec;
+  if (fs::is_regular_file(*b, ec) && fs::is_regular_file(*a, ec) &&
+      ::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0) {
+    // `from` now names the old file.
+    fs::remove(*a, ec);
+    return true;
+  }
   fs::rename(*a, *b, ec);
   return !ec;
 }

@@ -45,6 +45,11 @@ bool MakeFolder(std::string_view winPath);
 bool DeleteFile(std::string_view winPath);
 // Moves a file over another; the target is replaced as one step.
 bool RenameFile(std::string_view from, std::string_view to);
+// Puts the file `from` in the place of the file `to` in one step, as RenameFile does; the
+// old `to` is gone afterwards. Where the file system can swap the two names, it does so and
+// removes the old file, which spares the forced write-out some file systems start when a
+// rename replaces a file.
+bool ReplaceFile(std::string_view from, std::string_view to);
 bool CopyFile(std::string_view from, std::string_view to);
 // Length in bytes, or -1 when the file does not exist.
 int64_t FileLength(std::string_view winPath);

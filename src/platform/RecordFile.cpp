@@ -1,9 +1,14 @@
 #include "platform/RecordFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/Paths.h"
 
@@ -20,25 +25,88 @@ void IndexOutOfRange(long index, long first, long last) {
   std::abort();
 }
 
+namespace {
+
+// Bytes read from the file at a time: neighbouring records of one team come from one read.
+constexpr int64_t BlockBytes = 64 * 1024;
+// The longest run of gathered bytes; a write that would make it longer sends it first.
+constexpr int64_t MostPendingBytes = 1 << 20;
+
+// Buffers of closed files, kept for the next file opened: a save opens a dozen files in a
+// row, and fresh buffers of this size would each cost the heap a round trip to the system.
+std::vector<std::vector<uint8_t>>& SpareBuffers() {
+  static std::vector<std::vector<uint8_t>> spares;
+  return spares;
+}
+
+std::vector<uint8_t> TakeSpareBuffer() {
+  auto& spares = SpareBuffers();
+  if (spares.empty()) return {};
+  std::vector<uint8_t> buffer = std::move(spares.back());
+  spares.pop_back();
+  return buffer;
+}
+
+void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
+  auto& spares = SpareBuffers();
+  if (buffer.capacity() == 0 || spares.size() >= 8 || buffer.capacity() > 2 * static_cast<std::size_t>(MostPendingBytes))
+    return;
+  spares.push_back(std::move(buffer));
+}
+
+bool PutAll(int fd, const uint8_t* data, std::size_t count, int64_t at) {
+  while (count > 0) {
+    const ssize_t put = ::pwrite(fd, data, count, static_cast<off_t>(at));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    data += put;
+    count -= static_cast<std::size_t>(put);
+    at += put;
+  }
+  return true;
+}
+
+// Reads up to count bytes at `at`; returns how many were read (fewer at the end of the file).
+std::size_t GetSome(int fd, uint8_t* out, std::size_t count, int64_t at) {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(fd, out + got, count - got, static_cast<off_t>(at) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
   auto host = MapPath(winPath);
   if (!host) return;
-  file_ = std::fopen(host->c_str(), "r+b");
-  if (!file_) file_ = std::fopen(host->c_str(), "w+b");
+  fd_ = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) return;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  fileBytes_ = st.st_size;
 }
 
 RecordFile::~RecordFile() {
-  if (file_) std::fclose(file_);
+  if (fd_ >= 0) {
+    PutPending();
+    ::close(fd_);
+  }
+  KeepSpareBuffer(std::move(pending_));
+  KeepSpareBuffer(std::move(block_));
 }
 
 int64_t RecordFile::LengthBytes() const {
-  if (!file_) return 0;
-  std::fflush(file_);
-  const long here = std::ftell(file_);
-  std::fseek(file_, 0, SEEK_END);
-  const long n = std::ftell(file_);
-  std::fseek(file_, here, SEEK_SET);
-  return n < 0 ? 0 : n;
+  if (fd_ < 0) return 0;
+  const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+  return pending_.empty() ? fileBytes_ : std::max(fileBytes_, pendingEnd);
 }
 
 int64_t RecordsInLength(int64_t bytes, int recordLength, double roundingTerm) {
@@ -50,13 +118,39 @@ int64_t RecordFile::CountRecords(double roundingTerm) const {
   return RecordsInLength(LengthBytes(), length_, roundingTerm);
 }
 
+void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
+  std::fill(out, out + count, 0);
+  if (at >= fileBytes_) return;
+  count = std::min(count, fileBytes_ - at);
+  if (count > BlockBytes) {
+    GetSome(fd_, out, static_cast<std::size_t>(count), at);
+    return;
+  }
+  const int64_t blockEnd = blockStart_ + blockFilled_;
+  if (blockFilled_ == 0 || at < blockStart_ || at + count > blockEnd) {
+    if (block_.empty()) block_ = TakeSpareBuffer();
+    if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
+    blockStart_ = at;
+    // Never past the end of the file, so one read does it.
+    const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
+    blockFilled_ = static_cast<int64_t>(GetSome(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
+  }
+  const int64_t from = at - blockStart_;
+  const int64_t have = std::min<int64_t>(count, blockFilled_ - from);
+  if (have > 0) std::copy_n(block_.data() + from, have, out);
+}
+
 void RecordFile::Read(int64_t n, uint8_t* out) {
   std::fill(out, out + length_, 0);
-  if (!file_ || n < 1) return;
-  if (std::fseek(file_, static_cast<long>((n - 1) * length_), SEEK_SET) != 0) return;
-  const std::size_t got = std::fread(out, 1, static_cast<std::size_t>(length_), file_);
-  (void)got;  // bytes past the end stay zero
-  std::clearerr(file_);
+  if (fd_ < 0 || n < 1) return;
+  const int64_t at = (n - 1) * length_;
+  ReadFromFile(at, length_, out);
+  // Gathered bytes not yet in the file stand over what the file holds.
+  if (pending_.empty()) return;
+  const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+  const int64_t from = std::max(at, pendingStart_);
+  const int64_t to = std::min(at + length_, pendingEnd);
+  if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), out + (from - at));
 }
 
 std::vector<uint8_t> RecordFile::Read(int64_t n) {
@@ -66,22 +160,64 @@ std::vector<uint8_t> RecordFile::Read(int64_t n) {
 }
 
 bool RecordFile::Write(int64_t n, const uint8_t* data) {
-  if (!file_ || n < 1) {
+  if (fd_ < 0 || n < 1) {
     writeFailed_ = true;
     return false;
   }
   const int64_t at = (n - 1) * length_;
-  const int64_t len = LengthBytes();
-  if (at > len) {
-    // A gap before the record is filled with zero bytes.
-    std::fseek(file_, 0, SEEK_END);
-    std::vector<uint8_t> zeros(static_cast<std::size_t>(at - len), 0);
-    if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size()) writeFailed_ = true;
+  const int64_t end = at + length_;
+  // The run grows over the bytes between it and the record (taken from the file as they
+  // are), unless that would gather too much; then the run goes to the file first.
+  if (!pending_.empty()) {
+    const int64_t start = std::min(pendingStart_, at);
+    const int64_t stop = std::max(pendingStart_ + static_cast<int64_t>(pending_.size()), end);
+    if (stop - start > MostPendingBytes) PutPending();
   }
-  bool ok = std::fseek(file_, static_cast<long>(at), SEEK_SET) == 0 &&
-            std::fwrite(data, 1, static_cast<std::size_t>(length_), file_) == static_cast<std::size_t>(length_);
-  if (!ok) writeFailed_ = true;
-  return ok;
+  if (pending_.empty()) {
+    if (pending_.capacity() == 0) pending_ = TakeSpareBuffer();
+    pendingStart_ = at;
+    pending_.assign(data, data + length_);
+  } else {
+    if (at < pendingStart_) {
+      std::vector<uint8_t> front(static_cast<std::size_t>(pendingStart_ - at));
+      ReadFromFile(at, static_cast<int64_t>(front.size()), front.data());
+      pending_.insert(pending_.begin(), front.begin(), front.end());
+      pendingStart_ = at;
+    }
+    const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+    if (end > pendingEnd) {
+      pending_.resize(static_cast<std::size_t>(end - pendingStart_));
+      ReadFromFile(pendingEnd, end - pendingEnd, pending_.data() + (pendingEnd - pendingStart_));
+    }
+    std::copy_n(data, length_, pending_.data() + (at - pendingStart_));
+  }
+  // The block read keeps up with the writes.
+  const int64_t blockEnd = blockStart_ + blockFilled_;
+  const int64_t from = std::max(at, blockStart_);
+  const int64_t to = std::min(end, blockEnd);
+  if (from < to) std::copy(data + (from - at), data + (to - at), block_.data() + (from - blockStart_));
+  return !writeFailed_;
+}
+
+void RecordFile::PutPending() {
+  if (fd_ < 0 || pending_.empty()) return;
+  // A gap between the end of the file and the run reads as zero bytes, as written by hand.
+  if (pendingStart_ > fileBytes_) {
+    if (::ftruncate(fd_, static_cast<off_t>(pendingStart_)) != 0) writeFailed_ = true;
+  }
+  // A block read while these bytes were still gathered holds what the file held before.
+  const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+  const int64_t from = std::max(pendingStart_, blockStart_);
+  const int64_t to = std::min(pendingEnd, blockStart_ + blockFilled_);
+  if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), block_.data() + (from - blockStart_));
+  if (PutAll(fd_, pending_.data(), pending_.size(), pendingStart_)) {
+    fileBytes_ = std::max(fileBytes_, pendingEnd);
+  } else {
+    writeFailed_ = true;
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0) fileBytes_ = st.st_size;
+  }
+  pending_.clear();
 }
 
 int64_t RecordFile::Append(const uint8_t* data) {
@@ -90,18 +226,22 @@ int64_t RecordFile::Append(const uint8_t* data) {
 }
 
 bool RecordFile::Truncate(int64_t records) {
-  if (!file_) return false;
-  std::fflush(file_);
-  auto host = MapPath(path_);
-  if (!host) return false;
-  std::error_code ec;
-  std::filesystem::resize_file(*host, static_cast<std::uintmax_t>(records * length_), ec);
-  return !ec;
+  if (fd_ < 0) return false;
+  PutPending();
+  blockFilled_ = 0;
+  if (::ftruncate(fd_, static_cast<off_t>(records * length_)) != 0) return false;
+  fileBytes_ = records * length_;
+  return true;
+}
+
+bool RecordFile::WriteFailed() {
+  PutPending();
+  return writeFailed_;
 }
 
 bool RecordFile::Flush() {
-  if (!file_) return false;
-  if (std::fflush(file_) != 0) writeFailed_ = true;
+  if (fd_ < 0) return false;
+  PutPending();
   return !writeFailed_;
 }
 

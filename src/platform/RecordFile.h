@@ -2,8 +2,13 @@
 // A fixed-length random-access file: record n starts at (n - 1) x record length.
 // Opening a missing file creates it empty; a record read past the end reads as zero bytes
 // (a partial last record is zero-filled after its bytes).
+//
+// Every byte of the file is read and written here. Reads come from a block kept in memory;
+// writes of neighbouring records are gathered in memory and reach the file together, at the
+// latest when Flush, WriteFailed or the destructor runs, so a save of many records costs a
+// few system calls. What the file holds in the end is exactly what record-by-record writes
+// would have left.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +25,10 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   // False when the file could neither be opened nor created (drive not ready, no rights).
-  bool IsOpen() const { return file_ != nullptr; }
-  // True once any write has failed since the file was opened.
-  bool WriteFailed() const { return writeFailed_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  // True once any write has failed since the file was opened (gathered writes are put in the
+  // file first, so their failure counts).
+  bool WriteFailed();
   int RecordLength() const { return length_; }
   const std::string& Path() const { return path_; }
 
@@ -33,25 +39,30 @@ class RecordFile {
 
   void Read(int64_t n, uint8_t* out);
   std::vector<uint8_t> Read(int64_t n);
+  // Writes record n (a gap before it fills with zero bytes). The bytes may wait in memory:
+  // Flush or WriteFailed tells whether they reached the file.
   bool Write(int64_t n, const uint8_t* data);
   bool Write(int64_t n, const std::vector<uint8_t>& data) { return Write(n, data.data()); }
   // Writes after the last whole record; returns the record number written (0 on failure).
   int64_t Append(const uint8_t* data);
   // Cuts the file to `records` records.
   bool Truncate(int64_t records);
+  // Puts the gathered writes into the file; false when a write has failed.
   bool Flush();
 
   template <class R>
   void ReadRecord(int64_t n, R& r) {
-    std::vector<uint8_t> bytes = Read(n);
-    DecodeRecord(bytes.data(), r);
+    scratch_.resize(static_cast<std::size_t>(length_));
+    Read(n, scratch_.data());
+    DecodeRecord(scratch_.data(), r);
   }
   // Writes over the record's current bytes on disk, so bytes no field names stay as read.
   template <class R>
   bool WriteRecord(int64_t n, const R& r) {
-    std::vector<uint8_t> bytes = Read(n);
-    EncodeRecord(r, bytes.data());
-    return Write(n, bytes.data());
+    scratch_.resize(static_cast<std::size_t>(length_));
+    Read(n, scratch_.data());
+    EncodeRecord(r, scratch_.data());
+    return Write(n, scratch_.data());
   }
   // Writes the record over zero bytes.
   template <class R>
@@ -60,10 +71,24 @@ class RecordFile {
   }
 
  private:
+  // Puts the gathered bytes into the file.
+  void PutPending();
+  // Copies the bytes of [at, at + count) that the file holds (no gathered bytes) into out.
+  void ReadFromFile(int64_t at, int64_t count, uint8_t* out);
+
   std::string path_;
   int length_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool writeFailed_ = false;
+  int64_t fileBytes_ = 0;  // length of the file itself, without the gathered bytes
+  // Gathered writes: one run of bytes starting at pendingStart_.
+  int64_t pendingStart_ = 0;
+  std::vector<uint8_t> pending_;
+  // The block of the file last read: blockFilled_ bytes from blockStart_ (0 when none).
+  int64_t blockStart_ = 0;
+  int64_t blockFilled_ = 0;
+  std::vector<uint8_t> block_;
+  std::vector<uint8_t> scratch_;
 };
 
 // Int(bytes / recordLength + roundingTerm), the count every loader takes from a length.

@@ -210,6 +210,31 @@ TEST_F(LeagueRulesTest, OneTimeDefaultsDoNotReturnAndRepairsRunAtEveryLoad) {
   EXPECT_EQ(r.GameUsageLevels[3], 30);
 }
 
+TEST_F(LeagueRulesTest, UsageLevelsOfANewLeagueAndTheirRepairAreStoredAtTheirBytes) {
+  WriteNewLeague(2020);
+  ASSERT_TRUE(LoadLeagueRules());
+  Bytes b = FileBytes();
+  // Season levels from byte 932, game levels from byte 936 (percent - 1); the bytes before
+  // each (931, 935) are not used.
+  EXPECT_EQ((Bytes{b[932], b[933], b[934]}), (Bytes{99, 109, 119}));
+  EXPECT_EQ((Bytes{b[936], b[937], b[938]}), (Bytes{9, 14, 19}));
+  EXPECT_EQ(b[931], 0);
+  EXPECT_EQ(b[935], 0);
+  EXPECT_EQ(LeagueRules.SeasonUsageLevels[2], 109);
+  EXPECT_EQ(LeagueRules.GameUsageLevels[3], 19);
+
+  // Game levels are kept non-decreasing: a middle level below the mild one is raised to it.
+  b[936] = 20;
+  b[937] = 10;
+  b[938] = 30;
+  WriteRecord(b);
+  ASSERT_TRUE(LoadLeagueRules());
+  b = FileBytes();
+  EXPECT_EQ((Bytes{b[936], b[937], b[938]}), (Bytes{20, 20, 30}));
+  // The season levels are a user's choice and are left as stored.
+  EXPECT_EQ((Bytes{b[932], b[933], b[934]}), (Bytes{99, 109, 119}));
+}
+
 TEST_F(LeagueRulesTest, RepairsThatForceOneRuleOffAnother) {
   ASSERT_TRUE(LoadLeagueRules());
   Reload([](LeagueRulesRecord& r) {

@@ -460,6 +460,21 @@ TEST_F(ProgramSettingsTest, AMarkerBelowItsValueCountsAsMissingAndOneAboveAsSet)
   EXPECT_EQ(U8At(SettingsFile(), 2389), 200);
 }
 
+TEST_F(ProgramSettingsTest, AMarkerExactlyAtItsValueCountsAsSetAndKeepsTheUsersChoice) {
+  struct Case {
+    int marker;
+    bool defaultRuns;
+  };
+  for (const Case c : {Case{122, true}, Case{123, false}, Case{124, false}}) {
+    Bytes b = FirstStartFile();
+    PutU8(b, 2389, static_cast<uint8_t>(c.marker));
+    PutU8(b, 2390, 0);  // the user turned the skill-player display off
+    StartWith(b);
+    EXPECT_EQ(ProgramSettings.SkillPlayerDisplay, c.defaultRuns ? 1 : 0) << c.marker;
+    EXPECT_EQ(U8At(SettingsFile(), 2389), c.defaultRuns ? 123 : c.marker) << c.marker;
+  }
+}
+
 TEST_F(ProgramSettingsTest, BoxScoreChoicesBehindTheirMarkersAreLeftAsStored) {
   Bytes b = FirstStartFile();
   PutU8(b, 599, 123);

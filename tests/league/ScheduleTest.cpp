@@ -52,6 +52,7 @@ class ScheduleFiles : public ::testing::Test {
     MakeFolder("C:\\elsewhere");
     Folders.ProgramFolder = "C:\\.gridvane";
     Folders.LeagueFolder = "C:\\league\\";
+    League.TeamNamesLeagueFolder = Folders.LeagueFolder;
     ChDir("C:\\elsewhere");
   }
 
@@ -311,6 +312,51 @@ TEST_F(ScheduleFiles, ALaterLoadLeavesNoGameOfAnEarlierScheduleBehind) {
   EXPECT_EQ(Schedule.ScheduleGames[1].VisitorTeam, 7);
   EXPECT_EQ(Schedule.ScheduleGames[2], ScheduleGame());
   EXPECT_EQ(Schedule.ScheduleGameDetails[2], ScheduleGameDetail());
+}
+
+// ---- the league's own team names ---------------------------------------------------------
+
+// With another league's names in memory, a load marks no game as one of a team not in use
+// and a save writes nothing, so no game of the league is lost; a coach change waits for the
+// league's names.
+TEST_F(ScheduleFiles, AgainstAnotherLeaguesNamesNothingIsMarkedOrSavedAndCoachChangesWait) {
+  for (int t = 3; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();  // the other league: teams 1, 2
+  League.TeamNamesLeagueFolder = "C:\\other\\";
+  const std::string sked = Bytes(EncodeRecord(Game(1, 5, 6))) + Bytes(EncodeRecord(Game(2, 1, 5)));
+  WriteSked(sked);
+
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleLoadedCount, 2);
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
+  EXPECT_EQ(Schedule.ScheduleGames[2].Status, "U");
+  EXPECT_FALSE(SaveSchedule());
+  EXPECT_EQ(Sked(), sked);
+
+  MakeTeamHumanInSchedule(5);
+  EXPECT_EQ(Sked(), sked);
+  ASSERT_EQ(Schedule.PendingHumanTeams.size(), 1u);
+
+  // The league's names are read: the change is made, once.
+  for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = "City " + std::to_string(t);
+  League.TeamNamesLeagueFolder = "c:\\LEAGUE";
+  ApplyPendingScheduleChanges();
+  EXPECT_TRUE(Schedule.PendingHumanTeams.empty());
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[1].VisitorCoach, "H");  // team 5, the visitor
+  EXPECT_EQ(Schedule.ScheduleGames[2].VisitorCoach, "C");  // team 1
+  EXPECT_EQ(Schedule.ScheduleLoadedCount, 2);
+}
+
+TEST_F(ScheduleFiles, AWaitingCoachChangeOfAnotherLeagueIsDropped) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 5, 6))));
+  League.TeamNamesLeagueFolder = "C:\\other\\";
+  MakeTeamHumanInSchedule(5);  // asked while C:\league\ was the league
+  Folders.LeagueFolder = "C:\\other\\";
+  MakeFolder("C:\\other");
+  ApplyPendingScheduleChanges();
+  EXPECT_TRUE(Schedule.PendingHumanTeams.empty());
+  EXPECT_FALSE(FileExists("C:\\other\\SKED"));
+  EXPECT_EQ(Sked()[3], 'C');  // team 5's coach letter in its own league, unchanged
 }
 
 TEST_F(ScheduleFiles, LoadAndSaveEndWithTheProgramFolderCurrent) {

@@ -470,5 +470,65 @@ TEST_F(TeamLoad, TheRulesLoadLoadsTeamOneIntoSlotOne) {
   EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, 1);
 }
 
+// ---- The last team number -------------------------------------------------------------------
+
+// Team 192, the last of a full league, is stored at the end of every file that holds all
+// teams; a load of it fills its slot as the load of any other team does.
+TEST_F(TeamLoad, TheLastTeamNumberLoadsIntoItsSlot) {
+  // Team 2 of the fixture, saved again as team 192 through the program's own writer.
+  test::LoadTeamInto(2, 3);
+  const std::string location = League.SlotTeam[3].LocationName;
+  const std::string firstPlayer = League.SlotPlayerIds[3][1].FullName;
+  const int players = [] {
+    int n = 0;
+    for (int p = 1; p <= RosterSize; ++p) n += League.SlotPlayerIds[3][p].TeamNumber == 2 ? 1 : 0;
+    return n;
+  }();
+  for (int p = 1; p <= RosterSize; ++p)
+    if (League.SlotPlayerIds[3][p].TeamNumber == 2) League.SlotPlayerIds[3][p].TeamNumber = 192;
+  test::SaveTeamFrom(192, 3);
+  League.TeamCityNames[192] = RTrim(location);
+
+  test::LoadTeamInto(192, 1);
+
+  EXPECT_EQ(League.SlotTeamNumber[1], 192);
+  EXPECT_EQ(League.SlotTeam[1].LocationName, location);
+  EXPECT_EQ(League.SlotPlayerIds[1][1].FullName, firstPlayer);
+  int loaded = 0;
+  for (int p = 1; p <= RosterSize; ++p) loaded += League.SlotPlayerIds[1][p].TeamNumber == 192 ? 1 : 0;
+  EXPECT_EQ(loaded, players);
+  EXPECT_GT(players, 0);
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+// ---- Stand-ins and one-time markers -----------------------------------------------------------
+
+// Until the nickname table exists, a player whose nickname record lacks its marker keeps it
+// unset through loads and saves, so the table still gives him his nickname once; a player
+// whose record has the marker keeps it and his nickname.
+TEST_F(TeamLoad, TheNicknameStandInLeavesTheNicknameMarkerUnset) {
+  auto nickname = [](int marker, const std::string& name) {
+    NicknameRecord r;
+    r.NicknameMarker = static_cast<uint8_t>(marker);
+    r.Nickname = name;
+    return EncodeRecord(r);
+  };
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3), nickname(22, "Night Train"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Not Yet Given"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5), nickname(7, ""));
+  for (int round = 1; round <= 2; ++round) {
+    test::LoadTeamInto(2, 1);
+    test::SaveTeamFrom(2, 1);
+    const auto three = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3));
+    const auto four = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4));
+    const auto five = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5));
+    EXPECT_EQ(three[0], 22) << round;
+    EXPECT_EQ(test::GetText(three, 1, 11), "Night Train") << round;
+    EXPECT_EQ(four[0], 0) << round;
+    EXPECT_EQ(Trim(test::GetText(four, 1, 24)), "") << round;
+    EXPECT_EQ(five[0], 7) << round;
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -296,6 +296,41 @@ TEST_F(TeamSave, ASnapshotMarksAOneGameInjuryOut) {
   EXPECT_EQ(RosterRecord(1, 2, K::Traits)[13], 'o');
 }
 
+// A snapshot is taken only while a game is shown; with the game's and the display's dice
+// scripted apart, it draws from neither and counts no injury down, where the save at the end
+// of the league game counts down and draws the letter of the player left one game out.
+TEST_F(TeamSave, ASnapshotDrawsNothingAndCountsNoInjuryDown) {
+  for (const bool snapshot : {true, false}) {
+    test::WriteFixtureLeague();
+    test::LoadTeamInto(2, 1);
+    League.SlotPlayerIds[1][3].CurrentInjury = 1;  // out one more game
+    League.SlotPlayerTraits[1][3].InjuryKindLetter = " ";
+    League.SlotPlayerIds[1][6].CurrentInjury = 2;
+    League.SlotPlayerTraits[1][6].InjuryKindLetter = " ";
+    LeagueRules.LastGameOfInjury = 1;
+    StartSession("L");
+    Session.SavingGameSnapshot = snapshot ? "Y" : "N";
+    {
+      test::ScriptedDiceScope gameDice;
+      test::ScriptedPresentationDiceScope displayDice;
+      if (!snapshot) gameDice->ExpectRoll(4, 3);  // player 6, down to one game
+      test::SaveTeamFrom(2, 1);
+    }
+    Session.SavingGameSnapshot = "N";
+    if (snapshot) {
+      EXPECT_EQ(League.SlotPlayerIds[1][3].CurrentInjury, 1);
+      EXPECT_EQ(League.SlotPlayerIds[1][6].CurrentInjury, 2);
+      EXPECT_EQ(IdentityOnDisk(2, 3).CurrentInjury, 1);
+      EXPECT_EQ(IdentityOnDisk(2, 6).CurrentInjury, 2);
+      EXPECT_EQ(League.SlotPlayerTraits[1][3].InjuryKindLetter, "o");
+    } else {
+      EXPECT_EQ(IdentityOnDisk(2, 3).CurrentInjury, 0);
+      EXPECT_EQ(IdentityOnDisk(2, 6).CurrentInjury, 1);
+      EXPECT_EQ(League.SlotPlayerTraits[1][6].InjuryKindLetter, "d");
+    }
+  }
+}
+
 // ---- Lineups and roles ----------------------------------------------------------------------
 
 TEST_F(TeamSave, OutsideAGameTheSlotsLineupsAndRolesGoBackIntoThePlayers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "league/DataTree.h"
@@ -44,6 +45,22 @@ TEST(ProgramStart, AFirstRunOpensTheProgramFolderAsItsLeague) {
   EXPECT_EQ(test::ReadHostFile(".gridvane/CITY"), std::string(2880, ' '));
   EXPECT_TRUE(FileExists("C:\\.gridvane\\DIVISION"));
   EXPECT_TRUE(test::Messages().log.empty());
+}
+
+TEST(ProgramStart, TheProgramFolderGetsTheShippedDataButNoPlaceholderFiles) {
+  const std::filesystem::path shipped = test::DriveC() / "shipped";
+  test::WriteHostFile("shipped/FBPARKS", "parks");
+  test::WriteHostFile("shipped/.gitkeep", "");
+  test::WriteHostFile("shipped/Sounds/cheer.wav", "wav");
+  test::WriteHostFile("shipped/Sounds/.gitkeep", "");
+  test::WriteHostFile(".gridvane/FBPARKS", "the user's own");
+
+  PrepareProgramFolder(shipped);
+
+  EXPECT_EQ(test::ReadHostFile(".gridvane/FBPARKS"), "the user's own");
+  EXPECT_EQ(test::ReadHostFile(".gridvane/Sounds/cheer.wav"), "wav");
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / ".gridvane/.gitkeep"));
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / ".gridvane/Sounds/.gitkeep"));
 }
 
 }  // namespace

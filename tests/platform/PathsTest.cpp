@@ -120,5 +120,21 @@ TEST(Paths, AFolderWhereAFileIsExpectedReadsAsNoFile) {
   EXPECT_EQ(FileLength("C:\\league\\DIVISION"), -1);
 }
 
+TEST(ReplaceFile, PutsTheNewFileInPlaceAndLeavesNoOtherName) {
+  test::WriteHostFile("Data/OLD", "old bytes, longer than the new ones");
+  test::WriteHostFile("Data/new.tmp", "new bytes");
+  ASSERT_TRUE(ReplaceFile("C:\\data\\new.tmp", "C:\\data\\old"));
+  EXPECT_EQ(test::ReadHostFile("Data/OLD"), "new bytes");
+  EXPECT_FALSE(FileExists("C:\\data\\new.tmp"));
+  // A missing target is simply created.
+  test::WriteHostFile("Data/second.tmp", "second");
+  ASSERT_TRUE(ReplaceFile("C:\\data\\second.tmp", "C:\\data\\second"));
+  EXPECT_EQ(test::ReadHostFile("Data/second"), "second");
+  EXPECT_FALSE(FileExists("C:\\data\\second.tmp"));
+  // A missing source changes nothing.
+  EXPECT_FALSE(ReplaceFile("C:\\data\\none.tmp", "C:\\data\\old"));
+  EXPECT_EQ(test::ReadHostFile("Data/OLD"), "new bytes");
+}
+
 }  // namespace
 }  // namespace gv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/RecordFile.h"
 #include "support/TestSupport.h"
@@ -172,6 +173,102 @@ TEST(RecordFile, WriteRecordKeepsTheBytesOnDiskThatNoFieldNames) {
   EXPECT_EQ(back[0], 'Z');
   EXPECT_EQ(back[1], ' ');
 }
+
+
+// ---- gathered writes: the file ends as record-by-record writes would leave it ----------
+
+namespace gathered {
+
+// What record-by-record writes leave in a file: the plain model the gathered writes must match.
+struct FileModel {
+  int length;
+  std::string bytes;
+  void Write(int64_t n, const std::vector<uint8_t>& data) {
+    const auto at = static_cast<std::size_t>((n - 1) * length);
+    if (bytes.size() < at + static_cast<std::size_t>(length)) bytes.resize(at + static_cast<std::size_t>(length), '\0');
+    std::copy(data.begin(), data.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  std::vector<uint8_t> Read(int64_t n) const {
+    std::vector<uint8_t> out(static_cast<std::size_t>(length), 0);
+    const auto at = static_cast<std::size_t>((n - 1) * length);
+    for (std::size_t i = 0; i < out.size() && at + i < bytes.size(); ++i) out[i] = static_cast<uint8_t>(bytes[at + i]);
+    return out;
+  }
+};
+
+std::vector<uint8_t> Filled(int length, uint32_t seed) {
+  std::vector<uint8_t> data(static_cast<std::size_t>(length));
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(seed * 31 + i * 7 + 1);
+  return data;
+}
+
+struct Pattern {
+  const char* name;
+  int length;
+  std::vector<int64_t> writes;  // record numbers in the order written
+};
+
+// Ascending runs (a roster), runs with holes (nicknames of one team), descending writes,
+// jumps far past the end, rewrites of one record, and a run longer than one gathered run.
+std::vector<Pattern> Patterns() {
+  std::vector<Pattern> out;
+  Pattern roster{"roster", 100, {}};
+  for (int p = 1; p <= 100; ++p)
+    for (int k = 0; k < 8; ++k) roster.writes.push_back(k * 100 + p);
+  out.push_back(roster);
+  out.push_back({"holes", 25, {193, 195, 196, 200, 250, 199, 194}});
+  out.push_back({"descending", 30, {40, 39, 38, 20, 10, 1}});
+  out.push_back({"far past the end", 420, {3, 5000, 4, 2}});
+  out.push_back({"the same record", 60, {7, 7, 8, 7}});
+  Pattern big{"longer than a run", 30000, {}};
+  for (int t = 1; t <= 60; ++t) big.writes.push_back(t);
+  big.writes.push_back(2);
+  out.push_back(big);
+  return out;
+}
+
+TEST(RecordFileGatheredWrites, TheFileEndsAsRecordByRecordWritesLeaveItAndReadsSeeEveryWrite) {
+  for (const Pattern& pattern : Patterns()) {
+    // The file starts with some records of its own, so gaps are filled from what it holds.
+    FileModel model{pattern.length, {}};
+    std::string start;
+    for (int n = 1; n <= 12; ++n) model.Write(n, Filled(pattern.length, 1000 + n));
+    start = model.bytes;
+    test::WriteHostFile("gathered", start);
+    {
+      RecordFile f("C:\\gathered", pattern.length);
+      uint32_t seed = 1;
+      for (int64_t n : pattern.writes) {
+        const std::vector<uint8_t> data = Filled(pattern.length, ++seed);
+        ASSERT_TRUE(f.Write(n, data)) << pattern.name;
+        model.Write(n, data);
+        // Every record written so far reads back, gathered or not, and so do its neighbours.
+        for (int64_t m : {n - 1, n, n + 1}) {
+          if (m >= 1) ASSERT_EQ(f.Read(m), model.Read(m)) << pattern.name << " record " << m;
+        }
+        ASSERT_EQ(f.LengthBytes(), static_cast<int64_t>(model.bytes.size())) << pattern.name;
+      }
+      EXPECT_FALSE(f.WriteFailed()) << pattern.name;
+    }
+    EXPECT_EQ(test::ReadHostFile("gathered"), model.bytes) << pattern.name;
+  }
+}
+
+TEST(RecordFileGatheredWrites, FlushPutsTheWritesInTheFileWhileItStaysOpen) {
+  RecordFile f("C:\\open", 10);
+  ASSERT_TRUE(f.Write(3, Filled(10, 5)));
+  ASSERT_TRUE(f.Flush());
+  FileModel model{10, {}};
+  model.Write(3, Filled(10, 5));
+  EXPECT_EQ(test::ReadHostFile("open"), model.bytes);
+  // Cutting the file drops what was gathered past the cut as well.
+  ASSERT_TRUE(f.Write(4, Filled(10, 6)));
+  ASSERT_TRUE(f.Truncate(2));
+  EXPECT_EQ(f.LengthBytes(), 20);
+  EXPECT_EQ(f.Read(3), std::vector<uint8_t>(10, 0));
+}
+
+}  // namespace gathered
 
 }  // namespace
 }  // namespace gv
