@@ -587,3 +587,52 @@ TEST_F(RunNarration, TheOutOfBoundsWordingReplacesATackleTheRunAlreadyTold) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// Many seeded runs of every call: the buffer and the marks stay in range, and the defenders
+// told missing a tackle are never the tackler nor the same one twice running.
+TEST_F(RunNarration, SeededRunsOfEveryCallKeepTheirPromises) {
+  const char* calls[] = {"DIVE",      "TRAP",     "OFFTACKLE", "SWEEP",     "FAKEREVERSE", "STRETCH",   "PITCH",
+                         "QUICK",     "DELAYDRAW", "DRAW",     "STATUE",    "REVERSE",     "DOUBLEREV", "ENDAROUND",
+                         "JETSWEEP",  "OVERTOP",  "PUSH",      "QBSNEAK",   "QBPITCH",     "BOOTLEG",   "SCRAMBLE-PITCH",
+                         "BUSTED",    "BUSTEDL",  "SCRAMBLE",  "QBKNEEL",   "TAKESAFETY",  "FAKERUN",   "FAKERUN-HOLDER",
+                         "BADSNAP-HOLDERRUN", "BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN", "WRONGWAY", "NOSUCHCALL"};
+  League.SlotPlayerStats[RealStatSet][1][1].RushAttempts = 250;
+  League.SlotPlayerStats[RealStatSet][1][1].RushLong = 70;
+  uint64_t seed = 0;
+  for (const char* call : calls) {
+    for (int i = 0; i < 40; ++i) {
+      SeedRandom(++seed);
+      ResetPlayState();
+      ResetNarrationLines();
+      Game.OffensePlayCall = call;
+      Game.PlayedOffenseCall = call;
+      Game.OffenseSide = static_cast<uint16_t>(1 + seed % 2);
+      Game.DefenseSide = static_cast<uint16_t>(3 - Game.OffenseSide);
+      League.DefenseLineups[Game.DefenseSide][1] = League.DefenseLineups[2][1];
+      League.OffenseLineups[Game.OffenseSide][1] = League.OffenseLineups[1][1];
+      Game.YardsToGoal = static_cast<int16_t>(RandomRoll(99));
+      Game.YardsGained = static_cast<int16_t>(RandomRoll(Game.YardsToGoal + 15) - 15);
+      Game.TouchdownScored = Game.YardsGained >= Game.YardsToGoal ? "Y" : "N";
+      Game.TacklerRosterSlot = RandomRoll(11);
+      Game.AssistTacklerSlot = RandomRoll(11);
+      Game.TacklerName = "Tackler";
+      DescribeRunPlay();
+      if (Game.EndedOutOfBounds == "Y") DescribeTackleSpot();
+      ASSERT_LE(Narration.NarrationLineCount, NarrationLineCapacity) << call << " " << seed;
+      for (int k = 1; k <= Game.NarratedTacklerCount; ++k) {
+        if (Game.RunTacklerNamed == 1 && k == 1) continue;  // the broken first tackle names the second defender
+        EXPECT_NE(Game.NarratedTacklerSlots[k], Game.TacklerRosterSlot) << call << " " << seed;
+        if (k > 1) EXPECT_NE(Game.NarratedTacklerSlots[k], Game.NarratedTacklerSlots[k - 1]) << call << " " << seed;
+      }
+      if (Game.TouchdownScored == "Y") EXPECT_EQ(Game.PlayEndLineWritten, 0) << call << " " << seed;
+      EXPECT_GE(Game.MissedTackleDefender, 0);
+      EXPECT_LE(Game.MissedTackleDefender, 11);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv
