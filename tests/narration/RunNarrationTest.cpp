@@ -625,9 +625,13 @@ TEST_F(RunNarration, SeededRunsOfEveryCallKeepTheirPromises) {
       for (int k = 1; k <= Game.NarratedTacklerCount; ++k) {
         if (Game.RunTacklerNamed == 1 && k == 1) continue;  // the broken first tackle names the second defender
         EXPECT_NE(Game.NarratedTacklerSlots[k], Game.TacklerRosterSlot) << call << " " << seed;
-        if (k > 1) EXPECT_NE(Game.NarratedTacklerSlots[k], Game.NarratedTacklerSlots[k - 1]) << call << " " << seed;
+        if (k > 1) {
+          EXPECT_NE(Game.NarratedTacklerSlots[k], Game.NarratedTacklerSlots[k - 1]) << call << " " << seed;
+        }
       }
-      if (Game.TouchdownScored == "Y") EXPECT_EQ(Game.PlayEndLineWritten, 0) << call << " " << seed;
+      if (Game.TouchdownScored == "Y") {
+        EXPECT_EQ(Game.PlayEndLineWritten, 0) << call << " " << seed;
+      }
       EXPECT_GE(Game.MissedTackleDefender, 0);
       EXPECT_LE(Game.MissedTackleDefender, 11);
     }
