@@ -188,6 +188,18 @@ int WeatherMonthIndex(int decidedGames) {
   return 11;
 }
 
+// The run and tackle narration's per-play marks.
+void ClearRunNarrationMarks() {
+  GameState& g = Game;
+  g.AssistTacklerName.clear();
+  g.NarratedTacklerCount = 0;
+  g.NarratedTacklerSlots.Fill(0);
+  g.PlayEndLineWritten = 0;
+  g.PlayerNicknameText.clear();
+  g.SpotYardLineText.clear();
+  g.ReceiverHitNarrated = 0;
+}
+
 }  // namespace
 
 void ResetPlayState() {
@@ -200,6 +212,7 @@ void ResetPlayState() {
   ClearPlayNumbers();
   ClearPlayFlags();
   EmptyPlayTables();
+  ClearRunNarrationMarks();
 }
 
 void InitGameState() {

@@ -559,6 +559,19 @@ struct GameState {
   std::string PlayUrgency;         // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
   int32_t SituationLevel = 3;      // 1..5
   std::string CloseGameLate = "N";
+  // ---- The run and tackle narration's inputs and marks ----
+  // The second defender near the play that the tackler draw names (empty: nobody).
+  std::string AssistTacklerName;
+  // The defenders the narration told missing a tackle, in order (roster slots of the
+  // defence); the statistics credit each with a missed tackle.
+  int32_t NarratedTacklerCount = 0;
+  OneBased<int32_t, 30> NarratedTacklerSlots;
+  int32_t PlayEndLineWritten = 0;  // 1: the closing tackle line of the play is written
+  int32_t FacemaskTackleTally = 0; // facemask tackles told in this game
+  std::string PlayerNicknameText;  // the tackler as the closing line names him
+  std::string SpotYardLineText;    // the spot text of the closing line ("at the 35")
+  int32_t ReceiverHitNarrated = 0; // 1: the receiver was told hit at the catch
+  int32_t LastBackPlayer = 0;      // roster slot in the formation's last backfield slot, 0 none
 };
 
 extern GameState Game;

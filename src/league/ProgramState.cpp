@@ -33,6 +33,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
+#include "narration/RunNarration.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
@@ -78,6 +79,7 @@ void ResetProgramState() {
   ResetInPlace(TeamStats);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
+  ResetInPlace(Run);
   ResetInPlace(TeamPresentation);
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);

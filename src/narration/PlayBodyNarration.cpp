@@ -1,17 +1,20 @@
-// The play's body, tackle-spot, kick and comment narration. Until each is built it appends
+// The pass, kick and comment narration. Until each is built it appends
 // nothing, so a play is told by its pre-snap, result and try lines alone.
 #include "narration/PlayNarration.h"
 
 namespace gv {
 
-void DescribeRunPlay() {}
 void DescribePassPlay() {}
-void DescribeTackleSpot() {}
 void DescribeKickReturn() {}
 void DescribePlaceKick() {}
 void AddCriticalPlayComment() {}
 void AddWeatherComment() {}
 void AddPlayerFormComment() {}
 void CueCrowdReaction() {}
+void AddWindComment() {}
+void DescribePlayAction() {}
+void DescribeDropBack() {}
+void DescribePassRush() {}
+void DescribeScramble() {}
 
 }  // namespace gv

@@ -37,6 +37,28 @@ void AddPlayerFormComment();
 // Attaches a crowd cue and volume to the current last line (shown games only).
 void CueCrowdReaction();
 
+// ---- Runs and the end of a run ----
+// Tells a run play (and every snap that ends as a run) from the hand-off to the tackle: the
+// run-start event line, the hand-off and run-type lines, the run itself and, unless the
+// play scored or an early end applies, how the carrier went down.
+// (DescribeRunPlay is declared above.)
+// Appends the line of a defender who misses the ball carrier, never the play's tackler nor
+// the defender named just before, and records him in NarratedTacklerSlots. Tells nothing
+// after a breakaway call, or when no acceptable defender turns up in 50 draws.
+void DescribeMissedTackle();
+// Closes a run that ended in the field of play: a slide, a dive for the marker, the tackle
+// and its spot, a rare waved-off fumble. Writes nothing on a scoring play, a run that reached
+// the goal, a play without a tackler, a kneel-down, a bad snap or a successful two-point run.
+void DescribeBallCarrierDown();
+
+// Lines of neighbouring narration that a run uses; each appends its own lines and, until
+// its narration is built, appends nothing.
+void AddWindComment();
+void DescribePlayAction();
+void DescribeDropBack();
+void DescribePassRush();
+void DescribeScramble();
+
 // The one home city whose scorers leap into the stands more often.
 inline constexpr const char* LeapingCity = "Green Bay";
 

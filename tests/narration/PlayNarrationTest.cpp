@@ -60,6 +60,11 @@ class PlayNarration : public ::testing::Test {
     Script(dice, {{5, 1}, {7, 1}});
     for (int c = 1; c <= PhraseCategoryCount; ++c) dice->ExpectRoll(100, 1);
   }
+  // A dive told in short play-by-play: the run-start and hand-off rolls ("the hand off to
+  // Off1"), the run type kept ("dive play") and the lead lineman's two rolls (no lead block).
+  static void ScriptShortDive(test::ScriptedDiceScope& dice) {
+    Script(dice, {{10, 4}, {10, 4}, {10, 2}, {2, 2}, {3, 1}, {5, 1}});
+  }
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     for (int i = 1; i <= Narration.NarrationLineCount; ++i) lines.push_back(Narration.NarrationLines[i]);
@@ -241,9 +246,11 @@ TEST_F(BlitzAndSnap, TwoLongBlitzerNamesTakeALineOfTheirOwn) {
   test::ScriptedDiceScope dice;
   ScriptCompositionStart(dice);
   Script(dice, {{3, 2}, {3, 1}});
+  ScriptShortDive(dice);
   ScriptEnd(dice);
   BuildPlayNarration();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Oyelaran-Whitfield and Kristoffersen", "blitzing"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Oyelaran-Whitfield and Kristoffersen", "blitzing", "the hand off to Off1",
+                                                "dive play"}));
   EXPECT_EQ(Narration.PlayStartLine, 0);
 }
 
@@ -255,9 +262,11 @@ TEST_F(BlitzAndSnap, ALoneSafetyBlitzIsCalledSo) {
   test::ScriptedDiceScope dice;
   ScriptCompositionStart(dice);
   Script(dice, {{3, 1}, {3, 3}});
+  ScriptShortDive(dice);
   ScriptEnd(dice);
   BuildPlayNarration();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"before the snap", "Lowmoor showing blitz", "safety blitz!"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"before the snap", "Lowmoor showing blitz", "safety blitz!",
+                                                "the hand off to Off1", "dive play"}));
   EXPECT_EQ(Narration.SafetyBlitz, "Y");
   EXPECT_EQ(Narration.PlayStartLine, 1);
 }
@@ -269,12 +278,12 @@ TEST_F(BlitzAndSnap, BadSnapOddsAndTheirFloor) {
     int roll;
     std::vector<std::string> lines;
   } cases[] = {
-      {150, 150, 1, {"bad snap", "but he's got it"}},
-      {150, 150, 2, {}},
-      {10.4, 10, 1, {"bad snap", "but he's got it"}},
-      {9, 10, 1, {"bad snap", "but he's got it"}},
-      {0.5, 10, 2, {}},
-      {0, 0, 0, {}},
+      {150, 150, 1, {"bad snap", "but he's got it", "the hand off to Off1", "dive play"}},
+      {150, 150, 2, {"the hand off to Off1", "dive play"}},
+      {10.4, 10, 1, {"bad snap", "but he's got it", "the hand off to Off1", "dive play"}},
+      {9, 10, 1, {"bad snap", "but he's got it", "the hand off to Off1", "dive play"}},
+      {0.5, 10, 2, {"the hand off to Off1", "dive play"}},
+      {0, 0, 0, {"the hand off to Off1", "dive play"}},
   };
   for (const auto& c : cases) {
     ResetNarrationLines();
@@ -282,6 +291,7 @@ TEST_F(BlitzAndSnap, BadSnapOddsAndTheirFloor) {
     test::ScriptedDiceScope dice;
     ScriptCompositionStart(dice);
     if (c.n) dice->ExpectRoll(c.n, c.roll);
+    ScriptShortDive(dice);
     ScriptEnd(dice);
     BuildPlayNarration();
     EXPECT_EQ(Lines(), c.lines) << c.odds;
@@ -295,6 +305,7 @@ TEST_F(PlayNarration, ATwoPointTryStartsAgainAndTellsItsResult) {
     int gained;
     std::string last, choice, touchdown;
   } cases[] = {{2, "two points!", "2YES", "Y"}, {1, "they don't convert", "2NO", "N"}};
+  ProgramSettings.ShortPbp = 1;  // the run is told by its hand-off and run type alone
   for (const auto& c : cases) {
     ResetNarrationLines();
     OpenNarrationLine("a critical play");
@@ -304,8 +315,9 @@ TEST_F(PlayNarration, ATwoPointTryStartsAgainAndTellsItsResult) {
     test::ScriptedDiceScope dice;
     ScriptCompositionStart(dice);
     dice->ExpectRoll(10, 3);
+    ScriptShortDive(dice);
     BuildPlayNarration();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"they're going for two", c.last}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"they're going for two", "the hand off to Off1", "dive play", c.last}));
     EXPECT_EQ(Game.TryChoice, c.choice);
     EXPECT_EQ(Game.TouchdownScored, c.touchdown);
   }
@@ -316,17 +328,19 @@ TEST_F(PlayNarration, APhantomFumbleIsWavedOffAndChangesNothing) {
   Game.YardsGained = 4;
   test::ScriptedDiceScope dice;
   ScriptCompositionStart(dice);
+  ScriptShortDive(dice);
   // The result: no pile-up mark, "gain of 4", no exclamation, no coming down.
   Script(dice, {{10, 5}, {10, 10}, {20, 6}, {50, 1}, {5, 2}, {6, 2}});
   // The waved-off fumble: recovered in slot 4, no return, the whistle blew.
   Script(dice, {{5000, 1}, {8, 1}, {10, 3}, {10, 1}});
   BuildPlayNarration();
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"gain of 4", "fumble!", "recovered by Def4", "no return", "wait a minute",
-                                                "the whistle blew!", "no fumble!"}));
-  EXPECT_EQ(Narration.PlayEndLine, 6);
-  EXPECT_EQ(Narration.FumbleNarrationLine, 2);
-  EXPECT_EQ(Narration.NarrationLineCodes[3], 1);
-  EXPECT_EQ(Narration.NarrationLineCodes[7], 0);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"the hand off to Off1", "dive play", "gain of 4", "fumble!",
+                                                "recovered by Def4", "no return", "wait a minute", "the whistle blew!",
+                                                "no fumble!"}));
+  EXPECT_EQ(Narration.PlayEndLine, 8);
+  EXPECT_EQ(Narration.FumbleNarrationLine, 4);
+  EXPECT_EQ(Narration.NarrationLineCodes[5], 1);
+  EXPECT_EQ(Narration.NarrationLineCodes[9], 0);
   EXPECT_EQ(Narration.RareFumbleReturn, "Y");
   EXPECT_EQ(Game.YardsGained, 4);
   EXPECT_EQ(Game.OffenseSide, 1);
