@@ -49,6 +49,7 @@ ScriptedDice& ScriptedDice::ExpectUniform(double u) {
 }
 
 double ScriptedDice::Uniform() {
+  if (script_.empty() && tail_) return tail_->Uniform();
   if (script_.empty()) {
     onFault_("unexpected uniform draw past the end of the script");
     return 0.0;
@@ -63,6 +64,7 @@ double ScriptedDice::Uniform() {
 }
 
 int32_t ScriptedDice::Roll(int32_t n) {
+  if (script_.empty() && tail_) return tail_->Roll(n);
   if (script_.empty()) {
     onFault_("unexpected RandomRoll(" + std::to_string(n) + ") past the end of the script");
     return 1;

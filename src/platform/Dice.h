@@ -42,6 +42,9 @@ class ScriptedDice final : public DiceSource {
 
   double Uniform() override;
   int32_t Roll(int32_t n) override;
+  // Once the script is used up, further draws are answered by `tail` instead of being
+  // faults (a test that scripts only the first part of a long sequence).
+  void AnswerPastTheEndFrom(std::shared_ptr<DiceSource> tail) { tail_ = std::move(tail); }
   // Reports every draw left in the script; true when none was.
   bool Finish();
   std::size_t Remaining() const { return script_.size(); }
@@ -55,6 +58,7 @@ class ScriptedDice final : public DiceSource {
   };
   std::deque<Draw> script_;
   FaultHandler onFault_;
+  std::shared_ptr<DiceSource> tail_;
 };
 
 // The active source; the program's generator unless a test installs another.

@@ -120,10 +120,16 @@ class PreSnapSection : public ::testing::Test {
         for (const auto& [n, v] : c.early) dice->ExpectRoll(n, v);
         dice->ExpectUniform(c.keyedReal);
         for (const auto& [n, v] : c.late) dice->ExpectRoll(n, v);
-        dice->ExpectRoll(5000, 2);  // no waved-off fumble
+        // The run itself follows; its own tests cover its draws and lines, so here it takes
+        // whatever the generator gives once the pre-snap script is used up.
+        dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(7));
         BuildPlayNarration();
       }
-      EXPECT_EQ(Written(), c.lines) << c.what;
+      // The pre-snap lines come first; the run's own lines follow them.
+      Lines written = Written();
+      ASSERT_GE(written.size(), c.lines.size()) << c.what;
+      written.resize(c.lines.size());
+      EXPECT_EQ(written, c.lines) << c.what;
     }
   }
 };
@@ -296,7 +302,7 @@ TEST_F(PreSnapSection, ShotgunOnceADrivePistolEverySnap) {
   for (const auto& [n, v] : SituationRolls()) dice->ExpectRoll(n, v);
   dice->ExpectRoll(10, 1).ExpectUniform(0.5);
   for (const auto& [n, v] : Quiet) dice->ExpectRoll(n, v);
-  dice->ExpectRoll(5000, 2);
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(7));  // the run itself
   BuildPlayNarration();
   EXPECT_EQ(Narration.ShotgunMentioned, 1);
 }
@@ -387,9 +393,12 @@ TEST_F(PreSnapSection, TheAudibleAndWhoCallsIt) {
   for (const auto& [n, v] : SituationRolls()) dice->ExpectRoll(n, v);
   dice->ExpectRoll(10, 1).ExpectUniform(0.5);
   for (const auto& [n, v] : afterAudible) dice->ExpectRoll(n, v);
-  dice->ExpectRoll(5000, 2);
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(7));  // the run itself
   BuildPlayNarration();
-  EXPECT_EQ(Written(), (Lines{"trips left", "Brown calling an audible"}));
+  Lines written = Written();
+  ASSERT_GE(written.size(), 2u);
+  written.resize(2);
+  EXPECT_EQ(written, (Lines{"trips left", "Brown calling an audible"}));
   EXPECT_EQ(Narration.AudibleNarrationLine, 2);
 }
 
