@@ -1,13 +1,10 @@
 #include "engine/EngineHooks.h"
 
-#include <algorithm>
-
 #include "engine/GameState.h"
 
 namespace gv {
 
 EngineHooks Engine;
-PlayNarrationState PlayNarration;
 
 namespace {
 
@@ -35,8 +32,6 @@ EngineHooks::EngineHooks()
       StartGamePlaybox(StartGamePlayboxDefault),
       ClassifyDefenderPosition(Nothing),
       UpdateFatigueMeters(Nothing),
-      DescribePreSnap(Nothing),
-      DescribeHurryUp(Nothing),
       ExpandFieldForVideo(Nothing),
       RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
@@ -49,22 +44,5 @@ EngineHooks::EngineHooks()
       AddPeriodEndNote(Nothing),
       AppendScoreLine(Nothing),
       SetupPrePlayMatchups(Nothing) {}
-
-void RestartNarration() {
-  PlayNarration.NarrationLines.Fill(std::string());
-  PlayNarration.NarrationLineCodes.Fill(0);
-  PlayNarration.NarrationLineCount = 0;
-}
-
-void SetNarrationLine(int i, const std::string& text, int32_t code) {
-  i = std::clamp(i, 1, MaxNarrationLines);
-  PlayNarration.NarrationLines[i] = text;
-  PlayNarration.NarrationLineCodes[i] = code;
-  PlayNarration.NarrationLineCount = std::max(PlayNarration.NarrationLineCount, i);
-}
-
-void AddNarrationLine(const std::string& text, int32_t code) {
-  SetNarrationLine(PlayNarration.NarrationLineCount + 1, text, code);
-}
 
 }  // namespace gv

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/OneBased.h"
 
 namespace gv {
 
@@ -31,11 +30,6 @@ struct EngineHooks {
   // ---- Fatigue ----
   // One fatigue step (a break while FatigueBreakUpdate is 1). Default: nothing.
   std::function<void()> UpdateFatigueMeters;
-
-  // ---- Narration ----
-  // Append the pre-snap lines and the hurry-up line. Defaults: no line.
-  std::function<void()> DescribePreSnap;
-  std::function<void()> DescribeHurryUp;
 
   // ---- Game window and field ----
   // Defaults: nothing (the field stays as drawn, FieldExpandedForVideo stays 0).
@@ -68,26 +62,5 @@ struct EngineHooks {
 };
 
 extern EngineHooks Engine;
-
-// The current play's narration lines until the narration's own line buffer is merged: a
-// writer sets line i with its code (0 plain, 1 timeout, 99 officials or clock, 100 + side a
-// team line) and NarrationLineCount is the last line written.
-inline constexpr int MaxNarrationLines = 60;
-struct PlayNarrationState {
-  OneBased<std::string, MaxNarrationLines> NarrationLines;
-  OneBased<int32_t, MaxNarrationLines> NarrationLineCodes;
-  int32_t NarrationLineCount = 0;
-  std::string SynopsisNotes;
-  std::string NarratorSynopsis;
-};
-
-extern PlayNarrationState PlayNarration;
-
-// Clears every line and code and sets the count to 0.
-void RestartNarration();
-// Writes line i (clamped to the buffer) and its code; the count becomes at least i.
-void SetNarrationLine(int i, const std::string& text, int32_t code);
-// Writes the next line (NarrationLineCount + 1).
-void AddNarrationLine(const std::string& text, int32_t code);
 
 }  // namespace gv

@@ -58,7 +58,6 @@ void ResetProgramState() {
   ResetInPlace(Game);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
-  ResetInPlace(PlayNarration);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
