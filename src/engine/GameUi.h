@@ -14,15 +14,25 @@
 
 namespace gv {
 
+enum class ReplayVerdict { Won, Lost };
+
 class GameUi {
  public:
   virtual ~GameUi() = default;
+
+  // ---- Replay review ----
+  // Shows the replay-challenge window for the pending ChallengeableCall (ChallengingSide,
+  // ChallengeSuccessChance, BoothReview) and waits for the verdict. Default: settled as for
+  // two computer coaches, RandomRoll(100) above ChallengeSuccessChance loses.
+  virtual ReplayVerdict ShowReplayChallenge();
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
 class HeadlessGameUi : public GameUi {
  public:
   std::vector<std::string> log;
+
+  ReplayVerdict ShowReplayChallenge() override;
 };
 
 // The implementation in use (the headless one unless the game window installed another).

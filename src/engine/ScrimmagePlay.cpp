@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
 #include "narration/NarrationLines.h"
@@ -378,10 +379,10 @@ void QuarterEndsBeforeSnap() {
   AddPlayLogEntry();
   BoxTextLine& entry = CurrentPlayLogEntry();
   entry.Summary = Abbreviation(Game.OffenseSide) + " " + (gameOver ? "Game Over" : "End Quarter");
-  Engine.AddPeriodEndNote();
+  AddPeriodEndNote();
   entry.Personnel.clear();
   entry.Front.clear();
-  if (Game.InstantGame != "Y") Engine.AppendScoreLine();
+  if (Game.InstantGame != "Y") AppendScoreLine();
 }
 
 Next PreSnapRunoff() {

@@ -30,6 +30,7 @@
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "narration/NarrationLines.h"
+#include "engine/FilmRecord.h"
 #include "narration/PhraseTable.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
@@ -68,6 +69,8 @@ void ResetProgramState() {
   ResetInPlace(Formulas);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
+  ResetInPlace(NowPlaying);
+  ResetInPlace(FilmRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
   ResetInPlace(Narration);
