@@ -10,6 +10,7 @@
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
+#include "engine/SnapResolution.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -374,6 +375,59 @@ TEST(FilmRecord, LayoutRoundTrip) {
   EXPECT_EQ(back->Lines[20], "last line");
   EXPECT_EQ(back->QuarterSecondsLeft, 0x0102);
   EXPECT_EQ(EncodeRecord(*back), bytes);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(SnapOutcome, ScreenInterceptionDeepInOwnEndAndShovel) {
+  struct Case { const char* route; int air; };
+  for (const Case& c : {Case{"SWING", 1}, Case{"SHOVEL", 0}}) {
+    for (int seed = 1; seed <= 20; ++seed) {
+      Situation(1, 500);
+      Game.YardsToGoal = 97;
+      Game.PlayCategory = 2;
+      Game.OffensePlayCall = "SCREEN";
+      Game.PassRoute = c.route;
+      Engine.ComputePassResult = [](double, double, double, double, double, const std::string&) { return std::string("I"); };
+      SeedRandom(seed);
+      ResolveSnapOutcome();
+      EXPECT_EQ(Game.PassAirYards, c.air) << c.route;
+    }
+  }
+}
+
+TEST(SnapOutcome, CompletionToTheGoalNeverFumblesAndScrambleIsARun) {
+  Situation(1, 500);
+  Game.YardsToGoal = 8;
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "SHORT";
+  Engine.ComputePassResult = [](double, double, double, double, double, const std::string&) { return std::string("C"); };
+  Engine.ComputePassYards = [](double, int32_t) { return int16_t{8}; };
+  Engine.RollFumble = [](double, double, double, double, double, double) { return std::string("Y"); };
+  ResolveSnapOutcome();
+  EXPECT_EQ(Game.FumbleResult, "N");
+
+  Situation(1, 500);
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "MEDIUM";
+  League.OffenseLineups[1][1][6] = 12;
+  Game.OffenseFormation = 1;
+  Game.InstantGame = "Y";
+  int passCalls = 0;
+  Engine.ComputePassResult = [&](double, double, double, double, double, const std::string&) {
+    ++passCalls;
+    return std::string("R");
+  };
+  SeedRandom(9);
+  ResolveSnapOutcome();
+  EXPECT_EQ(passCalls, 1);
+  EXPECT_EQ(Game.OffensePlayCall, "SCRAMBLE");
+  EXPECT_EQ(Game.PlayCategory, 1);
+  EXPECT_EQ(Game.BallCarrier, 12);
 }
 
 }  // namespace
