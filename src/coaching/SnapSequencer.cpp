@@ -10,6 +10,7 @@
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
@@ -612,7 +613,7 @@ Flow PostPlay() {
     if (g.SpectatorPaused == "Y") return Flow::Return;
     g.SpectatorPaused = "Y";
   }
-  PlayNarration.NarratorSynopsis.clear();
+  Narration.NarratorSynopsis.clear();
   if (g.CurrentDown == 5 ||
       IsOneOf(g.PlayboxState, {"KICK", "KICKOFF", "KICKRETURN", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
     FirstAndTen();

@@ -6,11 +6,12 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FatigueMeters.h"
+#include "gamewindow/GameWindowState.h"
+#include "platform/Numbers.h"
 
 namespace gv {
 
 EngineHooks Engine;
-PlayNarrationState PlayNarration;
 
 namespace {
 
@@ -21,6 +22,39 @@ void SetWeatherDefault() {
   Game.WeatherChosen = 1;
 }
 
+bool ManualEntryOn() { return Game.ManualEntryOn == 1; }
+
+std::string RollFumbleDefault(double, double, double, double, double, double) {
+  const std::string& call = Game.OffensePlayCall;
+  if (call == "WRONGWAY" || call == "QBKNEEL" || call == "TAKESAFETY" || Game.TouchdownScored == "Y")
+    return "N";
+  if (call == "BADSNAP" || call == "FUMBLEPUNT") return "Y";
+  if (ManualEntryOn()) return ManualEntry.FumbleListIndex == 1 || ManualEntry.FumbleListIndex == 2 ? "Y" : "N";
+  return "N";
+}
+
+std::string ComputePassResultDefault(double, double, double, double, double, const std::string&) {
+  if (ManualEntryOn() && !ManualEntry.ManualPassResult.empty()) return ManualEntry.ManualPassResult;
+  return "X";
+}
+
+int16_t ComputePassYardsDefault(double yardsPerCompletion, int32_t longest) {
+  if (ManualEntryOn()) return ToInt16(static_cast<long long>(ManualEntry.ManualYardsGained));
+  long long yards = RoundEven(yardsPerCompletion);
+  if (longest > 0 && yards > longest) yards = longest;
+  return ToInt16(yards);
+}
+
+int16_t ComputeSackYardsDefault(const std::string&) {
+  if (ManualEntryOn()) return ToInt16(static_cast<long long>(std::min(-1, ManualEntry.ManualYardsGained)));
+  return -1;
+}
+
+void FindPassDefenderDefault() {
+  const int carrier = Game.BallCarrier;
+  Game.InterceptorSlot = carrier >= 1 && carrier <= RosterSize ? Game.CoveringDefender[carrier] : 0;
+}
+
 }  // namespace
 
 EngineHooks::EngineHooks()
@@ -28,8 +62,6 @@ EngineHooks::EngineHooks()
       StartGamePlaybox(gv::StartGamePlaybox),
       ClassifyDefenderPosition(Nothing),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
-      DescribePreSnap(Nothing),
-      DescribeHurryUp(Nothing),
       ExpandFieldForVideo(Nothing),
       RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
@@ -39,25 +71,49 @@ EngineHooks::EngineHooks()
       TakeDefenseTimeoutBeforeSnap(Nothing),
       TakeOffenseTimeoutBeforeSnap(Nothing),
       RecordPlayFormationNames(Nothing),
-      AddPeriodEndNote(Nothing),
-      AppendScoreLine(Nothing),
-      SetupPrePlayMatchups(Nothing) {}
-
-void RestartNarration() {
-  PlayNarration.NarrationLines.Fill(std::string());
-  PlayNarration.NarrationLineCodes.Fill(0);
-  PlayNarration.NarrationLineCount = 0;
-}
-
-void SetNarrationLine(int i, const std::string& text, int32_t code) {
-  i = std::clamp(i, 1, MaxNarrationLines);
-  PlayNarration.NarrationLines[i] = text;
-  PlayNarration.NarrationLineCodes[i] = code;
-  PlayNarration.NarrationLineCount = std::max(PlayNarration.NarrationLineCount, i);
-}
-
-void AddNarrationLine(const std::string& text, int32_t code) {
-  SetNarrationLine(PlayNarration.NarrationLineCount + 1, text, code);
-}
+      SetupPrePlayMatchups(Nothing),
+      RollFumble(RollFumbleDefault),
+      ComputePassResult(ComputePassResultDefault),
+      ComputePassYards(ComputePassYardsDefault),
+      ComputeSackYards(ComputeSackYardsDefault),
+      ComputeInterceptionReturnYards([](double) { return int16_t{0}; }),
+      FindTackler([](const std::string&) { return 0; }),
+      FindPassDefender(FindPassDefenderDefault),
+      FindAssistingTackler(Nothing),
+      PickBigHoleBlocker(Nothing),
+      PickBadRunBlocker(Nothing),
+      PickPassPlayBlocker(Nothing),
+      PickWeightedDefender(Nothing),
+      PickPassRushers(Nothing),
+      WeighPassCoverageDefenders(Nothing),
+      ResolveFumble([] { Game.FumbleResult = "O"; }),
+      ShowPlayByPlay(Nothing),
+      UpdatePlayStats(Nothing),
+      SendStatsUpdate(Nothing),
+      SendScoreboard(Nothing),
+      RefreshGameScreen(Nothing),
+      DisplayScoreboard(Nothing),
+      AssignCoverageMatchups(Nothing),
+      SelectPlayFormations(Nothing),
+      SaveGameSnapshot([](const std::string&) {}),
+      SetBaselineDefenseForAnalysis(Nothing),
+      RestoreDefenseCallAfterAnalysis(Nothing),
+      AddMilestoneLines(Nothing),
+      CheckPlayInjuries(Nothing),
+      ReturnTemporarilyInjuredPlayers(Nothing),
+      MarkBigPlayAndFlagLine(Nothing),
+      RollFightEjections(Nothing),
+      BuildPlayPlayerNotes(Nothing),
+      BuildNarratorSynopsis(Nothing),
+      RuleInjuredPlayerOut(Nothing),
+      SetBallHashMark(Nothing),
+      CheckPlayPenalties(Nothing),
+      SetChallengeableCall(Nothing),
+      RecordChallengeOutcome(Nothing),
+      AdvanceQuarter(Nothing),
+      CheckOvertimeGameOver(Nothing),
+      WriteTickerSnapshot(Nothing),
+      EndZoomAtTimeMark(Nothing),
+      OfferDefenseTimeoutOption(Nothing) {}
 
 }  // namespace gv

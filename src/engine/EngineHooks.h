@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/OneBased.h"
 
 namespace gv {
 
@@ -29,11 +28,6 @@ struct EngineHooks {
   // One fatigue step (a break while FatigueBreakUpdate is 1). Default: the fatigue model's
   // UpdateFatigueMeters (engine/formulas/FatigueMeters.h); tests may script it.
   std::function<void()> UpdateFatigueMeters;
-
-  // ---- Narration ----
-  // Append the pre-snap lines and the hurry-up line. Defaults: no line.
-  std::function<void()> DescribePreSnap;
-  std::function<void()> DescribeHurryUp;
 
   // ---- Game window and field ----
   // Defaults: nothing (the field stays as drawn, FieldExpandedForVideo stays 0).
@@ -56,36 +50,79 @@ struct EngineHooks {
   std::function<void()> TakeOffenseTimeoutBeforeSnap;
   // Keeps the formation names of the play for the analysis lists. Default: nothing.
   std::function<void()> RecordPlayFormationNames;
-  // The period-end note and the scoring summary line. Defaults: nothing.
-  std::function<void()> AddPeriodEndNote;
-  std::function<void()> AppendScoreLine;
   // Matchups and play-call panels before the snap. Default: nothing.
   std::function<void()> SetupPrePlayMatchups;
+
+  // ---- Scrimmage-play formulas not built yet, and the stages of later work ----
+  // The ball carrier's six real-season figures; "Y" when the ball is fumbled. Default: "Y"
+  // on "BADSNAP" and "FUMBLEPUNT", in manual entry "Y" when the fumble list has item 1 or 2,
+  // otherwise "N".
+  std::function<std::string(double fumbles, double rushingAttempts, double receptions,
+                            double puntReturns, double kickoffReturns, double timesSacked)>
+      RollFumble;
+  // The pass result code ("C", "X", "I", "K", "S", "R"). Default: "X" (manual entry: the
+  // typed result).
+  std::function<std::string(double attempts, double completions, double interceptions,
+                            double rushingAttempts, double timesSacked, const std::string& call)>
+      ComputePassResult;
+  // Yards of a completion. Default: the yards per completion rounded, within the long gain
+  // (manual entry: the typed yards).
+  std::function<int16_t(double yardsPerCompletion, int32_t longestReception)> ComputePassYards;
+  // Yards lost on a sack (at most -1). Default: -1 (manual entry: the typed yards).
+  std::function<int16_t(const std::string& call)> ComputeSackYards;
+  // Yards of an interception return. Default: 0.
+  std::function<int16_t(double yardsPerReturn)> ComputeInterceptionReturnYards;
+  // The defender credited with the tackle (roster slot). Default: 0 (nobody named).
+  std::function<int32_t(const std::string& call)> FindTackler;
+  // Names the covering, deflecting or intercepting defender (InterceptorSlot). Default: the
+  // ball carrier's covering defender.
+  std::function<void()> FindPassDefender;
+  // Defaults: nobody named.
+  std::function<void()> FindAssistingTackler;
+  std::function<void()> PickBigHoleBlocker;
+  std::function<void()> PickBadRunBlocker;
+  std::function<void()> PickPassPlayBlocker;
+  std::function<void()> PickWeightedDefender;
+  std::function<void()> PickPassRushers;
+  std::function<void()> WeighPassCoverageDefenders;
+  // Who recovers a fumble. Default: the offence keeps the ball ("O").
+  std::function<void()> ResolveFumble;
+  // Presentation, statistics and the internet peer. Defaults: nothing.
+  std::function<void()> ShowPlayByPlay;
+  std::function<void()> UpdatePlayStats;
+  std::function<void()> SendStatsUpdate;
+  std::function<void()> SendScoreboard;
+  std::function<void()> RefreshGameScreen;
+  std::function<void()> DisplayScoreboard;
+  std::function<void()> AssignCoverageMatchups;
+  std::function<void()> SelectPlayFormations;
+  // Saves the game snapshot under a label ("TURNOVER", or empty for the current play).
+  std::function<void(const std::string& label)> SaveGameSnapshot;
+  // Stages of the snap filled by later work. Defaults: nothing (the play goes on as if the
+  // stage found nothing to do).
+  std::function<void()> SetBaselineDefenseForAnalysis;
+  std::function<void()> RestoreDefenseCallAfterAnalysis;
+  std::function<void()> AddMilestoneLines;
+  std::function<void()> CheckPlayInjuries;
+  std::function<void()> ReturnTemporarilyInjuredPlayers;
+  std::function<void()> MarkBigPlayAndFlagLine;
+  std::function<void()> RollFightEjections;
+  std::function<void()> BuildPlayPlayerNotes;
+  std::function<void()> BuildNarratorSynopsis;
+  std::function<void()> RuleInjuredPlayerOut;
+  std::function<void()> SetBallHashMark;
+  std::function<void()> CheckPlayPenalties;
+  std::function<void()> SetChallengeableCall;
+  std::function<void()> RecordChallengeOutcome;
+  std::function<void()> AdvanceQuarter;
+  std::function<void()> CheckOvertimeGameOver;
+  std::function<void()> WriteTickerSnapshot;
+  std::function<void()> EndZoomAtTimeMark;
+  std::function<void()> OfferDefenseTimeoutOption;
 
   EngineHooks();
 };
 
 extern EngineHooks Engine;
-
-// The current play's narration lines until the narration's own line buffer is merged: a
-// writer sets line i with its code (0 plain, 1 timeout, 99 officials or clock, 100 + side a
-// team line) and NarrationLineCount is the last line written.
-inline constexpr int MaxNarrationLines = 60;
-struct PlayNarrationState {
-  OneBased<std::string, MaxNarrationLines> NarrationLines;
-  OneBased<int32_t, MaxNarrationLines> NarrationLineCodes;
-  int32_t NarrationLineCount = 0;
-  std::string SynopsisNotes;
-  std::string NarratorSynopsis;
-};
-
-extern PlayNarrationState PlayNarration;
-
-// Clears every line and code and sets the count to 0.
-void RestartNarration();
-// Writes line i (clamped to the buffer) and its code; the count becomes at least i.
-void SetNarrationLine(int i, const std::string& text, int32_t code);
-// Writes the next line (NarrationLineCount + 1).
-void AddNarrationLine(const std::string& text, int32_t code);
 
 }  // namespace gv

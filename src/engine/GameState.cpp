@@ -1,6 +1,9 @@
 #include "engine/GameState.h"
 
 #include "engine/EngineHooks.h"
+#include "engine/PlayLines.h"
+#include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
@@ -143,7 +146,7 @@ void ClearPlayFlags() {
   for (std::string* text :
        {&g.PassResult, &g.PassRoute, &g.KickResultCode, &g.PlayDecisionCode, &g.PenaltyKindCode,
         &g.PenaltySideCode, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall,
-        &PlayNarration.NarratorSynopsis, &PlayNarration.SynopsisNotes, &g.InjuryNarrationText,
+        &Narration.NarratorSynopsis, &Narration.SynopsisNotes, &g.InjuryNarrationText,
         &g.HurrierName, &g.BallCarrierName, &g.ReverseRunnerName, &g.LeadBlockerName})
     text->clear();
 }
@@ -163,7 +166,7 @@ void EmptyPlayTables() {
   g.RbWideSlots.Fill(0);
   g.RbWidePlayers.Fill(0);
   for (auto& side : League.UsageTriggered) side.Fill(0);
-  PlayNarration.NarrationLineCodes.Fill(0);
+  Narration.NarrationLineCodes.Fill(0);
   g.LineInjuredSide.Fill(0);
   g.LineInjuredSlot.Fill(0);
   g.LineSeriousInjurySide.Fill(0);

@@ -572,6 +572,51 @@ struct GameState {
   std::string SpotYardLineText;    // the spot text of the closing line ("at the 35")
   int32_t ReceiverHitNarrated = 0; // 1: the receiver was told hit at the catch
   int32_t LastBackPlayer = 0;      // roster slot in the formation's last backfield slot, 0 none
+  // ---- Snap resolution, play time, clock, down and distance and the closing phase ----
+  // Inputs of the formulas: yards per carry, completion or return; the real-season long.
+  double ComputedStatValue = 0;
+  int32_t PlayerSeasonLong = 0;
+  int32_t SecondaryReceiver = 0;   // roster slot of the second target, 0 none
+  std::string InterceptorName;
+  int32_t PassThrownAway = 0;      // 1: an incompletion thrown away on purpose
+  // Real minus baseline of the analysis values, by play (shown games only).
+  ByPlay<double> PlayAnalysisAverageDiff, PlayAnalysisGainDiff, PlayAnalysisFirstDownDiff;
+  ByPlay<double> PlayAnalysisRunTdDiff, PlayAnalysisCompletionDiff, PlayAnalysisInterceptionDiff;
+  ByPlay<double> PlayAnalysisPassTdDiff, PlayAnalysisPassAverageDiff, PlayAnalysisSackDiff;
+  // The pass formula's per-play percentages and its average gain.
+  ByPlay<double> PlayAnalysisCompletionPct, PlayAnalysisInterceptionPct, PlayAnalysisPassTdPct;
+  ByPlay<double> PlayAnalysisSackPct, PlayAnalysisPassAverage;
+  double PassAverageGain = 0;
+  // Kicks read by the play time.
+  double KickoffReturnYards = 0;
+  int32_t KickoffClockStep = 0;
+  // Injuries and the previous play.
+  std::string InjuryStatusCode;    // "ONE-PLAY", "BREATHER", "BELL-RUNG", "TEMP", "OUT" ...
+  int32_t InjuredSide = 0;
+  int32_t InjuryOnLastPlay = 0;
+  std::string LastPlayOutOfBounds = "N";
+  std::string ScheduledGame = "N";
+  // Foul rates and the fight of the snap.
+  double OffensePenaltyOdds = 0, DefensePenaltyOdds = 0;
+  int32_t PenaltyEraAdjust = 0;
+  int32_t FightFoulOnPlay = 0, FightSide = 0, FightPlayer = 0;
+  std::string ReviewingPastPlay = "N";
+  // Closing phase.
+  int32_t PeriodEndNoteAdded = 0;
+  std::string PlayTimeText;
+  BySide<int32_t> TeamSafeties;
+  std::string PenaltyName;
+  std::string PenaltyKindText;
+  int32_t PreviousQuarterback = 0;
+  int32_t DriveStartQuarter = 0;
+  std::string DriveStartSpot;
+  // Pass-depth tallies of the league statistics check [1 "SCREEN" .. 5 "BOMB"]: by the call
+  // as it was played, and by the final call.
+  OneBased<int32_t, 5> StatCheckOriginalCallPlays, StatCheckOriginalCallYards;
+  OneBased<int32_t, 5> StatCheckOriginalCallAttempts, StatCheckOriginalCallCompletions;
+  OneBased<int32_t, 5> StatCheckOriginalCallInterceptions;
+  OneBased<int32_t, 5> StatCheckDepthPlays, StatCheckDepthYards, StatCheckDepthAttempts;
+  OneBased<int32_t, 5> StatCheckDepthCompletions, StatCheckDepthInterceptions;
 };
 
 extern GameState Game;

@@ -1,5 +1,8 @@
 #include "engine/GameUi.h"
 
+#include "engine/GameState.h"
+#include "platform/Dice.h"
+
 namespace gv {
 
 namespace {
@@ -13,6 +16,17 @@ GameUi& CurrentGameUi() { return *Installed(); }
 
 void SetGameUi(std::shared_ptr<GameUi> ui) {
   Installed() = ui ? std::move(ui) : std::make_shared<HeadlessGameUi>();
+}
+
+ReplayVerdict GameUi::ShowReplayChallenge() {
+  return RandomRoll(100) > Game.ChallengeSuccessChance ? ReplayVerdict::Lost : ReplayVerdict::Won;
+}
+
+// ---- The headless default ----
+
+ReplayVerdict HeadlessGameUi::ShowReplayChallenge() {
+  log.push_back("ShowReplayChallenge");
+  return GameUi::ShowReplayChallenge();
 }
 
 HeadlessGameUi* HeadlessUi() { return dynamic_cast<HeadlessGameUi*>(Installed().get()); }

@@ -14,6 +14,8 @@
 
 namespace gv {
 
+enum class ReplayVerdict { Won, Lost };
+
 class GameUi {
  public:
   virtual ~GameUi() = default;
@@ -42,6 +44,12 @@ class GameUi {
   virtual void RaiseSpecialTeamsFrame() = 0;
   // The end of a shown game: silences the background media players and hides the window.
   virtual void CloseFinishedGame() = 0;
+
+  // ---- Replay review ----
+  // Shows the replay-challenge window for the pending ChallengeableCall (ChallengingSide,
+  // ChallengeSuccessChance, BoothReview) and waits for the verdict. Default: settled as for
+  // two computer coaches, RandomRoll(100) above ChallengeSuccessChance loses.
+  virtual ReplayVerdict ShowReplayChallenge();
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -65,6 +73,8 @@ class HeadlessGameUi : public GameUi {
   }
   void RaiseSpecialTeamsFrame() override { log.push_back("RaiseSpecialTeamsFrame"); }
   void CloseFinishedGame() override { log.push_back("CloseFinishedGame"); }
+
+  ReplayVerdict ShowReplayChallenge() override;
 };
 
 // The implementation in use (the headless one unless the game window installed another).

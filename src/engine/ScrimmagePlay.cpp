@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
+#include "engine/PlayLines.h"
+#include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "league/LeagueRules.h"
@@ -188,7 +192,7 @@ void NoPlayClockEvent() {
     if (RandomRoll(10) >= 4) {
       SetNarrationLine(1, team + " won't run a play", 0);
       SetNarrationLine(2, "two minute warning", 0);
-      PlayNarration.SynopsisNotes += " , two minute warning";
+      Narration.SynopsisNotes += " , two minute warning";
     } else {
       SetNarrationLine(1, "they'll wait for the two minute warning", 0);
     }
@@ -267,7 +271,7 @@ void OffenseTakesTimeout() {
   Game.TimeoutJustCalled[off] = 1;
 
   RestartNarration();
-  Engine.DescribePreSnap();
+  DescribePreSnap();
   const std::string q = QuarterbackLastName();
   const int roll = RandomRoll(10);
   std::string line = roll <= 3 ? q + " is forced to call time"
@@ -276,7 +280,7 @@ void OffenseTakesTimeout() {
                                : q + " takes a timeout";
   AddNarrationLine(line, 0);
   if (Game.BackfieldSet > 3) {
-    SetNarrationLine(PlayNarration.NarrationLineCount, OffenseLocation() + " is forced to call time", 0);
+    SetNarrationLine(Narration.NarrationLineCount, OffenseLocation() + " is forced to call time", 0);
   } else if (RandomRoll(3) == 1) {
     AddNarrationLine(q + " saw something he didn't like", 0);
   }
@@ -304,7 +308,7 @@ void DefenseTakesTimeout() {
   Game.TimeoutJustCalled[def] = 1;
 
   RestartNarration();
-  Engine.DescribePreSnap();
+  DescribePreSnap();
   AddNarrationLine(Trim(SideTeam(def).LocationName) + " calls time," + Trim(Str(static_cast<long long>(Game.TimeoutsLeft[def]))) +
                        " remaining",
                    1);
@@ -344,7 +348,7 @@ void TwoMinuteWarningBeforeSnap() {
   Game.NoPlayClockEvent = 1;
   ClearRunoffTables();
   SetNarrationLine(2, "Two Minute Warning", 99);
-  if (PlayNarration.SynopsisNotes.size() < 15) PlayNarration.SynopsisNotes += " , two minute warning";
+  if (Narration.SynopsisNotes.size() < 15) Narration.SynopsisNotes += " , two minute warning";
   AddPlayLogEntry();
   BoxTextLine& entry = CurrentPlayLogEntry();
   entry.Summary = Abbreviation(Game.OffenseSide) + " Two Minute Warning";
@@ -359,7 +363,7 @@ void QuarterEndsBeforeSnap() {
   Game.NoSnapPlay = 1;
   RecordAnalysisEntries();
   RestartNarration();
-  if (Game.OffenseTempo == 1) Engine.DescribeHurryUp();
+  if (Game.OffenseTempo == 1) DescribeHurryUp();
   const std::string team = OffenseLocation();
   const char* verb = Game.OffenseTempo == 1 ? " can't get a play off"
                    : Game.OffenseTempo == 3 ? " won't run a play"
@@ -375,10 +379,10 @@ void QuarterEndsBeforeSnap() {
   AddPlayLogEntry();
   BoxTextLine& entry = CurrentPlayLogEntry();
   entry.Summary = Abbreviation(Game.OffenseSide) + " " + (gameOver ? "Game Over" : "End Quarter");
-  Engine.AddPeriodEndNote();
+  AddPeriodEndNote();
   entry.Personnel.clear();
   entry.Front.clear();
-  if (Game.InstantGame != "Y") Engine.AppendScoreLine();
+  if (Game.InstantGame != "Y") AppendScoreLine();
 }
 
 Next PreSnapRunoff() {

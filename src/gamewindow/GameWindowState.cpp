@@ -4,5 +4,6 @@ namespace gv {
 
 GameWindowState GameWindow;
 ManualEntryState ManualEntry;
+NowPlayingState NowPlaying;
 
 }  // namespace gv

@@ -39,7 +39,24 @@ struct GameWindowState {
 struct ManualEntryState {
   int32_t ManualEntryOn = 0;      // 1 while manual entry is on
   int32_t ManualYardsGained = 0;  // the typed yards of the play
+
+  // ---- Values of the panel the scrimmage play reads ----
+  std::string ManualPassResult;          // typed pass result ("C", "X", "I", "K")
+  std::string InterceptionAirYardsText;  // typed air yards of an interception
+  int32_t FoulListIndex = 0;             // the foul list: above 3 a flag
+  std::string FoulListText;              // its chosen text ("Def 5 +FD" ...)
+  int32_t FumbleListIndex = 0;           // the fumble list: 1 or 2 a fumble
+  int32_t OutOfBoundsListIndex = 0;      // 1 in bounds, 2 out of bounds, else computed
+  bool MeasurementCheckVisible = false;  // the measurement check box is shown
+  bool MeasurementChecked = false;       // checked: the measurement found a first down
 };
+
+// The autoplay window's now-playing view is up (a play's down and distance is then applied
+// once only, whoever asks first).
+struct NowPlayingState {
+  bool NowPlayingView = false;
+};
+extern NowPlayingState NowPlaying;
 
 extern GameWindowState GameWindow;
 extern ManualEntryState ManualEntry;

@@ -32,6 +32,7 @@
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
 #include "narration/NarrationLines.h"
+#include "engine/FilmRecord.h"
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
@@ -63,7 +64,6 @@ void ResetProgramState() {
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
-  ResetInPlace(PlayNarration);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
@@ -75,6 +75,8 @@ void ResetProgramState() {
   ResetInPlace(Bench);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
+  ResetInPlace(NowPlaying);
+  ResetInPlace(FilmRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
   ResetInPlace(Narration);

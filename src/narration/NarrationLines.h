@@ -66,6 +66,10 @@ struct NarrationState {
   std::string RareFumbleReturn = "N";  // "Y" when a waved-off fumble is told
   int16_t FocusPlayerMentioned = 0;    // the keyed runner was singled out before the snap
   int16_t ShotgunMentioned = 0;        // the shotgun was named in this drive
+
+  // ---- Synopsis of the play ----
+  std::string SynopsisNotes;     // situation notes spoken before the synopsis (" , ..." each)
+  std::string NarratorSynopsis;  // the one-line synopsis of the play
 };
 
 extern NarrationState Narration;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineHooks.h"
+#include "engine/PlayLines.h"
+#include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
@@ -214,7 +217,7 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   EXPECT_EQ(Game.PlaySeconds, 30);
   EXPECT_EQ(CurrentPlayLogEntry().OffenseCall, "No Play");
   EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH Two Minute Warning");
-  EXPECT_EQ(PlayNarration.NarrationLines[2], "two minute warning");
+  EXPECT_EQ(Narration.NarrationLines[2], "two minute warning");
   EXPECT_DOUBLE_EQ(TimeOfPossession(), 30);
   EXPECT_EQ(Game.DriveSecondsElapsed, 30);
 
@@ -226,7 +229,7 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
     RunScrimmagePlay();
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 0);
-  EXPECT_EQ(PlayNarration.NarrationLines[1], "Ashford will let the half end");
+  EXPECT_EQ(Narration.NarrationLines[1], "Ashford will let the half end");
   EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH End Quarter");
 }
 
@@ -247,10 +250,10 @@ TEST(PreSnapRunoff, ClockEventsBeforeTheSnap) {
     RunScrimmagePlay();
     EXPECT_EQ(Game.QuarterSecondsLeft, c.left) << c.quarter;
     EXPECT_EQ(Game.NoSnapPlay, 1);
-    EXPECT_EQ(PlayNarration.NarrationLines[1], "Ashford won't get a play off");
-    EXPECT_EQ(PlayNarration.NarrationLineCodes[1], 101);
-    EXPECT_EQ(PlayNarration.NarrationLines[2], c.line2);
-    EXPECT_EQ(PlayNarration.NarrationLineCodes[2], c.code2);
+    EXPECT_EQ(Narration.NarrationLines[1], "Ashford won't get a play off");
+    EXPECT_EQ(Narration.NarrationLineCodes[1], 101);
+    EXPECT_EQ(Narration.NarrationLines[2], c.line2);
+    EXPECT_EQ(Narration.NarrationLineCodes[2], c.code2);
     EXPECT_EQ(CurrentPlayLogEntry().Summary, c.summary);
     EXPECT_DOUBLE_EQ(TimeOfPossession(), c.seconds - c.left);
   }

@@ -1,0 +1,318 @@
+#include "engine/SnapResolution.h"
+
+#include <algorithm>
+
+#include "engine/DownAndDistance.h"
+#include "engine/EngineHooks.h"
+#include "engine/PlayClock.h"
+#include "engine/PlayLines.h"
+#include "engine/PlayLog.h"
+#include "engine/SnapHelpers.h"
+#include "engine/formulas/FormulaState.h"
+#include "engine/formulas/RunFormula.h"
+#include "gamewindow/GameWindowState.h"
+#include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
+#include "platform/Dice.h"
+#include "platform/Numbers.h"
+
+namespace gv {
+
+using namespace snap;
+
+namespace {
+
+struct SavedDefenseCall {
+  int32_t DefenseFormation = 0;
+  std::string DefensiveCall, CoverageType, CoverageDepth, DefensiveRunFocus, RunSupport, DefensiveStyle;
+  int32_t QbSpy = 0, BlitzerCount = 0, KeyedRunner = 0, BlitzDisguiseOption = 0, CoverDeepRemainder = 0;
+  int32_t RunSupportOn = 0, ShownCoverageDepth = 0;
+  OneBased<int32_t, RosterSize> BlitzFlags;
+  OneBased<int32_t, 5> DoubledReceivers;
+  OneBased<int16_t, RosterSize> CoveringDefender;
+};
+
+SavedDefenseCall& Saved() {
+  static SavedDefenseCall saved;
+  return saved;
+}
+
+int CurrentPlay() { return std::clamp(Game.PlayCount + 1, 1, MaxPlaysPerGame + 1); }
+int AnalysisPlay() { return std::clamp(Game.PlayCount + 1, 1, MaxGamePlays); }
+
+std::string LastName(int side, int p) { return ValidRosterSlot(p) && ValidSide(side) ? RTrim(League.PlayerLastNames[side][p]) : ""; }
+
+double MainPercent(int p) {
+  if (LeagueRules.AlternateReality != 1 || !ValidRosterSlot(p)) return 1;
+  return League.AlternateRealityRatings[Game.OffenseSide][p].RushAveragePercent / 100.0;
+}
+
+void ResolveRun() {
+  GameState& g = Game;
+  const int runner = g.BallCarrier;
+  const PlayerSeasonStats& real = RealLine(g.OffenseSide, runner);
+  g.FumbleResult = "N";
+  if (g.TouchdownScored != "Y" && g.SafetyScored != "Y")
+    g.FumbleResult = Engine.RollFumble(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
+                                       real.KickReturns, real.TimesSacked);
+  if (g.YardsGained >= g.YardsToGoal || g.OffensePlayCall == "TAKESAFETY" || g.SafetyScored == "Y") g.FumbleResult = "N";
+  const auto inputs = [&] {
+    g.ComputedStatValue = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
+    g.ComputedStatValue *= MainPercent(runner);
+    g.PlayerSeasonLong = real.RushLong;
+  };
+  inputs();
+  double baseAverage = 0, baseGain = 0, baseFirst = 0, baseTd = 0;
+  const bool shown = !Instant();
+  if (shown) {
+    SaveDefenseCallForBaseline();
+    Engine.SetBaselineDefenseForAnalysis();
+    g.PlayAnalysisActive = 1;
+    ComputeRunYards(g.ComputedStatValue, g.PlayerSeasonLong);
+    baseAverage = Formulas.LastRunAverageGain;
+    baseGain = Formulas.RunGainPercent;
+    baseFirst = Formulas.RunFirstDownPercent;
+    baseTd = Formulas.TouchdownChance;
+    g.PlayAnalysisActive = 0;
+    Engine.RestoreDefenseCallAfterAnalysis();
+  }
+  inputs();
+  g.YardsGained = ComputeRunYards(g.ComputedStatValue, g.PlayerSeasonLong);
+  if (shown) {
+    const int n = CurrentPlay();
+    g.PlayAnalysisAverageDiff[n] = Formulas.LastRunAverageGain - baseAverage;
+    g.PlayAnalysisGainDiff[n] = Formulas.RunGainPercent - baseGain;
+    g.PlayAnalysisRunTdDiff[n] = Formulas.TouchdownChance - baseTd;
+    g.PlayAnalysisFirstDownDiff[n] = Formulas.RunFirstDownPercent - baseFirst;
+  }
+  g.TacklerRosterSlot = Engine.FindTackler(g.OffensePlayCall);
+  if (g.YardsGained >= RandomRoll(5) + 4 && RandomRoll(10) < 9) Engine.PickBigHoleBlocker();
+  if (g.YardsGained < 2 && RandomRoll(10) < 9) Engine.PickBadRunBlocker();
+}
+
+int InterceptionAirYards() {
+  GameState& g = Game;
+  const std::string& c = g.OffensePlayCall;
+  int air;
+  bool bonus = false;
+  if (c == "SCREEN") {
+    air = std::max(-5, RandomRoll(3) - RandomRoll(3));
+    if (g.YardsToGoal > 95) air = 1;
+    if (g.PassRoute == "SHOVEL") air = 0;
+  } else if (c == "SHORT") {
+    air = std::max(3, g.PassDepth + RandomRoll(6) - RandomRoll(4));
+    if (g.PassRoute == "FLAT") air = RandomRoll(3);
+  } else if (c == "LONG" || c == "FLEAFLKR" || c == "REVERSEFLEAFLKR") {
+    air = std::max(15, g.PassDepth + RandomRoll(10) - RandomRoll(5));
+    bonus = c == "LONG";
+  } else if (c == "BOMB") {
+    air = std::max(30, g.PassDepth + RandomRoll(10) - RandomRoll(7));
+    bonus = true;
+  } else if (c == "HAILMARY") {
+    air = std::clamp(g.YardsToGoal + RandomRoll(9) - RandomRoll(4), 35, 65);
+  } else if (c == "SEAM" || c == "ISOLATE") {
+    air = std::max(4, g.PassDepth + RandomRoll(6) - RandomRoll(5));
+    bonus = true;
+  } else {
+    air = std::max(5, g.PassDepth + RandomRoll(8) - RandomRoll(6));
+    bonus = true;
+  }
+  if (bonus && RandomRoll(4) == 1) air += RandomRoll(10);
+  if (g.PassRoute == "SHOVEL") air = 0;
+  return air;
+}
+
+void ResolveInterception() {
+  GameState& g = Game;
+  if (!Instant()) Engine.SaveGameSnapshot("TURNOVER");
+  g.PassAirYards = InterceptionAirYards();
+  Engine.FindPassDefender();
+  if (g.PassAirYards > g.YardsToGoal + RandomRoll(3)) g.PassAirYards = g.YardsToGoal + RandomRoll(6);
+  if (ManualEntryOn()) g.PassAirYards = static_cast<int32_t>(RoundEven(Val(ManualEntry.InterceptionAirYardsText)));
+  g.InterceptionLateralPlayer = 0;
+  if (RandomRoll(20) == 1 && g.PassAirYards > RandomRoll(10) + 10) {
+    const int player = DefenseSlotPlayer(12 - RandomRoll(std::max(1, DefenseBacks())));
+    if (player != g.InterceptorSlot) g.InterceptionLateralPlayer = player;
+  }
+  const int returner = g.InterceptionLateralPlayer != 0 ? g.InterceptionLateralPlayer : g.InterceptorSlot;
+  const PlayerSeasonStats& line = RealLine(g.DefenseSide, returner);
+  g.ComputedStatValue = line.Interceptions > 0 ? static_cast<double>(line.InterceptionYards) / line.Interceptions : 0;
+  g.InterceptionReturnYards = Engine.ComputeInterceptionReturnYards(g.ComputedStatValue);
+  const bool downedInEndZone = g.PassAirYards - g.YardsToGoal - g.InterceptionReturnYards >= -1;
+  if (downedInEndZone) g.InterceptionReturnYards = 0;
+  g.InterceptorName = LastName(g.DefenseSide, g.InterceptorSlot);
+  g.SafetyScored = "N";
+  const bool noFumble = downedInEndZone || (g.GameQuarter >= 5 && CollegeOrHighSchool());
+  if (g.TouchdownScored != "Y" && !noFumble) {
+    if ((RandomRoll(100) == 1 && g.QuarterSecondsLeft >= 30) || (line.Fumbles > 0 && RandomRoll(3) == 1)) {
+      g.FumbleResult = "Y";
+      g.PenaltyAllowed = 0;
+    }
+  }
+}
+
+int Passer() {
+  GameState& g = Game;
+  const std::string& c = g.OffensePlayCall;
+  if (ManualEntryOn()) return g.PasserSlot;
+  if (c == "RBPASS" || c == "FAKEPASS" || c == "WRPASS" || c == "TEPASS" || c == "DOUBLEPASS" || c == "PASSTOQB")
+    return g.PasserSlot;
+  if (c == "FAKEPASS-HOLDER") return League.HolderPlayer[g.OffenseSide];
+  if (g.DirectSnapSlot >= 1) return OffenseSlotPlayer(g.DirectSnapSlot);
+  return OffenseSlotPlayer(6);
+}
+
+void ResolveCompletion(int passer) {
+  GameState& g = Game;
+  const PlayerSeasonStats& p = RealLine(g.OffenseSide, passer);
+  g.ComputedStatValue = p.PassCompletions > 0 ? static_cast<double>(p.PassYards) / p.PassCompletions : 7.0;
+  if (LeagueRules.AlternateReality == 1 && ValidRosterSlot(passer))
+    g.ComputedStatValue *= League.AlternateRealityRatings[g.OffenseSide][passer].PassAveragePercent / 100.0;
+  if (g.OffensePlayCall == "RBPASS") g.ComputedStatValue = std::min(g.ComputedStatValue, 15.0);
+  g.PlayerSeasonLong = RealLine(g.OffenseSide, g.BallCarrier).ReceivingLong;
+  g.YardsGained = Engine.ComputePassYards(g.ComputedStatValue, g.PlayerSeasonLong);
+  if (g.OffensePlayCall != "SCREEN" && g.YardsGained < g.PassDepth) g.PassDepth = g.YardsGained;
+  g.TacklerRosterSlot = Engine.FindTackler(g.OffensePlayCall);
+  // A completion that reaches the goal is never fumbled.
+  if (g.TouchdownScored != "Y") {
+    const PlayerSeasonStats& r = RealLine(g.OffenseSide, g.BallCarrier);
+    g.FumbleResult = Engine.RollFumble(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  }
+  if (g.YardsGained >= g.YardsToGoal) g.FumbleResult = "N";
+}
+
+void ResolveSack(int passer) {
+  GameState& g = Game;
+  g.YardsGained = Engine.ComputeSackYards(g.OffensePlayCall);
+  Engine.FindAssistingTackler();
+  Engine.PickPassPlayBlocker();
+  if (RandomRoll(100) < 99) g.QbPressured = "Y";
+  if (g.TouchdownScored != "Y" && g.SafetyScored != "Y") {
+    const PlayerSeasonStats& r = RealLine(g.OffenseSide, passer);
+    g.FumbleResult = Engine.RollFumble(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  }
+  if (g.YardsGained >= g.YardsToGoal) {
+    g.FumbleResult = "N";
+    g.FumbleReturnYards = 0;
+  }
+}
+
+// Turns a pass whose passer runs into a scramble run.
+void StartScramble(int passer) {
+  GameState& g = Game;
+  g.BallCarrier = passer;
+  g.PlayCategory = 1;
+  g.OffensePlayCall = "SCRAMBLE";
+  g.FumbleResult = "N";
+  g.FumbleReturnYards = 0;
+  if (RandomRoll(10) < 9) g.QbPressured = "Y";
+}
+
+}  // namespace
+
+void SaveDefenseCallForBaseline() {
+  const GameState& g = Game;
+  SavedDefenseCall& s = Saved();
+  s.DefenseFormation = g.DefenseFormation;
+  s.DefensiveCall = g.DefensiveCall;
+  s.CoverageType = g.CoverageType;
+  s.CoverageDepth = g.CoverageDepth;
+  s.DefensiveRunFocus = g.DefensiveRunFocus;
+  s.RunSupport = g.RunSupport;
+  s.DefensiveStyle = g.DefensiveStyle;
+  s.QbSpy = ValidSide(g.DefenseSide) ? g.QbSpy[g.DefenseSide] : 0;
+  s.BlitzerCount = g.BlitzerCount;
+  s.BlitzFlags = g.BlitzFlags;
+  s.KeyedRunner = g.KeyedRunner;
+  s.DoubledReceivers = g.DoubledReceivers;
+  s.BlitzDisguiseOption = g.BlitzDisguiseOption;
+  s.CoverDeepRemainder = g.CoverDeepRemainder;
+  s.RunSupportOn = g.RunSupportOn;
+  s.CoveringDefender = g.CoveringDefender;
+  s.ShownCoverageDepth = g.ShownCoverageDepth;
+}
+
+void ResolveSnapOutcome() {
+  GameState& g = Game;
+  for (int guard = 0; guard < 20; ++guard) {
+    if (IsRun()) {
+      ResolveRun();
+      return;
+    }
+    const int passer = Passer();
+    const PlayerSeasonStats& p = RealLine(g.OffenseSide, passer);
+    g.PassResult = Engine.ComputePassResult(p.PassAttempts, p.PassCompletions, p.PassInterceptions, p.RushAttempts,
+                                            p.TimesSacked, g.OffensePlayCall);
+    if (g.PassResult == "R") {
+      StartScramble(passer);
+      continue;
+    }
+    if (g.PassResult == "S") {
+      // The secondary target's weighting comes with the pass formulas; the throw stays with
+      // the first target until then.
+      g.SecondaryReceiver = g.BallCarrier;
+      continue;
+    }
+    if (g.PassResult == "I") ResolveInterception();
+    else if (g.PassResult == "C") ResolveCompletion(passer);
+    else if (g.PassResult == "K") ResolveSack(passer);
+    else {
+      g.FumbleResult = "N";
+      g.FumbleReturnYards = 0;
+      g.YardsGained = 0;
+    }
+    return;
+  }
+}
+
+void RunAfterTheSnap() {
+  GameState& g = Game;
+  BuildPlayNarration();
+  if (g.YardsGained >= g.YardsToGoal || g.TouchdownScored == "Y" || g.SafetyScored == "Y") g.FumbleResult = "N";
+  if (g.FumbleResult == "Y" || g.KickResultCode == "BK" || g.FieldGoalResult == "BK") Engine.ResolveFumble();
+  g.MeasurementResult.clear();
+  if (g.YardsGained == g.YardsToGo) NarrateFirstDownMeasurement();
+  if (g.FumbleResult == "N" && (IsRun() || IsPass())) Engine.AddMilestoneLines();
+  Engine.UpdateFatigueMeters();
+  Engine.CheckPlayInjuries();
+  // Typed results stand: a canceled snap happens only outside manual entry.
+  if (ManualEntryOn()) g.PlayCanceled = 0;
+  if (g.PlayCanceled == 1) {
+    CurrentPlayLogEntry().Summary = Abbreviation(g.OffenseSide) + " Canceled Play";
+    g.SafetyScored = "N";
+    g.TouchdownScored = "N";
+    int line = AddNarrationLine(RandomRoll(10) <= 3 ? "the whistle blew before the play!" : "the whistle had blown the play dead!", 0);
+    if (RandomRoll(10) == 1) {
+      const int r = RandomRoll(10);
+      line = AddNarrationLine(r <= 2 ? "we have an injured referee" : r <= 4 ? "we have a fan on the field"
+                                                                             : "we have a drunk fan on the field", 0);
+    }
+    Narration.NarrationLineCodes[line] = 99;
+    static const char* const downs[] = {"1st", "2nd", "3rd", "4th"};
+    AddNarrationLine(std::string("they'll replay ") + downs[std::clamp<int>(g.CurrentDown, 1, 4) - 1] + " down", 99);
+  }
+  Engine.ReturnTemporarilyInjuredPlayers();
+  g.ReviewingPastPlay = "N";
+  g.FightFoulOnPlay = 0;
+  g.FightSide = 0;
+  g.FightPlayer = 0;
+
+  g.ClockBeforePlay = g.QuarterSecondsLeft;
+  ComputePlayElapsedTime();
+  if (ValidSide(g.OffenseSide)) {
+    const int team = League.SlotTeamNumber[g.OffenseSide];
+    if (team >= 1 && team <= MaxTeamNumber) League.TeamMiscRecords[team].TimeOfPossession[1] += g.PlaySeconds;
+  }
+  g.DriveSecondsElapsed = ToInt16(g.DriveSecondsElapsed + g.PlaySeconds * (g.KickoffClockStep == 1 ? 2 : 1));
+  const int q = g.GameQuarter;
+  const bool warningPeriod = q == 2 || q == 4 || q == 5 || q == 6 || q == 7;
+  if (LeagueRules.TwoMinuteWarning != 0 && warningPeriod && g.PlaySeconds > 0 && g.ClockBeforePlay >= 121 &&
+      g.QuarterSecondsLeft - g.PlaySeconds <= 120) {
+    g.TwoMinuteWarningInPlay = 1;
+    g.OffenseTempo = 0;
+    AddNarrationLine("Two Minute Warning", 99);
+    if (Narration.SynopsisNotes.size() < 15) Narration.SynopsisNotes += " , two minute warning";
+  }
+}
+
+}  // namespace gv
