@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 
 namespace gv {
@@ -23,12 +24,43 @@ void IndexOutOfRange(long index, long first, long last) {
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
   auto host = MapPath(winPath);
   if (!host) return;
-  file_ = std::fopen(host->c_str(), "r+b");
-  if (!file_) file_ = std::fopen(host->c_str(), "w+b");
+  host_ = *host;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(host_, ec)) {
+    file_ = std::fopen(host_.c_str(), "r+b");
+    if (!file_) {
+      file_ = std::fopen(host_.c_str(), "rb");
+      readOnly_ = file_ != nullptr;
+    }
+    if (file_) RegisterOpenFile(file_);
+  } else if (!std::filesystem::exists(host_, ec)) {
+    creatable_ = std::filesystem::is_directory(host_.parent_path(), ec);
+  }
 }
 
 RecordFile::~RecordFile() {
-  if (file_) std::fclose(file_);
+  if (file_) {
+    UnregisterOpenFile(file_);
+    if (std::fclose(file_) != 0 && !readOnly_) MarkSaveFailed();
+  }
+}
+
+bool RecordFile::Fail() {
+  writeFailed_ = true;
+  MarkSaveFailed();
+  return false;
+}
+
+bool RecordFile::MakeWritable() {
+  if (readOnly_) return false;
+  if (file_) return true;
+  if (!creatable_) return false;
+  if (!JournalBeforeWrite(host_, 0, 0)) return false;
+  CountLowLevelWrite();
+  file_ = std::fopen(host_.c_str(), "w+b");
+  if (!file_) return false;
+  RegisterOpenFile(file_);
+  return true;
 }
 
 int64_t RecordFile::LengthBytes() const {
@@ -66,22 +98,20 @@ std::vector<uint8_t> RecordFile::Read(int64_t n) {
 }
 
 bool RecordFile::Write(int64_t n, const uint8_t* data) {
-  if (!file_ || n < 1) {
-    writeFailed_ = true;
-    return false;
-  }
+  if (n < 1 || !MakeWritable()) return Fail();
   const int64_t at = (n - 1) * length_;
+  if (!JournalBeforeWrite(host_, at, length_)) return Fail();
   const int64_t len = LengthBytes();
+  CountLowLevelWrite();
   if (at > len) {
     // A gap before the record is filled with zero bytes.
     std::fseek(file_, 0, SEEK_END);
     std::vector<uint8_t> zeros(static_cast<std::size_t>(at - len), 0);
-    if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size()) writeFailed_ = true;
+    if (std::fwrite(zeros.data(), 1, zeros.size(), file_) != zeros.size()) return Fail();
   }
   bool ok = std::fseek(file_, static_cast<long>(at), SEEK_SET) == 0 &&
             std::fwrite(data, 1, static_cast<std::size_t>(length_), file_) == static_cast<std::size_t>(length_);
-  if (!ok) writeFailed_ = true;
-  return ok;
+  return ok || Fail();
 }
 
 int64_t RecordFile::Append(const uint8_t* data) {
@@ -90,18 +120,18 @@ int64_t RecordFile::Append(const uint8_t* data) {
 }
 
 bool RecordFile::Truncate(int64_t records) {
-  if (!file_) return false;
-  std::fflush(file_);
-  auto host = MapPath(path_);
-  if (!host) return false;
+  if (!MakeWritable()) return Fail();
+  if (std::fflush(file_) != 0 || !JournalBeforeReplace(host_)) return Fail();
+  CountLowLevelWrite();
   std::error_code ec;
-  std::filesystem::resize_file(*host, static_cast<std::uintmax_t>(records * length_), ec);
-  return !ec;
+  std::filesystem::resize_file(host_, static_cast<std::uintmax_t>(records * length_), ec);
+  return !ec || Fail();
 }
 
 bool RecordFile::Flush() {
-  if (!file_) return false;
-  if (std::fflush(file_) != 0) writeFailed_ = true;
+  if (!file_) return !writeFailed_ && creatable_;
+  CountLowLevelWrite();
+  if (std::fflush(file_) != 0) Fail();
   return !writeFailed_;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A fixed-length random-access file: record n starts at (n - 1) x record length.
-// Opening a missing file creates it empty; a record read past the end reads as zero bytes
-// (a partial last record is zero-filled after its bytes).
+// Opening never creates or changes a file: a missing file reads as empty and is created at
+// its first write; a file the program may not write is read, and its writes fail. A record
+// read past the end reads as zero bytes (a partial last record is zero-filled after its
+// bytes). Inside a SaveTransaction (platform/Journal.h) every change is journaled first.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +22,9 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // False when the file could neither be opened nor created (drive not ready, no rights).
-  bool IsOpen() const { return file_ != nullptr; }
+  // False when the file can neither be read nor created (drive not ready, no such folder,
+  // a folder in its place).
+  bool IsOpen() const { return file_ != nullptr || creatable_; }
   // True once any write has failed since the file was opened.
   bool WriteFailed() const { return writeFailed_; }
   int RecordLength() const { return length_; }
@@ -60,9 +64,16 @@ class RecordFile {
   }
 
  private:
+  // Opens the file for writing, creating it when missing; false when it cannot be written.
+  bool MakeWritable();
+  bool Fail();
+
   std::string path_;
+  std::filesystem::path host_;
   int length_;
   std::FILE* file_ = nullptr;
+  bool creatable_ = false;
+  bool readOnly_ = false;
   bool writeFailed_ = false;
 };
 
