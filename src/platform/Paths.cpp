@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/Journal.h"
 #include "platform/Texts.h"
 
 namespace fs = std::filesystem;
@@ -211,7 +212,10 @@ bool MakeFolder(std::string_view winPath) {
 bool DeleteFile(std::string_view winPath) {
   auto p = MapPath(winPath);
   std::error_code ec;
-  return p && fs::is_regular_file(*p, ec) && fs::remove(*p, ec);
+  if (!p || !fs::is_regular_file(*p, ec)) return false;
+  if (!JournalBeforeReplace(*p)) return false;
+  CountLowLevelWrite();
+  return fs::remove(*p, ec);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
@@ -221,7 +225,10 @@ bool RenameFile(std::string_view from, std::string_view to) {
   std::error_code ec;
   // Files only: a folder (or a drive's root) is never moved, and never replaced by a file.
   if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
+  if (!JournalBeforeReplace(*a) || !JournalBeforeReplace(*b)) return false;
+  CountLowLevelWrite();
   fs::rename(*a, *b, ec);
+  if (ec) MarkSaveFailed();
   return !ec;
 }
 
@@ -230,6 +237,8 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
   auto b = MapPath(to);
   if (!a || !b) return false;
   std::error_code ec;
+  if (!JournalBeforeReplace(*a) || !JournalBeforeReplace(*b)) return false;
+  CountLowLevelWrite();
   if (fs::is_regular_file(*b, ec) && fs::is_regular_file(*a, ec) &&
       ::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0) {
     // `from` now names the old file.
@@ -237,6 +246,7 @@ bool ReplaceFile(std::string_view from, std::string_view to) {
     return true;
   }
   fs::rename(*a, *b, ec);
+  if (ec) MarkSaveFailed();
   return !ec;
 }
 
@@ -245,7 +255,10 @@ bool CopyFile(std::string_view from, std::string_view to) {
   auto b = MapPath(to);
   if (!a || !b) return false;
   std::error_code ec;
+  if (!JournalBeforeReplace(*b)) return false;
+  CountLowLevelWrite();
   fs::copy_file(*a, *b, fs::copy_options::overwrite_existing, ec);
+  if (ec) MarkSaveFailed();
   return !ec;
 }
 
@@ -325,31 +338,55 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   auto p = MapPath(winPath);
   if (!p) return false;
   fs::path tmp = *p;
-  tmp += ".gvtmp";
+  tmp += TemporaryFileSuffix;
   {
+    CountLowLevelWrite();
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) {
+      MarkSaveFailed();
+      return false;
+    }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) {
       std::error_code ec;
       fs::remove(tmp, ec);
+      MarkSaveFailed();
       return false;
     }
   }
   std::error_code ec;
+  if (!JournalBeforeReplace(*p)) {
+    fs::remove(tmp, ec);
+    return false;
+  }
+  CountLowLevelWrite();
   fs::rename(tmp, *p, ec);
-  if (ec) fs::remove(tmp, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    MarkSaveFailed();
+  }
   return !ec;
 }
 
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
   auto p = MapPath(winPath);
   if (!p) return false;
+  std::error_code ec;
+  if (fs::exists(*p, ec) && !fs::is_regular_file(*p, ec)) return false;
+  // Only the old length needs keeping: a rollback cuts the appended bytes off again.
+  const auto oldLength = fs::is_regular_file(*p, ec) ? static_cast<int64_t>(fs::file_size(*p, ec)) : 0;
+  if (!JournalBeforeWrite(*p, oldLength, static_cast<int64_t>(bytes.size()))) return false;
+  CountLowLevelWrite();
   std::ofstream out(*p, std::ios::binary | std::ios::app);
-  if (!out) return false;
+  if (!out) {
+    MarkSaveFailed();
+    return false;
+  }
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  const bool ok = static_cast<bool>(out.flush());
+  if (!ok) MarkSaveFailed();
+  return ok;
 }
 
 }  // namespace gv

@@ -83,28 +83,42 @@ std::size_t GetSome(int fd, uint8_t* out, std::size_t count, int64_t at) {
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
   auto host = MapPath(winPath);
   if (!host) return;
-  fd_ = ::open(host->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) return;
+  host_ = *host;
+  fd_ = ::open(host_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    fd_ = ::open(host_.c_str(), O_RDONLY | O_CLOEXEC);
+    readOnly_ = fd_ >= 0;
+  }
+  if (fd_ < 0) {
+    // A missing file reads as empty; it is made when a write reaches the disk.
+    std::error_code ec;
+    creatable_ = errno == ENOENT && std::filesystem::is_directory(host_.parent_path(), ec);
+    if (creatable_) RegisterOpenFile(this);
+    return;
+  }
   struct stat st {};
   if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd_);
     fd_ = -1;
+    readOnly_ = false;
     return;
   }
   fileBytes_ = st.st_size;
+  RegisterOpenFile(this);
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) {
+  if (fd_ >= 0 || creatable_) {
     PutPending();
-    ::close(fd_);
+    UnregisterOpenFile(this);
   }
+  if (fd_ >= 0) ::close(fd_);
   KeepSpareBuffer(std::move(pending_));
   KeepSpareBuffer(std::move(block_));
 }
 
 int64_t RecordFile::LengthBytes() const {
-  if (fd_ < 0) return 0;
+  if (!IsOpen()) return 0;
   const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
   return pending_.empty() ? fileBytes_ : std::max(fileBytes_, pendingEnd);
 }
@@ -120,7 +134,7 @@ int64_t RecordFile::CountRecords(double roundingTerm) const {
 
 void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
   std::fill(out, out + count, 0);
-  if (at >= fileBytes_) return;
+  if (fd_ < 0 || at >= fileBytes_) return;
   count = std::min(count, fileBytes_ - at);
   if (count > BlockBytes) {
     GetSome(fd_, out, static_cast<std::size_t>(count), at);
@@ -142,7 +156,7 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
 
 void RecordFile::Read(int64_t n, uint8_t* out) {
   std::fill(out, out + length_, 0);
-  if (fd_ < 0 || n < 1) return;
+  if (!IsOpen() || n < 1) return;
   const int64_t at = (n - 1) * length_;
   ReadFromFile(at, length_, out);
   // Gathered bytes not yet in the file stand over what the file holds.
@@ -159,9 +173,32 @@ std::vector<uint8_t> RecordFile::Read(int64_t n) {
   return bytes;
 }
 
+bool RecordFile::MakeFile() {
+  if (fd_ >= 0) return true;
+  // The first write of a missing file makes it (the journal notes that it was not there).
+  if (!creatable_ || !JournalBeforeWrite(host_, 0, 0)) {
+    Fail();
+    return false;
+  }
+  CountLowLevelWrite();
+  fd_ = ::open(host_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
+    Fail();
+    return false;
+  }
+  creatable_ = false;
+  fileBytes_ = 0;
+  return true;
+}
+
+void RecordFile::Fail() {
+  writeFailed_ = true;
+  MarkSaveFailed();
+}
+
 bool RecordFile::Write(int64_t n, const uint8_t* data) {
-  if (fd_ < 0 || n < 1) {
-    writeFailed_ = true;
+  if (!IsOpen() || readOnly_ || n < 1) {
+    Fail();
     return false;
   }
   const int64_t at = (n - 1) * length_;
@@ -200,10 +237,22 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
 }
 
 void RecordFile::PutPending() {
-  if (fd_ < 0 || pending_.empty()) return;
+  if (pending_.empty()) return;
+  if (!MakeFile()) {
+    pending_.clear();
+    return;
+  }
+  const int64_t runEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
+  // The old bytes go to the journal before any of them change.
+  if (!JournalBeforeWrite(host_, std::min(pendingStart_, fileBytes_), runEnd - std::min(pendingStart_, fileBytes_))) {
+    Fail();
+    pending_.clear();
+    return;
+  }
+  CountLowLevelWrite();
   // A gap between the end of the file and the run reads as zero bytes, as written by hand.
   if (pendingStart_ > fileBytes_) {
-    if (::ftruncate(fd_, static_cast<off_t>(pendingStart_)) != 0) writeFailed_ = true;
+    if (::ftruncate(fd_, static_cast<off_t>(pendingStart_)) != 0) Fail();
   }
   // A block read while these bytes were still gathered holds what the file held before.
   const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
@@ -213,7 +262,7 @@ void RecordFile::PutPending() {
   if (PutAll(fd_, pending_.data(), pending_.size(), pendingStart_)) {
     fileBytes_ = std::max(fileBytes_, pendingEnd);
   } else {
-    writeFailed_ = true;
+    Fail();
     struct stat st {};
     if (::fstat(fd_, &st) == 0) fileBytes_ = st.st_size;
   }
@@ -226,10 +275,22 @@ int64_t RecordFile::Append(const uint8_t* data) {
 }
 
 bool RecordFile::Truncate(int64_t records) {
-  if (fd_ < 0) return false;
+  if (!IsOpen() || readOnly_) {
+    Fail();
+    return false;
+  }
   PutPending();
+  if (!MakeFile()) return false;
   blockFilled_ = 0;
-  if (::ftruncate(fd_, static_cast<off_t>(records * length_)) != 0) return false;
+  if (!JournalBeforeReplace(host_)) {
+    Fail();
+    return false;
+  }
+  CountLowLevelWrite();
+  if (::ftruncate(fd_, static_cast<off_t>(records * length_)) != 0) {
+    Fail();
+    return false;
+  }
   fileBytes_ = records * length_;
   return true;
 }
@@ -240,7 +301,12 @@ bool RecordFile::WriteFailed() {
 }
 
 bool RecordFile::Flush() {
-  if (fd_ < 0) return false;
+  if (!IsOpen()) return false;
+  PutPending();
+  return !writeFailed_;
+}
+
+bool RecordFile::PutPendingWrites() {
   PutPending();
   return !writeFailed_;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // A fixed-length random-access file: record n starts at (n - 1) x record length.
-// Opening a missing file creates it empty; a record read past the end reads as zero bytes
-// (a partial last record is zero-filled after its bytes).
+// Opening never creates or changes a file: a missing file reads as empty and is created when
+// its first write reaches the disk; a file the program may not write is read, and its writes
+// fail. A record read past the end reads as zero bytes (a partial last record is zero-filled
+// after its bytes). Inside a SaveTransaction (platform/Journal.h) every change is journaled
+// before it reaches the file.
 //
 // Every byte of the file is read and written here. Reads come from a block kept in memory;
 // writes of neighbouring records are gathered in memory and reach the file together, at the
@@ -9,23 +12,26 @@
 // few system calls. What the file holds in the end is exactly what record-by-record writes
 // would have left.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Journal.h"
 #include "platform/RecordCodec.h"
 
 namespace gv {
 
-class RecordFile {
+class RecordFile : private PendingWrites {
  public:
   RecordFile(std::string_view winPath, int recordLength);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // False when the file could neither be opened nor created (drive not ready, no rights).
-  bool IsOpen() const { return fd_ >= 0; }
+  // False when the file can neither be read nor created (drive not ready, no such folder, a
+  // folder in its place).
+  bool IsOpen() const { return fd_ >= 0 || creatable_; }
   // True once any write has failed since the file was opened (gathered writes are put in the
   // file first, so their failure counts).
   bool WriteFailed();
@@ -71,14 +77,22 @@ class RecordFile {
   }
 
  private:
-  // Puts the gathered bytes into the file.
+  // Puts the gathered bytes into the file (creating a missing file first).
   void PutPending();
+  bool PutPendingWrites() override;
+  // A write failed: the file says so, and so does the save it belongs to.
+  void Fail();
+  // Opens a missing file for writing, creating it; false when it cannot be made.
+  bool MakeFile();
   // Copies the bytes of [at, at + count) that the file holds (no gathered bytes) into out.
   void ReadFromFile(int64_t at, int64_t count, uint8_t* out);
 
   std::string path_;
+  std::filesystem::path host_;
   int length_;
   int fd_ = -1;
+  bool creatable_ = false;  // missing, with its folder in place: created at the first write
+  bool readOnly_ = false;   // the program may read the file but not write it
   bool writeFailed_ = false;
   int64_t fileBytes_ = 0;  // length of the file itself, without the gathered bytes
   // Gathered writes: one run of bytes starting at pendingStart_.

@@ -35,12 +35,15 @@ void Fields(IO& io, Sample& r) {
   // bytes 35..39 are left to whoever wrote them
 }
 
-TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsZeros) {
+TEST(RecordFile, MissingFileReadsAsEmptyAndIsCreatedAtItsFirstWrite) {
   RecordFile f("C:\\league\\..\\NEWFILE", 10);
   ASSERT_TRUE(f.IsOpen());
   EXPECT_EQ(f.LengthBytes(), 0);
   EXPECT_EQ(f.Read(3), std::vector<uint8_t>(10, 0));
-  EXPECT_TRUE(std::filesystem::exists(test::DriveC() / "NEWFILE"));
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "NEWFILE"));
+  ASSERT_TRUE(f.Write(1, std::vector<uint8_t>(10, 7)));
+  ASSERT_TRUE(f.Flush());
+  EXPECT_EQ(std::filesystem::file_size(test::DriveC() / "NEWFILE"), 10u);
 }
 
 TEST(RecordFile, PartialLastRecordIsZeroFilled) {

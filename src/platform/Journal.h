@@ -1,0 +1,84 @@
+#pragma once
+// Saves that are all-or-nothing. A save opens a SaveTransaction; from then on, before any
+// file region is first changed, its old bytes go to a journal file in the transaction's
+// folder (and a file's old length before it first grows or shrinks, a file that did not
+// exist before it is created). Commit deletes the journal. A transaction that ends without a
+// commit (a failed write) rolls every file back at once; a process killed in the middle
+// leaves the journal behind, and RecoverFolder puts every file back as it was before the
+// save when the folder is next opened.
+//
+// The journal is written and flushed before the bytes it protects, but not synced: a killed
+// process or a failed write never leaves a folder half-saved; a power loss is not covered.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gv {
+
+class SaveTransaction {
+ public:
+  // `folderWinPath`: the folder the journal is kept in (the league folder for league saves,
+  // the program folder for the settings). Nested transactions join the outer one.
+  explicit SaveTransaction(std::string_view folderWinPath);
+  ~SaveTransaction();
+  SaveTransaction(const SaveTransaction&) = delete;
+  SaveTransaction& operator=(const SaveTransaction&) = delete;
+
+  // Makes the save final (deletes the journal). False, with every file rolled back, when a
+  // write of the transaction failed; an inner transaction's commit leaves the outer one open.
+  bool Commit();
+  // Rolls every file back now (a failed save). The transaction is over afterwards.
+  void Rollback();
+
+ private:
+  bool outer_ = false;
+  bool done_ = false;
+};
+
+// True while a transaction is open.
+bool InSaveTransaction();
+
+// Called by the file layer before it changes a host file: journals the old bytes of
+// [offset, offset + length) (those not journaled yet), and the file's old length or its
+// absence the first time the file is touched. False when the journal could not be written:
+// the caller must then not change the file. Outside a transaction it does nothing.
+bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, int64_t length);
+// Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
+// file is journaled once.
+bool JournalBeforeReplace(const std::filesystem::path& hostFile);
+// A write of the transaction failed: the commit will roll back instead.
+void MarkSaveFailed();
+// A file of the file layer that may hold writes in memory. A commit puts them all in their
+// files before it deletes the journal, and a rollback does so before it puts the old bytes
+// back, so no gathered write lands after either.
+class PendingWrites {
+ public:
+  // Puts the writes held in memory into the file; false when a write failed.
+  virtual bool PutPendingWrites() = 0;
+
+ protected:
+  ~PendingWrites() = default;
+};
+void RegisterOpenFile(PendingWrites* file);
+void UnregisterOpenFile(PendingWrites* file);
+
+// Rolls back a journal left in the folder by a killed save, and deletes temporary files a
+// killed save left beside their targets. True when the folder is now consistent (no journal
+// left); false when a journal was found but could not be applied (the files are left as they
+// are, and so is the journal, to try again).
+bool RecoverFolder(std::string_view folderWinPath);
+
+// The journal's name inside its folder.
+inline constexpr const char* JournalFileName = "gridvane-save.journal";
+// The suffix of the temporary files whole-file writes go through.
+inline constexpr const char* TemporaryFileSuffix = ".gvtmp";
+
+// Failure injection for tests: the n-th low-level write from now (journal or file; n >= 1)
+// calls the installed handler first (a crash test ends the process there). 0 turns it off.
+using WriteFaultHandler = void (*)();
+void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler);
+// Called by the file layer before every low-level write.
+void CountLowLevelWrite();
+
+}  // namespace gv
