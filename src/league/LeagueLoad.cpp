@@ -12,6 +12,7 @@
 #include "league/LeagueRules.h"
 #include "league/PlayerRecords.h"
 #include "league/Schedule.h"
+#include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "platform/Numbers.h"
@@ -454,6 +455,8 @@ void LoadLeague() {
     if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
   }
   NormalizeLeagueFolderPath();
+  // A save the program could not finish is rolled back before anything is read.
+  RecoverFolder(folder);
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 
@@ -472,6 +475,8 @@ void LoadLeague() {
   BuildDefenseGrid();
   Session.GameSessionActive = "N";
 
+  // The one-time upgrades of the open rewrite records in several files: all or none.
+  SaveTransaction upgrades(folder);
   const int draftTeams = UpgradeTeamPlansAndMiscellany();
   LeagueTables.EraLeagueSizePercent = 1;
   if (draftTeams >= 1) {
@@ -480,6 +485,7 @@ void LoadLeague() {
   }
   ConvertOldRosters();
   ConvertFreeAgents();
+  upgrades.Commit();
 }
 
 bool SaveCityFile() {
@@ -507,18 +513,25 @@ void EnsureDivisionFile() {
   // The defaults go on a line of their own, even after a last line without its line end.
   const std::string before = ReadFileBytes(path).value_or("");
   const std::string lineStart = before.empty() || before.back() == '\n' ? "" : "\r\n";
-  if (AppendFileBytes(path, lineStart + QuotedLine(DefaultDivisionNames()))) {
-    const std::vector<std::string> items = ReadQuotedItems(path);
-    for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d) {
-      LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
+  {
+    // The append and the rewrite after it land together or not at all.
+    SaveTransaction save(Folders.LeagueFolder);
+    if (AppendFileBytes(path, lineStart + QuotedLine(DefaultDivisionNames()))) {
+      const std::vector<std::string> items = ReadQuotedItems(path);
+      for (int d = 1; d <= DivisionCount && d <= static_cast<int>(items.size()); ++d) {
+        LeagueTables.DivisionNames[d] = items[static_cast<std::size_t>(d - 1)];
+      }
+      if (WriteFileBytes(path, DivisionFileText())) save.Commit();
     }
-    WriteFileBytes(path, DivisionFileText());
   }
   BackToProgramFolder();
 }
 
 void SaveDivisionFile() {
-  if (ChDir(Folders.LeagueFolder)) WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText());
+  if (ChDir(Folders.LeagueFolder)) {
+    SaveTransaction save(Folders.LeagueFolder);
+    if (WriteFileBytes(LeagueFilePath(DivisionFileName), DivisionFileText())) save.Commit();
+  }
   BackToProgramFolder();
 }
 

@@ -4,6 +4,7 @@
 
 #include "league/DataTree.h"
 #include "league/RulesHooks.h"
+#include "platform/Journal.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -50,9 +51,17 @@ bool LoadLeagueRules() {
 }
 
 bool SaveLeagueRules() {
-  RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
-  if (!file.IsOpen()) return false;
-  return file.WriteRecord(1, LeagueRules) && !file.WriteFailed();
+  SaveTransaction save(Folders.LeagueFolder);
+  bool written = false;
+  {
+    RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
+    written = file.IsOpen() && file.WriteRecord(1, LeagueRules) && !file.WriteFailed();
+  }
+  if (!written) {
+    save.Rollback();
+    return false;
+  }
+  return save.Commit();
 }
 
 void SetEraRulesFromYear() {

@@ -5,6 +5,7 @@
 #include "league/Edition.h"
 #include "league/Formations.h"
 #include "league/SettingsHooks.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -277,8 +278,12 @@ void BuildRouteRangeCodes() {
 void SaveProgramSettings() {
   bool saved = false;
   {
-    RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
-    saved = file.IsOpen() && file.Write(1, EncodeRecord(ProgramSettings)) && file.Flush();
+    SaveTransaction save(Folders.ProgramFolder);
+    {
+      RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
+      saved = file.IsOpen() && file.Write(1, EncodeRecord(ProgramSettings)) && file.Flush();
+    }
+    saved = saved ? save.Commit() : (save.Rollback(), false);
   }
   // The preferences would otherwise be lost without a word; the user hears of it once a run.
   if (saved || SettingsSave.FailureReported) return;

@@ -7,6 +7,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -245,7 +246,13 @@ bool SaveSchedule() {
     CopyRecord(oldSked2, record, ScheduleGameDetail::RecordLength, d);
     EncodeRecord(Schedule.ScheduleGameDetails[order[k]], d);
   }
-  const bool written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
+  // Both files change together or neither does.
+  bool written = false;
+  {
+    SaveTransaction save(Folders.LeagueFolder);
+    written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
+    written = written ? save.Commit() : (save.Rollback(), false);
+  }
   MakeProgramFolderCurrent();
   return written;
 }

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "league/CoachFiles.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -18,7 +20,7 @@ namespace gv {
 
 void ReportTeamFileNotWritten(const std::string& fileName) {
   ShowMessage("The file " + LeagueFilePath(fileName) +
-                  " could not be written. The team's changes to it have not been saved.",
+                  " could not be written. The team has not been saved: its files are as they were.",
               "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
@@ -177,7 +179,9 @@ bool WriteAlternates(int t, int s) {
 
 }  // namespace
 
-bool SaveTeamFiles() {
+namespace {
+
+bool WriteTeamFiles() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;
   const int s = L.CurrentTeamSlot;
@@ -229,6 +233,20 @@ bool SaveTeamFiles() {
 
   // 13. Nicknames.
   if (!WriteNicknames(t, s)) return NotWritten(NicknamesFileName);
+  return true;
+}
+
+}  // namespace
+
+bool SaveTeamFiles() {
+  // All of the team's files change together or none does: a failed write rolls back what
+  // the save wrote before it, and a killed save is rolled back when the league is opened.
+  SaveTransaction save(Folders.LeagueFolder);
+  if (!WriteTeamFiles()) {
+    save.Rollback();
+    return false;
+  }
+  if (!save.Commit()) return NotWritten(TeamsFileName);
   return true;
 }
 

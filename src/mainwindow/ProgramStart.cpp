@@ -9,6 +9,7 @@
 #include "league/ProgramSettings.h"
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
@@ -48,7 +49,10 @@ void StartProgram(const std::filesystem::path& shippedResources) {
 }
 
 void OpenActiveLeague() {
+  // Saves a killed program left unfinished are rolled back before anything is read.
+  RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder);
   InitializeProgramSettings();
+  if (Trim(Folders.LeagueFolder).size() >= 5) RecoverFolder(Folders.LeagueFolder);
   EnsureDivisionFile();
   LoadLeagueRules();
   LoadParksFile();

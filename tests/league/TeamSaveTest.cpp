@@ -573,26 +573,26 @@ void UnblockFile(const std::string& name) {
   std::filesystem::remove_all(*MapPath(LeagueFilePath(name)), ec);
 }
 
-TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndEndsTheSave) {
-  struct Case {
-    const char* file;
-    bool teamMiscWritten;  // TEAMMISC comes after the team record and before the roster
-  };
-  const Case cases[] = {{"TEAMS", false}, {"FbGameplan", false}, {"FB3.1", true}, {"FbGameData", true}, {"FBNicknames", true}};
-  for (const Case& c : cases) {
+TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndNothingOfTheSaveStays) {
+  // Whichever file fails, the files written before it are put back as they were: a team is
+  // never left with some files new and others old.
+  const char* files[] = {"TEAMS", "FbGameplan", "FB3.1", "FbGameData", "FBNicknames"};
+  for (const char* file : files) {
     test::WriteFixtureLeague();
     test::LoadTeamInto(1, 1);
-    BlockFile(c.file);
+    BlockFile(file);
+    auto before = test::LeagueFolderFiles();
     League.TeamMiscRecords[1].InstantMessage = "Saved";
     test::Messages().log.clear();
     test::SaveTeamFrom(1, 1);
-    ASSERT_EQ(test::Messages().log.size(), 1u) << c.file;
-    EXPECT_NE(test::Messages().log[0].text.find(c.file), std::string::npos) << test::Messages().log[0].text;
+    ASSERT_EQ(test::Messages().log.size(), 1u) << file;
+    EXPECT_NE(test::Messages().log[0].text.find(file), std::string::npos) << test::Messages().log[0].text;
     EXPECT_NE(test::Messages().log[0].text.find("could not be written"), std::string::npos);
     const auto misc = test::FileRecord(TeamMiscFileName, TeamMisc::RecordLength, 1);
-    EXPECT_EQ(test::GetText(misc, 151, 5) == "Saved", c.teamMiscWritten) << c.file;
-    EXPECT_FALSE(FileExists(LeagueFilePath("FB3.1.gvtmp"))) << c.file;
-    UnblockFile(c.file);
+    EXPECT_NE(test::GetText(misc, 151, 5), "Saved") << file;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << file;
+    EXPECT_FALSE(FileExists(LeagueFilePath("FB3.1.gvtmp"))) << file;
+    UnblockFile(file);
   }
 }
 
