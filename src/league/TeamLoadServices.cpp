@@ -14,8 +14,6 @@ void AssignPlayerNicknames() {
   L.PlayerNicknames[s][p].clear();
 }
 
-void SetPlayerCoachSettings() {}
-
 void ConvertPlayerRatings() {}
 void FillMissingPlayerRatings() {}
 void CalculateCatchRating() {}

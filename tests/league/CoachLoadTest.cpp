@@ -1088,6 +1088,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, FormationOverrides,
                                            OverrideCase{1959, 2, 3, 123, {0, 0, 0, 0, 4, 4, 8, 10, 10, 0, 0, 0, 0, 0}}));
 
 TEST_F(CoachLoadTest, MatchingOverrideVersionKeepsTheOverrides) {
+  // Programmed already: the default defence would build its own overrides.
+  MarkProgrammed(Plan());
   Plan().FormationOverrideVersion = 22;
   Plan().FormationOverrides.Fill(7);
   UpgradeTeamGamePlan();
