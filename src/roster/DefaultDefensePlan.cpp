@@ -328,7 +328,8 @@ void ProgramComputerDefense() {
       default:
         break;
     }
-    plan.FormationOverrides[f] = override;
+    // A role that is the base formation itself (the early eras) is no switch at all.
+    plan.FormationOverrides[f] = override == roles.Base ? 0 : override;
   }
 
   // 9, 10. Call weights and formations of every down and distance.
