@@ -139,6 +139,21 @@ TEST_F(DefaultOffensePlan, BaseFormationNamingNoneBecomesOneAndEarlyErasTakeThei
   }
 }
 
+TEST_F(DefaultOffensePlan, EarlySeasonsTakeTheirEraCorrectionAndTheRunCap) {
+  struct Case {
+    int Season, FirstAndOne, FirstAndLong;
+  };
+  // 1st and 1 is capped at 1.25 x the era's share up to 1935; 1st and 16+ shows the
+  // correction (1.35X + 4 up to 1933, 1.15X + 4 from 1934).
+  for (const Case& c : {Case{1933, 64, 27}, Case{1935, 64, 23}, Case{1936, 85, 23}}) {
+    SetEra(c.Season, 500, 500);
+    Team().SeasonYear = static_cast<int16_t>(c.Season);
+    ProgramComputerOffense();
+    EXPECT_EQ(Plan().RunPercent[CellIndex(1, 1)], c.FirstAndOne) << c.Season;
+    EXPECT_EQ(Plan().RunPercent[CellIndex(1, 16)], c.FirstAndLong) << c.Season;
+  }
+}
+
 TEST_F(DefaultOffensePlan, RunningTwiceGivesTheSamePlan) {
   AddDeepReceivingCorps();
   AddPlayer(6, "RB").RushAttempts = 250;
