@@ -11,16 +11,6 @@
 
 namespace gv {
 
-int ToGoBucketOf(int yardsToGo) {
-  if (yardsToGo <= 1) return 1;
-  if (yardsToGo <= 3) return 2;
-  if (yardsToGo <= 5) return 3;
-  if (yardsToGo <= 8) return 4;
-  if (yardsToGo <= 11) return 5;
-  if (yardsToGo <= 15) return 6;
-  return 7;
-}
-
 int FieldZoneOf(int yardsToGoal) {
   if (yardsToGoal > 29) return 1;
   if (yardsToGoal >= 10) return 2;

@@ -4,6 +4,8 @@
 // urgency with its situation level, and the blowout, close-game and crunch-time flags. The
 // computer coaches, the per-snap substitution and the lineup fills read it.
 
+#include "league/GamePlanCells.h"
+
 namespace gv {
 
 // Writes ScoreMargin, PlanDown, ToGoBucket (kept for a negative distance), GameSecondsLeft,
@@ -12,9 +14,7 @@ namespace gv {
 // game's dice, each draw only where its rule is reached.
 void SetGameSituation();
 
-// The to-go bucket 1..7 of a distance of 0 or more yards (0-1, 2-3, 4-5, 6-8, 9-11, 12-15,
-// 16 and more).
-int ToGoBucketOf(int yardsToGo);
+// ToGoBucketOf: league/GamePlanCells.h.
 // The field zone of a spot: 1 beyond the 29, 2 from the 29 to the 10, 3 inside the 10.
 int FieldZoneOf(int yardsToGoal);
 

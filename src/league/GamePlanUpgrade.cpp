@@ -450,8 +450,9 @@ void UpgradeTeamGamePlan() {
   }
 
   if (plan.QuickDefenseMarker != 15) {
+    plan.QuickDefenseMarker = 15;
     OutsideGameSession outside;
-    if (SetDefaultQuickDefenses()) plan.QuickDefenseMarker = 15;
+    SetDefaultQuickDefenses();
   }
 
   if (plan.LockShotgunMarker != 99) {

@@ -16,8 +16,6 @@ void AssignPlayerNicknames() {
   L.NicknameAwaitingTable[s][p] = 1;
 }
 
-void SetPlayerCoachSettings() {}
-
 void ConvertPlayerRatings() {}
 void FillMissingPlayerRatings() {}
 void CalculateCatchRating() {}

@@ -14,6 +14,7 @@
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/UsageLevels.h"
 #include "roster/LineupServices.h"
+#include "roster/PlayerCoachSettings.h"
 
 namespace gv {
 
@@ -28,10 +29,7 @@ void AssignPlayerNicknames();
 
 // ---- Coach settings -----------------------------------------------------------------------
 
-// Derives the player's per-player coach settings from his ratings and positions and sets
-// UsageDefaultsMarker to 77.
-// Default until the coach settings are built: does nothing.
-void SetPlayerCoachSettings();
+// SetPlayerCoachSettings, SetPlayerUsageTargets: roster/PlayerCoachSettings.h.
 
 // ---- Ratings ------------------------------------------------------------------------------
 

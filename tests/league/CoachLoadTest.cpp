@@ -117,7 +117,7 @@ TEST_F(CoachLoadTest, AllZeroPlanEndsWithBaseFormationsArialAndEveryMarkerSet) {
   const Bytes b = EncodeRecord(plan);
   EXPECT_EQ(Get16(b, 0), 85);
   const std::vector<std::pair<int, int>> markers = {
-      {103, 199},  {1082, 99},  {2083, 123}, {2971, 22},  {3047, 33},  {3048, 177}, {3748, 99},
+      {103, 199},  {1082, 99},  {2083, 123}, {2145, 15},  {2971, 22},  {3047, 33},  {3048, 177}, {3748, 99},
       {3806, 99},  {3807, 66},  {3808, 33},  {3869, 33},  {3900, 123}, {3946, 222}, {3947, 99},  {3950, 99},
       {3951, 99},  {3953, 177}, {3955, 99},  {3957, 99},  {3986, 99},  {3987, 22},  {3988, 99},  {3993, 99},
       {5005, 199}, {5007, 199}, {5008, 99},  {5030, 99},  {5032, 99},  {5033, 99},  {5034, 99},  {5036, 99},
@@ -126,8 +126,6 @@ TEST_F(CoachLoadTest, AllZeroPlanEndsWithBaseFormationsArialAndEveryMarkerSet) {
   for (const auto& [offset, value] : markers) EXPECT_EQ(b[static_cast<std::size_t>(offset)], value) << offset;
   // Markers of steps that do not apply to this team.
   EXPECT_EQ(b[3956], 0);  // seasons after 2017
-  // The quick defenses' marker waits for the quick-defense defaults, which are not built yet.
-  EXPECT_EQ(b[2145], 0);
   EXPECT_EQ(b[5029], 0);  // Green Bay
   const Bytes coach = EncodeRecord(Coach());
   EXPECT_EQ(coach[1373], 199);
@@ -1091,6 +1089,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, FormationOverrides,
                                            OverrideCase{1959, 2, 3, 123, {0, 0, 0, 0, 4, 4, 8, 10, 10, 0, 0, 0, 0, 0}}));
 
 TEST_F(CoachLoadTest, MatchingOverrideVersionKeepsTheOverrides) {
+  // Programmed already: the default defence would build its own overrides.
+  MarkProgrammed(Plan());
   Plan().FormationOverrideVersion = 22;
   Plan().FormationOverrides.Fill(7);
   UpgradeTeamGamePlan();
