@@ -42,6 +42,11 @@ class GameUi {
   virtual void RaiseSpecialTeamsFrame() = 0;
   // The end of a shown game: silences the background media players and hides the window.
   virtual void CloseFinishedGame() = 0;
+
+  // ---- The lineups ----
+  // Refill the game window's lineup tab grids, and the inset lineups beside the field.
+  virtual void DisplayLineupGrids() = 0;
+  virtual void DisplayInsetLineups() = 0;
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -65,6 +70,8 @@ class HeadlessGameUi : public GameUi {
   }
   void RaiseSpecialTeamsFrame() override { log.push_back("RaiseSpecialTeamsFrame"); }
   void CloseFinishedGame() override { log.push_back("CloseFinishedGame"); }
+  void DisplayLineupGrids() override { log.push_back("DisplayLineupGrids"); }
+  void DisplayInsetLineups() override { log.push_back("DisplayInsetLineups"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -36,6 +36,7 @@
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
+#include "roster/LineupWork.h"
 
 namespace gv {
 
@@ -78,6 +79,8 @@ void ResetProgramState() {
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(TeamPresentation);
+  ResetInPlace(Lineup);
+  ResetInPlace(LineupHooks);
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);
