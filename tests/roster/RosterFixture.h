@@ -56,6 +56,16 @@ class RosterFixture : public testing::Test {
       if (OffenseAt(f, k) == p) return true;
     return false;
   }
+  // Empties the slot's players, lineups and roles and leaves any game (the team stays).
+  void ResetLineups() {
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.SlotPlayerIds[Slot][p] = PlayerIdentity{};
+      League.DepthCharts[Slot][p].Fill(0);
+      League.DefenseDepthCharts[Slot][p].Fill(0);
+    }
+    ClearLineups();
+    Session.GameSessionActive = "N";
+  }
   static void StartGame(const char* type = "E") {
     Session.GameSessionActive = "Y";
     Session.GameType = type;
