@@ -224,5 +224,71 @@ TEST_F(Fills, ADefenderPlaysHisOwnPositionAheadOfABetterRatedStranger) {
   EXPECT_EQ(DefenseHome(2, 1), 1);
 }
 
+TEST_F(Fills, TheStartingQuarterbackChartPutsTheNamedStarterAtQuarterback) {
+  struct Case {
+    int GamesPlayed, ChartGame;
+  };
+  for (const Case& c : {Case{4, 5}, Case{30, 20}}) {  // past game 20 the last entry holds
+    ResetLineups();
+    StartGame("L");
+    League.SlotTeam[Slot].Wins = static_cast<uint8_t>(c.GamesPlayed);
+    TeamGamePlan& plan = League.GamePlans[Team];
+    plan.UseStartingQuarterback = 1;
+    plan.StartingQuarterbacks.Fill(0);
+    plan.StartingQuarterbacks[c.ChartGame] = 7;
+    AddPlayer(2, "QB");
+    Traits(2).QbDepth() = 10;
+    AddPlayer(7, "QB");
+    Traits(7).QbDepth() = 3;
+    FillAllBut(1, QuarterbackLineupSlot);
+    AutofillOffenseLineups();
+    EXPECT_EQ(OffenseAt(1, QuarterbackLineupSlot), 7) << c.GamesPlayed;
+  }
+}
+
+TEST_F(Fills, InAGameARunningReceiverMovesIntoTheEmptyFirstBackSlot) {
+  StartGame();
+  AddPlayer(4, "RB-WR");
+  Real(4).RushAttempts = 60;
+  Real(4).Receptions = 30;
+  Traits(4).RbDepth() = 5;
+  for (int k = 2; k <= LineupSlotCount; ++k) OffenseAt(1, k) = static_cast<uint8_t>(80 + k);
+  OffenseAt(1, 3) = 4;  // he lines up at receiver
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, 1), 4);
+  EXPECT_EQ(OffenseHome(4, 1), 1);
+  EXPECT_NE(OffenseAt(1, 3), 4);
+}
+
+TEST_F(Fills, AComputerDefenceInAGamePutsTheBetterCoverManInTheLaterSafetySlot) {
+  StartGame();
+  Session.CoachType[1] = "C";
+  Game.DefenseSide = 1;
+  AddPlayer(10, "", "S");
+  AddPlayer(11, "", "S");
+  Ratings(10).PassDefense = 9;
+  Ratings(11).PassDefense = 3;
+  for (int k = 1; k <= 9; ++k) DefenseAt(1, k) = static_cast<uint8_t>(80 + k);
+  DefenseAt(1, 10) = 10;
+  DefenseAt(1, 11) = 11;
+  DefenseHome(10, 1) = 10;
+  DefenseHome(11, 1) = 11;
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 10), 11);
+  EXPECT_EQ(DefenseAt(1, 11), 10);
+  EXPECT_EQ(DefenseHome(10, 1), 11);
+  EXPECT_EQ(DefenseHome(11, 1), 10);
+}
+
+TEST_F(Fills, TheBlowoutDefencePlaysItsBackupsFirstInOrOutOfAGame) {
+  AddPlayer(1, "", "DE");
+  Traits(1).DeDepth() = 10;
+  AddPlayer(2, "", "DE");
+  Traits(2).DeDepth() = 9;
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 1), 1);   // the base defence starts the starter
+  EXPECT_EQ(DefenseAt(16, 1), 2);  // the blowout defence the backup
+}
+
 }  // namespace
 }  // namespace gv::test
