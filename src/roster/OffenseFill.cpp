@@ -77,6 +77,15 @@ bool IsBlockingBackSlot(int s, int t, int k) {
   return UCase(Right(Folders.LeagueFolder, 12)) != "FBFRANCHISE\\";
 }
 
+void ClearUsageTables(int s) {
+  League.UsageTriggered[s].Fill(0);
+  if (!InGame()) {
+    League.PasserUsageLevel[s].Fill(0);
+    League.RunnerUsageLevel[s].Fill(0);
+    League.ReceiverUsageLevel[s].Fill(0);
+  }
+}
+
 struct OffenseCandidate {
   int s, p, f, k;
 };
@@ -117,13 +126,8 @@ long long OffenseScore(const OffenseCandidate& c) {
   Lineup.PlayerOffensePosition = OffenseCode(s, p);
   Lineup.PlayerDefensePosition = DefenseCode(s, p);
   const std::string& code = Lineup.PlayerOffensePosition;
-  // 3. Usage tables.
-  League.UsageTriggered[s].Fill(0);
-  if (!inGame) {
-    League.PasserUsageLevel[s].Fill(0);
-    League.RunnerUsageLevel[s].Fill(0);
-    League.ReceiverUsageLevel[s].Fill(0);
-  }
+  // 3. Usage tables (cleared by the fill before its first candidate: nothing sets them
+  // between two candidates).
   // 4. Figures.
   const PlayerSeasonStats& real = Real(s, p);
   const PlayerRatings& ratings = Ratings(s, p);
@@ -266,6 +270,7 @@ void AutofillOffenseLineups() {
   Game.CloseGameLate = "N";
   OffenseLineupTable& lineups = League.OffenseLineups[s];
   bool work[OffenseFormationCount + 1] = {};
+  bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
@@ -279,6 +284,10 @@ void AutofillOffenseLineups() {
         if (!AvailableForLineup(s, p) || InFormation(lineups, f, p)) continue;
         const int home = League.DepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
+        if (!usageCleared) {
+          ClearUsageTables(s);
+          usageCleared = true;
+        }
         const long long score = OffenseScore({s, p, f, k});
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
