@@ -50,6 +50,11 @@ class GameUi {
   // ChallengeSuccessChance, BoothReview) and waits for the verdict. Default: settled as for
   // two computer coaches, RandomRoll(100) above ChallengeSuccessChance loses.
   virtual ReplayVerdict ShowReplayChallenge();
+
+  // ---- The lineups ----
+  // Refill the game window's lineup tab grids, and the inset lineups beside the field.
+  virtual void DisplayLineupGrids() = 0;
+  virtual void DisplayInsetLineups() = 0;
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -75,6 +80,9 @@ class HeadlessGameUi : public GameUi {
   void CloseFinishedGame() override { log.push_back("CloseFinishedGame"); }
 
   ReplayVerdict ShowReplayChallenge() override;
+
+  void DisplayLineupGrids() override { log.push_back("DisplayLineupGrids"); }
+  void DisplayInsetLineups() override { log.push_back("DisplayInsetLineups"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -175,4 +175,20 @@ FormationTableState::FormationTableState() {
 
 void InitFormationTables() { ResetInPlace(Formations); }
 
+int OffensePersonnelOf(const TeamGamePlan& plan, int f) {
+  if (f == 1 || f == 2) {
+    const int choice = plan.OffenseFormationChoices[f];
+    if (choice >= 1 && choice <= OffenseFormationCount) return choice;
+  }
+  return f;
+}
+
+int DefensePersonnelOf(const TeamGamePlan& plan, int f) {
+  if (f == 1 || f == 2) {
+    const int choice = plan.DefenseFormationChoices[f];
+    if (choice >= 1 && choice <= DefenseFormationCount) return choice;
+  }
+  return f;
+}
+
 }  // namespace gv

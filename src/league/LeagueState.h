@@ -93,17 +93,31 @@ struct LeagueState {
   // [slot][formation][lineup slot 1..11].
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>> OffenseLineups;
   BySlot<OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>> DefenseLineups;
-  // Unit strengths of each formation's lineup: [slot][formation]. The run blocking of the
-  // offence inside, to the left and to the right; the run defence of the defence against
-  // each of them and overall, and its pass defence. 0 until the lineup ratings are computed.
-  BySlot<OneBased<double, OffenseFormationCount>> OffFormationInsideRunBlock;
-  BySlot<OneBased<double, OffenseFormationCount>> OffFormationLeftRunBlock;
-  BySlot<OneBased<double, OffenseFormationCount>> OffFormationRightRunBlock;
-  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsInsideRun;
-  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsLeftRun;
-  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsRightRun;
+  // ---- Unit ratings of the lineups (recomputed after every fill and lineup change) ----
+  // Offence by formation: run and pass blocking of the line (and backs), and the run
+  // blocking toward the left, the right and inside: [slot][formation 1..13].
+  BySlot<OneBased<int16_t, OffenseFormationCount>> OffFormationRunBlock;
+  BySlot<OneBased<int16_t, OffenseFormationCount>> OffFormationPassBlock;
+  BySlot<OneBased<int16_t, OffenseFormationCount>> OffFormationLeftRunBlock;
+  BySlot<OneBased<int16_t, OffenseFormationCount>> OffFormationRightRunBlock;
+  BySlot<OneBased<int16_t, OffenseFormationCount>> OffFormationInsideRunBlock;
+  // Defence by formation: run defence, pass defence, pass rush, the run defence against
+  // runs to the left, right and inside, the coverage at three depths (each -10..10) and the
+  // total of the first three: [slot][formation 1..16].
   BySlot<OneBased<double, DefenseFormationCount>> DefFormationRunDefense;
   BySlot<OneBased<double, DefenseFormationCount>> DefFormationPassDefense;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationPassRush;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsLeftRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsRightRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationVsInsideRun;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationShortCoverage;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationMediumCoverage;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationDeepCoverage;
+  BySlot<OneBased<double, DefenseFormationCount>> DefFormationTotal;
+  // The coverage unit: the gunners' summed coverage ratings and their last names joined
+  // by "-".
+  BySlot<int32_t> SpecialTeamsCoverage;
+  BySlot<std::string> SpecialTeamsCoverageNames;
 
   // ---- By team slot and roster slot ----
   BySlotPlayer<PlayerIdentity> SlotPlayerIds;

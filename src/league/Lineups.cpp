@@ -26,16 +26,6 @@ const TeamGamePlan& PlanOfSlot(int s) {
   return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoPlan;
 }
 
-// The formation whose personnel offensive formation f plays with: a flex formation (1 or 2)
-// takes the formation its plan names for it.
-int OffensePersonnelOf(const TeamGamePlan& plan, int f) {
-  if (f == 1 || f == 2) {
-    const int choice = plan.OffenseFormationChoices[f];
-    if (choice >= 1 && choice <= FormationTableCount) return choice;
-  }
-  return f;
-}
-
 // ---- Who may play ----
 
 // The tests every lineup and role applies: on the roster and, during a game session, fit

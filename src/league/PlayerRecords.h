@@ -252,6 +252,37 @@ struct PlayerTraits {
   uint8_t SecondPuntReturnerRole = 0;
   uint8_t RushingStyleMarker = 0;
   uint8_t SpecialTeamsPlays = 0;
+
+  // ---- The fourteen depth values by position: 10 first on the chart down to 1 tenth, 0 not
+  // listed ----
+  uint8_t& QbDepth() { return DepthRanks[1]; }
+  uint8_t QbDepth() const { return DepthRanks[1]; }
+  uint8_t& RbDepth() { return DepthRanks[2]; }
+  uint8_t RbDepth() const { return DepthRanks[2]; }
+  uint8_t& BlockingBackDepth() { return DepthRanks[3]; }
+  uint8_t BlockingBackDepth() const { return DepthRanks[3]; }
+  uint8_t& WrDepth() { return DepthRanks[4]; }
+  uint8_t WrDepth() const { return DepthRanks[4]; }
+  uint8_t& TeDepth() { return DepthRanks[5]; }
+  uint8_t TeDepth() const { return DepthRanks[5]; }
+  uint8_t& GuardDepth() { return DepthRanks2[1]; }
+  uint8_t GuardDepth() const { return DepthRanks2[1]; }
+  uint8_t& CenterDepth() { return DepthRanks2[2]; }
+  uint8_t CenterDepth() const { return DepthRanks2[2]; }
+  uint8_t& TackleDepth() { return DepthRanks2[3]; }
+  uint8_t TackleDepth() const { return DepthRanks2[3]; }
+  uint8_t& DeDepth() { return DepthRanks2[4]; }
+  uint8_t DeDepth() const { return DepthRanks2[4]; }
+  uint8_t& DtDepth() { return DepthRanks2[5]; }
+  uint8_t DtDepth() const { return DepthRanks2[5]; }
+  uint8_t& IlbDepth() { return DepthRanks2[6]; }
+  uint8_t IlbDepth() const { return DepthRanks2[6]; }
+  uint8_t& OlbDepth() { return DepthRanks2[7]; }
+  uint8_t OlbDepth() const { return DepthRanks2[7]; }
+  uint8_t& CbDepth() { return DepthRanks2[8]; }
+  uint8_t CbDepth() const { return DepthRanks2[8]; }
+  uint8_t& SafetyDepth() { return DepthRanks2[9]; }
+  uint8_t SafetyDepth() const { return DepthRanks2[9]; }
 };
 
 // The usage record, stored after the players in the roster file.

@@ -38,6 +38,7 @@
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
+#include "roster/LineupWork.h"
 
 namespace gv {
 
@@ -83,6 +84,8 @@ void ResetProgramState() {
   ResetInPlace(Phrases);
   ResetInPlace(Run);
   ResetInPlace(TeamPresentation);
+  ResetInPlace(Lineup);
+  ResetInPlace(LineupHooks);
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);

@@ -110,7 +110,7 @@ int DefenseSlotOfPlayer(int rosterSlot) {
 }
 
 namespace {
-int FormationFigure(const OneBased<int, FormationTableCount>& table) {
+int FormationFigure(const ByFormationEntry<int>& table) {
   const int f = Game.DefenseFormation;
   return f >= 1 && f <= FormationTableCount ? table[f] : 0;
 }

@@ -1,29 +1,64 @@
 #pragma once
-// The lineup and depth-chart services the league routines call. They work on the team slot
-// CurrentTeamSlot (its team number taken from SlotTeamNumber) and take no arguments.
-// Until the lineup and depth-chart routines are built, the plain defaults in
-// LineupServices.cpp stand in: they leave the slot's depth charts, lineups and special-team
-// roles as they are.
+// The lineup and depth-chart routines: the slot-position checks, the automatic fills of the
+// lineups and special-team roles, the lineup unit ratings, the default depth charts and the
+// per-snap substitution. Like the league routines they take no arguments: they work on the
+// team slot League.CurrentTeamSlot and team League.CurrentTeamNumber (and the working values
+// of LineupWork.h), which the caller sets.
 
 namespace gv {
 
-// Fills every empty position of the slot's 13 offensive and 16 defensive lineups and its
-// special-team roles (outside a game first clearing the per-game substitution tables).
+// ---- Slot-position checks ----
+// Whether the player whose trimmed code is in Lineup.PlayerOffensePosition plays his own
+// position in slot Lineup.CurrentLineupSlot of offensive formation Lineup.LineupFormationShown:
+// the answer "Y"/"N" in Lineup.PlayingOwnPosition; the formation-table entry used is left in
+// Game.OffenseFormationTableIndex. Formation 0 (its labels empty) answers "Y".
+void CheckOffenseSlotPosition();
+// The same for a defensive slot with Lineup.PlayerDefensePosition. Formation 0 answers "N".
+void CheckDefenseSlotPosition();
+
+// ---- Availability ----
+// Whether roster slot p of team slot s may be placed by an automatic fill: on the team,
+// active, and during a game healthy, not ejected, not scheduled off, not resting and within
+// his available games.
+bool AvailableForLineup(int s, int p);
+
+// ---- Automatic fills ----
+// Completes the slot's lineups and roles: offence, defence, special teams, then the unit
+// ratings. Outside a game it first clears the rest counts and the usage tables.
 void AutofillTeamLineups();
-// Builds the per-position depth ranks of the slot's players.
-void GenerateDefaultDepthCharts();
-// Sets the depth-rank bytes of all 100 roster slots of the slot to 0.
-void ClearDepthCharts();
-// Empties the slot's lineups, the players' formation positions and role flags, and the
-// special-team role holders.
-void ClearLineups();
-// Fill the empty slots of the offensive lineups, of the defensive lineups, and the
-// special-team roles.
+// Fill the empty slots of the 13 offensive, the 16 defensive lineups; filled slots stay.
 void AutofillOffenseLineups();
 void AutofillDefenseLineups();
+// Fills the empty special-team roles, then the extra-point kicker and the coverage gunners.
+// Outside a game the chosen players' role marks are set; in a game no mark changes.
 void AutofillSpecialTeams();
-// Substitutes the defence's players for the coming snap by their usage settings (works on
-// DefenseSide and the snap's DefenseFormation).
+void AutofillExtraPointKicker();
+void AutofillCoverageUnit();
+// Empties the slot's lineups, every player's home slots (and their stored copies) and role
+// marks (the gunner numbers stay), and the special-team role holders.
+void ClearLineups();
+
+// ---- Unit ratings ----
+// The offensive, defensive and coverage-unit ratings of every formation of the slot, from
+// its current lineups. Does nothing unless CurrentTeamNumber is 1..192.
+void ComputeLineupUnitRatings();
+
+// ---- Depth charts ----
+// Ranks the slot's players on the fourteen position charts from their real seasons.
+void GenerateDefaultDepthCharts();
+// Sets the depth values of all 100 roster slots of the slot to 0.
+void ClearDepthCharts();
+
+// ---- Per-snap substitution ----
+// Takes out of the offence's (defence's) lineup of the snap's formation the players its
+// usage settings say should not play this snap, and refills the emptied slots without
+// recording home slots. Do nothing outside "OFFENSE" ("DEFENSE"), after a quick
+// substitution of this snap, in no-huddle or in hurry-up.
+void SubstituteOffenseForSnap();
 void SubstituteDefenseForSnap();
+
+// Sends the side's changed lineup to the internet opponent. Does nothing until internet
+// play is built.
+void SendLineup();
 
 }  // namespace gv

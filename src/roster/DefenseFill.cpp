@@ -1,0 +1,265 @@
+// The defensive lineup fill.
+#include <algorithm>
+
+#include "league/Formations.h"
+#include "platform/Dice.h"
+#include "roster/LineupHelpers.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
+
+namespace gv {
+
+using namespace lineup;
+
+namespace {
+
+using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>;
+
+bool InFormation(const DefenseLineupTable& lineups, int f, int p) {
+  for (int k = 1; k <= LineupSlotCount; ++k)
+    if (lineups[f][k] == p) return true;
+  return false;
+}
+
+// The depth value at a specific label's position (0 for a generic or empty label).
+int SpecificDepth(const PlayerTraits& tr, const std::string& label) {
+  if (label == "DE") return tr.DeDepth();
+  if (label == "DT") return tr.DtDepth();
+  if (label == "OLB") return tr.OlbDepth();
+  if (label == "ILB") return tr.IlbDepth();
+  if (label == "CB") return tr.CbDepth();
+  if (label == "S") return tr.SafetyDepth();
+  return 0;
+}
+
+// The two depth values a generic label reads, the first one first; false for other labels.
+bool GenericDepths(const PlayerTraits& tr, const std::string& label, int& first, int& second) {
+  if (label == "DL") { first = tr.DtDepth(); second = tr.DeDepth(); return true; }
+  if (label == "LB") { first = tr.IlbDepth(); second = tr.OlbDepth(); return true; }
+  if (label == "DB") { first = tr.CbDepth(); second = tr.SafetyDepth(); return true; }
+  return false;
+}
+
+// The side of the field a slot asks for: 1 left, 2 right, 0 either.
+int RequiredSide(const std::string& label, int t, int k) {
+  const int linemen = Formations.DefenseFormationLinemen[t];
+  const int linebackers = Formations.DefenseFormationLinebackers[t];
+  const int backs = Formations.DefenseFormationBacks[t];
+  if (label == "DE") return k == 1 ? 2 : k == 2 ? 1 : 0;
+  if (label == "DT" && linemen > 3) return k == 3 ? 1 : k == 4 ? 2 : 0;
+  if (label == "OLB" && linebackers == 3) return k == linemen + 1 ? 2 : k == linemen + 3 ? 1 : 0;
+  if (label == "OLB" && linebackers == 4) return k == linemen + 1 ? 2 : k == linemen + 4 ? 1 : 0;
+  if (label == "ILB" && linebackers == 4) return k == linemen + 2 ? 1 : k == linemen + 3 ? 2 : 0;
+  if (label == "CB" && backs > 3) return k == linemen + linebackers + 1 ? 2 : k == linemen + linebackers + 2 ? 1 : 0;
+  return 0;
+}
+
+// A generic code standing in a slot at the edge of its unit.
+bool GenericCodeAtEdge(const std::string& code, int t, int k) {
+  const int linemen = Formations.DefenseFormationLinemen[t];
+  const int linebackers = Formations.DefenseFormationLinebackers[t];
+  const int backs = Formations.DefenseFormationBacks[t];
+  const int firstBack = linemen + linebackers + 1;
+  if (code == "DL") return (linemen == 3 && k == 1) || (linemen == 4 && k <= 2);
+  if (code == "LB") return (linemen == 3 && k == 4) || (linemen == 4 && k <= 6);
+  if (code == "DB") return (backs == 3 && k == firstBack) || (backs > 3 && (k == firstBack || k == firstBack + 1));
+  return false;
+}
+
+// The formation-table entry of defensive formation f; a flex choice above 12 is first put
+// back to the formation's own number in the plan.
+int DefenseTableOf(int f) {
+  const int team = League.CurrentTeamNumber;
+  if (f >= 3 || team < 1 || team > ImportGamePlanEntry) return f;
+  uint8_t& choice = League.GamePlans[team].DefenseFormationChoices[f];
+  if (choice > 12) choice = static_cast<uint8_t>(f);
+  return choice != 0 ? choice : f;
+}
+
+long long DefenseScore(int s, int p, int f, int k) {
+  const bool inGame = InGame(), live = inGame && UnderWay();
+  const PlayerSeasonStats& real = Real(s, p);
+  const PlayerRatings& ratings = Ratings(s, p);
+  const PlayerUsage& usage = Usage(s, p);
+  const PlayerTraits& traits = Traits(s, p);
+  // 1, 2. Energy and codes.
+  const double energy = live ? FatigueMeterOf(s, p) : 100;
+  Lineup.PlayerDefensePosition = DefenseCode(s, p);
+  Lineup.PlayerOffensePosition = OffenseCode(s, p);
+  const std::string& code = Lineup.PlayerDefensePosition;
+  const std::string& offenseCode = Lineup.PlayerOffensePosition;
+  // 3. A player without a defensive code starts from chance.
+  long long score = code.empty() ? RandomRoll(10) : 0;
+  // 4. The formation table and own position.
+  const int t = DefenseTableOf(f);
+  Game.FormationTableIndex = t;
+  Lineup.LineupFormationShown = f;
+  Lineup.CurrentLineupSlot = k;
+  CheckDefenseSlotPosition();
+  const std::string& label = Formations.DefenseSlotPositions[k][t];
+  // 5. Depth.
+  const int depth = SpecificDepth(traits, label);
+  int first = 0, second = 0;
+  const bool generic = GenericDepths(traits, label, first, second);
+  int v = std::max(first, second);
+  score += static_cast<long long>(depth) * 1000;
+  if (generic && Game.BlowoutFlag != "Y") score += static_cast<long long>(v) * 1000;
+  // 6. Own position.
+  const bool own = Lineup.PlayingOwnPosition == "Y" || depth != 0;
+  if (own) score += 1000;
+  // 7. Ratings by the number of backs.
+  const int backs = Formations.DefenseFormationBacks[t];
+  if (backs == 4) {
+    score += ratings.OverallDefense;
+    if (own) score *= 50;
+    score += Round(real.Tackles / 10.0);
+  } else if (backs < 4) {
+    score += static_cast<long long>(ratings.RunDefense) * 3 + ratings.PassDefense + ratings.PassRush;
+    if (own) score *= 50;
+    score += Round(real.Tackles / 10.0);
+  } else {
+    score += ratings.RunDefense + static_cast<long long>(ratings.PassDefense) * 3 + static_cast<long long>(ratings.PassRush) * 3;
+    if (own) score *= 50;
+    score += Round(real.Tackles / 10.0 + real.Interceptions * 3.0);
+  }
+  // 8. Own position: overall grade; a generic code at the edge of its unit.
+  if (own) {
+    score += ratings.OverallDefense;
+    if (GenericCodeAtEdge(code, t, k)) score -= 500;
+  }
+  // 9. The blowout order plays backups first.
+  if (f == DefenseFormationCount || (Game.BlowoutFlag == "Y" && inGame && own)) {
+    if (OneOf(label, {"DE", "DT", "OLB", "ILB", "CB", "S"})) {
+      score = 10000 - static_cast<long long>(depth) * 1000;
+    } else if (generic) {
+      if (first != 0) v = 10 - first;
+      if (second != 0 && v < second) v = 10 - second;
+      score = static_cast<long long>(v) * 1000;
+    }
+  }
+  // 10. Position fit.
+  if (OneOf(label, {"DE", "DT", "DL"})) {
+    if (OneOf(offenseCode, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score += 10;
+    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 200;
+    else if (OneOf(code, {"DL", "DT", "DE"})) score += 500;
+    score += static_cast<long long>(ratings.RunDefense) + ratings.PassRush;
+  } else if (OneOf(label, {"LB", "OLB", "ILB"})) {
+    if (offenseCode == "RB") score += 10;
+    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 500;
+    else if (OneOf(code, {"DL", "DT", "DE"})) score += 200;
+    score += ratings.OverallDefense;
+  } else if (OneOf(label, {"CB", "S", "DB"})) {
+    if (OneOf(offenseCode, {"WR", "RB"})) score += 10;
+    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 100;
+    else if (OneOf(code, {"S", "CB", "DB"})) score += 500;
+    score += ratings.PassDefense;
+  }
+  // 11. Preferred side.
+  bool sideFits = true;
+  if (usage.DefensePreferredSide != 0) {
+    const int required = RequiredSide(label, t, k);
+    sideFits = required == 0 || required == usage.DefensePreferredSide;
+  }
+  // 12. Own position: side, situation, blowout and crunch time.
+  const int level = Game.SituationLevel;
+  const bool marked = level >= 1 && level <= 5 && usage.DefenseSlotFlags[level] == 1;
+  if (own) {
+    if (sideFits) score += 120000;
+    if (inGame) {
+      if (marked) score += 11000;
+      if (Game.BlowoutFlag == "Y") {
+        if (energy >= 70 && usage.Blowout == 1) score += 12000;
+        if (usage.Blowout == 0) score = 0;
+      }
+      if (Game.CrunchTime == 1) {
+        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
+        if (usage.CrunchTime == 0) score = 0;
+      }
+    }
+  }
+  // 13. Tired players sit.
+  if (live) {
+    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
+    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
+  }
+  // 14. Own position band.
+  if (own) {
+    score = Round(energy + static_cast<double>(score) + 10000);
+    if (Game.BlowoutFlag == "N" && Game.CrunchTime == 0 && energy >= 80) score += 10000;
+  }
+  // 15, 16. A defensive code; energy.
+  if (!code.empty()) score += 100;
+  if (UnderWay() && energy >= 70 && score > 300) score += Round(energy - 70);
+  // 17. The regular of the slot, fresh and marked for the situation.
+  if (live && energy > 95 && League.DefenseDepthCharts[s][p][f] == k && marked &&
+      !(Game.CrunchTime == 1 && usage.CrunchTime == 0) && !(Game.BlowoutFlag == "Y" && usage.Blowout == 0))
+    score += 99999;
+  // 18, 19. Real games; nobody scores nothing.
+  if (real.Games != 0) score += 100;
+  if (score == 0) score = RandomRoll(3);
+  if (!code.empty()) score += 5;
+  // 20. Emergencies only.
+  return EmergencyCut(s, p, score);
+}
+
+// A computer defence in a game puts the better cover man of its two safeties in the later
+// slot.
+void OrderSafeties(int s) {
+  if (!InGame() || CoachOf(Game.DefenseSide) != "C") return;
+  DefenseLineupTable& lineups = League.DefenseLineups[s];
+  auto coverage = [&](int p) { return static_cast<long long>(Ratings(s, p).PassDefense) * 1000 - Real(s, p).Tackles; };
+  for (int f = 1; f <= 9; ++f) {
+    const int a = Formations.DefenseFormationLinemen[f] + Formations.DefenseFormationLinebackers[f] + 3;
+    if (a + 1 > LineupSlotCount) continue;
+    const int p = lineups[f][a], q = lineups[f][a + 1];
+    if (p == 0 || q == 0 || coverage(p) <= coverage(q)) continue;
+    lineups[f][a] = static_cast<uint8_t>(q);
+    lineups[f][a + 1] = static_cast<uint8_t>(p);
+    if (Lineup.SnapSubstitutionActive != 1) std::swap(League.DefenseDepthCharts[s][p][f], League.DefenseDepthCharts[s][q][f]);
+  }
+}
+
+}  // namespace
+
+void AutofillDefenseLineups() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  // 1-3. Set-up.
+  if (Game.SituationLevel < 1) Game.SituationLevel = 3;
+  Game.CloseGameLate = "N";
+  if (!InGame()) Game.BlowoutFlag = "N";
+  League.UsageTriggered[s].Fill(0);
+  // 4. Every empty slot of the formations that have one.
+  DefenseLineupTable& lineups = League.DefenseLineups[s];
+  bool work[DefenseFormationCount + 1] = {};
+  for (int f = 1; f <= DefenseFormationCount; ++f)
+    for (int k = 1; k <= LineupSlotCount; ++k)
+      if (lineups[f][k] == 0) work[f] = true;
+  for (int f = 1; f <= DefenseFormationCount; ++f) {
+    if (!work[f]) continue;
+    Lineup.LineupFormationShown = f;
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      if (lineups[f][k] != 0) continue;
+      Lineup.AutofillBestPlayer = 0;
+      Lineup.AutofillBestScore = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        League.CurrentPlayerIndex = p;
+        if (!AvailableForLineup(s, p) || InFormation(lineups, f, p)) continue;
+        const int home = League.DefenseDepthCharts[s][p][f];
+        if (home != 0 && home != k) continue;
+        const long long score = DefenseScore(s, p, f, k);
+        if (score > Lineup.AutofillBestScore) {
+          Lineup.AutofillBestScore = score;
+          Lineup.AutofillBestPlayer = p;
+        }
+      }
+      const int best = Lineup.AutofillBestPlayer;
+      lineups[f][k] = static_cast<uint8_t>(best);
+      if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DefenseDepthCharts[s][best][f] = static_cast<uint8_t>(k);
+    }
+  }
+  // 5. Safety order.
+  OrderSafeties(s);
+}
+
+}  // namespace gv

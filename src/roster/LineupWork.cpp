@@ -1,0 +1,59 @@
+#include "roster/LineupWork.h"
+
+#include "roster/LineupHelpers.h"
+#include "roster/LineupServices.h"
+
+namespace gv {
+
+LineupWorkState Lineup;
+LineupHookTable LineupHooks;
+
+LineupWorkState::LineupWorkState() {
+  for (auto& slot : FatigueMeterStandIn) slot.Fill(100);
+  for (auto& slot : FatigueMeterStartStandIn) slot.Fill(100);
+}
+
+double& FatigueMeterOf(int s, int p) { return Lineup.FatigueMeterStandIn[s][p]; }
+double& FatigueMeterStartOf(int s, int p) { return Lineup.FatigueMeterStartStandIn[s][p]; }
+
+namespace {
+
+void StoredBlockerRatings() {
+  const PlayerRatings& r = League.SlotPlayerRatings[League.CurrentTeamSlot][League.CurrentPlayerIndex];
+  Lineup.CurrentRunRating = r.RunBlocking;
+  Lineup.CurrentPassRating = r.PassBlocking;
+}
+
+void StoredDefenderRatings() {
+  const PlayerRatings& r = League.SlotPlayerRatings[League.CurrentTeamSlot][League.CurrentPlayerIndex];
+  Lineup.CurrentRunRating = r.RunDefense;
+  Lineup.CurrentPassRating = r.PassDefense;
+  Lineup.CurrentPassRushRating = r.PassRush;
+  Lineup.CurrentOverallGrade = r.OverallDefense;
+}
+
+}  // namespace
+
+LineupHookTable::LineupHookTable()
+    : CalculateBlockerGameRatings(StoredBlockerRatings), CalculateDefenderGameRatings(StoredDefenderRatings) {}
+
+void SendLineup() {}
+
+namespace lineup {
+
+const TeamGamePlan& PlanOfTeam(int team) {
+  static const TeamGamePlan NoPlan{};
+  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : NoPlan;
+}
+
+std::string CoachOf(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : std::string(); }
+
+bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+}  // namespace lineup
+
+}  // namespace gv

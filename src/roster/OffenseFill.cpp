@@ -1,0 +1,374 @@
+// The team fill, the offensive lineup fill and the clearing of a team's lineups.
+#include "coaching/GameSituation.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/DataTree.h"
+#include "league/Formations.h"
+#include "platform/Dice.h"
+#include "roster/LineupHelpers.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
+
+namespace gv {
+
+using namespace lineup;
+
+namespace {
+
+using OffenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>;
+
+bool InFormation(const OffenseLineupTable& lineups, int f, int p) {
+  for (int k = 1; k <= LineupSlotCount; ++k)
+    if (lineups[f][k] == p) return true;
+  return false;
+}
+
+bool HasEmptySlot(const OffenseLineupTable& lineups, int f) {
+  for (int k = 1; k <= LineupSlotCount; ++k)
+    if (lineups[f][k] == 0) return true;
+  return false;
+}
+
+// The team's current game number, at most 20 (the last game the charts cover).
+int ChartGame(int s) {
+  const TeamRecord& r = League.SlotTeam[s];
+  const int game = r.Wins + r.Losses + r.Ties + 1;
+  return game > 20 ? 20 : game;
+}
+
+// In a game, a receiver coded "RB-WR" who carries the ball like a back moves into an empty
+// back slot.
+void MoveRunningReceiversToBackfield(int s, int f) {
+  OffenseLineupTable& lineups = League.OffenseLineups[s];
+  const int backs = Formations.OffenseFormationBacks[f];
+  const int receivers = Formations.OffenseFormationReceivers[f];
+  if (backs <= 0 || receivers <= 0) return;
+  auto moveInto = [&](int target) {
+    if (lineups[f][target] != 0) return;
+    const int last = backs + receivers + 1 > LineupSlotCount ? LineupSlotCount : backs + receivers + 1;
+    for (int j = backs + 1; j <= last; ++j) {
+      const int q = lineups[f][j];
+      if (q == 0 || OffenseCode(s, q) != "RB-WR") continue;
+      if (Real(s, q).RushAttempts <= 49 || Real(s, q).Receptions >= 80 || Traits(s, q).RbDepth() <= 4) continue;
+      lineups[f][target] = static_cast<uint8_t>(q);
+      lineups[f][j] = 0;
+      if (Lineup.SnapSubstitutionActive != 1) League.DepthCharts[s][q][f] = static_cast<uint8_t>(target);
+    }
+  };
+  moveInto(1);
+  if (League.SlotTeam[s].SeasonYear < 1980 && backs > 1) moveInto(2);
+}
+
+// The depth value of a player at a slot label's position (0 when the label has none).
+int DepthAtLabel(const PlayerTraits& tr, const std::string& label) {
+  if (label == "QB") return tr.QbDepth();
+  if (label == "RB") return tr.RbDepth() != 0 ? tr.RbDepth() : tr.BlockingBackDepth();
+  if (label == "WR") return tr.WrDepth();
+  if (label == "TE") return tr.TeDepth();
+  if (label == "C") return tr.CenterDepth();
+  if (label == "G") return tr.GuardDepth();
+  if (label == "T") return tr.TackleDepth();
+  return 0;
+}
+
+bool IsBlockingBackSlot(int s, int t, int k) {
+  const int backs = Formations.OffenseFormationBacks[t];
+  if (backs <= 1 || k != backs) return false;
+  if (League.SlotTeam[s].SeasonYear <= 1977) return false;
+  return UCase(Right(Folders.LeagueFolder, 12)) != "FBFRANCHISE\\";
+}
+
+void ClearUsageTables(int s) {
+  League.UsageTriggered[s].Fill(0);
+  if (!InGame()) {
+    League.PasserUsageLevel[s].Fill(0);
+    League.RunnerUsageLevel[s].Fill(0);
+    League.ReceiverUsageLevel[s].Fill(0);
+  }
+}
+
+struct OffenseCandidate {
+  int s, p, f, k;
+};
+
+long long QuarterbackBase(const OffenseCandidate& c) {
+  const int s = c.s, p = c.p;
+  long long base = static_cast<long long>(Traits(s, p).QbDepth()) * 10000 + Real(s, p).PassAttempts;
+  const TeamGamePlan& plan = PlanOfTeam(League.CurrentTeamNumber);
+  const int g = ChartGame(s);
+  const int starter = plan.StartingQuarterbacks[g];
+  const int replayPasses = Replay(s, p).PassAttempts;
+  if (ManualEntry.ManualEntryOn != 1 && CoachOf(s) == "C" && replayPasses > 99 &&
+      replayPasses >= Ratings(s, p).PassAttemptsBase && InGame() && plan.UseStartingQuarterback != 1 &&
+      starter != 0 && starter != p) {
+    if (replayPasses > Real(s, p).PassAttempts * 1.05 + 10) base = Scale(base, 0.1);
+  }
+  if (InGame() && plan.UseStartingQuarterback == 1 && starter != 0) base = starter == p ? base + 999999 : Scale(base, 0.1);
+  return base;
+}
+
+// The few points a quarterback who also catches passes may add to his receiver rank late in
+// a game.
+long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
+  const int s = c.s, p = c.p;
+  if (!InGame() || OffenseCode(s, p) != "QB-WR") return 0;
+  if (!(Game.GameQuarter > 1 || Game.QuarterSecondsLeft < 600 + RandomRoll(300))) return 0;
+  if (Traits(s, p).WrDepth() < RandomRoll(3)) return 0;
+  const int rushes = Real(s, p).RushAttempts;
+  if (!(RandomRoll(50) + 30 < rushes && Real(s, p).Receptions + 3 < rushes)) return 0;
+  return RandomRoll(7);
+}
+
+long long OffenseScore(const OffenseCandidate& c) {
+  const int s = c.s, p = c.p, f = c.f, k = c.k;
+  const bool inGame = InGame(), live = inGame && UnderWay();
+  // 1, 2. Energy and codes.
+  const double energy = live ? FatigueMeterOf(s, p) : 100;
+  Lineup.PlayerOffensePosition = OffenseCode(s, p);
+  Lineup.PlayerDefensePosition = DefenseCode(s, p);
+  const std::string& code = Lineup.PlayerOffensePosition;
+  // 3. Usage tables (cleared by the fill before its first candidate: nothing sets them
+  // between two candidates).
+  // 4. Figures.
+  const PlayerSeasonStats& real = Real(s, p);
+  const PlayerRatings& ratings = Ratings(s, p);
+  const PlayerUsage& usage = Usage(s, p);
+  PlayerTraits& traits = Traits(s, p);
+  const bool noFigures = inGame && (Session.GameType == "S" || Session.GameType == "P" || Session.PlayoffGame == "Y");
+  if (noFigures) {
+    Lineup.AutofillRushFigure = 0;
+    Lineup.AutofillReceivingFigure = 0;
+  } else {
+    const double divisor = inGame && Session.GameType == "L" ? real.Games + 1 : real.Games + 3;
+    Lineup.AutofillRushFigure = Round(real.RushAttempts * 10.0 / divisor);
+    Lineup.AutofillReceivingFigure = static_cast<long long>(ratings.ReceivingRating) * 10;
+  }
+  // 5. Own position.
+  Lineup.LineupFormationShown = f;
+  Lineup.CurrentLineupSlot = k;
+  CheckOffenseSlotPosition();
+  const int t = Game.OffenseFormationTableIndex;
+  const std::string& label = Formations.OffenseSlotPositions[k][t];
+  bool own = Lineup.PlayingOwnPosition == "Y" || DepthAtLabel(traits, label) != 0;
+  if (PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1 && k == 1) own = Left(code, 2) == "QB";
+  // 6. Base score by the slot's label.
+  long long score = 0;
+  const long long blocking = (static_cast<long long>(ratings.RunBlocking) + ratings.PassBlocking) * 10;
+  if (label == "QB") {
+    score = QuarterbackBase(c);
+  } else if (label == "RB" && IsBlockingBackSlot(s, t, k)) {
+    score = static_cast<long long>(traits.BlockingBackDepth()) * 100;
+    if (Left(code, 2) == "RB" || Left(code, 2) == "HB") score += blocking;
+  } else if (label == "RB") {
+    long long v = traits.RbDepth();
+    if (traits.WrDepth() > 5) v = Scale(v, 0.1);
+    if (Formations.OffenseFormationReceivers[t] > 3) {
+      if (traits.RbDepth() != 0 && ratings.ReceivingRating > 4) v += ratings.ReceivingRating - 5;
+      score = v * 10000 + Lineup.AutofillReceivingFigure;
+    } else {
+      score = v * 10000 + Lineup.AutofillRushFigure;
+    }
+  } else if (label == "WR") {
+    score = (traits.WrDepth() + QuarterbackReceiverBonus(c)) * 10000 + Lineup.AutofillReceivingFigure;
+  } else if (label == "TE" || label == "T/W") {
+    score = static_cast<long long>(traits.TeDepth()) * 10000 + Lineup.AutofillReceivingFigure +
+            static_cast<long long>(ratings.RunBlocking) * 10;
+  } else if (label == "C" || label == "G" || label == "T") {
+    score = static_cast<long long>(DepthAtLabel(traits, label)) * 10000 + blocking;
+  }
+  // 7. The blowout formation plays its backups first.
+  if (f == 13 && own && score > 10) score = 99999 - score;
+  // 8. Own position.
+  if (own) score += 10000;
+  // 9. Position fit.
+  const long long passDefense = static_cast<long long>(ratings.PassDefense) * 10;
+  if (label == "QB") {
+    if (OneOf(code, {"RB", "RB-WR"})) score += 1000;
+    else if (OneOf(code, {"WR", "TE-WR"})) score += 500;
+    score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0) + passDefense;
+  } else if (label == "RB") {
+    if (OneOf(code, {"WR", "RB-WR", "TE-WR"})) score += 500;
+    if (code != "QB") score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0);
+    score += passDefense;
+  } else if (label == "WR") {
+    if (OneOf(code, {"TE", "TE-WR", "RB-WR", "QB-WR"})) score += 1000;
+    else if (OneOf(code, {"RB", "HB"})) score = 500;
+    if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
+    if (OneOf(code, {"QB-RB", "QB-WR"})) score += real.RushAttempts;
+    score += passDefense;
+  } else if (label == "TE" || label == "T/W") {
+    if (OneOf(code, {"TE-WR", "WR", "HB"})) score += 1000;
+    else if (OneOf(code, {"RB", "RB-WR"})) score = 500;
+    if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
+    score += passDefense;
+  } else if (label == "C" || label == "G" || label == "T") {
+    if (OneOf(code, {"C", "G", "T", "G-T", "C-G", "C-T", "OL"})) score += 1000;
+    else if (code == "TE") score += 100;
+    score += blocking + static_cast<long long>(ratings.RunDefense) * 2 + ratings.PassRush;
+  }
+  const int level = Game.SituationLevel;
+  const bool marked = level >= 1 && level <= 5 && usage.OffenseSlotFlags[level] == 1;
+  // 10. Fresh players in their situation.
+  if (live) {
+    if (energy >= 90 && marked) score += 100;
+    if (energy >= 80) score += 10000;
+  }
+  // 11. Preferred side of the line.
+  bool sideFits = true;
+  if (usage.OffensePreferredSide != 0 && (label == "T" || label == "G")) {
+    sideFits = ((k == 7 || k == 8) && usage.OffensePreferredSide == 1) ||
+               ((k == 10 || k == 11) && usage.OffensePreferredSide == 2);
+  }
+  // 12. Own position: side, situation, blowout and crunch time.
+  if (own) {
+    if (sideFits) score += 120000;
+    if (inGame) {
+      if (marked) score += 11000;
+      if (Game.BlowoutFlag == "Y") {
+        if (energy >= 70 && usage.Blowout == 1) score += 12000;
+        if (usage.Blowout == 0) score = 0;
+      }
+      if (Game.CrunchTime == 1) {
+        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
+        if (usage.CrunchTime == 0) score = 0;
+      }
+    }
+  }
+  // 13. Tired players sit.
+  if (live) {
+    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
+    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
+  }
+  // 14. Own position band.
+  if (own) {
+    score = Round(energy + static_cast<double>(score) + 100000);
+    if (Game.BlowoutFlag == "N" && Game.CrunchTime == 0 && energy >= 80) score += 10000;
+  }
+  // 15. Energy.
+  if (UnderWay() && energy >= 70 && score > 300) score += Round(energy - 70);
+  // 16. The regular of the slot, fresh and marked for the situation.
+  if (live && energy > 95 && League.DepthCharts[s][p][f] == k && marked &&
+      !(Game.CrunchTime == 1 && usage.CrunchTime == 0) && !(Game.BlowoutFlag == "Y" && usage.Blowout == 0))
+    score += 99999;
+  // 17, 18. Players with a record at the slot's position.
+  if (k <= 5 && ((label == "RB" && real.RushAttempts > 0) || ((label == "WR" || label == "TE") && real.Receptions != 0)))
+    score += 100000;
+  if (k == QuarterbackLineupSlot && Left(code, 2) == "QB") score += 100000;
+  // 19, 20. Real games; emergencies only.
+  if (real.Games != 0) score += 100;
+  score = EmergencyCut(s, p, score);
+  // 21. Nobody scores nothing.
+  if (score == 0) score = RandomRoll(3);
+  if (!code.empty()) score += 5;
+  return score;
+}
+
+}  // namespace
+
+void AutofillOffenseLineups() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  Game.CloseGameLate = "N";
+  OffenseLineupTable& lineups = League.OffenseLineups[s];
+  bool work[OffenseFormationCount + 1] = {};
+  bool usageCleared = false;
+  for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
+  for (int f = 1; f <= OffenseFormationCount; ++f) {
+    if (!work[f]) continue;
+    if (InGame()) MoveRunningReceiversToBackfield(s, f);
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      if (lineups[f][k] != 0) continue;
+      Lineup.AutofillBestPlayer = 0;
+      Lineup.AutofillBestScore = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        League.CurrentPlayerIndex = p;
+        if (!AvailableForLineup(s, p) || InFormation(lineups, f, p)) continue;
+        const int home = League.DepthCharts[s][p][f];
+        if (home != 0 && home != k) continue;
+        if (!usageCleared) {
+          ClearUsageTables(s);
+          usageCleared = true;
+        }
+        const long long score = OffenseScore({s, p, f, k});
+        if (score > Lineup.AutofillBestScore) {
+          Lineup.AutofillBestScore = score;
+          Lineup.AutofillBestPlayer = p;
+        }
+      }
+      const int best = Lineup.AutofillBestPlayer;
+      lineups[f][k] = static_cast<uint8_t>(best);
+      if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DepthCharts[s][best][f] = static_cast<uint8_t>(k);
+    }
+  }
+}
+
+void AutofillTeamLineups() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  // 1. The game situation.
+  if (InGame()) SetGameSituation();
+  else Game.BlowoutFlag = "N";
+  // 2, 3. The formation shown is kept; the margin from the slot's side.
+  const int shown = Lineup.LineupFormationShown;
+  const int other = s == 1 ? 2 : 1;
+  const int own = IsSide(s) ? Game.TeamScore[s] : 0;
+  Game.ScoreMargin = static_cast<int16_t>(own - Game.TeamScore[other]);
+  // 4. Outside a game nobody is resting and no usage level holds.
+  if (!InGame()) {
+    League.RestPlaysLeft[s].Fill(0);
+    League.UsageTriggered[s].Fill(0);
+    League.PasserUsageLevel[s].Fill(0);
+    League.RunnerUsageLevel[s].Fill(0);
+    League.ReceiverUsageLevel[s].Fill(0);
+  }
+  // 5. The fills.
+  if (Lineup.RosterTipRefresh != "Y") {
+    League.CurrentTeamNumber = League.SlotTeamNumber[s];
+    AutofillOffenseLineups();
+    League.CurrentTeamSlot = s;
+    AutofillDefenseLineups();
+    League.CurrentTeamSlot = s;
+    AutofillSpecialTeams();
+    League.CurrentTeamSlot = s;
+  }
+  // 6. The unit ratings.
+  Lineup.LineupFormationShown = shown;
+  ComputeLineupUnitRatings();
+}
+
+void ClearLineups() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  for (int p = 1; p <= RosterSize; ++p) {
+    League.DepthCharts[s][p].Fill(0);
+    League.DefenseDepthCharts[s][p].Fill(0);
+    PlayerRatings& ratings = League.SlotPlayerRatings[s][p];
+    ratings.OffenseFormationPositions.Fill(0);
+    ratings.DefenseFormationPositions.Fill(0);
+    ratings.OffenseFormation13Position = 0;
+    ratings.DefenseFormation16Position = 0;
+    PlayerIdentity& id = League.SlotPlayerIds[s][p];
+    id.PuntReturnerRole = 0;
+    id.KickReturnerRole = 0;
+    id.PlaceKickerRole = 0;
+    id.PunterRole = 0;
+    id.KickoffRole = 0;
+    id.HolderRole = 0;
+    id.LongSnapperRole = 0;
+    League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 0;
+    League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 0;
+  }
+  for (auto& formation : League.OffenseLineups[s]) formation.Fill(0);
+  for (auto& formation : League.DefenseLineups[s]) formation.Fill(0);
+  League.KickoffKicker[s] = 0;
+  League.ExtraPointKicker[s] = 0;
+  League.FieldGoalKicker[s] = 0;
+  League.Punter[s] = 0;
+  League.PuntReturner1[s] = 0;
+  League.PuntReturner2[s] = 0;
+  League.HolderPlayer[s] = 0;
+  League.LongSnapperPlayer[s] = 0;
+  League.KickReturners[s].Fill(0);
+  League.SpecialTeamsGunners[s].Fill(0);
+}
+
+}  // namespace gv

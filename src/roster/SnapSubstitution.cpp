@@ -1,0 +1,165 @@
+// The per-snap substitution: before each snap a side takes out of its lineup the players
+// its usage settings say should not play it, and refills the slots for this snap only.
+#include "coaching/GameSituation.h"
+#include "engine/GameUi.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
+#include "league/ProgramSettings.h"
+#include "roster/LineupHelpers.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
+
+namespace gv {
+
+using namespace lineup;
+
+namespace {
+
+bool SubstitutionSkipped() {
+  return Game.QuickSubsOpened == 1 || Game.NoHuddleOn == "Y" || Game.OffenseTempo == 1;
+}
+
+// The meter below which a "Rest When Tired" player sits: 80 for a human-called unit; a
+// computer-called unit rests less near the end of a quarter and more at the start of a
+// drive.
+double RestThreshold(int side, bool offense) {
+  const std::string coach = CoachOf(side);
+  const bool bothByComputer = offense ? Session.ComputerCoachesBothOffenses == "Y" : Session.ComputerCoachesBothDefenses == "Y";
+  if (coach == "H" && !bothByComputer) return 80;
+  const int seconds = Game.QuarterSecondsLeft, quarter = Game.GameQuarter;
+  int m = seconds > 90 ? 0 : seconds > 60 ? -2 : seconds > 30 ? -3 : -4;
+  if (Game.DrivePlays == 0 && (coach == "C" || bothByComputer) && !(quarter >= 4 && seconds <= 600)) {
+    if (seconds > 450 || quarter == 1 || quarter == 3) m = 4;
+    else if (seconds > 180) m = 2;
+  }
+  return 80 + m;
+}
+
+struct SideView {
+  int Side;
+  int Formation;
+  bool Offense;
+  bool ComputerCalled;  // coach "C" or the computer calls this unit for both sides
+  int Table = 0;        // the formation-table entry whose labels the usage rules read
+};
+
+// The first other player of the team whose home slot in the formation is k; 0 for none.
+int RegularOf(int s, int f, int k, int p, bool offense) {
+  const int team = League.SlotTeamNumber[s];
+  for (int q = 1; q <= RosterSize; ++q) {
+    if (q == p || Id(s, q).TeamNumber != team) continue;
+    const int home = offense ? League.DepthCharts[s][q][f] : League.DefenseDepthCharts[s][q][f];
+    if (home == k) return q;
+  }
+  return 0;
+}
+
+bool Pulled(const SideView& v, int k, int p) {
+  const int s = v.Side, f = v.Formation;
+  const PlayerUsage& usage = Usage(s, p);
+  const double meter = FatigueMeterOf(s, p);
+  // a, b. Crunch time and blowouts.
+  if (Game.CrunchTime == 1 && usage.CrunchTime != 1) return true;
+  if (Game.BlowoutFlag == "Y" && usage.Blowout != 1) return true;
+  // c. Not a player for this situation.
+  const int level = Game.SituationLevel;
+  const auto& flags = v.Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
+  if (ManualEntry.ManualEntryOn != 1 && !(level >= 1 && level <= 5 && flags[level] == 1)) return true;
+  // d. Tired.
+  if (meter < RestThreshold(s, v.Offense) && usage.RestWhenTired == 1) return true;
+  // e. A computer-called unit saves its crunch-time players and spares its overused ones.
+  if (v.ComputerCalled) {
+    if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)
+      return true;
+    if (v.Offense) {
+      const std::string& label = Formations.OffenseSlotPositions[k][v.Table];
+      if (label == "RB" && Real(s, p).RushAttempts > 29 && League.RunnerUsageLevel[s][p] != 0) return true;
+      if (label == "WR" && Real(s, p).Receptions > 19 && League.ReceiverUsageLevel[s][p] != 0) return true;
+    }
+  }
+  // f. A fill-in makes way for the slot's regular once he is back.
+  const int home = v.Offense ? League.DepthCharts[s][p][f] : League.DefenseDepthCharts[s][p][f];
+  if (home == 0) {
+    const int regular = RegularOf(s, f, k, p, v.Offense);
+    if (regular != 0 && Id(s, regular).CurrentInjury == 0 && !(IsSide(s) && Game.PlayerEjected[s][regular] == 1)) {
+      const double regularMeter = FatigueMeterOf(s, regular);
+      const bool rested = v.Offense ? regularMeter > 99.5 : regularMeter >= 99.5;
+      const bool neededNow = Game.CrunchTime == 1 && Usage(s, regular).CrunchTime == 1 && regularMeter >= 80;
+      if (rested || neededNow) return true;
+    }
+  }
+  // g. Out of position against his wish.
+  Lineup.LineupFormationShown = f;
+  Lineup.CurrentLineupSlot = k;
+  League.CurrentTeamNumber = League.SlotTeamNumber[s];
+  if (v.Offense) {
+    Lineup.PlayerOffensePosition = OffenseCode(s, p);
+    CheckOffenseSlotPosition();
+  } else {
+    Lineup.PlayerDefensePosition = DefenseCode(s, p);
+    CheckDefenseSlotPosition();
+  }
+  if (Lineup.PlayingOwnPosition == "N" && usage.PullWhenOutOfPosition == 1) return true;
+  return false;
+}
+
+void Substitute(const SideView& v) {
+  const int s = v.Side, f = v.Formation;
+  auto& lineup = v.Offense ? League.OffenseLineups[s][f] : League.DefenseLineups[s][f];
+  bool emptied = false;
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int p = lineup[k];
+    if (p == 0) continue;
+    bool pull = Pulled(v, k, p);
+    // h. A player entered twice leaves the earlier slot.
+    for (int j = k + 1; j <= LineupSlotCount && !pull; ++j)
+      if (lineup[j] == p) pull = true;
+    if (pull) {
+      lineup[k] = 0;
+      emptied = true;
+    }
+  }
+  if (!emptied) return;
+  League.CurrentTeamSlot = s;
+  League.CurrentTeamNumber = League.SlotTeamNumber[s];
+  Lineup.SnapSubstitutionActive = 1;
+  if (v.Offense) AutofillOffenseLineups();
+  else AutofillDefenseLineups();
+  Lineup.SnapSubstitutionActive = 0;
+  if (Game.InstantGame != "Y") {
+    GameUi& ui = CurrentGameUi();
+    ui.RedrawField();
+    ui.DisplayLineupGrids();
+    const int orientation = ProgramSettings.FieldOrientation;
+    if ((orientation == 0 && ProgramSettings.HorizontalLineupSidebar == 1) ||
+        (orientation == 1 && ProgramSettings.VerticalLineupSidebar == 1))
+      ui.DisplayInsetLineups();
+  }
+  if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") SendLineup();
+}
+
+}  // namespace
+
+void SubstituteOffenseForSnap() {
+  if (Game.PlayboxState != "OFFENSE" || SubstitutionSkipped()) return;
+  const int side = Game.OffenseSide, f = Game.OffenseFormation;
+  if (!IsSide(side) || f < 1 || f > OffenseFormationCount) return;
+  SetGameSituation();
+  League.CurrentTeamSlot = side;
+  const std::string coach = CoachOf(side);
+  const bool both = Session.ComputerCoachesBothOffenses == "Y";
+  const int table = OffensePersonnelOf(PlanOfTeam(League.SlotTeamNumber[side]), f);
+  Substitute({side, f, true, coach == "C" || both, table});
+}
+
+void SubstituteDefenseForSnap() {
+  if (Game.PlayboxState != "DEFENSE" || SubstitutionSkipped()) return;
+  const int side = Game.DefenseSide, f = Game.DefenseFormation;
+  if (!IsSide(side) || f < 1 || f > DefenseFormationCount) return;
+  SetGameSituation();
+  League.CurrentTeamSlot = side;
+  const std::string coach = CoachOf(side);
+  Substitute({side, f, false, coach == "C" || Session.ComputerCoachesBothDefenses == "Y", f});
+}
+
+}  // namespace gv

@@ -1,0 +1,290 @@
+// The automatic fill of the special-team roles, the extra-point kicker and the coverage
+// gunners.
+#include <functional>
+
+#include "platform/Dice.h"
+#include "roster/LineupHelpers.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
+
+namespace gv {
+
+using namespace lineup;
+
+namespace {
+
+// The best available player by `score`, in roster order: a strictly higher score wins, or
+// an equal one too when `laterWinsTie`. `excluded` players are passed over.
+int BestFor(int s, const std::function<long long(int)>& score, const std::function<bool(int)>& excluded,
+            bool laterWinsTie = false) {
+  Lineup.AutofillBestPlayer = 0;
+  Lineup.AutofillBestScore = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    League.CurrentPlayerIndex = p;
+    if (!AvailableForLineup(s, p) || excluded(p)) continue;
+    Lineup.PlayerSpecialPosition = SpecialCode(s, p);
+    const long long v = score(p);
+    if (v > Lineup.AutofillBestScore || (laterWinsTie && v == Lineup.AutofillBestScore)) {
+      Lineup.AutofillBestScore = v;
+      Lineup.AutofillBestPlayer = p;
+    }
+  }
+  return Lineup.AutofillBestPlayer;
+}
+
+bool Nobody(int) { return false; }
+
+// Marks the chosen player's role outside a game; in a game no mark changes.
+void Mark(int p, const std::function<void(int)>& set) {
+  if (p != 0 && !InGame()) set(p);
+}
+
+long long LongSnapperScore(int s, int p) {
+  long long score = OneOf(OffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
+  if (Id(s, p).LongSnapper == 1) score += 100;
+  return EmergencyCut(s, p, score);
+}
+
+long long HolderScore(int s, int p) {
+  long long score = RandomRoll(5);
+  if (OneOf(OffenseCode(s, p), {"QB", "QB-RB"})) {
+    const int passes = Real(s, p).PassAttempts;
+    if (passes <= 100) score += RandomRoll(5) + 10;
+    else if (passes <= 200) score += 3;
+    else score += 5;
+  }
+  if (OneOf(SpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
+  if (Id(s, p).Holder == 1) score += 100;
+  return EmergencyCut(s, p, score);
+}
+
+long long FieldGoalKickerScore(int s, int p) {
+  const std::string code = SpecialCode(s, p);
+  const int attempts = Real(s, p).FieldGoalsAttempted;
+  long long score;
+  if (OneOf(code, {"K", "K-P"})) score = attempts + 100;
+  else if (code == "ALL") score = attempts + 30;
+  else if (code == "P") score = RandomRoll(5) + 50;
+  else {
+    const std::string offense = OffenseCode(s, p);
+    if (offense == "QB") score = RandomRoll(3) + 10;
+    else if (offense.empty() || offense == "RB") score = RandomRoll(3) + 5;
+    else score = RandomRoll(3);
+  }
+  return EmergencyCut(s, p, score);
+}
+
+long long KickoffKickerScore(int s, int p) {
+  const std::string code = SpecialCode(s, p);
+  long long score;
+  if (OneOf(code, {"K", "K-P"})) score = Id(s, p).KickoffAverage + 200;
+  else if (code == "ALL") score = 30;
+  else if (code == "P") score = 100;
+  else score = RandomRoll(5);
+  return EmergencyCut(s, p, score);
+}
+
+long long PunterScore(int s, int p) {
+  const std::string code = SpecialCode(s, p);
+  const int punts = Real(s, p).Punts;
+  long long score;
+  if (OneOf(code, {"P", "K-P"})) score = static_cast<long long>(punts) * 10 + 1000;
+  else if (code == "K") score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
+  else if (code == "ALL") score = punts + RandomRoll(10) + 10;
+  else score = OffenseCode(s, p) == "QB" ? RandomRoll(3) + 10 : RandomRoll(5);
+  if (InGame() && Usage(s, p).OnlyPlayInEmergencies == 1) return Scale(score, 0.01);
+  return score + 10000;
+}
+
+// The pace of a returner this season against his real one: below 1 when the replay season
+// already gives him more returns a game than the real one did.
+double FirstReturnerPace(double realRate, double replayRate, int replayGames) {
+  if (replayGames < 2) return 1;
+  const double u = Rnd();
+  if (replayRate >= realRate * (1 + 0.15 * u)) return Rnd() * 0.5;
+  return 1 + Rnd();
+}
+
+double LaterReturnerPace(double realRate, double replayRate, int realGames, int replayGames) {
+  const double u = Rnd();
+  if (replayGames > u * realGames && replayGames >= RandomRoll(3) + 2)
+    return replayRate > realRate * (1 + 0.3 * Rnd()) ? 0.5 : 1;
+  return 1;
+}
+
+long long PacedScore(double returns, double factor) {
+  long long score = Round(returns * factor + 100);
+  if (score < 1 && returns > 0) score = 1;
+  return score;
+}
+
+long long PuntReturnerScore(int s, int p, bool first) {
+  const std::string code = SpecialCode(s, p);
+  const PlayerSeasonStats& real = Real(s, p);
+  long long score = 1;
+  if (code == "KR") {
+    score = RandomRoll(3) + 5;
+  } else if (OneOf(code, {"ALL", "PR", "KR-PR", "RET"})) {
+    const double n = real.PuntReturns;
+    if (InGame() && Session.GameType != "E") {
+      const PlayerSeasonStats& replay = Replay(s, p);
+      const double realRate = n / (real.Games + 0.1);
+      const double replayRate = replay.PuntReturns / (replay.Games + 0.1);
+      const double factor = first ? FirstReturnerPace(realRate, replayRate, replay.Games)
+                                  : LaterReturnerPace(realRate, replayRate, real.Games, replay.Games);
+      score = PacedScore(n, factor);
+    } else {
+      score = real.PuntReturns + 5;
+    }
+  } else if (OneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
+    score = RandomRoll(3) + 1;
+  }
+  score = EmergencyCut(s, p, score);
+  if (real.PuntReturns > 0) score += real.PuntReturnYards + 1000;
+  return score;
+}
+
+long long KickReturnerScore(int s, int p) {
+  const std::string code = SpecialCode(s, p);
+  const PlayerSeasonStats& real = Real(s, p);
+  long long score = 0;
+  if (OneOf(code, {"ALL", "KR", "KR-PR", "RET"})) {
+    score = real.KickReturns;
+    if (!InGame() || Session.GameType == "E") {
+      score = real.KickReturns + 5;
+    } else if (CoachOf(s) == "C") {
+      const PlayerSeasonStats& replay = Replay(s, p);
+      const double realRate = real.KickReturns / (real.Games + 0.1);
+      const double replayRate = replay.KickReturns / (replay.Games + 0.1);
+      score = PacedScore(real.KickReturns, LaterReturnerPace(realRate, replayRate, real.Games, replay.Games));
+    }
+  } else if (code == "PR") {
+    score = RandomRoll(5) + 2;
+  } else {
+    score = OneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
+  }
+  score = EmergencyCut(s, p, score);
+  if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
+  return score;
+}
+
+long long ExtraPointKickerScore(int s, int p) {
+  const PlayerSeasonStats& real = Real(s, p);
+  long long score = Round(static_cast<double>(real.ExtraPointsMade) / (real.ExtraPointsAttempted + 1) * 100);
+  if (real.ExtraPointsMade > 4) score += 1001;
+  if (real.ExtraPointsMade > 14) score += 1001;
+  if (real.FieldGoalsAttempted != 0) score += real.FieldGoalsAttempted;
+  if (Left(SpecialCode(s, p), 1) == "K") score += 10;
+  return EmergencyCut(s, p, score);
+}
+
+long long GunnerScore(int s, int p) {
+  const PlayerSeasonStats& real = Real(s, p);
+  const std::string offense = OffenseCode(s, p), defense = DefenseCode(s, p);
+  long long score = 0;
+  if (OneOf(offense, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {
+    score = 10 + Round(real.Tackles / 2.0);
+    const int touches = real.RushAttempts + real.Receptions;
+    if (touches > 19) score = Scale(score, 0.1);
+    if (touches > 49) score = Scale(score, 0.1);
+    if (touches > 99) score = Scale(score, 0.1);
+  }
+  if (!defense.empty()) {
+    score = score + real.Games + 100 + Round(real.Tackles / 2.0);
+    if (!OneOf(defense, {"DE", "DL", "DT"})) score += 50;
+  }
+  // Starters of the base formations are spared the coverage unit.
+  const PlayerRatings& ratings = Ratings(s, p);
+  if (ratings.OffenseFormationPositions[1] != 0 || ratings.DefenseFormationPositions[1] != 0) score = Scale(score, 0.1);
+  if (ratings.OffenseFormationPositions[2] != 0 || ratings.DefenseFormationPositions[2] != 0) score = Scale(score, 0.1);
+  if (Left(offense, 2) == "QB") score = Scale(score, 0.1);
+  if (Usage(s, p).DefensePreferredSide != 0) score = Scale(score, 0.1);
+  score += static_cast<long long>(Usage(s, p).CoverageRating) * 1000;
+  return EmergencyCut(s, p, score);
+}
+
+}  // namespace
+
+void AutofillSpecialTeams() {
+  if (Session.BulkTeamEditRunning == 1) return;
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  auto& ids = League.SlotPlayerIds[s];
+
+  if (League.LongSnapperPlayer[s] == 0) {
+    League.LongSnapperPlayer[s] = BestFor(s, [&](int p) { return LongSnapperScore(s, p); }, Nobody);
+    Mark(League.LongSnapperPlayer[s], [&](int p) { ids[p].LongSnapperRole = 1; });
+  }
+  if (League.HolderPlayer[s] == 0) {
+    League.HolderPlayer[s] = BestFor(s, [&](int p) { return HolderScore(s, p); }, Nobody);
+    Mark(League.HolderPlayer[s], [&](int p) { ids[p].HolderRole = 1; });
+  }
+  if (League.FieldGoalKicker[s] == 0) {
+    League.FieldGoalKicker[s] = BestFor(s, [&](int p) { return FieldGoalKickerScore(s, p); }, Nobody);
+    Mark(League.FieldGoalKicker[s], [&](int p) { ids[p].PlaceKickerRole = 1; });
+  }
+  if (League.KickoffKicker[s] == 0) {
+    League.KickoffKicker[s] = static_cast<uint8_t>(BestFor(s, [&](int p) { return KickoffKickerScore(s, p); }, Nobody));
+    Mark(League.KickoffKicker[s], [&](int p) { ids[p].KickoffRole = 1; });
+  }
+  if (League.Punter[s] == 0) {
+    League.Punter[s] = BestFor(s, [&](int p) { return PunterScore(s, p); }, Nobody);
+    Mark(League.Punter[s], [&](int p) { ids[p].PunterRole = 1; });
+  }
+
+  // Punt returners: in a game the second moves up to an empty first place.
+  if (InGame() && League.PuntReturner1[s] == 0) {
+    League.PuntReturner1[s] = League.PuntReturner2[s];
+    League.PuntReturner2[s] = 0;
+  }
+  auto isPuntReturner = [&](int p) { return p == League.PuntReturner1[s] || p == League.PuntReturner2[s]; };
+  if (League.PuntReturner1[s] == 0) {
+    League.PuntReturner1[s] = BestFor(s, [&](int p) { return PuntReturnerScore(s, p, true); }, isPuntReturner, true);
+    Mark(League.PuntReturner1[s], [&](int p) { ids[p].PuntReturnerRole = 1; });
+  }
+  if (League.PuntReturner2[s] == 0) {
+    League.PuntReturner2[s] = BestFor(s, [&](int p) { return PuntReturnerScore(s, p, false); }, isPuntReturner, true);
+    Mark(League.PuntReturner2[s], [&](int p) { League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 1; });
+  }
+
+  // Kickoff returners: in a game the list is closed up first.
+  auto& returners = League.KickReturners[s];
+  if (InGame()) {
+    for (int pass = 1; pass <= 3; ++pass)
+      for (int k = 1; k <= 2; ++k)
+        if (returners[k] == 0) {
+          returners[k] = returners[k + 1];
+          returners[k + 1] = 0;
+        }
+  }
+  auto isKickReturner = [&](int p) { return p == returners[1] || p == returners[2] || p == returners[3]; };
+  for (int k = 1; k <= 3; ++k) {
+    if (returners[k] != 0) continue;
+    returners[k] = static_cast<uint8_t>(BestFor(s, [&](int p) { return KickReturnerScore(s, p); }, isKickReturner));
+    Mark(returners[k], [&](int p) { ids[p].KickReturnerRole = static_cast<uint8_t>(k); });
+  }
+
+  AutofillExtraPointKicker();
+  AutofillCoverageUnit();
+}
+
+void AutofillExtraPointKicker() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount || League.ExtraPointKicker[s] != 0) return;
+  League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(s, [&](int p) { return ExtraPointKickerScore(s, p); }, Nobody));
+  Mark(League.ExtraPointKicker[s], [&](int p) { League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 1; });
+}
+
+void AutofillCoverageUnit() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  auto& gunners = League.SpecialTeamsGunners[s];
+  auto isGunner = [&](int p) { return p == gunners[1] || p == gunners[2] || p == gunners[3]; };
+  for (int k = 1; k <= 3; ++k) {
+    if (gunners[k] != 0) continue;
+    gunners[k] = BestFor(s, [&](int p) { return GunnerScore(s, p); }, isGunner);
+    Mark(gunners[k], [&](int p) { League.SlotPlayerUsage[s][p].GunnerNumber = static_cast<uint8_t>(k); });
+  }
+}
+
+}  // namespace gv

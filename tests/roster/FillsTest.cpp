@@ -1,0 +1,294 @@
+#include "roster/RosterFixture.h"
+
+namespace gv::test {
+namespace {
+
+class Fills : public RosterFixture {
+ protected:
+  // Fills every slot of formation f but k with players who are not on the team.
+  static void FillAllBut(int f, int k) {
+    for (int j = 1; j <= LineupSlotCount; ++j)
+      if (j != k) OffenseAt(f, j) = static_cast<uint8_t>(80 + j);
+  }
+  // A runner with a real season, ranked on the running-back chart.
+  static void AddBack(int p, int depth) {
+    AddPlayer(p, "RB");
+    Traits(p).RbDepth() = static_cast<uint8_t>(depth);
+    Real(p).RushAttempts = 100;
+    Real(p).Games = 10;
+  }
+  static void AddReceiver(int p, int depth) {
+    AddPlayer(p, "WR");
+    Traits(p).WrDepth() = static_cast<uint8_t>(depth);
+    Real(p).Receptions = 40;
+    Real(p).Games = 10;
+  }
+};
+
+TEST_F(Fills, OfTwoEqualCandidatesTheLowerRosterSlotIsPlaced) {
+  AddPlayer(5, "QB");
+  AddPlayer(3, "QB");
+  FillAllBut(1, QuarterbackLineupSlot);
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, QuarterbackLineupSlot), 3);
+  EXPECT_EQ(OffenseHome(3, 1), QuarterbackLineupSlot);  // the placement is his home slot now
+}
+
+TEST_F(Fills, OfTwoEqualPuntReturnersTheHigherRosterSlotIsPlaced) {
+  for (int p : {3, 5}) {
+    AddPlayer(p, "WR", "", "PR");
+    Real(p).PuntReturns = 20;
+    Real(p).PuntReturnYards = 180;
+  }
+  AutofillSpecialTeams();
+  EXPECT_EQ(League.PuntReturner1[Slot], 5);
+  EXPECT_EQ(League.PuntReturner2[Slot], 3);
+  EXPECT_EQ(Id(5).PuntReturnerRole, 1);
+  EXPECT_EQ(Traits(3).SecondPuntReturnerRole, 1);
+}
+
+TEST_F(Fills, APlayerWithAHomeSlotIsNeverPlacedInAnotherSlotOfThatFormation) {
+  AddPlayer(2, "WR");
+  AddPlayer(9, "WR");
+  Traits(9).WrDepth() = 10;  // the best receiver by far
+  OffenseHome(9, 4) = 3;
+  OffenseAt(4, 3) = 2;  // his home slot is taken
+  AutofillOffenseLineups();
+  EXPECT_FALSE(InOffenseFormation(4, 9));
+  EXPECT_TRUE(InOffenseFormation(5, 9));  // other formations still take him
+}
+
+TEST_F(Fills, AFilledSlotIsNeverChanged) {
+  AddBack(1, 10);
+  AddPlayer(2, "QB");
+  OffenseAt(1, 1) = 2;  // a quarterback where the back belongs
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, 1), 2);
+  EXPECT_EQ(OffenseAt(1, 2), 1);
+}
+
+TEST_F(Fills, AnInactivePlayerIsNeverPlacedInOrOutOfAGame) {
+  for (bool inGame : {false, true}) {
+    ResetLineups();
+    if (inGame) StartGame();
+    AddPlayer(4, "QB", "S", "K");
+    Id(4).Active = 99;
+    AutofillOffenseLineups();
+    AutofillDefenseLineups();
+    AutofillSpecialTeams();
+    for (int f = 1; f <= OffenseFormationCount; ++f) EXPECT_FALSE(InOffenseFormation(f, 4)) << inGame;
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) EXPECT_EQ(DefenseAt(f, k), 0) << inGame;
+    EXPECT_EQ(League.FieldGoalKicker[Slot], 0) << inGame;
+  }
+}
+
+TEST_F(Fills, TheBlowoutFormationPlaysTheBackupAheadOfTheStarter) {
+  AddBack(1, 10);
+  AddBack(2, 9);
+  AddReceiver(3, 10);  // starter
+  AddReceiver(4, 9);   // backup
+  AutofillOffenseLineups();
+  // Formation 1 lines up RB RB WR WR TE: the starter takes the first receiver slot...
+  EXPECT_EQ(OffenseAt(1, 3), 3);
+  // ...the blowout formation 13 has the same slots but plays the backup first.
+  EXPECT_EQ(OffenseAt(13, 3), 4);
+  EXPECT_EQ(OffenseAt(13, 4), 3);
+}
+
+TEST_F(Fills, AnEmergencyOnlyPlayerFillsAnOffensiveSlotOnlyWhenNobodyElseCan) {
+  StartGame();
+  AddPlayer(2, "QB");
+  Traits(2).QbDepth() = 10;
+  Usage(2).OnlyPlayInEmergencies = 1;
+  AddPlayer(6, "QB");  // no rank, but not kept for emergencies
+  FillAllBut(1, QuarterbackLineupSlot);
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, QuarterbackLineupSlot), 6);
+
+  ResetLineups();
+  StartGame();
+  AddPlayer(2, "QB");
+  Usage(2).OnlyPlayInEmergencies = 1;
+  FillAllBut(1, QuarterbackLineupSlot);
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, QuarterbackLineupSlot), 2);
+}
+
+TEST_F(Fills, AKickerAndPunterTakesAllThreeKickingRoles) {
+  AddPlayer(4, "", "", "K-P");
+  Real(4).FieldGoalsAttempted = 30;
+  Real(4).Punts = 60;
+  AddPlayer(7, "QB");
+  AddPlayer(8, "RB");
+  AutofillSpecialTeams();
+  EXPECT_EQ(League.FieldGoalKicker[Slot], 4);
+  EXPECT_EQ(League.KickoffKicker[Slot], 4);
+  EXPECT_EQ(League.Punter[Slot], 4);
+  EXPECT_EQ(Id(4).PlaceKickerRole, 1);
+  EXPECT_EQ(Id(4).KickoffRole, 1);
+  EXPECT_EQ(Id(4).PunterRole, 1);
+}
+
+TEST_F(Fills, InAGameTheRolesAreFilledButNoRoleMarkChanges) {
+  StartGame();
+  AddPlayer(4, "", "", "K-P");
+  AddPlayer(5, "WR", "CB", "KR");
+  Usage(5).CoverageRating = 9;
+  AutofillSpecialTeams();
+  EXPECT_EQ(League.Punter[Slot], 4);
+  EXPECT_EQ(Id(4).PunterRole, 0);
+  EXPECT_EQ(Id(5).KickReturnerRole, 0);
+  EXPECT_EQ(Usage(5).GunnerNumber, 0);
+  EXPECT_EQ(League.SpecialTeamsGunners[Slot][1], 5);
+}
+
+TEST_F(Fills, InAGameTheSecondPuntReturnerMovesUpAndOnlyHisPlaceIsSearched) {
+  StartGame();
+  AddPlayer(3, "WR", "", "PR");
+  AddPlayer(5, "WR", "", "PR");
+  Real(3).PuntReturns = 30;  // the better returner by far
+  League.PuntReturner2[Slot] = 5;
+  AutofillSpecialTeams();
+  EXPECT_EQ(League.PuntReturner1[Slot], 5);
+  EXPECT_EQ(League.PuntReturner2[Slot], 3);
+}
+
+TEST_F(Fills, TheCoverageUnitNumbersItsGunnersAndSparesTheBaseFormationsStarters) {
+  AddPlayer(2, "WR", "CB");
+  AddPlayer(3, "WR", "CB");
+  AddPlayer(4, "WR", "CB");
+  AddPlayer(5, "WR", "CB");
+  // Every candidate scores 160 before his coverage rating is added.
+  Usage(2).CoverageRating = 4;
+  Ratings(2).OffenseFormationPositions[1] = 3;  // a starter: 160 is cut to 16
+  Ratings(2).DefenseFormationPositions[2] = 8;  // and to 2
+  Usage(4).CoverageRating = 3;
+  Usage(5).CoverageRating = 4;
+  AutofillCoverageUnit();
+  EXPECT_EQ(League.SpecialTeamsGunners[Slot][1], 5);  // 4160
+  EXPECT_EQ(League.SpecialTeamsGunners[Slot][2], 2);  // 4002
+  EXPECT_EQ(League.SpecialTeamsGunners[Slot][3], 4);
+  EXPECT_EQ(Usage(5).GunnerNumber, 1);
+  EXPECT_EQ(Usage(4).GunnerNumber, 3);
+}
+
+TEST_F(Fills, ClearLineupsEmptiesLineupsHomeSlotsAndMarksButKeepsGunnerNumbers) {
+  AddPlayer(4, "QB", "S", "K");
+  OffenseAt(2, 6) = 4;
+  DefenseAt(16, 10) = 4;
+  OffenseHome(4, 13) = 6;
+  DefenseHome(4, 16) = 10;
+  Ratings(4).OffenseFormationPositions[12] = 6;
+  Ratings(4).OffenseFormation13Position = 6;
+  Ratings(4).DefenseFormation16Position = 10;
+  Id(4).PlaceKickerRole = 1;
+  Id(4).KickReturnerRole = 2;
+  Usage(4).ExtraPointKickerRole = 1;
+  Usage(4).GunnerNumber = 2;
+  League.FieldGoalKicker[Slot] = 4;
+  League.SpecialTeamsGunners[Slot][2] = 4;
+  ClearLineups();
+  EXPECT_EQ(OffenseAt(2, 6), 0);
+  EXPECT_EQ(DefenseAt(16, 10), 0);
+  EXPECT_EQ(OffenseHome(4, 13), 0);
+  EXPECT_EQ(DefenseHome(4, 16), 0);
+  EXPECT_EQ(Ratings(4).OffenseFormationPositions[12], 0);
+  EXPECT_EQ(Ratings(4).OffenseFormation13Position, 0);
+  EXPECT_EQ(Ratings(4).DefenseFormation16Position, 0);
+  EXPECT_EQ(Id(4).PlaceKickerRole, 0);
+  EXPECT_EQ(Id(4).KickReturnerRole, 0);
+  EXPECT_EQ(Usage(4).ExtraPointKickerRole, 0);
+  EXPECT_EQ(League.FieldGoalKicker[Slot], 0);
+  EXPECT_EQ(League.SpecialTeamsGunners[Slot][2], 0);
+  EXPECT_EQ(Usage(4).GunnerNumber, 2);
+}
+
+TEST_F(Fills, TheTeamFillOutsideAGameEndsRestAndRatesTheUnits) {
+  AddPlayer(4, "T");
+  Ratings(4).RunBlocking = 6;
+  League.RestPlaysLeft[Slot][4] = 3;
+  AutofillTeamLineups();
+  EXPECT_EQ(League.RestPlaysLeft[Slot][4], 0);
+  EXPECT_TRUE(InOffenseFormation(1, 4));
+  EXPECT_GT(League.OffFormationRunBlock[Slot][1], 0);
+}
+
+TEST_F(Fills, ADefenderPlaysHisOwnPositionAheadOfABetterRatedStranger) {
+  AddPlayer(2, "", "DE");
+  AddPlayer(3, "G", "");
+  Ratings(3).OverallDefense = 9;
+  Ratings(3).RunDefense = 9;
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 1), 2);
+  EXPECT_EQ(DefenseHome(2, 1), 1);
+}
+
+TEST_F(Fills, TheStartingQuarterbackChartPutsTheNamedStarterAtQuarterback) {
+  struct Case {
+    int GamesPlayed, ChartGame;
+  };
+  for (const Case& c : {Case{4, 5}, Case{30, 20}}) {  // past game 20 the last entry holds
+    ResetLineups();
+    StartGame("L");
+    League.SlotTeam[Slot].Wins = static_cast<uint8_t>(c.GamesPlayed);
+    TeamGamePlan& plan = League.GamePlans[Team];
+    plan.UseStartingQuarterback = 1;
+    plan.StartingQuarterbacks.Fill(0);
+    plan.StartingQuarterbacks[c.ChartGame] = 7;
+    AddPlayer(2, "QB");
+    Traits(2).QbDepth() = 10;
+    AddPlayer(7, "QB");
+    Traits(7).QbDepth() = 3;
+    FillAllBut(1, QuarterbackLineupSlot);
+    AutofillOffenseLineups();
+    EXPECT_EQ(OffenseAt(1, QuarterbackLineupSlot), 7) << c.GamesPlayed;
+  }
+}
+
+TEST_F(Fills, InAGameARunningReceiverMovesIntoTheEmptyFirstBackSlot) {
+  StartGame();
+  AddPlayer(4, "RB-WR");
+  Real(4).RushAttempts = 60;
+  Real(4).Receptions = 30;
+  Traits(4).RbDepth() = 5;
+  for (int k = 2; k <= LineupSlotCount; ++k) OffenseAt(1, k) = static_cast<uint8_t>(80 + k);
+  OffenseAt(1, 3) = 4;  // he lines up at receiver
+  AutofillOffenseLineups();
+  EXPECT_EQ(OffenseAt(1, 1), 4);
+  EXPECT_EQ(OffenseHome(4, 1), 1);
+  EXPECT_NE(OffenseAt(1, 3), 4);
+}
+
+TEST_F(Fills, AComputerDefenceInAGamePutsTheBetterCoverManInTheLaterSafetySlot) {
+  StartGame();
+  Session.CoachType[1] = "C";
+  Game.DefenseSide = 1;
+  AddPlayer(10, "", "S");
+  AddPlayer(11, "", "S");
+  Ratings(10).PassDefense = 9;
+  Ratings(11).PassDefense = 3;
+  for (int k = 1; k <= 9; ++k) DefenseAt(1, k) = static_cast<uint8_t>(80 + k);
+  DefenseAt(1, 10) = 10;
+  DefenseAt(1, 11) = 11;
+  DefenseHome(10, 1) = 10;
+  DefenseHome(11, 1) = 11;
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 10), 11);
+  EXPECT_EQ(DefenseAt(1, 11), 10);
+  EXPECT_EQ(DefenseHome(10, 1), 11);
+  EXPECT_EQ(DefenseHome(11, 1), 10);
+}
+
+TEST_F(Fills, TheBlowoutDefencePlaysItsBackupsFirstInOrOutOfAGame) {
+  AddPlayer(1, "", "DE");
+  Traits(1).DeDepth() = 10;
+  AddPlayer(2, "", "DE");
+  Traits(2).DeDepth() = 9;
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 1), 1);   // the base defence starts the starter
+  EXPECT_EQ(DefenseAt(16, 1), 2);  // the blowout defence the backup
+}
+
+}  // namespace
+}  // namespace gv::test

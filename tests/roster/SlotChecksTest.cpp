@@ -1,0 +1,156 @@
+#include "roster/RosterFixture.h"
+
+namespace gv::test {
+namespace {
+
+struct SlotCase {
+  const char* Name;
+  bool Offense;
+  int Formation, Slot;
+  const char* Code;
+  int SeasonYear, MiddleGuard;
+  const char* Expected;
+};
+
+class SlotCheck : public RosterFixture, public testing::WithParamInterface<SlotCase> {};
+
+TEST_P(SlotCheck, AnswersWhetherThePlayerPlaysHisOwnPosition) {
+  const SlotCase& c = GetParam();
+  League.SlotTeam[Slot].SeasonYear = static_cast<int16_t>(c.SeasonYear);
+  League.GamePlans[Team].MiddleGuard = static_cast<uint8_t>(c.MiddleGuard);
+  Lineup.LineupFormationShown = c.Formation;
+  Lineup.CurrentLineupSlot = c.Slot;
+  Lineup.PlayingOwnPosition = "?";
+  if (c.Offense) {
+    Lineup.PlayerOffensePosition = c.Code;
+    CheckOffenseSlotPosition();
+  } else {
+    Lineup.PlayerDefensePosition = c.Code;
+    CheckDefenseSlotPosition();
+  }
+  EXPECT_EQ(Lineup.PlayingOwnPosition, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlotCheck,
+    testing::Values(
+        SlotCase{"QbRbAtQuarterback", true, 1, 6, "QB-RB", 2000, 0, "Y"},
+        SlotCase{"QbRbAtRunningBack", true, 1, 1, "QB-RB", 2000, 0, "Y"},
+        SlotCase{"TackleAtRunningBack", true, 1, 1, "T", 2000, 0, "N"},
+        SlotCase{"WideoutInTripleTightEndSlotFour", true, 11, 4, "WR", 2000, 0, "Y"},
+        SlotCase{"WideoutInTripleTightEndSlotThree", true, 11, 3, "WR", 2000, 0, "N"},
+        SlotCase{"WideoutInFullHouseEnd", true, 12, 4, "WR", 2000, 0, "Y"},
+        SlotCase{"BackInFullHouseEnd", true, 12, 4, "RB", 2000, 0, "N"},
+        SlotCase{"InsideLinebackerInGenericSlot", false, 3, 6, "ILB", 2000, 0, "Y"},
+        SlotCase{"InsideLinebackerOutside", false, 1, 5, "ILB", 2000, 0, "N"},
+        SlotCase{"LinebackerAsMiddleGuard1955", false, 3, 3, "LB", 1955, 1, "Y"},
+        SlotCase{"TackleAsMiddleGuard1955", false, 3, 3, "DT", 1955, 1, "Y"},
+        SlotCase{"LinebackerAsMiddleGuard1959", false, 3, 3, "LB", 1959, 1, "Y"},
+        SlotCase{"LinebackerInLine1960", false, 3, 3, "LB", 1960, 1, "N"},
+        SlotCase{"LinebackerInLine1965", false, 3, 3, "LB", 1965, 1, "N"},
+        SlotCase{"TackleInLine1965", false, 3, 3, "DT", 1965, 1, "Y"},
+        SlotCase{"LinebackerWithoutMiddleGuard1955", false, 3, 3, "LB", 1955, 0, "N"},
+        SlotCase{"BlowoutDefenseReadsFormationOne", false, 16, 10, "S", 2000, 0, "Y"},
+        SlotCase{"OffenseFormationZero", true, 0, 6, "K", 2000, 0, "Y"},
+        SlotCase{"DefenseFormationZero", false, 0, 1, "DE", 2000, 0, "N"},
+        SlotCase{"OffenseBeyondItsFormations", true, 14, 1, "K", 2000, 0, "Y"},
+        SlotCase{"OffenseSlotTwelve", true, 1, 12, "K", 2000, 0, "Y"},
+        SlotCase{"DefenseBeyondItsFormations", false, 17, 1, "K", 2000, 0, "Y"}),
+    [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(RosterFixture, AFlexFormationIsJudgedByItsChosenTableUnlessThePlayerWindowIsShown) {
+  League.GamePlans[Team].OffenseFormationChoices[1] = 12;  // full house: slot 4 reads "T/W"
+  Lineup.LineupFormationShown = 1;
+  Lineup.CurrentLineupSlot = 4;
+  Lineup.PlayerOffensePosition = "TE";
+  CheckOffenseSlotPosition();
+  EXPECT_EQ(Lineup.PlayingOwnPosition, "Y");
+  EXPECT_EQ(Game.OffenseFormationTableIndex, 12);
+  Lineup.PlayerWindowVisible = true;  // formation 1's own slot 4 is "WR"
+  CheckOffenseSlotPosition();
+  EXPECT_EQ(Lineup.PlayingOwnPosition, "N");
+  EXPECT_EQ(Game.OffenseFormationTableIndex, 1);
+}
+
+TEST_F(RosterFixture, AFlexChoiceBeyondTheTablesReadsAsTheFormationItself) {
+  for (int choice : {14, 15, 200}) {
+    League.GamePlans[Team].OffenseFormationChoices[2] = static_cast<uint8_t>(choice);
+    Lineup.LineupFormationShown = 2;
+    Lineup.CurrentLineupSlot = 3;
+    Lineup.PlayerOffensePosition = "WR";
+    CheckOffenseSlotPosition();
+    EXPECT_EQ(Game.OffenseFormationTableIndex, 2) << choice;
+    EXPECT_EQ(Lineup.PlayingOwnPosition, "Y") << choice;
+  }
+  League.GamePlans[Team].OffenseFormationChoices[2] = 13;  // the last table is a real choice
+  CheckOffenseSlotPosition();
+  EXPECT_EQ(Game.OffenseFormationTableIndex, 13);
+}
+
+TEST(FormationTables, EntryZeroIsEmpty) {
+  EXPECT_EQ(Formations.OffenseFormationBacks[0], 0);
+  EXPECT_EQ(Formations.DefenseFormationLinemen[0], 0);
+  EXPECT_EQ(Formations.DefenseFormationNames[0], "");
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    EXPECT_EQ(Formations.OffenseSlotPositions[k][0], "");
+    EXPECT_EQ(Formations.DefenseSlotPositions[k][0], "");
+  }
+}
+
+// ---- Availability ----
+
+struct AvailabilityCase {
+  const char* Name;
+  bool InGame;
+  void (*Change)(int p);
+  bool Expected;
+};
+
+class Availability : public RosterFixture, public testing::WithParamInterface<AvailabilityCase> {};
+
+TEST_P(Availability, DecidesWhoAFillMayPlace) {
+  const AvailabilityCase& c = GetParam();
+  AddPlayer(4, "QB");
+  League.SlotTeam[Slot].Wins = 3;  // the team's next game is its fourth
+  Usage(4).FirstGameAvailable = 1;
+  Usage(4).LastGameAvailable = 4;
+  if (c.InGame) StartGame("L");
+  c.Change(4);
+  EXPECT_EQ(AvailableForLineup(Slot, 4), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Availability,
+    testing::Values(
+        AvailabilityCase{"Healthy", true, [](int) {}, true},
+        AvailabilityCase{"OtherTeam", false, [](int p) { League.SlotPlayerIds[1][p].TeamNumber = 8; }, false},
+        AvailabilityCase{"InactiveOutsideAGame", false, [](int p) { League.SlotPlayerIds[1][p].Active = 99; }, false},
+        AvailabilityCase{"InactiveInAGame", true, [](int p) { League.SlotPlayerIds[1][p].Active = 99; }, false},
+        AvailabilityCase{"InjuredOutsideAGame", false, [](int p) { League.SlotPlayerIds[1][p].CurrentInjury = 2; }, true},
+        AvailabilityCase{"InjuredInAGame", true, [](int p) { League.SlotPlayerIds[1][p].CurrentInjury = 2; }, false},
+        AvailabilityCase{"OnTheInjuryReport", true, [](int p) { League.SlotPlayerTraits[1][p].InjuryKindLetter = "q"; }, false},
+        AvailabilityCase{"BlankInjuryLetter", true, [](int p) { League.SlotPlayerTraits[1][p].InjuryKindLetter = " "; }, true},
+        AvailabilityCase{"Ejected", true, [](int p) { Game.PlayerEjected[1][p] = 1; }, false},
+        AvailabilityCase{"ScheduledOff", false, [](int p) { League.ScheduledOffThisGame[1][p] = 1; }, false},
+        AvailabilityCase{"Resting", false, [](int p) { League.RestPlaysLeft[1][p] = 1; }, false},
+        AvailabilityCase{"LastAvailableGame", true, [](int) {}, true},
+        AvailabilityCase{"AfterHisLastGame", true, [](int p) { League.SlotPlayerUsage[1][p].LastGameAvailable = 3; }, false},
+        AvailabilityCase{"BeforeHisFirstGame", true, [](int p) { League.SlotPlayerUsage[1][p].FirstGameAvailable = 5; }, false},
+        AvailabilityCase{"OutsideHisGamesInAnExhibition", true,
+                         [](int p) {
+                           League.SlotPlayerUsage[1][p].LastGameAvailable = 3;
+                           Session.GameType = "E";
+                         },
+                         true},
+        AvailabilityCase{"OutsideHisGamesInAPlayoffGame", true,
+                         [](int p) {
+                           League.SlotPlayerUsage[1][p].LastGameAvailable = 3;
+                           Session.PlayoffGame = "Y";
+                         },
+                         true},
+        AvailabilityCase{"OutsideHisGamesOutsideAGame", false,
+                         [](int p) { League.SlotPlayerUsage[1][p].LastGameAvailable = 3; }, true}),
+    [](const testing::TestParamInfo<AvailabilityCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace gv::test
