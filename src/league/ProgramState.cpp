@@ -38,6 +38,7 @@
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
+#include "roster/LineupServices.h"
 
 namespace gv {
 
@@ -73,6 +74,7 @@ void ResetProgramState() {
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
   ResetInPlace(Bench);
+  ResetInPlace(SlotCheck);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);

@@ -11,4 +11,8 @@ void AutofillDefenseLineups() {}
 void AutofillSpecialTeams() {}
 void SubstituteDefenseForSnap() {}
 
+SlotPositionCheckState SlotCheck;
+
+void CheckOffenseSlotPosition() { SlotCheck.PlayingOwnPosition = "Y"; }
+
 }  // namespace gv
