@@ -263,6 +263,28 @@ TEST_F(RunStagesTest, TheAnalysisLineIsShownOnlyWhereTheRulesAllow) {
   }
 }
 
+TEST_F(RunStagesTest, ACallThatMakesNoSenseForTheRunnerIsNotAnalysed) {
+  struct Case { int slot; const char* call; int directSnap; int wide; int valid; };
+  const Case cases[] = {
+      {1, "PITCH", 0, 0, 1},    {1, "REVERSE", 0, 0, 0},  {1, "QBSNEAK", 0, 0, 0},   {1, "PITCH", 1, 0, 0},
+      {1, "DIVE", 1, 0, 1},     {1, "DIVE", 0, 1, 0},     {1, "ENDAROUND", 0, 1, 1}, {3, "REVERSE", 0, 0, 1},
+      {3, "REVERSE", 3, 0, 0},  {3, "DIVE", 0, 0, 0},     {5, "STATUE", 0, 0, 1},    {5, "REVERSE", 0, 0, 0},
+      {6, "QBSNEAK", 0, 0, 1},  {6, "QBSNEAK", 1, 0, 0},  {6, "PITCH", 0, 0, 0},     {3, "FAKERUN", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    League.OffenseLineups[1][3].Fill(0);
+    League.OffenseLineups[1][3][c.slot] = 5;
+    Game.BallCarrierSlot = c.slot;
+    Game.OffensePlayCall = c.call;
+    Game.DirectSnapSlot = c.directSnap;
+    Game.RbWideFlags[1] = c.wide;
+    Game.RbWidePlayers[1] = c.wide != 0 ? 5 : 0;
+    RunWorkingValues v = w;
+    RunOutcomeModelStage(v);
+    EXPECT_EQ(v.AnalysisValid, c.valid) << c.slot << " " << c.call << " " << c.directSnap << " " << c.wide;
+  }
+}
+
 TEST_F(RunStagesTest, TheDefencesViewShowsGainAndAverage) {
   LeagueRules.PrePlayAnalysis = 1;
   Game.PlayboxState = "DEFENSE";

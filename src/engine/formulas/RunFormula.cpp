@@ -2564,7 +2564,10 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   double t = AdjustedTouchdownRate();
   // 5. Goal-line push.
   double reach = 0;
-  if (t >= RandomRoll(2)) reach = std::min(1.2 * t + RandomRoll(static_cast<int>(std::min<long long>(Int(t), 1000000))) + 1, 20.0);
+  if (t >= RandomRoll(2)) {
+    const int whole = static_cast<int>(std::min<long long>(Int(t), 1000000));
+    reach = std::min(1.2 * t + RandomRoll(whole) + 1, 20.0);
+  }
   if (SessionActive() && reach > 0 && RandomRoll(10) < 5 && RandomRoll(20) + 10 < real.RushAttempts &&
       G.YardsToGoal <= reach) {
     if (Gc > 20 && y < G.YardsToGoal && G.YardsToGoal <= y + reach && t >= 4 * Rnd()) y = G.YardsToGoal;
