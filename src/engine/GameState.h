@@ -617,6 +617,10 @@ struct GameState {
   OneBased<int32_t, 5> StatCheckOriginalCallInterceptions;
   OneBased<int32_t, 5> StatCheckDepthPlays, StatCheckDepthYards, StatCheckDepthAttempts;
   OneBased<int32_t, 5> StatCheckDepthCompletions, StatCheckDepthInterceptions;
+
+  // ---- Busted handoff ----
+  // The offensive lineup slot (7..11) of the lineman left holding the ball on a "BUSTEDL".
+  int32_t LoopIndexB = 0;
 };
 
 extern GameState Game;

@@ -147,6 +147,12 @@ struct LeagueState {
   // fatigued), and the meter each began the game with, which the meter never exceeds.
   BySlotPlayer<double> FatigueMeter;
   BySlotPlayer<double> FatigueMeterStart;
+  // ---- Run figures from the real season line ----
+  // Yards a workhorse back (10 or more carries a game) adds against a defence keyed on
+  // someone else, and the yards a run loses when the defence keys on the runner (negative).
+  // 0 until the figures are computed for the game.
+  BySlotPlayer<double> WorkhorseBonus;
+  BySlotPlayer<double> KeyedCorrectlyRating;
   // Set when the roster slot was loaded with a record that is not a player of the team: the
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.

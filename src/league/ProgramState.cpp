@@ -39,6 +39,7 @@
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
+#include "roster/LineupServices.h"
 
 namespace gv {
 

@@ -49,7 +49,10 @@ void RunOutcomeModelStage(RunWorkingValues& w);
 // Real snap only: the per-play analysis record, the game adjustments, the class draw and
 // the class yardage into w.RunYards.
 void RunRealSnapStage(RunWorkingValues& w);
+// Special calls (fakes, sneaks, kneels, bad snaps ...) and the late adjustments of a real
+// snap to w.RunYards; the first part, the yardage of the special calls, is callable alone.
 void RunLateAdjustmentStage(RunWorkingValues& w);
+void RunSpecialCallYards(RunWorkingValues& w);
 // Rounds the yards of a real snap and decides touchdown, safety and the breakaway flag
 // (real snap only), then applies manual entry. Returns the play's yards.
 int16_t RunFinalStage(RunWorkingValues& w);
@@ -65,6 +68,37 @@ double HashMarkAdjustment(const std::string& call, const std::string& ballHash, 
                           int rulesYear);
 // The change for the runner's season (offset = season year - 1850).
 double RunnerSeasonAdjustment(int seasonYearOffset);
+
+// The change of the working average by the defence's run focus ("OUTSIDE", "INSIDE",
+// "LEFT", "RIGHT"; anything else changes nothing) for the call and the run's direction,
+// shrunk for a small working average (to a quarter at most).
+double RunFocusChange(const std::string& call, const std::string& focus, const std::string& direction,
+                      bool runCounter, double workingAverage);
+
+// The run analysis line: gain and first-down chances, average, median and touchdown chance
+// in the columns of "Gain  1st  Avg  Med   Td ", with " PEN" and one "!" per trick-play
+// overuse level; and the shorter line of the defence's view (gain chance and average).
+std::string RunAnalysisLine(double gainPercent, double firstDownPercent, double average, double median,
+                            double touchdownChance, int trickPlayOveruseLevel);
+std::string RunAnalysisDefenceLine(double gainPercent, double average);
+
+// What the chance of reaching a distance is estimated from.
+struct RunDistanceModel {
+  double GainPercent = 0;
+  double WorkingAverage = 0;
+  double LongRunLimit = 0;
+  double BreakawayChance = 0;
+  double LongGainCenter = 0;
+  double LossYards = 0;
+  double CarriesPerGame = 0;
+  double CappedCarriesPerGame = 0;
+  bool RunnerOverused = false;
+  int UsageLevel = 0;
+};
+// The chance, in percent, that the run reaches `distance` yards: the first down
+// (firstDown, whole numbers at every step) or the goal line. Always a finite number, also
+// when the normal gains have no spread.
+double RunDistanceChance(double distance, bool firstDown, const RunDistanceModel& model);
 
 // The four yardage classes of a real run, chosen by one roll of 100.
 enum class RunClass { Breakaway, NormalGain, NoGain, Loss };
