@@ -15,6 +15,7 @@
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
+#include "roster/LineupServices.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/LeagueLoad.h"
@@ -75,6 +76,7 @@ void ResetProgramState() {
   ResetInPlace(Bench);
   ResetInPlace(GameWindow);
   ResetInPlace(ManualEntry);
+  ResetInPlace(SlotPositionCheck);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Report);

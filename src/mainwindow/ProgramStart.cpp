@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/formulas/FumbleChance.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -49,6 +50,7 @@ void StartProgram(const std::filesystem::path& shippedResources) {
 
 void OpenActiveLeague() {
   InitializeProgramSettings();
+  LoadFumbleProneDefenses();
   EnsureDivisionFile();
   LoadLeagueRules();
   LoadParksFile();

@@ -12,3 +12,16 @@ void AutofillSpecialTeams() {}
 void SubstituteDefenseForSnap() {}
 
 }  // namespace gv
+
+#include "engine/GameState.h"
+
+namespace gv {
+
+SlotPositionCheckState SlotPositionCheck;
+
+void CheckOffenseSlotPosition() {
+  const int32_t shown = SlotPositionCheck.LineupFormationShown;
+  Game.OffenseFormationTableIndex = shown > 14 ? 1 : shown;
+}
+
+}  // namespace gv

@@ -5,6 +5,9 @@
 // LineupServices.cpp stand in: they leave the slot's depth charts, lineups and special-team
 // roles as they are.
 
+#include <cstdint>
+#include <string>
+
 namespace gv {
 
 // Fills every empty position of the slot's 13 offensive and 16 defensive lineups and its
@@ -25,5 +28,27 @@ void AutofillSpecialTeams();
 // Substitutes the defence's players for the coming snap by their usage settings (works on
 // DefenseSide and the snap's DefenseFormation).
 void SubstituteDefenseForSnap();
+
+}  // namespace gv
+
+namespace gv {
+
+// ---- The slot position check the formulas ask ----
+// Inputs and answer of CheckOffenseSlotPosition: the formation and lineup slot asked about,
+// the player's trimmed offensive position code, and the answer "Y" (plays his own position)
+// or "N".
+struct SlotPositionCheckState {
+  std::string PlayingOwnPosition = "Y";
+  int32_t LineupFormationShown = 0;
+  int32_t CurrentLineupSlot = 0;
+  std::string PlayerOffensePosition;
+};
+extern SlotPositionCheckState SlotPositionCheck;
+
+// Answers in SlotPositionCheck.PlayingOwnPosition whether the player fits the label of the
+// lineup slot asked about, and sets Game.OffenseFormationTableIndex to the formation shown
+// (1 above 14).
+// Default until the lineup rules are built: every player is accepted ("Y" is left as set).
+void CheckOffenseSlotPosition();
 
 }  // namespace gv
