@@ -621,6 +621,28 @@ struct GameState {
   // ---- Busted handoff ----
   // The offensive lineup slot (7..11) of the lineman left holding the ball on a "BUSTEDL".
   int32_t LoopIndexB = 0;
+  // ---- Values of the snap the pass and fumble formulas read and write ----
+  // Pre-play match-up values of the pass (set before the snap from the lineups).
+  int32_t PassDepthFifths = 5;         // 2, 3, 5, 7 or 8: how far the coverage ratings count
+  double DefensePassPoints = 0;        // coverage sum of the defenders off the line
+  int32_t SecondaryCoverageRating = 0; // 0..12
+  int32_t OtherBlitzers = 0;           // blitzers who are neither linemen nor linebackers
+  double DefenseEraPassFactor = 0;     // 1.5 up to 1959 rising to 4.2 from 1980
+  // A runner's keyed-correctly figure in yards (negative) [side][roster slot].
+  BySidePlayer<double> KeyedCorrectlyRating;
+  double QbScrambleYards = 0;          // yards a dumped-off pass adds from the scramble
+  std::string SavedOffensePlayCall;    // the call kept while the yardage estimate runs
+  // The pass formula's further analysis values of the game's plays [play number].
+  ByPlay<double> PlayAnalysisQbRunPct, PlayAnalysisQbRunPctB, PlayAnalysisDumpPct;
+  ByPlay<double> PlayAnalysisDumpPctB, PlayAnalysisPassSpare, PlayAnalysisAttemptPct;
+  ByPlay<double> PlayAnalysisRouteDepth, PlayAnalysisFumblePct;
+  // Pass counters of the statistics-check report, only ever added to.
+  OneBased<int32_t, 5> StatCheckPassesBySituation;  // 1st, 2nd, 3rd 0-5, 3rd 6+, 4th down
+  OneBased<int32_t, 5> StatCheckCompletionsBySituation;
+  OneBased<int32_t, 2> StatCheckRedZonePasses;       // inside the 10, inside the 20
+  OneBased<int32_t, 2> StatCheckRedZoneCompletions;
+  int32_t StatCheckDumpOffPasses = 0;
+  OneBased<int32_t, 3> StatCheckPassTdByDistance;   // under 10, under 20, 20 and more yards
 };
 
 extern GameState Game;

@@ -10,6 +10,8 @@
 namespace gv {
 
 inline constexpr int MaxAnalysisRows = 100;
+// Positions of a manual-entry player list (every roster slot of a side).
+inline constexpr int ManualEntryListSize = 100;
 
 struct GameWindowState {
   // The play-analysis panel is shown.
@@ -49,6 +51,21 @@ struct ManualEntryState {
   int32_t OutOfBoundsListIndex = 0;      // 1 in bounds, 2 out of bounds, else computed
   bool MeasurementCheckVisible = false;  // the measurement check box is shown
   bool MeasurementChecked = false;       // checked: the measurement found a first down
+
+  // ---- Further typed values the pass and kick formulas read ----
+  int32_t BlockedPuntSafety = 0;         // 1: a blocked punt ended in a safety
+  // The roster slot of each position of the panel's player lists [side][list position].
+  OneBased<Indexed<int32_t, 0, ManualEntryListSize>, 2> ManualEntryPlayerSlots;
+  // The panel's controls as the play routines read them. Text boxes: 8 the kick, punt or
+  // onside distance, 9 the yards of the play or return, 23 the fumble return, 30 the play
+  // time. Lists: 7 the tackler, sacker or interceptor (0 none), 20 the penalty, 24 the
+  // recovering lineup slot, 28 the onside recoverer; the fumble choice (element 23) is
+  // FumbleListIndex above. Check 0: the lists show all active players. Result lists: 0 the
+  // kickoff or try list, 4 the punt result list.
+  Indexed<std::string, 0, 30> METext;
+  Indexed<int32_t, 0, 28> MECombo;
+  Indexed<int32_t, 0, 0> MECheck;
+  Indexed<int32_t, 0, 4> MEList;
 };
 
 // The autoplay window's now-playing view is up (a play's down and distance is then applied

@@ -15,6 +15,7 @@
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
+#include "roster/LineupServices.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/LeagueLoad.h"

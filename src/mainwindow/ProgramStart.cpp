@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/formulas/FumbleChance.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -53,6 +54,7 @@ void OpenActiveLeague() {
   RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder);
   InitializeProgramSettings();
   if (Trim(Folders.LeagueFolder).size() >= 5) RecoverFolder(Folders.LeagueFolder);
+  LoadFumbleProneDefenses();
   EnsureDivisionFile();
   LoadLeagueRules();
   LoadParksFile();

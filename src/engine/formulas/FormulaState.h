@@ -5,6 +5,7 @@
 // (RunnerUsageLevel ... in league/LeagueState.h).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/OneBased.h"
 
@@ -72,6 +73,29 @@ struct FormulaState {
   std::string AnalysisLineText;
   int32_t TrickPlayOveruseLevel = 0;  // 0..3
   OneBased<double, 2> RealReplayPerGame;  // a trick-play runner's real and replay carry rates
+
+  // ---- Pass evaluation figures (the pass result and pass yardage formulas) ----
+  double PassMaximumGain = 0;       // the gain ceiling of the completion
+  double PassTargetDepth = 0;       // air distance of the target in yards
+  double PassCompletionChance = 0;  // final completion fraction before the team-kind changes
+  double PassCompletionPercent = 0;
+  double PassInterceptionPercent = 0;
+  double PassTouchdownPercent = 0;
+  std::string PassShareNote;        // "  Sack 6%  Run %  Dump 12%"
+  double DumpOffShare = 0;          // chance of a dump-off to another receiver
+  double CompletionSnapshot = 0;    // the chances after the passer's own rates
+  double InterceptionSnapshot = 0;
+  double CompletionCeiling = 0;
+  // The coverage figures the pass yardage compares the covering defender with; the
+  // coverage stage of the pass result sets the first, the second is the neutral rating.
+  double EraTeamPassPoints = 0;
+  double BaselineCoverageRating = 5;
+  int32_t EraYear = 0;              // season year the era tables are read for
+  int32_t EraLeague = 0;            // and its league
+  double FumbleChancePercent = 0;   // chance of the last fumble roll, percent
+  // Defences that lose the ball more: trimmed location name and four-digit season
+  // ("Sample City1950"), read from the program folder.
+  std::vector<std::string> FumbleProneDefenses;
 };
 
 // What the play-analysis bench keeps that the formulas read or write outside a game session.
