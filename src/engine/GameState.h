@@ -617,6 +617,9 @@ struct GameState {
   OneBased<int32_t, 5> StatCheckOriginalCallInterceptions;
   OneBased<int32_t, 5> StatCheckDepthPlays, StatCheckDepthYards, StatCheckDepthAttempts;
   OneBased<int32_t, 5> StatCheckDepthCompletions, StatCheckDepthInterceptions;
+  // ---- Pass detail flags ----
+  // The pass rusher the credited-player choice names, and the defender told tipping a pass.
+  std::string SackerName, TippedPassDefenderName;
 };
 
 extern GameState Game;
