@@ -16,6 +16,8 @@
 #include "engine/PlayLog.h"
 #include "engine/ScrimmagePlay.h"
 #include "engine/SnapResolution.h"
+#include "engine/formulas/FormulaState.h"
+#include "engine/formulas/RunFormula.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
@@ -524,6 +526,69 @@ TEST(SafetyNextState, FreeKickFromTheTwentyOrTheEndOfOvertime) {
   EXPECT_EQ(Game.GameOver, "Y");
   EXPECT_EQ(Game.PassResult, "K");  // no per-play reset
   EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- The run's analysis differences ----
+
+TEST(RunAnalysis, InstantWritesNoDifferenceShownWritesRealMinusBaseline) {
+  // A baseline defence that gives up a yard and a half more a carry than the real one.
+  const auto baselineDefence = [] {
+    Game.DefenseEraYardsPerCarry += 1.5;
+    Game.YardsToGoal = 4;
+  };
+  // The baseline's average gain, estimated the way the analysis box does it.
+  Snap();
+  Game.OffensePlayCall = "SWEEP";
+  baselineDefence();
+  Game.PlayAnalysisActive = 1;
+  {
+    ScriptedDiceScope none;
+    ComputeRunYards(900.0 / 200, 50);
+  }
+  const double baseline = Formulas.LastRunAverageGain;
+  const double baseFirstDown = Formulas.RunFirstDownPercent;
+
+  for (bool shown : {false, true}) {
+    Snap();
+    Game.OffensePlayCall = "SWEEP";
+    Game.InstantGame = shown ? "N" : "Y";
+    int baselineRuns = 0;
+    Engine.SetBaselineDefenseForAnalysis = [&] {
+      ++baselineRuns;
+      baselineDefence();
+    };
+    SeedRandom(4);
+    ResolveSnapOutcome();
+    EXPECT_EQ(baselineRuns, shown ? 1 : 0);
+    EXPECT_EQ(Game.YardsToGoal, 50);
+    const double expected = shown ? Formulas.LastRunAverageGain - baseline : 0;
+    EXPECT_DOUBLE_EQ(Game.PlayAnalysisAverageDiff[1], expected) << shown;
+    EXPECT_DOUBLE_EQ(Game.PlayAnalysisFirstDownDiff[1], shown ? Formulas.RunFirstDownPercent - baseFirstDown : 0);
+  }
+}
+
+TEST(Interception, HailMaryCaughtDownfieldAndNeverDeepInTheEndZone) {
+  for (int toGoal : {30, 40, 60, 80, 99})
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+      Snap();
+      Game.PlayCategory = 2;
+      Game.OffensePlayCall = "HAILMARY";
+      Game.YardsToGoal = static_cast<int16_t>(toGoal);
+      Engine.ComputePassResult = [](double, double, double, double, double, const std::string&) { return std::string("I"); };
+      SeedRandom(seed);
+      ResolveSnapOutcome();
+      EXPECT_LE(Game.PassAirYards, toGoal + 6) << toGoal << " " << seed;
+      if (Game.PassAirYards <= toGoal) {
+        EXPECT_GE(Game.PassAirYards, 35) << toGoal << " " << seed;
+        EXPECT_LE(Game.PassAirYards, 65) << toGoal << " " << seed;
+      }
+    }
 }
 
 }  // namespace
