@@ -593,3 +593,44 @@ TEST(Interception, HailMaryCaughtDownfieldAndNeverDeepInTheEndZone) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// The foul rates, rounded to whole numbers at each stored product: a visiting offence and a
+// home defence of an ordinary penalty tendency in 1995.
+TEST(FoulRates, RunAndLongPassWithTheCoveringDefendersLetter) {
+  struct Case { int category; const char* call; const char* letter; int offense, total; };
+  for (const Case& c : {Case{1, "DIVE", "", 25, 32}, Case{2, "LONG", "+", 31, 54}, Case{2, "LONG", "", 31, 57},
+                        Case{2, "LONG", "-", 31, 60}}) {
+    for (int roll : {c.total - 1, c.total}) {
+      Snap();
+      Game.PlayCategory = c.category;
+      Game.OffensePlayCall = c.call;
+      Game.PassDepth = 20;
+      Game.BallCarrier = 3;
+      Game.CoveringDefender[3] = 30;
+      League.SlotPlayerIds[2][30].PenaltyLetter = c.letter;
+      League.SlotPlayerRatings[2][30].PassDefense = 9;
+      const bool flag = roll < c.total;
+      {
+        ScriptedDiceScope dice;
+        dice->ExpectRoll(20, 1);  // the era: no older-season bonus
+        if (c.category == 2) dice->ExpectRoll(10, 1).ExpectRoll(8, 1).ExpectRoll(10, 1).ExpectRoll(2, 1);
+        dice->ExpectRoll(1000, roll);
+        if (flag) {
+          dice->ExpectRoll(3, 2).ExpectRoll(10, 9);                   // a close game, no long gain
+          dice->ExpectRoll(2, 2).ExpectRoll(2, 2).ExpectRoll(2, 2);   // the distance tests
+          dice->ExpectRoll(30, 2);                                    // no offsetting flags
+        }
+        DecidePlayFlag();
+      }
+      EXPECT_DOUBLE_EQ(Game.OffensePenaltyOdds, c.offense) << c.call << c.letter;
+      EXPECT_DOUBLE_EQ(Game.DefensePenaltyOdds, c.total) << c.call << c.letter;
+      EXPECT_EQ(Game.PenaltyOnPlay, flag ? "Y" : "N") << c.call << c.letter << roll;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv
