@@ -11,6 +11,7 @@
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "engine/PassDetail.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
@@ -629,6 +630,63 @@ TEST(FoulRates, RunAndLongPassWithTheCoveringDefendersLetter) {
       EXPECT_DOUBLE_EQ(Game.DefensePenaltyOdds, c.total) << c.call << c.letter;
       EXPECT_EQ(Game.PenaltyOnPlay, flag ? "Y" : "N") << c.call << c.letter << roll;
     }
+  }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- The replay review ----
+
+class FixedVerdictUi : public HeadlessGameUi {
+ public:
+  explicit FixedVerdictUi(ReplayVerdict v) : verdict(v) {}
+  ReplayVerdict ShowReplayChallenge() override {
+    log.push_back("ShowReplayChallenge");
+    return verdict;
+  }
+  ReplayVerdict verdict;
+};
+
+TEST(ReplayReview, WindowForAHumanCoachOneRollForTwoComputers) {
+  struct Case { const char* challenger; ReplayVerdict verdict; int roll; const char* outcome; };
+  for (const Case& c : {Case{"H", ReplayVerdict::Won, 0, "WON"}, Case{"H", ReplayVerdict::Lost, 0, "LOST"},
+                        Case{"C", ReplayVerdict::Won, 60, "WON"}, Case{"C", ReplayVerdict::Won, 61, "LOST"}}) {
+    Snap();
+    Session.CoachType[2] = c.challenger;  // the defence challenges
+    LeagueRules.ReplayChallenges = 1;
+    Game.PlayCategory = 2;
+    Game.OffensePlayCall = "MEDIUM";
+    Game.PassResult = "X";
+    Game.FumbleResult = "N";
+    Game.ChallengeSuccessChance = 60;
+    Engine.SetChallengeableCall = [] {
+      Game.ChallengeableCall = "CATCH-NOT-DROPPED";
+      Game.ChallengingSide = 2;
+    };
+    auto ui = std::make_shared<FixedVerdictUi>(c.verdict);
+    SetGameUi(ui);
+    std::string outcome = "none";
+    std::string clock;
+    Engine.RecordChallengeOutcome = [&] {
+      outcome = Game.ChallengeOutcome;
+      clock = Game.ClockStopped;
+    };
+    {
+      ScriptedDiceScope dice;
+      if (c.roll != 0) {
+        dice->ExpectRoll(15, 1).ExpectRoll(10, 9);  // the computer challenges
+        dice->ExpectRoll(100, c.roll);              // and one roll settles it
+      }
+      RunClosingFromClockAndPenalty();
+    }
+    EXPECT_EQ(ui->log.empty(), c.roll != 0) << c.challenger;
+    EXPECT_EQ(outcome, c.outcome) << c.challenger << c.roll;
+    EXPECT_EQ(clock, "Y");
+    SetGameUi(nullptr);
   }
 }
 
