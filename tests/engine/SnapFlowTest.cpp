@@ -692,3 +692,34 @@ TEST(ReplayReview, WindowForAHumanCoachOneRollForTwoComputers) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- Who took part ----
+
+TEST(Participation, PlayersOnTheFieldAndBlitzersCountedOnceAPlay) {
+  struct Case { int category; const char* foul; const char* kick; int counted; };
+  for (const Case& c : {Case{1, "N", "", 1}, Case{2, "N", "", 1}, Case{1, "OFFPRE", "", 0}, Case{1, "N", "BK", 0},
+                        Case{3, "N", "", 0}}) {
+    Snap();
+    Game.PlayCategory = c.category;
+    Game.PreSnapFoul = c.foul;
+    Game.KickResultCode = c.kick;
+    Game.BlitzFlags[25] = 1;
+    League.SlotPlayerIds[2][26].TeamNumber = 9;  // a player of a team not in a slot
+    CountPlayParticipation();
+    EXPECT_EQ(League.SlotPlayerTraits[1][4].PlaysOnOffense[1], c.counted) << c.category << c.foul;
+    EXPECT_EQ(League.SlotPlayerTraits[1][4].TeamOffensePlays[1], c.counted);
+    EXPECT_EQ(League.SlotPlayerTraits[2][22].PlaysOnDefense[1], c.counted);
+    EXPECT_EQ(League.SlotPlayerTraits[2][26].PlaysOnDefense[1], c.counted);
+    EXPECT_EQ(League.SlotPlayerTraits[2][26].TeamDefensePlays[1], 0);
+    EXPECT_EQ(League.SlotPlayerTraits[2][25].Blitzes[1], c.counted);
+    EXPECT_EQ(Game.PlayerBlitzCount[2][25], c.counted);
+    EXPECT_EQ(Game.PlayerBlitzCount[2][24], 0);
+    EXPECT_EQ(League.SlotPlayerTraits[1][12].PlaysOnOffense[1], 0);  // on the bench
+  }
+}
+
+}  // namespace
+}  // namespace gv
