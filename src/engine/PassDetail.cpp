@@ -340,6 +340,12 @@ void PickSecondaryReceiver(int passer) {
   int receiver = OffenseSlotPlayer(chosen);
   if (receiver == passer) receiver = OffenseSlotPlayer(5);
   if (receiver == passer) receiver = OffenseSlotPlayer(4);
+  // Nobody at the chosen position: the first other filled position, else the first target.
+  for (int p = 1; p <= 5 && receiver == 0; ++p) {
+    const int player = OffenseSlotPlayer(p);
+    if (player != first && player != passer) receiver = player;
+  }
+  if (receiver == 0) receiver = first;
   g.SecondaryReceiver = receiver;
   g.BallCarrier = receiver;
   g.OffensePlayCall = "SECONDARY";

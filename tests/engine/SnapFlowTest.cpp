@@ -723,3 +723,22 @@ TEST(Participation, PlayersOnTheFieldAndBlitzersCountedOnceAPlay) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(SecondaryReceiver, AnEmptyFallbackPositionIsNeverTheTarget) {
+  Snap();
+  Game.PlayCategory = 2;
+  Game.BallCarrier = 1;
+  Game.ComboPassOn = 1;
+  for (int k = 1; k <= 5; ++k) Game.ComboPassRoutes[k] = 2;
+  Game.DirectSnapSlot = 6;
+  League.OffenseLineups[1][1][2] = 0;  // position 2, the fallback, is empty
+  SeedRandom(3);
+  PickSecondaryReceiver(6);
+  EXPECT_EQ(Game.SecondaryReceiver, 3);
+}
+
+}  // namespace
+}  // namespace gv
