@@ -149,6 +149,9 @@ void ClearPlayFlags() {
         &Narration.NarratorSynopsis, &Narration.SynopsisNotes, &g.InjuryNarrationText,
         &g.HurrierName, &g.BallCarrierName, &g.ReverseRunnerName, &g.LeadBlockerName})
     text->clear();
+  // Pass detail names.
+  g.SackerName.clear();
+  g.TippedPassDefenderName.clear();
 }
 
 void EmptyPlayTables() {

@@ -643,6 +643,9 @@ struct GameState {
   OneBased<int32_t, 2> StatCheckRedZoneCompletions;
   int32_t StatCheckDumpOffPasses = 0;
   OneBased<int32_t, 3> StatCheckPassTdByDistance;   // under 10, under 20, 20 and more yards
+  // ---- Pass detail flags ----
+  // The pass rusher the credited-player choice names, and the defender told tipping a pass.
+  std::string SackerName, TippedPassDefenderName;
 };
 
 extern GameState Game;

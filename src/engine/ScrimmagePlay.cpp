@@ -9,6 +9,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
+#include "engine/SnapResolution.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -423,28 +424,28 @@ Next LabelAndLogPlay() { return Next::Continue; }
 // to the closing phase's start).
 Next PreSnapFoulsAndBadSnaps() { return Next::Continue; }
 // The outcome formulas with the pass detail flags.
-Next ResolveOutcome() { return Next::Continue; }
+Next ResolveOutcome() {
+  ResolveSnapOutcome();
+  return Next::Continue;
+}
 // Penalty flag, narration, fumble, injuries, canceled play, fight and play time.
-Next AfterTheSnap() { return Next::Continue; }
+Next AfterTheSnap() {
+  RunAfterTheSnap();
+  return Next::Continue;
+}
 
-// The closing phase: end-of-period lines, presentation, clock stoppage, penalties, review,
-// statistics, down and distance, the next play-box state and the wrap-up. Each entry point
-// runs from its step to the end.
-void ClosingPhaseStart() {}
-void ClosingPhaseClockAndPenalty() {}
-void ClosingPhaseNextState() {}
-
+// The closing phase from the entry point a step asked for; each runs to the end of the phase.
 void RunClosingPhase(Next from) {
   switch (from) {
     case Next::Continue:
     case Next::ClosingStart:
-      ClosingPhaseStart();
-      [[fallthrough]];
+      RunClosingFromStart();
+      break;
     case Next::ClosingClockAndPenalty:
-      ClosingPhaseClockAndPenalty();
-      [[fallthrough]];
+      RunClosingFromClockAndPenalty();
+      break;
     case Next::ClosingNextState:
-      ClosingPhaseNextState();
+      RunClosingFromNextState();
       break;
     case Next::Return:
       break;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/AfterSnapFouls.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
+#include "engine/PassDetail.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/PlayLog.h"
@@ -42,6 +44,27 @@ int AnalysisPlay() { return std::clamp(Game.PlayCount + 1, 1, MaxGamePlays); }
 
 std::string LastName(int side, int p) { return ValidRosterSlot(p) && ValidSide(side) ? RTrim(League.PlayerLastNames[side][p]) : ""; }
 
+// Runs `estimate` against the baseline defence for the play-analysis box only. A shown game
+// and an instant one must play alike, so its draws come from the display's dice and every
+// game and formula value is put back as it was found; `estimate` keeps what it needs in
+// its own variables.
+template <class Estimate>
+void RunBaselineEstimate(Estimate&& estimate) {
+  const GameState savedGame = Game;
+  const FormulaState savedFormulas = Formulas;
+  {
+    DrawFromPresentationScope displayDice;
+    SaveDefenseCallForBaseline();
+    Engine.SetBaselineDefenseForAnalysis();
+    Game.PlayAnalysisActive = 1;
+    estimate();
+    Game.PlayAnalysisActive = 0;
+    Engine.RestoreDefenseCallAfterAnalysis();
+  }
+  Game = savedGame;
+  Formulas = savedFormulas;
+}
+
 double MainPercent(int p) {
   if (LeagueRules.AlternateReality != 1 || !ValidRosterSlot(p)) return 1;
   return League.AlternateRealityRatings[Game.OffenseSide][p].RushAveragePercent / 100.0;
@@ -64,18 +87,14 @@ void ResolveRun() {
   inputs();
   double baseAverage = 0, baseGain = 0, baseFirst = 0, baseTd = 0;
   const bool shown = !Instant();
-  if (shown) {
-    SaveDefenseCallForBaseline();
-    Engine.SetBaselineDefenseForAnalysis();
-    g.PlayAnalysisActive = 1;
-    ComputeRunYards(g.ComputedStatValue, g.PlayerSeasonLong);
-    baseAverage = Formulas.LastRunAverageGain;
-    baseGain = Formulas.RunGainPercent;
-    baseFirst = Formulas.RunFirstDownPercent;
-    baseTd = Formulas.TouchdownChance;
-    g.PlayAnalysisActive = 0;
-    Engine.RestoreDefenseCallAfterAnalysis();
-  }
+  if (shown)
+    RunBaselineEstimate([&] {
+      ComputeRunYards(g.ComputedStatValue, g.PlayerSeasonLong);
+      baseAverage = Formulas.LastRunAverageGain;
+      baseGain = Formulas.RunGainPercent;
+      baseFirst = Formulas.RunFirstDownPercent;
+      baseTd = Formulas.TouchdownChance;
+    });
   inputs();
   g.YardsGained = ComputeRunYards(g.ComputedStatValue, g.PlayerSeasonLong);
   if (shown) {
@@ -122,7 +141,7 @@ int InterceptionAirYards() {
   return air;
 }
 
-void ResolveInterception() {
+void ResolveInterception(int passer) {
   GameState& g = Game;
   if (!Instant()) Engine.SaveGameSnapshot("TURNOVER");
   g.PassAirYards = InterceptionAirYards();
@@ -140,6 +159,7 @@ void ResolveInterception() {
   g.InterceptionReturnYards = Engine.ComputeInterceptionReturnYards(g.ComputedStatValue);
   const bool downedInEndZone = g.PassAirYards - g.YardsToGoal - g.InterceptionReturnYards >= -1;
   if (downedInEndZone) g.InterceptionReturnYards = 0;
+  SetInterceptionPassFlags(passer);
   g.InterceptorName = LastName(g.DefenseSide, g.InterceptorSlot);
   g.SafetyScored = "N";
   const bool noFumble = downedInEndZone || (g.GameQuarter >= 5 && CollegeOrHighSchool());
@@ -173,28 +193,15 @@ void ResolveCompletion(int passer) {
   g.YardsGained = Engine.ComputePassYards(g.ComputedStatValue, g.PlayerSeasonLong);
   if (g.OffensePlayCall != "SCREEN" && g.YardsGained < g.PassDepth) g.PassDepth = g.YardsGained;
   g.TacklerRosterSlot = Engine.FindTackler(g.OffensePlayCall);
-  // A completion that reaches the goal is never fumbled.
-  if (g.TouchdownScored != "Y") {
-    const PlayerSeasonStats& r = RealLine(g.OffenseSide, g.BallCarrier);
-    g.FumbleResult = Engine.RollFumble(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
-  }
-  if (g.YardsGained >= g.YardsToGoal) g.FumbleResult = "N";
+  SetCompletionPassFlags(passer);
 }
 
-void ResolveSack(int passer) {
+void ResolveSack() {
   GameState& g = Game;
   g.YardsGained = Engine.ComputeSackYards(g.OffensePlayCall);
   Engine.FindAssistingTackler();
   Engine.PickPassPlayBlocker();
   if (RandomRoll(100) < 99) g.QbPressured = "Y";
-  if (g.TouchdownScored != "Y" && g.SafetyScored != "Y") {
-    const PlayerSeasonStats& r = RealLine(g.OffenseSide, passer);
-    g.FumbleResult = Engine.RollFumble(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
-  }
-  if (g.YardsGained >= g.YardsToGoal) {
-    g.FumbleResult = "N";
-    g.FumbleReturnYards = 0;
-  }
 }
 
 // Turns a pass whose passer runs into a scramble run.
@@ -234,6 +241,8 @@ void SaveDefenseCallForBaseline() {
 
 void ResolveSnapOutcome() {
   GameState& g = Game;
+  // A scramble is finished as a run, a covered first target gives a second throw; each
+  // second throw is a "SECONDARY" call, so the loop ends within a few rounds.
   for (int guard = 0; guard < 20; ++guard) {
     if (IsRun()) {
       ResolveRun();
@@ -241,38 +250,66 @@ void ResolveSnapOutcome() {
     }
     const int passer = Passer();
     const PlayerSeasonStats& p = RealLine(g.OffenseSide, passer);
-    g.PassResult = Engine.ComputePassResult(p.PassAttempts, p.PassCompletions, p.PassInterceptions, p.RushAttempts,
-                                            p.TimesSacked, g.OffensePlayCall);
+    const auto passResult = [&] {
+      return Engine.ComputePassResult(p.PassAttempts, p.PassCompletions, p.PassInterceptions, p.RushAttempts,
+                                      p.TimesSacked, g.OffensePlayCall);
+    };
+    const bool analysed = !Instant() && g.OffensePlayCall != "SECONDARY";
+    const int n = AnalysisPlay();
+    double baseCompletion = 0, baseInterception = 0, baseTd = 0, baseSack = 0, baseAverage = 0;
+    if (analysed)
+      RunBaselineEstimate([&] {
+        passResult();
+        baseCompletion = g.PlayAnalysisCompletionPct[n];
+        baseInterception = g.PlayAnalysisInterceptionPct[n];
+        baseTd = g.PlayAnalysisPassTdPct[n];
+        baseSack = g.PlayAnalysisSackPct[n];
+        baseAverage = g.PassAverageGain;
+      });
+    g.PassResult = passResult();
+    if (analysed) {
+      g.PlayAnalysisCompletionDiff[n] = g.PlayAnalysisCompletionPct[n] - baseCompletion;
+      g.PlayAnalysisInterceptionDiff[n] = g.PlayAnalysisInterceptionPct[n] - baseInterception;
+      g.PlayAnalysisPassTdDiff[n] = g.PlayAnalysisPassTdPct[n] - baseTd;
+      g.PlayAnalysisPassAverageDiff[n] = g.PlayAnalysisPassAverage[n] - baseAverage;
+      g.PlayAnalysisSackDiff[n] = g.PlayAnalysisSackPct[n] - baseSack;
+    }
     if (g.PassResult == "R") {
       StartScramble(passer);
       continue;
     }
     if (g.PassResult == "S") {
-      // The secondary target's weighting comes with the pass formulas; the throw stays with
-      // the first target until then.
-      g.SecondaryReceiver = g.BallCarrier;
+      PickSecondaryReceiver(passer);
       continue;
     }
-    if (g.PassResult == "I") ResolveInterception();
+    if (g.PassResult == "I") ResolveInterception(passer);
     else if (g.PassResult == "C") ResolveCompletion(passer);
-    else if (g.PassResult == "K") ResolveSack(passer);
+    else if (g.PassResult == "K") ResolveSack();
     else {
       g.FumbleResult = "N";
       g.FumbleReturnYards = 0;
+      SetIncompletionPassFlags(passer);
       g.YardsGained = 0;
     }
+    FinishPassFlags(passer);
     return;
   }
 }
 
 void RunAfterTheSnap() {
   GameState& g = Game;
+  DecidePlayFlag();
+  DecideOutOfBounds();
+  if (!ManualEntryOn() && g.PenaltyKindCode == "ENCROACHMENT" && g.TouchdownScored == "Y" &&
+      (g.PassResult == "I" || g.FumbleResult == "D"))
+    g.PenaltyKindCode.clear();
   BuildPlayNarration();
   if (g.YardsGained >= g.YardsToGoal || g.TouchdownScored == "Y" || g.SafetyScored == "Y") g.FumbleResult = "N";
   if (g.FumbleResult == "Y" || g.KickResultCode == "BK" || g.FieldGoalResult == "BK") Engine.ResolveFumble();
   g.MeasurementResult.clear();
   if (g.YardsGained == g.YardsToGo) NarrateFirstDownMeasurement();
   if (g.FumbleResult == "N" && (IsRun() || IsPass())) Engine.AddMilestoneLines();
+  CountPlayParticipation();
   Engine.UpdateFatigueMeters();
   Engine.CheckPlayInjuries();
   // Typed results stand: a canceled snap happens only outside manual entry.
@@ -292,10 +329,8 @@ void RunAfterTheSnap() {
     AddNarrationLine(std::string("they'll replay ") + downs[std::clamp<int>(g.CurrentDown, 1, 4) - 1] + " down", 99);
   }
   Engine.ReturnTemporarilyInjuredPlayers();
-  g.ReviewingPastPlay = "N";
-  g.FightFoulOnPlay = 0;
-  g.FightSide = 0;
-  g.FightPlayer = 0;
+  DecideRevealedFoulsAndFlagSide();
+  RollPlayFight();
 
   g.ClockBeforePlay = g.QuarterSecondsLeft;
   ComputePlayElapsedTime();

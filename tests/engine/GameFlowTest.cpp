@@ -2,6 +2,8 @@
 // pre-snap clock events of a scrimmage snap and its call set-up.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
 #include "narration/NarrationLines.h"
@@ -205,19 +207,38 @@ void SnapSituation(int quarter, int seconds, double runoff) {
 
 double TimeOfPossession() { return League.TeamMiscRecords[1].TimeOfPossession[1]; }
 
+// What the closing phase hands the play-by-play, kept before the per-play reset clears the
+// line codes and the clock step sets the play's seconds for the next snap.
+struct ShownPlay {
+  decltype(Narration.NarrationLines) lines;
+  decltype(Narration.NarrationLineCodes) codes;
+  double playSeconds = 0;
+};
+std::shared_ptr<ShownPlay> CaptureShownPlay() {
+  auto shown = std::make_shared<ShownPlay>();
+  Engine.ShowPlayByPlay = [shown] {
+    shown->lines = Narration.NarrationLines;
+    shown->codes = Narration.NarrationLineCodes;
+    shown->playSeconds = Game.PlaySeconds;
+  };
+  return shown;
+}
+
 TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   SnapSituation(2, 150, 30);
   Game.OffensePlayCall = "NO-PLAY";
+  auto shown = CaptureShownPlay();
   {
     ScriptedDiceScope dice;
     dice->ExpectRoll(10, 7);
+    dice->ExpectRoll(20, 2).ExpectRoll(300, 2);  // the closing phase: no ruling, no picked-up flag
     RunScrimmagePlay();
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 120);
-  EXPECT_EQ(Game.PlaySeconds, 30);
+  EXPECT_EQ(shown->playSeconds, 30);
   EXPECT_EQ(CurrentPlayLogEntry().OffenseCall, "No Play");
   EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH Two Minute Warning");
-  EXPECT_EQ(Narration.NarrationLines[2], "two minute warning");
+  EXPECT_EQ(shown->lines[2], "two minute warning");
   EXPECT_DOUBLE_EQ(TimeOfPossession(), 30);
   EXPECT_EQ(Game.DriveSecondsElapsed, 30);
 
@@ -226,10 +247,11 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   {
     ScriptedDiceScope dice;
     dice->ExpectRoll(10, 2);
+    dice->ExpectRoll(20, 2).ExpectRoll(300, 2);
     RunScrimmagePlay();
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 0);
-  EXPECT_EQ(Narration.NarrationLines[1], "Ashford will let the half end");
+  EXPECT_EQ(shown->lines[1], "Ashford will let the half end");
   EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH End Quarter");
 }
 
@@ -247,13 +269,19 @@ TEST(PreSnapRunoff, ClockEventsBeforeTheSnap) {
     Game.TeamScore[2] = c.score2;
     Game.OffensePlayCall = "DIVE";
     Game.PlayCategory = 1;
+    auto shown = CaptureShownPlay();
+    int noSnap = -1;
+    Engine.ShowPlayByPlay = [shown, &noSnap, show = Engine.ShowPlayByPlay] {
+      show();
+      noSnap = Game.NoSnapPlay;
+    };
     RunScrimmagePlay();
     EXPECT_EQ(Game.QuarterSecondsLeft, c.left) << c.quarter;
-    EXPECT_EQ(Game.NoSnapPlay, 1);
-    EXPECT_EQ(Narration.NarrationLines[1], "Ashford won't get a play off");
-    EXPECT_EQ(Narration.NarrationLineCodes[1], 101);
-    EXPECT_EQ(Narration.NarrationLines[2], c.line2);
-    EXPECT_EQ(Narration.NarrationLineCodes[2], c.code2);
+    EXPECT_EQ(noSnap, 1);
+    EXPECT_EQ(shown->lines[1], "Ashford won't get a play off");
+    EXPECT_EQ(shown->codes[1], 101);
+    EXPECT_EQ(shown->lines[2], c.line2);
+    EXPECT_EQ(shown->codes[2], c.code2);
     EXPECT_EQ(CurrentPlayLogEntry().Summary, c.summary);
     EXPECT_DOUBLE_EQ(TimeOfPossession(), c.seconds - c.left);
   }
@@ -264,12 +292,20 @@ TEST(PreSnapRunoff, SnapGoesAheadOutsideTheWarningPeriods) {
   Game.OffensePlayCall = "DIVE";
   Game.PlayCategory = 1;
   Game.YardsToGoal = 60;
-  ScriptedDiceScope dice;  // a dive 60 yards out draws only the hook-and-ladder roll
+  // The snap as the call set-up leaves it, before the play runs more time off.
+  int leftAtSnap = -1, noSnap = -1;
+  Engine.SetupPrePlayMatchups = [&] {
+    leftAtSnap = Game.QuarterSecondsLeft;
+    noSnap = Game.NoSnapPlay;
+  };
+  ScriptedDiceScope dice;  // a dive 60 yards out draws only the hook-and-ladder roll before the snap
   dice->ExpectRoll(300, 2);
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(5));  // the play itself
   RunScrimmagePlay();
-  EXPECT_EQ(Game.QuarterSecondsLeft, 110);
-  EXPECT_EQ(Game.NoSnapPlay, 0);
+  EXPECT_EQ(leftAtSnap, 110);
+  EXPECT_EQ(noSnap, 0);
   EXPECT_EQ(Game.PlayClockSeconds, 999);
+  EXPECT_LT(Game.QuarterSecondsLeft, 110);
 }
 
 TEST(PreSnapRunoff, TypedPlayTimeRunsNothingOff) {
@@ -320,13 +356,16 @@ TEST(CallSetup, DirectionsGoalLineDefenceAndAudibles) {
   Game.CoverageDepth = "NORMAL";
   Game.AudibleOptionOn = 1;
   Game.AudiblesLeft[1] = 0;
+  // The call as the set-up leaves it (the per-play reset after the play clears the defence's).
+  GameState atSnap;
+  Engine.SetupPrePlayMatchups = [&] { atSnap = Game; };
   RunScrimmagePlay();
-  EXPECT_EQ(Game.RunDirection, "R");
-  EXPECT_EQ(Game.KeyedRunner, 0);
-  EXPECT_EQ(Game.DoubledReceivers[1], 0);
-  EXPECT_EQ(Game.BlitzFlags[2], 0);
-  EXPECT_EQ(Game.CoverageType, "MAN");
-  EXPECT_EQ(Game.CoverageDepth, "TIGHT");
+  EXPECT_EQ(atSnap.RunDirection, "R");
+  EXPECT_EQ(atSnap.KeyedRunner, 0);
+  EXPECT_EQ(atSnap.DoubledReceivers[1], 0);
+  EXPECT_EQ(atSnap.BlitzFlags[2], 0);
+  EXPECT_EQ(atSnap.CoverageType, "MAN");
+  EXPECT_EQ(atSnap.CoverageDepth, "TIGHT");
   EXPECT_EQ(Game.AudiblesLeft[1], 0);
 }
 
