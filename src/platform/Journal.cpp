@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -59,13 +60,30 @@ TransactionState& State() {
 int64_t g_faultCountdown = 0;
 WriteFaultHandler g_faultHandler = nullptr;
 
-uint64_t Hash(const std::string& bytes) {
-  uint64_t h = 1469598103934665603ULL;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ULL;
+// A check of an entry's bytes, eight at a time (the journal copies whole files, so a
+// byte-at-a-time hash would cost more than the save it protects).
+uint64_t Hash(std::string_view bytes, uint64_t seed = 1469598103934665603ULL) {
+  uint64_t h = seed ^ bytes.size();
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
   }
+  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
   return h;
+}
+
+// Buffers kept between entries: a save journals a few large files, and fresh buffers of
+// that size would each cost the heap a round trip to the system.
+std::string& EntryBuffer() {
+  static std::string buffer;
+  return buffer;
+}
+std::string& OldBytesBuffer() {
+  static std::string buffer;
+  return buffer;
 }
 
 void PutU32(std::string& out, uint32_t v) {
@@ -88,16 +106,21 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
     if (!s.journal) return false;
     if (std::fwrite(kHeader, 1, sizeof kHeader, s.journal) != sizeof kHeader) return false;
   }
-  std::string entry;
+  // The head of the entry, then its data as it is (no copy), then the check of both.
+  std::string& entry = EntryBuffer();
+  entry.clear();
   entry += static_cast<char>(kind);
   PutU32(entry, static_cast<uint32_t>(path.size()));
   entry += path;
   PutU64(entry, static_cast<uint64_t>(offset));
   PutU32(entry, static_cast<uint32_t>(data.size()));
-  entry += data;
-  PutU64(entry, Hash(entry));
+  std::string check;
+  PutU64(check, Hash(data, Hash(entry)));
   CountLowLevelWrite();
-  if (std::fwrite(entry.data(), 1, entry.size(), s.journal) != entry.size()) return false;
+  if (std::fwrite(entry.data(), 1, entry.size(), s.journal) != entry.size() ||
+      std::fwrite(data.data(), 1, data.size(), s.journal) != data.size() ||
+      std::fwrite(check.data(), 1, check.size(), s.journal) != check.size())
+    return false;
   // The entry must be in the file before the change it protects is made.
   return std::fflush(s.journal) == 0;
 }
@@ -157,7 +180,7 @@ TouchedFile* Touch(const fs::path& hostFile) {
   bool ok = t.existed ? AppendEntry(kLength, key, t.oldLength, {}) : AppendEntry(kCreated, key, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit) {
-    std::string old;
+    std::string& old = OldBytesBuffer();
     ok = ReadRange(hostFile, 0, t.oldLength, old) && AppendEntry(kRegion, key, 0, old);
     t.wholeSaved = ok;
   }
@@ -193,9 +216,10 @@ std::vector<Entry> ReadEntries(const std::string& bytes, bool& valid) {
     at += 12;
     if (bytes.size() - at < dataLen + 8) break;
     e.data = bytes.substr(at, dataLen);
+    const std::string_view head = std::string_view(bytes).substr(start, at - start);
     at += dataLen;
     const uint64_t check = GetLE(bytes, at, 8);
-    if (check != Hash(bytes.substr(start, at - start))) break;
+    if (check != Hash(e.data, Hash(head))) break;
     at += 8;
     if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated) break;
     entries.push_back(std::move(e));
@@ -402,7 +426,7 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
   const int64_t to = std::min(offset + length, t->oldLength);
   if (offset >= to) return true;
   for (const Interval& gap : Uncovered(t->saved, offset, to)) {
-    std::string old;
+    std::string& old = OldBytesBuffer();
     if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) ||
         !AppendEntry(kRegion, hostFile.string(), gap.from, old)) {
       s.failed = true;
