@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -63,6 +65,9 @@ bool LoadCityNames() {
 }
 
 bool LoadTeamRecords() {
+  // A new league gets its (empty) team file with its city file.
+  if (!FileExists(LeagueFilePath(TeamsFileName)) && FolderExists(Folders.LeagueFolder))
+    WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
@@ -71,6 +76,59 @@ bool LoadTeamRecords() {
   }
   return true;
 }
+
+}  // namespace
+
+bool LeagueFilesUsable() {
+  namespace fs = std::filesystem;
+  auto folder = MapPath(Folders.LeagueFolder);
+  std::error_code ec;
+  if (!folder || !fs::is_directory(*folder, ec)) return true;
+  struct LeagueFile {
+    const char* name;
+    std::optional<fs::path> host;
+  };
+  LeagueFile files[] = {{CityFileName, MapPath(LeagueFilePath(CityFileName))},
+                        {TeamsFileName, MapPath(LeagueFilePath(TeamsFileName))},
+                        {DivisionFileName, MapPath(LeagueFilePath(DivisionFileName))}};
+  // A folder with neither the city nor the team file is a new league (DIVISION alone may
+  // already have been written by the open).
+  bool anyThere = false;
+  for (const LeagueFile& f : files) {
+    const bool division = f.name == DivisionFileName;
+    anyThere = anyThere || (f.host && fs::exists(*f.host, ec) && (!division || !fs::is_regular_file(*f.host, ec)));
+  }
+  if (!anyThere) return true;
+
+  const auto damaged = [](const char* name) {
+    ShowMessage("The league file " + LeagueFilePath(name) + " is missing or damaged.\r\n" +
+                    "The league was not opened. Restore the file from a backup, or choose another league.",
+                "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  };
+  for (const LeagueFile& f : files) {
+    // A league without its division file gets the default names written; anything else
+    // missing, and anything not a file where a league file should be, is damage.
+    const bool missingDivision = f.name == DivisionFileName && f.host && !fs::exists(*f.host, ec);
+    if (!missingDivision && (!f.host || !fs::is_regular_file(*f.host, ec))) return damaged(f.name);
+  }
+  const auto cityBytes = static_cast<int64_t>(fs::file_size(*files[0].host, ec));
+  if (ec || cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return damaged(CityFileName);
+  const auto teamBytes = static_cast<int64_t>(fs::file_size(*files[1].host, ec));
+  if (ec || teamBytes % TeamRecord::RecordLength != 0) return damaged(TeamsFileName);
+  // Every team the city file names needs its record in TEAMS.
+  RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
+  CityRecord record;
+  const int64_t cityRecords = cityBytes / CityRecord::RecordLength;
+  for (int t = 1; t <= MaxTeamNumber && t <= cityRecords; ++t) {
+    city.ReadRecord(t, record);
+    if (!Trim(record.LocationName).empty() && teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
+      return damaged(TeamsFileName);
+  }
+  return true;
+}
+
+namespace {
 
 void AskToCreateMissingLeagueFolder() {
   const MsgAnswer answer = ShowMessage("Can't Find " + Folders.LeagueFolder + "!\r\nCreate It Now?",
@@ -457,6 +515,7 @@ void LoadLeague() {
   NormalizeLeagueFolderPath();
   // A save the program could not finish is rolled back before anything is read.
   RecoverFolder(folder);
+  if (!LeagueFilesUsable()) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 

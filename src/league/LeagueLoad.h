@@ -68,6 +68,13 @@ extern LeagueTablesState LeagueTables;
 // Does nothing while a game session is active. A league folder that cannot be opened makes
 // the user choose whether to create it; the load ends there either way.
 void LoadLeague();
+// Whether the league files the open cannot do without (CITY, TEAMS, DIVISION) are there and
+// whole: each a file, CITY a whole number of records and at least its smallest kept length,
+// TEAMS a whole number of records holding every team CITY names. When not, the user is told
+// which file and the league is not opened (nothing in it is read or written). A folder
+// holding none of the three is a new league and passes; so does a missing folder, which the
+// open offers to create.
+bool LeagueFilesUsable();
 // Rebuilds TeamNameList from "TEAMS" for every team number in use.
 void BuildTeamNameList();
 // Writes TeamCityNames (trailing blanks removed, in memory too) as records 1 to 192 of

@@ -55,11 +55,15 @@ void OpenActiveLeague() {
   InitializeProgramSettings();
   if (Trim(Folders.LeagueFolder).size() >= 5) RecoverFolder(Folders.LeagueFolder);
   LoadFumbleProneDefenses();
-  EnsureDivisionFile();
-  LoadLeagueRules();
+  // A league with a damaged file is not opened: nothing of it is read or written.
+  const bool leagueUsable = LeagueFilesUsable();
+  if (leagueUsable) {
+    EnsureDivisionFile();
+    LoadLeagueRules();
+  }
   LoadParksFile();
   LoadPlayByPlayPhrases();
-  LoadLeague();
+  if (leagueUsable) LoadLeague();
 }
 
 void FinishProgram() { WriteShutdownMarker("Closed"); }

@@ -63,6 +63,10 @@ class LeagueLoadTest : public ::testing::Test {
       file += record;
     }
     test::WriteHostFile("lg/CITY", file);
+    // A league always has its team file: an empty one of every team's record unless the
+    // test wrote its own.
+    if (test::ReadHostFile("lg/TEAMS").empty())
+      test::WriteHostFile("lg/TEAMS", std::string(static_cast<std::size_t>(MaxTeamNumber) * TeamRecord::RecordLength, '\0'));
   }
 
   static std::unique_ptr<TeamRecord> Team(const TeamLine& line) {
@@ -105,20 +109,24 @@ TEST_F(LeagueLoadTest, ANewLeagueFolderGetsABlankCityFileAndNoTeamInUse) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
-TEST_F(LeagueLoadTest, ACityFileOfFewerThanFiftyRecordsIsReplacedAndALongerOneKept) {
+TEST_F(LeagueLoadTest, ACityFileOfFewerThanFiftyRecordsIsRefusedAndALongerOneKept) {
   struct Case {
     int records;
     bool kept;
   };
   for (const Case c : {Case{49, false}, Case{50, true}, Case{120, true}}) {
     PutCities({{3, "Port Haleby"}}, c.records);
+    test::Messages().log.clear();
     LoadLeague();
+    // Either way the file is left as it was: a short one is reported, not blanked.
+    EXPECT_EQ(HostFile("CITY").size(), static_cast<std::size_t>(c.records * 15)) << c.records;
     if (c.kept) {
-      EXPECT_EQ(HostFile("CITY").size(), static_cast<std::size_t>(c.records * 15)) << c.records;
       EXPECT_EQ(League.TeamCityNames[3], "Port Haleby") << c.records;
+      EXPECT_TRUE(test::Messages().log.empty()) << c.records;
     } else {
-      EXPECT_EQ(HostFile("CITY"), std::string(2880, ' ')) << c.records;
       EXPECT_EQ(League.TeamCityNames[3], "") << c.records;
+      ASSERT_EQ(test::Messages().log.size(), 1u) << c.records;
+      EXPECT_NE(test::Messages().log[0].text.find("CITY"), std::string::npos);
     }
     // Records past the end of a kept file read as blank.
     EXPECT_EQ(League.TeamCityNames[c.records + 1], "") << c.records;
@@ -144,6 +152,7 @@ TEST_F(LeagueLoadTest, SaveCityFileWritesEveryNumberBlankPadded) {
   EXPECT_EQ(file.substr(191 * 15), "A name longer t");
   EXPECT_EQ(League.TeamCityNames[1], "Lowmoor");
 
+  test::WriteHostFile("lg/TEAMS", std::string(static_cast<std::size_t>(MaxTeamNumber) * TeamRecord::RecordLength, '\0'));
   LoadLeague();
   EXPECT_EQ(League.TeamCityNames[1], "Lowmoor");
   EXPECT_EQ(League.TeamCityNames[192], "A name longer t");

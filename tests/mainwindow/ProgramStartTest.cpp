@@ -23,6 +23,7 @@ TEST(ProgramStart, OpensTheLeagueAtTheTopOfTheRecentList) {
   std::string city(2880, ' ');
   city.replace(2 * 15, 7, "Lowmoor");
   test::WriteHostFile(std::string(kDemoHost) + "CITY", city);
+  test::WriteHostFile(std::string(kDemoHost) + "TEAMS", std::string(3 * 420, '\0'));
   test::WriteHostFile(std::string(kDemoHost) + "DIVISION", "\"North\"\r\n");
 
   StartProgram(test::DriveC() / "none");

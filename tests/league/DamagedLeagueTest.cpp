@@ -1,0 +1,83 @@
+// A league whose files the open cannot do without are missing or damaged is not opened: the
+// user is told which file, and every file of the league stays byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Paths.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path LeagueHost() { return *MapPath(Folders.LeagueFolder); }
+
+class DamagedLeague : public test::LeagueFixture {};
+
+TEST_F(DamagedLeague, EachDamageIsNamedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"team file removed", "TEAMS", [] { fs::remove(LeagueHost() / "TEAMS"); }},
+      {"city file cut to 700 bytes", "CITY", [] { fs::resize_file(LeagueHost() / "CITY", 700); }},
+      {"city file cut inside a record", "CITY", [] { fs::resize_file(LeagueHost() / "CITY", 2879); }},
+      {"team file cut inside a record", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2 + 17); }},
+      {"team file too short for its teams", "TEAMS", [] { fs::resize_file(LeagueHost() / "TEAMS", 420 * 2); }},
+      {"division file replaced by a folder", "DIVISION",
+       [] {
+         fs::remove(LeagueHost() / "DIVISION");
+         fs::create_directory(LeagueHost() / "DIVISION");
+       }},
+      {"city file replaced by a folder", "CITY",
+       [] {
+         fs::remove(LeagueHost() / "CITY");
+         fs::create_directory(LeagueHost() / "CITY");
+       }},
+  };
+  for (const Case& c : cases) {
+    test::WriteFixtureLeague();
+    c.damage();
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    LoadLeague();
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+    EXPECT_NE(test::Messages().log[0].text.find(Folders.LeagueFolder + c.file), std::string::npos)
+        << c.what << ": " << test::Messages().log[0].text;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    fs::remove_all(LeagueHost());
+  }
+}
+
+TEST_F(DamagedLeague, AWholeLeagueOpensWithoutAWord) {
+  LoadLeague();
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_FALSE(League.TeamCityNames[1].empty());
+}
+
+TEST_F(DamagedLeague, AFolderWithoutLeagueFilesIsStillANewLeague) {
+  const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Brand New\\";
+  ASSERT_TRUE(MakeFolder(folder));
+  Folders.LeagueFolder = folder;
+  LoadLeague();
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_TRUE(FileExists(folder + "CITY"));
+  EXPECT_TRUE(FileExists(folder + "TEAMS"));
+  // Opened a second time, the new league is whole.
+  LoadLeague();
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+}  // namespace
+}  // namespace gv
