@@ -1,5 +1,7 @@
 #include "coaching/SequencerServices.h"
 
+#include "coaching/ComputerOffense.h"
+
 #include <algorithm>
 
 #include "draft/GameDayRoster.h"
@@ -26,14 +28,6 @@ void SwapSides() {
   const uint16_t off = Game.OffenseSide;
   Game.OffenseSide = Game.DefenseSide;
   Game.DefenseSide = off;
-}
-
-void PlainOffensePlay() {
-  const int base = SideGamePlan(Game.OffenseSide).BaseOffenseFormation;
-  Game.OffenseFormation = (base >= 1 && base <= 12) ? base : 1;
-  Game.OffensePlayCall = "DIVE";
-  Game.RunDirection.clear();
-  Game.PassRoute.clear();
 }
 
 void PlainDefensePlay() {
@@ -85,7 +79,7 @@ void PlainFinishGame() {
 }  // namespace
 
 SequencerServices::SequencerServices()
-    : ChooseComputerOffensePlay(PlainOffensePlay),
+    : ChooseComputerOffensePlay(gv::ChooseComputerOffensePlay),
       ChooseComputerDefensePlay(PlainDefensePlay),
       ChooseComputerKickReturnSetup(Nothing),
       ChooseComputerPuntReturnSetup(Nothing),

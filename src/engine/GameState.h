@@ -530,6 +530,16 @@ struct GameState {
   OneBased<int32_t, 3> SavedRbWideFlags;
   OneBased<int32_t, 3> SavedTeWideFlags;
   // Keys of the game-plan tables for the snap.
+  // ---- Working values of the computer offensive coach ----
+  double ClockAtSnap = 0;          // quarter seconds left as they will stand at the snap
+  double BlitzRate = 0;            // the defence's blitzes per counted call
+  int32_t DefenseCallsCounted = 0; // the defence's counted calls (the blitz rate counts above 10)
+  double GamePlanPercent = 0;      // percent of running plays for the snap
+  std::string InsideRunCall;       // the snap's inside run kind ("DIVE", "TRAP", "OFFTACKLE")
+  std::string OutsideRunCall;      // the snap's outside run kind ("SWEEP", "PITCH" ...)
+  int32_t KickerEraDistance = 0;   // kick distance by the kicker's own era
+  int32_t KickerRange = 0;         // longest kick the coach trusts the kicker with
+
   int32_t PlanDown = 0;
   int32_t ToGoBucket = 0;          // 1..7 by yards to go
   int32_t FieldZone = 0;           // 1 beyond the 29, 2 from the 29 to the 10, 3 inside

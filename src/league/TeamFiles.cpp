@@ -140,6 +140,7 @@ void Fields(IO& io, TeamMisc& r) {
   io.I16s(487, r.DefenseCallPass);
   io.I16s(491, r.DefenseCallPrevent);
   io.I16s(495, r.DefenseCallGoalline);
+  io.I16s(499, r.ExtraDefenseCallCount);
   io.I16s(503, r.ManCoverageCalls);
   io.I16s(507, r.ZoneCoverageCalls);
   io.I16s(511, r.TightCoverageCalls);

@@ -165,6 +165,7 @@ struct TeamMisc {
   SeasonGamePair<int16_t> DefenseCallPass;
   SeasonGamePair<int16_t> DefenseCallPrevent;
   SeasonGamePair<int16_t> DefenseCallGoalline;
+  SeasonGamePair<int16_t> ExtraDefenseCallCount;  // calls of the defence's extra kind
   SeasonGamePair<int16_t> ManCoverageCalls;
   SeasonGamePair<int16_t> ZoneCoverageCalls;
   SeasonGamePair<int16_t> TightCoverageCalls;

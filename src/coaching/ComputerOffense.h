@@ -1,0 +1,39 @@
+#pragma once
+// The computer's offensive coordinator: one call per snap decides the clock, the kick, the
+// formation and backfield, the run percentage, run or pass, the kind of play and its runner
+// or target, and leaves everything in the play-call record. The stages are exposed one by
+// one so that tests can run them on a prepared game.
+#include <string>
+
+namespace gv {
+
+// The whole call. Preconditions: PlayboxState "OFFENSE" or "EXTRAPOINTOFFENSE", the call
+// empty, CpuCallRequested 1 when a human side asked for the call.
+void ChooseComputerOffensePlay();
+
+// ---- Stages ----
+// The formation of the snap (OffenseFormation) from the plan, the personnel, the score and
+// clock, the league's rules and the tempo.
+void ChooseComputerOffenseFormation();
+// BackfieldSet and the split-wide backs and tight ends.
+void ChooseBackfieldAndSplitWide();
+// The run percentage (Game.GamePlanPercent) with the default run kinds of the snap.
+void ComputeRunPercent();
+// Nudges the run percentage toward the players' real-season usage.
+void BalanceRunPercentForReplay();
+// The run kind of a run call, its ball carrier and the counter option.
+void ChooseComputerRunKind();
+// The pass kind of a pass call, its route and its target.
+void ChooseComputerPassKind();
+// Clamps the defence's call counters and works out BlitzRate and the counted calls.
+void CountDefenseCalls();
+
+// First entry of the league's city list that marks the historical league whose early
+// seasons pass a little more; empty (the rule never fires) unless configured.
+struct OffenseCoachSettings {
+  std::string HistoricalLeagueCityA;
+  std::string HistoricalLeagueCityB;
+};
+extern OffenseCoachSettings OffenseCoachConfig;
+
+}  // namespace gv

@@ -1,0 +1,73 @@
+#pragma once
+// Shared helpers of the computer offensive coach and its choosers: the offence's plan, team,
+// lineup and players, the plan cells, and the saturating arithmetic of the draw weights.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/Formations.h"
+#include "league/GamePlanCells.h"
+#include "platform/Dice.h"
+#include "roster/LineupHelpers.h"
+
+namespace gv::offense {
+
+using Weight = long long;
+inline constexpr Weight MaxWeight = 2147483647;
+
+inline Weight Sat(Weight w) { return std::min(w, MaxWeight); }
+inline Weight Times(Weight w, double f) { return Sat(RoundEven(static_cast<double>(w) * f)); }
+
+inline int Side() { return Game.OffenseSide; }
+inline int OtherSide() { return Game.DefenseSide; }
+inline bool SidesValid() { return lineup::IsSide(Side()) && lineup::IsSide(OtherSide()); }
+inline const TeamGamePlan& Plan() { return SideGamePlan(Side()); }
+inline const TeamRecord& Team() { return League.SlotTeam[Side()]; }
+inline int Own() { return Game.TeamScore[Side()]; }
+inline int Opp() { return Game.TeamScore[OtherSide()]; }
+inline double U() { return Rnd(); }
+
+// The plan cell of the snap, with down and bucket held to their ranges.
+inline int PlanCell() {
+  return SituationCell(std::clamp<int>(Game.PlanDown, 1, 4), std::clamp<int>(Game.ToGoBucket, 1, 7));
+}
+inline int SpecialCell() {
+  return SpecialSituationCell(std::clamp<int>(Game.TimeBucket, 0, 7), std::clamp<int>(Game.ScoreBucket, 0, 10));
+}
+
+// The formation-table entry of offensive formation f: a flex formation without a choice
+// takes the empty entry 0; a choice beyond the tables keeps the formation's own number.
+inline int FormationEntryOf(int f) {
+  if (f == 1 || f == 2) {
+    const int choice = Plan().OffenseFormationChoices[f];
+    if (choice == 0) return 0;
+    return OffensePersonnelOf(Plan(), f);
+  }
+  return std::clamp(f, 0, FormationTableCount);
+}
+inline int Entry() { return std::clamp<int>(Game.FormationTableIndex, 0, FormationTableCount); }
+inline int Backs() { return Formations.OffenseFormationBacks[Entry()]; }
+inline int Receivers() { return Formations.OffenseFormationReceivers[Entry()]; }
+inline int TightEnds() { return Formations.OffenseFormationTightEnds[Entry()]; }
+inline std::string Label(int s) { return Trim(Formations.OffenseSlotPositions[s][Entry()]); }
+
+// Roster slot in lineup slot s of formation f of the offence (0 when empty or out of range).
+inline int PlayerIn(int f, int s) {
+  if (!lineup::IsSide(Side()) || f < 1 || f > OffenseFormationCount || s < 1 || s > LineupSlotCount) return 0;
+  return League.OffenseLineups[Side()][f][s];
+}
+inline int SlotPlayer(int s) { return PlayerIn(Game.OffenseFormation, s); }
+
+inline const PlayerSeasonStats& RealOf(int p) { return lineup::Real(Side(), p); }
+inline const PlayerSeasonStats& ReplayOf(int p) { return lineup::Replay(Side(), p); }
+inline const PlayerSeasonStats& GameOf(int p) { return League.SlotPlayerStats[GameStatSet][Side()][p]; }
+
+// A player who can take the ball on this snap: in the slot, healthy and not ejected.
+inline bool CanTakeBall(int p) {
+  if (p < 1 || p > RosterSize || !lineup::IsSide(Side())) return false;
+  if (lineup::Id(Side(), p).CurrentInjury != 0) return false;
+  return Game.PlayerEjected[Side()][p] != 1;
+}
+
+}  // namespace gv::offense
