@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coaching/DefenseCoach.h"
 #include "draft/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
@@ -34,12 +35,6 @@ void PlainOffensePlay() {
   Game.OffensePlayCall = "DIVE";
   Game.RunDirection.clear();
   Game.PassRoute.clear();
-}
-
-void PlainDefensePlay() {
-  Game.DefensiveCall = "BASIC";
-  Game.CoverageType = "ZONE";
-  if (Game.DefenseSide >= 1 && Game.DefenseSide <= SideCount) Game.TimeoutWanted[Game.DefenseSide] = "N";
 }
 
 void PlainKickoffCall() {
@@ -86,7 +81,7 @@ void PlainFinishGame() {
 
 SequencerServices::SequencerServices()
     : ChooseComputerOffensePlay(PlainOffensePlay),
-      ChooseComputerDefensePlay(PlainDefensePlay),
+      ChooseComputerDefensePlay(gv::ChooseComputerDefensePlay),
       ChooseComputerKickReturnSetup(Nothing),
       ChooseComputerPuntReturnSetup(Nothing),
       ChooseComputerKickoffCall(PlainKickoffCall),
