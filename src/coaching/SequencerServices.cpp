@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "coaching/DefenseCoach.h"
 #include "draft/GameDayRoster.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
@@ -28,12 +29,6 @@ void SwapSides() {
   const uint16_t off = Game.OffenseSide;
   Game.OffenseSide = Game.DefenseSide;
   Game.DefenseSide = off;
-}
-
-void PlainDefensePlay() {
-  Game.DefensiveCall = "BASIC";
-  Game.CoverageType = "ZONE";
-  if (Game.DefenseSide >= 1 && Game.DefenseSide <= SideCount) Game.TimeoutWanted[Game.DefenseSide] = "N";
 }
 
 void PlainKickoffCall() {
@@ -80,7 +75,7 @@ void PlainFinishGame() {
 
 SequencerServices::SequencerServices()
     : ChooseComputerOffensePlay(gv::ChooseComputerOffensePlay),
-      ChooseComputerDefensePlay(PlainDefensePlay),
+      ChooseComputerDefensePlay(gv::ChooseComputerDefensePlay),
       ChooseComputerKickReturnSetup(Nothing),
       ChooseComputerPuntReturnSetup(Nothing),
       ChooseComputerKickoffCall(PlainKickoffCall),

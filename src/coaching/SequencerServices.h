@@ -14,7 +14,7 @@ struct SequencerServices {
   // ---- Computer coaches (each leaves its call in the play-call record) ----
   // Default: a dive from the team's base formation.
   std::function<void()> ChooseComputerOffensePlay;
-  // Default: a basic zone defence, no timeout wanted.
+  // Default: the computer defensive coach (coaching/DefenseCoach.h).
   std::function<void()> ChooseComputerDefensePlay;
   // Re-pick the receiving side's returners. Defaults: nothing.
   std::function<void()> ChooseComputerKickReturnSetup;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coaching/DefenseCoach.h"
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
@@ -60,7 +61,7 @@ void FindPassDefenderDefault() {
 EngineHooks::EngineHooks()
     : SetPlaybox(gv::SetPlaybox),
       StartGamePlaybox(gv::StartGamePlaybox),
-      ClassifyDefenderPosition(Nothing),
+      ClassifyDefenderPosition(gv::ClassifyDefenderPosition),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
       ExpandFieldForVideo(Nothing),
       RedrawField(Nothing),
@@ -93,7 +94,7 @@ EngineHooks::EngineHooks()
       SendScoreboard(Nothing),
       RefreshGameScreen(Nothing),
       DisplayScoreboard(Nothing),
-      AssignCoverageMatchups(Nothing),
+      AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
       SaveGameSnapshot([](const std::string&) {}),
       SetBaselineDefenseForAnalysis(Nothing),

@@ -21,7 +21,7 @@ struct EngineHooks {
   // calling (a scenario game keeps its set-up).
   std::function<void()> StartGamePlaybox;
   // Counts the defence's backs and linebackers free for double coverage
-  // (DoubleCoverBacks, DoubleCoverLinebackers). Default: nothing.
+  // (DoubleCoverBacks, DoubleCoverLinebackers). Default: the play calling's classification.
   std::function<void()> ClassifyDefenderPosition;
 
   // ---- Fatigue ----

@@ -656,6 +656,25 @@ struct GameState {
   // ---- Pass detail flags ----
   // The pass rusher the credited-player choice names, and the defender told tipping a pass.
   std::string SackerName, TippedPassDefenderName;
+
+  // ---- The computer defence's call: coverage swap, doubles and the zone-back row ----
+  BySide<int32_t> CoverageSwap;      // 1: the cornerbacks' man assignments are exchanged
+  int32_t DoubledReceiverCount = 0;  // receivers doubled when the doubles were chosen
+  int32_t BlitzingBackCount = 0;     // blitzers behind the linemen and linebackers
+  int32_t CoverDeepDbLimit = 0;      // most backs that may stay in zone (may be negative)
+  int32_t CoverDeepChoice = 0;       // zone backs chosen, 0..3
+  int32_t InjuryTimeout = 0;         // 1 while an injury stops the clock
+  // The defence panel's zone-back row as the window draws it: the row label and the four
+  // choice labels 0..3 (shown, switched on).
+  struct ZoneBackLabel {
+    bool Shown = false;
+    bool On = false;
+    std::string Caption;
+  };
+  std::string ZoneBackCaption;
+  std::string ZoneBackTooltip;
+  bool ZoneBackShown = false;
+  Indexed<ZoneBackLabel, 0, 3> CoverDeepLabels;
 };
 
 extern GameState Game;

@@ -55,6 +55,10 @@ class GameUi {
   // Refill the game window's lineup tab grids, and the inset lineups beside the field.
   virtual void DisplayLineupGrids() = 0;
   virtual void DisplayInsetLineups() = 0;
+
+  // ---- The computer defence's call ----
+  // Redraws the field picture with the defence the computer called. Default: nothing.
+  virtual void RefreshFieldPicture() {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -83,6 +87,7 @@ class HeadlessGameUi : public GameUi {
 
   void DisplayLineupGrids() override { log.push_back("DisplayLineupGrids"); }
   void DisplayInsetLineups() override { log.push_back("DisplayInsetLineups"); }
+  void RefreshFieldPicture() override { log.push_back("RefreshFieldPicture"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

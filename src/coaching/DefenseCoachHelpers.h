@@ -1,0 +1,96 @@
+#pragma once
+// Small readings shared by the computer defensive coach's stages: the plan cell's levels, the
+// two sides' players, ratings and statistic lines, season years and level tests.
+#include <string>
+
+#include "coaching/DefenseCoach.h"
+#include "engine/GameState.h"
+#include "engine/SnapHelpers.h"
+#include "league/Formations.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/Texts.h"
+
+namespace gv::dc {
+
+inline int Off() { return Game.OffenseSide; }
+inline int Def() { return Game.DefenseSide; }
+inline bool ValidSlot(int p) { return p >= 1 && p <= RosterSize; }
+
+inline int Level(const SituationTable& t) { return t[DefensePlanCell()]; }
+
+// A level 0..4 against RandomRoll(n): true with probability level / n.
+inline bool LevelHolds(int level, int n) { return level >= RandomRoll(n); }
+
+inline const PlayerRatings& Ratings(int side, int p) {
+  static const PlayerRatings none{};
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerRatings[side][p] : none;
+}
+inline const PlayerIdentity& Identity(int side, int p) {
+  static const PlayerIdentity none{};
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerIds[side][p] : none;
+}
+inline const PlayerUsage& Usage(int side, int p) {
+  static const PlayerUsage none{};
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerUsage[side][p] : none;
+}
+inline const PlayerSeasonStats& Real(int side, int p) { return snap::Line(1, side, p); }
+inline const PlayerSeasonStats& Replay(int side, int p) { return snap::Line(2, side, p); }
+inline const PlayerSeasonStats& ThisGame(int side, int p) { return snap::Line(3, side, p); }
+inline double Workhorse(int side, int p) {
+  return snap::ValidSide(side) && ValidSlot(p) ? League.WorkhorseBonus[side][p] : 0.0;
+}
+
+// Players at lineup slots of the current formations (0 none).
+inline int OffensePlayer(int slot) { return snap::OffenseSlotPlayer(slot); }
+inline int DefensePlayer(int slot) { return snap::DefenseSlotPlayer(slot); }
+
+inline int SeasonYear(int side) { return snap::Team(side).SeasonYear; }
+inline int OffenseYear() { return SeasonYear(Off()); }
+inline int DefenseYear() { return SeasonYear(Def()); }
+inline bool DefenseCoachIsComputer() {
+  return snap::ValidSide(Def()) && RTrim(Session.CoachType[Def()]) == "C";
+}
+inline int OffensePoints() { return snap::OffenseScore(); }
+inline int DefensePoints() { return snap::DefenseScore(); }
+
+// Personnel of a formation number through the side's flex choices.
+inline int DefenseIndexOf(int formation) {
+  return DefensePersonnelOf(SideGamePlan(Def()), formation);
+}
+inline int OffenseIndexOf(int formation) {
+  return OffensePersonnelOf(SideGamePlan(Off()), formation);
+}
+inline int TableValue(const ByFormationEntry<int>& t, int index) {
+  return index >= 0 && index <= FormationTableCount ? t[index] : 0;
+}
+inline int DefenseBacksOf(int index) { return TableValue(Formations.DefenseFormationBacks, index); }
+inline int DefenseLinemenOf(int index) { return TableValue(Formations.DefenseFormationLinemen, index); }
+inline int DefenseLinebackersOf(int index) { return TableValue(Formations.DefenseFormationLinebackers, index); }
+inline int OffenseBacksOf(int index) { return TableValue(Formations.OffenseFormationBacks, index); }
+inline int OffenseReceiversOf(int index) { return TableValue(Formations.OffenseFormationReceivers, index); }
+inline std::string DefenseLabel(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return Trim(Formations.DefenseSlotPositions[slot][index]);
+}
+inline std::string OffenseLabel(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return Trim(Formations.OffenseSlotPositions[slot][index]);
+}
+inline bool IsLinebackerLabel(const std::string& l) { return l == "LB" || l == "OLB" || l == "ILB"; }
+inline bool IsBackLabel(const std::string& l) { return l == "CB" || l == "S" || l == "DB"; }
+
+// The defence's blitz flag of a roster slot (0 for a slot outside the roster).
+inline int& BlitzFlagOf(int p) {
+  static int none = 0;
+  none = 0;
+  return ValidSlot(p) ? Game.BlitzFlags[p] : none;
+}
+inline void EraseBlitzFlags() {
+  for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+}
+inline void EraseDoubles() {
+  for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
+}
+
+}  // namespace gv::dc

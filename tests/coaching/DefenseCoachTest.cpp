@@ -1,0 +1,210 @@
+// The computer defensive coach: entry values, man or zone, the free defenders, the zone-back
+// limit, blitz limits and the defence's timeout decision.
+#include <gtest/gtest.h>
+
+#include "coaching/DefenseCoach.h"
+#include "engine/GameState.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/RecordCodec.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+void TwoTeams() {
+  League.SlotTeamNumber[1] = 1;
+  League.SlotTeamNumber[2] = 2;
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+}
+
+TEST(DefenseScoreBucket, DefenceViewAtEachLimit) {
+  struct Case { int d, bucket; };
+  for (const Case& c : {Case{0, 0}, Case{1, 6}, Case{3, 6}, Case{4, 7}, Case{7, 7}, Case{8, 8}, Case{14, 8},
+                        Case{15, 9}, Case{21, 9}, Case{22, 10}, Case{99, 10}, Case{100, 4}, Case{-1, 1},
+                        Case{-3, 1}, Case{-4, 2}, Case{-8, 3}, Case{-15, 4}, Case{-22, 5}, Case{-99, 5},
+                        Case{-100, 4}})
+    EXPECT_EQ(DefenseScoreBucket(c.d, 4), c.bucket) << c.d;
+}
+
+TEST(DefenseCoachEntry, RepairsThePlanAndCountsThisGame) {
+  TwoTeams();
+  TeamGamePlan& plan = League.GamePlans[2];
+  auto& t = plan.DefenseFormationSlots;
+  t[14] = 4;        // plane 1, 3rd and 6-8
+  t[56 + 14] = 13;  // plane 3 of the same cell
+  t[5] = 17;        // plane 1, another cell
+  Game.TeamScore[2] = 24;
+  Game.TeamScore[1] = 10;
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 10;
+  Game.GameQuarter = 1;
+  Game.QuarterSecondsLeft = 900;
+  SeedRandom(3);
+  const DefenseCoachEntry e = PrepareDefenseCoachEntry();
+  EXPECT_EQ(t[56 + 14], 4);
+  EXPECT_EQ(t[5], 1);
+  EXPECT_EQ(Game.ScoreMargin, 14);
+  EXPECT_EQ(Game.ScoreBucket, 8);
+  EXPECT_EQ(e.OffensePlaysThisGame, 1);
+  EXPECT_EQ(e.PassShareThisGame, 0);
+  EXPECT_EQ(e.RunShareThisGame, 0);
+  EXPECT_TRUE(e.FormationsInPlan[1]);
+  EXPECT_TRUE(e.FormationsInPlan[4]);
+  EXPECT_FALSE(e.FormationsInPlan[13]);
+  // The repaired byte is what a save writes.
+  const std::vector<uint8_t> bytes = EncodeRecord(plan);
+  EXPECT_EQ(bytes[1293], 4);
+  EXPECT_EQ(bytes[1237], 4);
+}
+
+TEST(ChooseManOrZone, LevelsAndShortYardage) {
+  TwoTeams();
+  Game.PlanDown = 3;
+  Game.ToGoBucket = 1;
+  Game.CurrentDown = 3;
+  Game.YardsToGo = 1;
+  League.GamePlans[2].ManCoverageOption[DefensePlanCell()] = 0;
+  for (int i = 0; i < 200; ++i) {
+    ChooseManOrZone();
+    EXPECT_EQ(Game.CoverageType, "ZONE");
+  }
+  League.GamePlans[2].ManCoverageOption[DefensePlanCell()] = 4;
+  SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    ChooseManOrZone();
+    ASSERT_EQ(Game.CoverageType, "MAN");
+  }
+}
+
+TEST(ClassifyDefenderPosition, FreeDefendersByLabel) {
+  TwoTeams();
+  // Formation 1 ("4-3 Basic"): slots 5..7 linebackers, 8..11 backs.
+  Game.DefenseFormation = 1;
+  Game.CoverageType = "MAN";
+  const int f = 1;
+  for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][f][s] = static_cast<uint8_t>(s);
+  ClassifyDefenderPosition();
+  EXPECT_EQ(Game.DoubleCoverBacks, 2);
+  EXPECT_EQ(Game.DoubleCoverLinebackers, 0);
+  // Blitzing backs leave the linebackers: 3 linebackers give 2.
+  for (int s = 8; s <= 11; ++s) Game.BlitzFlags[s] = 1;
+  ClassifyDefenderPosition();
+  EXPECT_EQ(Game.DoubleCoverBacks, 0);
+  EXPECT_EQ(Game.DoubleCoverLinebackers, 2);
+  Game.BlitzFlags[8] = 0;
+  ClassifyDefenderPosition();
+  EXPECT_EQ(Game.DoubleCoverBacks, 1);
+  EXPECT_EQ(Game.DoubleCoverLinebackers, 2);
+  Game.CoverageType = "ZONE";
+  ClassifyDefenderPosition();
+  EXPECT_EQ(Game.DoubleCoverBacks, 0);
+  EXPECT_EQ(Game.DoubleCoverLinebackers, 0);
+}
+
+TEST(SetManZoneDbCount, LimitAndZoneRow) {
+  TwoTeams();
+  Game.DefenseFormation = 9;  // "4-1 Dime"
+  Game.OffenseFormation = 1;
+  Game.CoverageType = "MAN";
+  Game.CoverDeepChoice = 7;
+  SetManZoneDbCount();
+  EXPECT_EQ(Game.CoverDeepChoice, 3);
+  EXPECT_EQ(Game.ZoneBackCaption, "Zone DBs");
+  Game.CoverageType = "ZONE";
+  SetManZoneDbCount();
+  EXPECT_EQ(Game.ZoneBackCaption, "Zone DB(NA)");
+  EXPECT_EQ(Game.CoverDeepChoice, 0);
+  EXPECT_TRUE(Game.CoverDeepLabels[0].Shown);
+  EXPECT_FALSE(Game.CoverDeepLabels[1].Shown);
+}
+
+TEST(ChooseComputerBlitzers, PreventAndGoallineNeverBlitz) {
+  TwoTeams();
+  for (const char* call : {"PREVENT", "GOALLINE"}) {
+    Game.DefensiveCall = call;
+    Game.BlitzerCount = 3;
+    ChooseComputerBlitzers();
+    EXPECT_EQ(Game.BlitzerCount, 0);
+  }
+}
+
+TEST(ChooseComputerBlitzers, ZeroLevelsCapTheCount) {
+  TwoTeams();
+  League.SlotTeam[2].SeasonYear = 1990;
+  Game.DefensiveCall = "BASIC";
+  Game.DefenseFormation = 1;
+  Game.AudiblesLeft[1] = 3;
+  for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][1][s] = static_cast<uint8_t>(s);
+  TeamGamePlan& plan = League.GamePlans[2];
+  struct Case { int b2, b3, b4, most; };
+  for (const Case& c : {Case{4, 4, 0, 3}, Case{4, 0, 0, 2}, Case{0, 0, 0, 1}}) {
+    for (int cell = 0; cell < 28; ++cell) {
+      plan.Blitz1Option[cell] = 4;
+      plan.Blitz2Option[cell] = static_cast<uint8_t>(c.b2);
+      plan.Blitz3Option[cell] = static_cast<uint8_t>(c.b3);
+      plan.Blitz4PlusOption[cell] = static_cast<uint8_t>(c.b4);
+      plan.DbBlitzOption[cell] = 2;
+    }
+    SeedRandom(11);
+    int most = 0;
+    for (int i = 0; i < 2000; ++i) {
+      Game.CurrentDown = 1 + i % 3;
+      Game.YardsToGo = 1 + i % 12;
+      ChooseComputerBlitzers();
+      ASSERT_GE(Game.BlitzerCount, 0);
+      most = std::max(most, Game.BlitzerCount);
+    }
+    EXPECT_LE(most, c.most);
+    EXPECT_EQ(most, c.most) << c.b2 << c.b3 << c.b4;
+  }
+}
+
+void TimeoutSituation() {
+  TwoTeams();
+  Game.ClockStopped = "N";
+  Game.TimeoutsLeft[2] = 3;
+  Game.TimeoutWanted[1] = "N";
+  Game.TimeoutWanted[2] = "N";
+}
+
+TEST(DecideComputerDefenseTimeout, LeadingLateNeverAndFirstHalfTable) {
+  TimeoutSituation();
+  for (int q : {4, 5}) {
+    Game.GameQuarter = q;
+    Game.QuarterSecondsLeft = 50;
+    Game.GameSecondsLeft = 50;
+    Game.TeamScore[2] = 10;
+    Game.TeamScore[1] = 7;
+    Game.TimeoutWanted[2] = "Y";
+    DecideComputerDefenseTimeout();
+    EXPECT_EQ(Game.DefenseTimeoutWanted, "N") << q;
+  }
+  TimeoutSituation();
+  Game.GameQuarter = 2;
+  Game.QuarterSecondsLeft = 100;
+  Game.CurrentDown = 3;
+  Game.YardsToGo = 1;
+  Game.YardsToGoal = 92;
+  Game.TeamScore[1] = 20;
+  Game.TeamScore[2] = 0;
+  DecideComputerDefenseTimeout();
+  EXPECT_EQ(Game.DefenseTimeoutWanted, "Y");
+  EXPECT_EQ(Game.ScoreMargin, 20);
+  // A pending request from the window leaves everything.
+  Game.TimeoutWanted[2] = "N";
+  Game.DefenseTimeoutWanted = "X";
+  Game.CpuCallRequested = 1;
+  DecideComputerDefenseTimeout();
+  EXPECT_EQ(Game.DefenseTimeoutWanted, "X");
+  EXPECT_EQ(Game.TimeoutWanted[2], "N");
+}
+
+}  // namespace
+}  // namespace gv
