@@ -91,18 +91,6 @@ bool InLineup(const Table& lineups, int f, int p) {
   return false;
 }
 
-void ClearRoleHolders(int s) {
-  League.KickoffKicker[s] = 0;
-  League.ExtraPointKicker[s] = 0;
-  League.FieldGoalKicker[s] = 0;
-  League.Punter[s] = 0;
-  League.PuntReturner1[s] = 0;
-  League.PuntReturner2[s] = 0;
-  League.HolderPlayer[s] = 0;
-  League.LongSnapperPlayer[s] = 0;
-  League.KickReturners[s].Fill(0);
-  League.SpecialTeamsGunners[s].Fill(0);
-}
 
 void PlaceOffense(int s) {
   OffenseLineupTable& lineups = League.OffenseLineups[s];
@@ -234,6 +222,19 @@ int AllowedOrFirst(int formation, const Allowed& allowed) {
 }
 
 }  // namespace
+
+void ClearRoleHolders(int s) {
+  League.KickoffKicker[s] = 0;
+  League.ExtraPointKicker[s] = 0;
+  League.FieldGoalKicker[s] = 0;
+  League.Punter[s] = 0;
+  League.PuntReturner1[s] = 0;
+  League.PuntReturner2[s] = 0;
+  League.HolderPlayer[s] = 0;
+  League.LongSnapperPlayer[s] = 0;
+  League.KickReturners[s].Fill(0);
+  League.SpecialTeamsGunners[s].Fill(0);
+}
 
 void BuildTeamLineups() {
   if (Session.BulkTeamEditRunning == 1) return;

@@ -9,6 +9,9 @@ namespace gv {
 // same position the higher roster slot keeps it). During a game session players who are not
 // fit or not due to play this game are left out. Does nothing while a league tool rewrites
 // all teams.
+// Empties slot s's special-team role holders (kickers, punter, returners, holder, long
+// snapper, gunners).
+void ClearRoleHolders(int s);
 void BuildTeamLineups();
 
 // Chooses the offensive and defensive formation of the next snap from the game plans of

@@ -163,25 +163,8 @@ long long DefenseScore(int s, int p, int f, int k) {
   // 12. Own position: side, situation, blowout and crunch time.
   const int level = Game.SituationLevel;
   const bool marked = level >= 1 && level <= 5 && usage.DefenseSlotFlags[level] == 1;
-  if (own) {
-    if (sideFits) score += 120000;
-    if (inGame) {
-      if (marked) score += 11000;
-      if (Game.BlowoutFlag == "Y") {
-        if (energy >= 70 && usage.Blowout == 1) score += 12000;
-        if (usage.Blowout == 0) score = 0;
-      }
-      if (Game.CrunchTime == 1) {
-        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
-        if (usage.CrunchTime == 0) score = 0;
-      }
-    }
-  }
-  // 13. Tired players sit.
-  if (live) {
-    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
-    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
-  }
+  // 13. Tired players sit (with step 12, alike in every fill).
+  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live}, energy, usage, s, p);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 10000);

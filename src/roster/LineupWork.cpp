@@ -56,4 +56,26 @@ bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
 
 }  // namespace lineup
 
+void ScoreSituationAndRest(long long& score, const CandidateMarks& m, double energy, const PlayerUsage& usage,
+                           int s, int p) {
+  if (m.own) {
+    if (m.sideFits) score += 120000;
+    if (m.inGame) {
+      if (m.marked) score += 11000;
+      if (Game.BlowoutFlag == "Y") {
+        if (energy >= 70 && usage.Blowout == 1) score += 12000;
+        if (usage.Blowout == 0) score = 0;
+      }
+      if (Game.CrunchTime == 1) {
+        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
+        if (usage.CrunchTime == 0) score = 0;
+      }
+    }
+  }
+  if (m.live) {
+    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
+    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
+  }
+}
+
 }  // namespace gv

@@ -50,6 +50,15 @@ extern LineupWorkState Lineup;
 double& FatigueMeterOf(int s, int p);
 double& FatigueMeterStartOf(int s, int p);
 
+// What the offensive and defensive fills score alike for a candidate: at his own position he
+// gains for fitting the slot's side and for the situation marks, blowouts and crunch time
+// (or is ruled out by his usage settings there); in a game under way a tired player sits.
+struct CandidateMarks {
+  bool own, sideFits, inGame, marked, live;
+};
+void ScoreSituationAndRest(long long& score, const CandidateMarks& marks, double energy, const PlayerUsage& usage,
+                           int s, int p);
+
 // Services of the game formulas and the game window the lineup routines call.
 struct LineupHookTable {
   LineupHookTable();

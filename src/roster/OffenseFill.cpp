@@ -5,6 +5,7 @@
 #include "league/Formations.h"
 #include "platform/Dice.h"
 #include "roster/LineupHelpers.h"
+#include "league/Lineups.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
 
@@ -219,25 +220,8 @@ long long OffenseScore(const OffenseCandidate& c) {
                ((k == 10 || k == 11) && usage.OffensePreferredSide == 2);
   }
   // 12. Own position: side, situation, blowout and crunch time.
-  if (own) {
-    if (sideFits) score += 120000;
-    if (inGame) {
-      if (marked) score += 11000;
-      if (Game.BlowoutFlag == "Y") {
-        if (energy >= 70 && usage.Blowout == 1) score += 12000;
-        if (usage.Blowout == 0) score = 0;
-      }
-      if (Game.CrunchTime == 1) {
-        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
-        if (usage.CrunchTime == 0) score = 0;
-      }
-    }
-  }
-  // 13. Tired players sit.
-  if (live) {
-    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
-    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
-  }
+  // 13. Tired players sit (with step 12, alike in every fill).
+  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live}, energy, usage, s, p);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 100000);
@@ -359,16 +343,7 @@ void ClearLineups() {
   }
   for (auto& formation : League.OffenseLineups[s]) formation.Fill(0);
   for (auto& formation : League.DefenseLineups[s]) formation.Fill(0);
-  League.KickoffKicker[s] = 0;
-  League.ExtraPointKicker[s] = 0;
-  League.FieldGoalKicker[s] = 0;
-  League.Punter[s] = 0;
-  League.PuntReturner1[s] = 0;
-  League.PuntReturner2[s] = 0;
-  League.HolderPlayer[s] = 0;
-  League.LongSnapperPlayer[s] = 0;
-  League.KickReturners[s].Fill(0);
-  League.SpecialTeamsGunners[s].Fill(0);
+  ClearRoleHolders(s);
 }
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassYards.h"
 #include "gamewindow/GameWindowState.h"
@@ -25,18 +26,6 @@ int OffSide() { return SideOr(Game.OffenseSide, 1); }
 int DefSide() { return SideOr(Game.DefenseSide, 2); }
 bool SessionActive() { return Session.GameSessionActive == "Y"; }
 
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
-  }
-  return false;
-}
-bool RouteIs(std::initializer_list<const char*> routes) {
-  for (const char* r : routes) {
-    if (Game.PassRoute == r) return true;
-  }
-  return false;
-}
 
 // x padded on the left with blanks and cut to its last 4 characters.
 std::string R4(const std::string& x) { return Right(Space(4) + x, 4); }

@@ -6,6 +6,7 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
@@ -29,18 +30,6 @@ int DefSide() { return SideOr(Game.DefenseSide, 2); }
 bool SessionActive() { return Session.GameSessionActive == "Y"; }
 bool RealSnap() { return Game.PlayAnalysisActive != 1; }
 
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
-  }
-  return false;
-}
-bool RouteIs(std::initializer_list<const char*> routes) {
-  for (const char* r : routes) {
-    if (Game.PassRoute == r) return true;
-  }
-  return false;
-}
 bool Man() { return Game.CoverageType == "MAN"; }
 bool Zone() { return Game.CoverageType == "ZONE"; }
 
