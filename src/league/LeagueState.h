@@ -173,6 +173,9 @@ struct LeagueState {
   // The league folder whose "CITY" names TeamCityNames holds; empty until a league's names
   // are read. The schedule is only loaded or saved against the names of its own league.
   std::string TeamNamesLeagueFolder;
+  // The team whose roster file a load into the slot refused as damaged (0 none): the slot
+  // does not hold that team, so a save of it from the slot writes nothing.
+  BySlot<int32_t> SlotRosterRefused;
 
   // ---- Nicknames the nickname table has not given yet ----
   // 1 for a player whose nickname record lacked its marker and whose nickname only the

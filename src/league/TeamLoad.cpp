@@ -11,7 +11,9 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -110,6 +112,28 @@ bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
 }  // namespace
 
+bool RosterFileFitsItsTeam(int t) {
+  const std::string path = LeagueFilePath(RosterFileName(t));
+  const int64_t bytes = FileLength(path);
+  if (bytes < 0 && !FolderExists(path)) return true;  // a team without players yet
+  TeamRecord team;
+  {
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    teams.ReadRecord(TeamFileRecordNumber(t), team);
+  }
+  constexpr int64_t oldLayoutBytes = int64_t{3} * RosterSize * PlayerRecordLength;
+  constexpr int64_t layout2004Bytes = int64_t{8} * RosterSize * PlayerRecordLength;
+  const bool is2004 = team.FormatWord == RosterFormat2004;
+  const bool fits = bytes >= 0 && bytes % PlayerRecordLength == 0 &&
+                    (is2004 ? bytes == 0 || (bytes > oldLayoutBytes && bytes <= layout2004Bytes)
+                            : bytes <= oldLayoutBytes);
+  if (fits) return true;
+  ShowMessage("The roster file " + path + " is damaged: its length fits no roster of this team.\r\n" +
+                  "The team was not loaded. Restore the file from a backup.",
+              "Damaged Roster", MsgButtons::Ok, MsgIcon::Exclamation);
+  return false;
+}
+
 void LoadTeam() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;
@@ -118,6 +142,13 @@ void LoadTeam() {
   // 1. Guard.
   if (t < 1 || t > MaxTeamNumber || s < 1 || s > TeamSlotCount) return;
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
+  // A roster file that fits neither layout, or not the one its team record names, would be
+  // misread and then rewritten half empty: the team is not loaded at all.
+  if (!RosterFileFitsItsTeam(t)) {
+    L.SlotRosterRefused[s] = t;
+    return;
+  }
+  L.SlotRosterRefused[s] = 0;
   TeamLoader load(t, s);
   load.Step(1);
 

@@ -14,6 +14,9 @@ namespace gv {
 // 192 or a slot whose SlotTeamNumber is above 192. The game plan is the one record the
 // load writes back. A raw model load (RawModelLoad "Y") stops once the records are read.
 void LoadTeam();
+// Whether team t's roster file (when there is one) has a length of the roster layout its
+// team record names; otherwise the user is told and LoadTeam refuses the team.
+bool RosterFileFitsItsTeam(int t);
 
 // Writes the team in slot CurrentTeamSlot back to the files of team CurrentTeamNumber, in
 // the current layouts: team record, scouting logs, coach record, game plan, team

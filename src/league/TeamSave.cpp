@@ -239,6 +239,12 @@ bool WriteTeamFiles() {
 }  // namespace
 
 bool SaveTeamFiles() {
+  // A team whose roster the load refused is not in its slot: nothing may overwrite its files.
+  {
+    const int t = League.CurrentTeamNumber, s = League.CurrentTeamSlot;
+    if (s >= 1 && s <= TeamSlotCount && t >= 1 && League.SlotRosterRefused[s] == t)
+      return NotWritten(RosterFileName(t));
+  }
   // All of the team's files change together or none does: a failed write rolls back what
   // the save wrote before it, and a killed save is rolled back when the league is opened.
   SaveTransaction save(Folders.LeagueFolder);

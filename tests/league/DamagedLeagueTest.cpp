@@ -9,6 +9,8 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
+#include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
@@ -76,6 +78,42 @@ TEST_F(DamagedLeague, AFolderWithoutLeagueFilesIsStillANewLeague) {
   EXPECT_TRUE(FileExists(folder + "TEAMS"));
   // Opened a second time, the new league is whole.
   LoadLeague();
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
+  struct Case {
+    const char* what;
+    std::size_t bytes;
+  };
+  // The fixture's teams are of the current layout: 800 records of 100 bytes.
+  const Case cases[] = {
+      {"records of 110 bytes", 800 * 110},
+      {"a partial record", 80000 - 30},
+      {"the old three-record layout under a current team record", 30000},
+      {"longer than the current layout", 80100},
+  };
+  for (const Case& c : cases) {
+    test::WriteFixtureLeague();
+    fs::resize_file(LeagueHost() / "FB3.1", c.bytes);
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    test::LoadTeamInto(1, 1);
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.what;
+    EXPECT_NE(test::Messages().log[0].text.find("FB3.1"), std::string::npos) << c.what;
+    // A save of the team from that slot writes nothing.
+    test::SaveTeamFrom(1, 1);
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.what;
+    fs::remove_all(LeagueHost());
+  }
+}
+
+TEST_F(DamagedLeague, RostersOfBothLayoutsAtTheirLimitsLoad) {
+  EXPECT_TRUE(RosterFileFitsItsTeam(1));  // 80,000 bytes, the current layout
+  fs::resize_file(LeagueHost() / "FB3.1", 30100);  // just past the old layout: still a current one
+  EXPECT_TRUE(RosterFileFitsItsTeam(1));
+  fs::remove(LeagueHost() / "FB3.2");  // a team without players yet
+  EXPECT_TRUE(RosterFileFitsItsTeam(2));
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
