@@ -68,9 +68,9 @@ struct EngineHooks {
   // Yards of a completion. Default: the yards per completion rounded, within the long gain
   // (manual entry: the typed yards).
   std::function<int16_t(double yardsPerCompletion, int32_t longestReception)> ComputePassYards;
-  // Yards lost on a sack (at most -1). Default: -1 (manual entry: the typed yards).
+  // Yards lost on a sack (at most -1; manual entry: the typed yards): ComputeSackYards.
   std::function<int16_t(const std::string& call)> ComputeSackYards;
-  // Yards of an interception return. Default: 0.
+  // Yards of an interception return: ComputeInterceptionReturnYards.
   std::function<int16_t(double yardsPerReturn)> ComputeInterceptionReturnYards;
   // The defender credited with the tackle (roster slot). Default: 0 (nobody named).
   std::function<int32_t(const std::string& call)> FindTackler;
