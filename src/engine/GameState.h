@@ -643,6 +643,13 @@ struct GameState {
   OneBased<int32_t, 2> StatCheckRedZoneCompletions;
   int32_t StatCheckDumpOffPasses = 0;
   OneBased<int32_t, 3> StatCheckPassTdByDistance;   // under 10, under 20, 20 and more yards
+
+  // ---- Loose-ball recovery of the play ----
+  int32_t FumbleRecovererSide = 0;         // side of the player who recovered (0 none)
+  int32_t FumbleRecovererSlot = 0;         // his roster slot
+  int32_t FumbleRecoverySlot = 0;          // his lineup slot 1..11 in his side's formation
+  std::string BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
+  int32_t ClearedFumbleFlag = 0;
 };
 
 extern GameState Game;
