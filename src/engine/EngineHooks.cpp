@@ -6,6 +6,7 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FatigueMeters.h"
+#include "engine/formulas/FumbleRecovery.h"
 #include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
@@ -82,7 +83,7 @@ EngineHooks::EngineHooks()
       PickWeightedDefender(Nothing),
       PickPassRushers(Nothing),
       WeighPassCoverageDefenders(Nothing),
-      ResolveFumble([] { Game.FumbleResult = "O"; }),
+      ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(Nothing),
       UpdatePlayStats(Nothing),
       SendStatsUpdate(Nothing),

@@ -85,7 +85,7 @@ struct EngineHooks {
   std::function<void()> PickWeightedDefender;
   std::function<void()> PickPassRushers;
   std::function<void()> WeighPassCoverageDefenders;
-  // Who recovers a fumble. Default: the offence keeps the ball ("O").
+  // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
   // Presentation, statistics and the internet peer. Defaults: nothing.
   std::function<void()> ShowPlayByPlay;

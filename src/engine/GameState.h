@@ -650,6 +650,7 @@ struct GameState {
   int32_t FumbleRecoverySlot = 0;          // his lineup slot 1..11 in his side's formation
   std::string BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
   int32_t ClearedFumbleFlag = 0;
+  int32_t VideoTacklerSlot = 0;            // defensive lineup slot of the tackler the video shows
 };
 
 extern GameState Game;

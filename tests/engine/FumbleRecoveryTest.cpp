@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/GameState.h"
 #include "engine/formulas/FumbleRecovery.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
@@ -204,6 +206,210 @@ TEST_F(FumbleReturnTest, ABlockedKickIsMarkedAsTheLooseBall) {
     SettleFumbleReturn();
     EXPECT_EQ(Game.BlockedKickLooseBall, c.expected) << c.kick << "/" << c.fieldGoal;
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// Offence in slot 1 (formation 1, players 1..11 in lineup slots 1..11), defence in slot 2
+// (formation 1, players 21..31); a run of no gain from the offence's 40.
+class FumbleRecoveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    Game.PlayCategory = 1;
+    Game.OffensePlayCall = "OFFTACKLE";
+    Game.PassResult = "";
+    Game.KickResultCode = " ";
+    Game.FieldGoalResult = " ";
+    Game.YardsToGoal = 60;
+    Game.YardsGained = 0;
+    Game.BallCarrier = 3;
+    Game.BallCarrierSlot = 3;
+    Game.FumbleResult = "Y";
+    for (int k = 1; k <= 11; ++k) {
+      League.OffenseLineups[1][1][k] = static_cast<uint8_t>(k);
+      League.DefenseLineups[2][1][k] = static_cast<uint8_t>(20 + k);
+    }
+    Formations.DefenseFormationLinemen[1] = 4;
+    Formations.DefenseFormationLinebackers[1] = 3;
+    Formations.DefenseFormationBacks[1] = 4;
+  }
+};
+
+// A source whose every roll is 1 and every uniform 0: the recoverer draw on a sack then
+// restarts for ever (the defender drawn is never the sacker).
+class AlwaysOne final : public DiceSource {
+ public:
+  double Uniform() override { return 0; }
+  int32_t Roll(int32_t) override {
+    ++rolls;
+    return 1;
+  }
+  long rolls = 0;
+};
+
+TEST_F(FumbleRecoveryTest, AfterAnIncompletePassOnlyTheFumbleIsCleared) {
+  Game.PassResult = "X";
+  Game.FumbleRecovererSlot = 77;
+  Game.PlayboxState = "DEFENSE";
+  Game.PenaltyAllowed = 1;
+  test::ScriptedDiceScope dice;  // nothing may be drawn
+  ResolveFumble();
+  EXPECT_EQ(Game.FumbleResult, "N");
+  EXPECT_EQ(Game.FumbleRecovererSlot, 77);
+  EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+  EXPECT_EQ(Game.PenaltyAllowed, 1);
+}
+
+TEST_F(FumbleRecoveryTest, TheRecoveringSideByPlayAndRoll) {
+  struct Case {
+    const char* what;
+    int category;
+    const char* passResult;
+    const char* call;
+    const char* kick;
+    const char* fieldGoal;
+    const char* pitch;
+    int roll100;
+    bool sackRoll;  // the sack's 1 in 2 is drawn (answered 1: offence)
+    bool scrambleRoll;
+    int kickRolls;  // the two 1-in-2 draws of a kick play (answered 2: no change)
+    const char* expected;
+    int penaltyAllowed;
+  };
+  const Case cases[] = {
+      {"run, 51", 1, "", "OFFTACKLE", " ", " ", "N", 51, false, true, 0, "O", 1},
+      {"run, 50", 1, "", "OFFTACKLE", " ", " ", "N", 50, false, true, 0, "D", 1},
+      {"sack", 2, "K", "SHORT", " ", " ", "N", 50, true, true, 0, "O", 1},
+      {"wrong way", 1, "", "WRONGWAY", " ", " ", "N", 90, false, true, 0, "D", 1},
+      {"fumbled pitch", 1, "", "PITCH", " ", " ", "Y", 90, false, true, 0, "D", 1},
+      {"muffed punt", 3, "", "PUNT", "MF", " ", "N", 10, false, false, 2, "O", 0},
+      {"blocked punt", 3, "", "PUNT", "BK", " ", "N", 90, false, false, 2, "D", 0},
+      {"blocked field goal", 4, "", "FIELDGOAL", " ", "BK", "N", 90, false, false, 0, "D", 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Game.PlayCategory = c.category;
+    Game.PassResult = c.passResult;
+    Game.OffensePlayCall = c.call;
+    Game.KickResultCode = c.kick;
+    Game.FieldGoalResult = c.fieldGoal;
+    Game.FumbledPitch = c.pitch;
+    Game.PenaltyAllowed = 1;
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(100, c.roll100);
+    if (c.sackRoll) dice->ExpectRoll(2, 1);
+    if (c.scrambleRoll) dice->ExpectRoll(2, 2);
+    for (int i = 0; i < c.kickRolls; ++i) dice->ExpectRoll(2, 2);
+    DrawFumbleRecoverySide();
+    EXPECT_EQ(Game.FumbleResult, c.expected) << c.what;
+    EXPECT_EQ(Game.PenaltyAllowed, c.penaltyAllowed) << c.what;
+    EXPECT_EQ(Game.LooseBallOnPlay, c.category > 2 ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(FumbleRecoveryTest, AGoodRecovererWinsTheScrambleForTheBall) {
+  League.SlotPlayerStats[RealStatSet][2][23].FumblesRecovered = 2;  // defender of slot 3
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(100, 90).ExpectRoll(2, 1);                          // offence; a scramble
+  dice->ExpectRoll(2, 2).ExpectRoll(11, 3).ExpectRoll(3, 2);           // the defender has it
+  for (int i = 0; i < 4; ++i) dice->ExpectRoll(2, 1).ExpectRoll(11, 1).ExpectRoll(3, 1);  // nobody else
+  DrawFumbleRecoverySide();
+  EXPECT_EQ(Game.FumbleResult, "D");
+}
+
+TEST_F(FumbleRecoveryTest, ARunStoppedAtTheLineIsRecoveredByAManNearIt) {
+  Game.FumbleResult = "D";
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(11, 9);
+  dice->ExpectRoll(5, 5).ExpectRoll(5, 5).ExpectRoll(5, 5).ExpectRoll(10, 10).ExpectRoll(15, 15).ExpectRoll(10, 10);
+  dice->ExpectRoll(7, 2);  // not a blitzer: one of the first seven
+  DrawFumbleRecoverer();
+  EXPECT_EQ(Game.FumbleRecovererSlot, 22);
+  EXPECT_EQ(Game.FumbleRecovererSide, 2);
+}
+
+TEST_F(FumbleRecoveryTest, ASackedQuarterbackOftenFallsOnHisOwnFumble) {
+  Game.PlayCategory = 2;
+  Game.PassResult = "K";
+  Game.OffensePlayCall = "SHORT";
+  Game.YardsGained = -7;
+  Game.FumbleResult = "O";
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(11, 9).ExpectRoll(3, 3);
+  dice->ExpectRoll(5, 1).ExpectRoll(5, 1);  // too short a gain for a man downfield
+  dice->ExpectRoll(6, 2).ExpectRoll(2, 2);  // a lineman (slot 7)
+  dice->ExpectRoll(5, 3);                   // the man near him
+  dice->ExpectRoll(5, 1);                   // a pass short of the line: a lineman
+  dice->ExpectRoll(2, 1);                   // the quarterback himself
+  DrawFumbleRecoverer();
+  EXPECT_EQ(Game.FumbleRecovererSlot, 6);
+  EXPECT_EQ(Game.FumbleRecovererSide, 1);
+}
+
+TEST_F(FumbleRecoveryTest, ADrawThatKeepsRestartingStopsAndKeepsTheLastCandidate) {
+  Game.PlayCategory = 2;
+  Game.PassResult = "K";
+  Game.OffensePlayCall = "SHORT";
+  Game.FumbleResult = "D";
+  Game.SackerSlot = 99;
+  auto ones = std::make_shared<AlwaysOne>();
+  SetDiceSource(ones);
+  DrawFumbleRecoverer();
+  SetDiceSource(nullptr);
+  EXPECT_EQ(Game.FumbleRecovererSlot, 26);  // the defender of slot 6
+  EXPECT_GT(ones->rolls, 1000);
+  EXPECT_LT(ones->rolls, 20000);
+}
+
+TEST_F(FumbleRecoveryTest, ManualEntryTakesTheTypedSideAndSlot) {
+  struct Case {
+    int fumbleList, slotBox;
+    const char* touchdown;
+    const char* expected;
+    int side, player;
+  };
+  const Case cases[] = {{1, 4, "N", "O", 1, 4}, {2, 9, "N", "D", 2, 29}, {0, 4, "N", "N", 0, 0},
+                        {2, 9, "Y", "N", 0, 0}, {1, 12, "N", "O", 1, -1}};
+  for (const Case& c : cases) {
+    SetUp();
+    ManualEntry.ManualEntryOn = 1;
+    ManualEntry.FumbleListIndex = c.fumbleList;
+    ManualEntry.MECombo[24] = c.slotBox;
+    ManualEntry.METext[23] = "0";
+    Game.TouchdownScored = c.touchdown;
+    Game.GameQuarter = 2;
+    Game.QuarterSecondsLeft = 300;
+    SeedRandom(17);
+    ResolveFumble();
+    EXPECT_EQ(Game.FumbleResult, c.expected) << c.fumbleList << " " << c.slotBox;
+    if (c.side != 0) EXPECT_EQ(Game.FumbleRecovererSide, c.side);
+    if (c.player > 0) {
+      EXPECT_EQ(Game.FumbleRecovererSlot, c.player);
+      EXPECT_EQ(Game.FumbleRecoverySlot, c.slotBox);
+    }
+  }
+}
+
+TEST_F(FumbleRecoveryTest, AScoringReturnHandsThePlayBoxToTheTry) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.FumbleListIndex = 2;
+  ManualEntry.MECombo[24] = 9;
+  ManualEntry.METext[23] = "40";
+  Game.GameQuarter = 2;
+  Game.QuarterSecondsLeft = 300;
+  SeedRandom(4);
+  ResolveFumble();
+  EXPECT_EQ(Game.TouchdownScored, "Y");
+  EXPECT_EQ(Game.FumbleReturnYards, 41);
+  EXPECT_EQ(Game.PlayboxState, "EXTRAPOINT");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
@@ -174,6 +175,226 @@ void SettleFumbleReturn() {
   }
   G.FumbleReturnYards = static_cast<int32_t>(R);
   G.BlockedKickLooseBall = G.KickResultCode == "BK" || G.FieldGoalResult == "BK" ? "Y" : "N";
+}
+
+}  // namespace gv
+
+namespace gv {
+
+namespace {
+
+int DefSideOf() { return SideOr(Game.DefenseSide, 2); }
+bool IsSack() { return Game.PlayCategory == 2 && Game.PassResult == "K"; }
+bool KickPlay() { return Game.PlayCategory > 2; }
+bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+int OffensePlayerIn(int slot) {
+  const int f = Game.OffenseFormation;
+  if (f < 1 || f > OffenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
+  return League.OffenseLineups[OffSide()][f][slot];
+}
+int DefensePlayerIn(int slot) {
+  const int f = Game.DefenseFormation;
+  if (f < 1 || f > DefenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
+  return League.DefenseLineups[DefSideOf()][f][slot];
+}
+int PlayerIn(int side, int slot) { return side == OffSide() ? OffensePlayerIn(slot) : DefensePlayerIn(slot); }
+
+int RecoveriesOf(int side, int player) { return Line(RealStatSet, side, player).FumblesRecovered; }
+
+bool Blitzing(int defender) { return defender >= 1 && defender <= RosterSize && Game.BlitzFlags[defender] == 1; }
+
+// A flex formation (1 or 2) takes the one the side's game plan names for it.
+int32_t MappedFormation(int32_t formation, int side, bool offense) {
+  if (formation != 1 && formation != 2) return formation;
+  const TeamGamePlan& plan = SideGamePlan(side);
+  const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
+  return choice != 0 ? choice : formation;
+}
+
+int TableCount(const ByFormationEntry<int>& table, int formation) {
+  return formation >= 0 && formation <= FormationTableCount ? table[formation] : 0;
+}
+
+struct RecoveryDraw {
+  int recoverer = 0;
+  int lastDrawn = 0;
+  bool restart = false;
+};
+
+RecoveryDraw DrawDefensiveRecoverer(int k) {
+  GameState& G = Game;
+  RecoveryDraw d;
+  const int def = DefSideOf();
+  League.CurrentTeamNumber = League.SlotTeamNumber[def];
+  G.FormationTableIndex = MappedFormation(G.DefenseFormation, def, false);
+  const int f = G.FormationTableIndex;
+  const int linemen = TableCount(Formations.DefenseFormationLinemen, f);
+  const int backers = TableCount(Formations.DefenseFormationLinebackers, f);
+  const int backs = TableCount(Formations.DefenseFormationBacks, f);
+  const int YG = G.YardsGained;
+  if (RunOrPass()) {
+    // The longer the gain, the further downfield the man who picks it up.
+    if (YG >= RandomRoll(5) + 5 && RandomRoll(10) < 10) k = linemen + RandomRoll(backers + backs);
+    if (YG >= RandomRoll(5) + 10 && RandomRoll(100) < 100) k = linemen + RandomRoll(backers + backs);
+    if (YG >= RandomRoll(5) + 15 && RandomRoll(1000) < 1000) k = linemen + RandomRoll(backers + backs);
+    if (YG >= RandomRoll(10) + 20 && RandomRoll(100) < 100) k = linemen + backers + RandomRoll(backs);
+    if (YG >= RandomRoll(15) + 30) k = linemen + backers + RandomRoll(backs);
+    if (YG > RandomRoll(10) + 10 && OneIn(2) && G.VideoTacklerSlot >= 1 && G.VideoTacklerSlot <= 11)
+      k = G.VideoTacklerSlot;
+  }
+  int player = DefensePlayerIn(k);
+  if (G.PlayCategory == 1 && Blank(G.PassResult) && YG < 1 && !Blitzing(player)) {
+    k = RandomRoll(7);
+    player = DefensePlayerIn(k);
+  }
+  d.lastDrawn = player;
+  if (IsSack() && k > 6 && !Blitzing(player)) d.restart = true;
+  else if (IsSack() && player != G.SackerSlot && OneIn(2)) d.restart = true;
+  else if (G.PassResult == "C" && G.BallCarrier >= 1 && G.BallCarrier <= RosterSize &&
+           player != G.CoveringDefender[G.BallCarrier] && OneIn(2))
+    d.restart = true;
+  if (d.restart) return d;
+  d.recoverer = player;
+  if (G.PlayCategory == 3 && G.KickResultCode != "BK" && OneIn(3)) d.recoverer = League.PuntReturner1[def];
+  return d;
+}
+
+RecoveryDraw DrawOffensiveRecoverer(int k) {
+  GameState& G = Game;
+  RecoveryDraw d;
+  const int off = OffSide();
+  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, off, true);
+  const int YG = G.YardsGained;
+  if (KickPlay() && k == 6) k = RandomRoll(5) + 6;
+  if (RunOrPass()) {
+    if (k >= 6 && YG >= RandomRoll(5) + 5 && RandomRoll(10) < 10) k = RandomRoll(5);
+    if (k >= 6 && YG >= RandomRoll(5) + 15) k = RandomRoll(5);
+    if (IsSack()) {
+      k = RandomRoll(6) + 5;
+      if (OneIn(2)) k = 6;
+    }
+    if (k <= 5 && k != G.BallCarrierSlot && YG < 0) k = RandomRoll(6) + 5;
+    if (YG > 10) k = G.BallCarrierSlot;
+  }
+  int player = OffensePlayerIn(k);
+  d.lastDrawn = player;
+  if (KickPlay() && player == G.BallCarrier) {
+    d.restart = true;
+    return d;
+  }
+  if (player != G.BallCarrier && YG < 3) d.lastDrawn = OffensePlayerIn(RandomRoll(5) + 6);
+  if (RunOrPass() && k >= 7 && YG > 20 && RandomRoll(100) < 96) d.restart = true;
+  else if (RunOrPass() && k >= 7 && YG > 40 && RandomRoll(100) < 96) d.restart = true;
+  else if (RunOrPass() && k == 6 && YG > 0 && G.BallCarrier != OffensePlayerIn(QuarterbackLineupSlot)) d.restart = true;
+  if (d.restart) return d;
+  // Who usually ends up with the ball on these plays.
+  if (G.PlayCategory == 2 && YG < 1) player = OffensePlayerIn(RandomRoll(5) + 6);
+  if (IsSack() && OneIn(2)) player = OffensePlayerIn(QuarterbackLineupSlot);
+  if (IsOneOf(G.OffensePlayCall, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER", "FAKEPASS", "FAKERUN"}))
+    player = OffensePlayerIn(RandomRoll(5) + 6);
+  if (G.PlayCategory == 3) {
+    player = OffensePlayerIn(RandomRoll(5) + 6);
+    if (RandomRoll(100) <= 75 && OneIn(10)) player = League.LongSnapperPlayer[off];
+  }
+  d.recoverer = player;
+  return d;
+}
+
+int LineupSlotOf(int side, int player) {
+  for (int k = 1; k <= 11; ++k) {
+    if (player != 0 && PlayerIn(side, k) == player) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DrawFumbleRecoverySide() {
+  GameState& G = Game;
+  const int off = OffSide(), def = DefSideOf();
+  G.ClearedFumbleFlag = 0;
+  G.FumbleLateralPlayer = 0;
+  if (KickPlay()) G.LooseBallOnPlay = 1;
+  G.FumbleResult = RandomRoll(100) > 50 ? "O" : "D";
+  if (IsSack() && OneIn(2)) G.FumbleResult = "O";
+  if (G.OffensePlayCall == "WRONGWAY") G.FumbleResult = "D";
+  if (RunOrPass() && OneIn(2)) {
+    // A scramble on the ground: whoever is good at it comes up with the ball.
+    for (int round = 1; round <= 5; ++round) {
+      int s = RandomRoll(2);
+      const int k = RandomRoll(11);
+      if (ManualEntryOn()) s = ManualEntry.FumbleListIndex == 1 ? off : ManualEntry.FumbleListIndex == 2 ? def : s;
+      if (s == off && RecoveriesOf(off, OffensePlayerIn(k)) >= RandomRoll(3)) G.FumbleResult = "O";
+      if (s == def && RecoveriesOf(def, DefensePlayerIn(k)) >= RandomRoll(3)) G.FumbleResult = "D";
+    }
+  }
+  if (G.FumbledPitch == "Y") G.FumbleResult = "D";
+  if (!ManualEntryOn()) {
+    if (G.PlayCategory == 5 && OneIn(2) && RecoveriesOf(off, G.BallCarrier) >= RandomRoll(3)) G.FumbleResult = "O";
+    if (!Blank(G.KickResultCode)) {
+      G.PenaltyAllowed = 0;
+      G.FumbleResult = "O";
+      if (OneIn(2)) G.FumbleResult = "D";
+      if (OneIn(2) && RecoveriesOf(def, League.PuntReturner1[def]) >= RandomRoll(3)) G.FumbleResult = "D";
+    }
+    if (G.PlayCategory == 3 && G.KickResultCode == "BK") G.FumbleResult = "D";
+    if (!Blank(G.FieldGoalResult)) {
+      G.PenaltyAllowed = 0;
+      G.FumbleResult = "D";
+    }
+  }
+}
+
+void DrawFumbleRecoverer() {
+  GameState& G = Game;
+  const int off = OffSide(), def = DefSideOf();
+  RecoveryDraw d;
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    G.FumbleRecovererSlot = 0;
+    int k = RandomRoll(11);
+    if (IsSack() && RandomRoll(3) < 3) k = 6;
+    d = G.FumbleResult == "D" ? DrawDefensiveRecoverer(k) : DrawOffensiveRecoverer(k);
+    if (d.restart) continue;
+    // A blitzer who over-ran the play rarely comes back for the ball. Only a defender blitzes.
+    const bool retry = G.FumbleResult == "D" && Blitzing(d.lastDrawn) && G.YardsGained >= 1 && RandomRoll(10) <= 9;
+    if (!retry) break;
+  }
+  int recoverer = d.recoverer != 0 ? d.recoverer : d.lastDrawn;
+  if (!ManualEntryOn() && G.OffensePlayCall == "BADSNAP" && RandomRoll(10) < 8) {
+    G.FumbleResult = "O";
+    recoverer = OffensePlayerIn(QuarterbackLineupSlot);
+  }
+  G.FumbleRecovererSlot = recoverer;
+  G.FumbleRecovererSide = G.FumbleResult == "O" ? off : def;
+  if (ManualEntryOn()) {
+    G.FumbleResult = "N";
+    G.DroppedBallRecovered = 0;
+    if (ManualEntry.FumbleListIndex == 1) G.FumbleResult = "O";
+    if (ManualEntry.FumbleListIndex == 2) G.FumbleResult = "D";
+    if (G.TouchdownScored == "Y") G.FumbleResult = "N";
+    G.UnsetFumbleMark = "N";
+    if (G.FumbleResult != "N") {
+      G.FumbleRecovererSide = G.FumbleResult == "O" ? off : def;
+      const int slot = ManualEntry.MECombo[24];
+      if (slot >= 1 && slot <= 11) G.FumbleRecovererSlot = PlayerIn(G.FumbleRecovererSide, slot);
+    }
+  }
+}
+
+void ResolveFumble() {
+  GameState& G = Game;
+  if (G.PassResult == "X") {
+    G.FumbleResult = "N";
+    return;
+  }
+  DrawFumbleRecoverySide();
+  DrawFumbleRecoverer();
+  if (G.FumbleResult == "N") return;
+  const int slot = LineupSlotOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
+  G.FumbleRecoverySlot = slot != 0 ? slot : RandomRoll(5);
+  SettleFumbleReturn();
+  G.PlayboxState = G.TouchdownScored == "Y" ? "EXTRAPOINT" : "OFFENSE";
 }
 
 }  // namespace gv

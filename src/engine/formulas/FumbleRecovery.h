@@ -12,6 +12,20 @@ namespace gv {
 // in the overtime cases of the rules.
 int32_t ComputeFumbleReturnYards();
 
+// Settles a loose ball: after an incomplete pass ("X") only Game.FumbleResult becomes "N".
+// Otherwise decides the side ("O" offence, "D" defence, or "N" in manual entry without a
+// fumble) and the player who recovers (FumbleRecovererSide, FumbleRecovererSlot,
+// FumbleRecoverySlot), then the return and its score (SettleFumbleReturn) and the play box
+// that follows ("EXTRAPOINT" after a touchdown, else "OFFENSE").
+void ResolveFumble();
+
+// Decides which side recovers: Game.FumbleResult "O" or "D".
+void DrawFumbleRecoverySide();
+// Names the recovering player; in manual entry the typed side and slot decide, and a typed
+// "no fumble" leaves FumbleResult "N". The draw is tried at most 1,000 times and keeps the
+// last player drawn.
+void DrawFumbleRecoverer();
+
 // Runs the return (Game.FumbleReturnYards, 0 when the fumble mark was unset) and decides the
 // score: an offence recovery carried past the goal line is a touchdown with the return cut
 // to the goal line, one left behind its own goal line a safety; a defence return that
