@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/PlayLines.h"
 #include "engine/formulas/FumbleRecovery.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
 
@@ -410,6 +412,116 @@ TEST_F(FumbleRecoveryTest, AScoringReturnHandsThePlayBoxToTheTry) {
   EXPECT_EQ(Game.TouchdownScored, "Y");
   EXPECT_EQ(Game.FumbleReturnYards, 41);
   EXPECT_EQ(Game.PlayboxState, "EXTRAPOINT");
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+class FumbleNarrationTest : public FumbleRecoveryTest {
+ protected:
+  void SetUp() override {
+    FumbleRecoveryTest::SetUp();
+    Game.GameQuarter = 2;
+    Game.QuarterSecondsLeft = 300;
+    Game.CurrentDown = 2;
+    League.SlotTeam[1].LocationName = "Harbor City    ";
+    League.SlotTeam[2].LocationName = "Ridgeport      ";
+    for (int k = 1; k <= 11; ++k) {
+      League.PlayerLastNames[1][k] = "Off" + std::to_string(k);
+      League.PlayerLastNames[2][20 + k] = "Def" + std::to_string(k);
+    }
+  }
+  static void FillLines(int count) {
+    RestartNarration();
+    for (int i = 1; i <= count; ++i) AddNarrationLine("line " + std::to_string(i), 0);
+  }
+  static bool Juggled(int from) {
+    for (int i = from + 1; i <= Narration.NarrationLineCount; ++i) {
+      const std::string& t = Narration.NarrationLines[i];
+      if (t == "now he fumbled it" || t == "he dropped it" || t == "he lost the handle on it" ||
+          t == "it squirted away from him" || t == "now he lost it")
+        return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FumbleNarrationTest, TheScrambleLinesNeverPassFifteenLines) {
+  for (int start : {10, 13, 14, 15, 16}) {
+    int dots = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      SetUp();
+      ManualEntry.ManualEntryOn = 1;
+      ManualEntry.FumbleListIndex = 2;
+      ManualEntry.MECombo[24] = 5;
+      ManualEntry.METext[23] = "1";
+      FillLines(start);
+      SeedRandom(static_cast<uint64_t>(seed));
+      ResolveFumble();
+      for (int i = start + 1; i <= Narration.NarrationLineCount; ++i) {
+        if (Narration.NarrationLines[i] != "..") continue;
+        ++dots;
+        EXPECT_LE(i, 15) << "start " << start << " seed " << seed;
+      }
+    }
+    if (start < 15) EXPECT_GT(dots, 0) << start;
+    if (start >= 15) EXPECT_EQ(dots, 0) << start;
+  }
+}
+
+TEST_F(FumbleNarrationTest, TheBallIsJuggledOnlyWhileTheNarrationIsShort) {
+  for (int start : {12, 13}) {
+    int juggled = 0;
+    for (int seed = 1; seed <= 3000; ++seed) {
+      SetUp();
+      FillLines(start);
+      SeedRandom(static_cast<uint64_t>(seed) * 31);
+      ResolveFumble();
+      juggled += Juggled(start);
+    }
+    if (start < 13) EXPECT_GT(juggled, 3) << start;  // about 1 in 150
+    else EXPECT_EQ(juggled, 0) << start;
+  }
+}
+
+TEST_F(FumbleNarrationTest, AnOffenceRecoveryTellsWhereTheBallIsAndTheNetGain) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.FumbleListIndex = 1;
+  ManualEntry.MECombo[24] = 4;
+  ManualEntry.METext[23] = "0";
+  Game.YardsGained = 4;
+  FillLines(3);
+  SeedRandom(9);
+  ResolveFumble();
+  const int n = Narration.NarrationLineCount;
+  ASSERT_GE(n, 6);
+  EXPECT_EQ(Narration.NarrationLines[n], "gain of 4 on the play");
+  const std::string& spot = Narration.NarrationLines[n - 1];
+  EXPECT_TRUE(spot == "at the 44" || spot == "the ball is marked at the 44") << spot;
+  EXPECT_EQ(Narration.NarrationLines[n - 2].rfind("Harbor City ", 0), 0u) << Narration.NarrationLines[n - 2];
+  EXPECT_EQ(Narration.PlayEndLine, n - 3);
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[n], 99);
+  bool named = false;
+  for (int i = 4; i <= n; ++i) named = named || Narration.NarrationLines[i].find("Off4") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+TEST_F(FumbleNarrationTest, ADefenceScoreEndsWithTheTouchdownLine) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.FumbleListIndex = 2;
+  ManualEntry.MECombo[24] = 9;
+  ManualEntry.METext[23] = "45";
+  FillLines(2);
+  SeedRandom(2);
+  ResolveFumble();
+  const int n = Narration.NarrationLineCount;
+  EXPECT_EQ(Narration.NarrationLines[n], "Touchdown!");
+  EXPECT_EQ(Narration.TouchdownNarrationLine, n);
+  EXPECT_EQ(Narration.PlayEndLine, n);
+  EXPECT_EQ(Narration.NarrationLineCodes[3], 1);  // the recovery line is the defence's
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/PlayLines.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -382,6 +384,168 @@ void DrawFumbleRecoverer() {
   }
 }
 
+namespace {
+
+int LineCount() { return Narration.NarrationLineCount; }
+
+std::string NameOf(int side, int player) {
+  if ((side != 1 && side != 2) || player < 1 || player > RosterSize) return "";
+  return Trim(League.PlayerLastNames[side][player]);
+}
+std::string TeamName(int side) { return Trim(League.SlotTeam[side].LocationName); }
+
+void BumpStat(int side, int player, bool recovered) {
+  if ((side != 1 && side != 2) || player < 1 || player > RosterSize) return;
+  PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][side][player];
+  if (line.Fumbles < 255) ++line.Fumbles;
+  if (recovered && line.FumblesRecovered < 255) ++line.FumblesRecovered;
+}
+
+// A fight for a ball that stays near where it fell.
+void NarrateScramble(int R) {
+  const GameState& G = Game;
+  if (R < -2 || R > 2 || G.FumbledPitch == "Y" || G.OffensePlayCall == "FUMBLEPUNT" ||
+      G.OffensePlayCall == "FUMBLE-FG" || (G.OffensePlayCall == "BADSNAP" && G.YardsGained >= 1))
+    return;
+  if (OneIn(10)) {
+    static const char* const texts[] = {"there's a scramble for the ball!", "there's a scramble for the ball!",
+                                        "who has the ball?", "there's a big fight for the ball",
+                                        "it's tough to see who has it"};
+    AddNarrationLine(texts[RandomRoll(5) - 1], 0);
+    if (OneIn(2) && LineCount() < 15) AddNarrationLine("..", 0);
+  }
+  if (OneIn(2) && LineCount() < 15) AddNarrationLine("..", 0);
+}
+
+// The ball bounces from hand to hand before anyone keeps it.
+void NarrateJuggling() {
+  GameState& G = Game;
+  if (!(RunOrPass() && OneIn(150) && LineCount() < 13 && G.FumbledPitch != "Y" && !ManualEntryOn())) return;
+  int rounds = 1;
+  if (OneIn(10) && LineCount() < 13) rounds = 2;
+  if (OneIn(100) && LineCount() < 12) rounds = 3;
+  if (OneIn(1000) && LineCount() < 11) rounds = 4;
+  if (OneIn(10000) && LineCount() < 10) rounds = 5;
+  const int off = OffSide();
+  int holder = off;
+  for (int round = 1; round <= rounds; ++round) {
+    G.LooseBallOnPlay = 1;
+    const int s = RandomRoll(2);
+    int k = RandomRoll(11);
+    if (s == off && G.YardsGained > 3) k = RandomRoll(5);
+    if (s != off && G.YardsGained > 10) k = RandomRoll(4) + 7;
+    const int p = PlayerIn(s, k);
+    const std::string name = NameOf(s, p);
+    const int code = s == off ? 0 : 1;
+    std::string text;
+    switch (RandomRoll(10)) {
+      case 1: text = name + " has it"; break;
+      case 2: text = name + " with the recovery"; break;
+      case 3: text = name + " came away with it"; break;
+      case 4: text = "picked up by " + name; break;
+      case 5: text = "covered up by " + name; break;
+      case 6: text = "pounced on by " + name; break;
+      case 7: text = name + " recovers the ball"; break;
+      default: text = "recovered by " + name;
+    }
+    AddNarrationLine(text, code);
+    switch (RandomRoll(10)) {
+      case 1: case 2: text = "now he fumbled it"; break;
+      case 3: case 4: text = "he dropped it"; break;
+      case 5: case 6: text = "he lost the handle on it"; break;
+      case 7: text = "it squirted away from him"; break;
+      default: text = "now he lost it";
+    }
+    AddNarrationLine(text, code);
+    BumpStat(s, p, true);
+    if (s != holder) {
+      G.FumblePossessionSwitched = "Y";
+      if (G.FumbleResult == "O" && s != off) G.TeamTurnovers[off] += 1;
+    }
+    holder = s;
+  }
+}
+
+// Who came up with the ball.
+void NarrateRecovery() {
+  const GameState& G = Game;
+  const std::string name = NameOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
+  const int code = G.FumbleResult == "D" ? 1 : 0;
+  std::string text;
+  switch (RandomRoll(10)) {
+    case 1: text = name + " has it"; break;
+    case 2: text = name + " with the recovery"; break;
+    case 3: text = name + " came away with it"; break;
+    case 4: text = "picked up by " + name; break;
+    case 5: text = "covered up by " + name; break;
+    case 6: text = "pounced on by " + name; break;
+    case 7: text = name + " recovers it"; break;
+    case 8: text = "it's recovered by " + name; break;
+    default: text = "recovered by " + name;
+  }
+  if (G.OffensePlayCall == "BADSNAP" && G.FumbleResult == "O" &&
+      G.FumbleRecovererSlot == OffensePlayerIn(QuarterbackLineupSlot))
+    text = name + " got it back";
+  if (RunOrPass() && G.FumbleResult == "O" && RandomRoll(3) < 3 && RandomRoll(3) >= G.YardsGained) {
+    switch (RandomRoll(10)) {
+      case 1: text = name + " jumps on it"; break;
+      case 2: text = name + " pounced on it"; break;
+      case 3: case 4: text = name + " got it back"; break;
+      case 5: case 6: case 7: text = "covered up by " + name; break;
+      case 8: case 9: text = name + " covered it up"; break;
+      default: text = "recovered by " + name;
+    }
+  }
+  AddNarrationLine(text, code);
+}
+
+// The end of the return and who has the ball now.
+void NarrateAfterTheReturn() {
+  GameState& G = Game;
+  const int R = G.FumbleReturnYards;
+  const bool score = G.TouchdownScored == "Y";
+  if (RandomRoll(5) < R || G.BlockedKickLooseBall == "Y" || score) {
+    if (score) {
+      Narration.TouchdownNarrationLine = static_cast<int16_t>(AddNarrationLine("Touchdown!", 0));
+    } else {
+      if (R > 35) AddNarrationLine("he's finally tackled", 0);
+      else if (R > 15) AddNarrationLine("he's brought down", 0);
+      std::string text;
+      const int choice = RandomRoll(10);
+      if (choice == 1) text = std::to_string(R) + " yard return";
+      else if (choice == 2) text = std::to_string(R) + " yards on the return";
+      else text = "return of " + std::to_string(R);
+      if (R == 0) text = "no return";
+      AddNarrationLine(text, 0);
+    }
+  }
+  if (RunOrPass() && G.FumbleResult == "D" && !score && G.PassResult != "I") {
+    const std::string name = TeamName(DefSideOf());
+    const int choice = RandomRoll(10);
+    AddNarrationLine(choice == 1 ? "it's " + name + " ball!" : choice == 2 ? name + " takes over!" : name + " ball!", 1);
+  }
+  Narration.PlayEndLine = static_cast<int16_t>(LineCount());
+  if (RunOrPass() && G.FumbleResult == "O" && !score && G.CurrentDown < 4 && G.PassResult != "I") {
+    const std::string name = TeamName(OffSide());
+    const int choice = RandomRoll(10);
+    AddNarrationLine(name + (choice == 1   ? " keeps possession"
+                             : choice == 2 ? " keeps the ball"
+                             : choice == 3 ? " will keep possession"
+                                           : " maintains possession"),
+                     0);
+    int v = G.YardsToGoal + R - G.YardsGained;
+    if (v > 50) v = 100 - v;
+    AddNarrationLine((RandomRoll(10) <= 3 ? "at the " : "the ball is marked at the ") + std::to_string(v), 0);
+    const int net = G.YardsGained + R;
+    AddNarrationLine(net < 0    ? "loss of " + std::to_string(-net) + " on the play"
+                     : net == 0 ? "no gain on the play"
+                                : "gain of " + std::to_string(net) + " on the play",
+                     0);
+  }
+}
+
+}  // namespace
+
 void ResolveFumble() {
   GameState& G = Game;
   if (G.PassResult == "X") {
@@ -394,7 +558,13 @@ void ResolveFumble() {
   const int slot = LineupSlotOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
   G.FumbleRecoverySlot = slot != 0 ? slot : RandomRoll(5);
   SettleFumbleReturn();
+  NarrateScramble(G.FumbleReturnYards);
+  NarrateJuggling();
+  NarrateRecovery();
+  NarrateAfterTheReturn();
   G.PlayboxState = G.TouchdownScored == "Y" ? "EXTRAPOINT" : "OFFENSE";
+  const int line = LineCount();
+  if (G.FumbleResult == "O" && G.DefenseSide == 2 && line >= 1) Narration.NarrationLineCrowdCue[line] = 99;
 }
 
 }  // namespace gv
