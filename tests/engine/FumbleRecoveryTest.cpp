@@ -524,5 +524,53 @@ TEST_F(FumbleNarrationTest, ADefenceScoreEndsWithTheTouchdownLine) {
   EXPECT_EQ(Narration.NarrationLineCodes[3], 1);  // the recovery line is the defence's
 }
 
+TEST_F(FumbleNarrationTest, TheOffenceGetsAnInterceptionBackOffTheDefender) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.FumbleListIndex = 1;
+  ManualEntry.MECombo[24] = 4;
+  ManualEntry.METext[23] = "0";
+  League.SlotTeam[1].Abbreviation = "HC ";
+  Game.PlayCategory = 2;
+  Game.PassResult = "I";
+  Game.YardsToGo = 1;  // short of any first-down line
+  FillLines(3);
+  SeedRandom(21);
+  ResolveFumble();
+  bool told = false;
+  for (int i = 4; i <= Narration.NarrationLineCount; ++i) {
+    const std::string& t = Narration.NarrationLines[i];
+    told = told || t == "Off4 recovers for HC!" || t == "Off4 got it back for HC!";
+  }
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Game.TeamTurnovers[2], 1);
+  EXPECT_EQ(Game.LooseBallOnPlay, 1);
+}
+
+TEST_F(FumbleNarrationTest, OnlyARainyDayBlamesTheWetBall) {
+  struct Case {
+    int rain;
+    bool blamed;
+  };
+  for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+    int wet = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+      SetUp();
+      Game.RainLevel = c.rain;
+      Game.GameQuarter = 4;
+      ManualEntry.ManualEntryOn = 1;
+      ManualEntry.FumbleListIndex = 2;
+      ManualEntry.MECombo[24] = 5;
+      ManualEntry.METext[23] = "0";
+      FillLines(2);
+      SeedRandom(static_cast<uint64_t>(seed));
+      ResolveFumble();
+      const std::string& last = Narration.NarrationLines[Narration.NarrationLineCount];
+      wet += last.find("wet") != std::string::npos || last.find("slick") != std::string::npos;
+    }
+    if (c.blamed) EXPECT_GT(wet, 10) << c.rain;
+    else EXPECT_EQ(wet, 0) << c.rain;
+  }
+}
+
 }  // namespace
 }  // namespace gv

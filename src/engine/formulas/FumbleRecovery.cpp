@@ -499,6 +499,90 @@ void NarrateRecovery() {
   AddNarrationLine(text, code);
 }
 
+std::string TeamShortName(int side) { return Trim(League.SlotTeam[side].Abbreviation); }
+
+void ReplaceLastLine(const std::string& text, int32_t code) {
+  SetNarrationLine(std::max(LineCount(), 1), text, code);
+}
+
+// A ball lost after an interception, and a ball picked up on the run.
+void NarrateTheCarry() {
+  GameState& G = Game;
+  const std::string name = NameOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
+  const int R = G.FumbleReturnYards;
+  if (G.PassResult == "I") {
+    G.LooseBallOnPlay = 1;
+    if (G.FumbleResult == "O") {
+      ReplaceLastLine(name + (RandomRoll(10) <= 3 ? " recovers for " : " got it back for ") + TeamShortName(OffSide()) + "!",
+                      0);
+      if (G.YardsToGo >= RandomRoll(10) + 5) AddNarrationLine("that's a first down!", 0);
+      G.TeamTurnovers[DefSideOf()] += 1;
+    } else if (G.FumbleResult == "D") {
+      std::string text;
+      switch (RandomRoll(10)) {
+        case 1: text = name + " jumps on it"; break;
+        case 2: text = name + " pounced on it"; break;
+        case 3: case 4: text = "covered up by " + name; break;
+        case 5: case 6: text = name + " covered it up"; break;
+        default: text = "recovered by " + name;
+      }
+      ReplaceLastLine(text, 1);
+    }
+  }
+  const int code = G.FumbleResult == "D" ? 1 : 0;
+  if (R > 2) {
+    std::string text;
+    switch (RandomRoll(10)) {
+      case 1: text = "into the arms of " + name; break;
+      case 2: case 3: text = "scooped up by " + name; break;
+      case 4: text = name + " scoops it up"; break;
+      case 5: text = name + " picked it up"; break;
+      default: text = "picked up by " + name;
+    }
+    if (G.FumbledPitch == "Y") text = name + " caught the pitch!";
+    ReplaceLastLine(text, code);
+  }
+  if (R > 4 && OneIn(10) && G.FumbleResult == "D" && RunOrPass()) {
+    int pitchee = DefensePlayerIn(12 - RandomRoll(4));
+    if (pitchee == G.FumbleRecovererSlot) pitchee = DefensePlayerIn(11);
+    G.FumbleLateralPlayer = pitchee;
+    AddNarrationLine("he pitched it to " + NameOf(DefSideOf(), pitchee), code);
+  }
+  if (G.OffensePlayCall == "WRONGWAY") AddNarrationLine("he's going the wrong way!", code);
+  if (R > 9) AddNarrationLine(RandomRoll(10) <= 3 ? "he has running room" : "he has room to run", code);
+}
+
+// The kicking team falls on its own punt.
+void NarratePuntRecovered() {
+  const GameState& G = Game;
+  if (!(G.PlayCategory == 3 && G.FumbleResult == "O" && G.TouchdownScored != "Y")) return;
+  const std::string name = NameOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
+  std::string text;
+  switch (RandomRoll(10)) {
+    case 1: text = name + " jumps on it!"; break;
+    case 2: text = name + " pounced on it!"; break;
+    case 3: case 4: text = name + " got it back!"; break;
+    case 5: case 6: case 7: text = "covered up by " + name + "!"; break;
+    case 8: case 9: text = name + " got it!"; break;
+    default: text = "recovered by " + name + "!";
+  }
+  ReplaceLastLine(text, 0);
+}
+
+// A wet day explains a loose ball.
+void NarrateWetBall() {
+  const GameState& G = Game;
+  if (!(RunOrPass() && G.TouchdownScored != "Y" && G.RainLevel >= RandomRoll(2) + 1 && G.GameQuarter >= RandomRoll(3) &&
+        OneIn(2)))
+    return;
+  const int choice = RandomRoll(10);
+  AddNarrationLine(choice <= 2   ? "the wet field may have caused that one"
+                   : choice == 3 ? "wet ball on the field"
+                   : choice == 4 ? "slick ball today"
+                                 : "a slick ball may have caused that fumble",
+                   0);
+}
+
 // The end of the return and who has the ball now.
 void NarrateAfterTheReturn() {
   GameState& G = Game;
@@ -524,6 +608,7 @@ void NarrateAfterTheReturn() {
     const int choice = RandomRoll(10);
     AddNarrationLine(choice == 1 ? "it's " + name + " ball!" : choice == 2 ? name + " takes over!" : name + " ball!", 1);
   }
+  NarratePuntRecovered();
   Narration.PlayEndLine = static_cast<int16_t>(LineCount());
   if (RunOrPass() && G.FumbleResult == "O" && !score && G.CurrentDown < 4 && G.PassResult != "I") {
     const std::string name = TeamName(OffSide());
@@ -561,10 +646,12 @@ void ResolveFumble() {
   NarrateScramble(G.FumbleReturnYards);
   NarrateJuggling();
   NarrateRecovery();
+  NarrateTheCarry();
   NarrateAfterTheReturn();
   G.PlayboxState = G.TouchdownScored == "Y" ? "EXTRAPOINT" : "OFFENSE";
   const int line = LineCount();
   if (G.FumbleResult == "O" && G.DefenseSide == 2 && line >= 1) Narration.NarrationLineCrowdCue[line] = 99;
+  NarrateWetBall();
 }
 
 }  // namespace gv
