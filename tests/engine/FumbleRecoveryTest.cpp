@@ -427,6 +427,7 @@ class FumbleNarrationTest : public FumbleRecoveryTest {
     Game.GameQuarter = 2;
     Game.QuarterSecondsLeft = 300;
     Game.CurrentDown = 2;
+    Game.StripNarrated = 1;  // the fumble itself already told, unless a test says otherwise
     League.SlotTeam[1].LocationName = "Harbor City    ";
     League.SlotTeam[2].LocationName = "Ridgeport      ";
     for (int k = 1; k <= 11; ++k) {
@@ -569,6 +570,58 @@ TEST_F(FumbleNarrationTest, OnlyARainyDayBlamesTheWetBall) {
     }
     if (c.blamed) EXPECT_GT(wet, 10) << c.rain;
     else EXPECT_EQ(wet, 0) << c.rain;
+  }
+}
+
+TEST_F(FumbleNarrationTest, TheFumbleIsCalledWithAnExclamation) {
+  for (int seed = 1; seed <= 200; ++seed) {
+    SetUp();
+    Game.StripNarrated = 0;
+    ManualEntry.ManualEntryOn = 1;
+    ManualEntry.FumbleListIndex = 2;
+    ManualEntry.MECombo[24] = 5;
+    ManualEntry.METext[23] = "0";
+    FillLines(2);
+    SeedRandom(static_cast<uint64_t>(seed));
+    ResolveFumble();
+    ASSERT_EQ(Narration.FumbleNarrationLine, 3) << seed;
+    const std::string& t = Narration.NarrationLines[3];
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.back(), '!') << seed << " " << t;
+  }
+}
+
+TEST_F(FumbleNarrationTest, ASnapOverTheQuarterbacksHead) {
+  struct Case {
+    const char* shotgun;
+    int pistol, gain;
+    const char* line;  // nullptr: no snap line
+  };
+  const Case cases[] = {{"Y", 0, -12, "snapped way over the head of Off6!"},
+                        {"Y", 0, -11, "snapped way over the head of Off6!"},
+                        {"Y", 0, -10, "snapped over the head of Off6!"},
+                        {"Y", 0, -9, "snapped over the head of Off6!"},
+                        {"Y", 0, -8, nullptr},
+                        {"N", 1, -7, "snapped over the head of Off6!"},
+                        {"N", 1, -6, nullptr},
+                        {"N", 0, -20, nullptr}};
+  for (const Case& c : cases) {
+    SetUp();
+    Game.StripNarrated = 0;
+    Game.OffensePlayCall = "BADSNAP";
+    Game.ShotgunFormation = c.shotgun;
+    Game.PistolFormation = c.pistol;
+    Game.YardsGained = c.gain;
+    ManualEntry.ManualEntryOn = 1;
+    ManualEntry.FumbleListIndex = 1;
+    ManualEntry.MECombo[24] = 6;
+    ManualEntry.METext[23] = "0";
+    FillLines(2);
+    SeedRandom(8);
+    ResolveFumble();
+    const std::string& third = Narration.NarrationLines[3];
+    if (c.line) EXPECT_EQ(third, c.line) << c.gain;
+    else EXPECT_EQ(third.find("snapped"), std::string::npos) << c.gain << " " << third;
   }
 }
 

@@ -12,6 +12,8 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
+#include "narration/PhraseTable.h"
+#include "narration/PlayNarration.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -401,6 +403,54 @@ void BumpStat(int side, int player, bool recovered) {
   if (recovered && line.FumblesRecovered < 255) ++line.FumblesRecovered;
 }
 
+std::string TeamShortName(int side) { return Trim(League.SlotTeam[side].Abbreviation); }
+
+void ReplaceLastLine(const std::string& text, int32_t code) {
+  SetNarrationLine(std::max(LineCount(), 1), text, code);
+}
+
+// The snap that sailed and the call of the fumble itself.
+void NarrateTheFumble() {
+  GameState& G = Game;
+  const std::string& call = G.OffensePlayCall;
+  const int YG = G.YardsGained;
+  if (G.PuntHitReceiver == 1 || G.KickResultCode == "BK" || G.FieldGoalResult == "BK") return;
+  if (call == "BADSNAP" && ((G.ShotgunFormation == "Y" && YG < -8) || (G.PistolFormation == 1 && YG < -6))) {
+    const std::string qb = NameOf(OffSide(), OffensePlayerIn(QuarterbackLineupSlot));
+    AddNarrationLine((YG < -10 ? "snapped way over the head of " : "snapped over the head of ") + qb + "!", 0);
+  }
+  if (call == "FUMBLEPUNT" && ((YG < -8 && OneIn(2)) || YG < -12)) {
+    ReplaceLastLine(RandomRoll(10) > 2 ? "high snap!" : "bad snap!", 0);
+    AddNarrationLine((YG < -10 ? "way over the head of " : "over the head of ") + Narration.PunterName, 0);
+    if (YG < -18) AddNarrationLine("it's still rolling", 0);
+    if (YG < -25) AddNarrationLine("way back there", 0);
+  }
+  if (G.FumbledPitch == "Y" || call == "BADSNAP" || call == "FUMBLEPUNT" || call == "FUMBLE-FG" || G.StripNarrated == 1)
+    return;
+  int v = RandomRoll(20);
+  if (OneIn(2)) v = 1;
+  if (OneIn(3)) G.FumbleForced = 0;
+  std::string text;
+  switch (RandomRoll(15)) {
+    case 1: text = "and he fumbled!"; break;
+    case 2: text = "he fumbled!"; break;
+    case 3: case 4: case 8: text = "fumble!"; break;
+    case 5: text = "the ball is on the ground!"; break;
+    case 6: text = "the ball is loose!"; break;
+    case 7: text = "loose ball!"; break;
+    case 9: text = "there's a fumble!"; break;
+    case 10: text = "ball's out!"; break;
+    case 11: case 12: text = "fumble! "; break;
+    default: text = RTrim(Phrases.PhraseTable[v][16]);
+  }
+  const int line = AddNarrationLine(text, 0);
+  if (G.InstantGame != "Y") CueCrowdReaction();
+  if (text.empty() || text.back() != '!') SetNarrationLine(line, text + "!", 0);
+  if (RunOrPass() && Line(GameStatSet, OffSide(), G.BallCarrier).Fumbles >= 1 && OneIn(3))
+    SetNarrationLine(line, Narration.BallCarrierName + " fumbled again!", 0);
+  Narration.FumbleNarrationLine = static_cast<int16_t>(line);
+}
+
 // A fight for a ball that stays near where it fell.
 void NarrateScramble(int R) {
   const GameState& G = Game;
@@ -497,12 +547,6 @@ void NarrateRecovery() {
     }
   }
   AddNarrationLine(text, code);
-}
-
-std::string TeamShortName(int side) { return Trim(League.SlotTeam[side].Abbreviation); }
-
-void ReplaceLastLine(const std::string& text, int32_t code) {
-  SetNarrationLine(std::max(LineCount(), 1), text, code);
 }
 
 // A ball lost after an interception, and a ball picked up on the run.
@@ -643,6 +687,7 @@ void ResolveFumble() {
   const int slot = LineupSlotOf(G.FumbleRecovererSide, G.FumbleRecovererSlot);
   G.FumbleRecoverySlot = slot != 0 ? slot : RandomRoll(5);
   SettleFumbleReturn();
+  NarrateTheFumble();
   NarrateScramble(G.FumbleReturnYards);
   NarrateJuggling();
   NarrateRecovery();
