@@ -7,6 +7,8 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FatigueMeters.h"
+#include "engine/formulas/FumbleRecovery.h"
+#include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
 
@@ -46,11 +48,6 @@ int16_t ComputePassYardsDefault(double yardsPerCompletion, int32_t longest) {
   return ToInt16(yards);
 }
 
-int16_t ComputeSackYardsDefault(const std::string&) {
-  if (ManualEntryOn()) return ToInt16(static_cast<long long>(std::min(-1, ManualEntry.ManualYardsGained)));
-  return -1;
-}
-
 void FindPassDefenderDefault() {
   const int carrier = Game.BallCarrier;
   Game.InterceptorSlot = carrier >= 1 && carrier <= RosterSize ? Game.CoveringDefender[carrier] : 0;
@@ -76,8 +73,8 @@ EngineHooks::EngineHooks()
       RollFumble(RollFumbleDefault),
       ComputePassResult(ComputePassResultDefault),
       ComputePassYards(ComputePassYardsDefault),
-      ComputeSackYards(ComputeSackYardsDefault),
-      ComputeInterceptionReturnYards([](double) { return int16_t{0}; }),
+      ComputeSackYards(gv::ComputeSackYards),
+      ComputeInterceptionReturnYards([](double average) { return ToInt16(gv::ComputeInterceptionReturnYards(average)); }),
       FindTackler([](const std::string&) { return 0; }),
       FindPassDefender(FindPassDefenderDefault),
       FindAssistingTackler(Nothing),
@@ -87,7 +84,7 @@ EngineHooks::EngineHooks()
       PickWeightedDefender(Nothing),
       PickPassRushers(Nothing),
       WeighPassCoverageDefenders(Nothing),
-      ResolveFumble([] { Game.FumbleResult = "O"; }),
+      ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(Nothing),
       UpdatePlayStats(Nothing),
       SendStatsUpdate(Nothing),

@@ -68,9 +68,9 @@ struct EngineHooks {
   // Yards of a completion. Default: the yards per completion rounded, within the long gain
   // (manual entry: the typed yards).
   std::function<int16_t(double yardsPerCompletion, int32_t longestReception)> ComputePassYards;
-  // Yards lost on a sack (at most -1). Default: -1 (manual entry: the typed yards).
+  // Yards lost on a sack (at most -1; manual entry: the typed yards): ComputeSackYards.
   std::function<int16_t(const std::string& call)> ComputeSackYards;
-  // Yards of an interception return. Default: 0.
+  // Yards of an interception return: ComputeInterceptionReturnYards.
   std::function<int16_t(double yardsPerReturn)> ComputeInterceptionReturnYards;
   // The defender credited with the tackle (roster slot). Default: 0 (nobody named).
   std::function<int32_t(const std::string& call)> FindTackler;
@@ -85,7 +85,7 @@ struct EngineHooks {
   std::function<void()> PickWeightedDefender;
   std::function<void()> PickPassRushers;
   std::function<void()> WeighPassCoverageDefenders;
-  // Who recovers a fumble. Default: the offence keeps the ball ("O").
+  // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
   // Presentation, statistics and the internet peer. Defaults: nothing.
   std::function<void()> ShowPlayByPlay;

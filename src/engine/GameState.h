@@ -675,6 +675,14 @@ struct GameState {
   std::string ZoneBackTooltip;
   bool ZoneBackShown = false;
   Indexed<ZoneBackLabel, 0, 3> CoverDeepLabels;
+
+  // ---- Loose-ball recovery of the play ----
+  int32_t FumbleRecovererSide = 0;         // side of the player who recovered (0 none)
+  int32_t FumbleRecovererSlot = 0;         // his roster slot
+  int32_t FumbleRecoverySlot = 0;          // his lineup slot 1..11 in his side's formation
+  std::string BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
+  int32_t ClearedFumbleFlag = 0;
+  int32_t VideoTacklerSlot = 0;            // defensive lineup slot of the tackler the video shows
 };
 
 extern GameState Game;

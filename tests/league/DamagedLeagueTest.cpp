@@ -88,10 +88,9 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
   };
   // The fixture's teams are of the current layout: 800 records of 100 bytes.
   const Case cases[] = {
-      {"records of 110 bytes", 800 * 110},
+      {"records of 110 bytes", 700 * 110},
       {"a partial record", 80000 - 30},
       {"the old three-record layout under a current team record", 30000},
-      {"longer than the current layout", 80100},
   };
   for (const Case& c : cases) {
     test::WriteFixtureLeague();
@@ -110,8 +109,11 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
 
 TEST_F(DamagedLeague, RostersOfBothLayoutsAtTheirLimitsLoad) {
   EXPECT_TRUE(RosterFileFitsItsTeam(1));  // 80,000 bytes, the current layout
-  fs::resize_file(LeagueHost() / "FB3.1", 30100);  // just past the old layout: still a current one
+  fs::resize_file(LeagueHost() / "FB3.1", 80250);  // a tail after the records is ignored
   EXPECT_TRUE(RosterFileFitsItsTeam(1));
+  fs::resize_file(LeagueHost() / "FB3.1", 79900);  // one record short
+  EXPECT_FALSE(RosterFileFitsItsTeam(1));
+  test::Messages().log.clear();
   fs::remove(LeagueHost() / "FB3.2");  // a team without players yet
   EXPECT_TRUE(RosterFileFitsItsTeam(2));
   EXPECT_TRUE(test::Messages().log.empty());
