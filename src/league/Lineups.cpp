@@ -84,12 +84,6 @@ bool QuarterbackUsageChecked(int s) {
 using OffenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>;
 using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>;
 
-template <class Table>
-bool InLineup(const Table& lineups, int f, int p) {
-  for (int k = 1; k <= LineupSlotCount; ++k)
-    if (lineups[f][k] == p) return true;
-  return false;
-}
 
 
 void PlaceOffense(int s) {
@@ -138,7 +132,7 @@ void FillReceiverGaps(int s) {
     for (int i = 1; i <= 2; ++i) {
       const int q = lineups[1][Formations.OffenseFormationBacks[flex] + i];
       const int target = Formations.OffenseFormationBacks[f] + i;
-      if (q == 0 || lineups[f][target] != 0 || InLineup(lineups, f, q)) continue;
+      if (q == 0 || lineups[f][target] != 0 || LineupHolds(lineups[f], q)) continue;
       lineups[f][target] = static_cast<uint8_t>(q);
     }
   }
@@ -222,6 +216,12 @@ int AllowedOrFirst(int formation, const Allowed& allowed) {
 }
 
 }  // namespace
+
+bool LineupHolds(const OneBased<uint8_t, LineupSlotCount>& lineup, int p) {
+  for (int k = 1; k <= LineupSlotCount; ++k)
+    if (lineup[k] == p) return true;
+  return false;
+}
 
 void ClearRoleHolders(int s) {
   League.KickoffKicker[s] = 0;

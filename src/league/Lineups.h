@@ -1,5 +1,8 @@
 #pragma once
 // The lineups a team plays from, and the formations of the next snap.
+#include <cstdint>
+
+#include "league/LeagueState.h"
 
 namespace gv {
 
@@ -9,10 +12,12 @@ namespace gv {
 // same position the higher roster slot keeps it). During a game session players who are not
 // fit or not due to play this game are left out. Does nothing while a league tool rewrites
 // all teams.
+void BuildTeamLineups();
 // Empties slot s's special-team role holders (kickers, punter, returners, holder, long
 // snapper, gunners).
 void ClearRoleHolders(int s);
-void BuildTeamLineups();
+// Whether roster slot p plays in one formation's lineup.
+bool LineupHolds(const OneBased<uint8_t, LineupSlotCount>& lineup, int p);
 
 // Chooses the offensive and defensive formation of the next snap from the game plans of
 // the sides Game.OffenseSide and Game.DefenseSide, within the formations the league rules

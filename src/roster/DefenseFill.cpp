@@ -4,6 +4,7 @@
 #include "league/Formations.h"
 #include "platform/Dice.h"
 #include "roster/LineupHelpers.h"
+#include "league/Lineups.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>;
 
-bool InFormation(const DefenseLineupTable& lineups, int f, int p) {
-  for (int k = 1; k <= LineupSlotCount; ++k)
-    if (lineups[f][k] == p) return true;
-  return false;
-}
 
 // The depth value at a specific label's position (0 for a generic or empty label).
 int SpecificDepth(const PlayerTraits& tr, const std::string& label) {
@@ -227,7 +223,7 @@ void AutofillDefenseLineups() {
       Lineup.AutofillBestScore = 0;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
-        if (!AvailableForLineup(s, p) || InFormation(lineups, f, p)) continue;
+        if (!AvailableForLineup(s, p) || LineupHolds(lineups[f], p)) continue;
         const int home = League.DefenseDepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
         const long long score = DefenseScore(s, p, f, k);

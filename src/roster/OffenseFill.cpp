@@ -17,11 +17,6 @@ namespace {
 
 using OffenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>;
 
-bool InFormation(const OffenseLineupTable& lineups, int f, int p) {
-  for (int k = 1; k <= LineupSlotCount; ++k)
-    if (lineups[f][k] == p) return true;
-  return false;
-}
 
 bool HasEmptySlot(const OffenseLineupTable& lineups, int f) {
   for (int k = 1; k <= LineupSlotCount; ++k)
@@ -265,7 +260,7 @@ void AutofillOffenseLineups() {
       Lineup.AutofillBestScore = 0;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
-        if (!AvailableForLineup(s, p) || InFormation(lineups, f, p)) continue;
+        if (!AvailableForLineup(s, p) || LineupHolds(lineups[f], p)) continue;
         const int home = League.DepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
         if (!usageCleared) {
