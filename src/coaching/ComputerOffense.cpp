@@ -160,6 +160,9 @@ void ChooseComputerOffensePlay() {
   ChooseComputerOffenseFormation();
   League.CurrentTeamSlot = Side();
   SubstituteOffenseForSnap();
+  // The labels and counts of the rest of the call are those of the formation on the field,
+  // whether or not the substitution ran.
+  Game.FormationTableIndex = FormationEntryOf(Game.OffenseFormation);
   ChooseBackfieldAndSplitWide();
   ComputeRunPercent();
 
@@ -306,85 +309,3 @@ void ChooseBackfieldAndSplitWide() {
 
 }  // namespace gv
 
-namespace gv {
-
-using namespace offense;
-
-// The run percentage: the plan cell's base, corrected for next-game emphasis, bounded, and
-// the snap's default run kinds.
-void ComputeRunPercent() {
-  const TeamGamePlan& plan = Plan();
-  double p = plan.RunPercent[PlanCell()];
-  const int v = plan.NextGameOffenseRun;
-  if (v != 5) p *= 1 + 0.1 * (v - 5);
-  Game.GamePlanPercent = p;
-  BalanceRunPercentForReplay();
-  p = std::clamp(Game.GamePlanPercent, 0.0, 100.0);
-  const int inside = RandomRoll(100);
-  Game.InsideRunCall = inside <= 25 ? "DIVE" : inside <= 56 ? "TRAP" : "OFFTACKLE";
-  const int seasonYear = Team().SeasonYear;
-  if (RandomRoll(100) >= 45) {
-    Game.OutsideRunCall = "SWEEP";
-    if (RandomRoll(100) == 1) {
-      Game.OutsideRunCall = "FAKEREVERSE";
-      if (seasonYear > 2000 && RandomRoll(5) == 1) Game.OutsideRunCall = "STRETCH";
-    }
-  } else {
-    Game.OutsideRunCall = RandomRoll(10) == 1 ? "QUICK" : "PITCH";
-  }
-  if (Game.PlayUrgency == "MUST-PASS") {
-    if (seasonYear < RandomRoll(20) + 1940) p *= 0.05;
-    else p = 0;
-    if (Game.GameSecondsLeft < RandomRoll(180) + 180) p = 0;
-  } else if (Game.PlayUrgency == "MUST-RUN") {
-    p = 100;
-  }
-  Game.GamePlanPercent = p;
-}
-
-// Replay-usage balancing: the quarterback's passing pace against his real season, bounded
-// to 15 points either way of its entry value and to 1..99.
-void BalanceRunPercentForReplay() {
-  const TeamRecord& team = Team();
-  double p = Game.GamePlanPercent;
-  if (Trim(team.TeamType) == "D") return;
-  if (team.Wins + team.Losses + team.Ties < RandomRoll(3)) return;
-  if (p < 10 || p > 90) return;
-  const double entry = p;
-  const int qb = SlotPlayer(QuarterbackLineupSlot);
-  if (qb != 0 && RealOf(qb).PassAttempts >= RandomRoll(100) + 50) {
-    const double p1 = RealOf(qb).PassAttempts / (RealOf(qb).Games + 0.1);
-    const double p2 = ReplayOf(qb).PassAttempts / (ReplayOf(qb).Games + 0.1);
-    if (p1 > 10 && p2 > 10) {
-      const double k = p2 / p1;
-      if (k >= 1 + 0.05 * U()) p = 1.15 * p + 3;
-      else if (k >= 1 + 0.01 * U()) p = 1.1 * p + 1;
-      else if (k <= 1 - 0.05 * U()) p = 0.9 * p - 3;
-      else if (k <= 1 - 0.01 * U()) p = 0.95 * p - 1;
-    }
-  }
-  p = std::clamp(p, entry - 15, entry + 15);
-  Game.GamePlanPercent = std::clamp(p, 1.0, 99.0);
-}
-
-// A run: the inside or the outside kind of the snap; from the trips set a quarterback draw.
-void ChooseComputerRunKind() {
-  Game.PlayCategory = 1;
-  Game.OffensePlayCall = RandomRoll(2) == 1 ? Game.OutsideRunCall : Game.InsideRunCall;
-  if (Game.BackfieldSet == 2) {
-    Game.BallCarrier = SlotPlayer(QuarterbackLineupSlot);
-    Game.OffensePlayCall = "DRAW";
-  }
-  Game.PlayAction = "N";
-  Game.ShotgunFormation = "N";
-  Game.PistolFormation = 0;
-  Game.RunCounter = "N";
-}
-
-// A pass: the default medium pass until the plan's preferences are weighed.
-void ChooseComputerPassKind() {
-  Game.PlayCategory = 2;
-  Game.OffensePlayCall = RandomRoll(2) == 1 ? Game.OutsideRunCall : "MEDIUM";
-}
-
-}  // namespace gv

@@ -19,12 +19,20 @@ void ChooseComputerOffenseFormation();
 void ChooseBackfieldAndSplitWide();
 // The run percentage (Game.GamePlanPercent) with the default run kinds of the snap.
 void ComputeRunPercent();
+// Its start: the plan cell's share of runs scaled by the next-game run emphasis.
+void StartRunPercentFromPlan();
 // Nudges the run percentage toward the players' real-season usage.
 void BalanceRunPercentForReplay();
 // The run kind of a run call, its ball carrier and the counter option.
 void ChooseComputerRunKind();
 // The pass kind of a pass call, its route and its target.
 void ChooseComputerPassKind();
+// The receiver of a pass call (BallCarrier, BallCarrierSlot) with the call's final depth
+// and route. Never the passer; slots kept in to block and the direct-snap slot are taken
+// only when no weight is left.
+void ChooseComputerPassTarget();
+// The runner of a run call (BallCarrier, BallCarrierSlot), with the call fitted to him.
+void ChooseComputerBallCarrier();
 // Clamps the defence's call counters and works out BlitzRate and the counted calls.
 void CountDefenseCalls();
 

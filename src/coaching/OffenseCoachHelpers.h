@@ -70,4 +70,30 @@ inline bool CanTakeBall(int p) {
   return Game.PlayerEjected[Side()][p] != 1;
 }
 
+// ---- Terms of the situation as the coach reads them ----
+inline int Quarter() { return Game.GameQuarter; }
+inline int Down() { return Game.CurrentDown; }
+inline int ToGo() { return Game.YardsToGo; }
+inline int ToGoal() { return Game.YardsToGoal; }
+inline int Margin() { return Game.ScoreMargin; }
+inline int Gsl() { return Game.GameSecondsLeft; }
+inline bool Leading() { return Own() > Opp(); }
+inline bool Trailing() { return Own() < Opp(); }
+inline int SeasonYear() { return Team().SeasonYear; }
+inline std::string TeamKind() { return Left(Trim(Team().TeamType), 1); }
+inline bool College() { return TeamKind() == "C"; }
+inline bool Pro() { return TeamKind() == "P"; }
+inline bool DraftTeam() { return TeamKind() == "D"; }
+inline int TeamGames() { return Team().Wins + Team().Losses + Team().Ties; }
+
+// A season count per game: count / (games + 0.1).
+inline double PerGame(double count, double games) { return count / (games + 0.1); }
+// The trimmed identity position ("RB", "QB-WR" ...) of roster slot p of the offence.
+inline std::string Position(int p) { return p == 0 ? std::string() : lineup::OffenseCode(Side(), p); }
+// A player's energy in the current game (100 fresh).
+inline double Energy(int p) { return p == 0 ? 100.0 : League.FatigueMeter[Side()][p]; }
+
+// The plan-cell entry of plane k of a multi-plane table.
+template <class Table> int PlaneAt(const Table& t, int k) { return t[ChoiceCell(k, PlanCell())]; }
+
 }  // namespace gv::offense

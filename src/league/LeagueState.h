@@ -158,6 +158,11 @@ struct LeagueState {
   // written back exactly as read; 0 for a roster slot written from its fields.
   BySlotPlayer<uint8_t> RosterSlotKeptRecords;
 
+  // ---- Receivers' route range ----
+  // Route depth a receiver runs, 1 (short only) to 5 (deep and beyond); 0 until the team
+  // load rates it, which the pass-target choice reads as no limit.
+  BySlotPlayer<uint8_t> ReceiverRouteRange;
+
   // ---- By team number (shared by slots holding the same team) ----
   ByTeam<TeamMisc> TeamMiscRecords;
   ByTeam<ScoutingRecord> TeamOffenseScouting;

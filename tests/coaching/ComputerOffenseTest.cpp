@@ -118,16 +118,11 @@ TEST(RunPercent, NextGameEmphasisScalesTheCell) {
   TwoTeams();
   OffensePlan().RunPercent[0] = 45;
   struct Case { int emphasis; double start; };
-  for (const Case& c : {Case{7, 54}, Case{0, 22.5}, Case{5, 45}}) {
+  for (const Case& c : {Case{7, 54}, Case{0, 22.5}, Case{5, 45}, Case{10, 67.5}}) {
     OffensePlan().NextGameOffenseRun = static_cast<int16_t>(c.emphasis);
-    League.SlotTeam[1] = TeamRecord{};  // no game played: the replay balancing stays out
-    Game.PlayUrgency.clear();
-    ScriptedDiceScope dice;
-    dice->ExpectRoll(3, 1).ExpectRoll(100, 50).ExpectRoll(100, 10).ExpectRoll(10, 2);
-    ComputeRunPercent();
+    ScriptedDiceScope dice;  // the start draws nothing
+    StartRunPercentFromPlan();
     EXPECT_DOUBLE_EQ(Game.GamePlanPercent, c.start) << c.emphasis;
-    EXPECT_EQ(Game.InsideRunCall, "TRAP");
-    EXPECT_EQ(Game.OutsideRunCall, "PITCH");
   }
 }
 
@@ -146,6 +141,7 @@ TEST(RunPercent, ReplayBalancingStaysWithinFifteenAndOneToNinetyNine) {
     Game.GamePlanPercent = entry;
     ScriptedDiceScope dice;
     dice->ExpectRoll(3, 1).ExpectRoll(100, 1).ExpectUniform(0.5);
+    dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(static_cast<uint64_t>(entry)));
     BalanceRunPercentForReplay();
     EXPECT_LE(Game.GamePlanPercent, std::min(99.0, entry + 15));
     EXPECT_GE(Game.GamePlanPercent, 1.0);
