@@ -94,6 +94,12 @@ void ChooseStrongSideAndDirection() {
 
 }  // namespace
 
+bool DrawRunOrPass(double p) {
+  if (p > 100) return true;
+  if (p <= 0) return false;
+  return !(RoundEven(p) < RandomRoll(100));
+}
+
 void CountDefenseCalls() {
   const int team = League.SlotTeamNumber[OtherSide()];
   if (team < 1 || team > MaxTeamNumber) {
@@ -167,12 +173,7 @@ void ChooseComputerOffensePlay() {
   ComputeRunPercent();
 
   Game.PlayCategory = 2;
-  const double p = Game.GamePlanPercent;
-  bool run;
-  if (p > 100) run = true;
-  else if (p <= 0) run = false;
-  else run = !(RoundEven(p) < RandomRoll(100));
-  if (run) ChooseComputerRunKind();
+  if (DrawRunOrPass(Game.GamePlanPercent)) ChooseComputerRunKind();
   else ChooseComputerPassKind();
 
   ChooseSeamAndIsolationPasses();

@@ -3,6 +3,7 @@
 // formation and backfield, the run percentage, run or pass, the kind of play and its runner
 // or target, and leaves everything in the play-call record. The stages are exposed one by
 // one so that tests can run them on a prepared game.
+#include <array>
 #include <string>
 
 namespace gv {
@@ -27,6 +28,12 @@ void BalanceRunPercentForReplay();
 void ChooseComputerRunKind();
 // The pass kind of a pass call, its route and its target.
 void ChooseComputerPassKind();
+// Run (true) or pass for a run percentage: above 100 always a run, 0 or below always a
+// pass, otherwise a pass when the percentage rounded is below RandomRoll(100).
+bool DrawRunOrPass(double runPercent);
+// The lineup slot 1..5 drawn from the target weights of slots 1..5 (entry 0 unused): a
+// total above 32,000 is scaled down to it before the draw; 0 when every weight is 0.
+int DrawPassTargetSlot(const std::array<long long, 6>& weights);
 // The receiver of a pass call (BallCarrier, BallCarrierSlot) with the call's final depth
 // and route. Never the passer; slots kept in to block and the direct-snap slot are taken
 // only when no weight is left.

@@ -377,7 +377,9 @@ Weight RunnerWeight(int s, int p) {
         (replay.RushAttempts / (replay.Games + 1.0) <= real.RushAttempts / (real.Games + 1.0) || RandomRoll(10) == 1))
       w = Sat(w * 6);
     if (game.RushAttempts > 0 && !(pos == "QB-WR" && RandomRoll(2) == 2)) w = 0;
-    if (pos == "RB-WR" && label != "RB" && real.RushAttempts >= RandomRoll(25))
+    // The boost never revives a receiver an earlier rule ruled out (late with a lead, or
+    // already run this game).
+    if (pos == "RB-WR" && label != "RB" && w > 0 && real.RushAttempts >= RandomRoll(25))
       w = Sat(w * 10 + RandomRoll(real.RushAttempts));
     if (PlaneAt(Plan().RunTypeWeights, 4) == 0) w = 0;
   }
@@ -551,6 +553,12 @@ bool ChooseCarrierOnce() {
 }
 
 }  // namespace
+
+int DrawPassTargetSlot(const std::array<long long, 6>& weights) {
+  Weight w[7] = {0, 0, 0, 0, 0, 0, 0};
+  for (int s = 1; s <= 5; ++s) w[s] = std::clamp<Weight>(weights[s], 0, MaxWeight);
+  return DrawTarget(w);
+}
 
 void ChooseComputerPassTarget() {
   if (!SidesValid()) return;
