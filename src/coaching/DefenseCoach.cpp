@@ -516,7 +516,7 @@ void LateGameOverrides(DefenseCoachEntry& e) {
 
 }  // namespace
 
-void ChooseDefensiveCall(DefenseCoachEntry& e) {
+DefenseCallShares WeighDefensiveCalls(DefenseCoachEntry& e) {
   const TeamGamePlan& plan = DefenseGamePlan();
   const int cell = DefensePlanCell();
   double w[CallCount];
@@ -578,7 +578,7 @@ void ChooseDefensiveCall(DefenseCoachEntry& e) {
   double sum = 0;
   for (double v : w) sum += v;
   if (sum == 0) sum = 1;
-  long long n[CallCount];
+  DefenseCallShares n{};
   for (int k = 0; k < CallCount; ++k) n[k] = static_cast<long long>(std::floor(w[k] * 100 / sum + 0.5));
   // Stage 3.
   const int a = plan.DefenseSpecialAdjust[std::clamp(Game.TimeBucket + Game.ScoreBucket * 8, 0, 87)];
@@ -601,6 +601,11 @@ void ChooseDefensiveCall(DefenseCoachEntry& e) {
   n[Pass] = std::min<long long>(n[Pass], 100);
   if (Game.PlayUrgency == "MUST-PASS") { n[Run] = 0; n[Pass] = 100; }
   if (Game.PlayUrgency == "MUST-RUN") { n[Run] = 100; n[Pass] = 0; n[Prevent] = 0; }
+  return n;
+}
+
+void ChooseDefensiveCall(DefenseCoachEntry& e) {
+  DefenseCallShares n = WeighDefensiveCalls(e);
   UrgencyFormation(e);
   if (Game.GameQuarter == 4 && e.QuarterSecondsAtSnap < 120 && Game.ScoreMargin > 0 && RandomRoll(20) + 20 < Game.YardsToGoal)
     n[Run] = 0;

@@ -44,6 +44,11 @@ int DefenseScoreBucket(int margin, int current);
 void ChooseFormationFromPlan(DefenseCoachEntry& e);      // plan draw .. hurry-up freeze
 void ChooseManOrZone();
 void ChooseDefensiveCall(DefenseCoachEntry& e);          // weights, draw, marks, overrides
+// The main call's shares in percent before the draw, in the order BASIC, RUN, PASS, PREVENT,
+// GOALLINE: the plan weights with their situation factors, normalised to 100, then the
+// special adjustment, formation and urgency limits.
+using DefenseCallShares = std::array<long long, 5>;
+DefenseCallShares WeighDefensiveCalls(DefenseCoachEntry& e);
 void ChooseCoverageDepth(DefenseCoachEntry& e);
 void ChooseRunSupport();
 void CorrectCoverageDepth();

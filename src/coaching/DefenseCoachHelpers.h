@@ -92,5 +92,30 @@ inline void EraseBlitzFlags() {
 inline void EraseDoubles() {
   for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
 }
+inline int DoubledCount() {
+  int n = 0;
+  for (int k = 1; k <= 5; ++k)
+    if (Game.DoubledReceivers[k] != 0) ++n;
+  return n;
+}
+
+// The offence's rushing attempts this game (all its players' game lines).
+inline int OffenseRushesThisGame() {
+  int n = 0;
+  for (int p = 1; p <= RosterSize; ++p) n += ThisGame(Off(), p).RushAttempts;
+  return n;
+}
+
+// Whether the offence has split player p wide as a back (RbWide) or as a tight end (TeWide).
+inline bool BackSplitWide(int p) {
+  for (int k = 1; k <= 3; ++k)
+    if (Game.RbWideFlags[k] == 1 && Game.RbWidePlayers[k] == p) return true;
+  return false;
+}
+inline bool EndSplitWide(int p) {
+  for (int k = 1; k <= 3; ++k)
+    if (Game.TeWideFlags[k] == 1 && Game.TeWidePlayers[k] == p) return true;
+  return false;
+}
 
 }  // namespace gv::dc
