@@ -6,6 +6,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "draft/GameDayRoster.h"
+#include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Lineups.h"
@@ -102,8 +103,8 @@ SequencerServices::SequencerServices()
       RunFieldGoalPlay(PlainFieldGoal),
       RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),
       ComputeFieldGoalResult(PlainFieldGoalResult),
-      TossCoin(Nothing),
-      ResolveCoinTossChoice(Nothing),
+      TossCoin(gv::TossCoin),
+      ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(PlainFinishGame),
       PlayGameSound([](int) {}),
       PlayCrowdRally(Nothing),

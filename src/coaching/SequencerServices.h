@@ -57,7 +57,8 @@ struct SequencerServices {
   // FieldGoalDistance: leaves FieldGoalChance and returns "G", "M" or "BK". Default: the
   // rate, at most 0.995, cut beyond 59 yards; one uniform draw decides.
   std::function<std::string(double& rate, double& longest)> ComputeFieldGoalResult;
-  // Coin toss and the winner's choice. Defaults: nothing (the home side receives).
+  // Coin toss and the winner's choice. Defaults: the game flow's TossCoin and
+  // ResolveCoinTossChoice (tests script them).
   std::function<void()> TossCoin;
   std::function<void()> ResolveCoinTossChoice;
   // Posts the ended game. Default: GameFinished "Y" unless an autoplay exit was asked.

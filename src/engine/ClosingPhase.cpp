@@ -7,9 +7,11 @@
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameUi.h"
+#include "engine/HashMark.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/PlayLog.h"
+#include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -101,7 +103,7 @@ void PeriodEndsAndPresentation() {
       lines > 3 && lines < 15)
     AddPickedUpFlagLine();
   // The hash mark of the next snap is a game value: it is set at every speed.
-  Engine.SetBallHashMark();
+  SetBallHashMark();
   Game.PreviousQuarterback = OffenseSlotPlayer(6);
   Engine.ShowPlayByPlay();
   Game.BallHash = Game.NextBallHash;
@@ -281,18 +283,10 @@ void WriteSafetyDriveLine() {
   g.DriveLines[n] = PadField(Left(head, 44), 44) + " " + PadField(g.DriveClockText, 7) + " " + PadField(g.DriveResultText, 35);
 }
 
-bool RegularSeasonGame() {
-  const TeamRecord& home = Team(2);
-  int year = home.SeasonYear;
-  if (year < 1920 || year > 2050) year = 2009;
-  const int played = home.Wins + home.Losses + home.Ties;
-  return played < EraValueNearest(Era.EraGamesPerSeason, 1, year) && Session.PlayoffGame != "Y";
-}
-
 void OvertimeStillOpenCheck() {
   GameState& g = Game;
   if (g.TouchdownScored == "Y" || g.GameQuarter < 5 || CollegeRules()) return;
-  const int rule = RegularSeasonGame() ? LeagueRules.ProOvertime : LeagueRules.ProPlayoffOvertime;
+  const int rule = RegularSeasonOvertime() ? LeagueRules.ProOvertime : LeagueRules.ProPlayoffOvertime;
   if (rule != 3) return;
   g.OvertimeStillOpen = 1;
   const bool bothHadBall = g.SidePossessedInOvertime[1] == 1 && g.SidePossessedInOvertime[2] == 1;
@@ -408,8 +402,8 @@ void RunClosingFromNextState() {
   OvertimeStillOpenCheck();
   const bool touchdown = g.TouchdownScored == "Y";
   if (touchdown) g.PlayboxState = "EXTRAPOINT";
-  if (!touchdown && (g.GameQuarter >= 5 || g.QuarterSecondsLeft < 150)) Engine.AdvanceQuarter();
-  if (g.GameQuarter >= 5) Engine.CheckOvertimeGameOver();
+  if (!touchdown && (g.GameQuarter >= 5 || g.QuarterSecondsLeft < 150)) AdvanceQuarter();
+  if (g.GameQuarter >= 5) CheckOvertimeGameOver();
   if (g.OvertimeGame == "Y" && !CollegeRules() && g.GameQuarter == 5 && g.QuarterSecondsLeft == QuarterLength())
     g.PlayboxState = "KICKOFF";
   WrapUpScrimmagePlay();

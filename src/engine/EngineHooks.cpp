@@ -63,7 +63,6 @@ EngineHooks::EngineHooks()
       ExpandFieldForVideo(Nothing),
       RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
-      SetWeatherFootingModifier(Nothing),
       CheckZoomComplete(Nothing),
       PrepareScrimmageSnap(Nothing),
       TakeDefenseTimeoutBeforeSnap(Nothing),
@@ -104,14 +103,12 @@ EngineHooks::EngineHooks()
       BuildPlayPlayerNotes(Nothing),
       BuildNarratorSynopsis(Nothing),
       RuleInjuredPlayerOut(Nothing),
-      SetBallHashMark(Nothing),
       CheckPlayPenalties(Nothing),
       SetChallengeableCall(Nothing),
       RecordChallengeOutcome(Nothing),
-      AdvanceQuarter(Nothing),
-      CheckOvertimeGameOver(Nothing),
       WriteTickerSnapshot(Nothing),
       EndZoomAtTimeMark(Nothing),
-      OfferDefenseTimeoutOption(Nothing) {}
+      OfferDefenseTimeoutOption(Nothing),
+      AnnouncePlayerAvailable([](int, int) {}) {}
 
 }  // namespace gv

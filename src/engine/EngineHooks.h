@@ -37,8 +37,6 @@ struct EngineHooks {
   // WeatherChosen is 1, ResumedGame "Y" or GameSetupAccepted 1; otherwise only sets
   // WeatherChosen to 1 (no weather is rolled).
   std::function<void()> SetWeather;
-  // The footing of the next play by the weather. Default: nothing.
-  std::function<void()> SetWeatherFootingModifier;
 
   // ---- Play stages that later work fills ----
   // Ends a drive zoom when its target is reached (sets ZoomReached 1). Default: nothing.
@@ -110,15 +108,16 @@ struct EngineHooks {
   std::function<void()> BuildPlayPlayerNotes;
   std::function<void()> BuildNarratorSynopsis;
   std::function<void()> RuleInjuredPlayerOut;
-  std::function<void()> SetBallHashMark;
   std::function<void()> CheckPlayPenalties;
   std::function<void()> SetChallengeableCall;
   std::function<void()> RecordChallengeOutcome;
-  std::function<void()> AdvanceQuarter;
-  std::function<void()> CheckOvertimeGameOver;
   std::function<void()> WriteTickerSnapshot;
   std::function<void()> EndZoomAtTimeMark;
   std::function<void()> OfferDefenseTimeoutOption;
+
+  // ---- Periods ----
+  // Tells that a resting player may play again (side, roster slot). Default: nothing.
+  std::function<void(int side, int slot)> AnnouncePlayerAvailable;
 
   EngineHooks();
 };

@@ -1,10 +1,12 @@
 #include "engine/GameState.h"
 
+#include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
+#include "engine/HashMark.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
@@ -209,7 +211,7 @@ void ClearRunNarrationMarks() {
 }  // namespace
 
 void ResetPlayState() {
-  Engine.SetWeatherFootingModifier();
+  SetWeatherFootingModifier();
   KeepTouchdownPlay();
   Game.LastPassResult = Game.PassResult;
   ClearDriveOptions();
@@ -268,13 +270,7 @@ void InitGameState() {
     Game.QuickAutoGame = "Y";
     if (Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT") Game.TeamLoopIndex = 0;
   }
-  if (Game.QuickAutoGame == "Y") {
-    Game.CoinTossWinner = static_cast<int16_t>(RandomRoll(2));
-    Game.OffenseSide = static_cast<uint16_t>(Game.CoinTossWinner);
-    Game.SecondHalfKicker = Game.CoinTossWinner;
-    Game.DefenseSide = static_cast<uint16_t>(3 - Game.CoinTossWinner);
-    Game.SecondHalfReceiver = static_cast<int16_t>(Game.DefenseSide);
-  }
+  if (Game.QuickAutoGame == "Y") TossCoin();
 
   Game.BlowoutFlag = "N";
   Game.TwoMinuteWarningGiven[2] = "N";

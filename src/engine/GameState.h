@@ -686,6 +686,36 @@ struct GameState {
   std::string BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
   int32_t ClearedFumbleFlag = 0;
   int32_t VideoTacklerSlot = 0;            // defensive lineup slot of the tackler the video shows
+
+  // ---- Field layout, hash mark, coin toss, periods and the penalty model ----
+  // Where each offensive lineup slot stands across the field for the play, as a share of the
+  // field's width from the middle: -0.5 the offence's far left, 0 the middle, 0.5 its far
+  // right. The field display supplies it (all slots in the middle until it does); the game
+  // only reads it.
+  OneBased<double, LineupSlotCount> SlotAcrossField;
+  // Each offensive lineup slot's lateral position for the play ("L+" .. "R+").
+  OneBased<std::string, LineupSlotCount> SlotEndHash;
+  int32_t WindSpeed = 0;              // miles per hour
+  int32_t PlayCallBoxOpen = 0;        // 1 while the play-call box waits for a call
+  std::string FieldPositionSpoken;    // the narrator's last spoken field position
+  std::string SecondHalfFormText;     // the "SECONDHALF" message of the second-half window
+  std::string CoinTossFormText;       // the "COINTOSSFORM" message of the coin toss
+  std::string CoinTossCaption;        // the coin-toss window's caption
+  std::string PreviousMeasurement;    // the measurement result of the previous play
+  // Candidate players of a flagged play (roster slots, last names).
+  int32_t PickedOffensiveLineman = 0, PickedSkillPlayer = 0, PickedDefensiveLineman = 0;
+  int32_t PickedLinebacker = 0, PickedDefensiveBack = 0, PickedCoverDefender = 0;
+  int32_t TryKickDefender = 0, PickedQuarterback = 0;
+  std::string PickedOffensiveLinemanName, PickedSkillPlayerName, PickedDefensiveLinemanName;
+  std::string PickedLinebackerName, PickedDefensiveBackName, CoverDefenderName;
+  std::string QuarterbackName, EndingTacklerName, TryKickDefenderName, ReturnerName;
+  int32_t PenalizedSide = 0;
+  int32_t PenaltyDecisionSide = 0;
+  int32_t KickoffAssessChoice = 0;    // the referee window's field-goal choice: 1 now, 2 on the kickoff
+  // Tallies of the league statistics check.
+  int32_t RoughingPasserTally = 0, EncroachmentCount = 0, StatCheckPersonalFoulCount = 0;
+  int32_t StatCheckPassInterferenceCount = 0, StatCheckHoldingCount = 0, StatCheckFalseStartCount = 0;
+  int32_t DefensePenaltyTally = 0, OffensePenaltyTally = 0, SpecialTeamsPenaltyTally = 0;
 };
 
 extern GameState Game;

@@ -15,6 +15,9 @@
 namespace gv {
 
 enum class ReplayVerdict { Won, Lost };
+enum class CoinTossButton { Receive, Kick, Defer };
+enum class SecondHalfButton { Kickoff, Receive, Keep };
+enum class RefereeButton { Accept, Decline };
 
 class GameUi {
  public:
@@ -59,6 +62,19 @@ class GameUi {
   // ---- The computer defence's call ----
   // Redraws the field picture with the defence the computer called. Default: nothing.
   virtual void RefreshFieldPicture() {}
+
+  // ---- Coin toss, periods and the referee ----
+  // The coin-toss window for the human side (CoinTossChooser chooses), modal. Default: the
+  // computer's answer, "Receive 1st Half".
+  virtual CoinTossButton ShowCoinToss() { return CoinTossButton::Receive; }
+  // The second-half choice window for a human SecondHalfChooser, modal: Kickoff, Receive, or
+  // Keep (the window closed without a press: the sides the toss set stand). Default: Keep.
+  virtual SecondHalfButton ShowSecondHalfChoice() { return SecondHalfButton::Keep; }
+  // The referee window ("Flag On The Play!") for the foul in the penalty fields, modal.
+  // Default: its timer presses Accept.
+  virtual RefereeButton ShowRefereeWindow() { return RefereeButton::Accept; }
+  // A notice shown on screen only ("End Of The Quarter.", "Overtime Coin Toss Winner").
+  virtual void ShowNotice(const std::string& /*text*/, const std::string& /*title*/) {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -88,6 +104,21 @@ class HeadlessGameUi : public GameUi {
   void DisplayLineupGrids() override { log.push_back("DisplayLineupGrids"); }
   void DisplayInsetLineups() override { log.push_back("DisplayInsetLineups"); }
   void RefreshFieldPicture() override { log.push_back("RefreshFieldPicture"); }
+  CoinTossButton ShowCoinToss() override {
+    log.push_back("ShowCoinToss");
+    return CoinTossButton::Receive;
+  }
+  SecondHalfButton ShowSecondHalfChoice() override {
+    log.push_back("ShowSecondHalfChoice");
+    return SecondHalfButton::Keep;
+  }
+  RefereeButton ShowRefereeWindow() override {
+    log.push_back("ShowRefereeWindow");
+    return RefereeButton::Accept;
+  }
+  void ShowNotice(const std::string& text, const std::string& title) override {
+    log.push_back("ShowNotice " + title + ": " + text);
+  }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -8,6 +8,7 @@
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/PlayLog.h"
+#include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameWindowState.h"
@@ -410,7 +411,7 @@ void DecideClockStoppage() {
     const int a = Game.OvertimePossessionCount[1], b = Game.OvertimePossessionCount[2];
     if ((std::abs(a + b) > 1 && a > 5) || std::abs(a + b) > 14) Game.OvertimePossessionCount.Fill(1);
   }
-  Engine.CheckOvertimeGameOver();
+  CheckOvertimeGameOver();
   if (Game.CollegeStyleOvertime == 1 && Game.GameQuarter >= 5) return;
 
   DeriveOffenseSide();

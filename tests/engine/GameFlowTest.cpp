@@ -208,11 +208,15 @@ void SnapSituation(int quarter, int seconds, double runoff) {
 double TimeOfPossession() { return League.TeamMiscRecords[1].TimeOfPossession[1]; }
 
 // What the closing phase hands the play-by-play, kept before the per-play reset clears the
-// line codes and the clock step sets the play's seconds for the next snap.
+// line codes and the clock step sets the play's seconds for the next snap; with the play's
+// log summary and the visitor's time of possession, before a period's end adds its entries
+// and splits the time of possession.
 struct ShownPlay {
   decltype(Narration.NarrationLines) lines;
   decltype(Narration.NarrationLineCodes) codes;
   double playSeconds = 0;
+  std::string summary;
+  double timeOfPossession = 0;
 };
 std::shared_ptr<ShownPlay> CaptureShownPlay() {
   auto shown = std::make_shared<ShownPlay>();
@@ -220,6 +224,8 @@ std::shared_ptr<ShownPlay> CaptureShownPlay() {
     shown->lines = Narration.NarrationLines;
     shown->codes = Narration.NarrationLineCodes;
     shown->playSeconds = Game.PlaySeconds;
+    shown->summary = CurrentPlayLogEntry().Summary;
+    shown->timeOfPossession = TimeOfPossession();
   };
   return shown;
 }
@@ -252,7 +258,8 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 0);
   EXPECT_EQ(shown->lines[1], "Ashford will let the half end");
-  EXPECT_EQ(CurrentPlayLogEntry().Summary, "ASH End Quarter");
+  EXPECT_EQ(shown->summary, "ASH End Quarter");
+  EXPECT_EQ(Game.GameQuarter, 3);  // the half ended after the play
 }
 
 TEST(PreSnapRunoff, ClockEventsBeforeTheSnap) {
@@ -282,8 +289,8 @@ TEST(PreSnapRunoff, ClockEventsBeforeTheSnap) {
     EXPECT_EQ(shown->codes[1], 101);
     EXPECT_EQ(shown->lines[2], c.line2);
     EXPECT_EQ(shown->codes[2], c.code2);
-    EXPECT_EQ(CurrentPlayLogEntry().Summary, c.summary);
-    EXPECT_DOUBLE_EQ(TimeOfPossession(), c.seconds - c.left);
+    EXPECT_EQ(shown->summary, c.summary);
+    EXPECT_DOUBLE_EQ(shown->timeOfPossession, c.seconds - c.left);
   }
 }
 
