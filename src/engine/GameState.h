@@ -513,9 +513,6 @@ struct GameState {
   // Weather.
   double FootingModifier = 0;           // below 0 on a wet field
 
-  // ---- Wind speed the coaches read ----
-  int32_t WindSpeed = 0;                // miles per hour
-
   // ---- The play-call record's remaining fields and the snap sequencer's values ----
   // The kicking-game choice of a human (the number of the button or strategy entry, 1..8).
   int32_t SpecialTeamsChoice = 0;
