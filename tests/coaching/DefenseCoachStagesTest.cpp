@@ -12,6 +12,8 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "roster/LineupServices.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -79,6 +81,22 @@ void FillOffense(int f) {
 PlayerSeasonStats& Line(int set, int side, int p) { return League.SlotPlayerStats[set][side][p]; }
 
 // ---------------------------------------------------------------- formation
+
+TEST(DefenseCoachEntry, NoFormationAboveSixteenInTheFirstThreePlanes) {
+  Snap();
+  auto& t = DefensePlan().DefenseFormationSlots;
+  for (int plane = 1; plane <= 5; ++plane) t[(plane - 1) * 28 + 9] = 17;
+  t[28 + 3] = 16;
+  SeedRandom(31);
+  const DefenseCoachEntry e = PrepareDefenseCoachEntry();
+  for (int plane = 1; plane <= 3; ++plane) EXPECT_EQ(t[(plane - 1) * 28 + 9], 1) << plane;
+  // The last two planes are neither repaired nor counted.
+  EXPECT_EQ(t[3 * 28 + 9], 17);
+  EXPECT_EQ(t[4 * 28 + 9], 17);
+  EXPECT_EQ(t[28 + 3], 16);
+  EXPECT_TRUE(e.FormationsInPlan[16]);
+  EXPECT_TRUE(e.FormationsInPlan[0]);
+}
 
 TEST(DefenseFormationChoice, FivePlanesOfOneFormationGiveIt) {
   Snap();
@@ -732,6 +750,73 @@ TEST(DefenseSwaps, CornerbackSwapOfAnOldTeamOnlyMarksTheSnap) {
     swapped += Game.CoverageSwap[2];
   }
   EXPECT_GT(swapped, 0);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The whole call on loaded teams over many situations: every value it leaves is one the play
+// and the panels can use.
+TEST(ChooseComputerDefensePlay, WholeCallStaysWithinItsValues) {
+  test::WriteFixtureLeague();
+  test::LoadTeamInto(1, 1);
+  test::LoadTeamInto(2, 2);
+  for (int slot : {1, 2}) {
+    League.CurrentTeamSlot = slot;
+    AutofillTeamLineups();
+  }
+  ASSERT_NE(League.OffenseLineups[1][1][6], 0);
+  ASSERT_NE(League.DefenseLineups[2][1][11], 0);
+  Snap();
+  League.SlotTeam[1].SeasonYear = 2004;
+  League.SlotTeam[2].SeasonYear = 2004;
+  TeamGamePlan& plan = DefensePlan();
+  for (SituationTable* t : {&plan.KeyRunnersOption, &plan.DoubleReceiverOption, &plan.DoubleTwoReceiversOption,
+                            &plan.LineSlantOption, &plan.QbSpyOption, &plan.SwapDefensiveEndsOption,
+                            &plan.SwapOutsideLinebackersOption, &plan.CornerbackSwapOption, &plan.ManCoverageOption,
+                            &plan.Blitz1Option, &plan.Blitz2Option})
+    EveryCell(*t, 3);
+  const std::set<std::string> calls{"BASIC", "RUN", "PASS", "PREVENT", "GOALLINE", "KEY", "DOUBLE"};
+  const std::set<std::string> focus{"NORMAL", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
+  SeedRandom(30);
+  for (int i = 0; i < 1500; ++i) {
+    Game.GameQuarter = 1 + i % 4;
+    Game.QuarterSecondsLeft = 900 - (i * 37) % 900;
+    Game.CurrentDown = 1 + i % 4;
+    Game.YardsToGo = 1 + (i * 7) % 20;
+    Game.YardsToGoal = std::max<int>(Game.YardsToGo, 1 + (i * 13) % 99);
+    Game.OffenseFormation = 1 + i % 12;
+    Game.DefenseFormation = 1 + i % 15;
+    Game.TeamScore[1] = static_cast<int16_t>((i * 3) % 35);
+    Game.TeamScore[2] = static_cast<int16_t>((i * 5) % 31);
+    Game.KeyedRunner = 0;
+    Game.BlitzerCount = 0;
+    for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+    for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
+    ChooseComputerDefensePlay();
+    ASSERT_TRUE(calls.count(Game.DefensiveCall)) << Game.DefensiveCall;
+    ASSERT_TRUE(focus.count(Game.DefensiveRunFocus)) << Game.DefensiveRunFocus;
+    ASSERT_GE(Game.DefenseFormation, 1);
+    ASSERT_LE(Game.DefenseFormation, 16);
+    ASSERT_GE(Game.BlitzerCount, 0);
+    if (Game.KeyedRunner != 0) {
+      bool inLineup = false;
+      for (int s = 1; s <= 6; ++s) inLineup |= League.OffenseLineups[1][Game.OffenseFormation][s] == Game.KeyedRunner;
+      ASSERT_TRUE(inLineup);
+    }
+    int doubled = 0;
+    for (int k = 1; k <= 5; ++k) {
+      if (Game.DoubledReceivers[k] == 0) continue;
+      ++doubled;
+      ASSERT_EQ(Game.DoubledReceivers[k], League.OffenseLineups[1][Game.OffenseFormation][k]);
+    }
+    ASSERT_LE(doubled, 2);
+    if (Game.QbSpy[2] != 0) ASSERT_EQ(Game.BlitzFlags[Game.QbSpy[2]], 0);
+    if (Game.DefensiveCall == "KEY") ASSERT_NE(Game.KeyedRunner, 0);
+  }
 }
 
 }  // namespace
