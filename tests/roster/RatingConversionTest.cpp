@@ -93,6 +93,16 @@ TEST_F(RatingConversionTest, DefendersGetRunDefensePassRushPassDefenseAndOverall
       {"CB 2/1/3", "CB", 1975, 2, 1, 3, 14, 0, 14, 0, 1, 6, 6},
       {"S 1980", "S", 1980, 3, 1, 5, 16, 0, 16, 4, 1, 6, 9},
       {"no defensive position", "", 1975, 4, 3, 1, 14, 0, 14, 0, 0, 0, 0},
+      {"DE 1990, 4 sacks in 4 of 16 games", "DE", 1990, 5, 4, 0, 4, 4, 16, 7, 6, 0, 9},
+      {"DT 1978", "DT", 1978, 5, 3, 2, 14, 0, 14, 9, 5, 0, 10},
+      {"DL 1978, total 6", "DL", 1978, 3, 3, 0, 14, 0, 14, 5, 3, 0, 6},
+      {"DE 1978, total 4", "DE", 1978, 2, 2, 0, 14, 0, 14, 3, 3, 0, 4},
+      {"OLB 1975 without older pass rush", "OLB", 1975, 4, 0, 2, 14, 0, 14, 3, 1, 3, 6},
+      {"OLB 1975, total 10", "OLB", 1975, 4, 4, 2, 14, 0, 14, 8, 5, 3, 10},
+      {"LB 1978, total 5", "LB", 1978, 3, 0, 2, 14, 0, 14, 3, 0, 2, 5},
+      {"LB 1978, total 4", "LB", 1978, 2, 1, 1, 14, 0, 14, 2, 1, 2, 4},
+      {"DB 1978, total 3", "DB", 1978, 1, 0, 2, 14, 0, 14, 1, 0, 2, 3},
+      {"S 1978, run defense above pass defense", "S", 1978, 4, 0, 1, 14, 0, 14, 1, 0, 2, 3},
   };
   for (const Case& c : cases) {
     ResetProgramStateForCase();
@@ -180,6 +190,7 @@ TEST_F(RatingConversionTest, TheConversionsCatchRatingUsesTheTeamsPassAttempts) 
       {"free agent", FreeAgent, 0, 482, 4},
       {"team of 241 attempts", Team, 241, 241, 6},
       {"team of 100 attempts, raised to the era's", Team, 100, 482, 4},
+      {"free agent with a team figure", FreeAgent, 241, 241, 4},
   };
   for (const Case& c : cases) {
     ResetProgramStateForCase();
@@ -193,6 +204,14 @@ TEST_F(RatingConversionTest, TheConversionsCatchRatingUsesTheTeamsPassAttempts) 
     EXPECT_EQ(Formulas.EraYear, 1987);
     EXPECT_EQ(Formulas.EraLeague, 1);
   }
+  // A college slot's era figure counts three quarters: 3 a game against 49 x 0.75 / 12.
+  ResetProgramStateForCase();
+  Select(FreeAgent, P);
+  League.SlotTeam[Slot].TeamType = "C";
+  Id().OffensePosition = "WR";
+  Season(P, 1987, 12, 36);
+  ConvertPlayerRatings();
+  EXPECT_EQ(Ratings().ReceivingRating, 5);
 }
 
 TEST_F(RatingConversionTest, NoReceptionsGiveNoCatchRatingAndAFewGivePointsUpToTheCaps) {
