@@ -11,8 +11,8 @@ namespace gv {
 // slot CurrentTeamSlot (identity base values and statistics, loaded by the caller) into the
 // current ratings; reads CurrentTeamNumber (255 = a free agent) and TeamPassAttemptSum.
 // The caller stores the converted marker and writes the records back.
-// Empty until the player-editing rating conversion is built; while it is empty the league
-// load leaves the free agents' files as they are.
+// The default is the program's own conversion (roster/RatingConversion.h); while it is empty
+// the league load rewrites no roster and leaves the free agents' files as they are.
 struct LeagueLoadServices {
   std::function<void()> ConvertPlayerRatings;
   // LoadTeam and SaveTeam on the selectors (CurrentTeamNumber, CurrentTeamSlot and

@@ -41,6 +41,7 @@
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
 #include "roster/LineupServices.h"
+#include "roster/RatingConversion.h"
 
 namespace gv {
 
@@ -92,6 +93,7 @@ void ResetProgramState() {
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);
   ResetInPlace(AddressBooks);
+  ResetInPlace(RatingConversion);
 }
 
 }  // namespace gv

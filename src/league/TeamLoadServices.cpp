@@ -16,10 +16,6 @@ void AssignPlayerNicknames() {
   L.NicknameAwaitingTable[s][p] = 1;
 }
 
-void ConvertPlayerRatings() {}
-void FillMissingPlayerRatings() {}
-void CalculateCatchRating() {}
-
 void SetPlayerSalary() {}
 
 void ApplyPlayerDataCorrections() {}

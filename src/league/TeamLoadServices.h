@@ -33,15 +33,15 @@ void AssignPlayerNicknames();
 
 // ---- Ratings ------------------------------------------------------------------------------
 
+// The rating operations are built in roster/RatingConversion.cpp (declared again in
+// roster/RatingConversion.h with the rest of the conversion).
 // Converts the player's older rating fields into the current ratings.
-// Default until the rating conversion is built: the ratings stay as loaded.
 void ConvertPlayerRatings();
 // Fills ratings a player is missing. It changes nothing, by design: the ratings stay as
 // loaded.
 void FillMissingPlayerRatings();
 // Recomputes the player's receiving rating from his real-season receptions and sets
 // RatingsConvertedMarker to 32033.
-// Default until the catch rating is built: does nothing.
 void CalculateCatchRating();
 
 // ---- Salaries -----------------------------------------------------------------------------
