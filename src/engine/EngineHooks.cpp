@@ -7,7 +7,10 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FatigueMeters.h"
+#include "engine/formulas/FumbleChance.h"
 #include "engine/formulas/FumbleRecovery.h"
+#include "engine/formulas/PassResult.h"
+#include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
@@ -25,27 +28,14 @@ void SetWeatherDefault() {
   Game.WeatherChosen = 1;
 }
 
-bool ManualEntryOn() { return Game.ManualEntryOn == 1; }
-
-std::string RollFumbleDefault(double, double, double, double, double, double) {
-  const std::string& call = Game.OffensePlayCall;
-  if (call == "WRONGWAY" || call == "QBKNEEL" || call == "TAKESAFETY" || Game.TouchdownScored == "Y")
-    return "N";
-  if (call == "BADSNAP" || call == "FUMBLEPUNT") return "Y";
-  if (ManualEntryOn()) return ManualEntry.FumbleListIndex == 1 || ManualEntry.FumbleListIndex == 2 ? "Y" : "N";
-  return "N";
-}
-
-std::string ComputePassResultDefault(double, double, double, double, double, const std::string&) {
-  if (ManualEntryOn() && !ManualEntry.ManualPassResult.empty()) return ManualEntry.ManualPassResult;
-  return "X";
-}
-
-int16_t ComputePassYardsDefault(double yardsPerCompletion, int32_t longest) {
-  if (ManualEntryOn()) return ToInt16(static_cast<long long>(ManualEntry.ManualYardsGained));
-  long long yards = RoundEven(yardsPerCompletion);
-  if (longest > 0 && yards > longest) yards = longest;
-  return ToInt16(yards);
+// The pass result takes its five chances as outputs only, and in manual entry makes the
+// snap's call "PASS".
+std::string PassResultOfSnap(double attempts, double completions, double interceptions, double scrambles,
+                             double sacks, const std::string& call) {
+  std::string played = call;
+  std::string result = gv::ComputePassResult(attempts, completions, interceptions, scrambles, sacks, played);
+  if (played != call) Game.OffensePlayCall = played;
+  return result;
 }
 
 void FindPassDefenderDefault() {
@@ -69,9 +59,12 @@ EngineHooks::EngineHooks()
       TakeOffenseTimeoutBeforeSnap(Nothing),
       RecordPlayFormationNames(Nothing),
       SetupPrePlayMatchups(Nothing),
-      RollFumble(RollFumbleDefault),
-      ComputePassResult(ComputePassResultDefault),
-      ComputePassYards(ComputePassYardsDefault),
+      RollFumble([](double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
+                    double sacked) { return gv::RollFumble(fumbles, rushes, receptions, puntReturns, kickReturns, sacked); }),
+      ComputePassResult(PassResultOfSnap),
+      ComputePassYards([](double yardsPerCompletion, int32_t longest) {
+        return gv::ComputePassYards(yardsPerCompletion, static_cast<double>(longest));
+      }),
       ComputeSackYards(gv::ComputeSackYards),
       ComputeInterceptionReturnYards([](double average) { return ToInt16(gv::ComputeInterceptionReturnYards(average)); }),
       FindTackler([](const std::string&) { return 0; }),

@@ -52,19 +52,17 @@ struct EngineHooks {
   std::function<void()> SetupPrePlayMatchups;
 
   // ---- Scrimmage-play formulas not built yet, and the stages of later work ----
-  // The ball carrier's six real-season figures; "Y" when the ball is fumbled. Default: "Y"
-  // on "BADSNAP" and "FUMBLEPUNT", in manual entry "Y" when the fumble list has item 1 or 2,
-  // otherwise "N".
+  // The ball carrier's six real-season figures; "Y" when the ball is fumbled: RollFumble.
   std::function<std::string(double fumbles, double rushingAttempts, double receptions,
                             double puntReturns, double kickoffReturns, double timesSacked)>
       RollFumble;
-  // The pass result code ("C", "X", "I", "K", "S", "R"). Default: "X" (manual entry: the
-  // typed result).
+  // The pass result code ("C", "X", "I", "K", "S", "R"): ComputePassResult (the five figures
+  // are outputs only; manual entry makes the call "PASS").
   std::function<std::string(double attempts, double completions, double interceptions,
                             double rushingAttempts, double timesSacked, const std::string& call)>
       ComputePassResult;
-  // Yards of a completion. Default: the yards per completion rounded, within the long gain
-  // (manual entry: the typed yards).
+  // Yards of a completion: ComputePassYards (the passer's yards per completion, the
+  // receiver's longest catch).
   std::function<int16_t(double yardsPerCompletion, int32_t longestReception)> ComputePassYards;
   // Yards lost on a sack (at most -1; manual entry: the typed yards): ComputeSackYards.
   std::function<int16_t(const std::string& call)> ComputeSackYards;

@@ -713,6 +713,35 @@ struct GameState {
   int32_t RoughingPasserTally = 0, EncroachmentCount = 0, StatCheckPersonalFoulCount = 0;
   int32_t StatCheckPassInterferenceCount = 0, StatCheckHoldingCount = 0, StatCheckFalseStartCount = 0;
   int32_t DefensePenaltyTally = 0, OffensePenaltyTally = 0, SpecialTeamsPenaltyTally = 0;
+  // ---- Pass match-ups, weather and the pass result's values of the snap ----
+  // Pre-play pass match-up sums (set before the snap from the lineups).
+  double OffensePassBlockPoints = 0;    // pass blocking of the eleven offensive players
+  double DefenseSackPoints = 0;         // pass rush of the eleven defenders
+  double LineSackPoints = 0;            // pass rush of the defensive line
+  double BacksPassBlockPoints = 0;      // pass blocking of slots 1..5 in the called formation
+  double BaseBacksPassBlockPoints = 0;  // and in the standard formation
+  double SecondaryCoverageRatio = 0;
+  double PassRushPressure = 0;
+  int32_t LinebackerBlitzers = 0, OutsideLinebackerBlitzers = 0, InsideLinebackerBlitzers = 0;
+  // Era figures averaged over the defence's players (percent).
+  double DefenseEraCompletionPercent = 0, DefenseEraInterceptionPercent = 0, DefenseEraSackPercent = 0;
+  // The target's covering defender: his defensive lineup slot (0 none), his coverage rating
+  // (0 when he blitzes or there is none) and 1 when he plays out of his position.
+  int32_t CoveringDefenderSlot = 0;
+  double CoverDefenderPoints = 0;
+  int32_t CoverDefenderOutOfPosition = 0;
+  // Backs left in to block and the share of the sack floor they leave (1, 0.75, 0.5).
+  int32_t BackfieldBlockers = 0;
+  double BackfieldSackFloorFactor = 1;
+  // Pass counters of the statistics-check report, only ever added to.
+  double StatCheckPassPointsTotal = 0;
+  int64_t StatCheckSackPointsTotal = 0;
+  double StatCheckPassBlockTotal = 0;
+  double DefensiveLineSackPoints = 0;
+  double StatCheckReceiverTotal = 0;
+  int32_t StatCheckPassPlays = 0;
+  double StatCheckManCoverTotal = 0;
+  int32_t StatCheckManCoverCount = 0;
 };
 
 extern GameState Game;

@@ -143,6 +143,11 @@ struct LeagueState {
   BySlotPlayer<uint8_t> ReceiverUsageLevel;
   BySlotPlayer<int32_t> KickBlockerFlags;
   BySlotPlayer<int16_t> RestPlaysLeft;
+  // ---- Receiver figures set at team load ----
+  // The completion change when the receiver is double covered (a negative whole percentage),
+  // and his route range 1 (short only) .. 5 (deep and beyond); 0 until team load sets it.
+  BySlotPlayer<int32_t> DoubleCoveredPercent;
+  BySlotPlayer<int32_t> ReceiverRouteRange;
   // Fatigue meters of the game's players, 0..100 (90 and up full strength, below 80
   // fatigued), and the meter each began the game with, which the meter never exceeds.
   BySlotPlayer<double> FatigueMeter;
@@ -157,11 +162,6 @@ struct LeagueState {
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.
   BySlotPlayer<uint8_t> RosterSlotKeptRecords;
-
-  // ---- Receivers' route range ----
-  // Route depth a receiver runs, 1 (short only) to 5 (deep and beyond); 0 until the team
-  // load rates it, which the pass-target choice reads as no limit.
-  BySlotPlayer<uint8_t> ReceiverRouteRange;
 
   // ---- By team number (shared by slots holding the same team) ----
   ByTeam<TeamMisc> TeamMiscRecords;

@@ -33,7 +33,19 @@ class PassResultTest : public ::testing::Test {
     Formulas.DumpOffShare = 0.12;
   }
 
-  std::string Evaluate() {
+  // The last stage alone, with the chances the earlier stages would have formed.
+  std::string Evaluate(double c = 0.6, double i = 0.03, double r = 0.02, double k = 0.06) {
+    PassResultWork w;
+    w.Attempts = 300;
+    w.CompletionRate = c;
+    w.InterceptionRate = i;
+    w.ScrambleRate = r;
+    w.SackRate = k;
+    call = Game.OffensePlayCall;
+    return PassResultFinalStage(w);
+  }
+  // The whole formula.
+  std::string EvaluateWhole() {
     double attempts = 300, c = 0.6, i = 0.03, r = 0.02, k = 0.06;
     call = Game.OffensePlayCall;
     return ComputePassResult(attempts, c, i, r, k, call);
@@ -88,23 +100,24 @@ TEST_F(PassResultTest, AnEstimateDrawsNothingAndReturnsNothingButASpike) {
 
 TEST_F(PassResultTest, ASpikeAlwaysFallsIncompleteWithEveryChanceZero) {
   Game.OffensePlayCall = "SPIKE";
-  double attempts = 300, c = 0.6, i = 0.03, r = 0.02, k = 0.06;
-  std::string played = "SPIKE";
-  test::ScriptedDiceScope dice;
-  dice->ExpectRoll(10, 1).ExpectRoll(1000, 1).ExpectRoll(6, 1);
-  EXPECT_EQ(ComputePassResult(attempts, c, i, r, k, played), "X");
-  EXPECT_EQ(c, 0);
-  EXPECT_EQ(i, 0);
-  EXPECT_EQ(r, 0);
-  EXPECT_EQ(k, 0);
-  EXPECT_EQ(Formulas.DumpOffShare, 0);
+  for (int seed : {1, 2, 3}) {
+    SeedRandom(seed);
+    double attempts = 300, c = 0.6, i = 0.03, r = 0.02, k = 0.06;
+    std::string played = "SPIKE";
+    EXPECT_EQ(ComputePassResult(attempts, c, i, r, k, played), "X");
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(Formulas.DumpOffShare, 0);
+  }
 }
 
 TEST_F(PassResultTest, WhileTheListsAreFilledNothingIsEvaluated) {
   Game.AnalysisListsBusy = 1;
   Formulas.AnalysisLineText = "kept";
   test::ScriptedDiceScope dice;
-  EXPECT_EQ(Evaluate(), "");
+  EXPECT_EQ(EvaluateWhole(), "");
   EXPECT_EQ(Formulas.AnalysisLineText, "kept");
   EXPECT_EQ(call, "MEDIUM");
 }
@@ -131,10 +144,8 @@ TEST_F(PassResultTest, TheAnalysisLineAndTheShareNote) {
   };
   for (const Case& c : {Case{5, "63.4  7.3 11.0   .4  3.2"}, Case{0.05, "63.4  7.3 11.0   .4  <.1"}}) {
     Formulas.TouchdownChance = c.touchdownChance;
-    double attempts = 300, comp = 0.634, inter = 0.004, r = 0, k = 0.06;
-    std::string played = "MEDIUM";
     test::ScriptedDiceScope dice;
-    ComputePassResult(attempts, comp, inter, r, k, played);
+    Evaluate(0.634, 0.004, 0, 0.06);
     EXPECT_EQ(Formulas.AnalysisLineText, c.line);
     EXPECT_EQ(Formulas.PassShareNote, "  Sack 6%  Run %  Dump 12%");
   }
@@ -153,7 +164,7 @@ TEST_F(PassResultTest, ManualEntryReturnsTheTypedResultAsAPass) {
     ManualEntry.BlockedPuntSafety = 1;
     ManualEntry.ManualPassResult = c.typed;
     test::ScriptedDiceScope dice;
-    EXPECT_EQ(Evaluate(), c.typed);
+    EXPECT_EQ(EvaluateWhole(), c.typed);
     EXPECT_EQ(call, "PASS");
     EXPECT_EQ(Game.SafetyScored, c.safety) << c.typed;
     EXPECT_EQ(ManualEntry.BlockedPuntSafety, c.blocked) << c.typed;

@@ -96,6 +96,9 @@ struct FormulaState {
   // Defences that lose the ball more: trimmed location name and four-digit season
   // ("Sample City1950"), read from the program folder.
   std::vector<std::string> FumbleProneDefenses;
+
+  // ---- The pass result's interception expectation ----
+  double ExpectedTeamInterceptions = 0;  // interceptions a defence of the era makes in a season
 };
 
 // What the play-analysis bench keeps that the formulas read or write outside a game session.
@@ -104,6 +107,10 @@ struct PlayAnalysisBenchState {
   OneBased<std::string, BenchListRows> BenchPlayListCalls;  // the call of each play-list row
   int32_t BenchRunListRows = 0;     // rows of the bench's run list
   int32_t BenchOffenseAtHome = 0;   // 1 when "Offense @ Home" is checked
+  // ---- The bench's pass list ----
+  int32_t BenchPassListRows = 0;                                  // rows of the bench's pass list
+  OneBased<std::string, BenchListRows> BenchPassListDirections;  // the run direction of each row
+  std::string BenchWindDirection = "+";                          // the bench's wind: "+", "-" or "X"
 };
 
 extern PlayAnalysisBenchState Bench;

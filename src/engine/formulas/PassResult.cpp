@@ -141,12 +141,6 @@ int CaliberOf(int side) {
 
 }  // namespace
 
-void PassResultSetUpStage(PassResultWork&) {}
-void PassResultEarlyModifierStage(PassResultWork&) {}
-void PassResultCoverageStage(PassResultWork&) {}
-void PassResultPassRushStage(PassResultWork&) {}
-void PassResultSituationStage(PassResultWork&) {}
-
 std::string PassResultFinalStage(PassResultWork& w) {
   GameState& G = Game;
   FormulaState& F = Formulas;

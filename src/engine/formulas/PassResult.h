@@ -25,17 +25,28 @@ struct PassResultWork {
   double DrawRange = 1000;
   int32_t AnalysisValid = 1;
   double DefenderInterceptions = 0;  // 0 when the interception expectation did not run
+  // Figures the stages hand each other.
+  double ScrambleCount = 0;            // the passer's scrambles before they become a rate
+  double ReceivingQualityFactor = 1;   // the offence's receiving quality / 5 ("P", "C"), else 1
+  double DumpOffSnapshot = 0;          // the dump-off share after its early steps
+  double EraCompletionTarget = 0;      // the game era's completion and sack fractions
+  double EraSackTarget = 0;
+  double InterceptionScale = 0;
+  int32_t TargetDoubled = 0;           // 1: man coverage doubles the target
+  int32_t ReceiversHeldIn = 0;         // receivers 1..5 kept in to block
+  double PasserSeasonYear = 2006;      // the passer's season year, 2006 outside 1920..2100
 };
 
-// The five chances are returned through the references (after a draw, the sack and
-// scramble chances are multiplied by the draw range). Until the stages that form them from
-// the passer's records are built, the values passed in stand for what those stages would
-// form. `playCall` is the call (Game.OffensePlayCall); manual entry makes it "PASS".
+// The five chances are outputs only: the stages form them from the passer's and the
+// target's records whatever the caller passed, and they are returned through the references
+// (after a draw, the sack and scramble chances are multiplied by the draw range). `playCall` is the call (Game.OffensePlayCall); manual entry makes it "PASS".
 std::string ComputePassResult(double& attempts, double& completionRate, double& interceptionRate,
                               double& scrambleRate, double& sackRate, std::string& playCall);
 
-// The stages in their order, over the working values. The first five are empty until their
-// rules are built; the last builds the analysis outputs and makes the draw.
+// The stages in their order, over the working values: set-up and the passer's base rates;
+// early modifiers and the call table; coverage, personnel and era (not for "SECONDARY");
+// pass rush, shares and positions (a "SECONDARY" throw only from the position checks on);
+// situation, weather and blitz; the last builds the analysis outputs and makes the draw.
 void PassResultSetUpStage(PassResultWork& w);
 void PassResultEarlyModifierStage(PassResultWork& w);
 void PassResultCoverageStage(PassResultWork& w);
