@@ -153,6 +153,16 @@ struct LeagueState {
   // 0 until the figures are computed for the game.
   BySlotPlayer<double> WorkhorseBonus;
   BySlotPlayer<double> KeyedCorrectlyRating;
+  // ---- Receiving figures from the real season line ----
+  // The receiver's double-coverage figure, his run-after-catch rating (0..10) and his route
+  // depth (1..5, an index into RouteRangeCodes). Never stored; recomputed at every load.
+  BySlotPlayer<int32_t> DoubleCoveredPercent;
+  BySlotPlayer<uint8_t> ReceivingRacRating;
+  BySlotPlayer<int16_t> ReceiverRouteRange;
+  // 1 while the play-analysis bench opens and its window is shown: the run and receiving
+  // figures are then computed for its slots 3 and 4 instead of the game's slots 1 and 2.
+  int PlayAnalysisOpening = 0;
+  bool PlayAnalysisBenchShown = false;
   // Set when the roster slot was loaded with a record that is not a player of the team: the
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.

@@ -29,4 +29,6 @@ void ApplyTeamHistoryRates() {}
 
 void ApplyHistoricalPlayerSides() {}
 
+void PickInjuryType() {}
+
 }  // namespace gv
