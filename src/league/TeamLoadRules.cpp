@@ -231,8 +231,11 @@ void RepairTeamFieldPicturesLogoAndHistory() {
                             StartsWithNoCase(first, Left(city, 5));
     if (!ownPicture) {
       if (Trim(LeagueRules.LeagueType) != "D" && plan.StadiumImagesYear != team.SeasonYear &&
-          (team.SeasonYear > 2014 || GamesPlayed(team) < 11))
+          (team.SeasonYear > 2014 || GamesPlayed(team) < 11)) {
         SelectFieldImage();
+        L.CurrentTeamNumber = t;
+        L.CurrentTeamSlot = s;
+      }
       if (team.SeasonYear < 1932 && plan.LoadStepMarker5043 != 133) {
         plan.LoadStepMarker5043 = 133;
         TeamMisc& shownMisc = L.TeamMiscRecords[shown];
@@ -271,7 +274,11 @@ void RepairTeamFieldPicturesLogoAndHistory() {
   L.TeamHistoryRate3[s] = 0;
   L.TeamHistoryRate4[s] = 0;
   L.TeamHistoryRate5[s] = 0;
-  if (Trim(team.TeamType) == "P") ApplyTeamHistoryRates();
+  if (Trim(team.TeamType) == "P") {
+    ApplyTeamHistoryRates();
+    L.CurrentTeamNumber = t;
+    L.CurrentTeamSlot = s;
+  }
 
   if (Trim(misc.LogoImageFile) == "GRVHELM3.WMF") misc.LogoImageFile = "GRVHELM5.WMF";
 }

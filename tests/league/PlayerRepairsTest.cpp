@@ -5,6 +5,7 @@
 #include "engine/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/GamePlanCells.h"
+#include "league/LeagueLoadServices.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/LoadRuleTables.h"
@@ -558,6 +559,158 @@ TEST_F(PlayerRepairs, ALineupRebuildWaitsForFortyPlayers) {
   }
   RebuildLineupsOnRequest();
   EXPECT_EQ(plan().RebuildLineupsPending, 123);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- More of the load's player steps -------------------------------------------------------
+
+TEST_F(PlayerRepairs, UntilRatingsConvertTheMarkerStaysAsRead) {
+  // An old-layout team before 2004 asks for a conversion; with nothing to convert yet the
+  // marker keeps its stored value, so the conversion still runs once it exists.
+  League.SlotTeam[S].FormatWord = 0;
+  ratings().RatingsConvertedMarker = 5;
+  ratings().PassBlocking = 13;  // out of the current scale: a conversion is due
+  RepairBlockingEarlyGamesAndConvertRatings();
+  EXPECT_EQ(ratings().RatingsConvertedMarker, 5);
+
+  int conversions = 0;
+  LeagueLoadHooks.ConvertPlayerRatings = [&] { ++conversions; };
+  RepairBlockingEarlyGamesAndConvertRatings();
+  LeagueLoadHooks.ConvertPlayerRatings = nullptr;
+  EXPECT_EQ(conversions, 1);
+  EXPECT_EQ(ratings().RatingsConvertedMarker, 32033);
+}
+
+TEST_F(PlayerRepairs, LinemenBlockAtLeastThreeAndOverallDefenseFollowsTheRatings) {
+  id().OffensePosition = "G";
+  ratings().RunBlocking = 1;
+  RepairBlockingEarlyGamesAndConvertRatings();
+  EXPECT_EQ(ratings().RunBlocking, 3);
+  EXPECT_EQ(ratings().PassBlocking, 3);
+
+  id().DefensePosition = "LB";
+  ratings().RunDefense = 6;
+  ratings().PassDefense = 4;
+  ratings().PassRush = 2;
+  ComputeOverallDefense();
+  EXPECT_EQ(ratings().OverallDefense, 9);  // floor(5.1 + 4 + 0.5)
+  id().DefensePosition.clear();
+  ComputeOverallDefense();
+  EXPECT_EQ(ratings().OverallDefense, 0);
+  EXPECT_EQ(ratings().RunDefense, 0);
+}
+
+TEST_F(PlayerRepairs, UsageDefaultsSpyAndAvailabilityWindow) {
+  usage().UsageDefaultsMarker = 0;
+  id().DefensePosition = "LB";
+  ratings().RunDefense = 5;
+  ratings().PassDefense = 1;
+  ratings().PassRush = 1;
+  usage().AvailabilityMarker = 199;
+  usage().FirstGameAvailable = 5;
+  usage().LastGameAvailable = 3;
+  UpgradeUsageRecords();
+  EXPECT_EQ(usage().QbSpy, 3);
+  EXPECT_EQ(usage().UsageDefaultsMarker, 77);
+  EXPECT_EQ(usage().FirstGameAvailable, 1);
+  EXPECT_EQ(usage().LastGameAvailable, 99);
+}
+
+TEST_F(PlayerRepairs, InactivePlayersLeaveOutThoseWhoSitByTheGameDayList) {
+  for (int p : {5, 6, 7}) {
+    id(p).TeamNumber = T;
+    id(p).CurrentInjury = 2;
+  }
+  League.PlayerLastNames[S][5] = "Doe";
+  League.PlayerLastNames[S][6] = "Roe";
+  League.PlayerLastNames[S][7] = "Poe";
+  id(7).CurrentInjury = 1;
+  League.ScheduledOffThisGame[S][7] = 1;
+  ListInactivePlayers();
+  EXPECT_EQ(League.InactivePlayersText[S], "Doe, Roe");
+}
+
+TEST_F(PlayerRepairs, StartingQuarterbackListAndTheCominGamesStarter) {
+  id(3).TeamNumber = T;
+  id(3).OffensePosition = "QB";
+  id(4).TeamNumber = 9;
+  id(4).OffensePosition = "QB";
+  auto& list = plan().StartingQuarterbacks;
+  list[1] = 3;
+  list[2] = 4;
+  list[3] = 5;  // a back without passes
+  list[4] = 120;
+  RepairStartingQuarterbackList();
+  EXPECT_EQ(list[1], 3);
+  EXPECT_EQ(list[2], 0);
+  EXPECT_EQ(list[3], 0);
+  EXPECT_EQ(list[4], 0);
+
+  Session.GameSessionActive = "Y";
+  Session.GameType = "L";
+  plan().UseStartingQuarterback = 1;
+  ratings(6).OffenseFormationPositions[2] = 6;
+  id(6).TeamNumber = T;
+  League.DepthCharts[S][6][2] = 6;
+  PlaceStartingQuarterback();
+  EXPECT_EQ(League.DepthCharts[S][3][2], 6);
+  EXPECT_EQ(League.OffenseLineups[S][2][6], 3);
+  EXPECT_EQ(League.DepthCharts[S][6][2], 0);
+}
+
+TEST_F(PlayerRepairs, KickBlockersFromTheListOfNames) {
+  LoadRuleTables.KickBlockers = {"JOHN DOE"};
+  id().DefensePosition = "DT";
+  League.PlayerFirstNames[S][5] = "John";
+  League.PlayerLastNames[S][5] = "Doe";
+  MarkKickBlockers();
+  EXPECT_EQ(League.KickBlockerFlags[S][5], 1);
+  EXPECT_EQ(League.KickBlockerCount[S], 1);
+  id().DefensePosition.clear();
+  MarkKickBlockers();
+  EXPECT_EQ(League.KickBlockerCount[S], 0);
+}
+
+TEST_F(PlayerRepairs, SeasonGamesAllowedDrawsForADurableQuarterback) {
+  Era.EraGamesPerSeason[1][1990] = 16;
+  League.SlotTeam[S].Wins = 10;
+  id().OffensePosition = "QB";
+  traits().Durability = 10;
+  real().Games = 14;
+  real().PassAttempts = 300;
+  replay().Games = 4;
+  {
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 50);  // 300 passes fall short of 450: no ruling out yet
+    SetSeasonGamesAllowed();
+  }
+  // Allowed 0 after the quarterback cap of durability 10: the result is 0.
+  EXPECT_EQ(League.SeasonGamesAllowed[S][5], 0);
+
+  traits().Durability = 6;
+  SetSeasonGamesAllowed();
+  // Two real misses, capped at six and at 6.4: six replay misses less two.
+  EXPECT_EQ(League.SeasonGamesAllowed[S][5], 4);
+}
+
+TEST_F(PlayerRepairs, SecondPuntReturnerAndFullNamesWithABlank) {
+  League.PuntReturner1[S] = 5;
+  League.PuntReturner2[S] = 5;
+  traits().SecondPuntReturnerRole = 1;
+  RepairSecondPuntReturner();
+  EXPECT_EQ(League.PuntReturner2[S], 0);
+  EXPECT_EQ(traits().SecondPuntReturnerRole, 0);
+
+  id().FullName = "Doe, John";
+  League.PlayerLastNames[S][5] = "Doe";
+  League.PlayerFirstNames[S][5] = "John";
+  RepairFullNameBlanks();
+  EXPECT_EQ(id().FullName, "Doe,John");
 }
 
 }  // namespace
