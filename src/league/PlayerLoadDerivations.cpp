@@ -292,10 +292,11 @@ void SetPlayerSalaries() {
     if (noneDue) due = false;
     if (LeagueRules.AutoCreateSalary != 0 && (pl.id.Salary < 500 || due)) {
       const int statSet = League.CurrentStatSet;
+      PlayerSalaryStandInRan = false;
       SetPlayerSalary();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
       League.CurrentStatSet = statSet;
-      pl.traits.SalaryMarker = static_cast<uint8_t>(target);
+      if (!PlayerSalaryStandInRan) pl.traits.SalaryMarker = static_cast<uint8_t>(target);
     }
     if (pl.id.Salary < 0) pl.id.Salary = 0;
   });

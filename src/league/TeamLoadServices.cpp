@@ -20,7 +20,8 @@ void ConvertPlayerRatings() {}
 void FillMissingPlayerRatings() {}
 void CalculateCatchRating() {}
 
-void SetPlayerSalary() {}
+bool PlayerSalaryStandInRan = false;
+void SetPlayerSalary() { PlayerSalaryStandInRan = true; }
 
 void ApplyPlayerDataCorrections() {}
 void NormalizeCollegeName() {}

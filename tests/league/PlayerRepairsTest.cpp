@@ -715,3 +715,36 @@ TEST_F(PlayerRepairs, SecondPuntReturnerAndFullNamesWithABlank) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(PlayerRepairs, SalariesAreRecomputedWhenDueButTheStandInLeavesTheMarker) {
+  LeagueRules.AutoCreateSalary = 1;
+  real().SeasonYearOffset = 170;  // 2020: due when the marker differs
+  id().Salary = 800;
+  traits().SalaryMarker = 0;
+  SetPlayerSalaries();
+  EXPECT_EQ(traits().SalaryMarker, 0);  // nothing computed the salary yet
+  id().Salary = -5;
+  LeagueRules.AutoCreateSalary = 0;
+  SetPlayerSalaries();
+  EXPECT_EQ(id().Salary, 0);
+}
+
+TEST_F(PlayerRepairs, ALoadedTeamsSeasonLengthComesFromItsEra) {
+  Era.EraGamesPerSeason[1][1990] = 16;
+  LeagueRules.SeasonLength = 2;
+  League.SlotTeam[S].Wins = 3;
+  SetTeamSeasonFactors();
+  EXPECT_EQ(League.RealSeasonGames[S], 16);
+  EXPECT_EQ(LeagueRules.SeasonLength, 4);
+  EXPECT_EQ(League.SlotTeamGamesPlayed[S], 3);
+  EXPECT_DOUBLE_EQ(League.UsagePaceFactor[S], 1);
+  League.SlotTeam[S].TeamType = "C";
+  SetTeamSeasonFactors();
+  EXPECT_EQ(League.RealSeasonGames[S], 12);
+}
+
+}  // namespace
+}  // namespace gv
