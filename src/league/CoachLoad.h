@@ -10,4 +10,8 @@ void ApplyTeamFont();
 void ValidateGamePlanPlayerSlots();
 void UpgradeTeamGamePlan();
 
+// Depth charts and lineups of team t in slot s generated from scratch outside a game session
+// (FreshLineupsFlag set), and stored back into the players' records with their roles.
+void GenerateDefaultLineups(int t, int s);
+
 }  // namespace gv

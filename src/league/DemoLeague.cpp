@@ -644,13 +644,14 @@ class PlayerBuilder {
     else salary = dice_.Between(550, 2200);
     if (pos_ == Pos::K || pos_ == Pos::P) salary = dice_.Between(900, 4500);
     id_.Salary = salary;
-    const long k = std::lround(salary / 1000.0);
-    double v = std::min<double>(std::lround(k * 9.5), 250);
+    // Rounded as the load rounds it (a half to the even neighbour), so a load keeps it.
+    const long long k = RoundEven(salary / 1000.0);
+    double v = std::min<double>(static_cast<double>(RoundEven(k * 9.5)), 250);
     double cap = 250;
     if (id_.Age > 34) cap = salary / 1000.0 * 0.5;
     else if (id_.Age >= 25) cap = 250 * std::pow(id_.Age / 24.0, 9);
     cap = std::clamp(cap, 0.0, 250.0);
-    if (v > cap) v = std::round(cap);
+    if (v > cap) v = static_cast<double>(RoundEven(cap));
     const double least = std::min(std::floor(salary / 1000.0 * 0.5), 100.0);
     if (v < least) v = least;
     id_.MarketValue = U8(v);

@@ -120,7 +120,8 @@ void RebuildFormationOverrides(TeamGamePlan& plan) {
   }
 }
 
-// Depth charts and lineups generated from scratch, stored back into the players' records.
+}  // namespace
+
 void GenerateDefaultLineups(int t, int s) {
   {
     OutsideGameSession outside;
@@ -154,6 +155,8 @@ void GenerateDefaultLineups(int t, int s) {
     id.KickoffRole = holds(League.KickoffKicker[s]);
   }
 }
+
+namespace {
 
 // Run percentages raised, late downs made pass downs, and the late-down run kinds shifted
 // toward draws.

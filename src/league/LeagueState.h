@@ -143,11 +143,6 @@ struct LeagueState {
   BySlotPlayer<uint8_t> ReceiverUsageLevel;
   BySlotPlayer<int32_t> KickBlockerFlags;
   BySlotPlayer<int16_t> RestPlaysLeft;
-  // ---- Receiver figures set at team load ----
-  // The completion change when the receiver is double covered (a negative whole percentage),
-  // and his route range 1 (short only) .. 5 (deep and beyond); 0 until team load sets it.
-  BySlotPlayer<int32_t> DoubleCoveredPercent;
-  BySlotPlayer<int32_t> ReceiverRouteRange;
   // Fatigue meters of the game's players, 0..100 (90 and up full strength, below 80
   // fatigued), and the meter each began the game with, which the meter never exceeds.
   BySlotPlayer<double> FatigueMeter;
@@ -158,6 +153,16 @@ struct LeagueState {
   // 0 until the figures are computed for the game.
   BySlotPlayer<double> WorkhorseBonus;
   BySlotPlayer<double> KeyedCorrectlyRating;
+  // ---- Receiving figures from the real season line ----
+  // The receiver's double-coverage figure, his run-after-catch rating (0..10) and his route
+  // depth (1..5, an index into RouteRangeCodes). Never stored; recomputed at every load.
+  BySlotPlayer<int32_t> DoubleCoveredPercent;
+  BySlotPlayer<uint8_t> ReceivingRacRating;
+  BySlotPlayer<int16_t> ReceiverRouteRange;
+  // 1 while the play-analysis bench opens and its window is shown: the run and receiving
+  // figures are then computed for its slots 3 and 4 instead of the game's slots 1 and 2.
+  int PlayAnalysisOpening = 0;
+  bool PlayAnalysisBenchShown = false;
   // Set when the roster slot was loaded with a record that is not a player of the team: the
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.

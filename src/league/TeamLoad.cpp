@@ -61,12 +61,12 @@ class TeamLoader {
       // Every record the roster slot has is read, whatever the identity holds, so that a
       // slot that is not a player of the team can be written back exactly as it was read.
       ReadRosterPlayer(roster, formatWord, t_, s_, p);
-      RunForPlayer(p, "R1-R14", PlayerRulesR1toR14);
+      RunForPlayer(p, "RepairPlayerIdentity", RepairPlayerIdentity);
       SelectPlayer(p);
-      if (PlayerRuleR15IsValid()) {
-        RunForPlayer(p, "R17-R45", PlayerRulesR17toR45);
+      if (IsValidRosterPlayer()) {
+        RunForPlayer(p, "RepairValidPlayerRecords", RepairValidPlayerRecords);
       } else {
-        RunForPlayer(p, "R16", PlayerRuleR16);
+        RunForPlayer(p, "ClearRosterSlotWithoutPlayer", ClearRosterSlotWithoutPlayer);
       }
     }
   }
@@ -177,7 +177,7 @@ void LoadTeam() {
 
   // 4.
   load.Step(4);
-  load.Run("T1-T3", TeamRulesT1toT3);
+  load.Run("RepairTeamAbbreviationYardsAndCoach", RepairTeamAbbreviationYardsAndCoach);
 
   // 5. Coach record and game plan.
   load.Step(5);
@@ -190,10 +190,10 @@ void LoadTeam() {
   // 7. Team miscellany.
   load.Step(7);
   ReadTeamMiscRecord(t);
-  load.Run("M1-M6", TeamMiscRulesM1toM6);
+  load.Run("RepairTeamMiscCaliberAndRecord", RepairTeamMiscCaliberAndRecord);
   load.Run("ResetTeamGameTotals", ResetTeamGameTotals);
-  load.Run("M7-M10", TeamMiscRulesM7toM10);
-  load.Run("T4-T9", TeamRulesT4toT9);
+  load.Run("RepairTeamMiscSongColoursAndLogo", RepairTeamMiscSongColoursAndLogo);
+  load.Run("RepairTeamTotalsAndOldPark", RepairTeamTotalsAndOldPark);
 
   // 8. The roster.
   load.Step(8);
@@ -205,7 +205,7 @@ void LoadTeam() {
 
   // 10.
   load.Step(10);
-  load.Run("D14-college-reset", DerivationD14CollegeUsageReset);
+  load.Run("ResetCollegeUsageBases", ResetCollegeUsageBases);
 
   // 11. The players' last-game data.
   load.Step(11);
@@ -213,8 +213,8 @@ void LoadTeam() {
 
   // 12.
   load.Step(12);
-  load.Run("U1-U7", PlayerRulesU1toU7);
-  load.Run("R46", PlayerRuleR46);
+  load.Run("UpgradeUsageRecords", UpgradeUsageRecords);
+  load.Run("MarkOriginalTeams", MarkOriginalTeams);
 
   // 13. A raw model load ends here.
   load.Step(13);
@@ -222,12 +222,13 @@ void LoadTeam() {
 
   // 14.
   load.Step(14);
-  load.Run("R47-R49", PlayerRulesR47toR49);
-  load.Run("D9", DerivationD9);
-  load.Run("D10", DerivationD10);
-  load.Run("R50", PlayerRuleR50);
-  load.Run("U8-U18", PlayerRulesU8toU18);
-  load.Run("R51-R53", PlayerRulesR51toR53);
+  load.Run("ClearCoverageAndBiography", ClearCoverageAndBiography);
+  load.Run("NormalizeNamesAndCorrections", NormalizeNamesAndCorrections);
+  load.Run("RaiseWorkhorseDurability", RaiseWorkhorseDurability);
+  load.Run("RaiseCollegeDurability", RaiseCollegeDurability);
+  load.Run("ApplySeasonPenaltyLettersAndCorrections", ApplySeasonPenaltyLettersAndCorrections);
+  load.Run("UpgradePlayerCoachSettings", UpgradePlayerCoachSettings);
+  load.Run("RepairUniformsPhotosAndDurabilityGrade", RepairUniformsPhotosAndDurabilityGrade);
 
   // 15. An old roster's extra statistics come from STAT2000.
   load.Step(15);
@@ -235,27 +236,27 @@ void LoadTeam() {
 
   // 16.
   load.Step(16);
-  load.Run("T10-T11", TeamRulesT10andT11);
-  load.Run("R54", PlayerRuleR54);
-  load.Run("M11", TeamMiscRuleM11);
+  load.Run("RenumberHomeParkAndClearOldSalaries", RenumberHomeParkAndClearOldSalaries);
+  load.Run("RepairAgeAndQuarterbackGrades", RepairAgeAndQuarterbackGrades);
+  load.Run("SetTeamMiscFormatWord", SetTeamMiscFormatWord);
   if (L.RealSeasonGames[s] < 6) L.RealSeasonGames[s] = 6;
-  load.Run("R55-R59", PlayerRulesR55toR59);
+  load.Run("RepairDurabilityUsageAndLongGains", RepairDurabilityUsageAndLongGains);
 
   // 17.
   load.Step(17);
-  load.Run("G1", GamePlanRuleG1);
+  load.Run("RemoveOverusedPlayersFromLineups", RemoveOverusedPlayersFromLineups);
 
   // 18.
   load.Step(18);
-  load.Run("T12-T14", TeamRulesT12toT14);
+  load.Run("RepairTeamRatingsColoursAndPassSum", RepairTeamRatingsColoursAndPassSum);
 
   // 19.
   load.Step(19);
-  load.Run("R60-R62", PlayerRulesR60toR62);
+  load.Run("RepairBlockingEarlyGamesAndConvertRatings", RepairBlockingEarlyGamesAndConvertRatings);
 
   // 20.
   load.Step(20);
-  load.Run("D11", DerivationD11);
+  load.Run("SetCollegeRushingBase", SetCollegeRushingBase);
 
   // 21. The game plan is the one record the load writes back.
   load.Step(21);
@@ -263,67 +264,67 @@ void LoadTeam() {
 
   // 22.
   load.Step(22);
-  load.Run("R63", PlayerRuleR63);
-  load.Run("R64", PlayerRuleR64);
+  load.Run("FillMissingRatings", FillMissingRatings);
+  load.Run("ComputeOverallDefense", ComputeOverallDefense);
   load.Run("ComputeRunAndReceivingFigures", ComputeRunAndReceivingFigures);
-  load.Run("D12", DerivationD12);
+  load.Run("SetPlayerSalaries", SetPlayerSalaries);
 
   // 23.
   load.Step(23);
-  load.Run("R65-R67", PlayerRulesR65toR67);
-  load.Run("D13", DerivationD13);
-  load.Run("D14", DerivationD14);
+  load.Run("RepairCountersAndCollegeCatchRatings", RepairCountersAndCollegeCatchRatings);
+  load.Run("RaiseDurabilityFromGamesPlayed", RaiseDurabilityFromGamesPlayed);
+  load.Run("SetUsageRateBases", SetUsageRateBases);
 
   // 24.
   load.Step(24);
-  load.Run("T15-T19", TeamRulesT15toT19);
+  load.Run("RepairTeamFieldPicturesLogoAndHistory", RepairTeamFieldPicturesLogoAndHistory);
 
   // 25.
   load.Step(25);
-  load.Run("D15", DerivationD15);
-  load.Run("R68", PlayerRuleR68);
-  load.Run("T20", TeamRuleT20);
-  load.Run("M12", TeamMiscRuleM12);
-  load.Run("R76", PlayerRuleR76);
-  load.Run("R77", PlayerRuleR77);
+  load.Run("SetSeasonGamesAllowed", SetSeasonGamesAllowed);
+  load.Run("RepairSeasonKickCounters", RepairSeasonKickCounters);
+  load.Run("AssignFranchiseAbbreviationAndColours", AssignFranchiseAbbreviationAndColours);
+  load.Run("RepairRedZoneCounters", RepairRedZoneCounters);
+  load.Run("ApplyFixedRunnerRatings", ApplyFixedRunnerRatings);
+  load.Run("ApplyFixedKickingFigures", ApplyFixedKickingFigures);
 
   // 26. The inactive players, unless a saved game is being resumed.
   load.Step(26);
-  if (Session.ResumingSavedGame != "Y") load.Run("R69", PlayerRuleR69);
+  if (Session.ResumingSavedGame != "Y") load.Run("ListInactivePlayers", ListInactivePlayers);
 
   // 27. Nicknames and alternate-reality percentages.
   load.Step(27);
-  load.Run("R70", PlayerRuleR70);
-  load.Run("R71", PlayerRuleR71);
+  load.Run("ReadPlayerNicknames", ReadPlayerNicknames);
+  load.Run("ReadAlternateRealityRecords", ReadAlternateRealityRecords);
 
   // 28.
   load.Step(28);
-  load.Run("D16", DerivationD16);
-  load.Run("R72", PlayerRuleR72);
-  load.Run("R73", PlayerRuleR73);
+  load.Run("RecomputeDurabilityLetters", RecomputeDurabilityLetters);
+  load.Run("ClearGameCounters", ClearGameCounters);
+  load.Run("RepairDepthRanks", RepairDepthRanks);
 
   // 29.
   load.Step(29);
-  load.Run("G2", GamePlanRuleG2);
-  load.Run("G3", GamePlanRuleG3);
-  load.Run("T21", TeamRuleT21);
-  load.Run("T22", TeamRuleT22);
-  load.Run("D17", DerivationD17);
-  load.Run("G4", GamePlanRuleG4);
-  load.Run("G5", GamePlanRuleG5);
-  load.Run("R74", PlayerRuleR74);
-  if (!InGameSession()) load.Run("R75", PlayerRuleR75);
+  load.Run("RenumberOldPlanFormations", RenumberOldPlanFormations);
+  load.Run("ThinOutReceiverFormations", ThinOutReceiverFormations);
+  load.Run("RepairHomeParkRange", RepairHomeParkRange);
+  load.Run("MoveRelocatedTeamsHomePark", MoveRelocatedTeamsHomePark);
+  load.Run("MarkKickBlockers", MarkKickBlockers);
+  load.Run("DefaultTeamFont", DefaultTeamFont);
+  load.Run("RebuildOldHistoricalLineups", RebuildOldHistoricalLineups);
+  load.Run("RepairSecondPuntReturner", RepairSecondPuntReturner);
+  if (!InGameSession()) load.Run("RepairFullNameBlanks", RepairFullNameBlanks);
 
   // 30.
   load.Step(30);
-  load.Run("T23-T25", TeamRulesT23toT25);
+  load.Run("AssignTimeZoneCanadaAndCity", AssignTimeZoneCanadaAndCity);
   load.Run("InitFatigueMeters", InitFatigueMeters);
   load.Run("ValidateGamePlanPlayerSlots", ValidateGamePlanPlayerSlots);
   load.Run("UpgradeTeamGamePlan", UpgradeTeamGamePlan);
-  load.Run("G6", GamePlanRuleG6);
-  load.Run("G7", GamePlanRuleG7);
-  if (!InGameSession()) load.Run("D18", DerivationD18);
-  load.Run("G8", GamePlanRuleG8);
+  load.Run("RepairStartingQuarterbackList", RepairStartingQuarterbackList);
+  load.Run("PlaceStartingQuarterback", PlaceStartingQuarterback);
+  if (!InGameSession()) load.Run("ComputePlayerMarketValue", ComputePlayerMarketValue);
+  load.Run("RebuildLineupsOnRequest", RebuildLineupsOnRequest);
 }
 
 }  // namespace gv

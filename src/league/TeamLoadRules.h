@@ -1,94 +1,131 @@
 #pragma once
 // The repairs, one-time upgrades and derivations that loading a team applies, each group at
-// its place in LoadTeam's order. A group's name lists the rules it holds: team record rules
-// T, team miscellany rules M, player record rules R, usage record rules U, player
-// derivations D and game-plan and lineup rules G, numbered in the order the load applies
-// them. The rules are silent: they replace bad values and run missing upgrades, and their
-// results reach the files with the next save of the team.
+// its place in LoadTeam's order and named by what it does. They are silent: they replace bad
+// values and run missing upgrades, and their results reach the files with the next save of
+// the team.
 //
 // All work on the team CurrentTeamNumber in slot CurrentTeamSlot. The groups called inside
 // the roster loop work on the roster slot CurrentPlayerIndex, which the loader sets; every
-// other group runs its own loops over the roster slots. A group whose rules are not built
-// yet is empty: the load then keeps the records as read.
+// other group runs its own loops over the roster slots.
 
 namespace gv {
 
 // ---- Team record and team miscellany (TeamLoadRules.cpp) ----------------------------------
 
-void TeamRulesT1toT3();
-void TeamMiscRulesM1toM6();
-void TeamMiscRulesM7toM10();
-void TeamRulesT4toT9();
-void TeamRulesT10andT11();
-void TeamMiscRuleM11();
-void TeamRulesT12toT14();
-void TeamRulesT15toT19();
-void TeamRuleT20();
-void TeamMiscRuleM12();
-void TeamRuleT21();
-void TeamRuleT22();
-void TeamRulesT23toT25();
+void RepairTeamAbbreviationYardsAndCoach();
+void RepairTeamMiscCaliberAndRecord();
+void RepairTeamMiscSongColoursAndLogo();
+void RepairTeamTotalsAndOldPark();
+void RenumberHomeParkAndClearOldSalaries();
+void SetTeamMiscFormatWord();
+void RepairTeamRatingsColoursAndPassSum();
+void RepairTeamFieldPicturesLogoAndHistory();
+void AssignFranchiseAbbreviationAndColours();
+void RepairRedZoneCounters();
+void RepairHomeParkRange();
+void MoveRelocatedTeamsHomePark();
+void AssignTimeZoneCanadaAndCity();
 
 // ---- Player records and usage records (PlayerLoadRules.cpp) -------------------------------
 
-// In the roster loop, for CurrentPlayerIndex.
-void PlayerRulesR1toR14();
-// R15: whether the roster slot holds a valid player: a team number other than 0 and 255, a
-// short name, and at least one position.
-bool PlayerRuleR15IsValid();
-void PlayerRuleR16();
-void PlayerRulesR17toR45();
+// In the roster loop, for CurrentPlayerIndex: the identity record just read (injuries of
+// exhibition games, the starting quarterback's status, position codes, kickoff average,
+// penalty letter, era league, holder and long-snapper flags).
+void RepairPlayerIdentity();
+// Whether the roster slot holds a valid player: a team number other than 0 and 255, a short
+// name, and at least one position.
+bool IsValidRosterPlayer();
+// A roster slot without a valid player: a former player with replay games is kept (255),
+// positions and roles are cleared.
+void ClearRosterSlotWithoutPlayer();
+// A valid player whose records have all been read: suspensions, coach settings, special-teams
+// position, season year, injuries and availability, the record sanitising, the player's
+// lineup positions and roles into the slot, salary, rushing style and the ten-point traits.
+void RepairValidPlayerRecords();
 
 // After the roster has been read.
-void PlayerRulesU1toU7();
-void PlayerRuleR46();
-void PlayerRulesR47toR49();
-void PlayerRuleR50();
-void PlayerRulesU8toU18();
-void PlayerRulesR51toR53();
-void PlayerRuleR54();
-void PlayerRulesR55toR59();
-void PlayerRulesR60toR62();
-void PlayerRuleR63();
-void PlayerRuleR64();
-void PlayerRulesR65toR67();
-void PlayerRuleR68();
-void PlayerRuleR76();
-void PlayerRuleR77();
-void PlayerRuleR69();
-void PlayerRuleR70();
-void PlayerRuleR71();
-void PlayerRuleR72();
-void PlayerRuleR73();
-void PlayerRuleR74();
-void PlayerRuleR75();
+void UpgradeUsageRecords();
+void MarkOriginalTeams();
+void ClearCoverageAndBiography();
+void NormalizeNamesAndCorrections();
+void ApplySeasonPenaltyLettersAndCorrections();
+void UpgradePlayerCoachSettings();
+void RepairUniformsPhotosAndDurabilityGrade();
+void RepairAgeAndQuarterbackGrades();
+void RepairDurabilityUsageAndLongGains();
+void RepairBlockingEarlyGamesAndConvertRatings();
+void FillMissingRatings();
+void ComputeOverallDefense();
+void RepairCountersAndCollegeCatchRatings();
+void RepairSeasonKickCounters();
+// Fixed figures of a few players of two 2010 teams (LoadRuleTables).
+void ApplyFixedRunnerRatings();
+void ApplyFixedKickingFigures();
+// The slot's inactive players text.
+void ListInactivePlayers();
+void ReadPlayerNicknames();
+void ReadAlternateRealityRecords();
+void ClearGameCounters();
+void RepairDepthRanks();
+void RepairSecondPuntReturner();
+// Outside a game session: full names written with a blank after the comma.
+void RepairFullNameBlanks();
 
 // ---- Player derivations (PlayerLoadDerivations.cpp) ---------------------------------------
 
-// The first part of D14, right after the roster has been read: the college usage reset.
-void DerivationD14CollegeUsageReset();
-void DerivationD9();
-void DerivationD10();
-void DerivationD11();
-void DerivationD12();
-void DerivationD13();
-void DerivationD14();
-void DerivationD15();
-void DerivationD16();
-void DerivationD17();
-// D18, the players' market values (ComputePlayerMarketValue).
-void DerivationD18();
+// In the roster loop, for a valid player (CurrentPlayerIndex), at their places inside
+// RepairValidPlayerRecords.
+void SetInjuryLetter();
+void HealByRealSeasonMisses();
+void MarkEarlyPowerBacks();
+void ApplyGameDayList();
+void SetTeamSeasonFactors();
+void HealOneGameInjury();
+// Draws RandomRoll(100) for a one-game injury of a league game whose letter gives a chance.
+void DecideLeagueGameAvailability();
+// The ten-point short-yardage, breakaway, durability and quarterback traits from the
+// five-point grades and the real season.
+void ConvertTraitsToTenPointScale();
+
+// After the roster has been read.
+// Right after the roster (raw loads too): a college team's usage bases start over, once.
+void ResetCollegeUsageBases();
+void RaiseWorkhorseDurability();
+void RaiseCollegeDurability();
+void SetCollegeRushingBase();
+void SetPlayerSalaries();
+void RaiseDurabilityFromGamesPlayed();
+void SetUsageRateBases();
+// The games the player CurrentPlayerIndex may still miss this season, after the first
+// `throughStep` (1..7) of its adjustments; may draw RandomRoll(100) and RandomRoll(2).
+double GamesPlayerMayMiss(int throughStep);
+void SetSeasonGamesAllowed();
+void RecomputeDurabilityLetters();
+void MarkKickBlockers();
+// The players' market values (outside a game session).
+void ComputePlayerMarketValue();
 
 // ---- Game plan and lineups (GamePlanLoadRules.cpp) ----------------------------------------
 
-void GamePlanRuleG1();
-void GamePlanRuleG2();
-void GamePlanRuleG3();
-void GamePlanRuleG4();
-void GamePlanRuleG5();
-void GamePlanRuleG6();
-void GamePlanRuleG7();
-void GamePlanRuleG8();
+void RemoveOverusedPlayersFromLineups();
+void RenumberOldPlanFormations();
+void ThinOutReceiverFormations();
+void DefaultTeamFont();
+void RebuildOldHistoricalLineups();
+void RepairStartingQuarterbackList();
+void PlaceStartingQuarterback();
+void RebuildLineupsOnRequest();
+
+// ---- Per-player routines (PlayerRatingDerivation.cpp) -------------------------------------
+
+// Each works on roster slot CurrentPlayerIndex of slot CurrentTeamSlot.
+void SanitizePlayerRecord();
+void RecalculateCatchRatings();
+void CalculateRunnerRatings();
+void ClassifyRunnerStyle();
+void DeriveInGameDurability();
+void SetPlayerPenaltyTendency();
+void Apply2013PenaltyTendencies();
 
 // ---- Routines the load calls directly -----------------------------------------------------
 

@@ -16,7 +16,8 @@ void AssignPlayerNicknames() {
   L.NicknameAwaitingTable[s][p] = 1;
 }
 
-void SetPlayerSalary() {}
+bool PlayerSalaryStandInRan = false;
+void SetPlayerSalary() { PlayerSalaryStandInRan = true; }
 
 void ApplyPlayerDataCorrections() {}
 void NormalizeCollegeName() {}
@@ -24,5 +25,7 @@ void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
 void ApplyHistoricalPlayerSides() {}
+
+void PickInjuryType() {}
 
 }  // namespace gv

@@ -47,8 +47,11 @@ void CalculateCatchRating();
 // ---- Salaries -----------------------------------------------------------------------------
 
 // Sets the player's salary from his ratings and statistics.
-// Default until the salary rules are built: the salary stays as loaded.
+// Default until the salary rules are built: the salary stays as loaded, and the default sets
+// PlayerSalaryStandInRan, so that the load leaves the player's salary marker unset and the
+// salary is still computed once the rules exist. (The rules never set it.)
 void SetPlayerSalary();
+extern bool PlayerSalaryStandInRan;
 
 // ---- Historical corrections ---------------------------------------------------------------
 
@@ -74,5 +77,14 @@ void ApplyTeamHistoryRates();
 // Sets the preferred sides of historical players from the built-in lists.
 // Default until the lists are built: does nothing.
 void ApplyHistoricalPlayerSides();
+
+// ---- Injuries -----------------------------------------------------------------------------
+
+// Draws the kind and body part of the injury of the player Game.InjuredSlot of side
+// Game.InjuredSide who is out for Game.InjuryGamesOut games (a player who comes to the load
+// injured without a body part).
+// Default until the in-play injury model is built: nothing is drawn and the body part stays
+// 0, so the injury gets its kind at the first load after the model lands.
+void PickInjuryType();
 
 }  // namespace gv

@@ -98,7 +98,7 @@ TEST_F(DemoTeams, EveryTeamHasAFullProRosterOfValidPlayers) {
     std::set<int> numbers;
     for (int p : players) {
       League.CurrentPlayerIndex = p;
-      EXPECT_TRUE(PlayerRuleR15IsValid()) << t << "/" << p;
+      EXPECT_TRUE(IsValidRosterPlayer()) << t << "/" << p;
       ++count[Position(1, p)];
       const PlayerIdentity& id = League.SlotPlayerIds[1][p];
       EXPECT_TRUE(names.insert(Trim(id.FullName)).second) << Trim(id.FullName);

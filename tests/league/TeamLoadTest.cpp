@@ -6,6 +6,7 @@
 
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
@@ -35,23 +36,23 @@ struct Trace {
   std::vector<std::string> TeamLevel() const {
     std::vector<std::string> out;
     for (const auto& s : seen)
-      if (s != "R1-R14" && s != "R16" && s != "R17-R45") out.push_back(s);
+      if (s != "RepairPlayerIdentity" && s != "ClearRosterSlotWithoutPlayer" && s != "RepairValidPlayerRecords") out.push_back(s);
     return out;
   }
 };
 
 // The whole order of a load outside a game session, of a pro team with a format-2004 roster.
 std::vector<std::string> FullLoadOrder() {
-  return {"step 1", "step 2", "step 3", "ValidateTeamRecord", "step 4", "T1-T3", "step 5",
-          "LoadTeamCoachAndGamePlan", "step 6", "step 7", "M1-M6", "ResetTeamGameTotals", "M7-M10", "T4-T9",
-          "step 8", "step 9", "step 10", "D14-college-reset", "step 11", "step 12", "U1-U7", "R46", "step 13",
-          "step 14", "R47-R49", "D9", "D10", "R50", "U8-U18", "R51-R53", "step 15", "step 16", "T10-T11", "R54",
-          "M11", "R55-R59", "step 17", "G1", "step 18", "T12-T14", "step 19", "R60-R62", "step 20", "D11",
-          "step 21", "step 22", "R63", "R64", "ComputeRunAndReceivingFigures", "D12", "step 23", "R65-R67", "D13",
-          "D14", "step 24", "T15-T19", "step 25", "D15", "R68", "T20", "M12", "R76", "R77", "step 26", "R69",
-          "step 27", "R70", "R71", "step 28", "D16", "R72", "R73", "step 29", "G2", "G3", "T21", "T22", "D17", "G4",
-          "G5", "R74", "R75", "step 30", "T23-T25", "InitFatigueMeters", "ValidateGamePlanPlayerSlots",
-          "UpgradeTeamGamePlan", "G6", "G7", "D18", "G8"};
+  return {"step 1", "step 2", "step 3", "ValidateTeamRecord", "step 4", "RepairTeamAbbreviationYardsAndCoach", "step 5",
+          "LoadTeamCoachAndGamePlan", "step 6", "step 7", "RepairTeamMiscCaliberAndRecord", "ResetTeamGameTotals", "RepairTeamMiscSongColoursAndLogo", "RepairTeamTotalsAndOldPark",
+          "step 8", "step 9", "step 10", "ResetCollegeUsageBases", "step 11", "step 12", "UpgradeUsageRecords", "MarkOriginalTeams", "step 13",
+          "step 14", "ClearCoverageAndBiography", "NormalizeNamesAndCorrections", "RaiseWorkhorseDurability", "RaiseCollegeDurability", "ApplySeasonPenaltyLettersAndCorrections", "UpgradePlayerCoachSettings", "RepairUniformsPhotosAndDurabilityGrade", "step 15", "step 16", "RenumberHomeParkAndClearOldSalaries", "RepairAgeAndQuarterbackGrades",
+          "SetTeamMiscFormatWord", "RepairDurabilityUsageAndLongGains", "step 17", "RemoveOverusedPlayersFromLineups", "step 18", "RepairTeamRatingsColoursAndPassSum", "step 19", "RepairBlockingEarlyGamesAndConvertRatings", "step 20", "SetCollegeRushingBase",
+          "step 21", "step 22", "FillMissingRatings", "ComputeOverallDefense", "ComputeRunAndReceivingFigures", "SetPlayerSalaries", "step 23", "RepairCountersAndCollegeCatchRatings", "RaiseDurabilityFromGamesPlayed",
+          "SetUsageRateBases", "step 24", "RepairTeamFieldPicturesLogoAndHistory", "step 25", "SetSeasonGamesAllowed", "RepairSeasonKickCounters", "AssignFranchiseAbbreviationAndColours", "RepairRedZoneCounters", "ApplyFixedRunnerRatings", "ApplyFixedKickingFigures", "step 26", "ListInactivePlayers",
+          "step 27", "ReadPlayerNicknames", "ReadAlternateRealityRecords", "step 28", "RecomputeDurabilityLetters", "ClearGameCounters", "RepairDepthRanks", "step 29", "RenumberOldPlanFormations", "ThinOutReceiverFormations", "RepairHomeParkRange", "MoveRelocatedTeamsHomePark", "MarkKickBlockers", "DefaultTeamFont",
+          "RebuildOldHistoricalLineups", "RepairSecondPuntReturner", "RepairFullNameBlanks", "step 30", "AssignTimeZoneCanadaAndCity", "InitFatigueMeters", "ValidateGamePlanPlayerSlots",
+          "UpgradeTeamGamePlan", "RepairStartingQuarterbackList", "PlaceStartingQuarterback", "ComputePlayerMarketValue", "RebuildLineupsOnRequest"};
 }
 
 class TeamLoad : public test::LeagueFixture {};
@@ -91,9 +92,9 @@ TEST_F(TeamLoad, RunsItsThirtyStepsAndRuleGroupsInOrder) {
   test::LoadTeamInto(2, 1);
   EXPECT_EQ(trace.TeamLevel(), FullLoadOrder());
   // The roster loop: the identity rules for every roster slot, then the rules of its kind.
-  EXPECT_EQ(trace.Count("R1-R14"), 100);
-  EXPECT_EQ(trace.Count("R17-R45") + trace.Count("R16"), 100);
-  EXPECT_GE(trace.Count("R17-R45"), 40);
+  EXPECT_EQ(trace.Count("RepairPlayerIdentity"), 100);
+  EXPECT_EQ(trace.Count("RepairValidPlayerRecords") + trace.Count("ClearRosterSlotWithoutPlayer"), 100);
+  EXPECT_GE(trace.Count("RepairValidPlayerRecords"), 40);
   // The selectors point at the team again when the load ends.
   EXPECT_EQ(League.CurrentTeamNumber, 2);
   EXPECT_EQ(League.CurrentTeamSlot, 1);
@@ -107,9 +108,9 @@ TEST_F(TeamLoad, ARawLoadStopsAfterStepTwelve) {
   test::LoadTeamInto(3, 1);
   ASSERT_FALSE(trace.seen.empty());
   EXPECT_EQ(trace.seen.back(), "step 13");
-  EXPECT_TRUE(trace.Saw("U1-U7"));
-  EXPECT_TRUE(trace.Saw("R46"));
-  for (const char* after : {"step 14", "R47-R49", "LoadTeamStat2000", "step 21", "R70", "G8"}) {
+  EXPECT_TRUE(trace.Saw("UpgradeUsageRecords"));
+  EXPECT_TRUE(trace.Saw("MarkOriginalTeams"));
+  for (const char* after : {"step 14", "ClearCoverageAndBiography", "NormalizeNamesAndCorrections", "LoadTeamStat2000", "step 21", "ReadPlayerNicknames", "RebuildLineupsOnRequest"}) {
     EXPECT_FALSE(trace.Saw(after)) << after;
   }
   // The records are read all the same.
@@ -135,10 +136,10 @@ TEST_F(TeamLoad, StepsThatDependOnTheSessionRunOnlyWhereTheyApply) {
     Session.GameType = "E";
     Trace trace;
     test::LoadTeamInto(1, 2);
-    EXPECT_EQ(trace.Saw("R69"), c.r69) << c.session << c.resuming;
-    EXPECT_EQ(trace.Saw("R75"), c.r75) << c.session << c.resuming;
-    EXPECT_EQ(trace.Saw("D18"), c.d18) << c.session << c.resuming;
-    EXPECT_EQ(trace.seen.back(), "G8");
+    EXPECT_EQ(trace.Saw("ListInactivePlayers"), c.r69) << c.session << c.resuming;
+    EXPECT_EQ(trace.Saw("RepairFullNameBlanks"), c.r75) << c.session << c.resuming;
+    EXPECT_EQ(trace.Saw("ComputePlayerMarketValue"), c.d18) << c.session << c.resuming;
+    EXPECT_EQ(trace.seen.back(), "RebuildLineupsOnRequest");
   }
 }
 
@@ -180,8 +181,8 @@ TEST_F(TeamLoad, AnEmptyRosterFileGivesHundredInvalidSlotsAndNoRoleHolders) {
 
   Trace trace;
   test::LoadTeamInto(2, 3);
-  EXPECT_EQ(trace.Count("R16"), 100);
-  EXPECT_EQ(trace.Count("R17-R45"), 0);
+  EXPECT_EQ(trace.Count("ClearRosterSlotWithoutPlayer"), 100);
+  EXPECT_EQ(trace.Count("RepairValidPlayerRecords"), 0);
   for (int p = 1; p <= RosterSize; ++p) {
     EXPECT_EQ(League.SlotPlayerIds[3][p].TeamNumber, 0) << p;
     EXPECT_TRUE(Trim(League.SlotPlayerIds[3][p].FullName).empty()) << p;
@@ -244,6 +245,8 @@ TEST_F(TeamLoad, TheRolesAndLineupPositionsOfThePlayersGoIntoTheSlot) {
 }
 
 TEST_F(TeamLoad, AnInjuredPlayerOfALeagueGameKeepsHisRoleOutOfTheSlot) {
+  // Injuries run their course: no healing by the games the player missed in reality.
+  LeagueRules.LimitInjuryGames = 0;
   test::LoadTeamInto(1, 1);
   const int punter = League.Punter[1];
   ASSERT_NE(punter, 0);
@@ -329,7 +332,8 @@ TEST_F(TeamLoad, AnOldRosterIsReadWithThreeRecordsAPlayerAndItsArraysFromStat200
     EXPECT_EQ(League.SlotPlayerStats[1][1][p].RushAttempts, 100 + p);
     EXPECT_EQ(League.SlotPlayerStats[2][1][p].RushAttempts, 20 + p);
     EXPECT_EQ(League.SlotPlayerUsage[1][p].Weight, 0) << p;
-    EXPECT_EQ(League.SlotPlayerRatings[1][p].RatingsConvertedMarker, 0) << p;
+    // Converted to the current scale once, at this load.
+    EXPECT_EQ(League.SlotPlayerRatings[1][p].RatingsConvertedMarker, RatingsConvertedValue) << p;
   }
   EXPECT_EQ(League.SlotPlayerExtraStats[2][1][5].ExtraArrayA[1], 17);
   EXPECT_EQ(League.SlotPlayerStatArrays[2][1][5].StatArrayC[10], 1999);
@@ -408,6 +412,8 @@ TEST_F(TeamLoad, LastGameDataStartsOverUnlessInitialisedForAPlayerWithReplayGame
 // ---- Other steps ----------------------------------------------------------------------------
 
 TEST_F(TeamLoad, ARealSeasonShorterThanSixGamesCountsAsSix) {
+  // A team without players: no player's season factors set the length first.
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath(RosterFileName(1)), ""));
   League.RealSeasonGames[1] = 4;
   test::LoadTeamInto(1, 1);
   EXPECT_EQ(League.RealSeasonGames[1], 6);

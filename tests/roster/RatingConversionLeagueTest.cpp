@@ -119,26 +119,6 @@ TEST_F(LeagueRatingConversionTest, OldScaleFreeAgentsAreConvertedOnceAndMarked) 
   EXPECT_EQ(AgentsFile(), after);
 }
 
-// The team load converts and marks each unconverted player of its team. Where the load's own
-// conversion rule is not in this build the test does it after the load, as that rule would.
-void LoadTeamAndConvertItsPlayers() {
-  LoadTeam();
-  const int s = League.CurrentTeamSlot;
-  const int t = League.CurrentTeamNumber;
-  double passAttempts = 0;
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (League.SlotPlayerIds[s][p].TeamNumber == t) passAttempts += League.SlotPlayerStats[RealStatSet][s][p].PassAttempts;
-  }
-  for (int p = 1; p <= RosterSize; ++p) {
-    PlayerRatings& r = League.SlotPlayerRatings[s][p];
-    if (League.SlotPlayerIds[s][p].TeamNumber != t || r.RatingsConvertedMarker == RatingsConvertedValue) continue;
-    League.TeamPassAttemptSum = passAttempts;
-    League.CurrentPlayerIndex = p;
-    ConvertPlayerRatings();
-    r.RatingsConvertedMarker = RatingsConvertedValue;
-  }
-}
-
 TEST_F(LeagueRatingConversionTest, ARosterWithAnUnconvertedFirstPlayerIsConvertedByOneLoadAndSave) {
   constexpr int Team = 2;
   test::LoadTeamInto(Team, 1);
@@ -151,7 +131,9 @@ TEST_F(LeagueRatingConversionTest, ARosterWithAnUnconvertedFirstPlayerIsConverte
   id.PassDefenseBase = 1;
   League.SlotPlayerStats[RealStatSet][1][1].SeasonYearOffset = 125;
   PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
-  ratings.RunDefense = 2;
+  // A rating above the current scale marks the player for conversion at the team load
+  // (the catch-rating check alone would otherwise mark him converted).
+  ratings.RunDefense = 13;
   ratings.PassRush = 2;
   ratings.PassDefense = 2;
   ratings.RatingsConvertedMarker = 0;
@@ -160,7 +142,7 @@ TEST_F(LeagueRatingConversionTest, ARosterWithAnUnconvertedFirstPlayerIsConverte
   int loads = 0;
   LeagueLoadHooks.LoadTeam = [&loads] {
     ++loads;
-    LoadTeamAndConvertItsPlayers();
+    LoadTeam();
   };
   LoadLeague();
   EXPECT_EQ(loads, 1);

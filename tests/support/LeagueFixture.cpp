@@ -1,5 +1,6 @@
 #include "support/LeagueFixture.h"
 
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
 #include "league/LeagueState.h"
@@ -30,6 +31,9 @@ void SaveTeamFrom(int t, int s) {
 void WriteFixtureLeague(int teams) {
   ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";
   Folders.LeagueFolder = FixtureLeagueFolder;
+  // The league-era table, as the program has it from its start: the team load measures the
+  // players against the era of their seasons.
+  LoadLeagueEraTable();
 }
 
 std::map<std::string, std::string> LeagueFolderFiles() {
