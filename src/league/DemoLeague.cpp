@@ -4,10 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "league/CoachFiles.h"
+#include "league/DemoDice.h"
+#include "league/DemoSchedule.h"
+#include "league/DemoSeason.h"
+#include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -26,30 +31,12 @@ namespace gv {
 namespace {
 
 constexpr int Season = DemoLeagueSeason;
-// Games of the demo's real season.
-constexpr int SeasonGames = 16;
+// Games of the demo's real season and of its schedule.
+constexpr int SeasonGames = DemoLeagueSeasonGames;
 // The team slot the teams are built in.
 constexpr int BuildSlot = 3;
-
-// The demo's own generator (splitmix64), so the league never depends on the program's dice
-// and the same team number always gives the same players.
-class DemoDice {
- public:
-  explicit DemoDice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  // A whole number from lo to hi.
-  int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-  // A real from lo up to hi.
-  double Real(double lo, double hi) { return lo + (hi - lo) * static_cast<double>(Next() >> 11) / 9007199254740992.0; }
-
- private:
-  uint64_t state_;
-};
+// The seeds of the draws of each team's first load, apart from the rosters' seeds.
+constexpr uint64_t LoadSeedBase = 0x10AD0000ULL;
 
 struct DemoTeam {
   const char* City;
@@ -203,9 +190,14 @@ class PlayerBuilder {
         ratings_(League.SlotPlayerRatings[BuildSlot][p]), traits_(League.SlotPlayerTraits[BuildSlot][p]),
         usage_(League.SlotPlayerUsage[BuildSlot][p]) {}
 
-  void Build(const std::string& first, const std::string& last, NumberPool& numbers) {
+  // The player and the first draft of his season line, which FitSeasonLines then brings to
+  // his team's season.
+  void BuildPlayerAndSeason(const std::string& first, const std::string& last, NumberPool& numbers) {
     Identity(first, last, numbers);
     SeasonLine();
+  }
+  // What follows from his final season line: ratings, traits and usage.
+  void BuildRatingsAndUsage(const std::string& first, const std::string& last) {
     Ratings(first, last);
     Traits();
     Usage();
@@ -267,7 +259,7 @@ class PlayerBuilder {
   void SeasonLine() {
     PlayerSeasonStats& r = real_;
     r.SeasonYearOffset = static_cast<uint8_t>(Season - 1850);
-    const int games = Starter() ? dice_.Between(13, 16) : dice_.Between(6, 16);
+    const int games = Starter() ? dice_.Between(SeasonGames - 3, SeasonGames) : dice_.Between(6, SeasonGames);
     r.Games = static_cast<uint8_t>(games);
     id_.GamesStarted = static_cast<uint8_t>(Starter() ? games - dice_.Between(0, 1) : dice_.Between(0, 3));
     switch (pos_) {
@@ -700,10 +692,6 @@ void BuildTeamRecords(int t) {
   m.LogoRepairMarker = 99;
   m.ParkRenumberMarker = 99;
   m.ColorsConvertedMarker = 1;
-  m.RealWins = static_cast<uint8_t>(d.RealWins);
-  m.RealLosses = static_cast<uint8_t>(SeasonGames - d.RealWins);
-  m.RealSeasonFigureA = static_cast<int16_t>(250 + 14 * d.RealWins);  // points for
-  m.RealSeasonFigureB = static_cast<int16_t>(470 - 14 * d.RealWins);  // points against
   m.TimeZoneMarker = 99;
   m.TimeZone = static_cast<uint8_t>(d.TimeZone);
   m.AbbreviationCopiesMarker = 99;
@@ -746,7 +734,7 @@ void BuildGamePlan(int t) {
   const DemoTeam& d = Teams[t - 1];
   TeamGamePlan& g = League.GamePlans[t];
   g = TeamGamePlan{};
-  g.DefaultLineupsMarker = 85;
+  // DefaultLineupsMarker stays unset: the first load builds the depth charts and lineups.
   g.BaseOffenseFormation = 1;
   g.BaseDefenseFormation = 1;
   g.OnsideKick = 1;
@@ -935,53 +923,240 @@ void BuildGamePlan(int t) {
   g.DashboardComputerCoach = 0;
 }
 
-// The team's passing is what its receivers caught: completions, yards, touchdowns and long
-// gains of the quarterbacks add up to the receptions of the others, shared by the
-// quarterbacks' attempts, each keeping his completion rate.
-void AlignPassingWithReceiving(int players) {
-  LeagueState& L = League;
-  const int s = BuildSlot;
-  int receptions = 0, yards = 0, touchdowns = 0, longest = 0, long25 = 0, attempts = 0;
-  std::vector<int> passers;
-  for (int p = 1; p <= players; ++p) {
-    const PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][p];
-    receptions += r.Receptions;
-    yards += r.ReceivingYards;
-    touchdowns += r.ReceivingTouchdowns;
-    long25 += r.Receptions25Plus;
-    longest = std::max<int>(longest, r.ReceivingLong);
-    if (r.PassAttempts > 0) {
-      passers.push_back(p);
-      attempts += r.PassAttempts;
-    }
+// ---- The season lines brought to the team's season ----
+// The first drafts of the players' lines give each player's share and rates; the team's
+// season (DemoTeamSeason) gives the totals. Every total is shared out whole, so the roster
+// adds up to its team exactly, and the lines' own parts (long gains, first downs, touchdowns)
+// are kept within their wholes.
+
+using SeasonLines = std::vector<PlayerSeasonStats*>;
+
+double PerUnit(double part, double whole, double otherwise) { return whole > 0 ? part / whole : otherwise; }
+
+// A count scaled from the draft's whole to the final one, never above `most`.
+int Scaled(double draftPart, double draftWhole, double whole, int most) {
+  if (draftWhole <= 0) return 0;
+  return std::clamp(static_cast<int>(std::lround(draftPart * whole / draftWhole)), 0, std::max(most, 0));
+}
+
+template <class Of>
+std::vector<double> Weights(const SeasonLines& lines, Of of) {
+  std::vector<double> w;
+  for (const PlayerSeasonStats* r : lines) w.push_back(of(*r));
+  return w;
+}
+
+void FitRushing(const SeasonLines& lines, const DemoTeamSeason& team) {
+  const std::vector<int> attempts = ShareOut(team.RushAttempts, Weights(lines, [](const auto& r) { return r.RushAttempts; }));
+  std::vector<double> yardWeights, touchdownWeights;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PlayerSeasonStats& r = *lines[i];
+    yardWeights.push_back(attempts[i] * PerUnit(r.RushYards, r.RushAttempts, 0));
+    touchdownWeights.push_back(attempts[i] > 0 ? r.RushTouchdowns + 0.1 * attempts[i] : 0);
   }
-  if (passers.empty() || attempts == 0) return;
-  int leftReceptions = receptions, leftYards = yards, leftTouchdowns = touchdowns, left25 = long25;
-  for (std::size_t i = 0; i < passers.size(); ++i) {
-    PlayerSeasonStats& r = L.SlotPlayerStats[RealStatSet][s][passers[i]];
-    const bool last = i + 1 == passers.size();
-    const double share = static_cast<double>(r.PassAttempts) / attempts;
-    const double rate = static_cast<double>(r.PassCompletions) / r.PassAttempts;
-    const int completions = last ? leftReceptions : static_cast<int>(std::lround(receptions * share));
-    const int passYards = last ? leftYards : static_cast<int>(std::lround(yards * share));
-    const int passTouchdowns = last ? leftTouchdowns : static_cast<int>(std::lround(touchdowns * share));
-    const int passes25 = last ? left25 : static_cast<int>(std::lround(long25 * share));
-    leftReceptions -= completions;
-    leftYards -= passYards;
-    leftTouchdowns -= passTouchdowns;
-    left25 -= passes25;
-    r.PassCompletions = I16(completions);
-    r.PassAttempts = I16(std::max<double>(completions, std::lround(completions / rate)));
-    r.PassYards = I16(passYards);
-    r.PassTouchdowns = U8(passTouchdowns);
-    r.Passes25Plus = U8(passes25);
-    r.PassLong = I16(i == 0 ? longest : std::min<int>(r.PassLong, longest));
-    L.SlotPlayerRatings[s][passers[i]].PassAttemptsBase = r.PassAttempts;
+  const std::vector<int> yards = ShareOut(team.RushYards, yardWeights);
+  const std::vector<int> touchdowns = ShareOutCapped(team.RushTouchdowns, touchdownWeights, attempts);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PlayerSeasonStats& r = *lines[i];
+    const int draftAttempts = r.RushAttempts;
+    r.Rushes10Plus = U8(Scaled(r.Rushes10Plus, draftAttempts, attempts[i], attempts[i]));
+    r.RushFirstDowns = U8(Scaled(r.RushFirstDowns, draftAttempts, attempts[i], attempts[i]));
+    r.RushAttempts = I16(attempts[i]);
+    r.RushYards = I16(yards[i]);
+    r.RushTouchdowns = U8(touchdowns[i]);
+    r.RushLong = I16(attempts[i] == 0 ? 0 : std::max(1, std::min<int>(r.RushLong, yards[i])));
   }
 }
 
+// The team's catches are its completions: receptions, yards and touchdowns shared by the
+// receivers' drafts.
+void FitReceiving(const SeasonLines& lines, const DemoTeamSeason& team) {
+  const std::vector<int> receptions =
+      ShareOut(team.PassCompletions, Weights(lines, [](const auto& r) { return r.Receptions; }));
+  std::vector<double> yardWeights, touchdownWeights;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PlayerSeasonStats& r = *lines[i];
+    yardWeights.push_back(receptions[i] * PerUnit(r.ReceivingYards, r.Receptions, 0));
+    touchdownWeights.push_back(receptions[i] > 0 ? r.ReceivingTouchdowns + 0.05 * receptions[i] : 0);
+  }
+  const std::vector<int> yards = ShareOut(team.PassYards, yardWeights);
+  const std::vector<int> touchdowns = ShareOutCapped(team.PassTouchdowns, touchdownWeights, receptions);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PlayerSeasonStats& r = *lines[i];
+    const int draft = r.Receptions, draftYards = r.ReceivingYards;
+    const int caught = receptions[i];
+    r.ReceivingTargets = I16(std::max(caught, Scaled(r.ReceivingTargets, draft, caught, 32767)));
+    r.Receptions25Plus = U8(Scaled(r.Receptions25Plus, draft, caught, caught));
+    r.ReceivingFirstDowns = U8(Scaled(r.ReceivingFirstDowns, draft, caught, caught));
+    r.Drops = U8(Scaled(r.Drops, draft, caught, 255));
+    r.YardsAfterCatch = I16(Scaled(r.YardsAfterCatch, draftYards, yards[i], std::max(yards[i], 0)));
+    r.Receptions = U8(caught);
+    r.ReceivingYards = I16(yards[i]);
+    r.ReceivingTouchdowns = U8(touchdowns[i]);
+    r.ReceivingLong = I16(caught == 0 ? 0 : std::max(1, std::min<int>(r.ReceivingLong, yards[i])));
+  }
+}
+
+// The passers threw what the receivers caught, shared by their drafts' attempts and rates.
+void FitPassing(const SeasonLines& all, const DemoTeamSeason& team) {
+  SeasonLines lines;
+  int catches25 = 0, longest = 0;
+  for (PlayerSeasonStats* r : all) {
+    if (r->PassAttempts > 0) lines.push_back(r);
+    catches25 += r->Receptions25Plus;
+    longest = std::max<int>(longest, r->ReceivingLong);
+  }
+  if (lines.empty()) return;
+  const std::vector<int> attempts = ShareOut(team.PassAttempts, Weights(lines, [](const auto& r) { return r.PassAttempts; }));
+  auto perAttempt = [&](auto of) {
+    std::vector<double> w;
+    for (std::size_t i = 0; i < lines.size(); ++i) w.push_back(attempts[i] * PerUnit(of(*lines[i]), lines[i]->PassAttempts, 0) + 1e-6 * attempts[i]);
+    return w;
+  };
+  const std::vector<int> completions =
+      ShareOutCapped(team.PassCompletions, perAttempt([](const auto& r) { return r.PassCompletions; }), attempts);
+  std::vector<double> yardWeights;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    yardWeights.push_back(completions[i] * PerUnit(lines[i]->PassYards, lines[i]->PassCompletions, 0));
+  const std::vector<int> yards = ShareOut(team.PassYards, yardWeights);
+  const std::vector<int> touchdowns =
+      ShareOutCapped(team.PassTouchdowns, perAttempt([](const auto& r) { return r.PassTouchdowns; }), completions);
+  const std::vector<int> interceptions =
+      ShareOut(team.PassInterceptions, perAttempt([](const auto& r) { return r.PassInterceptions; }));
+  const std::vector<int> sacked = ShareOut(team.TimesSacked, perAttempt([](const auto& r) { return r.TimesSacked; }));
+  const std::vector<int> passes25 = ShareOutCapped(catches25, Weights(lines, [](const auto&) { return 1.0; }), completions);
+  std::vector<double> longWeights;
+  for (int c : completions) longWeights.push_back(c);
+  const std::size_t lead = static_cast<std::size_t>(std::max_element(attempts.begin(), attempts.end()) - attempts.begin());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PlayerSeasonStats& r = *lines[i];
+    r.BadPasses = U8(Scaled(r.BadPasses, r.PassAttempts, attempts[i], attempts[i]));
+    r.PassAttempts = I16(attempts[i]);
+    r.PassCompletions = I16(completions[i]);
+    r.PassYards = I16(yards[i]);
+    r.PassTouchdowns = U8(touchdowns[i]);
+    r.PassInterceptions = U8(interceptions[i]);
+    r.TimesSacked = U8(sacked[i]);
+    r.Passes25Plus = U8(passes25[i]);
+    r.PassLong = I16(completions[i] == 0 ? 0 : i == lead ? longest : std::max(1, std::min<int>({r.PassLong, longest, yards[i]})));
+  }
+}
+
+// The defence's sacks and interceptions, shared by the defenders' drafts.
+void FitDefense(const SeasonLines& lines, const std::vector<Pos>& positions, const DemoTeamSeason& team) {
+  std::vector<double> sackWeights, interceptionWeights;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Pos p = positions[i];
+    const bool rusher = p == Pos::DE || p == Pos::DT || p == Pos::LB;
+    const bool cover = p == Pos::CB || p == Pos::S || p == Pos::LB;
+    sackWeights.push_back(lines[i]->Sacks + (rusher ? 0.05 : 0.0));
+    interceptionWeights.push_back(lines[i]->Interceptions + (cover ? 0.05 : 0.0));
+  }
+  const std::vector<int> sacks = ShareOut(team.SacksMade, sackWeights);
+  const std::vector<int> interceptions = ShareOut(team.InterceptionsMade, interceptionWeights);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PlayerSeasonStats& r = *lines[i];
+    r.SackYards = I16(std::lround(sacks[i] * PerUnit(r.SackYards, r.Sacks, 6.5)));
+    r.Sacks = U8(sacks[i]);
+    const int picks = interceptions[i];
+    if (picks == 0) {
+      r.InterceptionYards = 0;
+      r.InterceptionLong = 0;
+      r.InterceptionTouchdowns = 0;
+    } else {
+      const double perPick = PerUnit(r.InterceptionYards, r.Interceptions, 11.0);
+      r.InterceptionYards = I16(std::lround(picks * perPick));
+      r.InterceptionLong = I16(std::max(1, std::min<int>(r.InterceptionLong > 0 ? r.InterceptionLong : 30, r.InterceptionYards)));
+      r.InterceptionTouchdowns = U8(std::min<int>(r.InterceptionTouchdowns, picks));
+    }
+    r.Interceptions = U8(picks);
+  }
+}
+
+void FitKicking(PlayerSeasonStats& k, PlayerSeasonStats& p, const DemoTeamSeason& team) {
+  const int attempted = team.FieldGoalsAttempted, made = team.FieldGoalsMade;
+  k.FieldGoalsAttempted40s = U8(std::min<int>(k.FieldGoalsAttempted40s, attempted));
+  k.FieldGoalsAttempted50Plus = U8(std::min<int>(k.FieldGoalsAttempted50Plus, attempted - k.FieldGoalsAttempted40s));
+  k.FieldGoalsMade40s = U8(std::min<int>({k.FieldGoalsMade40s, k.FieldGoalsAttempted40s, made}));
+  k.FieldGoalsMade50Plus = U8(std::min<int>({k.FieldGoalsMade50Plus, k.FieldGoalsAttempted50Plus, made - k.FieldGoalsMade40s}));
+  if (k.FieldGoalsMade50Plus == 0) k.FieldGoalLong = U8(std::min<int>(k.FieldGoalLong, 49));
+  if (k.FieldGoalsMade50Plus > 0) k.FieldGoalLong = U8(std::max<int>(k.FieldGoalLong, 50));
+  k.FieldGoalsAttempted = U8(attempted);
+  k.FieldGoalsMade = U8(made);
+
+  const int punts = team.Punts;
+  p.PuntsInside20 = U8(Scaled(p.PuntsInside20, p.Punts, punts, punts));
+  p.PuntTouchbacks = U8(Scaled(p.PuntTouchbacks, p.Punts, punts, punts - p.PuntsInside20));
+  p.PuntsBlocked = U8(std::min<int>(p.PuntsBlocked, punts));
+  const double perReturn = PerUnit(p.PuntReturnYardsAllowed, p.PuntReturnsAllowed, 9.0);
+  p.PuntReturnsAllowed = U8(Scaled(p.PuntReturnsAllowed, p.Punts, punts, punts));
+  p.PuntReturnYardsAllowed = I16(std::lround(p.PuntReturnsAllowed * perReturn));
+  p.Punts = U8(punts);
+  p.PuntYards = I16(team.PuntYards);
+}
+
+// The kick and punt returns, shared by the two returners of each.
+void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeasonStats& punt1, PlayerSeasonStats& punt2,
+                const DemoTeamSeason& team) {
+  {
+    const std::vector<int> n = ShareOut(team.KickReturns, {static_cast<double>(kick1.KickReturns), static_cast<double>(kick2.KickReturns)});
+    const std::vector<int> yards = ShareOut(team.KickReturnYards, {n[0] * PerUnit(kick1.KickReturnYards, kick1.KickReturns, 22),
+                                                                   n[1] * PerUnit(kick2.KickReturnYards, kick2.KickReturns, 22)});
+    PlayerSeasonStats* r[2] = {&kick1, &kick2};
+    for (int i = 0; i < 2; ++i) {
+      r[i]->KickReturns = U8(n[i]);
+      r[i]->KickReturnYards = I16(yards[i]);
+      r[i]->KickReturnLong = I16(n[i] == 0 ? 0 : std::max(1, std::min<int>(r[i]->KickReturnLong, yards[i])));
+      r[i]->KickReturnTouchdowns = U8(r[i]->KickReturnLong >= 100 ? 1 : 0);
+    }
+  }
+  const std::vector<int> n = ShareOut(team.PuntReturns, {static_cast<double>(punt1.PuntReturns), static_cast<double>(punt2.PuntReturns)});
+  const std::vector<int> yards = ShareOut(team.PuntReturnYards, {n[0] * PerUnit(punt1.PuntReturnYards, punt1.PuntReturns, 9),
+                                                                 n[1] * PerUnit(punt2.PuntReturnYards, punt2.PuntReturns, 9)});
+  PlayerSeasonStats* r[2] = {&punt1, &punt2};
+  for (int i = 0; i < 2; ++i) {
+    r[i]->PuntReturns = I16(n[i]);
+    r[i]->PuntReturnYards = I16(yards[i]);
+    r[i]->PuntReturnLong = I16(n[i] == 0 ? 0 : std::max(1, std::min<int>(r[i]->PuntReturnLong, yards[i])));
+    r[i]->PuntReturnTouchdowns = U8(r[i]->PuntReturnLong >= 70 ? 1 : 0);
+  }
+}
+
+// The roster's drafted lines (roster slots 1 to `players` of the build slot) brought to the
+// team's season.
+void FitSeasonLines(int players, const DemoTeamSeason& team) {
+  LeagueState& L = League;
+  SeasonLines lines;
+  std::vector<Pos> positions;
+  PlayerSeasonStats *kicker = nullptr, *punter = nullptr;
+  for (int p = 1; p <= players; ++p) {
+    lines.push_back(&L.SlotPlayerStats[RealStatSet][BuildSlot][p]);
+    positions.push_back(Roster[p - 1].Position);
+    if (Roster[p - 1].Position == Pos::K) kicker = lines.back();
+    if (Roster[p - 1].Position == Pos::P) punter = lines.back();
+  }
+  FitRushing(lines, team);
+  FitReceiving(lines, team);
+  FitPassing(lines, team);
+  FitDefense(lines, positions, team);
+  if (kicker && punter) FitKicking(*kicker, *punter, team);
+  auto line = [&](int p) -> PlayerSeasonStats& { return L.SlotPlayerStats[RealStatSet][BuildSlot][p]; };
+  FitReturns(line(L.KickReturners[BuildSlot][1]), line(L.KickReturners[BuildSlot][2]), line(L.PuntReturner1[BuildSlot]),
+             line(L.PuntReturner2[BuildSlot]), team);
+}
+
+// The team's real won-lost record, and points in keeping with it.
+void SetRealRecord(int t, const DemoTeamSeason& team) {
+  TeamMisc& m = League.TeamMiscRecords[t];
+  m.RealWins = static_cast<uint8_t>(team.Wins);
+  m.RealLosses = static_cast<uint8_t>(team.Losses);
+  m.RealTies = static_cast<uint8_t>(team.Ties);
+  m.RealSeasonFigureA = static_cast<int16_t>(250 + 14 * team.Wins);  // points for
+  m.RealSeasonFigureB = static_cast<int16_t>(470 - 14 * team.Wins);  // points against
+}
+
 // The roster of team t in the build slot, with its special-team roles.
-void BuildRoster(int t) {
+void BuildRoster(int t, const DemoTeamSeason& team) {
   LeagueState& L = League;
   const int s = BuildSlot;
   ClearSlotPlayerRecords(s);
@@ -1004,6 +1179,7 @@ void BuildRoster(int t) {
   DemoDice dice(static_cast<uint64_t>(t));
   NumberPool numbers;
   std::set<std::string> names;
+  std::vector<std::pair<std::string, std::string>> named;
   int p = 0;
   for (const RosterEntry& e : Roster) {
     ++p;
@@ -1012,7 +1188,8 @@ void BuildRoster(int t) {
       first = FirstNames[dice.Between(0, static_cast<int>(std::size(FirstNames)) - 1)];
       last = LastNames[dice.Between(0, static_cast<int>(std::size(LastNames)) - 1)];
     } while (!names.insert(last).second);
-    PlayerBuilder(t, p, e, dice).Build(first, last, numbers);
+    named.emplace_back(first, last);
+    PlayerBuilder(t, p, e, dice).BuildPlayerAndSeason(first, last, numbers);
 
     const auto is = [&](Pos pos, int depth) { return e.Position == pos && e.Depth == depth; };
     if (is(Pos::K, 1)) {
@@ -1029,7 +1206,11 @@ void BuildRoster(int t) {
     if (is(Pos::WR, 4)) L.PuntReturner1[s] = p;
     if (is(Pos::CB, 3)) L.PuntReturner2[s] = p;
   }
-  AlignPassingWithReceiving(p);
+  FitSeasonLines(p, team);
+  for (int q = 1; q <= p; ++q) {
+    const auto& [first, last] = named[static_cast<std::size_t>(q - 1)];
+    PlayerBuilder(t, q, Roster[q - 1], dice).BuildRatingsAndUsage(first, last);
+  }
   // The roles go into the players' records the way a save puts them there.
   for (int q = 1; q <= p; ++q) {
     PlayerIdentity& id = L.SlotPlayerIds[s][q];
@@ -1092,6 +1273,39 @@ bool WriteDivisionFile() {
   return WriteFileBytes(LeagueFilePath("DIVISION"), text);
 }
 
+// The real seasons of teams 1 to `teams`, around the league averages of the demo season.
+std::vector<DemoTeamSeason> PlanSeasons(int teams) {
+  if (EraValue(Era.EraGamesPerSeason, 1, Season) == 0) LoadLeagueEraTable();
+  std::vector<int> baseWins;
+  for (int t = 1; t <= teams; ++t) baseWins.push_back(Teams[t - 1].RealWins);
+  return PlanDemoSeason(Season, SeasonGames, baseWins);
+}
+
+// The schedule of the season's weeks. The names in memory are those of the league just
+// written, which the schedule's save needs to tell the teams in use.
+bool WriteSchedule(int teams) {
+  for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = t <= teams ? Teams[t - 1].City : "";
+  League.TeamNamesLeagueFolder = Folders.LeagueFolder;
+  return WriteDemoSchedule(teams, SeasonGames);
+}
+
+// Every team loaded once and saved, so the files hold what the program's own load derives
+// (the depth charts and lineups first of all) and a later load and save changes nothing. The
+// load's draws come from the demo's own generator, one stream a team, so the bytes never
+// depend on the program's dice and the program's dice are left where they were.
+bool LoadAndSaveEveryTeam(int teams) {
+  LeagueState& L = League;
+  for (int t = 1; t <= teams; ++t) {
+    DrawFromSourceScope demoDraws(std::make_shared<DemoDiceSource>(LoadSeedBase + static_cast<uint64_t>(t)));
+    L.CurrentTeamNumber = t;
+    L.CurrentTeamSlot = BuildSlot;
+    L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);
+    LoadTeam();
+    if (!SaveTeamFiles()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
@@ -1110,6 +1324,7 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
   Session.RawModelLoad = "N";
 
   bool ok = true;
+  const std::vector<DemoTeamSeason> seasons = PlanSeasons(teams);
   BuildRules();
   if (!WriteCityFile(teams)) {
     ReportTeamFileNotWritten("CITY");
@@ -1117,9 +1332,11 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
   }
   for (int t = 1; t <= teams && ok; ++t) {
     L.TeamCityNames[t] = Teams[t - 1].City;
+    const DemoTeamSeason& season = seasons[static_cast<std::size_t>(t - 1)];
     BuildTeamRecords(t);
+    SetRealRecord(t, season);
     BuildGamePlan(t);
-    BuildRoster(t);
+    BuildRoster(t, season);
     L.CurrentTeamNumber = t;
     L.CurrentTeamSlot = BuildSlot;
     L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);
@@ -1133,6 +1350,11 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     ReportTeamFileNotWritten("FbRules");
     ok = false;
   }
+  if (ok && !WriteSchedule(teams)) {
+    ReportTeamFileNotWritten("SKED");
+    ok = false;
+  }
+  ok = ok && LoadAndSaveEveryTeam(teams);
 
   Session = savedSession;
   L.CurrentTeamNumber = savedTeam;

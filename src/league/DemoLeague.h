@@ -1,7 +1,7 @@
 #pragma once
 // A small, complete league of fictional teams and players, for trying the program out and for
 // the tests: the city and division files, every team's records and roster with season lines
-// of a modern pro season, the coach records and game plans, and the league rules. It is
+// of a modern pro season, the coach records and game plans, the league rules and a schedule. It is
 // written through the program's own writers (SaveTeam, SaveLeagueRules), so it is exactly
 // what the program itself would write, and the same folder and team count always give the
 // same bytes.
@@ -12,15 +12,22 @@ namespace gv {
 // The most teams the demo league has names for.
 inline constexpr int DemoLeagueMaxTeams = 32;
 // The season year of the demo league's teams and rules.
-inline constexpr int DemoLeagueSeason = 2019;
+inline constexpr int DemoLeagueSeason = 2025;
+// Games per team of the demo season: of its real season, and of the schedule's weeks.
+inline constexpr int DemoLeagueSeasonGames = 17;
 
 // Writes the demo league with `teams` teams (1 to DemoLeagueMaxTeams; numbers outside are
 // brought into that range) into `leagueFolder`, a program path such as
 // "C:\tolvenmark-data\football\Seasons\Demo League\", creating the folder and its parents
 // when missing. It works through the program state: the folder becomes the league folder
 // (Folders.LeagueFolder), each team is built in the scratch team slot 3 and saved from
-// there, and the demo's rules are left in LeagueRules. False when a file could not be
-// written (the failure has been reported to the user).
+// there, and the demo's rules are left in LeagueRules. Each team's real season is drawn
+// around the league averages of the demo season and adds up, league-wide, to exactly those
+// averages. The schedule (SKED, SKED2) has one game per team in each week of the season, and
+// the schedule in memory and the team names in memory are left as the demo's. Last, every
+// team is loaded and saved once, so its depth charts and lineups are those the program's own
+// load builds. False when a file could not be written (the failure has been reported to the
+// user).
 bool WriteDemoLeague(const std::string& leagueFolder, int teams);
 
 }  // namespace gv

@@ -164,4 +164,10 @@ DrawFromPresentationScope::DrawFromPresentationScope() : saved_(Active()) {
 
 DrawFromPresentationScope::~DrawFromPresentationScope() { Active() = std::move(saved_); }
 
+DrawFromSourceScope::DrawFromSourceScope(std::shared_ptr<DiceSource> source) : saved_(Active()) {
+  if (source) Active() = std::move(source);
+}
+
+DrawFromSourceScope::~DrawFromSourceScope() { Active() = std::move(saved_); }
+
 }  // namespace gv

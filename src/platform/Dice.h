@@ -102,4 +102,19 @@ class DrawFromPresentationScope {
   std::shared_ptr<DiceSource> saved_;
 };
 
+// ---- Draws from a private source ----
+// While it lives, every game draw (RandomRoll, Rnd) is taken from `source`: for work outside
+// any game that runs the program's own routines but must not depend on, or move, the
+// program's dice (the demo league's writer). The source before is back when the scope ends.
+class DrawFromSourceScope {
+ public:
+  explicit DrawFromSourceScope(std::shared_ptr<DiceSource> source);
+  ~DrawFromSourceScope();
+  DrawFromSourceScope(const DrawFromSourceScope&) = delete;
+  DrawFromSourceScope& operator=(const DrawFromSourceScope&) = delete;
+
+ private:
+  std::shared_ptr<DiceSource> saved_;
+};
+
 }  // namespace gv

@@ -80,7 +80,7 @@ TEST(DemoLeague, TheRulesAreThoseOfTheDemoSeasonAndLoadUnchanged) {
   EXPECT_EQ(LeagueRules.RulesYear, DemoLeagueSeason);
   EXPECT_EQ(Trim(LeagueRules.LeagueName), "Demo League");
   EXPECT_EQ(LeagueRules.LeagueType, "P");
-  EXPECT_EQ(LeagueRules.SeasonLength, 16);
+  EXPECT_EQ(LeagueRules.SeasonLength, DemoLeagueSeasonGames);
   EXPECT_EQ(LeagueRules.AlternateReality, 0);
   EXPECT_EQ(*ReadFileBytes(LeagueRulesPath()), before);
 }
@@ -139,7 +139,7 @@ TEST_F(DemoTeams, TheSeasonLinesLookLikeAModernProSeason) {
     int rushes = 0, rushYards = 0, sacks = 0, interceptions = 0, tackles = 0;
     for (int p : PlayersOf(t, 1)) {
       const PlayerSeasonStats& r = League.SlotPlayerStats[1][1][p];
-      EXPECT_LE(r.Games, 16);
+      EXPECT_LE(r.Games, DemoLeagueSeasonGames);
       EXPECT_GE(r.PassAttempts, r.PassCompletions);
       EXPECT_GE(r.Receptions, r.ReceivingTouchdowns);
       if (r.RushYards > 10) {
@@ -205,7 +205,7 @@ TEST_F(DemoTeams, TheTeamRecordsArePlainProTeamsOfTheDemoSeason) {
     EXPECT_FALSE(Trim(team.Nickname).empty());
     EXPECT_TRUE(abbreviations.insert(team.Abbreviation).second);
     const TeamMisc& misc = League.TeamMiscRecords[t];
-    EXPECT_EQ(misc.RealWins + misc.RealLosses + misc.RealTies, 16);
+    EXPECT_EQ(misc.RealWins + misc.RealLosses + misc.RealTies, DemoLeagueSeasonGames);
     EXPECT_EQ(League.GamePlans[t].TeamNumber, t);
     EXPECT_EQ(Trim(League.CoachRecords[t].AlternateNickname), Trim(team.Nickname));
   }

@@ -392,6 +392,9 @@ TEST_F(TeamSave, DuringAGameOrASnapshotOrABulkEditTheRecordsKeepTheirLineups) {
     Session.SavingGameSnapshot = "N";
     Session.BulkTeamEditRunning = 0;
     test::LoadTeamInto(1, 1);
+    PlayerRatings before;
+    DecodeRecord(RosterRecord(1, 1, K::Ratings).data(), before);
+    ASSERT_NE(before.OffenseFormationPositions[2], 7);
     const int punter = League.Punter[1];
     League.Punter[1] = 0;
     League.DepthCharts[1][1][2] = 7;
@@ -403,7 +406,7 @@ TEST_F(TeamSave, DuringAGameOrASnapshotOrABulkEditTheRecordsKeepTheirLineups) {
     EXPECT_EQ(IdentityOnDisk(1, punter).PunterRole, 1) << c.session << c.snapshot << c.bulk;
     PlayerRatings r;
     DecodeRecord(RosterRecord(1, 1, K::Ratings).data(), r);
-    EXPECT_EQ(r.OffenseFormationPositions[2], 0);
+    EXPECT_EQ(r.OffenseFormationPositions[2], before.OffenseFormationPositions[2]);
   }
 }
 

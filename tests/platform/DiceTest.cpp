@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
@@ -125,6 +127,24 @@ TEST(PresentationRoll, SeededGeneratorRepeats) {
   for (auto& v : first) v = PresentationRoll(500);
   SeedPresentation(77);
   for (int v : first) EXPECT_EQ(PresentationRoll(500), v);
+}
+
+// A private source takes every game draw while its scope lives, and the program's dice are
+// neither drawn from nor moved meanwhile.
+TEST(DrawFromSourceScope, APrivateSourceTakesTheDrawsAndLeavesTheProgramsDiceWhereTheyWere) {
+  SeedRandom(77);
+  std::array<int, 5> expected{};
+  for (int& v : expected) v = RandomRoll(1000);
+  SeedRandom(77);
+  {
+    auto script = std::make_shared<ScriptedDice>([](const std::string& fault) { ADD_FAILURE() << fault; });
+    script->ExpectRoll(10, 4).ExpectRoll(6, 6);
+    DrawFromSourceScope scope(script);
+    EXPECT_EQ(RandomRoll(10), 4);
+    EXPECT_EQ(RandomRoll(6), 6);
+    EXPECT_TRUE(script->Finish());
+  }
+  for (int v : expected) EXPECT_EQ(RandomRoll(1000), v);
 }
 
 }  // namespace
