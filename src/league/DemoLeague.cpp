@@ -1293,15 +1293,21 @@ bool WriteSchedule(int teams) {
 // (the depth charts and lineups first of all) and a later load and save changes nothing. The
 // load's draws come from the demo's own generator, one stream a team, so the bytes never
 // depend on the program's dice and the program's dice are left where they were.
+// Two rounds: the first load of a freshly written roster derives some values (the in-game
+// durability letter) from usage figures that the same load only settles later, so the
+// second round is what every later load finds and keeps.
 bool LoadAndSaveEveryTeam(int teams) {
   LeagueState& L = League;
-  for (int t = 1; t <= teams; ++t) {
-    DrawFromSourceScope demoDraws(std::make_shared<DemoDiceSource>(LoadSeedBase + static_cast<uint64_t>(t)));
-    L.CurrentTeamNumber = t;
-    L.CurrentTeamSlot = BuildSlot;
-    L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);
-    LoadTeam();
-    if (!SaveTeamFiles()) return false;
+  for (int round = 1; round <= 2; ++round) {
+    for (int t = 1; t <= teams; ++t) {
+      DrawFromSourceScope demoDraws(
+          std::make_shared<DemoDiceSource>(LoadSeedBase + static_cast<uint64_t>(round * 1000 + t)));
+      L.CurrentTeamNumber = t;
+      L.CurrentTeamSlot = BuildSlot;
+      L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);
+      LoadTeam();
+      if (!SaveTeamFiles()) return false;
+    }
   }
   return true;
 }
