@@ -745,13 +745,17 @@ void LeadingLateDepth() {
   if (RandomRoll(3) + 3 >= Game.YardsToGo) Game.CoverageDepth = "NORMAL";
 }
 
-// The direction a varied depth takes before the distance and score corrections. The wind
-// exchange is left out: the game keeps no wind speed yet.
-void VaryDepth() {
-  Game.CoverageDepth = RandomRoll(100) <= 25 ? "DEEP" : "SHORT";
-}
 
 }  // namespace
+
+// The direction a varied depth takes before the distance and score corrections: now and
+// then a following wind away from the goal line turns it the other way.
+void VaryCoverageDepth() {
+  Game.CoverageDepth = RandomRoll(100) <= 25 ? "DEEP" : "SHORT";
+  if (RandomRoll(10) == 1 && Game.WindSpeed >= RandomRoll(7) + 3 && RandomRoll(20) + 30 < Game.YardsToGoal &&
+      Game.WindDirection == "+")
+    Game.CoverageDepth = Game.CoverageDepth == "SHORT" ? "DEEP" : "SHORT";
+}
 
 #include "coaching/DefenseCoachLate.inc"
 

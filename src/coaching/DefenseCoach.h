@@ -65,6 +65,9 @@ void CorrectDepthLateInHalf(DefenseCoachEntry& e);
 void ApplyDimeFormationsLate(DefenseCoachEntry& e);
 void CancelLateBlitz(DefenseCoachEntry& e);
 void NameManCoverageDepth();
+// Which way a varied coverage depth goes first: deep one time in four, else short, and now
+// and then turned round by a following wind away from the goal line.
+void VaryCoverageDepth();
 void ClearKeysAndDoubles(DefenseCoachEntry& e);
 void ChooseCoverageSwap();
 void ChooseFreeSafetyRunSupport();

@@ -821,3 +821,41 @@ TEST(ChooseComputerDefensePlay, WholeCallStaysWithinItsValues) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// The first direction of a varied depth: the 1-in-4 deep draw, then the wind exchange, whose
+// draws stop at the first that fails.
+TEST(DefenseCoverageDepth, AFollowingWindAwayFromTheGoalLineTurnsTheVariedDepthRound) {
+  struct Case {
+    int windSpeed;
+    std::string direction;
+    int yardsToGoal;
+    std::vector<std::pair<int, int>> draws;  // (n, value) in order
+    const char* depth;
+  };
+  const std::vector<Case> cases = {
+      {0, "+", 80, {{100, 25}, {10, 2}}, "DEEP"},                       // no wind draw hit
+      {0, "+", 80, {{100, 26}, {10, 2}}, "SHORT"},                      //
+      {10, "+", 80, {{100, 25}, {10, 1}, {7, 7}, {20, 20}}, "SHORT"},   // 10 >= 10, 50 < 80: turned
+      {10, "+", 80, {{100, 26}, {10, 1}, {7, 7}, {20, 20}}, "DEEP"},    //
+      {9, "+", 80, {{100, 26}, {10, 1}, {7, 7}}, "SHORT"},              // 9 < 10: the wind is too weak
+      {10, "+", 50, {{100, 26}, {10, 1}, {7, 7}, {20, 20}}, "SHORT"},   // 50 is not short of 50
+      {10, "-", 80, {{100, 26}, {10, 1}, {7, 7}, {20, 20}}, "SHORT"},   // wind towards the goal line
+  };
+  for (const Case& c : cases) {
+    test::ScriptedDiceScope dice;
+    for (const auto& [n, v] : c.draws) dice->ExpectRoll(n, v);
+    Game.WindSpeed = c.windSpeed;
+    Game.WindDirection = c.direction;
+    Game.YardsToGoal = c.yardsToGoal;
+    VaryCoverageDepth();
+    EXPECT_EQ(Game.CoverageDepth, c.depth) << c.windSpeed << c.direction << c.yardsToGoal;
+    EXPECT_TRUE(dice->Finish());
+  }
+  Game = GameState{};
+}
+
+}  // namespace
+}  // namespace gv
