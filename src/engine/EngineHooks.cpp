@@ -6,6 +6,7 @@
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
+#include "engine/Penalties.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/FumbleChance.h"
 #include "engine/formulas/FumbleRecovery.h"
@@ -96,7 +97,7 @@ EngineHooks::EngineHooks()
       BuildPlayPlayerNotes(Nothing),
       BuildNarratorSynopsis(Nothing),
       RuleInjuredPlayerOut(Nothing),
-      CheckPlayPenalties(Nothing),
+      CheckPlayPenalties(gv::CheckPlayPenalties),
       SetChallengeableCall(Nothing),
       RecordChallengeOutcome(Nothing),
       WriteTickerSnapshot(Nothing),
