@@ -162,6 +162,8 @@ TEST_F(PenaltyTest, EndZoneHoldingIsASafetyTheDefenceCannotDecline) {
   int safeties = 0;
   for (int i = 0; i < 2000 && safeties < 5; ++i) {
     SetUp();
+    SeedRandom(1000 + i);  // a fresh draw each time round, not SetUp's fixed seed
+    SetGameUi(ui);         // the program state's reset puts the headless window back
     Session.CoachType[2] = "H";
     Game.PlayCategory = 2;
     Game.PassResult = "C";
@@ -185,6 +187,7 @@ TEST_F(PenaltyTest, DefensiveHoldingShortOfTheLineIsAcceptedWhateverTheHumanPres
     int holdings = 0;
     for (int i = 0; i < 3000 && holdings < 3; ++i) {
       SetUp();
+      SeedRandom(2000 + i);
       Press(b);
       Game.PlayCategory = 2;
       Game.PassResult = "X";
