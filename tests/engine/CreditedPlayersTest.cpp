@@ -309,6 +309,21 @@ TEST_F(CreditedPlayersTest, TheDeflectorIsOnTheFieldOrNobody) {
   }
 }
 
+TEST_F(CreditedPlayersTest, ADeflectorDrawThatExitsEmptyLeavesBothSlotsZero) {
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "MEDIUM";
+  Game.BallCarrier = 2;
+  Game.PassDefenderSlot = 5;
+  Game.DeflectorSlot = 5;
+  // No covering defender: straight to the trials. Slot 1's end weighs far below the roll
+  // of 1,500, and the 1-in-1,000 exit ends the draw.
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(11, 1).ExpectRoll(10, 10).ExpectRoll(1500, 1500).ExpectRoll(1000, 1);
+  FindPassDeflector();
+  EXPECT_EQ(Game.DeflectorSlot, 0);
+  EXPECT_EQ(Game.PassDefenderSlot, 0);
+}
+
 // ---- Historical preferred sides ----
 
 class PreferredSidesTest : public ::testing::Test {
