@@ -239,7 +239,7 @@ void ReviewAndRecord() {
       if (!Instant()) Engine.RedrawField();
     } else {
       if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
-        Engine.FindPassDefender();
+        Engine.FindInterceptor();
         const int d = g.InterceptorSlot;
         g.InterceptorName = ValidRosterSlot(d) && ValidSide(g.DefenseSide) ? RTrim(League.PlayerLastNames[g.DefenseSide][d]) : "";
       }

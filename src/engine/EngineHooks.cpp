@@ -7,6 +7,7 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/Penalties.h"
+#include "engine/formulas/CreditedPlayers.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/FumbleChance.h"
 #include "engine/formulas/FumbleRecovery.h"
@@ -39,11 +40,6 @@ std::string PassResultOfSnap(double attempts, double completions, double interce
   return result;
 }
 
-void FindPassDefenderDefault() {
-  const int carrier = Game.BallCarrier;
-  Game.InterceptorSlot = carrier >= 1 && carrier <= RosterSize ? Game.CoveringDefender[carrier] : 0;
-}
-
 }  // namespace
 
 EngineHooks::EngineHooks()
@@ -68,15 +64,15 @@ EngineHooks::EngineHooks()
       }),
       ComputeSackYards(gv::ComputeSackYards),
       ComputeInterceptionReturnYards([](double average) { return ToInt16(gv::ComputeInterceptionReturnYards(average)); }),
-      FindTackler([](const std::string&) { return 0; }),
-      FindPassDefender(FindPassDefenderDefault),
-      FindAssistingTackler(Nothing),
-      PickBigHoleBlocker(Nothing),
-      PickBadRunBlocker(Nothing),
-      PickPassPlayBlocker(Nothing),
-      PickWeightedDefender(Nothing),
-      PickPassRushers(Nothing),
-      WeighPassCoverageDefenders(Nothing),
+      FindTackler(gv::FindTackler),
+      FindInterceptor(gv::FindInterceptor),
+      FindSacker(gv::FindSacker),
+      PickBigHoleBlocker(gv::PickBigHoleBlocker),
+      PickBadRunBlocker(gv::PickBadRunBlocker),
+      PickPassPlayBlocker(gv::PickPassPlayBlocker),
+      PickTippedPassDefender(gv::PickTippedPassDefender),
+      PickPassRushers(gv::PickPassRushers),
+      FindPassDeflector(gv::FindPassDeflector),
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(Nothing),
       UpdatePlayStats(Nothing),

@@ -68,19 +68,17 @@ struct EngineHooks {
   std::function<int16_t(const std::string& call)> ComputeSackYards;
   // Yards of an interception return: ComputeInterceptionReturnYards.
   std::function<int16_t(double yardsPerReturn)> ComputeInterceptionReturnYards;
-  // The defender credited with the tackle (roster slot). Default: 0 (nobody named).
+  // The choosers of the credited players (engine/formulas/CreditedPlayers.h); tests may
+  // script them.
   std::function<int32_t(const std::string& call)> FindTackler;
-  // Names the covering, deflecting or intercepting defender (InterceptorSlot). Default: the
-  // ball carrier's covering defender.
-  std::function<void()> FindPassDefender;
-  // Defaults: nobody named.
-  std::function<void()> FindAssistingTackler;
+  std::function<void()> FindInterceptor;
+  std::function<void()> FindSacker;
   std::function<void()> PickBigHoleBlocker;
   std::function<void()> PickBadRunBlocker;
   std::function<void()> PickPassPlayBlocker;
-  std::function<void()> PickWeightedDefender;
+  std::function<void()> PickTippedPassDefender;
   std::function<void()> PickPassRushers;
-  std::function<void()> WeighPassCoverageDefenders;
+  std::function<void()> FindPassDeflector;
   // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
   // Presentation, statistics and the internet peer. Defaults: nothing.

@@ -341,6 +341,14 @@ struct GameState {
   int32_t SackerSlot = 0, HurrierSlot = 0, SecondRusherSlot = 0, SackAllowedBlocker = 0;
   int32_t BadRunBlocker = 0, BigHoleBlocker = 0, PenalizedPlayer = 0;
   int32_t PursuitDefender1 = 0, PursuitDefender2 = 0, PursuitDefender3 = 0;
+  // ---- Credited players: the fourth pursuer, the tipped-pass defender, interception counts ----
+  // Pursuers 1..4 hold a defence roster slot, 0 none, or 999 on kick plays (none drawn):
+  // readers index only 1..100.
+  int32_t PursuitDefender4 = 0;
+  int32_t TippedPassDefender = 0;  // roster slot of the defence, 0 none
+  // Interceptions thrown against man coverage, and those made by the target's own covering
+  // defender (a checking report's counts).
+  int32_t ManCoverInterceptions = 0, CoverManInterceptions = 0;
   int32_t InterceptionLateralPlayer = 0, FumbleLateralPlayer = 0, LateralReceiver = 0;
   std::string HurrierName, BallCarrierName, ReverseRunnerName, LeadBlockerName;
   // Pass and run details of the play ("Y"/"N").

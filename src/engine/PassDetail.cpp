@@ -223,7 +223,7 @@ void FinishPassFlags(int passer) {
   }
   g.TippedPass = tipped ? "Y" : "N";
   // 5.
-  if (tipped) Engine.PickWeightedDefender();
+  if (tipped) Engine.PickTippedPassDefender();
   // 6. A passer who runs a lot draws the rush.
   if (RR(300) < RealLine(g.OffenseSide, passer).RushAttempts) Pressure(true);
 
@@ -256,7 +256,7 @@ void FinishPassFlags(int passer) {
   if (CallIs("FLEAFLKR") || RouteIs("LADDER")) SetContested(false);
   // 11. A contest needs a defender credited with the deflection.
   if (Contested()) {
-    Engine.WeighPassCoverageDefenders();
+    Engine.FindPassDeflector();
     if (g.DeflectorSlot == 0) SetContested(false);
   }
 }

@@ -145,7 +145,7 @@ void ResolveInterception(int passer) {
   GameState& g = Game;
   if (!Instant()) Engine.SaveGameSnapshot("TURNOVER");
   g.PassAirYards = InterceptionAirYards();
-  Engine.FindPassDefender();
+  Engine.FindInterceptor();
   if (g.PassAirYards > g.YardsToGoal + RandomRoll(3)) g.PassAirYards = g.YardsToGoal + RandomRoll(6);
   if (ManualEntryOn()) g.PassAirYards = static_cast<int32_t>(RoundEven(Val(ManualEntry.InterceptionAirYardsText)));
   g.InterceptionLateralPlayer = 0;
@@ -199,7 +199,7 @@ void ResolveCompletion(int passer) {
 void ResolveSack() {
   GameState& g = Game;
   g.YardsGained = Engine.ComputeSackYards(g.OffensePlayCall);
-  Engine.FindAssistingTackler();
+  Engine.FindSacker();
   Engine.PickPassPlayBlocker();
   if (RandomRoll(100) < 99) g.QbPressured = "Y";
 }

@@ -12,6 +12,7 @@
 #include "league/PlayerLoadContext.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"
+#include "engine/formulas/PreferredSides.h"
 #include "league/TeamLoadServices.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"

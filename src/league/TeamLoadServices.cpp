@@ -24,8 +24,6 @@ void NormalizeCollegeName() {}
 void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
-void ApplyHistoricalPlayerSides() {}
-
 void PickInjuryType() {}
 
 }  // namespace gv

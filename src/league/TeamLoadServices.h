@@ -74,9 +74,7 @@ void ApplyTeamHistoryRates();
 // ComputeUsageTriggerLevels: engine/formulas/UsageLevels.h.
 // InitFatigueMeters: engine/formulas/FatigueMeters.h.
 // BuildAlternateRealityRatings: engine/formulas/AlternateReality.h.
-// Sets the preferred sides of historical players from the built-in lists.
-// Default until the lists are built: does nothing.
-void ApplyHistoricalPlayerSides();
+// ApplyHistoricalPlayerSides: engine/formulas/PreferredSides.h.
 
 // ---- Injuries -----------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "roster/LineupWork.h"
 
+#include "engine/formulas/GameRatings.h"
+
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 
@@ -16,26 +18,9 @@ LineupWorkState::LineupWorkState() {
 double& FatigueMeterOf(int s, int p) { return Lineup.FatigueMeterStandIn[s][p]; }
 double& FatigueMeterStartOf(int s, int p) { return Lineup.FatigueMeterStartStandIn[s][p]; }
 
-namespace {
-
-void StoredBlockerRatings() {
-  const PlayerRatings& r = League.SlotPlayerRatings[League.CurrentTeamSlot][League.CurrentPlayerIndex];
-  Lineup.CurrentRunRating = r.RunBlocking;
-  Lineup.CurrentPassRating = r.PassBlocking;
-}
-
-void StoredDefenderRatings() {
-  const PlayerRatings& r = League.SlotPlayerRatings[League.CurrentTeamSlot][League.CurrentPlayerIndex];
-  Lineup.CurrentRunRating = r.RunDefense;
-  Lineup.CurrentPassRating = r.PassDefense;
-  Lineup.CurrentPassRushRating = r.PassRush;
-  Lineup.CurrentOverallGrade = r.OverallDefense;
-}
-
-}  // namespace
-
 LineupHookTable::LineupHookTable()
-    : CalculateBlockerGameRatings(StoredBlockerRatings), CalculateDefenderGameRatings(StoredDefenderRatings) {}
+    : CalculateBlockerGameRatings(gv::CalculateBlockerGameRatings),
+      CalculateDefenderGameRatings(gv::CalculateDefenderGameRatings) {}
 
 void SendLineup() {}
 

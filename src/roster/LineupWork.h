@@ -38,6 +38,13 @@ struct LineupWorkState {
   // nothing and only rates the units.
   std::string RosterTipRefresh = "N";
 
+  // ---- Inputs of the game-rating evaluations ----
+  // The player window's "Playing Tired" check box: with the window shown and the box
+  // checked, every player is rated as tired.
+  bool PlayingTiredCheck = false;
+  // 1 while the pre-play set-up wants a defender's alternate-reality figures.
+  int UseAlternateRealityRatings = 0;
+
   // Energy of each player in the current game (0..100) and at its start, until the fatigue
   // model keeps them: [slot][roster slot], 100 = fresh. Read through FatigueMeterOf.
   BySlotPlayer<double> FatigueMeterStandIn;
@@ -63,11 +70,11 @@ void ScoreSituationAndRest(long long& score, const CandidateMarks& marks, double
 struct LineupHookTable {
   LineupHookTable();
   // The in-game run and pass blocking of Lineup's current player, slot and formation, in
-  // Lineup.CurrentRunRating and CurrentPassRating. Default until the formulas reduce them:
-  // the stored ratings.
+  // Lineup.CurrentRunRating and CurrentPassRating: CalculateBlockerGameRatings; tests may
+  // script it.
   std::function<void()> CalculateBlockerGameRatings;
-  // The in-game run defence, pass defence, pass rush and overall grade of a defender.
-  // Default: the stored ratings.
+  // The in-game run defence, pass defence, pass rush and overall grade of a defender:
+  // CalculateDefenderGameRatings.
   std::function<void()> CalculateDefenderGameRatings;
 };
 

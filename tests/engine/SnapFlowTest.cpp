@@ -197,7 +197,7 @@ TEST(PassFlags, DropsAreCleanTipsNeverOnASecondThrow) {
     Game.PassRoute = "CURL";
     League.SlotPlayerStats[RealStatSet][1][2].Drops = static_cast<uint8_t>(seed % 4);
     Game.PassResult = "X";
-    Engine.WeighPassCoverageDefenders = [] { Game.DeflectorSlot = 22; };
+    Engine.FindPassDeflector = [] { Game.DeflectorSlot = 22; };
     SeedRandom(seed);
     SetIncompletionPassFlags(6);
     FinishPassFlags(6);

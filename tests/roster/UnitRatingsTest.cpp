@@ -78,9 +78,10 @@ TEST_F(UnitRatings, TwoSafetiesOfTheBaseDefenceSetTheCoverageAtThreeDepthsClampe
 }
 
 TEST_F(UnitRatings, TheFrontWeighsItsRunDefenceByLineSlot) {
-  // "4-3 Basic": DE DE DT DT OLB; the fifth slot's weights belong to a four-man line.
+  // "4-3 Basic": DE DE DT DT OLB; the fifth slot's weights belong to a four-man line. Each
+  // player is at his own position, so his game rating is his stored one.
   for (int k = 1; k <= 5; ++k) {
-    AddPlayer(k, "", "DL");
+    AddPlayer(k, "", k == 5 ? "OLB" : "DL");
     DefenseAt(1, k) = static_cast<uint8_t>(k);
     Ratings(k).RunDefense = 2;
   }

@@ -1,0 +1,198 @@
+#include "engine/formulas/GameRatings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
+
+namespace gv {
+
+long long RoundHalfUp(double x) { return Int(x + 0.5); }
+
+namespace {
+
+bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+bool ValidPlayer(int s, int p) { return s >= 1 && s <= TeamSlotCount && p >= 1 && p <= RosterSize; }
+
+// Every player is judged tired while he owes rest, or while the player window shows tired
+// figures.
+bool PlaysTired(int s, int p) {
+  return League.RestPlaysLeft[s][p] > 0 || (Lineup.PlayerWindowVisible && Lineup.PlayingTiredCheck);
+}
+
+bool MajorPenalty() { return LeagueRules.OutOfPositionPenalty == 1; }
+
+const TeamGamePlan& PlanOfTeamNumber(int team) {
+  static const TeamGamePlan none{};
+  return team >= 1 && team <= ImportGamePlanEntry ? League.GamePlans[team] : none;
+}
+
+bool PassDefenseCall() { return Game.DefensiveCall == "PASS" || Game.DefensiveCall == "PREVENT"; }
+
+}  // namespace
+
+void CalculateDefenderGameRatings() {
+  const int s = League.CurrentTeamSlot, p = League.CurrentPlayerIndex, k = Lineup.CurrentLineupSlot;
+  if (!ValidPlayer(s, p)) return;
+  const PlayerRatings& stored = League.SlotPlayerRatings[s][p];
+  const int f = Game.FormationTableIndex;
+  const bool tableOk = f >= 1 && f <= FormationTableCount;
+  const int linemen = tableOk ? Formations.DefenseFormationLinemen[f] : 0;
+  const int linebackers = tableOk ? Formations.DefenseFormationLinebackers[f] : 0;
+  const std::string label = tableOk && k >= 1 && k <= LineupSlotCount ? Formations.DefenseSlotPositions[k][f] : "";
+  const bool linemanSlot = k <= linemen;
+  const bool backSlot = k > linemen + linebackers;
+
+  // 1-2.
+  double run = stored.RunDefense, pass = stored.PassDefense, rush = stored.PassRush;
+  if (Lineup.UseAlternateRealityRatings == 1) {
+    const AlternateRecord& alt = League.AlternateRealityRatings[s][p];
+    run = alt.RunDefense;
+    pass = alt.PassDefense;
+    rush = alt.PassRush;
+  }
+  std::string code = Trim(League.SlotPlayerIds[s][p].DefensePosition);
+  // 3. A lineman does not cover passes, in position or not.
+  if (linemanSlot) pass = 0;
+  // 4. The middle guard of a five-man line drops into coverage against the pass.
+  const int team = League.SlotTeamNumber[s];
+  if (Session.GameSessionActive == "Y" && tableOk && linemen == 5 && k == 3 &&
+      PlanOfTeamNumber(team).MiddleGuard == 1)
+    code = PassDefenseCall() ? "ILB" : "DT";
+  Lineup.PlayerDefensePosition = code;
+  // 5.
+  League.CurrentTeamNumber = team;
+  CheckDefenseSlotPosition();
+  // 6.
+  if (PlaysTired(s, p)) {
+    run *= 0.8;
+    pass *= 0.8;
+    rush *= 0.8;
+  }
+  // 7. Out of position.
+  if (Lineup.PlayingOwnPosition == "N") {
+    const bool major = MajorPenalty();
+    const double factor = major ? 0.375 : 0.75;
+    run = RoundHalfUp(factor * run);
+    pass = RoundHalfUp(factor * pass);
+    if (IsOneOf(label, {"DE", "DT", "DL"})) pass = 0;
+    if (linemen == 5 && PassDefenseCall()) pass = RoundHalfUp(factor * pass);
+    if (IsOneOf(code, {"DL", "DE", "DT"})) {
+      if (linemanSlot) {
+        run = std::max(run, stored.RunDefense - (major ? 3.0 : 1.0));
+      } else {
+        run = Int(0.7 * run) - 1;
+        if (code == "DE" && label == "OLB") run += 1;
+        rush -= 1;
+      }
+      if (backSlot) {
+        run -= 3;
+        rush -= 2;
+        rush = std::min(rush, 2.0);
+        run = std::min(run, 2.0);
+      }
+      if (code == "DE" && label == "DT") rush -= 1;
+    } else if (IsOneOf(code, {"DE-LB", "ILB", "OLB", "LB"})) {
+      if (code == "OLB" && label == "DE") run += 1;
+      if (code == "OLB" && label == "ILB" && rush + pass <= 3 && run >= 5) run += 1;
+      if (backSlot) {
+        run -= 2;
+        rush -= 2;
+        pass -= 2;
+        rush = std::min(rush, 2.0);
+        run = std::min(run, 2.0);
+      }
+      if (linemanSlot) run -= 1;
+      if (code == "OLB" && label == "ILB") rush -= 1;
+    } else if (IsOneOf(code, {"S", "CB", "DB"})) {
+      if (!backSlot) pass = RoundHalfUp(0.75 * pass) - 1;
+      if (linemanSlot) run -= 1;
+    }
+    run = std::max(run, 0.0);
+    pass = std::max(pass, 0.0);
+    rush = std::max(rush, 0.0);
+    // A figure cut to nothing keeps a point when the stored rating is worth one.
+    if (pass == 0 && !linemanSlot && stored.PassDefense > 1) pass = 1;
+    if (run == 0 && stored.RunDefense > 1) run = 1;
+    if (rush == 0 && stored.PassRush != 0) rush = 1;
+  }
+  // 8.
+  const long long r = RoundHalfUp(run), ps = RoundHalfUp(pass), ru = RoundHalfUp(rush);
+  Lineup.CurrentRunRating = static_cast<double>(r);
+  Lineup.CurrentPassRating = static_cast<double>(ps);
+  Lineup.CurrentPassRushRating = static_cast<double>(ru);
+  // 9. The grade is at least his run and pass figures, never above his stored overall rating.
+  long long grade = RoundHalfUp(0.85 * static_cast<double>(r) + std::max(static_cast<double>(ps), 0.45 * ru));
+  grade = std::max(grade, r);
+  grade = std::max(grade, ps);
+  grade = std::min<long long>(grade, stored.OverallDefense);
+  Lineup.CurrentOverallGrade = static_cast<double>(grade);
+}
+
+void CalculateBlockerGameRatings() {
+  const int s = League.CurrentTeamSlot, p = League.CurrentPlayerIndex, k = Lineup.CurrentLineupSlot;
+  if (!ValidPlayer(s, p)) return;
+  const PlayerRatings& stored = League.SlotPlayerRatings[s][p];
+  // 1.
+  const std::string code = Trim(League.SlotPlayerIds[s][p].OffensePosition);
+  Lineup.PlayerOffensePosition = code;
+  League.CurrentTeamNumber = League.SlotTeamNumber[s];
+  Game.OffenseFormationTableIndex = 0;
+  CheckOffenseSlotPosition();
+  // The label under the formation-table entry the check used (none when it judged nothing).
+  const int t = Game.OffenseFormationTableIndex;
+  const std::string label = t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
+                                ? Formations.OffenseSlotPositions[k][t]
+                                : "";
+  // 2-3.
+  double run = stored.RunBlocking, pass = stored.PassBlocking;
+  if (PlaysTired(s, p)) {
+    run = Int(0.8 * run);
+    pass = Int(0.8 * pass);
+  }
+  // 4. Out of position.
+  if (Lineup.PlayingOwnPosition == "N") {
+    const double h = MajorPenalty() ? 0.5 : 1.0;
+    run = RoundHalfUp(h * 0.75 * run);
+    pass = RoundHalfUp(h * 0.75 * pass);
+    if (label == "C") {
+      run -= 1;
+      pass -= 1;
+    }
+    if (!IsOneOf(code, {"T", "G-T", "C-T", "OL", "G", "C", "C-G"})) {
+      run -= 1;
+      pass -= 1;
+    }
+    if (label == "TE") {
+      if (IsOneOf(code, {"T", "G-T", "C-T", "OL"})) {
+        run -= 2;
+        pass -= 2;
+      } else if (IsOneOf(code, {"G", "C", "C-G", "RB"})) {
+        run = Int(0.7 * run) - 3;
+        pass = Int(0.7 * pass) - 3;
+      } else {
+        run = 0;
+        pass = 0;
+      }
+    }
+  }
+  // 5.
+  Lineup.CurrentRunRating = std::max(run, 0.0);
+  Lineup.CurrentPassRating = std::max(pass, 0.0);
+}
+
+}  // namespace gv
