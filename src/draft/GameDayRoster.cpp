@@ -1,13 +1,23 @@
 #include "draft/GameDayRoster.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "league/LeagueRules.h"
-#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
 RosterTallyState RosterTally;
 
 namespace {
+
+constexpr uint8_t Inactive = 99;
+constexpr uint8_t OffForTheGame = 13;  // game-day list value of a game the player sits out
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= TeamSlotCount; }
 
@@ -16,37 +26,419 @@ bool OnTeam(int slot, int p) {
   return team >= 1 && League.SlotPlayerIds[slot][p].TeamNumber == team;
 }
 
+bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+int NextGame(int slot) {
+  const TeamRecord& t = League.SlotTeam[slot];
+  return t.Wins + t.Losses + t.Ties + 1;
+}
+
+TeamGamePlan& PlanOf(int slot) {
+  const int team = std::clamp<int>(League.SlotTeamNumber[slot], 1, MaxTeamNumber);
+  return League.GamePlans[team];
+}
+
+bool InSession() { return Session.GameSessionActive == "Y"; }
+
+const PlayerSeasonStats& Real(int slot, int p) { return League.SlotPlayerStats[RealStatSet][slot][p]; }
+const PlayerSeasonStats& Replay(int slot, int p) { return League.SlotPlayerStats[ReplayStatSet][slot][p]; }
+
+// The game-day list counts only with the team's list and the league's pre-set actives.
+bool GameDayListInUse(int slot, int g) {
+  return g >= 1 && g <= 20 && PlanOf(slot).UseGameDayList != 0 && LeagueRules.PreSetInjury != 0;
+}
+
+void CountOffense(const std::string& code, RosterTallyState& t) {
+  auto add = [&](std::initializer_list<int> groups, double share) {
+    for (int g : groups) t.GmOffenseCounts[g] += share;
+  };
+  if (code == "RB") add({1}, 1);
+  else if (code == "WR") add({2}, 1);
+  else if (code == "TE") add({3}, 1);
+  else if (code == "QB") add({4}, 1);
+  else if (code == "G") add({5}, 1);
+  else if (code == "C") add({6}, 1);
+  else if (code == "T") add({7}, 1);
+  else if (code == "G-T") add({5, 7}, 0.5);
+  else if (code == "C-T") add({6, 7}, 0.5);
+  else if (code == "C-G") add({5, 6}, 0.5);
+  else if (code == "OL") add({5, 6, 7}, 0.33);
+}
+
+void CountDefense(const std::string& code, RosterTallyState& t) {
+  auto add = [&](std::initializer_list<int> groups, double share) {
+    for (int g : groups) t.GmDefenseCounts[g] += share;
+  };
+  if (code == "DE") add({1}, 1);
+  else if (code == "DT") add({2}, 1);
+  else if (code == "OLB") add({3}, 1);
+  else if (code == "ILB") add({4}, 1);
+  else if (code == "CB") add({5}, 1);
+  else if (code == "S") add({6}, 1);
+  else if (code == "DL") add({1, 2}, 0.5);
+  else if (code == "LB") add({3, 4}, 0.5);
+  else if (code == "DB") add({5, 6}, 0.5);
+  else if (code == "DE-LB") add({1, 3}, 0.5);
+  else if (code == "LB-S") add({3, 6}, 0.5);
+}
+
+void CountSpecial(const std::string& code, const PlayerSeasonStats& s, RosterTallyState& t) {
+  auto kicker = [&](double sum) { t.GmSpecialCounts[1] += 1; t.GmSpecialSums[1] += sum; };
+  auto punter = [&](double sum) { t.GmSpecialCounts[2] += 1; t.GmSpecialSums[2] += sum; };
+  auto kickReturner = [&] { t.GmSpecialCounts[3] += 1; t.GmSpecialSums[3] += s.KickReturns; };
+  auto puntReturner = [&] { t.GmSpecialCounts[4] += 1; t.GmSpecialSums[4] += s.PuntReturns; };
+  if (code == "K") {
+    kicker(s.FieldGoalsAttempted + s.ExtraPointsAttempted);
+  } else if (code == "P") {
+    punter(s.Punts);
+  } else if (code == "K-P") {
+    kicker(s.FieldGoalsAttempted > 5 ? s.FieldGoalsAttempted : 0);
+    punter(s.Punts > 5 ? s.Punts : 0);
+  } else if (code == "KR") {
+    kickReturner();
+  } else if (code == "PR") {
+    puntReturner();
+  } else if (code == "RET") {
+    if (s.KickReturns > 5) kickReturner();
+    if (s.PuntReturns > 5) puntReturner();
+  }
+}
+
+// A combined code of a counted player is counted in the role his season shows.
+std::string CountedOffenseCode(const std::string& code, const PlayerSeasonStats& s, const PlayerRatings& r) {
+  if (code == "RB-WR") return s.RushYards < s.ReceivingYards ? "WR" : "RB";
+  if (code == "TE-WR") return r.RunBlocking > 2 ? "TE" : "WR";
+  if (code == "QB-RB" || code == "QB-WR")
+    return s.PassAttempts < s.RushYards + s.ReceivingYards ? code.substr(3) : "QB";
+  return code;
+}
+
+uint8_t DepthTop(const PlayerTraits& tr) {
+  uint8_t top = 0;
+  for (int i = 1; i <= 5; ++i) top = std::max(top, tr.DepthRanks[i]);
+  for (int i = 1; i <= 9; ++i) top = std::max(top, tr.DepthRanks2[i]);
+  return top;
+}
+
+bool OffenseNeeded(const std::string& code, const RosterTallyState& t, const PlayerSeasonStats& s) {
+  const auto& n = t.GmOffenseCounts;
+  if (code == "RB") return n[1] <= 4 || n[1] + n[2] <= 9;
+  if (code == "WR") return n[2] <= 4 || n[1] + n[2] <= 9;
+  if (code == "TE") return n[3] <= 3;
+  if (code == "QB") return n[4] <= 2 || (t.GmQuarterbackPassYards < 100 && s.PassAttempts > 100);
+  const bool g = n[5] <= 3, c = n[6] <= 2, tk = n[7] <= 3;
+  if (code == "G") return g;
+  if (code == "C") return c;
+  if (code == "T") return tk;
+  if (code == "G-T") return g || tk;
+  if (code == "C-T") return c || tk;
+  if (code == "C-G") return c || g;
+  if (code == "OL") return g || c || tk;
+  return false;
+}
+
+bool DefenseNeeded(const std::string& code, const RosterTallyState& t) {
+  const auto& n = t.GmDefenseCounts;
+  const bool backs = n[5] + n[6] <= 7;
+  if (code == "DE") return n[1] <= 3;
+  if (code == "DT") return n[2] <= 3;
+  if (code == "OLB") return n[3] <= 3;
+  if (code == "ILB") return n[4] <= 3;
+  if (code == "CB") return n[5] <= 3 || backs;
+  if (code == "S") return n[6] <= 3 || backs;
+  if (code == "DL") return n[1] <= 3 || n[2] <= 3;
+  if (code == "LB") return n[3] <= 3 || n[4] <= 3;
+  if (code == "LB-S") return n[3] <= 3 || n[6] <= 3;
+  if (code == "DB") return n[5] <= 3 || n[6] <= 3 || backs;
+  return false;
+}
+
+bool SpecialNeeded(const std::string& code, const RosterTallyState& t, const PlayerSeasonStats& s,
+                   const PlayerIdentity& id) {
+  const auto& n = t.GmSpecialCounts;
+  const bool kickReturner = n[3] <= 1 && s.KickReturns > 2;
+  const bool puntReturner = n[4] <= 1 && s.PuntReturns > 2;
+  bool needed = false;
+  if (code == "K") needed = n[1] <= 1;
+  else if (code == "P") needed = n[2] <= 1;
+  else if (code == "K-P") needed = n[1] <= 1 || n[2] <= 1;
+  else if (code == "KR") needed = kickReturner;
+  else if (code == "PR") needed = puntReturner;
+  else if (code == "RET") needed = kickReturner || puntReturner;
+  if (id.LongSnapper != 0 && n[5] <= 1) needed = true;
+  if (id.Holder != 0 && n[6] <= 1) needed = true;
+  return needed;
+}
+
+bool ActiveRosterChoiceCandidate(int slot, int p, bool deactivating) {
+  if (!OnTeam(slot, p)) return false;
+  const RosterTallyState& t = RosterTally;
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  const bool reducing = t.RosterReductionTarget != 0;
+  const bool fit = id.CurrentInjury == 0 && t.GameDayOff[p] == 0;
+  if (!deactivating) return id.Active != 0 && id.CurrentInjury == 0 && (reducing || t.GameDayOff[p] == 0);
+  if (id.Active != 0) return false;
+  if (reducing && !fit) return false;
+  const int g = NextGame(slot);
+  const bool listDecides = !reducing && GameDayListInUse(slot, g);
+  if (!listDecides && g >= 1 && g <= 20 && League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame)
+    return false;
+  return true;
+}
+
+// The worth of keeping player p for the next game; the two choices score alike but for the
+// weight of a few steps.
+double ActiveRosterScore(int slot, int p, bool deactivating) {
+  const RosterTallyState& t = RosterTally;
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  const PlayerSeasonStats& s = Real(slot, p);
+  const PlayerTraits& tr = League.SlotPlayerTraits[slot][p];
+  const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
+  const int games = s.Games;
+  const bool quarterback = Trim(id.OffensePosition) == "QB";
+
+  double score = double(id.Salary) + games + 1000;
+  if (t.GmDepthTop[p] >= 9) score += 100000;
+  if (t.GmNeeded[p] == 1) score += 200000;
+  if (games > 0) score += 1000;
+  else if (t.GmOffenseCode[p] != "QB") score *= 0.5;
+  else if (tr.Durability <= 3) score *= 0.001;
+  if (deactivating) {
+    if (games > 0 || tr.Durability > 3) score += 10;
+    else score = RandomRoll(3);
+  }
+  if (deactivating) {
+    if (u.FullSeasonFlag == 0 && !quarterback) score *= 0.1;
+    else score += 1000001;
+  } else {
+    if (u.FullSeasonFlag != 0) score += 1000001;
+    else score *= 0.1;
+  }
+  if (u.OnlyPlayInEmergencies != 0) score *= 0.1;
+  if (games < RandomRoll(4)) score *= 0.01;
+  else score += 1000;
+  if (t.GmOffenseCode[p] == "QB" && t.GmOffenseCounts[4] < 2) score += deactivating ? 1000000 : 100000;
+  const std::string& special = t.GmSpecialCode[p];
+  if ((special == "K" || special == "K-P") && t.GmSpecialCounts[1] == 0) {
+    if (deactivating) score += 999999 + 3.0 * s.FieldGoalsMade + s.ExtraPointsMade;
+    else if (s.FieldGoalsAttempted > 5 || s.ExtraPointsAttempted > 5) score += 99999 + 3.0 * s.FieldGoalsMade;
+  }
+  if ((special == "P" || special == "K-P") && t.GmSpecialCounts[2] == 0) {
+    if (deactivating) score += 999998 + s.Punts;
+    else if (s.Punts > 5) score += 99998 + s.Punts;
+  }
+  if (!quarterback) {
+    if (RandomRoll(3) >= games && (Replay(slot, p).Games >= games || RandomRoll(2) == 1)) score *= 0.01;
+    const bool specialistOnly = t.GmOffenseCode[p].empty() && t.GmDefenseCode[p].empty();
+    if (specialistOnly && special == "K") {
+      if (RandomRoll(7) >= games && t.GmSpecialSums[1] > 15) score = RandomRoll(3);
+    } else if (specialistOnly && special == "P") {
+      if (RandomRoll(7) >= games && t.GmSpecialSums[2] > 15) score = RandomRoll(3);
+    }
+  }
+  if (deactivating) {
+    bool flag = false;
+    if (t.ExperiencedPunterCount >= 2) {
+      flag = s.Punts > 9 && s.ExtraPointsAttempted < 10 && s.PassAttempts < 10;
+      if (flag) score = double(s.PuntYards - s.PuntReturnYardsAllowed) / s.Punts;
+      else score += 10000;
+    }
+    if (t.ExperiencedKickerCount >= 2) {
+      if (s.FieldGoalsAttempted > 14 && s.PassAttempts < 10) flag = true;
+      if (flag) score = s.FieldGoalsMade / (s.FieldGoalsAttempted + 0.001) * 1000 + s.FieldGoalsMade;
+      else score += 10000;
+    }
+  }
+  return score;
+}
+
+void ChooseOne(bool deactivating) {
+  const int slot = League.CurrentTeamSlot;
+  if (!ValidSlot(slot)) return;
+  int chosen = 0;
+  double best = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!ActiveRosterChoiceCandidate(slot, p, deactivating)) continue;
+    League.CurrentPlayerIndex = p;
+    const double score = ActiveRosterScore(slot, p, deactivating);
+    const bool better = deactivating ? score < 999999999 && (chosen == 0 || score < best)
+                                     : score > 0 && (chosen == 0 || score > best);
+    if (better) {
+      chosen = p;
+      best = score;
+    }
+  }
+  if (chosen != 0) League.SlotPlayerIds[slot][chosen].Active = deactivating ? Inactive : 0;
+}
+
+// The random pre-pass: injured players sit, and so may players who missed games in their
+// real season. A player once marked draws nothing further.
+void GameDayPrePass(int slot) {
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!OnTeam(slot, p)) continue;
+    PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    const int games = Real(slot, p).Games;
+    if (id.CurrentInjury != 0) {
+      id.Active = Inactive;
+      continue;
+    }
+    if (Trim(id.OffensePosition) != "QB" && RandomRoll(5) >= games) {
+      id.Active = Inactive;
+      continue;
+    }
+    if (RandomRoll(10) >= games && ((Replay(slot, p).Games >= games && RandomRoll(2) == 1) || RandomRoll(2) == 1))
+      id.Active = Inactive;
+  }
+  const TeamGamePlan& plan = PlanOf(slot);
+  if (plan.UseStartingQuarterback != 0) {
+    const int starter = plan.StartingQuarterbacks[std::min(NextGame(slot), 20)];
+    if (starter >= 1 && starter <= RosterSize && OnTeam(slot, starter) &&
+        League.SlotPlayerIds[slot][starter].CurrentInjury == 0)
+      League.SlotPlayerIds[slot][starter].Active = 0;
+  }
+}
+
+int ActiveLimit(int slot) {
+  int limit = LeagueRules.RosterLimit;
+  if (limit == 14) {
+    const int year = League.SlotTeam[slot].SeasonYear;
+    limit = year < 1990 ? 45 : year <= 2002 ? 50 : 53;
+  }
+  if (RosterTally.RosterReductionTarget != 0) limit = RosterTally.RosterReductionTarget;
+  return limit;
+}
+
+void MoveTowardLimit(int slot, int limit, bool tallyEachMove) {
+  const int count = RosterTally.ActivePlayerCount[slot];
+  const bool deactivating = count > limit;
+  const int moves = deactivating ? count - limit : limit - count;
+  for (int i = 0; i < moves; ++i) {
+    League.CurrentTeamSlot = slot;
+    ChooseOne(deactivating);
+    if (tallyEachMove) TallyTeamRoster();
+  }
+}
+
+template <class Place>
+void ClearPlace(Place& place, int p) {
+  if (place == p) place = 0;
+}
+
+void ClearInactivePlaces(int slot) {
+  LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!OnTeam(slot, p) || L.SlotPlayerIds[slot][p].Active == 0) continue;
+    for (int f = 1; f <= OffenseFormationCount; ++f)
+      for (int i = 1; i <= LineupSlotCount; ++i) ClearPlace(L.OffenseLineups[slot][f][i], p);
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int i = 1; i <= LineupSlotCount; ++i) ClearPlace(L.DefenseLineups[slot][f][i], p);
+    ClearPlace(L.FieldGoalKicker[slot], p);
+    ClearPlace(L.ExtraPointKicker[slot], p);
+    ClearPlace(L.KickoffKicker[slot], p);
+    ClearPlace(L.Punter[slot], p);
+    ClearPlace(L.PuntReturner1[slot], p);
+    ClearPlace(L.PuntReturner2[slot], p);
+    for (int i = 1; i <= 3; ++i) {
+      ClearPlace(L.KickReturners[slot][i], p);
+      ClearPlace(L.SpecialTeamsGunners[slot][i], p);
+    }
+    ClearPlace(L.HolderPlayer[slot], p);
+    ClearPlace(L.LongSnapperPlayer[slot], p);
+  }
+}
+
 }  // namespace
 
 void TallyTeamRoster() {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
-  int onRoster = 0, active = 0;
+  RosterTallyState& t = RosterTally;
+  const int reductionTarget = t.RosterReductionTarget;
+  const auto gameActive = t.GameActivePlayerCount;
+  auto salaries = t.SlotPlayerSalaries;
+  auto active = t.ActivePlayerCount;
+  t = RosterTallyState{};
+  t.RosterReductionTarget = reductionTarget;
+  t.GameActivePlayerCount = gameActive;
+  t.SlotPlayerSalaries = salaries;
+  t.ActivePlayerCount = active;
+  t.ActivePlayerCount[slot] = 0;
+
+  const int g = NextGame(slot);
+  const TeamGamePlan& plan = PlanOf(slot);
+  for (int p = 1; p <= RosterSize; ++p) {
+    t.SlotPlayerSalaries[slot][p] = 0;
+    if (!OnTeam(slot, p)) continue;
+    League.CurrentPlayerIndex = p;
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    const PlayerSeasonStats& s = Real(slot, p);
+    const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
+    ++t.PlayerListCount;
+    const int32_t salary = LeagueRules.SalaryValue == 1 ? u.SalaryCopy : id.Salary;
+    t.SlotPlayerSalaries[slot][p] = salary;
+    t.TeamPayrollTotal += salary;
+
+    if (GameDayListInUse(slot, g)) {
+      if (League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame) t.GameDayOff[p] = 1;
+      if (plan.StartingQuarterbacks[g] == p) t.GameDayOff[p] = 0;
+    }
+    if (plan.UseGameDayList == 0 || LeagueRules.PreGameInjuries == 0) t.GameDayOff[p] = 0;
+    if (reductionTarget == 0 && InSession() && (g < u.FirstGameAvailable || g > u.LastGameAvailable))
+      t.GameDayOff[p] = 1;
+
+    t.GmOffenseCode[p] = Trim(id.OffensePosition);
+    if (t.GmOffenseCode[p] == "HB") t.GmOffenseCode[p] = "TE";
+    t.GmDefenseCode[p] = Trim(id.DefensePosition);
+    t.GmSpecialCode[p] = Trim(id.SpecialTeamsPosition);
+
+    const bool counted = id.Active == 0 && ((t.GameDayOff[p] == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
+    if (!counted) continue;
+    ++t.ActivePlayerCount[slot];
+    if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) ++t.ExperiencedKickerCount;
+    if (s.Punts > 39) ++t.ExperiencedPunterCount;
+    t.GmOffenseCode[p] = CountedOffenseCode(t.GmOffenseCode[p], s, League.SlotPlayerRatings[slot][p]);
+    CountOffense(t.GmOffenseCode[p], t);
+    CountDefense(t.GmDefenseCode[p], t);
+    if (t.GmOffenseCode[p] == "QB") t.GmQuarterbackPassYards += s.PassYards;
+    CountSpecial(t.GmSpecialCode[p], s, t);
+    if (id.LongSnapper != 0) t.GmSpecialCounts[5] += 1;
+    if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
+  }
+
   for (int p = 1; p <= RosterSize; ++p) {
     if (!OnTeam(slot, p)) continue;
-    ++onRoster;
-    if (League.SlotPlayerIds[slot][p].Active != 99) ++active;
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    if (id.CurrentInjury != 0 || t.GameDayOff[p] != 0) continue;
+    const PlayerSeasonStats& s = Real(slot, p);
+    t.GmDepthTop[p] = DepthTop(League.SlotPlayerTraits[slot][p]);
+    const bool needed = OffenseNeeded(t.GmOffenseCode[p], t, s) || DefenseNeeded(t.GmDefenseCode[p], t) ||
+                        SpecialNeeded(t.GmSpecialCode[p], t, s, id);
+    t.GmNeeded[p] = needed ? 1 : 0;
   }
-  RosterTally.RosterPlayerCount[slot] = onRoster;
-  RosterTally.ActivePlayerCount[slot] = active;
 }
 
 void SetGameDayActiveRoster() {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
-  int active = 0;
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (!OnTeam(slot, p)) continue;
-    PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    const bool healthy = id.CurrentInjury == 0;
-    if (healthy && active < RulesDerived.ActiveRosterLimit) {
-      id.Active = 0;
-      ++active;
-    } else {
-      id.Active = 99;
-    }
-  }
-  RosterTally.ActivePlayerCount[slot] = active;
+  TallyTeamRoster();
+  if (RosterTally.RosterReductionTarget == 0) GameDayPrePass(slot);
+  const int limit = ActiveLimit(slot);
+  League.CurrentTeamSlot = slot;
+  TallyTeamRoster();
+  MoveTowardLimit(slot, limit, true);
+  MoveTowardLimit(slot, limit, false);
+  RosterTally.GameActivePlayerCount[slot] = RosterTally.ActivePlayerCount[slot];
+  ClearInactivePlaces(slot);
+  League.CurrentTeamSlot = slot;
+  if (RosterTally.RosterReductionTarget == 0 && InSession()) BuildTeamLineups();
 }
+
+void DeactivateWeakestPlayer() { ChooseOne(true); }
+
+void ActivateBestPlayer() { ChooseOne(false); }
 
 }  // namespace gv

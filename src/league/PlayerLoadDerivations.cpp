@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "draft/PlayerSalary.h"
 #include "engine/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/LeagueRules.h"
@@ -292,11 +293,10 @@ void SetPlayerSalaries() {
     if (noneDue) due = false;
     if (LeagueRules.AutoCreateSalary != 0 && (pl.id.Salary < 500 || due)) {
       const int statSet = League.CurrentStatSet;
-      PlayerSalaryStandInRan = false;
       SetPlayerSalary();
       SelectLoadedPlayer(pl.t, pl.s, pl.p);
       League.CurrentStatSet = statSet;
-      if (!PlayerSalaryStandInRan) pl.traits.SalaryMarker = static_cast<uint8_t>(target);
+      pl.traits.SalaryMarker = static_cast<uint8_t>(target);
     }
     if (pl.id.Salary < 0) pl.id.Salary = 0;
   });

@@ -238,6 +238,7 @@ void Fields(IO& io, PlayerUsage& r) {
   io.U8(41, r.OnlyPlayInEmergencies);
   io.U8(42, r.EmergencyMarker);
   io.U8(43, r.DraftTeamMarker);
+  io.U8(44, r.SalaryMarker);
   io.U8s(45, r.DefenseSlotFlags);
   io.U8(50, r.LimitUseInCoverage);
   io.U8(51, r.LimitAutoBlitzing);

@@ -299,6 +299,7 @@ struct PlayerUsage {
   uint8_t OnlyPlayInEmergencies = 0;
   uint8_t EmergencyMarker = 0;
   uint8_t DraftTeamMarker = 0;
+  uint8_t SalaryMarker = 0;  // 123 once the pool loader has renewed the salary
   OneBased<uint8_t, 5> DefenseSlotFlags;
   uint8_t LimitUseInCoverage = 0;
   uint8_t LimitAutoBlitzing = 0;

@@ -42,6 +42,7 @@
 #include "roster/LineupWork.h"
 #include "roster/LineupServices.h"
 #include "roster/RatingConversion.h"
+#include "draft/PlayerSalary.h"
 
 namespace gv {
 
@@ -68,6 +69,7 @@ void ResetProgramState() {
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
+  ResetInPlace(Salaries);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

@@ -16,9 +16,6 @@ void AssignPlayerNicknames() {
   L.NicknameAwaitingTable[s][p] = 1;
 }
 
-bool PlayerSalaryStandInRan = false;
-void SetPlayerSalary() { PlayerSalaryStandInRan = true; }
-
 void ApplyPlayerDataCorrections() {}
 void NormalizeCollegeName() {}
 void ApplySeason1955Corrections() {}

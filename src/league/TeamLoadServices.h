@@ -46,12 +46,7 @@ void CalculateCatchRating();
 
 // ---- Salaries -----------------------------------------------------------------------------
 
-// Sets the player's salary from his ratings and statistics.
-// Default until the salary rules are built: the salary stays as loaded, and the default sets
-// PlayerSalaryStandInRan, so that the load leaves the player's salary marker unset and the
-// salary is still computed once the rules exist. (The rules never set it.)
-void SetPlayerSalary();
-extern bool PlayerSalaryStandInRan;
+// SetPlayerSalary: draft/PlayerSalary.h.
 
 // ---- Historical corrections ---------------------------------------------------------------
 

@@ -720,13 +720,20 @@ TEST_F(PlayerRepairs, SecondPuntReturnerAndFullNamesWithABlank) {
 namespace gv {
 namespace {
 
-TEST_F(PlayerRepairs, SalariesAreRecomputedWhenDueButTheStandInLeavesTheMarker) {
+TEST_F(PlayerRepairs, SalariesAreRecomputedWhenDueAndTheMarkerIsSet) {
+  LoadLeagueEraTable();
   LeagueRules.AutoCreateSalary = 1;
   real().SeasonYearOffset = 170;  // 2020: due when the marker differs
   id().Salary = 800;
   traits().SalaryMarker = 0;
   SetPlayerSalaries();
-  EXPECT_EQ(traits().SalaryMarker, 0);  // nothing computed the salary yet
+  EXPECT_EQ(traits().SalaryMarker, 166);
+  EXPECT_GE(id().Salary, 500);
+  EXPECT_NE(id().Salary, 800);
+  // With the marker set and a salary of at least 500 nothing is due.
+  id().Salary = 800;
+  SetPlayerSalaries();
+  EXPECT_EQ(id().Salary, 800);
   id().Salary = -5;
   LeagueRules.AutoCreateSalary = 0;
   SetPlayerSalaries();

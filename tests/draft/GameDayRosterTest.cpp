@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "draft/GameDayRoster.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramState.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int S = 1;
+constexpr int T = 5;
+
+// A team of healthy, active players of full real seasons: no dice can bench them, so the
+// choice rests on the scores alone.
+class GameDayRoster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    SeedRandom(42);
+    League.SlotTeamNumber[S] = T;
+    League.CurrentTeamSlot = S;
+    League.SlotTeam[S].SeasonYear = 1995;
+    LeagueRules.RosterLimit = 14;
+    const char* codes[] = {"RB", "WR", "TE", "G", "C", "T", "DE", "DT", "OLB", "ILB", "CB", "S"};
+    for (int p = 1; p <= 60; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[S][p];
+      id.TeamNumber = T;
+      id.Active = 0;
+      id.OffensePosition = p <= 3 ? "QB" : "";
+      if (p > 3) {
+        const std::string code = codes[(p - 4) % 12];
+        (p - 4) % 12 < 6 ? id.OffensePosition = code : id.DefensePosition = code;
+      }
+      id.Salary = 1000 + 10 * p;
+      League.SlotPlayerStats[RealStatSet][S][p].Games = 16;
+      League.SlotPlayerUsage[S][p].LastGameAvailable = 99;
+      League.SlotPlayerUsage[S][p].FirstGameAvailable = 1;
+    }
+  }
+  void TearDown() override { ResetProgramState(); }
+
+  static int ActiveCount() {
+    int n = 0;
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[S][p].TeamNumber == T && League.SlotPlayerIds[S][p].Active == 0) ++n;
+    return n;
+  }
+};
+
+TEST_F(GameDayRoster, WithNoLimitTheSeasonSetsTheActiveCount) {
+  struct Case {
+    int year, active;
+  } cases[] = {{1985, 45}, {1989, 45}, {1990, 50}, {1995, 50}, {2002, 50}, {2003, 53}, {2010, 53}};
+  for (const Case& c : cases) {
+    for (int p = 1; p <= 60; ++p) League.SlotPlayerIds[S][p].Active = 0;
+    League.SlotTeam[S].SeasonYear = static_cast<int16_t>(c.year);
+    SetGameDayActiveRoster();
+    EXPECT_EQ(ActiveCount(), c.active) << c.year;
+    EXPECT_EQ(RosterTally.GameActivePlayerCount[S], c.active) << c.year;
+  }
+}
+
+TEST_F(GameDayRoster, ALeagueLimitIsReachedFromBelowToo) {
+  for (int p = 1; p <= 60; ++p) League.SlotPlayerIds[S][p].Active = 99;
+  LeagueRules.RosterLimit = 40;
+  SetGameDayActiveRoster();
+  EXPECT_EQ(ActiveCount(), 40);
+  // Two quarterbacks are taken first (the better paid), while fewer than two are counted;
+  // then all are needed alike and the salary decides.
+  for (int p = 1; p <= 60; ++p)
+    EXPECT_EQ(League.SlotPlayerIds[S][p].Active, p == 2 || p == 3 || p >= 23 ? 0 : 99) << p;
+}
+
+TEST_F(GameDayRoster, AnInjuredPlayerSitsAndLosesEveryPlaceAndRole) {
+  PlayerIdentity& hurt = League.SlotPlayerIds[S][7];
+  hurt.CurrentInjury = 3;
+  League.FieldGoalKicker[S] = 7;
+  League.Punter[S] = 7;
+  League.KickReturners[S][2] = 7;
+  League.SpecialTeamsGunners[S][3] = 7;
+  League.OffenseLineups[S][2][5] = 7;
+  League.DefenseLineups[S][16][11] = 7;
+  League.OffenseLineups[S][2][6] = 8;  // a healthy starter keeps his place
+  League.SlotPlayerIds[S][8].Salary = 90000;
+  SetGameDayActiveRoster();
+  EXPECT_EQ(hurt.Active, 99);
+  EXPECT_EQ(League.FieldGoalKicker[S], 0);
+  EXPECT_EQ(League.Punter[S], 0);
+  EXPECT_EQ(League.KickReturners[S][2], 0);
+  EXPECT_EQ(League.SpecialTeamsGunners[S][3], 0);
+  EXPECT_EQ(League.OffenseLineups[S][2][5], 0);
+  EXPECT_EQ(League.DefenseLineups[S][16][11], 0);
+  EXPECT_EQ(League.SlotPlayerIds[S][8].Active, 0);
+  EXPECT_EQ(League.OffenseLineups[S][2][6], 8);
+  EXPECT_EQ(ActiveCount(), 50);
+}
+
+TEST_F(GameDayRoster, OfTwoEqualWeakestPlayersTheLowerSlotSits) {
+  for (int p = 1; p <= 60; ++p) League.SlotPlayerIds[S][p].Salary = 5000;
+  League.SlotPlayerIds[S][30].Salary = 100;
+  League.SlotPlayerIds[S][18].Salary = 100;  // same code as 30 ("G"), same figures
+  LeagueRules.RosterLimit = 59;
+  SetGameDayActiveRoster();
+  EXPECT_EQ(League.SlotPlayerIds[S][18].Active, 99);
+  EXPECT_EQ(League.SlotPlayerIds[S][30].Active, 0);
+  EXPECT_EQ(ActiveCount(), 59);
+}
+
+TEST_F(GameDayRoster, AReductionKeepsInjuredActivePlayersAndClearsTheBenched) {
+  for (int p = 51; p <= 60; ++p) League.SlotPlayerIds[S][p].TeamNumber = 0;
+  League.SlotPlayerIds[S][4].CurrentInjury = 2;
+  League.SlotPlayerIds[S][5].CurrentInjury = 5;
+  for (int i = 1; i <= LineupSlotCount; ++i) {
+    League.OffenseLineups[S][1][i] = static_cast<uint8_t>(i);
+    League.DefenseLineups[S][1][i] = static_cast<uint8_t>(39 + i);
+  }
+  RosterTally.RosterReductionTarget = 45;
+  SetGameDayActiveRoster();
+  EXPECT_EQ(ActiveCount(), 45);
+  EXPECT_EQ(League.SlotPlayerIds[S][4].Active, 0);
+  EXPECT_EQ(League.SlotPlayerIds[S][5].Active, 0);
+  for (int i = 1; i <= LineupSlotCount; ++i) {
+    for (int p : {int(League.OffenseLineups[S][1][i]), int(League.DefenseLineups[S][1][i])})
+      if (p != 0) EXPECT_EQ(League.SlotPlayerIds[S][p].Active, 0) << p;
+  }
+}
+
+TEST_F(GameDayRoster, TheTallyCountsGroupsPayrollAndExperiencedSpecialists) {
+  League.SlotPlayerIds[S][4].OffensePosition = "OL";
+  League.SlotPlayerIds[S][5].OffensePosition = "QB-RB";  // rushes more than he passes
+  League.SlotPlayerStats[RealStatSet][S][5].RushYards = 300;
+  League.SlotPlayerIds[S][6].SpecialTeamsPosition = "K";
+  League.SlotPlayerStats[RealStatSet][S][6].FieldGoalsAttempted = 20;
+  League.SlotPlayerIds[S][7].Active = 99;  // not counted
+  TallyTeamRoster();
+  const RosterTallyState& t = RosterTally;
+  EXPECT_EQ(t.PlayerListCount, 60);
+  long long payroll = 0;
+  for (int p = 1; p <= 60; ++p) payroll += 1000 + 10 * p;
+  EXPECT_EQ(t.TeamPayrollTotal, payroll);
+  EXPECT_EQ(t.ActivePlayerCount[S], 59);
+  EXPECT_EQ(t.GmOffenseCode[5], "RB");
+  EXPECT_EQ(t.GmOffenseCounts[4], 3);  // the three quarterbacks
+  EXPECT_NEAR(t.GmOffenseCounts[5], 4 + 0.33, 1e-9);  // five guards, one of them inactive
+  EXPECT_EQ(t.ExperiencedKickerCount, 1);
+  EXPECT_EQ(t.GmSpecialCounts[1], 1);
+  EXPECT_EQ(t.GmSpecialSums[1], 20);
+  EXPECT_EQ(t.GmNeeded[1], 0);  // three quarterbacks are enough
+  EXPECT_EQ(t.GmNeeded[6], 1);  // a lone kicker is needed
+}
+
+TEST_F(GameDayRoster, ALoneQuarterbackIsProtectedFromTheWeakestChoice) {
+  for (int p = 2; p <= 3; ++p) League.SlotPlayerIds[S][p].OffensePosition = "RB";
+  League.SlotPlayerIds[S][1].Salary = 0;
+  TallyTeamRoster();
+  DeactivateWeakestPlayer();
+  EXPECT_EQ(League.SlotPlayerIds[S][1].Active, 0);
+  EXPECT_EQ(ActiveCount(), 59);
+}
+
+TEST_F(GameDayRoster, ThePrePassDrawsPlayerByPlayerOnlyWhereATestIsReached) {
+  for (int p = 3; p <= 60; ++p) League.SlotPlayerIds[S][p].TeamNumber = 0;
+  LeagueRules.RosterLimit = 2;
+  auto& real1 = League.SlotPlayerStats[RealStatSet][S][1];
+  auto& real2 = League.SlotPlayerStats[RealStatSet][S][2];
+  real1.Games = 4;  // a quarterback: no first roll
+  real2.Games = 4;
+  League.SlotPlayerIds[S][2].OffensePosition = "WR";
+  {
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(10, 5).ExpectRoll(2, 1);  // QB: no replay games, benched by the further roll
+    dice->ExpectRoll(5, 2).ExpectRoll(10, 3);                   // WR: plays
+    // One inactive player to bring back: the quarterback, the only candidate.
+    dice->ExpectRoll(4, 1);
+    SetGameDayActiveRoster();
+  }
+  EXPECT_EQ(ActiveCount(), 2);
+}
+
+}  // namespace
+}  // namespace gv
