@@ -19,9 +19,6 @@ void AssignPlayerNicknames() {
 bool PlayerSalaryStandInRan = false;
 void SetPlayerSalary() { PlayerSalaryStandInRan = true; }
 
-void ApplyPlayerDataCorrections() {}
-void NormalizeCollegeName() {}
-void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
 void ApplyHistoricalPlayerSides() {}
