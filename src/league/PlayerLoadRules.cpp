@@ -417,7 +417,9 @@ void ApplySeasonPenaltyLettersAndCorrections() {
   ForEachTeamPlayer([](LoadedPlayer& pl) {
     if (pl.Season() == 2013) Apply2013PenaltyTendencies();
   });
-  if (LoadedTeamSeason() == 1955) ForEachRosterSlot([](LoadedPlayer&) { ApplySeason1955Corrections(); });
+  // Only the team's own players: another roster slot carries a stale name, and the count would
+  // be saved into a record kept as read.
+  if (LoadedTeamSeason() == 1955) ForEachTeamPlayer([](LoadedPlayer&) { ApplySeason1955Corrections(); });
 }
 
 void UpgradePlayerCoachSettings() {

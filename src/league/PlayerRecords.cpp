@@ -260,6 +260,7 @@ void Fields(IO& io, PlayerUsage& r) {
   io.U8(68, r.CoverageMarker);
   io.U8(69, r.CoverageRating);
   io.U8(70, r.DurabilityMarker);
+  io.U8(71, r.NameCorrectionMark);
   io.U8(72, r.PlaysMarker);
   io.I32(73, r.SalaryCopy);
   io.I16(77, r.OffensivePlays);
@@ -275,6 +276,7 @@ void Fields(IO& io, PlayerUsage& r) {
   io.U8(90, r.FictionalPlayer);
   io.U8(91, r.SuspensionMarker);
   io.U8(92, r.SuspensionGames);
+  io.U8(93, r.PlayRateMarker);
   io.U8(94, r.StatsExtraMarker);
   io.U8(95, r.GunnerNumber);
   io.U8(96, r.ExemptFromMultiGameInjuries);

@@ -321,6 +321,7 @@ struct PlayerUsage {
   uint8_t CoverageMarker = 0;
   uint8_t CoverageRating = 0;
   uint8_t DurabilityMarker = 0;
+  uint8_t NameCorrectionMark = 0;  // 177 once the name and college canonicalisation ran
   uint8_t PlaysMarker = 0;
   int32_t SalaryCopy = 0;
   int16_t OffensivePlays = 0;
@@ -336,6 +337,7 @@ struct PlayerUsage {
   uint8_t FictionalPlayer = 0;
   uint8_t SuspensionMarker = 0;
   uint8_t SuspensionGames = 0;
+  uint8_t PlayRateMarker = 0;  // 99 once the plays-per-game durability letter was set
   uint8_t StatsExtraMarker = 0;
   uint8_t GunnerNumber = 0;  // 1..3 = the team's special-teams gunner of that number; 0 none
   uint8_t ExemptFromMultiGameInjuries = 0;

@@ -10,6 +10,7 @@
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameWindowState.h"
+#include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
@@ -96,6 +97,8 @@ void ResetProgramState() {
   ResetInPlace(DraftLog);
   ResetInPlace(AddressBooks);
   ResetInPlace(RatingConversion);
+  // Historical correction tables.
+  ResetInPlace(Corrections);
 }
 
 }  // namespace gv

@@ -16,9 +16,6 @@ void AssignPlayerNicknames() {
   L.NicknameAwaitingTable[s][p] = 1;
 }
 
-void ApplyPlayerDataCorrections() {}
-void NormalizeCollegeName() {}
-void ApplySeason1955Corrections() {}
 void ApplyTeamHistoryRates() {}
 
 void PickInjuryType() {}

@@ -13,6 +13,7 @@
 #include "engine/formulas/AlternateReality.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/UsageLevels.h"
+#include "history/HistoryCorrections.h"
 #include "roster/LineupServices.h"
 #include "roster/PlayerCoachSettings.h"
 
@@ -50,18 +51,11 @@ void CalculateCatchRating();
 
 // ---- Historical corrections ---------------------------------------------------------------
 
-// Corrections of single players' names, positions and statistics, keyed by name.
-// Default until the correction tables are built: nothing is corrected.
-void ApplyPlayerDataCorrections();
-// One spelling of each college name ("St." becomes " State" and known variants are mapped).
-// Default until the correction tables are built: the college stays as loaded.
-void NormalizeCollegeName();
-// The set-1 times sacked of the 1955 season's players.
-// Default until the correction tables are built: nothing is changed.
-void ApplySeason1955Corrections();
+// ApplyPlayerDataCorrections, NormalizeCollegeName, ApplySeason1955Corrections:
+// history/HistoryCorrections.h.
 // Sets TeamHistoryRate1 to TeamHistoryRate5 of the slot from the team-history tables.
-// Default until the correction tables are built: the rates stay as they are (the load has
-// zeroed them).
+// No tables give the rates yet and nothing reads them: the rates stay as they are (the load
+// has zeroed them).
 void ApplyTeamHistoryRates();
 
 // ---- Formulas: usage, fatigue, alternate reality ------------------------------------------

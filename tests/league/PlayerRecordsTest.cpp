@@ -370,6 +370,8 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   Put8(b, 52, 3);
   Put8(b, 69, 7);
   Put8(b, 70, 199);
+  Put8(b, 71, 177);
+  Put8(b, 72, 5);
   Put32(b, 73, 1250000);
   Put16(b, 77, 850);
   Put16(b, 79, 12);
@@ -378,6 +380,8 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   Put8(b, 87, 1);
   Put8(b, 88, 99);
   Put8(b, 92, 4);
+  Put8(b, 93, 99);
+  Put8(b, 94, 8);
   Put8(b, 95, 2);
   Put8(b, 98, 1);
   Put8(b, 99, 77);
@@ -394,6 +398,8 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.QbSpy, 3);
   EXPECT_EQ(r.CoverageRating, 7);
   EXPECT_EQ(r.DurabilityMarker, 199);
+  EXPECT_EQ(r.NameCorrectionMark, 177);
+  EXPECT_EQ(r.PlaysMarker, 5);
   EXPECT_EQ(r.SalaryCopy, 1250000);
   EXPECT_EQ(r.OffensivePlays, 850);
   EXPECT_EQ(r.DefensivePlays, 12);
@@ -402,6 +408,8 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.FirstGameAvailable, 1);
   EXPECT_EQ(r.LastGameAvailable, 99);
   EXPECT_EQ(r.SuspensionGames, 4);
+  EXPECT_EQ(r.PlayRateMarker, 99);
+  EXPECT_EQ(r.StatsExtraMarker, 8);
   EXPECT_EQ(r.GunnerNumber, 2);
   EXPECT_EQ(r.ExtraPointKickerRole, 1);
   EXPECT_EQ(r.UsageDefaultsMarker, 77);
