@@ -249,15 +249,6 @@ void SetManZoneDbCount() {
   labels[Game.CoverDeepChoice].On = true;
 }
 
-void AssignCoverageMatchups() {
-  for (int p = 1; p <= RosterSize; ++p) Game.CoveringDefender[p] = 0;
-  Game.BlitzingBackCount = 0;
-  SetManZoneDbCount();
-  Game.FormationTableIndex = DefenseIndexOf(Game.DefenseFormation);
-  Game.OffenseFormationTableIndex = OffenseIndexOf(Game.OffenseFormation);
-  if (snap::ValidSide(Off())) League.CurrentTeamSlot = Off();
-}
-
 void DecideComputerDefenseTimeout() {
   if (Game.CpuCallRequested == 1) return;
   const int side = Def();

@@ -9,6 +9,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EraTable.h"
 #include "engine/GameUi.h"
+#include "gamewindow/CoverageMatchups.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "roster/LineupServices.h"

@@ -85,10 +85,6 @@ void ChooseComputerBlitzers();
 void ClassifyDefenderPosition();
 // CoverDeepDbLimit, the clamped CoverDeepChoice and the zone-back row of the defence panel.
 void SetManZoneDbCount();
-// Man-coverage match-ups headless: a least stand-in until the cover panel's routine exists.
-// Leaves CoveringDefender empty, BlitzingBackCount 0, runs SetManZoneDbCount and sets both
-// formation-table indexes.
-void AssignCoverageMatchups();
 // The defence's answer to the timeout offer between snaps.
 void DecideComputerDefenseTimeout();
 

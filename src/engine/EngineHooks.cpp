@@ -14,6 +14,7 @@
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
+#include "gamewindow/CoverageMatchups.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
 

@@ -750,6 +750,14 @@ struct GameState {
   int32_t StatCheckPassPlays = 0;
   double StatCheckManCoverTotal = 0;
   int32_t StatCheckManCoverCount = 0;
+
+  // ---- Coverage match-ups of the snap ----
+  // The five receivers' roster slots in the order the man-coverage matcher serves them, and
+  // their priorities in the same order; rebuilt by every assignment.
+  OneBased<int32_t, 5> ReceivingLeaderOrder;
+  OneBased<double, 5> ReceiverCoverPriority;
+  // Defensive backs left over when every receiver that needs a back has one (0 or more).
+  int32_t CoverDeepBackLimit = 0;
 };
 
 extern GameState Game;

@@ -75,6 +75,11 @@ class GameUi {
   virtual RefereeButton ShowRefereeWindow() { return RefereeButton::Accept; }
   // A notice shown on screen only ("End Of The Quarter.", "Overtime Coin Toss Winner").
   virtual void ShowNotice(const std::string& /*text*/, const std::string& /*title*/) {}
+
+  // ---- Coverage match-ups ----
+  // Repaints the zone-back row of a human defence's panel after the match-ups gave a spare
+  // back a receiver. Default: nothing.
+  virtual void SetManZoneDbCount() {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -119,6 +124,7 @@ class HeadlessGameUi : public GameUi {
   void ShowNotice(const std::string& text, const std::string& title) override {
     log.push_back("ShowNotice " + title + ": " + text);
   }
+  void SetManZoneDbCount() override { log.push_back("SetManZoneDbCount"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).
