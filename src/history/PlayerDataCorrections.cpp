@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "draft/PlayerSalary.h"
 #include "history/CollegeRows.h"
 #include "history/CorrectionTables.h"
 #include "history/HistoryCorrections.h"

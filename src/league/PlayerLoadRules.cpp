@@ -38,17 +38,6 @@ bool KnownOffenseCode(const std::string& code) {
                       "C-T", "G-T", "C-G-T"});
 }
 
-// A text joined into a file name loses what no file name may hold.
-std::string FileNamePart(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127) continue;
-    out += c;
-  }
-  return out;
-}
-
 template <class F>
 void ForEachRosterSlot(F&& f) {
   const int t = League.CurrentTeamNumber;
@@ -500,8 +489,8 @@ void RepairUniformsPhotosAndDurabilityGrade() {
     if (oddNumbers > 10) pl.id.UniformNumber = 0;
     PlayerRatings& r = pl.ratings;
     if (r.PhotoMarker != 22)
-      r.PhotoFile = FileNamePart(Trim(L.PlayerLastNames[pl.s][pl.p])) + "_" +
-                    FileNamePart(Trim(L.PlayerFirstNames[pl.s][pl.p])) + ".JPG";
+      r.PhotoFile = WithoutPathCharacters(Trim(L.PlayerLastNames[pl.s][pl.p])) + "_" +
+                    WithoutPathCharacters(Trim(L.PlayerFirstNames[pl.s][pl.p])) + ".JPG";
     r.PhotoMarker = 22;
     if (r.PhotoFile.find('"') != std::string::npos) r.PhotoFile = "Blank.jpg";
     if (pl.traits.DurabilityFivePointMarker != 13) {

@@ -30,17 +30,6 @@ int GamesPlayed(const TeamRecord& team) { return team.Wins + team.Losses + team.
 
 bool IsTeamPlayer(int s, int p) { return League.SlotPlayerIds[s][p].TeamNumber == League.CurrentTeamNumber; }
 
-// A text joined into a file name loses what no file name may hold.
-std::string WithoutPathCharacters(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127) continue;
-    out += c;
-  }
-  return out;
-}
-
 // The colours of the old sixteen colour codes: text colour, back colour.
 struct OldColour {
   int32_t Text;

@@ -185,4 +185,14 @@ std::string Utf8ToCp1252(std::string_view s) {
   return out;
 }
 
+std::string WithoutPathCharacters(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || u < 32 || u == 127) continue;
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace gv

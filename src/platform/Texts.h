@@ -28,6 +28,8 @@ bool StartsWithNoCase(std::string_view s, std::string_view head);
 std::string PadField(std::string_view s, long width);
 std::string Space(long n);
 std::string Replace(std::string_view s, std::string_view from, std::string_view to);
+// The text without what no file name may hold: '/', '\\', ':' and control characters.
+std::string WithoutPathCharacters(std::string_view text);
 
 // Conversions at the edge where a window shows or takes a text.
 std::string Cp1252ToUtf8(std::string_view s);

@@ -1,4 +1,5 @@
 #include "engine/formulas/FumbleChance.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,6 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
-int DefSide() { return SideOr(Game.DefenseSide, 2); }
 
 bool CallIs(std::initializer_list<const char*> calls) {
   for (const char* c : calls) {

@@ -1,4 +1,5 @@
 #include "engine/formulas/FumbleRecovery.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,6 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
 bool ManualEntryOn() { return ManualEntry.ManualEntryOn == 1; }
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
 bool RunOrPass() { return Game.PlayCategory == 1 || Game.PlayCategory == 2; }
@@ -187,7 +186,6 @@ namespace gv {
 
 namespace {
 
-int DefSideOf() { return SideOr(Game.DefenseSide, 2); }
 bool IsSack() { return Game.PlayCategory == 2 && Game.PassResult == "K"; }
 bool KickPlay() { return Game.PlayCategory > 2; }
 bool Blank(const std::string& text) { return Trim(text).empty(); }
@@ -200,7 +198,7 @@ int OffensePlayerIn(int slot) {
 int DefensePlayerIn(int slot) {
   const int f = Game.DefenseFormation;
   if (f < 1 || f > DefenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
-  return League.DefenseLineups[DefSideOf()][f][slot];
+  return League.DefenseLineups[DefSide()][f][slot];
 }
 int PlayerIn(int side, int slot) { return side == OffSide() ? OffensePlayerIn(slot) : DefensePlayerIn(slot); }
 
@@ -229,7 +227,7 @@ struct RecoveryDraw {
 RecoveryDraw DrawDefensiveRecoverer(int k) {
   GameState& G = Game;
   RecoveryDraw d;
-  const int def = DefSideOf();
+  const int def = DefSide();
   League.CurrentTeamNumber = League.SlotTeamNumber[def];
   G.FormationTableIndex = MappedFormation(G.DefenseFormation, def, false);
   const int f = G.FormationTableIndex;
@@ -316,7 +314,7 @@ int LineupSlotOf(int side, int player) {
 
 void DrawFumbleRecoverySide() {
   GameState& G = Game;
-  const int off = OffSide(), def = DefSideOf();
+  const int off = OffSide(), def = DefSide();
   G.ClearedFumbleFlag = 0;
   G.FumbleLateralPlayer = 0;
   if (KickPlay()) G.LooseBallOnPlay = 1;
@@ -352,7 +350,7 @@ void DrawFumbleRecoverySide() {
 
 void DrawFumbleRecoverer() {
   GameState& G = Game;
-  const int off = OffSide(), def = DefSideOf();
+  const int off = OffSide(), def = DefSide();
   RecoveryDraw d;
   for (int attempt = 1; attempt <= 1000; ++attempt) {
     G.FumbleRecovererSlot = 0;
@@ -560,7 +558,7 @@ void NarrateTheCarry() {
       ReplaceLastLine(name + (RandomRoll(10) <= 3 ? " recovers for " : " got it back for ") + TeamShortName(OffSide()) + "!",
                       0);
       if (G.YardsToGo >= RandomRoll(10) + 5) AddNarrationLine("that's a first down!", 0);
-      G.TeamTurnovers[DefSideOf()] += 1;
+      G.TeamTurnovers[DefSide()] += 1;
     } else if (G.FumbleResult == "D") {
       std::string text;
       switch (RandomRoll(10)) {
@@ -590,7 +588,7 @@ void NarrateTheCarry() {
     int pitchee = DefensePlayerIn(12 - RandomRoll(4));
     if (pitchee == G.FumbleRecovererSlot) pitchee = DefensePlayerIn(11);
     G.FumbleLateralPlayer = pitchee;
-    AddNarrationLine("he pitched it to " + NameOf(DefSideOf(), pitchee), code);
+    AddNarrationLine("he pitched it to " + NameOf(DefSide(), pitchee), code);
   }
   if (G.OffensePlayCall == "WRONGWAY") AddNarrationLine("he's going the wrong way!", code);
   if (R > 9) AddNarrationLine(RandomRoll(10) <= 3 ? "he has running room" : "he has room to run", code);
@@ -648,7 +646,7 @@ void NarrateAfterTheReturn() {
     }
   }
   if (RunOrPass() && G.FumbleResult == "D" && !score && G.PassResult != "I") {
-    const std::string name = TeamName(DefSideOf());
+    const std::string name = TeamName(DefSide());
     const int choice = RandomRoll(10);
     AddNarrationLine(choice == 1 ? "it's " + name + " ball!" : choice == 2 ? name + " takes over!" : name + " ball!", 1);
   }

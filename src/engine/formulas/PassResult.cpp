@@ -1,4 +1,5 @@
 #include "engine/formulas/PassResult.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,16 +22,11 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
-int DefSide() { return SideOr(Game.DefenseSide, 2); }
-bool SessionActive() { return Session.GameSessionActive == "Y"; }
 
 
 // x padded on the left with blanks and cut to its last 4 characters.
 std::string R4(const std::string& x) { return Right(Space(4) + x, 4); }
 
-int InRoster(int p) { return p >= 1 && p <= RosterSize ? p : 0; }
 
 const PlayerSeasonStats& PasserLine(int set) {
   static const PlayerSeasonStats none{};

@@ -9,6 +9,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
+#include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/FumbleChance.h"
 #include "engine/formulas/PassResult.h"
@@ -31,10 +32,6 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int Off() { return SideOr(Game.OffenseSide, 1); }
-int Def() { return SideOr(Game.DefenseSide, 2); }
-bool SessionActive() { return Session.GameSessionActive == "Y"; }
 // An option of the offence counts on a real snap, on the bench and in the offence's own box.
 bool OffenceOptionCounts() {
   return Game.PlayAnalysisActive == 0 || !SessionActive() || Game.PlayboxState == "OFFENSE";
@@ -51,16 +48,11 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
   return false;
 }
 
-int InRoster(int p) { return p >= 1 && p <= RosterSize ? p : 0; }
 int Target() { return InRoster(Game.BallCarrier); }
 int Passer() { return InRoster(Game.PasserSlot); }
 
-const PlayerSeasonStats& LineOf(int set, int side, int p) {
-  static const PlayerSeasonStats none{};
-  return p == 0 ? none : League.SlotPlayerStats[set][side][p];
-}
-const PlayerSeasonStats& PasserLine(int set) { return LineOf(set, Off(), Passer()); }
-const PlayerSeasonStats& TargetLine(int set) { return LineOf(set, Off(), Target()); }
+const PlayerSeasonStats& PasserLine(int set) { return LineOf(set, OffSide(), Passer()); }
+const PlayerSeasonStats& TargetLine(int set) { return LineOf(set, OffSide(), Target()); }
 const PlayerIdentity& IdOf(int side, int p) {
   static const PlayerIdentity none{};
   return p == 0 ? none : League.SlotPlayerIds[side][p];
@@ -79,7 +71,7 @@ const AlternateRecord& AlternateOf(int side, int p) {
 }
 int SeasonYearOf(const PlayerSeasonStats& line) { return line.SeasonYearOffset + 1850; }
 int LeagueOf(const PlayerIdentity& id) { return id.EraLeague == 0 ? 1 : id.EraLeague; }
-int TargetRating() { return RatingsOf(Off(), Target()).ReceivingRating; }
+int TargetRating() { return RatingsOf(OffSide(), Target()).ReceivingRating; }
 
 int TableIndex(int32_t index) { return index >= 1 && index <= FormationTableCount ? index : 1; }
 int OffTable() { return TableIndex(Game.OffenseFormationTableIndex); }
@@ -94,12 +86,12 @@ int OffTightEnds() { return Formations.OffenseFormationTightEnds[OffTable()]; }
 int OffenseLineupPlayer(int slot) {
   const int f = Game.OffenseFormation;
   if (f < 1 || f > OffenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
-  return League.OffenseLineups[Off()][f][slot];
+  return League.OffenseLineups[OffSide()][f][slot];
 }
 int DefenseLineupPlayer(int slot) {
   const int f = Game.DefenseFormation;
   if (f < 1 || f > DefenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
-  return League.DefenseLineups[Def()][f][slot];
+  return League.DefenseLineups[DefSide()][f][slot];
 }
 std::string OffenseSlotLabel(int slot) {
   return slot >= 1 && slot <= LineupSlotCount ? Formations.OffenseSlotPositions[slot][OffTable()] : "";
@@ -111,7 +103,7 @@ std::string TargetLabel() { return OffenseSlotLabel(Game.BallCarrierSlot); }
 // The covering defender's slot label; empty when no lineup slot holds him.
 std::string CoverLabel() { return DefenseSlotLabel(Game.CoveringDefenderSlot); }
 int CoveringDefender() { return Target() ? InRoster(Game.CoveringDefender[Target()]) : 0; }
-std::string CoverPosition() { return Trim(IdOf(Def(), CoveringDefender()).DefensePosition); }
+std::string CoverPosition() { return Trim(IdOf(DefSide(), CoveringDefender()).DefensePosition); }
 
 std::string TargetDepth() {
   const int slot = Game.BallCarrierSlot;
@@ -215,7 +207,7 @@ void DrawPassDepth() {
 
 void SetTeamDefaults() {
   GameState& G = Game;
-  const int off = Off();
+  const int off = OffSide();
   if (G.TeamYardsPerCompletion[off] != 0) return;
   double completions = 0, yards = 0, rushes = 0, passes = 0, receptions = 0, weighted = 0;
   const int team = League.SlotTeamNumber[off];
@@ -252,8 +244,8 @@ void FindCoveringDefender() {
 void RateCoveringDefender() {
   GameState& G = Game;
   const int d = CoveringDefender();
-  G.CoverDefenderPoints = d ? RatingsOf(Def(), d).PassDefense : 0;
-  Lineup.PlayerDefensePosition = d ? Trim(IdOf(Def(), d).DefensePosition) : "";
+  G.CoverDefenderPoints = d ? RatingsOf(DefSide(), d).PassDefense : 0;
+  Lineup.PlayerDefensePosition = d ? Trim(IdOf(DefSide(), d).DefensePosition) : "";
   int slot = 0;
   for (int i = 1; i <= LineupSlotCount; ++i) {
     if (d != 0 && DefenseLineupPlayer(i) == d) slot = i;
@@ -262,8 +254,8 @@ void RateCoveringDefender() {
   if (d == 0 || G.BlitzFlags[d] == 1) G.CoverDefenderPoints = 0;
   if (d != 0 && slot != 0) {
     Lineup.LineupFormationShown = G.DefenseFormation;
-    League.CurrentTeamSlot = Def();
-    League.CurrentTeamNumber = League.SlotTeamNumber[Def()];
+    League.CurrentTeamSlot = DefSide();
+    League.CurrentTeamNumber = League.SlotTeamNumber[DefSide()];
     CheckDefenseSlotPosition();
     if (Lineup.PlayingOwnPosition == "N") G.CoverDefenderOutOfPosition = 1;
   }
@@ -283,7 +275,7 @@ void RollTargetFumbleChance() {
 void PassResultSetUpStage(PassResultWork& w) {
   GameState& G = Game;
   FormulaState& F = Formulas;
-  const int off = Off();
+  const int off = OffSide();
   // 2. The analysis panel judges the pass against no key and no double, unless "Dble".
   if (SessionActive() && G.PlayAnalysisActive == 1 && GameWindow.PlayListBoxVisible) {
     G.KeyedRunner = 0;
@@ -303,7 +295,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   SetTrickPassOveruse();
   ComputeCoverageCushion();
   Lineup.LineupFormationShown = G.DefenseFormation;
-  G.FormationTableIndex = MappedFormation(G.DefenseFormation, Def(), false);
+  G.FormationTableIndex = MappedFormation(G.DefenseFormation, DefSide(), false);
   G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, off, true);
   // 11. Tendency penalty of a human offence.
   if (Session.CoachType[off] == "H" && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
@@ -557,7 +549,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
   double& K = w.SackRate;
   double& R = w.ScrambleRate;
   double& D = F.DumpOffShare;
-  const int off = Off();
+  const int off = OffSide();
   const int passer = Passer();
   const PlayerSeasonStats& real = PasserLine(RealStatSet);
   const int passerLevel = passer ? League.PasserUsageLevel[off][passer] : 0;
@@ -612,7 +604,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     I += 0.006;
   }
   if (G.FreeSafetyFormationSlot > 0 && G.RunSupportOn == 0 &&
-      Trim(IdOf(Def(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB") {
+      Trim(IdOf(DefSide(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB") {
     C -= 0.01;
   }
   if (G.BackfieldSet == 4) K = K * 1.1 + 0.02;
@@ -648,7 +640,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     const int32_t roll = RandomRoll(100);
     const PlayerSeasonStats& replay = PasserLine(ReplayStatSet);
     const TeamRecord& o = League.SlotTeam[off];
-    const TeamRecord& d = League.SlotTeam[Def()];
+    const TeamRecord& d = League.SlotTeam[DefSide()];
     if (G.PlayAnalysisActive == 0 && replay.PassAttempts >= roll + 100 && C > 0.25 && C < 0.85 &&
         o.SeasonYear == d.SeasonYear && o.TeamType == d.TeamType && o.TeamType != "D" && real.PassAttempts > 50 &&
         replay.PassAttempts > 0.1 * real.PassAttempts) {
@@ -746,7 +738,7 @@ int TargetReceiverRank() {
   int slots[12] = {};
   int n = 0;
   for (int s = first; s <= last && s <= LineupSlotCount && n < 12; ++s) slots[n++] = s;
-  const int off = Off();
+  const int off = OffSide();
   const auto rating = [&](int s) { return static_cast<int>(RatingsOf(off, OffenseLineupPlayer(s)).ReceivingRating); };
   for (int i = 0; i < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
@@ -772,7 +764,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   double& K = w.SackRate;
   double& R = w.ScrambleRate;
   double& D = F.DumpOffShare;
-  const int off = Off(), def = Def();
+  const int off = OffSide(), def = DefSide();
   const int target = Target();
   const TeamRecord& offTeam = League.SlotTeam[off];
   const TeamRecord& defTeam = League.SlotTeam[def];
@@ -1274,11 +1266,11 @@ namespace {
 
 // Asks the lineup rules whether the offensive player in `slot` plays his own position there.
 bool PlaysOwnOffensePosition(int player, int slot) {
-  Lineup.PlayerOffensePosition = Trim(IdOf(Off(), player).OffensePosition);
+  Lineup.PlayerOffensePosition = Trim(IdOf(OffSide(), player).OffensePosition);
   Lineup.LineupFormationShown = Game.OffenseFormationTableIndex;
   Lineup.CurrentLineupSlot = slot;
-  League.CurrentTeamSlot = Off();
-  League.CurrentTeamNumber = League.SlotTeamNumber[Off()];
+  League.CurrentTeamSlot = OffSide();
+  League.CurrentTeamNumber = League.SlotTeamNumber[OffSide()];
   Lineup.PlayingOwnPosition = "Y";
   CheckOffenseSlotPosition();
   return Lineup.PlayingOwnPosition != "N";
@@ -1294,7 +1286,7 @@ void PassResultPassRushStage(PassResultWork& w) {
   double& K = w.SackRate;
   double& R = w.ScrambleRate;
   double& D = F.DumpOffShare;
-  const int off = Off();
+  const int off = OffSide();
   const std::string offType = League.SlotTeam[off].TeamType;
   const double rating = TargetRating();
   const double rqf = w.ReceivingQualityFactor;
@@ -1460,7 +1452,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     if (target != 0 && target == OffenseLineupPlayer(6) && !OneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
   }
   // 28. A quarterback spy.
-  const int spy = G.QbSpy[Def()];
+  const int spy = G.QbSpy[DefSide()];
   if (spy > 0) {
     C *= 1.05;
     if (CoveringDefender() == spy) {
@@ -1505,7 +1497,7 @@ void PassResultSituationStage(PassResultWork& w) {
   double& K = w.SackRate;
   double& R = w.ScrambleRate;
   double& D = F.DumpOffShare;
-  const int off = Off(), def = Def();
+  const int off = OffSide(), def = DefSide();
   const int passer = Passer(), target = Target();
   const std::string label = TargetLabel();
   const std::string depth = TargetDepth();

@@ -1,4 +1,5 @@
 #include "engine/formulas/PassYards.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,23 +25,14 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
-int DefSide() { return SideOr(Game.DefenseSide, 2); }
-bool SessionActive() { return Session.GameSessionActive == "Y"; }
 bool RealSnap() { return Game.PlayAnalysisActive != 1; }
 
 bool Man() { return Game.CoverageType == "MAN"; }
 bool Zone() { return Game.CoverageType == "ZONE"; }
 
-int InRoster(int p) { return p >= 1 && p <= RosterSize ? p : 0; }
 int Receiver() { return InRoster(Game.BallCarrier); }
 int Passer() { return InRoster(Game.PasserSlot); }
 
-const PlayerSeasonStats& LineOf(int set, int side, int p) {
-  static const PlayerSeasonStats none{};
-  return p == 0 ? none : League.SlotPlayerStats[set][side][p];
-}
 const PlayerSeasonStats& ReceiverLine(int set) { return LineOf(set, OffSide(), Receiver()); }
 const PlayerSeasonStats& PasserLine(int set) { return LineOf(set, OffSide(), Passer()); }
 

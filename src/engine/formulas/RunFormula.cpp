@@ -1,4 +1,5 @@
 #include "engine/formulas/RunFormula.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,7 @@ namespace gv {
 
 namespace {
 
-// A side number outside 1..2 (0 before the game's sides are set) reads as the fallback.
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
-int DefSide() { return SideOr(Game.DefenseSide, 2); }
 
-bool SessionActive() { return Session.GameSessionActive == "Y"; }
 
 // The runner's statistics line of a set; a ball carrier outside the roster reads as an empty
 // line.

@@ -1,4 +1,5 @@
 #include "engine/formulas/SackAndReturn.h"
+#include "engine/formulas/FormulaSides.h"
 
 #include <algorithm>
 
@@ -14,9 +15,6 @@ namespace gv {
 
 namespace {
 
-int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
-int OffSide() { return SideOr(Game.OffenseSide, 1); }
-int DefSide() { return SideOr(Game.DefenseSide, 2); }
 bool ManualEntryOn() { return ManualEntry.ManualEntryOn == 1; }
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
 
