@@ -79,12 +79,14 @@ TEST(CoinToss, TwoComputerCoachesWithoutWindAskNothingAndTheWinnerReceives) {
 
 TEST(CoinToss, AComputerWinnerDefersSixTimesInTenAgainstAHumanOnlyWithTheRule) {
   for (int rule : {1, 0}) {
+    Teams("C", "H");
+    LeagueRules.DeferOption = static_cast<uint8_t>(rule);
+    Game.CoinTossWinner = 1;
+    const GameState beforeToss = Game;  // each toss starts from the same game
     SeedRandom(77 + rule);
     int deferred = 0;
     for (int i = 0; i < 10000; ++i) {
-      Teams("C", "H");
-      LeagueRules.DeferOption = static_cast<uint8_t>(rule);
-      Game.CoinTossWinner = 1;
+      Game = beforeToss;
       ResolveCoinTossChoice();
       deferred += Game.TossWinnerDeferred;
     }
