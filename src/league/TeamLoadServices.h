@@ -16,6 +16,7 @@
 #include "history/HistoryCorrections.h"
 #include "roster/LineupServices.h"
 #include "roster/PlayerCoachSettings.h"
+#include "roster/RatingConversion.h"
 
 namespace gv {
 
@@ -34,16 +35,8 @@ void AssignPlayerNicknames();
 
 // ---- Ratings ------------------------------------------------------------------------------
 
-// The rating operations are built in roster/RatingConversion.cpp (declared again in
-// roster/RatingConversion.h with the rest of the conversion).
-// Converts the player's older rating fields into the current ratings.
-void ConvertPlayerRatings();
-// Fills ratings a player is missing. It changes nothing, by design: the ratings stay as
-// loaded.
-void FillMissingPlayerRatings();
-// Recomputes the player's receiving rating from his real-season receptions and sets
-// RatingsConvertedMarker to 32033.
-void CalculateCatchRating();
+// ConvertPlayerRatings, FillMissingPlayerRatings, CalculateCatchRating:
+// roster/RatingConversion.h.
 
 // ---- Salaries -----------------------------------------------------------------------------
 
