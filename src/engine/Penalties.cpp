@@ -11,6 +11,7 @@
 #include "engine/PenaltyWork.h"
 #include "engine/PlayClock.h"
 #include "engine/SnapHelpers.h"
+#include "gamewindow/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -46,6 +47,18 @@ void Flag(int player, const std::string& name) {
   Game.PenaltyName = name.empty() ? "Team" : name;
 }
 void FlagTeam() { Flag(0, "Team"); }
+
+int ManualPenaltyYards() {
+  return static_cast<int>(std::clamp<long long>(RoundEven(Val(ManualEntry.PenaltyYardsText)), 0, 99));
+}
+
+void FlagManualEntryPlayer(int side) {
+  const int slot = ManualEntry.PenaltyPlayerIndex;
+  if (slot < 1 || slot > LineupSlotCount || !ValidSide(side)) return;
+  const int p = side == Game.OffenseSide ? OffensePlayerAt(side, Game.OffenseFormation, slot)
+                                         : DefensePlayerAt(side, Game.DefenseFormation, slot);
+  Flag(p, LastName(side, p));
+}
 
 void SetFoul(const std::string& text, int yards, bool firstDown, bool added) {
   Game.PenaltyFoulText = text;

@@ -5,6 +5,7 @@
 #include "engine/Penalties.h"
 #include "engine/PenaltyWork.h"
 #include "engine/SnapHelpers.h"
+#include "gamewindow/GameWindowState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 
@@ -238,6 +239,37 @@ void ApplyAcceptedDefensiveFoul(bool carried) {
   }
 }
 
+// The entry panel's defensive foul replaces the one drawn: accepted, with the typed yards; an
+// entry ending in "+FD" or "nce" gives a first down.
+void TakeManualDefensiveFoul() {
+  GameState& g = Game;
+  const std::string entry = Trim(ManualEntry.FoulListText);
+  const bool interference = entry == "Def Interference";
+  FlagManualEntryPlayer(g.DefenseSide);
+  g.PenaltyFoulText = g.PenaltyName + "-Defense";
+  g.PenaltyAutoAccepted = "Y";
+  const bool firstDown = EndsWith(entry, "+FD") || EndsWith(entry, "nce");
+  g.PenaltyAutoFirstDown = firstDown ? "Y" : "N";
+  int yards = ManualPenaltyYards();
+  bool added = (firstDown && g.YardsGained > 0) || (yards == 15 && !interference);
+  if (added && !interference) yards = AddedDefensiveFoulYards(yards, g.YardsToGoal, g.YardsGained);
+  if (g.PlayCategory == 3) added = false;
+  g.PenaltyAddedToPlay = added ? "Y" : "N";
+  g.PenaltyYards = static_cast<int16_t>(yards);
+}
+
+// The entry panel's offensive foul: accepted, the typed yards with half the distance, and
+// intentional grounding costs the down.
+void TakeManualOffensiveFoul() {
+  GameState& g = Game;
+  FlagManualEntryPlayer(g.OffenseSide);
+  g.PenaltyFoulText = g.PenaltyName + "-Offense";
+  g.PenaltyYards = static_cast<int16_t>(OffensiveFoulYards(ManualPenaltyYards(), g.YardsToGoal));
+  g.PenaltyAutoAccepted = "Y";
+  Code("A");
+  if (Trim(ManualEntry.FoulListText) == "Off Grounding") g.PenaltyLossOfDown = "Y";
+}
+
 }  // namespace
 
 void SettleDefensiveFoul(bool) {
@@ -281,6 +313,7 @@ void SettleDefensiveFoul(bool) {
       g.PenaltyYards = static_cast<int16_t>(DefensiveFoulYards(P, g.YardsToGoal));
     }
   }
+  if (ManualEntryOn()) TakeManualDefensiveFoul();
   if (g.PenaltyAutoAccepted == "AssessPenaltyOnKickoff") {
     Code("A");
   } else if (Yes(g.PenaltyAutoAccepted)) {
@@ -431,6 +464,7 @@ void SettleOffensiveFoul() {
   }
   if (carried && Yes(g.TouchdownScored) && RunOrPass()) Code("Assess On Kickoff");
   if (g.PlayCategory == 3 && g.PuntPenaltyOption == 2 && !Yes(g.PenaltyAutoDeclined)) Code("Tack-On Next Play");
+  if (ManualEntryOn()) TakeManualOffensiveFoul();
   if (Yes(g.OffsettingPenalties)) return;
   const std::string decision = g.PlayDecisionCode;
   const int off = g.OffenseSide;

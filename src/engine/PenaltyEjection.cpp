@@ -60,6 +60,7 @@ void Suspend(int side, int p, int durability) {
   League.SlotPlayerStats[GameStatSet][side][p].GamesOut = static_cast<uint8_t>(games);
   League.SlotPlayerStats[ReplayStatSet][side][p].GamesOut = static_cast<uint8_t>(games - 1);
   League.SlotPlayerTraits[side][p].InjuryKindLetter = "o";
+  League.SlotPlayerStats[GameStatSet][side][p].InjuryLetter = "o";
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ void ChooseOffensePreSnapFoul() {
     if (RR(50) <= limit) Quarterback();
     if (KickPlay()) OffLineman();
   }
+  if (ManualEntryOn()) {
+    g.PenaltyFoulText = "Offense";
+    FlagManualEntryPlayer(g.OffenseSide);
+  }
   const int toGoal = g.YardsToGoal;
   int yards = 5;
   if (toGoal >= 99) yards = 0;
@@ -153,6 +157,10 @@ void ChooseDefensePreSnapFoul() {
   if (RR(5) == 1) g.PenaltyFoulText = "Neutral Zone Infraction-Defense";
   if (LeagueRules.RulesYear > 2006 && g.ShotgunFormation == "Y" && (RR(10) == 1 || (g.BlitzerCount > 0 && RR(5) == 1)))
     g.PenaltyFoulText = "Unabated To The QB-Defense";
+  if (ManualEntryOn()) {
+    g.PenaltyFoulText = "Defense";
+    FlagManualEntryPlayer(g.DefenseSide);
+  }
   const int toGoal = g.YardsToGoal;
   int yards = 5;
   if (toGoal <= 1) yards = 0;

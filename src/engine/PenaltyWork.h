@@ -21,6 +21,12 @@ void Flag(int player, const std::string& name);
 void FlagTeam();
 void SetFoul(const std::string& text, int yards, bool firstDown, bool added);
 
+// Manual entry: the foul typed in the entry panel. The typed yards (whole, not negative), and
+// the flagged player of the side at the lineup slot chosen there (the player drawn before
+// stays flagged when no slot is chosen).
+int ManualPenaltyYards();
+void FlagManualEntryPlayer(int side);
+
 // The acceptance, decision and application steps after the live-play choosers.
 void SettleDefensiveFoul(bool carriedCandidate);
 void SettleOffensiveFoul();

@@ -9,6 +9,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
+#include "engine/PreSnapFouls.h"
 #include "engine/SnapResolution.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -422,7 +423,17 @@ Next PreSnapRunoff() {
 Next LabelAndLogPlay() { return Next::Continue; }
 // Pre-snap fouls and bad snaps (a delay of game goes to the next-state step, a pre-snap foul
 // to the closing phase's start).
-Next PreSnapFoulsAndBadSnaps() { return Next::Continue; }
+Next PreSnapFoulsAndBadSnaps() {
+  switch (CheckPreSnapFoulsAndBadSnap()) {
+    case PreSnapOutcome::DelayOfGame:
+      return Next::ClosingNextState;
+    case PreSnapOutcome::FoulDrawn:
+      return Next::ClosingStart;
+    case PreSnapOutcome::SnapGoesAhead:
+      break;
+  }
+  return Next::Continue;
+}
 // The outcome formulas with the pass detail flags.
 Next ResolveOutcome() {
   ResolveSnapOutcome();

@@ -35,6 +35,11 @@ struct GameWindowState {
   std::string SpecialTeamPlayCallLabel;  // the caption over the kicking buttons
   bool AudibleWindowVisible = false;     // the audible window is open over the game
   bool HidePictureVisible = false;       // the cover shown while the internet peer decides
+
+  // ---- Scoreboard labels the play routines rewrite ----
+  // 3 the quarter clock ("m:ss"), 9 the drive ("Drive: plays-yards  m:ss", empty before the
+  // drive's first play).
+  OneBased<std::string, 12> ScoreboardLabel;
 };
 
 // The manual-entry panel: the user types each play's result and the play routines take it.
@@ -66,6 +71,10 @@ struct ManualEntryState {
   Indexed<int32_t, 0, 28> MECombo;
   Indexed<int32_t, 0, 0> MECheck;
   Indexed<int32_t, 0, 4> MEList;
+
+  // ---- The panel's foul as the penalty routines read it ----
+  std::string PenaltyYardsText;    // the typed penalty yards
+  int32_t PenaltyPlayerIndex = 0;  // the flagged player's lineup slot (1..11), 0 none
 };
 
 // The autoplay window's now-playing view is up (a play's down and distance is then applied

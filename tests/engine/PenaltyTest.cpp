@@ -10,12 +10,16 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/Penalties.h"
+#include "engine/PenaltyWork.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
@@ -236,6 +240,160 @@ TEST_F(PenaltyTest, EjectionsOffEjectNobody) {
     CheckPlayPenalties();
   }
   EXPECT_EQ(Game.TeamInjuryReportCount[1] + Game.TeamInjuryReportCount[2], 0);
+}
+
+TEST_F(PenaltyTest, SuspensionMarksTheGameLineAbsentAndTheNextGamesOut) {
+  LeagueRules.Ejections = 1;
+  LeagueRules.Suspensions = 1;
+  Game.PlayCategory = 1;
+  Game.PenaltyKindText = "Personal Foul-Defense";
+  Game.PenalizedSide = 2;
+  Game.PenalizedPlayer = 25;
+  League.SlotPlayerTraits[2][25].Durability = 5;
+  {
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(20, 1);    // ejected
+    dice->ExpectRoll(100, 30);  // suspended (under 31, durability under 10)
+    dice->ExpectRoll(2, 2);     // 3 games
+    dice->ExpectRoll(10, 4);    // no extra game
+    penalty::ConsiderEjection();
+  }
+  EXPECT_EQ(Game.PlayerEjected[2][25], 1);
+  EXPECT_EQ(Game.TeamInjuryReportCount[2], 1);
+  EXPECT_EQ(League.SlotPlayerUsage[2][25].SuspensionGames, 3);
+  EXPECT_EQ(League.SlotPlayerIds[2][25].CurrentInjury, 3);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][25].GamesOut, 3);
+  EXPECT_EQ(League.SlotPlayerStats[ReplayStatSet][2][25].GamesOut, 2);
+  EXPECT_EQ(League.SlotPlayerTraits[2][25].InjuryKindLetter, "o");
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][25].InjuryLetter, "o");
+}
+
+// A touchdown by the defence (an interception return) keeps the offence's wish for the yards;
+// a touchdown by the offence is worth more than any defensive foul not added to the play.
+TEST_F(PenaltyTest, FoulOnAnInterceptionReturnTouchdownIsAcceptedOnAnOffensiveOneDeclined) {
+  for (bool interception : {true, false}) {
+    int declined = 0, accepted = 0;
+    for (int i = 0; i < 300; ++i) {
+      SetUp();
+      SeedRandom(3000 + i);
+      LeagueRules.PenaltySpecialSituations[1] = 0;  // no rough foul carried to the kickoff
+      Game.PlayCategory = 2;
+      Game.PassResult = interception ? "I" : "C";
+      Game.YardsGained = interception ? 0 : 50;
+      Game.TouchdownScored = "Y";
+      Game.PenaltyOnPlay = "Y";
+      Game.PreSnapFoul = "DEF";
+      CheckPlayPenalties();
+      if (Game.PlayDecisionCode == "A") ++accepted;
+      if (Game.PlayDecisionCode == "D") ++declined;
+      if (interception) {
+        EXPECT_EQ(Game.PlayDecisionCode, "A") << Game.PenaltyFoulText;
+        EXPECT_EQ(Game.PenaltyEnforced, "Y");
+        EXPECT_EQ(Game.PassResult, "");  // the interception does not stand
+      } else if (Game.PenaltyAddedToPlay != "Y" && Game.PenaltyAutoFirstDown != "Y") {
+        EXPECT_EQ(Game.PlayDecisionCode, "D") << Game.PenaltyFoulText;
+        EXPECT_EQ(Game.TouchdownScored, "Y");
+      }
+    }
+    EXPECT_GT(interception ? accepted : declined, 200) << interception;
+  }
+}
+
+// ---- Manual entry: the foul comes from the entry panel ----
+
+class ManualPenaltyTest : public PenaltyTest {
+ protected:
+  void SetUp() override {
+    PenaltyTest::SetUp();
+    Game.ManualEntryOn = 1;
+    Game.OffenseFormation = Game.DefenseFormation = 1;
+    for (int k = 1; k <= 11; ++k) {
+      League.OffenseLineups[1][1][k] = static_cast<int16_t>(k);
+      League.DefenseLineups[2][1][k] = static_cast<int16_t>(20 + k);
+      League.PlayerLastNames[1][k] = "Off" + std::to_string(k);
+      League.PlayerLastNames[2][20 + k] = "Def" + std::to_string(20 + k);
+    }
+  }
+  void Enter(const char* entry, const char* yards, int slot) {
+    ManualEntry.FoulListText = entry;
+    ManualEntry.PenaltyYardsText = yards;
+    ManualEntry.PenaltyPlayerIndex = slot;
+    Game.PenaltyOnPlay = "Y";
+    Game.PreSnapFoul = UCase(std::string(entry).substr(0, 3));
+  }
+};
+
+TEST_F(ManualPenaltyTest, PreSnapFoulsNameTheChosenPlayer) {
+  Enter("Off Pre-Snap 5", "", 9);
+  Game.PreSnapFoul = "OFFPRE";
+  Game.PlayCategory = 1;
+  CheckPlayPenalties();
+  EXPECT_EQ(Game.PenaltyFoulText, "Off9-Offense");
+  EXPECT_EQ(Game.PlayDecisionCode, "A");
+  EXPECT_EQ(Game.YardsToGoal, 55);
+
+  SetUp();
+  Enter("Def Pre-Snap 5", "", 2);
+  Game.PreSnapFoul = "DEFPRE";
+  Game.PlayCategory = 1;
+  CheckPlayPenalties();
+  EXPECT_EQ(Game.PenaltyFoulText, "Def22-Defense");
+  EXPECT_EQ(Game.YardsToGoal, 45);
+}
+
+TEST_F(ManualPenaltyTest, DefensiveEntryGivesTheTypedYardsFirstDownAndAddedPlay) {
+  struct Case {
+    const char* entry;
+    const char* yards;
+    int gained, category;
+    const char* firstDown;
+    const char* added;
+    int penaltyYards;
+  } cases[] = {
+      {"Def 5", "5", 0, 1, "N", "N", 5},
+      {"Def 5 +FD", "5", 3, 2, "Y", "Y", 5},
+      {"Def 5 +FD", "5", 0, 2, "Y", "N", 5},
+      {"Def 15", "15", 42, 1, "N", "Y", 4},            // added: half the distance from the 8
+      {"Def Interference", "23", 0, 2, "Y", "N", 23},  // "nce": a first down, never added
+      {"Def 15", "15", 12, 3, "N", "N", 15},           // a punt: accepted, not added
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Enter(c.entry, c.yards, 3);
+    Game.PlayCategory = c.category;
+    Game.YardsGained = static_cast<int16_t>(c.gained);
+    Game.PassResult = c.category == 2 ? (c.gained > 0 ? "C" : "X") : "";
+    CheckPlayPenalties();
+    EXPECT_EQ(Game.PlayDecisionCode, "A") << c.entry;
+    EXPECT_EQ(Game.PenaltyEnforced, "Y") << c.entry;
+    EXPECT_EQ(Game.PenaltyAutoFirstDown, c.firstDown) << c.entry << " " << c.gained;
+    EXPECT_EQ(Game.PenaltyAddedToPlay, c.added) << c.entry << " " << c.gained;
+    EXPECT_EQ(Game.PenaltyYards, c.penaltyYards) << c.entry << " " << c.gained;
+    EXPECT_EQ(Game.PenaltyFoulText, "Def23-Defense") << c.entry;
+    EXPECT_EQ(Game.PenalizedPlayer, 23);
+  }
+}
+
+TEST_F(ManualPenaltyTest, OffensiveEntryHalvesTheDistanceAndGroundingCostsTheDown) {
+  Enter("Off 10", "10", 8);
+  Game.PlayCategory = 1;
+  Game.YardsGained = 4;
+  Game.YardsToGoal = 85;
+  CheckPlayPenalties();
+  EXPECT_EQ(Game.PlayDecisionCode, "A");
+  EXPECT_EQ(Game.PenaltyYards, -8);
+  EXPECT_EQ(Game.PenaltyFoulText, "Off8-Offense");
+  EXPECT_EQ(Game.PenaltyLossOfDown, "N");
+  EXPECT_EQ(Game.YardsGained, 0);
+
+  SetUp();
+  Enter("Off Grounding", "10", 0);  // no player chosen: the one drawn stays flagged
+  Game.PlayCategory = 2;
+  Game.PassResult = "X";
+  CheckPlayPenalties();
+  EXPECT_EQ(Game.PenaltyYards, -10);
+  EXPECT_EQ(Game.PenaltyLossOfDown, "Y");
+  EXPECT_EQ(Game.PlayDecisionCode, "A");
 }
 
 TEST(EjectionMarks, TheTableShipsEmptyAndMatchesByStoredName) {
