@@ -99,7 +99,7 @@ std::string OffenseAnalysisLabel() {
   if (run && !IsOneOf(call, {"RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
                              "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
                              "FAKERUN-KICKER", "STATUE"})) {
-    if (Game.OffensePlayCall == "SCRAMBLE-PITCH") word = Capitalised(Game.OffensePlayCall) + "-" + route + "/Pitch";
+    if (Game.OffensePlayCall == "SCRAMBLE-PITCH") word += "-" + route + "/Pitch";
     else word += "/" + Game.RunDirection;
   }
   if (pass) {

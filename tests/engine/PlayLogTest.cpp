@@ -234,6 +234,15 @@ TEST(PlayAnalysisLabels, PassLabelWithRouteAndBlockers) {
   EXPECT_EQ(Game.PlayDefenseCallText[5], Formations.DefenseFormationNames[1] + "\rBasic\rTight/C-Man\rDbl: Jones");
 }
 
+TEST(PlayAnalysisLabels, ScramblePitchKeepsThePassCallAndRoute) {
+  Snap();
+  Pass("SHORT", "HITCH");
+  Game.OffensePlayCall = "SCRAMBLE-PITCH";
+  Game.PlayCategory = 1;
+  BuildPlayAnalysisLabels();
+  EXPECT_EQ(Game.PlayOffenseCallText[1], Formations.OffenseFormationNames[3] + "\rShort-Hitch/Pitch\rRay Okafor");
+}
+
 TEST(PlayAnalysisLabels, FumbledKicksGetNoLabel) {
   Snap();
   RunCall("FUMBLE-FG");
