@@ -83,7 +83,7 @@ EngineHooks::EngineHooks()
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
-      WriteBoxScoreFile([] {}),
+      WriteBoxScoreFile(Nothing),
       SetBaselineDefenseForAnalysis(Nothing),
       RestoreDefenseCallAfterAnalysis(Nothing),
       AddMilestoneLines(Nothing),

@@ -333,8 +333,9 @@ TEST(PlayLogEntries, FilmStopsAt251AndKeepsTheLatestPlay) {
   for (int play = 1; play <= 300; ++play) {
     Game.QuarterSecondsLeft = play;
     AddPlayLogEntry();
-    if (play == 250) EXPECT_EQ(Game.FilmRecordCount, 250);
-    if (play == 251) EXPECT_EQ(Game.FilmRecordCount, 251);
+    if (play <= 251) {
+      EXPECT_EQ(Game.FilmRecordCount, play);
+    }
   }
   EXPECT_EQ(Game.FilmRecordCount, 251);
   EXPECT_EQ(Game.PlayLogFilmRecord[Game.PlayLogCount], 251);
