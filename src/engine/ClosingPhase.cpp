@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameUi.h"
 #include "engine/HashMark.h"
 #include "engine/PlayClock.h"
@@ -348,7 +349,10 @@ void WrapUpScrimmagePlay() {
   if (ValidSide(g.DefenseSide)) g.OffenseSide = static_cast<uint16_t>(OtherSide(g.DefenseSide));
   Engine.OfferDefenseTimeoutOption();
   ResetPlayState();
-  if (!Instant()) Engine.SaveGameSnapshot("");
+  if (!Instant()) {
+    Game.SavedGameLabel.clear();
+    SaveGameSnapshot();
+  }
   if (!Instant() && BothComputerCoaches()) {
     Engine.RedrawField();
     if (g.QuarterSecondsLeft > 850) Engine.RefreshGameScreen();

@@ -83,7 +83,7 @@ EngineHooks::EngineHooks()
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
-      SaveGameSnapshot([](const std::string&) {}),
+      WriteBoxScoreFile(Nothing),
       SetBaselineDefenseForAnalysis(Nothing),
       RestoreDefenseCallAfterAnalysis(Nothing),
       AddMilestoneLines(Nothing),

@@ -90,8 +90,10 @@ struct EngineHooks {
   std::function<void()> DisplayScoreboard;
   std::function<void()> AssignCoverageMatchups;
   std::function<void()> SelectPlayFormations;
-  // Saves the game snapshot under a label ("TURNOVER", or empty for the current play).
-  std::function<void(const std::string& label)> SaveGameSnapshot;
+  // Writes the game in progress to Game.GameFileName in the box-score file layout (a
+  // snapshot's ".HAL" while SavingGameSnapshot is "Y"). Default: nothing, so a snapshot's
+  // ".HAL" holds only the player states.
+  std::function<void()> WriteBoxScoreFile;
   // Stages of the snap filled by later work. Defaults: nothing (the play goes on as if the
   // stage found nothing to do).
   std::function<void()> SetBaselineDefenseForAnalysis;

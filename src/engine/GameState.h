@@ -758,6 +758,20 @@ struct GameState {
   OneBased<double, 5> ReceiverCoverPriority;
   // Defensive backs left over when every receiver that needs a back has one (0 or more).
   int32_t CoverDeepBackLimit = 0;
+
+  // ---- Play-analysis labels and saved-game snapshots ----
+  // The play box's analysis labels of each play (lines joined with a carriage return).
+  ByPlay<std::string> PlayOffenseCallText;
+  ByPlay<std::string> PlayDefenseCallText;
+  // The kind of the next snapshot ("PREVIOUS", "QUARTER", "DETAIL", "TURNOVER", empty for
+  // the current play) and the paths of the last snapshot's ".HA2" and ".HAL" files.
+  std::string SavedGameLabel;
+  std::string PlayLogFileName;
+  std::string GameFileName;
+  // "Y" for an exhibition between teams of different league folders (no snapshots).
+  std::string CrossFolderExhibition = "N";
+  // The schedule game being played (index into Schedule.ScheduleGames, 0 none).
+  int32_t SelectedScheduleGame = 0;
 };
 
 extern GameState Game;

@@ -33,11 +33,28 @@ struct BoxTextLine {
   bool operator==(const BoxTextLine&) const = default;
 };
 
-// Opens the play-log entry of the coming play: PlayLogCount is raised to 1 when below 1,
-// then incremented, and the new entry starts blank; the caller fills its summary and calls.
-// The film record and the situation columns join when the play log is built out. When the
-// log is full the last entry is reused, so a long game never writes past the table.
-void AddPlayLogEntry();
+// Opens the play-log entry and the film record of the coming play. Nothing is opened on the
+// internet client or while a fumbled punt ("FUMBLEPUNT", "FUMBLEPUNT-RUN" in PuntPlayCall) is
+// handled. Otherwise the film count is held at 251 (from the 251st play on, record 251 is
+// reused) and the new record gets the teams, clock, down, distance, quarter and scores;
+// PlayLogCount is raised to 1 when below 1, then incremented (the last entry is reused when
+// the log is full), and the entry gets the down and distance, clock, spot, personnel and
+// defensive front of the snap. Returns false when nothing was opened.
+bool AddPlayLogEntry();
+
+// The film records a game keeps; later plays reuse the last one.
+inline constexpr int FilmRecordCap = 251;
+
+// The texts of a play-log entry's situation columns.
+std::string DownAndDistanceText(int down, int yardsToGo);           // "3 12", "3  4"
+std::string SpotText(int yardsToGoal);                              // "own 35", "opp  5", "   50"
+std::string PersonnelCode(int offenseFormation);                    // "2W2" .. "BLO"
+std::string FrontCode(int defenseFormation);                        // "4-3" .. "BLO"
+// The front with its coverage depth, coverage type and run support ("4-2 dZI", "4-2  M").
+std::string FrontText(int defenseFormation);
+// The offence's (defence's) formation mapped through its game plan's choice for 1 and 2.
+int MappedOffenseFormation();
+int MappedDefenseFormation();
 
 // The play-log entry being written (PlayLog[PlayLogCount], the first when none was opened).
 BoxTextLine& CurrentPlayLogEntry();

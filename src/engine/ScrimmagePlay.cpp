@@ -8,6 +8,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
 #include "engine/GameState.h"
+#include "engine/PlayLabels.h"
 #include "engine/PlayLog.h"
 #include "engine/PreSnapFouls.h"
 #include "engine/SnapResolution.h"
@@ -420,7 +421,10 @@ Next PreSnapRunoff() {
 // ---- Steps 17 to 21: the stages later work fills ----
 
 // Play labels, the play-log entry of the snap, scouting entries and tendency tallies.
-Next LabelAndLogPlay() { return Next::Continue; }
+Next LabelAndLogPlay() {
+  DescribeSnapForLogs();
+  return Next::Continue;
+}
 // Pre-snap fouls and bad snaps (a delay of game goes to the next-state step, a pre-snap foul
 // to the closing phase's start).
 Next PreSnapFoulsAndBadSnaps() {

@@ -5,6 +5,7 @@
 #include "engine/AfterSnapFouls.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
+#include "engine/GameSnapshot.h"
 #include "engine/PassDetail.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
@@ -143,7 +144,10 @@ int InterceptionAirYards() {
 
 void ResolveInterception(int passer) {
   GameState& g = Game;
-  if (!Instant()) Engine.SaveGameSnapshot("TURNOVER");
+  if (!Instant()) {
+    Game.SavedGameLabel = "TURNOVER";
+    SaveGameSnapshot();
+  }
   g.PassAirYards = InterceptionAirYards();
   Engine.FindInterceptor();
   if (g.PassAirYards > g.YardsToGoal + RandomRoll(3)) g.PassAirYards = g.YardsToGoal + RandomRoll(6);

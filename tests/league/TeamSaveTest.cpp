@@ -331,6 +331,23 @@ TEST_F(TeamSave, ASnapshotDrawsNothingAndCountsNoInjuryDown) {
   }
 }
 
+// A league game saved as a snapshot mid-game keeps a three-game injury at three; the save at
+// the end of the same game counts it down to two.
+TEST_F(TeamSave, OnlyTheEndOfGameSaveCountsAnInjuryDown) {
+  struct Case { const char* flag; int left; };
+  for (const Case& c : {Case{"Y", 3}, Case{"N", 2}}) {
+    test::WriteFixtureLeague();
+    test::LoadTeamInto(2, 1);
+    League.SlotPlayerIds[1][4].CurrentInjury = 3;
+    StartSession("L");
+    Session.SavingGameSnapshot = c.flag;
+    test::SaveTeamFrom(2, 1);
+    Session.SavingGameSnapshot = "N";
+    EXPECT_EQ(League.SlotPlayerIds[1][4].CurrentInjury, c.left) << c.flag;
+    EXPECT_EQ(IdentityOnDisk(2, 4).CurrentInjury, c.left) << c.flag;
+  }
+}
+
 // ---- Lineups and roles ----------------------------------------------------------------------
 
 TEST_F(TeamSave, OutsideAGameTheSlotsLineupsAndRolesGoBackIntoThePlayers) {

@@ -1,0 +1,166 @@
+#include "engine/GameSnapshot.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/EngineHooks.h"
+#include "engine/FilmRecord.h"
+#include "engine/GameState.h"
+#include "engine/SnapHelpers.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+// A team's name or abbreviation as plain file-name text: no separators, colons, control
+// characters or "..", so the name stays inside the league folder.
+std::string FileNameText(const std::string& text) {
+  std::string plain = WithoutPathCharacters(Trim(text));
+  while (plain.find("..") != std::string::npos) plain = Replace(plain, "..", ".");
+  return plain;
+}
+
+std::string TeamLocation(int side) {
+  const int team = League.SlotTeamNumber[side];
+  return team >= 1 && team <= MaxTeamNumber ? FileNameText(League.TeamCityNames[team]) : "";
+}
+
+int SnapshotWeek() {
+  const int g = Game.SelectedScheduleGame;
+  if (Game.ScheduledGame == "Y" && g >= 1 && g <= Schedule.ScheduleGameCount && g <= MaxScheduleGames)
+    return std::as_const(Schedule).ScheduleGames[g].Week;
+  const TeamRecord& home = League.SlotTeam[2];
+  return home.Wins + home.Losses + home.Ties + 1;
+}
+
+std::string TimeMark() {
+  const int left = std::max(0, Game.QuarterSecondsLeft), s = left % 60;
+  return std::to_string(Game.GameQuarter) + "-" + std::to_string(left / 60) + (s < 10 ? "0" : "") +
+         std::to_string(s);
+}
+
+std::string DownName(int down) {
+  switch (down) {
+    case 1: return "1st";
+    case 2: return "2nd";
+    case 3: return "3rd";
+    default: return std::to_string(down) + "th";
+  }
+}
+
+std::string DetailText() {
+  const int off = snap::ValidSide(Game.OffenseSide) ? Game.OffenseSide : 1;
+  return " " + TimeMark() + " " + FileNameText(League.SlotTeam[off].Abbreviation) + "  " +
+         DownName(Game.CurrentDown) + " and " + std::to_string(Game.YardsToGo);
+}
+
+bool SnapshotsAllowed() {
+  if (Game.InstantGame == "Y" || Session.InstantGame == "Y") return false;
+  if (snap::BothComputerCoaches()) return false;
+  if (Game.GameOver == "Y") return false;
+  if (Game.CrossFolderExhibition == "Y") return false;
+  if (Game.InternetClientActive == "Y") return false;
+  return !Folders.LeagueFolder.empty();
+}
+
+std::string FolderWithSeparator() {
+  std::string folder = Folders.LeagueFolder;
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+void WritePlayerStates() {
+  RecordFile file(Game.GameFileName, SavedPlayerGameState::RecordLength);
+  if (!file.IsOpen()) return;
+  for (int side = 1; side <= SideCount; ++side)
+    for (int p = 1; p <= RosterSize; ++p)
+      file.WriteFreshRecord(SnapshotPlayerRecordBase + 100 * (side - 1) + p, CapturePlayerGameState(side, p));
+  file.Flush();
+}
+
+void WriteFilmFile() {
+  RecordFile file(Game.PlayLogFileName, FilmPlayRecord::RecordLength);
+  if (!file.IsOpen()) return;
+  file.Truncate(0);
+  const int count = std::clamp(Game.FilmRecordCount, 0, MaxFilmRecords);
+  for (int n = 1; n <= count; ++n) file.WriteFreshRecord(n, FilmRecords[n]);
+  file.Flush();
+}
+
+}  // namespace
+
+SavedPlayerGameState CapturePlayerGameState(int side, int p) {
+  SavedPlayerGameState r;
+  r.Marker = SavedPlayerGameState::RestoreMarker;
+  const PlayerTraits& traits = League.SlotPlayerTraits[side][p];
+  r.OffensivePlays = ToByte(static_cast<long long>(traits.PlaysOnOffense[1]));
+  r.DefensivePlays = ToByte(static_cast<long long>(traits.PlaysOnDefense[1]));
+  r.QuarterSnaps = ToByte(static_cast<long long>(Game.QuarterSnaps[side][p]));
+  r.ConsecutiveSnaps = ToInt16(static_cast<long long>(Game.ConsecutiveSnaps[side][p]));
+  r.BenchPlays = ToInt16(static_cast<long long>(Game.BenchPlays[side][p]));
+  r.ExtraRecoveryFlag = ToByte(static_cast<long long>(Game.ExtraRecoveryFlag[side][p]));
+  r.ConsecutiveCarries = ToByte(static_cast<long long>(Game.ConsecutiveCarries[side][p]));
+  r.OverworkCount = ToByte(static_cast<long long>(Game.OverworkCount[side][p]));
+  r.FatigueMeter = League.FatigueMeter[side][p];
+  r.FatigueMeterStart = League.FatigueMeterStart[side][p];
+  return r;
+}
+
+std::string SnapshotBaseName(const std::string& label) {
+  std::string name = "Week" + Str(static_cast<long long>(SnapshotWeek())) + " " + TeamLocation(1) + " at " +
+                     TeamLocation(2);
+  const std::string kind = UCase(label);
+  if (kind == "PREVIOUS") return name + " Previous Play";
+  if (kind == "QUARTER") return name + " " + TimeMark();
+  if (kind == "DETAIL") return name + DetailText();
+  if (kind == "TURNOVER") {
+    name += DetailText();
+    if (Game.PassResult == "I") name += " Interception";
+    if (Game.FumbleResult == "Y") name += " Fumble";
+    return name;
+  }
+  return name + " Current";
+}
+
+void SaveGameSnapshot() {
+  const std::string label = Game.SavedGameLabel;
+  Game.SavedGameLabel.clear();
+  if (!SnapshotsAllowed()) return;
+  const std::string path = FolderWithSeparator() + SnapshotBaseName(label);
+  Game.GameFileName = path + ".HAL";
+  Game.PlayLogFileName = path + ".HA2";
+
+  Session.SavingGameSnapshot = "Y";
+  Engine.WriteBoxScoreFile();
+  WritePlayerStates();
+  Session.SavingGameSnapshot = "N";
+  WriteFilmFile();
+}
+
+void AutoSaveGameSnapshots() {
+  Game.SavedGameLabel = "PREVIOUS";
+  SaveGameSnapshot();
+  const int q = Game.GameQuarter, left = Game.QuarterSecondsLeft;
+  if (q >= 2 && left == snap::QuarterLength()) {
+    Game.SavedGameLabel = "QUARTER";
+    SaveGameSnapshot();
+  }
+  if (q == 2 && left <= 30) {
+    Game.SavedGameLabel = "DETAIL";
+    SaveGameSnapshot();
+  }
+  if (q >= 4 && left <= 30 && std::abs(Game.TeamScore[1] - Game.TeamScore[2]) <= 16) {
+    Game.SavedGameLabel = "DETAIL";
+    SaveGameSnapshot();
+  }
+}
+
+}  // namespace gv

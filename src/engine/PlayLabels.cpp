@@ -1,0 +1,518 @@
+#include "engine/PlayLabels.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+#include "engine/GameState.h"
+#include "engine/PlayLog.h"
+#include "league/Formations.h"
+#include "league/LeagueState.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+const std::string CR = "\r";
+
+bool IsOneOf(const std::string& value, std::initializer_list<const char*> options) {
+  for (const char* o : options)
+    if (value == o) return true;
+  return false;
+}
+
+bool ValidSide(int side) { return side >= 1 && side <= SideCount; }
+bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
+
+std::string LastName(int side, int p) {
+  return ValidSide(side) && ValidPlayer(p) ? Trim(League.PlayerLastNames[side][p]) : "";
+}
+std::string FirstName(int side, int p) {
+  return ValidSide(side) && ValidPlayer(p) ? Trim(League.PlayerFirstNames[side][p]) : "";
+}
+
+// First letter unchanged, the rest lower case ("OFFTACKLE" gives "Offtackle").
+std::string Capitalised(const std::string& code) { return code.empty() ? code : code.substr(0, 1) + LCase(code.substr(1)); }
+std::string TitleForm(const std::string& code) { return code.empty() ? code : UCase(code.substr(0, 1)) + LCase(code.substr(1)); }
+
+int PlayIndex() { return std::clamp(Game.PlayCount + 1, 1, MaxPlaysPerGame + 1); }
+
+bool OptionCall() { return Game.OptionPlay == 1 || Game.TripleOptionCall == 1 || Game.RunPassOptionCall == 1; }
+
+int ExtraPassBlockers() {
+  if (!ValidSide(Game.OffenseSide)) return 0;
+  int count = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (Game.ExtraPassBlockerOn[Game.OffenseSide][k] == 1) ++count;
+  return count;
+}
+
+// The target's own coverage depth (the ball carrier's lineup slot).
+std::string TargetCoverageDepth() {
+  const int t = Game.BallCarrierSlot;
+  return t >= 1 && t <= LineupSlotCount ? Game.ReceiverCoverageDepth[t] : "";
+}
+
+int DoubledCount() {
+  int n = 0;
+  for (int d : Game.DoubledReceivers)
+    if (d > 0) ++n;
+  return n;
+}
+
+bool FumbledPunt() { return Game.PlayedOffenseCall == "FUMBLEPUNT" || Game.PlayedOffenseCall == "FUMBLEPUNT-RUN"; }
+
+// ---- Play-analysis labels ----
+
+std::string CallWord() {
+  const std::string& call = Game.PlayedOffenseCall;
+  if (call == "RUN") {
+    Game.PlayCategory = 1;
+    return "Run";
+  }
+  if (call == "PASS") {
+    Game.PlayCategory = 2;
+    return "Pass";
+  }
+  static const std::pair<const char*, const char*> Words[] = {
+      {"HAILMARY", "Hail Mary"},    {"OFFTACKLE", "Off Tackle"},     {"OVERTOP", "Over The Top"},
+      {"DELAYDRAW", "Delayed Draw"}, {"DOUBLEREV", "Double Reverse"}, {"ENDAROUND", "End Around"},
+      {"JETSWEEP", "Jet Sweep"},    {"QBKNEEL", "Qb Kneel"},         {"QBSNEAK", "QB Sneak"},
+      {"PUSH", "Push"},             {"FAKERUN", "Fake"},             {"FAKERUN-HOLDER", "Fake"},
+      {"FAKERUN-KICKER", "Fake"},   {"STATUE", "Statue Of Liberty"}, {"RBPASS", "Trick Pass"},
+      {"WRPASS", "Trick Pass"},     {"QBPASS", "Trick Pass"}};
+  for (const auto& [code, word] : Words)
+    if (call == code) return word;
+  return Capitalised(call);
+}
+
+std::string OffenseAnalysisLabel() {
+  const std::string& call = Game.PlayedOffenseCall;
+  const int table = std::clamp(MappedOffenseFormation(), 1, FormationTableCount);
+  Game.OffenseFormationTableIndex = MappedOffenseFormation();
+  std::string label = Formations.OffenseFormationNames[table];
+  std::string word = CallWord();
+  const std::string route = Game.PassRoute.size() > 2 ? TitleForm(Game.PassRoute) : "";
+  const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
+  if (run && !IsOneOf(call, {"RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
+                             "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
+                             "FAKERUN-KICKER", "STATUE"})) {
+    if (Game.OffensePlayCall == "SCRAMBLE-PITCH") word += "-" + route + "/Pitch";
+    else word += "/" + Game.RunDirection;
+  }
+  if (pass) {
+    if (!IsOneOf(call, {"PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
+                        "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
+      if (call == "SECONDARY") label += CR + "-Secondary";
+      else word += "/" + route;
+    }
+    if (Game.OffensePlayCall == "DEFLECTL" || Game.OffensePlayCall == "DEFLECTQB") word += "/TIP";
+    if (Game.ComboPassOn == 1) word += "/Combo";
+    if (Game.RoutePlusOption == 1) word += "+";
+  }
+  if (call == "SPIKE") {
+    label += CR + "Spike";
+  } else {
+    label += CR + word + CR + FirstName(Game.OffenseSide, Game.BallCarrier) + " " +
+             LastName(Game.OffenseSide, Game.BallCarrier);
+  }
+  if (call == "DELAY") label += CR + "Delay Of Game";
+  if (run || pass) {
+    if (pass && Game.PlayAction == "Y") label += CR + "Play Action";
+    if (pass && Game.QbRollout == "Y") label += CR + "Rollout";
+    if (pass && Game.MustPass == "Y") label += CR + "QB Must Pass";
+    if (Game.ShotgunFormation == "Y") label += CR + "Shotgun";
+    if (Game.PistolFormation == 1) label += CR + "Pistol";
+    if (run && Game.RunCounter == "Y") label += CR + "Counter";
+    if (pass && ExtraPassBlockers() > 0) label += CR + "PassBlock" + Str(static_cast<long long>(ExtraPassBlockers()));
+    if (OptionCall()) label += CR + "Option";
+  }
+  return label;
+}
+
+std::string DefenseAnalysisLabel() {
+  const int def = Game.DefenseSide, off = Game.OffenseSide;
+  Game.FormationTableIndex = MappedDefenseFormation();
+  const int table = std::clamp(Game.FormationTableIndex, 1, FormationTableCount);
+  const std::string& call = Game.DefensiveCall;
+  std::string word = call.size() > 2 ? Capitalised(call) : "";
+  if (call == "KEY" || call == "DOUBLE") word = "Basic";
+  std::string label = Formations.DefenseFormationNames[table] + CR + word;
+  if (Game.DefensiveStyle == "AGGRESSIVE") label += CR + "Aggressive";
+  if (Game.DefensiveStyle == "CONSERVATIVE") label += CR + "Conservative";
+
+  const std::string target = TargetCoverageDepth();
+  if (Game.CoverageDepth == "CUSTOM" && Game.PlayCategory == 2 && !target.empty() && target != "NORMAL") {
+    if (target == "TIGHT") label += CR + "Tight";
+    if (target == "LOOSE") label += CR + "Loose";
+  } else {
+    const std::string& d = Game.CoverageDepth;
+    label += CR + std::string(d == "TIGHT" ? "Tight" : d == "SHORT" ? "Short" : d == "DEEP" ? "Deep"
+                                                    : d == "LOOSE" ? "Loose" : "Normal");
+  }
+  label += "/" + std::string(Game.CoverageDepth == "CUSTOM" ? "C-" : "") + (Game.CoverageType == "ZONE" ? "Zone" : "Man");
+  if (Game.ShownCoverageDepth == 0) {
+    if (Game.RunSupport == "IN") label = Trim(label) + "/In";
+    if (Game.RunSupport == "OUT") label = Trim(label) + "/Out";
+  }
+  if (Game.ShownCoverageDepth == 1) label += "/Show Tight";
+  if (Game.ShownCoverageDepth == 2) label += "/Show Normal";
+  if (Game.ShownCoverageDepth == 3) label += "/Show Loose";
+  const std::string& focus = Game.DefensiveRunFocus;
+  if (!focus.empty() && focus[0] != 'N') label += CR + "DL/" + LCase(focus);
+  if (Game.BlitzerCount > 0) {
+    label += CR + std::to_string(Game.BlitzerCount) + " Blitzer(s)";
+    if (Game.BlitzDisguiseOption == 1) label += "/delay";
+  } else if (Game.BlitzDisguiseOption == 2) {
+    label += CR + "Show Blitz";
+  }
+  if (Game.KeyedRunner > 0) label += CR + "Key:" + LastName(off, Game.KeyedRunner);
+  for (int d : Game.DoubledReceivers)
+    if (d > 0) label += CR + "Dbl: " + LastName(off, d);
+  if (ValidSide(def) && Game.QbSpy[def] > 0) label += CR + "Spy-" + LastName(def, Game.QbSpy[def]);
+  if (Game.WatchFakePunt == "Y") label += CR + "Watch-Fake";
+  return label;
+}
+
+// ---- Play-log call texts ----
+
+std::string RouteWord(const std::string& route) {
+  static const std::pair<const char*, const char*> Words[] = {
+      {"LADDER", "Ladder"}, {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},
+      {"FLAT", "Flat"},     {"OUT", "Out"},     {"QUICK", "Quick"}, {"SLANT", "Slant"},
+      {"CROSS", "Cross"},   {"SEAM", "Seam"},   {"ISOLATE", "Isolate"}, {"FADE", "Fade"}};
+  for (const auto& [code, word] : Words)
+    if (route == code) return word;
+  return "";
+}
+
+std::string PassLogText() {
+  const std::string& call = Game.PlayedOffenseCall;
+  const std::string route = RouteWord(Game.PassRoute);
+  static const std::pair<const char*, const char*> Fixed[] = {
+      {"SPIKE", "Spike"},         {"FAKEPASS", "Fake-Pass"},   {"PASSTOQB", "PassToQb"},
+      {"REVERSEFLEAFLKR", "RevFlicker"}, {"SCREEN", "Screen"}, {"DOUBLEPASS", "DoublePass"},
+      {"RBPASS", "RbPass"},       {"WRPASS", "WrPass"},        {"TEPASS", "TePass"},
+      {"FLEAFLKR", "Flicker"},    {"HAILMARY", "Hail Mary"},   {"FAKEPASS-HOLDER", "Fake FG"},
+      {"FAKERUN-KICKER", "Fake FG"}, {"FAKERUN-HOLDER", "Fake FG"}, {"SEAM", "Seam"},
+      {"ISOLATE", "Isolate"}};
+  std::string text;
+  bool found = false;
+  for (const auto& [code, word] : Fixed)
+    if (call == code) {
+      text = word;
+      found = true;
+    }
+  if (!found) {
+    if (call == "SHORT") text = "S-" + route;
+    else if (call == "MEDIUM") {
+      text = "M-" + route;
+      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "HITCH") text = "M-Hitch";
+      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "OUT") text = "M-Out";
+    } else if (call == "LONG") text = "L-" + route;
+    else if (call == "BOMB") text = "B-" + route;
+    else text = UCase(Left(call, 1)) + "-" + LCase(Game.PassRoute);
+  }
+  if (Game.OffensePlayCall == "DEFLECTL" || Game.OffensePlayCall == "DEFLECTQB") text += "/tip";
+  if (Game.OffensePlayCall == "SCRAMBLE-PITCH") text += "/pitch";
+  if (Game.ComboPassOn == 1) text += "/combo";
+  if (Game.RoutePlusOption == 1) text += "+";
+  return text;
+}
+
+std::string RunLogText() {
+  const std::string& call = Game.PlayedOffenseCall;
+  std::string text = LCase(Game.OffensePlayCall);
+  static const std::pair<const char*, const char*> Words[] = {
+      {"FAKEREVERSE", "FakeReverse"}, {"DIVE", "Dive"},         {"STATUE", "Statue"},
+      {"TRAP", "Trap"},               {"SWEEP", "Sweep"},       {"STRETCH", "Stretch"},
+      {"PITCH", "Pitch"},             {"QUICK", "Quick"},       {"OFFTACKLE", "Off Tackle"},
+      {"BOOTLEG", "Bootleg"},         {"DRAW", "Draw"},         {"REVERSE", "Reverse"},
+      {"ENDAROUND", "End Around"},    {"JETSWEEP", "Jet Sweep"}, {"QBKNEEL", "QbKneel"},
+      {"OVERTOP", "Overtop"},         {"QBSNEAK", "QbSneak"},   {"PUSH", "Push"},
+      {"DELAYDRAW", "Delay Draw"},    {"BADSNAP-HOLDERRUN", "FG Bad Snap"},
+      {"BADSNAP-KICKERRUN", "FG Bad Snap"}};
+  for (const auto& [code, word] : Words)
+    if (call == code) text = word;
+  if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"}))
+    text = RTrim(text) + "-" + Game.RunDirection;
+  return text;
+}
+
+std::string FumbledPuntText() {
+  const std::string& kind = Game.PuntPlayCall;
+  return kind == "PUNTDEEP" ? "Pt-deep" : kind == "PUNTSIDELINE" ? "Pt-side" : kind == "PUNTPOOCH" ? "Pt-pooch"
+       : kind == "PUNTQUICK" ? "Pt-quick" : "";
+}
+
+std::string OffenseCallSuffixes(std::string text) {
+  const bool run = Game.LoggedPlayCategory == 1, pass = Game.LoggedPlayCategory == 2;
+  auto add = [&text](const char* suffix) { text = RTrim(text) + suffix; };
+  if (Game.AudibleCalled == 1) add("/A");
+  if (OptionCall()) add("/Opt");
+  if (Game.ShotgunFormation == "Y") add("/SG");
+  if (Game.PistolFormation == 1) add("/PI");
+  if (Game.PlayAction == "Y" && run) add("/PA");
+  if (Game.QbRollout == "Y" && run) add("/RO");
+  if (Game.NoDumpOff == "Y" && pass) add("/ND");
+  if (Game.MustPass == "Y" && pass) add("/MP");
+  if (Game.HeadOutOfBounds == "Y") add("/HO");
+  if (Game.StayIn == 1) add("/SI");
+  if (Game.PlaySafe == 1) add("/Safe");
+  if (pass && ExtraPassBlockers() > 0) text = RTrim(text) + "/BK" + std::to_string(ExtraPassBlockers());
+  bool backWide = false;
+  for (int f : Game.RbWideFlags)
+    if (f == 1) backWide = true;
+  if (backWide) add("/RBw");
+  return text;
+}
+
+// The doubled receivers' last names joined with "/", after "Dbl-" unless the call is "PASS".
+std::string DoubledList() {
+  std::string list;
+  int count = 0;
+  for (int d : Game.DoubledReceivers) {
+    if (d <= 0) continue;
+    list += LastName(Game.OffenseSide, d) + "/";
+    ++count;
+  }
+  Game.DoubledReceiverCount = count;
+  if (count == 0) return "";
+  list.pop_back();
+  return (Game.DefensiveCall == "PASS" ? "" : "Dbl-") + list;
+}
+
+}  // namespace
+
+int ScoutingToGoBucket(int togo) { return togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 11 ? 4 : 5; }
+int SituationToGoBucket(int togo) { return togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5; }
+
+void BuildPlayAnalysisLabels() {
+  if (IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN",
+                                      "BADSNAP-KICKERRUN"}))
+    return;
+  const int n = PlayIndex();
+  Game.PlayKindCode[n] = Game.PlayCategory;
+  Game.PlayOffenseCallText[n] = OffenseAnalysisLabel();
+  Game.PlayDefenseCallText[n] = DefenseAnalysisLabel();
+}
+
+std::string LoggedOffenseCallText() {
+  std::string text;
+  if (FumbledPunt()) text = FumbledPuntText();
+  else if (Game.LoggedPlayCategory == 2) text = PassLogText();
+  else if (Game.LoggedPlayCategory == 1) text = RunLogText();
+  if (Game.ManualEntryOn == 1 && Game.PlayedOffenseCall == "RUN") text = "Run";
+  if (Game.ManualEntryOn == 1 && Game.PlayedOffenseCall == "PASS") text = "Pass";
+  return Left(OffenseCallSuffixes(text), BoxTextLine::OffenseCallWidth);
+}
+
+std::string LoggedDefenseCallText() {
+  const int def = Game.DefenseSide, off = Game.OffenseSide;
+  std::string text;
+  const std::string doubled = DoubledList();
+  const int doubles = Game.DoubledReceiverCount;
+  const std::string keyed = LastName(off, Game.KeyedRunner);
+  const std::string& call = Game.DefensiveCall;
+  if (call == "BASIC") {
+    text = "Basic";
+    if (Game.KeyedRunner > 0) text = "Key-" + keyed;
+    if (doubles > 0) text = doubled;
+  } else if (call == "PREVENT") {
+    text = "Prevent";
+  } else if (call == "GOALLINE") {
+    text = "Goalline";
+  } else if (call == "PASS") {
+    text = doubles > 0 ? "Pass-" + doubled : "Pass";
+  } else if (call == "RUN") {
+    text = Game.KeyedRunner > 0 ? "Run-" + keyed : "Run";
+  } else if (call == "DOUBLE") {
+    text = doubles == 1 ? doubled : doubles > 1 ? "Dbl-" + std::to_string(doubles) : "Basic";
+  } else if (call == "KEY") {
+    text = Game.KeyedRunner > 0 ? "Key-" + keyed : "Basic";
+  }
+  if (Game.BlitzerCount > 0) text = RTrim(text) + "/Bz" + std::to_string(Game.BlitzerCount) + " ";
+  if (ValidSide(def) && ValidPlayer(Game.QbSpy[def]))
+    text = RTrim(text) + "/Spy-" + Trim(League.PlayerShortNames[def][Game.QbSpy[def]]);
+  const std::string& focus = Game.DefensiveRunFocus;
+  if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text = RTrim(text) + "/L" + LCase(focus.substr(0, 1));
+  if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL") text = RTrim(text) + "/" + Game.DefensiveStyle.substr(0, 1);
+  if (Game.WatchFakePunt == "Y") text = "Watch-Fake";
+  if (FumbledPunt()) {
+    const std::string& r = Game.PuntReturnCall;
+    text = r == "RETURN" ? "Return" : r == "LETROLL" ? "LetRoll" : r == "BLOCK" ? "Block" : text;
+  }
+  return Left(text, BoxTextLine::DefenseCallWidth);
+}
+
+namespace {
+
+int OffensePlayCode() {
+  const std::string& call = Game.OffensePlayCall;
+  if (IsOneOf(call, {"DRAW", "DELAYEDDRAW", "DELAYDRAW"})) return 1;
+  if (call == "DIVE") return 2;
+  if (call == "TRAP") return 3;
+  if (call == "OFFTACKLE") return 4;
+  if (call == "SWEEP") return 5;
+  if (call == "PITCH" || call == "QUICK") return 6;
+  if (IsOneOf(call, {"ENDAROUND", "REVERSE", "BOOTLEG", "DOUBLEREV", "FAKEREVERSE", "JETSWEEP"})) return 7;
+  if (call == "SCREEN") return 21;
+  if (call == "SHORT") return 22;
+  if (call == "MEDIUM") return 23;
+  if (call == "LONG") return 24;
+  if (call == "BOMB") return 25;
+  if (IsOneOf(call, {"HAILMARY", "FLEAFLKR", "SHOVEL", "REVERSEFLEAFLKR", "DEFLECTL", "DEFLECTQB"})) return 26;
+  return Game.PlayCategory == 2 ? 29 : 9;
+}
+
+int RouteCode(const std::string& route) {
+  static const std::pair<const char*, int> Codes[] = {{"HITCH", 1}, {"SLANT", 2}, {"OUT", 3},    {"CROSS", 4},
+                                                      {"FLAT", 5},  {"STRAIGHT", 6}, {"FLY", 7}};
+  for (const auto& [code, value] : Codes)
+    if (route == code) return value;
+  return 9;
+}
+
+uint8_t Byte(int v) { return ToByte(static_cast<long long>(v)); }
+
+ScoutingEntry OffenseScoutingEntry() {
+  ScoutingEntry e;
+  e.Codes[7] = Game.BlowoutFlag == "Y" ? 1 : 0;
+  e.Down = Byte(Game.CurrentDown);
+  e.ToGoRange = Byte(ScoutingToGoBucket(Game.YardsToGo));
+  e.GoalZone = Game.YardsToGoal > 29 ? 1 : Game.YardsToGoal >= 10 ? 2 : 3;
+  e.Formation = Byte(MappedOffenseFormation());
+  e.Codes[4] = Byte(OffensePlayCode());
+  if (Game.PlayCategory == 1 && IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH"}))
+    e.Codes[6] = Game.RunDirection == "L" ? 1 : Game.RunDirection == "R" ? 2 : 0;
+  if (Game.PlayCategory == 2) e.Codes[5] = Byte(RouteCode(Game.PassRoute));
+  return e;
+}
+
+// The coverage depth the scouting and tallies read: the target's own depth when set.
+std::string ScoutedCoverageDepth() {
+  const std::string target = TargetCoverageDepth();
+  return target.empty() ? Game.CoverageDepth : target;
+}
+
+ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
+  ScoutingEntry e;
+  e.Down = offense.Down;
+  e.ToGoRange = offense.ToGoRange;
+  e.GoalZone = offense.GoalZone;
+  e.Formation = Byte(MappedDefenseFormation());
+  e.Codes[6] = Byte(Game.BlitzerCount);
+  const std::string& call = Game.DefensiveCall;
+  e.Codes[4] = call == "RUN" ? 2 : call == "PASS" ? 3 : call == "PREVENT" ? 4 : call == "GOALLINE" ? 5 : 1;
+  const std::string cover = ScoutedCoverageDepth() + Game.CoverageType;
+  e.Codes[5] = cover == "SHORTZONE" ? 2 : cover == "DEEPZONE" ? 3 : cover == "NORMALMAN" ? 4
+             : cover == "TIGHTMAN" ? 5 : cover == "LOOSEMAN" ? 6 : 1;
+  if (Game.CoverageDepth == "CUSTOM") e.Codes[5] = 7;
+  e.Codes[7] = DoubledCount() > 0 ? 2 : Game.KeyedRunner > 0 ? 1 : 0;
+  e.Codes[8] = Game.DefensiveStyle == "AGGRESSIVE" ? 1 : Game.DefensiveStyle == "CONSERVATIVE" ? 2 : 0;
+  return e;
+}
+
+// Adds 1 to a 16-bit tally, holding it at the largest value it can keep.
+void Bump(int16_t& tally) {
+  if (tally < std::numeric_limits<int16_t>::max()) ++tally;
+}
+void BumpPair(SeasonGamePair<int16_t>& pair) {
+  Bump(pair[0]);
+  Bump(pair[1]);
+}
+template <long N>
+void BumpEntry(OneBased<int16_t, N>& table, int entry, int perSet) {
+  Bump(table[entry]);
+  Bump(table[entry + perSet]);
+}
+
+TeamMisc* SideMisc(int side) {
+  if (!ValidSide(side)) return nullptr;
+  const int team = League.SlotTeamNumber[side];
+  return team >= 1 && team <= MaxTeamNumber ? &League.TeamMiscRecords[team] : nullptr;
+}
+
+}  // namespace
+
+void AddGameScoutingEntries() {
+  if (Game.PlayCategory < 0 || Game.PlayCategory > 2) return;
+  const int off = Game.OffenseSide, def = Game.DefenseSide;
+  if (!ValidSide(off) || !ValidSide(def)) return;
+  Game.GameOffenseScoutingCount[off] += 1;
+  Game.GameDefenseScoutingCount[def] += 1;
+  const ScoutingEntry offense = OffenseScoutingEntry();
+  Game.GameOffenseScouting[off][std::clamp(Game.GameOffenseScoutingCount[off], 1, GameScoutingEntries)] = offense;
+  Game.GameDefenseScouting[def][std::clamp(Game.GameDefenseScoutingCount[def], 1, GameScoutingEntries)] =
+      DefenseScoutingEntry(offense);
+}
+
+void AddTendencyTallies() {
+  TeamMisc* offense = SideMisc(Game.OffenseSide);
+  TeamMisc* defense = SideMisc(Game.DefenseSide);
+  const std::string& call = Game.OffensePlayCall;
+  if (defense) {
+    TeamMisc& m = *defense;
+    if (Game.DefensiveRunFocus != "NORMAL") BumpEntry(m.DefenseOptionCounts, 1, 20);
+    if (Game.DefensiveStyle == "AGGRESSIVE") BumpEntry(m.DefenseOptionCounts, 2, 20);
+    if (Game.DefensiveStyle == "CONSERVATIVE") BumpEntry(m.DefenseOptionCounts, 3, 20);
+  }
+  const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
+  if (offense && run) {
+    TeamMisc& m = *offense;
+    BumpPair(m.RunPlays);
+    const int kind = call == "DIVE" ? 1 : call == "DRAW" ? 2 : call == "TRAP" ? 3 : call == "OFFTACKLE" ? 4
+                   : call == "SWEEP" ? 5 : call == "PITCH" || call == "QUICK" ? 6 : 7;
+    BumpEntry(m.RunKindCounts, kind, 7);
+    if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK"})) {
+      if (Game.RunDirection == "L") BumpEntry(m.DirectionalRuns, 1, 2);
+      if (Game.RunDirection == "R") BumpEntry(m.DirectionalRuns, 2, 2);
+    }
+  }
+  if (offense && pass) {
+    TeamMisc& m = *offense;
+    BumpPair(m.PassPlays);
+    const int depth = call == "SCREEN" ? 1 : call == "SHORT" ? 2 : call == "MEDIUM" ? 3 : call == "LONG" ? 4
+                    : call == "BOMB" ? 5 : 6;
+    BumpEntry(m.PassDepthCounts, depth, 6);
+    const std::string& r = Game.PassRoute;
+    const int route = r == "CROSS" || r == "POST" ? 1 : r == "OUT" || r == "FLAT" ? 2 : r == "SLANT" ? 3
+                    : r == "HITCH" ? 4 : r == "STRAIGHT" || r == "FLY" ? 5 : 6;
+    BumpEntry(m.RouteCounts, route, 6);
+  }
+  if (offense && (run || pass) && Game.CurrentDown >= 1 && Game.CurrentDown <= 4) {
+    const int down = std::min<int>(Game.CurrentDown, 3);
+    const int cell = (SituationToGoBucket(Game.YardsToGo) - 1) * 3 + (down - 1);
+    BumpEntry(run ? offense->RunSituationCounts : offense->PassSituationCounts, cell + 1, 15);
+  }
+  if (!defense) return;
+  TeamMisc& m = *defense;
+  const std::string& dcall = Game.DefensiveCall;
+  BumpPair(dcall == "PASS" ? m.DefenseCallPass : dcall == "PREVENT" ? m.DefenseCallPrevent
+         : dcall == "GOALLINE" ? m.DefenseCallGoalline : dcall == "RUN" ? m.DefenseCallRun : m.DefenseCallBasic);
+  if (Game.CoverageType == "MAN") BumpPair(m.ManCoverageCalls);
+  if (Game.CoverageType == "ZONE") BumpPair(m.ZoneCoverageCalls);
+  const std::string depth = ScoutedCoverageDepth();
+  if (depth == "SHORT" || depth == "TIGHT") BumpPair(m.TightCoverageCalls);
+  if (depth == "NORMAL") BumpPair(m.NormalCoverageCalls);
+  if (depth == "DEEP" || depth == "LOOSE") BumpPair(m.LooseCoverageCalls);
+  if (Game.BlitzerCount > 0)
+    BumpPair(dcall == "PASS" ? m.BlitzPassCalls : dcall == "RUN" ? m.BlitzRunCalls : m.BlitzOtherCalls);
+}
+
+void DescribeSnapForLogs() {
+  BuildPlayAnalysisLabels();
+  if (Game.ManualEntryOn != 1) Game.FumbleResult = "N";
+  if (AddPlayLogEntry()) {
+    BoxTextLine& entry = CurrentPlayLogEntry();
+    entry.OffenseCall = LoggedOffenseCallText();
+    entry.DefenseCall = LoggedDefenseCallText();
+    if (FumbledPunt()) entry.Personnel = entry.Front = "  ";
+  }
+  AddGameScoutingEntries();
+  AddTendencyTallies();
+}
+
+}  // namespace gv
