@@ -7,6 +7,9 @@
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
 #include "engine/Penalties.h"
+#include "engine/PlayInjuries.h"
+#include "engine/PrePlayMatchups.h"
+#include "engine/SnapPreparation.h"
 #include "engine/formulas/CreditedPlayers.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/FumbleChance.h"
@@ -52,11 +55,11 @@ EngineHooks::EngineHooks()
       RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
       CheckZoomComplete(Nothing),
-      PrepareScrimmageSnap(Nothing),
+      PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
       TakeDefenseTimeoutBeforeSnap(Nothing),
       TakeOffenseTimeoutBeforeSnap(Nothing),
-      RecordPlayFormationNames(Nothing),
-      SetupPrePlayMatchups(Nothing),
+      RecordPlayFormationNames(gv::RecordPlayFormationNames),
+      SetupPrePlayMatchups(gv::SetupPrePlayMatchups),
       RollFumble([](double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
                     double sacked) { return gv::RollFumble(fumbles, rushes, receptions, puntReturns, kickReturns, sacked); }),
       ComputePassResult(PassResultOfSnap),
@@ -84,10 +87,10 @@ EngineHooks::EngineHooks()
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
       WriteBoxScoreFile(Nothing),
-      SetBaselineDefenseForAnalysis(Nothing),
-      RestoreDefenseCallAfterAnalysis(Nothing),
+      SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
+      RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
       AddMilestoneLines(Nothing),
-      CheckPlayInjuries(Nothing),
+      CheckPlayInjuries(gv::CheckPlayInjuries),
       ReturnTemporarilyInjuredPlayers(Nothing),
       MarkBigPlayAndFlagLine(Nothing),
       RollFightEjections(Nothing),
@@ -100,6 +103,13 @@ EngineHooks::EngineHooks()
       WriteTickerSnapshot(Nothing),
       EndZoomAtTimeMark(Nothing),
       OfferDefenseTimeoutOption(Nothing),
+      ChangeGameWeather(Nothing),
+      RemoveInjuredPlayer([] {
+        Game.InjuriesThisPlay += 1;
+        const int side = League.CurrentTeamSlot;
+        if (side >= 1 && side <= SideCount) Game.RefillLineupsAfterInjury[side] = 1;
+      }),
+      WriteInjuryHistory(Nothing),
       AnnouncePlayerAvailable([](int, int) {}) {}
 
 }  // namespace gv

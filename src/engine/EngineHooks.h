@@ -41,14 +41,15 @@ struct EngineHooks {
   // ---- Play stages that later work fills ----
   // Ends a drive zoom when its target is reached (sets ZoomReached 1). Default: nothing.
   std::function<void()> CheckZoomComplete;
-  // Per-play set-up of the snap and the canceled-play roll. Default: nothing.
+  // Per-play set-up of the snap and the canceled-play roll: PrepareScrimmageSnap
+  // (engine/SnapPreparation.h); tests may script it.
   std::function<void()> PrepareScrimmageSnap;
   // Called timeouts before the snap. Defaults: nothing.
   std::function<void()> TakeDefenseTimeoutBeforeSnap;
   std::function<void()> TakeOffenseTimeoutBeforeSnap;
-  // Keeps the formation names of the play for the analysis lists. Default: nothing.
+  // Keeps the formation names of the play for the analysis lists: RecordPlayFormationNames.
   std::function<void()> RecordPlayFormationNames;
-  // Matchups and play-call panels before the snap. Default: nothing.
+  // The match-up sums before the snap: SetupPrePlayMatchups (engine/PrePlayMatchups.h).
   std::function<void()> SetupPrePlayMatchups;
 
   // ---- Scrimmage-play formulas not built yet, and the stages of later work ----
@@ -112,6 +113,16 @@ struct EngineHooks {
   std::function<void()> WriteTickerSnapshot;
   std::function<void()> EndZoomAtTimeMark;
   std::function<void()> OfferDefenseTimeoutOption;
+
+  // ---- Snap preparation services built elsewhere ----
+  // Changes the game's weather during play. Default: the weather stays as it is.
+  std::function<void()> ChangeGameWeather;
+  // Takes the injured player League.CurrentPlayerIndex of side League.CurrentTeamSlot off
+  // the field. Default: only counts him in Game.InjuriesThisPlay and marks his side's
+  // lineups for the refill (he stays in the lineups).
+  std::function<void()> RemoveInjuredPlayer;
+  // Appends the injury history line of that player. Default: nothing is written.
+  std::function<void()> WriteInjuryHistory;
 
   // ---- Periods ----
   // Tells that a resting player may play again (side, roster slot). Default: nothing.

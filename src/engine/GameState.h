@@ -10,6 +10,7 @@
 // play are indexed by PlayCount + 1 for the play being run.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/PlayLog.h"
 
@@ -772,6 +773,40 @@ struct GameState {
   std::string CrossFolderExhibition = "N";
   // The schedule game being played (index into Schedule.ScheduleGames, 0 none).
   int32_t SelectedScheduleGame = 0;
+  // ---- Pre-play match-ups, play-call panels, snap preparation and in-play injuries ----
+  // Era averages of the defending team's players not kept above.
+  double DefenseEraYardsPerCompletion = 0, DefenseEraPuntAverage = 0, DefenseEraPuntReturnAverage = 0;
+  double DefenseEraKickoffReturnAverage = 0, DefenseEraFieldGoalPercent = 0;
+  int32_t FormationBackCount = 0;    // backs of the called formation
+  // The play-call panels as the game window draws them for the next human call.
+  struct PlayCallOptionLabel {
+    int Index = 0;          // the offence panel's option number
+    std::string Caption;
+    bool On = false;        // switched on: team colours and bold
+  };
+  struct PlayCallPanelState {
+    std::vector<PlayCallOptionLabel> OffenseOptions;
+    OneBased<int32_t, 3> RbWideOn, TeWideOn;     // the split-wide check marks as shown (1 on)
+    int32_t CoverageRow = -1;                    // coverage list row: 4 zone, 0 man
+    int32_t FirstBlitzListSlot = 0;              // lowest slot from 4 up that is no lineman
+    std::vector<std::string> QbSpyList;          // "None", then "<position> <short name>"
+    std::vector<int32_t> QbSpyListPlayers;       // roster slot of each entry after "None"
+    int32_t QbSpySelected = 0;                   // index into QbSpyList
+  };
+  PlayCallPanelState PlayCallPanels;
+  // Each receiver position's match-up caption (1..5) and the play's coverage type.
+  OneBased<std::string, 5> OffenseMatchupTexts;
+  std::string PlayCoverageType;
+  // Box-score starter lines (30 characters) [lineup position][side], built once a game.
+  OneBased<BySide<std::string>, LineupSlotCount> StartingOffenseLines, StartingDefenseLines;
+  BySide<int32_t> OffenseStartersRecorded, DefenseStartersRecorded;
+  // The formation names of each play for the analysis lists: PlayOffenseCallText and
+  // PlayDefenseCallText above.
+  // The in-play injury check's counts.
+  int32_t InjuriesThisPlay = 0;
+  BySide<int32_t> RefillLineupsAfterInjury, CurrentInjuredCount, GameInjuredCount;
+  int32_t HealthyBackupQb = 0, HealthyBackupRbs = 0, HealthyBackupWrs = 0, HealthyBackupTes = 0;
+  int32_t PasserHitUnnarrated = 0;  // 1: the passer was hit without a line saying so
 };
 
 extern GameState Game;

@@ -243,6 +243,28 @@ void SaveDefenseCallForBaseline() {
   s.ShownCoverageDepth = g.ShownCoverageDepth;
 }
 
+void RestoreSavedDefenseCall() {
+  GameState& g = Game;
+  const SavedDefenseCall& s = Saved();
+  g.DefenseFormation = s.DefenseFormation;
+  g.DefensiveCall = s.DefensiveCall;
+  g.CoverageType = s.CoverageType;
+  g.CoverageDepth = s.CoverageDepth;
+  g.DefensiveRunFocus = s.DefensiveRunFocus;
+  g.RunSupport = s.RunSupport;
+  g.DefensiveStyle = s.DefensiveStyle;
+  if (ValidSide(g.DefenseSide)) g.QbSpy[g.DefenseSide] = s.QbSpy;
+  g.BlitzerCount = s.BlitzerCount;
+  g.BlitzFlags = s.BlitzFlags;
+  g.KeyedRunner = s.KeyedRunner;
+  g.DoubledReceivers = s.DoubledReceivers;
+  g.BlitzDisguiseOption = s.BlitzDisguiseOption;
+  g.CoverDeepRemainder = s.CoverDeepRemainder;
+  g.RunSupportOn = s.RunSupportOn;
+  g.CoveringDefender = s.CoveringDefender;
+  g.ShownCoverageDepth = s.ShownCoverageDepth;
+}
+
 void ResolveSnapOutcome() {
   GameState& g = Game;
   // A scramble is finished as a run, a covered first target gives a second throw; each

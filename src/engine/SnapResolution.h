@@ -11,6 +11,8 @@ void ResolveSnapOutcome();
 
 // Keeps the defence's call for the baseline run; no other effect.
 void SaveDefenseCallForBaseline();
+// Puts back every item SaveDefenseCallForBaseline kept; no other effect.
+void RestoreSavedDefenseCall();
 
 // The narration, the fumble, the measurement, injuries, a canceled snap and the play's time
 // with a two-minute warning during the play.

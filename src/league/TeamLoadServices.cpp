@@ -18,6 +18,4 @@ void AssignPlayerNicknames() {
 
 void ApplyTeamHistoryRates() {}
 
-void PickInjuryType() {}
-
 }  // namespace gv

@@ -60,11 +60,9 @@ void ApplyTeamHistoryRates();
 
 // ---- Injuries -----------------------------------------------------------------------------
 
-// Draws the kind and body part of the injury of the player Game.InjuredSlot of side
-// Game.InjuredSide who is out for Game.InjuryGamesOut games (a player who comes to the load
-// injured without a body part).
-// Default until the in-play injury model is built: nothing is drawn and the body part stays
-// 0, so the injury gets its kind at the first load after the model lands.
+// Draws the body part of the injury of the player Game.InjuredSlot of side Game.InjuredSide
+// who is out for Game.InjuryGamesOut games, unless he has one (a player who comes to the load
+// injured without a body part). Built with the in-play injuries (engine/PlayInjuries.cpp).
 void PickInjuryType();
 
 }  // namespace gv

@@ -236,8 +236,10 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   auto shown = CaptureShownPlay();
   {
     ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 2);  // the snap preparation: no weather change
     dice->ExpectRoll(10, 7);
     dice->ExpectRoll(20, 2).ExpectRoll(300, 2);  // the closing phase: no ruling, no picked-up flag
+    dice->ExpectRoll(10, 10).ExpectRoll(10, 10);  // the hash mark of a run-category call: no drift
     RunScrimmagePlay();
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 120);
@@ -252,8 +254,9 @@ TEST(NoPlayEvent, RunsToTheWarningOrTheEndOfTheQuarter) {
   Game.OffensePlayCall = "NO-PLAY";
   {
     ScriptedDiceScope dice;
-    dice->ExpectRoll(10, 2);
+    dice->ExpectRoll(100, 2).ExpectRoll(10, 2);
     dice->ExpectRoll(20, 2).ExpectRoll(300, 2);
+    dice->ExpectRoll(10, 10).ExpectRoll(10, 10);
     RunScrimmagePlay();
   }
   EXPECT_EQ(Game.QuarterSecondsLeft, 0);
@@ -305,8 +308,8 @@ TEST(PreSnapRunoff, SnapGoesAheadOutsideTheWarningPeriods) {
     leftAtSnap = Game.QuarterSecondsLeft;
     noSnap = Game.NoSnapPlay;
   };
-  ScriptedDiceScope dice;  // a dive 60 yards out draws only the hook-and-ladder roll before the snap
-  dice->ExpectRoll(300, 2);
+  ScriptedDiceScope dice;  // a dive 60 yards out draws the weather roll and the hook-and-ladder roll
+  dice->ExpectRoll(100, 2).ExpectRoll(300, 2);
   dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(5));  // the play itself
   RunScrimmagePlay();
   EXPECT_EQ(leftAtSnap, 110);

@@ -85,12 +85,12 @@ class LineAudible : public ::testing::Test {
   }
 
   // Sets the snap up with the audible's draws, then the draws of the rest of the set-up:
-  // the hook-and-ladder's and, when the snap ends as a pass, the two rare plays' (none of
-  // them comes up).
+  // the match-ups' pass depth, the hook-and-ladder's and, when the snap ends as a pass, the
+  // two rare plays' (none of them comes up).
   static void SetUpSnap(const Rolls& rolls, bool endsAsPass) {
     test::ScriptedDiceScope dice;
     for (const auto& [n, v] : rolls) dice->ExpectRoll(n, v);
-    dice->ExpectRoll(300, 2);
+    dice->ExpectRoll(3, 2).ExpectRoll(300, 2);
     if (endsAsPass) dice->ExpectRoll(1200, 2).ExpectRoll(3000, 2);
     ASSERT_TRUE(SetUpPlayCall());
   }
@@ -399,7 +399,7 @@ TEST_F(LineAudible, ManualEntryKeepsEveryCallAsTyped) {
   Game.DefensiveCall = "GOALLINE";
   Game.YardsToGoal = 50;
   test::ScriptedDiceScope dice;
-  dice->ExpectRoll(300, 2);
+  dice->ExpectRoll(3, 2).ExpectRoll(300, 2);  // the match-ups' pass depth, the hook-and-ladder
   ASSERT_TRUE(SetUpPlayCall());
   EXPECT_EQ(Game.OffensePlayCall, "MEDIUM");
   EXPECT_EQ(Game.PassRoute, "OUT");

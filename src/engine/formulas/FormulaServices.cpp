@@ -5,8 +5,6 @@
 
 namespace gv {
 
-void ComputeCoverageCushion() { Game.CoverageCushion = 0; }
-
 void SendFatigueMeter() {}
 
 }  // namespace gv

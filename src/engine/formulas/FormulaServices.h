@@ -6,10 +6,7 @@
 
 namespace gv {
 
-// Sets Game.CoverageCushion (-5 tight .. 5 loose) and the target's coverage depth from the
-// defence's coverage call.
-// Default until the pre-snap match-ups are built: the cushion is 0 (normal depth).
-void ComputeCoverageCushion();
+// ComputeCoverageCushion: engine/SnapPreparation.h.
 
 // Sends FatigueMeter and FatigueMeterStart of both sides (100 roster slots each) to the
 // internet client, which replaces its own meters with them.

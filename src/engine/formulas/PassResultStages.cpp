@@ -9,6 +9,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaServices.h"
+#include "engine/SnapPreparation.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/FumbleChance.h"

@@ -1,0 +1,35 @@
+#pragma once
+// The team-level match-up numbers the run and pass formulas read before a snap, the baseline
+// defence the play-analysis line is measured against, and the play-call panels the game
+// window draws for the next human call.
+#include <string>
+
+namespace gv {
+
+// Turns the two lineups and the calls of the snap into the blocking, run-stop, coverage and
+// pass-rush sums, the blitzer counts, the defending team's era averages and the pass depth
+// (one RandomRoll(3)). Leaves League.CurrentTeamSlot on the side with the ball.
+void SetupPrePlayMatchups();
+
+// Installs the plain defence the analysis line compares with (formation 1, or 2 when the
+// defence's plan bases on it; every call "NORMAL"/"BASIC", no blitz, spy, key or double) and
+// sets its match-ups up. The real call must have been kept first (SaveDefenseCallForBaseline).
+void SetBaselineDefenseForAnalysis();
+
+// Puts back the real call kept before the baseline and the match-up values it had, PassDepth
+// included, without drawing again.
+void RestoreDefenseCallAfterAnalysis();
+
+// The season factor of the defending team's pass defence: 1.5 up to 1959, rising by 0.1 a
+// season to 3.5 in 1979, 4.2 from 1980.
+double DefenseEraPassFactorFor(int seasonYear);
+
+// How far the coverage ratings count for a pass call: "SCREEN" 2, "SHORT" 3, "LONG" 7,
+// "BOMB" 8, any other 5.
+int PassDepthFifthsFor(const std::string& call);
+
+// ---- The play-call panels of the game window (Game.PlayCallPanels) ----
+// Resets the panels for the next human call by PlayboxState.
+void PreparePlayCallPanels();
+
+}  // namespace gv

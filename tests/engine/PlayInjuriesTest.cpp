@@ -1,0 +1,243 @@
+// Injuries on a scrimmage play: the plays that never injure, the backup gate of the
+// quarterback, exhibition lengths, the rest of a partial injury, the body part and the lines.
+#include <gtest/gtest.h>
+
+#include "engine/EngineHooks.h"
+#include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "engine/PlayInjuries.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "narration/NarrationLines.h"
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using test::ScriptedDiceScope;
+
+constexpr int Off = 1, Def = 2;
+
+class Injuries : public ::testing::Test {
+ protected:
+  int histories = 0;
+
+  void SetUp() override {
+    Session.GameType = "L";
+    LeagueRules.InjuryRate = 3;
+    LeagueRules.MultiGameInjuries = 1;
+    LeagueRules.PartialGameInjuries = 1;
+    LeagueRules.SeasonLength = 16;
+    Game.OffenseSide = Off;
+    Game.DefenseSide = Def;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    Game.GameQuarter = 3;
+    Game.QuarterSecondsLeft = 600;
+    Game.CurrentDown = 2;
+    Game.PlayboxState = "OFFENSE";
+    Game.PlayCategory = 1;
+    Game.OffensePlayCall = "DIVE";
+    Game.BallCarrier = 1;
+    Game.PassResult = "";
+    for (int s = 1; s <= 2; ++s) {
+      League.SlotTeamNumber[s] = static_cast<int16_t>(s);
+      League.SlotTeam[s].SeasonYear = 1990;
+      League.RealSeasonGames[s] = 16;
+      for (int p = 1; p <= 40; ++p) {
+        League.SlotPlayerIds[s][p].TeamNumber = static_cast<uint8_t>(s);
+        League.PlayerLastNames[s][p] = "Player" + std::to_string(p);
+        League.SlotPlayerStats[RealStatSet][s][p].Games = 4;
+        League.SlotPlayerStats[RealStatSet][s][p].SeasonYearOffset = 140;
+        League.FatigueMeter[s][p] = League.FatigueMeterStart[s][p] = 100;
+      }
+      for (int k = 1; k <= LineupSlotCount; ++k) {
+        League.OffenseLineups[s][1][k] = static_cast<uint8_t>(k);
+        League.DefenseLineups[s][1][k] = static_cast<uint8_t>(20 + k);
+      }
+      League.SlotPlayerIds[s][6].OffensePosition = "QB";
+    }
+    Era.EraGamesPerSeason[1][1990] = 16;
+    Engine.WriteInjuryHistory = [this] { ++histories; };
+    Engine.RemoveInjuredPlayer = [] { Game.InjuriesThisPlay += 1; };
+  }
+
+  static void GiveBackupQuarterback(int s) {
+    League.SlotPlayerIds[s][15].OffensePosition = "QB";
+    League.SlotPlayerStats[RealStatSet][s][15].PassAttempts = 300;
+  }
+
+  // Clears what a play left so every play starts alike.
+  static void FreshPlay() {
+    Narration.NarrationLineCount = 0;
+    Game.InjuryOnPlay = "N";
+    Game.InjuredSide = Game.InjuredSlot = 0;
+    Game.TeamInjuryReportCount.Fill(0);
+    for (int s = 1; s <= 2; ++s)
+      for (int p = 1; p <= RosterSize; ++p) {
+        League.RestPlaysLeft[s][p] = 0;
+        League.SlotPlayerIds[s][p].CurrentInjury = 0;
+        League.SlotPlayerStats[GameStatSet][s][p].GamesOut = 0;
+      }
+  }
+
+  // Plays that left any injury line (injury, breather or scare).
+  static int PlaysWithInjuryLines(int plays, uint64_t seed) {
+    SeedRandom(seed);
+    int hurt = 0;
+    for (int i = 0; i < plays; ++i) {
+      FreshPlay();
+      CheckPlayInjuries();
+      if (Narration.NarrationLineCount > 0 || Game.InjuryOnPlay == "Y") ++hurt;
+    }
+    return hurt;
+  }
+};
+
+TEST_F(Injuries, RateNoneInjuresNobody) {
+  LeagueRules.InjuryRate = 0;
+  EXPECT_EQ(PlaysWithInjuryLines(10000, 1), 0);
+}
+
+TEST_F(Injuries, PlaysThatNeverInjure) {
+  ASSERT_GT(PlaysWithInjuryLines(1500, 2), 0);  // the ordinary play does
+  struct Case {
+    const char* what;
+    void (*set)();
+  };
+  const Case cases[] = {
+      {"flag", [] { Game.PenaltyOnPlay = "Y"; }},
+      {"pre-snap foul", [] { Game.PreSnapFoul = "OFFPRE"; }},
+      {"interception", [] { Game.PassResult = "I"; }},
+      {"fumble", [] { Game.FumbleResult = "Y"; }},
+      {"touchdown", [] { Game.TouchdownScored = "Y"; }},
+      {"safety", [] { Game.SafetyScored = "Y"; }},
+      {"fourth down", [] { Game.CurrentDown = 4; }},
+      {"kneel", [] { Game.OffensePlayCall = "QBKNEEL"; }},
+      {"try", [] { Game.PlayboxState = "EXTRAPOINT"; }},
+      {"field goal", [] { Game.PlayboxState = "FIELDGOAL"; }},
+      {"change of possession", [] { Game.PossessionChanged = "Y"; }},
+      {"canceled", [] { Game.PlayCanceled = 1; }},
+      {"late in the half", [] { Game.GameQuarter = 4; Game.QuarterSecondsLeft = 110; }},
+      {"end of the period", [] { Game.QuarterSecondsLeft = 14; }},
+      {"manual entry", [] { Game.ManualEntryOn = 1; }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.set();
+    EXPECT_EQ(PlaysWithInjuryLines(1500, 2), 0) << c.what;
+  }
+}
+
+TEST_F(Injuries, QuarterbackWithoutAHealthyBackupIsNotExamined) {
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "SHORT";
+  Game.PassResult = "C";
+  Game.BallCarrier = 3;
+  const auto quarterbackHurt = [](int plays) {
+    SeedRandom(5);
+    int count = 0;
+    for (int i = 0; i < plays; ++i) {
+      FreshPlay();
+      CheckPlayInjuries();
+      if (Game.InjuredSide == Off && Game.InjuredSlot == 6) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(quarterbackHurt(8000), 0);
+  GiveBackupQuarterback(Off);
+  EXPECT_GT(quarterbackHurt(8000), 0);
+}
+
+TEST_F(Injuries, ExhibitionInjuryLastsThisGameAndWritesNoHistory) {
+  LeagueRules.PartialGameInjuries = 0;
+  GiveBackupQuarterback(Off);
+  GiveBackupQuarterback(Def);
+  const auto longest = [](uint64_t seed) {
+    SeedRandom(seed);
+    int most = 0;
+    for (int i = 0; i < 6000; ++i) {
+      FreshPlay();
+      CheckPlayInjuries();
+      for (int s = 1; s <= 2; ++s)
+        for (int p = 1; p <= RosterSize; ++p) most = std::max<int>(most, League.SlotPlayerIds[s][p].CurrentInjury);
+    }
+    return most;
+  };
+  EXPECT_GE(longest(7), 2);
+  EXPECT_GT(histories, 0);
+  histories = 0;
+  Session.GameType = "E";
+  EXPECT_EQ(longest(7), 1);
+  EXPECT_EQ(histories, 0);
+}
+
+TEST(InjuryRest, ProbableReturnRestsByThePlaysLeft) {
+  EXPECT_EQ(InjuryPlaysLeftEstimate(1, 600), 110);
+  EXPECT_EQ(PartialInjuryRestPlays(1, 1, 600), 33);
+  EXPECT_EQ(InjuryPlaysLeftEstimate(4, 240), 10);
+  EXPECT_EQ(PartialInjuryRestPlays(1, 4, 240), 3);
+  EXPECT_EQ(PartialInjuryRestPlays(2, 4, 240), 7);
+  EXPECT_EQ(PartialInjuryRestPlays(3, 4, 240), 12);
+}
+
+TEST(InjuryTime, PlayTimeText) {
+  EXPECT_EQ(InjuryPlayTimeText(600), "10:00");
+  EXPECT_EQ(InjuryPlayTimeText(65), " 1:05");
+  EXPECT_EQ(InjuryPlayTimeText(0), " 0:00");
+}
+
+TEST(InjuryType, SeriousConcussionBefore2005BecomesAnotherSeriousInjury) {
+  struct Case { int season, part12, expected; };
+  for (const Case& c : {Case{2000, 5, 84}, Case{2005, 0, 92}}) {
+    League.SlotTeam[2].SeasonYear = static_cast<int16_t>(c.season);
+    League.SlotPlayerIds[2][7].InjuryBodyPart = 0;
+    Game.InjuredSide = 2;
+    Game.InjuredSlot = 7;
+    Game.InjuryGamesOut = 10;
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(21, 4).ExpectRoll(20, 2).ExpectRoll(4, 1).ExpectRoll(22, 13).ExpectRoll(5, 2);
+    if (c.part12) dice->ExpectRoll(12, c.part12);
+    PickInjuryType();
+    EXPECT_EQ(League.SlotPlayerIds[2][7].InjuryBodyPart, c.expected) << c.season;
+  }
+}
+
+TEST(InjuryType, KeptWhenTheBodyPartIsSet) {
+  League.SlotPlayerIds[1][3].InjuryBodyPart = 11;
+  Game.InjuredSide = 1;
+  Game.InjuredSlot = 3;
+  ScriptedDiceScope dice;
+  PickInjuryType();
+  EXPECT_EQ(League.SlotPlayerIds[1][3].InjuryBodyPart, 11);
+}
+
+TEST(InjuryLines, AnnouncementNamesThePlayerAndBodyPart) {
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  League.PlayerLastNames[2][7] = "Smith";
+  League.SlotPlayerIds[2][7].InjuryBodyPart = 1;
+  League.CurrentTeamSlot = 2;
+  League.CurrentPlayerIndex = 7;
+  Game.InjuryGamesOut = 0;
+  ScriptedDiceScope dice;
+  dice->ExpectRoll(10, 5).ExpectRoll(3, 2);            // "was injured", no replacement
+  dice->ExpectRoll(10, 2).ExpectRoll(3, 1).ExpectRoll(5, 2);  // body part shown
+  dice->ExpectRoll(5, 2).ExpectRoll(2, 2).ExpectRoll(3, 2);   // no pause line
+  AnnouncePlayInjury();
+  ASSERT_EQ(Narration.NarrationLineCount, 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "Smith was injured on the play (ankle)");
+  EXPECT_EQ(Narration.NarrationLineCodes[1], 1);  // a player of the defending side
+  EXPECT_EQ(Game.InjuredSide, 2);
+  EXPECT_EQ(Game.InjuredSlot, 7);
+
+  dice->ExpectRoll(10, 2);
+  AnnounceMinorKnock();
+  EXPECT_EQ(Narration.NarrationLines[2], "he shook it off");
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,265 @@
+// The pre-play match-up sums, the baseline defence of the analysis line and its restore, and
+// the play-call panels.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineHooks.h"
+#include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "engine/PrePlayMatchups.h"
+#include "engine/SnapResolution.h"
+#include "engine/formulas/FormulaState.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using test::ScriptedDiceScope;
+using test::ScriptedPresentationDiceScope;
+
+constexpr int Off = 1, Def = 2;
+
+// Two teams on the field: the offence in formation 1 (roster slots 1..11), the defence in
+// formation 1 (roster slots 21..31) with four linemen, three linebackers and four backs.
+class Matchups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session.GameSessionActive = "Y";
+    Game.OffenseSide = Off;
+    Game.DefenseSide = Def;
+    League.SlotTeamNumber[Off] = 1;
+    League.SlotTeamNumber[Def] = 2;
+    League.SlotTeam[Def].SeasonYear = 1985;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    Game.OffensePlayCall = "SHORT";
+    Game.PlayCategory = 2;
+    Game.DefensiveCall = "BASIC";
+    Game.CoverageType = "ZONE";
+    Game.CoverageDepth = "NORMAL";
+    const char* offense[] = {"", "RB", "RB", "WR", "TE", "WR", "QB", "T", "G", "C", "G", "T"};
+    const char* defense[] = {"", "DE", "DT", "DT", "DE", "OLB", "ILB", "OLB", "CB", "CB", "S", "S"};
+    const char* own[] = {"", "DE", "DT", "DT", "DE", "LB", "LB", "LB", "CB", "CB", "S", "S"};
+    Formations.OffenseFormationBacks[1] = 2;
+    Formations.DefenseFormationLinemen[1] = 4;
+    Formations.DefenseFormationLinebackers[1] = 3;
+    Formations.DefenseFormationBacks[1] = 4;
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      Formations.OffenseSlotPositions[k][1] = offense[k];
+      Formations.DefenseSlotPositions[k][1] = defense[k];
+      League.OffenseLineups[Off][1][k] = static_cast<uint8_t>(k);
+      League.SlotPlayerIds[Off][k].TeamNumber = 1;
+      League.SlotPlayerIds[Off][k].OffensePosition = offense[k];
+      League.SlotPlayerRatings[Off][k].RunBlocking = 5;
+      League.SlotPlayerRatings[Off][k].PassBlocking = 5;
+      const int d = 20 + k;
+      League.DefenseLineups[Def][1][k] = static_cast<uint8_t>(d);
+      League.SlotPlayerIds[Def][d].TeamNumber = 2;
+      League.SlotPlayerIds[Def][d].DefensePosition = own[k];
+      League.SlotPlayerRatings[Def][d].RunDefense = 5;
+      League.SlotPlayerRatings[Def][d].PassDefense = 5;
+      League.SlotPlayerRatings[Def][d].PassRush = 5;
+      League.FatigueMeter[Def][d] = 100;
+    }
+    Game.BallCarrier = 3;
+  }
+
+  static void Setup(int passDepthRoll = 2) {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(3, passDepthRoll);
+    SetupPrePlayMatchups();
+  }
+};
+
+TEST(MatchupTables, DefenseEraPassFactorBySeason) {
+  struct Case { int year; double factor; };
+  for (const Case& c : {Case{1920, 1.5}, Case{1959, 1.5}, Case{1960, 1.6}, Case{1965, 2.1}, Case{1979, 3.5},
+                        Case{1980, 4.2}, Case{2020, 4.2}})
+    EXPECT_NEAR(DefenseEraPassFactorFor(c.year), c.factor, 1e-9) << c.year;
+}
+
+TEST(MatchupTables, PassDepthFifthsByCall) {
+  EXPECT_EQ(PassDepthFifthsFor("SCREEN"), 2);
+  EXPECT_EQ(PassDepthFifthsFor("SHORT"), 3);
+  EXPECT_EQ(PassDepthFifthsFor("LONG"), 7);
+  EXPECT_EQ(PassDepthFifthsFor("BOMB"), 8);
+  EXPECT_EQ(PassDepthFifthsFor("MEDIUM"), 5);
+  EXPECT_EQ(PassDepthFifthsFor("DIVE"), 5);
+}
+
+TEST_F(Matchups, NoBlitzersGiveFullCoverageShare) {
+  Setup();
+  EXPECT_EQ(Game.BlitzerCount, 0);
+  EXPECT_EQ(Game.LinebackerBlitzers + Game.InsideLinebackerBlitzers + Game.OutsideLinebackerBlitzers + Game.OtherBlitzers, 0);
+  EXPECT_DOUBLE_EQ(Game.CoverageShare, 1.0);
+  EXPECT_DOUBLE_EQ(Game.SecondaryCoverageRatio, 1.0);
+  EXPECT_EQ(Game.PassDepthFifths, 3);
+  EXPECT_DOUBLE_EQ(Game.DefenseEraPassFactor, 4.2);
+  EXPECT_EQ(League.CurrentTeamSlot, Off);
+}
+
+TEST_F(Matchups, BlitzersAreCountedBySlotLabel) {
+  Game.BlitzFlags[25] = 1;  // OLB
+  Game.BlitzFlags[26] = 1;  // ILB
+  Game.BlitzFlags[30] = 1;  // S
+  Game.BlitzerCount = 3;
+  Setup();
+  EXPECT_EQ(Game.LinebackerBlitzers, 2);
+  EXPECT_EQ(Game.OutsideLinebackerBlitzers, 1);
+  EXPECT_EQ(Game.InsideLinebackerBlitzers, 1);
+  EXPECT_EQ(Game.OtherBlitzers, 1);
+  EXPECT_EQ(Game.BlitzerCount, 3);
+  EXPECT_EQ(Game.SafetyBlitz, "Y");
+  EXPECT_EQ(Game.CornerBlitz, "N");
+  EXPECT_DOUBLE_EQ(Game.CoverageShare, (4.0 + 3 - 3 + 1) / (4 + 3 + 1));
+  EXPECT_DOUBLE_EQ(Game.SecondaryCoverageRatio, 5.0 / 4.0);
+}
+
+TEST_F(Matchups, SecondaryRatingCountsFreeBacksAndStopsAtTwelve) {
+  Setup();
+  EXPECT_EQ(Game.SecondaryCoverageRating, 12);  // four free backs rated 5
+
+  // Every back in man coverage on a receiver: nobody is free.
+  Game.CoverageType = "MAN";
+  for (int k = 1; k <= 4; ++k) Game.CoveringDefender[k + 1] = static_cast<int16_t>(27 + k);
+  Setup();
+  EXPECT_EQ(Game.SecondaryCoverageRating, 0);
+
+  // One back free, rated 5.
+  Game.CoveringDefender[5] = 0;
+  Setup();
+  EXPECT_EQ(Game.SecondaryCoverageRating, 5);
+}
+
+TEST_F(Matchups, CallsForceTheirCoverage) {
+  struct Case { const char* call; const char* type; const char* depth; const char* typeAfter; const char* depthAfter; };
+  for (const Case& c : {Case{"PREVENT", "MAN", "TIGHT", "ZONE", "DEEP"}, Case{"GOALLINE", "MAN", "DEEP", "MAN", "TIGHT"},
+                        Case{"GOALLINE", "ZONE", "LOOSE", "ZONE", "SHORT"}, Case{"BASIC", "MAN", "LOOSE", "MAN", "LOOSE"}}) {
+    Game.DefensiveCall = c.call;
+    Game.CoverageType = c.type;
+    Game.CoverageDepth = c.depth;
+    Setup();
+    EXPECT_EQ(Game.CoverageType, c.typeAfter) << c.call;
+    EXPECT_EQ(Game.CoverageDepth, c.depthAfter) << c.call;
+  }
+}
+
+TEST_F(Matchups, EraAveragesOverTheDefendersAndZeroForAnEmptyRoster) {
+  Era.EraCompletionPercent[1][1985] = 55;
+  Era.EraCompletionPercent[2][1985] = 45;
+  for (int d = 21; d <= 31; ++d) League.SlotPlayerStats[RealStatSet][Def][d].SeasonYearOffset = 1985 - 1850;
+  League.SlotPlayerIds[Def][21].EraLeague = 2;
+  Setup();
+  EXPECT_NEAR(Game.DefenseEraCompletionPercent, (10 * 55.0 + 45) / 11, 1e-9);
+
+  for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerIds[Def][p].TeamNumber = 0;
+  Setup();
+  EXPECT_DOUBLE_EQ(Game.DefenseEraCompletionPercent, 0);
+  EXPECT_DOUBLE_EQ(Game.DefenseEraYardsPerCarry, 0);
+}
+
+TEST_F(Matchups, PassDepthIsTheTargetDepthMovedByOneDraw) {
+  Formulas.PassTargetDepth = 12.4;
+  Setup(1);
+  EXPECT_EQ(Game.PassDepth, 12);  // 12.4 + 1 - 1 rounds to 12
+  Setup(3);
+  EXPECT_EQ(Game.PassDepth, 10);
+}
+
+TEST_F(Matchups, BaselineRunPutsTheRealCallBackWithoutAGameDraw) {
+  Game.DefenseFormation = 1;
+  Game.DefensiveCall = "PASS";
+  Game.CoverageType = "MAN";
+  Game.CoverageDepth = "TIGHT";
+  Game.DefensiveRunFocus = "INSIDE";
+  Game.DefensiveStyle = "AGGRESSIVE";
+  Game.QbSpy[Def] = 26;
+  Game.BlitzFlags[25] = 1;
+  Game.BlitzerCount = 1;
+  Game.KeyedRunner = 1;
+  Game.DoubledReceivers[1] = 3;
+  Game.CoveringDefender[3] = 28;
+  Game.LinebackerSwapFlags[Def][1] = 1;
+  Formulas.PassTargetDepth = 15;
+  Setup(1);
+  const GameState before = Game;
+  ASSERT_EQ(before.PassDepth, 15);
+
+  ScriptedDiceScope gameDice;  // no game draw at all
+  ScriptedPresentationDiceScope displayDice;  // the baseline's draws come from the display's dice
+  displayDice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(3));
+  {
+    DrawFromPresentationScope shown;
+    SaveDefenseCallForBaseline();
+    SetBaselineDefenseForAnalysis();
+    EXPECT_EQ(Game.DefensiveCall, "BASIC");
+    EXPECT_EQ(Game.BlitzerCount, 0);
+    EXPECT_EQ(Game.QbSpy[Def], 0);
+    EXPECT_EQ(Game.DoubledReceivers[1], 0);
+    RestoreDefenseCallAfterAnalysis();
+  }
+  EXPECT_EQ(Game.DefensiveCall, "PASS");
+  EXPECT_EQ(Game.CoverageType, "MAN");
+  EXPECT_EQ(Game.CoverageDepth, "TIGHT");
+  EXPECT_EQ(Game.DefensiveRunFocus, "INSIDE");
+  EXPECT_EQ(Game.DefensiveStyle, "AGGRESSIVE");
+  EXPECT_EQ(Game.QbSpy[Def], 26);
+  EXPECT_EQ(Game.BlitzFlags[25], 1);
+  EXPECT_EQ(Game.BlitzerCount, 1);
+  EXPECT_EQ(Game.KeyedRunner, 1);
+  EXPECT_EQ(Game.DoubledReceivers[1], 3);
+  EXPECT_EQ(Game.CoveringDefender[3], 28);
+  EXPECT_EQ(Game.LinebackerSwapFlags[Def][1], 1);
+  EXPECT_EQ(Game.PassDepth, before.PassDepth);
+  EXPECT_DOUBLE_EQ(Game.DefenseSackPoints, before.DefenseSackPoints);
+  EXPECT_DOUBLE_EQ(Game.DefensePassPoints, before.DefensePassPoints);
+  EXPECT_DOUBLE_EQ(Game.OffensePassBlockPoints, before.OffensePassBlockPoints);
+  EXPECT_DOUBLE_EQ(Game.CoverageShare, before.CoverageShare);
+  EXPECT_EQ(Game.LinebackerBlitzers, before.LinebackerBlitzers);
+}
+
+TEST_F(Matchups, DefencePanelListsTheSpyCandidates) {
+  Game.PlayboxState = "DEFENSE";
+  Game.CoverageType = "ZONE";
+  Game.CoverageDepth = "DEEP";
+  Game.FormationTableIndex = 1;
+  Game.QbSpy[Def] = 26;
+  League.PlayerShortNames[Def][25] = "Able,A";
+  League.PlayerShortNames[Def][26] = "Baker,B";
+  PreparePlayCallPanels();
+  const auto& panels = Game.PlayCallPanels;
+  EXPECT_EQ(panels.CoverageRow, 4);
+  EXPECT_EQ(Game.CoverageDepth, "NORMAL");
+  EXPECT_EQ(panels.FirstBlitzListSlot, 5);
+  ASSERT_EQ(panels.QbSpyList.size(), 4u);  // "None" and the three linebackers
+  EXPECT_EQ(panels.QbSpyList[0], "None");
+  EXPECT_EQ(panels.QbSpyList[1], "LB Able,A");
+  EXPECT_EQ(panels.QbSpySelected, 2);
+}
+
+TEST_F(Matchups, OffencePanelKeepsNoHuddleOnlyDuringARunningDrive) {
+  Game.PlayboxState = "OFFENSE";
+  Game.NoHuddleOn = "Y";
+  Game.DrivePlays = 3;
+  Game.ClockStopped = "N";
+  Game.RbWideFlags[1] = 1;
+  Game.RbWidePlayers[1] = 2;
+  PreparePlayCallPanels();
+  int on = 0;
+  for (const auto& option : Game.PlayCallPanels.OffenseOptions) on += option.On ? option.Index : 0;
+  EXPECT_EQ(on, 14);
+  EXPECT_EQ(Game.RbWideFlags[1], 0);
+  EXPECT_EQ(Game.RbWidePlayers[1], 0);
+  Game.ClockStopped = "Y";
+  PreparePlayCallPanels();
+  for (const auto& option : Game.PlayCallPanels.OffenseOptions) EXPECT_FALSE(option.On) << option.Caption;
+}
+
+}  // namespace
+}  // namespace gv
