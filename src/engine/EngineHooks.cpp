@@ -76,7 +76,6 @@ EngineHooks::EngineHooks()
       FindPassDeflector(gv::FindPassDeflector),
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(Nothing),
-      UpdatePlayStats(Nothing),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
       RefreshGameScreen(Nothing),
