@@ -416,5 +416,78 @@ TEST_F(PlayStatsTest, InstantGameTakesNoStarNotes) {
   EXPECT_EQ(notes, 0);
 }
 
+// ---- Overtime, fakes and blocked kicks ----
+
+TEST_F(PlayStatsTest, OvertimePossessionMarks) {
+  SetRun("DIVE", 5);
+  Game.GameQuarter = 5;
+  Game.YardsToGoal = 5;
+  Game.TouchdownScored = "Y";
+  UpdatePlayStats();
+  EXPECT_EQ(Game.SidePossessedInOvertime[1], 1);
+  EXPECT_EQ(Game.QuarterScores[1][5], 6);
+
+  SetUpPlay();
+  SetPass("LONG", "I", 0);
+  Game.GameQuarter = 5;
+  Game.InterceptorSlot = 30;
+  UpdatePlayStats();
+  EXPECT_EQ(Game.SidePossessedInOvertime[1], 1);
+  EXPECT_EQ(Game.SidePossessedInOvertime[2], 0);
+}
+
+TEST_F(PlayStatsTest, FakesCreditThePunter) {
+  League.Punter[1] = 40;
+  SetRun("FAKERUN", 12);
+  Game.BallCarrier = 40;
+  UpdatePlayStats();
+  EXPECT_EQ(Line(1, 40).RushAttempts, 1);
+  EXPECT_EQ(Line(1, 40).RushYards, 12);
+
+  SetUpPlay();
+  League.Punter[1] = 40;
+  SetPass("FAKEPASS", "C", 15);
+  UpdatePlayStats();
+  EXPECT_EQ(Line(1, 40).PassCompletions, 1);
+  EXPECT_EQ(Line(1, 40).PassYards, 15);
+  EXPECT_EQ(Line(1, 6).PassCompletions, 0);
+}
+
+TEST_F(PlayStatsTest, FumbledPuntSnapLossGoesToTheLongSnapper) {
+  League.LongSnapperPlayer[1] = 41;
+  SetRun("FUMBLEPUNT", -8);
+  Game.BallCarrier = 40;
+  Game.FumbleResult = "O";
+  Game.FumbleRecovererSlot = 40;
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(15, 1).ExpectRoll(10, 3).ExpectRoll(2, 2);  // the center's roll does not move it
+  UpdatePlayStats();
+  EXPECT_EQ(Line(1, 41).Fumbles, 1);
+  EXPECT_EQ(Line(1, 9).Fumbles, 0);
+  EXPECT_EQ(Line(1, 41).RushYards, -8);
+  EXPECT_EQ(Line(1, 40).RushYards, 0);
+  EXPECT_EQ(Line(1, 40).RushAttempts, 1);
+}
+
+TEST_F(PlayStatsTest, BlockedKickReturnedForATouchdownKeepsTheDriveCounters) {
+  League.Punter[1] = 40;
+  Game.PlayCategory = 3;
+  Game.OffensePlayCall = "PUNT";
+  Game.KickResultCode = "BK";
+  Game.TouchdownScored = "Y";
+  Game.FumbleResult = "D";
+  Game.FumbleRecovererSlot = 28;
+  Game.FumbleReturnYards = 12;
+  Game.YardsGained = 0;
+  UpdatePlayStats();
+  EXPECT_EQ(Line(1, 40).PuntsBlocked, 1);
+  EXPECT_EQ(Line(2, 28).FumbleTouchdowns, 1);
+  EXPECT_EQ(Game.TeamScore[2], 6);
+  EXPECT_EQ(Game.OffenseSide, 2);
+  EXPECT_EQ(Game.DrivePlays, 0);  // the lost fumble reset it; the touchdown does not
+  EXPECT_EQ(TeamStats.TeamFumbles[1], 1);
+  for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(Line(1, p).Fumbles, 0) << p;  // charged to no player
+}
+
 }  // namespace
 }  // namespace gv
