@@ -18,6 +18,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "stats/PlayStatistics.h"
 
 namespace gv {
 
@@ -181,7 +182,7 @@ void ClockAndPenalties() {
 // ---- Review, statistics and down and distance ----
 
 void RecordPlay() {
-  if (Game.PlayStands == "Y") Engine.UpdatePlayStats();
+  if (Game.PlayStands == "Y") UpdatePlayStats();
   UpdateDownAndDistance();
 }
 

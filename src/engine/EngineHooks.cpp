@@ -79,7 +79,6 @@ EngineHooks::EngineHooks()
       FindPassDeflector(gv::FindPassDeflector),
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(Nothing),
-      UpdatePlayStats(Nothing),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
       RefreshGameScreen(Nothing),

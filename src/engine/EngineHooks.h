@@ -82,9 +82,8 @@ struct EngineHooks {
   std::function<void()> FindPassDeflector;
   // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
-  // Presentation, statistics and the internet peer. Defaults: nothing.
+  // Presentation and the internet peer. Defaults: nothing.
   std::function<void()> ShowPlayByPlay;
-  std::function<void()> UpdatePlayStats;
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
   std::function<void()> RefreshGameScreen;

@@ -17,6 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "stats/PlayStatistics.h"
 
 namespace gv {
 
@@ -543,6 +544,8 @@ void PrepareGameTeams() {
   ClearPlayerGameCounters();
   DeriveTeamTendencies();
   ClearGameRecords();
+  // The play trackers and the team totals the play statistics keep.
+  ClearGamePlayTallies();
   ComputePointSpread();
   ClearFilmAndWeather();
   StartTheGame();

@@ -17,6 +17,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "roster/LineupServices.h"
+#include "stats/PlayStatsState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/LeagueLoad.h"
@@ -86,6 +87,9 @@ void ResetProgramState() {
   ResetInPlace(FilmRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
+  // Per-play statistics.
+  ResetInPlace(PlayStats);
+  ResetInPlace(StatsServices);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

@@ -1,0 +1,10 @@
+#include "stats/PlayStatsState.h"
+
+namespace gv {
+
+PlayStatsState PlayStats;
+StatsHooks StatsServices;
+
+StatsHooks::StatsHooks() : BuildStarPlayerNotes([] {}), UpdateNowPlayingBox([] {}) {}
+
+}  // namespace gv
