@@ -758,6 +758,12 @@ struct GameState {
   OneBased<double, 5> ReceiverCoverPriority;
   // Defensive backs left over when every receiver that needs a back has one (0 or more).
   int32_t CoverDeepBackLimit = 0;
+
+  // ---- Computer kicking-game calls ----
+  // 1 when the last computer kickoff return set-up re-picked the returners.
+  int32_t KickReturnLineupChanged = 0;
+  // Share of this game's logged defensive plays in man coverage (seam or isolation pass).
+  double ManCoverageShare = 0;
 };
 
 extern GameState Game;
