@@ -364,6 +364,43 @@ TEST(AudibleDecision, ComputerOffenceNeverAudiblesHumanOneMay) {
   }
 }
 
+TEST(AudibleDecision, HumanDefenceMayDrawAnOffside) {
+  TwoComputerSides();
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  LeagueRules.Audibles = 2;
+  LeagueRules.PenaltyLevel = 1;
+  Game.AudiblesLeft[1] = 1;
+  Game.CurrentDown = 2;
+  Game.OffensePlayCall = "SHORT";
+  {
+    // The offside draw comes first; a jumping defence makes the audible certain.
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(150, 1).ExpectRoll(100, 100);
+    EXPECT_TRUE(DecideAudibleAfterHumanDefense());
+    EXPECT_EQ(Game.FreePlayPending, 1);
+  }
+  // The same on fourth down: no offside, a chance of 5 missed.
+  Game.FreePlayPending = 0;
+  Game.AudibleCalled = 0;
+  Game.CurrentDown = 4;
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(150, 1).ExpectRoll(100, 6);
+    EXPECT_FALSE(DecideAudibleAfterHumanDefense());
+    EXPECT_EQ(Game.FreePlayPending, 0);
+    EXPECT_EQ(Game.AudibleChance, 5);
+  }
+  // A kneel never audibles.
+  Game.OffensePlayCall = "QBKNEEL";
+  Game.AudibleOptionOn = 1;
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(150, 2).ExpectRoll(100, 1);
+    EXPECT_FALSE(DecideAudibleAfterHumanDefense());
+  }
+}
+
 // ---- Snap options and special plays ----
 
 void OptionsSnap() {

@@ -7,9 +7,11 @@
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseStages.h"
+#include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
@@ -227,6 +229,38 @@ TEST(OffenseClock, KneelsOutTheGameAgainstNoTimeouts) {
   LeagueRules.AllowQbKneels = 0;
   Game.OffensePlayCall.clear();
   EXPECT_FALSE(CallKneel());
+}
+
+// ---- Snap options through the whole call ----
+
+TEST(OffenseCall, EveryPassInTheShotgunAtLevelFive) {
+  CoachSnap();
+  LoadLeagueEraTable();
+  BuildShotgunPercentByYear();
+  for (int s = 1; s <= 2; ++s) League.SlotTeam[s].SeasonYear = 1990;
+  for (int c = 0; c < 28; ++c) {
+    OffensePlan().ShotgunOption[c] = 5;
+    OffensePlan().PistolOption[c] = 0;
+  }
+  Score(7, 7);
+  int passes = 0;
+  for (uint64_t seed = 1; seed <= 150; ++seed) {
+    Situation(1, 600, 1 + static_cast<int>(seed % 3), 3 + static_cast<int>(seed % 9), 30 + static_cast<int>(seed % 50));
+    Game.ShotgunFormation = "N";
+    Game.BackfieldSet = 0;
+    Call(seed);
+    if (Game.PlayCategory != 2) continue;
+    ++passes;
+    ASSERT_EQ(Game.ShotgunFormation, "Y") << seed << " " << Game.OffensePlayCall;
+    ASSERT_EQ(Game.PistolFormation, 0);
+  }
+  EXPECT_GT(passes, 30);
+  // A league without the shotgun lines up under centre.
+  LeagueRules.AllowShotgun = 0;
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    Call(seed);
+    ASSERT_EQ(Game.ShotgunFormation, "N") << Game.OffensePlayCall;
+  }
 }
 
 // ---- Kick decision ----
