@@ -111,6 +111,23 @@ TEST(KickoffCall, TrailingByTenLateWithoutTimeoutsKicksOnside) {
   }
 }
 
+TEST(KickoffCall, DangerousReturnerDrawsAngleKicksSixTimesInTen) {
+  TwoComputerSides();
+  League.KickReturners[1][1] = 20;
+  Real(1, 20).KickReturns = 40;
+  Real(1, 20).KickReturnTouchdowns = 3;  // 0.075 a return
+  int angles = 0;
+  for (uint64_t seed = 1; seed <= 2000; ++seed) {
+    SeedRandom(seed);
+    ChooseComputerKickoffCall();
+    ASSERT_TRUE(Game.OffensePlayCall == "KICKANGLE" || Game.OffensePlayCall == "KICKDEEP");
+    ASSERT_EQ(Game.KickoffToGoalLine, 0);  // a 2000 team never kicks to the goal line
+    angles += Game.OffensePlayCall == "KICKANGLE";
+  }
+  EXPECT_GT(angles, 1100);
+  EXPECT_LT(angles, 1300);
+}
+
 TEST(OnsideWatch, OnlyWhenTheKickerTrailsLate) {
   TwoComputerSides();
   Game.GameQuarter = 4;

@@ -400,6 +400,29 @@ TEST(KickDecision, CollegeOffenceNeverPuntsInOvertime) {
   }
 }
 
+TEST(KickDecision, SuddenDeathFieldGoalOnAnyDown) {
+  CoachSnap();
+  LeagueRules.ProOvertime = 1;
+  Score(17, 17);
+  Situation(5, 600, 1, 10, 15);
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SeedRandom(seed);
+    Game.OffensePlayCall.clear();
+    Game.PlayboxState = "OFFENSE";
+    KickInputs(0.9, 32, 50, 590, 900, 900);
+    ASSERT_TRUE(DecideKick());
+    ASSERT_EQ(Game.OffensePlayCall, "FIELDGOAL") << seed;
+  }
+  // Trailing by more than a field goal in overtime: no kick decision at all.
+  Score(10, 17);
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SeedRandom(seed);
+    Game.OffensePlayCall.clear();
+    KickInputs(0.9, 32, 50, 590, 900, 900);
+    ASSERT_FALSE(DecideKick());
+  }
+}
+
 TEST(KickDecision, TwoPointSnapNeverKicks) {
   CoachSnap();
   Game.TryChoice = "TRYTWO";
