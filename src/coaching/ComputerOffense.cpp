@@ -5,6 +5,7 @@
 
 #include "coaching/GameSituation.h"
 #include "coaching/OffenseCoachHelpers.h"
+#include "coaching/OffenseStages.h"
 #include "engine/EraTable.h"
 #include "league/LeagueRules.h"
 #include "platform/Dice.h"
@@ -35,21 +36,6 @@ void SetClockView(int tempo, int halfDefault) {
   Game.ScoreMargin = static_cast<int16_t>(Own() - Opp());
   Game.SecondsLeftInHalf = Game.GameQuarter == 2 ? static_cast<int32_t>(Game.ClockAtSnap) : halfDefault;
 }
-
-// ---- Stages whose rules are built elsewhere: each leaves the call as it found it ----
-bool CallOffensiveTimeout() { return false; }
-void ChooseOffenseTempo() {}
-bool LetClockRunOut() { return false; }
-bool CallSpike() { return false; }
-bool CallKneel() { return false; }
-bool DecideKick() { return false; }
-void ChooseSeamAndIsolationPasses() {}
-void ChooseShotgunAndPistol() {}
-void ChoosePushPlay() {}
-void ChooseMustPassAndRouteOptions() {}
-void ChooseTrickPassersAndDirectSnaps() {}
-void ChooseOptionRunsAndHailMary() {}
-void FinishSnapOptions() {}
 
 void ComputeKickInputs() {
   const int offset = Trim(LeagueRules.GoalpostLocation) == "GOALLINE" ? 7 : 17;
@@ -177,6 +163,7 @@ void ChooseComputerOffensePlay() {
   else ChooseComputerPassKind();
 
   ChooseSeamAndIsolationPasses();
+  SetCategoryOfCall();
   ChooseShotgunAndPistol();
   ChoosePushPlay();
   ChooseMustPassAndRouteOptions();

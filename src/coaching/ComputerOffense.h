@@ -48,6 +48,9 @@ void CountDefenseCalls();
 struct OffenseCoachSettings {
   std::string HistoricalLeagueCityA;
   std::string HistoricalLeagueCityB;
+  // Last name of the one quarterback whom the push play favours on a sneak; empty (the
+  // rule never fires) unless configured.
+  std::string PushPlayQuarterbackLastName;
 };
 extern OffenseCoachSettings OffenseCoachConfig;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "coaching/DefenseCoach.h"
+#include "coaching/KickingCalls.h"
 #include "draft/GameDayRoster.h"
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
@@ -30,11 +31,6 @@ void SwapSides() {
   const uint16_t off = Game.OffenseSide;
   Game.OffenseSide = Game.DefenseSide;
   Game.DefenseSide = off;
-}
-
-void PlainKickoffCall() {
-  Game.OffensePlayCall = "KICKDEEP";
-  Game.KickoffToGoalLine = 0;
 }
 
 void PlainKickoff() {
@@ -77,21 +73,15 @@ void PlainFinishGame() {
 SequencerServices::SequencerServices()
     : ChooseComputerOffensePlay(gv::ChooseComputerOffensePlay),
       ChooseComputerDefensePlay(gv::ChooseComputerDefensePlay),
-      ChooseComputerKickReturnSetup(Nothing),
-      ChooseComputerPuntReturnSetup(Nothing),
-      ChooseComputerKickoffCall(PlainKickoffCall),
-      ChooseComputerOnsideWatch([] { Game.WatchOnsideKick = "N"; }),
-      ChooseComputerPuntCall([] { Game.OffensePlayCall = "PUNTDEEP"; }),
-      ChooseComputerFakePuntCall([] { Game.OffensePlayCall = "PUNTDEEP"; }),
-      ChooseComputerPuntReturnCall([] {
-        Game.PuntReturnCall = "RETURN";
-        Game.WatchFakePunt = "N";
-      }),
-      ChooseComputerTryChoice([] {
-        Game.SpecialTeamsChoice = 1;
-        Game.TryChoice = "TRYONE";
-      }),
-      DecideAudible([] { return false; }),
+      ChooseComputerKickReturnSetup(gv::ChooseComputerKickReturnSetup),
+      ChooseComputerPuntReturnSetup(gv::ChooseComputerPuntReturnSetup),
+      ChooseComputerKickoffCall(gv::ChooseComputerKickoffCall),
+      ChooseComputerOnsideWatch(gv::ChooseComputerOnsideWatch),
+      ChooseComputerPuntCall(gv::ChooseComputerPuntCall),
+      ChooseComputerFakePuntCall(gv::ChooseComputerFakePuntCall),
+      ChooseComputerPuntReturnCall(gv::ChooseComputerPuntReturnCall),
+      ChooseComputerTryChoice(gv::ChooseComputerTryChoice),
+      DecideAudible(DecideAudibleAfterComputerDefense),
       SubstituteDefenseForSnap(gv::SubstituteDefenseForSnap),
       BuildTeamLineups(gv::BuildTeamLineups),
       AutofillTeamLineups(gv::AutofillTeamLineups),

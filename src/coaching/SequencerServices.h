@@ -16,23 +16,24 @@ struct SequencerServices {
   std::function<void()> ChooseComputerOffensePlay;
   // Default: the computer defensive coach (coaching/DefenseCoach.h).
   std::function<void()> ChooseComputerDefensePlay;
-  // Re-pick the receiving side's returners. Defaults: nothing.
+  // Re-pick the receiving side's returners (defaults: coaching/KickingCalls.h, as are the
+  // kicking-game calls below).
   std::function<void()> ChooseComputerKickReturnSetup;
   std::function<void()> ChooseComputerPuntReturnSetup;
-  // Kickoff call of a computer kicking side. Default: "KICKDEEP", not to the goal line.
+  // Kickoff call of a computer kicking side.
   std::function<void()> ChooseComputerKickoffCall;
-  // Onside watch of a computer receiving side. Default: no watch.
+  // Onside watch of a computer receiving side.
   std::function<void()> ChooseComputerOnsideWatch;
-  // Punt kind in "PUNT" and after a computer "PT" call. Defaults: "PUNTDEEP".
+  // Punt kind in "PUNT" and after a computer "PT" call (with a possible fake).
   std::function<void()> ChooseComputerPuntCall;
   std::function<void()> ChooseComputerFakePuntCall;
-  // Punt-return call of a computer receiving side. Default: "RETURN", no fake watch.
+  // Punt-return call of a computer receiving side.
   std::function<void()> ChooseComputerPuntReturnCall;
   // Try choice of a computer scoring side: "TRYONE" (SpecialTeamsChoice 1) or "TRYTWO"
-  // (SpecialTeamsChoice 2). Default: the kick.
+  // (SpecialTeamsChoice 2).
   std::function<void()> ChooseComputerTryChoice;
   // The audible decision after a computer defence's call: true when an audible is called.
-  // Default: no audible.
+  // Default: DecideAudibleAfterComputerDefense.
   std::function<bool()> DecideAudible;
   // The lineup services the sequencer runs (defaults: the roster area's routines).
   std::function<void()> SubstituteDefenseForSnap;

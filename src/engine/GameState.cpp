@@ -92,6 +92,7 @@ void ClearPlayNumbers() {
   g.ShownCoverageDepth = 0;
   g.TimeoutClockPause = 0;
   g.PuntReturnLineupChanged = 0;
+  g.KickReturnLineupChanged = 0;
   g.PuntingLineupChanged = 0;
   g.PuntCoverageBonus = 0;
   g.ShortKickLength = 0;

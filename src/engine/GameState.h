@@ -807,6 +807,11 @@ struct GameState {
   BySide<int32_t> RefillLineupsAfterInjury, CurrentInjuredCount, GameInjuredCount;
   int32_t HealthyBackupQb = 0, HealthyBackupRbs = 0, HealthyBackupWrs = 0, HealthyBackupTes = 0;
   int32_t PasserHitUnnarrated = 0;  // 1: the passer was hit without a line saying so
+  // ---- Computer kicking-game calls ----
+  // 1 when the last computer kickoff return set-up re-picked the returners.
+  int32_t KickReturnLineupChanged = 0;
+  // Share of this game's logged defensive plays in man coverage (seam or isolation pass).
+  double ManCoverageShare = 0;
 };
 
 extern GameState Game;

@@ -36,6 +36,9 @@ struct ScriptedGame {
     Sequencer.TallyTeamRoster = [this] { calls.push_back("tally:" + Game.PlayboxState); };
     Sequencer.TossCoin = [this] { calls.push_back("toss"); };
     Sequencer.ResolveCoinTossChoice = [this] { calls.push_back("choice"); };
+    // The real return set-up and onside watch draw; this script draws nothing.
+    Sequencer.ChooseComputerKickReturnSetup = [] {};
+    Sequencer.ChooseComputerOnsideWatch = [] {};
     Sequencer.ChooseComputerKickoffCall = [this] {
       calls.push_back("kickoff-call");
       Game.OffensePlayCall = "KICKDEEP";
