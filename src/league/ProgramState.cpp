@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/specialteams/KickoffState.h"
 #include "gamewindow/GameWindowState.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
@@ -66,6 +67,7 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  ResetInPlace(Kickoff);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/specialteams/KickoffFormulas.h"
+#include "engine/specialteams/KickoffNarration.h"
+#include "engine/specialteams/KickoffPlay.h"
+#include "engine/specialteams/KickoffState.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
+#include "platform/Dice.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int Kicker = 5;
+constexpr int Returner1 = 20;
+
+// Receiving team in slot 1 (offence), kicking team in slot 2; each has forty players on its
+// roster, the kicker in roster slot 5 and kick returners 20, 21, 22.
+class KickoffTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.GameQuarter = 1;
+    Game.QuarterSecondsLeft = 600;
+    Game.GameTemperature = 70;
+    Game.InstantGame = "Y";
+    LeagueRules.KickoffLine = 35;
+    LeagueRules.QuarterMinutes = 15;
+    LeagueRules.PenaltyLevel = 10;
+    LeagueRules.RulesYear = 2020;
+    for (int side = 1; side <= 2; ++side) {
+      League.SlotTeamNumber[side] = static_cast<int16_t>(side);
+      League.SlotTeam[side].SeasonYear = 2000;
+      League.SlotTeam[side].TeamType = "P";
+      League.SlotTeam[side].LocationName = side == 1 ? "Riverton" : "Lakeside";
+      League.SlotTeam[side].Abbreviation = side == 1 ? "RIV" : "LAK";
+      for (int p = 1; p <= 40; ++p) {
+        League.SlotPlayerIds[side][p].TeamNumber = static_cast<uint8_t>(side);
+        League.SlotPlayerIds[side][p].OffensePosition = p % 2 ? "WR" : "RB";
+        League.SlotPlayerIds[side][p].DefensePosition = p % 2 ? "CB" : "LB";
+        League.PlayerLastNames[side][p] = "Player" + std::to_string(p);
+        League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset = 150;  // 2000
+      }
+      League.KickoffKicker[side] = Kicker;
+      for (int i = 1; i <= 3; ++i) League.KickReturners[side][i] = static_cast<uint8_t>(Returner1 + i - 1);
+    }
+    League.SlotPlayerIds[2][Kicker].KickoffAverage = 60;
+    League.PlayerLastNames[2][Kicker] = "Boot";
+    League.PlayerLastNames[1][Returner1] = "Swift";
+  }
+};
+
+// ---- Distance ----
+
+TEST_F(KickoffTest, AKickThatCarriesPastTheEndLineMeasures111LessTheLine) {
+  test::ScriptedDiceScope dice;
+  Game.KickoffYardLine = 35;
+  dice->ExpectRoll(20, 1).ExpectRoll(20, 1);        // not cold
+  dice->ExpectUniform(0.5);                         // a + u
+  dice->ExpectRoll(100, 50).ExpectRoll(6, 3).ExpectRoll(6, 3);
+  dice->ExpectRoll(10, 9);                          // not aimed
+  dice->ExpectRoll(7, 7).ExpectRoll(10, 1);         // out of the back
+  League.SlotPlayerStats[RealStatSet][2][Kicker].SeasonYearOffset = 100;  // 1950
+  League.SlotPlayerStats[RealStatSet][1][Returner1].SeasonYearOffset = 100;
+  EXPECT_DOUBLE_EQ(ComputeKickoffDistance(80), 76);
+  EXPECT_EQ(Game.PlayKindCode[1], 5);
+  EXPECT_DOUBLE_EQ(Kickoff.PlayAnalysisKickoffDistance[1], 80);
+  EXPECT_EQ(League.CurrentPlayerIndex, Returner1);
+}
+
+TEST_F(KickoffTest, AKickToTheFiveThatReachesItsTargetIsPlacedAndMovedOneTimeInFive) {
+  test::ScriptedDiceScope dice;
+  Game.OffensePlayCall = "KICK-5";
+  Game.KickoffYardLine = 35;
+  League.SlotPlayerStats[RealStatSet][2][Kicker].SeasonYearOffset = 100;
+  dice->ExpectRoll(20, 1).ExpectRoll(20, 1);
+  dice->ExpectUniform(0.5);
+  dice->ExpectRoll(100, 50).ExpectRoll(6, 3).ExpectRoll(6, 3);
+  dice->ExpectRoll(10, 9);
+  dice->ExpectRoll(7, 1).ExpectRoll(5, 1).ExpectRoll(3, 1);  // not out of the back
+  dice->ExpectRoll(5, 5);                                     // 65.5 >= 95 + 5 - 35
+  dice->ExpectRoll(10, 4).ExpectRoll(15, 10);                 // 60 + 4 - 10
+  dice->ExpectRoll(5, 1).ExpectRoll(7, 7).ExpectRoll(7, 2);   // moved by 5
+  EXPECT_DOUBLE_EQ(ComputeKickoffDistance(65), 59);
+}
+
+TEST_F(KickoffTest, ASquibIsNeverAimedPlacedOrSentOutOfTheBack) {
+  Game.OffensePlayCall = "KICKSQUIB";
+  Game.KickoffYardLine = 35;
+  Game.KickoffToGoalLine = 1;
+  SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    const double d = ComputeKickoffDistance(90);
+    EXPECT_NE(d, 76);
+    EXPECT_GT(d, 60);  // an aimed or placed kick would come down short of the goal line
+  }
+}
+
+// ---- Returns ----
+
+TEST_F(KickoffTest, ReturnsStayInsideTheFieldAndRunAtLeastTenFromTheEndZone) {
+  SeedRandom(11);
+  Game.BallCarrier = Returner1;
+  Game.KickoffYardLine = 35;
+  for (int spot : {105, 101, 80, 50}) {
+    Kickoff.KickoffLength = spot - 35;
+    for (int i = 0; i < 400; ++i) {
+      const int h = ComputeKickoffReturnYards(RandomRoll(40), RandomRoll(30) - 1, 0, RandomRoll(100) - 1);
+      EXPECT_LE(h, spot);
+      EXPECT_LT(spot - h, 100);  // never behind the receiving team's 1
+      if (spot > 99) EXPECT_GE(h, 10);
+    }
+  }
+}
+
+// ---- Texts ----
+
+TEST(KickoffTexts, KickKindsHaveTheirLogAndAnalysisTexts) {
+  struct Row {
+    const char* call;
+    bool aimed;
+    const char* log;
+    const char* analysis;
+  } rows[] = {{"KICKDEEP", false, "KO-Deep", "Kick-Deep"},  {"KICKDEEP", true, "KO-Deep(GL)", "Kick-Deep(GL)"},
+              {"KICK-10", true, "KO-Deep(GL)", "Kick-10"}, {"KICK-5", false, "KO-Deep", "Kick-5"},
+              {"KICKSQUIB", false, "KO-Squib", "Kick-Squib"}, {"KICKANGLE", false, "KO-Angle", "Kick-Angle"},
+              {"KICKONSIDE", false, "KO-Onside", "Kick-Onside"}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(KickoffLogText(r.call, r.aimed), r.log) << r.call;
+    EXPECT_EQ(KickoffAnalysisText(r.call, r.aimed), r.analysis) << r.call;
+  }
+}
+
+TEST_F(KickoffTest, OneYardDeepIsSingular) {
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(10, 1).ExpectRoll(10, 9);
+  TellEndZoneCatch("Swift", 1);
+  TellEndZoneCatch("Swift", 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "it's Swift 1 yard deep");
+  EXPECT_EQ(Narration.NarrationLines[2], "taken by Swift 1 yard deep");
+}
+
+TEST_F(KickoffTest, TheBounceIsNeverNearerTheGoalLineThanTheFive) {
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 74;
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(15, 1).ExpectRoll(5, 5);
+  EXPECT_EQ(DescribeKickoffBounce(), "it bounces at the 5");
+}
+
+// ---- The play ----
+
+TEST_F(KickoffTest, AKickPastTheEndLineIsATouchbackWithNoTimeOff) {
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  LeagueRules.KickoffTouchback = 1;
+  SeedRandom(3);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Game.KickoffNoReturn, "Y");
+  EXPECT_EQ(Game.YardsToGoal, 75);
+  EXPECT_EQ(Game.CurrentDown, 1);
+  EXPECT_EQ(Game.QuarterSecondsLeft, 600);
+  EXPECT_EQ(Game.NextBallHash, "M");
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_EQ(CurrentPlayLogEntry().DownAndDistance, "  KO");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed");
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCountD[1], 1);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCounterE[1], 25);
+}
+
+TEST_F(KickoffTest, ADownedKickCountsATouchbackEvenWhenTheLandingZonePlacesTheBall) {
+  LeagueRules.KickoffTouchback = 2;
+  LeagueRules.UseKickoffSetupZones = 1;
+  LeagueRules.LandingZoneTouchback = 4;
+  Kickoff.KickoffRolledIntoEndZone = 1;
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "D";
+  SeedRandom(5);
+  RunKickoffPlay();
+  EXPECT_EQ(Game.YardsToGoal, 80 - 5 * 4);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCountC[1], 1);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCounterE[1], 30);
+  EXPECT_EQ(Game.NextBallHash, "M");
+}
+
+TEST_F(KickoffTest, AfterTheHumanSaysReturnTheQuestionIsGoneAndTheReturnIsDrawnAgain) {
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.BallCarrier = Returner1;
+  Game.ReturnerName = "Swift";
+  OpenNarrationLine("it's Swift 5 yards deep");
+  OpenNarrationLine("return it?");
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "R";
+  SeedRandom(9);
+  RunKickoffPlay();
+  for (int i = 1; i <= Narration.NarrationLineCount; ++i) EXPECT_NE(Narration.NarrationLines[i], "return it?");
+  EXPECT_GE(Game.YardsGained, 10);
+  EXPECT_LE(Game.YardsGained, 105);
+}
+
+TEST_F(KickoffTest, UnderHighSchoolRulesAnEndZoneCatchIsDownedForATouchback) {
+  LeagueRules.HighSchool = 1;
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "D";
+  SeedRandom(1);
+  RunKickoffPlay();
+  EXPECT_EQ(CurrentLineText(), "for a touchback");
+}
+
+// The kicking team's share of onside recoveries against a 2023 receiving team.
+double KickersRecoveryShare(bool watched) {
+  int recovered = 0;
+  const int runs = 4000;
+  SeedRandom(watched ? 77 : 78);
+  for (int i = 0; i < runs; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKONSIDE";
+    Game.WatchOnsideKick = watched ? "Y" : "N";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    Game.TeamScore[1] = Game.TeamScore[2] = 0;
+    RunKickoffPlay();
+    if (Kickoff.OnsideKickRecovered == "Y") {
+      ++recovered;
+      EXPECT_EQ(Game.OffenseSide, 2);
+      EXPECT_EQ(Game.CurrentDown, 1);
+      EXPECT_EQ(Game.YardsToGoal, 100 - 35 - Kickoff.KickoffLength);
+    }
+  }
+  return static_cast<double>(recovered) / runs;
+}
+
+TEST_F(KickoffTest, OnsideKicksAgainstA2023TeamAreRecoveredFourTimesInAHundred) {
+  League.SlotTeam[1].SeasonYear = 2023;
+  const double share = KickersRecoveryShare(false);
+  EXPECT_GT(share, 0.025);
+  EXPECT_LT(share, 0.055);
+  const double watchedShare = KickersRecoveryShare(true);
+  EXPECT_GT(watchedShare, 0.004);
+  EXPECT_LT(watchedShare, 0.018);
+}
+
+}  // namespace
+}  // namespace gv
