@@ -9,6 +9,7 @@
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
+#include "engine/specialteams/KickoffPlay.h"
 #include "league/Lineups.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"
@@ -35,12 +36,6 @@ void SwapSides() {
 void PlainKickoffCall() {
   Game.OffensePlayCall = "KICKDEEP";
   Game.KickoffToGoalLine = 0;
-}
-
-void PlainKickoff() {
-  FirstAndTen();
-  Game.YardsToGoal = 75;
-  Game.PlayboxState = "OFFENSE";
 }
 
 void PlainPunt() {
@@ -98,7 +93,7 @@ SequencerServices::SequencerServices()
       TallyTeamRoster(gv::TallyTeamRoster),
       SetGameDayActiveRoster(gv::SetGameDayActiveRoster),
       RunScrimmagePlay(gv::RunScrimmagePlay),
-      RunKickoffPlay(PlainKickoff),
+      RunKickoffPlay([] { gv::RunKickoffPlay(); }),
       RunPuntPlay(PlainPunt),
       RunFieldGoalPlay(PlainFieldGoal),
       RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),

@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "gamewindow/GameWindowState.h"
 #include "history/CorrectionTables.h"
@@ -68,6 +69,7 @@ void ResetProgramState() {
   ResetInPlace(Formations);
   ResetInPlace(Game);
   ResetInPlace(Kickoff);
+  ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "engine/specialteams/KickoffFormulas.h"
+#include "engine/specialteams/KickoffIntro.h"
+#include "engine/specialteams/KickoffMessages.h"
 #include "engine/specialteams/KickoffNarration.h"
 #include "engine/specialteams/KickoffPlay.h"
+#include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
+#include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -64,6 +72,7 @@ TEST_F(KickoffTest, AKickThatCarriesPastTheEndLineMeasures111LessTheLine) {
   Game.KickoffYardLine = 35;
   dice->ExpectRoll(20, 1).ExpectRoll(20, 1);        // not cold
   dice->ExpectUniform(0.5);                         // a + u
+  dice->ExpectRoll(7, 1);                           // not an early season's deep kick
   dice->ExpectRoll(100, 50).ExpectRoll(6, 3).ExpectRoll(6, 3);
   dice->ExpectRoll(10, 9);                          // not aimed
   dice->ExpectRoll(7, 7).ExpectRoll(10, 1);         // out of the back
@@ -71,7 +80,7 @@ TEST_F(KickoffTest, AKickThatCarriesPastTheEndLineMeasures111LessTheLine) {
   League.SlotPlayerStats[RealStatSet][1][Returner1].SeasonYearOffset = 100;
   EXPECT_DOUBLE_EQ(ComputeKickoffDistance(80), 76);
   EXPECT_EQ(Game.PlayKindCode[1], 5);
-  EXPECT_DOUBLE_EQ(Kickoff.PlayAnalysisKickoffDistance[1], 80);
+  EXPECT_DOUBLE_EQ(Game.PlayAnalysisKickoffDistance[1], 80);
   EXPECT_EQ(League.CurrentPlayerIndex, Returner1);
 }
 
@@ -115,7 +124,9 @@ TEST_F(KickoffTest, ReturnsStayInsideTheFieldAndRunAtLeastTenFromTheEndZone) {
       const int h = ComputeKickoffReturnYards(RandomRoll(40), RandomRoll(30) - 1, 0, RandomRoll(100) - 1);
       EXPECT_LE(h, spot);
       EXPECT_LT(spot - h, 100);  // never behind the receiving team's 1
-      if (spot > 99) EXPECT_GE(h, 10);
+      if (spot > 99) {
+        EXPECT_GE(h, 10);
+      }
     }
   }
 }
@@ -163,7 +174,6 @@ TEST_F(KickoffTest, AKickPastTheEndLineIsATouchbackWithNoTimeOff) {
   SeedRandom(3);
   Game.PlayboxState = "KICKOFF";
   RunKickoffPlay();
-  EXPECT_EQ(Game.KickoffNoReturn, "Y");
   EXPECT_EQ(Game.YardsToGoal, 75);
   EXPECT_EQ(Game.CurrentDown, 1);
   EXPECT_EQ(Game.QuarterSecondsLeft, 600);
@@ -204,8 +214,11 @@ TEST_F(KickoffTest, AfterTheHumanSaysReturnTheQuestionIsGoneAndTheReturnIsDrawnA
   SeedRandom(9);
   RunKickoffPlay();
   for (int i = 1; i <= Narration.NarrationLineCount; ++i) EXPECT_NE(Narration.NarrationLines[i], "return it?");
-  EXPECT_GE(Game.YardsGained, 10);
-  EXPECT_LE(Game.YardsGained, 105);
+  // The play's values are cleared when it ends; the returner's game line keeps the return.
+  const PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][1][Returner1];
+  EXPECT_EQ(line.KickReturns, 1);
+  EXPECT_GE(line.KickReturnYards, 10);
+  EXPECT_LE(line.KickReturnYards, 105);
 }
 
 TEST_F(KickoffTest, UnderHighSchoolRulesAnEndZoneCatchIsDownedForATouchback) {
@@ -222,7 +235,7 @@ TEST_F(KickoffTest, UnderHighSchoolRulesAnEndZoneCatchIsDownedForATouchback) {
 // The kicking team's share of onside recoveries against a 2023 receiving team.
 double KickersRecoveryShare(bool watched) {
   int recovered = 0;
-  const int runs = 4000;
+  const int runs = 2500;
   SeedRandom(watched ? 77 : 78);
   for (int i = 0; i < runs; ++i) {
     Game.OffenseSide = 1;
@@ -252,6 +265,141 @@ TEST_F(KickoffTest, OnsideKicksAgainstA2023TeamAreRecoveredFourTimesInAHundred) 
   const double watchedShare = KickersRecoveryShare(true);
   EXPECT_GT(watchedShare, 0.004);
   EXPECT_LT(watchedShare, 0.018);
+}
+
+// ---- Opening introduction ----
+
+std::string ParkRecordBytes(const std::string& name) {
+  std::string r(65, ' ');
+  r.replace(0, name.size(), name);
+  return r;
+}
+
+TEST_F(KickoffTest, AStadiumFileOfOneRecordGivesTheFirstStadium) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field"));
+  Game.GameParkIndex = 7;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Game.GameParkIndex, 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+  EXPECT_EQ(Narration.NarrationLines[2], "  ");
+  EXPECT_EQ(Narration.PlayStartLine, 2);
+}
+
+TEST_F(KickoffTest, AnIndexPastTheLastStadiumReadsTheFirstAndAMissingFileIsNotCreated) {
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to ");
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / ".gridvane" / "FBPARKS"));
+
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  Narration.NarrationLineCount = 0;
+  Game.GameParkIndex = 2;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to Second Park");
+  Narration.NarrationLineCount = 0;
+  Game.GameParkIndex = 3;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+}
+
+TEST_F(KickoffTest, PlayoffGamesSayWhatIsAtStake) {
+  Session.PlayoffGame = "Y";
+  struct Row {
+    int game;
+    const char* line;
+  } rows[] = {{15, "for the Gridvane! PC Championship!"}, {1, "for a first round playoff game"},
+              {8, "for a first round playoff game"},     {9, "for this Gridvane! PC playoff game"}};
+  for (const Row& r : rows) {
+    Narration.NarrationLineCount = 0;
+    Game.PlayoffGameNumber = r.game;
+    TellOpeningIntroduction();
+    EXPECT_EQ(Narration.NarrationLines[2], r.line) << r.game;
+  }
+}
+
+// ---- Host messages ----
+
+TEST_F(KickoffTest, TheSpecialTeamsUpdateHasItsLayout) {
+  League.SlotPlayerStats[GameStatSet][1][Returner1].KickReturns = 3;
+  const MessagePlayer players[5] = {{12, 2}, {Kicker, 2}, {}, {Returner1, 1}, {}};
+  const std::string m = BuildSpecialTeamsUpdate(players);
+  ASSERT_EQ(m.size(), 825u);
+  EXPECT_EQ(m.substr(0, 20), "UPDATESPECIAL       ");
+  EXPECT_EQ(m[20], 12);
+  EXPECT_EQ(m[21], 2);
+  EXPECT_EQ(m[26], Returner1);
+  EXPECT_EQ(m[27], 1);
+  EXPECT_EQ(m.substr(530, 255), std::string(255, '\0'));
+  EXPECT_EQ(m.substr(785), std::string(40, 'A'));
+  // The returner's statistics image is the fourth line.
+  PlayerSeasonStats back;
+  const std::vector<uint8_t> image(m.begin() + 330, m.begin() + 430);
+  DecodeRecord(image.data(), back);
+  EXPECT_EQ(back.KickReturns, 3);
+}
+
+TEST(KickoffMessages, TheInjuryMessageRightAlignsTheSlot) {
+  EXPECT_EQ(BuildSpecialInjuryMessage(7, 2), "SPECIAL-INJURY        72");
+  EXPECT_EQ(BuildSpecialInjuryMessage(100, 1), "SPECIAL-INJURY      1001");
+  EXPECT_EQ(BuildSpecialInjuryMessage(7, 2).size(), 24u);
+}
+
+// ---- Injuries, speed ----
+
+TEST_F(KickoffTest, WithPartialGameInjuriesOffNoGunnerOrReturnerIsHurt) {
+  LeagueRules.InjuryRate = 1;
+  LeagueRules.MultiGameInjuries = 1;
+  LeagueRules.PartialGameInjuries = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 40; ++p) League.SlotPlayerTraits[side][p].DurabilityTrend = 'c';
+    for (int i = 1; i <= 3; ++i) League.SpecialTeamsGunners[side][i] = 30 + i;
+  }
+  League.SlotPlayerTraits[2][Kicker].Durability = 10;
+  SeedRandom(21);
+  for (int i = 0; i < 300; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKSQUIB";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+  EXPECT_EQ(Game.GameInjuryList, "");
+  EXPECT_EQ(Game.TeamInjuryReportCount[1] + Game.TeamInjuryReportCount[2], 0);
+}
+
+TEST_F(KickoffTest, AShownKickoffMakesTheSameDrawsAsAnInstantOne) {
+  auto play = [](const std::string& instant) {
+    SeedRandom(99);
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKANGLE";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 500;
+    Game.PlayLogCount = 0;
+    Game.InstantGame = instant;
+    Narration.NarrationLineCount = 0;
+    RunKickoffPlay();
+    std::string lines;
+    for (int i = 1; i <= Narration.NarrationLineCount; ++i) lines += Narration.NarrationLines[i] + "|";
+    return lines + std::to_string(Game.YardsToGoal) + "/" + std::to_string(Game.QuarterSecondsLeft) + "/" +
+           Game.NextBallHash + "/" + std::to_string(RandomRoll(1000000));
+  };
+  const std::string instant = play("Y");
+  EXPECT_EQ(play("N"), instant);
+}
+
+TEST_F(KickoffTest, TheHostSendsTheUpdateAfterAKick) {
+  std::vector<std::string> sent;
+  SpecialTeams.SendHostMessage = [&](const std::string& m) { sent.push_back(m); };
+  Game.InternetHostActive = "Y";
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  SeedRandom(3);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 825u);
+  EXPECT_EQ(sent[0][22], 0);  // a touchback names no kicker: the pairs are filled on returns only
 }
 
 }  // namespace

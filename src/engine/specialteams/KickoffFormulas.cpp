@@ -77,7 +77,7 @@ double ComputeKickoffDistance(double a) {
   const int play = G.PlayCount + 1;
   if (PlayIndexKept(play)) {
     G.PlayKindCode[play] = 5;
-    Kickoff.PlayAnalysisKickoffDistance[play] = a;
+    Game.PlayAnalysisKickoffDistance[play] = a;
   }
   a += Rnd();
   // 10. A returner who fields more kicks per game than in his real season draws longer kicks.
@@ -186,7 +186,7 @@ int ComputeKickoffReturnYards(double a, int n, int realTouchdowns, int realLong)
   F.EraYear = year < 1900 ? EditionYear - 1 : year;
   F.EraLeague = p != 0 && League.SlotPlayerIds[rec][p].EraLeague != 0 ? League.SlotPlayerIds[rec][p].EraLeague : 1;
   const double I = EraValue(Era.EraKickoffReturnAverage, F.EraLeague, F.EraYear);
-  const double J = Kickoff.DefenseEraKickoffReturnAverage;
+  const double J = G.DefenseEraKickoffReturnAverage;
   double B;
   const int era = LeagueRules.GameEra;
   if (era == 1) B = 22;
@@ -292,7 +292,7 @@ int ComputeKickoffReturnYards(double a, int n, int realTouchdowns, int realLong)
   }
   // 18. The analysis value and the replay's calibration.
   const int play = G.PlayCount + 1;
-  if (PlayIndexKept(play)) Kickoff.PlayAnalysisKickoffReturn[play] = f;
+  if (PlayIndexKept(play)) Game.PlayAnalysisKickoffReturn[play] = f;
   if (LeagueRules.UseKickoffSetupZones != 0) G.ReplayKickoffReturnAdjust = 0;
   if (f > 10) f += G.ReplayKickoffReturnAdjust;
   // 19. The average of the returns that are not touchdowns.

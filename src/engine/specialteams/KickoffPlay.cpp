@@ -11,13 +11,18 @@
 #include "engine/Quarters.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffFormulas.h"
+#include "engine/specialteams/KickoffInjuries.h"
+#include "engine/specialteams/KickoffIntro.h"
+#include "engine/specialteams/KickoffMessages.h"
 #include "engine/specialteams/KickoffNarration.h"
+#include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "roster/LineupServices.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -220,6 +225,9 @@ void ResetKickBookkeeping() {
   G.InjuryOnLastPlay = 0;
   G.TimeoutRunoffSeconds = 0;
   Narration.PlayEndLine = 0;
+  Kickoff.HostTackler = {};
+  Kickoff.HostKicker = {};
+  Kickoff.HostReturner = {};
 }
 
 void ResetPlayResults() {
@@ -314,18 +322,40 @@ void RecordReturnStatistics(int rec, int kick) {
   const int returner = InRoster(G.BallCarrier);
   if (G.TouchdownScored != "Y" && InRoster(G.TacklerRosterSlot)) {
     PlayerSeasonStats& t = GameLine(kick, G.TacklerRosterSlot);
-    t.Tackles = std::min<int>(t.Tackles + 1, 250);
+    t.Tackles = static_cast<uint8_t>(std::min<int>(t.Tackles + 1, 250));
     t.Games = 1;
+    if (G.FumbleResult != "N") t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
   }
   if (returner != 0) {
     PlayerSeasonStats& r = GameLine(rec, returner);
     if (G.YardsGained > r.KickReturnLong) r.KickReturnLong = G.YardsGained;
     if (G.UnexpectedKickReturner != 1) r.KickReturns += 1;
-    r.KickReturnYards += G.YardsGained;
+    r.KickReturnYards = ToInt16(static_cast<long long>(r.KickReturnYards) + G.YardsGained);
   }
+  G.TeamKickReturns[rec] += 1;
+  G.TeamKickReturnYards[rec] += G.YardsGained;
 }
 
-void BuildReturnSynopsis(const std::string& kickerName) {
+// The box score's highlight of a long return or a lost fumble.
+void AddReturnHighlight(int rec) {
+  GameState& G = Game;
+  if (G.PlayStands != "Y" || G.TouchdownScored == "Y" || G.SafetyScored == "Y") return;
+  const int threshold = ProgramSettings.HighlightThresholds[5];
+  const bool longReturn = threshold != 0 && G.YardsGained >= 10 * threshold + 30;
+  const bool lostFumble = ProgramSettings.HighlightOptions[2] == 1 && G.FumbleResult == "D";
+  if (!longReturn && !lostFumble) return;
+  if (G.BoxHighlightCount >= MaxBoxHighlights) return;  // the list keeps the first fifty
+  ++G.BoxHighlightCount;
+  G.BoxHighlightFilmRecord[G.BoxHighlightCount] = G.FilmRecordCount;
+  const std::string when = Left(Trim(Str(static_cast<long long>(G.GameQuarter))) + " " + G.PlayTimeText + Space(10), 8);
+  const int returner = InRoster(G.BallCarrier);
+  std::string line = when + " " + Abbreviation(rec) + " " + (returner ? League.PlayerShortNames[rec][returner] : "") +
+                     WithBlank(G.YardsGained) + " yard kick return";
+  if (G.FumbleResult != "N") line += ", lost fumble";
+  G.BoxHighlightLines[G.BoxHighlightCount] = line;
+}
+
+void BuildReturnSynopsis(int rec, int kick, const std::string& kickerName) {
   GameState& G = Game;
   std::string s;
   if (G.TouchdownScored == "Y" && G.FumbleResult == "N") {
@@ -337,11 +367,38 @@ void BuildReturnSynopsis(const std::string& kickerName) {
     const int r = RandomRoll(10);
     s += " , " + G.TacklerName + (r <= 2 ? " with the tackle" : r == 3 ? " on the stop" : " on the tackle");
   }
+  if (G.FumbleResult == "O" || G.FumbleResult == "D") {
+    const int side = G.FumbleResult == "D" ? kick : rec;
+    s += " , fumble recovered by " + LastName(side, G.FumbleRecovererSlot);
+    const std::string where = Trim(Location(side));
+    if (G.TouchdownScored != "Y") s += "  , " + where + (side == rec ? " ball " : " ball");
+    else s += " , returned for a " + where + " touchdown";
+  }
   Narration.NarratorSynopsis = s;
 }
 
+void NoteAnalysis(int side, int player) {
+  GameState& G = Game;
+  const int play = G.PlayCount + 1;
+  if (play < 1 || play > MaxPlaysPerGame + 1) return;
+  G.PlayOffenseSide[play] = static_cast<uint16_t>(side);
+  G.PlayOffenseNotePlayer[play] = player;
+}
+
+void SendHostUpdates() {
+  GameState& G = Game;
+  if (G.InternetHostActive != "Y") return;
+  const KickoffState& K = Kickoff;
+  const MessagePlayer players[5] = {K.HostTackler, K.HostKicker, {}, K.HostReturner, K.HostRecoverer};
+  SpecialTeams.SendHostMessage(BuildSpecialTeamsUpdate(players));
+  if (K.HostInjuredSlot != 0) SpecialTeams.SendHostMessage(BuildSpecialInjuryMessage(K.HostInjuredSlot, K.HostInjuredSide));
+}
+
+// Section 10: the clock, the next play-box state, the log, the period, the injury, the reset.
 void Finish(bool noReturn) {
   GameState& G = Game;
+  KickoffState& K = Kickoff;
+  NoteAnalysis(G.OffenseSide, G.BallCarrier);
   if (!noReturn) {
     G.KickoffClockStep = 1;
     DecideClockStoppage();
@@ -354,9 +411,26 @@ void Finish(bool noReturn) {
   WriteLogSummary(false);
   if ((G.TouchdownScored != "Y" && G.QuarterSecondsLeft < 165) ||
       (G.TouchdownScored == "Y" && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60)) {
-    // The quarter routine decides itself whether the period ends.
+    AdvanceQuarter();
+    if (G.OffensePlayCall == "STARTHALF") G.PlayboxState = "KICKOFF";
+  }
+  // The recoverer's pair is kept before the play's values are cleared.
+  K.HostRecoverer = {G.FumbleRecovererSlot, G.FumbleRecovererSide};
+  K.HostInjuredSlot = 0;
+  K.HostInjuredSide = 0;
+  if (G.ScratchIndex > 0 && G.InjuredSide > 0) {
+    G.KickPlayInjuryFlag = 1;
+    K.HostInjuredSlot = G.ScratchIndex;
+    K.HostInjuredSide = G.InjuredSide;
+    League.CurrentTeamSlot = G.InjuredSide;
+    League.CurrentPlayerIndex = G.ScratchIndex;
+    SpecialTeams.ApplyPlayerInjury();
+    AutofillSpecialTeams();
+    SendLineup();
   }
   ResetPlayState();
+  SendHostUpdates();
+  if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();
   if (!Instant()) {
     if (Engine.SaveGameSnapshot) Engine.SaveGameSnapshot("");
     Call(Engine.RefreshGameScreen);
@@ -387,6 +461,9 @@ void ApplyDownedKick(int rec, int kick, int kicker) {
   CountTouchback(kick, kicker);
   Call(Engine.ReturnTemporarilyInjuredPlayers);
   Call(Engine.ShowPlayByPlay);
+  K.HostTackler = {};
+  K.HostKicker = {};
+  K.HostReturner = {};
   Finish(true);
 }
 
@@ -397,6 +474,7 @@ void RunBack(int rec, int kick, int kicker) {
   const std::string& call = G.OffensePlayCall;
   const int returner = InRoster(G.BallCarrier);
   const PlayerSeasonStats& real = Real(rec, returner);
+  // 8.1 A return cleared by the human's answer is drawn again, without the coverage term.
   if (G.YardsGained == 0 && call != "KICKONSIDE") {
     const double adjust = League.SlotPlayerIds[kick][kicker].KickoffAdjust;
     const double expected = real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + adjust : 10;
@@ -407,6 +485,7 @@ void RunBack(int rec, int kick, int kicker) {
       G.TacklerName = K.KickerLastName;
     }
   }
+  // 8.2, 8.3 A return that reaches the catch spot scores and is never fumbled.
   if (G.YardsGained >= G.YardsToGoal) {
     G.YardsGained = G.YardsToGoal;
     G.TouchdownScored = "Y";
@@ -418,17 +497,20 @@ void RunBack(int rec, int kick, int kicker) {
   }
   if (G.TouchdownScored == "Y") G.FumbleResult = "N";
   G.PlayCategory = 5;
+  if (G.KickoffNoReturn != "Y") SpecialTeams.BuildPlayNarration();
   if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
   G.PlayTimeText = RightJustify(ClockText(G.QuarterSecondsLeft), 5);
+  if (!ManualOn()) RollKickoffInjuries();
   G.ReviewingPastPlay = "N";
   TwoMinuteTest(false);
-  BuildReturnSynopsis(K.KickerLastName);
+  BuildReturnSynopsis(rec, kick, K.KickerLastName);
   Call(Engine.ReturnTemporarilyInjuredPlayers);
   Call(Engine.ShowPlayByPlay);
-  // The penalty on the return.
+  // 8.8 The penalty on the return.
   double p = 16;
   if (G.YardsGained > 20 + RandomRoll(10)) p = 22;
   else if (G.YardsGained <= 15 + RandomRoll(5)) p = 0;
+  if (call == "KICKONSIDE") p = 0;
   if (call == "KICKANGLE") p *= 0.5;
   if (SeasonYear(rec) <= 1975 + RandomRoll(20) || SeasonYear(kick) <= 1975 + RandomRoll(20)) p *= 0.7;
   const double f = 1 + 0.1 * (LeagueRules.PenaltyLevel - 10);
@@ -436,17 +518,31 @@ void RunBack(int rec, int kick, int kicker) {
   if (G.LooseBallOnPlay == 1 || G.YardsGained < 15 || G.KickoffNoReturn == "Y" || G.PenaltyAllowed == 0 ||
       (G.GameQuarter > 4 && LeagueRules.LeagueType == "C") || ManualOn())
     G.PenaltyOnPlay = "N";
-  if (G.PenaltyOnPlay == "Y") {
+  if (ManualOn() && ManualEntry.FoulListIndex > 3) {
+    G.PenaltyOnPlay = "Y";
+    if (ManualEntry.FoulListText == "Off Illegal Block") {
+      G.PreSnapFoul = "CLIP";
+      G.ReturnTeamFoul = "Y";
+    } else {
+      G.PreSnapFoul = UCase(Left(ManualEntry.FoulListText, 3));
+    }
+    Call(Engine.CheckPlayPenalties);
+  } else if (G.PenaltyOnPlay == "Y") {
     G.PreSnapFoul = "CLIP";
     G.ReturnTeamFoul = "Y";
     if (G.FumbleResult != "N") G.PenaltyOnPlay = "N";
     else Call(Engine.CheckPlayPenalties);
   }
-  // The result.
+  // 8.9 The players of the host's update message.
+  K.HostTackler = {G.TacklerRosterSlot, kick};
+  K.HostKicker = {kicker, kick};
+  K.HostReturner = {G.BallCarrier, rec};
+  // 9. The result of a return that stands.
   const int catchSpot = G.KickoffYardLine + K.KickoffLength;
   if (G.PlayStands == "Y") {
-    RecordReturnStatistics(rec, kick);
+    AddReturnHighlight(rec);
     CountReturnedKick(kick, kicker, G.YardsGained, catchSpot);
+    RecordReturnStatistics(rec, kick);
     const int returner2 = InRoster(G.BallCarrier);
     if (G.FumbleResult == "N" && G.TouchdownScored == "Y") {
       if (returner2 != 0) GameLine(rec, returner2).KickReturnTouchdowns += 1;
@@ -464,6 +560,7 @@ void RunBack(int rec, int kick, int kicker) {
       const bool kickers = G.FumbleResult == "D";
       const int recoverSide = kickers ? kick : rec;
       if (returner2 != 0) GameLine(rec, returner2).Fumbles += 1;
+      G.TeamFumbles[rec] += 1;
       if (kickers) G.TeamTurnovers[rec] += 1;
       if (InRoster(G.FumbleRecovererSlot)) GameLine(recoverSide, G.FumbleRecovererSlot).FumblesRecovered += 1;
       if (G.TouchdownScored == "Y") {
@@ -486,12 +583,20 @@ void RunBack(int rec, int kick, int kicker) {
       }
     }
   }
-  if (G.TouchdownScored == "Y" || G.PlayStands != "Y") Kickoff.OnsideKickRecovered = "N";
+  if (G.TouchdownScored == "Y" || G.PlayStands != "Y") K.OnsideKickRecovered = "N";
   if (G.SafetyScored == "Y") {
+    // The clock runs once, in the finish, so the return's seconds come off once.
     G.ClockStopped = "Y";
     AddPoints(kick, 2);
     G.SackerSlot = G.TacklerRosterSlot;
     if (InRoster(G.TacklerRosterSlot)) GameLine(kick, G.TacklerRosterSlot).Safeties += 1;
+    const std::string clock = ClockText(G.QuarterSecondsLeft);
+    const size_t colon = clock.find(':');
+    std::string line = PadField(Location(kick), 15) + " SAFETY " + LastName(kick, G.TacklerRosterSlot) + " " +
+                       Str(static_cast<long long>(Val(clock.substr(0, colon)))) + ":" + clock.substr(colon + 1);
+    line = PadField(line, 82) + " " + RightJustify(Trim(Str(static_cast<long long>(G.TeamScore[1]))), 2) + "-" +
+           Trim(Str(static_cast<long long>(G.TeamScore[2])));
+    AddScoringLine(line);
     TellSafety(InRoster(G.TacklerRosterSlot) ? League.PlayerShortNames[kick][G.TacklerRosterSlot] : "");
     G.TeamSafeties[kick] += 1;
   }
@@ -526,10 +631,15 @@ void RunKickoffPlay(const std::string&) {
   }
   const bool secondCall = G.PlayboxState == "KICKRETURN-2";
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
-  if (!Instant() && G.FieldExpandedForVideo == 0) Call(Engine.ExpandFieldForVideo);
+  if (!Instant()) {
+    SpecialTeams.AutoSaveGameSnapshots();
+    if (G.FieldExpandedForVideo == 0) Call(Engine.ExpandFieldForVideo);
+  }
   if (G.OffensePlayCall.rfind("KICK", 0) != 0) G.OffensePlayCall = "KICKDEEP";
   ResetKickBookkeeping();
   const int rec = OffSide(), kick = DefSide();
+  G.SnapOffenseSide = rec;
+  G.SnapDefenseSide = kick;
   const int kicker = InRoster(League.KickoffKicker[kick]);
   const std::string call = G.OffensePlayCall;
 
@@ -574,6 +684,7 @@ void RunKickoffPlay(const std::string&) {
   Narration.FirstDownNarrationLine = 0;
   Narration.NarrationLineCount = 0;
   for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLineSound[i] = 0;
+  if (G.GameQuarter == 1 && G.QuarterSecondsLeft == LeagueRules.QuarterMinutes * 60) TellOpeningIntroduction();
   G.PlayboxState = "OFFENSE";
   if (!Instant()) Call(Engine.RefreshGameScreen);
   Call(Engine.SelectPlayFormations);
@@ -610,7 +721,11 @@ void RunKickoffPlay(const std::string&) {
        LeagueRules.PenaltyLevel == 0 || LeagueRules.RulesYear < 1995))
     K.KickoffOutOfBounds = "N";
   const int play = G.PlayCount + 1;
-  (void)play;
+  if (play >= 1 && play <= MaxPlaysPerGame + 1) {
+    G.PlayDefenseCallText[play] = KickoffAnalysisText(call, G.KickoffToGoalLine == 1);
+    G.PlayOffenseCallText[play] = G.WatchOnsideKick == "Y" ? "Watch Onside" : "Return";
+    G.PlayDefenseNotePlayer[play] = kicker;
+  }
   if (call != "KICKONSIDE") {
     if (call == "KICKANGLE") K.KickoffBounced = RandomRoll(100) <= 5;
     else if (call == "KICKDEEP") K.KickoffBounced = RandomRoll(100) <= 2;
@@ -624,6 +739,7 @@ void RunKickoffPlay(const std::string&) {
   // 4. Kick out of bounds.
   if (K.KickoffOutOfBounds == "Y") {
     TellOutOfBounds();
+    if (!Instant()) SpecialTeams.DecideInstantReplay();
     G.ReviewingPastPlay = "N";
     G.ClockBeforePlay = G.QuarterSecondsLeft;
     G.KickoffReturnYards = 0;
@@ -679,6 +795,8 @@ void RunKickoffPlay(const std::string&) {
         return;
       }
       if (InRoster(G.BallCarrier)) GameLine(rec, G.BallCarrier).KickReturns += 1;
+      G.TeamKickReturns[rec] += 1;
+      SpecialTeams.BuildPlayNarration();
       G.ReviewingPastPlay = "N";
       TwoMinuteTest(false);
       Narration.NarratorSynopsis = "onside kick recovered by " + Location(rec);
@@ -700,6 +818,7 @@ void RunKickoffPlay(const std::string&) {
     const std::string name = LastName(kick, G.BallCarrier);
     G.ReturnerName = name;
     TellOnsideKickingRecovery(texts, name, Location(kick));
+    SpecialTeams.BuildPlayNarration();
     G.ReviewingPastPlay = "N";
     TwoMinuteTest(false);
     Narration.NarratorSynopsis = "onside kick recovered by " + Location(kick);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/specialteams/KickoffMessages.h"
 
 namespace gv {
 
@@ -22,13 +23,9 @@ struct KickoffState {
   int32_t KickoffReturnerIndex = 0;         // 1..3 the returner, 1..7 an up-man or recoverer
   std::string KickerLastName;               // the kicker as the narration names him
 
-  // ---- Figures the formulas read or leave ----
-  // The era kickoff-return average of the kicking team's players (0 until the game
-  // preparation computes it; the return formula then measures against the returner's era).
-  double DefenseEraKickoffReturnAverage = 0;
-  // The formulas' expected distance and return of each play [PlayCount + 1].
-  ByPlay<double> PlayAnalysisKickoffDistance;
-  ByPlay<double> PlayAnalysisKickoffReturn;
+  // ---- The players of the internet host's update message, noted during the play ----
+  MessagePlayer HostTackler, HostKicker, HostReturner, HostRecoverer;
+  int32_t HostInjuredSlot = 0, HostInjuredSide = 0;
 };
 
 extern KickoffState Kickoff;
