@@ -13,7 +13,10 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "league/ProgramSettings.h"
+#include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "engine/EngineHooks.h"
+#include "engine/PlayLog.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
@@ -400,6 +403,100 @@ TEST_F(KickoffTest, TheHostSendsTheUpdateAfterAKick) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 825u);
   EXPECT_EQ(sent[0][22], 0);  // a touchback names no kicker: the pairs are filled on returns only
+}
+
+TEST_F(KickoffTest, AHumanReceivingCoachIsAskedAndThePlayWaitsForTheAnswer) {
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "C";
+  int asked = 0;
+  Engine.SetPlaybox = [&] { ++asked; };
+  SeedRandom(4);
+  // Kicks to the end zone until one lands 1 to 9 yards deep.
+  for (int i = 0; i < 200 && asked == 0; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(Game.PlayboxState, "KICKRETURN-2");
+  EXPECT_EQ(CurrentLineText(), "return it?");
+  const int spot = Game.KickoffYardLine + Kickoff.KickoffLength;
+  EXPECT_GT(spot, 100);
+  EXPECT_LT(spot, 110);
+}
+
+TEST_F(KickoffTest, AKickOutOfBoundsIsLoggedAsTheKickingTeamsFoul) {
+  Game.OffensePlayCall = "KICKANGLE";
+  std::string foul;
+  Engine.CheckPlayPenalties = [&] { foul = Game.PreSnapFoul; };
+  SeedRandom(2);
+  bool seen = false;
+  for (int i = 0; i < 400 && !seen; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKANGLE";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    foul.clear();
+    RunKickoffPlay();
+    seen = Kickoff.KickoffOutOfBounds == "Y";
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(foul, "KICKOB");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary, "LAK Pen-kick ob          ");
+  EXPECT_EQ(CurrentPlayLogEntry().OffenseCall, "KO-Angle");
+}
+
+TEST_F(KickoffTest, NoKickOutOfBoundsUnderOldRulesOrWithoutPenalties) {
+  for (int rule = 0; rule < 2; ++rule) {
+    LeagueRules.RulesYear = rule == 0 ? 1994 : 2020;
+    LeagueRules.PenaltyLevel = rule == 0 ? 10 : 0;
+    SeedRandom(30 + rule);
+    for (int i = 0; i < 300; ++i) {
+      Game.OffenseSide = 1;
+      Game.DefenseSide = 2;
+      Game.OffensePlayCall = "KICKANGLE";
+      Game.PlayboxState = "KICKOFF";
+      Game.QuarterSecondsLeft = 600;
+      Game.PlayLogCount = 0;
+      RunKickoffPlay();
+      ASSERT_EQ(Kickoff.KickoffOutOfBounds, "N");
+    }
+  }
+}
+
+TEST_F(KickoffTest, AMondayScheduleGameOpensWithTheMondayWelcome) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  Schedule.ScheduleGameCount = 1;
+  Schedule.ScheduleGames[1].Weekday = 2;
+  Game.SelectedScheduleGame = 1;
+  Game.ScheduledGame = "Y";
+  Game.GameParkIndex = 2;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Good evening, and welcome to the Monday night game");
+  EXPECT_EQ(Narration.NarrationLines[2], "at Second Park");
+}
+
+TEST_F(KickoffTest, TheOpeningKickoffAloneTellsTheIntroduction) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  SeedRandom(8);
+  Game.QuarterSecondsLeft = 900;
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.QuarterSecondsLeft = 899;
+  Game.PlayboxState = "KICKOFF";
+  Game.OffensePlayCall = "KICKDEEP";
+  RunKickoffPlay();
+  EXPECT_NE(Narration.NarrationLines[1], "Welcome to First Field");
 }
 
 }  // namespace
