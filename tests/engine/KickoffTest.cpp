@@ -499,5 +499,38 @@ TEST_F(KickoffTest, TheOpeningKickoffAloneTellsTheIntroduction) {
   EXPECT_NE(Narration.NarrationLines[1], "Welcome to First Field");
 }
 
+TEST_F(KickoffTest, AReturnThatReachesTheCatchSpotScoresAndIsNeverFumbled) {
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][Returner1];
+  real.KickReturns = 30;
+  real.KickReturnYards = 1500;
+  real.KickReturnTouchdowns = 6;
+  real.KickReturnLong = 105;
+  int fumbleRolls = 0, rollsOnTouchdowns = 0, touchdowns = 0;
+  Engine.RollFumble = [&](double, double, double, double, double, double) {
+    ++fumbleRolls;
+    if (Game.TouchdownScored == "Y") ++rollsOnTouchdowns;
+    return std::string("N");
+  };
+  SeedRandom(12);
+  for (int i = 0; i < 400; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICK-10";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    const int before = Game.TeamScore[1];
+    RunKickoffPlay();
+    if (Game.PlayboxState == "EXTRAPOINT") {
+      ++touchdowns;
+      EXPECT_EQ(Game.TeamScore[1], before + 6);
+    }
+  }
+  EXPECT_GT(touchdowns, 0);
+  EXPECT_GT(fumbleRolls, 0);
+  EXPECT_EQ(rollsOnTouchdowns, 0);
+  EXPECT_EQ(Game.ScoringLineCount, std::min(touchdowns, MaxScoringLines));
+}
+
 }  // namespace
 }  // namespace gv

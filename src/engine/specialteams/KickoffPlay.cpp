@@ -247,6 +247,14 @@ void ResetPlayResults() {
   if (play >= 1 && play <= MaxPlaysPerGame + 1) G.PlayKindCode[play] = 5;
 }
 
+// Manual entry: the player chosen in the onside recoverer list, when one is chosen.
+int ManualRecoverer(int side, int drawn) {
+  const int index = ManualEntry.MECombo[28];
+  if (index < 0 || index > ManualEntryListSize) return drawn;
+  const int chosen = ManualEntry.ManualEntryPlayerSlots[side][index];
+  return InRoster(chosen) ? chosen : drawn;
+}
+
 // The fielder: returner 1..3 or another player of the receiving team.
 void ChooseFielder(int rec) {
   GameState& G = Game;
@@ -641,7 +649,7 @@ void RunKickoffPlay(const std::string&) {
   G.SnapOffenseSide = rec;
   G.SnapDefenseSide = kick;
   const int kicker = InRoster(League.KickoffKicker[kick]);
-  const std::string call = G.OffensePlayCall;
+  std::string call = G.OffensePlayCall;
 
   if (secondCall) {
     // 6.5 The human's answer.
@@ -688,6 +696,11 @@ void RunKickoffPlay(const std::string&) {
   G.PlayboxState = "OFFENSE";
   if (!Instant()) Call(Engine.RefreshGameScreen);
   Call(Engine.SelectPlayFormations);
+  if (ManualOn()) {
+    const int entry = ManualEntry.MEList[0];
+    G.OffensePlayCall = entry == 5 || entry == 6 ? "KICKONSIDE" : "KICKDEEP";
+    call = G.OffensePlayCall;
+  }
   OpenLogEntry();
   G.KickoffNoReturn = "N";
   for (int i = 1; i <= 3; ++i) MarkPlayed(rec, League.KickReturners[rec][i]);
@@ -720,6 +733,7 @@ void RunKickoffPlay(const std::string&) {
       ((OneIn(2) && RealYear(kick, kicker) >= 2000 + RandomRoll(20)) || K.KickoffLength < 30 ||
        LeagueRules.PenaltyLevel == 0 || LeagueRules.RulesYear < 1995))
     K.KickoffOutOfBounds = "N";
+  if (ManualOn()) K.KickoffOutOfBounds = ManualEntry.MEList[0] == 4 ? "Y" : "N";
   const int play = G.PlayCount + 1;
   if (play >= 1 && play <= MaxPlaysPerGame + 1) {
     G.PlayDefenseCallText[play] = KickoffAnalysisText(call, G.KickoffToGoalLine == 1);
@@ -768,14 +782,17 @@ void RunKickoffPlay(const std::string&) {
     const bool watched = G.WatchOnsideKick == "Y";
     if (watched) p *= 0.35;
     p = std::max(p, 1.0);
+    if (ManualOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
     const OnsideTexts texts = DrawOnsideTexts(watched);
     if (RandomRoll(100) > RoundEven(p)) {
       K.KickoffLength = 9 + RandomRoll(5);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);
+      if (ManualOn()) K.KickoffLength = static_cast<int32_t>(Val(ManualEntry.METext[8]));
       G.YardsToGoal = static_cast<int16_t>(G.KickoffYardLine + K.KickoffLength);
       const int fallback = League.KickReturners[rec][1];
       G.BallCarrier = DrawPlayer(watched ? DrawKind::OnsideWatched : DrawKind::OnsideUnwatched, rec, true, fallback);
+      if (ManualOn()) G.BallCarrier = ManualRecoverer(rec, G.BallCarrier);
       MarkPlayed(rec, G.BallCarrier);
       K.KickoffReturnerIndex = RandomRoll(7);
       const std::string name = LastName(rec, G.BallCarrier);
@@ -786,7 +803,9 @@ void RunKickoffPlay(const std::string&) {
       const std::string def = Trim(League.SlotPlayerIds[rec][InRoster(G.BallCarrier)].DefensePosition);
       const bool runner = off == "RB" || off == "RB-WR" || off == "WR" || def == "LB" || def == "OLB" ||
                           def == "ILB" || def == "DB" || def == "S" || def == "CB";
-      if (InRoster(G.BallCarrier) && runner && RandomRoll(100) > 75) {
+      if (ManualOn()) {
+        G.YardsGained = static_cast<int16_t>(std::clamp<double>(Val(ManualEntry.METext[9]), 0, G.YardsToGoal));
+      } else if (InRoster(G.BallCarrier) && runner && RandomRoll(100) > 75) {
         int yards = RandomRoll(5);
         if (OneIn(100)) yards = RandomRoll(100);
         G.YardsGained = static_cast<int16_t>(std::min<int>(yards, G.YardsToGoal));
@@ -794,8 +813,13 @@ void RunKickoffPlay(const std::string&) {
         RunBack(rec, kick, kicker);
         return;
       }
-      if (InRoster(G.BallCarrier)) GameLine(rec, G.BallCarrier).KickReturns += 1;
+      if (InRoster(G.BallCarrier)) {
+        PlayerSeasonStats& line = GameLine(rec, G.BallCarrier);
+        line.KickReturns += 1;
+        line.KickReturnYards = ToInt16(static_cast<long long>(line.KickReturnYards) + G.YardsGained);
+      }
       G.TeamKickReturns[rec] += 1;
+      G.TeamKickReturnYards[rec] += G.YardsGained;
       SpecialTeams.BuildPlayNarration();
       G.ReviewingPastPlay = "N";
       TwoMinuteTest(false);
@@ -813,6 +837,7 @@ void RunKickoffPlay(const std::string&) {
     K.OnsideKickRecovered = "Y";
     G.YardsToGoal = static_cast<int16_t>(100 - G.KickoffYardLine - K.KickoffLength);
     G.BallCarrier = DrawPlayer(DrawKind::OnsideKickers, kick, false, kicker);
+    if (ManualOn()) G.BallCarrier = ManualRecoverer(kick, G.BallCarrier);
     MarkPlayed(kick, G.BallCarrier);
     K.KickoffReturnerIndex = RandomRoll(7);
     const std::string name = LastName(kick, G.BallCarrier);
@@ -856,6 +881,9 @@ void RunKickoffPlay(const std::string&) {
     const bool skill = off == "RB" || off == "RB-WR" || off == "WR" || off == "TE" || off == "TE-WR";
     if (!skill && (def.empty() || def == "DL" || def == "DE" || def == "DT")) c += 3;
   }
+  if (play >= 1 && play <= MaxPlaysPerGame + 1)
+    G.PlayAnalysisKickoffReturn[play] =
+        real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + adjust : 10;
   const double expected =
       real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + c : 10;
   G.YardsGained = static_cast<int16_t>(
