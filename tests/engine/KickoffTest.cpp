@@ -17,6 +17,7 @@
 #include "league/SessionFlags.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
@@ -530,6 +531,62 @@ TEST_F(KickoffTest, AReturnThatReachesTheCatchSpotScoresAndIsNeverFumbled) {
   EXPECT_GT(fumbleRolls, 0);
   EXPECT_EQ(rollsOnTouchdowns, 0);
   EXPECT_EQ(Game.ScoringLineCount, std::min(touchdowns, MaxScoringLines));
+}
+
+// Plays `kicks` deep kickoffs from the 35 with a returner who runs long.
+void PlayLongReturns(int kicks) {
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][Returner1];
+  real.KickReturns = 30;
+  real.KickReturnYards = 1200;
+  real.KickReturnLong = 99;
+  for (int i = 0; i < kicks; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICK-10";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+}
+
+TEST_F(KickoffTest, LongReturnsAreHighlightedUpToFiftyLines) {
+  ProgramSettings.HighlightThresholds[5] = 1;  // 40 yards and more
+  SeedRandom(14);
+  PlayLongReturns(200);
+  ASSERT_GT(Game.BoxHighlightCount, 0);
+  EXPECT_NE(Game.BoxHighlightLines[1].find(" yard kick return"), std::string::npos);
+  EXPECT_EQ(Game.BoxHighlightLines[1].substr(9, 4), "RIV ");
+  Game.BoxHighlightCount = MaxBoxHighlights;
+  PlayLongReturns(100);
+  EXPECT_EQ(Game.BoxHighlightCount, MaxBoxHighlights);
+}
+
+TEST_F(KickoffTest, AThresholdOfZeroNeverHighlightsAReturn) {
+  ProgramSettings.HighlightThresholds[5] = 0;
+  SeedRandom(14);
+  PlayLongReturns(200);
+  EXPECT_EQ(Game.BoxHighlightCount, 0);
+}
+
+TEST_F(KickoffTest, ManualEntryTakesTheChosenOutcome) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.MEList[0] = 4;  // "Kick OB"
+  ManualEntry.METext[8] = "60";
+  SeedRandom(6);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Kickoff.KickoffOutOfBounds, "Y");
+  EXPECT_EQ(Kickoff.KickoffLength, 60);
+
+  ManualEntry.MEList[0] = 6;  // the kicking team recovers an onside kick
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "KICKOFF";
+  Game.QuarterSecondsLeft = 600;
+  RunKickoffPlay();
+  EXPECT_EQ(Kickoff.OnsideKickRecovered, "Y");
+  EXPECT_EQ(Game.OffenseSide, 2);
 }
 
 }  // namespace
