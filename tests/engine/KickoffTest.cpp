@@ -589,5 +589,27 @@ TEST_F(KickoffTest, ManualEntryTakesTheChosenOutcome) {
   EXPECT_EQ(Game.OffenseSide, 2);
 }
 
+TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
+  // The default game plan's end-zone setting is 0, "Very Conservative"; the returner's real
+  // long return (0) never reaches the catch spot.
+  SeedRandom(15);
+  int deepCatches = 0;
+  for (int i = 0; i < 400; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+    const int spot = 35 + Kickoff.KickoffLength;
+    if (spot >= 102 && spot <= 109) {
+      ++deepCatches;
+      EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed") << spot;
+    }
+  }
+  EXPECT_GT(deepCatches, 0);
+}
+
 }  // namespace
 }  // namespace gv

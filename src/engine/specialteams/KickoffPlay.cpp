@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
+#include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
@@ -153,6 +154,15 @@ void OpenLogEntry() {
   AddPlayLogEntry();
   ++G.FilmRecordCount;
   if (G.PlayLogCount >= 1 && G.PlayLogCount <= MaxPlayLogEntries) G.PlayLogFilmRecord[G.PlayLogCount] = G.FilmRecordCount;
+  if (G.FilmRecordCount >= 1 && G.FilmRecordCount <= MaxFilmRecords) {
+    FilmPlayRecord& film = FilmRecords[G.FilmRecordCount];
+    film.Quarter = ToByte(static_cast<long long>(G.GameQuarter));
+    film.QuarterSecondsLeft = ToInt16(static_cast<long long>(G.QuarterSecondsLeft));
+    film.Scores[1] = ToByte(static_cast<long long>(G.TeamScore[1]));
+    film.Scores[2] = ToByte(static_cast<long long>(G.TeamScore[2]));
+    film.Down = 1;
+    film.YardsToGo = 10;
+  }
   BoxTextLine& e = CurrentPlayLogEntry();
   e.DownAndDistance = "  KO";
   e.Spot = "";
@@ -935,7 +945,7 @@ void RunKickoffPlay(const std::string&) {
     const PlayerSeasonStats& r1 = Real(rec, InRoster(G.BallCarrier));
     const double A = static_cast<double>(r1.KickReturnYards) / (r1.KickReturns + 1);
     std::string d = "R";
-    if (spot > 101 + (v > 0 ? RandomRoll(2 * v) : 1)) {
+    if (spot > 101 + RandomRoll(2 * v)) {  // RandomRoll(0) is 1
       if (RandomRoll(9) <= 8 - 2 * v) d = "D";
       if (spot <= 101 + v && RandomRoll(100) <= 10 * v && G.KickoffYardLine == 40) d = "R";
       if (RandomRoll(10) < 8 && spot >= 104 + RandomRoll(3)) d = "D";
@@ -945,10 +955,7 @@ void RunKickoffPlay(const std::string&) {
     }
     if (spot > 100 + RandomRoll(1 + v) && r1.KickReturnLong < spot) d = "D";
     if (RandomRoll(100) < 25 * v && r1.KickReturnLong >= spot) d = "R";
-    if (LeagueRules.HighSchool != 0 || LeagueRules.UseKickoffSetupZones != 0) {
-      if (LeagueRules.HighSchool != 0 && LeagueRules.UseKickoffSetupZones != 0) d = "D";
-    }
-    if (LeagueRules.HighSchool != 0) d = "D";
+    if (LeagueRules.HighSchool != 0 || LeagueRules.UseKickoffSetupZones != 0) d = "D";
     if (ManualOn()) d = ManualEntry.MEList[0] == 3 || ManualEntry.MEList[0] == 4 ? "D" : "R";
     G.PlayDecisionCode = d;
     if (Session.CoachType[rec] == "H" && LeagueRules.HighSchool == 0 && !ManualOn()) {
