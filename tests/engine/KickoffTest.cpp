@@ -611,5 +611,64 @@ TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
   EXPECT_GT(deepCatches, 0);
 }
 
+// Injury rules on, every player fragile; the kicker has real field goals and so does a
+// second kicker (roster slot 6).
+void MakeEveryoneFragile() {
+  LeagueRules.InjuryRate = 1;
+  LeagueRules.MultiGameInjuries = 1;
+  LeagueRules.PartialGameInjuries = 1;
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 40; ++p) League.SlotPlayerTraits[side][p].DurabilityTrend = 'c';
+    for (int i = 1; i <= 3; ++i) League.SpecialTeamsGunners[side][i] = 30 + i;
+  }
+  League.SlotPlayerStats[RealStatSet][2][Kicker].FieldGoalsAttempted = 20;
+  League.SlotPlayerStats[RealStatSet][2][Kicker].Games = 1;
+  League.SlotPlayerStats[RealStatSet][2][6].FieldGoalsAttempted = 5;
+  League.RealSeasonGames[2] = 16;
+  League.SlotTeamGamesPlayed[2] = 10;
+}
+
+void KickOff(int times, const char* call) {
+  for (int i = 0; i < times; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = call;
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+}
+
+TEST_F(KickoffTest, AKickThatIsNotReturnedRollsNoInjury) {
+  MakeEveryoneFragile();
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;  // every kick goes through the end zone
+  SeedRandom(40);
+  KickOff(200, "KICKDEEP");
+  EXPECT_EQ(Game.GameInjuryList, "");
+}
+
+TEST_F(KickoffTest, ReturnedKicksHurtPlayersAndTheInjuryIsApplied) {
+  MakeEveryoneFragile();
+  int applied = 0;
+  SpecialTeams.ApplyPlayerInjury = [&] { ++applied; };
+  SeedRandom(41);
+  KickOff(300, "KICKSQUIB");
+  EXPECT_GT(applied, 0);
+  EXPECT_NE(Game.GameInjuryList, "");
+  // Each injury is applied once, on the play it happened.
+  EXPECT_EQ(Game.TeamInjuryReportCount[1] + Game.TeamInjuryReportCount[2], applied);
+}
+
+TEST_F(KickoffTest, AKickerIsNeverHurtWhileTheOtherKickerIsResting) {
+  MakeEveryoneFragile();
+  LeagueRules.PartialGameInjuries = 0;  // only the kicker can be hurt
+  League.RestPlaysLeft[2][6] = 3;
+  SeedRandom(42);
+  KickOff(300, "KICKSQUIB");
+  EXPECT_EQ(Game.GameInjuryList, "");
+  EXPECT_EQ(Game.KickerInjuredOnKick, 0);
+}
+
 }  // namespace
 }  // namespace gv

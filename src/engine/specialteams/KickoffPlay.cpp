@@ -229,6 +229,8 @@ void ResetKickBookkeeping() {
   G.PlayStands = "Y";
   G.InjuredSide = 0;
   G.InjuredSlot = 0;
+  G.ScratchIndex = 0;
+  G.KickerInjuredOnKick = 0;
   Narration.NarratorSynopsis.clear();
   Narration.SynopsisNotes.clear();
   G.TouchdownScored = "N";
