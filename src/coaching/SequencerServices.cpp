@@ -10,6 +10,7 @@
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
+#include "engine/specialteams/KickoffPlay.h"
 #include "league/Lineups.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"
@@ -31,12 +32,6 @@ void SwapSides() {
   const uint16_t off = Game.OffenseSide;
   Game.OffenseSide = Game.DefenseSide;
   Game.DefenseSide = off;
-}
-
-void PlainKickoff() {
-  FirstAndTen();
-  Game.YardsToGoal = 75;
-  Game.PlayboxState = "OFFENSE";
 }
 
 void PlainPunt() {
@@ -88,7 +83,7 @@ SequencerServices::SequencerServices()
       TallyTeamRoster(gv::TallyTeamRoster),
       SetGameDayActiveRoster(gv::SetGameDayActiveRoster),
       RunScrimmagePlay(gv::RunScrimmagePlay),
-      RunKickoffPlay(PlainKickoff),
+      RunKickoffPlay([] { gv::RunKickoffPlay(); }),
       RunPuntPlay(PlainPunt),
       RunFieldGoalPlay(PlainFieldGoal),
       RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),

@@ -45,7 +45,7 @@ struct SequencerServices {
   // ---- Play routines (each sets the result, the spot and the next play-box state) ----
   // Default: the scrimmage snap of the game flow.
   std::function<void()> RunScrimmagePlay;
-  // Default: a touchback; the receiving side (OffenseSide) has first and 10 at its 25.
+  // Default: the kickoff play (engine/specialteams/KickoffPlay.h).
   std::function<void()> RunKickoffPlay;
   // Default: a 40-yard punt without return (a touchback at the 20 when it reaches the end
   // zone); the receiving side has first and 10.

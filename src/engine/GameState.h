@@ -15,6 +15,7 @@
 #include "engine/PlayLog.h"
 
 #include "league/LeagueState.h"
+#include "league/Parks.h"
 #include "platform/OneBased.h"
 
 namespace gv {
@@ -812,6 +813,20 @@ struct GameState {
   int32_t KickReturnLineupChanged = 0;
   // Share of this game's logged defensive plays in man coverage (seam or isolation pass).
   double ManCoverageShare = 0;
+  // ---- Kick plays: values shared with the game flow, the statistics and the analysis ----
+  // The era kickoff-return average of the defence's players (set with the pre-play match-ups).
+  // The kick formulas' expected distance and return, and the analysis columns of each play.
+  ByPlay<double> PlayAnalysisKickoffDistance, PlayAnalysisKickoffReturn;
+  ByPlay<int32_t> PlayOffenseNotePlayer, PlayDefenseNotePlayer;
+  // The sides of the snap as the play began.
+  int32_t SnapOffenseSide = 0, SnapDefenseSide = 0;
+  // The injury of a kick play: the kicker was hurt; a player was hurt on the kick; the
+  // injured player's roster slot (0 none).
+  int32_t KickerInjuredOnKick = 0, KickPlayInjuryFlag = 0, ScratchIndex = 0;
+  // Team totals of this game [side].
+  BySide<int32_t> TeamFumbles, TeamKickReturns, TeamKickReturnYards;
+  // The schedule game being played (0 none) and the stadium record read for the opening.
+  ParkRecord GamePark;
 };
 
 extern GameState Game;

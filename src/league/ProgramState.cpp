@@ -9,6 +9,8 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/specialteams/KickoffServices.h"
+#include "engine/specialteams/KickoffState.h"
 #include "gamewindow/GameWindowState.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
@@ -67,6 +69,8 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  ResetInPlace(Kickoff);
+  ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);

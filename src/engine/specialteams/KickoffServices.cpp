@@ -1,0 +1,34 @@
+#include "engine/specialteams/KickoffServices.h"
+
+#include "engine/GameState.h"
+#include "narration/NarrationLines.h"
+#include "platform/Dice.h"
+
+namespace gv {
+
+SpecialTeamsHooks SpecialTeams;
+
+namespace {
+
+// A shown kick play's penalty flag appears a few lines before the end of its narration.
+void PickKickFlagLine() {
+  if (Narration.FlagNarrationLine != 0) return;
+  int line = Narration.NarrationLineCount - PresentationRoll(5);
+  if (line <= 2) line = PresentationRoll(3) + 1;
+  Narration.FlagNarrationLine = static_cast<int16_t>(line);
+}
+
+}  // namespace
+
+SpecialTeamsHooks::SpecialTeamsHooks()
+    : BuildPlayNarration([] {}),
+      BuildMatchupIntro([] {}),
+      ApplyPlayerInjury([] {}),
+      WriteInjuryHistory([] {}),
+      RollPreGameScratches([] {}),
+      AutoSaveGameSnapshots([] {}),
+      DecideInstantReplay(PickKickFlagLine),
+      UpdateNowPlayingBox([] {}),
+      SendHostMessage([](const std::string&) {}) {}
+
+}  // namespace gv

@@ -1,0 +1,674 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "engine/specialteams/KickoffFormulas.h"
+#include "engine/specialteams/KickoffIntro.h"
+#include "engine/specialteams/KickoffMessages.h"
+#include "engine/specialteams/KickoffNarration.h"
+#include "engine/specialteams/KickoffPlay.h"
+#include "engine/specialteams/KickoffServices.h"
+#include "engine/specialteams/KickoffState.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "engine/EngineHooks.h"
+#include "engine/PlayLog.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
+#include "platform/Dice.h"
+#include "platform/RecordCodec.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int Kicker = 5;
+constexpr int Returner1 = 20;
+
+// Receiving team in slot 1 (offence), kicking team in slot 2; each has forty players on its
+// roster, the kicker in roster slot 5 and kick returners 20, 21, 22.
+class KickoffTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.GameQuarter = 1;
+    Game.QuarterSecondsLeft = 600;
+    Game.GameTemperature = 70;
+    Game.InstantGame = "Y";
+    LeagueRules.KickoffLine = 35;
+    LeagueRules.QuarterMinutes = 15;
+    LeagueRules.PenaltyLevel = 10;
+    LeagueRules.RulesYear = 2020;
+    for (int side = 1; side <= 2; ++side) {
+      League.SlotTeamNumber[side] = static_cast<int16_t>(side);
+      League.SlotTeam[side].SeasonYear = 2000;
+      League.SlotTeam[side].TeamType = "P";
+      League.SlotTeam[side].LocationName = side == 1 ? "Riverton" : "Lakeside";
+      League.SlotTeam[side].Abbreviation = side == 1 ? "RIV" : "LAK";
+      for (int p = 1; p <= 40; ++p) {
+        League.SlotPlayerIds[side][p].TeamNumber = static_cast<uint8_t>(side);
+        League.SlotPlayerIds[side][p].OffensePosition = p % 2 ? "WR" : "RB";
+        League.SlotPlayerIds[side][p].DefensePosition = p % 2 ? "CB" : "LB";
+        League.PlayerLastNames[side][p] = "Player" + std::to_string(p);
+        League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset = 150;  // 2000
+      }
+      League.KickoffKicker[side] = Kicker;
+      for (int i = 1; i <= 3; ++i) League.KickReturners[side][i] = static_cast<uint8_t>(Returner1 + i - 1);
+    }
+    League.SlotPlayerIds[2][Kicker].KickoffAverage = 60;
+    League.PlayerLastNames[2][Kicker] = "Boot";
+    League.PlayerLastNames[1][Returner1] = "Swift";
+  }
+};
+
+// ---- Distance ----
+
+TEST_F(KickoffTest, AKickThatCarriesPastTheEndLineMeasures111LessTheLine) {
+  test::ScriptedDiceScope dice;
+  Game.KickoffYardLine = 35;
+  dice->ExpectRoll(20, 1).ExpectRoll(20, 1);        // not cold
+  dice->ExpectUniform(0.5);                         // a + u
+  dice->ExpectRoll(7, 1);                           // not an early season's deep kick
+  dice->ExpectRoll(100, 50).ExpectRoll(6, 3).ExpectRoll(6, 3);
+  dice->ExpectRoll(10, 9);                          // not aimed
+  dice->ExpectRoll(7, 7).ExpectRoll(10, 1);         // out of the back
+  League.SlotPlayerStats[RealStatSet][2][Kicker].SeasonYearOffset = 100;  // 1950
+  League.SlotPlayerStats[RealStatSet][1][Returner1].SeasonYearOffset = 100;
+  EXPECT_DOUBLE_EQ(ComputeKickoffDistance(80), 76);
+  EXPECT_EQ(Game.PlayKindCode[1], 5);
+  EXPECT_DOUBLE_EQ(Game.PlayAnalysisKickoffDistance[1], 80);
+  EXPECT_EQ(League.CurrentPlayerIndex, Returner1);
+}
+
+TEST_F(KickoffTest, AKickToTheFiveThatReachesItsTargetIsPlacedAndMovedOneTimeInFive) {
+  test::ScriptedDiceScope dice;
+  Game.OffensePlayCall = "KICK-5";
+  Game.KickoffYardLine = 35;
+  League.SlotPlayerStats[RealStatSet][2][Kicker].SeasonYearOffset = 100;
+  dice->ExpectRoll(20, 1).ExpectRoll(20, 1);
+  dice->ExpectUniform(0.5);
+  dice->ExpectRoll(100, 50).ExpectRoll(6, 3).ExpectRoll(6, 3);
+  dice->ExpectRoll(10, 9);
+  dice->ExpectRoll(7, 1).ExpectRoll(5, 1).ExpectRoll(3, 1);  // not out of the back
+  dice->ExpectRoll(5, 5);                                     // 65.5 >= 95 + 5 - 35
+  dice->ExpectRoll(10, 4).ExpectRoll(15, 10);                 // 60 + 4 - 10
+  dice->ExpectRoll(5, 1).ExpectRoll(7, 7).ExpectRoll(7, 2);   // moved by 5
+  EXPECT_DOUBLE_EQ(ComputeKickoffDistance(65), 59);
+}
+
+TEST_F(KickoffTest, ASquibIsNeverAimedPlacedOrSentOutOfTheBack) {
+  Game.OffensePlayCall = "KICKSQUIB";
+  Game.KickoffYardLine = 35;
+  Game.KickoffToGoalLine = 1;
+  SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    const double d = ComputeKickoffDistance(90);
+    EXPECT_NE(d, 76);
+    EXPECT_GT(d, 60);  // an aimed or placed kick would come down short of the goal line
+  }
+}
+
+// ---- Returns ----
+
+TEST_F(KickoffTest, ReturnsStayInsideTheFieldAndRunAtLeastTenFromTheEndZone) {
+  SeedRandom(11);
+  Game.BallCarrier = Returner1;
+  Game.KickoffYardLine = 35;
+  for (int spot : {105, 101, 80, 50}) {
+    Kickoff.KickoffLength = spot - 35;
+    for (int i = 0; i < 400; ++i) {
+      const int h = ComputeKickoffReturnYards(RandomRoll(40), RandomRoll(30) - 1, 0, RandomRoll(100) - 1);
+      EXPECT_LE(h, spot);
+      EXPECT_LT(spot - h, 100);  // never behind the receiving team's 1
+      if (spot > 99) {
+        EXPECT_GE(h, 10);
+      }
+    }
+  }
+}
+
+// ---- Texts ----
+
+TEST(KickoffTexts, KickKindsHaveTheirLogAndAnalysisTexts) {
+  struct Row {
+    const char* call;
+    bool aimed;
+    const char* log;
+    const char* analysis;
+  } rows[] = {{"KICKDEEP", false, "KO-Deep", "Kick-Deep"},  {"KICKDEEP", true, "KO-Deep(GL)", "Kick-Deep(GL)"},
+              {"KICK-10", true, "KO-Deep(GL)", "Kick-10"}, {"KICK-5", false, "KO-Deep", "Kick-5"},
+              {"KICKSQUIB", false, "KO-Squib", "Kick-Squib"}, {"KICKANGLE", false, "KO-Angle", "Kick-Angle"},
+              {"KICKONSIDE", false, "KO-Onside", "Kick-Onside"}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(KickoffLogText(r.call, r.aimed), r.log) << r.call;
+    EXPECT_EQ(KickoffAnalysisText(r.call, r.aimed), r.analysis) << r.call;
+  }
+}
+
+TEST_F(KickoffTest, OneYardDeepIsSingular) {
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(10, 1).ExpectRoll(10, 9);
+  TellEndZoneCatch("Swift", 1);
+  TellEndZoneCatch("Swift", 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "it's Swift 1 yard deep");
+  EXPECT_EQ(Narration.NarrationLines[2], "taken by Swift 1 yard deep");
+}
+
+TEST_F(KickoffTest, TheBounceIsNeverNearerTheGoalLineThanTheFive) {
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 74;
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(15, 1).ExpectRoll(5, 5);
+  EXPECT_EQ(DescribeKickoffBounce(), "it bounces at the 5");
+}
+
+// ---- The play ----
+
+TEST_F(KickoffTest, AKickPastTheEndLineIsATouchbackWithNoTimeOff) {
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  LeagueRules.KickoffTouchback = 1;
+  SeedRandom(3);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Game.YardsToGoal, 75);
+  EXPECT_EQ(Game.CurrentDown, 1);
+  EXPECT_EQ(Game.QuarterSecondsLeft, 600);
+  EXPECT_EQ(Game.NextBallHash, "M");
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_EQ(CurrentPlayLogEntry().DownAndDistance, "  KO");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed");
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCountD[1], 1);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCounterE[1], 25);
+}
+
+TEST_F(KickoffTest, ADownedKickCountsATouchbackEvenWhenTheLandingZonePlacesTheBall) {
+  LeagueRules.KickoffTouchback = 2;
+  LeagueRules.UseKickoffSetupZones = 1;
+  LeagueRules.LandingZoneTouchback = 4;
+  Kickoff.KickoffRolledIntoEndZone = 1;
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "D";
+  SeedRandom(5);
+  RunKickoffPlay();
+  EXPECT_EQ(Game.YardsToGoal, 80 - 5 * 4);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCountC[1], 1);
+  EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCounterE[1], 30);
+  EXPECT_EQ(Game.NextBallHash, "M");
+}
+
+TEST_F(KickoffTest, AfterTheHumanSaysReturnTheQuestionIsGoneAndTheReturnIsDrawnAgain) {
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.BallCarrier = Returner1;
+  Game.ReturnerName = "Swift";
+  OpenNarrationLine("it's Swift 5 yards deep");
+  OpenNarrationLine("return it?");
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "R";
+  SeedRandom(9);
+  RunKickoffPlay();
+  for (int i = 1; i <= Narration.NarrationLineCount; ++i) EXPECT_NE(Narration.NarrationLines[i], "return it?");
+  // The play's values are cleared when it ends; the returner's game line keeps the return.
+  const PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][1][Returner1];
+  EXPECT_EQ(line.KickReturns, 1);
+  EXPECT_GE(line.KickReturnYards, 10);
+  EXPECT_LE(line.KickReturnYards, 105);
+}
+
+TEST_F(KickoffTest, UnderHighSchoolRulesAnEndZoneCatchIsDownedForATouchback) {
+  LeagueRules.HighSchool = 1;
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffLength = 70;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.KickReturnDecision = "D";
+  SeedRandom(1);
+  RunKickoffPlay();
+  EXPECT_EQ(CurrentLineText(), "for a touchback");
+}
+
+// The kicking team's share of onside recoveries against a 2023 receiving team.
+double KickersRecoveryShare(bool watched) {
+  int recovered = 0;
+  const int runs = 2500;
+  SeedRandom(watched ? 77 : 78);
+  for (int i = 0; i < runs; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKONSIDE";
+    Game.WatchOnsideKick = watched ? "Y" : "N";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    Game.TeamScore[1] = Game.TeamScore[2] = 0;
+    RunKickoffPlay();
+    if (Kickoff.OnsideKickRecovered == "Y") {
+      ++recovered;
+      EXPECT_EQ(Game.OffenseSide, 2);
+      EXPECT_EQ(Game.CurrentDown, 1);
+      EXPECT_EQ(Game.YardsToGoal, 100 - 35 - Kickoff.KickoffLength);
+    }
+  }
+  return static_cast<double>(recovered) / runs;
+}
+
+TEST_F(KickoffTest, OnsideKicksAgainstA2023TeamAreRecoveredFourTimesInAHundred) {
+  League.SlotTeam[1].SeasonYear = 2023;
+  const double share = KickersRecoveryShare(false);
+  EXPECT_GT(share, 0.025);
+  EXPECT_LT(share, 0.055);
+  const double watchedShare = KickersRecoveryShare(true);
+  EXPECT_GT(watchedShare, 0.004);
+  EXPECT_LT(watchedShare, 0.018);
+}
+
+// ---- Opening introduction ----
+
+std::string ParkRecordBytes(const std::string& name) {
+  std::string r(65, ' ');
+  r.replace(0, name.size(), name);
+  return r;
+}
+
+TEST_F(KickoffTest, AStadiumFileOfOneRecordGivesTheFirstStadium) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field"));
+  Game.GameParkIndex = 7;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Game.GameParkIndex, 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+  EXPECT_EQ(Narration.NarrationLines[2], "  ");
+  EXPECT_EQ(Narration.PlayStartLine, 2);
+}
+
+TEST_F(KickoffTest, AnIndexPastTheLastStadiumReadsTheFirstAndAMissingFileIsNotCreated) {
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to ");
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / ".gridvane" / "FBPARKS"));
+
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  Narration.NarrationLineCount = 0;
+  Game.GameParkIndex = 2;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to Second Park");
+  Narration.NarrationLineCount = 0;
+  Game.GameParkIndex = 3;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+}
+
+TEST_F(KickoffTest, PlayoffGamesSayWhatIsAtStake) {
+  Session.PlayoffGame = "Y";
+  struct Row {
+    int game;
+    const char* line;
+  } rows[] = {{15, "for the Gridvane! PC Championship!"}, {1, "for a first round playoff game"},
+              {8, "for a first round playoff game"},     {9, "for this Gridvane! PC playoff game"}};
+  for (const Row& r : rows) {
+    Narration.NarrationLineCount = 0;
+    Game.PlayoffGameNumber = r.game;
+    TellOpeningIntroduction();
+    EXPECT_EQ(Narration.NarrationLines[2], r.line) << r.game;
+  }
+}
+
+// ---- Host messages ----
+
+TEST_F(KickoffTest, TheSpecialTeamsUpdateHasItsLayout) {
+  League.SlotPlayerStats[GameStatSet][1][Returner1].KickReturns = 3;
+  const MessagePlayer players[5] = {{12, 2}, {Kicker, 2}, {}, {Returner1, 1}, {}};
+  const std::string m = BuildSpecialTeamsUpdate(players);
+  ASSERT_EQ(m.size(), 825u);
+  EXPECT_EQ(m.substr(0, 20), "UPDATESPECIAL       ");
+  EXPECT_EQ(m[20], 12);
+  EXPECT_EQ(m[21], 2);
+  EXPECT_EQ(m[26], Returner1);
+  EXPECT_EQ(m[27], 1);
+  EXPECT_EQ(m.substr(530, 255), std::string(255, '\0'));
+  EXPECT_EQ(m.substr(785), std::string(40, 'A'));
+  // The returner's statistics image is the fourth line.
+  PlayerSeasonStats back;
+  const std::vector<uint8_t> image(m.begin() + 330, m.begin() + 430);
+  DecodeRecord(image.data(), back);
+  EXPECT_EQ(back.KickReturns, 3);
+}
+
+TEST(KickoffMessages, TheInjuryMessageRightAlignsTheSlot) {
+  EXPECT_EQ(BuildSpecialInjuryMessage(7, 2), "SPECIAL-INJURY        72");
+  EXPECT_EQ(BuildSpecialInjuryMessage(100, 1), "SPECIAL-INJURY      1001");
+  EXPECT_EQ(BuildSpecialInjuryMessage(7, 2).size(), 24u);
+}
+
+// ---- Injuries, speed ----
+
+TEST_F(KickoffTest, WithPartialGameInjuriesOffNoGunnerOrReturnerIsHurt) {
+  LeagueRules.InjuryRate = 1;
+  LeagueRules.MultiGameInjuries = 1;
+  LeagueRules.PartialGameInjuries = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 40; ++p) League.SlotPlayerTraits[side][p].DurabilityTrend = 'c';
+    for (int i = 1; i <= 3; ++i) League.SpecialTeamsGunners[side][i] = 30 + i;
+  }
+  League.SlotPlayerTraits[2][Kicker].Durability = 10;
+  SeedRandom(21);
+  for (int i = 0; i < 300; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKSQUIB";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+  EXPECT_EQ(Game.GameInjuryList, "");
+  EXPECT_EQ(Game.TeamInjuryReportCount[1] + Game.TeamInjuryReportCount[2], 0);
+}
+
+TEST_F(KickoffTest, AShownKickoffMakesTheSameDrawsAsAnInstantOne) {
+  auto play = [](const std::string& instant) {
+    SeedRandom(99);
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKANGLE";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 500;
+    Game.PlayLogCount = 0;
+    Game.InstantGame = instant;
+    Narration.NarrationLineCount = 0;
+    RunKickoffPlay();
+    std::string lines;
+    for (int i = 1; i <= Narration.NarrationLineCount; ++i) lines += Narration.NarrationLines[i] + "|";
+    return lines + std::to_string(Game.YardsToGoal) + "/" + std::to_string(Game.QuarterSecondsLeft) + "/" +
+           Game.NextBallHash + "/" + std::to_string(RandomRoll(1000000));
+  };
+  const std::string instant = play("Y");
+  EXPECT_EQ(play("N"), instant);
+}
+
+TEST_F(KickoffTest, TheHostSendsTheUpdateAfterAKick) {
+  std::vector<std::string> sent;
+  SpecialTeams.SendHostMessage = [&](const std::string& m) { sent.push_back(m); };
+  Game.InternetHostActive = "Y";
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  SeedRandom(3);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 825u);
+  EXPECT_EQ(sent[0][22], 0);  // a touchback names no kicker: the pairs are filled on returns only
+}
+
+TEST_F(KickoffTest, AHumanReceivingCoachIsAskedAndThePlayWaitsForTheAnswer) {
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "C";
+  int asked = 0;
+  Engine.SetPlaybox = [&] { ++asked; };
+  SeedRandom(4);
+  // Kicks to the end zone until one lands 1 to 9 yards deep.
+  for (int i = 0; i < 200 && asked == 0; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+  ASSERT_EQ(asked, 1);
+  EXPECT_EQ(Game.PlayboxState, "KICKRETURN-2");
+  EXPECT_EQ(CurrentLineText(), "return it?");
+  const int spot = Game.KickoffYardLine + Kickoff.KickoffLength;
+  EXPECT_GT(spot, 100);
+  EXPECT_LT(spot, 110);
+}
+
+TEST_F(KickoffTest, AKickOutOfBoundsIsLoggedAsTheKickingTeamsFoul) {
+  Game.OffensePlayCall = "KICKANGLE";
+  std::string foul;
+  Engine.CheckPlayPenalties = [&] { foul = Game.PreSnapFoul; };
+  SeedRandom(2);
+  bool seen = false;
+  for (int i = 0; i < 400 && !seen; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKANGLE";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    foul.clear();
+    RunKickoffPlay();
+    seen = Kickoff.KickoffOutOfBounds == "Y";
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(foul, "KICKOB");
+  EXPECT_EQ(CurrentPlayLogEntry().Summary, "LAK Pen-kick ob          ");
+  EXPECT_EQ(CurrentPlayLogEntry().OffenseCall, "KO-Angle");
+}
+
+TEST_F(KickoffTest, NoKickOutOfBoundsUnderOldRulesOrWithoutPenalties) {
+  for (int rule = 0; rule < 2; ++rule) {
+    LeagueRules.RulesYear = rule == 0 ? 1994 : 2020;
+    LeagueRules.PenaltyLevel = rule == 0 ? 10 : 0;
+    SeedRandom(30 + rule);
+    for (int i = 0; i < 300; ++i) {
+      Game.OffenseSide = 1;
+      Game.DefenseSide = 2;
+      Game.OffensePlayCall = "KICKANGLE";
+      Game.PlayboxState = "KICKOFF";
+      Game.QuarterSecondsLeft = 600;
+      Game.PlayLogCount = 0;
+      RunKickoffPlay();
+      ASSERT_EQ(Kickoff.KickoffOutOfBounds, "N");
+    }
+  }
+}
+
+TEST_F(KickoffTest, AMondayScheduleGameOpensWithTheMondayWelcome) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  Schedule.ScheduleGameCount = 1;
+  Schedule.ScheduleGames[1].Weekday = 2;
+  Game.SelectedScheduleGame = 1;
+  Game.ScheduledGame = "Y";
+  Game.GameParkIndex = 2;
+  TellOpeningIntroduction();
+  EXPECT_EQ(Narration.NarrationLines[1], "Good evening, and welcome to the Monday night game");
+  EXPECT_EQ(Narration.NarrationLines[2], "at Second Park");
+}
+
+TEST_F(KickoffTest, TheOpeningKickoffAloneTellsTheIntroduction) {
+  test::WriteHostFile(".gridvane/FBPARKS", ParkRecordBytes("First Field") + ParkRecordBytes("Second Park"));
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;
+  SeedRandom(8);
+  Game.QuarterSecondsLeft = 900;
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Narration.NarrationLines[1], "Welcome to First Field");
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.QuarterSecondsLeft = 899;
+  Game.PlayboxState = "KICKOFF";
+  Game.OffensePlayCall = "KICKDEEP";
+  RunKickoffPlay();
+  EXPECT_NE(Narration.NarrationLines[1], "Welcome to First Field");
+}
+
+TEST_F(KickoffTest, AReturnThatReachesTheCatchSpotScoresAndIsNeverFumbled) {
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][Returner1];
+  real.KickReturns = 30;
+  real.KickReturnYards = 1500;
+  real.KickReturnTouchdowns = 6;
+  real.KickReturnLong = 105;
+  int fumbleRolls = 0, rollsOnTouchdowns = 0, touchdowns = 0;
+  Engine.RollFumble = [&](double, double, double, double, double, double) {
+    ++fumbleRolls;
+    if (Game.TouchdownScored == "Y") ++rollsOnTouchdowns;
+    return std::string("N");
+  };
+  SeedRandom(12);
+  for (int i = 0; i < 400; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICK-10";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    const int before = Game.TeamScore[1];
+    RunKickoffPlay();
+    if (Game.PlayboxState == "EXTRAPOINT") {
+      ++touchdowns;
+      EXPECT_EQ(Game.TeamScore[1], before + 6);
+    }
+  }
+  EXPECT_GT(touchdowns, 0);
+  EXPECT_GT(fumbleRolls, 0);
+  EXPECT_EQ(rollsOnTouchdowns, 0);
+  EXPECT_EQ(Game.ScoringLineCount, std::min(touchdowns, MaxScoringLines));
+}
+
+// Plays `kicks` deep kickoffs from the 35 with a returner who runs long.
+void PlayLongReturns(int kicks) {
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][Returner1];
+  real.KickReturns = 30;
+  real.KickReturnYards = 1200;
+  real.KickReturnLong = 99;
+  for (int i = 0; i < kicks; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICK-10";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+}
+
+TEST_F(KickoffTest, LongReturnsAreHighlightedUpToFiftyLines) {
+  ProgramSettings.HighlightThresholds[5] = 1;  // 40 yards and more
+  SeedRandom(14);
+  PlayLongReturns(200);
+  ASSERT_GT(Game.BoxHighlightCount, 0);
+  EXPECT_NE(Game.BoxHighlightLines[1].find(" yard kick return"), std::string::npos);
+  EXPECT_EQ(Game.BoxHighlightLines[1].substr(9, 4), "RIV ");
+  Game.BoxHighlightCount = MaxBoxHighlights;
+  PlayLongReturns(100);
+  EXPECT_EQ(Game.BoxHighlightCount, MaxBoxHighlights);
+}
+
+TEST_F(KickoffTest, AThresholdOfZeroNeverHighlightsAReturn) {
+  ProgramSettings.HighlightThresholds[5] = 0;
+  SeedRandom(14);
+  PlayLongReturns(200);
+  EXPECT_EQ(Game.BoxHighlightCount, 0);
+}
+
+TEST_F(KickoffTest, ManualEntryTakesTheChosenOutcome) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.MEList[0] = 4;  // "Kick OB"
+  ManualEntry.METext[8] = "60";
+  SeedRandom(6);
+  Game.PlayboxState = "KICKOFF";
+  RunKickoffPlay();
+  EXPECT_EQ(Kickoff.KickoffOutOfBounds, "Y");
+  EXPECT_EQ(Kickoff.KickoffLength, 60);
+
+  ManualEntry.MEList[0] = 6;  // the kicking team recovers an onside kick
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "KICKOFF";
+  Game.QuarterSecondsLeft = 600;
+  RunKickoffPlay();
+  EXPECT_EQ(Kickoff.OnsideKickRecovered, "Y");
+  EXPECT_EQ(Game.OffenseSide, 2);
+}
+
+TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
+  // The default game plan's end-zone setting is 0, "Very Conservative"; the returner's real
+  // long return (0) never reaches the catch spot.
+  SeedRandom(15);
+  int deepCatches = 0;
+  for (int i = 0; i < 400; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+    const int spot = 35 + Kickoff.KickoffLength;
+    if (spot >= 102 && spot <= 109) {
+      ++deepCatches;
+      EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed") << spot;
+    }
+  }
+  EXPECT_GT(deepCatches, 0);
+}
+
+// Injury rules on, every player fragile; the kicker has real field goals and so does a
+// second kicker (roster slot 6).
+void MakeEveryoneFragile() {
+  LeagueRules.InjuryRate = 1;
+  LeagueRules.MultiGameInjuries = 1;
+  LeagueRules.PartialGameInjuries = 1;
+  for (int side = 1; side <= 2; ++side) {
+    for (int p = 1; p <= 40; ++p) League.SlotPlayerTraits[side][p].DurabilityTrend = 'c';
+    for (int i = 1; i <= 3; ++i) League.SpecialTeamsGunners[side][i] = 30 + i;
+  }
+  League.SlotPlayerStats[RealStatSet][2][Kicker].FieldGoalsAttempted = 20;
+  League.SlotPlayerStats[RealStatSet][2][Kicker].Games = 1;
+  League.SlotPlayerStats[RealStatSet][2][6].FieldGoalsAttempted = 5;
+  League.RealSeasonGames[2] = 16;
+  League.SlotTeamGamesPlayed[2] = 10;
+}
+
+void KickOff(int times, const char* call) {
+  for (int i = 0; i < times; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = call;
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+  }
+}
+
+TEST_F(KickoffTest, AKickThatIsNotReturnedRollsNoInjury) {
+  MakeEveryoneFragile();
+  League.SlotPlayerIds[2][Kicker].KickoffAverage = 95;  // every kick goes through the end zone
+  SeedRandom(40);
+  KickOff(200, "KICKDEEP");
+  EXPECT_EQ(Game.GameInjuryList, "");
+}
+
+TEST_F(KickoffTest, ReturnedKicksHurtPlayersAndTheInjuryIsApplied) {
+  MakeEveryoneFragile();
+  int applied = 0;
+  SpecialTeams.ApplyPlayerInjury = [&] { ++applied; };
+  SeedRandom(41);
+  KickOff(300, "KICKSQUIB");
+  EXPECT_GT(applied, 0);
+  EXPECT_NE(Game.GameInjuryList, "");
+  // Each injury is applied once, on the play it happened.
+  EXPECT_EQ(Game.TeamInjuryReportCount[1] + Game.TeamInjuryReportCount[2], applied);
+}
+
+TEST_F(KickoffTest, AKickerIsNeverHurtWhileTheOtherKickerIsResting) {
+  MakeEveryoneFragile();
+  LeagueRules.PartialGameInjuries = 0;  // only the kicker can be hurt
+  League.RestPlaysLeft[2][6] = 3;
+  SeedRandom(42);
+  KickOff(300, "KICKSQUIB");
+  EXPECT_EQ(Game.GameInjuryList, "");
+  EXPECT_EQ(Game.KickerInjuredOnKick, 0);
+}
+
+}  // namespace
+}  // namespace gv
