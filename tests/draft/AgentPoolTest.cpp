@@ -339,6 +339,34 @@ TEST_F(AgentPoolTest, TheDurabilityTrendFollowsThePlaysPerGameOfRecentSeasons) {
   }
 }
 
+TEST_F(AgentPoolTest, TheCorrectionTableShipsEmptyAndItsEntriesRunAtTheirStages) {
+  EXPECT_TRUE(BuiltInAgentCorrections().empty());
+  TestAgent a = PlainAgent();
+  a.id.FullName = "Poe, Al";
+  a.real.FieldGoalsAttempted = 3;
+  TestAgent b = PlainAgent();
+  b.id.FullName = "Poe, Al";
+  b.real.SeasonYearOffset = 2007 - 1850;
+  WritePool({a, b});
+  // Stage 1 runs before the kicking codes are repaired; stage 2 before the salary renewal,
+  // and a keyed entry only where its key holds.
+  AgentPool.Corrections.push_back({"Poe, Al", 1, nullptr, [](AgentGroup& g) { g.Id.SpecialTeamsPosition = "P"; }, false});
+  AgentPool.Corrections.push_back({"Poe, Al", 2,
+                                   [](const AgentGroup& g) { return g.Real.SeasonYearOffset == 2006 - 1850; },
+                                   [](AgentGroup& g) {
+                                     g.Id.Salary = 0;
+                                     g.Real.RushYards = 77;
+                                   },
+                                   true});
+  LoadAgents();
+  EXPECT_EQ(AgentPool.AgentIdentities[1].SpecialTeamsPosition, "K-P");
+  EXPECT_GE(AgentPool.AgentIdentities[1].Salary, 500);
+  EXPECT_NE(AgentPool.AgentIdentities[1].Salary, 1000);
+  EXPECT_EQ(FromFile<PlayerSeasonStats>(1, PlayerRecordKind::RealStats).RushYards, 77);
+  EXPECT_EQ(AgentPool.AgentIdentities[2].Salary, 1000);
+  EXPECT_EQ(FromFile<PlayerSeasonStats>(2, PlayerRecordKind::RealStats).RushYards, 0);
+}
+
 // ---- Salary renewal ----
 
 TEST_F(AgentPoolTest, ANegativeSalaryIsRenewedAndWrittenWithBothMarkers) {
