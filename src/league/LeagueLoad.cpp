@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "draft/AgentPool.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -337,10 +338,6 @@ bool IsOffensiveLineman(const PlayerIdentity& id) {
 
 bool HasDefensivePosition(const PlayerIdentity& id) { return !Trim(id.DefensePosition).empty(); }
 
-int64_t AgentRecord(int agent, PlayerRecordKind kind) {
-  return int64_t{agent} * AgentRecords - AgentRecords + static_cast<int>(kind);
-}
-
 bool AgentNeedsConversion(const PlayerIdentity& id, const PlayerRatings& r) {
   if (r.RatingsConvertedMarker != RatingsConvertedValue || r.RunDefense > 11 || r.PassDefense > 13 ||
       r.RunBlocking > 12) {
@@ -362,8 +359,10 @@ bool AgentCanBeConverted(const PlayerIdentity& id, const PlayerSeasonStats& real
 // The free agents' ratings: when any agent is not on the current scale, every agent that can
 // be is converted through slot 1, roster slot 1, and written back in place.
 void ConvertFreeAgents() {
+  // The pool tables belonged to the league open before: the draft reads them again.
+  AgentPool.AgentsLoaded = "N";
   RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
-  LeagueTables.AgentCount = static_cast<int>(RecordsInLength(agents.LengthBytes(), AgentRecords * PlayerRecordLength, 0.9));
+  LeagueTables.AgentCount = AgentCountOfLength(agents.LengthBytes());
   const int count = LeagueTables.AgentCount;
   if (count == 0) return;
 
@@ -372,8 +371,8 @@ void ConvertFreeAgents() {
     PlayerIdentity id;
     PlayerRatings ratings;
     for (int k = 1; k <= count && !needed; ++k) {
-      agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
-      agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
+      agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+      agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), ratings);
       needed = AgentNeedsConversion(id, ratings);
     }
   }
@@ -389,14 +388,14 @@ void ConvertFreeAgents() {
   PlayerRatings& ratings = League.SlotPlayerRatings[1][1];
   PlayerTraits& traits = League.SlotPlayerTraits[1][1];
   for (int k = 1; k <= count; ++k) {
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::RealStats), real);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), real);
     if (!AgentCanBeConverted(id, real)) continue;
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::ReplayStats), replay);
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::ExtraStats), extra);
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::StatArrays), arrays);
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
-    agents.ReadRecord(AgentRecord(k, PlayerRecordKind::Traits), traits);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), replay);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), extra);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), arrays);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), ratings);
+    agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), traits);
 
     Session.RawModelLoad = "N";
     League.CurrentTeamNumber = FreeAgentTeamNumber;
@@ -414,13 +413,13 @@ void ConvertFreeAgents() {
       ratings.RunBlocking = 0;
       ratings.PassBlocking = 0;
     }
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Identity), id);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::RealStats), real);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::ReplayStats), replay);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::ExtraStats), extra);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::StatArrays), arrays);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Ratings), ratings);
-    agents.WriteRecord(AgentRecord(k, PlayerRecordKind::Traits), traits);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), real);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), replay);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), extra);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), arrays);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), ratings);
+    agents.WriteRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), traits);
   }
 }
 

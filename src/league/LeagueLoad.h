@@ -6,18 +6,23 @@
 //
 // The tables by team number that also serve the team slots (TeamCityNames, LeagueTeams,
 // TeamMiscRecords, GamePlans) live in League; the rest of what the load fills is here.
+#include <cstdint>
 #include <string>
 
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace gv {
 
 inline constexpr const char* CityFileName = "CITY";
 inline constexpr const char* DivisionFileName = "DIVISION";
 inline constexpr const char* AgentsFileName = "AGENTS";
+// The free agents' usage records: record k is the usage record of free agent k.
+inline constexpr const char* AgentsUsageFileName = "AGENTS-II";
 inline constexpr int DivisionCount = 18;
 // A CITY file shorter than this (fewer than 50 records) is replaced by a blank one.
 inline constexpr int SmallestKeptCityFile = 750;
@@ -25,6 +30,17 @@ inline constexpr int SmallestKeptCityFile = 750;
 inline constexpr int16_t RatingsConvertedValue = 32033;
 // Records of one free agent in "AGENTS": the roster order without the usage record.
 inline constexpr int AgentRecords = 7;
+// The number of free agent k's record of the given kind in "AGENTS" (7k - 6 for the identity
+// .. 7k for the traits); the usage record is record k of "AGENTS-II".
+inline int64_t AgentRecordNumber(int agent, PlayerRecordKind kind) {
+  if (kind == PlayerRecordKind::Usage) return agent;
+  return int64_t{agent} * AgentRecords - AgentRecords + static_cast<int>(kind);
+}
+// The free agents an "AGENTS" file of `bytes` bytes holds: a trailing incomplete group of at
+// least 70 bytes counts as one more.
+inline int AgentCountOfLength(int64_t bytes) {
+  return static_cast<int>(RecordsInLength(bytes, AgentRecords * PlayerRecordLength, 0.9));
+}
 // Columns of the team-statistics grids: 0 the location name ... 24 the team number.
 inline constexpr int TeamStatGridCols = 25;
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "coaching/SequencerServices.h"
+#include "draft/AgentPool.h"
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -76,6 +77,7 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(Salaries);
+  ResetInPlace(AgentPool);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

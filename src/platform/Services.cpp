@@ -72,6 +72,11 @@ class NoDesktop final : public DesktopService {
   bool Mail(const std::string&, const std::string&, const std::string&) override { return false; }
 };
 
+class NoBusyPointer final : public BusyPointerService {
+ public:
+  void Show(bool) override {}
+};
+
 std::shared_ptr<HeadlessMessages> InstallHeadless(Platform& p) {
   auto messages = std::make_shared<HeadlessMessages>();
   p.messages = messages;
@@ -80,6 +85,7 @@ std::shared_ptr<HeadlessMessages> InstallHeadless(Platform& p) {
   p.speech = std::make_shared<SilentSpeech>();
   p.zip = std::make_shared<NoZip>();
   p.desktop = std::make_shared<NoDesktop>();
+  p.busy = std::make_shared<NoBusyPointer>();
   return messages;
 }
 
@@ -110,5 +116,13 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 
 void Pause(int ms) { Services().events->Pause(ms); }
 void RunPendingEvents() { Services().events->RunPendingEvents(); }
+
+// ---- Busy pointer ----
+BusyPointerScope::BusyPointerScope() {
+  if (Services().busy) Services().busy->Show(true);
+}
+BusyPointerScope::~BusyPointerScope() {
+  if (Services().busy) Services().busy->Show(false);
+}
 
 }  // namespace gv

@@ -103,6 +103,15 @@ class DesktopService {
   virtual bool Mail(const std::string& hostFile, const std::string& subject, const std::string& body) = 0;
 };
 
+// ---- Busy pointer ----
+// The pointer that tells the user a long operation is under way. Calls nest: the pointer is
+// busy while more Show(true) than Show(false) calls were made.
+class BusyPointerService {
+ public:
+  virtual ~BusyPointerService() = default;
+  virtual void Show(bool busy) = 0;
+};
+
 struct Platform {
   std::shared_ptr<MessageService> messages;
   std::shared_ptr<EventService> events;
@@ -110,6 +119,8 @@ struct Platform {
   std::shared_ptr<SpeechService> speech;
   std::shared_ptr<ZipService> zip;
   std::shared_ptr<DesktopService> desktop;
+  // ---- Busy pointer ----
+  std::shared_ptr<BusyPointerService> busy;
 };
 
 // The services in use.
@@ -124,5 +135,15 @@ MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
 void Pause(int ms);
 void RunPendingEvents();
+
+// ---- Busy pointer ----
+// Shows the busy pointer for the scope's life (headless: nothing shown).
+class BusyPointerScope {
+ public:
+  BusyPointerScope();
+  ~BusyPointerScope();
+  BusyPointerScope(const BusyPointerScope&) = delete;
+  BusyPointerScope& operator=(const BusyPointerScope&) = delete;
+};
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 
 #include "platform/Services.h"
 #include "platform/qt/LibZip.h"
+#include "platform/qt/QtBusyPointer.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtMessages.h"
@@ -32,6 +33,7 @@ void InstallQtServices() {
   p.speech = std::make_shared<QtSpeech>();
   p.zip = std::make_shared<LibZip>();
   p.desktop = std::make_shared<QtDesktop>();
+  p.busy = std::make_shared<QtBusyPointer>();
   if (!g_cleanupRegistered && QCoreApplication::instance()) {
     qAddPostRoutine(DropQtServices);
     g_cleanupRegistered = true;
