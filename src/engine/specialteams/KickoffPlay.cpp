@@ -6,6 +6,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
+#include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
@@ -452,7 +453,8 @@ void Finish(bool noReturn) {
   SendHostUpdates();
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();
   if (!Instant()) {
-    if (Engine.SaveGameSnapshot) Engine.SaveGameSnapshot("");
+    G.SavedGameLabel.clear();
+    SaveGameSnapshot();
     Call(Engine.RefreshGameScreen);
     Call(Engine.RedrawField);
   }
@@ -652,7 +654,7 @@ void RunKickoffPlay(const std::string&) {
   const bool secondCall = G.PlayboxState == "KICKRETURN-2";
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
   if (!Instant()) {
-    SpecialTeams.AutoSaveGameSnapshots();
+    AutoSaveGameSnapshots();
     if (G.FieldExpandedForVideo == 0) Call(Engine.ExpandFieldForVideo);
   }
   if (G.OffensePlayCall.rfind("KICK", 0) != 0) G.OffensePlayCall = "KICKDEEP";
@@ -778,7 +780,10 @@ void RunKickoffPlay(const std::string&) {
     Call(Engine.CheckPlayPenalties);
     WriteLogSummary(true);
     G.PlayboxState = "OFFENSE";
-    if (!Instant() && Engine.SaveGameSnapshot) Engine.SaveGameSnapshot("");
+    if (!Instant()) {
+      G.SavedGameLabel.clear();
+      SaveGameSnapshot();
+    }
     return;
   }
 

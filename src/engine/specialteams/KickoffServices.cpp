@@ -26,7 +26,6 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       ApplyPlayerInjury([] {}),
       WriteInjuryHistory([] {}),
       RollPreGameScratches([] {}),
-      AutoSaveGameSnapshots([] {}),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
       SendHostMessage([](const std::string&) {}) {}

@@ -26,8 +26,6 @@ struct SpecialTeamsHooks {
   std::function<void()> WriteInjuryHistory;
   // Tells the late pre-game scratches before the opening kickoff. Default: nothing.
   std::function<void()> RollPreGameScratches;
-  // The automatic snapshots before a shown play. Default: nothing.
-  std::function<void()> AutoSaveGameSnapshots;
   // Decides whether a shown play is replayed; picks the flag line of a kick play.
   // Default: only the flag line, drawn from the display's dice.
   std::function<void()> DecideInstantReplay;
