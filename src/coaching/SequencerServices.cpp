@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Lineups.h"
+#include "narration/GameSounds.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"
 
@@ -106,8 +107,8 @@ SequencerServices::SequencerServices()
       TossCoin(gv::TossCoin),
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(PlainFinishGame),
-      PlayGameSound([](int) {}),
-      PlayCrowdRally(Nothing),
+      PlayGameSound(PlayGameSoundCode),
+      PlayCrowdRally(gv::PlayCrowdRally),
       PreparePlayCallPanels(Nothing),
       SendPlaybox(Nothing),
       SendOffensePlayCall(Nothing),

@@ -758,6 +758,14 @@ struct GameState {
   OneBased<double, 5> ReceiverCoverPriority;
   // Defensive backs left over when every receiver that needs a back has one (0 or more).
   int32_t CoverDeepBackLimit = 0;
+
+  // ---- Crowd and line display: values the presentation reads ----
+  // How the catch was made ("DIVE", "LEAP", "GREAT" or empty), settled by the pass narration;
+  // a great catch by the home side draws a loud cheer.
+  std::string CatchStyle;
+  int32_t NarrationLineIndex = 0;   // the line being shown
+  int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
+  uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
 };
 
 extern GameState Game;
