@@ -254,6 +254,39 @@ TEST_F(GameSoundsTest, CrowdCuesMarkTheLinesForTheHomeSide) {
   EXPECT_DOUBLE_EQ(Narration.NarrationLineVolume[3], 0.05 + 0.1 + 0.1);
 }
 
+TEST_F(GameSoundsTest, ASackCheersOnTheNextLineOrOnTheCurrentOneAfterALongScramble) {
+  for (int i = 0; i < 6; ++i) OpenNarrationLine("line");
+  Game.DefenseSide = 2;
+  Game.OffenseSide = 1;
+  Game.CurrentDown = 3;
+  {
+    test::ScriptedPresentationDiceScope dice;
+    dice->ExpectRoll(4, 2);
+    CueNextLineCrowdReaction();
+  }
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[7], 61);
+  EXPECT_EQ(Narration.NarrationLineVolume[7], 1.0);
+  Game.PasserScrambled = "Y";
+  Game.CurrentDown = 1;
+  Game.YardsGained = -2;
+  {
+    test::ScriptedPresentationDiceScope dice;
+    dice->ExpectRoll(4, 2).ExpectRoll(3, 1).ExpectUniform(0.4);
+    CueNextLineCrowdReaction();
+  }
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[6], 61);
+  EXPECT_DOUBLE_EQ(Narration.NarrationLineVolume[6], 0.6);
+  Game.DefenseSide = 1;
+  Game.OffenseSide = 2;
+  {
+    test::ScriptedPresentationDiceScope dice;
+    dice->ExpectRoll(4, 4).ExpectUniform(0.5);
+    CueNextLineCrowdReaction();
+  }
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[7], 70);
+  EXPECT_DOUBLE_EQ(Narration.NarrationLineVolume[7], 0.45);
+}
+
 TEST_F(GameSoundsTest, TheRallyOnlyPlaysWhileTheVisitorsHaveTheBallInACloseGame) {
   ProgramSettings.BackgroundCrowdVolume = 60;
   Game.CurrentDown = 2;

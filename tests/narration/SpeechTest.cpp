@@ -4,7 +4,9 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "narration/NarrationLines.h"
 #include "narration/Speech.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
@@ -187,6 +189,55 @@ TEST_F(SpeechTest, ThePlayResultIsSpokenForEachKindOfPlay) {
             "<nothing>");
   ProgramSettings.PlaySynopsis = 1;
   EXPECT_EQ(result([] { Game.PlayCategory = 1; }), "<nothing>");
+}
+
+TEST_F(SpeechTest, VideoPhrasesSpeakOncePerPlayAndStayQuietInARestrictedInternetGame) {
+  ProgramSettings.CommentsDuringVideo = 1;
+  Narration.BallCarrierName = "Okafor";
+  Game.OffensePlayCall = "SWEEP";
+  Game.RunTypeSpeechLine = 2;
+  Narration.NarrationLines[2] = "handoff to the back";
+  SpeakRunType();
+  ASSERT_EQ(speech->spoken.size(), 1u);
+  EXPECT_EQ(speech->spoken[0].text, " Okafor on the sweep");
+  SpeakRunType();
+  EXPECT_EQ(speech->spoken.size(), 1u) << "once a play";
+  ResetVideoSpeechMarks();
+  Narration.NarrationLines[2] = "Okafor takes the handoff";
+  SpeakRunType();
+  EXPECT_EQ(speech->spoken.back().text, " Okafor takes the handoff");
+
+  ResetVideoSpeechMarks();
+  Game.InternetHostTeamSide = 1;
+  SpeakRunType();
+  SpeakPassResult();
+  EXPECT_EQ(speech->spoken.size(), 2u);
+}
+
+TEST_F(SpeechTest, ThePassResultNamesTheSackerAndIsSpokenInFull) {
+  ProgramSettings.CommentsDuringVideo = 1;
+  Game.DefenseSide = 1;
+  Game.SackerSlot = 7;
+  League.PlayerLastNames[1][7] = "Brandt";
+  Game.PassResult = "K";
+  const struct {
+    int roll;
+    std::string spoken;
+  } cases[] = {{1, " Brandt brings him down"}, {2, " sacked by Brandt"}, {4, " Brandt takes him down"}};
+  for (const auto& c : cases) {
+    ResetVideoSpeechMarks();
+    test::ScriptedPresentationDiceScope dice;
+    dice->ExpectRoll(10, c.roll);
+    SpeakPassResult();
+    EXPECT_EQ(Game.SackerName, "Brandt");
+    EXPECT_EQ(speech->spoken.back().text, c.spoken);
+    EXPECT_EQ(speech->spoken.back().flags, SpeakPurgeAndWait);
+  }
+  ResetVideoSpeechMarks();
+  Game.PassResult = "X";
+  Game.PassDropped = "Y";
+  SpeakPassResult();
+  EXPECT_EQ(speech->spoken.back().text, " he dropped it");
 }
 
 }  // namespace
