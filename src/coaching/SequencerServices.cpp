@@ -12,6 +12,7 @@
 #include "engine/ScrimmagePlay.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "league/Lineups.h"
+#include "narration/GameSounds.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"
 
@@ -91,8 +92,8 @@ SequencerServices::SequencerServices()
       TossCoin(gv::TossCoin),
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(PlainFinishGame),
-      PlayGameSound([](int) {}),
-      PlayCrowdRally(Nothing),
+      PlayGameSound(PlayGameSoundCode),
+      PlayCrowdRally(gv::PlayCrowdRally),
       PreparePlayCallPanels(Nothing),
       SendPlaybox(Nothing),
       SendOffensePlayCall(Nothing),

@@ -65,7 +65,7 @@ struct SequencerServices {
   // Posts the ended game. Default: GameFinished "Y" unless an autoplay exit was asked.
   std::function<void()> FinishGame;
 
-  // ---- Sounds and panels of a shown game (defaults: nothing) ----
+  // ---- Sounds and panels of a shown game (the game sounds; the panels' default: nothing) ----
   std::function<void(int soundCode)> PlayGameSound;
   std::function<void()> PlayCrowdRally;
   std::function<void()> PreparePlayCallPanels;

@@ -1,7 +1,8 @@
 #pragma once
 // The game film: one 900-byte record per play with the situation before it and up to twenty
 // 40-character play-by-play lines. A game keeps its film in memory (FilmRecords, the newest
-// at Game.FilmRecordCount); the record layout is the one the film file holds.
+// at Game.FilmRecordCount); the record layout is the one the film file (and a saved game's
+// play log) holds.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,15 @@ struct FilmPlayRecord {
   uint8_t YardsToGo = 0;
   uint8_t YardsToGoal = 0;
   uint8_t LineCount = 0;
-  OneBased<std::string, FilmLineCount> Lines;
+  OneBased<std::string, FilmLineCount> Lines;  // line 20: the defensive set-up caption
+  uint8_t PlayKind = 0;            // PlayKindCode: 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try, 7 bad snap
+  uint8_t OffenseFormation = 0;
+  uint8_t DefenseFormation = 0;
+  std::string OffensePersonnel;    // 3: "2W2", "4WR" ...; blank when the log holds "---"
+  std::string OffenseCallText;     // 21
+  std::string DefenseFormationCode;  // 7: "4-3" with coverage letters; blank for "---"
+  std::string DefenseCallText;     // 21
+  uint8_t OffenseSide = 0;         // 1 or 2
 };
 
 template <class IO>
@@ -40,6 +49,17 @@ void Fields(IO& io, FilmPlayRecord& r) {
   io.U8(37, r.YardsToGoal);
   io.U8(38, r.LineCount);
   io.Texts(39, FilmLineWidth, r.Lines);
+  io.U8(839, r.PlayKind);
+  io.U8(840, r.OffenseFormation);
+  io.U8(841, r.DefenseFormation);
+  io.Text(842, 3, r.OffensePersonnel);
+  io.Text(845, 21, r.OffenseCallText);
+  io.Text(866, 7, r.DefenseFormationCode);
+  io.Text(873, 21, r.DefenseCallText);
+  io.U8(894, r.OffenseSide);
+  // The reserved tail is always written as zero bytes, whatever a read record held there.
+  std::array<uint8_t, 5> reserved{};
+  io.Bytes(895, reserved);
 }
 
 // The game's film in memory: [film record number], the newest at Game.FilmRecordCount.

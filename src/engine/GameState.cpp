@@ -177,6 +177,7 @@ void EmptyPlayTables() {
   g.LineInjuredSlot.Fill(0);
   g.LineSeriousInjurySide.Fill(0);
   g.LineSeriousInjurySlot.Fill(0);
+  g.CatchStyle.clear();
 }
 
 // The spot of the opening kickoff: the kickoff line's distance from the receivers' goal.

@@ -827,6 +827,13 @@ struct GameState {
   BySide<int32_t> TeamFumbles, TeamKickReturns, TeamKickReturnYards;
   // The schedule game being played (0 none) and the stadium record read for the opening.
   ParkRecord GamePark;
+  // ---- Crowd and line display: values the presentation reads ----
+  // How the catch was made ("DIVE", "LEAP", "GREAT" or empty), settled by the pass narration;
+  // a great catch by the home side draws a loud cheer.
+  std::string CatchStyle;
+  int32_t NarrationLineIndex = 0;   // the line being shown
+  int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
+  uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
 };
 
 extern GameState Game;

@@ -5,6 +5,7 @@
 #include "league/Edition.h"
 #include "league/Formations.h"
 #include "league/SettingsHooks.h"
+#include "narration/GameSounds.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -310,8 +311,8 @@ void ReadSettingsAndSounds() {
     RecordFile file(SettingsFileName(), ProgramSettingsRecord::RecordLength);
     file.ReadRecord(1, ProgramSettings);
   }
-  RecordFile sounds(SoundTableFilePath(), SoundTableState::RecordLength);
-  sounds.Read(1, SoundTable.SoundRecord.data());
+  RecordFile sounds(SoundTableFilePath(), SoundFileRecord::RecordLength);
+  sounds.ReadRecord(1, SoundTable);
 }
 
 // The league folder must be one the program can work in; a missing one is created or

@@ -8,6 +8,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
+#include "narration/GameSounds.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -53,8 +54,8 @@ void SetRawI32(int offset, int32_t value) {
 std::string NumberedEncyclopedia(long k) { return "FbEncyclopedia " + std::to_string(k); }
 
 void WriteSoundTable() {
-  RecordFile file(SoundTableFilePath(), SoundTableState::RecordLength);
-  file.Write(1, SoundTable.SoundRecord.data());
+  RecordFile file(SoundTableFilePath(), SoundFileRecord::RecordLength);
+  file.WriteRecord(1, SoundTable);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@
 #include "mainwindow/MainScreenState.h"
 #include "narration/NarrationLines.h"
 #include "engine/FilmRecord.h"
+#include "stats/GameFilm.h"
+#include "narration/GameSounds.h"
+#include "narration/NarrationDisplay.h"
+#include "narration/Speech.h"
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
@@ -65,6 +69,9 @@ void ResetProgramState() {
   ResetInPlace(StartupTables);
   ResetInPlace(SettingsSave);
   ResetInPlace(SoundTable);
+  ResetInPlace(GameSounds);
+  ResetInPlace(Speech);
+  ResetInPlace(NarrationDisplay);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
   ResetInPlace(Stadiums);
@@ -91,6 +98,7 @@ void ResetProgramState() {
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
+  ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
   // Per-play statistics.

@@ -5,7 +5,6 @@
 
 namespace gv {
 
-SoundTableState SoundTable;
 ScreenMetricsState ScreenMetrics;
 
 std::string SoundTableFilePath() {
@@ -14,7 +13,6 @@ std::string SoundTableFilePath() {
 
 // The defaults below stand in for services not built yet (see the header).
 
-void DefaultSounds() {}
 
 void LoadFictionNameLists() {}
 

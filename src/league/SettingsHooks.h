@@ -9,21 +9,9 @@
 
 namespace gv {
 
-// The custom-sound table: record 1 of the sound table file, the sound file name of every
-// game event. Owned by the narration's sound settings; the settings start-up only reads it
-// and writes it back once, after its first-start default.
-struct SoundTableState {
-  static constexpr int RecordLength = 30000;
-  std::array<uint8_t, RecordLength> SoundRecord{};
-};
-extern SoundTableState SoundTable;
-
 // The sound table file under the data drive: "...\footballSounds" + edition year + ".dat".
+// The table itself (SoundTable) and its defaults (DefaultSounds) are in narration/GameSounds.h.
 std::string SoundTableFilePath();
-
-// Fills `SoundTable.SoundRecord` with the default sound file names.
-// Default until the custom-sound settings are built: leaves the record as it is.
-void DefaultSounds();
 
 // Reads the city, college and name lists that fictional teams and players are made from
 // (creating the list files when missing).

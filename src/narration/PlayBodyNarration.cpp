@@ -10,7 +10,6 @@ void DescribePlaceKick() {}
 void AddCriticalPlayComment() {}
 void AddWeatherComment() {}
 void AddPlayerFormComment() {}
-void CueCrowdReaction() {}
 void AddWindComment() {}
 void DescribePlayAction() {}
 void DescribeDropBack() {}

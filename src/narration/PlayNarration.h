@@ -4,6 +4,8 @@
 // the lineups and the play's phrase choices, after the play's result is known and before the
 // clock, the penalties and the presentation. Every choice of wording is a game draw
 // (RandomRoll), alike in shown and instant games.
+#include "narration/GameSounds.h"
+
 namespace gv {
 
 // Composes the current play's lines from the current count on: the cast names, the phrase
@@ -34,8 +36,7 @@ void DescribePlaceKick();
 void AddCriticalPlayComment();
 void AddWeatherComment();
 void AddPlayerFormComment();
-// Attaches a crowd cue and volume to the current last line (shown games only).
-void CueCrowdReaction();
+// CueCrowdReaction (the crowd cue of the current last line) is in narration/GameSounds.h.
 
 // ---- Runs and the end of a run ----
 // Tells a run play (and every snap that ends as a run) from the hand-off to the tackle: the

@@ -30,28 +30,59 @@ std::string HeadlessMessages::Ask(const std::string& prompt, const std::string& 
 }
 
 namespace {
+// The record is for tests; a long headless run (a season of shown games) keeps only the newest.
+template <class T>
+void Bounded(std::vector<T>& log) {
+  if (log.size() >= 20000) log.erase(log.begin(), log.begin() + 10000);
+}
+}  // namespace
+
+void RecordingSound::PlayWave(const std::string& hostPath, bool) { Bounded(calls), calls.push_back({"wave", "", hostPath, 0}); }
+
+void RecordingSound::PlayOnChannel(const std::string& channel, const std::string& hostPath, int volume, bool) {
+  Bounded(calls), calls.push_back({"channel", channel, hostPath, volume});
+}
+
+void RecordingSound::StopChannel(const std::string& channel) { Bounded(calls), calls.push_back({"stop", channel, "", 0}); }
+
+void RecordingSound::SetChannelVolume(const std::string& channel, int volume) {
+  Bounded(calls), calls.push_back({"volume", channel, "", volume});
+  for (auto& v : volumes_) {
+    if (v.first == channel) {
+      v.second = volume;
+      return;
+    }
+  }
+  volumes_.emplace_back(channel, volume);
+}
+
+int RecordingSound::ChannelVolume(const std::string& channel) const {
+  for (const auto& v : volumes_) {
+    if (v.first == channel) return v.second;
+  }
+  return 100;
+}
+
+void RecordingSound::PlayChannelFile(const std::string& channel, const std::string& winPath) {
+  Bounded(calls), calls.push_back({"play", channel, winPath, ChannelVolume(channel)});
+}
+
+bool RecordingSound::ChannelBusy(const std::string& channel) {
+  for (const auto& b : busy) {
+    if (b == channel) return true;
+  }
+  return false;
+}
+
+RecordingSound* HeadlessSound() { return dynamic_cast<RecordingSound*>(Services().sound.get()); }
+RecordingSpeech* HeadlessSpeech() { return dynamic_cast<RecordingSpeech*>(Services().speech.get()); }
+
+namespace {
 
 class InstantEvents final : public EventService {
  public:
   void Pause(int) override {}
   void RunPendingEvents() override {}
-};
-
-class SilentSound final : public SoundService {
- public:
-  void PlayWave(const std::string&, bool) override {}
-  void PlayOnChannel(const std::string&, const std::string&, int, bool) override {}
-  void StopChannel(const std::string&) override {}
-  bool Available() const override { return false; }
-};
-
-class SilentSpeech final : public SpeechService {
- public:
-  std::vector<std::string> Voices() override { return {}; }
-  void Speak(const std::string&, const std::string&, int, int) override {}
-  void Stop() override {}
-  bool Speaking() override { return false; }
-  bool Available() const override { return false; }
 };
 
 class NoZip final : public ZipService {
@@ -81,8 +112,8 @@ std::shared_ptr<HeadlessMessages> InstallHeadless(Platform& p) {
   auto messages = std::make_shared<HeadlessMessages>();
   p.messages = messages;
   p.events = std::make_shared<InstantEvents>();
-  p.sound = std::make_shared<SilentSound>();
-  p.speech = std::make_shared<SilentSpeech>();
+  p.sound = std::make_shared<RecordingSound>();
+  p.speech = std::make_shared<RecordingSpeech>();
   p.zip = std::make_shared<NoZip>();
   p.desktop = std::make_shared<NoDesktop>();
   p.busy = std::make_shared<NoBusyPointer>();

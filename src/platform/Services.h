@@ -61,7 +61,20 @@ class SoundService {
   virtual void PlayOnChannel(const std::string& channel, const std::string& hostPath, int volume, bool loop) = 0;
   virtual void StopChannel(const std::string& channel) = 0;
   virtual bool Available() const = 0;
+
+  // ---- The game's media players ("effect", "crowd", "background0", "background1") ----
+  // A player keeps its volume (0..100, 100 for a new player) between sounds. Giving it a file
+  // (a program path, "C:\...") starts that file at the player's volume, replacing what it
+  // played; a missing file or a folder is silent. Busy: the player is opening or playing.
+  virtual void SetChannelVolume(const std::string& channel, int volume) = 0;
+  virtual void PlayChannelFile(const std::string& channel, const std::string& winPath) = 0;
+  virtual bool ChannelBusy(const std::string& channel) = 0;
 };
+
+// Speaking flags: queue the text and return at once, or purge what is still being spoken,
+// speak and return when the speech has ended.
+inline constexpr int SpeakAsync = 1;
+inline constexpr int SpeakPurgeAndWait = 2;
 
 class SpeechService {
  public:
@@ -69,9 +82,68 @@ class SpeechService {
   virtual std::vector<std::string> Voices() = 0;
   // rate -10..10, volume 0..100.
   virtual void Speak(const std::string& text, const std::string& voice, int rate, int volume) = 0;
+  // Speaks with the flags above: SpeakPurgeAndWait stops what is still being spoken first and
+  // returns when this text has been spoken (letting events run meanwhile).
+  virtual void SpeakWithFlags(const std::string& text, const std::string& voice, int rate, int volume, int flags) {
+    if (flags & SpeakPurgeAndWait) Stop();
+    Speak(text, voice, rate, volume);
+  }
   virtual void Stop() = 0;
   virtual bool Speaking() = 0;
   virtual bool Available() const = 0;
+};
+
+// The headless sound: silent, and every call on the game's players is recorded, so tests can
+// read what would have been played. A test may mark a player busy.
+class RecordingSound final : public SoundService {
+ public:
+  struct Call {
+    std::string what;     // "volume", "play", "stop", "wave", "channel"
+    std::string channel;
+    std::string path;
+    int volume = 0;
+  };
+  void PlayWave(const std::string& hostPath, bool wait) override;
+  void PlayOnChannel(const std::string& channel, const std::string& hostPath, int volume, bool loop) override;
+  void StopChannel(const std::string& channel) override;
+  bool Available() const override { return false; }
+  void SetChannelVolume(const std::string& channel, int volume) override;
+  void PlayChannelFile(const std::string& channel, const std::string& winPath) override;
+  bool ChannelBusy(const std::string& channel) override;
+  int ChannelVolume(const std::string& channel) const;
+
+  std::vector<Call> calls;
+  std::vector<std::string> busy;  // players that answer busy
+ private:
+  std::vector<std::pair<std::string, int>> volumes_;
+};
+
+// The headless speech: silent, with the voices a test gives it; every spoken text is
+// recorded with its voice, rate, volume and flags.
+class RecordingSpeech final : public SpeechService {
+ public:
+  struct Spoken {
+    std::string text;
+    std::string voice;
+    int rate = 0;
+    int volume = 0;
+    int flags = 0;
+  };
+  std::vector<std::string> Voices() override { return voices; }
+  void Speak(const std::string& text, const std::string& voice, int rate, int volume) override {
+    SpeakWithFlags(text, voice, rate, volume, SpeakAsync);
+  }
+  void SpeakWithFlags(const std::string& text, const std::string& voice, int rate, int volume, int flags) override {
+    if (spoken.size() >= 20000) spoken.erase(spoken.begin(), spoken.begin() + 10000);
+    spoken.push_back({text, voice, rate, volume, flags});
+  }
+  void Stop() override { ++stops; }
+  bool Speaking() override { return false; }
+  bool Available() const override { return !voices.empty(); }
+
+  std::vector<std::string> voices;
+  std::vector<Spoken> spoken;
+  int stops = 0;
 };
 
 struct ZipResult {
@@ -128,6 +200,9 @@ Platform& Services();
 // Puts every service back to its headless default; returns the message service so a
 // test can script answers and read the log.
 HeadlessMessages& UseHeadlessServices();
+// The headless sound and speech in use (nullptr when another implementation is installed).
+RecordingSound* HeadlessSound();
+RecordingSpeech* HeadlessSpeech();
 
 // Shortcuts used throughout the program.
 MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",

@@ -9,6 +9,7 @@
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
+#include "narration/GameSounds.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
@@ -332,7 +333,8 @@ TEST_F(ProgramSettingsTest, FirstStartWritesTheDefaultSoundTableOnce) {
   test::WriteHostFile(kSounds, sounds);
   InitializeProgramSettings();
   EXPECT_EQ(test::ReadHostFile(kSounds), sounds);
-  EXPECT_EQ(SoundTable.SoundRecord[100], 'X');
+  EXPECT_EQ(SoundTable.Raw[100], 'X');
+  EXPECT_EQ(SoundTable.Name(2, 0), "GRV Cheer Loud 1.mpX");
 }
 
 // --- later starts -------------------------------------------------------------------------

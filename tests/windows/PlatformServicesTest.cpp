@@ -212,6 +212,22 @@ TEST(QtSoundTest, PlayingNeverCrashesOrHangsWhetherOrNotThereIsAnAudioDevice) {
   }
 }
 
+TEST(QtSoundTest, TheGamePlayersTakeProgramPathsAndAreNeverBusyWithAMissingFile) {
+  QtSound sound;
+  WriteSilentWave(test::DriveC() / "Cheer.wav");
+  sound.SetChannelVolume("crowd", 40);
+  sound.PlayChannelFile("crowd", "C:\\Cheer.wav");
+  sound.PlayChannelFile("effect", "C:\\none.wav");
+  sound.PlayChannelFile("effect", "C:\\");  // the bare folder: silence
+  sound.PlayChannelFile("background0", "Q:\\not ready\\x.mp3");
+  EXPECT_FALSE(sound.ChannelBusy("effect"));
+  EXPECT_FALSE(sound.ChannelBusy("never used"));
+  if (!sound.Available()) {
+    EXPECT_FALSE(sound.ChannelBusy("crowd"));
+  }
+  sound.StopChannel("crowd");
+}
+
 TEST(QtSpeechTest, SpeakingWithoutAnEngineIsSilent) {
   QtSpeech speech;
   speech.Speak("Touchdown, Jos\xe9!", "No such voice", 3, 80);

@@ -11,10 +11,15 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "platform/Paths.h"
 
 namespace gv {
 
 struct QtSound::Channel {
+  int volume = 100;
   QAudioOutput output;
   QMediaPlayer player;  // after the output it plays into, so it goes first
 };
@@ -79,17 +84,48 @@ void QtSound::PlayOnChannel(const std::string& channel, const std::string& hostP
   StopChannel(channel);
   const QString path = HostFile(hostPath);
   if (!IsFile(path) || !Available()) return;
+  Channel& c = MakeChannel(channel);
+  SetChannelVolume(channel, volume);
+  c.player.setLoops(loop ? QMediaPlayer::Infinite : 1);
+  c.player.setSource(QUrl::fromLocalFile(path));
+  c.player.play();
+}
+
+QtSound::Channel& QtSound::MakeChannel(const std::string& channel) {
   std::unique_ptr<Channel>& c = channels_[channel];
   if (!c) {
     c = std::make_unique<Channel>();
     c->player.setAudioOutput(&c->output);
   }
-  const float linear = static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
+  return *c;
+}
+
+void QtSound::SetChannelVolume(const std::string& channel, int volume) {
+  if (!Available()) return;
+  Channel& c = MakeChannel(channel);
+  c.volume = std::clamp(volume, 0, 100);
+  const float linear = static_cast<float>(c.volume) / 100.0f;
   // The program's volumes are as heard; the output wants a linear factor.
-  c->output.setVolume(QAudio::convertVolume(linear, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
-  c->player.setLoops(loop ? QMediaPlayer::Infinite : 1);
-  c->player.setSource(QUrl::fromLocalFile(path));
-  c->player.play();
+  c.output.setVolume(QAudio::convertVolume(linear, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
+}
+
+void QtSound::PlayChannelFile(const std::string& channel, const std::string& winPath) {
+  StopChannel(channel);
+  const std::optional<std::filesystem::path> host = MapPath(winPath);
+  if (!host) return;
+  const QString path = HostFile(host->string());
+  if (!IsFile(path) || !Available()) return;
+  Channel& c = MakeChannel(channel);
+  c.player.setLoops(1);
+  c.player.setSource(QUrl::fromLocalFile(path));
+  c.player.play();
+}
+
+bool QtSound::ChannelBusy(const std::string& channel) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return false;
+  const QMediaPlayer& p = it->second->player;
+  return p.playbackState() == QMediaPlayer::PlayingState || p.mediaStatus() == QMediaPlayer::LoadingMedia;
 }
 
 void QtSound::StopChannel(const std::string& channel) {

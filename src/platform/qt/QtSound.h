@@ -20,9 +20,13 @@ class QtSound final : public SoundService {
   void PlayOnChannel(const std::string& channel, const std::string& hostPath, int volume, bool loop) override;
   void StopChannel(const std::string& channel) override;
   bool Available() const override;
+  void SetChannelVolume(const std::string& channel, int volume) override;
+  void PlayChannelFile(const std::string& channel, const std::string& winPath) override;
+  bool ChannelBusy(const std::string& channel) override;
 
  private:
   struct Channel;
+  Channel& MakeChannel(const std::string& channel);
   std::unique_ptr<QSoundEffect> wave_;
   std::map<std::string, std::unique_ptr<Channel>> channels_;
 };

@@ -1,5 +1,8 @@
 #include "platform/qt/QtSpeech.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <QCoreApplication>
 #include <QTextToSpeech>
 #include <QVoice>
@@ -47,6 +50,36 @@ void QtSpeech::Speak(const std::string& text, const std::string& voice, int rate
   tts->setRate(std::clamp(rate, -10, 10) / 10.0);
   tts->setVolume(std::clamp(volume, 0, 100) / 100.0);
   tts->say(QString::fromStdString(Cp1252ToUtf8(text)));
+}
+
+void QtSpeech::SpeakWithFlags(const std::string& text, const std::string& voice, int rate, int volume, int flags) {
+  QTextToSpeech* tts = Engine();
+  if (!tts) return;
+  if (flags & SpeakPurgeAndWait) tts->stop();
+  Speak(text, voice, rate, volume);
+  if (!(flags & SpeakPurgeAndWait)) return;
+  // Waits for the end of this text while events run; an engine that stops reporting cannot
+  // hold the program longer than a generous limit for the text's length.
+  QEventLoop loop;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  bool started = tts->state() == QTextToSpeech::Speaking;
+  QObject::connect(tts, &QTextToSpeech::stateChanged, &loop, [&](QTextToSpeech::State s) {
+    if (s == QTextToSpeech::Speaking) {
+      started = true;
+    } else if (s == QTextToSpeech::Error || started) {
+      loop.quit();
+    }
+  });
+  QTimer notStarted;  // an engine that never begins does not hold the program
+  notStarted.setSingleShot(true);
+  QObject::connect(&notStarted, &QTimer::timeout, &loop, [&] {
+    if (!started) loop.quit();
+  });
+  notStarted.start(1500);
+  limit.start(5000 + 200 * static_cast<int>(text.size()));
+  loop.exec();
 }
 
 void QtSpeech::Stop() {

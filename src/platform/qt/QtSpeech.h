@@ -20,6 +20,7 @@ class QtSpeech final : public SpeechService {
   // `voice` is one of Voices() (any case), or empty for the engine's own; rate -10..10,
   // volume 0..100.
   void Speak(const std::string& text, const std::string& voice, int rate, int volume) override;
+  void SpeakWithFlags(const std::string& text, const std::string& voice, int rate, int volume, int flags) override;
   void Stop() override;
   bool Speaking() override;
   bool Available() const override;

@@ -1,0 +1,90 @@
+#pragma once
+// Game sounds: the sound table (ten file-name variants for each of 71 sound slots, kept in
+// one file of the data tree), the effect sounds and crowd reactions that travel with the
+// narration lines, the home crowd's rally and the crowd ambience under the whole game.
+//
+// Every choice here is made with the display's dice (PresentationRoll), so a game shown with
+// sound plays exactly as the same game played instantly. A missing, empty or dashed file name
+// is silence; nothing here ever shows a message.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/OneBased.h"
+
+namespace gv {
+
+inline constexpr int SoundSlotCount = 71;     // slots 0..70
+inline constexpr int SoundVariantCount = 10;  // variants 0..9
+inline constexpr int SoundNameWidth = 40;
+
+// The table as its file holds it: record 1 (30000 bytes) of the sound table file.
+struct SoundFileRecord {
+  static constexpr int RecordLength = 30000;
+  std::array<uint8_t, RecordLength> Raw{};  // byte 0 and the unused tail, kept as read
+  // Entry slot + 71 x variant; blank-padded file names inside the sound folder.
+  Indexed<std::string, 0, SoundSlotCount * SoundVariantCount - 1> Names;
+
+  std::string& Name(int slot, int variant) { return Names[slot + SoundSlotCount * variant]; }
+  const std::string& Name(int slot, int variant) const { return Names[slot + SoundSlotCount * variant]; }
+};
+
+template <class IO>
+void Fields(IO& io, SoundFileRecord& r) {
+  io.Keep(r.Raw);
+  io.Texts(1, SoundNameWidth, r.Names);
+}
+
+// The program's sound table, read at start-up (ReadSettingsAndSounds) and written only by
+// the first start and the sound editor.
+extern SoundFileRecord SoundTable;
+
+// The player names of the game window's media players.
+inline constexpr const char* EffectPlayer = "effect";
+inline constexpr const char* CrowdPlayer = "crowd";
+inline constexpr const char* AmbiencePlayer0 = "background0";
+inline constexpr const char* AmbiencePlayer1 = "background1";
+
+struct GameSoundState {
+  int16_t SoundCode = 0;        // the code PlayGameSound plays, set by the caller
+  double SoundVolume = 0;       // a crowd sound's volume factor 0..1, set by the caller
+  std::string SoundFileToPlay;  // the name the last call chose ("" nothing)
+  int SoundVariant = 0;         // 0..9, drawn by the last call
+  int SoundSlot = 0;            // 0..70, looked up by the last call
+  double SoundVolumeJitter = 1; // factor on an effect's volume: 0.7 to 1, or 1
+  // The four crowd-background names of the ambience; its timer cross-fades between them.
+  Indexed<std::string, 0, 3> AmbienceNames;
+  bool AmbienceTimerEnabled = false;  // the game window's ambience timer runs
+};
+extern GameSoundState GameSounds;
+
+// Fills the whole table with the default names: forty "-" everywhere, then each slot that has
+// defaults gets "<prefix> n.mp3" with n = 1, 2 ... up to its count and round again.
+void DefaultSounds();
+
+// Makes the sound folder end in exactly one backslash, as every path built from it needs.
+void RepairSoundFolder();
+
+// Plays GameSounds.SoundCode on the effect and crowd players (anthem, effect part, then crowd
+// part), with GameSounds.SoundVolume as a crowd sound's loudness.
+void PlayGameSound();
+
+// Plays one code directly (the sequencer's anthem, the play video): a crowd sound at its
+// full volume.
+void PlayGameSoundCode(int code);
+
+// Crowd reactions the narration attaches to its lines (shown games only):
+// to the current last line when the home side defends (cheer) or has the ball (groan);
+void CueCrowdReaction();
+// after a sack, to the next line (or the current one after a long scramble);
+void CueNextLineCrowdReaction();
+// after a completed pass by the home side, a cheer on the next line, louder for deeper passes.
+void CueCatchCrowdReaction();
+
+// The home crowd's occasional rally before a snap while the visitors have the ball.
+void PlayCrowdRally();
+// Draws the four ambience names, starts one on the first ambience player and enables the
+// ambience timer (not in an instant game).
+void StartCrowdAmbience();
+
+}  // namespace gv

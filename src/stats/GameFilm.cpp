@@ -1,0 +1,105 @@
+#include "stats/GameFilm.h"
+
+#include <algorithm>
+
+#include "engine/FilmRecord.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+GameRecordsState GameRecords;
+
+GV_RECORD_FIELDS(ScoreRecord)
+
+namespace {
+
+bool ValidSlotSide(int side) { return side == 1 || side == 2; }
+
+int GamesOf(const TeamRecord& t) { return t.Wins + t.Losses + t.Ties; }
+
+}  // namespace
+
+std::string FilmTeamName(const std::string& locationName) {
+  std::string name = Trim(locationName);
+  static constexpr std::string_view kDropped = "/\\*-@#!&%$";
+  name.erase(std::remove_if(name.begin(), name.end(),
+                            [](char c) { return kDropped.find(c) != std::string_view::npos; }),
+             name.end());
+  return name;
+}
+
+std::string FormFilmFileName() {
+  const std::string visitor = FilmTeamName(League.SlotTeam[1].LocationName);
+  const std::string home = FilmTeamName(League.SlotTeam[2].LocationName);
+  std::string lead;
+  if (Session.PlayoffGame == "Y") {
+    lead = "Playoff ";
+  } else {
+    const int nn = GamesOf(League.SlotTeam[2]) + 1;
+    lead = (nn <= 9 ? "0" : "") + std::to_string(nn);
+  }
+  GameRecords.FilmFileName = lead + " " + visitor + " at " + home + ".flm";
+  return GameRecords.FilmFileName;
+}
+
+bool WriteGameFilm() {
+  const std::string name = FormFilmFileName();
+  RecordFile file(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
+  const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
+  for (int r = 1; r <= count; ++r) file.WriteFreshRecord(r, FilmRecords[r]);
+  return file.Flush();
+}
+
+void FillScoreRecord(int side, int gameNumber, int scheduledWeek) {
+  if (!ValidSlotSide(side)) return;
+  const int other = 3 - side;
+  ScoreRecord& r = GameRecords.CurrentScoreRecord;
+  r = ScoreRecord{};
+  r.BoxNumber = ToInt16(static_cast<long long>(gameNumber));
+  r.TeamNumber = ToByte(static_cast<long long>(League.SlotTeamNumber[side]));
+  r.OpponentNumber = ToByte(static_cast<long long>(League.SlotTeamNumber[other]));
+  r.HomeTeamNumber = ToByte(static_cast<long long>(League.SlotTeamNumber[2]));
+  r.Points = ToByte(static_cast<long long>(Game.TeamScore[side]));
+  r.OpponentPoints = ToByte(static_cast<long long>(Game.TeamScore[other]));
+  r.Side = static_cast<uint8_t>(side);
+  r.Temperature = ToInt16(static_cast<long long>(Game.GameTemperature));
+  r.WindText = Game.WindText;
+  r.PrecipitationText = Game.PrecipitationText;
+  const TeamRecord& team = League.SlotTeam[side];
+  r.WinsAfter = team.Wins;
+  r.LossesAfter = team.Losses;
+  r.TiesAfter = team.Ties;
+  r.FormatMarker = ScoreRecord::CurrentFormat;
+  r.ImportedMarker.clear();  // a zero byte: written blank-free below
+  r.InternetGame = Game.InternetHostTeamSide > 0 || Game.InternetHostActive == "Y" ? "Y" : "N";
+  r.Week = ToByte(static_cast<long long>(GamesOf(League.SlotTeam[2])));
+  if (Game.ScheduledGame == "Y" && scheduledWeek > 0) r.Week = ToByte(static_cast<long long>(scheduledWeek));
+}
+
+int64_t AppendScoreRecord() {
+  RecordFile file(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
+  const int64_t n =
+      RoundEven(static_cast<double>(file.LengthBytes()) / ScoreRecord::RecordLength) + 1;
+  std::vector<uint8_t> bytes = EncodeRecord(GameRecords.CurrentScoreRecord);
+  // The imported marker of a played game is a zero byte, not a blank.
+  if (Trim(GameRecords.CurrentScoreRecord.ImportedMarker).empty()) bytes[32] = 0;
+  file.Write(n, bytes);
+  return file.Flush() ? n : 0;
+}
+
+bool AppendGameScoreRecords(int gameNumber, int scheduledWeek) {
+  bool ok = true;
+  for (int side : {1, 2}) {
+    FillScoreRecord(side, gameNumber, scheduledWeek);
+    ok = AppendScoreRecord() > 0 && ok;
+  }
+  return ok;
+}
+
+}  // namespace gv
