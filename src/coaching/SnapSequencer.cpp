@@ -601,7 +601,7 @@ Flow PostPlay() {
   g.CurrentDown = std::min<int16_t>(g.CurrentDown, 4);
   if (Shown()) {
     if (g.FieldExpandedForVideo == 1) Ui().RestoreFieldAfterVideo();
-    if (g.CurrentDown == 4 && Session.GameSessionActive == "Y" && g.GameOver != "Y") Sequencer.PlayCrowdRally();
+    if (g.CurrentDown < 4 && Session.GameSessionActive == "Y" && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
   if (Button(1).Caption == ExtraPointWaitCaption || g.AutoplayExitRequested == 1) return Flow::Return;
   if (IsOneOf(g.PlayboxState, {"KICK", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNT", "PUNTRETURN",

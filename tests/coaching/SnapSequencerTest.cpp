@@ -169,6 +169,24 @@ TEST(SpectatorGame, PlaysTheInstantGameSnapBySnap) {
   EXPECT_EQ(spectator.finished, 1);
 }
 
+// The home crowd's rally is offered before a shown snap below fourth down, never before a
+// fourth down and never in an instant game.
+TEST(SpectatorGame, CrowdRallyBeforeDownsOneToThreeOnly) {
+  struct Case { const char* speed; int down; bool rally; };
+  for (const Case& c : {Case{"REGULAR", 1, true}, Case{"REGULAR", 3, true}, Case{"REGULAR", 4, false},
+                        Case{"INSTANT", 3, false}}) {
+    ScriptedGame game;
+    int rallies = 0;
+    Sequencer.PlayCrowdRally = [&] { ++rallies; };
+    ComputerGame(c.speed, "OFFENSE");
+    Game.CurrentDown = static_cast<int16_t>(c.down);
+    Game.SpectatorPaused = "N";
+    SetPlaybox();
+    // A shown call runs the step once per pass of the sequencer (offence, then defence).
+    EXPECT_EQ(rallies > 0, c.rally) << c.speed << " down " << c.down;
+  }
+}
+
 TEST(HumanOffense, CallIsClearedAndHandedOver) {
   int plays = 0;
   Sequencer.RunScrimmagePlay = [&] { ++plays; };
