@@ -2,6 +2,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/UsageLevels.h"
 #include "platform/Texts.h"
 #include "stats/StatLines.h"
 
@@ -11,15 +12,6 @@ using namespace stats;
 
 namespace {
 
-// Tracker run kind: 1 trap, 2 off tackle, 3 sweep, 4 pitch or quick, 0 none.
-int TrackerRunKind(const std::string& call) {
-  if (call == "TRAP") return 1;
-  if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
-  if (call == "SWEEP") return 3;
-  if (call == "PITCH" || call == "QUICK") return 4;
-  return 0;
-}
-
 // Tracker depth of the played pass call: 1 screen .. 5 bomb, 0 none.
 int TrackerDepth(const std::string& call) {
   if (call == "SCREEN") return 1;
@@ -27,16 +19,6 @@ int TrackerDepth(const std::string& call) {
   if (call == "MEDIUM") return 3;
   if (call == "LONG") return 4;
   if (call == "BOMB") return 5;
-  return 0;
-}
-
-// Tracker route group: 1 hitch, 2 slant, 3 cross, 4 fly, 5 out, flat or quick, 0 none.
-int TrackerRouteGroup(const std::string& route) {
-  if (route == "HITCH") return 1;
-  if (route == "SLANT") return 2;
-  if (route == "CROSS") return 3;
-  if (route == "FLY") return 4;
-  if (route == "OUT" || route == "FLAT" || route == "QUICK") return 5;
   return 0;
 }
 

@@ -288,27 +288,10 @@ void ComputeUsageTriggerLevels() {
 
 namespace {
 
-int RunKindOf(const std::string& call) {
-  if (call == "TRAP") return 1;
-  if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
-  if (call == "SWEEP") return 3;
-  if (call == "PITCH" || call == "QUICK") return 4;
-  return 0;
-}
-
 int PassDepthOf(const std::string& call) {
   if (call == "SHORT") return 2;
   if (call == "MEDIUM") return 3;
   if (call == "LONG") return 4;
-  return 0;
-}
-
-int RouteGroupOf(const std::string& route) {
-  if (route == "HITCH") return 1;
-  if (route == "SLANT") return 2;
-  if (route == "CROSS") return 3;
-  if (route == "FLY") return 4;
-  if (route == "OUT" || route == "FLAT" || route == "QUICK") return 5;
   return 0;
 }
 
@@ -355,7 +338,7 @@ void ComputePlayTendencyPenalty() {
   FormulaState& F = Formulas;
   F.TrackerLevel = 0;
   if (Game.TrackerExempt == 1) return;
-  const int runKind = RunKindOf(F.TrackerPlayType);
+  const int runKind = TrackerRunKind(F.TrackerPlayType);
   const int depth = PassDepthOf(F.TrackerPlayType);
   if (runKind == 0 && depth == 0) return;
 
@@ -378,7 +361,7 @@ void ComputePlayTendencyPenalty() {
     level = TendencyLevel(c, threshold, factor);
   } else {
     if (t.TrackerPasses == 0) return;
-    const int route = RouteGroupOf(F.TrackerPassRoute);
+    const int route = TrackerRouteGroup(F.TrackerPassRoute);
     double e = 0;
     if (route != 0) {
       const double c = t.TrackerPassDepthRoutes[route][depth];
@@ -400,6 +383,23 @@ void ComputePlayTendencyPenalty() {
     }
   }
   F.TrackerLevel = std::clamp(level, 0, 3);
+}
+
+int TrackerRunKind(const std::string& call) {
+  if (call == "TRAP") return 1;
+  if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
+  if (call == "SWEEP") return 3;
+  if (call == "PITCH" || call == "QUICK") return 4;
+  return 0;
+}
+
+int TrackerRouteGroup(const std::string& route) {
+  if (route == "HITCH") return 1;
+  if (route == "SLANT") return 2;
+  if (route == "CROSS") return 3;
+  if (route == "FLY") return 4;
+  if (route == "OUT" || route == "FLAT" || route == "QUICK") return 5;
+  return 0;
 }
 
 }  // namespace gv

@@ -4,6 +4,8 @@
 // (major) that the play formulas weaken him by; a call of a kind the offence has used more
 // than a threshold this game gets a tendency level 1 to 3 that cuts the play's result.
 
+#include <string>
+
 namespace gv {
 
 // Recomputes, for the roster slot CurrentPlayerIndex of team slot CurrentTeamSlot, his
@@ -18,5 +20,11 @@ void ComputeUsageTriggerLevels();
 // the offence's tracker counts of this game, and Game.RunPlayPercent for a run call or a
 // short, medium or long pass. A call made generically (TrackerExempt 1) gets level 0.
 void ComputePlayTendencyPenalty();
+
+// The play tracker's groups, shared by the tendency level and the statistics that count each
+// play into the tracker: run kind 1 trap, 2 off tackle, 3 sweep, 4 pitch or quick (0 none);
+// route group 1 hitch, 2 slant, 3 cross, 4 fly, 5 out, flat or quick (0 none).
+int TrackerRunKind(const std::string& call);
+int TrackerRouteGroup(const std::string& route);
 
 }  // namespace gv
