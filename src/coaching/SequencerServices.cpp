@@ -15,6 +15,7 @@
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"
+#include "stats/FinishGame.h"
 
 namespace gv {
 
@@ -59,11 +60,6 @@ std::string PlainFieldGoalResult(double& rate, double& /*longest*/) {
   return Rnd() < chance ? "G" : "M";
 }
 
-void PlainFinishGame() {
-  if (Game.AutoplayExitRequested == 1) return;
-  Game.GameFinished = "Y";
-}
-
 }  // namespace
 
 SequencerServices::SequencerServices()
@@ -91,7 +87,7 @@ SequencerServices::SequencerServices()
       ComputeFieldGoalResult(PlainFieldGoalResult),
       TossCoin(gv::TossCoin),
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
-      FinishGame(PlainFinishGame),
+      FinishGame(gv::FinishGame),
       PlayGameSound(PlayGameSoundCode),
       PlayCrowdRally(gv::PlayCrowdRally),
       PreparePlayCallPanels(Nothing),

@@ -62,7 +62,7 @@ struct SequencerServices {
   // ResolveCoinTossChoice (tests script them).
   std::function<void()> TossCoin;
   std::function<void()> ResolveCoinTossChoice;
-  // Posts the ended game. Default: GameFinished "Y" unless an autoplay exit was asked.
+  // Posts the ended game. Default: the end of game's FinishGame (stats/FinishGame.h).
   std::function<void()> FinishGame;
 
   // ---- Sounds and panels of a shown game (the game sounds; the panels' default: nothing) ----

@@ -49,6 +49,8 @@
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
+#include "stats/FinishGame.h"
+#include "stats/SeasonUpdate.h"
 #include "roster/LineupServices.h"
 #include "roster/RatingConversion.h"
 #include "draft/PlayerSalary.h"
@@ -104,6 +106,11 @@ void ResetProgramState() {
   // Per-play statistics.
   ResetInPlace(PlayStats);
   ResetInPlace(StatsServices);
+  // End of game and season update.
+  ResetInPlace(EndOfGame);
+  ResetInPlace(EndOfGameServices);
+  ResetInPlace(SeasonUpdate);
+  ResetInPlace(SeasonServices);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

@@ -80,6 +80,13 @@ void Fields(IO& io, TeamRecord& r) {
   io.I16(217, r.FieldGoalsMadeOpp);
   io.I16(219, r.PuntsOpp);
   io.I16(221, r.PuntYardsOpp);
+  // Season totals the end of game adds to
+  io.I16(107, r.FirstDowns);
+  io.I16(167, r.FirstDownsOpp);
+  io.I16(191, r.ExtraPointsAttempted);
+  io.I16(193, r.ExtraPointsMade);
+  io.I16(211, r.ExtraPointsAttemptedOpp);
+  io.I16(213, r.ExtraPointsMadeOpp);
   io.U8(313, r.ScheduleStrength);
   io.I16(314, r.PowerPoints);
   io.Text(316, 30, r.Address);
@@ -183,6 +190,16 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8s(827, r.SmallCodes);
   io.Texts(830, 30, r.SpareImageFiles);
   io.Texts(890, 30, r.FieldImageFiles);
+  // Season standings tallies
+  io.U8(664, r.HomeWins);
+  io.U8(665, r.HomeLosses);
+  io.U8(666, r.HomeTies);
+  io.U8(667, r.DivisionWins);
+  io.U8(668, r.DivisionLosses);
+  io.U8(669, r.DivisionTies);
+  io.U8(824, r.InternetWins);
+  io.U8(825, r.InternetLosses);
+  io.U8(826, r.InternetTies);
 }
 
 template <class IO>

@@ -114,6 +114,14 @@ struct TeamRecord {
   uint8_t ContactDataMarker = 0;
   int16_t FormatWord = 0;  // 2004: the roster uses the seven-record numbering
   int16_t HomePark = 0;
+
+  // ---- Season totals the end of game adds to ----
+  int16_t FirstDowns = 0;
+  int16_t FirstDownsOpp = 0;
+  int16_t ExtraPointsAttempted = 0;
+  int16_t ExtraPointsMade = 0;
+  int16_t ExtraPointsAttemptedOpp = 0;
+  int16_t ExtraPointsMadeOpp = 0;
 };
 
 // "TEAMMISC", record = team number. Pairs hold [season, current game]; longer tallies keep
@@ -206,6 +214,12 @@ struct TeamMisc {
   OneBased<uint8_t, 3> SmallCodes;
   OneBased<std::string, 2> SpareImageFiles;  // 2 x text 30
   OneBased<std::string, 3> FieldImageFiles;  // 3 x text 30: dry, rain, snow
+
+  // ---- Season standings tallies kept by the end of game ----
+  // (Tally at 190 is the streak; SmallCodes 1..3 at 827 are the conference wins, losses, ties.)
+  uint8_t HomeWins = 0, HomeLosses = 0, HomeTies = 0;
+  uint8_t DivisionWins = 0, DivisionLosses = 0, DivisionTies = 0;
+  uint8_t InternetWins = 0, InternetLosses = 0, InternetTies = 0;
 };
 
 // One logged play of a scouting log. Bytes 0 to 3 mean the same in both logs; bytes 4 to 9

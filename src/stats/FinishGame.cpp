@@ -1,0 +1,316 @@
+#include "stats/FinishGame.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/EngineHooks.h"
+#include "engine/EraTable.h"
+#include "engine/FilmRecord.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Playoffs.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/MainScreenState.h"
+#include "platform/Dice.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "roster/LineupWork.h"
+#include "stats/GameFilm.h"
+#include "stats/PlayStatsState.h"
+#include "stats/SeasonUpdate.h"
+#include "stats/SummaryLines.h"
+
+namespace gv {
+
+EndOfGameState EndOfGame;
+EndOfGameHooks EndOfGameServices;
+
+namespace {
+
+void Nothing() {}
+
+bool OnSide(int side, int p) {
+  const int t = League.SlotTeamNumber[side];
+  return t != 0 && League.SlotPlayerIds[side][p].TeamNumber == t;
+}
+
+std::string UpperGameType() { return UCase(Trim(Session.GameType)); }
+
+void NoteNotWritten(std::string& list, const std::string& name) {
+  if (list.find(name) == std::string::npos) list += (list.empty() ? "" : ", ") + name;
+}
+
+std::string TodayText() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  return text;
+}
+
+// The game after playoff game g in the bracket (0 after the championship).
+int NextPlayoffGame(int g) {
+  if (g >= 1 && g <= 8) return 8 + (g + 1) / 2;
+  if (g >= 9 && g <= 14) return 13 + (g - 9) / 2;
+  return 0;
+}
+
+// The film of this game replaces whatever film had its name: the viewers count the plays
+// from the file's length.
+bool WriteFreshGameFilm() {
+  {
+    RecordFile old(Folders.LeagueFolder + FormFilmFileName(), FilmPlayRecord::RecordLength);
+    if (old.LengthBytes() > 0 && !old.Truncate(0)) return false;
+  }
+  return WriteGameFilm();
+}
+
+void ResetKickingRoles() {
+  for (int s : {1, 2}) {
+    League.KickoffKicker[s] = 0;
+    League.FieldGoalKicker[s] = 0;
+    League.Punter[s] = 0;
+    League.PuntReturner1[s] = 0;
+    for (int r = 1; r <= 3; ++r) League.KickReturners[s][r] = 0;
+    League.HolderPlayer[s] = 0;
+    League.LongSnapperPlayer[s] = 0;
+  }
+}
+
+void EmptyGameSlots() {
+  for (int s : {1, 2}) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.SlotPlayerIds[s][p] = PlayerIdentity{};
+      for (int set = 1; set <= StatSetCount; ++set) {
+        League.SlotPlayerStats[set][s][p] = PlayerSeasonStats{};
+        League.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
+      }
+    }
+    League.SlotTeam[s] = TeamRecord{};
+  }
+}
+
+}  // namespace
+
+EndOfGameHooks::EndOfGameHooks()
+    : ChooseTopPlayers(Nothing),
+      SendGameDone(Nothing),
+      BuildScheduleLeaderTexts(Nothing),
+      BuildGameSummaryRecord([](int) {}),
+      ChooseGameMvp([] { Game.GameMvpName = " "; }),
+      UpdateLeaderBoards(Nothing),
+      ShowGameOver(Nothing) {}
+
+int GameNumberFromScores(double term) {
+  RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
+  return static_cast<int>(Int(static_cast<double>(scores.LengthBytes()) / 80.0 + term)) + 1;
+}
+
+std::string BoxFileName(int gameNumber, const std::string& gameType) {
+  return (UCase(Trim(gameType)) == "S" ? "BOXS" : "BOX") + std::to_string(gameNumber) + ".BOX";
+}
+
+void CompleteOvertimeTouchdownLines() {
+  GameState& g = Game;
+  if (g.GameQuarter <= 4 || std::abs(g.TeamScore[1] - g.TeamScore[2]) != 6) return;
+  g.PlayTimeText = MakePlayTimeText(g.GameQuarter, g.QuarterSecondsLeft);
+  if (g.OvertimeGame == "Y")
+    g.DriveResultText = "Touchdown, " + Trim(League.SlotTeam[1].Abbreviation) + Str(static_cast<long long>(g.TeamScore[1])) +
+                        " " + Trim(League.SlotTeam[2].Abbreviation) + Str(static_cast<long long>(g.TeamScore[2]));
+  if (!g.DriveResultText.empty()) CloseDriveLine();
+  if (g.OvertimeGame == "Y") {
+    const int n = std::clamp(g.ScoringLineCount, 1, MaxScoringLines);
+    g.ScoringLines[n] = g.PlayTimeText + Trim(g.ScoringLines[n]);
+  }
+}
+
+bool AdvancePlayoffBracket(int gameNumber) {
+  const int g = Game.PlayoffGameNumber;
+  if (g < 1 || g > PlayoffGames) return true;
+  LoadPlayoffs();
+  const int index = std::clamp(Playoffs.CurrentPlayoffIndex, 1, PlayoffBracketCount);
+  PlayoffBracket& b = Playoffs.PlayoffBrackets[index];
+  const int winnerSide = Game.TeamScore[2] > Game.TeamScore[1] ? 2 : 1;  // a tie advances the visitor
+  const auto winner = static_cast<uint8_t>(League.SlotTeamNumber[winnerSide]);
+  const auto loser = static_cast<uint8_t>(League.SlotTeamNumber[3 - winnerSide]);
+  b.ResultNumbers[g] = ToInt16(static_cast<long long>(gameNumber));
+  b.VisitorScores[g] = ToByte(static_cast<long long>(Game.TeamScore[1]));
+  b.HomeScores[g] = ToByte(static_cast<long long>(Game.TeamScore[2]));
+  b.Winners[g] = winner;
+  if (const int next = NextPlayoffGame(g); next > 0) {
+    uint8_t& first = b.HomeTeams[next];
+    uint8_t& second = b.VisitingTeams[next];
+    if (first == winner || second == winner) {
+      // Already moved on (the game was posted before): he stays where he is.
+    } else if (first != 0 && second != 0) {
+      // A replayed game: the entry its loser took goes to the winner.
+      if (first == loser) first = winner;
+      else if (second == loser) second = winner;
+    } else if (first == 0) {
+      first = winner;
+    } else {
+      second = winner;
+    }
+  }
+  return SavePlayoffs();
+}
+
+void HealScheduledGameInjuries() {
+  GameState& g = Game;
+  for (int side : {1, 2}) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      const int a = RandomRoll(5);
+      const int b = RandomRoll(5);
+      if (!OnSide(side, p) || a != 1 || g.InjuryStatusUpdate.size() >= 50) continue;
+      PlayerIdentity& id = League.SlotPlayerIds[side][p];
+      PlayerSeasonStats& real = League.SlotPlayerStats[1][side][p];
+      PlayerSeasonStats& season = League.SlotPlayerStats[2][side][p];
+      PlayerSeasonStats& game = League.SlotPlayerStats[3][side][p];
+      const int c = id.CurrentInjury;
+      if (!(c > 1 && c < b + 15) || game.Games != 0) continue;
+      // Games he may miss in all.
+      const int year = real.SeasonYearOffset + 1850;
+      const double perSeason = EraValue(Era.EraGamesPerSeason, 1, year);
+      double mayMiss = perSeason - real.Games;
+      const double limit = (10.0 - League.SlotPlayerTraits[side][p].Durability) * perSeason / 10.0;
+      mayMiss = LeagueRules.AlternateReality == 1 ? limit : std::min(mayMiss, limit);
+      // Games missed so far.
+      int missed = League.SlotTeamGamesPlayed[side] - season.Games + 1;
+      if (LeagueRules.PlayoffModule == 1) {
+        const int team = League.SlotTeamNumber[side];
+        if (team >= 1 && team <= MaxTeamNumber) missed += League.GamePlans[team].RegularSeasonGamesMissed[p];
+      }
+      int left = 0;
+      bool healed = false;
+      if (RandomRoll(2) == 1) {
+        left = c - 1;
+        int r = RandomRoll(3), q = RandomRoll(5);
+        if (r == 1 && left >= q) --left;
+        r = RandomRoll(5);
+        q = RandomRoll(7);
+        if (r == 1 && left >= q) --left;
+        left = std::max(left, 1);
+        if (left == 1) {
+          healed = true;
+          g.InjuryStatusUpdate += Trim(League.PlayerLastNames[side][p]) + " OK,";
+          League.SlotPlayerTraits[side][p].InjuryKindLetter.clear();
+        }
+      } else {
+        if (!(c + missed - 1 < mayMiss)) continue;
+        left = c + 1;
+        if (RandomRoll(5) == 1 && left + missed - 1 < mayMiss) ++left;
+        if (RandomRoll(7) == 1 && left + missed - 1 < mayMiss) ++left;
+      }
+      if (!healed)
+        g.InjuryStatusUpdate += Trim(League.PlayerLastNames[side][p]) + "(" + Trim(League.SlotTeam[side].Abbreviation) +
+                                ") " + std::to_string(left - 1) + (left - 1 == 1 ? " Week" : " Weeks") + ", ";
+      id.CurrentInjury = ToByte(static_cast<long long>(left));
+      game.GamesOut = ToByte(static_cast<long long>(left));
+      season.GamesOut = ToByte(static_cast<long long>(left - 1));
+    }
+  }
+}
+
+void PostScheduleEntry(int gameNumber, std::string& notWritten) {
+  const int k = Game.SelectedScheduleGame;
+  if (k < 1 || k > MaxScheduleGames) return;
+  ScheduleGame& e = Schedule.ScheduleGames[k];
+  const int v = Game.TeamScore[1], h = Game.TeamScore[2];
+  e.Status = "P";
+  e.FinalScore = Left(std::to_string(v) + "-" + std::to_string(h), 5);
+  e.RecordsStoredMarker = 99;
+  // Each team's record after this game (the season update adds the result to the teams).
+  for (int s : {1, 2}) {
+    const TeamRecord& t = League.SlotTeam[s];
+    const int own = Game.TeamScore[s], opp = Game.TeamScore[3 - s];
+    e.WinsBefore[s] = ToByte(static_cast<long long>(t.Wins) + (own > opp ? 1 : 0));
+    e.LossesBefore[s] = ToByte(static_cast<long long>(t.Losses) + (own < opp ? 1 : 0));
+    e.TiesBefore[s] = ToByte(static_cast<long long>(t.Ties) + (own == opp ? 1 : 0));
+  }
+  EndOfGameServices.BuildScheduleLeaderTexts();
+  HealScheduledGameInjuries();
+  e.BoxNumber = ToInt16(static_cast<long long>(gameNumber));
+  {
+    RecordFile sked(Folders.LeagueFolder + "SKED", ScheduleGame::RecordLength);
+    sked.WriteRecord(k, e);
+    if (!sked.Flush()) NoteNotWritten(notWritten, "SKED");
+  }
+  EndOfGameServices.BuildGameSummaryRecord(k);
+  RecordFile sked2(Folders.LeagueFolder + "SKED2", ScheduleGameDetail::RecordLength);
+  sked2.WriteRecord(k, Schedule.ScheduleGameDetails[k]);
+  if (!sked2.Flush()) NoteNotWritten(notWritten, "SKED2");
+}
+
+void FinishGame() {
+  GameState& g = Game;
+  // 1. A game abandoned from autoplay is not recorded.
+  if (g.AutoplayExitRequested == 1) return;
+  // 2-3. Best players, the game situation's flags and the date.
+  EndOfGameServices.ChooseTopPlayers();
+  g.BlowoutFlag = "N";
+  g.CrunchTime = 0;
+  Lineup.SnapSubstitutionActive = 0;
+  EndOfGame.GameDateText = TodayText();
+  // 4. A game won by an overtime touchdown.
+  CompleteOvertimeTouchdownLines();
+  // 5. The internet peer hears that the game is over.
+  if (g.InternetHostActive == "Y") {
+    g.InternetGame = "Y";
+    EndOfGameServices.SendGameDone();
+  }
+  g.ChallengeableCall.clear();
+  // 6. The posting runs once.
+  if (g.GameFinished == "Y") return;
+  g.GameFinished = "Y";
+  EndOfGame.FilesNotWritten.clear();
+  std::string& notWritten = EndOfGame.FilesNotWritten;
+  const std::string type = UpperGameType();
+
+  StoreLastGameFigures();
+  if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
+  if (Session.PlayoffGame == "Y" && g.PlayoffGameNumber > 0 && !AdvancePlayoffBracket(GameNumberFromScores(0.9)))
+    NoteNotWritten(notWritten, PlayoffsFileName);
+  int week = 0;
+  if (g.ScheduledGame == "Y" && g.SelectedScheduleGame > 0 && g.SelectedScheduleGame <= MaxScheduleGames) {
+    week = Schedule.ScheduleGames[g.SelectedScheduleGame].Week;
+    PostScheduleEntry(GameNumberFromScores(), notWritten);
+  }
+  if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && Session.InstantGame != "Y" && g.QuickAutoGame != "Y")
+    Engine.RedrawField();
+  g.GameOver = "Y";
+  EndOfGameServices.ChooseGameMvp();
+  EndOfGame.GameNumber = GameNumberFromScores();
+  if (type == "L" || type == "D") UpdateSeasonAfterLeagueGame(EndOfGame.GameNumber, week, notWritten);
+  ResetKickingRoles();
+  if (type != "E") {
+    g.GameFileName = BoxFileName(EndOfGame.GameNumber, type);
+    Engine.WriteBoxScoreFile();
+  }
+  League.CurrentStatSet = 3;
+  if (type == "L") EndOfGameServices.UpdateLeaderBoards();
+  if (!notWritten.empty())
+    ShowMessage("The game was posted, but these files could not be written: " + notWritten + ".", "End of game");
+  if (g.QuickAutoGame != "Y") EndOfGameServices.ShowGameOver();
+  // 19. The next game loads its teams again.
+  EmptyGameSlots();
+  Session.GameSessionActive = "N";
+  Session.InstantGame = "N";
+  g.InstantGame = "N";
+  g.GameFinished = "Y";
+  if (g.ScheduledGame != "Y") MainScreen.SkipNewsRebuild = false;
+  // 20. The autoplay run goes on with its next game.
+  g.GameFinishedForAutoplay = 1;
+  if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && NowPlaying.NowPlayingView)
+    StatsServices.UpdateNowPlayingBox();
+}
+
+}  // namespace gv

@@ -1,0 +1,57 @@
+#pragma once
+// Folding a finished league game into the season: the players' last-game figures and game
+// highs, participation and season statistics, the standings tallies and streaks, the two
+// score records, the team's season figures, power points, post-game injuries, the scouting
+// logs, and the save of both teams. Works on the two team slots as the game left them.
+#include <functional>
+#include <string>
+
+namespace gv {
+
+// What the season update keeps beside the league tables.
+struct SeasonUpdateState {
+  std::string DivisionGameFlag = "N";    // "Y" when both teams play in one division
+  std::string ConferenceGameFlag = "N";  // "Y" for a conference game
+  int InjuryRollHit = 0;                 // 1 when the post-game injury routine hurt someone
+};
+extern SeasonUpdateState SeasonUpdate;
+
+// The calls of the season update into parts built elsewhere. Defaults: nothing happens (no
+// big game is recorded, the record book stays, nobody is hurt after the game).
+struct SeasonUpdateHooks {
+  std::function<void()> RecordBigGames;
+  // Updates the record book in RecordBooks.RecordBookFolder.
+  std::function<void()> UpdateRecordBook;
+  // One roll of the post-game injuries; sets SeasonUpdate.InjuryRollHit to 1 when it hurt a
+  // player.
+  std::function<void()> ProcessPostGameInjuries;
+  SeasonUpdateHooks();
+};
+extern SeasonUpdateHooks SeasonServices;
+
+// Every game type: each side's players' last-game figures and season game highs.
+void StoreLastGameFigures();
+// Participation, starts, paired counters and season statistics of both sides' players.
+void FoldPlayersIntoSeason();
+// The conference group of team number t (1..192), 0 for a number outside.
+int ConferenceGroup(int t);
+// Sets DivisionGameFlag and ConferenceGameFlag for the teams of slots 1 and 2.
+void SetDivisionAndConferenceFlags();
+// Wins, losses, ties, streaks and the home, division, conference and internet tallies.
+void ApplyGameResult();
+// Points by period, downs, challenges, first downs, possession and the season totals.
+void FoldTeamFigures();
+// The power-point change of side 1 and then side 2.
+void AwardPowerPoints();
+// The post-game injury rolls, when the league has them on.
+void RunPostGameInjuries();
+// Appends each side's scouting entries of this game to its team's scouting logs.
+void AppendScoutingLogs();
+
+// The whole update of a league game, ending with the save of slot 1 and then slot 2.
+// `gameNumber` names the box file and goes into the score records; `scheduledWeek` is the
+// schedule week (0 when not played from the schedule). Adds to `notWritten` the name of
+// each file that could not be written; the update goes on past a failed write.
+void UpdateSeasonAfterLeagueGame(int gameNumber, int scheduledWeek, std::string& notWritten);
+
+}  // namespace gv
