@@ -53,7 +53,6 @@ struct Examined {
 
 // The lineup position examined (for the lines that mark the player on the field).
 int ExaminedPosition = 0;
-std::string QuarterOrdinal;
 
 bool Exhibition() { return Session.GameType == "E"; }
 bool College(int s) { return Team(s).TeamType == "C"; }
@@ -814,8 +813,6 @@ void CheckPlayInjuries() {
       if (ValidRosterSlot(p)) League.SlotPlayerStats[GameStatSet][s][p].Games = 1;
     }
   // 15.
-  static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
-  QuarterOrdinal = g.GameQuarter >= 1 && g.GameQuarter <= 8 ? ordinals[g.GameQuarter - 1] : "";
   g.PlayTimeText = InjuryPlayTimeText(g.QuarterSecondsLeft);
   // 16.
   const int first = R(2) == 1 ? 1 : 2;
