@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DownAndDistance.h"
+#include "engine/InjuryEvents.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -99,7 +100,7 @@ void PeriodEndsAndPresentation() {
     AppendScoreLine();
   }
   Game.LastPlayOutOfBounds = Game.EndedOutOfBounds;
-  if (RandomRoll(20) == 1) Engine.RuleInjuredPlayerOut();
+  if (RandomRoll(20) == 1) RuleInjuredPlayerOut();
   const int lines = Narration.NarrationLineCount;
   if (RandomRoll(300) == 1 && Game.PreSnapFoul == "N" && Game.PenaltyOnPlay != "Y" && Narration.FlagNarrationLine == 0 &&
       lines > 3 && lines < 15)

@@ -6,6 +6,9 @@
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
 #include "engine/GameState.h"
+#include "engine/InjuredPlayers.h"
+#include "engine/InjuryEvents.h"
+#include "engine/InjuryTexts.h"
 #include "engine/Penalties.h"
 #include "engine/PlayInjuries.h"
 #include "engine/PrePlayMatchups.h"
@@ -90,12 +93,9 @@ EngineHooks::EngineHooks()
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
       AddMilestoneLines(Nothing),
       CheckPlayInjuries(gv::CheckPlayInjuries),
-      ReturnTemporarilyInjuredPlayers(Nothing),
       MarkBigPlayAndFlagLine(Nothing),
-      RollFightEjections(Nothing),
       BuildPlayPlayerNotes(Nothing),
       BuildNarratorSynopsis(Nothing),
-      RuleInjuredPlayerOut(Nothing),
       CheckPlayPenalties(gv::CheckPlayPenalties),
       SetChallengeableCall(Nothing),
       RecordChallengeOutcome(Nothing),
@@ -103,12 +103,13 @@ EngineHooks::EngineHooks()
       EndZoomAtTimeMark(Nothing),
       OfferDefenseTimeoutOption(Nothing),
       ChangeGameWeather(Nothing),
-      RemoveInjuredPlayer([] {
-        Game.InjuriesThisPlay += 1;
-        const int side = League.CurrentTeamSlot;
-        if (side >= 1 && side <= SideCount) Game.RefillLineupsAfterInjury[side] = 1;
-      }),
-      WriteInjuryHistory(Nothing),
-      AnnouncePlayerAvailable([](int, int) {}) {}
+      RemoveInjuredPlayer(gv::RemoveInjuredPlayer),
+      WriteInjuryHistory(gv::WriteInjuryHistory),
+      RollFightEjections(gv::RollFightEjections),
+      AnnouncePlayerAvailable([](int side, int slot) {
+        Game.ReturnLoopSide = side;
+        Game.ReturnLoopPlayer = slot;
+        gv::AnnouncePlayerAvailable();
+      }) {}
 
 }  // namespace gv

@@ -100,12 +100,9 @@ struct EngineHooks {
   std::function<void()> RestoreDefenseCallAfterAnalysis;
   std::function<void()> AddMilestoneLines;
   std::function<void()> CheckPlayInjuries;
-  std::function<void()> ReturnTemporarilyInjuredPlayers;
   std::function<void()> MarkBigPlayAndFlagLine;
-  std::function<void()> RollFightEjections;
   std::function<void()> BuildPlayPlayerNotes;
   std::function<void()> BuildNarratorSynopsis;
-  std::function<void()> RuleInjuredPlayerOut;
   std::function<void()> CheckPlayPenalties;
   std::function<void()> SetChallengeableCall;
   std::function<void()> RecordChallengeOutcome;
@@ -117,14 +114,18 @@ struct EngineHooks {
   // Changes the game's weather during play. Default: the weather stays as it is.
   std::function<void()> ChangeGameWeather;
   // Takes the injured player League.CurrentPlayerIndex of side League.CurrentTeamSlot off
-  // the field. Default: only counts him in Game.InjuriesThisPlay and marks his side's
-  // lineups for the refill (he stays in the lineups).
+  // the field: RemoveInjuredPlayer (engine/InjuredPlayers.h); tests may script it.
   std::function<void()> RemoveInjuredPlayer;
-  // Appends the injury history line of that player. Default: nothing is written.
+  // Appends the injury history line of that player: WriteInjuryHistory
+  // (engine/InjuryTexts.h); tests may script it.
   std::function<void()> WriteInjuryHistory;
+  // The lines and the ejection after a scuffle: RollFightEjections (engine/InjuryEvents.h);
+  // tests may script it.
+  std::function<void()> RollFightEjections;
 
   // ---- Periods ----
-  // Tells that a resting player may play again (side, roster slot). Default: nothing.
+  // Tells that a resting player may play again (side, roster slot) and puts him back:
+  // AnnouncePlayerAvailable (engine/InjuredPlayers.h); tests may script it.
   std::function<void(int side, int slot)> AnnouncePlayerAvailable;
 
   EngineHooks();

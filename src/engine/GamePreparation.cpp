@@ -75,6 +75,18 @@ void ClearGameFlags() {
     g.PlayerCoverageSetting[side].Fill(0);
     g.PlayerEjected[side].Fill(0);
   }
+  // Nobody was taken off yet: no home slots, no held roles, no injury history lines.
+  for (int side = 1; side <= SideCount; ++side)
+    for (int p = 1; p <= RosterSize; ++p) {
+      g.OffenseHomeSlots[side][p].Fill(0);
+      g.DefenseHomeSlots[side][p].Fill(0);
+      for (auto* held : {&g.HeldSpecialUnit, &g.HeldExtraPointKickerRole, &g.HeldKickoffKickerRole,
+                         &g.HeldFieldGoalKickerRole, &g.HeldPunterRole, &g.HeldPuntReturnerRole,
+                         &g.HeldLongSnapperRole, &g.HeldHolderRole})
+        (*held)[side][p] = 0;
+    }
+  g.GameInjuryLines.Fill(std::string());
+  g.GameInjuryLineCount = 0;
   g.LastOffenseFormation.Fill(0);
   g.LastDefenseFormation.Fill(0);
 }

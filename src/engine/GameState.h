@@ -834,6 +834,24 @@ struct GameState {
   int32_t NarrationLineIndex = 0;   // the line being shown
   int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
   uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
+  // ---- Players taken off during a game and put back ----
+  // Where each player stood when he was taken off ([side][roster slot][formation]: his
+  // lineup position 1..11 in that formation's depth chart, 0 none), so the return can put
+  // him back; an ejected player keeps none.
+  BySidePlayer<OneBased<uint8_t, OffenseFormationCount>> OffenseHomeSlots;
+  BySidePlayer<OneBased<uint8_t, DefenseFormationCount>> DefenseHomeSlots;
+  // The kick-returner position (1..3) he held, and 1 for each special-team role he held.
+  BySidePlayer<int32_t> HeldSpecialUnit, HeldExtraPointKickerRole, HeldKickoffKickerRole;
+  BySidePlayer<int32_t> HeldFieldGoalKickerRole, HeldPunterRole, HeldPuntReturnerRole;
+  BySidePlayer<int32_t> HeldLongSnapperRole, HeldHolderRole;
+  // The side and roster slot the return examines (the arguments of AnnouncePlayerAvailable).
+  int32_t ReturnLoopSide = 0, ReturnLoopPlayer = 0;
+  // The injury history lines written during this game, kept for the box file.
+  OneBased<std::string, 50> GameInjuryLines;
+  // 1 when the last post-game roll injured an overused quarterback.
+  int32_t InjuryRollHit = 0;
+  // Ejections counted for the league statistics check.
+  int32_t StatCheckInjuryCount = 0;
 };
 
 extern GameState Game;

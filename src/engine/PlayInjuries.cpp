@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
 #include "league/Formations.h"
@@ -52,7 +53,6 @@ struct Examined {
 
 // The lineup position examined (for the lines that mark the player on the field).
 int ExaminedPosition = 0;
-std::string QuarterOrdinal;
 
 bool Exhibition() { return Session.GameType == "E"; }
 bool College(int s) { return Team(s).TeamType == "C"; }
@@ -74,27 +74,11 @@ void ExtendLastLine(const std::string& tail) {
 
 bool Brake(bool condition) { return R(2) == 1 && condition; }
 
-void AddReportLine(int s, int p, const std::string& status) {
-  GameState& g = Game;
-  int& count = g.TeamInjuryReportCount[s];
-  if (count >= MaxInjuryReportLines) return;
-  std::string name = PadField(Trim(Team(s).Abbreviation), 3) + " " + Trim(League.PlayerLastNames[s][p]);
-  name = PadField(name, 17);
-  std::string time = g.PlayTimeText;
-  if (time.size() < 6) time = std::string(6 - time.size(), ' ') + time;
-  std::string prefix = Left(std::to_string(g.GameQuarter) + time + " ", 8);
-  count += 1;
-  g.TeamInjuryReport[s][count] = PadField(prefix + name, 25) + status;
-}
+void AddReportLine(int s, int p, const std::string& status) { AddInjuryReportLine(s, p, InGameReportPrefix(), status); }
 
 bool BoxPartialOption() { return ProgramSettings.BoxPartialGameInjuries != 0; }
 
-void AddGameListEntry(int s, const std::string& last, const std::string& tail) {
-  std::string& list = Game.GameInjuryList;
-  if (Trim(list) == "NONE") list.clear();
-  const std::string entry = QuarterOrdinal + "-" + last + " (" + Trim(Team(s).Abbreviation) + tail;
-  list += list.empty() ? entry : ", " + entry;
-}
+void AddGameListEntry(int s, int p, bool outForGame) { AddInPlayInjuryListEntry(s, p, outForGame); }
 
 void WriteHistoryUnlessExhibition(int s, int p) {
   if (Exhibition()) return;
@@ -569,7 +553,7 @@ bool TryPartialGame(Examined& x) {
     rest = static_cast<int16_t>(PartialInjuryRestPlays(V, g.GameQuarter, g.QuarterSecondsLeft));
     NewLine(std::string("his return is ") + words[V - 1], s);
     g.InjuryNarrationText = x.last + " - return " + words[V - 1];
-    AddGameListEntry(s, x.last, "-temp)");
+    AddGameListEntry(s, p, false);
     traits.InjuryKindLetter = std::string(1, "PQD"[V - 1]);
     if (V >= 2 && LeagueRules.LastGameOfInjury == 1) traits.InjuryKindLetter = "o";
     if (BoxPartialOption()) AddReportLine(s, p, report[V - 1]);
@@ -577,7 +561,7 @@ bool TryPartialGame(Examined& x) {
     g.InjuryStatusCode = "OUT";
     rest = 0;
     NewLine(R(10) >= 4 ? "out for the game" : "he won't return", s);
-    AddGameListEntry(s, x.last, "-game)");
+    AddGameListEntry(s, p, true);
     g.InjuryGamesOut = 1;
     game.GamesOut = 1;
     League.SlotPlayerIds[s][p].CurrentInjury = 1;
@@ -829,8 +813,6 @@ void CheckPlayInjuries() {
       if (ValidRosterSlot(p)) League.SlotPlayerStats[GameStatSet][s][p].Games = 1;
     }
   // 15.
-  static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
-  QuarterOrdinal = g.GameQuarter >= 1 && g.GameQuarter <= 8 ? ordinals[g.GameQuarter - 1] : "";
   g.PlayTimeText = InjuryPlayTimeText(g.QuarterSecondsLeft);
   // 16.
   const int first = R(2) == 1 ? 1 : 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/AfterSnapFouls.h"
+#include "engine/InjuredPlayers.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
@@ -354,7 +355,7 @@ void RunAfterTheSnap() {
     static const char* const downs[] = {"1st", "2nd", "3rd", "4th"};
     AddNarrationLine(std::string("they'll replay ") + downs[std::clamp<int>(g.CurrentDown, 1, 4) - 1] + " down", 99);
   }
-  Engine.ReturnTemporarilyInjuredPlayers();
+  ReturnTemporarilyInjuredPlayers();
   DecideRevealedFoulsAndFlagSide();
   RollPlayFight();
 

@@ -5,6 +5,7 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "gamewindow/GameWindowState.h"
@@ -124,7 +125,10 @@ bool RollKicker(int kick, int kicker) {
   // The games out follow the 25-character player column, so a long absence is never cut.
   const std::string who = PadField(Quarter() + Clock6() + " " + abr + " " + League.PlayerShortNames[kick][kicker], 25);
   AddReportLine(kick, who + (g == 1 ? "Out" : "Out " + Trim(more) + " Weeks"));
-  SpecialTeams.WriteInjuryHistory();
+  // The history line is written for the player the selectors name: the injured kicker.
+  League.CurrentTeamSlot = kick;
+  League.CurrentPlayerIndex = kicker;
+  WriteInjuryHistory();
   return true;
 }
 

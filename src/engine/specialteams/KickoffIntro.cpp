@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/InjuryEvents.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
@@ -57,7 +58,7 @@ void TellOpeningIntroduction() {
     else OpenNarrationLine("for this Gridvane! PC playoff game");
   }
   Narration.PlayStartLine = static_cast<int16_t>(OpenNarrationLine("  "));
-  if (LeagueRules.PreGameInjuries != 0) SpecialTeams.RollPreGameScratches();
+  if (LeagueRules.PreGameInjuries != 0) RollPreGameScratches();
 }
 
 }  // namespace gv

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/InjuredPlayers.h"
+
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
@@ -481,7 +483,7 @@ void ApplyDownedKick(int rec, int kick, int kicker) {
   PossessionSeconds(rec) -= G.PlaySeconds;
   G.ReviewingPastPlay = "N";
   CountTouchback(kick, kicker);
-  Call(Engine.ReturnTemporarilyInjuredPlayers);
+  ReturnTemporarilyInjuredPlayers();
   Call(Engine.ShowPlayByPlay);
   K.HostTackler = {};
   K.HostKicker = {};
@@ -526,7 +528,7 @@ void RunBack(int rec, int kick, int kicker) {
   G.ReviewingPastPlay = "N";
   TwoMinuteTest(false);
   BuildReturnSynopsis(rec, kick, K.KickerLastName);
-  Call(Engine.ReturnTemporarilyInjuredPlayers);
+  ReturnTemporarilyInjuredPlayers();
   Call(Engine.ShowPlayByPlay);
   // 8.8 The penalty on the return.
   double p = 16;
@@ -774,7 +776,7 @@ void RunKickoffPlay(const std::string&) {
     ComputePlayElapsedTime();
     PossessionSeconds(rec) += G.PlaySeconds;
     TwoMinuteTest(true);
-    Call(Engine.ReturnTemporarilyInjuredPlayers);
+    ReturnTemporarilyInjuredPlayers();
     Call(Engine.ShowPlayByPlay);
     G.PreSnapFoul = "KICKOB";
     Call(Engine.CheckPlayPenalties);
@@ -841,7 +843,7 @@ void RunKickoffPlay(const std::string&) {
       G.ReviewingPastPlay = "N";
       TwoMinuteTest(false);
       Narration.NarratorSynopsis = "onside kick recovered by " + Location(rec);
-      Call(Engine.ReturnTemporarilyInjuredPlayers);
+      ReturnTemporarilyInjuredPlayers();
       Call(Engine.ShowPlayByPlay);
       G.PlayboxState = "OFFENSE";
       G.OffensePlayCall = "";
@@ -864,7 +866,7 @@ void RunKickoffPlay(const std::string&) {
     G.ReviewingPastPlay = "N";
     TwoMinuteTest(false);
     Narration.NarratorSynopsis = "onside kick recovered by " + Location(kick);
-    Call(Engine.ReturnTemporarilyInjuredPlayers);
+    ReturnTemporarilyInjuredPlayers();
     Call(Engine.ShowPlayByPlay);
     G.OffenseSide = static_cast<uint16_t>(kick);
     G.DefenseSide = static_cast<uint16_t>(rec);
@@ -930,7 +932,7 @@ void RunKickoffPlay(const std::string&) {
     G.YardsToGoal = static_cast<int16_t>(80 - 5 * LeagueRules.KickoffTouchback);
     G.ReviewingPastPlay = "N";
     CountTouchback(kick, kicker);
-    Call(Engine.ReturnTemporarilyInjuredPlayers);
+    ReturnTemporarilyInjuredPlayers();
     Call(Engine.ShowPlayByPlay);
     Finish(true);
     return;

@@ -1,6 +1,7 @@
 #include "engine/specialteams/KickoffServices.h"
 
 #include "engine/GameState.h"
+#include "engine/InjuredPlayers.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 
@@ -23,9 +24,7 @@ void PickKickFlagLine() {
 SpecialTeamsHooks::SpecialTeamsHooks()
     : BuildPlayNarration([] {}),
       BuildMatchupIntro([] {}),
-      ApplyPlayerInjury([] {}),
-      WriteInjuryHistory([] {}),
-      RollPreGameScratches([] {}),
+      ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
       SendHostMessage([](const std::string&) {}) {}

@@ -20,12 +20,9 @@ struct SpecialTeamsHooks {
 
   // ---- Game flow ----
   // Records the injury of Game.InjuredSlot of Game.InjuredSide for Game.InjuryGamesOut
-  // games and takes him out of the lineups. Default: nothing.
+  // games and takes him out of the lineups: ApplyPlayerInjury (engine/InjuredPlayers.h);
+  // tests may script it.
   std::function<void()> ApplyPlayerInjury;
-  // Appends the kicker's injury to the league's injury history. Default: nothing.
-  std::function<void()> WriteInjuryHistory;
-  // Tells the late pre-game scratches before the opening kickoff. Default: nothing.
-  std::function<void()> RollPreGameScratches;
   // Decides whether a shown play is replayed; picks the flag line of a kick play.
   // Default: only the flag line, drawn from the display's dice.
   std::function<void()> DecideInstantReplay;
