@@ -231,3 +231,4 @@ TEST(PuntEraYear, AYearlessLineReadsAsLastYearAndYearsStayInTheTable) {
 
 }  // namespace
 }  // namespace gv
+

@@ -1,6 +1,7 @@
 #include "engine/specialteams/KickoffServices.h"
 
 #include "engine/GameState.h"
+#include "engine/ScrimmagePlay.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 
@@ -28,6 +29,10 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       RollPreGameScratches([] {}),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
-      SendHostMessage([](const std::string&) {}) {}
+      SendHostMessage([](const std::string&) {}),
+      DescribePunt([] {}),
+      DescribePuntCatch([] {}),
+      AddWindComment([] {}),
+      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}
 
 }  // namespace gv

@@ -59,7 +59,7 @@ int ComputePuntDistance(double& b) {
   const std::string& call = G.OffensePlayCall;
   const bool freeKick = G.SafetyScored == "Y";
 
-  // 1. A kicking side without a punter gets its special teams filled first.
+  // A kicking side without a punter gets its special teams filled first.
   if (League.Punter[kick] == 0) {
     const int keep = League.CurrentTeamSlot;
     League.CurrentTeamSlot = kick;
@@ -68,24 +68,24 @@ int ComputePuntDistance(double& b) {
   }
   const int punter = InRoster(League.Punter[kick]);
   const PlayerSeasonStats& real = LineOf(RealStatSet, kick, punter);
-  // 2. Measured against the era the game is played in.
+  // Measured against the era the game is played in.
   F.EraYear = PuntEraYear(RealYear(real));
   F.EraLeague = EraLeagueOf(kick, punter);
   b = b - EraValue(Era.EraPuntAverage, F.EraLeague, F.EraYear) + G.DefenseEraPuntAverage;
-  // 3 .. 5. The free kick, one season's rule, a floor.
+  // The free kick, one season's rule, a floor.
   if (freeKick) b += 13;
   if (League.SlotTeam[kick].SeasonYear == 1965) b += 3.6;
   b = std::max(b, 20.0);
-  // 6. Wind.
+  // Wind.
   std::string wind = G.WindDirection;
   if (G.CrossWind == 1 && SessionActive()) wind = "X";
   if (wind == "X") b -= 0.35 * G.WindSpeed;
   else if (wind == "+") b += 0.7 * G.WindSpeed;
   else if (wind == "-") b -= 0.7 * G.WindSpeed;
-  // 7. Cold.
+  // Cold.
   if (G.GameTemperature < RandomRoll(20) + 10) b *= 0.9;
   if (G.GameTemperature < RandomRoll(20) && OneIn(3)) b *= 0.9;
-  // 8. The kind of punt.
+  // The kind of punt.
   if (call == "PUNTDEEP") {
     b += 3;
   } else if (call == "PUNTSIDELINE") {
@@ -101,7 +101,7 @@ int ComputePuntDistance(double& b) {
     if (RealYear(LineOf(RealStatSet, rec, otherPunter)) < 1940 && G.CurrentDown < 4) b += 10;
     b = std::max(std::min(b, m - 1), 20.0);
   }
-  // 9. A punter past his real season's punts tires.
+  // A punter past his real season's punts tires.
   const int usageCap = LeagueRules.PuntingSeasonUsage;
   if (LeagueRules.KickersPuntersUsage != 0 && (usageCap == 0 || real.Punts < 10 * usageCap)) {
     double used = LineOf(ReplayStatSet, kick, punter).Punts + LineOf(GameStatSet, kick, punter).Punts;
@@ -112,18 +112,18 @@ int ComputePuntDistance(double& b) {
     else if (ratio > UsageLevel(2)) b *= 0.84;
     else if (ratio > 0.9 * UsageLevel(1)) b *= 0.92;
   }
-  // 10. One season's punters all kick alike.
+  // One season's punters all kick alike.
   if (RealYear(real) == 1935) b = 38;
-  // 11. The expected distance for the analysis.
+  // The expected distance for the analysis.
   Punt.ExpectedPuntDistance = b;
   const int play = G.PlayCount + 1;
   if (PlayIndexKept(play)) {
     G.PlayKindCode[play] = 3;
     Punt.PlayAnalysisPuntDistance[play] = b;
   }
-  // 12. The replay's calibration.
+  // The replay's calibration.
   if (b > 25) b += G.ReplayPuntDistanceAdjust;
-  // 13. A punt left to roll.
+  // A punt left to roll.
   Punt.PuntBouncedBack = "N";
   if (G.PuntReturnCall == "LETROLL") {
     if (OneIn(15)) {
@@ -133,7 +133,7 @@ int ComputePuntDistance(double& b) {
       b += 3 + RandomRoll(5);
     }
   }
-  // 14. The spread.
+  // The spread.
   const double X = static_cast<double>(Int(b + Rnd()));
   double d;
   const int32_t spread = RandomRoll(100);
@@ -163,10 +163,10 @@ int ComputePuntDistance(double& b) {
       d = static_cast<double>(RoundEven(e));
     }
   }
-  // 15, 16. A sideline punt that shanks; the free kick's floor.
+  // A sideline punt that shanks; the free kick's floor.
   if (call == "PUNTSIDELINE" && OneIn(10)) d -= 10;
   if (freeKick) d = std::max(d, 10.0);
-  // 17. Punters who aim to stay out of the end zone.
+  // Punters who aim to stay out of the end zone.
   const int ytg = G.YardsToGoal;
   if (d > RandomRoll(15) + 30 && d > ytg) {
     if (call == "PUNTSIDELINE") {
@@ -175,11 +175,11 @@ int ComputePuntDistance(double& b) {
       if (RandomRoll(10) < 5) d = ytg - RandomRoll(7);
     }
   }
-  // 18. A deep punt from close in always reaches the goal line.
+  // A deep punt from close in always reaches the goal line.
   if (call == "PUNTDEEP" && ytg < 30) d = ytg;
-  // 19. Manual entry.
+  // Manual entry.
   if (ManualOn()) d = Punt.ManualEntryPuntResult == "TB" ? ytg : static_cast<double>(RoundEven(Val(ManualEntry.METext[8])));
-  // 20. Inside the field.
+  // Inside the field.
   const int out = static_cast<int>(std::clamp(d, 0.0, static_cast<double>(std::max(ytg, 0))));
   League.ScratchYardage = out;
   return out;
@@ -191,7 +191,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   const int kick = OffSide(), rec = DefSide();
   const std::string& call = G.OffensePlayCall;
   const bool freeKick = G.SafetyScored == "Y";
-  // 1. The returner carries the ball.
+  // The returner carries the ball.
   const int p = InRoster(Punt.PuntReturner);
   G.BallCarrier = p;
   const PlayerSeasonStats& s1 = LineOf(RealStatSet, rec, p);
@@ -200,32 +200,32 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   const int realReturns = s1.PuntReturns, realTds = s1.PuntReturnTouchdowns;
   const int year = RealYear(s1);
 
-  // 2, 3. Alternate reality; the scale.
+  // Alternate reality; the scale.
   if (LeagueRules.AlternateReality == 1 && p != 0) a *= League.AlternateRealityRatings[rec][p].PuntReturnPercent / 100.0;
   a *= 0.95;
-  // 4. The count, the long-return weight and length from the real line.
+  // The count, the long-return weight and length from the real line.
   n = 10.0 * realReturns;
   t = 10.0 * realTds + 1;
   L = s1.PuntReturnLong;
   if (s1.PuntReturnLong > RandomRoll(30) + 50) t *= 1.1;
   if (s1.PuntReturnLong <= 39) t = 0;
   if (realTds > 0) L = 99;
-  // 5. The coverage unit.
+  // The coverage unit.
   if (LeagueRules.SpecialTeamsCoverage != 0) {
     const int c = League.SpecialTeamsCoverage[kick];
     if (c < 1 + 2 * Rnd()) t *= 1.3;
     else if (c > 3 + 2 * Rnd()) t *= 0.7;
   }
-  // 6. A returner who scores often returns longer.
+  // A returner who scores often returns longer.
   if (realTds > 0 && realReturns > 0) {
     const double r = static_cast<double>(realTds) / realReturns;
     if (r >= 0.06) a += 1;
     else if (r >= 0.03) a += 0.7;
     else if (r >= 0.01) a += 0.5;
   }
-  // 7. The free kick.
+  // The free kick.
   if (freeKick) a += 10;
-  // 8. Measured against the era the game is played in.
+  // Measured against the era the game is played in.
   F.EraYear = PuntEraYear(year);
   F.EraLeague = p != 0 && League.SlotPlayerIds[rec][p].EraLeague != 0 ? League.SlotPlayerIds[rec][p].EraLeague : 1;
   const double E = EraValue(Era.EraPuntReturnAverage, F.EraLeague, F.EraYear);
@@ -236,7 +236,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   else if (era >= 2 && era <= 11) B = EraValue(Era.EraPuntReturnAverage, 1, 10 * era + 1915);
   else B = (E + D) / 2;
   a = B + (a - E + D) - E;
-  // 9. No real long: one from the average.
+  // No real long: one from the average.
   if (L <= 0) {
     double M = a;
     if (a > 30) M = 3 * a;
@@ -246,10 +246,10 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     if (t < 1 && L > 90) t = 1;
     if (League.SlotTeam[kick].SeasonYear <= 1928) a += 3;
   }
-  // 10. Few real returns.
+  // Few real returns.
   if (realReturns == 0) a = 3;
   else if (realReturns < 4) a = std::min(a, 8.0);
-  // 11. Season usage of the returner.
+  // Season usage of the returner.
   const int usageCap = LeagueRules.PuntReturnSeasonUsage;
   if (LeagueRules.KickPuntReturners != 0 && (usageCap == 0 || realReturns < 5 * usageCap)) {
     if (League.UsagePaceFactor[rec] == 0) League.UsagePaceFactor[rec] = 1;
@@ -277,10 +277,10 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
       L = L * Rnd() * Rnd();
     }
   }
-  // 12, 13. A floor; watching for the fake.
+  // A floor; watching for the fake.
   if (realReturns > 0) a = std::max(a, 3.0);
   if (G.WatchFakePunt == "Y") G.PuntReturnCall = "WATCHFAKES";
-  // 14. The return call.
+  // The return call.
   const std::string& returnCall = G.PuntReturnCall;
   if (returnCall == "RETURN") {
     a *= 1.05;
@@ -290,7 +290,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     L *= Rnd();
     t *= 0.3;
   }
-  // 15. The kind of punt.
+  // The kind of punt.
   if (call == "PUNTDEEP") {
     t *= 1.2;
   } else if (call == "PUNTSIDELINE") {
@@ -316,13 +316,13 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     }
     if (LineOf(RealStatSet, kick, InRoster(Punt.KickingPlayer)).Punts <= RandomRoll(2) && a < 5) a = 5;
   }
-  // 16. The long return cannot pass the kicking team's goal line.
+  // The long return cannot pass the kicking team's goal line.
   const double m = static_cast<double>(G.KickDistance) - G.YardsToGoal + 100;
   L += 7 * Rnd();
   L -= 7 * Rnd();
   L = std::min(L, m);
   t = std::max(t, 1.0);
-  // 17, 18. Coverage at the decision point; the safe return.
+  // Coverage at the decision point; the safe return.
   if (G.PuntCoverageBonus == -3) a = 0.5 * a - 3;
   else if (G.PuntCoverageBonus == -2) a = 0.7 * a - 2;
   else if (G.PuntCoverageBonus == -1) a = 0.9 * a - 1;
@@ -330,13 +330,13 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     a = std::min(a * 0.75, 8.0);
     t *= 0.2;
   }
-  // 19. The analysis value.
+  // The analysis value.
   const int play = G.PlayCount + 1;
   if (PlayIndexKept(play)) {
     G.PlayKindCode[play] = 3;
     Punt.PlayAnalysisPuntReturn[play] = a;
   }
-  // 20 .. 24. The long-return weight against this season's pace.
+  // The long-return weight against this season's pace.
   t = std::min(t, 0.1 * n);
   if (s2.PuntReturns > realReturns * (1 + 0.3 * Rnd())) {
     n *= 2;
@@ -347,11 +347,11 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   if (s3.PuntReturnTouchdowns > 0) n *= 3;
   if (s3.PuntReturnTouchdowns > 1) n *= 3;
   if (s3.PuntReturnTouchdowns >= RandomRoll(2) && RandomRoll(3) < 3) t = 0;
-  // 25 .. 27. Calibration, and the average of the ordinary returns.
+  // Calibration, and the average of the ordinary returns.
   if (a > 3) a += G.ReplayPuntReturnAdjust;
   if (n - t < 1) n = t + 1;
   double x = (n * a - t * L) / (n - t);
-  // 28. Early football's returner without a real line.
+  // Early football's returner without a real line.
   if (year <= 1943 && realReturns == 0) {
     a = 8;
     t = RandomRoll(2) - 1;
@@ -359,7 +359,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     L = t == 1 ? 99 : 30;
     x = (n * a - t * L) / (n - t);
   }
-  // 29. Replay calibration of the average (it moves only the breakaway chance).
+  // Replay calibration of the average (it moves only the breakaway chance).
   if (era == 0 && s2.PuntReturns > 0.3 * realReturns && realReturns > 4 && s1.PuntReturnYards > 24 &&
       s2.PuntReturns > 0) {
     const double q = (static_cast<double>(s2.PuntReturnYards) / s2.PuntReturns) /
@@ -367,7 +367,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     if (q > 1 + 0.1 * Rnd()) a -= 1;
     else if (q < 1 - 0.1 * Rnd()) a += 1;
   }
-  // 30, 31. Ordinary or long return.
+  // Ordinary or long return.
   t = std::min(t, 0.1 * n);
   const int32_t draws = static_cast<int32_t>(std::max<long long>(RoundEven(n), 1));
   if (static_cast<double>(RoundEven(t)) < RandomRoll(draws)) {
@@ -399,10 +399,10 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   } else {
     x = L;
   }
-  // 32, 33. The safe return goes down; a returner without a real line is held short.
+  // The safe return goes down; a returner without a real line is held short.
   if (x > 5 && G.SafeReturnCall == 1 && RandomRoll(10) < 10) x = RandomRoll(8);
   if (year >= 1944 && realReturns == 0 && x > 10) x = RandomRoll(10) + 10;
-  // 34. A returner with no real touchdowns may still break one.
+  // A returner with no real touchdowns may still break one.
   if (realTds == 0) {
     double c = 0;
     if (a > 3 + 10 * Rnd()) c += 1;
@@ -416,18 +416,18 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
     if (s1.KickReturns + s1.PuntReturns + s1.Receptions + s1.RushAttempts <= 1 || G.SafeReturnCall == 1) c = 0;
     if (c >= RandomRoll(750)) x = OneIn(3) ? 110 : RandomRoll(80) + 20;
   }
-  // 35. Losses.
+  // Losses.
   if (x < -7) x = -7;
   if (RandomRoll(2) < 2 && x < -3) x = -3;
   if (RandomRoll(2) < 2 && x < 0) x += RandomRoll(5);
-  // 36. Manual entry.
+  // Manual entry.
   if (ManualOn()) x = Punt.ManualEntryPuntResult == "TB" ? 0 : Val(ManualEntry.METext[9]);
-  // 37. The kicking team's goal line.
+  // The kicking team's goal line.
   if (x >= m) x = m;
   if (m - x > 99) x = 1;
   if (x >= m) G.TouchdownScored = "Y";
   if (G.TouchdownScored == "Y" && RandomRoll(10) < 10) G.BreakawayPlay = 1;
-  // 38. A punt too short to field is not returned.
+  // A punt too short to field is not returned.
   if (!ManualOn() && G.KickDistance <= RandomRoll(7) + 18) return 0;
   return static_cast<int>(Int(x + 0.5));
 }

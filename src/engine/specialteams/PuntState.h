@@ -26,7 +26,9 @@ struct PuntState {
   double BlockChance = 0;              // the analysis block chance, percent
   std::string PunterName, SnapperName, ReturnerName;
   std::string KickBlockerName;
-  std::string ManualEntryPuntResult;   // manual entry: the chosen result code ("RET", "FC", "OB", "TB", "BK")
+  // ---- Manual entry ----
+  std::string ManualEntryPuntSelection;  // the punt result list's chosen text ("Return", "FC", "Block" ...)
+  std::string ManualEntryPuntResult;     // its result code ("RET", "FC", "OB", "TB", "BK")
 
   // ---- Analysis values per play ----
   ByPlay<double> PlayAnalysisPuntDistance, PlayAnalysisPuntReturn, PlayAnalysisPuntBlockChance;
