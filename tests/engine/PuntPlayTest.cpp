@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
+#include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/specialteams/KickoffServices.h"
@@ -295,6 +296,29 @@ TEST_F(PuntPlayTest, AHumanReceivingCoachIsAskedWhenThePuntShouldLandInsideTheTw
     EXPECT_EQ(Game.OffenseSide, 2);  // the receivers have the ball after their return
   }
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PuntPlayTest, APunterWithDurabilityTenIsNeverHurtAFragileOneSometimes) {
+  LoadLeagueEraTable();
+  auto injuries = [&](int durability) {
+    int applied = 0;
+    SpecialTeams.ApplyPlayerInjury = [&] { ++applied; };
+    for (uint64_t seed = 1; seed <= 1500; ++seed) {
+      SetUp();
+      LeagueRules.InjuryRate = 1;
+      LeagueRules.MultiGameInjuries = 1;
+      League.RealSeasonGames[1] = 16;
+      League.SlotPlayerStats[RealStatSet][1][Punter].Games = 0;
+      League.SlotPlayerTraits[1][Punter].Durability = static_cast<uint8_t>(durability);
+      SeedRandom(seed);
+      RunPuntPlay();
+    }
+    return applied;
+  };
+  EXPECT_EQ(injuries(10), 0);
+  const int fragile = injuries(0);
+  EXPECT_GT(fragile, 0);
+  EXPECT_LT(fragile, 60);
 }
 
 // ---- Texts ----
