@@ -530,7 +530,7 @@ void TellAfterCatch(int kick, int rec) {
     OpenNarrationLine((RandomRoll(10) <= 3 ? "punt return of " : "return of ") + Trim(Str(static_cast<long long>(G.KickReturnYards))));
 }
 
-// ---- The pieces of the play ----
+// ---- The stages of the play ----
 
 struct PuntContext {
   int kick = 1, rec = 2;
