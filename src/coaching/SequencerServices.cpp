@@ -11,6 +11,7 @@
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
 #include "engine/specialteams/KickoffPlay.h"
+#include "engine/specialteams/PuntPlay.h"
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
@@ -34,14 +35,6 @@ void SwapSides() {
   const uint16_t off = Game.OffenseSide;
   Game.OffenseSide = Game.DefenseSide;
   Game.DefenseSide = off;
-}
-
-void PlainPunt() {
-  const int landing = Game.YardsToGoal - 40;
-  SwapSides();
-  FirstAndTen();
-  Game.YardsToGoal = static_cast<int16_t>(landing <= 0 ? 80 : std::min(99, 100 - landing));
-  Game.PlayboxState = "OFFENSE";
 }
 
 void PlainFieldGoal() {
@@ -81,7 +74,7 @@ SequencerServices::SequencerServices()
       SetGameDayActiveRoster(gv::SetGameDayActiveRoster),
       RunScrimmagePlay(gv::RunScrimmagePlay),
       RunKickoffPlay([] { gv::RunKickoffPlay(); }),
-      RunPuntPlay(PlainPunt),
+      RunPuntPlay([] { gv::RunPuntPlay(); }),
       RunFieldGoalPlay(PlainFieldGoal),
       RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),
       ComputeFieldGoalResult(PlainFieldGoalResult),

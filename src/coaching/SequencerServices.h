@@ -47,8 +47,7 @@ struct SequencerServices {
   std::function<void()> RunScrimmagePlay;
   // Default: the kickoff play (engine/specialteams/KickoffPlay.h).
   std::function<void()> RunKickoffPlay;
-  // Default: a 40-yard punt without return (a touchback at the 20 when it reaches the end
-  // zone); the receiving side has first and 10.
+  // Default: the punt play (engine/specialteams/PuntPlay.h).
   std::function<void()> RunPuntPlay;
   // Default: a missed kick; the defence takes over at the spot.
   std::function<void()> RunFieldGoalPlay;

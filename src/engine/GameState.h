@@ -825,6 +825,10 @@ struct GameState {
   int32_t KickerInjuredOnKick = 0, KickPlayInjuryFlag = 0, ScratchIndex = 0;
   // Team totals of this game [side].
   BySide<int32_t> TeamFumbles, TeamKickReturns, TeamKickReturnYards;
+  // ---- Punt team totals of this game ----
+  BySide<int32_t> TeamPunts, TeamPuntYards, TeamPuntReturns, TeamPuntReturnYards;
+  // The analysis box's notes and result text of a kick play.
+  ByPlay<std::string> PlayOffenseNote, PlayDefenseNote, PlayResultText;
   // The schedule game being played (0 none) and the stadium record read for the opening.
   ParkRecord GamePark;
   // ---- Crowd and line display: values the presentation reads ----

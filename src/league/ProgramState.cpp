@@ -12,6 +12,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
+#include "engine/specialteams/PuntState.h"
 #include "gamewindow/GameWindowState.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
@@ -80,6 +81,8 @@ void ResetProgramState() {
   ResetInPlace(Formations);
   ResetInPlace(Game);
   ResetInPlace(Kickoff);
+  // The punt play's own values.
+  ResetInPlace(Punt);
   ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
   ResetInPlace(Engine);

@@ -2,6 +2,7 @@
 
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
+#include "engine/ScrimmagePlay.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 
@@ -27,6 +28,10 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
-      SendHostMessage([](const std::string&) {}) {}
+      SendHostMessage([](const std::string&) {}),
+      DescribePunt([] {}),
+      DescribePuntCatch([] {}),
+      AddWindComment([] {}),
+      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}
 
 }  // namespace gv

@@ -33,6 +33,18 @@ struct SpecialTeamsHooks {
   // Sends one message to the client through the host's socket. Default: nothing is sent.
   std::function<void(const std::string& message)> SendHostMessage;
 
+  // ---- Punt narration ----
+  // Tells the punt in the air (kicker, height, where it should come down). Default: nothing.
+  std::function<void()> DescribePunt;
+  // Tells the reception of a punt; may decide that a rolling punt struck a receiving player
+  // (Game.PuntHitReceiver 1, Punt.PuntHitPlayer, Game.FumbleResult "Y"). Default: nothing,
+  // so no punt strikes a receiver.
+  std::function<void()> DescribePuntCatch;
+  // Adds a line on the wind before a kick. Default: nothing.
+  std::function<void()> AddWindComment;
+  // Plays a fake punt or a bad snap that the punt hands over. Default: RunScrimmagePlay.
+  std::function<void()> RunScrimmagePlay;
+
   SpecialTeamsHooks();
 };
 
