@@ -88,7 +88,6 @@ class PuntPlayTest : public ::testing::Test {
     Engine.SetPlaybox = [] {};
     Engine.UpdateFatigueMeters = [] {};
     Engine.SelectPlayFormations = [] {};
-    Engine.ReturnTemporarilyInjuredPlayers = [] {};
     Engine.FindTackler = [](const std::string&) { return 11; };
     Engine.RollFumble = [](double, double, double, double, double, double) { return std::string("N"); };
     Engine.CheckPlayPenalties = [this] { ++penaltyChecks; };

@@ -5,6 +5,7 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "engine/PlayClock.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffServices.h"
@@ -106,7 +107,7 @@ bool RollPunter(int kick, int rec, int punter) {
   if (LeagueRules.MultiGameInjuries == 0 || Exempt(kick, punter)) n = 1;
   Record(kick, punter, n, rec);
   // A punter's multi-game injury is kept in the injury history like a kicker's.
-  SpecialTeams.WriteInjuryHistory();
+  WriteInjuryHistory();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "engine/InjuredPlayers.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLog.h"
 #include "engine/Quarters.h"
@@ -1007,7 +1008,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
   PossessionSeconds(rec) += G.PlaySeconds;
   TwoMinuteInPlay();
   WritePlayNotes(kick, rec);
-  Call(Engine.ReturnTemporarilyInjuredPlayers);
+  ReturnTemporarilyInjuredPlayers();
   Call(Engine.UpdateFatigueMeters);
   Call(Engine.ShowPlayByPlay);
   const bool replaced = PenaltyOnPunt(c);
