@@ -9,7 +9,9 @@
 // play being run, the play log, and the tendencies the game preparation derives. Tables by
 // play are indexed by PlayCount + 1 for the play being run.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/PlayLog.h"
@@ -834,6 +836,18 @@ struct GameState {
   int32_t NarrationLineIndex = 0;   // the line being shown
   int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
   uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
+  // ---- Timeouts, zoom and ticker ----
+  // Lines kept for the review of past plays by the timeout routines: (play, line) -> text.
+  std::map<std::pair<int32_t, int32_t>, std::string> NarrationHistory;
+  OneBased<std::string, 2> SavedCoachType;  // coach kinds kept when a zoom began
+  std::string SpeedBeforeZoom;              // ComputerGameSpeed kept when a zoom began
+  int32_t SetupWindowOpen = 0;
+  int32_t GameAbandoned = 0;
+  int32_t StatCheckChallengeCount = 0;      // challenge opportunities recorded
+  // 0..3 dry pictures, 4 light rain, 5 rain, 6 heavy rain, 7 light snow, 8 snow, 9 heavy snow.
+  int32_t WeatherImageIndex = 0;
+  // The notes shown with each play (the players are PlayOffenseNotePlayer, PlayDefenseNotePlayer).
+  ByPlay<std::string> PlayOffenseNote, PlayDefenseNote;
 };
 
 extern GameState Game;
