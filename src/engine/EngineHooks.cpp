@@ -88,7 +88,9 @@ EngineHooks::EngineHooks()
       ShowPlayByPlay(Nothing),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
-      RefreshGameScreen(gv::ShowScoresTicker),
+      RefreshGameScreen([] {
+        if (Game.InstantGame != "Y") gv::ShowScoresTicker();
+      }),
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),

@@ -84,7 +84,8 @@ struct EngineHooks {
   // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
   // Presentation and the internet peer. Defaults: nothing, except that the game screen's
-  // refresh brings the scores ticker up to date (ShowScoresTicker, engine/ScoresTicker.h).
+  // refresh of a shown game brings the scores ticker up to date (ShowScoresTicker,
+  // engine/ScoresTicker.h).
   std::function<void()> ShowPlayByPlay;
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
