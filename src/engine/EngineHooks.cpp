@@ -13,6 +13,13 @@
 #include "engine/PlayInjuries.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/SnapPreparation.h"
+#include "engine/ScoresTicker.h"
+#include "engine/PlayNotes.h"
+#include "engine/ChallengeableCall.h"
+#include "engine/FlagAndChallenge.h"
+#include "engine/WeatherChange.h"
+#include "engine/Timeouts.h"
+#include "engine/ZoomEnd.h"
 #include "engine/formulas/CreditedPlayers.h"
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/FumbleChance.h"
@@ -57,10 +64,10 @@ EngineHooks::EngineHooks()
       ExpandFieldForVideo(Nothing),
       RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
-      CheckZoomComplete(Nothing),
+      CheckZoomComplete(gv::CheckZoomComplete),
       PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
-      TakeDefenseTimeoutBeforeSnap(Nothing),
-      TakeOffenseTimeoutBeforeSnap(Nothing),
+      TakeDefenseTimeoutBeforeSnap(gv::TakeDefenseTimeoutBeforeSnap),
+      TakeOffenseTimeoutBeforeSnap(gv::TakeOffenseTimeoutBeforeSnap),
       RecordPlayFormationNames(gv::RecordPlayFormationNames),
       SetupPrePlayMatchups(gv::SetupPrePlayMatchups),
       RollFumble([](double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
@@ -84,25 +91,27 @@ EngineHooks::EngineHooks()
       ShowPlayByPlay(Nothing),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
-      RefreshGameScreen(Nothing),
+      RefreshGameScreen([] {
+        if (Game.InstantGame != "Y") gv::ShowScoresTicker();
+      }),
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
       WriteBoxScoreFile(Nothing),
       SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
-      AddMilestoneLines(Nothing),
+      AddMilestoneLines(gv::AddMilestoneLines),
       CheckPlayInjuries(gv::CheckPlayInjuries),
-      MarkBigPlayAndFlagLine(Nothing),
-      BuildPlayPlayerNotes(Nothing),
-      BuildNarratorSynopsis(Nothing),
+      MarkBigPlayAndFlagLine(gv::MarkBigPlayAndFlagLine),
+      BuildPlayPlayerNotes(gv::BuildPlayPlayerNotes),
+      BuildNarratorSynopsis(gv::BuildNarratorSynopsis),
       CheckPlayPenalties(gv::CheckPlayPenalties),
-      SetChallengeableCall(Nothing),
-      RecordChallengeOutcome(Nothing),
-      WriteTickerSnapshot(Nothing),
-      EndZoomAtTimeMark(Nothing),
-      OfferDefenseTimeoutOption(Nothing),
-      ChangeGameWeather(Nothing),
+      SetChallengeableCall(gv::SetChallengeableCall),
+      RecordChallengeOutcome(gv::RecordChallengeOutcome),
+      WriteTickerSnapshot(gv::WriteTickerSnapshot),
+      EndZoomAtTimeMark(gv::EndZoomAtTimeMark),
+      OfferDefenseTimeoutOption(gv::OfferDefenseTimeoutOption),
+      ChangeGameWeather(gv::ChangeGameWeather),
       RemoveInjuredPlayer(gv::RemoveInjuredPlayer),
       WriteInjuryHistory(gv::WriteInjuryHistory),
       RollFightEjections(gv::RollFightEjections),

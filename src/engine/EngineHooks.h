@@ -39,12 +39,13 @@ struct EngineHooks {
   std::function<void()> SetWeather;
 
   // ---- Play stages that later work fills ----
-  // Ends a drive zoom when its target is reached (sets ZoomReached 1). Default: nothing.
+  // Ends a drive zoom when its target is reached (sets ZoomReached 1): CheckZoomComplete
+  // (engine/ZoomEnd.h).
   std::function<void()> CheckZoomComplete;
   // Per-play set-up of the snap and the canceled-play roll: PrepareScrimmageSnap
   // (engine/SnapPreparation.h); tests may script it.
   std::function<void()> PrepareScrimmageSnap;
-  // Called timeouts before the snap. Defaults: nothing.
+  // Called timeouts before the snap (engine/Timeouts.h); tests may script them.
   std::function<void()> TakeDefenseTimeoutBeforeSnap;
   std::function<void()> TakeOffenseTimeoutBeforeSnap;
   // Keeps the formation names of the play for the analysis lists: RecordPlayFormationNames.
@@ -82,7 +83,9 @@ struct EngineHooks {
   std::function<void()> FindPassDeflector;
   // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
-  // Presentation and the internet peer. Defaults: nothing.
+  // Presentation and the internet peer. Defaults: nothing, except that the game screen's
+  // refresh of a shown game brings the scores ticker up to date (ShowScoresTicker,
+  // engine/ScoresTicker.h).
   std::function<void()> ShowPlayByPlay;
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
@@ -111,7 +114,7 @@ struct EngineHooks {
   std::function<void()> OfferDefenseTimeoutOption;
 
   // ---- Snap preparation services built elsewhere ----
-  // Changes the game's weather during play. Default: the weather stays as it is.
+  // Changes the game's weather during play: ChangeGameWeather (engine/WeatherChange.h).
   std::function<void()> ChangeGameWeather;
   // Takes the injured player League.CurrentPlayerIndex of side League.CurrentTeamSlot off
   // the field: RemoveInjuredPlayer (engine/InjuredPlayers.h); tests may script it.

@@ -9,7 +9,9 @@
 // play being run, the play log, and the tendencies the game preparation derives. Tables by
 // play are indexed by PlayCount + 1 for the play being run.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/PlayLog.h"
@@ -856,6 +858,17 @@ struct GameState {
   int32_t InjuryRollHit = 0;
   // Ejections counted for the league statistics check.
   int32_t StatCheckInjuryCount = 0;
+  // ---- Timeouts, zoom and ticker ----
+  // Lines kept for the review of past plays by the timeout routines: (play, line) -> text.
+  std::map<std::pair<int32_t, int32_t>, std::string> NarrationHistory;
+  OneBased<std::string, 2> SavedCoachType;  // coach kinds kept when a zoom began
+  std::string SpeedBeforeZoom;              // ComputerGameSpeed kept when a zoom began
+  int32_t SetupWindowOpen = 0;
+  int32_t GameAbandoned = 0;
+  int32_t StatCheckChallengeCount = 0;      // challenge opportunities recorded
+  // 0..3 dry pictures, 4 light rain, 5 rain, 6 heavy rain, 7 light snow, 8 snow, 9 heavy snow.
+  int32_t WeatherImageIndex = 0;
+  // The notes shown with each play (the players are PlayOffenseNotePlayer, PlayDefenseNotePlayer).
 };
 
 extern GameState Game;

@@ -80,6 +80,14 @@ class GameUi {
   // Repaints the zone-back row of a human defence's panel after the match-ups gave a spare
   // back a receiver. Default: nothing.
   virtual void SetManZoneDbCount() {}
+
+  // ---- Timeouts and the zoom ----
+  // Shows `caption` on the play-by-play label of narration line `line`, white on black,
+  // and repaints it. Default: nothing.
+  virtual void ShowTimeoutLabel(int /*line*/, const std::string& /*caption*/) {}
+  // The end of a zoom: the normal mouse pointer, the covering picture hidden; with
+  // `showWindow` the game window is shown (not modally) when it is hidden. Default: nothing.
+  virtual void EndZoomDisplay(bool /*showWindow*/) {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -125,6 +133,12 @@ class HeadlessGameUi : public GameUi {
     log.push_back("ShowNotice " + title + ": " + text);
   }
   void SetManZoneDbCount() override { log.push_back("SetManZoneDbCount"); }
+  void ShowTimeoutLabel(int line, const std::string& caption) override {
+    log.push_back("ShowTimeoutLabel " + std::to_string(line) + ": " + caption);
+  }
+  void EndZoomDisplay(bool showWindow) override {
+    log.push_back(std::string("EndZoomDisplay ") + (showWindow ? "show" : "keep"));
+  }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

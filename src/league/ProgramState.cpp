@@ -55,6 +55,7 @@
 #include "roster/LineupServices.h"
 #include "roster/RatingConversion.h"
 #include "draft/PlayerSalary.h"
+#include "engine/ScoresTicker.h"
 
 namespace gv {
 
@@ -103,6 +104,7 @@ void ResetProgramState() {
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
+  ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
