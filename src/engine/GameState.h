@@ -834,6 +834,19 @@ struct GameState {
   int32_t NarrationLineIndex = 0;   // the line being shown
   int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
   uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
+
+  // ---- Punt, place-kick and kick-return narration (per play, cleared by every reset) ----
+  int32_t PuntOutkicksReturner = 0;   // 1: the punt sails over the returner and rolls
+  std::string PuntBouncedBack = "N";  // "Y": a punt let roll bounced back
+  int32_t PuntReturner = 0;           // roster slot of the punt returner (receiving side)
+  int32_t BobbleNarrated = 0;         // 1 once a bobble was told this play
+  int32_t PuntHitPlayer = 0;          // receiving roster slot the rolling punt struck
+  int32_t KickBlockerPlayer = 0;      // receiving roster slot of the blocker of a punt or kick
+  std::string KickBlockerName;        // his last name
+  int32_t MissedFieldGoalCatchSpot = 0;    // 100 + yards into the end zone
+  int32_t MissedFieldGoalReturnYards = 0;
+  std::string OnsideKickReceived = "N";    // "Y": the receiving side fielded an onside kick
+  int32_t PlayEndYardLine = 0;             // yard line where a kick return ends
 };
 
 extern GameState Game;
