@@ -224,6 +224,9 @@ void ClearKickNarrationValues() {
   g.MissedFieldGoalReturnYards = 0;
   g.OnsideKickReceived = "N";
   g.PlayEndYardLine = 0;
+  g.RouteWord.clear();
+  g.ReceiverCoverageLevel = 0;
+  g.CoverageNarrated = 0;
 }
 
 }  // namespace

@@ -847,6 +847,11 @@ struct GameState {
   int32_t MissedFieldGoalReturnYards = 0;
   std::string OnsideKickReceived = "N";    // "Y": the receiving side fielded an onside kick
   int32_t PlayEndYardLine = 0;             // yard line where a kick return ends
+
+  // ---- Pass target and coverage narration (per play, cleared by every reset) ----
+  std::string RouteWord;              // the spoken word of the pass route
+  int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
+  int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
 };
 
 extern GameState Game;

@@ -404,3 +404,132 @@ TEST_F(KickNarration, WindCommentFollowsTheWindAndItsDirection) {
 
 }  // namespace
 }  // namespace gv
+
+#include "narration/PassCoverageNarration.h"
+
+namespace gv {
+namespace {
+
+// Bay City (side 2) covers Elm Ridge's target Ray (offence slot 4) with Cole (defence slot 8).
+class PassCoverage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int c = 1; c <= PhraseCategoryCount; ++c) Phrases.PlayPhraseChoice[c] = DefaultPhraseText(c);
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.BallCarrier = 4;
+    Game.CoveringDefender[4] = 8;
+    League.PlayerLastNames[2][8] = "Cole";
+    Narration.BallCarrierName = "Ray";
+    Game.YardsToGoal = 60;
+    Game.PassDepth = 12;
+    ResetNarrationLines();
+  }
+  static PlayerIdentity& Cover() { return League.SlotPlayerIds[2][8]; }
+  static PlayerRatings& CoverRatings() { return League.SlotPlayerRatings[2][8]; }
+};
+
+TEST_F(PassCoverage, TightCoverageChanceFollowsLetterTeamEraAndRatings) {
+  struct Case {
+    const char* letter;
+    const char* teamType;
+    int realYear;
+    int passDefense;
+    int passRush;
+    int rushRoll;  // the pass-rush draw, made whatever the letter
+    int chance;
+  };
+  const Case cases[] = {
+      {"+", "P", 2011, 10, 5, 1, 7},   {"-", "P", 2011, 10, 0, 1, 45}, {"-", "D", 2011, 10, 0, 1, 30},
+      {"-", "P", 2011, 10, 3, 3, 60},  {"-", "D", 2011, 10, 3, 4, 30}, {"", "P", 2011, 10, 5, 1, 23},
+      {"", "P", 2011, 7, 5, 1, 24},    {"", "P", 2012, 10, 5, 1, 25},  {"", "P", 2011, 5, 5, 1, 26},
+  };
+  for (const Case& c : cases) {
+    Cover().PenaltyLetter = c.letter;
+    League.SlotTeam[2].TeamType = c.teamType;
+    League.SlotPlayerStats[RealStatSet][2][8].SeasonYearOffset = static_cast<uint8_t>(c.realYear - 1850);
+    CoverRatings().PassDefense = static_cast<uint8_t>(c.passDefense);
+    CoverRatings().PassRush = static_cast<uint8_t>(c.passRush);
+    for (int offset : {0, 1}) {
+      test::ScriptedDiceScope dice;
+      dice->ExpectRoll(5, c.rushRoll);
+      dice->ExpectRoll(100, c.chance + offset);
+      DecideTightCoverage();
+      EXPECT_EQ(Game.TightCoverage, offset == 0 ? 1 : 0) << c.letter << c.teamType << c.realYear << " " << c.chance;
+    }
+  }
+}
+
+TEST_F(PassCoverage, RouteWordsAndCallsThatChangeTheRoute) {
+  struct Case {
+    const char* route;
+    const char* call;
+    int roll;  // 0: no draw
+    const char* word;
+    const char* routeAfter;
+  };
+  const Case cases[] = {
+      {"SLUGO", "PASS", 0, "slant and go", "SLUGO"},  {"BOMB", "PASS", 0, "", "BOMB"},
+      {"", "PASS", 0, "", ""},                        {"OUT", "PASS", 3, "outside pass", "OUT"},
+      {"CROSS", "PASS", 4, "crossing pattern", "CROSS"}, {"HITCH", "PASS", 2, "hitch", "HITCH"},
+      {"POST", "FLEAFLKR", 0, "post", "Flicker"},     {"SLANT", "SCREEN", 0, "slant", ""},
+  };
+  for (const Case& c : cases) {
+    Game.PassRoute = c.route;
+    Game.OffensePlayCall = c.call;
+    test::ScriptedDiceScope dice;
+    if (c.roll != 0) dice->ExpectRoll(10, c.roll);
+    SetRouteWord();
+    EXPECT_EQ(Game.RouteWord, c.word) << c.route;
+    EXPECT_EQ(Game.PassRoute, c.routeAfter) << c.route;
+  }
+}
+
+TEST_F(PassCoverage, BlitzingCoverManGetsNoCoverageLine) {
+  Game.ReceiverCoverageLevel = 3;
+  Game.BlitzFlags[8] = 1;
+  test::ScriptedDiceScope dice;
+  DescribeReceiverCoverage();
+  EXPECT_EQ(Narration.NarrationLineCount, 0);
+  EXPECT_EQ(Game.CoverageNarrated, 0);
+}
+
+TEST_F(PassCoverage, DoubleCoverageBeyondTheGoalLine) {
+  Game.ReceiverCoverageLevel = 3;
+  Game.PassDepth = 70;
+  Game.CoverDeepChoice = 0;
+  for (const char* result : {"X", "C"}) {
+    ResetNarrationLines();
+    Game.PassResult = result;
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(10, 2).ExpectRoll(2, 1);
+    DescribeReceiverCoverage();
+    EXPECT_EQ(CurrentLineText(), std::string(result) == "C" ? "double covered" : "double covered in the end zone");
+    EXPECT_EQ(Game.CoverDefenderName, "Cole");
+  }
+}
+
+TEST_F(PassCoverage, IntendedReceiverWithTightCoverageAndAPlea) {
+  Game.PassResult = "X";
+  Game.OffensePlayCall = "PASS";
+  Cover().PenaltyLetter = "+";
+  Cover().PassDefenseBase = 0;
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(10, 2)     // "trying for Ray"
+      .ExpectRoll(10, 5)      // "Cole on the coverage"
+      .ExpectRoll(5, 1)       // not good enough for "good coverage"
+      .ExpectRoll(5, 1)       // the pass-rush check (no effect with "+")
+      .ExpectRoll(100, 7)     // tight
+      .ExpectRoll(10, 2)      // "tight coverage by Cole"
+      .ExpectRoll(4, 1)       // the plea
+      .ExpectRoll(10, 7);
+  DescribeIntendedReceiver();
+  ASSERT_EQ(Narration.NarrationLineCount, 3);
+  EXPECT_EQ(Narration.NarrationLines[1], "trying for Ray");
+  EXPECT_EQ(Narration.NarrationLines[2], "tight coverage by Cole");
+  EXPECT_EQ(Narration.NarrationLines[3], "Ray wants a flag!");
+  EXPECT_EQ(Game.TightCoverage, 1);
+}
+
+}  // namespace
+}  // namespace gv
