@@ -210,6 +210,25 @@ void ClearRunNarrationMarks() {
   g.ReceiverHitNarrated = 0;
 }
 
+// The values the kick narration settles for one play.
+void ClearKickNarrationValues() {
+  GameState& g = Game;
+  g.PuntOutkicksReturner = 0;
+  g.PuntBouncedBack = "N";
+  g.PuntReturner = 0;
+  g.BobbleNarrated = 0;
+  g.PuntHitPlayer = 0;
+  g.KickBlockerPlayer = 0;
+  g.KickBlockerName.clear();
+  g.MissedFieldGoalCatchSpot = 0;
+  g.MissedFieldGoalReturnYards = 0;
+  g.OnsideKickReceived = "N";
+  g.PlayEndYardLine = 0;
+  g.RouteWord.clear();
+  g.ReceiverCoverageLevel = 0;
+  g.CoverageNarrated = 0;
+}
+
 }  // namespace
 
 void ResetPlayState() {
@@ -223,6 +242,7 @@ void ResetPlayState() {
   ClearPlayFlags();
   EmptyPlayTables();
   ClearRunNarrationMarks();
+  ClearKickNarrationValues();
 }
 
 void InitGameState() {

@@ -869,6 +869,24 @@ struct GameState {
   // 0..3 dry pictures, 4 light rain, 5 rain, 6 heavy rain, 7 light snow, 8 snow, 9 heavy snow.
   int32_t WeatherImageIndex = 0;
   // The notes shown with each play (the players are PlayOffenseNotePlayer, PlayDefenseNotePlayer).
+
+  // ---- Punt, place-kick and kick-return narration (per play, cleared by every reset) ----
+  int32_t PuntOutkicksReturner = 0;   // 1: the punt sails over the returner and rolls
+  std::string PuntBouncedBack = "N";  // "Y": a punt let roll bounced back
+  int32_t PuntReturner = 0;           // roster slot of the punt returner (receiving side)
+  int32_t BobbleNarrated = 0;         // 1 once a bobble was told this play
+  int32_t PuntHitPlayer = 0;          // receiving roster slot the rolling punt struck
+  int32_t KickBlockerPlayer = 0;      // receiving roster slot of the blocker of a punt or kick
+  std::string KickBlockerName;        // his last name
+  int32_t MissedFieldGoalCatchSpot = 0;    // 100 + yards into the end zone
+  int32_t MissedFieldGoalReturnYards = 0;
+  std::string OnsideKickReceived = "N";    // "Y": the receiving side fielded an onside kick
+  int32_t PlayEndYardLine = 0;             // yard line where a kick return ends
+
+  // ---- Pass target and coverage narration (per play, cleared by every reset) ----
+  std::string RouteWord;              // the spoken word of the pass route
+  int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
+  int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
 };
 
 extern GameState Game;

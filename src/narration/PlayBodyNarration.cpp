@@ -5,12 +5,9 @@
 namespace gv {
 
 void DescribePassPlay() {}
-void DescribeKickReturn() {}
-void DescribePlaceKick() {}
 void AddCriticalPlayComment() {}
 void AddWeatherComment() {}
 void AddPlayerFormComment() {}
-void AddWindComment() {}
 void DescribePlayAction() {}
 void DescribeDropBack() {}
 void DescribePassRush() {}
