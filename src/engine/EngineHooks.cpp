@@ -18,6 +18,7 @@
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/CoverageMatchups.h"
+#include "reports/BoxScoreFile.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
 
@@ -85,7 +86,7 @@ EngineHooks::EngineHooks()
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
-      WriteBoxScoreFile(Nothing),
+      WriteBoxScoreFile(gv::WriteBoxScoreFile),
       SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
       AddMilestoneLines(Nothing),

@@ -834,6 +834,21 @@ struct GameState {
   int32_t NarrationLineIndex = 0;   // the line being shown
   int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
   uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
+
+  // ---- Box-score file: game values it stores and restores ----
+  int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
+  int32_t SpecialNarrationCode = 0;
+  int16_t FirstHalfKicker = 0;        // the side that kicked off to open the game
+  int32_t LastPbpOffenseFormation = 0, LastPbpDefenseFormation = 0;
+  int32_t GameSecondsElapsed = 0;
+  int32_t CurrentScheduleWeek = 0;
+  BySide<OneBased<int32_t, 3>> GameTopPlayers;  // roster slots of each side's three best players
+  OneBased<std::string, 30> GameInjuryLines;    // the game's injury history lines
+  std::string GameDateText;                     // the date the stored game was written
+  BySide<TeamMisc> GameTeamMiscCopies;          // the team miscellany of an imported game
+  std::string ImportingGames = "N";             // "Y" while games are being imported
+  BySide<int32_t> TeamPunts, TeamPuntYards, TeamExtraPointAttempts, TeamExtraPointsMade;
+  BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
 };
 
 extern GameState Game;

@@ -46,6 +46,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
+#include "reports/BoxScoreFile.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
@@ -101,6 +102,7 @@ void ResetProgramState() {
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
+  ResetInPlace(BoxHeaders);
   // Per-play statistics.
   ResetInPlace(PlayStats);
   ResetInPlace(StatsServices);
