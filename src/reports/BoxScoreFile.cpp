@@ -13,6 +13,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -609,7 +610,50 @@ bool LoadBoxScoreFile() {
     for (int p = 1; p <= RosterSize; ++p) UnpackGameCounters(side, p, L.SlotTeamStatBlocks[GameStatSet][side][p]);
 
   RepairTeamTotalsFromPlayers();
+  RefreshPreSnapRunoff();
   return true;
+}
+
+void RefreshPreSnapRunoff() {
+  GameState& G = Game;
+  G.PlayClockLength = LeagueRules.LeagueType == "C" ? 35 : 40;
+  if (G.ClockStopped == "Y") {
+    for (int t = 0; t <= LastTempo; ++t) G.PreSnapRunoff[t] = G.PreSnapRunoffMin[t] = G.PreSnapRunoffMax[t] = 0;
+    return;
+  }
+  const int clock = G.PlayClockLength, q = G.GameQuarter, left = G.QuarterSecondsLeft;
+  const auto score = [&](int side) { return side >= 1 && side <= SideCount ? G.TeamScore[side] : 0; };
+  const auto runoff = [](double g) {
+    double r = static_cast<double>(Int(g + Rnd() - Rnd()));
+    r += RandomRoll(4);
+    r -= RandomRoll(4);
+    return r;
+  };
+
+  double g = clock - 7 + (score(G.DefenseSide) - score(G.OffenseSide)) / 10.0;
+  if (q == 2 && left < 150) g -= RandomRoll(3);
+  g += 5 * Rnd() - 5 * Rnd();
+  if (g > clock - 3) g = clock - 3;
+  G.PreSnapRunoffMin[0] = g - 3;
+  G.PreSnapRunoffMax[0] = g + 3;
+  if (G.PreSnapRunoffMax[0] > left) G.PreSnapRunoffMax[0] = left;
+  if (G.PreSnapRunoffMin[0] > G.PreSnapRunoffMax[0]) G.PreSnapRunoffMin[0] = G.PreSnapRunoffMax[0];
+  G.PreSnapRunoff[0] = std::clamp(runoff(g), G.PreSnapRunoffMin[0], G.PreSnapRunoffMax[0]);
+
+  g = RandomRoll(4) + 14;
+  if ((q == 2 && left < 180) || q == 4) g -= 3 + RandomRoll(4);
+  g += 3 * Rnd() - 3 * Rnd();
+  if (g < 5) g = 5;
+  G.PreSnapRunoffMin[1] = g - 3;
+  G.PreSnapRunoffMax[1] = g + 3;
+  G.PreSnapRunoff[1] = std::clamp(runoff(g), G.PreSnapRunoffMin[1], G.PreSnapRunoffMax[1]);
+
+  G.PreSnapRunoffMin[2] = G.PreSnapRunoffMin[1] + 10;
+  G.PreSnapRunoffMax[2] = G.PreSnapRunoffMax[1] + 10;
+  g += 10;
+  G.PreSnapRunoff[2] = runoff(g);
+
+  G.PreSnapRunoff[3] = std::min(clock - 1, left);
 }
 
 void RepairTeamTotalsFromPlayers() {

@@ -221,6 +221,10 @@ bool LoadBoxScoreFile();
 // replaced too.
 void RepairTeamTotalsFromPlayers();
 
+// The pre-snap run-off of each tempo (with its bounds) for the restored situation, and the
+// play clock length; with the clock stopped the tables are cleared and nothing is drawn.
+void RefreshPreSnapRunoff();
+
 // The box-text lines of a box file's bytes: the current layout (records 1501 to 2000 at
 // length 100 up to the first line beginning "GAME"), or, for formatYear below 2005, the
 // oldest layout (records 36 to 440 at length 80), or for 2005 without the format mark,

@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
+#include "platform/Dice.h"
 #include "platform/RecordCodec.h"
 #include "reports/BoxFixture.h"
 #include "reports/BoxScoreFile.h"
@@ -363,6 +364,34 @@ TEST_F(BoxFile, BoxTextReaderFollowsEachLayout) {
   EXPECT_EQ(lines[1], "after the box");
   EXPECT_EQ(lines[2], "after the fine print");
   EXPECT_EQ(lines.size(), 62u);  // record 1, record 126, records 346 to 405
+}
+
+TEST_F(BoxFile, RunoffOfAResumedSnapStaysWithinThePlayClockAndTheSecondsLeft) {
+  Game.ClockStopped = "N";
+  Game.GameQuarter = 2;
+  Game.QuarterSecondsLeft = 100;
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    RefreshPreSnapRunoff();
+    EXPECT_EQ(Game.PlayClockLength, 40);
+    ASSERT_LE(Game.PreSnapRunoff[0], 40);
+    ASSERT_LE(Game.PreSnapRunoff[0], 100);
+    ASSERT_GE(Game.PreSnapRunoff[0], Game.PreSnapRunoffMin[0]);
+    ASSERT_GE(Game.PreSnapRunoff[1], 2);
+  }
+  Game.QuarterSecondsLeft = 20;
+  RefreshPreSnapRunoff();
+  EXPECT_EQ(Game.PreSnapRunoff[3], 20);
+  EXPECT_LE(Game.PreSnapRunoff[0], 20);
+
+  test::ScriptedDiceScope dice;  // any draw fails the test
+  Game.ClockStopped = "Y";
+  LeagueRules.LeagueType = "C";
+  RefreshPreSnapRunoff();
+  EXPECT_EQ(Game.PlayClockLength, 35);
+  for (int t = 0; t <= LastTempo; ++t) EXPECT_EQ(Game.PreSnapRunoff[t], 0) << t;
 }
 
 }  // namespace
