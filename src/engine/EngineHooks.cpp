@@ -28,6 +28,7 @@
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/CoverageMatchups.h"
+#include "reports/BoxScoreFile.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
 
@@ -97,7 +98,7 @@ EngineHooks::EngineHooks()
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
-      WriteBoxScoreFile(Nothing),
+      WriteBoxScoreFile(gv::WriteBoxScoreFile),
       SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),
       AddMilestoneLines(gv::AddMilestoneLines),

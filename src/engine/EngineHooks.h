@@ -94,9 +94,9 @@ struct EngineHooks {
   std::function<void()> AssignCoverageMatchups;
   std::function<void()> SelectPlayFormations;
   // Writes the game in progress to Game.GameFileName in the box-score file layout (a
-  // snapshot's ".HAL" while SavingGameSnapshot is "Y"). Default: nothing, so a snapshot's
-  // ".HAL" holds only the player states.
-  std::function<void()> WriteBoxScoreFile;
+  // snapshot's ".HAL" while SavingGameSnapshot is "Y"); true when the file is in place.
+  // Default: the box-score file writer (reports/BoxScoreFile.h); tests may script it.
+  std::function<bool()> WriteBoxScoreFile;
   // Stages of the snap filled by later work. Defaults: nothing (the play goes on as if the
   // stage found nothing to do).
   std::function<void()> SetBaselineDefenseForAnalysis;

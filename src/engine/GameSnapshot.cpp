@@ -139,7 +139,12 @@ void SaveGameSnapshot() {
   Game.PlayLogFileName = path + ".HA2";
 
   Session.SavingGameSnapshot = "Y";
-  Engine.WriteBoxScoreFile();
+  // The player states go after the box records of this very file: with no box in place they
+  // would land on an earlier snapshot of the same name and mix two games.
+  if (!Engine.WriteBoxScoreFile()) {
+    Session.SavingGameSnapshot = "N";
+    return;
+  }
   WritePlayerStates();
   Session.SavingGameSnapshot = "N";
   WriteFilmFile();

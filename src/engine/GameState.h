@@ -887,6 +887,20 @@ struct GameState {
   std::string RouteWord;              // the spoken word of the pass route
   int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
   int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
+
+  // ---- Box-score file: game values it stores and restores ----
+  int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
+  int32_t SpecialNarrationCode = 0;
+  int16_t FirstHalfKicker = 0;        // the side that kicked off to open the game
+  int32_t LastPbpOffenseFormation = 0, LastPbpDefenseFormation = 0;
+  int32_t GameSecondsElapsed = 0;
+  int32_t CurrentScheduleWeek = 0;
+  BySide<OneBased<int32_t, 3>> GameTopPlayers;  // roster slots of each side's three best players
+  std::string GameDateText;                     // the date the stored game was written
+  BySide<TeamMisc> GameTeamMiscCopies;          // the team miscellany of an imported game
+  std::string ImportingGames = "N";             // "Y" while games are being imported
+  BySide<int32_t> TeamPunts, TeamPuntYards, TeamExtraPointAttempts, TeamExtraPointsMade;
+  BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
 };
 
 extern GameState Game;

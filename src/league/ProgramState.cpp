@@ -47,6 +47,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
+#include "reports/BoxScoreFile.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
@@ -108,6 +109,7 @@ void ResetProgramState() {
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(TeamStats);
+  ResetInPlace(BoxHeaders);
   // Per-play statistics.
   ResetInPlace(PlayStats);
   ResetInPlace(StatsServices);

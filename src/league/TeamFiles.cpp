@@ -285,6 +285,33 @@ void Fields(IO& io, Stat2000Record& r) {
   io.I16s(142, r.StatArrayF);
   io.U8s(162, r.StatArrayG);
   io.U8s(172, r.StatArrayH);
+  io.U8(182, r.BadRuns);
+  io.U8(183, r.BigHoles);
+  io.U8(184, r.SacksAllowed);
+  io.U8(185, r.Penalties);
+  io.I16(186, r.PenaltyYards);
+  io.U8(188, r.ExtraByte97);
+  io.U8(189, r.ExtraByte96);
+  io.I16(190, r.FieldGoalAttemptYards);
+  io.I16(192, r.FieldGoalMadeYards);
+  io.U8(194, r.KickCountC);
+  io.U8(195, r.KickCountD);
+  io.I16(196, r.KickCounterE);
+  io.U8(198, r.KickCountF);
+  io.I16(199, r.KickCounterG);
+  io.I16(201, r.PlaysOnOffense);
+  io.I16(203, r.PlaysOnDefense);
+  io.I16(205, r.TeamOffensePlays);
+  io.I16(207, r.TeamDefensePlays);
+  io.U8(209, r.StartsOnOffense);
+  io.U8(210, r.StartsOnDefense);
+  io.U8(211, r.Blitzes);
+  io.U8(212, r.DefenseCountB);
+  io.U8(213, r.DefenseCountC);
+  io.U8(214, r.MissedTackles);
+  io.U8(215, r.CurrentInjury);
+  io.U8(216, r.RestPlaysLeft);
+  io.U8(217, r.Active);
 }
 
 GV_RECORD_FIELDS(TeamRecord)

@@ -315,6 +315,22 @@ struct Stat2000Record {
   OneBased<int16_t, 10> StatArrayF;
   OneBased<uint8_t, 10> StatArrayG;
   OneBased<uint8_t, 10> StatArrayH;
+  // Game-only counters a box-score file keeps for each player (zero in "STAT2000").
+  uint8_t BadRuns = 0, BigHoles = 0, SacksAllowed = 0, Penalties = 0;
+  int16_t PenaltyYards = 0;
+  uint8_t ExtraByte97 = 0, ExtraByte96 = 0;  // bytes 97 and 96 of the extra statistics
+  int16_t FieldGoalAttemptYards = 0, FieldGoalMadeYards = 0;
+  uint8_t KickCountC = 0, KickCountD = 0;
+  int16_t KickCounterE = 0;
+  uint8_t KickCountF = 0;
+  int16_t KickCounterG = 0;
+  int16_t PlaysOnOffense = 0, PlaysOnDefense = 0, TeamOffensePlays = 0, TeamDefensePlays = 0;
+  uint8_t StartsOnOffense = 0, StartsOnDefense = 0;
+  uint8_t Blitzes = 0;  // stored as one byte
+  uint8_t DefenseCountB = 0, DefenseCountC = 0, MissedTackles = 0;
+  uint8_t CurrentInjury = 0;
+  uint8_t RestPlaysLeft = 0;  // stored as one byte
+  uint8_t Active = 0;
 };
 
 template <class IO> void Fields(IO& io, TeamRecord& r);

@@ -60,7 +60,9 @@ void ShownGame() {
 std::vector<std::string> SnapshotFiles() {
   std::vector<std::string> names;
   if (!fs::exists(LeagueDir())) return names;
-  for (const auto& e : fs::directory_iterator(LeagueDir())) names.push_back(e.path().filename().string());
+  // The box writer also leaves the printed box in the league's report file.
+  for (const auto& e : fs::directory_iterator(LeagueDir()))
+    if (e.path().filename() != "TEMPGRV.TXT") names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -168,6 +170,7 @@ TEST(Snapshots, PlayerStatesFollowTheBoxFile) {
   Engine.WriteBoxScoreFile = [&] {
     seenFile = Game.GameFileName;
     seenFlag = Session.SavingGameSnapshot;
+    return true;
   };
   League.SlotPlayerTraits[2][37].PlaysOnOffense[1] = 44;
   League.SlotPlayerTraits[2][37].PlaysOnDefense[1] = 3;
@@ -248,7 +251,10 @@ TEST(Snapshots, NothingIsWrittenWhereNoSnapshotIsTaken) {
   for (const Case& c : cases) {
     ShownGame();
     bool boxWritten = false;
-    Engine.WriteBoxScoreFile = [&] { boxWritten = true; };
+    Engine.WriteBoxScoreFile = [&] {
+      boxWritten = true;
+      return true;
+    };
     c.setup();
     Game.GameQuarter = 2;
     Game.QuarterSecondsLeft = 900;
@@ -263,4 +269,23 @@ TEST(Snapshots, NothingIsWrittenWhereNoSnapshotIsTaken) {
 }
 
 }  // namespace
+TEST(Snapshots, TheSnapshotHoldsTheBoxFileAndStopsWhenTheBoxCannotBeWritten) {
+  ShownGame();
+  Game.SavedGameLabel = "TURNOVER";
+  SaveGameSnapshot();
+  const auto names = SnapshotFiles();
+  ASSERT_EQ(names.size(), 2u);
+  const std::vector<uint8_t> hal = Bytes(LeagueDir() / names[1]);
+  ASSERT_EQ(hal.size(), 510000u);
+  EXPECT_EQ(hal[140000], 99);  // the box file's format mark
+  fs::remove_all(LeagueDir());
+
+  ShownGame();
+  Engine.WriteBoxScoreFile = [] { return false; };
+  Game.SavedGameLabel = "TURNOVER";
+  SaveGameSnapshot();
+  EXPECT_TRUE(SnapshotFiles().empty());
+  EXPECT_EQ(Session.SavingGameSnapshot, "N");
+}
+
 }  // namespace gv

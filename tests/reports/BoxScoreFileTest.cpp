@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "draft/GameDayRoster.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Parks.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/RecordCodec.h"
+#include "reports/BoxFixture.h"
+#include "reports/BoxScoreFile.h"
+#include "reports/ReportText.h"
+#include "reports/TeamStatTables.h"
+#include "stats/GameFilm.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DriveC;
+
+class BoxFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SetTwoTeams();
+    fs::create_directories(DriveC() / "League");
+    Folders.LeagueFolder = "C:\\League\\";
+    Game.GameFileName = "BOX7.BOX";
+    Session.GameType = "L";
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "C";
+    Game.PrecipitationText = "None";
+    Game.WindText = "10+";
+    Game.GameTemperature = 45;
+  }
+  static fs::path BoxPath() { return DriveC() / "League" / "BOX7.BOX"; }
+  static std::vector<uint8_t> Bytes() {
+    std::ifstream in(BoxPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static int I16At(const std::vector<uint8_t>& b, std::size_t at) { return int16_t(b[at] | (b[at + 1] << 8)); }
+  static std::string TextAt(const std::vector<uint8_t>& b, std::size_t at, std::size_t n) {
+    return std::string(b.begin() + long(at), b.begin() + long(at + n));
+  }
+};
+
+TEST_F(BoxFile, RegionsStandAtTheirBytesAndLateRosterSlotsRoundTrip) {
+  test::AddPlayer(1, 1, "First, A").Games = 1;
+  League.SlotPlayerStats[GameStatSet][1][1].RushAttempts = 12;
+  for (int p = 76; p <= 100; ++p) {
+    PlayerSeasonStats& g = test::AddPlayer(2, p, "Late, B");
+    g.Games = 1;
+    g.PassYards = int16_t(p * 3);
+    g.InjuryLetter = std::string(1, "ORPQD"[p % 5]);
+    League.SlotPlayerTraits[2][p].PlaysOnOffense[1] = int16_t(p + 1000);
+  }
+  Game.DriveLineCount = 2;
+  Game.DriveLines[2] = "Second drive";
+  Game.PlayLogCount = 3;
+  Game.PlayLog[3].Summary = "Smith up the middle";
+  ASSERT_TRUE(WriteBoxScoreFile());
+
+  const auto b = Bytes();
+  ASSERT_GE(b.size(), 250000u);
+  EXPECT_EQ(b[232900], 1);                       // side 2, slot 80: Games
+  EXPECT_EQ(I16At(b, 232900 + 19), 0);           // (spot check below by the round trip)
+  EXPECT_EQ(b[232900 + 99], uint8_t("ORPQD"[80 % 5]));
+  EXPECT_EQ(I16At(b, 244750 + 201), 1080);       // side 2, slot 80: plays on offense
+  EXPECT_EQ(TextAt(b, 85100, 12), "Second drive");
+  EXPECT_EQ(TextAt(b, 200200 + 5 + 6 + 6, 19), "Smith up the middle");
+  EXPECT_EQ(b[44000], 1);                        // side 1, slot 1: Games
+
+  for (int p = 76; p <= 100; ++p) {
+    League.SlotPlayerStats[GameStatSet][2][p] = PlayerSeasonStats{};
+    League.SlotPlayerTraits[2][p].PlaysOnOffense[1] = 0;
+  }
+  Game.DriveLines[2].clear();
+  Game.PlayLog[3] = BoxTextLine{};
+  ASSERT_TRUE(LoadBoxScoreFile());
+  for (int p = 76; p <= 100; ++p) {
+    const PlayerSeasonStats& g = League.SlotPlayerStats[GameStatSet][2][p];
+    EXPECT_EQ(g.PassYards, p * 3) << p;
+    EXPECT_EQ(g.InjuryLetter, std::string(1, "ORPQD"[p % 5])) << p;
+    EXPECT_EQ(League.SlotPlayerTraits[2][p].PlaysOnOffense[1], p + 1000) << p;
+  }
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][1].RushAttempts, 12);
+  EXPECT_EQ(Game.DriveLines[2], "Second drive");
+  EXPECT_EQ(Game.PlayLog[3].Summary, "Smith up the middle");
+}
+
+TEST_F(BoxFile, GameCountersOfPlayersWithoutGamesAreZeroButTheirStatusIsKept) {
+  test::AddPlayer(1, 5, "Idle, C");
+  League.SlotPlayerExtraStats[GameStatSet][1][5].BadRuns = 9;
+  League.SlotPlayerIds[1][5].CurrentInjury = 4;
+  League.SlotPlayerIds[1][5].Active = 99;
+  League.RestPlaysLeft[1][5] = 400;  // saturates in its byte
+  test::AddPlayer(1, 6, "Busy, D").Games = 1;
+  League.SlotPlayerExtraStats[GameStatSet][1][6].ExtraArrayB[3] = 700;  // stored as one byte
+  League.SlotPlayerTraits[1][6].Blitzes[1] = 300;
+  ASSERT_TRUE(WriteBoxScoreFile());
+  const auto b = Bytes();
+  const std::size_t idle = 100000 + 4 * 250, busy = 100000 + 5 * 250;
+  EXPECT_EQ(b[idle + 182], 0);
+  EXPECT_EQ(b[idle + 215], 4);
+  EXPECT_EQ(b[idle + 216], 255);
+  EXPECT_EQ(b[idle + 217], 99);
+  EXPECT_EQ(b[busy + 22 + 2], 255);
+  EXPECT_EQ(b[busy + 211], 255);
+}
+
+TEST_F(BoxFile, HeaderRecordsHoldTheSituationAndTotalsAtTheirBytes) {
+  Game.TeamScore[2] = 24;
+  Game.TeamScore[1] = 7;
+  for (int q = 1; q <= 5; ++q) Game.QuarterScores[2][q] = q * 2;
+  League.TeamMiscRecords[2].TimeOfPossession[1] = 1806.5;
+  TeamStats.TeamRushingAttempts[1] = 300;
+  Game.TimeoutsLeft[1] = -1;
+  Game.TeamPenaltyYards[2] = 270;
+  ASSERT_TRUE(WriteBoxScoreFile());
+  const auto b = Bytes();
+  EXPECT_EQ(TextAt(b, 0, 20), "VIS 7 HOM 24        ");
+  EXPECT_EQ(b[205], 2);
+  EXPECT_EQ(b[232], 24);
+  for (int q = 1; q <= 5; ++q) EXPECT_EQ(b[245 + q], q * 2);
+  EXPECT_EQ(b[251] | (b[252] << 8) | (b[253] << 16) | (b[254] << 24), 1806);
+  EXPECT_EQ(b[109], 255);
+  EXPECT_EQ(b[103], 0);
+  EXPECT_EQ(Game.TimeoutsLeft[1], 0);
+  EXPECT_EQ(b[228], 255);
+  EXPECT_EQ(Game.TeamPenaltyYards[2], 255);
+  EXPECT_EQ(b[399], 1);  // layout mark
+}
+
+TEST_F(BoxFile, HeaderReadRestoresTotalsAndKeepsTheSnapSituationUnlessResuming) {
+  Game.PlayboxState = "OFFENSE";
+  Game.GameQuarter = 3;
+  Game.QuarterSecondsLeft = 412;
+  Game.DrivePlays = 30;
+  Game.DriveYards = -25;
+  Game.SecondHalfChooser = 0;
+  Game.FirstHalfReceiver = 2;
+  Game.GameInjuryList = std::string(95, 'x');
+  std::vector<uint8_t> image(400, 0);
+  WriteBoxScoreHeader(image);
+  Game.PlayboxState = "KICKOFF";
+  Game.GameQuarter = 1;
+  ReadBoxScoreHeader(image);
+  EXPECT_EQ(Game.PlayboxState, "KICKOFF");
+  EXPECT_EQ(Game.GameQuarter, 3);
+  EXPECT_EQ(Game.QuarterSecondsLeft, 412);
+  EXPECT_EQ(Game.DrivePlays, 0);
+  EXPECT_EQ(Game.DriveYards, 0);
+  EXPECT_EQ(Game.SecondHalfChooser, 2);
+  EXPECT_EQ(Game.GameInjuryList, std::string(80, 'x'));
+  Session.ResumingSavedGame = "Y";
+  ReadBoxScoreHeader(image);
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+}
+
+TEST_F(BoxFile, GameInfoBlockTextsAndGameTypeLetter) {
+  struct Case {
+    const char* playoff;
+    int number;
+    char letter;
+  } cases[] = {{"N", 0, 'R'}, {"Y", 7, 'P'}, {"Y", 15, 'C'}};
+  for (const Case& c : cases) {
+    Session.GameType = "L";
+    Session.PlayoffGame = c.playoff;
+    Game.PlayoffGameNumber = c.number;
+    ASSERT_TRUE(WriteBoxScoreFile());
+    EXPECT_EQ(Bytes()[149002], uint8_t(c.letter)) << c.number;
+  }
+  EXPECT_EQ(BoxWeatherText(), "Temp:45 Wind: 10+");
+  Game.PrecipitationText = "Rain";
+  EXPECT_EQ(BoxWeatherText(), "Temp:45 Wind: 10+ Rain");
+
+  Stadiums.Parks[3].HomeAdvantage = 4;
+  Game.GameParkIndex = 3;
+  LeagueRules.HomeFieldAdvantage = 0;
+  EXPECT_EQ(BoxHomeFieldText(), "OFF");
+  LeagueRules.HomeFieldAdvantage = 1;
+  EXPECT_EQ(BoxHomeFieldText(), "ON (4)");
+  LeagueRules.HomeField = 2;
+  EXPECT_EQ(BoxHomeFieldText(), "ON (2)");
+}
+
+TEST_F(BoxFile, LongerCoachKindsMoveTheLaterFieldsAndReadBackInStep) {
+  GameInfoBlock info;
+  info.CoachKinds[1] = "HUMAN";
+  info.CoachKinds[2] = "C";
+  info.GameTypeLetter = "P";
+  info.WeatherText = "Temp:45 Wind: 10+";
+  std::vector<uint8_t> bytes(GameInfoBlock::RecordLength, 0);
+  EncodeRecord(info, bytes.data());
+  EXPECT_EQ(bytes[8906], 5);
+  EXPECT_EQ(bytes[9002 + 4], 'P');
+  GameInfoBlock back;
+  DecodeRecord(bytes.data(), back);
+  EXPECT_EQ(back.CoachKinds[1], "HUMAN");
+  EXPECT_EQ(back.GameTypeLetter, "P");
+  EXPECT_EQ(back.WeatherText, "Temp:45 Wind: 10+");
+}
+
+TEST_F(BoxFile, StoredBoxTextTakesFilmNumbersAndKeepsTheLastLineAtTheCap) {
+  std::vector<std::string> text(460);
+  for (int i = 0; i < 460; ++i) text[i] = "line " + std::to_string(i + 1);
+  text[11] = std::string(110, 'p') + "  42";
+  text[459] = "the last line";
+  GameInfoBlock info;
+  const auto stored = StoreBoxTextLines(text, info);
+  ASSERT_EQ(stored.size(), 450u);
+  EXPECT_EQ(stored[449], "the last line");
+  EXPECT_EQ(stored[11].size(), 100u);
+  EXPECT_EQ(info.TextLineFilmRecords[12], 42);
+  EXPECT_EQ(info.TextLineFilmRecords[11], 0);
+  std::vector<uint8_t> bytes(GameInfoBlock::RecordLength, 0);
+  EncodeRecord(info, bytes.data());
+  EXPECT_EQ(bytes[4511], 42);  // the block starts at byte 140,000: byte 144,511 of the file
+}
+
+TEST_F(BoxFile, BoxTextEndsWithTheStartingLineupsAndBlankRecordsAfterIt) {
+  Game.StartingOffenseLines[1][1] = "QB Riverton Passer";
+  Game.StartingOffenseLines[1][2] = "QB Lakeport Passer";
+  ASSERT_TRUE(WriteBoxScoreFile());
+  const auto lines = Report.ReportLines;
+  int at = -1;
+  for (int i = 0; i < int(lines.size()); ++i)
+    if (lines[i] == "Starting Lineups") at = i;
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(lines[at + 2], "QB Riverton Passer            ");
+  EXPECT_EQ(lines[at + 3], std::string(24, ' ') + "QB Lakeport Passer");
+  const auto b = Bytes();
+  const std::size_t after = 150000 + lines.size() * 100;
+  for (std::size_t i = after; i < 200000; ++i) ASSERT_EQ(b[i], ' ') << i;
+  EXPECT_TRUE(fs::exists(DriveC() / "League" / "TEMPGRV.TXT"));
+}
+
+TEST_F(BoxFile, ReaderReplacesTeamTotalsByThePlayersSumsOnlyWhereTheyDisagree) {
+  struct Case {
+    const char* name;
+    int side;
+    int passAttempts;    // summed over the side's players
+    int headerAttempts;  // the side's total in the header
+    bool side1Replaced, side2Replaced;
+  } cases[] = {
+      {"side 2 passing differs", 2, 31, 30, false, true},
+      {"sums at the limit", 2, 250, 30, false, false},
+  };
+  for (const Case& c : cases) {
+    TeamStats = TeamStatsState{};
+    for (int side = 1; side <= 2; ++side)
+      for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerStats[GameStatSet][side][p] = PlayerSeasonStats{};
+    League.SlotPlayerStats[GameStatSet][c.side][1].PassAttempts = int16_t(c.passAttempts);
+    League.SlotPlayerStats[GameStatSet][c.side][1].Games = 1;
+    TeamStats.TeamPassAttempts[c.side] = c.headerAttempts;
+    TeamStats.TeamFumbles[1] = 3;  // side 1's totals agree with its (empty) players
+    ASSERT_TRUE(WriteBoxScoreFile());
+    ASSERT_TRUE(LoadBoxScoreFile());
+    EXPECT_EQ(TeamStats.TeamFumbles[1], c.side1Replaced ? 0 : 3) << c.name;
+    EXPECT_EQ(TeamStats.TeamPassAttempts[2], c.side2Replaced ? c.passAttempts : c.headerAttempts) << c.name;
+  }
+  // Side 1's rushing differs: both sides are replaced.
+  TeamStats = TeamStatsState{};
+  for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerStats[GameStatSet][2][p] = PlayerSeasonStats{};
+  League.SlotPlayerStats[GameStatSet][1][1] = PlayerSeasonStats{};
+  League.SlotPlayerStats[GameStatSet][1][1].RushAttempts = 120;
+  TeamStats.TeamRushingAttempts[1] = 118;
+  TeamStats.TeamKickReturns[2] = 4;
+  ASSERT_TRUE(WriteBoxScoreFile());
+  ASSERT_TRUE(LoadBoxScoreFile());
+  EXPECT_EQ(TeamStats.TeamRushingAttempts[1], 120);
+  EXPECT_EQ(TeamStats.TeamKickReturns[2], 0);
+}
+
+TEST_F(BoxFile, AFileNamingNoValidTeamIsRefusedAndNothingChanges) {
+  for (int team : {0, 193}) {
+    ASSERT_TRUE(WriteBoxScoreFile());
+    auto b = Bytes();
+    b[205] = uint8_t(team);
+    {
+      std::ofstream out(BoxPath(), std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(b.data()), long(b.size()));
+    }
+    Game.TeamScore[1] = 99;
+    League.SlotTeamNumber[2] = 2;
+    EXPECT_FALSE(LoadBoxScoreFile()) << team;
+    EXPECT_EQ(Game.TeamScore[1], 99);
+    EXPECT_EQ(League.SlotTeamNumber[2], 2);
+  }
+  Game.GameFileName = "MISSING.BOX";
+  EXPECT_FALSE(LoadBoxScoreFile());
+  fs::create_directories(DriveC() / "League" / "AFOLDER.BOX");
+  Game.GameFileName = "AFOLDER.BOX";
+  EXPECT_FALSE(LoadBoxScoreFile());
+}
+
+TEST_F(BoxFile, FilmNameIsStoredAsFormedAndOnlyABareFilmNameIsReadBack) {
+  GameRecords.FilmFileName = "05 Riverton at Lakeport.flm";
+  ASSERT_TRUE(WriteBoxScoreFile());
+  EXPECT_EQ(TextAt(Bytes(), 144459, 27), "05 Riverton at Lakeport.flm");
+  GameRecords.FilmFileName.clear();
+  ASSERT_TRUE(LoadBoxScoreFile());
+  EXPECT_EQ(GameRecords.FilmFileName, "05 Riverton at Lakeport.flm");
+
+  GameRecords.FilmFileName = "..\\..\\escape.flm";
+  ASSERT_TRUE(WriteBoxScoreFile());
+  ASSERT_TRUE(LoadBoxScoreFile());
+  EXPECT_EQ(GameRecords.FilmFileName, "");
+
+  GameRecords.FilmFileName.clear();  // a box written during play
+  ASSERT_TRUE(WriteBoxScoreFile());
+  for (char c : TextAt(Bytes(), 144459, 40)) EXPECT_TRUE(c == ' ' || c == 0);
+}
+
+TEST_F(BoxFile, AShorterGameLeavesNothingOfTheEarlierAndAFailedWriteKeepsIt) {
+  Game.DriveLineCount = 10;
+  for (int n = 1; n <= 10; ++n) Game.DriveLines[n] = "drive " + std::to_string(n);
+  ASSERT_TRUE(WriteBoxScoreFile());
+  Game.DriveLineCount = 2;
+  ASSERT_TRUE(WriteBoxScoreFile());
+  auto b = Bytes();
+  EXPECT_EQ(b.size(), 250000u);
+  for (std::size_t i = 85200; i < 86000; ++i) ASSERT_EQ(b[i], 0) << i;
+
+  const auto before = Bytes();
+  fs::create_directories(DriveC() / "League" / "BOX7.BOX.gvtmp");
+  Game.DriveLineCount = 5;
+  EXPECT_FALSE(WriteBoxScoreFile());
+  EXPECT_EQ(Bytes(), before);
+  Game.GameFileName = "C:\\NoSuchFolder\\BOX7.BOX";
+  EXPECT_FALSE(WriteBoxScoreFile());
+}
+
+TEST_F(BoxFile, BoxTextReaderFollowsEachLayout) {
+  std::vector<uint8_t> current(250000, 0);
+  current[140000] = 99;
+  auto put = [](std::vector<uint8_t>& img, std::size_t at, const std::string& s) {
+    if (img.size() < at + s.size()) img.resize(at + s.size(), 0);
+    std::copy(s.begin(), s.end(), img.begin() + long(at));
+  };
+  put(current, 150000, "first");
+  put(current, 150100, "second");
+  put(current, 150200, "Game over");
+  put(current, 150300, "never read");
+  EXPECT_EQ(ReadBoxText(current, 2010), (std::vector<std::string>{"first", "second"}));
+
+  std::vector<uint8_t> old(440 * 80, ' ');
+  put(old, 35 * 80, "opening");
+  put(old, 36 * 80, "ENDBOX");
+  put(old, 160 * 80, "after the box");
+  put(old, 161 * 80, "ENDFINEPRINT");
+  put(old, 380 * 80, "after the fine print");
+  const auto lines = ReadBoxText(old, 2003);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "opening");
+  EXPECT_EQ(lines[1], "after the box");
+  EXPECT_EQ(lines[2], "after the fine print");
+  EXPECT_EQ(lines.size(), 62u);  // record 1, record 126, records 346 to 405
+}
+
+TEST_F(BoxFile, RunoffOfAResumedSnapStaysWithinThePlayClockAndTheSecondsLeft) {
+  Game.ClockStopped = "N";
+  Game.GameQuarter = 2;
+  Game.QuarterSecondsLeft = 100;
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  SeedRandom(7);
+  for (int i = 0; i < 500; ++i) {
+    RefreshPreSnapRunoff();
+    EXPECT_EQ(Game.PlayClockLength, 40);
+    ASSERT_LE(Game.PreSnapRunoff[0], 40);
+    ASSERT_LE(Game.PreSnapRunoff[0], 100);
+    ASSERT_GE(Game.PreSnapRunoff[0], Game.PreSnapRunoffMin[0]);
+    ASSERT_GE(Game.PreSnapRunoff[1], 2);
+  }
+  Game.QuarterSecondsLeft = 20;
+  RefreshPreSnapRunoff();
+  EXPECT_EQ(Game.PreSnapRunoff[3], 20);
+  EXPECT_LE(Game.PreSnapRunoff[0], 20);
+
+  test::ScriptedDiceScope dice;  // any draw fails the test
+  Game.ClockStopped = "Y";
+  LeagueRules.LeagueType = "C";
+  RefreshPreSnapRunoff();
+  EXPECT_EQ(Game.PlayClockLength, 35);
+  for (int t = 0; t <= LastTempo; ++t) EXPECT_EQ(Game.PreSnapRunoff[t], 0) << t;
+}
+
+}  // namespace
+}  // namespace gv
