@@ -899,7 +899,7 @@ struct GameState {
   std::string GameDateText;                     // the date the stored game was written
   BySide<TeamMisc> GameTeamMiscCopies;          // the team miscellany of an imported game
   std::string ImportingGames = "N";             // "Y" while games are being imported
-  BySide<int32_t> TeamPunts, TeamPuntYards, TeamExtraPointAttempts, TeamExtraPointsMade;
+  BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;  // punts: TeamPunts above
   BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
 };
 

@@ -293,7 +293,7 @@ void FinishGame() {
   ResetKickingRoles();
   if (type != "E") {
     g.GameFileName = BoxFileName(EndOfGame.GameNumber, type);
-    Engine.WriteBoxScoreFile();
+    if (!Engine.WriteBoxScoreFile()) NoteNotWritten(notWritten, g.GameFileName);
   }
   League.CurrentStatSet = 3;
   if (type == "L") EndOfGameServices.UpdateLeaderBoards();

@@ -39,7 +39,10 @@ class EndOfGameTest : public ::testing::Test {
     Session.GameType = "S";
     Game.GameOver = "Y";
     Game.GameQuarter = 4;
-    Engine.WriteBoxScoreFile = [this] { boxNames += Game.GameFileName + ";"; };
+    Engine.WriteBoxScoreFile = [this] {
+      boxNames += Game.GameFileName + ";";
+      return true;
+    };
   }
   // Answers every injury-recovery draw of both rosters with "not treated" from slot `from` on.
   static void ScriptNoTreatment(ScriptedDice& dice, int side, int from) {

@@ -26,7 +26,10 @@ class LeagueGamePosting : public test::LeagueFixture {
     Game.GameQuarter = 4;
     Game.TeamScore[1] = 27;
     Game.TeamScore[2] = 0;
-    Engine.WriteBoxScoreFile = [this] { boxName = Game.GameFileName; };
+    Engine.WriteBoxScoreFile = [this] {
+      boxName = Game.GameFileName;
+      return true;
+    };
   }
   std::string boxName;
 };
