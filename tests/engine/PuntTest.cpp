@@ -40,7 +40,7 @@ class PuntFormulaTest : public ::testing::Test {
       }
       League.Punter[side] = Punter;
     }
-    Punt.PuntReturner = Returner;
+    Game.PuntReturner = Returner;
     Punt.KickingPlayer = Punter;
     PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][2][Returner];
     r.PuntReturns = 40;
@@ -102,12 +102,12 @@ TEST_F(PuntFormulaTest, LetRollBouncesBackOneTimeInFifteenOtherwiseRollsFourToEi
   for (int i = 0; i < runs; ++i) {
     double base = 40;  // 43 after the deep punt's 3 yards
     ComputePuntDistance(base);
-    if (Punt.PuntBouncedBack == "Y") {
+    if (Game.PuntBouncedBack == "Y") {
       ++back;
       EXPECT_GE(base, 43 - 15);
       EXPECT_LE(base, 43 - 1);
     } else {
-      EXPECT_EQ(Punt.PuntBouncedBack, "N");
+      EXPECT_EQ(Game.PuntBouncedBack, "N");
       EXPECT_GE(base, 43 + 4);
       EXPECT_LE(base, 43 + 8);
     }
@@ -126,7 +126,7 @@ TEST_F(PuntFormulaTest, TheBouncedBackMarkIsScriptedByTheFifteenRoll) {
   double base = 40;
   EXPECT_EQ(ComputePuntDistance(base), 28);
   EXPECT_DOUBLE_EQ(base, 28);
-  EXPECT_EQ(Punt.PuntBouncedBack, "Y");
+  EXPECT_EQ(Game.PuntBouncedBack, "Y");
 }
 
 // ---- Block chance ----

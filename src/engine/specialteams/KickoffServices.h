@@ -37,7 +37,7 @@ struct SpecialTeamsHooks {
   // Tells the punt in the air (kicker, height, where it should come down). Default: nothing.
   std::function<void()> DescribePunt;
   // Tells the reception of a punt; may decide that a rolling punt struck a receiving player
-  // (Game.PuntHitReceiver 1, Punt.PuntHitPlayer, Game.FumbleResult "Y"). Default: nothing,
+  // (Game.PuntHitReceiver 1, Game.PuntHitPlayer, Game.FumbleResult "Y"). Default: nothing,
   // so no punt strikes a receiver.
   std::function<void()> DescribePuntCatch;
   // Adds a line on the wind before a kick. Default: nothing.

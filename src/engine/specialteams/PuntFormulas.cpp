@@ -124,11 +124,11 @@ int ComputePuntDistance(double& b) {
   // The replay's calibration.
   if (b > 25) b += G.ReplayPuntDistanceAdjust;
   // A punt left to roll.
-  Punt.PuntBouncedBack = "N";
+  Game.PuntBouncedBack = "N";
   if (G.PuntReturnCall == "LETROLL") {
     if (OneIn(15)) {
       b -= RandomRoll(15);
-      Punt.PuntBouncedBack = "Y";
+      Game.PuntBouncedBack = "Y";
     } else {
       b += 3 + RandomRoll(5);
     }
@@ -192,7 +192,7 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   const std::string& call = G.OffensePlayCall;
   const bool freeKick = G.SafetyScored == "Y";
   // The returner carries the ball.
-  const int p = InRoster(Punt.PuntReturner);
+  const int p = InRoster(Game.PuntReturner);
   G.BallCarrier = p;
   const PlayerSeasonStats& s1 = LineOf(RealStatSet, rec, p);
   const PlayerSeasonStats& s2 = LineOf(ReplayStatSet, rec, p);

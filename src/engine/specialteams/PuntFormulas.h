@@ -15,10 +15,10 @@ int PuntEraYear(int realYear);
 // Game.OffensePlayCall. `base` is the kicker's real gross average (30 without real punts, 25
 // for a quick-kicker without them); the adjusted base is left in it. Stores 3 as the play's
 // kind and the expected distance as its analysis value (play PlayCount + 1), sets
-// Punt.ExpectedPuntDistance, Punt.PuntBouncedBack and League.ScratchYardage.
+// Punt.ExpectedPuntDistance, Game.PuntBouncedBack and League.ScratchYardage.
 int ComputePuntDistance(double& base);
 
-// The return yards of Punt.PuntReturner on the punt of Game.KickDistance: `average` is the
+// The return yards of Game.PuntReturner on the punt of Game.KickDistance: `average` is the
 // returner's prepared return average; `returns`, `touchdowns` and `longest` are replaced by the
 // formula's working count, long-return weight and long-return length. The shaped average is
 // left in `average`. From -7 up to the yards to the kicking team's goal line (a return that

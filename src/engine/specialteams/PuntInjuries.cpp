@@ -35,7 +35,7 @@ bool Cancelled(int rec) {
   const GameState& G = Game;
   if (RandomRoll(3) >= League.SlotTeamGamesPlayed[rec] && OneIn(2)) return true;
   return LeagueRules.InjuryRate == 0 || G.FumbleResult != "N" || G.SafetyScored == "Y" || G.TouchdownScored == "Y" ||
-         G.PenaltyOnPlay == "Y" || Punt.PuntHitPlayer != 0 ||
+         G.PenaltyOnPlay == "Y" || Game.PuntHitPlayer != 0 ||
          (LeagueRules.MultiGameInjuries == 0 && LeagueRules.PartialGameInjuries == 0);
 }
 
@@ -144,7 +144,7 @@ void RollPuntInjuries(bool freeKick) {
     }
   }
   if (LeagueRules.PartialGameInjuries != 0 && G.InjuredSide == 0 && G.KickReturnYards > 0 && OneIn(77)) {
-    const int returner = InRoster(Punt.PuntReturner);
+    const int returner = InRoster(Game.PuntReturner);
     if (returner != 0 && RollByTrend(rec, returner) && !Cancelled(rec) && !Exempt(rec, returner)) Record(rec, returner, 1, rec);
   }
 }

@@ -143,7 +143,7 @@ int ChooseReturner(int rec) {
 
 // The return average and the real figures of the returner, for the formula.
 int DrawReturn(int rec, int returnerForAverage, double A) {
-  const PlayerSeasonStats& real = Real(rec, Punt.PuntReturner);
+  const PlayerSeasonStats& real = Real(rec, Game.PuntReturner);
   (void)returnerForAverage;
   double n = real.PuntReturns, t = real.PuntReturnTouchdowns, L = real.PuntReturnLong;
   return ComputePuntReturnYards(A, n, t, L);
@@ -209,7 +209,7 @@ void WritePlayNotes(int kick, int rec) {
     const PlayerSeasonStats& k = GameLine(kick, kicker);
     G.PlayOffenseNote[play] = PuntNoteText(k.Punts + 1, k.PuntYards + G.KickDistance);
   }
-  const int returner = InRoster(Punt.PuntReturner);
+  const int returner = InRoster(Game.PuntReturner);
   if (Returned(G.KickResultCode) && G.KickResultCode != "BK" && returner != 0) {
     const PlayerSeasonStats& r = GameLine(rec, returner);
     std::string note = PuntNoteText(r.PuntReturns + 1, r.PuntReturnYards + G.KickReturnYards);
@@ -330,7 +330,7 @@ std::string ManualCode(const std::string& selected, const std::string& keep) {
 void BuildSynopsis(int kick, int rec) {
   GameState& G = Game;
   std::string s;
-  const std::string returner = LastName(rec, Punt.PuntReturner);
+  const std::string returner = LastName(rec, Game.PuntReturner);
   const std::string& code = G.KickResultCode;
   if (code == "BK") {
     s = "the punt is blocked";
@@ -371,7 +371,7 @@ void AddHighlight(int rec) {
   ++G.BoxHighlightCount;
   G.BoxHighlightFilmRecord[G.BoxHighlightCount] = G.FilmRecordCount;
   const std::string when = Left(Trim(Str(static_cast<long long>(G.GameQuarter))) + " " + G.PlayTimeText + Space(10), 8);
-  std::string line = when + " " + Abbreviation(rec) + " " + ShortName(rec, Punt.PuntReturner) +
+  std::string line = when + " " + Abbreviation(rec) + " " + ShortName(rec, Game.PuntReturner) +
                      Str(static_cast<long long>(G.KickReturnYards)) + " yard punt return";
   if (G.FumbleResult != "N") line += ", lost fumble";
   G.BoxHighlightLines[G.BoxHighlightCount] = line;
@@ -390,7 +390,7 @@ void RecordStatistics(int kick, int rec, bool safety) {
     if (G.FumbleResult != "N") t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
   }
   const int returner = InRoster(G.OffensePlayCall == "PUNTQUICK" && Punt.QuickKickReturner != 0 ? Punt.QuickKickReturner
-                                                                                                  : Punt.PuntReturner);
+                                                                                                  : Game.PuntReturner);
   if (code == "BK") {
     if (kicker != 0) GameLine(kick, kicker).PuntsBlocked = ToByte(static_cast<long long>(GameLine(kick, kicker).PuntsBlocked) + 1);
   } else if (!safety) {
@@ -429,7 +429,7 @@ void RecordStatistics(int kick, int rec, bool safety) {
 
 void ChargeLooseBall(int kick, int rec) {
   GameState& G = Game;
-  const int loser = InRoster(Punt.PuntHitPlayer != 0 ? Punt.PuntHitPlayer : Punt.PuntReturner);
+  const int loser = InRoster(Game.PuntHitPlayer != 0 ? Game.PuntHitPlayer : Game.PuntReturner);
   if (loser != 0) GameLine(rec, loser).Fumbles = ToByte(static_cast<long long>(GameLine(rec, loser).Fumbles) + 1);
   G.TeamFumbles[rec] += 1;
   if (G.FumbleResult == "O") G.TeamTurnovers[rec] += 1;
@@ -450,8 +450,8 @@ void WriteLogSummary(int kick, int rec) {
   f.KickerName = LastName(kick, Punt.KickingPlayer);
   f.ReturnerName = G.OffensePlayCall == "PUNTQUICK" && Punt.QuickKickReturner != 0 ? LastName(rec, Punt.QuickKickReturner)
                                                                                     : Punt.ReturnerName;
-  f.BlockerName = Punt.KickBlockerName;
-  if (G.PuntHitReceiver == 1) f.StruckName = LastName(rec, Punt.PuntHitPlayer);
+  f.BlockerName = Game.KickBlockerName;
+  if (G.PuntHitReceiver == 1) f.StruckName = LastName(rec, Game.PuntHitPlayer);
   f.Code = G.KickResultCode;
   f.Distance = G.KickDistance;
   f.ReturnYards = G.KickReturnYards;
@@ -568,7 +568,7 @@ void FirstPass(PuntContext& c) {
   MarkPlayed(kick, League.HolderPlayer[kick]);
   MarkPlayed(kick, League.LongSnapperPlayer[kick]);
   MarkPlayed(kick, League.Punter[kick]);
-  MarkPlayed(rec, Punt.PuntReturner);
+  MarkPlayed(rec, Game.PuntReturner);
   const std::string& call0 = G.OffensePlayCall;
   if (call0 != "FAKERUN" && call0 != "FAKEPASS") OpenLogEntry(c.freeKick);
   WriteCallTexts(kick);
@@ -668,9 +668,9 @@ void FirstPass(PuntContext& c) {
     Estimate([&] {
       double base = RealPuntAverage(kick, kicker, quick ? 25 : 30);
       ComputePuntDistance(base);
-      DrawReturn(rec, Punt.PuntReturner, RealReturnAverage(rec, Punt.PuntReturner, 3));
+      DrawReturn(rec, Game.PuntReturner, RealReturnAverage(rec, Game.PuntReturner, 3));
     });
-    if (!ManualOn()) G.FumbleResult = RollReturnerFumble(rec, Punt.PuntReturner);
+    if (!ManualOn()) G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
     Punt.BlockChance = PuntBlockEstimate(realKicker.Punts, realKicker.PuntsBlocked, G.YardsToGoal) / 10.0;
     if (PlayIndexKept()) Punt.PlayAnalysisPuntBlockChance[PlayIndex()] = Punt.BlockChance;
   } else {
@@ -753,10 +753,10 @@ void FirstPass(PuntContext& c) {
     G.KickDistance = static_cast<int16_t>(rolled);
   }
   if (!c.freeKick && !ManualOn()) {
-    Punt.PuntOutkicksReturner =
+    Game.PuntOutkicksReturner =
         (G.KickDistance >= RandomRoll(10) + 58 || (G.KickDistance >= RandomRoll(15) + 55 && OneIn(20))) ? 1 : 0;
   }
-  if (!ManualOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && Punt.PuntOutkicksReturner == 0 &&
+  if (!ManualOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && Game.PuntOutkicksReturner == 0 &&
       code != "RD" && code != "OB" && code != "TB" && code != "BK" && Punt.PuntReturnChosen != 1) {
     code = "FC";
     if (OneIn(30) && ytg - G.KickDistance <= RandomRoll(3) + 1) {
@@ -764,7 +764,7 @@ void FirstPass(PuntContext& c) {
       G.KickDistance = static_cast<int16_t>(ytg);
     }
   }
-  if (Punt.PuntOutkicksReturner == 1 && code != "OB" && code != "RD" && code != "TB")
+  if (Game.PuntOutkicksReturner == 1 && code != "OB" && code != "RD" && code != "TB")
     code = call == "PUNTSIDELINE" ? "OB" : "RD";
   // Manual entry.
   if (ManualOn()) code = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
@@ -789,7 +789,7 @@ void FirstPass(PuntContext& c) {
     SetCurrentLineCode(1);
     // The expected return, for the analysis only.
     const PlayerSeasonStats& k = Real(kick, kicker);
-    const double A = RealReturnAverage(rec, Punt.PuntReturner, 3);
+    const double A = RealReturnAverage(rec, Game.PuntReturner, 3);
     double j = 0;
     if (k.PuntReturnsAllowed > 15) j = std::clamp(k.PuntReturnYardsAllowed / (k.PuntReturnsAllowed + 0.01) - A, -5.0, 5.0);
     double kk = 3;
@@ -809,7 +809,7 @@ void FirstPass(PuntContext& c) {
       if (!skill && (def.empty() || def == "DL" || def == "DE" || def == "DT")) j += 2;
     }
     const double expected = k.PuntReturnsAllowed > 0 ? A + j : A;
-    DrawReturn(rec, Punt.PuntReturner, expected);
+    DrawReturn(rec, Game.PuntReturner, expected);
     G.KickReturnYards = 0;
     G.TouchdownScored = "N";
     WritePlayNotes(kick, rec);
@@ -841,7 +841,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
     const double P = kicker != 0 ? k.Punts : 0;
     if (kicker != 0 && k.PuntReturnsAllowed > k.Punts) k.PuntReturnsAllowed = k.Punts;
     const double A = kicker != 0 ? k.PuntReturnsAllowed : 0;
-    const PlayerSeasonStats& ret = Real(rec, Punt.PuntReturner);
+    const PlayerSeasonStats& ret = Real(rec, Game.PuntReturner);
     double f = ret.FairCatches;
     const double r = ret.PuntReturns;
     if (SeasonYear(rec) < 1950 && f == 0 && r > 5) f = 0.34 * r;
@@ -877,7 +877,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
       G.PuntReturnCall != "LETROLL")
     code = "RET";
   // The return average.
-  int returner = Punt.PuntReturner;
+  int returner = Game.PuntReturner;
   Punt.QuickKickReturner = 0;
   if (call == "PUNTQUICK") {
     returner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
@@ -893,19 +893,19 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   if (call == "PUNTQUICK") Punt.QuickKickReturner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
   // By code.
   if (code == "RET") {
-    if (!ManualOn() && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Punt.PuntReturner);
-    G.KickReturnYards = static_cast<int16_t>(DrawReturn(rec, Punt.PuntReturner, A));
+    if (!ManualOn() && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
+    G.KickReturnYards = static_cast<int16_t>(DrawReturn(rec, Game.PuntReturner, A));
     if (G.TouchdownScored == "Y") G.FumbleResult = "N";
     if (OneIn(3) && G.KickReturnYards > RandomRoll(10) + 15) G.TacklerRosterSlot = kicker;
   } else if (code == "FC") {
-    if (OneIn(7) && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Punt.PuntReturner);
+    if (OneIn(7) && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
     if (G.TouchdownScored == "Y") G.FumbleResult = "N";
   }
   // The analysis entry.
   if (PlayIndexKept()) Punt.PlayAnalysisPuntReturn[PlayIndex()] = A;
   Punt.HostTackler = {G.TacklerRosterSlot, kick};
   Punt.HostKicker = {kicker, kick};
-  Punt.HostReturner = {call == "PUNTQUICK" ? DefenseLineupSlot(rec, 11) : Punt.PuntReturner, rec};
+  Punt.HostReturner = {call == "PUNTQUICK" ? DefenseLineupSlot(rec, 11) : Game.PuntReturner, rec};
   LooseBallsAndAfter(c);
 }
 
@@ -988,7 +988,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
   // The loose ball and the reception.
   if (code != "RET") G.FumbleResult = "N";
   G.PuntHitReceiver = 0;
-  Punt.PuntHitPlayer = 0;
+  Game.PuntHitPlayer = 0;
   SpecialTeams.DescribePuntCatch();
   if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
   G.SafetyScored = "N";
@@ -1153,13 +1153,13 @@ void RunPuntPlay() {
   G.PlayStands = "Y";
   G.FumbleResult = "N";
   Punt.PuntReturnChosen = 0;
-  Punt.PuntOutkicksReturner = 0;
-  Punt.KickBlockerName.clear();
+  Game.PuntOutkicksReturner = 0;
+  Game.KickBlockerName.clear();
   // The returner, and the return formula's estimate.
-  Punt.PuntReturner = ManualOn() ? InRoster(League.PuntReturner1[c.rec]) : ChooseReturner(c.rec);
-  G.BallCarrier = Punt.PuntReturner;
-  Punt.ReturnerName = LastName(c.rec, Punt.PuntReturner);
-  Estimate([&] { DrawReturn(c.rec, Punt.PuntReturner, RealReturnAverage(c.rec, Punt.PuntReturner, 3)); });
+  Game.PuntReturner = ManualOn() ? InRoster(League.PuntReturner1[c.rec]) : ChooseReturner(c.rec);
+  G.BallCarrier = Game.PuntReturner;
+  Punt.ReturnerName = LastName(c.rec, Game.PuntReturner);
+  Estimate([&] { DrawReturn(c.rec, Game.PuntReturner, RealReturnAverage(c.rec, Game.PuntReturner, 3)); });
   // Per-play resets.
   G.PlayCategory = 3;
   G.PlayStartClock = G.QuarterSecondsLeft;

@@ -13,19 +13,16 @@ namespace gv {
 
 struct PuntState {
   // ---- The kick ----
-  int32_t PuntReturner = 0;            // roster slot of the returner (receiving side)
+  // The returner, the bounce-back and outkick flags, the struck receiver and the blocker's
+  // name are per-play game values the kick narration shares (Game.PuntReturner ...).
   int32_t KickingPlayer = 0;           // roster slot of the kicker (the punter or a quick-kicker)
   int32_t QuickKickReturner = 0;       // the deep back credited with a quick kick's return
   double ExpectedPuntDistance = 0;     // the distance formula's expected distance
   double PuntReturnAverage = 0;        // the return average the return formula starts from
-  std::string PuntBouncedBack = "N";   // "Y": a punt left to roll bounced back
-  int32_t PuntOutkicksReturner = 0;    // 1: the punt carried over the returner's head
   int32_t PuntReturnChosen = 0;        // 1: a human receiving coach answered "RETURN"
-  int32_t PuntHitPlayer = 0;           // roster slot of a receiver a rolling punt struck
   int32_t FreeKick = 0;                // 1: this punt is the free kick after a safety
   double BlockChance = 0;              // the analysis block chance, percent
   std::string PunterName, SnapperName, ReturnerName;
-  std::string KickBlockerName;
   // ---- Manual entry ----
   std::string ManualEntryPuntSelection;  // the punt result list's chosen text ("Return", "FC", "Block" ...)
   std::string ManualEntryPuntResult;     // its result code ("RET", "FC", "OB", "TB", "BK")
