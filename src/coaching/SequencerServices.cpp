@@ -10,6 +10,8 @@
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
+#include "engine/specialteams/ExtraPointPlay.h"
+#include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
@@ -51,14 +53,6 @@ void PlainFieldGoal() {
   Game.PlayboxState = "OFFENSE";
 }
 
-std::string PlainFieldGoalResult(double& rate, double& /*longest*/) {
-  double chance = std::clamp(rate, 0.0, 0.995);
-  if (Game.FieldGoalDistance > 59)
-    chance = std::min(chance, std::max(0.0, 0.3 - 0.02 * (Game.FieldGoalDistance - 60)));
-  Game.FieldGoalChance = chance;
-  return Rnd() < chance ? "G" : "M";
-}
-
 void PlainFinishGame() {
   if (Game.AutoplayExitRequested == 1) return;
   Game.GameFinished = "Y";
@@ -87,8 +81,8 @@ SequencerServices::SequencerServices()
       RunKickoffPlay([] { gv::RunKickoffPlay(); }),
       RunPuntPlay(PlainPunt),
       RunFieldGoalPlay(PlainFieldGoal),
-      RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),
-      ComputeFieldGoalResult(PlainFieldGoalResult),
+      RunExtraPointPlay([] { gv::RunExtraPointPlay(); }),
+      ComputeFieldGoalResult(gv::ComputeFieldGoalResult),
       TossCoin(gv::TossCoin),
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(PlainFinishGame),

@@ -834,6 +834,25 @@ struct GameState {
   int32_t NarrationLineIndex = 0;   // the line being shown
   int32_t ReviewedPlay = 0;         // the past play being reviewed (ReviewingPastPlay "Y")
   uint16_t NarrationOffenseSide = 0, NarrationDefenseSide = 0;  // sides of the play shown
+
+  // ---- Field goals and tries ----
+  // The analysis figures of the kick formulas, per play: the field goal's chance in percent
+  // ("FG%") and the try kick's chance (a fraction, "XP%").
+  ByPlay<double> PlayAnalysisFieldGoalPct;
+  ByPlay<double> PlayAnalysisExtraPointChance;
+  // The defender who blocked the kick (roster slot of the defence, 0 none) and his last name.
+  int32_t KickBlockerPlayer = 0;
+  std::string KickBlockerName;
+  // Values the place-kick narration leaves for a missed field goal run back
+  // (MissedFieldGoalReturned 1): the return yards and where it was fielded (100 + yards deep
+  // in the end zone, from the returning team's view).
+  int32_t MissedFieldGoalReturnYards = 0;
+  int32_t MissedFieldGoalCatchSpot = 0;
+  // The kicking totals of each side this game.
+  BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
+  BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;
+  // The manual-entry record of a try: the try's result code as the panel reads it back.
+  std::string ManualTryKind;
 };
 
 extern GameState Game;

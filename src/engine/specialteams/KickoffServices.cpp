@@ -28,6 +28,8 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       RollPreGameScratches([] {}),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
-      SendHostMessage([](const std::string&) {}) {}
+      SendHostMessage([](const std::string&) {}),
+      AddWindComment([] {}),
+      DescribePlaceKick([] {}) {}
 
 }  // namespace gv

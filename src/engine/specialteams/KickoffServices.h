@@ -36,6 +36,15 @@ struct SpecialTeamsHooks {
   // Sends one message to the client through the host's socket. Default: nothing is sent.
   std::function<void(const std::string& message)> SendHostMessage;
 
+  // ---- Place kicks ----
+  // Adds the wind's line to a place kick's opening narration. Default: nothing.
+  std::function<void()> AddWindComment;
+  // Tells a field goal's snap, hold, flight and block and any run-back of a missed kick;
+  // names the blocker (Game.KickBlockerPlayer, KickBlockerName) and sets the run-back's
+  // values (MissedFieldGoalReturned, its yards and catch spot, TouchdownScored). Default:
+  // nothing is told, a missed kick is not run back and a block names nobody.
+  std::function<void()> DescribePlaceKick;
+
   SpecialTeamsHooks();
 };
 
