@@ -10,6 +10,8 @@
 #include "engine/CoinToss.h"
 #include "engine/GameState.h"
 #include "engine/ScrimmagePlay.h"
+#include "engine/specialteams/ExtraPointPlay.h"
+#include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/PuntPlay.h"
 #include "league/Lineups.h"
@@ -45,14 +47,6 @@ void PlainFieldGoal() {
   Game.PlayboxState = "OFFENSE";
 }
 
-std::string PlainFieldGoalResult(double& rate, double& /*longest*/) {
-  double chance = std::clamp(rate, 0.0, 0.995);
-  if (Game.FieldGoalDistance > 59)
-    chance = std::min(chance, std::max(0.0, 0.3 - 0.02 * (Game.FieldGoalDistance - 60)));
-  Game.FieldGoalChance = chance;
-  return Rnd() < chance ? "G" : "M";
-}
-
 }  // namespace
 
 SequencerServices::SequencerServices()
@@ -76,8 +70,8 @@ SequencerServices::SequencerServices()
       RunKickoffPlay([] { gv::RunKickoffPlay(); }),
       RunPuntPlay([] { gv::RunPuntPlay(); }),
       RunFieldGoalPlay(PlainFieldGoal),
-      RunExtraPointPlay([] { Game.PlayboxState = "KICKOFF"; }),
-      ComputeFieldGoalResult(PlainFieldGoalResult),
+      RunExtraPointPlay([] { gv::RunExtraPointPlay(); }),
+      ComputeFieldGoalResult(gv::ComputeFieldGoalResult),
       TossCoin(gv::TossCoin),
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(gv::FinishGame),

@@ -51,11 +51,11 @@ struct SequencerServices {
   std::function<void()> RunPuntPlay;
   // Default: a missed kick; the defence takes over at the spot.
   std::function<void()> RunFieldGoalPlay;
-  // Default: the try is over, the state becomes "KICKOFF".
+  // Default: the try play (engine/specialteams/ExtraPointPlay.h).
   std::function<void()> RunExtraPointPlay;
   // The field-goal chance of the kicker (real-season rate, longest kick) from
-  // FieldGoalDistance: leaves FieldGoalChance and returns "G", "M" or "BK". Default: the
-  // rate, at most 0.995, cut beyond 59 yards; one uniform draw decides.
+  // FieldGoalDistance: leaves FieldGoalChance and returns "G", "M", "BK" or "F". Default:
+  // the field-goal formula (engine/specialteams/FieldGoalFormula.h).
   std::function<std::string(double& rate, double& longest)> ComputeFieldGoalResult;
   // Coin toss and the winner's choice. Defaults: the game flow's TossCoin and
   // ResolveCoinTossChoice (tests script them).

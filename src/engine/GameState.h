@@ -901,6 +901,19 @@ struct GameState {
   std::string ImportingGames = "N";             // "Y" while games are being imported
   BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;  // punts: TeamPunts above
   BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
+
+  // ---- Field goals and tries ----
+  // The analysis figures of the kick formulas, per play: the field goal's chance in percent
+  // ("FG%") and the try kick's chance (a fraction, "XP%").
+  ByPlay<double> PlayAnalysisFieldGoalPct;
+  ByPlay<double> PlayAnalysisExtraPointChance;
+  // The defender who blocked the kick (roster slot of the defence, 0 none) and his last name.
+  // Values the place-kick narration leaves for a missed field goal run back
+  // (MissedFieldGoalReturned 1): the return yards and where it was fielded (100 + yards deep
+  // in the end zone, from the returning team's view).
+  // The kicking totals of each side this game.
+  // The manual-entry record of a try: the try's result code as the panel reads it back.
+  std::string ManualTryKind;
 };
 
 extern GameState Game;

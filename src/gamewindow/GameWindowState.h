@@ -75,6 +75,9 @@ struct ManualEntryState {
   // ---- The panel's foul as the penalty routines read it ----
   std::string PenaltyYardsText;    // the typed penalty yards
   int32_t PenaltyPlayerIndex = 0;  // the flagged player's lineup slot (1..11), 0 none
+
+  // ---- The place kick's typed result ----
+  std::string ManualKickResult = "G";  // "G", "M" or "BK": the field goal as entered
 };
 
 // The autoplay window's now-playing view is up (a play's down and distance is then applied

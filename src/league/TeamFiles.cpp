@@ -176,10 +176,10 @@ void Fields(IO& io, TeamMisc& r) {
   io.I16s(611, r.GameStatJ);
   io.U8s(615, r.RedZoneTrips);
   io.U8s(617, r.GameFlagB);
-  io.U8s(619, r.GameFlagC);
+  io.U8s(619, r.RedZoneFieldGoals);
   io.U8s(621, r.RedZoneTripsAllowed);
   io.U8s(623, r.GameFlagE);
-  io.U8s(625, r.GameFlagF);
+  io.U8s(625, r.RedZoneFieldGoalsAllowed);
   io.U8s(627, r.GameFlagG);
   io.U8s(629, r.GameFlagH);
   io.F64(631, r.TimeOfPossession[0]);
@@ -635,8 +635,8 @@ void ResetTeamGameTotals() {
                      &m.FirstDownsPenalty, &m.GameStatD, &m.GameStatE, &m.GameStatF, &m.GameStatG,
                      &m.FourthDownsMade, &m.GameStatI, &m.GameStatJ})
     (*pair)[Game] = 0;
-  for (auto* pair : {&m.GameByteA, &m.GameByteB, &m.RedZoneTrips, &m.GameFlagB, &m.GameFlagC,
-                     &m.RedZoneTripsAllowed, &m.GameFlagE, &m.GameFlagF, &m.GameFlagG, &m.GameFlagH})
+  for (auto* pair : {&m.GameByteA, &m.GameByteB, &m.RedZoneTrips, &m.GameFlagB, &m.RedZoneFieldGoals,
+                     &m.RedZoneTripsAllowed, &m.GameFlagE, &m.RedZoneFieldGoalsAllowed, &m.GameFlagG, &m.GameFlagH})
     (*pair)[Game] = 0;
   m.TimeOfPossession[Game] = 0;
   m.GameRateB[Game] = 0;

@@ -202,10 +202,10 @@ struct TeamMisc {
   SeasonGamePair<int16_t> GameStatJ;
   SeasonGamePair<uint8_t> RedZoneTrips;
   SeasonGamePair<uint8_t> GameFlagB;  // red-zone trips ending in a touchdown
-  SeasonGamePair<uint8_t> GameFlagC;  // red-zone trips ending in a field goal
+  SeasonGamePair<uint8_t> RedZoneFieldGoals;  // red-zone trips ending in a field goal
   SeasonGamePair<uint8_t> RedZoneTripsAllowed;
   SeasonGamePair<uint8_t> GameFlagE;
-  SeasonGamePair<uint8_t> GameFlagF;
+  SeasonGamePair<uint8_t> RedZoneFieldGoalsAllowed;  // the opponents' red-zone field goals
   SeasonGamePair<uint8_t> GameFlagG;
   SeasonGamePair<uint8_t> GameFlagH;
   SeasonGamePair<double> TimeOfPossession;  // seconds

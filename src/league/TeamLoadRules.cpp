@@ -281,11 +281,11 @@ void AssignFranchiseAbbreviationAndColours() {
 // Red-zone and game-flag counters that cannot be, or of a team without games, start over.
 void RepairRedZoneCounters() {
   TeamMisc& misc = TeamMiscRecord();
-  const bool absurd = misc.RedZoneTrips[0] > 200 || misc.GameFlagB[0] > 200 || misc.GameFlagC[0] > 200 ||
-                      misc.RedZoneTripsAllowed[0] > 200 || misc.GameFlagE[0] > 200 || misc.GameFlagF[0] > 200;
+  const bool absurd = misc.RedZoneTrips[0] > 200 || misc.GameFlagB[0] > 200 || misc.RedZoneFieldGoals[0] > 200 ||
+                      misc.RedZoneTripsAllowed[0] > 200 || misc.GameFlagE[0] > 200 || misc.RedZoneFieldGoalsAllowed[0] > 200;
   if (!absurd && GamesPlayed(SlotTeamRecord()) != 0) return;
-  for (auto* pair : {&misc.RedZoneTrips, &misc.GameFlagB, &misc.GameFlagC, &misc.RedZoneTripsAllowed,
-                     &misc.GameFlagE, &misc.GameFlagF, &misc.GameFlagG, &misc.GameFlagH})
+  for (auto* pair : {&misc.RedZoneTrips, &misc.GameFlagB, &misc.RedZoneFieldGoals, &misc.RedZoneTripsAllowed,
+                     &misc.GameFlagE, &misc.RedZoneFieldGoalsAllowed, &misc.GameFlagG, &misc.GameFlagH})
     (*pair)[0] = 0;
 }
 

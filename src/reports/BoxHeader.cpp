@@ -209,7 +209,7 @@ void PrintTeamComparison(LineComposer& line) {
   row("Fourth Down", [&](int s) { return pair(Game.FourthDownConversions[s], Game.FourthDownAttempts[s]); });
   row("Red Att/Td/Fg", [&](int s) {
     const TeamMisc& m = MiscOf(s);
-    return Number(m.RedZoneTrips[1]) + "/" + Number(m.GameFlagB[1]) + "/" + Number(m.GameFlagC[1]);
+    return Number(m.RedZoneTrips[1]) + "/" + Number(m.GameFlagB[1]) + "/" + Number(m.RedZoneFieldGoals[1]);
   });
   row("Net Offense", [&](int s) { return Number(Game.TeamNetOffense[s]); });
 }

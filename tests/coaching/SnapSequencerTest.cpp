@@ -287,11 +287,18 @@ TEST(SnapPreparation, FieldGoalDistanceByRulesYearFromTheDisplayDice) {
     auto& kicker = League.SlotPlayerStats[RealStatSet][2][4];
     kicker.FieldGoalsAttempted = 10;
     kicker.FieldGoalsMade = 8;
+    // The formula sees the sequencer's distance and rate; its draws are the display's.
+    int seenDistance = 0;
+    Sequencer.ComputeFieldGoalResult = [&](double& rate, double&) -> std::string {
+      seenDistance = Game.FieldGoalDistance;
+      Game.FieldGoalChance = rate;
+      return RandomRoll(1000) <= 800 ? "G" : "M";
+    };
     ScriptedDiceScope gameDice;            // nothing from the game's dice
     ScriptedPresentationDiceScope display;  // the chance's one draw
-    display->ExpectUniform(0.5);
+    display->ExpectRoll(1000, 500);
     SetPlaybox();
-    EXPECT_EQ(Game.FieldGoalDistance, c.distance) << c.year;
+    EXPECT_EQ(seenDistance, c.distance) << c.year;
     EXPECT_DOUBLE_EQ(Game.FieldGoalChance, 0.8);
     EXPECT_EQ(Game.BallCarrier, 4);
     EXPECT_EQ(Game.KickDefenseCall, "BLOCK");

@@ -298,7 +298,7 @@ TEST_F(TeamRepairs, RedZoneCountersStartOverWhenAbsurdOrWithoutGames) {
   misc().GameFlagH[0] = 250;
   RepairRedZoneCounters();
   EXPECT_EQ(misc().GameFlagH[0], 250);
-  misc().GameFlagF[0] = 201;
+  misc().RedZoneFieldGoalsAllowed[0] = 201;
   RepairRedZoneCounters();
   EXPECT_EQ(misc().RedZoneTrips[0], 0);
   EXPECT_EQ(misc().GameFlagH[0], 0);

@@ -3,7 +3,9 @@
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/ScrimmagePlay.h"
+#include "narration/KickNarration.h"
 #include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
 #include "platform/Dice.h"
 
 namespace gv {
@@ -29,9 +31,10 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
       SendHostMessage([](const std::string&) {}),
-      DescribePunt([] {}),
-      DescribePuntCatch([] {}),
-      AddWindComment([] {}),
-      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}
+      DescribePunt(gv::DescribePunt),
+      DescribePuntCatch(gv::DescribePuntCatch),
+      AddWindComment(gv::AddWindComment),
+      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }),
+      DescribePlaceKick(gv::DescribePlaceKick) {}
 
 }  // namespace gv

@@ -33,17 +33,20 @@ struct SpecialTeamsHooks {
   // Sends one message to the client through the host's socket. Default: nothing is sent.
   std::function<void(const std::string& message)> SendHostMessage;
 
-  // ---- Punt narration ----
-  // Tells the punt in the air (kicker, height, where it should come down). Default: nothing.
+  // ---- Kick narration ----
+  // Tells the punt in the air (kicker, height, where it should come down).
   std::function<void()> DescribePunt;
   // Tells the reception of a punt; may decide that a rolling punt struck a receiving player
-  // (Game.PuntHitReceiver 1, Game.PuntHitPlayer, Game.FumbleResult "Y"). Default: nothing,
-  // so no punt strikes a receiver.
+  // (Game.PuntHitReceiver 1, Game.PuntHitPlayer, Game.FumbleResult "Y").
   std::function<void()> DescribePuntCatch;
-  // Adds a line on the wind before a kick. Default: nothing.
+  // Adds the wind's line to a kick's opening narration.
   std::function<void()> AddWindComment;
   // Plays a fake punt or a bad snap that the punt hands over. Default: RunScrimmagePlay.
   std::function<void()> RunScrimmagePlay;
+  // Tells a field goal's snap, hold, flight and block and any run-back of a missed kick;
+  // names the blocker (Game.KickBlockerPlayer, KickBlockerName) and sets the run-back's
+  // values (MissedFieldGoalReturned, its yards and catch spot, TouchdownScored).
+  std::function<void()> DescribePlaceKick;
 
   SpecialTeamsHooks();
 };
