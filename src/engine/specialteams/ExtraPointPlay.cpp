@@ -9,6 +9,7 @@
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "engine/InjuredPlayers.h"
 #include "engine/PassDetail.h"
 #include "engine/Penalties.h"
 #include "engine/Quarters.h"
@@ -499,7 +500,7 @@ void RunExtraPointPlay(const std::string&) {
     G.PlayEndLine = Narration.NarrationLineCount;
     TellScore(side);
     G.ReviewingPastPlay = "N";
-    Call(Engine.ReturnTemporarilyInjuredPlayers);
+    ReturnTemporarilyInjuredPlayers();
     TellSynopsis(side, kicker);
     AppendScoreLine();
     Call(Engine.UpdateFatigueMeters);
