@@ -11,6 +11,7 @@
 #include "engine/EraTable.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -19,7 +20,7 @@ using namespace offense;
 namespace {
 
 std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<const char*> codes) { return lineup::OneOf(Call(), codes); }
+bool CallIs(std::initializer_list<std::string_view> codes) { return IsOneOf(Call(), codes); }
 int Qs() { return Game.QuarterSecondsLeft; }
 int TwoPt() { return LeagueRules.TwoPointConversion != 0 ? 1 : 0; }
 int Difference() { return std::abs(Own() - Opp()); }

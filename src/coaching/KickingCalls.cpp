@@ -48,12 +48,6 @@ int GamesPlayed(int s) {
   return t.Wins + t.Losses + t.Ties;
 }
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> list) {
-  for (const char* x : list)
-    if (v == x) return true;
-  return false;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -114,7 +108,7 @@ void ComputeAudibleChance() {
     chance = 0;
   if (Game.BlitzDisguiseOption == 2) chance = 100;
   chance = std::min(chance, 100);
-  if (OneOf(call, {"DELAY", "NO-PLAY", "SPIKE"})) chance = 0;
+  if (IsOneOf(call, {"DELAY", "NO-PLAY", "SPIKE"})) chance = 0;
   Game.AudibleChance = chance;
 }
 
@@ -157,7 +151,7 @@ bool DecideAudibleAfterHumanDefense() {
     if (Game.AudibleOptionOn == 1) Game.AudibleCalled = 1;
     if (RandomRoll(100) <= Game.AudibleChance) Game.AudibleCalled = 1;
   }
-  if (Coach(Game.OffenseSide) == "C" || OneOf(call, {"NO-PLAY", "SPIKE", "QBKNEEL", "DELAY"}) ||
+  if (Coach(Game.OffenseSide) == "C" || IsOneOf(call, {"NO-PLAY", "SPIKE", "QBKNEEL", "DELAY"}) ||
       BackfieldForbidsAudible() || Game.DirectSnapSlot > 0 || Game.PlayboxState == "DEFENSE-AUDIBLE" ||
       Game.OffenseAudibleOffered == 1)
     Game.AudibleCalled = 0;

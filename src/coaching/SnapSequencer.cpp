@@ -37,11 +37,6 @@ bool ValidSide(int side) { return side >= 1 && side <= SideCount; }
 bool Shown() { return Game.InstantGame != "Y"; }
 bool InternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-bool IsOneOf(const std::string& state, std::initializer_list<const char*> states) {
-  for (const char* s : states)
-    if (state == s) return true;
-  return false;
-}
 
 std::string Speed() { return Trim(ProgramSettings.ComputerGameSpeed); }
 bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }

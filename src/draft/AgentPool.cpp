@@ -54,14 +54,10 @@ constexpr int MaxReceivingRating = 13;
 constexpr int SalaryStampBeforeEdition = 166;
 constexpr int SalaryStampKicker2021 = 178;
 
-bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 int SeasonYearOf(const PlayerSeasonStats& real) { return real.SeasonYearOffset + SeasonYearBase; }
 
 bool IsOffensiveLineCode(const std::string& code) {
-  return OneOf(code, {"G", "T", "C", "C-G", "C-T", "OL", "G-T"});
+  return IsOneOf(code, {"G", "T", "C", "C-G", "C-T", "OL", "G-T"});
 }
 
 void ClearPoolTables() {
@@ -133,11 +129,11 @@ void FillMissingSeasonYear(PlayerSeasonStats& real) {
 void RateRecentDurability(AgentGroup& g) {
   const int year = SeasonYearOf(g.Real);
   if (g.Traits.Durability != 4 || year <= LastOldDurabilityYear) return;
-  const bool everyDown = OneOf(Trim(g.Id.OffensePosition), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) ||
+  const bool everyDown = IsOneOf(Trim(g.Id.OffensePosition), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) ||
                          !Trim(g.Id.DefensePosition).empty();
   if (!everyDown) return;
   int games = EraValue(Era.EraGamesPerSeason, 1, year);
-  if (year == OneGameShortSeason && OneOf(Trim(g.Ratings.OriginalTeam), {"Buf", "Cin"})) --games;
+  if (year == OneGameShortSeason && IsOneOf(Trim(g.Ratings.OriginalTeam), {"Buf", "Cin"})) --games;
   // A season the era table does not hold gives no share to rate by.
   if (games < 1) return;
   g.Traits.Durability = ToByte(Int(10.0 * g.Real.Games / games + 0.5));
@@ -190,7 +186,7 @@ void ClearSalaryOutOfRange(PlayerIdentity& id) {
 }
 
 void SetDefaultKickoffValues(PlayerIdentity& id) {
-  if (OneOf(Trim(id.SpecialTeamsPosition), {"K", "P", "K-P", "ALL"})) return;
+  if (IsOneOf(Trim(id.SpecialTeamsPosition), {"K", "P", "K-P", "ALL"})) return;
   id.KickoffAverage = DefaultKickoffAverage;
   id.KickoffAdjust = DefaultKickoffAdjust;
 }
@@ -279,7 +275,7 @@ double OffenseScore(const PlayerIdentity& id, const PlayerSeasonStats& s, const 
                     const PlayerTraits& t) {
   const std::string code = RTrim(id.OffensePosition);
   if (Trim(code).empty()) return 0;
-  if (OneOf(code, {"QB", "QB-WR", "QB-RB", "RB", "WR", "TE-WR", "TE", "HB"})) return 1;
+  if (IsOneOf(code, {"QB", "QB-WR", "QB-RB", "RB", "WR", "TE-WR", "TE", "HB"})) return 1;
   if (code == "RB-WR" && s.Receptions > 50 && s.RushAttempts < 30) return 1;
   const double u1 = Rnd();
   const double u2 = Rnd();

@@ -26,12 +26,6 @@ bool OnTeam(int slot, int p) {
   return team >= 1 && League.SlotPlayerIds[slot][p].TeamNumber == team;
 }
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 int NextGame(int slot) {
   const TeamRecord& t = League.SlotTeam[slot];
   return t.Wins + t.Losses + t.Ties + 1;

@@ -19,12 +19,6 @@ SalaryState Salaries;
 
 namespace {
 
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 // The era table holds non-zero averages for every season it covers; an empty table (not yet
 // loaded) must not turn a salary into a division by zero, so a zero divisor gives 0.
 double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
@@ -173,11 +167,11 @@ double PenaltyFactor(const SalaryPlayer& pl, const std::string& off, const std::
                      const std::string& special) {
   const std::string letter = Trim(pl.Id.PenaltyLetter);
   if (letter.empty()) return 1;
-  if (OneOf(special, {"K", "P", "K-P"})) return 1;
+  if (IsOneOf(special, {"K", "P", "K-P"})) return 1;
   const double sign = letter == "-" ? -1 : 1;
   if (off.empty()) return def.empty() ? 1 : 1 + 0.05 * sign;
-  if (OneOf(off, {"G", "C-G"})) return 1 + 0.07 * sign;
-  if (OneOf(off, {"T", "G-T", "C-G-T", "C-T", "OL"})) return 1 + 0.09 * sign;
+  if (IsOneOf(off, {"G", "C-G"})) return 1 + 0.07 * sign;
+  if (IsOneOf(off, {"T", "G-T", "C-G-T", "C-T", "OL"})) return 1 + 0.09 * sign;
   if (off == "WR") return 1 + 0.05 * sign;
   return 1 + 0.03 * sign;
 }
@@ -228,7 +222,7 @@ void SetPlayerSalaryOf(const SalaryPlayer& pl) {
   if (!off.empty()) {
     if (off == "QB")
       v = QuarterbackValue(pl, k);
-    else if (OneOf(off, {"RB-WR", "RB", "WR", "TE", "TE-WR", "HB", "QB-WR"}))
+    else if (IsOneOf(off, {"RB-WR", "RB", "WR", "TE", "TE-WR", "HB", "QB-WR"}))
       v = RunnerReceiverValue(pl, k, off);
     else
       v += BlockerValue(pl);

@@ -54,12 +54,6 @@ int ReceivingRating(int player) {
   return League.SlotPlayerRatings[Game.OffenseSide][player].ReceivingRating;
 }
 
-bool IsOneOf(const std::string& value, std::initializer_list<const char*> options) {
-  for (const char* o : options)
-    if (value == o) return true;
-  return false;
-}
-
 void SetCall(const char* call, const char* route) {
   Game.OffensePlayCall = call;
   Game.PassRoute = route;

@@ -29,12 +29,6 @@ namespace {
 int R(long long n) { return RandomRoll(static_cast<int32_t>(std::max<long long>(n, 1))); }
 double U() { return Rnd(); }
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* c : list)
-    if (s == c) return true;
-  return false;
-}
-
 // The player being examined and what the odds of his injury rest on.
 struct Examined {
   int s = 0, k = 0, p = 0;
@@ -124,9 +118,9 @@ void CountSide(int s) {
     const std::string pos = Trim(id.OffensePosition);
     const PlayerSeasonStats& real = Set(RealStatSet, s, q);
     if (pos == "QB" && real.PassAttempts >= R(15)) g.HealthyBackupQb = 1;
-    if (OneOf(pos, {"RB", "QB-RB", "RB-WR"}) && real.RushAttempts / (real.Games + 0.1) >= 2 + 3 * U()) ++g.HealthyBackupRbs;
-    if (OneOf(pos, {"WR", "RB-WR", "TE-WR"}) && real.Receptions >= R(15) + 15) ++g.HealthyBackupWrs;
-    if (OneOf(pos, {"TE", "TE-WR"}) && (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2)) ++g.HealthyBackupTes;
+    if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"}) && real.RushAttempts / (real.Games + 0.1) >= 2 + 3 * U()) ++g.HealthyBackupRbs;
+    if (IsOneOf(pos, {"WR", "RB-WR", "TE-WR"}) && real.Receptions >= R(15) + 15) ++g.HealthyBackupWrs;
+    if (IsOneOf(pos, {"TE", "TE-WR"}) && (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2)) ++g.HealthyBackupTes;
   }
 }
 
@@ -138,7 +132,6 @@ bool LowToughnessEarly(const Examined& x, int limit) {
   if (!x.offense) return R(3) + 2 >= r.OverallDefense;
   return R(4) + 6 >= r.RunBlocking + r.PassBlocking;
 }
-
 
 // ---- Allowance and usage ----
 void PrepareExamined(Examined& x) {
@@ -203,11 +196,11 @@ bool BackupGateSkips(Examined& x) {
   if (x.offense) {
     const int F = OffensePersonnelOf(SideGamePlan(s), g.OffenseFormation);
     const std::string label = F >= 1 && F <= FormationTableCount ? Trim(Formations.OffenseSlotPositions[x.k][F]) : "";
-    if (!OneOf(label, {"RB", "WR", "QB", "TE"})) {
+    if (!IsOneOf(label, {"RB", "WR", "QB", "TE"})) {
       for (int q = 1; q <= RosterSize; ++q) {
         if (q == x.p || !OnTeam(s, q)) continue;
         const std::string pos = Trim(League.SlotPlayerIds[s][q].OffensePosition);
-        if (!OneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"}) || !Unavailable(s, q)) continue;
+        if (!IsOneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"}) || !Unavailable(s, q)) continue;
         ++c;
         if (c >= R(2) + 2 && R(100) < 100) return true;
       }
@@ -225,9 +218,9 @@ bool BackupGateSkips(Examined& x) {
     const bool line = x.k <= linemen, lb = !line && x.k <= linemen + linebackers, back = !line && !lb;
     for (int q = 1; q <= RosterSize; ++q) {
       if (q == x.p || !OnTeam(s, q) || !Unavailable(s, q)) continue;
-      if (line && OneOf(pos, {"DL", "DE", "DT", "DE-LB"})) ++c;
-      if (lb && OneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})) ++c;
-      if (back && OneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"})) ++c;
+      if (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"})) ++c;
+      if (lb && IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})) ++c;
+      if (back && IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"})) ++c;
     }
   }
   const int W = x.W, K = x.K;
@@ -619,7 +612,7 @@ void TryBreather(Examined& x) {
       const PlayerStatArrays& ga = League.SlotPlayerStatArrays[GameStatSet][s][p];
       const double shortMedium = ra.Raw[0] + ra.Raw[1] + ga.Raw[0] + ga.Raw[1];
       const double w = shortMedium / (replay.ReceivingTargets + game.ReceivingTargets);
-      if (OneOf(g.OffensePlayCall, {"MEDIUM", "LONG", "BOMB"}) && w < 0.15 * U()) {
+      if (IsOneOf(g.OffensePlayCall, {"MEDIUM", "LONG", "BOMB"}) && w < 0.15 * U()) {
         D = 1;
         X = 10;
         const double mediumShare = static_cast<double>(ra.Raw[1]) / replay.ReceivingTargets;
@@ -770,7 +763,7 @@ bool PlayQualifies() {
   g.InjuryOnPlay = "N";
   if (g.PlayCanceled == 1 || g.FumbleResult != "N" || g.PassResult == "I" || g.SafetyScored == "Y" ||
       g.TouchdownScored == "Y" || g.PenaltyOnPlay == "Y" || g.CurrentDown == 4 ||
-      OneOf(g.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FAKEPASS"}))
+      IsOneOf(g.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FAKEPASS"}))
     return false;
   if ((Session.PlayoffGame == "Y" || LeagueRules.PlayoffModule == 1) && R(2) == 1) return false;
   if (StartsWithNoCase(g.PlayboxState, "EXTRA") || StartsWithNoCase(g.PlayboxState, "FIELD")) return false;

@@ -17,12 +17,6 @@ namespace {
 
 const std::string CR = "\r";
 
-bool IsOneOf(const std::string& value, std::initializer_list<const char*> options) {
-  for (const char* o : options)
-    if (value == o) return true;
-  return false;
-}
-
 bool ValidSide(int side) { return side >= 1 && side <= SideCount; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
 

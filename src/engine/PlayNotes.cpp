@@ -170,12 +170,6 @@ void PassMilestones() {
 
 // ---- Synopsis ----
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* x : list)
-    if (s == x) return true;
-  return false;
-}
-
 std::string Lower(const std::string& call) { return LCase(call); }
 
 void SynopsisOfRun(std::string& text, bool& yardageSaid) {

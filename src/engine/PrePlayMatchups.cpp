@@ -22,12 +22,6 @@ using namespace snap;
 
 namespace {
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* c : list)
-    if (s == c) return true;
-  return false;
-}
-
 bool ValidTable(int f) { return f >= 1 && f <= FormationTableCount; }
 
 std::string OffenseLabel(int k, int f) { return ValidTable(f) ? Trim(Formations.OffenseSlotPositions[k][f]) : ""; }
@@ -97,7 +91,7 @@ void RateSecondary() {
   const int first = DefenseLinemenCount() + DefenseLinebackerCount() + 1;
   int sum = 0;
   for (int k = std::max(first, 1); k <= LineupSlotCount; ++k) {
-    if (!OneOf(DefenseLabel(k, g.FormationTableIndex), {"CB", "S", "DB"})) continue;
+    if (!IsOneOf(DefenseLabel(k, g.FormationTableIndex), {"CB", "S", "DB"})) continue;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p) || Blitzes(p) || FreeSafetyInRunSupport(k)) continue;
     bool inMan = false;
@@ -120,7 +114,7 @@ void CountBlitzers() {
   for (int k = DefenseLinemenCount() + 1; k <= LineupSlotCount; ++k) {
     if (!Blitzes(DefenseSlotPlayer(k))) continue;
     const std::string label = DefenseLabel(k, g.FormationTableIndex);
-    if (!OneOf(label, {"DE-LB", "LB", "ILB", "OLB"})) {
+    if (!IsOneOf(label, {"DE-LB", "LB", "ILB", "OLB"})) {
       ++g.OtherBlitzers;
       continue;
     }
@@ -225,11 +219,11 @@ void RateDefenders() {
     }
 
     double cover = 0;
-    if (!OneOf(label, {"DL", "DE", "DT"})) {
+    if (!IsOneOf(label, {"DL", "DE", "DT"})) {
       cover = Lineup.CurrentPassRating;
       if (FreeSafetyInRunSupport(k) || k < linemen) cover = 0;
-      if (OneOf(label, {"LB", "OLB", "ILB"})) cover *= 1.5;
-      if (OneOf(label, {"S", "DB"}) && k > linemen + linebackers + 2) cover *= 1.2;
+      if (IsOneOf(label, {"LB", "OLB", "ILB"})) cover *= 1.5;
+      if (IsOneOf(label, {"S", "DB"}) && k > linemen + linebackers + 2) cover *= 1.2;
       if (!lineSlot && Trim(League.SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
     }
     if (!blitzer) g.DefensePassPoints += cover;
@@ -247,13 +241,13 @@ void RateDefenders() {
       rush = (y + 2) * 3.2;
       if (League.RestPlaysLeft[def][p] > 0) rush = static_cast<double>(Int(rush * 4 / 5));
       const std::string own = Trim(League.SlotPlayerIds[def][p].DefensePosition);
-      if (OneOf(own, {"DL", "DE", "DT"})) {
+      if (IsOneOf(own, {"DL", "DE", "DT"})) {
         if (k <= linemen + linebackers) rush *= 0.75;
-        else if (OneOf(label, {"DB", "CB", "S"})) rush *= 0.5;
+        else if (IsOneOf(label, {"DB", "CB", "S"})) rush *= 0.5;
       }
       if (label == "CB") g.CornerBlitz = "Y";
       if (label == "S") g.SafetyBlitz = "Y";
-      if (OneOf(label, {"CB", "S", "DB"})) rush += 2.5 - g.BackfieldBlockers;
+      if (IsOneOf(label, {"CB", "S", "DB"})) rush += 2.5 - g.BackfieldBlockers;
     }
     g.DefenseSackPoints += static_cast<double>(Int(rush + 0.5));
     g.DefenseOverallPoints += Lineup.CurrentOverallGrade;
@@ -510,7 +504,7 @@ void PreparePlayCallPanels() {
   const int f = g.FormationTableIndex;
   panels.FirstBlitzListSlot = LineupSlotCount;
   for (int k = 4; k <= LineupSlotCount; ++k)
-    if (!OneOf(DefenseLabel(k, f), {"DE", "DT", "DL"})) {
+    if (!IsOneOf(DefenseLabel(k, f), {"DE", "DT", "DL"})) {
       panels.FirstBlitzListSlot = k;
       break;
     }
@@ -522,7 +516,7 @@ void PreparePlayCallPanels() {
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
     const std::string own = Trim(League.SlotPlayerIds[def][p].DefensePosition);
-    if (OneOf(own, {"DE", "DT", "DL", "CB", "S", "DB"})) continue;
+    if (IsOneOf(own, {"DE", "DT", "DL", "CB", "S", "DB"})) continue;
     panels.QbSpyList.push_back(own + " " + Trim(League.PlayerShortNames[def][p]));
     panels.QbSpyListPlayers.push_back(p);
     if (g.QbSpy[def] == p) panels.QbSpySelected = static_cast<int32_t>(panels.QbSpyListPlayers.size());

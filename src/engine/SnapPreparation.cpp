@@ -21,12 +21,6 @@ using namespace snap;
 
 namespace {
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* c : list)
-    if (s == c) return true;
-  return false;
-}
-
 bool ValidTable(int f) { return f >= 1 && f <= FormationTableCount; }
 std::string OffenseLabel(int k) {
   const int f = Game.OffenseFormationTableIndex;
@@ -107,7 +101,7 @@ void ClearPerPlayValues() {
 }
 
 bool PassCall(const std::string& c) {
-  return OneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
+  return IsOneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
                    "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
 }
 
@@ -116,7 +110,7 @@ void RollCanceledSnap() {
   GameState& g = Game;
   if (g.ClockStopped != "Y") return;
   if (g.PlayCategory != 1 && g.PlayCategory != 2) return;
-  if (OneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
+  if (IsOneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
   if (RandomRoll(2500) == 1) g.PlayCanceled = 1;
 }
 
@@ -287,7 +281,7 @@ void ComputeCoverageCushion() {
 void DecideQuarterbackScramble() {
   GameState& g = Game;
   if (g.YardsToGoal <= 20 || g.PlayCategory != 2) return;
-  if (OneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
+  if (IsOneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
                                 "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "DEFLECTQB", "DEFLECTL"}))
     return;
   const int qb = OffenseSlotPlayer(6);
@@ -340,7 +334,7 @@ void PrepareScrimmageSnap() {
   RollCanceledSnap();
   // 9.
   const std::string& c = g.OffensePlayCall;
-  if (OneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
+  if (IsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
   if (g.BackfieldSet == 17) g.ShotgunFormation = "Y";
   if (c == "SPIKE") g.OffenseTempo = 1;
   // 10.

@@ -16,6 +16,7 @@
 #include "league/TeamLoadServices.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -144,7 +145,7 @@ void ThinOutReceiverFormations() {
   int c20 = 0;
   for (int p = 1; p <= RosterSize; ++p) {
     LoadedPlayer pl = PlayerAt(p);
-    if (!pl.OfTeam() || pl.real.Receptions <= 2 || !OneOf(pl.Offense(), {"WR", "RB-WR", "TE-WR"})) continue;
+    if (!pl.OfTeam() || pl.real.Receptions <= 2 || !IsOneOf(pl.Offense(), {"WR", "RB-WR", "TE-WR"})) continue;
     if (pl.real.Receptions > 9) ++c10;
     if (pl.real.Receptions > 19) ++c20;
   }

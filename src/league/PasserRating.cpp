@@ -40,10 +40,6 @@ bool Valid(int slot, int player, int set) {
          set <= StatSetCount;
 }
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> values) {
-  return std::any_of(values.begin(), values.end(), [&](const char* v) { return s == v; });
-}
-
 }  // namespace
 
 double PasserRatingOfLine(double a, double c, double y, double t, double i, bool college) {
@@ -93,9 +89,9 @@ void ClassifyPlayerRole() {
 
   // A two-way player is classed by his defence when that is where he mostly played.
   if (!o.empty() && !d.empty()) {
-    if (!OneOf(o, {"QB", "RB", "WR", "TE", "QB-RB", "TE-WR", "QB-WR"})) {
+    if (!IsOneOf(o, {"QB", "RB", "WR", "TE", "QB-RB", "TE-WR", "QB-WR"})) {
       if (defensivePlays >= 5) o.clear();
-    } else if (OneOf(o, {"QB", "RB", "WR", "TE", "QB-RB", "TE-WR"}) && rushes + catches + passes <= 4) {
+    } else if (IsOneOf(o, {"QB", "RB", "WR", "TE", "QB-RB", "TE-WR"}) && rushes + catches + passes <= 4) {
       if (defensivePlays >= 3) o.clear();
     }
   }
@@ -103,9 +99,9 @@ void ClassifyPlayerRole() {
   std::string role;
   if (o.empty()) {
     const std::string kicking = Trim(id.SpecialTeamsPosition);
-    if (OneOf(d, {"DE", "DL", "DT"})) {
+    if (IsOneOf(d, {"DE", "DL", "DT"})) {
       role = "DL";
-    } else if (OneOf(d, {"DE-LB", "LB", "OLB", "ILB"})) {
+    } else if (IsOneOf(d, {"DE-LB", "LB", "OLB", "ILB"})) {
       role = "LB";
     } else if (!d.empty()) {
       role = "DB";
@@ -126,7 +122,7 @@ void ClassifyPlayerRole() {
     role = "QB-RUN";
   } else if (o == "RB") {
     role = "RB";
-  } else if (OneOf(o, {"WR", "TE", "TE-WR"})) {
+  } else if (IsOneOf(o, {"WR", "TE", "TE-WR"})) {
     role = "WR";
   } else if (o == "RB-WR") {
     role = rushes >= catches ? "RB" : "WR";

@@ -63,10 +63,4 @@ inline void SelectLoadedPlayer(int t, int s, int p) {
   League.CurrentPlayerIndex = p;
 }
 
-inline bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 }  // namespace gv

@@ -85,7 +85,7 @@ void HealByRealSeasonMisses() {
 void MarkEarlyPowerBacks() {
   LoadedPlayer pl = CurrentLoadedPlayer();
   if (pl.Season() <= 1940 && pl.traits.RushingStyleMarker == 0 && pl.real.RushAttempts > 9 &&
-      OneOf(pl.Offense(), {"RB", "QB-RB"})) {
+      IsOneOf(pl.Offense(), {"RB", "QB-RB"})) {
     pl.id.RushingStyle = "B";
     pl.traits.RushingStyleMarker = 1;
   }
@@ -226,8 +226,8 @@ void RaiseWorkhorseDurability() {
   if (LoadedTeamIsCollege()) return;
   ForEachTeamPlayer([](LoadedPlayer& pl) {
     const std::string code = pl.Offense();
-    const bool back = OneOf(code, {"RB", "HB"});
-    const bool receiver = OneOf(code, {"TE", "WR", "TE-WR"});
+    const bool back = IsOneOf(code, {"RB", "HB"});
+    const bool receiver = IsOneOf(code, {"TE", "WR", "TE-WR"});
     if (!back && !receiver) return;
     const PlayerSeasonStats& r = pl.real;
     double value = 0;
@@ -312,9 +312,9 @@ void RaiseDurabilityFromGamesPlayed() {
       pl.id.DurabilityFivePoint = ToByte(Int(g / 2.0));
     }
     if (durability == 4 && pl.Season() > 2021 &&
-        (OneOf(pl.Offense(), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) || !pl.Defense().empty()))
+        (IsOneOf(pl.Offense(), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) || !pl.Defense().empty()))
       durability = ToByte(g);
-    if (pl.Season() == 2009 && durability >= g + 2 && OneOf(pl.Offense(), {"T", "G", "C", "C-G", "C-T", "G-T", "OL"})) {
+    if (pl.Season() == 2009 && durability >= g + 2 && IsOneOf(pl.Offense(), {"T", "G", "C", "C-G", "C-T", "G-T", "OL"})) {
       durability = ToByte(g);
       pl.id.DurabilityFivePoint = ToByte(Int(g / 2.0));
     }
@@ -414,9 +414,9 @@ void RecomputeDurabilityLetters() {
     const int overall = pl.ratings.OverallDefense;
     const std::string d = pl.Defense();
     const std::string o = pl.Offense();
-    const bool lineman = OneOf(d, {"DT", "DE", "DL"});
-    const bool linebacker = OneOf(d, {"DE-LB", "LB", "OLB", "ILB"});
-    const bool back = OneOf(d, {"S", "CB", "DB", "LB-S"});
+    const bool lineman = IsOneOf(d, {"DT", "DE", "DL"});
+    const bool linebacker = IsOneOf(d, {"DE-LB", "LB", "OLB", "ILB"});
+    const bool back = IsOneOf(d, {"S", "CB", "DB", "LB-S"});
     int level = 100;
     if (!d.empty() && r.Tackles > 0) {
       if (lineman) {
@@ -441,16 +441,16 @@ void RecomputeDurabilityLetters() {
         if (overall <= 3) level = 99;
       }
     }
-    if (OneOf(o, {"RB", "RB-WR"})) {
+    if (IsOneOf(o, {"RB", "RB-WR"})) {
       if (rushes > 20) level = 101;
       if (rushes < 10 && (rushes < 2 * catches || rushes < 3)) level = 99;
-    } else if (OneOf(o, {"WR", "TE-WR", "TE"})) {
+    } else if (IsOneOf(o, {"WR", "TE-WR", "TE"})) {
       if (catches >= 5) level = 101;
       if (catches < 2) level = 99;
     } else if (o == "QB") {
       if (r.PassAttempts > 30 * r.Games) level = 101;
       if (d.empty() && level < 100) level = 100;
-    } else if (OneOf(o, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T"})) {
+    } else if (IsOneOf(o, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T"})) {
       if (pl.ratings.RunBlocking > 6) level = 101;
       if (pl.ratings.RunBlocking <= 4) level = 99;
     }

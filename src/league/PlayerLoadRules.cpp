@@ -34,7 +34,7 @@ namespace {
 bool InSession() { return Session.GameSessionActive == "Y"; }
 
 bool KnownOffenseCode(const std::string& code) {
-  return OneOf(code, {"", "QB", "QB-RB", "QB-WR", "TE", "HB", "RB", "RB-WR", "WR", "TE-WR", "C", "G", "T", "OL", "C-G",
+  return IsOneOf(code, {"", "QB", "QB-RB", "QB-WR", "TE", "HB", "RB", "RB-WR", "WR", "TE-WR", "C", "G", "T", "OL", "C-G",
                       "C-T", "G-T", "C-G-T"});
 }
 
@@ -155,8 +155,8 @@ void RepairPlayerIdentity() {
   if (!KnownOffenseCode(pl.Offense())) id.OffensePosition.clear();
   if (pl.Offense() == "C-G-T") id.OffensePosition = "OL";
   if (pl.Offense().empty() && pl.Defense().empty() && pl.Special().empty()) id.TeamNumber = 0;
-  if (OneOf(pl.Special(), {"K", "K-P"}) && id.KickoffAverage < 50) id.KickoffAverage = 55;
-  if (!OneOf(Trim(id.PenaltyLetter), {"-", "+", ""})) id.PenaltyLetter.clear();
+  if (IsOneOf(pl.Special(), {"K", "K-P"}) && id.KickoffAverage < 50) id.KickoffAverage = 55;
+  if (!IsOneOf(Trim(id.PenaltyLetter), {"-", "+", ""})) id.PenaltyLetter.clear();
   if (id.EraLeague != 1 && id.EraLeague != 2) {
     id.EraLeague = 1;
     const std::string firstCity = Trim(League.TeamCityNames[1]);
@@ -280,7 +280,7 @@ void RepairValidPlayerRecords() {
   DecideLeagueGameAvailability();
   CopyPlayerPositionsAndRolesIntoSlot();
   if (id.Salary < 0 || id.Salary > 32000) id.Salary = 0;
-  if (!OneOf(Trim(id.RushingStyle), {"O", "I", "B"})) id.RushingStyle = "O";
+  if (!IsOneOf(Trim(id.RushingStyle), {"O", "I", "B"})) id.RushingStyle = "O";
   if (id.ShortYardageFivePoint == 0 || id.ShortYardageFivePoint > 5) id.ShortYardageFivePoint = 1;
   if (id.BreakawayFivePoint == 0 || id.BreakawayFivePoint > 5) id.BreakawayFivePoint = 1;
   if (pl.traits.ShortYardage == 0 || pl.traits.ShortYardage > 10) pl.traits.ShortYardage = 1;
@@ -298,7 +298,7 @@ void UpgradeUsageRecords() {
   LeagueState& L = League;
   ForEachRosterSlot([&](LoadedPlayer& pl) {
     PlayerUsage& u = pl.usage;
-    if (pl.OfTeam() && (!OneOf(pl.Special(), {"K", "K-P", "ALL"}) || pl.real.ExtraPointsAttempted == 0)) {
+    if (pl.OfTeam() && (!IsOneOf(pl.Special(), {"K", "K-P", "ALL"}) || pl.real.ExtraPointsAttempted == 0)) {
       if (L.ExtraPointKicker[pl.s] == pl.p) L.ExtraPointKicker[pl.s] = 0;
       u.ExtraPointKickerRole = 0;
     }
@@ -324,7 +324,7 @@ void UpgradeUsageRecords() {
       u.LimitAutoBlitzing = (r.PassRush == 0 && !pl.Offense().empty()) ? 1 : 0;
       u.LimitUseInCoverage = (r.PassRush > 2 && (r.PassDefense < 2 || r.PassRush >= r.PassDefense + 3)) ? 1 : 0;
       u.QbSpy = 0;
-      if (OneOf(pl.Defense(), {"LB", "DE-LB", "ILB", "OLB"})) {
+      if (IsOneOf(pl.Defense(), {"LB", "DE-LB", "ILB", "OLB"})) {
         int spy = std::clamp(r.RunDefense - r.PassDefense - r.PassRush, 0, 3);
         if (spy < 1 && r.RunDefense > 1 && r.PassDefense < 3) spy = 1;
         u.QbSpy = static_cast<uint8_t>(spy);
@@ -532,9 +532,9 @@ void RepairDurabilityUsageAndLongGains() {
     L.CurrentStatSet = statSet;
     const std::string code = pl.Offense();
     uint8_t level = 0;
-    if (OneOf(code, {"QB", "QB-RB"})) {
+    if (IsOneOf(code, {"QB", "QB-RB"})) {
       level = L.PasserUsageLevel[pl.s][pl.p];
-    } else if (OneOf(code, {"RB", "RB-WR"})) {
+    } else if (IsOneOf(code, {"RB", "RB-WR"})) {
       level = L.RunnerUsageLevel[pl.s][pl.p];
     } else {
       level = L.ReceiverUsageLevel[pl.s][pl.p];
@@ -571,7 +571,7 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
   const int teamSeason = LoadedTeamSeason();
   const int formatWord = LoadedTeam().FormatWord;
   ForEachRosterSlot([&](LoadedPlayer& pl) {
-    if (OneOf(pl.Offense(), {"C", "G", "T", "C-G", "C-T", "OL", "G-T"})) {
+    if (IsOneOf(pl.Offense(), {"C", "G", "T", "C-G", "C-T", "OL", "G-T"})) {
       if (pl.ratings.RunBlocking < 3) pl.ratings.RunBlocking = 3;
       if (pl.ratings.PassBlocking < 3) pl.ratings.PassBlocking = 3;
     }
@@ -608,9 +608,9 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
                            &id.PassRushBase})
           if (*v > 15) *v = 0;
         bool reconvert = r.RunDefense + r.PassDefense + r.PassRush < 2;
-        if (OneOf(d, {"DT", "DE", "DL"}) && r.PassDefense != 0) reconvert = true;
-        if (OneOf(d, {"CB", "S", "DB"}) && (r.PassDefense < r.RunDefense || r.PassDefense == 0)) reconvert = true;
-        if (OneOf(d, {"LB", "OLB", "ILB"}) && r.RunDefense == 0 && r.PassDefense == 0) reconvert = true;
+        if (IsOneOf(d, {"DT", "DE", "DL"}) && r.PassDefense != 0) reconvert = true;
+        if (IsOneOf(d, {"CB", "S", "DB"}) && (r.PassDefense < r.RunDefense || r.PassDefense == 0)) reconvert = true;
+        if (IsOneOf(d, {"LB", "OLB", "ILB"}) && r.RunDefense == 0 && r.PassDefense == 0) reconvert = true;
         if (d == "DE-LB" && (r.RunDefense == 0 || r.RunDefense + 1 < r.PassDefense)) reconvert = true;
         if (reconvert) r.RatingsConvertedMarker = 0;
       }
@@ -649,7 +649,7 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
 void FillMissingRatings() {
   ForEachTeamPlayer([](LoadedPlayer& pl) {
     PlayerIdentity& id = pl.id;
-    const bool blocker = OneOf(pl.Offense(), {"RB", "TE", "OL", "G-T", "C-G", "C-T", "T", "G", "HB", "C"}) &&
+    const bool blocker = IsOneOf(pl.Offense(), {"RB", "TE", "OL", "G-T", "C-G", "C-T", "T", "G", "HB", "C"}) &&
                          id.PassBlockingBase + id.RunBlockingBase == 0;
     const bool badDefense = id.RunDefenseBase > 15 || id.PassDefenseBase > 15 || id.PassRushBase > 15;
     if (badDefense) id.DefensePosition.clear();

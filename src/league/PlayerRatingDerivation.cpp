@@ -127,7 +127,7 @@ void SanitizeStatisticsLine(PlayerSeasonStats& r) {
   }
 }
 
-bool IsOffensiveLineman(const std::string& code) { return OneOf(code, {"G", "T", "C", "OL", "G-T", "C-G", "C-T"}); }
+bool IsOffensiveLineman(const std::string& code) { return IsOneOf(code, {"G", "T", "C", "OL", "G-T", "C-G", "C-T"}); }
 
 }  // namespace
 

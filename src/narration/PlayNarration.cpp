@@ -26,13 +26,6 @@ constexpr int MaxNamedBlitzers = 4;
 constexpr std::size_t LongestBlitzPairLine = 31;
 constexpr double LowestBadSnapOdds = 10;
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list) {
-    if (s == item) return true;
-  }
-  return false;
-}
-
 bool BeginsWith(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 std::string OffenseTeam() { return TeamLocation(OffenseSideOf()); }
@@ -65,7 +58,7 @@ std::string OffensiveClassOfBallCarrier() {
   if (Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize) {
     position = Trim(League.SlotPlayerIds[OffenseSideOf()][Game.BallCarrier].OffensePosition);
   }
-  if (OneOf(position, {"RB", "QB", "QB-WR", "QB-RB", "RB-WR"})) return "RB";
+  if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB", "RB-WR"})) return "RB";
   if (position == "TE") return "TE";
   if (position == "WR") return "WR";
   if (position == "TE-WR") return slot == 5 ? "TE" : "WR";
@@ -84,7 +77,7 @@ void NameTheCast() {
   }
   n.FirstBackName = OffenseSlotName(1);
   n.ReverseRunnerName = OffenseSlotName(Game.BallCarrierSlot == 4 ? 5 : 4);
-  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK" && OneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
+  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK" && IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
   n.PunterName = quickPuntFake ? OffenseSlotName(QuarterbackLineupSlot) : PlayerLast(off, League.Punter[off]);
   n.PasserName = Game.OffensePlayCall == "FAKEPASS" ? PlayerLast(off, League.Punter[off]) : PlayerLast(off, Game.PasserSlot);
   n.KickerName = PlayerLast(off, League.FieldGoalKicker[off]);
@@ -104,7 +97,7 @@ void PickLeadBlocker() {
   } else if (turn == 6) {
     slot = 9;
   }
-  if (OneOf(Game.OffensePlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = Game.RunDirection == "L" ? 7 : 11;
+  if (IsOneOf(Game.OffensePlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = Game.RunDirection == "L" ? 7 : 11;
   Narration.LeadBlockerName = OffenseSlotName(slot);
 }
 
@@ -119,9 +112,9 @@ void AnnounceEligibleLinemen() {
     const PlayerIdentity& id = League.SlotPlayerIds[OffenseSideOf()][player];
     const std::string offense = Trim(id.OffensePosition);
     const std::string defense = Trim(id.DefensePosition);
-    const bool lineman = OneOf(offense, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
-                         OneOf(defense, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
-    if (!lineman || OneOf(offense, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
+    const bool lineman = IsOneOf(offense, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
+                         IsOneOf(defense, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
+    if (!lineman || IsOneOf(offense, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
     const std::string name = PlayerLast(OffenseSideOf(), player);
     const int r = RandomRoll(10);
     OpenNarrationLine(name + (r <= 2 ? " is eligible" : r <= 4 ? " is an eligible receiver" : " is reporting as eligible"));
@@ -181,7 +174,7 @@ void TellTempo() {
     OpenNarrationLine();
     DescribeHurryUp();
   }
-  const bool snapCalled = !OneOf(Game.OffensePlayCall, {"NO-PLAY", "QBKNEEL"});
+  const bool snapCalled = !IsOneOf(Game.OffensePlayCall, {"NO-PLAY", "QBKNEEL"});
   if (Game.NoHuddleOn == "Y" && snapCalled) {
     const int r = RandomRoll(10);
     if (r <= 2) OpenNarrationLine(team + " going without a huddle");
@@ -273,7 +266,7 @@ void TellMismatch() {
     if (DefenseLineupPlayer(slot) == defender) defenderSlot = slot;
   }
   if (defenderSlot == 0 || OffenseSlotLabel(Game.BallCarrierSlot) != "WR") return;
-  if (!OneOf(DefenseSlotLabel(defenderSlot), {"LB", "OLB", "ILB"})) return;
+  if (!IsOneOf(DefenseSlotLabel(defenderSlot), {"LB", "OLB", "ILB"})) return;
   const std::string name = PlayerLast(OffenseSideOf(), Game.BallCarrier);
   OpenNarrationLine(name + (RandomRoll(10) <= 2 ? " with a big mismatch" : " with a mismatch"));
 }
@@ -500,9 +493,9 @@ void TellBadSnap() {
 }
 
 bool PreSnapSectionRuns() {
-  return !OneOf(Game.PlayboxState, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+  return !IsOneOf(Game.PlayboxState, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
          Game.PlayCategory < 5 &&
-         !OneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) &&
+         !IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) &&
          !BeginsWith(Game.PlayedOffenseCall, "FAKE") && Game.KickoffNoReturn != "Y";
 }
 
@@ -580,7 +573,7 @@ void DescribeThePlay() {
 }
 
 bool RunOrPassEndsHere() {
-  return !OneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"}) && Game.PlayCategory < 3 && !IsMissedPass();
+  return !IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"}) && Game.PlayCategory < 3 && !IsMissedPass();
 }
 
 void TellRunOrPassEnd() {

@@ -25,13 +25,6 @@ namespace {
 
 constexpr int MarkLineLimit = 14;  // no yard-mark line once this many lines exist
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list) {
-    if (s == item) return true;
-  }
-  return false;
-}
-
 const std::string& Call() { return Game.OffensePlayCall; }
 int Gain() { return Game.YardsGained; }
 bool HomeOffense() { return OffenseSideOf() == 2; }
@@ -190,7 +183,7 @@ void TellLeadBlocker() {
 bool ConcedesTouchdown() {
   if (Game.YardsToGoal >= 6 || Game.DefensiveStyle != "CONSERVATIVE" || Game.HoldShortOfGoal == "Y") return false;
   if (Game.GameQuarter != 4 || Game.QuarterSecondsLeft >= 180) return false;
-  return !OneOf(Call(), {"OVERTOP", "WRONGWAY", "QBKNEEL"});
+  return !IsOneOf(Call(), {"OVERTOP", "WRONGWAY", "QBKNEEL"});
 }
 
 bool PassesGate() {
@@ -203,7 +196,7 @@ bool PassesGate() {
 void SetBlockSound() {
   uint8_t sound = 2;
   if (RandomRoll(5) == 1) sound = 3;
-  if (OneOf(Call(), {"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) sound = 3;
+  if (IsOneOf(Call(), {"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) sound = 3;
   SetCurrentLineSound(sound);
 }
 
@@ -245,7 +238,7 @@ void TellStuffedRun() {
   bool missedBlock = false;
   if (RandomRoll(4) == 1 || (badBlocker && gain < 0)) {
     Append(SayRolled(kNowhere, 10));
-    if (badBlocker && gain < 0 && RandomRoll(10) < 10 && OneOf(Call(), {"DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH"})) {
+    if (badBlocker && gain < 0 && RandomRoll(10) < 10 && IsOneOf(Call(), {"DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH"})) {
       missedBlock = true;
       Replace(PlayerLast(OffenseSideOf(), Game.BadRunBlocker) + " missed a block");
     } else if (RandomRoll(2) == 1) {
@@ -261,7 +254,7 @@ void TellStuffedRun() {
   if (RandomRoll(3) == 1) Replace(ContactLine(Trim(Game.TacklerName)));
   if (missedBlock) Replace(SayRolled(kMissedBlockTackle, 10));
   if (gain <= -3) Replace(CurrentLineText() + "!");
-  if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !OneOf(Call(), {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
+  if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !IsOneOf(Call(), {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
     Append(SayRolled(kStuffed, 10));
   }
 }
@@ -348,9 +341,9 @@ void TellOutsideRun() {
 
 void TellRunPastTheLine() {
   if (RandomRoll(7) >= Gain()) return;
-  if (OneOf(Call(), {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY"})) {
+  if (IsOneOf(Call(), {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY"})) {
     TellInsideRun();
-  } else if (OneOf(Call(), {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
+  } else if (IsOneOf(Call(), {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
     TellOutsideRun();
   }
 }
@@ -463,7 +456,7 @@ void WalkTheYardLines() {
       if (RandomRoll(50) == 1) Replace("hurdles a defender at the " + m + "!");
     }
     if (gain >= RandomRoll(10) + 7 && RandomRoll(10) == 1 &&
-        (OneOf(Call(), {"SWEEP", "PITCH", "SCRAMBLE"}) || RandomRoll(3) == 1)) {
+        (IsOneOf(Call(), {"SWEEP", "PITCH", "SCRAMBLE"}) || RandomRoll(3) == 1)) {
       Game.SidelineCutMentioned = 1;
       Replace(SayRolled(kSidelineCut, 10, {{"M", m}}));
     }

@@ -29,13 +29,6 @@ constexpr std::size_t LongestHandOffLine = 33;
 constexpr std::size_t LongestPuntFormationLine = 30;
 constexpr int MissedTackleDrawLimit = 50;
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list) {
-    if (s == item) return true;
-  }
-  return false;
-}
-
 void Mark() { Narration.EventNarrationLines[2] = CurrentLineText(); }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
@@ -162,7 +155,7 @@ void SetRunStartEntry() {
   if (Call() == "TAKESAFETY") entry = Say("{Q} will take a safety");
   else if (Call() == "SCRAMBLE") entry = Say("{Q} will run");
   else if (Call() == "PITCH") entry = Say("pitch to {C}");
-  else if (OneOf(Call(), {"QBSNEAK", "PUSH"})) entry.clear();
+  else if (IsOneOf(Call(), {"QBSNEAK", "PUSH"})) entry.clear();
   else if (Game.BallCarrierSlot == QuarterbackLineupSlot) entry = Say("{Q} running");
   else entry = SayRolled(kRunStart, 10);
 }
@@ -192,7 +185,7 @@ void TellStandardHandOff() {
 }
 
 void TellHandOff() {
-  if (OneOf(Call(), {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
+  if (IsOneOf(Call(), {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
     if (Game.TripleOptionCall == 1 && Call() == "SWEEP") {
       Append(Say("{Q} fakes to {B2}"));
     }
@@ -213,7 +206,7 @@ void TellHandOff() {
     }
     return;
   }
-  if (OneOf(Call(), {"BUSTED", "BUSTEDL"})) {
+  if (IsOneOf(Call(), {"BUSTED", "BUSTEDL"})) {
     const int r = RandomRoll(10);
     if (r <= 3) {
       Append("hand off to");
@@ -375,7 +368,7 @@ void TellBadSnap() {
   if (Game.PlayedOffenseCall == "BADSNAP") {
     Replace(RandomRoll(2) == 1 ? snapFumbled : Say("{C} can't handle the snap!"));
   }
-  if (OneOf(Game.PlayedOffenseCall, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (IsOneOf(Game.PlayedOffenseCall, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
     Replace(snapFumbled);
   }
   Mark();
@@ -495,7 +488,7 @@ RunTypeEnd TellRunType() {
     Replace(Say("{Q} fakes the hand off"));
     Append("Bootleg!");
     Mark();
-  } else if (OneOf(call, {"SCRAMBLE-PITCH", "BUSTED", "BUSTEDL"})) {
+  } else if (IsOneOf(call, {"SCRAMBLE-PITCH", "BUSTED", "BUSTEDL"})) {
     Withdraw();
   } else if (call == "SCRAMBLE") {
     TellScramble();

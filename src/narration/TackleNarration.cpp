@@ -24,13 +24,6 @@ constexpr std::size_t LongestOutOfBoundsAndSpot = 44;
 constexpr int FacemaskOptionIndex = 7;     // the "Defense - Facemask" penalty option
 constexpr int FacemaskFiveOrFifteen = 3;   // its "5 or 15 yards" setting
 
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list) {
-    if (s == item) return true;
-  }
-  return false;
-}
-
 int Gain() { return Game.YardsGained; }
 int ToGoal() { return Game.YardsToGoal; }
 bool RunOrPass() { return Game.PlayCategory == 1 || Game.PlayCategory == 2; }
@@ -114,7 +107,7 @@ bool HomeDefenseNickname(const std::string& text) {
 bool StopsBeforeTackle() {
   const std::string& call = Game.OffensePlayCall;
   if (call == "BADSNAP" && RunOrPass()) return true;
-  if (OneOf(call, {"TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL"})) return true;
+  if (IsOneOf(call, {"TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL"})) return true;
   if (Game.TacklerRosterSlot == 0 || Scored() || Gain() >= ToGoal()) return true;
   return Game.TryChoice == "TRYTWO" && Gain() >= 2;
 }
@@ -171,7 +164,7 @@ void TellDiveForTheMarker() {
   if (t == ToGoal()) dive = false;
   if (!dive) return;
   Replace(SayRolled(kDive, 10));
-  const bool wide = OneOf(Game.OffensePlayCall, {"SWEEP", "PITCH"});
+  const bool wide = IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH"});
   if ((RandomRoll(2) == 1 && wide) || Game.HeadOutOfBounds == "Y") Replace(Say("{C} dives for the sticks"));
   Append("");
 }
@@ -357,7 +350,7 @@ void DescribeBallCarrierDown() {
   if (TellQuarterbackSlide(spot)) return;
 
   bool bigHit = false;
-  if (OneOf(Game.FumbleResult, {"Y", "O", "D"})) bigHit = RandomRoll(50) <= 30;
+  if (IsOneOf(Game.FumbleResult, {"Y", "O", "D"})) bigHit = RandomRoll(50) <= 30;
   else bigHit = RandomRoll(50) == 1;
   if (Gain() < 0 && RandomRoll(10) == 1) bigHit = true;
   if (Game.PlayCategory == 1 && Gain() > RandomRoll(20) + 10) bigHit = false;

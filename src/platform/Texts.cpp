@@ -195,4 +195,16 @@ std::string WithoutPathCharacters(std::string_view text) {
   return out;
 }
 
+bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> options) {
+  for (std::string_view o : options)
+    if (s == o) return true;
+  return false;
+}
+
+bool IsOneOf(std::string_view s, std::initializer_list<const char*> options) {
+  for (const char* o : options)
+    if (s == o) return true;
+  return false;
+}
+
 }  // namespace gv

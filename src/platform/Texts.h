@@ -2,6 +2,7 @@
 // Texts as the league files hold them: one byte a character (Windows-1252), positions
 // counted from 1, cuts that clamp instead of failing.
 #include <string>
+#include <initializer_list>
 #include <string_view>
 
 namespace gv {
@@ -23,6 +24,9 @@ bool EqualNoCase(std::string_view a, std::string_view b);
 bool EndsWith(std::string_view s, std::string_view tail);
 bool EndsWithNoCase(std::string_view s, std::string_view tail);
 bool StartsWithNoCase(std::string_view s, std::string_view head);
+// True when s is exactly one of the options (a call, a position code, a state name).
+bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> options);
+bool IsOneOf(std::string_view s, std::initializer_list<const char*> options);
 
 // Exactly `width` characters: cut, or padded with blanks on the right.
 std::string PadField(std::string_view s, long width);

@@ -74,10 +74,6 @@ FormationRoles RolesFor(uint8_t base, int season) {
   return r;
 }
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
-}
-
 int CountPuntReturnersOverNine() {
   const int s = League.CurrentTeamSlot;
   int count = 0;

@@ -103,10 +103,6 @@ struct TeamTotals {
   int Catches20 = 0;          // C20: receivers with more than 19
 };
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
-}
-
 TeamTotals GatherTeamTotals() {
   TeamTotals t;
   const int s = League.CurrentTeamSlot;

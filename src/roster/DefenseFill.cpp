@@ -7,6 +7,7 @@
 #include "league/Lineups.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -15,7 +16,6 @@ using namespace lineup;
 namespace {
 
 using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>;
-
 
 // The depth value at a specific label's position (0 for a generic or empty label).
 int SpecificDepth(const PlayerTraits& tr, const std::string& label) {
@@ -125,7 +125,7 @@ long long DefenseScore(int s, int p, int f, int k) {
   }
   // 9. The blowout order plays backups first.
   if (f == DefenseFormationCount || (Game.BlowoutFlag == "Y" && inGame && own)) {
-    if (OneOf(label, {"DE", "DT", "OLB", "ILB", "CB", "S"})) {
+    if (IsOneOf(label, {"DE", "DT", "OLB", "ILB", "CB", "S"})) {
       score = 10000 - static_cast<long long>(depth) * 1000;
     } else if (generic) {
       if (first != 0) v = 10 - first;
@@ -134,20 +134,20 @@ long long DefenseScore(int s, int p, int f, int k) {
     }
   }
   // 10. Position fit.
-  if (OneOf(label, {"DE", "DT", "DL"})) {
-    if (OneOf(offenseCode, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score += 10;
-    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 200;
-    else if (OneOf(code, {"DL", "DT", "DE"})) score += 500;
+  if (IsOneOf(label, {"DE", "DT", "DL"})) {
+    if (IsOneOf(offenseCode, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score += 10;
+    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 200;
+    else if (IsOneOf(code, {"DL", "DT", "DE"})) score += 500;
     score += static_cast<long long>(ratings.RunDefense) + ratings.PassRush;
-  } else if (OneOf(label, {"LB", "OLB", "ILB"})) {
+  } else if (IsOneOf(label, {"LB", "OLB", "ILB"})) {
     if (offenseCode == "RB") score += 10;
-    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 500;
-    else if (OneOf(code, {"DL", "DT", "DE"})) score += 200;
+    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 500;
+    else if (IsOneOf(code, {"DL", "DT", "DE"})) score += 200;
     score += ratings.OverallDefense;
-  } else if (OneOf(label, {"CB", "S", "DB"})) {
-    if (OneOf(offenseCode, {"WR", "RB"})) score += 10;
-    if (OneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 100;
-    else if (OneOf(code, {"S", "CB", "DB"})) score += 500;
+  } else if (IsOneOf(label, {"CB", "S", "DB"})) {
+    if (IsOneOf(offenseCode, {"WR", "RB"})) score += 10;
+    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 100;
+    else if (IsOneOf(code, {"S", "CB", "DB"})) score += 500;
     score += ratings.PassDefense;
   }
   // 11. Preferred side.

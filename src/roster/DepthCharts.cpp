@@ -5,6 +5,7 @@
 #include "league/PasserRating.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -115,14 +116,14 @@ void GenerateDefaultDepthCharts() {
     const PlayerRatings& ratings = Ratings(s, p);
     const int year = 1850 + real.SeasonYearOffset;
     const double noGames = real.Games == 0 ? 0.1 : 1;
-    if (OneOf(offense, {"QB", "QB-RB", "QB-WR"})) qb.push_back({p, QuarterbackValue(s, p, offense, year)});
-    if (OneOf(offense, {"RB", "HB", "RB-WR", "QB-RB"})) {
+    if (IsOneOf(offense, {"QB", "QB-RB", "QB-WR"})) qb.push_back({p, QuarterbackValue(s, p, offense, year)});
+    if (IsOneOf(offense, {"RB", "HB", "RB-WR", "QB-RB"})) {
       rb.push_back({p, RunningBackValue(s, p, offense, year)});
       bb.push_back({p, BlockingBackValue(s, p, offense, year)});
     }
-    if (OneOf(offense, {"TE", "TE-WR", "HB"}))
+    if (IsOneOf(offense, {"TE", "TE-WR", "HB"}))
       te.push_back({p, (ratings.ReceivingRating * 20.0 + ratings.RunBlocking * 4.0) * noGames});
-    if (OneOf(offense, {"WR", "TE-WR", "RB-WR", "QB-WR"})) {
+    if (IsOneOf(offense, {"WR", "TE-WR", "RB-WR", "QB-WR"})) {
       double v = ratings.ReceivingRating * 10.0;
       if (real.Receptions < 10) v *= 0.25;
       if (offense == "QB-WR") v += real.RushAttempts / 3.0;
@@ -130,14 +131,14 @@ void GenerateDefaultDepthCharts() {
     }
     const double blocking = static_cast<double>(ratings.RunBlocking) + ratings.PassBlocking;
     auto line = [&](std::vector<Entry>& list, std::initializer_list<const char*> codes, const char* own) {
-      if (OneOf(offense, codes)) list.push_back({p, (blocking - (offense == own ? 0 : 1)) * noGames});
+      if (IsOneOf(offense, codes)) list.push_back({p, (blocking - (offense == own ? 0 : 1)) * noGames});
     };
     line(tackle, {"T", "OL", "G-T", "C-T"}, "T");
     line(guard, {"G", "OL", "G-T", "C-G"}, "G");
     line(center, {"C", "OL", "C-G", "C-T"}, "C");
     const double overall = ratings.OverallDefense * 10.0;
     auto front = [&](std::vector<Entry>& list, std::initializer_list<const char*> codes, const char* lessCode) {
-      if (OneOf(defense, codes)) list.push_back({p, (overall - (defense == lessCode ? 1 : 0)) * noGames});
+      if (IsOneOf(defense, codes)) list.push_back({p, (overall - (defense == lessCode ? 1 : 0)) * noGames});
     };
     front(de, {"DE", "DL", "DE-LB"}, "DL");
     front(dt, {"DT", "DL"}, "DL");

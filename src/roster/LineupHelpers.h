@@ -38,9 +38,6 @@ inline std::string SpecialCode(int s, int p) { return Trim(Id(s, p).SpecialTeams
 inline long long Scale(long long score, double factor) { return RoundEven(static_cast<double>(score) * factor); }
 inline long long Round(double x) { return RoundEven(x); }
 
-// Whether `code` is one of `codes`.
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes);
-
 // In a game a player marked "Only Play In Emergencies" keeps a hundredth of his score.
 inline long long EmergencyCut(int s, int p, long long score) {
   return InGame() && Usage(s, p).OnlyPlayInEmergencies == 1 ? Scale(score, 0.01) : score;

@@ -4,6 +4,7 @@
 
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -32,12 +33,6 @@ const TeamGamePlan& PlanOfTeam(int team) {
 }
 
 std::string CoachOf(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : std::string(); }
-
-bool OneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
 
 }  // namespace lineup
 

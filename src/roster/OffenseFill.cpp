@@ -8,6 +8,7 @@
 #include "league/Lineups.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -16,7 +17,6 @@ using namespace lineup;
 namespace {
 
 using OffenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>;
-
 
 bool HasEmptySlot(const OffenseLineupTable& lineups, int f) {
   for (int k = 1; k <= LineupSlotCount; ++k)
@@ -178,26 +178,26 @@ long long OffenseScore(const OffenseCandidate& c) {
   // 9. Position fit.
   const long long passDefense = static_cast<long long>(ratings.PassDefense) * 10;
   if (label == "QB") {
-    if (OneOf(code, {"RB", "RB-WR"})) score += 1000;
-    else if (OneOf(code, {"WR", "TE-WR"})) score += 500;
+    if (IsOneOf(code, {"RB", "RB-WR"})) score += 1000;
+    else if (IsOneOf(code, {"WR", "TE-WR"})) score += 500;
     score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0) + passDefense;
   } else if (label == "RB") {
-    if (OneOf(code, {"WR", "RB-WR", "TE-WR"})) score += 500;
+    if (IsOneOf(code, {"WR", "RB-WR", "TE-WR"})) score += 500;
     if (code != "QB") score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0);
     score += passDefense;
   } else if (label == "WR") {
-    if (OneOf(code, {"TE", "TE-WR", "RB-WR", "QB-WR"})) score += 1000;
-    else if (OneOf(code, {"RB", "HB"})) score = 500;
+    if (IsOneOf(code, {"TE", "TE-WR", "RB-WR", "QB-WR"})) score += 1000;
+    else if (IsOneOf(code, {"RB", "HB"})) score = 500;
     if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
-    if (OneOf(code, {"QB-RB", "QB-WR"})) score += real.RushAttempts;
+    if (IsOneOf(code, {"QB-RB", "QB-WR"})) score += real.RushAttempts;
     score += passDefense;
   } else if (label == "TE" || label == "T/W") {
-    if (OneOf(code, {"TE-WR", "WR", "HB"})) score += 1000;
-    else if (OneOf(code, {"RB", "RB-WR"})) score = 500;
+    if (IsOneOf(code, {"TE-WR", "WR", "HB"})) score += 1000;
+    else if (IsOneOf(code, {"RB", "RB-WR"})) score = 500;
     if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
     score += passDefense;
   } else if (label == "C" || label == "G" || label == "T") {
-    if (OneOf(code, {"C", "G", "T", "G-T", "C-G", "C-T", "OL"})) score += 1000;
+    if (IsOneOf(code, {"C", "G", "T", "G-T", "C-G", "C-T", "OL"})) score += 1000;
     else if (code == "TE") score += 100;
     score += blocking + static_cast<long long>(ratings.RunDefense) * 2 + ratings.PassRush;
   }

@@ -39,10 +39,6 @@ int SeasonYear(const PlayerSeasonStats& real) { return real.SeasonYearOffset + S
 
 int EraLeagueOf(const PlayerIdentity& id) { return id.EraLeague == 2 ? 2 : 1; }
 
-bool IsOneOf(const std::string& code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // A lowering step never takes a rating below 0.
 void Lower(long long& rating) {
   if (rating > 0) --rating;

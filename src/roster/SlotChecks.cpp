@@ -6,6 +6,7 @@
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -23,25 +24,25 @@ int FlexChoice(int f, bool offense) {
 
 bool CodeAccepted(const std::string& label, const std::string& code, bool offense) {
   if (offense) {
-    if (label == "QB") return OneOf(code, {"QB", "QB-WR", "QB-RB"});
-    if (label == "RB") return OneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
-    if (label == "WR") return OneOf(code, {"WR", "RB-WR", "TE-WR", "QB-WR"});
-    if (label == "TE") return OneOf(code, {"TE", "TE-WR", "HB"});
-    if (label == "T/W") return OneOf(code, {"TE", "TE-WR", "HB", "WR"});
-    if (label == "T") return OneOf(code, {"T", "G-T", "C-T", "OL"});
-    if (label == "G") return OneOf(code, {"G", "G-T", "C-G", "OL"});
-    if (label == "C") return OneOf(code, {"C", "C-T", "C-G", "OL"});
+    if (label == "QB") return IsOneOf(code, {"QB", "QB-WR", "QB-RB"});
+    if (label == "RB") return IsOneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
+    if (label == "WR") return IsOneOf(code, {"WR", "RB-WR", "TE-WR", "QB-WR"});
+    if (label == "TE") return IsOneOf(code, {"TE", "TE-WR", "HB"});
+    if (label == "T/W") return IsOneOf(code, {"TE", "TE-WR", "HB", "WR"});
+    if (label == "T") return IsOneOf(code, {"T", "G-T", "C-T", "OL"});
+    if (label == "G") return IsOneOf(code, {"G", "G-T", "C-G", "OL"});
+    if (label == "C") return IsOneOf(code, {"C", "C-T", "C-G", "OL"});
     return true;  // an empty label of entry 0
   }
-  if (label == "DE") return OneOf(code, {"DE", "DE-LB", "DL"});
-  if (label == "DT") return OneOf(code, {"DT", "DL"});
-  if (label == "DL") return OneOf(code, {"DL", "DT", "DE", "DE-LB"});
-  if (label == "ILB") return OneOf(code, {"ILB", "LB", "LB-S"});
-  if (label == "OLB") return OneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
-  if (label == "LB") return OneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
-  if (label == "CB") return OneOf(code, {"CB", "DB"});
-  if (label == "S") return OneOf(code, {"S", "DB", "LB-S"});
-  if (label == "DB") return OneOf(code, {"DB", "CB", "S", "LB-S"});
+  if (label == "DE") return IsOneOf(code, {"DE", "DE-LB", "DL"});
+  if (label == "DT") return IsOneOf(code, {"DT", "DL"});
+  if (label == "DL") return IsOneOf(code, {"DL", "DT", "DE", "DE-LB"});
+  if (label == "ILB") return IsOneOf(code, {"ILB", "LB", "LB-S"});
+  if (label == "OLB") return IsOneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
+  if (label == "LB") return IsOneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
+  if (label == "CB") return IsOneOf(code, {"CB", "DB"});
+  if (label == "S") return IsOneOf(code, {"S", "DB", "LB-S"});
+  if (label == "DB") return IsOneOf(code, {"DB", "CB", "S", "LB-S"});
   return false;
 }
 
@@ -60,7 +61,7 @@ void CheckOffenseSlotPosition() {
   const std::string& code = Lineup.PlayerOffensePosition;
   bool own = CodeAccepted(Formations.OffenseSlotPositions[k][t], code, true);
   // The triple-tight-end set takes any receiver or tight end in its fourth and fifth slots.
-  if (t == 11 && (k == 4 || k == 5)) own = OneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"});
+  if (t == 11 && (k == 4 || k == 5)) own = IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"});
   Lineup.PlayingOwnPosition = own ? "Y" : "N";
 }
 
@@ -79,7 +80,7 @@ void CheckDefenseSlotPosition() {
   const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.SlotTeam[s].SeasonYear < 1960 &&
                            PlanOfTeam(League.CurrentTeamNumber).MiddleGuard == 1 &&
                            Formations.DefenseFormationLinemen[t] == 5 && k == 3;
-  const bool own = middleGuard ? OneOf(code, {"DT", "DL", "LB", "ILB"})
+  const bool own = middleGuard ? IsOneOf(code, {"DT", "DL", "LB", "ILB"})
                                : CodeAccepted(Formations.DefenseSlotPositions[k][t], code, false);
   Lineup.PlayingOwnPosition = own ? "Y" : "N";
 }

@@ -6,6 +6,7 @@
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -40,20 +41,20 @@ void Mark(int p, const std::function<void(int)>& set) {
 }
 
 long long LongSnapperScore(int s, int p) {
-  long long score = OneOf(OffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
+  long long score = IsOneOf(OffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
   if (Id(s, p).LongSnapper == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
 
 long long HolderScore(int s, int p) {
   long long score = RandomRoll(5);
-  if (OneOf(OffenseCode(s, p), {"QB", "QB-RB"})) {
+  if (IsOneOf(OffenseCode(s, p), {"QB", "QB-RB"})) {
     const int passes = Real(s, p).PassAttempts;
     if (passes <= 100) score += RandomRoll(5) + 10;
     else if (passes <= 200) score += 3;
     else score += 5;
   }
-  if (OneOf(SpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
+  if (IsOneOf(SpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
   if (Id(s, p).Holder == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
@@ -62,7 +63,7 @@ long long FieldGoalKickerScore(int s, int p) {
   const std::string code = SpecialCode(s, p);
   const int attempts = Real(s, p).FieldGoalsAttempted;
   long long score;
-  if (OneOf(code, {"K", "K-P"})) score = attempts + 100;
+  if (IsOneOf(code, {"K", "K-P"})) score = attempts + 100;
   else if (code == "ALL") score = attempts + 30;
   else if (code == "P") score = RandomRoll(5) + 50;
   else {
@@ -77,7 +78,7 @@ long long FieldGoalKickerScore(int s, int p) {
 long long KickoffKickerScore(int s, int p) {
   const std::string code = SpecialCode(s, p);
   long long score;
-  if (OneOf(code, {"K", "K-P"})) score = Id(s, p).KickoffAverage + 200;
+  if (IsOneOf(code, {"K", "K-P"})) score = Id(s, p).KickoffAverage + 200;
   else if (code == "ALL") score = 30;
   else if (code == "P") score = 100;
   else score = RandomRoll(5);
@@ -88,7 +89,7 @@ long long PunterScore(int s, int p) {
   const std::string code = SpecialCode(s, p);
   const int punts = Real(s, p).Punts;
   long long score;
-  if (OneOf(code, {"P", "K-P"})) score = static_cast<long long>(punts) * 10 + 1000;
+  if (IsOneOf(code, {"P", "K-P"})) score = static_cast<long long>(punts) * 10 + 1000;
   else if (code == "K") score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
   else if (code == "ALL") score = punts + RandomRoll(10) + 10;
   else score = OffenseCode(s, p) == "QB" ? RandomRoll(3) + 10 : RandomRoll(5);
@@ -124,7 +125,7 @@ long long PuntReturnerScore(int s, int p, bool first) {
   long long score = 1;
   if (code == "KR") {
     score = RandomRoll(3) + 5;
-  } else if (OneOf(code, {"ALL", "PR", "KR-PR", "RET"})) {
+  } else if (IsOneOf(code, {"ALL", "PR", "KR-PR", "RET"})) {
     const double n = real.PuntReturns;
     if (InGame() && Session.GameType != "E") {
       const PlayerSeasonStats& replay = Replay(s, p);
@@ -136,7 +137,7 @@ long long PuntReturnerScore(int s, int p, bool first) {
     } else {
       score = real.PuntReturns + 5;
     }
-  } else if (OneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
+  } else if (IsOneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
     score = RandomRoll(3) + 1;
   }
   score = EmergencyCut(s, p, score);
@@ -148,7 +149,7 @@ long long KickReturnerScore(int s, int p) {
   const std::string code = SpecialCode(s, p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 0;
-  if (OneOf(code, {"ALL", "KR", "KR-PR", "RET"})) {
+  if (IsOneOf(code, {"ALL", "KR", "KR-PR", "RET"})) {
     score = real.KickReturns;
     if (!InGame() || Session.GameType == "E") {
       score = real.KickReturns + 5;
@@ -161,7 +162,7 @@ long long KickReturnerScore(int s, int p) {
   } else if (code == "PR") {
     score = RandomRoll(5) + 2;
   } else {
-    score = OneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
+    score = IsOneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
   }
   score = EmergencyCut(s, p, score);
   if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
@@ -182,7 +183,7 @@ long long GunnerScore(int s, int p) {
   const PlayerSeasonStats& real = Real(s, p);
   const std::string offense = OffenseCode(s, p), defense = DefenseCode(s, p);
   long long score = 0;
-  if (OneOf(offense, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {
+  if (IsOneOf(offense, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {
     score = 10 + Round(real.Tackles / 2.0);
     const int touches = real.RushAttempts + real.Receptions;
     if (touches > 19) score = Scale(score, 0.1);
@@ -191,7 +192,7 @@ long long GunnerScore(int s, int p) {
   }
   if (!defense.empty()) {
     score = score + real.Games + 100 + Round(real.Tackles / 2.0);
-    if (!OneOf(defense, {"DE", "DL", "DT"})) score += 50;
+    if (!IsOneOf(defense, {"DE", "DL", "DT"})) score += 50;
   }
   // Starters of the base formations are spared the coverage unit.
   const PlayerRatings& ratings = Ratings(s, p);

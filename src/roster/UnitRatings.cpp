@@ -6,6 +6,7 @@
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "platform/Texts.h"
 
 namespace gv {
 
@@ -107,7 +108,7 @@ void RateDefense(int s, const TeamGamePlan& plan) {
       rush += Lineup.CurrentPassRushRating;
       const std::string& label = Formations.DefenseSlotPositions[k][table];
       Weights w{};
-      if (OneOf(label, {"DT", "DE", "OLB", "DL"}) && FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {
+      if (IsOneOf(label, {"DT", "DE", "OLB", "DL"}) && FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {
         left += r * w.Left;
         right += r * w.Right;
         inside += r * w.Inside;
@@ -117,7 +118,7 @@ void RateDefense(int s, const TeamGamePlan& plan) {
         shortCover += -0.3 * c; medium += -0.1 * c; deep += 0.8 * c;
       } else if (label == "CB") {
         shortCover += 0.1 * c; medium += 0.3 * c; deep += -0.3 * c;
-      } else if (OneOf(label, {"LB", "ILB", "OLB"})) {
+      } else if (IsOneOf(label, {"LB", "ILB", "OLB"})) {
         shortCover += 0.3 * c; medium += 0.1 * c; deep += -0.8 * c;
       }
     }

@@ -32,13 +32,6 @@ double ByGrade(Grade g, double strong, double average, double weak) {
   return g == Grade::Strong ? strong : (g == Grade::Average ? average : weak);
 }
 
-bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (code == c) return true;
-  }
-  return false;
-}
-
 bool OnSlotTeam(int s, int p) {
   const int team = League.SlotTeamNumber[s];
   return team != 0 && League.SlotPlayerIds[s][p].TeamNumber == team;

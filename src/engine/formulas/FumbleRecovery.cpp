@@ -39,13 +39,6 @@ const PlayerIdentity& Identity(int side, int player) {
   return League.SlotPlayerIds[side][player];
 }
 
-bool IsOneOf(const std::string& text, std::initializer_list<const char*> items) {
-  for (const char* item : items) {
-    if (text == item) return true;
-  }
-  return false;
-}
-
 // Linemen and quarterbacks: slow men with the ball in open field.
 bool BigMan(const PlayerIdentity& id) {
   return IsOneOf(Trim(id.DefensePosition), {"DE", "DT", "DL"}) ||

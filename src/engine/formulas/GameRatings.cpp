@@ -20,12 +20,6 @@ long long RoundHalfUp(double x) { return Int(x + 0.5); }
 
 namespace {
 
-bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == c) return true;
-  return false;
-}
-
 bool ValidPlayer(int s, int p) { return s >= 1 && s <= TeamSlotCount && p >= 1 && p <= RosterSize; }
 
 // Every player is judged tired while he owes rest, or while the player window shows tired

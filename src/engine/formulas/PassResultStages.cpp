@@ -42,12 +42,6 @@ bool Zone() { return Game.CoverageType == "ZONE"; }
 bool FakeCall() { return Left(Game.OffensePlayCall, 4) == "FAKE"; }
 bool DepthTight(const std::string& d) { return d == "SHORT" || d == "TIGHT"; }
 bool DepthDeep(const std::string& d) { return d == "DEEP" || d == "LOOSE"; }
-bool OneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* x : list) {
-    if (s == x) return true;
-  }
-  return false;
-}
 
 int Target() { return InRoster(Game.BallCarrier); }
 int Passer() { return InRoster(Game.PasserSlot); }
@@ -752,7 +746,7 @@ int TargetReceiverRank() {
   return 0;
 }
 
-bool CoveredFromLinebacker() { return OneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
+bool CoveredFromLinebacker() { return IsOneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
 
 }  // namespace
 
@@ -879,7 +873,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       } else if (label == "TE") {
         if (!covered) {
           C += 0.06;
-        } else if (!OneOf(pos, {"S", "DB", "CB"})) {
+        } else if (!IsOneOf(pos, {"S", "DB", "CB"})) {
           C += 0.04;
         } else if (CoverLabel() == "S" && rating > 7) {
           C += 0.01 * (rating - 7);
@@ -936,7 +930,7 @@ void PassResultCoverageStage(PassResultWork& w) {
     for (int i = DL + LB + 1; i <= 11; ++i) {
       if (i < 1) continue;
       const std::string pos = Trim(IdOf(def, DefenseLineupPlayer(i)).DefensePosition);
-      if (!OneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
+      if (!IsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
     }
     ceiling = std::min(ceiling, 0.97);
     C = std::min(C, ceiling);
@@ -946,7 +940,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   if (G.DirectSnapSlot > 0) D *= 0.7;
   if (RouteIs({"LADDER", "SHOVEL"})) D = 0;
   w.DumpOffSnapshot = D;
-  if (OneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
+  if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
   else if (G.DefensiveCall == "RUN") D *= 0.8;
   if (G.DefensiveStyle == "AGGRESSIVE") {
     K *= 1.1;
@@ -1138,7 +1132,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       if (Man()) C += 0.18, D *= 0.4;
       else if (Zone()) C += 0.05, D *= 0.8;
     }
-    if (label == "RB" && OneOf(cover, {"DB", "S", "CB"})) {
+    if (label == "RB" && IsOneOf(cover, {"DB", "S", "CB"})) {
       if (Man()) C -= 0.04, D *= 1.2;
       else if (Zone()) C -= 0.02, D *= 1.1;
     }
@@ -1340,8 +1334,8 @@ void PassResultPassRushStage(PassResultWork& w) {
       C -= 0.06;
     }
     if (G.DefensiveCall == "BASIC") K *= 0.93;
-    else if (OneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
-    else if (OneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
+    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
+    else if (IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
     if (CallIs({"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
       R = CallIs({"RBPASS"}) ? 0.2 : 0.05;
       D = 0.15;
@@ -1351,8 +1345,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     if (G.RbWideFlags[1] == 1) K *= 1.2;
     if (G.RbWideFlags[2] == 1) K *= 1.2;
     if (G.PlayAction == "Y") {
-      if (OneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
-      else if (!OneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
+      if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
+      else if (!IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
     }
     // 14, 15. The sack floor and the share limits.
     double floor = 0.015;
@@ -1400,11 +1394,11 @@ void PassResultPassRushStage(PassResultWork& w) {
     else if (DB == 4) C += 0.01;
     else if (DB > 4) C -= 0.05 * (DB - 4);
     if (G.DefensiveCall == "RUN") C += 0.09;
-    else if (OneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
+    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
   }
   if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
     if (G.DefensiveCall == "RUN") C *= 1.2;
-    else if (OneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
+    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
     else C *= 0.9;
   }
   if (G.PlayedPassRoute == "LADDER") {
@@ -1421,7 +1415,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     I = std::max(I, 0.15);
   }
   // 23. A target who is no receiver.
-  if (!OneOf(Trim(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
+  if (!IsOneOf(Trim(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
       Left(G.PlayboxState, 4) != "FAKE") {
     C *= 0.7;
     I *= 1.1;
@@ -1449,8 +1443,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     const int first = OffenseLineupPlayer(1);
     if (first != 0 && SeasonYearOf(LineOf(RealStatSet, off, first)) <= 1935) C += 0.08;
     const std::string own = Trim(IdOf(off, target).OffensePosition);
-    if (target != 0 && target == first && !OneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
-    if (target != 0 && target == OffenseLineupPlayer(6) && !OneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == first && !IsOneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == OffenseLineupPlayer(6) && !IsOneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
   }
   // 28. A quarterback spy.
   const int spy = G.QbSpy[DefSide()];
@@ -1463,7 +1457,7 @@ void PassResultPassRushStage(PassResultWork& w) {
   }
   // 29. A passer who is not the quarterback.
   if (passer != OffenseLineupPlayer(6) && !FakeCall()) {
-    if (OneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
+    if (IsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
     else if (DepthTight(depth)) C *= 1.2;
     if (G.DefensiveStyle == "AGGRESSIVE") C *= 1.25;
     else if (G.DefensiveStyle == "CONSERVATIVE") C *= 0.5;
@@ -1536,7 +1530,7 @@ void PassResultSituationStage(PassResultWork& w) {
   {
     const int team = League.SlotTeamNumber[def];
     const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.GamePlans[team].MiddleGuard != 0;
-    const bool passCall = OneOf(G.DefensiveCall, {"PASS", "PREVENT"});
+    const bool passCall = IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"});
     int n = DL;
     if (DL == 5 && middleGuard && passCall) n -= 1;
     if (CallIs({"SCREEN"})) C += (n - 3.5) * 0.02;

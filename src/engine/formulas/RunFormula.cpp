@@ -28,8 +28,6 @@ namespace gv {
 
 namespace {
 
-
-
 // The runner's statistics line of a set; a ball carrier outside the roster reads as an empty
 // line.
 const PlayerSeasonStats& RunnerLine(int set) {
@@ -807,13 +805,6 @@ namespace {
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* c : list) {
-    if (s == c) return true;
-  }
-  return false;
-}
-
 bool InsideCall() { return CallIsOneOf({"DIVE", "TRAP", "INSIDE RUN"}); }
 bool OutsideCall() {
   return CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
@@ -1118,7 +1109,6 @@ void RunFormationStage(RunWorkingValues& w) {
     W += (Bench.BenchOffenseAtHome == 1 ? 1 : -1) * level / 3 * 0.1;
   }
 }
-
 
 namespace {
 
@@ -2640,7 +2630,6 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   if (Gc < 2 && y > 0) y = 0;
   y = std::clamp(y, -99.0, 99.0);
 }
-
 
 RunClass DrawRunClass() {
   const FormulaState& F = Formulas;
