@@ -17,6 +17,7 @@
 #include "engine/formulas/RunFormula.h"
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickoffServices.h"
+#include "engine/specialteams/KickPlayHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -32,15 +33,12 @@ namespace gv {
 
 namespace {
 
+using namespace kick;
+
 // Passes of the try's blocker draw before the fixed pick is taken.
 constexpr int MaxBlockerDraws = 1000;
 
-bool Instant() { return Game.InstantGame == "Y"; }
-bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
 bool Overtime() { return Game.GameQuarter > 4; }
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 int Other(int side) { return side == 1 ? 2 : 1; }
 std::string LastName(int side, int p) { return InRoster(p) ? RTrim(League.PlayerLastNames[side][p]) : ""; }
 std::string ShortName(int side, int p) { return InRoster(p) ? RTrim(League.SlotPlayerIds[side][p].ShortName) : ""; }
@@ -49,7 +47,6 @@ std::string Location(int side) { return Trim(League.SlotTeam[side].LocationName)
 std::string Plain(long long n) { return std::to_string(n); }
 int PlayRow() { return Game.PlayCount + 1; }
 bool RowKept(int i) { return i >= 1 && i <= MaxPlaysPerGame + 1; }
-PlayerSeasonStats& GameLine(int side, int p) { return League.SlotPlayerStats[GameStatSet][side][p]; }
 void MarkPlayed(int side, int p) {
   if (InRoster(p)) GameLine(side, p).Games = 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/InjuryTexts.h"
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffServices.h"
+#include "engine/specialteams/KickPlayHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -21,12 +22,9 @@ namespace gv {
 
 namespace {
 
-bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
+using namespace kick;
+
 const PlayerSeasonStats& Real(int side, int p) { return LineOf(RealStatSet, side, p); }
-std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
-std::string Quarter() { return Trim(Str(static_cast<long long>(Game.GameQuarter))); }
-// The clock of the report lines: the last 6 characters of PlayTimeText, blanks before it.
-std::string Clock6() { return Right(Space(6) + Game.PlayTimeText, 6); }
 
 bool PlayHadScoreFumbleOrFlag() {
   const GameState& G = Game;

@@ -21,6 +21,7 @@
 #include "engine/specialteams/KickoffNarration.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
+#include "engine/specialteams/KickPlayHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -36,19 +37,13 @@ namespace gv {
 
 namespace {
 
+using namespace kick;
+
 // Rounds of a player draw before the fixed pick is taken (a team with nobody eligible).
 constexpr int MaxDrawRounds = 1000;
 
-bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
-bool Instant() { return Game.InstantGame == "Y"; }
-bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 const PlayerSeasonStats& Real(int side, int p) { return LineOf(RealStatSet, side, p); }
-PlayerSeasonStats& GameLine(int side, int p) { return League.SlotPlayerStats[GameStatSet][side][p]; }
 std::string LastName(int side, int p) { return InRoster(p) ? Trim(League.PlayerLastNames[side][p]) : ""; }
-std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
 std::string Location(int side) { return League.SlotTeam[side].LocationName; }
 int SeasonYear(int side) { return League.SlotTeam[side].SeasonYear; }
 int RealYear(int side, int p) { return Real(side, p).SeasonYearOffset + 1850; }

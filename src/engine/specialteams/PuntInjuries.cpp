@@ -10,6 +10,7 @@
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/PuntState.h"
+#include "engine/specialteams/KickPlayHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -24,11 +25,9 @@ namespace gv {
 
 namespace {
 
-bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
+using namespace kick;
+
 const PlayerSeasonStats& Real(int side, int p) { return LineOf(RealStatSet, side, p); }
-std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
-std::string Quarter() { return Trim(Str(static_cast<long long>(Game.GameQuarter))); }
-std::string Clock6() { return Right(Space(6) + Game.PlayTimeText, 6); }
 
 // The cancellation every punt injury shares.
 bool Cancelled(int rec) {

@@ -21,6 +21,7 @@
 #include "engine/specialteams/PuntInjuries.h"
 #include "engine/specialteams/PuntState.h"
 #include "engine/specialteams/PuntTexts.h"
+#include "engine/specialteams/KickPlayHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -37,21 +38,15 @@ namespace gv {
 
 namespace {
 
+using namespace kick;
+
 // Rounds of the returner draw before the first returner is taken.
 constexpr int MaxDrawRounds = 1000;
 
-bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
-bool Instant() { return Game.InstantGame == "Y"; }
-bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
 const PlayerSeasonStats& Real(int side, int p) { return LineOf(RealStatSet, side, InRoster(p)); }
 const PlayerSeasonStats& Replay(int side, int p) { return LineOf(ReplayStatSet, side, InRoster(p)); }
-PlayerSeasonStats& GameLine(int side, int p) { return League.SlotPlayerStats[GameStatSet][side][p]; }
 std::string LastName(int side, int p) { return InRoster(p) ? Trim(League.PlayerLastNames[side][p]) : ""; }
 std::string ShortName(int side, int p) { return InRoster(p) ? Trim(League.PlayerShortNames[side][p]) : ""; }
-std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
 std::string Location(int side) { return PadField(League.SlotTeam[side].LocationName, 15); }
 int SeasonYear(int side) { return League.SlotTeam[side].SeasonYear; }
 int OtherSide(int side) { return side == 1 ? 2 : 1; }
