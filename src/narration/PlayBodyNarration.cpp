@@ -8,9 +8,5 @@ void DescribePassPlay() {}
 void AddCriticalPlayComment() {}
 void AddWeatherComment() {}
 void AddPlayerFormComment() {}
-void DescribePlayAction() {}
-void DescribeDropBack() {}
-void DescribePassRush() {}
-void DescribeScramble() {}
 
 }  // namespace gv

@@ -5,6 +5,7 @@
 // clock, the penalties and the presentation. Every choice of wording is a game draw
 // (RandomRoll), alike in shown and instant games.
 #include "narration/GameSounds.h"
+#include "narration/PassNarration.h"
 
 namespace gv {
 
@@ -52,13 +53,8 @@ void DescribeMissedTackle();
 // the goal, a play without a tackler, a kneel-down, a bad snap or a successful two-point run.
 void DescribeBallCarrierDown();
 
-// Lines of neighbouring narration that a run uses; each appends its own lines and, until
-// its narration is built, appends nothing.
+// Lines of neighbouring narration that a run uses; each appends its own lines.
 void AddWindComment();
-void DescribePlayAction();
-void DescribeDropBack();
-void DescribePassRush();
-void DescribeScramble();
 
 // The one home city whose scorers leap into the stands more often.
 inline constexpr const char* LeapingCity = "Green Bay";

@@ -1,0 +1,36 @@
+#pragma once
+// The pieces of a pass play's narration. DescribePassPlay (narration/PlayNarration.h) tells
+// the throw itself and calls these in a fixed order; each appends its own lines from the
+// current count (DescribeNoOpenReceiver rewrites the current line) and reads and sets the
+// play's narration flags in the game state. Every choice of wording is a game draw.
+namespace gv {
+
+// ---- Before the throw: play action, drop-back, rush, pocket, scramble ----
+void DescribePlayAction();
+void DescribeDropBack();
+void DescribePassRush();
+void DescribePocketTime();
+void DescribeScramble();
+void DescribeNoOpenReceiver();
+
+// ---- Sacks and bad throws ----
+void DescribeSack();
+void DescribeBadThrow();
+
+// ---- Catches, deflections and interceptions ----
+void DescribeTippedPass();
+void DescribeRouteJumped();
+void DescribeContestedPass();
+void DescribeReceiverHit();
+void DescribeDroppedPass();
+void DescribeCatchAttempt();
+void DescribeGreatCatch();
+void DescribeCompletion();
+void DescribeIncompletion();
+void DescribeInterception();
+
+// ---- After the catch and the interception return ----
+void DescribeRunAfterCatch();
+void DescribeInterceptionReturn();
+
+}  // namespace gv
