@@ -57,6 +57,8 @@
 #include "roster/RatingConversion.h"
 #include "draft/PlayerSalary.h"
 #include "engine/ScoresTicker.h"
+#include "stats/LeaderBoards.h"
+#include "stats/RecordBookUpdate.h"
 
 namespace gv {
 
@@ -118,6 +120,9 @@ void ResetProgramState() {
   ResetInPlace(EndOfGameServices);
   ResetInPlace(SeasonUpdate);
   ResetInPlace(SeasonServices);
+  // Record book update and leader boards.
+  ResetInPlace(RecordBookUpdate);
+  ResetInPlace(Leaders);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

@@ -74,7 +74,7 @@ void SetRecordCategoryNames() {
   for (int k = 301; k <= 350; ++k) names[k] = names[k - 100];
 }
 
-void LoadRecordBook() {
+bool LoadRecordBook() {
   SetRecordCategoryNames();
   const std::string path = RecordBookPath();
   {
@@ -83,12 +83,13 @@ void LoadRecordBook() {
       ShowMessage("The record book " + path + " could not be read. The records were left as they were.",
                   "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
       ChDir(Folders.ProgramFolder);
-      return;
+      return false;
     }
     for (int c = 1; c <= RecordCategoryCount; ++c)
       for (int r = 1; r <= RecordRanks; ++r) file.ReadRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
   }
   ChDir(Folders.ProgramFolder);
+  return true;
 }
 
 bool SaveRecordBook() {

@@ -46,8 +46,8 @@ int64_t RecordBookRecordNumber(int category, int rank);
 // Sets RecordCategoryNames.
 void SetRecordCategoryNames();
 // Sets the category names and reads the book from RecordBookFolder. A file that cannot be read
-// is reported by name and the book in memory stays as it was.
-void LoadRecordBook();
+// is reported by name, the book in memory stays as it was and the result is false.
+bool LoadRecordBook();
 // Writes the book to RecordBookFolder; does nothing when that folder name is 3 characters or
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
 bool SaveRecordBook();

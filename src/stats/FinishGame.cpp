@@ -24,6 +24,7 @@
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
 #include "stats/GameFilm.h"
+#include "stats/LeaderBoards.h"
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/SummaryLines.h"
@@ -107,7 +108,6 @@ EndOfGameHooks::EndOfGameHooks()
       BuildScheduleLeaderTexts(Nothing),
       BuildGameSummaryRecord([](int) {}),
       ChooseGameMvp([] { Game.GameMvpName = " "; }),
-      UpdateLeaderBoards(Nothing),
       ShowGameOver(Nothing) {}
 
 int GameNumberFromScores(double term) {
@@ -296,7 +296,7 @@ void FinishGame() {
     if (!Engine.WriteBoxScoreFile()) NoteNotWritten(notWritten, g.GameFileName);
   }
   League.CurrentStatSet = 3;
-  if (type == "L") EndOfGameServices.UpdateLeaderBoards();
+  if (type == "L") UpdateLeaderBoards();
   if (!notWritten.empty())
     ShowMessage("The game was posted, but these files could not be written: " + notWritten + ".", "End of game");
   if (g.QuickAutoGame != "Y") EndOfGameServices.ShowGameOver();

@@ -23,8 +23,7 @@ struct EndOfGameState {
 extern EndOfGameState EndOfGame;
 
 // The calls of the posting into parts built elsewhere. Defaults: nothing happens (no best
-// players, no summary texts, no MVP: GameMvpName " ", no leader boards, nothing shown, no
-// internet message).
+// players, no summary texts, no MVP: GameMvpName " ", nothing shown, no internet message).
 struct EndOfGameHooks {
   std::function<void()> ChooseTopPlayers;
   std::function<void()> SendGameDone;
@@ -33,7 +32,6 @@ struct EndOfGameHooks {
   // Fills Schedule.ScheduleGameDetails[k] for the game's schedule entry k.
   std::function<void(int k)> BuildGameSummaryRecord;
   std::function<void()> ChooseGameMvp;
-  std::function<void()> UpdateLeaderBoards;
   // The game-over window or the quick box.
   std::function<void()> ShowGameOver;
   EndOfGameHooks();

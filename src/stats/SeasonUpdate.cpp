@@ -15,6 +15,7 @@
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "stats/GameFilm.h"
+#include "stats/RecordBookUpdate.h"
 
 namespace gv {
 
@@ -188,7 +189,7 @@ TeamMisc& MiscOf(int side) {
 }  // namespace
 
 SeasonUpdateHooks::SeasonUpdateHooks()
-    : RecordBigGames(Nothing), UpdateRecordBook(Nothing), ProcessPostGameInjuries(Nothing) {}
+    : RecordBigGames(Nothing), ProcessPostGameInjuries(Nothing) {}
 
 void StoreLastGameFigures() {
   for (int side : {1, 2}) {
@@ -473,10 +474,10 @@ void UpdateSeasonAfterLeagueGame(int gameNumber, int scheduledWeek, std::string&
   if (!AppendGameScoreRecords(gameNumber, scheduledWeek)) failed("SCORES");
   FoldTeamFigures();
   RecordBooks.RecordBookFolder = Folders.LeagueFolder;
-  SeasonServices.UpdateRecordBook();
+  UpdateRecordBook();
   if (LeagueRules.AllTimeRecords == 1) {
     RecordBooks.RecordBookFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football\\";
-    SeasonServices.UpdateRecordBook();
+    UpdateRecordBook();
   }
   AwardPowerPoints();
   RunPostGameInjuries();

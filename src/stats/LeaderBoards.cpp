@@ -1,0 +1,238 @@
+#include "stats/LeaderBoards.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+LeaderBoardsState Leaders;
+
+GV_RECORD_FIELDS(LeaderBoardsRecord)
+
+std::string LeaderBoardsPath() { return Folders.LeagueFolder + LeaderBoardsFileName; }
+
+bool LoadLeaderBoards() {
+  const std::string path = LeaderBoardsPath();
+  RecordFile file(path, LeaderBoardsRecord::RecordLength);
+  if (!file.IsOpen()) {
+    ShowMessage("The leader boards " + path + " could not be read. The boards were left as they were.",
+                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  file.ReadRecord(1, Leaders.LeaderBoards);
+  Leaders.LoadedLeagueFolder = Folders.LeagueFolder;
+  return true;
+}
+
+bool SaveLeaderBoards() {
+  const std::string path = LeaderBoardsPath();
+  RecordFile file(path, LeaderBoardsRecord::RecordLength);
+  bool ok = file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards);
+  ok = ok && !file.WriteFailed() && file.Flush();
+  if (!ok)
+    ShowMessage("The leader boards " + path + " could not be written. The boards of this game have not been saved.",
+                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+  return ok;
+}
+
+namespace {
+
+void SwapEntries(LeaderBoardsRecord& b, int x, int y) {
+  std::swap(b.PlayerNames[x], b.PlayerNames[y]);
+  std::swap(b.TeamCodes[x], b.TeamCodes[y]);
+  std::swap(b.Values[x], b.Values[y]);
+  std::swap(b.RosterSlots[x], b.RosterSlots[y]);
+  std::swap(b.TeamNumbers[x], b.TeamNumbers[y]);
+}
+
+void ClearBoards(LeaderBoardsRecord& b) {
+  b.InitMarker = 'c';
+  for (int k = 0; k < LeaderCategoryCount; ++k)
+    for (int place = 1; place <= LeaderPlaces; ++place) {
+      const int e = LeaderEntry(place, k);
+      b.PlayerNames[e] = "";
+      b.TeamCodes[e] = "0";
+      b.Values[e] = 0;
+      b.RosterSlots[e] = 0;
+      b.TeamNumbers[e] = 0;
+    }
+}
+
+// A long name is compared as it is stored, so a player stands on a board once.
+std::string StoredName(const std::string& name) { return Trim(Left(name, LeaderNameWidth)); }
+
+// The player's own place among 1 to 9 (the last when he stands there more than once), else 10.
+int TargetPlace(int category, const std::string& name, const std::string& teamCode) {
+  const LeaderBoardsRecord& b = Leaders.LeaderBoards;
+  int target = LeaderPlaces;
+  for (int place = 1; place < LeaderPlaces; ++place) {
+    const int e = LeaderEntry(place, category);
+    if (Trim(b.PlayerNames[e]) == StoredName(name) && Trim(b.TeamCodes[e]) == teamCode) target = place;
+  }
+  return target;
+}
+
+struct Candidate {
+  std::string name, teamCode;
+  int rosterSlot = 0, teamNumber = 0;
+};
+
+void Place(int category, int place, const Candidate& c, int32_t value) {
+  LeaderBoardsRecord& b = Leaders.LeaderBoards;
+  const int e = LeaderEntry(place, category);
+  b.PlayerNames[e] = Left(c.name, LeaderNameWidth);
+  b.TeamCodes[e] = Left(c.teamCode, 3);
+  b.Values[e] = ToInt16(static_cast<long long>(value));
+  b.RosterSlots[e] = ToByte(static_cast<long long>(c.rosterSlot));
+  b.TeamNumbers[e] = ToInt16(static_cast<long long>(c.teamNumber));
+  SortLeaderBoardCategory(category);
+}
+
+int32_t PlaceTenValue(int category) { return Leaders.LeaderBoards.Values[LeaderEntry(LeaderPlaces, category)]; }
+
+// Average x 10 (or a share x 100), rounded; 0 below the minimum count.
+int32_t Rate(double total, double count, double minimum, double scale) {
+  if (count < minimum || count <= 0) return 0;
+  return static_cast<int32_t>(RoundEven(total / count * scale));
+}
+
+int32_t SeasonCount(int category, const PlayerSeasonStats& l) {
+  switch (category) {
+    case 0: return l.RushYards;
+    case 1: return l.RushTouchdowns;
+    case 2: return l.Receptions;
+    case 3: return l.ReceivingYards;
+    case 4: return l.ReceivingTouchdowns;
+    case 6: return l.PassYards;
+    case 7: return l.PassTouchdowns;
+    case 8: return l.Interceptions;
+    case 9: return l.Sacks;
+    case 10: return l.Tackles;
+    case 11: return l.Stuffs;
+    case 12: return l.ForcedFumbles;
+    case 13: return l.Hurries;
+    case 14: return l.PassesDeflected;
+    case 15: return l.InterceptionTouchdowns + l.FumbleTouchdowns;
+    default: return 0;
+  }
+}
+
+int32_t GameLong(int category, const PlayerSeasonStats& g) {
+  switch (category) {
+    case 20: return g.KickReturnLong;
+    case 21: return g.PuntReturnLong;
+    case 22: return g.PuntLong;
+    case 23: return g.FieldGoalLong;
+    default: return 0;
+  }
+}
+
+// Attempts behind a rate category; a player without one is not offered.
+int32_t RateAttempts(int category, const PlayerSeasonStats& l) {
+  switch (category) {
+    case 5: return l.PassAttempts;
+    case 16: return l.KickReturns;
+    case 17: return l.PuntReturns;
+    case 18: return l.Punts;
+    case 19: return l.FieldGoalsAttempted;
+    default: return 0;
+  }
+}
+
+int32_t RateValue(int category, const PlayerSeasonStats& l, int teamGames) {
+  switch (category) {
+    case 5: return static_cast<int32_t>(RoundEven(LeaderBoardPasserRating(l, teamGames) * 10));
+    case 16: return Rate(l.KickReturnYards, l.KickReturns, teamGames, 10);
+    case 17: return Rate(l.PuntReturnYards, l.PuntReturns, teamGames, 10);
+    case 18: return Rate(l.PuntYards, l.Punts, 3.0 * teamGames, 10);
+    case 19: return Rate(l.FieldGoalsMade, l.FieldGoalsAttempted, teamGames, 100);
+    default: return 0;
+  }
+}
+
+bool LastNamesOnly(int s, int p) {
+  if (RTrim(LeagueRules.LeagueType) == "C") return true;
+  const int realSeason = League.SlotPlayerStats[RealStatSet][s][p].SeasonYearOffset + 1850;
+  return Trim(League.TeamCityNames[1]) == "Florida" && Trim(League.TeamCityNames[2]) == "New York" &&
+         realSeason == 1974;
+}
+
+void OfferPlayer(int s, int p) {
+  const TeamRecord& team = League.SlotTeam[s];
+  Candidate c;
+  c.name = LastNamesOnly(s, p) ? League.PlayerLastNames[s][p]
+                               : League.PlayerFirstNames[s][p] + " " + League.PlayerLastNames[s][p];
+  c.teamCode = Trim(team.Abbreviation);
+  c.rosterSlot = p;
+  c.teamNumber = League.SlotTeamNumber[s];
+  const int teamGames = team.Wins + team.Losses + team.Ties;
+  const PlayerSeasonStats& season = League.SlotPlayerStats[ReplayStatSet][s][p];
+  const PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][s][p];
+  for (int k = 0; k < LeaderCategoriesUsed; ++k) {
+    if (k == 5 || (k >= 16 && k <= 19)) {
+      if (RateAttempts(k, season) < 1) continue;
+      Place(k, TargetPlace(k, c.name, c.teamCode), c, RateValue(k, season, teamGames));
+    } else if (k >= 20) {
+      const int32_t value = GameLong(k, game);
+      if (value > PlaceTenValue(k)) Place(k, LeaderPlaces, c, value);
+    } else {
+      const int32_t value = SeasonCount(k, season);
+      if (value > PlaceTenValue(k)) Place(k, TargetPlace(k, c.name, c.teamCode), c, value);
+    }
+  }
+}
+
+bool GameWindowHidden() { return Session.InstantGame == "Y" || Game.InstantGame == "Y" || Game.QuickAutoGame == "Y"; }
+
+}  // namespace
+
+void SortLeaderBoardCategory(int category) {
+  if (category < 0 || category >= LeaderCategoryCount) return;
+  LeaderBoardsRecord& b = Leaders.LeaderBoards;
+  for (int a = 1; a <= LeaderPlaces; ++a)
+    for (int i = a; i <= LeaderPlaces; ++i)
+      if (b.Values[LeaderEntry(a, category)] < b.Values[LeaderEntry(i, category)])
+        SwapEntries(b, LeaderEntry(a, category), LeaderEntry(i, category));
+}
+
+double LeaderBoardPasserRating(const PlayerSeasonStats& l, int teamGames) {
+  const double A = l.PassAttempts, C = l.PassCompletions, Y = l.PassYards, T = l.PassTouchdowns,
+               I = l.PassInterceptions;
+  if (A <= 0 || A < 14.0 * teamGames) return 0;
+  auto limit = [](double x) { return std::clamp(x, 0.0, 2.375); };
+  const double a = limit((100 * C / A - 30) / 47.5 * 2.375);
+  const double b = limit((Y / A - 3) / 9.5 * 2.375);
+  const double c = limit(0.2 * 100 * T / A);
+  const double d = limit((9.5 - 100 * I / A) / 9.5 * 2.375);
+  const double rating = static_cast<double>(Int(10 * ((a + b + c + d) * 16.666) + 0.5)) / 10;
+  return rating < 0 ? 0 : rating;
+}
+
+void UpdateLeaderBoards() {
+  // 1. Outside a game session the file is the boards; within one, the copy in memory is,
+  // once it has been read from this league's file.
+  if (Session.GameSessionActive != "Y" || Leaders.LoadedLeagueFolder != Folders.LeagueFolder) {
+    if (!LoadLeaderBoards()) return;
+  }
+  // 2. Boards never cleared (a new or emptied file) start empty.
+  if (Leaders.LeaderBoards.InitMarker != 'c') ClearBoards(Leaders.LeaderBoards);
+  // 3. Every player who played, visitors first.
+  for (int s : {1, 2})
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerStats[GameStatSet][s][p].Games != 0) OfferPlayer(s, p);
+  // 4. A run of scheduled games with the game window hidden keeps them in memory.
+  if (Session.GameSessionActive == "Y" && Game.ScheduledGame != "N" && GameWindowHidden()) return;
+  SaveLeaderBoards();
+}
+
+}  // namespace gv

@@ -1,0 +1,361 @@
+#include "stats/RecordBookUpdate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include "engine/GameState.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/RecordBook.h"
+#include "league/SessionFlags.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
+#include "stats/FinishGame.h"
+
+namespace gv {
+
+RecordBookUpdateState RecordBookUpdate;
+
+int32_t PlayerRecordFigure(int category, const PlayerSeasonStats& l) {
+  switch (category > 100 ? category - 100 : category) {
+    case 1: return l.RushAttempts;
+    case 2: return l.RushYards;
+    case 3: return l.RushTouchdowns;
+    case 4: return l.RushLong;
+    case 5: return l.Rushes10Plus;
+    case 6: return l.RushFirstDowns;
+    case 7: return l.Fumbles;
+    case 8: return l.FumblesRecovered;
+    case 9: return l.FumbleTouchdowns;
+    case 10: return l.RushYards + l.ReceivingYards;
+    case 11: return l.KickReturnYards + l.PuntReturnYards;
+    case 12:
+      return l.RushTouchdowns + l.ReceivingTouchdowns + l.FumbleTouchdowns + l.KickReturnTouchdowns +
+             l.InterceptionTouchdowns + l.PuntReturnTouchdowns;
+    case 13: return l.ExtraPointsMade + 3 * l.FieldGoalsMade;
+    case 14: return l.Receptions;
+    case 15: return l.ReceivingYards;
+    case 16: return l.ReceivingLong;
+    case 17: return l.ReceivingTouchdowns;
+    case 18: return l.Receptions25Plus;
+    case 19: return l.ReceivingFirstDowns;
+    case 20: return l.Drops;
+    case 21: return l.ReceivingTargets;
+    case 22: return l.YardsAfterCatch;
+    case 23: return l.Fumbles + l.PassInterceptions;
+    case 24: return l.PassAttempts;
+    case 25: return l.PassCompletions;
+    case 26: return l.PassYards;
+    case 27: return l.PassInterceptions;
+    case 28: return l.PassLong;
+    case 29: return l.PassTouchdowns;
+    case 30: return l.TimesSacked;
+    case 31: return l.BadPasses;
+    case 32: return l.PuntReturns;
+    case 33: return l.PuntReturnYards;
+    case 34: return l.FairCatches;
+    case 35: return l.PuntReturnLong;
+    case 36: return l.PuntReturnTouchdowns;
+    case 37: return l.KickReturns;
+    case 38: return l.KickReturnYards;
+    case 39: return l.KickReturnLong;
+    case 40: return l.KickReturnTouchdowns;
+    case 41: return l.ExtraPointsAttempted;
+    case 42: return l.ExtraPointsMade;
+    case 43: return l.FieldGoalsAttempted;
+    case 44: return l.FieldGoalsMade;
+    case 45: return l.FieldGoalLong;
+    case 46: return l.FieldGoalsMade40s;
+    case 47: return l.FieldGoalsMade50Plus;
+    case 48: return l.Interceptions;
+    case 49: return l.InterceptionYards;
+    case 50: return l.InterceptionLong;
+    case 51: return l.InterceptionTouchdowns;
+    case 52: return l.Tackles;
+    case 53: return l.Sacks;
+    case 54: return l.SackYards;
+    case 55: return l.Stuffs;
+    case 56: return l.StuffYards;
+    case 57: return l.PassesDeflected;
+    case 58: return l.Hurries;
+    case 59: return l.Safeties;
+    case 60: return l.Punts;
+    case 61: return l.PuntYards;
+    case 62: return l.PuntsBlocked;
+    case 63: return l.PuntLong;
+    default: return 0;
+  }
+}
+
+bool StrictRecordCategory(int category) {
+  const int c = category > 100 && category <= 200 ? category - 100 : category;
+  return (c >= 32 && c <= 47) || (c >= 60 && c <= 63);
+}
+
+namespace {
+
+constexpr int FewestOffset = 9999;
+
+// The team categories kept for games (203 to 238) with the team record's season figure and
+// the season figure of its opponents (none for 227, 228 and 236).
+using TeamField = int16_t TeamRecord::*;
+struct TeamCategory {
+  int category;
+  TeamField season;
+  TeamField opponents;
+};
+constexpr TeamCategory TeamCategories[] = {
+    {203, &TeamRecord::PointsFor, &TeamRecord::PointsAgainst},
+    {204, &TeamRecord::PassAttempts, &TeamRecord::PassAttemptsOpp},
+    {205, &TeamRecord::PassCompletions, &TeamRecord::PassCompletionsOpp},
+    {206, &TeamRecord::InterceptionsThrown, &TeamRecord::InterceptionsThrownOpp},
+    {207, &TeamRecord::PassTouchdowns, &TeamRecord::PassTouchdownsOpp},
+    {208, &TeamRecord::TimesSacked, &TeamRecord::TimesSackedOpp},
+    {209, &TeamRecord::PassYards, &TeamRecord::PassYardsOpp},
+    {210, &TeamRecord::RushAttempts, &TeamRecord::RushAttemptsOpp},
+    {212, &TeamRecord::RushYards, &TeamRecord::RushYardsOpp},
+    {213, &TeamRecord::RushTouchdowns, &TeamRecord::RushTouchdownsOpp},
+    {214, &TeamRecord::Turnovers, &TeamRecord::TurnoversOpp},
+    {215, &TeamRecord::FirstDowns, &TeamRecord::FirstDownsOpp},
+    {216, &TeamRecord::PuntReturns, &TeamRecord::PuntReturnsOpp},
+    {217, &TeamRecord::PuntReturnYards, &TeamRecord::PuntReturnYardsOpp},
+    {219, &TeamRecord::KickReturns, &TeamRecord::KickReturnsOpp},
+    {220, &TeamRecord::KickReturnYards, &TeamRecord::KickReturnYardsOpp},
+    {224, &TeamRecord::Punts, &TeamRecord::PuntsOpp},
+    {225, &TeamRecord::PuntYards, &TeamRecord::PuntYardsOpp},
+    {226, &TeamRecord::InterceptionsThrownOpp, &TeamRecord::InterceptionsThrown},
+    {227, nullptr, nullptr},
+    {228, nullptr, nullptr},
+    {229, &TeamRecord::Fumbles, &TeamRecord::FumblesOpp},
+    {230, &TeamRecord::FieldGoalsAttempted, &TeamRecord::FieldGoalsAttemptedOpp},
+    {231, &TeamRecord::FieldGoalsMade, &TeamRecord::FieldGoalsMadeOpp},
+    {233, &TeamRecord::ExtraPointsAttempted, &TeamRecord::ExtraPointsAttemptedOpp},
+    {234, &TeamRecord::ExtraPointsMade, &TeamRecord::ExtraPointsMadeOpp},
+    {236, nullptr, nullptr},
+    {237, &TeamRecord::Penalties, &TeamRecord::PenaltiesOpp},
+    {238, &TeamRecord::PenaltyYards, &TeamRecord::PenaltyYardsOpp},
+};
+
+// "Fewest" game records: the category and the game category whose opponent figure it keeps.
+constexpr std::pair<int, int> FewestGameCategories[] = {{292, 204}, {293, 205}, {294, 209},
+                                                        {295, 210}, {296, 212}, {298, 215}};
+// "Fewest" season records from the season's opponents' figures.
+constexpr std::pair<int, TeamField> FewestSeasonCategories[] = {
+    {391, &TeamRecord::PointsAgainst},   {392, &TeamRecord::PassAttemptsOpp}, {393, &TeamRecord::PassCompletionsOpp},
+    {394, &TeamRecord::PassYardsOpp},    {395, &TeamRecord::RushAttemptsOpp}, {396, &TeamRecord::RushYardsOpp},
+    {397, &TeamRecord::RushTouchdownsOpp}, {398, &TeamRecord::FirstDownsOpp}};
+
+bool ValidSlot(int s) { return s == 1 || s == 2; }
+
+bool OnSlotTeam(int s, int p) {
+  const int t = League.SlotTeamNumber[s];
+  return t != 0 && League.SlotPlayerIds[s][p].TeamNumber == t;
+}
+
+// A touchdown count of the game that only the players' game lines keep.
+int32_t SumOfGameLines(int s, uint8_t PlayerSeasonStats::*field) {
+  int32_t sum = 0;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (OnSlotTeam(s, p)) sum += League.SlotPlayerStats[GameStatSet][s][p].*field;
+  return sum;
+}
+
+// The team's own figure of game category c (203 to 238) in this game.
+int32_t TeamGameFigure(int s, int c) {
+  const GameState& g = Game;
+  const TeamStatsState& t = TeamStats;
+  switch (c) {
+    case 203: return g.TeamScore[s];
+    case 204: return t.TeamPassAttempts[s];
+    case 205: return t.TeamPassCompletions[s];
+    case 206: return t.TeamInterceptionsThrown[s];
+    case 207: return t.TeamPassingTouchdowns[s];
+    case 208: return t.TeamTimesSacked[s];
+    case 209: return t.TeamPassingYards[s];
+    case 210: return t.TeamRushingAttempts[s];
+    case 212: return t.TeamRushingYards[s];
+    case 213: return t.TeamRushingTouchdowns[s];
+    case 214: return g.TeamTurnovers[s];
+    case 215: return g.TeamFirstDowns[s];
+    case 216: return g.TeamPuntReturns[s];
+    case 217: return g.TeamPuntReturnYards[s];
+    case 219: return g.TeamKickReturns[s];
+    case 220: return g.TeamKickReturnYards[s];
+    case 224: return g.TeamPunts[s];
+    case 225: return g.TeamPuntYards[s];
+    case 226: return t.TeamInterceptionsMade[s];
+    case 227: return t.TeamInterceptionReturnYards[s];
+    case 228: return SumOfGameLines(s, &PlayerSeasonStats::InterceptionTouchdowns);
+    case 229: return g.TeamFumbles[s];
+    case 230: return g.TeamFieldGoalAttempts[s];
+    case 231: return g.TeamFieldGoalsMade[s];
+    case 233: return g.TeamExtraPointAttempts[s];
+    case 234: return g.TeamExtraPointsMade[s];
+    case 236:
+      return t.TeamPassingTouchdowns[s] + t.TeamRushingTouchdowns[s] +
+             SumOfGameLines(s, &PlayerSeasonStats::FumbleTouchdowns) +
+             SumOfGameLines(s, &PlayerSeasonStats::KickReturnTouchdowns) +
+             SumOfGameLines(s, &PlayerSeasonStats::PuntReturnTouchdowns) +
+             SumOfGameLines(s, &PlayerSeasonStats::InterceptionTouchdowns);
+    case 237: return g.TeamPenalties[s];
+    case 238: return g.TeamPenaltyYards[s];
+    default: return 0;
+  }
+}
+
+const RecordBookEntry& Threshold(int category) { return RecordBooks.RecordBook[category][RecordRanks]; }
+
+// A figure of nothing (no yards, no points) is no record: it never enters, even an empty
+// category, so the book does not fill with the zeros of players who did not take part.
+bool Qualifies(int category, int32_t value) {
+  if (value <= 0) return false;
+  const int16_t fifth = Threshold(category).Value;
+  return StrictRecordCategory(category) ? value > fifth : value >= fifth;
+}
+
+void Offer(int category, int32_t value) {
+  if (!Qualifies(category, value)) return;
+  RecordBookUpdate.RecordCategory = category;
+  RecordBookUpdate.CandidateValue = value;
+  EnterRecordBookEntry();
+}
+
+// A "fewest" candidate (9999 less the figure) enters at entry 5's value or above, or into an
+// entry 5 nobody holds.
+void OfferFewest(int category, int32_t figure) {
+  const int32_t value = FewestOffset - figure;
+  const RecordBookEntry& fifth = Threshold(category);
+  if (value < fifth.Value && !Trim(fifth.Holder).empty()) return;
+  RecordBookUpdate.RecordCategory = category;
+  RecordBookUpdate.CandidateValue = value;
+  EnterRecordBookEntry();
+}
+
+void EnterTeamGameRecords() {
+  League.CurrentStatSet = GameStatSet;
+  for (int s : {1, 2}) {
+    const int o = 3 - s;
+    League.CurrentTeamSlot = s;
+    RecordBooks.RecordBook[201][1].Value = 0;
+    RecordBooks.RecordBook[202][1].Value = 0;
+    for (const TeamCategory& c : TeamCategories) Offer(c.category, TeamGameFigure(s, c.category));
+    for (const TeamCategory& c : TeamCategories) Offer(c.category + 47, TeamGameFigure(o, c.category));
+    for (auto [category, source] : FewestGameCategories) OfferFewest(category, TeamGameFigure(o, source));
+  }
+}
+
+void EnterTeamSeasonRecords() {
+  League.CurrentStatSet = ReplayStatSet;
+  for (int s : {1, 2}) {
+    League.CurrentTeamSlot = s;
+    const TeamRecord& t = League.SlotTeam[s];
+    Offer(301, t.Wins);
+    Offer(302, t.Losses);
+    for (const TeamCategory& c : TeamCategories)
+      if (c.season != nullptr) Offer(c.category + 100, t.*c.season);
+    for (const TeamCategory& c : TeamCategories)
+      if (c.opponents != nullptr) Offer(c.category + 147, t.*c.opponents);
+    // The season's "fewest" records stand only once the team has played its whole schedule.
+    if (t.Wins + t.Losses + t.Ties == LeagueRules.SeasonLength)
+      for (auto [category, field] : FewestSeasonCategories) OfferFewest(category, t.*field);
+  }
+}
+
+// A game line no real game produces (a gain of 100 yards or more, 100 carries, catches or
+// throws, 20 kicks or kickoff returns) is kept out of the game records.
+bool PlausibleGameLine(const PlayerSeasonStats& g) {
+  return g.RushLong < 100 && g.ReceivingLong < 100 && g.PassLong < 100 && g.RushAttempts < 100 &&
+         g.Receptions < 100 && g.PassAttempts < 100 && g.ExtraPointsAttempted < 20 && g.FieldGoalsAttempted < 20 &&
+         g.KickReturns < 20;
+}
+
+void EnterPlayerRecords(int set, int firstCategory) {
+  League.CurrentStatSet = set;
+  for (int s : {1, 2}) {
+    League.CurrentTeamSlot = s;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][s][p];
+      if (game.Games == 0 || !OnSlotTeam(s, p)) continue;
+      if (set == GameStatSet) {
+        if (!PlausibleGameLine(game)) continue;
+        PlayerSeasonStats& season = League.SlotPlayerStats[ReplayStatSet][s][p];
+        game.KickReturnYards = std::min<int16_t>(game.KickReturnYards, 500);
+        season.KickReturnYards = std::min<int16_t>(season.KickReturnYards, 2500);
+      }
+      League.CurrentPlayerIndex = p;
+      const PlayerSeasonStats& line = League.SlotPlayerStats[set][s][p];
+      for (int c = firstCategory; c < firstCategory + 63; ++c) Offer(c, PlayerRecordFigure(c, line));
+    }
+  }
+}
+
+std::string TodayDate() {
+  if (!EndOfGame.GameDateText.empty()) return Left(EndOfGame.GameDateText, 10);
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  return text;
+}
+
+}  // namespace
+
+void EnterRecordBookEntry() {
+  const int category = RecordBookUpdate.RecordCategory;
+  const int s = League.CurrentTeamSlot;
+  if (category < 1 || category > RecordCategoryCount || !ValidSlot(s)) return;
+  const TeamRecord& team = League.SlotTeam[s];
+  std::string holder;
+  if (category <= 200) {
+    const int p = League.CurrentPlayerIndex;
+    if (p < 1 || p > RosterSize) return;
+    holder = Trim(League.SlotPlayerIds[s][p].ShortName);
+  } else {
+    holder = Trim(Left(team.LocationName, 10));
+  }
+  const std::string abbreviation = Trim(team.Abbreviation);
+  auto& entries = RecordBooks.RecordBook[category];
+
+  int target = RecordRanks;
+  std::string when;
+  if (League.CurrentStatSet == ReplayStatSet) {
+    // A holder keeps one entry a season: his entry of this season grows with his figure.
+    for (int i = 1; i < RecordRanks; ++i)
+      if (Trim(entries[i].Holder) == holder && Trim(entries[i].Team) == abbreviation &&
+          Val(entries[i].Date) == team.SeasonYear)
+        target = i;
+    when = Str(static_cast<long long>(team.SeasonYear));
+  } else {
+    when = TodayDate();
+  }
+  RecordBookEntry& e = entries[target];
+  e.Value = ToInt16(static_cast<long long>(RecordBookUpdate.CandidateValue));
+  e.Holder = Left(holder, 10);
+  e.Team = Left(abbreviation, 3);
+  e.Date = Left(when, 12);
+
+  for (int i = 1; i <= RecordRanks; ++i)
+    for (int j = i; j <= RecordRanks; ++j)
+      if (entries[i].Value < entries[j].Value) std::swap(entries[i], entries[j]);
+}
+
+void UpdateRecordBook() {
+  if (Session.PlayoffGame == "Y") return;
+  if (!LoadRecordBook()) return;
+  const int keptSet = League.CurrentStatSet, keptSlot = League.CurrentTeamSlot, keptPlayer = League.CurrentPlayerIndex;
+  EnterTeamGameRecords();
+  EnterTeamSeasonRecords();
+  EnterPlayerRecords(GameStatSet, 1);
+  EnterPlayerRecords(ReplayStatSet, 101);
+  League.CurrentStatSet = keptSet;
+  League.CurrentTeamSlot = keptSlot;
+  League.CurrentPlayerIndex = keptPlayer;
+  SaveRecordBook();
+}
+
+}  // namespace gv
