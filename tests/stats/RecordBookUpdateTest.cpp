@@ -1,0 +1,233 @@
+#include "stats/RecordBookUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramState.h"
+#include "league/RecordBook.h"
+#include "league/SessionFlags.h"
+#include "reports/TeamStatTables.h"
+#include "stats/FinishGame.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+// Elmwood (team 12, "ELM") visits Bay City (team 30, "BAY"); roster slot 1 of each side
+// played. The book lives in C:\lg.
+class RecordBookUpdateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(test::DriveC() / "lg");
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    EndOfGame.GameDateText = "12-11-2026";
+    const char* names[] = {"Elmwood", "Bay City"};
+    const char* codes[] = {"ELM", "BAY"};
+    const char* players[] = {"Okafor,J", "Lind,K"};
+    for (int s : {1, 2}) {
+      League.SlotTeamNumber[s] = static_cast<int16_t>(s == 1 ? 12 : 30);
+      League.SlotTeam[s].LocationName = names[s - 1];
+      League.SlotTeam[s].Abbreviation = codes[s - 1];
+      League.SlotTeam[s].SeasonYear = 2025;
+      League.SlotPlayerIds[s][1].TeamNumber = static_cast<uint8_t>(League.SlotTeamNumber[s]);
+      League.SlotPlayerIds[s][1].ShortName = players[s - 1];
+      GameLine(s).Games = 1;
+      SeasonLine(s).Games = 1;
+    }
+  }
+  static PlayerSeasonStats& GameLine(int s = 1, int p = 1) { return League.SlotPlayerStats[3][s][p]; }
+  static PlayerSeasonStats& SeasonLine(int s = 1, int p = 1) { return League.SlotPlayerStats[2][s][p]; }
+  static RecordBookEntry& Entry(int c, int r) { return RecordBooks.RecordBook[c][r]; }
+  // Puts the five values of a category (highest first) with other holders into the file.
+  static void SeedCategory(int c, std::initializer_list<int> values, const std::string& when = "01-01-2025") {
+    LoadRecordBook();
+    int r = 1;
+    for (int v : values) {
+      Entry(c, r) = RecordBookEntry{static_cast<int16_t>(v), "Other" + std::to_string(r), "ZZZ", when};
+      ++r;
+    }
+    ASSERT_TRUE(SaveRecordBook());
+  }
+  // Runs the update and reads back what the file holds.
+  static void UpdateAndReload() {
+    UpdateRecordBook();
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    ASSERT_TRUE(LoadRecordBook());
+  }
+  static int RankOf(int c, const std::string& holder) {
+    for (int r = 1; r <= RecordRanks; ++r)
+      if (Entry(c, r).Holder == holder) return r;
+    return 0;
+  }
+};
+
+TEST_F(RecordBookUpdateTest, APlayoffGameChangesNothing) {
+  Session.PlayoffGame = "Y";
+  GameLine().RushYards = 250;
+  Game.TeamScore[1] = 60;
+  RecordBooks.RecordBook[2][1].Holder = "InMemory";
+  UpdateRecordBook();
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "lg" / "RECORDS"));
+  EXPECT_EQ(Entry(2, 1).Holder, "InMemory");
+}
+
+TEST_F(RecordBookUpdateTest, StrictCategoriesNeedMoreThanTheFifthEntryAndOthersAsMuch) {
+  // Punts (strict) and rushing yards (at least), at the fifth entry's value and one above.
+  const struct {
+    int category, fifth, figure;
+    bool enters;
+  } cases[] = {{60, 8, 8, false}, {60, 8, 9, true}, {2, 150, 150, true}, {2, 150, 149, false},
+               {160, 40, 40, false}, {102, 900, 900, true}};
+  for (const auto& c : cases) {
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    std::filesystem::remove(test::DriveC() / "lg" / "RECORDS");
+    SeedCategory(c.category, {c.fifth + 40, c.fifth + 30, c.fifth + 20, c.fifth + 10, c.fifth});
+    GameLine() = PlayerSeasonStats{};
+    SeasonLine() = PlayerSeasonStats{};
+    GameLine().Games = SeasonLine().Games = 1;
+    PlayerSeasonStats& line = c.category > 100 ? SeasonLine() : GameLine();
+    if (c.category % 100 == 60) line.Punts = static_cast<uint8_t>(c.figure);
+    else line.RushYards = static_cast<int16_t>(c.figure);
+    UpdateAndReload();
+    EXPECT_EQ(Entry(c.category, 5).Holder == "Okafor,J", c.enters) << c.category << " " << c.figure;
+    EXPECT_EQ(Entry(c.category, 4).Holder, "Other4") << "the entries above stay";
+    if (c.enters) {
+      EXPECT_EQ(Entry(c.category, 5).Value, c.figure);
+      EXPECT_EQ(Entry(c.category, 5).Team, "ELM");
+      EXPECT_EQ(Entry(c.category, 5).Date, c.category > 100 ? " 2025" : "12-11-2026");
+    }
+  }
+}
+
+TEST_F(RecordBookUpdateTest, AnImplausibleGameLineEntersNoGameRecordButItsSeasonLineIsCompared) {
+  GameLine().RushAttempts = 100;
+  GameLine().RushYards = 310;
+  GameLine().Tackles = 4;
+  SeasonLine().RushAttempts = 180;
+  SeasonLine().RushYards = 1200;
+  UpdateAndReload();
+  for (int c = 1; c <= 63; ++c) EXPECT_EQ(RankOf(c, "Okafor,J"), 0) << c;
+  EXPECT_EQ(RankOf(102, "Okafor,J"), 1);
+  EXPECT_EQ(Entry(102, 1).Value, 1200);
+  EXPECT_EQ(RankOf(101, "Okafor,J"), 1);
+}
+
+TEST_F(RecordBookUpdateTest, KickoffReturnYardsAreHeldAt500ForTheGameAnd2500ForTheSeason) {
+  GameLine().KickReturns = 6;
+  GameLine().KickReturnYards = 520;
+  SeasonLine().KickReturns = 60;
+  SeasonLine().KickReturnYards = 2600;
+  UpdateAndReload();
+  EXPECT_EQ(GameLine().KickReturnYards, 500);
+  EXPECT_EQ(SeasonLine().KickReturnYards, 2500);
+  EXPECT_EQ(Entry(38, 1).Value, 500);
+  EXPECT_EQ(Entry(138, 1).Value, 2500);
+  EXPECT_EQ(Entry(11, 1).Value, 500) << "total returns are taken after the hold";
+}
+
+TEST_F(RecordBookUpdateTest, ASeasonHolderKeepsOneEntryASeasonThatGrowsWithHisFigure) {
+  LoadRecordBook();
+  const RecordBookEntry start[] = {{1500, "Other1", "ZZZ", " 2024"},
+                                   {960, "Other2", "ZZZ", " 2025"},
+                                   {900, "Okafor,J", "ELM", " 2025"},
+                                   {800, "Okafor,J", "ELM", " 2024"},
+                                   {700, "Other5", "ZZZ", " 2025"}};
+  for (int r = 1; r <= 5; ++r) Entry(102, r) = start[r - 1];
+  ASSERT_TRUE(SaveRecordBook());
+  SeasonLine().RushYards = 1000;
+  UpdateAndReload();
+  EXPECT_EQ(Entry(102, 2).Holder, "Okafor,J");
+  EXPECT_EQ(Entry(102, 2).Value, 1000);
+  EXPECT_EQ(Entry(102, 2).Date, " 2025");
+  EXPECT_EQ(Entry(102, 3).Holder, "Other2");
+  EXPECT_EQ(Entry(102, 4).Value, 800) << "last season's entry stays";
+  EXPECT_EQ(Entry(102, 5).Holder, "Other5") << "entry 5 was not displaced";
+  // A game candidate always takes entry 5, even from himself.
+  EXPECT_EQ(RankOf(2, "Okafor,J"), 0);
+}
+
+TEST_F(RecordBookUpdateTest, TeamGameRecordsTakeOwnAndOpponentFiguresAndTheFewestRecords) {
+  Game.TeamScore[1] = 35;
+  Game.TeamScore[2] = 10;
+  TeamStats.TeamPassAttempts[1] = 31;
+  TeamStats.TeamPassAttempts[2] = 20;
+  TeamStats.TeamRushingTouchdowns[1] = 2;
+  TeamStats.TeamPassingTouchdowns[1] = 2;
+  GameLine(1).KickReturnTouchdowns = 1;
+  Game.TeamPunts[2] = 7;
+  UpdateAndReload();
+  EXPECT_EQ(Entry(203, 1).Holder, "Elmwood");
+  EXPECT_EQ(Entry(203, 1).Value, 35);
+  EXPECT_EQ(Entry(203, 2).Holder, "Bay City");
+  EXPECT_EQ(Entry(250, 1).Holder, "Bay City") << "Opp Points: the points Bay City allowed";
+  EXPECT_EQ(Entry(250, 2).Value, 10);
+  EXPECT_EQ(Entry(236, 1).Value, 5);
+  EXPECT_EQ(Entry(224, 1).Holder, "Bay City");
+  EXPECT_EQ(Entry(271, 1).Holder, "Elmwood");
+  // Fewest opponent pass attempts: Elmwood allowed 20, Bay City 31.
+  EXPECT_EQ(Entry(292, 1).Holder, "Elmwood");
+  EXPECT_EQ(Entry(292, 1).Value, 9979);
+  EXPECT_EQ(Entry(292, 2).Value, 9968);
+  // Fewest opponent first downs: none in this game still stands.
+  EXPECT_EQ(Entry(298, 1).Value, 9999);
+  EXPECT_EQ(Entry(201, 1).Value, 0);
+}
+
+TEST_F(RecordBookUpdateTest, SeasonFewestRecordsWaitForTheTeamsLastScheduledGame) {
+  LeagueRules.SeasonLength = 3;
+  for (int s : {1, 2}) {
+    League.SlotTeam[s].PointsAgainst = 40;
+    League.SlotTeam[s].PointsFor = 50;
+  }
+  League.SlotTeam[1].Wins = 2;            // one game to go
+  League.SlotTeam[2].Wins = 2;
+  League.SlotTeam[2].Losses = 1;          // the schedule is done
+  UpdateAndReload();
+  EXPECT_EQ(RankOf(391, "Elmwood"), 0);
+  EXPECT_EQ(RankOf(391, "Bay City"), 1);
+  EXPECT_EQ(Entry(391, 1).Value, 9959);
+  EXPECT_EQ(Entry(391, 1).Date, " 2025");
+  // The season's other records are updated after every game.
+  EXPECT_NE(RankOf(303, "Elmwood"), 0);
+  EXPECT_NE(RankOf(301, "Elmwood"), 0);
+}
+
+TEST_F(RecordBookUpdateTest, AFigureOfNothingEntersNoCategoryEvenAnEmptyOne) {
+  // Both players played but did nothing; the game was scoreless.
+  UpdateAndReload();
+  for (int c = 1; c <= 163; ++c) EXPECT_TRUE(Entry(c, 5).Holder.empty()) << c;
+  EXPECT_TRUE(Entry(203, 5).Holder.empty());
+}
+
+TEST_F(RecordBookUpdateTest, APlayerOfAnotherTeamOrWhoDidNotPlayIsNotCompared) {
+  GameLine(1, 2).RushYards = 90;  // played, but not on Elmwood's roster
+  GameLine(1, 2).Games = 1;
+  League.SlotPlayerIds[1][2].TeamNumber = 13;
+  League.SlotPlayerIds[1][2].ShortName = "Stray,A";
+  League.SlotPlayerIds[1][3].TeamNumber = 12;  // on the roster, did not play
+  League.SlotPlayerIds[1][3].ShortName = "Bench,B";
+  League.SlotPlayerStats[2][1][3].RushYards = 800;
+  UpdateAndReload();
+  EXPECT_EQ(RankOf(2, "Stray,A"), 0);
+  EXPECT_EQ(RankOf(102, "Bench,B"), 0);
+}
+
+TEST_F(RecordBookUpdateTest, AnUnreadableBookIsNotOverwritten) {
+  std::filesystem::create_directories(test::DriveC() / "lg" / "RECORDS");
+  GameLine().RushYards = 120;
+  RecordBooks.RecordBook[2][1].Holder = "Kept";
+  UpdateRecordBook();
+  EXPECT_TRUE(std::filesystem::is_directory(test::DriveC() / "lg" / "RECORDS"));
+  EXPECT_EQ(Entry(2, 1).Holder, "Kept");
+  EXPECT_EQ(test::Messages().log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace gv
