@@ -219,6 +219,24 @@ TEST_F(RecordBookUpdateTest, APlayerOfAnotherTeamOrWhoDidNotPlayIsNotCompared) {
   EXPECT_EQ(RankOf(102, "Bench,B"), 0);
 }
 
+TEST_F(RecordBookUpdateTest, AGameCandidateTakesEntryFiveAndRisesPastLowerValuesOnly) {
+  const int values[] = {50, 40, 40, 30, 20};
+  for (int r = 1; r <= 5; ++r)
+    Entry(14, r) = RecordBookEntry{static_cast<int16_t>(values[r - 1]), "Other" + std::to_string(r), "ZZZ", "x"};
+  League.CurrentStatSet = 3;
+  League.CurrentTeamSlot = 2;
+  League.CurrentPlayerIndex = 1;
+  RecordBookUpdate.RecordCategory = 14;
+  RecordBookUpdate.CandidateValue = 40;
+  EnterRecordBookEntry();
+  EXPECT_EQ(Entry(14, 2).Holder, "Other2");
+  EXPECT_EQ(Entry(14, 3).Holder, "Other3");
+  EXPECT_EQ(Entry(14, 4).Holder, "Lind,K");
+  EXPECT_EQ(Entry(14, 4).Team, "BAY");
+  EXPECT_EQ(Entry(14, 5).Holder, "Other4");
+  EXPECT_EQ(Entry(14, 5).Value, 30);
+}
+
 TEST_F(RecordBookUpdateTest, AnUnreadableBookIsNotOverwritten) {
   std::filesystem::create_directories(test::DriveC() / "lg" / "RECORDS");
   GameLine().RushYards = 120;
