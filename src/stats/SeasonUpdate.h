@@ -16,10 +16,9 @@ struct SeasonUpdateState {
 };
 extern SeasonUpdateState SeasonUpdate;
 
-// The calls of the season update into parts built elsewhere. Defaults: nothing happens (no
-// big game is recorded, the record book stays, nobody is hurt after the game).
+// The calls of the season update into parts built elsewhere. Defaults: nothing happens (the
+// record book stays, nobody is hurt after the game).
 struct SeasonUpdateHooks {
-  std::function<void()> RecordBigGames;
   // Updates the record book in RecordBooks.RecordBookFolder.
   std::function<void()> UpdateRecordBook;
   // One roll of the post-game injuries; sets SeasonUpdate.InjuryRollHit to 1 when it hurt a
