@@ -140,6 +140,7 @@ void Fields(IO& io, PlayerExtraStats& r) {
   io.U8(92, r.SacksAllowed);
   io.U8(93, r.Penalties);
   io.I16(94, r.PenaltyYards);
+  io.U8(96, r.MvpAwards);
   io.U8(97, r.ExtraCountC);
 }
 

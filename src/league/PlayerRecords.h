@@ -166,6 +166,9 @@ struct PlayerExtraStats {
   uint8_t Penalties = 0;
   int16_t PenaltyYards = 0;
   uint8_t ExtraCountC = 0;
+
+  // ---- Game MVP ----
+  uint8_t MvpAwards = 0;  // games the player was named MVP, at most 100
 };
 
 // Record 5 (set 2 on disk, set 3 in memory): a plain 100-byte image, every byte named; Raw

@@ -118,7 +118,7 @@ Stat2000Record PackGameCounters(int side, int p) {
   b.Penalties = x.Penalties;
   b.PenaltyYards = x.PenaltyYards;
   b.ExtraByte97 = x.ExtraCountC;
-  b.ExtraByte96 = x.Raw[96];
+  b.ExtraByte96 = x.MvpAwards;
   b.FieldGoalAttemptYards = t.FieldGoalAttemptYards[1];
   b.FieldGoalMadeYards = t.FieldGoalMadeYards[1];
   b.KickCountC = t.KickCountC[1];
@@ -170,7 +170,7 @@ void UnpackGameCounters(int side, int p, const Stat2000Record& b) {
   x.Penalties = b.Penalties;
   x.PenaltyYards = b.PenaltyYards;
   x.ExtraCountC = b.ExtraByte97;
-  x.Raw[96] = b.ExtraByte96;
+  x.MvpAwards = b.ExtraByte96;
   t.FieldGoalAttemptYards[1] = b.FieldGoalAttemptYards;
   t.FieldGoalMadeYards[1] = b.FieldGoalMadeYards;
   t.KickCountC[1] = b.KickCountC;

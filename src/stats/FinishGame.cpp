@@ -24,7 +24,9 @@
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
 #include "stats/GameFilm.h"
+#include "stats/GameSummary.h"
 #include "stats/LeaderBoards.h"
+#include "stats/PlayerGameScores.h"
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/SummaryLines.h"
@@ -103,11 +105,7 @@ void EmptyGameSlots() {
 }  // namespace
 
 EndOfGameHooks::EndOfGameHooks()
-    : ChooseTopPlayers(Nothing),
-      SendGameDone(Nothing),
-      BuildScheduleLeaderTexts(Nothing),
-      BuildGameSummaryRecord([](int) {}),
-      ChooseGameMvp([] { Game.GameMvpName = " "; }),
+    : SendGameDone(Nothing),
       ShowGameOver(Nothing) {}
 
 int GameNumberFromScores(double term) {
@@ -236,15 +234,17 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
     e.LossesBefore[s] = ToByte(static_cast<long long>(t.Losses) + (own < opp ? 1 : 0));
     e.TiesBefore[s] = ToByte(static_cast<long long>(t.Ties) + (own == opp ? 1 : 0));
   }
-  EndOfGameServices.BuildScheduleLeaderTexts();
+  // The texts tell the game as it ended, before the injured players heal.
+  const ScheduleLeaderTexts texts = WorkOutScheduleLeaderTexts();
   HealScheduledGameInjuries();
+  StoreScheduleLeaderTexts(k, texts);
   e.BoxNumber = ToInt16(static_cast<long long>(gameNumber));
   {
     RecordFile sked(Folders.LeagueFolder + "SKED", ScheduleGame::RecordLength);
     sked.WriteRecord(k, e);
     if (!sked.Flush()) NoteNotWritten(notWritten, "SKED");
   }
-  EndOfGameServices.BuildGameSummaryRecord(k);
+  BuildGameSummaryRecord();
   RecordFile sked2(Folders.LeagueFolder + "SKED2", ScheduleGameDetail::RecordLength);
   sked2.WriteRecord(k, Schedule.ScheduleGameDetails[k]);
   if (!sked2.Flush()) NoteNotWritten(notWritten, "SKED2");
@@ -255,7 +255,7 @@ void FinishGame() {
   // 1. A game abandoned from autoplay is not recorded.
   if (g.AutoplayExitRequested == 1) return;
   // 2-3. Best players, the game situation's flags and the date.
-  EndOfGameServices.ChooseTopPlayers();
+  ChooseTopPlayers();
   g.BlowoutFlag = "N";
   g.CrunchTime = 0;
   Lineup.SnapSubstitutionActive = 0;
@@ -287,7 +287,8 @@ void FinishGame() {
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && Session.InstantGame != "Y" && g.QuickAutoGame != "Y")
     Engine.RedrawField();
   g.GameOver = "Y";
-  EndOfGameServices.ChooseGameMvp();
+  if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
+  ChooseGameMvp();
   EndOfGame.GameNumber = GameNumberFromScores();
   if (type == "L" || type == "D") UpdateSeasonAfterLeagueGame(EndOfGame.GameNumber, week, notWritten);
   ResetKickingRoles();

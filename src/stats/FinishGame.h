@@ -19,19 +19,17 @@ struct EndOfGameState {
   int GameNumber = 0;        // the box number of the game just posted
   // Files of the posting that could not be written (", "-separated); the user is told once.
   std::string FilesNotWritten;
+
+  // ---- Game scores and the MVP ----
+  double PlayerGameScore = 0;  // the last score ComputePlayerGameScore worked out
+  double GameMvpScore = 0;     // the game score of the MVP (0 when there is none)
 };
 extern EndOfGameState EndOfGame;
 
-// The calls of the posting into parts built elsewhere. Defaults: nothing happens (no best
-// players, no summary texts, no MVP: GameMvpName " ", nothing shown, no internet message).
+// The calls of the posting into parts built elsewhere. Defaults: nothing happens (nothing
+// shown, no internet message).
 struct EndOfGameHooks {
-  std::function<void()> ChooseTopPlayers;
   std::function<void()> SendGameDone;
-  // The schedule entry's leader texts and game note, worked out before the injuries heal.
-  std::function<void()> BuildScheduleLeaderTexts;
-  // Fills Schedule.ScheduleGameDetails[k] for the game's schedule entry k.
-  std::function<void(int k)> BuildGameSummaryRecord;
-  std::function<void()> ChooseGameMvp;
   // The game-over window or the quick box.
   std::function<void()> ShowGameOver;
   EndOfGameHooks();

@@ -14,6 +14,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
+#include "stats/BigGames.h"
 #include "stats/GameFilm.h"
 #include "stats/RecordBookUpdate.h"
 
@@ -189,7 +190,7 @@ TeamMisc& MiscOf(int side) {
 }  // namespace
 
 SeasonUpdateHooks::SeasonUpdateHooks()
-    : RecordBigGames(Nothing), ProcessPostGameInjuries(Nothing) {}
+    : ProcessPostGameInjuries(Nothing) {}
 
 void StoreLastGameFigures() {
   for (int side : {1, 2}) {
@@ -468,7 +469,7 @@ void UpdateSeasonAfterLeagueGame(int gameNumber, int scheduledWeek, std::string&
     if (notWritten.find(name) == std::string::npos) notWritten += (notWritten.empty() ? "" : ", ") + name;
   };
   FoldPlayersIntoSeason();
-  SeasonServices.RecordBigGames();
+  if (!RecordBigGames()) failed("BIGGAME");
   SetDivisionAndConferenceFlags();
   ApplyGameResult();
   if (!AppendGameScoreRecords(gameNumber, scheduledWeek)) failed("SCORES");

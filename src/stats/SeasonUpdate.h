@@ -16,10 +16,9 @@ struct SeasonUpdateState {
 };
 extern SeasonUpdateState SeasonUpdate;
 
-// The calls of the season update into parts built elsewhere. Defaults: nothing happens (no
-// big game is recorded, nobody is hurt after the game).
+// The calls of the season update into parts built elsewhere. Default: nobody is hurt after
+// the game.
 struct SeasonUpdateHooks {
-  std::function<void()> RecordBigGames;
   // One roll of the post-game injuries; sets SeasonUpdate.InjuryRollHit to 1 when it hurt a
   // player.
   std::function<void()> ProcessPostGameInjuries;

@@ -239,6 +239,7 @@ TEST(PlayerExtraStatsLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.SacksAllowed, 50);
   EXPECT_EQ(r.Penalties, 12);
   EXPECT_EQ(r.PenaltyYards, 105);
+  EXPECT_EQ(r.MvpAwards, 0xEE);
   EXPECT_EQ(r.ExtraCountC, 10);
 }
 

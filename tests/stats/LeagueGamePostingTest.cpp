@@ -67,5 +67,25 @@ TEST_F(LeagueGamePosting, TheNextGameGetsTheNextBoxNumber) {
   EXPECT_EQ(test::LeagueFolderFiles().at("SCORES").size(), 160u);
 }
 
+TEST_F(LeagueGamePosting, ABigGameOfTheLeagueReachesTheBigGameList) {
+  int p = 1;
+  while (League.SlotPlayerIds[1][p].TeamNumber != League.SlotTeamNumber[1]) ++p;
+  PlayerSeasonStats& g = League.SlotPlayerStats[3][1][p];
+  g.Games = 1;
+  g.RushAttempts = 21;
+  g.RushYards = 143;
+  g.RushTouchdowns = 1;
+  FinishGame();
+  EXPECT_TRUE(EndOfGame.FilesNotWritten.empty()) << EndOfGame.FilesNotWritten;
+  const auto files = test::LeagueFolderFiles();
+  ASSERT_TRUE(files.count("BIGGAME"));
+  const std::string& big = files.at("BIGGAME");
+  ASSERT_EQ(big.size() % 80, 0u);
+  ASSERT_GE(big.size(), 80u);
+  EXPECT_EQ(big.substr(56, 12), "RUSH100     ");
+  EXPECT_EQ(big.substr(26, 13), " 21-143  1 Td");
+  EXPECT_NE(Game.GameMvpName, " ") << "the winning visitor's runner at least";
+}
+
 }  // namespace
 }  // namespace gv
