@@ -600,6 +600,199 @@ TEST_F(PassPlay, CaughtByInStrideWithTheSpotOnItsOwnLineWhenLong) {
   EXPECT_EQ(Game.ResultNarrated, 1);
 }
 
+TEST_F(PassPlay, TheBulletRewritesTheThrowLineAndAddsTheTargetAndSpotWhenShort) {
+  Game.OffensePlayCall = "MEDIUM";
+  Game.PassRoute = "POST";
+  Game.PassResult = "C";
+  Game.PassDepth = 15;
+  Game.BallSpotText = " at the 35";
+  OpenNarrationLine("Lee drops back");
+  OpenNarrationLine("medium post");
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{5, 1}, {10, 1}, {4, 2}});
+    TellBulletPass();
+  }
+  EXPECT_EQ(CurrentLineText(), "he fires a bullet to Ray at the 35");
+  EXPECT_EQ(Game.ReceiverNamed, 1);
+  EXPECT_EQ(Game.CatchSpotTold, 1);
+
+  ResetNarrationLines();
+  Game.OffensePlayCall = "LONG";
+  Game.PassRoute = "FADE";
+  Game.PassDepth = 25;
+  OpenNarrationLine("Smith blitzes");
+  OpenNarrationLine("long fade");
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{5, 1}, {10, 8}, {10, 2}, {10, 1}, {10, 4}, {10, 6}});
+    TellBulletPass();
+  }
+  EXPECT_EQ(CurrentLineText(), "Lee lofts a pass to the end zone");  // 32 characters: no target
+  EXPECT_EQ(Game.ReceiverNamed, 0);
+  EXPECT_EQ(Game.CatchSpotTold, 0);
+}
+
+TEST_F(PassPlay, NoBulletFromATrickPasser) {
+  Game.OffensePlayCall = "MEDIUM";
+  Game.PassResult = "C";
+  Game.PasserSlot = 2;
+  OpenNarrationLine("medium post");
+  test::ScriptedDiceScope dice;
+  Script(dice, {{5, 1}});
+  TellBulletPass();
+  EXPECT_EQ(CurrentLineText(), "medium post");
+}
+
+TEST_F(PassPlay, APressuredPasserThrowsAcrossHisBody) {
+  Game.OffensePlayCall = "MEDIUM";
+  Game.PassRoute = "POST";
+  Game.PassResult = "X";
+  Game.QbPressured = "Y";
+  Game.BadThrow = "Y";
+  Game.PassDepth = 15;
+  Game.BallSpotText = " at the 35";  // too long for this line
+  OpenNarrationLine("Smith blitzes");
+  OpenNarrationLine("medium post");
+  test::ScriptedDiceScope dice;
+  Script(dice, {{10, 1}, {10, 4}});
+  TellBackFootThrow();
+  EXPECT_EQ(CurrentLineText(), "Lee throws across his body to Ray");
+  EXPECT_EQ(Game.ReceiverNamed, 1);
+  EXPECT_EQ(Game.CatchSpotTold, 0);
+}
+
+TEST_F(PassPlay, AHitPassersWobblyPass) {
+  Game.OffensePlayCall = "LONG";
+  Game.PassDepth = 20;
+  Game.PasserHitNarrated = 1;
+  Game.PassResult = "I";
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{7, 7}, {100, 75}, {10, 4}, {2, 1}, {3, 2}, {10, 3}});
+    TellWobblyPass();
+  }
+  EXPECT_EQ(Told(), (Lines{"it's a dying quail", "high in the air!"}));
+  EXPECT_EQ(Game.WobblyPassCalled, 1);
+  ResetNarrationLines();
+  Game.PassResult = "C";
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{7, 1}, {100, 6}});
+    TellWobblyPass();
+  }
+  EXPECT_EQ(Game.WobblyPassCalled, 0);
+  EXPECT_EQ(Narration.NarrationLineCount, 0);
+}
+
+TEST_F(PassPlay, TimeInThePocketByResultAndCall) {
+  struct Case {
+    std::string call, result, pressured;
+    Rolls rolls;
+    bool pocket;
+  };
+  const Case cases[] = {
+      {"SHORT", "C", "N", {{50, 1}}, false},        {"LONG", "C", "N", {{50, 2}, {5, 1}}, true},
+      {"MEDIUM", "C", "N", {{50, 2}, {10, 1}}, true}, {"MEDIUM", "C", "N", {{50, 1}, {10, 2}}, true},
+      {"MEDIUM", "X", "N", {{30, 1}}, true},        {"MEDIUM", "I", "N", {{70, 2}}, false},
+      {"MEDIUM", "K", "N", {}, false},              {"LONG", "C", "Y", {{50, 2}, {5, 1}}, false},
+  };
+  for (const auto& c : cases) {
+    Game.OffensePlayCall = c.call;
+    Game.PassResult = c.result;
+    Game.QbPressured = c.pressured;
+    test::ScriptedDiceScope dice;
+    Script(dice, c.rolls);
+    EXPECT_EQ(DecidePocketTime(), c.pocket) << c.call << c.result << c.pressured;
+  }
+}
+
+TEST_F(PassPlay, TheScrambleByTendencyResultAndCall) {
+  PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][6];
+  real.TimesSacked = 20;
+  real.RushAttempts = 30;
+  real.PassAttempts = 499;  // tendency 50
+  struct Case {
+    std::string call, route, result, badThrow;
+    double scramble;
+    Rolls rolls;
+    std::string scrambled;
+  };
+  const Case cases[] = {
+      {"MEDIUM", "POST", "C", "N", 0, {{200, 2}, {200, 50}}, "N"},
+      {"MEDIUM", "POST", "C", "N", 0, {{200, 2}, {200, 49}, {15, 1}}, "Y"},
+      {"MEDIUM", "POST", "K", "N", 0, {{200, 2}, {200, 1}, {3, 1}}, "Y"},
+      {"SECONDARY", "", "C", "N", 5, {{200, 2}, {10, 4}, {200, 100}}, "Y"},
+      {"SHORT", "OUT", "C", "N", 0, {{200, 1}, {200, 100}, {10, 7}}, "N"},
+      {"SHORT", "POST", "C", "N", 0, {{200, 1}, {200, 100}, {10, 8}}, "Y"},
+      {"MEDIUM", "SLANT", "C", "N", 0, {{200, 1}, {200, 100}}, "N"},
+      {"RBPASS", "", "C", "N", 0, {{200, 2}, {200, 1}}, "N"},  // no tendency for a trick passer
+      {"MEDIUM", "POST", "X", "Y", 0, {{200, 2}, {200, 100}, {2, 1}}, "Y"},
+  };
+  for (const auto& c : cases) {
+    Game.OffensePlayCall = c.call;
+    Game.PassRoute = c.route;
+    Game.PassResult = c.result;
+    Game.BadThrow = c.badThrow;
+    Game.QbScrambleYards = c.scramble;
+    test::ScriptedDiceScope dice;
+    Script(dice, c.rolls);
+    DecidePasserScrambled();
+    EXPECT_EQ(Game.PasserScrambled, c.scrambled) << c.call << c.route << c.result;
+  }
+}
+
+TEST_F(PassPlay, ALadderCatchIsPitchedToTheLateralReceiverAndMarksTheFirstDown) {
+  Game.OffensePlayCall = "MEDIUM";
+  Game.PassRoute = "LADDER";
+  Game.PassResult = "C";
+  Game.PassDepth = 12;
+  Game.YardsToGo = 10;
+  Game.YardsToGoal = 50;
+  Game.LateralReceiver = 4;
+  Game.ResultNarrated = 1;  // told on the throw line: the ladder is told all the same
+  OpenNarrationLine("out pass to Ray");
+  test::ScriptedDiceScope dice;
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(11));
+  TellPassResult();
+  EXPECT_EQ(CurrentLineText(), "he pitched it to Off4!");
+  EXPECT_EQ(Narration.BallCarrierName, "Off4");
+  EXPECT_EQ(Narration.FirstDownNarrationLine, Narration.NarrationLineCount - 1);
+}
+
+TEST_F(PassPlay, ALadderWithoutALateralReceiverNamesNobody) {
+  Game.PassRoute = "LADDER";
+  Game.PassResult = "C";
+  Game.PassDepth = 5;
+  Game.LateralReceiver = 0;
+  Game.ResultNarrated = 1;
+  OpenNarrationLine("out pass to Ray");
+  test::ScriptedDiceScope dice;
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(12));
+  TellPassResult();
+  for (int i = 1; i <= Narration.NarrationLineCount; ++i) {
+    EXPECT_EQ(Narration.NarrationLines[i].find("pitched it to"), std::string::npos);
+  }
+  EXPECT_EQ(Narration.BallCarrierName, "Ray");
+}
+
+TEST_F(PassPlay, ASackGetsNoThrowAndNoHitOnThePasser) {
+  ProgramSettings.ShortPbp = 1;
+  Game.OffensePlayCall = "LONG";
+  Game.PassRoute = "POST";
+  Game.PassResult = "K";
+  Game.QbHurried = "Y";
+  Game.YardsGained = -7;
+  OpenNarrationLine("Lee drops back");
+  test::ScriptedDiceScope dice;
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(13));
+  DescribePassPlay();
+  EXPECT_EQ(Game.PasserHit, 0);
+  EXPECT_EQ(Game.PasserHitsThisGame[1][6], 0);
+  EXPECT_EQ(Game.PasserHitNarrated, 0);
+  EXPECT_TRUE(Narration.EventNarrationLines[3].empty());
+}
+
 // ---- The hits on the passer ----
 
 TEST_F(PassPlay, AHurriedPassersHitIsToldNowOrAfterTheThrow) {
