@@ -888,6 +888,17 @@ struct GameState {
   int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
   int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
 
+  // ---- pass narration flags (per play; the pass narration clears them when it starts) ----
+  int32_t AcrobaticCatchAttempt = 0;   // 1: the target is told making a diving or leaping try
+  int32_t ReceiverNamed = 0;           // 1: the target's name has been said
+  int32_t ResultNarrated = 0;          // 1: the pass's result has been told
+  int32_t CatchSpotTold = 0;           // 1: the catch spot has been said
+  int32_t NoOpenReceiverNarrated = 0;  // 1: the passer was told finding nobody open
+  int32_t PassRushChaseNarrated = 0;   // 1: the rush was told chasing the passer
+  int32_t HitAfterThrowNarrated = 0;   // 1: a late hit on the passer was told
+  std::string BallSpotText;            // the catch spot as told: " at the 30", " inside the 10" ...
+  int32_t PassNarrationSpareSlot = 0;  // a roster slot told as triple covered when targeted; 0 none
+
   // ---- Box-score file: game values it stores and restores ----
   int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
   int32_t SpecialNarrationCode = 0;
