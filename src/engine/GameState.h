@@ -888,6 +888,13 @@ struct GameState {
   int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
   int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
 
+  // ---- Drop-back, sack, bad-throw and run-after-catch narration (per play, cleared by every reset) ----
+  int32_t NoOpenReceiverNarrated = 0;  // 1: the passer was told unable to find a receiver
+  int32_t PassRushChaseNarrated = 0;   // 1: a rusher was told chasing the passer
+  int32_t ResultNarrated = 0;          // 1: the bad-throw lines told the result already
+  int32_t ReceiverNamed = 0;           // 1: the target's name has been said on this play
+  int32_t AcrobaticCatchAttempt = 0;   // 1: the target makes an acrobatic try for the ball
+
   // ---- Box-score file: game values it stores and restores ----
   int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
   int32_t SpecialNarrationCode = 0;
