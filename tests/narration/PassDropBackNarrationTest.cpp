@@ -397,3 +397,30 @@ TEST_F(DropBack, NoOpenReceiverRewritesTheCurrentLine) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+// A quarterback's scramble told by the run narration opens with the pass pieces' own lines:
+// no empty run-type line is left behind them.
+TEST_F(DropBack, AScrambleRunLeavesNoEmptyLineBeforeTheDropBack) {
+  Game.PlayCategory = 1;
+  Game.OffensePlayCall = Game.PlayedOffenseCall = "SCRAMBLE";
+  Game.BallCarrier = 6;
+  Game.BallCarrierSlot = 6;
+  Game.YardsGained = 6;
+  for (const char* playAction : {"N", "Y"}) {
+    Game.PlayAction = playAction;
+    Start({"3rd and 7"});
+    {
+      HighestRollsScope dice;
+      DescribeRunPlay();
+    }
+    const Lines told = Told();
+    ASSERT_GE(told.size(), 3u);
+    for (const auto& line : told) EXPECT_FALSE(line.empty()) << playAction;
+  }
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -38,6 +38,11 @@ class HighestRolls final : public DiceSource {
   int32_t Roll(int32_t n) override { return n; }
 };
 
+struct HighestRollsScope {
+  HighestRollsScope() { SetDiceSource(std::make_shared<HighestRolls>()); }
+  ~HighestRollsScope() { SetDiceSource(nullptr); }
+};
+
 class PassPieces : public ::testing::Test {
  protected:
   void SetUp() override {
