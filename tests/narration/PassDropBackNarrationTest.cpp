@@ -424,3 +424,54 @@ TEST_F(DropBack, AScrambleRunLeavesNoEmptyLineBeforeTheDropBack) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+TEST_F(DropBack, TheTrickPassesTellTheirLateralsAndTheirPasser) {
+  ASSERT_EQ(Formations.OffenseSlotPositions[1][1], "RB");
+  const struct {
+    const char* call;
+    int passerSlot;
+    const char* passer;
+    Rolls rolls;
+    Lines lines;
+  } cases[] = {
+      {"PASSTOQB", 6, "Brown", {{10, 4}}, {"Brown fades back to pass", "short out to Brown", "complete", "that was a lateral"}},
+      {"PASSTOQB", 1, "Ray", {{2, 2}}, {"hand off to Ray", "sweep right", "he's looking to pass!"}},
+      {"RBPASS", 1, "Ray", {{2, 1}}, {"hand off to Ray", "sweep left", "he's looking to pass!"}},
+      {"WRPASS", 2, "Hill", {{10, 1}}, {"Brown fades back to pass", "short out to Hill", "complete", "that's a lateral", "he's looking to pass!"}},
+      {"TEPASS", 6, "Brown", {{10, 9}},
+       {"Brown fades back to pass", "quick out to Ray", "complete", "that was a lateral", "back to Brown!", "he's looking to pass!"}},
+      {"DOUBLEPASS", 1, "Ray", {}, {"Brown fades back to pass", "quick out to Ray", "complete", "that was a lateral", "he tosses it back to Brown!"}},
+  };
+  for (const auto& c : cases) {
+    Start({});
+    Game.OffensePlayCall = Game.PlayedOffenseCall = c.call;
+    Game.PasserSlot = c.passerSlot;
+    Narration.PasserName = c.passer;
+    {
+      ScriptedDiceScope dice;
+      Script(dice, c.rolls);
+      DescribeDropBack();
+    }
+    EXPECT_EQ(Told(), c.lines) << c.call << " " << c.passer;
+  }
+}
+
+TEST_F(DropBack, TheSubjectRuleLooksAtTheStartAndTheTrimmedEndOfTheLineBefore) {
+  const struct {
+    const char* before;
+    bool names;
+  } cases[] = {{"Brown fades back", true}, {"quick out to Brown  ", true}, {" Brown throws", false},
+               {"Browning throws", true}, {"to Browning", false}, {"", false}};
+  for (const auto& c : cases) {
+    Start({c.before, "current"});
+    EXPECT_EQ(LineNamesPasser(1), c.names) << "'" << c.before << "'";
+    EXPECT_EQ(PasserSubjectAt(2), c.names ? "he" : "Brown") << "'" << c.before << "'";
+  }
+  EXPECT_EQ(PasserSubjectAt(1), "Brown") << "no line before the first";
+}
+
+}  // namespace
+}  // namespace gv::test
