@@ -275,3 +275,48 @@ TEST_F(AfterCatch, SeededPassPiecesStayInsideTheBuffer) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+// The home side's receiver runs a slant 35 yards after the catch into the end zone: the
+// dangerous line, room, the crowd, his name at the 20 and the breakaway call at the 10.
+TEST_F(AfterCatch, AHomeReceiversLongTouchdownRunIsCalledByNameAndBreaksAway) {
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  League.OffenseLineups[2] = League.OffenseLineups[1];
+  League.PlayerFirstNames[2][2] = "Tom";
+  League.SlotPlayerIds[2][2].OffensePosition = "WR";
+  League.SlotPlayerStats[RealStatSet][2][2].ReceivingYards = 300;
+  League.SlotPlayerStats[RealStatSet][2][2].Receptions = 19;
+  Game.OffensePlayCall = "SHORT";
+  Game.PassRoute = "SLANT";
+  Game.YardsToGoal = 40;
+  Game.PassDepth = 5;
+  Game.YardsGained = 40;
+  Game.TouchdownScored = "Y";
+  {
+    ScriptedDiceScope dice;
+    Script(dice, {{3, 1}, {2, 1}, {5, 1}, {4, 1}, {2, 1}, {10, 5}});  // gate, dangerous after the catch
+    Script(dice, {{5, 5}});                                            // long enough for a short pass
+    Script(dice, {{3, 1}, {3, 1}, {5, 2}, {10, 1}});                   // room, no missed tackle
+    Script(dice, {{5, 5}});
+    dice->ExpectUniform(0.5);
+    Script(dice, {{10, 10}, {2, 1}, {20, 1}});
+    dice->ExpectUniform(0.5);
+    Script(dice, {{3, 1}, {3, 1}, {3, 1}, {3, 1}});  // markers 60 to 30 lie behind the catch
+    Script(dice, {{3, 1}, {10, 9}, {7, 1}, {10, 2}, {3, 1}, {100, 2}, {5, 2}, {15, 1}, {3, 2}, {40, 20}});
+    Script(dice, {{3, 1}, {10, 1}, {7, 1}, {10, 2}, {20, 2}, {100, 2}, {5, 2}, {15, 1}, {3, 2}, {40, 40}, {10, 6}});
+    DescribeRunAfterCatch();
+  }
+  EXPECT_EQ(Told(), (Lines{"dangerous after the catch", "Hill has running room", "Tom Hill!", "he's gone!"}));
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[2], 60);
+  EXPECT_DOUBLE_EQ(Narration.NarrationLineVolume[2], 0.3);
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[4], 61);
+  EXPECT_DOUBLE_EQ(Narration.NarrationLineVolume[4], 0.9);
+  EXPECT_EQ(Game.BreakawayCalled, 1);
+  EXPECT_EQ(Game.LongGainMentioned, 0);
+}
+
+}  // namespace
+}  // namespace gv::test
