@@ -320,3 +320,25 @@ TEST_F(AfterCatch, AHomeReceiversLongTouchdownRunIsCalledByNameAndBreaksAway) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+TEST_F(AfterCatch, AReturnWithALateralNamesThePlayerWhoTookThePitch) {
+  Game.YardsToGoal = 60;
+  Game.PassAirYards = 10;
+  Game.InterceptionReturnYards = 8;
+  Game.InterceptionLateralPlayer = 7;
+  Start({});
+  {
+    ScriptedDiceScope dice;
+    // spot "tackled" at the 42, no "finally"; the lateral with "nowhere to go"; a short return:
+    // no room, "fights for yardage", not nowhere to go.
+    Script(dice, {{10, 5}, {10, 1}, {5, 1}, {10, 1}, {10, 1}, {5, 1}, {3, 1}, {2, 1}});
+    DescribeInterceptionReturn();
+  }
+  EXPECT_EQ(Told(), (Lines{"nowhere to go", "he pitched it to Def7!", "fights for yardage", "tackled at the 42", "return of 8 yards"}));
+}
+
+}  // namespace
+}  // namespace gv::test

@@ -309,3 +309,34 @@ TEST_F(SackAndBadThrow, APickThrownRightToADefenderIsToldInTheDefencesColours) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+TEST_F(SackAndBadThrow, AHomeSackerWithSacksAlreadyIsCalledByHisFullName) {
+  League.PlayerFirstNames[2][3] = "Deacon";
+  Game.YardsGained = -5;
+  Game.YardsToGoal = 90;
+  const struct {
+    int sacksSoFar;
+    Rolls rolls;  // the name call's one or two 1 in 3
+    bool called;
+  } cases[] = {{1, {}, false}, {2, {{3, 1}}, true}, {2, {{3, 2}}, false}, {3, {{3, 2}, {3, 1}}, true}};
+  for (const auto& c : cases) {
+    League.SlotPlayerStats[GameStatSet][2][3].Sacks = static_cast<uint8_t>(c.sacksSoFar);
+    Start({});
+    {
+      ScriptedDiceScope dice;
+      Script(dice, {{5, 2}, {10, 6}, {100, 50}, {10, 2}, {3, 2}, {4, 2}});
+      Script(dice, c.rolls);
+      Script(dice, {{30, 2}, {30, 2}});
+      DescribeSack();
+    }
+    Lines expected{"sacked by Jones!"};
+    if (c.called) expected.push_back("Deacon Jones!");
+    EXPECT_EQ(Told(), expected) << c.sacksSoFar;
+  }
+}
+
+}  // namespace
+}  // namespace gv::test
