@@ -229,6 +229,17 @@ void ClearKickNarrationValues() {
   g.CoverageNarrated = 0;
 }
 
+// The drop-back, sack, bad-throw and run-after-catch narration's per-play flags.
+void ClearPassNarrationFlags() {
+  GameState& g = Game;
+  g.NoOpenReceiverNarrated = 0;
+  g.PassRushChaseNarrated = 0;
+  g.ResultNarrated = 0;
+  g.ReceiverNamed = 0;
+  g.AcrobaticCatchAttempt = 0;
+  g.PassThrownAway = 0;
+}
+
 }  // namespace
 
 void ResetPlayState() {
@@ -243,6 +254,7 @@ void ResetPlayState() {
   EmptyPlayTables();
   ClearRunNarrationMarks();
   ClearKickNarrationValues();
+  ClearPassNarrationFlags();
 }
 
 void InitGameState() {

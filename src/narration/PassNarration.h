@@ -3,6 +3,8 @@
 // the throw itself and calls these in a fixed order; each appends its own lines from the
 // current count (DescribeNoOpenReceiver rewrites the current line) and reads and sets the
 // play's narration flags in the game state. Every choice of wording is a game draw.
+#include <string>
+
 namespace gv {
 
 // ---- Before the throw: play action, drop-back, rush, pocket, scramble ----
@@ -32,5 +34,12 @@ void DescribeInterception();
 // ---- After the catch and the interception return ----
 void DescribeRunAfterCatch();
 void DescribeInterceptionReturn();
+
+// ---- Shared by the drop-back and bad-throw lines ----
+// How a line about the passer opens at line `line`: "he" when the line just before it begins
+// with the passer's name or, trimmed, ends with it; otherwise the passer's name.
+std::string PasserSubjectAt(int line);
+// True when line `line` begins with the passer's name or, trimmed, ends with it.
+bool LineNamesPasser(int line);
 
 }  // namespace gv

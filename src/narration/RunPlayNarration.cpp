@@ -312,6 +312,8 @@ void TellFieldGoalLines(const char* snapLine) {
 }
 
 void TellScramble() {
+  // The pass pieces open their own lines: the run-type line opened for them is taken back.
+  Withdraw();
   if (Game.PlayAction == "Y") DescribePlayAction();
   DescribeDropBack();
   if (RandomRoll(1000) == 1) {
