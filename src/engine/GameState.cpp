@@ -229,6 +229,16 @@ void ClearKickNarrationValues() {
   g.CoverageNarrated = 0;
 }
 
+// The catch, deflection and interception narration's per-play marks.
+void ClearCatchNarrationMarks() {
+  GameState& g = Game;
+  g.ReceiverNamed = 0;
+  g.ResultNarrated = 0;
+  g.AcrobaticCatchAttempt = 0;
+  g.CatchSpotTold = 0;
+  g.BallSpotText.clear();
+}
+
 }  // namespace
 
 void ResetPlayState() {
@@ -243,6 +253,7 @@ void ResetPlayState() {
   EmptyPlayTables();
   ClearRunNarrationMarks();
   ClearKickNarrationValues();
+  ClearCatchNarrationMarks();
 }
 
 void InitGameState() {

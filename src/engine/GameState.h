@@ -888,6 +888,17 @@ struct GameState {
   int32_t ReceiverCoverageLevel = 0;  // 0 nothing to tell, 1 open, 2 covered, 3 double, 4 triple
   int32_t CoverageNarrated = 0;       // 1 once the covering defender was named
 
+  // ---- Catch, deflection and interception narration ----
+  // Per play, cleared by every reset:
+  int32_t ReceiverNamed = 0;          // 1: the target's name was said, later lines may say "he"
+  int32_t ResultNarrated = 0;         // 1: the pass's result was already told
+  int32_t AcrobaticCatchAttempt = 0;  // 1: the target dives or leaps for the ball
+  int32_t CatchSpotTold = 0;          // 1: the catch line already carries BallSpotText
+  std::string BallSpotText;           // the catch or interception spot, " at the 35"
+  // Game-long, cleared when a game is prepared: 1 once a receiver [side][roster slot] was
+  // called predictable in this game.
+  BySidePlayer<int32_t> PredictableRoutesNoted;
+
   // ---- Box-score file: game values it stores and restores ----
   int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
   int32_t SpecialNarrationCode = 0;
