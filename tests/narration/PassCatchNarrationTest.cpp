@@ -697,5 +697,185 @@ TEST_F(PassCatchNarration, AnOutRouteCanBeCaughtOutOfBounds) {
   EXPECT_EQ(Game.ResultNarrated, 1);
 }
 
+// ---- Rare endings ----
+
+TEST_F(PassCatchNarration, ASimultaneousCatchIsRuledForTheSideThePlayGave) {
+  Game.PassResult = "C";
+  Game.ReceiverNamed = 1;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{5000, 1}, {3, 2}, {2, 1}});
+    DescribeCompletion();
+  }
+  EXPECT_EQ(Told(), (Lines{"intercepted by Ortiz!", "and caught by Ray!", "..", "..", "Ray wins the battle!",
+                           "ruled a catch!"}));
+  EXPECT_EQ(Game.CatchLineWritten, 1);
+
+  Restart();
+  Game.PassResult = "I";
+  Game.CatchLineWritten = 0;
+  Game.ResultNarrated = 0;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{100, 36}, {100, 1}, {3, 3}, {2, 2}});
+    DescribeInterception();
+  }
+  EXPECT_EQ(Told(), (Lines{"caught by Ray and Ortiz!", "..", "Ray wins the battle!", "ruled an interception!"}));
+  EXPECT_EQ(Game.CatchLineWritten, 1);
+}
+
+TEST_F(PassCatchNarration, ACatchOffABodyPartIsFirstCalledIncomplete) {
+  Game.PassResult = "C";
+  Game.ReceiverNamed = 1;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{5000, 2}, {30000, 1}, {10, 5}, {2, 1}, {2, 2}, {2, 2}, {2, 1}, {10, 8}});
+    DescribeCompletion();
+  }
+  EXPECT_EQ(Told(), (Lines{"off his helmet", "..", "incomplete", "..", "wait, he caught it?", "complete!"}));
+}
+
+TEST_F(PassCatchNarration, ADivingTryCanBeCaughtAndLostOnTheGround) {
+  Game.PassResult = "X";
+  Game.AcrobaticCatchAttempt = 1;
+  Game.DivingCatch = 1;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{300, 2}, {10, 5}, {15, 1}, {10, 5}, {10, 4}});
+    DescribeIncompletion();
+  }
+  EXPECT_EQ(Told(), (Lines{"Ray with a great catch!", "but hit the ground and lost it", "incomplete"}));
+
+  Restart();
+  Game.BadThrow = "Y";  // a bad throw is never caught and lost
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{300, 2}, {10, 2}});
+    DescribeIncompletion();
+  }
+  EXPECT_EQ(Told(), (Lines{"but he can't come up with it", "incomplete"}));
+}
+
+TEST_F(PassCatchNarration, BothHavingThePickRecoloursTheLinesBeforeIt) {
+  Game.PassResult = "I";
+  Game.ReceiverCoverageLevel = 2;
+  Formulas.PassInterceptionPercent = 3;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{100, 36}, {100, 2}, {5, 2}, {100, 2}});
+    dice->ExpectUniform(0.99);
+    Script(dice, {{10, 5}, {20, 1}, {2, 2}});
+    DescribeInterception();
+  }
+  EXPECT_EQ(Told(), (Lines{"Ray and Kimura both have it!", "wrestled away by Kimura", "interception!"}));
+  EXPECT_EQ(Game.ReceiverNamed, 1);
+  EXPECT_EQ(CodeOf(1), 0);
+  EXPECT_EQ(CodeOf(2), 1);
+  EXPECT_EQ(CodeOf(3), 1);
+}
+
+TEST_F(PassCatchNarration, ALeapBeforeThePickKeepsThePlainColours) {
+  Game.PassResult = "I";
+  Game.YardsToGoal = 40;
+  Game.PassAirYards = 5;
+  Formulas.PassInterceptionPercent = 3;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{100, 36}, {100, 2}, {5, 2}, {100, 2}});
+    dice->ExpectUniform(0.99);
+    Script(dice, {{10, 4}, {3, 1}, {10, 2}, {20, 2}});
+    DescribeInterception();
+  }
+  EXPECT_EQ(Told(), (Lines{"Kimura leaps", "and intercepts it at the 35!"}));
+  EXPECT_EQ(CodeOf(1), 0);
+  EXPECT_EQ(CodeOf(2), 1);
+}
+
+TEST_F(PassCatchNarration, AnOutRoutePickedOffOutOfBoundsStaysIncomplete) {
+  Game.PassResult = "X";
+  Game.PassRoute = "OUT";
+  Game.CoverDefenderName = "Okonkwo";
+  Formations.OffenseFormationBacks[1] = 0;
+  Formations.OffenseFormationReceivers[1] = 2;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{300, 2}, {10, 2}, {100, 1}});
+    DescribeIncompletion();
+  }
+  EXPECT_EQ(Told(), (Lines{"intercepted by Okonkwo!", "but he was out of bounds"}));
+  EXPECT_EQ(CodeOf(1), 1);
+  EXPECT_EQ(CodeOf(2), 0);
+  EXPECT_EQ(Game.ResultNarrated, 1);
+
+  // A back is not in a receiver slot: the play goes on to the ordinary end.
+  Restart();
+  Game.ResultNarrated = 0;
+  Formations.OffenseFormationBacks[1] = 1;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{300, 2}, {10, 2}, {100, 1}, {10, 2}, {10, 5}, {100, 2}});
+    DescribeIncompletion();
+  }
+  EXPECT_EQ(Told(), Lines{"incomplete"});
+}
+
+TEST_F(PassCatchNarration, ADeflectionCanBeCalledCompleteFirstOrComeOffTheCoverMansHelmet) {
+  Game.PassResult = "X";
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{100, 36}, {20, 1}, {10, 3}, {10, 2}});
+    DescribeContestedPass();
+  }
+  EXPECT_EQ(Told(), (Lines{"complete", "no!", "Ortiz ripped it out!"}));
+  EXPECT_EQ(Game.PassArrivalLine, 2);
+
+  Restart();
+  Game.PassResult = "C";
+  Game.DeflectorSlot = 3;
+  {
+    test::ScriptedDiceScope dice;
+    Script(dice, {{100, 1}, {20, 19}, {100, 1}, {10, 4}, {100, 2}});
+    DescribeContestedPass();
+  }
+  EXPECT_EQ(Told(), Lines{"off the back of Ortiz's head!"});
+  EXPECT_EQ(Narration.EventNarrationLines[5], "off the back of Ortiz's head!");
+}
+
+// ---- Crowd cues ----
+
+TEST_F(PassCatchNarration, CrowdCuesDrawFromThePresentationDiceOnlyInAShownGame) {
+  Game.InstantGame = "N";
+  Game.OffenseSide = 2;  // the home side catches it: a cheer on the line after the catch line
+  Game.DefenseSide = 1;
+  Game.PassResult = "C";
+  Game.YardsGained = 12;
+  Game.PassDepth = 0;
+  {
+    test::ScriptedDiceScope dice;
+    test::ScriptedPresentationDiceScope shown;
+    Script(dice, {{100, 1}, {2, 2}, {100, 100}, {10, 4}, {10, 2}, {10, 1}});
+    shown->ExpectUniform(0.5);
+    for (int k = 0; k < 3; ++k) shown->ExpectRoll(10, 1);
+    DescribeReceiverHit();
+  }
+  EXPECT_EQ(Told(), (Lines{"complete to Ray", "Ortiz drills him", "but Ray held on"}));
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[3], 60);
+
+  // The home side picks it off: a cheer on the pick line itself, with no draw.
+  Restart();
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.PassResult = "I";
+  Game.ResultNarrated = 0;
+  {
+    test::ScriptedDiceScope dice;
+    test::ScriptedPresentationDiceScope shown;
+    Script(dice, {{100, 36}, {100, 2}, {5, 1}, {10, 1}});
+    DescribeInterception();
+  }
+  EXPECT_EQ(Told(), (Lines{"picked off!", "it's Kimura at the 50"}));
+  EXPECT_EQ(Narration.NarrationLineCrowdCue[2], 61);
+}
+
 }  // namespace
 }  // namespace gv
