@@ -89,6 +89,8 @@ void ClearGameFlags() {
   g.GameInjuryLineCount = 0;
   g.LastOffenseFormation.Fill(0);
   g.LastDefenseFormation.Fill(0);
+  // No receiver has been called predictable yet.
+  for (auto& side : g.PredictableRoutesNoted) side.Fill(0);
 }
 
 void ClearReplayCorrections() {

@@ -229,14 +229,17 @@ void ClearKickNarrationValues() {
   g.CoverageNarrated = 0;
 }
 
-// The drop-back, sack, bad-throw and run-after-catch narration's per-play flags.
+// The pass narration's per-play flags.
 void ClearPassNarrationFlags() {
   GameState& g = Game;
   g.NoOpenReceiverNarrated = 0;
   g.PassRushChaseNarrated = 0;
+  g.HitAfterThrowNarrated = 0;
   g.ResultNarrated = 0;
   g.ReceiverNamed = 0;
   g.AcrobaticCatchAttempt = 0;
+  g.CatchSpotTold = 0;
+  g.BallSpotText.clear();
   g.PassThrownAway = 0;
 }
 

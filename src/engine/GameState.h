@@ -898,6 +898,9 @@ struct GameState {
   int32_t HitAfterThrowNarrated = 0;   // 1: a late hit on the passer was told
   std::string BallSpotText;            // the catch spot as told: " at the 30", " inside the 10" ...
   int32_t PassNarrationSpareSlot = 0;  // a roster slot told as triple covered when targeted; 0 none
+  // Game-long, cleared when a game is prepared: 1 once a receiver [side][roster slot] was
+  // called predictable in this game.
+  BySidePlayer<int32_t> PredictableRoutesNoted;
 
   // ---- Box-score file: game values it stores and restores ----
   int32_t ScheduleGameIndex = 0;      // the scheduled game's entry in the schedule
