@@ -347,6 +347,38 @@ TEST_F(FieldGoalPlayTest, AClockThatRunsOutBeforeTheSnapLogsNoPlay) {
   EXPECT_EQ(Game.TeamScore[1], 0);
 }
 
+TEST_F(FieldGoalPlayTest, AKickerHurtOnTheKickIsOutForTheGamesHisRealSeasonMissed) {
+  // A fragile kicker who played 10 of his team's 16 real games; the late fourth-quarter roll
+  // hurts him whatever the other checks said.
+  League.SlotPlayerTraits[1][Kicker].Durability = 5;
+  League.SlotPlayerStats[RealStatSet][1][Kicker].Games = 10;
+  League.RealSeasonGames[1] = 16;
+  League.PlayerShortNames[1][Kicker] = "Smith,J";
+  Game.GameQuarter = 4;
+  Game.QuarterSecondsLeft = 600;
+  dice->answers[10000] = 1;
+  Good();
+  int applied = 0;
+  SpecialTeams.ApplyPlayerInjury = [&] {
+    ++applied;
+    EXPECT_EQ(League.CurrentTeamSlot, 1);
+    EXPECT_EQ(League.CurrentPlayerIndex, Kicker);
+  };
+  RunFieldGoalPlay();
+  EXPECT_EQ(Game.KickerInjuredOnKick, 1);
+  EXPECT_EQ(Game.InjuredSide, 1);
+  EXPECT_EQ(Game.InjuredSlot, Kicker);
+  const int out = Game.InjuryGamesOut;
+  ASSERT_GT(out, 1);  // the real season's missed games, drawn with the highest roll
+  EXPECT_EQ(Game.InjuryNarrationText, "Smith out this game plus " + std::to_string(out - 1) + " game(s).");
+  EXPECT_EQ(KickerGame().GamesOut, out);
+  EXPECT_EQ(League.SlotPlayerTraits[1][Kicker].InjuryKindLetter, "o");
+  EXPECT_NE(Game.GameInjuryList.find("Smith(CHI-" + std::to_string(out - 1) + ")"), std::string::npos);
+  ASSERT_EQ(Game.TeamInjuryReportCount[1], 1);
+  EXPECT_EQ(Game.TeamInjuryReport[1][1].substr(25), "Out " + std::to_string(out - 1) + " Weeks");
+  EXPECT_EQ(applied, 1);
+}
+
 TEST_F(FieldGoalPlayTest, InstantAndShownAttemptsMakeTheSameDraws) {
   auto play = [&](const char* instant) {
     SetUp();
