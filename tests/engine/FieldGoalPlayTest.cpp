@@ -17,6 +17,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
+#include "narration/PlayNarration.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"
@@ -56,8 +57,8 @@ class RecordingDice final : public DiceSource {
 };
 
 // Chicago (side 1, visitors) kicks against Detroit (side 2); both computer coached, an
-// instant game, a 2021 kicker with 34 of 40 real kicks, longest 60. The narration of the kick
-// and the loose ball are scripted.
+// instant game, a 2021 kicker with 34 of 40 real kicks, longest 60. The composition of the
+// play's narration (with the kick's own lines) and the loose ball are scripted.
 class FieldGoalPlayTest : public ::testing::Test {
  protected:
   std::shared_ptr<RuleDice> dice = std::make_shared<RuleDice>();
@@ -136,7 +137,7 @@ class FieldGoalPlayTest : public ::testing::Test {
       Game.FumbleRecovererSlot = 15;
     };
     SpecialTeams.AddWindComment = [] {};
-    SpecialTeams.DescribePlaceKick = [this] { placeKick(); };
+    SpecialTeams.BuildPlayNarration = [this] { placeKick(); };
     SpecialTeams.RunScrimmagePlay = [this] { ++scrimmagePlays; };
     SetDiceSource(dice);
   }
@@ -380,20 +381,23 @@ TEST_F(FieldGoalPlayTest, AKickerHurtOnTheKickIsOutForTheGamesHisRealSeasonMisse
 }
 
 TEST_F(FieldGoalPlayTest, InstantAndShownAttemptsMakeTheSameDraws) {
-  auto play = [&](const char* instant) {
+  auto play = [&](const char* instant, uint64_t seed) {
     SetUp();
     Game.InstantGame = instant;
     Game.YardsToGoal = 30;
-    auto recording = std::make_shared<RecordingDice>(77);
+    auto recording = std::make_shared<RecordingDice>(seed);
     SetDiceSource(recording);
+    SpecialTeams.BuildPlayNarration = BuildPlayNarration;  // the whole composition, kick included
     RunFieldGoalPlay();
     return std::make_pair(recording->asked, Game.FieldGoalResult);
   };
-  const auto instant = play("Y");
-  const auto shown = play("N");
-  EXPECT_EQ(instant.first, shown.first);
-  EXPECT_EQ(instant.second, shown.second);
-  EXPECT_FALSE(instant.first.empty());
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    const auto instant = play("Y", seed);
+    const auto shown = play("N", seed);
+    EXPECT_EQ(instant.first, shown.first) << seed;
+    EXPECT_EQ(instant.second, shown.second) << seed;
+    EXPECT_FALSE(instant.first.empty());
+  }
 }
 
 }  // namespace

@@ -464,7 +464,9 @@ void NarrateKick(const Snap& s) {
   GameState& G = Game;
   Narration.NarrationLineSound = {};
   G.PlayCategory = 4;
-  SpecialTeams.DescribePlaceKick();
+  // The composition tells the snap, hold, flight and block and any run-back of a miss
+  // (DescribePlaceKick), and names the blocker and the run-back's values.
+  SpecialTeams.BuildPlayNarration();
   if (G.FieldGoalResult == "BK" || G.FieldGoalResult == "F") Call(Engine.ResolveFumble);
   Narration.KickerName = LastName(s.kick, s.kicker);
   Narration.PlayEndLine = static_cast<int16_t>(Narration.NarrationLineCount);
