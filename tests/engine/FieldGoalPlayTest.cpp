@@ -236,6 +236,27 @@ TEST_F(FieldGoalPlayTest, AMakeLogsTellsAndScoresThreeForTheKicker) {
   EXPECT_EQ(line.substr(83), " 3-0");
 }
 
+TEST_F(FieldGoalPlayTest, TheSynopsisWordsTheResultByItsRoll) {
+  struct Case {
+    bool good;
+    int roll;
+    const char* synopsis;
+  } cases[] = {{true, 2, "Smith is good from  27 yards"},       {true, 3, "Smith connects from  27 yards"},
+               {true, 7, "Smith made the  27 yard field goal"}, {true, 8, "Smith is good from  27"},
+               {false, 2, "Smith missed the  27 yard field goal"}, {false, 4, "Smith missed the  27 yard kick"},
+               {false, 6, "Smith missed the  27 yard attempt"},    {false, 8, "Smith missed from  27 yards"},
+               {false, 9, "Smith missed from  27"}};
+  for (const Case& c : cases) {
+    SetUp();
+    dice->answers[10] = c.roll;
+    if (c.good) Good();
+    else Missed();
+    RunFieldGoalPlay();
+    EXPECT_EQ(Narration.NarratorSynopsis, c.synopsis) << c.roll;
+    EXPECT_EQ(Summary(), c.good ? "CHI FG Smith 27/G" : "CHI FG Smith 27/M");
+  }
+}
+
 TEST_F(FieldGoalPlayTest, AFiftyFiveYardMakeCountsInTheFortyAndFiftyBuckets) {
   LeagueRules.RulesYear = 2008;
   Game.YardsToGoal = 37;
