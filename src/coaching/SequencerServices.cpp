@@ -2,8 +2,6 @@
 
 #include "coaching/ComputerOffense.h"
 
-#include <algorithm>
-
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
 #include "draft/GameDayRoster.h"
@@ -12,6 +10,7 @@
 #include "engine/ScrimmagePlay.h"
 #include "engine/specialteams/ExtraPointPlay.h"
 #include "engine/specialteams/FieldGoalFormula.h"
+#include "engine/specialteams/FieldGoalPlay.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/PuntPlay.h"
 #include "league/Lineups.h"
@@ -27,25 +26,6 @@ SequencerServices Sequencer;
 namespace {
 
 void Nothing() {}
-
-void FirstAndTen() {
-  Game.CurrentDown = 1;
-  Game.YardsToGo = 10;
-}
-
-void SwapSides() {
-  const uint16_t off = Game.OffenseSide;
-  Game.OffenseSide = Game.DefenseSide;
-  Game.DefenseSide = off;
-}
-
-void PlainFieldGoal() {
-  const int spot = Game.YardsToGoal;
-  SwapSides();
-  FirstAndTen();
-  Game.YardsToGoal = static_cast<int16_t>(std::clamp(100 - spot, 1, 99));
-  Game.PlayboxState = "OFFENSE";
-}
 
 }  // namespace
 
@@ -69,7 +49,7 @@ SequencerServices::SequencerServices()
       RunScrimmagePlay(gv::RunScrimmagePlay),
       RunKickoffPlay([] { gv::RunKickoffPlay(); }),
       RunPuntPlay([] { gv::RunPuntPlay(); }),
-      RunFieldGoalPlay(PlainFieldGoal),
+      RunFieldGoalPlay([] { gv::RunFieldGoalPlay(); }),
       RunExtraPointPlay([] { gv::RunExtraPointPlay(); }),
       ComputeFieldGoalResult(gv::ComputeFieldGoalResult),
       TossCoin(gv::TossCoin),

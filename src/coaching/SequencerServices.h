@@ -49,7 +49,7 @@ struct SequencerServices {
   std::function<void()> RunKickoffPlay;
   // Default: the punt play (engine/specialteams/PuntPlay.h).
   std::function<void()> RunPuntPlay;
-  // Default: a missed kick; the defence takes over at the spot.
+  // Default: the field-goal play (engine/specialteams/FieldGoalPlay.h).
   std::function<void()> RunFieldGoalPlay;
   // Default: the try play (engine/specialteams/ExtraPointPlay.h).
   std::function<void()> RunExtraPointPlay;

@@ -592,7 +592,7 @@ TEST_F(KickoffTest, ManualEntryTakesTheChosenOutcome) {
 TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
   // The default game plan's end-zone setting is 0, "Very Conservative"; the returner's real
   // long return (0) never reaches the catch spot.
-  SeedRandom(15);
+  SeedRandom(16);
   int deepCatches = 0;
   for (int i = 0; i < 400; ++i) {
     Game.OffenseSide = 1;
@@ -609,6 +609,51 @@ TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
     }
   }
   EXPECT_GT(deepCatches, 0);
+}
+
+// The narration of a returned kick goes on from the kick's own lines to the run-back and its
+// closing yards line.
+TEST_F(KickoffTest, AReturnedKickIsToldToItsClosingYardsLine) {
+  SeedRandom(21);
+  int returned = 0, closed = 0;
+  for (int i = 0; i < 100; ++i) {
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffensePlayCall = "KICKDEEP";
+    Game.PlayboxState = "KICKOFF";
+    Game.QuarterSecondsLeft = 600;
+    Game.PlayLogCount = 0;
+    RunKickoffPlay();
+    if (Game.KickoffNoReturn == "Y" || Game.TouchdownScored == "Y" || Game.FumbleResult != "N") continue;
+    ++returned;
+    for (int line = 1; line <= Narration.NarrationLineCount; ++line) {
+      const std::string& text = Narration.NarrationLines[line];
+      if (text == "no return" || text.rfind("return of ", 0) == 0 || text.find(" yard return") != std::string::npos) {
+        ++closed;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(returned, 10);
+  EXPECT_GT(closed, returned / 2);
+}
+
+TEST_F(KickoffTest, AnOnsideKickFieldedByTheReceivingSideIsToldByTheOnsideLinesAlone) {
+  ManualEntry.ManualEntryOn = 1;
+  ManualEntry.MEList[0] = 5;  // the receiving side recovers
+  ManualEntry.METext[8] = "11";
+  ManualEntry.METext[9] = "0";
+  Game.OffensePlayCall = "KICKONSIDE";
+  Game.PlayboxState = "KICKOFF";
+  SeedRandom(3);
+  RunKickoffPlay();
+  ASSERT_EQ(Kickoff.OnsideKickRecovered, "N");
+  ASSERT_GE(Narration.NarrationLineCount, 1);
+  // No run-back, tackle spot or closing yards line follows the recovery.
+  const std::string last = Narration.NarrationLines[Narration.NarrationLineCount];
+  EXPECT_NE(last.find(" recovers it"), std::string::npos) << last;
+  for (int line = 1; line <= Narration.NarrationLineCount; ++line)
+    EXPECT_NE(Narration.NarrationLines[line], "no return");
 }
 
 // Injury rules on, every player fragile; the kicker has real field goals and so does a

@@ -200,6 +200,18 @@ TEST_F(PuntPlayTest, APuntEndingInASafetyIsNoPuntForTheKickerAndScoresForTheRece
   EXPECT_NE(Game.ScoringLines[Game.ScoringLineCount].find("Lakeside        Safety Player30"), std::string::npos);
 }
 
+TEST_F(PuntPlayTest, TheBlockerOfABlockThatStandsIsCreditedOnce) {
+  Manual("Blocked", -8, 0);
+  SpecialTeams.DescribePuntCatch = [] {
+    Game.KickBlockerPlayer = 14;
+    Game.KickBlockerName = "Player14";
+  };
+  SeedRandom(10);
+  RunPuntPlay();
+  EXPECT_EQ(League.SlotPlayerExtraStats[ReplayStatSet][2][14].ExtraCountC, 1);
+  EXPECT_EQ(League.SlotPlayerExtraStats[GameStatSet][2][14].ExtraCountC, 1);
+}
+
 TEST_F(PuntPlayTest, TheFreeKickAfterASafetyIsNeverBlockedNorSnappedBadly) {
   League.SlotPlayerStats[RealStatSet][1][Punter].PuntsBlocked = 20;
   Game.PuntReturnCall = "BLOCK";

@@ -697,6 +697,7 @@ void RunKickoffPlay(const std::string&) {
   // 3. Kick set-up.
   MarkAllLinesKickingTeam();
   K.OnsideKickRecovered = "N";
+  G.OnsideKickReceived = "N";
   G.UnexpectedKickReturner = 0;
   G.BackfieldSet = 0;
   Narration.FlagNarrationLine = 0;
@@ -799,6 +800,8 @@ void RunKickoffPlay(const std::string&) {
     if (ManualOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
     const OnsideTexts texts = DrawOnsideTexts(watched);
     if (RandomRoll(100) > RoundEven(p)) {
+      // The receiving side fields it: the onside lines tell it, the return narration does not.
+      G.OnsideKickReceived = "Y";
       K.KickoffLength = 9 + RandomRoll(5);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);

@@ -25,7 +25,7 @@ void PickKickFlagLine() {
 }  // namespace
 
 SpecialTeamsHooks::SpecialTeamsHooks()
-    : BuildPlayNarration([] {}),
+    : BuildPlayNarration(gv::BuildPlayNarration),
       BuildMatchupIntro([] {}),
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),

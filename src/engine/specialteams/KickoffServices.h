@@ -13,7 +13,7 @@ namespace gv {
 struct SpecialTeamsHooks {
   // ---- Narration ----
   // Tells the run-back, the tackle and the rest of the play after the kick's own lines.
-  // Default: nothing.
+  // Default: the play's narration composition, BuildPlayNarration (narration/PlayNarration.h).
   std::function<void()> BuildPlayNarration;
   // Adds the match-up lines of a league game to the opening kickoff. Default: nothing.
   std::function<void()> BuildMatchupIntro;

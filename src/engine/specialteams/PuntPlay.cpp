@@ -27,6 +27,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "narration/KickNarration.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"
@@ -1016,6 +1017,8 @@ void LooseBallsAndAfter(const PuntContext& c) {
     if (G.PlayStands == "Y") {
       AddHighlight(rec);
       RecordStatistics(kick, rec, safety);
+      // The blocker is credited only now that the block stands.
+      if (code == "BK") CreditKickBlock(rec);
     }
     const int oldYtg = G.YardsToGoal;
     if (G.FumbleResult == "N" || G.FumbleResult == "Y") {
