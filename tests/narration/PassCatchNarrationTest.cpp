@@ -422,9 +422,12 @@ TEST_F(PassCatchNarration, ATippedPassPickedOffIsShownInTheDefencesColours) {
   {
     test::ScriptedDiceScope dice;
     Script(dice, {{15, 2}, {10, 7}, {10, 3}, {10, 5}, {50, 2}});
+    dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(3));  // the return's own lines
     DescribeTippedPass();
   }
-  EXPECT_EQ(Told(), (Lines{"Brown throws", "Haas tipped it up", "intercepted by Kimura!"}));
+  const Lines told = Told();
+  ASSERT_GE(told.size(), 3u);
+  EXPECT_EQ(Lines(told.begin(), told.begin() + 3), (Lines{"Brown throws", "Haas tipped it up", "intercepted by Kimura!"}));
   EXPECT_EQ(Narration.EventNarrationLines[5], "intercepted by Kimura!");
   EXPECT_EQ(CodeOf(2), 0);
   EXPECT_EQ(CodeOf(3), 1);
