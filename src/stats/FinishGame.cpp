@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
+#include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
@@ -108,7 +109,7 @@ EndOfGameHooks::EndOfGameHooks()
       BuildGameSummaryRecord([](int) {}),
       ChooseGameMvp([] { Game.GameMvpName = " "; }),
       UpdateLeaderBoards(Nothing),
-      ShowGameOver(Nothing) {}
+      ShowGameOver(ShowGameOverDisplay) {}
 
 int GameNumberFromScores(double term) {
   RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);

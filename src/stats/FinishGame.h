@@ -23,8 +23,9 @@ struct EndOfGameState {
 extern EndOfGameState EndOfGame;
 
 // The calls of the posting into parts built elsewhere. Defaults: nothing happens (no best
-// players, no summary texts, no MVP: GameMvpName " ", no leader boards, nothing shown, no
-// internet message).
+// players, no summary texts, no MVP: GameMvpName " ", no leader boards, no internet
+// message); the display is ShowGameOverDisplay (stats/GameDone.h), which shows the windows
+// the program installed at start-up.
 struct EndOfGameHooks {
   std::function<void()> ChooseTopPlayers;
   std::function<void()> SendGameDone;
@@ -34,7 +35,7 @@ struct EndOfGameHooks {
   std::function<void(int k)> BuildGameSummaryRecord;
   std::function<void()> ChooseGameMvp;
   std::function<void()> UpdateLeaderBoards;
-  // The game-over window or the quick box.
+  // The game-over window or the quick box (ShowGameOverDisplay; a test may replace it).
   std::function<void()> ShowGameOver;
   EndOfGameHooks();
 };
