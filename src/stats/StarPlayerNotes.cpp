@@ -222,9 +222,11 @@ void DecideStarPlayerNote() {
       }
     }
   }
-  // 9-10. Tackles, judged on the state before either rule.
+  // 9-10. Tackles, judged on the state before either rule. Only a run or a completion books
+  // a tackle, so a tackler's count repeated on another play (an incompletion) gives no note.
   const int tackler = g.TacklerRosterSlot;
-  if (noFumble && !touchdown && IsPlayer(tackler) && g.StarPlayerIndex == 0) {
+  const bool tackleBooked = run || completion;
+  if (tackleBooked && noFumble && !touchdown && IsPlayer(tackler) && g.StarPlayerIndex == 0) {
     const Figures day = GameFigures(def, tackler);
     if (IsOneOfCounts(day.tackles, {10, 15, 20, 25, 30, 35})) {
       note = Num(day.tackles) + " Tackles Today";

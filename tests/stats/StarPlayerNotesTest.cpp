@@ -146,6 +146,11 @@ TEST_F(StarNotesTest, TacklesOfTheDayAndSeasonNeedNoEarlierSpotlight) {
   Decide();
   EXPECT_EQ(Game.StarPlayerNote, "100 Tackles On The Season");
 
+  SetPass("SHORT", "X", 0);  // an incompletion books no tackle: no repeated note
+  Decide();
+  EXPECT_EQ(Game.StarPlayerNote, "");
+
+  SetRun("DIVE", 3);
   GameSet(1, 1).RushYards = 100;  // the runner's note comes first and keeps the spotlight
   Decide();
   EXPECT_EQ(Game.StarPlayerNote, "100 Yards Rushing Today\r\r0/100  0.0");
