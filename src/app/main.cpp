@@ -8,6 +8,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/qt/QtServices.h"
+#include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path resources =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
   gv::StartProgram(resources);
+  // The windows the core shows at the end of a game.
+  gv::InstallGameDoneWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

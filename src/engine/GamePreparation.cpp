@@ -375,7 +375,7 @@ void ClearSubstitutionState() {
   g.DriveResultText.clear();
   for (int s = 1; s <= SideCount; ++s) {
     for (auto* table : {&g.PasserHitsThisGame, &g.PasserHitsImpactNoted, &g.PlayerBlitzCount,
-                        &g.OverworkCount, &g.ConsecutiveCarries})
+                        &g.OverworkCount, &g.ConsecutiveCarries, &g.SeasonHighNoted})
       (*table)[s].Fill(0);
     g.RestingPlayerForcedIn[s].Fill(0);
     g.SidePossessedInOvertime[s] = 0;

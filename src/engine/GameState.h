@@ -928,6 +928,11 @@ struct GameState {
   // The kicking totals of each side this game.
   // The manual-entry record of a try: the try's result code as the panel reads it back.
   std::string ManualTryKind;
+
+  // ---- Star-player notes ----
+  // 1 once a player was given a season-high note in this game (rules of the runner, the
+  // receiver and the passer share one mark per player); cleared when a game is prepared.
+  BySidePlayer<int32_t> SeasonHighNoted;
 };
 
 extern GameState Game;

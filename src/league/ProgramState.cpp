@@ -53,6 +53,8 @@
 #include "roster/LineupWork.h"
 #include "stats/FinishGame.h"
 #include "stats/SeasonUpdate.h"
+#include "stats/GameDone.h"
+#include "stats/StarPlayerNotes.h"
 #include "roster/LineupServices.h"
 #include "roster/RatingConversion.h"
 #include "draft/PlayerSalary.h"
@@ -123,6 +125,12 @@ void ResetProgramState() {
   // Record book update and leader boards.
   ResetInPlace(RecordBookUpdate);
   ResetInPlace(Leaders);
+  // Star-player notes and the player box.
+  ResetInPlace(PlayerBox);
+  // The game-over windows.
+  ResetInPlace(GameDone);
+  SetGameDoneWindows(nullptr);
+  ResetInPlace(StarPlayerServices);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

@@ -100,7 +100,9 @@ class NoZip final : public ZipService {
 class NoDesktop final : public DesktopService {
  public:
   bool Open(const std::string&) override { return false; }
-  bool Mail(const std::string&, const std::string&, const std::string&) override { return false; }
+  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
+    return false;
+  }
 };
 
 class NoBusyPointer final : public BusyPointerService {

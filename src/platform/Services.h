@@ -170,9 +170,11 @@ class DesktopService {
   virtual ~DesktopService() = default;
   // Opens a document, folder or web address with the desktop's handler.
   virtual bool Open(const std::string& target) = 0;
-  // Hands a file to the desktop's mail client; false when there is none (the caller then
-  // tells the user where the file is).
-  virtual bool Mail(const std::string& hostFile, const std::string& subject, const std::string& body) = 0;
+  // Hands a message to the desktop's mail client, addressed to the recipients (e-mail
+  // addresses; none lets the user choose), with the host file attached (none when empty);
+  // false when there is no mail client (the caller then tells the user).
+  virtual bool Mail(const std::vector<std::string>& recipients, const std::string& hostFile,
+                    const std::string& subject, const std::string& body) = 0;
 };
 
 // ---- Busy pointer ----

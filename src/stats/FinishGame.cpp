@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
+#include "stats/GameDone.h"
 #include "stats/GameFilm.h"
 #include "stats/GameSummary.h"
 #include "stats/LeaderBoards.h"
@@ -106,7 +107,7 @@ void EmptyGameSlots() {
 
 EndOfGameHooks::EndOfGameHooks()
     : SendGameDone(Nothing),
-      ShowGameOver(Nothing) {}
+      ShowGameOver(ShowGameOverDisplay) {}
 
 int GameNumberFromScores(double term) {
   RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);

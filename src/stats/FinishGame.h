@@ -26,11 +26,12 @@ struct EndOfGameState {
 };
 extern EndOfGameState EndOfGame;
 
-// The calls of the posting into parts built elsewhere. Defaults: nothing happens (nothing
-// shown, no internet message).
+// The calls of the posting into parts built elsewhere. Defaults: no internet message; the
+// display is ShowGameOverDisplay (stats/GameDone.h), which shows the windows the program
+// installed at start-up.
 struct EndOfGameHooks {
   std::function<void()> SendGameDone;
-  // The game-over window or the quick box.
+  // The game-over window or the quick box (ShowGameOverDisplay; a test may replace it).
   std::function<void()> ShowGameOver;
   EndOfGameHooks();
 };

@@ -18,6 +18,7 @@
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "stats/PlayAnalysis.h"
+#include "stats/StarPlayerNotes.h"
 #include "stats/StatLines.h"
 #include "stats/SummaryLines.h"
 
@@ -457,7 +458,7 @@ void StampFilmRecord() {
 
 void HandOver() {
   GameState& g = Game;
-  if (g.InstantGame != "Y" && ProgramSettings.NotablesPopUp == 1) StatsServices.BuildStarPlayerNotes();
+  if (g.InstantGame != "Y" && ProgramSettings.NotablesPopUp == 1) BuildStarPlayerNotes();
   if (g.InternetHostActive == "Y") Engine.SendStatsUpdate();
   const bool computerOnly = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
   if (NowPlaying.NowPlayingView && computerOnly) {

@@ -5,6 +5,6 @@ namespace gv {
 PlayStatsState PlayStats;
 StatsHooks StatsServices;
 
-StatsHooks::StatsHooks() : BuildStarPlayerNotes([] {}), UpdateNowPlayingBox([] {}) {}
+StatsHooks::StatsHooks() : UpdateNowPlayingBox([] {}) {}
 
 }  // namespace gv

@@ -39,8 +39,6 @@ extern PlayStatsState PlayStats;
 // The calls the play statistics make into parts of the program that are not built here.
 // Defaults do nothing; tests may script them to see what was asked for.
 struct StatsHooks {
-  // The star-player notes of the game window, after each counted play.
-  std::function<void()> BuildStarPlayerNotes;
   // The autoplay window's now-playing box, when it shows the game being played.
   std::function<void()> UpdateNowPlayingBox;
 

@@ -17,6 +17,7 @@
 #include "platform/Dice.h"
 #include "reports/TeamStatTables.h"
 #include "stats/PlayStatistics.h"
+#include "stats/StarPlayerNotes.h"
 #include "stats/PlayStatsState.h"
 #include "PlayFixture.h"
 #include "support/TestSupport.h"
@@ -376,25 +377,31 @@ TEST_F(PlayStatsTest, FilmRecordGetsTheScoreAndQuarter) {
   EXPECT_EQ(FilmRecords[1].Quarter, 3);
 }
 
+// A 10-yard run that takes the runner from 95 to 105 rushing yards: worth a star note.
+static void SetNotableRun() {
+  League.SlotPlayerStats[GameStatSet][1][1].RushYards = 95;
+  League.SlotPlayerStats[GameStatSet][1][1].RushAttempts = 9;
+  SetRun("DIVE", 10);
+}
+
 TEST_F(PlayStatsTest, HandOversFollowTheSettings) {
-  int notes = 0, sent = 0, nowPlaying = 0;
-  StatsServices.BuildStarPlayerNotes = [&] { ++notes; };
+  int sent = 0, nowPlaying = 0;
   StatsServices.UpdateNowPlayingBox = [&] { ++nowPlaying; };
   Engine.SendStatsUpdate = [&] { ++sent; };
-  SetRun("DIVE", 2);
+  SetNotableRun();
   UpdatePlayStats();
-  EXPECT_EQ(notes + sent + nowPlaying, 0);
+  EXPECT_EQ(sent + nowPlaying, 0);
+  EXPECT_EQ(PlayerBox.RatingLabelCaption, "");  // notables pop-up off
 
   SetUpPlay();
-  SetRun("DIVE", 2);
-  StatsServices.BuildStarPlayerNotes = [&] { ++notes; };
+  SetNotableRun();
   StatsServices.UpdateNowPlayingBox = [&] { ++nowPlaying; };
   Engine.SendStatsUpdate = [&] { ++sent; };
   ProgramSettings.NotablesPopUp = 1;
   Game.InternetHostActive = "Y";
   NowPlaying.NowPlayingView = true;
   UpdatePlayStats();
-  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(PlayerBox.RatingLabelCaption, "");  // an internet host shows no star notes
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(nowPlaying, 1);
   EXPECT_EQ(Game.NowPlayingDownRefresh, 1);
@@ -406,14 +413,22 @@ TEST_F(PlayStatsTest, HandOversFollowTheSettings) {
   EXPECT_EQ(m[15], 21);  // defence lineup slot 1
 }
 
+TEST_F(PlayStatsTest, ShownGameShowsTheStarNoteOfThePlay) {
+  ProgramSettings.NotablesPopUp = 1;
+  SetNotableRun();
+  UpdatePlayStats();
+  EXPECT_EQ(PlayerBox.RatingLabelCaption, "105 Yards Rushing Today\r\r10/105  10.5");
+  EXPECT_EQ(PlayerBox.StarCardPlayer, 1);
+  EXPECT_EQ(Game.StarPlayerIndex, 0);  // the spotlight lasts one play
+}
+
 TEST_F(PlayStatsTest, InstantGameTakesNoStarNotes) {
-  int notes = 0;
-  StatsServices.BuildStarPlayerNotes = [&] { ++notes; };
   ProgramSettings.NotablesPopUp = 1;
   Game.InstantGame = "Y";
-  SetRun("DIVE", 2);
+  SetNotableRun();
   UpdatePlayStats();
-  EXPECT_EQ(notes, 0);
+  EXPECT_EQ(PlayerBox.RatingLabelCaption, "");
+  EXPECT_FALSE(PlayerBox.PinMarkerVisible);
 }
 
 // ---- Overtime, fakes and blocked kicks ----

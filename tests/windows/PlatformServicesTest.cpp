@@ -282,7 +282,7 @@ TEST(QtDesktopTest, MailIsFalseWithoutXdgEmail) {
   fs::create_directories(empty);
   ScopedEnv path("PATH", empty.string());
   QtDesktop desktop;
-  EXPECT_FALSE(desktop.Mail((test::DriveC() / "box.txt").string(), "Box score", "Attached."));
+  EXPECT_FALSE(desktop.Mail({"a@b.example"}, (test::DriveC() / "box.txt").string(), "Box score", "Attached."));
 }
 
 TEST(QtDesktopTest, MailHandsSubjectBodyAndFileToXdgEmail) {
@@ -293,9 +293,19 @@ TEST(QtDesktopTest, MailHandsSubjectBodyAndFileToXdgEmail) {
   std::ofstream(file) << "final";
   ScopedEnv path("PATH", bin.string() + ":/usr/bin:/bin");
   QtDesktop desktop;
-  ASSERT_TRUE(desktop.Mail(file.string(), "Week 1 \x96 box score", "Jos\xe9 ran for 120 yards."));
+  ASSERT_TRUE(desktop.Mail({}, file.string(), "Week 1 \x96 box score", "Jos\xe9 ran for 120 yards."));
   EXPECT_EQ(WaitForFile(record), "--subject\nWeek 1 \u2013 box score\n--body\nJos\u00e9 ran for 120 yards.\n"
                                  "--attach\n" + file.string() + "\n");
+}
+
+TEST(QtDesktopTest, MailNamesEachRecipientAndAttachesNothingWithoutAFile) {
+  const fs::path bin = test::DriveC() / "bin";
+  const fs::path record = test::DriveC() / "mail-args";
+  WriteRecordingTool(bin / "xdg-email", record);
+  ScopedEnv path("PATH", bin.string() + ":/usr/bin:/bin");
+  QtDesktop desktop;
+  ASSERT_TRUE(desktop.Mail({" ann@elm.example ", "-x@bad.example", "bo@brx.example"}, "", "Box", "Final."));
+  EXPECT_EQ(WaitForFile(record), "--subject\nBox\n--body\nFinal.\nann@elm.example\nbo@brx.example\n");
 }
 
 TEST(QtDesktopTest, OpeningSomethingThatIsNotThereIsFalse) {

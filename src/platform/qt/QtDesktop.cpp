@@ -43,12 +43,19 @@ bool QtDesktop::Open(const std::string& target) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
-bool QtDesktop::Mail(const std::string& hostFile, const std::string& subject, const std::string& body) {
+bool QtDesktop::Mail(const std::vector<std::string>& recipients, const std::string& hostFile,
+                     const std::string& subject, const std::string& body) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
   if (program.isEmpty()) return false;
-  const QStringList args{QStringLiteral("--subject"), QString::fromStdString(Cp1252ToUtf8(subject)),
-                         QStringLiteral("--body"),    QString::fromStdString(Cp1252ToUtf8(body)),
-                         QStringLiteral("--attach"),  QFileInfo(QString::fromStdString(hostFile)).absoluteFilePath()};
+  QStringList args{QStringLiteral("--subject"), QString::fromStdString(Cp1252ToUtf8(subject)),
+                   QStringLiteral("--body"), QString::fromStdString(Cp1252ToUtf8(body))};
+  if (!hostFile.empty())
+    args << QStringLiteral("--attach") << QFileInfo(QString::fromStdString(hostFile)).absoluteFilePath();
+  for (const std::string& to : recipients) {
+    const std::string address = Trim(to);
+    // An address is passed as an argument of its own, never as an option.
+    if (!address.empty() && address[0] != '-') args << QString::fromStdString(Cp1252ToUtf8(address));
+  }
   return QProcess::startDetached(program, args);
 }
 
