@@ -914,6 +914,12 @@ struct GameState {
   // The kicking totals of each side this game.
   // The manual-entry record of a try: the try's result code as the panel reads it back.
   std::string ManualTryKind;
+
+  // ---- Snap sequencer: the computer's game-day roster in the pre-game states ----
+  // 1 once the computer has set the side's game-day roster for this game. A shown game hands
+  // the pre-game states over at every call until "Ready!" is pressed; the roster is set at
+  // the first call only, so a shown game starts from the rosters an instant game has.
+  BySide<int16_t> ComputerRosterSet;
 };
 
 extern GameState Game;
