@@ -18,6 +18,7 @@ bool StartsWithTime(const std::string& call) { return call.rfind("TIME", 0) == 0
 }  // namespace
 
 void StartGamePlaybox() {
+  Game.ComputerRosterSet.Fill(0);
   if (Game.ScenarioGameActive == "Y") return;
   for (int side = 1; side <= SideCount; ++side) {
     League.CurrentTeamSlot = side;

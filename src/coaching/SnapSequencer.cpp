@@ -251,8 +251,13 @@ void ComputerGameDayRoster(int side) {
 }
 
 Flow GameStart(int side) {
-  if (CoachIs(side, "C") && Speed() != "REGULAR") {
+  // A computer side's roster is set once, also in a shown game, whose user may still adjust
+  // it before pressing "Ready!": shown and instant games start from the same rosters.
+  if (CoachIs(side, "C") && Game.ComputerRosterSet[side] != 1) {
     ComputerGameDayRoster(side);
+    Game.ComputerRosterSet[side] = 1;
+  }
+  if (CoachIs(side, "C") && Speed() != "REGULAR") {
     Game.PlayboxState = side == 1 ? "GAMESTART-2" : "COINTOSS";
     return Flow::Continue;
   }

@@ -933,6 +933,12 @@ struct GameState {
   // 1 once a player was given a season-high note in this game (rules of the runner, the
   // receiver and the passer share one mark per player); cleared when a game is prepared.
   BySidePlayer<int32_t> SeasonHighNoted;
+
+  // ---- Snap sequencer: the computer's game-day roster in the pre-game states ----
+  // 1 once the computer has set the side's game-day roster for this game. A shown game hands
+  // the pre-game states over at every call until "Ready!" is pressed; the roster is set at
+  // the first call only, so a shown game starts from the rosters an instant game has.
+  BySide<int16_t> ComputerRosterSet;
 };
 
 extern GameState Game;

@@ -275,7 +275,9 @@ void ResolveSnapOutcome() {
       ResolveRun();
       return;
     }
+    // The pass formula reads the passer from the play, at every speed.
     const int passer = Passer();
+    g.PasserSlot = passer;
     const PlayerSeasonStats& p = RealLine(g.OffenseSide, passer);
     const auto passResult = [&] {
       return Engine.ComputePassResult(p.PassAttempts, p.PassCompletions, p.PassInterceptions, p.RushAttempts,

@@ -156,6 +156,10 @@ void OfferDefenseTimeoutOption() {
     DecideComputerDefenseTimeout();
     if (Game.DefenseTimeoutWanted == "Y") TakeDefenseTimeoutAfterPlay();
     Game.PlayboxState = "OFFENSE";
+    // The computer has decided: the sequencer that ran this play goes on with the game once
+    // the play is wrapped up. Continuing it from here would start the next play before this
+    // one's per-play values are reset, and an instant game would play its rest nested here.
+    return;
   }
   Engine.SetPlaybox();
 }

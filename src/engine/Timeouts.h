@@ -17,7 +17,8 @@ void TakeDefenseTimeoutBeforeSnap();
 void TakeOffenseTimeoutBeforeSnap();
 // After a play: while the clock runs and the defence has timeouts, late in a half or when
 // the defence's coach wants one, the play box asks the defence ("DEFENSE-TIME-OPTION"); a
-// computer defence decides at once. Ends by continuing the game (SetPlaybox).
+// computer defence decides at once, and the sequencer that ran the play goes on with the
+// game; a human defence is asked through SetPlaybox.
 void OfferDefenseTimeoutOption();
 // The defence takes its timeout after the play.
 void TakeDefenseTimeoutAfterPlay();

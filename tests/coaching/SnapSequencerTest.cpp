@@ -125,14 +125,16 @@ TEST(InstantGame, WholeGameInOneCallFinishedOnce) {
 TEST(SpectatorGame, PreGameStatesWaitForTheUser) {
   ScriptedGame script;
   ComputerGame("REGULAR", "GAMESTART-1");
-  for (const char* state : {"GAMESTART-1", "COINTOSS"}) {
+  // Every call waits for "Ready!"; the computer sets its roster at the first call only, so a
+  // shown game starts from the rosters of the instant one.
+  for (const char* state : {"GAMESTART-1", "GAMESTART-1", "COINTOSS"}) {
     Game.PlayboxState = state;
     HeadlessUi()->log.clear();
     SetPlaybox();
     EXPECT_EQ(Game.PlayboxState, state);
     EXPECT_EQ(HandOvers(), 1) << state;
   }
-  EXPECT_TRUE(script.calls.empty());
+  EXPECT_EQ(script.calls, std::vector<std::string>{"tally:GAMESTART-1"});
   // The coin toss waits with its button shown.
   EXPECT_EQ(GameWindow.SpecialCommand[1].Caption, "Coin Toss");
   EXPECT_TRUE(GameWindow.SpecialCommand[1].Bold);

@@ -150,6 +150,31 @@ TEST(OfferDefenseTimeout, AHumanDefenceIsAskedLateInTheHalfOrWhenItWantsOne) {
   }
 }
 
+// A computer defence decides at once and the play's own sequencer goes on afterwards: no
+// further snap may start before this play is wrapped up.
+TEST(OfferDefenseTimeout, AComputerDefenceDecidesWithoutStartingTheNextSnap) {
+  struct Case { int quarter, seconds, down, toGo, goal, visitor, home; bool takes; };
+  for (const Case& c : {Case{2, 100, 3, 12, 75, 0, 0, true}, Case{2, 100, 1, 10, 40, 0, 0, false},
+                        Case{4, 80, 1, 10, 60, 14, 10, true}}) {
+    Snap(c.quarter, c.seconds);
+    Game.PlayboxState = "OFFENSE";
+    Game.ClockStopped = "N";
+    Game.CurrentDown = static_cast<int16_t>(c.down);
+    Game.YardsToGo = static_cast<int16_t>(c.toGo);
+    Game.YardsToGoal = static_cast<int16_t>(c.goal);
+    Game.GameSecondsLeft = c.seconds;
+    Game.TeamScore[1] = c.visitor;
+    Game.TeamScore[2] = c.home;
+    int continued = 0;
+    Engine.SetPlaybox = [&] { ++continued; };
+    OfferDefenseTimeoutOption();
+    EXPECT_EQ(continued, 0) << c.quarter << " " << c.seconds;
+    EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+    EXPECT_EQ(Game.TimeoutsLeft[2], c.takes ? 2 : 3) << c.quarter << " " << c.seconds;
+    EXPECT_EQ(Game.ClockStopped, c.takes ? "Y" : "N");
+  }
+}
+
 TEST(DefenseTimeoutAfterPlay, TakesOneTimeoutNeverBelowZeroAndFilmsTheLine) {
   Snap(4, 90);
   Game.TimeoutsLeft[2] = 1;

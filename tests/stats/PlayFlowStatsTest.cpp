@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/ScrimmagePlay.h"
@@ -129,6 +131,29 @@ TEST(PlayedSnaps, BookedOnceAndConsistently) {
     }
   }
   EXPECT_GT(booked, 100);  // most snaps stand and are booked
+}
+
+// The pass formula reads the passer of the play: the quarterback (lineup position 6) for an
+// ordinary pass, whatever PasserSlot an earlier play left, at every speed.
+TEST(PlayedSnaps, ThePassFormulaReadsTheQuarterbackAsPasser) {
+  for (const char* speed : {"Y", "N"}) {
+    for (int leftOver : {0, 9}) {
+      Snap("SHORT", 2);
+      Game.InstantGame = speed;
+      Game.PasserSlot = leftOver;
+      std::vector<int> passers;
+      const auto real = Engine.ComputePassResult;
+      Engine.ComputePassResult = [&passers, real](double a, double c, double i, double r, double s,
+                                                  const std::string& call) {
+        if (Game.PlayAnalysisActive == 0) passers.push_back(Game.PasserSlot);
+        return real(a, c, i, r, s, call);
+      };
+      SeedRandom(3);
+      RunScrimmagePlay();
+      ASSERT_FALSE(passers.empty()) << speed << " " << leftOver;
+      for (int p : passers) EXPECT_EQ(p, 6) << speed << " " << leftOver;
+    }
+  }
 }
 
 }  // namespace

@@ -338,7 +338,8 @@ void BuildSynopsis(int kick, int rec) {
     else if (code == "FC") s += " , fair catch by " + returner;
     else if (G.TouchdownScored == "Y" && G.FumbleResult == "N") s += " , returned for a touchdown by " + returner;
     else if (G.TouchdownScored != "Y") {
-      const int r = RandomRoll(10);
+      // The synopsis is built only for a shown game: its wording takes the display's dice.
+      const int r = PresentationRoll(10);
       const std::string yards = Str(static_cast<long long>(G.KickReturnYards));
       if (r <= 3)
         s += G.KickReturnYards > 0 ? " , " + yards + " yard return by " + returner : " , return of " + yards + " by " + returner;
