@@ -683,6 +683,10 @@ void SetPlaybox() {
 
   for (int pass = 0; pass < MaxSequencerPasses; ++pass) {
     if (step == Step::PassHead) {
+      // A shown game comes back through the snap preparation for every step; an instant game
+      // loops here instead, so it sets the field-goal figures of an offence's snap itself and
+      // the coach's kick estimate finds the same game at both speeds.
+      if (pass > 0 && !Shown() && g.PlayboxState == "OFFENSE") PrepareFieldGoalFigures();
       PassHead();
       if (Dispatch() == Flow::Return) return;
       step = Step::PostPlay;
