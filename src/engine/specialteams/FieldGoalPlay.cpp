@@ -19,6 +19,7 @@
 #include "engine/formulas/FormulaSides.h"
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickPlayHelpers.h"
+#include "engine/specialteams/KickoffInjuries.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
@@ -487,26 +488,6 @@ void TellScoreAfterMake(const Snap& s) {
 
 // ---- 11. Kicker injury ----
 
-bool HasRealKicks(int side, int p) {
-  const PlayerSeasonStats& r = Real(side, p);
-  return r.FieldGoalsAttempted > 0 || r.ExtraPointsAttempted > 0;
-}
-
-// No kicker is hurt while another kicker of his team is hurt or resting, or when nobody of
-// the roster has real kicks (nobody could take his place).
-bool KickerCannotBeSpared(int side, int kicker) {
-  bool anyKicker = false;
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (!HasRealKicks(side, p)) continue;
-    anyKicker = true;
-    if (p == kicker) continue;
-    if (League.SlotPlayerIds[side][p].TeamNumber != League.SlotTeamNumber[side] || League.ScheduledOffThisGame[side][p] == 1)
-      continue;
-    if (League.RestPlaysLeft[side][p] > 0 || League.SlotPlayerIds[side][p].CurrentInjury > 0) return true;
-  }
-  return !anyKicker;
-}
-
 void RollKickerInjury(const Snap& s) {
   GameState& G = Game;
   const int kick = s.kick, kicker = s.kicker;
@@ -524,7 +505,7 @@ void RollKickerInjury(const Snap& s) {
   if (RandomRoll(3) >= games && RandomRoll(2) == 1) hurt = false;
   if (LeagueRules.InjuryRate == 0 || G.FumbleResult != "N" || G.SafetyScored == "Y" || G.TouchdownScored == "Y" ||
       G.PenaltyOnPlay == "Y" || G.InternetClientActive == "Y" || G.InternetHostActive == "Y" || durability >= 10 ||
-      KickerCannotBeSpared(kick, kicker))
+      KickerCannotBeSpared(kick, kicker, true))
     hurt = false;
   if (G.GameQuarter == 4 && RandomRoll(10000) == 1 && G.QuarterSecondsLeft < RandomRoll(900)) hurt = true;
   G.KickerInjuredOnKick = hurt ? 1 : 0;

@@ -31,24 +31,6 @@ bool PlayHadScoreFumbleOrFlag() {
   return G.FumbleResult != "N" || G.SafetyScored == "Y" || G.TouchdownScored == "Y" || G.PenaltyOnPlay == "Y";
 }
 
-bool HasRealKicks(int side, int p) {
-  const PlayerSeasonStats& r = Real(side, p);
-  return r.FieldGoalsAttempted > 0 || r.ExtraPointsAttempted > 0;
-}
-
-// No kicker is hurt while another kicker of his team is injured or resting, or when the
-// roster has no kicker at all (nobody could take his place).
-bool KickerCannotBeSpared(int side, int kicker) {
-  bool anyKicker = false;
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (!HasRealKicks(side, p)) continue;
-    anyKicker = true;
-    if (p == kicker || League.ScheduledOffThisGame[side][p] == 1) continue;
-    if (League.RestPlaysLeft[side][p] > 0 || League.SlotPlayerIds[side][p].CurrentInjury > 0) return true;
-  }
-  return !anyKicker;
-}
-
 void NoteInjured(int side, int p, int gamesOut) {
   GameState& G = Game;
   G.InjuredSide = side;
@@ -170,6 +152,23 @@ bool MayRollCoverageInjury() {
 }
 
 }  // namespace
+
+bool KickerCannotBeSpared(int side, int kicker, bool ownTeamOnly) {
+  auto hasRealKicks = [side](int p) {
+    const PlayerSeasonStats& r = LineOf(RealStatSet, side, p);
+    return r.FieldGoalsAttempted > 0 || r.ExtraPointsAttempted > 0;
+  };
+  bool anyKicker = false;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!hasRealKicks(p)) continue;
+    anyKicker = true;
+    if (p == kicker || League.ScheduledOffThisGame[side][p] == 1) continue;
+    if (ownTeamOnly && League.SlotPlayerIds[side][p].TeamNumber != League.SlotTeamNumber[side]) continue;
+    if (League.RestPlaysLeft[side][p] > 0 || League.SlotPlayerIds[side][p].CurrentInjury > 0) return true;
+  }
+  return !anyKicker;
+}
+
 
 void RollKickoffInjuries() {
   const int rec = OffSide(), kick = DefSide();

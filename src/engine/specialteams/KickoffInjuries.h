@@ -11,4 +11,9 @@ namespace gv {
 // injuries are off.
 void RollKickoffInjuries();
 
+// True when a kicker of `side` may not be hurt now: another kicker of his team (a player with
+// real field goals or extra points) is hurt or resting, or the roster has no kicker at all,
+// so nobody could take his place. `ownTeamOnly` leaves out players of another team number.
+bool KickerCannotBeSpared(int side, int kicker, bool ownTeamOnly = false);
+
 }  // namespace gv
