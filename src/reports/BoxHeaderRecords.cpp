@@ -244,10 +244,11 @@ BoxTeamStateRecord FillTeamState(int side) {
   r.TeamScore = B(G.TeamScore[side]);
   r.TeamPunts = B(G.TeamPunts[side]);
   r.TeamPuntYards = W(G.TeamPuntYards[side]);
-  r.TeamPuntReturns = B(T.TeamPuntReturns[side]);
-  r.TeamPuntReturnYards = W(T.TeamPuntReturnYards[side]);
-  r.TeamKickReturns = B(T.TeamKickReturns[side]);
-  r.TeamKickReturnYards = W(T.TeamKickReturnYards[side]);
+  // The kick plays keep the game's return totals in the game state.
+  r.TeamPuntReturns = B(G.TeamPuntReturns[side]);
+  r.TeamPuntReturnYards = W(G.TeamPuntReturnYards[side]);
+  r.TeamKickReturns = B(G.TeamKickReturns[side]);
+  r.TeamKickReturnYards = W(G.TeamKickReturnYards[side]);
   r.TeamExtraPointAttempts = B(G.TeamExtraPointAttempts[side]);
   r.TeamExtraPointsMade = B(G.TeamExtraPointsMade[side]);
   r.TeamFieldGoalAttempts = B(G.TeamFieldGoalAttempts[side]);
@@ -416,10 +417,10 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image) {
     G.TeamScore[side] = r.TeamScore;
     G.TeamPunts[side] = r.TeamPunts;
     G.TeamPuntYards[side] = r.TeamPuntYards;
-    T.TeamPuntReturns[side] = r.TeamPuntReturns;
-    T.TeamPuntReturnYards[side] = r.TeamPuntReturnYards;
-    T.TeamKickReturns[side] = r.TeamKickReturns;
-    T.TeamKickReturnYards[side] = r.TeamKickReturnYards;
+    T.TeamPuntReturns[side] = G.TeamPuntReturns[side] = r.TeamPuntReturns;
+    T.TeamPuntReturnYards[side] = G.TeamPuntReturnYards[side] = r.TeamPuntReturnYards;
+    T.TeamKickReturns[side] = G.TeamKickReturns[side] = r.TeamKickReturns;
+    T.TeamKickReturnYards[side] = G.TeamKickReturnYards[side] = r.TeamKickReturnYards;
     G.TeamExtraPointAttempts[side] = r.TeamExtraPointAttempts;
     G.TeamExtraPointsMade[side] = r.TeamExtraPointsMade;
     G.TeamFieldGoalAttempts[side] = r.TeamFieldGoalAttempts;

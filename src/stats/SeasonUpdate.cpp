@@ -377,8 +377,8 @@ void FoldTeamFigures() {
     both(t.Safeties, t.SafetiesOpp, Game.TeamSafeties[s], Game.TeamSafeties[o]);
     both(t.Turnovers, t.TurnoversOpp, Game.TeamTurnovers[s], Game.TeamTurnovers[o]);
     both(t.FirstDowns, t.FirstDownsOpp, Game.TeamFirstDowns[s], Game.TeamFirstDowns[o]);
-    both(t.PuntReturns, t.PuntReturnsOpp, TeamStats.TeamPuntReturns[s], TeamStats.TeamPuntReturns[o]);
-    both(t.PuntReturnYards, t.PuntReturnYardsOpp, TeamStats.TeamPuntReturnYards[s], TeamStats.TeamPuntReturnYards[o]);
+    both(t.PuntReturns, t.PuntReturnsOpp, Game.TeamPuntReturns[s], Game.TeamPuntReturns[o]);
+    both(t.PuntReturnYards, t.PuntReturnYardsOpp, Game.TeamPuntReturnYards[s], Game.TeamPuntReturnYards[o]);
     both(t.KickReturns, t.KickReturnsOpp, Game.TeamKickReturns[s], Game.TeamKickReturns[o]);
     both(t.KickReturnYards, t.KickReturnYardsOpp, Game.TeamKickReturnYards[s], Game.TeamKickReturnYards[o]);
     both(t.ExtraPointsAttempted, t.ExtraPointsAttemptedOpp, ko.ExtraPointAttempts, kx.ExtraPointAttempts);

@@ -273,7 +273,7 @@ TEST_F(BoxFile, ReaderReplacesTeamTotalsByThePlayersSumsOnlyWhereTheyDisagree) {
   League.SlotPlayerStats[GameStatSet][1][1] = PlayerSeasonStats{};
   League.SlotPlayerStats[GameStatSet][1][1].RushAttempts = 120;
   TeamStats.TeamRushingAttempts[1] = 118;
-  TeamStats.TeamKickReturns[2] = 4;
+  Game.TeamKickReturns[2] = 4;
   ASSERT_TRUE(WriteBoxScoreFile());
   ASSERT_TRUE(LoadBoxScoreFile());
   EXPECT_EQ(TeamStats.TeamRushingAttempts[1], 120);

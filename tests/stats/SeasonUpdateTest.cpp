@@ -202,6 +202,10 @@ TEST_F(SeasonFold, TeamFiguresAddTheGameToTheSeasonForBothSides) {
   League.TeamMiscRecords[30].TimeOfPossession[1] = 1700;
   League.SlotPlayerStats[3][2][1].FieldGoalsAttempted = 2;
   League.SlotPlayerStats[3][2][1].FieldGoalsMade = 1;
+  // The kick plays keep the game's return totals in the game state.
+  Game.TeamPuntReturns[2] = 3;
+  Game.TeamPuntReturnYards[2] = 41;
+  Game.TeamKickReturns[1] = 2;
   FoldTeamFigures();
   const TeamMisc& v = League.TeamMiscRecords[12];
   const TeamMisc& h = League.TeamMiscRecords[30];
@@ -222,6 +226,10 @@ TEST_F(SeasonFold, TeamFiguresAddTheGameToTheSeasonForBothSides) {
   EXPECT_EQ(League.SlotTeam[1].PointsAgainst, 3);
   EXPECT_EQ(League.SlotTeam[2].FieldGoalsAttempted, 2);
   EXPECT_EQ(League.SlotTeam[1].FieldGoalsMadeOpp, 1);
+  EXPECT_EQ(League.SlotTeam[2].PuntReturns, 3);
+  EXPECT_EQ(League.SlotTeam[2].PuntReturnYards, 41);
+  EXPECT_EQ(League.SlotTeam[1].PuntReturnYardsOpp, 41);
+  EXPECT_EQ(League.SlotTeam[1].KickReturns, 2);
 }
 
 TEST_F(SeasonFold, PowerPointsOfAFirstGameWonByTwentySeven) {
