@@ -603,7 +603,8 @@ TEST_F(KickoffTest, AVeryConservativeComputerReturnerDownsKicksTwoYardsDeep) {
     Game.PlayLogCount = 0;
     RunKickoffPlay();
     const int spot = 35 + Kickoff.KickoffLength;
-    if (spot >= 102 && spot <= 109) {
+    // A kick out of bounds is nobody's catch, whatever its length.
+    if (Kickoff.KickoffOutOfBounds != "Y" && spot >= 102 && spot <= 109) {
       ++deepCatches;
       EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed") << spot;
     }
