@@ -47,9 +47,6 @@ std::string Location(int side) { return Trim(League.SlotTeam[side].LocationName)
 std::string Plain(long long n) { return std::to_string(n); }
 int PlayRow() { return Game.PlayCount + 1; }
 bool RowKept(int i) { return i >= 1 && i <= MaxPlaysPerGame + 1; }
-void MarkPlayed(int side, int p) {
-  if (InRoster(p)) GameLine(side, p).Games = 1;
-}
 int LineupOf(int side, int formation, int slot) {
   if (formation < 1 || formation > OffenseFormationCount) formation = 1;
   return League.OffenseLineups[side][formation][slot];

@@ -67,13 +67,6 @@ bool RowKept() { return PlayRow() >= 1 && PlayRow() <= MaxPlaysPerGame + 1; }
 // The league's penalty level as a factor: 0 for "None", 1 for "Realistic".
 double PenaltyFactor() { return 1 + 0.1 * (LeagueRules.PenaltyLevel - 10.0); }
 
-double& PossessionSeconds(int side) {
-  static double none = 0;
-  const int team = League.SlotTeamNumber[side];
-  if (team < 1 || team > MaxTeamNumber) return none = 0;
-  return League.TeamMiscRecords[team].TimeOfPossession[1];
-}
-
 // Both counts [season, game] of a team's tally.
 template <class Field>
 void RaiseTeamTally(int side, Field field) {

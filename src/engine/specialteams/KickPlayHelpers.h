@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaSides.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
@@ -24,6 +25,17 @@ inline void Call(const std::function<void()>& hook) {
 inline PlayerSeasonStats& GameLine(int side, int p) { return League.SlotPlayerStats[GameStatSet][side][p]; }
 inline std::string Abbreviation(int side) { return PadField(League.SlotTeam[side].Abbreviation, 3); }
 inline std::string Quarter() { return Trim(Str(static_cast<long long>(Game.GameQuarter))); }
+// A player who took part in the play has played the game.
+inline void MarkPlayed(int side, int p) {
+  if (InRoster(p)) GameLine(side, p).Games = 1;
+}
+// The side's time of possession this game (a scratch value for a slot without a team).
+inline double& PossessionSeconds(int side) {
+  static double none = 0;
+  const int team = League.SlotTeamNumber[side];
+  if (team < 1 || team > MaxTeamNumber) return none = 0;
+  return League.TeamMiscRecords[team].TimeOfPossession[1];
+}
 // The clock of the report lines: the last 6 characters of PlayTimeText, blanks before it.
 inline std::string Clock6() { return Right(Space(6) + Game.PlayTimeText, 6); }
 

@@ -49,17 +49,6 @@ int SeasonYear(int side) { return League.SlotTeam[side].SeasonYear; }
 int RealYear(int side, int p) { return Real(side, p).SeasonYearOffset + 1850; }
 std::string WithBlank(long long n) { return Str(n); }
 
-void MarkPlayed(int side, int p) {
-  if (InRoster(p)) GameLine(side, p).Games = 1;
-}
-
-double& PossessionSeconds(int side) {
-  static double none = 0;
-  const int team = League.SlotTeamNumber[side];
-  if (team < 1 || team > MaxTeamNumber) return none = 0;
-  return League.TeamMiscRecords[team].TimeOfPossession[1];
-}
-
 bool Eligible(int side, int p) {
   if (!InRoster(p)) return false;
   const PlayerIdentity& id = League.SlotPlayerIds[side][p];

@@ -31,10 +31,8 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),
       SendHostMessage([](const std::string&) {}),
-      DescribePunt(gv::DescribePunt),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),
-      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }),
-      DescribePlaceKick(gv::DescribePlaceKick) {}
+      RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}
 
 }  // namespace gv

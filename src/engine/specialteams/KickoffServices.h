@@ -34,8 +34,6 @@ struct SpecialTeamsHooks {
   std::function<void(const std::string& message)> SendHostMessage;
 
   // ---- Kick narration ----
-  // Tells the punt in the air (kicker, height, where it should come down).
-  std::function<void()> DescribePunt;
   // Tells the reception of a punt; may decide that a rolling punt struck a receiving player
   // (Game.PuntHitReceiver 1, Game.PuntHitPlayer, Game.FumbleResult "Y").
   std::function<void()> DescribePuntCatch;
@@ -43,10 +41,6 @@ struct SpecialTeamsHooks {
   std::function<void()> AddWindComment;
   // Plays a fake punt or a bad snap that the punt hands over. Default: RunScrimmagePlay.
   std::function<void()> RunScrimmagePlay;
-  // Tells a field goal's snap, hold, flight and block and any run-back of a missed kick;
-  // names the blocker (Game.KickBlockerPlayer, KickBlockerName) and sets the run-back's
-  // values (MissedFieldGoalReturned, its yards and catch spot, TouchdownScored).
-  std::function<void()> DescribePlaceKick;
 
   SpecialTeamsHooks();
 };

@@ -58,17 +58,6 @@ bool PuntKind(const std::string& call) {
 int PlayIndex() { return Game.PlayCount + 1; }
 bool PlayIndexKept() { return PlayIndex() >= 1 && PlayIndex() <= MaxPlaysPerGame + 1; }
 
-void MarkPlayed(int side, int p) {
-  if (InRoster(p)) GameLine(side, p).Games = 1;
-}
-
-double& PossessionSeconds(int side) {
-  static double none = 0;
-  const int team = League.SlotTeamNumber[side];
-  if (team < 1 || team > MaxTeamNumber) return none = 0;
-  return League.TeamMiscRecords[team].TimeOfPossession[1];
-}
-
 int LineupSlot(int side, int slot) {
   const int f = Game.OffenseFormation >= 1 && Game.OffenseFormation <= OffenseFormationCount ? Game.OffenseFormation : 1;
   return InRoster(League.OffenseLineups[side][f][slot]);
@@ -766,7 +755,7 @@ void FirstPass(PuntContext& c) {
   // Manual entry.
   if (ManualOn()) code = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
   // The kick told.
-  SpecialTeams.DescribePunt();
+  DescribePunt();
   const int zone = LandingZone(ytg - G.KickDistance);
   G.BallSpotYardLine = static_cast<int16_t>(zone);
   // The decision point of a human receiving coach.
