@@ -38,6 +38,7 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
 #include "engine/FilmRecord.h"
 #include "stats/GameFilm.h"
@@ -65,6 +66,7 @@
 namespace gv {
 
 MainScreenState MainScreen;
+MainWindowHooksState MainWindowHooks;
 
 void ResetProgramState() {
   ResetCurrentFolders();
@@ -74,6 +76,8 @@ void ResetProgramState() {
   ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);
   ResetInPlace(MainScreen);
+  ResetInPlace(MainWindowHooks);
+  ClearRegisteredWindows();
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);
   ResetInPlace(SettingsSave);

@@ -1,13 +1,59 @@
 #pragma once
-// State of the main window's news page that other parts of the program set.
+// State of the main window that other parts of the program set and read: the news page's
+// rebuild mark, the main buttons' guard and enabled states, the menus' enabled states and
+// the teams the league reports include. The main window is a view of this state.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 namespace gv {
+
+inline constexpr int MainCommandCount = 17;  // the main buttons 0 to 16
+
+// The main buttons' captions, by index; a click is dispatched by its button's caption.
+inline constexpr std::array<const char*, MainCommandCount> MainCommandCaptions = {
+    "Play",     "Exhibition", "Rosters",  "Coach/GM", "Draft",        "Standings",
+    "Compare",  "Team Stats", "Leaders",  "Database", "Encyclopedia", "Rules",
+    "League Tools", "Legacy", "Setup",    "Season",   "Exit"};
 
 struct MainScreenState {
   // Set while the news page may be kept as drawn; cleared to have it rebuilt at the next paint.
   bool SkipNewsRebuild = false;
+
+  // ---- Main buttons and menus ----
+  // 1 while a main button's click is handled; a click arriving meanwhile is ignored.
+  int MainCommandBusy = 0;
+  // Enabled state of each main button 0 to 16.
+  std::array<bool, MainCommandCount> MainCommandEnabled = [] {
+    std::array<bool, MainCommandCount> all{};
+    all.fill(true);
+    return all;
+  }();
+  // Enabled state of menus and menu items by their control name ("PlayMenu", "EXHIBITION",
+  // "SetupSubMenu(3)", ...); a name not held here is enabled.
+  std::map<std::string, bool> MenuEnabled;
+  // 1 for each team number (1 to 192) that league reports include; entry 0 is unused.
+  std::array<uint8_t, 193> ReportTeamIncluded{};
 };
 
 extern MainScreenState MainScreen;
+
+// What the main window does for the core's commands. The windows layer sets these when the
+// main window is made; without a main window (headless, tests) they do nothing.
+struct MainWindowHooksState {
+  std::function<void()> Activate = [] {};   // the window's activation, after a modal window closed
+  std::function<void()> SetNews = [] {};    // rebuild the news page
+  std::function<void()> PaintNews = [] {};  // repaint the news page
+  std::function<void()> EndRun = [] {};     // end the program at once
+};
+extern MainWindowHooksState MainWindowHooks;
+
+// Whether a menu or menu item is enabled in MainScreen.MenuEnabled.
+inline bool MenuItemEnabled(const std::string& control) {
+  const auto found = MainScreen.MenuEnabled.find(control);
+  return found == MainScreen.MenuEnabled.end() || found->second;
+}
 
 }  // namespace gv

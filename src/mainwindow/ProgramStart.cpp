@@ -8,6 +8,7 @@
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
+#include "mainwindow/MainScreenState.h"
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
@@ -67,5 +68,10 @@ void OpenActiveLeague() {
 }
 
 void FinishProgram() { WriteShutdownMarker("Closed"); }
+
+void ExitTheProgram() {
+  FinishProgram();
+  MainWindowHooks.EndRun();
+}
 
 }  // namespace gv

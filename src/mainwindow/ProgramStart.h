@@ -27,4 +27,8 @@ std::string ShutdownMarkerPath();
 // The normal end of a run: the marker says "Closed".
 void FinishProgram();
 
+// The main window's way out (the button "Exit" and the Esc key): the run is marked closed
+// and the program ends.
+void ExitTheProgram();
+
 }  // namespace gv

@@ -8,6 +8,7 @@
 
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Texts.h"
 
@@ -17,21 +18,30 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MAINMENU");
   setWindowTitle(QString::fromUtf8(ProductName));
   auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
+  setCentralWidget(central);
   leagueLabel_ = new QLabel(central);
   leagueLabel_->setObjectName("LeagueFolderLabel");
-  layout->addWidget(leagueLabel_);
-  layout->addStretch();
-  setCentralWidget(central);
+  CreateMainButtons();
+  BuildMenus();
 
   QMenu* fileMenu = menuBar()->addMenu("&File");
   QAction* exitAction = fileMenu->addAction("E&xit");
   exitAction->setObjectName("ExitMenu");
   connect(exitAction, &QAction::triggered, this, [this] { ExitTheProgram(); });
 
+  MainWindowHooks.EndRun = [] { qApp->quit(); };
   resize(1024, 700);
+  ResizeMainMenu();
   RefreshLeagueCaption();
 }
+
+MAINMENU::~MAINMENU() { MainWindowHooks = MainWindowHooksState{}; }
+
+void MAINMENU::Activate() {}
+
+void MAINMENU::SetNews() {}
+
+void MAINMENU::PaintNews() {}
 
 void MAINMENU::RefreshLeagueCaption() {
   leagueLabel_->setText(QString::fromStdString(Cp1252ToUtf8(Folders.LeagueFolder)));
@@ -40,9 +50,8 @@ void MAINMENU::RefreshLeagueCaption() {
 void MAINMENU::ExitTheProgram() {
   if (!finished_) {
     finished_ = true;
-    FinishProgram();
+    gv::ExitTheProgram();
   }
-  qApp->quit();
 }
 
 void MAINMENU::closeEvent(QCloseEvent* event) {

@@ -1,26 +1,60 @@
 #pragma once
 #include <QMainWindow>
 
+#include <array>
+
+class QAbstractButton;
 class QLabel;
 
 namespace gv {
 
-// The program's main window: the frame every other window is opened from.
+// The program's main window: the frame every other window is opened from. It is a view of
+// the main screen's state (mainwindow/MainScreenState.h); its commands run in the core.
 class MAINMENU : public QMainWindow {
   Q_OBJECT
  public:
   explicit MAINMENU(QWidget* parent = nullptr);
+  ~MAINMENU() override;
+
+  // ---- Start, activation, news page and exit (MAINMENU.cpp) ----
+  // The window's activation: run when it is first shown and after each modal window closes.
+  void Activate();
   // Leaves the program the normal way: the shutdown marker says "Closed".
   void ExitTheProgram();
   // Shows the active league folder.
   void RefreshLeagueCaption();
+  void SetNews();
+  void PaintNews();
+
+  // ---- Layout, main buttons and splash panel (MAINMENULayout.cpp) ----
+  // Makes the main buttons 0 to 16 (checkable, released after each click).
+  void CreateMainButtons();
+  // Lays the window out from its own size.
+  void ResizeMainMenu();
+  void LoadSplashScreen();
+  QAbstractButton* MainCommand(int index) const;
+
+  // ---- Commands and menus (MAINMENUCommands.cpp) ----
+  void BuildMenus();
+  // Menus, items and main buttons take their enabled states from the main screen's state.
+  void ApplyMenuStates();
+  // A click of main button `index`.
+  void OnMainCommand(int index);
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;             // MAINMENU.cpp
+  void resizeEvent(QResizeEvent* event) override;           // MAINMENULayout.cpp
+  bool eventFilter(QObject* watched, QEvent* event) override;  // MAINMENULayout.cpp
 
  private:
+  // ---- Start, activation, news page and exit ----
   QLabel* leagueLabel_ = nullptr;
   bool finished_ = false;
+
+  // ---- Layout, main buttons and splash panel ----
+  std::array<QAbstractButton*, 17> mainCommand_{};
+
+  // ---- Commands and menus ----
 };
 
 }  // namespace gv
