@@ -19,9 +19,8 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromUtf8(ProductName));
   auto* central = new QWidget(this);
   setCentralWidget(central);
-  leagueLabel_ = new QLabel(central);
-  leagueLabel_->setObjectName("LeagueFolderLabel");
-  CreateMainButtons();
+  CreateMainControls();
+  leagueLabel_ = findChild<QLabel*>("LeagueFolderLabel");
   BuildMenus();
 
   QMenu* fileMenu = menuBar()->addMenu("&File");

@@ -27,11 +27,15 @@ class MAINMENU : public QMainWindow {
   void PaintNews();
 
   // ---- Layout, main buttons and splash panel (MAINMENULayout.cpp) ----
-  // Makes the main buttons 0 to 16 (checkable, released after each click).
-  void CreateMainButtons();
+  // Makes the window's controls: the main buttons 0 to 16 (checkable, released after each
+  // click) and the labels, panels and lists of the main screen, each named as the code
+  // refers to it (findChild by object name: "YearLabel", "CurrentLabel", "RecentList", ...).
+  void CreateMainControls();
   // Lays the window out from its own size.
   void ResizeMainMenu();
   void LoadSplashScreen();
+  // Hides the splash panel (a click on it, or the news page's first full paint).
+  void HideSplashPanel();
   QAbstractButton* MainCommand(int index) const;
 
   // ---- Commands and menus (MAINMENUCommands.cpp) ----
