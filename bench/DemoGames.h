@@ -1,0 +1,130 @@
+#pragma once
+// What the game and season benchmarks share: a demo league written once into a temporary
+// drive (GRIDVANE_DRIVE, never the user's data tree), a fresh copy of it for each iteration,
+// and the playing of one scheduled game between computer coaches, instant and headless,
+// with the calls of the whole-computer-game test (PrepareGameTeams, StartGamePlaybox through
+// the preparation, SetPlaybox) and the real posting of the ended game (FinishGame).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "engine/EraTable.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "stats/FinishGame.h"
+
+namespace gv::bench {
+
+// The program path of the demo league written once, and of the copy each iteration plays.
+inline constexpr const char* DemoMasterFolder = "C:\\Bench Demo\\";
+inline constexpr const char* DemoCopyFolder = "C:\\Bench Copy\\";
+
+// A temporary drive holding the demo league of `teams` teams, removed at the end.
+class DemoDrive {
+ public:
+  explicit DemoDrive(int teams) : teams_(teams) {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("gridvane-bench-demo-" + std::to_string(teams) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    ::setenv("GRIDVANE_DRIVE", dir_.c_str(), 1);
+    ResetProgramState();
+    ok_ = WriteDemoLeague(DemoMasterFolder, teams);
+  }
+  ~DemoDrive() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  DemoDrive(const DemoDrive&) = delete;
+  DemoDrive& operator=(const DemoDrive&) = delete;
+
+  bool Ok() const { return ok_; }
+  int Teams() const { return teams_; }
+
+  // A fresh copy of the demo league at DemoCopyFolder, replacing the last one.
+  bool FreshCopy() const {
+    const auto master = MapPath(DemoMasterFolder);
+    const auto copy = MapPath(DemoCopyFolder);
+    if (!master || !copy) return false;
+    std::error_code ec;
+    std::filesystem::remove_all(*copy, ec);
+    std::filesystem::copy(*master, *copy, std::filesystem::copy_options::recursive, ec);
+    return !ec;
+  }
+
+ private:
+  int teams_;
+  bool ok_ = false;
+  std::filesystem::path dir_;
+};
+
+// Opens the copy as the program opens a league: a clean program state, the league, its era
+// table, rules and schedule.
+inline bool OpenDemoCopy() {
+  ResetProgramState();
+  Folders.LeagueFolder = DemoCopyFolder;
+  LoadLeague();
+  LoadLeagueEraTable();
+  if (!LoadLeagueRules()) return false;
+  LoadSchedule();
+  return Schedule.ScheduleGameCount > 0;
+}
+
+// Sets up scheduled game k of the open league for two computer coaches, instant and headless:
+// both teams loaded into the game slots with their lineups built and filled, the game marked
+// a scheduled league game, the dice seeded from `seed`. Nothing is shown at the end of the
+// game: the game-over display is left out, as a headless run has none.
+inline void LoadScheduledGame(int k, uint64_t seed) {
+  const ScheduleGame& e = Schedule.ScheduleGames[k];
+  const int teams[3] = {0, e.VisitorTeam, e.HomeTeam};
+  for (int side = 1; side <= 2; ++side) {
+    League.CurrentTeamNumber = teams[side];
+    League.CurrentTeamSlot = side;
+    League.SlotTeamNumber[side] = static_cast<int16_t>(teams[side]);
+    LoadTeam();
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  Session.GameSessionActive = "Y";
+  Session.GameType = "L";
+  Game.ScheduledGame = "Y";
+  Game.SelectedScheduleGame = k;
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  EndOfGameServices.ShowGameOver = [] {};
+  SeedRandom(seed);
+  SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+}
+
+// Plays the loaded game from its preparation to its end; true when it ended and was posted.
+inline bool PlayLoadedGame() {
+  PrepareGameTeams();
+  SetPlaybox();
+  return Game.GameOver == "Y" && Game.GameFinished == "Y";
+}
+
+// The dice seed of scheduled game k: fixed, and different for every game of the season.
+inline uint64_t GameSeed(int k) { return 20250000ULL + static_cast<uint64_t>(k); }
+
+}  // namespace gv::bench
