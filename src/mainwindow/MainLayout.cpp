@@ -49,8 +49,10 @@ ControlBox CentredOn(const ControlBox& on, double width, double height) {
 // cannot give a ratio (the layout then stops).
 bool MeasureScreen(const MainWindowFrame& frame) {
   if (frame.Maximised) {
-    MainLayout.ScreenPixelHeight = static_cast<int>(RoundEven(frame.HeightTwips / TwipsPerPixel));
-    MainLayout.ScreenPixelWidth = static_cast<int>(RoundEven(frame.WidthTwips / TwipsPerPixel));
+    const double outerWidth = frame.OuterWidthTwips > 0 ? frame.OuterWidthTwips : frame.WidthTwips;
+    const double outerHeight = frame.OuterHeightTwips > 0 ? frame.OuterHeightTwips : frame.HeightTwips;
+    MainLayout.ScreenPixelHeight = static_cast<int>(RoundEven(outerHeight / TwipsPerPixel));
+    MainLayout.ScreenPixelWidth = static_cast<int>(RoundEven(outerWidth / TwipsPerPixel));
   } else {
     MainLayout.ScreenPixelHeight = static_cast<int>(RoundEven(ScreenMetrics.HeightTwips / TwipsPerPixel));
     MainLayout.ScreenPixelWidth = static_cast<int>(RoundEven(ScreenMetrics.WidthTwips / TwipsPerPixel));

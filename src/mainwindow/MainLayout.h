@@ -35,10 +35,13 @@ struct ControlBox {
   double Bottom() const { return Top.value_or(0) + Height.value_or(0); }
 };
 
-// The window the layout is computed for: its outer size in twips and its state.
+// The window the layout is computed for: the size of its drawing area in twips (the
+// controls are placed in it), its outer size (0: the same) and its state.
 struct MainWindowFrame {
   double WidthTwips = 0;
   double HeightTwips = 0;
+  double OuterWidthTwips = 0;
+  double OuterHeightTwips = 0;
   bool Maximised = false;
   bool Minimised = false;
 };

@@ -125,6 +125,16 @@ TEST(MainLayout, ScreenMeasuresComeFromTheScreenOrAMaximisedWindow) {
   EXPECT_DOUBLE_EQ(MainLayout.ScreenAspectRatio, 1.65);
   EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 2);
 
+  // The outer size counts when it is known: the drawing area is smaller by the menu bar.
+  maximised.OuterWidthTwips = 29700;
+  maximised.OuterHeightTwips = 18600;
+  ASSERT_TRUE(ResizeMainMenu(maximised));
+  EXPECT_EQ(MainLayout.ScreenPixelHeight, 1240);
+  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, 2);  // the controls still fill the drawing area
+
+  maximised.OuterHeightTwips = 0;
+  ASSERT_TRUE(ResizeMainMenu(maximised));
+
   // A maximised window with no height: the layout stops before dividing by it.
   MainWindowFrame flat = Frame(29700, 0);
   flat.Maximised = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/SessionFlags.h"
+#include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -113,6 +114,33 @@ TEST(MainLayoutWindow, AResizeLaysTheWindowOutAgainExceptDuringAGameSession) {
   QTest::qWait(20);
   EXPECT_EQ(shown.window.MainCommand(16)->geometry(), wider);
   Session.GameSessionActive = "N";
+}
+
+TEST(MainLayoutWindow, AMaximisedWindowMeasuresTheScreenByItsOwnSize) {
+  ScreenMetrics.WidthTwips = 700 * 15;  // a screen size the window does not have
+  ScreenMetrics.HeightTwips = 500 * 15;
+  MAINMENU window;
+  window.showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(20);
+  ASSERT_TRUE(window.isMaximized());
+  window.ResizeMainMenu();
+  EXPECT_EQ(MainLayout.ScreenPixelWidth, window.frameGeometry().width());
+  EXPECT_EQ(MainLayout.ScreenPixelHeight, window.frameGeometry().height());
+  window.showNormal();
+  QTest::qWait(20);
+  window.ResizeMainMenu();
+  EXPECT_EQ(MainLayout.ScreenPixelWidth, 700);
+  EXPECT_EQ(MainLayout.ScreenPixelHeight, 500);
+}
+
+TEST(MainLayoutWindow, AWindowNotYetShownLaysOutFromTheSizeItWasGiven) {
+  MAINMENU window;
+  window.resize(990, 650);  // 14,850 twips wide
+  window.ResizeMainMenu();
+  EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
+  EXPECT_LT(window.centralWidget()->height(), 650);  // the menu bar is not the drawing area
+  EXPECT_EQ(window.MainCommand(5)->geometry(), Expected(Core("MainCommand(5)")));
 }
 
 TEST(MainLayoutWindow, HoverWhitensTheButtonAndTheBackgroundRestoresWithBlackText) {

@@ -198,6 +198,8 @@ void MAINMENU::ResizeMainMenu() {
   MainWindowFrame frame;
   frame.WidthTwips = central->width() * TwipsPerPixel;
   frame.HeightTwips = central->height() * TwipsPerPixel;
+  frame.OuterWidthTwips = frameGeometry().width() * TwipsPerPixel;
+  frame.OuterHeightTwips = frameGeometry().height() * TwipsPerPixel;
   frame.Maximised = isMaximized();
   frame.Minimised = isMinimized();
   if (!gv::ResizeMainMenu(frame)) return;
