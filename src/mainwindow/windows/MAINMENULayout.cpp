@@ -245,7 +245,7 @@ void MAINMENU::LoadSplashScreen() {
     if (image && image->pixmap().isNull()) image->hide();
   }
   if (auto* football = splash->findChild<QWidget*>("SplashFootballImage")) football->lower();
-  splash->raise();
+  // A tool window of the main window: it stays over it while shown.
   splash->show();
   Pause(1000);
 }
