@@ -37,6 +37,7 @@
 #include "league/LeagueRules.h"
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
@@ -78,6 +79,8 @@ void ResetProgramState() {
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
   ClearRegisteredWindows();
+  // The main window's layout and screen measures.
+  ResetInPlace(MainLayout);
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);
   ResetInPlace(SettingsSave);

@@ -57,6 +57,8 @@ class MAINMENU : public QMainWindow {
 
   // ---- Layout, main buttons and splash panel ----
   std::array<QAbstractButton*, 17> mainCommand_{};
+  // Gives each main button its colours and font from the core's mouse-over state.
+  void ApplyMainCommandLooks();
 
   // ---- Commands and menus ----
 };
