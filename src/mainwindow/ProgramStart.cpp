@@ -134,11 +134,10 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   Session.GameSessionActive = "N";
   Game.GameWindowReady = "N";
   EmptyTeamSlots();
-  LoadStartupFiles();
+  // The voices do not depend on the files, so they are listed first and the settings and the
+  // league are read once (a missing league folder is asked about once).
   ListSpeechVoices();
-  // The settings and the league in memory are those read after the voice list.
-  InitializeProgramSettings();
-  if (LeagueFilesUsable()) LoadLeague();
+  OpenActiveLeague();
 }
 
 void OpenActiveLeague() {

@@ -13,6 +13,8 @@ namespace gv {
 inline constexpr const char* NewsletterPageAddress = "https://gridvane.example.org/newsletter";
 inline constexpr int16_t NewsletterAskedMarker = 2025;
 inline constexpr uint8_t SeasonInstallOfferedMarker = 27;
+// The main window's background picture, in the program folder.
+inline constexpr const char* BackgroundTextureFile = "FootballTexture.jpg";
 // The back colour of the main screen's grids, RGB(245, 238, 218) as 0xRRGGBB.
 inline constexpr uint32_t MainGridBackColor = 0xF5EEDA;
 
@@ -24,9 +26,8 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 
 // The start of a run, before the main window is made: the data tree and the phrase-file
 // repair (InitializeProgram), the run marked open, the dice seeded from the clock, the
-// narrator's translations, the launch flags cleared and the team slots emptied, then the
-// program and league files in their order with the speech voices listed between the
-// program files and the league (LoadStartupFiles, ListSpeechVoices, OpenActiveLeague).
+// narrator's translations, the launch flags cleared and the team slots emptied, the speech
+// voices listed, then the program and league files in their order (OpenActiveLeague).
 void StartProgram(const std::filesystem::path& shippedResources);
 
 // Makes the data tree's folders on the current drive (a folder already there is kept, every

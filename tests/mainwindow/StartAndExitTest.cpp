@@ -145,6 +145,8 @@ TEST(ProgramStartLoad, WithoutASpeechEngineTheVoiceListStaysAsItWas) {
 class Activation : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A settings file of zeros: no first-run step has run for it.
+    test::WriteHostFile(".gridvane/" + SettingsFileName(), std::string(ProgramSettingsRecord::RecordLength, '\0'));
     StartProgram(test::DriveC() / "none");
     Services().zip = zip_;
     MainWindowHooks.SetNews = [this] { ++newsBuilt_; };

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAction>
+#include <QImage>
+#include <QPalette>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -107,6 +109,18 @@ TEST_F(ShownMainWindow, TheFirstFullPaintHidesTheSplashAndOpensTheOpeningWindowO
   window_->PaintNews();
   QTest::qWait(20);
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ShownMainWindow, TheProgramFoldersTextureIsTheBackgroundAndAMissingOneIsLeftOut) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  EXPECT_EQ(window_->palette().brush(QPalette::Window).style(), Qt::SolidPattern);
+
+  QImage texture(4, 4, QImage::Format_RGB32);
+  texture.fill(Qt::darkGreen);
+  ASSERT_TRUE(texture.save(QString::fromStdString((test::DriveC() / ".gridvane/FootballTexture.jpg").string()), "JPG"));
+  Show();
+  EXPECT_EQ(window_->palette().brush(QPalette::Window).style(), Qt::TexturePattern);
 }
 
 TEST_F(ShownMainWindow, TheRecentListShowsEachLeagueShortenedTheFirstChosen) {

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -35,6 +38,7 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   connect(exitCommand, &QPushButton::clicked, this, [this] { OnExitCommand(); });
   exitCommand_ = exitCommand;
 
+  ShowBackgroundTexture();
   if (auto* current = findChild<QLabel*>("CurrentLabel")) current->clear();
   if (auto* message = findChild<QLabel*>("MessageLabel")) message->clear();
 
@@ -46,6 +50,19 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   ResizeMainMenu();
   RefreshLeagueCaption();
   LoadSplashScreen();
+}
+
+// The program folder's texture behind the main screen; without it the window keeps its
+// plain background.
+void MAINMENU::ShowBackgroundTexture() {
+  const auto file = MapPath(Folders.ProgramFolder + "\\" + BackgroundTextureFile);
+  QPixmap texture;
+  if (!file || !texture.load(QString::fromStdString(file->string()))) return;
+  QPalette shown = palette();
+  shown.setBrush(QPalette::Window, QBrush(texture));
+  setPalette(shown);
+  setAutoFillBackground(true);
+  if (auto* image = findChild<QLabel*>("MainMenuTextureImage")) image->setPixmap(texture);
 }
 
 MAINMENU::~MAINMENU() { MainWindowHooks = MainWindowHooksState{}; }

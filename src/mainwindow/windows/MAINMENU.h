@@ -59,6 +59,7 @@ class MAINMENU : public QMainWindow {
   // The hidden cancel button: Esc reaches the exit through it.
   QAbstractButton* exitCommand_ = nullptr;
   void OnExitCommand();
+  void ShowBackgroundTexture();
   void showEvent(QShowEvent* event) override;
 
   // ---- Layout, main buttons and splash panel ----
