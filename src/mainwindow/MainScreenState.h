@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace gv {
 
@@ -36,6 +37,35 @@ struct MainScreenState {
   std::map<std::string, bool> MenuEnabled;
   // 1 for each team number (1 to 192) that league reports include; entry 0 is unused.
   std::array<uint8_t, 193> ReportTeamIncluded{};
+
+  // ---- Start-up, activation and exit ----
+  // The speech engine's voices as the set-up window lists them, in the engine's order.
+  std::vector<std::string> SpeechVoices;
+  // The data tree's play-diagram folder, with its final backslash.
+  std::string PlayDiagramFolder;
+  // The encyclopedia's folder on the program folder's drive, no final backslash.
+  std::string EncyclopediaFolder;
+  // The edition label's text (" 2026 Edition ") and the main screen's grid back colour.
+  std::string YearCaption;
+  uint32_t GridBackColor = 0;
+  // "Y" while a run of games plays without display; "Y" once an autoplay waits for its next game.
+  std::string BareSimulationMode = "N";
+  std::string AutoplayNextPending = "N";
+  // "Y" when the author's projection button is shown (the player editor then offers its tools).
+  std::string ProjectionToolsShown = "N";
+  bool ProjectionCommandVisible = false;  // the window says whether that button is shown
+  // The league folder's name as the main screen shows it.
+  std::string LeagueFolderCaption;
+  // Once-per-run marks: the season list filled, the news page's first full paint, the
+  // opening window opened.
+  bool OpeningSeasonListSet = false;
+  bool NewsPaintedOnce = false;
+  bool StartupWindowOpened = false;
+  // The desktop's answer when a web page was opened: 1 opened, 0 not.
+  int ShellOpenResult = 0;
+  // Set once the program leaves through its exit (button "Exit", Esc): closing the window
+  // afterwards is no close-box close and cleans nothing up.
+  bool ExitStarted = false;
 };
 
 extern MainScreenState MainScreen;

@@ -3,18 +3,30 @@
 #include <system_error>
 
 #include "engine/formulas/FumbleChance.h"
+#include "engine/GameState.h"
+#include "league/AddressBook.h"
 #include "league/DataTree.h"
+#include "league/Edition.h"
+#include "league/LeagueState.h"
+#include "league/MediaPacks.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
+#include "mainwindow/LeagueFolderChoice.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
 #include "narration/PhraseTable.h"
+#include "narration/Speech.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
+#include "platform/Services.h"
 
 namespace gv {
 
@@ -41,16 +53,57 @@ std::string ShutdownMarkerPath() { return Left(CurDir(), 2) + "\\Football-Status
 
 void WriteShutdownMarker(const std::string& state) { WriteFileBytes(ShutdownMarkerPath(), QuotedLine({state})); }
 
-void StartProgram(const std::filesystem::path& shippedResources) {
-  PrepareProgramFolder(shippedResources);
-  ChDrive("C:");
-  ChDir(DefaultProgramFolder());
-  WriteShutdownMarker("Open");
-  SeedRandomFromClock();
-  OpenActiveLeague();
+// ---- Start ----
+
+void InitializeProgram() {
+  // The data tree on the current drive; folders already there stay as they are.
+  for (const char* folder :
+       {"\\tolvenmark-data\\", "\\tolvenmark-data\\football", "\\tolvenmark-data\\football\\PlayerPhotos\\",
+        "\\tolvenmark-data\\football\\TeamLogos\\", "\\tolvenmark-data\\football\\Stadiums\\",
+        "\\tolvenmark-data\\football\\Sounds\\", "\\tolvenmark-data\\football\\Seasons\\",
+        "\\tolvenmark-data\\football\\PlayDiagrams\\", "\\tolvenmark-data\\football\\Uniforms\\"}) {
+    MakeFolder(folder);
+  }
+  // The tree's folder settings (with their drive) and its edition files.
+  CreateDataFolders();
+  MainScreen.PlayDiagramFolder = Folders.DataDrive + DataTreeRoot + "\\PlayDiagrams\\";
+  RepairDefaultPhraseFile();
 }
 
-void OpenActiveLeague() {
+void RepairDefaultPhraseFile() {
+  const std::string folder = CurDir() + "\\";
+  const std::string phrases = folder + DefaultPhraseFileName;
+  const std::string backup = folder + "FBpbp";
+  // Taking a length creates the file empty when it is missing.
+  const auto lengthOf = [](const std::string& file) -> int64_t {
+    if (FolderExists(file)) return -1;
+    if (!FileExists(file)) AppendFileBytes(file, "");
+    return FileLength(file);
+  };
+  if (lengthOf(phrases) >= 1000) return;
+  if (lengthOf(backup) > 1000) CopyFile(backup, phrases);
+}
+
+void ListSpeechVoices() {
+  const auto& speech = Services().speech;
+  if (!speech || !speech->Available()) return;
+  MainScreen.SpeechVoices = speech->Voices();
+}
+
+namespace {
+
+// Nothing of a previous game is left in the four team slots.
+void EmptyTeamSlots() {
+  for (int s = 1; s <= TeamSlotCount; ++s) {
+    League.SlotTeamNumber[s] = 0;
+    League.SlotTeam[s] = TeamRecord{};
+    ClearSlotPlayerRecords(s);
+  }
+}
+
+// The program's own files before the league: settings, division names, rules, stadiums and
+// phrases. False when the league folder holds a damaged file: nothing of it is then read.
+bool LoadStartupFiles() {
   // Saves a killed program left unfinished are rolled back before anything is read.
   RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder);
   InitializeProgramSettings();
@@ -64,14 +117,197 @@ void OpenActiveLeague() {
   }
   LoadParksFile();
   LoadPlayByPlayPhrases();
-  if (leagueUsable) LoadLeague();
+  return leagueUsable;
+}
+
+}  // namespace
+
+void StartProgram(const std::filesystem::path& shippedResources) {
+  PrepareProgramFolder(shippedResources);
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  InitializeProgram();
+  WriteShutdownMarker("Open");
+  SeedRandomFromClock();
+  LoadNarratorTranslations();
+  Game.ResumedGame = "N";
+  Session.GameSessionActive = "N";
+  Game.GameWindowReady = "N";
+  EmptyTeamSlots();
+  // The voices do not depend on the files, so they are listed first and the settings and the
+  // league are read once (a missing league folder is asked about once).
+  ListSpeechVoices();
+  OpenActiveLeague();
+}
+
+void OpenActiveLeague() {
+  if (LoadStartupFiles()) LoadLeague();
 }
 
 void FinishProgram() { WriteShutdownMarker("Closed"); }
 
+// ---- Activation ----
+
+namespace {
+
+constexpr const char* TopMenus[] = {"InstallMenu", "PlayMenu",      "OrganizeMenu", "SetupMenu", "ReportsMenu",
+                                    "InternetMenu", "UtilitiesMenu", "DraftMenu",   "ExportMenu", "ImportMenu"};
+
+void EnableTopMenus(bool enabled) {
+  for (const char* menu : TopMenus) MainScreen.MenuEnabled[menu] = enabled;
+}
+
+bool Yes(const std::string& flag) { return flag == "Y"; }
+
+}  // namespace
+
+void ActivateMainScreen() {
+  MainScreen.YearCaption = " " + std::to_string(EditionYear) + " Edition ";
+  MainScreen.GridBackColor = MainGridBackColor;
+  if (WindowVisible("TEAMREPORTS")) return;
+
+  MainScreen.EncyclopediaFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football";
+  EnableTopMenus(true);
+  EnableMainMenu();
+  const bool sessionOn = Yes(Session.GameSessionActive);
+  EnableTopMenus(!(sessionOn && (WindowVisible("GAMEFORM") || WindowVisible("AUTOPLAYSKED"))));
+  MainScreen.MenuEnabled["InternetChat"] = Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive);
+  MainScreen.BareSimulationMode = "N";
+  for (int i = 0; i <= 13; ++i) MainScreen.MainCommandEnabled[static_cast<size_t>(i)] = !sessionOn;
+  if (Yes(Game.GameOver)) {
+    Session.GameSessionActive = "N";
+    for (int i = 0; i <= 13; ++i) MainScreen.MainCommandEnabled[static_cast<size_t>(i)] = true;
+  }
+  if (Yes(Session.InstantGame) || Yes(Game.InstantGame) || Yes(Session.GameSessionActive) ||
+      Yes(Game.InternetClientActive))
+    return;
+
+  MainScreen.ProjectionToolsShown = MainScreen.ProjectionCommandVisible ? "Y" : "N";
+  MainWindowHooks.SetNews();
+  MainScreen.AutoplayNextPending = "N";
+  if (!Yes(Session.GameSessionActive)) {
+    LoadAddressBook();
+    InitializeProgramSettings();
+    if (LeagueFilesUsable()) LoadLeagueRules();
+  }
+  InstallMediaPacksAtFirstStart();
+  OfferSeasonInstallAtFirstStart();
+}
+
+bool OfferSeasonInstallAtFirstStart() {
+  if (ProgramSettings.SeasonInstallPromptMarker == SeasonInstallOfferedMarker) return false;
+  // Without the window nothing was offered: the marker waits for a run that can show it.
+  if (!OpenWindowByName("FBInstallSeasonFromZip")) return false;
+  ProgramSettings.SeasonInstallPromptMarker = SeasonInstallOfferedMarker;
+  SaveProgramSettings();
+  return true;
+}
+
+// ---- News page at start-up ----
+
+std::string LeagueFolderShownName(const std::string& leagueFolder) {
+  const std::string seasons = Folders.DataDrive + DataTreeRoot + "\\Seasons\\";
+  std::string name = leagueFolder;
+  if (name.size() > seasons.size() && StartsWithNoCase(name, seasons)) name = name.substr(seasons.size());
+  if (name.size() > 1 && name.back() == '\\') name.pop_back();
+  return name;
+}
+
+bool PrepareNewsPage() {
+  if (Yes(Game.InternetHostActive) || Yes(Game.InternetClientActive) || Yes(Session.GameSessionActive)) return false;
+  if (MainScreen.SkipNewsRebuild) {
+    MainScreen.SkipNewsRebuild = false;
+    return false;
+  }
+  NormalizeLeagueFolderPath();
+  MainScreen.LeagueFolderCaption = LeagueFolderShownName(Folders.LeagueFolder);
+  if (!MainScreen.OpeningSeasonListSet) {
+    MainScreen.OpeningSeasonListSet = true;
+    SetOpeningSeasonList();
+  }
+  return true;
+}
+
+std::vector<std::string> RecentListEntries() {
+  std::vector<std::string> entries;
+  for (const std::string& folder : Folders.RecentLeagueFolders) {
+    if (folder.size() <= 3) continue;
+    std::string trimmed = folder;
+    while (!trimmed.empty() && trimmed.back() == '\\') trimmed.pop_back();
+    const auto cut = trimmed.find_last_of('\\');
+    const std::string last = cut == std::string::npos ? trimmed : trimmed.substr(cut + 1);
+    entries.push_back(Left(folder, 3) + "..." + last);
+  }
+  return entries;
+}
+
+bool TakeFirstFullPaint() {
+  if (MainScreen.NewsPaintedOnce) return false;
+  MainScreen.NewsPaintedOnce = true;
+  return true;
+}
+
+void OpenStartupWindow() {
+  if (MainScreen.StartupWindowOpened) return;
+  MainScreen.StartupWindowOpened = true;
+  switch (ProgramSettings.OpeningScreen) {
+    case 1:
+      if (LeagueRules.PlayoffModule == 1)
+        PlayoffPlayCommand();
+      else
+        ScheduledLeagueGamesCommand();
+      break;
+    case 2: TeamsAndRostersCommand(); break;
+    case 3: DatabaseCommand(); break;
+    case 5: DraftPlayersCommand(); break;
+    case 6: OpenWindowByName("FBENCYCLOPEDIA"); break;
+    case 7: OpenWindowByName("SETUPFORM"); break;
+    default: break;  // 0, 4 and unknown values: the main screen itself
+  }
+}
+
+// ---- Ways out ----
+
 void ExitTheProgram() {
+  MainScreen.ExitStarted = true;
   FinishProgram();
+  // The question is asked once per settings file; its marker is saved before it is asked.
+  const bool ask = ProgramSettings.NewsletterPromptMarker != NewsletterAskedMarker;
+  if (ask) {
+    BusyPointerScope busy;
+    ProgramSettings.NewsletterPromptMarker = NewsletterAskedMarker;
+    SaveProgramSettings();
+  }
+  if (ask && ShowMessage("Would you like to receive our FREE newsletters?", "FREE Newsletter!", MsgButtons::YesNo,
+                         MsgIcon::Question) == MsgAnswer::Yes)
+    FreeNewsletter();
   MainWindowHooks.EndRun();
+}
+
+void FreeNewsletter() {
+  const auto& desktop = Services().desktop;
+  MainScreen.ShellOpenResult = desktop && desktop->Open(NewsletterPageAddress) ? 1 : 0;
+}
+
+void DeleteEmptyPictureFiles() {
+  for (const std::string* folder : {&Folders.PlayerPhotoFolder, &Folders.TeamLogoFolder, &Folders.StadiumFolder}) {
+    if (Trim(*folder).empty()) continue;
+    std::string base = *folder;
+    if (!EndsWith(base, "\\")) base += "\\";
+    for (const char* pattern : {"*.jpeg*", "*.jpg*", "*.bmp*"}) {
+      for (const std::string& name : ListFiles(*folder, pattern)) {
+        const std::string file = base + name;
+        if (FileLength(file) == 0) DeleteFile(file);
+      }
+    }
+  }
+}
+
+void CloseMainWindow() {
+  if (MainScreen.ExitStarted) return;
+  FinishProgram();
+  BusyPointerScope busy;
+  DeleteEmptyPictureFiles();
 }
 
 }  // namespace gv

@@ -332,7 +332,10 @@ void LoadPlayByPlayPhrases() {
     if (text == "not a inch") text = "not an inch";
   }
 
-  if (present && bytes.size() < static_cast<std::size_t>(PhraseRecordCount) * PhraseTextLength) {
+  // An empty file is the one the start-up makes when none is there: the built-in phrases
+  // serve without a word.
+  if (present && (isFolder || !bytes.empty()) &&
+      bytes.size() < static_cast<std::size_t>(PhraseRecordCount) * PhraseTextLength) {
     ShowMessage("The phrase file " + AbsolutePath(path) +
                     (isFolder ? " is a folder, not a phrase file."
                               : " is shorter than a whole phrase table (it may be damaged)."),

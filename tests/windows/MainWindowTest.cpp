@@ -1,12 +1,22 @@
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAction>
+#include <QImage>
+#include <QPalette>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 
 #include <filesystem>
+#include <memory>
 
 #include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "support/TestSupport.h"
 
@@ -43,13 +53,144 @@ TEST(ProgramStart, ShippedFilesDoNotOverwriteTheUsersCopies) {
   EXPECT_EQ(test::ReadHostFile(".gridvane/FBPARKS"), "edited by the user");
 }
 
-TEST(ProgramStart, ExitMenuClosesTheRunCleanly) {
+// A started program with its main window up and its first activation run.
+class ShownMainWindow : public ::testing::Test {
+ protected:
+  void Show() {
+    window_.reset();
+    window_ = std::make_unique<MAINMENU>();
+    MainWindowHooks.EndRun = [this] { ++ended_; };
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    auto* year = window_->findChild<QLabel*>("YearLabel");
+    ASSERT_NE(year, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !year->text().isEmpty(); }, 5000));
+  }
+  void PressEsc() {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    // A button reached by its shortcut clicks a moment later.
+    QTest::qWait(300);
+  }
+  void TearDown() override {
+    window_.reset();
+  }
+  std::unique_ptr<MAINMENU> window_;
+  int ended_ = 0;
+};
+
+TEST_F(ShownMainWindow, ShowsTheTitleTheEditionAndTheMainButtonsInOrder) {
   StartProgram(test::DriveC() / "none");
-  MAINMENU window;
-  window.show();
-  auto* exitAction = window.findChild<QAction*>("ExitMenu");
-  ASSERT_NE(exitAction, nullptr);
-  exitAction->trigger();
+  Show();
+  EXPECT_EQ(window_->windowTitle(), "Gridvane! ZO Daredizo");
+  EXPECT_EQ(window_->findChild<QLabel*>("YearLabel")->text(), " 2026 Edition ");
+  const QStringList captions = {"Play",    "Exhibition", "Rosters",      "Coach/GM", "Draft",   "Standings",
+                                "Compare", "Team Stats", "Leaders",      "Database", "Encyclopedia",
+                                "Rules",   "League Tools", "Legacy",     "Setup",    "Season",  "Exit"};
+  for (int i = 0; i < captions.size(); ++i) {
+    ASSERT_NE(window_->MainCommand(i), nullptr) << i;
+    EXPECT_EQ(window_->MainCommand(i)->text(), captions[i]) << i;
+  }
+  // The bare File menu is gone: the program is left through "Exit", Esc or the close box.
+  EXPECT_EQ(window_->findChild<QAction*>("ExitMenu"), nullptr);
+}
+
+TEST_F(ShownMainWindow, TheFirstFullPaintHidesTheSplashAndOpensTheOpeningWindowOnce) {
+  StartProgram(test::DriveC() / "none");
+  ProgramSettings.OpeningScreen = 7;
+  SaveProgramSettings();
+  int opened = 0;
+  RegisterWindow("SETUPFORM", {[&] { ++opened; }, {}});
+  Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }, 5000));
+  EXPECT_TRUE(window_->findChild<QWidget*>("SplashPicture")->isHidden());
+  window_->Activate();
+  window_->PaintNews();
+  QTest::qWait(20);
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ShownMainWindow, TheProgramFoldersTextureIsTheBackgroundAndAMissingOneIsLeftOut) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  EXPECT_EQ(window_->palette().brush(QPalette::Window).style(), Qt::SolidPattern);
+
+  QImage texture(4, 4, QImage::Format_RGB32);
+  texture.fill(Qt::darkGreen);
+  ASSERT_TRUE(texture.save(QString::fromStdString((test::DriveC() / ".gridvane/FootballTexture.jpg").string()), "JPG"));
+  Show();
+  EXPECT_EQ(window_->palette().brush(QPalette::Window).style(), Qt::TexturePattern);
+}
+
+TEST_F(ShownMainWindow, TheRecentListShowsEachLeagueShortenedTheFirstChosen) {
+  test::WriteHostFile("tolvenmark-data/football/football-Recent",
+                      "\"C:\\tolvenmark-data\\football\\Seasons\\Demo League\\\"\r\n"
+                      "\"C:\\tolvenmark-data\\football\\Seasons\\Old Days\\\"\r\n");
+  StartProgram(test::DriveC() / "none");
+  Show();
+  auto* recent = window_->findChild<QListWidget*>("RecentList");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->count(), 2);
+  EXPECT_EQ(recent->item(0)->text(), "C:\\...Demo League");
+  EXPECT_EQ(recent->item(1)->text(), "C:\\...Old Days");
+  EXPECT_EQ(recent->currentRow(), 0);
+  EXPECT_EQ(window_->findChild<QLabel*>("LeagueFolderLabel")->text(), "Demo League");
+}
+
+TEST_F(ShownMainWindow, EscLeavesTheRunClosedAfterTheNewsletterQuestionOnce) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  test::Messages().answers.push_back(MsgAnswer::No);
+  PressEsc();
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+  EXPECT_EQ(ended_, 1);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(test::Messages().log[0].title, "FREE Newsletter!");
+  EXPECT_EQ(ProgramSettings.NewsletterPromptMarker, 2025);
+}
+
+TEST_F(ShownMainWindow, EscIsIgnoredWhileAGameSessionIsOn) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  Session.GameSessionActive = "Y";
+  PressEsc();
+  EXPECT_EQ(Marker(), "\"Open\"\r\n");
+  EXPECT_EQ(ended_, 0);
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
+// Enabled once the main buttons dispatch their clicks: "Exit" leaves like Esc.
+TEST_F(ShownMainWindow, DISABLED_TheExitButtonLeavesTheRunClosed) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  test::Messages().answers.push_back(MsgAnswer::No);
+  window_->MainCommand(16)->click();
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(window_->MainCommand(16)->isChecked());
+}
+
+TEST_F(ShownMainWindow, TheCloseBoxDeletesEmptyPicturesButEscDeletesNone) {
+  const std::string logos = "tolvenmark-data/football/TeamLogos/";
+  StartProgram(test::DriveC() / "none");
+  for (const char* name : {"a.jpg", "b.JPEG", "c.bmp", "e.txt"}) test::WriteHostFile(logos + name, "");
+  test::WriteHostFile(logos + "d.jpg", "x");
+  Show();
+  test::Messages().answers.push_back(MsgAnswer::No);
+  PressEsc();
+  window_->close();
+  for (const char* name : {"a.jpg", "b.JPEG", "c.bmp", "d.jpg", "e.txt"})
+    EXPECT_TRUE(std::filesystem::exists(test::DriveC() / logos / name)) << name;
+
+  // A new run closed by its close box.
+  MainScreen.ExitStarted = false;
+  Show();
+  window_->close();
+  for (const char* name : {"a.jpg", "b.JPEG", "c.bmp"})
+    EXPECT_FALSE(std::filesystem::exists(test::DriveC() / logos / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(test::DriveC() / logos / "d.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(test::DriveC() / logos / "e.txt"));
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
 }
 

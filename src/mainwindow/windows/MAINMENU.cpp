@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenuBar>
-#include <QVBoxLayout>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 
 #include "league/DataTree.h"
 #include "league/Edition.h"
+#include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -23,27 +29,102 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   leagueLabel_ = findChild<QLabel*>("LeagueFolderLabel");
   BuildMenus();
 
-  QMenu* fileMenu = menuBar()->addMenu("&File");
-  QAction* exitAction = fileMenu->addAction("E&xit");
-  exitAction->setObjectName("ExitMenu");
-  connect(exitAction, &QAction::triggered, this, [this] { ExitTheProgram(); });
+  // The window's cancel button, kept off-screen: only the Esc key reaches it.
+  auto* exitCommand = new QPushButton("Exit", central);
+  exitCommand->setObjectName("ExitCommand");
+  exitCommand->setGeometry(-99, -99, 1, 1);
+  exitCommand->setFocusPolicy(Qt::NoFocus);
+  exitCommand->setShortcut(QKeySequence(Qt::Key_Escape));
+  connect(exitCommand, &QPushButton::clicked, this, [this] { OnExitCommand(); });
+  exitCommand_ = exitCommand;
 
+  ShowBackgroundTexture();
+  if (auto* current = findChild<QLabel*>("CurrentLabel")) current->clear();
+  if (auto* message = findChild<QLabel*>("MessageLabel")) message->clear();
+
+  MainWindowHooks.Activate = [this] { Activate(); };
+  MainWindowHooks.SetNews = [this] { SetNews(); };
+  MainWindowHooks.PaintNews = [this] { PaintNews(); };
   MainWindowHooks.EndRun = [] { qApp->quit(); };
   resize(1024, 700);
   ResizeMainMenu();
   RefreshLeagueCaption();
+  LoadSplashScreen();
+}
+
+// The program folder's texture behind the main screen; without it the window keeps its
+// plain background.
+void MAINMENU::ShowBackgroundTexture() {
+  const auto file = MapPath(Folders.ProgramFolder + "\\" + BackgroundTextureFile);
+  QPixmap texture;
+  if (!file || !texture.load(QString::fromStdString(file->string()))) return;
+  QPalette shown = palette();
+  shown.setBrush(QPalette::Window, QBrush(texture));
+  setPalette(shown);
+  setAutoFillBackground(true);
+  if (auto* image = findChild<QLabel*>("MainMenuTextureImage")) image->setPixmap(texture);
 }
 
 MAINMENU::~MAINMENU() { MainWindowHooks = MainWindowHooksState{}; }
 
-void MAINMENU::Activate() {}
+void MAINMENU::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The first activation runs once the window is up, so the windows it may open (the
+  // opening window, the season installation) open over a shown main window.
+  if (!activatedOnce_) {
+    activatedOnce_ = true;
+    QTimer::singleShot(0, this, [this] { Activate(); });
+  }
+}
 
-void MAINMENU::SetNews() {}
+void MAINMENU::Activate() {
+  // A window that this activation opens may close into another activation: that one waits.
+  if (activating_) return;
+  activating_ = true;
+  if (auto* projection = findChild<QWidget*>("ProjectionCommand"))
+    MainScreen.ProjectionCommandVisible = !projection->isHidden();
+  ActivateMainScreen();
+  if (auto* year = findChild<QLabel*>("YearLabel")) {
+    year->setText(QString::fromStdString(MainScreen.YearCaption));
+    year->repaint();
+  }
+  ApplyMenuStates();
+  ResizeMainMenu();
+  setWindowTitle(QString::fromUtf8(ProductName));
+  activating_ = false;
+}
 
-void MAINMENU::PaintNews() {}
+void MAINMENU::SetNews() {
+  if (!PrepareNewsPage()) return;
+  RefreshLeagueCaption();
+  PaintNews();
+}
+
+void MAINMENU::PaintNews() {
+  ResizeMainMenu();
+  SetPlayerPhotoFolder();
+  if (auto* recent = findChild<QListWidget*>("RecentList")) {
+    recent->clear();
+    for (const std::string& entry : RecentListEntries()) recent->addItem(QString::fromStdString(Cp1252ToUtf8(entry)));
+    if (recent->count() > 0) recent->setCurrentRow(0);
+  }
+  // The first full paint is one of the shown window: a layout pass before it is none.
+  if (!isVisible() || !activatedOnce_ || !TakeFirstFullPaint()) return;
+  HideSplashPanel();
+  OpenStartupWindow();
+  setWindowTitle(QString::fromUtf8(ProductName));
+}
 
 void MAINMENU::RefreshLeagueCaption() {
-  leagueLabel_->setText(QString::fromStdString(Cp1252ToUtf8(Folders.LeagueFolder)));
+  const std::string caption = LeagueFolderShownName(Folders.LeagueFolder);
+  if (leagueLabel_) leagueLabel_->setText(QString::fromStdString(Cp1252ToUtf8(caption)));
+}
+
+void MAINMENU::OnExitCommand() {
+  // While a game session is on, Esc is ignored like the main buttons.
+  if (Session.GameSessionActive == "Y") return;
+  WriteShutdownMarker("Closed");
+  ExitTheProgram();
 }
 
 void MAINMENU::ExitTheProgram() {
@@ -54,7 +135,12 @@ void MAINMENU::ExitTheProgram() {
 }
 
 void MAINMENU::closeEvent(QCloseEvent* event) {
-  ExitTheProgram();
+  // The close box (or the desktop) ends the run and never is refused; after the exit
+  // itself nothing more is cleaned up.
+  if (!finished_) {
+    finished_ = true;
+    CloseMainWindow();
+  }
   event->accept();
 }
 

@@ -54,6 +54,13 @@ class MAINMENU : public QMainWindow {
   // ---- Start, activation, news page and exit ----
   QLabel* leagueLabel_ = nullptr;
   bool finished_ = false;
+  bool activatedOnce_ = false;
+  bool activating_ = false;
+  // The hidden cancel button: Esc reaches the exit through it.
+  QAbstractButton* exitCommand_ = nullptr;
+  void OnExitCommand();
+  void ShowBackgroundTexture();
+  void showEvent(QShowEvent* event) override;
 
   // ---- Layout, main buttons and splash panel ----
   std::array<QAbstractButton*, 17> mainCommand_{};
