@@ -36,6 +36,23 @@ struct MainScreenState {
   std::map<std::string, bool> MenuEnabled;
   // 1 for each team number (1 to 192) that league reports include; entry 0 is unused.
   std::array<uint8_t, 193> ReportTeamIncluded{};
+
+  // ---- Commands and menus: results and the routines of later windows ----
+  // 1 when the desktop opened the last web page or document asked of it, 0 when it failed.
+  int ShellOpenResult = 0;
+  // Routines of windows and reports built later that a command runs before (or instead of)
+  // its window. Until they are built they do nothing and set no mark of their own.
+  struct CommandHooks {
+    std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
+    std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
+    std::function<void()> RunLeagueAwards = [] {};             // the awards report of the included teams
+    std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
+    std::function<void()> ResumeGame2026 = [] {};              // resumes a saved game
+    std::function<void()> ShowStandings = [] {};               // the standings report
+    std::function<void()> FreeNewsletter = [] {};              // the newsletter sign-up page
+    std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
+    std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
+  } Hooks;
 };
 
 extern MainScreenState MainScreen;
