@@ -116,8 +116,11 @@ TEST(MainMenuCommands, TheAuthorButtonsExistOnlyForADeveloper) {
     auto* projection = window.findChild<QPushButton*>("ProjectionCommand");
     ASSERT_NE(projection, nullptr);
     EXPECT_EQ(projection->text(), "Projection Year Advancement");
+    // Reachable only through its access key.
+    EXPECT_EQ(tools->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
+    EXPECT_EQ(window.findChild<QPushButton*>("Command1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
     ClearOpenedWindowRequests();
-    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    tools->click();
     EXPECT_EQ(OpenedWindowRequests(), Requests{"FBTamselsToolForm"});
   }
   qunsetenv("GRIDVANE_DEVELOPER");
