@@ -235,6 +235,40 @@ TEST_F(MainCommands, SetupRebuildsTheLeadersAndRepaintsTheNewsAfterItsWindow) {
   EXPECT_EQ(order, (std::vector<std::string>{"GAMESETUP", "BuildLeaders", "PaintNews"}));
 }
 
+TEST_F(MainCommands, WindowsOpenOnTheStateTheyRead) {
+  League.ScheduledOffThisGame[2][40] = 1;
+  Session.GameSessionActive = "Q";
+  Session.SingleTeamTarget = 9;
+  int offWhileShown = -1;
+  RegisterWindow("FbRosters2021", {[&] { offWhileShown = League.ScheduledOffThisGame[2][40]; }, nullptr});
+  Click("Rosters");
+  EXPECT_EQ(offWhileShown, 0);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(Game.WindowCallerContext, "TEAMMENU");
+  EXPECT_EQ(Session.SingleTeamTarget, 0);
+
+  League.CurrentTeamSlot = 3;
+  League.CurrentTeamNumber = 5;
+  RunMenuCommand("TEAMSTATS");
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(League.CurrentTeamNumber, 0);
+  EXPECT_EQ(Game.WindowCallerContext, "TEAMREPORT");
+
+  Session.AutoplayNextPending = "Y";
+  RunMenuCommand("WEEKREPORTS");
+  EXPECT_EQ(Session.AutoplayNextPending, "N");
+  EXPECT_EQ(OpenedWindowRequests(), (Requests{"FbRosters2021", "TEAMREPORTS", "FBWEEKREPORTS"}));
+
+  // "Team Statistics" does nothing while a game session runs; "Team Stats" ends the session
+  // first, but no button acts during one.
+  ClearOpenedWindowRequests();
+  Session.GameSessionActive = "Y";
+  RunMenuCommand("TEAMSTATS");
+  Click("Team Stats");
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  EXPECT_EQ(Session.GameSessionActive, "Y");
+}
+
 // ---- "Play" ----
 
 std::string RulesByte(std::size_t offset) {
