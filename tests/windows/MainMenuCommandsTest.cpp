@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -92,6 +94,14 @@ TEST(MainMenuCommands, AMainButtonRunsItsCommandAndIsReleased) {
   EXPECT_TRUE(checkedWhileShown);
   EXPECT_FALSE(compare->isChecked());
   EXPECT_EQ(MainScreen.MainCommandBusy, 0);
+
+  // While the hourglass shows, a click is ignored but the button is still released.
+  ClearOpenedWindowRequests();
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  QTest::mouseClick(compare, Qt::LeftButton);
+  QApplication::restoreOverrideCursor();
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  EXPECT_FALSE(compare->isChecked());
 }
 
 TEST(MainMenuCommands, TheAuthorButtonsExistOnlyForADeveloper) {

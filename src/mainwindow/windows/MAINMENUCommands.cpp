@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -69,7 +71,9 @@ void MAINMENU::ApplyMenuStates() {
 }
 
 void MAINMENU::OnMainCommand(int index) {
-  ClickMainCommand(index);
+  // While the hourglass shows, a long operation is under way: the click is ignored.
+  const QCursor* pointer = QApplication::overrideCursor();
+  if (pointer == nullptr || pointer->shape() != Qt::WaitCursor) ClickMainCommand(index);
   // Released after every click, whatever the command did.
   if (QAbstractButton* button = MainCommand(index)) button->setChecked(false);
   ApplyMenuStates();
