@@ -36,6 +36,23 @@ struct SessionState {
   // "Y": the computer calls that unit (and decides its timeouts) for a human side too.
   std::string ComputerCoachesBothOffenses = "N";
   std::string ComputerCoachesBothDefenses = "N";
+
+  // ---- Marks the main window's commands and game launches set ----
+  std::string AutoplayNextPending = "N";  // "Y" while the next scheduled game waits to start
+  int SecondWindowShown = 0;              // 1 once the game's second window was shown
+  std::string ReturnLeagueFolder;         // the league folder to return to after a game
+  int DatabaseDataLoaded = 0;             // 1 once the database window's players are gathered
+  int RequestedDatabaseReport = 0;        // the report the database window opens on, 0 none
+  int SingleTeamTarget = 0;               // the one team the roster window is limited to, 0 all
+  // The draft window's opening state, cleared before it opens.
+  int DraftFormLoading = 0;
+  int DraftTeamOnClock = 0;
+  int DraftCurrentTeam = 0;
+  int DraftFirstPassDone = 0;
+  int DraftSelectedPlayer = 0;
+  // The schedule windows' memory of what they showed last: the week and the status letters.
+  int ScheduleShownWeek = 0;
+  std::string ScheduleShownStatus;
 };
 
 extern SessionState Session;

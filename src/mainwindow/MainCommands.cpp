@@ -1,15 +1,607 @@
 #include "mainwindow/MainCommands.h"
 
-namespace gv {
+#include <cstdlib>
+#include <functional>
+#include <map>
 
-// Stand-ins until the commands are built: nothing runs.
-void ClickMainCommand(int) {}
-void RunMenuCommand(const std::string&) {}
-void EnableMainMenu() {}
-void ScheduledLeagueGamesCommand() {}
-void TeamsAndRostersCommand() {}
-void DatabaseCommand() {}
-void DraftPlayersCommand() {}
-void PlayoffPlayCommand() {}
+#include "draft/AgentPool.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/DraftLog.h"
+#include "league/Edition.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Playoffs.h"
+#include "league/ProgramSettings.h"
+#include "league/RecordBook.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/LeagueFolderChoice.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "stats/LeaderBoards.h"
+
+namespace gv {
+namespace {
+
+auto& Hooks() { return MainScreen.Hooks; }
+
+bool InternetClient() { return Game.InternetClientActive == "Y"; }
+bool GameSessionOn() { return Session.GameSessionActive == "Y"; }
+
+void SetInstantGame(const std::string& value) {
+  Game.InstantGame = value;
+  Session.InstantGame = value;
+}
+
+// Every team slot's player tables emptied; the slot's team record and number stay.
+void EmptySlotPlayerTables() {
+  for (int s = 1; s <= TeamSlotCount; ++s) ClearSlotPlayerRecords(s);
+}
+void EmptySlotTeamNumbers() {
+  for (int s = 1; s <= TeamSlotCount; ++s) League.SlotTeamNumber[s] = 0;
+}
+// The slot team records with their players: nothing of a team held before stays in a slot.
+void EmptySlotTeams() {
+  for (int s = 1; s <= TeamSlotCount; ++s) {
+    League.SlotTeam[s] = TeamRecord{};
+    ClearSlotPlayerRecords(s);
+  }
+}
+
+void IncludeAllTeamsInReports() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = 1;
+}
+
+bool TeamNumberInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+// A file of the program's current folder or the program folder, created empty when missing
+// (the way the program's random-access opening leaves a file it looked at behind).
+void TouchFile(const std::string& winPath) {
+  if (!FileExists(winPath)) WriteFileBytes(winPath, "");
+}
+
+// ---- Game launches, as a table ----
+
+enum class TossSides { AllFour, WinnerOnly, Kept };
+
+struct LaunchSpec {
+  const char* gameType;
+  const char* scenario;
+  bool endsSession;        // GameSessionActive "N"
+  bool clearsSnapshot;     // SavingGameSnapshot "N"
+  bool clearsAnthem;       // AnthemPlayed 0
+  TossSides toss;
+  bool setsReturnFolder;   // ReturnLeagueFolder = the league folder
+  bool emptiesSlotTeams;   // slot team numbers emptied
+  bool enablesMenusAfter;  // EnableMainMenu once the team-choice window closed
+};
+
+const LaunchSpec& SpecOf(GameLaunch kind) {
+  static const std::map<GameLaunch, LaunchSpec> specs = {
+      {GameLaunch::Exhibition, {"E", "N", true, true, true, TossSides::AllFour, false, false, true}},
+      {GameLaunch::UnscheduledLeague, {"L", "N", false, false, true, TossSides::Kept, true, true, false}},
+      {GameLaunch::Scenario, {"E", "Y", false, true, false, TossSides::WinnerOnly, true, true, false}},
+  };
+  return specs.at(kind);
+}
+
+// ---- Main buttons ----
+
+void PlayCommand() {
+  if (!ConfirmLegacyRosters()) return;
+  Game.AnthemPlayed = 0;
+  if (LeagueRules.PlayoffModule == 1) {
+    PlayoffPlayCommand();
+    return;
+  }
+  if (InternetClient()) return;
+  ScheduledLeagueGamesCommand();
+}
+
+void CompareCommand() {
+  IncludeAllTeamsInReports();
+  OpenWindowByName("TEAMCOMPAREFORM");
+}
+
+void TeamStatisticsCommand() {
+  if (GameSessionOn()) return;
+  LoadSchedule();
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = 0;
+  Game.WindowCallerContext = "TEAMREPORT";
+  OpenWindowByName("TEAMREPORTS");
+}
+
+void SetupCommand() {
+  OpenWindowByName("GAMESETUP");
+  Hooks().BuildLeaders();
+  MainWindowHooks.PaintNews();
+}
+
+void ScheduleCommand() {
+  Session.ScheduleShownWeek = 1;
+  LoadSchedule();
+  bool played = false;
+  for (int i = 1; i <= Schedule.ScheduleGameCount && !played; ++i)
+    played = Trim(Schedule.ScheduleGames[i].Status) == "P";
+  if (played) {
+    const char* warning = "Warning: Games have already been played! Continue?";
+    if (ShowMessage(warning, warning, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No) return;
+  }
+  OpenWindowByName("SCHEDULEMENU");
+}
+
+void AwardsCommand() {
+  LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::No);
+  OpenWindowByName("FbValidAwards");
+  if (LeagueTables.MessageBoxAnswer == static_cast<int>(MsgAnswer::No)) return;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    const int division = LeagueTables.TeamDivision[t];
+    const bool marked = division >= 1 && division <= 18 && ProgramSettings.AwardDivisionFlags[division] == 1;
+    MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
+  }
+  Hooks().RunLeagueAwards();
+}
+
+void TeamRatingAnalysisCommand() {
+  if (LeagueRules.HideRealStats == 1) {
+    ShowMessage("Not Available When Hiding Stats!", "", MsgButtons::Ok);
+    return;
+  }
+  IncludeAllTeamsInReports();
+  OpenWindowByName("FBTeamRatingsAnalysis");
+}
+
+void LeagueScoutingReportCommand() {
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (TeamNumberInUse(t)) ReadTeamScouting(t);
+  OpenWindowByName("FBLeagueScoutingReport");
+}
+
+void ExportGamesCommand() {
+  // A league game leaves records of 40 bytes in "SCORES"; less than one means none was played.
+  if (FileLength(LeagueFilePath("SCORES")) >= 40) {
+    OpenWindowByName("EXPORTGAMESFORM");
+    return;
+  }
+  ShowMessage("There are no games to export!", "No games available!", MsgButtons::Ok);
+}
+
+void ImportHistoricalColorsCommand() {
+  if (ShowMessage("Import historical team colors from 'FbHistoricalColors.txt'?", "Import Colors?",
+                  MsgButtons::YesNo) == MsgAnswer::No)
+    return;
+  Hooks().ApplyHistoricalTeamColors();
+}
+
+void ZipLeagueFilesCommand() {
+  TouchFile(CurDir() + "\\GAMEPSECS");
+  OpenWindowByName("FBZIPLEAGUEFILES");
+}
+
+void EditRecordsCommand(const std::string& folder) {
+  RecordBooks.RecordBookFolder = folder;
+  OpenWindowByName("FBEDITRECORDS");
+}
+
+std::string AllTimeRecordsFolder() {
+  const std::string drive = Folders.ProgramFolder.empty() ? "C" : Folders.ProgramFolder.substr(0, 1);
+  return drive + ":\\tolvenmark-data\\football\\";
+}
+
+void OpenWindowAfterDraftLog(const char* name) {
+  LoadDraftLog();
+  OpenWindowByName(name);
+}
+
+// ---- Web pages and documents ----
+
+void OpenProgramDocument(const std::string& fileName, const std::string& missingMessage) {
+  const std::string path = Folders.ProgramFolder + "\\" + fileName;
+  TouchFile(path);
+  if (FileLength(path) < 100) {
+    ShowMessage(missingMessage, missingMessage, MsgButtons::Ok);
+    return;
+  }
+  MainScreen.ShellOpenResult = Services().desktop->Open(path) ? 1 : 0;
+}
+
+using Command = std::function<void()>;
+
+const std::map<std::string, Command>& MenuCommands() {
+  static const std::map<std::string, Command> commands = {
+      // Play
+      {"EXHIBITION", [] { LaunchExhibitionGame(); }},
+      {"SCENARIOGAME", [] { LaunchGame(GameLaunch::Scenario); }},
+      {"RESUMEmenu", [] { Hooks().ResumeGame2026(); }},
+      {"League", [] { LaunchGame(GameLaunch::UnscheduledLeague); }},
+      {"AUTOPLAYGAME", [] { ScheduledLeagueGamesCommand(); }},
+      // Organize
+      {"TeamInformationMenu",
+       [] {
+         League.CurrentTeamNumber = 0;
+         Game.WindowCallerContext = "MODIFY-ALL";
+         OpenWindowByName("FbModifyTeamInformation");
+         LoadLeague();
+       }},
+      {"TeamLogosMenu",
+       [] {
+         League.CurrentTeamNumber = 0;
+         Game.WindowCallerContext = "MODIFY-ALL";
+         OpenWindowByName("FbModifyTeamLogos");
+       }},
+      {"TEAMS", [] { TeamsAndRostersCommand(); }},
+      {"LEAGUETOOLS", [] { OpenWindowByName("FBLEAGUETOOLS"); }},
+      {"SCHEDULELEAGUE", [] { ScheduleCommand(); }},
+      {"RULESformdisplay",
+       [] {
+         LoadLeagueRules();
+         OpenWindowByName("RULESMENU");
+       }},
+      {"ENCYCLOPEDIA", [] { OpenWindowByName("FBENCYCLOPEDIA"); }},
+      {"PLAYERSEARCH", [] { OpenWindowByName("searchform"); }},
+      {"LeagueRecordsEdit", [] { EditRecordsCommand(Folders.LeagueFolder); }},
+      {"AllTimeRecordsEdit", [] { EditRecordsCommand(AllTimeRecordsFolder()); }},
+      {"LEAGUENOTEBOOK", [] { OpenWindowByName("FBLEAGUENOTEBOOK"); }},
+      // Draft
+      {"DraftSubMenu(1)", [] { DraftPlayersCommand(); }},
+      {"DraftSubMenu(2)", [] { OpenWindowAfterDraftLog("FBDRAFTORDER"); }},
+      {"DraftSubMenu(3)", [] { OpenWindowAfterDraftLog("FBDRAFTGENERALMANAGERS"); }},
+      {"DraftSubMenu(4)", [] { OpenWindowByName("FbDraftEligibility"); }},
+      // Reports
+      {"TEAMSTATS", [] { TeamStatisticsCommand(); }},
+      {"TEAMCOMPARE", [] { CompareCommand(); }},
+      {"TEAMRATINGPOINTS", [] { TeamRatingAnalysisCommand(); }},
+      {"BoxSearchMenu", [] { OpenWindowByName("FbBoxSearch"); }},
+      {"GAMEFILMS", [] { OpenWindowByName("FbGameFilmList"); }},
+      {"BIGGAMES", [] { OpenWindowByName("BIGGAMEFORM"); }},
+      {"GameRecapsMenu", [] { OpenWindowByName("FbGameRecaps"); }},
+      {"AWARDS", [] { AwardsCommand(); }},
+      {"WEEKREPORTS",
+       [] {
+         Session.AutoplayNextPending = "N";
+         OpenWindowByName("FBWEEKREPORTS");
+       }},
+      {"LeagueScoutingReportMenu", [] { LeagueScoutingReportCommand(); }},
+      {"PlayerResearch",
+       [] {
+         OpenWindowByName("FbPlayerResearch");
+         InitializeProgramSettings();
+         LoadLeague();
+       }},
+      {"GAMEBOARDANAL",
+       [] {
+         League.PlayAnalysisOpening = 1;
+         LoadLeague();
+         OpenWindowByName("FbGameBoard2013");
+         League.PlayAnalysisOpening = 0;
+       }},
+      {"QuickLeagueReport", [] { OpenWindowByName("FbQuickLeagueReport"); }},
+      // Internet
+      {"CreateWebsite", [] { OpenWindowByName("FBCREATEWEBSITE"); }},
+      {"CheckForGameUpdates", [] { OpenMakerPage(MakerPage::ServiceUpdates); }},
+      {"ShopForFootballSeasons", [] { OpenMakerPage(MakerPage::ShopForSeasons); }},
+      {"visitTOLVENMARK", [] { OpenMakerPage(MakerPage::HomePage); }},
+      // Import
+      {"ImportSubMenu(1)", [] { OpenWindowByName("IMPORTGAMESFORM"); }},
+      {"ImportSubMenu(2)", [] { OpenWindowByName("IMPORTCOACHESFORM"); }},
+      {"ImportSubMenu(3)", [] { OpenWindowByName("FbImportTeamColorsNicknamesLogos"); }},
+      {"ImportSubMenu(4)", [] { ImportHistoricalColorsCommand(); }},
+      // Export
+      {"ExportSubMenu(1)", [] { ExportGamesCommand(); }},
+      {"ExportSubMenu(2)", [] { OpenWindowByName("EXPORTCOACHESFORM"); }},
+      {"ExportSubMenu(3)",
+       [] {
+         League.CurrentTeamNumber = 0;
+         OpenWindowByName("FbExportLeagueData");
+       }},
+      // Utilities
+      {"ZIPLEAGUEFILES", [] { ZipLeagueFilesCommand(); }},
+      {"ModelLeagueMenu",
+       [] {
+         LoadLeague();
+         OpenWindowByName("FBMODEL");
+       }},
+      {"CREATEBLANKLEAGUE", [] { OpenWindowByName("BLANKLEAGUE"); }},
+      {"CreateDraftLeagueMenu", [] { OpenWindowByName("FbCreateNewDraftLeague"); }},
+      {"COPYDATABASEMENU", [] { OpenWindowByName("FBCOPYDATABASE"); }},
+      {"DeleteLeagueFoldersMenu", [] { OpenWindowByName("FbDeleteLeagueFolder"); }},
+      {"DeletUnsedPhotos", [] { OpenWindowByName("FbCleanFolders"); }},
+      {"EditYeareForAllPlayersMenu", [] { OpenWindowByName("FbEditPlayerYear"); }},
+      {"Deletelistofrecentseasons", [] { ClearRecentSeasonList(); }},
+      {"EditNarratorTranslationsMenu", [] { OpenWindowByName("FbTranslationEditor"); }},
+      // Setup and Install
+      {"SetupSubMenu(1)", [] { SetupCommand(); }},
+      {"SetupSubMenu(2)", [] { OpenWindowByName("FBInstallSeasonFromZip"); }},
+      {"SetupSubMenu(3)", [] { OpenWindowByName("SETUPFORM"); }},
+      {"SetupSubMenu(4)", [] { OpenWindowByName("DESCRIP"); }},
+      {"SetupSubMenu(5)", [] { OpenWindowByName("PARKFORM"); }},
+      {"SetupSubMenu(6)", [] { OpenWindowByName("FbCustomSound"); }},
+      {"InstallSeasonMenu", [] { OpenWindowByName("FBInstallSeasonFromZip"); }},
+      // User Mods
+      {"FBMTeamReferenceModTools", [] { OpenWindowByName("FBModTools"); }},
+      {"CreateUserImageZipFilesMenu", [] { OpenWindowByName("FBModToolCreateZips"); }},
+      {"InstallUserImageZipFilesMenu", [] { OpenWindowByName("FBModToolInstallZips"); }},
+      // Help
+      {"ManualMenu", [] { OpenFootballManual(); }},
+      {"StrategyGuideMenu", [] { OpenStrategyGuide(); }},
+      {"GridvaneKeyMenu", [] { OpenWindowByName("FbAboutKEY"); }},
+      {"FreeNewsletterMenu", [] { FreeNewsletter(); }},
+      {"AboutMenu", [] { OpenWindowByName("FBabout"); }},
+  };
+  return commands;
+}
+
+const std::map<std::string, Command>& CaptionCommands() {
+  static const std::map<std::string, Command> commands = {
+      {"Play", [] { PlayCommand(); }},
+      {"Exhibition",
+       [] {
+         Game.AnthemPlayed = 0;
+         LaunchExhibitionGame();
+       }},
+      {"Rosters", [] { TeamsAndRostersCommand(); }},
+      {"Coach/GM", [] { OpenWindowByName("FBGeneralManagerDashboard"); }},
+      {"Draft",
+       [] {
+         Session.DraftFormLoading = 0;
+         OpenWindowByName("FBdraft");
+       }},
+      {"Standings", [] { Hooks().ShowStandings(); }},
+      {"Compare", [] { CompareCommand(); }},
+      {"Team Compare", [] { CompareCommand(); }},
+      {"Team Charts", [] { CompareCommand(); }},
+      {"Team Stats",
+       [] {
+         Session.GameSessionActive = "N";
+         TeamStatisticsCommand();
+       }},
+      {"Stats",
+       [] {
+         Session.GameSessionActive = "N";
+         TeamStatisticsCommand();
+       }},
+      {"Team Reports",
+       [] {
+         Session.GameSessionActive = "N";
+         TeamStatisticsCommand();
+       }},
+      {"Leaders",
+       [] {
+         LoadLeaderBoards();
+         OpenWindowByName("FbLeaders2023");
+       }},
+      {"Database", [] { DatabaseCommand(); }},
+      {"Encyclopedia", [] { RunMenuCommand("ENCYCLOPEDIA"); }},
+      {"Rules", [] { RunMenuCommand("RULESformdisplay"); }},
+      {"League Tools", [] { OpenWindowByName("FBLEAGUETOOLS"); }},
+      {"Tools", [] { OpenWindowByName("FBLEAGUETOOLS"); }},
+      {"Reset Tools", [] { OpenWindowByName("FBLEAGUETOOLS"); }},
+      {"Legacy", [] { OpenWindowByName("FbLegacyLeague"); }},
+      {"Setup", [] { SetupCommand(); }},
+      {"Preferences", [] { SetupCommand(); }},
+      {"Season", [] { OpenWindowByName("SETUPFORM"); }},
+      {"Active", [] { OpenWindowByName("SETUPFORM"); }},
+      {"Active Season", [] { OpenWindowByName("SETUPFORM"); }},
+      {"Exit", [] { ExitTheProgram(); }},
+  };
+  return commands;
+}
+
+}  // namespace
+
+// ---- Main buttons ----
+
+void ClickMainCommand(int index) {
+  if (index < 0 || index >= MainCommandCount) return;
+  if (MainScreen.MainCommandBusy == 1 || GameSessionOn()) return;
+  MainScreen.MainCommandBusy = 1;
+  Session.DatabaseDataLoaded = 0;
+  RunMainCaption(MainCommandCaptions[static_cast<size_t>(index)]);
+  MainScreen.MainCommandBusy = 0;
+}
+
+void RunMainCaption(const std::string& caption) {
+  const auto& commands = CaptionCommands();
+  const auto found = commands.find(caption);
+  if (found != commands.end()) found->second();
+}
+
+void RunMenuCommand(const std::string& control) {
+  const auto& commands = MenuCommands();
+  const auto found = commands.find(control);
+  if (found != commands.end()) found->second();
+}
+
+bool ConfirmLegacyRosters() {
+  if (LeagueRules.LegacySeason <= 1 || LeagueRules.LegacyRostersConfirmed != 0) return true;
+  const std::string question =
+      "Roster changes have not been made since creating this Legacy League. Rosters and depth may not be "
+      "complete!\r\n\r\nContinue?";
+  if (ShowMessage(question, "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No) return false;
+  LeagueRules.LegacyRostersConfirmed = 1;
+  SaveLeagueRules();
+  return true;
+}
+
+void ScheduledLeagueGamesCommand() {
+  if (InternetClient()) return;
+  if (!ConfirmLegacyRosters()) {
+    MainScreen.MainCommandBusy = 0;
+    return;
+  }
+  LaunchAutoplay();
+}
+
+void TeamsAndRostersCommand() {
+  for (int s = 1; s <= TeamSlotCount; ++s)
+    for (int p = 1; p <= RosterSize; ++p) League.ScheduledOffThisGame[s][p] = 0;
+  Session.GameSessionActive = "N";
+  Game.WindowCallerContext = "TEAMMENU";
+  Session.SingleTeamTarget = 0;
+  OpenWindowByName("FbRosters2021");
+}
+
+void DatabaseCommand() {
+  Session.RequestedDatabaseReport = 0;
+  Hooks().LoadDataForDatabaseReports();
+  OpenWindowByName("FBDATABASE");
+}
+
+void DraftPlayersCommand() {
+  bool anyTeam = false;
+  for (int t = 1; t <= MaxTeamNumber && !anyTeam; ++t) anyTeam = TeamNumberInUse(t);
+  if (!anyTeam) {
+    const char* none = "This league does not contain teams!";
+    ShowMessage(none, none, MsgButtons::Ok);
+    return;
+  }
+  LoadDraftLog();
+  {
+    BusyPointerScope hourglass;
+    Session.DraftTeamOnClock = 0;
+    Session.DraftCurrentTeam = 0;
+    Session.DraftFirstPassDone = 0;
+    Session.DraftSelectedPlayer = 0;
+    Session.DraftFormLoading = 0;
+    OpenWindowByName("FBdraft");
+    // The draft changed the pool: it is read again when next needed.
+    AgentPool.AgentsLoaded = "N";
+    League.CurrentTeamSlot = 1;
+  }
+}
+
+void PlayoffPlayCommand() {
+  EmptySlotPlayerTables();
+  Session.SecondWindowShown = 0;
+  Session.GameSessionActive = "Y";
+  Session.SavingGameSnapshot = "N";
+  Game.ScheduledGame = "N";
+  Game.WindowCallerContext = "GAME";
+  Session.GameType = "E";
+  Game.ScenarioGameActive = "N";
+  Game.QuickAutoGame = "N";
+  Session.PlayoffGame = "Y";
+  Game.PlayoffGameNumber = 0;
+  LoadPlayoffs();
+  OpenWindowByName("FBPLAYOFFS");
+}
+
+// ---- Game launches ----
+
+void LaunchGame(GameLaunch kind) {
+  const LaunchSpec& spec = SpecOf(kind);
+  EmptySlotPlayerTables();
+  if (spec.emptiesSlotTeams) EmptySlotTeamNumbers();
+  Session.GameType = spec.gameType;
+  Game.ScenarioGameActive = spec.scenario;
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  if (spec.endsSession) Session.GameSessionActive = "N";
+  SetInstantGame("N");
+  Game.ScheduledGame = "N";
+  Game.QuickAutoGame = "N";
+  Session.PlayoffGame = "N";
+  Session.AutoplayNextPending = "N";
+  Game.AutoplayDelayDone = "N";
+  if (spec.clearsSnapshot) Session.SavingGameSnapshot = "N";
+  Game.WindowCallerContext = "GAME";
+  if (spec.clearsAnthem) Game.AnthemPlayed = 0;
+  switch (spec.toss) {
+    case TossSides::AllFour:
+      Game.CoinTossWinner = 0;
+      Game.FirstHalfReceiver = 0;
+      Game.FirstHalfKicker = 0;
+      Game.SecondHalfChooser = 0;
+      break;
+    case TossSides::WinnerOnly:
+      Game.CoinTossWinner = 0;
+      break;
+    case TossSides::Kept:
+      break;
+  }
+  if (spec.setsReturnFolder) Session.ReturnLeagueFolder = Folders.LeagueFolder;
+  Session.SecondWindowShown = 0;
+  Game.GameAbandoned = 0;
+  OpenWindowByName("FbGameTeams");
+  if (spec.enablesMenusAfter) EnableMainMenu();
+}
+
+void LaunchExhibitionGame() { LaunchGame(GameLaunch::Exhibition); }
+
+void LaunchAutoplay() {
+  EmptySlotTeams();
+  RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+  Game.GameAbandoned = 0;
+  Session.SecondWindowShown = 0;
+  SetInstantGame("N");
+  Session.ComputerCoachesBothDefenses = "N";
+  Session.ComputerCoachesBothOffenses = "N";
+  Game.AutoplayDelayDone = "N";
+  PrepareGameTeams();
+  LoadLeaderBoards();
+  LoadSchedule();
+  Session.ScheduleShownWeek = 0;
+  Session.ScheduleShownStatus.clear();
+  OpenWindowByName("AUTOPLAYSKED");
+}
+
+// ---- Web pages and documents ----
+
+std::string MakerPageAddress(MakerPage page) {
+  switch (page) {
+    case MakerPage::ServiceUpdates: return "https://tolvenmark.example/gridvane/updates";
+    case MakerPage::ShopForSeasons: return "https://tolvenmark.example/gridvane/seasons";
+    case MakerPage::HomePage: return "https://tolvenmark.example/";
+    case MakerPage::Newsletter: return "https://tolvenmark.example/newsletter";
+  }
+  return {};
+}
+
+void OpenMakerPage(MakerPage page) {
+  bool opened = false;
+  {
+    BusyPointerScope hourglass;
+    opened = Services().desktop->Open(MakerPageAddress(page));
+    MainScreen.ShellOpenResult = opened ? 1 : 0;
+  }
+  MainWindowHooks.PaintNews();
+  if (opened) return;
+  const char* failure =
+      page == MakerPage::ShopForSeasons ? "Unable To Connect To Page!" : "Unable To Find Find Page!";
+  ShowMessage(failure, failure, MsgButtons::Ok);
+}
+
+std::string FootballManualFileName() { return std::to_string(EditionYear) + " Gridvane Football Manual.pdf"; }
+std::string StrategyGuideFileName() { return "GridvaneZO Daredizo Strategy Guide.pdf"; }
+
+void OpenFootballManual() {
+  OpenProgramDocument(FootballManualFileName(),
+                      "Unable to locate " + FootballManualFileName() + " in " + Folders.ProgramFolder);
+}
+
+void OpenStrategyGuide() {
+  OpenProgramDocument(StrategyGuideFileName(),
+                      "Unable to locate '" + StrategyGuideFileName() + "' in " + Folders.ProgramFolder);
+}
+
+// ---- The author's tools ----
+
+bool DeveloperToolsShown() {
+  const char* value = std::getenv("GRIDVANE_DEVELOPER");
+  return value != nullptr && std::string(value) == "1";
+}
+
+void RunAuthorToolsCommand() { OpenWindowByName("FBTamselsToolForm"); }
+void RunAuthorDataToolCommand() { Hooks().RunDataProductionTool(); }
+void RunProjectionCommand() { Hooks().ProjectionYearAdvancement(); }
 
 }  // namespace gv

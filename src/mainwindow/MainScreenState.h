@@ -48,9 +48,8 @@ struct MainScreenState {
   // The edition label's text (" 2026 Edition ") and the main screen's grid back colour.
   std::string YearCaption;
   uint32_t GridBackColor = 0;
-  // "Y" while a run of games plays without display; "Y" once an autoplay waits for its next game.
+  // "Y" while a run of games plays without display.
   std::string BareSimulationMode = "N";
-  std::string AutoplayNextPending = "N";
   // "Y" when the author's projection button is shown (the player editor then offers its tools).
   std::string ProjectionToolsShown = "N";
   bool ProjectionCommandVisible = false;  // the window says whether that button is shown
@@ -66,6 +65,19 @@ struct MainScreenState {
   // Set once the program leaves through its exit (button "Exit", Esc): closing the window
   // afterwards is no close-box close and cleans nothing up.
   bool ExitStarted = false;
+  // ---- Commands and menus: results and the routines of later windows ----
+  // Routines of windows and reports built later that a command runs before (or instead of)
+  // its window. Until they are built they do nothing and set no mark of their own.
+  struct CommandHooks {
+    std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
+    std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
+    std::function<void()> RunLeagueAwards = [] {};             // the awards report of the included teams
+    std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
+    std::function<void()> ResumeGame2026 = [] {};              // resumes a saved game
+    std::function<void()> ShowStandings = [] {};               // the standings report
+    std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
+    std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
+  } Hooks;
 };
 
 extern MainScreenState MainScreen;

@@ -184,7 +184,7 @@ void ActivateMainScreen() {
 
   MainScreen.ProjectionToolsShown = MainScreen.ProjectionCommandVisible ? "Y" : "N";
   MainWindowHooks.SetNews();
-  MainScreen.AutoplayNextPending = "N";
+  Session.AutoplayNextPending = "N";
   if (!Yes(Session.GameSessionActive)) {
     LoadAddressBook();
     InitializeProgramSettings();

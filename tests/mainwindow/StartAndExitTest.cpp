@@ -205,7 +205,7 @@ TEST_F(Activation, SetsTheEditionCaptionGridColourAndEncyclopediaFolder) {
   EXPECT_EQ(MainScreen.GridBackColor, 0xF5EEDAu);
   EXPECT_EQ(MainScreen.EncyclopediaFolder, "C:\\tolvenmark-data\\football");
   EXPECT_EQ(MainScreen.BareSimulationMode, "N");
-  EXPECT_EQ(MainScreen.AutoplayNextPending, "N");
+  EXPECT_EQ(Session.AutoplayNextPending, "N");
   EXPECT_TRUE(MenuItemEnabled("PlayMenu"));
   EXPECT_FALSE(MenuItemEnabled("InternetChat"));
 }

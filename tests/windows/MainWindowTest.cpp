@@ -161,7 +161,7 @@ TEST_F(ShownMainWindow, EscIsIgnoredWhileAGameSessionIsOn) {
 }
 
 // Enabled once the main buttons dispatch their clicks: "Exit" leaves like Esc.
-TEST_F(ShownMainWindow, DISABLED_TheExitButtonLeavesTheRunClosed) {
+TEST_F(ShownMainWindow, TheExitButtonLeavesTheRunClosed) {
   StartProgram(test::DriveC() / "none");
   Show();
   test::Messages().answers.push_back(MsgAnswer::No);

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 class QAbstractButton;
 class QLabel;
@@ -68,6 +69,10 @@ class MAINMENU : public QMainWindow {
   void ApplyMainCommandLooks();
 
   // ---- Commands and menus ----
+  // Runs a menu item's command in the core, then shows the menus' new states.
+  void OnMenuCommand(const std::string& control);
+  // The author's hidden buttons (only when DeveloperToolsShown()).
+  void BuildAuthorButtons();
 };
 
 }  // namespace gv

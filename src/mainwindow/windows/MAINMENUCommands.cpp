@@ -1,4 +1,12 @@
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <map>
 
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
@@ -6,13 +14,74 @@
 
 namespace gv {
 
-void MAINMENU::BuildMenus() {}
+// The menu bar from the core's list: each menu and item named by its control name, so the
+// menus' states (MainScreen.MenuEnabled) and tests find them by name.
+void MAINMENU::BuildMenus() {
+  std::map<std::string, QMenu*> menus;
+  for (const MainMenuEntry& entry : MainMenuEntries()) {
+    const std::string parent = entry.parent;
+    const QString caption = QString::fromUtf8(entry.caption);
+    if (entry.isMenu) {
+      QMenu* menu = parent.empty() ? menuBar()->addMenu(caption) : menus.at(parent)->addMenu(caption);
+      menu->setObjectName(entry.control);
+      menu->menuAction()->setObjectName(QString(entry.control) + "Action");
+      menus[entry.control] = menu;
+      continue;
+    }
+    QAction* action = menus.at(parent)->addAction(caption);
+    action->setObjectName(entry.control);
+    const std::string control = entry.control;
+    connect(action, &QAction::triggered, this, [this, control] { OnMenuCommand(control); });
+  }
+  if (DeveloperToolsShown()) BuildAuthorButtons();
+  ApplyMenuStates();
+}
 
-void MAINMENU::ApplyMenuStates() {}
+// The author's buttons: two reachable only through their access keys (kept just off the
+// window's edge, so Alt+D and Alt+L still press them) and "Projection Year Advancement".
+void MAINMENU::BuildAuthorButtons() {
+  QWidget* central = centralWidget();
+  auto* tools = new QPushButton("&D", central);
+  tools->setObjectName("TamselsToolsCommand");
+  tools->setGeometry(-99, -99, 2, 2);
+  connect(tools, &QPushButton::clicked, this, [] { RunAuthorToolsCommand(); });
+  auto* dataTool = new QPushButton("&L", central);
+  dataTool->setObjectName("Command1");
+  dataTool->setGeometry(-999, -99, 1, 1);
+  connect(dataTool, &QPushButton::clicked, this, [] { RunAuthorDataToolCommand(); });
+  auto* projection = new QPushButton("Projection Year Advancement", central);
+  projection->setObjectName("ProjectionCommand");
+  projection->adjustSize();
+  projection->move(4, 4);
+  connect(projection, &QPushButton::clicked, this, [] { RunProjectionCommand(); });
+}
+
+void MAINMENU::ApplyMenuStates() {
+  for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+    const bool enabled = MenuItemEnabled(menu->objectName().toStdString());
+    menu->setEnabled(enabled);
+    menu->menuAction()->setEnabled(enabled);
+  }
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    const std::string name = action->objectName().toStdString();
+    if (!name.empty() && !action->menu()) action->setEnabled(MenuItemEnabled(name));
+  }
+  for (int i = 0; i < MainCommandCount; ++i)
+    if (QAbstractButton* button = MainCommand(i)) button->setEnabled(MainScreen.MainCommandEnabled[static_cast<size_t>(i)]);
+}
 
 void MAINMENU::OnMainCommand(int index) {
-  ClickMainCommand(index);
+  // While the hourglass shows, a long operation is under way: the click is ignored.
+  const QCursor* pointer = QApplication::overrideCursor();
+  if (pointer == nullptr || pointer->shape() != Qt::WaitCursor) ClickMainCommand(index);
+  // Released after every click, whatever the command did.
   if (QAbstractButton* button = MainCommand(index)) button->setChecked(false);
+  ApplyMenuStates();
+}
+
+void MAINMENU::OnMenuCommand(const std::string& control) {
+  RunMenuCommand(control);
+  ApplyMenuStates();
 }
 
 }  // namespace gv
