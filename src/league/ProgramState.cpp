@@ -37,6 +37,7 @@
 #include "league/LeagueRules.h"
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
@@ -77,6 +78,8 @@ void ResetProgramState() {
   ResetInPlace(Session);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
+  // ---- The league-folder choice ----
+  ResetInPlace(LeagueFolderChoice);
   ClearRegisteredWindows();
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);

@@ -36,6 +36,9 @@ struct SessionState {
   // "Y": the computer calls that unit (and decides its timeouts) for a human side too.
   std::string ComputerCoachesBothOffenses = "N";
   std::string ComputerCoachesBothDefenses = "N";
+
+  // ---- The league folder to return to after a game ----
+  std::string ReturnLeagueFolder;
 };
 
 extern SessionState Session;
