@@ -120,6 +120,28 @@ TEST_F(SetupFormWindow, AChosenFolderIsSavedAndEscLeavesTheNextShowing) {
   EXPECT_TRUE(EqualNoCase(Folders.LeagueFolder, std::string(kSeasons) + "Other League\\"));
 }
 
+TEST_F(SetupFormWindow, ADoubleClickInTheRecentListOpensThatLeagueOrSaysItIsMissing) {
+  const std::string other = std::string(kSeasons) + "Other League\\";
+  const std::string gone = std::string(kSeasons) + "Gone League\\";
+  Folders.RecentLeagueFolders[2] = gone;
+  Folders.RecentLeagueFolders[3] = other;
+  const bool shown = OpenAndAct([&](SETUPFORM& form) {
+    auto* recent = Child<QListWidget>(form, "RecentList");
+    ASSERT_EQ(recent->count(), 3);
+    emit recent->itemDoubleClicked(recent->item(1));
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, gone + " is not available!");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Folders.LeagueFolder, test::FixtureLeagueFolder);
+
+    emit recent->itemDoubleClicked(recent->item(2));
+    EXPECT_FALSE(form.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Folders.LeagueFolder, other);
+  EXPECT_EQ(Folders.RecentLeagueFolders[1], other);
+}
+
 TEST_F(SetupFormWindow, TickingOpeningScreenSavesTheSetting) {
   ProgramSettings.OpeningScreen = 3;
   SaveProgramSettings();
