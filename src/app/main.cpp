@@ -7,6 +7,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "mainwindow/windows/SETUPFORM.h"
 #include "platform/qt/QtServices.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   gv::StartProgram(resources);
   // The windows the core shows at the end of a game.
   gv::InstallGameDoneWindows();
+  gv::RegisterSetupForm();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -38,6 +38,7 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
@@ -78,6 +79,8 @@ void ResetProgramState() {
   ResetInPlace(Session);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
+  // ---- The league-folder choice ----
+  ResetInPlace(LeagueFolderChoice);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(MainLayout);
