@@ -352,15 +352,26 @@ void TallyTeamRoster() {
   if (!ValidSlot(slot)) return;
   RosterTallyState& t = RosterTally;
   const int reductionTarget = t.RosterReductionTarget;
-  const auto gameActive = t.GameActivePlayerCount;
-  auto salaries = t.SlotPlayerSalaries;
-  auto active = t.ActivePlayerCount;
-  t = RosterTallyState{};
-  t.RosterReductionTarget = reductionTarget;
-  t.GameActivePlayerCount = gameActive;
-  t.SlotPlayerSalaries = salaries;
-  t.ActivePlayerCount = active;
+  // A fresh tally, reset in place (the game-day choice tallies after every move): the
+  // reduction target, the kept game counts and the other slots' salaries and counts stay.
+  t.PlayerListCount = 0;
+  t.TeamPayrollTotal = 0;
   t.ActivePlayerCount[slot] = 0;
+  t.ExperiencedKickerCount = 0;
+  t.ExperiencedPunterCount = 0;
+  t.GameDayOff.Fill(0);
+  for (int p = 1; p <= RosterSize; ++p) {
+    t.GmOffenseCode[p].clear();
+    t.GmDefenseCode[p].clear();
+    t.GmSpecialCode[p].clear();
+  }
+  t.GmDepthTop.Fill(0);
+  t.GmNeeded.Fill(0);
+  t.GmOffenseCounts.Fill(0);
+  t.GmDefenseCounts.Fill(0);
+  t.GmSpecialCounts.Fill(0);
+  t.GmQuarterbackPassYards = 0;
+  t.GmSpecialSums.Fill(0);
 
   const int g = NextGame(slot);
   const TeamGamePlan& plan = PlanOf(slot);

@@ -15,6 +15,8 @@
 
 namespace gv {
 
+// TallyTeamRoster resets every field but the reduction target, the kept game counts and the
+// other slots' entries in place: a field added here needs its reset there too.
 struct RosterTallyState {
   // ---- Results of the tally, read by the callers ----
   int32_t PlayerListCount = 0;                  // the team's players

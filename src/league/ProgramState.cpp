@@ -70,10 +70,20 @@ namespace gv {
 MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
+namespace {
+// The league's tables (some 29 MB) start from their own member initializers: every member of
+// LeagueState has one, and every table zeroes its items. Value-initializing it zero-filled the
+// whole block first and then every table again; a reset before each game paid for both.
+void ResetLeagueState() {
+  League.~LeagueState();
+  new (&League) LeagueState;
+}
+}  // namespace
+
 void ResetProgramState() {
   ResetCurrentFolders();
   ResetInPlace(Folders);
-  ResetInPlace(League);
+  ResetLeagueState();
   ResetInPlace(LeagueTables);
   ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);

@@ -364,12 +364,13 @@ void DrawPlayPhrases() {
   PhraseState& p = Phrases;
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
     const int v = DrawVariant();
-    std::string choice = Trim(p.PhraseTable[v][c]);
+    // Views into the table, so a play's 200 draws build no text but the choice itself.
+    std::string_view choice = TrimView(p.PhraseTable[v][c]);
     if (static_cast<long>(choice.size()) < ShortestUsableChoice) choice = p.PhraseCategoryNames[c];
     for (const Rewording& r : ExactRewordings) {
-      if (choice == r.From) choice = std::string(r.To);
+      if (choice == r.From) choice = r.To;
     }
-    p.PlayPhraseChoice[c] = choice;
+    p.PlayPhraseChoice[c].assign(choice);
   }
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
@@ -380,7 +381,7 @@ void DrawPlayPhrases() {
 
   for (const RetiredWording& r : RetiredWordings) {
     std::string& choice = p.PlayPhraseChoice[r.Category];
-    const std::string trimmed = Trim(choice);
+    const std::string_view trimmed = TrimView(choice);
     if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice = std::string(r.Replacement);
   }
 }

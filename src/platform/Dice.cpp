@@ -6,7 +6,10 @@
 namespace gv {
 
 int32_t DiceSource::Roll(int32_t n) {
-  return static_cast<int32_t>(std::floor(Uniform() * n + 1.0));
+  const double x = Uniform() * n + 1.0;
+  // Truncation is the floor for every non-negative roll, and much cheaper.
+  if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
+  return static_cast<int32_t>(std::floor(x));
 }
 
 namespace {
@@ -112,17 +115,31 @@ std::shared_ptr<DiceSource>& PresentationActive() {
   static std::shared_ptr<DiceSource> active = PresentationGenerator();
   return active;
 }
+// The active source and the program's generator as plain pointers, so a draw needs no
+// guarded static; refreshed after every change of either.
+DiceSource* activeSource = nullptr;
+GeneratorDice* programGenerator = nullptr;
+void RefreshSources() {
+  activeSource = Active().get();
+  programGenerator = Generator().get();
+}
+DiceSource& ActiveSource() {
+  if (activeSource == nullptr) RefreshSources();
+  return *activeSource;
+}
 }  // namespace
 
-DiceSource& Dice() { return *Active(); }
+DiceSource& Dice() { return ActiveSource(); }
 
 void SetDiceSource(std::shared_ptr<DiceSource> source) {
   Active() = source ? std::move(source) : std::shared_ptr<DiceSource>(Generator());
+  RefreshSources();
 }
 
 void SeedRandom(uint64_t seed) {
   Generator() = std::make_shared<GeneratorDice>(seed);
   Active() = Generator();
+  RefreshSources();
 }
 
 void SeedRandomFromClock() {
@@ -132,8 +149,19 @@ void SeedRandomFromClock() {
   SeedPresentation(now ^ 0x9E3779B97F4A7C15ULL);
 }
 
-int32_t RandomRoll(int32_t n) { return Dice().Roll(n); }
-double Rnd() { return Dice().Uniform(); }
+// The program's own generator is drawn from directly: a game makes some 200,000 draws.
+int32_t RandomRoll(int32_t n) {
+  DiceSource& d = ActiveSource();
+  if (&d != programGenerator) return d.Roll(n);
+  const double x = static_cast<GeneratorDice&>(d).GeneratorDice::Uniform() * n + 1.0;
+  if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
+  return static_cast<int32_t>(std::floor(x));
+}
+double Rnd() {
+  DiceSource& d = ActiveSource();
+  if (&d != programGenerator) return d.Uniform();
+  return static_cast<GeneratorDice&>(d).GeneratorDice::Uniform();
+}
 
 DiceSource& PresentationDice() { return *PresentationActive(); }
 
@@ -160,14 +188,22 @@ class PresentationForwarder final : public DiceSource {
 
 DrawFromPresentationScope::DrawFromPresentationScope() : saved_(Active()) {
   Active() = std::make_shared<PresentationForwarder>();
+  RefreshSources();
 }
 
-DrawFromPresentationScope::~DrawFromPresentationScope() { Active() = std::move(saved_); }
+DrawFromPresentationScope::~DrawFromPresentationScope() {
+  Active() = std::move(saved_);
+  RefreshSources();
+}
 
 DrawFromSourceScope::DrawFromSourceScope(std::shared_ptr<DiceSource> source) : saved_(Active()) {
   if (source) Active() = std::move(source);
+  RefreshSources();
 }
 
-DrawFromSourceScope::~DrawFromSourceScope() { Active() = std::move(saved_); }
+DrawFromSourceScope::~DrawFromSourceScope() {
+  Active() = std::move(saved_);
+  RefreshSources();
+}
 
 }  // namespace gv

@@ -230,9 +230,50 @@ std::string FormatSection(double x, std::string_view pattern) {
   return out;
 }
 
+// The common patterns of the engine's figures ("##.0", "#0.0", "###0"): digit places, then
+// at most a point and '0' places. Written straight from the rounded digits, as the general
+// path writes them; false for any other pattern or a value it leaves to the general path.
+bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
+  const std::size_t point = pattern.find('.');
+  const std::string_view intPat = pattern.substr(0, point);
+  const std::string_view fracPat = point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
+  if (intPat.empty()) return false;
+  for (char c : intPat)
+    if (!IsDigitPlace(c)) return false;
+  for (char c : fracPat)
+    if (c != '0') return false;
+  const int decimals = static_cast<int>(fracPat.size());
+  if (!std::isfinite(x) || decimals > 6) return false;
+  const double scaled = std::fabs(x) * std::pow(10.0, decimals);
+  const double rounded = std::floor(scaled + 0.5 + scaled * 1e-12);
+  if (!(rounded < 1e15)) return false;
+  char digits[32];
+  const int n = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(rounded));
+  // Whole part: its digits without leading zeros, padded to the places from the first '0'.
+  const int intCount = n - decimals;
+  int first = 0;
+  while (first < intCount && digits[first] == '0') ++first;
+  const std::size_t zeroPlace = intPat.find('0');
+  const int minDigits = zeroPlace == std::string_view::npos ? 0 : static_cast<int>(intPat.size() - zeroPlace);
+  const int shown = std::max(intCount - first, 0);
+  out.clear();
+  if (shown < minDigits) out.append(static_cast<std::size_t>(minDigits - shown), '0');
+  if (shown > 0) out.append(digits + first, static_cast<std::size_t>(shown));
+  if (point != std::string_view::npos) {
+    out += '.';
+    // Fewer digits than decimals: the fraction's leading places are zeros.
+    if (intCount < 0) out.append(static_cast<std::size_t>(-intCount), '0');
+    out.append(digits + std::max(intCount, 0), static_cast<std::size_t>(n - std::max(intCount, 0)));
+  }
+  if (x < 0 && out.find_first_of("123456789") != std::string::npos) out.insert(0, 1, '-');
+  return true;
+}
+
 }  // namespace
 
 std::string Format(double x, std::string_view pattern) {
+  if (std::string plain; pattern.find(';') == std::string_view::npos && FormatPlainPattern(x, pattern, plain))
+    return plain;
   std::vector<std::string> sections;
   {
     std::string cur;

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 
@@ -153,15 +154,19 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
         continue;
       }
       bool found = false;
-      if (fs::is_directory(p, ec)) {
-        for (const auto& entry : fs::directory_iterator(p, ec)) {
-          const std::string onDiskName = entry.path().filename().string();
+      // The folder's names read in the host's order, the first that matches without regard
+      // to case taken (read straight from the folder: a league folder holds hundreds of files).
+      if (DIR* dir = ::opendir(p.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+          const std::string_view onDiskName = entry->d_name;
+          if (onDiskName == "." || onDiskName == "..") continue;
           if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
             p /= onDiskName;
             found = true;
             break;
           }
         }
+        ::closedir(dir);
       }
       if (found) continue;
       onDisk = false;

@@ -46,7 +46,13 @@ std::string RTrim(std::string_view s) {
   return p == std::string_view::npos ? std::string() : std::string(s.substr(0, p + 1));
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
+
+std::string_view TrimView(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
 
 namespace {
 unsigned char Upper(unsigned char c) {
@@ -202,8 +208,13 @@ bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> options
 }
 
 bool IsOneOf(std::string_view s, std::initializer_list<const char*> options) {
-  for (const char* o : options)
-    if (s == o) return true;
+  // Compared up to the first differing character, without measuring each option first:
+  // the engine asks this of its codes many times a play.
+  for (const char* o : options) {
+    std::size_t i = 0;
+    while (i < s.size() && o[i] != '\0' && o[i] == s[i]) ++i;
+    if (i == s.size() && o[i] == '\0') return true;
+  }
   return false;
 }
 

@@ -16,6 +16,7 @@ long InStr(std::string_view s, std::string_view what, long start = 1);
 long InStrNoCase(std::string_view s, std::string_view what, long start = 1);
 
 std::string Trim(std::string_view s);   // blanks at both ends
+std::string_view TrimView(std::string_view s);  // the same, as a view into s
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters

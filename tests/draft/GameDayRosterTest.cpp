@@ -153,6 +153,37 @@ TEST_F(GameDayRoster, TheTallyCountsGroupsPayrollAndExperiencedSpecialists) {
   EXPECT_EQ(t.GmNeeded[6], 1);  // a lone kicker is needed
 }
 
+// Every tally starts afresh: a second one counts the same, and a player who left the team
+// keeps no code, salary or mark from the tally before; another slot's figures stay.
+TEST_F(GameDayRoster, EachTallyStartsAfreshAndKeepsTheOtherSlots) {
+  RosterTally.SlotPlayerSalaries[2][1] = 777;
+  RosterTally.ActivePlayerCount[2] = 40;
+  RosterTally.GameActivePlayerCount[S] = 45;
+  League.SlotPlayerIds[S][6].SpecialTeamsPosition = "K";
+  TallyTeamRoster();
+  const RosterTallyState first = RosterTally;
+  TallyTeamRoster();
+  const RosterTallyState& t = RosterTally;
+  EXPECT_EQ(t.PlayerListCount, first.PlayerListCount);
+  EXPECT_EQ(t.TeamPayrollTotal, first.TeamPayrollTotal);
+  EXPECT_EQ(t.ActivePlayerCount[S], first.ActivePlayerCount[S]);
+  for (int g = 1; g <= 7; ++g) EXPECT_EQ(t.GmOffenseCounts[g], first.GmOffenseCounts[g]) << g;
+  for (int g = 1; g <= 6; ++g) EXPECT_EQ(t.GmDefenseCounts[g], first.GmDefenseCounts[g]) << g;
+  for (int g = 1; g <= 6; ++g) EXPECT_EQ(t.GmSpecialCounts[g], first.GmSpecialCounts[g]) << g;
+  EXPECT_EQ(t.GmQuarterbackPassYards, first.GmQuarterbackPassYards);
+  League.SlotPlayerIds[S][6].TeamNumber = 0;  // the kicker leaves
+  TallyTeamRoster();
+  EXPECT_EQ(t.PlayerListCount, first.PlayerListCount - 1);
+  EXPECT_EQ(t.SlotPlayerSalaries[S][6], 0);
+  EXPECT_EQ(t.GmSpecialCode[6], "");
+  EXPECT_EQ(t.GmOffenseCode[6], "");
+  EXPECT_EQ(t.GmNeeded[6], 0);
+  EXPECT_EQ(t.GmSpecialCounts[1], 0);
+  EXPECT_EQ(t.SlotPlayerSalaries[2][1], 777);
+  EXPECT_EQ(t.ActivePlayerCount[2], 40);
+  EXPECT_EQ(t.GameActivePlayerCount[S], 45);
+}
+
 TEST_F(GameDayRoster, ALoneQuarterbackIsProtectedFromTheWeakestChoice) {
   for (int p = 2; p <= 3; ++p) League.SlotPlayerIds[S][p].OffensePosition = "RB";
   League.SlotPlayerIds[S][1].Salary = 0;

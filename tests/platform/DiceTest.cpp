@@ -39,6 +39,33 @@ TEST(RandomRoll, SeededGeneratorRepeats) {
   for (int v : first) EXPECT_EQ(RandomRoll(1000), v);
 }
 
+// The program's own generator is drawn from directly; any other source through its Roll.
+// Both give the same draws from the same seed, negative and empty rolls included.
+TEST(RandomRoll, TheProgramGeneratorDrawsAsAnyGeneratorSource) {
+  const int faces[] = {6, 100, 1, 0, -5, 2147483647, 11, 3};
+  std::array<int, 400> fromProgram{};
+  std::array<double, 50> uniforms{};
+  SeedRandom(42);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) fromProgram[i] = RandomRoll(faces[i % 8]);
+  for (double& u : uniforms) u = Rnd();
+  SetDiceSource(std::make_shared<GeneratorDice>(42));
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) ASSERT_EQ(RandomRoll(faces[i % 8]), fromProgram[i]) << i;
+  for (double u : uniforms) ASSERT_EQ(Rnd(), u);
+  SetDiceSource(nullptr);
+  // The program's generator goes on where it stood.
+  SeedRandom(42);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % 8]);
+  for (int i = 0; i < 50; ++i) Rnd();
+  const int next = RandomRoll(1000);
+  SeedRandom(42);
+  SetDiceSource(std::make_shared<GeneratorDice>(7));
+  RandomRoll(6);
+  SetDiceSource(nullptr);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % 8]);
+  for (int i = 0; i < 50; ++i) Rnd();
+  EXPECT_EQ(RandomRoll(1000), next);
+}
+
 TEST(RandomRoll, UniformStaysBelowOne) {
   SeedRandom(5);
   for (int i = 0; i < 100000; ++i) {

@@ -71,6 +71,22 @@ TEST(NumberTexts, FormatPatterns) {
   for (const Case& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " under " << c.pattern;
 }
 
+// The engine's own figures ("##.0", "#0.0", "###0") take a shorter path than the other
+// patterns: rounding at the last place, a half carried into the whole part, a value with
+// fewer digits than places, the sign of a value that rounds to zero, and values beyond it.
+TEST(NumberTexts, PlainPatternsRoundAndPadAsTheGeneralPatterns) {
+  struct Case { double x; const char* pattern; const char* text; };
+  const Case cases[] = {
+      {0.05, "#0.0", "0.1"},   {0.049999, "##.0", ".0"}, {9.95, "##.0", "10.0"}, {99.95, "#0.0", "100.0"},
+      {-0.04, "#0.0", "0.0"},  {-0.05, "##.0", "-.1"},   {0.004, "0.00", "0.00"}, {0.005, "#0.00", "0.01"},
+      {-0.4, "##", ""},        {-0.6, "#0", "-1"},       {12345.0, "##", "12345"}, {0.5, "#", "1"},
+      {7.0, "000", "007"},     {45.25, "00.0", "45.3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " under " << c.pattern;
+  // A value too large for the short path reads as under any other pattern.
+  EXPECT_EQ(Format(1e300, "#0"), Format(1e300, "#0;#0"));
+}
+
 TEST(NumberTexts, RightJustifyPadsOnTheLeftAndKeepsLongTexts) {
   EXPECT_EQ(RightJustify("7", 3), "  7");
   EXPECT_EQ(RightJustify("1234", 3), "1234");

@@ -32,6 +32,24 @@ TEST(Texts, TrimAndCase) {
   EXPECT_TRUE(EndsWithNoCase("C:\\x\\Playoffs\\", "PLAYOFFS\\"));
 }
 
+TEST(Texts, TrimViewSeesTheTextWithoutItsBlanks) {
+  EXPECT_EQ(TrimView("  a b  "), "a b");
+  EXPECT_EQ(TrimView("ab"), "ab");
+  EXPECT_EQ(TrimView("    "), "");
+  EXPECT_EQ(TrimView(""), "");
+}
+
+// A code matches an option only as a whole: neither a prefix nor a longer text of it.
+TEST(Texts, IsOneOfMatchesWholeOptionsOnly) {
+  EXPECT_TRUE(IsOneOf("QB", {"Q", "QB"}));
+  EXPECT_FALSE(IsOneOf("Q", {"QB"}));
+  EXPECT_FALSE(IsOneOf("QBX", {"QB", "X"}));
+  EXPECT_TRUE(IsOneOf("", {"A", ""}));
+  EXPECT_FALSE(IsOneOf("", {"A"}));
+  EXPECT_FALSE(IsOneOf(std::string_view("A\0B", 3), {"A", "AB"}));
+  EXPECT_FALSE(IsOneOf("WR", std::initializer_list<const char*>{}));
+}
+
 TEST(Texts, FixedFieldsArePaddedOrCut) {
   EXPECT_EQ(PadField("Bob", 5), "Bob  ");
   EXPECT_EQ(PadField("Roberto", 5), "Rober");
