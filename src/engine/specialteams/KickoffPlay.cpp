@@ -111,6 +111,35 @@ int DrawPlayer(DrawKind kind, int side, bool offensiveLineups, int fallback) {
   return fallback;
 }
 
+// The kicker's identity record; no kicker (0) reads as an empty record, so his kickoff
+// average and adjustment count as 0.
+const PlayerIdentity& KickerIdentity(int kick, int kicker) {
+  static const PlayerIdentity none{};
+  return InRoster(kicker) ? League.SlotPlayerIds[kick][kicker] : none;
+}
+
+// The kicking side's kickoff kicker. A side without one (never named, or emptied by an injury)
+// gets its special teams filled first, as a side without a punter does; when that finds
+// nobody, the place kicker kicks off, else the punter, and he holds the role from then on so
+// the distance, the return and the injury checks all see the same man. With none of them the
+// kick is made with no player named (0).
+int EnsureKickoffKicker(int kick) {
+  if (InRoster(League.KickoffKicker[kick]) == 0) {
+    const int keep = League.CurrentTeamSlot;
+    League.CurrentTeamSlot = kick;
+    AutofillSpecialTeams();
+    League.CurrentTeamSlot = keep;
+  }
+  if (InRoster(League.KickoffKicker[kick]) == 0) {
+    for (const int standIn : {League.FieldGoalKicker[kick], League.Punter[kick]}) {
+      if (InRoster(standIn) == 0) continue;
+      League.KickoffKicker[kick] = static_cast<uint8_t>(standIn);
+      break;
+    }
+  }
+  return InRoster(League.KickoffKicker[kick]);
+}
+
 void TwoMinuteTest(bool outOfBoundsKick) {
   GameState& G = Game;
   const int q = G.GameQuarter;
@@ -138,17 +167,13 @@ void OpenLogEntry() {
     BoxTextLine& previous = CurrentPlayLogEntry();
     previous.Summary = Trim(previous.Summary) + "/Pen-" + Trim(Str(static_cast<long long>(G.KickoffPenaltyYards)));
   }
-  AddPlayLogEntry();
-  ++G.FilmRecordCount;
-  if (G.PlayLogCount >= 1 && G.PlayLogCount <= MaxPlayLogEntries) G.PlayLogFilmRecord[G.PlayLogCount] = G.FilmRecordCount;
-  if (G.FilmRecordCount >= 1 && G.FilmRecordCount <= MaxFilmRecords) {
-    FilmPlayRecord& film = FilmRecords[G.FilmRecordCount];
-    film.Quarter = ToByte(static_cast<long long>(G.GameQuarter));
-    film.QuarterSecondsLeft = ToInt16(static_cast<long long>(G.QuarterSecondsLeft));
-    film.Scores[1] = ToByte(static_cast<long long>(G.TeamScore[1]));
-    film.Scores[2] = ToByte(static_cast<long long>(G.TeamScore[2]));
-    film.Down = 1;
-    film.YardsToGo = 10;
+  // The entry opens the play's one film record, with the quarter, clock and scores; a
+  // kickoff shows first and ten there.
+  if (AddPlayLogEntry()) {
+    if (FilmPlayRecord* film = CurrentFilmRecord()) {
+      film->Down = 1;
+      film->YardsToGo = 10;
+    }
   }
   BoxTextLine& e = CurrentPlayLogEntry();
   e.DownAndDistance = "  KO";
@@ -311,7 +336,7 @@ void DrawKickDistance(int kick, int kicker) {
   GameState& G = Game;
   KickoffState& K = Kickoff;
   const std::string& call = G.OffensePlayCall;
-  double base = League.SlotPlayerIds[kick][kicker].KickoffAverage + 2.0;
+  double base = KickerIdentity(kick, kicker).KickoffAverage + 2.0;
   if (call == "KICKANGLE") base -= 11;
   base = std::max(base, 40.0);
   const int d0 = static_cast<int>(RoundEven(ComputeKickoffDistance(base)));
@@ -484,7 +509,7 @@ void RunBack(int rec, int kick, int kicker) {
   const PlayerSeasonStats& real = Real(rec, returner);
   // 8.1 A return cleared by the human's answer is drawn again, without the coverage term.
   if (G.YardsGained == 0 && call != "KICKONSIDE") {
-    const double adjust = League.SlotPlayerIds[kick][kicker].KickoffAdjust;
+    const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
     const double expected = real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + adjust : 10;
     G.YardsGained = static_cast<int16_t>(
         ComputeKickoffReturnYards(expected, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong));
@@ -648,7 +673,7 @@ void RunKickoffPlay(const std::string&) {
   const int rec = OffSide(), kick = DefSide();
   G.SnapOffenseSide = rec;
   G.SnapDefenseSide = kick;
-  const int kicker = InRoster(League.KickoffKicker[kick]);
+  const int kicker = EnsureKickoffKicker(kick);
   std::string call = G.OffensePlayCall;
 
   if (secondCall) {
@@ -871,7 +896,7 @@ void RunKickoffPlay(const std::string&) {
   // 5. Kick in play: the return is drawn now, with the coverage term.
   const int returner = InRoster(G.BallCarrier);
   const PlayerSeasonStats& real = Real(rec, returner);
-  const double adjust = League.SlotPlayerIds[kick][kicker].KickoffAdjust;
+  const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
   double c = adjust;
   const std::string kickType = League.SlotTeam[kick].TeamType;
   const double m = kickType == "P" ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
