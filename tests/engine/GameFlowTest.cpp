@@ -10,6 +10,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -197,7 +198,7 @@ void SnapSituation(int quarter, int seconds, double runoff) {
   Game.PreSnapRunoff[0] = runoff;
   Game.ClockStopped = "N";
   Game.InstantGame = "Y";
-  Game.ManualEntryOn = 1;  // no computer timeouts
+  ManualEntry.ManualEntryOn = 1;  // no computer timeouts
   Game.CurrentDown = 1;
   Game.YardsToGo = 10;
   Game.YardsToGoal = 60;

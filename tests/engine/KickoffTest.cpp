@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ class KickoffTest : public ::testing::Test {
     League.PlayerLastNames[1][Returner1] = "Swift";
   }
 };
+
+// A kickoff of `call` from the receiving side 1 at 10:00 of the quarter, with an empty log.
+void SetUpKickoff(const char* call) {
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.OffensePlayCall = call;
+  Game.PlayboxState = "KICKOFF";
+  Game.QuarterSecondsLeft = 600;
+  Game.PlayLogCount = 0;
+}
 
 // ---- Distance ----
 
@@ -194,25 +205,21 @@ TEST_F(KickoffTest, AKickPastTheEndLineIsATouchbackWithNoTimeOff) {
 
 // ---- A kicking side with no kickoff kicker ----
 
-// Plays kickoffs of every kind over a few seeds; returns the kicker's last name each told.
-std::set<std::string> KickersNamed() {
-  std::set<std::string> named;
+// Plays a kickoff of every kind for seeds 1..seeds, each after three logged plays and four film
+// records, and hands each to `check` with its call and seed.
+void PlayKickoffsOfEveryKind(uint64_t seeds, const std::function<void(const std::string&, uint64_t)>& check) {
   for (const char* call : {"KICKDEEP", "KICKSQUIB", "KICKANGLE", "KICKONSIDE"}) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
-      Game.OffenseSide = 1;
-      Game.DefenseSide = 2;
-      Game.OffensePlayCall = call;
-      Game.PlayboxState = "KICKOFF";
-      Game.QuarterSecondsLeft = 600;
-      Game.PlayLogCount = 0;
-      Game.FilmRecordCount = 0;
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
+      SetUpKickoff(call);
+      Game.PlayLogCount = 3;
+      Game.FilmRecordCount = 4;
+      FilmRecords[5] = FilmPlayRecord{};
+      FilmRecords[6] = FilmPlayRecord{};
       SeedRandom(seed);
       RunKickoffPlay();
-      EXPECT_EQ(Game.FilmRecordCount, 1) << call << " seed " << seed;
-      named.insert(Kickoff.KickerLastName);
+      check(call, seed);
     }
   }
-  return named;
 }
 
 TEST_F(KickoffTest, ASideWithoutAKickoffKickerFillsTheRoleFromItsKickers) {
@@ -239,7 +246,11 @@ TEST_F(KickoffTest, ASideWithoutAKickoffKickerFillsTheRoleFromItsKickers) {
     League.PlayerLastNames[2][PlaceKicker] = "Placer";
     League.PlayerLastNames[2][Punter] = "Punter";
     Session.BulkTeamEditRunning = c.autofill ? 0 : 1;  // while it runs the fill does nothing
-    const std::set<std::string> named = KickersNamed();
+    std::set<std::string> named;
+    PlayKickoffsOfEveryKind(8, [&](const std::string& call, uint64_t seed) {
+      EXPECT_EQ(Game.FilmRecordCount, 5) << call << " seed " << seed;
+      named.insert(Kickoff.KickerLastName);
+    });
     EXPECT_EQ(League.KickoffKicker[2], c.expected);
     const std::string name = c.expected == 0 ? "" : Trim(League.PlayerLastNames[2][c.expected]);
     EXPECT_EQ(named, std::set<std::string>{name});
@@ -254,29 +265,16 @@ TEST_F(KickoffTest, ASideWithoutAKickoffKickerFillsTheRoleFromItsKickers) {
 // that record shows the kick's first and ten.
 TEST_F(KickoffTest, AKickoffAddsExactlyOneFilmRecord) {
   Game.GameQuarter = 2;
-  for (const char* call : {"KICKDEEP", "KICKSQUIB", "KICKANGLE", "KICKONSIDE"}) {
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
-      Game.OffenseSide = 1;
-      Game.DefenseSide = 2;
-      Game.OffensePlayCall = call;
-      Game.PlayboxState = "KICKOFF";
-      Game.QuarterSecondsLeft = 600;
-      Game.PlayLogCount = 3;
-      Game.FilmRecordCount = 4;
-      FilmRecords[5] = FilmPlayRecord{};
-      FilmRecords[6] = FilmPlayRecord{};
-      SeedRandom(seed);
-      RunKickoffPlay();
-      ASSERT_EQ(Game.FilmRecordCount, 5) << call << " seed " << seed;
-      EXPECT_EQ(Game.PlayLogCount, 4) << call << " seed " << seed;
-      EXPECT_EQ(Game.PlayLogFilmRecord[4], 5) << call << " seed " << seed;
-      EXPECT_EQ(FilmRecords[5].Down, 1) << call;
-      EXPECT_EQ(FilmRecords[5].YardsToGo, 10) << call;
-      EXPECT_EQ(FilmRecords[5].Quarter, 2) << call;
-      EXPECT_EQ(FilmRecords[5].TeamLocationNames[1], "Riverton") << call;
-      EXPECT_EQ(FilmRecords[6].Quarter, 0) << call << ": nothing is written past the play's record";
-    }
-  }
+  PlayKickoffsOfEveryKind(12, [](const std::string& call, uint64_t seed) {
+    ASSERT_EQ(Game.FilmRecordCount, 5) << call << " seed " << seed;
+    EXPECT_EQ(Game.PlayLogCount, 4) << call << " seed " << seed;
+    EXPECT_EQ(Game.PlayLogFilmRecord[4], 5) << call << " seed " << seed;
+    EXPECT_EQ(FilmRecords[5].Down, 1) << call;
+    EXPECT_EQ(FilmRecords[5].YardsToGo, 10) << call;
+    EXPECT_EQ(FilmRecords[5].Quarter, 2) << call;
+    EXPECT_EQ(FilmRecords[5].TeamLocationNames[1], "Riverton") << call;
+    EXPECT_EQ(FilmRecords[6].Quarter, 0) << call << ": nothing is written past the play's record";
+  });
 }
 
 TEST_F(KickoffTest, ADownedKickCountsATouchbackEvenWhenTheLandingZonePlacesTheBall) {
@@ -766,12 +764,7 @@ void MakeEveryoneFragile() {
 
 void KickOff(int times, const char* call) {
   for (int i = 0; i < times; ++i) {
-    Game.OffenseSide = 1;
-    Game.DefenseSide = 2;
-    Game.OffensePlayCall = call;
-    Game.PlayboxState = "KICKOFF";
-    Game.QuarterSecondsLeft = 600;
-    Game.PlayLogCount = 0;
+    SetUpKickoff(call);
     RunKickoffPlay();
   }
 }
