@@ -180,6 +180,17 @@ TEST(ResetPlayState, DriveOptionsShotgunAndGameLongValues) {
   }
 }
 
+TEST(ResetPlayState, ClearsTheNarrationLineMarkersOfThePlay) {
+  NarrationState& n = Narration;
+  int16_t* markers[] = {&n.PlayStartLine,       &n.PlayEndLine,           &n.AudibleNarrationLine,
+                        &n.FlagNarrationLine,   &n.FumbleNarrationLine,   &n.FirstDownNarrationLine,
+                        &n.TouchdownNarrationLine};
+  int16_t value = 3;
+  for (int16_t* marker : markers) *marker = value++;
+  ResetPlayState();
+  for (int16_t* marker : markers) EXPECT_EQ(*marker, 0);
+}
+
 // A snap between two teams with the clock running and the two-minute rule on.
 void SnapSituation(int quarter, int seconds, double runoff) {
   for (int s = 1; s <= 2; ++s) {
