@@ -424,6 +424,25 @@ void SetCarrier(int s) {
   Game.BallCarrierSlot = s;
 }
 
+// The slot that takes the ball where the quarterback would: his own, or, when the lineup
+// leaves it empty, the first slot 1..5 whose player can take the ball (else the first filled
+// one). Only a lineup with nobody in slots 1..6 leaves the quarterback's empty slot.
+int QuarterbackCarrierSlot() {
+  if (SlotPlayer(QuarterbackLineupSlot) != 0) return QuarterbackLineupSlot;
+  for (int s = 1; s < QuarterbackLineupSlot; ++s)
+    if (CanTakeBall(SlotPlayer(s))) return s;
+  for (int s = 1; s < QuarterbackLineupSlot; ++s)
+    if (SlotPlayer(s) != 0) return s;
+  return QuarterbackLineupSlot;
+}
+
+// Gives the ball to that slot; returns the position he runs as ("QB" in the quarterback's slot).
+std::string SetQuarterbackCarrier() {
+  const int s = QuarterbackCarrierSlot();
+  SetCarrier(s);
+  return s == QuarterbackLineupSlot ? "QB" : Label(s);
+}
+
 void SwapForShortYardage() {
   const int backs = Backs();
   if (!(Game.BallCarrierSlot <= backs && backs >= 2)) return;
@@ -457,7 +476,7 @@ void SwapForShortYardage() {
 bool ChooseCarrierOnce() {
   if (Call() == "QBSNEAK" || Call() == "PUSH") {
     if (LeagueRules.AllowPushPlay != 1) Call() = "QBSNEAK";
-    SetCarrier(QuarterbackLineupSlot);
+    SetQuarterbackCarrier();
     return true;
   }
   Weight weight[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -489,11 +508,16 @@ bool ChooseCarrierOnce() {
       break;
     }
   if (Game.BallCarrier == 0 || RealOf(Game.BallCarrier).RushAttempts <= 0) {
-    SetCarrier(QuarterbackLineupSlot);
+    SetQuarterbackCarrier();
     Call() = "DRAW";
   }
+  if (Game.BallCarrier == 0) {
+    // Nobody in slots 1..6: no runner, and nothing about him to read.
+    Game.BallCarrierSlot = 0;
+    return true;
+  }
   for (int s = 1; s <= QuarterbackLineupSlot; ++s)
-    if (Game.BallCarrier != 0 && SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
+    if (SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
   SwapForShortYardage();
 
   std::string label = Label(Game.BallCarrierSlot);
@@ -518,9 +542,8 @@ bool ChooseCarrierOnce() {
     if (Game.RbWideFlags[1] == 1 && Game.RbWidePlayers[1] == Game.BallCarrier) {
       if (RandomRoll(100) == 1 && (backsOfNumber < 2 || RandomRoll(100) == 100)) {
         Call() = "SWEEP";
-        SetCarrier(QuarterbackLineupSlot);
-        Lineup.PlayerOffensePosition = "QB";
-        label = "QB";
+        label = SetQuarterbackCarrier();
+        Lineup.PlayerOffensePosition = label;
       } else {
         return false;
       }
@@ -548,7 +571,7 @@ bool ChooseCarrierOnce() {
       Game.RunDirection.clear();
     }
   }
-  if (Call() == "QBSNEAK") SetCarrier(QuarterbackLineupSlot);
+  if (Call() == "QBSNEAK") SetQuarterbackCarrier();
   return true;
 }
 
@@ -618,8 +641,7 @@ void ChooseComputerBallCarrier() {
     if (ChooseCarrierOnce()) return;
   // The split-wide back keeps being drawn: the quarterback sweeps instead.
   Call() = "SWEEP";
-  SetCarrier(QuarterbackLineupSlot);
-  Lineup.PlayerOffensePosition = "QB";
+  Lineup.PlayerOffensePosition = SetQuarterbackCarrier();
 }
 
 }  // namespace gv

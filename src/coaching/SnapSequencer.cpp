@@ -42,13 +42,8 @@ std::string Speed() { return Trim(ProgramSettings.ComputerGameSpeed); }
 bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
 bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrim(Session.CoachType[side]) == kind; }
 
-// The sequencer keeps the session's copy of the instant mark (the narration reads it) in step.
-void SetInstantGame(const std::string& value) {
-  Game.InstantGame = value;
-  Session.InstantGame = value;
-}
 void MarkInstantWhenBothComputer() {
-  if (BothComputer() && Speed() == "INSTANT") SetInstantGame("Y");
+  if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = "Y";
 }
 
 void FirstAndTen() {
@@ -589,7 +584,7 @@ void EndZoomWhenReached() {
   Session.CoachType[1] = "H";
   Session.CoachType[2] = "H";
   g.TeamLoopIndex = g.SavedTeamLoopIndex;
-  SetInstantGame("N");
+  Game.InstantGame = "N";
   g.ZoomTarget = "N";
   Ui().RedrawField();
   Ui().RefreshGameScreen();
@@ -642,7 +637,7 @@ Flow EndOfGame() {
       if (shown) Ui().RefreshGameScreen();
       Sequencer.FinishGame();
       Session.GameSessionActive = "N";
-      SetInstantGame("N");
+      Game.InstantGame = "N";
       if (shown) Ui().CloseFinishedGame();
       // An instant game ends here without touching the window.
       if (!shown) return Flow::Return;
@@ -668,7 +663,7 @@ void SetPlaybox() {
 
   // The speed of this call is known before the snap is prepared, so an instant game's first
   // call shows nothing either.
-  if (g.InternetClientActive != "Y") SetInstantGame(BothComputer() && Speed() == "INSTANT" ? "Y" : "N");
+  if (g.InternetClientActive != "Y") Game.InstantGame = BothComputer() && Speed() == "INSTANT" ? "Y" : "N";
 
   enum class Step { PassHead, PostPlay, EndOfGame };
   Step step = Step::PostPlay;
@@ -677,7 +672,7 @@ void SetPlaybox() {
   } else if (g.InternetClientActive == "Y") {
     step = Step::PassHead;
   } else {
-    SetInstantGame(BothComputer() && Speed() == "INSTANT" ? "Y" : "N");
+    Game.InstantGame = BothComputer() && Speed() == "INSTANT" ? "Y" : "N";
     g.NewSeriesFlag = "N";
   }
 

@@ -10,6 +10,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -101,7 +102,7 @@ bool TakeComboSlot(int s, int p, int forced) {
 
 bool LineAudibleConsidered() {
   const int off = Game.OffenseSide;
-  if (Game.ManualEntryOn == 1) return false;
+  if (ManualEntryOn()) return false;
   if (RTrim(Session.CoachType[off]) != "C") return false;
   if (RandomRoll(10) >= 8) return false;
   if (Game.AudiblesLeft[off] <= 0 || Game.BackfieldSet != 0) return false;
@@ -289,7 +290,7 @@ void ResetResolvedPlay() {
   Game.PlayBallCarrier = Game.BallCarrier;
   Game.YardsGained = 0;
   Game.TouchdownScored = "N";
-  if (Game.ManualEntryOn != 1) Game.FumbleResult = "N";
+  if (!ManualEntryOn()) Game.FumbleResult = "N";
   Game.PenaltyOnPlay = "N";
   Game.PassResult.clear();
   Game.KickResultCode.clear();
@@ -304,7 +305,7 @@ void ResetResolvedPlay() {
 }
 
 void RarePlays() {
-  if (Game.ManualEntryOn == 1) return;
+  if (ManualEntryOn()) return;
   const std::string& call = Game.OffensePlayCall;
   if (Game.PlayCategory == 1 && (call == "DIVE" || call == "TRAP") && Game.YardsToGoal > 70 &&
       RandomRoll(1000) == 1 && RandomRoll(250) == 1) {
@@ -398,7 +399,7 @@ bool SetUpPlayCall() {
   FakeKickCarriers();
   ResetResolvedPlay();
   RarePlays();
-  if (g.ManualEntryOn != 1) g.FumbleResult = "N";
+  if (!ManualEntryOn()) g.FumbleResult = "N";
   g.MeasurementResult.clear();
   return true;
 }

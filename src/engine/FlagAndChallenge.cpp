@@ -42,11 +42,7 @@ void MarkBigPlayAndFlagLine() {
   if ((IsRun() || IsPass()) && IsBigPlay()) Game.BigPlayMark = 1;
 
   const int count = Narration.NarrationLineCount;
-  if (Narration.FlagNarrationLine == 0) {
-    int line = count - RR(5);
-    if (line <= 2) line = RR(3) + 1;
-    SetFlagLine(line);
-  }
+  PlaceFlagLineNearEnd(RandomRoll);
   if (Game.BigPlayMark == 1) SetFlagLine(count);
 
   const std::string kind = Trim(Game.PenaltyKindCode);
@@ -55,6 +51,13 @@ void MarkBigPlayAndFlagLine() {
   else if (kind == "FACEMASK TACKLE") SetFlagLine(Game.FacemaskLineIndex);
 
   if (Game.PenaltyOnPlay == "N" || !Game.TryChoice.empty()) SetFlagLine(0);
+}
+
+void PlaceFlagLineNearEnd(int32_t (*roll)(int32_t)) {
+  if (Narration.FlagNarrationLine != 0) return;
+  int line = Narration.NarrationLineCount - roll(5);
+  if (line <= 2) line = roll(3) + 1;
+  SetFlagLine(line);
 }
 
 void RecordChallengeOutcome() {

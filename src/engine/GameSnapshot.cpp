@@ -63,7 +63,7 @@ std::string DetailText() {
 }
 
 bool SnapshotsAllowed() {
-  if (Game.InstantGame == "Y" || Session.InstantGame == "Y") return false;
+  if (Game.InstantGame == "Y") return false;
   if (snap::BothComputerCoaches()) return false;
   if (Game.GameOver == "Y") return false;
   if (Game.CrossFolderExhibition == "Y") return false;

@@ -121,15 +121,18 @@ void ClearPlayNumbers() {
         &g.NarratedPassRushSlot, &g.NarratedCoverDefenderSlot, &g.CatchLineWritten,
         &g.PassKnockedDown, &g.PunterIntroSpoken, &g.KickerIntroSpoken, &g.KickSpeechLine,
         &g.RunTypeSpeechLine, &g.VideoCommentLine, &g.PassArrivalLine, &g.PassDefenderSlot,
-        &g.MissedTackleLine, &g.MissedTackleDefender, &g.PlayStartLine, &g.PlayEndLine,
+        &g.MissedTackleLine, &g.MissedTackleDefender,
         &g.TightCoverageNarrated, &g.LooseBallOnPlay, &g.FirstDownMentioned,
         &g.LongGainMentioned, &g.BreakawayCalled, &g.StillOnFeetMentioned, &g.OneManToBeatMark,
         &g.BreakawayMark, &g.SidelineCutMentioned, &g.TackleNarrated, &g.CatchCalledThenLost,
         &g.TightCoverage, &g.ThrowAwayCalled, &g.FacemaskLineIndex, &g.FacemaskNotCalled,
-        &g.PasserHitNarrated, &g.WobblyPassCalled, &g.PasserHitLineIndex,
-        &g.AudibleNarrationLine, &g.FlagNarrationLine, &g.FumbleNarrationLine,
-        &g.FirstDownNarrationLine, &g.TouchdownNarrationLine})
+        &g.PasserHitNarrated, &g.WobblyPassCalled, &g.PasserHitLineIndex})
     *mark = 0;
+  // The narration's line markers belong to the play just told.
+  NarrationState& n = Narration;
+  for (int16_t* line : {&n.PlayStartLine, &n.PlayEndLine, &n.AudibleNarrationLine, &n.FlagNarrationLine,
+                        &n.FumbleNarrationLine, &n.FirstDownNarrationLine, &n.TouchdownNarrationLine})
+    *line = 0;
 }
 
 void ClearPlayFlags() {

@@ -193,8 +193,7 @@ struct GameState {
   std::string QuickAutoGame = "N";
   int32_t TeamLoopIndex = 0;
   std::string ScenarioGameActive = "N";
-  // Manual entry: 1 while on; the typed play time (empty when not typed).
-  int32_t ManualEntryOn = 0;
+  // Manual entry (ManualEntry.ManualEntryOn): the typed play time (empty when not typed).
   std::string ManualPlayTimeText;
   // Internet play.
   std::string InternetHostActive = "N";
@@ -386,14 +385,13 @@ struct GameState {
   int32_t NarratedPassRushSlot = 0, NarratedCoverDefenderSlot = 0, CatchLineWritten = 0;
   int32_t PassKnockedDown = 0, PunterIntroSpoken = 0, KickerIntroSpoken = 0, KickSpeechLine = 0;
   int32_t RunTypeSpeechLine = 0, VideoCommentLine = 0, PassArrivalLine = 0, PassDefenderSlot = 0;
-  int32_t MissedTackleLine = 0, MissedTackleDefender = 0, PlayStartLine = 0, PlayEndLine = 0;
+  int32_t MissedTackleLine = 0, MissedTackleDefender = 0;
   int32_t TightCoverageNarrated = 0, LooseBallOnPlay = 0, FirstDownMentioned = 0;
   int32_t LongGainMentioned = 0, BreakawayCalled = 0, StillOnFeetMentioned = 0;
   int32_t OneManToBeatMark = 0, BreakawayMark = 0, SidelineCutMentioned = 0, TackleNarrated = 0;
   int32_t CatchCalledThenLost = 0, TightCoverage = 0, ThrowAwayCalled = 0, FacemaskLineIndex = 0;
   int32_t FacemaskNotCalled = 0, PasserHitNarrated = 0, WobblyPassCalled = 0;
-  int32_t PasserHitLineIndex = 0, AudibleNarrationLine = 0, FlagNarrationLine = 0;
-  int32_t FumbleNarrationLine = 0, FirstDownNarrationLine = 0, TouchdownNarrationLine = 0;
+  int32_t PasserHitLineIndex = 0;
   // Injured players named by the narration lines: [line].
   OneBased<int32_t, 60> LineInjuredSide, LineInjuredSlot;
   OneBased<int32_t, 60> LineSeriousInjurySide, LineSeriousInjurySlot;

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -795,7 +796,7 @@ std::string InjuryPlayTimeText(int secondsLeft) {
 
 void CheckPlayInjuries() {
   GameState& g = Game;
-  if (g.ManualEntryOn == 1) return;
+  if (ManualEntryOn()) return;
   g.InjuriesThisPlay = 0;
   if (!ValidSide(g.OffenseSide) || !ValidSide(g.DefenseSide)) return;
   if (!PlayQualifies()) return;

@@ -10,6 +10,7 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -298,8 +299,8 @@ std::string LoggedOffenseCallText() {
   if (FumbledPunt()) text = FumbledPuntText();
   else if (Game.LoggedPlayCategory == 2) text = PassLogText();
   else if (Game.LoggedPlayCategory == 1) text = RunLogText();
-  if (Game.ManualEntryOn == 1 && Game.PlayedOffenseCall == "RUN") text = "Run";
-  if (Game.ManualEntryOn == 1 && Game.PlayedOffenseCall == "PASS") text = "Pass";
+  if (ManualEntryOn() && Game.PlayedOffenseCall == "RUN") text = "Run";
+  if (ManualEntryOn() && Game.PlayedOffenseCall == "PASS") text = "Pass";
   return Left(OffenseCallSuffixes(text), BoxTextLine::OffenseCallWidth);
 }
 
@@ -498,7 +499,7 @@ void AddTendencyTallies() {
 
 void DescribeSnapForLogs() {
   BuildPlayAnalysisLabels();
-  if (Game.ManualEntryOn != 1) Game.FumbleResult = "N";
+  if (!ManualEntryOn()) Game.FumbleResult = "N";
   if (AddPlayLogEntry()) {
     BoxTextLine& entry = CurrentPlayLogEntry();
     entry.OffenseCall = LoggedOffenseCallText();

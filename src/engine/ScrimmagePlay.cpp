@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -82,7 +83,7 @@ bool TwoMinuteRuleOn() { return LeagueRules.TwoMinuteWarning != 0; }
 int Tempo() { return std::clamp(Game.OffenseTempo, 0, LastTempo); }
 
 bool TypedPlayTime() {
-  return Game.ManualEntryOn == 1 && !Trim(Game.ManualPlayTimeText).empty() &&
+  return ManualEntryOn() && !Trim(Game.ManualPlayTimeText).empty() &&
          Val(Game.ManualPlayTimeText) >= 0;
 }
 
@@ -324,7 +325,7 @@ void DefenseTakesTimeout() {
 }
 
 Next ComputerTimeouts() {
-  if (Game.ManualEntryOn == 1) return Next::Continue;
+  if (ManualEntryOn()) return Next::Continue;
   const bool offenseWants = RandomRoll(Game.AudibleCalled == 1 ? 50 : 100) == 1 && !OffenseRefusesTimeout();
   if (offenseWants) {
     OffenseTakesTimeout();

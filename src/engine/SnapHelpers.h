@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -63,7 +64,6 @@ inline int DefenseBacks() {
 inline bool IsRun() { return Game.PlayCategory == 1; }
 inline bool IsPass() { return Game.PlayCategory == 2; }
 inline bool Instant() { return Game.InstantGame == "Y"; }
-inline bool ManualEntryOn() { return Game.ManualEntryOn == 1; }
 inline bool CollegeRules() { return LeagueRules.LeagueType == "C"; }
 inline bool CollegeOrHighSchool() { return CollegeRules() || LeagueRules.HighSchool != 0; }
 inline int QuarterLength() { return LeagueRules.QuarterMinutes * 60; }

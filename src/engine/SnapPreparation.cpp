@@ -14,6 +14,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -70,7 +71,7 @@ void ClearPerPlayValues() {
   g.DownDistanceApplied = 0;
   g.PenaltyCarriedToKickoff = g.KickoffPenaltyYards = g.TackOnPenaltyYards = g.PuntPenaltyOption = 0;
   g.BigPlayMark = 0;
-  g.PlayEndLine = 0;
+  Narration.PlayEndLine = 0;
   Narration.NarratorSynopsis.clear();
   Narration.SynopsisNotes.clear();
   g.ScoreNoteAdded = g.EndZoneHoldingSafety = g.InjuryTimeout = g.InjuryStoppageWaived = 0;
@@ -84,7 +85,7 @@ void ClearPerPlayValues() {
   g.PenaltyKindCode.clear();
   g.ThrowAwayCalled = g.TightCoverage = 0;
   Narration.NarrationLineCodes.Fill(0);
-  g.FlagNarrationLine = 0;
+  Narration.FlagNarrationLine = 0;
   g.ChallengeableCall.clear();
   g.ClockEventStoppedPlay = g.TwoMinuteWarningBeforeSnap = g.TwoMinuteWarningInPlay = 0;
   g.PlaySeconds = 0;
@@ -93,7 +94,7 @@ void ClearPerPlayValues() {
   g.PreSnapFoul = "N";
   g.InjuryOnPlay = "N";
   g.DefenseTimeoutWanted = "N";
-  if (g.ManualEntryOn != 1) g.FumbleResult = "N";
+  if (!ManualEntryOn()) g.FumbleResult = "N";
   g.YardsToGoalBeforePlay = g.YardsToGoal;
   g.ClockBeforePlay = g.PlayStartClock = g.QuarterSecondsLeft;
   if (ValidSide(g.DefenseSide)) g.SideCoverageType[g.DefenseSide] = g.CoverageType;

@@ -28,7 +28,6 @@ void RestoreCoachesAndSpeed() {
   Session.CoachType[2] = Game.SavedCoachType[2];
   Game.TeamLoopIndex = Game.SavedTeamLoopIndex;
   Game.InstantGame = "N";
-  Session.InstantGame = "N";
   Game.ZoomTarget = "N";
 }
 

@@ -90,4 +90,7 @@ extern NowPlayingState NowPlaying;
 extern GameWindowState GameWindow;
 extern ManualEntryState ManualEntry;
 
+// Manual entry is on: the play routines take the panel's values instead of drawing them.
+inline bool ManualEntryOn() { return ManualEntry.ManualEntryOn == 1; }
+
 }  // namespace gv

@@ -29,9 +29,6 @@ struct SessionState {
   bool ImportTeamWindowShown = false;    // the team-import window (IMPORTTEAMFORM)
   bool DataToolsWindowShown = false;     // the data-tools window (FBTamselsToolForm)
 
-  // ---- The game's speed ----
-  std::string InstantGame = "N";  // "Y" for a game played without display
-
   // ---- The game set-up's coaching options ----
   // "Y": the computer calls that unit (and decides its timeouts) for a human side too.
   std::string ComputerCoachesBothOffenses = "N";

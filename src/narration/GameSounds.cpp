@@ -280,7 +280,7 @@ void StartCrowdAmbience() {
   const int k = PresentationRoll(4) - 1;
   Sound().PlayChannelFile(AmbiencePlayer0, InFolder(GameSounds.AmbienceNames[k]));
   Sound().SetChannelVolume(AmbiencePlayer0, std::min<int>(ProgramSettings.AmbientBackgroundVolume, 100));
-  GameSounds.AmbienceTimerEnabled = Session.InstantGame != "Y";
+  GameSounds.AmbienceTimerEnabled = Game.InstantGame != "Y";
 }
 
 }  // namespace gv

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "gamewindow/GameWindowState.h"
 
 namespace gv {
 
@@ -46,8 +47,7 @@ constexpr int32_t kYellow = 0x00FFFF;
 constexpr int32_t kLightGrey = 0xE0E0E0;
 
 bool Reviewing() { return Game.ReviewingPastPlay == "Y"; }
-bool Instant() { return Session.InstantGame == "Y"; }
-bool ManualEntry() { return Game.ManualEntryOn == 1; }
+bool Instant() { return Game.InstantGame == "Y"; }
 bool HumanCoaching() { return RTrim(Session.CoachType[1]) == "H" || RTrim(Session.CoachType[2]) == "H"; }
 bool InternetGame() { return Game.InternetHostTeamSide + Game.InternetClientTeamSide > 0; }
 bool NarratorAllowed() { return !InternetGame() || LeagueRules.InternetAllowNarratorFull != 0; }
@@ -140,7 +140,7 @@ void PauseLine(NarrationBoxView& box) {
     p = ProgramSettings.ChalkboardActive == 0 || (InternetGame() && LeagueRules.InternetAllowChalkboard == 0) ? 1 : 0;
   }
   if (ProgramSettings.FullPlayByPlayNarration == 1 && NarratorAllowed()) p = 0;
-  if (p != 1 || ManualEntry()) return;
+  if (p != 1 || ManualEntryOn()) return;
   box.WindowEnabled = false;
   box.Hourglass = true;
   box.WindowStateChanged();
@@ -271,7 +271,7 @@ void LayoutNarrationBox() {
   NarrationBoxView& box = NarrationBox();
   const double y = box.WindowHeight / 11400.0 * 0.95;
   NarrationDisplay.LayoutScaleY = y;
-  const double s = FontBase(ProgramSettings.PbpFont) * y + (ManualEntry() ? 1 : 0);
+  const double s = FontBase(ProgramSettings.PbpFont) * y + (ManualEntryOn() ? 1 : 0);
   const double plainHeight = s * 26 + 5;
   box.Header.FontSize = s;
   box.Header.Height = plainHeight;
@@ -280,7 +280,7 @@ void LayoutNarrationBox() {
     l.FontSize = s;
     l.Height = plainHeight;
     l.Width = box.BoxWidth - 2;
-    l.Bold = ManualEntry() || ProgramSettings.PbpFontBold != 0;
+    l.Bold = ManualEntryOn() || ProgramSettings.PbpFontBold != 0;
     box.Measure.Height = l.Height;
     box.Measure.FontSize = s;
     box.Measure.Bold = l.Bold;
@@ -344,7 +344,7 @@ void DisplayNarrationLine() {
       if (show) l.Visible = true;
       box.LabelChanged(d - 1, show);
     }
-    if (!Reviewing() && !ManualEntry()) PlaceMarkers(box, d);
+    if (!Reviewing() && !ManualEntryOn()) PlaceMarkers(box, d);
   }
   box.LabelChanged(d, false);
 

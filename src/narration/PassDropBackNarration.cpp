@@ -162,7 +162,7 @@ void TellDoublePass() {
   Replace(Quarterback() + " " + P(23));
   Append("quick out to " + Narration.FirstBackName);
   Append("complete");
-  if (Session.InstantGame != "Y") CueCatchCrowdReaction();
+  if (Game.InstantGame != "Y") CueCatchCrowdReaction();
   Append("that was a lateral");
   Append("he tosses it back to " + Quarterback() + "!");
 }

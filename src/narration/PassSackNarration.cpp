@@ -329,7 +329,7 @@ void DescribeSack() {
   }
   if (Game.YardsGained < -14) TellBigLoss();
   const std::string stripper = StripperName();
-  if (Session.InstantGame != "Y") CueNextLineCrowdReaction();
+  if (Game.InstantGame != "Y") CueNextLineCrowdReaction();
   if (RandomRoll(10) < 6 && !NoFumble()) TellStrip(stripper);
   else TellSackLine();
   TellCoverageSack();

@@ -594,7 +594,7 @@ void TellPhantomFumble() {
   if (n.RareFumbleReturn != "Y") return;
   const std::string recoverer = DefenseSlotName(RandomRoll(8) + 3);
   n.FumbleNarrationLine = static_cast<int16_t>(OpenNarrationLine("fumble!"));
-  if (Session.InstantGame != "Y") CueCrowdReaction();
+  if (Game.InstantGame != "Y") CueCrowdReaction();
   OpenNarrationLine("recovered by " + recoverer);
   SetCurrentLineCode(1);
   const int r = RandomRoll(10);

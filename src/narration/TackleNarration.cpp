@@ -302,7 +302,7 @@ void TellPhantomFumble() {
   if (Game.FumbleResult != "N" || !RunOrPass() || Narration.NarrationLineCount >= 15) return;
   if (Game.DivingCatch != 0 || Game.EndedOutOfBounds == "Y" || RandomRoll(2500) != 1) return;
   Append(SayRolled(kPhantomFumble, 15));
-  if (Session.InstantGame != "Y") CueCrowdReaction();
+  if (Game.InstantGame != "Y") CueCrowdReaction();
   const int side = RandomRoll(2);
   const bool offenseRecovers = side == OffenseSideOf();
   const int slot = PhantomRecovererSlot(offenseRecovers);

@@ -285,7 +285,7 @@ void FinishGame() {
     week = Schedule.ScheduleGames[g.SelectedScheduleGame].Week;
     PostScheduleEntry(GameNumberFromScores(), notWritten);
   }
-  if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && Session.InstantGame != "Y" && g.QuickAutoGame != "Y")
+  if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
     Engine.RedrawField();
   g.GameOver = "Y";
   if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
@@ -305,7 +305,6 @@ void FinishGame() {
   // 19. The next game loads its teams again.
   EmptyGameSlots();
   Session.GameSessionActive = "N";
-  Session.InstantGame = "N";
   g.InstantGame = "N";
   g.GameFinished = "Y";
   if (g.ScheduledGame != "Y") MainScreen.SkipNewsRebuild = false;

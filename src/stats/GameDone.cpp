@@ -92,7 +92,6 @@ void EndGameSessionFlags() {
   g.AutoplayDelayDone = "N";
   g.ScheduledGame = "N";
   g.InstantGame = "N";
-  Session.InstantGame = "N";
   g.QuickAutoGame = "N";
   Session.CoachType[1] = "H";
   Session.CoachType[2] = "H";
@@ -358,7 +357,6 @@ void ActivateQuickBox() {
 void CloseQuickBox() {
   if (Game.ScheduledGame != "Y") {
     Game.InstantGame = "N";
-    Session.InstantGame = "N";
   }
 }
 

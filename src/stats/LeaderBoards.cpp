@@ -192,7 +192,7 @@ void OfferPlayer(int s, int p) {
   }
 }
 
-bool GameWindowHidden() { return Session.InstantGame == "Y" || Game.InstantGame == "Y" || Game.QuickAutoGame == "Y"; }
+bool GameWindowHidden() { return Game.InstantGame == "Y" || Game.QuickAutoGame == "Y"; }
 
 }  // namespace
 

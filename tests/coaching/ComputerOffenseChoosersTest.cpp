@@ -226,6 +226,69 @@ TEST(BallCarrier, PushBecomesSneakWithoutTheRule) {
   }
 }
 
+// A lineup whose quarterback slot is empty hands the ball to a player of slots 1..5 where the
+// quarterback would take it, and never reads a player who is not there.
+TEST(BallCarrier, AnEmptyQuarterbackSlotHandsTheBallToTheFirstBackWhoCanTakeIt) {
+  struct Case {
+    const char* what;
+    int firstBackCarries;
+    bool firstBackHurt;
+    const char* call;
+    int sneakCarrier;  // who takes a quarterback's carry
+  } cases[] = {
+      {"sneak", 200, false, "QBSNEAK", 11},
+      {"push", 200, false, "PUSH", 11},
+      {"sneak past a hurt first back", 200, true, "QBSNEAK", 12},
+      {"no real carries: a draw by the first back", 0, false, "DIVE", 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    Snap(3);
+    LeagueRules.AllowPushPlay = 1;
+    League.OffenseLineups[1][3][QuarterbackLineupSlot] = 0;
+    Runner(3, 1, 11, c.firstBackCarries, c.firstBackCarries * 4);
+    Runner(3, 2, 12, c.firstBackCarries, c.firstBackCarries * 4);
+    Receiver(3, 3, 13, 60, 800, 40);
+    League.SlotPlayerIds[1][11].CurrentInjury = c.firstBackHurt ? 2 : 0;
+    Game.InsideRunCall = "DIVE";
+    Game.OutsideRunCall = "SWEEP";
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+      SeedRandom(seed);
+      Game.OffensePlayCall = c.call;
+      ChooseComputerBallCarrier();
+      ASSERT_NE(Game.BallCarrier, 0) << seed;
+      ASSERT_GE(Game.BallCarrierSlot, 1);
+      ASSERT_LE(Game.BallCarrierSlot, 5);
+      EXPECT_EQ(League.OffenseLineups[1][3][Game.BallCarrierSlot], Game.BallCarrier);
+      if (std::string(c.call) != "DIVE") {
+        EXPECT_EQ(Game.BallCarrier, c.sneakCarrier);
+      }
+    }
+  }
+  // Sweeps and dives with backs who run: every runner is a player of the lineup.
+  for (const char* call : {"SWEEP", "DIVE", "DRAW"}) {
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+      SeedRandom(seed);
+      Game.OffensePlayCall = call;
+      ChooseComputerBallCarrier();
+      ASSERT_NE(Game.BallCarrier, 0) << call << " " << seed;
+      EXPECT_EQ(League.OffenseLineups[1][3][Game.BallCarrierSlot], Game.BallCarrier);
+    }
+  }
+}
+
+TEST(BallCarrier, ALineupWithNobodyToRunGivesNoRunner) {
+  Snap(3);
+  League.OffenseLineups[1][3][QuarterbackLineupSlot] = 0;
+  for (const char* call : {"QBSNEAK", "DIVE", "SWEEP"}) {
+    SeedRandom(3);
+    Game.OffensePlayCall = call;
+    ChooseComputerBallCarrier();
+    EXPECT_EQ(Game.BallCarrier, 0) << call;
+  }
+}
+
 // Formation 3 ("2 WR - 2 RB"): two backs, two receivers who run a lot, a tight end.
 void RunnersAndRunningReceivers() {
   Snap(3);

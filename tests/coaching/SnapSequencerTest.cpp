@@ -112,7 +112,6 @@ TEST(InstantGame, WholeGameInOneCallFinishedOnce) {
   EXPECT_EQ(script.finished, 1);
   EXPECT_EQ(Session.GameSessionActive, "N");
   EXPECT_EQ(Game.InstantGame, "N");
-  EXPECT_EQ(Session.InstantGame, "N");
   EXPECT_TRUE(HeadlessUi()->log.empty());
 
   script.calls.clear();

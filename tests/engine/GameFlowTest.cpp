@@ -10,6 +10,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -179,6 +180,17 @@ TEST(ResetPlayState, DriveOptionsShotgunAndGameLongValues) {
   }
 }
 
+TEST(ResetPlayState, ClearsTheNarrationLineMarkersOfThePlay) {
+  NarrationState& n = Narration;
+  int16_t* markers[] = {&n.PlayStartLine,       &n.PlayEndLine,           &n.AudibleNarrationLine,
+                        &n.FlagNarrationLine,   &n.FumbleNarrationLine,   &n.FirstDownNarrationLine,
+                        &n.TouchdownNarrationLine};
+  int16_t value = 3;
+  for (int16_t* marker : markers) *marker = value++;
+  ResetPlayState();
+  for (int16_t* marker : markers) EXPECT_EQ(*marker, 0);
+}
+
 // A snap between two teams with the clock running and the two-minute rule on.
 void SnapSituation(int quarter, int seconds, double runoff) {
   for (int s = 1; s <= 2; ++s) {
@@ -197,7 +209,7 @@ void SnapSituation(int quarter, int seconds, double runoff) {
   Game.PreSnapRunoff[0] = runoff;
   Game.ClockStopped = "N";
   Game.InstantGame = "Y";
-  Game.ManualEntryOn = 1;  // no computer timeouts
+  ManualEntry.ManualEntryOn = 1;  // no computer timeouts
   Game.CurrentDown = 1;
   Game.YardsToGo = 10;
   Game.YardsToGoal = 60;

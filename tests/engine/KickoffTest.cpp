@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "engine/EngineHooks.h"
+#include "engine/FilmRecord.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
@@ -23,6 +26,7 @@
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -68,6 +72,16 @@ class KickoffTest : public ::testing::Test {
     League.PlayerLastNames[1][Returner1] = "Swift";
   }
 };
+
+// A kickoff of `call` from the receiving side 1 at 10:00 of the quarter, with an empty log.
+void SetUpKickoff(const char* call) {
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.OffensePlayCall = call;
+  Game.PlayboxState = "KICKOFF";
+  Game.QuarterSecondsLeft = 600;
+  Game.PlayLogCount = 0;
+}
 
 // ---- Distance ----
 
@@ -187,6 +201,80 @@ TEST_F(KickoffTest, AKickPastTheEndLineIsATouchbackWithNoTimeOff) {
   EXPECT_EQ(CurrentPlayLogEntry().Summary.substr(0, 15), "RIV Kick Downed");
   EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCountD[1], 1);
   EXPECT_EQ(League.SlotPlayerTraits[2][Kicker].KickCounterE[1], 25);
+}
+
+// ---- A kicking side with no kickoff kicker ----
+
+// Plays a kickoff of every kind for seeds 1..seeds, each after three logged plays and four film
+// records, and hands each to `check` with its call and seed.
+void PlayKickoffsOfEveryKind(uint64_t seeds, const std::function<void(const std::string&, uint64_t)>& check) {
+  for (const char* call : {"KICKDEEP", "KICKSQUIB", "KICKANGLE", "KICKONSIDE"}) {
+    for (uint64_t seed = 1; seed <= seeds; ++seed) {
+      SetUpKickoff(call);
+      Game.PlayLogCount = 3;
+      Game.FilmRecordCount = 4;
+      FilmRecords[5] = FilmPlayRecord{};
+      FilmRecords[6] = FilmPlayRecord{};
+      SeedRandom(seed);
+      RunKickoffPlay();
+      check(call, seed);
+    }
+  }
+}
+
+TEST_F(KickoffTest, ASideWithoutAKickoffKickerFillsTheRoleFromItsKickers) {
+  constexpr int Kicker2 = 7, PlaceKicker = 9, Punter = 11;
+  struct Case {
+    const char* what;
+    bool autofill;  // the special-teams fill may run
+    int placeKicker, punter;
+    int expected;
+  } cases[] = {
+      {"the fill names the kicking specialist", true, PlaceKicker, Punter, Kicker2},
+      {"no fill: the place kicker", false, PlaceKicker, Punter, PlaceKicker},
+      {"no fill, no place kicker: the punter", false, 0, Punter, Punter},
+      {"nobody at all", false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    League.KickoffKicker[2] = 0;
+    League.FieldGoalKicker[2] = c.placeKicker;
+    League.Punter[2] = c.punter;
+    League.SlotPlayerIds[2][Kicker2].SpecialTeamsPosition = "K";
+    League.SlotPlayerIds[2][Kicker2].KickoffAverage = 64;
+    League.PlayerLastNames[2][Kicker2] = "Leg";
+    League.PlayerLastNames[2][PlaceKicker] = "Placer";
+    League.PlayerLastNames[2][Punter] = "Punter";
+    Session.BulkTeamEditRunning = c.autofill ? 0 : 1;  // while it runs the fill does nothing
+    std::set<std::string> named;
+    PlayKickoffsOfEveryKind(8, [&](const std::string& call, uint64_t seed) {
+      EXPECT_EQ(Game.FilmRecordCount, 5) << call << " seed " << seed;
+      named.insert(Kickoff.KickerLastName);
+    });
+    EXPECT_EQ(League.KickoffKicker[2], c.expected);
+    const std::string name = c.expected == 0 ? "" : Trim(League.PlayerLastNames[2][c.expected]);
+    EXPECT_EQ(named, std::set<std::string>{name});
+    if (c.expected != 0) {
+      EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][c.expected].Games, 1);
+    }
+  }
+  Session.BulkTeamEditRunning = 0;
+}
+
+// One play, one film record: the kickoff's log entry points at the record it opened, and
+// that record shows the kick's first and ten.
+TEST_F(KickoffTest, AKickoffAddsExactlyOneFilmRecord) {
+  Game.GameQuarter = 2;
+  PlayKickoffsOfEveryKind(12, [](const std::string& call, uint64_t seed) {
+    ASSERT_EQ(Game.FilmRecordCount, 5) << call << " seed " << seed;
+    EXPECT_EQ(Game.PlayLogCount, 4) << call << " seed " << seed;
+    EXPECT_EQ(Game.PlayLogFilmRecord[4], 5) << call << " seed " << seed;
+    EXPECT_EQ(FilmRecords[5].Down, 1) << call;
+    EXPECT_EQ(FilmRecords[5].YardsToGo, 10) << call;
+    EXPECT_EQ(FilmRecords[5].Quarter, 2) << call;
+    EXPECT_EQ(FilmRecords[5].TeamLocationNames[1], "Riverton") << call;
+    EXPECT_EQ(FilmRecords[6].Quarter, 0) << call << ": nothing is written past the play's record";
+  });
 }
 
 TEST_F(KickoffTest, ADownedKickCountsATouchbackEvenWhenTheLandingZonePlacesTheBall) {
@@ -676,12 +764,7 @@ void MakeEveryoneFragile() {
 
 void KickOff(int times, const char* call) {
   for (int i = 0; i < times; ++i) {
-    Game.OffenseSide = 1;
-    Game.DefenseSide = 2;
-    Game.OffensePlayCall = call;
-    Game.PlayboxState = "KICKOFF";
-    Game.QuarterSecondsLeft = 600;
-    Game.PlayLogCount = 0;
+    SetUpKickoff(call);
     RunKickoffPlay();
   }
 }

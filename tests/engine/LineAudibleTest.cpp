@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -145,7 +146,7 @@ TEST_F(LineAudible, ConsideredOnlyForAComputerOffenceWithAudiblesAndAPlainBackfi
       {"backfield set", [] { Game.BackfieldSet = 1; }, {{10, 7}}, false},
       {"third back split wide", [] { Game.RbWideFlags[3] = 1; }, {{10, 7}}, false},
       {"first tight end split wide", [] { Game.TeWideFlags[1] = 1; }, {{10, 7}}, false},
-      {"manual entry", [] { Game.ManualEntryOn = 1; }, {}, false},
+      {"manual entry", [] { ManualEntry.ManualEntryOn = 1; }, {}, false},
   };
   for (const Case& c : cases) {
     ResetProgramState();
@@ -392,7 +393,7 @@ TEST_F(LineAudible, APassBecomesARunAgainstALightFront) {
 TEST_F(LineAudible, ManualEntryKeepsEveryCallAsTyped) {
   // Every mark and every kind of audible would come in; manual entry draws nothing for it.
   Pass();
-  Game.ManualEntryOn = 1;
+  ManualEntry.ManualEntryOn = 1;
   Game.CoverageDepth = "TIGHT";
   Game.BlitzerCount = 1;
   Game.ShownCoverageDepth = 1;

@@ -305,7 +305,7 @@ class ManualPenaltyTest : public PenaltyTest {
  protected:
   void SetUp() override {
     PenaltyTest::SetUp();
-    Game.ManualEntryOn = 1;
+    ManualEntry.ManualEntryOn = 1;
     Game.OffenseFormation = Game.DefenseFormation = 1;
     for (int k = 1; k <= 11; ++k) {
       League.OffenseLineups[1][1][k] = static_cast<int16_t>(k);

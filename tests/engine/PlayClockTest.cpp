@@ -113,7 +113,7 @@ TEST(PlayTime, LongRunFloorAndNeverMoreThanTheQuarter) {
 
 TEST(PlayTime, TypedTimeInManualEntry) {
   Situation(1, 600);
-  Game.ManualEntryOn = 1;
+  ManualEntry.ManualEntryOn = 1;
   Game.ManualPlayTimeText = "0";
   Game.PreSnapRunoff[0] = 30;
   Game.PlayCategory = 1;

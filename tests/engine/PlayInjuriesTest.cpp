@@ -5,6 +5,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "engine/PlayInjuries.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -123,7 +124,7 @@ TEST_F(Injuries, PlaysThatNeverInjure) {
       {"canceled", [] { Game.PlayCanceled = 1; }},
       {"late in the half", [] { Game.GameQuarter = 4; Game.QuarterSecondsLeft = 110; }},
       {"end of the period", [] { Game.QuarterSecondsLeft = 14; }},
-      {"manual entry", [] { Game.ManualEntryOn = 1; }},
+      {"manual entry", [] { ManualEntry.ManualEntryOn = 1; }},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -6,6 +6,7 @@
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameWindowState.h"
 #include "engine/PlayLabels.h"
 #include "engine/PlayLog.h"
 #include "league/Formations.h"
@@ -110,7 +111,7 @@ TEST(PlayLogTexts, OffenceTextsByCall) {
        }, "B-Fly/BK2/RBw"},
       {"manual entry run", [] {
          RunCall("RUN", "L");
-         Game.ManualEntryOn = 1;
+         ManualEntry.ManualEntryOn = 1;
        }, "Run"},
       {"cut at 21", [] {
          Pass("SHORT", "SLANT");

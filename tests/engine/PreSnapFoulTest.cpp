@@ -118,7 +118,7 @@ TEST_F(PreSnapTest, CheckSkipsKneelsFumbledPuntsCollegeOvertimeAndTheLastMinuteO
     Game.QuarterSecondsLeft = c.seconds;
     LeagueRules.LeagueType = c.college ? "C" : "P";
     Game.PlayCanceled = c.canceled ? 1 : 0;
-    Game.ManualEntryOn = c.manual ? 1 : 0;
+    ManualEntry.ManualEntryOn = c.manual ? 1 : 0;
     Game.TakeDelayPenalty = c.takeDelay ? 1 : 0;
     EXPECT_EQ(PreSnapCheckRuns(), c.runs) << c.what;
   }
@@ -277,7 +277,7 @@ TEST_F(PreSnapTest, LastMinuteOfAHalfDrawsNoFoulButAChosenDelayIsCertain) {
 }
 
 TEST_F(PreSnapTest, ManualEntryFoulsComeOnlyFromTheEntryPanel) {
-  Game.ManualEntryOn = 1;
+  ManualEntry.ManualEntryOn = 1;
   for (const char* chosen : {"None", "Off Pre-Snap 5", "Def Pre-Snap 5"}) {
     ManualEntry.FoulListText = chosen;
     ScriptedDiceScope dice;
@@ -430,7 +430,7 @@ TEST_F(PreSnapTest, EncroachmentFlagsTheDefenceButTheSnapGoesAhead) {
   EXPECT_EQ(Game.PreSnapMovementCalled, 1);
 
   for (auto set : {+[] { Game.DirectSnapSlot = 7; }, +[] { Game.PenaltyKindCode = "FACEMASK"; },
-                   +[] { LeagueRules.PenaltyLevel = 0; }, +[] { Game.ManualEntryOn = 1; }}) {
+                   +[] { LeagueRules.PenaltyLevel = 0; }, +[] { ManualEntry.ManualEntryOn = 1; }}) {
     SetUp();
     Game.OffensePlayCall = "QBKNEEL";
     Game.FreePlayPending = 1;
@@ -487,7 +487,7 @@ TEST_F(PreSnapTest, BadSnapMakesTheQuarterbackOrDirectSnapPlayerRunAFumble) {
   // draws no foul) and no bad snap is drawn.
   SetUp();
   Game.OffensePlayCall = "QBKNEEL";
-  Game.ManualEntryOn = 1;
+  ManualEntry.ManualEntryOn = 1;
   ScriptedDiceScope dice;
   dice->ExpectRoll(15, 15).ExpectRoll(20, 20).ExpectRoll(20, 20).ExpectRoll(1000, 1);
   EXPECT_EQ(CheckPreSnapFoulsAndBadSnap(), PreSnapOutcome::SnapGoesAhead);

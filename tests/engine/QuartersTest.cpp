@@ -40,7 +40,6 @@ void Game4(int quarter, int visitorScore, int homeScore) {
   LeagueRules.ProOvertime = 2;
   LeagueRules.ProPlayoffOvertime = 2;
   Game.InstantGame = "Y";
-  Session.InstantGame = "Y";
   Session.GameType = "L";
   Game.GameQuarter = quarter;
   Game.QuarterSecondsLeft = 0;
@@ -158,7 +157,6 @@ TEST(Overtime, ATiedRegularSeasonGamePlaysOnePeriodThenEndsTiedUnasked) {
 
   Game.QuarterSecondsLeft = 0;
   Game.InstantGame = "N";  // even a shown game asks nothing
-  Session.InstantGame = "N";
   AdvanceQuarter();
   EXPECT_EQ(Game.GameOver, "Y");
   EXPECT_TRUE(test::Messages().log.empty());

@@ -315,7 +315,7 @@ TEST(PlayFlag, RevealedFoulsAndTheSideOfTheFlag) {
   Game.PenaltyOnPlay = "N";
   Game.OffensePenaltyOdds = 20;
   Game.DefensePenaltyOdds = 40;
-  Engine.MarkBigPlayAndFlagLine = [] { Game.FlagNarrationLine = 7; };
+  Engine.MarkBigPlayAndFlagLine = [] { Narration.FlagNarrationLine = 7; };
   {
     ScriptedDiceScope dice;
     dice->ExpectRoll(100, 10);         // interference in tight coverage

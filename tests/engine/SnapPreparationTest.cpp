@@ -9,6 +9,7 @@
 #include "engine/SnapPreparation.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
 
@@ -115,6 +116,23 @@ TEST_F(SnapPreparation, StarterLinesOnlyOnTheOffencesFirstRunOrPass) {
     PrepareScrimmageSnap();  // the offence already has a rush: still no line
   }
   EXPECT_EQ(Game.StartingOffenseLines[1][Off], StarterLine("RB", "Off1", "4.0"));
+}
+
+// A flag or play-end marker left by the last play never carries into the next snap: the flag
+// line decides whether the next flagged play draws its own place.
+TEST_F(SnapPreparation, TheLastPlaysFlagAndEndLinesAreCleared) {
+  Game.OffensePlayCall = "DIVE";
+  League.SlotPlayerStats[RealStatSet][Off][1].RushYards = 1000;
+  League.SlotPlayerStats[RealStatSet][Off][1].RushAttempts = 250;
+  Narration.FlagNarrationLine = 5;
+  Narration.PlayEndLine = 7;
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 2);
+    PrepareScrimmageSnap();
+  }
+  EXPECT_EQ(Narration.FlagNarrationLine, 0);
+  EXPECT_EQ(Narration.PlayEndLine, 0);
 }
 
 TEST_F(SnapPreparation, FirstDefenceOnTheFieldGetsPlainLines) {

@@ -338,7 +338,7 @@ TEST_F(GameSoundsTest, TheAmbienceDrawsFourNamesAndEnablesItsTimerUnlessInstant)
   EXPECT_EQ(Plays()[0].path, std::string(kFolder) + "Quiet Crowd.mp3");
   EXPECT_EQ(sound->ChannelVolume("background0"), 40);
   EXPECT_TRUE(GameSounds.AmbienceTimerEnabled);
-  Session.InstantGame = "Y";
+  Game.InstantGame = "Y";
   test::ScriptedPresentationDiceScope dice;
   dice->ExpectRoll(10, 1).ExpectRoll(10, 1).ExpectRoll(10, 1).ExpectRoll(10, 1).ExpectRoll(4, 1);
   StartCrowdAmbience();

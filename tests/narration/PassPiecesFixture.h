@@ -62,7 +62,7 @@ class PassPieces : public ::testing::Test {
     League.PlayerLastNames[2][5] = "Kimura";
     League.PlayerFirstNames[2][5] = "Ken";
     for (int c = 1; c <= PhraseCategoryCount; ++c) Phrases.PlayPhraseChoice[c] = DefaultPhraseText(c);
-    Session.InstantGame = "Y";
+    Game.InstantGame = "Y";
     Game.OffenseSide = 1;
     Game.DefenseSide = 2;
     Game.OffenseFormation = 1;

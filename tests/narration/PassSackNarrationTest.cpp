@@ -155,7 +155,7 @@ TEST_F(SackAndBadThrow, ManCoverageThatBeatsTheTargetIsACoverageSack) {
 }
 
 TEST_F(SackAndBadThrow, TheSackCrowdCueDrawsFromTheDisplaysDice) {
-  Session.InstantGame = "N";
+  Game.InstantGame = "N";
   Game.YardsGained = -5;
   {
     ScriptedDiceScope dice;

@@ -328,7 +328,7 @@ TEST_F(LeaderBoardsUpdate, AScheduledRunWithTheWindowHiddenKeepsTheBoardsInMemor
   SeedFile(0, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
   Session.GameSessionActive = "Y";
   Game.ScheduledGame = "Y";
-  Session.InstantGame = "Y";
+  Game.InstantGame = "Y";
   SeasonLine().RushYards = 950;
   UpdateLeaderBoards();
   EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 0) << "the file was not written";

@@ -23,7 +23,6 @@ namespace gv {
 
 namespace {
 
-bool ManualEntryOn() { return ManualEntry.ManualEntryOn == 1; }
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
 bool RunOrPass() { return Game.PlayCategory == 1 || Game.PlayCategory == 2; }
 

@@ -15,7 +15,6 @@ namespace gv {
 
 namespace {
 
-bool ManualEntryOn() { return ManualEntry.ManualEntryOn == 1; }
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
 
 const PlayerSeasonStats& Line(int set, int side, int player) {

@@ -167,7 +167,7 @@ void PlayTwoPointTry(int side) {
 void NarrateKick(int defense) {
   GameState& G = Game;
   const std::string& r = G.TryChoice;
-  if (r != "F" && !ManualOn()) SetCurrentLineSound(5);
+  if (r != "F" && !ManualEntryOn()) SetCurrentLineSound(5);
   if (r == "F") {
     OpenNarrationLine("the snap is fumbled!");
   } else if (r == "BK") {
@@ -435,7 +435,7 @@ void RunExtraPointPlay(const std::string&) {
     G.YardsGained = 0;
     G.ClockStopped = "Y";
     G.PenaltyCarriedToKickoff = 0;
-    G.PlayEndLine = 0;
+    Narration.PlayEndLine = 0;
     G.PenaltyYards = 0;
     G.PreSnapFoul = "N";
     G.PenaltyOnPlay = "N";
@@ -449,11 +449,11 @@ void RunExtraPointPlay(const std::string&) {
     // 7. Narration.
     ResetNarrationLines();
     OpenNarrationLine(twoPoint ? "they're going for two!" : ShortName(side, kicker) + " will try the point after");
-    if (ManualOn() && !twoPoint) {
+    if (ManualEntryOn() && !twoPoint) {
       if (ManualEntry.MEList[0] == 0) G.TryChoice = "G";
       else if (ManualEntry.MEList[0] == 1) G.TryChoice = "M";
     }
-    G.PlayStartLine = 0;
+    Narration.PlayStartLine = 0;
     if (!twoPoint) {
       NarrateKick(defense);
     } else {
@@ -470,7 +470,7 @@ void RunExtraPointPlay(const std::string&) {
         G.PlayKindCode[PlayRow()] = G.PlayCategory + 60;
       }
       G.TryChoice = G.YardsGained < 2 ? "2NO" : "2YES";
-      if (ManualOn()) {
+      if (ManualEntryOn()) {
         const int index = ManualEntry.MEList[0];
         if (index == 2) {
           G.TryChoice = "2NO";
@@ -483,7 +483,7 @@ void RunExtraPointPlay(const std::string&) {
         }
       }
     }
-    if (ManualOn()) G.ManualTryKind = G.TryChoice;
+    if (ManualEntryOn()) G.ManualTryKind = G.TryChoice;
     Narration.EventNarrationLines[10] = CurrentLineText();
     // 8 .. 11.
     ScoreTheTry(side, kicker, driveText);
@@ -491,7 +491,7 @@ void RunExtraPointPlay(const std::string&) {
     CloseDriveLine();
     if (!prefixed) PrefixScoringLine();
     StampPlayScore();
-    G.PlayEndLine = Narration.NarrationLineCount;
+    Narration.PlayEndLine = Narration.NarrationLineCount;
     TellScore(side);
     G.ReviewingPastPlay = "N";
     ReturnTemporarilyInjuredPlayers();

@@ -128,7 +128,6 @@ void ResetForSnap(const Snap& s) {
   G.KickoffAssessChoice = 0;
   G.PenaltyCarriedToKickoff = 0;
   G.KickoffPenaltyYards = 0;
-  G.PlayEndLine = 0;
   Narration.PlayEndLine = 0;
   G.KickerInjuredOnKick = 0;
   G.ScratchIndex = 0;
@@ -235,7 +234,7 @@ void EndWithoutSnap(const Snap& s, bool warning) {
   Call(Engine.SetPlaybox);
 }
 
-bool TypedPlayTime() { return ManualOn() && !Trim(Game.ManualPlayTimeText).empty() && Val(Game.ManualPlayTimeText) >= 0; }
+bool TypedPlayTime() { return ManualEntryOn() && !Trim(Game.ManualPlayTimeText).empty() && Val(Game.ManualPlayTimeText) >= 0; }
 
 // False when the kick never gets off.
 bool RunPreSnapClock(const Snap& s) {
@@ -269,7 +268,7 @@ bool RunPreSnapClock(const Snap& s) {
     EndWithoutSnap(s, true);
     return false;
   }
-  if (!ManualOn() && G.QuarterSecondsLeft <= 0) {
+  if (!ManualEntryOn() && G.QuarterSecondsLeft <= 0) {
     G.QuarterSecondsLeft = 0;
     G.NoSnapPlay = 1;
     EndWithoutSnap(s, false);
@@ -324,7 +323,7 @@ bool PreSnapFoul(const Snap& s) {
   // In-play flags are decided alike at every speed, so shown and instant games play alike.
   if (RandomRoll(200) == 1) G.PenaltyOnPlay = "Y";
   if (G.LooseBallOnPlay == 1) G.PenaltyOnPlay = "N";
-  if (ManualOn()) {
+  if (ManualEntryOn()) {
     G.PenaltyOnPlay = "N";
     flag = false;
   }
@@ -419,7 +418,7 @@ void DecideInPlayFlag(const Snap& s) {
   if (s.distance < RandomRoll(20) + 15 && RandomRoll(2) == 1) G.PenaltyOnPlay = "N";
   if (G.QuarterSecondsLeft < RandomRoll(20) + 20) G.PenaltyOnPlay = "N";
   if (G.PenaltyAllowed == 0 || CollegeOvertime()) G.PenaltyOnPlay = "N";
-  if (ManualOn()) {
+  if (ManualEntryOn()) {
     G.PenaltyOnPlay = "N";
     G.PenaltyYards = 0;
     if (ManualEntry.FoulListIndex > 3) {
@@ -502,7 +501,7 @@ void RollKickerInjury(const Snap& s) {
     hurt = false;
   if (G.GameQuarter == 4 && RandomRoll(10000) == 1 && G.QuarterSecondsLeft < RandomRoll(900)) hurt = true;
   G.KickerInjuredOnKick = hurt ? 1 : 0;
-  if (!hurt || ManualOn()) return;
+  if (!hurt || ManualEntryOn()) return;
 
   const std::string name = LastName(kick, kicker);
   G.KickPlayInjuryFlag = 1;
@@ -584,7 +583,7 @@ bool PenaltyAfterPlay(const Snap& s) {
   GameState& G = Game;
   if (G.MissedFieldGoalReturned == 1 || LeagueRules.PenaltyLevel == 0) G.PenaltyOnPlay = "N";
   if (G.PenaltyOnPlay == "Y") {
-    if (!ManualOn()) G.PreSnapFoul = RandomRoll(100) <= 75 ? "OFF" : "DEF";
+    if (!ManualEntryOn()) G.PreSnapFoul = RandomRoll(100) <= 75 ? "OFF" : "DEF";
     Call(Engine.CheckPlayPenalties);
   }
   const std::string& r = G.FieldGoalResult;
@@ -759,7 +758,7 @@ void ApplyLooseBall(const Snap& s) {
 
 void ApplyResult(const Snap& s) {
   GameState& G = Game;
-  if (ManualOn() && G.QuarterSecondsLeft == 0 && (G.GameQuarter == 2 || G.GameQuarter >= 4)) SwapSides();
+  if (ManualEntryOn() && G.QuarterSecondsLeft == 0 && (G.GameQuarter == 2 || G.GameQuarter >= 4)) SwapSides();
   CountDrivePlay();
   const std::string& r = G.FieldGoalResult;
   G.PlayboxState = "OFFENSE";
@@ -797,7 +796,7 @@ void SetNextSituation(const Snap& s) {
     League.CurrentPlayerIndex = G.InjuredSlot;
     SpecialTeams.ApplyPlayerInjury();
   }
-  if (ManualOn() && G.QuarterSecondsLeft == 0 && (G.GameQuarter == 2 || G.GameQuarter >= 4)) SwapSides();
+  if (ManualEntryOn() && G.QuarterSecondsLeft == 0 && (G.GameQuarter == 2 || G.GameQuarter >= 4)) SwapSides();
   if (CollegeOrHighSchoolOvertime() && G.OvertimePossessionCount[1] == G.OvertimePossessionCount[2]) SwapSides();
   if (!Instant()) SaveGameSnapshot();
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();

@@ -18,7 +18,6 @@ namespace gv::kick {
 
 inline bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
 inline bool Instant() { return Game.InstantGame == "Y"; }
-inline bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
 inline void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }

@@ -23,7 +23,6 @@ KickoffState Kickoff;
 namespace {
 
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
-bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
 int RealYear(const PlayerSeasonStats& real) { return real.SeasonYearOffset + 1850; }
 const TeamRecord& SideTeam(int side) { return League.SlotTeam[side]; }
 const TeamMisc& SideMisc(int side) {
@@ -122,7 +121,7 @@ double ComputeKickoffDistance(double a) {
       if (OneIn(5)) d += RandomRoll(7) - RandomRoll(7);
     }
   }
-  if (ManualOn()) d = Val(ManualEntry.METext[8]);
+  if (ManualEntryOn()) d = Val(ManualEntry.METext[8]);
   return d;
 }
 
@@ -374,7 +373,7 @@ int ComputeKickoffReturnYards(double a, int n, int realTouchdowns, int realLong)
   } else if (call == "KICKANGLE") {
     if (h < 10 && RandomRoll(10) < 10) h = 5 + RandomRoll(5);
   }
-  if (ManualOn()) h = Val(ManualEntry.METext[9]);
+  if (ManualEntryOn()) h = Val(ManualEntry.METext[9]);
   // 29. Inside the field: out to the 1 at least, never past the catch spot.
   const double S = G.KickoffYardLine + Kickoff.KickoffLength;
   h = std::max(h, 0.0);

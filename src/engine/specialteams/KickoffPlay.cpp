@@ -111,6 +111,35 @@ int DrawPlayer(DrawKind kind, int side, bool offensiveLineups, int fallback) {
   return fallback;
 }
 
+// The kicker's identity record; no kicker (0) reads as an empty record, so his kickoff
+// average and adjustment count as 0.
+const PlayerIdentity& KickerIdentity(int kick, int kicker) {
+  static const PlayerIdentity none{};
+  return InRoster(kicker) ? League.SlotPlayerIds[kick][kicker] : none;
+}
+
+// The kicking side's kickoff kicker. A side without one (never named, or emptied by an injury)
+// gets its special teams filled first, as a side without a punter does; when that finds
+// nobody, the place kicker kicks off, else the punter, and he holds the role from then on so
+// the distance, the return and the injury checks all see the same man. With none of them the
+// kick is made with no player named (0).
+int EnsureKickoffKicker(int kick) {
+  if (InRoster(League.KickoffKicker[kick]) == 0) {
+    const int keep = League.CurrentTeamSlot;
+    League.CurrentTeamSlot = kick;
+    AutofillSpecialTeams();
+    League.CurrentTeamSlot = keep;
+  }
+  if (InRoster(League.KickoffKicker[kick]) == 0) {
+    for (const int standIn : {League.FieldGoalKicker[kick], League.Punter[kick]}) {
+      if (InRoster(standIn) == 0) continue;
+      League.KickoffKicker[kick] = static_cast<uint8_t>(standIn);
+      break;
+    }
+  }
+  return InRoster(League.KickoffKicker[kick]);
+}
+
 void TwoMinuteTest(bool outOfBoundsKick) {
   GameState& G = Game;
   const int q = G.GameQuarter;
@@ -138,17 +167,13 @@ void OpenLogEntry() {
     BoxTextLine& previous = CurrentPlayLogEntry();
     previous.Summary = Trim(previous.Summary) + "/Pen-" + Trim(Str(static_cast<long long>(G.KickoffPenaltyYards)));
   }
-  AddPlayLogEntry();
-  ++G.FilmRecordCount;
-  if (G.PlayLogCount >= 1 && G.PlayLogCount <= MaxPlayLogEntries) G.PlayLogFilmRecord[G.PlayLogCount] = G.FilmRecordCount;
-  if (G.FilmRecordCount >= 1 && G.FilmRecordCount <= MaxFilmRecords) {
-    FilmPlayRecord& film = FilmRecords[G.FilmRecordCount];
-    film.Quarter = ToByte(static_cast<long long>(G.GameQuarter));
-    film.QuarterSecondsLeft = ToInt16(static_cast<long long>(G.QuarterSecondsLeft));
-    film.Scores[1] = ToByte(static_cast<long long>(G.TeamScore[1]));
-    film.Scores[2] = ToByte(static_cast<long long>(G.TeamScore[2]));
-    film.Down = 1;
-    film.YardsToGo = 10;
+  // The entry opens the play's one film record, with the quarter, clock and scores; a
+  // kickoff shows first and ten there.
+  if (AddPlayLogEntry()) {
+    if (FilmPlayRecord* film = CurrentFilmRecord()) {
+      film->Down = 1;
+      film->YardsToGo = 10;
+    }
   }
   BoxTextLine& e = CurrentPlayLogEntry();
   e.DownAndDistance = "  KO";
@@ -241,7 +266,7 @@ void ResetPlayResults() {
   G.PenaltyYards = 0;
   G.FumbleReturnYards = 0;
   G.YardsToGo = 0;
-  if (!ManualOn()) G.FumbleResult = "N";
+  if (!ManualEntryOn()) G.FumbleResult = "N";
   const int play = G.PlayCount + 1;
   if (play >= 1 && play <= MaxPlaysPerGame + 1) G.PlayKindCode[play] = 5;
 }
@@ -298,7 +323,7 @@ void ChooseFielder(int rec) {
     G.BallCarrier = League.KickReturners[rec][index];
     K.KickoffReturnerIndex = index;
   }
-  if (ManualOn() && ManualEntry.MEList[0] >= 0 && ManualEntry.MEList[0] <= 2) {
+  if (ManualEntryOn() && ManualEntry.MEList[0] >= 0 && ManualEntry.MEList[0] <= 2) {
     index = ManualEntry.MEList[0] + 1;
     G.BallCarrier = League.KickReturners[rec][index];
     K.KickoffReturnerIndex = index;
@@ -311,7 +336,7 @@ void DrawKickDistance(int kick, int kicker) {
   GameState& G = Game;
   KickoffState& K = Kickoff;
   const std::string& call = G.OffensePlayCall;
-  double base = League.SlotPlayerIds[kick][kicker].KickoffAverage + 2.0;
+  double base = KickerIdentity(kick, kicker).KickoffAverage + 2.0;
   if (call == "KICKANGLE") base -= 11;
   base = std::max(base, 40.0);
   const int d0 = static_cast<int>(RoundEven(ComputeKickoffDistance(base)));
@@ -484,7 +509,7 @@ void RunBack(int rec, int kick, int kicker) {
   const PlayerSeasonStats& real = Real(rec, returner);
   // 8.1 A return cleared by the human's answer is drawn again, without the coverage term.
   if (G.YardsGained == 0 && call != "KICKONSIDE") {
-    const double adjust = League.SlotPlayerIds[kick][kicker].KickoffAdjust;
+    const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
     const double expected = real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + adjust : 10;
     G.YardsGained = static_cast<int16_t>(
         ComputeKickoffReturnYards(expected, real.KickReturns, real.KickReturnTouchdowns, real.KickReturnLong));
@@ -499,7 +524,7 @@ void RunBack(int rec, int kick, int kicker) {
     G.TouchdownScored = "Y";
     if (RandomRoll(10) < 10) G.BreakawayPlay = 1;
   }
-  if (!ManualOn() && G.TouchdownScored != "Y" && Engine.RollFumble) {
+  if (!ManualEntryOn() && G.TouchdownScored != "Y" && Engine.RollFumble) {
     G.FumbleResult = Engine.RollFumble(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
                                        real.KickReturns, real.TimesSacked);
   }
@@ -508,7 +533,7 @@ void RunBack(int rec, int kick, int kicker) {
   if (G.KickoffNoReturn != "Y") SpecialTeams.BuildPlayNarration();
   if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
   G.PlayTimeText = RightJustify(ClockText(G.QuarterSecondsLeft), 5);
-  if (!ManualOn()) RollKickoffInjuries();
+  if (!ManualEntryOn()) RollKickoffInjuries();
   G.ReviewingPastPlay = "N";
   TwoMinuteTest(false);
   BuildReturnSynopsis(rec, kick, K.KickerLastName);
@@ -524,9 +549,9 @@ void RunBack(int rec, int kick, int kicker) {
   const double f = 1 + 0.1 * (LeagueRules.PenaltyLevel - 10);
   G.PenaltyOnPlay = p * f >= RandomRoll(100) ? "Y" : "N";
   if (G.LooseBallOnPlay == 1 || G.YardsGained < 15 || G.KickoffNoReturn == "Y" || G.PenaltyAllowed == 0 ||
-      (G.GameQuarter > 4 && LeagueRules.LeagueType == "C") || ManualOn())
+      (G.GameQuarter > 4 && LeagueRules.LeagueType == "C") || ManualEntryOn())
     G.PenaltyOnPlay = "N";
-  if (ManualOn() && ManualEntry.FoulListIndex > 3) {
+  if (ManualEntryOn() && ManualEntry.FoulListIndex > 3) {
     G.PenaltyOnPlay = "Y";
     if (ManualEntry.FoulListText == "Off Illegal Block") {
       G.PreSnapFoul = "CLIP";
@@ -648,7 +673,7 @@ void RunKickoffPlay(const std::string&) {
   const int rec = OffSide(), kick = DefSide();
   G.SnapOffenseSide = rec;
   G.SnapDefenseSide = kick;
-  const int kicker = InRoster(League.KickoffKicker[kick]);
+  const int kicker = EnsureKickoffKicker(kick);
   std::string call = G.OffensePlayCall;
 
   if (secondCall) {
@@ -697,7 +722,7 @@ void RunKickoffPlay(const std::string&) {
   G.PlayboxState = "OFFENSE";
   if (!Instant()) Call(Engine.RefreshGameScreen);
   Call(Engine.SelectPlayFormations);
-  if (ManualOn()) {
+  if (ManualEntryOn()) {
     const int entry = ManualEntry.MEList[0];
     G.OffensePlayCall = entry == 5 || entry == 6 ? "KICKONSIDE" : "KICKDEEP";
     call = G.OffensePlayCall;
@@ -734,7 +759,7 @@ void RunKickoffPlay(const std::string&) {
       ((OneIn(2) && RealYear(kick, kicker) >= 2000 + RandomRoll(20)) || K.KickoffLength < 30 ||
        LeagueRules.PenaltyLevel == 0 || LeagueRules.RulesYear < 1995))
     K.KickoffOutOfBounds = "N";
-  if (ManualOn()) K.KickoffOutOfBounds = ManualEntry.MEList[0] == 4 ? "Y" : "N";
+  if (ManualEntryOn()) K.KickoffOutOfBounds = ManualEntry.MEList[0] == 4 ? "Y" : "N";
   const int play = G.PlayCount + 1;
   if (play >= 1 && play <= MaxPlaysPerGame + 1) {
     G.PlayDefenseCallText[play] = KickoffAnalysisText(call, G.KickoffToGoalLine == 1);
@@ -786,7 +811,7 @@ void RunKickoffPlay(const std::string&) {
     const bool watched = G.WatchOnsideKick == "Y";
     if (watched) p *= 0.35;
     p = std::max(p, 1.0);
-    if (ManualOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
+    if (ManualEntryOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
     const OnsideTexts texts = DrawOnsideTexts(watched);
     if (RandomRoll(100) > RoundEven(p)) {
       // The receiving side fields it: the onside lines tell it, the return narration does not.
@@ -794,11 +819,11 @@ void RunKickoffPlay(const std::string&) {
       K.KickoffLength = 9 + RandomRoll(5);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);
       if (OneIn(3)) K.KickoffLength += RandomRoll(10);
-      if (ManualOn()) K.KickoffLength = static_cast<int32_t>(Val(ManualEntry.METext[8]));
+      if (ManualEntryOn()) K.KickoffLength = static_cast<int32_t>(Val(ManualEntry.METext[8]));
       G.YardsToGoal = static_cast<int16_t>(G.KickoffYardLine + K.KickoffLength);
       const int fallback = League.KickReturners[rec][1];
       G.BallCarrier = DrawPlayer(watched ? DrawKind::OnsideWatched : DrawKind::OnsideUnwatched, rec, true, fallback);
-      if (ManualOn()) G.BallCarrier = ManualRecoverer(rec, G.BallCarrier);
+      if (ManualEntryOn()) G.BallCarrier = ManualRecoverer(rec, G.BallCarrier);
       MarkPlayed(rec, G.BallCarrier);
       K.KickoffReturnerIndex = RandomRoll(7);
       const std::string name = LastName(rec, G.BallCarrier);
@@ -809,7 +834,7 @@ void RunKickoffPlay(const std::string&) {
       const std::string def = Trim(League.SlotPlayerIds[rec][InRoster(G.BallCarrier)].DefensePosition);
       const bool runner = off == "RB" || off == "RB-WR" || off == "WR" || def == "LB" || def == "OLB" ||
                           def == "ILB" || def == "DB" || def == "S" || def == "CB";
-      if (ManualOn()) {
+      if (ManualEntryOn()) {
         G.YardsGained = static_cast<int16_t>(std::clamp<double>(Val(ManualEntry.METext[9]), 0, G.YardsToGoal));
       } else if (InRoster(G.BallCarrier) && runner && RandomRoll(100) > 75) {
         int yards = RandomRoll(5);
@@ -843,7 +868,7 @@ void RunKickoffPlay(const std::string&) {
     K.OnsideKickRecovered = "Y";
     G.YardsToGoal = static_cast<int16_t>(100 - G.KickoffYardLine - K.KickoffLength);
     G.BallCarrier = DrawPlayer(DrawKind::OnsideKickers, kick, false, kicker);
-    if (ManualOn()) G.BallCarrier = ManualRecoverer(kick, G.BallCarrier);
+    if (ManualEntryOn()) G.BallCarrier = ManualRecoverer(kick, G.BallCarrier);
     MarkPlayed(kick, G.BallCarrier);
     K.KickoffReturnerIndex = RandomRoll(7);
     const std::string name = LastName(kick, G.BallCarrier);
@@ -871,7 +896,7 @@ void RunKickoffPlay(const std::string&) {
   // 5. Kick in play: the return is drawn now, with the coverage term.
   const int returner = InRoster(G.BallCarrier);
   const PlayerSeasonStats& real = Real(rec, returner);
-  const double adjust = League.SlotPlayerIds[kick][kicker].KickoffAdjust;
+  const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
   double c = adjust;
   const std::string kickType = League.SlotTeam[kick].TeamType;
   const double m = kickType == "P" ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
@@ -904,7 +929,7 @@ void RunKickoffPlay(const std::string&) {
   if (call == "KICKANGLE" && K.KickoffReturnerIndex != 1 && Real(rec, League.KickReturners[rec][1]).KickReturnTouchdowns > 0)
     TellKickingAway(LastName(rec, League.KickReturners[rec][1]));
   int spot = G.KickoffYardLine + K.KickoffLength;
-  if (ManualOn() && ManualEntry.MEList[0] == 3 && spot < 110) spot = 105;
+  if (ManualEntryOn() && ManualEntry.MEList[0] == 3 && spot < 110) spot = 105;
   G.YardsToGoal = static_cast<int16_t>(spot);
 
   if (spot >= 110) {
@@ -952,9 +977,9 @@ void RunKickoffPlay(const std::string&) {
     if (spot > 100 + RandomRoll(1 + v) && r1.KickReturnLong < spot) d = "D";
     if (RandomRoll(100) < 25 * v && r1.KickReturnLong >= spot) d = "R";
     if (LeagueRules.HighSchool != 0 || LeagueRules.UseKickoffSetupZones != 0) d = "D";
-    if (ManualOn()) d = ManualEntry.MEList[0] == 3 || ManualEntry.MEList[0] == 4 ? "D" : "R";
+    if (ManualEntryOn()) d = ManualEntry.MEList[0] == 3 || ManualEntry.MEList[0] == 4 ? "D" : "R";
     G.PlayDecisionCode = d;
-    if (Session.CoachType[rec] == "H" && LeagueRules.HighSchool == 0 && !ManualOn()) {
+    if (Session.CoachType[rec] == "H" && LeagueRules.HighSchool == 0 && !ManualEntryOn()) {
       Narration.NarrationFirstLine = 1;
       MarkLinesPlainAfterCurrent();
       TellAskReturn();

@@ -1,5 +1,6 @@
 #include "engine/specialteams/KickoffServices.h"
 
+#include "engine/FlagAndChallenge.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/ScrimmagePlay.h"
@@ -15,12 +16,7 @@ SpecialTeamsHooks SpecialTeams;
 namespace {
 
 // A shown kick play's penalty flag appears a few lines before the end of its narration.
-void PickKickFlagLine() {
-  if (Narration.FlagNarrationLine != 0) return;
-  int line = Narration.NarrationLineCount - PresentationRoll(5);
-  if (line <= 2) line = PresentationRoll(3) + 1;
-  Narration.FlagNarrationLine = static_cast<int16_t>(line);
-}
+void PickKickFlagLine() { PlaceFlagLineNearEnd(PresentationRoll); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@ PuntState Punt;
 namespace {
 
 bool OneIn(int32_t n) { return RandomRoll(n) == 1; }
-bool ManualOn() { return ManualEntry.ManualEntryOn == 1; }
 int RealYear(const PlayerSeasonStats& real) { return real.SeasonYearOffset + 1850; }
 bool PlayIndexKept(int i) { return i >= 1 && i <= MaxPlaysPerGame + 1; }
 int EraLeagueOf(int side, int p) {
@@ -178,7 +177,7 @@ int ComputePuntDistance(double& b) {
   // A deep punt from close in always reaches the goal line.
   if (call == "PUNTDEEP" && ytg < 30) d = ytg;
   // Manual entry.
-  if (ManualOn()) d = Punt.ManualEntryPuntResult == "TB" ? ytg : static_cast<double>(RoundEven(Val(ManualEntry.METext[8])));
+  if (ManualEntryOn()) d = Punt.ManualEntryPuntResult == "TB" ? ytg : static_cast<double>(RoundEven(Val(ManualEntry.METext[8])));
   // Inside the field.
   const int out = static_cast<int>(std::clamp(d, 0.0, static_cast<double>(std::max(ytg, 0))));
   League.ScratchYardage = out;
@@ -421,14 +420,14 @@ int ComputePuntReturnYards(double& a, double& n, double& t, double& L) {
   if (RandomRoll(2) < 2 && x < -3) x = -3;
   if (RandomRoll(2) < 2 && x < 0) x += RandomRoll(5);
   // Manual entry.
-  if (ManualOn()) x = Punt.ManualEntryPuntResult == "TB" ? 0 : Val(ManualEntry.METext[9]);
+  if (ManualEntryOn()) x = Punt.ManualEntryPuntResult == "TB" ? 0 : Val(ManualEntry.METext[9]);
   // The kicking team's goal line.
   if (x >= m) x = m;
   if (m - x > 99) x = 1;
   if (x >= m) G.TouchdownScored = "Y";
   if (G.TouchdownScored == "Y" && RandomRoll(10) < 10) G.BreakawayPlay = 1;
   // A punt too short to field is not returned.
-  if (!ManualOn() && G.KickDistance <= RandomRoll(7) + 18) return 0;
+  if (!ManualEntryOn() && G.KickDistance <= RandomRoll(7) + 18) return 0;
   return static_cast<int>(Int(x + 0.5));
 }
 

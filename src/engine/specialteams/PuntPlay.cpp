@@ -228,7 +228,7 @@ void NoPlay(int kick, bool warning) {
 // The pre-snap clock; false when the punt never happens.
 bool RunPreSnapClock(int kick) {
   GameState& G = Game;
-  if (ManualOn() || G.ClockStopped == "Y") return true;
+  if (ManualEntryOn() || G.ClockStopped == "Y") return true;
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   G.PlayStartClock = G.QuarterSecondsLeft;
   const int tempo = std::clamp(G.OffenseTempo, 0, LastTempo);
@@ -546,7 +546,7 @@ void FirstPass(PuntContext& c) {
   G.TouchdownScored = "N";
   G.KickReturnYards = 0;
   G.KickResultCode = "RET";
-  if (ManualOn()) {
+  if (ManualEntryOn()) {
     Punt.ManualEntryPuntResult = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
     G.KickResultCode = Punt.ManualEntryPuntResult;
   }
@@ -570,7 +570,7 @@ void FirstPass(PuntContext& c) {
       G.PenaltyOnPlay = "Y";
       if (RandomRoll(40) + 1960 >= std::min(SeasonYear(kick), SeasonYear(rec)) && RandomRoll(10) < 3) G.PenaltyOnPlay = "N";
     }
-    if (G.TakeDelayPenalty == 1 && !ManualOn()) preSnapFoul = true;
+    if (G.TakeDelayPenalty == 1 && !ManualEntryOn()) preSnapFoul = true;
     if (G.LooseBallOnPlay == 1) G.PenaltyOnPlay = "N";
     if (preSnapFoul) ResetNarrationLines();
     if (G.PuntReturnCall == "BLOCK" && 7 * m >= RandomRoll(100)) G.PenaltyOnPlay = "Y";
@@ -579,7 +579,7 @@ void FirstPass(PuntContext& c) {
   const std::string& cover = G.SideCoverageType[rec];
   G.CoverageType = cover == "MAN" || cover == "ZONE" ? cover : "MAN";
   G.ClockStopped = "Y";
-  G.KickResultCode = ManualOn() ? Punt.ManualEntryPuntResult : "";
+  G.KickResultCode = ManualEntryOn() ? Punt.ManualEntryPuntResult : "";
   G.PenaltyEnforced = "N";
   // The pre-snap foul ends the play before the kick.
   if (!c.freeKick) {
@@ -588,7 +588,7 @@ void FirstPass(PuntContext& c) {
       const bool trails = G.TeamScore[rec] < G.TeamScore[kick];
       if (G.YardsToGoal < 6 || (G.QuarterSecondsLeft < 300 && trails)) G.PlayDecisionCode = "2";
     }
-    if (LeagueRules.PenaltyLevel == 0 || ManualOn()) preSnapFoul = false;
+    if (LeagueRules.PenaltyLevel == 0 || ManualEntryOn()) preSnapFoul = false;
     if (preSnapFoul) {
       G.PreSnapFoul = RandomRoll(100) <= 92 ? "OFFPRE" : "DEFPRE";
       Call(Engine.CheckPlayPenalties);
@@ -619,13 +619,13 @@ void FirstPass(PuntContext& c) {
     const PlayerSeasonStats& realKicker = Real(kick, kicker);
     const int chance = PuntBlockChance(realKicker.Punts, realKicker.PuntsBlocked, G.YardsToGoal, G.PuntReturnCall,
                                        League.KickBlockerCount[rec]);
-    if (!ManualOn()) {
+    if (!ManualEntryOn()) {
       if (chance >= RandomRoll(1000)) G.KickResultCode = "BK";
       if (G.KickResultCode == "BK" && G.WatchFakePunt == "Y" && RandomRoll(10) < 10) G.KickResultCode = "";
     }
     // The bad snap.
     G.PuntPlayCall = G.OffensePlayCall;
-    if (!ManualOn() && G.KickResultCode != "BK") {
+    if (!ManualEntryOn() && G.KickResultCode != "BK") {
       const int snapper = InRoster(League.LongSnapperPlayer[kick]);
       const PlayerIdentity none{};
       const PlayerIdentity& id = snapper != 0 ? League.SlotPlayerIds[kick][snapper] : none;
@@ -656,7 +656,7 @@ void FirstPass(PuntContext& c) {
       ComputePuntDistance(base);
       DrawReturn(rec, Game.PuntReturner, RealReturnAverage(rec, Game.PuntReturner, 3));
     });
-    if (!ManualOn()) G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
+    if (!ManualEntryOn()) G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
     Punt.BlockChance = PuntBlockEstimate(realKicker.Punts, realKicker.PuntsBlocked, G.YardsToGoal) / 10.0;
     if (PlayIndexKept()) Punt.PlayAnalysisPuntBlockChance[PlayIndex()] = Punt.BlockChance;
   } else {
@@ -698,7 +698,7 @@ void FirstPass(PuntContext& c) {
   if (Engine.FindTackler) G.TacklerRosterSlot = Engine.FindTackler(call);
   // Out of bounds and downed by kind.
   std::string& code = G.KickResultCode;
-  if (!ManualOn() && code != "BK") {
+  if (!ManualEntryOn() && code != "BK") {
     if (call == "PUNTDEEP") {
       if (RandomRoll(100) <= 5) {
         code = "OB";
@@ -714,10 +714,10 @@ void FirstPass(PuntContext& c) {
   // The distance.
   double base = RealPuntAverage(kick, kicker, 30);
   G.KickDistance = static_cast<int16_t>(ComputePuntDistance(base));
-  if (!ManualOn() && G.KickDistance <= RandomRoll(10) + 20) code = "OB";
+  if (!ManualEntryOn() && G.KickDistance <= RandomRoll(10) + 20) code = "OB";
   if (c.freeKick) code = "";
   if (code == "BK") {
-    G.KickDistance = static_cast<int16_t>(ManualOn() ? Val(ManualEntry.METext[8]) : -RandomRoll(10) - 5);
+    G.KickDistance = static_cast<int16_t>(ManualEntryOn() ? Val(ManualEntry.METext[8]) : -RandomRoll(10) - 5);
   }
   const int ytg = G.YardsToGoal;
   if (G.KickDistance >= ytg && code != "BK") {
@@ -738,11 +738,11 @@ void FirstPass(PuntContext& c) {
     }
     G.KickDistance = static_cast<int16_t>(rolled);
   }
-  if (!c.freeKick && !ManualOn()) {
+  if (!c.freeKick && !ManualEntryOn()) {
     Game.PuntOutkicksReturner =
         (G.KickDistance >= RandomRoll(10) + 58 || (G.KickDistance >= RandomRoll(15) + 55 && OneIn(20))) ? 1 : 0;
   }
-  if (!ManualOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && Game.PuntOutkicksReturner == 0 &&
+  if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && Game.PuntOutkicksReturner == 0 &&
       code != "RD" && code != "OB" && code != "TB" && code != "BK" && Punt.PuntReturnChosen != 1) {
     code = "FC";
     if (OneIn(30) && ytg - G.KickDistance <= RandomRoll(3) + 1) {
@@ -753,13 +753,13 @@ void FirstPass(PuntContext& c) {
   if (Game.PuntOutkicksReturner == 1 && code != "OB" && code != "RD" && code != "TB")
     code = call == "PUNTSIDELINE" ? "OB" : "RD";
   // Manual entry.
-  if (ManualOn()) code = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
+  if (ManualEntryOn()) code = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
   // The kick told.
   DescribePunt();
   const int zone = LandingZone(ytg - G.KickDistance);
   G.BallSpotYardLine = static_cast<int16_t>(zone);
   // The decision point of a human receiving coach.
-  if (Session.CoachType[rec] == "H" && !ManualOn() && zone >= 1 && zone < RandomRoll(5) + 17 && code != "OB" &&
+  if (Session.CoachType[rec] == "H" && !ManualEntryOn() && zone >= 1 && zone < RandomRoll(5) + 17 && code != "OB" &&
       code != "BK" && code != "RD" && !c.freeKick && !quick) {
     Narration.NarrationFirstLine = 1;
     G.PuntCoverageBonus = -RandomRoll(3);
@@ -837,7 +837,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
     if (SeasonYear(rec) == 1965) f *= 0.61;
     f *= 1.05;
     const int32_t total = static_cast<int32_t>(r) + ret.FairCatches;
-    if (f >= RandomRoll(std::max(total, 1)) && !c.freeKick && !ManualOn() && G.KickDistance > 20 && Punt.PuntReturnChosen != 1) {
+    if (f >= RandomRoll(std::max(total, 1)) && !c.freeKick && !ManualEntryOn() && G.KickDistance > 20 && Punt.PuntReturnChosen != 1) {
       code = "FC";
       if (RandomRoll(100) < 100 && ytg - G.KickDistance <= RandomRoll(5) + 2) {
         code = "OB";
@@ -855,7 +855,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
       const int visitor = 1;  // side 1 is the visiting side
       if (code == "RET" && G.TeamScore[visitor] - G.TeamScore[OtherSide(visitor)] >= 30 && OneIn(2)) code = "FC";
     }
-    if (!ManualOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && G.KickDistance < ytg) code = "FC";
+    if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && G.KickDistance < ytg) code = "FC";
     if (secondPass && G.PuntReturnCall == "RETURN") code = "RET";
   }
   
@@ -879,7 +879,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   if (call == "PUNTQUICK") Punt.QuickKickReturner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
   // By code.
   if (code == "RET") {
-    if (!ManualOn() && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
+    if (!ManualEntryOn() && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
     G.KickReturnYards = static_cast<int16_t>(DrawReturn(rec, Game.PuntReturner, A));
     if (G.TouchdownScored == "Y") G.FumbleResult = "N";
     if (OneIn(3) && G.KickReturnYards > RandomRoll(10) + 15) G.TacklerRosterSlot = kicker;
@@ -902,14 +902,14 @@ bool PenaltyOnPunt(const PuntContext& c) {
   const std::string& code = G.KickResultCode;
   if (c.freeKick || G.SafetyScored == "Y") return false;
   if (code == "BK" && G.TouchdownScored == "Y") return false;
-  if (!ManualOn()) {
+  if (!ManualEntryOn()) {
     if (LeagueRules.PenaltyLevel == 0 || G.FumbleResult != "N" || G.PuntHitReceiver == 1 ||
         (!Returned(code) && RandomRoll(10) <= 7))
       G.PenaltyOnPlay = "N";
     if (G.PenaltyOnPlay != "Y") Narration.FlagNarrationLine = 0;
   }
   std::string kind;
-  if (G.PenaltyOnPlay == "Y" && !ManualOn()) {
+  if (G.PenaltyOnPlay == "Y" && !ManualEntryOn()) {
     const int r = RandomRoll(100);
     const bool block = G.PuntReturnCall == "BLOCK";
     if (Returned(code)) kind = r <= (block ? 70 : 80) ? "CLIP" : r <= (block ? 85 : 90) ? "OFF" : "DEF";
@@ -917,7 +917,7 @@ bool PenaltyOnPunt(const PuntContext& c) {
     if (kind == "OFF" && LeagueRules.PenaltySpecialSituations[0] != 0 && G.YardsToGoal + G.KickReturnYards - G.KickDistance > 89)
       kind = "";
   }
-  if (ManualOn()) {
+  if (ManualEntryOn()) {
     G.PenaltyOnPlay = "N";
     if (ManualEntry.FoulListIndex > 3) {
       G.PenaltyOnPlay = "Y";
@@ -966,7 +966,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
   const std::string& code = G.KickResultCode;
   
   G.PlayCategory = 3;
-  if ((code == "BK" || code == "F") && !ManualOn()) {
+  if ((code == "BK" || code == "F") && !ManualEntryOn()) {
     G.YardsGained = static_cast<int16_t>(-RandomRoll(7) - 7);
     if (G.YardsToGoal < 70 && OneIn(10)) G.YardsGained = static_cast<int16_t>(-RandomRoll(15) - 15);
     if (-G.YardsGained >= 100 - G.YardsToGoal) G.SafetyScored = "Y";
@@ -1003,7 +1003,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
     // The spot and the possession.
     G.DrivePlays = 0;
     G.DriveYards = 0;
-    const bool safety = G.SafetyScored == "Y" || (ManualOn() && ManualEntry.BlockedPuntSafety == 1);
+    const bool safety = G.SafetyScored == "Y" || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
     if (G.PlayStands == "Y") {
       AddHighlight(rec);
       RecordStatistics(kick, rec, safety);
@@ -1049,7 +1049,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
       if (LeagueRules.Hashmarks != 0) G.BallHash = MirrorHash(G.NextBallHash);
     }
     // Safety.
-    if (ManualOn() && ManualEntry.BlockedPuntSafety == 1) {
+    if (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1) {
       // A blocked punt entered as a safety scores for the receiving side, whoever has the ball.
       G.SafetyScored = "Y";
       ScoreSafety(rec);
@@ -1098,7 +1098,7 @@ void RunPuntPlay() {
   Punt.FreeKick = c.freeKick ? 1 : 0;
   const bool secondPass = G.PlayboxState == "PUNTRETURN-2";
   // Entry.
-  if (ManualOn()) G.OffensePlayCall = "PUNTDEEP";
+  if (ManualEntryOn()) G.OffensePlayCall = "PUNTDEEP";
   if (G.GameQuarter > 4) G.SidePossessedInOvertime[c.kick] = 1;
   if (!c.freeKick && !secondPass) {
     G.DriveResultText = "Punt";
@@ -1144,7 +1144,7 @@ void RunPuntPlay() {
   Game.PuntOutkicksReturner = 0;
   Game.KickBlockerName.clear();
   // The returner, and the return formula's estimate.
-  Game.PuntReturner = ManualOn() ? InRoster(League.PuntReturner1[c.rec]) : ChooseReturner(c.rec);
+  Game.PuntReturner = ManualEntryOn() ? InRoster(League.PuntReturner1[c.rec]) : ChooseReturner(c.rec);
   G.BallCarrier = Game.PuntReturner;
   Punt.ReturnerName = LastName(c.rec, Game.PuntReturner);
   Estimate([&] { DrawReturn(c.rec, Game.PuntReturner, RealReturnAverage(c.rec, Game.PuntReturner, 3)); });
