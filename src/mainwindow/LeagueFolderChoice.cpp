@@ -72,7 +72,6 @@ void ReloadLeagueFiles() {
 
 void EndGameSessionFlags() {
   Session.GameSessionActive = "N";
-  Session.InstantGame = "N";
   Game.InstantGame = "N";
   MainScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;

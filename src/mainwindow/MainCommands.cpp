@@ -36,10 +36,7 @@ auto& Hooks() { return MainScreen.Hooks; }
 bool InternetClient() { return Game.InternetClientActive == "Y"; }
 bool GameSessionOn() { return Session.GameSessionActive == "Y"; }
 
-void SetInstantGame(const std::string& value) {
-  Game.InstantGame = value;
-  Session.InstantGame = value;
-}
+void SetInstantGame(const std::string& value) { Game.InstantGame = value; }
 
 // Every team slot's player tables emptied; the slot's team record and number stay.
 void EmptySlotPlayerTables() {

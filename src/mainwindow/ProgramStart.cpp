@@ -178,7 +178,7 @@ void ActivateMainScreen() {
     Session.GameSessionActive = "N";
     for (int i = 0; i <= 13; ++i) MainScreen.MainCommandEnabled[static_cast<size_t>(i)] = true;
   }
-  if (Yes(Session.InstantGame) || Yes(Game.InstantGame) || Yes(Session.GameSessionActive) ||
+  if (Yes(Game.InstantGame) || Yes(Session.GameSessionActive) ||
       Yes(Game.InternetClientActive))
     return;
 

@@ -86,7 +86,7 @@ void DirtyLaunchState() {
   Session.GameType = "S";
   Game.ScenarioGameActive = "Q";
   Session.GameSessionActive = "Q";
-  Game.InstantGame = Session.InstantGame = "Y";
+  Game.InstantGame = "Y";
   Game.ScheduledGame = Game.QuickAutoGame = Session.PlayoffGame = "Y";
   Session.AutoplayNextPending = Game.AutoplayDelayDone = "Y";
   Session.SavingGameSnapshot = "Y";
@@ -138,7 +138,7 @@ TEST_F(MainCommands, EachLaunchPreparesItsFlagsBeforeTheTeamChoiceWindowOpens) {
     EXPECT_EQ(seen.scenario, e.scenario);
     EXPECT_EQ(seen.session, e.session);
     EXPECT_EQ(seen.instant, e.instant);
-    EXPECT_EQ(Session.InstantGame, "N");
+    EXPECT_EQ(Game.InstantGame, "N");
     EXPECT_EQ(seen.scheduled, e.scheduled);
     EXPECT_EQ(seen.quickAuto, e.quickAuto);
     EXPECT_EQ(seen.playoff, e.playoff);
