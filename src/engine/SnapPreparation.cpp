@@ -84,7 +84,7 @@ void ClearPerPlayValues() {
   g.PenaltyKindCode.clear();
   g.ThrowAwayCalled = g.TightCoverage = 0;
   Narration.NarrationLineCodes.Fill(0);
-  g.FlagNarrationLine = 0;
+  Narration.FlagNarrationLine = 0;
   g.ChallengeableCall.clear();
   g.ClockEventStoppedPlay = g.TwoMinuteWarningBeforeSnap = g.TwoMinuteWarningInPlay = 0;
   g.PlaySeconds = 0;
