@@ -156,9 +156,13 @@ void PreSnapFoulFilmAndSummary() {
 }
 
 void ClockAndPenalties() {
-  if (Game.PlayerReturnAnnounced == 1 && !Instant()) {
-    Engine.RedrawField();
-    Engine.RefreshGameScreen();
+  if (Game.PlayerReturnAnnounced == 1) {
+    if (!Instant()) {
+      Engine.RedrawField();
+      Engine.RefreshGameScreen();
+    }
+    // The returned player's match-ups are the game's (the next snap's coaches read them),
+    // so they are rebuilt at every speed; only the drawing waits for a shown game.
     Engine.AssignCoverageMatchups();
   }
   if (Game.FightFoulOnPlay == 1) {

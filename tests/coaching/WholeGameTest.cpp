@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
@@ -21,6 +24,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "platform/RecordCodec.h"
 #include "roster/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -54,6 +58,27 @@ std::string Describe(const GameResult& r) {
          " routines " + std::to_string(r.routines) + " finished " + std::to_string(r.finished);
 }
 
+// The game's dice of one game, passing every draw through and keeping it in order: a roll as
+// its range and value, a uniform real as range 0 and its value.
+class RecordingDice final : public DiceSource {
+ public:
+  explicit RecordingDice(uint64_t seed) : generator_(seed) {}
+  double Uniform() override {
+    const double u = generator_.Uniform();
+    draws.emplace_back(0, u);
+    return u;
+  }
+  int32_t Roll(int32_t n) override {
+    const int32_t v = generator_.Roll(n);
+    draws.emplace_back(n, v);
+    return v;
+  }
+  std::vector<std::pair<int32_t, double>> draws;
+
+ private:
+  GeneratorDice generator_;
+};
+
 // Plays whole games between fixture teams 1 (visitors) and 2 (home). The league is written
 // once; each game starts from a clean program state with both teams loaded afresh.
 class WholeComputerGame : public ::testing::Test {
@@ -83,6 +108,11 @@ class WholeComputerGame : public ::testing::Test {
       Game.GameFinished = "Y";
     };
     SeedRandom(seed);
+    if (recordDraws_) {
+      // The same generator from the same seed, with every draw kept.
+      recorded_ = std::make_shared<RecordingDice>(seed);
+      SetDiceSource(recorded_);
+    }
     PrepareGameTeams();
   }
 
@@ -123,6 +153,8 @@ class WholeComputerGame : public ::testing::Test {
   }
 
   GameResult result_;
+  bool recordDraws_ = false;
+  std::shared_ptr<RecordingDice> recorded_;
 };
 
 void ExpectPlayedToTheEnd(const GameResult& r, uint64_t seed) {
@@ -213,6 +245,60 @@ TEST_F(WholeComputerGame, SpectatorGamePlaysTheSameGameStepByStep) {
   EXPECT_EQ(ui->presses, 3);  // "Ready!" for each side, then "Coin Toss"
   EXPECT_GT(calls, shown.routines);  // one step a call
   EXPECT_EQ(instant, shown) << Describe(instant) << " / " << Describe(shown);
+}
+
+// Both teams' statistics lines of the game just played, as the record bytes.
+std::vector<uint8_t> GameStatisticsBytes() {
+  std::vector<uint8_t> bytes;
+  for (int side = 1; side <= 2; ++side)
+    for (int p = 1; p <= RosterSize; ++p) {
+      const std::vector<uint8_t> line = EncodeRecord(League.SlotPlayerStats[GameStatSet][side][p]);
+      bytes.insert(bytes.end(), line.begin(), line.end());
+    }
+  return bytes;
+}
+
+std::string DrawText(const std::vector<std::pair<int32_t, double>>& draws, std::size_t i) {
+  if (i >= draws.size()) return "none (" + std::to_string(draws.size()) + " draws in all)";
+  const auto& [n, v] = draws[i];
+  return n == 0 ? "Rnd() = " + std::to_string(v)
+                : "RandomRoll(" + std::to_string(n) + ") = " + std::to_string(static_cast<int32_t>(v));
+}
+
+// A value the game uses that only display code sets (a redraw after a returned player, the
+// pass estimate of the analysis line, a kick play's flag marker) shows up as a draw taken with
+// another range, or skipped, in one of the two games. Seeds in which such faults were seen.
+TEST_F(WholeComputerGame, ShownGamesDrawTheGameDiceExactlyAsInstantGames) {
+  recordDraws_ = true;
+  for (const uint64_t seed : {2, 6, 9, 11, 12, 21, 23, 31, 39, 44}) {
+    const GameResult instant = PlayInstantGame(seed);
+    const std::vector<std::pair<int32_t, double>> instantDraws = std::move(recorded_->draws);
+    const std::vector<uint8_t> instantStats = GameStatisticsBytes();
+    SetDiceSource(nullptr);
+
+    StartGame(seed, "REGULAR");
+    auto ui = std::make_shared<PressingUi>();
+    SetGameUi(ui);
+    for (int calls = 0; Game.PlayboxState != "GAMEDONE" && calls < MaxSpectatorCalls; ++calls) {
+      Game.SpectatorPaused = "N";
+      SetPlaybox();
+      ui->PressPendingButton();
+    }
+    const GameResult shown = Finish();
+    SetGameUi(nullptr);
+    SetDiceSource(nullptr);
+    const std::vector<std::pair<int32_t, double>>& shownDraws = recorded_->draws;
+
+    ExpectPlayedToTheEnd(shown, seed);
+    std::size_t first = 0;
+    while (first < instantDraws.size() && first < shownDraws.size() && instantDraws[first] == shownDraws[first]) ++first;
+    EXPECT_TRUE(first == instantDraws.size() && first == shownDraws.size())
+        << "seed " << seed << ": draw " << first << " instant " << DrawText(instantDraws, first) << ", shown "
+        << DrawText(shownDraws, first);
+    EXPECT_EQ(instant, shown) << "seed " << seed << ": " << Describe(instant) << " / " << Describe(shown);
+    EXPECT_TRUE(instantStats == GameStatisticsBytes()) << "seed " << seed << ": the game statistics differ";
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

@@ -133,6 +133,52 @@ TEST_F(PassResultTest, AShownGameDrawsTheSameAsAnInstantOne) {
   }
 }
 
+// The yardage estimate of a shown game feeds its analysis line only: the target depth (read
+// by the next snap's set-up), the average gain, the season long, the touchdown figures and the
+// play's flags go on as an instant game leaves them.
+TEST_F(PassResultTest, AShownGamesYardageEstimateChangesNoValueTheGameGoesOnWith) {
+  struct After {
+    double depth, average, touchdownChance, maximum, touchdownPercent;
+    int32_t seasonLong;
+    std::string fumble, touchdown, result, line;
+    double routeDepth;
+  };
+  const auto evaluate = [&](const char* instant) {
+    SetUp();
+    Session.GameSessionActive = "Y";
+    Game.InstantGame = instant;
+    Game.PlayCount = 4;
+    Game.FumbleResult = "Y";
+    Formulas.PassTargetDepth = 3.5;
+    Formulas.TouchdownChance = 2;
+    Formulas.PassMaximumGain = 19.6;
+    Game.PassAverageGain = 4.25;
+    SeedPresentation(5);  // the estimate's own draws
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(4, 1).ExpectRoll(10, 1).ExpectRoll(1250, 700).ExpectRoll(6, 1);
+    EXPECT_EQ(Evaluate(), "X") << "instant " << instant;
+    return After{Formulas.PassTargetDepth, Game.PassAverageGain, Formulas.TouchdownChance, Formulas.PassMaximumGain,
+                 Formulas.PassTouchdownPercent, Game.PlayerSeasonLong, Game.FumbleResult, Game.TouchdownScored,
+                 Game.PassResult, Formulas.AnalysisLineText, Game.PlayAnalysisRouteDepth[5]};
+  };
+  const After instant = evaluate("Y");
+  const After shown = evaluate("N");
+  EXPECT_EQ(shown.depth, instant.depth);
+  EXPECT_EQ(shown.average, instant.average);
+  EXPECT_EQ(shown.touchdownChance, instant.touchdownChance);
+  EXPECT_EQ(shown.maximum, instant.maximum);
+  EXPECT_EQ(shown.touchdownPercent, instant.touchdownPercent);
+  EXPECT_EQ(shown.seasonLong, instant.seasonLong);
+  EXPECT_EQ(shown.fumble, instant.fumble);
+  EXPECT_EQ(shown.touchdown, instant.touchdown);
+  EXPECT_EQ(shown.result, instant.result);
+  EXPECT_EQ(instant.depth, 3.5);
+  EXPECT_EQ(instant.seasonLong, 20);
+  // The analysis line and row of the shown game carry the estimate's depth.
+  EXPECT_NE(shown.routeDepth, instant.routeDepth);
+  EXPECT_NE(shown.line, instant.line);
+}
+
 TEST_F(PassResultTest, TheAnalysisLineAndTheShareNote) {
   Session.GameSessionActive = "Y";
   Game.PlayAnalysisActive = 1;

@@ -742,3 +742,31 @@ TEST(SecondaryReceiver, AnEmptyFallbackPositionIsNeverTheTarget) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- A returned player ----
+
+// The match-ups rebuilt after a returned player is announced are read by the next snap's
+// coaches, so they are rebuilt at every speed; only the field waits for a shown game.
+TEST(ReturnedPlayer, MatchupsAreRebuiltAtEverySpeedTheFieldOnlyWhenShown) {
+  for (const char* instant : {"Y", "N"}) {
+    Snap();
+    Game.InstantGame = instant;
+    Game.PlayCategory = 1;
+    Game.OffensePlayCall = "DIVE";
+    Game.YardsGained = 3;
+    Game.PlayerReturnAnnounced = 1;
+    int assigned = 0, redrawn = 0;
+    Engine.AssignCoverageMatchups = [&] { ++assigned; };
+    Engine.RedrawField = [&] { ++redrawn; };
+    SeedRandom(3);
+    RunClosingFromClockAndPenalty();
+    EXPECT_EQ(assigned, 1) << "instant " << instant;
+    EXPECT_EQ(redrawn >= 1, std::string(instant) == "N") << "instant " << instant;
+  }
+}
+
+}  // namespace
+}  // namespace gv

@@ -17,6 +17,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "roster/LineupWork.h"
 
 namespace gv {
 
@@ -158,58 +159,93 @@ std::string PassResultFinalStage(PassResultWork& w) {
     G.PlayAnalysisQbRunPct[row] = std::max(100 * R, 0.0);
     G.PlayAnalysisDumpPctB[row] = std::max(100 * D, 0.0);
     G.PlayAnalysisPassSpare[row] = std::max(G.PlayAnalysisPassSpare[row], 0.0);
-    EstimatePassYardage();
   }
-  // 2, 3.
-  if (F.PassTargetDepth > G.YardsToGoal + 5) F.PassTargetDepth = G.YardsToGoal;
-  if (C < 0) {
-    C = 0;
-    G.PassAverageGain = 0;
-  }
-  if (LeagueRules.RulesYear < 1933) F.PassTargetDepth = std::max(F.PassTargetDepth, 5.0);
-  F.PassCompletionChance = C;
-  F.PassCompletionPercent = 100 * C;
-  F.PassInterceptionPercent = 100 * I;
-  // 4, 5: the analysis line and the share note.
-  F.AnalysisLineText = R4(Format(100 * C, "##.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
-                       R4(Format(G.PassAverageGain, "##.0")) + " " + R4(Format(100 * I, "##.0"));
-  F.PassShareNote = "  Sack " + Format(100 * K, "##") + "%" + "  Run " + Format(100 * R, "##") + "%" + "  Dump " +
-                    Format(100 * D, "##") + "%";
   const int noteRow = GameWindow.PlayListRowCount + 1;
-  if (estimate && noteRow >= 1 && noteRow <= MaxAnalysisRows) GameWindow.AnalysisRowNotes[noteRow] = F.PassShareNote;
-  // 6, 7.
-  G.PlayerSeasonLong = static_cast<int32_t>(Int(F.PassMaximumGain + 0.5));
-  if (C > 0) {
-    F.PassTouchdownPercent = std::min(F.TouchdownChance * C, 100 * C);
-    F.AnalysisLineText += F.TouchdownChance < 0.1 ? " " + R4("    <.1") : " " + R4(Format(F.PassTouchdownPercent, "##.0"));
-    if (analysisRow) G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
-    if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
-  }
-  // 8: the defence's view.
-  if (G.PlayboxState == "DEFENSE" || G.PlayboxState == "EXTRAPOINTDEFENSE") {
-    F.AnalysisLineText = R4(Format(100 * C, "#0.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
-                         R4(Format(G.PassAverageGain, "#0.0"));
-  }
-  // 9: the bench note.
-  if (!SessionActive()) {
-    const double A = std::min((1 - K - D - R) * 100, 100.0);
-    F.PassShareNote = Right(Space(5) + Format(A, "###0") + "%", 5) + " " + R4(Format(100 * K, "#0.0")) + "%" + " " +
-                      Right(Space(2) + Format(100 * R, "#0"), 2) + "%" + "  " + Right(Space(2) + Format(100 * D, "#0"), 2) +
-                      "%";
-    F.AnalysisLineText += F.PassShareNote;
-  }
-  // 10: the real evaluation's analysis values.
-  if (!secondary && !estimate && RowInRange(row)) {
-    if (CallIs({"SPIKE"})) G.PassAverageGain = 0;
-    G.PlayAnalysisPassAverage[row] = G.PassAverageGain;
-    G.PlayAnalysisRouteDepth[row] = F.PassTargetDepth;
-    G.PlayAnalysisCompletionPct[row] = 100 * C;
-    G.PlayAnalysisInterceptionPct[row] = 100 * I;
-    G.PlayAnalysisSackPct[row] = 100 * K;
-    G.PlayAnalysisQbRunPctB[row] = 100 * R;
-    G.PlayAnalysisDumpPct[row] = 100 * D;
-    G.PlayAnalysisAttemptPct[row] = (1 - K - D - R) * 100;
-    G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
+  // Steps 2 to 10: the figures settled from the yardage values, the analysis line and row.
+  const auto settleFigures = [&](bool estimated) {
+    // 2, 3.
+    if (F.PassTargetDepth > G.YardsToGoal + 5) F.PassTargetDepth = G.YardsToGoal;
+    if (C < 0) {
+      C = 0;
+      G.PassAverageGain = 0;
+    }
+    if (LeagueRules.RulesYear < 1933) F.PassTargetDepth = std::max(F.PassTargetDepth, 5.0);
+    F.PassCompletionChance = C;
+    F.PassCompletionPercent = 100 * C;
+    F.PassInterceptionPercent = 100 * I;
+    // 4, 5: the analysis line and the share note.
+    F.AnalysisLineText = R4(Format(100 * C, "##.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
+                         R4(Format(G.PassAverageGain, "##.0")) + " " + R4(Format(100 * I, "##.0"));
+    F.PassShareNote = "  Sack " + Format(100 * K, "##") + "%" + "  Run " + Format(100 * R, "##") + "%" + "  Dump " +
+                      Format(100 * D, "##") + "%";
+    if (estimate && noteRow >= 1 && noteRow <= MaxAnalysisRows) GameWindow.AnalysisRowNotes[noteRow] = F.PassShareNote;
+    // 6, 7.
+    G.PlayerSeasonLong = static_cast<int32_t>(Int(F.PassMaximumGain + 0.5));
+    if (C > 0) {
+      F.PassTouchdownPercent = std::min(F.TouchdownChance * C, 100 * C);
+      F.AnalysisLineText += F.TouchdownChance < 0.1 ? " " + R4("    <.1") : " " + R4(Format(F.PassTouchdownPercent, "##.0"));
+      if (estimated) G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
+      if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
+    }
+    // 8: the defence's view.
+    if (G.PlayboxState == "DEFENSE" || G.PlayboxState == "EXTRAPOINTDEFENSE") {
+      F.AnalysisLineText = R4(Format(100 * C, "#0.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
+                           R4(Format(G.PassAverageGain, "#0.0"));
+    }
+    // 9: the bench note.
+    if (!SessionActive()) {
+      const double A = std::min((1 - K - D - R) * 100, 100.0);
+      F.PassShareNote = Right(Space(5) + Format(A, "###0") + "%", 5) + " " + R4(Format(100 * K, "#0.0")) + "%" + " " +
+                        Right(Space(2) + Format(100 * R, "#0"), 2) + "%" + "  " + Right(Space(2) + Format(100 * D, "#0"), 2) +
+                        "%";
+      F.AnalysisLineText += F.PassShareNote;
+    }
+    // 10: the real evaluation's analysis values.
+    if (!secondary && !estimate && RowInRange(row)) {
+      if (CallIs({"SPIKE"})) G.PassAverageGain = 0;
+      G.PlayAnalysisPassAverage[row] = G.PassAverageGain;
+      G.PlayAnalysisRouteDepth[row] = F.PassTargetDepth;
+      G.PlayAnalysisCompletionPct[row] = 100 * C;
+      G.PlayAnalysisInterceptionPct[row] = 100 * I;
+      G.PlayAnalysisSackPct[row] = 100 * K;
+      G.PlayAnalysisQbRunPctB[row] = 100 * R;
+      G.PlayAnalysisDumpPct[row] = 100 * D;
+      G.PlayAnalysisAttemptPct[row] = (1 - K - D - R) * 100;
+      G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
+    }
+  };
+  if (analysisRow) {
+    // The yardage estimate is the analysis line's alone, and an instant game makes none: the
+    // estimate and the figures settled from it are worked out on a copy of the play, of which
+    // only the analysis line, the share note and the analysis row's yardage figures are kept.
+    // Every value the game goes on with is then settled as in an instant game.
+    const PassResultWork playWork = w;
+    const GameState playGame = G;
+    const FormulaState playFormulas = F;
+    const LineupWorkState playLineup = Lineup;
+    const int32_t scratch = League.ScratchYardage;
+    const auto player = League.CurrentPlayerIndex;
+    const auto team = League.CurrentTeamNumber;
+    EstimatePassYardage();
+    settleFigures(true);
+    const std::string line = F.AnalysisLineText, note = F.PassShareNote;
+    const double touchdowns = G.PlayAnalysisPassTdPct[row], average = G.PlayAnalysisPassAverage[row],
+                 depth = G.PlayAnalysisRouteDepth[row];
+    w = playWork;
+    G = playGame;
+    F = playFormulas;
+    Lineup = playLineup;
+    League.ScratchYardage = scratch;
+    League.CurrentPlayerIndex = player;
+    League.CurrentTeamNumber = team;
+    settleFigures(false);
+    F.AnalysisLineText = line;
+    F.PassShareNote = note;
+    G.PlayAnalysisPassTdPct[row] = touchdowns;
+    G.PlayAnalysisPassAverage[row] = average;
+    G.PlayAnalysisRouteDepth[row] = depth;
+  } else {
+    settleFigures(false);
   }
   // 11: validity and the rules that hide the line.
   w.AnalysisValid = AnalysisValidity();
