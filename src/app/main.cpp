@@ -9,6 +9,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/qt/QtServices.h"
+#include "reports/windows/FbCsv.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   // The windows the core shows at the end of a game.
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
+  gv::RegisterFbCsv();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -52,6 +52,7 @@
 #include "platform/Paths.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/ReportText.h"
+#include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
 #include "stats/FinishGame.h"
@@ -132,6 +133,8 @@ void ResetProgramState() {
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
+  // The CSV export window.
+  ResetInPlace(CsvExport);
   ResetInPlace(TeamStats);
   ResetInPlace(BoxHeaders);
   // Per-play statistics.
