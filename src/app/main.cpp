@@ -6,6 +6,8 @@
 
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/FBabout.h"
+#include "mainwindow/windows/FbTamselSaveFile.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/qt/QtServices.h"
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
+  gv::RegisterAboutWindow();
+  gv::RegisterSaveFileWindow();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -38,6 +38,8 @@
 #include "league/PasserRating.h"
 #include "league/RulesHooks.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/AboutWindow.h"
+#include "mainwindow/SaveFileChoice.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
@@ -95,6 +97,9 @@ void ResetProgramState() {
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(MainLayout);
+  // ---- The About and save-file windows ----
+  ResetInPlace(AboutWindow);
+  ResetInPlace(SaveFileChoice);
   ResetInPlace(ProgramSettings);
   ResetInPlace(StartupTables);
   ResetInPlace(SettingsSave);

@@ -559,6 +559,7 @@ std::string MakerPageAddress(MakerPage page) {
     case MakerPage::ShopForSeasons: return "https://tolvenmark.example/gridvane/seasons";
     case MakerPage::HomePage: return "https://tolvenmark.example/";
     case MakerPage::Newsletter: return "https://tolvenmark.example/newsletter";
+    case MakerPage::SocialMedia: return "https://tolvenmark.example/social";
   }
   return {};
 }

@@ -45,7 +45,7 @@ void LaunchAutoplay();
 bool ConfirmLegacyRosters();
 
 // ---- Web pages and documents ----
-enum class MakerPage { ServiceUpdates, ShopForSeasons, HomePage, Newsletter };
+enum class MakerPage { ServiceUpdates, ShopForSeasons, HomePage, Newsletter, SocialMedia };
 // The page's address (the project's own site).
 std::string MakerPageAddress(MakerPage page);
 // Opens the page with the desktop; a failure shows the page's message. Repaints the news page.

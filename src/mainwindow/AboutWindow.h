@@ -1,0 +1,36 @@
+#pragma once
+// The About window "Gridvane! ZO Daredizo": the edition, the version label, the ownership
+// notice and three pictures, two of which open the maker's web pages. The window FBabout is
+// a view of AboutWindow.
+#include <string>
+
+namespace gv {
+
+inline constexpr const char* AboutWindowCaption = "Gridvane! ZO Daredizo";
+inline constexpr const char* AboutNoticeText =
+    "Gridvane! ZO Daredizo is a product of Tolvenmark. All rights reserved. "
+    "Unauthorized copying or distribution of this program or its data is prohibited.";
+
+struct AboutWindowState {
+  // The edition label: the edition year followed by " Edition".
+  std::string EditionLabel;
+  // The version label, which the head-to-head play reads as this program's version text.
+  std::string CurrentFileLabel = "Version: 3/28/2014";
+};
+
+extern AboutWindowState AboutWindow;
+
+// The window's pictures.
+enum class AboutPicture { Image1, Image2, SocialMedia };
+
+// When the window loads: the edition label is set.
+void LoadAboutWindow();
+// The picture file of the program folder that a picture shows, or "" when it is missing or
+// empty (the window then leaves that picture out).
+std::string AboutPictureFile(AboutPicture picture);
+// A click on a picture: Image2 opens the maker's home page and the social-media picture its
+// social-media page (the desktop's answer kept in MainScreen.ShellOpenResult; a failure says
+// so); Image1 only shows the busy pointer for a moment.
+void ClickAboutPicture(AboutPicture picture);
+
+}  // namespace gv

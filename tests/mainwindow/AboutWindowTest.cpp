@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "mainwindow/AboutWindow.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+class RecordingDesktop final : public DesktopService {
+ public:
+  bool Open(const std::string& target) override {
+    opened.push_back(target);
+    return answer;
+  }
+  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
+    return false;
+  }
+  std::vector<std::string> opened;
+  bool answer = true;
+};
+
+TEST(AboutWindow, ShowsTheEdition) {
+  LoadAboutWindow();
+  EXPECT_EQ(AboutWindow.EditionLabel, "2026 Edition");
+}
+
+TEST(AboutWindow, OpensFromTheHelpMenu) {
+  RunMenuCommand("AboutMenu");
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBabout"});
+}
+
+TEST(AboutWindow, PicturesOpenTheMakersPagesAndImage1Nothing) {
+  auto desktop = std::make_shared<RecordingDesktop>();
+  Services().desktop = desktop;
+  ClickAboutPicture(AboutPicture::Image1);
+  EXPECT_TRUE(desktop->opened.empty());
+  ClickAboutPicture(AboutPicture::Image2);
+  ClickAboutPicture(AboutPicture::SocialMedia);
+  EXPECT_EQ(desktop->opened, (std::vector<std::string>{MakerPageAddress(MakerPage::HomePage),
+                                                        MakerPageAddress(MakerPage::SocialMedia)}));
+  EXPECT_EQ(MainScreen.ShellOpenResult, 1);
+  EXPECT_TRUE(test::Messages().log.empty());
+
+  desktop->answer = false;
+  ClickAboutPicture(AboutPicture::SocialMedia);
+  EXPECT_EQ(MainScreen.ShellOpenResult, 0);
+  EXPECT_EQ(test::Messages().log.size(), 1u);
+}
+
+TEST(AboutWindow, APictureFileMissingOrEmptyIsLeftOut) {
+  Folders.ProgramFolder = "C:\\.gridvane";
+  EXPECT_EQ(AboutPictureFile(AboutPicture::Image2), "");
+  test::WriteHostFile(".gridvane/AboutMaker.jpg", "");
+  EXPECT_EQ(AboutPictureFile(AboutPicture::Image2), "");
+  test::WriteHostFile(".gridvane/AboutMaker.jpg", "jpeg");
+  EXPECT_EQ(AboutPictureFile(AboutPicture::Image2), "C:\\.gridvane\\AboutMaker.jpg");
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,134 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "league/DataTree.h"
+#include "mainwindow/SaveFileChoice.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/FBabout.h"
+#include "mainwindow/windows/FbTamselSaveFile.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+template <class Window>
+Window* Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// Opens the window of that name through the opener and runs `act` on it while it is shown;
+// a window `act` leaves open is closed with Esc, so no test waits on it.
+template <class Window>
+bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    Window* window = Shown<Window>();
+    if (window == nullptr) return;
+    acted = true;
+    act(*window);
+    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+  });
+  const bool shown = OpenWindowByName(name);
+  return shown && acted;
+}
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+TEST(AboutWindowShown, ShowsTheEditionAndHidesOnOk) {
+  RegisterAboutWindow();
+  const bool shown = OpenAndAct<FBabout>("FBabout", [](FBabout& about) {
+    EXPECT_EQ(about.windowTitle(), "Gridvane! ZO Daredizo");
+    EXPECT_EQ(Child<QLabel>(about, "EditionLabel")->text(), "2026 Edition");
+    // No picture files in the program folder: the pictures are left out.
+    EXPECT_FALSE(Child<QLabel>(about, "Image1")->isVisible());
+    EXPECT_FALSE(Child<QLabel>(about, "Image2")->isVisible());
+    EXPECT_TRUE(WindowVisible("FBabout"));
+    QTest::mouseClick(Child<QPushButton>(about, "OkButton"), Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(WindowVisible("FBabout"));
+}
+
+// A league folder with files of three extensions.
+class SaveFileWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folders.ProgramFolder = "C:\\.gridvane";
+    Folders.LeagueFolder = "C:\\Leagues\\My League\\";
+    for (const char* name : {"a.htm", "b.html", "c.txt"}) test::WriteHostFile(std::string("Leagues/My League/") + name, "x");
+    test::Messages().log.clear();
+    RegisterSaveFileWindow();
+  }
+};
+
+TEST_F(SaveFileWindow, RefusesBlanksThenReturnsTheNameWithTheExtension) {
+  SaveFileChoice.SaveDialogExtension = ".txt";
+  const bool shown = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+    EXPECT_EQ(form.windowTitle(), "Choose file name and location.");
+    EXPECT_EQ(Child<QComboBox>(form, "Drive1")->currentText(), "C:");
+    EXPECT_EQ(Child<QLabel>(form, "FileNameExtLabel")->text(), ".txt");
+    EXPECT_EQ(Child<QListWidget>(form, "File1")->count(), 1);
+
+    QTest::keyClicks(Child<QLineEdit>(form, "FileNameText"), "   ");
+    QTest::mouseClick(Child<QPushButton>(form, "SaveButton"), Qt::LeftButton);
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, "You must enter a file name!");
+    EXPECT_TRUE(form.isVisible());
+
+    auto* text = Child<QLineEdit>(form, "FileNameText");
+    text->clear();
+    QTest::keyClicks(text, "a.txt");
+    QTest::mouseClick(Child<QPushButton>(form, "SaveButton"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(SaveFileChoice.SaveDialogFolder, "C:\\Leagues\\My League");
+  EXPECT_EQ(SaveFileChoice.SaveDialogFileName, "a.txt.txt");
+}
+
+TEST_F(SaveFileWindow, ListsLongerExtensionsAndCancelEmptiesBothResults) {
+  SaveFileChoice.SaveDialogExtension = ".htm";
+  const bool shown = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+    auto* files = Child<QListWidget>(form, "File1");
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->item(0)->text(), "a.htm");
+    EXPECT_EQ(files->item(1)->text(), "b.html");
+    emit files->itemClicked(files->item(0));
+    EXPECT_EQ(Child<QLineEdit>(form, "FileNameText")->text(), "a");
+    QTest::mouseClick(Child<QPushButton>(form, "CancelButton"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(SaveFileChoice.SaveDialogFolder, "");
+  EXPECT_EQ(SaveFileChoice.SaveDialogFileName, "");
+
+  // Esc (the next showing) cancels too.
+  const bool again = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+    EXPECT_EQ(Child<QLineEdit>(form, "FileNameText")->text(), "");
+    QTest::keyClicks(Child<QLineEdit>(form, "FileNameText"), "x");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+  });
+  EXPECT_TRUE(again);
+  EXPECT_EQ(SaveFileChoice.SaveDialogFolder, "");
+  EXPECT_EQ(SaveFileChoice.SaveDialogFileName, "");
+}
+
+}  // namespace
+}  // namespace gv
