@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
 
 #include "mainwindow/AboutWindow.h"
-#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -123,24 +122,6 @@ void FBabout::Ok() {
   hide();
 }
 
-void RegisterAboutWindow() {
-  static QPointer<FBabout> form;
-  auto make = [] {
-    if (form.isNull()) {
-      form = new FBabout;
-      // The window lives for the run; it goes with the application.
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
-    }
-    return form.data();
-  };
-  RegisterWindow("FBabout", RegisteredWindow{
-                                [make] {
-                                  FBabout* window = make();
-                                  window->Activate();
-                                  window->exec();
-                                },
-                                [] { return !form.isNull() && form->isVisible(); },
-                            });
-}
+void RegisterAboutWindow() { RegisterModalDialog<FBabout>("FBabout"); }
 
 }  // namespace gv

@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SaveFileChoice.h"
-#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -162,24 +161,6 @@ void FbTamselSaveFile::Cancel() {
 // Esc and the close box (which the dialog turns into a rejection) leave as "Cancel" does.
 void FbTamselSaveFile::reject() { Cancel(); }
 
-void RegisterSaveFileWindow() {
-  static QPointer<FbTamselSaveFile> form;
-  auto make = [] {
-    if (form.isNull()) {
-      form = new FbTamselSaveFile;
-      // The window lives for the run; it goes with the application.
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
-    }
-    return form.data();
-  };
-  RegisterWindow("FbTamselSaveFile", RegisteredWindow{
-                                         [make] {
-                                           FbTamselSaveFile* window = make();
-                                           window->Activate();
-                                           window->exec();
-                                         },
-                                         [] { return !form.isNull() && form->isVisible(); },
-                                     });
-}
+void RegisterSaveFileWindow() { RegisterModalDialog<FbTamselSaveFile>("FbTamselSaveFile"); }
 
 }  // namespace gv

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -15,7 +14,7 @@
 #include "league/DataTree.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/LeagueFolderChoice.h"
-#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -226,24 +225,6 @@ void SETUPFORM::Cancel() {
 // Esc and the close box (which the dialog turns into a rejection) leave as "Cancel" does.
 void SETUPFORM::reject() { Cancel(); }
 
-void RegisterSetupForm() {
-  static QPointer<SETUPFORM> form;
-  auto make = [] {
-    if (form.isNull()) {
-      form = new SETUPFORM;
-      // The window lives for the run; it goes with the application.
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
-    }
-    return form.data();
-  };
-  RegisterWindow("SETUPFORM", RegisteredWindow{
-                                  [make] {
-                                    SETUPFORM* window = make();
-                                    window->Activate();
-                                    window->exec();
-                                  },
-                                  [] { return !form.isNull() && form->isVisible(); },
-                              });
-}
+void RegisterSetupForm() { RegisterModalDialog<SETUPFORM>("SETUPFORM"); }
 
 }  // namespace gv

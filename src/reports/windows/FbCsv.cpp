@@ -7,13 +7,12 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 
 #include "league/DataTree.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
-#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/CsvExport.h"
@@ -175,24 +174,6 @@ void FbCsv::Cancel() {
 
 void FbCsv::reject() { Cancel(); }
 
-void RegisterFbCsv() {
-  static QPointer<FbCsv> form;
-  auto make = [] {
-    if (form.isNull()) {
-      form = new FbCsv;
-      // The window lives for the run; it goes with the application.
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, form.data(), &QObject::deleteLater);
-    }
-    return form.data();
-  };
-  RegisterWindow("FbCsv", RegisteredWindow{
-                              [make] {
-                                FbCsv* window = make();
-                                window->Activate();
-                                window->exec();
-                              },
-                              [] { return !form.isNull() && form->isVisible(); },
-                          });
-}
+void RegisterFbCsv() { RegisterModalDialog<FbCsv>("FbCsv"); }
 
 }  // namespace gv
