@@ -6,6 +6,8 @@
 // the preparation, SetPlaybox) and the real posting of the ended game (FinishGame).
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +127,13 @@ inline bool PlayLoadedGame() {
 }
 
 // The dice seed of scheduled game k: fixed, and different for every game of the season.
+// The counters both benchmarks report: games per CPU second and CPU seconds per game.
+inline void ReportGames(benchmark::State& state, int64_t games) {
+  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  state.counters["cpu_s_per_game"] = benchmark::Counter(
+      static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 inline uint64_t GameSeed(int k) { return 20250000ULL + static_cast<uint64_t>(k); }
 
 }  // namespace gv::bench

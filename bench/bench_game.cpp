@@ -23,12 +23,6 @@ bench::DemoDrive& Drive() {
   return drive;
 }
 
-void ReportGames(benchmark::State& state, int64_t games) {
-  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-  state.counters["cpu_s_per_game"] = benchmark::Counter(
-      static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void PlayOneGame(benchmark::State& state, bool posted) {
   if (!Drive().Ok()) {
     state.SkipWithError("the demo league could not be written");
@@ -53,7 +47,7 @@ void PlayOneGame(benchmark::State& state, bool posted) {
     }
     ++games;
   }
-  ReportGames(state, games);
+  bench::ReportGames(state, games);
 }
 
 void BM_ComputerGameWithPosting(benchmark::State& state) { PlayOneGame(state, true); }

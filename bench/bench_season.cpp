@@ -89,12 +89,6 @@ std::string CheckPostedWeeks(int weeks, int played) {
   return {};
 }
 
-void ReportGames(benchmark::State& state, int64_t games) {
-  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
-  state.counters["cpu_s_per_game"] = benchmark::Counter(
-      static_cast<double>(games), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
   if (!Drive().Ok()) {
     state.SkipWithError("the demo league could not be written");
@@ -127,7 +121,7 @@ void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
     }
     games += played;
   }
-  ReportGames(state, games);
+  bench::ReportGames(state, games);
   if (!signature.empty()) {
     state.SetLabel("weeks 1-" + std::to_string(weeks) + " signature " + signature);
     std::printf("season signature (weeks 1-%d): %s\n", weeks, signature.c_str());
@@ -157,7 +151,7 @@ void BM_DemoSeasonWeekOneSetUpOnly(benchmark::State& state) {
     }
     games += set;
   }
-  ReportGames(state, games);
+  bench::ReportGames(state, games);
 }
 BENCHMARK(BM_DemoSeasonWeekOneSetUpOnly)->Unit(benchmark::kMillisecond);
 
