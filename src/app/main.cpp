@@ -12,6 +12,7 @@
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
+#include "reports/windows/StatReportStandIn.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
+  gv::RegisterStatReportStandIn();
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::MAINMENU window;

@@ -19,6 +19,16 @@ struct ReportState {
   // The last report made, for the report windows: its lines (line 1 first) and its file.
   std::vector<std::string> ReportLines;
   std::string ReportFilePath;
+
+  // ---- Report dispatch and output ----
+  int ReportLineCount = 0;       // the lines of ReportLines the output covers
+  std::string ReportHeaderText;  // optional header and footer of the output; empty when unused
+  std::string ReportFooterText;
+  std::string ShellOpenTarget;   // the file last handed to the desktop, and whether it opened
+  long ShellOpenResult = 0;
+  int HtmlLineCount = 0;         // the report lines the HTML page writes
+  int SavedTeamSlot = 0;         // the team slot and number in force when a report was shown
+  int RosterTeamNumber = 0;
 };
 
 extern ReportState Report;

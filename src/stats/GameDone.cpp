@@ -14,6 +14,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxScoreText.h"
+#include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "stats/GameFilm.h"
@@ -81,7 +82,7 @@ void ShowReportOfKind(const std::string& kind) {
   GameDone.FilmOpenedFromReport = 0;
   Report.ReportKind = kind;
   if (GameTypeLetter() != "E") Session.GameSessionActive = "N";
-  CurrentGameDoneWindows().ShowStatReport();
+  StatReportXXX();
   Session.GameSessionActive = "Y";
   GameDone.ReportScrollRedraw = 0;
   GameDone.FilmOpenedFromReport = 0;
@@ -138,8 +139,6 @@ void HeadlessGameDoneWindows::ShowQuickBox() {
   CloseQuickBox();
 }
 
-void HeadlessGameDoneWindows::ShowStatReport() { shown.push_back("REPORT " + Report.ReportKind); }
-
 void SetGameDoneWindows(std::shared_ptr<GameDoneWindows> windows) {
   InstalledWindows() = windows ? std::move(windows) : std::make_shared<HeadlessGameDoneWindows>();
 }
@@ -176,7 +175,7 @@ void ShowGameOverDisplay() {
   GameDone.FilmOpenedFromReport = 0;
   if (GameTypeLetter() != "E") Session.GameSessionActive = "N";
   CurrentGameDoneWindows().ShowQuickBox();
-  CurrentGameDoneWindows().ShowStatReport();
+  StatReportXXX();
   Session.GameSessionActive = "Y";
   GameDone.LeagueWindowMarker = "Y";
 }

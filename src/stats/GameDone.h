@@ -50,16 +50,13 @@ class GameDoneWindows {
   virtual void ShowGameDoneForm() = 0;
   // Shows the quick box modally; returns once it has been closed ("Ok").
   virtual void ShowQuickBox() = 0;
-  // Shows the report file "TEMPGRV.TXT" of the league folder under Report.ReportKind.
-  virtual void ShowStatReport() = 0;
 };
 
 class HeadlessGameDoneWindows final : public GameDoneWindows {
  public:
   void ShowGameDoneForm() override;
   void ShowQuickBox() override;
-  void ShowStatReport() override;
-  std::vector<std::string> shown;  // "GAMEDONEFORM", "FBGameDoneQuickBox", "REPORT <kind>"
+  std::vector<std::string> shown;  // "GAMEDONEFORM", "FBGameDoneQuickBox"
 };
 
 void SetGameDoneWindows(std::shared_ptr<GameDoneWindows> windows);  // nullptr: headless

@@ -23,6 +23,7 @@
 #include "reports/ReportText.h"
 #include "stats/FinishGame.h"
 #include "PlayFixture.h"
+#include "mainwindow/WindowOpener.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -201,21 +202,23 @@ TEST(GameDoneText, TheBoxViewEndsBeforeTheFirstGameLine) {
   EXPECT_EQ(LinesBeforeGameLine(many).size(), 499u);
 }
 
-// The report window as a test sees it: the session flag while it is up.
-class WatchingWindows final : public GameDoneWindows {
- public:
-  void ShowGameDoneForm() override {}
-  void ShowQuickBox() override {}
-  void ShowStatReport() override {
-    kinds.push_back(Report.ReportKind);
-    sessionWhileShown.push_back(Session.GameSessionActive);
-  }
+// The report window as a test sees it: the kind and the session flag while it is up.
+struct WatchingReportWindow {
   std::vector<std::string> kinds, sessionWhileShown;
 };
 
+std::shared_ptr<WatchingReportWindow> WatchReportWindow() {
+  auto watch = std::make_shared<WatchingReportWindow>();
+  RegisterWindow("STATREPORT", RegisteredWindow{[watch] {
+                                                  watch->kinds.push_back(Report.ReportKind);
+                                                  watch->sessionWhileShown.push_back(Session.GameSessionActive);
+                                                },
+                                                {}});
+  return watch;
+}
+
 TEST_F(GameDoneTest, ViewsWriteTheReportAndPauseTheSession) {
-  auto windows = std::make_shared<WatchingWindows>();
-  SetGameDoneWindows(windows);
+  auto windows = WatchReportWindow();
   Session.GameSessionActive = "Y";
   ActivateGameDoneForm();
   ViewGameDoneBoxScore();
@@ -326,6 +329,7 @@ TEST_F(GameDoneTest, TheDisplayFollowsTheAutomaticBoxSetting) {
   SetUp();
   ProgramSettings.AutoDisplayBoxAfterGame = 1;
   Session.GameSessionActive = "Y";
+  RegisterWindow("STATREPORT", RegisteredWindow{[] { HeadlessGameDone()->shown.push_back("REPORT " + Report.ReportKind); }, {}});
   ShowGameOverDisplay();
   EXPECT_EQ(HeadlessGameDone()->shown, (std::vector<std::string>{"FBGameDoneQuickBox", "REPORT BOXSCORE"}));
   EXPECT_EQ(Game.GameFileName, "TempBoxFile");

@@ -13,6 +13,8 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "reports/ReportText.h"
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "stats/windows/GAMEDONEFORM.h"
@@ -98,7 +100,8 @@ TEST(GameDoneForm, ViewsAndExitRunTheirHandlers) {
   form.show();
   Find<QPushButton>(form, "Command3")->click();
   ASSERT_NE(HeadlessGameDone(), nullptr);
-  EXPECT_EQ(HeadlessGameDone()->shown, std::vector<std::string>{"REPORT FINEPRINT"});
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
+  EXPECT_EQ(Report.ReportKind, "FINEPRINT");
   test::Messages().log.clear();
   form.close();  // closing the window leaves it as Exit does
   ASSERT_EQ(test::Messages().log.size(), 1u);

@@ -16,8 +16,6 @@ class QtGameDoneWindows final : public GameDoneWindows {
   // The one game-over window of the run: hidden after a game, never closed.
   void ShowGameDoneForm() override;
   void ShowQuickBox() override;
-  // Shows the report file in a plain text view until the report window is built.
-  void ShowStatReport() override;
 
  private:
   std::unique_ptr<GAMEDONEFORM> form_;
