@@ -14,19 +14,6 @@
 namespace gv {
 namespace {
 
-class RecordingDesktop final : public DesktopService {
- public:
-  bool Open(const std::string& target) override {
-    opened.push_back(target);
-    return answer;
-  }
-  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
-    return false;
-  }
-  std::vector<std::string> opened;
-  bool answer = true;
-};
-
 TEST(AboutWindow, ShowsTheEdition) {
   LoadAboutWindow();
   EXPECT_EQ(AboutWindow.EditionLabel, "2026 Edition");
@@ -38,7 +25,7 @@ TEST(AboutWindow, OpensFromTheHelpMenu) {
 }
 
 TEST(AboutWindow, PicturesOpenTheMakersPagesAndImage1Nothing) {
-  auto desktop = std::make_shared<RecordingDesktop>();
+  auto desktop = std::make_shared<test::OpeningDesktop>();
   Services().desktop = desktop;
   ClickAboutPicture(AboutPicture::Image1);
   EXPECT_TRUE(desktop->opened.empty());

@@ -36,19 +36,6 @@ int CaptionIndex(const std::string& caption) {
 }
 void Click(const std::string& caption) { ClickMainCommand(CaptionIndex(caption)); }
 
-class RecordingDesktop final : public DesktopService {
- public:
-  bool Open(const std::string& target) override {
-    opened.push_back(target);
-    return answer;
-  }
-  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
-    return false;
-  }
-  std::vector<std::string> opened;
-  bool answer = true;
-};
-
 // A league folder and the program folder on drive C:, every team number in use.
 class MainCommands : public ::testing::Test {
  protected:
@@ -539,7 +526,7 @@ TEST_F(MainCommands, ZipLeagueFilesLeavesAnEmptyGamespecsFileInTheCurrentFolder)
 // ---- Web pages and documents ----
 
 TEST_F(MainCommands, TheManualNeedsAHundredBytes) {
-  auto desktop = std::make_shared<RecordingDesktop>();
+  auto desktop = std::make_shared<test::OpeningDesktop>();
   Services().desktop = desktop;
   const std::string manual = "C:\\.gridvane\\2026 Gridvane Football Manual.pdf";
 
@@ -567,7 +554,7 @@ TEST_F(MainCommands, TheManualNeedsAHundredBytes) {
 }
 
 TEST_F(MainCommands, MakerPagesOpenTheirAddressAndReportAFailure) {
-  auto desktop = std::make_shared<RecordingDesktop>();
+  auto desktop = std::make_shared<test::OpeningDesktop>();
   Services().desktop = desktop;
   int paints = 0;
   MainWindowHooks.PaintNews = [&] { ++paints; };

@@ -54,18 +54,6 @@ class RecordingZip final : public ZipService {
   std::vector<Call> calls;
 };
 
-class RecordingDesktop final : public DesktopService {
- public:
-  bool Open(const std::string& target) override {
-    opened.push_back(target);
-    return true;
-  }
-  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
-    return false;
-  }
-  std::vector<std::string> opened;
-};
-
 // ---- The phrase-file repair ----
 
 struct PhraseCase {
@@ -330,7 +318,7 @@ class WaysOut : public ::testing::Test {
     MainWindowHooks.EndRun = [this] { ++ended_; };
   }
   std::string Marker() { return test::ReadHostFile("Football-Status"); }
-  std::shared_ptr<RecordingDesktop> desktop_ = std::make_shared<RecordingDesktop>();
+  std::shared_ptr<test::OpeningDesktop> desktop_ = std::make_shared<test::OpeningDesktop>();
   int ended_ = 0;
 };
 

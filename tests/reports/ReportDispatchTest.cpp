@@ -20,19 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OpeningDesktop final : public DesktopService {
- public:
-  bool Open(const std::string& target) override {
-    opened.push_back(target);
-    return answer;
-  }
-  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
-    return false;
-  }
-  std::vector<std::string> opened;
-  bool answer = true;
-};
-
 std::string CrLf(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\r\n";
@@ -46,7 +33,7 @@ class ReportDispatchTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(test::DriveC() / "League");
     Folders.LeagueFolder = "C:\\League\\";
-    desktop = std::make_shared<OpeningDesktop>();
+    desktop = std::make_shared<test::OpeningDesktop>();
     Services().desktop = desktop;
     RegisterWindow("STATREPORT", RegisteredWindow{[this] {
                                                     shownKinds.push_back(Report.ReportKind);
@@ -58,7 +45,7 @@ class ReportDispatchTest : public ::testing::Test {
     League.CurrentTeamNumber = 37;
     test::WriteHostFile("League/TEMPGRV.TXT", CrLf({"Standings", ".TEAMREPORT", "Texas A&M"}));
   }
-  std::shared_ptr<OpeningDesktop> desktop;
+  std::shared_ptr<test::OpeningDesktop> desktop;
   std::vector<std::string> shownKinds;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Dice.h"
 #include "platform/Services.h"
@@ -49,5 +50,20 @@ HeadlessMessages& Messages();
 
 // Gives every test of the program a fresh temporary drive C: and program state.
 void InstallTestListeners();
+
+// A desktop that records every document or page asked to be opened and answers `answer`;
+// it mails nothing.
+class OpeningDesktop final : public DesktopService {
+ public:
+  bool Open(const std::string& target) override {
+    opened.push_back(target);
+    return answer;
+  }
+  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
+    return false;
+  }
+  std::vector<std::string> opened;
+  bool answer = true;
+};
 
 }  // namespace gv::test
