@@ -29,6 +29,10 @@ struct ReportState {
   int HtmlLineCount = 0;         // the report lines the HTML page writes
   int SavedTeamSlot = 0;         // the team slot and number in force when a report was shown
   int RosterTeamNumber = 0;
+
+  // ---- Saving a copy of the report ----
+  // The answer of the existing-file dialog: "OUTPUT" (replace), "APPEND" or "CANCEL".
+  std::string ExistingFileChoice;
 };
 
 extern ReportState Report;
