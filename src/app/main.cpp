@@ -12,6 +12,7 @@
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
+#include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/StatReportStandIn.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   gv::RegisterStatReportStandIn();
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
+  gv::RegisterReportOutputDialogs();
   gv::MAINMENU window;
   window.show();
   return app.exec();
