@@ -20,12 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\r\n";
-  return s;
-}
-
 // A league folder C:\League\ with a report file, the desktop recorded and a report window
 // that moves the current team while it is up, as a real one may.
 class ReportDispatchTest : public ::testing::Test {
@@ -43,7 +37,7 @@ class ReportDispatchTest : public ::testing::Test {
                                                   {}});
     League.CurrentTeamSlot = 2;
     League.CurrentTeamNumber = 37;
-    test::WriteHostFile("League/TEMPGRV.TXT", CrLf({"Standings", ".TEAMREPORT", "Texas A&M"}));
+    test::WriteHostFile("League/TEMPGRV.TXT", test::CrLf({"Standings", ".TEAMREPORT", "Texas A&M"}));
   }
   std::shared_ptr<test::OpeningDesktop> desktop;
   std::vector<std::string> shownKinds;
@@ -81,7 +75,7 @@ TEST_F(ReportDispatchTest, HtmlStyleWritesThePageAndHandsItToTheDesktop) {
   Report.ReportKind = "STANDINGS";
   StatReportXXX("");
   EXPECT_EQ(test::ReadHostFile("League/TEMPGRV.htm"),
-            CrLf({"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>", "<B>Standings",
+            test::CrLf({"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "</HEAD>", "<BODY>", "<PRE>", "<B>Standings",
                   "</B>Texas A&amp;M", "</PRE>", "</BODY>", "</HTML>"}));
   EXPECT_EQ(desktop->opened, std::vector<std::string>{"C:\\League\\TEMPGRV.htm"});
   EXPECT_EQ(Report.ReportLines, (std::vector<std::string>{"Standings", ".TEAMREPORT", "Texas A&M"}));
@@ -156,7 +150,7 @@ TEST_F(ReportDispatchTest, HtmlStyleWithoutAReportFileWritesNoPageAndSaysSo) {
 TEST_F(ReportDispatchTest, HtmlStyleHasNoLineLimit) {
   std::vector<std::string> lines(12000, "x");
   lines.back() = "last";
-  test::WriteHostFile("League/TEMPGRV.TXT", CrLf(lines));
+  test::WriteHostFile("League/TEMPGRV.TXT", test::CrLf(lines));
   ProgramSettings.ReportStyle = 2;
   Report.ReportKind = "";
   StatReportXXX("");

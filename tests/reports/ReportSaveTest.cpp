@@ -19,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\r\n";
-  return s;
-}
-
 // A report of four lines (one a kind marker) with a header and footer; the save-file window
 // answers with `folder` and `fileName`, the existing-file dialog with `answer`.
 class ReportSaveTest : public ::testing::Test {
@@ -57,7 +51,7 @@ class ReportSaveTest : public ::testing::Test {
   std::vector<std::string> offered;
 };
 
-const std::string Written = CrLf({"H", "Standings", "Texas A&M", "Ohio", "F"});
+const std::string Written = test::CrLf({"H", "Standings", "Texas A&M", "Ohio", "F"});
 
 TEST_F(ReportSaveTest, ANewFileGetsHeaderLinesAndFooterWithoutMarkers) {
   EXPECT_EQ(SaveReportToDisk(), ReportSaveResult::Saved);
@@ -114,7 +108,7 @@ TEST_F(ReportSaveTest, NoHeaderOrFooterWritesOnlyTheLines) {
   Report.ReportFooterText.clear();
   Report.ReportLineCount = 3;  // the output covers the counted lines only
   EXPECT_EQ(SaveReportToDisk(), ReportSaveResult::Saved);
-  EXPECT_EQ(Read("C:\\Out\\Week1.txt"), CrLf({"Standings", "Texas A&M"}));
+  EXPECT_EQ(Read("C:\\Out\\Week1.txt"), test::CrLf({"Standings", "Texas A&M"}));
 }
 
 TEST_F(ReportSaveTest, ACancelledSaveFileWindowWritesNothing) {
@@ -170,7 +164,7 @@ TEST_F(ReportSaveTest, TheHtmlSaveWritesThePageOfTheReport) {
   EXPECT_EQ(offered, std::vector<std::string>{".htm"});
   EXPECT_EQ(Report.HtmlLineCount, 4);
   EXPECT_EQ(Read("C:\\Out\\Week1.htm"),
-            CrLf({"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "H", "</HEAD>", "<BODY>", "<PRE>",
+            test::CrLf({"<HTML>", "<HEAD>", "<BASEFONT FACE=COURIER NEW>", "H", "</HEAD>", "<BODY>", "<PRE>",
                   "<B>Standings", "</B>Texas A&amp;M", "</B>Ohio", "</PRE>", "F", "</BODY>", "</HTML>"}));
 }
 

@@ -51,6 +51,13 @@ HeadlessMessages& Messages();
 // Gives every test of the program a fresh temporary drive C: and program state.
 void InstallTestListeners();
 
+// The lines as a text file holds them: each ended by CR LF.
+inline std::string CrLf(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
 // A desktop that records every document or page asked to be opened and answers `answer`;
 // it mails nothing.
 class OpeningDesktop final : public DesktopService {

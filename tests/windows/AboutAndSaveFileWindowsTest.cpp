@@ -15,34 +15,11 @@
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
+#include "ModalWindowTesting.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
-
-template <class Window>
-Window* Shown() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
-// Opens the window of that name through the opener and runs `act` on it while it is shown;
-// a window `act` leaves open is closed with Esc, so no test waits on it.
-template <class Window>
-bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
-  bool acted = false;
-  QTimer::singleShot(0, [&] {
-    Window* window = Shown<Window>();
-    if (window == nullptr) return;
-    acted = true;
-    act(*window);
-    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
-  });
-  const bool shown = OpenWindowByName(name);
-  return shown && acted;
-}
 
 template <class W>
 W* Child(QWidget& window, const char* name) {
@@ -51,7 +28,7 @@ W* Child(QWidget& window, const char* name) {
 
 TEST(AboutWindowShown, ShowsTheEditionAndHidesOnOk) {
   RegisterAboutWindow();
-  const bool shown = OpenAndAct<FBabout>("FBabout", [](FBabout& about) {
+  const bool shown = test::OpenAndAct<FBabout>("FBabout", [](FBabout& about) {
     EXPECT_EQ(about.windowTitle(), "Gridvane! ZO Daredizo");
     EXPECT_EQ(Child<QLabel>(about, "EditionLabel")->text(), "2026 Edition");
     // No picture files in the program folder: the pictures are left out.
@@ -79,7 +56,7 @@ class SaveFileWindow : public ::testing::Test {
 
 TEST_F(SaveFileWindow, RefusesBlanksThenReturnsTheNameWithTheExtension) {
   SaveFileChoice.SaveDialogExtension = ".txt";
-  const bool shown = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+  const bool shown = test::OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
     EXPECT_EQ(form.windowTitle(), "Choose file name and location.");
     EXPECT_EQ(Child<QComboBox>(form, "Drive1")->currentText(), "C:");
     EXPECT_EQ(Child<QLabel>(form, "FileNameExtLabel")->text(), ".txt");
@@ -104,7 +81,7 @@ TEST_F(SaveFileWindow, RefusesBlanksThenReturnsTheNameWithTheExtension) {
 
 TEST_F(SaveFileWindow, ListsLongerExtensionsAndCancelEmptiesBothResults) {
   SaveFileChoice.SaveDialogExtension = ".htm";
-  const bool shown = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+  const bool shown = test::OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
     auto* files = Child<QListWidget>(form, "File1");
     ASSERT_EQ(files->count(), 2);
     EXPECT_EQ(files->item(0)->text(), "a.htm");
@@ -119,7 +96,7 @@ TEST_F(SaveFileWindow, ListsLongerExtensionsAndCancelEmptiesBothResults) {
   EXPECT_EQ(SaveFileChoice.SaveDialogFileName, "");
 
   // Esc (the next showing) cancels too.
-  const bool again = OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
+  const bool again = test::OpenAndAct<FbTamselSaveFile>("FbTamselSaveFile", [](FbTamselSaveFile& form) {
     EXPECT_EQ(Child<QLineEdit>(form, "FileNameText")->text(), "");
     QTest::keyClicks(Child<QLineEdit>(form, "FileNameText"), "x");
     QTest::keyClick(&form, Qt::Key_Escape);

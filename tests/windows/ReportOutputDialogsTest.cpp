@@ -12,33 +12,11 @@
 #include "reports/ReportSave.h"
 #include "reports/ReportText.h"
 #include "reports/windows/ReportOutputDialogs.h"
+#include "ModalWindowTesting.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
-
-template <class Window>
-Window* Shown() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
-  }
-  return nullptr;
-}
-
-// Opens the dialog through the opener and runs `act` on it while it is shown; one left open
-// is closed with Esc.
-template <class Window>
-bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
-  bool acted = false;
-  QTimer::singleShot(0, [&] {
-    Window* window = Shown<Window>();
-    if (window == nullptr) return;
-    acted = true;
-    act(*window);
-    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
-  });
-  return OpenWindowByName(name) && acted;
-}
 
 template <class W>
 W* Child(QWidget& window, const char* name) {
@@ -57,7 +35,7 @@ TEST(ExistingFileDialog, EachButtonGivesItsAnswerAndTheFrameCancels) {
                         {nullptr, "CANCEL"}};
   for (const Case& c : cases) {
     Report.ExistingFileChoice = "APPEND";  // a stale answer from an earlier showing
-    const bool shown = OpenAndAct<DISKCHOICE>("DISKCHOICE", [&](DISKCHOICE& d) {
+    const bool shown = test::OpenAndAct<DISKCHOICE>("DISKCHOICE", [&](DISKCHOICE& d) {
       EXPECT_EQ(d.windowTitle(), "File already exits");
       EXPECT_EQ(Child<QLabel>(d, "WarningLabel")->text(), "Warning: This file already exists!");
       EXPECT_EQ(Child<QPushButton>(d, "OverwriteButton")->text(), "&Overwrite file");
@@ -76,7 +54,7 @@ TEST(ExistingFileDialog, EachButtonGivesItsAnswerAndTheFrameCancels) {
 
 TEST(ReportHeaderDialog, OkKeepsTheTextsCancelEmptiesThemAndEachShowingStartsBlank) {
   RegisterReportOutputDialogs();
-  bool shown = OpenAndAct<FBREPORTHEADER>("FBREPORTHEADER", [](FBREPORTHEADER& d) {
+  bool shown = test::OpenAndAct<FBREPORTHEADER>("FBREPORTHEADER", [](FBREPORTHEADER& d) {
     QTest::keyClicks(Child<QLineEdit>(d, "HeaderText"), "League Week 1   ");
     QTest::keyClicks(Child<QLineEdit>(d, "FooterText"), "the end");
     EXPECT_EQ(Child<QPushButton>(d, "OkButton")->text(), "&Ok");
@@ -87,7 +65,7 @@ TEST(ReportHeaderDialog, OkKeepsTheTextsCancelEmptiesThemAndEachShowingStartsBla
   EXPECT_EQ(Report.ReportHeaderText, "League Week 1");
   EXPECT_EQ(Report.ReportFooterText, "the end");
 
-  shown = OpenAndAct<FBREPORTHEADER>("FBREPORTHEADER", [](FBREPORTHEADER& d) {
+  shown = test::OpenAndAct<FBREPORTHEADER>("FBREPORTHEADER", [](FBREPORTHEADER& d) {
     EXPECT_EQ(Child<QLineEdit>(d, "HeaderText")->text(), "");
     EXPECT_EQ(Child<QLineEdit>(d, "FooterText")->text(), "");
     QTest::keyClicks(Child<QLineEdit>(d, "HeaderText"), "not kept");

@@ -1,0 +1,39 @@
+#pragma once
+// Driving a modal window in a test: it is opened through the opener and acted on while its
+// modal loop runs, and a window left open is closed with Esc, so no test waits on it.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include "mainwindow/WindowOpener.h"
+
+namespace gv::test {
+
+// The shown top-level window of that class, or none.
+template <class Window>
+Window* Shown() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* window = qobject_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// Opens the window of that name and runs `act` on it while it is shown. True when the window
+// opened and `act` ran.
+template <class Window>
+bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    Window* window = Shown<Window>();
+    if (window == nullptr) return;
+    acted = true;
+    act(*window);
+    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+  });
+  return OpenWindowByName(name) && acted;
+}
+
+}  // namespace gv::test
