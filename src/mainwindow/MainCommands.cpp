@@ -69,7 +69,7 @@ void TouchFile(const std::string& winPath) {
 
 enum class TossSides { AllFour, WinnerOnly, Kept };
 
-struct LaunchSpec {
+struct LaunchFlags {
   const char* gameType;
   const char* scenario;
   bool endsSession;        // GameSessionActive "N"
@@ -81,13 +81,13 @@ struct LaunchSpec {
   bool enablesMenusAfter;  // EnableMainMenu once the team-choice window closed
 };
 
-const LaunchSpec& SpecOf(GameLaunch kind) {
-  static const std::map<GameLaunch, LaunchSpec> specs = {
+const LaunchFlags& FlagsOf(GameLaunch kind) {
+  static const std::map<GameLaunch, LaunchFlags> table = {
       {GameLaunch::Exhibition, {"E", "N", true, true, true, TossSides::AllFour, false, false, true}},
       {GameLaunch::UnscheduledLeague, {"L", "N", false, false, true, TossSides::Kept, true, true, false}},
       {GameLaunch::Scenario, {"E", "Y", false, true, false, TossSides::WinnerOnly, true, true, false}},
   };
-  return specs.at(kind);
+  return table.at(kind);
 }
 
 // ---- Main buttons ----
@@ -495,24 +495,24 @@ void PlayoffPlayCommand() {
 // ---- Game launches ----
 
 void LaunchGame(GameLaunch kind) {
-  const LaunchSpec& spec = SpecOf(kind);
+  const LaunchFlags& launch = FlagsOf(kind);
   EmptySlotPlayerTables();
-  if (spec.emptiesSlotTeams) EmptySlotTeamNumbers();
-  Session.GameType = spec.gameType;
-  Game.ScenarioGameActive = spec.scenario;
+  if (launch.emptiesSlotTeams) EmptySlotTeamNumbers();
+  Session.GameType = launch.gameType;
+  Game.ScenarioGameActive = launch.scenario;
   Session.CoachType[1] = "H";
   Session.CoachType[2] = "H";
-  if (spec.endsSession) Session.GameSessionActive = "N";
+  if (launch.endsSession) Session.GameSessionActive = "N";
   SetInstantGame("N");
   Game.ScheduledGame = "N";
   Game.QuickAutoGame = "N";
   Session.PlayoffGame = "N";
   Session.AutoplayNextPending = "N";
   Game.AutoplayDelayDone = "N";
-  if (spec.clearsSnapshot) Session.SavingGameSnapshot = "N";
+  if (launch.clearsSnapshot) Session.SavingGameSnapshot = "N";
   Game.WindowCallerContext = "GAME";
-  if (spec.clearsAnthem) Game.AnthemPlayed = 0;
-  switch (spec.toss) {
+  if (launch.clearsAnthem) Game.AnthemPlayed = 0;
+  switch (launch.toss) {
     case TossSides::AllFour:
       Game.CoinTossWinner = 0;
       Game.FirstHalfReceiver = 0;
@@ -525,11 +525,11 @@ void LaunchGame(GameLaunch kind) {
     case TossSides::Kept:
       break;
   }
-  if (spec.setsReturnFolder) Session.ReturnLeagueFolder = Folders.LeagueFolder;
+  if (launch.setsReturnFolder) Session.ReturnLeagueFolder = Folders.LeagueFolder;
   Session.SecondWindowShown = 0;
   Game.GameAbandoned = 0;
   OpenWindowByName("FbGameTeams");
-  if (spec.enablesMenusAfter) EnableMainMenu();
+  if (launch.enablesMenusAfter) EnableMainMenu();
 }
 
 void LaunchExhibitionGame() { LaunchGame(GameLaunch::Exhibition); }
