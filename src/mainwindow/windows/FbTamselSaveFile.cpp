@@ -10,6 +10,7 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SaveFileChoice.h"
+#include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -24,12 +25,6 @@ constexpr double DesignHeight = 5400;
 constexpr double SizeFactor = 0.45;
 constexpr double SizeCap = 0.6;
 constexpr double DesignFontPoints = 8.0;
-constexpr int TwipsPerPixel = 15;
-
-struct DesignRect {
-  const char* name;
-  int left, top, width, height;
-};
 
 // Where each control stands in the design.
 constexpr DesignRect Design[] = {
@@ -102,19 +97,7 @@ FbTamselSaveFile::FbTamselSaveFile(QWidget* parent) : QDialog(parent) {
 FbTamselSaveFile::~FbTamselSaveFile() = default;
 
 void FbTamselSaveFile::PlaceControls() {
-  const WindowSizing sizing = SizeWindowAtLoad(DesignWidth, DesignHeight, SizeFactor, SizeCap);
-  setFixedSize(static_cast<int>(sizing.Width / TwipsPerPixel), static_cast<int>(sizing.Height / TwipsPerPixel));
-  for (const DesignRect& d : Design) {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(d.name), Qt::FindDirectChildrenOnly);
-    if (w == nullptr) continue;
-    w->setGeometry(static_cast<int>(d.left * sizing.ScaleX / TwipsPerPixel),
-                   static_cast<int>(d.top * sizing.ScaleY / TwipsPerPixel),
-                   static_cast<int>(d.width * sizing.ScaleX / TwipsPerPixel),
-                   static_cast<int>(d.height * sizing.ScaleY / TwipsPerPixel));
-    QFont font = w->font();
-    font.setPointSizeF(DesignFontPoints * sizing.ScaleY);
-    w->setFont(font);
-  }
+  SizeAndPlaceDesignControls(*this, Design, DesignWidth, DesignHeight, SizeFactor, SizeCap, DesignFontPoints);
 }
 
 void FbTamselSaveFile::Activate() {

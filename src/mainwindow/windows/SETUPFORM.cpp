@@ -14,6 +14,7 @@
 #include "league/DataTree.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/LeagueFolderChoice.h"
+#include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -29,11 +30,6 @@ constexpr double DesignFontPoints = 8.0;
 constexpr double SizeFactor = 0.9;
 constexpr double SizeCap = 0.95;
 constexpr int TwipsPerPixel = 15;
-
-struct DesignRect {
-  const char* name;
-  int left, top, width, height;
-};
 
 // Where each control stands in the design.
 constexpr DesignRect Design[] = {
@@ -162,20 +158,7 @@ void SETUPFORM::PlaceControls() {
   // New size over design size, with the design in pixels.
   const double scaleX = static_cast<double>(size.width()) * TwipsPerPixel / DesignWidth;
   const double scaleY = static_cast<double>(size.height()) * TwipsPerPixel / DesignHeight;
-  for (const DesignRect& d : Design) {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(d.name), Qt::FindDirectChildrenOnly);
-    if (w == nullptr) continue;
-    const bool keepsDesign = w == playerDirLabel_;
-    const bool keepsHeight = w == drive1_;
-    const double sx = keepsDesign ? 1.0 : scaleX;
-    const double sy = keepsDesign ? 1.0 : scaleY;
-    const int height = keepsHeight ? d.height : static_cast<int>(d.height * sy);
-    w->setGeometry(static_cast<int>(d.left * sx / TwipsPerPixel), static_cast<int>(d.top * sy / TwipsPerPixel),
-                   static_cast<int>(d.width * sx / TwipsPerPixel), height / TwipsPerPixel);
-    QFont font = w->font();
-    font.setPointSizeF(DesignFontPoints * sy);
-    w->setFont(font);
-  }
+  PlaceDesignControls(*this, Design, scaleX, scaleY, DesignFontPoints, playerDirLabel_, drive1_);
 }
 
 void SETUPFORM::Activate() {

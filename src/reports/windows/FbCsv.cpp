@@ -12,6 +12,7 @@
 #include "league/DataTree.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -27,12 +28,6 @@ constexpr int DesignHeight = 5400;
 constexpr double DesignFontPoints = 8.0;
 constexpr double SizeFactor = 0.7;
 constexpr double SizeCap = 0.95;
-constexpr int TwipsPerPixel = 15;
-
-struct DesignRect {
-  const char* name;
-  int left, top, width, height;
-};
 
 constexpr DesignRect Design[] = {
     {"Drive1", 240, 240, 3240, 330},
@@ -121,19 +116,7 @@ FbCsv::FbCsv(QWidget* parent) : QDialog(parent) {
 FbCsv::~FbCsv() = default;
 
 void FbCsv::PlaceControls() {
-  const WindowSizing size = SizeWindowAtLoad(DesignWidth, DesignHeight, SizeFactor, SizeCap);
-  setFixedSize(static_cast<int>(size.Width / TwipsPerPixel), static_cast<int>(size.Height / TwipsPerPixel));
-  for (const DesignRect& d : Design) {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(d.name), Qt::FindDirectChildrenOnly);
-    if (w == nullptr) continue;
-    w->setGeometry(static_cast<int>(d.left * size.ScaleX / TwipsPerPixel),
-                   static_cast<int>(d.top * size.ScaleY / TwipsPerPixel),
-                   static_cast<int>(d.width * size.ScaleX / TwipsPerPixel),
-                   static_cast<int>(d.height * size.ScaleY / TwipsPerPixel));
-    QFont font = w->font();
-    font.setPointSizeF(DesignFontPoints * size.ScaleY);
-    w->setFont(font);
-  }
+  SizeAndPlaceDesignControls(*this, Design, DesignWidth, DesignHeight, SizeFactor, SizeCap, DesignFontPoints);
 }
 
 void FbCsv::Activate() {
