@@ -40,6 +40,14 @@ struct GameWindowState {
   // 3 the quarter clock ("m:ss"), 9 the drive ("Drive: plays-yards  m:ss", empty before the
   // drive's first play).
   OneBased<std::string, 12> ScoreboardLabel;
+
+  // ---- The window's life: load, activation, close and the menu gate ----
+
+  // (end of the window's life block)
+
+  // ---- The play-calling box and the computer's calls ----
+
+  // (end of the play-calling block)
 };
 
 // The manual-entry panel: the user types each play's result and the play routines take it.

@@ -13,7 +13,9 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
+#include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
+#include "roster/TeamBoardState.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
@@ -132,6 +134,7 @@ void ResetProgramState() {
   ResetInPlace(Formulas);
   ResetInPlace(Bench);
   ResetInPlace(GameWindow);
+  GameForm.Clear();
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
@@ -172,6 +175,8 @@ void ResetProgramState() {
   ResetInPlace(RatingConversion);
   // Historical correction tables.
   ResetInPlace(Corrections);
+  // The team board and its windows.
+  ResetInPlace(TeamBoard);
 }
 
 }  // namespace gv

@@ -1,0 +1,7 @@
+#include "gamewindow/GameFormModel.h"
+
+namespace gv {
+
+ControlModel GameForm;
+
+}  // namespace gv

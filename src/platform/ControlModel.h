@@ -1,0 +1,53 @@
+#pragma once
+// A window's controls as plain data: every control and control-array element by name and
+// index, with what the user sees of it (place and size in twips, caption, font, colours,
+// shown, enabled, checked, tip, stacking, list items). The core writes it, tests read it and
+// the window paints it, so a window's behaviour can be driven and checked without a screen.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gv {
+
+struct FormControl {
+  double Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  std::string Caption;
+  std::string FontName;
+  double FontSize = 0;  // points; 0 keeps the window's font
+  bool FontBold = false;
+  int32_t ForeColor = -1;  // 0xBBGGRR as stored in the league files; -1 the default
+  int32_t BackColor = -1;
+  bool Visible = true;
+  bool Enabled = true;
+  bool Checked = false;
+  std::string ToolTip;
+  int32_t ZOrder = 0;  // higher stands in front
+  std::vector<std::string> Items;  // a list or combo's entries
+  int32_t ListIndex = -1;          // its chosen entry, -1 none
+};
+
+class ControlModel {
+ public:
+  // The control `name`(`index`), made (with defaults) when it does not exist yet. A control
+  // that is not an array uses index 0.
+  FormControl& At(const std::string& name, int index = 0);
+  // The control, or nullptr when it was never made.
+  const FormControl* Find(const std::string& name, int index = 0) const;
+  FormControl* Find(const std::string& name, int index = 0);
+  bool Has(const std::string& name, int index = 0) const { return Find(name, index) != nullptr; }
+  // The indexes of an array's elements, in increasing order.
+  std::vector<int> Indexes(const std::string& name) const;
+  // Puts the control in front of every other control.
+  void BringToFront(const std::string& name, int index = 0);
+  // Every control, by name and index.
+  const std::map<std::pair<std::string, int>, FormControl>& Controls() const { return controls_; }
+  void Clear();
+
+ private:
+  std::map<std::pair<std::string, int>, FormControl> controls_;
+  int32_t topZ_ = 0;
+};
+
+}  // namespace gv

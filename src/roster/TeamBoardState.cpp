@@ -1,0 +1,7 @@
+#include "roster/TeamBoardState.h"
+
+namespace gv {
+
+TeamBoardState TeamBoard;
+
+}  // namespace gv
