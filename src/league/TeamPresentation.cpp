@@ -359,4 +359,16 @@ std::vector<std::string> FranchiseLogoNames() {
   return names;
 }
 
+std::vector<FranchiseLogo> FranchiseLogos() {
+  std::vector<FranchiseLogo> logos;
+  for (const std::string& name : FranchiseLogoNames()) {
+    for (const FieldRow& row : FieldRows) {
+      if (LogoFileOf(row) != name) continue;
+      logos.push_back({name, std::string(row.abbreviations[0])});
+      break;
+    }
+  }
+  return logos;
+}
+
 }  // namespace gv

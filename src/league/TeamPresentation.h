@@ -50,4 +50,14 @@ void SelectFieldImage();
 std::vector<std::string> FieldPictureNames();
 std::vector<std::string> FranchiseLogoNames();
 
+// ---- Franchise logo plates (media maker) ----------------------------------------------------
+
+// Each logo name of FranchiseLogoNames, in the same order, with the first abbreviation of the
+// first franchise row that gives it: the stock logo plate shows that abbreviation.
+struct FranchiseLogo {
+  std::string file;
+  std::string abbreviation;
+};
+std::vector<FranchiseLogo> FranchiseLogos();
+
 }  // namespace gv

@@ -15,6 +15,8 @@ struct MediaFile {
 
 // "FootballStadiumPackage.zip": the stock field surfaces and the franchise fields.
 std::vector<MediaFile> StadiumPictures();
+// The names StadiumPictures writes, in its order, without drawing them.
+std::vector<std::string> StadiumPictureNames();
 // "FootballLogos.zip": the logo plates, the league logo and the neutral helmets.
 std::vector<MediaFile> LogoPictures();
 // "FootballPlayDiagrams.zip": one page per play-diagram name.
