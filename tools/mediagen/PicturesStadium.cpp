@@ -193,7 +193,8 @@ QColor TintOf(const std::string& base) {
 QImage DrawField(const FieldLook& look) {
   const Frame f = look.vertical ? Frame{VerticalFieldHeight, VerticalFieldWidth}
                                 : Frame{HorizontalFieldWidth, HorizontalFieldHeight};
-  QImage image = CachedSurface(look, f).copy();
+  // Shared with the cache until the painter below writes to it.
+  QImage image = CachedSurface(look, f);
   if (!look.tint.isValid() && look.endZoneText.isEmpty()) return image;
   QPainter p(&image);
   SmoothPainter(p);
