@@ -155,7 +155,7 @@ std::vector<Diagram> Diagrams() {
   };
 }
 
-// Yards to pixels: 15 pixels a yard, the ball a little below the middle.
+// Yards to pixels: 14 pixels a yard across, 12 downfield, the ball a little below the middle.
 QPointF At(Spot s) { return QPointF(DiagramWidth / 2.0 + s.x * 14.0, 245 - s.y * 12.0); }
 
 void DrawArrowHead(QPainter& p, QPointF from, QPointF to, QColor colour) {
