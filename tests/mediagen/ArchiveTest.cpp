@@ -95,6 +95,19 @@ TEST(Archives, AFileWithTheSameBytesIsNotRewritten) {
   EXPECT_FALSE(fs::exists(file.string() + ".partial"));
 }
 
+TEST(ProgramFolderPictures, APictureNoLongerMadeLeavesTheFolderAndOtherFilesStay) {
+  const fs::path folder = gv::test::DriveC() / "resources", manifest = gv::test::DriveC() / "made.txt";
+  fs::create_directories(folder);
+  std::ofstream(folder / "FBPARKS") << "shipped from elsewhere";
+  WriteProgramFolderPictures(folder, manifest, {{"Old Texture.jpg", Bytes("old")}, {"FootballTexture.jpg", Bytes("t")}});
+  EXPECT_TRUE(fs::exists(folder / "Old Texture.jpg"));
+  WriteProgramFolderPictures(folder, manifest, {{"FootballTexture.jpg", Bytes("t2")}});
+  EXPECT_FALSE(fs::exists(folder / "Old Texture.jpg"));
+  EXPECT_TRUE(fs::exists(folder / "FBPARKS"));
+  std::ifstream in(folder / "FootballTexture.jpg");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "t2");
+}
+
 TEST(ResourceFile, ListsEachPictureUnderTheMediaPrefixAndDropsOnesNoLongerMade) {
   const fs::path folder = gv::test::DriveC() / "compiled";
   WriteResourceFile(folder, {{"Old.png", Bytes("old")}, {"B & W.png", Bytes("bw")}});

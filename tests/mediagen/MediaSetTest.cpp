@@ -3,6 +3,8 @@
 // and the sounds decode as the game plays them.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -48,6 +50,18 @@ TEST(MediaSet, ThePictureArchivesHoldWhatThePictureRoutinesDraw) {
   for (const auto& picture : mediagen::ProgramFolderPictures())
     EXPECT_EQ(ReadAll(BuiltResources() / picture.name), std::string(picture.bytes.begin(), picture.bytes.end()))
         << picture.name;
+}
+
+TEST(MediaSet, TheCompiledPicturesLoadFromTheProgramsResources) {
+  EnsureApplication();
+  for (const auto& picture : mediagen::ResourcePictures()) {
+    QFile file(QString::fromStdString(":/media/" + picture.name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << picture.name;
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(std::string(bytes.constData(), static_cast<size_t>(bytes.size())) ==
+                std::string(picture.bytes.begin(), picture.bytes.end()))
+        << picture.name;
+  }
 }
 
 TEST(MediaSet, ASecondRunGivesTheSameBytes) {

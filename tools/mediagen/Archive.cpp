@@ -131,6 +131,22 @@ void WriteArchive(const fs::path& archive, std::vector<MediaFile> files) {
   WriteFileIfChanged(archive, ArchiveBytes(std::move(files)));
 }
 
+void WriteProgramFolderPictures(const fs::path& folder, const fs::path& manifest, const std::vector<MediaFile>& pictures) {
+  CheckNames(pictures);
+  std::set<std::string> names;
+  std::string list;
+  for (const MediaFile& p : pictures) names.insert(p.name);
+  for (const std::string& name : names) list += name + "\n";
+  std::ifstream old(manifest);
+  std::error_code ec;
+  for (std::string name; std::getline(old, name);) {
+    const bool bare = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    if (bare && !names.count(name)) fs::remove(folder / name, ec);
+  }
+  for (const MediaFile& p : pictures) WriteFileIfChanged(folder / p.name, p.bytes);
+  WriteFileIfChanged(manifest, std::vector<uint8_t>(list.begin(), list.end()));
+}
+
 namespace {
 
 std::string XmlEscaped(const std::string& s) {

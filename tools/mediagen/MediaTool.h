@@ -57,6 +57,10 @@ void WriteArchive(const std::filesystem::path& archive, std::vector<MediaFile> f
 std::vector<uint8_t> ArchiveBytes(std::vector<MediaFile> files);
 // Writes the file unless it already holds exactly these bytes. Throws on a write failure.
 void WriteFileIfChanged(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// The program folder's pictures into `folder`, beside files of other origin: the names written
+// are kept in `manifest`, so a picture the set no longer holds is removed on the next run.
+void WriteProgramFolderPictures(const std::filesystem::path& folder, const std::filesystem::path& manifest,
+                                const std::vector<MediaFile>& pictures);
 // The pictures compiled into the program: folder/media/<name> and folder/media.qrc listing
 // them under the resource prefix "/media" (so a window loads ":/media/<name>").
 void WriteResourceFile(const std::filesystem::path& folder, const std::vector<MediaFile>& pictures);

@@ -43,7 +43,7 @@ int MakeMediaSet(const fs::path& resources, const fs::path& resourceFiles, const
   WriteArchive(resources / gv::StadiumPackageName, stadiums);
   WriteArchive(resources / gv::LogosPackageName, logos);
   WriteArchive(resources / gv::PlayDiagramsPackageName, diagrams);
-  for (const MediaFile& picture : folderPictures) WriteFileIfChanged(resources / picture.name, picture.bytes);
+  WriteProgramFolderPictures(resources, resourceFiles / "program-folder-pictures.txt", folderPictures);
   WriteResourceFile(resourceFiles, compiled);
   std::error_code ec;
   fs::remove_all(work / "sounds", ec);
