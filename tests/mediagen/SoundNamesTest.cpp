@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "MediaTool.h"
 #include "display/MediaNames.h"
 #include "narration/GameSounds.h"
+#include "support/TestSupport.h"
 
 namespace gv {
 namespace {
@@ -104,3 +107,41 @@ TEST(SoundSources, EveryEffectNameHasARecipeAndItsSoundIsNeitherSilentNorEmpty) 
 
 }  // namespace
 }  // namespace gv
+
+namespace mediagen {
+namespace {
+
+namespace fs = std::filesystem;
+
+SoundSource Beep(const std::string& name) { return {name, 44100, std::vector<float>(4410, 0.25f), {"norm", "-3"}}; }
+
+TEST(SoundRendering, EachSourceBecomesItsOwnFileOfItsLength) {
+  const fs::path folder = gv::test::DriveC() / "render";
+  fs::create_directories(folder);
+  std::vector<SoundSource> sources = {Beep("a one.wav"), Beep("b two.wav")};
+  sources[1].samples.resize(44100, 0.5f);
+  RenderSounds(sources, folder, "test");
+  EXPECT_EQ(fs::file_size(folder / "a one.wav"), 44u + 4410u * 2u);
+  EXPECT_EQ(fs::file_size(folder / "b two.wav"), 44u + 44100u * 2u);
+  EXPECT_FALSE(fs::exists(folder / "render-test"));
+}
+
+TEST(SoundRendering, KindsCannotBeMixedAndAMissingSoxIsNamed) {
+  const fs::path folder = gv::test::DriveC() / "render";
+  fs::create_directories(folder);
+  EXPECT_THROW(RenderSounds({Beep("a.wav"), Beep("b.mp3")}, folder, "mixed"), std::runtime_error);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", (gv::test::DriveC() / "empty").c_str(), 1);
+  try {
+    RenderSounds({Beep("a.wav")}, folder, "nosox");
+    ADD_FAILURE() << "no error without sox";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("sox"), std::string::npos) << e.what();
+  }
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(fs::exists(folder / "a.wav"));
+  EXPECT_FALSE(fs::exists(folder / "render-nosox"));
+}
+
+}  // namespace
+}  // namespace mediagen

@@ -109,7 +109,11 @@ void RenderSounds(const std::vector<SoundSource>& sources, const fs::path& folde
     args.insert(args.end(), {"trim", "0", std::to_string(sources[i].samples.size()) + "s"});
     args.insert(args.end(), sources[i].effects.begin(), sources[i].effects.end());
   }
-  if (Run(args) != 0) throw std::runtime_error("mediagen: sox failed making the " + ending + " sounds (is sox with MP3 support installed?)");
+  if (Run(args) != 0) {
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    throw std::runtime_error("mediagen: sox failed making the " + ending + " sounds (is sox with MP3 support installed?)");
+  }
 
   // sox numbers the files in order ("clip001.mp3" ...): give each its name.
   std::vector<fs::path> made;

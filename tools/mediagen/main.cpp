@@ -56,7 +56,7 @@ int DrawLeague(const fs::path& folder) {
   const mediagen::LeagueModeReport report = mediagen::DrawLeaguePictures(folder);
   for (const fs::path& file : report.written) std::printf("mediagen: drew %s\n", file.c_str());
   for (const std::string& note : report.skipped) std::printf("mediagen: %s\n", note.c_str());
-  if (report.written.empty()) std::printf("mediagen: every team's pictures are there already\n");
+  if (report.written.empty() && report.skipped.empty()) std::printf("mediagen: every team's pictures are there already\n");
   return 0;
 }
 
