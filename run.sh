@@ -14,4 +14,6 @@ mkdir -p "$GRIDVANE_DRIVE"
 if [ ! -d "$GRIDVANE_DRIVE/tolvenmark-data/football/Seasons/Demo League" ]; then
   build/gridvane_demo
 fi
+# The demo teams' logos and uniform plates; pictures already there are kept.
+build/tools/mediagen/mediagen --league "$GRIDVANE_DRIVE/tolvenmark-data/football/Seasons/Demo League"
 exec build/gridvane "$@"
