@@ -68,10 +68,9 @@ TEST_F(MediaPacksInstall, TheShippedArchivesInstallAtTheFirstStartAndTheirPictur
 
   ASSERT_TRUE(InstallMediaPacksAtFirstStart());
 
-  // Every field picture the team presentation can choose, and every franchise logo, once the
-  // picture archives hold pictures (the media maker draws them).
-  const bool picturesShipped = !LibZip().List(ShippedResources().string() + "/FootballStadiumPackage.zip").empty();
-  if (picturesShipped) {
+  // Every field picture the team presentation can choose, and every franchise logo.
+  ASSERT_FALSE(LibZip().List(ShippedResources().string() + "/FootballStadiumPackage.zip").empty());
+  {
     for (const std::string& name : FieldPictureNames()) {
       QImage picture;
       ASSERT_TRUE(picture.load(QString::fromStdString(Tree("Stadiums/" + name).string()), "JPG")) << name;
