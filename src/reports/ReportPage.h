@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "league/Edition.h"
 #include "platform/OneBased.h"
 #include "platform/Services.h"
 
@@ -20,7 +21,7 @@ inline constexpr const char* GameSetupWindowName = "GAMESETUP";
 inline constexpr const char* SymbolKeyWindowName = "FbAboutKEY";
 
 // The program's major version, kept in the settings once the fast-loading advice was shown.
-inline constexpr int ProgramMajorVersion = 2026;
+inline constexpr int ProgramMajorVersion = EditionYear;
 inline constexpr const char* FastLoadingAdviceText =
     "For faster report loading, always right-click any white or gray space to close this report.";
 inline constexpr const char* FastLoadingAdviceTitle = "Fast Loading Advice";

@@ -393,5 +393,48 @@ TEST_F(ReportPageTest, ALogoIsUsedOnlyAsABarePictureNameOfAtLeastFiftyBytes) {
   EXPECT_FALSE(TeamReportLogo(2).Shown);
 }
 
+TEST_F(ReportPageTest, AnUnusableLogoIsRepairedToTheTeamsDefaultLogo) {
+  test::WriteHostFile("Logos/Atlanta.jpg", std::string(60, 'x'));
+  League.SlotTeam[2].Abbreviation = "Atl";
+  League.SlotTeam[2].SeasonYear = 2010;
+  League.TeamMiscRecords[12].LogoImageFile = "broken.xyz";
+  League.CurrentTeamSlot = 3;
+  const ReportLogo logo = TeamReportLogo(2);
+  EXPECT_TRUE(logo.Shown);
+  EXPECT_EQ(logo.File, "C:\\Logos\\Atlanta.jpg");
+  EXPECT_EQ(League.TeamMiscRecords[12].LogoImageFile, "Atlanta.jpg");
+  EXPECT_EQ(League.CurrentTeamSlot, 3);
+  // A team with no default logo stays hidden after its repairs.
+  League.TeamMiscRecords[11].LogoImageFile = "broken.xyz";
+  EXPECT_FALSE(TeamReportLogo(1).Shown);
+}
+
+TEST_F(ReportPageTest, ATeamReportShowsTheTeamsTitleBesideItsLogo) {
+  League.SlotTeam[1].Nickname = "Knights";
+  League.SlotTeam[1].SeasonYear = 2025;
+  League.CurrentTeamSlot = 1;
+  Show("TEAMREPORT", {"Team report", "Passing"});
+  EXPECT_EQ(ReportWindow.Title.Text, "2025 Avalon Knights");
+  EXPECT_FALSE(ReportWindow.Logos[1].Shown);
+  EXPECT_EQ(ReportWindow.Title.Left, 200);
+  EXPECT_EQ(ReportWindow.Title.Top, 200);
+  EXPECT_EQ(ReportWindow.Lines[1].Top, ReportLogoSize + 250);
+  EXPECT_FALSE(ReportWindow.LineScore.Shown);
+
+  test::WriteHostFile("Logos/avalon.jpg", std::string(60, 'x'));
+  League.TeamMiscRecords[11].LogoImageFile = "avalon.jpg";
+  League.SlotTeam[1].Nickname = "Avalon";
+  Show("TEAMREPORT", {"Team report"});
+  EXPECT_EQ(ReportWindow.Title.Text, "2025 Avalon");
+  EXPECT_TRUE(ReportWindow.Logos[1].Shown);
+  EXPECT_EQ(ReportWindow.Title.Top, 400);
+  EXPECT_EQ(ReportWindow.Title.Left, ReportWindow.Logos[1].Left + ReportWindow.Logos[1].Width + 200);
+
+  // Other kinds: nothing above the lines.
+  Show("STANDINGS", {"Standings"});
+  EXPECT_FALSE(ReportWindow.Title.Shown);
+  EXPECT_EQ(ReportWindow.Lines[1].Top, 60);
+}
+
 }  // namespace
 }  // namespace gv

@@ -188,6 +188,24 @@ TEST_F(StatReportWindowTest, PrintDiskAndHeaderGoThroughTheirServicesAndDialogs)
             (std::vector<std::string>{"STATREPORT", "FBREPORTHEADER", "FbTamselSaveFile"}));
 }
 
+TEST_F(StatReportWindowTest, KeysScrollAndAClickOnAStandingsLineClosesKeepingTheFile) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 200; ++n) lines.push_back("line" + std::to_string(n));
+  EXPECT_TRUE(ShowAndAct("STANDINGS", lines, [&](STATREPORT& w) {
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(w.LineLabel(1)->text().trimmed(), "line2");
+    EXPECT_EQ(w.ScrollBar()->value(), 2);
+    QTest::keyClick(&w, Qt::Key_End);
+    EXPECT_EQ(w.LineLabel(1)->text().trimmed(), "line200");
+    w.ScrollBar()->setValue(50);
+    EXPECT_EQ(w.LineLabel(1)->text().trimmed(), "line50");
+    QTest::mouseClick(w.LineLabel(1), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  }));
+  EXPECT_EQ(Report.ReportLines.size(), 200u);
+  EXPECT_EQ(test::ReadHostFile("League/TEMPGRV.TXT"), test::CrLf(lines));
+}
+
 TEST_F(StatReportWindowTest, TheQtPrinterWritesAPdf) {
   QtPrinter printer;
   const fs::path pdf = test::DriveC() / "report.pdf";

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -320,6 +321,23 @@ void STATREPORT::mousePressEvent(QMouseEvent* event) {
 void STATREPORT::wheelEvent(QWheelEvent* event) {
   const int steps = event->angleDelta().y() / 120;
   if (steps != 0) Scroll(std::clamp(ReportWindow.ScrollPosition - 3 * steps, 1, ReportWindow.ScrollMax));
+  event->accept();
+}
+
+// The arrow and page keys scroll the report, as the wheel does.
+void STATREPORT::keyPressEvent(QKeyEvent* event) {
+  const ReportWindowState& W = ReportWindow;
+  int to = W.ScrollPosition;
+  switch (event->key()) {
+    case Qt::Key_Up: to -= 1; break;
+    case Qt::Key_Down: to += 1; break;
+    case Qt::Key_PageUp: to -= std::max(1, W.LinesPerPage); break;
+    case Qt::Key_PageDown: to += std::max(1, W.LinesPerPage); break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = W.ScrollMax; break;
+    default: QDialog::keyPressEvent(event); return;
+  }
+  Scroll(std::clamp(to, 1, W.ScrollMax));
   event->accept();
 }
 
