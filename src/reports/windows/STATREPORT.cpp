@@ -134,6 +134,13 @@ STATREPORT::STATREPORT(QWidget* parent) : QDialog(parent) {
   scoreGrid_->verticalHeader()->hide();
   scoreGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   scoreGrid_->setFocusPolicy(Qt::NoFocus);
+  scoreGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scoreGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scoreGrid_->setFrameShape(QFrame::NoFrame);
+  scoreGrid_->setShowGrid(false);
+  scoreGrid_->setTextElideMode(Qt::ElideNone);
+  scoreGrid_->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: white; }"));
+  scoreGrid_->setFont(ReportFont(9));
   scoreGrid_->hide();
 
   for (int k = 1; k <= ReportLineLabelCount; ++k) {
@@ -219,10 +226,14 @@ void STATREPORT::Draw() {
     scoreGrid_->setRowCount(3);
     for (int c = 0; c < scoreGrid_->columnCount(); ++c) {
       scoreGrid_->setColumnWidth(c, Px(grid.ColumnWidths[static_cast<std::size_t>(c)]));
-      for (int r = 0; r < 3; ++r)
-        scoreGrid_->setItem(r, c, new QTableWidgetItem(Text(grid.Rows[static_cast<std::size_t>(r)]
-                                                                    [static_cast<std::size_t>(c)])));
+      for (int r = 0; r < 3; ++r) {
+        auto* item = new QTableWidgetItem(
+            Text(grid.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]).trimmed());
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        scoreGrid_->setItem(r, c, item);
+      }
     }
+    for (int r = 0; r < 3; ++r) scoreGrid_->setRowHeight(r, Px(grid.Height) / 3);
     scoreGrid_->setGeometry(Px(grid.Left), Px(grid.Top) + top, Px(grid.Width), Px(grid.Height));
   }
   scoreGrid_->setVisible(grid.Shown);
