@@ -136,6 +136,66 @@ TEST_F(ReportPageTest, HeadingsFollowTheKindsRules) {
   }
 }
 
+TEST_F(ReportPageTest, EachKindMarksItsOwnHeadingLines) {
+  struct Case {
+    std::string kind;
+    std::vector<std::string> lines;
+    std::vector<int> headings;  // line numbers with a bar
+  };
+  const std::vector<Case> cases = {
+      {"GAMEFILM", {"Film", "Avalon drive", "Offense  Defense", "x"}, {1, 2}},
+      {"WEEK", {"Week 3", "  Game 1", "Gamer", "  Rushing", "x"}, {1, 2, 4}},
+      {"QBANALYSIS", {"x", "Avalon", "QB  Rate", "Rate it"}, {1, 2, 3}},
+      {"RUNANALYSIS", {"x", "Avalon", "Runs  TD", "TD runs"}, {1, 2, 3}},
+      {"DEPTH", {"Depth", " Offense", "Total", "x"}, {1, 2, 3}},
+      {"AWARDS", {"Awards", "Offensive MVP", "Special teams", "x"}, {1, 2, 3}},
+      {"ENC", {"Encyclopedia", "x", "Career", "y"}, {1, 3}},
+      {"PLAYTEXT", {"Plays", "*Run", " *Pass"}, {1, 2}},
+      {"TEAMCOMPARE", {"Compare", "Offense", "Defense"}, {1}},
+      {"FREEAGENTLIST", {"List", "Free agents", "Quarterbacks", "Quarterbacks and more of them"}, {1, 2, 3}},
+      {"SALARY", {"Salary", "Total payroll", "x"}, {1, 2}},
+      {"TENDENCIES", {"Tendencies", "x", "Runs", "y"}, {1, 3}},
+      {"BIGGAME", {"Big games", "x", "Rushing", "y"}, {1, 3}},
+      {"YEARBOOK", {"Yearbook", "2025", "x"}, {1, 2}},
+      {"TEAMSTATS", {"Team stats", " Scoring", "Avalon", "Team totals"}, {1, 2, 4}},
+      {"ROSTER", {"Roster", "Quarterbacks", " Pos Name", "Avalon"}, {1, 2, 3}},
+      {"STANDINGS", {"", "Internet", "East Conf", "Avalon"}, {2, 3}},
+      {"OTHER", {"Title", "Conf", "Leaders"}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Show(c.kind, c.lines);
+    std::vector<int> headings;
+    for (int k = 1; k <= static_cast<int>(c.lines.size()); ++k)
+      for (int b = 1; b <= ReportWindow.HeadingCount; ++b)
+        if (ReportWindow.Bars[b].Shown && ReportWindow.Bars[b].Top == ReportWindow.Lines[k].Top) {
+          headings.push_back(k);
+          break;
+        }
+    EXPECT_EQ(headings, c.headings);
+  }
+}
+
+TEST_F(ReportPageTest, BoxScoreTeamLinesAreTaggedByLocationAbbreviationAndLayout) {
+  // Line 3 is not blank: the line score stands on lines 4 and 5.
+  std::vector<std::string> lines = {"Box", "", "Final", "Avalon      7", "Bayside    24", "",
+                                    "         Avalon           1 2", "  Bayside  passing", "Drive Summary"};
+  Show("BOXSCORE", lines);
+  EXPECT_EQ(ReportWindow.TeamSectionStart, 7);
+  EXPECT_EQ(ReportWindow.LineTags[4], VisitorTag);
+  EXPECT_EQ(ReportWindow.LineTags[5], HomeTag);
+  EXPECT_EQ(ReportWindow.Tags[4].Text, " Avalon      7 ");  // the line's first 30 characters
+  EXPECT_EQ(ReportWindow.LineTags[7], VisitorTag);  // location at columns 10 to 25
+  EXPECT_EQ(ReportWindow.Tags[7].Text, " AVL ");    // no play-by-play: every line lies after its start
+  EXPECT_EQ(ReportWindow.LineTags[8], NoTag);       // columns 3 to 18 count only before the plays
+
+  ProgramSettings.BoxScoreLayout = "TRADITIONA";
+  Show("BOXSCORE", {"Box", "", "", "", "x", "y", "AVL 7 runs", "BCY 3 runs"});
+  EXPECT_EQ(ReportWindow.LineTags[7], VisitorRowTag);
+  EXPECT_EQ(ReportWindow.LineTags[8], HomeRowTag);
+  EXPECT_FALSE(ReportWindow.Tags[7].Shown);  // counted, never drawn
+}
+
 TEST_F(ReportPageTest, AKindMarkerLineSwitchesTheKind) {
   Show("STANDINGS", {"Standings", ".TEAMREPORT", "Avalon"});
   EXPECT_EQ(Report.ReportKind, ".TEAMREPORT");
