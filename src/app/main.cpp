@@ -13,7 +13,7 @@
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
-#include "reports/windows/StatReportStandIn.h"
+#include "reports/windows/STATREPORT.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
-  gv::RegisterStatReportStandIn();
+  gv::RegisterStatReportWindow();
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();

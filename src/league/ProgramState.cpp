@@ -56,6 +56,7 @@
 #include "platform/Paths.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/ReportText.h"
+#include "reports/ReportPage.h"
 #include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
 #include "roster/LineupWork.h"
@@ -141,6 +142,8 @@ void ResetProgramState() {
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
+  // The report window's page.
+  ResetInPlace(ReportWindow);
   // The CSV export window.
   ResetInPlace(CsvExport);
   ResetInPlace(TeamStats);

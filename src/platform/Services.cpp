@@ -76,6 +76,7 @@ bool RecordingSound::ChannelBusy(const std::string& channel) {
 
 RecordingSound* HeadlessSound() { return dynamic_cast<RecordingSound*>(Services().sound.get()); }
 RecordingSpeech* HeadlessSpeech() { return dynamic_cast<RecordingSpeech*>(Services().speech.get()); }
+RecordingPrinter* HeadlessPrinter() { return dynamic_cast<RecordingPrinter*>(Services().printer.get()); }
 
 namespace {
 
@@ -119,6 +120,7 @@ std::shared_ptr<HeadlessMessages> InstallHeadless(Platform& p) {
   p.zip = std::make_shared<NoZip>();
   p.desktop = std::make_shared<NoDesktop>();
   p.busy = std::make_shared<NoBusyPointer>();
+  p.printer = std::make_shared<RecordingPrinter>();
   return messages;
 }
 

@@ -186,6 +186,43 @@ class BusyPointerService {
   virtual void Show(bool busy) = 0;
 };
 
+// ---- Printer ----
+// One printed line: its text, size in points and emphasis.
+struct PrintedLine {
+  std::string text;
+  int points = 10;
+  bool bold = false;
+  bool underline = false;
+  bool operator==(const PrintedLine&) const = default;
+};
+
+// Prints a document of lines in one fixed-pitch face, top to bottom; the printer itself
+// starts a new page when one is full. False when nothing was printed (no printer chosen,
+// the user cancelled, or the printer failed).
+class PrinterService {
+ public:
+  virtual ~PrinterService() = default;
+  virtual bool Print(const std::string& documentName, const std::string& face,
+                     const std::vector<PrintedLine>& lines) = 0;
+};
+
+// The headless printer: every document is recorded, none reaches paper.
+class RecordingPrinter final : public PrinterService {
+ public:
+  struct Document {
+    std::string name;
+    std::string face;
+    std::vector<PrintedLine> lines;
+  };
+  bool Print(const std::string& documentName, const std::string& face,
+             const std::vector<PrintedLine>& lines) override {
+    if (documents.size() >= 100) documents.erase(documents.begin());
+    documents.push_back({documentName, face, lines});
+    return true;
+  }
+  std::vector<Document> documents;
+};
+
 struct Platform {
   std::shared_ptr<MessageService> messages;
   std::shared_ptr<EventService> events;
@@ -195,6 +232,8 @@ struct Platform {
   std::shared_ptr<DesktopService> desktop;
   // ---- Busy pointer ----
   std::shared_ptr<BusyPointerService> busy;
+  // ---- Printer ----
+  std::shared_ptr<PrinterService> printer;
 };
 
 // The services in use.
@@ -205,6 +244,8 @@ HeadlessMessages& UseHeadlessServices();
 // The headless sound and speech in use (nullptr when another implementation is installed).
 RecordingSound* HeadlessSound();
 RecordingSpeech* HeadlessSpeech();
+// The headless printer in use (nullptr when another implementation is installed).
+RecordingPrinter* HeadlessPrinter();
 
 // Shortcuts used throughout the program.
 MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",

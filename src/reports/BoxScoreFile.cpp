@@ -19,6 +19,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreText.h"
+#include "reports/ReportPage.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
 #include "stats/GameFilm.h"
@@ -280,6 +281,13 @@ bool BareFilmName(const std::string& name) {
   return EndsWithNoCase(name, ".flm");
 }
 
+// The report window finds a box line's play through the film record kept for each line.
+void KeepBoxTextFilm(const GameInfoBlock& info) {
+  ReportWindow.TextLineFilmRecords = {};
+  for (int n = 0; n <= 450; ++n) ReportWindow.TextLineFilmRecords[n] = info.TextLineFilmRecords[n];
+  ReportWindow.BoxFilmFileName = BareFilmName(info.BoxFilmFileName) ? Trim(info.BoxFilmFileName) : std::string();
+}
+
 void FillGameInfo(GameInfoBlock& r) {
   GameState& G = Game;
   const LeagueState& L = League;
@@ -498,6 +506,7 @@ bool WriteBoxScoreFile() {
 
   FillGameInfo(info);
   Put(image, At(GameInfoBlock::RecordLength, 15), info);
+  KeepBoxTextFilm(info);
 
   for (int n = 1; n <= PlayLogStored; ++n) PutText(image, At(25000, 9) + At(100, n), 100, G.PlayLog[n].Text());
 
@@ -552,6 +561,7 @@ bool LoadBoxScoreFile() {
     G.SidePossessedInOvertime[side] = info.OvertimePossession[side];
   }
   GameRecords.FilmFileName = BareFilmName(info.BoxFilmFileName) ? info.BoxFilmFileName : std::string();
+  KeepBoxTextFilm(info);
   G.FilmRecordCount = std::max<int>(info.BoxFilmRecordCount, 0);
   G.GameDateText = Trim(info.GameDate);
   G.BoxHighlightCount = std::min<int>(info.HighlightCount, MaxBoxHighlights);

@@ -17,6 +17,7 @@
 #include "reports/BoxFixture.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/ReportText.h"
+#include "reports/ReportPage.h"
 #include "reports/TeamStatTables.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
@@ -224,6 +225,25 @@ TEST_F(BoxFile, StoredBoxTextTakesFilmNumbersAndKeepsTheLastLineAtTheCap) {
   std::vector<uint8_t> bytes(GameInfoBlock::RecordLength, 0);
   EncodeRecord(info, bytes.data());
   EXPECT_EQ(bytes[4511], 42);  // the block starts at byte 140,000: byte 144,511 of the file
+}
+
+TEST_F(BoxFile, TheReportWindowKeepsTheFilmNumbersOfTheBoxLinesWrittenAndRead) {
+  GameRecords.FilmFileName = "07 Riverton at Lakeport.flm";
+  ReportWindow.TextLineFilmRecords[3] = 77;
+  ASSERT_TRUE(WriteBoxScoreFile());
+  EXPECT_EQ(ReportWindow.BoxFilmFileName, "07 Riverton at Lakeport.flm");
+  EXPECT_EQ(ReportWindow.TextLineFilmRecords[3], 0);
+  auto bytes = Bytes();
+  bytes[140000 + 4499 + 3] = 12;  // line 3 names play 12
+  {
+    std::ofstream out(BoxPath(), std::ios::binary);
+    const std::string data(bytes.begin(), bytes.end());
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+  }
+  ReportWindow = ReportWindowState{};
+  ASSERT_TRUE(LoadBoxScoreFile());
+  EXPECT_EQ(ReportWindow.TextLineFilmRecords[3], 12);
+  EXPECT_EQ(ReportWindow.BoxFilmFileName, "07 Riverton at Lakeport.flm");
 }
 
 TEST_F(BoxFile, BoxTextEndsWithTheStartingLineupsAndBlankRecordsAfterIt) {

@@ -9,6 +9,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtEvents.h"
 #include "platform/qt/QtMessages.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtSpeech.h"
 
@@ -34,6 +35,7 @@ void InstallQtServices() {
   p.zip = std::make_shared<LibZip>();
   p.desktop = std::make_shared<QtDesktop>();
   p.busy = std::make_shared<QtBusyPointer>();
+  p.printer = std::make_shared<QtPrinter>();
   if (!g_cleanupRegistered && QCoreApplication::instance()) {
     qAddPostRoutine(DropQtServices);
     g_cleanupRegistered = true;
