@@ -16,6 +16,7 @@
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -40,6 +41,12 @@ int LowestFreeTeamNumber(int division) {
 }
 
 int DivisionCapacity(int division) { return division <= 6 ? 8 : 12; }
+
+void ReportTeamChangeNotWritten(const std::string& file, const std::string& what) {
+  ShowMessage("The file " + file + " could not be written. The team has not been " + what +
+                  ": the league is as it was.",
+              "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+}
 
 namespace {
 
@@ -116,7 +123,7 @@ std::vector<TeamBoardState::TeamListEntry> ListFolderTeams(const std::string& fo
   return teams;
 }
 
-bool CopyTeamFiles(const std::string& sourceFolder, int from, int to, int othersOwner) {
+bool CopyTeamFiles(const std::string& sourceFolder, int from, int to, int othersOwner, std::string* failedFile) {
   if (from < 1 || from > MaxTeamNumber || to < 1 || to > MaxTeamNumber) return false;
   const std::string source = WithFinalBackslash(sourceFolder);
   const std::string target = WithFinalBackslash(Folders.LeagueFolder);
@@ -146,53 +153,59 @@ bool CopyTeamFiles(const std::string& sourceFolder, int from, int to, int others
   const int formatWord = team.FormatWord;
 
   SaveTransaction save(Folders.LeagueFolder);
-  bool ok = true;
+  std::string failed;  // the first file that could not be written
+  auto check = [&failed](bool written, const std::string& path) {
+    if (!written && failed.empty()) failed = path;
+  };
   for (std::size_t i = 0; i < std::size(TeamRecordFiles); ++i) {
-    RecordFile f(target + TeamRecordFiles[i].name, TeamRecordFiles[i].length);
-    ok = f.Write(TeamFileRecordNumber(to), teamRecords[i]) && ok;
+    const std::string path = target + TeamRecordFiles[i].name;
+    RecordFile f(path, TeamRecordFiles[i].length);
+    bool written = f.Write(TeamFileRecordNumber(to), teamRecords[i]);
     if (i == GamePlanFileIndex) {
       // The plan names the team it belongs to.
       auto plan = std::make_unique<TeamGamePlan>();
       DecodeRecord(teamRecords[i].data(), *plan);
       plan->TeamNumber = static_cast<uint8_t>(to);
-      ok = f.WriteRecord(TeamFileRecordNumber(to), *plan) && ok;
+      written = f.WriteRecord(TeamFileRecordNumber(to), *plan) && written;
     }
-    ok = f.Flush() && ok;
+    check(f.Flush() && written, path);
   }
   for (std::size_t i = 0; i < std::size(PlayerRecordFiles); ++i) {
     if (!playerRecords[i]) continue;
     const PlayerRecordFile& file = PlayerRecordFiles[i];
-    RecordFile f(target + file.name, file.length);
-    for (int p = 1; p <= RosterSize; ++p) ok = f.Write(file.recordNumber(to, p), (*playerRecords[i])[p - 1]) && ok;
-    ok = f.Flush() && ok;
+    const std::string path = target + file.name;
+    RecordFile f(path, file.length);
+    bool written = true;
+    for (int p = 1; p <= RosterSize; ++p) written = f.Write(file.recordNumber(to, p), (*playerRecords[i])[p - 1]) && written;
+    check(f.Flush() && written, path);
   }
   const std::string rosterPath = target + RosterFileName(to);
-  if (roster) {
-    ok = ok && WriteFileBytes(rosterPath, *roster);
-  } else if (FileExists(rosterPath)) {
-    ok = ok && DeleteFile(rosterPath);
+  if (failed.empty() && roster) {
+    check(WriteFileBytes(rosterPath, *roster), rosterPath);
+    if (failed.empty()) {
+      check(RewriteRosterOwners(rosterPath, formatWord,
+                                [from, to, othersOwner](int owner) { return owner == from ? to : othersOwner; }),
+            rosterPath);
+    }
+  } else if (failed.empty() && FileExists(rosterPath)) {
+    check(DeleteFile(rosterPath), rosterPath);
   }
-  if (roster) {
-    ok = ok && RewriteRosterOwners(rosterPath, formatWord, [from, to, othersOwner](int owner) {
-           return owner == from ? to : othersOwner;
-         });
-  }
-  if (!ok) {
-    save.Rollback();
-    return false;
-  }
-  return save.Commit();
+  if (failed.empty() && !save.Commit()) failed = target + TeamsFileName;
+  if (failed.empty()) return true;
+  save.Rollback();
+  if (failedFile != nullptr) *failedFile = failed;
+  return false;
 }
 
-bool DetachTeamPlayers(int t) {
+bool DetachTeamPlayers(int t, std::string* failedFile) {
   if (t < 1 || t > MaxTeamNumber) return false;
   const std::string folder = WithFinalBackslash(Folders.LeagueFolder);
+  const std::string rosterPath = folder + RosterFileName(t);
   SaveTransaction save(Folders.LeagueFolder);
-  if (!RewriteRosterOwners(folder + RosterFileName(t), StoredFormatWord(folder, t), [](int) { return 0; })) {
-    save.Rollback();
-    return false;
-  }
-  return save.Commit();
+  if (RewriteRosterOwners(rosterPath, StoredFormatWord(folder, t), [](int) { return 0; }) && save.Commit()) return true;
+  save.Rollback();
+  if (failedFile != nullptr) *failedFile = rosterPath;
+  return false;
 }
 
 }  // namespace gv

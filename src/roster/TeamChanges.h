@@ -112,9 +112,15 @@ void CancelImportTeamForm();
 // league: TEAMS, TEAMMISC, both scouting logs, coach and game plan (its team number set to
 // `to`), the roster file, the players' game data, nicknames and alternate-reality records.
 // Roster entries of team `from` become `to`, every other entry `othersOwner`. All files
-// change together or none does. Reading never changes the source folder.
-bool CopyTeamFiles(const std::string& sourceFolder, int from, int to, int othersOwner);
-// Gives every roster entry of team t in the current league the team number 0.
-bool DetachTeamPlayers(int t);
+// change together or none does: on failure nothing has changed and `failedFile` names the
+// file that could not be written. Reading never changes the source folder.
+bool CopyTeamFiles(const std::string& sourceFolder, int from, int to, int othersOwner,
+                   std::string* failedFile = nullptr);
+// Gives every roster entry of team t in the current league the team number 0. On failure
+// the roster file is as it was and `failedFile` names it.
+bool DetachTeamPlayers(int t, std::string* failedFile = nullptr);
+// Tells the user that a team change could not be made because the file could not be
+// written; `what` is the change ("moved", "imported", "deleted").
+void ReportTeamChangeNotWritten(const std::string& file, const std::string& what);
 
 }  // namespace gv

@@ -72,6 +72,7 @@ bool DeleteTeamsCommand() {
   if (!Confirmed("Teams to delete:" + count + "?")) return false;
   if (!Confirmed("Please confirm. Teams to delete:" + count + "?")) return false;
 
+  int deleted = 0;
   {
     BusyPointerScope busy;
     for (const auto& entry : TeamBoard.DeleteList) {
@@ -80,14 +81,20 @@ bool DeleteTeamsCommand() {
       League.CurrentTeamNumber = t;
       League.CurrentTeamSlot = 1;
       League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-      DetachTeamPlayers(t);
+      // A team whose players cannot be detached stays as it is.
+      std::string failed;
+      if (!DetachTeamPlayers(t, &failed)) {
+        ReportTeamChangeNotWritten(failed, "deleted");
+        continue;
+      }
       League.TeamCityNames[t].clear();
       RemoveTeamGames(t, false);
+      ++deleted;
     }
     SaveCityFile();
     LoadLeague();
   }
-  const std::string done = "Teams Deleted:" + count;
+  const std::string done = "Teams Deleted:" + Str(static_cast<long long>(deleted));
   ShowMessage(done, done);
   return true;
 }
@@ -104,8 +111,12 @@ void DeleteSingleTeam() {
 
   League.CurrentTeamSlot = 1;
   League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  std::string failed;
+  if (!DetachTeamPlayers(t, &failed)) {
+    ReportTeamChangeNotWritten(failed, "deleted");
+    return;
+  }
   League.TeamCityNames[t].clear();
-  DetachTeamPlayers(t);
   SaveCityFile();
   RemoveTeamGames(t, true);
   League.CurrentTeamNumber = 0;

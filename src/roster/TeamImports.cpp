@@ -110,9 +110,9 @@ bool ImportTeam(const std::string& sourceFolder) {
   if (name.empty()) name = StoredLocationName(sourceFolder, from);
   if (name.empty()) return false;
   League.CurrentTeamNumber = to;
-  if (!CopyTeamFiles(sourceFolder, from, to, 0)) {
-    ShowMessage("The team could not be imported: its files could not be written. The league is as it was.",
-                "Import Teams", MsgButtons::Ok, MsgIcon::Exclamation);
+  std::string failed;
+  if (!CopyTeamFiles(sourceFolder, from, to, 0, &failed)) {
+    ReportTeamChangeNotWritten(failed, "imported");
     return false;
   }
   League.TeamCityNames[to] = Left(name, CityRecord::RecordLength);

@@ -73,9 +73,9 @@ bool MoveTeam(int from, int to) {
   BusyPointerScope busy;
   LoadSchedule();
   TeamBoard.OldCity = RTrim(League.TeamCityNames[from]);
-  if (!CopyTeamFiles(Folders.LeagueFolder, from, to, 255)) {
-    ShowMessage("The team could not be moved: its files could not be written. The league is as it was.",
-                "Move Teams", MsgButtons::Ok, MsgIcon::Exclamation);
+  std::string failed;
+  if (!CopyTeamFiles(Folders.LeagueFolder, from, to, 255, &failed)) {
+    ReportTeamChangeNotWritten(failed, "moved");
     return false;
   }
   League.CurrentTeamNumber = from;

@@ -473,6 +473,21 @@ TEST(MoveTeams, TheSingleMoveFromTheBoardClosesAfterOneMove) {
   EXPECT_EQ(Messages().log[0].title, "No team here!");
 }
 
+TEST(MoveTeams, AFolderWhereTheNewRosterFileGoesLeavesTheLeagueAsItWas) {
+  OpenLeague(4);
+  const std::string blocked = Folders.LeagueFolder + RosterFileName(9);
+  ASSERT_TRUE(MakeFolder(blocked));
+  const auto before = LeagueFolderFiles();
+  const std::string city = League.TeamCityNames[3];
+  PressMoveTeam(3);
+  EXPECT_FALSE(ReleaseMoveTeam(9));
+  ASSERT_EQ(Messages().log.size(), 1u);
+  EXPECT_NE(Messages().log[0].text.find(blocked), std::string::npos) << Messages().log[0].text;
+  EXPECT_EQ(LeagueFolderFiles(), before);
+  EXPECT_EQ(League.TeamCityNames[3], city);
+  EXPECT_TRUE(TeamNumberFree(9));
+}
+
 // ---- Importing ----
 
 class ImportTeams : public ::testing::Test {
