@@ -14,6 +14,7 @@
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
+#include "roster/windows/TeamChangeWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
+  // The windows that create, delete, move and import teams.
+  gv::RegisterTeamChangeWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

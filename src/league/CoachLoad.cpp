@@ -43,7 +43,8 @@ void MoveCarryOverTo100Players(TeamGamePlan& plan) {
   }
 }
 
-// The plan's two colours and the three copies, from the team's franchise colours.
+}  // namespace
+
 void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc) {
   const int32_t homeText = misc.HomeTextColor;
   const int32_t homeBack = misc.HomeBackColor;
@@ -69,8 +70,6 @@ void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc) {
   }
   if (copy1 == copy3 && roadBack == colourA && roadText == colourB) copy3 = homeBack;
 }
-
-}  // namespace
 
 void LoadTeamCoachAndGamePlan() {
   const int t = League.CurrentTeamNumber;

@@ -4,7 +4,13 @@
 
 namespace gv {
 
+struct TeamGamePlan;
+struct TeamMisc;
+
 void LoadTeamCoachAndGamePlan();
+// The plan's alternate colours and its three trim colours, derived from the team's home, road
+// and border colours.
+void DeriveTeamColours(TeamGamePlan& plan, const TeamMisc& misc);
 void AssignDefaultTeamNickname();
 void ApplyTeamFont();
 void ValidateGamePlanPlayerSlots();
