@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
+  gv::RegisterGameForm();
   gv::MAINMENU window;
   window.show();
   return app.exec();
