@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +29,7 @@
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
 #include "support/LeagueFixture.h"
@@ -145,6 +147,26 @@ TEST_F(GameFormWindow, TheRosterBoxCountsThePlayersAndReadyMovesToTheHomeSide) {
   QTest::mouseClick(ready, Qt::LeftButton);
   EXPECT_EQ(Game.PlayboxState, "GAMESTART-2");
   EXPECT_EQ(Game.OffenseSide, 2);
+}
+
+TEST_F(GameFormWindow, TheCloseBoxEndsTheGameOnlyOnYes) {
+  PrepareHumanGame();
+  ShowGameWindow();
+  QPointer<GAMEFORM> window = LoadedGameForm();
+  ASSERT_NE(window, nullptr);
+  test::Messages().answers = {MsgAnswer::No};
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Game.GameAbandoned, 0);
+  test::Messages().answers = {MsgAnswer::Yes};
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Game.GameAbandoned, 1);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  // Unloaded: the next game builds the window afresh.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(LoadedGameForm(), nullptr);
 }
 
 // The kicking-game panel as the play-calling box lays it out, with button 8 shown as `eighth`.
