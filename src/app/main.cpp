@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.
   gv::RegisterTeamChangeWindows();
+  gv::RegisterGameForm();
   gv::MAINMENU window;
   window.show();
   return app.exec();

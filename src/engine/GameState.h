@@ -937,6 +937,12 @@ struct GameState {
   // the pre-game states over at every call until "Ready!" is pressed; the roster is set at
   // the first call only, so a shown game starts from the rosters an instant game has.
   BySide<int16_t> ComputerRosterSet;
+
+  // ---- The internet message being received ----
+  // The text received so far and the length still awaited (the game window's close clears
+  // both).
+  std::string InternetMessage;
+  int32_t InternetPendingLength = 0;
 };
 
 extern GameState Game;

@@ -42,7 +42,38 @@ struct GameWindowState {
   OneBased<std::string, 12> ScoreboardLabel;
 
   // ---- The window's life: load, activation, close and the menu gate ----
-
+  // The offensive play labels' design place, size and font size, kept at load before any
+  // resizing, and the design size of the picture they stand on: the layout scales the labels
+  // by the picture's size against this one.
+  struct DesignGeometry {
+    double Left = 0, Top = 0, Width = 0, Height = 0, FontSize = 0;
+  };
+  Indexed<DesignGeometry, 0, 64> OffLabelDesignGeometry;
+  double OffLabelPictureDesignHeight = 0;
+  double OffLabelPictureDesignWidth = 0;
+  // The menu gate's answer: 1 the choice may go ahead, 0 it must not.
+  int32_t GameMenuChoiceValid = 1;
+  // 1 once the pre-game clean-up ran (once a program run, at the first screen refresh).
+  int32_t GameScreenCleaned = 0;
+  // The window's controls are built (load ran since the last close), and the window is shown.
+  bool GameFormLoaded = false;
+  bool GameFormShown = false;
+  // The window's drawing area in twips (the window writes it; the design size until shown).
+  double GameFormWidthTwips = 16800;
+  double GameFormHeightTwips = 11400;
+  // The mouse pointer is the hourglass (the panel set-up runs).
+  bool GameFormHourglass = false;
+  // SetPlaybox calls made by the activation that have not returned yet: a modal window that
+  // closes inside one activates the window again, and the first snap must not start twice.
+  int32_t ActivationPlayboxCalls = 0;
+  // Closes of the window in mid-game this run (a first snap that returns after a close does
+  // not mark the closed game as started).
+  int32_t GameFormCloseCount = 0;
+  // The texture picture of the play-by-play box ("" none), as the panel set-up chose it.
+  std::string PbpTexturePicture;
+  // The origin of all field drawing: the field image's Left and Top in the window, twips.
+  double FieldImageLeft = 0;
+  double FieldImageTop = 0;
   // (end of the window's life block)
 
   // ---- The play-calling box and the computer's calls ----

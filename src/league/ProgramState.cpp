@@ -15,6 +15,8 @@
 #include "engine/specialteams/PuntState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
@@ -136,6 +138,8 @@ void ResetProgramState() {
   ResetInPlace(Bench);
   ResetInPlace(GameWindow);
   GameForm.Clear();
+  ResetInPlace(GameWindowHooks);
+  ResetInPlace(InternetLink);
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);

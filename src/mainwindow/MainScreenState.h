@@ -65,6 +65,9 @@ struct MainScreenState {
   // Set once the program leaves through its exit (button "Exit", Esc): closing the window
   // afterwards is no close-box close and cleans nothing up.
   bool ExitStarted = false;
+  // ---- The message label under the main buttons ----
+  std::string MessageLabelCaption;
+  bool MessageLabelVisible = false;
   // ---- Commands and menus: results and the routines of later windows ----
   // Routines of windows and reports built later that a command runs before (or instead of)
   // its window. Until they are built they do nothing and set no mark of their own.

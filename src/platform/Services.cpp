@@ -74,6 +74,11 @@ bool RecordingSound::ChannelBusy(const std::string& channel) {
   return false;
 }
 
+void RecordingSound::Beep() {
+  ++beeps;
+  Bounded(calls), calls.push_back({"beep", "", "", 0});
+}
+
 RecordingSound* HeadlessSound() { return dynamic_cast<RecordingSound*>(Services().sound.get()); }
 RecordingSpeech* HeadlessSpeech() { return dynamic_cast<RecordingSpeech*>(Services().speech.get()); }
 RecordingPrinter* HeadlessPrinter() { return dynamic_cast<RecordingPrinter*>(Services().printer.get()); }
@@ -151,6 +156,11 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 
 void Pause(int ms) { Services().events->Pause(ms); }
 void RunPendingEvents() { Services().events->RunPendingEvents(); }
+
+// ---- The warning beep ----
+void Beep() {
+  if (Services().sound) Services().sound->Beep();
+}
 
 // ---- Busy pointer ----
 BusyPointerScope::BusyPointerScope() {

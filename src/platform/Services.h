@@ -69,6 +69,10 @@ class SoundService {
   virtual void SetChannelVolume(const std::string& channel, int volume) = 0;
   virtual void PlayChannelFile(const std::string& channel, const std::string& winPath) = 0;
   virtual bool ChannelBusy(const std::string& channel) = 0;
+
+  // ---- The warning beep ----
+  // The system's short warning sound (a refused click or menu choice). Default: silent.
+  virtual void Beep() {}
 };
 
 // Speaking flags: queue the text and return at once, or purge what is still being spoken,
@@ -111,6 +115,10 @@ class RecordingSound final : public SoundService {
   void PlayChannelFile(const std::string& channel, const std::string& winPath) override;
   bool ChannelBusy(const std::string& channel) override;
   int ChannelVolume(const std::string& channel) const;
+  // ---- The warning beep ----
+  // Recorded as a "beep" call and counted.
+  void Beep() override;
+  int beeps = 0;
 
   std::vector<Call> calls;
   std::vector<std::string> busy;  // players that answer busy
@@ -253,6 +261,9 @@ MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& initial = "");
 void Pause(int ms);
 void RunPendingEvents();
+// ---- The warning beep ----
+// The system's warning beep, through the sound service.
+void Beep();
 
 // ---- Busy pointer ----
 // Shows the busy pointer for the scope's life (headless: nothing shown).

@@ -1,5 +1,6 @@
 #include "platform/qt/QtSound.h"
 
+#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -132,5 +133,12 @@ void QtSound::StopChannel(const std::string& channel) {
   auto it = channels_.find(channel);
   if (it != channels_.end()) it->second->player.stop();
 }
+
+}  // namespace gv
+
+namespace gv {
+
+// The desktop's own warning sound; it needs no audio player of ours.
+void QtSound::Beep() { QApplication::beep(); }
 
 }  // namespace gv

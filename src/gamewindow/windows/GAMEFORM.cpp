@@ -1,0 +1,427 @@
+#include "gamewindow/windows/GAMEFORM.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/PlayCallingBox.h"
+#include "mainwindow/WindowOpener.h"
+#include "narration/GameSounds.h"
+#include "narration/NarrationDisplay.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+// 15 twips to a pixel of the window at its design size.
+constexpr double TwipsPerPixel = 15;
+
+QPointer<GAMEFORM> g_window;
+
+QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A model colour (0xBBGGRR) as a Qt colour.
+QColor ModelColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool HasWord(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+
+bool IsCombo(const std::string& name) {
+  return IsOneOf(name, {"CoverPrefList", "CustomDepthList", "AnalysisVsList", "MECombo"});
+}
+bool IsList(const std::string& name) { return !IsCombo(name) && (EndsWith(name, "List") || name == "PlayListBox"); }
+
+}  // namespace
+
+// ---- What the game shows on this window ----
+class GameFormUi final : public GameUi {
+ public:
+  void SetFbPlayCallingBox() override {
+    gv::SetFbPlayCallingBox();
+    Paint();
+  }
+  void ShowCoinTossDisplay() override { Paint(); }
+  void ShowPreGameWindow() override { OpenWindowByName("FbPreGame"); }
+  bool PreGameWindowVisible() override { return WindowVisible("FbPreGame"); }
+  void PlayNoticeSound(const std::string& fileName) override {
+    Services().sound->PlayChannelFile(EffectPlayer, fileName);
+  }
+  // The try's continue button is not built yet: the game goes on at once, as for the computer.
+  void WaitForExtraPointContinue() override {}
+  void RefreshGameScreen() override {
+    if (GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
+    Paint();
+  }
+  void RedrawField() override { Paint(); }
+  void RestoreFieldAfterVideo() override { Paint(); }
+  void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
+    GameForm.At("OffenseFrame").Visible = offense;
+    GameForm.At("DefenseFrame").Visible = defense;
+    GameForm.At("SpecialTeamsFrame").Visible = specialTeams;
+    Paint();
+  }
+  void RaiseSpecialTeamsFrame() override {
+    GameForm.BringToFront("SpecialTeamsFrame");
+    Paint();
+  }
+  void CloseFinishedGame() override {
+    for (const char* player : {EffectPlayer, CrowdPlayer, AmbiencePlayer0, AmbiencePlayer1}) {
+      Services().sound->StopChannel(player);
+    }
+    GameSounds.AmbienceTimerEnabled = false;
+    if (g_window) g_window->hide();
+  }
+  void DisplayLineupGrids() override { Paint(); }
+  void DisplayInsetLineups() override { Paint(); }
+
+ private:
+  static void Paint() {
+    if (g_window) g_window->Repaint();
+  }
+};
+
+// ---- The play-by-play lines on PbpLabel(0..50) ----
+class GameFormNarrationView final : public NarrationBoxView {
+ public:
+  double MeasureTextWidth(const std::string& text) override {
+    if (!g_window) return NarrationBoxView::MeasureTextWidth(text);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(std::max(1.0, Measure.FontSize));
+    font.setBold(Measure.Bold);
+    return QFontMetrics(font).horizontalAdvance(Text(text)) * TwipsPerPixel;
+  }
+  void LabelChanged(int i, bool /*now*/) override {
+    const Label& l = Labels[i];
+    FormControl& c = GameForm.At("PbpLabel", i);
+    c.Caption = l.Caption;
+    c.ForeColor = l.ForeColor;
+    c.BackColor = l.Opaque ? l.BackColor : -1;
+    c.Left = l.Left;
+    c.Top = l.Top;
+    c.Width = l.Width;
+    c.Height = l.Height;
+    c.FontSize = l.FontSize;
+    c.FontBold = l.Bold;
+    c.Visible = l.Visible;
+    if (g_window) g_window->PaintControl("PbpLabel", i);
+  }
+  void MarkerChanged(int /*kind*/, bool /*now*/) override {}
+  void BoxChanged() override {
+    FormControl& box = GameForm.At("PbpPicture");
+    box.ForeColor = BoxForeColor;
+    box.BackColor = BoxBackColor;
+    if (g_window) g_window->PaintControl("PbpPicture", 0);
+  }
+  void PrintOnCover(const std::string& line) override { CoverText += line + "\n"; }
+  void WindowStateChanged() override {}
+  void FieldMarkerChanged(int /*markerSide*/, int /*player*/, bool /*toFront*/) override {}
+};
+
+GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("GAMEFORM"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName(QStringLiteral("GameFormCanvas"));
+  setCentralWidget(canvas_);
+  canvas_->setMinimumSize(1, 1);
+  const int width = static_cast<int>(GameFormDesignWidth / TwipsPerPixel);
+  const int height = static_cast<int>(GameFormDesignHeight / TwipsPerPixel);
+  resize(width, height + menuBar()->sizeHint().height());
+  GameWindow.GameFormWidthTwips = GameFormDesignWidth;
+  GameWindow.GameFormHeightTwips = GameFormDesignHeight;
+  if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
+  g_window = this;
+  SetGameUi(std::make_shared<GameFormUi>());
+  auto view = std::make_shared<GameFormNarrationView>();
+  const FormControl* box = GameForm.Find("PbpPicture");
+  view->WindowHeight = GameFormDesignHeight;
+  if (box != nullptr) {
+    view->BoxWidth = box->Width;
+    view->BoxHeight = box->Height;
+  }
+  SetNarrationBoxView(view);
+  GameWindowHooks.ActivateWindow = [] {
+    if (g_window && g_window->isVisible()) g_window->Activate();
+  };
+  LoadGameForm();
+  Repaint();
+}
+
+GAMEFORM::~GAMEFORM() {
+  if (g_window == this) g_window = nullptr;
+  SetGameUi(nullptr);
+  SetNarrationBoxView(nullptr);
+  GameWindowHooks.ActivateWindow = [] {};
+  GameWindow.GameFormShown = false;
+}
+
+void GAMEFORM::Activate() {
+  ActivateGameForm();
+  Repaint();
+}
+
+int GAMEFORM::PixelsAcross(double twips) const {
+  const double scale = canvas_->width() / (GameFormDesignWidth / TwipsPerPixel);
+  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+}
+
+int GAMEFORM::PixelsDown(double twips) const {
+  const double scale = canvas_->height() / (GameFormDesignHeight / TwipsPerPixel);
+  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+}
+
+QWidget* GAMEFORM::Control(const std::string& name, int index) const {
+  const auto found = widgets_.find({name, index});
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+QMenu* GAMEFORM::Menu(const std::string& name) const {
+  const auto found = menus_.find(name);
+  return found == menus_.end() ? nullptr : found->second;
+}
+
+QWidget* GAMEFORM::ParentWidget(const std::string& name) {
+  const std::string parent = GameFormParent(name);
+  if (parent.empty()) return canvas_;
+  if (QWidget* w = Control(parent, 0)) return w;
+  return MakeWidget(parent, 0);
+}
+
+QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
+  QWidget* parent = ParentWidget(name);
+  QWidget* w = nullptr;
+  if (HasWord(name, "Command")) {
+    auto* button = new QPushButton(parent);
+    connect(button, &QPushButton::clicked, this, [name, index] {
+      // A kicking-game button submits its number as the box's choice.
+      if (name == "SpecialCommand") {
+        Game.SpecialTeamsChoice = index;
+        FbPlayCallingBoxCommand();
+      }
+      if (g_window) g_window->Repaint();
+    });
+    w = button;
+  } else if (HasWord(name, "Check")) {
+    w = new QCheckBox(parent);
+  } else if (IsCombo(name)) {
+    w = new QComboBox(parent);
+  } else if (IsList(name)) {
+    w = new QListWidget(parent);
+  } else if (HasWord(name, "Frame") || HasWord(name, "Picture") || name == "InfoTab") {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    w = frame;
+  } else {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    w = label;
+  }
+  w->setObjectName(QString::fromStdString(index == 0 ? name : name + "(" + std::to_string(index) + ")"));
+  widgets_[{name, index}] = w;
+  return w;
+}
+
+void GAMEFORM::PaintControl(const std::string& name, int index) {
+  const FormControl* c = GameForm.Find(name, index);
+  if (c == nullptr || GameFormIsMenu(name)) return;
+  QWidget* w = Control(name, index);
+  if (w == nullptr) w = MakeWidget(name, index);
+  const QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
+                   std::max(0, PixelsDown(c->Height)));
+  if (w->geometry() != rect) w->setGeometry(rect);
+  QFont font = w->font();
+  if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
+  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize * canvas_->height() / (GameFormDesignHeight / TwipsPerPixel)));
+  font.setBold(c->FontBold);
+  w->setFont(font);
+  QPalette palette = w->palette();
+  if (c->ForeColor >= 0) {
+    palette.setColor(QPalette::WindowText, ModelColour(c->ForeColor));
+    palette.setColor(QPalette::ButtonText, ModelColour(c->ForeColor));
+    palette.setColor(QPalette::Text, ModelColour(c->ForeColor));
+  }
+  if (c->BackColor >= 0) {
+    palette.setColor(QPalette::Window, ModelColour(c->BackColor));
+    palette.setColor(QPalette::Base, ModelColour(c->BackColor));
+    palette.setColor(QPalette::Button, ModelColour(c->BackColor));
+  }
+  w->setAutoFillBackground(c->BackColor >= 0);
+  w->setPalette(palette);
+  w->setEnabled(c->Enabled);
+  w->setToolTip(Text(c->ToolTip));
+  const QString caption = Text(c->Caption);
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text() != caption) label->setText(caption);
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    button->setText(caption);
+  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    check->setText(caption);
+    check->setChecked(c->Checked);
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    QStringList items;
+    for (const std::string& item : c->Items) items << Text(item);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    if (shown != items) {
+      combo->clear();
+      combo->addItems(items);
+    }
+    combo->setCurrentIndex(c->ListIndex);
+  } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+    QStringList items;
+    for (const std::string& item : c->Items) items << Text(item);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    if (shown != items) {
+      list->clear();
+      list->addItems(items);
+    }
+    list->setCurrentRow(c->ListIndex);
+  }
+  w->setVisible(c->Visible);
+}
+
+void GAMEFORM::Repaint() {
+  if (painting_) return;
+  painting_ = true;
+  // Parents first, so each control is made inside its frame; then the stacking order.
+  std::vector<std::pair<std::string, int>> order;
+  for (const auto& [key, control] : GameForm.Controls()) {
+    if (!GameFormIsMenu(key.first)) order.push_back(key);
+  }
+  for (const auto& [name, index] : order) PaintControl(name, index);
+  std::vector<std::pair<int32_t, QWidget*>> stacking;
+  for (const auto& [key, control] : GameForm.Controls()) {
+    if (QWidget* w = Control(key.first, key.second)) stacking.emplace_back(control.ZOrder, w);
+  }
+  std::stable_sort(stacking.begin(), stacking.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : stacking) entry.second->raise();
+  PaintMenus();
+  painting_ = false;
+}
+
+void GAMEFORM::PaintMenus() {
+  struct TopMenu {
+    const char* name;
+    const char* items;
+    int first, last;
+  };
+  static const TopMenu tops[] = {
+      {"GameMenuOptions", "GameMenuOptionsSUB", 1, 7},   {"MainMenuVisitor", "MainMenuVisitorSUB", 1, 5},
+      {"MainMenuHome", "MainMenuHomeSUB", 1, 5},         {"GameScreenMenu", "GameScreenMenuSUB", 0, 2},
+      {"ZoomMenuTop", "ZoomMenu", 1, 18},                {"InternetGameMenu", "GameMenuInternetSUB", 1, 6},
+  };
+  for (const TopMenu& top : tops) {
+    const FormControl* title = GameForm.Find(top.name);
+    if (title == nullptr) continue;
+    QMenu*& menu = menus_[top.name];
+    if (menu == nullptr) {
+      menu = menuBar()->addMenu(QString());
+      menu->setObjectName(QString::fromLatin1(top.name));
+    }
+    menu->setTitle(Text(title->Caption));
+    menu->menuAction()->setEnabled(title->Enabled);
+    menu->menuAction()->setVisible(title->Visible);
+    const auto actions = menu->actions();
+    int position = 0;
+    for (int i = top.first; i <= top.last; ++i) {
+      const FormControl* item = GameForm.Find(top.items, i);
+      if (item == nullptr) continue;
+      QAction* action = position < actions.size() ? actions[position] : nullptr;
+      if (action == nullptr) {
+        action = menu->addAction(QString());
+        const std::string items = top.items;
+        connect(action, &QAction::triggered, this, [this, items, i] { MenuChoice(items, i); });
+      }
+      ++position;
+      action->setText(Text(item->Caption));
+      action->setEnabled(item->Enabled);
+      action->setVisible(item->Visible && !item->Caption.empty());
+    }
+  }
+}
+
+void GAMEFORM::MenuChoice(const std::string& menu, int index) {
+  if (menu == "GameMenuOptionsSUB") {
+    CheckValidGameMenuChoice();
+    if (GameWindow.GameMenuChoiceValid == 0) return;
+    if (index == 1) SetupCommand();
+    if (index == 3) ScreenResetCommand();
+  }
+  Repaint();
+}
+
+void GAMEFORM::closeEvent(QCloseEvent* event) {
+  if (!GameFormQueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // Hidden, then unloaded: the next game loads the window afresh.
+  hide();
+  deleteLater();
+}
+
+void GAMEFORM::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  GameWindow.GameFormWidthTwips = canvas_->width() * TwipsPerPixel;
+  GameWindow.GameFormHeightTwips = isMinimized() ? 0 : canvas_->height() * TwipsPerPixel;
+  if (!GameWindow.GameFormLoaded) return;
+  GameWindowHooks.ResizeGameForm();
+  CurrentGameUi().RefreshGameScreen();
+  Repaint();
+}
+
+void GAMEFORM::paintEvent(QPaintEvent* event) {
+  Game.GameFormPainted = 1;
+  QMainWindow::paintEvent(event);
+}
+
+void GAMEFORM::showEvent(QShowEvent* event) {
+  GameWindow.GameFormShown = true;
+  QMainWindow::showEvent(event);
+}
+
+void GAMEFORM::hideEvent(QHideEvent* event) {
+  GameWindow.GameFormShown = false;
+  QMainWindow::hideEvent(event);
+}
+
+GAMEFORM* LoadedGameForm() { return g_window; }
+
+void RegisterGameForm() {
+  RegisterWindow("GAMEFORM", RegisteredWindow{
+                                 [] {
+                                   if (!g_window) new GAMEFORM;
+                                   GAMEFORM* window = g_window;
+                                   window->show();
+                                   window->raise();
+                                   window->Activate();
+                                 },
+                                 [] { return g_window && g_window->isVisible(); },
+                             });
+}
+
+}  // namespace gv

@@ -1,0 +1,72 @@
+#pragma once
+// The game window: a view of the control model GameForm (gamewindow/GameFormModel.h). It is
+// shown without being modal, paints every control of the model in its fixed design regions
+// (16800 x 11400 twips, converted to pixels in one place and scaled with the window), shows
+// the game through GameUi and the play-by-play lines through the narration box view, and
+// hands its load, activation and close to the core (gamewindow/GameWindowLifecycle.h).
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+#include <utility>
+
+class QAction;
+class QMenu;
+
+namespace gv {
+
+class GAMEFORM : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Loads the window: the core builds the control model, the window its widgets.
+  explicit GAMEFORM(QWidget* parent = nullptr);
+  ~GAMEFORM() override;
+
+  // The activation: the core's, then everything is painted from the model.
+  void Activate();
+  // Paints every control and menu from the model.
+  void Repaint();
+
+  // Twips to pixels across and down, at the window's current scale.
+  int PixelsAcross(double twips) const;
+  int PixelsDown(double twips) const;
+
+  // The widget of a control, or nullptr when the model has no such control.
+  QWidget* Control(const std::string& name, int index = 0) const;
+  // The drawing area all controls stand in (its size is the window's design size scaled).
+  QWidget* Canvas() const { return canvas_; }
+  // The menu bar's menu of a menu control ("MainMenuVisitor", "GameMenuOptions" ...).
+  QMenu* Menu(const std::string& name) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QWidget* MakeWidget(const std::string& name, int index);
+  QWidget* ParentWidget(const std::string& name);
+  void PaintControl(const std::string& name, int index);
+  void PaintMenus();
+  void MenuChoice(const std::string& menu, int index);
+
+  QWidget* canvas_ = nullptr;
+  std::map<std::pair<std::string, int>, QWidget*> widgets_;
+  std::map<std::string, QMenu*> menus_;
+  bool painting_ = false;
+
+  friend class GameFormUi;
+  friend class GameFormNarrationView;
+};
+
+// Registers the window with the window opener under "GAMEFORM": the window is made (loaded)
+// at its first showing after a close, shown without being modal and activated; the opener's
+// call returns at once.
+void RegisterGameForm();
+
+// The loaded game window, or nullptr.
+GAMEFORM* LoadedGameForm();
+
+}  // namespace gv
