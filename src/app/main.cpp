@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamewindow/windows/FbStupidCallWarning.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/SETUPFORM.h"
+#include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
+  // The play-calling box's poor-play warning, and the beep of a refused click.
+  gv::RegisterFbStupidCallWarning();
+  gv::SetBeepSound([] { QApplication::beep(); });
   gv::MAINMENU window;
   window.show();
   return app.exec();

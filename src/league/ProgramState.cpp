@@ -14,6 +14,7 @@
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "roster/TeamBoardState.h"
 #include "history/CorrectionTables.h"
@@ -135,6 +136,8 @@ void ResetProgramState() {
   ResetInPlace(Bench);
   ResetInPlace(GameWindow);
   GameForm.Clear();
+  // The play-calling box's services.
+  ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);

@@ -158,4 +158,23 @@ BusyPointerScope::~BusyPointerScope() {
   if (Services().busy) Services().busy->Show(false);
 }
 
+// ---- Beep ----
+namespace {
+int& Beeps() {
+  static int count = 0;
+  return count;
+}
+std::function<void()>& BeepSound() {
+  static std::function<void()> sound;
+  return sound;
+}
+}  // namespace
+
+void Beep() {
+  ++Beeps();
+  if (BeepSound()) BeepSound()();
+}
+int BeepCount() { return Beeps(); }
+void SetBeepSound(std::function<void()> sound) { BeepSound() = std::move(sound); }
+
 }  // namespace gv

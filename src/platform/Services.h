@@ -223,4 +223,11 @@ class BusyPointerScope {
   BusyPointerScope& operator=(const BusyPointerScope&) = delete;
 };
 
+// ---- Beep ----
+// The system's short warning sound (a refused click). Every beep is counted, so tests can
+// see that a refusal beeped; the windows layer installs the sound itself (headless: none).
+void Beep();
+int BeepCount();
+void SetBeepSound(std::function<void()> sound);
+
 }  // namespace gv
