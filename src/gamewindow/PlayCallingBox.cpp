@@ -33,7 +33,11 @@ void AskHumanDefenseForTimeout(int def) {
     Game.DefenseTimeoutWanted = Game.TimeoutWanted[def];
     return;
   }
-  if (!WindowVisible("FBDefenseTimeoutQuestion")) OpenWindowByName("FBDefenseTimeoutQuestion");
+  if (WindowVisible("FBDefenseTimeoutQuestion")) return;
+  // Only this question's answer may take the timeout: an answer left from an earlier snap,
+  // or a window closed without one, takes none.
+  Game.DefenseTimeoutWanted = "N";
+  OpenWindowByName("FBDefenseTimeoutQuestion");
 }
 
 // The narration line of the timeout: kept with the play for its review and, shown, painted

@@ -153,10 +153,19 @@ TEST_F(PlayCallingBoxTest, NoTimeoutIsChargedUnlessWantedAndLeft) {
 
 TEST_F(PlayCallingBoxTest, AHumanDefenseIsAskedUnlessTheComputerCoachesBothDefenses) {
   Game.PlayboxState = "DEFENSE-TIME-OPTION";
-  Game.DefenseTimeoutWanted = "N";
+  Game.DefenseTimeoutWanted = "Y";  // left from an earlier snap: not this question's answer
   SetFbPlayCallingBox();
   ASSERT_EQ(OpenedWindowRequests().size(), 1u);
   EXPECT_EQ(OpenedWindowRequests()[0], "FBDefenseTimeoutQuestion");
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_EQ(Game.TimeoutsLeft[2], 3);
+
+  // The question's Yes takes the timeout.
+  SetUp();
+  RegisterWindow("FBDefenseTimeoutQuestion", {[] { Game.DefenseTimeoutWanted = "Y"; }, [] { return false; }});
+  Game.PlayboxState = "DEFENSE-TIME-OPTION";
+  SetFbPlayCallingBox();
+  EXPECT_EQ(Game.TimeoutsLeft[2], 2);
   EXPECT_EQ(Game.PlayboxState, "OFFENSE");
 
   SetUp();
@@ -475,6 +484,51 @@ TEST_F(PlayCallingBoxTest, ReadyHandsTheGameDayBoxToTheHomeTeamThenToTheCoinToss
   FbPlayCallingBoxCommand();
   EXPECT_EQ(Game.PlayboxState, "COINTOSS");
   EXPECT_EQ(calls, (std::vector<std::string>{"SetPlaybox COINTOSS"}));
+}
+
+TEST_F(PlayCallingBoxTest, AdjustingTheRosterRebuildsTheLineupsAndTheTitle) {
+  RulesDerived.ActiveRosterLimit = 53;
+  int active = 46;
+  Sequencer.TallyTeamRoster = [&active] { RosterTally.ActivePlayerCount[League.CurrentTeamSlot] = active; };
+  Sequencer.BuildTeamLineups = [this] { calls.push_back("BuildTeamLineups " + std::to_string(League.CurrentTeamSlot)); };
+  Sequencer.AutofillTeamLineups = [this] { calls.push_back("AutofillTeamLineups"); };
+  RegisterWindow("ROSTERFORM", {[&active] { active = 44; }, [] { return false; }});
+  Game.PlayboxState = "GAMESTART-1";
+  Game.SpecialTeamsChoice = 1;
+  FbPlayCallingBoxCommand();
+  EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"ROSTERFORM"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"BuildTeamLineups 1", "AutofillTeamLineups"}));
+  EXPECT_EQ(Control("SpecialTeamPlayCallLabel").Caption, "Kansas City: 44 Players (Max 53)");
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
+
+  // A choice the box does not know leaves the state and submits it as it is.
+  calls.clear();
+  Game.SpecialTeamsChoice = 7;
+  FbPlayCallingBoxCommand();
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetPlaybox GAMESTART-1", "ProcessPlayCall GAMESTART-1"}));
+}
+
+TEST_F(PlayCallingBoxTest, TheInternetClientSendsItsRosterWhenReady) {
+  Game.InternetClientActive = "Y";
+  Game.InternetClientTeamSide = 1;
+  Game.LocalTurnToAct = "Y";
+  PlayCalling.SendLineup = [this] { calls.push_back("SendLineup " + std::to_string(League.CurrentTeamSlot)); };
+  GameForm.At("SpecialTeamsFrame").Visible = true;
+  Game.PlayboxState = "GAMESTART-1";
+  Game.SpecialTeamsChoice = 3;
+  FbPlayCallingBoxCommand();
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-2");
+  EXPECT_FALSE(Control("SpecialTeamsFrame").Visible);
+  EXPECT_EQ(calls, (std::vector<std::string>{"SendLineup 1"}));
+  EXPECT_EQ(PlayCalling.SentMessages, (std::vector<std::string>{"CLIENT-ROSTER-READY "}));
+
+  // Its kicking-game call turns its light red while the host runs the play.
+  calls.clear();
+  Game.PlayboxState = "KICKOFF";
+  FbPlayCallingBoxCommand();
+  EXPECT_EQ(Control("MessageShape").BackColor, 0x0000FF);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ProcessPlayCall KICKOFF"}));
 }
 
 TEST_F(PlayCallingBoxTest, AnOversizedRosterIsQuestionedInALeagueGameOnly) {
