@@ -42,10 +42,6 @@ std::string GameDayRosterTitle(int side);
 // the play clock is shown). False when the call is to be dropped.
 bool PoorPlayCallConfirmed();
 
-}  // namespace gv
-
-namespace gv {
-
 // ---- The poor-play warning window ("Poor Play Choice?") ----
 // Its activation: PlayCallBoxOpen 0; returns the question about OffensePlayCall.
 std::string ActivatePoorCallWarning();
