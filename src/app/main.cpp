@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/ProgramStart.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/windows/FbTamselSaveFile.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/SETUPFORM.h"
+#include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
   // The windows that create, delete, move and import teams.
   gv::RegisterTeamChangeWindows();
   gv::RegisterGameForm();
+  // The play-calling box's poor-play warning.
+  gv::RegisterFbStupidCallWarning();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -1,6 +1,8 @@
 #include "engine/GameUi.h"
 
 #include "engine/GameState.h"
+#include "league/LeagueLoad.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 
 namespace gv {
@@ -20,6 +22,12 @@ void SetGameUi(std::shared_ptr<GameUi> ui) {
 
 ReplayVerdict GameUi::ShowReplayChallenge() {
   return RandomRoll(100) > Game.ChallengeSuccessChance ? ReplayVerdict::Lost : ReplayVerdict::Won;
+}
+
+int GameUi::ShowPoorCallWarning() {
+  LeagueTables.MessageBoxAnswer = 6;
+  OpenWindowByName("FbStupidCallWarning");
+  return LeagueTables.MessageBoxAnswer;
 }
 
 // ---- The headless default ----

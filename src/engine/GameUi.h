@@ -88,6 +88,12 @@ class GameUi {
   // The end of a zoom: the normal mouse pointer, the covering picture hidden; with
   // `showWindow` the game window is shown (not modally) when it is hidden. Default: nothing.
   virtual void EndZoomDisplay(bool /*showWindow*/) {}
+
+  // ---- The poor-play warning ----
+  // Asks "Poor Play Choice?" about OffensePlayCall, modal, with MessageBoxAnswer preset to 6;
+  // returns the answer: 6 call the play, 7 drop it. Default: the window registered as
+  // "FbStupidCallWarning" with the window opener, 6 when none is registered.
+  virtual int ShowPoorCallWarning();
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -138,6 +144,11 @@ class HeadlessGameUi : public GameUi {
   }
   void EndZoomDisplay(bool showWindow) override {
     log.push_back(std::string("EndZoomDisplay ") + (showWindow ? "show" : "keep"));
+  }
+  // The computer side does not ask: the call stands.
+  int ShowPoorCallWarning() override {
+    log.push_back("ShowPoorCallWarning");
+    return 6;
   }
 };
 

@@ -77,6 +77,8 @@ struct GameWindowState {
   // (end of the window's life block)
 
   // ---- The play-calling box and the computer's calls ----
+  // What the play list box shows: "PLAY" after the punt or field-goal button.
+  std::string CallPickMode;
 
   // (end of the play-calling block)
 };

@@ -14,6 +14,7 @@
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
@@ -140,6 +141,8 @@ void ResetProgramState() {
   GameForm.Clear();
   ResetInPlace(GameWindowHooks);
   ResetInPlace(InternetLink);
+  // The play-calling box's services.
+  ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);

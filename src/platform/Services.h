@@ -275,4 +275,5 @@ class BusyPointerScope {
   BusyPointerScope& operator=(const BusyPointerScope&) = delete;
 };
 
+
 }  // namespace gv

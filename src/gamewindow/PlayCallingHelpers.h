@@ -1,0 +1,49 @@
+#pragma once
+// Small readings and writes shared by the play-calling box's routines: the sides, the
+// internet roles and the game window's controls.
+#include <string>
+
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
+#include "engine/SnapHelpers.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/SessionFlags.h"
+#include "platform/Texts.h"
+
+namespace gv::playbox {
+
+using snap::ValidSide;
+
+inline bool InternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
+inline bool InternetHost() { return Game.InternetHostActive == "Y"; }
+inline bool InternetClient() { return Game.InternetClientActive == "Y"; }
+// The side the user at this computer coaches in an internet game (0 outside one).
+inline int LocalSide() {
+  if (InternetHost()) return Game.InternetHostTeamSide;
+  if (InternetClient()) return Game.InternetClientTeamSide;
+  return 0;
+}
+inline bool Coach(int side, const char* kind) { return ValidSide(side) && RTrim(Session.CoachType[side]) == kind; }
+inline bool Shown() { return Game.InstantGame != "Y"; }
+inline bool InOvertime() { return Game.GameQuarter > 4; }
+
+// Shows or hides a control of the game window.
+inline void SetVisible(const char* name, bool visible, int index = 0) { GameForm.At(name, index).Visible = visible; }
+
+// Refreshes of the game screen (the window does nothing while it is hidden).
+inline void RedrawField() { CurrentGameUi().RedrawField(); }
+inline void RefreshGameScreen() { CurrentGameUi().RefreshGameScreen(); }
+
+// The kicking-game button k on the window, and the sequencer's copy, written together.
+void SetSpecialCommandCaption(int k, const std::string& caption);
+void SetSpecialCommandVisible(int k, bool visible);
+// Copies the buttons the sequencer set up into the window's controls.
+void CopySpecialCommandsToForm();
+// The title of the kicking-game panel, on the window and in the sequencer's copy.
+void SetSpecialTeamsTitle(const std::string& title);
+
+// Rebuilds the kicking-game panel for the current state (the box's last step).
+void ShowSpecialTeamsPanel();
+
+}  // namespace gv::playbox

@@ -1,0 +1,88 @@
+#include "gamewindow/windows/FbStupidCallWarning.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "gamewindow/PlayCallingBox.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+FbStupidCallWarning::FbStupidCallWarning(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FbStupidCallWarning"));
+  setWindowTitle(QStringLiteral("Poor Play Choice?"));
+  setModal(true);
+  setWindowIcon(QApplication::windowIcon());
+
+  label1_ = new QLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setWordWrap(true);
+  dontAskAgain_ = new QCheckBox(QStringLiteral("Don't ask me again this game."), this);
+  dontAskAgain_->setObjectName(QStringLiteral("DontAskAgainCheck"));
+  auto* yes = Button(this, "Command1", "Yes, Call This Play");
+  auto* no = Button(this, "Command2", "No! Do Not Call This Play");
+  connect(yes, &QPushButton::clicked, this, [this] { Command1(); });
+  connect(no, &QPushButton::clicked, this, [this] { Command2(); });
+  connect(dontAskAgain_, &QCheckBox::toggled, this, [this](bool ticked) { DontAskAgainClicked(ticked); });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(yes);
+  buttons->addWidget(no);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label1_);
+  layout->addWidget(dontAskAgain_);
+  layout->addLayout(buttons);
+  setMinimumWidth(420);
+}
+
+FbStupidCallWarning::~FbStupidCallWarning() = default;
+
+void FbStupidCallWarning::Activate() {
+  const std::string question = ActivatePoorCallWarning();
+  {
+    // Clearing the box from code is not the user's "don't ask again".
+    QSignalBlocker quiet(dontAskAgain_);
+    dontAskAgain_->setChecked(false);
+  }
+  label1_->setText(QString::fromStdString(Cp1252ToUtf8(question)));
+}
+
+void FbStupidCallWarning::Command1() {
+  AnswerPoorCallWarning(6);
+  done(QDialog::Accepted);
+  hide();
+}
+
+void FbStupidCallWarning::Command2() {
+  AnswerPoorCallWarning(7);
+  done(QDialog::Rejected);
+  hide();
+}
+
+void FbStupidCallWarning::DontAskAgainClicked(bool ticked) { PoorCallWarningDontAskAgain(ticked); }
+
+void FbStupidCallWarning::reject() {
+  done(QDialog::Rejected);
+  hide();
+}
+
+void RegisterFbStupidCallWarning() { RegisterModalDialog<FbStupidCallWarning>("FbStupidCallWarning"); }
+
+}  // namespace gv
