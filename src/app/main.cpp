@@ -14,6 +14,8 @@
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/StatReportStandIn.h"
+#include "roster/windows/FbModifyTeamInformation.h"
+#include "roster/windows/FbRosters2021.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
+  gv::RegisterFbRosters2021();
+  gv::RegisterFbModifyTeamInformation();
   gv::MAINMENU window;
   window.show();
   return app.exec();
