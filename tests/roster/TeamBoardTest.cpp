@@ -25,7 +25,18 @@
 namespace gv {
 namespace {
 
-constexpr const char* kSettingsFile = ".gridvane/FbSetup2026.dat";
+// The byte at `offset` of the settings file last written (the file is written in the current
+// folder, which the league routines move).
+uint8_t SavedSettingsByte(std::size_t offset) {
+  std::filesystem::path newest;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::DriveC())) {
+    if (entry.path().filename() != "FbSetup2026.dat") continue;
+    if (newest.empty() || entry.last_write_time() >= std::filesystem::last_write_time(newest)) newest = entry.path();
+  }
+  if (newest.empty()) return 255;
+  const std::string bytes = test::ReadHostFile(std::filesystem::relative(newest, test::DriveC()).generic_string());
+  return offset < bytes.size() ? static_cast<uint8_t>(bytes[offset]) : 255;
+}
 
 void EditTeamRecord(int t, const std::function<void(TeamRecord&)>& edit) {
   RecordFile file(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
@@ -105,6 +116,8 @@ class TeamBoardTest : public test::LeagueFixture {
  protected:
   void SetUp() override {
     test::LeagueFixture::SetUp();
+    Folders.ProgramFolder = "C:\\.gridvane";
+    ASSERT_TRUE(MakeFolder(Folders.ProgramFolder));
     ProgramSettings.RosterAdviceEdition = EditionYear;
     test::Messages().log.clear();
   }
@@ -189,9 +202,7 @@ TEST_F(TeamBoardTest, OpenSlotsShowEveryFreeNumberBelowTheTeamsOfItsDivisionAndA
   EXPECT_EQ(VisibleLabels(), 4);
   SetDisplayOpenSlots(true);
   EXPECT_EQ(ProgramSettings.DisplayOpenRosterSlots, 1);
-  const std::string settings = test::ReadHostFile(kSettingsFile);
-  ASSERT_GT(settings.size(), 1085u);
-  EXPECT_EQ(static_cast<uint8_t>(settings[1085]), 1);
+  EXPECT_EQ(SavedSettingsByte(1085), 1);
   EXPECT_EQ(Game.SharedTeamCount, MaxTeamNumber);
   // Page 1: divisions 1 to 6 of 8 numbers, 7 to 9 of 12.
   EXPECT_EQ(VisibleLabels(), 6 * 8 + 3 * 12);
@@ -211,7 +222,7 @@ TEST_F(TeamBoardTest, OpenSlotsShowEveryFreeNumberBelowTheTeamsOfItsDivisionAndA
   EXPECT_EQ(VisibleLabels(), 9 * 12);
   SetDisplayOpenSlots(false);
   EXPECT_EQ(VisibleLabels(), 0);
-  EXPECT_EQ(static_cast<uint8_t>(test::ReadHostFile(kSettingsFile)[1085]), 0);
+  EXPECT_EQ(SavedSettingsByte(1085), 0);
 }
 
 // ---- Columns ----
@@ -510,6 +521,7 @@ TEST_F(TeamBoardTest, EditsOfNamesReachTheStateAndExitSavesTheDivisions) {
   ChangeBoardLeagueName("  Test League  ");
   EXPECT_EQ(LeagueRules.LeagueName, "Test League");
   Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+  SaveRecentFolderList();
   BoardExitCommand();
   LeagueTables.DivisionNames[1].clear();
   EnsureDivisionFile();
