@@ -12,6 +12,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
@@ -553,6 +554,32 @@ TEST_F(TeamBoardTest, TheLeagueLogoIsABareNameInTheLogoFolder) {
   EXPECT_DOUBLE_EQ(left.Width, left.Height);
   EXPECT_DOUBLE_EQ(left.Left, TeamBoard.LeagueNameLeft - 1.5 * left.Width);
   EXPECT_DOUBLE_EQ(right.Left, TeamBoard.LeagueNameLeft + TeamBoard.LeagueNameWidth + 0.5 * right.Width);
+}
+
+TEST_F(TeamBoardTest, TheScheduleAsksFirstWhenGamesWerePlayed) {
+  Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+  SaveRecentFolderList();
+  LoadSchedule();
+  ASSERT_GT(Schedule.ScheduleGameCount, 0);
+  const char* warning = "Warning: Games have already been played! Continue?";
+  ClearOpenedWindowRequests();
+  BoardScheduleCommand();
+  EXPECT_TRUE(test::Messages().log.empty());
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "SCHEDULEMENU");
+
+  Schedule.ScheduleGames[1].Status = "P";
+  ASSERT_TRUE(SaveSchedule());
+  for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    ClearOpenedWindowRequests();
+    test::Messages().log.clear();
+    test::Messages().answers.push_back(answer);
+    BoardScheduleCommand();
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text, warning);
+    EXPECT_EQ(test::Messages().log[0].title, warning);
+    EXPECT_EQ(OpenedWindowRequests().size(), answer == MsgAnswer::Yes ? 1u : 0u);
+  }
 }
 
 }  // namespace
