@@ -17,6 +17,8 @@
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
+#include "roster/windows/FbModifyTeamInformation.h"
+#include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
   gv::RegisterGameForm();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
+  // The team board and the team information window.
+  gv::RegisterFbRosters2021();
+  gv::RegisterFbModifyTeamInformation();
   gv::MAINMENU window;
   window.show();
   return app.exec();

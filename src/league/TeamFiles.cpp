@@ -156,7 +156,7 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(526, r.CaliberMarker);
   io.U8(527, r.TeamCaliber);
   io.U8(528, r.CanadianMarker);
-  io.U8(529, r.CanadianTeam);
+  io.U8(529, r.AnthemChoice);
   io.U8(530, r.DraftPrioritiesMarker);
   io.U8s(531, r.DraftPriorities);
   io.U8(542, r.FranchiseColorsMarker);

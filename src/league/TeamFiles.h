@@ -182,7 +182,7 @@ struct TeamMisc {
   uint8_t CaliberMarker = 0;
   uint8_t TeamCaliber = 0;
   uint8_t CanadianMarker = 0;
-  uint8_t CanadianTeam = 0;
+  uint8_t AnthemChoice = 0;
   uint8_t DraftPrioritiesMarker = 0;
   OneBased<uint8_t, 11> DraftPriorities;
   uint8_t FranchiseColorsMarker = 0;

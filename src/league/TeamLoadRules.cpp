@@ -326,9 +326,9 @@ void AssignTimeZoneCanadaAndCity() {
   if (misc.CanadianMarker != 99) {
     misc.CanadianMarker = 99;
     const std::string location = Trim(SlotTeamRecord().LocationName);
-    misc.CanadianTeam = 0;
+    misc.AnthemChoice = 0;
     for (const char* city : {"Canada", "Toronto", "Montreal", "Ottawa", "Winnipeg", "Alberta", "Vancouver", "Calgary"})
-      if (location == city) misc.CanadianTeam = 1;
+      if (location == city) misc.AnthemChoice = 1;
   }
   // The spelling is saved with the league's whole city list: only while the names in memory
   // are this league's, or the list would be written over with another league's names (or

@@ -345,7 +345,7 @@ TEST_F(TeamRepairs, CanadianTeamsAreMarkedOnce) {
     team().LocationName = c.location;
     misc().CanadianMarker = 0;
     AssignTimeZoneCanadaAndCity();
-    EXPECT_EQ(misc().CanadianTeam, c.canadian) << c.location;
+    EXPECT_EQ(misc().AnthemChoice, c.canadian) << c.location;
     EXPECT_EQ(misc().CanadianMarker, 99);
   }
 }
