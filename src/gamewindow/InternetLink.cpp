@@ -21,6 +21,9 @@ void Send(const std::string& route, const std::string& text) {
 
 void SendChatLine(const std::string& text) { Send(ChatRoute, text); }
 void SendRawMessage(const std::string& route, const std::string& text) { Send(route, text); }
+void SendToPeer(const std::string& text) {
+  Send(Game.InternetHostActive == "Y" ? HostSocketRoute : ClientSocketRoute, text);
+}
 
 bool InternetGameOn() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
 

@@ -28,6 +28,8 @@ extern InternetLinkState InternetLink;
 void SendChatLine(const std::string& text);
 // Sends a raw message on the route (HostSocketRoute or ClientSocketRoute).
 void SendRawMessage(const std::string& route, const std::string& text);
+// Sends a raw message through this program's own socket: the host's, or else the client's.
+void SendToPeer(const std::string& text);
 
 // An internet game is on: this program is its host or its client.
 bool InternetGameOn();

@@ -26,7 +26,7 @@ constexpr int DefenseAudibleWaitSteps = 5 * 60 * 10;
 // ---- The defence's timeout option ----
 
 void AskHumanDefenseForTimeout(int def) {
-  if (InternetHost()) PlayCalling.SendInternetMessage("DEFENSE-TIME-OPTION " + std::to_string(def));
+  if (InternetHost()) SendToPeer("DEFENSE-TIME-OPTION " + std::to_string(def));
   if (Session.ComputerCoachesBothDefenses == "Y") {
     Game.DefenseTimeoutWanted = "N";
     DecideComputerDefenseTimeout();
@@ -97,7 +97,7 @@ bool DefenseTimeoutOption() {
 // ---- The offence's audible ----
 
 void WaitForClientDefenseAudible() {
-  PlayCalling.SendInternetMessage("DEFENSE-AUDIBLE     ");
+  SendToPeer("DEFENSE-AUDIBLE     ");
   Game.PlayboxState = "DEFENSE";
   Game.WaitingForDefenseAudible = 1;
   // The client's answer clears the mark; a lost connection or five minutes end the wait,

@@ -34,7 +34,7 @@ void OffenseComputerCommandClick() {
   Game.CpuCallRequested = 1;
   PlayCalling.HideMouseOverBox();
   SetVisible("ComboPassFrame", false);
-  PlayCalling.HidePlayerCallBox();
+  GameWindowHooks.HidePlayerCallBox();
   ComputerCall();
   Game.CpuCallRequested = 0;
 }
@@ -102,7 +102,7 @@ void XPlayBoxCommandClick() {
     Game.PlayboxState = "OFFENSE";
     RedrawField();
   }
-  PlayCalling.HidePlayerCallBox();
+  GameWindowHooks.HidePlayerCallBox();
 }
 
 // ---- The poor-play warning ----

@@ -88,7 +88,7 @@ Next GameDayRosterChoice(int side) {
       if (InternetClient()) {
         SetVisible("SpecialTeamsFrame", false);
         PlayCalling.SendLineup();
-        PlayCalling.SendInternetMessage("CLIENT-ROSTER-READY ");
+        SendToPeer("CLIENT-ROSTER-READY ");
         return Next::Done;
       }
       break;

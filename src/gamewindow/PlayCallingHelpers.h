@@ -7,7 +7,9 @@
 #include "engine/GameUi.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
 

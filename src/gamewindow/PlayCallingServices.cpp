@@ -12,11 +12,9 @@ PlayCallingServices::PlayCallingServices()
     : ProcessPlayCall(Nothing),
       DisplayOffensePlayCallingBox(Nothing),
       DisplayDefensePlayCallingBox(Nothing),
-      HidePlayerCallBox(Nothing),
       DisplayPuntOptions(Nothing),
       DisplayFieldGoalOptions(Nothing),
       HideMouseOverBox(Nothing),
-      SendLineup(Nothing),
-      SendInternetMessage([](const std::string& message) { PlayCalling.SentMessages.push_back(message); }) {}
+      SendLineup(Nothing) {}
 
 }  // namespace gv

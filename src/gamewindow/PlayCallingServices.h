@@ -1,8 +1,8 @@
 #pragma once
 // What the play-calling box needs of the parts of the program built elsewhere: the human
 // call path, the fillers of the offensive and defensive panels, the play list box's punt and
-// field-goal choices, the mouse-over box and the internet messages. Each entry has a plain
-// default (nothing is shown, nothing is run, a sent message is only recorded) that never
+// field-goal choices, the mouse-over box and the lineup sent to the peer. Each entry has a plain
+// default (nothing is shown, nothing is run) that never
 // marks a step as done; tests script the entries to see what the box asks for.
 #include <functional>
 #include <string>
@@ -19,8 +19,6 @@ struct PlayCallingServices {
   // ---- Panel fillers (defaults: nothing) ----
   std::function<void()> DisplayOffensePlayCallingBox;
   std::function<void()> DisplayDefensePlayCallingBox;
-  // Hides the player call box of the offensive panel and repaints its labels.
-  std::function<void()> HidePlayerCallBox;
   // The punt and field-goal choices in the play list box.
   std::function<void()> DisplayPuntOptions;
   std::function<void()> DisplayFieldGoalOptions;
@@ -30,10 +28,6 @@ struct PlayCallingServices {
   // ---- Internet play ----
   // Sends this side's lineup (CurrentTeamSlot) to the other program. Default: nothing.
   std::function<void()> SendLineup;
-  // Sends a raw fixed-length message through this program's socket. Default: recorded in
-  // SentMessages only.
-  std::function<void(const std::string& message)> SendInternetMessage;
-  std::vector<std::string> SentMessages;
 
   PlayCallingServices();
 };

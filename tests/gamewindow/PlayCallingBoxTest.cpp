@@ -13,6 +13,8 @@
 #include "engine/GameUi.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/InternetLink.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingServices.h"
@@ -28,6 +30,13 @@
 
 namespace gv {
 namespace {
+
+// The texts handed to the internet connection, oldest first.
+std::vector<std::string> SentTexts() {
+  std::vector<std::string> texts;
+  for (const auto& [route, text] : InternetLink.Sent) texts.push_back(text);
+  return texts;
+}
 
 using test::ScriptedDiceScope;
 
@@ -72,7 +81,7 @@ class PlayCallingBoxTest : public ::testing::Test {
     PlayCalling.DisplayDefensePlayCallingBox = [this] { calls.push_back("DisplayDefense"); };
     PlayCalling.DisplayPuntOptions = [this] { calls.push_back("DisplayPuntOptions"); };
     PlayCalling.DisplayFieldGoalOptions = [this] { calls.push_back("DisplayFieldGoalOptions"); };
-    PlayCalling.HidePlayerCallBox = [this] { calls.push_back("HidePlayerCallBox"); };
+    GameWindowHooks.HidePlayerCallBox = [this] { calls.push_back("HidePlayerCallBox"); };
     Sequencer.RunScrimmagePlay = [this] { calls.push_back("RunScrimmagePlay"); };
     Sequencer.RunExtraPointPlay = [this] { calls.push_back("RunExtraPointPlay"); };
     Sequencer.ChooseComputerDefensePlay = [this] { calls.push_back("ChooseComputerDefensePlay"); };
@@ -193,8 +202,8 @@ TEST_F(PlayCallingBoxTest, TheInternetClientLeavesTheDefenseQuestionToTheHost) {
   Game.InternetHostTeamSide = 1;
   Game.PlayboxState = "DEFENSE-TIME-OPTION";
   SetFbPlayCallingBox();
-  ASSERT_FALSE(PlayCalling.SentMessages.empty());
-  EXPECT_EQ(PlayCalling.SentMessages[0], "DEFENSE-TIME-OPTION 2");
+  ASSERT_FALSE(InternetLink.Sent.empty());
+  EXPECT_EQ(InternetLink.Sent[0], (std::pair<std::string, std::string>{HostSocketRoute, "DEFENSE-TIME-OPTION 2"}));
 }
 
 // ---- The offence's audible ----
@@ -227,7 +236,7 @@ TEST_F(PlayCallingBoxTest, TheHostWaitsForTheClientsDefensiveAudibleThenGoesOn) 
   Game.AudibleChance = 40;
   Game.PlayboxState = "OFFENSE-AUDIBLE";
   SetFbPlayCallingBox();  // headless, no answer comes: the wait ends on its own
-  EXPECT_EQ(PlayCalling.SentMessages, (std::vector<std::string>{"DEFENSE-AUDIBLE     "}));
+  EXPECT_EQ(SentTexts(), (std::vector<std::string>{"DEFENSE-AUDIBLE     "}));
   EXPECT_EQ(Game.WaitingForDefenseAudible, 0);
   EXPECT_EQ(Game.AudibleOptionOn, 0);
   EXPECT_EQ(Game.AudibleCalled, 0);
@@ -521,7 +530,7 @@ TEST_F(PlayCallingBoxTest, TheInternetClientSendsItsRosterWhenReady) {
   EXPECT_EQ(Game.PlayboxState, "GAMESTART-2");
   EXPECT_FALSE(Control("SpecialTeamsFrame").Visible);
   EXPECT_EQ(calls, (std::vector<std::string>{"SendLineup 1"}));
-  EXPECT_EQ(PlayCalling.SentMessages, (std::vector<std::string>{"CLIENT-ROSTER-READY "}));
+  EXPECT_EQ(SentTexts(), (std::vector<std::string>{"CLIENT-ROSTER-READY "}));
 
   // Its kicking-game call turns its light red while the host runs the play.
   calls.clear();
