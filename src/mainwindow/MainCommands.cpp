@@ -126,13 +126,7 @@ void SetupCommand() {
 void ScheduleCommand() {
   Session.ScheduleShownWeek = 1;
   LoadSchedule();
-  bool played = false;
-  for (int i = 1; i <= Schedule.ScheduleGameCount && !played; ++i)
-    played = Trim(Schedule.ScheduleGames[i].Status) == "P";
-  if (played) {
-    const char* warning = "Warning: Games have already been played! Continue?";
-    if (ShowMessage(warning, warning, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No) return;
-  }
+  if (!ScheduleEditingConfirmed()) return;
   OpenWindowByName("SCHEDULEMENU");
 }
 
@@ -394,6 +388,15 @@ const std::map<std::string, Command>& CaptionCommands() {
 }
 
 }  // namespace
+
+bool ScheduleEditingConfirmed() {
+  bool played = false;
+  for (int i = 1; i <= Schedule.ScheduleGameCount && !played; ++i)
+    played = Trim(Schedule.ScheduleGames[i].Status) == "P";
+  if (!played) return true;
+  const char* warning = "Warning: Games have already been played! Continue?";
+  return ShowMessage(warning, warning, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::No;
+}
 
 // ---- Main buttons ----
 

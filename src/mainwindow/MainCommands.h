@@ -40,6 +40,9 @@ void LaunchExhibitionGame();
 // Empties the game slots, loads the schedule and the leader boards and opens the scheduled
 // games window AUTOPLAYSKED.
 void LaunchAutoplay();
+// Asks "Warning: Games have already been played! Continue?" when the loaded schedule holds a
+// played game; false when the user answers No.
+bool ScheduleEditingConfirmed();
 // The question in front of a rolled legacy league's games. True when the games may go on
 // (nothing to ask, or Yes: the rules are saved with the rosters confirmed); false on No.
 bool ConfirmLegacyRosters();

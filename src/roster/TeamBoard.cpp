@@ -606,13 +606,7 @@ void BoardScheduleCommand() {
   InitializeProgramSettings();
   LoadSchedule();
   LoadSchedule();
-  bool played = false;
-  for (int i = 1; i <= Schedule.ScheduleGameCount && !played; ++i)
-    played = Trim(Schedule.ScheduleGames[i].Status) == "P";
-  if (played) {
-    const char* warning = "Warning: Games have already been played! Continue?";
-    if (ShowMessage(warning, warning, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::No) return;
-  }
+  if (!ScheduleEditingConfirmed()) return;
   OpenWindowByName("SCHEDULEMENU");
   BuildTeamList();
 }

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
@@ -66,14 +67,7 @@ FbCsv::FbCsv(QWidget* parent) : QDialog(parent) {
   setWindowIcon(QApplication::windowIcon());
 
   // Dark green, under the program's background picture when it is there.
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
-  if (const auto host = MapPath(Folders.ProgramFolder + "\\FootballTexture.jpg")) {
-    QPixmap texture;
-    if (texture.load(QString::fromStdString(host->string()))) palette.setBrush(QPalette::Window, QBrush(texture));
-  }
-  setPalette(palette);
-  setAutoFillBackground(true);
+  DressWithProgramTexture(*this);
 
   drive1_ = Named(new QComboBox(this), "Drive1");
   dir1_ = Named(new QListWidget(this), "Dir1");

@@ -23,6 +23,7 @@
 #include <optional>
 #include <tuple>
 
+#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
@@ -78,15 +79,7 @@ FbModifyTeamInformation::FbModifyTeamInformation(QWidget* parent) : QDialog(pare
   setWindowTitle(QStringLiteral("Modify Team Information"));
   setModal(true);
   setWindowIcon(QApplication::windowIcon());
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  if (const auto host = MapPath(Folders.ProgramFolder + "\\FootballTexture.jpg")) {
-    QPixmap texture;
-    if (texture.load(QString::fromStdString(host->string()))) palette.setBrush(QPalette::Window, QBrush(texture));
-  }
-  setPalette(palette);
-  setAutoFillBackground(true);
+  DressWithProgramTexture(*this, true);
 
   auto& c = Info();
   auto* root = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/DesignLayout.h"
@@ -98,14 +99,7 @@ FbRosters2021::FbRosters2021(QWidget* parent) : QDialog(parent) {
   setWindowIcon(QApplication::windowIcon());
 
   // Dark green, under the program's background picture when it is there.
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
-  if (const auto host = MapPath(Folders.ProgramFolder + "\\FootballTexture.jpg")) {
-    QPixmap texture;
-    if (texture.load(QString::fromStdString(host->string()))) palette.setBrush(QPalette::Window, QBrush(texture));
-  }
-  setPalette(palette);
-  setAutoFillBackground(true);
+  DressWithProgramTexture(*this);
 
   // The menus.
   menuBar_ = Named(new QMenuBar(this), QStringLiteral("MenuBar"));

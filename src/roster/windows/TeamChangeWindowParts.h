@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -31,15 +32,7 @@ W* Named(W* w, const char* name) {
 // background picture.
 inline void DressWindow(QDialog& window) {
   window.setWindowIcon(QApplication::windowIcon());
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, QColor(0, 64, 0));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  if (const auto host = MapPath(Folders.ProgramFolder + "\\FootballTexture.jpg")) {
-    QPixmap texture;
-    if (texture.load(QString::fromStdString(host->string()))) palette.setBrush(QPalette::Window, QBrush(texture));
-  }
-  window.setPalette(palette);
-  window.setAutoFillBackground(true);
+  DressWithProgramTexture(window, true);
 }
 
 // The folder one level up ("C:\a\b\" -> "C:\a\", "C:\a\" -> "C:\").
