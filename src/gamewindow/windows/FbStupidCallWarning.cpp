@@ -9,21 +9,11 @@
 #include <QVBoxLayout>
 
 #include "gamewindow/PlayCallingBox.h"
+#include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
 
 namespace gv {
-
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-}  // namespace
 
 FbStupidCallWarning::FbStupidCallWarning(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FbStupidCallWarning"));
@@ -36,8 +26,8 @@ FbStupidCallWarning::FbStupidCallWarning(QWidget* parent) : QDialog(parent) {
   label1_->setWordWrap(true);
   dontAskAgain_ = new QCheckBox(QStringLiteral("Don't ask me again this game."), this);
   dontAskAgain_->setObjectName(QStringLiteral("DontAskAgainCheck"));
-  auto* yes = Button(this, "Command1", "Yes, Call This Play");
-  auto* no = Button(this, "Command2", "No! Do Not Call This Play");
+  auto* yes = NamedButton(this, "Command1", "Yes, Call This Play");
+  auto* no = NamedButton(this, "Command2", "No! Do Not Call This Play");
   connect(yes, &QPushButton::clicked, this, [this] { Command1(); });
   connect(no, &QPushButton::clicked, this, [this] { Command2(); });
   connect(dontAskAgain_, &QCheckBox::toggled, this, [this](bool ticked) { DontAskAgainClicked(ticked); });

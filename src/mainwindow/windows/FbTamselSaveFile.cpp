@@ -1,3 +1,4 @@
+#include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
 
 #include <QApplication>
@@ -41,12 +42,6 @@ constexpr DesignRect Design[] = {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Bytes(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/SETUPFORM.h"
 
 #include <QApplication>
@@ -48,12 +49,6 @@ constexpr DesignRect Design[] = {
 };
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 QLabel* FixedLabel(QWidget* parent, const char* name, const char* text) {
   auto* label = Named(new QLabel(QString::fromLatin1(text), parent), name);

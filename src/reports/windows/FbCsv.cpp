@@ -9,12 +9,13 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "mainwindow/windows/ProgramTexture.h"
+#include "mainwindow/windows/DialogParts.h"
 #include "league/DataTree.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/CsvExport.h"
@@ -42,12 +43,6 @@ constexpr DesignRect Design[] = {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 // The folder list's folder one level up ("C:\a\b" -> "C:\a", "C:\a" -> "C:\").
 std::string ParentFolder(const std::string& folder) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
 #include "reports/ReportSave.h"
@@ -19,13 +20,6 @@ namespace {
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Bytes(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
 }  // namespace
 
 DISKCHOICE::DISKCHOICE(QWidget* parent) : QDialog(parent) {
@@ -36,9 +30,9 @@ DISKCHOICE::DISKCHOICE(QWidget* parent) : QDialog(parent) {
 
   auto* warning = new QLabel(QStringLiteral("Warning: This file already exists!"), this);
   warning->setObjectName(QStringLiteral("WarningLabel"));
-  auto* overwrite = Button(this, "OverwriteButton", "&Overwrite file");
-  auto* append = Button(this, "AppendButton", "&Add to existing file");
-  auto* cancel = Button(this, "CancelButton", "&Cancel");
+  auto* overwrite = NamedButton(this, "OverwriteButton", "&Overwrite file");
+  auto* append = NamedButton(this, "AppendButton", "&Add to existing file");
+  auto* cancel = NamedButton(this, "CancelButton", "&Cancel");
   connect(overwrite, &QPushButton::clicked, this, [this] { Choose(ReplaceFileChoice); });
   connect(append, &QPushButton::clicked, this, [this] { Choose(AppendFileChoice); });
   connect(cancel, &QPushButton::clicked, this, [this] { Choose(CancelFileChoice); });
@@ -75,8 +69,8 @@ FBREPORTHEADER::FBREPORTHEADER(QWidget* parent) : QDialog(parent) {
   headerText_->setObjectName(QStringLiteral("HeaderText"));
   footerText_ = new QLineEdit(this);
   footerText_->setObjectName(QStringLiteral("FooterText"));
-  auto* ok = Button(this, "OkButton", "&Ok");
-  auto* cancel = Button(this, "CancelButton", "&Cancel");
+  auto* ok = NamedButton(this, "OkButton", "&Ok");
+  auto* cancel = NamedButton(this, "CancelButton", "&Cancel");
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
 

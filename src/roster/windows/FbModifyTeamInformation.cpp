@@ -23,10 +23,10 @@
 #include <optional>
 #include <tuple>
 
-#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"

@@ -13,11 +13,11 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/TeamBoard.h"

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "league/DataTree.h"
 #include "platform/Paths.h"
@@ -21,12 +22,6 @@ namespace gv::teamwindows {
 
 inline QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 inline std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 // The main window's icon, a dark green back colour and, when it is there, the program's
 // background picture.

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/windows/DialogParts.h"
 #include "platform/Texts.h"
 #include "stats/GameDone.h"
 
@@ -17,12 +18,6 @@ namespace gv {
 namespace {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 }  // namespace
 
