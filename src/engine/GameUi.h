@@ -94,6 +94,11 @@ class GameUi {
   // returns the answer: 6 call the play, 7 drop it. Default: the window registered as
   // "FbStupidCallWarning" with the window opener, 6 when none is registered.
   virtual int ShowPoorCallWarning();
+
+  // ---- The play clock's last seconds ----
+  // Closes the windows opened over the game (reports, set-up, game plan, usage, player,
+  // roster, scouting, narrator translations). Default: nothing.
+  virtual void CloseWindowsOverGame() {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -150,6 +155,7 @@ class HeadlessGameUi : public GameUi {
     log.push_back("ShowPoorCallWarning");
     return 6;
   }
+  void CloseWindowsOverGame() override { log.push_back("CloseWindowsOverGame"); }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -8,6 +8,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "display/InfoTabs.h"
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "gamewindow/GameFormModel.h"
@@ -40,7 +41,7 @@ GameWindowServices GameWindowHooks;
 GameWindowServices::GameWindowServices()
     : ResizeGameForm([] { SetupGameScreen(); }),
       PlaceGamePanels([] {}),
-      RefreshInfoTabs([] {}),
+      RefreshInfoTabs([] { gv::RefreshInfoTabs(); }),
       SetupPlayerMarkers([] {}),
       DisplaySkillPlayerImages([] {}),
       ResetManualEntryBox([] {}),

@@ -29,7 +29,7 @@ struct GameWindowServices {
   // Places the field and the large panels for the field view and the screen side. Default:
   // they keep their design regions.
   std::function<void()> PlaceGamePanels;
-  // Redraws the information tabs. Default: nothing.
+  // Redraws the information tabs. Default: RefreshInfoTabs (display/InfoTabs.h).
   std::function<void()> RefreshInfoTabs;
   // Sets up the player markers' size and look. Default: nothing.
   std::function<void()> SetupPlayerMarkers;

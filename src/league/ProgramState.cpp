@@ -13,6 +13,7 @@
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
+#include "display/DisplayState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
@@ -140,6 +141,9 @@ void ResetProgramState() {
   ResetInPlace(GameWindow);
   GameForm.Clear();
   ResetInPlace(GameWindowHooks);
+  // The game screen's display state and its drawing hooks.
+  ResetInPlace(Display);
+  ResetInPlace(DisplayHooks);
   ResetInPlace(InternetLink);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);

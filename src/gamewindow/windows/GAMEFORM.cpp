@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "display/GameScreenRefresh.h"
 #include "engine/GameUi.h"
+#include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
@@ -70,10 +73,13 @@ class GameFormUi final : public GameUi {
   // The try's continue button is not built yet: the game goes on at once, as for the computer.
   void WaitForExtraPointContinue() override {}
   void RefreshGameScreen() override {
-    if (GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
+    gv::RefreshGameScreen();
     Paint();
   }
-  void RedrawField() override { Paint(); }
+  void RedrawField() override {
+    gv::RedrawField();
+    Paint();
+  }
   void RestoreFieldAfterVideo() override { Paint(); }
   void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
     GameForm.At("OffenseFrame").Visible = offense;
@@ -166,6 +172,33 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   };
   LoadGameForm();
   Repaint();
+  StartTimers();
+}
+
+void GAMEFORM::StartTimers() {
+  auto every = [this](const char* name, int ms, auto tick) {
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(ms);
+    connect(timer, &QTimer::timeout, this, [timer, tick] { tick(timer); });
+    timer->start();
+  };
+  every("Timer1", 1000, [](QTimer*) {
+    PlayClockTick();
+    if (g_window) g_window->PaintControl("PlayClockLabel", 0);
+  });
+  every("SpectatorTimer", 500, [](QTimer*) {
+    SpectatorTick();
+    if (g_window) g_window->Repaint();
+  });
+  every("ClockRunningTimer", 500, [](QTimer* timer) {
+    const int next = ClockRunningTick();
+    if (next > 0) timer->setInterval(next);
+    if (g_window) {
+      g_window->PaintControl("ClockRunningLabel", 0);
+      g_window->PaintControl("DefenseClockRunningLabel", 0);
+    }
+  });
 }
 
 GAMEFORM::~GAMEFORM() {
@@ -219,6 +252,7 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
         Game.SpecialTeamsChoice = index;
         FbPlayCallingBoxCommand();
       }
+      if (name == "SpectatorPauseCommand") gv::SpectatorPauseCommand();
       if (g_window) g_window->Repaint();
     });
     w = button;

@@ -51,6 +51,8 @@ class GAMEFORM : public QMainWindow {
   void PaintControl(const std::string& name, int index);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
+  // The play clock, the spectator step and the "Clock Running" blink.
+  void StartTimers();
 
   QWidget* canvas_ = nullptr;
   std::map<std::pair<std::string, int>, QWidget*> widgets_;

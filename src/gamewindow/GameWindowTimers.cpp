@@ -1,0 +1,186 @@
+#include "gamewindow/GameWindowTimers.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "coaching/SequencerServices.h"
+#include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/PlayCallingServices.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "narration/NarrationLines.h"
+#include "platform/Texts.h"
+#include "reports/ReportPage.h"
+
+namespace gv {
+
+namespace {
+
+// Calls into the play or the sequencer made by these timers that have not returned yet: a
+// tick arriving meanwhile (the play lets events run) must not start another.
+int g_busy = 0;
+struct Busy {
+  Busy() { ++g_busy; }
+  ~Busy() { --g_busy; }
+};
+bool Running() { return g_busy > 0 || GameWindow.ActivationPlayboxCalls > 0; }
+
+bool InternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
+bool Visible(const char* name) {
+  const FormControl* c = GameForm.Find(name);
+  return c != nullptr && c->Visible;
+}
+FormControl& Label() { return GameForm.At("PlayClockLabel"); }
+
+// The windows opened over the game close in the clock's last seconds.
+void CloseWindowsOverGame() {
+  if (ReportWindow.ReportWindowOpen == 1) ReportWindow.ReportWindowOpen = 0;
+  if (Game.SetupWindowOpen == 1) Game.SetupWindowOpen = 0;
+  CurrentGameUi().CloseWindowsOverGame();
+}
+
+void CallExpiredPlay() {
+  if (Game.PlayboxState == "OFFENSE") {
+    Game.SpecialTeamsChoice = 1;
+    ResetNarrationLines();
+    Game.OffensePlayCall = "DELAY";
+    Game.DefensiveCall = "DELAY";
+    Game.PlayboxState = "DEFENSE";
+    Busy busy;
+    if (Game.InternetClientActive == "Y") {
+      GameForm.At("HidePicture").Visible = true;
+      Sequencer.SendOffensePlayCall();
+    } else {
+      PlayCalling.ProcessPlayCall();
+    }
+  } else if (Game.PlayboxState == "DEFENSE") {
+    CloseWindowsOverGame();
+    Game.DefensiveCall = "BASIC";
+    Game.SpecialTeamsChoice = 1;
+    Busy busy;
+    PlayCalling.ProcessPlayCall();
+  }
+}
+
+}  // namespace
+
+std::string PlayClockCaption(int seconds) {
+  const std::string digits = std::to_string(seconds);
+  return " :" + std::string(seconds >= 0 && seconds < 10 ? "0" : "") + digits + " ";
+}
+
+void PlayClockTick() {
+  if (Running()) return;
+  if (Session.GameSessionActive != "Y" || Game.InstantGame == "Y" || Game.GameOver == "Y") return;
+  if (Game.TimeoutJustCalled[1] == 1 || Game.TimeoutJustCalled[2] == 1) {
+    Label().Visible = false;
+    return;
+  }
+  if (InternetGame() && LeagueRules.PlayClock == 0) {
+    Label().Visible = false;
+    return;
+  }
+  if (WindowVisible("FBDefenseTimeoutQuestion") || Visible("HidePicture") || Visible("MatchupPicture") ||
+      Game.PlayboxState.starts_with("KICK")) {
+    return;
+  }
+  if ((!Visible("OffenseFrame") && !Visible("DefenseFrame")) || Game.VideoRunning == 1) {
+    Label().Visible = false;
+    return;
+  }
+  FormControl& label = Label();
+  if (Game.InjuryClockPause == 1 && Game.InternetHostActive != "Y" && Game.InjuryStoppageWaived != 1) {
+    label.Caption = " Injury ";
+    label.ToolTip = "Clock is paused for injury replacements.";
+    return;
+  }
+  if (Game.TimeoutClockPause == 1) {
+    label.Caption = " Timeout ";
+    label.ToolTip = "Clock is paused for timeout.";
+    return;
+  }
+  label.ToolTip.clear();
+  if (Game.PlayClockSeconds < 0) {
+    label.Caption = " :00 ";
+    return;
+  }
+  if (Game.PlayboxState == "EXTRAPOINT" || Game.TouchdownScored == "Y" || !label.Visible ||
+      WindowVisible("REFEREE") || Game.PlayClockInUse != "Y" || Game.LocalTurnToAct == "N") {
+    return;
+  }
+  --Game.PlayClockSeconds;
+  label.Caption = PlayClockCaption(Game.PlayClockSeconds);
+  label.Visible = true;
+  if (Game.PlayClockSeconds >= 1 && Game.PlayClockSeconds <= 5) CloseWindowsOverGame();
+  if (Game.PlayClockSeconds == 0) CallExpiredPlay();
+}
+
+void SpectatorTick() {
+  if (Running() || !Visible("SpectatorPicture")) return;
+  const bool bothComputer = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
+  if (!bothComputer || Game.ResumedGame != "Y" || Session.GameSessionActive != "Y") return;
+  for (const char* w : {"REFEREE", "FbPreGame", "ROSTERFORM", "PLAYERFORM", "STATREPORT", "GAMESETUP", "FBScout",
+                        "FBReplayChallenge", "GAMEDONEFORM"}) {
+    if (WindowVisible(w)) return;
+  }
+  if (InternetGame() || Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT") return;
+  FormControl& button = GameForm.At("SpectatorPauseCommand");
+  if (button.Caption == "Continue") return;
+  if (Game.GameOver == "Y") {
+    GameForm.At("SpectatorPicture").Visible = false;
+    return;  // nothing is left to step
+  }
+  if (button.Caption != "Pause") return;
+  Game.SpectatorPaused = "N";
+  Busy busy;
+  Engine.SetPlaybox();
+}
+
+void SpectatorPauseCommand() {
+  if (IsOneOf(Game.PlayboxState, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) return;
+  FormControl& button = GameForm.At("SpectatorPauseCommand");
+  if (button.Caption == "Pause") {
+    Game.SpectatorPaused = "Y";
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "H";
+    button.Caption = "Continue";
+    return;
+  }
+  Game.SpectatorPaused = "N";
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  button.Caption = "Pause";
+  if (Running()) return;
+  Busy busy;
+  Engine.SetPlaybox();
+}
+
+int ClockRunningTick() {
+  if (Game.VideoRunning == 1 || Session.GameSessionActive != "Y" || Game.GameOver == "Y" ||
+      Game.QuarterSecondsLeft <= 0 || Game.InstantGame == "Y" || Game.ClockStopped == "Y") {
+    return 0;
+  }
+  FormControl& label = GameForm.At("ClockRunningLabel");
+  const int q = Game.GameQuarter;
+  if (label.BackColor != ClockRunningGreen || Game.QuarterSecondsLeft > 150 || !(q == 2 || q >= 4)) return 0;
+  label.Visible = !label.Visible;
+  GameForm.At("DefenseClockRunningLabel").Visible = label.Visible;
+  return label.Visible ? 600 : 200;
+}
+
+double CrowdLevelFactor() {
+  const int margin = std::abs(Game.TeamScore[2] - Game.TeamScore[1]);
+  if (Game.GameQuarter == 1 || Game.TeamScore[2] <= Game.TeamScore[1]) return 0.7;
+  double level = margin < 9 ? 0.7 : 0.7 * (1 + 0.005 * margin);
+  if (Game.GameQuarter == 4 && margin > 10) level *= 1 + 0.005 * margin;
+  if (Game.GameQuarter == 4 && Game.QuarterSecondsLeft < 300 && margin > 14) level *= 1 + 0.005 * margin;
+  return level;
+}
+
+}  // namespace gv

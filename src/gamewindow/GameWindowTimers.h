@@ -1,0 +1,31 @@
+#pragma once
+// The game window's timers as plain routines: the play clock's tick, the spectator step of a
+// computer-only game with its pause button, the blink of the "Clock Running" label and the
+// crowd's level. The window drives them with its timers; tests call them directly.
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+// The background of "Clock Running" while the game clock runs (green, 0xBBGGRR).
+inline constexpr int32_t ClockRunningGreen = 0x00FF00;
+
+// " :06 ": a blank, ":", the seconds as two digits and a blank.
+std::string PlayClockCaption(int seconds);
+
+// One second of the play clock (PlayClockLabel); at 0 it calls the waiting side's play.
+void PlayClockTick();
+
+// One step of a computer-only game while its spectator button reads "Pause".
+void SpectatorTick();
+// The spectator button: "Pause" hands both sides to the user, "Continue" back to the
+// computer with one step at once.
+void SpectatorPauseCommand();
+
+// One tick of the "Clock Running" blink; returns the next interval in ms (0: unchanged).
+int ClockRunningTick();
+
+// The crowd's level factor from the score and the clock (0.7 quiet).
+double CrowdLevelFactor();
+
+}  // namespace gv
