@@ -14,6 +14,7 @@
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "gamewindow/GameFormModel.h"
+#include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/GameWindowLifecycle.h"
@@ -187,6 +188,9 @@ void ResetProgramState() {
   ResetInPlace(Corrections);
   // The team board and its windows.
   ResetInPlace(TeamBoard);
+  // The league rules window.
+  ResetInPlace(RulesWindow);
+  RulesForm.Clear();
 }
 
 }  // namespace gv
