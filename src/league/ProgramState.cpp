@@ -15,6 +15,7 @@
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
 #include "gamewindow/GameFormModel.h"
+#include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/GameWindowLifecycle.h"
@@ -191,6 +192,9 @@ void ResetProgramState() {
   ResetInPlace(Corrections);
   // The team board and its windows.
   ResetInPlace(TeamBoard);
+  // The league rules window.
+  ResetInPlace(RulesWindow);
+  RulesForm.Clear();
 }
 
 }  // namespace gv

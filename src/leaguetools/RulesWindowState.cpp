@@ -1,0 +1,8 @@
+#include "leaguetools/RulesWindowState.h"
+
+namespace gv {
+
+RulesWindowState RulesWindow;
+ControlModel RulesForm;
+
+}  // namespace gv
