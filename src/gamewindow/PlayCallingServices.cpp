@@ -1,5 +1,7 @@
 #include "gamewindow/PlayCallingServices.h"
 
+#include "coaching/HumanPlayCall.h"
+
 namespace gv {
 
 PlayCallingServices PlayCalling;
@@ -9,12 +11,16 @@ void Nothing() {}
 }  // namespace
 
 PlayCallingServices::PlayCallingServices()
-    : ProcessPlayCall(Nothing),
+    : ProcessPlayCall(gv::ProcessPlayCall),
       DisplayOffensePlayCallingBox(Nothing),
       DisplayDefensePlayCallingBox(Nothing),
       DisplayPuntOptions(Nothing),
       DisplayFieldGoalOptions(Nothing),
       HideMouseOverBox(Nothing),
-      SendLineup(Nothing) {}
+      SendLineup(Nothing),
+      SendSpecialTeamsPlayCall(Nothing),
+      SendDefensePlayCall(Nothing),
+      SendUpdateMessage(Nothing),
+      DisplayRecentPlaysPanel(Nothing) {}
 
 }  // namespace gv

@@ -13,7 +13,7 @@ namespace gv {
 struct PlayCallingServices {
   // ---- The human call path ----
   // Takes the submitted call for the current play-box state, runs it and continues the game.
-  // Default: nothing.
+  // Default: the human call path (coaching/HumanPlayCall.h); tests script it.
   std::function<void()> ProcessPlayCall;
 
   // ---- Panel fillers (defaults: nothing) ----
@@ -28,6 +28,15 @@ struct PlayCallingServices {
   // ---- Internet play ----
   // Sends this side's lineup (CurrentTeamSlot) to the other program. Default: nothing.
   std::function<void()> SendLineup;
+
+  // ---- What the human call path needs of the internet play and the game screen ----
+  // The client's kicking-game call and defensive call, sent to the host (which runs the
+  // play), and the outgoing update message (PlayStats.UpdateMessage). Defaults: nothing.
+  std::function<void()> SendSpecialTeamsPlayCall;
+  std::function<void()> SendDefensePlayCall;
+  std::function<void()> SendUpdateMessage;
+  // Fills the internet cover with the recent plays. Default: nothing.
+  std::function<void()> DisplayRecentPlaysPanel;
 
   PlayCallingServices();
 };
