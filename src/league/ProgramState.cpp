@@ -55,6 +55,7 @@
 #include "stats/GameFilm.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
+#include "narration/PlayPresentation.h"
 #include "narration/Speech.h"
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
@@ -115,6 +116,7 @@ void ResetProgramState() {
   ResetInPlace(GameSounds);
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
+  ResetInPlace(PlayPresentation);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
   ResetInPlace(Stadiums);

@@ -79,14 +79,17 @@ class NarrationBoxView {
 NarrationBoxView& NarrationBox();
 void SetNarrationBoxView(std::shared_ptr<NarrationBoxView> view);
 
+// Line `line` of play `play` as the presentation kept it.
+std::string ReviewedHistoryLine(int line, int play);
+
 struct NarrationDisplayState {
   std::shared_ptr<NarrationBoxView> View;
   double LayoutScaleY = 0;
   int32_t LastLinePauseMs = 0;  // the pause of the last line shown (0 none)
   int MessageBoxAnswer = 0;     // the answer to the diagnostic listing
-  // The lines of a past play while it is reviewed: (line, play) -> text. Kept by the
-  // presentation; empty until it is set.
-  std::function<std::string(int line, int play)> NarrationHistory;
+  // The lines of a past play while it is reviewed: (line, play) -> text. Default: the
+  // presentation's narration history (NarrationHistoryLine).
+  std::function<std::string(int line, int play)> NarrationHistory = ReviewedHistoryLine;
   // The field markers' own captions [side 1 offence, 2 defence][player].
   OneBased<OneBased<std::string, 11>, 2> MarkerTexts;
 };

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/FilmRecord.h"
+#include "engine/GameState.h"
+#include "engine/PlayLog.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "narration/NarrationDisplay.h"
+#include "narration/NarrationLines.h"
+#include "narration/PlayPresentation.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+class PlayPresentationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    ProgramSettings.PbpLineDelay = 0;
+    ProgramSettings.PbpPauseBetweenPlays = 3;
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.NarrationOffenseSide = 1;
+    Game.PlayCategory = 1;
+    Game.OffensePlayCall = "SWEEP";
+  }
+  // A new play of `lines` lines ("P<play> L<line>") of kind `kind`.
+  void NewPlay(int lines, int kind = 1) {
+    ResetNarrationLines();
+    const int play = Game.PlayCount + 1;
+    for (int i = 1; i <= lines; ++i) OpenNarrationLine("P" + std::to_string(play) + " L" + std::to_string(i) + "   ");
+    Game.PlayKindCode[std::min(play, MaxPlaysPerGame + 1)] = kind;
+    AddPlayLogEntry();
+  }
+  void Present(bool instant) {
+    Game.InstantGame = instant ? "Y" : "N";
+    ShowPlayByPlay();
+  }
+};
+
+TEST_F(PlayPresentationTest, AShownPlayOfSixtyLinesShowsFortyNineAndKeepsThirtyInTheHistory) {
+  NewPlay(60);
+  Present(false);
+  EXPECT_EQ(Narration.NarrationLineCount, 49);
+  EXPECT_EQ(Game.NarrationLineIndex, 49);  // the last line shown
+  EXPECT_EQ(NarrationHistoryLine(1, 1), " P1 L1");
+  EXPECT_EQ(NarrationHistoryLine(1, 30), " P1 L30");
+  EXPECT_EQ(NarrationHistoryLine(1, 24), "P1 L24");  // the end line: count + 2 held at 24
+  EXPECT_EQ(NarrationHistoryLine(1, 31), "");
+}
+
+TEST_F(PlayPresentationTest, ALaterStageOfTheSamePlayNeitherCountsNorRewritesItsFirstLines) {
+  NewPlay(8);
+  Present(false);
+  ASSERT_EQ(Game.PlayCount, 1);
+  for (int i = 1; i <= 8; ++i) Narration.NarrationLines[i] = "stage two " + std::to_string(i);
+  Narration.NarrationFirstLine = 5;
+  Present(false);
+  EXPECT_EQ(Game.PlayCount, 1);
+  EXPECT_EQ(NarrationHistoryLine(1, 4), " P1 L4");
+  EXPECT_EQ(NarrationHistoryLine(1, 5), " stage two 5");
+}
+
+TEST_F(PlayPresentationTest, ThePlayCountStopsAtThreeHundred) {
+  Game.PlayCount = 299;
+  NewPlay(2);
+  Present(true);
+  EXPECT_EQ(Game.PlayCount, 300);
+  NewPlay(2);
+  Present(true);
+  EXPECT_EQ(Game.PlayCount, 300);
+  EXPECT_EQ(NarrationHistoryLine(300, 1), " P301 L1");  // the last play's lines are kept there
+}
+
+TEST_F(PlayPresentationTest, OutOfRangePacingSettingsAreRepairedAndSetThePauseBetweenPlays) {
+  ProgramSettings.PbpLineDelay = 60;
+  ProgramSettings.PbpPauseBetweenPlays = 12;
+  NewPlay(2);
+  Present(false);
+  EXPECT_EQ(ProgramSettings.PbpLineDelay, 5);
+  EXPECT_EQ(ProgramSettings.PbpPauseBetweenPlays, 3);
+  EXPECT_EQ(PlayPresentation.LastPauseBetweenPlaysMs, 180);
+  // Limits: 50 and 10 are kept.
+  ProgramSettings.PbpLineDelay = 50;
+  ProgramSettings.PbpPauseBetweenPlays = 10;
+  RepairPresentationSettings();
+  EXPECT_EQ(ProgramSettings.PbpLineDelay, 50);
+  EXPECT_EQ(ProgramSettings.PbpPauseBetweenPlays, 10);
+  ProgramSettings.PbpLineDelay = 51;
+  ProgramSettings.PbpPauseBetweenPlays = 11;
+  RepairPresentationSettings();
+  EXPECT_EQ(ProgramSettings.PbpLineDelay, 5);
+  EXPECT_EQ(ProgramSettings.PbpPauseBetweenPlays, 3);
+}
+
+TEST_F(PlayPresentationTest, ThePauseBetweenPlaysFollowsTheSpectatorPictureAndManualEntry) {
+  ProgramSettings.PbpPauseBetweenPlays = 3;
+  EXPECT_EQ(PauseBetweenPlaysMs(), 180);
+  PlayPresentation.SpectatorPictureVisible = true;
+  EXPECT_EQ(PauseBetweenPlaysMs(), 330);
+  ManualEntry.ManualEntryOn = 1;
+  EXPECT_EQ(PauseBetweenPlaysMs(), 0);
+}
+
+TEST_F(PlayPresentationTest, AnInstantPlayKeepsTheRecordsAndShowsNothing) {
+  ProgramSettings.GameActionSoundOn = 1;
+  RecordingSound* sound = HeadlessSound();
+  sound->calls.clear();
+  NewPlay(22);
+  Game.PlayResultText[1] = "kept";
+  Game.CoverageType = "ZONE";
+  test::ScriptedDiceScope gameDice;  // the presentation never draws from the game's dice
+  Present(true);
+  EXPECT_EQ(Game.PlayCount, 1);
+  EXPECT_EQ(NarrationHistoryLine(1, 22), " P1 L22");
+  EXPECT_EQ(Game.PlayResultText[1], "kept");
+  EXPECT_TRUE(sound->calls.empty());
+  EXPECT_EQ(Game.NarrationLineIndex, 0);  // no line was shown
+  EXPECT_EQ(Game.SideCoverageType[2], "ZONE");
+  const FilmPlayRecord* film = CurrentFilmRecord();
+  ASSERT_NE(film, nullptr);
+  EXPECT_EQ(film->LineCount, 22);
+  EXPECT_EQ(film->Lines[1], "P1 L1   ");
+  EXPECT_EQ(film->PlayKind, 1);
+  EXPECT_EQ(Game.ReviewedPlay, 1);
+  EXPECT_EQ(PlayPresentation.ShownPlayNumber, 1);
+}
+
+TEST_F(PlayPresentationTest, TheFilmRecordTakesThePlayLogTextsAndTheDownOnlyForAScrimmagePlay) {
+  NewPlay(3);
+  BoxTextLine& entry = CurrentPlayLogEntry();
+  entry.Personnel = "---";
+  entry.OffenseCall = "Sweep Left";
+  entry.Front = "---";
+  entry.DefenseCall = "---Timeout Defense";
+  Game.OffenseFormation = 4;
+  Game.DefenseFormation = 7;
+  Game.SnapOffenseSide = 2;
+  Game.PlayboxState = "OFFENSE";
+  Game.CurrentDown = 3;
+  Game.YardsToGo = 6;
+  Present(true);
+  const FilmPlayRecord* film = CurrentFilmRecord();
+  ASSERT_NE(film, nullptr);
+  EXPECT_EQ(film->OffensePersonnel, "");
+  EXPECT_EQ(film->OffenseCallText, "Sweep Left");
+  EXPECT_EQ(film->DefenseFormationCode, "");
+  EXPECT_EQ(film->DefenseCallText, "Timeout Defense");
+  EXPECT_EQ(film->OffenseFormation, 4);
+  EXPECT_EQ(film->DefenseFormation, 7);
+  EXPECT_EQ(film->OffenseSide, 2);
+  EXPECT_EQ(film->Down, 3);
+  EXPECT_EQ(film->YardsToGo, 6);
+
+  NewPlay(3, 3);
+  Game.PlayboxState = "PUNT";
+  Game.PlayCategory = 3;
+  Game.CurrentDown = 4;
+  CurrentFilmRecord()->Down = 9;
+  Present(true);
+  EXPECT_EQ(CurrentFilmRecord()->Down, 9);  // a kick leaves the opened record's situation
+}
+
+TEST_F(PlayPresentationTest, TheSnapPlayersAreTakenForARunOrPassOnly) {
+  Game.OffenseFormation = 2;
+  Game.DefenseFormation = 3;
+  League.OffenseLineups[1][2][1] = 17;
+  League.DefenseLineups[2][3][11] = 44;
+  NewPlay(2);
+  Present(true);
+  EXPECT_EQ(PlayPresentation.SnapOffenseFormation, 2);
+  EXPECT_EQ(PlayPresentation.SnapOffensePlayers[1], 17);
+  EXPECT_EQ(PlayPresentation.SnapDefensePlayers[11], 44);
+  Game.PlayCategory = 3;
+  Game.OffenseFormation = 5;
+  NewPlay(2, 3);
+  Present(true);
+  EXPECT_EQ(PlayPresentation.SnapOffenseFormation, 2);
+}
+
+TEST_F(PlayPresentationTest, AReviewShowsThePastPlayWithoutRecordingOrSound) {
+  NewPlay(4);
+  Present(false);
+  NewPlay(5);
+  Present(false);
+  ASSERT_EQ(Game.PlayCount, 2);
+  ProgramSettings.GameActionSoundOn = 1;
+  Narration.NarrationLineSound[1] = 8;
+  RecordingSound* sound = HeadlessSound();
+  sound->calls.clear();
+  const std::string latestResult = Game.PlayResultText[2];
+  Game.ReviewingPastPlay = "Y";
+  Game.ReviewedPlay = 1;
+  Narration.NarrationFirstLine = 1;
+  Present(false);
+  EXPECT_EQ(Game.PlayCount, 2);
+  EXPECT_EQ(PlayPresentation.ShownPlayNumber, 1);
+  EXPECT_EQ(NarrationHistoryLine(2, 1), " P2 L1");  // nothing rewritten
+  EXPECT_EQ(Game.PlayResultText[2], latestResult);
+  EXPECT_TRUE(sound->calls.empty());
+  EXPECT_EQ(Game.ReviewingPastPlay, "N");
+  EXPECT_EQ(NarrationBox().Labels[0].Caption, " P1 L1");  // the reviewed play's first line
+}
+
+TEST_F(PlayPresentationTest, ThePlayResultTextFollowsTheKind) {
+  const struct {
+    int kind;
+    std::string call, pass, kickCode, fieldGoal, tryChoice;
+    int yards, returnYards;
+    std::string expected;
+  } cases[] = {
+      {1, "SWEEP", "", "", "", "", 7, 0, "7"},
+      {1, "SCRAMBLE", "I", "", "", "", 0, 0, " Int"},
+      {2, "PASS", "I", "", "", "", 0, 0, " Int"},
+      {2, "PASS", "X", "", "", "", 0, 0, " Inc"},
+      {2, "PASS", "K", "", "", "", -7, 0, "-7 Sack"},
+      {2, "PASS", "C", "", "", "", 12, 0, "12"},
+      {3, "PUNT", "", "TB", "", "", 0, 0, " Tb"},
+      {3, "PUNT", "", "OB", "", "", 0, 0, " Ob"},
+      {3, "PUNT", "", "BK", "", "", 0, 0, " Bk"},
+      {3, "PUNT", "", "RT", "", "", 0, 11, "11"},
+      {4, "FG", "", "", "GOOD", "", 0, 0, "GOOD"},
+      {5, "KICKOFF", "", "", "", "", 23, 0, "23"},
+      {6, "TRY", "", "", "", "TRYONE", 0, 0, "TRYONE"},
+      {0, "NO-PLAY", "", "", "", "", 0, 0, "old"},
+  };
+  for (const auto& c : cases) {
+    Game.OffensePlayCall = c.call;
+    Game.PassResult = c.pass;
+    Game.KickResultCode = c.kickCode;
+    Game.FieldGoalResult = c.fieldGoal;
+    Game.TryChoice = c.tryChoice;
+    Game.YardsGained = static_cast<int16_t>(c.yards);
+    Game.KickReturnYards = static_cast<int16_t>(c.returnYards);
+    EXPECT_EQ(PlayResultTextFor(c.kind, "old"), c.expected) << c.kind << " " << c.call;
+  }
+}
+
+TEST_F(PlayPresentationTest, AShownSackStoresItsResultTextUnderThePlay) {
+  NewPlay(3, 2);
+  Game.PlayCategory = 2;
+  Game.PassResult = "K";
+  Game.YardsGained = -7;
+  Present(false);
+  EXPECT_EQ(Game.PlayResultText[1], "-7 Sack");
+}
+
+TEST_F(PlayPresentationTest, AKickoffWithoutReturnGivesTheMiddleHashAndARunEndsTheFakePuntWatch) {
+  for (bool instant : {true, false}) {
+    NewPlay(2, 5);
+    Game.PlayCategory = 5;
+    Game.KickoffNoReturn = "Y";
+    Game.NextBallHash = "L+";
+    Present(instant);
+    EXPECT_EQ(Game.NextBallHash, "M") << instant;
+
+    NewPlay(2, 1);
+    Game.PlayCategory = 1;
+    Game.KickoffNoReturn = "N";
+    Game.NextBallHash = "R";
+    Game.WatchFakePunt = "Y";
+    Present(instant);
+    EXPECT_EQ(Game.WatchFakePunt, "N") << instant;
+    EXPECT_EQ(Game.NextBallHash, "R") << instant;  // the play routine's hash stands
+
+    NewPlay(2, 3);
+    Game.PlayCategory = 3;
+    Game.WatchFakePunt = "Y";
+    Present(instant);
+    EXPECT_EQ(Game.WatchFakePunt, "Y") << instant;  // a punt keeps it
+  }
+}
+
+TEST_F(PlayPresentationTest, LinesAfterTheSnapGetABlockSoundFromTheDisplayDice) {
+  NewPlay(6);
+  Narration.NarrationLineSound[2] = 11;  // the snap
+  Narration.NarrationLineSound[4] = 8;
+  Narration.NarrationLineCrowdCue[5] = 60;
+  test::ScriptedDiceScope gameDice;
+  test::ScriptedPresentationDiceScope dice;
+  dice->ExpectRoll(2, 1).ExpectRoll(2, 2);  // lines 3 and 6
+  Game.InstantGame = "Y";
+  ShowPlayByPlay();
+  // An instant game keeps the codes it drew until the next play is composed.
+  EXPECT_EQ(Narration.NarrationLineSound[3], 2);
+  EXPECT_EQ(Narration.NarrationLineSound[6], 3);
+  EXPECT_EQ(Narration.NarrationLineSound[1], 0);
+  EXPECT_EQ(Narration.NarrationLineSound[5], 0);
+}
+
+TEST_F(PlayPresentationTest, AShownPlayClearsTheLineSoundsAndLeavesTheClosingState) {
+  NewPlay(3);
+  Narration.NarrationLineSound[1] = 8;
+  Narration.NarrationLineVolume[1] = 0.5;
+  Narration.FlagNarrationLine = 2;
+  Game.PreSnapFoul = "Y";
+  Game.DirectSnapSlot = 4;
+  Present(false);
+  EXPECT_EQ(Narration.NarrationLineSound[1], 0);
+  EXPECT_EQ(Narration.NarrationLineVolume[1], 0);
+  EXPECT_EQ(Narration.NarrationLines[1], "P1 L1   ");  // texts stay
+  EXPECT_EQ(Narration.FlagNarrationLine, 0);
+  EXPECT_EQ(Game.VideoRunning, 0);
+  EXPECT_EQ(Game.DirectSnapSlot, 0);
+  EXPECT_TRUE(NarrationBox().WindowEnabled);
+}
+
+TEST_F(PlayPresentationTest, ACallDuringAPresentationChangesNothing) {
+  NewPlay(3);
+  PlayPresentation.Presenting = true;
+  Present(false);
+  EXPECT_EQ(Game.PlayCount, 0);
+  EXPECT_TRUE(Game.NarrationHistory.empty());
+  PlayPresentation.Presenting = false;
+  Present(false);
+  EXPECT_EQ(Game.PlayCount, 1);
+  EXPECT_FALSE(PlayPresentation.Presenting);
+}
+
+TEST_F(PlayPresentationTest, TheHeaderTellsTheDefensesSetUp) {
+  Formations.DefenseFormationNames[3] = "4-3 Basic";
+  Game.DefenseFormation = 3;
+  Game.PlayKindCode[1] = 2;
+  Game.DefensiveCall = "PASS";
+  Game.CoverageType = "MAN";
+  Game.BallCarrierSlot = 2;
+  Game.ReceiverCoverageDepth[2] = "TIGHT";
+  Game.RunSupport = "IN";
+  Game.BlitzerCount = 2;
+  Game.PlayCount = 1;
+  PlayPresentation.ShownPlayNumber = 1;
+  DefenseCallCaption();
+  EXPECT_EQ(NarrationBox().Header.Caption, " 4-3 Basic  'PASS' Tight-M/In  2 Bz");
+  EXPECT_EQ(NarrationBox().Header.ForeColor, 0xFFFFFF);
+  EXPECT_EQ(NarrationBox().Header.BackColor, 0);
+
+  Game.BlitzerCount = 1;
+  Game.RunSupport = "NORMAL";
+  Game.ReceiverCoverageDepth[2] = "DEEP";  // four letters: no word
+  Game.CoverageDepth = "CUSTOM";
+  Game.DefensiveCall = "KEY";
+  Game.KeyedRunner = 21;
+  League.PlayerLastNames[1][21] = "Ruiz";
+  DefenseCallCaption();
+  EXPECT_EQ(NarrationBox().Header.Caption, " 4-3 Basic  'BASIC' /C-M Key:Ruiz1 Bz");
+
+  Game.OffensePlayCall = "QBKNEEL";
+  DefenseCallCaption();
+  EXPECT_EQ(NarrationBox().Header.Caption, " 4-3 Basic");
+}
+
+TEST_F(PlayPresentationTest, TheHeaderNamesKicksTriesReviewsAndTheFakePuntWatch) {
+  const struct {
+    int kind;
+    std::string tryChoice, reviewing, watch, expected;
+  } cases[] = {
+      {3, "", "N", "N", " Punt"},
+      {4, "", "N", "N", " Field Goal"},
+      {5, "", "N", "Y", " Kick Off"},
+      {6, "TRYONE", "N", "N", " Extra Point Attempt"},
+      {1, "TRYTWO", "N", "N", " Extra Point Attempt"},
+      {3, "", "N", "Y", " Watch-Fake"},
+      {2, "", "Y", "N", " Replay.."},
+  };
+  Game.PlayCount = 1;
+  PlayPresentation.ShownPlayNumber = 1;
+  for (const auto& c : cases) {
+    Game.PlayKindCode[1] = c.kind;
+    Game.TryChoice = c.tryChoice;
+    Game.ReviewingPastPlay = c.reviewing;
+    Game.WatchFakePunt = c.watch;
+    DefenseCallCaption();
+    EXPECT_EQ(NarrationBox().Header.Caption, c.expected) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace gv
