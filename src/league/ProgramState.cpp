@@ -73,6 +73,7 @@
 #include "engine/ScoresTicker.h"
 #include "stats/LeaderBoards.h"
 #include "stats/RecordBookUpdate.h"
+#include "mainwindow/GameSetupState.h"
 
 namespace gv {
 
@@ -187,6 +188,8 @@ void ResetProgramState() {
   ResetInPlace(Corrections);
   // The team board and its windows.
   ResetInPlace(TeamBoard);
+  // The game set-up window's own values.
+  ResetInPlace(GameSetup);
 }
 
 }  // namespace gv
