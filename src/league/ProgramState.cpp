@@ -76,6 +76,7 @@
 #include "engine/ScoresTicker.h"
 #include "stats/LeaderBoards.h"
 #include "stats/RecordBookUpdate.h"
+#include "mainwindow/GameSetupState.h"
 
 namespace gv {
 
@@ -197,6 +198,8 @@ void ResetProgramState() {
   // The league rules window.
   ResetInPlace(RulesWindow);
   RulesForm.Clear();
+  // The game set-up window's own values.
+  ResetInPlace(GameSetup);
 }
 
 }  // namespace gv
