@@ -269,13 +269,8 @@ void KickoffCall() {
   Engine.SetPlaybox();
 }
 
-void KickReturnCall() {
-  Game.WatchOnsideKick = "N";
-  switch (Game.SpecialTeamsChoice) {
-    case 2: Game.SafeReturnCall = 1; break;
-    case 3: Game.WatchOnsideKick = "Y"; break;
-    default: break;
-  }
+// The receiving side's kickoff choice: a client sends it to the host; here the kickoff runs.
+void SendOrRunKickoff() {
   if (InternetClient()) {
     PlayCalling.SendSpecialTeamsPlayCall();
     Game.TryChoice.clear();
@@ -283,6 +278,16 @@ void KickReturnCall() {
   }
   Sequencer.RunKickoffPlay();
   Engine.SetPlaybox();
+}
+
+void KickReturnCall() {
+  Game.WatchOnsideKick = "N";
+  switch (Game.SpecialTeamsChoice) {
+    case 2: Game.SafeReturnCall = 1; break;
+    case 3: Game.WatchOnsideKick = "Y"; break;
+    default: break;
+  }
+  SendOrRunKickoff();
 }
 
 void KickReturnDecisionCall() {
@@ -296,13 +301,7 @@ void KickReturnDecisionCall() {
     case 3: Game.KickReturnDecision = "D"; break;
     default: break;
   }
-  if (InternetClient()) {
-    PlayCalling.SendSpecialTeamsPlayCall();
-    Game.TryChoice.clear();
-    return;
-  }
-  Sequencer.RunKickoffPlay();
-  Engine.SetPlaybox();
+  SendOrRunKickoff();
 }
 
 void OffenseCall() {
