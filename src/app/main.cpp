@@ -11,6 +11,7 @@
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "mainwindow/windows/RESUMECHOICES.h"
 #include "mainwindow/windows/SETUPFORM.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbCsv();
   gv::RegisterStatReportWindow();
   gv::RegisterAboutWindow();
+  gv::RegisterResumeChoices();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.

@@ -1,5 +1,7 @@
 #include "mainwindow/MainCommands.h"
 
+#include "mainwindow/GameResume.h"
+
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/GameResume.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -212,7 +215,7 @@ const std::map<std::string, Command>& MenuCommands() {
       // Play
       {"EXHIBITION", [] { LaunchExhibitionGame(); }},
       {"SCENARIOGAME", [] { LaunchGame(GameLaunch::Scenario); }},
-      {"RESUMEmenu", [] { Hooks().ResumeGame2026(); }},
+      {"RESUMEmenu", [] { ResumeGame2026(); }},
       {"League", [] { LaunchGame(GameLaunch::UnscheduledLeague); }},
       {"AUTOPLAYGAME", [] { ScheduledLeagueGamesCommand(); }},
       // Organize

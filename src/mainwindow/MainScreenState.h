@@ -76,7 +76,6 @@ struct MainScreenState {
     std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
     std::function<void()> RunLeagueAwards = [] {};             // the awards report of the included teams
     std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
-    std::function<void()> ResumeGame2026 = [] {};              // resumes a saved game
     std::function<void()> ShowStandings = [] {};               // the standings report
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
     std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L

@@ -1,0 +1,383 @@
+// Resuming a saved game: the snapshot checks, the play-box states a game resumes in, the
+// teams' counters and the players' season arrays carried across the reload, the injury list,
+// the film, the starting-quarterback chart and the list of snapshots; a whole resume of a
+// snapshot that a real game wrote.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "engine/EraTable.h"
+#include "engine/FilmRecord.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameSnapshot.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameResume.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ResumedPlayboxState, StatesASnapCanStartFrom) {
+  const struct {
+    const char* saved;
+    const char* resumed;
+  } cases[] = {
+      {"OFFENSE-AUDIBLE", "OFFENSE"},     {"DEFENSE-AUDIBLE", "OFFENSE"},   {"DEFENSE", "OFFENSE"},
+      {"EXTRAPOINTOFFENSE", "EXTRAPOINT"}, {"EXTRAPOINTOFFEN", "EXTRAPOINT"}, {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
+      {"EXTRAPOINTDEFEN", "EXTRAPOINT"},  {"KICKRETURN", "KICKOFF"},        {"PUNTRETURN", "OFFENSE"},
+      {"DEFENSE-TIMEOUT-OPTION", "OFFENSE"}, {"DEFENSE-TIMEOUT-OP", "OFFENSE"}, {"DEFENSE-TIMEOUT", "OFFENSE"},
+      {"FIELDGOAL", "FIELDGOAL"},         {"KICKOFF", "KICKOFF"},           {"OFFENSE", "OFFENSE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResumedPlayboxState(c.saved), c.resumed) << c.saved;
+}
+
+TEST(HaltedTeamCounters, SeasonGainsTheGameOnceAndGameOnlyGroupsTakeTheGame) {
+  TeamMisc fresh, halted;
+  fresh.RunPlays[0] = 40;   // offset 67: season
+  halted.RunPlays[0] = 43;  // the halted game's own season already holds its game
+  halted.RunPlays[1] = 3;
+  fresh.RunSituationCounts[1] = 32760;  // offset 351
+  halted.RunSituationCounts[16] = 20;
+  std::vector<uint8_t> freshBytes = EncodeRecord(fresh), haltedBytes = EncodeRecord(halted);
+  // The game-only groups: 579 (16-bit pair), 615 (byte pair), 639 (8 bytes).
+  freshBytes[579] = 5;
+  haltedBytes[579] = 9;
+  haltedBytes[581] = 2;
+  freshBytes[615] = 1;
+  haltedBytes[615] = 7;
+  haltedBytes[616] = 4;
+  for (int i = 0; i < 8; ++i) haltedBytes[639 + i] = static_cast<uint8_t>(i + 1);
+  haltedBytes[193] = 58;
+  DecodeRecord(freshBytes.data(), fresh);
+  DecodeRecord(haltedBytes.data(), halted);
+
+  MergeHaltedTeamCounters(fresh, halted);
+  EXPECT_EQ(fresh.RunPlays[0], 43);
+  EXPECT_EQ(fresh.RunPlays[1], 3);
+  EXPECT_EQ(fresh.RunSituationCounts[1], 32767) << "a season sum stops at the field's range";
+  EXPECT_EQ(fresh.RunSituationCounts[16], 20);
+  const std::vector<uint8_t> merged = EncodeRecord(fresh);
+  EXPECT_EQ(merged[579], 5) << "the season of a game-only group stays";
+  EXPECT_EQ(merged[581], 2);
+  EXPECT_EQ(merged[615], 1);
+  EXPECT_EQ(merged[616], 4);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(merged[639 + i], i + 1);
+}
+
+class ResumeParts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    League.SlotTeamNumber[1] = 3;
+    League.SlotTeamNumber[2] = 4;
+    League.SlotTeam[1].Abbreviation = "AVL";
+    League.SlotTeam[2].Abbreviation = "BRX";
+  }
+};
+
+TEST_F(ResumeParts, SkillPlayersGainTheGameArraysAndOthersOnlyTheBlockCounts) {
+  for (const char* position : {"HB", "OL"}) {
+    League.SlotPlayerIds[1][7].OffensePosition = position;
+    League.SlotPlayerStatArrays[ReplayStatSet][1][7].StatArrayH[1] = 250;
+    League.SlotPlayerStatArrays[GameStatSet][1][7].StatArrayH[1] = 10;
+    League.SlotPlayerExtraStats[ReplayStatSet][1][7].ExtraArrayA[2] = 100;
+    League.SlotPlayerExtraStats[GameStatSet][1][7].ExtraArrayA[2] = 5;
+    League.SlotPlayerExtraStats[ReplayStatSet][1][7].BadRuns = 2;
+    League.SlotPlayerExtraStats[GameStatSet][1][7].BadRuns = 1;
+    League.SlotPlayerExtraStats[ReplayStatSet][1][7].PenaltyYards = 30;
+    League.SlotPlayerExtraStats[GameStatSet][1][7].PenaltyYards = 15;
+    MergeGameIntoReplaySeason(1, 7);
+    const bool skill = std::string(position) == "HB";
+    EXPECT_EQ(League.SlotPlayerStatArrays[ReplayStatSet][1][7].StatArrayH[1], skill ? 255 : 250) << position;
+    EXPECT_EQ(League.SlotPlayerExtraStats[ReplayStatSet][1][7].ExtraArrayA[2], skill ? 105 : 100) << position;
+    EXPECT_EQ(League.SlotPlayerExtraStats[ReplayStatSet][1][7].BadRuns, 3) << position;
+    EXPECT_EQ(League.SlotPlayerExtraStats[ReplayStatSet][1][7].PenaltyYards, 45) << position;
+  }
+}
+
+TEST_F(ResumeParts, InjuryListNamesEachHurtPlayerWithHisTeamAndGamesOut) {
+  League.SlotPlayerIds[1][4].ShortName = "Smith,J   ";
+  League.SlotPlayerStats[GameStatSet][1][4].GamesOut = 3;
+  League.SlotPlayerIds[2][9].ShortName = "Lind,K";
+  League.SlotPlayerStats[GameStatSet][2][9].GamesOut = 1;
+  RebuildGameInjuryList();
+  EXPECT_EQ(Game.GameInjuryList, "Smith,J(AVL-2), Lind,K(BRX-0)");
+}
+
+TEST_F(ResumeParts, InactiveListsOnlyTheTeamsOwnHurtPlayersWhoHaveNotPlayed) {
+  auto player = [](int p, int team, int injury, int plays, const char* name) {
+    League.SlotPlayerIds[1][p].TeamNumber = static_cast<uint8_t>(team);
+    League.SlotPlayerIds[1][p].CurrentInjury = static_cast<uint8_t>(injury);
+    League.SlotPlayerTraits[1][p].PlaysOnOffense[1] = static_cast<int16_t>(plays);
+    League.PlayerLastNames[1][p] = name;
+  };
+  player(1, 3, 2, 0, "Brown ");
+  player(2, 3, 0, 0, "Healthy");
+  player(3, 3, 2, 5, "Played");
+  player(4, 9, 2, 0, "Other");
+  player(5, 3, 1, 0, "Jones");
+  RebuildInactivePlayersTexts();
+  EXPECT_EQ(League.InactivePlayersText[1], "Brown, Jones");
+}
+
+TEST_F(ResumeParts, FilmCountRoundsAPartialLastRecordAndAMissingFilmIsEmpty) {
+  test::WriteHostFile("League/Game.HA2", std::string(9300, '\0'));
+  EXPECT_EQ(LoadSavedGameFilm("C:\\League\\Game.HA2"), 11);
+  EXPECT_EQ(Game.FilmRecordCount, 11);
+  test::WriteHostFile("League/Short.HA2", std::string(8910, '\0'));  // 9.9 + 0.7 = 10.6
+  EXPECT_EQ(LoadSavedGameFilm("C:\\League\\Short.HA2"), 10);
+  EXPECT_EQ(LoadSavedGameFilm("C:\\League\\Missing.HA2"), 0);
+  EXPECT_EQ(Game.FilmRecordCount, 0);
+}
+
+TEST_F(ResumeParts, StartingQuarterbackChartPutsAFitChartedPlayerUnderCentre) {
+  League.SlotTeam[1].Wins = 4;
+  League.GamePlans[3].UseStartingQuarterback = 1;
+  League.GamePlans[3].StartingQuarterbacks[5] = 12;
+  ApplyStartingQuarterbackChart(1);
+  for (int f = 1; f <= 12; ++f) {
+    EXPECT_EQ(League.OffenseLineups[1][f][6], 12) << f;
+    EXPECT_EQ(League.DepthCharts[1][12][f], 6) << f;
+    EXPECT_EQ(League.SlotPlayerRatings[1][12].OffenseFormationPositions[f], 6) << f;
+  }
+  EXPECT_EQ(League.OffenseLineups[1][13][6], 0) << "formation 13 keeps its quarterback";
+
+  // A hurt, resting or inactive player, a chart off, or a game past the chart: nothing moves.
+  const std::function<void()> unfit[] = {
+      [] { League.SlotTeamStatBlocks[GameStatSet][1][12].CurrentInjury = 1; },
+      [] { League.RestPlaysLeft[1][12] = 3; },
+      [] { League.SlotPlayerIds[1][12].Active = 99; },
+      [] { League.GamePlans[3].UseStartingQuarterback = 0; },
+      [] { League.SlotTeam[1].Wins = 20; },
+  };
+  for (const auto& make : unfit) {
+    SetUp();
+    League.SlotTeam[1].Wins = 4;
+    League.GamePlans[3].UseStartingQuarterback = 1;
+    League.GamePlans[3].StartingQuarterbacks[5] = 12;
+    make();
+    ApplyStartingQuarterbackChart(1);
+    EXPECT_EQ(League.OffenseLineups[1][1][6], 0);
+  }
+}
+
+TEST_F(ResumeParts, PreviousPlaySnapshotsAreKnownByTheirNameInAnyCase) {
+  EXPECT_TRUE(IsPreviousPlaySnapshot("Week 3 Avalon at Brixton Previous Play.HAL"));
+  EXPECT_TRUE(IsPreviousPlaySnapshot("week 3 avalon at brixton previous play.hal"));
+  EXPECT_FALSE(IsPreviousPlaySnapshot("Week 3 Avalon at Brixton Current.HAL"));
+}
+
+// ---- The snapshot list ----
+
+class SnapshotList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    fs::create_directories(test::DriveC() / "League");
+    Folders.LeagueFolder = "C:\\League\\";
+    for (const char* name : {"B Game.HAL", "B Game.HA2", "a game.hal", "a game.ha2", "Notes.txt"})
+      test::WriteHostFile(std::string("League/") + name, "x");
+  }
+  static bool Exists(const char* name) { return fs::exists(test::DriveC() / "League" / name); }
+};
+
+TEST_F(SnapshotList, ListsSnapshotsAndFilmsInAnyCase) {
+  EXPECT_EQ(SavedGameFiles(), (std::vector<std::string>{"B Game.HAL", "a game.hal"}));
+  EXPECT_EQ(SavedFilmFiles(), (std::vector<std::string>{"B Game.HA2", "a game.ha2"}));
+}
+
+TEST_F(SnapshotList, DeletingASnapshotKeepsItsFilmAndNoKeepsBoth) {
+  test::Messages().answers = {MsgAnswer::No, MsgAnswer::Yes};
+  EXPECT_FALSE(DeleteSavedGame("B Game.HAL"));
+  EXPECT_TRUE(Exists("B Game.HAL"));
+  EXPECT_TRUE(DeleteSavedGame("B Game.HAL"));
+  EXPECT_FALSE(Exists("B Game.HAL"));
+  EXPECT_TRUE(Exists("B Game.HA2"));
+  EXPECT_EQ(test::Messages().log.back().text, "Delete B Game.HAL");
+  EXPECT_EQ(test::Messages().log.back().title, "Delete B Game.HAL");
+  EXPECT_EQ(test::Messages().log.back().icon, MsgIcon::Critical);
+}
+
+TEST_F(SnapshotList, ClearingRemovesEverySnapshotAndFilmOnlyOnYes) {
+  test::Messages().answers = {MsgAnswer::No, MsgAnswer::Yes};
+  EXPECT_FALSE(ClearAllSavedGames());
+  EXPECT_EQ(SavedGameFiles().size(), 2u);
+  EXPECT_TRUE(ClearAllSavedGames());
+  EXPECT_TRUE(SavedGameFiles().empty());
+  EXPECT_TRUE(SavedFilmFiles().empty());
+  EXPECT_TRUE(Exists("Notes.txt"));
+  EXPECT_EQ(test::Messages().log.back().text, "Clear All Saved Games?");
+}
+
+// ---- A whole resume of a snapshot a real game wrote ----
+
+class WholeResume : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(2);
+    PlayAndSnapshot();
+  }
+
+  // A computer game between fixture teams 1 and 2; after 40 snaps its state is saved as a
+  // snapshot (as a shown game with a human coach would save it), then the game plays on to
+  // its end without posting anything to the league files.
+  void PlayAndSnapshot() {
+    ResetProgramState();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    LoadLeagueEraTable();
+    ASSERT_TRUE(LoadLeagueRules());
+    for (int side = 1; side <= 2; ++side) {
+      test::LoadTeamInto(side, side);
+      BuildTeamLineups();
+      AutofillTeamLineups();
+    }
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    Session.GameSessionActive = "Y";
+    ProgramSettings.ComputerGameSpeed = "INSTANT";
+    Sequencer.FinishGame = [] { Game.GameFinished = "Y"; };
+    int snaps = 0;
+    Sequencer.RunScrimmagePlay = [this, &snaps, real = Sequencer.RunScrimmagePlay] {
+      real();
+      if (++snaps != 40) return;
+      Game.InstantGame = "N";
+      Session.CoachType[1] = "H";
+      Game.SavedGameLabel = "CURRENT";
+      SaveGameSnapshot();
+      snapshot_ = Game.GameFileName;
+      for (int side = 1; side <= 2; ++side) {
+        gameRunPlays_[side] = League.TeamMiscRecords[League.SlotTeamNumber[side]].RunPlays[1];
+        quarter_ = Game.GameQuarter;
+        score_[side] = Game.TeamScore[side];
+      }
+      // The same moment with the clock at 0 in quarters 4, 2 and 5, named by their time.
+      const int quarter = Game.GameQuarter, left = Game.QuarterSecondsLeft;
+      for (int q : {4, 2, 5}) {
+        Game.GameQuarter = q;
+        Game.QuarterSecondsLeft = 0;
+        Game.SavedGameLabel = "QUARTER";
+        SaveGameSnapshot();
+        const std::string name = Game.GameFileName.substr(Game.GameFileName.find_last_of('\\') + 1);
+        (q == 4 ? finished_ : q == 2 ? halftime_ : overtime_) = name;
+      }
+      Game.GameQuarter = quarter;
+      Game.QuarterSecondsLeft = left;
+      Session.CoachType[1] = "C";
+      Game.InstantGame = "Y";
+    };
+    SeedRandom(5);
+    PrepareGameTeams();
+    SetPlaybox();
+    ASSERT_FALSE(snapshot_.empty());
+    // The snapshot's name within the league folder, as the list gives it.
+    snapshot_ = snapshot_.substr(snapshot_.find_last_of('\\') + 1);
+  }
+
+  // The program as it stands after the game, with the league files untouched.
+  void ResumeSnapshot(const std::string& name) {
+    Session.GameSessionActive = "Y";  // a caller that names the snapshot (Delete Last Play)
+    Game.GameFileName = name;
+    ResumeGame2026();
+  }
+
+  static int FileRunPlays(int team) {
+    ResetProgramState();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    test::LoadTeamInto(team, 3);
+    return League.TeamMiscRecords[team].RunPlays[0];
+  }
+
+  std::string snapshot_, finished_, halftime_, overtime_;
+  OneBased<int, 2> gameRunPlays_;
+  OneBased<int, 2> score_;
+  int quarter_ = 0;
+};
+
+TEST_F(WholeResume, ResumesTheSituationAndCountsTheGameOnceInTheSeason) {
+  const std::map<std::string, std::string> before = test::LeagueFolderFiles();
+  OneBased<int, 2> fileRunPlays;
+  for (int team = 1; team <= 2; ++team) fileRunPlays[team] = FileRunPlays(team);
+  for (int round = 1; round <= 2; ++round) {
+    ClearOpenedWindowRequests();
+    ResumeSnapshot(snapshot_);
+    EXPECT_EQ(Game.GameQuarter, quarter_);
+    for (int side = 1; side <= 2; ++side) {
+      EXPECT_EQ(Game.TeamScore[side], score_[side]) << side;
+      const TeamMisc& misc = League.TeamMiscRecords[League.SlotTeamNumber[side]];
+      EXPECT_EQ(misc.RunPlays[1], gameRunPlays_[side]) << "round " << round << " side " << side;
+      EXPECT_EQ(misc.RunPlays[0], fileRunPlays[side] + gameRunPlays_[side]) << "round " << round << " side " << side;
+    }
+    EXPECT_EQ(Session.GameSessionActive, "Y");
+    EXPECT_EQ(Session.ResumingSavedGame, "Y");
+    EXPECT_EQ(Game.ResumedGame, "Y");
+    EXPECT_EQ(Game.GameOver, "N");
+    EXPECT_EQ(Game.InstantGame, "N");
+    EXPECT_GT(Game.FilmRecordCount, 0);
+    ASSERT_FALSE(OpenedWindowRequests().empty());
+    EXPECT_EQ(OpenedWindowRequests().back(), "GAMEFORM");
+    Session.ResumingSavedGame = "N";  // as the game window's activation clears it
+  }
+  std::map<std::string, std::string> after = test::LeagueFolderFiles();
+  EXPECT_EQ(after, before) << "a resume writes no league file";
+}
+
+TEST_F(WholeResume, ACutSnapshotIsRefusedAndNothingChanges) {
+  const fs::path host = *MapPath(std::string(test::FixtureLeagueFolder) + snapshot_);
+  fs::resize_file(host, SnapshotMinimumBytes - 1);
+  League.SlotTeamNumber[1] = 7;
+  Game.GameQuarter = 2;
+  ResumeSnapshot(snapshot_);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "The game file " + snapshot_ + " is corrupt!");
+  EXPECT_EQ(League.SlotTeamNumber[1], 7);
+  EXPECT_EQ(Game.GameQuarter, 2);
+  EXPECT_EQ(Session.ResumingSavedGame, "N");
+
+  // At the limit itself the snapshot is read.
+  fs::resize_file(host, SnapshotMinimumBytes);
+  test::Messages().log.clear();
+  ResumeSnapshot(snapshot_);
+  for (const auto& shown : test::Messages().log) EXPECT_EQ(shown.text.find("corrupt"), std::string::npos);
+}
+
+TEST_F(WholeResume, AFinishedGameIsRefusedButQuarterTwoAndOvertimeAtZeroResume) {
+  ResumeSnapshot(finished_);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "This Game Has Been Completed!");
+  EXPECT_EQ(test::Messages().log.back().title, "Invalid Selection!");
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(Game.ResumedGame, "N");
+
+  for (const std::string& name : {halftime_, overtime_}) {
+    test::Messages().log.clear();
+    ClearOpenedWindowRequests();
+    ResumeSnapshot(name);
+    EXPECT_TRUE(test::Messages().log.empty()) << name;
+    EXPECT_EQ(Session.GameSessionActive, "Y") << name;
+    ASSERT_FALSE(OpenedWindowRequests().empty());
+    EXPECT_EQ(OpenedWindowRequests().back(), "GAMEFORM");
+  }
+}
+
+}  // namespace
+}  // namespace gv
