@@ -51,6 +51,8 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
+#include "reports/LeagueReportWriters.h"
+#include "reports/WeekReports.h"
 #include "engine/FilmRecord.h"
 #include "stats/GameFilm.h"
 #include "narration/GameSounds.h"
@@ -161,6 +163,11 @@ void ResetProgramState() {
   ResetInPlace(ReportWindow);
   // The CSV export window.
   ResetInPlace(CsvExport);
+  // The week reports, the quick league report and the writers and tables they gather from.
+  ResetInPlace(WeekReports);
+  ResetInPlace(QuickLeagueReport);
+  ResetInPlace(LeagueReportWriters);
+  ResetInPlace(MainScreenTables);
   ResetInPlace(TeamStats);
   ResetInPlace(BoxHeaders);
   // Per-play statistics.

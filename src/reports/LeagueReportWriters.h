@@ -1,0 +1,51 @@
+#pragma once
+// The league reports that the quick league report and the league website gather but that
+// other windows of the program write (standings, the record book, the leaders, the team
+// comparison charts, a team's report), and the main screen's league-wide tables they read.
+// Until those windows are built, each writer gives no lines and the tables stay empty; tests
+// script the lines.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
+#include "league/TeamFiles.h"
+#include "platform/Grid.h"
+
+namespace gv {
+
+struct LeagueReportWritersState {
+  // The league standings.
+  std::function<std::vector<std::string>()> BuildStandings = [] { return std::vector<std::string>{}; };
+  // The record book of `folder`, listing `holders` holders per record.
+  std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
+      [](int, const std::string&) { return std::vector<std::string>{}; };
+  // The leaders of all fourteen categories over every division and team.
+  std::function<std::vector<std::string>()> BuildLeaders = [] { return std::vector<std::string>{}; };
+  // The team rankings of the teams that have played, offence (true) or defence.
+  std::function<std::vector<std::string>(bool offense)> BuildCompareCharts = [](bool) {
+    return std::vector<std::string>{};
+  };
+  // The replay-season report of the team in slot 1 (player statistics, roster, team statistics).
+  std::function<std::vector<std::string>(int team)> BuildTeamReport = [](int) { return std::vector<std::string>{}; };
+};
+extern LeagueReportWritersState LeagueReportWriters;
+
+// The main screen's league-wide tables (filled when the news page is built).
+struct MainScreenTablesState {
+  // Offensive leaders: column 0 the league player index, 5 the passer rating, 16 rushing
+  // yards, 20 receiving yards. Defensive leaders: column 0 the index, 7 sacks, 8
+  // interceptions, 9 tackles.
+  GridData PlayerOffGrid{1, 21};
+  GridData PlayerDefGrid{1, 15};
+  // By league player index (entry 0 unused): identity, replay-season line, list name (the
+  // full name up to its first comma).
+  std::vector<PlayerIdentity> LeaguePlayerIds;
+  std::vector<PlayerSeasonStats> LeaguePlayerStats;
+  std::vector<std::string> LeaguePlayerListNames;
+  ByTeam<TeamRecord> TeamRecordCache;
+};
+extern MainScreenTablesState MainScreenTables;
+
+}  // namespace gv
