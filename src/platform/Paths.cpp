@@ -368,7 +368,9 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
   CountLowLevelWrite();
   fs::rename(tmp, *p, ec);
   if (ec) {
-    fs::remove(tmp, ec);
+    // Cleaning up must not clear the rename's error: the write failed.
+    std::error_code removeError;
+    fs::remove(tmp, removeError);
     MarkSaveFailed();
   }
   return !ec;

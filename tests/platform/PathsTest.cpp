@@ -43,6 +43,14 @@ TEST(Paths, NewFileIsCreatedWithTheNameAsWritten) {
   EXPECT_FALSE(fs::exists(test::DriveC() / "LEAGUE"));
 }
 
+TEST(Paths, WritingAFileOverAFolderFailsAndLeavesTheFolder) {
+  fs::create_directories(test::DriveC() / "Site" / "page.htm");
+  EXPECT_FALSE(WriteFileBytes("C:\\Site\\page.htm", "text"));
+  EXPECT_TRUE(fs::is_directory(test::DriveC() / "Site" / "page.htm"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(test::DriveC() / "Site"), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+}
+
 TEST(Paths, OtherDrivesAreNotReadyUnlessMapped) {
   EXPECT_FALSE(DriveReady("Q:"));
   EXPECT_FALSE(MapPath("Q:\\x").has_value());
