@@ -52,6 +52,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
 #include "reports/LeagueReportWriters.h"
+#include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
 #include "engine/FilmRecord.h"
 #include "stats/GameFilm.h"
@@ -168,6 +169,7 @@ void ResetProgramState() {
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
   ResetInPlace(MainScreenTables);
+  ResetInPlace(Website);
   ResetInPlace(TeamStats);
   ResetInPlace(BoxHeaders);
   // Per-play statistics.
