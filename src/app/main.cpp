@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
+#include "reports/windows/LeagueReportWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
 #include "roster/windows/FbModifyTeamInformation.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   gv::RegisterStatReportWindow();
   gv::RegisterAboutWindow();
   gv::RegisterResumeChoices();
+  gv::RegisterLeagueReportWindows();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.
