@@ -298,7 +298,12 @@ void DisplayBoxScoreSideBySidePlayerStats2014(const std::string& /*argument*/) {
     const int header = FindCategoryLine(category);
     DrawSide(category, header, 1, top);
     DrawSide(category, header, 2, top);
-    if (category.word != "Defense") FindNextStatTopSideBySideBox();
+    // A category the box does not print leaves the next one where it would have begun, so
+    // a missing first category never lifts the rows over the headline.
+    if (category.word != "Defense") {
+      FindNextStatTopSideBySideBox();
+      V.BoxNextCategoryTop = std::max(V.BoxNextCategoryTop, top);
+    }
   }
   double bottom = 0;
   for (int k = 1; k <= V.BoxLabelCount; ++k) {
