@@ -144,7 +144,7 @@ bool BoxTabbedViewWanted() {
 void SetupBoxScore2014(const std::string& /*argument*/) {
   BoxViewState& V = BoxView;
   const ReportWindowState& R = ReportWindow;
-  const double windowHeight = V.ClientHeight > 0 ? V.ClientHeight : R.WindowHeight;
+  const double windowHeight = R.WindowHeight - V.ReservedTop;
   V.HeaderLeft = 0;
   V.HeaderTop = 0;
   V.HeaderWidth = std::max(0, R.WindowWidth - ReportScrollBarWidth);

@@ -102,7 +102,7 @@ struct BoxViewState {
   int BoxPhotoSlot = 0;
 
   // ---- The frame ----
-  double ClientHeight = 0;  // the window's height the frame fits (the window's height when 0)
+  double ReservedTop = 0;  // twips the window keeps above the view (its menu bar)
   double HeaderLeft = 0, HeaderTop = 0, HeaderWidth = 0, HeaderHeight = 0;
   double ScrollBarHeight = 0;
   BoxControl Background;  // the viewport, in window coordinates below the menu bar
