@@ -453,18 +453,11 @@ void DisplayBoxPhotos(const std::string& /*argument*/) {
 
 namespace {
 
-// A bare picture name whose character before a 3- or 4-letter extension is "_" names no
-// photo of its own ("smith_.jpg", "smith_j.jpg" style placeholders).
+// A picture name with "_" just before its extension (".jpg" or ".jpeg" counted as four
+// characters, so "smith_.jpg" and "smith_j.jpg" alike) names a placeholder, not a photo.
 bool PlaceholderPhotoName(const std::string& name) {
-  for (std::size_t extension : {3u, 4u}) {
-    if (name.size() < extension + 2) continue;
-    const std::size_t dot = name.size() - extension - 1;
-    if (name[dot] != '.') continue;
-    if (name[dot - 1] == '_') return true;
-    // "smith_j.jpg": a one-letter initial after the "_".
-    if (dot >= 2 && name[dot - 2] == '_') return true;
-  }
-  return false;
+  const std::size_t n = name.size();
+  return (n >= 5 && name[n - 5] == '_') || (n >= 6 && name[n - 6] == '_');
 }
 
 const char* StockImageOfRole(const std::string& role) {

@@ -286,7 +286,8 @@ TEST_F(BoxPhotoTest, APhotoFileIsUsedOnlyWhenItIsARealPictureLongerThanFiftyByte
   const std::vector<Case> cases = {
       {"ace.jpg", 51, true},      {"ace.jpg", 50, false},       {"ace.JPEG", 400, true},
       {"ace.png", 400, false},    {"smith_j.jpg", 400, false},  {"smith_.jpg", 400, false},
-      {"missing.jpg", 0, false},  {"..\\ace.jpg", 400, false},
+      {"missing.jpg", 0, false},  {"..\\ace.jpg", 400, false},   {"ab_cd.jpg", 400, true},
+      {"smith_.jpeg", 400, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + std::to_string(c.bytes));
