@@ -93,7 +93,7 @@ std::vector<Category> Categories() {
                    {" 10 ", 0.03, 27, 3, 0, 0, Rule::Sum, 4},
                    {" Lg ", 0.03, 30, 3, 0, 0, Rule::Largest, 5},
                    {" Td ", 0.03, 34, 2, 0, 0, Rule::Sum, 6}}});
-  const Column targets{catchesFirst ? "Tgt " : "Tgt ", 0, 12, 3, 0, 0, Rule::Sum, 0};
+  const Column targets{"Tgt ", 0, 12, 3, 0, 0, Rule::Sum, 0};
   const Column catches{"Rec ", 0, 19, 3, 0, 0, Rule::Sum, 0};
   Column first = catchesFirst ? catches : targets, third = catchesFirst ? targets : catches;
   first.width = 0.03, first.total = 1;
