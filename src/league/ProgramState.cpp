@@ -64,6 +64,7 @@
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
 #include "reports/BoxScoreFile.h"
+#include "reports/BoxView.h"
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
 #include "reports/CsvExport.h"
@@ -162,6 +163,7 @@ void ResetProgramState() {
   ResetInPlace(Report);
   // The report window's page.
   ResetInPlace(ReportWindow);
+  ResetInPlace(BoxView);
   // The CSV export window.
   ResetInPlace(CsvExport);
   // The week reports, the quick league report and the writers and tables they gather from.

@@ -19,6 +19,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreText.h"
+#include "reports/BoxView.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
@@ -283,6 +284,7 @@ bool BareFilmName(const std::string& name) {
 
 // The report window finds a box line's play through the film record kept for each line.
 void KeepBoxTextFilm(const GameInfoBlock& info) {
+  BoxView.Info = info;
   ReportWindow.TextLineFilmRecords = {};
   for (int n = 0; n <= 450; ++n) ReportWindow.TextLineFilmRecords[n] = info.TextLineFilmRecords[n];
   ReportWindow.BoxFilmFileName = BareFilmName(info.BoxFilmFileName) ? Trim(info.BoxFilmFileName) : std::string();

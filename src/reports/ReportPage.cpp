@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "reports/BoxView.h"
 #include "reports/ReportText.h"
 #include "stats/GameDone.h"
 
@@ -385,8 +386,7 @@ void FindReportSections() {
 void ShowReport(const std::string& /*argument*/) {
   ReportWindowState& W = ReportWindow;
   W.ScrollBarLeft = W.WindowWidth - ReportScrollBarWidth;
-  // The tabbed box view is not built: a side-by-side box score draws as lines.
-  W.TabbedView = 0;
+  W.TabbedView = BoxTabbedViewWanted() ? 1 : 0;
   if (GameDone.ReportScrollRedraw != 1) {
     GameDone.FilmOpenedFromReport = 0;
     W.ReportFontSize = std::clamp<int>(ProgramSettings.ReportFontSize, MinReportFontSize, MaxReportFontSize);
@@ -452,6 +452,13 @@ void ShowReport(const std::string& /*argument*/) {
     }
   }
   for (int b = 1; b <= W.HeadingCount; ++b) W.Bars[b].Shown = !W.TabbedView;
+  if (W.TabbedView) {
+    BoxView.ScrollValue = W.ScrollPosition;
+    SetupBoxScore2014();
+    DisplayBoxScore2014();
+    W.ScrollMax = BoxView.ScrollMax;
+    W.ScrollPosition = BoxView.ScrollValue;
+  }
 }
 
 // ---- Logos ----

@@ -84,7 +84,7 @@ struct ReportWindowState {
   int LinesPerPage = 0;
   int PlayByPlayStart = 0;   // first line beginning "1st Quarter"; 0 when none
   int TeamSectionStart = 0;  // first line two above "Drive Summary", "Passing" or "Injury Report"
-  int TabbedView = 0;        // the tabbed box view is not built yet: side-by-side boxes draw as lines
+  int TabbedView = 0;        // 1: a side-by-side box score is drawn by the tabbed box view
   int HeadingCount = 0;
   int ScrollBarLeft = 0;
   OneBased<ReportCell, ReportLineLabelCount> Lines;
@@ -157,6 +157,13 @@ enum class ReportLineClickResult { FilmOpened, Nothing, Close };
 // that play through the film viewer; where no play can be found nothing happens; any other
 // click closes the window (the caller closes it on Close).
 ReportLineClickResult ClickReportLine(int index);
+
+// ---- The box's film ----
+// Reads the film file `name` in the league folder into FilmRecords (Game.FilmRecordCount
+// records); false when the file is missing or holds no record.
+bool ReadFilmFile(const std::string& name);
+// Whether a film name is a bare name ending ".flm" (no folder, drive or "..").
+bool BareFilmFileName(const std::string& name);
 
 // ---- Logos ----
 // Whether a logo file name names a usable picture in the team-logo folder: a bare name of a

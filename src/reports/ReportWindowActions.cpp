@@ -16,6 +16,7 @@
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/BoxView.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportText.h"
@@ -56,8 +57,12 @@ void ReadReportFile() {
   Report.ReportLineCount = static_cast<int>(Report.ReportLines.size());
 }
 
-// Reads the film file in the league folder into the film records; false when it holds no
-// record.
+void ReturnToProgramFolder() {
+  if (!Folders.ProgramFolder.empty()) ChDir(Folders.ProgramFolder);
+}
+
+}  // namespace
+
 bool ReadFilmFile(const std::string& name) {
   const auto bytes = ReadFileBytes(Folders.LeagueFolder + name);
   if (!bytes) return false;
@@ -82,12 +87,6 @@ bool BareFilmFileName(const std::string& name) {
          name.find("..") == std::string::npos;
 }
 
-void ReturnToProgramFolder() {
-  if (!Folders.ProgramFolder.empty()) ChDir(Folders.ProgramFolder);
-}
-
-}  // namespace
-
 void ActivateReportWindow() {
   ReportWindowState& W = ReportWindow;
   W.BoxInfoEnabled = !GameInProgress() && IsBoxReportKind(Report.ReportKind);
@@ -109,6 +108,11 @@ void ScrollReportTo(int value) {
   ReportWindowState& W = ReportWindow;
   GameDone.ReportScrollRedraw = 1;
   W.ScrollPosition = std::clamp(value, 1, W.ScrollMax);
+  // The tabbed box view moves its picture instead of drawing the page again.
+  if (W.TabbedView) {
+    ScrollBoxPicture(W.ScrollPosition);
+    return;
+  }
   ShowReport();
 }
 
@@ -120,7 +124,10 @@ void WheelReportTo(int selection) {
   if (position == 0) position = 1;
   W.ScrollPosition = std::min(position, W.ScrollMax);
   GameDone.ReportScrollRedraw = 1;
-  // Without the tabbed box view every kind, box scores too, scrolls its lines.
+  if (W.TabbedView) {
+    ScrollBoxPicture(W.ScrollPosition);
+    return;
+  }
   ShowReport();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/RecordCodec.h"
 #include "reports/BoxFixture.h"
 #include "reports/BoxScoreFile.h"
+#include "reports/BoxView.h"
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
 #include "reports/TeamStatTables.h"
@@ -244,6 +245,16 @@ TEST_F(BoxFile, TheReportWindowKeepsTheFilmNumbersOfTheBoxLinesWrittenAndRead) {
   ASSERT_TRUE(LoadBoxScoreFile());
   EXPECT_EQ(ReportWindow.TextLineFilmRecords[3], 12);
   EXPECT_EQ(ReportWindow.BoxFilmFileName, "07 Riverton at Lakeport.flm");
+}
+
+TEST_F(BoxFile, TheBoxViewKeepsTheGameInformationOfTheBoxWrittenAndRead) {
+  ASSERT_TRUE(WriteBoxScoreFile());
+  EXPECT_EQ(BoxView.Info.VersionMark, 99);
+  EXPECT_EQ(BoxView.Info.TeamNumbers[1], League.SlotTeamNumber[1]);
+  BoxView.Info = GameInfoBlock{};
+  ASSERT_TRUE(LoadBoxScoreFile());
+  EXPECT_EQ(BoxView.Info.VersionMark, 99);
+  EXPECT_EQ(BoxView.Info.TeamNumbers[2], League.SlotTeamNumber[2]);
 }
 
 TEST_F(BoxFile, BoxTextEndsWithTheStartingLineupsAndBlankRecordsAfterIt) {

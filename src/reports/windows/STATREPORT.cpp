@@ -21,10 +21,12 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "reports/BoxView.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportSave.h"
 #include "reports/ReportText.h"
+#include "reports/windows/BoxViewControls.h"
 #include "stats/GameDone.h"
 
 namespace gv {
@@ -103,8 +105,9 @@ STATREPORT::STATREPORT(QWidget* parent) : QDialog(parent) {
           [this] { GamePreferencesCommand(); });
   connect(setup->addAction(QStringLiteral("Gridvane Key")), &QAction::triggered, this,
           [this] { GridvaneKeyCommand(); });
-  // The tabbed box view is not built yet: "Box Info" is enabled by its rule and shows nothing.
   boxInfo_ = menuBar_->addAction(QStringLiteral("Box Info"));
+  boxInfo_->setObjectName(QStringLiteral("BoxscoreInformationMenu"));
+  connect(boxInfo_, &QAction::triggered, this, [] { BoxscoreInformationMenuClick(); });
   connect(menuBar_->addAction(QStringLiteral("Exit")), &QAction::triggered, this, [this] { ExitCommand(); });
 
   command1_ = new QPushButton(QStringLiteral("Print"), this);
@@ -151,6 +154,34 @@ STATREPORT::STATREPORT(QWidget* parent) : QDialog(parent) {
   for (int b = 1; b <= ReportHeadingBarCount; ++b)
     bars_.push_back(MakeLabel(this, QStringLiteral("BoldHeaderLabel%1").arg(b)));
 
+  box_ = new BoxViewControls(this);
+  const auto boxRedrawn = [this] {
+    ReportWindow.ScrollMax = BoxView.ScrollMax;
+    ReportWindow.ScrollPosition = BoxView.ScrollValue;
+    Draw();
+  };
+  box_->onButton = [boxRedrawn](int index) {
+    BoxButtonClick(index);
+    boxRedrawn();
+  };
+  box_->onCell = [this](int index) {
+    // Coming back from the film viewer the window shows the view as it was.
+    if (BoxLabelClick(index) == BoxLabelClickResult::FilmOpened) Draw();
+  };
+  box_->onRightClick = [this] { CloseAs(static_cast<int>(ReportClose::KeepReport)); };
+  box_->onSearch = [boxRedrawn] {
+    BoxSearchCommandClick();
+    boxRedrawn();
+  };
+  box_->onClear = [boxRedrawn] {
+    BoxClearCommandClick();
+    boxRedrawn();
+  };
+  box_->onFilmSearchChanged = [boxRedrawn] {
+    DisplayBoxScore2014();
+    boxRedrawn();
+  };
+
   scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setObjectName(QStringLiteral("VScroll1"));
   scroll_->setMinimum(1);
@@ -163,6 +194,7 @@ STATREPORT::~STATREPORT() = default;
 
 void STATREPORT::Activate() {
   closing_ = false;
+  BoxView.ReservedTop = menuBar_->sizeHint().height() * TwipsPerPixel;
   ActivateReportWindow();
   const ReportWindowState& W = ReportWindow;
   setMinimumSize(0, 0);
@@ -248,6 +280,7 @@ void STATREPORT::Draw() {
   }
   for (int k = 1; k <= ReportLineLabelCount; ++k)
     if (W.Tags[k].Shown) TagLabel(k)->raise();
+  box_->Draw(W.TabbedView == 1, top);
   scroll_->raise();
   command1_->raise();
   command3_->raise();

@@ -13,6 +13,8 @@ class QTableWidget;
 
 namespace gv {
 
+class BoxViewControls;
+
 // The report window: one page of the report file as fixed-pitch line labels, with heading
 // bars, team tags, logos, title and line score, all copied from the page model in
 // reports/ReportPage.h. Made once a run; closing hides it.
@@ -46,6 +48,8 @@ class STATREPORT : public QDialog {
   QLabel* Bar(int b) const { return bars_[static_cast<std::size_t>(b - 1)]; }
   QScrollBar* ScrollBar() const { return scroll_; }
   QMenuBar* Menus() const { return menuBar_; }
+  // The tabbed box view's controls.
+  BoxViewControls* BoxControls() const { return box_; }
 
  protected:
   void reject() override;
@@ -70,6 +74,7 @@ class STATREPORT : public QDialog {
   QLabel* logos_[2] = {nullptr, nullptr};
   QTableWidget* scoreGrid_ = nullptr;
   std::vector<QLabel*> lines_, tags_, bars_;
+  BoxViewControls* box_ = nullptr;
   bool closing_ = false;
 };
 
