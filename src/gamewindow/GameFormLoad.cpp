@@ -44,7 +44,8 @@ const std::map<std::string, std::string>& Parents() {
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
                    "TeamRatingLabel", "TeamAnalysisLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel",
-                   "RecentPBPCommand", "PlayCallList", "PreviousCommand", "ImpactGrid"});
+                   "RecentPBPCommand", "PlayCallList", "PreviousCommand", "ImpactGrid", "ImpactLabel",
+                   "TeamAnalysisPlayerImage"});
     in("OffenseFrame", {"OffenseLabel", "OffensePlatoonList", "SpecialFormationsList", "OffLabelPicture",
                         "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "ComboS", "ComboM", "ComboL", "ComboB",
                         "PlayListBox", "Grid", "PlayAnalysisLabel", "AnalysisVsList", "ClockRunningFrame",
@@ -154,7 +155,11 @@ void BuildDesign() {
   Put("RecentPBPCommand", 0, 60, 60, 1000, 280, true, "Plays");
   Put("PlayCallList", 1, 120, 420, 3200, 1200, false);
   Put("PreviousCommand", 0, 2400, 60, 500, 280, true, "<");
-  Put("ImpactGrid", 0, 60, 360, InfoWidth - 120, 3000, false);
+  Put("ImpactGrid", 0, 1820, 1800, 1600, 1200, false);
+  Put("ImpactLabel", 0, 1820, 1560, 1000, 220, false, "Def Impact");
+  // The featured players' photos stand above their note labels (placed again for each play).
+  Put("TeamAnalysisPlayerImage", 1, 1000, 560, 600, 600, false);
+  Put("TeamAnalysisPlayerImage", 2, 2700, 560, 600, 600, false);
 
   for (const char* n : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "HidePicture", "SpectatorPicture",
                         "MEPicture"}) {
