@@ -221,6 +221,11 @@ void KeepPlayRecords() {
   if (!Reviewing()) AddBlockSoundsAfterSnap();
   if (Game.FlagPickedUp != 1 && Game.PreSnapFoul == "N") n.FlagNarrationLine = 0;
   if (!Reviewing() && (Game.DefenseSide == 1 || Game.DefenseSide == 2)) Game.SideCoverageType[Game.DefenseSide] = Game.CoverageType;
+  // The last play's effects stop before this one sounds (an instant game plays none).
+  if (!Reviewing() && !Instant()) {
+    Services().sound->StopChannel(EffectPlayer);
+    Services().sound->StopChannel(CrowdPlayer);
+  }
   SetNarrationSides();
   if (!InternetClient() && !Reviewing() && Game.PlayCategory < 3) RecordSnapPlayers();
   if (Visible()) {

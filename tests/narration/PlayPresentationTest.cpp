@@ -604,5 +604,48 @@ TEST_F(PlayPresentationTest, TheClientTellsTheHostItHasShownThePlayAndNeverCount
   EXPECT_FALSE(NarrationBox().WindowEnabled);  // until the host's next message
 }
 
+TEST_F(PlayPresentationTest, ManualEntryClearsTheAnalysisOfThePlayAboutToBeCounted) {
+  ManualEntry.ManualEntryOn = 1;
+  int rebuilt = 0;
+  PlayPresentation.Services.BuildManualEntryPlayText = [&rebuilt] { ++rebuilt; };
+  Game.PlayAnalysisRunAverage[1] = 4;
+  Game.PlayAnalysisCompletionPct[1] = 55;
+  Game.PlayAnalysisFieldGoalPct[1] = 80;
+  Game.PlayAnalysisGainDiff[1] = 3;  // the defence's impact is kept
+  Game.SafetyScored = "Y";
+  ManualEntry.MECombo[20] = 1;  // an item beyond the first: no safety
+  NewPlay(2, 0);  // a kind without a result text of its own
+  Present(false);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(Game.PlayAnalysisRunAverage[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisCompletionPct[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisFieldGoalPct[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisGainDiff[1], 3);
+  EXPECT_EQ(Game.SafetyScored, "N");
+  EXPECT_EQ(Game.PlayResultText[1], "0");
+  EXPECT_EQ(GameForm.At("PbpLabel", 0).FontName, "Consolas");
+  ManualEntry.ManualEntryOn = 0;
+  NewPlay(2);
+  Present(false);
+  EXPECT_EQ(GameForm.At("PbpLabel", 0).FontName, "Arial");
+  EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(PlayPresentationTest, TheCoverReadsViewingPlayWhileThePlayIsShownAndIsTakenAwayAfter) {
+  GameWindow.GameFormShown = true;
+  ProgramSettings.PauseScrimmagePlays = 1;
+  RecordingEventsScope events;
+  PlayPresentation.Services.AnimatePlay = [] {};
+  NewPlay(2);
+  GameForm.At("DefenseFrame").Visible = true;
+  Present(false);
+  EXPECT_EQ(GameForm.At("HideLabel").Caption, " Viewing Play.. ");
+  EXPECT_FALSE(GameForm.At("DefenseFrame").Visible);
+  EXPECT_FALSE(GameForm.At("HidePicture").Visible);  // taken away at the end
+  EXPECT_FALSE(NarrationBox().Hourglass);
+  ASSERT_FALSE(events->pauses.empty());
+  EXPECT_EQ(events->pauses.front(), 500);
+}
+
 }  // namespace
 }  // namespace gv
