@@ -60,8 +60,7 @@ class PlayAnalysisPanelWindow : public ::testing::Test {
     Game.PlayAnalysisGainPct[play] = 64;
     AddPlayLogEntry();
     Game.InstantGame = "N";
-    ShowPlayByPlay();
-    window.Repaint();
+    ShowPlayByPlay();  // the presentation has the window draw what it changed
     QApplication::processEvents();
   }
   GAMEFORM window;

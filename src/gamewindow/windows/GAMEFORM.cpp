@@ -155,11 +155,14 @@ class GameFormNarrationView final : public NarrationBoxView {
   }
   void PrintOnCover(const std::string& line) override { CoverText += line + "\n"; }
   // The presentation disables the window while a play is shown, so no call arrives meanwhile.
+  // These are also the points where it waits, so what it changed (cover, call labels,
+  // analysis panel) is drawn here.
   void WindowStateChanged() override {
     if (!g_window) return;
     g_window->setEnabled(WindowEnabled);
     if (Hourglass) g_window->setCursor(Qt::WaitCursor);
     else g_window->unsetCursor();
+    g_window->Repaint();
   }
   void FieldMarkerChanged(int /*markerSide*/, int /*player*/, bool /*toFront*/) override {}
 };
