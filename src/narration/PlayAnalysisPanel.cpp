@@ -280,7 +280,7 @@ std::string PlayerPhotoPath(const std::string& folder, const std::string& photoF
 
 void PreparePlayAnalysisPanel() {
   PlayAnalysisPanelState& p = PlayAnalysisPanel;
-  const FormControl& grid = GameForm.At("Grid");
+  const FormControl grid = GameForm.At("Grid");
   p.GridVisible = LeagueRules.AlternateReality == 0;
   p.Grid = GridData(AnalysisGridRows, 2);
   p.Grid.FixedRows = 0;
@@ -288,7 +288,9 @@ void PreparePlayAnalysisPanel() {
   p.Grid.SetColWidth(0, static_cast<int>(RoundEven(0.55 * grid.Width)));
   p.Grid.SetColWidth(1, static_cast<int>(RoundEven(0.44 * grid.Width)));
   p.GridRowHeight = static_cast<double>(RoundEven(grid.Height / 11.4));
-  GameForm.At("Grid").BackColor = 0x000000;
+  FormControl& shown = GameForm.At("Grid");
+  shown.BackColor = 0x000000;
+  shown.Visible = p.GridVisible;
 }
 
 void ShowPlayCallLabels() {

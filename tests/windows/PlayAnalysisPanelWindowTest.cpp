@@ -2,11 +2,13 @@
 // the analysis panel's two grids, which keep their proportions at any window size, with the
 // featured player's photo standing above his note.
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "engine/GameState.h"
@@ -14,6 +16,8 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationDisplay.h"
@@ -134,6 +138,27 @@ TEST_F(PlayAnalysisPanelWindow, TheGridAndThePhotoKeepTheirPlaceAtTwoWindowSizes
     const FormControl& note = GameForm.At("TeamAnalysisLabel", 3);
     EXPECT_NEAR(image.Top + image.Height, note.Top - 30 * y, 1e-9) << size.width();
   }
+}
+
+TEST_F(PlayAnalysisPanelWindow, AReadablePhotoIsShownAndADamagedOneStaysHidden) {
+  std::filesystem::create_directories(test::DriveC() / "photos");
+  QImage picture(40, 60, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((test::DriveC() / "photos" / "runner.bmp").string()), "BMP"));
+  test::WriteHostFile("photos/tackler.jpg", std::string(500, 'x'));  // not a picture at all
+  Folders.PlayerPhotoFolder = "C:\\photos\\";
+  League.SlotPlayerRatings[1][12].PhotoFile = "runner.bmp";
+  League.SlotPlayerRatings[2][40].PhotoFile = "tackler.jpg";
+  Game.PlayOffenseNotePlayer[1] = 12;
+  Game.PlayDefenseNotePlayer[1] = 40;
+  ShowRun(2);
+  auto* offense = qobject_cast<QLabel*>(window.Control("TeamAnalysisPlayerImage", 1));
+  auto* defense = qobject_cast<QLabel*>(window.Control("TeamAnalysisPlayerImage", 2));
+  ASSERT_NE(offense, nullptr);
+  ASSERT_NE(defense, nullptr);
+  EXPECT_FALSE(offense->isHidden());
+  EXPECT_FALSE(offense->pixmap().isNull());
+  EXPECT_TRUE(defense->isHidden());
 }
 
 }  // namespace

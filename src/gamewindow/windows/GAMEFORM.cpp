@@ -374,7 +374,6 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   }
   bool visible = c->Visible;
   if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
-  if (name == "Grid") visible = visible && PlayAnalysisPanel.GridVisible;
   w->setVisible(visible);
 }
 
