@@ -261,7 +261,7 @@ std::string RightFive(const std::string& text) {
 
 std::string PlayerPhotoPath(const std::string& folder, const std::string& photoFile) {
   const std::string name = RTrim(photoFile);
-  if (name.empty()) return "";
+  if (name.empty() || folder.empty()) return "";
   // Only a plain file name inside the photo folder is ever opened.
   if (name.find_first_of("\\/:") != std::string::npos || name.find("..") != std::string::npos) return "";
   const size_t dot = name.rfind('.');

@@ -55,7 +55,7 @@ void FillPlayAnalysisPanel();
 // R5: `text` right-aligned in five characters, cut to its last five.
 std::string RightFive(const std::string& text);
 // The photo file of a player whose ratings name `photoFile` in `folder`: "" when the name
-// is empty, is not a plain file name (a "\", "/", ":" or ".."), has "_" right before the dot
+// or the folder is empty, is not a plain file name (a "\", "/", ":" or ".."), has "_" right before the dot
 // of its extension, does not end in ".BMP", ".JPG", "JPEG" or ".GIF", or when the file is
 // missing or 100 bytes or shorter.
 std::string PlayerPhotoPath(const std::string& folder, const std::string& photoFile);

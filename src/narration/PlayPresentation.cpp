@@ -315,8 +315,6 @@ void PrepareManualEntry() {
 void PrepareWindowItems() {
   Game.AnalysisVsListsFilled = 0;
   GameWindow.CallPickMode.clear();
-  const bool manual = ManualEntryOn();
-  for (int i = 0; i < NarrationBoxLabels; ++i) GameForm.At("PbpLabel", i).FontName = manual ? "Consolas" : "Arial";
   ProgramSettings.ChalkboardActive =
       ProgramSettings.FieldOrientation == 0 ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
   if (Game.FieldExpandedForVideo == 1) ProgramSettings.ChalkboardActive = 1;
@@ -326,6 +324,10 @@ void PrepareWindowItems() {
   Game.AutoShotgunApplied = 0;
   if (!Reviewing()) Display.RecordedFrameCount = 0;
   GameForm.At("GameMenuOptionsSUB", 7).Enabled = LeagueRules.DeleteLastPlay == 255;
+  // The rest only changes what is drawn, and an instant game draws nothing.
+  if (Instant()) return;
+  const std::string font = ManualEntryOn() ? "Consolas" : "Arial";
+  for (int i = 0; i < NarrationBoxLabels; ++i) GameForm.At("PbpLabel", i).FontName = font;
   for (const char* name : {"OldFB", "FieldGoalRangeShape", "PlayerPictureBox"}) Hide(name);
   Hide("LiveGameStatsPicture", 0);
   Hide("LiveGameStatsPicture", 1);
@@ -335,8 +337,9 @@ void PrepareWindowItems() {
 
 // A folder ends in exactly one backslash.
 void TidyFolders() {
+  // An unset folder stays unset: it never becomes the root of the drive.
   std::string& photos = Folders.PlayerPhotoFolder;
-  if (photos.empty() || photos.back() != '\\') photos += '\\';
+  if (!photos.empty() && photos.back() != '\\') photos += '\\';
   for (std::string* folder : {&Folders.PlayerPhotoFolder, &Folders.TeamLogoFolder})
     if (EndsWith(*folder, "\\\\")) folder->pop_back();
 }

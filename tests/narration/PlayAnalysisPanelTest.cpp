@@ -430,6 +430,7 @@ TEST_F(PlayAnalysisPanelTest, OnlyALargeEnoughPictureFileInThePhotoFolderIsShown
     }
   }
   EXPECT_EQ(PlayerPhotoPath("C:\\photos", "big.jpg"), "C:\\photos\\big.jpg");
+  EXPECT_EQ(PlayerPhotoPath("", "big.jpg"), "");  // no folder: never the drive's root
 }
 
 TEST_F(PlayAnalysisPanelTest, EachPhotoStandsAboveItsNoteLabelAndShowsOnlyWithAFile) {
