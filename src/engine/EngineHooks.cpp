@@ -28,6 +28,7 @@
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
 #include "gamewindow/CoverageMatchups.h"
+#include "narration/PlayPresentation.h"
 #include "reports/BoxScoreFile.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
@@ -89,7 +90,7 @@ EngineHooks::EngineHooks()
       PickPassRushers(gv::PickPassRushers),
       FindPassDeflector(gv::FindPassDeflector),
       ResolveFumble(gv::ResolveFumble),
-      ShowPlayByPlay(Nothing),
+      ShowPlayByPlay(gv::ShowPlayByPlay),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
       RefreshGameScreen([] {

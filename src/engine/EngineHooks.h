@@ -83,10 +83,11 @@ struct EngineHooks {
   std::function<void()> FindPassDeflector;
   // Who recovers a loose ball, his return and its score: ResolveFumble (no narration lines yet).
   std::function<void()> ResolveFumble;
-  // Presentation and the internet peer. Defaults: nothing, except that the game screen's
+  // The presentation of a resolved play (narration/PlayPresentation.h); tests may script it.
+  std::function<void()> ShowPlayByPlay;
+  // The internet peer and the screen. Defaults: nothing, except that the game screen's
   // refresh of a shown game brings the scores ticker up to date (ShowScoresTicker,
   // engine/ScoresTicker.h).
-  std::function<void()> ShowPlayByPlay;
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
   std::function<void()> RefreshGameScreen;

@@ -43,11 +43,12 @@ const std::map<std::string, std::string>& Parents() {
                         "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture"});
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
-                   "TeamRatingLabel", "TeamAnalysisLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel",
-                   "RecentPBPCommand", "PlayCallList", "PreviousCommand", "ImpactGrid"});
+                   "TeamRatingLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel", "RecentPBPCommand",
+                   "PlayCallList", "PreviousCommand", "AnalysisPicture"});
+    in("AnalysisPicture", {"Grid", "ImpactGrid", "ImpactLabel", "TeamAnalysisLabel", "TeamAnalysisPlayerImage"});
     in("OffenseFrame", {"OffenseLabel", "OffensePlatoonList", "SpecialFormationsList", "OffLabelPicture",
                         "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "ComboS", "ComboM", "ComboL", "ComboB",
-                        "PlayListBox", "Grid", "PlayAnalysisLabel", "AnalysisVsList", "ClockRunningFrame",
+                        "PlayListBox", "PlayAnalysisLabel", "AnalysisVsList", "ClockRunningFrame",
                         "ClockRunningLabel", "ClockRunningTimeoutCommand", "OffenseTimeoutCommand", "HurryCheck",
                         "SlowCheck", "OffenseSpecialsPicture"});
     in("OffLabelPicture", {"OffLabel"});
@@ -145,7 +146,6 @@ void BuildDesign() {
   Put("MiscLabel", 0, 120, 420, 1600, 220);
   for (int i = 1; i <= 4; ++i) {
     Put("TeamRatingLabel", i, 120 + (i - 1) % 2 * 1700, 420 + (i - 1) / 2 * 260, 1600, 240);
-    Put("TeamAnalysisLabel", i, 120 + (i - 1) % 2 * 1700, 1000 + (i - 1) / 2 * 260, 1600, 240);
   }
   Put("ScoutGrid", 0, 60, 360, InfoWidth - 120, 4000);
   Put("PlayerStatLabel", 1, 120, 420, 2200, 220);
@@ -154,7 +154,16 @@ void BuildDesign() {
   Put("RecentPBPCommand", 0, 60, 60, 1000, 280, true, "Plays");
   Put("PlayCallList", 1, 120, 420, 3200, 1200, false);
   Put("PreviousCommand", 0, 2400, 60, 500, 280, true, "<");
-  Put("ImpactGrid", 0, 60, 360, InfoWidth - 120, 3000, false);
+  // The play analysis panel: the two teams, the featured players' notes with their photos
+  // above them (placed again for each play), the analysis grid and the defence's impact.
+  Put("AnalysisPicture", 0, 60, 360, InfoWidth - 120, LowerHeight - 420);
+  for (int i = 1; i <= 4; ++i)
+    Put("TeamAnalysisLabel", i, 60 + (i - 1) % 2 * 1700, 60 + (i - 1) / 2 * 1240, 1600, 240);
+  Put("TeamAnalysisPlayerImage", 1, 1000, 470, 600, 800, false);
+  Put("TeamAnalysisPlayerImage", 2, 2700, 470, 600, 800, false);
+  Put("Grid", 0, 60, 1620, 1880, 2800, false);
+  Put("ImpactLabel", 0, 2000, 1620, 1400, 240, false, "Def Impact");
+  Put("ImpactGrid", 0, 2000, 1880, 1400, 1500, false);
 
   for (const char* n : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "HidePicture", "SpectatorPicture",
                         "MEPicture"}) {
@@ -180,7 +189,6 @@ void BuildDesign() {
     comboLeft += 360;
   }
   Put("PlayListBox", 0, 60, 7200, FrameWidth - 120, 2300, false);
-  Put("Grid", 0, 60, 7200, FrameWidth - 120, 2300, false);
   Put("PlayAnalysisLabel", 0, 60, 6900, 2000, 260);
   Put("AnalysisVsList", 1, 2200, 6900, 1400, 280);
   Put("AnalysisVsList", 2, 3700, 6900, 1400, 280);

@@ -58,6 +58,7 @@
 #include "stats/GameFilm.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
+#include "narration/PlayAnalysisPanel.h"
 #include "narration/PlayPresentation.h"
 #include "narration/Speech.h"
 #include "narration/PhraseTable.h"
@@ -122,6 +123,7 @@ void ResetProgramState() {
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
   ResetInPlace(PlayPresentation);
+  ResetInPlace(PlayAnalysisPanel);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
   ResetInPlace(Stadiums);

@@ -2,17 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
+#include "engine/specialteams/PuntState.h"
+#include "display/DisplayState.h"
+#include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/InternetLink.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
+#include "narration/PlayAnalysisPanel.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -23,12 +32,55 @@ namespace gv {
 PlayPresentationState PlayPresentation;
 
 namespace {
+void Nothing() {}
+}  // namespace
+
+PlayPresentationServices::PlayPresentationServices()
+    : BuildManualEntryPlayText(Nothing),
+      SendPlayByPlay(Nothing),
+      AnimatePlay(Nothing),
+      UpdateNowPlayingList(Nothing),
+      SpeakPrePlayIntroductions(Nothing),
+      PlayCrowdReaction(Nothing),
+      ShowHomeBigPlay(Nothing),
+      SpeakPlaySynopsis(Nothing),
+      PlayFightSong(Nothing),
+      SpeakVideoComments(Nothing),
+      PeerConnected([] { return true; }) {}
+
+namespace {
 
 constexpr uint8_t SnapSound = 11;
 
 bool Reviewing() { return Game.ReviewingPastPlay == "Y"; }
 bool InternetClient() { return Game.InternetClientActive == "Y"; }
-bool Visible() { return PlayPresentation.GameWindowVisible; }
+bool InternetHost() { return Game.InternetHostActive == "Y"; }
+bool NoInternet() { return !InternetClient() && !InternetHost(); }
+bool Instant() { return Game.InstantGame == "Y"; }
+bool Visible() { return GameWindow.GameFormShown; }
+// A computer-only game on screen shows its pause picture (and button) over the play calls.
+bool SpectatorShown() {
+  const FormControl* picture = GameForm.Find("SpectatorPicture");
+  return Visible() && picture != nullptr && picture->Visible;
+}
+bool HumanCoaches() { return RTrim(Session.CoachType[1]) == "H" || RTrim(Session.CoachType[2]) == "H"; }
+bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
+PlayPresentationServices& Calls() { return PlayPresentation.Services; }
+
+void Hide(const char* name, int index = 0) { GameForm.At(name, index).Visible = false; }
+
+void SetWindowEnabled(bool enabled) {
+  NarrationBoxView& box = NarrationBox();
+  box.WindowEnabled = enabled;
+  box.WindowStateChanged();
+}
+
+void SetHourglass(bool on) {
+  NarrationBox().Hourglass = on;
+  NarrationBox().WindowStateChanged();
+}
+
+void SetMessageShapeRed() { GameForm.At("MessageShape").BackColor = 0x0000FF; }
 
 // Clears the re-entry guard however the presentation ends.
 struct PresentingScope {
@@ -101,13 +153,14 @@ void ClearFlagLineWhereNotShown() {
 }
 
 // The personnel, front and call texts of the play's log entry go to its film record.
-void WritePlayFilmRecord(int kind) {
+void WritePlayFilmRecord(int kind, const std::string& defenseLine) {
   FilmPlayRecord* film = CurrentFilmRecord();
   if (film == nullptr) return;
   film->LineCount = static_cast<uint8_t>(std::clamp<int>(Narration.NarrationLineCount, 0, 255));
   for (int side = 1; side <= 2; ++side) film->TeamLocationNames[side] = snap::Location(side);
   for (int line = 1; line <= FilmLineCount; ++line)
     film->Lines[line] = line <= Narration.NarrationLineCount ? Left(Narration.NarrationLines[line], FilmLineWidth) : "";
+  film->Lines[FilmLineCount] = Left(defenseLine, FilmLineWidth);
   film->PlayKind = static_cast<uint8_t>(std::clamp(kind, 0, 255));
   film->OffenseFormation = static_cast<uint8_t>(std::clamp(Game.OffenseFormation, 0, 255));
   film->DefenseFormation = static_cast<uint8_t>(std::clamp(Game.DefenseFormation, 0, 255));
@@ -124,34 +177,265 @@ void WritePlayFilmRecord(int kind) {
   }
 }
 
-// The records kept at every speed, the presentation's first part.
+// The box's line labels emptied and hidden, black on white, for a new play.
+void ClearBoxLabels() {
+  NarrationBoxView& box = NarrationBox();
+  for (int i = 0; i < NarrationBoxLabels; ++i) {
+    NarrationBoxView::Label& l = box.Labels[i];
+    l.Caption.clear();
+    l.Visible = false;
+    l.ForeColor = 0;
+    l.BackColor = 0xFFFFFF;
+    box.LabelChanged(i, false);
+  }
+}
+
+void HideMarkers() {
+  NarrationBoxView& box = NarrationBox();
+  for (int k = 0; k < static_cast<int>(box.Markers.size()); ++k) {
+    box.Markers[k].Visible = false;
+    box.MarkerChanged(k, false);
+  }
+}
+
+bool ChalkboardAllowed() {
+  return ProgramSettings.ChalkboardActive == 0 ||
+         (!NoInternet() && LeagueRules.InternetAllowChalkboard == 0);
+}
+
+// The records kept at every speed and the panel's preparation: everything before the
+// showing.
 void KeepPlayRecords() {
   NarrationState& n = Narration;
   if (!Reviewing()) AppendSynopsisNotes();
   if (n.PlayEndLine == 0 || n.PlayEndLine > n.NarrationLineCount) n.PlayEndLine = n.NarrationLineCount;
+  if (!Reviewing() && !Instant()) {
+    GameForm.At("SpectatorPauseCommand").Enabled = false;
+    SetHourglass(true);
+    if (ProgramSettings.PbpDisplayLocation != 0) {
+      NarrationBox().CoverText.clear();
+      NarrationBox().PrintOnCover(" ");
+      NarrationBox().PrintOnCover(" ");
+    }
+  }
   if (!Reviewing()) AddBlockSoundsAfterSnap();
   if (Game.FlagPickedUp != 1 && Game.PreSnapFoul == "N") n.FlagNarrationLine = 0;
   if (!Reviewing() && (Game.DefenseSide == 1 || Game.DefenseSide == 2)) Game.SideCoverageType[Game.DefenseSide] = Game.CoverageType;
+  // The last play's effects stop before this one sounds (an instant game plays none).
+  if (!Reviewing() && !Instant()) {
+    Services().sound->StopChannel(EffectPlayer);
+    Services().sound->StopChannel(CrowdPlayer);
+  }
   SetNarrationSides();
   if (!InternetClient() && !Reviewing() && Game.PlayCategory < 3) RecordSnapPlayers();
+  if (Visible()) {
+    Hide("MatchupPicture");
+    Hide("ClockRunningLabel");
+    Hide("ClockRunningTimeoutCommand");
+    PreparePlayAnalysisPanel();
+  }
   if (!Reviewing()) RecordHistory();
   SetShownPlay();
   const int kind = ShownPlayKind();
+  Game.VideoRunning = 1;
+  if (!Reviewing() && Visible()) {
+    Hide("ClockRunningLabel");
+    Hide("PlayClockLabel");
+  }
   if (Reviewing()) {
     const int side = Game.PlayOffenseSide[ShownPlayIndex()];
     Game.NarrationOffenseSide = static_cast<uint16_t>(side == 1 || side == 2 ? side : 1);
     Game.NarrationDefenseSide = static_cast<uint16_t>(3 - Game.NarrationOffenseSide);
   }
+  if (Visible()) {
+    Hide("PenaltyFlagPicture");
+    ShowPlayCallLabels();
+  }
   ClearFlagLineWhereNotShown();
+  if (Visible()) {
+    if (n.NarrationFirstLine == 1) ClearBoxLabels();
+    HideMarkers();
+  }
+  if (!Instant()) DefenseCallCaption();
   // The punt play reads the fake-punt watch: it ends with any run, pass or kickoff, at every speed.
   if (kind <= 2 || kind == 5) Game.WatchFakePunt = "N";
   if (Game.PassResult == "I") {
     if (n.FlagNarrationLine > 4) n.FlagNarrationLine = 4;
     if (Game.FumbleResult != "N") n.FlagNarrationLine = 0;
   }
+  if (Visible() && n.NarrationFirstLine == 1) {
+    NarrationBoxView& box = NarrationBox();
+    for (int i = 0; i < NarrationBoxLabels; ++i) {
+      box.Labels[i].Left = 5;
+      box.Labels[i].Caption.clear();
+      box.Labels[i].Width = 1.2 * box.BoxWidth;
+      box.Labels[i].ForeColor = 0;
+      box.Labels[i].BackColor = 0xFFFFFF;
+      box.LabelChanged(i, false);
+    }
+  }
+  if (!Reviewing() && Visible()) Hide("PlayClockLabel");
   RepairPresentationSettings();
-  if (!Reviewing() && !InternetClient()) WritePlayFilmRecord(kind);
+  // The film's defence line is built at every speed, so instant and shown games write the
+  // same film.
+  if (!Reviewing()) {
+    PlayPresentation.FilmDefenseText = FilmDefenseLine();
+    if (Visible() && ChalkboardAllowed()) Engine.DisplayScoreboard();
+  }
+  if (!Reviewing() && !InternetClient()) WritePlayFilmRecord(kind, PlayPresentation.FilmDefenseText);
   if (Game.PlayCategory == 5 && Game.KickoffNoReturn == "Y") Game.NextBallHash = "M";
+}
+// ---- Preparation (every call) ----
+
+void PrepareManualEntry() {
+  if (!ManualEntryOn()) return;
+  if (ManualEntry.MECombo[20] > 0) Game.SafetyScored = "N";
+  Calls().BuildManualEntryPlayText();
+  if (Reviewing()) return;
+  // The play about to be counted shows no analysis of its own.
+  GameState& g = Game;
+  const int play = std::clamp(g.PlayCount + 1, 1, MaxPlaysPerGame + 1);
+  if (play <= MaxGamePlays) {
+    g.PlayAnalysisRunAverage[play] = 0;
+    g.PlayAnalysisRunMedian[play] = 0;
+    g.PlayAnalysisGainPct[play] = 0;
+    g.PlayAnalysisRunTdPct[play] = 0;
+    g.PlayAnalysisFirstDownPct[play] = 0;
+  }
+  for (ByPlay<double>* values :
+       {&g.PlayAnalysisFumblePct, &g.PlayAnalysisAttemptPct, &g.PlayAnalysisCompletionPct, &g.PlayAnalysisInterceptionPct,
+        &g.PlayAnalysisPassTdPct, &g.PlayAnalysisSackPct, &g.PlayAnalysisQbRunPct, &g.PlayAnalysisDumpPct,
+        &g.PlayAnalysisRouteDepth, &g.PlayAnalysisPassAverage, &Punt.PlayAnalysisPuntDistance,
+        &Punt.PlayAnalysisPuntReturn, &Punt.PlayAnalysisPuntBlockChance, &g.PlayAnalysisFieldGoalPct,
+        &g.PlayAnalysisKickoffDistance, &g.PlayAnalysisKickoffReturn, &g.PlayAnalysisExtraPointChance})
+    (*values)[play] = 0;
+  g.PlayResultText[play] = "0";
+}
+
+void PrepareWindowItems() {
+  Game.AnalysisVsListsFilled = 0;
+  GameWindow.CallPickMode.clear();
+  ProgramSettings.ChalkboardActive =
+      ProgramSettings.FieldOrientation == 0 ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
+  if (Game.FieldExpandedForVideo == 1) ProgramSettings.ChalkboardActive = 1;
+  Game.VideoRunning = 1;
+  Game.PreviousDefenseFormation = 0;
+  Game.DefensePlatoonAutoSet = 0;
+  Game.AutoShotgunApplied = 0;
+  if (!Reviewing()) Display.RecordedFrameCount = 0;
+  GameForm.At("GameMenuOptionsSUB", 7).Enabled = LeagueRules.DeleteLastPlay == 255;
+  // The rest only changes what is drawn, and an instant game draws nothing.
+  if (Instant()) return;
+  const std::string font = ManualEntryOn() ? "Consolas" : "Arial";
+  for (int i = 0; i < NarrationBoxLabels; ++i) GameForm.At("PbpLabel", i).FontName = font;
+  for (const char* name : {"OldFB", "FieldGoalRangeShape", "PlayerPictureBox"}) Hide(name);
+  Hide("LiveGameStatsPicture", 0);
+  Hide("LiveGameStatsPicture", 1);
+  GameForm.At("OffenseLabel").ZOrder = -1;
+  GameForm.At("DefenseLabel").ZOrder = -1;
+}
+
+// A folder ends in exactly one backslash.
+void TidyFolders() {
+  // An unset folder stays unset: it never becomes the root of the drive.
+  std::string& photos = Folders.PlayerPhotoFolder;
+  if (!photos.empty() && photos.back() != '\\') photos += '\\';
+  for (std::string* folder : {&Folders.PlayerPhotoFolder, &Folders.TeamLogoFolder})
+    if (EndsWith(*folder, "\\\\")) folder->pop_back();
+}
+
+// ---- Internet waits ----
+
+// Lets events run until `answer` is 1, the connection closes or `limitMs` pass; the window
+// stays disabled meanwhile. On a missing answer the user is told and the window enabled.
+bool WaitForClient(const int32_t& answer, int limitMs, const std::string& what) {
+  constexpr int Step = 50;
+  SetWindowEnabled(false);
+  for (int waited = 0; answer != 1; waited += Step) {
+    RunPendingEvents();
+    if (answer == 1) break;
+    if (!Calls().PeerConnected() || waited >= limitMs) {
+      PlayPresentation.LastPeerWaitFailure = what;
+      ShowMessage("The other player's program did not confirm that it " + what +
+                  ". The connection may be lost; the game goes on here.",
+                  "Internet Game");
+      SetWindowEnabled(true);
+      return false;
+    }
+    Pause(Step);
+  }
+  return true;
+}
+
+void SendAndWaitForClient() {
+  if (!InternetHost() || Reviewing()) return;
+  NarrationBoxView& box = NarrationBox();
+  box.Header.Caption = " Please wait..";
+  if (Narration.NarrationFirstLine == 1) ClearBoxLabels();
+  box.Header.ForeColor = 0xFFFFFF;
+  box.Header.BackColor = 0x0000FF;
+  box.BoxChanged();
+  SetMessageShapeRed();
+  HideMarkers();
+  Calls().SendPlayByPlay();
+  PlayPresentation.PeerReceivedPlayByPlay = 0;
+  PlayPresentation.PeerViewedPlayByPlay = 0;
+  WaitForClient(PlayPresentation.PeerReceivedPlayByPlay, PeerReceivedWaitMs, "received the play");
+  SetMessageShapeRed();
+}
+
+// ---- The showing ----
+
+void CoverPlayCalls() {
+  if (!Reviewing() && Visible()) {
+    Hide("DefenseFrame");
+    FormControl& label = GameForm.At("HideLabel");
+    label.Caption = " Viewing Play.. ";
+    label.Left = 45;
+    label.Top = 45;
+    FormControl& cover = GameForm.At("HidePicture");
+    cover.Visible = true;
+    cover.FontName = "Arial";
+    cover.FontSize = 12;
+    GameForm.At("HideImage").Visible = ProgramSettings.PbpDisplayLocation == 0 && NoInternet();
+    for (int i = 0; i <= 2; ++i) Hide("RecentPBPCommand", i);
+    GameForm.BringToFront("HidePicture");
+    GameForm.BringToFront("FieldPicture");
+    SetHourglass(true);
+    if (!ManualEntryOn()) {
+      const int halfSeconds = Game.PlayCategory == 1 || Game.PlayCategory == 2 ? ProgramSettings.PauseScrimmagePlays
+                                                                                : ProgramSettings.PauseSpecialPlays;
+      Pause(halfSeconds * 500);
+    }
+    SetHourglass(false);
+  }
+  if (Visible()) {
+    FormControl& label = GameForm.At("HideLabel");
+    label.Caption = " Viewing Play.. ";
+    label.Left = 45;
+    label.Top = 45;
+  }
+}
+
+// A punt whose receiver must choose is shown at once, before the choice is asked.
+bool ShowPuntDecisionAtOnce() {
+  const std::string& state = Game.PlayboxState;
+  bool question = false;
+  if (Left(state, 4) == "PUNT")
+    for (int line = 1; line <= Narration.NarrationLineCount; ++line)
+      if (Narration.NarrationLines[line] == "return, fair catch or let roll?") question = true;
+  if (!question && state != "PUNTRETURN") return false;
+  NarrationBoxView& box = NarrationBox();
+  if (state == "PUNTRETURN")
+    for (int i = 1; i <= 20; ++i) {
+      box.Labels[i].Visible = false;
+      box.LabelChanged(i, false);
+    }
+  for (int line = 1; line <= Narration.NarrationLineCount; ++line) {
+    Game.NarrationLineIndex = line;
+    DisplayNarrationLine();
+  }
+  return true;
 }
 
 void PlayLineSound(int code, double volume) {
@@ -162,7 +446,7 @@ void PlayLineSound(int code, double volume) {
   Game.NarrationLineIndex = saved;
 }
 
-void ShowLines() {
+void ShowLines(bool alreadyShown) {
   NarrationState& n = Narration;
   int last = n.NarrationLineCount;
   n.NarrationLineCount = static_cast<int16_t>(std::min<int>(n.NarrationLineCount, NarrationBoxLastLine));
@@ -179,8 +463,18 @@ void ShowLines() {
       if (n.NarrationLineSound[line] != 0) PlayLineSound(n.NarrationLineSound[line], n.NarrationLineVolume[line]);
       if (n.NarrationLineCrowdCue[line] != 0) PlayLineSound(n.NarrationLineCrowdCue[line], n.NarrationLineVolume[line]);
     }
-    DisplayNarrationLine();
+    if (!alreadyShown) DisplayNarrationLine();
   }
+}
+
+void ShowCallTexts() {
+  const std::string& call = Game.OffensePlayCall;
+  if (ShownPlayKind() == 6 || IsOneOf(call, {"NO-PLAY", "QBKNEEL", "SPIKE", "TIME-OFFENSE"}) ||
+      Game.DefensiveCall == "TIME-DEFENSE" || Game.PreSnapFoulPlay == 1 || Game.TwoMinuteWarningBeforeSnap == 1 ||
+      Game.TwoMinuteWarningInPlay == 1)
+    return;
+  GameForm.At("OffenseLabel").Caption = Game.PlayOffenseCallText[ShownPlayIndex()];
+  GameForm.At("DefenseLabel").Caption = Game.PlayDefenseCallText[ShownPlayIndex()];
 }
 
 void KeepHistoryEndLine() {
@@ -190,14 +484,33 @@ void KeepHistoryEndLine() {
 }
 
 void PauseBeforeNextSnap() {
-  if (Reviewing() || Left(PlayPresentation.ZoomTarget, 1) != "N") return;
-  NarrationBoxView& box = NarrationBox();
-  box.WindowEnabled = PlayPresentation.SpectatorPictureVisible;
-  box.WindowStateChanged();
+  if (Reviewing() || Left(Game.ZoomTarget, 1) != "N") return;
+  const bool spectator = SpectatorShown();
+  SetWindowEnabled(false);
+  SetHourglass(true);
+  if (spectator) {
+    SetWindowEnabled(true);
+    SetHourglass(false);
+    GameForm.At("SpectatorPauseCommand").Enabled = true;
+  }
   const int ms = PauseBetweenPlaysMs();
   PlayPresentation.LastPauseBetweenPlaysMs = ms;
   if (!ManualEntryOn()) Pause(ms);
   RunPendingEvents();
+  if (spectator) {
+    SetWindowEnabled(false);
+    SetHourglass(true);
+    GameForm.At("SpectatorPauseCommand").Enabled = false;
+  }
+}
+
+void SetWindowAccess() {
+  bool enabled = Reviewing() || !InternetClient();
+  if (!Reviewing() && SpectatorShown()) {
+    enabled = true;
+    GameForm.At("SpectatorPauseCommand").Enabled = true;
+  }
+  SetWindowEnabled(enabled);
 }
 
 void ClearLineSounds() {
@@ -208,78 +521,100 @@ void ClearLineSounds() {
   }
 }
 
-void FinishPresentation() {
-  NarrationBox().WindowEnabled = !InternetClient() || Reviewing();
-  NarrationBox().WindowStateChanged();
+void CloseInternetPlay() {
+  if (InternetClient()) {
+    SetWindowEnabled(false);
+    SetMessageShapeRed();
+    SendRawMessage(ClientSocketRoute, "CLIENT-VIEWED-PBP   ");
+  } else if (InternetHost()) {
+    SetMessageShapeRed();
+    // After a wait that already failed the user has been told once: no second wait.
+    if (PlayPresentation.LastPeerWaitFailure.empty())
+      WaitForClient(PlayPresentation.PeerViewedPlayByPlay, PeerViewedWaitMs, "has shown the play");
+    SetWindowEnabled(true);
+  }
+}
+
+void ClearClientInjuryMarks() {
+  if (!InternetClient()) return;
+  Game.LineInjuredSide.Fill(0);
+  Game.LineInjuredSlot.Fill(0);
+  Game.LineSeriousInjurySide.Fill(0);
+  Game.LineSeriousInjurySlot.Fill(0);
+}
+
+// Steps after the records, in a game that is not instant.
+void PresentPlay() {
+  CoverPlayCalls();
+  const bool alreadyShown = ShowPuntDecisionAtOnce();
+  if (Visible()) {
+    HideMarkers();
+    LayoutNarrationBox();
+  }
+  // The video draws the play; the next snap's hash is the play routine's at every speed.
+  const bool video = !ManualEntryOn() && Game.NoSnapPlay == 0 && !Reviewing() && ProgramSettings.ChalkboardActive == 1;
+  if (video) Calls().AnimatePlay();
+  if (ProgramSettings.PbpDisplayLocation != 0 && Visible()) {
+    FormControl& label = GameForm.At("HideLabel");
+    const std::string text = InternetClient() ? PlayPresentation.FilmDefenseText
+                                              : (Reviewing() ? std::string() : CurrentPlayLogEntry().DefenseCall);
+    label.Caption = " " + Trim(text) + " ";
+    label.Left = 45;
+    label.Top = 45;
+  }
+  if (!ManualEntryOn() && !Reviewing() && HumanCoaches() && NoInternet() && ProgramSettings.ChalkboardActive != 1) {
+    Pause(ProgramSettings.PbpLineDelay * 40);
+    RunPendingEvents();
+  }
+  // The result text belongs to the newest play: a review never rewrites it.
+  if (!Reviewing()) {
+    const int play = std::clamp(Game.PlayCount, 1, MaxPlaysPerGame + 1);
+    Game.PlayResultText[play] = PlayResultTextFor(ShownPlayKind(), Game.PlayResultText[play]);
+  }
+  ShowLines(alreadyShown);
+  ShowCallTexts();
+  if (!Reviewing()) Calls().PlayCrowdReaction();
+  if (!Reviewing()) KeepHistoryEndLine();
+  if (Trim(GameForm.At("OffenseLabel").Caption) == "Delay") Game.PlayKindCode[ShownPlayIndex()] = 0;
+  FillPlayAnalysisPanel();
+  if (ProgramSettings.HomeTeamScoreboard != 0) Calls().ShowHomeBigPlay();
+  if (!Reviewing()) {
+    Calls().SpeakPlaySynopsis();
+    Calls().PlayFightSong();
+  }
+  if (Narration.FlagNarrationLine > 0 && ProgramSettings.FullPlayByPlayNarration == 1) SpeakPenaltyFlag();
+  if (!Reviewing() && !Trim(Game.InjuryNarrationText).empty())
+    for (int i = 1; i <= 3; ++i) Hide("TickerLabel", i);
+  PauseBeforeNextSnap();
+  if (InternetHost() && !Reviewing() && PlayPresentation.LastPeerWaitFailure.empty())
+    WaitForClient(PlayPresentation.PeerViewedPlayByPlay, PeerViewedWaitMs, "has shown the play");
+  SetWindowAccess();
+  Hide("PenaltyFlagPicture");
   ClearLineSounds();
+  if (Game.TouchdownScored == "Y" && !Reviewing() && NoInternet() && HumanCoaches()) {
+    Pause(500);
+    RunPendingEvents();
+  }
+  if (NoInternet() && !Reviewing()) Hide("HidePicture");
+  const bool reviewed = Reviewing();
   Game.ReviewingPastPlay = "N";
+  Hide("PlayListBox");
   Narration.FlagNarrationLine = 0;
   Game.VideoRunning = 0;
+  if (!reviewed) CloseInternetPlay();
+  if (FormControl* spectator = GameForm.Find("SpectatorPicture")) spectator->Enabled = true;
+  SetHourglass(false);
+  ClearClientInjuryMarks();
+  Game.VideoRunning = 0;
+  if (video && ProgramSettings.CommentsDuringVideo != 0 && ProgramSettings.PlaySynopsis == 0) Calls().SpeakVideoComments();
+  if (!reviewed && ProgramSettings.ChalkboardActive == 1 && !ManualEntryOn()) {
+    Pause(ProgramSettings.VideoFrameDelay * 30);
+    RunPendingEvents();
+  }
   Game.DirectSnapSlot = 0;
 }
 
-std::string CaptionName(int slot) {
-  const int side = Game.OffenseSide;
-  if ((side != 1 && side != 2) || slot < 1 || slot > RosterSize) return "";
-  return League.PlayerLastNames[side][slot];
-}
-
-// The coverage piece of the header: the target's depth word, "/C" for a custom coverage and
-// the coverage letter.
-std::string CoverageCaption() {
-  std::string t;
-  const int target = Game.BallCarrierSlot;
-  if (target >= 1 && target <= 6) {
-    const std::string& depth = Game.ReceiverCoverageDepth[target];
-    if (depth.size() > 4) t += UCase(Left(depth, 1)) + LCase(Mid(depth, 2));
-  }
-  if (Game.CoverageDepth == "CUSTOM") t += "/C";
-  return t + "-" + UCase(Left(Game.CoverageType, 1));
-}
-
-std::string CallCaption() {
-  const int f = Game.DefenseFormation;
-  std::string t = " " + (f >= 1 && f <= FormationTableCount ? Formations.DefenseFormationNames[f] : std::string());
-  const std::string& call = Game.OffensePlayCall;
-  if (call == "NO-PLAY" || call == "QBKNEEL" || call == "SPIKE") return t;
-  std::string defense = Game.DefensiveCall;
-  if (defense == "KEY" || defense == "DOUBLE" || defense == "TIME-DEFENSE") defense = "BASIC";
-  t += "  '" + defense + "' " + CoverageCaption();
-  if (Game.RunSupport == "IN") t += "/In";
-  if (Game.RunSupport == "OUT") t += "/Out";
-  if (Game.KeyedRunner > 0) t += " Key:" + CaptionName(Game.KeyedRunner);
-  for (int i = 1; i <= 5; ++i)
-    if (Game.DoubledReceivers[i] > 0) t += " Dbl:" + CaptionName(Game.DoubledReceivers[i]);
-  if (Game.BlitzerCount == 1) t += "1 Bz";
-  else if (Game.BlitzerCount > 1) t += " " + Str(static_cast<long long>(Game.BlitzerCount)) + " Bz";
-  return t;
-}
-
 }  // namespace
-
-void DefenseCallCaption() {
-  NarrationBoxView& box = NarrationBox();
-  NarrationBoxView::Label& header = box.Header;
-  header.Width = 1.2 * box.BoxWidth;
-  const int k = ShownPlayKind();
-  if (Game.ReviewingPastPlay == "Y") {
-    header.Caption = " Replay..";
-  } else if (k == 3) {
-    header.Caption = " Punt";
-  } else if (k == 4) {
-    header.Caption = " Field Goal";
-  } else if (k == 5) {
-    header.Caption = " Kick Off";
-  } else {
-    header.Caption = CallCaption();
-  }
-  if (Game.ReviewingPastPlay != "Y" && (Game.TryChoice == "TRYTWO" || k == 6)) header.Caption = " Extra Point Attempt";
-  header.ForeColor = 0xFFFFFF;
-  header.BackColor = 0;
-  if (k <= 2 || k == 5) Game.WatchFakePunt = "N";
-  if (Game.WatchFakePunt == "Y") header.Caption = " Watch-Fake";
-  box.BoxChanged();
-}
 
 std::string NarrationHistoryLine(int play, int line) {
   const auto it = Game.NarrationHistory.find({play, line});
@@ -330,34 +665,32 @@ std::string PlayResultTextFor(int kind, const std::string& kept) {
 
 int PauseBetweenPlaysMs() {
   if (ManualEntryOn()) return 0;
-  const double extra = PlayPresentation.SpectatorPictureVisible ? 0.5 : 0.0;
+  const double extra = SpectatorShown() ? 0.5 : 0.0;
   return static_cast<int>(RoundEven((ProgramSettings.PbpPauseBetweenPlays / 5.0 + extra) * 300));
 }
 
 void ShowPlayByPlay() {
+  // One presentation at a time: a call made while one runs (from a pending event) is dropped.
   if (PlayPresentation.Presenting) return;
   PresentingScope presenting;
-  Game.VideoRunning = 1;
+  if (!Reviewing()) PlayPresentation.LastPeerWaitFailure.clear();
+  PrepareManualEntry();
+  PrepareWindowItems();
+  if (!Instant() && !Reviewing()) Calls().SpeakPrePlayIntroductions();
+  if (BothComputer() && !Visible()) Calls().UpdateNowPlayingList();
+  TidyFolders();
+  Game.QuickSubsOpened = 0;
+  Game.DefenseAlertShown = 0;
+  SendAndWaitForClient();
   KeepPlayRecords();
   Game.VideoRunning = 0;
-  if (Game.InstantGame == "Y") {
+  if (Instant()) {
     Game.ReviewingPastPlay = "N";
     Narration.FlagNarrationLine = 0;
     Game.DirectSnapSlot = 0;
     return;
   }
-
-  DefenseCallCaption();
-  if (Visible()) LayoutNarrationBox();
-  // The result text belongs to the newest play: a review never rewrites it.
-  if (!Reviewing()) {
-    const int play = std::clamp(Game.PlayCount, 1, MaxPlaysPerGame + 1);
-    Game.PlayResultText[play] = PlayResultTextFor(ShownPlayKind(), Game.PlayResultText[play]);
-  }
-  ShowLines();
-  if (!Reviewing()) KeepHistoryEndLine();
-  PauseBeforeNextSnap();
-  FinishPresentation();
+  PresentPlay();
 }
 
 }  // namespace gv

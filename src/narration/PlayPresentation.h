@@ -8,6 +8,7 @@
 // left it. It never draws from the game's dice: the block sounds after the snap take
 // PresentationRoll, so an instant and a shown game play alike.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/OneBased.h"
@@ -19,6 +20,23 @@ inline constexpr int MaxPresentedPlays = 300;     // plays the history and the c
 inline constexpr int MaxShownNarrationLines = 49; // lines of one play that are shown
 inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 
+// Calls into subsystems whose own routines are not built yet. Defaults: nothing, except
+// PeerConnected, which answers true (the internet play installs the connection's check).
+struct PlayPresentationServices {
+  std::function<void()> BuildManualEntryPlayText;  // manual entry rebuilds the play's lines
+  std::function<void()> SendPlayByPlay;            // the host sends the play to the client
+  std::function<void()> AnimatePlay;               // the play video on the field
+  std::function<void()> UpdateNowPlayingList;      // the scheduled-games window's list
+  std::function<void()> SpeakPrePlayIntroductions; // the announcer's remarks and the crowd
+  std::function<void()> PlayCrowdReaction;
+  std::function<void()> ShowHomeBigPlay;
+  std::function<void()> SpeakPlaySynopsis;
+  std::function<void()> PlayFightSong;
+  std::function<void()> SpeakVideoComments;
+  std::function<bool()> PeerConnected;             // the internet connection is still open
+  PlayPresentationServices();
+};
+
 struct PlayPresentationState {
   // ---- Records of the play ----
   // The play whose analysis and call texts are shown: PlayCount, or ReviewedPlay in a review.
@@ -27,14 +45,18 @@ struct PlayPresentationState {
   int32_t SnapOffenseFormation = 0;
   OneBased<int32_t, 11> SnapOffensePlayers, SnapDefensePlayers;
 
-  // ---- What the presentation reads of the game window (the window writes these) ----
-  bool GameWindowVisible = false;       // the game window is on screen
-  bool SpectatorPictureVisible = false; // a computer-only game shows its pause picture
-  std::string ZoomTarget = "N";         // a first letter other than "N": a fast-forward runs
+  // ---- Internet play ----
+  // Set by the host's message handler when the client answers "CLIENT-RECEIVED-PBP" and
+  // "CLIENT-VIEWED-PBP".
+  int32_t PeerReceivedPlayByPlay = 0, PeerViewedPlayByPlay = 0;
+  // The last wait for the client that ended without its answer ("" none).
+  std::string LastPeerWaitFailure;
+  PlayPresentationServices Services;
 
   // ---- While a play is presented ----
   bool Presenting = false;     // no other play may be presented (or started) meanwhile
   int32_t LastPauseBetweenPlaysMs = -1;  // the last pause before the next snap (-1 none)
+  std::string FilmDefenseText;           // the play's film defence line (see FilmDefenseLine)
 };
 extern PlayPresentationState PlayPresentation;
 
@@ -47,8 +69,13 @@ void ShowPlayByPlay();
 // Sets the play-by-play box's header (white on black): the defence's set-up for a run or
 // pass, the kind of a kick, " Extra Point Attempt" for a try, " Replay.." in a review and
 // " Watch-Fake" while the defence watches for a fake punt. A run, pass or kickoff ends that
-// watch.
+// watch. (Built in narration/PlayAnalysisPanel.cpp with the other call summaries.)
 void DefenseCallCaption();
+
+// The longest waits for the internet client's answers: that it received the play, and that
+// it has shown it (it presents the play meanwhile).
+inline constexpr int PeerReceivedWaitMs = 60 * 1000;
+inline constexpr int PeerViewedWaitMs = 5 * 60 * 1000;
 
 // Line `line` of play `play` in the narration history ("" when none was kept).
 std::string NarrationHistoryLine(int play, int line);
@@ -66,7 +93,8 @@ int ShownPlayKind();
 std::string PlayResultTextFor(int kind, const std::string& kept);
 
 // The pause before the next snap in milliseconds: (PbpPauseBetweenPlays / 5, + 0.5 while the
-// spectator picture is shown) x 300, rounded; 0 in manual entry.
+// game window shows the spectator picture of a computer-only game) x 300, rounded; 0 in
+// manual entry.
 int PauseBetweenPlaysMs();
 
 }  // namespace gv

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
+#include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -12,11 +17,39 @@
 #include "league/SessionFlags.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
+#include "narration/PlayAnalysisPanel.h"
 #include "narration/PlayPresentation.h"
+#include "gamewindow/InternetLink.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramState.h"
+#include "platform/Services.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
+
+// Records the waits instead of sleeping; a scripted reaction may run at each event point.
+class RecordingEvents final : public EventService {
+ public:
+  void Pause(int ms) override { pauses.push_back(ms); }
+  void RunPendingEvents() override {
+    ++eventRuns;
+    if (onEvents) onEvents();
+  }
+  std::vector<int> pauses;
+  int eventRuns = 0;
+  std::function<void()> onEvents;
+};
+
+struct RecordingEventsScope {
+  RecordingEventsScope() : saved(Services().events), events(std::make_shared<RecordingEvents>()) {
+    Services().events = events;
+  }
+  ~RecordingEventsScope() { Services().events = saved; }
+  RecordingEvents* operator->() { return events.get(); }
+  std::shared_ptr<EventService> saved;
+  std::shared_ptr<RecordingEvents> events;
+};
 
 class PlayPresentationTest : public ::testing::Test {
  protected:
@@ -103,7 +136,8 @@ TEST_F(PlayPresentationTest, OutOfRangePacingSettingsAreRepairedAndSetThePauseBe
 TEST_F(PlayPresentationTest, ThePauseBetweenPlaysFollowsTheSpectatorPictureAndManualEntry) {
   ProgramSettings.PbpPauseBetweenPlays = 3;
   EXPECT_EQ(PauseBetweenPlaysMs(), 180);
-  PlayPresentation.SpectatorPictureVisible = true;
+  GameWindow.GameFormShown = true;
+  GameForm.At("SpectatorPicture").Visible = true;
   EXPECT_EQ(PauseBetweenPlaysMs(), 330);
   ManualEntry.ManualEntryOn = 1;
   EXPECT_EQ(PauseBetweenPlaysMs(), 0);
@@ -379,6 +413,238 @@ TEST_F(PlayPresentationTest, TheHeaderNamesKicksTriesReviewsAndTheFakePuntWatch)
     DefenseCallCaption();
     EXPECT_EQ(NarrationBox().Header.Caption, c.expected) << c.kind;
   }
+}
+
+TEST_F(PlayPresentationTest, AnInstantAndAShownPlayLeaveTheGameAlike) {
+  // The same play presented at both speeds: the game's dice are never drawn, and what the
+  // next snap, the statistics and the film read comes out the same.
+  auto play = [this](bool instant) {
+    ResetProgramState();
+    SetUp();
+    Formations.DefenseFormationNames[3] = "4-3 Basic";
+    Game.DefenseFormation = 3;
+    Game.DefensiveCall = "PASS";
+    Game.CoverageType = "ZONE";
+    Game.WatchFakePunt = "Y";
+    Game.NextBallHash = "L";
+    NewPlay(12);
+    Narration.NarrationLineSound[2] = 11;
+    test::ScriptedDiceScope gameDice;  // any draw from the game's dice fails the test
+    Present(instant);
+    const FilmPlayRecord* film = CurrentFilmRecord();
+    EXPECT_NE(film, nullptr);
+    return std::make_tuple(Game.PlayCount, Game.NextBallHash, Game.WatchFakePunt, Game.SideCoverageType[2],
+                           film ? film->Lines[FilmLineCount] : "", film ? film->Lines[3] : "",
+                           NarrationHistoryLine(1, 12));
+  };
+  const auto instant = play(true);
+  const auto shown = play(false);
+  EXPECT_EQ(instant, shown);
+  EXPECT_EQ(std::get<4>(instant), "4-3 Basic 'PASS'   zone");  // line 20: the defence line
+  EXPECT_EQ(std::get<2>(instant), "N");
+}
+
+TEST_F(PlayPresentationTest, AReviewAfterTwoPlaysShowsTheFirstUnderAReplayHeader) {
+  NewPlay(3);
+  Present(false);
+  NewPlay(4);
+  Present(false);
+  const auto history = Game.NarrationHistory;
+  Game.ReviewingPastPlay = "Y";
+  Game.ReviewedPlay = 1;
+  Narration.NarrationFirstLine = 1;
+  Present(false);
+  const NarrationBoxView& box = NarrationBox();
+  EXPECT_EQ(box.Header.Caption, " Replay..");
+  EXPECT_EQ(box.Header.ForeColor, 0xFFFFFF);
+  EXPECT_EQ(box.Header.BackColor, 0);
+  EXPECT_EQ(box.Labels[0].Caption, " P1 L1");
+  EXPECT_EQ(box.Labels[2].Caption, " P1 L3");
+  EXPECT_EQ(Game.NarrationHistory, history);
+  EXPECT_EQ(Game.PlayCount, 2);
+  EXPECT_EQ(Game.ReviewedPlay, 1);
+  EXPECT_EQ(Game.ReviewingPastPlay, "N");
+}
+
+TEST_F(PlayPresentationTest, TheVideoNeverMovesTheNextHash) {
+  LeagueRules.Hashmarks = 1;
+  ProgramSettings.VideoChalkboardHorizontal = 1;
+  int videos = 0;
+  PlayPresentation.Services.AnimatePlay = [&videos] {
+    ++videos;
+    GameForm.At("Fball").Top = 0.8 * GameForm.At("FieldImage").Height;  // the ball ends low on the field
+  };
+  GameForm.At("FieldImage").Height = 6000;
+  NewPlay(3, 2);
+  Game.PlayCategory = 2;
+  Game.PassResult = "C";
+  Game.NextBallHash = "L";
+  Present(false);
+  EXPECT_EQ(videos, 1);
+  EXPECT_EQ(Game.NextBallHash, "L");
+  // An instant game runs no video; manual entry neither.
+  NewPlay(3, 2);
+  Present(true);
+  ManualEntry.ManualEntryOn = 1;
+  NewPlay(3, 2);
+  Present(false);
+  EXPECT_EQ(videos, 1);
+}
+
+TEST_F(PlayPresentationTest, TheShownPlayFillsTheAnalysisPanelAndADelayEmptiesItsKind) {
+  GameWindow.GameFormShown = true;
+  GameForm.At("Grid").Width = 3000;
+  GameForm.At("Grid").Height = 2280;
+  NewPlay(3, 1);
+  Game.PlayOffenseCallText[1] = "Sweep";
+  Game.PlayResultText[1] = "";
+  Game.YardsGained = 6;
+  Present(false);
+  EXPECT_EQ(PlayAnalysisPanel.Grid.Text(0, 0), " Average");
+  EXPECT_EQ(PlayAnalysisPanel.Grid.Text(10, 1), "    6");
+  EXPECT_EQ(GameForm.At("OffenseLabel").Caption, "Sweep");
+  EXPECT_TRUE(PlayAnalysisPanel.ImpactGridVisible);
+
+  NewPlay(3, 1);
+  Game.PlayOffenseCallText[2] = "Delay";
+  Present(false);
+  EXPECT_EQ(Game.PlayKindCode[2], 0);
+  EXPECT_EQ(PlayAnalysisPanel.Grid.Text(0, 0), "");
+  EXPECT_FALSE(PlayAnalysisPanel.ImpactGridVisible);
+}
+
+TEST_F(PlayPresentationTest, ThePausesFollowTheCoachesTheVideoAndManualEntry) {
+  ProgramSettings.PbpLineDelay = 5;
+  ProgramSettings.PauseScrimmagePlays = 2;
+  ProgramSettings.PauseSpecialPlays = 4;
+  GameWindow.GameFormShown = true;
+  const struct {
+    std::string coach;
+    int category;
+    int manual, video;
+    std::vector<int> pauses;
+  } cases[] = {
+      // before the lines (half seconds), before the first line (x 40 ms), each line's own
+      // pause (5 / 14 s), between plays
+      {"H", 1, 0, 0, {1000, 200, 357, 357, 180}},
+      {"C", 1, 0, 0, {1000, 357, 357, 180}},
+      {"H", 5, 0, 0, {2000, 200, 357, 357, 180}},
+      {"H", 1, 1, 0, {}},
+      {"C", 1, 0, 1, {1000, 180, 0}},  // the closing pause: video frame delay 0 x 30
+  };
+  for (const auto& c : cases) {
+    Session.CoachType[1] = c.coach;
+    Game.PlayCategory = c.category;
+    ManualEntry.ManualEntryOn = c.manual;
+    ProgramSettings.VideoChalkboardHorizontal = static_cast<uint8_t>(c.video);
+    NewPlay(2, c.category == 5 ? 5 : 1);
+    RecordingEventsScope events;
+    Present(false);
+    EXPECT_EQ(events->pauses, c.pauses) << c.coach << " " << c.category << " " << c.manual << " " << c.video;
+  }
+}
+
+TEST_F(PlayPresentationTest, TheHostWaitsForTheClientAndGivesUpWithAMessage) {
+  Game.InternetHostActive = "Y";
+  Game.InternetHostTeamSide = 1;
+  int sent = 0;
+  PlayPresentation.Services.SendPlayByPlay = [&sent] { ++sent; };
+  {
+    // The client answers at once: no message.
+    RecordingEventsScope events;
+    events->onEvents = [] {
+      PlayPresentation.PeerReceivedPlayByPlay = 1;
+      PlayPresentation.PeerViewedPlayByPlay = 1;
+    };
+    NewPlay(2);
+    Present(false);
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(test::Messages().log.empty());
+    EXPECT_TRUE(NarrationBox().WindowEnabled);
+  }
+  const struct {
+    bool receives, connected;
+    std::string failure;
+    int least, most;
+  } cases[] = {
+      {false, true, "received the play", PeerReceivedWaitMs, PeerReceivedWaitMs + 100},
+      {true, true, "has shown the play", PeerViewedWaitMs, PeerViewedWaitMs + 100},
+      {false, false, "received the play", 0, 0},  // a closed connection ends the wait at once
+  };
+  for (const auto& c : cases) {
+    test::Messages().log.clear();
+    PlayPresentation.Services.PeerConnected = [&c] { return c.connected; };
+    RecordingEventsScope events;
+    if (c.receives) events->onEvents = [] { PlayPresentation.PeerReceivedPlayByPlay = 1; };
+    NewPlay(2);
+    Present(false);
+    // The user is told once, and the game can go on.
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.failure;
+    EXPECT_NE(test::Messages().log.front().text.find("did not confirm that it " + c.failure), std::string::npos);
+    EXPECT_EQ(PlayPresentation.LastPeerWaitFailure, c.failure);
+    EXPECT_TRUE(NarrationBox().WindowEnabled);
+    int waited = 0;
+    for (int ms : events->pauses) waited += ms == 50 ? ms : 0;
+    EXPECT_GE(waited, c.least) << c.failure;
+    EXPECT_LE(waited, c.most) << c.failure;
+  }
+}
+
+TEST_F(PlayPresentationTest, TheClientTellsTheHostItHasShownThePlayAndNeverCountsIt) {
+  Game.InternetClientActive = "Y";
+  Game.InternetClientTeamSide = 2;
+  Game.PlayCount = 7;
+  NewPlay(2);
+  InternetLink.Sent.clear();
+  Present(false);
+  EXPECT_EQ(Game.PlayCount, 7);
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  EXPECT_EQ(InternetLink.Sent[0].first, ClientSocketRoute);
+  EXPECT_EQ(InternetLink.Sent[0].second, "CLIENT-VIEWED-PBP   ");
+  EXPECT_FALSE(NarrationBox().WindowEnabled);  // until the host's next message
+}
+
+TEST_F(PlayPresentationTest, ManualEntryClearsTheAnalysisOfThePlayAboutToBeCounted) {
+  ManualEntry.ManualEntryOn = 1;
+  int rebuilt = 0;
+  PlayPresentation.Services.BuildManualEntryPlayText = [&rebuilt] { ++rebuilt; };
+  Game.PlayAnalysisRunAverage[1] = 4;
+  Game.PlayAnalysisCompletionPct[1] = 55;
+  Game.PlayAnalysisFieldGoalPct[1] = 80;
+  Game.PlayAnalysisGainDiff[1] = 3;  // the defence's impact is kept
+  Game.SafetyScored = "Y";
+  ManualEntry.MECombo[20] = 1;  // an item beyond the first: no safety
+  NewPlay(2, 0);  // a kind without a result text of its own
+  Present(false);
+  EXPECT_EQ(rebuilt, 1);
+  EXPECT_EQ(Game.PlayAnalysisRunAverage[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisCompletionPct[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisFieldGoalPct[1], 0);
+  EXPECT_EQ(Game.PlayAnalysisGainDiff[1], 3);
+  EXPECT_EQ(Game.SafetyScored, "N");
+  EXPECT_EQ(Game.PlayResultText[1], "0");
+  EXPECT_EQ(GameForm.At("PbpLabel", 0).FontName, "Consolas");
+  ManualEntry.ManualEntryOn = 0;
+  NewPlay(2);
+  Present(false);
+  EXPECT_EQ(GameForm.At("PbpLabel", 0).FontName, "Arial");
+  EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(PlayPresentationTest, TheCoverReadsViewingPlayWhileThePlayIsShownAndIsTakenAwayAfter) {
+  GameWindow.GameFormShown = true;
+  ProgramSettings.PauseScrimmagePlays = 1;
+  RecordingEventsScope events;
+  PlayPresentation.Services.AnimatePlay = [] {};
+  NewPlay(2);
+  GameForm.At("DefenseFrame").Visible = true;
+  Present(false);
+  EXPECT_EQ(GameForm.At("HideLabel").Caption, " Viewing Play.. ");
+  EXPECT_FALSE(GameForm.At("DefenseFrame").Visible);
+  EXPECT_FALSE(GameForm.At("HidePicture").Visible);  // taken away at the end
+  EXPECT_FALSE(NarrationBox().Hourglass);
+  ASSERT_FALSE(events->pauses.empty());
+  EXPECT_EQ(events->pauses.front(), 500);
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +34,8 @@
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
+#include "narration/PlayAnalysisPanel.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -54,6 +59,8 @@ bool IsCombo(const std::string& name) {
   return IsOneOf(name, {"CoverPrefList", "CustomDepthList", "AnalysisVsList", "MECombo"});
 }
 bool IsList(const std::string& name) { return !IsCombo(name) && (EndsWith(name, "List") || name == "PlayListBox"); }
+// The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
+bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
 
 }  // namespace
 
@@ -137,10 +144,26 @@ class GameFormNarrationView final : public NarrationBoxView {
     FormControl& box = GameForm.At("PbpPicture");
     box.ForeColor = BoxForeColor;
     box.BackColor = BoxBackColor;
-    if (g_window) g_window->PaintControl("PbpPicture", 0);
+    FormControl& header = GameForm.At("PbpDefenseLabel");
+    header.Caption = Header.Caption;
+    header.ForeColor = Header.ForeColor;
+    header.BackColor = Header.BackColor;
+    if (g_window) {
+      g_window->PaintControl("PbpPicture", 0);
+      g_window->PaintControl("PbpDefenseLabel", 0);
+    }
   }
   void PrintOnCover(const std::string& line) override { CoverText += line + "\n"; }
-  void WindowStateChanged() override {}
+  // The presentation disables the window while a play is shown, so no call arrives meanwhile.
+  // These are also the points where it waits, so what it changed (cover, call labels,
+  // analysis panel) is drawn here.
+  void WindowStateChanged() override {
+    if (!g_window) return;
+    g_window->setEnabled(WindowEnabled);
+    if (Hourglass) g_window->setCursor(Qt::WaitCursor);
+    else g_window->unsetCursor();
+    g_window->Repaint();
+  }
   void FieldMarkerChanged(int /*markerSide*/, int /*player*/, bool /*toFront*/) override {}
 };
 
@@ -258,6 +281,20 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     w = button;
   } else if (HasWord(name, "Check")) {
     w = new QCheckBox(parent);
+  } else if (IsAnalysisGrid(name)) {
+    auto* table = new QTableWidget(parent);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    // Rows and columns take the panel's sizes, however small the window.
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setShowGrid(false);
+    table->setFrameShape(QFrame::NoFrame);
+    w = table;
   } else if (IsCombo(name)) {
     w = new QComboBox(parent);
   } else if (IsList(name)) {
@@ -322,6 +359,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
       combo->addItems(items);
     }
     combo->setCurrentIndex(c->ListIndex);
+  } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+    PaintAnalysisGrid(table, name == "Grid");
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
     QStringList items;
     for (const std::string& item : c->Items) items << Text(item);
@@ -333,7 +372,51 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     }
     list->setCurrentRow(c->ListIndex);
   }
-  w->setVisible(c->Visible);
+  bool visible = c->Visible;
+  if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
+  w->setVisible(visible);
+}
+
+void GAMEFORM::PaintAnalysisGrid(QTableWidget* table, bool analysis) {
+  const PlayAnalysisPanelState& panel = PlayAnalysisPanel;
+  const GridData& grid = analysis ? panel.Grid : panel.ImpactGrid;
+  const double rowHeight = analysis ? panel.GridRowHeight : panel.ImpactRowHeight;
+  table->setRowCount(grid.Rows());
+  table->setColumnCount(grid.Cols());
+  for (int col = 0; col < grid.Cols(); ++col)
+    if (grid.ColWidth(col) >= 0) table->setColumnWidth(col, PixelsAcross(grid.ColWidth(col)));
+  for (int row = 0; row < grid.Rows(); ++row) {
+    if (rowHeight > 0) table->setRowHeight(row, std::max(1, PixelsDown(rowHeight)));
+    for (int col = 0; col < grid.Cols(); ++col) {
+      const QString text = Text(grid.Text(row, col));
+      QTableWidgetItem* item = table->item(row, col);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        table->setItem(row, col, item);
+      }
+      if (item->text() != text) item->setText(text);
+    }
+  }
+  QFont font = table->font();
+  font.setFamily(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::Monospace);
+  table->setFont(font);
+  QPalette palette = table->palette();
+  palette.setColor(QPalette::Window, Qt::black);  // the background outside the cells
+  table->setPalette(palette);
+  table->setAutoFillBackground(true);
+}
+
+bool GAMEFORM::PaintPhoto(QLabel* label, int index) {
+  const std::string& path = index >= 1 && index <= 2 ? PlayAnalysisPanel.PhotoPaths[index] : std::string();
+  if (path.empty()) return false;
+  const std::optional<std::filesystem::path> host = MapPath(path);
+  QPixmap photo;
+  // A photo that cannot be read is skipped: its image stays hidden.
+  if (!host || !photo.load(QString::fromStdString(host->string()))) return false;
+  label->setScaledContents(true);
+  label->setPixmap(photo);
+  return true;
 }
 
 void GAMEFORM::Repaint() {

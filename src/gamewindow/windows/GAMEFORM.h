@@ -11,7 +11,9 @@
 #include <utility>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QTableWidget;
 
 namespace gv {
 
@@ -49,6 +51,10 @@ class GAMEFORM : public QMainWindow {
   QWidget* MakeWidget(const std::string& name, int index);
   QWidget* ParentWidget(const std::string& name);
   void PaintControl(const std::string& name, int index);
+  // The analysis grid (or the impact grid) from the panel's cells, widths and row height.
+  void PaintAnalysisGrid(QTableWidget* table, bool analysis);
+  // Loads the featured player's photo into image `index`; false when there is none to show.
+  bool PaintPhoto(QLabel* label, int index);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
   // The play clock, the spectator step and the "Clock Running" blink.
