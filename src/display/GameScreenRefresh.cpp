@@ -5,6 +5,8 @@
 #include <string>
 
 #include "display/DisplayState.h"
+#include "display/FieldMarkers.h"
+#include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
@@ -65,11 +67,9 @@ DisplayServices::DisplayServices()
       LoadFieldSurfaceImage(Nothing),
       DisplayLineupGrids(Nothing),
       DisplayMidfieldLogo(Nothing),
-      DisplayDownAndDistanceMarkers(Nothing),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox(Nothing),
       DisplayGameStatsComparison(Nothing),
-      DisplayPlayerStatLines(Nothing),
       DisplaySeasonComparisonGrids(Nothing),
       DrawHorizontalField(DrawPlainField),
       DrawVerticalField(DrawPlainField) {}
@@ -435,7 +435,7 @@ void RefreshGameScreen() {
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
     DisplayHooks.ApplyTeamFont(side);
   }
-  GameWindowHooks.SetupPlayerMarkers();
+  SetupPlayerMarkers();
   GameForm.BringToFront("Fball");
   SetPresentationMenus();
   SetZoomMenu();
@@ -480,7 +480,7 @@ void RefreshGameScreen() {
   if (PreGameState()) EmptyPreGameField();
   GameForm.BringToFront("PlayerPictureBox", PlayerBox.CardPanelIndex);
   SetMeterWarningLabels(ProgramSettings.MeterDisplay != 0 && SideHasTiredPlayer(League.CurrentTeamSlot));
-  DisplayHooks.DisplayDownAndDistanceMarkers();
+  DisplayDownAndDistanceMarkers();
   DisplayHooks.DisplayLivePlayerStatsBox();
   DisplayHooks.DisplayManMatchupBox();
 }
@@ -505,11 +505,11 @@ void RefreshInfoTabs() {
   if (Instant() || !Shown()) return;
   const int tab = GameForm.At("InfoTab").ListIndex;
   if (tab == 2) DisplayHooks.DisplayGameStatsComparison();
-  if (tab == 3) DisplayHooks.DisplayPlayerStatLines();
+  if (tab == 3) DisplayPlayerStatLines();
   SetVisible("YtdGrid", 1, false);
   SetVisible("YtdGrid", 2, false);
   if (tab == 7) DisplayHooks.DisplaySeasonComparisonGrids();
-  if (Game.ResumedGame != "Y") GameWindowHooks.SetupPlayerMarkers();
+  if (Game.ResumedGame != "Y") SetupPlayerMarkers();
   SetVisible("TeamRatingLabel", 1, Horizontal());
   SetVisible("TeamRatingLabel", 2, Horizontal());
   if (Game.ReviewedPlay < 1) Game.ReviewedPlay = 1;

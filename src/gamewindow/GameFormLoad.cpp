@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "display/PlayerMarkers.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
@@ -495,7 +496,7 @@ void ShowBallByFieldView() {
 }
 
 void SetMarkerFonts() {
-  GameWindowHooks.SetupPlayerMarkers();
+  SetupPlayerMarkers();
   FormControl& first = GameForm.At("OLab", 1);
   first.FontName = "ARIAL";
   first.FontBold = ProgramSettings.PlayerFontBold == 1;
