@@ -63,8 +63,6 @@ struct DisplayState {
   // The uniform pictures of side 1 and 2.
   OneBased<HiddenPicture, 2> HiddenUniform;
 
-  // 1 once the two teams' uniform pictures are loaded.
-  int32_t GameUniformsLoaded = 0;
   // The second-monitor window is up.
   int32_t SecondWindowShown = 0;
   // A tab change is being handled: the refresh it runs sends no scoreboard to the peer.
@@ -80,7 +78,6 @@ extern DisplayState Display;
 // screen. Every default does nothing and marks nothing as done.
 struct DisplayServices {
   std::function<void()> SetPlayerPhotoFolder;
-  std::function<void()> DisplayHiddenGameUniforms;
   std::function<void(int side)> ApplyTeamFont;
   std::function<void()> DisplayScoreboard;
   std::function<void()> DisplayHighlightBox;
@@ -95,9 +92,7 @@ struct DisplayServices {
   // The handling of a tab change made by the refresh. Default: the new tab's panels are
   // shown and the others hidden.
   std::function<void()> InfoTabChanged;
-  std::function<void()> LoadFieldSurfaceImage;
   std::function<void()> DisplayLineupGrids;
-  std::function<void()> DisplayMidfieldLogo;
   std::function<void()> DisplayLivePlayerStatsBox;
   std::function<void()> DisplayManMatchupBox;
   std::function<void()> DisplayGameStatsComparison;

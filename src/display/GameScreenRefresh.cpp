@@ -6,6 +6,7 @@
 
 #include "display/DisplayState.h"
 #include "display/FieldMarkers.h"
+#include "display/FieldPictures.h"
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -52,7 +53,6 @@ DisplayServices DisplayHooks;
 
 DisplayServices::DisplayServices()
     : SetPlayerPhotoFolder(Nothing),
-      DisplayHiddenGameUniforms(Nothing),
       ApplyTeamFont([](int) {}),
       DisplayScoreboard(Nothing),
       DisplayHighlightBox(Nothing),
@@ -64,9 +64,7 @@ DisplayServices::DisplayServices()
       DisplayMetersPanel(Nothing),
       DisplayPlayerStatusMarks(Nothing),
       InfoTabChanged(ShowChangedTab),
-      LoadFieldSurfaceImage(Nothing),
       DisplayLineupGrids(Nothing),
-      DisplayMidfieldLogo(Nothing),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox(Nothing),
       DisplayGameStatsComparison(Nothing),
@@ -290,7 +288,7 @@ void SetFieldPieces() {
     SetVisible("FirstDownLine", 0, false);
   } else if (Horizontal()) {
     if (ProgramSettings.ShowMidfieldLogo != 0) {
-      DisplayHooks.DisplayMidfieldLogo();
+      DisplayMidfieldLogo();
       SetVisible("MidFieldImage", 0, true);
     } else {
       SetVisible("MidFieldImage", 0, false);
@@ -424,7 +422,7 @@ void RefreshGameScreen() {
     SetVisible("TeamRatingLabel", 2, false);
   }
   NormaliseLogoFolder();
-  if (Display.GameUniformsLoaded != 1) DisplayHooks.DisplayHiddenGameUniforms();
+  if (Game.GameUniformsLoaded != 1) DisplayHiddenGameUniforms();
   if (IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"})) SetVisible("FieldGoalRangeShape", 0, false);
   if (Session.GameSessionActive != "Y") return;
   if (!Instant() && GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
@@ -472,7 +470,7 @@ void RefreshGameScreen() {
   const int wantedTab = ProgramSettings.GameInfoTab <= 8 ? ProgramSettings.GameInfoTab : 0;
   GameForm.At("InfoTab").ListIndex = wantedTab;
   if (wantedTab != tabBefore) DisplayHooks.InfoTabChanged();
-  DisplayHooks.LoadFieldSurfaceImage();
+  LoadFieldSurfaceImage();
   DisplayHooks.DisplayLineupGrids();
   SetFieldPieces();
   RefreshInfoTabs();
