@@ -86,13 +86,10 @@ struct DisplayServices {
   std::function<void(bool show)> ServeSecondWindow;
   std::function<void()> ShowScoresTicker;
   std::function<void()> SendScoreboard;
-  std::function<void()> DisplayInsetLineups;
   std::function<void()> DisplayMetersPanel;
-  std::function<void()> DisplayPlayerStatusMarks;
   // The handling of a tab change made by the refresh. Default: the new tab's panels are
   // shown and the others hidden.
   std::function<void()> InfoTabChanged;
-  std::function<void()> DisplayLineupGrids;
   std::function<void()> DisplayLivePlayerStatsBox;
   std::function<void()> DisplayManMatchupBox;
   std::function<void()> DisplayGameStatsComparison;

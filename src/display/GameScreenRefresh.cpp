@@ -7,6 +7,7 @@
 #include "display/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "display/FieldPictures.h"
+#include "display/LineupGrids.h"
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -60,11 +61,8 @@ DisplayServices::DisplayServices()
       ServeSecondWindow([](bool) {}),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
-      DisplayInsetLineups(Nothing),
       DisplayMetersPanel(Nothing),
-      DisplayPlayerStatusMarks(Nothing),
       InfoTabChanged(ShowChangedTab),
-      DisplayLineupGrids(Nothing),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox(Nothing),
       DisplayGameStatsComparison(Nothing),
@@ -268,7 +266,7 @@ void SetLineupSidebars() {
     wanted = false;
   }
   if (wanted) {
-    DisplayHooks.DisplayInsetLineups();
+    DisplayInsetLineups();
     if (!Vertical()) {
       SetVisible("InsetLineupGrid", 1, true);
       SetVisible("InsetLineupGrid", 2, true);
@@ -463,7 +461,7 @@ void RefreshGameScreen() {
   if (Game.InternetHostActive == "Y" && Display.InfoTabRefreshing != 1) DisplayHooks.SendScoreboard();
   SetLineupSidebars();
   DisplayHooks.DisplayMetersPanel();
-  DisplayHooks.DisplayPlayerStatusMarks();
+  DisplayOutOfGameLists();
   for (int i = 1; i <= 5; ++i) {
     GameForm.At("OffenseMatchUpLabel", i).Caption = Game.DrivePlays == 0 ? "" : Game.OffenseMatchupTexts[i];
   }
@@ -471,7 +469,7 @@ void RefreshGameScreen() {
   GameForm.At("InfoTab").ListIndex = wantedTab;
   if (wantedTab != tabBefore) DisplayHooks.InfoTabChanged();
   LoadFieldSurfaceImage();
-  DisplayHooks.DisplayLineupGrids();
+  DisplayLineupGrids();
   SetFieldPieces();
   RefreshInfoTabs();
   League.CurrentTeamSlot = Game.DefenseSide;

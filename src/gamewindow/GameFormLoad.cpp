@@ -45,7 +45,8 @@ const std::map<std::string, std::string>& Parents() {
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
                    "TeamRatingLabel", "TeamAnalysisLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel",
-                   "RecentPBPCommand", "PlayCallList", "PreviousCommand", "ImpactGrid"});
+                   "RecentPBPCommand", "PlayCallList", "PreviousCommand", "ImpactGrid", "LineupGrid",
+                   "OutGrid"});
     in("OffenseFrame", {"OffenseLabel", "OffensePlatoonList", "SpecialFormationsList", "OffLabelPicture",
                         "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "ComboS", "ComboM", "ComboL", "ComboB",
                         "PlayListBox", "Grid", "PlayAnalysisLabel", "AnalysisVsList", "ClockRunningFrame",
@@ -156,6 +157,12 @@ void BuildDesign() {
   Put("PlayCallList", 1, 120, 420, 3200, 1200, false);
   Put("PreviousCommand", 0, 2400, 60, 500, 280, true, "<");
   Put("ImpactGrid", 0, 60, 360, InfoWidth - 120, 3000, false);
+  // The "Line" tab's grids side by side, their rating labels below them; the "Out" lists.
+  for (int k = 1; k <= 2; ++k) {
+    Put("LineupGrid", k, k == 1 ? 120 : InfoWidth - 160 - 1600, 60, 1600, 3900, false);
+    Put("OutGrid", k, 60 + (k - 1) * 1740, 360, 1700, 4400, false);
+    Put("InsetLineupGrid", k, 0, FieldTop, 2400, 3240, false);
+  }
 
   for (const char* n : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "HidePicture", "SpectatorPicture",
                         "MEPicture"}) {

@@ -22,6 +22,7 @@
 
 #include "engine/GameState.h"
 #include "display/GameScreenRefresh.h"
+#include "display/LineupGrids.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
@@ -98,8 +99,14 @@ class GameFormUi final : public GameUi {
     GameSounds.AmbienceTimerEnabled = false;
     if (g_window) g_window->hide();
   }
-  void DisplayLineupGrids() override { Paint(); }
-  void DisplayInsetLineups() override { Paint(); }
+  void DisplayLineupGrids() override {
+    gv::DisplayLineupGrids();
+    Paint();
+  }
+  void DisplayInsetLineups() override {
+    gv::DisplayInsetLineups();
+    Paint();
+  }
 
  private:
   static void Paint() {
