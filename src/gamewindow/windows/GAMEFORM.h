@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QTableWidget;
 
 namespace gv {
 
@@ -49,6 +50,8 @@ class GAMEFORM : public QMainWindow {
   QWidget* MakeWidget(const std::string& name, int index);
   QWidget* ParentWidget(const std::string& name);
   void PaintControl(const std::string& name, int index);
+  // A grid's cells and colours from the display's grid data.
+  void PaintGrid(QTableWidget& table, const std::string& name, int index);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
   // The play clock, the spectator step and the "Clock Running" blink.
