@@ -41,7 +41,8 @@ const std::map<std::string, std::string>& Parents() {
     in("Picture1", {"ScoreboardLabel", "ScoreboardFB", "WeatherImage", "WindLabel", "TickerLabel", "PlayClockLabel"});
     in("FieldPicture", {"FieldImage", "FieldGoalRangeShape", "Ostat", "Dstat", "OLab", "DLab", "OShape", "DShape",
                         "SkillImage", "Fball", "OldFB", "DownMarker", "FirstDownLine", "AccentShape", "ExtraLabel",
-                        "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture"});
+                        "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture", "MidFieldImage",
+                        "VerticalFirstDownLine"});
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
                    "TeamRatingLabel", "TeamAnalysisLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel",

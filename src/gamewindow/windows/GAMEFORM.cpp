@@ -377,14 +377,18 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   const QString caption = Text(c->Caption);
   if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setFrameShape(c->Border ? QFrame::Box : QFrame::NoFrame);
-    if (!c->Picture.empty()) {
-      const auto host = MapPath(c->Picture);
-      const QPixmap picture(host ? QString::fromStdString(host->string()) : QString());
-      label->setScaledContents(true);
-      label->setPixmap(picture);
-    } else if (label->text() != caption) {
-      label->setText(caption);
+    // A picture is read from its file only when it changes: the window repaints often.
+    const QString picture = QString::fromStdString(c->Picture);
+    if (label->property("picture").toString() != picture) {
+      label->setProperty("picture", picture);
+      label->clear();
+      if (!c->Picture.empty()) {
+        const auto host = MapPath(c->Picture);
+        label->setScaledContents(true);
+        label->setPixmap(QPixmap(host ? QString::fromStdString(host->string()) : QString()));
+      }
     }
+    if (c->Picture.empty() && label->text() != caption) label->setText(caption);
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->BackColor;
