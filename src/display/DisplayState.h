@@ -11,11 +11,58 @@
 
 namespace gv {
 
+// A grid of the game window: its cells, and the colours and row height it is painted with
+// (colours 0xBBGGRR, -1 the window's default).
+struct GridLook {
+  int32_t ForeColor = -1, BackColor = -1;            // the normal cells
+  int32_t ForeColorFixed = -1, BackColorFixed = -1;  // the heading cells
+  int32_t BackColorBkg = -1;                         // the area behind the cells
+  double RowHeight = 0;                              // twips, 0 the default
+  bool FirstColumnLeftAligned = false;
+};
+struct DisplayGrid {
+  GridData Data{1, 1};
+  GridLook Look;
+};
+
+// A picture slot of the hidden picture window: shown with its picture, or hidden (none).
+struct HiddenPicture {
+  std::string Picture;
+  bool Visible = false;
+};
+
 struct DisplayState {
   // The tired-player lists of the "Use" tab: side 1 (the visitor) and side 2 (home).
   OneBased<GridData, 2> TiredPlayerLists;
-  // 1 once the two teams' uniform pictures are loaded.
-  int32_t GameUniformsLoaded = 0;
+  // The lineup grids of the "Line" tab (team slot 1, 2), the inset lineups beside the field
+  // (1 the defence, 2 the offence) and the out-of-game lists of the "Out" tab (team slot).
+  OneBased<DisplayGrid, 2> LineupGrids;
+  OneBased<DisplayGrid, 2> InsetLineups;
+  OneBased<DisplayGrid, 2> OutGrids;
+  // The roster slot listed on each row 1..100 of an out-of-game list, 0 none.
+  OneBased<OneBased<int32_t, 100>, 2> OutGridPlayers;
+
+  // ---- The player markers ----
+  double MarkerSizeFactor = 0;   // the markers' font size
+  double MarkerWidth = 0;        // twips: every marker label's width, the shapes' base width
+  double MarkerSize = 0;         // twips: every marker label's height, the shapes' base height
+  int32_t LateralHalfWidth = 19;  // lateral spots run this many yards each side of the middle
+  double LateralYardHeight = 0;  // horizontal field: twips down the screen per lateral yard
+
+  // ---- The pictures ----
+  // 1 once the field area is sized and its picture loaded for the current layout; every
+  // change of layout clears it, and the next refresh loads the picture again.
+  int32_t FieldImageLoaded = 0;
+  // "TURF" or "GRASS": the game stadium's surface.
+  std::string FieldSurface;
+  // The scoreboard logo's tries this call (a failing logo early in a game asks once for the
+  // team's pictures to be chosen again).
+  int32_t LogoLoadAttempts = 0;
+  // The twips at which the scoreboard goes on after the visitor's logo.
+  double ScratchLeft = 0;
+  // The uniform pictures of side 1 and 2.
+  OneBased<HiddenPicture, 2> HiddenUniform;
+
   // The second-monitor window is up.
   int32_t SecondWindowShown = 0;
   // A tab change is being handled: the refresh it runs sends no scoreboard to the peer.
@@ -31,7 +78,6 @@ extern DisplayState Display;
 // screen. Every default does nothing and marks nothing as done.
 struct DisplayServices {
   std::function<void()> SetPlayerPhotoFolder;
-  std::function<void()> DisplayHiddenGameUniforms;
   std::function<void(int side)> ApplyTeamFont;
   std::function<void()> DisplayScoreboard;
   std::function<void()> DisplayHighlightBox;
@@ -40,20 +86,13 @@ struct DisplayServices {
   std::function<void(bool show)> ServeSecondWindow;
   std::function<void()> ShowScoresTicker;
   std::function<void()> SendScoreboard;
-  std::function<void()> DisplayInsetLineups;
   std::function<void()> DisplayMetersPanel;
-  std::function<void()> DisplayPlayerStatusMarks;
   // The handling of a tab change made by the refresh. Default: the new tab's panels are
   // shown and the others hidden.
   std::function<void()> InfoTabChanged;
-  std::function<void()> LoadFieldSurfaceImage;
-  std::function<void()> DisplayLineupGrids;
-  std::function<void()> DisplayMidfieldLogo;
-  std::function<void()> DisplayDownAndDistanceMarkers;
   std::function<void()> DisplayLivePlayerStatsBox;
   std::function<void()> DisplayManMatchupBox;
   std::function<void()> DisplayGameStatsComparison;
-  std::function<void()> DisplayPlayerStatLines;
   std::function<void()> DisplaySeasonComparisonGrids;
   // The field drawings. Default: the field image at its place, the ball on the plain lane.
   std::function<void()> DrawHorizontalField;

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "display/DisplayState.h"
+#include "display/FieldMarkers.h"
+#include "display/FieldPictures.h"
+#include "display/LineupGrids.h"
+#include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
@@ -50,7 +54,6 @@ DisplayServices DisplayHooks;
 
 DisplayServices::DisplayServices()
     : SetPlayerPhotoFolder(Nothing),
-      DisplayHiddenGameUniforms(Nothing),
       ApplyTeamFont([](int) {}),
       DisplayScoreboard(Nothing),
       DisplayHighlightBox(Nothing),
@@ -58,18 +61,11 @@ DisplayServices::DisplayServices()
       ServeSecondWindow([](bool) {}),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
-      DisplayInsetLineups(Nothing),
       DisplayMetersPanel(Nothing),
-      DisplayPlayerStatusMarks(Nothing),
       InfoTabChanged(ShowChangedTab),
-      LoadFieldSurfaceImage(Nothing),
-      DisplayLineupGrids(Nothing),
-      DisplayMidfieldLogo(Nothing),
-      DisplayDownAndDistanceMarkers(Nothing),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox(Nothing),
       DisplayGameStatsComparison(Nothing),
-      DisplayPlayerStatLines(Nothing),
       DisplaySeasonComparisonGrids(Nothing),
       DrawHorizontalField(DrawPlainField),
       DrawVerticalField(DrawPlainField) {}
@@ -270,7 +266,7 @@ void SetLineupSidebars() {
     wanted = false;
   }
   if (wanted) {
-    DisplayHooks.DisplayInsetLineups();
+    DisplayInsetLineups();
     if (!Vertical()) {
       SetVisible("InsetLineupGrid", 1, true);
       SetVisible("InsetLineupGrid", 2, true);
@@ -290,7 +286,7 @@ void SetFieldPieces() {
     SetVisible("FirstDownLine", 0, false);
   } else if (Horizontal()) {
     if (ProgramSettings.ShowMidfieldLogo != 0) {
-      DisplayHooks.DisplayMidfieldLogo();
+      DisplayMidfieldLogo();
       SetVisible("MidFieldImage", 0, true);
     } else {
       SetVisible("MidFieldImage", 0, false);
@@ -424,7 +420,7 @@ void RefreshGameScreen() {
     SetVisible("TeamRatingLabel", 2, false);
   }
   NormaliseLogoFolder();
-  if (Display.GameUniformsLoaded != 1) DisplayHooks.DisplayHiddenGameUniforms();
+  if (Game.GameUniformsLoaded != 1) DisplayHiddenGameUniforms();
   if (IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"})) SetVisible("FieldGoalRangeShape", 0, false);
   if (Session.GameSessionActive != "Y") return;
   if (!Instant() && GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
@@ -435,7 +431,7 @@ void RefreshGameScreen() {
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
     DisplayHooks.ApplyTeamFont(side);
   }
-  GameWindowHooks.SetupPlayerMarkers();
+  SetupPlayerMarkers();
   GameForm.BringToFront("Fball");
   SetPresentationMenus();
   SetZoomMenu();
@@ -465,22 +461,22 @@ void RefreshGameScreen() {
   if (Game.InternetHostActive == "Y" && Display.InfoTabRefreshing != 1) DisplayHooks.SendScoreboard();
   SetLineupSidebars();
   DisplayHooks.DisplayMetersPanel();
-  DisplayHooks.DisplayPlayerStatusMarks();
+  DisplayOutOfGameLists();
   for (int i = 1; i <= 5; ++i) {
     GameForm.At("OffenseMatchUpLabel", i).Caption = Game.DrivePlays == 0 ? "" : Game.OffenseMatchupTexts[i];
   }
   const int wantedTab = ProgramSettings.GameInfoTab <= 8 ? ProgramSettings.GameInfoTab : 0;
   GameForm.At("InfoTab").ListIndex = wantedTab;
   if (wantedTab != tabBefore) DisplayHooks.InfoTabChanged();
-  DisplayHooks.LoadFieldSurfaceImage();
-  DisplayHooks.DisplayLineupGrids();
+  LoadFieldSurfaceImage();
+  DisplayLineupGrids();
   SetFieldPieces();
   RefreshInfoTabs();
   League.CurrentTeamSlot = Game.DefenseSide;
   if (PreGameState()) EmptyPreGameField();
   GameForm.BringToFront("PlayerPictureBox", PlayerBox.CardPanelIndex);
   SetMeterWarningLabels(ProgramSettings.MeterDisplay != 0 && SideHasTiredPlayer(League.CurrentTeamSlot));
-  DisplayHooks.DisplayDownAndDistanceMarkers();
+  DisplayDownAndDistanceMarkers();
   DisplayHooks.DisplayLivePlayerStatsBox();
   DisplayHooks.DisplayManMatchupBox();
 }
@@ -505,11 +501,11 @@ void RefreshInfoTabs() {
   if (Instant() || !Shown()) return;
   const int tab = GameForm.At("InfoTab").ListIndex;
   if (tab == 2) DisplayHooks.DisplayGameStatsComparison();
-  if (tab == 3) DisplayHooks.DisplayPlayerStatLines();
+  if (tab == 3) DisplayPlayerStatLines();
   SetVisible("YtdGrid", 1, false);
   SetVisible("YtdGrid", 2, false);
   if (tab == 7) DisplayHooks.DisplaySeasonComparisonGrids();
-  if (Game.ResumedGame != "Y") GameWindowHooks.SetupPlayerMarkers();
+  if (Game.ResumedGame != "Y") SetupPlayerMarkers();
   SetVisible("TeamRatingLabel", 1, Horizontal());
   SetVisible("TeamRatingLabel", 2, Horizontal());
   if (Game.ReviewedPlay < 1) Game.ReviewedPlay = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/DisplayState.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -85,6 +86,8 @@ void ClearGameFlags() {
                          &g.HeldLongSnapperRole, &g.HeldHolderRole})
         (*held)[side][p] = 0;
     }
+  // A new game loads its field picture afresh.
+  Display.FieldImageLoaded = 0;
   g.GameInjuryLines.Fill(std::string());
   g.GameInjuryLineCount = 0;
   g.LastOffenseFormation.Fill(0);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "display/PlayerMarkers.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
@@ -40,11 +41,12 @@ const std::map<std::string, std::string>& Parents() {
     in("Picture1", {"ScoreboardLabel", "ScoreboardFB", "WeatherImage", "WindLabel", "TickerLabel", "PlayClockLabel"});
     in("FieldPicture", {"FieldImage", "FieldGoalRangeShape", "Ostat", "Dstat", "OLab", "DLab", "OShape", "DShape",
                         "SkillImage", "Fball", "OldFB", "DownMarker", "FirstDownLine", "AccentShape", "ExtraLabel",
-                        "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture"});
+                        "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture", "MidFieldImage",
+                        "VerticalFirstDownLine"});
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
                    "TeamRatingLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel", "RecentPBPCommand",
-                   "PlayCallList", "PreviousCommand", "AnalysisPicture"});
+                   "PlayCallList", "PreviousCommand", "AnalysisPicture", "LineupGrid", "OutGrid"});
     in("AnalysisPicture", {"Grid", "ImpactGrid", "ImpactLabel", "TeamAnalysisLabel", "TeamAnalysisPlayerImage"});
     in("OffenseFrame", {"OffenseLabel", "OffensePlatoonList", "SpecialFormationsList", "OffLabelPicture",
                         "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "ComboS", "ComboM", "ComboL", "ComboB",
@@ -164,6 +166,12 @@ void BuildDesign() {
   Put("Grid", 0, 60, 1620, 1880, 2800, false);
   Put("ImpactLabel", 0, 2000, 1620, 1400, 240, false, "Def Impact");
   Put("ImpactGrid", 0, 2000, 1880, 1400, 1500, false);
+  // The "Line" tab's grids side by side, their rating labels below them; the "Out" lists.
+  for (int k = 1; k <= 2; ++k) {
+    Put("LineupGrid", k, k == 1 ? 120 : InfoWidth - 160 - 1600, 60, 1600, 3900, false);
+    Put("OutGrid", k, 60 + (k - 1) * 1740, 360, 1700, 4400, false);
+    Put("InsetLineupGrid", k, 0, FieldTop, 2400, 3240, false);
+  }
 
   for (const char* n : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "HidePicture", "SpectatorPicture",
                         "MEPicture"}) {
@@ -503,7 +511,7 @@ void ShowBallByFieldView() {
 }
 
 void SetMarkerFonts() {
-  GameWindowHooks.SetupPlayerMarkers();
+  SetupPlayerMarkers();
   FormControl& first = GameForm.At("OLab", 1);
   first.FontName = "ARIAL";
   first.FontBold = ProgramSettings.PlayerFontBold == 1;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "coaching/SequencerServices.h"
+#include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
@@ -42,7 +43,6 @@ GameWindowServices::GameWindowServices()
     : ResizeGameForm([] { SetupGameScreen(); }),
       PlaceGamePanels([] {}),
       RefreshInfoTabs([] { gv::RefreshInfoTabs(); }),
-      SetupPlayerMarkers([] {}),
       DisplaySkillPlayerImages([] {}),
       ResetManualEntryBox([] {}),
       HidePlayerCallBox([] {}),
@@ -493,7 +493,7 @@ void SetupCommand() {
   GameWindowHooks.ActivateWindow();  // the modal window over the game window has closed
   Game.SetupWindowOpen = 0;
   if (!InternetGameOn() && Game.PlayboxState == "DEFENSE") Game.PlayboxState = "OFFENSE";
-  GameWindowHooks.SetupPlayerMarkers();
+  SetupPlayerMarkers();
   RedrawField();
   RefreshGameScreen();
   GameWindowHooks.DisplaySkillPlayerImages();

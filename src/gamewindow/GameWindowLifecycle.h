@@ -31,8 +31,6 @@ struct GameWindowServices {
   std::function<void()> PlaceGamePanels;
   // Redraws the information tabs. Default: RefreshInfoTabs (display/InfoTabs.h).
   std::function<void()> RefreshInfoTabs;
-  // Sets up the player markers' size and look. Default: nothing.
-  std::function<void()> SetupPlayerMarkers;
   // Shows the skill players' pictures beside the field. Default: nothing.
   std::function<void()> DisplaySkillPlayerImages;
   // Rebuilds the manual-entry panel for the play situation. Default: nothing.

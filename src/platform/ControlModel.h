@@ -26,6 +26,16 @@ struct FormControl {
   int32_t ZOrder = 0;  // higher stands in front
   std::vector<std::string> Items;  // a list or combo's entries
   int32_t ListIndex = -1;          // its chosen entry, -1 none
+  // Shapes: 0 a rectangle, 3 a circle; the outline's colour (-1 none) and width.
+  int32_t Shape = 0;
+  int32_t BorderColor = -1;
+  double BorderWidth = 0;
+  // A label whose back colour is kept but not painted; a label's single border.
+  bool Transparent = false;
+  bool Border = false;
+  // The picture shown (a program path, "" none) and whether the text is fixed-pitch.
+  std::string Picture;
+  bool FixedPitch = false;
 };
 
 class ControlModel {

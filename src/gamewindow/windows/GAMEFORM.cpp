@@ -5,9 +5,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -25,6 +29,8 @@
 
 #include "engine/GameState.h"
 #include "display/GameScreenRefresh.h"
+#include "display/DisplayState.h"
+#include "display/LineupGrids.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
@@ -61,6 +67,47 @@ bool IsCombo(const std::string& name) {
 bool IsList(const std::string& name) { return !IsCombo(name) && (EndsWith(name, "List") || name == "PlayListBox"); }
 // The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
 bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
+bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape"; }
+bool IsDisplayGrid(const std::string& name) { return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}); }
+
+// A player marker's shape: a circle or a rectangle filled with the uniform colour and drawn
+// round with the trim colour.
+class MarkerShape final : public QWidget {
+ public:
+  explicit MarkerShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  int32_t Shape = 0, Fill = -1, Outline = -1;
+  double OutlineWidth = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pen = std::max(1, static_cast<int>(OutlineWidth));
+    painter.setPen(Outline >= 0 ? QPen(ModelColour(Outline), pen) : QPen(Qt::NoPen));
+    painter.setBrush(Fill >= 0 ? QBrush(ModelColour(Fill)) : QBrush(Qt::NoBrush));
+    const QRect r = rect().adjusted(pen / 2, pen / 2, -(pen + 1) / 2, -(pen + 1) / 2);
+    if (Shape == 3) {
+      painter.drawEllipse(r);
+    } else {
+      painter.drawRect(r);
+    }
+  }
+};
+
+// The cells and colours of a grid the display fills, nullptr for none.
+const GridData* GridCells(const std::string& name, int index, const GridLook** look) {
+  *look = nullptr;
+  if (index < 1) return nullptr;
+  if (name == "InsetLineupGrid" && index >= 3 && index <= 4) return &Display.TiredPlayerLists[index - 2];
+  if (index > 2) return nullptr;
+  const DisplayGrid* grid = name == "LineupGrid"  ? &Display.LineupGrids[index]
+                            : name == "OutGrid"   ? &Display.OutGrids[index]
+                            : name == "InsetLineupGrid" ? &Display.InsetLineups[index]
+                                                  : nullptr;
+  if (grid == nullptr) return nullptr;
+  *look = &grid->Look;
+  return &grid->Data;
+}
 
 }  // namespace
 
@@ -105,8 +152,14 @@ class GameFormUi final : public GameUi {
     GameSounds.AmbienceTimerEnabled = false;
     if (g_window) g_window->hide();
   }
-  void DisplayLineupGrids() override { Paint(); }
-  void DisplayInsetLineups() override { Paint(); }
+  void DisplayLineupGrids() override {
+    gv::DisplayLineupGrids();
+    Paint();
+  }
+  void DisplayInsetLineups() override {
+    gv::DisplayInsetLineups();
+    Paint();
+  }
 
  private:
   static void Paint() {
@@ -295,6 +348,15 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     table->setShowGrid(false);
     table->setFrameShape(QFrame::NoFrame);
     w = table;
+  } else if (IsMarkerShape(name)) {
+    w = new MarkerShape(parent);
+  } else if (IsDisplayGrid(name)) {
+    auto* table = new QTableWidget(parent);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    w = table;
   } else if (IsCombo(name)) {
     w = new QComboBox(parent);
   } else if (IsList(name)) {
@@ -337,13 +399,40 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     palette.setColor(QPalette::Base, ModelColour(c->BackColor));
     palette.setColor(QPalette::Button, ModelColour(c->BackColor));
   }
-  w->setAutoFillBackground(c->BackColor >= 0);
+  w->setAutoFillBackground(c->BackColor >= 0 && !c->Transparent);
+  if (c->FixedPitch) {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font.pointSizeF());
+    fixed.setBold(c->FontBold);
+    w->setFont(fixed);
+  }
   w->setPalette(palette);
   w->setEnabled(c->Enabled);
   w->setToolTip(Text(c->ToolTip));
   const QString caption = Text(c->Caption);
   if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (label->text() != caption) label->setText(caption);
+    label->setFrameShape(c->Border ? QFrame::Box : QFrame::NoFrame);
+    // A picture is read from its file only when it changes: the window repaints often.
+    const QString picture = QString::fromStdString(c->Picture);
+    if (label->property("picture").toString() != picture) {
+      label->setProperty("picture", picture);
+      label->clear();
+      if (!c->Picture.empty()) {
+        const auto host = MapPath(c->Picture);
+        label->setScaledContents(true);
+        label->setPixmap(QPixmap(host ? QString::fromStdString(host->string()) : QString()));
+      }
+    }
+    if (c->Picture.empty() && label->text() != caption) label->setText(caption);
+  } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
+    shape->Shape = c->Shape;
+    shape->Fill = c->BackColor;
+    shape->Outline = c->BorderColor;
+    shape->OutlineWidth = c->BorderWidth;
+    shape->setAutoFillBackground(false);
+    shape->update();
+  } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+    PaintGrid(*table, name, index);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(caption);
   } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
@@ -524,6 +613,41 @@ void GAMEFORM::showEvent(QShowEvent* event) {
 void GAMEFORM::hideEvent(QHideEvent* event) {
   GameWindow.GameFormShown = false;
   QMainWindow::hideEvent(event);
+}
+
+void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index) {
+  const GridLook* look = nullptr;
+  const GridData* cells = GridCells(name, index, &look);
+  if (cells == nullptr) return;
+  table.setRowCount(cells->Rows());
+  table.setColumnCount(cells->Cols());
+  for (int col = 0; col < cells->Cols(); ++col) {
+    const int width = cells->ColWidth(col);
+    if (width >= 0) table.setColumnWidth(col, PixelsAcross(width));
+  }
+  const int rowHeight = look != nullptr && look->RowHeight > 0 ? PixelsDown(look->RowHeight) : 0;
+  for (int row = 0; row < cells->Rows(); ++row) {
+    if (rowHeight > 0) table.setRowHeight(row, rowHeight);
+    const bool fixed = row < cells->FixedRows;
+    for (int col = 0; col < cells->Cols(); ++col) {
+      QTableWidgetItem* item = table.item(row, col);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        table.setItem(row, col, item);
+      }
+      item->setText(Text(cells->Text(row, col)));
+      if (look == nullptr) continue;
+      const int32_t fore = fixed ? look->ForeColorFixed : look->ForeColor;
+      const int32_t back = fixed ? look->BackColorFixed : look->BackColor;
+      if (fore >= 0) item->setForeground(ModelColour(fore));
+      if (back >= 0) item->setBackground(ModelColour(back));
+    }
+  }
+  if (look != nullptr && look->BackColorBkg >= 0) {
+    QPalette palette = table.palette();
+    palette.setColor(QPalette::Base, ModelColour(look->BackColorBkg));
+    table.setPalette(palette);
+  }
 }
 
 GAMEFORM* LoadedGameForm() { return g_window; }

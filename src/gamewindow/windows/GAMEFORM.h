@@ -55,6 +55,8 @@ class GAMEFORM : public QMainWindow {
   void PaintAnalysisGrid(QTableWidget* table, bool analysis);
   // Loads the featured player's photo into image `index`; false when there is none to show.
   bool PaintPhoto(QLabel* label, int index);
+  // A grid's cells and colours from the display's grid data.
+  void PaintGrid(QTableWidget& table, const std::string& name, int index);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
   // The play clock, the spectator step and the "Clock Running" blink.

@@ -1,0 +1,260 @@
+#include "display/PlayerMarkers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "display/DisplayHelpers.h"
+#include "display/DisplayState.h"
+#include "display/FieldMarkers.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/Formations.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+constexpr int32_t Black = 0x000000;
+constexpr int32_t White = 0xFFFFFF;
+constexpr int32_t PureRed = 0x0000FF;
+constexpr int32_t Yellow = 0x00FFFF;
+constexpr int ShapeRectangle = 0;
+constexpr int ShapeCircle = 3;
+
+bool IsKickState() { return IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"}); }
+
+// The roster slot in lineup slot `slot` of a unit's current lineup, 0 none.
+int LineupPlayer(bool offense, int side, int slot) {
+  if (!ValidSide(side) || slot < 1 || slot > LineupSlotCount) return 0;
+  if (offense) {
+    const int f = Game.OffenseFormation;
+    return f >= 1 && f <= OffenseFormationCount ? League.OffenseLineups[side][f][slot] : 0;
+  }
+  const int f = Game.DefenseFormation;
+  return f >= 1 && f <= DefenseFormationCount ? League.DefenseLineups[side][f][slot] : 0;
+}
+
+double PlayerWeight(int side, int player) {
+  if (!ValidSide(side) || player < 1 || player > RosterSize) return 0;
+  return League.SlotPlayerUsage[side][player].Weight;
+}
+
+bool HeavyEnough(double weight) { return weight > 220 && weight < 500; }
+
+bool BlackRedOrWhite(int32_t c) { return c == Black || c == PureRed || c == White; }
+
+// The side whose uniform a unit wears: on the vertical field during a kickoff the kicking
+// unit shown as the offence wears the other side's colours.
+int ColourSide(bool offense) {
+  const bool swapped = ProgramSettings.FieldOrientation == 1 && IsKickState();
+  int side = offense == !swapped ? Game.OffenseSide : Game.DefenseSide;
+  if (side == 0) side = Game.OffenseSide;
+  if (side == 0) side = 1;
+  return side;
+}
+
+void PaintMarker(FormControl& label, FormControl& shape, int colourSide) {
+  if (!ValidSide(colourSide)) return;
+  const TeamMisc& misc = SideTeamMisc(colourSide);
+  const TeamGamePlan& plan = SideGamePlan(colourSide);
+  const int scheme = Game.SideColorScheme[colourSide];
+  if (scheme >= 1 && scheme <= 3) shape.BorderColor = plan.TeamColorsCopy[scheme];
+  switch (scheme) {
+    case 1:
+      shape.BackColor = misc.RoadBackColor;
+      label.ForeColor = misc.RoadTextColor;
+      if (BlackRedOrWhite(shape.BorderColor) && BlackRedOrWhite(label.BackColor)) shape.BorderColor = misc.HomeTextColor;
+      break;
+    case 2:
+      shape.BackColor = misc.HomeBackColor;
+      label.ForeColor = misc.HomeTextColor;
+      break;
+    case 3:
+      shape.BackColor = plan.AltBackColor;
+      label.ForeColor = plan.AltTextColor;
+      break;
+    default:
+      break;
+  }
+}
+
+void SizeMarkers(int i, double g0, bool vertical, bool scrimmage) {
+  const DisplayState& d = Display;
+  const bool playerSize = (vertical || scrimmage) ? ProgramSettings.PlayerIconSizeVertical == 1
+                                                  : ProgramSettings.PlayerIconSizeHorizontal == 1;
+  const bool weighed = playerSize && CallingState() && i >= 1;
+  for (const bool offense : {true, false}) {
+    FormControl& label = GameForm.At(offense ? "OLab" : "DLab", i);
+    FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
+    const int side = offense ? Game.OffenseSide : Game.DefenseSide;
+    const double weight = weighed ? PlayerWeight(side, LineupPlayer(offense, side, i)) : 0;
+    label.Width = d.MarkerWidth;
+    label.Height = d.MarkerSize;
+    if (vertical || scrimmage) {
+      double f = 1;
+      if (weighed && !scrimmage && HeavyEnough(weight)) f = std::pow(weight / 220.0, 0.7);
+      shape.Width = d.MarkerWidth;
+      shape.Height = weighed ? 1.05 * d.MarkerSize * f : d.MarkerSize;
+    } else {
+      double g = g0;
+      if (weighed && HeavyEnough(weight)) g += (weight - 220) * 0.001;
+      shape.Width = g * d.MarkerWidth;
+      shape.Height = shape.Width;
+    }
+  }
+}
+
+}  // namespace
+
+void SetupPlayerMarkers() {
+  if (!GameWindow.GameFormShown) return;
+  for (int side = 1; side <= 2; ++side) {
+    if (Game.SideColorScheme[side] == 0) Game.SideColorScheme[side] = side;
+  }
+  DisplayState& d = Display;
+  d.LateralHalfWidth = 19;
+  const int view = ProgramSettings.FieldOrientation;
+  const bool vertical = view == 1, scrimmage = view == 2, horizontal = !vertical && !scrimmage;
+  const double s = std::max(1.0, (3 + GameWindow.GameFormHeightTwips / 11175.0) / 4);
+  const double setting = scrimmage ? ProgramSettings.MarkerSizeSetting + 2
+                                   : vertical ? ProgramSettings.MarkerSizeSettingVertical : ProgramSettings.MarkerSizeSetting;
+  d.MarkerSizeFactor = setting * s;
+
+  for (int i = 1; i <= 11; ++i) {
+    for (const char* unit : {"O", "D"}) {
+      FormControl& label = GameForm.At(std::string(unit) + "Lab", i);
+      FormControl& shape = GameForm.At(std::string(unit) + "Shape", i);
+      label.Transparent = true;
+      label.Visible = true;
+      shape.Visible = true;
+      shape.Shape = horizontal ? ShapeCircle : ShapeRectangle;
+    }
+  }
+
+  if (vertical) {
+    d.MarkerWidth = static_cast<double>(Int(1000 * s * 1.1)) * 0.95;
+    d.MarkerSize = 32 * d.MarkerSizeFactor;
+  } else if (scrimmage) {
+    d.MarkerSizeFactor -= 1;
+    d.MarkerWidth = static_cast<double>(Int(1000 * s * 1.1)) * 1.7;
+    d.MarkerSize = 0.96 * 32 * d.MarkerSizeFactor;
+  } else {
+    const FormControl& field = GameForm.At("FieldImage");
+    d.MarkerWidth = (0.85 + 0.1 * ProgramSettings.PlayerIconSize) * 265 * field.Width / 15480;
+    d.MarkerSize = 27 * d.MarkerSizeFactor;
+    if (ProgramSettings.HorizontalPlayerDisplay == 3) d.MarkerSize *= 1.1;
+    d.LateralYardHeight = 1.01 * (field.Height - d.MarkerSize) / (1 + 2 * d.LateralHalfWidth);
+  }
+
+  const double g0 = 1.25 + (ProgramSettings.MarkerSizeSetting - 9) * 0.04;
+  const int offenseColours = ColourSide(true), defenseColours = ColourSide(false);
+  const TeamGamePlan& offensePlan = SideGamePlan(Game.OffenseSide);
+  const TeamGamePlan& defensePlan = SideGamePlan(Game.DefenseSide);
+  for (int i = 0; i <= 11; ++i) {
+    SizeMarkers(i, g0, vertical, scrimmage);
+    for (const bool offense : {true, false}) {
+      FormControl& label = GameForm.At(offense ? "OLab" : "DLab", i);
+      FormControl& shape = GameForm.At(offense ? "OShape" : "DShape", i);
+      if (!vertical) {
+        label.FontBold = true;
+        if (i >= 1) shape.Visible = true;
+      }
+      label.Border = false;
+      shape.BorderWidth = 2;
+      label.FontSize = d.MarkerSizeFactor;
+      shape.Left = label.Left + label.Width / 2 - shape.Width / 2;
+      shape.Top = label.Top + label.Height / 2 - shape.Height / 2;
+      const TeamGamePlan& plan = offense ? offensePlan : defensePlan;
+      if (plan.UseTeamFontForPlayerIcons == 1) label.FontName = Trim(plan.TeamFontName);
+      PaintMarker(label, shape, offense ? offenseColours : defenseColours);
+    }
+    if (i >= 1) {
+      GameForm.At("Dstat", i).FontSize = GameForm.At("DLab", i).FontSize + 1;
+      if (i <= 6) GameForm.At("Ostat", i).FontSize = GameForm.At("OLab", i).FontSize + 1;
+    }
+  }
+  for (const char* name : {"OShape", "OLab"}) GameForm.BringToFront(name, 9);
+  for (const char* name : {"OShape", "OLab"}) GameForm.BringToFront(name, 6);
+  GameForm.BringToFront("Fball");
+  GameForm.BringToFront("OldFB");
+}
+
+void SetFieldStatLabelColors() {
+  auto colourLabels = [](const char* stat, int last, const FormControl& marker, int side, bool hide) {
+    int32_t colour = Black;
+    for (int i = 1; i <= last; ++i) {
+      switch (ProgramSettings.StatLabelColorScheme) {
+        case 1: colour = White; break;
+        case 2: colour = Yellow; break;
+        case 3: colour = PureRed; break;
+        case 4:
+          // The team colour: the visitor's text colour, the home side's back colour; any other
+          // side keeps the colour of the label before.
+          if (side == 1) colour = marker.ForeColor;
+          if (side == 2) colour = marker.BackColor;
+          break;
+        default: colour = Black; break;
+      }
+      FormControl& label = GameForm.At(stat, i);
+      label.ForeColor = colour;
+      if (hide) label.Visible = false;
+    }
+  };
+  const FormControl defenseMarker = GameForm.At("DLab", 1);
+  const FormControl offenseMarker = GameForm.At("OLab", 1);
+  colourLabels("Dstat", 11, defenseMarker, Game.DefenseSide, false);
+  colourLabels("Ostat", 6, offenseMarker, Game.OffenseSide, Game.YardsToGoal > 94);
+  SetFieldToggleTips();
+}
+
+void DisplayPlayerStatLines() {
+  for (int k = 1; k <= 2; ++k) {
+    const TeamMisc& misc = SideTeamMisc(k);
+    FormControl& heading = GameForm.At("ScreenTabTeamLabel", k);
+    heading.Caption = TeamHeading(k);
+    heading.ForeColor = misc.HomeTextColor;
+    heading.BackColor = misc.HomeBackColor;
+  }
+  const int formation = Game.OffenseFormation;
+  for (int k = 1; k <= 2; ++k) {
+    FormControl& picture = GameForm.At("ScreenTabStatsPicture", k);
+    picture.FixedPitch = true;
+    std::string text = std::string(18, ' ') + "Rush   Rec\n";
+    // The team on defence is listed from the same formation number, by its own table entry 1.
+    int table = k == Game.OffenseSide ? formation : 1;
+    const auto& choices = SideGamePlan(k).OffenseFormationChoices;
+    if ((table == 1 || table == 2) && choices[table] != 0) table = choices[table];
+    for (int j = 1; j <= 6; ++j) {
+      if (j == 6) text += "\n";
+      const int p = formation >= 1 && formation <= OffenseFormationCount ? League.OffenseLineups[k][formation][j] : 0;
+      const std::string label =
+          table >= 0 && table <= FormationTableCount ? Trim(Formations.OffenseSlotPositions[j][table]) : "";
+      std::string line = RightJustify(label, 3) + " ";
+      const bool valid = p >= 1 && p <= RosterSize;
+      line += PadField(valid ? Trim(League.PlayerLastNames[k][p]) : "", 12) + " ";
+      const PlayerSeasonStats none{};
+      const PlayerSeasonStats& st = valid ? League.SlotPlayerStats[GameStatSet][k][p] : none;
+      if (j <= 5) {
+        line += st.RushAttempts > 0 ? RightJustify(Digits(st.RushAttempts), 2) + "/" + LeftIn(Digits(st.RushYards), 3)
+                                    : std::string(6, ' ');
+        line += " ";
+        line += st.Receptions > 0 ? RightJustify(Digits(st.Receptions), 2) + "/" + LeftIn(Digits(st.ReceivingYards), 3)
+                                  : std::string(6, ' ');
+      } else if (st.PassAttempts > 0) {
+        line += " " + Digits(st.PassCompletions) + "/" + Digits(st.PassAttempts) + "/" + Digits(st.PassYards) + " ";
+        if (st.PassInterceptions > 0) line += " " + Digits(st.PassInterceptions) + " Int";
+        if (st.PassTouchdowns > 0) line += " " + Digits(st.PassTouchdowns) + " TD";
+      }
+      text += line + "\n";
+    }
+    picture.Caption = text;
+  }
+}
+
+}  // namespace gv

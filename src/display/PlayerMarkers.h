@@ -1,0 +1,18 @@
+#pragma once
+// The player markers on the field (a caption label standing on a team-coloured shape): their
+// size, shape, font and colours; the colour of the small statistics labels beside them; and
+// the skill players' statistics lines of the "Stat" tab. All write the game window's control
+// model (gamewindow/GameFormModel.h) and the marker sizes in Display (display/DisplayState.h).
+namespace gv {
+
+// Sizes, shapes, fonts and team colours of the 22 markers for the field view. Changes
+// nothing while the game window is hidden.
+void SetupPlayerMarkers();
+// The colour of the statistics labels beside the markers by the chosen scheme; the
+// offence's labels are hidden near its own goal line. Ends with SetFieldToggleTips.
+void SetFieldStatLabelColors();
+// The "Stat" tab: each team's heading and its skill players' rushing, receiving and passing
+// lines of this game, in a fixed-pitch font.
+void DisplayPlayerStatLines();
+
+}  // namespace gv

@@ -1,0 +1,195 @@
+// The game window's field dressing on screen: a prepared game at the design size shows its
+// 22 markers on their shapes, the "Line" tab's two grids side by side inside the tab with
+// each team's rating label below its grid, the "Out" tab's lists, and on the vertical field
+// the stadium picture chosen afresh once the layout was cleared.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include "display/DisplayState.h"
+#include "display/GameScreenRefresh.h"
+#include "engine/EngineHooks.h"
+#include "engine/EraTable.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/Parks.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Texts.h"
+#include "roster/LineupServices.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+class FieldDressingWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameForm();
+    test::WriteFixtureLeague(2);
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    LoadLeagueEraTable();
+    ASSERT_TRUE(LoadLeagueRules());
+    for (int side = 1; side <= 2; ++side) {
+      test::LoadTeamInto(side, side);
+      BuildTeamLineups();
+      AutofillTeamLineups();
+    }
+    League.SlotTeam[1].LocationName = "Boston         ";
+    League.SlotTeam[2].LocationName = "Denver         ";
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "H";
+    Session.GameType = "E";
+    Session.GameSessionActive = "Y";
+    PrepareGameTeams();
+    Engine.SetPlaybox = [] {};
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+
+  GAMEFORM& ShownAtDesignSize() {
+    ShowGameWindow();
+    GAMEFORM* window = LoadedGameForm();
+    EXPECT_NE(window, nullptr);
+    const QSize design(static_cast<int>(GameFormDesignWidth / 15), static_cast<int>(GameFormDesignHeight / 15));
+    window->resize(window->size() + (design - window->Canvas()->size()));
+    QApplication::processEvents();
+    EXPECT_EQ(window->Canvas()->size(), design);
+    return *window;
+  }
+
+  // The refresh a play ends with, on information tab `tab`, then the window painted.
+  static void RefreshOnTab(GAMEFORM& window, int tab) {
+    Game.ResumedGame = "Y";
+    Game.PlayboxState = "OFFENSE";
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    ProgramSettings.GameInfoTab = static_cast<uint8_t>(tab);
+    RefreshGameScreen();
+    window.Repaint();
+    QApplication::processEvents();
+  }
+
+  static QPoint Centre(const QWidget* w) { return w->geometry().center(); }
+};
+
+TEST_F(FieldDressingWindow, HorizontalOffenceShowsTwentyTwoMarkersOnCircles) {
+  ProgramSettings.FieldOrientation = 0;
+  GAMEFORM& window = ShownAtDesignSize();
+  for (int i = 1; i <= 11; ++i) {
+    GameForm.At("OLab", i).Left = 400 + i * 600;
+    GameForm.At("DLab", i).Left = 400 + i * 600;
+    GameForm.At("OLab", i).Top = 2000;
+    GameForm.At("DLab", i).Top = 3000;
+  }
+  GameForm.At("FieldPicture").Visible = true;  // as the field drawing leaves it
+  RefreshOnTab(window, 1);
+  for (const char* unit : {"O", "D"}) {
+    for (int i = 1; i <= 11; ++i) {
+      QWidget* label = window.Control(std::string(unit) + "Lab", i);
+      QWidget* shape = window.Control(std::string(unit) + "Shape", i);
+      ASSERT_NE(label, nullptr) << unit << i;
+      ASSERT_NE(shape, nullptr) << unit << i;
+      EXPECT_TRUE(label->isVisible()) << unit << i;
+      EXPECT_TRUE(shape->isVisible()) << unit << i;
+      EXPECT_EQ(GameForm.At(std::string(unit) + "Shape", i).Shape, 3) << "a circle";
+      EXPECT_EQ(shape->width(), shape->height()) << unit << i;
+      EXPECT_LE((Centre(label) - Centre(shape)).manhattanLength(), 2) << unit << i;
+    }
+  }
+}
+
+TEST_F(FieldDressingWindow, LineGridsStandSideBySideInsideTheTabWithRatingsBelow) {
+  ProgramSettings.FieldOrientation = 0;
+  GAMEFORM& window = ShownAtDesignSize();
+  RefreshOnTab(window, 1);
+  QWidget* tab = window.Control("InfoTab");
+  ASSERT_NE(tab, nullptr);
+  auto* left = qobject_cast<QTableWidget*>(window.Control("LineupGrid", 1));
+  auto* right = qobject_cast<QTableWidget*>(window.Control("LineupGrid", 2));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  const char* headings[2] = {"Boston", "Denver"};
+  for (QTableWidget* grid : {left, right}) {
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->parentWidget(), tab);
+    EXPECT_TRUE(tab->rect().contains(grid->geometry())) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->rowCount(), 12);
+    EXPECT_EQ(grid->columnCount(), 3);
+    ASSERT_NE(grid->item(0, 1), nullptr);
+    EXPECT_EQ(grid->item(0, 1)->text(), headings[grid == right]);
+    ASSERT_NE(grid->item(6, 1), nullptr);
+    EXPECT_FALSE(grid->item(6, 1)->text().isEmpty()) << "the quarterback's row";
+  }
+  EXPECT_FALSE(left->geometry().intersects(right->geometry()));
+  for (int k = 1; k <= 2; ++k) {
+    QWidget* label = window.Control("TeamRatingLabel", k);
+    ASSERT_NE(label, nullptr);
+    const QRect grid = (k == 1 ? left : right)->geometry();
+    EXPECT_GE(label->y(), grid.bottom()) << k;
+    EXPECT_NEAR(Centre(label).x(), grid.center().x(), 2) << k;
+  }
+}
+
+TEST_F(FieldDressingWindow, OutTabListsEachTeam) {
+  GAMEFORM& window = ShownAtDesignSize();
+  League.SlotPlayerIds[1][2].CurrentInjury = 3;
+  RefreshOnTab(window, 5);
+  for (int k = 1; k <= 2; ++k) {
+    auto* grid = qobject_cast<QTableWidget*>(window.Control("OutGrid", k));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible()) << k;
+    ASSERT_NE(grid->item(0, 0), nullptr);
+    EXPECT_EQ(grid->item(0, 0)->text().toStdString(), "    " + Trim(League.SlotTeam[k].LocationName));
+  }
+  auto* visitors = qobject_cast<QTableWidget*>(window.Control("OutGrid", 1));
+  ASSERT_GE(visitors->rowCount(), 2);
+  EXPECT_TRUE(visitors->item(1, 0)->text().startsWith("X Inj-3 "));
+}
+
+TEST_F(FieldDressingWindow, VerticalFieldLoadsTheGrassPictureAfterTheLayoutIsCleared) {
+  Folders.StadiumFolder = "C:\\Stadiums\\";
+  std::filesystem::create_directories(test::DriveC() / "Stadiums");
+  QImage grass(40, 60, QImage::Format_RGB32);
+  grass.fill(Qt::darkGreen);
+  ASSERT_TRUE(grass.save(QString::fromStdString((test::DriveC() / "Stadiums" / "VerticalGrass.jpg").string()), "JPG"));
+  Game.GameParkIndex = 3;
+  Stadiums.Parks[3].Surface = 3;
+  Game.RainLevel = 0;
+  Game.SnowLevel = 0;
+  ProgramSettings.FieldOrientation = 0;
+  GAMEFORM& window = ShownAtDesignSize();
+  RefreshOnTab(window, 1);
+  EXPECT_EQ(Display.FieldImageLoaded, 1);
+  ProgramSettings.FieldOrientation = 1;
+  RefreshOnTab(window, 1);
+  EXPECT_FALSE(EndsWith(GameForm.At("FieldImage").Picture, "VerticalGrass.jpg")) << "loaded once per layout";
+  Display.FieldImageLoaded = 0;
+  RefreshOnTab(window, 1);
+  EXPECT_EQ(GameForm.At("FieldImage").Picture, "C:\\Stadiums\\VerticalGrass.jpg");
+  auto* image = qobject_cast<QLabel*>(window.Control("FieldImage"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_FALSE(image->pixmap().isNull());
+  EXPECT_EQ(Display.FieldSurface, "GRASS");
+}
+
+}  // namespace
+}  // namespace gv
