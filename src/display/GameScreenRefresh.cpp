@@ -7,6 +7,7 @@
 #include "display/DisplayState.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/GameFormModel.h"
@@ -483,6 +484,7 @@ void RefreshGameScreen() {
   DisplayHooks.DisplayDownAndDistanceMarkers();
   DisplayHooks.DisplayLivePlayerStatsBox();
   DisplayHooks.DisplayManMatchupBox();
+  CurrentGameUi().ScreenDrawn();
 }
 
 void RedrawField() {
@@ -499,6 +501,7 @@ void RedrawField() {
     DisplayHooks.DrawHorizontalField();
   }
   DisplayHooks.DisplayScoutingGrid();
+  CurrentGameUi().ScreenDrawn();
 }
 
 void RefreshInfoTabs() {

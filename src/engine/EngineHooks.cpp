@@ -63,7 +63,6 @@ EngineHooks::EngineHooks()
       ClassifyDefenderPosition(gv::ClassifyDefenderPosition),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
       ExpandFieldForVideo(Nothing),
-      RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
       CheckZoomComplete(gv::CheckZoomComplete),
       PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
@@ -92,9 +91,6 @@ EngineHooks::EngineHooks()
       ShowPlayByPlay(Nothing),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
-      RefreshGameScreen([] {
-        if (Game.InstantGame != "Y") gv::ShowScoresTicker();
-      }),
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
