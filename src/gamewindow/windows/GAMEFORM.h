@@ -15,6 +15,8 @@ class QMenu;
 
 namespace gv {
 
+struct FormControl;
+
 class GAMEFORM : public QMainWindow {
   Q_OBJECT
  public:
@@ -49,9 +51,11 @@ class GAMEFORM : public QMainWindow {
   QWidget* MakeWidget(const std::string& name, int index);
   QWidget* ParentWidget(const std::string& name);
   void PaintControl(const std::string& name, int index);
+  // The information tabs' bar: their captions and the current tab, from the model.
+  void PaintInfoTabBar(QWidget* frame, const FormControl& c);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
-  // The play clock, the spectator step and the "Clock Running" blink.
+  // The play clock, the spectator step, the crowd ambience and the "Clock Running" blink.
   void StartTimers();
 
   QWidget* canvas_ = nullptr;
