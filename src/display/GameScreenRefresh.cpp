@@ -11,6 +11,7 @@
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/GameFormModel.h"
@@ -479,6 +480,7 @@ void RefreshGameScreen() {
   DisplayDownAndDistanceMarkers();
   DisplayHooks.DisplayLivePlayerStatsBox();
   DisplayHooks.DisplayManMatchupBox();
+  CurrentGameUi().ScreenDrawn();
 }
 
 void RedrawField() {
@@ -495,6 +497,7 @@ void RedrawField() {
     DisplayHooks.DrawHorizontalField();
   }
   DisplayHooks.DisplayScoutingGrid();
+  CurrentGameUi().ScreenDrawn();
 }
 
 void RefreshInfoTabs() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/DownAndDistance.h"
 #include "engine/InjuryEvents.h"
 #include "engine/EngineHooks.h"
@@ -157,10 +158,8 @@ void PreSnapFoulFilmAndSummary() {
 
 void ClockAndPenalties() {
   if (Game.PlayerReturnAnnounced == 1) {
-    if (!Instant()) {
-      Engine.RedrawField();
-      Engine.RefreshGameScreen();
-    }
+    RedrawField();
+    RefreshGameScreen();
     // The returned player's match-ups are the game's (the next snap's coaches read them),
     // so they are rebuilt at every speed; only the drawing waits for a shown game.
     Engine.AssignCoverageMatchups();
@@ -243,7 +242,7 @@ void ReviewAndRecord() {
     if (!BothComputerCoaches()) {
       if (ui.ShowReplayChallenge() == ReplayVerdict::Won) ChallengeWin();
       else ChallengeLose();
-      if (!Instant()) Engine.RedrawField();
+      RedrawField();
     } else {
       if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
         Engine.FindInterceptor();
@@ -263,10 +262,8 @@ bool AfterReview() {
   if (g.GameOver == "Y") return false;
   if (g.SafetyScored == "Y" && g.KickResultCode == "BK") std::swap(g.OffenseSide, g.DefenseSide);
   if (g.InjuryOnPlay == "Y") {
-    if (!Instant()) {
-      Engine.RedrawField();
-      Engine.RefreshGameScreen();
-    }
+    RedrawField();
+    RefreshGameScreen();
     g.InjuryOnPlay = "N";
     g.InjuredSlot = 0;
     g.InjuredSide = 0;
@@ -359,9 +356,9 @@ void WrapUpScrimmagePlay() {
     Game.SavedGameLabel.clear();
     SaveGameSnapshot();
   }
-  if (!Instant() && BothComputerCoaches()) {
-    Engine.RedrawField();
-    if (g.QuarterSecondsLeft > 850) Engine.RefreshGameScreen();
+  if (BothComputerCoaches()) {
+    RedrawField();
+    if (g.QuarterSecondsLeft > 850) RefreshGameScreen();
   }
   if (g.GameQuarter >= 5 && g.PlayboxState == "KICKOFF") {
     if (CollegeRules()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
@@ -130,9 +131,8 @@ void DriveLineTurnover() {
 }
 
 void Redraw() {
-  if (Instant()) return;
-  Engine.RedrawField();
-  Engine.RefreshGameScreen();
+  RedrawField();
+  RefreshGameScreen();
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ EngineHooks::EngineHooks()
       ClassifyDefenderPosition(gv::ClassifyDefenderPosition),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
       ExpandFieldForVideo(Nothing),
-      RedrawField(Nothing),
       SetWeather(SetWeatherDefault),
       CheckZoomComplete(gv::CheckZoomComplete),
       PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
@@ -93,9 +92,6 @@ EngineHooks::EngineHooks()
       ShowPlayByPlay(gv::ShowPlayByPlay),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
-      RefreshGameScreen([] {
-        if (Game.InstantGame != "Y") gv::ShowScoresTicker();
-      }),
       DisplayScoreboard(Nothing),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),

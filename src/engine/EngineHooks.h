@@ -32,7 +32,6 @@ struct EngineHooks {
   // ---- Game window and field ----
   // Defaults: nothing (the field stays as drawn, FieldExpandedForVideo stays 0).
   std::function<void()> ExpandFieldForVideo;
-  std::function<void()> RedrawField;
   // Rolls the weather from the stadium and the set-up month. Default: does nothing when
   // WeatherChosen is 1, ResumedGame "Y" or GameSetupAccepted 1; otherwise only sets
   // WeatherChosen to 1 (no weather is rolled).
@@ -85,12 +84,9 @@ struct EngineHooks {
   std::function<void()> ResolveFumble;
   // The presentation of a resolved play (narration/PlayPresentation.h); tests may script it.
   std::function<void()> ShowPlayByPlay;
-  // The internet peer and the screen. Defaults: nothing, except that the game screen's
-  // refresh of a shown game brings the scores ticker up to date (ShowScoresTicker,
-  // engine/ScoresTicker.h).
+  // The internet peer and the screen. Defaults: nothing.
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
-  std::function<void()> RefreshGameScreen;
   std::function<void()> DisplayScoreboard;
   std::function<void()> AssignCoverageMatchups;
   std::function<void()> SelectPlayFormations;

@@ -40,6 +40,9 @@ class GameUi {
   virtual void WaitForExtraPointContinue() = 0;
   virtual void RefreshGameScreen() = 0;
   virtual void RedrawField() = 0;
+  // The screen's refresh or the field's redraw (display/GameScreenRefresh.h) has written the
+  // window's controls while it is shown: paint them. Default: nothing.
+  virtual void ScreenDrawn() {}
   virtual void RestoreFieldAfterVideo() = 0;
   // Shows or hides the offence, defence and kicking-game frames of the play-calling area.
   virtual void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) = 0;

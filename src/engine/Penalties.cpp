@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameUi.h"
@@ -394,7 +395,7 @@ void CheckPlayPenalties() {
   if (Yes(g.PenaltyEnforced)) g.TouchdownScored = "N";
   BookFlaggedPlayer();
   BookTallies();
-  if (!Instant()) Engine.RefreshGameScreen();
+  RefreshGameScreen();
   AddFilmLine();
 }
 

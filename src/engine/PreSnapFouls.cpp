@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
@@ -232,7 +233,7 @@ void EnforceDelayOfGame() {
   g.OffenseTempo = 0;
   g.PreSnapFoul = "OFFPRE";
   Engine.CheckPlayPenalties();
-  if (!Instant()) Engine.RedrawField();
+  RedrawField();
   CurrentPlayLogEntry().Summary = PadField(Team(g.OffenseSide).Abbreviation, 3) + " Delay";
 }
 

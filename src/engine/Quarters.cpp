@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -30,10 +31,6 @@ void UpdateNowPlayingBox() {}
 // The fatigue meters an internet host sends at each end of a period; sent by the host's
 // socket once internet play lands.
 void SendFatigueMeter() {}
-
-void RefreshUnlessInstant() {
-  if (!Instant()) Engine.RefreshGameScreen();
-}
 
 // Shows `clock` on the current play-log entry and on the play's film record.
 void ShowClockOnPlay(int seconds) {
@@ -152,7 +149,7 @@ void StartSecondHalf() {
   g.YardsToGoal = static_cast<int16_t>(KickoffSpot());
   g.CurrentDown = 1;
   g.YardsToGo = 10;
-  RefreshUnlessInstant();
+  RefreshGameScreen();
 }
 
 // A yes/no question of the overtime start. Headless, without a scripted answer, it is
@@ -221,11 +218,9 @@ void StartOvertimePeriod(int period) {
     }
   }
   g.OvertimeGame = "Y";
-  if (!Instant()) {
-    Engine.DisplayScoreboard();
-    Engine.RedrawField();
-    Engine.RefreshGameScreen();
-  }
+  if (!Instant()) Engine.DisplayScoreboard();
+  RedrawField();
+  RefreshGameScreen();
 }
 
 // Returns true when the routine ends with the period change.
@@ -257,10 +252,8 @@ bool EndPeriod() {
   g.GameQuarter = period;
   g.QuarterSecondsLeft = period > 4 && ScoresEqual() ? LeagueRules.OvertimeLength * 60 : QuarterLength();
   if (period == 2 || period == 4) {
-    if (!Instant()) {
-      CurrentGameUi().ShowNotice("End Of The Quarter.", "");
-      Engine.RefreshGameScreen();
-    }
+    if (!Instant()) CurrentGameUi().ShowNotice("End Of The Quarter.", "");
+    RefreshGameScreen();
     AddMarkerEntry(period == 2 ? "2nd Quarter" : "4th Quarter");
   }
   if (period == 3) StartSecondHalf();
@@ -296,15 +289,13 @@ bool OvertimeWithScoresApart() {
     g.DriveYards = 0;
     g.PossessionChanged = "Y";
     g.OffenseTempo = 0;
-    RefreshUnlessInstant();
+    RefreshGameScreen();
   }
   if (a == b && (a == 0 || b == 0)) g.GameOver = "N";
   if (a != b) {
     g.GameOver = "N";
-    if (!Instant()) {
-      Engine.RedrawField();
-      Engine.RefreshGameScreen();
-    }
+    RedrawField();
+    RefreshGameScreen();
   }
   return true;
 }
@@ -343,7 +334,7 @@ void CollegeOvertimeEnd() {
   if (diff == 1 && a == b && a > 0) g.GameOver = "Y";
   // The clock stands still at 5:00 in college overtime.
   g.QuarterSecondsLeft = 300;
-  RefreshUnlessInstant();
+  RefreshGameScreen();
   ShowClockOnPlay(300);
 }
 

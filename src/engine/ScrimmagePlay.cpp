@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -121,7 +122,7 @@ void PrepareField() {
   Game.FieldExpandedForVideo = 0;
   if (Game.InstantGame == "Y") return;
   Engine.ExpandFieldForVideo();
-  if (Game.FieldExpandedForVideo != 1) Engine.RedrawField();
+  if (Game.FieldExpandedForVideo != 1) RedrawField();
   Pause(250);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "coaching/DefenseCoach.h"
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -190,7 +191,7 @@ void TakeDefenseTimeoutAfterPlay() {
   }
 
   RestBreak();
-  if (!Instant()) Engine.RefreshGameScreen();
+  RefreshGameScreen();
 }
 
 }  // namespace gv

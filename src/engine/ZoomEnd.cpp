@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -34,8 +35,8 @@ void RestoreCoachesAndSpeed() {
 void RestoreDisplay(bool showWindow) {
   ProgramSettings.ComputerGameSpeed = Game.SpeedBeforeZoom;
   CurrentGameUi().EndZoomDisplay(showWindow);
-  Engine.RedrawField();
-  Engine.RefreshGameScreen();
+  RedrawField();
+  RefreshGameScreen();
   Game.ResumedGame = "Y";
 }
 

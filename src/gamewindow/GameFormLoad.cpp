@@ -1,10 +1,12 @@
 // Building the game window's controls at load: the design's controls and regions, the
 // control arrays made from their first element, the analysis lists, the grids and the field
 // markers.
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 
+#include "display/InfoTabs.h"
 #include "display/PlayerMarkers.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
@@ -141,6 +143,7 @@ void BuildDesign() {
   Put("PbpLabel", 0, 15, 300, PbpWidth - 60, 255);
 
   Put("InfoTab", 0, InfoLeft, LowerTop, InfoWidth, LowerHeight);
+  GameForm.At("InfoTab").Items.assign(std::begin(InfoTabCaptions), std::end(InfoTabCaptions));
   Put("LiveGameStatsPicture", 0, 60, 360, InfoWidth - 120, 2000);
   Put("LiveGameStatsPicture", 1, 60, 2400, InfoWidth - 120, 2000);
   Put("LiveGameStatsLabel", 0, 120, 420, 1600, 220);

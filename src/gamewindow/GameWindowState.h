@@ -74,6 +74,10 @@ struct GameWindowState {
   // The origin of all field drawing: the field image's Left and Top in the window, twips.
   double FieldImageLeft = 0;
   double FieldImageTop = 0;
+  // The crowd ambience's background player (0 or 1) now carrying the sound.
+  int32_t AmbienceCarrier = 0;
+  // 1 while the match-up panel sets CbMatchList, so that its click handling ignores the change.
+  int32_t CbMatchDisplayGuard = 0;
   // (end of the window's life block)
 
   // ---- The play-calling box and the computer's calls ----

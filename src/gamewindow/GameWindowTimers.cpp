@@ -1,6 +1,7 @@
 #include "gamewindow/GameWindowTimers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "coaching/SequencerServices.h"
@@ -10,11 +11,15 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
+#include "narration/GameSounds.h"
 #include "narration/NarrationLines.h"
+#include "platform/Dice.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportPage.h"
 
@@ -37,6 +42,9 @@ bool Visible(const char* name) {
   return c != nullptr && c->Visible;
 }
 FormControl& Label() { return GameForm.At("PlayClockLabel"); }
+
+// A media player's volume: whole, within 0..100.
+int PlayerVolume(double v) { return static_cast<int>(std::clamp<long>(std::lround(v), 0, 100)); }
 
 // The windows opened over the game close in the clock's last seconds.
 void CloseWindowsOverGame() {
@@ -172,6 +180,47 @@ int ClockRunningTick() {
   label.Visible = !label.Visible;
   GameForm.At("DefenseClockRunningLabel").Visible = label.Visible;
   return label.Visible ? 600 : 200;
+}
+
+void AmbienceTick() {
+  if (!GameWindow.GameFormShown || Game.ResumedGame != "Y" || Game.InstantGame == "Y" ||
+      Visible("MouseOverBoxPicture") || ProgramSettings.GameActionSoundOn != 1) {
+    return;
+  }
+  const double level = CrowdLevelFactor();
+  SoundService& sound = *Services().sound;
+  const char* players[2] = {AmbiencePlayer0, AmbiencePlayer1};
+  if (Session.GameSessionActive != "Y") {
+    sound.StopChannel(players[0]);
+    sound.StopChannel(players[1]);
+    return;
+  }
+  const int volume = ProgramSettings.AmbientBackgroundVolume;
+  if (volume == 0) return;
+
+  ++Game.AmbienceTickCount;
+  // The rally is the home crowd urging its defence on, so it is asked for while the visitors
+  // have the ball (the only time PlayCrowdRally plays one).
+  if (Game.OffenseSide == 1 && Game.AmbienceTickCount >= 10 + PresentationRoll(10)) PlayCrowdRally();
+
+  int32_t& carrier = GameWindow.AmbienceCarrier;
+  if (carrier != 0 && carrier != 1) carrier = 0;
+  const char* c = players[carrier];
+  const char* o = players[1 - carrier];
+  const long left = sound.ChannelBusy(c) ? std::lround(sound.ChannelDuration(c) - sound.ChannelPosition(c)) : 0;
+  if (left > 4) {
+    sound.SetChannelVolume(c, PlayerVolume(level * volume));
+    sound.StopChannel(o);
+  } else if (!sound.ChannelBusy(o)) {
+    const std::string name = Trim(GameSounds.AmbienceNames[PresentationRoll(4) - 1]);
+    // Both volumes are set before the new sound starts, so it fades in rather than bursting in.
+    sound.SetChannelVolume(c, PlayerVolume(level * volume * static_cast<double>(left) / 5));
+    sound.SetChannelVolume(o, PlayerVolume(level * volume * static_cast<double>(6 - left) / 6));
+    if (EndsWithNoCase(name, ".MP3") || EndsWithNoCase(name, ".WAV")) {
+      sound.PlayChannelFile(o, Folders.SoundFolder + name);
+    }
+  }
+  if (left <= 0) carrier = 1 - carrier;
 }
 
 double CrowdLevelFactor() {

@@ -28,4 +28,10 @@ int ClockRunningTick();
 // The crowd's level factor from the score and the clock (0.7 quiet).
 double CrowdLevelFactor();
 
+// One tick of the crowd ambience: the crowd's loudness from CrowdLevelFactor, an occasional
+// home-crowd rally while the visitors have the ball, and the cross-fade that loops the crowd
+// sound on the two background players (GameWindow.AmbienceCarrier carries it). Its draws are
+// the display's (PresentationRoll).
+void AmbienceTick();
+
 }  // namespace gv

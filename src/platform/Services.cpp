@@ -74,6 +74,16 @@ bool RecordingSound::ChannelBusy(const std::string& channel) {
   return false;
 }
 
+double RecordingSound::ChannelPosition(const std::string& channel) {
+  const auto found = positions.find(channel);
+  return found == positions.end() ? 0 : found->second;
+}
+
+double RecordingSound::ChannelDuration(const std::string& channel) {
+  const auto found = durations.find(channel);
+  return found == durations.end() ? 0 : found->second;
+}
+
 void RecordingSound::Beep() {
   ++beeps;
   Bounded(calls), calls.push_back({"beep", "", "", 0});

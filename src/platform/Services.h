@@ -7,6 +7,7 @@
 // unavailable.
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ class SoundService {
   virtual void SetChannelVolume(const std::string& channel, int volume) = 0;
   virtual void PlayChannelFile(const std::string& channel, const std::string& winPath) = 0;
   virtual bool ChannelBusy(const std::string& channel) = 0;
+  // Where the player stands in its sound, and that sound's length, in seconds (0 when it has
+  // none or the length is not known yet).
+  virtual double ChannelPosition(const std::string& /*channel*/) { return 0; }
+  virtual double ChannelDuration(const std::string& /*channel*/) { return 0; }
 
   // ---- The warning beep ----
   // The system's short warning sound (a refused click or menu choice). Default: silent.
@@ -114,6 +119,9 @@ class RecordingSound final : public SoundService {
   void SetChannelVolume(const std::string& channel, int volume) override;
   void PlayChannelFile(const std::string& channel, const std::string& winPath) override;
   bool ChannelBusy(const std::string& channel) override;
+  // A player's position and its sound's length, as a test set them (0 unset).
+  double ChannelPosition(const std::string& channel) override;
+  double ChannelDuration(const std::string& channel) override;
   int ChannelVolume(const std::string& channel) const;
   // ---- The warning beep ----
   // Recorded as a "beep" call and counted.
@@ -122,6 +130,7 @@ class RecordingSound final : public SoundService {
 
   std::vector<Call> calls;
   std::vector<std::string> busy;  // players that answer busy
+  std::map<std::string, double> positions, durations;  // seconds, by player
  private:
   std::vector<std::pair<std::string, int>> volumes_;
 };

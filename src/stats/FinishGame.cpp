@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -286,7 +287,7 @@ void FinishGame() {
     PostScheduleEntry(GameNumberFromScores(), notWritten);
   }
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
-    Engine.RedrawField();
+    RedrawField();
   g.GameOver = "Y";
   if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
   ChooseGameMvp();

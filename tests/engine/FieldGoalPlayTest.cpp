@@ -129,7 +129,6 @@ class FieldGoalPlayTest : public ::testing::Test {
     Engine.UpdateFatigueMeters = [] {};
     Engine.SelectPlayFormations = [] {};
     Engine.ExpandFieldForVideo = [] {};
-    Engine.RedrawField = [] {};
     Engine.CheckPlayPenalties = [] {};
     Engine.ResolveFumble = [] {
       Game.FumbleResult = "D";

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "display/DisplayState.h"
 #include "engine/AfterSnapFouls.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -19,8 +20,10 @@
 #include "engine/SnapResolution.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/RunFormula.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
@@ -760,7 +763,15 @@ TEST(ReturnedPlayer, MatchupsAreRebuiltAtEverySpeedTheFieldOnlyWhenShown) {
     Game.PlayerReturnAnnounced = 1;
     int assigned = 0, redrawn = 0;
     Engine.AssignCoverageMatchups = [&] { ++assigned; };
-    Engine.RedrawField = [&] { ++redrawn; };
+    // The window is up: only the game's speed decides whether the field is drawn (the
+    // screen's refresh reads the speed from the coaches and the setting).
+    GameWindow.GameFormShown = true;
+    Session.GameSessionActive = "Y";
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    ProgramSettings.ComputerGameSpeed = std::string(instant) == "Y" ? "INSTANT" : "REGULAR";
+    DisplayHooks.DrawHorizontalField = [&] { ++redrawn; };
+    DisplayHooks.DrawVerticalField = [&] { ++redrawn; };
     SeedRandom(3);
     RunClosingFromClockAndPenalty();
     EXPECT_EQ(assigned, 1) << "instant " << instant;

@@ -14,9 +14,10 @@
 namespace gv {
 namespace {
 
-TEST(GameFormTimers, TheWindowRunsThePlayClockSpectatorAndBlinkTimers) {
+TEST(GameFormTimers, TheWindowRunsThePlayClockSpectatorBlinkAndCrowdTimers) {
   GAMEFORM window;
-  for (const auto& [name, ms] : {std::pair{"Timer1", 1000}, {"SpectatorTimer", 500}, {"ClockRunningTimer", 500}}) {
+  for (const auto& [name, ms] : {std::pair{"Timer1", 1000}, {"SpectatorTimer", 500}, {"ClockRunningTimer", 500},
+                                        {"AmbienceTimer", 5000}}) {
     auto* timer = window.findChild<QTimer*>(QLatin1String(name));
     ASSERT_NE(timer, nullptr) << name;
     EXPECT_EQ(timer->interval(), ms) << name;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
@@ -319,7 +320,7 @@ void SetUpNextPossession() {
   GameState& G = Game;
   G.PlayboxState = "KICKOFF";
   OvertimeOverride();
-  if (!Instant()) Call(Engine.RefreshGameScreen);
+  RefreshGameScreen();
   std::swap(G.OffenseSide, G.DefenseSide);
   Call(Engine.SelectPlayFormations);
   if (Overtime() || G.QuarterSecondsLeft < 165) AdvanceQuarter();
@@ -439,7 +440,7 @@ void RunExtraPointPlay(const std::string&) {
     G.PenaltyYards = 0;
     G.PreSnapFoul = "N";
     G.PenaltyOnPlay = "N";
-    if (!Instant()) Call(Engine.RefreshGameScreen);
+    RefreshGameScreen();
     const PlayerSeasonStats& real = LineOf(RealStatSet, side, kicker);
     double rate = real.ExtraPointsAttempted > 0 ? static_cast<double>(real.ExtraPointsMade) / real.ExtraPointsAttempted : 0;
     const bool twoPoint = G.TryChoice == "TRYTWO";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
@@ -297,7 +298,7 @@ void SetUpSnap(const Snap& s) {
   if (!Instant()) {
     const std::string call = G.OffensePlayCall;
     G.OffensePlayCall = "FIELDGOAL";
-    Call(Engine.RedrawField);
+    RedrawField();
     G.OffensePlayCall = call;
   }
   if (!IsFake(G.OffensePlayCall) && G.InternetClientActive != "Y") {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/InjuredPlayers.h"
 
 #include "engine/EngineHooks.h"
@@ -466,9 +467,9 @@ void Finish(bool noReturn) {
   if (!Instant()) {
     G.SavedGameLabel.clear();
     SaveGameSnapshot();
-    Call(Engine.RefreshGameScreen);
-    Call(Engine.RedrawField);
   }
+  RefreshGameScreen();
+  RedrawField();
   static const char* const hashes[] = {"L+", "L", "M", "R", "R+"};
   G.NextBallHash = noReturn ? "M" : hashes[RandomRoll(5) - 1];
 }
@@ -720,7 +721,7 @@ void RunKickoffPlay(const std::string&) {
   for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLineSound[i] = 0;
   if (G.GameQuarter == 1 && G.QuarterSecondsLeft == LeagueRules.QuarterMinutes * 60) TellOpeningIntroduction();
   G.PlayboxState = "OFFENSE";
-  if (!Instant()) Call(Engine.RefreshGameScreen);
+  RefreshGameScreen();
   Call(Engine.SelectPlayFormations);
   if (ManualEntryOn()) {
     const int entry = ManualEntry.MEList[0];

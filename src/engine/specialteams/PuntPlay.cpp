@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "display/GameScreenRefresh.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
@@ -1071,10 +1072,8 @@ void LooseBallsAndAfter(const PuntContext& c) {
     G.CurrentDown = 1;
     G.YardsToGo = 10;
   }
-  if (!Instant()) {
-    Call(Engine.RedrawField);
-    Call(Engine.RefreshGameScreen);
-  }
+  RedrawField();
+  RefreshGameScreen();
   SendPuntHostMessages(recoverer);
   if (!Instant()) SaveGameSnapshot();
   Call(Engine.SelectPlayFormations);

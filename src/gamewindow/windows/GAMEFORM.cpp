@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,6 +136,7 @@ class GameFormUi final : public GameUi {
     gv::RedrawField();
     Paint();
   }
+  void ScreenDrawn() override { Paint(); }
   void RestoreFieldAfterVideo() override { Paint(); }
   void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
     GameForm.At("OffenseFrame").Visible = offense;
@@ -159,6 +162,17 @@ class GameFormUi final : public GameUi {
   void DisplayInsetLineups() override {
     gv::DisplayInsetLineups();
     Paint();
+  }
+  // The play clock's last seconds: the windows opened over the game close, each found by
+  // its name among the program's windows.
+  void CloseWindowsOverGame() override {
+    static const char* const names[] = {"STATREPORT", "GAMESETUP", "RARuvur2007",        "USAGEFORM",
+                                        "PLAYERFORM", "FBScout",   "FbTranslationEditor"};
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      const std::string name = w->objectName().toStdString();
+      if (std::find(std::begin(names), std::end(names), name) != std::end(names)) w->close();
+    }
   }
 
  private:
@@ -267,6 +281,10 @@ void GAMEFORM::StartTimers() {
     SpectatorTick();
     if (g_window) g_window->Repaint();
   });
+  // Switched on with the crowd ambience by the window's activation.
+  every("AmbienceTimer", 5000, [](QTimer*) {
+    if (GameSounds.AmbienceTimerEnabled) AmbienceTick();
+  });
   every("ClockRunningTimer", 500, [](QTimer* timer) {
     const int next = ClockRunningTick();
     if (next > 0) timer->setInterval(next);
@@ -361,7 +379,15 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     w = new QComboBox(parent);
   } else if (IsList(name)) {
     w = new QListWidget(parent);
-  } else if (HasWord(name, "Frame") || HasWord(name, "Picture") || name == "InfoTab") {
+  } else if (name == "InfoTab") {
+    // The information tabs: a frame holding the tabs' panels, its tab bar along the top.
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Box);
+    auto* bar = new QTabBar(frame);
+    bar->setObjectName(QStringLiteral("InfoTabBar"));
+    bar->setExpanding(false);
+    w = frame;
+  } else if (HasWord(name, "Frame") || HasWord(name, "Picture")) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     w = frame;
@@ -431,6 +457,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     shape->OutlineWidth = c->BorderWidth;
     shape->setAutoFillBackground(false);
     shape->update();
+  } else if (auto* table = qobject_cast<QTableWidget*>(w); table && IsAnalysisGrid(name)) {
+    PaintAnalysisGrid(table, name == "Grid");
   } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
     PaintGrid(*table, name, index);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -448,8 +476,6 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
       combo->addItems(items);
     }
     combo->setCurrentIndex(c->ListIndex);
-  } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
-    PaintAnalysisGrid(table, name == "Grid");
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
     QStringList items;
     for (const std::string& item : c->Items) items << Text(item);
@@ -461,6 +487,7 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     }
     list->setCurrentRow(c->ListIndex);
   }
+  if (name == "InfoTab") PaintInfoTabBar(w, *c);
   bool visible = c->Visible;
   if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
   w->setVisible(visible);
@@ -508,6 +535,24 @@ bool GAMEFORM::PaintPhoto(QLabel* label, int index) {
   return true;
 }
 
+void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
+  auto* bar = frame->findChild<QTabBar*>(QStringLiteral("InfoTabBar"));
+  if (bar == nullptr) return;
+  QStringList captions;
+  for (const std::string& item : c.Items) captions << Text(item);
+  QStringList shown;
+  for (int i = 0; i < bar->count(); ++i) shown << bar->tabText(i);
+  if (shown != captions) {
+    while (bar->count() > 0) bar->removeTab(0);
+    for (const QString& caption : captions) bar->addTab(caption);
+  }
+  // The tab the game chose; a user's click on a tab is handled with the tabs' own commands.
+  const QSignalBlocker quiet(bar);
+  bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
+  bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
+  bar->raise();
+}
+
 void GAMEFORM::Repaint() {
   if (painting_) return;
   painting_ = true;
@@ -537,7 +582,7 @@ void GAMEFORM::PaintMenus() {
   static const TopMenu tops[] = {
       {"GameMenuOptions", "GameMenuOptionsSUB", 1, 7},   {"MainMenuVisitor", "MainMenuVisitorSUB", 1, 5},
       {"MainMenuHome", "MainMenuHomeSUB", 1, 5},         {"GameScreenMenu", "GameScreenMenuSUB", 0, 2},
-      {"ZoomMenuTop", "ZoomMenu", 1, 18},                {"InternetGameMenu", "GameMenuInternetSUB", 1, 6},
+      {"ZoomMenuTop", "ZoomMenu", 0, 18},                {"InternetGameMenu", "GameMenuInternetSUB", 1, 6},
   };
   for (const TopMenu& top : tops) {
     const FormControl* title = GameForm.Find(top.name);

@@ -17,6 +17,8 @@ class QTableWidget;
 
 namespace gv {
 
+struct FormControl;
+
 class GAMEFORM : public QMainWindow {
   Q_OBJECT
  public:
@@ -57,9 +59,11 @@ class GAMEFORM : public QMainWindow {
   bool PaintPhoto(QLabel* label, int index);
   // A grid's cells and colours from the display's grid data.
   void PaintGrid(QTableWidget& table, const std::string& name, int index);
+  // The information tabs' bar: their captions and the current tab, from the model.
+  void PaintInfoTabBar(QWidget* frame, const FormControl& c);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
-  // The play clock, the spectator step and the "Clock Running" blink.
+  // The play clock, the spectator step, the crowd ambience and the "Clock Running" blink.
   void StartTimers();
 
   QWidget* canvas_ = nullptr;

@@ -129,6 +129,16 @@ bool QtSound::ChannelBusy(const std::string& channel) {
   return p.playbackState() == QMediaPlayer::PlayingState || p.mediaStatus() == QMediaPlayer::LoadingMedia;
 }
 
+double QtSound::ChannelPosition(const std::string& channel) {
+  auto it = channels_.find(channel);
+  return it == channels_.end() ? 0 : it->second->player.position() / 1000.0;
+}
+
+double QtSound::ChannelDuration(const std::string& channel) {
+  auto it = channels_.find(channel);
+  return it == channels_.end() ? 0 : it->second->player.duration() / 1000.0;
+}
+
 void QtSound::StopChannel(const std::string& channel) {
   auto it = channels_.find(channel);
   if (it != channels_.end()) it->second->player.stop();

@@ -23,6 +23,8 @@ class QtSound final : public SoundService {
   void SetChannelVolume(const std::string& channel, int volume) override;
   void PlayChannelFile(const std::string& channel, const std::string& winPath) override;
   bool ChannelBusy(const std::string& channel) override;
+  double ChannelPosition(const std::string& channel) override;
+  double ChannelDuration(const std::string& channel) override;
   void Beep() override;
 
  private:
