@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
@@ -45,7 +46,7 @@ GameWindowServices::GameWindowServices()
       SetupPlayerMarkers([] {}),
       DisplaySkillPlayerImages([] {}),
       ResetManualEntryBox([] {}),
-      HidePlayerCallBox([] {}),
+      HidePlayerCallBox(gv::HidePlayerCallBox),
       ActivateWindow([] {}) {}
 
 namespace {
