@@ -96,7 +96,10 @@ void DisplayFieldGoalOptions() {
   double accuracy = k.FieldGoalsAttempted > 1 ? static_cast<double>(k.FieldGoalsMade) / k.FieldGoalsAttempted : 0.2;
   double longest = k.FieldGoalLong;
   Game.OffensePlayCall = "FIELDGOAL";
+  const int distance = Game.FieldGoalDistance;
   Game.FieldGoalResult = Sequencer.ComputeFieldGoalResult(accuracy, longest);
+  // The box shows the length by the rules year, whatever the formula's own posts rule gives.
+  Game.FieldGoalDistance = distance;
   if (!analysis)
     AddPlayRow("Field Goal");
   else if (!alternate)

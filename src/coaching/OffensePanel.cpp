@@ -72,7 +72,10 @@ void FieldGoalButton() {
   const PlayerSeasonStats& real = Real(kicker);
   double rate = real.FieldGoalsAttempted > 0 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted : 0.2;
   double longest = real.FieldGoalLong;
+  const int distance = Game.FieldGoalDistance;
   Sequencer.ComputeFieldGoalResult(rate, longest);
+  // The panel keeps the length by the rules year, whatever the formula's own posts rule gives.
+  Game.FieldGoalDistance = distance;
   Game.FieldGoalResult.clear();
   Game.KickDefenseCall = "BLOCK";
   Game.PlayAnalysisActive = saved;

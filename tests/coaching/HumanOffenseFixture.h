@@ -90,6 +90,7 @@ class HumanOffenseTest : public ::testing::Test {
     LeagueRules.AllowQbSpikes = 1;
     for (int f = 1; f <= 16; ++f) LeagueRules.DefenseFormationsAllowed[f] = 1;
 
+    GameForm.At("PlayListBox").Visible = false;  // as the window loads it
     Game.OffenseSide = 1;
     Game.DefenseSide = 2;
     Game.PlayboxState = "OFFENSE";
