@@ -8,6 +8,7 @@
 #include "coaching/OffensePanelHelpers.h"
 #include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
+#include "display/DisplayState.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
@@ -259,7 +260,6 @@ void BlockerToggles() {
     FormControl& bk = Control("ExtraPassBlockerLabel", s);
     bk.Visible = true;
     bk.Caption = "BK";
-    PaintOption(0, false);
     Paint(bk, OptionOffBackColor, BlackColour);
     bk.FontBold = false;
     bk.ToolTip = " Keep " + LastName(p) + " in the backfield for extra pass protection, will release if defense does not blitz. ";
@@ -411,12 +411,16 @@ void HurryLimit() {
 
 void PanelSteps() {
   // 1. The enlarged video field goes.
-  if (Game.InstantGame != "Y" && Game.FieldExpandedForVideo == 1) CurrentGameUi().RestoreFieldAfterVideo();
+  const FormControl* field = GameForm.Find("FieldPicture");
+  const bool fieldFillsWindow = field != nullptr && field->Width >= GameWindow.GameFormWidthTwips;
+  if (Game.InstantGame != "Y" && (Game.FieldExpandedForVideo == 1 || fieldFillsWindow))
+    CurrentGameUi().RestoreFieldAfterVideo();
   // 2. Per-snap resets.
   Game.DirectSnapSlot = 0;
   Game.TakeDelayPenalty = 0;
   Game.TrackerExempt = 0;
   Game.PlayListCallActive = 0;
+  if (Game.InstantGame != "Y") DisplayHooks.DisplayScoutingGrid();
   Game.DefenseAlertShown = 0;
   League.CurrentTeamSlot = Side();
   Formulas.TrackerPlayType.clear();

@@ -67,7 +67,7 @@ std::string SideOfName(const std::string& n) {
 std::string GenericRoute(const std::string& call, int slot) {
   const bool back = slot <= Backs();
   if (call == "BOMB") return RandomRoll(2) == 1 ? "FLY" : "POST";
-  if (call == "SCREEN") return "";
+  if (call != "SHORT" && call != "MEDIUM" && call != "LONG") return "";
   const int roll = RandomRoll(10);
   std::string route;
   if (call == "SHORT") {

@@ -256,5 +256,29 @@ TEST_F(OffensePanelTest, ThePanelDrawsOnlyTheDisplaysDice) {
   EXPECT_EQ(Game.PlayAnalysisActive, 1);
 }
 
+TEST_F(OffensePanelTest, TheEnlargedVideoFieldIsPutBackOnlyInAShownGame) {
+  struct Case {
+    const char* instant;
+    int expanded;
+    bool restored;
+  };
+  for (const Case c : {Case{"N", 1, true}, Case{"N", 0, false}, Case{"Y", 1, false}}) {
+    ui->log.clear();
+    Game.InstantGame = c.instant;
+    Game.FieldExpandedForVideo = c.expanded;
+    DisplayOffensePlayCallingBox();
+    const bool restored = std::find(ui->log.begin(), ui->log.end(), "RestoreFieldAfterVideo") != ui->log.end();
+    EXPECT_EQ(restored, c.restored) << c.instant << c.expanded;
+  }
+}
+
+TEST_F(OffensePanelTest, ClosingTheBoxWhenItIsNotUpChangesNothingElse) {
+  GameForm.At("PlayerLabel", 2).BackColor = RgbColour(1, 2, 3);
+  OffensePanel.LastPickedLabelIndex = 4;
+  HidePlayerCallBox();
+  EXPECT_EQ(OffensePanel.LastPickedLabelIndex, 0);
+  EXPECT_EQ(Control("PlayerLabel", 2).BackColor, RgbColour(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace gv

@@ -3,6 +3,7 @@
 // draws that make the call.
 #include "coaching/HumanOffenseFixture.h"
 
+#include "gamewindow/OffensePlayBoxEvents.h"
 #include "platform/Dice.h"
 
 namespace gv {
@@ -410,6 +411,44 @@ TEST_F(PlayListPickTest, ThePickEndsThePlayAnalysisAndTakesTheOptionLabels) {
   EXPECT_EQ(Game.OffenseTempo, 3);
   EXPECT_EQ(Game.PlayAnalysisActive, 0);
   EXPECT_EQ(Game.DefensiveCall, "BASIC");
+}
+
+TEST_F(PlayListPickTest, TheListPicksOnTheChosenClickAndNeverFromAnEmptyList) {
+  GameForm.At("PlayList").Items.clear();
+  GameForm.At("PlayList").ListIndex = 0;
+  PlayListClick();
+  PlayListDoubleClick();
+  EXPECT_FALSE(HandedOn());
+
+  struct Case {
+    int setting;
+    bool onClick, onDoubleClick;
+  };
+  for (const Case c : {Case{0, true, false}, Case{1, false, true}}) {
+    ProgramSettings.SelectOffensivePlayFromList = static_cast<uint8_t>(c.setting);
+    calls.clear();
+    PlayBox("DIVE");
+    GameForm.At("PlayList").ListIndex = 0;
+    PlayListClick();
+    EXPECT_EQ(HandedOn(), c.onClick) << c.setting;
+    calls.clear();
+    PlayBox("DIVE");
+    GameForm.At("PlayList").ListIndex = 0;
+    PlayListDoubleClick();
+    EXPECT_EQ(HandedOn(), c.onDoubleClick) << c.setting;
+  }
+}
+
+TEST_F(PlayListPickTest, APlayListClickWithoutASelectionOpensNothing) {
+  GameForm.At("PlayCallList", 1).Items = {"Inside", "Dive"};
+  GameForm.At("PlayCallList", 1).ListIndex = -1;
+  PlayCallListClick(1);
+  EXPECT_TRUE(Rows().empty());
+  GameForm.At("PlayCallList", 1).ListIndex = 1;
+  PlayCallListClick(1);
+  EXPECT_EQ(GameWindow.CallPickMode, "PLAY");
+  EXPECT_EQ(OffensePanel.ChosenPlayCallText, "Dive");
+  EXPECT_EQ(Rows().size(), 7u);
 }
 
 }  // namespace
