@@ -323,5 +323,34 @@ TEST_F(OffensePlayBoxTest, PlayerAndKickBoxesDrawOnlyTheDisplaysDice) {
   EXPECT_FALSE(Rows().empty());
 }
 
+TEST_F(OffensePlayBoxTest, AGenericPassDrawsEachSlotsRouteFromTheGamesDice) {
+  struct Case {
+    int toGoal, roll, reach, fadeRoll;  // fadeRoll 0: not drawn
+    const char* route;                  // the route slot 6 is left with
+  };
+  const Case cases[] = {{40, 2, 15, 0, "FLY"}, {40, 5, 15, 0, "CROSS"}, {10, 6, 12, 1, "FADE"},
+                        {10, 6, 12, 2, "HITCH"}, {10, 6, 10, 0, "HITCH"}};
+  for (const Case& c : cases) {
+    Game.YardsToGoal = static_cast<int16_t>(c.toGoal);
+    ScriptedDiceScope dice;
+    for (int slot = 1; slot <= 5; ++slot) dice->ExpectRoll(10, 3).ExpectRoll(15, 1);
+    dice->ExpectRoll(10, c.roll).ExpectRoll(15, c.reach);
+    if (c.fadeRoll != 0) dice->ExpectRoll(5, c.fadeRoll);
+    OpenPlay("Medium");
+    EXPECT_EQ(Game.OffensePlayCall, "MEDIUM");
+    EXPECT_EQ(Game.PassRoute, c.route) << c.toGoal << " " << c.roll;
+  }
+}
+
+TEST_F(OffensePlayBoxTest, AnInsideRunLeavesTheRunDrawnForTheQuarterbacksSlot) {
+  ScriptedDiceScope dice;
+  for (int slot = 1; slot <= 5; ++slot) dice->ExpectRoll(100, 10);  // dives
+  dice->ExpectRoll(100, 40).ExpectRoll(2, 1).ExpectRoll(2, 2);       // a trap to the right
+  OpenPlay("Inside");
+  EXPECT_EQ(Control("PlayHEADER").Caption, "Inside Run");
+  EXPECT_EQ(Game.OffensePlayCall, "TRAP");
+  EXPECT_EQ(Game.RunDirection, "R");
+}
+
 }  // namespace
 }  // namespace gv
