@@ -4,6 +4,7 @@
 #include "coaching/HumanOffenseFixture.h"
 
 #include "gamewindow/OffensePlayBoxEvents.h"
+#include "gamewindow/PlayCallingBox.h"
 #include "platform/Dice.h"
 
 namespace gv {
@@ -449,6 +450,24 @@ TEST_F(PlayListPickTest, APlayListClickWithoutASelectionOpensNothing) {
   EXPECT_EQ(GameWindow.CallPickMode, "PLAY");
   EXPECT_EQ(OffensePanel.ChosenPlayCallText, "Dive");
   EXPECT_EQ(Rows().size(), 7u);
+}
+
+TEST_F(PlayListPickTest, OnlyThePuntUnitsKicksAndTheKickingFakesEscapeTheFourthDownWarning) {
+  Game.CurrentDown = 4;
+  Game.YardsToGo = 10;
+  Game.YardsToGoal = 50;
+  struct Case {
+    const char* call;
+    int warnings;
+  };
+  for (const Case c : {Case{"PUNTQUICK", 1}, Case{"PUNTDEEP", 0}, Case{"PUNTPOOCH", 0}, Case{"FIELDGOAL", 0},
+                       Case{"FIELDGOALDEFENSE", 0}, Case{"FAKERUN", 0}, Case{"FAKEPASS-HOLDER", 0},
+                       Case{"FAKEREVERSE", 1}, Case{"SWEEP", 1}}) {
+    ui->warnings = 0;
+    Game.OffensePlayCall = c.call;
+    EXPECT_TRUE(PoorPlayCallConfirmed());
+    EXPECT_EQ(ui->warnings, c.warnings) << c.call;
+  }
 }
 
 }  // namespace
