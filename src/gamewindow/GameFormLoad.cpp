@@ -48,14 +48,21 @@ const std::map<std::string, std::string>& Parents() {
     in("PbpPicture", {"PbpDefenseLabel", "PbpLabel"});
     in("InfoTab", {"LiveGameStatsPicture", "LiveGameStatsLabel", "LiveManCoverageLabel", "MiscLabel",
                    "TeamRatingLabel", "ScoutGrid", "PlayerStatLabel", "PlayerRatingLabel", "RecentPBPCommand",
-                   "PlayCallList", "PreviousCommand", "AnalysisPicture", "LineupGrid", "OutGrid"});
+                   "PreviousCommand", "AnalysisPicture", "LineupGrid", "OutGrid"});
     in("AnalysisPicture", {"Grid", "ImpactGrid", "ImpactLabel", "TeamAnalysisLabel", "TeamAnalysisPlayerImage"});
     in("OffenseFrame", {"OffenseLabel", "OffensePlatoonList", "SpecialFormationsList", "OffLabelPicture",
-                        "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "ComboS", "ComboM", "ComboL", "ComboB",
-                        "PlayListBox", "PlayAnalysisLabel", "AnalysisVsList", "ClockRunningFrame",
+                        "OffOption", "PlayerLabel", "ComboPassPlayerLabel", "OffPlayCallTeamLabel",
+                        "OffenseDownAndDistanceLabel", "FgCommand", "PuntCommand", "OffenseComputerCommand",
+                        "NoPlayCommand", "OffenseLineupCommand", "RbWideCheck", "TeWideCheck", "ExtraPassBlockerLabel",
+                        "ComboPassFrame", "ComboS", "ComboM", "ComboL", "ComboB",
+                        "PlayListBox", "PlayAnalysisLabel", "ClockRunningFrame",
                         "ClockRunningLabel", "ClockRunningTimeoutCommand", "OffenseTimeoutCommand", "HurryCheck",
                         "SlowCheck", "OffenseSpecialsPicture"});
-    in("OffLabelPicture", {"OffLabel"});
+    in("OffLabelPicture", {"OffLabel", "PlayCallList"});
+    in("PlayListBox", {"PlayHEADER", "PlayListHeader", "PlayList", "PlayListBottomLabel", "PlayHelpLabel",
+                       "ExpandedLabel", "XPlayBoxCommand", "PlayCallOpImage", "NoAnalysisPicture", "AnalysisVsFrame"});
+    in("NoAnalysisPicture", {"NoAnalysisLabel"});
+    in("AnalysisVsFrame", {"AnalysisVsList", "AnalysisKeyDoubleCheck"});
     in("DefenseFrame", {"DefenseLabel", "DefensePlatoonList", "KeyList", "DoubledList", "BlitzList", "CoverageList",
                         "RunSupportCheck", "ManCoverageMatchUpPreferencesLabel", "MatchUpLabel", "CoverPrefList",
                         "CustomDepthList", "SwapLabel", "CoverDeepLabel"});
@@ -200,6 +207,41 @@ void BuildDesign() {
     comboLeft += 360;
   }
   Put("PlayListBox", 0, 60, 7200, FrameWidth - 120, 2300, false);
+  // The play box's own controls (placed by the box each time it opens).
+  Put("PlayHEADER", 0, 60, 60, FrameWidth - 240, 300);
+  Put("PlayListHeader", 0, 60, 380, FrameWidth - 240, 240);
+  Put("PlayList", 0, 60, 640, FrameWidth - 240, 1200);
+  Put("PlayListBottomLabel", 0, 60, 2000, FrameWidth - 240, 240);
+  Put("PlayHelpLabel", 0, 60, 1760, FrameWidth - 240, 240, false);
+  Put("ExpandedLabel", 0, FrameWidth - 700, 60, 240, 240, true, "?");
+  Put("XPlayBoxCommand", 0, FrameWidth - 440, 60, 300, 300, true, "X");
+  Put("PlayCallOpImage", 0, 60, 60, 700, 770, false);
+  Put("NoAnalysisPicture", 0, 2000, 640, 1500, 1100, false);
+  Put("NoAnalysisLabel", 0, 60, 60, 600, 240);
+  Put("AnalysisVsFrame", 0, 60, 1200, FrameWidth - 240, 700, false, "Vs:");
+  Put("AnalysisVsList", 0, 60, 200, 1400, 280);
+  Put("AnalysisKeyDoubleCheck", 0, 4400, 200, 800, 260, true, "Key");
+  // The heading, down and distance, and the panel's buttons and toggles.
+  Put("OffPlayCallTeamLabel", 0, 60, 60, FrameWidth / 2 - 60, 300);
+  Put("OffenseDownAndDistanceLabel", 0, FrameWidth / 2 + 20, 60, FrameWidth / 2 - 80, 300);
+  {
+    double left = 60;
+    for (const char* n : {"FgCommand", "PuntCommand", "OffenseComputerCommand", "NoPlayCommand", "OffenseLineupCommand"}) {
+      Put(n, 0, left, 9000, 1000, 400);
+      left += 1060;
+    }
+    GameForm.At("FgCommand").Caption = "FG(99%)";
+    GameForm.At("PuntCommand").Caption = "PT";
+    GameForm.At("OffenseComputerCommand").Caption = "CPU";
+    GameForm.At("NoPlayCommand").Caption = "No Play";
+    GameForm.At("OffenseLineupCommand").Caption = "L";
+  }
+  for (int i = 1; i <= 3; ++i) {
+    Put("RbWideCheck", i, 2700, 5400, 300, 240, false, "W");
+    Put("TeWideCheck", i, 2700, 5400, 300, 240, false, "W");
+  }
+  for (int i = 1; i <= 5; ++i) Put("ExtraPassBlockerLabel", i, 3060, 5400, 400, 240, false, "BK");
+  Put("ComboPassFrame", 0, 2040, 420, 3000, 2000, false);
   Put("PlayAnalysisLabel", 0, 60, 6900, 2000, 260);
   Put("AnalysisVsList", 1, 2200, 6900, 1400, 280);
   Put("AnalysisVsList", 2, 3700, 6900, 1400, 280);

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
@@ -45,7 +46,7 @@ GameWindowServices::GameWindowServices()
       RefreshInfoTabs([] { gv::RefreshInfoTabs(); }),
       DisplaySkillPlayerImages([] {}),
       ResetManualEntryBox([] {}),
-      HidePlayerCallBox([] {}),
+      HidePlayerCallBox(gv::HidePlayerCallBox),
       ActivateWindow([] {}) {}
 
 namespace {

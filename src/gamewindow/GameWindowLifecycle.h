@@ -35,7 +35,8 @@ struct GameWindowServices {
   std::function<void()> DisplaySkillPlayerImages;
   // Rebuilds the manual-entry panel for the play situation. Default: nothing.
   std::function<void()> ResetManualEntryBox;
-  // Closes the player box of the offensive panel. Default: nothing.
+  // Closes the player box of the offensive panel. Default: HidePlayerCallBox
+  // (coaching/OffensePlayBox.h).
   std::function<void()> HidePlayerCallBox;
   // The shown window's activation, run when a modal window over it has closed. Default:
   // nothing (no window is shown); the game window installs its own while it is loaded.

@@ -21,7 +21,6 @@ bool AskYesNo(const std::string& text, const std::string& title) {
 
 int Trail() { return snap::DefenseScore() - snap::OffenseScore(); }
 
-bool IsPuntCall(const std::string& call) { return call == "PT" || call.rfind("PUNT", 0) == 0; }
 // The kicking game's fakes (a fake punt or field goal); a scrimmage "FAKEREVERSE" is a run.
 bool IsKickFake(const std::string& call) {
   return call == "FAKE" || call.rfind("FAKERUN", 0) == 0 || call.rfind("FAKEPASS", 0) == 0;
@@ -112,10 +111,12 @@ bool PoorPlayCallConfirmed() {
   if (!ValidSide(off) || Game.PoorCallWarningOn[off] == 0 || Game.PlayClockLabelVisible) return true;
   if (Game.CurrentDown != 4) return true;
   const std::string call = Trim(Game.OffensePlayCall);
+  // A quick kick is judged as an ordinary play; the punt rule is for the punt unit's kicks.
+  const bool unitPunt = call == "PT" || IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH"});
   bool poor = false;
-  if (IsPuntCall(call))
+  if (unitPunt)
     poor = Game.YardsToGoal <= 20;
-  else if (!IsKickFake(call) && !IsFieldGoalCall(call))
+  else if (!IsKickFake(call) && !IsFieldGoalCall(call) && call != "FIELDGOALDEFENSE")
     poor = Game.QuarterSecondsLeft > 30 || Game.YardsToGo > 9;
   if (!poor) return true;
   LeagueTables.MessageBoxAnswer = 6;

@@ -1,6 +1,7 @@
 #include "gamewindow/PlayCallingServices.h"
 
 #include "coaching/HumanPlayCall.h"
+#include "coaching/OffensePlayBox.h"
 
 namespace gv {
 
@@ -12,10 +13,12 @@ void Nothing() {}
 
 PlayCallingServices::PlayCallingServices()
     : ProcessPlayCall(gv::ProcessPlayCall),
-      DisplayOffensePlayCallingBox(Nothing),
+      DisplayOffensePlayCallingBox(gv::DisplayOffensePlayCallingBox),
       DisplayDefensePlayCallingBox(Nothing),
-      DisplayPuntOptions(Nothing),
-      DisplayFieldGoalOptions(Nothing),
+      DisplayPuntOptions(gv::DisplayPuntOptions),
+      DisplayFieldGoalOptions(gv::DisplayFieldGoalOptions),
+      SpecialFormationsListClick(Nothing),
+      DisplayComboRoutes(Nothing),
       HideMouseOverBox(Nothing),
       SendLineup(Nothing),
       SendSpecialTeamsPlayCall(Nothing),

@@ -16,12 +16,18 @@ struct PlayCallingServices {
   // Default: the human call path (coaching/HumanPlayCall.h); tests script it.
   std::function<void()> ProcessPlayCall;
 
-  // ---- Panel fillers (defaults: nothing) ----
+  // ---- Panel fillers ----
+  // The offence's panel and the punt and field-goal boxes (defaults: the human offence's
+  // routines, coaching/OffensePlayBox.h); the defence's panel (default: nothing).
   std::function<void()> DisplayOffensePlayCallingBox;
   std::function<void()> DisplayDefensePlayCallingBox;
-  // The punt and field-goal choices in the play list box.
   std::function<void()> DisplayPuntOptions;
   std::function<void()> DisplayFieldGoalOptions;
+  // What the offence's panel needs of the game window's own handlers: the backfield list's
+  // choice applied (the panel selects an entry anew each snap) and the combination pass's
+  // routes shown. Defaults: nothing.
+  std::function<void()> SpecialFormationsListClick;
+  std::function<void()> DisplayComboRoutes;
   // Closes the player mouse-over box.
   std::function<void()> HideMouseOverBox;
 

@@ -18,6 +18,7 @@
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/OffensePanelState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
@@ -158,6 +159,7 @@ void ResetProgramState() {
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);
+  ResetInPlace(OffensePanel);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Ticker);

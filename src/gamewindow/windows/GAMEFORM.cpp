@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPointer>
 #include <QPixmap>
 #include <QPushButton>
@@ -38,6 +39,8 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/OffensePanelState.h"
+#include "gamewindow/OffensePlayBoxEvents.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
@@ -66,7 +69,7 @@ bool HasWord(const std::string& name, const char* word) { return name.find(word)
 bool IsCombo(const std::string& name) {
   return IsOneOf(name, {"CoverPrefList", "CustomDepthList", "AnalysisVsList", "MECombo"});
 }
-bool IsList(const std::string& name) { return !IsCombo(name) && (EndsWith(name, "List") || name == "PlayListBox"); }
+bool IsList(const std::string& name) { return !IsCombo(name) && EndsWith(name, "List"); }
 // The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
 bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
 bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape"; }
@@ -347,6 +350,9 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
         FbPlayCallingBoxCommand();
       }
       if (name == "SpectatorPauseCommand") gv::SpectatorPauseCommand();
+      if (name == "FgCommand") FgCommandClick();
+      if (name == "PuntCommand") PuntCommandClick();
+      if (name == "XPlayBoxCommand") XPlayBoxCommandClick();
       if (g_window) g_window->Repaint();
     });
     w = button;
@@ -378,7 +384,28 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   } else if (IsCombo(name)) {
     w = new QComboBox(parent);
   } else if (IsList(name)) {
-    w = new QListWidget(parent);
+    auto* list = new QListWidget(parent);
+    // The play lists: the row the user clicked goes into the model, then the core handles it.
+    if (name == "PlayCallList" || name == "PlayList") {
+      const auto picked = [name, index](QListWidgetItem* item) {
+        FormControl& c = GameForm.At(name, index);
+        c.ListIndex = item == nullptr ? -1 : item->listWidget()->row(item);
+      };
+      connect(list, &QListWidget::itemClicked, this, [this, name, index, picked](QListWidgetItem* item) {
+        picked(item);
+        if (name == "PlayCallList") PlayCallListClick(index);
+        else PlayListClick();
+        Repaint();
+      });
+      if (name == "PlayList") {
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, picked](QListWidgetItem* item) {
+          picked(item);
+          PlayListDoubleClick();
+          Repaint();
+        });
+      }
+    }
+    w = list;
   } else if (name == "InfoTab") {
     // The information tabs: a frame holding the tabs' panels, its tab bar along the top.
     auto* frame = new QFrame(parent);
@@ -387,7 +414,7 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     bar->setObjectName(QStringLiteral("InfoTabBar"));
     bar->setExpanding(false);
     w = frame;
-  } else if (HasWord(name, "Frame") || HasWord(name, "Picture")) {
+  } else if (HasWord(name, "Frame") || HasWord(name, "Picture") || name == "PlayListBox") {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
     w = frame;
@@ -436,7 +463,14 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   w->setEnabled(c->Enabled);
   w->setToolTip(Text(c->ToolTip));
   const QString caption = Text(c->Caption);
-  if (auto* label = qobject_cast<QLabel*>(w)) {
+  if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && name == "PlayCallOpImage") {
+    // The play box's photo: errors while loading leave the image empty.
+    QPixmap photo;
+    if (const auto host = MapPath(OffensePanel.PhotoPath); host && !OffensePanel.PhotoPath.empty())
+      photo.load(QString::fromStdString(host->string()));
+    label->setScaledContents(true);
+    label->setPixmap(photo);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setFrameShape(c->Border ? QFrame::Box : QFrame::NoFrame);
     // A picture is read from its file only when it changes: the window repaints often.
     const QString picture = QString::fromStdString(c->Picture);

@@ -1,0 +1,7 @@
+#include "gamewindow/OffensePanelState.h"
+
+namespace gv {
+
+OffensePanelState OffensePanel;
+
+}  // namespace gv

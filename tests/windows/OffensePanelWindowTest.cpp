@@ -1,0 +1,145 @@
+// The offence's panel on screen: the game window shows the three headings and the six play
+// lists inside the play-label picture at any window size, a click on a play opens its box,
+// and a click on a row makes the call.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "coaching/HumanOffenseFixture.h"
+#include "coaching/HumanPlayCall.h"
+#include "gamewindow/PlayCallingBox.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "mainwindow/WindowOpener.h"
+
+namespace gv {
+namespace {
+
+class OffensePanelWindow : public test::HumanOffenseTest {
+ protected:
+  void SetUp() override {
+    HumanOffenseTest::SetUp();
+    RegisterGameForm();
+    Engine.SetPlaybox = [this] { calls.push_back("SetPlaybox " + Game.PlayboxState); };
+    PlayCalling.ProcessPlayCall = gv::ProcessPlayCall;
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+    HumanOffenseTest::TearDown();
+  }
+
+  // The window with a drawing area of `size`, showing the offence's panel at the 30.
+  GAMEFORM& ShowPanel(QSize size) {
+    ShowGameWindow();
+    GAMEFORM* window = LoadedGameForm();
+    EXPECT_NE(window, nullptr);
+    window->resize(window->size() + (size - window->Canvas()->size()));
+    QApplication::processEvents();
+    EXPECT_EQ(window->Canvas()->size(), size);
+    Game.PlayboxState = "OFFENSE";
+    Game.YardsToGoal = 30;
+    SetFbPlayCallingBox();
+    window->Repaint();
+    QApplication::processEvents();
+    return *window;
+  }
+  static QListWidget* List(GAMEFORM& w, const char* name, int index = 0) {
+    return qobject_cast<QListWidget*>(w.Control(name, index));
+  }
+  static QString Caption(GAMEFORM& w, const char* name, int index = 0) {
+    auto* label = qobject_cast<QLabel*>(w.Control(name, index));
+    return label == nullptr ? QString() : label->text();
+  }
+  static void ClickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(OffensePanelWindow, ThePanelShowsTheHeadingsAndThePlayLists) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  EXPECT_EQ(Caption(window, "OffLabel", 1), "Runs");
+  EXPECT_EQ(Caption(window, "OffLabel", 2), "Passes");
+  EXPECT_EQ(Caption(window, "OffLabel", 3), "Specials");
+  QListWidget* runs = List(window, "PlayCallList", 1);
+  ASSERT_NE(runs, nullptr);
+  ASSERT_GE(runs->count(), 3);
+  EXPECT_EQ(runs->item(0)->text(), "Inside");
+  EXPECT_EQ(runs->item(1)->text(), "Dive");
+  EXPECT_EQ(runs->item(2)->text(), "Draw");
+  EXPECT_TRUE(runs->isVisibleTo(&window));
+  EXPECT_FALSE(List(window, "PlayCallList", 7)->isVisibleTo(&window));
+}
+
+TEST_F(OffensePanelWindow, ListsAndHeadingsLieInsideThePictureAtTheirFractions) {
+  for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+    GAMEFORM& window = ShowPanel(size);
+    QWidget* picture = window.Control("OffLabelPicture");
+    ASSERT_NE(picture, nullptr);
+    const double W = picture->width(), H = picture->height();
+    for (int k = 1; k <= 3; ++k) {
+      QWidget* heading = window.Control("OffLabel", k);
+      ASSERT_EQ(heading->parentWidget(), picture);
+      // A pixel of rounding is allowed: place and size are converted from twips separately.
+      EXPECT_TRUE(picture->rect().adjusted(0, 0, 1, 1).contains(heading->geometry())) << k << " at " << size.width();
+    }
+    for (int k = 1; k <= 6; ++k) {
+      QWidget* list = window.Control("PlayCallList", k);
+      ASSERT_EQ(list->parentWidget(), picture);
+      EXPECT_TRUE(picture->rect().adjusted(0, 0, 1, 1).contains(list->geometry()))
+          << k << " at " << size.width() << ": " << list->geometry().x() << "," << list->geometry().y();
+    }
+    // Within two pixels of the fractions (the model is in twips).
+    EXPECT_NEAR(window.Control("OffLabel", 1)->width(), 0.485 * W, 2);
+    EXPECT_NEAR(window.Control("OffLabel", 2)->x() + window.Control("OffLabel", 2)->width(), W, 2);
+    EXPECT_NEAR(window.Control("OffLabel", 3)->y(), 0.693 * H, 2);
+    EXPECT_NEAR(window.Control("OffLabel", 3)->width(), 0.73 * W, 2);
+    EXPECT_NEAR(window.Control("PlayCallList", 1)->height(), 0.65 * H, 2);
+    EXPECT_NEAR(window.Control("PlayCallList", 1)->width(), 0.49 * 0.485 * W, 2);
+    EXPECT_NEAR(window.Control("PlayCallList", 5)->width(), 0.49 * 0.73 * W, 2);
+    delete LoadedGameForm();
+  }
+}
+
+TEST_F(OffensePanelWindow, ClickingAPlayOpensItsBoxAndARowMakesTheCall) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  QListWidget* passes = List(window, "PlayCallList", 4);
+  ASSERT_NE(passes, nullptr);
+  const auto found = passes->findItems("Long", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  ClickRow(passes, passes->row(found.front()));
+  EXPECT_EQ(Caption(window, "PlayHEADER"), "Long Pass");
+  QListWidget* rows = List(window, "PlayList");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_TRUE(rows->isVisibleTo(&window));
+  ASSERT_EQ(rows->count(), 7);
+  EXPECT_EQ(rows->item(6)->text(), "7 COMPUTER");
+
+  // A human defence calls next.
+  ClickRow(rows, 3);
+  EXPECT_EQ(Game.BallCarrier, test::SkillPlayer(4));
+  EXPECT_EQ(Game.OffensePlayCall, "LONG");
+  EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+  EXPECT_FALSE(window.Control("PlayListBox")->isVisible());
+}
+
+TEST_F(OffensePanelWindow, WithDoubleClickPickingASingleClickOnlyChoosesTheRow) {
+  ProgramSettings.SelectOffensivePlayFromList = 1;
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  QListWidget* runs = List(window, "PlayCallList", 1);
+  ClickRow(runs, 1);  // "Dive"
+  QListWidget* rows = List(window, "PlayList");
+  ClickRow(rows, 0);
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  QListWidgetItem* item = rows->item(0);
+  QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(item).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Game.OffensePlayCall, "DIVE");
+  EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+}
+
+}  // namespace
+}  // namespace gv
