@@ -27,6 +27,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "roster/LineupWindows.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
@@ -404,6 +405,9 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (index == 1) SetupCommand();
     if (index == 3) ScreenResetCommand();
   }
+  // The team menus' "Lineups".
+  if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
+  if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);
   Repaint();
 }
 
