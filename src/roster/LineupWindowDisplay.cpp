@@ -57,9 +57,8 @@ std::vector<int> RosterWindowRows() {
 }
 
 void SaveTeamIfRosterShown() {
-  // The roster window is not built yet, so it is never shown and nothing is saved here;
-  // its opening commands save the club themselves once it lands.
-  if (!LineupWindows.Roster.Shown || InGame()) return;
+  // The roster window is not built yet, so it is never shown and nothing is saved here; the
+  // save of the club belongs to it and comes with it.
 }
 
 bool LoadablePictureName(const std::string& raw) {

@@ -13,7 +13,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/GameState.h"
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "league/Lineups.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
@@ -162,6 +164,73 @@ TEST_F(LineupEditingWindowsTest, UsageWindowOpensOnTheFirstPlayer) {
     EXPECT_EQ(w.windowTitle(), "Harbor City Player Usage: Al Passer1");
   });
   EXPECT_TRUE(shown);
+}
+
+
+TEST_F(LineupEditingWindowsTest, QuickSubListsTheCandidatesAndSubstitutesOnADoubleClick) {
+  Session.GameSessionActive = "Y";
+  Session.GameType = "E";
+  Game.OffenseSide = Slot;
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "OFFENSE";
+  Game.OffenseFormation = 1;
+  League.SlotPlayerStats[RealStatSet][Slot][2].PassAttempts = 300;
+  League.SlotPlayerStats[RealStatSet][Slot][3].PassAttempts = 100;
+  const bool shown = WhileShown<FbQuickSub2020>([] { ClickGamePlayerLabel(Slot, 6); }, [](FbQuickSub2020& w) {
+    EXPECT_EQ(w.windowTitle(), "Quick sub for Passer1");
+    auto* grid = w.findChild<QTableWidget*>("Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnCount(), 30);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(1, 0)->text(), "2");  // most attempts first
+    EXPECT_EQ(grid->item(3, 2)->text(), "Lineup");
+    auto* header = w.findChild<QTableWidget*>("HeaderGrid");
+    EXPECT_EQ(header->item(0, 6)->text(), "   Att");
+    DoubleClickCell(grid, 1, 4);
+    // He now holds the slot: the list and caption are rebuilt on him.
+    EXPECT_EQ(w.windowTitle(), "Quick sub for Passer2");
+    EXPECT_EQ(grid->item(1, 2)->text(), "Lineup");
+    auto* ok = w.findChild<QPushButton*>("Command1");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(League.OffenseLineups[Slot][1][6], 2);
+  EXPECT_EQ(LineupWindows.SelectedPlayerSlot, 2);
+}
+
+TEST_F(LineupEditingWindowsTest, GameDayClicksToggleAStatusAndCountTheTotals) {
+  const bool shown = WhileShown<FBScheduledGamesOff>([] { OpenGameDayWindow(); }, [](FBScheduledGamesOff& w) {
+    EXPECT_EQ(w.windowTitle(), "Game Day Active Players");
+    auto* grid = w.findChild<QTableWidget*>("Grid");
+    auto* totals = w.findChild<QTableWidget*>("TotalActiveGrid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(totals->item(1, 2)->text(), "3(3)");
+    grid->scrollToItem(grid->item(2, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
+    EXPECT_EQ(grid->item(2, 2)->text(), "----------");
+    EXPECT_EQ(totals->item(1, 2)->text(), "2(2)");
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(League.SlotPlayerTraits[Slot][2].GameDayList[2], GameDayInactive);
+}
+
+TEST_F(LineupEditingWindowsTest, FlexListsStoreTheChosenTables) {
+  const bool shown = WhileShown<FbFlexLineups>([] { OpenFlexLineupsWindow(); }, [](FbFlexLineups& w) {
+    EXPECT_EQ(w.windowTitle(), "Define Flex Lineup Formations For Harbor City");
+    auto* offense = w.findChild<QComboBox*>("OffenseList1");
+    auto* defense = w.findChild<QComboBox*>("DefenseList1");
+    ASSERT_NE(offense, nullptr);
+    EXPECT_EQ(offense->count(), 10);
+    EXPECT_EQ(defense->count(), 15);
+    EXPECT_EQ(offense->currentText(), "2 WR - 2 RB ");
+    EXPECT_EQ(defense->currentIndex(), -1);
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(League.GamePlans[Team].OffenseFormationChoices[1], 3);
 }
 
 }  // namespace
