@@ -22,6 +22,7 @@
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
+#include "roster/windows/LineupEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();
+  gv::RegisterLineupEditingWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -204,6 +204,7 @@ void Fields(IO& io, ProgramSettingsRecord& r) {
   io.U8(1101, r.MarkerSizeSettingVertical);
   io.U8(1105, r.PauseScrimmagePlays);
   io.U8(1106, r.PauseSpecialPlays);
+  io.U8(1107, r.FlexLineupsNoteShown);
   io.I16(1109, r.RosterAdviceEdition);
   io.Texts(1112, 25, r.EncyclopediaNames);
   io.U8(2363, r.IncludeTogoOnFirstDownMarker);

@@ -210,6 +210,7 @@ struct ProgramSettingsRecord {
   uint8_t MarkerSizeSettingVertical = 0;  // 1 to 50
   uint8_t PauseScrimmagePlays = 0;        // half seconds, 0 to 18
   uint8_t PauseSpecialPlays = 0;
+  uint8_t FlexLineupsNoteShown = 0;  // 99 once the flex-lineups note was shown
   int16_t RosterAdviceEdition = 0;
   OneBased<std::string, 50> EncyclopediaNames;  // 25 each
   uint8_t IncludeTogoOnFirstDownMarker = 0;

@@ -22,6 +22,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
+#include "roster/LineupWindows.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
@@ -201,6 +202,7 @@ void ResetProgramState() {
   ResetInPlace(TeamPresentation);
   ResetInPlace(Lineup);
   ResetInPlace(LineupHooks);
+  ResetInPlace(LineupWindows);
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);

@@ -41,6 +41,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/OffensePlayBoxEvents.h"
+#include "roster/LineupWindows.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
@@ -655,6 +656,9 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (index == 1) SetupCommand();
     if (index == 3) ScreenResetCommand();
   }
+  // The team menus' "Lineups".
+  if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
+  if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);
   Repaint();
 }
 
