@@ -77,7 +77,7 @@ bool ChangeRulesFileRecord(const std::function<void(LeagueRulesRecord&)>& change
 
 }  // namespace
 
-bool InternetGameOn() { return RulesHooks.InternetClientActive() || RulesHooks.InternetHostActive(); }
+bool InternetRulesLock() { return RulesHooks.InternetClientActive() || RulesHooks.InternetHostActive(); }
 
 void LoadRulesWindow() {
   if (RulesWindow.Loaded) return;
@@ -109,7 +109,7 @@ void ActivateRulesWindow() {
   FormControl& tabs = RulesForm.At("RulesTab");
   if (!RulesHooks.GameSessionActive()) {
     tabs.Enabled = true;
-  } else if (InternetGameOn()) {
+  } else if (InternetRulesLock()) {
     tabs.Enabled = false;
   }
   RulesForm.At("Command2").Enabled = true;
@@ -125,7 +125,7 @@ void ActivateRulesWindow() {
   RulesForm.At("Label3").Caption = Folders.LeagueFolder;
   ShowRulesPages(before, true);
   ShowEarlyGameRules(before);
-  RulesForm.At("PrePlayAnalysisCheck").Enabled = !InternetGameOn();
+  RulesForm.At("PrePlayAnalysisCheck").Enabled = !InternetRulesLock();
   RulesWindow.Shown = true;
 }
 

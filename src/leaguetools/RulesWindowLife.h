@@ -23,7 +23,7 @@ void CancelRulesWindow();
 // A click on tab `page` (0 to 9): only that page's frame is shown.
 void RulesTabClicked(int page);
 // Whether the tabs may be used now: not while an internet game (either role) is on.
-bool InternetGameOn();
+bool InternetRulesLock();
 
 // The help labels: the overtime, hashmark and coverage notes, and the alternate-reality
 // panel ("Label49" shows it, "Label39" hides it).
