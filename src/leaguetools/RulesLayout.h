@@ -39,6 +39,7 @@ inline constexpr int RulesFrameLeft = 120;
 inline constexpr int RulesFrameTop = 480;
 inline constexpr int RulesFrameWidth = 13260;
 inline constexpr int RulesFrameHeight = 8160;
+inline constexpr double RulesDesignFontPoints = 8;
 
 // The ten page names in tab order.
 const std::vector<std::string>& RulesTabCaptions();

@@ -1,6 +1,8 @@
 #include "leaguetools/RulesWindowLife.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <functional>
 
 #include "league/DataTree.h"
@@ -12,6 +14,7 @@
 #include "leaguetools/RulesPages.h"
 #include "leaguetools/RulesWindowState.h"
 #include "leaguetools/RulesYearDefaults.h"
+#include "leaguetools/WindowFit.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -94,6 +97,16 @@ void LoadRulesWindow() {
   ShowInternetClocks();
   ShowPenaltyFrequency();
   LayoutRulesWindow();
+  // Fitted to the screen: the window takes the smaller of 0.95 of the screen's width and
+  // 0.95 times its shape over the screen's.
+  const WindowSizing sizing = FitWindowToScreen(RulesDesignWidth, RulesDesignHeight, 0.95);
+  ScaleControls(RulesForm, sizing, RulesDesignFontPoints);
+  RulesWindow.WidthTwips = sizing.Width;
+  RulesWindow.HeightTwips = sizing.Height;
+  for (int k = 0; k <= 9; ++k) {
+    FormControl& frame = RulesForm.At("MainFrame", k);
+    frame.Left = (sizing.Width - frame.Width) / 2;
+  }
   RulesForm.At("AlternateRealityFrame").Visible = false;
   RulesForm.At("AlternateRealityModeLabel").Visible = false;
   RulesForm.At("GameFatigueDescriptionLabel", 20).Visible = false;
@@ -165,6 +178,77 @@ bool SaveRulesWindow() {
 void CancelRulesWindow() {
   LoadLeagueRules();
   RulesWindow.Shown = false;
+}
+
+// ---- What the window's controls call ----
+
+void RulesOptionClicked(const std::string& name, int index) {
+  if (name == "TouchbackKickoff" || name == "BallSpotEndZOneOption") {
+    GameRulesOptionClicked(name, index);
+    return;
+  }
+  if (name == "PROOPTION" || name == "DRAFTOPTION" || name == "COLLEGEOPTION") {
+    RulesForm.At(name).Checked = true;
+    RulesPageCheckClicked(name, index);
+    return;
+  }
+  // The other groups: one button chosen, the rest cleared (stored by Save).
+  static const std::vector<std::vector<std::string>> groups = {
+      {"Option30", "Option35", "Option40"},
+      {"GOALLINEOPTION", "ENDLINEOPTION"},
+      {"KICKSPOTOPTION", "SCRIMMAGELINEOPTION", "YARD20OPTION"},
+  };
+  for (const auto& group : groups) {
+    if (std::find(group.begin(), group.end(), name) == group.end()) continue;
+    for (const std::string& member : group) RulesForm.At(member).Checked = member == name;
+    return;
+  }
+  if (name == "ProOvertimeOption" || name == "ProPlayoffOvertimeOption") {
+    for (int i = 1; i <= 3; ++i) RulesForm.At(name, i).Checked = i == index;
+  }
+}
+
+void RulesCheckClicked(const std::string& name, int index, bool on) {
+  RulesForm.At(name, index).Checked = on;
+  RulesPageCheckClicked(name, index);
+}
+
+void RulesListChosen(const std::string& name, int index, int row) {
+  static const std::vector<std::string> basic = {"ChallengeList", "AudiblesList", "MinuteList",
+                                                 "HomefieldList", "TimeoutList",  "OverTimeTimeoutList"};
+  if (std::find(basic.begin(), basic.end(), name) != basic.end()) {
+    GameRulesListClicked(name, row);
+  } else if (name == "PenaltyList") {
+    PenaltyListClicked(row);
+  } else if (name == "File1") {
+    LogoFileClicked(row);
+  } else {
+    RulesPageListClicked(name, index, row);
+  }
+}
+
+void RulesTextTyped(const std::string& name, int index, const std::string& text) {
+  RulesForm.At(name, index).Caption = text;
+  if (name == "RulesYearText") RulesYearTextChanged();
+}
+
+bool RulesCommandClicked(const std::string& name) {
+  if (name == "Command2") return SaveRulesWindow();
+  if (name == "Command1") {
+    CancelRulesWindow();
+    return true;
+  }
+  if (name == "Command3") DefaultUsagePenaltiesCommand();
+  if (name == "DefaultUsageExemptionsCommand") DefaultUsageExemptionsCommand();
+  if (name == "ClearUsageExemptionsCommand") ClearUsageExemptionsCommand();
+  if (name == "DefaultRulesCommand") DefaultRulesCommand();
+  if (name == "USELOGOCommand") AssignLogoCommand();
+  if (name == "Command4") DeleteLogoCommand();
+  if (name == "SelectAllTeamsFavoriteCommand") SelectAllFavoriteTeams(true);
+  if (name == "ClearFavoriteTeamSelectionCommand") SelectAllFavoriteTeams(false);
+  if (name == "SelectAllPauseTeamsCommand") SelectAllPauseTeams(true);
+  if (name == "ClearAllPauseTeamsCommand") SelectAllPauseTeams(false);
+  return false;
 }
 
 // ---- Help ----

@@ -25,6 +25,16 @@ void RulesTabClicked(int page);
 // Whether the tabs may be used now: not while an internet game (either role) is on.
 bool InternetRulesLock();
 
+// What the window's controls call, by control name and index: a button of an option group,
+// a check's new tick, a list's chosen row, a typed text (the rules year applies its
+// defaults as it is typed) and the command buttons. RulesCommandClicked returns true when
+// the window is to hide (a Save that went through, or Cancel).
+void RulesOptionClicked(const std::string& name, int index);
+void RulesCheckClicked(const std::string& name, int index, bool on);
+void RulesListChosen(const std::string& name, int index, int row);
+void RulesTextTyped(const std::string& name, int index, const std::string& text);
+bool RulesCommandClicked(const std::string& name);
+
 // The help labels: the overtime, hashmark and coverage notes, and the alternate-reality
 // panel ("Label49" shows it, "Label39" hides it).
 void RulesHelpClicked(const std::string& name);

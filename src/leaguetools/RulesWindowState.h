@@ -22,6 +22,9 @@ struct RulesWindowState {
   bool Loaded = false;
   // The team numbers with a location name in the order the team lists show them.
   std::vector<int> ListedTeamNumbers;
+  // The window's size once fitted to the screen, in twips.
+  double WidthTwips = 0;
+  double HeightTwips = 0;
   // The page shown (0 to 9).
   int CurrentTab = 0;
   // The window is shown; Save and Cancel hide it.

@@ -504,14 +504,15 @@ TEST_F(RulesWindowLife, EveryPagesControlsStayInsideTheirFrameWithoutOverlapping
   for (int page = 0; page <= 9; ++page) {
     SCOPED_TRACE(RulesTabCaptions()[page]);
     std::vector<const FormControl*> placed;
+    const FormControl& frame = RulesForm.At("MainFrame", page);
     for (const RulesControlInfo& c : RulesControls()) {
       if (c.Page != page) continue;
       const FormControl& f = RulesForm.At(c.Name, c.Index);
       EXPECT_GT(f.Width, 0) << c.Name;
       EXPECT_GE(f.Left, 0) << c.Name;
       EXPECT_GE(f.Top, 0) << c.Name;
-      EXPECT_LE(f.Left + f.Width, RulesFrameWidth) << c.Name;
-      EXPECT_LE(f.Top + f.Height, RulesFrameHeight) << c.Name;
+      EXPECT_LE(f.Left + f.Width, frame.Width) << c.Name;
+      EXPECT_LE(f.Top + f.Height, frame.Height) << c.Name;
       for (const FormControl* o : placed) {
         const bool apart = f.Left >= o->Left + o->Width || o->Left >= f.Left + f.Width || f.Top >= o->Top + o->Height ||
                            o->Top >= f.Top + f.Height;
