@@ -7,6 +7,7 @@
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
+#include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();
+  // The league rules window.
+  gv::RegisterRulesWindow();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -376,7 +376,8 @@ void LayoutRulesWindow() {
     const int width = (RulesFrameWidth - Margin) / columns;
     for (const Placed& p : placed) {
       FormControl& control = RulesForm.At(p.info->Name, p.info->Index);
-      if (control.Caption.empty()) control.Caption = p.info->Caption;
+      // A typed text's caption is its text; its label comes from the table.
+      if (control.Caption.empty() && p.info->Kind != RulesControlKind::Text) control.Caption = p.info->Caption;
       control.Left = Margin + p.column * width;
       control.Top = p.top;
       control.Width = width - Margin;
@@ -384,6 +385,18 @@ void LayoutRulesWindow() {
       control.FontBold = p.info->Name == "RulesHeading";
     }
   }
+  RulesForm.At("HashmarkCheck").ToolTip = " Play using hashmark formula adjustments. ";
+  RulesForm.At("DefensiveMismatchWarningCheck").ToolTip =
+      " Warn when the offense has the defense over matched with receivers. ";
+  RulesForm.At("Kickoff4thAnd15OptionCheck").ToolTip =
+      " Allow teams to choose between kicking off or starting with the ball on 4th and 15. ";
+  RulesForm.At("SpecialTeamsCoverageCheck").ToolTip =
+      " Special teams coverage option is available for pro teams 2016 To present.  ST rating points from the three ST "
+      "players listed on the lineup screen adjust opponent return averages. Players may be assigned to special teams "
+      "via the roster screen. ";
+  RulesForm.At("SALARYTEXT").ToolTip = "Salary cap in thousands.";
+  RulesForm.At("HideRealStatsCheck").ToolTip = "Don't Display Real Stats";
+  RulesForm.At("ManualEntryDefaultStartGamesCheck").ToolTip = "If ME is allowed start games with ME checked.";
   // Save and Cancel below the pages.
   const double buttonsTop = RulesFrameTop + RulesFrameHeight + 120;
   FormControl& save = RulesForm.At("Command2");
