@@ -488,7 +488,7 @@ void ScreenResetCommand() {
 void RulesMenuCommand() {
   OpenWindowByName("RULESMENU");
   GameWindowHooks.ActivateWindow();  // the modal window over the game window has closed
-  if (LeagueRules.AllowManualEntry == 1) SetupGameScreen();
+  if (LeagueRules.AllowManualEntry == 1) GameWindowHooks.ResetManualEntryBox();
 }
 
 void SetupCommand() {

@@ -84,7 +84,7 @@ void CheckValidGameMenuChoice();
 void ScreenResetCommand();
 
 // "Rules": shows the league rules window over the game; when it closes the window is
-// activated again, and with manual entry allowed the panels are prepared afresh.
+// activated again, and with manual entry allowed its panel is rebuilt.
 void RulesMenuCommand();
 
 // "Game Setup": in the calling states, shows the set-up window and then starts the snap again.

@@ -12,6 +12,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainScreenState.h"
 #include "leaguetools/RulesWindowState.h"
+#include "leaguetools/ToolMessages.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -631,15 +632,13 @@ void SetEraUsageExemptions(LeagueRulesRecord& r) {
 }
 
 void DefaultUsageExemptionsCommand() {
-  const std::string question = "Default Usage Exemptions?";
-  if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (!AskBeforeChange("Default Usage Exemptions?")) return;
   SetEraUsageExemptions(LeagueRules);
   ShowExemptions(LeagueRules, 0, 4);
 }
 
 void ClearUsageExemptionsCommand() {
-  const std::string question = "Clear Usage Exemptions?";
-  if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (!AskBeforeChange("Clear Usage Exemptions?")) return;
   for (int i = 0; i < 9; ++i) Select(RulesForm.At("UsageExmptionList", i), 0);
 }
 

@@ -114,6 +114,7 @@ void LoadRulesWindow() {
 }
 
 void ActivateRulesWindow() {
+  BusyPointerScope busy;
   LoadRulesWindow();
   // What the window shows before the reload comes from the rules as they stand in memory.
   const LeagueRulesRecord before = LeagueRules;
@@ -165,6 +166,7 @@ bool SaveRulesWindow() {
   StoreRulesPages(3);
   StorePenaltyOptions();
   LeagueRules.RulesYear = static_cast<int16_t>(RoundEven(year));
+  BusyPointerScope busy;
   if (!SaveLeagueRules()) {
     ShowMessage("The league rules could not be written to " + LeagueRulesPath() + "!", "League rules", MsgButtons::Ok,
                 MsgIcon::Exclamation);

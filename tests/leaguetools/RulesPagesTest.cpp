@@ -158,6 +158,8 @@ TEST_F(RulesPages, DefaultExemptionsFollowTheEraAndLeaveLongAndBlock) {
   EXPECT_EQ(LeagueRules.UsageExemptions, before.UsageExemptions);
   DefaultUsageExemptionsCommand();  // Yes
   ASSERT_EQ(test::Messages().log.back().text, "Default Usage Exemptions?");
+  EXPECT_EQ(test::Messages().log.back().title, "Default Usage Exemptions?");
+  EXPECT_EQ(test::Messages().log.back().icon, MsgIcon::Critical);
   EXPECT_DOUBLE_EQ(LeagueRules.UsageExemptions, static_cast<double>(Int(EraValue(Era.EraAverageA, 1, 1985) * 8)) / 10);
   EXPECT_EQ(LeagueRules.ExemptShortRate, 8);
   EXPECT_EQ(LeagueRules.ExemptReceivingRating, 5);
