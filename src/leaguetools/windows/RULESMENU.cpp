@@ -81,7 +81,7 @@ void PlaceFromTwips(QWidget& widget, double left, double top, double width, doub
 
 void DressLeagueToolWindow(QWidget& window) {
   window.setWindowIcon(QApplication::windowIcon());
-  DressWithProgramTexture(window);
+  DressWithProgramTexture(window, true);
 }
 
 RULESMENU::RULESMENU(QWidget* parent) : QDialog(parent) {
