@@ -7,6 +7,7 @@
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
+#include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
+  // The league rules window.
+  gv::RegisterRulesWindow();
   gv::MAINMENU window;
   window.show();
   return app.exec();

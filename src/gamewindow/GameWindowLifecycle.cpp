@@ -486,6 +486,12 @@ void ScreenResetCommand() {
   if (Game.InternetHostActive == "Y") Sequencer.SendPlaybox();
 }
 
+void RulesMenuCommand() {
+  OpenWindowByName("RULESMENU");
+  GameWindowHooks.ActivateWindow();  // the modal window over the game window has closed
+  if (LeagueRules.AllowManualEntry == 1) GameWindowHooks.ResetManualEntryBox();
+}
+
 void SetupCommand() {
   if (!IsOneOf(Game.PlayboxState, {"OFFENSE", "DEFENSE", "EXTRAPOINT", "PUNT", "KICKOFF"})) return;
   if (!LocalTurn()) return;

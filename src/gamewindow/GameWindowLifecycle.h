@@ -82,6 +82,10 @@ void CheckValidGameMenuChoice();
 // "Reset Display": the field, the information tabs and the screen are drawn again.
 void ScreenResetCommand();
 
+// "Rules": shows the league rules window over the game; when it closes the window is
+// activated again, and with manual entry allowed its panel is rebuilt.
+void RulesMenuCommand();
+
 // "Game Setup": in the calling states, shows the set-up window and then starts the snap again.
 void SetupCommand();
 

@@ -544,6 +544,10 @@ bool SaveLeagueRules();
 // RulesYear and LeagueType; nothing else changes.
 void SetEraRulesFromYear();
 
+// The passer rating of the rules year's league average (league 1 of the era tables), to one
+// decimal and at least 0: the base of the passer-rating usage exemption.
+double EraPasserRating(int year);
+
 // The one-time defaults and repairs, in their order, on LeagueRules (part of LoadLeagueRules).
 void ApplyLeagueRulesDefaults();
 

@@ -32,20 +32,6 @@ int SlotOneSeason(int rulesYear) {
   return (season >= 1900 && season <= 2100) ? season : rulesYear;
 }
 
-// The era passer rating of the rules year's league average.
-double EraPasserRating(int y) {
-  const double c = EraValue(Era.EraCompletionPercent, 1, y);
-  const double q = EraValue(Era.EraYardsPerCompletion, 1, y);
-  const double i = EraValue(Era.EraInterceptionPercent, 1, y);
-  auto clamp = [](double v) { return std::clamp(v, 0.0, 2.375); };
-  const double a = clamp((c - 30) / 47.5 * 2.375);
-  const double b = clamp(y <= 1965 ? 0.2 * 5 : 0.2 * 4.5);
-  const double ci = clamp((9.5 - i) / 9.5 * 2.375);
-  const double d = clamp((q * c / 100 - 3) / 9.5 * 2.375);
-  const double rating = static_cast<double>(Int(100 * (a + b + ci + d) / 6 * 10 + 0.5)) / 10;
-  return std::max(rating, 0.0);
-}
-
 int RosterLimitFor(int y, bool afl) {
   if (y < 1921) return 18;
   if (y <= 1923 || y == 1925) return 16;
@@ -104,6 +90,19 @@ void AvailableFormations(LeagueRulesRecord& r, int season, int y) {
 }
 
 }  // namespace
+
+double EraPasserRating(int y) {
+  const double c = EraValue(Era.EraCompletionPercent, 1, y);
+  const double q = EraValue(Era.EraYardsPerCompletion, 1, y);
+  const double i = EraValue(Era.EraInterceptionPercent, 1, y);
+  auto clamp = [](double v) { return std::clamp(v, 0.0, 2.375); };
+  const double a = clamp((c - 30) / 47.5 * 2.375);
+  const double b = clamp(y <= 1965 ? 0.2 * 5 : 0.2 * 4.5);
+  const double ci = clamp((9.5 - i) / 9.5 * 2.375);
+  const double d = clamp((q * c / 100 - 3) / 9.5 * 2.375);
+  const double rating = static_cast<double>(Int(100 * (a + b + ci + d) / 6 * 10 + 0.5)) / 10;
+  return std::max(rating, 0.0);
+}
 
 void ApplyLeagueRulesDefaults() {
   LeagueRulesRecord& r = LeagueRules;

@@ -21,6 +21,8 @@ struct RulesServices {
   std::function<bool()> GameSessionActive = DefaultGameSessionActive;
   // This program is the client of an internet game.
   std::function<bool()> InternetClientActive = [] { return false; };
+  // This program is the host of an internet game.
+  std::function<bool()> InternetHostActive = [] { return false; };
   // Loads team 1 into team slot 1 (LoadTeam with the slot selectors set).
   std::function<void()> LoadTeamOneIntoSlotOne = DefaultLoadTeamOneIntoSlotOne;
   // The season year of the team in slot 1; 0 when the slot holds no team.

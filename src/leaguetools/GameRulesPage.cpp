@@ -13,32 +13,33 @@ namespace {
 struct CheckField {
   const char* control;
   uint8_t LeagueRulesRecord::*field;
+  int stage;  // the stage of Save that stores it
 };
 
 // The page's 1/0 check boxes, each with the byte it edits.
 const std::vector<CheckField>& PageChecks() {
   static const std::vector<CheckField> checks = {
-      {"KoOptionTo5or10Check", &LeagueRulesRecord::KickoffOptionTo5or10},
-      {"UseKickoffSetupZonesCheck", &LeagueRulesRecord::UseKickoffSetupZones},
-      {"Kickoff4thAnd15OptionCheck", &LeagueRulesRecord::Kickoff4thAnd15Option},
-      {"ScoringPlaysBoothReplayCheck", &LeagueRulesRecord::ScoringPlaysBoothReplay},
-      {"TurnoverPlaysBoothReplayCheck", &LeagueRulesRecord::TurnoverPlaysBoothReplay},
-      {"DefensiveAudiblesCheck", &LeagueRulesRecord::DefensiveAudibles},
-      {"AudibleTimerCheck", &LeagueRulesRecord::AudibleTimer},
-      {"PlayOvertimeCheck", &LeagueRulesRecord::PlayOvertime},
-      {"HOMEFIELDCHECK", &LeagueRulesRecord::HomeFieldAdvantage},
-      {"TwoPointCheck", &LeagueRulesRecord::TwoPointConversion},
-      {"HighSchoolCheck", &LeagueRulesRecord::HighSchool},
-      {"PrePlayAnalysisCheck", &LeagueRulesRecord::PrePlayAnalysis},
-      {"AllTimeRecordCheck", &LeagueRulesRecord::AllTimeRecords},
-      {"HashmarkCheck", &LeagueRulesRecord::Hashmarks},
-      {"SuspensionsCheck", &LeagueRulesRecord::Suspensions},
-      {"EjectionsCheck", &LeagueRulesRecord::Ejections},
-      {"TwoMinuteWarningCheck", &LeagueRulesRecord::TwoMinuteWarning},
-      {"DeleteLastPlayCheck", &LeagueRulesRecord::DeleteLastPlay},
-      {"DefensiveMismatchWarningCheck", &LeagueRulesRecord::DefensiveMismatchWarning},
-      {"DeferCheck", &LeagueRulesRecord::DeferOption},
-      {"SpecialTeamsCoverageCheck", &LeagueRulesRecord::SpecialTeamsCoverage},
+      {"KoOptionTo5or10Check", &LeagueRulesRecord::KickoffOptionTo5or10, 1},
+      {"UseKickoffSetupZonesCheck", &LeagueRulesRecord::UseKickoffSetupZones, 2},
+      {"Kickoff4thAnd15OptionCheck", &LeagueRulesRecord::Kickoff4thAnd15Option, 2},
+      {"ScoringPlaysBoothReplayCheck", &LeagueRulesRecord::ScoringPlaysBoothReplay, 3},
+      {"TurnoverPlaysBoothReplayCheck", &LeagueRulesRecord::TurnoverPlaysBoothReplay, 3},
+      {"DefensiveAudiblesCheck", &LeagueRulesRecord::DefensiveAudibles, 1},
+      {"AudibleTimerCheck", &LeagueRulesRecord::AudibleTimer, 2},
+      {"PlayOvertimeCheck", &LeagueRulesRecord::PlayOvertime, 3},
+      {"HOMEFIELDCHECK", &LeagueRulesRecord::HomeFieldAdvantage, 3},
+      {"TwoPointCheck", &LeagueRulesRecord::TwoPointConversion, 3},
+      {"HighSchoolCheck", &LeagueRulesRecord::HighSchool, 3},
+      {"PrePlayAnalysisCheck", &LeagueRulesRecord::PrePlayAnalysis, 3},
+      {"AllTimeRecordCheck", &LeagueRulesRecord::AllTimeRecords, 3},
+      {"HashmarkCheck", &LeagueRulesRecord::Hashmarks, 2},
+      {"SuspensionsCheck", &LeagueRulesRecord::Suspensions, 1},
+      {"EjectionsCheck", &LeagueRulesRecord::Ejections, 1},
+      {"TwoMinuteWarningCheck", &LeagueRulesRecord::TwoMinuteWarning, 1},
+      {"DeleteLastPlayCheck", &LeagueRulesRecord::DeleteLastPlay, 1},
+      {"DefensiveMismatchWarningCheck", &LeagueRulesRecord::DefensiveMismatchWarning, 3},
+      {"DeferCheck", &LeagueRulesRecord::DeferOption, 3},
+      {"SpecialTeamsCoverageCheck", &LeagueRulesRecord::SpecialTeamsCoverage, 2},
   };
   return checks;
 }
@@ -145,8 +146,33 @@ void GameRulesOptionClicked(const std::string& buttons, int index) {
   LeagueRules.*field = static_cast<uint8_t>(index);
 }
 
-void StoreGameRulesPage() {
+void StoreGameRulesPage(int stage) {
   LeagueRulesRecord& r = LeagueRules;
+  const auto in = [stage](int s) { return stage == 0 || stage == s; };
+  for (const CheckField& c : PageChecks()) {
+    if (in(c.stage)) r.*c.field = RulesForm.At(c.control).Checked ? 1 : 0;
+  }
+  if (in(1)) {
+    // Lists left without a selection keep the record's value.
+    for (const char* name : {"TimeoutList", "OverTimeTimeoutList"}) {
+      const FormControl& list = RulesForm.At(name);
+      if (!Selected(list)) continue;
+      (name == std::string("TimeoutList") ? r.Timeouts : r.OvertimeTimeouts) = static_cast<uint8_t>(list.ListIndex);
+    }
+    const FormControl& landing = RulesForm.At("LandingZoneTBList");
+    if (!RulesForm.At("UseKickoffSetupZonesCheck").Checked) {
+      r.LandingZoneTouchback = 0;
+    } else if (Selected(landing)) {
+      r.LandingZoneTouchback = static_cast<uint8_t>(landing.ListIndex);
+    }
+  }
+  if (in(2)) {
+    const FormControl& overtime = RulesForm.At("OvertimeLengthList");
+    if (Selected(overtime)) r.OvertimeLength = static_cast<uint8_t>(overtime.ListIndex + 1);
+  }
+  if (!in(3)) return;
+  const FormControl& xp = RulesForm.At("ExtraPointKickLineList");
+  if (Selected(xp)) r.ExtraPointKickLine = static_cast<uint8_t>(xp.ListIndex);
   if (RulesForm.At("Option30").Checked) r.KickoffLine = 30;
   if (RulesForm.At("Option35").Checked) r.KickoffLine = 35;
   if (RulesForm.At("Option40").Checked) r.KickoffLine = 40;
@@ -158,27 +184,10 @@ void StoreGameRulesPage() {
   } else if (RulesForm.At("YARD20OPTION").Checked) {
     r.FieldGoalMissLine = "20";
   }
-  for (const CheckField& c : PageChecks()) r.*c.field = RulesForm.At(c.control).Checked ? 1 : 0;
   r.TenMinuteTicker = RulesForm.At("TICKERCHECK").Checked ? "Y" : "N";
   for (int i = 1; i <= 3; ++i) {
     if (RulesForm.At("ProOvertimeOption", i).Checked) r.ProOvertime = static_cast<uint8_t>(i);
     if (RulesForm.At("ProPlayoffOvertimeOption", i).Checked) r.ProPlayoffOvertime = static_cast<uint8_t>(i);
-  }
-  // Lists left without a selection keep the record's value.
-  const FormControl& xp = RulesForm.At("ExtraPointKickLineList");
-  if (Selected(xp)) r.ExtraPointKickLine = static_cast<uint8_t>(xp.ListIndex);
-  const FormControl& overtime = RulesForm.At("OvertimeLengthList");
-  if (Selected(overtime)) r.OvertimeLength = static_cast<uint8_t>(overtime.ListIndex + 1);
-  for (const char* name : {"TimeoutList", "OverTimeTimeoutList"}) {
-    const FormControl& list = RulesForm.At(name);
-    if (!Selected(list)) continue;
-    (name == std::string("TimeoutList") ? r.Timeouts : r.OvertimeTimeouts) = static_cast<uint8_t>(list.ListIndex);
-  }
-  const FormControl& landing = RulesForm.At("LandingZoneTBList");
-  if (!RulesForm.At("UseKickoffSetupZonesCheck").Checked) {
-    r.LandingZoneTouchback = 0;
-  } else if (Selected(landing)) {
-    r.LandingZoneTouchback = static_cast<uint8_t>(landing.ListIndex);
   }
 }
 

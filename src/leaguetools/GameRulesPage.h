@@ -16,7 +16,8 @@ void ShowGameRulesPage();
 void GameRulesListClicked(const std::string& list, int index);
 void GameRulesOptionClicked(const std::string& buttons, int index);
 
-// Save's share of the page (the rules year and season length are taken with Save's checks).
-void StoreGameRulesPage();
+// Save's share of the page in Save's stage 1, 2 or 3 (0: all three). The rules year and the
+// season length are taken with Save's checks.
+void StoreGameRulesPage(int stage = 0);
 
 }  // namespace gv

@@ -6,6 +6,7 @@
 
 #include "leaguetools/PenaltyOptions.h"
 #include "leaguetools/RulesWindowState.h"
+#include "leaguetools/ToolMessages.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -100,8 +101,7 @@ std::string DefaultRulesQuestion(const LeagueRulesRecord& r) {
 }
 
 void DefaultRulesCommand() {
-  const std::string question = DefaultRulesQuestion(LeagueRules);
-  if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (!AskBeforeChange(DefaultRulesQuestion(LeagueRules))) return;
   SetEraRulesFromYear();
   DisplayPenaltyRules();
 }

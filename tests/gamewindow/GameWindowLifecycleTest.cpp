@@ -388,6 +388,26 @@ TEST_F(GameWindowLife, TheGateRefusesWhileTheInternetOpponentActs) {
   EXPECT_EQ(GameWindow.GameMenuChoiceValid, 1);
 }
 
+// ---- Rules ----
+
+TEST_F(GameWindowLife, TheRulesMenuRebuildsTheManualEntryPanelWhenManualEntryIsAllowed) {
+  for (const int allowed : {0, 1}) {
+    SCOPED_TRACE(allowed);
+    ClearOpenedWindowRequests();
+    int activations = 0;
+    int rebuilds = 0;
+    GameWindowHooks.ActivateWindow = [&] { ++activations; };
+    GameWindowHooks.ResetManualEntryBox = [&] { ++rebuilds; };
+    // The rules window changes the rule while it is shown.
+    RegisterWindow("RULESMENU", {[allowed] { LeagueRules.AllowManualEntry = static_cast<uint8_t>(allowed); }, nullptr});
+    LeagueRules.AllowManualEntry = 1 - allowed;
+    RulesMenuCommand();
+    EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"RULESMENU"});
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(rebuilds, allowed);
+  }
+}
+
 // ---- Game Setup and Reset Display ----
 
 TEST_F(GameWindowLife, GameSetupRunsOnlyInTheCallingStates) {

@@ -655,6 +655,7 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (GameWindow.GameMenuChoiceValid == 0) return;
     if (index == 1) SetupCommand();
     if (index == 3) ScreenResetCommand();
+    if (index == 4) RulesMenuCommand();
   }
   // The team menus' "Lineups".
   if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
