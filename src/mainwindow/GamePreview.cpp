@@ -4,6 +4,13 @@
 #include <cmath>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/Formations.h"
+#include "league/PasserRating.h"
+#include "league/SessionFlags.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
@@ -22,6 +29,88 @@ std::string RecordText(int wins, int losses, int ties) {
   std::string text = std::to_string(wins) + "-" + std::to_string(losses);
   if (ties != 0) text += "-" + std::to_string(ties);
   return text;
+}
+
+// A picture file in `folder` used when its bare name has one of the endings and the file
+// holds at least `least` bytes; else empty.
+std::string PictureIn(const std::string& folder, const std::string& stored, std::size_t least, bool wmf) {
+  const std::string name = Trim(stored);
+  if (name.empty() || name.find('\\') != std::string::npos || name.find('/') != std::string::npos ||
+      name.find("..") != std::string::npos)
+    return "";
+  const std::string end = UCase(Right(name, 4));
+  const bool picture = end == ".BMP" || end == ".GIF" || end == ".JPG" || end == "JPEG" || (wmf && end == ".WMF");
+  if (!picture) return "";
+  const std::string path = folder + name;
+  if (!FileExists(path) || FileLength(path) < static_cast<int64_t>(least)) return "";
+  return path;
+}
+
+std::string ShortNameOf(int side, int player) {
+  if (player < 1 || player > RosterSize) return "";
+  return Trim(League.SlotPlayerIds[side][player].ShortName);
+}
+
+void FillOffenseGrid(int side, int formation, int statSet, GameSetupState::PreGameSide& out) {
+  out.OffenseGrid.assign(12, std::vector<std::string>(4));
+  out.OffenseGrid[0][1] = "Offense";
+  for (int slot = 1; slot <= LineupSlotCount; ++slot) {
+    auto& row = out.OffenseGrid[static_cast<std::size_t>(slot)];
+    const std::string label = Trim(Formations.OffenseSlotPositions[slot][formation]);
+    const int player = League.OffenseLineups[side][formation][slot];
+    row[0] = label;
+    row[1] = ShortNameOf(side, player);
+    if (player < 1 || player > RosterSize) continue;
+    const PlayerSeasonStats& stats = League.SlotPlayerStats[statSet][side][player];
+    const PlayerRatings& ratings = League.SlotPlayerRatings[side][player];
+    if (slot <= 5) {
+      row[2] = label == "RB" ? RushingFigure(stats.RushAttempts, stats.RushYards, stats.RushTouchdowns)
+                             : ReceivingFigure(stats.Receptions, stats.ReceivingYards);
+    } else if (slot == 6) {
+      League.CurrentTeamSlot = side;
+      League.CurrentPlayerIndex = player;
+      League.CurrentStatSet = statSet;
+      ComputePasserRating();
+      row[2] = Format(PlayerSummary.PasserRating, "##0.0");
+    } else {
+      Lineup.CurrentLineupSlot = slot;
+      Lineup.LineupFormationShown = formation;
+      Lineup.PlayerOffensePosition = Trim(League.SlotPlayerIds[side][player].OffensePosition);
+      League.CurrentTeamNumber = League.SlotTeamNumber[side];
+      CheckOffenseSlotPosition();
+      const bool out = Lineup.PlayingOwnPosition == "N";
+      const int current = Game.OffenseFormation >= 1 && Game.OffenseFormation <= 16 ? Game.OffenseFormation : formation;
+      const bool center = Trim(Formations.OffenseSlotPositions[slot][current]) == "C";
+      row[2] = BlockingFigure(ratings.RunBlocking, ratings.PassBlocking, out, center);
+    }
+  }
+}
+
+void FillDefenseGrid(int side, int formation, int statSet, GameSetupState::PreGameSide& out) {
+  out.DefenseGrid.assign(12, std::vector<std::string>(4));
+  out.DefenseGrid[0][1] = "Defense";
+  const int linemen = Formations.DefenseFormationLinemen[formation];
+  const int linebackers = Formations.DefenseFormationLinebackers[formation];
+  for (int slot = 1; slot <= LineupSlotCount; ++slot) {
+    auto& row = out.DefenseGrid[static_cast<std::size_t>(slot)];
+    const std::string label = Trim(Formations.DefenseSlotPositions[slot][formation]);
+    const int player = League.DefenseLineups[side][formation][slot];
+    row[0] = label;
+    row[1] = ShortNameOf(side, player);
+    if (player < 1 || player > RosterSize) continue;
+    const PlayerRatings& ratings = League.SlotPlayerRatings[side][player];
+    const std::string own = Trim(League.SlotPlayerIds[side][player].DefensePosition);
+    Lineup.CurrentLineupSlot = slot;
+    Lineup.LineupFormationShown = 1;
+    Lineup.PlayerDefensePosition = own;
+    League.CurrentTeamNumber = League.SlotTeamNumber[side];
+    CheckDefenseSlotPosition();
+    const bool outOfPosition = Lineup.PlayingOwnPosition == "N";
+    row[2] = DefenseGradeText(ratings.RunDefense, ratings.PassDefense, ratings.PassRush, outOfPosition, slot, label, own,
+                              linemen, linebackers);
+    const PlayerSeasonStats& stats = League.SlotPlayerStats[statSet][side][player];
+    row[3] = DefenseStatsText(stats.Interceptions, stats.Sacks);
+  }
 }
 
 }  // namespace
@@ -129,6 +218,51 @@ std::string PreGameTeamCaption(const TeamRecord& team) {
   std::string caption = Trim(team.LocationName) + " ";
   if (team.Wins + team.Losses + team.Ties > 0) caption += " " + RecordText(team.Wins, team.Losses, team.Ties);
   return caption;
+}
+
+void OpeningTextSetup() {
+  GameSetupState& s = GameSetup;
+  const GameState& g = Game;
+  s.PreGameCaption = Trim(League.SlotTeam[1].LocationName) + " @ " + Trim(League.SlotTeam[2].LocationName) + " Preview";
+  const std::string park =
+      g.GameParkIndex >= 1 && g.GameParkIndex <= Stadiums.ParkCount ? Trim(Stadiums.Parks[g.GameParkIndex].ParkName) : "";
+  s.PreGameStadiumCaption = "  " + park + "  ";
+  s.PreGameSpreadCaption = s.SpreadCaption;
+  s.PreGameWeatherImageVisible = !(Session.GameSessionActive == "Y" && g.GamePark.Surface == 1);
+  s.PreGameWeatherCaption = PreGameWeatherText(g.GameTemperature, g.WindText, g.PrecipitationText);
+  const int savedSlot = League.CurrentTeamSlot, savedPlayer = League.CurrentPlayerIndex;
+  const int savedSet = League.CurrentStatSet, savedTeam = League.CurrentTeamNumber;
+  for (int side = 1; side <= 2; ++side) {
+    GameSetupState::PreGameSide& out = s.PreGameSides[side - 1];
+    const int team = League.SlotTeamNumber[side];
+    const TeamRecord& record = League.SlotTeam[side];
+    out.TeamCaption = PreGameTeamCaption(record);
+    out.CoachCaption = Trim(record.CoachName);
+    if (team < 1 || team > MaxTeamNumber) continue;
+    const TeamMisc& misc = League.TeamMiscRecords[team];
+    const TeamGamePlan& plan = League.GamePlans[team];
+    out.TeamFont = Trim(plan.TeamFontName);
+    out.TextColor = misc.HomeTextColor;
+    out.BackColor = misc.HomeBackColor;
+    out.LogoFile = PictureIn(Folders.TeamLogoFolder, misc.LogoImageFile, 50, true);
+    const int offense = std::clamp<int>(plan.BaseOffenseFormation, 1, 13);
+    const int defense = std::clamp<int>(plan.BaseDefenseFormation, 1, 16);
+    const int statSet = PreGameStatSet(Session.GameType == "E", record);
+    FillOffenseGrid(side, offense, statSet, out);
+    FillDefenseGrid(side, defense, statSet, out);
+    const int qb = League.OffenseLineups[side][offense][6];
+    out.QbCaption.clear();
+    out.QbPhotoFile.clear();
+    if (qb >= 1 && qb <= RosterSize) {
+      out.QbCaption = League.PlayerFirstNames[side][qb] + " " + League.PlayerLastNames[side][qb];
+      out.QbPhotoFile = PictureIn(Folders.PlayerPhotoFolder, League.SlotPlayerRatings[side][qb].PhotoFile, 51, false);
+    }
+  }
+  League.CurrentTeamSlot = savedSlot;
+  League.CurrentPlayerIndex = savedPlayer;
+  League.CurrentStatSet = savedSet;
+  League.CurrentTeamNumber = savedTeam;
+  Game.PreGameIntroShown = 1;
 }
 
 std::string PreviewTeamLabel(const std::string& name, int wins, int losses, int ties) {

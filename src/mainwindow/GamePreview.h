@@ -32,6 +32,10 @@ std::string PreGameWeatherText(int temperature, const std::string& windText, con
 // The pre-game team label: location and, after games, " 9-7" or " 9-7-1".
 std::string PreGameTeamCaption(const TeamRecord& team);
 
+// Fills the pre-game screen (GameSetup.PreGame...) from the two loaded teams and the game's
+// weather, and marks it shown for this game (PreGameIntroShown 1).
+void OpeningTextSetup();
+
 // The preview's team label: "Brixton (9-7-1)", the record only after games.
 std::string PreviewTeamLabel(const std::string& name, int wins, int losses, int ties);
 // "  Week 12  ".

@@ -99,6 +99,19 @@ struct GameSetupState {
   int32_t PreviewTeamForeColors[2] = {0, 0}, PreviewTeamBackColors[2] = {0xFFFFFF, 0xFFFFFF};
   std::string PreviewArenaCaption, PreviewDateCaption;
 
+  // ---- The pre-game screen (FbPreGame) ----
+  struct PreGameSide {
+    std::string TeamCaption, CoachCaption, QbCaption, TeamFont;
+    int32_t TextColor = 0, BackColor = 0xFFFFFF;
+    std::string LogoFile;  // empty: no logo shown
+    std::string QbPhotoFile;  // empty: the stock quarterback picture
+    // 12 rows (a heading and lineup slots 1 to 11) of 4 columns.
+    std::vector<std::vector<std::string>> OffenseGrid, DefenseGrid;
+  };
+  std::string PreGameCaption, PreGameStadiumCaption, PreGameSpreadCaption, PreGameWeatherCaption;
+  bool PreGameWeatherImageVisible = true;
+  PreGameSide PreGameSides[2];
+
   // ---- The scenario window (SCENARIOFORM): its boxes as typed ----
   struct ScenarioBoxes {
     std::string Quarter, Minutes, Seconds, Down = "1", ToGo = "10", YardsToGoal = "80";

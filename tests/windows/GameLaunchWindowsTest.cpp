@@ -1,0 +1,174 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/FbGameTeams.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* kSettings = ".gridvane/FbSetup2026.dat";
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+int SettingsByte(int offset) {
+  return static_cast<uint8_t>(test::ReadHostFile(kSettings).at(static_cast<std::size_t>(offset)));
+}
+
+class GameLaunchWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    test::WriteHostFile("tolvenmark-data/football/football-Recent",
+                        std::string("\"") + test::FixtureLeagueFolder + "\"\r\n");
+    StartProgram(test::DriveC() / "none");
+    test::Messages().log.clear();
+    RegisterGameLaunchWindows();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+};
+
+TEST_F(GameLaunchWindows, TeamChoiceShowsItsCaptionAndATeamClickLoadsTheSlot) {
+  Session.GameType = "E";
+  const bool shown = test::OpenAndAct<FbGameTeams>("FbGameTeams", [](FbGameTeams& window) {
+    EXPECT_EQ(window.windowTitle(), "Choose teams for an exhibition game.");
+    EXPECT_FALSE(Child<QLabel>(window, "LeagueGameLabel")->isVisible());
+    auto* list = Child<QListWidget>(window, "TeamList(2)");
+    ASSERT_EQ(list->count(), test::FixtureLeagueTeams);
+    list->setCurrentRow(1);
+    const int team = GameSetup.TeamSides[1].ListTeamNumbers[1];
+    EXPECT_EQ(League.SlotTeamNumber[2], team);
+    EXPECT_NE(Child<QLabel>(window, "TeamLabel(2)")->text(), "Home Team");
+    EXPECT_FALSE(Child<QLabel>(window, "TeamLabel(1)")->text().isEmpty());
+    QTest::mouseClick(Child<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+}
+
+TEST_F(GameLaunchWindows, SetupWithoutAGameHasFiveTabsAndTheZoomList) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* tabs = Child<QTabWidget>(window, "SSTab1");
+    ASSERT_EQ(tabs->count(), 5);
+    const char* captions[] = {"Game Setup", "Game Display", "Field Display", "Sound", "Misc"};
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs->tabText(t), captions[t]);
+    EXPECT_EQ(Child<QComboBox>(window, "ZOOMCombo")->count(), 20);
+    EXPECT_FALSE(Child<QRadioButton>(window, "VISITORCOMPUTER")->isEnabled());
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, APlayClockChoiceIsSavedByOk) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* defense = Child<QComboBox>(window, "DefenseList");
+    defense->setCurrentIndex(defense->findText("20 seconds"));
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(SettingsByte(47), 15);
+  EXPECT_EQ(SettingsByte(48), 0);
+}
+
+TEST_F(GameLaunchWindows, TheFieldGoalZoneWritesAtOnceAndCancelLeavesTheFile) {
+  const std::string before = test::ReadHostFile(kSettings);
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* zone = Child<QComboBox>(window, "FieldGoalRangeZoneList(4)");
+    zone->setCurrentIndex(zone->findText("Always"));
+    EXPECT_EQ(ProgramSettings.FieldGoalRangeZone[4], 16);
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(test::ReadHostFile(kSettings), before);
+}
+
+TEST_F(GameLaunchWindows, ChosenPopUpsAreStoredByOk) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* list = Child<QListWidget>(window, "PopUpList");
+    ASSERT_EQ(list->count(), 5);
+    list->clearSelection();
+    list->item(1)->setSelected(true);  // "Passer"
+    list->item(3)->setSelected(true);  // "Defense"
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  const int expected[5] = {0, 255, 0, 255, 0};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(SettingsByte(1058 + k), expected[k]) << k;
+}
+
+TEST_F(GameLaunchWindows, TheTraditionalBoxScoreIsStoredAndReopened) {
+  bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    QTest::mouseClick(Child<QRadioButton>(window, "TraditionOption"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(test::ReadHostFile(kSettings).substr(180, 10), "TRADITIONA");
+  shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    EXPECT_TRUE(Child<QRadioButton>(window, "TraditionOption")->isChecked());
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, EveryWindowFitsA1280By720Screen) {
+  const std::vector<QSize> sizes = {GAMESETUP::SizeForScreen(1280, 720), FbGameTeams::SizeForScreen(1280, 720),
+                                    FbPreGame::SizeForScreen(1280, 720)};
+  for (const QSize& size : sizes) {
+    EXPECT_LE(size.width(), 1280);
+    EXPECT_LE(size.height(), 720);
+    EXPECT_GT(size.width(), 600);
+  }
+}
+
+// The visible widgets laid out directly in each tab never cover one another.
+TEST_F(GameLaunchWindows, NoVisibleControlsOfATabOverlap) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    window.resize(GAMESETUP::SizeForScreen(1280, 720));
+    auto* tabs = Child<QTabWidget>(window, "SSTab1");
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      QWidget* page = tabs->widget(t);
+      if (auto* scroll = qobject_cast<QScrollArea*>(page)) page = scroll->widget();
+      std::vector<QWidget*> visible;
+      for (QObject* child : page->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && w->isVisible()) visible.push_back(w);
+      EXPECT_GT(visible.size(), 3u) << t;
+      for (std::size_t i = 0; i < visible.size(); ++i)
+        for (std::size_t j = i + 1; j < visible.size(); ++j)
+          EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
+              << tabs->tabText(t).toStdString() << ": " << visible[i]->objectName().toStdString() << " and "
+              << visible[j]->objectName().toStdString();
+    }
+  });
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace gv
