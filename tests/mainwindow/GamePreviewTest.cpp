@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "engine/GameState.h"
@@ -8,6 +10,13 @@
 #include "league/Schedule.h"
 #include "mainwindow/GamePreview.h"
 #include "mainwindow/GameSetupState.h"
+#include "league/DataTree.h"
+#include "league/Lineups.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "roster/LineupServices.h"
+#include "platform/Texts.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -119,6 +128,50 @@ TEST(UpcomingPreview, ActivationFillsFromTheChosenGameOrHidesTheWindow) {
   EXPECT_EQ(GameSetup.PreviewArenaCaption, "  Brixton Bowl  ");
   EXPECT_EQ(GameSetup.PreviewDateCaption, "  Week 12  ");
   EXPECT_EQ(League.SlotTeamNumber[2], 5);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+class PreGameScreenTest : public test::LeagueFixture {};
+
+TEST_F(PreGameScreenTest, OpeningTextFillsBothSidesGridsAndMarksTheScreenShown) {
+  std::filesystem::create_directories(test::DriveC() / ".gridvane");
+  InitializeProgramSettings();  // the formation tables
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  for (int side = 1; side <= 2; ++side) {
+    test::LoadTeamInto(side, side);
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
+  Session.GameType = "E";
+  Game.GameTemperature = 71;
+  Game.WindText = "Dome";
+  Game.PrecipitationText = "Dome";
+  Game.PreGameIntroShown = 0;
+  OpeningTextSetup();
+  const GameSetupState& s = GameSetup;
+  EXPECT_EQ(s.PreGameCaption,
+            Trim(League.SlotTeam[1].LocationName) + " @ " + Trim(League.SlotTeam[2].LocationName) + " Preview");
+  EXPECT_EQ(s.PreGameWeatherCaption, " 71\xB0    No Wind ");
+  EXPECT_EQ(Game.WindText, "Dome");  // the game's own texts keep it
+  EXPECT_EQ(Game.PreGameIntroShown, 1);
+  for (int side = 0; side < 2; ++side) {
+    const auto& p = s.PreGameSides[side];
+    ASSERT_EQ(p.OffenseGrid.size(), 12u);
+    ASSERT_EQ(p.DefenseGrid.size(), 12u);
+    EXPECT_EQ(p.OffenseGrid[0][1], "Offense");
+    EXPECT_EQ(p.DefenseGrid[0][1], "Defense");
+    int named = 0;
+    for (int row = 1; row <= 11; ++row) named += p.OffenseGrid[static_cast<std::size_t>(row)][1].empty() ? 0 : 1;
+    EXPECT_EQ(named, 11) << side;
+    EXPECT_FALSE(p.QbCaption.empty());
+    for (int row = 7; row <= 11; ++row) EXPECT_FALSE(p.OffenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
+    for (int row = 1; row <= 11; ++row) EXPECT_FALSE(p.DefenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
+  }
 }
 
 }  // namespace

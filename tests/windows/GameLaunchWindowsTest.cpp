@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/ProgramStart.h"
@@ -168,6 +170,69 @@ TEST_F(GameLaunchWindows, NoVisibleControlsOfATabOverlap) {
     }
   });
   EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, EscClosesTheScenarioWindowAsItsCloseBoxDoes) {
+  Session.GameSessionActive = "Y";
+  const bool shown = test::OpenAndAct<SCENARIOFORM>("SCENARIOFORM", [](SCENARIOFORM& window) {
+    EXPECT_EQ(window.windowTitle(), "Scenario Setup");
+    EXPECT_EQ(Child<QComboBox>(window, "POSSLIST")->count(), 5);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Game.GameSetupCancelled, 1);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+}
+
+TEST_F(GameLaunchWindows, TheScenarioOkAppliesTheTypedSituation) {
+  const bool shown = test::OpenAndAct<SCENARIOFORM>("SCENARIOFORM", [](SCENARIOFORM& window) {
+    Child<QLineEdit>(window, "QUARTERText")->setText("3");
+    Child<QLineEdit>(window, "MINUTESText")->setText("5");
+    Child<QLineEdit>(window, "SECONDSText")->setText("0");
+    Child<QLineEdit>(window, "DOWNText")->setText("5");
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());  // "Invalid Down!"
+    Child<QLineEdit>(window, "DOWNText")->setText("2");
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log[0].text, "Invalid Down!");
+  EXPECT_EQ(Game.GameQuarter, 3);
+  EXPECT_EQ(Game.CurrentDown, 2);
+}
+
+TEST_F(GameLaunchWindows, TheUpcomingPreviewPlaysNowOrHidesWithoutAGame) {
+  Game.SelectedScheduleGame = 0;
+  GameSetup.PlayNowChosen = 0;
+  EXPECT_TRUE(OpenWindowByName("FbUpcomingGamePreview"));
+  EXPECT_EQ(GameSetup.PlayNowChosen, 0);
+  Schedule.ScheduleGameCount = 1;
+  Schedule.ScheduleGames[1].Week = 12;
+  Schedule.ScheduleGames[1].VisitorTeam = 1;
+  Schedule.ScheduleGames[1].HomeTeam = 2;
+  Game.SelectedScheduleGame = 1;
+  const bool shown = test::OpenAndAct<FbUpcomingGamePreview>("FbUpcomingGamePreview", [](FbUpcomingGamePreview& w) {
+    EXPECT_EQ(Child<QLabel>(w, "GameDateLabel")->text(), "  Week 12  ");
+    QTest::mouseClick(Child<QPushButton>(w, "PlayNowCommand"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(GameSetup.PlayNowChosen, 1);
+}
+
+TEST_F(GameLaunchWindows, ThePreGameWeatherShowsTheDegreeSign) {
+  Game.GameTemperature = 55;
+  Game.WindText = "10+";
+  Game.PrecipitationText = "None";
+  const bool shown = test::OpenAndAct<FbPreGame>("FbPreGame", [](FbPreGame& window) {
+    EXPECT_EQ(Child<QLabel>(window, "WeatherLabel")->text(), QString::fromUtf8(" 55\u00B0 Clear Wind: 10+ mph "));
+    QTest::mouseClick(Child<QPushButton>(window, "HideOpeningScreen"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Game.PreGameIntroShown, 1);
 }
 
 }  // namespace
