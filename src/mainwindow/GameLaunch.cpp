@@ -83,6 +83,12 @@ void PrintPanelLineups(int side) {
 void ReadFolderTeamNames(int side) {
   GameSetupState::TeamChoiceSide& s = SideOf(side);
   s.FolderTeamNames.assign(TeamNumbers + 1, "");
+  // A damaged league is named to the user and lists no teams; nothing in it is touched.
+  const std::string active = Folders.LeagueFolder;
+  Folders.LeagueFolder = s.Folder + "\\";
+  const bool usable = LeagueFilesUsable();
+  Folders.LeagueFolder = active;
+  if (!usable) return;
   const std::string city = s.Folder + "\\CITY";
   if (!FileExists(city)) return;
   RecordFile file(city, CityRecordLength);

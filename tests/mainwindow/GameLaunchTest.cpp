@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/EngineHooks.h"
@@ -156,6 +157,51 @@ TEST_F(GameLaunchTest, CancelEndsTheSession) {
   CancelGameTeams();
   EXPECT_EQ(Session.GameSessionActive, "N");
   EXPECT_EQ(Folders.LeagueFolder, test::FixtureLeagueFolder);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(GameLaunchTest, ADamagedFolderIsNamedAndListsNoTeams) {
+  const std::string seasons = "C:\\tolvenmark-data\\football\\Seasons\\";
+  const fs::path host = *MapPath(seasons);
+  struct Case {
+    const char* folder;
+    std::function<void(const fs::path&)> damage;
+  } cases[] = {
+      {"Short City", [](const fs::path& f) { fs::resize_file(f / "CITY", fs::file_size(f / "CITY") - 7); }},
+      {"City Folder",
+       [](const fs::path& f) {
+         fs::remove(f / "CITY");
+         fs::create_directory(f / "CITY");
+       }},
+  };
+  Open("E");
+  for (const Case& c : cases) {
+    fs::copy(*MapPath(test::FixtureLeagueFolder), host / c.folder, fs::copy_options::recursive);
+    c.damage(host / c.folder);
+    test::Messages().log.clear();
+    const auto before = test::LeagueFolderFiles();
+    ChangeTeamFolder(2, seasons + c.folder);
+    EXPECT_TRUE(GameSetup.TeamSides[1].ListTeamNumbers.empty()) << c.folder;
+    ASSERT_EQ(test::Messages().log.size(), 1u) << c.folder;
+    EXPECT_NE(test::Messages().log[0].text.find(std::string(c.folder) + "\\CITY"), std::string::npos)
+        << test::Messages().log[0].text;
+    EXPECT_EQ(Folders.LeagueFolder, test::FixtureLeagueFolder);
+    EXPECT_EQ(test::LeagueFolderFiles(), before);
+  }
+}
+
+TEST_F(GameLaunchTest, AFolderWithoutTeamsListsNone) {
+  MakeFolder("C:\\tolvenmark-data\\football\\Seasons\\Empty");
+  Open("E");
+  ChangeTeamFolder(1, "C:\\tolvenmark-data\\football\\Seasons\\Empty");
+  EXPECT_TRUE(GameSetup.TeamSides[0].ListTeamNumbers.empty());
+  EXPECT_TRUE(GameSetup.TeamSides[0].TitleOnRed);
+  EXPECT_TRUE(test::Messages().log.empty());
 }
 
 }  // namespace
