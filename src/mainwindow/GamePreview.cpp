@@ -7,6 +7,9 @@
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/PasserRating.h"
+#include "league/ProgramSettings.h"
+#include "narration/GameSounds.h"
+#include "platform/Services.h"
 #include "league/SessionFlags.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
@@ -223,6 +226,16 @@ std::string PreGameTeamCaption(const TeamRecord& team) {
 void OpeningTextSetup() {
   GameSetupState& s = GameSetup;
   const GameState& g = Game;
+  // The pre-game music plays on the crowd player, at full volume.
+  const std::string music = Trim(ProgramSettings.PregameMusicFile);
+  const std::string ending = UCase(Right(music, 3));
+  const bool bareName = music.find('\\') == std::string::npos && music.find('/') == std::string::npos &&
+                        music.find("..") == std::string::npos;
+  if (ProgramSettings.PregameMusicOn != 0 && bareName && (ending == "WAV" || ending == "MP3")) {
+    SoundService& sound = *Services().sound;
+    sound.SetChannelVolume(CrowdPlayer, 100);
+    sound.PlayChannelFile(CrowdPlayer, Folders.SoundFolder + music);
+  }
   s.PreGameCaption = Trim(League.SlotTeam[1].LocationName) + " @ " + Trim(League.SlotTeam[2].LocationName) + " Preview";
   const std::string park =
       g.GameParkIndex >= 1 && g.GameParkIndex <= Stadiums.ParkCount ? Trim(Stadiums.Parks[g.GameParkIndex].ParkName) : "";

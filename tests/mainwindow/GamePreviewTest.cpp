@@ -15,6 +15,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "roster/LineupServices.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -171,6 +172,32 @@ TEST_F(PreGameScreenTest, OpeningTextFillsBothSidesGridsAndMarksTheScreenShown) 
     EXPECT_FALSE(p.QbCaption.empty());
     for (int row = 7; row <= 11; ++row) EXPECT_FALSE(p.OffenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
     for (int row = 1; row <= 11; ++row) EXPECT_FALSE(p.DefenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
+  }
+}
+
+TEST_F(PreGameScreenTest, PregameMusicPlaysOnTheCrowdPlayerOnlyWhenOnAndASoundFile) {
+  const struct {
+    int on;
+    const char* file;
+    bool plays;
+  } cases[] = {{1, "GRV Cheer 7.mp3", true}, {1, "Band.WAV", true}, {0, "Band.wav", false},
+               {1, "Notes.txt", false},      {1, "..\\x.mp3", false}};
+  for (const auto& c : cases) {
+    HeadlessSound()->calls.clear();
+    ProgramSettings.PregameMusicOn = static_cast<uint8_t>(c.on);
+    ProgramSettings.PregameMusicFile = c.file;
+    OpeningTextSetup();
+    const auto& calls = HeadlessSound()->calls;
+    if (!c.plays) {
+      EXPECT_TRUE(calls.empty()) << c.file;
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 2u) << c.file;
+    EXPECT_EQ(calls[0].what, "volume");
+    EXPECT_EQ(calls[0].volume, 100);
+    EXPECT_EQ(calls[1].what, "play");
+    EXPECT_EQ(calls[1].channel, "crowd");
+    EXPECT_EQ(calls[1].path, Folders.SoundFolder + c.file);
   }
 }
 
