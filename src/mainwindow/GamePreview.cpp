@@ -11,6 +11,8 @@
 #include "narration/GameSounds.h"
 #include "platform/Services.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "roster/TeamBoardState.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
@@ -276,6 +278,21 @@ void OpeningTextSetup() {
   League.CurrentStatSet = savedSet;
   League.CurrentTeamNumber = savedTeam;
   Game.PreGameIntroShown = 1;
+}
+
+void ClickPreGameGrid(int side, bool offense, int row) {
+  if (side < 1 || side > 2 || row < 1 || row > LineupSlotCount) return;
+  const int team = League.SlotTeamNumber[side];
+  if (team < 1 || team > MaxTeamNumber) return;
+  const TeamGamePlan& plan = League.GamePlans[team];
+  const int player = offense ? League.OffenseLineups[side][std::clamp<int>(plan.BaseOffenseFormation, 1, 13)][row]
+                             : League.DefenseLineups[side][std::clamp<int>(plan.BaseDefenseFormation, 1, 16)][row];
+  if (player < 1 || player > RosterSize) return;
+  League.CurrentTeamSlot = side;
+  League.CurrentPlayerIndex = player;
+  TeamBoard.SelectedPlayerSlot = player;
+  League.CurrentTeamNumber = team;
+  OpenWindowByName("PLAYERFORM");
 }
 
 std::string PreviewTeamLabel(const std::string& name, int wins, int losses, int ties) {

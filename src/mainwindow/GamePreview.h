@@ -36,6 +36,10 @@ std::string PreGameTeamCaption(const TeamRecord& team);
 // weather, and marks it shown for this game (PreGameIntroShown 1).
 void OpeningTextSetup();
 
+// A click on row `row` of a side's offense (true) or defense grid: row 0 does nothing; any
+// other row makes the starter of that lineup slot the current player and opens PLAYERFORM.
+void ClickPreGameGrid(int side, bool offense, int row);
+
 // The preview's team label: "Brixton (9-7-1)", the record only after games.
 std::string PreviewTeamLabel(const std::string& name, int wins, int losses, int ties);
 // "  Week 12  ".

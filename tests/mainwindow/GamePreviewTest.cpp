@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "roster/LineupServices.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
@@ -173,6 +175,25 @@ TEST_F(PreGameScreenTest, OpeningTextFillsBothSidesGridsAndMarksTheScreenShown) 
     for (int row = 7; row <= 11; ++row) EXPECT_FALSE(p.OffenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
     for (int row = 1; row <= 11; ++row) EXPECT_FALSE(p.DefenseGrid[static_cast<std::size_t>(row)][2].empty()) << row;
   }
+}
+
+TEST_F(PreGameScreenTest, AGridClickOpensThePlayerOfThatSlot) {
+  std::filesystem::create_directories(test::DriveC() / ".gridvane");
+  InitializeProgramSettings();
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  test::LoadTeamInto(2, 2);
+  BuildTeamLineups();
+  AutofillTeamLineups();
+  ClearOpenedWindowRequests();
+  ClickPreGameGrid(2, true, 0);  // the heading row
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  const int base = League.GamePlans[League.SlotTeamNumber[2]].BaseDefenseFormation;
+  ClickPreGameGrid(2, false, 3);
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "PLAYERFORM");
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(League.CurrentPlayerIndex, League.DefenseLineups[2][std::clamp(base, 1, 16)][3]);
+  EXPECT_EQ(League.CurrentTeamNumber, League.SlotTeamNumber[2]);
 }
 
 TEST_F(PreGameScreenTest, PregameMusicPlaysOnTheCrowdPlayerOnlyWhenOnAndASoundFile) {

@@ -203,6 +203,10 @@ FbPreGame::FbPreGame(QWidget* parent) : QDialog(parent) {
       (*grid)->setEditTriggers(QAbstractItemView::NoEditTriggers);
       (*grid)->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
       column->addWidget(*grid, 1);
+      const bool offense = grid == &offense_[i];
+      const int side = i + 1;
+      connect(*grid, &QTableWidget::cellClicked, this,
+              [side, offense](int row, int) { ClickPreGameGrid(side, offense, row); });
     }
     sides->addLayout(column);
   }
