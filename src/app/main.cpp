@@ -11,6 +11,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/RESUMECHOICES.h"
 #include "mainwindow/windows/SETUPFORM.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   // The windows that create, delete, move and import teams.
   gv::RegisterTeamChangeWindows();
   gv::RegisterGameForm();
+  // The game launch: team choice, set-up and preferences, scenario, pre-game and preview.
+  gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
   // The team board and the team information window.

@@ -41,11 +41,6 @@ namespace {
 
 void Nothing() {}
 
-void SetWeatherDefault() {
-  if (Game.WeatherChosen == 1 || Game.ResumedGame == "Y" || Game.GameSetupAccepted == 1) return;
-  Game.WeatherChosen = 1;
-}
-
 // The pass result takes its five chances as outputs only, and in manual entry makes the
 // snap's call "PASS".
 std::string PassResultOfSnap(double attempts, double completions, double interceptions, double scrambles,
@@ -64,7 +59,6 @@ EngineHooks::EngineHooks()
       ClassifyDefenderPosition(gv::ClassifyDefenderPosition),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
       ExpandFieldForVideo(Nothing),
-      SetWeather(SetWeatherDefault),
       CheckZoomComplete(gv::CheckZoomComplete),
       PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
       TakeDefenseTimeoutBeforeSnap(gv::TakeDefenseTimeoutBeforeSnap),

@@ -32,10 +32,6 @@ struct EngineHooks {
   // ---- Game window and field ----
   // Defaults: nothing (the field stays as drawn, FieldExpandedForVideo stays 0).
   std::function<void()> ExpandFieldForVideo;
-  // Rolls the weather from the stadium and the set-up month. Default: does nothing when
-  // WeatherChosen is 1, ResumedGame "Y" or GameSetupAccepted 1; otherwise only sets
-  // WeatherChosen to 1 (no weather is rolled).
-  std::function<void()> SetWeather;
 
   // ---- Play stages that later work fills ----
   // Ends a drive zoom when its target is reached (sets ZoomReached 1): CheckZoomComplete

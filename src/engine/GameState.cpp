@@ -12,6 +12,7 @@
 #include "league/TeamFiles.h"
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -274,7 +275,7 @@ void InitGameState() {
   Game.SetupMonthIndex = WeatherMonthIndex(home.Wins + home.Losses + home.Ties);
   Game.WeatherChosen = 0;
   Game.GameSetupAccepted = 0;
-  Engine.SetWeather();
+  SetWeather();
 
   Game.OffenseTempo = 0;
   Game.ZoomTarget = "N";

@@ -360,7 +360,7 @@ void InitializeProgramSettings() {
   ApplySecondSettingsDefaults();
 
   FallBackLeagueFolder();
-  ProgramSettings.BoxScoreLayout = "SIDEBYSIDE";
+  // The box-score layout stays as the user chose it (the repairs above keep it valid).
   BuildRouteRangeCodes();
 }
 

@@ -10,6 +10,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
+#include "mainwindow/GameSetupState.h"
 #include "gamewindow/GameWindowState.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
@@ -140,9 +141,17 @@ TEST(InitGameState, MonthAndComputerCoinToss) {
     League.SlotTeam[2].Wins = static_cast<uint8_t>(c.decided);
     Session.CoachType[1] = "C";
     Session.CoachType[2] = "C";
+    GameSetup = GameSetupState{};  // the set-up lists as a new run shows them
     ScriptedDiceScope dice;
-    dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5).ExpectRoll(2, 1);
+    dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+    // The weather of a blank stadium: temperature, the clouds of each list's handling, the
+    // cross wind and the dry precipitation draw.
+    dice->ExpectRoll(15, 8).ExpectRoll(15, 8).ExpectRoll(3, 2).ExpectRoll(5, 1).ExpectRoll(3, 2).ExpectRoll(5, 1);
+    dice->ExpectRoll(15, 2).ExpectRoll(10, 1).ExpectRoll(3, 2).ExpectRoll(5, 1);
+    dice->ExpectRoll(2, 1);
     InitGameState();
+    EXPECT_EQ(Game.WindText, "Calm");
+    EXPECT_EQ(Game.PrecipitationText, "None");
     EXPECT_EQ(Game.SetupMonthIndex, c.month) << c.decided;
     EXPECT_EQ(Game.WeatherChosen, 1);
     EXPECT_EQ(Game.OffenseSide, 1);

@@ -552,12 +552,17 @@ TEST_F(ProgramSettingsTest, NoNarratorVolumeSilencesTheSpokenPlayByPlay) {
   EXPECT_EQ(ProgramSettings.FullPlayByPlayNarration, 0);
 }
 
-TEST_F(ProgramSettingsTest, TheBoxScoreLayoutIsSideBySideAfterEveryStart) {
+TEST_F(ProgramSettingsTest, TheBoxScoreLayoutKeepsTheUsersChoiceAcrossStarts) {
   Bytes b = FirstStartFile();
-  for (const char* stored : {"EXPANDED2", "TRADITIONA", "OTHER"}) {
-    PutText(b, 180, 10, stored);
+  const struct {
+    const char* stored;
+    const char* kept;
+  } cases[] = {{"EXPANDED2", "EXPANDED2"},   {"TRADITIONA", "TRADITIONA"}, {"SIDEBYSIDE", "SIDEBYSIDE"},
+               {"EXPANDED", "SIDEBYSIDE"},   {"OTHER", "SIDEBYSIDE"}};
+  for (const auto& c : cases) {
+    PutText(b, 180, 10, c.stored);
     StartWith(b);
-    EXPECT_EQ(ProgramSettings.BoxScoreLayout, "SIDEBYSIDE") << stored;
+    EXPECT_EQ(ProgramSettings.BoxScoreLayout, c.kept) << c.stored;
   }
 }
 

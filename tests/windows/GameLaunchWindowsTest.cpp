@@ -1,0 +1,239 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/FbGameTeams.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* kSettings = ".gridvane/FbSetup2026.dat";
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+int SettingsByte(int offset) {
+  return static_cast<uint8_t>(test::ReadHostFile(kSettings).at(static_cast<std::size_t>(offset)));
+}
+
+class GameLaunchWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    test::WriteHostFile("tolvenmark-data/football/football-Recent",
+                        std::string("\"") + test::FixtureLeagueFolder + "\"\r\n");
+    StartProgram(test::DriveC() / "none");
+    test::Messages().log.clear();
+    RegisterGameLaunchWindows();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+};
+
+TEST_F(GameLaunchWindows, TeamChoiceShowsItsCaptionAndATeamClickLoadsTheSlot) {
+  Session.GameType = "E";
+  const bool shown = test::OpenAndAct<FbGameTeams>("FbGameTeams", [](FbGameTeams& window) {
+    EXPECT_EQ(window.windowTitle(), "Choose teams for an exhibition game.");
+    EXPECT_FALSE(Child<QLabel>(window, "LeagueGameLabel")->isVisible());
+    auto* list = Child<QListWidget>(window, "TeamList(2)");
+    ASSERT_EQ(list->count(), test::FixtureLeagueTeams);
+    list->setCurrentRow(1);
+    const int team = GameSetup.TeamSides[1].ListTeamNumbers[1];
+    EXPECT_EQ(League.SlotTeamNumber[2], team);
+    EXPECT_NE(Child<QLabel>(window, "TeamLabel(2)")->text(), "Home Team");
+    EXPECT_FALSE(Child<QLabel>(window, "TeamLabel(1)")->text().isEmpty());
+    QTest::mouseClick(Child<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+}
+
+TEST_F(GameLaunchWindows, SetupWithoutAGameHasFiveTabsAndTheZoomList) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* tabs = Child<QTabWidget>(window, "SSTab1");
+    ASSERT_EQ(tabs->count(), 5);
+    const char* captions[] = {"Game Setup", "Game Display", "Field Display", "Sound", "Misc"};
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs->tabText(t), captions[t]);
+    EXPECT_EQ(Child<QComboBox>(window, "ZOOMCombo")->count(), 20);
+    EXPECT_FALSE(Child<QRadioButton>(window, "VISITORCOMPUTER")->isEnabled());
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, APlayClockChoiceIsSavedByOk) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* defense = Child<QComboBox>(window, "DefenseList");
+    defense->setCurrentIndex(defense->findText("20 seconds"));
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(SettingsByte(47), 15);
+  EXPECT_EQ(SettingsByte(48), 0);
+}
+
+TEST_F(GameLaunchWindows, TheFieldGoalZoneWritesAtOnceAndCancelLeavesTheFile) {
+  const std::string before = test::ReadHostFile(kSettings);
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* zone = Child<QComboBox>(window, "FieldGoalRangeZoneList(4)");
+    zone->setCurrentIndex(zone->findText("Always"));
+    EXPECT_EQ(ProgramSettings.FieldGoalRangeZone[4], 16);
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(test::ReadHostFile(kSettings), before);
+}
+
+TEST_F(GameLaunchWindows, ChosenPopUpsAreStoredByOk) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* list = Child<QListWidget>(window, "PopUpList");
+    ASSERT_EQ(list->count(), 5);
+    list->clearSelection();
+    list->item(1)->setSelected(true);  // "Passer"
+    list->item(3)->setSelected(true);  // "Defense"
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  const int expected[5] = {0, 255, 0, 255, 0};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(SettingsByte(1058 + k), expected[k]) << k;
+}
+
+TEST_F(GameLaunchWindows, TheTraditionalBoxScoreIsStoredAndReopened) {
+  bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    QTest::mouseClick(Child<QRadioButton>(window, "TraditionOption"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(test::ReadHostFile(kSettings).substr(180, 10), "TRADITIONA");
+  shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    EXPECT_TRUE(Child<QRadioButton>(window, "TraditionOption")->isChecked());
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, EveryWindowFitsA1280By720Screen) {
+  const std::vector<QSize> sizes = {GAMESETUP::SizeForScreen(1280, 720), FbGameTeams::SizeForScreen(1280, 720),
+                                    FbPreGame::SizeForScreen(1280, 720)};
+  for (const QSize& size : sizes) {
+    EXPECT_LE(size.width(), 1280);
+    EXPECT_LE(size.height(), 720);
+    EXPECT_GT(size.width(), 600);
+  }
+}
+
+// The visible widgets laid out directly in each tab never cover one another.
+TEST_F(GameLaunchWindows, NoVisibleControlsOfATabOverlap) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    window.resize(GAMESETUP::SizeForScreen(1280, 720));
+    auto* tabs = Child<QTabWidget>(window, "SSTab1");
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      QWidget* page = tabs->widget(t);
+      if (auto* scroll = qobject_cast<QScrollArea*>(page)) page = scroll->widget();
+      std::vector<QWidget*> visible;
+      for (QObject* child : page->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && w->isVisible()) visible.push_back(w);
+      EXPECT_GT(visible.size(), 3u) << t;
+      for (std::size_t i = 0; i < visible.size(); ++i)
+        for (std::size_t j = i + 1; j < visible.size(); ++j)
+          EXPECT_FALSE(visible[i]->geometry().intersects(visible[j]->geometry()))
+              << tabs->tabText(t).toStdString() << ": " << visible[i]->objectName().toStdString() << " and "
+              << visible[j]->objectName().toStdString();
+    }
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, EscClosesTheScenarioWindowAsItsCloseBoxDoes) {
+  Session.GameSessionActive = "Y";
+  const bool shown = test::OpenAndAct<SCENARIOFORM>("SCENARIOFORM", [](SCENARIOFORM& window) {
+    EXPECT_EQ(window.windowTitle(), "Scenario Setup");
+    EXPECT_EQ(Child<QComboBox>(window, "POSSLIST")->count(), 5);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Game.GameSetupCancelled, 1);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+}
+
+TEST_F(GameLaunchWindows, TheScenarioOkAppliesTheTypedSituation) {
+  const bool shown = test::OpenAndAct<SCENARIOFORM>("SCENARIOFORM", [](SCENARIOFORM& window) {
+    Child<QLineEdit>(window, "QUARTERText")->setText("3");
+    Child<QLineEdit>(window, "MINUTESText")->setText("5");
+    Child<QLineEdit>(window, "SECONDSText")->setText("0");
+    Child<QLineEdit>(window, "DOWNText")->setText("5");
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());  // "Invalid Down!"
+    Child<QLineEdit>(window, "DOWNText")->setText("2");
+    QTest::mouseClick(Child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log[0].text, "Invalid Down!");
+  EXPECT_EQ(Game.GameQuarter, 3);
+  EXPECT_EQ(Game.CurrentDown, 2);
+}
+
+TEST_F(GameLaunchWindows, TheUpcomingPreviewPlaysNowOrHidesWithoutAGame) {
+  Game.SelectedScheduleGame = 0;
+  GameSetup.PlayNowChosen = 0;
+  EXPECT_TRUE(OpenWindowByName("FbUpcomingGamePreview"));
+  EXPECT_EQ(GameSetup.PlayNowChosen, 0);
+  Schedule.ScheduleGameCount = 1;
+  Schedule.ScheduleGames[1].Week = 12;
+  Schedule.ScheduleGames[1].VisitorTeam = 1;
+  Schedule.ScheduleGames[1].HomeTeam = 2;
+  Game.SelectedScheduleGame = 1;
+  const bool shown = test::OpenAndAct<FbUpcomingGamePreview>("FbUpcomingGamePreview", [](FbUpcomingGamePreview& w) {
+    EXPECT_EQ(Child<QLabel>(w, "GameDateLabel")->text(), "  Week 12  ");
+    QTest::mouseClick(Child<QPushButton>(w, "PlayNowCommand"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(GameSetup.PlayNowChosen, 1);
+}
+
+TEST_F(GameLaunchWindows, ThePreGameWeatherShowsTheDegreeSign) {
+  Game.GameTemperature = 55;
+  Game.WindText = "10+";
+  Game.PrecipitationText = "None";
+  const bool shown = test::OpenAndAct<FbPreGame>("FbPreGame", [](FbPreGame& window) {
+    EXPECT_EQ(Child<QLabel>(window, "WeatherLabel")->text(), QString::fromUtf8(" 55\u00B0 Clear Wind: 10+ mph "));
+    QTest::mouseClick(Child<QPushButton>(window, "HideOpeningScreen"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Game.PreGameIntroShown, 1);
+}
+
+}  // namespace
+}  // namespace gv
