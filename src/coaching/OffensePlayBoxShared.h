@@ -22,6 +22,16 @@ inline void AddPlayRow(const std::string& row) {
   Control("PlayList").Items.push_back(row);
   GameWindow.PlayListRowCount = static_cast<int32_t>(Control("PlayList").Items.size());
 }
+// Places the box over the play-list area, centred down it and `heightShare` of its height.
+inline FormControl& PlacePlayBox(double heightShare) {
+  const FormControl& area = Control("OffLabelPicture");
+  FormControl& box = Control("PlayListBox");
+  box.Width = area.Width;
+  box.Height = heightShare * area.Height;
+  box.Left = area.Left;
+  box.Top = area.Top + (area.Height - box.Height) / 2;
+  return box;
+}
 inline void ShowPlayBox(bool visible) {
   Show("PlayListBox", visible);
   GameWindow.PlayListBoxVisible = visible;

@@ -235,12 +235,7 @@ void RowCall(const std::string& n, int s, int carrier, double average) {
 }
 
 void PlaceRowsBox() {
-  const FormControl& area = Control("OffLabelPicture");
-  FormControl& box = Control("PlayListBox");
-  box.Width = area.Width;
-  box.Height = 0.81 * area.Height;
-  box.Left = area.Left;
-  box.Top = area.Top + (area.Height - box.Height) / 2;
+  FormControl& box = PlacePlayBox(0.81);
   FormControl& header = Control("PlayHEADER");
   header.Width = 0.96 * box.Width;
   header.Left = 0.02 * box.Width;

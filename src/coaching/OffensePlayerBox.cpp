@@ -210,12 +210,7 @@ void BackRows(int p, double average, int slot) {
 }
 
 void PlaceBox() {
-  const FormControl& area = Control("OffLabelPicture");
-  FormControl& box = Control("PlayListBox");
-  box.Width = area.Width;
-  box.Height = 0.96 * area.Height;
-  box.Left = area.Left;
-  box.Top = area.Top + (area.Height - box.Height) / 2;
+  FormControl& box = PlacePlayBox(0.96);
   FormControl& columns = Control("PlayListHeader");
   FormControl& photo = Control("PlayCallOpImage");
   photo.Height = 3.2 * columns.Height;

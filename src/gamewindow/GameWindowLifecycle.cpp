@@ -163,13 +163,7 @@ void ReloadPlayoffTeams() {
   }
   Session.GameType = "L";
   Session.GameSessionActive = "Y";
-  for (int slot = 1; slot <= 2; ++slot) {
-    League.CurrentTeamSlot = slot;
-    League.CurrentTeamNumber = League.SlotTeamNumber[slot];
-    LoadTeam();
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
+  ReloadGameTeamsWithLineups();
 }
 
 void SetGameSecondsLeft() {

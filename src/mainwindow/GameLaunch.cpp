@@ -216,6 +216,34 @@ void DisplayGameTeamsLogo() {
   s.LogoVisible = true;
 }
 
+void PrepareGameWindowTeamPanels(const std::string& visitorCaption, const std::string& homeCaption) {
+  FormControl& offense = GameForm.At("OffenseLabel");
+  FormControl& defense = GameForm.At("DefenseLabel");
+  offense.Caption = visitorCaption;
+  defense.Caption = homeCaption;
+  for (int side = 1; side <= 2; ++side) {
+    FormControl& label = side == 1 ? offense : defense;
+    const int team = League.SlotTeamNumber[side];
+    if (team < 1 || team > MaxTeamNumber) continue;
+    const TeamMisc& misc = League.TeamMiscRecords[team];
+    label.ForeColor = misc.HomeBackColor != label.BackColor ? misc.HomeBackColor : misc.HomeTextColor;
+  }
+  GameForm.At("TeamAnalysisLabel", 1).Caption = offense.Caption;
+  GameForm.At("TeamAnalysisLabel", 2).Caption = defense.Caption;
+  GameForm.At("TeamAnalysisLabel", 3).Caption.clear();
+  GameForm.At("TeamAnalysisLabel", 4).Caption.clear();
+  for (int label = 1; label <= 4; ++label) {
+    const FormControl& from = label % 2 == 1 ? offense : defense;
+    FormControl& to = GameForm.At("TeamAnalysisLabel", label);
+    to.ForeColor = from.BackColor;
+    to.BackColor = from.ForeColor;
+  }
+  GameForm.At("TeamAnalysisPlayerImage", 1).Visible = false;
+  GameForm.At("TeamAnalysisPlayerImage", 2).Visible = false;
+  GameForm.At("Grid").Items.clear();
+  GameForm.At("ImpactGrid").Items.clear();
+}
+
 bool PlayGameTeams() {
   GameState& g = Game;
   g.PlayoffGameNumber = 0;
@@ -269,29 +297,7 @@ bool PlayGameTeams() {
   const bool wanted =
       GameWindowWanted(Session.CoachType[1], Session.CoachType[2], ProgramSettings.ComputerGameSpeed);
   if (wanted) {
-    FormControl& offense = GameForm.At("OffenseLabel");
-    FormControl& defense = GameForm.At("DefenseLabel");
-    offense.Caption = Trim(League.SlotTeam[1].LocationName);
-    defense.Caption = Trim(League.SlotTeam[2].LocationName);
-    for (int side = 1; side <= 2; ++side) {
-      FormControl& label = side == 1 ? offense : defense;
-      const TeamMisc& misc = League.TeamMiscRecords[League.SlotTeamNumber[side]];
-      label.ForeColor = misc.HomeBackColor != label.BackColor ? misc.HomeBackColor : misc.HomeTextColor;
-    }
-    GameForm.At("TeamAnalysisLabel", 1).Caption = offense.Caption;
-    GameForm.At("TeamAnalysisLabel", 2).Caption = defense.Caption;
-    GameForm.At("TeamAnalysisLabel", 3).Caption.clear();
-    GameForm.At("TeamAnalysisLabel", 4).Caption.clear();
-    for (int label = 1; label <= 4; ++label) {
-      const FormControl& from = label % 2 == 1 ? offense : defense;
-      FormControl& to = GameForm.At("TeamAnalysisLabel", label);
-      to.ForeColor = from.BackColor;
-      to.BackColor = from.ForeColor;
-    }
-    GameForm.At("TeamAnalysisPlayerImage", 1).Visible = false;
-    GameForm.At("TeamAnalysisPlayerImage", 2).Visible = false;
-    GameForm.At("Grid").Items.clear();
-    GameForm.At("ImpactGrid").Items.clear();
+    PrepareGameWindowTeamPanels(Trim(League.SlotTeam[1].LocationName), Trim(League.SlotTeam[2].LocationName));
   }
   if (g.GameAbandoned == 1) return true;
   if (wanted) {

@@ -21,6 +21,10 @@ void ClickGameTeam(int side, int row);
 void DisplayGameTeamsLogo();
 // "Play". True when the window hides itself (the game was started or played).
 bool PlayGameTeams();
+// The game window's team panels for a new or resumed game: the offence and defence captions,
+// their colours from each team's home colours, and the analysis panel's team labels, with
+// its photos hidden and its grids emptied.
+void PrepareGameWindowTeamPanels(const std::string& visitorCaption, const std::string& homeCaption);
 // "Cancel": the session ends and the league is read again from its folder.
 void CancelGameTeams();
 

@@ -21,6 +21,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
@@ -203,14 +204,13 @@ void RestoreGamePark() {
   parks.ReadRecord(Game.GameParkIndex, Game.GamePark);
 }
 
-// Step 26: the offence and defence panels name the two teams.
+// Step 26: the team panels as a new game prepares them, named by the teams' cities.
 void NameTeamPanels() {
   auto city = [](int side) {
     const int team = League.SlotTeamNumber[side];
     return team >= 1 && team <= MaxTeamNumber ? Trim(League.TeamCityNames[team]) : std::string();
   };
-  GameForm.At("OffenseLabel").Caption = city(1);
-  GameForm.At("DefenseLabel").Caption = city(2);
+  PrepareGameWindowTeamPanels(city(1), city(2));
 }
 
 void NotePreviousPlayResume() {

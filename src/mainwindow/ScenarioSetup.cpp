@@ -31,13 +31,7 @@ bool Refuse(const char* message) {
 void ReloadSlotsAsLeagueGame() {
   Session.GameType = "L";
   Game.ScenarioGameActive = "N";
-  for (int slot = 1; slot <= 2; ++slot) {
-    League.CurrentTeamSlot = slot;
-    League.CurrentTeamNumber = League.SlotTeamNumber[slot];
-    LoadTeam();
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
+  ReloadGameTeamsWithLineups();
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ bool AvailableForLineup(int s, int p);
 // Completes the slot's lineups and roles: offence, defence, special teams, then the unit
 // ratings. Outside a game it first clears the rest counts and the usage tables.
 void AutofillTeamLineups();
+// Loads the teams of slots 1 and 2 afresh from the league files, each with its lineups built
+// and filled.
+void ReloadGameTeamsWithLineups();
 // Fill the empty slots of the 13 offensive, the 16 defensive lineups; filled slots stay.
 void AutofillOffenseLineups();
 void AutofillDefenseLineups();

@@ -6,6 +6,7 @@
 #include "platform/Dice.h"
 #include "roster/LineupHelpers.h"
 #include "league/Lineups.h"
+#include "league/TeamLoad.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
 #include "platform/Texts.h"
@@ -277,6 +278,16 @@ void AutofillOffenseLineups() {
       lineups[f][k] = static_cast<uint8_t>(best);
       if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DepthCharts[s][best][f] = static_cast<uint8_t>(k);
     }
+  }
+}
+
+void ReloadGameTeamsWithLineups() {
+  for (int slot = 1; slot <= 2; ++slot) {
+    League.CurrentTeamSlot = slot;
+    League.CurrentTeamNumber = League.SlotTeamNumber[slot];
+    LoadTeam();
+    BuildTeamLineups();
+    AutofillTeamLineups();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "roster/LineupServices.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -333,6 +335,8 @@ TEST_F(WholeResume, ResumesTheSituationAndCountsTheGameOnceInTheSeason) {
     EXPECT_EQ(Game.GameOver, "N");
     EXPECT_EQ(Game.InstantGame, "N");
     EXPECT_GT(Game.FilmRecordCount, 0);
+    EXPECT_EQ(GameForm.At("OffenseLabel").Caption, Trim(League.TeamCityNames[League.SlotTeamNumber[1]]));
+    EXPECT_EQ(GameForm.At("TeamAnalysisLabel", 2).Caption, Trim(League.TeamCityNames[League.SlotTeamNumber[2]]));
     ASSERT_FALSE(OpenedWindowRequests().empty());
     EXPECT_EQ(OpenedWindowRequests().back(), "GAMEFORM");
     Session.ResumingSavedGame = "N";  // as the game window's activation clears it
