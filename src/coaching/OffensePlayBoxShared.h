@@ -32,6 +32,17 @@ inline FormControl& PlacePlayBox(double heightShare) {
   box.Top = area.Top + (area.Height - box.Height) / 2;
   return box;
 }
+// Stacks the column headings and the list under the box's header, as wide as it.
+inline void StackPlayListUnder(const FormControl& header) {
+  FormControl& columns = Control("PlayListHeader");
+  columns.Left = header.Left;
+  columns.Width = header.Width;
+  columns.Top = header.Top + header.Height;
+  FormControl& list = Control("PlayList");
+  list.Left = header.Left;
+  list.Width = header.Width;
+  list.Top = columns.Top + columns.Height;
+}
 inline void ShowPlayBox(bool visible) {
   Show("PlayListBox", visible);
   GameWindow.PlayListBoxVisible = visible;

@@ -240,15 +240,8 @@ void PlaceRowsBox() {
   header.Width = 0.96 * box.Width;
   header.Left = 0.02 * box.Width;
   header.Top = 0;
-  FormControl& columns = Control("PlayListHeader");
-  columns.Left = header.Left;
-  columns.Width = header.Width;
-  columns.Top = header.Top + header.Height;
-  FormControl& list = Control("PlayList");
-  list.Left = header.Left;
-  list.Width = header.Width;
-  list.Top = columns.Top + columns.Height;
-  list.Height = 0.36 * Control("OffenseFrame").Height;
+  StackPlayListUnder(header);
+  Control("PlayList").Height = 0.36 * Control("OffenseFrame").Height;
   FormControl& bottom = Control("PlayListBottomLabel");
   bottom.Top = box.Height - bottom.Height;
   Control("PlayHelpLabel").Top = bottom.Top - Control("PlayHelpLabel").Height;

@@ -220,13 +220,7 @@ void PlaceBox() {
   FormControl& header = Control("PlayHEADER");
   header.Width = 0.96 * box.Width;
   header.Left = header.Top = 0.02 * box.Width;
-  columns.Left = header.Left;
-  columns.Width = header.Width;
-  columns.Top = header.Top + header.Height;
-  FormControl& list = Control("PlayList");
-  list.Left = header.Left;
-  list.Width = header.Width;
-  list.Top = columns.Top + columns.Height;
+  StackPlayListUnder(header);
   FormControl& close = Control("XPlayBoxCommand");
   close.Left = header.Left + header.Width - close.Width;
   close.Top = header.Top + (header.Height - close.Height) / 2;
