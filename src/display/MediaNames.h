@@ -180,6 +180,12 @@ inline constexpr PlayDiagramPage PlayDiagramPages[] = {
     {47, "Triple Option", "Triple Option.jpg"},
 };
 
+// The stock pictures compiled into the program: the weather picture of index 0..9 (0 to 2
+// clear to cloudy, 4 to 6 rain, 7 to 9 snow; an index outside is taken to the nearest end)
+// and the helmet shown for side 1 or 2 when the side has no usable logo.
+std::string WeatherPictureName(int index);
+std::string HelmetPictureName(int side);
+
 // (end of the pictures block)
 
 }  // namespace gv

@@ -113,7 +113,7 @@ void SizeMarkers(int i, double g0, bool vertical, bool scrimmage) {
 }  // namespace
 
 void SetupPlayerMarkers() {
-  if (!GameWindow.GameFormShown) return;
+  if (!GameWindow.GameFormShown || Game.PlayerLabelsSuspended == 1) return;
   for (int side = 1; side <= 2; ++side) {
     if (Game.SideColorScheme[side] == 0) Game.SideColorScheme[side] = side;
   }

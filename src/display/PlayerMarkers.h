@@ -6,7 +6,7 @@
 namespace gv {
 
 // Sizes, shapes, fonts and team colours of the 22 markers for the field view. Changes
-// nothing while the game window is hidden.
+// nothing while the game window is hidden or a kickoff runs.
 void SetupPlayerMarkers();
 // The colour of the statistics labels beside the markers by the chosen scheme; the
 // offence's labels are hidden near its own goal line. Ends with SetFieldToggleTips.

@@ -367,6 +367,8 @@ struct GameState {
   int32_t PuntReturnLineupChanged = 0, PuntingLineupChanged = 0, PuntCoverageBonus = 0;
   int32_t ShortKickLength = 0, TimeoutClockPause = 0, InjuryGamesOut = 0;
   int32_t InjuryStoppageWaived = 0, OnsideKickForced = 0, DownDistanceApplied = 0;
+  // 1 while a kickoff runs: the player markers keep their look until it is over.
+  int32_t PlayerLabelsSuspended = 0;
   int32_t ScoreNoteAdded = 0, BigPlayMark = 0, VideoRunning = 0, TouchdownCelebration = 0;
   int32_t MissedFieldGoalReturned = 0, UnexpectedKickReturner = 0, ContestedCatch = 0;
   int32_t DivingCatch = 0, LeapingCatch = 0, PassThroughEndZone = 0, EndZoneHoldingSafety = 0;

@@ -54,7 +54,12 @@ struct GameSetupState {
   int ZoomListIndex = -1;  // -1 none chosen
   bool RegularSpeedChosen = false;  // the "Comp vs Comp Speed" options
   bool PlayClockFrameEnabled = true;
-  bool DriveFrameEnabled = true;
+  bool DriveFrameEnabled = true;  // "Tolvenmark-Data drive": only with no game
+  // The "Misc" tab's drive list: the ready drives, the chosen entry (-1 none) and the drive the
+  // list showed last (the current drive before the first activation).
+  std::vector<std::string> DriveItems;
+  int DriveListIndex = -1;
+  std::string DriveShown;
   std::string SpreadCaption;
   std::string InternetSpreadCaption;  // the point-spread caption the internet host sent
   std::string GameFolderCaption;

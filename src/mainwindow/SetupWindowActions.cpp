@@ -15,6 +15,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SetupPreferences.h"
 #include "mainwindow/WindowOpener.h"
@@ -176,6 +177,35 @@ std::string CoachFrameCaption(int side) {
   return std::to_string(team.SeasonYear) + " " + location;
 }
 
+namespace {
+
+// The data drive becomes `drive`: the drive file is written and read back (a drive that is not
+// ready falls back to the program's drive), the data folders are made on it and the
+// recent-league list is written to its data tree.
+void ApplyDataDrive(const std::string& drive) {
+  Folders.DataDrive = Left(drive, 2);
+  SaveDataDriveFile();
+  LoadDataDrive();
+  CreateDataFolders();
+  SaveRecentFolderList();
+  GameSetup.DriveShown = Folders.DataDrive;
+}
+
+// Fills the drive list and sets it to the data drive. When that moves the list off the drive it
+// showed (the first showing, on a data drive other than the current one), the drive is applied
+// as if the user had chosen it, once.
+void ShowDataDriveInList() {
+  GameSetupState& s = GameSetup;
+  s.DriveItems = ReadyDrives();
+  if (s.DriveShown.empty()) s.DriveShown = Left(CurDir(), 2);
+  if (!EqualNoCase(s.DriveShown, Folders.DataDrive) && s.DriveFrameEnabled) ApplyDataDrive(Folders.DataDrive);
+  s.DriveListIndex = -1;
+  for (size_t i = 0; i < s.DriveItems.size(); ++i)
+    if (EqualNoCase(s.DriveItems[i], s.DriveShown)) s.DriveListIndex = static_cast<int>(i);
+}
+
+}  // namespace
+
 void ActivateGameSetup() {
   GameSetupState& s = GameSetup;
   GameState& g = Game;
@@ -219,6 +249,13 @@ void ActivateGameSetup() {
     s.ParkLabelCaption = " " + RTrim(g.GamePark.ParkName) + " ";
   }
   SetBothChecksForCoaches();
+  ShowDataDriveInList();
+}
+
+void ChooseSetupDataDrive(const std::string& drive) {
+  if (!GameSetup.DriveFrameEnabled || drive.size() < 2) return;
+  ApplyDataDrive(drive);
+  ShowDataDriveInList();
 }
 
 void ChooseCoachOption(int side, bool computer) {

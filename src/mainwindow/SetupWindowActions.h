@@ -60,5 +60,9 @@ void OpenCustomSounds();
 void OpenHighlightSettings();
 // Clicking a tab.
 void ChooseSetupTab(int tab);
+// Choosing a drive in the "Misc" tab's drive list: it becomes the data drive, written to the
+// drive file and read back; the data folders are made on it and the recent-league list is
+// written to its data tree. Refused during a game.
+void ChooseSetupDataDrive(const std::string& drive);
 
 }  // namespace gv

@@ -127,11 +127,18 @@ TEST_F(Markers, VerticalPlayerSizeStretchesTheShapeByWeight) {
   EXPECT_DOUBLE_EQ(GameForm.At("DLab", 5).Height, Display.MarkerSize) << "the label keeps its size";
 }
 
-TEST_F(Markers, HiddenWindowChangesNothing) {
+TEST_F(Markers, HiddenWindowOrARunningKickoffChangesNothing) {
   GameWindow.GameFormShown = false;
   SetupPlayerMarkers();
   EXPECT_EQ(Display.MarkerWidth, 0);
   EXPECT_FALSE(GameForm.Has("OShape", 1));
+  GameWindow.GameFormShown = true;
+  Game.PlayerLabelsSuspended = 1;
+  SetupPlayerMarkers();
+  EXPECT_FALSE(GameForm.Has("OShape", 1));
+  Game.PlayerLabelsSuspended = 0;
+  SetupPlayerMarkers();
+  EXPECT_TRUE(GameForm.Has("OShape", 1));
 }
 
 TEST_F(Markers, ShapesAreCentredOnTheirLabels) {

@@ -518,6 +518,50 @@ TEST_F(KickoffTest, AHumanReceivingCoachIsAskedAndThePlayWaitsForTheAnswer) {
   EXPECT_LT(spot, 110);
 }
 
+// The player markers keep their look while a kick runs: the pause is on while the play is
+// told and off again at every end of the play, out of bounds, onside and touchback included.
+TEST_F(KickoffTest, TheMarkersPauseWhileAKickRunsAndResumeAtEveryEnd) {
+  int toldWhilePaused = 0, told = 0;
+  bool touchback = false;
+  Engine.ShowPlayByPlay = [&] {
+    ++told;
+    if (Game.PlayerLabelsSuspended == 1) ++toldWhilePaused;
+    touchback = Game.KickoffNoReturn == "Y";
+  };
+  SeedRandom(9);
+  std::set<std::string> ends;
+  for (const char* call : {"KICKDEEP", "KICKANGLE", "KICKSQUIB", "KICKONSIDE"}) {
+    for (int i = 0; i < 150; ++i) {
+      // Every other kick by a strong leg, so that some carry through the end zone.
+      League.SlotPlayerIds[2][Kicker].KickoffAverage = i % 2 ? 95 : 60;
+      SetUpKickoff(call);
+      RunKickoffPlay();
+      ASSERT_EQ(Game.PlayerLabelsSuspended, 0) << call << " kick " << i;
+      if (Kickoff.KickoffOutOfBounds == "Y") ends.insert("out of bounds");
+      if (Game.OnsideKickReceived == "Y" || Kickoff.OnsideKickRecovered == "Y") ends.insert("onside");
+      if (touchback) ends.insert("touchback");
+    }
+  }
+  EXPECT_EQ(ends.size(), 3u) << "every kind of end was reached: " << ::testing::PrintToString(ends);
+  EXPECT_GT(told, 0);
+  EXPECT_EQ(toldWhilePaused, told);
+}
+
+TEST_F(KickoffTest, TheMarkersStayPausedWhileTheHumanIsAskedAndResumeAfterTheAnswer) {
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "C";
+  SeedRandom(4);
+  for (int i = 0; i < 200 && Game.PlayboxState != "KICKRETURN-2"; ++i) {
+    SetUpKickoff("KICKDEEP");
+    RunKickoffPlay();
+  }
+  ASSERT_EQ(Game.PlayboxState, "KICKRETURN-2");
+  EXPECT_EQ(Game.PlayerLabelsSuspended, 1) << "the kick is not over until the answer";
+  Game.KickReturnDecision = "R";
+  RunKickoffPlay();
+  EXPECT_EQ(Game.PlayerLabelsSuspended, 0);
+}
+
 TEST_F(KickoffTest, AKickOutOfBoundsIsLoggedAsTheKickingTeamsFoul) {
   Game.OffensePlayCall = "KICKANGLE";
   std::string foul;

@@ -5,6 +5,7 @@
 
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -199,6 +200,47 @@ TEST(SetupActivation, TheSpreadCaptionNamesTheFavourite) {
   EXPECT_EQ(CoachFrameCaption(2), "1985 Aville");
   League.SlotTeam[2].LocationName = "49ers Town";
   EXPECT_EQ(CoachFrameCaption(2), "49ers Town");
+}
+
+// The "Misc" tab's drive list shows the data drive; choosing another moves the data tree there,
+// and no drive can be chosen during a game.
+TEST(SetupDrive, TheListShowsTheDataDriveAndAChoiceMovesTheDataTree) {
+  fs::create_directories(test::DriveC() / ".gridvane");
+  const fs::path driveD = test::DriveC() / "drive-d";
+  fs::create_directories(driveD);
+  ::setenv("GRIDVANE_DRIVE_D", driveD.c_str(), 1);
+  Session.GameSessionActive = "N";
+  ActivateGameSetup();
+  ASSERT_GE(GameSetup.DriveListIndex, 0);
+  EXPECT_EQ(GameSetup.DriveItems[GameSetup.DriveListIndex], Folders.DataDrive);
+  EXPECT_TRUE(GameSetup.DriveFrameEnabled);
+
+  ChooseSetupDataDrive("D:");
+  EXPECT_EQ(Folders.DataDrive, "D:");
+  EXPECT_EQ(GameSetup.DriveItems[GameSetup.DriveListIndex], "D:");
+  EXPECT_EQ(test::ReadHostFile(".gridvane/Tolvenmark-football-Drive"), "\"D:\"\r\n");
+  EXPECT_TRUE(fs::is_directory(driveD / "tolvenmark-data/football/Seasons"));
+  EXPECT_TRUE(fs::exists(driveD / "tolvenmark-data/football/football-Recent"));
+
+  // A drive that is not there falls back to the program's drive.
+  ::unsetenv("GRIDVANE_DRIVE_D");
+  ChooseSetupDataDrive("Q:");
+  EXPECT_EQ(Folders.DataDrive, "C:");
+  EXPECT_EQ(GameSetup.DriveItems[GameSetup.DriveListIndex], "C:");
+}
+
+TEST(SetupDrive, DuringAGameTheDriveCannotBeChanged) {
+  fs::create_directories(test::DriveC() / ".gridvane");
+  const fs::path driveD = test::DriveC() / "drive-d";
+  fs::create_directories(driveD);
+  ::setenv("GRIDVANE_DRIVE_D", driveD.c_str(), 1);
+  Session.GameSessionActive = "Y";
+  ActivateGameSetup();
+  EXPECT_FALSE(GameSetup.DriveFrameEnabled);
+  ChooseSetupDataDrive("D:");
+  ::unsetenv("GRIDVANE_DRIVE_D");
+  EXPECT_EQ(Folders.DataDrive, "C:");
+  EXPECT_FALSE(fs::exists(driveD / "tolvenmark-data"));
 }
 
 }  // namespace

@@ -87,6 +87,42 @@ TEST_F(GameLaunchWindows, SetupWithoutAGameHasFiveTabsAndTheZoomList) {
   EXPECT_TRUE(shown);
 }
 
+// During a game the set-up shows the stock weather picture, and a side without a usable logo
+// shows its stock helmet; the data drive cannot be changed then.
+TEST_F(GameLaunchWindows, DuringAGameTheWeatherAndHelmetPicturesShowAndTheDriveIsFixed) {
+  Session.GameSessionActive = "Y";
+  Session.GameType = "L";
+  League.SlotTeamNumber[1] = 1;
+  League.SlotTeamNumber[2] = 2;
+  League.TeamMiscRecords[1].LogoImageFile = "";
+  League.TeamMiscRecords[2].LogoImageFile = "missing.jpg";
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* weather = Child<QLabel>(window, "WeatherImage");
+    ASSERT_NE(weather, nullptr);
+    EXPECT_FALSE(weather->pixmap().isNull());
+    for (const char* name : {"TeamImage(1)", "TeamImage(2)"}) {
+      auto* picture = Child<QLabel>(window, name);
+      ASSERT_NE(picture, nullptr) << name;
+      EXPECT_TRUE(picture->isVisibleTo(&window)) << name;
+      EXPECT_FALSE(picture->pixmap().isNull()) << name;
+    }
+    auto* drive = Child<QComboBox>(window, "Drive1");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_FALSE(drive->isEnabled());
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GameLaunchWindows, WithoutAGameTheMiscTabListsTheDataDrive) {
+  const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
+    auto* drive = Child<QComboBox>(window, "Drive1");
+    ASSERT_NE(drive, nullptr);
+    EXPECT_TRUE(drive->isEnabled());
+    EXPECT_EQ(drive->currentText().toStdString(), Folders.DataDrive);
+  });
+  EXPECT_TRUE(shown);
+}
+
 TEST_F(GameLaunchWindows, APlayClockChoiceIsSavedByOk) {
   const bool shown = test::OpenAndAct<GAMESETUP>("GAMESETUP", [](GAMESETUP& window) {
     auto* defense = Child<QComboBox>(window, "DefenseList");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "MediaPictures.h"
+#include "display/MediaNames.h"
 #include "PicturesCommon.h"
 #include "PicturesLogos.h"
 #include "PicturesShapes.h"
@@ -335,9 +336,9 @@ std::vector<MediaFile> ProgramFolderPictures() {
 std::vector<MediaFile> ResourcePictures() {
   std::vector<MediaFile> files;
   for (int i = 0; i <= 9; ++i)
-    files.push_back({"WeatherImage" + std::to_string(i) + ".png", EncodePng(DrawWeather(i))});
-  files.push_back({"HelmetImage1.png", EncodePng(DrawNeutralHelmet(128, 96, false))});
-  files.push_back({"HelmetImage2.png", EncodePng(DrawNeutralHelmet(128, 96, true))});
+    files.push_back({gv::WeatherPictureName(i), EncodePng(DrawWeather(i))});
+  files.push_back({gv::HelmetPictureName(1), EncodePng(DrawNeutralHelmet(128, 96, false))});
+  files.push_back({gv::HelmetPictureName(2), EncodePng(DrawNeutralHelmet(128, 96, true))});
   for (const RoleFigure& role : RoleFigures) files.push_back({role.name, EncodePng(DrawRoleFigure(role))});
   files.push_back({"MainMenuSplash.jpg", EncodeJpeg(DrawStadiumScene(800, 450, SeedOf("splash")))});
   files.push_back({"MainMenuLogo.png", EncodePng(DrawProgramIcon(256))});

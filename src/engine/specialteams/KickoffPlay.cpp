@@ -470,6 +470,7 @@ void Finish(bool noReturn) {
   }
   RefreshGameScreen();
   RedrawField();
+  G.PlayerLabelsSuspended = 0;
   static const char* const hashes[] = {"L+", "L", "M", "R", "R+"};
   G.NextBallHash = noReturn ? "M" : hashes[RandomRoll(5) - 1];
 }
@@ -669,6 +670,8 @@ void RunKickoffPlay(const std::string&) {
     AutoSaveGameSnapshots();
     if (G.FieldExpandedForVideo == 0) Call(Engine.ExpandFieldForVideo);
   }
+  // The markers keep their look until the kick is over.
+  G.PlayerLabelsSuspended = 1;
   if (G.OffensePlayCall.rfind("KICK", 0) != 0) G.OffensePlayCall = "KICKDEEP";
   ResetKickBookkeeping();
   const int rec = OffSide(), kick = DefSide();
@@ -797,6 +800,7 @@ void RunKickoffPlay(const std::string&) {
       G.SavedGameLabel.clear();
       SaveGameSnapshot();
     }
+    G.PlayerLabelsSuspended = 0;
     return;
   }
 

@@ -33,7 +33,8 @@
 #include "mainwindow/SetupWindowActions.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
-#include "platform/Paths.h"
+#include "display/MediaNames.h"
+#include "platform/qt/StockPictures.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -59,18 +60,6 @@ void SetCombo(QComboBox* combo, const std::vector<std::string>& items, int index
     for (const std::string& item : items) combo->addItem(Text(item));
   }
   combo->setCurrentIndex(index);
-}
-
-// Shows a picture file (a path inside the program), or nothing.
-void ShowPictureFile(QLabel* label, const std::string& file, const QString& stand) {
-  QPixmap pixmap;
-  const auto host = file.empty() ? std::nullopt : MapPath(file);
-  if (host && pixmap.load(QString::fromStdString(host->string()))) {
-    label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  } else {
-    label->setPixmap(QPixmap());
-    label->setText(stand);
-  }
 }
 
 }  // namespace
@@ -397,6 +386,17 @@ QWidget* GAMESETUP::BuildPreferenceTab(const char* tab) {
     place(nullptr, sounds);
   }
   if (std::string(tab) == "Misc") {
+    driveFrame_ = new QGroupBox(QStringLiteral("Tolvenmark-Data drive"), page);
+    auto* driveRow = new QHBoxLayout(driveFrame_);
+    driveRow->addWidget(new QLabel(QStringLiteral("Tolvenmark-Data drive: "), driveFrame_));
+    drive1_ = Named(new QComboBox(driveFrame_), "Drive1");
+    driveRow->addWidget(drive1_, 1);
+    connect(drive1_, &QComboBox::activated, this, [this](int index) {
+      if (drawing_) return;
+      ChooseSetupDataDrive(Utf8ToCp1252(drive1_->itemText(index).toStdString()));
+      Redraw();
+    });
+    place(nullptr, driveFrame_);
     auto* highlights = NamedButton(page, "HighlightSettingsCommand", "Highlight Settings");
     connect(highlights, &QPushButton::clicked, this, [this] {
       OpenHighlightSettings();
@@ -457,15 +457,22 @@ void GAMESETUP::Redraw() {
   precip_->setCurrentIndex(s.PrecipListIndex);
   weatherFrame_->setEnabled(s.WeatherFrameEnabled && s.WeatherControlsEnabled && s.GameFrameEnabled);
   weatherImage_->setVisible(s.WeatherImageVisible);
-  weatherImage_->setText(QString::number(Game.WeatherImageIndex));
+  ShowStockPicture(weatherImage_, WeatherPictureName(Game.WeatherImageIndex));
   windLabel_->setText(Text(s.WindLabelCaption));
   windLabel_->setToolTip(Text(s.WindLabelToolTip));
   windLabel_->setVisible(s.WindLabelVisible);
   for (int side = 0; side < 2; ++side) {
     teamImage_[side]->setVisible(s.TeamPictureVisible[side]);
-    ShowPictureFile(teamImage_[side], s.TeamPictureFile[side], QStringLiteral("Helmet"));
+    if (!ShowPictureFile(teamImage_[side], s.TeamPictureFile[side]))
+      ShowStockPicture(teamImage_[side], HelmetPictureName(side + 1));
   }
   folderLabel_->setText(Text(s.GameFolderCaption));
+  if (drive1_ != nullptr) {
+    drive1_->clear();
+    for (const std::string& drive : s.DriveItems) drive1_->addItem(Text(drive));
+    drive1_->setCurrentIndex(s.DriveListIndex);
+    driveFrame_->setEnabled(s.DriveFrameEnabled);
+  }
 
   for (const PreferenceRow& pref : PreferenceTable()) {
     const auto found = s.Preferences.find(pref.Control);

@@ -62,6 +62,8 @@ class GAMESETUP : public QDialog {
   QCheckBox* bothOffense_ = nullptr;
   QCheckBox* bothDefense_ = nullptr;
   QComboBox* zoom_ = nullptr;
+  QGroupBox* driveFrame_ = nullptr;
+  QComboBox* drive1_ = nullptr;
   QRadioButton* regular_ = nullptr;
   QRadioButton* instant_ = nullptr;
   QLabel* spread_ = nullptr;

@@ -24,7 +24,8 @@
 #include "mainwindow/windows/FbGameTeams.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
-#include "platform/Paths.h"
+#include "display/MediaNames.h"
+#include "platform/qt/StockPictures.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -41,14 +42,6 @@ void Paint(QLabel* label, int32_t text, int32_t back) {
   palette.setColor(QPalette::WindowText, Rgb(text));
   palette.setColor(QPalette::Window, Rgb(back));
   label->setPalette(palette);
-}
-
-bool ShowPicture(QLabel* label, const std::string& file) {
-  QPixmap pixmap;
-  const auto host = file.empty() ? std::nullopt : MapPath(file);
-  if (!host || !pixmap.load(QString::fromStdString(host->string()))) return false;
-  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  return true;
 }
 
 }  // namespace
@@ -228,7 +221,7 @@ void FbPreGame::Activate() {
   setWindowTitle(Text(s.PreGameCaption));
   stadium_->setText(Text(s.PreGameStadiumCaption));
   weather_->setText(Text(s.PreGameWeatherCaption));
-  weatherImage_->setText(QString::number(Game.WeatherImageIndex));
+  ShowStockPicture(weatherImage_, WeatherPictureName(Game.WeatherImageIndex));
   weatherImage_->setVisible(s.PreGameWeatherImageVisible);
   spread_->setText(Text(s.PreGameSpreadCaption));
   for (int i = 0; i < 2; ++i) {
@@ -242,7 +235,7 @@ void FbPreGame::Activate() {
     Paint(teams_[i], side.TextColor, side.BackColor);
     coaches_[i]->setText(Text(side.CoachCaption));
     quarterbacks_[i]->setText(Text(side.QbCaption));
-    logos_[i]->setVisible(ShowPicture(logos_[i], side.LogoFile));
+    logos_[i]->setVisible(ShowPictureFile(logos_[i], side.LogoFile));
     for (QTableWidget* grid : {offense_[i], defense_[i]}) {
       const auto& cells = grid == offense_[i] ? side.OffenseGrid : side.DefenseGrid;
       grid->clearContents();
