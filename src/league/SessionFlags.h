@@ -36,6 +36,10 @@ struct SessionState {
 
   // ---- Marks the main window's commands and game launches set ----
   std::string AutoplayNextPending = "N";  // "Y" while the next scheduled game waits to start
+  // "Y": the unattended play of the marked games starts no further step.
+  std::string AutoplayChainStopped = "N";
+  // The game screen's computer-play delay counter, 0 after every stop.
+  int AutoplayDelayTicks = 0;
   int SecondWindowShown = 0;              // 1 once the game's second window was shown
   std::string ReturnLeagueFolder;         // the league folder to return to after a game
   int DatabaseDataLoaded = 0;             // 1 once the database window's players are gathered

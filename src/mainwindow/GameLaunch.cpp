@@ -118,6 +118,8 @@ void ActivateGameTeams() {
   g.GameTeamsCaption = GameTeamsCaption(Session.GameType);
   g.LeagueGamePictureVisible = Session.GameType == "L";
   for (int side = 1; side <= 2; ++side) SideOf(side).Title = SideTitle(side);
+  Session.AutoplayChainStopped = "Y";
+  Session.AutoplayDelayTicks = 0;
   Game.AutoplayDelayDone = "N";
   Game.ZoomTarget = "N";
   Game.GameOver = "N";
@@ -176,6 +178,7 @@ void ClickGameTeam(int side, int row) {
   s.TitleBackColor = side == 1 ? misc.RoadBackColor : misc.HomeBackColor;
   s.PanelColor = s.TitleForeColor;
   s.PanelTextColor = s.TitleBackColor;
+  s.ThirdColor = misc.BorderColor;
   s.TitleFont = Trim(League.GamePlans[team].TeamFontName);
   PrintPanelLineups(side);
 

@@ -11,6 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
@@ -65,6 +66,38 @@ TEST_F(GameLaunchTest, ActivationListsTheLeaguesTeamsOnBothSides) {
   Open("L");
   EXPECT_EQ(GameSetup.GameTeamsCaption, "Choose teams for an unscheduled league game.");
   EXPECT_TRUE(GameSetup.LeagueGamePictureVisible);
+}
+
+TEST_F(GameLaunchTest, ActivationStopsTheUnattendedChainAndItsDelay) {
+  Session.AutoplayChainStopped = "N";
+  Session.AutoplayDelayTicks = 40;
+  Open("L");
+  EXPECT_EQ(Session.AutoplayChainStopped, "Y");
+  EXPECT_EQ(Session.AutoplayDelayTicks, 0);
+}
+
+// The visiting side takes the club's road colours, the home side its home colours; the line
+// under the title takes the club's third colour.
+TEST_F(GameLaunchTest, AChosenTeamsPanelTakesItsSidesColours) {
+  League.TeamMiscRecords[3].RoadTextColor = 0x0000FF;
+  League.TeamMiscRecords[3].RoadBackColor = 0x00FF00;
+  League.TeamMiscRecords[3].HomeTextColor = 0x123456;
+  League.TeamMiscRecords[3].HomeBackColor = 0x654321;
+  League.TeamMiscRecords[3].BorderColor = 0xABCDEF;
+  ASSERT_TRUE(WriteTeamMiscRecord(3));
+  Open("E");
+  Choose(1, 3);
+  Choose(2, 3);
+  const auto& visiting = GameSetup.TeamSides[0];
+  const auto& home = GameSetup.TeamSides[1];
+  EXPECT_EQ(visiting.TitleForeColor, 0x0000FF);
+  EXPECT_EQ(visiting.TitleBackColor, 0x00FF00);
+  EXPECT_EQ(visiting.PanelColor, 0x0000FF);
+  EXPECT_EQ(visiting.PanelTextColor, 0x00FF00);
+  EXPECT_EQ(home.TitleForeColor, 0x123456);
+  EXPECT_EQ(home.PanelTextColor, 0x654321);
+  EXPECT_EQ(visiting.ThirdColor, 0xABCDEF);
+  EXPECT_EQ(home.ThirdColor, 0xABCDEF);
 }
 
 TEST_F(GameLaunchTest, AClickLoadsTheTeamIntoItsSlotAndPrintsItsLineups) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -68,6 +69,9 @@ TEST_F(GameLaunchWindows, TeamChoiceShowsItsCaptionAndATeamClickLoadsTheSlot) {
     EXPECT_EQ(League.SlotTeamNumber[2], team);
     EXPECT_NE(Child<QLabel>(window, "TeamLabel(2)")->text(), "Home Team");
     EXPECT_FALSE(Child<QLabel>(window, "TeamLabel(1)")->text().isEmpty());
+    // The chosen side's title sits over a line in its third colour; the other side has none.
+    EXPECT_TRUE(Child<QFrame>(window, "ThirdColorLine(2)")->isVisible());
+    EXPECT_FALSE(Child<QFrame>(window, "ThirdColorLine(1)")->isVisible());
     QTest::mouseClick(Child<QPushButton>(window, "CancelCommand"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
   });

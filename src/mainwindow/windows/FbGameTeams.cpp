@@ -25,6 +25,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/qt/StockPictures.h"
 
 namespace gv {
 
@@ -83,15 +84,19 @@ FbGameTeams::FbGameTeams(QWidget* parent) : QDialog(parent) {
     titleRow->addWidget(logos_[i]);
     titleRow->addWidget(titles_[i], 1);
     titleRow->addWidget(logos_[i + 2]);
+    thirdLines_[i] = Named(new QFrame(frame), side == 1 ? "ThirdColorLine(1)" : "ThirdColorLine(2)");
+    thirdLines_[i]->setFixedHeight(3);
+    thirdLines_[i]->setAutoFillBackground(true);
     panels_[i] = Named(new QPlainTextEdit(frame), side == 1 ? "TeamRosterPicture(1)" : "TeamRosterPicture(2)");
     panels_[i]->setReadOnly(true);
     panels_[i]->setFont(fixed);
     box->addWidget(folders_[i], 0, 0);
     box->addWidget(teams_[i], 1, 0);
     box->addLayout(titleRow, 2, 0);
-    box->addWidget(panels_[i], 3, 0);
+    box->addWidget(thirdLines_[i], 3, 0);
+    box->addWidget(panels_[i], 4, 0);
     box->setRowStretch(1, 1);
-    box->setRowStretch(3, 2);
+    box->setRowStretch(4, 2);
     sides->addWidget(frame);
     connect(folders_[i], &QComboBox::currentIndexChanged, this, [this, side](int) {
       if (drawing_) return;
@@ -166,16 +171,21 @@ void FbGameTeams::Redraw() {
     palette.setColor(QPalette::Window, chosen ? Rgb(side.TitleBackColor) : (side.TitleOnRed ? Qt::red : Qt::black));
     palette.setColor(QPalette::WindowText, chosen ? Rgb(side.TitleForeColor) : Qt::white);
     titles_[i]->setPalette(palette);
+    // A chosen team's panel is painted in its text colour and prints in its background
+    // colour, under a line in its third colour.
+    QPalette panelPalette = panels_[i]->palette();
+    panelPalette.setColor(QPalette::Base, Rgb(side.PanelColor));
+    panelPalette.setColor(QPalette::Text, chosen ? Rgb(side.PanelTextColor) : Qt::black);
+    panels_[i]->setPalette(panelPalette);
+    QPalette linePalette = thirdLines_[i]->palette();
+    linePalette.setColor(QPalette::Window, Rgb(side.ThirdColor));
+    thirdLines_[i]->setPalette(linePalette);
+    thirdLines_[i]->setVisible(chosen);
     QStringList lines;
     for (const std::string& line : side.PanelLines) lines << Text(line);
     panels_[i]->setPlainText(lines.join(QLatin1Char('\n')));
-    for (QLabel* logo : {logos_[i], logos_[i + 2]}) {
-      QPixmap pixmap;
-      const auto host = side.LogoFile.empty() ? std::nullopt : MapPath(side.LogoFile);
-      const bool shown = side.LogoVisible && host && pixmap.load(QString::fromStdString(host->string()));
-      if (shown) logo->setPixmap(pixmap.scaled(logo->size(), Qt::KeepAspectRatio));
-      logo->setVisible(shown);
-    }
+    for (QLabel* logo : {logos_[i], logos_[i + 2]})
+      logo->setVisible(side.LogoVisible && ShowPictureFile(logo, side.LogoFile));
   }
   drawing_ = false;
 }

@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -35,6 +36,7 @@ class FbGameTeams : public QDialog {
   QListWidget* teams_[2] = {nullptr, nullptr};
   QLabel* titles_[2] = {nullptr, nullptr};
   QPlainTextEdit* panels_[2] = {nullptr, nullptr};
+  QFrame* thirdLines_[2] = {nullptr, nullptr};
   QLabel* logos_[4] = {nullptr, nullptr, nullptr, nullptr};
   QLabel* leagueGame_ = nullptr;
   bool drawing_ = false;
