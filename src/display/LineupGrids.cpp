@@ -369,6 +369,7 @@ std::string OutOfGameStatus(int side, int p) {
 }
 
 void DisplayOutOfGameLists() {
+  if (GameWindow.PanelRefreshOnly == 1) return;
   const bool inGame = Session.GameSessionActive == "Y";
   for (int k = 1; k <= 2; ++k) {
     const FormControl& control = GameForm.At("OutGrid", k);

@@ -58,6 +58,9 @@ struct GameWindowState {
   // The window's controls are built (load ran since the last close), and the window is shown.
   bool GameFormLoaded = false;
   bool GameFormShown = false;
+  // 1 while the game screen is refreshed only because a play-panel option changed: the
+  // scoreboard strip and the out-of-game lists are left as they are.
+  int PanelRefreshOnly = 0;
   // The window's drawing area in twips (the window writes it; the design size until shown).
   double GameFormWidthTwips = 16800;
   double GameFormHeightTwips = 11400;

@@ -258,6 +258,20 @@ TEST_F(OutLists, RestingAndInjuredIsListedOnceAndInactivePlayersNever) {
   EXPECT_EQ(Display.OutGrids[1].Data.Rows(), 3) << "an inactive player who played is listed";
 }
 
+TEST_F(OutLists, ARefreshForAPlayPanelChangeLeavesTheListsAlone) {
+  LeagueRules.GameFatigueMeter = 1;
+  Player(2, "RB", "Jones,A", 73.4);
+  DisplayOutOfGameLists();
+  ASSERT_EQ(Display.OutGrids[1].Data.Rows(), 2);
+  Player(3, "TE", "Brown,C", 60);
+  GameWindow.PanelRefreshOnly = 1;
+  DisplayOutOfGameLists();
+  EXPECT_EQ(Display.OutGrids[1].Data.Rows(), 2);
+  GameWindow.PanelRefreshOnly = 0;
+  DisplayOutOfGameLists();
+  EXPECT_EQ(Display.OutGrids[1].Data.Rows(), 3);
+}
+
 TEST_F(OutLists, AFullRosterRecordsEveryRow) {
   for (int p = 1; p <= RosterSize; ++p) {
     Player(p, "LB", "P,X", 100);
