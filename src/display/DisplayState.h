@@ -49,6 +49,10 @@ struct DisplayState {
   int32_t LateralHalfWidth = 19;  // lateral spots run this many yards each side of the middle
   double LateralYardHeight = 0;  // horizontal field: twips down the screen per lateral yard
 
+  // The two-character captions of the 11 offensive and 11 defensive markers before the snap
+  // (the play video records them for replays).
+  OneBased<std::string, 11> OffenseMarkerTexts, DefenseMarkerTexts;
+
   // ---- The pictures ----
   // 1 once the field area is sized and its picture loaded for the current layout; every
   // change of layout clears it, and the next refresh loads the picture again.

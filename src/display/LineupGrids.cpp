@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "display/BorrowedWorkingValues.h"
 #include "display/DisplayHelpers.h"
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
@@ -28,43 +29,6 @@ namespace {
 constexpr int32_t Black = 0x000000;
 constexpr int32_t White = 0xFFFFFF;
 constexpr double DefaultRowHeight = 240;
-
-// The working values the rating routines read and write, kept and given back, so that
-// drawing a grid never changes what the next play reads.
-class BorrowedWorkingValues {
- public:
-  BorrowedWorkingValues()
-      : slot_(League.CurrentTeamSlot), team_(League.CurrentTeamNumber), player_(League.CurrentPlayerIndex),
-        defenseTable_(Game.FormationTableIndex), offenseTable_(Game.OffenseFormationTableIndex),
-        shown_(Lineup.LineupFormationShown), lineupSlot_(Lineup.CurrentLineupSlot), loop_(Lineup.FormationLoopIndex),
-        offensePosition_(Lineup.PlayerOffensePosition), defensePosition_(Lineup.PlayerDefensePosition),
-        own_(Lineup.PlayingOwnPosition), run_(Lineup.CurrentRunRating), pass_(Lineup.CurrentPassRating),
-        rush_(Lineup.CurrentPassRushRating), grade_(Lineup.CurrentOverallGrade) {}
-  ~BorrowedWorkingValues() {
-    League.CurrentTeamSlot = slot_;
-    League.CurrentTeamNumber = team_;
-    League.CurrentPlayerIndex = player_;
-    Game.FormationTableIndex = defenseTable_;
-    Game.OffenseFormationTableIndex = offenseTable_;
-    Lineup.LineupFormationShown = shown_;
-    Lineup.CurrentLineupSlot = lineupSlot_;
-    Lineup.FormationLoopIndex = loop_;
-    Lineup.PlayerOffensePosition = offensePosition_;
-    Lineup.PlayerDefensePosition = defensePosition_;
-    Lineup.PlayingOwnPosition = own_;
-    Lineup.CurrentRunRating = run_;
-    Lineup.CurrentPassRating = pass_;
-    Lineup.CurrentPassRushRating = rush_;
-    Lineup.CurrentOverallGrade = grade_;
-  }
-  BorrowedWorkingValues(const BorrowedWorkingValues&) = delete;
-  BorrowedWorkingValues& operator=(const BorrowedWorkingValues&) = delete;
-
- private:
-  int slot_, team_, player_, defenseTable_, offenseTable_, shown_, lineupSlot_, loop_;
-  std::string offensePosition_, defensePosition_, own_;
-  double run_, pass_, rush_, grade_;
-};
 
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
 
