@@ -30,15 +30,15 @@ class MarkerCaptionsTest : public ::testing::Test {
     Game.OffenseSide = 1;
     Game.DefenseSide = 2;
     Game.PlayboxState = "OFFENSE";
-    Game.OffenseFormation = 3;
-    Game.DefenseFormation = 3;
     table_ = OffenseTableWith(2, 2, 1);
     ASSERT_NE(table_, 0);
+    Game.OffenseFormation = table_;
+    Game.DefenseFormation = 3;
     Game.OffenseFormationTableIndex = table_;
     Game.FormationTableIndex = 3;
     ProgramSettings.HorizontalPlayerDisplay = 1;
     for (int s = 1; s <= LineupSlotCount; ++s) {
-      League.OffenseLineups[1][3][s] = static_cast<uint8_t>(s);
+      League.OffenseLineups[1][table_][s] = static_cast<uint8_t>(s);
       League.DefenseLineups[2][3][s] = static_cast<uint8_t>(20 + s);
       League.SlotPlayerIds[1][s].OffensePosition = Formations.OffenseSlotPositions[s][table_];
       League.SlotPlayerIds[2][20 + s].DefensePosition = Formations.DefenseSlotPositions[s][3];
@@ -145,7 +145,7 @@ TEST_F(MarkerCaptionsTest, SpecialTeamsGroupsHaveTheirLetters) {
 }
 
 TEST_F(MarkerCaptionsTest, AnEmptyLineupSlotIsReportedAndTheOthersAreFilled) {
-  League.OffenseLineups[1][3][4] = 0;
+  League.OffenseLineups[1][table_][4] = 0;
   Display.OffenseMarkerTexts[4] = "was";
   EXPECT_FALSE(FillOffenseMarkerTexts());
   EXPECT_EQ(Display.OffenseMarkerTexts[4], "was");

@@ -37,6 +37,8 @@ class SnapAlignmentTest : public ::testing::Test {
     Game.PlayboxState = "OFFENSE";
     Game.OffenseFormation = 3;
     Game.DefenseFormation = 3;
+    LeagueRules.Hashmarks = 1;
+    LeagueRules.RulesYear = 1925;
     Game.BallHash = "M";
     Game.StrongSide = "R";
     Game.YardsToGoal = 60;
@@ -44,6 +46,7 @@ class SnapAlignmentTest : public ::testing::Test {
     Game.CoverageDepth = "NORMAL";
     for (int side = 1; side <= 2; ++side) {
       League.SlotTeam[side].SeasonYear = 2020;
+      League.SlotTeamNumber[side] = static_cast<int16_t>(side);
       for (int f = 1; f <= OffenseFormationCount; ++f)
         for (int s = 1; s <= LineupSlotCount; ++s) League.OffenseLineups[side][f][s] = static_cast<uint8_t>(s);
       for (int f = 1; f <= DefenseFormationCount; ++f)
@@ -52,7 +55,7 @@ class SnapAlignmentTest : public ::testing::Test {
     }
   }
   static SnapAlignment Offense(int table) {
-    Game.OffenseFormationTableIndex = table;
+    Game.OffenseFormation = table;
     SnapAlignment frame;
     AlignOffense(frame);
     return frame;
@@ -76,6 +79,49 @@ TEST_F(SnapAlignmentTest, StateGroupsOfTheTwoSides) {
     EXPECT_EQ(OffenseAlignmentGroup(c.state), c.offense) << c.state;
     EXPECT_EQ(DefenseAlignmentGroup(c.state), c.defense) << c.state;
   }
+}
+
+TEST_F(SnapAlignmentTest, TheCallsAreSettledByThePicturesRules) {
+  struct Case {
+    int hashmarks, year;
+    const char* state;
+    const char* hash;
+    const char* settled;
+  } cases[] = {{1, 1960, "OFFENSE", "R+", "R"}, {1, 1925, "OFFENSE", "R+", "R+"}, {1, 1931, "OFFENSE", "L+", "L+"},
+               {1, 1932, "OFFENSE", "L+", "L"},  {1, 1925, "KICKOFF", "R", "M"},   {0, 1925, "OFFENSE", "L", "M"},
+               {1, 2020, "OFFENSE", "", "M"}};
+  for (const Case& c : cases) {
+    LeagueRules.Hashmarks = static_cast<uint8_t>(c.hashmarks);
+    LeagueRules.RulesYear = static_cast<int16_t>(c.year);
+    Game.PlayboxState = c.state;
+    Game.BallHash = c.hash;
+    EXPECT_EQ(SettledSnapView().BallHash, c.settled) << c.hash << " " << c.year << " " << c.state;
+    EXPECT_EQ(Game.BallHash, c.hash) << "the game keeps its own value";
+  }
+  // A push is taken from under the centre.
+  Game.OffensePlayCall = "PUSH";
+  Game.ShotgunFormation = "Y";
+  Game.PistolFormation = 1;
+  Game.BackfieldSet = 1;
+  Game.OffenseFormation = OffenseTableWith(2, 2, 1);
+  SnapView v = SettledSnapView();
+  EXPECT_EQ(v.ShotgunFormation, "N");
+  EXPECT_EQ(v.PistolFormation, 0);
+  EXPECT_EQ(v.BackfieldSet, 0);
+  // Three backs take the plan's full-house set; the single wing snaps in shotgun.
+  const int threeBacks = OffenseTableWith(3, 1, 1);
+  ASSERT_NE(threeBacks, 0);
+  Game.OffensePlayCall = "";
+  Game.ShotgunFormation = "N";
+  Game.OffenseFormation = threeBacks;
+  League.GamePlans[League.SlotTeamNumber[1]].FullHouseBackfield = 2;
+  v = SettledSnapView();
+  EXPECT_EQ(v.BackfieldSet, 17);
+  EXPECT_EQ(v.ShotgunFormation, "Y");
+  EXPECT_EQ(v.PistolFormation, 0);
+  League.GamePlans[League.SlotTeamNumber[1]].FullHouseBackfield = 1;
+  EXPECT_EQ(SettledSnapView().BackfieldSet, 18);
+  EXPECT_EQ(SettledSnapView().ShotgunFormation, "N");
 }
 
 TEST_F(SnapAlignmentTest, OneBackInShotgunStandsBesideTheQuarterback) {
@@ -144,8 +190,8 @@ TEST_F(SnapAlignmentTest, KickoffReturnersStandDeeperTheFurtherUpTheKick) {
 TEST_F(SnapAlignmentTest, TheDeepSecondaryComesUpNearTheGoalLine) {
   const int defense = DefenseTableWith(4, 3, 4);
   ASSERT_NE(defense, 0);
-  Game.OffenseFormationTableIndex = OffenseTableWith(2, 2, 1);
-  Game.FormationTableIndex = defense;
+  Game.OffenseFormation = OffenseTableWith(2, 2, 1);
+  Game.DefenseFormation = defense;
   Game.CoverageDepth = "LOOSE";
   SnapAlignment f;
   for (int spot : {9, 8}) {
@@ -163,8 +209,8 @@ TEST_F(SnapAlignmentTest, TheDeepSecondaryComesUpNearTheGoalLine) {
 TEST_F(SnapAlignmentTest, DefendersNeverStandOutsideTheNumbers) {
   SeedRandom(11);
   for (int i = 0; i < 400; ++i) {
-    Game.OffenseFormationTableIndex = RandomRoll(13);
-    Game.FormationTableIndex = RandomRoll(16);
+    Game.OffenseFormation = RandomRoll(13);
+    Game.DefenseFormation = RandomRoll(16);
     const char* focus[] = {"LEFT", "RIGHT", "INSIDE", "OUTSIDE", "NORMAL"};
     Game.DefensiveRunFocus = focus[RandomRoll(5) - 1];
     const char* support[] = {"IN", "OUT", "NORMAL"};
@@ -187,8 +233,8 @@ TEST_F(SnapAlignmentTest, ADefenderInManCoverageLinesUpAcrossFromHisReceiver) {
   const int defense = DefenseTableWith(4, 3, 4);
   ASSERT_NE(table, 0);
   ASSERT_NE(defense, 0);
-  Game.OffenseFormationTableIndex = table;
-  Game.FormationTableIndex = defense;
+  Game.OffenseFormation = table;
+  Game.DefenseFormation = defense;
   Game.CoverageType = "MAN";
   Game.CoveringDefender[3] = 28;  // the first receiver (slot 3) is covered by defensive slot 8
   const SnapAlignment f = AlignSnap(SnapAlignment{});
@@ -236,8 +282,8 @@ TEST_F(SnapAlignmentTest, TheAlignmentDrawsNoDiceAndKeepsWhatItDoesNotPlace) {
   SeedRandom(5);
   const int before = RandomRoll(1000);
   SeedRandom(5);
-  Game.OffenseFormationTableIndex = OffenseTableWith(2, 2, 1);
-  Game.FormationTableIndex = DefenseTableWith(4, 3, 4);
+  Game.OffenseFormation = OffenseTableWith(2, 2, 1);
+  Game.DefenseFormation = DefenseTableWith(4, 3, 4);
   SnapAlignment previous;
   previous.DefenseX[0] = 77;
   previous.OffenseX[0] = 55;

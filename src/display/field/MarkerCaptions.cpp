@@ -72,7 +72,7 @@ bool IsLinemanCode(const std::string& code) {
 bool OffenseScrimmage(OneBased<std::string, 11>& texts) {
   const int side = Game.OffenseSide;
   const int formation = Game.OffenseFormation;
-  const int table = Table(Game.OffenseFormationTableIndex);
+  const int table = Table(SettledSnapView().OffenseTable);
   bool complete = true;
   for (int slot = 1; slot <= LineupSlotCount; ++slot) {
     const int p = ValidSide(side) && formation >= 1 && formation <= OffenseFormationCount
@@ -151,7 +151,8 @@ void OffensePlaceKick(OneBased<std::string, 11>& texts) {
 void DefenseScrimmage(OneBased<std::string, 11>& texts) {
   const int side = Game.DefenseSide;
   const int formation = Game.DefenseFormation;
-  const int table = Table(Game.FormationTableIndex);
+  const int table = Table(SettledSnapView().DefenseTable);
+  Game.FormationTableIndex = table;
   for (int slot = 1; slot <= LineupSlotCount; ++slot) {
     const int p = ValidSide(side) && formation >= 1 && formation <= DefenseFormationCount
                       ? League.DefenseLineups[side][formation][slot]

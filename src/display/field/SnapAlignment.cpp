@@ -17,6 +17,9 @@ namespace {
 
 using Cells = Indexed<double, 0, 11>;
 
+// The settled calls of the alignment under way.
+SnapView View;
+
 bool InSlots(int slot) { return slot >= 1 && slot <= LineupSlotCount; }
 
 void Put(Cells& x, Cells& y, int slot, double atX, double atY) {
@@ -32,8 +35,8 @@ void PutY(Cells& y, int slot, double atY) {
 }
 
 int TableIndex(int index) { return std::clamp(index, 0, FormationTableCount); }
-int OffenseTable() { return TableIndex(Game.OffenseFormationTableIndex); }
-int DefenseTable() { return TableIndex(Game.FormationTableIndex); }
+int OffenseTable() { return TableIndex(View.OffenseTable); }
+int DefenseTable() { return TableIndex(View.DefenseTable); }
 
 std::string OffenseLabel(int slot) {
   return InSlots(slot) ? Trim(Formations.OffenseSlotPositions[slot][OffenseTable()]) : std::string();
@@ -51,8 +54,8 @@ int SideSeasonYear(int side) { return snap::Team(side).SeasonYear; }
 const TeamGamePlan& PlanOf(int side) { return SideGamePlan(side); }
 
 bool StrongLeft() { return Game.StrongSide == "L"; }
-bool Shotgun() { return Game.ShotgunFormation == "Y"; }
-bool Pistol() { return Game.PistolFormation == 1; }
+bool Shotgun() { return View.ShotgunFormation == "Y"; }
+bool Pistol() { return View.PistolFormation == 1; }
 bool ManCoverage() { return Game.CoverageType == "MAN"; }
 
 // The back's preferred side: 0 none, 1 left, 2 right.
@@ -86,8 +89,8 @@ void OffenseScrimmage(SnapAlignment& f) {
   const int r = Formations.OffenseFormationReceivers[table];
   const int t = Formations.OffenseFormationTightEnds[table];
   const int R = b + 1;
-  const int set = Game.BackfieldSet;
-  const std::string& hash = Game.BallHash;
+  const int set = View.BackfieldSet;
+  const std::string& hash = View.BallHash;
   auto isReceiver = [&](int slot) { return slot >= R && slot < R + r; };
 
   // 1. The base: the quarterback and the line.
@@ -669,7 +672,48 @@ AlignmentGroup DefenseAlignmentGroup(const std::string& state) {
   return AlignmentGroup::Scrimmage;
 }
 
+SnapView SettledSnapView() {
+  SnapView v;
+  const int off = Game.OffenseSide, def = Game.DefenseSide;
+  v.OffenseTable = snap::ValidSide(off) ? OffensePersonnelOf(SideGamePlan(off), Game.OffenseFormation)
+                                        : Game.OffenseFormation;
+  v.DefenseTable = snap::ValidSide(def) ? DefensePersonnelOf(SideGamePlan(def), Game.DefenseFormation)
+                                        : Game.DefenseFormation;
+  v.ShotgunFormation = Game.ShotgunFormation;
+  v.PistolFormation = Game.PistolFormation;
+  v.BackfieldSet = Game.BackfieldSet;
+  if (Game.OffensePlayCall == "PUSH") {
+    v.ShotgunFormation = "N";
+    v.PistolFormation = 0;
+    v.BackfieldSet = 0;
+  }
+  v.BallHash = Game.BallHash;
+  if (LeagueRules.Hashmarks == 0) {
+    v.BallHash = "M";
+  } else {
+    if (LeagueRules.RulesYear > 1931 && v.BallHash.size() > 1) v.BallHash = v.BallHash.substr(0, 1);
+    if (OneOf(Game.PlayboxState,
+              {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
+      v.BallHash = "M";
+  }
+  if (v.BallHash.empty()) v.BallHash = "M";
+  if (Formations.OffenseFormationBacks[TableIndex(v.OffenseTable)] == 3 && snap::ValidSide(off)) {
+    switch (SideGamePlan(off).FullHouseBackfield) {
+      case 1: v.BackfieldSet = 18; break;
+      case 2: v.BackfieldSet = 17; break;
+      case 3: v.BackfieldSet = 19; break;
+      default: break;
+    }
+  }
+  if (v.BackfieldSet == 17 || v.BackfieldSet == 19) {
+    v.ShotgunFormation = "Y";
+    v.PistolFormation = 0;
+  }
+  return v;
+}
+
 void AlignOffense(SnapAlignment& frame) {
+  View = SettledSnapView();
   switch (OffenseAlignmentGroup(Game.PlayboxState)) {
     case AlignmentGroup::Scrimmage: return OffenseScrimmage(frame);
     case AlignmentGroup::Punt: return OffensePunt(frame);
@@ -679,6 +723,7 @@ void AlignOffense(SnapAlignment& frame) {
 }
 
 void AlignDefense(SnapAlignment& frame) {
+  View = SettledSnapView();
   switch (DefenseAlignmentGroup(Game.PlayboxState)) {
     case AlignmentGroup::Scrimmage: return DefenseScrimmage(frame);
     case AlignmentGroup::Punt: return DefensePunt(frame);

@@ -18,6 +18,21 @@ enum class AlignmentGroup { Scrimmage, Punt, Kick, PlaceKick };
 AlignmentGroup OffenseAlignmentGroup(const std::string& playboxState);
 AlignmentGroup DefenseAlignmentGroup(const std::string& playboxState);
 
+// The call settings a snap is pictured with: the game's, settled by the picture's rules
+// ("PUSH" is taken from under the centre, the ball lies beyond a hash mark only under the
+// rules of 1931 and earlier and in the middle on kicks, a three-back formation takes the
+// game plan's full-house backfield, whose single wing and box sets take the snap in
+// shotgun), and the formation-table entries the two formations play with.
+struct SnapView {
+  std::string BallHash = "M";
+  std::string ShotgunFormation = "N";
+  int PistolFormation = 0;
+  int BackfieldSet = 0;
+  int OffenseTable = 0;
+  int DefenseTable = 0;
+};
+SnapView SettledSnapView();
+
 // Slots 1..11 of each side (entry 0 unused).
 struct SnapAlignment {
   Indexed<double, 0, 11> OffenseX{}, OffenseY{}, DefenseX{}, DefenseY{};
