@@ -75,6 +75,22 @@ struct DisplayState {
   int32_t RecordedFrameCount = 0;
   // The plain field's ball lane (the field drawings set it; twips from the field's top).
   double BallLanePosition = 0;
+
+  // ---- The pre-snap picture (the play video starts from it) ----
+  // The ball's size as the drawing left it, and twips per yard of depth.
+  double BallShapeHeight = 0, BallShapeWidth = 0;
+  double DepthYardWidth = 0;
+  // The longest statistics-label text the scrimmage view allows.
+  int32_t MaxCaptionLength = 9;
+  // The screen sign of the side placed last: -1 when side 1 defends, else +1.
+  int32_t FieldDirection = 1;
+  // The planned positions of the play video: [frame 0..50][slot 0..11], in yards from the
+  // ball; frame 0 is the alignment before the snap, -99 no planned position.
+  using VideoFrames = Indexed<Indexed<double, 0, 11>, 0, 50>;
+  VideoFrames VideoOffenseX{}, VideoOffenseY{}, VideoDefenseX{}, VideoDefenseY{};
+  // The offence's formation has an empty lineup slot this snap: its marker is hidden and no
+  // play video runs.
+  bool LineupGapThisSnap = false;
 };
 extern DisplayState Display;
 
@@ -98,7 +114,8 @@ struct DisplayServices {
   std::function<void()> DisplayManMatchupBox;
   std::function<void()> DisplayGameStatsComparison;
   std::function<void()> DisplaySeasonComparisonGrids;
-  // The field drawings. Default: the field image at its place, the ball on the plain lane.
+  // The field drawings. The horizontal one defaults to the real drawing; the vertical one
+  // still only puts the field image at its place and the ball on the plain lane.
   std::function<void()> DrawHorizontalField;
   std::function<void()> DrawVerticalField;
 

@@ -8,6 +8,7 @@
 #include "display/FieldMarkers.h"
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
+#include "display/field/HorizontalField.h"
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -68,7 +69,7 @@ DisplayServices::DisplayServices()
       DisplayManMatchupBox(Nothing),
       DisplayGameStatsComparison(Nothing),
       DisplaySeasonComparisonGrids(Nothing),
-      DrawHorizontalField(DrawPlainField),
+      DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField(DrawPlainField) {}
 
 namespace {

@@ -25,9 +25,12 @@ std::vector<int> ControlModel::Indexes(const std::string& name) const {
 
 void ControlModel::BringToFront(const std::string& name, int index) { At(name, index).ZOrder = ++topZ_; }
 
+void ControlModel::SendToBack(const std::string& name, int index) { At(name, index).ZOrder = --bottomZ_; }
+
 void ControlModel::Clear() {
   controls_.clear();
   topZ_ = 0;
+  bottomZ_ = 0;
 }
 
 }  // namespace gv

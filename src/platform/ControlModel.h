@@ -51,6 +51,8 @@ class ControlModel {
   std::vector<int> Indexes(const std::string& name) const;
   // Puts the control in front of every other control.
   void BringToFront(const std::string& name, int index = 0);
+  // Puts the control behind every other control.
+  void SendToBack(const std::string& name, int index = 0);
   // Every control, by name and index.
   const std::map<std::pair<std::string, int>, FormControl>& Controls() const { return controls_; }
   void Clear();
@@ -58,6 +60,7 @@ class ControlModel {
  private:
   std::map<std::pair<std::string, int>, FormControl> controls_;
   int32_t topZ_ = 0;
+  int32_t bottomZ_ = 0;
 };
 
 }  // namespace gv
