@@ -37,6 +37,22 @@ void Activate();
 // The leader frame's size in twips (the window sets it from its layout; tests set it).
 void SetFrameSize(double widthTwips, double heightTwips);
 
+// The window's design size and the leader frame's place in it (twips): the frame fills the
+// tab area; the lists and buttons stand in a strip below it.
+inline constexpr double LeaderDesignWidth = 16800;
+inline constexpr double LeaderDesignHeight = 11400;
+inline constexpr double LeaderFrameDesignLeft = 120;
+inline constexpr double LeaderFrameDesignTop = 420;
+inline constexpr double LeaderFrameDesignWidth = 16560;
+inline constexpr double LeaderFrameDesignHeight = 8700;
+// Fits the window to the screen (ScreenMetrics, ScreenAspectRatio) as it loads: the design
+// shape at the screen's width x the smaller of 0.95 and 0.97 x the design ratio over the
+// screen's; sets the layout scales and the leader frame's size. Returns the window's size.
+struct LeaderWindowSize {
+  double Width = 0, Height = 0, ScaleX = 1, ScaleY = 1;
+};
+LeaderWindowSize FitLeaderWindow();
+
 // ---- The user's choices ----
 void SelectTab(int tab);
 void SelectStatKind(int index);

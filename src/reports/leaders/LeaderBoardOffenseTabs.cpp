@@ -121,6 +121,7 @@ void DisplayTabGrids() {
     }
     SetSmallQualifiers(name, sortColumn);
     b.Grid[g].SetText(0, 1, TitlePrefix(name, sortColumn) + Trim(b.OffGrid[set].Text(0, sortColumn)));
+    b.FillSortColumn = sortColumn;
     b.FillSortOrder = sortColumn == 61 ? 1 : 2;
     b.FillMaxRows = 50;
     b.FillVisibleRows = SmallVisibleRows(name, g);

@@ -8,6 +8,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
@@ -122,6 +123,12 @@ void SetFrameSize(double widthTwips, double heightTwips) {
   B().FrameHeight = std::max(heightTwips, 1.0);
 }
 
+LeaderWindowSize FitLeaderWindow() {
+  const WindowSizing fit = SizeWindowAtLoad(LeaderDesignWidth, LeaderDesignHeight, 0.97, 0.95);
+  SetFrameSize(RoundEven(LeaderFrameDesignWidth * fit.ScaleX), RoundEven(LeaderFrameDesignHeight * fit.ScaleY));
+  return {fit.Width, fit.Height, fit.ScaleX, fit.ScaleY};
+}
+
 void Load() {
   LeaderBoardState& b = B();
   b.ShownTab = 0;
@@ -140,6 +147,7 @@ void Load() {
   b.Form.At("NoGamesPlayedLabel").Visible = false;
   b.Form.At("NoGamesPlayedLabel").Caption = "No Games Played";
   b.Form.At("MainLeaderLabel").Visible = false;
+  FitLeaderWindow();
   b.LeaderBoardTab = "SNAPSHOT";
   b.WindowLoaded = true;
 }
