@@ -138,6 +138,21 @@ TEST_F(LeaderBoardDisplayTest, NoGamesInTheChosenSetShowsOnlyTheLabel) {
   EXPECT_EQ(ProgramSettings.LeaderStatKind, 1);
 }
 
+TEST_F(LeaderBoardDisplayTest, RedisplayLeavesTheSharedSelectorsOfAGameAlone) {
+  StartBoardTeam(1, 8, 8);
+  Passer(1, "Smith");
+  BoardPlayer(1, "Smith", "QB", "", "", 2, 8).PassAttempts = 300;
+  ScanBoardTeam();
+  League.CurrentStatSet = 3;
+  League.CurrentTeamSlot = 1;
+  Open();
+  boards::SelectStatKind(1);
+  boards::SelectTab(Passing);
+  EXPECT_GT(Grid(1).Rows(), 1);
+  EXPECT_EQ(League.CurrentStatSet, 3);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+}
+
 // ---- The fill ----
 
 TEST_F(LeaderBoardDisplayTest, EqualValuesGetConsecutiveRanksInScanOrder) {

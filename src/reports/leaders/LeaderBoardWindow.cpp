@@ -194,7 +194,6 @@ void SelectStatKind(int index) {
   b.StatKindIndex = index;
   ProgramSettings.LeaderStatKind = static_cast<uint8_t>(index);
   SaveProgramSettings();
-  League.CurrentStatSet = index + 1;
   DisplayLeaders();
 }
 
@@ -333,8 +332,8 @@ void DisplayLeaders() {
   HideAllPictures();
   ClearGrids();
   b.Form.At("MainLeaderLabel").Visible = false;
-  League.CurrentStatSet = b.StatKindIndex + 1;
-  if (b.LeaderBoardNoGames[League.CurrentStatSet] == 1) {
+  const int set = b.StatKindIndex + 1;
+  if (b.LeaderBoardNoGames[set] == 1) {
     b.Form.At("NoGamesPlayedLabel").Visible = true;
     return;
   }
@@ -342,6 +341,9 @@ void DisplayLeaders() {
   b.LeftMargin = b.TopMargin = RoundEven(0.003 * b.FrameWidth);
   ApplyFilters();
   HideGrids();
+  // The fills read the set from CurrentStatSet; a game under way gets its own back after.
+  const int gameSet = League.CurrentStatSet;
+  League.CurrentStatSet = set;
   const std::string tab = UCase(b.LeaderBoardTab);
   if (tab == "SNAPSHOT") DisplaySnapShotGrids();
   else if (tab == "DEFENSE") DisplayDefenseGrids();
@@ -351,6 +353,7 @@ void DisplayLeaders() {
   else if (tab == "MVP") DisplayMvpGrid();
   else if (tab == "MISC") DisplayMiscGrids();
   else DisplayTabGrids();
+  League.CurrentStatSet = gameSet;
   SizeGrids();
   for (int g = 1; g <= LeaderTabGridCount; ++g)
     if (b.Grid[g].Rows() > 1) b.Form.At("Grid", g).Visible = true;

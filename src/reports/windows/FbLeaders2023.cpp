@@ -48,10 +48,10 @@ constexpr DesignRect Design[] = {
     {"CustomReportList", 9100, 9450, 2400, 1450},
     {"Command4", 11600, 9450, 1800, 400},
     {"Command5", 11600, 9950, 1800, 400},
-    {"TopLabel", 13500, 9450, 700, 240},
-    {"PrimaryList", 14200, 9420, 700, 315},
-    {"SecondaryLabel", 13500, 9850, 700, 240},
-    {"SecondaryList", 14200, 9820, 700, 315},
+    {"TopLabel", 13500, 9450, 1000, 240},
+    {"PrimaryList", 14550, 9420, 700, 315},
+    {"SecondaryLabel", 13500, 9850, 1000, 240},
+    {"SecondaryList", 14550, 9820, 700, 315},
     {"VIEWCommand", 11600, 10450, 3300, 450},
     {"Command2", 15300, 10450, 1300, 450},
 };
@@ -202,6 +202,8 @@ void FbLeaders2023::BuildFrame() {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
+    grid->setFrameShape(QFrame::NoFrame);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->hide();
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int row, int) { DoubleClickRow(g, row); });
     grids_.push_back(grid);
