@@ -185,8 +185,15 @@ FbLeaders2023::FbLeaders2023(QWidget* parent) : QDialog(parent) {
     if (!drawing_) boards::SelectSecondary(index);
   });
   connect(view, &QPushButton::clicked, this, [this] {
-    Paint();
+    // "Building report.." over the tabs while the report is written.
+    pleaseWait_->adjustSize();
+    pleaseWait_->move((width() - pleaseWait_->width()) / 2, (height() - pleaseWait_->height()) / 3);
+    pleaseWait_->show();
+    pleaseWait_->raise();
+    frame_->hide();
+    repaint();
     boards::PrintMainBuildLeaderBoardReport();
+    frame_->show();
     Paint();
   });
   connect(exit, &QPushButton::clicked, this, [this] { reject(); });
