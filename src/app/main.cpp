@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
+#include "reports/windows/FbLeaders2023.h"
 #include "reports/windows/LeagueReportWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
+  gv::RegisterFbLeaders2023();
   gv::RegisterStatReportWindow();
   gv::RegisterAboutWindow();
   gv::RegisterResumeChoices();

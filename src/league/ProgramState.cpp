@@ -72,6 +72,7 @@
 #include "reports/ReportPage.h"
 #include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
+#include "reports/leaders/LeaderBoardState.h"
 #include "roster/LineupWork.h"
 #include "stats/FinishGame.h"
 #include "stats/SeasonUpdate.h"
@@ -178,6 +179,8 @@ void ResetProgramState() {
   ResetInPlace(MainScreenTables);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
+  // The leader boards window's data grids, board entries and window values.
+  ResetInPlace(LeaderBoard);
   ResetInPlace(BoxHeaders);
   // Per-play statistics.
   ResetInPlace(PlayStats);

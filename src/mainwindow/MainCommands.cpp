@@ -29,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
 
 namespace gv {
@@ -370,7 +371,7 @@ const std::map<std::string, Command>& CaptionCommands() {
        }},
       {"Leaders",
        [] {
-         LoadLeaderBoards();
+         boards::LoadLeaderBoards();
          OpenWindowByName("FbLeaders2023");
        }},
       {"Database", [] { DatabaseCommand(); }},

@@ -27,7 +27,7 @@
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamChanges.h"
-#include "stats/LeaderBoards.h"
+#include "reports/leaders/LeaderBoardScan.h"
 
 namespace gv {
 
@@ -414,7 +414,7 @@ const std::map<std::pair<std::string, std::string>, MenuAction>& MenuActions() {
        }},
       {{"Players", "Leaders"},
        [] {
-         LoadLeaderBoards();
+         boards::LoadLeaderBoards();
          OpenWindowByName("FbLeaders2023");
        }},
       {{"Players", "Free Agents"}, [] { BoardFreeAgentsCommand(); }},
