@@ -53,7 +53,9 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
+#include "reports/LeagueAwards.h"
 #include "reports/LeagueReportWriters.h"
+#include "reports/leaders/ClassicLeaders.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
 #include "engine/FilmRecord.h"
@@ -175,6 +177,8 @@ void ResetProgramState() {
   ResetInPlace(WeekReports);
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
+  ResetInPlace(ClassicLeaders);
+  ResetInPlace(LeagueAwards);
   ResetInPlace(MainScreenTables);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);

@@ -29,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/LeagueAwards.h"
 #include "stats/LeaderBoards.h"
 
 namespace gv {
@@ -142,7 +143,7 @@ void AwardsCommand() {
     const bool marked = division >= 1 && division <= 18 && ProgramSettings.AwardDivisionFlags[division] == 1;
     MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
   }
-  Hooks().RunLeagueAwards();
+  RunLeagueAwards();
 }
 
 void TeamRatingAnalysisCommand() {
