@@ -19,6 +19,7 @@
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/LeagueReportWindows.h"
+#include "reports/windows/LeaderWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
 #include "roster/windows/FbModifyTeamInformation.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterResumeChoices();
   gv::RegisterLeagueReportWindows();
+  gv::RegisterLeaderWindows();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.

@@ -55,6 +55,7 @@
 #include "narration/NarrationLines.h"
 #include "reports/LeagueAwards.h"
 #include "reports/LeagueReportWriters.h"
+#include "reports/SymbolKey.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
@@ -179,6 +180,7 @@ void ResetProgramState() {
   ResetInPlace(LeagueReportWriters);
   ResetInPlace(ClassicLeaders);
   ResetInPlace(LeagueAwards);
+  ResetInPlace(SymbolKey);
   ResetInPlace(MainScreenTables);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);

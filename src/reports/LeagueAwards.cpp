@@ -1,6 +1,8 @@
 #include "reports/LeagueAwards.h"
 
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/ProgramSettings.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
 #include "league/TeamLoad.h"
@@ -279,6 +281,26 @@ std::vector<std::string> PrintAwardsReport() {
     }
   }
   return text;
+}
+
+std::string AwardDivisionCaption(int division) {
+  return RightJustify(std::to_string(division), 2) + " " + LeagueTables.DivisionNames[division];
+}
+
+void ActivateAwardDivisions() {
+  for (int d = 1; d <= 18; ++d)
+    if (ProgramSettings.AwardDivisionFlags[d] > 1) ProgramSettings.AwardDivisionFlags[d] = 0;
+}
+
+void ContinueAwardDivisions(const std::array<int, 18>& boxes) {
+  for (int d = 1; d <= 18; ++d) ProgramSettings.AwardDivisionFlags[d] = boxes[static_cast<std::size_t>(d - 1)] == 1 ? 1 : 0;
+  LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes);
+  SaveProgramSettings();
+}
+
+void SetAllAwardDivisions(int value) {
+  for (int d = 1; d <= 18; ++d) ProgramSettings.AwardDivisionFlags[d] = static_cast<uint8_t>(value);
+  SaveProgramSettings();
 }
 
 void RunLeagueAwards() {

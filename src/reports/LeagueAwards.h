@@ -55,4 +55,15 @@ int32_t CoachAwardScore(int wins, int losses, int ties, int pointsFor, int point
 // The report's lines.
 std::vector<std::string> PrintAwardsReport();
 
+// ---- The division window "Select Divisions To Be Included In Awards Report" ----
+inline constexpr const char* AwardsWindowCaption = "Select Divisions To Be Included In Awards Report";
+// The caption of division box i (1..18): i right-aligned in two characters, a blank, the name.
+std::string AwardDivisionCaption(int division);
+// The window's activation: a flag above 1 counts as 0.
+void ActivateAwardDivisions();
+// "Continue": the boxes' values become the flags; the answer is 6 and the settings are saved.
+void ContinueAwardDivisions(const std::array<int, 18>& boxes);
+// "Select All" (1) and "Clear All" (0): every flag, saved at once.
+void SetAllAwardDivisions(int value);
+
 }  // namespace gv

@@ -228,21 +228,6 @@ bool Select(int& index, int value) {
   return true;
 }
 
-void LeaderZlistClick() {
-  ProgramSettings.LeaderStatKind = static_cast<uint8_t>(L().LeaderZlistIndex);
-  SaveProgramSettings();
-  League.CurrentStatSet = ProgramSettings.LeaderStatKind + 1;
-  LoadLeaders();
-}
-
-void ConferenceListClick() {
-  ProgramSettings.LeaderConference = static_cast<uint8_t>(L().ConferenceListIndex);
-  SaveProgramSettings();
-  L().ReportDivisionSelected.Fill(0);
-  LoadLeaders();
-  DisplayLeaders();
-}
-
 }  // namespace
 
 void LoadLeaderWindow() {
@@ -256,11 +241,12 @@ void LoadLeaderWindow() {
   s.LeaderTab = ProgramSettings.LeaderReportOption3 <= 13 ? ProgramSettings.LeaderReportOption3 : 0;
   s.ReturningFromLeaderReport = 0;
   // 11. Real or Replay: its handler loads the leaders.
-  if (Select(s.LeaderZlistIndex, std::min<int>(ProgramSettings.LeaderStatKind, 1))) LeaderZlistClick();
+  if (Select(s.LeaderZlistIndex, std::min<int>(ProgramSettings.LeaderStatKind, 1))) LeaderZlistClick(s.LeaderZlistIndex);
   // 12. The conference list with the short division captions; its handler loads again.
   s.ConferenceListItems = {"All Teams", "Conference 1", "Conference 2"};
   for (int d = 1; d <= LeaderDivisionCount; ++d) s.ConferenceListItems.push_back("Div:" + LeagueTables.DivisionNames[d]);
-  if (Select(s.ConferenceListIndex, std::min<int>(ProgramSettings.LeaderConference, 20))) ConferenceListClick();
+  if (Select(s.ConferenceListIndex, std::min<int>(ProgramSettings.LeaderConference, 20)))
+    ConferenceListClick(s.ConferenceListIndex);
   // 13.-14. The report file is emptied; the check boxes take their stored values.
   DisplayLeaders();
   for (int c = 0; c < 12; ++c) s.CategoryChecks[static_cast<std::size_t>(c)] = ProgramSettings.LeaderCategoryChecks[c + 1] == 1 ? 1 : 0;

@@ -179,4 +179,62 @@ void UnloadLeaderWindow();
 // report; the report file's lines.
 std::vector<std::string> BuildLeadersReport();
 
+// ---- The leaders window as a view of the core ----
+
+inline constexpr int MainLeaderLabelCount = 36;  // 0 the header row, 1 to 35 the main rows
+inline constexpr int SecLabelCount = 84;         // two columns of seven blocks of six
+
+struct TwipRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int Bottom() const { return Top + Height; }
+  int Right() const { return Left + Width; }
+};
+
+// What the window shows, in twips of the window and RGB colours (red in the low byte).
+struct LeaderWindowView {
+  // The load step's sizing: the window (width / 1.48 high) and its scales.
+  double Width = 0, Height = 0, ScaleX = 1, ScaleY = 1;
+  std::array<TwipRect, SecLabelCount> SecLabel{};
+  std::array<TwipRect, MainLeaderLabelCount> MainLeaderLabel{};
+  // The tab display's texts and looks.
+  std::array<std::string, MainLeaderLabelCount> MainText{};
+  std::array<int32_t, MainLeaderLabelCount> MainBack{}, MainFore{};
+  std::array<std::string, SecLabelCount> SecText{};
+  std::array<bool, SecLabelCount> SecVisible{};
+  std::array<bool, SecLabelCount> SecHeading{};
+  std::array<int32_t, SecLabelCount> SecBack{}, SecFore{};
+  int Displays = 0;  // tab displays drawn (a held display draws nothing)
+};
+extern LeaderWindowView LeaderView;
+
+// The load step's sizing and label layout for a screen `screenWidth` twips wide.
+void LayOutLeaderWindow(double screenWidth, double screenAspectRatio);
+// The main rows' tops for rows `rowHeight` twips high: under the header, a gap of 80 twips
+// above rows 1, 6, 11 ... 31, so the rows stand in groups of five.
+void StackMainLeaderRows(int rowHeight);
+// The tab display of LeaderTab (nothing while FillingLeaderControls is 1).
+void DisplayLeadersByTab();
+// The window's activation: after the custom report it only clears the flags; otherwise it
+// refreshes the choice lists from the settings and shows the leaders once, at the end.
+void ActivateLeaderWindow();
+// The window's events.
+void LeaderTabClick(int tab);
+void LeaderZlistClick(int index);
+void ConferenceListClick(int index);
+void ViewPrimaryListClick(int index);
+void ViewSecondaryListClick(int index);
+void PrimaryListClick(int index);
+void SecondaryListClick(int index);
+void HighlightListClick(int index);
+void HighlightTextChange(const std::string& text);
+void SelectAllLeaderCategories();
+void ClearLeaderCategories();
+void RefreshLeaderChoices();
+void BuildViewLeaderReport();
+void ExitLeaderWindow();
+// The choice lists' items.
+std::vector<std::string> LeaderPrimaryListItems();     // "5" .. "50", "All"
+std::vector<std::string> LeaderSecondaryListItems();   // "None", "5" .. "50", "All"
+std::vector<std::string> LeaderViewPrimaryListItems(); // "5" .. "100", "All"
+
 }  // namespace gv
