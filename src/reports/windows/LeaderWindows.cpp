@@ -314,14 +314,16 @@ LEADERFORM::LEADERFORM(QWidget* parent) : QDialog(parent) {
     Activate();  // the window has its focus back
     Redraw();
   });
-  connect(exit, &QPushButton::clicked, this, [this] {
-    ReadChecks();
-    ExitLeaderWindow();
-    hide();
-  });
+  connect(exit, &QPushButton::clicked, this, [this] { reject(); });
 
   FillLists();
   Redraw();
+}
+
+void LEADERFORM::reject() {
+  ReadChecks();
+  ExitLeaderWindow();
+  QDialog::reject();
 }
 
 void LEADERFORM::FillLists() {

@@ -49,6 +49,8 @@ class LEADERFORM : public QDialog {
   void Activate();
   // Draws the core's view: labels, lists and boxes.
   void Redraw();
+  // Closing by the title bar or Esc does what "Exit" does.
+  void reject() override;
 
  private:
   void FillLists();
