@@ -65,10 +65,10 @@ void StoreChecksAndTab() {
   ProgramSettings.LeaderReportOption3 = static_cast<uint8_t>(s.LeaderTab);
 }
 
-std::vector<std::string> Counts(const char* first, int step, int last, bool none) {
+// "None" when asked, the multiples of `step` up to `last`, then "All".
+std::vector<std::string> Counts(int step, int last, bool none) {
   std::vector<std::string> items;
   if (none) items.emplace_back("None");
-  (void)first;
   for (int n = step; n <= last; n += step) items.push_back(std::to_string(n));
   items.emplace_back("All");
   return items;
@@ -76,9 +76,9 @@ std::vector<std::string> Counts(const char* first, int step, int last, bool none
 
 }  // namespace
 
-std::vector<std::string> LeaderPrimaryListItems() { return Counts("5", 5, 50, false); }
-std::vector<std::string> LeaderSecondaryListItems() { return Counts("5", 5, 50, true); }
-std::vector<std::string> LeaderViewPrimaryListItems() { return Counts("5", 5, 100, false); }
+std::vector<std::string> LeaderPrimaryListItems() { return Counts(5, 50, false); }
+std::vector<std::string> LeaderSecondaryListItems() { return Counts(5, 50, true); }
+std::vector<std::string> LeaderViewPrimaryListItems() { return Counts(5, 100, false); }
 
 void LayOutLeaderWindow(double screenWidth, double screenAspectRatio) {
   LeaderWindowView& v = LeaderView;
