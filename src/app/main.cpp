@@ -20,6 +20,7 @@
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/FbLeaders2023.h"
 #include "reports/windows/LeagueReportWindows.h"
+#include "reports/windows/LeaderWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
 #include "roster/windows/FbModifyTeamInformation.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   gv::RegisterAboutWindow();
   gv::RegisterResumeChoices();
   gv::RegisterLeagueReportWindows();
+  gv::RegisterLeaderWindows();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.

@@ -53,7 +53,10 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
+#include "reports/LeagueAwards.h"
 #include "reports/LeagueReportWriters.h"
+#include "reports/SymbolKey.h"
+#include "reports/leaders/ClassicLeaders.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
 #include "engine/FilmRecord.h"
@@ -176,6 +179,9 @@ void ResetProgramState() {
   ResetInPlace(WeekReports);
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
+  ResetInPlace(ClassicLeaders);
+  ResetInPlace(LeagueAwards);
+  ResetInPlace(SymbolKey);
   ResetInPlace(MainScreenTables);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);

@@ -29,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
 
@@ -143,7 +144,7 @@ void AwardsCommand() {
     const bool marked = division >= 1 && division <= 18 && ProgramSettings.AwardDivisionFlags[division] == 1;
     MainScreen.ReportTeamIncluded[static_cast<size_t>(t)] = marked ? 1 : 0;
   }
-  Hooks().RunLeagueAwards();
+  RunLeagueAwards();
 }
 
 void TeamRatingAnalysisCommand() {

@@ -74,7 +74,6 @@ struct MainScreenState {
   struct CommandHooks {
     std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
     std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
-    std::function<void()> RunLeagueAwards = [] {};             // the awards report of the included teams
     std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
     std::function<void()> ShowStandings = [] {};               // the standings report
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool

@@ -21,8 +21,6 @@ struct LeagueReportWritersState {
   // The record book of `folder`, listing `holders` holders per record.
   std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
       [](int, const std::string&) { return std::vector<std::string>{}; };
-  // The leaders of all fourteen categories over every division and team.
-  std::function<std::vector<std::string>()> BuildLeaders = [] { return std::vector<std::string>{}; };
   // The team rankings of the teams that have played, offence (true) or defence.
   std::function<std::vector<std::string>(bool offense)> BuildCompareCharts = [](bool) {
     return std::vector<std::string>{};

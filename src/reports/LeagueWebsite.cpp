@@ -20,6 +20,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
 #include "reports/WeekReports.h"
+#include "reports/leaders/ClassicLeaders.h"
 #include "stats/GameFilm.h"
 
 namespace gv {
@@ -304,7 +305,7 @@ void BuildLeagueWebsite() {
     // 4.-9. The pages.
     HomePage(games, standings);
     ReportPage("records.htm", " Records", true, Escaped(LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder)));
-    if (Website.LeadersOn) ReportPage("leaders.htm", " Leaders", false, LeaderLines(LeagueReportWriters.BuildLeaders()));
+    if (Website.LeadersOn) ReportPage("leaders.htm", " Leaders", false, LeaderLines(BuildLeadersReport()));
     if (Website.TeamCompareOn) {
       ReportPage("offense.htm", " Team Rankings", true, Escaped(LeagueReportWriters.BuildCompareCharts(true)));
       ReportPage("defense.htm", " Team Rankings", true, Escaped(LeagueReportWriters.BuildCompareCharts(false)));

@@ -18,6 +18,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
+#include "reports/ReportText.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "stats/LeaderBoards.h"
@@ -473,12 +474,12 @@ TEST_F(MainCommands, TheDraftButtonSkipsTheTeamCheckAndTheDraftLogThatDraftPlaye
 }
 
 TEST_F(MainCommands, AwardsRunOnlyWhenTheDivisionWindowConfirmsAndForTheMarkedDivisions) {
-  int awardsRun = 0;
-  MainScreen.Hooks.RunLeagueAwards = [&] { ++awardsRun; };
+  // The awards report names its kind once it has run.
+  Report.ReportKind.clear();
   LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes);
   RunMenuCommand("AWARDS");  // closed without confirming
   EXPECT_EQ(OpenedWindowRequests(), Requests{"FbValidAwards"});
-  EXPECT_EQ(awardsRun, 0);
+  EXPECT_EQ(Report.ReportKind, "");
 
   LeagueTables.TeamDivision[1] = 1;
   LeagueTables.TeamDivision[2] = 2;
@@ -488,7 +489,7 @@ TEST_F(MainCommands, AwardsRunOnlyWhenTheDivisionWindowConfirmsAndForTheMarkedDi
   RegisterWindow("FbValidAwards",
                  {[] { LeagueTables.MessageBoxAnswer = static_cast<int>(MsgAnswer::Yes); }, nullptr});
   RunMenuCommand("AWARDS");
-  EXPECT_EQ(awardsRun, 1);
+  EXPECT_EQ(Report.ReportKind, "AWARDS");
   EXPECT_EQ(MainScreen.ReportTeamIncluded[1], 0);
   EXPECT_EQ(MainScreen.ReportTeamIncluded[2], 1);
   EXPECT_EQ(MainScreen.ReportTeamIncluded[3], 0);

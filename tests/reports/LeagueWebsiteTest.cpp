@@ -185,12 +185,14 @@ TEST_F(WebsiteFixture, TeamLinksAndPagesEscapeTheLeaguesTexts) {
 }
 
 TEST_F(WebsiteFixture, LeadersPageHasNoHeadClosingAndHeadsItsSections) {
-  LeagueReportWriters.BuildLeaders = [] { return std::vector<std::string>{"   League Leaders - Rushing", "x"}; };
+  // The printed leaders' section titles begin with the league's name.
+  LeagueRules.LeagueName = "League Legends";
   Website.LeadersOn = true;
   BuildLeagueWebsite();
   const std::vector<std::string> page = Page("leaders.htm");
   EXPECT_FALSE(Has(page, "</HEAD>"));
-  EXPECT_TRUE(Has(page, "<H2>     League Leaders - Rushing</H2>"));
+  EXPECT_TRUE(Has(page, "<H2>   League Legends Rushing Leaders</H2>"));
+  EXPECT_TRUE(Has(page, "<H2>   League Legends Scoring Leaders</H2>"));
   EXPECT_TRUE(Has(page, "<FONT COLOR=RED FACE=ARIAL>"));
 }
 
