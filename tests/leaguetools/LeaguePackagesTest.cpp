@@ -525,3 +525,70 @@ TEST(ImagePackNames, MessagesBeforePacking) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+class RecordingDesktop final : public DesktopService {
+ public:
+  bool Open(const std::string& target) override {
+    opened.push_back(target);
+    return true;
+  }
+  bool Mail(const std::vector<std::string>&, const std::string&, const std::string&, const std::string&) override {
+    return false;
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(Notebook, ViewPrintHandsTheReportFileToTheDesktopAndLeavesTheNotebook) {
+  auto desktop = std::make_shared<RecordingDesktop>();
+  Services().desktop = desktop;
+  NotebookActivate();
+  LeagueNotebook.Text = "To print\nsecond";
+  ASSERT_TRUE(NotebookViewPrint());
+  ASSERT_EQ(desktop->opened.size(), 1u);
+  EXPECT_TRUE(EqualNoCase(desktop->opened[0], Folders.LeagueFolder + "TEMPGRV.TXT"));
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT").value(), "To print\r\nsecond\r\n");
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "NOTES LEAGUE.TXT").value(), "");
+}
+
+TEST_F(PhotoAssignments, OriginalTeamReferencesAreBlankedForEveryTeam) {
+  test::Messages().answers = {MsgAnswer::Yes};
+  DeleteOriginalTeamReferenceCommand();
+  EXPECT_EQ(test::Messages().log.back().text, "Deletion Complete!");
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(Trim(League.SlotPlayerRatings[1][p].OriginalTeam), "") << t << " " << p;
+  }
+}
+
+TEST_F(PhotoAssignments, DefaultStadiumImagesTakeTheSeasonYear) {
+  LoadTeamInto(1, 1);
+  League.GamePlans[1].StadiumImagesYear = 1901;
+  SaveTeamFrom(1, 1);
+  test::Messages().answers = {MsgAnswer::No};
+  AssignStadiumPhotosCommand();
+  test::Messages().answers = {MsgAnswer::Yes};
+  AssignStadiumPhotosCommand();
+  LoadTeamInto(1, 1);
+  EXPECT_EQ(League.GamePlans[1].StadiumImagesYear, League.SlotTeam[1].SeasonYear);
+  EXPECT_FALSE(Trim(League.TeamMiscRecords[1].FieldImageFiles[1]).empty());
+}
+
+TEST(ImageCleanup, AFolderOf1000FilesIsCleanedOnlyWhenForced) {
+  CreateDataFolders();
+  MakeFolder(Folders.StadiumFolder);
+  for (int i = 0; i < 1000; ++i) WriteFileBytes(Folders.PlayerPhotoFolder + "p" + std::to_string(i) + ".jpg", "");
+  WriteFileBytes(Folders.TeamLogoFolder + "blank.jpg", "");
+  ImageUtilities.ForceImageCleanup = 0;
+  EXPECT_EQ(CleanImageFiles(), "");
+  EXPECT_TRUE(FileExists(Folders.PlayerPhotoFolder + "p0.jpg"));
+  EXPECT_FALSE(FileExists(Folders.TeamLogoFolder + "blank.jpg"));
+  ImageUtilities.ForceImageCleanup = 1;
+  EXPECT_EQ(CleanImageFiles(), "");
+  EXPECT_FALSE(FileExists(Folders.PlayerPhotoFolder + "p0.jpg"));
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "leaguetools/LeagueNotebook.h"
 #include "leaguetools/TeamMods.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -286,6 +289,121 @@ TEST(TeamModFont, WithoutAFontServiceTheFontBecomesArial) {
   TestModFont(mod);
   EXPECT_EQ(TeamMods.FontAvailable, 0);
   EXPECT_EQ(mod.FontName, "Arial");
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+class ModToolsCommands : public TeamModFiles {
+ protected:
+  void SetUp() override {
+    TeamModFiles::SetUp();
+    ModTools.ListedTeamNumbers = TeamsByLocationName();
+    ModToolsFolderChanged(folder_);
+  }
+  static int PositionOf(int team) {
+    const auto& l = ModTools.ListedTeamNumbers;
+    return static_cast<int>(std::find(l.begin(), l.end(), team) - l.begin());
+  }
+};
+
+TEST_F(ModToolsCommands, SelectingTwoTeamsTurnsAssignOffAndKeepsTheLaterTeam) {
+  WriteFileBytes(folder_ + "x.FBM", std::string(581, ' '));
+  ModToolsFolderChanged(folder_);
+  ModToolsTeamsSelected({PositionOf(3)});
+  EXPECT_TRUE(ModTools.AssignEnabled);
+  EXPECT_TRUE(ModTools.AssignBold);
+  EXPECT_EQ(ModTools.AssignCaption, "Assign Mod To " + UCase(League.TeamCityNames[3]));
+  ModToolsTeamsSelected({0, 1});
+  EXPECT_FALSE(ModTools.AssignEnabled);
+  EXPECT_EQ(ModTools.AssignCaption, "Assign Mod To Team - No Team Selected");
+  EXPECT_EQ(League.CurrentTeamNumber, ModTools.ListedTeamNumbers[1]);
+  // With no MOD file in the folder the button stays off.
+  DeleteFile(folder_ + "x.FBM");
+  ModToolsFolderChanged(folder_);
+  ModToolsTeamsSelected({0});
+  EXPECT_FALSE(ModTools.AssignEnabled);
+}
+
+TEST_F(ModToolsCommands, CreatingAndImportingNeedTeamsAndFiles) {
+  EXPECT_FALSE(CreateModsForTeams({}, ModYearChoice::YearRange, "0", "9999", ""));
+  EXPECT_EQ(test::Messages().log.back().text, "No Teams Selected!");
+  EXPECT_FALSE(ImportModsForTeams({0}, true, true, true));
+  EXPECT_EQ(test::Messages().log.back().text, "No FBM MOD files Available in " + UCase(folder_) + "!");
+  ASSERT_TRUE(CreateModsForTeams({0, 1}, ModYearChoice::YearRange, "0", "9999", "Set"));
+  EXPECT_EQ(ModTools.ModFiles.size(), 2u);
+  EXPECT_FALSE(ImportModsForTeams({}, true, true, true));
+  EXPECT_EQ(test::Messages().log.back().text, "No Teams Selected!");
+}
+
+TEST_F(ModToolsCommands, ImportAppliesTheTeamsFilesThatPassTheTestsAndReportsThem) {
+  SetTeam(1, "Harbor City", "HBC");
+  ModTools.ListedTeamNumbers = TeamsByLocationName();
+  const int pos = PositionOf(1);
+  ASSERT_TRUE(CreateModsForTeams({pos}, ModYearChoice::YearRange, "1900", "2100", "A"));
+  ASSERT_TRUE(CreateModsForTeams({pos}, ModYearChoice::YearRange, "1900", "1901", "B"));  // wrong years
+  TeamModRecord mod;
+  ASSERT_TRUE(ReadTeamMod(folder_ + "Harbor City HBC 1900-2100 A.FBM", mod));
+  mod.Nickname = "Gulls";
+  mod.HomeTextColor = 4242;
+  {
+    RecordFile file(folder_ + "Harbor City HBC 1900-2100 A.FBM", TeamModFileRecordLength);
+    std::vector<uint8_t> bytes = EncodeRecord(mod);
+    bytes.resize(TeamModFileRecordLength, 0);
+    file.Write(1, bytes);
+    ASSERT_TRUE(file.Flush());
+  }
+  ASSERT_TRUE(ImportModsForTeams({pos}, false, false, true));
+  const std::string report = ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT").value();
+  EXPECT_EQ(report.rfind("FBM MOD Import Summary\r\n\r\n\r\nHarbor City: No files found\r\n\r\nHarbor City: 1 file found\r\n", 0),
+            0u)
+      << report;
+  LoadTeamInto(1, 1);
+  EXPECT_EQ(League.SlotTeam[1].Nickname, "Gulls");
+  EXPECT_EQ(League.TeamMiscRecords[1].HomeTextColor, 4242);
+  // The nickname test now fails for the other team's files: nothing found.
+  ModToolsTeamsSelected({PositionOf(2)});
+  ASSERT_TRUE(ImportModsForTeams({PositionOf(2)}, true, true, true));
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT").value(), "FBM MOD Import Summary\r\n\r\n");
+}
+
+TEST_F(ModToolsCommands, HighlightedModIsShownAssignedAndDeleted) {
+  ASSERT_TRUE(CreateModsForTeams({0}, ModYearChoice::YearRange, "0", "9999", ""));
+  const std::string file = ModTools.ModFiles.at(0);
+  WriteFileBytes(Folders.TeamLogoFolder + "big.jpg", std::string(50, 'x'));
+  ASSERT_TRUE(HighlightModFile(file));
+  ModTools.Mod.LogoFile = "big.jpg";
+  ModTools.Mod.HomeUniformFile = "none.jpg";
+  ModDisplay d = DisplayMod(ModTools.Mod);
+  EXPECT_EQ(d.Font, "Arial");
+  EXPECT_EQ(d.AbbreviationCaption, "Abbreviation: " + ModTools.Mod.Abbreviation);
+  EXPECT_EQ(d.AkaCaption.rfind("AKA: ", 0), 0u);
+  EXPECT_EQ(ModTools.Mod.TeamAlias, ModTools.Mod.Nickname);
+  EXPECT_EQ(d.Pictures[0].Caption, "big.jpg\nLogo");
+  EXPECT_FALSE(d.Pictures[0].Path.empty());
+  EXPECT_EQ(d.Pictures[2].Caption, "none.jpg\nHome Uniform NA");
+  EXPECT_TRUE(d.Pictures[2].Path.empty());
+
+  League.CurrentTeamNumber = 0;
+  EXPECT_FALSE(AssignHighlightedMod());
+  EXPECT_EQ(test::Messages().log.back().text, "You must highlight a TEAM!");
+  League.CurrentTeamNumber = 2;
+  test::Messages().answers = {MsgAnswer::No};
+  EXPECT_FALSE(AssignHighlightedMod());
+  EXPECT_EQ(test::Messages().log.back().text,
+            "Assign " + file + " to:\r\n\r\n" + Trim(League.TeamCityNames[2]) + "?");
+
+  test::Messages().answers = {MsgAnswer::Yes};
+  EXPECT_TRUE(DeleteHighlightedMod());
+  EXPECT_FALSE(FileExists(folder_ + file));
+  EXPECT_TRUE(ModTools.HighlightedFile.empty());
+  EXPECT_FALSE(DeleteHighlightedMod());
+  EXPECT_EQ(test::Messages().log.back().text, "You must select a mod to delete!");
+  EXPECT_FALSE(DeleteAllMods());
+  EXPECT_EQ(test::Messages().log.back().text, "There are no FBM files in this folder!");
 }
 
 }  // namespace
