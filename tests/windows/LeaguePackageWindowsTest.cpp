@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -21,6 +22,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "league/TeamFiles.h"
 #include "leaguetools/LeagueNotebook.h"
@@ -297,6 +299,82 @@ TEST_F(PackageWindows, SeasonInstallListsFbArchivesAndProposesTheName) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(Child<QLineEdit>(w, "NewFolderText")->text().toStdString(), "FBLeague 05-12-2024");
   }));
+}
+
+TEST_F(PackageWindows, ZipWindowTogglesGamesAndKeepsTheDateChoiceInTheRules) {
+  {
+    RecordFile scores(LeagueFilePath("SCORES"), ScoreRecord::RecordLength);
+    ScoreRecord r;
+    r.TeamNumber = 1;
+    r.OpponentNumber = 2;
+    r.HomeTeamNumber = 1;
+    r.Points = 7;
+    for (int g = 1; g <= 30; ++g) {
+      r.Week = static_cast<uint8_t>(g);
+      scores.WriteFreshRecord(2 * g - 1, r);
+      scores.WriteFreshRecord(2 * g, r);
+    }
+    ASSERT_TRUE(scores.Flush());
+  }
+  LeagueRules.LeagueName = "Fixture Football League";
+  SaveLeagueRules();
+  ASSERT_TRUE(test::OpenAndAct<FBZIPLEAGUEFILES>("FBZIPLEAGUEFILES", [](FBZIPLEAGUEFILES& w) {
+    auto* grid = Child<QTableWidget>(w, "GameGrid");
+    ASSERT_EQ(grid->rowCount(), 30);
+    EXPECT_EQ(grid->item(0, 0)->text(), "30");  // the newest game on top
+    EXPECT_EQ(grid->item(0, 1)->text(), "Yes");
+    EXPECT_EQ(grid->item(0, 3)->text(), "30");
+    emit grid->cellClicked(0, 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), "");
+    EXPECT_EQ(ZipLeague.GameSelected[29], 0);
+    emit grid->cellClicked(0, 2);  // elsewhere: nothing
+    EXPECT_EQ(ZipLeague.GameSelected[29], 0);
+    Child<QPushButton>(w, "Command2")->click();
+    auto* recent = Child<QComboBox>(w, "SelectMostRecentGames");
+    ASSERT_EQ(recent->count(), 2);
+    recent->setCurrentIndex(1);
+    emit recent->activated(1);
+    EXPECT_EQ(std::count(ZipLeague.GameSelected.begin(), ZipLeague.GameSelected.end(), 1), 25);
+    EXPECT_EQ(grid->item(24, 1)->text(), "Yes");
+    EXPECT_EQ(grid->item(25, 1)->text(), "");
+    auto* date = Child<QCheckBox>(w, "IncludeDateInName");
+    EXPECT_EQ(date->isChecked(), LeagueRules.ZipDateInName == 1);
+    if (date->isChecked()) date->click();
+    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League");
+    date->click();
+    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League " + TodayForFileName());
+  }));
+  LeagueRules.ZipDateInName = 0;
+  LoadLeagueRules();
+  EXPECT_EQ(LeagueRules.ZipDateInName, 1);
+}
+
+TEST_F(PackageWindows, SeasonNameRulesRunAsTheNameIsTyped) {
+  ProgramSettings.RemoveDateSuffixWhenInstalling = 1;
+  ASSERT_TRUE(test::OpenAndAct<FBInstallSeasonFromZip>("FBInstallSeasonFromZip", [](FBInstallSeasonFromZip& w) {
+    auto* name = Child<QLineEdit>(w, "NewFolderText");
+    EXPECT_TRUE(Child<QCheckBox>(w, "RemoveDateSuffixWhenInstallingCheck")->isChecked());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("-#League-05-12-2024"));
+    EXPECT_EQ(name->text().toStdString(), "League-");
+  }));
+}
+
+TEST_F(PackageWindows, TheFolderListWalksDownAndUp) {
+  MakeFolderTree("C:\\walk\\inner");
+  FolderList list;
+  ASSERT_TRUE(list.SetPath("C:\\walk\\"));
+  EXPECT_EQ(list.Path(), "C:\\walk");
+  ASSERT_EQ(list.count(), 2);
+  int changes = 0;
+  list.Changed = [&] { ++changes; };
+  emit list.itemActivated(list.item(1));
+  EXPECT_EQ(list.Path(), "C:\\walk\\inner");
+  emit list.itemActivated(list.item(0));
+  EXPECT_EQ(list.Path(), "C:\\walk");
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(list.SetPath("C:\\missing"));
+  EXPECT_EQ(list.Path(), "C:\\walk");
 }
 
 }  // namespace
