@@ -7,6 +7,7 @@
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
+#include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
   gv::RegisterLineupEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();
+  // The notebook, MOD tools, image packs, season installation and league zipping windows.
+  gv::RegisterLeaguePackageWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -69,6 +69,11 @@
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
 #include "platform/Paths.h"
+#include "leaguetools/ImageUtilities.h"
+#include "leaguetools/LeagueNotebook.h"
+#include "leaguetools/LeagueZip.h"
+#include "leaguetools/SeasonInstall.h"
+#include "leaguetools/TeamMods.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxView.h"
 #include "reports/ReportText.h"
@@ -148,6 +153,14 @@ void ResetProgramState() {
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
+  // League archives, MOD files, image packs, the notebook and the image utilities.
+  ResetInPlace(TeamMods);
+  ResetInPlace(ImageUtilities);
+  ResetInPlace(SeasonInstall);
+  ResetInPlace(ZipLeague);
+  ResetInPlace(ImagePacks);
+  ResetInPlace(PackageFolders);
+  ResetInPlace(LeagueNotebook);
   ResetInPlace(RulesHooks);
   ResetInPlace(PlayerSummary);
   ResetInPlace(FbGenericFootballImages);

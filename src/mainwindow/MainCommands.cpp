@@ -21,6 +21,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "leaguetools/ImageUtilities.h"
 #include "mainwindow/GameResume.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
@@ -314,6 +315,9 @@ const std::map<std::string, Command>& MenuCommands() {
       {"EditYeareForAllPlayersMenu", [] { OpenWindowByName("FbEditPlayerYear"); }},
       {"Deletelistofrecentseasons", [] { ClearRecentSeasonList(); }},
       {"EditNarratorTranslationsMenu", [] { OpenWindowByName("FbTranslationEditor"); }},
+      {"CleanImageFilesMenu", [] { CleanImageFilesCommand(); }},
+      {"DeletePlayerFormOriginalTeamReference", [] { DeleteOriginalTeamReferenceCommand(); }},
+      {"AssignStadiumPhotosMenu", [] { AssignStadiumPhotosCommand(); }},
       // Setup and Install
       {"SetupSubMenu(1)", [] { SetupCommand(); }},
       {"SetupSubMenu(2)", [] { OpenWindowByName("FBInstallSeasonFromZip"); }},
@@ -322,10 +326,14 @@ const std::map<std::string, Command>& MenuCommands() {
       {"SetupSubMenu(5)", [] { OpenWindowByName("PARKFORM"); }},
       {"SetupSubMenu(6)", [] { OpenWindowByName("FbCustomSound"); }},
       {"InstallSeasonMenu", [] { OpenWindowByName("FBInstallSeasonFromZip"); }},
+      {"ReinstallStadiumsPhotosMenu", [] { ReinstallStadiumPhotosCommand(); }},
+      {"ReinstallSoundFilesMenu", [] { ReinstallSoundFilesCommand(); }},
       // User Mods
       {"FBMTeamReferenceModTools", [] { OpenWindowByName("FBModTools"); }},
       {"CreateUserImageZipFilesMenu", [] { OpenWindowByName("FBModToolCreateZips"); }},
       {"InstallUserImageZipFilesMenu", [] { OpenWindowByName("FBModToolInstallZips"); }},
+      {"SavePhotoAssignmentsMenu", [] { SavePhotoAssignmentsCommand(); }},
+      {"RestorePhotoAssignmentsMenu", [] { RestorePhotoAssignmentsCommand(); }},
       // Help
       {"ManualMenu", [] { OpenFootballManual(); }},
       {"StrategyGuideMenu", [] { OpenStrategyGuide(); }},

@@ -84,6 +84,9 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"UtilitiesMenu", "EditYeareForAllPlayersMenu", "Edit Year For All Players", false},
       {"UtilitiesMenu", "Deletelistofrecentseasons", "Clear List Of Recent Seasons", false},
       {"UtilitiesMenu", "EditNarratorTranslationsMenu", "Edit Narrator Translations", false},
+      {"UtilitiesMenu", "CleanImageFilesMenu", "Remove Blank Photo, Logo, and Stadium Images", false},
+      {"UtilitiesMenu", "DeletePlayerFormOriginalTeamReference", "Delete Original Team Reference From Player Form", false},
+      {"UtilitiesMenu", "AssignStadiumPhotosMenu", "Assign Stadium Default Photos", false},
 
       {"", "SetupMenu", "Setup", true},
       {"SetupMenu", "SetupSubMenu(1)", "Setup", false},
@@ -95,11 +98,16 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
 
       {"", "InstallMenu", "Install", true},
       {"InstallMenu", "InstallSeasonMenu", "Season", false},
+      {"InstallMenu", "ReinstallStadiumsPhotosMenu", "Reinstall Stadium Photos", false},
+      {"InstallMenu", "ReinstallSoundFilesMenu", "Reinstall Sound Files", false},
 
       {"", "UserModsMenu", "User Mods", true},
       {"UserModsMenu", "FBMTeamReferenceModTools", "FBM Team Reference Mod Tools", false},
       {"UserModsMenu", "CreateUserImageZipFilesMenu", "Create User Image Zip Files", false},
       {"UserModsMenu", "InstallUserImageZipFilesMenu", "Install User Image Zip Files", false},
+      {"UserModsMenu", "PlayerPhotoAssignmentsMenu", "Player Photo Assignments", true},
+      {"PlayerPhotoAssignmentsMenu", "SavePhotoAssignmentsMenu", "Save Photo Assignments", false},
+      {"PlayerPhotoAssignmentsMenu", "RestorePhotoAssignmentsMenu", "Restore Photo Assignments", false},
 
       {"", "HelpMenu", "Help", true},
       {"HelpMenu", "ManualMenu", "Football Manual", false},

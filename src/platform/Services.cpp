@@ -109,6 +109,9 @@ class NoZip final : public ZipService {
   ZipResult Unpack(const std::string&, const std::string&) override {
     return {false, "Zip archives are not available.", {}};
   }
+  ZipResult UnpackFlat(const std::string&, const std::string&) override {
+    return {false, "Zip archives are not available.", {}};
+  }
   std::vector<std::string> List(const std::string&) override { return {}; }
   bool Available() const override { return false; }
 };

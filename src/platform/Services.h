@@ -178,6 +178,14 @@ class ZipService {
   // Unpacks every entry under destFolder. Entries that would land outside it, and links,
   // are refused and the archive is not unpacked.
   virtual ZipResult Unpack(const std::string& zipHostPath, const std::string& destFolder) = 0;
+  // The same checks, but every file entry lands directly in destFolder under its bare name
+  // (the last part of its entry name); folder entries make nothing. Two entries of one bare
+  // name leave the later. Implementations without this mode refuse.
+  virtual ZipResult UnpackFlat(const std::string& zipHostPath, const std::string& destFolder) {
+    (void)zipHostPath;
+    (void)destFolder;
+    return {false, "Zip archives cannot be unpacked into one folder here.", {}};
+  }
   virtual std::vector<std::string> List(const std::string& zipHostPath) = 0;
   virtual bool Available() const = 0;
 };

@@ -34,17 +34,23 @@ std::string FilmTeamName(const std::string& locationName) {
   return name;
 }
 
+std::string FilmFileNameFor(const std::string& lead, const std::string& visitorLocation,
+                            const std::string& homeLocation) {
+  return lead + " " + FilmTeamName(visitorLocation) + " at " + FilmTeamName(homeLocation) + ".flm";
+}
+
+std::string FilmFileNameFor(int week, const std::string& visitorLocation, const std::string& homeLocation) {
+  return FilmFileNameFor((week <= 9 && week >= 0 ? "0" : "") + std::to_string(week), visitorLocation, homeLocation);
+}
+
 std::string FormFilmFileName() {
-  const std::string visitor = FilmTeamName(League.SlotTeam[1].LocationName);
-  const std::string home = FilmTeamName(League.SlotTeam[2].LocationName);
-  std::string lead;
+  const std::string& visitor = League.SlotTeam[1].LocationName;
+  const std::string& home = League.SlotTeam[2].LocationName;
   if (Session.PlayoffGame == "Y") {
-    lead = "Playoff ";
+    GameRecords.FilmFileName = FilmFileNameFor("Playoff ", visitor, home);
   } else {
-    const int nn = GamesOf(League.SlotTeam[2]) + 1;
-    lead = (nn <= 9 ? "0" : "") + std::to_string(nn);
+    GameRecords.FilmFileName = FilmFileNameFor(GamesOf(League.SlotTeam[2]) + 1, visitor, home);
   }
-  GameRecords.FilmFileName = lead + " " + visitor + " at " + home + ".flm";
   return GameRecords.FilmFileName;
 }
 

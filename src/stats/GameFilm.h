@@ -68,6 +68,12 @@ std::string FilmTeamName(const std::string& locationName);
 // NN the home team's games before this one + 1 (two digits at least), or for a playoff game
 // "Playoff  visitor at home.flm". Stores it in GameRecords.FilmFileName and returns it.
 std::string FormFilmFileName();
+// The film name of a game of that lead (the week, or "Playoff "): the lead, a blank, the
+// visitor's and the home team's film names joined by " at ", and ".flm". A week is written
+// with two digits at least.
+std::string FilmFileNameFor(const std::string& lead, const std::string& visitorLocation,
+                            const std::string& homeLocation);
+std::string FilmFileNameFor(int week, const std::string& visitorLocation, const std::string& homeLocation);
 // Writes the film records 1..Game.FilmRecordCount to the film file in the league folder,
 // over whatever an older film of the same name held (records past the count stay; readers
 // stop at the count kept in the box file). False when the file could not be written.

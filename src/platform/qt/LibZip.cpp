@@ -259,6 +259,14 @@ ZipResult LibZip::Pack(const std::string& zipHostPath, const std::vector<std::st
 }
 
 ZipResult LibZip::Unpack(const std::string& zipHostPath, const std::string& destFolder) {
+  return UnpackInto(zipHostPath, destFolder, false);
+}
+
+ZipResult LibZip::UnpackFlat(const std::string& zipHostPath, const std::string& destFolder) {
+  return UnpackInto(zipHostPath, destFolder, true);
+}
+
+ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat) {
   ZipResult r;
   Archive archive = OpenForReading(zipHostPath, r.error);
   if (!archive) return r;
@@ -291,6 +299,11 @@ ZipResult LibZip::Unpack(const std::string& zipHostPath, const std::string& dest
     if (refusal.empty()) refusal = CheckReadable(za, index);
     fs::path target;
     if (refusal.empty() && parts.empty() && !folder) refusal = "has no name";
+    // Flat: a folder entry makes nothing, a file keeps only its bare name.
+    if (refusal.empty() && flat) {
+      if (folder) parts.clear();
+      else if (parts.size() > 1) parts.erase(parts.begin(), parts.end() - 1);
+    }
     if (refusal.empty() && !parts.empty()) {
       target = placer.Place(dest, parts);
       const fs::path real = fs::weakly_canonical(target, ec);

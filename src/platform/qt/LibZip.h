@@ -19,9 +19,14 @@ class LibZip final : public ZipService {
                  const std::string& baseFolder) override;
   // On success `files` holds the host paths written; on refusal nothing is written.
   ZipResult Unpack(const std::string& zipHostPath, const std::string& destFolder) override;
+  // Every file entry directly into destFolder under its bare name, with the same checks.
+  ZipResult UnpackFlat(const std::string& zipHostPath, const std::string& destFolder) override;
   // Entry names in archive order; empty when the archive cannot be read.
   std::vector<std::string> List(const std::string& zipHostPath) override;
   bool Available() const override { return true; }
+
+ private:
+  ZipResult UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat);
 };
 
 }  // namespace gv

@@ -1,0 +1,45 @@
+#pragma once
+// The league notebook: free-text notes for the league as a whole and for each team, kept in
+// the league folder, one quoted field a file. The window shows one notebook at a time; the
+// routines here hold what it shows and when it saves, and take the box's text as plain text
+// with "\n" line breaks.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gv {
+
+struct LeagueNotebookState {
+  int CurrentEntry = 0;  // 0 the league notebook, else the team number shown
+  bool Loaded = false;   // the league notebook was read since the window opened
+  // The list: "League Notes" (team 0), then the teams by location name.
+  std::vector<std::pair<std::string, int>> Entries;
+  std::string Text;  // the box
+};
+extern LeagueNotebookState LeagueNotebook;
+
+// "NOTES LEAGUE.TXT", or "Notes " + the team's location name + ".TXT", the name keeping only
+// letters, digits, blanks and . - _ ' (others become "_").
+std::string NotebookFileName(int entry);
+// The file's bytes for a text: a double quote, the text without trailing blanks (line
+// breaks as CR LF, a double quote as '), a double quote, CR LF.
+std::string NotebookFileText(const std::string& text);
+// The text of a notebook file's bytes: empty for 3 bytes or fewer; else what lies between
+// the first two double quotes, without trailing blanks, line breaks as "\n".
+std::string NotebookTextOf(const std::string& bytes);
+// Writes the notebook of the entry. False when the file could not be written.
+bool WriteNotebook(int entry, const std::string& text);
+// Shows the notebook of the current entry in the box (a missing file is made empty).
+void DisplayNotes();
+
+// Team numbers in use, by location name compared by character codes (upper case first).
+std::vector<int> TeamsByLocationName();
+
+// The window's events.
+void NotebookActivate();
+void NotebookChoose(int listIndex);
+void NotebookExit();
+// Writes the box to the report file and hands it to the desktop; false when it failed.
+bool NotebookViewPrint();
+
+}  // namespace gv

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
+#include "league/TeamFiles.h"
+#include "leaguetools/LeagueNotebook.h"
+#include "leaguetools/LeagueZip.h"
+#include "leaguetools/SeasonInstall.h"
+#include "leaguetools/TeamMods.h"
+#include "leaguetools/windows/PackageWindowKit.h"
+#include "leaguetools/windows/PackageWindows.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "platform/qt/LibZip.h"
+#include "stats/GameFilm.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Host(const std::string& winPath) { return MapPath(winPath).value(); }
+
+void MakeArchive(const fs::path& zipPath, const std::vector<std::pair<std::string, std::string>>& entries) {
+  int code = 0;
+  zip_t* za = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(za, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
+    ASSERT_GE(zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(za), 0);
+}
+
+// ---- Unpacking into one folder ----
+
+TEST(FlatUnpack, EveryEntryLandsDirectlyInTheFolder) {
+  const fs::path dir = test::DriveC() / "flat";
+  fs::create_directories(dir / "out");
+  MakeArchive(dir / "a.zip", {{"deep/er/one.txt", "1"}, {"two.txt", "2"}, {"folder/", ""}});
+  const ZipResult r = LibZip().UnpackFlat((dir / "a.zip").string(), (dir / "out").string());
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(fs::is_regular_file(dir / "out" / "one.txt"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "out" / "two.txt"));
+  EXPECT_FALSE(fs::exists(dir / "out" / "deep"));
+  EXPECT_FALSE(fs::exists(dir / "out" / "folder"));
+}
+
+TEST(FlatUnpack, AClimbingOrAbsoluteEntryRefusesTheWholeArchive) {
+  const fs::path dir = test::DriveC() / "flat";
+  fs::create_directories(dir / "out");
+  for (const char* bad : {"../evil.txt", "/abs.txt", "sub/../../evil.txt"}) {
+    MakeArchive(dir / "b.zip", {{"fine.txt", "ok"}, {bad, "x"}});
+    const ZipResult r = LibZip().UnpackFlat((dir / "b.zip").string(), (dir / "out").string());
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_FALSE(fs::exists(dir / "out" / "fine.txt")) << bad;
+    EXPECT_FALSE(fs::exists(dir / "evil.txt")) << bad;
+  }
+}
+
+// ---- A league packed and installed again ----
+
+class LeagueArchives : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    Services().zip = std::make_shared<LibZip>();
+    Folders.ProgramFolder = DefaultProgramFolder();
+    MakeFolder(Folders.ProgramFolder);
+    Folders.DataDrive = "C:";
+    CreateDataFolders();
+    LoadLeague();
+    LoadLeagueRules();
+  }
+};
+
+TEST_F(LeagueArchives, PackThenInstallGivesByteIdenticalLeagueFiles) {
+  {
+    RecordFile scores(LeagueFilePath("SCORES"), ScoreRecord::RecordLength);
+    ScoreRecord r;
+    r.TeamNumber = 1;
+    r.OpponentNumber = 2;
+    r.HomeTeamNumber = 2;
+    r.Week = 3;
+    scores.WriteFreshRecord(1, r);
+    scores.WriteFreshRecord(2, r);
+    ASSERT_TRUE(scores.Flush());
+  }
+  WriteFileBytes(LeagueFilePath("BOX1.BOX"), "box one");
+  WriteFileBytes(LeagueFilePath(FilmFileNameFor(3, League.TeamCityNames[1], League.TeamCityNames[2])), "film");
+  if (!FileExists(LeagueFilePath("SKED"))) WriteFileBytes(LeagueFilePath("SKED"), std::string(350, 'S'));
+  OpenZipLeagueFiles();
+  ZipLeague.NameText = "FBTrip";
+  ZipLeague.TargetFolder = "C:\\outbox";
+  MakeFolder(ZipLeague.TargetFolder);
+  ASSERT_TRUE(ZipLeagueFiles()) << test::Messages().log.back().text;
+  const std::vector<std::string> entries = LibZip().List(Host("C:\\outbox\\FBTrip.zip").string());
+  ASSERT_FALSE(entries.empty());
+  for (const std::string& e : entries) {
+    EXPECT_EQ(e.find('/'), std::string::npos) << e;
+    EXPECT_EQ(e.find('\\'), std::string::npos) << e;
+  }
+
+  const std::string source = Folders.LeagueFolder;
+  SeasonInstall.FolderPath = "C:\\outbox";
+  SeasonInstall.NewFolderText = "FBTrip";
+  ASSERT_TRUE(InstallSeason("FBTrip.zip")) << test::Messages().log.back().text;
+  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBTrip\\";
+  EXPECT_TRUE(EqualNoCase(Folders.LeagueFolder, target));
+  std::vector<std::string> same = {"TEAMS", "SCORES", "SKED", "BOX1.BOX"};
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) same.push_back("FB3." + std::to_string(t));
+  for (const std::string& name : same) {
+    EXPECT_EQ(ReadFileBytes(target + name), ReadFileBytes(source + name)) << name;
+  }
+  EXPECT_EQ(LeagueRules.RosterWarningEdition, 0);
+}
+
+TEST_F(LeagueArchives, ASecondImagePackLeavesNoEntryOfTheFirst) {
+  WriteFileBytes(Folders.TeamLogoFolder + "one.jpg", std::string(20, '1'));
+  WriteFileBytes(Folders.TeamLogoFolder + "two.jpg", std::string(20, '2'));
+  test::LoadTeamInto(1, 1);
+  League.TeamMiscRecords[1].LogoImageFile = "one.jpg";
+  test::SaveTeamFrom(1, 1);
+  test::LoadTeamInto(2, 1);
+  League.TeamMiscRecords[2].LogoImageFile = "two.jpg";
+  test::SaveTeamFrom(2, 1);
+  MakeFolder("C:\\packs");
+  ImagePacks.Folder = "C:\\packs";
+  ImagePacks.Include[0] = true;
+  ImagePacks.Description = "Week 5";
+  ImagePacks.SelectedTeams = {1, 2};
+  ASSERT_TRUE(CreateImagePacks());
+  const fs::path pack = Host("C:\\packs\\Football-Logos-Week 5.zip");
+  EXPECT_EQ(LibZip().List(pack.string()).size(), 2u);
+  ImagePacks.SelectedTeams = {2};
+  ASSERT_TRUE(CreateImagePacks());
+  EXPECT_EQ(LibZip().List(pack.string()), (std::vector<std::string>{"two.jpg"}));
+  EXPECT_EQ(test::Messages().log.back().title, "Zip Files Created!");
+
+  DeleteFile(Folders.TeamLogoFolder + "two.jpg");
+  ASSERT_TRUE(InstallImagePacks("C:\\packs", {"Football-Logos-Week 5.zip"}));
+  EXPECT_EQ(FileLength(Folders.TeamLogoFolder + "two.jpg"), 20);
+  EXPECT_EQ(test::Messages().log.back().text, "Zips Installed!");
+}
+
+// ---- The windows ----
+
+class PackageWindows : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    Folders.ProgramFolder = DefaultProgramFolder();
+    MakeFolder(Folders.ProgramFolder);
+    Folders.DataDrive = "C:";
+    CreateDataFolders();
+    LoadLeague();
+    LoadLeagueRules();
+    ScreenMetrics.WidthTwips = 1280 * 15;
+    ScreenMetrics.HeightTwips = 1024 * 15;
+    MainLayout.ScreenAspectRatio = 1280.0 / 1024;
+    RegisterLeaguePackageWindows();
+  }
+  // No two visible direct children of the window overlap.
+  static void ExpectNoOverlap(QWidget& window) {
+    std::vector<QWidget*> children;
+    for (QObject* o : window.children()) {
+      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isWindow() && w->isVisible()) children.push_back(w);
+    }
+    ASSERT_GT(children.size(), 2u);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      EXPECT_TRUE(window.rect().contains(children[i]->geometry())) << children[i]->objectName().toStdString();
+      for (std::size_t j = i + 1; j < children.size(); ++j) {
+        EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+            << children[i]->objectName().toStdString() << " / " << children[j]->objectName().toStdString();
+      }
+    }
+  }
+};
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+TEST_F(PackageWindows, EachWindowOpensFromItsMenuItemWithItsCaptionAndFits) {
+  struct Case {
+    const char* item;
+    const char* window;
+    const char* caption;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"LEAGUENOTEBOOK", "FBLEAGUENOTEBOOK", "League Notebook"},
+           {"FBMTeamReferenceModTools", "FBModTools", "Mod Tools"},
+           {"CreateUserImageZipFilesMenu", "FBModToolCreateZips", ""},
+           {"InstallUserImageZipFilesMenu", "FBModToolInstallZips", "Install User Zip Files"},
+           {"InstallSeasonMenu", "FBInstallSeasonFromZip", "Season Installation"},
+           {"ZIPLEAGUEFILES", "FBZIPLEAGUEFILES", "Zip League Files"},
+       }) {
+    SCOPED_TRACE(c.window);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == QString::fromLatin1(c.window)) {
+          seen = true;
+          EXPECT_EQ(w->windowTitle().toStdString(), c.caption);
+          ExpectNoOverlap(*w);
+          QTest::keyClick(w, Qt::Key_Escape);
+        }
+      }
+    });
+    ClearOpenedWindowRequests();
+    RunMenuCommand(c.item);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(OpenedWindowRequests().back(), c.window);
+  }
+}
+
+TEST_F(PackageWindows, TheNotebookSavesATeamsNotesWhenAnotherTeamIsChosen) {
+  ASSERT_TRUE(test::OpenAndAct<FBLEAGUENOTEBOOK>("FBLEAGUENOTEBOOK", [](FBLEAGUENOTEBOOK& w) {
+    auto* list = Child<QComboBox>(w, "TeamList");
+    auto* box = Child<QTextEdit>(w, "Text1");
+    ASSERT_EQ(list->itemText(0), "League Notes");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    box->setPlainText(QStringLiteral("Fast start  \nNeeds a kicker"));
+    list->setCurrentIndex(2);
+    emit list->activated(2);
+    EXPECT_TRUE(box->toPlainText().isEmpty());
+    Child<QPushButton>(w, "Command1")->click();
+  }));
+  const int first = LeagueNotebook.Entries[1].second;
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + NotebookFileName(first)).value(),
+            "\"Fast start  \r\nNeeds a kicker\"\r\n");
+}
+
+TEST_F(PackageWindows, ModToolsListTeamsByCharacterCodesAndAssignNeedsAHighlightedFile) {
+  League.TeamCityNames[1] = "alpha";
+  League.TeamCityNames[2] = "Zeta";
+  ASSERT_TRUE(test::OpenAndAct<FBModTools>("FBModTools", [](FBModTools& w) {
+    auto* teams = Child<QListWidget>(w, "TeamList");
+    std::vector<std::string> names;
+    for (int i = 0; i < teams->count(); ++i) names.push_back(teams->item(i)->text().toStdString());
+    const auto zeta = std::find(names.begin(), names.end(), "Zeta");
+    const auto alpha = std::find(names.begin(), names.end(), "alpha");
+    ASSERT_NE(zeta, names.end());
+    ASSERT_NE(alpha, names.end());
+    EXPECT_LT(zeta, alpha);
+    teams->item(static_cast<int>(zeta - names.begin()))->setSelected(true);
+    EXPECT_EQ(Child<QPushButton>(w, "AssignToTeamCommand")->text().toStdString(), "Assign Mod To ZETA");
+    AssignHighlightedMod();
+  }));
+  EXPECT_EQ(test::Messages().log.back().text, "You must highlight a MOD file!");
+  EXPECT_EQ(League.CurrentTeamNumber, 2);
+}
+
+TEST_F(PackageWindows, SeasonInstallListsFbArchivesAndProposesTheName) {
+  const std::string seasons = SeasonsFolderOn("C:");
+  MakeFolderTree(seasons);
+  for (const char* n : {"FBLeague 05-12-2024.zip", "Season2025.zip", "FBpro.exe"}) WriteFileBytes(seasons + n, "PK");
+  ASSERT_TRUE(test::OpenAndAct<FBInstallSeasonFromZip>("FBInstallSeasonFromZip", [](FBInstallSeasonFromZip& w) {
+    auto* list = Child<QListWidget>(w, "ZipFileList");
+    std::vector<std::string> names;
+    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"FBLeague 05-12-2024.zip", "FBpro.exe"}));
+    auto* all = Child<QCheckBox>(w, "ZipDisplayAllZipFilesCheck");
+    all->click();
+    EXPECT_EQ(list->count(), 3);
+    all->click();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Child<QLineEdit>(w, "NewFolderText")->text().toStdString(), "FBLeague 05-12-2024");
+  }));
+}
+
+TEST_F(PackageWindows, ZipWindowTogglesGamesAndKeepsTheDateChoiceInTheRules) {
+  {
+    RecordFile scores(LeagueFilePath("SCORES"), ScoreRecord::RecordLength);
+    ScoreRecord r;
+    r.TeamNumber = 1;
+    r.OpponentNumber = 2;
+    r.HomeTeamNumber = 1;
+    r.Points = 7;
+    for (int g = 1; g <= 30; ++g) {
+      r.Week = static_cast<uint8_t>(g);
+      scores.WriteFreshRecord(2 * g - 1, r);
+      scores.WriteFreshRecord(2 * g, r);
+    }
+    ASSERT_TRUE(scores.Flush());
+  }
+  LeagueRules.LeagueName = "Fixture Football League";
+  SaveLeagueRules();
+  ASSERT_TRUE(test::OpenAndAct<FBZIPLEAGUEFILES>("FBZIPLEAGUEFILES", [](FBZIPLEAGUEFILES& w) {
+    auto* grid = Child<QTableWidget>(w, "GameGrid");
+    ASSERT_EQ(grid->rowCount(), 30);
+    EXPECT_EQ(grid->item(0, 0)->text(), "30");  // the newest game on top
+    EXPECT_EQ(grid->item(0, 1)->text(), "Yes");
+    EXPECT_EQ(grid->item(0, 3)->text(), "30");
+    emit grid->cellClicked(0, 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), "");
+    EXPECT_EQ(ZipLeague.GameSelected[29], 0);
+    emit grid->cellClicked(0, 2);  // elsewhere: nothing
+    EXPECT_EQ(ZipLeague.GameSelected[29], 0);
+    Child<QPushButton>(w, "Command2")->click();
+    auto* recent = Child<QComboBox>(w, "SelectMostRecentGames");
+    ASSERT_EQ(recent->count(), 2);
+    recent->setCurrentIndex(1);
+    emit recent->activated(1);
+    EXPECT_EQ(std::count(ZipLeague.GameSelected.begin(), ZipLeague.GameSelected.end(), 1), 25);
+    EXPECT_EQ(grid->item(24, 1)->text(), "Yes");
+    EXPECT_EQ(grid->item(25, 1)->text(), "");
+    auto* date = Child<QCheckBox>(w, "IncludeDateInName");
+    EXPECT_EQ(date->isChecked(), LeagueRules.ZipDateInName == 1);
+    if (date->isChecked()) date->click();
+    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League");
+    date->click();
+    EXPECT_EQ(Child<QLineEdit>(w, "Text1")->text().toStdString(), "Fixture League " + TodayForFileName());
+  }));
+  LeagueRules.ZipDateInName = 0;
+  LoadLeagueRules();
+  EXPECT_EQ(LeagueRules.ZipDateInName, 1);
+}
+
+TEST_F(PackageWindows, SeasonNameRulesRunAsTheNameIsTyped) {
+  ProgramSettings.RemoveDateSuffixWhenInstalling = 1;
+  ASSERT_TRUE(test::OpenAndAct<FBInstallSeasonFromZip>("FBInstallSeasonFromZip", [](FBInstallSeasonFromZip& w) {
+    auto* name = Child<QLineEdit>(w, "NewFolderText");
+    EXPECT_TRUE(Child<QCheckBox>(w, "RemoveDateSuffixWhenInstallingCheck")->isChecked());
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("-#League-05-12-2024"));
+    EXPECT_EQ(name->text().toStdString(), "League-");
+  }));
+}
+
+TEST_F(PackageWindows, TheFolderListWalksDownAndUp) {
+  MakeFolderTree("C:\\walk\\inner");
+  FolderList list;
+  ASSERT_TRUE(list.SetPath("C:\\walk\\"));
+  EXPECT_EQ(list.Path(), "C:\\walk");
+  ASSERT_EQ(list.count(), 2);
+  int changes = 0;
+  list.Changed = [&] { ++changes; };
+  emit list.itemActivated(list.item(1));
+  EXPECT_EQ(list.Path(), "C:\\walk\\inner");
+  emit list.itemActivated(list.item(0));
+  EXPECT_EQ(list.Path(), "C:\\walk");
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(list.SetPath("C:\\missing"));
+  EXPECT_EQ(list.Path(), "C:\\walk");
+}
+
+}  // namespace
+}  // namespace gv
