@@ -15,6 +15,9 @@
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
 #include "gamewindow/GameFormModel.h"
+#include "leaguetools/FictionNames.h"
+#include "leaguetools/LeagueFolders.h"
+#include "leaguetools/LeagueTools.h"
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
@@ -141,6 +144,9 @@ void ResetProgramState() {
   ResetInPlace(RosterTally);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
+  ResetInPlace(LeagueTools);
+  ResetInPlace(FictionNames);
+  ResetInPlace(BlankLeague);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
