@@ -7,6 +7,7 @@
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
+#include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   gv::RegisterLineupEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();
+  gv::RegisterLeagueToolsWindow();
   gv::MAINMENU window;
   window.show();
   return app.exec();

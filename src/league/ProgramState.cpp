@@ -18,6 +18,7 @@
 #include "leaguetools/FictionNames.h"
 #include "leaguetools/LeagueFolders.h"
 #include "leaguetools/LeagueTools.h"
+#include "leaguetools/LeagueToolsWindow.h"
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
@@ -147,6 +148,7 @@ void ResetProgramState() {
   ResetInPlace(LeagueTools);
   ResetInPlace(FictionNames);
   ResetInPlace(BlankLeague);
+  ResetInPlace(LeagueToolsWindow);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
