@@ -8,6 +8,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
+#include "leaguetools/windows/LeagueFolderWindows.h"
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
   // The league rules window.
   gv::RegisterRulesWindow();
   gv::RegisterLeagueToolsWindow();
+  gv::RegisterLeagueFolderWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();
