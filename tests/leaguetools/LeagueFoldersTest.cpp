@@ -210,6 +210,17 @@ TEST_F(LeagueFoldersTest, ACopyHoldsEveryFileAndBecomesTheActiveLeague) {
   EXPECT_EQ(ReadQuotedLines(RecentListPath())[0][0], target);
 }
 
+TEST_F(LeagueFoldersTest, AnUnfinishedCopyLeavesTheActiveLeagueWhereItWas) {
+  const std::string target = std::string(Seasons) + "Half\\";
+  ASSERT_TRUE(MakeFolder(target));
+  ASSERT_TRUE(MakeFolder(target + "TEAMS"));  // a folder where a copied file belongs
+  const std::string active = Folders.LeagueFolder;
+  EXPECT_FALSE(CopyDataBase(target));
+  EXPECT_NE(LastMessage().text.find("TEAMS"), std::string::npos);
+  EXPECT_EQ(Folders.LeagueFolder, active);
+  EXPECT_NE(ReadQuotedLines(RecentListPath()).empty() ? "" : ReadQuotedLines(RecentListPath())[0][0], target);
+}
+
 TEST_F(LeagueFoldersTest, ACopyOfAnEmptyLeagueStopsAfterSayingSo) {
   const std::string empty = std::string(Seasons) + "Empty\\";
   ASSERT_TRUE(MakeFolder(empty));

@@ -394,6 +394,33 @@ TEST_F(LeagueToolsTest, DefaultCoachesLeaveAPasswordGuardedPlanAndSayHowMany) {
   EXPECT_NE(test::Messages().log.back().text.find("1 game plan"), std::string::npos);
 }
 
+TEST_F(LeagueToolsTest, SalariesAreRenewedForEverySlotAndEveryFreeAgent) {
+  // One free agent without a salary, taken from a team's roster.
+  test::LoadTeamInto(4, 1);
+  const int p = FirstRosterSlot(4);
+  FreeAgentRecords agent{League.SlotPlayerIds[1][p], League.SlotPlayerStats[RealStatSet][1][p], {}, {}, {},
+                         League.SlotPlayerRatings[1][p], League.SlotPlayerTraits[1][p], League.SlotPlayerUsage[1][p]};
+  agent.Id.TeamNumber = 255;
+  agent.Id.Salary = 0;
+  ASSERT_EQ(AppendFreeAgent(agent), 1);
+  test::LoadTeamInto(1, 1);
+  const int first = FirstRosterSlot(1);
+  League.SlotPlayerIds[1][100].Salary = 0;  // an empty slot
+  League.SlotPlayerIds[1][first].Salary = 0;
+  test::SaveTeamFrom(1, 1);
+
+  LeagueTools.ResetSalaries = true;
+  ASSERT_TRUE(RunTeamSetupTools());
+
+  EXPECT_GE(RosterRecord<PlayerIdentity>(1, 100, PlayerRecordKind::Identity).Salary, 500);
+  EXPECT_GE(RosterRecord<PlayerIdentity>(1, first, PlayerRecordKind::Identity).Salary, 500);
+  PlayerIdentity pooled;
+  RecordFile agents(LeagueFilePath("AGENTS"), PlayerRecordLength);
+  agents.ReadRecord(1, pooled);
+  EXPECT_GE(pooled.Salary, 500);
+  EXPECT_EQ(pooled.FullName, agent.Id.FullName);
+}
+
 TEST_F(LeagueToolsTest, TheActiveRosterCaptionNamesTheLimit) {
   LeagueRules.RosterLimit = 45;
   ApplyLeagueRulesDefaults();
