@@ -13,6 +13,7 @@
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "leaguetools/LeagueTools.h"
+#include "leaguetools/LeagueToolsWindow.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -200,6 +201,19 @@ TEST_F(LeagueToolsTest, APlayoffResetKeepsTheBracketsAndStoresTheRegularSeason) 
   EXPECT_EQ(plan[static_cast<std::size_t>(4296 + p)], 33);
 }
 
+TEST_F(LeagueToolsTest, AResetThatCannotWriteAFileStopsAndIsNotReportedComplete) {
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath("TICKER"), "ticker"));
+  ASSERT_TRUE(MakeFolder(LeagueFilePath("FBInjuryHistory.txt")));  // a folder where the file belongs
+  LoadLeagueToolsWindow();
+  LeagueToolsWindow.Form.At("RESETCheck").Checked = true;
+  test::Messages().log.clear();
+  LeagueToolsClicked("Command2");
+  EXPECT_FALSE(LeagueToolsWindow.Hidden);
+  ASSERT_EQ(test::Messages().log.size(), 2u);  // the question, then the file
+  EXPECT_NE(test::Messages().log[1].text.find("FBInjuryHistory.txt"), std::string::npos);
+  EXPECT_EQ(FileLength(LeagueFilePath("TICKER")), 6);  // the later steps did not run
+}
+
 // ---- Weeks off ----
 
 struct RestCase {
@@ -300,6 +314,25 @@ TEST_F(LeagueToolsTest, ReleasedPlayersJoinThePoolAndKeepTheirSlotsMarkedGone) {
   EXPECT_EQ(kept.FullName, name);
   EXPECT_EQ(kept.TeamNumber, 255);
   for (int q = 1; q <= RosterSize; ++q) EXPECT_NE(League.SlotPlayerIds[1][q].TeamNumber, 1) << q;
+}
+
+TEST_F(LeagueToolsTest, ANewFreeAgentFollowsThePoolAtKnownOffsets) {
+  // Four agents, the last one a partial group of 80 bytes, which counts as a whole one.
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath("AGENTS"), std::string(3 * 700 + 80, '\1')));
+  FreeAgentRecords agent;
+  agent.Id.TeamNumber = 255;
+  agent.Id.FullName = "Quill,Ansel";
+  agent.Usage.Weight = 0x0102;
+  ASSERT_EQ(AppendFreeAgent(agent), 5);
+  const std::string pool = FileText("AGENTS");
+  ASSERT_EQ(pool.size(), 35u * 100);
+  EXPECT_EQ(static_cast<uint8_t>(pool[28 * 100 + 2]), 255);  // record 29, team number at 2
+  EXPECT_EQ(pool.substr(28 * 100 + 10, 20), PadField("Quill,Ansel", 20));
+  EXPECT_EQ(pool.substr(29 * 100, 100), std::string(100, '\0'));  // the real line, all zero
+  const std::string usage = FileText("AGENTS-II");
+  ASSERT_EQ(usage.size(), 5u * 100);
+  EXPECT_EQ(usage.substr(4 * 100 + 33, 2), std::string("\x02\x01", 2));  // weight at 33
+  EXPECT_EQ(AgentPool.AgentsLoaded, "N");
 }
 
 TEST_F(LeagueToolsTest, ReleaseAndDeleteTeamsLeaveOnlyFreeAgentsRulesAndDivisions) {
