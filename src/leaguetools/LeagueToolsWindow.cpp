@@ -169,7 +169,10 @@ void TakeChoices() {
   T.TeamCaliberIndex = std::max(Index("TeamCaliberList"), 0);
   T.SetTeamYear = Checked("SetTeamYearCheck");
   const int year = Index("YearList");
-  T.TeamYear = year > 0 ? std::atoi(LeagueToolsWindow.Form.At("YearList").Items[static_cast<std::size_t>(year)].c_str()) : 0;
+  const auto& years = LeagueToolsWindow.Form.At("YearList").Items;
+  // The hyphen line (and no choice) reads as 0: no year is set.
+  const bool chosen = year > 0 && year < static_cast<int>(years.size());
+  T.TeamYear = chosen ? std::atoi(years[static_cast<std::size_t>(year)].c_str()) : 0;
   T.SetGeneralManager = Checked("GeneralManagerCheck");
   T.GeneralManagerIndex = Index("GeneralManagerList");
   T.ResetSalaries = Checked("SALARYCheck");

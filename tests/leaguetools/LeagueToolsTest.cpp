@@ -146,7 +146,8 @@ TEST_F(LeagueToolsTest, ResetZeroesTheSeasonAndKeepsRostersAgentsAndInjuries) {
     const ScheduleGame& game = Schedule.ScheduleGames[g];
     EXPECT_EQ(game.Status, "U") << g;
     EXPECT_EQ(Trim(game.FinalScore), "") << g;
-    EXPECT_EQ(Trim(game.SummaryText1) + Trim(game.SummaryText2) + Trim(game.SummaryText3) + Trim(game.SummaryText5), "");
+    EXPECT_EQ(Trim(game.SummaryText1) + Trim(game.SummaryText2), "");
+    EXPECT_EQ(Trim(game.SummaryText3) + Trim(game.SummaryText5), "");
     EXPECT_EQ(Trim(game.SummaryText4), "kept note");
   }
   for (const char* name : {"SCORES", "BIGGAME", "TICKER", "STAT2000", "FBInjuryHistory.txt"})
@@ -398,6 +399,20 @@ TEST_F(LeagueToolsTest, TeamSetupSetsTypeBeforeCaliberAndSkipsTheHyphenYear) {
   EXPECT_EQ(League.TeamMiscRecords[1].TeamCaliber, 1);
   EXPECT_EQ(League.SlotTeam[1].SeasonYear, yearBefore);
   EXPECT_EQ(League.GamePlans[1].ComputerGeneralManager, 1);
+}
+
+TEST_F(LeagueToolsTest, TheYearListsFirstYearIsWrittenByTheTeamSetupButton) {
+  LoadLeagueToolsWindow();
+  LeagueToolsWindow.Form.At("SetTeamYearCheck").Checked = true;
+  LeagueToolsWindow.Form.At("YearList").ListIndex = 1;
+  ASSERT_EQ(LeagueToolsWindow.Form.At("YearList").Items[1], "1900");
+  LeagueToolsClicked("Command5");
+  EXPECT_TRUE(LeagueToolsWindow.Hidden);
+  EXPECT_EQ(test::Messages().log.back().text, "Reset Complete!");
+  TeamRecord team;
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  teams.ReadRecord(2, team);
+  EXPECT_EQ(team.SeasonYear, 1900);
 }
 
 TEST_F(LeagueToolsTest, PhotoNamesJoinTheNamesAndTheExtension) {
