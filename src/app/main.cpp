@@ -8,6 +8,8 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/PackageWindowKit.h"
+#include "leaguetools/windows/FBLEAGUETOOLS.h"
+#include "leaguetools/windows/LeagueFolderWindows.h"
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/FBabout.h"
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
   gv::RegisterRulesWindow();
   // The notebook, MOD tools, image packs, season installation and league zipping windows.
   gv::RegisterLeaguePackageWindows();
+  gv::RegisterLeagueToolsWindow();
+  gv::RegisterLeagueFolderWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -529,4 +529,39 @@ void EmptyAgentPool() {
   LoadAgents();
 }
 
+int AppendFreeAgent(const FreeAgentRecords& player) {
+  AgentPool.AgentsLoaded = "N";
+  SaveTransaction save(Folders.LeagueFolder);
+  {
+    RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+    RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+    if (!agents.IsOpen() || !usage.IsOpen()) {
+      save.Rollback();
+      ShowNotWritten();
+      return 0;
+    }
+    const int k = AgentCountOfLength(agents.LengthBytes()) + 1;
+    // Over zero bytes: a partial group the count rounded up is replaced, not merged.
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), player.Id);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), player.Real);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), player.Replay);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), player.Extra);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), player.Arrays);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), player.Ratings);
+    agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), player.Traits);
+    usage.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), player.Usage);
+    const bool written = agents.Flush() && usage.Flush();
+    if (!written) {
+      save.Rollback();
+      ShowNotWritten();
+      return 0;
+    }
+    if (!save.Commit()) {
+      ShowNotWritten();
+      return 0;
+    }
+    return k;
+  }
+}
+
 }  // namespace gv

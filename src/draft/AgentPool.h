@@ -124,4 +124,23 @@ bool RemoveAgent(int k);
 // Empties both pool files and loads the (empty) pool.
 void EmptyAgentPool();
 
+// One player's records as the pool stores them.
+struct FreeAgentRecords {
+  PlayerIdentity Id;
+  PlayerSeasonStats Real;    // statistics set 1
+  PlayerSeasonStats Replay;  // statistics set 2
+  PlayerExtraStats Extra;
+  PlayerStatArrays Arrays;
+  PlayerRatings Ratings;
+  PlayerTraits Traits;
+  PlayerUsage Usage;
+};
+
+// Adds a player at the end of the pool files as one save: free agent K + 1, where K is the
+// count "AGENTS" holds now, gets records 7(K + 1) - 6 to 7(K + 1) of "AGENTS" and record K + 1
+// of "AGENTS-II". Returns the new agent's number, or 0 (both files as they were, the user told
+// which file) when a write failed. The pool in memory is not changed: AgentsLoaded is set to
+// "N" so that it is read again.
+int AppendFreeAgent(const FreeAgentRecords& player);
+
 }  // namespace gv

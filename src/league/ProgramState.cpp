@@ -15,6 +15,10 @@
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
 #include "gamewindow/GameFormModel.h"
+#include "leaguetools/FictionNames.h"
+#include "leaguetools/LeagueFolders.h"
+#include "leaguetools/LeagueTools.h"
+#include "leaguetools/LeagueToolsWindow.h"
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
@@ -150,6 +154,10 @@ void ResetProgramState() {
   ResetInPlace(RosterTally);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
+  ResetInPlace(LeagueTools);
+  ResetInPlace(FictionNames);
+  ResetInPlace(BlankLeague);
+  ResetInPlace(LeagueToolsWindow);
   ResetInPlace(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);

@@ -11,9 +11,4 @@ std::string SoundTableFilePath() {
   return Folders.DataDrive + DataTreeRoot + "\\footballSounds" + std::to_string(EditionYear) + ".dat";
 }
 
-// The defaults below stand in for services not built yet (see the header).
-
-
-void LoadFictionNameLists() {}
-
 }  // namespace gv

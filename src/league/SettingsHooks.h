@@ -13,9 +13,9 @@ namespace gv {
 // The table itself (SoundTable) and its defaults (DefaultSounds) are in narration/GameSounds.h.
 std::string SoundTableFilePath();
 
-// Reads the city, college and name lists that fictional teams and players are made from
-// (creating the list files when missing).
-// Default until the fictional-player lists are built: does nothing.
+// Reads the lists fictional teams and players are made from (creating the list files when
+// missing). For now the city list of leaguetools/FictionNames.h; the college and player-name
+// lists join it with the fictional players.
 void LoadFictionNameLists();
 
 // The size of the screen the windows are shown on, in twips (15 twips a pixel at 96 dpi).

@@ -310,6 +310,7 @@ const std::map<std::string, Command>& MenuCommands() {
       {"CREATEBLANKLEAGUE", [] { OpenWindowByName("BLANKLEAGUE"); }},
       {"CreateDraftLeagueMenu", [] { OpenWindowByName("FbCreateNewDraftLeague"); }},
       {"COPYDATABASEMENU", [] { OpenWindowByName("FBCOPYDATABASE"); }},
+      {"BACKUPLEAGUE", [] { OpenWindowByName("BACKUPLEAGUEFORM"); }},
       {"DeleteLeagueFoldersMenu", [] { OpenWindowByName("FbDeleteLeagueFolder"); }},
       {"DeletUnsedPhotos", [] { OpenWindowByName("FbCleanFolders"); }},
       {"EditYeareForAllPlayersMenu", [] { OpenWindowByName("FbEditPlayerYear"); }},

@@ -79,6 +79,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"UtilitiesMenu", "CREATEBLANKLEAGUE", "Create B&lank League", false},
       {"UtilitiesMenu", "CreateDraftLeagueMenu", "Create New Draft League", false},
       {"UtilitiesMenu", "COPYDATABASEMENU", "Backup Current Database", false},
+      {"UtilitiesMenu", "BACKUPLEAGUE", "Backup League", false},
       {"UtilitiesMenu", "DeleteLeagueFoldersMenu", "Delete League Folder(s)", false},
       {"UtilitiesMenu", "DeletUnsedPhotos", "Delete Unused Photo, Logo, Uniform, and Stadium Files", false},
       {"UtilitiesMenu", "EditYeareForAllPlayersMenu", "Edit Year For All Players", false},
@@ -138,7 +139,7 @@ const std::vector<std::string>& SessionLockedMenuItems() {
       "InternetChat",        "InternetHelpmenu",     "OpenPort32019",
       "CheckForGameUpdates", "ExportMenu",           "ImportMenu",
       "ModelLeagueMenu",     "CREATEBLANKLEAGUE",    "COPYDATABASEMENU",
-      "ZIPLEAGUEFILES",      "EditNarratorTranslationsMenu",
+      "BACKUPLEAGUE",        "ZIPLEAGUEFILES",      "EditNarratorTranslationsMenu",
   };
   return items;
 }

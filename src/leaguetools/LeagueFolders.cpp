@@ -1,0 +1,303 @@
+#include "leaguetools/LeagueFolders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "draft/AgentPool.h"
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "leaguetools/FictionNames.h"
+#include "leaguetools/ToolMessages.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+BlankLeagueState BlankLeague;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* SeasonsPath = "\\tolvenmark-data\\football\\seasons\\";
+constexpr const char* InvalidSelectionTitle = "Invalid Selection!";
+constexpr const char* InvalidChoiceTitle = "Invalid Choice!";
+constexpr const char* FolderExistsTitle = "Folder already exists!";
+constexpr const char* NoFilesText = "There are no files to install!";
+constexpr int CityNameLength = 15;
+constexpr int LeagueNameLength = 50;
+constexpr int White = 0xFFFFFF;
+constexpr int LastBlankTeamNumber = 80;
+
+std::string WithFinalBackslash(std::string folder) {
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  return folder;
+}
+
+// A folder's host path with every link resolved, as one text compared without regard to case.
+std::optional<std::string> CanonicalText(const std::string& winPath) {
+  const auto host = MapPath(winPath);
+  if (!host) return std::nullopt;
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(*host, ec);
+  if (ec) return std::nullopt;
+  std::string text = canonical.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return UCase(text);
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  const auto x = CanonicalText(a);
+  const auto y = CanonicalText(b);
+  return x && y && *x == *y;
+}
+
+bool FolderHoldsFiles(const std::string& folder) { return FolderExists(folder) && !ListFiles(folder).empty(); }
+
+void CopyFailed(const std::string& from, const std::string& to) {
+  ShowMessage("The file " + from + " could not be copied to " + to + ". The copy stopped here.", "Copy Failed!",
+              MsgButtons::Ok, MsgIcon::Critical);
+}
+
+// Copies every file of one folder into another; false at the first file that fails.
+bool CopyEveryFile(const std::vector<std::string>& names, const std::string& from, const std::string& to) {
+  for (const std::string& name : names) {
+    if (!CopyFile(from + name, to + name)) {
+      CopyFailed(from + name, to);
+      return false;
+    }
+  }
+  return true;
+}
+
+// A typed folder name that would reach outside the seasons folder (or name no folder at all).
+bool UnsafeFolderName(const std::string& name) {
+  return name.find_first_of("\\/:") != std::string::npos || name.find("..") != std::string::npos ||
+         Trim(name) == ".";
+}
+
+// The created teams' names, in the order of the counter.
+std::vector<std::string> BlankTeamNames(int count) {
+  std::vector<std::string> names;
+  std::vector<std::string> unused;
+  if (BlankLeague.TeamNamesIndex == 1) unused = FictionNames.FictionalCities;
+  for (int counter = 1; counter <= count; ++counter) {
+    if (unused.empty()) {
+      names.push_back("Team " + std::to_string(counter));
+      continue;
+    }
+    const int pick = RandomRoll(static_cast<int32_t>(unused.size()));
+    names.push_back(RTrim(Left(unused[static_cast<std::size_t>(pick - 1)], CityNameLength)));
+    unused.erase(unused.begin() + (pick - 1));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string SeasonsFolder() { return Left(Folders.ProgramFolder, 2) + SeasonsPath; }
+
+// ---- Backup ----
+
+bool BackupLeague(const std::string& targetFolder) {
+  const std::string source = WithFinalBackslash(Folders.LeagueFolder);
+  const std::string target = WithFinalBackslash(targetFolder);
+  if (!FolderExists(target)) {
+    ShowMessage("The folder " + target + " could not be found.", "Backup League", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  if (SameFolder(source, target)) {
+    ShowMessage("Choose a folder other than the league folder itself.", "Backup League", MsgButtons::Ok,
+                MsgIcon::Critical);
+    return false;
+  }
+  {
+    BusyPointerScope busy;
+    if (!CopyEveryFile(ListFiles(source), source, target)) return false;
+  }
+  ReportDone("Backup Complete!");
+  return true;
+}
+
+// ---- Copy ----
+
+std::string ProposedCopyFolder() {
+  const std::string folder = RTrim(Folders.LeagueFolder);
+  return Left(folder, static_cast<long>(folder.size()) - 1) + "Backup\\";
+}
+
+bool CopyDataBase(const std::string& typedFolder) {
+  std::string target = RTrim(typedFolder);
+  const bool typedAsFolder = EndsWith(target, "\\");
+  if ((typedAsFolder && FolderHoldsFiles(target)) || (!typedAsFolder && FileExists(target))) {
+    ShowMessage(target + " already exists!", FolderExistsTitle, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  target = WithFinalBackslash(target);
+  const std::string source = WithFinalBackslash(Folders.LeagueFolder);
+  const std::vector<std::string> files = ListFiles(source);
+  if (files.empty()) {
+    // Nothing to copy: no empty league is made the active one.
+    ShowMessage(NoFilesText, NoFilesText);
+    return false;
+  }
+  if (FolderExists(target) && SameFolder(source, target)) {
+    ShowMessage(target + " already exists!", FolderExistsTitle, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  if (FolderHoldsFiles(target)) {
+    if (ShowMessage("Folder already exists, overwrite?", FolderExistsTitle, MsgButtons::YesNo, MsgIcon::Critical) !=
+        MsgAnswer::Yes)
+      return false;
+  } else if (!FolderExists(target) && !MakeFolder(target)) {
+    ShowMessage("The folder " + target + " could not be created.", "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  AgentPool.AgentsLoaded = "N";
+  {
+    BusyPointerScope busy;
+    if (!CopyEveryFile(files, source, target)) return false;
+  }
+  // Only a whole copy becomes the active league.
+  auto& list = Folders.RecentLeagueFolders;
+  for (long k = RecentListSize; k >= 2; --k) list[k] = list[k - 1];
+  list[1] = target;
+  SaveRecentFolderList();
+  return true;
+}
+
+// ---- Delete ----
+
+std::vector<std::string> SeasonFolderNames() { return ListFolders(SeasonsFolder()); }
+
+bool DeleteLeagueFolder(const std::string& folder) {
+  const auto invalid = [] {
+    ShowMessage("Double-Click A Valid Season Folder!", InvalidSelectionTitle);
+    return false;
+  };
+  if (!StartsWithNoCase(Mid(folder, 3), SeasonsPath)) return invalid();
+  const auto host = MapPath(folder);
+  const auto seasons = MapPath(SeasonsFolder());
+  std::error_code ec;
+  // Only a real folder directly in the seasons folder: a link is never followed elsewhere.
+  if (!host || !seasons || fs::is_symlink(*host, ec) || !fs::is_directory(*host, ec)) return invalid();
+  const auto folderText = CanonicalText(folder);
+  const auto seasonsText = CanonicalText(SeasonsFolder());
+  if (!folderText || !seasonsText || *folderText == *seasonsText) return invalid();
+  const std::size_t cut = folderText->find_last_of('/');
+  if (cut == std::string::npos || folderText->substr(0, cut) != *seasonsText) return invalid();
+  if (SameFolder(folder, Folders.LeagueFolder)) {
+    ShowMessage("You Can't Delete The Active League Folder!", InvalidSelectionTitle);
+    return false;
+  }
+  const std::string question = "Delete?\r" + folder;
+  constexpr const char* title = "Delete Season Folder?";
+  if (ShowMessage(question, title, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return false;
+  if (ShowMessage("Please Confirm!\r" + question, title, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes)
+    return false;
+  for (const auto& entry : fs::directory_iterator(*host, ec)) {
+    std::error_code entryError;
+    if (entry.is_symlink(entryError) || entry.is_regular_file(entryError)) {
+      if (!fs::remove(entry.path(), entryError)) return false;
+    }
+  }
+  return fs::remove(*host, ec);
+}
+
+// ---- Blank league ----
+
+int BlankDivisionFirstTeam(int division) {
+  static constexpr int First[] = {1, 17, 33, 9, 25, 41, 49, 61};
+  return division >= 1 && division <= 8 ? First[division - 1] : 0;
+}
+
+bool CreateBlankLeague() {
+  const BlankLeagueState& B = BlankLeague;
+  if (Trim(B.FolderName).empty()) {
+    ShowMessage("You Must Specify A Folder Name!", InvalidChoiceTitle);
+    return false;
+  }
+  if (UnsafeFolderName(B.FolderName)) {
+    ShowMessage("A League Folder Name Can't Hold \\, /, : Or ..!", InvalidChoiceTitle);
+    return false;
+  }
+  const std::string path = SeasonsFolder() + B.FolderName;
+  const auto host = MapPath(path);
+  std::error_code ec;
+  if (!host || fs::exists(fs::symlink_status(*host, ec))) {
+    ShowMessage("'" + path + "' Already Exists!", InvalidChoiceTitle);
+    return false;
+  }
+  if (!MakeFolder(path)) {
+    ShowMessage("The folder " + path + " could not be created.", InvalidChoiceTitle, MsgButtons::Ok,
+                MsgIcon::Critical);
+    return false;
+  }
+  Folders.LeagueFolder = path + "\\";
+  PromoteRecentFolder(Folders.LeagueFolder);
+  ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
+  SaveProgramSettings();
+  InitializeProgramSettings();
+
+  LoadLeagueRules();
+  LeagueRules.LeagueName = Left(B.FolderName, LeagueNameLength);
+  SaveLeagueRules();
+  EnsureDivisionFile();
+  LoadLeague();
+  for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t].clear();
+  SaveCityFile();
+
+  const int divisions = std::clamp(B.Divisions, 0, 8);
+  const int perDivision = std::clamp(B.TeamsPerDivision, 0, 8);
+  if (divisions > 0 && perDivision > 0) {
+    const std::vector<std::string> names = BlankTeamNames(divisions * perDivision);
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    int counter = 0;
+    for (int k = 1; k <= divisions; ++k) {
+      for (int j = 1; j <= perDivision; ++j) {
+        const std::string& name = names[static_cast<std::size_t>(counter++)];
+        const int t = BlankDivisionFirstTeam(k) - 1 + j;
+        League.TeamCityNames[t] = name;
+        // Each created team starts from an empty record, not from a team loaded before.
+        TeamRecord team;
+        team.LocationName = name;
+        teams.WriteFreshRecord(t, team);
+      }
+    }
+    teams.Flush();
+    SaveCityFile();
+  }
+  const int year = B.TeamYearIndex >= 0 ? FirstBlankTeamYear + B.TeamYearIndex : EditionYear - 1;
+  for (int t = 1; t <= LastBlankTeamNumber; ++t) {
+    const std::string name = League.TeamCityNames[t];
+    if (name.empty()) continue;
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    TeamRecord& team = League.SlotTeam[1];
+    team.LocationName = name;
+    team.Nickname = name;
+    team.SeasonYear = static_cast<int16_t>(year);
+    TeamMisc& misc = League.TeamMiscRecords[t];
+    misc.HomeTextColor = 0;
+    misc.HomeBackColor = White;
+    misc.RoadTextColor = White;
+    misc.RoadBackColor = 0;
+    SaveTeam();
+  }
+  ShowMessage(UCase(B.FolderName) + " Created!", "Blank Folder Created!");
+  return true;
+}
+
+}  // namespace gv
