@@ -84,6 +84,9 @@
 #include "stats/LeaderBoards.h"
 #include "stats/RecordBookUpdate.h"
 #include "mainwindow/GameSetupState.h"
+#include "season/AutoplayLayout.h"
+#include "season/DivisionGames.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -176,6 +179,10 @@ void ResetProgramState() {
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
   ResetInPlace(MainScreenTables);
+  // The standings and their tie-breaks.
+  ResetInPlace(Standings);
+  ResetInPlace(ScheduleMaker);
+  ResetInPlace(AutoplaySked);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
   ResetInPlace(BoxHeaders);

@@ -30,6 +30,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/LeaderBoards.h"
+#include "season/StandingsReport.h"
 
 namespace gv {
 namespace {
@@ -349,7 +350,7 @@ const std::map<std::string, Command>& CaptionCommands() {
          Session.DraftFormLoading = 0;
          OpenWindowByName("FBdraft");
        }},
-      {"Standings", [] { Hooks().ShowStandings(); }},
+      {"Standings", [] { StandingsClick(); }},
       {"Compare", [] { CompareCommand(); }},
       {"Team Compare", [] { CompareCommand(); }},
       {"Team Charts", [] { CompareCommand(); }},
