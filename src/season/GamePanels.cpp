@@ -82,7 +82,10 @@ std::string PreviewLine() {
   }
   const ScheduleGame& game = Schedule.ScheduleGames[A().ScheduleGameIndex];
   const int teams[] = {game.VisitorTeam, game.HomeTeam};
-  auto streak = [&](int side) { return static_cast<int>(League.TeamMiscRecords[teams[side - 1]].Streak); };
+  auto streak = [&](int side) {
+    const int team = teams[side - 1];
+    return team >= 1 && team <= MaxTeamNumber ? static_cast<int>(League.TeamMiscRecords[team].Streak) : 0;
+  };
   auto add = [&](int side, int length, const char* words) {
     text += ", " + Trim(A().PanelTeams[side].Abbreviation) + " " + std::to_string(length) + words;
   };

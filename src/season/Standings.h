@@ -106,6 +106,12 @@ void RankTeamsWithTiebreakers();
 bool BreakTie(TieProcedure procedure);
 // The number of criteria of a procedure's list.
 int TieBreakStepCount(TieProcedure procedure);
+// The procedures by name, each BreakTie of its kind.
+bool BreakDivisionTie();
+bool BreakWildCardPairTie();
+bool BreakWildCardGroupTie();
+bool BreakDivisionWinnerPairTie();
+bool BreakDivisionWinnerGroupTie();
 
 // The stand-ins for the playoff seeding until it is built: every conference's other teams,
 // then its division winners, by standings key with ties broken by the procedures above.

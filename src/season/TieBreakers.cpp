@@ -264,4 +264,10 @@ bool BreakTie(TieProcedure procedure) {
   return Apply(c, procedure, tied);
 }
 
+bool BreakDivisionTie() { return BreakTie(TieProcedure::Division); }
+bool BreakWildCardPairTie() { return BreakTie(TieProcedure::WildCardPair); }
+bool BreakWildCardGroupTie() { return BreakTie(TieProcedure::WildCardGroup); }
+bool BreakDivisionWinnerPairTie() { return BreakTie(TieProcedure::DivisionWinnerPair); }
+bool BreakDivisionWinnerGroupTie() { return BreakTie(TieProcedure::DivisionWinnerGroup); }
+
 }  // namespace gv

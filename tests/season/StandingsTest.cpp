@@ -9,9 +9,12 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
 #include "mainwindow/TeamGrid.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -333,6 +336,19 @@ TEST_F(StandingsReportLeague, ConferenceOneDivisionsComeFirst) {
   for (const std::string& l : lines)
     if (l.find(StandingsColumnHeader) != std::string::npos) names.push_back(Trim(Left(l, 20)));
   EXPECT_EQ(names, (std::vector<std::string>{"Seven", "Four"}));
+}
+
+TEST_F(StandingsReportLeague, TheStandingsButtonReplacesTheReportFileAndShowsIt) {
+  Write({{1, 3, 1, 0, 80, 40}, {2, 1, 3, 0, 40, 80}});
+  ASSERT_TRUE(WriteFileBytes(std::string(Folder) + "TEMPGRV.TXT", "an older report\r\n"));
+  ProgramSettings.ReportStyle = 0;
+  ClearOpenedWindowRequests();
+  RunMainCaption("Standings");
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
+  EXPECT_EQ(Report.ReportKind, "STANDINGS");
+  const std::string text = ReadFileBytes(std::string(Folder) + "TEMPGRV.TXT").value_or("");
+  EXPECT_EQ(text.rfind("  Test League Standings\r\n", 0), 0u) << text;
+  EXPECT_EQ(text.find("older"), std::string::npos);
 }
 
 TEST_F(StandingsReportLeague, PlayoffLeagueReportsItsRegularSeasonIntoItsOwnReportFile) {
