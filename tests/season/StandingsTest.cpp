@@ -353,6 +353,18 @@ TEST_F(StandingsReportLeague, TheStandingsButtonReplacesTheReportFileAndShowsIt)
 
 TEST_F(StandingsReportLeague, PlayoffLeagueReportsItsRegularSeasonIntoItsOwnReportFile) {
   Write({{1, 3, 1, 0, 80, 40}, {2, 1, 3, 0, 40, 80}});
+  // The regular season still has two games of team 2 to play; the playoff schedule has none.
+  LoadLeague();
+  Schedule.ScheduleGameCount = 2;
+  for (int g = 1; g <= 2; ++g) {
+    ScheduleGame& game = Schedule.ScheduleGames[g];
+    game.Status = "U";
+    game.Week = static_cast<uint8_t>(g);
+    game.VisitorTeam = 2;
+    game.HomeTeam = 1;
+    game.VisitorCoach = game.HomeCoach = "C";
+  }
+  ASSERT_TRUE(SaveSchedule());
   const std::string playoffs = "C:\\tolvenmark-data\\football\\Seasons\\Standings League-Playoffs\\";
   ASSERT_TRUE(MakeFolder(playoffs));
   Folders.LeagueFolder = playoffs;
@@ -361,7 +373,8 @@ TEST_F(StandingsReportLeague, PlayoffLeagueReportsItsRegularSeasonIntoItsOwnRepo
   Schedule.ScheduleGameCount = 0;
   const std::vector<std::string> lines = BuildStandings();
   EXPECT_EQ(lines[0], "  Test League Regular Season Standings");
-  EXPECT_FALSE(LineOf(lines, "Team 1").empty());
+  EXPECT_EQ(LineOf(lines, "Team 1").substr(0, 2), "  ") << "team 2 can still reach 3 wins in the regular season";
+  EXPECT_EQ(Schedule.ScheduleGameCount, 0) << "the playoff schedule is back in memory";
   EXPECT_EQ(Folders.LeagueFolder, playoffs);
   EXPECT_EQ(Report.ReportFilePath, playoffs + "TempGRV.TXT");
   EXPECT_EQ(ReadFileBytes(playoffs + "TEMPGRV.TXT").value_or(""), test::CrLf(lines));
