@@ -523,11 +523,11 @@ void ClearTeamGameTotals() {
 
 }  // namespace
 
-void ComputePointSpread() {
+void ComputePointSpread() { ComputePointSpread(League.SlotTeam[1], League.SlotTeam[2]); }
+
+void ComputePointSpread(const TeamRecord& visitor, const TeamRecord& home) {
   Game.PointSpread = 0;
   Game.PointSpreadFavorite = 0;
-  const TeamRecord& visitor = League.SlotTeam[1];
-  const TeamRecord& home = League.SlotTeam[2];
   double advantage = 0;
   if (LeagueRules.HomeFieldAdvantage != 0 && home.HomePark >= 1 && home.HomePark <= Stadiums.ParkCount &&
       home.HomePark <= MaxParks)

@@ -4,6 +4,8 @@
 
 namespace gv {
 
+struct TeamRecord;
+
 // Run once before every game, after the teams are chosen and loaded. Puts the game state
 // back to its starting values, measures how far the league's replay season has drifted from
 // the real seasons its players are based on (the replay corrections the formulas add),
@@ -17,7 +19,9 @@ void PrepareGameTeams();
 // the visitor, 2 the home team) from the teams' power points per decided game. The favourite
 // test counts the home stadium's advantage (0 when the rules turn it off or the home team's
 // stadium is not in the stadium list); the spread always counts the home side 3 points.
-// Both are 0 unless both teams have decided games.
+// Both are 0 unless both teams have decided games. The first form takes the game's teams
+// from slots 1 and 2; the scheduled-games panels give the two teams' records.
 void ComputePointSpread();
+void ComputePointSpread(const TeamRecord& visitor, const TeamRecord& home);
 
 }  // namespace gv

@@ -696,7 +696,7 @@ void BuildTeamRecords(int t) {
   m.TimeZone = static_cast<uint8_t>(d.TimeZone);
   m.AbbreviationCopiesMarker = 99;
   for (int i = 1; i <= 3; ++i) m.AbbreviationCopies[i] = d.Abbreviation;
-  m.TallyMarker = 99;
+  m.StreakMarker = 99;
   m.CityNormalizedMarker = 11;
   m.OldParkMarker = 99;
   m.CaliberMarker = 99;

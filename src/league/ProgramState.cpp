@@ -97,6 +97,9 @@
 #include "stats/LeaderBoards.h"
 #include "stats/RecordBookUpdate.h"
 #include "mainwindow/GameSetupState.h"
+#include "season/AutoplayLayout.h"
+#include "season/DivisionGames.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -204,6 +207,10 @@ void ResetProgramState() {
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
   ResetInPlace(MainScreenTables);
+  // The standings and their tie-breaks.
+  ResetInPlace(Standings);
+  ResetInPlace(ScheduleMaker);
+  ResetInPlace(AutoplaySked);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
   // The leader boards window's data grids, board entries and window values.

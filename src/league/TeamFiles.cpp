@@ -126,8 +126,8 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(177, r.TimeZone);
   io.U8(178, r.AbbreviationCopiesMarker);
   io.Texts(179, 3, r.AbbreviationCopies);
-  io.U8(189, r.TallyMarker);
-  io.I16(190, r.Tally);
+  io.U8(189, r.StreakMarker);
+  io.I16(190, r.Streak);
   io.U8(192, r.CityNormalizedMarker);
   io.U8(193, r.GameOffensivePlays);
   io.U8s(194, r.GameByteA);
@@ -187,7 +187,6 @@ void Fields(IO& io, TeamMisc& r) {
   io.F64(647, r.GameRateB[0]);
   io.F64(655, r.GameRateB[1]);
   io.I16(670, r.MiscFormatWord);
-  io.U8s(827, r.SmallCodes);
   io.Texts(830, 30, r.SpareImageFiles);
   io.Texts(890, 30, r.FieldImageFiles);
   // Season standings tallies
@@ -200,6 +199,9 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(824, r.InternetWins);
   io.U8(825, r.InternetLosses);
   io.U8(826, r.InternetTies);
+  io.U8(827, r.ConferenceWins);
+  io.U8(828, r.ConferenceLosses);
+  io.U8(829, r.ConferenceTies);
 }
 
 template <class IO>

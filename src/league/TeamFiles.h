@@ -152,8 +152,8 @@ struct TeamMisc {
   uint8_t TimeZone = 0;
   uint8_t AbbreviationCopiesMarker = 0;
   OneBased<std::string, 3> AbbreviationCopies;  // 3 x text 3
-  uint8_t TallyMarker = 0;
-  int16_t Tally = 0;
+  uint8_t StreakMarker = 0;
+  int16_t Streak = 0;  // +n: n straight wins, -n: n straight losses
   uint8_t CityNormalizedMarker = 0;
   uint8_t GameOffensivePlays = 0;
   SeasonGamePair<uint8_t> GameByteA;  // replay challenges made
@@ -211,15 +211,14 @@ struct TeamMisc {
   SeasonGamePair<double> TimeOfPossession;  // seconds
   SeasonGamePair<double> GameRateB;
   int16_t MiscFormatWord = 0;
-  OneBased<uint8_t, 3> SmallCodes;
   OneBased<std::string, 2> SpareImageFiles;  // 2 x text 30
   OneBased<std::string, 3> FieldImageFiles;  // 3 x text 30: dry, rain, snow
 
   // ---- Season standings tallies kept by the end of game ----
-  // (Tally at 190 is the streak; SmallCodes 1..3 at 827 are the conference wins, losses, ties.)
   uint8_t HomeWins = 0, HomeLosses = 0, HomeTies = 0;
   uint8_t DivisionWins = 0, DivisionLosses = 0, DivisionTies = 0;
   uint8_t InternetWins = 0, InternetLosses = 0, InternetTies = 0;
+  uint8_t ConferenceWins = 0, ConferenceLosses = 0, ConferenceTies = 0;
 };
 
 // One logged play of a scouting log. Bytes 0 to 3 mean the same in both logs; bytes 4 to 9

@@ -98,15 +98,15 @@ void RepairTeamMiscCaliberAndRecord() {
     misc.AbbreviationCopiesMarker = 99;
     for (int i = 1; i <= 3; ++i) misc.AbbreviationCopies[i] = team.Abbreviation;
   }
-  if (misc.TallyMarker != 99) {
-    misc.TallyMarker = 99;
-    misc.Tally = 0;
+  if (misc.StreakMarker != 99) {
+    misc.StreakMarker = 99;
+    misc.Streak = 0;
   }
   misc.SeasonYearCopy = team.SeasonYear;
   if (misc.BorderColor > 16777215) misc.BorderColor = 0;
 }
 
-// The team song (once), colours out of range, the small codes and a logo file name that is
+// The team song (once), colours out of range, the conference counts and a logo file name that is
 // no picture.
 void RepairTeamMiscSongColoursAndLogo() {
   const TeamRecord& team = SlotTeamRecord();
@@ -123,8 +123,8 @@ void RepairTeamMiscSongColoursAndLogo() {
     misc.HomeBackColor = 0;
     misc.HomeTextColor = 16777215;
   }
-  for (int i = 1; i <= 3; ++i)
-    if (misc.SmallCodes[i] > 20) misc.SmallCodes[i] = 0;
+  for (uint8_t* count : {&misc.ConferenceWins, &misc.ConferenceLosses, &misc.ConferenceTies})
+    if (*count > 20) *count = 0;
   const std::string ending = UCase(Right(Trim(misc.LogoImageFile), 4));
   if (ending != ".JPG" && ending != ".BMP" && ending != ".WMF" && ending != ".GIF" && ending != "JPEG")
     misc.LogoImageFile = WithoutPathCharacters(Trim(team.LocationName)) + ".jpg";

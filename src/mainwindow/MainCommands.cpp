@@ -33,6 +33,7 @@
 #include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
+#include "season/StandingsReport.h"
 
 namespace gv {
 namespace {
@@ -360,7 +361,7 @@ const std::map<std::string, Command>& CaptionCommands() {
          Session.DraftFormLoading = 0;
          OpenWindowByName("FBdraft");
        }},
-      {"Standings", [] { Hooks().ShowStandings(); }},
+      {"Standings", [] { StandingsClick(); }},
       {"Compare", [] { CompareCommand(); }},
       {"Team Compare", [] { CompareCommand(); }},
       {"Team Charts", [] { CompareCommand(); }},

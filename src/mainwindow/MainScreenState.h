@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Grid.h"
+
 namespace gv {
 
 inline constexpr int MainCommandCount = 17;  // the main buttons 0 to 16
+inline constexpr int TeamGridCols = 50;
 
 // The main buttons' captions, by index; a click is dispatched by its button's caption.
 inline constexpr std::array<const char*, MainCommandCount> MainCommandCaptions = {
@@ -22,6 +25,9 @@ inline constexpr std::array<const char*, MainCommandCount> MainCommandCaptions =
 struct MainScreenState {
   // Set while the news page may be kept as drawn; cleared to have it rebuilt at the next paint.
   bool SkipNewsRebuild = false;
+  // The news page's team grid: 50 columns, one row per team in use from row 1; column 0 the
+  // team number, 11 points scored and 12 points allowed per game ("####.#").
+  GridData TeamGrid{1, TeamGridCols};
 
   // ---- Main buttons and menus ----
   // 1 while a main button's click is handled; a click arriving meanwhile is ignored.
@@ -75,7 +81,6 @@ struct MainScreenState {
     std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
     std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
     std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
-    std::function<void()> ShowStandings = [] {};               // the standings report
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
     std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
   } Hooks;

@@ -1,7 +1,7 @@
 #pragma once
 // The league reports that the quick league report and the league website gather but that
-// other windows of the program write (standings, the record book, the leaders, the team
-// comparison charts, a team's report), and the main screen's league-wide tables they read.
+// other windows of the program write (the record book, the leaders, the team comparison
+// charts, a team's report), and the main screen's league-wide tables they read.
 // Until those windows are built, each writer gives no lines and the tables stay empty; tests
 // script the lines.
 #include <functional>
@@ -16,8 +16,6 @@
 namespace gv {
 
 struct LeagueReportWritersState {
-  // The league standings.
-  std::function<std::vector<std::string>()> BuildStandings = [] { return std::vector<std::string>{}; };
   // The record book of `folder`, listing `holders` holders per record.
   std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
       [](int, const std::string&) { return std::vector<std::string>{}; };

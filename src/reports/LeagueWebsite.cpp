@@ -22,6 +22,7 @@
 #include "reports/WeekReports.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "stats/GameFilm.h"
+#include "season/StandingsReport.h"
 
 namespace gv {
 
@@ -299,7 +300,7 @@ void BuildLeagueWebsite() {
     for (int t = 1; t <= MaxTeamNumber; ++t)
       if (InUse(t)) teams.ReadRecord(TeamFileRecordNumber(t), League.LeagueTeams[t]);
     LoadSchedule();
-    const std::vector<std::string> standings = LeagueReportWriters.BuildStandings();
+    const std::vector<std::string> standings = BuildStandings();
     WriteReportFile(standings);
 
     // 4.-9. The pages.

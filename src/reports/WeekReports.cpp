@@ -19,6 +19,7 @@
 #include "reports/LeagueReportWriters.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
+#include "season/StandingsReport.h"
 
 namespace gv {
 
@@ -469,7 +470,7 @@ void FillQuickReportGames() {
 std::vector<std::string> ComposeQuickLeagueReport() {
   const auto& ticked = QuickLeagueReport.Ticked;
   std::vector<std::string> out;
-  if (ticked[static_cast<int>(QuickSection::Standings)]) out = LeagueReportWriters.BuildStandings();
+  if (ticked[static_cast<int>(QuickSection::Standings)]) out = BuildStandings();
   const bool recent = ticked[static_cast<int>(QuickSection::RecentScores)];
   const bool summaries = ticked[static_cast<int>(QuickSection::Summaries)];
   if (recent) RecentScores(LatestPlayedWeek(), out);

@@ -272,26 +272,26 @@ void ApplyGameResult() {
   TeamRecord& vt = League.SlotTeam[1];
   TeamRecord& ht = League.SlotTeam[2];
   if (v == h) {
-    vm.Tally = 0;
-    hm.Tally = 0;
+    vm.Streak = 0;
+    hm.Streak = 0;
     AddTo(vt.Ties, 1);
     AddTo(ht.Ties, 1);
     AddTo(hm.HomeTies, 1);
     if (division) { AddTo(vm.DivisionTies, 1); AddTo(hm.DivisionTies, 1); }
-    if (conference) { AddTo(vm.SmallCodes[3], 1); AddTo(hm.SmallCodes[3], 1); }
+    if (conference) { AddTo(vm.ConferenceTies, 1); AddTo(hm.ConferenceTies, 1); }
   } else {
     const int winner = v > h ? 1 : 2;
     TeamMisc& wm = winner == 1 ? vm : hm;
     TeamMisc& lm = winner == 1 ? hm : vm;
     AddTo((winner == 1 ? vt : ht).Wins, 1);
     AddTo((winner == 1 ? ht : vt).Losses, 1);
-    lm.Tally = lm.Tally < 0 ? ToInt16(static_cast<long long>(lm.Tally) - 1) : int16_t{-1};
-    wm.Tally = wm.Tally > 0 ? ToInt16(static_cast<long long>(wm.Tally) + 1) : int16_t{1};
+    lm.Streak = lm.Streak < 0 ? ToInt16(static_cast<long long>(lm.Streak) - 1) : int16_t{-1};
+    wm.Streak = wm.Streak > 0 ? ToInt16(static_cast<long long>(wm.Streak) + 1) : int16_t{1};
     if (winner == 2) AddTo(hm.HomeWins, 1);
     else AddTo(hm.HomeLosses, 1);
     if (division) { AddTo(wm.DivisionWins, 1); AddTo(lm.DivisionLosses, 1); }
     // The conference tallies: wins, losses, ties.
-    if (conference) { AddTo(wm.SmallCodes[1], 1); AddTo(lm.SmallCodes[2], 1); }
+    if (conference) { AddTo(wm.ConferenceWins, 1); AddTo(lm.ConferenceLosses, 1); }
   }
   if (Game.InternetHostTeamSide > 0) {
     if (v == h) {

@@ -174,7 +174,7 @@ TEST(TeamMiscLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r->RealSeasonFigureB, 1999);
   EXPECT_EQ(r->AbbreviationCopies[1], "PHG");
   EXPECT_EQ(r->AbbreviationCopies[3], "PHG");
-  EXPECT_EQ(r->Tally, -5);
+  EXPECT_EQ(r->Streak, -5);
   EXPECT_EQ(r->GameByteA[1], 7);
   EXPECT_EQ(r->SplitTableB[12], 33);
   EXPECT_EQ(r->DefenseOptionCounts[1], 1);
@@ -195,7 +195,7 @@ TEST(TeamMiscLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r->GameFlagH[1], 1);
   EXPECT_EQ(r->TimeOfPossession[1], possession);
   EXPECT_EQ(r->MiscFormatWord, 2000);
-  EXPECT_EQ(r->SmallCodes[3], 20);
+  EXPECT_EQ(r->ConferenceTies, 20);
   EXPECT_EQ(r->SpareImageFiles[2], "spare2.jpg");
   EXPECT_EQ(r->FieldImageFiles[1], "dry.jpg");
   EXPECT_EQ(r->FieldImageFiles[3], "snow.jpg");

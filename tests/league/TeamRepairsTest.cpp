@@ -34,7 +34,7 @@ class TeamRepairs : public ::testing::Test {
     TeamMisc& m = misc();
     m.CaliberMarker = 99;
     m.AbbreviationCopiesMarker = 99;
-    m.TallyMarker = 99;
+    m.StreakMarker = 99;
     m.SongMarker = 23;
     m.ParkRenumberMarker = 99;
     m.ColorsConvertedMarker = 1;
@@ -119,15 +119,15 @@ TEST_F(TeamRepairs, TheMiscellanyRepairsItsRecordCopiesAndColours) {
   misc().RealLosses = 2;
   misc().RealSeasonFigureA = 100;
   misc().AbbreviationCopiesMarker = 0;
-  misc().TallyMarker = 0;
-  misc().Tally = 44;
+  misc().StreakMarker = 0;
+  misc().Streak = 44;
   misc().BorderColor = 16777216;
   RepairTeamMiscCaliberAndRecord();
   EXPECT_EQ(misc().RealWins, 0);
   EXPECT_EQ(misc().RealLosses, 0);
   EXPECT_EQ(misc().RealSeasonFigureA, 0);
   EXPECT_EQ(misc().AbbreviationCopies[3], "Por");
-  EXPECT_EQ(misc().Tally, 0);
+  EXPECT_EQ(misc().Streak, 0);
   EXPECT_EQ(misc().SeasonYearCopy, 1990);
   EXPECT_EQ(misc().BorderColor, 0);
 
@@ -143,8 +143,8 @@ TEST_F(TeamRepairs, SongColoursCodesAndALogoThatIsNoPicture) {
   misc().SongMarker = 0;
   misc().RoadBackColor = 20000001;
   misc().HomeTextColor = 20000001;
-  misc().SmallCodes[2] = 21;
-  misc().SmallCodes[3] = 20;
+  misc().ConferenceLosses = 21;
+  misc().ConferenceTies = 20;
   misc().LogoImageFile = "logo.txt";
   team().LocationName = "St. Louis: A/B";
   RepairTeamMiscSongColoursAndLogo();
@@ -153,8 +153,8 @@ TEST_F(TeamRepairs, SongColoursCodesAndALogoThatIsNoPicture) {
   EXPECT_EQ(misc().RoadTextColor, 16777215);
   EXPECT_EQ(misc().HomeBackColor, 0);
   EXPECT_EQ(misc().HomeTextColor, 16777215);
-  EXPECT_EQ(misc().SmallCodes[2], 0);
-  EXPECT_EQ(misc().SmallCodes[3], 20);
+  EXPECT_EQ(misc().ConferenceLosses, 0);
+  EXPECT_EQ(misc().ConferenceTies, 20);
   // What would make a path of the file name is dropped.
   EXPECT_EQ(misc().LogoImageFile, "St. Louis AB.jpg");
   for (const char* kept : {"a.jpg", "B.BMP", "c.wmf", "d.Gif", "e.jpeg"}) {

@@ -78,7 +78,6 @@ class WebsiteFixture : public ::testing::Test {
 };
 
 TEST_F(WebsiteFixture, HomePageAndRecordsAlwaysAndOptionalPagesOnlyWhenAsked) {
-  LeagueReportWriters.BuildStandings = [] { return std::vector<std::string>{"Standings line"}; };
   BuildLeagueWebsite();
   EXPECT_TRUE(fs::exists(Site() / "Index.htm"));
   EXPECT_TRUE(fs::exists(Site() / "records.htm"));
@@ -93,7 +92,7 @@ TEST_F(WebsiteFixture, HomePageAndRecordsAlwaysAndOptionalPagesOnlyWhenAsked) {
             (std::vector<std::string>{"<htmL>", "<HEAD>", "<TITLE>Fixture League</TITLE>", "</HEAD>", "<HR>",
                                       "<FONT  COLOR=BLUE>", "<H1>Fixture League</H1>", "</FONT>", "<HR>",
                                       "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>", "<BASEFONT FACE=COURIER NEW>"}));
-  EXPECT_EQ(home[13], "Standings line");
+  EXPECT_EQ(home[13], "  Fixture League Standings") << "the standings follow the page's head";
   EXPECT_TRUE(Has(home, "defense.htm>Team Defense</A></P>")) << "the home page links all four report pages";
   EXPECT_TRUE(Has(home, "records.htm>League Record Book</A>       <A HREF="));
   EXPECT_EQ(home.back(), "</htmL>");

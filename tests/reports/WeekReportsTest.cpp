@@ -20,6 +20,7 @@
 #include "reports/ReportText.h"
 #include "reports/WeekReports.h"
 #include "stats/GameFilm.h"
+#include "season/StandingsReport.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -241,15 +242,17 @@ TEST_F(QuickReportFixture, GamesListNewestFirst) {
 
 TEST_F(QuickReportFixture, SectionsComeInTheirFixedOrder) {
   Schedule2("P", "U");
-  LeagueReportWriters.BuildStandings = [] { return std::vector<std::string>{"STANDINGS"}; };
   Tick({QuickSection::UpcomingGames, QuickSection::Standings, QuickSection::RecentScores});
+  const std::vector<std::string> standings = BuildStandings();
+  ASSERT_GE(standings.size(), 3u);
   const std::vector<std::string> text = ComposeQuickLeagueReport();
-  ASSERT_GE(text.size(), 7u);
-  EXPECT_EQ(text[0], "STANDINGS");
-  EXPECT_EQ(text[2], "Recent Games");
-  EXPECT_EQ(text[3], TeamCityName(1) + " 21 " + TeamCityName(2) + " 7");
-  EXPECT_EQ(text[5], "Upcoming Games");
-  EXPECT_EQ(text[6], TeamCityName(2) + " @ " + TeamCityName(1));
+  const std::size_t n = standings.size();
+  ASSERT_GE(text.size(), n + 6);
+  EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + static_cast<long>(n)), standings);
+  EXPECT_EQ(text[n + 1], "Recent Games");
+  EXPECT_EQ(text[n + 2], TeamCityName(1) + " 21 " + TeamCityName(2) + " 7");
+  EXPECT_EQ(text[n + 4], "Upcoming Games");
+  EXPECT_EQ(text[n + 5], TeamCityName(2) + " @ " + TeamCityName(1));
 
   Tick({QuickSection::TeamRankings});
   EXPECT_TRUE(ComposeQuickLeagueReport().empty()) << "Team Rankings alone adds nothing";

@@ -54,7 +54,7 @@ TEST_F(LeagueGamePosting, TheGameReachesTheScoresAndBothTeamsFiles) {
   EXPECT_EQ(League.SlotTeam[1].Wins, visitorWins + 1);
   EXPECT_EQ(League.SlotTeam[2].Losses, homeLosses + 1);
   EXPECT_EQ(League.SlotTeam[1].PointsFor, visitorPoints + 27);
-  EXPECT_EQ(League.TeamMiscRecords[1].Tally > 0, true);
+  EXPECT_EQ(League.TeamMiscRecords[1].Streak > 0, true);
 }
 
 TEST_F(LeagueGamePosting, TheNextGameGetsTheNextBoxNumber) {

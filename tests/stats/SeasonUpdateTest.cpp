@@ -114,12 +114,12 @@ TEST_F(SeasonFold, LastGameFiguresAndGameHighsNameTheOpponent) {
 // ---- Standings ----
 
 TEST_F(SeasonFold, ATieSetsBothStreaksToZero) {
-  League.TeamMiscRecords[12].Tally = 3;
-  League.TeamMiscRecords[30].Tally = -2;
+  League.TeamMiscRecords[12].Streak = 3;
+  League.TeamMiscRecords[30].Streak = -2;
   Game.TeamScore[1] = Game.TeamScore[2] = 17;
   ApplyGameResult();
-  EXPECT_EQ(League.TeamMiscRecords[12].Tally, 0);
-  EXPECT_EQ(League.TeamMiscRecords[30].Tally, 0);
+  EXPECT_EQ(League.TeamMiscRecords[12].Streak, 0);
+  EXPECT_EQ(League.TeamMiscRecords[30].Streak, 0);
   EXPECT_EQ(League.SlotTeam[1].Ties, 1);
   EXPECT_EQ(League.TeamMiscRecords[30].HomeTies, 1);
 }
@@ -131,20 +131,20 @@ TEST_F(SeasonFold, AWinExtendsOrTurnsTheStreaksAndCountsTheTallies) {
   for (const auto& c : cases) {
     League.TeamMiscRecords[12] = {};
     League.TeamMiscRecords[30] = {};
-    League.TeamMiscRecords[12].Tally = static_cast<int16_t>(c.visitorStreak);
-    League.TeamMiscRecords[30].Tally = static_cast<int16_t>(c.homeStreak);
+    League.TeamMiscRecords[12].Streak = static_cast<int16_t>(c.visitorStreak);
+    League.TeamMiscRecords[30].Streak = static_cast<int16_t>(c.homeStreak);
     Game.TeamScore[1] = c.visitor;
     Game.TeamScore[2] = c.home;
     SeasonUpdate.DivisionGameFlag = "Y";
     SeasonUpdate.ConferenceGameFlag = "Y";
     ApplyGameResult();
-    EXPECT_EQ(League.TeamMiscRecords[12].Tally, c.visitorAfter);
-    EXPECT_EQ(League.TeamMiscRecords[30].Tally, c.homeAfter);
+    EXPECT_EQ(League.TeamMiscRecords[12].Streak, c.visitorAfter);
+    EXPECT_EQ(League.TeamMiscRecords[30].Streak, c.homeAfter);
     const bool homeWon = c.home > c.visitor;
     EXPECT_EQ(League.TeamMiscRecords[30].HomeWins, homeWon ? 1 : 0);
     EXPECT_EQ(League.TeamMiscRecords[30].HomeLosses, homeWon ? 0 : 1);
     EXPECT_EQ(League.TeamMiscRecords[homeWon ? 30 : 12].DivisionWins, 1);
-    EXPECT_EQ(League.TeamMiscRecords[homeWon ? 12 : 30].SmallCodes[2], 1) << "conference loss";
+    EXPECT_EQ(League.TeamMiscRecords[homeWon ? 12 : 30].ConferenceLosses, 1) << "conference loss";
   }
 }
 
