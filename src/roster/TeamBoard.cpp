@@ -1,4 +1,5 @@
 #include "roster/TeamBoard.h"
+#include "roster/RosterWindow.h"
 
 #include <algorithm>
 #include <functional>
@@ -525,8 +526,7 @@ void OpenRoster() {
     ShowMessage("You must highlight a team to work with!", "No team here!", MsgButtons::Ok);
     return;
   }
-  LoadTeam();
-  OpenWindowByName("ROSTERFORM");
+  OpenRosterForTeam(t);
 }
 
 // ---- The user's actions ----
