@@ -25,6 +25,7 @@
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
+#include "roster/windows/ROSTERFORM.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
+  gv::RegisterRosterWindow();
   // The league rules window.
   gv::RegisterRulesWindow();
   gv::MAINMENU window;

@@ -5,6 +5,7 @@
 
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
+#include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
@@ -107,13 +108,15 @@ void CentreVertically(FormControl& c, const FormControl& on) { c.Top = on.Top + 
 void ResizeRoster2012() {
   RosterWindowState& w = RosterWindow;
   // 1 - 4. The window's share of the screen.
-  const double screenW = MainLayout.ScreenPixelWidth * 15.0, screenH = MainLayout.ScreenPixelHeight * 15.0;
+  const double screenW = ScreenMetrics.WidthTwips, screenH = ScreenMetrics.HeightTwips;
   const double screenRatio = MainLayout.ScreenAspectRatio > 0 ? MainLayout.ScreenAspectRatio
                              : screenH > 0                    ? screenW / screenH
                                                               : 1;
+  const int pixelHeight = MainLayout.ScreenPixelHeight > 0 ? MainLayout.ScreenPixelHeight
+                                                           : static_cast<int>(screenH / 15);
   w.FormAspectRatio = RosterDesignWidth / RosterDesignHeight;
   double share = w.FormAspectRatio / screenRatio * 0.9;
-  if (MainLayout.ScreenPixelHeight < 800) share += 0.1;
+  if (pixelHeight < 800) share += 0.1;
   share = std::min(share, 0.9);
   double width = screenW * share;
   if (width / 1.63 > 0.95 * screenH) width = screenH * 0.95 * 1.63;

@@ -17,6 +17,8 @@
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -754,6 +756,67 @@ TEST_F(RosterSaveTest, QuarterbackEnteredInFormationOneIsStoredForFormationsOneT
   ASSERT_NE(starter12, qb);
   EXPECT_EQ(League.OffenseLineups[1][12][6], starter12);
   EXPECT_EQ(League.OffenseLineups[1][1][6], qb);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- Layout ----
+
+class RosterLayoutTest : public ::testing::Test {
+ protected:
+  static void Screen(int width, int height) {
+    ScreenMetrics.WidthTwips = width * 15;
+    ScreenMetrics.HeightTwips = height * 15;
+    MainLayout.ScreenPixelWidth = width;
+    MainLayout.ScreenPixelHeight = height;
+    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  }
+  static const FormControl& At(const char* name) { return RosterWindow.Controls.At(name); }
+  static double Bottom(const FormControl& c) { return c.Top + c.Height; }
+};
+
+TEST_F(RosterLayoutTest, AtLowScreenTheWindowTakesNinetyPercent) {
+  Screen(1280, 768);
+  ResizeRoster2012();
+  EXPECT_NEAR(RosterWindow.WindowWidth, 0.9 * 1280 * 15, 1.0);
+  EXPECT_NEAR(MainLayout.LayoutScaleX, MainLayout.LayoutScaleY, 0.001);
+  EXPECT_NEAR(RosterWindow.WindowHeight, RosterWindow.WindowWidth / 1.6624113475177305, 1.0);
+  // The lineup lists stand one below another.
+  EXPECT_LE(Bottom(At("LineupLabel")), At("List9").Top + 0.5);
+  EXPECT_LT(Bottom(At("List9")), At("OffenseList").Top);
+  EXPECT_LT(Bottom(At("OffenseList")), At("OffHelpLabel").Top);
+  EXPECT_LT(Bottom(At("OffHelpLabel")), At("OffenseBaseLabel").Top);
+  EXPECT_LT(Bottom(At("DefenseList")), At("DefHelpLabel").Top);
+  EXPECT_LE(Bottom(At("DefaultRbsetList")), At("LineupPicture").Height);
+  // Each depth grid is centred on its strip, below its tab row.
+  for (const auto& [strip, grid] : {std::pair{"SkillDepthTab", "SkillDepthGrid"}, std::pair{"LineDepthTab", "LineDepthGrid"},
+                                    std::pair{"DefenseDepthTab", "DefenseDepthGrid"}}) {
+    EXPECT_NEAR(At(strip).Left + At(strip).Width / 2, At(grid).Left + At(grid).Width / 2, 0.5) << grid;
+    EXPECT_GT(At(grid).Top, At(strip).Top) << grid;
+  }
+  // The options frame sits inside the roster tabs, 100 scaled above their bottom.
+  EXPECT_NEAR(Bottom(At("RosterDisplayOptionsFrame")), Bottom(At("ROSTERTAB")) - 100 * MainLayout.LayoutScaleY, 0.5);
+}
+
+TEST_F(RosterLayoutTest, ScreenShapesLimitTheWindow) {
+  struct Case {
+    int width, height;
+    double share;  // of the screen width; 0: limited by the height
+  };
+  const Case cases[] = {{1920, 1080, 1.6624113475177305 / (1920.0 / 1080) * 0.9}, {1024, 768, 0.9}, {2560, 720, 0}};
+  for (const Case& c : cases) {
+    Screen(c.width, c.height);
+    ResizeRoster2012();
+    const double width = RosterWindow.WindowWidth;
+    if (c.share > 0) EXPECT_NEAR(width, c.width * 15 * c.share, 1.0) << c.width;
+    else EXPECT_NEAR(width, c.height * 15 * 0.95 * 1.63, 1.0) << c.width;
+    EXPECT_LE(RosterWindow.PhotosPerRow, 20);
+    EXPECT_GE(RosterWindow.PhotosPerRow, 1);
+  }
 }
 
 }  // namespace
