@@ -14,6 +14,7 @@
 #include "roster/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "roster/LineupWork.h"
+#include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -306,6 +307,7 @@ void RedoToolTips() {
   if (s < 1 || s > TeamSlotCount) return;
   const int team = League.SlotTeamNumber[s];
   if (team < 1 || team > MaxTeamNumber) return;
+  BorrowedGameValues borrowed(InGame());
   // 1. The unit figures of the lineups as they stand; in a game the fill's game situation is
   // left alone, so only the figures are computed.
   if (!InGame()) {

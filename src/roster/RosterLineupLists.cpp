@@ -11,6 +11,7 @@
 #include "platform/Texts.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupWork.h"
+#include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -24,52 +25,6 @@ FormControl& C(const char* name, int index = 0) { return RosterWindow.Controls.A
 bool Hidden() { return LeagueRules.HideRealStats != 0; }
 
 const char* const UsageTip = "  ! Indicates player may be removed from lineup based on usage settings.  ";
-
-// The shared values a game reads, put back as found when the lineup display borrowed them
-// during a game: a window sets no game value.
-struct BorrowedGameValues {
-  bool active;
-  int32_t formationTable, offenseTable;
-  int lineupSlot, statSet, player, team, shown;
-  double run, pass, rush, grade;
-  std::string own, offCode, defCode;
-  explicit BorrowedGameValues(bool inGame)
-      : active(inGame),
-        formationTable(Game.FormationTableIndex),
-        offenseTable(Game.OffenseFormationTableIndex),
-        lineupSlot(Lineup.CurrentLineupSlot),
-        statSet(League.CurrentStatSet),
-        player(League.CurrentPlayerIndex),
-        team(League.CurrentTeamNumber),
-        shown(Lineup.LineupFormationShown),
-        run(Lineup.CurrentRunRating),
-        pass(Lineup.CurrentPassRating),
-        rush(Lineup.CurrentPassRushRating),
-        grade(Lineup.CurrentOverallGrade),
-        own(Lineup.PlayingOwnPosition),
-        offCode(Lineup.PlayerOffensePosition),
-        defCode(Lineup.PlayerDefensePosition) {}
-  ~BorrowedGameValues() {
-    if (!active) return;
-    Game.FormationTableIndex = formationTable;
-    Game.OffenseFormationTableIndex = offenseTable;
-    Lineup.CurrentLineupSlot = lineupSlot;
-    League.CurrentStatSet = statSet;
-    League.CurrentPlayerIndex = player;
-    League.CurrentTeamNumber = team;
-    Lineup.CurrentRunRating = run;
-    Lineup.CurrentPassRating = pass;
-    Lineup.CurrentPassRushRating = rush;
-    Lineup.CurrentOverallGrade = grade;
-    Lineup.PlayingOwnPosition = own;
-    Lineup.PlayerOffensePosition = offCode;
-    Lineup.PlayerDefensePosition = defCode;
-    // The formation shown is the window's own value and stays.
-    (void)shown;
-  }
-  BorrowedGameValues(const BorrowedGameValues&) = delete;
-  BorrowedGameValues& operator=(const BorrowedGameValues&) = delete;
-};
 
 // A number's shortest text ("7.5", "8").
 std::string Shortest(double x) {

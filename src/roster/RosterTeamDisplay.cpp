@@ -238,10 +238,10 @@ void RosterWindowLoad() {
   RebuildFormationLists();
   C("OffenseList").ListIndex = 0;
   C("DefenseList").ListIndex = 0;
+  // The remembered tab and statistics choice, selected as a click selects them.
   const int tab = ProgramSettings.RosterTabChoice;
-  C("ROSTERTAB").ListIndex = tab >= 0 && tab < RosterTabCount ? tab : 0;
-  const int stats = ProgramSettings.RosterStatsOption;
-  for (int i : {1, 2}) C("StatsOption", i).Checked = stats == i;
+  RosterTabClick(tab >= 0 && tab < RosterTabCount ? tab : 0);
+  StatsOptionClick(ProgramSettings.RosterStatsOption == 2 ? 2 : 1);
   ResizeRoster2012();
 }
 

@@ -1,5 +1,4 @@
 #include "roster/TeamBoard.h"
-#include "roster/RosterWindow.h"
 
 #include <algorithm>
 #include <functional>
@@ -526,7 +525,8 @@ void OpenRoster() {
     ShowMessage("You must highlight a team to work with!", "No team here!", MsgButtons::Ok);
     return;
   }
-  OpenRosterForTeam(t);
+  LoadTeam();
+  OpenWindowByName("ROSTERFORM");
 }
 
 // ---- The user's actions ----

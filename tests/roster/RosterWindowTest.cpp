@@ -17,6 +17,7 @@
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamPresentation.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -371,8 +372,13 @@ TEST_F(LineupLinesTest, DrawingInAGameLeavesTheGameValues) {
   Lineup.CurrentLineupSlot = 3;
   League.CurrentStatSet = GameStatSet;
   Lineup.CurrentRunRating = 2;
+  League.OffFormationRunBlock[Slot][1] = 77;
+  League.SpecialTeamsCoverage[Slot] = 9;
   DisplayTeamLineups();
   SSTab1Click(1);
+  SSTab1Click(2);
+  EXPECT_EQ(League.OffFormationRunBlock[Slot][1], 77);
+  EXPECT_EQ(League.SpecialTeamsCoverage[Slot], 9);
   EXPECT_EQ(Game.FormationTableIndex, 9);
   EXPECT_EQ(Game.OffenseFormationTableIndex, 4);
   EXPECT_EQ(Lineup.CurrentLineupSlot, 3);
@@ -817,6 +823,74 @@ TEST_F(RosterLayoutTest, ScreenShapesLimitTheWindow) {
     EXPECT_LE(RosterWindow.PhotosPerRow, 20);
     EXPECT_GE(RosterWindow.PhotosPerRow, 1);
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- Pictures ----
+
+class RosterPictureTest : public test::RosterFixture {
+ protected:
+  void SetUp() override {
+    RosterFixture::SetUp();
+    UseHeadlessServices();
+    League.SlotTeam[Slot].LocationName = "Harbor City";
+    Folders.TeamLogoFolder = "C:\\pictures\\logos";
+    Folders.UniformFolder = "C:\\pictures\\uniforms\\";
+    Folders.PlayerPhotoFolder = "C:\\pictures\\photos\\";
+    test::WriteHostFile("pictures/logos/harbor.jpg", std::string(60, 'x'));
+    test::WriteHostFile("pictures/logos/short.jpg", std::string(49, 'x'));
+    test::WriteHostFile("pictures/logos/harbor.wmf", std::string(60, 'x'));
+    test::WriteHostFile("pictures/uniforms/road.gif", std::string(60, 'x'));
+    test::WriteHostFile("pictures/photos/coach1.jpg", std::string(101, 'x'));
+    test::WriteHostFile("pictures/photos/coach2.jpg", std::string(100, 'x'));
+  }
+  static std::string LogoFor(const std::string& name) {
+    League.TeamMiscRecords[Team].LogoImageFile = name;
+    RosterDisplayTeamLogo();
+    return RosterWindow.LogoPicture;
+  }
+};
+
+TEST_F(RosterPictureTest, LogoNeedsAKnownEndingALengthAndABareName) {
+  EXPECT_NE(LogoFor("harbor.jpg"), "");
+  EXPECT_TRUE(RosterWindow.Controls.At("LogoImage2").Visible);
+  EXPECT_EQ(LogoFor("short.jpg"), "");      // under 50 bytes
+  EXPECT_EQ(LogoFor("harbor.wmf"), "");     // no reader for metafiles
+  EXPECT_EQ(LogoFor("..\\harbor.jpg"), "");  // reaches out of the folder
+  EXPECT_EQ(LogoFor("a.jpg"), "");          // shorter than 7 characters
+  EXPECT_FALSE(RosterWindow.Controls.At("LogoImage").Visible);
+  EXPECT_FALSE(RosterWindow.Controls.At("LogoImage2").Visible);
+}
+
+TEST_F(RosterPictureTest, OnlyAFailedLogoOtherThanNoneIsRetried) {
+  LogoFor("None.jpg");
+  EXPECT_EQ(RosterWindow.LogoLoadAttempts, 1);
+  RosterWindow.LogoLoadAttempts = 0;
+  LogoFor("missing.jpg");
+  EXPECT_EQ(RosterWindow.LogoLoadAttempts, 2);
+  EXPECT_EQ(TeamPresentation.UseFallbackLogo, 0);
+}
+
+TEST_F(RosterPictureTest, UniformAndCoachPicturesByTheirOwnLimits) {
+  TeamGamePlan& plan = League.GamePlans[Team];
+  plan.UniformImageFiles[1] = "road.gif";
+  plan.UniformImageFiles[2] = "home.gif";
+  RosterDisplayUniformImage(1);
+  RosterDisplayUniformImage(2);
+  EXPECT_TRUE(RosterWindow.Controls.At("UniformImage", 1).Visible);
+  EXPECT_FALSE(RosterWindow.Controls.At("UniformImage", 2).Visible);
+  plan.CoachPhotoFile = "coach1.jpg";
+  RosterDisplayCoachImage();
+  EXPECT_TRUE(RosterWindow.Controls.At("CoachImage").Visible);
+  EXPECT_EQ(RosterWindow.Controls.At("CoachImage").ToolTip, " Coach Image Format: coach1.jpg");
+  plan.CoachPhotoFile = "coach2.jpg";  // exactly 100 bytes
+  RosterDisplayCoachImage();
+  EXPECT_FALSE(RosterWindow.Controls.At("CoachImage").Visible);
 }
 
 }  // namespace

@@ -434,6 +434,12 @@ void ROSTERFORM::Leave() {
 
 void ROSTERFORM::reject() { Leave(); }
 
+void ROSTERFORM::hideEvent(QHideEvent* event) {
+  // However the window went, it is no longer shown: nothing saves through it now.
+  RosterWindow.Shown = false;
+  QDialog::hideEvent(event);
+}
+
 void RegisterRosterWindow() { RegisterModalDialog<ROSTERFORM>("ROSTERFORM"); }
 
 }  // namespace gv

@@ -29,6 +29,7 @@ class ROSTERFORM : public QDialog {
 
  protected:
   void reject() override;  // Esc and the title bar's close do what "Ok" does
+  void hideEvent(QHideEvent* event) override;
 
  private:
   template <class W>
