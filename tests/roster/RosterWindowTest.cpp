@@ -3,6 +3,8 @@
 // count and payroll, and when an edit is written to the league files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "draft/GameDayRoster.h"
@@ -11,6 +13,7 @@
 #include "league/Formations.h"
 #include "league/GamePlanCells.h"
 #include "league/LeagueRules.h"
+#include "league/LeagueLoad.h"
 #include "league/Lineups.h"
 #include "league/Parks.h"
 #include "league/PlayerRecords.h"
@@ -891,6 +894,92 @@ TEST_F(RosterPictureTest, UniformAndCoachPicturesByTheirOwnLimits) {
   plan.CoachPhotoFile = "coach2.jpg";  // exactly 100 bytes
   RosterDisplayCoachImage();
   EXPECT_FALSE(RosterWindow.Controls.At("CoachImage").Visible);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// ---- Activation, switching teams and leaving ----
+
+TEST_F(RosterSaveTest, ActivationSetsTheMenusByTheGameAndLeagueSituation) {
+  RulesDerived.ActiveRosterLimit = 45;
+  Game.WindowCallerContext = "ROSTER";
+  RosterWindowActivate();
+  EXPECT_EQ(RosterWindow.Controls.At("SetActiveRosterMENU").Caption, "Set Active Roster To 45 Players");
+  EXPECT_TRUE(RosterWindow.Controls.At("CreatePlayerMENU").Enabled);
+  EXPECT_TRUE(RosterWindow.Controls.At("TeamList").Visible);
+  EXPECT_TRUE(RosterWindow.Controls.At("Command1").Enabled);
+  // Opened from the game, in an internet game, with real statistics hidden.
+  Session.GameSessionActive = "Y";
+  Session.GameType = "E";
+  Game.WindowCallerContext = "GAMELINEUP";
+  Game.InternetHostActive = "Y";
+  LeagueRules.HideRealStats = 1;
+  RosterWindowActivate();
+  for (const char* name : {"CreatePlayerMENU", "StatsCommand", "EditRosterMENU", "PlayAnalysisMENU", "Command1",
+                           "Command2", "SkillDepthTab", "DepthChartsMENU", "InformationMENU", "ImportPlayersMENU"})
+    EXPECT_FALSE(RosterWindow.Controls.At(name).Enabled) << name;
+  EXPECT_FALSE(RosterWindow.Controls.At("TeamList").Visible);
+  EXPECT_FALSE(RosterWindow.Controls.At("ExportCoachMENU").Enabled);
+}
+
+TEST_F(RosterSaveTest, SwitchingTeamsSavesTheShownTeamFirst) {
+  LoadLeague();
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  test::LoadTeamInto(1, 1);
+  RosterWindowActivate();
+  const auto& numbers = RosterWindow.TeamListNumbers;
+  const auto row = std::find(numbers.begin(), numbers.end(), 2) - numbers.begin();
+  ASSERT_LT(static_cast<std::size_t>(row), numbers.size());
+  const auto before = test::LeagueFolderFiles();
+  // In a game the list does nothing.
+  Session.GameSessionActive = "Y";
+  TeamListClick(static_cast<int>(row));
+  EXPECT_EQ(League.SlotTeamNumber[1], 1);
+  Session.GameSessionActive = "N";
+  League.SlotPlayerIds[1][1].Active = League.SlotPlayerIds[1][1].Active == 99 ? 0 : 99;
+  TeamListClick(static_cast<int>(row));
+  EXPECT_EQ(League.SlotTeamNumber[1], 2);
+  EXPECT_EQ(League.CurrentTeamNumber, 2);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_NE(test::LeagueFolderFiles().at(RosterFileName(1)), before.at(RosterFileName(1)));
+  EXPECT_EQ(RosterWindow.Caption, RosterWindowCaption());
+}
+
+TEST_F(RosterSaveTest, LeavingAGameFillsBothTeamsAndShowsTheGameWindowAgain) {
+  test::LoadTeamInto(2, 2);
+  League.OffenseLineups[1][1].Fill(0);
+  League.OffenseLineups[2][1].Fill(0);
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = 1;
+  Session.GameSessionActive = "Y";
+  Session.GameType = "E";
+  Game.WindowCallerContext = "GAMELINEUP";
+  const auto before = test::LeagueFolderFiles();
+  ClearOpenedWindowRequests();
+  LeaveRosterWindow();
+  EXPECT_NE(League.OffenseLineups[1][1][6], 0);
+  EXPECT_NE(League.OffenseLineups[2][1][6], 0);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"GAMEFORM"});
+  EXPECT_EQ(Game.WindowCallerContext, "GAME");
+  EXPECT_FALSE(RosterWindow.Shown);
+  EXPECT_TRUE(test::LeagueFolderFiles() == before);
+}
+
+TEST_F(RosterSaveTest, LeavingOutsideAGameSavesTheTeam) {
+  Game.WindowCallerContext = "ROSTER";
+  const auto before = test::LeagueFolderFiles();
+  League.SlotPlayerIds[1][1].Active = League.SlotPlayerIds[1][1].Active == 99 ? 0 : 99;
+  League.CurrentTeamNumber = 0;
+  ClearOpenedWindowRequests();
+  LeaveRosterWindow();
+  EXPECT_EQ(League.CurrentTeamNumber, 1);
+  EXPECT_NE(test::LeagueFolderFiles().at(RosterFileName(1)), before.at(RosterFileName(1)));
+  EXPECT_TRUE(OpenedWindowRequests().empty());
 }
 
 }  // namespace
