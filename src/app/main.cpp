@@ -30,6 +30,7 @@
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
+#include "roster/windows/ROSTERFORM.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
+  gv::RegisterRosterWindow();
   // The league rules window.
   gv::RegisterRulesWindow();
   // The notebook, MOD tools, image packs, season installation and league zipping windows.

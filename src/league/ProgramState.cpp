@@ -27,6 +27,7 @@
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
 #include "roster/LineupWindows.h"
+#include "roster/RosterWindow.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
@@ -155,6 +156,7 @@ void ResetProgramState() {
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
+  ResetInPlace(RosterWindow);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
   ResetInPlace(LeagueTools);

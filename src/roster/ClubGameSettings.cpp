@@ -58,7 +58,7 @@ void BackupGameDayStatuses() {
 void GameDayActivate() {
   LineupWindowsState& w = W();
   w.GameDayActivating = true;
-  const std::string tab = w.Roster.TabCaption;
+  const std::string tab = RosterTabCaption();
   w.GameDayMenuCaptions[1] = "Set All ACTIVE - Full Season(Complete Roster)";
   w.GameDayMenuCaptions[2] = "Set All ACTIVE - Full Season(" + tab + " only)";
   w.GameDayMenuCaptions[3] = "Set All ACTIVE - Game(" + tab + " only)";
@@ -80,6 +80,7 @@ void GameDayActivate() {
 void DisplayGameDayGrid() {
   LineupWindowsState& w = W();
   w.GameDayRows = RosterWindowRows();
+  const std::vector<std::string> notes = RosterWindowRowNotes();
   const int rows = static_cast<int>(w.GameDayRows.size());
   w.GameDayGrid.SetCols(ClubGameCount + 1);
   w.GameDayGrid.SetRows(rows + 1);
@@ -101,7 +102,7 @@ void DisplayGameDayGrid() {
     int shownTotal = 0;
     for (int r = 1; r <= rows; ++r) {
       const int p = w.GameDayRows[r - 1];
-      const std::string note = r - 1 < static_cast<int>(w.Roster.RowNotes.size()) ? w.Roster.RowNotes[r - 1] : "";
+      const std::string note = r - 1 < static_cast<int>(notes.size()) ? notes[static_cast<std::size_t>(r - 1)] : "";
       w.GameDayGrid.SetText(r, 0, note + " " + League.PlayerFirstNames[s][p] + " " + League.PlayerLastNames[s][p]);
       if (plan.StartingQuarterbacks[n] == p) StatusesOf(p)[n] = 0;
       if (StatusesOf(p)[n] == GameDayInactive) {
@@ -130,7 +131,7 @@ void GameDayGridClick(int row, int col) {
 
 void GameDayTool(GameDayCommand command, int game) {
   if (!ClubLoaded()) return;
-  const std::string tab = W().Roster.TabCaption;
+  const std::string tab = RosterTabCaption();
   const std::vector<int> shown = RosterWindowRows();
   const bool oneGame = command == GameDayCommand::AllActiveGame || command == GameDayCommand::AllInactiveGame;
   if (oneGame && (game < 1 || game > ClubGameCount)) return;

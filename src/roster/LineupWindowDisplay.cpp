@@ -37,30 +37,6 @@ int CurrentGameNumber(int s) {
   return r.Wins + r.Losses + r.Ties + 1;
 }
 
-std::vector<int> RosterWindowRows() {
-  if (!LineupWindows.Roster.Rows.empty()) {
-    std::vector<int> rows;
-    const int s = League.CurrentTeamSlot;
-    // A roster slot read from the roster grid counts only when it is the club's.
-    for (int p : LineupWindows.Roster.Rows)
-      if (p >= 1 && p <= RosterSize && s >= 1 && s <= TeamSlotCount &&
-          Id(s, p).TeamNumber == League.CurrentTeamNumber && League.CurrentTeamNumber != 0)
-        rows.push_back(p);
-    return rows;
-  }
-  std::vector<int> rows;
-  const int s = League.CurrentTeamSlot;
-  if (s < 1 || s > TeamSlotCount || League.CurrentTeamNumber == 0) return rows;
-  for (int p = 1; p <= RosterSize; ++p)
-    if (Id(s, p).TeamNumber == League.CurrentTeamNumber) rows.push_back(p);
-  return rows;
-}
-
-void SaveTeamIfRosterShown() {
-  // The roster window is not built yet, so it is never shown and nothing is saved here; the
-  // save of the club belongs to it and comes with it.
-}
-
 bool LoadablePictureName(const std::string& raw) {
   const std::string name = Trim(raw);
   if (name.empty()) return false;
@@ -343,7 +319,7 @@ void LineupWindowActivate() {
     w.SkipNextActivation = 0;
     return;
   }
-  if (!InGame() || w.Roster.Shown) w.LineupOffenseFormation = w.LineupDefenseFormation = 1;
+  if (!InGame() || RosterWindow.Shown) w.LineupOffenseFormation = w.LineupDefenseFormation = 1;
   if (w.LineupOffenseFormation < 1) w.LineupOffenseFormation = 1;
   if (w.LineupDefenseFormation < 1) w.LineupDefenseFormation = 1;
   DisplayTeamLogo();

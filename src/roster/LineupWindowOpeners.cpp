@@ -91,7 +91,7 @@ void OpenUsageWindow() {
 }
 
 void OpenGameDayWindow() {
-  if (LineupWindows.Roster.TabIndex >= 18) {
+  if (RosterTabIndex() >= RosterPlayerTabCount) {
     ShowMessage("Please select a player display tab!", "Please select a player display tab!");
     return;
   }

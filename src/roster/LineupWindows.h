@@ -15,6 +15,7 @@
 #include "league/LeagueState.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
+#include "roster/RosterWindow.h"
 
 namespace gv {
 
@@ -22,25 +23,9 @@ inline constexpr int ClubGameCount = 20;       // per-game club settings cover g
 inline constexpr int LineupCandidateRanks = 10;
 inline constexpr uint8_t GameDayInactive = 13;  // a game-day status: sits that game
 
-// What the roster window offers the windows it opens, until that window is built: its rows
-// (roster slots, in order), the caption of its tab and its team button's colours. By default
-// the rows are the club's players in roster order.
-struct RosterWindowLink {
-  bool Shown = false;  // the roster window is open
-  std::string TabCaption = "All Players";
-  int TabIndex = 0;
-  // Explicit rows (roster slots); empty = the club's players in roster order.
-  std::vector<int> Rows;
-  // The text in column 3 of each row (shown beside the name on the game-day window).
-  std::vector<std::string> RowNotes;
-  int32_t TeamButtonBackColor = 0x004000;
-  int32_t TeamButtonForeColor = 0xFFFFFF;
-};
-
 struct LineupWindowsState {
   LineupWindowsState();
 
-  RosterWindowLink Roster;
   // The roster slot of the player a window works on (the player window, the quick sub).
   int SelectedPlayerSlot = 0;
 
@@ -122,10 +107,6 @@ extern LineupWindowsState LineupWindows;
 // ---- Shared ----
 // The club's game number about to be played: wins + losses + ties + 1 of team slot s.
 int CurrentGameNumber(int s);
-// The roster window's rows (roster slots of the club, or its explicit rows).
-std::vector<int> RosterWindowRows();
-// Saves the club when the roster window is open outside a game (not before it is built).
-void SaveTeamIfRosterShown();
 // A picture file name that may be opened from its folder: a base name only (no "\", "/",
 // ":" or ".."), ending in one of the picture kinds; ".WMF" names count as failing to load.
 bool LoadablePictureName(const std::string& name);
@@ -204,7 +185,7 @@ void DefenseLineupCommandClick();
 void OpenLineupsForSide(int side);
 // A click on a player of the field: the quick-sub window over the game.
 void ClickGamePlayerLabel(int side, int lineupSlot, int returnerRole = 0);
-// The roster window's commands (the roster window itself comes later).
+// The roster window's commands.
 void OpenUsageWindow();
 void OpenGameDayWindow();
 void OpenStartingQuarterbacksWindow();

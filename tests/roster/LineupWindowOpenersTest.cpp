@@ -104,11 +104,11 @@ TEST_F(LineupWindowOpenersTest, UsageWindowRefusesATeamWithoutPlayers) {
 TEST_F(LineupWindowOpenersTest, GameDayWindowNeedsAPlayerTabAndBacksUpTheStatuses) {
   AddPlayer(1, "QB");
   Traits(1).GameDayList[4] = GameDayInactive;
-  LineupWindows.Roster.TabIndex = 18;
+  RosterWindow.Controls.At("ROSTERTAB").ListIndex = 18;
   OpenGameDayWindow();
   EXPECT_EQ(messages_->log.back().text, "Please select a player display tab!");
   EXPECT_TRUE(OpenedWindowRequests().empty());
-  LineupWindows.Roster.TabIndex = 17;
+  RosterWindow.Controls.At("ROSTERTAB").ListIndex = 17;
   OpenGameDayWindow();
   EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBScheduledGamesOff"});
   EXPECT_EQ(LineupWindows.ScheduledGamesOffBackup[1][4], GameDayInactive);
@@ -119,7 +119,8 @@ TEST_F(LineupWindowOpenersTest, RosterRowsCountOnlyTheClubsSlots) {
   AddPlayer(3, "WR");
   Id(4).TeamNumber = Team + 1;
   EXPECT_EQ(RosterWindowRows(), (std::vector<int>{1, 3}));
-  LineupWindows.Roster.Rows = {3, 0, 101, 4, 1, -2};
+  // The roster grid's rows: only roster slots of the team's players count.
+  for (const char* cell : {"3", "0", "101", "4", "1", "-2", "x"}) RosterWindow.Grid.AddItem(cell);
   EXPECT_EQ(RosterWindowRows(), (std::vector<int>{3, 1}));
 }
 

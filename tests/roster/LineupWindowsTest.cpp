@@ -543,7 +543,9 @@ class GameDayTest : public LineupWindowsTest {
     LineupWindowsTest::SetUp();
     for (int p = 1; p <= 45; ++p) Add(p, p == 1 ? "QB" : "WR");
     League.GamePlans[Team].StartingQuarterbacks[3] = 1;
-    LineupWindows.Roster.Rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // The roster window lists the first ten players.
+    RosterWindow.Grid.SetRows(1);
+    for (int p = 1; p <= 10; ++p) RosterWindow.Grid.AddItem(std::to_string(p));
   }
 };
 

@@ -528,7 +528,11 @@ void FBScheduledGamesOff::Redraw() {
   useList_->setStyleSheet(w.UseGameDayListRed ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
   useList_->setChecked(w.UseGameDayListCheck);
   computerGm_->setChecked(w.ComputerGeneralManagerCheck);
-  const QColor back = StoredColor(w.Roster.TeamButtonBackColor), fore = StoredColor(w.Roster.TeamButtonForeColor);
+  // The grid takes the roster window's team button colours (green and white until it has any).
+  const FormControl* button = RosterWindow.Controls.Find("TeamButton");
+  const int32_t backColour = button != nullptr && button->BackColor >= 0 ? button->BackColor : 0x004000;
+  const int32_t foreColour = button != nullptr && button->ForeColor >= 0 ? button->ForeColor : 0xFFFFFF;
+  const QColor back = StoredColor(backColour), fore = StoredColor(foreColour);
   GridData grid = w.GameDayGrid;
   GridData totals = w.TotalActiveGrid;
   const int width = 14760;

@@ -1,0 +1,445 @@
+#include "roster/windows/ROSTERFORM.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <cmath>
+
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/DialogParts.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
+#include "platform/Texts.h"
+#include "roster/RosterWindow.h"
+
+namespace gv {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+
+QString Q(const std::string& s) {
+  // The model keeps the old toolkit's carriage returns; a label breaks its line at "\n".
+  return QString::fromStdString(Cp1252ToUtf8(Replace(s, "\r", "\n")));
+}
+
+QColor StoredColor(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+QRect PixelRect(const FormControl& c) { return QRect(Px(c.Left), Px(c.Top), Px(c.Width), Px(c.Height)); }
+
+FormControl& M(const char* name, int index = 0) { return RosterWindow.Controls.At(name, index); }
+
+void Colour(QWidget& w, const FormControl& c) {
+  QString style;
+  if (c.ForeColor >= 0) style += QStringLiteral("color: %1;").arg(StoredColor(c.ForeColor).name());
+  if (c.BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(StoredColor(c.BackColor).name());
+  if (w.styleSheet() != style) w.setStyleSheet(style);
+}
+
+void ShowGrid(QTableWidget& table, const GridData& data, QColor fixedBack = QColor(), QColor fixedFore = QColor()) {
+  const QSignalBlocker quiet(&table);
+  table.setRowCount(data.Rows());
+  table.setColumnCount(data.Cols());
+  for (int c = 0; c < data.Cols(); ++c) {
+    const int w = data.ColWidth(c);
+    table.setColumnHidden(c, w == 0);
+    if (w > 0) table.setColumnWidth(c, Px(w * MainLayout.LayoutScaleX));
+  }
+  for (int r = 0; r < data.Rows(); ++r)
+    for (int c = 0; c < data.Cols(); ++c) {
+      auto* item = new QTableWidgetItem(Q(data.Text(r, c)));
+      if ((r < data.FixedRows || c < data.FixedCols) && fixedBack.isValid()) {
+        item->setBackground(fixedBack);
+        item->setForeground(fixedFore);
+      }
+      table.setItem(r, c, item);
+    }
+}
+
+QTableWidget* MakeGrid(QWidget* parent) {
+  auto* g = new QTableWidget(parent);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->hide();
+  g->setFont(QFont(QStringLiteral("Courier New")));
+  return g;
+}
+
+void SetItems(QListWidget& list, const std::vector<std::string>& items, int row) {
+  const QSignalBlocker quiet(&list);
+  bool same = list.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < list.count(); ++i) same = list.item(i)->text() == Q(items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    list.clear();
+    for (const std::string& item : items) list.addItem(Q(item));
+  }
+  list.setCurrentRow(row);
+}
+
+void SetItems(QComboBox& box, const std::vector<std::string>& items, int row) {
+  const QSignalBlocker quiet(&box);
+  bool same = box.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < box.count(); ++i) same = box.itemText(i) == Q(items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    box.clear();
+    for (const std::string& item : items) box.addItem(Q(item));
+  }
+  box.setCurrentIndex(row);
+}
+
+void SetTabs(QTabBar& bar, const FormControl& c) {
+  const QSignalBlocker quiet(&bar);
+  if (bar.count() != static_cast<int>(c.Items.size())) {
+    while (bar.count() > 0) bar.removeTab(0);
+    for (const std::string& caption : c.Items) bar.addTab(Q(caption));
+  }
+  bar.setCurrentIndex(c.ListIndex);
+}
+
+void ShowPicture(QLabel& label, const std::string& hostPath) {
+  QPixmap picture;
+  if (!hostPath.empty() && picture.load(QString::fromStdString(hostPath))) {
+    label.setPixmap(picture.scaled(label.size(), Qt::KeepAspectRatio));
+  } else {
+    label.clear();
+  }
+}
+
+// Which parent each control of the model stands in.
+enum class Parent { Client, MasterTab, LineupPicture };
+
+}  // namespace
+
+template <class W>
+W* ROSTERFORM::Add(W* widget, const char* name, int index) {
+  widget->setObjectName(index == 0 ? QString::fromLatin1(name) : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+  widgets_[{name, index}] = widget;
+  return widget;
+}
+
+QWidget* ROSTERFORM::Find(const char* name, int index) const {
+  const auto found = widgets_.find({name, index});
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("ROSTERFORM"));
+  setModal(true);
+  setWindowIcon(QApplication::windowIcon());
+  DressWithProgramTexture(*this);
+  menuBar_ = Named(new QMenuBar(this), "MenuBar");
+  client_ = Named(new QWidget(this), "Client");
+  BuildMenus();
+  BuildControls();
+}
+
+void ROSTERFORM::BuildMenus() {
+  std::map<std::string, QMenu*> menus;
+  for (const RosterMenuItem& item : RosterMenuItems()) {
+    QMenu*& menu = menus[item.Menu];
+    if (menu == nullptr) {
+      menu = menuBar_->addMenu(QString::fromLatin1(item.Menu));
+      menu->setObjectName(QString::fromLatin1(item.Menu));
+    }
+    const std::string name = item.Name;
+    QAction* action = menu->addAction(QString::fromLatin1(item.Caption));
+    action->setObjectName(QString::fromLatin1(item.Name));
+    connect(action, &QAction::triggered, this, [this, name] {
+      if (name == "EXITTEAMROSTER") return Leave();
+      Act([name] { RunRosterMenuItem(name); });
+    });
+    menuItems_[name] = action;
+  }
+  playerMenu_ = menus["Player"];
+}
+
+void ROSTERFORM::BuildControls() {
+  QWidget* client = client_;
+  // The two tab strips and their panels.
+  auto* master = Add(new QFrame(client), "MasterTab");
+  static_cast<QFrame*>(master)->setFrameShape(QFrame::Box);
+  auto* masterBar = Add(new QTabBar(master), "MasterTabBar");
+  masterBar->setShape(QTabBar::RoundedSouth);
+  connect(masterBar, &QTabBar::currentChanged, this, [this](int i) { Act([i] { MasterTabClick(i); }); });
+  auto* rosterTabs = Add(new QTabBar(client), "ROSTERTAB");
+  connect(rosterTabs, &QTabBar::currentChanged, this, [this](int i) { Act([i] { RosterTabClick(i); }); });
+  auto* frame = Add(new QFrame(client), "RosterDisplayOptionsFrame");
+  frame->setFrameShape(QFrame::Box);
+  Add(new QFrame(client), "PlayerPhotoBox");
+  Add(new QFrame(client), "TeamLabelShape");
+  for (int i : {0, 1}) {
+    auto* line = Add(new QFrame(client), "TeamAccentLine", i);
+    line->setFrameShape(QFrame::HLine);
+  }
+
+  // The header.
+  auto* teamButton = Add(new QPushButton(client), "TeamButton");
+  teamButton->setAutoDefault(false);
+  for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "GameDayActiveLabel", "PlayerCountLabel",
+                           "SALARYLabel"})
+    Add(new QLabel(client), name);
+  static_cast<QLabel*>(Find("GameDayActiveLabel"))->setText(QStringLiteral("Game Day Active List In Use"));
+  for (const char* name : {"CoachImage", "LogoImage", "LogoImage2"}) Add(new QLabel(client), name);
+  for (int n : {1, 2}) Add(new QLabel(client), "UniformImage", n);
+  auto* teamList = Add(new QComboBox(client), "TeamList");
+  connect(teamList, &QComboBox::activated, this, [this](int row) { Act([row] { TeamListClick(row); }); });
+
+  // The roster grid and its header.
+  auto* header = Add(MakeGrid(client), "RosterGridHeader");
+  header->setSelectionMode(QAbstractItemView::NoSelection);
+  connect(header, &QTableWidget::cellClicked, this, [this](int, int col) { Act([col] { RosterGridHeaderClick(col); }); });
+  auto* grid = Add(MakeGrid(client), "Grid");
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { Act([row] { RosterGridClick(row); }); });
+  connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!drawing_) RosterGridEnterCell(row);
+  });
+  connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    Act([row] {
+      RosterGridEnterCell(row);
+      RosterGridDoubleClick();
+    });
+  });
+  connect(grid, &QTableWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+    const int row = grid->rowAt(at.y());
+    RosterGridEnterCell(row);
+    if (playerMenu_ != nullptr) playerMenu_->popup(grid->viewport()->mapToGlobal(at));
+  });
+
+  // The options.
+  const std::pair<const char*, RosterOption> checks[] = {
+      {"AgeCheck", RosterOption::Age},           {"DurabilityCheck", RosterOption::Durability},
+      {"ValueCheck", RosterOption::Value},       {"PhotosCheck", RosterOption::Photos},
+      {"STStarterCheck", RosterOption::StarterMark}, {"ViewAllPlayersCheck", RosterOption::ViewAllPlayers}};
+  const char* const captions[] = {"Age", "Durability", "Value", "Photos", "S = Starter", "View All Players"};
+  int k = 0;
+  for (const auto& [name, option] : checks) {
+    auto* box = Add(new QCheckBox(QString::fromLatin1(captions[k++]), client), name);
+    const RosterOption o = option;
+    connect(box, &QCheckBox::clicked, this, [this, o](bool on) { Act([o, on] { RosterOptionClick(o, on); }); });
+  }
+  for (int i : {1, 2}) {
+    auto* option = Add(new QRadioButton(i == 1 ? QStringLiteral("Real") : QStringLiteral("Replay"), client), "StatsOption", i);
+    connect(option, &QRadioButton::clicked, this, [this, i] { Act([i] { StatsOptionClick(i); }); });
+  }
+  const std::pair<const char*, const char*> clientButtons[] = {{"StatsCommand", "Stats"},
+                                                               {"PlayAnalysisCommand", "Play Analysis"},
+                                                               {"ModifyTeamCommand", "Modify Team"},
+                                                               {"PLAYGAME", "Ok"}};
+  for (const auto& [name, caption] : clientButtons) Add(NamedButton(client, name, caption), name);
+  connect(static_cast<QPushButton*>(Find("PLAYGAME")), &QPushButton::clicked, this, [this] { Leave(); });
+
+  // The lineup panel inside MasterTab.
+  auto* ssTab = Add(new QTabBar(master), "SSTab1");
+  connect(ssTab, &QTabBar::currentChanged, this, [this](int i) { Act([i] { SSTab1Click(i); }); });
+  auto* picture = Add(new QFrame(master), "LineupPicture");
+  for (const char* name : {"LineupLabel", "OffHelpLabel", "DefHelpLabel", "StCoverageHelpLabel", "OffenseBaseLabel",
+                           "DefenseBaseLabel", "Label32", "SecondPuntReturnerAsterisk"}) {
+    auto* label = Add(new QLabel(picture), name);
+    label->setWordWrap(true);
+  }
+  static_cast<QLabel*>(Find("Label32"))->setText(QStringLiteral("Default 2-Rb"));
+  static_cast<QLabel*>(Find("SecondPuntReturnerAsterisk"))->setText(QStringLiteral("* Deep returner"));
+  for (const char* name : {"List9", "SpecialList", "OffenseList", "DefenseList"}) {
+    auto* list = Add(new QListWidget(picture), name);
+    list->setFont(QFont(QStringLiteral("Courier New")));
+  }
+  auto* list9 = static_cast<QListWidget*>(Find("List9"));
+  connect(list9, &QListWidget::itemClicked, this, [this] { Act([] { RedoToolTips(); }); });
+  connect(list9, &QListWidget::itemDoubleClicked, this,
+          [this, list9](QListWidgetItem* item) { Act([row = list9->row(item)] { List9DoubleClick(row); }); });
+  auto* special = static_cast<QListWidget*>(Find("SpecialList"));
+  connect(special, &QListWidget::itemClicked, this,
+          [this, special](QListWidgetItem* item) { Act([row = special->row(item)] { SpecialListClick(row); }); });
+  connect(special, &QListWidget::itemDoubleClicked, this, [this] { Act([] { SpecialListDoubleClick(); }); });
+  auto* offense = static_cast<QListWidget*>(Find("OffenseList"));
+  connect(offense, &QListWidget::itemClicked, this,
+          [this, offense](QListWidgetItem* item) { Act([row = offense->row(item)] { OffenseListClick(row); }); });
+  auto* defense = static_cast<QListWidget*>(Find("DefenseList"));
+  connect(defense, &QListWidget::itemClicked, this,
+          [this, defense](QListWidgetItem* item) { Act([row = defense->row(item)] { DefenseListClick(row); }); });
+  const std::pair<const char*, void (*)(int)> combos[] = {{"BasicOffenseList", &BasicOffenseListClick},
+                                                          {"BasicDefenseList", &BasicDefenseListClick},
+                                                          {"DefaultRbsetList", &DefaultRbsetListClick}};
+  for (const auto& [name, handler] : combos) {
+    auto* box = Add(new QComboBox(picture), name);
+    auto* h = handler;
+    connect(box, &QComboBox::activated, this, [this, h](int row) { Act([h, row] { h(row); }); });
+  }
+  static_cast<QComboBox*>(Find("DefaultRbsetList"))
+      ->addItems({QStringLiteral("0 - none"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                  QStringLiteral("4"), QStringLiteral("5")});
+  const std::tuple<const char*, const char*, void (*)()> panelButtons[] = {
+      {"Command3", "Autofill Lineups", &AutofillTabCommand},
+      {"Command4", "Clear Lineups", &ClearTabCommand},
+      {"FlexCommand", "* Flexible Lineups(1-2)", &FlexLineupsCommand},
+      {"GameplanCommand", "Game Plan", nullptr},
+      {"BuildLineupsCommand", "Lineups", &BuildLineupsCommand},
+      {"Command1", "Computer Depth", &ComputerDepthCommand},
+      {"Command2", "Clear Depth", &ClearDepthCommand}};
+  for (const auto& [name, caption, handler] : panelButtons) {
+    auto* button = Add(NamedButton(master, name, caption), name);
+    if (handler != nullptr) {
+      auto* h = handler;
+      connect(button, &QPushButton::clicked, this, [this, h] { Act(h); });
+    }
+  }
+  const std::tuple<const char*, const char*, DepthGrid> depth[] = {{"SkillDepthTab", "SkillDepthGrid", DepthGrid::Skill},
+                                                                   {"LineDepthTab", "LineDepthGrid", DepthGrid::Line},
+                                                                   {"DefenseDepthTab", "DefenseDepthGrid", DepthGrid::Defense}};
+  for (const auto& [tabName, gridName, which] : depth) {
+    auto* bar = Add(new QTabBar(master), tabName);
+    const std::string tab = tabName;
+    connect(bar, &QTabBar::currentChanged, this, [this, tab](int i) {
+      Act([tab, i] {
+        RosterWindow.Controls.At(tab).ListIndex = i;
+        DepthTabClick();
+      });
+    });
+    auto* g = Add(MakeGrid(master), gridName);
+    const DepthGrid w = which;
+    connect(g, &QTableWidget::cellClicked, this, [this, w](int row, int col) { Act([w, row, col] { DepthGridClick(w, row, col); }); });
+  }
+}
+
+void ROSTERFORM::Act(const std::function<void()>& action) {
+  if (drawing_ || leaving_) return;
+  const std::size_t opened = OpenedWindowRequests().size();
+  action();
+  if (!RosterWindow.Shown && isVisible()) {
+    // The action left the window (the Exit item).
+    leaving_ = true;
+    accept();
+    leaving_ = false;
+    return;
+  }
+  if (OpenedWindowRequests().size() != opened) RosterWindowActivate();
+  Redraw();
+}
+
+void ROSTERFORM::Activate() {
+  RosterWindow.Shown = true;
+  RosterWindowLoad();
+  RosterWindowActivate();
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, Px(RosterWindow.WindowWidth), menuHeight);
+  client_->setGeometry(0, menuHeight, Px(RosterWindow.WindowWidth), Px(RosterWindow.WindowHeight));
+  setFixedSize(Px(RosterWindow.WindowWidth), Px(RosterWindow.WindowHeight) + menuHeight);
+  Redraw();
+}
+
+void ROSTERFORM::Redraw() {
+  drawing_ = true;
+  const RosterWindowState& w = RosterWindow;
+  setWindowTitle(Q(w.Caption));
+  for (auto& [key, widget] : widgets_) {
+    const FormControl* c = w.Controls.Find(key.first, key.second);
+    if (c == nullptr) continue;
+    if (key.first == "MasterTabBar") continue;
+    widget->setGeometry(PixelRect(*c));
+    widget->setVisible(c->Visible);
+    widget->setEnabled(c->Enabled);
+    if (!c->ToolTip.empty() || !widget->toolTip().isEmpty()) widget->setToolTip(Q(c->ToolTip));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (key.first.find("Image") != std::string::npos) {
+        ShowPicture(*label, c->Picture);
+      } else if (key.first != "Label32" && key.first != "SecondPuntReturnerAsterisk" &&
+                 key.first != "GameDayActiveLabel") {
+        label->setText(Q(c->Caption));
+      }
+      Colour(*label, *c);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      if (!c->Caption.empty()) button->setText(Q(c->Caption));
+      Colour(*button, *c);
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+      const QSignalBlocker quiet(check);
+      check->setChecked(c->Checked);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      const QSignalBlocker quiet(radio);
+      radio->setChecked(c->Checked);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      SetItems(*list, c->Items, c->ListIndex);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+      if (key.first == "DefaultRbsetList") {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(c->ListIndex);
+      } else {
+        SetItems(*box, c->Items, c->ListIndex);
+      }
+    } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+      SetTabs(*bar, *c);
+      // A strip's tabs stand on its top row.
+      widget->setGeometry(Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * MainLayout.LayoutScaleY));
+    }
+  }
+  // The master tab's own strip stands at its bottom.
+  if (auto* bar = static_cast<QTabBar*>(Find("MasterTabBar"))) {
+    const FormControl& master = M("MasterTab");
+    const QSignalBlocker quiet(bar);
+    if (bar->count() == 0)
+      for (const std::string& caption : master.Items) bar->addTab(Q(caption));
+    bar->setCurrentIndex(master.ListIndex);
+    const int h = Px(300 * MainLayout.LayoutScaleY);
+    bar->setGeometry(0, Px(master.Height) - h, Px(master.Width), h);
+  }
+  // The grids.
+  const FormControl& team = M("TeamButton");
+  const QColor back = team.BackColor >= 0 ? StoredColor(team.BackColor) : QColor();
+  const QColor fore = team.ForeColor >= 0 ? StoredColor(team.ForeColor) : QColor();
+  ShowGrid(*static_cast<QTableWidget*>(Find("Grid")), w.Grid);
+  static_cast<QTableWidget*>(Find("Grid"))->setRowHidden(0, true);  // the header row stands above
+  ShowGrid(*static_cast<QTableWidget*>(Find("RosterGridHeader")), w.RosterGridHeader, back, fore);
+  ShowGrid(*static_cast<QTableWidget*>(Find("SkillDepthGrid")), w.SkillDepthGrid, back, fore);
+  ShowGrid(*static_cast<QTableWidget*>(Find("LineDepthGrid")), w.LineDepthGrid, back, fore);
+  ShowGrid(*static_cast<QTableWidget*>(Find("DefenseDepthGrid")), w.DefenseDepthGrid, back, fore);
+  // The menus.
+  for (auto& [name, action] : menuItems_) {
+    const FormControl* c = w.Controls.Find(name);
+    if (c == nullptr) continue;
+    action->setEnabled(c->Enabled);
+    action->setVisible(c->Visible);
+    action->setCheckable(c->Checked || action->isCheckable());
+    action->setChecked(c->Checked);
+    if (!c->Caption.empty()) action->setText(Q(c->Caption));
+  }
+  drawing_ = false;
+}
+
+void ROSTERFORM::Leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  LeaveRosterWindow();
+  RosterWindow.Shown = false;
+  accept();
+  leaving_ = false;
+}
+
+void ROSTERFORM::reject() { Leave(); }
+
+void ROSTERFORM::hideEvent(QHideEvent* event) {
+  // However the window went, it is no longer shown: nothing saves through it now.
+  RosterWindow.Shown = false;
+  QDialog::hideEvent(event);
+}
+
+void RegisterRosterWindow() { RegisterModalDialog<ROSTERFORM>("ROSTERFORM"); }
+
+}  // namespace gv

@@ -1,0 +1,206 @@
+// The team roster window on the screen: opened for a team of the fixture league, its header
+// and tabs read as the user sees them, a quarterback double-clicked into the lineup, the
+// header sort, and the layout on a low screen.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "league/SettingsHooks.h"
+#include "league/TeamLoad.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+constexpr int Team = 1;
+
+class RosterFormWindowTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    messages_ = &UseHeadlessServices();
+    Screen(1920, 1080);
+    // The settings name their own league folder: the fixture league stays the one open.
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    // The fixture's team 1 becomes the 1985 Boston Patriots, 11-5, at the neutral park.
+    test::LoadTeamInto(Team, 1);
+    TeamRecord& team = League.SlotTeam[1];
+    team.LocationName = "Boston";
+    team.Nickname = "Patriots";
+    team.SeasonYear = 1985;
+    team.Wins = 11;
+    team.Losses = 5;
+    team.Ties = 0;
+    team.HomePark = 1;
+    test::SaveTeamFrom(Team, 1);
+    League.TeamCityNames[Team] = "Boston";
+    RegisterRosterWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  static void Screen(int width, int height) {
+    ScreenMetrics.WidthTwips = width * 15;
+    ScreenMetrics.HeightTwips = height * 15;
+    MainLayout.ScreenPixelWidth = width;
+    MainLayout.ScreenPixelHeight = height;
+    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  }
+
+  // Opens the window for the team and runs `act` while it is shown.
+  static bool WhileShown(const std::function<void(ROSTERFORM&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      ROSTERFORM* window = test::Shown<ROSTERFORM>();
+      if (window == nullptr) return;
+      acted = true;
+      act(*window);
+      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+    });
+    OpenRosterForTeam(Team);
+    return acted;
+  }
+  HeadlessMessages* messages_ = nullptr;
+};
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  W* child = window.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+// The row of the roster grid whose column 0 holds roster slot p, -1 none.
+int RowOf(QTableWidget* grid, int p) {
+  for (int r = 1; r < grid->rowCount(); ++r)
+    if (grid->item(r, 0) != nullptr && grid->item(r, 0)->text() == QString::number(p)) return r;
+  return -1;
+}
+
+TEST_F(RosterFormWindowTest, OpensWithTheTeamsCaptionsAndTabs) {
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    EXPECT_EQ(w.windowTitle(), " 1985 Boston Patriots Roster");
+    EXPECT_EQ(Child<QPushButton>(w, "TeamButton")->text(), "1985 Boston Patriots  11-5");
+    EXPECT_EQ(Child<QLabel>(w, "StadiumLabel")->text(), "");
+    auto* tabs = Child<QTabBar>(w, "ROSTERTAB");
+    ASSERT_EQ(tabs->count(), 21);
+    EXPECT_EQ(tabs->tabText(0), "Off");
+    EXPECT_EQ(tabs->tabText(18), "Team");
+    EXPECT_EQ(tabs->tabText(20), "History");
+    EXPECT_EQ(Child<QListWidget>(w, "List9")->count(), 11);
+    EXPECT_TRUE(Child<QLabel>(w, "PlayerCountLabel")->text().contains(" Players - "));
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Game.WindowCallerContext, "ROSTER");
+  EXPECT_FALSE(RosterWindow.Shown);
+}
+
+TEST_F(RosterFormWindowTest, NicknameEqualToTheLocationLeavesTheRosterWordOut) {
+  test::LoadTeamInto(Team, 1);
+  League.SlotTeam[1].Nickname = "Boston";
+  test::SaveTeamFrom(Team, 1);
+  EXPECT_TRUE(WhileShown([](ROSTERFORM& w) { EXPECT_EQ(w.windowTitle(), " 1985 Boston"); }));
+}
+
+TEST_F(RosterFormWindowTest, QuarterbackDoubleClickedIntoSlotSixIsSavedForFormationsOneToEleven) {
+  int qb = 0, starter12 = 0;
+  const bool shown = WhileShown([&](ROSTERFORM& w) {
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    for (int p = 1; p <= RosterSize && qb == 0; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == Team && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB" &&
+          League.OffenseLineups[1][1][6] != p && RowOf(grid, p) > 0)
+        qb = p;
+    ASSERT_NE(qb, 0) << "the fixture team lists a second quarterback";
+    starter12 = League.OffenseLineups[1][12][6];
+    const int row = RowOf(grid, qb);
+    grid->scrollToItem(grid->item(row, 4));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 4)).center());
+    ASSERT_EQ(RosterWindow.SelectedPlayerSlot, qb);
+    Child<QTabBar>(w, "SSTab1")->setCurrentIndex(0);
+    auto* formations = Child<QListWidget>(w, "OffenseList");
+    QTest::mouseClick(formations->viewport(), Qt::LeftButton, {},
+                      formations->visualItemRect(formations->item(0)).center());
+    auto* list9 = Child<QListWidget>(w, "List9");
+    const QPoint slot6 = list9->visualItemRect(list9->item(5)).center();
+    QTest::mouseClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+    QTest::mouseDClick(list9->viewport(), Qt::LeftButton, {}, slot6);
+    EXPECT_TRUE(list9->item(5)->text().contains(QString::fromStdString(Trim(League.PlayerShortNames[1][qb]))));
+  });
+  ASSERT_TRUE(shown);
+  ASSERT_NE(qb, 0);
+  const std::string roster = ReadFileBytes(Folders.LeagueFolder + RosterFileName(Team)).value_or("");
+  const int64_t record = RosterRecordNumber(RosterFormat2004, qb, PlayerRecordKind::Ratings);
+  for (int offset = 59; offset <= 69; ++offset)
+    EXPECT_EQ(static_cast<uint8_t>(roster.at(static_cast<std::size_t>((record - 1) * PlayerRecordLength + offset))), 6)
+        << offset;
+  EXPECT_NE(starter12, qb);
+  EXPECT_EQ(League.OffenseLineups[1][12][6], starter12);
+}
+
+TEST_F(RosterFormWindowTest, HeaderClicksSortAndFlipTheDirection) {
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    auto* tabs = Child<QTabBar>(w, "ROSTERTAB");
+    tabs->setCurrentIndex(1);  // "QB"
+    auto* header = Child<QTableWidget>(w, "RosterGridHeader");
+    const auto clickPos = [header] {
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->visualItemRect(header->item(0, 3)).center());
+    };
+    clickPos();
+    EXPECT_EQ(RosterWindow.RosterSortColumn, 3);
+    EXPECT_EQ(ProgramSettings.RosterTabSortOrders[2], 2);
+    clickPos();
+    EXPECT_EQ(ProgramSettings.RosterTabSortOrders[2], 1);
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterFormWindowTest, OnALowScreenTheWindowTakesNinetyPercentAndItsPartsDoNotOverlap) {
+  Screen(1280, 768);
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    EXPECT_NEAR(w.width(), 0.9 * 1280, 1.0);
+    EXPECT_NEAR(MainLayout.LayoutScaleX, MainLayout.LayoutScaleY, 0.001);
+    const QRect list9 = Child<QWidget>(w, "List9")->geometry();
+    const QRect offense = Child<QWidget>(w, "OffenseList")->geometry();
+    const QRect help = Child<QWidget>(w, "OffHelpLabel")->geometry();
+    EXPECT_LE(list9.bottom(), offense.top());
+    EXPECT_LE(offense.bottom(), help.top());
+    for (const auto& [strip, grid] : {std::pair{"SkillDepthTab", "SkillDepthGrid"}, std::pair{"LineDepthTab", "LineDepthGrid"},
+                                      std::pair{"DefenseDepthTab", "DefenseDepthGrid"}}) {
+      const FormControl& s = RosterWindow.Controls.At(strip);
+      const FormControl& g = RosterWindow.Controls.At(grid);
+      EXPECT_NEAR(s.Left + s.Width / 2, g.Left + g.Width / 2, 1.0) << grid;
+    }
+    const QRect grid = Child<QWidget>(w, "Grid")->geometry();
+    const QWidget* box = Child<QWidget>(w, "PlayerPhotoBox");
+    const QRect frame = Child<QWidget>(w, "RosterDisplayOptionsFrame")->geometry();
+    EXPECT_LE(grid.bottom(), (box->isVisible() ? box->geometry() : frame).top());
+  });
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace gv
