@@ -52,7 +52,12 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
+#include "narration/AnnouncerRemarks.h"
 #include "narration/NarrationLines.h"
+#include "narration/PhraseEditor.h"
+#include "narration/PlayerNicknames.h"
+#include "narration/SoundEditor.h"
+#include "narration/TranslationEditor.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
@@ -125,6 +130,12 @@ void ResetProgramState() {
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
   ResetInPlace(PlayPresentation);
+  ResetInPlace(Announcer);
+  ResetInPlace(NicknameSet);
+  // The sound, translation and phrase editors.
+  ResetInPlace(SoundEditor);
+  ResetInPlace(TranslationEditor);
+  ResetInPlace(PhraseEditor);
   ResetInPlace(PlayAnalysisPanel);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
