@@ -15,6 +15,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/RESUMECHOICES.h"
 #include "mainwindow/windows/SETUPFORM.h"
+#include "narration/windows/NarrationEditors.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   gv::RegisterLineupEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();
+  gv::RegisterNarrationEditors();
   gv::MAINMENU window;
   window.show();
   return app.exec();
