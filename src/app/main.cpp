@@ -18,6 +18,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/windows/RESUMECHOICES.h"
 #include "mainwindow/windows/SETUPFORM.h"
+#include "narration/windows/NarrationEditors.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
   gv::RegisterLeagueFolderWindows();
+  // The sound, narrator-translation and phrase editors.
+  gv::RegisterNarrationEditors();
   gv::MAINMENU window;
   window.show();
   return app.exec();

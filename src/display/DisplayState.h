@@ -73,6 +73,8 @@ struct DisplayState {
   int32_t InfoTabRefreshing = 0;
   // Frames recorded of the last play's video.
   int32_t RecordedFrameCount = 0;
+  // The frame of the last play's video that shows the penalty flag (0 the play had none).
+  int32_t PenaltyFlagFrame = 0;
   // The plain field's ball lane (the field drawings set it; twips from the field's top).
   double BallLanePosition = 0;
 

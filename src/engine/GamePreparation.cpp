@@ -451,6 +451,12 @@ void ClearGameRecords() {
   g.PostGameInjuryNoted = 0;
   g.PreGameIntroShown = 0;
   g.AudiblesLeft.Fill(LeagueRules.Audibles);
+  // The narrator's marks of what he has told start afresh with each game.
+  g.FieldPositionSpoken.Fill(0);
+  for (int side = 1; side <= SideCount; ++side) {
+    g.ContextTopicUsed[side].Fill(0);
+    g.PlayerContextUsed[side].Fill(0);
+  }
 }
 
 void ClearFilmAndWeather() {

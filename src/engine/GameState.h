@@ -43,6 +43,7 @@ inline constexpr int GameScoutingEntries = 150;  // entries of a side's scouting
 
 template <class T>
 using BySide = OneBased<T, SideCount>;
+inline constexpr int ContextTopicCount = 101;  // topic numbers of the situational comments
 // One element per player of each side: [side][roster slot].
 template <class T>
 using BySidePlayer = OneBased<OneBased<T, RosterSize>, SideCount>;
@@ -382,6 +383,12 @@ struct GameState {
   int32_t StripNarrated = 0, InjuryClockPause = 0, PlayerReturnAnnounced = 0;
   int32_t NarrationFirstLine = 1, PenaltyAllowed = 1, FumbleForced = 1;
   int32_t AmbienceTickCount = 0;
+  // The narrator's situational comments told in this game: [side][topic] (1 critical play,
+  // 2 windy conditions under side 1, 50 pounding runner, 51 tackling machine, 52 hot passer,
+  // 53 cold passer, 101 drive kept alive) and [side][roster slot] for a player's last-game
+  // line. Cleared before every game, never during one.
+  OneBased<OneBased<int32_t, ContextTopicCount>, SideCount> ContextTopicUsed;
+  BySidePlayer<int32_t> PlayerContextUsed;
   // Narration and video marks of the play.
   int32_t CompletionNarrated = 0, PasserHit = 0, RunTacklerNamed = 0, NarratedTacklerSlot = 0;
   int32_t NarratedPassRushSlot = 0, NarratedCoverDefenderSlot = 0, CatchLineWritten = 0;
@@ -706,7 +713,9 @@ struct GameState {
   OneBased<std::string, LineupSlotCount> SlotEndHash;
   int32_t WindSpeed = 0;              // miles per hour
   int32_t PlayCallBoxOpen = 0;        // 1 while the play-call box waits for a call
-  std::string FieldPositionSpoken;    // the narrator's last spoken field position
+  // 1 once the narrator has announced where the side's drive starts; cleared at the start
+  // of the game and after the second period.
+  BySide<int32_t> FieldPositionSpoken;
   std::string SecondHalfFormText;     // the "SECONDHALF" message of the second-half window
   std::string CoinTossFormText;       // the "COINTOSSFORM" message of the coin toss
   std::string CoinTossCaption;        // the coin-toss window's caption

@@ -246,7 +246,7 @@ bool EndPeriod() {
   g.OffenseTempo = 0;
   g.NoHuddleOn = "N";
   if (ended >= 4 && ScoresEqual()) g.CollegeStyleOvertime = CollegeOrHighSchool() ? 1 : 0;
-  if (ended == 2) g.FieldPositionSpoken.clear();
+  if (ended == 2) g.FieldPositionSpoken.Fill(0);
 
   const int period = ended + 1;
   g.GameQuarter = period;

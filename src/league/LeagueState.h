@@ -186,14 +186,6 @@ struct LeagueState {
   // The team whose roster file a load into the slot refused as damaged (0 none): the slot
   // does not hold that team, so a save of it from the slot writes nothing.
   BySlot<int32_t> SlotRosterRefused;
-
-  // ---- Nicknames the nickname table has not given yet ----
-  // 1 for a player whose nickname record lacked its marker and whose nickname only the
-  // stand-in of the nickname table has set; while his nickname stays blank the save writes
-  // his record with the marker as it was read (NicknameMarkersAsRead), so that the table
-  // still runs for him once built.
-  BySlotPlayer<uint8_t> NicknameAwaitingTable;
-  BySlotPlayer<uint8_t> NicknameMarkersAsRead;
 };
 
 extern LeagueState League;

@@ -781,7 +781,8 @@ void ListInactivePlayers() {
 }
 
 // The narration nicknames of the team's players from "FBNicknames"; a player whose record
-// lacks the marker gets his nickname from the nickname table. Other roster slots have none.
+// lacks the marker gets his nickname from the set of known nicknames when the set knows him.
+// Other roster slots have none.
 // A missing file reads as empty records (and is not created by the load).
 void ReadPlayerNicknames() {
   LeagueState& L = League;
@@ -792,12 +793,9 @@ void ReadPlayerNicknames() {
   if (FileExists(path)) file.emplace(path, NicknameRecord::RecordLength);
   for (int p = 1; p <= RosterSize; ++p) {
     L.PlayerNicknames[s][p].clear();
-    L.NicknameAwaitingTable[s][p] = 0;
-    L.NicknameMarkersAsRead[s][p] = 0;
     if (L.SlotPlayerIds[s][p].TeamNumber != t) continue;
     const NicknameRecord r = file ? ReadNicknameRecord(*file, t, p) : NicknameRecord{};
     L.PlayerNicknames[s][p] = Trim(Left(r.Nickname, 20));
-    L.NicknameMarkersAsRead[s][p] = r.NicknameMarker;
     if (r.NicknameMarker != 22) {
       SelectLoadedPlayer(t, s, p);
       AssignPlayerNicknames();

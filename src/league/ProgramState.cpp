@@ -57,8 +57,13 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
+#include "narration/AnnouncerRemarks.h"
 #include "narration/NarrationLines.h"
 #include "reports/LeagueAwards.h"
+#include "narration/PhraseEditor.h"
+#include "narration/PlayerNicknames.h"
+#include "narration/SoundEditor.h"
+#include "narration/TranslationEditor.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/SymbolKey.h"
 #include "reports/leaders/ClassicLeaders.h"
@@ -142,6 +147,12 @@ void ResetProgramState() {
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
   ResetInPlace(PlayPresentation);
+  ResetInPlace(Announcer);
+  ResetInPlace(NicknameSet);
+  // The sound, translation and phrase editors.
+  ResetInPlace(SoundEditor);
+  ResetInPlace(TranslationEditor);
+  ResetInPlace(PhraseEditor);
   ResetInPlace(PlayAnalysisPanel);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);

@@ -420,10 +420,8 @@ bool WriteSlotNickname(RecordFile& nicknames, int t, int s, int p) {
   NicknameRecord r;
   // The nickname field is written blank-padded over its whole width.
   std::fill(r.Raw.begin() + 1, r.Raw.end(), static_cast<uint8_t>(' '));
-  // The blank nickname of the nickname table's stand-in leaves the marker as it was; a
-  // nickname given since (by the user) is written with it.
-  const bool standInAnswer = League.NicknameAwaitingTable[s][p] == 1 && Trim(League.PlayerNicknames[s][p]).empty();
-  r.NicknameMarker = standInAnswer ? League.NicknameMarkersAsRead[s][p] : 22;
+  // Written with the marker: the nickname is settled, and later loads keep it.
+  r.NicknameMarker = 22;
   r.Nickname = League.PlayerNicknames[s][p].substr(0, 20);
   return WriteFrom(nicknames, NicknameRecordNumber(t, p), r);
 }
@@ -453,8 +451,6 @@ void ClearSlotPlayerRecords(int s) {
     L.SlotPlayerUsage[s][p] = PlayerUsage{};
     L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
-    L.NicknameAwaitingTable[s][p] = 0;
-    L.NicknameMarkersAsRead[s][p] = 0;
     for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
     L.RosterSlotKeptRecords[s][p] = 0;
   }

@@ -14,6 +14,7 @@
 #include "engine/formulas/FatigueMeters.h"
 #include "engine/formulas/UsageLevels.h"
 #include "history/HistoryCorrections.h"
+#include "narration/PlayerNicknames.h"
 #include "roster/LineupServices.h"
 #include "roster/PlayerCoachSettings.h"
 #include "roster/RatingConversion.h"
@@ -22,12 +23,7 @@ namespace gv {
 
 // ---- Narration ----------------------------------------------------------------------------
 
-// Sets the player's narration nickname (PlayerNicknames) from the table of known nicknames.
-// Default until the nickname table is built: the nickname is blank, as for a player the
-// table does not know, and NicknameAwaitingTable is set, so that the save leaves the
-// player's nickname marker unset. The table itself clears nothing of that: a player it has
-// seen is written with the marker.
-void AssignPlayerNicknames();
+// AssignPlayerNicknames: narration/PlayerNicknames.h.
 
 // ---- Coach settings -----------------------------------------------------------------------
 

@@ -26,6 +26,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
+#include "roster/RosterWindow.h"
 #include "stats/GameDone.h"
 
 namespace gv {
@@ -283,6 +284,7 @@ bool PlayGameTeams() {
   g.GameParkIndex = League.SlotTeam[2].HomePark;
   ComputePointSpread();
   League.CurrentTeamSlot = 1;
+  RosterWindow.RosterLineupSide = "O";
   if (g.GameParkIndex < 1) g.GameParkIndex = 1;
   if (FileExists(ParksFileName)) {
     RecordFile parks(ParksFileName, ParkRecord::RecordLength);

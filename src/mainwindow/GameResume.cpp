@@ -30,6 +30,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
+#include "roster/RosterWindow.h"
 #include "stats/GameDone.h"
 #include "reports/BoxScoreFile.h"
 
@@ -460,6 +461,7 @@ void ResumeGame2026() {
     }
 
   // 19.-21. The game under way again, its stadium, and a play box a snap can start from.
+  RosterWindow.RosterLineupSide = "O";
   G.WindowCallerContext = "GAME";
   G.GameWindowReady = "Y";
   G.ResumedGame = "Y";

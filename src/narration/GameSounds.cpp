@@ -179,6 +179,8 @@ void SetCue(int line, uint8_t code, double volume) {
 
 }  // namespace
 
+std::string HomeTeamSongFile() { return HomeSongName(); }
+
 void DefaultSounds() {
   const std::string dashes(SoundNameWidth, '-');
   for (int i = 0; i < SoundSlotCount * SoundVariantCount; ++i) SoundTable.Names[i] = dashes;

@@ -81,6 +81,10 @@ void CueNextLineCrowdReaction();
 // after a completed pass by the home side, a cheer on the next line, louder for deeper passes.
 void CueCatchCrowdReaction();
 
+// The home team's song: its trimmed song name and ".wav"; "" when it has none or the name is
+// not a plain file name of the sound folder.
+std::string HomeTeamSongFile();
+
 // The home crowd's occasional rally before a snap while the visitors have the ball.
 void PlayCrowdRally();
 // Draws the four ambience names, starts one on the first ambience player and enables the

@@ -18,6 +18,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "narration/AnnouncerRemarks.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/NarrationLines.h"
@@ -40,12 +41,6 @@ PlayPresentationServices::PlayPresentationServices()
       SendPlayByPlay(Nothing),
       AnimatePlay(Nothing),
       UpdateNowPlayingList(Nothing),
-      SpeakPrePlayIntroductions(Nothing),
-      PlayCrowdReaction(Nothing),
-      ShowHomeBigPlay(Nothing),
-      SpeakPlaySynopsis(Nothing),
-      PlayFightSong(Nothing),
-      SpeakVideoComments(Nothing),
       PeerConnected([] { return true; }) {}
 
 namespace {
@@ -573,14 +568,14 @@ void PresentPlay() {
   }
   ShowLines(alreadyShown);
   ShowCallTexts();
-  if (!Reviewing()) Calls().PlayCrowdReaction();
+  if (!Reviewing()) PlayCrowdReaction();
   if (!Reviewing()) KeepHistoryEndLine();
   if (Trim(GameForm.At("OffenseLabel").Caption) == "Delay") Game.PlayKindCode[ShownPlayIndex()] = 0;
   FillPlayAnalysisPanel();
-  if (ProgramSettings.HomeTeamScoreboard != 0) Calls().ShowHomeBigPlay();
+  if (ProgramSettings.HomeTeamScoreboard != 0) ShowHomeBigPlay();
   if (!Reviewing()) {
-    Calls().SpeakPlaySynopsis();
-    Calls().PlayFightSong();
+    SpeakPlaySynopsis();
+    PlayFightSong();
   }
   if (Narration.FlagNarrationLine > 0 && ProgramSettings.FullPlayByPlayNarration == 1) SpeakPenaltyFlag();
   if (!Reviewing() && !Trim(Game.InjuryNarrationText).empty())
@@ -606,7 +601,7 @@ void PresentPlay() {
   SetHourglass(false);
   ClearClientInjuryMarks();
   Game.VideoRunning = 0;
-  if (video && ProgramSettings.CommentsDuringVideo != 0 && ProgramSettings.PlaySynopsis == 0) Calls().SpeakVideoComments();
+  if (video && ProgramSettings.CommentsDuringVideo != 0 && ProgramSettings.PlaySynopsis == 0) SpeakVideoComments();
   if (!reviewed && ProgramSettings.ChalkboardActive == 1 && !ManualEntryOn()) {
     Pause(ProgramSettings.VideoFrameDelay * 30);
     RunPendingEvents();
@@ -676,7 +671,7 @@ void ShowPlayByPlay() {
   if (!Reviewing()) PlayPresentation.LastPeerWaitFailure.clear();
   PrepareManualEntry();
   PrepareWindowItems();
-  if (!Instant() && !Reviewing()) Calls().SpeakPrePlayIntroductions();
+  if (!Instant() && !Reviewing()) SpeakPrePlayIntroductions();
   if (BothComputer() && !Visible()) Calls().UpdateNowPlayingList();
   TidyFolders();
   Game.QuickSubsOpened = 0;

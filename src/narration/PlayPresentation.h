@@ -27,12 +27,6 @@ struct PlayPresentationServices {
   std::function<void()> SendPlayByPlay;            // the host sends the play to the client
   std::function<void()> AnimatePlay;               // the play video on the field
   std::function<void()> UpdateNowPlayingList;      // the scheduled-games window's list
-  std::function<void()> SpeakPrePlayIntroductions; // the announcer's remarks and the crowd
-  std::function<void()> PlayCrowdReaction;
-  std::function<void()> ShowHomeBigPlay;
-  std::function<void()> SpeakPlaySynopsis;
-  std::function<void()> PlayFightSong;
-  std::function<void()> SpeakVideoComments;
   std::function<bool()> PeerConnected;             // the internet connection is still open
   PlayPresentationServices();
 };

@@ -26,6 +26,7 @@
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
 #include "roster/RosterWindow.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -74,6 +75,26 @@ std::string RecordText(int wins, int losses, int ties) {
   std::string text = std::to_string(wins) + "-" + std::to_string(losses);
   if (ties > 0) text += "-" + std::to_string(ties);
   return text;
+}
+
+// "2nd Place", with "   Seed #n" for a seeded division winner or "   Wild Card #n" for a wild
+// card (outside college leagues); empty before the team's first game.
+std::string RosterStandingText(int team) {
+  if (team < 1 || team > MaxTeamNumber) return "";
+  const TeamRecord& record = League.SlotTeam[League.CurrentTeamSlot];
+  if (record.Wins + record.Losses + record.Ties == 0) return "";
+  const int place = Standings.DivisionPlace[team];
+  if (place < 1 || place > 99) return "";
+  std::string text = ProgramSettings.OrdinalTexts[place] + " Place";
+  if (LeagueRules.LeagueType == "C") return text;
+  std::string seed;
+  for (int s = 1; s <= ConferenceSeedCount; ++s) {
+    for (int c = 1; c <= 2; ++c) {
+      if (place == 1 && Standings.DivisionWinnerSeeds[s][c] == team) seed = "   Seed #" + std::to_string(s);
+      if (place != 1 && Standings.WildCardSeeds[s][c] == team) seed = "   Wild Card #" + std::to_string(s);
+    }
+  }
+  return text + seed;
 }
 
 void SetTeamColours(FormControl& c, const TeamMisc& misc) {
@@ -346,10 +367,16 @@ void RosterDisplayTeam() {
     coach.Height = 1.1 * unit;
   }
   SetTeamColours(coach, misc);
-  // 7. The standing: a playoff module says so; the division places come with the standings.
+  // 7. The standing: the team's place in its division (with its playoff seed) once it has
+  // played; a playoff module says so.
   FormControl& standing = C("PlayoffModuleLabel");
   standing.Visible = false;
-  if (LeagueRules.PlayoffModule == 1) {
+  const std::string place = RosterStandingText(League.CurrentTeamNumber);
+  if (LeagueRules.PlayoffModule == 0 && !place.empty()) {
+    standing.Caption = place;
+    SetTeamColours(standing, misc);
+    standing.Visible = true;
+  } else if (LeagueRules.PlayoffModule == 1) {
     standing.Caption = "Playoffs";
     standing.ForeColor = 0xFFFFFF;
     standing.BackColor = 0x0000FF;

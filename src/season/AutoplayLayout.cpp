@@ -281,7 +281,7 @@ void LayOutLeaders(double x, double y) {
   // A grid too small to read in its own font takes a smaller-drawing one.
   grid0.FontName = grid0.FontSize <= 6 ? "MS SERIF" : "Arial";
   grid0.FontBold = true;
-  for (int g = 0; g < LeaderGridCount; ++g) {
+  for (int g = 0; g < AutoplayLeaderGridCount; ++g) {
     FormControl& grid = Put(LeaderPages[g / 8], "LeaderGrid", g);
     const int onPage = g % 8;
     grid.Width = grid0.Width;

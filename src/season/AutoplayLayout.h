@@ -21,7 +21,7 @@ inline constexpr double AutoplayDesignHeight = 12960;
 // Panels 0 to 150: a week shows at most 151 games.
 inline constexpr int LastGamePanel = 150;
 inline constexpr int GameBoxStatLines = 23;
-inline constexpr int LeaderGridCount = 24;
+inline constexpr int AutoplayLeaderGridCount = 24;  // the scheduled-games window's leader grids
 // The heading cells of the standings and leader grids, and the week label: RGB(144, 188, 139).
 inline constexpr int32_t AutoplayHeadingBackColor = 0x8BBC90;
 // A coach button showing "H" (light yellow) and the played game's panel (light grey).

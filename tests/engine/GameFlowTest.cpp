@@ -108,6 +108,23 @@ TEST(GamePreparation, TendenciesBenchPlaysAndKickoff) {
   EXPECT_EQ(Game.PlayLog[1].OffenseCall, "1st Quarter");
 }
 
+// What the narrator has told in one game (comments, players' last-game lines, the drives'
+// field positions) is forgotten before the next.
+TEST(GamePreparation, TheNarratorsMarksStartAfresh) {
+  PrepareSlots();
+  Game.ContextTopicUsed[1][1] = 1;
+  Game.ContextTopicUsed[2][101] = 1;
+  Game.PlayerContextUsed[2][40] = 1;
+  Game.FieldPositionSpoken[1] = 1;
+  ScriptedDiceScope dice;
+  dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+  PrepareGameTeams();
+  EXPECT_EQ(Game.ContextTopicUsed[1][1], 0);
+  EXPECT_EQ(Game.ContextTopicUsed[2][101], 0);
+  EXPECT_EQ(Game.PlayerContextUsed[2][40], 0);
+  EXPECT_EQ(Game.FieldPositionSpoken[1], 0);
+}
+
 TEST(GamePreparation, ScenarioGameKeepsTheKickingSetUp) {
   PrepareSlots();
   Game.ScenarioGameActive = "Y";

@@ -12,6 +12,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "narration/PlayerNicknames.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -450,7 +451,7 @@ TEST_F(TeamLoad, NicknamesAndAlternateRecordsOfTheTeamsPlayersAreReadSoASaveKeep
 
   test::LoadTeamInto(2, 1);
   EXPECT_EQ(League.PlayerNicknames[1][3], "Night Train");
-  EXPECT_EQ(League.PlayerNicknames[1][4], "");  // the nickname table knows no nickname for him
+  EXPECT_EQ(League.PlayerNicknames[1][4], "Not Yet Given");  // the known set does not name him
   EXPECT_EQ(League.PlayerNicknames[1][80], "");  // not a player of the team
   EXPECT_EQ(League.AlternateRealityRatings[1][3].RushAveragePercent, 0);
   EXPECT_FALSE(FileExists(LeagueFilePath(AlternateFileName)));
@@ -507,32 +508,72 @@ TEST_F(TeamLoad, TheLastTeamNumberLoadsIntoItsSlot) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
-// ---- Stand-ins and one-time markers -----------------------------------------------------------
+// ---- Nicknames from the set of known players ------------------------------------------------
 
-// Until the nickname table exists, a player whose nickname record lacks its marker keeps it
-// unset through loads and saves, so the table still gives him his nickname once; a player
-// whose record has the marker keeps it and his nickname.
-TEST_F(TeamLoad, TheNicknameStandInLeavesTheNicknameMarkerUnset) {
+// A record without the settled marker takes the set's nickname when the set knows the player
+// (cut to 20 characters), keeps its own otherwise; a marked record keeps its nickname even
+// when the set knows him. The save writes every record marked, so the set is asked once.
+TEST_F(TeamLoad, UnmarkedNicknamesComeFromTheKnownSetAndTheSaveMarksThemSettled) {
   auto nickname = [](int marker, const std::string& name) {
     NicknameRecord r;
     r.NicknameMarker = static_cast<uint8_t>(marker);
     r.Nickname = name;
     return EncodeRecord(r);
   };
+  test::LoadTeamInto(2, 1);
+  auto fullName = [](int p) { return League.PlayerFirstNames[1][p] + " " + League.PlayerLastNames[1][p]; };
+  NicknameSet.KnownNicknames = {{fullName(3), "Set Three"},
+                                {fullName(4), "A Nickname Of 23 Chars."},
+                                {fullName(6), "Set Six"}};
+  ASSERT_EQ(NicknameSet.KnownNicknames[1].Nickname.size(), 23u);
   test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3), nickname(22, "Night Train"));
-  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Not Yet Given"));
-  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5), nickname(7, ""));
-  for (int round = 1; round <= 2; ++round) {
-    test::LoadTeamInto(2, 1);
-    test::SaveTeamFrom(2, 1);
-    const auto three = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 3));
-    const auto four = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4));
-    const auto five = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5));
-    EXPECT_EQ(three[0], 22) << round;
-    EXPECT_EQ(test::GetText(three, 1, 11), "Night Train") << round;
-    EXPECT_EQ(four[0], 0) << round;
-    EXPECT_EQ(Trim(test::GetText(four, 1, 24)), "") << round;
-    EXPECT_EQ(five[0], 7) << round;
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4), nickname(0, "Old Four"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 5), nickname(7, "Kept Five"));
+  test::PutFileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 6), nickname(0, ""));
+
+  test::LoadTeamInto(2, 1);
+  EXPECT_EQ(League.PlayerNicknames[1][3], "Night Train");           // marked: the set is not asked
+  EXPECT_EQ(League.PlayerNicknames[1][4], "A Nickname Of 23 Cha");  // the set's, first 20
+  EXPECT_EQ(League.PlayerNicknames[1][5], "Kept Five");             // unknown to the set
+  EXPECT_EQ(League.PlayerNicknames[1][6], "Set Six");
+
+  test::SaveTeamFrom(2, 1);
+  for (int p : {3, 4, 5, 6, 7}) {
+    const auto record = test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, p));
+    EXPECT_EQ(record[0], 22) << p;
+  }
+  EXPECT_EQ(Trim(test::GetText(test::FileRecord(NicknamesFileName, 25, NicknameRecordNumber(2, 4)), 1, 24)),
+            "A Nickname Of 23 Cha");
+
+  // Marked now, the set no longer decides: a changed set leaves the saved nickname.
+  NicknameSet.KnownNicknames = {{fullName(6), "Another Six"}};
+  test::LoadTeamInto(2, 1);
+  EXPECT_EQ(League.PlayerNicknames[1][6], "Set Six");
+}
+
+// The key is the first name, one blank and the last name, compared exactly.
+TEST_F(TeamLoad, TheKnownSetMatchesTheFullNameExactly) {
+  test::LoadTeamInto(2, 1);
+  const std::string first = League.PlayerFirstNames[1][3], last = League.PlayerLastNames[1][3];
+  ASSERT_FALSE(first.empty());
+  struct Case {
+    std::string key;
+    bool matches;
+  };
+  const Case cases[] = {
+      {first + " " + last, true},
+      {UCase(first) + " " + last, false},
+      {first + "  " + last, false},
+      {first + " " + last + " ", false},
+      {" " + first + " " + last, false},
+  };
+  for (const Case& c : cases) {
+    NicknameSet.KnownNicknames = {{c.key, "Known"}};
+    League.CurrentTeamSlot = 1;
+    League.CurrentPlayerIndex = 3;
+    League.PlayerNicknames[1][3] = "Before";
+    AssignPlayerNicknames();
+    EXPECT_EQ(League.PlayerNicknames[1][3], c.matches ? "Known" : "Before") << "[" << c.key << "]";
   }
 }
 

@@ -17,6 +17,7 @@
 #include "mainwindow/GameTeams.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
+#include "roster/RosterWindow.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -174,7 +175,9 @@ TEST_F(GameLaunchTest, TheGameWindowOrAnInstantGameByCoachesAndSpeed) {
     Open("L");
     Choose(1, 1);
     Choose(2, 2);
+    RosterWindow.RosterLineupSide = "D";
     ASSERT_TRUE(PlayGameTeams()) << c.visitor << c.home << c.speed;
+    EXPECT_EQ(RosterWindow.RosterLineupSide, "O") << "the roster window opens on the offence's lineups";
     const auto& asked = OpenedWindowRequests();
     const bool shown = std::find(asked.begin(), asked.end(), "GAMEFORM") != asked.end();
     EXPECT_EQ(shown, c.window) << c.visitor << c.home << c.speed;

@@ -55,9 +55,10 @@ class PlayNarration : public ::testing::Test {
   static void Script(test::ScriptedDiceScope& dice, const Rolls& rolls) {
     for (const auto& [n, value] : rolls) dice->ExpectRoll(n, value);
   }
-  // The lead blocker's two rolls and the phrase draw (every category its first variant).
+  // The windy comment's three rolls (not told), the lead blocker's two rolls and the phrase
+  // draw (every category its first variant).
   static void ScriptCompositionStart(test::ScriptedDiceScope& dice) {
-    Script(dice, {{5, 1}, {7, 1}});
+    Script(dice, {{4, 1}, {3, 1}, {2, 2}, {5, 1}, {7, 1}});
     for (int c = 1; c <= PhraseCategoryCount; ++c) dice->ExpectRoll(100, 1);
   }
   // A dive told in short play-by-play: the run-start and hand-off rolls ("the hand off to
@@ -65,6 +66,9 @@ class PlayNarration : public ::testing::Test {
   static void ScriptShortDive(test::ScriptedDiceScope& dice) {
     Script(dice, {{10, 4}, {10, 4}, {10, 2}, {2, 2}, {3, 1}, {5, 1}});
   }
+  // The player-form comment after a short run that tells nothing: the runner's last-game
+  // roll, the pounding runner's roll and the tackling machine's roll.
+  static void ScriptQuietRunForm(test::ScriptedDiceScope& dice) { Script(dice, {{5, 5}, {5, 5}, {2, 2}}); }
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     for (int i = 1; i <= Narration.NarrationLineCount; ++i) lines.push_back(Narration.NarrationLines[i]);
@@ -234,8 +238,11 @@ class BlitzAndSnap : public PlayNarration {
     ProgramSettings.ShortPbp = 1;
     Game.FumbledPitch = "Y";  // the run ends with the toss: no result lines
   }
-  // After the pre-snap lines: the waved-off fumble's roll.
-  static void ScriptEnd(test::ScriptedDiceScope& dice) { dice->ExpectRoll(5000, 2); }
+  // After the pre-snap lines: the waved-off fumble's roll and the quiet form comment.
+  static void ScriptEnd(test::ScriptedDiceScope& dice) {
+    dice->ExpectRoll(5000, 2);
+    ScriptQuietRunForm(dice);
+  }
 };
 
 TEST_F(BlitzAndSnap, TwoLongBlitzerNamesTakeALineOfTheirOwn) {
@@ -316,6 +323,9 @@ TEST_F(PlayNarration, ATwoPointTryStartsAgainAndTellsItsResult) {
     ScriptCompositionStart(dice);
     dice->ExpectRoll(10, 3);
     ScriptShortDive(dice);
+    // The form comment: a scoring try has no last-game line, so no roll for it.
+    if (c.touchdown == "Y") Script(dice, {{5, 5}, {2, 2}});
+    else ScriptQuietRunForm(dice);
     BuildPlayNarration();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"they're going for two", "the hand off to Off1", "dive play", c.last}));
     EXPECT_EQ(Game.TryChoice, c.choice);
@@ -333,6 +343,7 @@ TEST_F(PlayNarration, APhantomFumbleIsWavedOffAndChangesNothing) {
   Script(dice, {{10, 5}, {10, 10}, {20, 6}, {50, 1}, {5, 2}, {6, 2}});
   // The waved-off fumble: recovered in slot 4, no return, the whistle blew.
   Script(dice, {{5000, 1}, {8, 1}, {10, 3}, {10, 1}});
+  ScriptQuietRunForm(dice);
   BuildPlayNarration();
   EXPECT_EQ(Lines(), (std::vector<std::string>{"the hand off to Off1", "dive play", "gain of 4", "fumble!",
                                                 "recovered by Def4", "no return", "wait a minute", "the whistle blew!",

@@ -114,6 +114,7 @@ class PreSnapSection : public ::testing::Test {
       c.arrange();
       {
         test::ScriptedDiceScope dice;
+        dice->ExpectRoll(4, 1).ExpectRoll(3, 1).ExpectRoll(2, 2);  // no windy comment
         dice->ExpectRoll(5, 1).ExpectRoll(7, 1);  // the lead blocker
         for (int p = 1; p <= PhraseCategoryCount; ++p) dice->ExpectRoll(100, 1);
         for (const auto& [n, v] : SituationRolls()) dice->ExpectRoll(n, v);
@@ -297,6 +298,7 @@ TEST_F(PreSnapSection, ShotgunOnceADrivePistolEverySnap) {
   SetUp();
   shotgun(2, 0, 0)();
   test::ScriptedDiceScope dice;
+  dice->ExpectRoll(4, 1).ExpectRoll(3, 1).ExpectRoll(2, 2);  // no windy comment
   dice->ExpectRoll(5, 1).ExpectRoll(7, 1);
   for (int p = 1; p <= PhraseCategoryCount; ++p) dice->ExpectRoll(100, 1);
   for (const auto& [n, v] : SituationRolls()) dice->ExpectRoll(n, v);
@@ -388,6 +390,7 @@ TEST_F(PreSnapSection, TheAudibleAndWhoCallsIt) {
   Formations.OffenseFormationReceivers[1] = 3;
   audible(0, 2)();
   test::ScriptedDiceScope dice;
+  dice->ExpectRoll(4, 1).ExpectRoll(3, 1).ExpectRoll(2, 2);  // no windy comment
   dice->ExpectRoll(5, 1).ExpectRoll(7, 1);
   for (int p = 1; p <= PhraseCategoryCount; ++p) dice->ExpectRoll(100, 1);
   for (const auto& [n, v] : SituationRolls()) dice->ExpectRoll(n, v);

@@ -31,6 +31,7 @@
 #include "roster/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "RosterFixture.h"
+#include "season/Standings.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -130,6 +131,32 @@ TEST_F(RosterWindowTest, CoachLabelTakesTwoLinesOnlyWithAnAddress) {
   League.SlotTeam[Slot].Email = "rae@holm.example";
   RosterDisplayTeam();
   EXPECT_EQ(Control("CoachLabel").Caption, " Rae Holm \r rae@holm.example ");
+}
+
+// The standing: the division place once the team has played, with its seed outside college
+// leagues; "Playoffs" in a playoff module.
+TEST_F(RosterWindowTest, TheStandingShowsThePlaceAndTheSeed) {
+  BuildOrdinalTexts();
+  League.CurrentTeamNumber = Team;
+  Standings.DivisionPlace[Team] = 1;
+  Standings.DivisionWinnerSeeds[3][1] = Team;
+  RosterDisplayTeam();
+  EXPECT_FALSE(Control("PlayoffModuleLabel").Visible) << "no game played yet";
+  League.SlotTeam[Slot].Wins = 9;
+  League.SlotTeam[Slot].Losses = 2;
+  RosterDisplayTeam();
+  EXPECT_TRUE(Control("PlayoffModuleLabel").Visible);
+  EXPECT_EQ(Control("PlayoffModuleLabel").Caption, "1st Place   Seed #3");
+  Standings.DivisionPlace[Team] = 2;
+  Standings.WildCardSeeds[6][2] = Team;
+  RosterDisplayTeam();
+  EXPECT_EQ(Control("PlayoffModuleLabel").Caption, "2nd Place   Wild Card #6");
+  LeagueRules.LeagueType = "C";
+  RosterDisplayTeam();
+  EXPECT_EQ(Control("PlayoffModuleLabel").Caption, "2nd Place");
+  LeagueRules.PlayoffModule = 1;
+  RosterDisplayTeam();
+  EXPECT_EQ(Control("PlayoffModuleLabel").Caption, "Playoffs");
 }
 
 TEST_F(RosterWindowTest, TeamFontGetsItsDefaultOnce) {

@@ -10,6 +10,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
+#include "narration/SituationalComments.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -51,7 +52,7 @@ void TellOpeningIntroduction() {
     RewriteNarrationLine(MondayNightWelcome);
     OpenNarrationLine("at " + park);
   }
-  if (Session.GameType == "L") SpecialTeams.BuildMatchupIntro();
+  if (Session.GameType == "L") BuildMatchupIntro();
   if (Session.PlayoffGame == "Y") {
     if (G.PlayoffGameNumber == 15) OpenNarrationLine("for the Gridvane! PC Championship!");
     else if (G.PlayoffGameNumber >= 1 && G.PlayoffGameNumber <= 8) OpenNarrationLine("for a first round playoff game");

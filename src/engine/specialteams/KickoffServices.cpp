@@ -22,7 +22,6 @@ void PickKickFlagLine() { PlaceFlagLineNearEnd(PresentationRoll); }
 
 SpecialTeamsHooks::SpecialTeamsHooks()
     : BuildPlayNarration(gv::BuildPlayNarration),
-      BuildMatchupIntro([] {}),
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] {}),

@@ -1,6 +1,6 @@
 #pragma once
 // What the kick plays need of parts of the program built elsewhere: the narration of the
-// run-back and the match-up, the injury records, the late pre-game scratches, the replay and
+// run-back, the injury records, the late pre-game scratches, the replay and
 // snapshot steps, the now-playing box and the internet host's socket. Each entry has a plain
 // default that leaves the game as the real routine would where the kick plays rely on it
 // (nothing is told headless, nothing is sent) and never marks a step as done; tests script
@@ -15,8 +15,6 @@ struct SpecialTeamsHooks {
   // Tells the run-back, the tackle and the rest of the play after the kick's own lines.
   // Default: the play's narration composition, BuildPlayNarration (narration/PlayNarration.h).
   std::function<void()> BuildPlayNarration;
-  // Adds the match-up lines of a league game to the opening kickoff. Default: nothing.
-  std::function<void()> BuildMatchupIntro;
 
   // ---- Game flow ----
   // Records the injury of Game.InjuredSlot of Game.InjuredSide for Game.InjuryGamesOut

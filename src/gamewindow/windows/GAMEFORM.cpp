@@ -656,6 +656,7 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (index == 1) SetupCommand();
     if (index == 3) ScreenResetCommand();
     if (index == 4) RulesMenuCommand();
+    if (index == 5) OpenWindowByName("FbTranslationEditor");
   }
   // The team menus' "Lineups".
   if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
