@@ -59,10 +59,6 @@ struct LeagueTablesState {
   ByTeam<std::string> TeamAbbreviations;  // 3 characters, blank-padded
   ByTeam<std::string> TeamNameList;       // display name, 18 characters; empty when not in use
   ByTeam<int> TeamDivision;               // 1..18, fixed by team-number block
-  // Each team's place in its division (1 first) and each division's team count, as the
-  // standings compute them; 0 while they are not known.
-  ByTeam<int> DivisionPlace;
-  OneBased<int, DivisionCount> DivisionTeamCount;
   ByTeam<int> LeagueTeamGames;            // wins + losses + ties; 0 when above 50
   // 0 no team seen yet; the season year every team in use shares when all of them are pro
   // teams ("P") of that year; -99 otherwise.

@@ -20,6 +20,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "season/Standings.h"
 
 namespace gv {
 
@@ -249,16 +250,16 @@ double WinningShare(const TeamRecord& t) { return (t.Wins + t.Ties / 2.0) / Game
 
 int PlaceOf(int side) {
   const int team = League.SlotTeamNumber[side];
-  return KnownTeam(team) ? LeagueTables.DivisionPlace[team] : 0;
+  return KnownTeam(team) ? Standings.DivisionPlace[team] : 0;
 }
 // The side's team stands last in its division (a place that is not known is no place).
 bool LastInDivision(int side) {
   const int team = League.SlotTeamNumber[side];
   if (!KnownTeam(team)) return false;
   const int division = LeagueTables.TeamDivision[team];
-  if (division < 1 || division > DivisionCount) return false;
-  const int place = LeagueTables.DivisionPlace[team];
-  return place >= 1 && place == LeagueTables.DivisionTeamCount[division];
+  if (division < 1 || division > StandingsDivisionCount) return false;
+  const int place = Standings.DivisionPlace[team];
+  return place >= 1 && place == Standings.DivisionTeamCount[division];
 }
 
 // A team perfect or winless on the season after enough games.

@@ -9,7 +9,7 @@ namespace gv {
 // The match-up lines of a league game's opening kickoff, after the welcome: the two teams,
 // then (when both have played 3 games or more) a line on their records: both undefeated, both
 // leading or both last in their divisions, or one perfect or winless on the season. The
-// division lines need the standings' places (LeagueTables.DivisionPlace); a place that is not
+// division lines need the standings' places (Standings.DivisionPlace); a place that is not
 // known gives none.
 void BuildMatchupIntro();
 

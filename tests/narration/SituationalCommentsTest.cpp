@@ -16,6 +16,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/SituationalComments.h"
+#include "season/Standings.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -401,10 +402,10 @@ TEST_F(Matchup, DivisionLeadersAndCellarDwellers) {
   Record(2, 3, 2, 0);
   LeagueTables.TeamDivision[3] = 1;
   LeagueTables.TeamDivision[4] = 2;
-  LeagueTables.DivisionTeamCount[1] = 4;
-  LeagueTables.DivisionTeamCount[2] = 5;
-  LeagueTables.DivisionPlace[3] = 1;
-  LeagueTables.DivisionPlace[4] = 1;
+  Standings.DivisionTeamCount[1] = 4;
+  Standings.DivisionTeamCount[2] = 5;
+  Standings.DivisionPlace[3] = 1;
+  Standings.DivisionPlace[4] = 1;
   {
     test::ScriptedDiceScope dice;
     Script(dice, {{10, 3}, {3, 2}, {10, 4}});
@@ -412,8 +413,8 @@ TEST_F(Matchup, DivisionLeadersAndCellarDwellers) {
   }
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Elm Ridge versus Lowmoor", "a battle of first place teams"}));
   ResetNarrationLines();
-  LeagueTables.DivisionPlace[3] = 4;
-  LeagueTables.DivisionPlace[4] = 5;
+  Standings.DivisionPlace[3] = 4;
+  Standings.DivisionPlace[4] = 5;
   test::ScriptedDiceScope dice;
   Script(dice, {{10, 4}, {3, 2}, {3, 1}, {10, 8}});
   BuildMatchupIntro();
