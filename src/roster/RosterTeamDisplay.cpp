@@ -85,7 +85,7 @@ std::string RosterStandingText(int team) {
   if (record.Wins + record.Losses + record.Ties == 0) return "";
   const int place = Standings.DivisionPlace[team];
   if (place < 1 || place > 99) return "";
-  std::string text = ProgramSettings.OrdinalTexts[place] + " Place";
+  std::string text = StartupTables.OrdinalTexts[place] + " Place";
   if (LeagueRules.LeagueType == "C") return text;
   std::string seed;
   for (int s = 1; s <= ConferenceSeedCount; ++s) {
