@@ -18,6 +18,7 @@
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
@@ -160,6 +161,8 @@ void ResetProgramState() {
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);
+  ResetInPlace(ManualEntryEdit);
+  ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);

@@ -922,7 +922,7 @@ bool PenaltyOnPunt(const PuntContext& c) {
     G.PenaltyOnPlay = "N";
     if (ManualEntry.FoulListIndex > 3) {
       G.PenaltyOnPlay = "Y";
-      kind = ManualEntry.FoulListText == "Off Illegal Block" ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
+      kind = ManualEntry.FoulListText == "Off Illegal Blk" ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
       G.PenaltyYards = 0;
     }
   }
