@@ -426,6 +426,116 @@ TEST_F(ManualEntryPanel, ATimeoutIsAskedForAndTaken) {
   EXPECT_FALSE(MECommand(7).Enabled);
 }
 
+// ---- What the boxes accept ----
+
+TEST_F(ManualEntryPanel, TypedYardsAndTimesAreKeptWithinTheField) {
+  ResetManualEntryBox();
+  Pick(0, "Run");
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  // YardsToGoal 50: a touchdown at most, a safety one yard deep at least.
+  for (const Case& c : {Case{"60", "50"}, Case{"-60", "-51"}, Case{"-51", "-51"}, Case{"50", "50"}, Case{"7", "7"}}) {
+    SetMEText(9, c.typed);
+    EXPECT_EQ(METext(9).Caption, c.kept) << c.typed;
+  }
+  Pick(0, "Pass");
+  Pick(4, "Sack");
+  EXPECT_EQ(METext(9).Caption, "-7");
+  EXPECT_EQ(MELabel(7).Caption, "Sack");
+  for (const Case& c : {Case{"3", "-1"}, Case{"0", "-1"}, Case{"-70", "-51"}, Case{"-4", "-4"}}) {
+    SetMEText(9, c.typed);
+    EXPECT_EQ(METext(9).Caption, c.kept) << c.typed;
+  }
+  Pick(4, "Int");
+  for (const Case& c : {Case{"70", "59"}, Case{"-60", "-50"}, Case{"12", "12"}}) {
+    SetMEText(8, c.typed);
+    EXPECT_EQ(METext(8).Caption, c.kept) << c.typed;
+  }
+  // The play time: never past the quarter's seconds, digits only.
+  Game.QuarterSecondsLeft = 25;
+  for (const Case& c : {Case{"40", "25"}, Case{"4.5", ""}, Case{"x", ""}, Case{"-3", ""}, Case{"0", "0"}, Case{"12", "12"}}) {
+    SetMEText(30, c.typed);
+    EXPECT_EQ(METext(30).Caption, c.kept) << c.typed;
+  }
+  SetMEText(30, "");
+  SetMEComboIndex(30, 0);
+  EXPECT_EQ(METext(30).Caption, "");
+  SetMEComboIndex(30, 2);
+  EXPECT_EQ(METext(30).Caption, "20");
+}
+
+TEST_F(ManualEntryPanel, ThePuntResultsFollowTheReturnersAndTheFreeKick) {
+  Game.CurrentDown = 4;
+  ResetManualEntryBox();
+  Pick(0, "PT-Bear12");
+  EXPECT_EQ(MEList(4).Items, (std::vector<std::string>{"Ret-Lion14", "FC-Lion14", "OB", "Touchback", "Blocked"}));
+  League.PuntReturner2[2] = 16;
+  ResetManualEntryBox();
+  Pick(0, "PT-Bear12");
+  EXPECT_EQ(MEList(4).Items, (std::vector<std::string>{"Ret-Lion14", "Ret-Lion16", "FC-Lion14", "FC-Lion16", "OB",
+                                                       "Touchback", "Blocked"}));
+  // A return asks the distance and the return; a fair catch the distance; a touchback nothing.
+  Pick(4, "Ret-Lion16");
+  EXPECT_TRUE(METext(8).Visible);
+  EXPECT_TRUE(METext(9).Visible);
+  SetMEText(8, "44");
+  Pick(4, "FC-Lion14");
+  EXPECT_TRUE(METext(8).Visible);
+  EXPECT_FALSE(METext(9).Visible);
+  EXPECT_EQ(METext(8).Caption, "44");
+  Pick(4, "Touchback");
+  EXPECT_FALSE(METext(8).Visible);
+  Game.PlayboxState = "PUNT";
+  Game.SafetyScored = "Y";
+  ResetManualEntryBox();
+  EXPECT_EQ(MEList(0).Items, std::vector<std::string>{"PT-Bear12"});
+  Pick(0, "PT-Bear12");
+  EXPECT_EQ(MEList(4).Items.back(), "Touchback");
+}
+
+TEST_F(ManualEntryPanel, APuntReturnIsCreditedToTheReturnerPicked) {
+  Game.CurrentDown = 4;
+  League.PuntReturner2[2] = 16;
+  ResetManualEntryBox();
+  Pick(0, "PT-Bear12");
+  Pick(4, "Ret-Lion16");
+  SetMEText(8, "40");
+  SetMEText(9, "5");
+  ASSERT_TRUE(Green());
+  MECommand_Click(0);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][16].PuntReturns, 1);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][14].PuntReturns, 0);
+  EXPECT_EQ(Game.OffenseSide, 2);
+  EXPECT_EQ(playboxCalls, 1);
+}
+
+TEST_F(ManualEntryPanel, TheTryListHoldsTheTwoPointPlaysOnlyUnderThatRule) {
+  Game.PlayboxState = "EXTRAPOINTOFFENSE";
+  ResetManualEntryBox();
+  EXPECT_EQ(MELabel(0).Caption, " Extra Point ");
+  EXPECT_EQ(MEList(0).Items, (std::vector<std::string>{"1-Good Bear13", "1-Miss Bear13"}));
+  LeagueRules.TwoPointConversion = 1;
+  ResetManualEntryBox();
+  ASSERT_EQ(MEList(0).Items.size(), 9u);
+  EXPECT_EQ(MEList(0).Items[2], "2-Failed");
+  EXPECT_EQ(MEList(0).Items[8], "2-QB Bear6");
+}
+
+TEST_F(ManualEntryPanel, AllPlayersListsEveryListedPlayerAndPicksNoPasser) {
+  ResetManualEntryBox();
+  Pick(0, "Pass");
+  ASSERT_EQ(MEList(3).Items.size(), 6u);
+  EXPECT_EQ(MEList(3).Items[5], "QB Bear6");
+  EXPECT_EQ(MECombo(29).ListIndex, 5);
+  ClickMECheck(0);
+  EXPECT_EQ(MEList(3).Items.size(), 40u);
+  EXPECT_EQ(MEList(3).Items[0], "Bear1,Al");
+  EXPECT_EQ(MECombo(29).ListIndex, -1);
+  EXPECT_EQ(MECombo(7).Items.size(), 41u);
+}
+
 // ---- Kicks ----
 
 TEST_F(ManualEntryPanel, OneTeamMayReceiveBothKickoffsOnceConfirmed) {

@@ -46,6 +46,7 @@
 #include "gamewindow/windows/FbManualEntryEdit.h"
 #include "roster/LineupWindows.h"
 #include "gamewindow/PlayCallingBox.h"
+#include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
@@ -710,6 +711,10 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
   // The team menus' "Lineups".
   if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
   if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);
+  // A substitution shows in the manual-entry panel at once.
+  if ((menu == "MainMenuVisitorSUB" || menu == "MainMenuHomeSUB") && index == 1 && ManualEntryOn() &&
+      Session.GameSessionActive == "Y")
+    ResetManualEntryBox();
   Repaint();
 }
 
