@@ -351,6 +351,76 @@ TEST_F(ManualEntryPanel, ATypedRunGoesThroughTheScrimmagePlayOnce) {
   EXPECT_FALSE(Green());
 }
 
+TEST_F(ManualEntryPanel, APassNeedsAPasserAndATargetAndASackCarriesThePasser) {
+  ResetManualEntryBox();
+  Pick(0, "Pass");
+  Pick(4, "Comp");
+  EXPECT_FALSE(Green());  // no target yet
+  Pick(3, "WR Bear3");
+  SetMEText(9, "9");
+  EXPECT_TRUE(Green());
+  // The quarterback as his own target is questioned.
+  messages->answers = {MsgAnswer::No};
+  Pick(3, "QB Bear6");
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Passer is the same as Receiver?"});
+  EXPECT_EQ(messages->log[0].title, "Confirm Choice!");
+  EXPECT_FALSE(Green());
+  Pick(3, "WR Bear3");
+  ASSERT_TRUE(Green());
+  // Readiness keeps the players in the panel; only GO writes them.
+  EXPECT_EQ(Game.BallCarrier, 0);
+  MECommand_Click(0);
+  EXPECT_EQ(Game.OffensePlayCall, "PASS");
+  EXPECT_EQ(Game.PasserSlot, 6);
+  EXPECT_EQ(Game.BallCarrier, 3);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][6].PassAttempts, 1);
+  EXPECT_EQ(playboxCalls, 1);
+
+  ResetManualEntryBox();
+  Pick(0, "Pass");
+  Pick(4, "Sack");
+  EXPECT_EQ(MEList(3).ListIndex, -1);
+  ASSERT_TRUE(Green());
+  MECommand_Click(0);
+  EXPECT_EQ(ManualEntry.ManualPassResult, "K");
+  EXPECT_EQ(ManualEntry.ManualYardsGained, -7);
+  EXPECT_EQ(Game.PasserSlot, 6);
+  EXPECT_EQ(Game.BallCarrier, 6);
+}
+
+TEST_F(ManualEntryPanel, AKickReturnNeedsAReturnerOnTheList) {
+  Game.PlayboxState = "KICKOFF";
+  Game.YardsToGoal = 65;
+  League.KickReturners[1][2] = 0;
+  ResetManualEntryBox();
+  Pick(0, "Kick Ret-Bear15");
+  SetMEText(8, "60");
+  SetMEText(9, "20");
+  EXPECT_TRUE(Green());
+  Pick(0, "Kick Ret-");
+  SetMEText(8, "60");
+  SetMEText(9, "20");
+  EXPECT_FALSE(Green());
+}
+
+TEST_F(ManualEntryPanel, ALongFieldGoalIsQuestionedByItsSpot) {
+  for (const int spot : {59, 60}) {
+    SCOPED_TRACE(spot);
+    messages->log.clear();
+    messages->answers = {MsgAnswer::No};
+    Game.YardsToGoal = spot;
+    ResetManualEntryBox();
+    Pick(0, "FG-Bear13");
+    Pick(4, "Good");
+    ASSERT_TRUE(Green());
+    if (spot == 60) {
+      MECommand_Click(0);
+      EXPECT_EQ(Asked(), std::vector<std::string>{"Kick 60 Field Goal?"});
+      EXPECT_EQ(playboxCalls, 0);
+    }
+  }
+}
+
 TEST_F(ManualEntryPanel, GoAsksAboutUnusualEntriesAndNoRunsNothing) {
   struct Case {
     int ytg, down;
