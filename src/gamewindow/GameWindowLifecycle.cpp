@@ -16,6 +16,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -45,7 +46,6 @@ GameWindowServices::GameWindowServices()
       PlaceGamePanels([] {}),
       RefreshInfoTabs([] { gv::RefreshInfoTabs(); }),
       DisplaySkillPlayerImages([] {}),
-      ResetManualEntryBox([] {}),
       HidePlayerCallBox(gv::HidePlayerCallBox),
       ActivateWindow([] {}) {}
 
@@ -104,7 +104,7 @@ void SetManualEntrySwitch() {
     Session.CoachType[2] = "H";
     item.Caption = "Manual Entry: ON";
     item.Enabled = true;
-    GameWindowHooks.ResetManualEntryBox();
+    ResetManualEntryBox();
     GameForm.At("MEPicture").Visible = true;
   } else {
     GameForm.At("MEPicture").Visible = false;
@@ -344,9 +344,11 @@ void SetupGameScreen() {
   FormControl& manualEntry = GameForm.At("MEPicture");
   manualEntry.Left = offense.Left;
   manualEntry.Top = offense.Top;
+  manualEntry.Width = offense.Width;
+  manualEntry.Height = offense.Height;
   if (ManualEntry.ManualEntryOn == 1) {
     manualEntry.Visible = true;
-    GameWindowHooks.ResetManualEntryBox();
+    ResetManualEntryBox();
   } else {
     manualEntry.Visible = false;
   }
@@ -483,7 +485,7 @@ void ScreenResetCommand() {
 void RulesMenuCommand() {
   OpenWindowByName("RULESMENU");
   GameWindowHooks.ActivateWindow();  // the modal window over the game window has closed
-  if (LeagueRules.AllowManualEntry == 1) GameWindowHooks.ResetManualEntryBox();
+  if (LeagueRules.AllowManualEntry == 1) ResetManualEntryBox();
 }
 
 void SetupCommand() {

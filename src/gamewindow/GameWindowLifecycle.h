@@ -19,9 +19,9 @@ inline constexpr double GameFormDesignHeight = 11400;
 inline constexpr const char* RefereeAnnouncementPlayer = "referee";
 
 // What the window's life needs of routines that are built elsewhere: the layout, the field
-// and screen refresh, the player markers and pictures, the manual-entry panel and the
-// offensive panel's player box. Each default does the least that leaves the window usable
-// and marks nothing as done; tests script them to see what is asked.
+// and screen refresh, the player markers and pictures and the offensive panel's player box.
+// Each default does the least that leaves the window usable and marks nothing as done; tests
+// script them to see what is asked.
 struct GameWindowServices {
   // Lays out every control for the window's size, ending with SetupGameScreen. Default: the
   // controls keep their design places; SetupGameScreen runs.
@@ -33,8 +33,6 @@ struct GameWindowServices {
   std::function<void()> RefreshInfoTabs;
   // Shows the skill players' pictures beside the field. Default: nothing.
   std::function<void()> DisplaySkillPlayerImages;
-  // Rebuilds the manual-entry panel for the play situation. Default: nothing.
-  std::function<void()> ResetManualEntryBox;
   // Closes the player box of the offensive panel. Default: HidePlayerCallBox
   // (coaching/OffensePlayBox.h).
   std::function<void()> HidePlayerCallBox;

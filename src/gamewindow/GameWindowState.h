@@ -126,6 +126,12 @@ struct ManualEntryState {
 
   // ---- The place kick's typed result ----
   std::string ManualKickResult = "G";  // "G", "M" or "BK": the field goal as entered
+
+  // ---- The panel's own shared values ----
+  OneBased<int32_t, 2> ManualEntryPlayerCount;  // listed players of each side
+  double ManualEntryFontSize = 0;               // the panel's base font size ("GO" less 3)
+  std::string ManualPenaltyChoice;              // the penalty item last picked
+  int32_t OnsideRecoverySide = 0;               // the side that recovered an onside kick
 };
 
 // The autoplay window's now-playing view is up (a play's down and distance is then applied

@@ -22,6 +22,7 @@
 #include "leaguetools/RulesWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
@@ -201,6 +202,8 @@ void ResetProgramState() {
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);
+  ResetInPlace(ManualEntryEdit);
+  ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);

@@ -12,6 +12,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/Formations.h"
@@ -37,8 +38,7 @@ void Nothing() {}
 }  // namespace
 
 PlayPresentationServices::PlayPresentationServices()
-    : BuildManualEntryPlayText(Nothing),
-      SendPlayByPlay(Nothing),
+    : SendPlayByPlay(Nothing),
       AnimatePlay(Nothing),
       UpdateNowPlayingList(Nothing),
       PeerConnected([] { return true; }) {}
@@ -285,7 +285,7 @@ void KeepPlayRecords() {
 void PrepareManualEntry() {
   if (!ManualEntryOn()) return;
   if (ManualEntry.MECombo[20] > 0) Game.SafetyScored = "N";
-  Calls().BuildManualEntryPlayText();
+  BuildManualEntryPlayText();
   if (Reviewing()) return;
   // The play about to be counted shows no analysis of its own.
   GameState& g = Game;

@@ -23,7 +23,6 @@ inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 // Calls into subsystems whose own routines are not built yet. Defaults: nothing, except
 // PeerConnected, which answers true (the internet play installs the connection's check).
 struct PlayPresentationServices {
-  std::function<void()> BuildManualEntryPlayText;  // manual entry rebuilds the play's lines
   std::function<void()> SendPlayByPlay;            // the host sends the play to the client
   std::function<void()> AnimatePlay;               // the play video on the field
   std::function<void()> UpdateNowPlayingList;      // the scheduled-games window's list

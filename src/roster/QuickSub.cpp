@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -613,7 +614,7 @@ void QuickSubOk() {
   ProgramSettings.GlobalSubstitutions = w.GlobalCheck ? 1 : 0;
   SaveProgramSettings();
   ComputeLineupUnitRatings();
-  if (ManualEntryOn() && InGame() && GameWindowHooks.ResetManualEntryBox) GameWindowHooks.ResetManualEntryBox();
+  if (ManualEntryOn() && InGame()) ResetManualEntryBox();
   w.QuickSubWindowOpen = 0;
 }
 

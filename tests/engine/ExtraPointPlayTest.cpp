@@ -111,6 +111,8 @@ TEST_F(TryTest, TwoPointRunsConvertFromTwoYards) {
   struct Case { int gain; const char* result; int score; };
   for (const Case& c : {Case{2, "2YES", 8}, Case{1, "2NO", 6}}) {
     SetUp();
+    // The try's own result, before the presentation tells it (and takes it).
+    Engine.ShowPlayByPlay = [] {};
     Game.TryChoice = "TRYTWO";
     Game.OffensePlayCall = "DIVE";
     Game.BallCarrier = Runner;

@@ -772,6 +772,8 @@ TEST_F(KickoffTest, AReturnedKickIsToldToItsClosingYardsLine) {
 }
 
 TEST_F(KickoffTest, AnOnsideKickFieldedByTheReceivingSideIsToldByTheOnsideLinesAlone) {
+  // The kickoff's own lines, before the manual presentation replaces them.
+  Engine.ShowPlayByPlay = [] {};
   ManualEntry.ManualEntryOn = 1;
   ManualEntry.MEList[0] = 5;  // the receiving side recovers
   ManualEntry.METext[8] = "11";

@@ -13,6 +13,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "gamewindow/InternetLink.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -395,16 +396,17 @@ TEST_F(GameWindowLife, TheRulesMenuRebuildsTheManualEntryPanelWhenManualEntryIsA
     SCOPED_TRACE(allowed);
     ClearOpenedWindowRequests();
     int activations = 0;
-    int rebuilds = 0;
     GameWindowHooks.ActivateWindow = [&] { ++activations; };
-    GameWindowHooks.ResetManualEntryBox = [&] { ++rebuilds; };
+    // A rebuilt panel shows its command row again.
+    Session.GameSessionActive = "Y";
+    MECommand(0).Caption.clear();
     // The rules window changes the rule while it is shown.
     RegisterWindow("RULESMENU", {[allowed] { LeagueRules.AllowManualEntry = static_cast<uint8_t>(allowed); }, nullptr});
     LeagueRules.AllowManualEntry = 1 - allowed;
     RulesMenuCommand();
     EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"RULESMENU"});
     EXPECT_EQ(activations, 1);
-    EXPECT_EQ(rebuilds, allowed);
+    EXPECT_EQ(MECommand(0).Caption == "GO", allowed == 1);
   }
 }
 

@@ -606,8 +606,6 @@ TEST_F(PlayPresentationTest, TheClientTellsTheHostItHasShownThePlayAndNeverCount
 
 TEST_F(PlayPresentationTest, ManualEntryClearsTheAnalysisOfThePlayAboutToBeCounted) {
   ManualEntry.ManualEntryOn = 1;
-  int rebuilt = 0;
-  PlayPresentation.Services.BuildManualEntryPlayText = [&rebuilt] { ++rebuilt; };
   Game.PlayAnalysisRunAverage[1] = 4;
   Game.PlayAnalysisCompletionPct[1] = 55;
   Game.PlayAnalysisFieldGoalPct[1] = 80;
@@ -616,7 +614,8 @@ TEST_F(PlayPresentationTest, ManualEntryClearsTheAnalysisOfThePlayAboutToBeCount
   ManualEntry.MECombo[20] = 1;  // an item beyond the first: no safety
   NewPlay(2, 0);  // a kind without a result text of its own
   Present(false);
-  EXPECT_EQ(rebuilt, 1);
+  // The play's lines are the manual account, closed by its tag.
+  EXPECT_EQ(Narration.NarrationLines[Narration.NarrationLineCount], "[ME]");
   EXPECT_EQ(Game.PlayAnalysisRunAverage[1], 0);
   EXPECT_EQ(Game.PlayAnalysisCompletionPct[1], 0);
   EXPECT_EQ(Game.PlayAnalysisFieldGoalPct[1], 0);
@@ -628,7 +627,8 @@ TEST_F(PlayPresentationTest, ManualEntryClearsTheAnalysisOfThePlayAboutToBeCount
   NewPlay(2);
   Present(false);
   EXPECT_EQ(GameForm.At("PbpLabel", 0).FontName, "Arial");
-  EXPECT_EQ(rebuilt, 1);
+  // With the mode off the engine's own lines stay.
+  EXPECT_NE(Narration.NarrationLines[Narration.NarrationLineCount], "[ME]");
 }
 
 TEST_F(PlayPresentationTest, TheCoverReadsViewingPlayWhileThePlayIsShownAndIsTakenAwayAfter) {

@@ -555,7 +555,7 @@ void RunBack(int rec, int kick, int kicker) {
     G.PenaltyOnPlay = "N";
   if (ManualEntryOn() && ManualEntry.FoulListIndex > 3) {
     G.PenaltyOnPlay = "Y";
-    if (ManualEntry.FoulListText == "Off Illegal Block") {
+    if (ManualEntry.FoulListText == "Off Illegal Blk") {
       G.PreSnapFoul = "CLIP";
       G.ReturnTeamFoul = "Y";
     } else {

@@ -303,6 +303,14 @@ int LandingZone(int spot) {
   return 0;
 }
 
+// Manual entry: the returner the typed result names. With a second returner his return and
+// fair catch stand at positions 1 and 3 of the result list.
+int ManualEntryReturner(int rec) {
+  const int second = InRoster(League.PuntReturner2[rec]);
+  const int index = ManualEntry.MEList[4];
+  return second != 0 && (index == 1 || index == 3) ? second : InRoster(League.PuntReturner1[rec]);
+}
+
 std::string ManualCode(const std::string& selected, const std::string& keep) {
   const std::string two = UCase(Left(Trim(selected), 2));
   if (two == "RE") return "RET";
@@ -922,7 +930,7 @@ bool PenaltyOnPunt(const PuntContext& c) {
     G.PenaltyOnPlay = "N";
     if (ManualEntry.FoulListIndex > 3) {
       G.PenaltyOnPlay = "Y";
-      kind = ManualEntry.FoulListText == "Off Illegal Block" ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
+      kind = ManualEntry.FoulListText == "Off Illegal Blk" ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
       G.PenaltyYards = 0;
     }
   }
@@ -1143,7 +1151,7 @@ void RunPuntPlay() {
   Game.PuntOutkicksReturner = 0;
   Game.KickBlockerName.clear();
   // The returner, and the return formula's estimate.
-  Game.PuntReturner = ManualEntryOn() ? InRoster(League.PuntReturner1[c.rec]) : ChooseReturner(c.rec);
+  Game.PuntReturner = ManualEntryOn() ? ManualEntryReturner(c.rec) : ChooseReturner(c.rec);
   G.BallCarrier = Game.PuntReturner;
   Punt.ReturnerName = LastName(c.rec, Game.PuntReturner);
   Estimate([&] { DrawReturn(c.rec, Game.PuntReturner, RealReturnAverage(c.rec, Game.PuntReturner, 3)); });

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,8 +42,11 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/OffensePlayBoxEvents.h"
+#include "gamewindow/manualentry/ManualEntryPanel.h"
+#include "gamewindow/windows/FbManualEntryEdit.h"
 #include "roster/LineupWindows.h"
 #include "gamewindow/PlayCallingBox.h"
+#include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
@@ -354,11 +358,30 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
       if (name == "FgCommand") FgCommandClick();
       if (name == "PuntCommand") PuntCommandClick();
       if (name == "XPlayBoxCommand") XPlayBoxCommandClick();
+      if (name == "MECommand") MECommand_Click(index);
       if (g_window) g_window->Repaint();
     });
     w = button;
   } else if (HasWord(name, "Check")) {
-    w = new QCheckBox(parent);
+    auto* check = new QCheckBox(parent);
+    // The manual-entry panel's checks: the core flips the model's mark and handles the click.
+    if (name == "MECheck") {
+      connect(check, &QCheckBox::clicked, this, [this, index] {
+        ClickMECheck(index);
+        Repaint();
+      });
+    }
+    w = check;
+  } else if (name == "METext") {
+    // The manual-entry panel's text boxes: every edit goes through the core's change handling.
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(3);
+    edit->setAlignment(Qt::AlignCenter);
+    connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+      SetMEText(index, Utf8ToCp1252(text.toStdString()));
+      Repaint();
+    });
+    w = edit;
   } else if (IsAnalysisGrid(name)) {
     auto* table = new QTableWidget(parent);
     table->horizontalHeader()->hide();
@@ -383,10 +406,33 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     table->setSelectionMode(QAbstractItemView::NoSelection);
     w = table;
   } else if (IsCombo(name)) {
-    w = new QComboBox(parent);
+    auto* combo = new QComboBox(parent);
+    // The manual-entry panel's combos: the pick goes to the core, which raises the handler.
+    if (name == "MECombo") {
+      connect(combo, qOverload<int>(&QComboBox::activated), this, [this, index](int row) {
+        if (MECombo(index).ListIndex == row) {
+          MECombo_Click(index);
+        } else {
+          SetMEComboIndex(index, row);
+        }
+        Repaint();
+      });
+    }
+    w = combo;
   } else if (IsList(name)) {
     auto* list = new QListWidget(parent);
     // The play lists: the row the user clicked goes into the model, then the core handles it.
+    if (name == "MEList") {
+      connect(list, &QListWidget::itemClicked, this, [this, index](QListWidgetItem* item) {
+        const int row = item == nullptr ? -1 : item->listWidget()->row(item);
+        if (MEList(index).ListIndex == row) {
+          MEList_Click(index);
+        } else {
+          SetMEListIndex(index, row);
+        }
+        Repaint();
+      });
+    }
     if (name == "PlayCallList" || name == "PlayList") {
       const auto picked = [name, index](QListWidgetItem* item) {
         FormControl& c = GameForm.At(name, index);
@@ -511,6 +557,10 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
       combo->addItems(items);
     }
     combo->setCurrentIndex(c->ListIndex);
+    // A combo with no item chosen shows its own text ("None", "Any Player" ...).
+    if (c->ListIndex < 0) combo->setPlaceholderText(caption);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (edit->text() != caption) edit->setText(caption);
   } else if (auto* list = qobject_cast<QListWidget*>(w)) {
     QStringList items;
     for (const std::string& item : c->Items) items << Text(item);
@@ -657,10 +707,15 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (index == 3) ScreenResetCommand();
     if (index == 4) RulesMenuCommand();
     if (index == 5) OpenWindowByName("FbTranslationEditor");
+    if (index == 6) ToggleManualEntryMode();
   }
   // The team menus' "Lineups".
   if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
   if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);
+  // A substitution shows in the manual-entry panel at once.
+  if ((menu == "MainMenuVisitorSUB" || menu == "MainMenuHomeSUB") && index == 1 && ManualEntryOn() &&
+      Session.GameSessionActive == "Y")
+    ResetManualEntryBox();
   Repaint();
 }
 
@@ -738,6 +793,8 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
 GAMEFORM* LoadedGameForm() { return g_window; }
 
 void RegisterGameForm() {
+  // The situation edit window opened by the manual-entry panel's "E".
+  RegisterFbManualEntryEdit();
   RegisterWindow("GAMEFORM", RegisteredWindow{
                                  [] {
                                    if (!g_window) new GAMEFORM;
