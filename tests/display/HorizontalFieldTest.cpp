@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FormationLookup.h"
 #include "display/DisplayState.h"
 #include "display/field/HorizontalField.h"
 #include "engine/GameState.h"
@@ -16,13 +17,8 @@
 namespace gv {
 namespace {
 
-int OffenseTableWith(int b, int r, int t) {
-  for (int f = 1; f <= FormationTableCount; ++f)
-    if (Formations.OffenseFormationBacks[f] == b && Formations.OffenseFormationReceivers[f] == r &&
-        Formations.OffenseFormationTightEnds[f] == t)
-      return f;
-  return 0;
-}
+using test::DefenseTableWith;
+using test::OffenseTableWith;
 
 // The ball is 1.45 x 0.012 of the window height wide on the horizontal field: this window
 // makes it 200 twips wide.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "FormationLookup.h"
 #include "display/DisplayState.h"
 #include "display/field/MarkerCaptions.h"
 #include "engine/GameState.h"
@@ -14,13 +15,8 @@
 namespace gv {
 namespace {
 
-int OffenseTableWith(int b, int r, int t) {
-  for (int f = 1; f <= FormationTableCount; ++f)
-    if (Formations.OffenseFormationBacks[f] == b && Formations.OffenseFormationReceivers[f] == r &&
-        Formations.OffenseFormationTightEnds[f] == t)
-      return f;
-  return 0;
-}
+using test::DefenseTableWith;
+using test::OffenseTableWith;
 
 // Offence in slot 1 (players 1..11 in lineup slots 1..11 of formation 3), defence in slot 2
 // (players 21..31); every player plays the position his slot is labelled with.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FormationLookup.h"
 #include "display/field/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"
@@ -12,21 +13,8 @@
 namespace gv {
 namespace {
 
-// The first offensive formation table with `b` backs, `r` receivers and `t` tight ends.
-int OffenseTableWith(int b, int r, int t) {
-  for (int f = 1; f <= FormationTableCount; ++f)
-    if (Formations.OffenseFormationBacks[f] == b && Formations.OffenseFormationReceivers[f] == r &&
-        Formations.OffenseFormationTightEnds[f] == t)
-      return f;
-  return 0;
-}
-int DefenseTableWith(int l, int k, int m) {
-  for (int f = 1; f <= FormationTableCount; ++f)
-    if (Formations.DefenseFormationLinemen[f] == l && Formations.DefenseFormationLinebackers[f] == k &&
-        Formations.DefenseFormationBacks[f] == m)
-      return f;
-  return 0;
-}
+using test::DefenseTableWith;
+using test::OffenseTableWith;
 
 // Offence in slot 1, defence in slot 2; players 1..11 fill the lineups of every formation.
 class SnapAlignmentTest : public ::testing::Test {

@@ -60,7 +60,7 @@ std::string WithoutFinalBackslash(std::string folder) {
 
 // ---- The folder list ----
 
-FolderList::FolderList(QWidget* parent) : QWidget(parent) {
+DriveFolderList::DriveFolderList(QWidget* parent) : QWidget(parent) {
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("Dir1Path"));
   list_ = new QListWidget(this);
@@ -68,7 +68,7 @@ FolderList::FolderList(QWidget* parent) : QWidget(parent) {
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Open(list_->row(item)); });
 }
 
-void FolderList::SetPath(const std::string& folder) {
+void DriveFolderList::SetPath(const std::string& folder) {
   path_ = WithoutFinalBackslash(folder);
   label_->setText(Text(path_));
   list_->clear();
@@ -76,13 +76,13 @@ void FolderList::SetPath(const std::string& folder) {
   for (const std::string& name : ListFolders(path_ + "\\")) list_->addItem(Text(name));
 }
 
-std::string FolderList::ChosenPath() const {
+std::string DriveFolderList::ChosenPath() const {
   const QListWidgetItem* item = list_->currentItem();
   if (item == nullptr || item->text() == QString::fromLatin1(UpItem) || !item->isSelected()) return path_;
   return path_ + "\\" + Cp(item->text());
 }
 
-void FolderList::Open(int row) {
+void DriveFolderList::Open(int row) {
   if (row < 0) return;
   const std::string name = Cp(list_->item(row)->text());
   if (name == UpItem) {
@@ -93,7 +93,7 @@ void FolderList::Open(int row) {
   }
 }
 
-void FolderList::Place(double left, double top, double width, double height, double scaleX, double scaleY) {
+void DriveFolderList::Place(double left, double top, double width, double height, double scaleX, double scaleY) {
   const WindowSizing s{0, 0, scaleX, scaleY};
   gv::Place(this, s, left, top, width, height);
   const int line = std::max(12, static_cast<int>(std::lround(300 * scaleY / TwipsPerPixel)));
@@ -112,7 +112,7 @@ BACKUPLEAGUEFORM::BACKUPLEAGUEFORM(QWidget* parent) : QDialog(parent) {
   Place(Make<QLabel>(this, "Label1", "Choose Backup Location:"), s, 240, 120, 5400, 300);
   drive_ = Make<QComboBox>(this, "Drive1");
   Place(drive_, s, 240, 480, 5400, 315);
-  folders_ = new FolderList(this);
+  folders_ = new DriveFolderList(this);
   folders_->setObjectName(QStringLiteral("Dir1"));
   folders_->Place(240, 900, 5400, 2900, s.ScaleX, s.ScaleY);
   wait_ = Make<QLabel>(this, "PLEASEWAIT");
@@ -189,7 +189,7 @@ FbDeleteLeagueFolder::FbDeleteLeagueFolder(QWidget* parent) : QDialog(parent) {
   DressLeagueToolWindow(*this);
   const WindowSizing s = FitWindowToScreen(6000, 4400, 0.7);
   FitDialog(*this, s);
-  folders_ = new FolderList(this);
+  folders_ = new DriveFolderList(this);
   folders_->setObjectName(QStringLiteral("Dir1"));
   folders_->Place(240, 120, 5400, 3300, s.ScaleX, s.ScaleY);
   auto* remove = Make<QPushButton>(this, "DeleteCommand", "Delete Highlighted Folder");

@@ -15,11 +15,11 @@ class QListWidget;
 namespace gv {
 
 // A folder list: the folder shown, its subfolders, "[..]" to go up; a double click opens one.
-class FolderList : public QWidget {
+class DriveFolderList : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FolderList(QWidget* parent = nullptr);
+  explicit DriveFolderList(QWidget* parent = nullptr);
   // Shows a folder (a program path, no final backslash needed).
   void SetPath(const std::string& folder);
   const std::string& Path() const { return path_; }
@@ -43,7 +43,7 @@ class BACKUPLEAGUEFORM : public QDialog {
 
  private:
   QComboBox* drive_ = nullptr;
-  FolderList* folders_ = nullptr;
+  DriveFolderList* folders_ = nullptr;
   QLabel* wait_ = nullptr;
 };
 
@@ -67,7 +67,7 @@ class FbDeleteLeagueFolder : public QDialog {
   void Activate();
 
  private:
-  FolderList* folders_ = nullptr;
+  DriveFolderList* folders_ = nullptr;
 };
 
 class BLANKLEAGUE : public QDialog {
