@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/GameScreenRefresh.h"
+#include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -495,6 +496,9 @@ Next PlayTheSnap() {
 
 }  // namespace
 
-void RunScrimmagePlay() { RunClosingPhase(PlayTheSnap()); }
+void RunScrimmagePlay() {
+  SettleSnapOptions();
+  RunClosingPhase(PlayTheSnap());
+}
 
 }  // namespace gv

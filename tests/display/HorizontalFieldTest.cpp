@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "FormationLookup.h"
 #include "display/DisplayState.h"
 #include "display/field/HorizontalField.h"
 #include "engine/GameState.h"
@@ -13,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "roster/LineupWork.h"
+#include "support/FormationLookup.h"
 
 namespace gv {
 namespace {

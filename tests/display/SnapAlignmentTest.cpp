@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "FormationLookup.h"
 #include "display/field/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Dice.h"
+#include "support/FormationLookup.h"
 
 namespace gv {
 namespace {

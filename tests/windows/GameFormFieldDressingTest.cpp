@@ -117,6 +117,53 @@ TEST_F(FieldDressingWindow, HorizontalOffenceShowsTwentyTwoMarkersOnCircles) {
   }
 }
 
+// A drawn snap on the horizontal field: the 22 markers and the ball stand inside the field
+// picture where the model puts them, the quarterback behind his centre.
+TEST_F(FieldDressingWindow, ADrawnSnapPutsTheMarkersAndTheBallOnTheField) {
+  ProgramSettings.FieldOrientation = 0;
+  GAMEFORM& window = ShownAtDesignSize();
+  Game.InstantGame = "N";
+  Game.PlayboxState = "OFFENSE";
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.YardsToGoal = 60;
+  // The field area as the window's layout sizes it: the field image filling its picture box.
+  FormControl& picture = GameForm.At("FieldPicture");
+  const FormControl& image = GameForm.At("FieldImage");
+  picture.Visible = true;
+  picture.Width = image.Width;
+  picture.Height = image.Height;
+  RedrawField();
+  window.Repaint();
+  QApplication::processEvents();
+  QWidget* ball = window.Control("Fball");
+  ASSERT_NE(ball, nullptr);
+  ASSERT_NE(ball->parentWidget(), nullptr);
+  EXPECT_TRUE(ball->isVisible());
+  EXPECT_TRUE(ball->parentWidget()->rect().contains(ball->geometry()))
+      << ball->parentWidget()->objectName().toStdString() << " " << ball->parentWidget()->width() << "x"
+      << ball->parentWidget()->height() << " ball " << ball->x() << "," << ball->y() << " " << ball->width() << "x"
+      << ball->height() << " model " << GameForm.At("Fball").Left << "," << GameForm.At("Fball").Top << " field "
+      << GameForm.At("FieldImage").Width << "x" << GameForm.At("FieldImage").Height << " picture "
+      << GameForm.At("FieldPicture").Width << "x" << GameForm.At("FieldPicture").Height;
+  for (const char* unit : {"OLab", "DLab"}) {
+    for (int i = 1; i <= 11; ++i) {
+      QWidget* label = window.Control(unit, i);
+      ASSERT_NE(label, nullptr) << unit << i;
+      EXPECT_TRUE(label->isVisible()) << unit << i;
+      EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+          << unit << i << " at " << label->x() << "," << label->y() << " " << label->width() << "x" << label->height()
+          << " model " << GameForm.At(unit, i).Left << "," << GameForm.At(unit, i).Top;
+      auto* text = qobject_cast<QLabel*>(label);
+      if (text != nullptr) EXPECT_EQ(text->text().toStdString(), GameForm.At(unit, i).Caption) << unit << i;
+    }
+  }
+  const QWidget* quarterback = window.Control("OLab", 6);
+  const QWidget* centre = window.Control("OLab", 9);
+  EXPECT_LT(quarterback->geometry().center().x(), centre->geometry().center().x());
+  EXPECT_LT(GameForm.At("OLab", 6).Left, GameForm.At("OLab", 9).Left);
+}
+
 TEST_F(FieldDressingWindow, LineGridsStandSideBySideInsideTheTabWithRatingsBelow) {
   ProgramSettings.FieldOrientation = 0;
   GAMEFORM& window = ShownAtDesignSize();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
@@ -359,6 +360,7 @@ int OvertimeRuleInForce() {
 }
 
 void RunExtraPointPlay(const std::string&) {
+  SettleSnapOptions();
   GameState& G = Game;
   const int side = OffSide(), defense = Other(side);
   // 1. Preparation.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
@@ -822,6 +823,7 @@ int MissedFieldGoalSpot(int yardsToGoal) {
 }
 
 void RunFieldGoalPlay() {
+  SettleSnapOptions();
   GameState& G = Game;
   Snap s;
   s.kick = OffSide();

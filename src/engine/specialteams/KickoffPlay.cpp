@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "coaching/SnapOptionsSettle.h"
 #include "engine/InjuredPlayers.h"
 
 #include "engine/EngineHooks.h"
@@ -657,6 +658,7 @@ std::string KickoffAnalysisText(const std::string& call, bool aimed) {
 }
 
 void RunKickoffPlay(const std::string&) {
+  SettleSnapOptions();
   GameState& G = Game;
   KickoffState& K = Kickoff;
   // 1. Entry.

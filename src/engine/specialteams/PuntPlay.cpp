@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
 #include "engine/EngineHooks.h"
@@ -1097,6 +1098,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
 }  // namespace
 
 void RunPuntPlay() {
+  SettleSnapOptions();
   GameState& G = Game;
   PuntContext c;
   c.kick = OffSide();
