@@ -112,6 +112,16 @@ TEST_F(SnapAlignmentTest, TheCallsAreSettledByThePicturesRules) {
   EXPECT_EQ(SettledSnapView().ShotgunFormation, "N");
 }
 
+TEST_F(SnapAlignmentTest, ADefenceOutsideTheTablesIsPicturedInItsBaseFormation) {
+  League.GamePlans[2].BaseDefenseFormation = 5;
+  for (int formation : {0, 17}) {
+    Game.DefenseFormation = formation;
+    EXPECT_EQ(SettledSnapView().DefenseTable, 5) << formation;
+  }
+  Game.DefenseFormation = 16;
+  EXPECT_EQ(SettledSnapView().DefenseTable, 16);
+}
+
 TEST_F(SnapAlignmentTest, OneBackInShotgunStandsBesideTheQuarterback) {
   const int table = OffenseTableWith(1, 3, 1);
   ASSERT_NE(table, 0);

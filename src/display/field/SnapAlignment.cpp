@@ -679,6 +679,9 @@ SnapView SettledSnapView() {
                                         : Game.OffenseFormation;
   v.DefenseTable = snap::ValidSide(def) ? DefensePersonnelOf(SideGamePlan(def), Game.DefenseFormation)
                                         : Game.DefenseFormation;
+  // A defence with no formation of the tables is pictured in its plan's base formation.
+  if ((v.DefenseTable < 1 || v.DefenseTable > FormationTableCount) && snap::ValidSide(def))
+    v.DefenseTable = SideGamePlan(def).BaseDefenseFormation;
   v.ShotgunFormation = Game.ShotgunFormation;
   v.PistolFormation = Game.PistolFormation;
   v.BackfieldSet = Game.BackfieldSet;
