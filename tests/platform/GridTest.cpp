@@ -60,5 +60,37 @@ TEST(Grid, ResizingKeepsCells) {
   EXPECT_EQ(g.ColWidth(0), 500);
 }
 
+TEST(Grid, RowHeightsAndCellLooksMoveWithTheirRowsWhenSorted) {
+  GridData g(1, 2);
+  g.AddItem("b\t2");
+  g.AddItem("a\t1");
+  g.AddItem("c\t3");
+  g.SetRowHeight(1, 240);
+  g.SetCellForeColor(1, 1, 0x0000FF);
+  g.SetCellBold(3, 0, true);
+  g.Sort(0, GridSort::StringAscending);
+  EXPECT_EQ(g.Text(1, 0), "a");
+  EXPECT_EQ(g.Text(2, 0), "b");
+  EXPECT_EQ(g.RowHeight(2), 240);
+  EXPECT_EQ(g.CellForeColor(2, 1), 0x0000FF);
+  EXPECT_EQ(g.RowHeight(1), -1);
+  EXPECT_EQ(g.CellForeColor(1, 1), -1);
+  EXPECT_TRUE(g.CellBold(3, 0));
+  EXPECT_FALSE(g.CellBold(2, 0));
+}
+
+TEST(Grid, LooksOutsideTheGridAreDefaultsAndWritesThereAreIgnored) {
+  GridData g(2, 2);
+  g.SetCellBackColor(5, 0, 0x123456);
+  g.SetRowHeight(-1, 100);
+  EXPECT_EQ(g.CellBackColor(5, 0), -1);
+  EXPECT_EQ(g.RowHeight(-1), -1);
+  EXPECT_EQ(g.BackColorFixed, -1);
+  g.SetCellBackColor(1, 1, 0x123456);
+  g.SetCols(4);
+  EXPECT_EQ(g.CellBackColor(1, 1), 0x123456);
+  EXPECT_EQ(g.CellBackColor(1, 3), -1);
+}
+
 }  // namespace
 }  // namespace gv
