@@ -27,6 +27,7 @@
 #include "reports/windows/LeaderWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
+#include "reports/windows/TEAMCOMPAREFORM.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   gv::RegisterResumeChoices();
   gv::RegisterLeagueReportWindows();
   gv::RegisterLeaderWindows();
+  gv::RegisterTeamCompareWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.

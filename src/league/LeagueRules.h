@@ -158,8 +158,8 @@ struct LeagueRulesRecord {
   uint8_t PauseEnteredRedZone = 0;     // 787
   uint8_t Marker788 = 0;               // 99
   uint8_t SpecialTeamsCoverage = 0;    // 789
-  uint8_t Marker790 = 0;               // 99
-  Indexed<uint8_t, 0, 18> Bytes791;    // 791: 19 bytes, 255 by default
+  uint8_t CompareDivisionsMarker = 0;  // 99 once the team comparison's division choice is set
+  Indexed<uint8_t, 0, 18> CompareDivisionSelection;  // 791: item 0..18 chosen (not 0); 255 by default
   uint8_t Marker810 = 0;               // 99
   uint8_t OvertimeLength = 0;          // 811: minutes
   uint8_t Marker812 = 0;               // 199
@@ -410,8 +410,8 @@ void Fields(IO& io, LeagueRulesRecord& r) {
   io.U8(787, r.PauseEnteredRedZone);
   io.U8(788, r.Marker788);
   io.U8(789, r.SpecialTeamsCoverage);
-  io.U8(790, r.Marker790);
-  io.U8s(791, r.Bytes791);
+  io.U8(790, r.CompareDivisionsMarker);
+  io.U8s(791, r.CompareDivisionSelection);
   io.U8(810, r.Marker810);
   io.U8(811, r.OvertimeLength);
   io.U8(812, r.Marker812);

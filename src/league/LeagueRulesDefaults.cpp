@@ -224,7 +224,7 @@ void ApplyLeagueRulesDefaults() {
     r.DraftYearMaximum = 9999;
   }
   if (Once(r.Marker810, 99)) r.OvertimeLength = (y > 2016 && !college()) ? 10 : 15;
-  if (Once(r.Marker790, 99)) r.Bytes791.Fill(255);
+  if (Once(r.CompareDivisionsMarker, 99)) r.CompareDivisionSelection.Fill(255);
   if (Once(r.Marker788, 99)) r.SpecialTeamsCoverage = (y > 2015 && !college()) ? 1 : 0;
   if (y < 2016 || college()) r.SpecialTeamsCoverage = 0;
   if (Once(r.Marker558, 33)) {

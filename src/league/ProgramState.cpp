@@ -67,6 +67,7 @@
 #include "narration/TranslationEditor.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/SymbolKey.h"
+#include "reports/TeamCompare.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
@@ -222,6 +223,7 @@ void ResetProgramState() {
   ResetInPlace(ClassicLeaders);
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
+  ResetInPlace(TeamCompare);
   ResetInPlace(MainScreenTables);
   // The standings and their tie-breaks.
   ResetInPlace(Standings);

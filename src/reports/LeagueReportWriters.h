@@ -1,7 +1,7 @@
 #pragma once
 // The league reports that the quick league report and the league website gather but that
-// other windows of the program write (the record book, the leaders, the team comparison
-// charts, a team's report), and the main screen's league-wide tables they read.
+// other windows of the program write (the record book, a team's report), and the main
+// screen's league-wide tables they read.
 // Until those windows are built, each writer gives no lines and the tables stay empty; tests
 // script the lines.
 #include <functional>
@@ -19,10 +19,6 @@ struct LeagueReportWritersState {
   // The record book of `folder`, listing `holders` holders per record.
   std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
       [](int, const std::string&) { return std::vector<std::string>{}; };
-  // The team rankings of the teams that have played, offence (true) or defence.
-  std::function<std::vector<std::string>(bool offense)> BuildCompareCharts = [](bool) {
-    return std::vector<std::string>{};
-  };
   // The replay-season report of the team in slot 1 (player statistics, roster, team statistics).
   std::function<std::vector<std::string>(int team)> BuildTeamReport = [](int) { return std::vector<std::string>{}; };
 };

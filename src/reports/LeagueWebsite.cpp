@@ -17,6 +17,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/LeagueReportWriters.h"
+#include "reports/TeamCompare.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
 #include "reports/WeekReports.h"
@@ -308,8 +309,8 @@ void BuildLeagueWebsite() {
     ReportPage("records.htm", " Records", true, Escaped(LeagueReportWriters.BuildRecords(3, Folders.LeagueFolder)));
     if (Website.LeadersOn) ReportPage("leaders.htm", " Leaders", false, LeaderLines(BuildLeadersReport()));
     if (Website.TeamCompareOn) {
-      ReportPage("offense.htm", " Team Rankings", true, Escaped(LeagueReportWriters.BuildCompareCharts(true)));
-      ReportPage("defense.htm", " Team Rankings", true, Escaped(LeagueReportWriters.BuildCompareCharts(false)));
+      ReportPage("offense.htm", " Team Rankings", true, Escaped(ComposeWebsiteCompareCharts(true)));
+      ReportPage("defense.htm", " Team Rankings", true, Escaped(ComposeWebsiteCompareCharts(false)));
     }
     if (Website.TeamPagesOn) TeamPages();
     BoxPages(games);

@@ -10,7 +10,7 @@ double TeamPassRate(int attempts, int completions, int interceptions, int touchd
   if (attempts == 0) return 0.0;
   constexpr double Top = 2.375;
   const double a = attempts;
-  const double completionTerm = std::min((completions / a * 100.0 - 30.0) / 47.5 * Top, Top);
+  const double completionTerm = std::clamp((completions / a * 100.0 - 30.0) / 47.5 * Top, 0.0, Top);
   const double touchdownTerm = std::min(touchdowns / a * 100.0 * 0.2, Top);
   const double interceptionTerm = std::max((9.5 - interceptions / a * 100.0) / 9.5 * Top, 0.0);
   const double yardsTerm = std::clamp((passingYards / a - 3.0) / 9.5 * Top, 0.0, Top);

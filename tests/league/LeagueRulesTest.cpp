@@ -129,7 +129,7 @@ TEST_F(LeagueRulesTest, OtherDefaultsOfANewLeague) {
   for (long k = 0; k <= 10; ++k) EXPECT_EQ(r.ManualEntryRequiredSelections[k], (k == 1 || k == 2) ? 1 : 0) << k;
   EXPECT_EQ(r.DraftAgeMaximum, 99);
   EXPECT_EQ(r.DraftYearMaximum, 9999);
-  for (long k = 0; k <= 18; ++k) EXPECT_EQ(r.Bytes791[k], 255) << k;
+  for (long k = 0; k <= 18; ++k) EXPECT_EQ(r.CompareDivisionSelection[k], 255) << k;
   for (long t = 1; t <= 199; ++t) EXPECT_EQ(r.PauseTeams[t], 255) << t;
   EXPECT_EQ(r.PauseTeams[0], 0);
   EXPECT_EQ(r.PauseEndOfGame, 1);

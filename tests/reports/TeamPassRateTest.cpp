@@ -21,8 +21,15 @@ TEST(TeamPassRate, FourTermsScaledAndRoundedToOneDecimal) {
       {200, 155, 0, 24, 2500, 158.3, "perfect line"},
       // Far beyond the tops: the completion and touchdown terms are capped as well.
       {10, 10, 0, 10, 500, 158.3, "every term capped"},
-      // 10% completions: the completion term is -1.0 and is not raised to 0; the yards term is.
-      {10, 1, 0, 0, 0, 22.9, "completion term below zero counts"},
+      // 10% completions: the completion term would be -1.0 and counts 0, as the yards term does;
+      // only the interception term is left: 2.375 x 16.666 = 39.58.
+      {10, 1, 0, 0, 0, 39.6, "completion term below zero counts 0"},
+      {1, 0, 0, 0, 0, 39.6, "0 of 1"},
+      // 20 of 30 for 250 yards, 2 TD, 1 INT: (1.7544 + 1.3333 + 1.5439 + 1.3684) x 16.666.
+      {30, 20, 1, 2, 250, 100.7, "a game's line"},
+      {20, 20, 0, 5, 500, 158.3, "every term at its top"},
+      // 2 of 10 for 100 yards, 1 TD: (0 + 2.0 + 2.375 + 1.75) x 16.666 = 102.08.
+      {10, 2, 0, 1, 100, 102.1, "low completion rate, long gains"},
       // The interception term stops at 0 and the sum is never below 0.
       {10, 0, 10, 0, 0, 0.0, "sum below zero"},
       // (1.5 + 0 + 2.375 + 0.75) x 16.666 = 77.08.
