@@ -457,6 +457,16 @@ TEST_F(RosterTabsTest, SkillCells) {
   EXPECT_EQ(Cell(3, 27), "10+");
   EXPECT_EQ(Cell(3, 28), "12");
   EXPECT_EQ(Cell(3, 1), "1004");
+  // Hidden real statistics: the replay line, and nothing from the receiving counts on.
+  Traits(3).Durability = 6;
+  Traits(3).DurabilityTrend = 99;
+  League.SlotPlayerStats[ReplayStatSet][Slot][3] = Real(3);
+  Show("Skill");
+  EXPECT_EQ(Cell(3, 33), "6-");
+  LeagueRules.HideRealStats = 1;
+  Show("Skill");
+  EXPECT_EQ(Cell(3, 19), "4");
+  for (int c = 20; c <= 34; ++c) EXPECT_EQ(Cell(3, c), "") << c;
 }
 
 TEST_F(RosterTabsTest, SkillTabsListTheirPositions) {
