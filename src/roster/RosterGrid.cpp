@@ -65,59 +65,9 @@ int SlotInCell(const GridData& grid, int row) {
   return p >= 1 && p <= RosterSize ? p : 0;
 }
 
-bool OnTeam(int p) {
-  return SlotValid() && League.SlotTeamNumber[Slot()] >= 1 && Id(Slot(), p).TeamNumber == League.SlotTeamNumber[Slot()];
-}
-
-// The order the position key sorts in: offence, defence, then the kickers.
-int PositionOrder(const std::string& code) {
-  static const char* const order[] = {"QB", "QB-RB", "QB-WR", "RB", "HB", "RB-WR", "WR", "TE-WR", "TE", "T", "G-T",
-                                      "G", "C-G", "C", "C-T", "OL", "DE", "DE-LB", "DL", "DT", "OLB", "LB", "ILB",
-                                      "LB-S", "CB", "DB", "S", "K", "K-P", "P"};
-  int i = 1;
-  for (const char* c : order) {
-    if (code == c) return i;
-    ++i;
-  }
-  return code.empty() ? 99 : 90;
-}
-
-std::string StatusText(int p) {
-  const PlayerIdentity& id = Id(Slot(), p);
-  if (id.CurrentInjury > 0) return "Injured";
-  if (id.Active == 99) return "Inactive";
-  return "Active";
-}
-
-bool Available(int p) {
-  const PlayerIdentity& id = Id(Slot(), p);
-  if (id.CurrentInjury > 0 || id.Active == 99) return false;
-  return !(InGame() && League.ScheduledOffThisGame[Slot()][p] == 1);
-}
-
-// The position shown on a tab: the defensive code on the defensive tabs, the kicking code on
-// the special-teams tabs, else the offensive code (or the defensive one when it is blank).
-std::string ShownPosition(int p, const std::string& tab) {
-  const int s = Slot();
-  if (IsOneOf(tab, {"DEF", "DL", "LB", "DB"})) return DefenseCode(s, p);
-  if (IsOneOf(tab, {"SPE", "KICKING", "RETURNS", "SPECIAL"})) return SpecialCode(s, p);
-  const std::string off = OffenseCode(s, p);
-  return off.empty() ? DefenseCode(s, p) : off;
-}
-
 void SaveAndRedraw() {
   SaveProgramSettings();
   DisplayRosterTabs();
-}
-
-// Places the roster grid's bottom 100 above the options frame, or above the photo box when it
-// is shown.
-void EndGridAboveOptions() {
-  FormControl& grid = C("Grid");
-  const FormControl& box = C("PlayerPhotoBox");
-  const FormControl& frame = C("RosterDisplayOptionsFrame");
-  const double bottom = box.Visible ? box.Top : frame.Top;
-  grid.Height = std::max(0.0, bottom - 100 - grid.Top);
 }
 
 }  // namespace
@@ -158,88 +108,6 @@ std::vector<std::string> RosterWindowRowNotes() {
     if (p != 0 && Id(Slot(), p).TeamNumber == League.CurrentTeamNumber) notes.push_back(grid.Text(r, 3));
   }
   return notes;
-}
-
-// ---- The tabs' redraw ----
-
-void DisplayRosterTabs() {
-  RosterWindowState& w = W();
-  if (!SlotValid()) return;
-  const int team = League.SlotTeamNumber[Slot()];
-  if (League.RealSeasonGames[Slot()] == 0 || team < 1 || team > MaxTeamNumber) return;
-  DisplayDepthChartGrids();
-  C("LineupPicture").Visible = C("MasterTab").ListIndex == 0;
-  League.CurrentStatSet = ProgramSettings.RosterStatsOption == 2 ? ReplayStatSet : RealStatSet;
-  if (LeagueRules.HideRealStats == 1) League.CurrentStatSet = ReplayStatSet;
-  C("AgeCheck").Checked = ProgramSettings.RosterShowAge != 0;
-  C("DurabilityCheck").Checked = ProgramSettings.RosterShowDurability != 0;
-  C("ValueCheck").Checked = ProgramSettings.RosterShowValue != 0;
-  C("PhotosCheck").Checked = ProgramSettings.RosterPhotos != 0;
-
-  const int tab = RosterTabIndex();
-  const std::string caption = UCase(RosterTabCaption());
-  const bool playerTab = tab >= 0 && tab < RosterPlayerTabCount;
-  C("Grid").Visible = playerTab;
-  C("RosterGridHeader").Visible = playerTab;
-  C("HistoryGrid").Visible = caption == "HISTORY";
-  C("HistoryGridList").Visible = caption == "HISTORY";
-  C("EncyclopediaList").Visible = caption == "HISTORY";
-  C("ScheduleGrid").Visible = caption == "TEAM";
-  C("RankGrid").Visible = caption == "TEAM";
-  if (caption == "STATS") {
-    C("StatPicture").Visible = true;
-    C("PlayerPhotoBox").Visible = false;
-    w.PrepareRosterStatView();
-    return;
-  }
-  C("StatPicture").Visible = false;
-  if (caption == "HISTORY") w.DisplayTeamHistoryGrid();
-  if (caption == "TEAM") w.DisplayTeamScheduleAndRanks();
-  if (!playerTab) {
-    C("PlayerPhotoBox").Visible = false;
-    return;
-  }
-
-  // The columns every player tab shares.
-  GridData& grid = w.Grid;
-  grid.SetRows(1);
-  grid.SetCols(6);
-  grid.Clear();
-  const bool ageShown = ProgramSettings.RosterShowAge != 0 && !IsOneOf(caption, {"USAGE-O", "USAGE-S", "PLAY"});
-  const char* const headers[6] = {"", "", "Status", "Pos", "Player", "Age"};
-  const int widths[6] = {0, 0, 900, 700, 2400, ageShown ? 500 : 0};
-  for (int c = 0; c < 6; ++c) {
-    grid.SetText(0, c, headers[c]);
-    grid.SetColWidth(c, widths[c]);
-  }
-  // The rows: every player of the team, or only the available ones.
-  const bool all = InGame() ? ProgramSettings.RosterViewAllPlayersInGame != 0 : ProgramSettings.RosterViewAllPlayers != 0;
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (!OnTeam(p) || (!all && !Available(p))) continue;
-    const std::string pos = ShownPosition(p, caption);
-    const std::string key = RightJustify(std::to_string(PositionOrder(pos)), 2) + RightJustify(std::to_string(p), 3);
-    grid.AddItem(std::to_string(p) + "\t" + key + "\t" + StatusText(p) + "\t" + pos + "\t" +
-                 Trim(Id(Slot(), p).FullName) + "\t" + std::to_string(Id(Slot(), p).Age));
-  }
-  w.RosterGridHeader.SetRows(1);
-  w.RosterGridHeader.SetCols(grid.Cols());
-  for (int c = 0; c < grid.Cols(); ++c) {
-    w.RosterGridHeader.SetText(0, c, grid.Text(0, c));
-    w.RosterGridHeader.SetColWidth(c, grid.ColWidth(c));
-  }
-  // The tab's remembered column and direction.
-  int column = TabColumn(tab);
-  if (column < 1 || column >= grid.Cols()) column = 1;
-  w.RosterSortColumn = column;
-  C("RosterGridHeader").ListIndex = column;
-  grid.Sort(column, TabOrder(tab) == 1 ? GridSort::GenericAscending : GridSort::GenericDescending);
-  League.CurrentPlayerIndex = 0;
-  w.SelectedPlayerSlot = 0;
-  w.PhotosShown = 0;
-  const bool photos = ProgramSettings.RosterPhotos != 0 && tab <= 13;
-  C("PlayerPhotoBox").Visible = photos;
-  if (photos) w.DisplayPlayerPhotos();
-  EndGridAboveOptions();
 }
 
 // ---- Selection ----

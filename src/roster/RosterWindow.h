@@ -55,6 +55,12 @@ struct RosterWindowState {
   int SelectedPlayerSlot = 0;  // roster slot chosen in the roster grid, 0 none
   int RosterSortColumn = 1;    // column the roster grid was sorted on last
   int OpenRosterSlots = 0;     // free roster places: 100 minus the players counted last
+  // The game number the roster rows judge availability by (the team's next game, or in a
+  // playoff module the era's season length plus one), of the last player examined.
+  int ScratchIntA = 0;
+  // The players of the photo strip, by place; emptied at every redraw.
+  std::vector<int> RosterRowPlayers;
+  int RosterRowCount = 0;
 
   // ---- Lineup panel ----
   std::string RosterLineupSide = "O";  // "O", "D" or "S": the tab of SSTab1
@@ -134,9 +140,9 @@ void ResizeRoster2012();
 void RedoToolTips();
 
 // ---- Roster grid and options ----
-// Redraws every tab for the team in CurrentTeamSlot (the roster grid is filled with the
-// columns every tab shares, Status, Pos, Player and Age).
-void DisplayRosterTabs();
+// Redraws the tabs for the team in CurrentTeamSlot: the views shown, the roster grid's header
+// row for the selected tab and its rows (roster/RosterTabs.h). `pass` is handed on unchanged.
+void DisplayRosterTabs(const std::string& pass = "");
 void RosterGridClick(int row);
 void RosterGridEnterCell(int row);
 // Double-click: the player window opens on the selected player (true), or nothing.

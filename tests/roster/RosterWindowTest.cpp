@@ -201,13 +201,14 @@ class RosterSortTest : public RosterWindowTest {
 };
 
 TEST_F(RosterSortTest, SameColumnTwiceFlipsTheTabsDirection) {
+  Add(4, "QB-WR");  // the QB tab lists the quarterbacks only
   RosterTabClick(Tab("QB"));
   ASSERT_EQ(ProgramSettings.RosterTabSortOrders[Tab("QB") + 1], 2);
   RosterGridHeaderClick(3);
   EXPECT_EQ(RosterWindow.RosterSortColumn, 3);
   EXPECT_EQ(ProgramSettings.RosterTabSortColumns[Tab("QB") + 1], 3);
   EXPECT_EQ(ProgramSettings.RosterTabSortOrders[Tab("QB") + 1], 2);
-  EXPECT_EQ(RosterWindow.Grid.Text(1, 3), "WR");  // descending position texts
+  EXPECT_EQ(RosterWindow.Grid.Text(1, 3), "QB-WR");  // descending position texts
   RosterGridHeaderClick(3);
   EXPECT_EQ(ProgramSettings.RosterTabSortOrders[Tab("QB") + 1], 1);
   EXPECT_EQ(RosterWindow.Grid.Text(1, 3), "QB");

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -200,6 +201,73 @@ TEST_F(RosterFormWindowTest, OnALowScreenTheWindowTakesNinetyPercentAndItsPartsD
     EXPECT_LE(grid.bottom(), (box->isVisible() ? box->geometry() : frame).top());
   });
   EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterFormWindowTest, QuarterbackTabShowsItsHeadersAndIsRemembered) {
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    auto* tabs = Child<QTabBar>(w, "ROSTERTAB");
+    tabs->setCurrentIndex(1);  // "QB"
+    EXPECT_EQ(ProgramSettings.RosterTabChoice, 1);
+    auto* header = Child<QTableWidget>(w, "RosterGridHeader");
+    ASSERT_EQ(header->columnCount(), 29);
+    const char* const expected[] = {"Status", "Pos", "Player", "Age", "  G", "Cmp", " Att"};
+    for (int c = 2; c <= 8; ++c) EXPECT_EQ(header->item(0, c)->text().toStdString(), expected[c - 2]) << c;
+    EXPECT_EQ(header->item(0, 26)->text(), "Pre");
+    EXPECT_EQ(header->item(0, 27)->text(), "Dur");
+    EXPECT_TRUE(header->isColumnHidden(5));  // Age is off
+    EXPECT_FALSE(header->isColumnHidden(4));
+    // Every row is a quarterback.
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_GT(grid->rowCount(), 1);
+    EXPECT_TRUE(grid->isRowHidden(0));
+    for (int r = 1; r < grid->rowCount(); ++r) EXPECT_TRUE(grid->item(r, 3)->text().startsWith("QB")) << r;
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterFormWindowTest, OffenceHeaderPositionClickFlipsToAscendingKeys) {
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    auto* tabs = Child<QTabBar>(w, "ROSTERTAB");
+    tabs->setCurrentIndex(0);
+    ASSERT_EQ(RosterTabIndex(), 0);
+    ASSERT_EQ(ProgramSettings.RosterTabSortOrders[1], 2);
+    auto* header = Child<QTableWidget>(w, "RosterGridHeader");
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header->visualItemRect(header->item(0, 3)).center());
+    EXPECT_EQ(ProgramSettings.RosterTabSortColumns[1], 1);
+    EXPECT_EQ(ProgramSettings.RosterTabSortOrders[1], 1);
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    ASSERT_GT(grid->rowCount(), 2);
+    for (int r = 2; r < grid->rowCount(); ++r)
+      EXPECT_LE(grid->item(r - 1, 1)->text().toLongLong(), grid->item(r, 1)->text().toLongLong()) << r;
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterFormWindowTest, GridStandsUnderItsHeaderAndAboveTheOptionsAtLowResolution) {
+  Screen(1024, 768);
+  for (const uint8_t photos : {uint8_t{1}, uint8_t{0}}) {
+    ProgramSettings.RosterPhotos = photos;
+    const bool shown = WhileShown([photos](ROSTERFORM& w) {
+      const FormControl& header = RosterWindow.Controls.At("RosterGridHeader");
+      const FormControl& grid = RosterWindow.Controls.At("Grid");
+      const FormControl& box = RosterWindow.Controls.At("PlayerPhotoBox");
+      const FormControl& frame = RosterWindow.Controls.At("RosterDisplayOptionsFrame");
+      EXPECT_EQ(grid.Left, header.Left);
+      EXPECT_DOUBLE_EQ(grid.Top, header.Top + header.Height);
+      EXPECT_EQ(box.Visible, photos == 1);
+      EXPECT_NEAR(grid.Top + grid.Height, frame.Top - 100 - (box.Visible ? box.Height : 0), 0.001);
+      // On the screen nothing of the roster area overlaps.
+      std::vector<QRect> parts;
+      for (const char* name : {"RosterGridHeader", "Grid", "PlayerPhotoBox", "RosterDisplayOptionsFrame"}) {
+        QWidget* part = Child<QWidget>(w, name);
+        if (part->isVisible()) parts.push_back(part->geometry().adjusted(0, 0, -1, -1));  // a pixel of rounding
+      }
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " " << j;
+      EXPECT_EQ(Child<QWidget>(w, "Grid")->geometry().left(), Child<QWidget>(w, "RosterGridHeader")->geometry().left());
+    });
+    EXPECT_TRUE(shown);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Texts.h"
+#include "platform/qt/GridTable.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -404,9 +405,10 @@ void ROSTERFORM::Redraw() {
   const FormControl& team = M("TeamButton");
   const QColor back = team.BackColor >= 0 ? StoredColor(team.BackColor) : QColor();
   const QColor fore = team.ForeColor >= 0 ? StoredColor(team.ForeColor) : QColor();
-  ShowGrid(*static_cast<QTableWidget*>(Find("Grid")), w.Grid);
-  static_cast<QTableWidget*>(Find("Grid"))->setRowHidden(0, true);  // the header row stands above
-  ShowGrid(*static_cast<QTableWidget*>(Find("RosterGridHeader")), w.RosterGridHeader, back, fore);
+  // The roster grid's widths are the laid-out window's already; its own header row has height 0
+  // and stands in the header grid above it.
+  ShowGridData(*static_cast<QTableWidget*>(Find("Grid")), w.Grid);
+  ShowGridData(*static_cast<QTableWidget*>(Find("RosterGridHeader")), w.RosterGridHeader);
   ShowGrid(*static_cast<QTableWidget*>(Find("SkillDepthGrid")), w.SkillDepthGrid, back, fore);
   ShowGrid(*static_cast<QTableWidget*>(Find("LineDepthGrid")), w.LineDepthGrid, back, fore);
   ShowGrid(*static_cast<QTableWidget*>(Find("DefenseDepthGrid")), w.DefenseDepthGrid, back, fore);

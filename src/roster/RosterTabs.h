@@ -1,0 +1,63 @@
+#pragma once
+// The roster grid's tabs: the redraw driver builds the header row of the selected tab, the
+// row filler walks the team's players once (display name, position codes, status text, the
+// hiding of unavailable players) and lets the tab's view fill each row, and the finishing
+// hides optional columns, sorts by the tab's remembered column and fits the widths.
+//
+// A view is a row rule: given the player examined it says whether he gets a row and writes
+// his sort key, his position text and the cells from column 6 on. The views of the tabs not
+// listed by RosterViewOf keep the shared columns only.
+#include <string>
+#include <vector>
+
+#include "league/PlayerRecords.h"
+
+namespace gv {
+
+// What the row filler has worked out for the player examined, read by the views.
+struct RosterRowContext {
+  int Slot = 0;      // team slot
+  int Player = 0;    // roster slot 1..100
+  std::string Tab;   // caption of the selected tab, upper-cased
+  std::string DurabilityMark;  // "-", "+" or empty
+  std::string OffensePosition, DefensePosition, SpecialPosition;
+  int GameNumber = 0;  // ScratchIntA
+  const PlayerSeasonStats* Stats = nullptr;  // line of the statistics set shown
+  bool HideRealStats = false;
+};
+
+// What a view writes for one row: the sort key, the position text of column 3 and the cells
+// from column 6 to the last (Cells[c] is column c; columns 0 to 5 are the filler's).
+struct RosterViewRow {
+  long long Key = 0;
+  std::string Position;
+  std::vector<std::string> Cells;
+};
+
+struct RosterView {
+  const char* Caption;                 // upper-cased tab caption
+  int Columns;                         // column count of the grid
+  std::vector<const char*> Headers;    // headers of columns 6 onward
+  bool (*Fill)(const RosterRowContext&, RosterViewRow&);  // false: no row
+};
+
+// The view of an upper-cased caption; nullptr for a tab whose view is not built.
+const RosterView* RosterViewOf(const std::string& caption);
+
+// The passer rating of a line: the professional four-part rating rounded to one decimal, or
+// for a college team the efficiency rating; 0 without attempts.
+double RosterPasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions,
+                          bool college);
+// Rushing attempts, times sacked, receptions, interceptions and both kinds of returns.
+int RosterTouches(const PlayerSeasonStats& s);
+// A rating with "10+" above 10.
+std::string TenPlus(int rating);
+
+// The status text of roster slot p of the current slot (the rules of every roster tab; the
+// starter mark depends on the tab caption, upper-cased).
+std::string RosterStatusText(int p, const std::string& tab);
+
+// Fills the roster grid's rows for the selected tab and finishes the grid.
+void FillRosterGridRows(const std::string& pass = "");
+
+}  // namespace gv
