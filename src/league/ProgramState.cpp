@@ -107,6 +107,7 @@
 #include "season/AutoplayLayout.h"
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
+#include "players/CareerRecords.h"
 
 namespace gv {
 
@@ -270,6 +271,8 @@ void ResetProgramState() {
   RulesForm.Clear();
   // The game set-up window's own values.
   ResetInPlace(GameSetup);
+  // The career totals the player window reads.
+  ResetInPlace(Careers);
 }
 
 }  // namespace gv
