@@ -355,6 +355,18 @@ TEST_F(CareerLines, CareerRowAddsTheRecordsReplayTotalsToTheReplayLine) {
     EXPECT_TRUE(RowEmpty(r, g, C)) << g;
 }
 
+TEST_F(CareerLines, HiddenRealStatsLeaveTheCareerRowsFilled) {
+  Real().RushAttempts = 50;
+  StatGridsInput in = Input();
+  in.Career = &career;
+  in.HideRealStats = true;
+  const StatGridsResult r = BuildStatGrids(in);
+  EXPECT_TRUE(RowEmpty(r, RushingGrid, R));
+  EXPECT_EQ(Cell(r, RushingGrid, C, 1), "100");
+  EXPECT_EQ(Cell(r, PassingGrid, C, 2), "400");
+  EXPECT_EQ(Cell(r, DefenseGrid, C, 1), "5");
+}
+
 TEST_F(CareerLines, DefensiveCareerColumnsNeedTheMarkedRecord) {
   StatGridsResult r = BuildWithCareer();
   EXPECT_EQ(Cell(r, DefenseGrid, C, 1), "5");
