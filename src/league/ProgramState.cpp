@@ -108,6 +108,7 @@
 #include "season/AutoplayLayout.h"
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
+#include "players/CareerRecords.h"
 
 namespace gv {
 
@@ -272,6 +273,8 @@ void ResetProgramState() {
   RulesForm.Clear();
   // The game set-up window's own values.
   ResetInPlace(GameSetup);
+  // The career totals the player window reads.
+  ResetInPlace(Careers);
 }
 
 }  // namespace gv
