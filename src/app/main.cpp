@@ -23,6 +23,7 @@
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "reports/windows/FbLeaders2023.h"
+#include "reports/windows/TEAMREPORTS.h"
 #include "reports/windows/LeagueReportWindows.h"
 #include "reports/windows/LeaderWindows.h"
 #include "reports/windows/ReportOutputDialogs.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
   gv::RegisterFbLeaders2023();
+  gv::RegisterTeamReportsWindow();
   gv::RegisterStatReportWindow();
   gv::RegisterAboutWindow();
   gv::RegisterResumeChoices();

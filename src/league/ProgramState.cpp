@@ -90,6 +90,7 @@
 #include "reports/BoxView.h"
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
+#include "reports/TeamReports.h"
 #include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
 #include "reports/leaders/LeaderBoardState.h"
@@ -214,6 +215,8 @@ void ResetProgramState() {
   ResetInPlace(Report);
   // The report window's page.
   ResetInPlace(ReportWindow);
+  ResetInPlace(TeamReportsWindow);
+  ResetInPlace(TeamReportHooks);
   ResetInPlace(BoxView);
   // The CSV export window.
   ResetInPlace(CsvExport);

@@ -3,7 +3,7 @@
 // other windows of the program write (the record book, a team's report), and the main
 // screen's league-wide tables they read.
 // Until those windows are built, each writer gives no lines and the tables stay empty; tests
-// script the lines.
+// script the lines. A team's page comes from the team reports' custom report.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/Grid.h"
+#include "reports/TeamReports.h"
 
 namespace gv {
 
@@ -20,7 +21,7 @@ struct LeagueReportWritersState {
   std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
       [](int, const std::string&) { return std::vector<std::string>{}; };
   // The replay-season report of the team in slot 1 (player statistics, roster, team statistics).
-  std::function<std::vector<std::string>(int team)> BuildTeamReport = [](int) { return std::vector<std::string>{}; };
+  std::function<std::vector<std::string>(int team)> BuildTeamReport = teamreports::WebsiteTeamReport;
 };
 extern LeagueReportWritersState LeagueReportWriters;
 

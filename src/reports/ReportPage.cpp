@@ -1,5 +1,7 @@
 #include "reports/ReportPage.h"
 
+#include "reports/TeamReports.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,7 @@
 #include "platform/Texts.h"
 #include "reports/BoxView.h"
 #include "reports/ReportText.h"
+#include "reports/TeamReports.h"
 #include "stats/GameDone.h"
 
 namespace gv {
@@ -281,7 +284,7 @@ void SetUpTopOfWindow() {
   HideTop();
   W.FirstLabelTop = 60;
   if (IsTeamReportKind(kind)) {
-    if (W.ShowAllTeams) return;
+    if (TeamReportsWindow.ViewAllOptions) return;  // a report of every team
     ReportLogo& logo = W.Logos[1];
     logo = TeamReportLogo(League.CurrentTeamSlot);
     logo.Left = 200;

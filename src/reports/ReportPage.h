@@ -101,9 +101,6 @@ struct ReportWindowState {
   int HeaderBandHeight = 0;
   ReportLineScore LineScore;
 
-  // ---- Team reports of all teams (set by the team-report window; off until it is built) ----
-  int ShowAllTeams = 0;
-
   // ---- The box score's film (kept by the box-score writer and reader) ----
   Indexed<int, 0, 450> TextLineFilmRecords{};  // film record of each stored box-text line
   std::string BoxFilmFileName;

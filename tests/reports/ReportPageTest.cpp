@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/ReportText.h"
+#include "reports/TeamReports.h"
 #include "stats/GameDone.h"
 #include "support/TestSupport.h"
 
@@ -494,6 +495,21 @@ TEST_F(ReportPageTest, ATeamReportShowsTheTeamsTitleBesideItsLogo) {
   Show("STANDINGS", {"Standings"});
   EXPECT_FALSE(ReportWindow.Title.Shown);
   EXPECT_EQ(ReportWindow.Lines[1].Top, 60);
+}
+
+TEST_F(ReportPageTest, AReportOfAllTeamsShowsNoTeamLogoOrName) {
+  test::WriteHostFile("Logos/avalon.jpg", std::string(60, 'x'));
+  League.TeamMiscRecords[11].LogoImageFile = "avalon.jpg";
+  League.SlotTeam[1].SeasonYear = 2025;
+  League.CurrentTeamSlot = 1;
+  TeamReportsWindow.ViewAllOptions = true;  // "All Teams" in the team reports window
+  Show("TEAMREPORT", {"Team report"});
+  EXPECT_FALSE(ReportWindow.Logos[1].Shown);
+  EXPECT_FALSE(ReportWindow.Title.Shown);
+  TeamReportsWindow.ViewAllOptions = false;
+  Show("TEAMREPORT", {"Team report"});
+  EXPECT_TRUE(ReportWindow.Logos[1].Shown);
+  EXPECT_TRUE(ReportWindow.Title.Shown);
 }
 
 }  // namespace

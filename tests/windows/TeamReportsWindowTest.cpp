@@ -1,0 +1,216 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Texts.h"
+#include "reports/TeamReports.h"
+#include "reports/windows/TEAMREPORTS.h"
+#include "ModalWindowTesting.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+class TeamReportsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    Folders.ProgramFolder = DefaultProgramFolder();
+    MakeFolder(Folders.ProgramFolder);
+    ChDir(Folders.ProgramFolder);
+    Folders.DataDrive = "C:";
+    CreateDataFolders();
+    for (int t = 1; t <= test::FixtureLeagueTeams; ++t) League.TeamCityNames[t] = "City " + std::to_string(t);
+    Screen(1920, 1080);
+    RegisterTeamReportsWindow();
+    // The roster report lists the statistics set it was written for, line by line.
+    TeamReportHooks.RosterPrint = [](ReportText& out) {
+      out.push_back("set " + std::to_string(League.CurrentStatSet));
+      for (int k = 2; k <= 30; ++k) out.push_back("line " + std::to_string(k));
+    };
+  }
+  static void Screen(int px, int py) {
+    ScreenMetrics.WidthTwips = px * 15;
+    ScreenMetrics.HeightTwips = py * 15;
+    MainLayout.ScreenAspectRatio = static_cast<double>(px) / py;
+  }
+  template <class W>
+  static W* Child(QWidget& window, const QString& name) {
+    return window.findChild<W*>(name);
+  }
+  // Opens the window through the main window's "Team Statistics" and acts on it.
+  static bool OpenFromTeamStatistics(const std::function<void(TEAMREPORTS&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      TEAMREPORTS* window = test::Shown<TEAMREPORTS>();
+      if (window == nullptr) return;
+      acted = true;
+      act(*window);
+      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+    });
+    ClearOpenedWindowRequests();
+    RunMenuCommand("TEAMSTATS");
+    return acted && !OpenedWindowRequests().empty() && OpenedWindowRequests().front() == "TEAMREPORTS";
+  }
+  // No two visible children of a container overlap (the logos lie inside the header).
+  static void ExpectNoOverlap(QWidget& container) {
+    std::vector<QWidget*> children;
+    for (QObject* o : container.children())
+      if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isWindow() && w->isVisible()) children.push_back(w);
+    auto isLogo = [](const QWidget* w) { return w->objectName().startsWith(QStringLiteral("TeamImage")); };
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      EXPECT_TRUE(container.rect().contains(children[i]->geometry())) << children[i]->objectName().toStdString();
+      for (std::size_t j = i + 1; j < children.size(); ++j) {
+        const bool logoOnHeader =
+            (isLogo(children[i]) && children[j]->objectName() == "Label1") ||
+            (isLogo(children[j]) && children[i]->objectName() == "Label1");
+        if (logoOnHeader) continue;
+        EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+            << container.objectName().toStdString() << ": " << children[i]->objectName().toStdString() << " / "
+            << children[j]->objectName().toStdString();
+      }
+    }
+  }
+};
+
+TEST_F(TeamReportsWindowTest, OpensFromTeamStatisticsWithItsTabsAndViews) {
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Team Reports"));
+    auto* tabs = Child<QTabBar>(window, "STATtab");
+    ASSERT_NE(tabs, nullptr);
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i) captions << tabs->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"Players", "Team", "Roster", "Salaries", "QB Analysis", "Rushing Analysis",
+                                     "Receiving Analysis", "Blocking", "Penalties", "Offense Analysis",
+                                     "Formation Analysis", "Offensive Depth", "Defensive Depth"}));
+    auto* views = Child<QListWidget>(window, "StatPictureList");
+    ASSERT_NE(views, nullptr);
+    QStringList entries;
+    for (int i = 0; i < views->count(); ++i) entries << views->item(i)->text();
+    EXPECT_EQ(entries, (QStringList{"Offense", "Defense", "Special", "Injuries"}));
+    auto* teams = Child<QListWidget>(window, "TEAMLIST");
+    ASSERT_EQ(teams->count(), test::FixtureLeagueTeams);
+    EXPECT_EQ(teams->currentRow(), 0);
+    EXPECT_EQ(League.SlotTeamNumber[1], 1);
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(League.CurrentTeamNumber, 0) << "E&xit leaves no team chosen";
+}
+
+TEST_F(TeamReportsWindowTest, ClickingReplaySavesTheChoiceAndRedrawsTheTab) {
+  ProgramSettings.TeamReportStatKind = 0;
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    Child<QTabBar>(window, "STATtab")->setCurrentIndex(RosterTab);
+    auto* text = Child<QTableWidget>(window, "TextGrid");
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->item(0, 0)->text(), QStringLiteral("set 1"));
+    QTest::mouseClick(Child<QRadioButton>(window, "Option2"), Qt::LeftButton);
+    EXPECT_EQ(ProgramSettings.TeamReportStatKind, 1);
+    EXPECT_EQ(text->item(0, 0)->text(), QStringLiteral("set 2"));
+    EXPECT_TRUE(Child<QRadioButton>(window, "Option2")->isChecked());
+  });
+  ASSERT_TRUE(opened);
+  const auto bytes = ReadFileBytes(SettingsFileName());
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_GT(bytes->size(), 1036u);
+  EXPECT_EQ(static_cast<uint8_t>((*bytes)[1036]), 1);
+}
+
+TEST_F(TeamReportsWindowTest, AWheelNotchScrollsFiveLinesAndATabStartsAtTheTop) {
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    auto* tabs = Child<QTabBar>(window, "STATtab");
+    tabs->setCurrentIndex(RosterTab);
+    auto* text = Child<QTableWidget>(window, "TextGrid");
+    const QPointF at(text->viewport()->width() / 2.0, text->viewport()->height() / 2.0);
+    QWheelEvent down(at, text->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(text->viewport(), &down);
+    EXPECT_EQ(TeamReportsWindow.TextTopLine, 5);
+    EXPECT_EQ(text->item(0, 0)->text(), QStringLiteral("line 6"));
+    QWheelEvent up(at, text->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(text->viewport(), &up);
+    EXPECT_EQ(text->item(0, 0)->text(), QStringLiteral("set 1"));
+    QApplication::sendEvent(text->viewport(), &down);
+    tabs->setCurrentIndex(SalariesTab);
+    EXPECT_EQ(TeamReportsWindow.TextTopLine, 0);
+  });
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(TeamReportsWindowTest, TheWindowFitsTheScreenAndNoControlsOverlap) {
+  for (const QSize screen : {QSize(1920, 1080), QSize(1280, 1024)}) {
+    SCOPED_TRACE(screen.width());
+    Screen(screen.width(), screen.height());
+    // Each screen gets a window laid out for it, as a new run would (registering again
+    // replaces the window made before).
+    TeamReportsWindow.Loaded = false;
+    RegisterTeamReportsWindow();
+    const bool opened = OpenFromTeamStatistics([screen](TEAMREPORTS& window) {
+      // Give the chosen team a logo, and show it again.
+      const std::string name = Trim(League.TeamMiscRecords[League.CurrentTeamNumber].LogoImageFile);
+      ASSERT_FALSE(name.empty());
+      MakeFolder(Folders.TeamLogoFolder);
+      QImage logo(60, 40, QImage::Format_RGB32);
+      logo.fill(Qt::red);
+      const auto host = MapPath(Folders.TeamLogoFolder + name);
+      ASSERT_TRUE(host.has_value());
+      ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "PNG"));
+      window.Activate();
+      EXPECT_LE(window.width(), screen.width() * 0.95 + 1);
+      EXPECT_LE(window.height(), screen.height());
+      auto* header = Child<QLabel>(window, "Label1");
+      for (const char* logoName : {"TeamImage(0)", "TeamImage(1)"}) {
+        auto* image = Child<QLabel>(window, logoName);
+        ASSERT_TRUE(image->isVisible()) << logoName;
+        EXPECT_TRUE(header->geometry().contains(image->geometry())) << logoName;
+      }
+      ExpectNoOverlap(window);
+      for (const char* frame : {"Frame1", "Frame2", "Frame3"}) ExpectNoOverlap(*Child<QGroupBox>(window, frame));
+      ExpectNoOverlap(*Child<QWidget>(window, "StatPicture"));
+      Child<QTabBar>(window, "STATtab")->setCurrentIndex(RosterTab);
+      ExpectNoOverlap(window);
+    });
+    EXPECT_TRUE(opened);
+  }
+}
+
+TEST_F(TeamReportsWindowTest, HiddenRealStatsLockTheOptionsAndRealLifeItems) {
+  LeagueRules.HideRealStats = 1;
+  ProgramSettings.TeamReportStatKind = 0;
+  TeamReportsWindow.Loaded = false;
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    EXPECT_TRUE(Child<QRadioButton>(window, "Option2")->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(window, "Option1")->isEnabled());
+    EXPECT_FALSE(Child<QRadioButton>(window, "Option2")->isEnabled());
+    for (const char* name : {"Check4", "FormationAnalysisCheck", "OffenseAnalysisCheck", "SALARYCheck"})
+      EXPECT_FALSE(Child<QWidget>(window, name)->isEnabled()) << name;
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(ProgramSettings.TeamReportStatKind, 1);
+}
+
+}  // namespace
+}  // namespace gv
