@@ -107,6 +107,7 @@
 #include "season/AutoplayLayout.h"
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
+#include "season/SeasonState.h"
 
 namespace gv {
 
@@ -227,6 +228,7 @@ void ResetProgramState() {
   ResetInPlace(Standings);
   ResetInPlace(ScheduleMaker);
   ResetInPlace(AutoplaySked);
+  ResetInPlace(Season);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
   // The leader boards window's data grids, board entries and window values.
