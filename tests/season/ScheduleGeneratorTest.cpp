@@ -49,7 +49,9 @@ TEST(ScheduleGenerator, NoTeamPlaysTwiceInAWeekWhateverTheLeagueAndSeed) {
       WriteDivisions(divisions);
       SeedRandom(seed);
       Generate("18", divisions == 1 ? "14" : "16", "2");
-      ASSERT_GT(Schedule.ScheduleGameCount, 0);
+      // Beyond a division's own games, the fill pairs teams of different divisions.
+      if (divisions > 1) EXPECT_GT(Schedule.ScheduleGameCount, divisions * 56);
+      else EXPECT_EQ(Schedule.ScheduleGameCount, 56);
       std::set<std::pair<int, int>> busy;
       for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
         const ScheduleGame& g = Schedule.ScheduleGames[i];
@@ -114,6 +116,17 @@ TEST(ScheduleGenerator, AnOddTeamCountWithOddGamesAsksForTheWholeGamesOnly) {
   EXPECT_EQ(Season.GeneratorPass, 1);
   EXPECT_EQ(Schedule.ScheduleGameCount, 1);
   EXPECT_EQ(Messages().log.back().text, "Schedule complete");
+}
+
+TEST(ScheduleGenerator, SettingsThatCannotBeMetRunEveryPassAndTellTheShortfall) {
+  // Two teams of one division without division games can never meet.
+  test::WriteSeasonLeague({{1, "Boston"}, {2, "Denver"}});
+  SeedRandom(4);
+  Generate("1", "1", "0");
+  EXPECT_EQ(Season.GeneratorPass, 1000);
+  EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+  EXPECT_EQ(Messages().log.back().text, "Schedule is missing 1 Games");
+  EXPECT_EQ(Messages().log.back().title, "Complete Schedule");
 }
 
 TEST(ScheduleGenerator, DivisionGamesBeyondTheWeeksAreDroppedToWeekZero) {
