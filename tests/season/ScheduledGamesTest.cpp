@@ -8,7 +8,9 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "reports/ReportText.h"
 #include "mainwindow/WindowOpener.h"
 #include "season/AutoplayLayout.h"
 #include "season/ScheduledGames.h"
@@ -141,6 +143,47 @@ TEST_F(ScheduledGames, BoxScoreViewNeedsAPlayedGameWithABoxFile) {
   LeagueRules.TenMinuteTicker = "Y";
   AutoplayGridClick(1, 7);
   EXPECT_EQ(Messages().log.back().text, "Box scores may not be viewed when using the ten minute ticker!");
+}
+
+TEST_F(ScheduledGames, BoxScoreViewWritesTheStoredBoxTextUpToTheGameLines) {
+  AddGame(1, 1, 2, "P", 1, "10-3");
+  Schedule.ScheduleGames[1].BoxNumber = 7;
+  Schedule.ScheduleGames[1].BoxFormatYear = 2010;
+  // The current layout: the format mark first in record 15 (10,000 bytes a record), the box
+  // text from record 1501 (100 bytes a record).
+  std::string box(2000 * 100, ' ');
+  box[14 * 10000] = 99;
+  const char* lines[] = {"Team 101 at Team 102", "Final 10 - 3", "GAME INFORMATION", "after"};
+  for (int k = 0; k < 4; ++k) box.replace(static_cast<std::size_t>(1500 + k) * 100, std::string(lines[k]).size(), lines[k]);
+  ASSERT_TRUE(WriteFileBytes(std::string(test::SeasonTestFolder) + "BOX7.BOX", box));
+  ActivateAutoplaySked();
+  AutoplayGridClick(1, 6);
+  EXPECT_EQ(Schedule.ScheduleGames[1].BoxFormatYear, 2005);
+  EXPECT_EQ(Report.ReportKind, "BOXSCORE");
+  EXPECT_EQ(Season.SkipActivate, 1);
+  const auto text = ReadFileBytes(std::string(test::SeasonTestFolder) + "TEMPGRV.TXT");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_NE(text->find("Final 10 - 3"), std::string::npos);
+  EXPECT_EQ(text->find("GAME INFORMATION"), std::string::npos);
+}
+
+TEST_F(ScheduledGames, BeforeNineteenSeventyTwoTiesAreLeftOutOfTheStandings) {
+  LeagueRules.RulesYear = 1971;
+  ActivateAutoplaySked();
+  // 9-3-1: 9 + 1000 x 9 / 12 = 759; 9-4: 9 + 1000 x 9 / 13 = 701.3.
+  EXPECT_EQ(Season.StandList[1].Text(1, 0), "  " + PadField("Team 101", 18));
+  EXPECT_EQ(Season.StandList[1].Text(2, 0), "  " + PadField("Team 102", 18));
+}
+
+TEST_F(ScheduledGames, DayColumnOfTheHeadingOffersOnlyTheWeekdayTools) {
+  AddGame(1, 1, 2, "U");
+  ActivateAutoplaySked();
+  long chosen = -1;
+  RegisterWindow("FBWeekDayChoice", {[&] { chosen = Schedule.ScheduleGameIndex; }, nullptr});
+  AutoplayGridClick(0, 1);
+  ClearRegisteredWindows();
+  EXPECT_EQ(chosen, 0);
+  EXPECT_EQ(Season.SkipActivate, 1);
 }
 
 TEST_F(ScheduledGames, LeaderValuesInTenthsWholeNumbersOrHiddenUnderTheTicker) {
