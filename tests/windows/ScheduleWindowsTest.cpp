@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainCommands.h"
@@ -97,6 +99,32 @@ TEST_F(ScheduleWindows, LaunchAutoplayShowsTheTabsTheGridAndSavesACoachButtonsLe
   // Week order: the week-1 game is record 1, the week-2 game record 2.
   EXPECT_EQ((*sked)[350 + 3], 'H');
   EXPECT_EQ((*sked)[3], 'C');
+}
+
+TEST_F(ScheduleWindows, WeekButtonsAndTabsRedrawTheScheduledGamesWindow) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    auto* week = window->findChild<QLabel*>(QStringLiteral("WeekLabel"));
+    auto* previous = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+    ASSERT_NE(week, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(week->text(), QStringLiteral("Week: 2"));
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(week->text(), QStringLiteral("Week: 1"));
+    auto* box = window->findChild<QPushButton*>(QStringLiteral("GameBoxCommand_0"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());  // the week-1 game is played
+    auto* leaders = window->findChild<QTabWidget*>(QStringLiteral("LeaderTab"));
+    leaders->setCurrentIndex(1);
+    EXPECT_EQ(ProgramSettings.AutoplayLeaderTab, 1);
+    EXPECT_TRUE(window->findChild<QTableWidget*>(QStringLiteral("LeaderGrid_8"))->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(ScheduleWindows, TheEditorFitsA1280By720ScreenWithoutOverlappingControls) {
