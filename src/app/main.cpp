@@ -22,6 +22,8 @@
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
+#include "season/windows/AUTOPLAYSKED.h"
+#include "season/windows/ScheduleWindows.h"
 #include "reports/windows/FbLeaders2023.h"
 #include "reports/windows/TEAMREPORTS.h"
 #include "reports/windows/LeagueReportWindows.h"
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   gv::InstallGameDoneWindows();
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
+  gv::RegisterScheduleWindows();
+  gv::RegisterAutoplaySked();
   gv::RegisterFbLeaders2023();
   gv::RegisterTeamReportsWindow();
   gv::RegisterStatReportWindow();

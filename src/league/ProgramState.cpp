@@ -110,6 +110,7 @@
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
 #include "players/CareerRecords.h"
+#include "season/SeasonState.h"
 
 namespace gv {
 
@@ -233,6 +234,7 @@ void ResetProgramState() {
   ResetInPlace(Standings);
   ResetInPlace(ScheduleMaker);
   ResetInPlace(AutoplaySked);
+  ResetInPlace(Season);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
   // The leader boards window's data grids, board entries and window values.

@@ -158,6 +158,12 @@ struct ScheduleState {
   int32_t ScheduleGameCount = 0;
   int32_t ScheduleLoadedCount = 0;  // loop bound of the schedule scans
 
+  // ---- The schedule windows' week ----
+  // Row r (from 1) of the shown week's grid: the schedule index of the game in that row.
+  std::vector<long> WeekGridGames = std::vector<long>(1, 0);
+  // The game chosen in a schedule grid, whose weekday the weekday window sets (0 none).
+  long ScheduleGameIndex = 0;
+
   // ---- Changes waiting for the league's team names ----
   // Teams to be made the human coach in their games, each with the league folder it was
   // asked for, kept until that league's names are in memory.

@@ -1,0 +1,339 @@
+#include "season/windows/AUTOPLAYSKED.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/windows/DialogParts.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
+#include "platform/Paths.h"
+#include "platform/Texts.h"
+#include "platform/qt/GridTable.h"
+#include "season/AutoplayLayout.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
+
+namespace gv {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+constexpr double SizeFactor = 1.0;
+constexpr double SizeCap = 0.97;
+constexpr int MenuBarPixels = 24;
+
+// The controls of one game box, in the order they are stacked (the weekday label on top).
+const char* const BoxStack[] = {"GameShape",          "VisitorShape",           "HomeShape",
+                                "VisitorLabel",       "HomeLabel",              "VisitorRecordLabel",
+                                "HomeRecordLabel",    "GamePlayCommand",        "GameAutoCommand",
+                                "GameBoxCommand",     "VisitorGameCoachCommand", "HomeGameCoachCommand",
+                                "GameLabel",          "GameShapeVisitorImage",  "GameShapeHomeImage",
+                                "DayLabel"};
+
+QString Q(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+int Px(double twips) { return static_cast<int>(twips / TwipsPerPixel); }
+
+// A label that answers a click (the weekday label of a game box).
+class ClickLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (onClick && event->button() == Qt::LeftButton) onClick();
+  }
+};
+
+bool IsButton(const std::string& name) { return name.find("Command") != std::string::npos; }
+bool IsShape(const std::string& name) { return name.find("Shape") != std::string::npos && name.find("Image") == std::string::npos; }
+
+}  // namespace
+
+AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AUTOPLAYSKED"));
+  setWindowTitle(QString::fromLatin1(AutoplaySkedTitle));
+  setModal(true);
+  setWindowIcon(QApplication::windowIcon());
+  DressWithProgramTexture(*this);
+
+  const WindowSizing sizing = SizeWindowAtLoad(AutoplayDesignWidth, AutoplayDesignHeight, SizeFactor, SizeCap);
+  AutoplaySked.WindowWidth = sizing.Width;
+  AutoplaySked.WindowHeight = sizing.Height;
+  LoadAutoplaySked();
+  setFixedSize(Px(sizing.Width), Px(sizing.Height) + MenuBarPixels);
+  body_ = new QWidget(this);
+  body_->setGeometry(0, MenuBarPixels, width(), height() - MenuBarPixels);
+
+  frame1_ = Named(new QFrame(body_), "Frame1");
+  outside_ = Named(new QFrame(body_), "AutoplayOutsidePicture");
+  static_cast<QFrame*>(outside_)->setFrameShape(QFrame::Box);
+  inside_ = Named(new QWidget(outside_), "AutoplayInsidePicture");
+  scroll_ = Named(new QScrollBar(Qt::Vertical, outside_), "AutoPlayScroll");
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (painting_) return;
+    AutoPlayScrollChange(value);
+    Paint();
+  });
+
+  // Every control of the command panel and the week, the boxes' controls in their stacking order.
+  for (const auto& [key, container] : AutoplaySked.Container)
+    if (container == "" || container == "Frame1" || container == "AutoplayOutsidePicture")
+      MakeControl(container, key.first, key.second);
+  for (int box = 0; box <= LastGamePanel; ++box)
+    for (const char* name : BoxStack) MakeControl("AutoplayInsidePicture", name, box);
+
+  // The schedule grid: the layout gives it no place, so it is kept filled but not shown.
+  grid_ = Named(MakeGridTable(body_), "Grid");
+  grid_->hide();
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    AutoplayGridClick(row, col);
+    Activate();
+  });
+  MakeTabs();
+  MakeMenus();
+}
+
+QWidget* AUTOPLAYSKED::Container(const std::string& name) {
+  if (name == "Frame1") return frame1_;
+  if (name == "AutoplayOutsidePicture") return outside_;
+  if (name == "AutoplayInsidePicture") return inside_;
+  return body_;
+}
+
+void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& name, int index) {
+  static const char* const Special[] = {"Frame1", "AutoplayOutsidePicture", "AutoplayInsidePicture", "AutoPlayScroll",
+                                        "StandTab", "LeaderTab", "MouseBox"};
+  for (const char* s : Special)
+    if (name == s) return;
+  const auto key = std::make_pair(name, index);
+  if (controls_.count(key) != 0) return;
+  QWidget* parent = Container(container);
+  QWidget* w = nullptr;
+  if (name == "OpeningCheck") {
+    auto* check = new QCheckBox(QStringLiteral("Opening Screen"), parent);
+    connect(check, &QCheckBox::clicked, this, [](bool ticked) { OpeningCheckClick(ticked); });
+    w = check;
+  } else if (name == "SelectTeamList") {
+    auto* list = new QListWidget(parent);
+    connect(list, &QListWidget::itemClicked, this,
+            [list](QListWidgetItem* item) { AutoplayRunHooks.RunCommand("SelectTeamList", list->row(item) + 1); });
+    w = list;
+  } else if (IsButton(name)) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    std::function<void()> act;
+    if (name == "Command4") act = [] { NextAutoplayWeek(); };
+    else if (name == "Command5") act = [] { PreviousAutoplayWeek(); };
+    else if (name == "VisitorGameCoachCommand") act = [index] { GameCoachClick(index, 1); };
+    else if (name == "HomeGameCoachCommand") act = [index] { GameCoachClick(index, 2); };
+    else if (name == "GameBoxCommand") act = [this, index] { GameBoxClick(index), Activate(); };
+    else act = [name, index] { AutoplayRunHooks.RunCommand(name, index); };
+    connect(button, &QPushButton::clicked, this, [this, act] {
+      act();
+      Paint();
+    });
+    w = button;
+  } else if (IsShape(name)) {
+    auto* frame = new QFrame(parent);
+    frame->setAutoFillBackground(true);
+    w = frame;
+  } else if (name == "DayLabel") {
+    auto* label = new ClickLabel(parent);
+    label->onClick = [this, index] {
+      DayLabelClick(index);
+      Activate();
+    };
+    w = label;
+  } else {
+    w = new QLabel(parent);
+  }
+  w->setObjectName(index == 0 && AutoplaySked.Controls.Indexes(name).size() <= 1
+                       ? QString::fromStdString(name)
+                       : QStringLiteral("%1_%2").arg(QString::fromStdString(name)).arg(index));
+  controls_[key] = w;
+}
+
+void AUTOPLAYSKED::MakeTabs() {
+  standTab_ = Named(new QTabWidget(body_), "StandTab");
+  for (const char* caption : {"Divisions 1-8", "Divisions 9-16", "Divisions 11-18"})
+    standTab_->addTab(new QWidget, QString::fromLatin1(caption));
+  standHolder_ = new QWidget;
+  auto* lists = new QVBoxLayout(standHolder_);
+  lists->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k < 2; ++k) {
+    standLists_[k] = MakeGridTable(standHolder_);
+    standLists_[k]->setObjectName(QStringLiteral("StandList_%1").arg(k));
+    lists->addWidget(standLists_[k]);
+  }
+  connect(standTab_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (painting_) return;
+    AutoplayStandTabClick(tab);
+    Paint();
+  });
+
+  leaderTab_ = Named(new QTabWidget(body_), "LeaderTab");
+  const char* pages[] = {"Offense", "Defense", "Special"};
+  for (int p = 0; p < 3; ++p) {
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (int k = 0; k < 8; ++k) {
+      const int g = p * 8 + k;
+      leaderGrids_[g] = MakeGridTable(page);
+      leaderGrids_[g]->setObjectName(QStringLiteral("LeaderGrid_%1").arg(g));
+      layout->addWidget(leaderGrids_[g], k % 4, k / 4);
+    }
+    leaderTab_->addTab(page, QString::fromLatin1(pages[p]));
+  }
+  auto* live = new QWidget;
+  auto* liveLayout = new QVBoxLayout(live);
+  auto* frame = new QGroupBox(QStringLiteral("Now Playing"), live);
+  frame->setObjectName(QStringLiteral("NowPlayingFrame"));
+  auto* none = new QLabel(QStringLiteral("  No Games Selected  "), frame);
+  none->setObjectName(QStringLiteral("NotAvailableLabel"));
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->addWidget(none, 0, Qt::AlignCenter);
+  liveLayout->addWidget(frame);
+  nowPlaying_ = frame;
+  leaderTab_->addTab(live, QStringLiteral("Live"));
+  connect(leaderTab_, &QTabWidget::currentChanged, this, [this](int tab) {
+    if (painting_) return;
+    AutoplayLeaderTabClick(tab);
+    Paint();
+  });
+}
+
+void AUTOPLAYSKED::MakeMenus() {
+  auto* menus = new QMenuBar(this);
+  menus->setGeometry(0, 0, width(), MenuBarPixels);
+  QMenu* display = menus->addMenu(QStringLiteral("Display"));
+  QMenu* speed = display->addMenu(QStringLiteral("Computer Vs Computer Speed"));
+  instant_ = speed->addAction(QStringLiteral("Instant"));
+  regular_ = speed->addAction(QStringLiteral("Regular - View Plays"));
+  for (QAction* a : {instant_, regular_}) a->setCheckable(true);
+  connect(instant_, &QAction::triggered, this, [this] { ChooseComputerSpeed("INSTANT"), Paint(); });
+  connect(regular_, &QAction::triggered, this, [this] { ChooseComputerSpeed("REGULAR"), Paint(); });
+  ticker_ = display->addAction(QStringLiteral("Ten Minute Ticker - Hide Scores"));
+  ticker_->setCheckable(true);
+  connect(ticker_, &QAction::triggered, this, [this] { ToggleTenMinuteTicker(), Paint(); });
+  QMenu* tools = menus->addMenu(QStringLiteral("Tools"));
+  connect(tools->addAction(QStringLiteral("Game Preferences")), &QAction::triggered, this,
+          [this] { OpenGamePreferences(), Activate(); });
+  connect(tools->addAction(QStringLiteral("Rules")), &QAction::triggered, this, [this] { OpenRulesWindow(), Activate(); });
+  connect(tools->addAction(QStringLiteral("Set All Coaches To Computer(C)")), &QAction::triggered, this,
+          [this] { SetAllAutoplayCoaches("C"), Paint(); });
+  connect(tools->addAction(QStringLiteral("Set All Coaches To Human(H)")), &QAction::triggered, this,
+          [this] { SetAllAutoplayCoaches("H"), Paint(); });
+}
+
+void AUTOPLAYSKED::Activate() {
+  ActivateAutoplaySked();
+  Paint();
+}
+
+void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget& w) {
+  const FormControl* c = AutoplaySked.Controls.Find(key.first, key.second);
+  if (c == nullptr || !c->Visible) {
+    if (!w.isHidden()) w.hide();
+    return;
+  }
+  w.setGeometry(Px(c->Left), Px(c->Top), std::max(1, Px(c->Width)), std::max(1, Px(c->Height)));
+  w.setEnabled(c->Enabled);
+  w.setToolTip(Q(c->ToolTip));
+  if (auto* button = qobject_cast<QPushButton*>(&w)) button->setText(Q(c->Caption));
+  else if (auto* label = qobject_cast<QLabel*>(&w)) {
+    if (!c->Picture.empty()) {
+      const auto host = MapPath(c->Picture);
+      const QPixmap picture(host ? QString::fromStdString(host->string()) : QString());
+      if (!picture.isNull()) label->setPixmap(picture.scaled(w.size(), Qt::KeepAspectRatio));
+    } else {
+      label->setText(Q(c->Caption));
+    }
+  } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
+    if (list->count() != static_cast<int>(c->Items.size())) {
+      list->clear();
+      for (const std::string& item : c->Items) list->addItem(Q(item));
+    }
+  }
+  QString style;
+  const QColor back = GridStoredColor(c->BackColor), fore = GridStoredColor(c->ForeColor);
+  if (back.isValid() && c->BackColor >= 0 && !c->Transparent) style += QStringLiteral("background-color: %1;").arg(back.name());
+  if (fore.isValid() && c->ForeColor >= 0) style += QStringLiteral("color: %1;").arg(fore.name());
+  if (c->FontBold) style += QStringLiteral("font-weight: bold;");
+  if (IsShape(key.first) && c->BorderColor >= 0)
+    style += QStringLiteral("border: %1px solid %2;").arg(std::max(1, static_cast<int>(c->BorderWidth))).arg(GridStoredColor(c->BorderColor).name());
+  if (w.styleSheet() != style) w.setStyleSheet(style);
+  w.show();
+}
+
+void AUTOPLAYSKED::Paint() {
+  painting_ = true;
+  const FormControl& frame = AutoplaySked.Controls.At("Frame1");
+  frame1_->setGeometry(Px(frame.Left), Px(frame.Top), Px(frame.Width), Px(frame.Height));
+  const FormControl& outside = AutoplaySked.Controls.At("AutoplayOutsidePicture");
+  outside_->setGeometry(Px(outside.Left), Px(outside.Top), Px(outside.Width), Px(outside.Height));
+  const FormControl& bar = AutoplaySked.Controls.At("AutoPlayScroll");
+  scroll_->setGeometry(Px(bar.Left), Px(bar.Top), std::max(12, Px(bar.Width)), Px(bar.Height));
+  scroll_->setRange(0, Season.ScrollMax);
+  scroll_->setValue(Season.ScrollValue);
+  const FormControl& inside = AutoplaySked.Controls.At("AutoplayInsidePicture");
+  inside_->setGeometry(0, Px(inside.Top), Px(inside.Width),
+                       std::max(Px(outside.Height), Px(GamePanelAreaHeight(Season.GamesShown))));
+  for (const auto& [key, w] : controls_) PaintControl(key, *w);
+
+  ShowGridData(*grid_, Season.ScheduleGrid);
+  const FormControl& stand = AutoplaySked.Controls.At("StandTab");
+  standTab_->setGeometry(Px(stand.Left), Px(stand.Top), Px(stand.Width), Px(stand.Height));
+  standTab_->setCurrentIndex(std::clamp(Season.StandTabIndex, 0, 2));
+  QWidget* page = standTab_->currentWidget();
+  if (standHolder_->parentWidget() != page) {
+    standHolder_->setParent(page);
+    if (page->layout() == nullptr) new QVBoxLayout(page);
+    page->layout()->addWidget(standHolder_);
+    standHolder_->show();
+  }
+  for (int k = 0; k < 2; ++k) ShowGridData(*standLists_[k], Season.StandList[k + 1]);
+  const FormControl& leaders = AutoplaySked.Controls.At("LeaderTab");
+  leaderTab_->setGeometry(Px(leaders.Left), Px(leaders.Top), Px(leaders.Width), Px(leaders.Height));
+  leaderTab_->setCurrentIndex(std::clamp(static_cast<int>(ProgramSettings.AutoplayLeaderTab), 0, 3));
+  for (int g = 0; g < AutoplayLeaderGridCount; ++g) ShowGridData(*leaderGrids_[g], Season.LeaderGrids[g]);
+  nowPlaying_->setVisible(AutoplaySked.Controls.At("NowPlayingFrame").Visible);
+
+  instant_->setChecked(Season.SpeedChecked == "INSTANT");
+  regular_->setChecked(Season.SpeedChecked == "REGULAR");
+  ticker_->setChecked(Season.TickerChecked);
+  if (auto* check = findChild<QCheckBox*>(QStringLiteral("OpeningCheck"))) check->setChecked(Season.OpeningChecked);
+  painting_ = false;
+}
+
+void AUTOPLAYSKED::reject() {
+  QueryUnloadAutoplaySked();
+  QDialog::reject();
+}
+
+void RegisterAutoplaySked() { RegisterModalDialog<AUTOPLAYSKED>("AUTOPLAYSKED"); }
+
+}  // namespace gv

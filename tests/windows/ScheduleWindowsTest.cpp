@@ -1,0 +1,188 @@
+// The schedule editor, the weekday window and the scheduled-games window on the screen.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "season/SeasonState.h"
+#include "season/windows/AUTOPLAYSKED.h"
+#include "season/windows/ScheduleWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+class ScheduleWindows : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    RegisterScheduleWindows();
+    RegisterAutoplaySked();
+    Schedule.ScheduleGameCount = 0;
+    AddGame(1, 1, 2, "P", "24-17");
+    AddGame(2, 3, 4, "U", "");
+    ASSERT_TRUE(SaveSchedule());
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  static void AddGame(int week, int visitor, int home, const char* status, const char* score) {
+    const long i = ++Schedule.ScheduleGameCount;
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    g = ScheduleGame{};
+    g.Status = status;
+    g.Week = static_cast<uint8_t>(week);
+    g.VisitorTeam = static_cast<uint8_t>(visitor);
+    g.HomeTeam = static_cast<uint8_t>(home);
+    g.VisitorCoach = g.HomeCoach = "C";
+    g.Weekday = 1;
+    g.FinalScore = score;
+  }
+};
+
+TEST_F(ScheduleWindows, LaunchAutoplayShowsTheTabsTheGridAndSavesACoachButtonsLetter) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Gridvane! ZO Daredizo Scheduled Games"));
+    auto* stand = window->findChild<QTabWidget*>(QStringLiteral("StandTab"));
+    auto* leaders = window->findChild<QTabWidget*>(QStringLiteral("LeaderTab"));
+    ASSERT_NE(stand, nullptr);
+    ASSERT_NE(leaders, nullptr);
+    QStringList standTabs, leaderTabs;
+    for (int i = 0; i < stand->count(); ++i) standTabs << stand->tabText(i);
+    for (int i = 0; i < leaders->count(); ++i) leaderTabs << leaders->tabText(i);
+    EXPECT_EQ(standTabs, (QStringList{"Divisions 1-8", "Divisions 9-16", "Divisions 11-18"}));
+    EXPECT_EQ(leaderTabs, (QStringList{"Offense", "Defense", "Special", "Live"}));
+    auto* grid = window->findChild<QTableWidget*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    const QStringList heads{"    Status", "Day", "Visitor", "", "Home", "", "Rushing", "Receiving", "Passing", "Misc"};
+    for (int c = 0; c < heads.size(); ++c)
+      EXPECT_EQ(grid->item(0, c) ? grid->item(0, c)->text() : QString(), heads[c]) << c;
+    // The window opens at week 2, whose only game is unplayed.
+    EXPECT_EQ(Game.CurrentScheduleWeek, 2);
+    auto* coach = window->findChild<QPushButton*>(QStringLiteral("VisitorGameCoachCommand_0"));
+    ASSERT_NE(coach, nullptr);
+    EXPECT_TRUE(coach->isVisible());
+    EXPECT_EQ(coach->text(), QStringLiteral("C"));
+    QTest::mouseClick(coach, Qt::LeftButton);
+    EXPECT_EQ(coach->text(), QStringLiteral("H"));
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+  const auto sked = ReadFileBytes(Folders.LeagueFolder + "SKED");
+  ASSERT_TRUE(sked.has_value());
+  ASSERT_GE(sked->size(), 700u);
+  // Week order: the week-1 game is record 1, the week-2 game record 2.
+  EXPECT_EQ((*sked)[350 + 3], 'H');
+  EXPECT_EQ((*sked)[3], 'C');
+}
+
+TEST_F(ScheduleWindows, WeekButtonsAndTabsRedrawTheScheduledGamesWindow) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    auto* week = window->findChild<QLabel*>(QStringLiteral("WeekLabel"));
+    auto* previous = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+    ASSERT_NE(week, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(week->text(), QStringLiteral("Week: 2"));
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(week->text(), QStringLiteral("Week: 1"));
+    auto* box = window->findChild<QPushButton*>(QStringLiteral("GameBoxCommand_0"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());  // the week-1 game is played
+    auto* leaders = window->findChild<QTabWidget*>(QStringLiteral("LeaderTab"));
+    leaders->setCurrentIndex(1);
+    EXPECT_EQ(ProgramSettings.AutoplayLeaderTab, 1);
+    EXPECT_TRUE(window->findChild<QTableWidget*>(QStringLiteral("LeaderGrid_8"))->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(ScheduleWindows, TheEditorFitsA1280By720ScreenWithoutOverlappingControls) {
+  ScreenMetrics.WidthTwips = 1280 * 15;
+  ScreenMetrics.HeightTwips = 720 * 15;
+  MainLayout.ScreenAspectRatio = 1280.0 / 720.0;
+  LoadSchedule();
+  Game.CurrentScheduleWeek = 1;
+  const bool acted = test::OpenAndAct<SCHEDULEMENU>("SCHEDULEMENU", [](SCHEDULEMENU& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Schedule Menu"));
+    EXPECT_LE(window.width(), 1280);
+    EXPECT_LE(window.height(), 720);
+    std::vector<QWidget*> parents{&window};
+    for (QGroupBox* frame : window.findChildren<QGroupBox*>()) parents.push_back(frame);
+    int checked = 0;
+    for (QWidget* parent : parents) {
+      std::vector<QWidget*> children;
+      for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && !w->isWindow()) children.push_back(w);
+      for (QWidget* w : children) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_TRUE(parent->rect().contains(w->geometry())) << w->objectName().toStdString();
+        ++checked;
+      }
+      for (std::size_t i = 0; i < children.size(); ++i)
+        for (std::size_t j = i + 1; j < children.size(); ++j)
+          EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+              << children[i]->objectName().toStdString() << " and " << children[j]->objectName().toStdString();
+    }
+    EXPECT_GE(checked, 25);
+    auto* grid = window.findChild<QTableWidget*>(QStringLiteral("SKEDgrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 5)->text(), QStringLiteral("       24-17"));
+  });
+  EXPECT_TRUE(acted);
+}
+
+TEST_F(ScheduleWindows, WeekdayWindowDoubleClickSetsTheGamesWeekday) {
+  LoadSchedule();
+  Schedule.ScheduleGameIndex = 2;
+  const bool acted = test::OpenAndAct<FBWeekDayChoice>("FBWeekDayChoice", [](FBWeekDayChoice& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Weekday Choice"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("WeekDayList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 8);
+    EXPECT_EQ(list->currentRow(), 1);
+    QListWidgetItem* thursday = list->item(5);
+    const QRect place = list->visualItemRect(thursday);
+    // A double click follows a first click on the same entry.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    EXPECT_FALSE(window.isVisible());
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(Schedule.ScheduleGames[2].Weekday, 5);
+  EXPECT_EQ(Season.WeekdayChoiceResult, 5);
+}
+
+}  // namespace
+}  // namespace gv
