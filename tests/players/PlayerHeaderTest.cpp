@@ -1,6 +1,10 @@
 // The player window's header: name line, number badge, team line, contract, draft, injury,
-// and the repairs it makes (kicking position, season year) outside a game only.
+// and the repairs it makes (kicking position, season year) outside a game only; the player
+// list, "Ok" and a display without a slot.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "PlayerWindowFixture.h"
 #include "platform/Texts.h"
@@ -162,6 +166,56 @@ TEST_F(Header, APhotoNameReachingOutsideThePhotoFolderShowsNoPhoto) {
     EXPECT_EQ(PlayerWindow.PhotoFile, "") << bad;
     EXPECT_EQ(PlayerWindow.RolePicture, "QbImage.png") << bad;
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+using PlayerList = test::PlayerWindowFixture;
+
+TEST_F(PlayerList, ListsTheRosterGridsPlayersAndIgnoresClicksForASinglePlayer) {
+  Make(1, 28, "Dillon", "Corey", "RB");
+  Make(1, 90, "Warren", "Ty", "", "DE");
+  Make(1, 5, "Vinatieri", "Adam", "", "", "K");
+  GridData& grid = RosterWindow.Grid;
+  grid.SetRows(4);
+  grid.SetText(1, 0, "28");
+  grid.SetText(2, 0, "90");
+  grid.SetText(3, 0, "5");
+  Show(1, 28);
+  EXPECT_EQ(Control("PlayerList").Items, (std::vector<std::string>{"Dillon RB", "Warren DE", "Vinatieri K"}));
+  PlayerListClick(1);
+  EXPECT_EQ(League.CurrentPlayerIndex, 90);
+  EXPECT_EQ(TeamBoard.SelectedPlayerSlot, 90);
+  EXPECT_TRUE(Caption("NAMELABEL").find("Ty Warren") != std::string::npos);
+
+  Show(1, 28, 1);
+  EXPECT_TRUE(Control("PlayerList").Items.empty());
+  PlayerListClick(1);
+  EXPECT_EQ(League.CurrentPlayerIndex, 28);
+}
+
+TEST_F(PlayerList, OkMakesTheShownSlotCurrentAgain) {
+  Make(2, 4, "Elway", "John", "QB");
+  Show(2, 4);
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = 1;
+  PlayerFormOk();
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(League.CurrentTeamNumber, 2);
+}
+
+TEST_F(PlayerList, NothingIsShownForSlotZero) {
+  Make(1, 28, "Dillon", "Corey", "RB");
+  Show(1, 28);
+  const std::string before = Caption("NAMELABEL");
+  League.CurrentTeamSlot = 0;
+  PlayerWindow.ShownTeamSlot = 0;
+  DisplayPlayer();
+  EXPECT_EQ(Caption("NAMELABEL"), before);
 }
 
 }  // namespace
