@@ -36,6 +36,7 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "players/windows/PLAYERFORM.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
+  gv::RegisterPlayerWindow();
   // The league rules window.
   gv::RegisterRulesWindow();
   // The notebook, MOD tools, image packs, season installation and league zipping windows.

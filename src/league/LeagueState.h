@@ -35,6 +35,10 @@ inline constexpr int OffenseFormationCount = 13;
 inline constexpr int DefenseFormationCount = 16;
 inline constexpr int LineupSlotCount = 11;  // players of a formation's lineup
 
+// One player position beyond the roster of every slot: the draft, free-agent and database
+// windows read a player without a loaded roster into it before they show him.
+inline constexpr int SparePlayerIndex = RosterSize + 1;
+
 template <class T>
 using BySlot = OneBased<T, TeamSlotCount>;
 // One element per player of every slot: [slot][roster slot].
@@ -45,6 +49,24 @@ template <class T>
 using BySetSlotPlayer = OneBased<BySlotPlayer<T>, StatSetCount>;
 template <class T>
 using ByTeam = OneBased<T, MaxTeamNumber>;
+
+// The records of the spare player position of a slot: the same record group and per-player
+// figures a roster slot has, for one player who is on no loaded roster.
+struct SparePlayerGroup {
+  PlayerIdentity Id;
+  OneBased<PlayerSeasonStats, StatSetCount> Stats;
+  PlayerRatings Ratings;
+  PlayerTraits Traits;
+  PlayerUsage Usage;
+  std::string Nickname, FirstName, LastName;
+  OneBased<uint8_t, OffenseFormationCount> DepthCharts{};
+  OneBased<uint8_t, DefenseFormationCount> DefenseDepthCharts{};
+  double WorkhorseBonus = 0;
+  double KeyedCorrectlyRating = 0;
+  int32_t DoubleCoveredPercent = 0;
+  uint8_t ReceivingRacRating = 0;
+  int16_t ReceiverRouteRange = 0;
+};
 
 struct LeagueState {
   // ---- Flags of the tools that work on whole rosters ----
@@ -167,6 +189,8 @@ struct LeagueState {
   // number of its leading records (3 from an old roster, 8 from a format-2004 one) that are
   // written back exactly as read; 0 for a roster slot written from its fields.
   BySlotPlayer<uint8_t> RosterSlotKeptRecords;
+  // The spare player position (SparePlayerIndex) of each slot.
+  BySlot<SparePlayerGroup> SparePlayers;
 
   // ---- By team number (shared by slots holding the same team) ----
   ByTeam<TeamMisc> TeamMiscRecords;

@@ -78,8 +78,11 @@ void ClassifyPlayerRole() {
     PlayerSummary.PlayerRoleClass = "GENERIC";
     return;
   }
-  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
-  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][s][p];
+  PlayerSummary.PlayerRoleClass =
+      ClassifyPlayerRoleOf(League.SlotPlayerIds[s][p], League.SlotPlayerStats[RealStatSet][s][p]);
+}
+
+std::string ClassifyPlayerRoleOf(const PlayerIdentity& id, const PlayerSeasonStats& real) {
   std::string o = Trim(id.OffensePosition);
   const std::string d = Trim(id.DefensePosition);
   const int rushes = real.RushAttempts;
@@ -131,7 +134,7 @@ void ClassifyPlayerRole() {
   } else {
     role = "OL";
   }
-  PlayerSummary.PlayerRoleClass = role;
+  return role;
 }
 
 }  // namespace gv

@@ -6,6 +6,9 @@
 
 namespace gv {
 
+struct PlayerIdentity;
+struct PlayerSeasonStats;
+
 struct PlayerSummaryState {
   double ComputedStatValue = 0;  // the last computed figure (the passer rating)
   double PasserRating = 0;
@@ -31,5 +34,7 @@ double PasserRatingOfLine(double attempts, double completions, double yards, dou
 
 // The player's role class from his positions and real-life statistics (set 1).
 void ClassifyPlayerRole();
+// The same class for any player's identity and real-life line.
+std::string ClassifyPlayerRoleOf(const PlayerIdentity& id, const PlayerSeasonStats& real);
 
 }  // namespace gv

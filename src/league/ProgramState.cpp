@@ -36,6 +36,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"
 #include "roster/LineupServices.h"
+#include "players/PlayerWindowState.h"
 #include "stats/PlayStatsState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
@@ -173,6 +174,7 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
+  ResetInPlace(PlayerWindow);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
   ResetInPlace(LeagueTools);

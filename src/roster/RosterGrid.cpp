@@ -11,9 +11,11 @@
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupWork.h"
 #include "roster/RosterWindow.h"
+#include "roster/TeamBoardState.h"
 
 namespace gv {
 
@@ -123,7 +125,11 @@ void RosterGridEnterCell(int row) { W().SelectedPlayerSlot = SlotInCell(W().Grid
 bool RosterGridDoubleClick() {
   if (W().SelectedPlayerSlot <= 0) return false;
   League.CurrentPlayerIndex = W().SelectedPlayerSlot;
+  TeamBoard.SelectedPlayerSlot = W().SelectedPlayerSlot;
+  PlayerWindow.PlayerFormSinglePlayer = 0;
   OpenWindowByName("PLAYERFORM");
+  // The player window's edits changed the slot in memory; they are stored here.
+  SaveTeamIfRosterShown();
   return true;
 }
 

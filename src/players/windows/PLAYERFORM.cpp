@@ -1,0 +1,404 @@
+#include "players/windows/PLAYERFORM.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/windows/ModalDialogRegistration.h"
+#include "mainwindow/windows/ProgramTexture.h"
+#include "platform/Grid.h"
+#include "platform/Texts.h"
+#include "platform/qt/GridTable.h"
+#include "platform/qt/StockPictures.h"
+#include "players/PlayerWindowState.h"
+
+namespace gv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
+std::string S(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+
+QString Style(const FormControl& c) {
+  QString style;
+  if (c.ForeColor >= 0) style += QStringLiteral("color: %1;").arg(GridStoredColor(c.ForeColor).name());
+  if (c.BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(GridStoredColor(c.BackColor).name());
+  return style;
+}
+
+void SetItems(QComboBox& box, const std::vector<std::string>& items, int row) {
+  bool same = box.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < box.count(); ++i) same = box.itemText(i) == Q(items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    box.clear();
+    for (const std::string& item : items) box.addItem(Q(item));
+  }
+  box.setCurrentIndex(row);
+}
+
+void SetItems(QListWidget& list, const std::vector<std::string>& items, int row) {
+  bool same = list.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < list.count(); ++i) same = list.item(i)->text() == Q(items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    list.clear();
+    for (const std::string& item : items) list.addItem(Q(item));
+  }
+  list.setCurrentRow(row);
+}
+
+// Widgets whose model caption is not their text.
+bool PictureControl(const std::string& name) {
+  return name == "PlayerImage" || name == "LogoImage" || name == "PlayerShape" || name == "IconShape" ||
+         name == "ThirdColorLine" || name == "STATtab" || name == "RatingsGrid" || name == "PlayerList" ||
+         name == "UsageOffenseFrame" || name == "UsageDefenseFrame" || name == "UsageStatusFrame" ||
+         name == "TargetFrame";
+}
+
+}  // namespace
+
+template <class W>
+W* PLAYERFORM::Add(W* widget, const char* name, int index) {
+  widget->setObjectName(index == 0 ? QString::fromLatin1(name)
+                                   : QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+  widgets_[{name, index}] = widget;
+  return widget;
+}
+
+PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("PLAYERFORM"));
+  setModal(true);
+  setWindowIcon(QApplication::windowIcon());
+  DressWithProgramTexture(*this);
+  BuildPages();
+  BuildHeader();
+}
+
+double PLAYERFORM::Scale() const {
+  int w = MainLayout.ScreenPixelWidth, h = MainLayout.ScreenPixelHeight;
+  if ((w <= 0 || h <= 0) && QGuiApplication::primaryScreen() != nullptr) {
+    const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
+    w = r.width();
+    h = r.height();
+  }
+  if (w <= 0 || h <= 0) return 1.0;
+  const double px = GridTwipsPerPixel;
+  return std::min(w * 0.98 / (PlayerFormDesignWidth / px), h * 0.92 / (PlayerFormDesignHeight / px));
+}
+
+void PLAYERFORM::BuildHeader() {
+  auto* shape = Add(new QFrame(this), "PlayerShape");
+  shape->setFrameShape(QFrame::Box);
+  auto* photo = Add(new QLabel(this), "PlayerImage");
+  photo->setAlignment(Qt::AlignCenter);
+  photo->installEventFilter(this);
+  Add(new QLabel(this), "IconShape", 1);
+  auto* badge = Add(new QLabel(this), "IconLabel", 1);
+  badge->setAlignment(Qt::AlignCenter);
+  Add(new QFrame(this), "PlayerNameBorder");
+  auto* name = Add(new QLabel(this), "NAMELABEL");
+  name->setAlignment(Qt::AlignCenter);
+  for (int i = 1; i <= 2; ++i) Add(new QLabel(this), "LogoImage", i);
+  auto* line = Add(new QFrame(this), "ThirdColorLine");
+  line->setFrameShape(QFrame::VLine);
+  for (const char* n : {"PlayerNicknameLabel", "CITYLabel", "OriginalTeamLabel", "SpecialLabel", "ContractLabel",
+                        "OriginalDraftLabel", "CollegeLabel", "InjuryLabel", "UsageRemovalLabel",
+                        "LastGameMessageLabel", "YearLabel", "AGELabel", "HeightWeightLabel", "SALARYLabel",
+                        "RatingsHelpLabel", "PlayoffModuleLabel"}) {
+    auto* label = Add(new QLabel(this), n);
+    label->installEventFilter(this);
+  }
+  for (const char* n : {"CollegeLabel", "InjuryLabel", "UsageRemovalLabel", "LastGameMessageLabel", "PlayerNicknameLabel"})
+    static_cast<QLabel*>(widgets_[{n, 0}])->setAlignment(Qt::AlignCenter);
+  for (const char* n : {"YearLabel", "AGELabel", "HeightWeightLabel", "SALARYLabel"})
+    static_cast<QLabel*>(widgets_[{n, 0}])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ratings_ = Add(MakeGridTable(this), "RatingsGrid");
+  auto* list = Add(new QListWidget(this), "PlayerList");
+  connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!drawing_) Act([row] { PlayerListClick(row); });
+  });
+  auto* ok = Add(new QPushButton(this), "Command1");
+  ok->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  auto* web = Add(new QPushButton(this), "InternetCommand");
+  web->setAutoDefault(false);
+  connect(web, &QPushButton::clicked, this, [this] { Act([] { InternetCommandClick(); }); });
+}
+
+void PLAYERFORM::BuildPages() {
+  tabs_ = Add(new QTabWidget(this), "STATtab");
+  tabs_->tabBar()->setObjectName(QStringLiteral("STATtabBar"));
+  const auto& captions = PlayerTabCaptions();
+  // The statistics page: its grids are drawn by their own page when that lands.
+  auto* stats = new QWidget;
+  stats->setObjectName(QStringLiteral("StatGridsPage"));
+  tabs_->addTab(stats, Q(captions[0]));
+  auto* results = new QWidget;
+  results->setObjectName(QStringLiteral("PlayResultsPage"));
+  tabs_->addTab(results, Q(captions[1]));
+  auto* logs = new QWidget;
+  logs->setObjectName(QStringLiteral("GameLogsPage"));
+  auto* logTabs = Add(new QTabBar(logs), "SSTab1");
+  for (const std::string& c : GameLogTabCaptions()) logTabs->addTab(Q(c));
+  logTabs->setGeometry(10, 10, 600, 28);
+  connect(logTabs, &QTabBar::currentChanged, this, [this](int i) {
+    if (!drawing_) Act([i] { GameLogTabClick(i); });
+  });
+  tabs_->addTab(logs, Q(captions[2]));
+  auto* history = new QWidget;
+  history->setObjectName(QStringLiteral("HistoryPage"));
+  auto* historyTabs = Add(new QTabBar(history), "HistoryTab");
+  for (const std::string& c : HistoryTabCaptions()) historyTabs->addTab(Q(c));
+  historyTabs->setGeometry(10, 60, 700, 28);
+  connect(historyTabs, &QTabBar::currentChanged, this, [this](int i) {
+    if (!drawing_) Act([i] { HistoryTabClick(i); });
+  });
+  const std::pair<const char*, void (*)(int)> lists[] = {{"EncyclopediaZlist", &EncyclopediaZlistClick},
+                                                         {"HistorySeasons", &HistorySeasonsClick},
+                                                         {"EncyclopediaList", &EncyclopediaListClick}};
+  for (const auto& [n, click] : lists) {
+    auto* box = Add(new QComboBox(history), n);
+    auto* handler = click;
+    connect(box, &QComboBox::activated, this, [this, handler](int i) { Act([handler, i] { handler(i); }); });
+  }
+  Add(new QLabel(history), "HistoryLabel");
+  tabs_->addTab(history, Q(captions[3]));
+  auto* coach = new QWidget;
+  coach->setObjectName(QStringLiteral("CoachPage"));
+  BuildCoachPage(coach);
+  tabs_->addTab(coach, Q(captions[4]));
+  auto* ratingsPage = new QWidget;
+  ratingsPage->setObjectName(QStringLiteral("RatingsPage"));
+  usage_ = MakeGridTable(ratingsPage);
+  usage_->setObjectName(QStringLiteral("STATgrid(12)"));
+  usage_->setGeometry(20, 20, 260, 240);
+  tabs_->addTab(ratingsPage, Q(captions[5]));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+    if (!drawing_) Act([i] { StatTabClick(i); });
+  });
+}
+
+void PLAYERFORM::BuildCoachPage(QWidget* page) {
+  for (const char* n : {"UsageOffenseFrame", "UsageDefenseFrame", "UsageStatusFrame", "TargetFrame"})
+    Add(new QGroupBox(page), n);
+  static_cast<QGroupBox*>(widgets_[{"UsageOffenseFrame", 0}])->setTitle(QStringLiteral("Offense"));
+  static_cast<QGroupBox*>(widgets_[{"UsageDefenseFrame", 0}])->setTitle(QStringLiteral("Defense"));
+  static_cast<QGroupBox*>(widgets_[{"UsageStatusFrame", 0}])->setTitle(QStringLiteral("Status"));
+  static_cast<QGroupBox*>(widgets_[{"TargetFrame", 0}])->setTitle(QStringLiteral("Target Usage"));
+  auto* remove = Add(new QLabel(page), "AutomaticRemoveLabel");
+  remove->setWordWrap(true);
+  for (int k = 1; k <= 5; ++k) {
+    auto* off = Add(new QCheckBox(page), "OffUsageCheck", k);
+    connect(off, &QCheckBox::clicked, this, [this, k](bool on) { Act([k, on] { OffUsageCheckClick(k, on); }); });
+    auto* def = Add(new QCheckBox(page), "DefUsageCheck", k);
+    connect(def, &QCheckBox::clicked, this, [this, k](bool on) { Act([k, on] { DefUsageCheckClick(k, on); }); });
+  }
+  const std::pair<const char*, CoachCheck> checks[] = {
+      {"LimitUseInCoverageCheck", CoachCheck::LimitUseInCoverage},
+      {"LimitAutoBlitzingCheck", CoachCheck::LimitAutoBlitzing},
+      {"RestWhenTiredCheck", CoachCheck::RestWhenTired},
+      {"BlowoutCheck", CoachCheck::Blowout},
+      {"CrunchTimeCheck", CoachCheck::CrunchTime},
+      {"OnlyPlayInEmergenciesCheck", CoachCheck::OnlyPlayInEmergencies},
+      {"AlwaysActiveWhenHealthyCheck", CoachCheck::AlwaysActiveWhenHealthy},
+      {"PullWhenOutOfPositionCheck", CoachCheck::PullWhenOutOfPosition},
+      {"ExemptFromMultiGameInjuriesCheck", CoachCheck::ExemptFromMultiGameInjuries}};
+  for (const auto& [n, which] : checks) {
+    auto* box = Add(new QCheckBox(page), n);
+    const CoachCheck c = which;
+    connect(box, &QCheckBox::clicked, this, [this, c](bool on) { Act([c, on] { CoachCheckClick(c, on); }); });
+  }
+  auto* active = Add(new QCheckBox(page), "ActiveCheck");
+  connect(active, &QCheckBox::clicked, this, [this](bool on) { Act([on] { ActiveCheckClick(on); }); });
+  const std::pair<const char*, CoachList> lists[] = {{"OffensePreferredSideList", CoachList::OffensePreferredSide},
+                                                     {"DefensePreferredSideList", CoachList::DefensePreferredSide},
+                                                     {"RbTeSplitWideList", CoachList::RbTeSplitWide},
+                                                     {"RbTePassBlockList", CoachList::RbTePassBlock},
+                                                     {"QbSpyList", CoachList::QbSpy}};
+  for (const auto& [n, which] : lists) {
+    auto* box = Add(new QComboBox(page), n);
+    const CoachList l = which;
+    connect(box, &QComboBox::activated, this, [this, l](int i) { Act([l, i] { CoachListClick(l, i); }); });
+  }
+  for (const char* n : {"SplitWideLabel", "HoldInToPassBlockLabel", "QbSpyLabel", "Label10", "Label11", "Label12", "Label13"})
+    Add(new QLabel(page), n);
+  for (int i = 0; i < 6; ++i) Add(new QLabel(page), "TargetRowLabel", i);
+  // The lineup and depth labels stay hidden until the coach fill places them.
+  for (int i = 1; i <= 13; ++i) Add(new QLabel(page), "OPlatLabel", i)->hide();
+  for (int i = 1; i <= 16; ++i) Add(new QLabel(page), "DPlatLabel", i)->hide();
+  for (int i = 0; i <= 7; ++i) Add(new QLabel(page), "DepthOffLabel", i)->hide();
+  for (int i = 0; i <= 5; ++i) Add(new QLabel(page), "DepthDefLabel", i)->hide();
+  const std::tuple<const char*, int, PlayerNumberBox> boxes[] = {
+      {"RushText", 2, PlayerNumberBox::SeasonRush},       {"RushText", 3, PlayerNumberBox::GameRush},
+      {"RecText", 2, PlayerNumberBox::SeasonReception},   {"RecText", 3, PlayerNumberBox::GameReception},
+      {"PassText", 0, PlayerNumberBox::SeasonPass},       {"CurrentInjuryText", 0, PlayerNumberBox::CurrentInjury},
+      {"FirstGameText", 0, PlayerNumberBox::FirstGame},   {"LastGameText", 0, PlayerNumberBox::LastGame}};
+  for (const auto& [n, index, which] : boxes) {
+    auto* edit = Add(new QLineEdit(page), n, index);
+    const PlayerNumberBox b = which;
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, b] {
+      if (drawing_) return;
+      const std::string text = S(edit->text());
+      Act([b, text] { PlayerNumberBoxEdited(b, text); });
+    });
+  }
+  auto* contract = Add(new QLineEdit(page), "ContractText");
+  connect(contract, &QLineEdit::editingFinished, this, [this, contract] {
+    if (drawing_) return;
+    const std::string text = S(contract->text());
+    Act([text] { ContractTextEdited(text); });
+  });
+}
+
+void PLAYERFORM::Activate() {
+  unloading_ = false;
+  PlayerFormActivate();
+  const double s = Scale();
+  resize(static_cast<int>(PlayerFormDesignWidth / GridTwipsPerPixel * s),
+         static_cast<int>(PlayerFormDesignHeight / GridTwipsPerPixel * s));
+  Redraw();
+}
+
+void PLAYERFORM::Act(const std::function<void()>& action) {
+  action();
+  Redraw();
+}
+
+void PLAYERFORM::Redraw() {
+  drawing_ = true;
+  const PlayerWindowState& w = PlayerWindow;
+  const double k = Scale() / GridTwipsPerPixel;
+  const auto px = [k](double twips) { return static_cast<int>(std::lround(twips * k)); };
+  setWindowTitle(Q(w.Caption));
+  QFont base = font();
+  base.setPointSizeF(std::max(6.0, 8.0 * Scale()));
+  for (const auto& [key, widget] : widgets_) {
+    const FormControl* c = w.Controls.Find(key.first, key.second);
+    if (c == nullptr) continue;
+    const QSignalBlocker quiet(widget);
+    if (c->Width > 0 && c->Height > 0 && key.first != "STATtab")
+      widget->setGeometry(px(c->Left), px(c->Top), std::max(1, px(c->Width)), std::max(1, px(c->Height)));
+    widget->setEnabled(c->Enabled);
+    widget->setToolTip(Q(c->ToolTip));
+    const std::string& name = key.first;
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !PictureControl(name)) {
+      label->setText(Q(c->Caption));
+      label->setFont(base);
+      if (!c->FontName.empty()) {
+        QFont f = base;
+        f.setFamily(Q(c->FontName));
+        if (name == "NAMELABEL") f.setPointSizeF(base.pointSizeF() * 1.6);
+        label->setFont(f);
+      }
+      label->setStyleSheet(Style(*c));
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      button->setText(Q(c->Caption));
+    } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+      check->setText(Q(c->Caption));
+      check->setChecked(c->Checked);
+      check->setStyleSheet(c->ForeColor >= 0 ? QStringLiteral("color: %1;").arg(GridStoredColor(c->ForeColor).name())
+                                             : QString());
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+      SetItems(*box, c->Items, c->ListIndex);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      if (!edit->hasFocus() || !edit->isEnabled()) edit->setText(Q(c->Caption));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      SetItems(*list, c->Items, c->ListIndex);
+    }
+    if (name == "STATtab") {
+      tabs_->setGeometry(px(c->Left), px(c->Top), px(c->Width), px(c->Height));
+    }
+    if (name == "PlayerNameBorder" || name == "PlayerShape" || name == "IconShape") {
+      QString style = QStringLiteral("border: %1px solid %2;")
+                          .arg(std::max(1, static_cast<int>(c->BorderWidth > 0 ? c->BorderWidth : 2)))
+                          .arg(GridStoredColor(std::max(0, c->BorderColor)).name());
+      if (c->BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(GridStoredColor(c->BackColor).name());
+      if (name == "IconShape") style += QStringLiteral("border-radius: %1px;").arg(px(c->Width) / 2);
+      widget->setStyleSheet(style);
+    }
+    if (name == "ThirdColorLine" && c->BorderColor >= 0)
+      widget->setStyleSheet(QStringLiteral("color: %1;").arg(GridStoredColor(c->BorderColor).name()));
+    widget->setVisible(c->Visible);
+  }
+  // Pictures.
+  if (auto* photo = qobject_cast<QLabel*>(widgets_[{"PlayerImage", 0}])) {
+    if (!w.PhotoFile.empty())
+      ShowPictureFile(photo, w.PhotoFile);
+    else if (!w.RolePicture.empty())
+      ShowStockPicture(photo, w.RolePicture);
+    else
+      photo->clear();
+  }
+  for (int i = 1; i <= 2; ++i)
+    if (auto* logo = qobject_cast<QLabel*>(widgets_[{"LogoImage", i}])) {
+      if (!w.LogoFiles[i].empty())
+        ShowPictureFile(logo, w.LogoFiles[i]);
+      else
+        logo->clear();
+    }
+  for (const char* n : {"IconShape", "IconLabel"})
+    if (QWidget* widget = widgets_[{n, 1}]) widget->raise();
+  // Grids and tabs.
+  ShowGridData(*ratings_, w.RatingsGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
+  ShowGridData(*usage_, w.UsageGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
+  tabs_->setCurrentIndex(w.TabIndex);
+  if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
+  if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);
+  drawing_ = false;
+}
+
+bool PLAYERFORM::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const QString name = watched->objectName();
+    if (name == QLatin1String("RatingsHelpLabel")) Act([] { RatingsHelpLabelClick(); });
+    else if (name == QLatin1String("OriginalTeamLabel")) Act([] { OriginalTeamLabelClick(); });
+    else if (name == QLatin1String("YearLabel")) Act([] { YearLabelClick(); });
+    else if (name == QLatin1String("PlayerImage")) Act([] { PlayerImageClick(); });
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PLAYERFORM::Ok() {
+  if (!isVisible()) return;
+  hide();
+  PlayerFormOk();
+}
+
+void PLAYERFORM::reject() { Ok(); }
+
+void PLAYERFORM::closeEvent(QCloseEvent* event) {
+  // Closed by code (the game window's play clock) it is only hidden.
+  if (!event->spontaneous()) {
+    event->accept();
+    return;
+  }
+  // The close box unloads the window: the next opening makes and loads it again.
+  if (!unloading_) {
+    unloading_ = true;
+    Ok();
+    PlayerFormUnload();
+    deleteLater();
+  }
+  event->accept();
+}
+
+void RegisterPlayerWindow() { RegisterModalDialog<PLAYERFORM>("PLAYERFORM"); }
+
+}  // namespace gv

@@ -1,0 +1,52 @@
+#pragma once
+// The player window, a view of PlayerWindow (players/PlayerWindowState.h): it paints the
+// model's controls at their places, scaled to the screen, and hands every action to the
+// model's routines. "Ok" (and Esc) hide it, keeping it loaded; the title bar's close unloads
+// it, so the next opening loads it again.
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace gv {
+
+class PLAYERFORM : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PLAYERFORM(QWidget* parent = nullptr);
+  void Activate();
+  void Redraw();
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  template <class W>
+  W* Add(W* widget, const char* name, int index = 0);
+  void Act(const std::function<void()>& action);
+  void Ok();
+  void BuildHeader();
+  void BuildPages();
+  void BuildCoachPage(QWidget* page);
+  double Scale() const;
+
+  std::map<std::pair<std::string, int>, QWidget*> widgets_;
+  QTabWidget* tabs_ = nullptr;
+  QTableWidget* ratings_ = nullptr;
+  QTableWidget* usage_ = nullptr;
+  bool drawing_ = false;
+  bool unloading_ = false;
+};
+
+// Registers PLAYERFORM with the window opener.
+void RegisterPlayerWindow();
+
+}  // namespace gv

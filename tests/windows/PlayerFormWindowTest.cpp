@@ -1,0 +1,179 @@
+// The player window on the screen: opened by double-clicking a roster row, another player
+// chosen in its list, hidden with "Ok" and opened again, and its header on a 1024 x 768 screen.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
+#include "players/windows/PLAYERFORM.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+class PlayerFormWindowTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    UseHeadlessServices();
+    Screen(1920, 1080);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    RegisterRosterWindow();
+    RegisterPlayerWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  static void Screen(int width, int height) {
+    ScreenMetrics.WidthTwips = width * 15;
+    ScreenMetrics.HeightTwips = height * 15;
+    MainLayout.ScreenPixelWidth = width;
+    MainLayout.ScreenPixelHeight = height;
+    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
+  }
+
+  // Opens the roster window of team 1 and runs `act` while it is shown.
+  static bool WhileRosterShown(const std::function<void(ROSTERFORM&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      ROSTERFORM* window = test::Shown<ROSTERFORM>();
+      if (window == nullptr) return;
+      acted = true;
+      act(*window);
+      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+    });
+    OpenRosterForTeam(1);
+    return acted;
+  }
+
+  // Double-clicks row `row` of the roster grid and runs `act` on the player window it opens.
+  static bool DoubleClickRow(ROSTERFORM& roster, int row, const std::function<void(PLAYERFORM&)>& act) {
+    auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    if (grid == nullptr || grid->rowCount() <= row) return false;
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      PLAYERFORM* form = test::Shown<PLAYERFORM>();
+      if (form == nullptr) return;
+      acted = true;
+      act(*form);
+      if (form->isVisible()) QTest::keyClick(form, Qt::Key_Escape);
+    });
+    grid->scrollToItem(grid->item(row, 4));
+    const QPoint at = grid->visualItemRect(grid->item(row, 4)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    return acted;
+  }
+};
+
+template <class W>
+W* Child(QWidget& window, const char* name) {
+  W* child = window.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+int PlayerOfRow(ROSTERFORM& roster, int row) {
+  auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
+  return grid->item(row, 0)->text().toInt();
+}
+
+TEST_F(PlayerFormWindowTest, RosterDoubleClickOpensThePlayerAndTheListShowsAnother) {
+  int first = 0, second = 0;
+  bool opened = false;
+  const bool shown = WhileRosterShown([&](ROSTERFORM& roster) {
+    first = PlayerOfRow(roster, 2);
+    second = PlayerOfRow(roster, 3);
+    opened = DoubleClickRow(roster, 2, [&](PLAYERFORM& form) {
+      auto* tabs = Child<QTabWidget>(form, "STATtab");
+      ASSERT_EQ(tabs->count(), 6);
+      const char* captions[] = {"Statistics", "Play Results", "Game Logs", "History", "Coach", "Ratings"};
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(tabs->tabText(i).toStdString(), captions[i]);
+      EXPECT_NE(form.findChild<QWidget*>(QStringLiteral("StatGridsPage")), nullptr);
+      auto* name = Child<QLabel>(form, "NAMELABEL");
+      EXPECT_TRUE(name->text().contains(QString::fromStdString(Trim(League.PlayerLastNames[1][first]))));
+      auto* list = Child<QListWidget>(form, "PlayerList");
+      ASSERT_GT(list->count(), 2);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+      EXPECT_EQ(League.CurrentPlayerIndex, second);
+      EXPECT_TRUE(name->text().contains(QString::fromStdString(Trim(League.PlayerLastNames[1][second]))));
+      QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+      EXPECT_FALSE(form.isVisible());
+    });
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(opened);
+  EXPECT_NE(first, second);
+}
+
+TEST_F(PlayerFormWindowTest, OkHidesAndTheNextOpeningOnlyActivates) {
+  PLAYERFORM* made = nullptr;
+  bool again = false;
+  const bool shown = WhileRosterShown([&](ROSTERFORM& roster) {
+    DoubleClickRow(roster, 1, [&](PLAYERFORM& form) {
+      made = &form;
+      Child<QTabWidget>(form, "STATtab")->setCurrentIndex(4);
+      EXPECT_EQ(PlayerWindow.TabIndex, 4);
+      QTest::mouseClick(Child<QPushButton>(form, "Command1"), Qt::LeftButton);
+    });
+    again = DoubleClickRow(roster, 2, [&](PLAYERFORM& form) {
+      EXPECT_EQ(&form, made) << "the hidden window was kept";
+      EXPECT_EQ(Child<QTabWidget>(form, "STATtab")->currentIndex(), 4) << "Load would start on the first tab";
+      EXPECT_EQ(PlayerWindow.ShownPlayerIndex, PlayerOfRow(roster, 2));
+    });
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(again);
+}
+
+TEST_F(PlayerFormWindowTest, OnA1024By768ScreenTheHeaderPartsDoNotOverlap) {
+  Screen(1024, 768);
+  bool opened = false;
+  WhileRosterShown([&](ROSTERFORM& roster) {
+    opened = DoubleClickRow(roster, 1, [&](PLAYERFORM& form) {
+      EXPECT_LE(form.width(), 1024);
+      EXPECT_LE(form.height(), 768);
+      std::vector<std::pair<std::string, QRect>> parts;
+      for (const char* n : {"NAMELABEL", "PlayerNicknameLabel", "CITYLabel", "OriginalTeamLabel", "SpecialLabel",
+                            "ContractLabel", "OriginalDraftLabel", "CollegeLabel", "InjuryLabel", "UsageRemovalLabel",
+                            "LastGameMessageLabel", "YearLabel", "AGELabel", "HeightWeightLabel", "SALARYLabel",
+                            "PlayerImage"}) {
+        auto* w = Child<QWidget>(form, n);
+        if (w != nullptr && w->isVisible()) parts.emplace_back(n, w->geometry());
+      }
+      auto* tabs = Child<QTabWidget>(form, "STATtab");
+      const QRect strip(tabs->mapTo(&form, tabs->tabBar()->geometry().topLeft()), tabs->tabBar()->size());
+      parts.emplace_back("tab strip", strip);
+      EXPECT_GE(parts.size(), 6u);
+      for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+          EXPECT_FALSE(parts[i].second.intersects(parts[j].second)) << parts[i].first << " / " << parts[j].first;
+    });
+  });
+  EXPECT_TRUE(opened);
+}
+
+}  // namespace
+}  // namespace gv
