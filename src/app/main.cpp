@@ -32,6 +32,7 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
+  gv::RegisterTeamEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();
   // The notebook, MOD tools, image packs, season installation and league zipping windows.
