@@ -18,11 +18,13 @@
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "roster/OrganizeTeams.h"
 #include "roster/ParkEditor.h"
+#include "roster/RosterWindow.h"
 #include "roster/TeamChanges.h"
 #include "roster/TeamColors.h"
 #include "roster/TeamDataCheck.h"
@@ -383,6 +385,40 @@ TEST_F(TradeAndMove, AMoveFreesTheOldNumberAndRenumbersItsGamesAndStrangers) {
     roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
     EXPECT_TRUE(id.TeamNumber == 75 || id.TeamNumber == 255) << p << ": " << int{id.TeamNumber};
   }
+}
+
+TEST_F(TradeAndMove, TheRosterWindowsTradeCommandNeedsAPlayerAndOpensTheSingleTeamWindow) {
+  LoadTeamInto(1, 1);
+  ClearOpenedWindowRequests();
+  RosterWindow.SelectedPlayerSlot = 0;
+  RunRosterMenuItem("TradePlayerMENU");
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  const int p = FirstPlayer(1, 1);
+  RosterWindow.SelectedPlayerSlot = p;
+  // The window's stand-in activates as the window does when it opens.
+  std::string caption, button;
+  int player = 0;
+  RegisterWindow("ONETEAM", {[&] {
+                               player = League.CurrentPlayerIndex;
+                               ActivateOneTeam();
+                               caption = TeamEditing.OneTeam.Caption;
+                               button = TeamEditing.OneTeam.ButtonCaption;
+                             },
+                             [] { return false; }});
+  RunRosterMenuItem("TradePlayerMENU");
+  UnregisterWindow("ONETEAM");
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "ONETEAM");
+  EXPECT_EQ(player, p);
+  EXPECT_EQ(caption, "Choose a new team for " + RTrim(League.SlotPlayerIds[1][p].ShortName));
+  EXPECT_EQ(button, "&Trade Player");
+  ClearOpenedWindowRequests();
+  Game.WindowCallerContext = "GAME";
+  League.CurrentTeamSlot = 1;
+  RunRosterMenuItem("GraphicsMENU");
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "FbModifyTeamLogos");
+  EXPECT_EQ(League.CurrentTeamNumber, 1);
 }
 
 // ---- The organize-teams window ----
