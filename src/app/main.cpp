@@ -37,6 +37,7 @@
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
 #include "players/windows/PLAYERFORM.h"
+#include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
 namespace {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
   gv::RegisterPlayerWindow();
+  gv::RegisterTeamEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();
   // The notebook, MOD tools, image packs, season installation and league zipping windows.

@@ -27,6 +27,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
+#include "roster/TeamEditingState.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
 #include "history/CorrectionTables.h"
@@ -275,6 +276,7 @@ void ResetProgramState() {
   ResetInPlace(Corrections);
   // The team board and its windows.
   ResetInPlace(TeamBoard);
+  ResetInPlace(TeamEditing);
   // The league rules window.
   ResetInPlace(RulesWindow);
   RulesForm.Clear();

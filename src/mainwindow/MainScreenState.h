@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Grid.h"
+#include "roster/TeamColors.h"
 
 namespace gv {
 
@@ -80,7 +81,7 @@ struct MainScreenState {
   struct CommandHooks {
     std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
     std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
-    std::function<void()> ApplyHistoricalTeamColors = [] {};   // from "FbHistoricalColors.txt"
+    std::function<void()> ApplyHistoricalTeamColors = [] { gv::ApplyHistoricalTeamColors(); };
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
     std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
   } Hooks;

@@ -16,6 +16,7 @@
 #include "roster/LineupWork.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
+#include "roster/TeamTrade.h"
 
 namespace gv {
 
@@ -400,6 +401,8 @@ bool RunRosterMenuItem(const std::string& name) {
   else if (name == "PreSetGameDayMENU") OpenGameDayWindow();
   else if (name == "SetAllPlayersActiveMENU") SetAllPlayersActiveClick();
   else if (name == "ModifyPlayerMENU") return RosterGridDoubleClick();
+  else if (name == "TradePlayerMENU") RosterTradePlayerCommand();
+  else if (name == "GraphicsMENU") RosterGraphicsCommand();
   else return false;
   return true;
 }

@@ -709,6 +709,8 @@ void GAMEFORM::MenuChoice(const std::string& menu, int index) {
     if (index == 5) OpenWindowByName("FbTranslationEditor");
     if (index == 6) ToggleManualEntryMode();
   }
+  // "Verify Team Data" compares the game's two teams with a league folder's files.
+  if (menu == "GameMenuInternetSUB" && index == 4) OpenWindowByName("FbVerifyTeamDataForm");
   // The team menus' "Lineups".
   if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
   if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);

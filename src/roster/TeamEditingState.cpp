@@ -1,0 +1,7 @@
+#include "roster/TeamEditingState.h"
+
+namespace gv {
+
+TeamEditingState TeamEditing;
+
+}  // namespace gv
