@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "display/windows/SideViewWindows.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
@@ -107,6 +108,8 @@ int main(int argc, char** argv) {
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.
   gv::RegisterNarrationEditors();
+  // The game films, the second monitor, the ten-minute ticker and the highlight settings.
+  gv::RegisterSideViewWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

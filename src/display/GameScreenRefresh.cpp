@@ -9,6 +9,8 @@
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
 #include "display/field/HorizontalField.h"
+#include "display/scoreboard/Scoreboard.h"
+#include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -57,10 +59,10 @@ DisplayServices DisplayHooks;
 DisplayServices::DisplayServices()
     : SetPlayerPhotoFolder(Nothing),
       ApplyTeamFont([](int) {}),
-      DisplayScoreboard(Nothing),
+      DisplayScoreboard([] { gv::DisplayScoreboard(); }),
       DisplayHighlightBox(Nothing),
       DisplayScoutingGrid(Nothing),
-      ServeSecondWindow([](bool) {}),
+      ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
       DisplayMetersPanel(Nothing),

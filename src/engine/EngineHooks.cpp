@@ -5,6 +5,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
+#include "display/scoreboard/Scoreboard.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/InjuryEvents.h"
@@ -86,7 +87,9 @@ EngineHooks::EngineHooks()
       ShowPlayByPlay(gv::ShowPlayByPlay),
       SendStatsUpdate(Nothing),
       SendScoreboard(Nothing),
-      DisplayScoreboard(Nothing),
+      DisplayScoreboard([] {
+        if (GameWindow.GameFormShown) gv::DisplayScoreboard();
+      }),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       SelectPlayFormations(Nothing),
       WriteBoxScoreFile(gv::WriteBoxScoreFile),

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/GameScreenRefresh.h"
+#include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -26,8 +27,6 @@ namespace {
 bool ScoresEqual() { return Score(1) == Score(2); }
 int Coached(int side, const char* kind) { return ValidSide(side) && RTrim(Session.CoachType[side]) == kind; }
 
-// The autoplay window's now-playing update; nothing to show until that window lands.
-void UpdateNowPlayingBox() {}
 // The fatigue meters an internet host sends at each end of a period; sent by the host's
 // socket once internet play lands.
 void SendFatigueMeter() {}

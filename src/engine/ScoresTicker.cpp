@@ -50,23 +50,6 @@ void ReadAllRecords() {
   }
 }
 
-int ReadingMoment(int secondsLeft, int current) {
-  if (secondsLeft >= 600 && secondsLeft <= 999) return 1;
-  if (secondsLeft >= 300 && secondsLeft <= 599) return 2;
-  if (secondsLeft >= 0 && secondsLeft <= 299) return 3;
-  return current;
-}
-
-std::string QuarterPrefix(int quarter) {
-  switch (quarter) {
-    case 1: return "1st ";
-    case 2: return "2nd ";
-    case 3: return "3rd ";
-    case 4: return "4th ";
-    default: return "OT ";
-  }
-}
-
 void HideLabels() {
   for (int i = 1; i <= 3; ++i) Ticker.TickerLabels[i].Visible = false;
 }
@@ -99,6 +82,23 @@ void RememberShown(int row) {
 }
 
 }  // namespace
+
+int TickerMomentFor(int secondsLeft, int current) {
+  if (secondsLeft >= 600 && secondsLeft <= 999) return 1;
+  if (secondsLeft >= 300 && secondsLeft <= 599) return 2;
+  if (secondsLeft >= 0 && secondsLeft <= 299) return 3;
+  return current;
+}
+
+std::string TickerQuarterPrefix(int quarter) {
+  switch (quarter) {
+    case 1: return "1st ";
+    case 2: return "2nd ";
+    case 3: return "3rd ";
+    case 4: return "4th ";
+    default: return "OT ";
+  }
+}
 
 std::string TickerTeamLine(const std::string& name, int wins, int losses, int ties, int points) {
   std::string text = RTrim(name);
@@ -169,7 +169,7 @@ void ShowScoresTicker() {
 
   Ticker.TickerReady = 1;
   ReadAllRecords();
-  Ticker.TickerMoment = ReadingMoment(clock, Ticker.TickerMoment);
+  Ticker.TickerMoment = TickerMomentFor(clock, Ticker.TickerMoment);
   Ticker.TickerShownMoment = Ticker.TickerMoment;
   Ticker.TickerLastGameShown = 0;
 
@@ -185,7 +185,7 @@ void ShowScoresTicker() {
 
     Ticker.ScoreLabel = Trim(r.ScoreText);
     Ticker.LastScoreLabel = Right(r.LastScore, 79);
-    const std::string timeText = QuarterPrefix(r.Quarter) + Trim(r.Clock);
+    const std::string timeText = TickerQuarterPrefix(r.Quarter) + Trim(r.Clock);
     const std::string visitorLine = TickerTeamLine(LeagueTables.TeamNameList[r.VisitorTeam], r.Wins[1], r.Losses[1],
                                                    r.Ties[1], r.Points[1]);
     const std::string homeLine =

@@ -91,6 +91,12 @@ void WriteTickerSnapshot();
 // Display only: its draws are presentation dice.
 void ShowScoresTicker();
 
+// The moment of the quarter the clock is in: 1 from 600 to 999 seconds left, 2 from 300 to
+// 599, 3 from 0 to 299; any other clock keeps `current`.
+int TickerMomentFor(int secondsLeft, int current);
+// "1st ", "2nd ", "3rd ", "4th ", and "OT " for any other period.
+std::string TickerQuarterPrefix(int quarter);
+
 // " Boston(3-2)        21": a blank, the name with its record cut or padded to 18, a blank,
 // the points' last two digits right-aligned in 2.
 std::string TickerTeamLine(const std::string& name, int wins, int losses, int ties, int points);

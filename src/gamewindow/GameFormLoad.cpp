@@ -40,7 +40,7 @@ const std::map<std::string, std::string>& Parents() {
     auto in = [&m](const char* parent, std::initializer_list<const char*> names) {
       for (const char* n : names) m[n] = parent;
     };
-    in("Picture1", {"ScoreboardLabel", "ScoreboardFB", "WeatherImage", "WindLabel", "TickerLabel", "PlayClockLabel"});
+    in("Picture1", {"ScoreboardLabel", "ScoreboardFB", "TeamImage", "MessageShape", "WeatherImage", "WindLabel", "TickerLabel", "PlayClockLabel"});
     in("FieldPicture", {"FieldImage", "FieldGoalRangeShape", "Ostat", "Dstat", "OLab", "DLab", "OShape", "DShape",
                         "SkillImage", "Fball", "OldFB", "DownMarker", "FirstDownLine", "AccentShape", "ExtraLabel",
                         "GoalPostLeft", "GoalPostRight", "MouseOverBoxPicture", "MidFieldImage",
@@ -125,6 +125,9 @@ void BuildDesign() {
   Put("TickerLabel", 2, 12000, 300, 4600, 240);
   Put("TickerLabel", 3, 12000, 540, 4600, 240);
   Put("PlayClockLabel", 0, 7800, 60, 900, 600);
+  // The scoreboard logos at the strip's two ends (shown once a usable logo loads).
+  Put("TeamImage", 1, 60, 20, StripHeight - 40, StripHeight - 40, false);
+  Put("TeamImage", 2, GameFormDesignWidth - StripHeight - 20, 20, StripHeight - 40, StripHeight - 40, false);
 
   Put("FieldPicture", 0, FieldLeft, FieldTop, FieldWidth, FieldHeight);
   Put("FieldImage", 0, 0, 0, FieldWidth, FieldHeight);

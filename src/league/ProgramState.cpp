@@ -47,6 +47,11 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
+#include "display/scoreboard/Scoreboard.h"
+#include "display/sideviews/DualMonitor.h"
+#include "display/sideviews/FilmViewer.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "display/sideviews/TickerView.h"
 #include "league/AddressBook.h"
 #include "league/DraftLog.h"
 #include "league/Playoffs.h"
@@ -205,6 +210,14 @@ void ResetProgramState() {
   // The game screen's display state and its drawing hooks.
   ResetInPlace(Display);
   ResetInPlace(DisplayHooks);
+  ResetInPlace(ScoreboardView);
+  ResetInPlace(NowPlayingBox);
+  NowPlayingFrame.Clear();
+  ResetInPlace(NowPlayingHooks);
+  ResetInPlace(FilmViewer);
+  ResetInPlace(TickerView);
+  ResetInPlace(DualMonitor);
+  DualMonitorForm.Clear();
   ResetInPlace(InternetLink);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);

@@ -11,6 +11,8 @@
 
 namespace gv {
 
+inline constexpr const char* StockPicturePrefix = "stock:";
+
 struct FormControl {
   double Left = 0, Top = 0, Width = 0, Height = 0;  // twips
   std::string Caption;
@@ -33,9 +35,12 @@ struct FormControl {
   // A label whose back colour is kept but not painted; a label's single border.
   bool Transparent = false;
   bool Border = false;
-  // The picture shown (a program path, "" none) and whether the text is fixed-pitch.
+  // The picture shown (a program path, a stock picture as "stock:<name>", "" none) and
+  // whether the text is fixed-pitch.
   std::string Picture;
   bool FixedPitch = false;
+  // A label's text alignment: 0 left, 1 right, 2 centred.
+  int32_t Alignment = 0;
 };
 
 class ControlModel {

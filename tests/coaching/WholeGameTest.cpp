@@ -12,6 +12,7 @@
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
+#include "display/sideviews/DualMonitor.h"
 #include "engine/EraTable.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
@@ -298,6 +299,48 @@ TEST_F(WholeComputerGame, ShownGamesDrawTheGameDiceExactlyAsInstantGames) {
     EXPECT_EQ(instant, shown) << "seed " << seed << ": " << Describe(instant) << " / " << Describe(shown);
     EXPECT_TRUE(instantStats == GameStatisticsBytes()) << "seed " << seed << ": the game statistics differ";
     if (HasFailure()) break;
+  }
+}
+
+// The second-monitor window refreshed with every screen refresh of a shown game: its box
+// score writers work on copies, so the game and its statistics come out as an instant game's.
+class SecondMonitorUi final : public HeadlessGameUi {
+ public:
+  void RefreshGameScreen() override {
+    HeadlessGameUi::RefreshGameScreen();
+    if (Game.PlayboxState != "GAMEDONE") {
+      DualDisplay();
+      ++refreshes;
+    }
+  }
+  int refreshes = 0;
+};
+
+TEST_F(WholeComputerGame, AShownGameWithTheSecondMonitorPlaysAsAnInstantOne) {
+  for (const uint64_t seed : {6, 23}) {
+    const GameResult instant = PlayInstantGame(seed);
+    const std::vector<uint8_t> instantStats = GameStatisticsBytes();
+    StartGame(seed, "REGULAR");
+    auto ui = std::make_shared<SecondMonitorUi>();
+    SetGameUi(ui);
+    auto pressing = std::make_shared<PressingUi>();
+    for (int calls = 0; Game.PlayboxState != "GAMEDONE" && calls < MaxSpectatorCalls; ++calls) {
+      Game.SpectatorPaused = "N";
+      SetPlaybox();
+      // The pre-game buttons, pressed as a spectator would.
+      if (Game.PlayboxState == "GAMESTART-1" || Game.PlayboxState == "GAMESTART-2" || Game.PlayboxState == "COINTOSS") {
+        SetGameUi(pressing);
+        pressing->SetFbPlayCallingBox();
+        pressing->PressPendingButton();
+        SetGameUi(ui);
+      }
+    }
+    const GameResult shown = Finish();
+    SetGameUi(nullptr);
+    ExpectPlayedToTheEnd(shown, seed);
+    EXPECT_GT(ui->refreshes, 0);
+    EXPECT_EQ(instant, shown) << "seed " << seed << ": " << Describe(instant) << " / " << Describe(shown);
+    EXPECT_TRUE(instantStats == GameStatisticsBytes()) << "seed " << seed;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/specialteams/KickoffServices.h"
 
+#include "display/sideviews/NowPlayingBox.h"
 #include "engine/FlagAndChallenge.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
@@ -24,7 +25,7 @@ SpecialTeamsHooks::SpecialTeamsHooks()
     : BuildPlayNarration(gv::BuildPlayNarration),
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
-      UpdateNowPlayingBox([] {}),
+      UpdateNowPlayingBox([] { gv::UpdateNowPlayingBox(); }),
       SendHostMessage([](const std::string&) {}),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),

@@ -34,6 +34,7 @@
 #include "engine/GameState.h"
 #include "display/GameScreenRefresh.h"
 #include "display/DisplayState.h"
+#include "display/scoreboard/Scoreboard.h"
 #include "display/LineupGrids.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
@@ -54,6 +55,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/qt/StockPictures.h"
 
 namespace gv {
 
@@ -519,12 +521,19 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     label->setPixmap(photo);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setFrameShape(c->Border ? QFrame::Box : QFrame::NoFrame);
+    const Qt::Alignment across = c->Alignment == 2 ? Qt::AlignHCenter : c->Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(across | Qt::AlignVCenter);
     // A picture is read from its file only when it changes: the window repaints often.
     const QString picture = QString::fromStdString(c->Picture);
+    const std::string stock = StockPicturePrefix;
     if (label->property("picture").toString() != picture) {
       label->setProperty("picture", picture);
       label->clear();
-      if (!c->Picture.empty()) {
+      if (c->Picture.rfind(stock, 0) == 0) {
+        // A stock picture the program may not have: none shows then.
+        label->setScaledContents(true);
+        label->setPixmap(StockPicture(c->Picture.substr(stock.size())));
+      } else if (!c->Picture.empty()) {
         const auto host = MapPath(c->Picture);
         label->setScaledContents(true);
         label->setPixmap(QPixmap(host ? QString::fromStdString(host->string()) : QString()));
@@ -655,6 +664,8 @@ void GAMEFORM::Repaint() {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : stacking) entry.second->raise();
   PaintMenus();
+  // The scoreboard's title, once the strip has been drawn.
+  if (!ScoreboardView.WindowTitle.empty()) setWindowTitle(Text(ScoreboardView.WindowTitle));
   painting_ = false;
 }
 
