@@ -39,6 +39,9 @@ void DisplayGameLogs() {
   }
 }
 
+// No career totals are loaded yet, so no player matches one.
+void MatchCareerRecord() {}
+
 void DisplayHistory() {}
 void DisplayAnalGrids() {}
 void DisplayOutOfPositionGrids() {}

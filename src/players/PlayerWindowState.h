@@ -18,6 +18,7 @@
 
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
+#include "players/StatGrids.h"
 
 namespace gv {
 
@@ -52,6 +53,8 @@ struct PlayerWindowState {
   ControlModel Controls;  // every control by name (header, "Coach" page, buttons, lists)
   GridData RatingsGrid{RatingsGridRows, 2};
   GridData UsageGrid{9, 3};  // STATgrid(12), on the "Ratings" page
+  // The statistics page as last built (its usage grid and note are shown elsewhere).
+  StatGridsResult StatGrids;
   // Fixed-cell colours of the statistics grids (-1 the window's own).
   int32_t StatGridFixedFore = -1, StatGridFixedBack = -1;
   // The roster-grid row behind each PlayerList item (item k: row k + 1).
@@ -144,9 +147,11 @@ std::string WebSearchAddress(const std::string& query);
 // ---- Era figures of a player on no loaded roster ----
 void ComputeSinglePlayerEraFigures();
 
-// ---- Pages whose fill belongs to other windows' routines (kept in PlayerStatGridsHook.cpp
-// and PlayerWindowHooks.cpp until they land) ----
+// ---- The statistics page (PlayerStatGrids.cpp) ----
 void DisplayStatGrids();
+
+// ---- Pages whose fill belongs to other windows' routines (kept in PlayerWindowHooks.cpp
+// until they land) ----
 void MatchCareerRecord();
 void DisplayGameLogs();
 void DisplayHistory();

@@ -41,7 +41,7 @@ struct GridShape {
   double Special;
 };
 
-constexpr std::array<GridShape, StatGridCount> Shapes = {{
+constexpr std::array<GridShape, PlayerStatGridCount> Shapes = {{
     {11, 0, 3.1, 2, 0, 0, 0},    // 0 rushing
     {12, 0, 3.1, 2, 0, 0, 0},    // 1 receiving
     {16, 0, 3.1, 2, 0, 0, 0},    // 2 passing
@@ -910,7 +910,7 @@ StatGridsResult BuildStatGrids(const StatGridsInput& in) {
 
   // 1. The coach tab's frames go; every grid but the rushing grid is shown.
   out.UsageFramesVisible = false;
-  for (int g = 1; g < StatGridCount; ++g) out.Places[static_cast<std::size_t>(g)].Visible = true;
+  for (int g = 1; g < PlayerStatGridCount; ++g) out.Places[static_cast<std::size_t>(g)].Visible = true;
 
   // 2. The correction of a known mixed-up line (on the shown copy only).
   ApplyCorrection(w);
@@ -922,7 +922,7 @@ StatGridsResult BuildStatGrids(const StatGridsInput& in) {
   if (in.TabTop + in.TabHeight > in.WindowHeight - 0.5 * u) out.TabHeight = in.WindowHeight - in.TabTop - 0.5 * u;
   out.HeaderPrefix = in.TabWidth >= 15000 ? " " : "";
   out.GridBackColor = in.PlayerIndex < 1 || in.PlayerIndex > RosterSize ? 0 : in.TeamBackColor;
-  for (int g = 0; g < StatGridCount; ++g) LayOutGrid(w, g);
+  for (int g = 0; g < PlayerStatGridCount; ++g) LayOutGrid(w, g);
   out.Places[PlayingTimeGrid].Visible = false;
 
   // 4. The sets shown.

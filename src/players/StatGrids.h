@@ -16,7 +16,7 @@
 
 namespace gv {
 
-inline constexpr int StatGridCount = 14;  // STATgrid(0) .. STATgrid(13)
+inline constexpr int PlayerStatGridCount = 14;  // STATgrid(0) .. STATgrid(13)
 
 // The grids by number.
 enum StatGridNumber : int {
@@ -122,8 +122,8 @@ struct StatGridsResult {
   int RowUnit = 0;       // U: the height of every row and the measure of the widths and gaps
   double TabHeight = 0;  // the tab's height after fitting it into the window
   std::string HeaderPrefix;
-  std::array<GridData, StatGridCount> Grids;
-  std::array<StatGridPlace, StatGridCount> Places;
+  std::array<GridData, PlayerStatGridCount> Grids;
+  std::array<StatGridPlace, PlayerStatGridCount> Places;
   int32_t GridBackColor = 0;  // the colour around the cells of every grid
   LastGameNote Note;
   // The usage frames of the coach tab are hidden by every rebuild.

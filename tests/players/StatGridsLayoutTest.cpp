@@ -15,7 +15,7 @@ using StatTabLayout = StatGridsFixture;
 TEST_F(StatTabLayout, RowUnitRowHeightsAndColumnWidthsAtTheDesignFont) {
   const StatGridsResult r = Build();
   EXPECT_EQ(r.RowUnit, 231);
-  for (int g = 0; g < StatGridCount; ++g) {
+  for (int g = 0; g < PlayerStatGridCount; ++g) {
     const GridData& grid = Grid(r, g);
     for (int row = 0; row < grid.Rows(); ++row) EXPECT_EQ(grid.RowHeight(row), 231) << g << " " << row;
   }
@@ -108,8 +108,8 @@ TEST_F(StatTabLayout, GridsStandBesideAndBelowEachOtherAndTheRightColumnIsRightA
   EXPECT_DOUBLE_EQ(p[13].Top, p[9].Top - p[13].Height - 0.3 * 231);
   EXPECT_FALSE(p[12].Moved);  // the ratings filler places the usage grid
   // No two visible grids overlap at the design size.
-  for (int a = 0; a < StatGridCount; ++a) {
-    for (int b = a + 1; b < StatGridCount; ++b) {
+  for (int a = 0; a < PlayerStatGridCount; ++a) {
+    for (int b = a + 1; b < PlayerStatGridCount; ++b) {
       if (!p[a].Visible || !p[b].Visible || a == UsageGrid || b == UsageGrid) continue;
       const bool apart = p[a].Left + p[a].Width <= p[b].Left || p[b].Left + p[b].Width <= p[a].Left ||
                          p[a].Top + p[a].Height <= p[b].Top || p[b].Top + p[b].Height <= p[a].Top;
@@ -137,7 +137,7 @@ TEST_F(StatTabLayout, ColoursComeFromTheTeamOrAreWhiteOnBlackOutsideTheRoster) {
     StatGridsInput in = Input();
     in.PlayerIndex = index;
     r = BuildStatGrids(in);
-    for (int g = 0; g < StatGridCount; ++g) {
+    for (int g = 0; g < PlayerStatGridCount; ++g) {
       EXPECT_EQ(Grid(r, g).BackColorFixed, 0) << index;
       EXPECT_EQ(Grid(r, g).ForeColorFixed, 0xFFFFFF) << index;
     }
@@ -150,7 +150,7 @@ TEST_F(StatTabLayout, ColoursComeFromTheTeamOrAreWhiteOnBlackOutsideTheRoster) {
 
 TEST_F(StatTabLayout, RightColumnHidesOnOtherTabsAndThePlayingTimeGridNeverShows) {
   StatGridsResult r = Build();
-  for (int g = 0; g < StatGridCount; ++g) EXPECT_EQ(r.Places[g].Visible, g != PlayingTimeGrid) << g;
+  for (int g = 0; g < PlayerStatGridCount; ++g) EXPECT_EQ(r.Places[g].Visible, g != PlayingTimeGrid) << g;
   StatGridsInput in = Input();
   in.CurrentTab = 2;  // "Game Logs"
   r = BuildStatGrids(in);

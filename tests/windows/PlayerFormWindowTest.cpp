@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +99,54 @@ W* Child(QWidget& window, const char* name) {
 int PlayerOfRow(ROSTERFORM& roster, int row) {
   auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
   return grid->item(row, 0)->text().toInt();
+}
+
+TEST_F(PlayerFormWindowTest, TheStatisticsPageShowsTheGridsAndGameLogsHideTheRightColumn) {
+  bool opened = false;
+  const bool shown = WhileRosterShown([&](ROSTERFORM& roster) {
+    opened = DoubleClickRow(roster, 2, [&](PLAYERFORM& form) {
+      auto* page = form.findChild<QWidget*>(QStringLiteral("StatGridsPage"));
+      ASSERT_NE(page, nullptr);
+      auto visibleTitles = [page] {
+        std::vector<std::string> titles;
+        for (int g = 0; g < 14; ++g) {
+          auto* t = page->findChild<QTableWidget*>(QStringLiteral("STATgrid%1").arg(g));
+          if (t != nullptr && t->isVisibleTo(page) && t->rowCount() > 0 && t->item(0, 0) != nullptr)
+            titles.push_back(Trim(t->item(0, 0)->text().toStdString()));
+        }
+        return titles;
+      };
+      auto has = [](const std::vector<std::string>& v, const char* s) {
+        return std::find(v.begin(), v.end(), std::string(s)) != v.end();
+      };
+      const std::vector<std::string> titles = visibleTitles();
+      for (const char* title : {"Rushing", "Receiving", "Passing", "Kick Ret", "Punt Ret", "Punting", "Kicking",
+                                "Defense", "Games", "Fumbles"})
+        EXPECT_TRUE(has(titles, title)) << title;
+      EXPECT_FALSE(has(titles, "Usage")) << "the usage grid stands on the Ratings page";
+      auto* rushing = page->findChild<QTableWidget*>(QStringLiteral("STATgrid0"));
+      ASSERT_NE(rushing, nullptr);
+      EXPECT_EQ(rushing->item(1, 0)->text(), "Real");
+      EXPECT_EQ(rushing->item(2, 0)->text(), "Replay");
+      EXPECT_EQ(rushing->item(3, 0)->text(), "Game");
+      // No two visible grids overlap.
+      std::vector<QRect> boxes;
+      for (int g = 0; g < 14; ++g) {
+        auto* t = page->findChild<QTableWidget*>(QStringLiteral("STATgrid%1").arg(g));
+        if (t != nullptr && t->isVisibleTo(page)) boxes.push_back(t->geometry());
+      }
+      for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+      // "Game Logs" hides the games, fumbles, extras and game-high grids.
+      auto* tabs = Child<QTabWidget>(form, "STATtab");
+      tabs->tabBar()->setCurrentIndex(2);
+      QApplication::processEvents();
+      const std::vector<std::string> logs = visibleTitles();
+      for (const char* title : {"Games", "Fumbles", "Game Highs"}) EXPECT_FALSE(has(logs, title)) << title;
+    });
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(PlayerFormWindowTest, RosterDoubleClickOpensThePlayerAndTheListShowsAnother) {

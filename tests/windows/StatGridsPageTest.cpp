@@ -39,7 +39,7 @@ class StatGridsPageShown : public StatGridsFixture {
   // The titles of the grids the user sees.
   std::set<QString> VisibleTitles() {
     std::set<QString> titles;
-    for (int g = 0; g < StatGridCount; ++g) {
+    for (int g = 0; g < PlayerStatGridCount; ++g) {
       QTableWidget* t = Named(g);
       if (t != nullptr && t->isVisible() && t->item(0, 0) != nullptr) titles.insert(t->item(0, 0)->text().trimmed());
     }
@@ -88,7 +88,7 @@ TEST_F(StatGridsPageShown, AnotherTabHidesTheRightColumnAndTheStatisticsTabBring
 TEST_F(StatGridsPageShown, NoTwoVisibleGridsOverlapAtTheDesignSize) {
   Show(Input());
   std::vector<QRect> shown;
-  for (int g = 0; g < StatGridCount; ++g) {
+  for (int g = 0; g < PlayerStatGridCount; ++g) {
     if (g == UsageGrid) continue;  // placed by the ratings filler
     if (Named(g)->isVisible()) shown.push_back(Named(g)->geometry());
   }

@@ -1,4 +1,5 @@
 #include "players/windows/PLAYERFORM.h"
+#include "players/windows/StatGridsPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,10 +147,9 @@ void PLAYERFORM::BuildPages() {
   tabs_ = Add(new QTabWidget(this), "STATtab");
   tabs_->tabBar()->setObjectName(QStringLiteral("STATtabBar"));
   const auto& captions = PlayerTabCaptions();
-  // The statistics page: its grids are drawn by their own page when that lands.
-  auto* stats = new QWidget;
-  stats->setObjectName(QStringLiteral("StatGridsPage"));
-  tabs_->addTab(stats, Q(captions[0]));
+  statsPage_ = new StatGridsPage;
+  statsPage_->setObjectName(QStringLiteral("StatGridsPage"));
+  tabs_->addTab(statsPage_, Q(captions[0]));
   auto* results = new QWidget;
   results->setObjectName(QStringLiteral("PlayResultsPage"));
   tabs_->addTab(results, Q(captions[1]));
@@ -358,6 +358,7 @@ void PLAYERFORM::Redraw() {
   // Grids and tabs.
   ShowGridData(*ratings_, w.RatingsGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   ShowGridData(*usage_, w.UsageGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
+  statsPage_->ShowStatGrids(w.StatGrids);
   tabs_->setCurrentIndex(w.TabIndex);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace gv {
 
+class StatGridsPage;
+
 class PLAYERFORM : public QDialog {
   Q_OBJECT
  public:
@@ -42,6 +44,7 @@ class PLAYERFORM : public QDialog {
   QTabWidget* tabs_ = nullptr;
   QTableWidget* ratings_ = nullptr;
   QTableWidget* usage_ = nullptr;
+  StatGridsPage* statsPage_ = nullptr;
   bool drawing_ = false;
   bool unloading_ = false;
 };

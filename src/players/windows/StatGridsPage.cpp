@@ -24,7 +24,7 @@ void SetBackground(QWidget& w, QPalette::ColorRole role, const QColor& color) {
 
 StatGridsPage::StatGridsPage(QWidget* parent) : QWidget(parent) {
   setObjectName("StatGridsPage");
-  for (int g = 0; g < StatGridCount; ++g) {
+  for (int g = 0; g < PlayerStatGridCount; ++g) {
     QTableWidget* table = MakeGridTable(this);
     table->setObjectName(QString("STATgrid%1").arg(g));
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -51,7 +51,7 @@ void StatGridsPage::SetGridFontSize(double points) {
 
 void StatGridsPage::ShowStatGrids(const StatGridsResult& result) {
   const QColor around = GridStoredColor(result.GridBackColor);
-  for (int g = 0; g < StatGridCount; ++g) {
+  for (int g = 0; g < PlayerStatGridCount; ++g) {
     QTableWidget& table = *grids_[static_cast<std::size_t>(g)];
     const StatGridPlace& place = result.Places[static_cast<std::size_t>(g)];
     ShowGridData(table, result.Grids[static_cast<std::size_t>(g)]);

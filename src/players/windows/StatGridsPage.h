@@ -31,7 +31,7 @@ class StatGridsPage : public QWidget {
   QLabel* LastGameMessageLabel() const { return note_; }
 
  private:
-  std::array<QTableWidget*, StatGridCount> grids_{};
+  std::array<QTableWidget*, PlayerStatGridCount> grids_{};
   QLabel* note_ = nullptr;
   double fontSize_ = 8.25;
 };
