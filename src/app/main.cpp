@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
   gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
+  // The timeout windows and the offence's audible window.
+  gv::RegisterGameTimeoutWindows();
+  gv::RegisterFbAudible();
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();

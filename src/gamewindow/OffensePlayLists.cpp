@@ -1,5 +1,6 @@
 #include "gamewindow/OffensePlayLists.h"
 
+#include <algorithm>
 #include <string>
 
 #include "coaching/OffensePanelHelpers.h"
@@ -94,25 +95,31 @@ void SpecialsPlayLabelClick() {
   Control("OffLabel", 0).Width = width;
   Control("OffLabel", 5).Width = width;
   Control("OffLabel", 5).Visible = true;
-  const double step = 1.5 * Control("OffLabel", 1).Height;
   const double top = close.Top + 1.5 * close.Height;
   const double centre = box.Width / 2;
+  FormControl& trick = Control("OffLabel", 57);
+  trick.Left = centre - trick.Width / 2;
+  trick.Top = box.Height - 1.75 * trick.Height;
+  trick.Visible = true;
+  // Eight rows 1.5 label heights apart, drawn closer (and the labels lower) when a small
+  // panel would otherwise run them into "Trick Pass".
+  const double height = Control("OffLabel", 1).Height;
+  const double step = std::min(1.5 * height, (trick.Top - top) / 8);
+  const double rowHeight = std::min(height, step / 1.25);
   const int left[] = {54, 52, 50, 5, 64, 53, 51, 56};
   const int right[] = {58, 59, 60, 61, 62, 63, 55, 0};
   for (int i = 0; i < 8; ++i) {
     FormControl& l = Control("OffLabel", left[i]);
     l.Left = centre - width - 0.01 * box.Width;
     l.Top = top + i * step;
+    l.Height = rowHeight;
     l.Visible = true;
     FormControl& r = Control("OffLabel", right[i]);
     r.Left = centre + 0.01 * box.Width;
     r.Top = top + i * step;
+    r.Height = rowHeight;
     r.Visible = true;
   }
-  FormControl& trick = Control("OffLabel", 57);
-  trick.Left = centre - trick.Width / 2;
-  trick.Top = box.Height - 1.75 * trick.Height;
-  trick.Visible = true;
   box.Visible = true;
   GameForm.BringToFront("OffenseSpecialsPicture");
 }
