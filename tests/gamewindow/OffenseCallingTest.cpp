@@ -34,6 +34,8 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
+#include "league/DataTree.h"
+#include "reports/ReportText.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Services.h"
 #include "roster/LineupWindows.h"
@@ -655,6 +657,100 @@ TEST_F(OffenseCallingTest, LineupRowsOpenThePlayerWindowOnTheirRosterTab) {
   EXPECT_EQ(League.CurrentPlayerIndex, 90);
   OutGridDblClick(1, 0);
   EXPECT_EQ(OpenedWindowRequests().size(), 1u);
+}
+
+TEST_F(OffenseCallingTest, TheUsageReportIsWrittenToTheLeagueFolderAndShown) {
+  Folders.LeagueFolder = "C:\\League\\";
+  std::filesystem::create_directories(test::DriveC() / "League");
+  League.CurrentTeamSlot = 1;
+  ShowUsageReport();
+  const std::string report = test::ReadHostFile("League/TEMPGRV.TXT");
+  EXPECT_EQ(report.rfind("Dallas Cowboys Usage Report\r\n", 0), 0u) << report;
+  EXPECT_EQ(Report.ReportKind, "USAGE");
+  EXPECT_EQ(RosterWindow.Controls.At("ROSTERTAB").ListIndex, 12);
+  // No team in the slot: nothing is written.
+  test::WriteHostFile("League/TEMPGRV.TXT", "old");
+  Report.ReportKind.clear();
+  League.CurrentTeamSlot = 3;
+  ShowUsageReport();
+  EXPECT_EQ(test::ReadHostFile("League/TEMPGRV.TXT"), "old");
+}
+
+TEST_F(OffenseCallingTest, APeersDefenceTimeoutCountsOnlyWhileTheHostAsksItsDefence) {
+  Game.InternetHostActive = "Y";
+  Game.InternetHostTeamSide = 1;
+  Game.InternetClientTeamSide = 2;
+  Game.PlayboxState = "DEFENSE-TIME-OPTION";
+  Game.DefenseTimeoutWanted = "N";
+  // The question is not up: the message is ignored.
+  EXPECT_FALSE(ReceivePeerDefenseTimeout("DEFENSE-TIMEOUT     Y"));
+  EXPECT_EQ(Game.DefenseTimeoutWanted, "N");
+  RegisterWindow("FBDefenseTimeoutQuestion", {[] {}, [] { return true; }});
+  EXPECT_TRUE(ReceivePeerDefenseTimeout("DEFENSE-TIMEOUT     Y"));
+  EXPECT_EQ(Game.DefenseTimeoutWanted, "Y");
+  // Another state, or the host's own defence, takes no answer from the peer.
+  Game.DefenseTimeoutWanted = "N";
+  Game.PlayboxState = "OFFENSE";
+  EXPECT_FALSE(ReceivePeerDefenseTimeout("DEFENSE-TIMEOUT     Y"));
+  Game.PlayboxState = "DEFENSE-TIME-OPTION";
+  Game.DefenseSide = 1;
+  EXPECT_FALSE(ReceivePeerDefenseTimeout("DEFENSE-TIMEOUT     Y"));
+  EXPECT_EQ(Game.DefenseTimeoutWanted, "N");
+}
+
+TEST_F(OffenseCallingTest, SafeTakesTheRolloutAwayOnlyBeyondTheTwenty) {
+  for (auto [yards, rollout] : {std::pair{21, "N"}, std::pair{20, "Y"}}) {
+    SetUp();
+    Game.YardsToGoal = static_cast<int16_t>(yards);
+    OffOptionClick(15);
+    OffOptionClick(9);
+    EXPECT_EQ(Game.PlaySafe, 1);
+    EXPECT_EQ(Game.QbRollout, rollout) << yards;
+  }
+}
+
+TEST_F(OffenseCallingTest, PistolFromTheIFormationReturnsToSplitBacksFirst) {
+  GameForm.At("SpecialFormationsList").Items = {"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced"};
+  Game.BackfieldSet = 1;
+  Game.ShotgunFormation = "N";
+  OffOptionClick(3);
+  EXPECT_EQ(Game.BackfieldSet, 0);
+  EXPECT_EQ(GameForm.At("SpecialFormationsList").ListIndex, 0);
+  EXPECT_EQ(Game.PistolFormation, 1);
+  EXPECT_TRUE(OptionLabelOn(3));
+  // A set that forces the shotgun keeps it, with a beep.
+  Game.BackfieldSet = 19;
+  OffOptionClick(1);
+  EXPECT_EQ(Game.ShotgunFormation, "Y");
+  EXPECT_EQ(Game.PistolFormation, 0);
+  EXPECT_EQ(Beeps(), 1);
+}
+
+TEST_F(OffenseCallingTest, DirectSnapsAndTheUnbalancedLineFollowTheLeagueRules) {
+  FormControl& list = GameForm.At("SpecialFormationsList");
+  list.Items = {"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced", "S-A", "S-B"};
+  list.ListIndex = 5;
+  SpecialFormationsListClick();
+  EXPECT_EQ(LastMessage(), "Not Allowed In This League!");
+  EXPECT_EQ(list.ListIndex, 0);
+  EXPECT_EQ(Game.DirectSnapSlot, 0);
+  LeagueRules.AllowDirectSnaps = 1;
+  list.ListIndex = 6;
+  SpecialFormationsListClick();
+  EXPECT_EQ(Game.DirectSnapSlot, 2);
+  EXPECT_EQ(Game.ShotgunFormation, "Y");
+  list.ListIndex = 4;
+  SpecialFormationsListClick();
+  EXPECT_EQ(LastMessage(), "Not Allowed In This League!");
+  LeagueRules.AllowUnbalancedLine = 1;
+  Game.OffenseFormation = 9;  // two tight ends
+  list.ListIndex = 4;
+  SpecialFormationsListClick();
+  EXPECT_EQ(LastMessage(), "You must have 1 TE for this formation!");
+  Game.OffenseFormation = 3;
+  list.ListIndex = 4;
+  SpecialFormationsListClick();
+  EXPECT_EQ(Game.BackfieldSet, 4);
 }
 
 }  // namespace
