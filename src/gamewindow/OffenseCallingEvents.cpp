@@ -67,6 +67,13 @@ bool OffenseCallingLabelClick(const std::string& name, int index, bool leftButto
   return true;
 }
 
+bool OffenseCallingMouseMove(const std::string& name, int index) {
+  if (name == "OffLabel") OffLabelMouseMove(index);
+  else if (name == "PlayerLabel") PlayerLabelMouseMove(index);
+  else return false;
+  return true;
+}
+
 bool OffenseCallingDoubleClick(const std::string& name, int index, int row) {
   if (name == "LineupGrid") LineupGridDblClick(index, row);
   else if (name == "InsetLineupGrid") InsetLineupGridDblClick(index, row);

@@ -12,6 +12,8 @@ bool OffenseCallingCheckClick(const std::string& name, int index);
 bool OffenseCallingListClick(const std::string& name, int index);
 // A label pressed (marker presses take the button: left or not).
 bool OffenseCallingLabelClick(const std::string& name, int index, bool leftButton);
+// The mouse over a play label or a skill-player label.
+bool OffenseCallingMouseMove(const std::string& name, int index);
 // A label or grid double-clicked at `row`.
 bool OffenseCallingDoubleClick(const std::string& name, int index, int row);
 

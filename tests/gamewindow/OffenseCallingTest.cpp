@@ -16,6 +16,7 @@
 #include "engine/PlayLog.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameTimeouts.h"
+#include "gamewindow/OffenseCallingEvents.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
@@ -751,6 +752,22 @@ TEST_F(OffenseCallingTest, DirectSnapsAndTheUnbalancedLineFollowTheLeagueRules) 
   list.ListIndex = 4;
   SpecialFormationsListClick();
   EXPECT_EQ(Game.BackfieldSet, 4);
+}
+
+TEST_F(OffenseCallingTest, TheWindowsControlsReachTheirHandlersByName) {
+  EXPECT_TRUE(OffenseCallingButtonClick("OffenseTimeoutCommand", 0));
+  EXPECT_EQ(Count("ProcessPlayCall TIME-OFFENSE"), 1);
+  EXPECT_TRUE(OffenseCallingLabelClick("OffOption", 11, true));
+  EXPECT_EQ(Beeps(), 1);
+  GameForm.At("SlowCheck").Checked = true;
+  EXPECT_TRUE(OffenseCallingCheckClick("SlowCheck", 0));
+  EXPECT_EQ(Game.OffenseTempo, 3);
+  EXPECT_TRUE(OffenseCallingLabelClick("StyleLabel", 2, true));
+  EXPECT_EQ(Game.DefensiveStyle, "CONSERVATIVE");
+  // Controls that are not the offence's calling controls are left to others.
+  EXPECT_FALSE(OffenseCallingButtonClick("FgCommand", 0));
+  EXPECT_FALSE(OffenseCallingLabelClick("PbpLabel", 1, true));
+  EXPECT_FALSE(OffenseCallingListClick("PlayCallList", 1));
 }
 
 }  // namespace

@@ -516,6 +516,10 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
+    const std::string name = watched->property("gvName").toString().toStdString();
+    if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
