@@ -334,9 +334,11 @@ void AudibleContinueCommandClicked() {
   }
   if (LeagueRules.DefensiveAudibles != 0 && !Coach(Def(), "C")) {
     if (InternetHost()) return;
-    if (Session.ComputerCoachesBothDefenses != "Y" && Session.GameSessionActive == "Y")
-      OpenWindowByName("FbAudibleDefense");
-    return;
+    // The defence's audible window runs the play itself; without one (or with the computer
+    // answering for both defences) the defence keeps its call and the play runs here.
+    if (Session.ComputerCoachesBothDefenses != "Y" && Session.GameSessionActive == "Y" &&
+        OpenWindowByName("FbAudibleDefense"))
+      return;
   }
   Sequencer.RunScrimmagePlay();
   Game.AudibleOptionOn = 0;

@@ -754,6 +754,23 @@ TEST_F(OffenseCallingTest, DirectSnapsAndTheUnbalancedLineFollowTheLeagueRules) 
   EXPECT_EQ(Game.BackfieldSet, 4);
 }
 
+TEST_F(OffenseCallingTest, WithDefensiveAudiblesTheDefencesWindowTakesOver) {
+  LeagueRules.DefensiveAudibles = 1;
+  Game.PlayboxState = "OFFENSE-AUDIBLE";
+  RegisterWindow("FbAudibleDefense", {[this] { calls.push_back("FbAudibleDefense"); }, [] { return false; }});
+  SetAudibleBox();
+  AudibleContinueButtonClick();
+  EXPECT_EQ(calls, (std::vector<std::string>{"FbAudibleDefense"}));
+  // Without that window the defence keeps its call and the play runs.
+  SetUp();
+  LeagueRules.DefensiveAudibles = 1;
+  Game.PlayboxState = "OFFENSE-AUDIBLE";
+  Game.OffensePlayCall = "DIVE";
+  SetAudibleBox();
+  AudibleContinueButtonClick();
+  EXPECT_EQ(Count("RunScrimmagePlay DIVE"), 1);
+}
+
 TEST_F(OffenseCallingTest, TheWindowsControlsReachTheirHandlersByName) {
   EXPECT_TRUE(OffenseCallingButtonClick("OffenseTimeoutCommand", 0));
   EXPECT_EQ(Count("ProcessPlayCall TIME-OFFENSE"), 1);
