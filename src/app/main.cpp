@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "display/windows/SideViewWindows.h"
+#include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
@@ -93,6 +95,9 @@ int main(int argc, char** argv) {
   gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
+  // The timeout windows and the offence's audible window.
+  gv::RegisterGameTimeoutWindows();
+  gv::RegisterFbAudible();
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();

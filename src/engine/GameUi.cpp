@@ -30,6 +30,22 @@ int GameUi::ShowPoorCallWarning() {
   return LeagueTables.MessageBoxAnswer;
 }
 
+int GameUi::ShowTimeoutRunoff() {
+  // Without a window the offence calls time now.
+  Game.TimeoutRunoffSeconds = 0;
+  OpenWindowByName("FbTimeoutMsgbox");
+  return Game.TimeoutRunoffSeconds;
+}
+
+bool GameUi::ShowDefenseTimeoutQuestion() {
+  // Only this question's answer may take the timeout.
+  Game.DefenseTimeoutWanted = "N";
+  OpenWindowByName("FBDefenseTimeoutQuestion");
+  return Game.DefenseTimeoutWanted == "Y";
+}
+
+bool GameUi::ShowOffenseAudible() { return OpenWindowByName("FbAudible"); }
+
 // ---- The headless default ----
 
 ReplayVerdict HeadlessGameUi::ShowReplayChallenge() {

@@ -102,6 +102,19 @@ class GameUi {
   // Closes the windows opened over the game (reports, set-up, game plan, usage, player,
   // roster, scouting, narrator translations). Default: nothing.
   virtual void CloseWindowsOverGame() {}
+
+  // ---- Timeouts and the offence's audible ----
+  // "Timeout Options": at what clock time the offence's timeout is called, modal; returns
+  // the seconds to run off first, -99 when cancelled. Default: the window registered as
+  // "FbTimeoutMsgbox"; without one, "Call Time Now" (0).
+  virtual int ShowTimeoutRunoff();
+  // "Defense Call Timeout?", modal; returns whether the defence takes its timeout. Default:
+  // the window registered as "FBDefenseTimeoutQuestion"; without one, "No".
+  virtual bool ShowDefenseTimeoutQuestion();
+  // The offence's audible window, modal; returns whether a window was shown (it then
+  // answered itself). Default: the window registered as "FbAudible"; without one, false:
+  // the caller keeps the original call.
+  virtual bool ShowOffenseAudible();
 };
 
 // The headless default: logs each call by name and answers as the computer side would.
@@ -159,6 +172,18 @@ class HeadlessGameUi : public GameUi {
     return 6;
   }
   void CloseWindowsOverGame() override { log.push_back("CloseWindowsOverGame"); }
+  int ShowTimeoutRunoff() override {
+    log.push_back("ShowTimeoutRunoff");
+    return GameUi::ShowTimeoutRunoff();
+  }
+  bool ShowDefenseTimeoutQuestion() override {
+    log.push_back("ShowDefenseTimeoutQuestion");
+    return GameUi::ShowDefenseTimeoutQuestion();
+  }
+  bool ShowOffenseAudible() override {
+    log.push_back("ShowOffenseAudible");
+    return GameUi::ShowOffenseAudible();
+  }
 };
 
 // The implementation in use (the headless one unless the game window installed another).

@@ -88,6 +88,19 @@ struct GameWindowState {
   std::string CallPickMode;
 
   // (end of the play-calling block)
+
+  // ---- The offence's calling controls and the defence's small controls ----
+  // 1 while the defence's keyed lists are filled from code (their handlers then stay quiet).
+  int32_t KeyedListsFilling = 0;
+  // 1 once "The Offense Is Not Running A Play" was clicked.
+  int32_t NoPlayContinueClicked = 0;
+  // 1 once the coin toss of this game is done.
+  int32_t CoinTossDone = 0;
+  // The platoon of the player card ("O" or "D").
+  std::string CardPlatoon = "O";
+  // 1 while the player statistics window shows one player without its player list.
+  int32_t PlayerFormSinglePlayer = 0;
+  // (end of the calling-controls block)
 };
 
 // The manual-entry panel: the user types each play's result and the play routines take it.

@@ -6,6 +6,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
+#include "gamewindow/OffenseAudible.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueRules.h"
@@ -36,8 +37,7 @@ void AskHumanDefenseForTimeout(int def) {
   if (WindowVisible("FBDefenseTimeoutQuestion")) return;
   // Only this question's answer may take the timeout: an answer left from an earlier snap,
   // or a window closed without one, takes none.
-  Game.DefenseTimeoutWanted = "N";
-  OpenWindowByName("FBDefenseTimeoutQuestion");
+  Game.DefenseTimeoutWanted = CurrentGameUi().ShowDefenseTimeoutQuestion() ? "Y" : "N";
 }
 
 // The narration line of the timeout: kept with the play for its review and, shown, painted
@@ -121,7 +121,11 @@ void OffenseAudible() {
     Game.DefenseAudiblePending = 1;
   if (offered) {
     Game.OffenseAudibleOffered = 1;
-    if (Session.GameSessionActive == "Y") OpenWindowByName("FbAudible");
+    // Without a window the original call stands and the snap goes on.
+    if (Session.GameSessionActive == "Y" && !CurrentGameUi().ShowOffenseAudible()) {
+      AudibleWindow.Continued = false;
+      AudibleContinueCommandClicked();
+    }
     if (InternetHost() && Game.InternetHostTeamSide == off && defensiveAudibles) WaitForClientDefenseAudible();
     return;
   }

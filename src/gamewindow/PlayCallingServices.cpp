@@ -2,6 +2,8 @@
 
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
+#include "gamewindow/OffenseOptions.h"
+#include "gamewindow/OffensePlayLists.h"
 
 namespace gv {
 
@@ -17,13 +19,18 @@ PlayCallingServices::PlayCallingServices()
       DisplayDefensePlayCallingBox(Nothing),
       DisplayPuntOptions(gv::DisplayPuntOptions),
       DisplayFieldGoalOptions(gv::DisplayFieldGoalOptions),
-      SpecialFormationsListClick(Nothing),
-      DisplayComboRoutes(Nothing),
+      SpecialFormationsListClick(gv::SpecialFormationsListClick),
+      DisplayComboRoutes(gv::DisplayAllComboRoutes),
       HideMouseOverBox(Nothing),
       SendLineup(Nothing),
       SendSpecialTeamsPlayCall(Nothing),
       SendDefensePlayCall(Nothing),
       SendUpdateMessage(Nothing),
-      DisplayRecentPlaysPanel(Nothing) {}
+      DisplayRecentPlaysPanel(Nothing),
+      SendTimeoutCall(Nothing),
+      DisplayBlitzerList(Nothing),
+      DisplayDefenseMatchupGrid(Nothing),
+      DefensePlayListClick(Nothing),
+      ShowGameFormRosterMenu(Nothing) {}
 
 }  // namespace gv

@@ -43,6 +43,17 @@ struct PlayCallingServices {
   std::function<void()> SendUpdateMessage;
   // Fills the internet cover with the recent plays. Default: nothing.
   std::function<void()> DisplayRecentPlaysPanel;
+  // The client asks the host for a timeout ("TIMEOUT"). Default: nothing.
+  std::function<void()> SendTimeoutCall;
+
+  // ---- What the defence's panel fills (built with the defence's panel) ----
+  // The blitz list of the defence's lineup, and the man match-up grid. Defaults: nothing.
+  std::function<void()> DisplayBlitzerList;
+  std::function<void()> DisplayDefenseMatchupGrid;
+  // The defence's play list clicked (its chosen row is set first). Default: nothing.
+  std::function<void()> DefensePlayListClick;
+  // The team's roster menu of a team logo (CurrentTeamSlot). Default: nothing.
+  std::function<void()> ShowGameFormRosterMenu;
 
   PlayCallingServices();
 };

@@ -23,6 +23,7 @@
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryEdit.h"
+#include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
@@ -225,6 +226,7 @@ void ResetProgramState() {
   ResetInPlace(ManualEntryEdit);
   ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
+  ResetInPlace(AudibleWindow);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Ticker);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPixmap>
@@ -40,6 +41,7 @@
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/OffenseCallingEvents.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/OffensePlayBoxEvents.h"
@@ -351,11 +353,8 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   if (HasWord(name, "Command")) {
     auto* button = new QPushButton(parent);
     connect(button, &QPushButton::clicked, this, [name, index] {
-      // A kicking-game button submits its number as the box's choice.
-      if (name == "SpecialCommand") {
-        Game.SpecialTeamsChoice = index;
-        FbPlayCallingBoxCommand();
-      }
+      // The timeout, lineup and combination buttons, and a kicking-game button's choice.
+      OffenseCallingButtonClick(name, index);
       if (name == "SpectatorPauseCommand") gv::SpectatorPauseCommand();
       if (name == "FgCommand") FgCommandClick();
       if (name == "PuntCommand") PuntCommandClick();
@@ -370,6 +369,13 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     if (name == "MECheck") {
       connect(check, &QCheckBox::clicked, this, [this, index] {
         ClickMECheck(index);
+        Repaint();
+      });
+    } else {
+      // The offence's tempo boxes and toggles: the new mark goes into the model first.
+      connect(check, &QCheckBox::clicked, this, [this, name, index](bool ticked) {
+        GameForm.At(name, index).Checked = ticked;
+        OffenseCallingCheckClick(name, index);
         Repaint();
       });
     }
@@ -402,6 +408,11 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     w = new MarkerShape(parent);
   } else if (IsDisplayGrid(name)) {
     auto* table = new QTableWidget(parent);
+    // A lineup row, an inset lineup row or an "Out" row opens the player's window.
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, name, index](int row, int) {
+      OffenseCallingDoubleClick(name, index, row);
+      Repaint();
+    });
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -410,6 +421,13 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   } else if (IsCombo(name)) {
     auto* combo = new QComboBox(parent);
     // The manual-entry panel's combos: the pick goes to the core, which raises the handler.
+    if (name == "AnalysisVsList") {
+      connect(combo, qOverload<int>(&QComboBox::activated), this, [this, name, index](int row) {
+        GameForm.At(name, index).ListIndex = row;
+        OffenseCallingListClick(name, index);
+        Repaint();
+      });
+    }
     if (name == "MECombo") {
       connect(combo, qOverload<int>(&QComboBox::activated), this, [this, index](int row) {
         if (MECombo(index).ListIndex == row) {
@@ -432,6 +450,13 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
         } else {
           SetMEListIndex(index, row);
         }
+        Repaint();
+      });
+    }
+    if (IsOneOf(name, {"OffensePlatoonList", "SpecialFormationsList", "KeyedOffenseList"})) {
+      connect(list, &QListWidget::itemClicked, this, [this, name, index](QListWidgetItem* item) {
+        GameForm.At(name, index).ListIndex = item == nullptr ? -1 : item->listWidget()->row(item);
+        OffenseCallingListClick(name, index);
         Repaint();
       });
     }
@@ -474,7 +499,30 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   }
   w->setObjectName(QString::fromStdString(index == 0 ? name : name + "(" + std::to_string(index) + ")"));
   widgets_[{name, index}] = w;
+  if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QFrame*>(w) != nullptr) {
+    // Labels and pictures answer presses through the offence's calling controls.
+    w->setProperty("gvName", QString::fromStdString(name));
+    w->setProperty("gvIndex", index);
+    w->installEventFilter(this);
+  }
   return w;
+}
+
+bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && watched->property("gvName").isValid()) {
+    const std::string name = watched->property("gvName").toString().toStdString();
+    const int index = watched->property("gvIndex").toInt();
+    const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    if (OffenseCallingLabelClick(name, index, left)) {
+      Repaint();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
+    const std::string name = watched->property("gvName").toString().toStdString();
+    if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void GAMEFORM::PaintControl(const std::string& name, int index) {
