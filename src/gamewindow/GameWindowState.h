@@ -98,8 +98,6 @@ struct GameWindowState {
   int32_t CoinTossDone = 0;
   // The platoon of the player card ("O" or "D").
   std::string CardPlatoon = "O";
-  // 1 while the player statistics window shows one player without its player list.
-  int32_t PlayerFormSinglePlayer = 0;
   // (end of the calling-controls block)
 };
 

@@ -56,7 +56,7 @@ bool OffenseCallingLabelClick(const std::string& name, int index, bool leftButto
   else if (name == "OffenseNotRunningPlayLabel") OffenseNotRunningPlayLabelClick();
   else if (name == "SwapLabel") SwapLabelClick(index);
   else if (name == "PlayerLabel") PlayerLabelClick(index);
-  else if (name == "PlayerImage") PlayerImageClick();
+  else if (name == "PlayerImage") GamePlayerImageClick();
   else if (name == "PlayerNameLabel") PlayerNameLabelClick();
   else if (name == "PlayerRatingLabel") PlayerRatingLabelClick(index);
   else if (name == "PlayerPictureBox") PlayerPictureBoxClick();

@@ -18,6 +18,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
+#include "players/PlayerWindowState.h"
 #include "reports/ReportText.h"
 #include "platform/Services.h"
 #include "reports/ReportDispatch.h"
@@ -328,12 +329,12 @@ void OutGridDblClick(int k, int row) {
   if (!ValidSide(k) || row < 1 || row > 100) return;
   const int p = Display.OutGridPlayers[k][row];
   if (p < 1 || p > RosterSize) return;
-  GameWindow.PlayerFormSinglePlayer = 1;
+  PlayerWindow.PlayerFormSinglePlayer = 1;
   OpenPlayerForm(k, p);
-  GameWindow.PlayerFormSinglePlayer = 0;
+  PlayerWindow.PlayerFormSinglePlayer = 0;
 }
 
-void PlayerImageClick() {
+void GamePlayerImageClick() {
   if (!InPlayingStates()) return;
   League.CurrentTeamNumber = ValidSide(League.CurrentTeamSlot) ? League.SlotTeamNumber[League.CurrentTeamSlot] : 0;
   const int p = League.CurrentPlayerIndex;

@@ -22,7 +22,7 @@ void LineupGridDblClick(int k, int row);
 void InsetLineupGridDblClick(int k, int row);
 void OutGridDblClick(int k, int row);
 // The player card.
-void PlayerImageClick();
+void GamePlayerImageClick();
 void PlayerNameLabelClick();
 void PlayerRatingLabelClick(int index);
 void PlayerPictureBoxClick();

@@ -33,6 +33,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
+#include "players/PlayerWindowState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "league/DataTree.h"
@@ -651,10 +652,10 @@ TEST_F(OffenseCallingTest, LineupRowsOpenThePlayerWindowOnTheirRosterTab) {
   ClearOpenedWindowRequests();
   Display.OutGridPlayers[1][3] = 90;
   int single = 0;
-  RegisterWindow("PLAYERFORM", {[&single] { single = GameWindow.PlayerFormSinglePlayer; }, [] { return false; }});
+  RegisterWindow("PLAYERFORM", {[&single] { single = PlayerWindow.PlayerFormSinglePlayer; }, [] { return false; }});
   OutGridDblClick(1, 3);
   EXPECT_EQ(single, 1);
-  EXPECT_EQ(GameWindow.PlayerFormSinglePlayer, 0);
+  EXPECT_EQ(PlayerWindow.PlayerFormSinglePlayer, 0);
   EXPECT_EQ(League.CurrentPlayerIndex, 90);
   OutGridDblClick(1, 0);
   EXPECT_EQ(OpenedWindowRequests().size(), 1u);

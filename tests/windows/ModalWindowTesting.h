@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 
 namespace gv::test {
@@ -21,10 +23,10 @@ Window* Shown() {
   return nullptr;
 }
 
-// Opens the window of that name and runs `act` on it while it is shown. True when the window
-// opened and `act` ran.
+// Runs `open`, which shows a window of that class modally, and runs `act` on the window while
+// it is shown. True when the window was shown and `act` ran.
 template <class Window>
-bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
+bool ActWhenShown(const std::function<void(Window&)>& act, const std::function<void()>& open) {
   bool acted = false;
   QTimer::singleShot(0, [&] {
     Window* window = Shown<Window>();
@@ -33,7 +35,26 @@ bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
     act(*window);
     if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
   });
-  return OpenWindowByName(name) && acted;
+  open();
+  return acted;
+}
+
+// Opens the window of that name and runs `act` on it while it is shown. True when the window
+// opened and `act` ran.
+template <class Window>
+bool OpenAndAct(const char* name, const std::function<void(Window&)>& act) {
+  bool opened = false;
+  const bool acted = ActWhenShown<Window>(act, [&] { opened = OpenWindowByName(name); });
+  return opened && acted;
+}
+
+// The screen the windows size themselves for, in pixels.
+inline void SetScreen(int width, int height) {
+  ScreenMetrics.WidthTwips = width * 15;
+  ScreenMetrics.HeightTwips = height * 15;
+  MainLayout.ScreenPixelWidth = width;
+  MainLayout.ScreenPixelHeight = height;
+  MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
 }
 
 }  // namespace gv::test

@@ -39,7 +39,7 @@ class PlayerFormWindowTest : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     UseHeadlessServices();
-    Screen(1920, 1080);
+    test::SetScreen(1920, 1080);
     InitializeProgramSettings();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     RegisterRosterWindow();
@@ -47,45 +47,22 @@ class PlayerFormWindowTest : public test::LeagueFixture {
   }
   void TearDown() override { ClearRegisteredWindows(); }
 
-  static void Screen(int width, int height) {
-    ScreenMetrics.WidthTwips = width * 15;
-    ScreenMetrics.HeightTwips = height * 15;
-    MainLayout.ScreenPixelWidth = width;
-    MainLayout.ScreenPixelHeight = height;
-    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
-  }
 
   // Opens the roster window of team 1 and runs `act` while it is shown.
   static bool WhileRosterShown(const std::function<void(ROSTERFORM&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-      ROSTERFORM* window = test::Shown<ROSTERFORM>();
-      if (window == nullptr) return;
-      acted = true;
-      act(*window);
-      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
-    });
-    OpenRosterForTeam(1);
-    return acted;
+    return test::ActWhenShown<ROSTERFORM>(act, [] { OpenRosterForTeam(1); });
   }
 
   // Double-clicks row `row` of the roster grid and runs `act` on the player window it opens.
   static bool DoubleClickRow(ROSTERFORM& roster, int row, const std::function<void(PLAYERFORM&)>& act) {
     auto* grid = roster.findChild<QTableWidget*>(QStringLiteral("Grid"));
     if (grid == nullptr || grid->rowCount() <= row) return false;
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-      PLAYERFORM* form = test::Shown<PLAYERFORM>();
-      if (form == nullptr) return;
-      acted = true;
-      act(*form);
-      if (form->isVisible()) QTest::keyClick(form, Qt::Key_Escape);
+    return test::ActWhenShown<PLAYERFORM>(act, [grid, row] {
+      grid->scrollToItem(grid->item(row, 4));
+      const QPoint at = grid->visualItemRect(grid->item(row, 4)).center();
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     });
-    grid->scrollToItem(grid->item(row, 4));
-    const QPoint at = grid->visualItemRect(grid->item(row, 4)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-    return acted;
   }
 };
 
@@ -198,7 +175,7 @@ TEST_F(PlayerFormWindowTest, OkHidesAndTheNextOpeningOnlyActivates) {
 }
 
 TEST_F(PlayerFormWindowTest, OnA1024By768ScreenTheHeaderPartsDoNotOverlap) {
-  Screen(1024, 768);
+  test::SetScreen(1024, 768);
   bool opened = false;
   WhileRosterShown([&](ROSTERFORM& roster) {
     opened = DoubleClickRow(roster, 1, [&](PLAYERFORM& form) {

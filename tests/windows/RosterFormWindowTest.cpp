@@ -44,7 +44,7 @@ class RosterFormWindowTest : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     messages_ = &UseHeadlessServices();
-    Screen(1920, 1080);
+    test::SetScreen(1920, 1080);
     // The settings name their own league folder: the fixture league stays the one open.
     InitializeProgramSettings();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
@@ -64,26 +64,10 @@ class RosterFormWindowTest : public test::LeagueFixture {
   }
   void TearDown() override { ClearRegisteredWindows(); }
 
-  static void Screen(int width, int height) {
-    ScreenMetrics.WidthTwips = width * 15;
-    ScreenMetrics.HeightTwips = height * 15;
-    MainLayout.ScreenPixelWidth = width;
-    MainLayout.ScreenPixelHeight = height;
-    MainLayout.ScreenAspectRatio = static_cast<double>(width) / height;
-  }
 
   // Opens the window for the team and runs `act` while it is shown.
   static bool WhileShown(const std::function<void(ROSTERFORM&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-      ROSTERFORM* window = test::Shown<ROSTERFORM>();
-      if (window == nullptr) return;
-      acted = true;
-      act(*window);
-      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
-    });
-    OpenRosterForTeam(Team);
-    return acted;
+    return test::ActWhenShown<ROSTERFORM>(act, [] { OpenRosterForTeam(Team); });
   }
   HeadlessMessages* messages_ = nullptr;
 };
@@ -180,7 +164,7 @@ TEST_F(RosterFormWindowTest, HeaderClicksSortAndFlipTheDirection) {
 }
 
 TEST_F(RosterFormWindowTest, OnALowScreenTheWindowTakesNinetyPercentAndItsPartsDoNotOverlap) {
-  Screen(1280, 768);
+  test::SetScreen(1280, 768);
   const bool shown = WhileShown([](ROSTERFORM& w) {
     EXPECT_NEAR(w.width(), 0.9 * 1280, 1.0);
     EXPECT_NEAR(MainLayout.LayoutScaleX, MainLayout.LayoutScaleY, 0.001);
@@ -244,7 +228,7 @@ TEST_F(RosterFormWindowTest, OffenceHeaderPositionClickFlipsToAscendingKeys) {
 }
 
 TEST_F(RosterFormWindowTest, GridStandsUnderItsHeaderAndAboveTheOptionsAtLowResolution) {
-  Screen(1024, 768);
+  test::SetScreen(1024, 768);
   for (const uint8_t photos : {uint8_t{1}, uint8_t{0}}) {
     ProgramSettings.RosterPhotos = photos;
     const bool shown = WhileShown([photos](ROSTERFORM& w) {

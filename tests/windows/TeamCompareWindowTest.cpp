@@ -43,7 +43,7 @@ class TeamCompareWindowTest : public ::testing::Test {
     MakeFolder(Folders.ProgramFolder);
     ChDir(Folders.ProgramFolder);
     LoadLeague();
-    Screen(1920, 1080);
+    test::SetScreen(1920, 1080);
     RegisterTeamCompareWindow();
     // The fixture's teams have played: each gets wins and a passing line.
     RecordFile teams(std::string(test::FixtureLeagueFolder) + "TEAMS", TeamRecord::RecordLength);
@@ -62,11 +62,6 @@ class TeamCompareWindowTest : public ::testing::Test {
       teams.WriteRecord(t, r);
     }
     teams.Flush();
-  }
-  static void Screen(int px, int py) {
-    ScreenMetrics.WidthTwips = px * 15;
-    ScreenMetrics.HeightTwips = py * 15;
-    MainLayout.ScreenAspectRatio = static_cast<double>(px) / py;
   }
 };
 
@@ -141,7 +136,7 @@ TEST_F(TeamCompareWindowTest, ChoosingDefenseKeepsTheSideThroughAReload) {
 TEST_F(TeamCompareWindowTest, NoTwoControlsOfOneContainerOverlap) {
   for (const auto& [px, py] : {std::pair{1920, 1080}, std::pair{1280, 1024}}) {
     SCOPED_TRACE(px);
-    Screen(px, py);
+    test::SetScreen(px, py);
     const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [px](TEAMCOMPAREFORM& window) {
       EXPECT_LE(window.width(), px);
       std::vector<QWidget*> containers{&window};

@@ -28,6 +28,7 @@
 #include "platform/Grid.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/ListItems.h"
 #include "platform/qt/StockPictures.h"
 #include "players/PlayerWindowState.h"
 
@@ -43,26 +44,6 @@ QString Style(const FormControl& c) {
   if (c.ForeColor >= 0) style += QStringLiteral("color: %1;").arg(GridStoredColor(c.ForeColor).name());
   if (c.BackColor >= 0) style += QStringLiteral("background-color: %1;").arg(GridStoredColor(c.BackColor).name());
   return style;
-}
-
-void SetItems(QComboBox& box, const std::vector<std::string>& items, int row) {
-  bool same = box.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < box.count(); ++i) same = box.itemText(i) == Q(items[static_cast<std::size_t>(i)]);
-  if (!same) {
-    box.clear();
-    for (const std::string& item : items) box.addItem(Q(item));
-  }
-  box.setCurrentIndex(row);
-}
-
-void SetItems(QListWidget& list, const std::vector<std::string>& items, int row) {
-  bool same = list.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < list.count(); ++i) same = list.item(i)->text() == Q(items[static_cast<std::size_t>(i)]);
-  if (!same) {
-    list.clear();
-    for (const std::string& item : items) list.addItem(Q(item));
-  }
-  list.setCurrentRow(row);
 }
 
 // Widgets whose model caption is not their text.
@@ -316,11 +297,11 @@ void PLAYERFORM::Redraw() {
       check->setStyleSheet(c->ForeColor >= 0 ? QStringLiteral("color: %1;").arg(GridStoredColor(c->ForeColor).name())
                                              : QString());
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
-      SetItems(*box, c->Items, c->ListIndex);
+      SetListItems(*box, c->Items, c->ListIndex);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       if (!edit->hasFocus() || !edit->isEnabled()) edit->setText(Q(c->Caption));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-      SetItems(*list, c->Items, c->ListIndex);
+      SetListItems(*list, c->Items, c->ListIndex);
     }
     if (name == "STATtab") {
       tabs_->setGeometry(px(c->Left), px(c->Top), px(c->Width), px(c->Height));

@@ -26,6 +26,7 @@
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/ListItems.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -82,28 +83,6 @@ QTableWidget* MakeGrid(QWidget* parent) {
   g->horizontalHeader()->hide();
   g->setFont(QFont(QStringLiteral("Courier New")));
   return g;
-}
-
-void SetItems(QListWidget& list, const std::vector<std::string>& items, int row) {
-  const QSignalBlocker quiet(&list);
-  bool same = list.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < list.count(); ++i) same = list.item(i)->text() == Q(items[static_cast<std::size_t>(i)]);
-  if (!same) {
-    list.clear();
-    for (const std::string& item : items) list.addItem(Q(item));
-  }
-  list.setCurrentRow(row);
-}
-
-void SetItems(QComboBox& box, const std::vector<std::string>& items, int row) {
-  const QSignalBlocker quiet(&box);
-  bool same = box.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < box.count(); ++i) same = box.itemText(i) == Q(items[static_cast<std::size_t>(i)]);
-  if (!same) {
-    box.clear();
-    for (const std::string& item : items) box.addItem(Q(item));
-  }
-  box.setCurrentIndex(row);
 }
 
 void SetTabs(QTabBar& bar, const FormControl& c) {
@@ -377,13 +356,13 @@ void ROSTERFORM::Redraw() {
       const QSignalBlocker quiet(radio);
       radio->setChecked(c->Checked);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-      SetItems(*list, c->Items, c->ListIndex);
+      SetListItems(*list, c->Items, c->ListIndex);
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
       if (key.first == "DefaultRbsetList") {
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(c->ListIndex);
       } else {
-        SetItems(*box, c->Items, c->ListIndex);
+        SetListItems(*box, c->Items, c->ListIndex);
       }
     } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
       SetTabs(*bar, *c);
