@@ -333,7 +333,7 @@ void FillRosterGridRows(const std::string& /*pass*/) {
     grid.SetText(r, 1, std::to_string(cells.Key));
     grid.SetText(r, 2, status);
     grid.SetText(r, 3, cells.Position);
-    grid.SetText(r, 4, name);
+    grid.SetText(r, 4, cells.OwnName ? cells.Name : name);
     const int age = Id(s, p).Age;
     grid.SetText(r, 5, age == 0 ? "" : std::to_string(age));
     for (int c = 6; c < cols && c < static_cast<int>(cells.Cells.size()); ++c) grid.SetText(r, c, cells.Cells[c]);
@@ -428,6 +428,11 @@ void DisplayRosterTabs(const std::string& pass) {
     grid.SetCols(view->Columns);
     int c = 6;
     for (const char* h : view->Headers) grid.SetText(0, c++, h);
+    c = 6;
+    for (int width : view->Widths) {
+      if (width >= 0) grid.SetColWidth(c, width);
+      ++c;
+    }
   }
   const int last = grid.Cols() - 1;
   // 14. The value column.

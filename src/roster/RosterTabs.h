@@ -32,6 +32,8 @@ struct RosterViewRow {
   long long Key = 0;
   std::string Position;
   std::vector<std::string> Cells;
+  bool OwnName = false;  // the view writes the name of column 4 itself (Name)
+  std::string Name;
 };
 
 struct RosterView {
@@ -39,7 +41,23 @@ struct RosterView {
   int Columns;                         // column count of the grid
   std::vector<const char*> Headers;    // headers of columns 6 onward
   bool (*Fill)(const RosterRowContext&, RosterViewRow&);  // false: no row
+  std::vector<int> Widths = {};        // widths of columns 6 onward before scaling; -1 keeps
 };
+
+// The cell texts the views share.
+namespace rostercell {
+std::string N(long long n);        // decimal text
+std::string NonZero(long long n);  // decimal text, empty for 0
+std::string Durability(const RosterRowContext& row);  // durability and its mark
+std::string Salary(const RosterRowContext& row);
+// A share of a count as a percentage, or an average, in a number picture (0 over 0 is 0).
+std::string Ratio(double part, double whole, const char* picture, double scale = 1);
+}  // namespace rostercell
+
+// The views of the defensive, special-teams, Play and ALL tabs; nullptr for other captions.
+const RosterView* DefenseAndKickingViewOf(const std::string& caption);
+// The views of the usage-penalty tabs; nullptr for other captions.
+const RosterView* UsageViewOf(const std::string& caption);
 
 // The view of an upper-cased caption; nullptr for a tab whose view is not built.
 const RosterView* RosterViewOf(const std::string& caption);
