@@ -113,13 +113,6 @@ int WidthOfHeader(const std::string& header, bool qbTab) {
   return -2;
 }
 
-// The position text of the shared stand-in rows of tabs without a view of their own.
-std::string SharedPosition(const RosterRowContext& row) {
-  if (IsOneOf(row.Tab, {"DEF", "DL", "LB", "DB"})) return row.DefensePosition;
-  if (IsOneOf(row.Tab, {"SPE", "KICKING", "RETURNS", "SPECIAL"})) return row.SpecialPosition;
-  return row.OffensePosition.empty() ? row.DefensePosition : row.OffensePosition;
-}
-
 // Whether the player is left out of the grid as unavailable.
 bool HiddenAsUnavailable(int s, int p, int g) {
   const PlayerIdentity& id = Id(s, p);
@@ -283,7 +276,6 @@ void FillRosterGridRows(const std::string& /*pass*/) {
   const int tab = RosterTabIndex();
   const std::string caption = UCase(RosterTabCaption());
   const RosterView* view = RosterViewOf(caption);
-  const bool standIn = view == nullptr && tab >= 0 && tab < RosterPlayerTabCount;
   GridData& grid = w.Grid;
   const int cols = grid.Cols();
   for (int p = 1; p <= RosterSize; ++p) {
@@ -320,13 +312,7 @@ void FillRosterGridRows(const std::string& /*pass*/) {
     // 8. The view's row.
     RosterViewRow cells;
     cells.Cells.assign(static_cast<std::size_t>(std::max(cols, 6)), "");
-    if (view != nullptr) {
-      if (!view->Fill(row, cells)) continue;
-    } else if (standIn) {
-      cells.Position = SharedPosition(row);
-    } else {
-      continue;
-    }
+    if (view == nullptr || !view->Fill(row, cells)) continue;
     const int r = grid.Rows();
     grid.SetRows(r + 1);
     grid.SetText(r, 0, std::to_string(p));

@@ -5,8 +5,8 @@
 // hides optional columns, sorts by the tab's remembered column and fits the widths.
 //
 // A view is a row rule: given the player examined it says whether he gets a row and writes
-// his sort key, his position text and the cells from column 6 on. The views of the tabs not
-// listed by RosterViewOf keep the shared columns only.
+// his sort key, his position text and the cells from column 6 on. Every tab that lists
+// players has a view; the Team, Stats and History tabs have none and get no rows.
 #include <string>
 #include <vector>
 
