@@ -308,5 +308,22 @@ TEST_F(RosterDefenseViewsTest, AllTabBiography) {
   EXPECT_EQ(Cell(2, 9), "");
 }
 
+TEST_F(RosterDefenseViewsTest, HiddenRealStatisticsOnSpeAndDef) {
+  Add(1, "", "CB", "KR");
+  Real(1).KickReturns = 3;
+  Rate(1, 5, 5, 5);
+  Id(1).PenaltyLetter = "A";
+  LeagueRules.HideRealStats = 1;
+  Show("Spe");
+  EXPECT_EQ(Cell(1, 8), "0");
+  EXPECT_EQ(Cell(1, 15), "0");
+  EXPECT_EQ(Cell(1, 24), "0");
+  Show("Def");
+  EXPECT_EQ(Cell(1, 6), "");
+  EXPECT_EQ(Cell(1, 7), "");
+  EXPECT_EQ(Cell(1, 24), "");
+  EXPECT_EQ(Ratings(1).OverallDefense, 9);  // still refreshed
+}
+
 }  // namespace
 }  // namespace gv

@@ -240,5 +240,28 @@ TEST_F(RosterUsageViewsTest, UsageSListsSpecialTeamsPlayers) {
   EXPECT_EQ(Cell(3, 1), "3070");
 }
 
+TEST_F(RosterUsageViewsTest, RatingExemptionClearsTheLevelsOutsideAGameOnly) {
+  Add(1, "QB");
+  Real(1).PassAttempts = 300;
+  Real(1).PassCompletions = 150;
+  Real(1).PassYards = 1800;
+  Real(1).Games = 16;
+  LeagueRules.ExemptPasserRating = 200;  // every passer rates below it
+  League.PasserUsageLevel[Slot][1] = 2;
+  StartGame("L");
+  Show("Usage-O");
+  EXPECT_EQ(Cell(1, 14), "Exempt");
+  EXPECT_EQ(Cell(1, 15), "300");
+  EXPECT_EQ(League.PasserUsageLevel[Slot][1], 2);
+  ResetLineups();
+  Add(1, "QB");
+  Show("Usage-O");
+  EXPECT_EQ(Cell(1, 14), "Exempt");
+  EXPECT_EQ(League.PasserUsageLevel[Slot][1], 0);
+  EXPECT_EQ(Formulas.PriorUsageLevel, 0);
+  EXPECT_EQ(Formulas.PassUsageTriggers[1], 999);
+  EXPECT_EQ(Formulas.UsagePenaltyStage, -1);
+}
+
 }  // namespace
 }  // namespace gv
