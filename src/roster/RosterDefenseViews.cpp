@@ -134,10 +134,8 @@ bool FillDefense(const RosterRowContext& row, RosterViewRow& out) {
 
 // ---- Spe, Kicking, Returns, Special ----
 
-int Touches(const PlayerSeasonStats& st) { return RosterTouches(st); }
-
 std::string FumblePercent(const PlayerSeasonStats& st) {
-  const int touches = Touches(st);
+  const int touches = RosterTouches(st);
   return touches > 0 ? Ratio(st.Fumbles, touches, "#0.0", 100) : "";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -323,6 +324,26 @@ TEST_F(RosterDefenseViewsTest, HiddenRealStatisticsOnSpeAndDef) {
   EXPECT_EQ(Cell(1, 7), "");
   EXPECT_EQ(Cell(1, 24), "");
   EXPECT_EQ(Ratings(1).OverallDefense, 9);  // still refreshed
+}
+
+TEST_F(RosterDefenseViewsTest, MissedRealGamesCountAgainstThePlayersRealSeason) {
+  const int32_t kept = Era.EraGamesPerSeason[1][2000];
+  Era.EraGamesPerSeason[1][2000] = 17;
+  Add(1, "QB");
+  Add(2, "RB");
+  Real(1).SeasonYearOffset = 150;
+  Real(1).Games = 16;
+  Real(2).SeasonYearOffset = 150;
+  Real(2).Games = 18;
+  Show("Play");
+  EXPECT_EQ(Cell(1, 13), "1");
+  EXPECT_EQ(Cell(2, 13), "0");
+  LeagueRules.HideRealStats = 1;
+  Show("Play");
+  EXPECT_EQ(Cell(1, 13), "1");  // still written
+  EXPECT_EQ(Cell(1, 11), "");
+  EXPECT_EQ(Cell(1, 14), "");
+  Era.EraGamesPerSeason[1][2000] = kept;
 }
 
 }  // namespace
