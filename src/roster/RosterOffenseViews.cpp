@@ -17,18 +17,7 @@ using namespace lineup;
 
 namespace {
 
-std::string N(long long n) { return std::to_string(n); }
-std::string NonZero(long long n) { return n == 0 ? "" : N(n); }
-
-std::string Durability(const RosterRowContext& row) {
-  return N(Traits(row.Slot, row.Player).Durability) + row.DurabilityMark;
-}
-std::string Salary(const RosterRowContext& row) { return N(RosterTally.SlotPlayerSalaries[row.Slot][row.Player]); }
-
-// A share of a count as a percentage, or an average, in a number picture.
-std::string Ratio(double part, double whole, const char* picture, double scale = 1) {
-  return Format(whole == 0 ? 0 : scale * part / whole, picture);
-}
+using namespace rostercell;
 
 double Rating(const RosterRowContext& row) {
   const PlayerSeasonStats& st = *row.Stats;
@@ -278,8 +267,23 @@ const RosterView Views[] = {
 const RosterView* RosterViewOf(const std::string& caption) {
   for (const RosterView& v : Views)
     if (caption == v.Caption) return &v;
-  return nullptr;
+  if (const RosterView* v = DefenseAndKickingViewOf(caption)) return v;
+  return UsageViewOf(caption);
 }
+
+namespace rostercell {
+
+std::string N(long long n) { return std::to_string(n); }
+std::string NonZero(long long n) { return n == 0 ? "" : N(n); }
+std::string Durability(const RosterRowContext& row) {
+  return N(Traits(row.Slot, row.Player).Durability) + row.DurabilityMark;
+}
+std::string Salary(const RosterRowContext& row) { return N(RosterTally.SlotPlayerSalaries[row.Slot][row.Player]); }
+std::string Ratio(double part, double whole, const char* picture, double scale) {
+  return Format(whole == 0 ? 0 : scale * part / whole, picture);
+}
+
+}  // namespace rostercell
 
 double RosterPasserRating(int attempts, int completions, int yards, int touchdowns, int interceptions, bool college) {
   if (college) {

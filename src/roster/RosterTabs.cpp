@@ -113,13 +113,6 @@ int WidthOfHeader(const std::string& header, bool qbTab) {
   return -2;
 }
 
-// The position text of the shared stand-in rows of tabs without a view of their own.
-std::string SharedPosition(const RosterRowContext& row) {
-  if (IsOneOf(row.Tab, {"DEF", "DL", "LB", "DB"})) return row.DefensePosition;
-  if (IsOneOf(row.Tab, {"SPE", "KICKING", "RETURNS", "SPECIAL"})) return row.SpecialPosition;
-  return row.OffensePosition.empty() ? row.DefensePosition : row.OffensePosition;
-}
-
 // Whether the player is left out of the grid as unavailable.
 bool HiddenAsUnavailable(int s, int p, int g) {
   const PlayerIdentity& id = Id(s, p);
@@ -283,7 +276,6 @@ void FillRosterGridRows(const std::string& /*pass*/) {
   const int tab = RosterTabIndex();
   const std::string caption = UCase(RosterTabCaption());
   const RosterView* view = RosterViewOf(caption);
-  const bool standIn = view == nullptr && tab >= 0 && tab < RosterPlayerTabCount;
   GridData& grid = w.Grid;
   const int cols = grid.Cols();
   for (int p = 1; p <= RosterSize; ++p) {
@@ -320,20 +312,14 @@ void FillRosterGridRows(const std::string& /*pass*/) {
     // 8. The view's row.
     RosterViewRow cells;
     cells.Cells.assign(static_cast<std::size_t>(std::max(cols, 6)), "");
-    if (view != nullptr) {
-      if (!view->Fill(row, cells)) continue;
-    } else if (standIn) {
-      cells.Position = SharedPosition(row);
-    } else {
-      continue;
-    }
+    if (view == nullptr || !view->Fill(row, cells)) continue;
     const int r = grid.Rows();
     grid.SetRows(r + 1);
     grid.SetText(r, 0, std::to_string(p));
     grid.SetText(r, 1, std::to_string(cells.Key));
     grid.SetText(r, 2, status);
     grid.SetText(r, 3, cells.Position);
-    grid.SetText(r, 4, name);
+    grid.SetText(r, 4, cells.OwnName ? cells.Name : name);
     const int age = Id(s, p).Age;
     grid.SetText(r, 5, age == 0 ? "" : std::to_string(age));
     for (int c = 6; c < cols && c < static_cast<int>(cells.Cells.size()); ++c) grid.SetText(r, c, cells.Cells[c]);
@@ -428,6 +414,11 @@ void DisplayRosterTabs(const std::string& pass) {
     grid.SetCols(view->Columns);
     int c = 6;
     for (const char* h : view->Headers) grid.SetText(0, c++, h);
+    c = 6;
+    for (int width : view->Widths) {
+      if (width >= 0) grid.SetColWidth(c, width);
+      ++c;
+    }
   }
   const int last = grid.Cols() - 1;
   // 14. The value column.

@@ -5,8 +5,8 @@
 // hides optional columns, sorts by the tab's remembered column and fits the widths.
 //
 // A view is a row rule: given the player examined it says whether he gets a row and writes
-// his sort key, his position text and the cells from column 6 on. The views of the tabs not
-// listed by RosterViewOf keep the shared columns only.
+// his sort key, his position text and the cells from column 6 on. Every tab that lists
+// players has a view; the Team, Stats and History tabs have none and get no rows.
 #include <string>
 #include <vector>
 
@@ -32,6 +32,8 @@ struct RosterViewRow {
   long long Key = 0;
   std::string Position;
   std::vector<std::string> Cells;
+  bool OwnName = false;  // the view writes the name of column 4 itself (Name)
+  std::string Name;
 };
 
 struct RosterView {
@@ -39,7 +41,23 @@ struct RosterView {
   int Columns;                         // column count of the grid
   std::vector<const char*> Headers;    // headers of columns 6 onward
   bool (*Fill)(const RosterRowContext&, RosterViewRow&);  // false: no row
+  std::vector<int> Widths = {};        // widths of columns 6 onward before scaling; -1 keeps
 };
+
+// The cell texts the views share.
+namespace rostercell {
+std::string N(long long n);        // decimal text
+std::string NonZero(long long n);  // decimal text, empty for 0
+std::string Durability(const RosterRowContext& row);  // durability and its mark
+std::string Salary(const RosterRowContext& row);
+// A share of a count as a percentage, or an average, in a number picture (0 over 0 is 0).
+std::string Ratio(double part, double whole, const char* picture, double scale = 1);
+}  // namespace rostercell
+
+// The views of the defensive, special-teams, Play and ALL tabs; nullptr for other captions.
+const RosterView* DefenseAndKickingViewOf(const std::string& caption);
+// The views of the usage-penalty tabs; nullptr for other captions.
+const RosterView* UsageViewOf(const std::string& caption);
 
 // The view of an upper-cased caption; nullptr for a tab whose view is not built.
 const RosterView* RosterViewOf(const std::string& caption);

@@ -34,6 +34,8 @@ inline constexpr int SpecialRoleCount = 14;
 // The captions of the roster tabs, tab 0 first.
 const std::vector<std::string>& RosterTabCaptions();
 
+void FillTeamScheduleAndRanks();  // roster/RosterTeamTab.h
+
 struct RosterWindowState {
   RosterWindowState();
 
@@ -50,6 +52,10 @@ struct RosterWindowState {
   GridData SkillDepthGrid{11, 6};
   GridData LineDepthGrid{11, 6};
   GridData DefenseDepthGrid{11, 6};
+  GridData ScheduleGrid{1, 3};  // the Team tab's schedule: row 0 the heading, then a game a row
+  GridData RankGrid{13, 6};     // the Team tab's statistics and ranks
+  // The box-score file of each played-game row of ScheduleGrid (empty for the others).
+  std::vector<std::string> ScheduleRowBoxFiles;
 
   // ---- Selection and sorting ----
   int SelectedPlayerSlot = 0;  // roster slot chosen in the roster grid, 0 none
@@ -90,7 +96,7 @@ struct RosterWindowState {
   // Each is a step of the roster-tab redraw; none changes the league.
   std::function<void()> PrepareRosterStatView = [] {};
   std::function<void()> DisplayTeamHistoryGrid = [] {};
-  std::function<void()> DisplayTeamScheduleAndRanks = [] {};
+  std::function<void()> DisplayTeamScheduleAndRanks = &FillTeamScheduleAndRanks;
   std::function<void()> DisplayPlayerPhotos = [] {};
 };
 

@@ -295,7 +295,7 @@ TEST_F(RosterTabsTest, DefensiveCodeOfAnEndLinebackerIsShownInFull) {
   Show("Off");
   EXPECT_EQ(Lineup.PlayerDefensePosition, "");
   EXPECT_EQ(Lineup.PlayerSpecialPosition, "KR");  // the last player examined had no code at all
-  Show("Def");  // the defensive tabs list the defensive code until their own views exist
+  Show("Def");
   EXPECT_EQ(Cell(1, 3), "DE-OLB");
 }
 

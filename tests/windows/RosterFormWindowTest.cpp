@@ -16,6 +16,7 @@
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/PlayerRecords.h"
@@ -26,10 +27,12 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -252,6 +255,78 @@ TEST_F(RosterFormWindowTest, GridStandsUnderItsHeaderAndAboveTheOptionsAtLowReso
     });
     EXPECT_TRUE(shown);
   }
+}
+
+
+// ---- The Team tab ----
+
+// A played game of the team against team 2, both sides' records, and league statistics grids
+// of three teams with the team in the middle of every statistic.
+void PrepareTeamTab() {
+  RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
+  for (int side : {1, 2}) {
+    ScoreRecord r;
+    r.TeamNumber = static_cast<uint8_t>(side == 1 ? Team : 2);
+    r.OpponentNumber = static_cast<uint8_t>(side == 1 ? 2 : Team);
+    r.HomeTeamNumber = 2;
+    r.Points = static_cast<uint8_t>(side == 1 ? 24 : 17);
+    r.OpponentPoints = static_cast<uint8_t>(side == 1 ? 17 : 24);
+    r.Side = static_cast<uint8_t>(side);
+    r.BoxNumber = 42;
+    r.Week = 1;
+    scores.Append(EncodeRecord(r).data());
+  }
+  const int teams[3] = {3, Team, 2};
+  const int values[3] = {5, 20, 30};
+  for (GridData* g : {&LeagueTables.OffGrid, &LeagueTables.DefGrid}) {
+    *g = GridData(4, TeamStatGridCols);
+    for (int r = 1; r <= 3; ++r) {
+      for (int c = 1; c < 24; ++c) g->SetText(r, c, std::to_string(values[r - 1]));
+      g->SetText(r, 24, std::to_string(teams[r - 1]));
+    }
+  }
+}
+
+TEST_F(RosterFormWindowTest, TeamTabShowsTheScheduleAndRanksInsteadOfTheRoster) {
+  PrepareTeamTab();
+  Game.GameFileName.clear();
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    Child<QTabBar>(w, "ROSTERTAB")->setCurrentIndex(18);  // "Team"
+    auto* schedule = Child<QTableWidget>(w, "ScheduleGrid");
+    auto* ranks = Child<QTableWidget>(w, "RankGrid");
+    EXPECT_TRUE(schedule->isVisible());
+    EXPECT_TRUE(ranks->isVisible());
+    EXPECT_FALSE(Child<QWidget>(w, "Grid")->isVisible());
+    ASSERT_GE(schedule->rowCount(), 2);
+    EXPECT_EQ(schedule->item(0, 1)->text(), " Boston Schedule");
+    EXPECT_EQ(schedule->item(1, 2)->text(), "1-0");
+    ASSERT_EQ(ranks->rowCount(), 13);
+    EXPECT_EQ(ranks->item(1, 0)->text(), "Points");
+    EXPECT_EQ(ranks->item(12, 0)->text(), "Yards/Play");
+    EXPECT_EQ(ranks->item(1, 2)->text(), "2");
+    // The statistics grids stay sorted by Yards/Play, highest first.
+    EXPECT_EQ(LeagueTables.OffGrid.Text(1, 18), "30");
+    EXPECT_EQ(LeagueTables.OffGrid.Text(3, 18), "5");
+    // A played row chooses its box score.
+    QTest::mouseClick(schedule->viewport(), Qt::LeftButton, {}, schedule->visualItemRect(schedule->item(1, 1)).center());
+    EXPECT_EQ(Game.GameFileName, "Box42.box");
+  });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterFormWindowTest, TeamTabGridsDoNotOverlapOnASmallScreen) {
+  Screen(1024, 768);
+  PrepareTeamTab();
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    Child<QTabBar>(w, "ROSTERTAB")->setCurrentIndex(18);
+    const QRect schedule = Child<QWidget>(w, "ScheduleGrid")->geometry();
+    const QRect ranks = Child<QWidget>(w, "RankGrid")->geometry();
+    EXPECT_FALSE(schedule.intersects(ranks));
+    EXPECT_GT(schedule.width(), 0);
+    EXPECT_GT(ranks.width(), 0);
+    EXPECT_LE(ranks.right(), w.width());
+  });
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

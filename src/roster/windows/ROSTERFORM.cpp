@@ -27,6 +27,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
+#include "roster/RosterTeamTab.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -203,6 +204,12 @@ void ROSTERFORM::BuildControls() {
     RosterGridEnterCell(row);
     if (playerMenu_ != nullptr) playerMenu_->popup(grid->viewport()->mapToGlobal(at));
   });
+
+  // The Team tab's schedule and ranking grids.
+  auto* schedule = Add(MakeGrid(client), "ScheduleGrid");
+  connect(schedule, &QTableWidget::cellClicked, this, [this](int row, int) { Act([row] { ScheduleGridClick(row); }); });
+  auto* ranks = Add(MakeGrid(client), "RankGrid");
+  ranks->setSelectionMode(QAbstractItemView::NoSelection);
 
   // The options.
   const std::pair<const char*, RosterOption> checks[] = {
@@ -388,6 +395,8 @@ void ROSTERFORM::Redraw() {
   // and stands in the header grid above it.
   ShowGridData(*static_cast<QTableWidget*>(Find("Grid")), w.Grid);
   ShowGridData(*static_cast<QTableWidget*>(Find("RosterGridHeader")), w.RosterGridHeader);
+  ShowGridData(*static_cast<QTableWidget*>(Find("ScheduleGrid")), w.ScheduleGrid);
+  ShowGridData(*static_cast<QTableWidget*>(Find("RankGrid")), w.RankGrid);
   ShowGrid(*static_cast<QTableWidget*>(Find("SkillDepthGrid")), w.SkillDepthGrid, back, fore);
   ShowGrid(*static_cast<QTableWidget*>(Find("LineDepthGrid")), w.LineDepthGrid, back, fore);
   ShowGrid(*static_cast<QTableWidget*>(Find("DefenseDepthGrid")), w.DefenseDepthGrid, back, fore);
