@@ -315,7 +315,7 @@ TEST_F(RosterFormWindowTest, TeamTabShowsTheScheduleAndRanksInsteadOfTheRoster) 
 }
 
 TEST_F(RosterFormWindowTest, TeamTabGridsDoNotOverlapOnASmallScreen) {
-  Screen(1024, 768);
+  test::SetScreen(1024, 768);
   PrepareTeamTab();
   const bool shown = WhileShown([](ROSTERFORM& w) {
     Child<QTabBar>(w, "ROSTERTAB")->setCurrentIndex(18);
