@@ -1,0 +1,20 @@
+// The text reports of the team reports window: each appends its lines to the report text.
+#include "reports/TeamReports.h"
+
+namespace gv {
+namespace teamreports {
+
+void PrintTeamStats(ReportText&) {}
+void RosterPrint(ReportText&) {}
+void SALARYREPORT(ReportText&) {}
+void QBANALYSISREPORT(ReportText&) {}
+void RecANALYSISREPORT(ReportText&) {}
+void RunAnalysisReport(ReportText&) {}
+void OffenseAnalysisReport(ReportText&) {}
+void OffenseDepthReport(ReportText&) {}
+void DefenseDepthReport(ReportText&) {}
+void PenaltyReport(ReportText&) {}
+void BlockingReport(ReportText&) {}
+
+}  // namespace teamreports
+}  // namespace gv
