@@ -4,7 +4,6 @@
 namespace gv {
 namespace teamreports {
 
-void PrintTeamStats(ReportText&) {}
 void RosterPrint(ReportText&) {}
 void SALARYREPORT(ReportText&) {}
 void QBANALYSISREPORT(ReportText&) {}

@@ -135,6 +135,9 @@ std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game);
 void ClickBoxScoreList(int index);
 
 // ---- The text reports (each appends its lines) ----
+// The text that opens the first line of each team text report: the season year, a blank and
+// the location; a blank and the location when the location reads as a non-zero number.
+std::string ReportTeamTitle(const TeamRecord& team);
 void PrintTeamStats(ReportText& out);
 void RosterPrint(ReportText& out);
 void SALARYREPORT(ReportText& out);
