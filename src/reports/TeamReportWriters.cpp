@@ -5,10 +5,6 @@ namespace gv {
 namespace teamreports {
 
 void RosterPrint(ReportText&) {}
-void SALARYREPORT(ReportText&) {}
-void QBANALYSISREPORT(ReportText&) {}
-void RecANALYSISREPORT(ReportText&) {}
-void RunAnalysisReport(ReportText&) {}
 void OffenseAnalysisReport(ReportText&) {}
 void OffenseDepthReport(ReportText&) {}
 void DefenseDepthReport(ReportText&) {}

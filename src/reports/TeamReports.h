@@ -141,6 +141,8 @@ std::string ReportTeamTitle(const TeamRecord& team);
 void PrintTeamStats(ReportText& out);
 void RosterPrint(ReportText& out);
 void SALARYREPORT(ReportText& out);
+// The passer rating of one pass type's line (0 without attempts), to one decimal.
+double PassTypeRating(double attempts, double completions, double yards, double touchdowns, double interceptions);
 void QBANALYSISREPORT(ReportText& out);
 void RecANALYSISREPORT(ReportText& out);
 void RunAnalysisReport(ReportText& out);
