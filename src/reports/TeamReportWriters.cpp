@@ -4,7 +4,6 @@
 namespace gv {
 namespace teamreports {
 
-void RosterPrint(ReportText&) {}
 void OffenseAnalysisReport(ReportText&) {}
 void OffenseDepthReport(ReportText&) {}
 void DefenseDepthReport(ReportText&) {}

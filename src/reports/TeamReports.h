@@ -140,6 +140,13 @@ void ClickBoxScoreList(int index);
 std::string ReportTeamTitle(const TeamRecord& team);
 void PrintTeamStats(ReportText& out);
 void RosterPrint(ReportText& out);
+// The roster's player lines of roster slot CurrentPlayerIndex: nothing for another team's player.
+void OffensePrint(ReportText& out);
+void LinemanPRINT(ReportText& out);
+void DefensePrint(ReportText& out);
+// A player's special-teams text: his code, " LS", " HLD" and " ST-" with his coverage
+// rating, trimmed and padded or cut to the width.
+std::string RosterSpecialText(int slot, int player, int width);
 void SALARYREPORT(ReportText& out);
 // The passer rating of one pass type's line (0 without attempts), to one decimal.
 double PassTypeRating(double attempts, double completions, double yards, double touchdowns, double interceptions);

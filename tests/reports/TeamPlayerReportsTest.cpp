@@ -126,5 +126,57 @@ TEST_F(PlayerReportsTest, ReceiversAndRunnersNeedReplayFiguresAndTotalGainsSpanA
   EXPECT_EQ(out[10], " Totals        8   10   1.3   50.0   0");
 }
 
+
+// ---- The roster ----
+
+TEST_F(PlayerReportsTest, RosterGroupsBreakOnlyWhereTheKeyDropsBy5000) {
+  League.SlotTeam[1].CoachName = "Pat Doe   ";
+  Player(1, "Center", "C");
+  League.SlotPlayerRatings[1][1].RunBlocking = 10;
+  League.SlotPlayerRatings[1][1].PassBlocking = 10;  // key 16000
+  Player(2, "Guard", "G");
+  League.SlotPlayerRatings[1][2].RunBlocking = 20;
+  League.SlotPlayerRatings[1][2].PassBlocking = 20;  // key 12000
+  Player(3, "Tackle", "T");  // key 5000
+  ReportText out;
+  RosterPrint(out);
+  EXPECT_EQ(out[0], "2021 Riverton Hawks    Coach: Pat Doe");
+  const int head = FindLine(out, "      Lineman");
+  ASSERT_GT(head, 0);
+  EXPECT_EQ(out[static_cast<std::size_t>(head + 1)].substr(0, 13), "C     Center,");
+  EXPECT_EQ(out[static_cast<std::size_t>(head + 2)].substr(0, 12), "G     Guard,");
+  EXPECT_EQ(At(out[static_cast<std::size_t>(head + 2)], 28, 8), "10+  10+");
+  EXPECT_EQ(out[static_cast<std::size_t>(head + 3)], "") << "12000 to 5000 drops by more than 4999";
+  EXPECT_EQ(out[static_cast<std::size_t>(head + 4)].substr(0, 13), "T     Tackle,");
+  EXPECT_EQ(out[static_cast<std::size_t>(head + 2)].substr(27, 3), "10+");
+  EXPECT_EQ(At(out[static_cast<std::size_t>(head + 1)], 28, 8), "10   10 ");
+  // No quarterbacks: the head line and the empty line still come.
+  EXPECT_EQ(out[2], "      Quarterbacks" + std::string(8, ' ') + "Dur   Press Aud Special  Pen");
+  EXPECT_EQ(out[3], "");
+}
+
+TEST_F(PlayerReportsTest, SpecialTextsAndTheQuarterbackWhoAlsoCatches) {
+  Player(1, "Snapper", "", "", "").LongSnapper = 1;
+  Player(2, "Kicker", "", "", "K").Holder = 1;
+  Player(3, "Twoway", "QB-WR");
+  League.SlotPlayerTraits[1][3].Durability = 7;
+  League.SlotPlayerTraits[1][3].DurabilityTrend = 'e';
+  League.SlotPlayerUsage[1][3].CoverageRating = 4;
+  EXPECT_EQ(RosterSpecialText(1, 1, 9), "LS       ");
+  EXPECT_EQ(RosterSpecialText(1, 2, 9), "K HLD    ");
+  EXPECT_EQ(RosterSpecialText(1, 3, 7), "ST-4   ");
+  ReportText out;
+  RosterPrint(out);
+  const int qb = FindLine(out, "QB    Twoway,");
+  ASSERT_EQ(qb, 3);
+  EXPECT_EQ(At(out[3], 27, 3), " 7+");
+  EXPECT_EQ(At(out[3], 47, 7), "ST-4   ");
+  EXPECT_GT(FindLine(out, "QB-WR Twoway,"), qb) << "also among the skill players";
+  const int special = FindLine(out, "   Special Teams");
+  ASSERT_GT(special, 0);
+  EXPECT_EQ(out[static_cast<std::size_t>(special + 1)], "K    Kicker,Al");
+  EXPECT_EQ(out.size(), static_cast<std::size_t>(special + 2)) << "a lone snapper has no special code";
+}
+
 }  // namespace
 }  // namespace gv
