@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "BoxFixture.h"
+#include "engine/GameState.h"
+#include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "reports/TeamStatTables.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
 #include "reports/ReportText.h"
@@ -176,6 +179,86 @@ TEST_F(PlayerReportsTest, SpecialTextsAndTheQuarterbackWhoAlsoCatches) {
   ASSERT_GT(special, 0);
   EXPECT_EQ(out[static_cast<std::size_t>(special + 1)], "K    Kicker,Al");
   EXPECT_EQ(out.size(), static_cast<std::size_t>(special + 2)) << "a lone snapper has no special code";
+}
+
+// ---- Offensive analysis, depth, penalties and blocking ----
+
+TEST_F(PlayerReportsTest, TheOffensiveAnalysisListsRunnersAndCatchersWithTheirFigures) {
+  Player(5, "Back", "RB").RushingStyle = "I";
+  Player(6, "Kicker", "", "", "K").RushingStyle = "X";
+  Player(7, "Wideout", "RB-WR");
+  PlayerSeasonStats& back = League.SlotPlayerStats[RealStatSet][1][5];
+  back.RushAttempts = 100;
+  back.RushYards = 450;
+  back.Games = 10;
+  League.SlotPlayerTraits[1][5].ShortYardage = 7;
+  League.SlotPlayerTraits[1][5].Breakaway = 3;
+  League.KeyedCorrectlyRating[1][5] = -10;
+  League.SlotPlayerStats[RealStatSet][1][6].RushAttempts = 1;
+  League.SlotPlayerStats[RealStatSet][1][7].Receptions = 12;
+  League.SlotPlayerStats[RealStatSet][1][7].ReceivingYards = 100;
+  League.DoubleCoveredPercent[1][7] = -50;
+  ReportText out;
+  OffenseAnalysisReport(out);
+  EXPECT_EQ(out[0], "2021 Riverton Offensive Analysis(Real)");
+  EXPECT_EQ(out[2], "      Rushing" + std::string(14, ' ') + "Att  Yds Lg  Ave Td   Type Short Break   Key  Att/G");
+  EXPECT_EQ(out[3], "RB  Back,Al" + std::string(15, ' ') + " 100  450  0  4.5  0     In   7     3   -10.0   10.0");
+  EXPECT_EQ(out[3].size(), 78u) << "the carries per game end in column 78";
+  EXPECT_EQ(out[4].substr(0, 10), "K   Kicker");
+  EXPECT_EQ(out[4].size(), 74u) << "an unknown running style: four columns shorter";
+  EXPECT_EQ(At(out[4], 71, 4), " 0.0") << "no games: 0.0 a game";
+  EXPECT_EQ(out[5], "");
+  EXPECT_EQ(out[7], "RB- Wideout,Al" + std::string(12, ' ') + "  12  100  0  8.3  0     0    -50.0     0.0");
+}
+
+TEST_F(PlayerReportsTest, DepthChartsShowTheGamePlansFormationOverTheLineupsPlayers) {
+  Formations.OffenseFormationNames[1] = "Pro";
+  Formations.OffenseFormationNames[4] = "Shotgun";
+  Formations.OffenseSlotPositions[1][1] = "WR";
+  Formations.OffenseSlotPositions[1][4] = "SB";
+  Formations.OffenseSlotPositions[2][4] = "TE";
+  League.GamePlans[1].OffenseFormationChoices[1] = 4;
+  League.OffenseLineups[1][1][1] = 9;
+  League.PlayerShortNames[1][9] = "Smith,J";
+  ReportText out;
+  OffenseDepthReport(out);
+  EXPECT_EQ(out[0], "Riverton Offensive Depth");
+  EXPECT_EQ(out[2].substr(0, 7), "Shotgun");
+  EXPECT_EQ(out[3].substr(0, 11), "SB  Smith,J");
+  EXPECT_EQ(out[4].substr(0, 4), "TE  ") << "an empty lineup slot: its label and no name";
+  EXPECT_EQ(out[14], "") << "an empty line after each block";
+  EXPECT_EQ(out.size(), 2u + 4u * 13u);
+  EXPECT_EQ(Game.OffenseFormation, 12);
+  ReportText defense;
+  DefenseDepthReport(defense);
+  EXPECT_EQ(defense.size(), 2u + 5u * 13u);
+}
+
+TEST_F(PlayerReportsTest, PenaltiesAndBlockingListTheSectionsOfTheReplaySet) {
+  Player(3, "Holder", "T");
+  PlayerExtraStats& x = League.SlotPlayerExtraStats[ReplayStatSet][1][3];
+  x.Penalties = 4;
+  x.PenaltyYards = 35;
+  x.BigHoles = 12;
+  x.BadRuns = 3;
+  x.SacksAllowed = 2;
+  TeamStats.PenaltySectionCount = 1;
+  TeamStats.PenaltySectionSlots[1] = 3;
+  TeamStats.BlockingListCount = 1;
+  TeamStats.BlockingSectionSlots[1] = 3;
+  League.CurrentStatSet = ReplayStatSet;
+  ReportText out;
+  PenaltyReport(out);
+  EXPECT_EQ(out, (ReportText{"2021 Riverton Penalties", "Penalties" + std::string(7, ' ') + " No Yards",
+                             "Holder" + std::string(9, ' ') + "   4   35"}));
+  out.clear();
+  BlockingReport(out);
+  EXPECT_EQ(out, (ReportText{"2021 Riverton Blocking ", std::string(14, ' ') + "Big Holes   Bad Runs   Sacks Allowed",
+                             "Holder" + std::string(9, ' ') + "  12" + std::string(7, ' ') + "    3" + std::string(7, ' ') + "    2"}));
+  League.CurrentStatSet = RealStatSet;
+  out.clear();
+  PenaltyReport(out);
+  EXPECT_EQ(out.size(), 2u) << "the real-life set has the head lines only";
 }
 
 }  // namespace
