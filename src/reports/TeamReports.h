@@ -258,6 +258,16 @@ std::vector<std::string> WebsiteTeamReport(int team);
 // Hides and colours every grid, then builds the chosen view (offence only so far).
 void TeamReportsDisplayStatsGrid();
 void TeamReportsStatDisplayOffense();
+// The defence view: tackles, sacks, stuffs, interceptions, hurries, forced fumbles, fumble
+// recoveries and deflections. A statistics set of 4 becomes the Replay set.
+void TeamreportsStatsDisplayDefense();
+// The special view: returns, kicking and punting; for sets other than Real also the
+// blockers, the penalties and the snaps.
+void TeamReportsStatsDisplaySpecial();
+// Fills statistics grid i from its lines (title, players and, when shown, the totals line
+// last), at most `shown` rows on screen, and places it with its totals grid under it.
+void ShowSection(int i, const std::vector<std::string>& lines, int shown, double left, double top, double width,
+                 bool totalsShown = true);
 // The lines of the offence sections (title, players, totals), as the grids show them.
 std::vector<std::string> PassingSectionLines();
 std::vector<std::string> RushingSectionLines();
