@@ -186,6 +186,7 @@ std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game) {
   if (game.FormatMarker == 2 || game.FormatMarker == 3 || game.FormatMarker == 11) {
     const std::string path = Folders.LeagueFolder + "BOX" + std::to_string(n) + ".BOX";
     const std::string bytes = FolderExists(path) ? std::string() : ReadFileBytes(path).value_or(std::string());
+    if (bytes.empty()) return std::nullopt;  // missing, empty or a folder
     if (game.FormatMarker == 2) {
       lines = OldestBoxText(bytes);
     } else {

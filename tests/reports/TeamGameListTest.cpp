@@ -280,6 +280,17 @@ TEST_F(GameBoxViewTest, ABoxNamingAnUnknownTeamIsNotAvailableAndTheTeamStays) {
   EXPECT_EQ(League.SlotTeamNumber[1], 1);
 }
 
+TEST_F(GameBoxViewTest, AMissingBoxFileOfAnyLayoutIsNotAvailable) {
+  for (uint8_t format : {2, 3, 11}) {
+    test::Messages().log.clear();
+    ListGame(format);
+    ClickBoxScoreList(0);  // no BOX1.BOX
+    ASSERT_EQ(test::Messages().log.size(), 1u) << int{format};
+    EXPECT_EQ(test::Messages().log[0].text, "This boxscore is not available!");
+  }
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+}
+
 TEST_F(GameBoxViewTest, AClickDuringAGameOnlyBeeps) {
   ListGame(11);
   WriteBox(1, {}, 99);

@@ -6,6 +6,8 @@
 #include "BoxFixture.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainLayout.h"
 #include "reports/TeamReports.h"
 #include "reports/TeamStatTables.h"
 #include "support/TestSupport.h"
@@ -19,6 +21,9 @@ class DefenseSpecialGridsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Session.GameSessionActive = "N";
+    ScreenMetrics.WidthTwips = 1920 * 15;
+    ScreenMetrics.HeightTwips = 1080 * 15;
+    MainLayout.ScreenAspectRatio = 1920.0 / 1080;
     Load();
     test::SetTwoTeams();
     League.CurrentTeamNumber = 1;
