@@ -191,6 +191,22 @@ TEST_F(TeamReportsWindowTest, TheDefenceViewShowsEightTitledGridsThatDoNotOverla
   EXPECT_TRUE(opened);
 }
 
+TEST_F(TeamReportsWindowTest, TheSpecialViewUnderRealShowsItsFirstFourGridsOnly) {
+  ProgramSettings.TeamReportStatKind = 0;
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    auto* views = Child<QListWidget>(window, "StatPictureList");
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, {}, views->visualItemRect(views->item(2)).center());
+    const QStringList titles = {"Kick Returns No   Yds   Avg  Lg TD", "Punt Returns  No FC  Yds   Avg  Lg TD"};
+    for (int i = 1; i <= StatGridCount; ++i) {
+      auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
+      ASSERT_NE(grid, nullptr);
+      EXPECT_EQ(grid->isVisible(), i <= 4) << i;
+      if (i <= 2) EXPECT_EQ(grid->item(0, 0)->text().trimmed(), titles[i - 1]);
+    }
+  });
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(TeamReportsWindowTest, ClickingAPlayedGameShowsItsBoxScoreAndKeepsTheTeam) {
   // Team 1 visited team 2 in game 1; its box text lies in records 1501 to 2000.
   ScoreRecord visitor, home;
