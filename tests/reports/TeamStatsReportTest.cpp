@@ -203,5 +203,20 @@ TEST_F(TeamStatsReportTest, TouchdownShareIsZeroWithoutAttemptsAndRedZoneAndChal
   EXPECT_EQ(out[out.size() - 4], "");
 }
 
+TEST(LineComposerZonesTest, ZonesStartEvery14ColumnsAlwaysPastTheCurrentOneAndNumbersCarryTheirSignPlace) {
+  ReportText out;
+  {
+    LineComposer line(out);
+    line.NextZone().Put("a").EndLine();                      // an empty line: the next zone is column 15
+    line.Put(std::string(14, 'x')).NextZone().Put("b").EndLine();  // at column 15: on to 29
+    line.Put(std::string(13, 'x')).NextZone().Put("c").EndLine();  // at column 14: 15
+    line.Number(5).Number(-3).Number(0).Spaces(2).Put("|").EndLine();
+  }
+  EXPECT_EQ(out[0], std::string(14, ' ') + "a");
+  EXPECT_EQ(out[1], std::string(14, 'x') + std::string(14, ' ') + "b");
+  EXPECT_EQ(out[2], std::string(13, 'x') + " c");
+  EXPECT_EQ(out[3], " 5 -3  0   |");
+}
+
 }  // namespace
 }  // namespace gv
