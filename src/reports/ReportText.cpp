@@ -33,6 +33,24 @@ LineComposer& LineComposer::RightAt(long c, std::string_view text) {
   return Put(text);
 }
 
+LineComposer& LineComposer::NextZone() {
+  constexpr std::size_t zone = 14;
+  const std::size_t used = line_.size();
+  line_.append((used / zone + 1) * zone - used, ' ');
+  started_ = true;
+  return *this;
+}
+
+LineComposer& LineComposer::Spaces(long n) {
+  if (n > 0) line_.append(static_cast<std::size_t>(n), ' ');
+  started_ = true;
+  return *this;
+}
+
+LineComposer& LineComposer::Number(long long n) {
+  return Put((n < 0 ? "" : " ") + std::to_string(n) + " ");
+}
+
 LineComposer& LineComposer::EndLine() {
   out_.push_back(std::move(line_));
   line_.clear();

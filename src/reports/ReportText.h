@@ -54,6 +54,14 @@ class LineComposer {
   LineComposer& Tab(long c);
   // The text ending at column c (a tab to c + 1 - its length, then the text).
   LineComposer& RightAt(long c, std::string_view text);
+  // Moves to the start of the next print zone (zones start every 14 columns: 1, 15, 29 ...),
+  // always past the current column.
+  LineComposer& NextZone();
+  // Writes n blanks.
+  LineComposer& Spaces(long n);
+  // A number as a text item: a leading blank when not negative (else its minus sign), the
+  // digits and one trailing blank.
+  LineComposer& Number(long long n);
   // Ends the open line (an empty line when nothing was written on it).
   LineComposer& EndLine();
   // The open line so far.

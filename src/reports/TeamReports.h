@@ -6,6 +6,7 @@
 // drives the same state without showing the window.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,30 +115,70 @@ struct TeamReportsState {
 
 extern TeamReportsState TeamReportsWindow;
 
+namespace teamreports {
+
+// ---- The game list and the box-score view ----
+// Every record of the league's "SCORES": file length / 40 records, a half to the even number.
+std::vector<ScoreRecord> ReadScoreFile();
+// The list line of one played game.
+std::string GameListLine(const ScoreRecord& game);
+// Fills TeamGameScores (each with its game number as box number), TeamGameCount and
+// BOXSCORELIST with CurrentTeamNumber's played games.
+void LoadGameScores();
+// Appends one line per unplayed scheduled game of CurrentTeamNumber to BOXSCORELIST.
+void DisplayUnplayedGames();
+// The box text of a played game as the viewer shows it; none when the game has no box text
+// to show. A game with a game information block loads its two teams into slots 1 and 2.
+std::optional<std::vector<std::string>> GameBoxText(const ScoreRecord& game);
+// A click on BOXSCORELIST entry `index` (from 0): the played game's box score in the viewer,
+// then the window's team back in slot 1.
+void ClickBoxScoreList(int index);
+
+// ---- The text reports (each appends its lines) ----
+// The text that opens the first line of each team text report: the season year, a blank and
+// the location; a blank and the location when the location reads as a non-zero number.
+std::string ReportTeamTitle(const TeamRecord& team);
+void PrintTeamStats(ReportText& out);
+void RosterPrint(ReportText& out);
+// The roster's player lines of roster slot CurrentPlayerIndex: nothing for another team's player.
+void OffensePrint(ReportText& out);
+void LinemanPRINT(ReportText& out);
+void DefensePrint(ReportText& out);
+// A player's special-teams text: his code, " LS", " HLD" and " ST-" with his coverage
+// rating, trimmed and padded or cut to the width.
+std::string RosterSpecialText(int slot, int player, int width);
+void SALARYREPORT(ReportText& out);
+// The passer rating of one pass type's line (0 without attempts), to one decimal.
+double PassTypeRating(double attempts, double completions, double yards, double touchdowns, double interceptions);
+void QBANALYSISREPORT(ReportText& out);
+void RecANALYSISREPORT(ReportText& out);
+void RunAnalysisReport(ReportText& out);
+void OffenseAnalysisReport(ReportText& out);
+void OffenseDepthReport(ReportText& out);
+void DefenseDepthReport(ReportText& out);
+void PenaltyReport(ReportText& out);
+void BlockingReport(ReportText& out);
+
+}  // namespace teamreports
+
 // The report writers and game-list fillers the window calls. Each writer appends its report
-// to the text; until the team-report writers and the game list are built they write nothing
-// and leave the game list empty. Tests script them.
+// to the text. Tests script them; the formation analysis writes nothing until it is built.
 struct TeamReportHooksState {
   using Writer = std::function<void(ReportText&)>;
-  Writer PrintTeamStats = [](ReportText&) {};
-  Writer RosterPrint = [](ReportText&) {};
-  Writer SALARYREPORT = [](ReportText&) {};
-  Writer QBANALYSISREPORT = [](ReportText&) {};
-  Writer RunAnalysisReport = [](ReportText&) {};
-  Writer RecANALYSISREPORT = [](ReportText&) {};
-  Writer BlockingReport = [](ReportText&) {};
-  Writer PenaltyReport = [](ReportText&) {};
-  Writer OffenseAnalysisReport = [](ReportText&) {};
+  Writer PrintTeamStats = teamreports::PrintTeamStats;
+  Writer RosterPrint = teamreports::RosterPrint;
+  Writer SALARYREPORT = teamreports::SALARYREPORT;
+  Writer QBANALYSISREPORT = teamreports::QBANALYSISREPORT;
+  Writer RunAnalysisReport = teamreports::RunAnalysisReport;
+  Writer RecANALYSISREPORT = teamreports::RecANALYSISREPORT;
+  Writer BlockingReport = teamreports::BlockingReport;
+  Writer PenaltyReport = teamreports::PenaltyReport;
+  Writer OffenseAnalysisReport = teamreports::OffenseAnalysisReport;
   Writer FormationAnalysisReport = [](ReportText&) {};
-  Writer OffenseDepthReport = [](ReportText&) {};
-  Writer DefenseDepthReport = [](ReportText&) {};
-  // Fills TeamGameScores, TeamGameCount and BOXSCORELIST with CurrentTeamNumber's played
-  // games, and appends its unplayed games.
-  std::function<void()> LoadGameScores = [] {
-    TeamReportsWindow.TeamGameScores.clear();
-    TeamReportsWindow.TeamGameCount = 0;
-  };
-  std::function<void()> DisplayUnplayedGames = [] {};
+  Writer OffenseDepthReport = teamreports::OffenseDepthReport;
+  Writer DefenseDepthReport = teamreports::DefenseDepthReport;
+  std::function<void()> LoadGameScores = teamreports::LoadGameScores;
+  std::function<void()> DisplayUnplayedGames = teamreports::DisplayUnplayedGames;
 };
 
 extern TeamReportHooksState TeamReportHooks;
@@ -217,6 +258,16 @@ std::vector<std::string> WebsiteTeamReport(int team);
 // Hides and colours every grid, then builds the chosen view (offence only so far).
 void TeamReportsDisplayStatsGrid();
 void TeamReportsStatDisplayOffense();
+// The defence view: tackles, sacks, stuffs, interceptions, hurries, forced fumbles, fumble
+// recoveries and deflections. A statistics set of 4 becomes the Replay set.
+void TeamreportsStatsDisplayDefense();
+// The special view: returns, kicking and punting; for sets other than Real also the
+// blockers, the penalties and the snaps.
+void TeamReportsStatsDisplaySpecial();
+// Fills statistics grid i from its lines (title, players and, when shown, the totals line
+// last), at most `shown` rows on screen, and places it with its totals grid under it.
+void ShowSection(int i, const std::vector<std::string>& lines, int shown, double left, double top, double width,
+                 bool totalsShown = true);
 // The lines of the offence sections (title, players, totals), as the grids show them.
 std::vector<std::string> PassingSectionLines();
 std::vector<std::string> RushingSectionLines();

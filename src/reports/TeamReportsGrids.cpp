@@ -36,12 +36,20 @@ std::string CompletionsAndAttempts(double completions, double attempts) {
 // The size of a grid showing `rows` rows of which at most `shown` fit on screen.
 double GridHeight(int rows, int shown, double rh) { return 0.2 * rh + std::min(rows, shown) * rh; }
 
-// Fills section grid i from its lines (title, players, totals), then sizes and shows it.
-void ShowSection(int i, const std::vector<std::string>& lines, int shown, double left, double top, double width) {
+const FormControl& Picture() { return W().Form.At("StatPicture"); }
+
+}  // namespace
+
+double StatRowHeight() { return std::floor(W().FontPoints * 24); }
+
+// Fills section grid i from its lines (title, players and, when shown, the totals line last),
+// then sizes and shows it with its totals grid under it.
+void ShowSection(int i, const std::vector<std::string>& lines, int shown, double left, double top, double width,
+                 bool totalsShown) {
   const double rh = StatRowHeight();
   StatGridView& grid = W().StatGrid[i];
   StatGridView& totals = W().StatHeaderGrid[i];
-  const int rows = static_cast<int>(lines.size()) - 1;
+  const int rows = static_cast<int>(lines.size()) - (totalsShown ? 1 : 0);
   grid.Grid.SetCols(1);
   grid.Grid.FixedRows = 1;
   grid.Grid.FixedCols = 0;
@@ -50,7 +58,7 @@ void ShowSection(int i, const std::vector<std::string>& lines, int shown, double
     grid.Grid.SetText(r, 0, lines[static_cast<std::size_t>(r)]);
     grid.Grid.SetRowHeight(r, static_cast<int>(rh));
   }
-  totals.Grid.SetText(0, 0, lines.back());
+  if (totalsShown) totals.Grid.SetText(0, 0, lines.back());
   totals.Grid.SetRowHeight(0, static_cast<int>(rh));
   grid.Left = left;
   grid.Top = top;
@@ -63,14 +71,9 @@ void ShowSection(int i, const std::vector<std::string>& lines, int shown, double
   totals.Height = rh;
   totals.Grid.SetColWidth(0, static_cast<int>(RoundEven(width)));
   grid.Visible = true;
-  totals.Visible = true;
+  totals.Visible = totalsShown;
 }
 
-const FormControl& Picture() { return W().Form.At("StatPicture"); }
-
-}  // namespace
-
-double StatRowHeight() { return std::floor(W().FontPoints * 24); }
 
 std::vector<std::string> PassingSectionLines() {
   const LeagueState& L = League;
@@ -190,9 +193,10 @@ void TeamReportsDisplayStatsGrid() {
     totals.Grid.SetCellBackColor(1, 0, w.HeaderBackColor);
     totals.Grid.SetCellForeColor(1, 0, w.HeaderForeColor);
   }
-  // The defence, special-teams and injury views come with their own grids; until then they
-  // leave every grid hidden, as no chosen view does.
+  // The injury view comes with its own grids; until then it leaves every grid hidden.
   if (w.StatPictureListIndex == 0) TeamReportsStatDisplayOffense();
+  if (w.StatPictureListIndex == 1) TeamreportsStatsDisplayDefense();
+  if (w.StatPictureListIndex == 2) TeamReportsStatsDisplaySpecial();
 }
 
 void TeamReportsStatDisplayOffense() {

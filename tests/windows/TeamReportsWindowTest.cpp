@@ -24,7 +24,10 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/RecordCodec.h"
+#include "reports/ReportText.h"
 #include "reports/TeamReports.h"
+#include "stats/GameFilm.h"
 #include "reports/windows/TEAMREPORTS.h"
 #include "ModalWindowTesting.h"
 #include "support/LeagueFixture.h"
@@ -156,6 +159,91 @@ TEST_F(TeamReportsWindowTest, AWheelNotchScrollsFiveLinesAndATabStartsAtTheTop) 
     QApplication::sendEvent(text->viewport(), &down);
     tabs->setCurrentIndex(SalariesTab);
     EXPECT_EQ(TeamReportsWindow.TextTopLine, 0);
+  });
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(TeamReportsWindowTest, TheDefenceViewShowsEightTitledGridsThatDoNotOverlap) {
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    ProgramSettings.TeamReportStatKind = 1;
+    QTest::mouseClick(Child<QRadioButton>(window, "Option2"), Qt::LeftButton);
+    auto* views = Child<QListWidget>(window, "StatPictureList");
+    views->setCurrentRow(1);
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, {}, views->visualItemRect(views->item(1)).center());
+    const QStringList titles = {"Tackles", "Sacks", "Stuffs", "Interceptions No  Yds   Avg  Lg TD",
+                                "Hurries", "Forced Fumbles", "Fumble Recoveries", "Deflections"};
+    std::vector<QRect> shown;
+    for (int i = 1; i <= StatGridCount; ++i) {
+      auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
+      ASSERT_NE(grid, nullptr);
+      if (i > 8) {
+        EXPECT_FALSE(grid->isVisible()) << i;
+        continue;
+      }
+      ASSERT_TRUE(grid->isVisible()) << i;
+      ASSERT_NE(grid->item(0, 0), nullptr);
+      EXPECT_EQ(grid->item(0, 0)->text().trimmed(), titles[i - 1]);
+      shown.push_back(grid->geometry());
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a)
+      for (std::size_t b = a + 1; b < shown.size(); ++b) EXPECT_FALSE(shown[a].intersects(shown[b])) << a << "/" << b;
+  });
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(TeamReportsWindowTest, TheSpecialViewUnderRealShowsItsFirstFourGridsOnly) {
+  ProgramSettings.TeamReportStatKind = 0;
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    auto* views = Child<QListWidget>(window, "StatPictureList");
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, {}, views->visualItemRect(views->item(2)).center());
+    const QStringList titles = {"Kick Returns No   Yds   Avg  Lg TD", "Punt Returns  No FC  Yds   Avg  Lg TD"};
+    for (int i = 1; i <= StatGridCount; ++i) {
+      auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
+      ASSERT_NE(grid, nullptr);
+      EXPECT_EQ(grid->isVisible(), i <= 4) << i;
+      if (i <= 2) EXPECT_EQ(grid->item(0, 0)->text().trimmed(), titles[i - 1]);
+    }
+  });
+  EXPECT_TRUE(opened);
+}
+
+TEST_F(TeamReportsWindowTest, ClickingAPlayedGameShowsItsBoxScoreAndKeepsTheTeam) {
+  // Team 1 visited team 2 in game 1; its box text lies in records 1501 to 2000.
+  ScoreRecord visitor, home;
+  visitor.TeamNumber = 1;
+  visitor.OpponentNumber = 2;
+  visitor.Side = 1;
+  visitor.WinsAfter = 1;
+  visitor.WindText = "Calm";
+  visitor.PrecipitationText = "None";
+  home = visitor;
+  home.TeamNumber = 2;
+  home.OpponentNumber = 1;
+  home.Side = 2;
+  std::string scores;
+  for (const ScoreRecord& r : {visitor, home}) {
+    const std::vector<uint8_t> b = EncodeRecord(r);
+    scores.append(b.begin(), b.end());
+  }
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "SCORES", scores));
+  std::string box(static_cast<std::size_t>(2000) * 100, ' ');
+  box.replace(1500 * 100, 9, "Box line1");
+  box[105] = 1;
+  box[205] = 2;
+  box[140000] = static_cast<char>(99);
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "BOX1.BOX", box));
+  const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+    auto* games = Child<QListWidget>(window, "BOXSCORELIST");
+    ASSERT_GE(games->count(), 1) << "the played game, then the unplayed ones";
+    EXPECT_EQ(TeamReportsWindow.TeamGameCount, 1);
+    EXPECT_TRUE(games->item(0)->text().startsWith(QStringLiteral(" 1-0      0 @City 2 0")));
+    const std::size_t before = OpenedWindowRequests().size();
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->visualItemRect(games->item(0)).center());
+    ASSERT_EQ(OpenedWindowRequests().size(), before + 1);
+    EXPECT_EQ(OpenedWindowRequests().back(), "STATREPORT");
+    EXPECT_EQ(Report.ReportKind, "BOXSCORE--xxx");
+    EXPECT_EQ(League.SlotTeamNumber[1], 1) << "slot 1 holds the window's team again";
+    EXPECT_EQ(Child<QListWidget>(window, "TEAMLIST")->currentRow(), 0);
   });
   EXPECT_TRUE(opened);
 }

@@ -162,6 +162,14 @@ TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
     teamreports::ChooseTeam(teamList_->row(item));
     Paint();
   });
+  // A played game's box score in the modal viewer; this window is active again afterwards.
+  connect(boxList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (drawing_ || item == nullptr) return;
+    const int before = TeamReportsWindow.ReturningFromViewer;
+    teamreports::ClickBoxScoreList(boxList_->row(item));
+    if (TeamReportsWindow.ReturningFromViewer != before && isVisible()) Activate();
+    Paint();
+  });
   connect(real_, &QRadioButton::clicked, this, [this] {
     if (drawing_) return;
     teamreports::ClickOption(1);
