@@ -8,6 +8,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
+#include "leaguetools/windows/FbLegacyLeague.h"
 #include "leaguetools/windows/LeagueFolderWindows.h"
 #include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/RULESMENU.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   // The notebook, MOD tools, image packs, season installation and league zipping windows.
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
+  gv::RegisterLegacyRollWindow();
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.
   gv::RegisterNarrationEditors();
