@@ -9,6 +9,7 @@
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
+#include "leaguetools/windows/FBMODEL.h"
 #include "leaguetools/windows/LeagueFolderWindows.h"
 #include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/RULESMENU.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
   gv::RegisterLegacyRollWindow();
+  gv::RegisterModelLeagueWindow();
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.
   gv::RegisterNarrationEditors();

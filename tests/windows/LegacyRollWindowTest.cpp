@@ -18,6 +18,8 @@
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/LegacyRollWindow.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
+#include "leaguetools/windows/FBMODEL.h"
+#include <QLineEdit>
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -121,6 +123,37 @@ TEST_F(LegacyRollWindowTest, AShortCatalogStopsActivationAndTheRoll) {
     EXPECT_EQ(test::Messages().log.back().text, missing);
   }));
   EXPECT_FALSE(FolderExists("C:\\tolvenmark-data\\football\\Seasons\\Fixture League-002\\"));
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
+  test::WriteFixtureLeague();
+  Folders.DataDrive = "C:";
+  MakeFolder("C:\\tolvenmark-data\\football\\seasons");
+  RegisterModelLeagueWindow();
+  test::Messages().log.clear();
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    FBMODEL* w = test::Shown<FBMODEL>();
+    if (w == nullptr) return;
+    acted = true;
+    EXPECT_EQ(w->windowTitle(), "Gridvane! ZO Daredizo League Modeling");
+    EXPECT_EQ(w->findChild<QLineEdit*>("OldText")->text().toStdString(), Folders.LeagueFolder);
+    EXPECT_FALSE(w->findChild<QLineEdit*>("OldText")->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit*>("NewText2")->text(), "FB-NewFolder");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_EQ(test::Messages().log.back().text, "You must select a 'New Data' folder!");
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->findChild<QPushButton*>("CancelCommand"), Qt::LeftButton);
+  });
+  OpenWindowByName("FBMODEL");
+  EXPECT_TRUE(acted);
 }
 
 }  // namespace
