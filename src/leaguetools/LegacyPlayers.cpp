@@ -335,8 +335,171 @@ void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {
   c.Season.SeasonYearOffset = B(c.Season.SeasonYearOffset + 1.0);
 }
 
+LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s) {
+  const std::string o = Trim(id.OffensePosition), d = Trim(id.DefensePosition);
+  double peak = 27;
+  if (o == "WR") peak += 1;
+  else if (o == "TE") peak += 2.5;
+  else if (o == "QB") peak += 4.5;
+  else if (IsOneOf(o, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) peak += 5.5;
+  else if (o.empty() && !d.empty()) peak += IsOneOf(d, {"DL", "DT", "DE"}) ? 2 : 1;
+  if (s.ExtraPointsAttempted > 19 || s.FieldGoalsAttempted > 1) peak = 35;
+  if (s.Punts > 29) peak = 34;
+  peak += 3 * r() - 3 * r();
+  const double age = id.Age < 18 ? std::round(peak) : id.Age;
+  double f = (peak / age + 2) / 3;
+  if (peak - 4 * r() > age) f += 0.03 * r();
+  if (peak - 2 - 4 * r() > age) f += 0.03 * r();
+  if (age > peak + 4 * r()) f -= 0.03 * r();
+  if (age > peak + 2 - 4 * r()) f -= 0.03 * r();
+  return {peak, f, std::clamp(peak / age, 0.8, 1.2)};
+}
+
 void LegacyFictionalAgeOnePlayer() {
-  // Without a next season in the catalog the variety pass alone moves the line on.
+  CurrentPlayer c = Current();
+  PlayerIdentity& id = c.Id;
+  PlayerSeasonStats& s = c.Season;
+  int year = s.SeasonYearOffset + 1850;
+  if (year < 1900) year = EditionYear - 1;
+  const int sg = EraGames(LegacyRoll.LegacyNewSeasonYear);
+  const LegacyAgeCurve curve = LegacyAgeCurveFor(id, s);
+  if (id.Age < 18) id.Age = B(std::round(curve.Peak));
+  double f = curve.Volume;
+  const double q = curve.Efficiency;
+  // Games.
+  const int g0 = s.Games;
+  const int draw = R(10);
+  double g = draw == 1 ? 1 + 0.5 * r() : draw == 2 ? 1 - 0.5 * r() : Spread(0.2);
+  if (R(5) == 1) g = g + 0.2 * r() - 0.2 * r();
+  const long long g2 = std::min<long long>(Whole(r() + f * g * g0), sg);
+  const double k = g0 > 0 ? static_cast<double>(g2) / g0 : 1.0;
+  s.Games = B(static_cast<double>(g2));
+  id.GamesStarted = 0;
+  if (g0 == 0) return;
+  // Heavy use holds the volume back.
+  const double perGame[4] = {static_cast<double>(s.RushAttempts) / g0, static_cast<double>(s.Receptions) / g0,
+                             static_cast<double>(s.PassAttempts) / g0, static_cast<double>(s.Punts) / g0};
+  const double limits[4][2] = {{20, 22}, {8, 9}, {35, 40}, {75, 85}};
+  for (int i = 0; i < 4; ++i) {
+    if (perGame[i] > limits[i][0] && f > 1.1) f = 1.1;
+    if (perGame[i] > limits[i][1] && f > 1) f = 1;
+  }
+  // Fumbles.
+  s.Fumbles = B(s.Fumbles * k * f / q + r());
+  s.FumblesRecovered = B(s.FumblesRecovered * k * f + r());
+  s.FumbleTouchdowns = B(std::min<double>(s.FumblesRecovered, s.FumbleTouchdowns * k * f + r()));
+  s.ForcedFumbles = B(s.ForcedFumbles * k * f + r());
+  const double cmp = EraValue(Era.EraCompletionPercent, 1, year);
+  const double ypc = EraValue(Era.EraYardsPerCompletion, 1, year);
+  const double rush = EraValue(Era.EraAverageA, 1, year);
+  // Passing.
+  if (s.PassAttempts > 0) {
+    const double a0 = s.PassAttempts, c0 = s.PassCompletions;
+    double c = c0 / a0;
+    if (cmp > 0 && c > cmp / 100 + 0.05 + 0.07 * r()) c = cmp / 100 + 0.05 + 0.05 * r();
+    const int oldInt = s.PassInterceptions, oldSacked = s.TimesSacked, oldTd = s.PassTouchdowns;
+    const int oldYards = s.PassYards;
+    s.PassAttempts = W(a0 * k * f + r());
+    const double att = s.PassAttempts;
+    s.PassCompletions = W(std::min(att, c * q * att + r()));
+    s.PassInterceptions = B(r() + att * (oldInt / a0) / q);
+    s.TimesSacked = B(r() + att * oldSacked / a0);
+    s.PassTouchdowns = B(r() + att * q * oldTd / a0);
+    s.PassYards = W(r() + att * (1 + q) / 2 * oldYards / a0);
+  }
+  // Rushing.
+  if (s.RushAttempts > 0) {
+    const double a0 = s.RushAttempts, y0 = s.RushYards;
+    double a = q * y0 / a0;
+    const bool back = StartsWithNoCase(Trim(id.OffensePosition), "RB");
+    if (rush > 0 && !back) {
+      if (a0 >= R(20) + 10 && a > rush + 3 + 0.4 * r()) a = rush + 1 + 0.4 * r();
+      if (a0 >= R(20) + 30 && a > rush + 2 + 0.4 * r()) a = rush + 1 + 0.4 * r();
+    } else if (rush > 0) {
+      for (int twice = 0; twice < 2; ++twice)
+        if (a0 >= R(30) && a > rush + 0.5 + 0.5 * r()) a = rush + 0.5 + 0.5 * r();
+    }
+    if (a0 / g0 > 19 + r()) f *= 0.9;
+    if (a0 / g0 > 20 + r()) f *= 0.9;
+    const int oldTd = s.RushTouchdowns;
+    s.RushAttempts = W(a0 * k * f + r());
+    s.RushYards = W(a * s.RushAttempts + r());
+    s.RushTouchdowns = B(r() + s.RushAttempts * q * oldTd / a0);
+  }
+  // Receiving.
+  if (s.Receptions > 0) {
+    const double n0 = s.Receptions, y0 = s.ReceivingYards;
+    const int oldTd = s.ReceivingTouchdowns;
+    s.Receptions = B(n0 * k * f + r());
+    if (cmp > 0 && s.Games > 0 && static_cast<double>(s.Receptions) / s.Games > cmp / 10 * 1.15)
+      s.Receptions = B(cmp / 10 * (1 + 0.2 * r()) * s.Games + r());
+    double v = (2 + q) / 3 * y0 / n0;
+    if (ypc > 0) {
+      if (v > ypc * (1.2 + 0.4 * r())) v = ypc * (1.2 + 0.4 * r());
+      for (int a : {5, 4, 3})
+        if (v > ypc + a + 3 * r()) v *= 0.9;
+      if (v < 0.6 * ypc) v = ypc * (0.45 + 0.3 * r());
+    }
+    s.ReceivingYards = W(v * s.Receptions + r());
+    s.ReceivingTouchdowns = B(r() + s.Receptions * q * oldTd / n0);
+  }
+  // Defense.
+  if (HasDefense(id)) {
+    s.Tackles = B(s.Tackles * k * f * q + r());
+    s.Stuffs = B(std::min<double>(s.Tackles, s.Stuffs * k * f * q + r()));
+    s.Hurries = B(s.Hurries * k * f * q + r());
+    s.PassesDeflected = B(s.PassesDeflected * k * f * q + r());
+    const double m = Spread(0.2);
+    s.Sacks = B(std::min<double>(s.Tackles, s.Sacks * k * f * q * m + r()));
+    c.Ratings.PassRush = B(c.Ratings.PassRush * m + r());
+    if (s.Sacks > 1 && c.Ratings.PassRush < 1) c.Ratings.PassRush = 1;
+    const double i0 = s.Interceptions;
+    const double v = i0 > 0 ? s.InterceptionYards / (i0 + 0.1) : R(20);
+    s.Interceptions = B(i0 * k * f * q + r());
+    s.InterceptionYards = W(s.Interceptions * v * Spread(0.2));
+  }
+  if (s.InterceptionLong < 0) s.InterceptionLong = 0;
+  // Returns.
+  if (s.KickReturns > 0) {
+    const double n0 = s.KickReturns;
+    const int oldYards = s.KickReturnYards, oldTd = s.KickReturnTouchdowns;
+    s.KickReturns = B(n0 * k * f + r());
+    s.KickReturnYards = W(r() + s.KickReturns * q * oldYards / n0);
+    s.KickReturnTouchdowns = B(r() + s.KickReturns * q * oldTd / n0);
+  }
+  if (s.PuntReturns > 0) {
+    const double n0 = s.PuntReturns;
+    const int oldYards = s.PuntReturnYards, oldTd = s.PuntReturnTouchdowns;
+    s.PuntReturns = W(n0 * k * f + r());
+    s.FairCatches = B(s.FairCatches * k * f + r());
+    s.PuntReturnYards = W(r() + s.PuntReturns * q * oldYards / n0);
+    s.PuntReturnTouchdowns = B(r() + s.PuntReturns * q * oldTd / n0);
+  }
+  // Punting.
+  if (s.Punts > 0) {
+    const double p0 = s.Punts;
+    const int oldYards = s.PuntYards;
+    double punts = p0 * k * f + r();
+    if (punts > 5.0 * s.Games) punts = std::min(punts, s.Games * (4.5 + r()));
+    s.Punts = B(punts);
+    s.PuntYards = W(r() + s.Punts * q * oldYards / p0);
+    const double share = q * s.Punts / p0;
+    s.PuntReturnsAllowed = B(r() + share * s.PuntReturnsAllowed);
+    s.PuntsInside20 = B(r() + share * s.PuntsInside20);
+    s.PuntReturnYardsAllowed = W(r() + share * s.PuntReturnYardsAllowed);
+    s.PuntTouchbacks = B(r() + share * s.PuntTouchbacks);
+    s.PuntsBlocked = B(s.PuntsBlocked * k * f / q + r());
+  }
+  // Kicks: the old success rate, varied and weighed by efficiency; makes never exceed attempts.
+  auto kicks = [&](uint8_t& attempts, uint8_t& made) {
+    if (attempts == 0) return;
+    double rate = static_cast<double>(made) / attempts;
+    attempts = B(attempts * k * f + r());
+    rate = std::min(1.0, rate * Spread(0.1) * (q + 2) / 3);
+    made = B(std::min<double>(attempts, attempts * rate + 0.5));
+  };
+  kicks(s.FieldGoalsAttempted, s.FieldGoalsMade);
+  kicks(s.ExtraPointsAttempted, s.ExtraPointsMade);
 }
 
 void LegacyVariety() {

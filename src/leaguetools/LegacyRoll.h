@@ -86,6 +86,15 @@ void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog);
 void LegacyVariety();
 // The variety pass on the given records (the rookies' own pass).
 void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits);
+// The age curve of a player without a next season in the catalog: the peak age of his
+// position group, the volume factor f and the efficiency factor q (0.8 to 1.2).
+struct LegacyAgeCurve {
+  double Peak = 0;
+  double Volume = 1;
+  double Efficiency = 1;
+};
+LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s);
+// Ages the player in team slot 1, roster slot League.CurrentPlayerIndex, by the age curve.
 void LegacyFictionalAgeOnePlayer();
 bool LegacyRetirePlayers();
 bool LegacyRookiesREAL();

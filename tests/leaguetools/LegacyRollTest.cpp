@@ -355,3 +355,35 @@ TEST_F(LegacyRollTest, RetirementRulesSpareTheYoungAndFallOnTheOld) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(LegacyAgeCurve, OldPassersDeclineAndYoungLinemenGrow) {
+  SeedRandom(5);
+  for (int i = 0; i < 200; ++i) {
+    PlayerIdentity qb;
+    qb.OffensePosition = "QB";
+    qb.Age = 35;
+    PlayerSeasonStats s;
+    const LegacyAgeCurve old = LegacyAgeCurveFor(qb, s);
+    EXPECT_LT(old.Efficiency, 1.0);
+    EXPECT_LT(old.Volume, 1.0);
+    PlayerIdentity lineman;
+    lineman.OffensePosition = "G";
+    lineman.Age = 23;
+    const LegacyAgeCurve young = LegacyAgeCurveFor(lineman, s);
+    EXPECT_DOUBLE_EQ(young.Efficiency, 1.2);
+    EXPECT_GT(young.Volume, 1.0);
+    PlayerIdentity kicker;
+    kicker.Age = 35;
+    PlayerSeasonStats kicks;
+    kicks.FieldGoalsAttempted = 20;
+    const LegacyAgeCurve k = LegacyAgeCurveFor(kicker, kicks);
+    EXPECT_GE(k.Peak, 32);
+    EXPECT_LE(k.Peak, 38);
+  }
+}
+
+}  // namespace
+}  // namespace gv
