@@ -343,6 +343,38 @@ TEST_F(LegacyRollTest, FictionalRookiesEndWithAMessageWhenNoEntryQualifies) {
   EXPECT_EQ(s.SeasonYearOffset + 1850, 2025);
 }
 
+TEST_F(LegacyRollTest, AgingBlendsTowardsTheCatalogsNextSeasonAndCopesWithNoGames) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  int blended = 0, idle = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (League.SlotPlayerIds[1][p].TeamNumber != 2) continue;
+    if (blended == 0) blended = p;
+    else if (idle == 0) idle = p;
+  }
+  ASSERT_GT(idle, 0);
+  League.SlotPlayerIds[1][blended].FullName = "Vet20,Sam";
+  League.SlotPlayerIds[1][blended].Age = 22;
+  League.SlotPlayerUsage[1][blended].College = "State";
+  League.SlotPlayerStats[RealStatSet][1][blended].Games = 1;
+  League.SlotPlayerStats[RealStatSet][1][blended].SeasonYearOffset = 2020 - 1850;
+  test::SaveTeamFrom(2, 1);
+  LegacyRoll.LegacyNewSeasonYear = 2025;
+  LegacyAging();
+  test::LoadTeamInto(2, 1);
+  // "Vet20,Sam" of STATE plays 12 games in 2021 in the catalog: a blend of 1 and 12 games.
+  EXPECT_GE(League.SlotPlayerStats[RealStatSet][1][blended].Games, 3);
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][blended].SeasonYearOffset, 2021 - 1850);
+  EXPECT_EQ(League.SlotPlayerIds[1][blended].Age, 23);
+  // A player without games (the load repairs a stored 0, so he is set in memory) and without
+  // a catalog entry ages without fault and keeps no games.
+  League.SlotPlayerStats[RealStatSet][1][idle].Games = 0;
+  League.CurrentPlayerIndex = idle;
+  LegacyAgeOnePlayer(ReadLegacyCatalog());
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][idle].Games, 0);
+}
+
 TEST_F(LegacyRollTest, RetirementRulesSpareTheYoungAndFallOnTheOld) {
   int young = 0, old = 0;
   for (int i = 0; i < 400; ++i) {
