@@ -503,8 +503,11 @@ void LegacyFictionalAgeOnePlayer() {
 }
 
 void LegacyVariety() {
+  League.CurrentTeamSlot = 1;
+  RecalculateCatchRatings();
   CurrentPlayer c = Current();
   LegacyVarietyOn(c.Id, c.Season, c.Ratings, c.Traits);
+  DeriveInGameDurability();
 }
 
 void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits) {
@@ -524,6 +527,24 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
   const double k = static_cast<double>(g2) / g;
   s.Games = B(static_cast<double>(g2));
   id.GamesStarted = 0;
+  // Fumbles.
+  for (uint8_t* value : {&s.Fumbles, &s.FumblesRecovered, &s.ForcedFumbles}) {
+    const bool first = R(3) == 1;
+    const int least = R(3);
+    if (first && *value >= least) *value = B(static_cast<double>(J(*value, 2)));
+    const bool second = R(3) == 1;
+    const int more = R(3) + 2;
+    if (second && *value >= more) *value = B(static_cast<double>(J(*value, 3)));
+  }
+  {
+    const bool less = R(3) == 1;
+    const int least = R(3);
+    if (less && s.FumbleTouchdowns >= least && s.FumbleTouchdowns > 0) --s.FumbleTouchdowns;
+    const bool more = R(3) == 1;
+    const int upTo = R(2);
+    if (more && upTo >= s.FumbleTouchdowns) ++s.FumbleTouchdowns;
+    s.FumbleTouchdowns = std::min(s.FumbleTouchdowns, s.FumblesRecovered);
+  }
 
   // Passing.
   if (s.PassAttempts > 0) {
@@ -660,9 +681,43 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
 
   BlockingRatings(id, s, ratings);
   if (HasDefense(id)) DefensiveRatings(id, ratings);
-  // Durability.
-  int durability = static_cast<int>(std::clamp<long long>(Whole(s.Games * 10.0 / EraGames(year) + 0.5), 1, 10));
+  // Durability: by games played, with a floor for a part-time player by his work.
+  const int durability = static_cast<int>(std::clamp<long long>(Whole(s.Games * 10.0 / EraGames(year) + 0.5), 1, 10));
   traits.Durability = B(static_cast<double>(durability));
+  id.DurabilityFivePoint = B(std::round(durability / 2.0));
+  if (s.Games <= 8) {
+    double v = s.Games == 0 ? 0 : std::min<int>(s.Games, 3);
+    v = std::max({v, s.Tackles / 6.0, s.RushAttempts / 15.0, s.Receptions / 8.0, s.PassAttempts / 25.0,
+                  s.KickReturns / 3.0, s.PuntReturns / 3.0, s.Punts / 5.0, s.ExtraPointsAttempted / 3.0});
+    v = std::min(v, 10.0);
+    if (traits.Durability < v) traits.Durability = B(std::round(v));
+  }
+  if (traits.DurabilityTrend < 'b' || traits.DurabilityTrend > 'e' ||
+      (Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty()))
+    traits.DurabilityTrend = 'd';
+  // Quarterbacks' pressure and audible ratings.
+  if (StartsWithNoCase(Trim(id.OffensePosition), "QB")) {
+    traits.QbPressure = B(static_cast<double>(std::clamp<long long>(J(traits.QbPressure, 3), 1, 10)));
+    traits.QbAudible = B(static_cast<double>(std::clamp<long long>(J(traits.QbAudible, 3), 1, 10)));
+    id.QbPressureFivePoint = B(traits.QbPressure / 2.0 + 0.5);
+    id.QbAudibleFivePoint = B(traits.QbAudible / 2.0 + 0.5);
+  }
+  // Short yardage and breakaway.
+  {
+    long long shortYardage = traits.ShortYardage;
+    const int over = R(50) + 30;
+    const bool coin = R(2) == 1;
+    if (s.RushAttempts > over && coin) shortYardage = J(shortYardage, 2);
+    const std::string o = Trim(id.OffensePosition);
+    if (!StartsWithNoCase(o, "QB") && !StartsWithNoCase(o, "RB") && s.RushAttempts < 10)
+      shortYardage = std::min<long long>(shortYardage, 1);
+    long long breakaway = traits.Breakaway;
+    const int few = R(5) + 1;
+    const bool coin2 = R(2) == 1;
+    if (s.RushAttempts > few && coin2) breakaway = J(breakaway, 2);
+    traits.ShortYardage = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(shortYardage, 1, 10))) : 0;
+    traits.Breakaway = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(breakaway, 1, 10))) : 0;
+  }
   // Counts of the coming season's grids start again.
   s.BadPasses = 0;
   s.RushFirstDowns = 0;

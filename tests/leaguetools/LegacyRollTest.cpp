@@ -310,6 +310,12 @@ TEST_F(LegacyRollTest, TheVarietyPassKeepsGamesAndRatingsInBounds) {
     EXPECT_LE(ratings.OverallDefense, 11);
     EXPECT_LE(s.FieldGoalsMade, s.FieldGoalsAttempted);
     EXPECT_LE(s.RushLong, std::max<int>(30, s.RushYards));
+    EXPECT_GE(traits.Durability, 1);
+    EXPECT_LE(traits.Durability, 10);
+    EXPECT_GE(traits.DurabilityTrend, 'b');
+    EXPECT_LE(traits.DurabilityTrend, 'e');
+    EXPECT_GE(traits.ShortYardage, 1);
+    EXPECT_LE(traits.Breakaway, 10);
   }
   // No games: the pass changes nothing.
   PlayerIdentity id;
