@@ -452,7 +452,9 @@ bool RollToNewYear() {
   SaveCityFile();
   LoadLeagueRules();
   LoadSchedule();
+  LoadRecordBook();
   EnsureDivisionFile();
+  SetPlayerPhotoFolder();
   AgentPool.AgentsLoaded = "N";
   ShowMessage("Your New Season Is Ready! \n\n" + newFolder, "Your New Season Is Ready! ");
   OpenWindowByName(DashboardWindowName);

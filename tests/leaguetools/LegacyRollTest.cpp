@@ -381,6 +381,54 @@ TEST_F(LegacyRollTest, AgingBlendsTowardsTheCatalogsNextSeasonAndCopesWithNoGame
   EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][idle].Games, 0);
 }
 
+TEST_F(LegacyRollTest, DuplicatesWithFewerGamesAndRetireesLeaveTheNewRosters) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  std::string name;
+  int age = 0;
+  test::LoadTeamInto(2, 1);
+  int veterans = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    if (id.TeamNumber != 2) continue;
+    if (name.empty()) {
+      name = id.FullName;
+      age = id.Age;
+      League.SlotPlayerStats[RealStatSet][1][p].Games = 12;
+    } else if (veterans < 10) {
+      id.Age = 45;
+      ++veterans;
+    }
+  }
+  test::SaveTeamFrom(2, 1);
+  test::LoadTeamInto(3, 1);
+  int copy = 0;
+  for (int p = 1; p <= RosterSize && copy == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 3) copy = p;
+  League.SlotPlayerIds[1][copy].FullName = name;
+  League.SlotPlayerIds[1][copy].Age = static_cast<uint8_t>(age);
+  League.SlotPlayerStats[RealStatSet][1][copy].Games = 5;
+  test::SaveTeamFrom(3, 1);
+  LoadLeagueRules();
+  LegacyRoll.RetirePlayers = true;
+  ASSERT_TRUE(RollToNewYear());
+
+  RecordFile roster(std::string(Pro2Folder) + RosterFileName(3), PlayerRecordLength);
+  PlayerIdentity removed;
+  roster.ReadRecord(RosterRecordNumber(RosterFormat2004, copy, PlayerRecordKind::Identity), removed);
+  EXPECT_EQ(removed.TeamNumber, 0);
+  const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
+  const std::size_t body = retirements.find("\r\n\r\n");
+  ASSERT_NE(body, std::string::npos);
+  const std::string lines = retirements.substr(body + 4);
+  ASSERT_FALSE(lines.empty());
+  // Location (15), a blank, the name (20), the age with its leading blank, then the positions.
+  EXPECT_EQ(lines.substr(15, 1), " ");
+  // Retirements come before aging: the veterans retire at 45.
+  EXPECT_NE(lines.find(" 45 "), std::string::npos) << lines;
+  EXPECT_EQ(lines.substr(36, 1), " ");
+}
+
 TEST_F(LegacyRollTest, RetirementRulesSpareTheYoungAndFallOnTheOld) {
   int young = 0, old = 0;
   for (int i = 0; i < 400; ++i) {
