@@ -127,13 +127,15 @@ uint8_t& DraftByte(int offset) { return DraftLog.DraftSettings.Image[static_cast
 
 // Adds the playoff bonus of bracket 1 of the old league's playoff folder to `score`.
 void AddPlayoffBonus(const std::string& oldFolder, std::vector<int>& score) {
-  const std::string playoffFolder = PlayoffFolderOf(oldFolder);
+  const std::string playoffFolder = PlayoffFolderOf(oldFolder) + "\\";
   if (!FileExists(playoffFolder + PlayoffsFileName)) return;
   const std::string active = Folders.LeagueFolder;
+  const PlayoffState kept = Playoffs;
   Folders.LeagueFolder = playoffFolder;
   LoadPlayoffs();
   Folders.LeagueFolder = active;
-  const PlayoffBracket& b = Playoffs.PlayoffBrackets[1];
+  const PlayoffBracket b = Playoffs.PlayoffBrackets[1];
+  Playoffs = kept;
   for (int g = 1; g <= 15; ++g) {
     const int home = b.HomeTeams[g], visitor = b.VisitingTeams[g];
     if (visitor > 0 && visitor <= MaxTeamNumber) {

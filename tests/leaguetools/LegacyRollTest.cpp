@@ -9,6 +9,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
@@ -427,6 +428,36 @@ TEST_F(LegacyRollTest, DuplicatesWithFewerGamesAndRetireesLeaveTheNewRosters) {
   // Retirements come before aging: the veterans retire at 45.
   EXPECT_NE(lines.find(" 45 "), std::string::npos) << lines;
   EXPECT_EQ(lines.substr(36, 1), " ");
+}
+
+TEST_F(LegacyRollTest, PlayoffWinsMoveATeamToTheEndOfTheDraftOrder) {
+  // The 4-12 team won two bracket games: 8 + 2000 puts it after the others.
+  const std::string playoffFolder = "C:\\tolvenmark-data\\football\\Seasons\\Pro2024-Playoffs\\";
+  MakeFolder(playoffFolder);
+  Folders.LeagueFolder = playoffFolder;
+  Playoffs = PlayoffState{};
+  PlayoffBracket& b = Playoffs.PlayoffBrackets[1];
+  b.HomeTeams[1] = 2;
+  b.VisitingTeams[1] = 1;
+  b.HomeScores[1] = 20;
+  b.VisitorScores[1] = 10;
+  b.HomeTeams[2] = 3;
+  b.VisitingTeams[2] = 2;
+  b.HomeScores[2] = 7;
+  b.VisitorScores[2] = 14;
+  ASSERT_TRUE(SavePlayoffs());
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LeagueRules.PlayoffFolderExists = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  ASSERT_TRUE(RollToNewYear());
+  const std::string draft = Bytes(std::string(Pro2Folder) + "DraftLog");
+  // Scores: team 1 20 + 500, team 2 8 + 2000, team 3 17 + 500.
+  EXPECT_EQ(U8(draft, 7 + 0 * 50), 3);
+  EXPECT_EQ(U8(draft, 7 + 1 * 50), 1);
+  EXPECT_EQ(U8(draft, 7 + 2 * 50), 2);
+  EXPECT_EQ(U8(Rules(Pro2Folder), 376), 0);
 }
 
 TEST_F(LegacyRollTest, RetirementRulesSpareTheYoungAndFallOnTheOld) {
