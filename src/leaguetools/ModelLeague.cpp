@@ -15,6 +15,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "league/TeamPresentation.h"
 #include "leaguetools/LeagueTools.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -345,6 +346,15 @@ bool RunModelLeague() {
                      e.Records[static_cast<std::size_t>(k - 1)]);
       roster.Flush();
     }
+    // A roster of the seven-record layout holds all its 800 records.
+    const RecordBytes empty(PlayerRecordLength, 0);
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (players[static_cast<std::size_t>(t)] == 0) continue;
+      RecordFile roster(newFolder + RosterFileName(t), PlayerRecordLength);
+      const int64_t last = RosterRecordNumber(RosterFormat2004, RosterSize, PlayerRecordKind::Usage);
+      if (roster.LengthBytes() < last * PlayerRecordLength) roster.Write(last, empty);
+      roster.Flush();
+    }
   }
   // 11. Free agents of the new league.
   WriteFileBytes(newFolder + "AGENTS", "");
@@ -384,6 +394,41 @@ bool RunModelLeague() {
   }
   LoadLeague();
   SaveCityFile();
+  // 13. Duplicates: of two players of a team with the same name and age, the one with fewer
+  // games in his real season leaves; with equal games both stay.
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    for (int p = 1; p <= RosterSize; ++p)
+      for (int q = 1; q <= RosterSize; ++q) {
+        PlayerIdentity& a = League.SlotPlayerIds[1][p];
+        PlayerIdentity& b = League.SlotPlayerIds[1][q];
+        if (p == q || a.TeamNumber != t || b.TeamNumber != t) continue;
+        if (UCase(Trim(a.FullName)) != UCase(Trim(b.FullName)) || a.Age != b.Age) continue;
+        if (League.SlotPlayerStats[RealStatSet][1][q].Games >= League.SlotPlayerStats[RealStatSet][1][p].Games)
+          continue;
+        b.TeamNumber = 0;
+        b.FullName.clear();
+        b.ShortName.clear();
+        b.OffensePosition.clear();
+        b.DefensePosition.clear();
+        b.SpecialTeamsPosition.clear();
+        for (int set = 1; set <= 2; ++set) {
+          League.SlotPlayerStats[set][1][q] = PlayerSeasonStats{};
+          League.SlotPlayerExtraStats[set][1][q] = PlayerExtraStats{};
+          League.SlotPlayerStatArrays[set][1][q] = PlayerStatArrays{};
+        }
+        League.SlotPlayerTraits[1][q] = PlayerTraits{};
+      }
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.CurrentPlayerIndex = p;
+      NormalizePlayerName();
+    }
+    SaveTeam();
+  }
   // 14. Report.
   std::string list;
   for (const std::string& line : notFound) list += line + "\r\n";

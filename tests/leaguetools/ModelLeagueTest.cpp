@@ -88,6 +88,7 @@ TEST_F(ModelLeagueTest, TheModelMovesFoundPlayersAndListsTheOthers) {
   EXPECT_EQ(report.rfind("Players Not Moved Forward To New League\r\n\r\n", 0), 0u) << report;
   EXPECT_NE(report.find("Nobody,Here"), std::string::npos);
   EXPECT_EQ(Folders.LeagueFolder, ModeledFolder);
+  for (const auto& m : test::Messages().log) EXPECT_NE(m.title, "Damaged Roster") << m.text;
   // The new-data player nobody claimed is a free agent of the new league.
   RecordFile agents(std::string(ModeledFolder) + "AGENTS", PlayerRecordLength);
   EXPECT_GE(agents.LengthBytes(), 700);
@@ -95,6 +96,43 @@ TEST_F(ModelLeagueTest, TheModelMovesFoundPlayersAndListsTheOthers) {
   PlayerIdentity first;
   roster.ReadRecord(RosterRecordNumber(RosterFormat2004, 1, PlayerRecordKind::Identity), first);
   EXPECT_EQ(first.TeamNumber, 2);
+}
+
+TEST_F(ModelLeagueTest, OfTwinsOnATeamTheOneWithFewerGamesLeaves) {
+  // Two players of team 2 become "Twin,Tom" of the same age in both leagues; the new data
+  // gives them 12 and 5 games.
+  auto twin = [](const std::string& folder, bool games) {
+    Folders.LeagueFolder = folder;
+    LoadLeague();
+    test::LoadTeamInto(2, 1);
+    int n = 0;
+    for (int p = 1; p <= RosterSize && n < 2; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != 2) continue;
+      id.FullName = "Twin,Tom";
+      id.Age = 25;
+      id.OffensePosition = "WR";
+      id.DefensePosition = "";
+      if (games) League.SlotPlayerStats[RealStatSet][1][p].Games = static_cast<uint8_t>(n == 0 ? 12 : 5);
+      ++n;
+    }
+    test::SaveTeamFrom(2, 1);
+  };
+  twin(test::FixtureLeagueFolder, false);
+  twin(SourceFolder, true);
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  ActivateModelLeague();
+  ModelLeague.SourceText = SourceFolder;
+  ModelLeague.NewText2 = "Modeled";
+  ASSERT_TRUE(RunModelLeague());
+  RecordFile roster(std::string(ModeledFolder) + RosterFileName(2), PlayerRecordLength);
+  int twins = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity id;
+    roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+    if (id.TeamNumber == 2 && Trim(id.FullName) == "Twin,Tom") ++twins;
+  }
+  EXPECT_EQ(twins, 1);
 }
 
 TEST_F(ModelLeagueTest, ChecksAndNoToTheOverwriteQuestionWriteNothing) {
