@@ -353,12 +353,12 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
 bool RollToNewYear() {
   if (!LegacyCatalogUsable()) return false;
   if (LegacyRoll.SeasonNotFinished) {
-    const std::string text = "This season has not been completed! Retirements will be limited.\n\nContinue?";
+    const std::string text = "This season has not been completed! Retirements will be limited.\r\n\r\nContinue?";
     if (!Ask(text, text)) return false;
   }
   bool overwrite = false;
   if (LeagueRules.LegacyRolled == RolledMark) {
-    const std::string text = std::string(AlreadyRolledText) + "\n\nOverwrite existing league?";
+    const std::string text = std::string(AlreadyRolledText) + "\r\n\r\nOverwrite existing league?";
     if (!Ask(text, text)) return false;
     overwrite = true;
   }
@@ -371,7 +371,7 @@ bool RollToNewYear() {
   }
   // A folder that already holds files is only written over with the user's Yes.
   if (!overwrite && !ListFiles(newFolder).empty()) {
-    const std::string text = newFolder + " already exists!\n\nOverwrite existing league?";
+    const std::string text = newFolder + " already exists!\r\n\r\nOverwrite existing league?";
     if (!Ask(text, text)) {
       LoadLeagueRules();
       return false;
@@ -458,7 +458,7 @@ bool RollToNewYear() {
   EnsureDivisionFile();
   SetPlayerPhotoFolder();
   AgentPool.AgentsLoaded = "N";
-  ShowMessage("Your New Season Is Ready! \n\n" + newFolder, "Your New Season Is Ready! ");
+  ShowMessage("Your New Season Is Ready! \r\n\r\n" + newFolder, "Your New Season Is Ready! ");
   OpenWindowByName(DashboardWindowName);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LegacyRoll.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -165,8 +166,11 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   Folders.LeagueFolder = ProFolder;
   LoadLeague();
   LoadLeagueRules();
+  ClearOpenedWindowRequests();
   ASSERT_TRUE(RollToNewYear());
   EXPECT_TRUE(Asked("Create Season 2 for this league?"));
+  EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
 
   const std::string oldRules = Rules(ProFolder), newRules = Rules(Pro2Folder);
   ASSERT_FALSE(newRules.empty());
@@ -268,11 +272,27 @@ TEST_F(LegacyRollTest, NoToAQuestionOrAMissingCatalogChangesNothing) {
   Folders.LeagueFolder = ProFolder;
   LoadLeague();
   LoadLeagueRules();
+  bool available = false;
+  std::string tip;
+  ASSERT_TRUE(ActivateLegacyRoll(available, tip));
+  EXPECT_TRUE(available);
+  EXPECT_EQ(tip, " Real Rookies Available ");
+  EXPECT_EQ(LegacyRoll.LegacyNewSeasonYear, 2025);
+  EXPECT_FALSE(LegacyRoll.SeasonNotFinished);
   const auto before = test::LeagueFolderFiles();
   test::Messages().answers = {MsgAnswer::No};
   EXPECT_FALSE(RollToNewYear());
   EXPECT_FALSE(FolderExists(Pro2Folder));
   EXPECT_EQ(test::LeagueFolderFiles(), before);
+  // An unfinished season asks first.
+  LegacyRoll.SeasonNotFinished = true;
+  test::Messages().answers = {MsgAnswer::No};
+  EXPECT_FALSE(RollToNewYear());
+  EXPECT_EQ(test::Messages().log.back().text,
+            "This season has not been completed! Retirements will be limited.\r\n\r\nContinue?");
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+  LegacyRoll.SeasonNotFinished = false;
 
   // A catalog of 100 entries is no catalog.
   ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
