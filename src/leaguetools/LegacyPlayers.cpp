@@ -170,6 +170,38 @@ void BlockingRatings(const PlayerIdentity& id, const PlayerSeasonStats& s, Playe
 
 bool HasDefense(const PlayerIdentity& id) { return !Trim(id.DefensePosition).empty(); }
 
+// The touchdown adjustments of runners and receivers: `few` is the R(n) of the first rule.
+void AdjustTouchdowns(uint8_t& touchdowns, int plays, int yards, int few) {
+  {
+    const bool first = R(3) == 1;
+    const int least = R(3) + 3;
+    if (first && touchdowns >= least) touchdowns = B(static_cast<double>(J(touchdowns, 4)));
+    const bool second = R(3) == 1;
+    const int more = R(5) + 6;
+    if (second && touchdowns >= more) touchdowns = B(static_cast<double>(J(touchdowns, 5)));
+  }
+  {
+    const int light = R(few);
+    const bool seventh = R(7) == 1;
+    if (plays < light && touchdowns > 0 && seventh) --touchdowns;
+  }
+  {
+    const int plays30 = R(30);
+    const int yards200 = R(200);
+    const int two = R(2);
+    const bool seventh = R(7) == 1;
+    if (plays >= plays30 && yards >= yards200 && two >= touchdowns && seventh) touchdowns = B(touchdowns + 1.0);
+  }
+  {
+    const int plays50 = R(30) + 20;
+    const int yards300 = R(200) + 100;
+    const int some = R(2) + 3;
+    const bool seventh = R(7) == 1;
+    if (plays >= plays50 && yards >= yards300 && some < touchdowns && seventh)
+      touchdowns = B(static_cast<double>(J(touchdowns, 3)));
+  }
+}
+
 // Returns the current player's records of team slot 1.
 struct CurrentPlayer {
   PlayerIdentity& Id;
@@ -557,6 +589,14 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.PassTouchdowns = B(Spread(0.2) * att * oldTd / a0);
     s.PassInterceptions = B(Spread(0.2) * att * oldInt / a0);
     s.TimesSacked = B(Spread(0.2) * att * oldSacked / a0);
+    for (uint8_t* value : {&s.PassTouchdowns, &s.PassInterceptions, &s.TimesSacked}) {
+      const bool first = R(3) == 1;
+      const int least = R(5) + 3;
+      if (first && *value >= least) *value = B(static_cast<double>(J(*value, 4)));
+      const bool second = R(3) == 1;
+      const int more = R(5) + 10;
+      if (second && *value >= more) *value = B(static_cast<double>(J(*value, 5)));
+    }
     double per = oldYards / (c0 + 0.001);
     const double eraPer = EraValue(Era.EraYardsPerCompletion, 1, year);
     if (eraPer > 0) {
@@ -564,6 +604,10 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
       if (per < 0.8 * eraPer) per = eraPer * (0.7 + 0.2 * r());
     }
     s.PassYards = W(per * s.PassCompletions * Spread(0.05));
+    for (uint8_t* value : {&s.PassTouchdowns, &s.PassInterceptions, &s.TimesSacked}) {
+      const int busy = R(50) + 20;
+      if (s.PassAttempts >= busy && *value == 0) *value = static_cast<uint8_t>(R(2));
+    }
     if (s.PassCompletions > 10) s.PassLong = W(static_cast<double>(LongPlayLimit(J(s.PassLong, 10), per)));
   }
   // Rushing.
@@ -573,6 +617,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.RushAttempts = W(s.RushAttempts * k * Spread(0.05) + r());
     s.RushYards = W(r() + Spread(0.03) * s.RushAttempts * y0 / a0);
     s.RushTouchdowns = B(r() + Spread(0.1) * s.RushAttempts * oldTd / a0);
+    AdjustTouchdowns(s.RushTouchdowns, s.RushAttempts, s.RushYards, 50);
     if (s.RushAttempts > 10)
       KeepLong(s.RushLong, LongPlayLimit(J(s.RushLong, 10), static_cast<double>(s.RushYards) / s.RushAttempts),
                s.RushYards);
@@ -584,6 +629,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.Receptions = B(s.Receptions * k * Spread(0.05) + r());
     s.ReceivingYards = W(r() + Spread(0.1) * s.Receptions * y0 / n0);
     s.ReceivingTouchdowns = B(r() + Spread(0.3) * s.Receptions * oldTd / n0);
+    AdjustTouchdowns(s.ReceivingTouchdowns, s.Receptions, s.ReceivingYards, 20);
     double rate = EraValue(Era.EraCompletionPercent, 1, year);
     if (rate > 1) rate /= 100;
     rate += (ratings.ReceivingRating - 5.0) * (0.01 + 0.01 * r());
