@@ -648,6 +648,15 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.Stuffs = B(std::min<double>(s.Tackles, s.Stuffs * k * Spread(0.3) + r()));
     const double m = Spread(0.2);
     s.Sacks = B(s.Sacks * k * m + r());
+    {
+      const bool third = R(3) == 1;
+      if (third && s.Sacks > 4) s.Sacks = B(static_cast<double>(J(s.Sacks, 2)));
+      for (int a : {16, 13}) {
+        const bool coin = R(2) == 1;
+        const int least = R(5) + a;
+        if (coin && s.Sacks >= least) s.Sacks = B(s.Sacks - static_cast<double>(R(3)));
+      }
+    }
     ratings.PassRush = B(ratings.PassRush * m + r());
     if (s.Sacks > 1 && ratings.PassRush < 1) ratings.PassRush = 1;
     if (s.Tackles > 10 && s.Tackles < s.Sacks) s.Sacks = s.Tackles;
@@ -655,16 +664,71 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.PassesDeflected = B(s.PassesDeflected * k * Spread(0.3) + r());
     const double i0 = s.Interceptions;
     const int oldReturnYards = s.InterceptionYards;
-    s.Interceptions = B(i0 * k * Spread(0.1) + r());
-    double v = s.Interceptions > 0 ? oldReturnYards / (i0 + 0.1) : ReturnAverageFor(id.DefensePosition);
-    v = std::max(v, 0.0);
+    long long picks = Whole(i0 * k * Spread(0.1) + r());
+    {
+      const bool third = R(3) == 1;
+      if (third && picks > 1) picks = J(picks, 2);
+      const bool again = R(3) == 1;
+      const int least = R(3) + 2;
+      if (again && picks >= least) picks = J(picks, 3);
+      for (int a : {5, 4}) {
+        const bool coin = R(2) == 1;
+        const int most = R(3) + a;
+        if (coin && picks >= most) picks -= R(3);
+      }
+    }
+    picks = std::max<long long>(picks, 0);
+    double v = picks > 0 ? oldReturnYards / (i0 + 0.1) : ReturnAverageFor(id.DefensePosition);
+    {
+      const bool fifth = R(5) == 1;
+      if (fifth) v -= 2.5 * r();
+      const bool rare = R(50) == 1;
+      if (rare) v += 25 * r();
+      v = std::max(v, 0.0);
+      const bool third = R(3) == 1;
+      const int few = R(3);
+      if (third && few >= picks) v = 0;
+      if (picks > 2) v = 10 * r();
+    }
+    {
+      const int cover = R(3);
+      const bool fifth = R(5) == 1;
+      if (ratings.PassDefense >= cover && picks == 0 && fifth) picks = 1;
+      const int coverMore = R(3) + 2;
+      const int some = R(2) + 1;
+      const bool fifthAgain = R(5) == 1;
+      if (ratings.PassDefense >= coverMore && picks >= some && fifthAgain) picks = J(picks, 2);
+    }
+    picks = std::max<long long>(picks, 0);
+    if (picks > 0 && oldReturnYards < 1) v = ReturnAverageFor(id.DefensePosition);
+    {
+      const bool fifth = R(5) == 1;
+      const int few = R(2);
+      if (fifth && few >= picks) v = 0;
+    }
+    s.Interceptions = B(static_cast<double>(picks));
     s.InterceptionYards = W(s.Interceptions * v * Spread(0.2) + r());
     s.InterceptionTouchdowns = 0;
+    if (s.InterceptionYards >= R(30) + 10) {
+      int t = R(50) == 1 ? 1 : 0;
+      const int pairs[3][2] = {{2, 50}, {4, 100}, {6, 150}};
+      for (const auto& pair : pairs) {
+        const int least = R(2) + pair[0];
+        const int yards = R(50) + pair[1];
+        const bool third = R(3) == 1;
+        if (s.Interceptions >= least && yards < s.InterceptionYards && third) ++t;
+      }
+      s.InterceptionTouchdowns = B(static_cast<double>(t));
+    }
     if (s.Interceptions > 1) {
       long long l = J(s.InterceptionLong, 20);
       if (l > 40) l = R(55) + 50;
       if (l > 99) l = R(5) + 99;
       l = std::min<long long>(l, s.InterceptionYards);
+      const int far = R(30) + 40;
+      const int nearer = R(30) + 20;
+      const bool coin = R(2) == 1;
+      if ((l > far || (l > nearer && coin)) && s.InterceptionTouchdowns == 0) s.InterceptionTouchdowns = 1;
       s.InterceptionLong = W(static_cast<double>(std::max<long long>(l, 0)));
     }
   }
