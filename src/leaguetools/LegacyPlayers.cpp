@@ -754,6 +754,17 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
   if (s.Punts > 0) {
     const double p0 = s.Punts;
     const int oldYards = s.PuntYards;
+    if (p0 > 100) {
+      // An old line of more than 100 punts is first brought to a season's worth.
+      const int punts = R(10) + 90;
+      const double share = punts / p0;
+      s.PuntTouchbacks = B(s.PuntTouchbacks * share);
+      s.PuntsInside20 = B(s.PuntsInside20 * share);
+      s.PuntsBlocked = B(s.PuntsBlocked * share);
+      s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * share);
+      s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * share);
+      s.Punts = static_cast<uint8_t>(punts);
+    }
     s.Punts = B(s.Punts * k * Spread(0.1) + r());
     s.PuntYards = W(r() + Spread(0.1) * s.Punts * oldYards / p0);
     s.PuntTouchbacks = B(s.PuntTouchbacks * k * Spread(0.1) + r());
@@ -761,6 +772,18 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * k * Spread(0.1) + r());
     s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * k * Spread(0.1) + r());
     s.PuntsBlocked = B(s.PuntsBlocked * k * Spread(0.1) + r());
+    {
+      const int two = R(2);
+      const bool fifth = R(5) == 1;
+      const bool tenth = R(10) == 1;
+      if (s.PuntsBlocked >= two && (fifth || tenth)) s.PuntsBlocked = 0;
+    }
+    {
+      const int many = R(50);
+      const bool twentieth = R(20) == 1;
+      const bool fifth = R(5) == 1;
+      if (s.PuntsBlocked == 0 && (s.Punts >= many || twentieth) && fifth) s.PuntsBlocked = 1;
+    }
     if (s.Punts > 1) {
       long long l = J(s.PuntLong, 20);
       if (l > 70) l = R(29) + 60;

@@ -331,6 +331,8 @@ TEST_F(LegacyRollTest, TheVarietyPassKeepsGamesAndRatingsInBounds) {
     EXPECT_LE(ratings.OverallDefense, 11);
     EXPECT_LE(s.FieldGoalsMade, s.FieldGoalsAttempted);
     EXPECT_LE(s.RushLong, std::max<int>(30, s.RushYards));
+    EXPECT_LE(s.InterceptionLong, 104);
+    EXPECT_LE(s.InterceptionLong, std::max<int>(0, s.InterceptionYards));
     EXPECT_GE(traits.Durability, 1);
     EXPECT_LE(traits.Durability, 10);
     EXPECT_GE(traits.DurabilityTrend, 'b');
