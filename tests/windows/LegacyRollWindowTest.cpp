@@ -110,6 +110,19 @@ TEST_F(LegacyRollWindowTest, WithoutTheDeveloperSetUpTheListIsEmptyAndTheBoxClea
   EXPECT_EQ(LegacyRoll.DraftRounds, 0);
 }
 
+TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {
+  const std::string next = "C:\\tolvenmark-data\\football\\Seasons\\Fixture League-002\\";
+  EXPECT_TRUE(OpenAndAct([] { OpenWindowByName("FbLegacyLeague"); }, [](FbLegacyLeague& w) {
+    // The fixture's season is the edition's last: only fictional rookies can be made.
+    EXPECT_FALSE(w.findChild<QRadioButton*>("RookieOption1")->isEnabled());
+    EXPECT_TRUE(w.findChild<QRadioButton*>("RookieOption0")->isChecked());
+    QTest::mouseClick(w.findChild<QPushButton*>("RollCommand"), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  }));
+  EXPECT_EQ(Folders.LeagueFolder, next);
+  EXPECT_TRUE(FileExists(next + "Rookies.txt"));
+}
+
 TEST_F(LegacyRollWindowTest, AShortCatalogStopsActivationAndTheRoll) {
   ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
   ASSERT_EQ(FileLength(LegacyCatalogPath()), 50000);
