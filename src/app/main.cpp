@@ -11,6 +11,8 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
+#include "leaguetools/windows/FbLegacyLeague.h"
+#include "leaguetools/windows/FBMODEL.h"
 #include "leaguetools/windows/LeagueFolderWindows.h"
 #include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/RULESMENU.h"
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
   // The notebook, MOD tools, image packs, season installation and league zipping windows.
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
+  gv::RegisterLegacyRollWindow();
+  gv::RegisterModelLeagueWindow();
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.
   gv::RegisterNarrationEditors();

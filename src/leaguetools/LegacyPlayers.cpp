@@ -1,0 +1,1045 @@
+// The per-player steps of the roll to the next season: aging, the variety pass, retirements,
+// rookies and the rookie list.
+#include <algorithm>
+#include <cmath>
+
+#include "draft/AgentPool.h"
+#include "draft/PlayerSalary.h"
+#include "engine/EraTable.h"
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "league/TeamLoadRules.h"
+#include "leaguetools/LeagueZip.h"
+#include "leaguetools/LegacyRoll.h"
+#include "platform/Dice.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+namespace {
+
+constexpr int RookiesPerTeam = 20;
+constexpr int MaxDefensePasses = 20;
+constexpr int HighestOverallDefense = 11;
+constexpr int MaxFictionDraws = 1000;
+
+double r() { return Rnd(); }
+int R(int n) { return RandomRoll(n); }
+// x + R(n) - R(n), both dice drawn.
+long long J(long long x, int n) {
+  const int up = R(n);
+  const int down = R(n);
+  return x + up - down;
+}
+uint8_t B(double x) { return static_cast<uint8_t>(std::clamp(std::floor(x), 0.0, 255.0)); }
+int16_t W(double x) { return static_cast<int16_t>(std::clamp(std::floor(x), -32768.0, 32767.0)); }
+long long Whole(double x) { return static_cast<long long>(std::floor(x)); }
+// A spread factor 1 + a r - a r (two draws).
+double Spread(double a) {
+  const double up = r();
+  const double down = r();
+  return 1 + a * up - a * down;
+}
+
+bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+void LoadIntoSlotOne(int t) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
+int EraGames(int year) {
+  const int games = EraValueNearest(Era.EraGamesPerSeason, 1, std::clamp(year, 0, static_cast<int>(EraLastYear)));
+  return games > 0 ? games : 16;
+}
+
+// A longest play: the new value L when it is at most the season's yards, else the old one.
+template <class T>
+void KeepLong(T& longest, long long l, long long seasonYards) {
+  if (l <= seasonYards) longest = static_cast<T>(std::max<long long>(l, 0));
+}
+
+long long LongPlayLimit(long long l, double perPlay) {
+  if (l > 70) {
+    l = R(15) + 65;
+    if (R(15) == 1) l += R(20);
+  }
+  if (l > 99) l = 99;
+  if (l < 1.5 * perPlay) l = std::llround(1.5 * perPlay);
+  return l;
+}
+
+// The longest return of a returner: a long above 90 goes with a return touchdown, and only a
+// returner with a touchdown has his long raised to 91-105.
+template <class T, class U>
+void ReturnLong(T& longest, U& touchdowns, long long yards) {
+  long long l = J(longest, 20);
+  if (l > 40) l = R(55) + 50;
+  if (l > 90) l = R(5) + 99;
+  l = std::min(l, yards);
+  if (l > 90 && touchdowns == 0) touchdowns = 1;
+  if (touchdowns > 0 && l < 91) l = R(15) + 90;
+  longest = static_cast<T>(std::max<long long>(l, 0));
+}
+
+double ReturnAverageFor(const std::string& defense) {
+  const std::string d = Trim(defense);
+  if (IsOneOf(d, {"DE", "DL", "DT"})) return 10 * r();
+  if (IsOneOf(d, {"OLB", "LB", "ILB"})) return 15 * r();
+  return 25 * r();
+}
+
+void DefensiveRatings(const PlayerIdentity& id, PlayerRatings& ratings) {
+  const std::string d = Trim(id.DefensePosition);
+  for (int pass = 1;; ++pass) {
+    int run = ratings.RunDefense, cover = ratings.PassDefense;
+    if (run > 100) run = 1;
+    if (IsOneOf(d, {"DE", "DL", "DT"})) {
+      run = std::max(run, 2);
+      if (R(2) == 1) run = static_cast<int>(J(run, 2));
+      run = std::max(run, 2);
+      if (ratings.PassRush == 0) run = std::max(run, 3);
+    } else if (d == "DE-LB") {
+    } else if (IsOneOf(d, {"CB", "DB", "S"})) {
+      if (R(2) == 1) run = std::max(0, static_cast<int>(J(run, 2)));
+      cover = std::max(cover, 3);
+      if (R(2) == 1) cover = static_cast<int>(J(cover, 2));
+      if (R(10) != 10) run = std::min(run, 1);
+      run = std::min(run, 2);
+      cover = std::max(cover, 3);
+    } else {
+      run = std::max(run, 1);
+      if (R(2) == 1) run = static_cast<int>(J(run, 2));
+      const bool change = R(2) == 1;
+      if (change && cover > 0) cover = static_cast<int>(J(cover, 2));
+      run = std::max(run, 1);
+      cover = std::clamp(cover, 1, 4);
+    }
+    ratings.RunDefense = B(run);
+    ratings.PassDefense = B(cover);
+    int overall = static_cast<int>(Whole(0.85 * run + std::max<double>(cover, 0.45 * ratings.PassRush) + 0.5));
+    overall = std::max({overall, run, cover});
+    if (overall <= HighestOverallDefense) {
+      ratings.OverallDefense = B(overall);
+      return;
+    }
+    if (pass == MaxDefensePasses) {
+      // A line the draws cannot bring down is capped rather than looped on for ever.
+      ratings.RunDefense = B(std::min(run, 10));
+      ratings.PassDefense = B(std::min(cover, 10));
+      ratings.OverallDefense = HighestOverallDefense;
+      return;
+    }
+  }
+}
+
+void BlockingRatings(const PlayerIdentity& id, const PlayerSeasonStats& s, PlayerRatings& ratings) {
+  const std::string o = Trim(id.OffensePosition);
+  int run = ratings.RunBlocking, pass = ratings.PassBlocking;
+  if (o == "RB") {
+    if (R(2) == 1 && run >= R(3) + 1) run = static_cast<int>(J(run, 2));
+    if (s.RushAttempts > 150) run = std::min(run, 2), pass = std::min(pass, 1);
+    run = std::min(run, 6), pass = std::min(pass, 4);
+    if (run <= 0) run = 1;
+    if (pass <= 0) pass = 1;
+  } else if (IsOneOf(o, {"TE", "RB-TE", "HB"})) {
+    for (int k = 0; k < 2; ++k)
+      if (R(2) == 1 && pass >= R(3) + 1) pass = static_cast<int>(J(pass, 2));
+    run = std::clamp(run, 2, 6), pass = std::clamp(pass, 1, 4);
+  } else if (IsOneOf(o, {"C", "G", "T", "OL", "C-T", "C-G", "G-T"})) {
+    run = std::max(run, 3), pass = std::max(pass, 3);
+    if (R(2) == 1) run = static_cast<int>(J(run, 2));
+    if (R(2) == 1) pass = static_cast<int>(J(pass, 2));
+    if (run > pass + 1) --run;
+    else if (pass > run + 1) --pass;
+    run = std::max(run, 3), pass = std::max(pass, 3);
+  }
+  ratings.RunBlocking = B(std::min(run, 11));
+  ratings.PassBlocking = B(std::min(pass, 11));
+}
+
+bool HasDefense(const PlayerIdentity& id) { return !Trim(id.DefensePosition).empty(); }
+
+// The touchdown adjustments of runners and receivers: `few` is the R(n) of the first rule.
+void AdjustTouchdowns(uint8_t& touchdowns, int plays, int yards, int few) {
+  {
+    const bool first = R(3) == 1;
+    const int least = R(3) + 3;
+    if (first && touchdowns >= least) touchdowns = B(static_cast<double>(J(touchdowns, 4)));
+    const bool second = R(3) == 1;
+    const int more = R(5) + 6;
+    if (second && touchdowns >= more) touchdowns = B(static_cast<double>(J(touchdowns, 5)));
+  }
+  {
+    const int light = R(few);
+    const bool seventh = R(7) == 1;
+    if (plays < light && touchdowns > 0 && seventh) --touchdowns;
+  }
+  {
+    const int plays30 = R(30);
+    const int yards200 = R(200);
+    const int two = R(2);
+    const bool seventh = R(7) == 1;
+    if (plays >= plays30 && yards >= yards200 && two >= touchdowns && seventh) touchdowns = B(touchdowns + 1.0);
+  }
+  {
+    const int plays50 = R(30) + 20;
+    const int yards300 = R(200) + 100;
+    const int some = R(2) + 3;
+    const bool seventh = R(7) == 1;
+    if (plays >= plays50 && yards >= yards300 && some < touchdowns && seventh)
+      touchdowns = B(static_cast<double>(J(touchdowns, 3)));
+  }
+}
+
+// Returns the current player's records of team slot 1.
+struct CurrentPlayer {
+  PlayerIdentity& Id;
+  PlayerSeasonStats& Season;
+  PlayerRatings& Ratings;
+  PlayerTraits& Traits;
+  PlayerUsage& Usage;
+};
+CurrentPlayer Current() {
+  const int p = League.CurrentPlayerIndex;
+  return {League.SlotPlayerIds[1][p], League.SlotPlayerStats[RealStatSet][1][p], League.SlotPlayerRatings[1][p],
+          League.SlotPlayerTraits[1][p], League.SlotPlayerUsage[1][p]};
+}
+
+std::string Upper(const std::string& s) { return UCase(Trim(s)); }
+
+void Blend(double e, const PlayerSeasonStats& entry, PlayerSeasonStats& s, const PlayerRatings& er, PlayerRatings& pr) {
+  const double d = 1 - e;
+  auto mix = [&](auto& mine, auto theirs) {
+    using T = std::decay_t<decltype(mine)>;
+    const double v = d * mine + e * theirs + r();
+    mine = sizeof(T) == 1 ? static_cast<T>(B(v)) : static_cast<T>(W(v));
+  };
+  mix(s.Games, entry.Games);
+  mix(s.Fumbles, entry.Fumbles);
+  mix(s.FumblesRecovered, entry.FumblesRecovered);
+  mix(s.FumbleTouchdowns, entry.FumbleTouchdowns);
+  mix(s.ForcedFumbles, entry.ForcedFumbles);
+  mix(s.PassInterceptions, entry.PassInterceptions);
+  mix(s.PassTouchdowns, entry.PassTouchdowns);
+  mix(s.TimesSacked, entry.TimesSacked);
+  mix(s.Passes25Plus, entry.Passes25Plus);
+  mix(s.Passes50Plus, entry.Passes50Plus);
+  mix(s.PassAttempts, entry.PassAttempts);
+  mix(s.PassCompletions, entry.PassCompletions);
+  mix(s.PassYards, entry.PassYards);
+  mix(s.RushAttempts, entry.RushAttempts);
+  mix(s.RushYards, entry.RushYards);
+  mix(s.RushTouchdowns, entry.RushTouchdowns);
+  mix(s.RushLong, entry.RushLong);
+  mix(s.Rushes10Plus, entry.Rushes10Plus);
+  mix(s.Rushes50Plus, entry.Rushes50Plus);
+  mix(s.Receptions, entry.Receptions);
+  mix(s.ReceivingYards, entry.ReceivingYards);
+  mix(s.ReceivingTouchdowns, entry.ReceivingTouchdowns);
+  mix(s.ReceivingLong, entry.ReceivingLong);
+  mix(s.Receptions25Plus, entry.Receptions25Plus);
+  mix(s.Receptions50Plus, entry.Receptions50Plus);
+  mix(s.KickReturns, entry.KickReturns);
+  mix(s.KickReturnYards, entry.KickReturnYards);
+  mix(s.KickReturnTouchdowns, entry.KickReturnTouchdowns);
+  mix(s.KickReturnLong, entry.KickReturnLong);
+  mix(s.PuntReturns, entry.PuntReturns);
+  mix(s.PuntReturnYards, entry.PuntReturnYards);
+  mix(s.FairCatches, entry.FairCatches);
+  mix(s.PuntReturnTouchdowns, entry.PuntReturnTouchdowns);
+  mix(s.PuntReturnLong, entry.PuntReturnLong);
+  mix(s.Punts, entry.Punts);
+  mix(s.PuntYards, entry.PuntYards);
+  mix(s.PuntLong, entry.PuntLong);
+  mix(s.PuntsBlocked, entry.PuntsBlocked);
+  mix(s.PuntTouchbacks, entry.PuntTouchbacks);
+  mix(s.PuntsInside20, entry.PuntsInside20);
+  mix(s.PuntReturnsAllowed, entry.PuntReturnsAllowed);
+  mix(s.PuntReturnYardsAllowed, entry.PuntReturnYardsAllowed);
+  mix(s.FieldGoalsAttempted, entry.FieldGoalsAttempted);
+  mix(s.FieldGoalsMade, entry.FieldGoalsMade);
+  mix(s.FieldGoalLong, entry.FieldGoalLong);
+  mix(s.ExtraPointsAttempted, entry.ExtraPointsAttempted);
+  mix(s.ExtraPointsMade, entry.ExtraPointsMade);
+  mix(s.Interceptions, entry.Interceptions);
+  mix(s.InterceptionYards, entry.InterceptionYards);
+  mix(s.InterceptionLong, entry.InterceptionLong);
+  mix(s.InterceptionTouchdowns, entry.InterceptionTouchdowns);
+  mix(s.Tackles, entry.Tackles);
+  mix(s.Stuffs, entry.Stuffs);
+  mix(s.Sacks, entry.Sacks);
+  mix(s.Hurries, entry.Hurries);
+  mix(s.PassesDeflected, entry.PassesDeflected);
+  mix(pr.PassBlocking, er.PassBlocking);
+  mix(pr.RunBlocking, er.RunBlocking);
+  mix(pr.RunDefense, er.RunDefense);
+  mix(pr.PassRush, er.PassRush);
+  mix(pr.PassDefense, er.PassDefense);
+}
+
+std::string DateLine(const std::string& head) {
+  return head + TodayForFileName() + " " + LegacyRoll.NewLeagueFolder + "\r\n\r\n";
+}
+
+// Empties the new league's free-agent files.
+bool EmptyAgentFiles() {
+  const std::string f = LegacyRoll.NewLeagueFolder;
+  return WriteFileBytes(f + "AGENTS", "") && WriteFileBytes(f + "AGENTS-II", "");
+}
+
+bool AddRookie(const LegacyCatalogEntry& e) {
+  FreeAgentRecords agent;
+  agent.Id = e.Id;
+  agent.Id.TeamNumber = 0;
+  agent.Real = e.Season;
+  agent.Ratings = e.Ratings;
+  agent.Traits = e.Traits;
+  agent.Usage = e.Usage;
+  return AppendFreeAgent(agent) > 0;
+}
+
+// The part of a "Last,First" name before (0) or after (1) its comma.
+std::string NamePart(const std::string& fullName, int part) {
+  const std::string name = Trim(fullName);
+  const std::size_t comma = name.find(',');
+  if (comma == std::string::npos) return part == 0 ? name : "";
+  return Trim(part == 0 ? name.substr(0, comma) : name.substr(comma + 1));
+}
+
+}  // namespace
+
+// ---- Aging ----
+
+void LegacyAging() {
+  const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    LoadIntoSlotOne(t);
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+      League.CurrentPlayerIndex = p;
+      League.SlotPlayerIds[1][p].Age = B(League.SlotPlayerIds[1][p].Age + 1.0);
+      LegacyAgeOnePlayer(catalog);
+    }
+    League.CurrentTeamSlot = 1;
+    SaveTeamFiles();
+  }
+}
+
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {
+  CurrentPlayer c = Current();
+  const int year = c.Season.SeasonYearOffset + 1850;
+  const std::string name = Upper(c.Id.FullName);
+  const std::string college = Upper(c.Usage.College);
+  const LegacyCatalogEntry* next = nullptr;
+  for (const LegacyCatalogEntry& e : catalog) {
+    if (e.Year() < year + 1 || e.Year() > year + 5) continue;
+    if (Upper(e.Id.FullName) == name && Upper(e.Usage.College) == college) {
+      next = &e;
+      break;
+    }
+  }
+  if (next == nullptr) {
+    LegacyFictionalAgeOnePlayer();
+  } else {
+    c.Usage = next->Usage;
+    double e = 0.5 + 0.5 * r();
+    const int young = R(4) + 21;
+    const int coin = R(2);
+    if (c.Id.Age <= young && coin == 1) e += 0.2 * r();
+    for (int a : {2, 4, 6})
+      if (next->Season.Games < c.Season.Games + R(2) + a) e += 0.3 * r();
+    if (e > 0.8) e = 0.8 + 0.2 * r();
+    Blend(e, next->Season, c.Season, next->Ratings, c.Ratings);
+  }
+  LegacyVariety();
+  c.Season.SeasonYearOffset = B(c.Season.SeasonYearOffset + 1.0);
+}
+
+LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s) {
+  const std::string o = Trim(id.OffensePosition), d = Trim(id.DefensePosition);
+  double peak = 27;
+  if (o == "WR") peak += 1;
+  else if (o == "TE") peak += 2.5;
+  else if (o == "QB") peak += 4.5;
+  else if (IsOneOf(o, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) peak += 5.5;
+  else if (o.empty() && !d.empty()) peak += IsOneOf(d, {"DL", "DT", "DE"}) ? 2 : 1;
+  if (s.ExtraPointsAttempted > 19 || s.FieldGoalsAttempted > 1) peak = 35;
+  if (s.Punts > 29) peak = 34;
+  peak += 3 * r() - 3 * r();
+  const double age = id.Age < 18 ? std::round(peak) : id.Age;
+  double f = (peak / age + 2) / 3;
+  if (peak - 4 * r() > age) f += 0.03 * r();
+  if (peak - 2 - 4 * r() > age) f += 0.03 * r();
+  if (age > peak + 4 * r()) f -= 0.03 * r();
+  if (age > peak + 2 - 4 * r()) f -= 0.03 * r();
+  return {peak, f, std::clamp(peak / age, 0.8, 1.2)};
+}
+
+void LegacyFictionalAgeOnePlayer() {
+  CurrentPlayer c = Current();
+  PlayerIdentity& id = c.Id;
+  PlayerSeasonStats& s = c.Season;
+  int year = s.SeasonYearOffset + 1850;
+  if (year < 1900) year = EditionYear - 1;
+  const int sg = EraGames(LegacyRoll.LegacyNewSeasonYear);
+  const LegacyAgeCurve curve = LegacyAgeCurveFor(id, s);
+  if (id.Age < 18) id.Age = B(std::round(curve.Peak));
+  double f = curve.Volume;
+  const double q = curve.Efficiency;
+  // Games.
+  const int g0 = s.Games;
+  const int draw = R(10);
+  double g = draw == 1 ? 1 + 0.5 * r() : draw == 2 ? 1 - 0.5 * r() : Spread(0.2);
+  if (R(5) == 1) g = g + 0.2 * r() - 0.2 * r();
+  const long long g2 = std::min<long long>(Whole(r() + f * g * g0), sg);
+  const double k = g0 > 0 ? static_cast<double>(g2) / g0 : 1.0;
+  s.Games = B(static_cast<double>(g2));
+  id.GamesStarted = 0;
+  if (g0 == 0) return;
+  // Heavy use holds the volume back.
+  const double perGame[4] = {static_cast<double>(s.RushAttempts) / g0, static_cast<double>(s.Receptions) / g0,
+                             static_cast<double>(s.PassAttempts) / g0, static_cast<double>(s.Punts) / g0};
+  const double limits[4][2] = {{20, 22}, {8, 9}, {35, 40}, {75, 85}};
+  for (int i = 0; i < 4; ++i) {
+    if (perGame[i] > limits[i][0] && f > 1.1) f = 1.1;
+    if (perGame[i] > limits[i][1] && f > 1) f = 1;
+  }
+  // Fumbles.
+  s.Fumbles = B(s.Fumbles * k * f / q + r());
+  s.FumblesRecovered = B(s.FumblesRecovered * k * f + r());
+  s.FumbleTouchdowns = B(std::min<double>(s.FumblesRecovered, s.FumbleTouchdowns * k * f + r()));
+  s.ForcedFumbles = B(s.ForcedFumbles * k * f + r());
+  const double cmp = EraValue(Era.EraCompletionPercent, 1, year);
+  const double ypc = EraValue(Era.EraYardsPerCompletion, 1, year);
+  const double rush = EraValue(Era.EraAverageA, 1, year);
+  // Passing.
+  if (s.PassAttempts > 0) {
+    const double a0 = s.PassAttempts, c0 = s.PassCompletions;
+    double c = c0 / a0;
+    if (cmp > 0 && c > cmp / 100 + 0.05 + 0.07 * r()) c = cmp / 100 + 0.05 + 0.05 * r();
+    const int oldInt = s.PassInterceptions, oldSacked = s.TimesSacked, oldTd = s.PassTouchdowns;
+    const int oldYards = s.PassYards;
+    s.PassAttempts = W(a0 * k * f + r());
+    const double att = s.PassAttempts;
+    s.PassCompletions = W(std::min(att, c * q * att + r()));
+    s.PassInterceptions = B(r() + att * (oldInt / a0) / q);
+    s.TimesSacked = B(r() + att * oldSacked / a0);
+    s.PassTouchdowns = B(r() + att * q * oldTd / a0);
+    s.PassYards = W(r() + att * (1 + q) / 2 * oldYards / a0);
+  }
+  // Rushing.
+  if (s.RushAttempts > 0) {
+    const double a0 = s.RushAttempts, y0 = s.RushYards;
+    double a = q * y0 / a0;
+    const bool back = StartsWithNoCase(Trim(id.OffensePosition), "RB");
+    if (rush > 0 && !back) {
+      if (a0 >= R(20) + 10 && a > rush + 3 + 0.4 * r()) a = rush + 1 + 0.4 * r();
+      if (a0 >= R(20) + 30 && a > rush + 2 + 0.4 * r()) a = rush + 1 + 0.4 * r();
+    } else if (rush > 0) {
+      for (int twice = 0; twice < 2; ++twice)
+        if (a0 >= R(30) && a > rush + 0.5 + 0.5 * r()) a = rush + 0.5 + 0.5 * r();
+    }
+    if (a0 / g0 > 19 + r()) f *= 0.9;
+    if (a0 / g0 > 20 + r()) f *= 0.9;
+    const int oldTd = s.RushTouchdowns;
+    s.RushAttempts = W(a0 * k * f + r());
+    s.RushYards = W(a * s.RushAttempts + r());
+    s.RushTouchdowns = B(r() + s.RushAttempts * q * oldTd / a0);
+  }
+  // Receiving.
+  if (s.Receptions > 0) {
+    const double n0 = s.Receptions, y0 = s.ReceivingYards;
+    const int oldTd = s.ReceivingTouchdowns;
+    s.Receptions = B(n0 * k * f + r());
+    if (cmp > 0 && s.Games > 0 && static_cast<double>(s.Receptions) / s.Games > cmp / 10 * 1.15)
+      s.Receptions = B(cmp / 10 * (1 + 0.2 * r()) * s.Games + r());
+    double v = (2 + q) / 3 * y0 / n0;
+    if (ypc > 0) {
+      if (v > ypc * (1.2 + 0.4 * r())) v = ypc * (1.2 + 0.4 * r());
+      for (int a : {5, 4, 3})
+        if (v > ypc + a + 3 * r()) v *= 0.9;
+      if (v < 0.6 * ypc) v = ypc * (0.45 + 0.3 * r());
+    }
+    s.ReceivingYards = W(v * s.Receptions + r());
+    s.ReceivingTouchdowns = B(r() + s.Receptions * q * oldTd / n0);
+  }
+  // Defense.
+  if (HasDefense(id)) {
+    s.Tackles = B(s.Tackles * k * f * q + r());
+    s.Stuffs = B(std::min<double>(s.Tackles, s.Stuffs * k * f * q + r()));
+    s.Hurries = B(s.Hurries * k * f * q + r());
+    s.PassesDeflected = B(s.PassesDeflected * k * f * q + r());
+    const double m = Spread(0.2);
+    s.Sacks = B(std::min<double>(s.Tackles, s.Sacks * k * f * q * m + r()));
+    c.Ratings.PassRush = B(c.Ratings.PassRush * m + r());
+    if (s.Sacks > 1 && c.Ratings.PassRush < 1) c.Ratings.PassRush = 1;
+    const double i0 = s.Interceptions;
+    const double v = i0 > 0 ? s.InterceptionYards / (i0 + 0.1) : R(20);
+    s.Interceptions = B(i0 * k * f * q + r());
+    s.InterceptionYards = W(s.Interceptions * v * Spread(0.2));
+  }
+  if (s.InterceptionLong < 0) s.InterceptionLong = 0;
+  // Returns.
+  if (s.KickReturns > 0) {
+    const double n0 = s.KickReturns;
+    const int oldYards = s.KickReturnYards, oldTd = s.KickReturnTouchdowns;
+    s.KickReturns = B(n0 * k * f + r());
+    s.KickReturnYards = W(r() + s.KickReturns * q * oldYards / n0);
+    s.KickReturnTouchdowns = B(r() + s.KickReturns * q * oldTd / n0);
+  }
+  if (s.PuntReturns > 0) {
+    const double n0 = s.PuntReturns;
+    const int oldYards = s.PuntReturnYards, oldTd = s.PuntReturnTouchdowns;
+    s.PuntReturns = W(n0 * k * f + r());
+    s.FairCatches = B(s.FairCatches * k * f + r());
+    s.PuntReturnYards = W(r() + s.PuntReturns * q * oldYards / n0);
+    s.PuntReturnTouchdowns = B(r() + s.PuntReturns * q * oldTd / n0);
+  }
+  // Punting.
+  if (s.Punts > 0) {
+    const double p0 = s.Punts;
+    const int oldYards = s.PuntYards;
+    double punts = p0 * k * f + r();
+    if (punts > 5.0 * s.Games) punts = std::min(punts, s.Games * (4.5 + r()));
+    s.Punts = B(punts);
+    s.PuntYards = W(r() + s.Punts * q * oldYards / p0);
+    const double share = q * s.Punts / p0;
+    s.PuntReturnsAllowed = B(r() + share * s.PuntReturnsAllowed);
+    s.PuntsInside20 = B(r() + share * s.PuntsInside20);
+    s.PuntReturnYardsAllowed = W(r() + share * s.PuntReturnYardsAllowed);
+    s.PuntTouchbacks = B(r() + share * s.PuntTouchbacks);
+    s.PuntsBlocked = B(s.PuntsBlocked * k * f / q + r());
+  }
+  // Kicks: the old success rate, varied and weighed by efficiency; makes never exceed attempts.
+  auto kicks = [&](uint8_t& attempts, uint8_t& made) {
+    if (attempts == 0) return;
+    double rate = static_cast<double>(made) / attempts;
+    attempts = B(attempts * k * f + r());
+    rate = std::min(1.0, rate * Spread(0.1) * (q + 2) / 3);
+    made = B(std::min<double>(attempts, attempts * rate + 0.5));
+  };
+  kicks(s.FieldGoalsAttempted, s.FieldGoalsMade);
+  kicks(s.ExtraPointsAttempted, s.ExtraPointsMade);
+}
+
+void LegacyVariety() {
+  League.CurrentTeamSlot = 1;
+  RecalculateCatchRatings();
+  CurrentPlayer c = Current();
+  LegacyVarietyOn(c.Id, c.Season, c.Ratings, c.Traits);
+  DeriveInGameDurability();
+}
+
+void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits) {
+  int year = s.SeasonYearOffset + 1850;
+  if (year < 1900) year = EditionYear - 1;
+  const int sg = EraGames(LegacyRoll.LegacyNewSeasonYear);
+  const int g = s.Games;
+  if (g == 0) return;
+  // Games.
+  long long g2 = Whole(r() + g * Spread(0.15));
+  if (g2 >= sg) {
+    g2 = sg;
+    if (R(3) == 1) g2 = sg - 1;
+  }
+  if (g2 < 3) g2 = R(2) + 2;
+  if (g2 > sg) g2 = sg;
+  const double k = static_cast<double>(g2) / g;
+  s.Games = B(static_cast<double>(g2));
+  id.GamesStarted = 0;
+  // Fumbles.
+  for (uint8_t* value : {&s.Fumbles, &s.FumblesRecovered, &s.ForcedFumbles}) {
+    const bool first = R(3) == 1;
+    const int least = R(3);
+    if (first && *value >= least) *value = B(static_cast<double>(J(*value, 2)));
+    const bool second = R(3) == 1;
+    const int more = R(3) + 2;
+    if (second && *value >= more) *value = B(static_cast<double>(J(*value, 3)));
+  }
+  {
+    const bool less = R(3) == 1;
+    const int least = R(3);
+    if (less && s.FumbleTouchdowns >= least && s.FumbleTouchdowns > 0) --s.FumbleTouchdowns;
+    const bool more = R(3) == 1;
+    const int upTo = R(2);
+    if (more && upTo >= s.FumbleTouchdowns) ++s.FumbleTouchdowns;
+    s.FumbleTouchdowns = std::min(s.FumbleTouchdowns, s.FumblesRecovered);
+  }
+
+  // Passing.
+  if (s.PassAttempts > 0) {
+    const double a0 = s.PassAttempts, c0 = s.PassCompletions;
+    const int oldTd = s.PassTouchdowns, oldInt = s.PassInterceptions, oldSacked = s.TimesSacked;
+    const int oldYards = s.PassYards;
+    s.PassAttempts = W(s.PassAttempts * k * Spread(0.03) + r());
+    const double att = s.PassAttempts;
+    s.PassCompletions = W(Spread(0.02) * att * c0 / a0);
+    s.PassTouchdowns = B(Spread(0.2) * att * oldTd / a0);
+    s.PassInterceptions = B(Spread(0.2) * att * oldInt / a0);
+    s.TimesSacked = B(Spread(0.2) * att * oldSacked / a0);
+    for (uint8_t* value : {&s.PassTouchdowns, &s.PassInterceptions, &s.TimesSacked}) {
+      const bool first = R(3) == 1;
+      const int least = R(5) + 3;
+      if (first && *value >= least) *value = B(static_cast<double>(J(*value, 4)));
+      const bool second = R(3) == 1;
+      const int more = R(5) + 10;
+      if (second && *value >= more) *value = B(static_cast<double>(J(*value, 5)));
+    }
+    double per = oldYards / (c0 + 0.001);
+    const double eraPer = EraValue(Era.EraYardsPerCompletion, 1, year);
+    if (eraPer > 0) {
+      if (per > eraPer + 2 + 2 * r()) per = eraPer + 2 + 2 * r();
+      if (per < 0.8 * eraPer) per = eraPer * (0.7 + 0.2 * r());
+    }
+    s.PassYards = W(per * s.PassCompletions * Spread(0.05));
+    for (uint8_t* value : {&s.PassTouchdowns, &s.PassInterceptions, &s.TimesSacked}) {
+      const int busy = R(50) + 20;
+      if (s.PassAttempts >= busy && *value == 0) *value = static_cast<uint8_t>(R(2));
+    }
+    if (s.PassCompletions > 10) s.PassLong = W(static_cast<double>(LongPlayLimit(J(s.PassLong, 10), per)));
+  }
+  // Rushing.
+  if (s.RushAttempts > 0) {
+    const double a0 = s.RushAttempts, y0 = s.RushYards;
+    const int oldTd = s.RushTouchdowns;
+    s.RushAttempts = W(s.RushAttempts * k * Spread(0.05) + r());
+    s.RushYards = W(r() + Spread(0.03) * s.RushAttempts * y0 / a0);
+    s.RushTouchdowns = B(r() + Spread(0.1) * s.RushAttempts * oldTd / a0);
+    AdjustTouchdowns(s.RushTouchdowns, s.RushAttempts, s.RushYards, 50);
+    if (s.RushAttempts > 10)
+      KeepLong(s.RushLong, LongPlayLimit(J(s.RushLong, 10), static_cast<double>(s.RushYards) / s.RushAttempts),
+               s.RushYards);
+  }
+  // Receiving.
+  if (s.Receptions > 0) {
+    const double n0 = s.Receptions, y0 = s.ReceivingYards;
+    const int oldTd = s.ReceivingTouchdowns;
+    s.Receptions = B(s.Receptions * k * Spread(0.05) + r());
+    s.ReceivingYards = W(r() + Spread(0.1) * s.Receptions * y0 / n0);
+    s.ReceivingTouchdowns = B(r() + Spread(0.3) * s.Receptions * oldTd / n0);
+    AdjustTouchdowns(s.ReceivingTouchdowns, s.Receptions, s.ReceivingYards, 20);
+    double rate = EraValue(Era.EraCompletionPercent, 1, year);
+    if (rate > 1) rate /= 100;
+    rate += (ratings.ReceivingRating - 5.0) * (0.01 + 0.01 * r());
+    if (rate > 0) s.ReceivingTargets = W(s.Receptions / rate + r());
+    // The drops term stays as the rating rule gives it: a spread that averages zero.
+    const double up = r(), down = r();
+    s.Drops = B(std::max(0.0, std::round(s.ReceivingTargets * (5 - ratings.ReceivingRating) * 0.05 * (0.01 * up - 0.01 * down))));
+    if (s.Receptions > 5)
+      KeepLong(s.ReceivingLong,
+               LongPlayLimit(J(s.ReceivingLong, 10), static_cast<double>(s.ReceivingYards) / s.Receptions),
+               s.ReceivingYards);
+  }
+  // Defense.
+  if (HasDefense(id)) {
+    s.Tackles = B(s.Tackles * k * Spread(0.1) + r());
+    s.Stuffs = B(std::min<double>(s.Tackles, s.Stuffs * k * Spread(0.3) + r()));
+    const double m = Spread(0.2);
+    s.Sacks = B(s.Sacks * k * m + r());
+    {
+      const bool third = R(3) == 1;
+      if (third && s.Sacks > 4) s.Sacks = B(static_cast<double>(J(s.Sacks, 2)));
+      for (int a : {16, 13}) {
+        const bool coin = R(2) == 1;
+        const int least = R(5) + a;
+        if (coin && s.Sacks >= least) s.Sacks = B(s.Sacks - static_cast<double>(R(3)));
+      }
+    }
+    ratings.PassRush = B(ratings.PassRush * m + r());
+    if (s.Sacks > 1 && ratings.PassRush < 1) ratings.PassRush = 1;
+    if (s.Tackles > 10 && s.Tackles < s.Sacks) s.Sacks = s.Tackles;
+    s.Hurries = B(s.Hurries * k * Spread(0.3) + r());
+    s.PassesDeflected = B(s.PassesDeflected * k * Spread(0.3) + r());
+    const double i0 = s.Interceptions;
+    const int oldReturnYards = s.InterceptionYards;
+    long long picks = Whole(i0 * k * Spread(0.1) + r());
+    {
+      const bool third = R(3) == 1;
+      if (third && picks > 1) picks = J(picks, 2);
+      const bool again = R(3) == 1;
+      const int least = R(3) + 2;
+      if (again && picks >= least) picks = J(picks, 3);
+      for (int a : {5, 4}) {
+        const bool coin = R(2) == 1;
+        const int most = R(3) + a;
+        if (coin && picks >= most) picks -= R(3);
+      }
+    }
+    picks = std::max<long long>(picks, 0);
+    double v = picks > 0 ? oldReturnYards / (i0 + 0.1) : ReturnAverageFor(id.DefensePosition);
+    {
+      const bool fifth = R(5) == 1;
+      if (fifth) v -= 2.5 * r();
+      const bool rare = R(50) == 1;
+      if (rare) v += 25 * r();
+      v = std::max(v, 0.0);
+      const bool third = R(3) == 1;
+      const int few = R(3);
+      if (third && few >= picks) v = 0;
+      if (picks > 2) v = 10 * r();
+    }
+    {
+      const int cover = R(3);
+      const bool fifth = R(5) == 1;
+      if (ratings.PassDefense >= cover && picks == 0 && fifth) picks = 1;
+      const int coverMore = R(3) + 2;
+      const int some = R(2) + 1;
+      const bool fifthAgain = R(5) == 1;
+      if (ratings.PassDefense >= coverMore && picks >= some && fifthAgain) picks = J(picks, 2);
+    }
+    picks = std::max<long long>(picks, 0);
+    if (picks > 0 && oldReturnYards < 1) v = ReturnAverageFor(id.DefensePosition);
+    {
+      const bool fifth = R(5) == 1;
+      const int few = R(2);
+      if (fifth && few >= picks) v = 0;
+    }
+    s.Interceptions = B(static_cast<double>(picks));
+    s.InterceptionYards = W(s.Interceptions * v * Spread(0.2) + r());
+    s.InterceptionTouchdowns = 0;
+    if (s.InterceptionYards >= R(30) + 10) {
+      int t = R(50) == 1 ? 1 : 0;
+      const int pairs[3][2] = {{2, 50}, {4, 100}, {6, 150}};
+      for (const auto& pair : pairs) {
+        const int least = R(2) + pair[0];
+        const int yards = R(50) + pair[1];
+        const bool third = R(3) == 1;
+        if (s.Interceptions >= least && yards < s.InterceptionYards && third) ++t;
+      }
+      s.InterceptionTouchdowns = B(static_cast<double>(t));
+    }
+    if (s.Interceptions > 1) {
+      long long l = J(s.InterceptionLong, 20);
+      if (l > 40) l = R(55) + 50;
+      if (l > 99) l = R(5) + 99;
+      l = std::min<long long>(l, s.InterceptionYards);
+      const int far = R(30) + 40;
+      const int nearer = R(30) + 20;
+      const bool coin = R(2) == 1;
+      if ((l > far || (l > nearer && coin)) && s.InterceptionTouchdowns == 0) s.InterceptionTouchdowns = 1;
+      s.InterceptionLong = W(static_cast<double>(std::max<long long>(l, 0)));
+    }
+  }
+  // Kick and punt returns.
+  if (s.KickReturns > 0) {
+    const double n0 = s.KickReturns;
+    const int oldYards = s.KickReturnYards, oldTd = s.KickReturnTouchdowns;
+    s.KickReturns = B(s.KickReturns * k * Spread(0.1) + r());
+    s.KickReturnYards = W(r() + Spread(0.1) * s.KickReturns * oldYards / n0);
+    s.KickReturnTouchdowns = B(r() + Spread(0.5) * s.KickReturns * oldTd / n0);
+    if (s.KickReturns > 1) ReturnLong(s.KickReturnLong, s.KickReturnTouchdowns, s.KickReturnYards);
+  }
+  if (s.PuntReturns > 0) {
+    const double n0 = s.PuntReturns;
+    const int oldYards = s.PuntReturnYards, oldTd = s.PuntReturnTouchdowns;
+    s.PuntReturns = W(s.PuntReturns * k * Spread(0.1) + r());
+    s.FairCatches = B(s.FairCatches * k * Spread(0.1) + r());
+    s.PuntReturnYards = W(r() + Spread(0.1) * s.PuntReturns * oldYards / n0);
+    s.PuntReturnTouchdowns = B(r() + Spread(0.5) * s.PuntReturns * oldTd / n0);
+    if (s.PuntReturns > 1) ReturnLong(s.PuntReturnLong, s.PuntReturnTouchdowns, s.PuntReturnYards);
+  }
+  // Punting.
+  if (s.Punts > 0) {
+    const double p0 = s.Punts;
+    const int oldYards = s.PuntYards;
+    if (p0 > 100) {
+      // An old line of more than 100 punts is first brought to a season's worth.
+      const int punts = R(10) + 90;
+      const double share = punts / p0;
+      s.PuntTouchbacks = B(s.PuntTouchbacks * share);
+      s.PuntsInside20 = B(s.PuntsInside20 * share);
+      s.PuntsBlocked = B(s.PuntsBlocked * share);
+      s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * share);
+      s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * share);
+      s.Punts = static_cast<uint8_t>(punts);
+    }
+    s.Punts = B(s.Punts * k * Spread(0.1) + r());
+    s.PuntYards = W(r() + Spread(0.1) * s.Punts * oldYards / p0);
+    s.PuntTouchbacks = B(s.PuntTouchbacks * k * Spread(0.1) + r());
+    s.PuntsInside20 = B(s.PuntsInside20 * k * Spread(0.1) + r());
+    s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * k * Spread(0.1) + r());
+    s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * k * Spread(0.1) + r());
+    s.PuntsBlocked = B(s.PuntsBlocked * k * Spread(0.1) + r());
+    {
+      const int two = R(2);
+      const bool fifth = R(5) == 1;
+      const bool tenth = R(10) == 1;
+      if (s.PuntsBlocked >= two && (fifth || tenth)) s.PuntsBlocked = 0;
+    }
+    {
+      const int many = R(50);
+      const bool twentieth = R(20) == 1;
+      const bool fifth = R(5) == 1;
+      if (s.PuntsBlocked == 0 && (s.Punts >= many || twentieth) && fifth) s.PuntsBlocked = 1;
+    }
+    if (s.Punts > 1) {
+      long long l = J(s.PuntLong, 20);
+      if (l > 70) l = R(29) + 60;
+      s.PuntLong = W(static_cast<double>(std::clamp<long long>(l, 0, s.PuntYards)));
+    }
+  }
+  // Field goals and extra points: makes never exceed attempts.
+  auto kicks = [&](uint8_t& attempts, uint8_t& made, double scaleTerm) {
+    if (attempts == 0) return;
+    double q = static_cast<double>(made) / attempts;
+    attempts = B(attempts * k * Spread(0.2) + scaleTerm);
+    q = std::min(1.0, q * Spread(0.1));
+    made = B(std::min<double>(attempts, attempts * q + 0.5));
+    const bool allMade = made == attempts;
+    const bool often = R(25) < attempts;
+    const bool seven = R(7) == 1;
+    const bool five = R(5) == 1;
+    if (allMade && (often || seven) && five) attempts = B(attempts + 1.0);
+  };
+  const int oldMadeFg = s.FieldGoalsMade;
+  kicks(s.FieldGoalsAttempted, s.FieldGoalsMade, 0);
+  if (oldMadeFg > 0 && s.FieldGoalsMade > 1) {
+    long long l = J(s.FieldGoalLong, 5);
+    if (l >= R(7) + 50) l = R(15) + 50;
+    s.FieldGoalLong = B(static_cast<double>(l));
+  }
+  kicks(s.ExtraPointsAttempted, s.ExtraPointsMade, r());
+
+  BlockingRatings(id, s, ratings);
+  if (HasDefense(id)) DefensiveRatings(id, ratings);
+  // Durability: by games played, with a floor for a part-time player by his work.
+  const int durability = static_cast<int>(std::clamp<long long>(Whole(s.Games * 10.0 / EraGames(year) + 0.5), 1, 10));
+  traits.Durability = B(static_cast<double>(durability));
+  id.DurabilityFivePoint = B(std::round(durability / 2.0));
+  if (s.Games <= 8) {
+    double v = s.Games == 0 ? 0 : std::min<int>(s.Games, 3);
+    v = std::max({v, s.Tackles / 6.0, s.RushAttempts / 15.0, s.Receptions / 8.0, s.PassAttempts / 25.0,
+                  s.KickReturns / 3.0, s.PuntReturns / 3.0, s.Punts / 5.0, s.ExtraPointsAttempted / 3.0});
+    v = std::min(v, 10.0);
+    if (traits.Durability < v) traits.Durability = B(std::round(v));
+  }
+  if (traits.DurabilityTrend < 'b' || traits.DurabilityTrend > 'e' ||
+      (Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty()))
+    traits.DurabilityTrend = 'd';
+  // Quarterbacks' pressure and audible ratings.
+  if (StartsWithNoCase(Trim(id.OffensePosition), "QB")) {
+    traits.QbPressure = B(static_cast<double>(std::clamp<long long>(J(traits.QbPressure, 3), 1, 10)));
+    traits.QbAudible = B(static_cast<double>(std::clamp<long long>(J(traits.QbAudible, 3), 1, 10)));
+    id.QbPressureFivePoint = B(traits.QbPressure / 2.0 + 0.5);
+    id.QbAudibleFivePoint = B(traits.QbAudible / 2.0 + 0.5);
+  }
+  // Short yardage and breakaway.
+  {
+    long long shortYardage = traits.ShortYardage;
+    const int over = R(50) + 30;
+    const bool coin = R(2) == 1;
+    if (s.RushAttempts > over && coin) shortYardage = J(shortYardage, 2);
+    const std::string o = Trim(id.OffensePosition);
+    if (!StartsWithNoCase(o, "QB") && !StartsWithNoCase(o, "RB") && s.RushAttempts < 10)
+      shortYardage = std::min<long long>(shortYardage, 1);
+    long long breakaway = traits.Breakaway;
+    const int few = R(5) + 1;
+    const bool coin2 = R(2) == 1;
+    if (s.RushAttempts > few && coin2) breakaway = J(breakaway, 2);
+    traits.ShortYardage = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(shortYardage, 1, 10))) : 0;
+    traits.Breakaway = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(breakaway, 1, 10))) : 0;
+  }
+  // Counts of the coming season's grids start again.
+  s.BadPasses = 0;
+  s.RushFirstDowns = 0;
+  s.Rushes10Plus = s.Rushes25Plus = s.Rushes50Plus = 0;
+  s.Passes25Plus = s.Passes50Plus = 0;
+  s.Receptions25Plus = s.Receptions50Plus = 0;
+  s.ReceivingTargets = 0;
+}
+
+// ---- Retirements ----
+
+bool LegacyRetires(int age, const std::string& position, const std::string& special, double share) {
+  bool retire = false;
+  {
+    const bool coin = R(2) == 1;
+    const int at = R(4) + 28;
+    const double limit = 0.7 + 0.2 * r();
+    retire |= coin && position == "RB" && age >= at && share < limit;
+  }
+  {
+    const bool coin = R(2) == 1;
+    const int at = R(4) + 30;
+    const double limit = 0.7 + 0.2 * r();
+    retire |= coin && position == "RB" && age >= at && share < limit;
+  }
+  {
+    const bool coin = R(2) == 1;
+    const int at = R(4) + 30;
+    const double limit = 0.5 + 0.2 * r();
+    retire |= coin && position != "QB" && age >= at && share < limit;
+  }
+  const bool exposed = special != "K" || R(10) == 1;
+  if (exposed)
+    for (int b : {31, 34, 37}) {
+      const bool third = R(3) == 1;
+      const int at = R(3) + b;
+      retire |= third && age >= at;
+    }
+  {
+    const bool coin = R(2) == 1;
+    const int at = R(3) + 39;
+    retire |= coin && age >= at;
+  }
+  return retire;
+}
+
+bool LegacyRetirePlayers() {
+  const std::string path = LegacyRoll.NewLeagueFolder + RetirementsFileName;
+  if (!WriteFileBytes(path, DateLine("Retirements: "))) {
+    ShowMessage("The file " + path + " could not be written.", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
+  if (!LegacyRoll.RetirePlayers) return true;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    LoadIntoSlotOne(t);
+    const int tg = LegacyRoll.OldTeamGames[static_cast<std::size_t>(t)];
+    const int eg = EraGames(League.SlotTeam[1].SeasonYear);
+    std::string lines;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != t) continue;
+      const int games = tg < eg ? League.SlotPlayerStats[RealStatSet][1][p].Games
+                                : League.SlotPlayerStats[2][1][p].Games;
+      const double share = static_cast<double>(games) / eg;
+      if (!LegacyRetires(id.Age, Left(id.OffensePosition, 2), Left(id.SpecialTeamsPosition, 1), share)) continue;
+      id.TeamNumber = 0;
+      lines += PadField(League.TeamCityNames[t], 15) + " " + PadField(id.FullName, 20) + Str(static_cast<long long>(id.Age)) +
+               " " + PadField(id.OffensePosition, 5) + " " + PadField(id.DefensePosition, 5) + " " +
+               PadField(id.SpecialTeamsPosition, 5) + "\r\n";
+    }
+    AppendFileBytes(path, lines);
+    League.CurrentTeamSlot = 1;
+    if (!SaveTeamFiles()) return false;
+  }
+  return true;
+}
+
+// ---- Rookies ----
+
+bool LegacyRookiesREAL() {
+  if (!EmptyAgentFiles()) return false;
+  Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
+  for (const LegacyCatalogEntry& e : ReadLegacyCatalog()) {
+    if (e.Year() > LegacyRoll.LegacyNewSeasonYear) break;
+    if (e.Year() == LegacyRoll.LegacyNewSeasonYear && Trim(e.Ratings.OriginalTeam) == "R")
+      if (!AddRookie(e)) return false;
+  }
+  AgentPool.AgentsLoaded = "N";
+  return true;
+}
+
+bool LegacyRookiesFICTION() {
+  if (!EmptyAgentFiles()) return false;
+  Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
+  const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  int teams = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (TeamInUse(t)) ++teams;
+  const int wanted = RookiesPerTeam * teams;
+  const int yearFrom = std::max(1950, LegacyRoll.LegacyNewSeasonYear - 7);
+  const int yearTo = std::min(EditionYear - 1, LegacyRoll.LegacyNewSeasonYear + 6);
+  // The window: every entry of the years yearFrom to yearTo.
+  std::vector<std::size_t> window;
+  for (std::size_t i = 0; i < catalog.size(); ++i)
+    if (catalog[i].Year() >= yearFrom && catalog[i].Year() <= yearTo) window.push_back(i);
+  auto qualifies = [&](std::size_t i) {
+    const LegacyCatalogEntry& e = catalog[i];
+    return Trim(e.Ratings.OriginalTeam) == "R" && e.Year() != 1982 && e.Year() != 1987 && e.Season.Games > 0;
+  };
+  auto randomEntry = [&]() -> const LegacyCatalogEntry& {
+    if (window.empty()) return catalog[static_cast<std::size_t>(R(static_cast<int>(catalog.size())) - 1)];
+    return catalog[window[static_cast<std::size_t>(R(static_cast<int>(window.size())) - 1)]];
+  };
+  std::size_t firstQualifying = catalog.size();
+  for (std::size_t i = 0; i < catalog.size(); ++i)
+    if (qualifies(i)) {
+      firstQualifying = i;
+      break;
+    }
+  if (catalog.empty() || firstQualifying == catalog.size()) {
+    ShowMessage("No rookie in " + LegacyCatalogPath() + " can be used for fictional rookies.", "No Rookies Created!");
+    return true;
+  }
+  for (int n = 0; n < wanted; ++n) {
+    std::size_t pick = firstQualifying;
+    if (!window.empty())
+      for (int draw = 0; draw < MaxFictionDraws; ++draw) {
+        const std::size_t i = window[static_cast<std::size_t>(R(static_cast<int>(window.size())) - 1)];
+        if (qualifies(i)) {
+          pick = i;
+          break;
+        }
+      }
+    LegacyCatalogEntry rookie = catalog[pick];
+    rookie.Usage.College = randomEntry().Usage.College;
+    const std::string last = NamePart(randomEntry().Id.FullName, 0);
+    const std::string first = NamePart(randomEntry().Id.FullName, 1);
+    rookie.Id.FullName = Left(last + "," + first, 20);
+    rookie.Season.SeasonYearOffset = B(LegacyRoll.LegacyNewSeasonYear - 1850.0);
+    int age = static_cast<int>(J(22, 3));
+    if (age < 22) {
+      const int low = R(4) + 20;
+      if (R(2) == 1) age = low;
+    }
+    rookie.Id.Age = B(static_cast<double>(age));
+    const int oldHeight = rookie.Usage.HeightFeet * 12 + rookie.Usage.HeightInches;
+    const int h = static_cast<int>(std::clamp<long long>(J(oldHeight, 3), 65, 80));
+    rookie.Usage.HeightFeet = B(h / 12.0);
+    rookie.Usage.HeightInches = B(static_cast<double>(h % 12));
+    rookie.Usage.Weight = W(rookie.Usage.Weight + 5.0 * (h - oldHeight) + static_cast<double>(J(0, 5)));
+    LegacyVarietyOn(rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits);
+    SetPlayerSalaryOf({rookie.Id, rookie.Season, rookie.Ratings, rookie.Traits, rookie.Usage});
+    const bool costly = rookie.Id.Salary >= R(1500) + 500;
+    const bool half = R(100) <= 50;
+    if (costly && half) continue;
+    if (!AddRookie(rookie)) return false;
+  }
+  AgentPool.AgentsLoaded = "N";
+  return true;
+}
+
+bool LegacyPrintRookies() {
+  const std::string agentsPath = LeagueFilePath("AGENTS");
+  RecordFile f(agentsPath, PlayerRecordLength);
+  const int64_t count = RecordsInLength(f.LengthBytes(), 7 * PlayerRecordLength, 0.5);
+  std::vector<PlayerIdentity> agents(static_cast<std::size_t>(std::max<int64_t>(count, 0)));
+  for (int64_t n = 1; n <= count; ++n) f.ReadRecord(7 * n - 6, agents[static_cast<std::size_t>(n - 1)]);
+  // Highest salary first; equal salaries keep their pool order; none at 0 or less.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < agents.size(); ++i)
+    if (agents[i].Salary > 0) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::min(agents[a].Salary, 30000) > std::min(agents[b].Salary, 30000);
+  });
+  std::string text = DateLine("Rookies: ");
+  for (std::size_t i : order) {
+    const PlayerIdentity& id = agents[i];
+    text += PadField(id.FullName, 20) + " " + PadField(id.OffensePosition, 5) + " " + PadField(id.DefensePosition, 5) +
+            " " + PadField(id.SpecialTeamsPosition, 5) + " " +
+            RightJustify(Format(static_cast<double>(id.Salary) * 1000, "###,###,###"), 11) + "\r\n";
+  }
+  const std::string path = LegacyRoll.NewLeagueFolder + RookiesFileName;
+  if (!WriteFileBytes(path, text)) {
+    ShowMessage("The file " + path + " could not be written.", "Roll Stopped!", MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,108 @@
+#pragma once
+// The roll of a league to its next season. The roll never changes a league in place: it makes
+// a new league folder beside the active one, copies the league files into it, ages the players,
+// removes duplicates and retirees, adds rookie free agents, sets up a rookie draft, resets the
+// new season's statistics and makes the new folder the active league. The old league only gets
+// the marks that it was rolled.
+//
+// The per-player steps (aging, variety, retirements, rookies, the rookie list) work on the
+// folder in LegacyRoll.NewLeagueFolder and on LegacyRoll.LegacyNewSeasonYear; the data tools
+// set both and call them directly. The window (FbLegacyLeague) only sets the choices below.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "league/PlayerRecords.h"
+
+namespace gv {
+
+struct LegacyRollState {
+  // ---- The window's choices ----
+  int DraftRounds = 0;            // 1 to 50; 0 for "---------" or an empty list (no draft)
+  bool RetirePlayers = false;     // "Retire Aging Rostered Players ..."
+  bool FictionalRookies = false;  // "Create Fictional Rookies" (else real rookies)
+  bool SeasonNotFinished = false;  // a scheduled game is still unplayed
+  // ---- Values of one roll ----
+  std::string NewLeagueFolder;
+  std::string NewLeagueName;
+  int LegacyNewSeasonYear = 0;
+  int NewSeasonYear = 0;
+  // The old league's wins + losses + ties by team number, as they stood before the roll.
+  std::vector<int> OldTeamGames = std::vector<int>(193, 0);
+};
+
+extern LegacyRollState LegacyRoll;
+
+inline constexpr const char* LegacyCatalogFileName = "LegacyFootballRookies.dat";
+inline constexpr int LegacyCatalogEntryBytes = 500;
+inline constexpr int LegacyCatalogLeastEntries = 101;
+inline constexpr const char* RetirementsFileName = "Retirements.txt";
+inline constexpr const char* RookiesFileName = "Rookies.txt";
+inline constexpr const char* AlreadyRolledText = "This league has already been rolled to the next season!";
+
+// ---- Season numbers, folders and names ----
+// The season a roll targets from the stored legacy season (0 read as 1).
+int LegacyTargetSeason(int storedSeason, bool overwrite);
+// The new folder (with a final backslash) and name for season n from the old ones. Season 2
+// of a league never rolled appends "-002"; otherwise a "-ddd" suffix is replaced.
+std::string LegacyFolderFor(const std::string& oldFolder, int n, bool overwrite);
+std::string LegacyNameFor(const std::string& oldName, int n, bool overwrite);
+
+// ---- The catalog ----
+// The catalog's path in the program folder.
+std::string LegacyCatalogPath();
+// True when the catalog holds more than 100 entries; else shows the missing-file message.
+bool LegacyCatalogUsable();
+
+// One catalog entry: the five records of a player season.
+struct LegacyCatalogEntry {
+  PlayerIdentity Id;
+  PlayerSeasonStats Season;
+  PlayerRatings Ratings;
+  PlayerTraits Traits;
+  PlayerUsage Usage;
+  int Year() const { return Season.SeasonYearOffset + 1850; }
+};
+// Every entry of the catalog (empty when it cannot be read).
+std::vector<LegacyCatalogEntry> ReadLegacyCatalog();
+// Writes entries as a catalog (the data tools and the tests build catalogs with it).
+bool WriteLegacyCatalog(const std::string& path, const std::vector<LegacyCatalogEntry>& entries);
+
+// ---- The window's set-up ----
+// Activation: the playoff-module refusal, rookie availability, the catalog test, the new
+// season year and the unfinished-season test. False when the catalog test stopped it.
+// `realRookiesTip` receives the tooltip of the real-rookie option.
+bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip);
+
+// ---- The roll ----
+// Runs the roll with the choices above; false when it was refused or stopped.
+bool RollToNewYear();
+
+// ---- The per-player steps ----
+void LegacyAging();
+// Ages the player in team slot 1, roster slot League.CurrentPlayerIndex.
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog);
+// The variety pass on the player in team slot 1, roster slot League.CurrentPlayerIndex.
+void LegacyVariety();
+// The variety pass on the given records (the rookies' own pass).
+void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits);
+// The age curve of a player without a next season in the catalog: the peak age of his
+// position group, the volume factor f and the efficiency factor q (0.8 to 1.2).
+struct LegacyAgeCurve {
+  double Peak = 0;
+  double Volume = 1;
+  double Efficiency = 1;
+};
+LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s);
+// Ages the player in team slot 1, roster slot League.CurrentPlayerIndex, by the age curve.
+void LegacyFictionalAgeOnePlayer();
+bool LegacyRetirePlayers();
+bool LegacyRookiesREAL();
+bool LegacyRookiesFICTION();
+bool LegacyPrintRookies();
+
+// Whether a player retires: age, first two letters of the offensive position, first letter
+// of the special-teams position and the playing share u (draws taken in the order of the rules).
+bool LegacyRetires(int age, const std::string& position, const std::string& special, double share);
+
+}  // namespace gv

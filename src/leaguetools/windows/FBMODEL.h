@@ -1,0 +1,32 @@
+#pragma once
+// The model league window: the old league (shown, not changeable), the new-data league chosen
+// in a folder list, and the new league's folder name; "Begin Model" runs RunModelLeague.
+#include <QDialog>
+
+class QLineEdit;
+class QLabel;
+
+namespace gv {
+
+class FolderList;
+
+class FBMODEL : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FBMODEL(QWidget* parent = nullptr);
+  void Activate();
+
+ private:
+  void Begin();
+
+  QLineEdit* oldText_ = nullptr;
+  FolderList* fromDir_ = nullptr;
+  QLineEdit* sourceText_ = nullptr;
+  QLabel* newText1_ = nullptr;
+  QLineEdit* newText2_ = nullptr;
+};
+
+void RegisterModelLeagueWindow();
+
+}  // namespace gv

@@ -1,0 +1,528 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draft/AgentPool.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Playoffs.h"
+#include "league/Schedule.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "leaguetools/LegacyRoll.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr const char* ProFolder = "C:\\tolvenmark-data\\football\\Seasons\\Pro2024\\";
+constexpr const char* Pro2Folder = "C:\\tolvenmark-data\\football\\Seasons\\Pro2024-002\\";
+constexpr const char* Pro3Folder = "C:\\tolvenmark-data\\football\\Seasons\\Pro2024-003\\";
+
+std::string Bytes(const std::string& path) { return ReadFileBytes(path).value_or(""); }
+int U8(const std::string& bytes, int at) { return static_cast<uint8_t>(bytes.at(static_cast<std::size_t>(at))); }
+int I16(const std::string& bytes, int at) {
+  return static_cast<int16_t>(U8(bytes, at) | (U8(bytes, at + 1) << 8));
+}
+std::string Rules(const std::string& folder) { return Bytes(folder + "FbRules"); }
+
+LegacyCatalogEntry CatalogEntry(const std::string& name, int year, bool rookie, int salary, int games = 12) {
+  LegacyCatalogEntry e;
+  e.Id.FullName = name;
+  e.Id.Age = 22;
+  e.Id.OffensePosition = "WR";
+  e.Id.Salary = salary;
+  e.Season.SeasonYearOffset = static_cast<uint8_t>(year - 1850);
+  e.Season.Games = static_cast<uint8_t>(games);
+  e.Season.Receptions = 30;
+  e.Season.ReceivingYards = 400;
+  e.Ratings.OriginalTeam = rookie ? "R" : "";
+  e.Ratings.ReceivingRating = 5;
+  e.Usage.College = "STATE";
+  e.Usage.HeightFeet = 6;
+  e.Usage.Weight = 200;
+  return e;
+}
+
+// A catalog of `count` entries: three real rookies of 2025 (salaries 750, 900 and 0) among
+// veterans of 2020 to 2026.
+std::vector<LegacyCatalogEntry> Catalog(int count = 110) {
+  std::vector<LegacyCatalogEntry> entries;
+  for (int i = 0; i < count - 3; ++i) {
+    const int year = 2020 + i * 7 / count;
+    entries.push_back(CatalogEntry("Vet" + std::to_string(i) + ",Sam", year, year != 2025, 500));
+  }
+  entries.push_back(CatalogEntry("Low,Al", 2025, true, 750));
+  entries.push_back(CatalogEntry("High,Bo", 2025, true, 900));
+  entries.push_back(CatalogEntry("Zero,Cy", 2025, true, 0));
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const LegacyCatalogEntry& a, const LegacyCatalogEntry& b) { return a.Year() < b.Year(); });
+  return entries;
+}
+
+class LegacyRollTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(3);
+    Folders.ProgramFolder = "C:\\.gridvane";
+    Folders.DataDrive = "C:";
+    MakeFolder(Folders.ProgramFolder);
+    ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog()));
+    // The league "Pro" of 2024 in its own folder.
+    MakeFolder(ProFolder);
+    for (const std::string& name : ListFiles(test::FixtureLeagueFolder))
+      ASSERT_TRUE(CopyFile(std::string(test::FixtureLeagueFolder) + name, ProFolder + name));
+    Folders.LeagueFolder = ProFolder;
+    LoadLeague();
+    const int records[4][3] = {{0, 0, 0}, {10, 6, 0}, {4, 12, 0}, {8, 7, 1}};
+    for (int t = 1; t <= 3; ++t) {
+      test::LoadTeamInto(t, 1);
+      League.SlotTeam[1].SeasonYear = 2024;
+      League.SlotTeam[1].Wins = static_cast<uint8_t>(records[t][0]);
+      League.SlotTeam[1].Losses = static_cast<uint8_t>(records[t][1]);
+      League.SlotTeam[1].Ties = static_cast<uint8_t>(records[t][2]);
+      int kept = 0;
+      for (int p = 1; p <= RosterSize; ++p) {
+        PlayerIdentity& id = League.SlotPlayerIds[1][p];
+        if (id.TeamNumber != t) continue;
+        if (t == 1 && ++kept > 39) id.TeamNumber = 0;  // team 1 keeps 39 players
+        League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = 2024 - 1850;
+      }
+      League.GamePlans[t].ComputerGeneralManager = t == 1 ? 1 : 0;
+      test::SaveTeamFrom(t, 1);
+    }
+    LoadLeagueRules();
+    LeagueRules.LeagueName = "Pro";
+    LeagueRules.Marker1001 = 191;
+    LeagueRules.LegacySeason = 0;
+    LeagueRules.LegacyRolled = 0;
+    LeagueRules.LegacyRostersConfirmed = 1;
+    ASSERT_TRUE(SaveLeagueRules());
+    LoadLeague();
+    LoadSchedule();
+    for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) Schedule.ScheduleGames[g].Status = "P";
+    ASSERT_TRUE(SaveSchedule());
+    LegacyRoll = LegacyRollState{};
+    LegacyRoll.DraftRounds = 2;
+    SeedRandom(78);
+    test::Messages().log.clear();
+    test::Messages().answers.clear();
+  }
+
+  std::vector<int> Ages(const std::string& folder, int t) {
+    std::vector<int> ages;
+    Folders.LeagueFolder = folder;
+    LoadLeague();
+    test::LoadTeamInto(t, 1);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t) ages.push_back(League.SlotPlayerIds[1][p].Age);
+    return ages;
+  }
+
+  bool Asked(const std::string& start) {
+    for (const auto& m : test::Messages().log)
+      if (m.text.rfind(start, 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST(LegacyNames, FoldersAndNamesTakeTheSeasonSuffix) {
+  struct Case {
+    std::string folder, name;
+    int n;
+    bool overwrite;
+    std::string newFolder, newName;
+  } cases[] = {
+      {"C:\\S\\Pro2024\\", "Pro", 2, false, "C:\\S\\Pro2024-002\\", "Pro-002"},
+      {"C:\\S\\Pro2024-002\\", "Pro-002", 3, false, "C:\\S\\Pro2024-003\\", "Pro-003"},
+      {"C:\\S\\Pro2024\\", "Pro", 2, true, "C:\\S\\Pro2024-002\\", "Pro-002"},
+      {"C:\\S\\Pro2024-002\\", "Pro-002", 3, true, "C:\\S\\Pro2024-003\\", "Pro-003"},
+      {"C:\\S\\Pro2024-005\\", "Pro", 2, false, "C:\\S\\Pro2024-005-002\\", "Pro-002"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LegacyFolderFor(c.folder, c.n, c.overwrite), c.newFolder) << c.folder;
+    EXPECT_EQ(LegacyNameFor(c.name, c.n, c.overwrite), c.newName) << c.name;
+  }
+  EXPECT_EQ(LegacyTargetSeason(0, false), 2);
+  EXPECT_EQ(LegacyTargetSeason(1, false), 2);
+  EXPECT_EQ(LegacyTargetSeason(2, false), 3);
+  EXPECT_EQ(LegacyTargetSeason(2, true), 2);
+  EXPECT_EQ(LegacyTargetSeason(3, true), 3);
+  EXPECT_EQ(LegacyTargetSeason(0, true), 2);
+}
+
+TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
+  const std::vector<int> oldAges = Ages(ProFolder, 2);
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  ClearOpenedWindowRequests();
+  ASSERT_TRUE(RollToNewYear());
+  EXPECT_TRUE(Asked("Create Season 2 for this league?"));
+  EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
+
+  const std::string oldRules = Rules(ProFolder), newRules = Rules(Pro2Folder);
+  ASSERT_FALSE(newRules.empty());
+  EXPECT_EQ(I16(oldRules, 1002), 2);
+  EXPECT_EQ(U8(oldRules, 1004), 123);
+  EXPECT_EQ(U8(oldRules, 1005), 0);
+  EXPECT_EQ(I16(newRules, 1002), 2);
+  EXPECT_EQ(U8(newRules, 1004), 0);
+  EXPECT_EQ(U8(newRules, 1005), 0);
+  EXPECT_EQ(U8(newRules, 975), 1);
+  EXPECT_EQ(Trim(newRules.substr(80, 50)), "Pro-002");
+  EXPECT_EQ(U8(newRules, 376), 0);
+  const std::string recent = Bytes(RecentListPath());
+  EXPECT_EQ(recent.substr(0, recent.find_first_of("\r\n")).find(Pro2Folder) != std::string::npos, true) << recent;
+  EXPECT_EQ(Folders.LeagueFolder, Pro2Folder);
+
+  // The draft: worst record picks first in both rounds.
+  const std::string draft = Bytes(std::string(Pro2Folder) + "DraftLog");
+  ASSERT_GE(draft.size(), 19400u);
+  EXPECT_EQ(U8(draft, 1), 2);
+  EXPECT_EQ(U8(draft, 2), 2);
+  EXPECT_EQ(U8(draft, 3), 2);
+  for (int round = 1; round <= 2; ++round) {
+    EXPECT_EQ(U8(draft, 7 + 0 * 50 + round - 1), 2);  // 4-12
+    EXPECT_EQ(U8(draft, 7 + 1 * 50 + round - 1), 3);  // 8-7-1
+    EXPECT_EQ(U8(draft, 7 + 2 * 50 + round - 1), 1);  // 10-6
+  }
+  EXPECT_EQ(U8(draft, 7 + 0 * 50 + 2), 0);  // no third round
+  EXPECT_EQ(U8(draft, 19207), 1);
+  EXPECT_EQ(U8(draft, 19208), 0);
+  EXPECT_EQ(U8(draft, 19209), 0);
+  const std::string plans = Bytes(std::string(Pro2Folder) + "FbGameplan");
+  EXPECT_EQ(U8(plans, 10000 * 0 + 5072), 123);  // 39 players: the lineups wait
+
+  // Schedule unplayed, free agents only rookies, the new season year everywhere.
+  Folders.LeagueFolder = Pro2Folder;
+  LoadLeague();
+  LoadSchedule();
+  ASSERT_GT(Schedule.ScheduleGameCount, 0);
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) EXPECT_EQ(Schedule.ScheduleGames[g].Status, "U");
+  RecordFile agents(std::string(Pro2Folder) + "AGENTS", PlayerRecordLength);
+  ASSERT_EQ(agents.LengthBytes(), 3 * 700);
+  std::vector<std::string> names;
+  for (int n = 1; n <= 3; ++n) {
+    PlayerIdentity id;
+    agents.ReadRecord(7 * n - 6, id);
+    names.push_back(Trim(id.FullName));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Low,Al", "High,Bo", "Zero,Cy"}));
+  for (int t = 1; t <= 3; ++t) {
+    EXPECT_EQ(League.LeagueTeams[t].SeasonYear, 2025);
+    EXPECT_EQ(League.LeagueTeams[t].Wins + League.LeagueTeams[t].Losses + League.LeagueTeams[t].Ties, 0);
+    RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      const std::vector<uint8_t> season = roster.Read(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::RealStats));
+      EXPECT_EQ(season[91], 175) << "team " << t << " slot " << p;
+    }
+  }
+  std::vector<int> newAges = Ages(Pro2Folder, 2);
+  ASSERT_EQ(newAges.size(), oldAges.size());
+  for (std::size_t i = 0; i < oldAges.size(); ++i) EXPECT_EQ(newAges[i], oldAges[i] + 1);
+
+  // The two lists.
+  const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
+  EXPECT_EQ(retirements, "Retirements: " + retirements.substr(13, 10) + " " + Pro2Folder + "\r\n\r\n");
+  const std::string rookies = Bytes(std::string(Pro2Folder) + RookiesFileName);
+  const std::size_t high = rookies.find("High,Bo"), low = rookies.find("Low,Al");
+  ASSERT_NE(high, std::string::npos);
+  ASSERT_NE(low, std::string::npos);
+  EXPECT_LT(high, low);
+  EXPECT_NE(rookies.find("    750,000\r\n"), std::string::npos);
+  EXPECT_EQ(rookies.find("Zero,Cy"), std::string::npos);
+}
+
+TEST_F(LegacyRollTest, RollsNumberOnAndAnOverwriteRewritesTheSameSeason) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  ASSERT_TRUE(RollToNewYear());
+  LoadLeagueRules();
+  EXPECT_EQ(Trim(LeagueRules.LeagueName), "Pro-002");
+  ASSERT_TRUE(RollToNewYear());
+  EXPECT_EQ(Trim(Rules(Pro3Folder).substr(80, 50)), "Pro-003");
+  EXPECT_EQ(I16(Rules(Pro2Folder), 1002), 3);
+  EXPECT_EQ(I16(Rules(Pro3Folder), 1002), 3);
+
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  test::Messages().log.clear();
+  ASSERT_TRUE(RollToNewYear());
+  EXPECT_TRUE(Asked("This league has already been rolled to the next season!"));
+  EXPECT_EQ(Folders.LeagueFolder, Pro2Folder);
+  EXPECT_EQ(I16(Rules(ProFolder), 1002), 2);
+  EXPECT_EQ(I16(Rules(Pro2Folder), 1002), 2);
+}
+
+TEST_F(LegacyRollTest, NoToAQuestionOrAMissingCatalogChangesNothing) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  bool available = false;
+  std::string tip;
+  ASSERT_TRUE(ActivateLegacyRoll(available, tip));
+  EXPECT_TRUE(available);
+  EXPECT_EQ(tip, " Real Rookies Available ");
+  EXPECT_EQ(LegacyRoll.LegacyNewSeasonYear, 2025);
+  EXPECT_FALSE(LegacyRoll.SeasonNotFinished);
+  const auto before = test::LeagueFolderFiles();
+  test::Messages().answers = {MsgAnswer::No};
+  EXPECT_FALSE(RollToNewYear());
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+  // An unfinished season asks first.
+  LegacyRoll.SeasonNotFinished = true;
+  test::Messages().answers = {MsgAnswer::No};
+  EXPECT_FALSE(RollToNewYear());
+  EXPECT_EQ(test::Messages().log.back().text,
+            "This season has not been completed! Retirements will be limited.\r\n\r\nContinue?");
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+  LegacyRoll.SeasonNotFinished = false;
+
+  // A catalog of 100 entries is no catalog.
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
+  ASSERT_EQ(FileLength(LegacyCatalogPath()), 50000);
+  test::Messages().log.clear();
+  EXPECT_FALSE(RollToNewYear());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text,
+            "'LegacyFootballRookies.dat' file is missing from " + Folders.ProgramFolder + "!");
+  EXPECT_FALSE(FolderExists(Pro2Folder));
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+TEST_F(LegacyRollTest, TheVarietyPassKeepsGamesAndRatingsInBounds) {
+  LegacyRoll.LegacyNewSeasonYear = 2025;
+  for (int trial = 0; trial < 500; ++trial) {
+    PlayerIdentity id;
+    id.DefensePosition = trial % 2 == 0 ? "DE-LB" : "CB";
+    id.OffensePosition = trial % 3 == 0 ? "RB" : "";
+    PlayerSeasonStats s;
+    s.SeasonYearOffset = 2024 - 1850;
+    s.Games = static_cast<uint8_t>(1 + trial % 17);
+    s.RushAttempts = 100;
+    s.RushYards = 400;
+    s.RushLong = 30;
+    s.Interceptions = 3;
+    s.FieldGoalsAttempted = 10;
+    s.FieldGoalsMade = 10;
+    PlayerRatings ratings;
+    ratings.RunDefense = 9;
+    ratings.PassDefense = 4;
+    PlayerTraits traits;
+    LegacyVarietyOn(id, s, ratings, traits);
+    EXPECT_GE(s.Games, 3);
+    EXPECT_LE(s.Games, 17);
+    EXPECT_LE(ratings.OverallDefense, 11);
+    EXPECT_LE(s.FieldGoalsMade, s.FieldGoalsAttempted);
+    EXPECT_LE(s.RushLong, std::max<int>(30, s.RushYards));
+    EXPECT_LE(s.InterceptionLong, 104);
+    EXPECT_LE(s.InterceptionLong, std::max<int>(0, s.InterceptionYards));
+    EXPECT_GE(traits.Durability, 1);
+    EXPECT_LE(traits.Durability, 10);
+    EXPECT_GE(traits.DurabilityTrend, 'b');
+    EXPECT_LE(traits.DurabilityTrend, 'e');
+    EXPECT_GE(traits.ShortYardage, 1);
+    EXPECT_LE(traits.Breakaway, 10);
+  }
+  // No games: the pass changes nothing.
+  PlayerIdentity id;
+  PlayerSeasonStats s;
+  s.RushAttempts = 50;
+  PlayerRatings ratings;
+  PlayerTraits traits;
+  LegacyVarietyOn(id, s, ratings, traits);
+  EXPECT_EQ(s.RushAttempts, 50);
+}
+
+TEST_F(LegacyRollTest, FictionalRookiesEndWithAMessageWhenNoEntryQualifies) {
+  std::vector<LegacyCatalogEntry> entries;
+  for (int i = 0; i < 120; ++i) entries.push_back(CatalogEntry("Vet,Sam", 2020, false, 500));
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), entries));
+  LegacyRoll.NewLeagueFolder = ProFolder;
+  LegacyRoll.LegacyNewSeasonYear = 2025;
+  EXPECT_TRUE(LegacyRookiesFICTION());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(FileLength(std::string(ProFolder) + "AGENTS"), 0);
+
+  // With rookies in the catalog the pool fills with fictional players of the new season.
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog()));
+  EXPECT_TRUE(LegacyRookiesFICTION());
+  RecordFile agents(std::string(ProFolder) + "AGENTS", PlayerRecordLength);
+  const int64_t count = agents.LengthBytes() / 700;
+  EXPECT_GT(count, 0);
+  EXPECT_LE(count, 60);
+  PlayerSeasonStats s;
+  agents.ReadRecord(2, s);
+  EXPECT_EQ(s.SeasonYearOffset + 1850, 2025);
+}
+
+TEST_F(LegacyRollTest, AgingBlendsTowardsTheCatalogsNextSeasonAndCopesWithNoGames) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  int blended = 0, idle = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (League.SlotPlayerIds[1][p].TeamNumber != 2) continue;
+    if (blended == 0) blended = p;
+    else if (idle == 0) idle = p;
+  }
+  ASSERT_GT(idle, 0);
+  League.SlotPlayerIds[1][blended].FullName = "Vet20,Sam";
+  League.SlotPlayerIds[1][blended].Age = 22;
+  League.SlotPlayerUsage[1][blended].College = "State";
+  League.SlotPlayerStats[RealStatSet][1][blended].Games = 1;
+  League.SlotPlayerStats[RealStatSet][1][blended].SeasonYearOffset = 2020 - 1850;
+  test::SaveTeamFrom(2, 1);
+  LegacyRoll.LegacyNewSeasonYear = 2025;
+  LegacyAging();
+  test::LoadTeamInto(2, 1);
+  // "Vet20,Sam" of STATE plays 12 games in 2021 in the catalog: a blend of 1 and 12 games.
+  EXPECT_GE(League.SlotPlayerStats[RealStatSet][1][blended].Games, 3);
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][blended].SeasonYearOffset, 2021 - 1850);
+  EXPECT_EQ(League.SlotPlayerIds[1][blended].Age, 23);
+  // A player without games (the load repairs a stored 0, so he is set in memory) and without
+  // a catalog entry ages without fault and keeps no games.
+  League.SlotPlayerStats[RealStatSet][1][idle].Games = 0;
+  League.CurrentPlayerIndex = idle;
+  LegacyAgeOnePlayer(ReadLegacyCatalog());
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][idle].Games, 0);
+}
+
+TEST_F(LegacyRollTest, DuplicatesWithFewerGamesAndRetireesLeaveTheNewRosters) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  std::string name;
+  int age = 0;
+  test::LoadTeamInto(2, 1);
+  int veterans = 0;
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    if (id.TeamNumber != 2) continue;
+    if (name.empty()) {
+      name = id.FullName;
+      age = id.Age;
+      League.SlotPlayerStats[RealStatSet][1][p].Games = 12;
+    } else if (veterans < 10) {
+      id.Age = 45;
+      ++veterans;
+    }
+  }
+  test::SaveTeamFrom(2, 1);
+  test::LoadTeamInto(3, 1);
+  int copy = 0;
+  for (int p = 1; p <= RosterSize && copy == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 3) copy = p;
+  League.SlotPlayerIds[1][copy].FullName = name;
+  League.SlotPlayerIds[1][copy].Age = static_cast<uint8_t>(age);
+  League.SlotPlayerStats[RealStatSet][1][copy].Games = 5;
+  test::SaveTeamFrom(3, 1);
+  LoadLeagueRules();
+  LegacyRoll.RetirePlayers = true;
+  ASSERT_TRUE(RollToNewYear());
+
+  RecordFile roster(std::string(Pro2Folder) + RosterFileName(3), PlayerRecordLength);
+  PlayerIdentity removed;
+  roster.ReadRecord(RosterRecordNumber(RosterFormat2004, copy, PlayerRecordKind::Identity), removed);
+  EXPECT_EQ(removed.TeamNumber, 0);
+  const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
+  const std::size_t body = retirements.find("\r\n\r\n");
+  ASSERT_NE(body, std::string::npos);
+  const std::string lines = retirements.substr(body + 4);
+  ASSERT_FALSE(lines.empty());
+  // Location (15), a blank, the name (20), the age with its leading blank, then the positions.
+  EXPECT_EQ(lines.substr(15, 1), " ");
+  // Retirements come before aging: the veterans retire at 45.
+  EXPECT_NE(lines.find(" 45 "), std::string::npos) << lines;
+  EXPECT_EQ(lines.substr(36, 1), " ");
+}
+
+TEST_F(LegacyRollTest, PlayoffWinsMoveATeamToTheEndOfTheDraftOrder) {
+  // The 4-12 team won two bracket games: 8 + 2000 puts it after the others.
+  const std::string playoffFolder = "C:\\tolvenmark-data\\football\\Seasons\\Pro2024-Playoffs\\";
+  MakeFolder(playoffFolder);
+  Folders.LeagueFolder = playoffFolder;
+  Playoffs = PlayoffState{};
+  PlayoffBracket& b = Playoffs.PlayoffBrackets[1];
+  b.HomeTeams[1] = 2;
+  b.VisitingTeams[1] = 1;
+  b.HomeScores[1] = 20;
+  b.VisitorScores[1] = 10;
+  b.HomeTeams[2] = 3;
+  b.VisitingTeams[2] = 2;
+  b.HomeScores[2] = 7;
+  b.VisitorScores[2] = 14;
+  ASSERT_TRUE(SavePlayoffs());
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LeagueRules.PlayoffFolderExists = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  ASSERT_TRUE(RollToNewYear());
+  const std::string draft = Bytes(std::string(Pro2Folder) + "DraftLog");
+  // Scores: team 1 20 + 500, team 2 8 + 2000, team 3 17 + 500.
+  EXPECT_EQ(U8(draft, 7 + 0 * 50), 3);
+  EXPECT_EQ(U8(draft, 7 + 1 * 50), 1);
+  EXPECT_EQ(U8(draft, 7 + 2 * 50), 2);
+  EXPECT_EQ(U8(Rules(Pro2Folder), 376), 0);
+}
+
+TEST_F(LegacyRollTest, RetirementRulesSpareTheYoungAndFallOnTheOld) {
+  int young = 0, old = 0;
+  for (int i = 0; i < 400; ++i) {
+    young += LegacyRetires(24, "QB", "", 1.0) ? 1 : 0;
+    old += LegacyRetires(45, "WR", "", 1.0) ? 1 : 0;
+  }
+  EXPECT_EQ(young, 0);
+  EXPECT_GT(old, 300);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(LegacyAgeCurve, OldPassersDeclineAndYoungLinemenGrow) {
+  SeedRandom(5);
+  for (int i = 0; i < 200; ++i) {
+    PlayerIdentity qb;
+    qb.OffensePosition = "QB";
+    qb.Age = 35;
+    PlayerSeasonStats s;
+    const LegacyAgeCurve old = LegacyAgeCurveFor(qb, s);
+    EXPECT_LT(old.Efficiency, 1.0);
+    EXPECT_LT(old.Volume, 1.0);
+    PlayerIdentity lineman;
+    lineman.OffensePosition = "G";
+    lineman.Age = 23;
+    const LegacyAgeCurve young = LegacyAgeCurveFor(lineman, s);
+    EXPECT_DOUBLE_EQ(young.Efficiency, 1.2);
+    EXPECT_GT(young.Volume, 1.0);
+    PlayerIdentity kicker;
+    kicker.Age = 35;
+    PlayerSeasonStats kicks;
+    kicks.FieldGoalsAttempted = 20;
+    const LegacyAgeCurve k = LegacyAgeCurveFor(kicker, kicks);
+    EXPECT_GE(k.Peak, 32);
+    EXPECT_LE(k.Peak, 38);
+  }
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,173 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/SettingsHooks.h"
+#include "leaguetools/LegacyRoll.h"
+#include "leaguetools/LegacyRollWindow.h"
+#include "leaguetools/windows/FbLegacyLeague.h"
+#include "leaguetools/windows/FBMODEL.h"
+#include <QLineEdit>
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+std::vector<LegacyCatalogEntry> Catalog(int count) {
+  std::vector<LegacyCatalogEntry> entries(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    entries[static_cast<std::size_t>(i)].Id.FullName = "Vet" + std::to_string(i) + ",Sam";
+    entries[static_cast<std::size_t>(i)].Season.SeasonYearOffset = 2020 - 1850;
+  }
+  return entries;
+}
+
+class LegacyRollWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    ScreenMetrics.WidthTwips = 1024 * 15;
+    ScreenMetrics.HeightTwips = 768 * 15;
+    MainLayout.ScreenAspectRatio = 1024.0 / 768;
+    Folders.DataDrive = "C:";
+    Folders.ProgramFolder = "C:\\.gridvane";
+    MakeFolder(Folders.ProgramFolder);
+    ASSERT_TRUE(PromoteRecentFolder(test::FixtureLeagueFolder));
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+    ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(110)));
+    setenv("GRIDVANE_DEVELOPER", "1", 1);
+    RegisterLegacyRollWindow();
+    test::Messages().log.clear();
+  }
+  void TearDown() override { unsetenv("GRIDVANE_DEVELOPER"); }
+
+  static bool OpenAndAct(const std::function<void()>& open, const std::function<void(FbLegacyLeague&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      FbLegacyLeague* window = test::Shown<FbLegacyLeague>();
+      if (window == nullptr) return;
+      acted = true;
+      act(*window);
+      if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+    });
+    open();
+    return acted;
+  }
+};
+
+TEST_F(LegacyRollWindowTest, TheLegacyCommandOpensTheFittedWindowWithTheDeveloperSetUp) {
+  EXPECT_TRUE(OpenAndAct([] { RunMainCaption("Legacy"); }, [](FbLegacyLeague& w) {
+    EXPECT_EQ(w.windowTitle(), "League League Tool");
+    auto* rounds = w.findChild<QComboBox*>("DraftRoundsList");
+    ASSERT_EQ(rounds->count(), 51);
+    EXPECT_EQ(rounds->itemText(0), "---------");
+    EXPECT_EQ(rounds->itemText(1), "1");
+    EXPECT_EQ(rounds->itemText(50), "50");
+    EXPECT_EQ(rounds->currentText(), "15");
+    auto* retire = w.findChild<QCheckBox*>("RetirePlayersCheck");
+    EXPECT_TRUE(retire->isChecked());
+    EXPECT_TRUE(retire->text().startsWith("Retire Aging Rostered Players"));
+    EXPECT_TRUE(LegacyRollWindow.Fitted);
+    EXPECT_EQ(w.findChild<QPushButton*>("RollCommand")->text(), "Roll To New Year!");
+    // No two controls outside the frames overlap.
+    std::vector<QWidget*> placed;
+    for (QWidget* child : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child->isVisible() && qobject_cast<QGroupBox*>(child) == nullptr) placed.push_back(child);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      for (std::size_t j = i + 1; j < placed.size(); ++j)
+        EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
+            << placed[i]->objectName().toStdString() << " " << placed[j]->objectName().toStdString();
+  }));
+  EXPECT_EQ(LegacyRoll.DraftRounds, 15);
+}
+
+TEST_F(LegacyRollWindowTest, WithoutTheDeveloperSetUpTheListIsEmptyAndTheBoxClear) {
+  unsetenv("GRIDVANE_DEVELOPER");
+  EXPECT_TRUE(OpenAndAct([] { OpenWindowByName("FbLegacyLeague"); }, [](FbLegacyLeague& w) {
+    EXPECT_EQ(w.findChild<QComboBox*>("DraftRoundsList")->count(), 0);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("RetirePlayersCheck")->isChecked());
+    EXPECT_FALSE(LegacyRollWindow.Fitted);
+  }));
+  EXPECT_EQ(LegacyRoll.DraftRounds, 0);
+}
+
+TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {
+  const std::string next = "C:\\tolvenmark-data\\football\\Seasons\\Fixture League-002\\";
+  EXPECT_TRUE(OpenAndAct([] { OpenWindowByName("FbLegacyLeague"); }, [](FbLegacyLeague& w) {
+    // The fixture's season is the edition's last: only fictional rookies can be made.
+    EXPECT_FALSE(w.findChild<QRadioButton*>("RookieOption1")->isEnabled());
+    EXPECT_TRUE(w.findChild<QRadioButton*>("RookieOption0")->isChecked());
+    QTest::mouseClick(w.findChild<QPushButton*>("RollCommand"), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  }));
+  EXPECT_EQ(Folders.LeagueFolder, next);
+  EXPECT_TRUE(FileExists(next + "Rookies.txt"));
+}
+
+TEST_F(LegacyRollWindowTest, AShortCatalogStopsActivationAndTheRoll) {
+  ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
+  ASSERT_EQ(FileLength(LegacyCatalogPath()), 50000);
+  const std::string missing = "'LegacyFootballRookies.dat' file is missing from " + Folders.ProgramFolder + "!";
+  EXPECT_TRUE(OpenAndAct([] { OpenWindowByName("FbLegacyLeague"); }, [&](FbLegacyLeague& w) {
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_EQ(test::Messages().log.back().text, missing);
+    test::Messages().log.clear();
+    QTest::mouseClick(w.findChild<QPushButton*>("RollCommand"), Qt::LeftButton);
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log.back().text, missing);
+  }));
+  EXPECT_FALSE(FolderExists("C:\\tolvenmark-data\\football\\Seasons\\Fixture League-002\\"));
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
+  test::WriteFixtureLeague();
+  Folders.DataDrive = "C:";
+  MakeFolder("C:\\tolvenmark-data\\football\\seasons");
+  RegisterModelLeagueWindow();
+  test::Messages().log.clear();
+  bool acted = false;
+  QTimer::singleShot(0, [&] {
+    FBMODEL* w = test::Shown<FBMODEL>();
+    if (w == nullptr) return;
+    acted = true;
+    EXPECT_EQ(w->windowTitle(), "Gridvane! ZO Daredizo League Modeling");
+    EXPECT_EQ(w->findChild<QLineEdit*>("OldText")->text().toStdString(), Folders.LeagueFolder);
+    EXPECT_FALSE(w->findChild<QLineEdit*>("OldText")->isEnabled());
+    EXPECT_EQ(w->findChild<QLineEdit*>("NewText2")->text(), "FB-NewFolder");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_EQ(test::Messages().log.back().text, "You must select a 'New Data' folder!");
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->findChild<QPushButton*>("CancelCommand"), Qt::LeftButton);
+  });
+  OpenWindowByName("FBMODEL");
+  EXPECT_TRUE(acted);
+}
+
+}  // namespace
+}  // namespace gv
