@@ -21,6 +21,7 @@
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "support/SnapFixture.h"
 
 namespace gv {
 namespace {
@@ -31,43 +32,18 @@ const char* const DefenseLabels[] = {"DE", "DT", "DT", "DE", "OLB", "MLB", "OLB"
 class ManualEntryPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    test::SnapTeamsSetup teams;
+    teams.Towns[0] = "Chicago        ";
+    teams.Towns[1] = "Detroit        ";
+    teams.Abbreviations[0] = "CHI";
+    teams.Abbreviations[1] = "DET";
+    teams.LastNamePrefixes[0] = "Bear";
+    teams.LastNamePrefixes[1] = "Lion";
+    teams.CoachType = "H";
+    test::SetUpMidfieldSnap(teams);
     messages = &UseHeadlessServices();
-    const char* towns[] = {"Chicago", "Detroit"};
-    const char* abbreviations[] = {"CHI", "DET"};
     for (int s = 1; s <= 2; ++s) {
-      League.SlotTeamNumber[s] = static_cast<int16_t>(s);
-      League.SlotTeam[s].LocationName = std::string(towns[s - 1]) + std::string(15 - std::string(towns[s - 1]).size(), ' ');
-      League.SlotTeam[s].Abbreviation = abbreviations[s - 1];
-      League.SlotTeam[s].SeasonYear = 1995;
-      League.SlotTeam[s].TeamType = "P";
-      League.SlotTeam[s].PenaltyFrequency = 3;
-      League.RealSeasonGames[s] = 16;
-      Session.CoachType[s] = "H";
-      Game.TimeoutsLeft[s] = 3;
-      Game.SideCoverageType[s] = "ZONE";
-      for (int k = 1; k <= LineupSlotCount; ++k) {
-        League.OffenseLineups[s][1][k] = static_cast<uint8_t>(k);
-        League.DefenseLineups[s][1][k] = static_cast<uint8_t>(20 + k);
-      }
-      for (int p = 1; p <= 40; ++p) {
-        League.PlayerLastNames[s][p] = std::string(s == 1 ? "Bear" : "Lion") + std::to_string(p);
-        League.PlayerFirstNames[s][p] = "Al";
-        League.SlotPlayerIds[s][p].TeamNumber = static_cast<uint8_t>(s);
-        auto& real = League.SlotPlayerStats[RealStatSet][s][p];
-        real.Games = 16;
-        real.RushAttempts = 200;
-        real.RushYards = 900;
-        real.RushLong = 50;
-        real.Receptions = 30;
-        real.ReceivingYards = 300;
-        real.ReceivingLong = 40;
-        real.PassAttempts = 400;
-        real.PassCompletions = 240;
-        real.PassYards = 2800;
-        real.PassInterceptions = 12;
-        real.TimesSacked = 25;
-      }
+      for (int p = 1; p <= 40; ++p) League.PlayerFirstNames[s][p] = "Al";
       League.Punter[s] = 12;
       League.FieldGoalKicker[s] = 13;
       League.ExtraPointKicker[s] = 13;
@@ -84,31 +60,8 @@ class ManualEntryPanel : public ::testing::Test {
     }
     for (int k = 1; k <= 13; ++k) LeagueRules.OffenseFormationsAllowed[k] = 1;
     for (int k = 1; k <= 16; ++k) LeagueRules.DefenseFormationsAllowed[k] = 1;
-    LeagueRules.QuarterMinutes = 15;
-    LeagueRules.RulesYear = 2000;
-    LeagueRules.LeagueType = "P";
-    LeagueRules.PenaltyLevel = 10;
-    LeagueRules.TwoMinuteWarning = 1;
     LeagueRules.AllowManualEntry = 1;
-    Game.EarlierTeamSeason = 1995;
-    Game.OffenseSide = 1;
-    Game.DefenseSide = 2;
-    Game.OffenseFormation = 1;
-    Game.DefenseFormation = 1;
-    Game.OffenseFormationTableIndex = 1;
-    Game.FormationTableIndex = 1;
-    Game.GameQuarter = 1;
-    Game.QuarterSecondsLeft = 600;
-    Game.ClockBeforePlay = 600;
-    Game.PlayClockLength = 40;
-    Game.CurrentDown = 1;
-    Game.YardsToGo = 10;
-    Game.YardsToGoal = 50;
     Game.ClockStopped = "N";
-    Game.InstantGame = "Y";
-    Game.PlayboxState = "OFFENSE";
-    Game.DefensiveCall = "BASIC";
-    Game.CoverageType = "ZONE";
     Game.ScoringLineCount = 1;
     Game.FilmRecordCount = 1;
     AddPlayLogEntry();
