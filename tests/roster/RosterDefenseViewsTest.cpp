@@ -17,58 +17,17 @@
 #include "platform/Services.h"
 #include "roster/RosterTabs.h"
 #include "roster/RosterWindow.h"
-#include "RosterFixture.h"
+#include "RosterGridFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
 
-FormControl& Control(const char* name) { return RosterWindow.Controls.At(name); }
-
-int TabOf(const char* caption) {
-  const auto& captions = RosterTabCaptions();
-  return static_cast<int>(std::find(captions.begin(), captions.end(), caption) - captions.begin());
-}
-
-class RosterDefenseViewsTest : public test::RosterFixture {
+class RosterDefenseViewsTest : public test::RosterGridFixture {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    RosterFixture::SetUp();
-    UseHeadlessServices();
-    InitializeProgramSettings();
-    League.RealSeasonGames[Slot] = 16;
-    League.SlotTeam[Slot].TeamType = "P";
-    RosterWindow.WindowWidth = 14400;
-    MainLayout.ScreenAspectRatio = 1.77;
-    Control("Grid").Width = 13300;
-    for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[Slot][p] = 100;
-  }
-  void TearDown() override { ResetProgramState(); }
-
   static void Add(int p, const std::string& offense, const std::string& defense = "",
                   const std::string& special = "") {
-    AddPlayer(p, offense, defense, special);
-    League.PlayerShortNames[Slot][p] = "Player" + std::to_string(p) + ",F";
-  }
-  static void Show(const char* tab) {
-    Control("ROSTERTAB").ListIndex = TabOf(tab);
-    DisplayRosterTabs();
-  }
-  static const GridData& G() { return RosterWindow.Grid; }
-  static int RowOf(int p) {
-    for (int r = 1; r < G().Rows(); ++r)
-      if (G().Text(r, 0) == std::to_string(p)) return r;
-    return -1;
-  }
-  static std::string Cell(int p, int col) {
-    const int r = RowOf(p);
-    return r < 0 ? "<no row>" : G().Text(r, col);
-  }
-  static std::vector<int> Rows() {
-    std::vector<int> rows;
-    for (int r = 1; r < G().Rows(); ++r) rows.push_back(std::stoi(G().Text(r, 0)));
-    return rows;
+    AddListed(p, offense, defense, special);
   }
   static void Rate(int p, int run, int pass, int rush) {
     Ratings(p).RunDefense = static_cast<uint8_t>(run);

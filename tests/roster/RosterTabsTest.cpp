@@ -20,64 +20,26 @@
 #include "platform/Services.h"
 #include "roster/RosterTabs.h"
 #include "roster/RosterWindow.h"
-#include "RosterFixture.h"
+#include "RosterGridFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
 
-FormControl& Control(const char* name) { return RosterWindow.Controls.At(name); }
-
-int TabOf(const char* caption) {
-  const auto& captions = RosterTabCaptions();
-  return static_cast<int>(std::find(captions.begin(), captions.end(), caption) - captions.begin());
-}
-
-class RosterTabsTest : public test::RosterFixture {
+class RosterTabsTest : public test::RosterGridFixture {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    RosterFixture::SetUp();
-    UseHeadlessServices();
-    InitializeProgramSettings();
-    League.RealSeasonGames[Slot] = 16;
-    League.SlotTeam[Slot].TeamType = "P";
-    RosterWindow.WindowWidth = 14400;
-    MainLayout.ScreenAspectRatio = 1.77;
-    Control("Grid").Width = 13300;
+    RosterGridFixture::SetUp();
     Control("RosterGridHeader").Left = 4000;
     Control("RosterGridHeader").Top = 1200;
     Control("RosterGridHeader").Height = 300;
     Control("RosterDisplayOptionsFrame").Top = 9000;
     Control("PlayerPhotoBox").Height = 1500;
-    for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[Slot][p] = 100;
   }
-  void TearDown() override { ResetProgramState(); }
 
   // A player with a short name, on the team.
   static void Add(int p, const std::string& offense, const std::string& defense = "") {
-    AddPlayer(p, offense, defense);
-    League.PlayerShortNames[Slot][p] = "Player" + std::to_string(p) + ",F";
-  }
-  static void Show(const char* tab) {
-    Control("ROSTERTAB").ListIndex = TabOf(tab);
-    DisplayRosterTabs();
-  }
-  static const GridData& G() { return RosterWindow.Grid; }
-  // The grid row of roster slot p, -1 when he has none.
-  static int RowOf(int p) {
-    for (int r = 1; r < G().Rows(); ++r)
-      if (G().Text(r, 0) == std::to_string(p)) return r;
-    return -1;
-  }
-  static std::string Cell(int p, int col) {
-    const int r = RowOf(p);
-    return r < 0 ? "<no row>" : G().Text(r, col);
-  }
-  static std::vector<int> Rows() {
-    std::vector<int> rows;
-    for (int r = 1; r < G().Rows(); ++r) rows.push_back(std::stoi(G().Text(r, 0)));
-    return rows;
+    AddListed(p, offense, defense);
   }
   static int ColumnHeaded(const std::string& header) {
     for (int c = 0; c < G().Cols(); ++c)

@@ -18,35 +18,19 @@
 #include "roster/RosterTabs.h"
 #include "roster/RosterWindow.h"
 #include "roster/UsagePenaltyText.h"
-#include "RosterFixture.h"
+#include "RosterGridFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
 namespace {
 
-FormControl& Control(const char* name) { return RosterWindow.Controls.At(name); }
-
-int TabOf(const char* caption) {
-  const auto& captions = RosterTabCaptions();
-  return static_cast<int>(std::find(captions.begin(), captions.end(), caption) - captions.begin());
-}
-
 constexpr std::array<const char*, 3> CatchAfterOne = {", mild after 1", ", mod after 1", ", major after 1"};
 
-class RosterUsageViewsTest : public test::RosterFixture {
+class RosterUsageViewsTest : public test::RosterGridFixture {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    RosterGridFixture::SetUp();
     Formulas = FormulaState{};
-    RosterFixture::SetUp();
-    UseHeadlessServices();
-    InitializeProgramSettings();
-    League.RealSeasonGames[Slot] = 16;
-    League.SlotTeam[Slot].TeamType = "P";
-    RosterWindow.WindowWidth = 14400;
-    MainLayout.ScreenAspectRatio = 1.77;
-    Control("Grid").Width = 13300;
-    for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[Slot][p] = 100;
     LeagueRules.SeasonUsage = 1;
     LeagueRules.SeasonLength = 16;
   }
@@ -55,22 +39,7 @@ class RosterUsageViewsTest : public test::RosterFixture {
     Formulas = FormulaState{};
   }
   static void Add(int p, const std::string& offense, const std::string& special = "") {
-    AddPlayer(p, offense, "", special);
-    League.PlayerShortNames[Slot][p] = "Player" + std::to_string(p) + ",F";
-  }
-  static void Show(const char* tab) {
-    Control("ROSTERTAB").ListIndex = TabOf(tab);
-    DisplayRosterTabs();
-  }
-  static const GridData& G() { return RosterWindow.Grid; }
-  static int RowOf(int p) {
-    for (int r = 1; r < G().Rows(); ++r)
-      if (G().Text(r, 0) == std::to_string(p)) return r;
-    return -1;
-  }
-  static std::string Cell(int p, int col) {
-    const int r = RowOf(p);
-    return r < 0 ? "<no row>" : G().Text(r, col);
+    AddListed(p, offense, "", special);
   }
   static PlayerSeasonStats& Replay(int p) { return League.SlotPlayerStats[ReplayStatSet][Slot][p]; }
 };
