@@ -30,19 +30,6 @@ namespace gv::test {
 using Rolls = std::vector<std::pair<int, int>>;
 using Lines = std::vector<std::string>;
 
-// Every roll comes up at its highest value and every uniform draw just under 1, so no
-// "1 in n" ever happens and a long piece is told along one known path.
-class HighestRolls final : public DiceSource {
- public:
-  double Uniform() override { return 0.999999; }
-  int32_t Roll(int32_t n) override { return n; }
-};
-
-struct HighestRollsScope {
-  HighestRollsScope() { SetDiceSource(std::make_shared<HighestRolls>()); }
-  ~HighestRollsScope() { SetDiceSource(nullptr); }
-};
-
 class PassPieces : public ::testing::Test {
  protected:
   void SetUp() override {

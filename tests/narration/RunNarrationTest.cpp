@@ -22,19 +22,6 @@ namespace {
 using Rolls = std::vector<std::pair<int, int>>;
 using Lines = std::vector<std::string>;
 
-// Every roll comes up at its highest value and every uniform draw just under 1: the "1 in n"
-// events never happen, so a long run is told along one known path.
-class HighestDice final : public DiceSource {
- public:
-  double Uniform() override { return 0.999999; }
-  int32_t Roll(int32_t n) override { return n; }
-};
-
-struct HighestDiceScope {
-  HighestDiceScope() { SetDiceSource(std::make_shared<HighestDice>()); }
-  ~HighestDiceScope() { SetDiceSource(nullptr); }
-};
-
 // Elm Ridge (side 1) runs against Bay City (side 2); both play formation 1 with roster slots
 // 1 to 11 in lineup slots 1 to 11. Lee is the quarterback (slot 6), Ray the carrier (slot 1),
 // Smith (defensive slot 3) the tackler. The defence has 4 linemen, 3 linebackers, 4 backs.
@@ -267,7 +254,7 @@ TEST_F(RunNarration, AConservativeDefenceLetsHimScoreLateInTheGame) {
       EXPECT_EQ(Told(), (Lines{"the hand off to Ray", "dive play", "Bay City will let him score!"}));
       EXPECT_EQ(Game.PlayEndLineWritten, 0);
     } else {
-      HighestDiceScope dice;
+      test::HighestRollsScope dice;
       DescribeRunPlay();
       EXPECT_FALSE(Contains(Told(), "Bay City will let him score!")) << c.call << " " << c.holdShort << " " << c.seconds;
     }
@@ -305,7 +292,7 @@ TEST_F(RunNarration, AMissedBlockNamesTheBlockerAndTheTackle) {
 
 TEST_F(RunNarration, AMidLengthRunCallsEachFiveYardMarkItPasses) {
   Game.YardsGained = 15;
-  HighestDiceScope dice;
+  test::HighestRollsScope dice;
   DescribeRunPlay();
   EXPECT_EQ(Told(), (Lines{"Ray with the hand off", "dive play", "has room to run!", "to the 45", "to the 40",
                            "Smith with the tackle at the 35"}));
@@ -319,7 +306,7 @@ TEST_F(RunNarration, AMidLengthRunCallsEachFiveYardMarkItPasses) {
 TEST_F(RunNarration, ALongRunSkipsTheOddMarksOfItsOwnHalf) {
   Game.YardsToGoal = 80;
   Game.YardsGained = 40;
-  HighestDiceScope dice;
+  test::HighestRollsScope dice;
   DescribeRunPlay();
   const Lines lines = Told();
   for (const auto& line : lines) {
@@ -335,7 +322,7 @@ TEST_F(RunNarration, ALongRunSkipsTheOddMarksOfItsOwnHalf) {
 TEST_F(RunNarration, NoMarkLineOnceFourteenLinesExist) {
   for (int i = 1; i <= 14; ++i) OpenNarrationLine("before " + std::to_string(i));
   Game.YardsGained = 15;
-  HighestDiceScope dice;
+  test::HighestRollsScope dice;
   DescribeRunPlay();
   const Lines lines = Told();
   EXPECT_FALSE(Contains(lines, "to the 45"));

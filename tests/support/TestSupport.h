@@ -45,6 +45,19 @@ class ScriptedPresentationDiceScope {
   std::shared_ptr<ScriptedDice> dice_;
 };
 
+// Every roll comes up at its highest value and every uniform draw just under 1, so no
+// "1 in n" ever happens and a long narration is told along one known path.
+class HighestRolls final : public DiceSource {
+ public:
+  double Uniform() override { return 0.999999; }
+  int32_t Roll(int32_t n) override { return n; }
+};
+
+struct HighestRollsScope {
+  HighestRollsScope() { SetDiceSource(std::make_shared<HighestRolls>()); }
+  ~HighestRollsScope() { SetDiceSource(nullptr); }
+};
+
 // The headless message service of the running test (log and scripted answers).
 HeadlessMessages& Messages();
 
