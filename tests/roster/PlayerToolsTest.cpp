@@ -2,6 +2,7 @@
 // retyped with shared last names told apart; the base years of the league and of one player;
 // the team photo window's lists, suggestions and default names, and the one-player photo
 // window.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -183,6 +185,17 @@ TEST_F(PlayerToolsTest, BaseYearListStoresTheChosenYearForTheSelectedPlayer) {
   EXPECT_TRUE(BaseYearDoubleClick(1999 - 1920));
   EXPECT_EQ(League.SlotPlayerStats[RealStatSet][Slot][players[0]].SeasonYearOffset, 149);
   EXPECT_EQ(League.SlotPlayerStats[RealStatSet][Slot][players[1]].SeasonYearOffset, other);
+}
+
+TEST_F(PlayerToolsTest, EditNamesOpensOnlyForTheDeveloper) {
+  ::unsetenv("GRIDVANE_DEVELOPER");
+  ClearOpenedWindowRequests();
+  RosterEditNamesCommand();
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ::setenv("GRIDVANE_DEVELOPER", "1", 1);
+  RosterEditNamesCommand();
+  ::unsetenv("GRIDVANE_DEVELOPER");
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FbEditPlayerNames"});
 }
 
 // ---- Photos ----

@@ -1,6 +1,7 @@
 // The player editing windows on the screen: the editor opened from the roster's "Modify
 // Player" with the player's name and ratings, a refused save and the cancel question, its
 // boxes apart on a 1024 x 768 screen; the delete and release window's list; the base-year list.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/PlayerEditor.h"
@@ -142,6 +144,80 @@ TEST_F(PlayerEditingWindowsTest, BaseYearDoubleClickStoresTheYear) {
   });
   EXPECT_TRUE(acted);
   EXPECT_EQ(League.SlotPlayerStats[RealStatSet][1][players_[0]].SeasonYearOffset, 149);
+}
+
+TEST_F(PlayerEditingWindowsTest, PhotoWindowListsTheTeamAndGivesDefaultNames) {
+  const int p = players_[0];
+  SetPlayerPhotoFolder();
+  std::string folder = Folders.PlayerPhotoFolder;
+  if (folder.back() != '\\') folder += '\\';
+  ASSERT_TRUE(WriteFileBytes(folder + "someone.jpg", std::string(300, 'x')));
+  League.PlayerFirstNames[1][p] = "John";
+  League.PlayerLastNames[1][p] = "Smith";
+  League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = 107;
+  const bool acted = test::OpenAndAct<FBPHOTOS>("FBPHOTOS", [&](FBPHOTOS& w) {
+    auto* players = w.findChild<QListWidget*>(QStringLiteral("PLAYERlist"));
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(players->count(), static_cast<int>(players_.size()));
+    auto* all = w.findChild<QListWidget*>(QStringLiteral("PhotoList(3)"));
+    ASSERT_EQ(all->count(), 1);
+    EXPECT_EQ(all->item(0)->text(), QStringLiteral("someone.jpg"));
+    w.findChild<QCheckBox*>(QStringLiteral("LastFirstCheck"))->setChecked(true);
+    w.findChild<QCheckBox*>(QStringLiteral("PlayerYearPrefixCheck"))->setChecked(true);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("DefaultPhotoCommand")), Qt::LeftButton);
+    EXPECT_EQ(messages_->log.at(0).text, "Assign photo names in the format: 1957-Smith_John.jpg?");
+    EXPECT_EQ(messages_->log.at(1).text, "Player Photos Have Been Reset!");
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(League.SlotPlayerRatings[1][p].PhotoFile, "1957-Smith_John.jpg");
+}
+
+TEST_F(PlayerEditingWindowsTest, PlayerPhotoWindowRefusesABlankImage) {
+  SetPlayerPhotoFolder();
+  std::string folder = Folders.PlayerPhotoFolder;
+  if (folder.back() != '\\') folder += '\\';
+  ASSERT_TRUE(WriteFileBytes(folder + "blank.jpg", std::string(60, 'x')));
+  League.CurrentPlayerIndex = players_[0];
+  const std::string before = League.SlotPlayerRatings[1][players_[0]].PhotoFile;
+  const bool acted = test::OpenAndAct<FbPlayerPhotoAssignment>("FbPlayerPhotoAssignment", [&](FbPlayerPhotoAssignment& w) {
+    auto* files = w.findChild<QListWidget*>(QStringLiteral("File1"));
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemClicked(files->item(0));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("AssignCommand")), Qt::LeftButton);
+    EXPECT_EQ(messages_->log.at(0).text, "Can't assign a blank image!");
+    EXPECT_TRUE(w.isVisible());
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(League.SlotPlayerRatings[1][players_[0]].PhotoFile, before);
+}
+
+TEST_F(PlayerEditingWindowsTest, NamesWindowHasARowPerRosterRowAndSaves) {
+  RosterWindow.Grid = GridData(1, 6);
+  RosterWindow.Grid.SetText(0, 3, "Pos");
+  for (int p : players_) RosterWindow.Grid.AddItem(std::to_string(p) + "\t\t\tQB\t\t");
+  const bool acted = test::OpenAndAct<FbEditPlayerNames>("FbEditPlayerNames", [&](FbEditPlayerNames& w) {
+    EXPECT_EQ(w.findChildren<QLineEdit*>().size(), players_.size());
+    auto* first = w.findChild<QLineEdit*>(QStringLiteral("NameText(1)"));
+    ASSERT_NE(first, nullptr);
+    first->setText(QStringLiteral("Newname, Bob"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SaveCommand")), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_EQ(League.SlotPlayerIds[1][players_[0]].FullName, "Newname, Bob");
+  EXPECT_EQ(League.PlayerLastNames[1][players_[0]], "Newname");
+}
+
+TEST_F(PlayerEditingWindowsTest, LeagueYearWindowRefusesAYearOutOfRange) {
+  const bool acted = test::OpenAndAct<FbEditPlayerYear>("FbEditPlayerYear", [&](FbEditPlayerYear& w) {
+    w.findChild<QLineEdit*>(QStringLiteral("YearText"))->setText(QStringLiteral("1919"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("EditLeagueCommand")), Qt::LeftButton);
+    EXPECT_EQ(messages_->log.at(0).text, "Invalid Year!");
+    EXPECT_TRUE(w.isVisible());
+  });
+  EXPECT_TRUE(acted);
 }
 
 }  // namespace
