@@ -108,31 +108,30 @@ void DeletePlayerFromSlot(int s, int p) {
 }
 
 bool ReleasePlayerFromSlot(int s, int p) {
-  PlayerIdentity& id = League.SlotPlayerIds[s][p];
-  PlayerRatings& ratings = League.SlotPlayerRatings[s][p];
-  const uint8_t team = id.TeamNumber;
-  // 1. to 5.
-  id.TeamNumber = AvailableAgentTeam;
-  RemoveFromLineups(s, p);
-  ratings.OffenseFormationPositions.Fill(0);
-  ratings.DefenseFormationPositions.Fill(0);
-  ratings.OffenseFormation13Position = 0;
-  ratings.DefenseFormation16Position = 0;
-  id.KickReturnerRole = id.PuntReturnerRole = id.PunterRole = id.PlaceKickerRole = id.KickoffRole = 0;
-  // 6. and 7.
+  // The pool's copy is written first, so a failed write leaves the player as he was.
   FreeAgentRecords agent;
-  agent.Id = id;
+  agent.Id = League.SlotPlayerIds[s][p];
   agent.Real = League.SlotPlayerStats[RealStatSet][s][p];
   agent.Replay = League.SlotPlayerStats[ReplayStatSet][s][p];
   agent.Extra = League.SlotPlayerExtraStats[ReplayStatSet][s][p];
   agent.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][s][p];
-  agent.Ratings = ratings;
+  agent.Ratings = League.SlotPlayerRatings[s][p];
   agent.Traits = League.SlotPlayerTraits[s][p];
   agent.Usage = League.SlotPlayerUsage[s][p];
-  if (AppendFreeAgent(agent) == 0) {
-    id.TeamNumber = team;
-    return false;
-  }
+  // 1., 3. and 4. on the pool's copy.
+  agent.Id.TeamNumber = AvailableAgentTeam;
+  agent.Ratings.OffenseFormationPositions.Fill(0);
+  agent.Ratings.DefenseFormationPositions.Fill(0);
+  agent.Ratings.OffenseFormation13Position = 0;
+  agent.Ratings.DefenseFormation16Position = 0;
+  PlayerIdentity& a = agent.Id;
+  a.KickReturnerRole = a.PuntReturnerRole = a.PunterRole = a.PlaceKickerRole = a.KickoffRole = 0;
+  // 6. and 7.
+  if (AppendFreeAgent(agent) == 0) return false;
+  // 1. to 5. on the team slot.
+  League.SlotPlayerIds[s][p] = agent.Id;
+  League.SlotPlayerRatings[s][p] = agent.Ratings;
+  RemoveFromLineups(s, p);
   // 8. The draft window reads the pool afresh.
   AgentPool.AgentsLoaded = "N";
   AgentPool.AgentIdentities.Clear();

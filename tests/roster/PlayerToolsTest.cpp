@@ -124,6 +124,19 @@ TEST_F(PlayerToolsTest, ReleasingTwoAppendsTheirRecordsInListOrderAndEmptiesThei
   EXPECT_EQ(AgentPool.AgentIdentities.Size(), 0);
 }
 
+TEST_F(PlayerToolsTest, AReleaseThatCannotBeWrittenLeavesThePlayerOnTheTeam) {
+  const int a = players[0];
+  League.OffenseLineups[Slot][3][2] = static_cast<uint8_t>(a);
+  DeleteFile(LeagueFilePath(AgentsFileName));
+  ASSERT_TRUE(MakeFolder(LeagueFilePath(AgentsFileName)));  // a folder where the file should be
+  MultiplePlayersActivate();
+  MultiplePlayers.Selected[0] = true;
+  MultiplePlayersOperate(PlayerGroupOperation::Release);
+  ASSERT_GE(Messages().log.size(), 2u);  // the question, then what could not be written
+  EXPECT_EQ(Id(a).TeamNumber, 2);
+  EXPECT_EQ(League.OffenseLineups[Slot][3][2], a);
+}
+
 TEST_F(PlayerToolsTest, NoReleaseWhileAnInternetGameIsSetUp) {
   Game.InternetHostTeamSide = 1;
   const int64_t before = RecordsOf(AgentsFileName);
