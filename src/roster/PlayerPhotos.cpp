@@ -5,6 +5,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "roster/RosterWindow.h"
 #include "leaguetools/ImageUtilities.h"
@@ -93,6 +94,7 @@ void TeamPhotosActivate() {
   t.Hidden = false;
   if (t.SkipActivateFBPhotos == 1) return;
   // 1. and 2.
+  MainScreen.SkipNewsRebuild = false;
   SetPlayerPhotoFolder();
   t.FolderLabel = "Photo Folder: " + Folders.PlayerPhotoFolder;
   const int team = League.CurrentTeamNumber;

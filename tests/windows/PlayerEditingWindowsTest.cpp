@@ -114,6 +114,27 @@ TEST_F(PlayerEditingWindowsTest, EditorBoxesStandApartOnASmallScreen) {
   EXPECT_TRUE(acted);
 }
 
+TEST_F(PlayerEditingWindowsTest, ProjectionToolsAreReachedByAltL) {
+  RosterWindow.SelectedPlayerSlot = players_[0];
+  const bool acted = test::ActWhenShown<FbModifyPlayer>(
+      [&](FbModifyPlayer& w) {
+        auto* tool = w.findChild<QPushButton*>(QStringLiteral("ProjectionToolCommand"));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->shortcut(), QKeySequence(QStringLiteral("Alt+L")));
+        EXPECT_LT(tool->x(), 0);  // outside the window
+        auto* frame = w.findChild<QWidget*>(QStringLiteral("ProjectionFrame"));
+        EXPECT_FALSE(frame->isVisible());
+        tool->click();
+        EXPECT_TRUE(frame->isVisible());
+        Box(w, "RNATText")->setText(QStringLiteral("100"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("AddCommand(0)")), Qt::LeftButton);
+        EXPECT_EQ(Box(w, "RNATText")->text(), QStringLiteral("110"));
+        messages_->answers = {MsgAnswer::Yes};
+      },
+      [] { RosterModifyPlayerCommand(); });
+  EXPECT_TRUE(acted);
+}
+
 TEST_F(PlayerEditingWindowsTest, MoveMultiplePlayersListsTheGridRowsAndActivates) {
   RosterWindow.Grid = GridData(1, 6);
   for (int p : players_) RosterWindow.Grid.AddItem(std::to_string(p) + "\t\t\t\t\t");

@@ -196,6 +196,7 @@ FbModifyPlayer::FbModifyPlayer(QWidget* parent) : QDialog(parent) {
     Take();
     PlayerEditorProjectionToolClick();
     Paint();
+    resize(static_cast<int>(baseWidth_ * 1.35), height());
   });
   resize(1000, 700);
   baseWidth_ = 1000;
@@ -208,6 +209,7 @@ void FbModifyPlayer::Take() {
 void FbModifyPlayer::Activate() {
   PlayerEditorActivate();
   PlayerEditor.ProjectionToolShown = false;
+  resize(baseWidth_, height());
   Paint();
 }
 
