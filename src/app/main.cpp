@@ -41,6 +41,7 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
+  gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
   gv::RegisterTeamEditingWindows();
   // The league rules window.

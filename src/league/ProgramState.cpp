@@ -31,6 +31,10 @@
 #include "roster/TeamEditingState.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
+#include "roster/PlayerEditor.h"
+#include "roster/PlayerGroupTools.h"
+#include "roster/PlayerNames.h"
+#include "roster/PlayerPhotos.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
 #include "league/DataTree.h"
@@ -181,6 +185,11 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
+  ResetInPlace(PlayerEditor);
+  ResetInPlace(MultiplePlayers);
+  ResetInPlace(PlayerNames);
+  ResetInPlace(TeamPhotos);
+  ResetInPlace(PlayerPhoto);
   ResetInPlace(PlayerWindow);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);

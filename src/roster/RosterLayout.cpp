@@ -14,6 +14,9 @@
 #include "roster/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "roster/LineupWork.h"
+#include "roster/PlayerEditor.h"
+#include "roster/PlayerGroupTools.h"
+#include "roster/PlayerPhotos.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamTrade.h"
@@ -368,6 +371,8 @@ const std::vector<RosterMenuItem>& RosterMenuItems() {
       {"Player", "ClearInjuryMENU", "Clear Injury"},
       {"Player", "ActiveInactiveMENU", "Active\\Inactive"},
       {"Player", "DraftPlayersMENU", "Draft Players"},
+      {"Player", "MoveMultiplePlayersMenu0", "Move Multiple Players"},
+      {"Player", "PLAYERPHOTOS", "Player Photos"},
       {"Player", "ImportPlayersMENU", "Import Players"},
       {"Coach", "GamePlanMENU", "Game Plan"},
       {"Coach", "UsageMENU", "Player Usage"},
@@ -400,7 +405,10 @@ bool RunRosterMenuItem(const std::string& name) {
   else if (name == "SetStartingQbMENU") OpenStartingQuarterbacksWindow();
   else if (name == "PreSetGameDayMENU") OpenGameDayWindow();
   else if (name == "SetAllPlayersActiveMENU") SetAllPlayersActiveClick();
-  else if (name == "ModifyPlayerMENU") return RosterGridDoubleClick();
+  else if (name == "ModifyPlayerMENU") RosterModifyPlayerCommand();
+  else if (name == "CreatePlayerMENU") RosterCreatePlayerCommand();
+  else if (name == "MoveMultiplePlayersMenu0") RosterMoveMultiplePlayersCommand();
+  else if (name == "PLAYERPHOTOS") RosterPlayerPhotosCommand();
   else if (name == "TradePlayerMENU") RosterTradePlayerCommand();
   else if (name == "GraphicsMENU") RosterGraphicsCommand();
   else return false;

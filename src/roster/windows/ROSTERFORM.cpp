@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
@@ -27,6 +28,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
+#include "roster/PlayerNames.h"
 #include "roster/RosterTeamTab.h"
 #include "roster/RosterWindow.h"
 
@@ -130,6 +132,10 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   client_ = Named(new QWidget(this), "Client");
   BuildMenus();
   BuildControls();
+  // "&Edit Names" stands outside the window; its access key still reaches it.
+  auto* editNames = new QShortcut(QKeySequence(QStringLiteral("Alt+E")), this);
+  editNames->setObjectName(QStringLiteral("EditNamesCommand"));
+  connect(editNames, &QShortcut::activated, this, [this] { Act([] { RosterEditNamesCommand(); }); });
 }
 
 void ROSTERFORM::BuildMenus() {
