@@ -39,6 +39,49 @@ bool Lineman(const std::string& o) { return IsOneOf(o, {"G", "T", "C", "C-G", "C
 
 }  // namespace
 
+void DefaultRatingsFinishDefender(const std::string& d, int tackles, uint8_t& run, uint8_t& pass, uint8_t& rush) {
+  const bool line = IsOneOf(d, {"DL", "DE", "DT", "DE-LB"});
+  const bool backer = IsOneOf(d, {"LB", "OLB", "ILB"});
+  const bool back = IsOneOf(d, {"DB", "S", "CB"});
+  // A busy tackler with few points gains one.
+  int t = run + pass + rush;
+  if (line) {
+    if ((t == 3 && tackles > 15) || (t == 4 && tackles >= 36)) run += 1;
+  } else if (backer) {
+    if ((t == 3 && tackles > 25) || (t == 4 && tackles >= 51)) run += 1;
+  } else if (back) {
+    if (t == 3 && tackles >= 16) pass += 1;
+  }
+  // The three together stay within 3 to 10.
+  t = run + pass + rush;
+  if (t >= 11) {
+    run = static_cast<uint8_t>(run * 10 / t);
+    pass = static_cast<uint8_t>(pass * 10 / t);
+    rush = static_cast<uint8_t>(rush * 10 / t);
+  } else if (t <= 2) {
+    run = static_cast<uint8_t>(run + 3 - t);
+  }
+  // Too few tackles to judge: the position's usual figures.
+  if (tackles < 10) {
+    if (d == "S") {
+      run = 1;
+      rush = 0;
+      pass = 2;
+    } else if (d == "CB" || d == "DB") {
+      run = 0;
+      rush = 0;
+      pass = 3;
+    } else if (IsOneOf(d, {"DE", "DT", "DL"})) {
+      run = 2;
+      rush = 1;
+      pass = 0;
+    } else if (backer) {
+      run = 2;
+      pass = 1;
+    }
+  }
+}
+
 void DefaultRatingsActivate() {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
@@ -120,7 +163,6 @@ DefaultRatingsResult DefaultRatingsExecute() {
 
   // 5. Linemen.
   if (Checked(Check::Linemen)) {
-    L.RealSeasonGames[s] = seasonGames;
     for (int p = 1; p <= RosterSize; ++p) {
       if (!Lineman(Trim(id(p).OffensePosition))) continue;
       double rb = 6 + teamRush - leagueRush;
@@ -232,31 +274,7 @@ DefaultRatingsResult DefaultRatingsExecute() {
         base = std::max(base, 1.0);
         r.RunDefense = static_cast<uint8_t>(std::clamp<long long>(HalfUp(base), 0, 255));
       }
-      // 6.5 Tackle bonus.
-      int t = r.RunDefense + r.PassDefense + r.PassRush;
-      if (line) {
-        if ((t == 3 && st.Tackles > 15) || (t == 4 && st.Tackles >= 36)) r.RunDefense += 1;
-      } else if (backer) {
-        if ((t == 3 && st.Tackles > 25) || (t == 4 && st.Tackles >= 51)) r.RunDefense += 1;
-      } else if (back) {
-        if (t == 3 && st.Tackles >= 16) r.PassDefense += 1;
-      }
-      // 6.6 Normalising.
-      t = r.RunDefense + r.PassDefense + r.PassRush;
-      if (t >= 11) {
-        r.RunDefense = static_cast<uint8_t>(r.RunDefense * 10 / t);
-        r.PassDefense = static_cast<uint8_t>(r.PassDefense * 10 / t);
-        r.PassRush = static_cast<uint8_t>(r.PassRush * 10 / t);
-      } else if (t <= 2) {
-        r.RunDefense = static_cast<uint8_t>(r.RunDefense + 3 - t);
-      }
-      // 6.7 Few tackles.
-      if (st.Tackles < 10) {
-        if (d == "S") { r.RunDefense = 1; r.PassRush = 0; r.PassDefense = 2; }
-        else if (d == "CB" || d == "DB") { r.RunDefense = 0; r.PassRush = 0; r.PassDefense = 3; }
-        else if (IsOneOf(d, {"DE", "DT", "DL"})) { r.RunDefense = 2; r.PassRush = 1; r.PassDefense = 0; }
-        else if (backer) { r.RunDefense = 2; r.PassDefense = 1; }
-      }
+      DefaultRatingsFinishDefender(d, st.Tackles, r.RunDefense, r.PassDefense, r.PassRush);
     }
   }
 

@@ -2,7 +2,9 @@
 // The roster tools that stand beside the team and player editors: default ratings derived
 // from a team's statistics, the ratings help texts, the clean-up of the media folders, and
 // the player search and research windows. Each window is a view of the state kept here.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Grid.h"
@@ -70,6 +72,10 @@ void DefaultRatingsActivate();
 // "&Calculate Ratings": asks, checks the data and derives the chosen ratings of every player
 // of team slot CurrentTeamSlot in memory, then writes "LEAGUE.DAT" in the league folder.
 DefaultRatingsResult DefaultRatingsExecute();
+// The last steps of a defender's derived ratings (code trimmed): the tackle bonus, the
+// normalising of the three to a total of 3 to 10, and the fixed figures of a defender with
+// fewer than 10 tackles.
+void DefaultRatingsFinishDefender(const std::string& code, int tackles, uint8_t& run, uint8_t& pass, uint8_t& rush);
 
 // The explanations of "Football Ratings" (elements 0 to 25; 23 and 25 empty) and the rows of
 // "Player Ratings" (abbreviation, description).
