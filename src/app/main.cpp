@@ -42,6 +42,7 @@
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
 #include "players/windows/PLAYERFORM.h"
+#include "roster/windows/RosterToolWindows.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
   gv::RegisterPlayerWindow();
+  gv::RegisterRosterToolWindows();
   gv::RegisterTeamEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();

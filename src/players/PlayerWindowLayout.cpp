@@ -106,17 +106,17 @@ void PlayerWindowDesignLayout() {
 // the "Play Results" page.
 void PlayerWindowAnalysisLayout() {
   const int row = PlayerAnalysisRowHeight;
-  Box("OutOfPositionPicture", 150, 150, 4300, 4150);
+  Box("OutOfPositionPicture", 150, 150, 4300, 3800);
   Box("OutOfPositionOffenseGrid", 150, 300, 3900, 5 * row + 30);
-  Box("OutOfPositionDefenseGrid", 150, 1650, 3900, 7 * row + 30);
-  Box("PlayingTiredCheck", 150, 3600, 2400, 300);
+  Box("OutOfPositionDefenseGrid", 150, 1600, 3900, 7 * row + 30);
+  Box("PlayingTiredCheck", 150, 3400, 2400, 300);
   PlayerControl("PlayingTiredCheck").Caption = "Playing Tired";
-  Box("Frame2", 150, 4400, 3000, 3000);
+  Box("Frame2", 150, 4050, 3000, 2950);
   PlayerControl("Frame2").Caption = "Era+ (Average 100)";
   Box("EraRatingsGrid", 100, 250, 2800, 11 * row + 30);
   // The usage grid stands to the right of the era frame.
-  Box("STATgrid", 150 + 3000 + 300, 4400 + 150, 2800, 9 * row + 30, 12);
-  Box("Frame1", 4600, 150, 8250, 4650);
+  Box("STATgrid", 150 + 3000 + 300, 4050 + 150, 2800, 9 * row + 30, 12);
+  Box("Frame1", 4600, 150, 8250, 4000);
   PlayerControl("Frame1").Caption = "Play Result Estimates";
   Box("PlayResultGrid", 100, 300, 1700, 4 * row + 30, 0);
   Box("PlayResultGrid", 1950, 300, 3050, 7 * row + 30, 1);
@@ -125,7 +125,7 @@ void PlayerWindowAnalysisLayout() {
   Box("ReceivingPlayLabel", 0, 0, 1500, 480);
   Box("PredictableRouteLabel", 0, 0, 3400, 260);
   PlayerControl("PredictableRouteLabel").Visible = false;
-  Box("Label14", 100, 3500, 8050, 1000);
+  Box("Label14", 100, 3150, 8050, 800);
   PlayerControl("Label14").Caption =
       "Estimates are for comparative purposes only. Actual play results vary with offensive and defensive "
       "players, play calls, field position, etc. For play result estimates based on this player with his "
@@ -146,8 +146,10 @@ void ResizePlayerForm2016() {
     a.FormWidth = PlayerFormDesignWidth;
     a.FormHeight = PlayerFormDesignHeight;
   } else {
-    // 98 % of the screen height at the design shape.
+    // 98 % of the screen height at the design shape; a screen narrower than the design
+    // shape keeps the whole window on it (98 % of its width) instead.
     a.FormWidth = ScreenMetrics.WidthTwips * a.FormAspectRatio / ratio * 0.98;
+    a.FormWidth = std::min(a.FormWidth, ScreenMetrics.WidthTwips * 0.98);
     a.FormHeight = a.FormWidth / a.FormAspectRatio;
   }
   a.LayoutScaleY = a.FormHeight / PlayerFormDesignHeight;
