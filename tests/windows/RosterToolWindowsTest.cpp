@@ -28,6 +28,7 @@
 #include "players/PlayerAnalysis.h"
 #include "players/PlayerWindowState.h"
 #include "players/windows/PLAYERFORM.h"
+#include "roster/RosterTools.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 #include "roster/windows/ROSTERFORM.h"
@@ -209,6 +210,23 @@ TEST_F(RosterToolWindowsTest, SearchListsThePlayersFoundAndOpensOne) {
   });
   EXPECT_TRUE(opened);
   EXPECT_TRUE(viewed);
+}
+
+TEST_F(RosterToolWindowsTest, ResearchListsTheFolderTeamsAndTheirPlayers) {
+  const auto before = test::LeagueFolderFiles();
+  const std::string active = Folders.LeagueFolder;
+  const bool opened = test::OpenAndAct<FbPlayerResearch>("FbPlayerResearch", [&](FbPlayerResearch& form) {
+    EXPECT_EQ(form.windowTitle(), "Player Research ");
+    auto* teams = Child<QListWidget>(form, "TeamList");
+    ASSERT_EQ(teams->count(), test::FixtureLeagueTeams);
+    teams->setCurrentRow(1);
+    auto* players = Child<QListWidget>(form, "PlayerList");
+    EXPECT_GT(players->count(), 20);
+    EXPECT_EQ(players->count(), RosterTools.Research.PlayerListCount);
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Folders.LeagueFolder, active);
+  EXPECT_EQ(test::LeagueFolderFiles(), before) << "nothing is written into the browsed folder";
 }
 
 }  // namespace

@@ -391,6 +391,13 @@ void PLAYERFORM::ShowAnalysisPages(double scale) {
     analGrids_[i]->horizontalHeader()->hide();
     analGrids_[i]->verticalHeader()->hide();
   }
+  // The statistics grids read in a proportional face.
+  for (QTableWidget* t : statsPage_->findChildren<QTableWidget*>()) {
+    QFont f = t->font();
+    if (f.family() == Q(a.StatGridFontName)) continue;
+    f.setFamily(Q(a.StatGridFontName));
+    t->setFont(f);
+  }
   // A caption's carriage returns start new lines.
   for (const char* n : {"RunningPlayLabel", "ReceivingPlayLabel"})
     if (auto* label = qobject_cast<QLabel*>(widgets_[{n, 0}])) label->setText(label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
