@@ -123,6 +123,43 @@ TEST_F(DefaultRatings, DefendersLastSteps) {
   }
 }
 
+TEST_F(DefaultRatings, StartingDefenseGetsTotalsWithinRange) {
+  DefaultRatingsState& d = RosterTools.DefaultRatings;
+  d.Check(Check::Defense) = true;
+  d.Box(Box::OppRushing) = "4.2";
+  d.Box(Box::OppCompletion) = "57";
+  d.Box(Box::OppYardsPerComp) = "11";
+  d.Box(Box::OppSacks) = "7";
+  const char* codes[] = {"DE", "DT", "DT", "DE", "OLB", "ILB", "OLB", "CB", "S", "S", "CB"};
+  for (int k = 1; k <= 11; ++k) {
+    const int p = 40 + k;
+    AddPlayer(p, "", codes[k - 1]);
+    PlayerSeasonStats& st = League.SlotPlayerStats[RealStatSet][Slot][p];
+    st.Games = 16;
+    st.Tackles = static_cast<uint8_t>(30 + 5 * k);
+    st.Sacks = static_cast<uint8_t>(k <= 4 ? 6 : k <= 7 ? 2 : 0);
+    st.Stuffs = static_cast<uint8_t>(k <= 7 ? 4 : 0);
+    st.Interceptions = static_cast<uint8_t>(k >= 8 ? 3 : 0);
+    st.PassesDeflected = static_cast<uint8_t>(k >= 8 ? 10 : 1);
+    League.DefenseLineups[Slot][1][k] = static_cast<uint8_t>(p);
+    League.DefenseDepthCharts[Slot][p][1] = static_cast<uint8_t>(k);
+  }
+  AddPlayer(70, "WR", "");
+  League.SlotPlayerRatings[Slot][70].PassDefense = 4;
+  EXPECT_EQ(DefaultRatingsExecute(), DefaultRatingsResult::Done);
+  for (int k = 1; k <= 11; ++k) {
+    const PlayerRatings& r = League.SlotPlayerRatings[Slot][40 + k];
+    const int total = r.RunDefense + r.PassDefense + r.PassRush;
+    EXPECT_GE(total, 3) << codes[k - 1] << k;
+    EXPECT_LE(total, 10) << codes[k - 1] << k;
+    if (k <= 4) {
+      EXPECT_GE(r.PassRush, 1) << "a lineman rushes the passer";
+    }
+  }
+  EXPECT_EQ(League.SlotPlayerRatings[Slot][49].RunDefense, 1) << "a safety";
+  EXPECT_EQ(League.SlotPlayerRatings[Slot][70].PassDefense, 0) << "no defensive position: no defensive ratings";
+}
+
 TEST_F(DefaultRatings, ShortDefensiveDataChangesNothing) {
   RosterTools.DefaultRatings.Check(Check::Defense) = true;
   AddPlayer(30, "", "CB");
