@@ -43,6 +43,7 @@
 #include "roster/windows/ROSTERFORM.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
+#include "roster/windows/RosterToolWindows.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   gv::RegisterRosterWindow();
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
+  gv::RegisterRosterToolWindows();
   gv::RegisterTeamEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();

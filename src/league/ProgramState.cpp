@@ -122,6 +122,8 @@
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
 #include "players/CareerRecords.h"
+#include "players/PlayerAnalysis.h"
+#include "roster/RosterTools.h"
 #include "season/SeasonState.h"
 
 namespace gv {
@@ -308,6 +310,9 @@ void ResetProgramState() {
   ResetInPlace(GameSetup);
   // The career totals the player window reads.
   ResetInPlace(Careers);
+  // The player window's analysis pages and the roster tools' windows.
+  ResetInPlace(PlayerAnalysis);
+  ResetInPlace(RosterTools);
 }
 
 }  // namespace gv

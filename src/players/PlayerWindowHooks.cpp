@@ -1,23 +1,10 @@
-// The pages of the player window whose fill is not built yet ("Play Results", "Game Logs",
-// "History" and the grids of the "Ratings" page) and the window's design layout, which the
-// screen fitting will replace. Each leaves its page as designed and changes no league value.
+// The pages of the player window whose fill is not built yet ("Game Logs" and "History").
+// Each leaves its page as designed and changes no league value.
 #include "league/LeagueState.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowInternal.h"
 
 namespace gv {
-
-namespace {
-
-void Box(const char* name, double left, double top, double width, double height, int index = 0) {
-  FormControl& c = PlayerControl(name, index);
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
-}
-
-}  // namespace
 
 // Picks the default game-log category from the player's real line; the logs themselves are
 // not filled yet.
@@ -39,91 +26,6 @@ void DisplayGameLogs() {
   }
 }
 
-// No career totals are loaded yet, so no player matches one.
-void MatchCareerRecord() {}
-
 void DisplayHistory() {}
-void DisplayAnalGrids() {}
-void DisplayOutOfPositionGrids() {}
-void DisplayPlayResultEstimates() {}
-void DisplayEraRatingsGrid() {}
-
-// The design layout in twips of the 17625 x 11540 window; the Qt window scales it to the screen.
-void ResizePlayerForm2016() {
-  Box("STATtab", 120, 3200, 13000, 7600);
-  Box("PlayerImage", 120, 40, 2000, 2800);
-  Box("PlayerShape", 120, 40, 2000, 2800);
-  Box("PlayerNameBorder", 3720, 40, 9400, 560);
-  Box("NAMELABEL", 3720, 40, 9400, 560);
-  Box("PlayerNicknameLabel", 6970, 645, 2900, 300);
-  Box("LogoImage", 3780, 80, 480, 480, 1);
-  Box("LogoImage", 12580, 80, 480, 480, 2);
-  Box("ThirdColorLine", 3720, 600, 15, 2400);
-  for (const char* n : {"CITYLabel", "OriginalTeamLabel", "SpecialLabel", "ContractLabel", "OriginalDraftLabel",
-                        "CollegeLabel", "InjuryLabel", "YearLabel", "AGELabel", "HeightWeightLabel", "SALARYLabel"})
-    Box(n, 0, 0, 2900, 300);
-  Box("UsageRemovalLabel", 0, 0, 9000, 300);
-  Box("LastGameMessageLabel", 0, 0, 9000, 300);
-  Box("IconShape", 0, 0, 1340, 1340, 1);
-  Box("IconLabel", 0, 0, 1340, 1225, 1);
-  Box("RatingsGrid", 13300, 3200, 4200, 6540);
-  Box("RatingsHelpLabel", 13300, 9740, 1400, 300);
-  Box("PlayerList", 13300, 10090, 4200, 600);
-  Box("PlayoffModuleLabel", 15000, 9740, 1200, 300);
-  Box("InternetCommand", 13300, 10950, 2450, 450);
-  Box("Command1", 15900, 10950, 1500, 450);
-  // The "Coach" page, in twips of the page.
-  Box("UsageOffenseFrame", 150, 450, 4400, 6800);
-  Box("UsageDefenseFrame", 4750, 450, 4400, 6800);
-  Box("UsageStatusFrame", 9350, 450, 3500, 2650);
-  Box("TargetFrame", 9350, 3150, 3500, 2000);
-  Box("AutomaticRemoveLabel", 9350, 5250, 3500, 900);
-  for (int k = 1; k <= 5; ++k) {
-    Box("OffUsageCheck", 300, 700 + (k - 1) * 330.0, 4000, 300, k);
-    Box("DefUsageCheck", 4900, 700 + (k - 1) * 330.0, 4000, 300, k);
-  }
-  Box("OffensePreferredSideList", 300, 2450, 2000, 300);
-  Box("DefensePreferredSideList", 4900, 2450, 2000, 300);
-  Box("SplitWideLabel", 300, 2850, 1800, 300);
-  Box("RbTeSplitWideList", 2200, 2850, 1800, 300);
-  Box("HoldInToPassBlockLabel", 300, 3200, 1800, 300);
-  Box("RbTePassBlockList", 2200, 3200, 1800, 300);
-  Box("LimitUseInCoverageCheck", 4900, 2850, 2000, 300);
-  Box("LimitAutoBlitzingCheck", 6950, 2850, 2000, 300);
-  Box("QbSpyLabel", 4900, 3200, 1800, 300);
-  PlayerControl("QbSpyLabel").Caption = "Quarterback Spy";
-  Box("QbSpyList", 6950, 3200, 2000, 300);
-  Box("Label10", 300, 3650, 1800, 280);
-  Box("Label11", 2300, 3650, 1800, 280);
-  Box("Label12", 4900, 3650, 1800, 280);
-  Box("Label13", 6900, 3650, 1800, 280);
-  const char* status[] = {"ActiveCheck",       "RestWhenTiredCheck",           "BlowoutCheck",
-                          "CrunchTimeCheck",   "OnlyPlayInEmergenciesCheck",   "AlwaysActiveWhenHealthyCheck",
-                          "PullWhenOutOfPositionCheck", "ExemptFromMultiGameInjuriesCheck"};
-  for (int i = 0; i < 8; ++i) Box(status[i], 9500, 650 + i * 300.0, 3300, 280);
-  const std::pair<const char*, const char*> rows[] = {{"Rushing", "RushText"}, {"Receiving", "RecText"},
-                                                      {"Passing", "PassText"}, {"Current Injury", "CurrentInjuryText"},
-                                                      {"Contract Status", "ContractText"},
-                                                      {"Available Games", "FirstGameText"}};
-  for (int i = 0; i < 6; ++i) {
-    const double top = 3400 + i * 290.0;
-    Box("TargetRowLabel", 9450, top, 1450, 260, i);
-    PlayerControl("TargetRowLabel", i).Caption = rows[i].first;
-    if (std::string(rows[i].second) == "RushText" || std::string(rows[i].second) == "RecText") {
-      Box(rows[i].second, 10950, top, 850, 260, 2);
-      Box(rows[i].second, 11900, top, 850, 260, 3);
-    } else if (std::string(rows[i].second) == "FirstGameText") {
-      Box("FirstGameText", 10950, top, 850, 260);
-      Box("LastGameText", 11900, top, 850, 260);
-    } else {
-      Box(rows[i].second, 10950, top, 1800, 260);
-    }
-  }
-  // The "History" page's lists.
-  Box("EncyclopediaZlist", 150, 450, 2400, 300);
-  Box("HistorySeasons", 2700, 450, 2400, 300);
-  Box("EncyclopediaList", 5250, 450, 3000, 300);
-  Box("HistoryLabel", 8400, 450, 3000, 300);
-}
 
 }  // namespace gv

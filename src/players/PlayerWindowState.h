@@ -150,8 +150,9 @@ void ComputeSinglePlayerEraFigures();
 // ---- The statistics page (PlayerStatGrids.cpp) ----
 void DisplayStatGrids();
 
-// ---- Pages whose fill belongs to other windows' routines (kept in PlayerWindowHooks.cpp
-// until they land) ----
+// ---- The other pages: the career match and career file (CareerTotals.cpp), the "Ratings"
+// and "Play Results" pages (PlayerAnalysis.cpp), the window's fit (PlayerWindowLayout.cpp);
+// the game logs and history stay in PlayerWindowHooks.cpp until they land ----
 void MatchCareerRecord();
 void DisplayGameLogs();
 void DisplayHistory();

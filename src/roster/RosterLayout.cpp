@@ -387,6 +387,7 @@ const std::vector<RosterMenuItem>& RosterMenuItems() {
       {"Reports", "StatisticsMENU", "Statistics"},
       {"Reports", "PlayAnalysisMENU", "Play Analysis"},
       {"Edit", "EditRosterMENU", "Edit Roster"},
+      {"Edit", "DEFAULTRATINGS", "Generate D&efault Ratings"},
   };
   return items;
 }
@@ -411,6 +412,7 @@ bool RunRosterMenuItem(const std::string& name) {
   else if (name == "PLAYERPHOTOS") RosterPlayerPhotosCommand();
   else if (name == "TradePlayerMENU") RosterTradePlayerCommand();
   else if (name == "GraphicsMENU") RosterGraphicsCommand();
+  else if (name == "DEFAULTRATINGS") OpenWindowByName("FBRATINGSFORM");
   else return false;
   return true;
 }

@@ -17,6 +17,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "players/CareerTotals.h"
 
 namespace gv {
 
@@ -98,6 +99,7 @@ void MAINMENU::SetNews() {
   if (!PrepareNewsPage()) return;
   RefreshLeagueCaption();
   PaintNews();
+  LoadCareerTotals();
 }
 
 void MAINMENU::PaintNews() {

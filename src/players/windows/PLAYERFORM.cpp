@@ -1,6 +1,8 @@
 #include "players/windows/PLAYERFORM.h"
 #include "players/windows/StatGridsPage.h"
 
+#include "players/PlayerAnalysis.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +10,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +77,8 @@ PLAYERFORM::PLAYERFORM(QWidget* parent) : QDialog(parent) {
 }
 
 double PLAYERFORM::Scale() const {
+  // The fit the window's load worked out (98 % of the screen height at the design shape).
+  if (PlayerAnalysis.LayoutScaleY > 0 && PlayerAnalysis.FormHeight > 0) return PlayerAnalysis.LayoutScaleY;
   int w = MainLayout.ScreenPixelWidth, h = MainLayout.ScreenPixelHeight;
   if ((w <= 0 || h <= 0) && QGuiApplication::primaryScreen() != nullptr) {
     const QRect r = QGuiApplication::primaryScreen()->availableGeometry();
@@ -133,6 +138,7 @@ void PLAYERFORM::BuildPages() {
   tabs_->addTab(statsPage_, Q(captions[0]));
   auto* results = new QWidget;
   results->setObjectName(QStringLiteral("PlayResultsPage"));
+  for (int i = 1; i <= 3; ++i) analGrids_[i - 1] = Add(MakeGridTable(results), "AnalGrid", i);
   tabs_->addTab(results, Q(captions[1]));
   auto* logs = new QWidget;
   logs->setObjectName(QStringLiteral("GameLogsPage"));
@@ -167,13 +173,30 @@ void PLAYERFORM::BuildPages() {
   tabs_->addTab(coach, Q(captions[4]));
   auto* ratingsPage = new QWidget;
   ratingsPage->setObjectName(QStringLiteral("RatingsPage"));
-  usage_ = MakeGridTable(ratingsPage);
-  usage_->setObjectName(QStringLiteral("STATgrid(12)"));
+  usage_ = Add(MakeGridTable(ratingsPage), "STATgrid", 12);
   usage_->setGeometry(20, 20, 260, 240);
+  BuildRatingsPage(ratingsPage);
   tabs_->addTab(ratingsPage, Q(captions[5]));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
     if (!drawing_) Act([i] { StatTabClick(i); });
   });
+}
+
+void PLAYERFORM::BuildRatingsPage(QWidget* page) {
+  auto* positions = Add(new QGroupBox(page), "OutOfPositionPicture");
+  positionGrids_[0] = Add(MakeGridTable(positions), "OutOfPositionOffenseGrid");
+  positionGrids_[1] = Add(MakeGridTable(positions), "OutOfPositionDefenseGrid");
+  auto* tired = Add(new QCheckBox(positions), "PlayingTiredCheck");
+  connect(tired, &QCheckBox::clicked, this, [this](bool on) { Act([on] { PlayingTiredCheckClick(on); }); });
+  auto* era = Add(new QGroupBox(page), "Frame2");
+  eraGrid_ = Add(MakeGridTable(era), "EraRatingsGrid");
+  auto* estimates = Add(new QGroupBox(page), "Frame1");
+  for (int i = 0; i < 3; ++i) resultGrids_[i] = Add(MakeGridTable(estimates), "PlayResultGrid", i);
+  for (const char* n : {"RunningPlayLabel", "ReceivingPlayLabel", "PredictableRouteLabel", "Label14"}) {
+    auto* label = Add(new QLabel(estimates), n);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+  }
 }
 
 void PLAYERFORM::BuildCoachPage(QWidget* page) {
@@ -275,7 +298,9 @@ void PLAYERFORM::Redraw() {
     if (c == nullptr) continue;
     const QSignalBlocker quiet(widget);
     if (c->Width > 0 && c->Height > 0 && key.first != "STATtab")
-      widget->setGeometry(px(c->Left), px(c->Top), std::max(1, px(c->Width)), std::max(1, px(c->Height)));
+      // Edges are rounded, not sizes, so controls that meet in the design never overlap.
+      widget->setGeometry(px(c->Left), px(c->Top), std::max(1, px(c->Left + c->Width) - px(c->Left)),
+                          std::max(1, px(c->Top + c->Height) - px(c->Top)));
     widget->setEnabled(c->Enabled);
     widget->setToolTip(Q(c->ToolTip));
     const std::string& name = key.first;
@@ -291,6 +316,8 @@ void PLAYERFORM::Redraw() {
       label->setStyleSheet(Style(*c));
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       button->setText(Q(c->Caption));
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame != nullptr && !c->Caption.empty()) {
+      frame->setTitle(Q(c->Caption));
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
       check->setText(Q(c->Caption));
       check->setChecked(c->Checked);
@@ -340,10 +367,40 @@ void PLAYERFORM::Redraw() {
   ShowGridData(*ratings_, w.RatingsGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   ShowGridData(*usage_, w.UsageGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   statsPage_->ShowStatGrids(w.StatGrids);
+  ShowAnalysisPages(k * GridTwipsPerPixel);
   tabs_->setCurrentIndex(w.TabIndex);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);
   drawing_ = false;
+}
+
+void PLAYERFORM::ShowAnalysisPages(double scale) {
+  const PlayerAnalysisState& a = PlayerAnalysis;
+  ShowGridData(*positionGrids_[0], a.OutOfPositionOffenseGrid, scale, scale);
+  ShowGridData(*positionGrids_[1], a.OutOfPositionDefenseGrid, scale, scale);
+  ShowGridData(*eraGrid_, a.EraRatingsGrid, scale, scale);
+  for (int i = 0; i < 3; ++i) ShowGridData(*resultGrids_[i], a.PlayResultGrid[i], scale, scale);
+  // The tables line up their columns in a fixed-pitch face.
+  QFont fixed(Q(a.AnalGridFontName));
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setFixedPitch(true);
+  fixed.setPointSizeF(std::max(4.0, a.AnalGridFontSize));
+  for (int i = 0; i < 3; ++i) {
+    ShowGridData(*analGrids_[i], a.AnalGrid[i + 1], scale, scale);
+    analGrids_[i]->setFont(fixed);
+    analGrids_[i]->horizontalHeader()->hide();
+    analGrids_[i]->verticalHeader()->hide();
+  }
+  // The statistics grids read in a proportional face.
+  for (QTableWidget* t : statsPage_->findChildren<QTableWidget*>()) {
+    QFont f = t->font();
+    if (f.family() == Q(a.StatGridFontName)) continue;
+    f.setFamily(Q(a.StatGridFontName));
+    t->setFont(f);
+  }
+  // A caption's carriage returns start new lines.
+  for (const char* n : {"RunningPlayLabel", "ReceivingPlayLabel"})
+    if (auto* label = qobject_cast<QLabel*>(widgets_[{n, 0}])) label->setText(label->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 bool PLAYERFORM::eventFilter(QObject* watched, QEvent* event) {

@@ -38,12 +38,18 @@ class PLAYERFORM : public QDialog {
   void BuildHeader();
   void BuildPages();
   void BuildCoachPage(QWidget* page);
+  void BuildRatingsPage(QWidget* page);
+  void ShowAnalysisPages(double scale);
   double Scale() const;
 
   std::map<std::pair<std::string, int>, QWidget*> widgets_;
   QTabWidget* tabs_ = nullptr;
   QTableWidget* ratings_ = nullptr;
   QTableWidget* usage_ = nullptr;
+  QTableWidget* positionGrids_[2] = {};
+  QTableWidget* eraGrid_ = nullptr;
+  QTableWidget* resultGrids_[3] = {};
+  QTableWidget* analGrids_[3] = {};
   StatGridsPage* statsPage_ = nullptr;
   bool drawing_ = false;
   bool unloading_ = false;
