@@ -1,5 +1,5 @@
-// The pages of the player window whose fill is not built yet ("Play Results", "Game Logs",
-// "History" and the grids of the "Ratings" page) and the window's design layout, which the
+// The pages of the player window whose fill is not built yet ("Play Results" and the grids of
+// the "Ratings" page) and the window's design layout, which the
 // screen fitting will replace. Each leaves its page as designed and changes no league value.
 #include "league/LeagueState.h"
 #include "platform/Texts.h"
@@ -19,30 +19,9 @@ void Box(const char* name, double left, double top, double width, double height,
 
 }  // namespace
 
-// Picks the default game-log category from the player's real line; the logs themselves are
-// not filled yet.
-void DisplayGameLogs() {
-  PlayerWindowState& w = PlayerWindow;
-  if (w.GameLogTabChosen == 0 && CurrentPlayerValid()) {
-    const PlayerRef pl = CurrentPlayer();
-    const PlayerSeasonStats& r = pl.Real;
-    int tab = 0;
-    if (r.RushAttempts > 0) tab = 0;
-    else if (r.Receptions > r.RushAttempts) tab = 1;
-    else if (r.PassAttempts > r.RushAttempts) tab = 2;
-    else if (Trim(pl.Id.OffensePosition).empty() && !Trim(pl.Id.DefensePosition).empty()) tab = 3;
-    else if (r.KickReturns + r.PuntReturns > 0) tab = 4;
-    else if (r.Punts > 0) tab = 5;
-    else if (r.FieldGoalsAttempted > 0) tab = 6;
-    w.GameLogTab = tab;
-    w.GameLogTabChosen = 1;
-  }
-}
-
 // No career totals are loaded yet, so no player matches one.
 void MatchCareerRecord() {}
 
-void DisplayHistory() {}
 void DisplayAnalGrids() {}
 void DisplayOutOfPositionGrids() {}
 void DisplayPlayResultEstimates() {}
