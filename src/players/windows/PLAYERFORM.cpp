@@ -1,5 +1,6 @@
 #include "players/windows/PLAYERFORM.h"
 #include "players/windows/StatGridsPage.h"
+#include "players/windows/HistoryPages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,6 +161,7 @@ void PLAYERFORM::BuildPages() {
     connect(box, &QComboBox::activated, this, [this, handler](int i) { Act([handler, i] { handler(i); }); });
   }
   Add(new QLabel(history), "HistoryLabel");
+  historyPages_ = new PlayerHistoryPages(this, logs, history);
   tabs_->addTab(history, Q(captions[3]));
   auto* coach = new QWidget;
   coach->setObjectName(QStringLiteral("CoachPage"));
@@ -340,6 +342,7 @@ void PLAYERFORM::Redraw() {
   ShowGridData(*ratings_, w.RatingsGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   ShowGridData(*usage_, w.UsageGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   statsPage_->ShowStatGrids(w.StatGrids);
+  historyPages_->Show(w, k, statsPage_->GridFontSize());
   tabs_->setCurrentIndex(w.TabIndex);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);

@@ -17,6 +17,7 @@ class QWidget;
 namespace gv {
 
 class StatGridsPage;
+class PlayerHistoryPages;
 
 class PLAYERFORM : public QDialog {
   Q_OBJECT
@@ -45,6 +46,7 @@ class PLAYERFORM : public QDialog {
   QTableWidget* ratings_ = nullptr;
   QTableWidget* usage_ = nullptr;
   StatGridsPage* statsPage_ = nullptr;
+  PlayerHistoryPages* historyPages_ = nullptr;  // the game-log and history grids
   bool drawing_ = false;
   bool unloading_ = false;
 };
