@@ -205,6 +205,18 @@ TEST_F(GameLogs, LinesThatCannotBeHisShowDashes) {
   EXPECT_EQ(Log().Text(2, 1), "W   3  Boston 0");
 }
 
+TEST_F(GameLogs, FoldersInPlaceOfTheFilesGiveDashesAndNoRows) {
+  Player(5);
+  League.SlotTeamGamesPlayed[2] = 1;
+  AddGame(1, true, 3, 0);
+  MakeFolder(std::string(LeagueDir) + "BOX1.BOX");
+  MakeFolder(std::string(LeagueDir) + "FBInjuryHistory.txt");
+  ShowLogs(2, 5);
+  EXPECT_EQ(Log().Text(1, 1), "W   3  Boston 0");
+  EXPECT_EQ(Log().Text(1, 2), Dashes);
+  EXPECT_EQ(PlayerWindow.InjuryHistoryGrid.Rows(), 1);
+}
+
 TEST_F(GameLogs, CategoryLines) {
   Player(5);
   PlayerSeasonStats l = GameLine();

@@ -315,6 +315,14 @@ TEST_F(History, TheIndexIsReadOnceUntilItIsMarkedStale) {
   EXPECT_EQ(PlayerWindow.EncyclopediaIndexCount, 2);
 }
 
+TEST_F(History, AFolderInPlaceOfThePlayerFileListsNothing) {
+  Runner();
+  MakeFolder(FilePath());
+  ShowHistory(1, 20);
+  EXPECT_EQ(Caption("HistoryLabel"), "Records Found: 0");
+  EXPECT_EQ(Grid(0).Rows(), 3);
+}
+
 TEST_F(History, GroupsAreWholeSevenRecordGroups) {
   EXPECT_EQ(PlayerHistoryGroupCount(0), 0);
   EXPECT_EQ(PlayerHistoryGroupCount(699), 0);
