@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the player window's "Game Logs" and "History" pages that stand on their own:
+// The parts of the player window's "Game Logs" and "History" pages that stand on their own:
 // where a player's game line lies in a box-score file, the fixed-width texts of a game log, the
 // default game-log category, and the ratings texts and same-name table of the history. The
 // pages themselves are filled by DisplayGameLogs and DisplayHistory (PlayerWindowState.h).
