@@ -13,6 +13,7 @@
 //
 // The window writes no file. Edits change the slot's records in memory; the roster window
 // stores them (SaveTeamIfRosterShown) when the window returns to it.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ inline constexpr int PlayerTabCount = 6;
 inline constexpr double PlayerFormDesignWidth = 17625;
 inline constexpr double PlayerFormDesignHeight = 11540;
 inline constexpr int RatingsGridRows = 31;
+// The height of the tab strips of STATtab, HistoryTab and SSTab1 (twips).
+inline constexpr double PlayerTabStripHeight = 375;
+// HistoryGrid(0) .. HistoryGrid(11); there is no grid 9.
+inline constexpr int HistoryGridCount = 12;
+inline constexpr int HistoryRatingsGrid = 11;
 
 // The captions of STATtab, SSTab1 and HistoryTab, tab 0 first.
 const std::vector<std::string>& PlayerTabCaptions();
@@ -68,6 +74,24 @@ struct PlayerWindowState {
 
   // The history page reads the encyclopedia's player index again when this is 0.
   int EncyclopediaIndexLoaded = 0;
+
+  // ---- "History" page (HistoryGrid(i): places in Controls "HistoryGrid"(i), relative to
+  // HistoryTab) ----
+  std::array<GridData, HistoryGridCount> HistoryGrids;
+  // The encyclopedia's player index: entry g - 1 is group g (upper-cased 20-character name,
+  // estimated birth year or 0).
+  std::vector<std::string> EncyclopediaIndexNames;
+  std::vector<int> EncyclopediaIndexBirthYears;
+  int EncyclopediaIndexCount = 0;
+
+  // ---- "Game Logs" page (places in Controls "LogGrid" and "InjuryHistoryGrid") ----
+  struct GameLogGame {
+    int GameNumber = 0;  // the box file is "BOX" + GameNumber + ".BOX"
+    int TeamNumber = 0, OpponentNumber = 0, HomeTeamNumber = 0, Points = 0, OpponentPoints = 0;
+  };
+  std::vector<GameLogGame> GameList;
+  GridData LogGrid{22, 3};
+  GridData InjuryHistoryGrid{1, 1};
 
   // ---- Web search ----
   std::string ShellOpenTarget;
@@ -150,12 +174,15 @@ void ComputeSinglePlayerEraFigures();
 // ---- The statistics page (PlayerStatGrids.cpp) ----
 void DisplayStatGrids();
 
-// ---- The other pages: the career match and career file (CareerTotals.cpp), the "Ratings"
-// and "Play Results" pages (PlayerAnalysis.cpp), the window's fit (PlayerWindowLayout.cpp);
-// the game logs and history stay in PlayerWindowHooks.cpp until they land ----
-void MatchCareerRecord();
+// ---- The "Game Logs" and "History" pages (PlayerGameLogs.cpp, PlayerHistory.cpp) ----
+// Each rebuilds its page for the shown player; neither writes a file nor leaves a shared
+// selector or scratch value changed.
 void DisplayGameLogs();
 void DisplayHistory();
+
+// ---- The other pages: the career match and career file (CareerTotals.cpp), the "Ratings"
+// and "Play Results" pages (PlayerAnalysis.cpp), the window's fit (PlayerWindowLayout.cpp) ----
+void MatchCareerRecord();
 void DisplayAnalGrids();
 void DisplayOutOfPositionGrids();
 void DisplayPlayResultEstimates();

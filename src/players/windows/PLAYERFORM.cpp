@@ -1,5 +1,6 @@
 #include "players/windows/PLAYERFORM.h"
 #include "players/windows/StatGridsPage.h"
+#include "players/windows/HistoryPages.h"
 
 #include "players/PlayerAnalysis.h"
 
@@ -166,6 +167,7 @@ void PLAYERFORM::BuildPages() {
     connect(box, &QComboBox::activated, this, [this, handler](int i) { Act([handler, i] { handler(i); }); });
   }
   Add(new QLabel(history), "HistoryLabel");
+  historyPages_ = new PlayerHistoryPages(this, logs, history);
   tabs_->addTab(history, Q(captions[3]));
   auto* coach = new QWidget;
   coach->setObjectName(QStringLiteral("CoachPage"));
@@ -368,6 +370,7 @@ void PLAYERFORM::Redraw() {
   ShowGridData(*usage_, w.UsageGrid, k * GridTwipsPerPixel, k * GridTwipsPerPixel);
   statsPage_->ShowStatGrids(w.StatGrids);
   ShowAnalysisPages(k * GridTwipsPerPixel);
+  historyPages_->Show(w, k, statsPage_->GridFontSize());
   tabs_->setCurrentIndex(w.TabIndex);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"SSTab1", 0}])) bar->setCurrentIndex(w.GameLogTab);
   if (auto* bar = qobject_cast<QTabBar*>(widgets_[{"HistoryTab", 0}])) bar->setCurrentIndex(w.HistoryTab);

@@ -17,6 +17,7 @@ class QWidget;
 namespace gv {
 
 class StatGridsPage;
+class PlayerHistoryPages;
 
 class PLAYERFORM : public QDialog {
   Q_OBJECT
@@ -51,6 +52,7 @@ class PLAYERFORM : public QDialog {
   QTableWidget* resultGrids_[3] = {};
   QTableWidget* analGrids_[3] = {};
   StatGridsPage* statsPage_ = nullptr;
+  PlayerHistoryPages* historyPages_ = nullptr;  // the game-log and history grids
   bool drawing_ = false;
   bool unloading_ = false;
 };
