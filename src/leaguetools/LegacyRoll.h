@@ -96,6 +96,8 @@ struct LegacyAgeCurve {
 LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s);
 // Ages the player in team slot 1, roster slot League.CurrentPlayerIndex, by the age curve.
 void LegacyFictionalAgeOnePlayer();
+// The age curve on the given records (no team's catch ratings or durability letter follow).
+void LegacyFictionalAgeOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits);
 bool LegacyRetirePlayers();
 bool LegacyRookiesREAL();
 bool LegacyRookiesFICTION();
