@@ -103,6 +103,10 @@ bool LegacyRookiesREAL();
 bool LegacyRookiesFICTION();
 bool LegacyPrintRookies();
 
+// Shows "Rookies.txt" or "Retirements.txt" of the active league as a report; a missing or
+// empty list only beeps (false).
+bool ShowLegacyLog(const std::string& fileName);
+
 // Whether a player retires: age, first two letters of the offensive position, first letter
 // of the special-teams position and the playing share u (draws taken in the order of the rules).
 bool LegacyRetires(int age, const std::string& position, const std::string& special, double share);

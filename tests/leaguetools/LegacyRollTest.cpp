@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
+#include "reports/ReportDispatch.h"
+#include "reports/ReportText.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
@@ -236,6 +240,8 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   // The two lists.
   const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
   EXPECT_EQ(retirements, "Retirements: " + retirements.substr(13, 10) + " " + Pro2Folder + "\r\n\r\n");
+  EXPECT_TRUE(std::regex_match(retirements.substr(13, 10), std::regex("(0[1-9]|1[0-2])-[0-3][0-9]-20[0-9][0-9]")))
+      << retirements;
   const std::string rookies = Bytes(std::string(Pro2Folder) + RookiesFileName);
   const std::size_t high = rookies.find("High,Bo"), low = rookies.find("Low,Al");
   ASSERT_NE(high, std::string::npos);
@@ -522,6 +528,53 @@ TEST(LegacyAgeCurve, OldPassersDeclineAndYoungLinemenGrow) {
     EXPECT_GE(k.Peak, 32);
     EXPECT_LE(k.Peak, 38);
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(LegacyRollTest, WithoutDraftRoundsNoDraftIsSetUpButTheGeneralManagerKindsAreWritten) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LegacyRoll.DraftRounds = 0;
+  ASSERT_TRUE(RollToNewYear());
+  EXPECT_FALSE(FileExists(std::string(Pro2Folder) + "Draft.Txt"));
+  const std::string draft = Bytes(std::string(Pro2Folder) + "DraftLog");
+  ASSERT_GE(draft.size(), 19210u);
+  EXPECT_EQ(U8(draft, 1), 0);
+  EXPECT_EQ(U8(draft, 2), 0);
+  EXPECT_EQ(U8(draft, 7), 0);
+  EXPECT_EQ(U8(draft, 19207), 1);
+  EXPECT_EQ(U8(draft, 19208), 0);
+}
+
+TEST_F(LegacyRollTest, TheLegacyListsShowAsAReportAndAnEmptyListOnlyBeeps) {
+  Folders.LeagueFolder = ProFolder;
+  const int beeps = HeadlessSound()->beeps;
+  // Missing: made empty, a beep, no report.
+  ClearOpenedWindowRequests();
+  EXPECT_FALSE(ShowLegacyLog(RookiesFileName));
+  EXPECT_TRUE(FileExists(std::string(ProFolder) + RookiesFileName));
+  EXPECT_EQ(FileLength(std::string(ProFolder) + RookiesFileName), 0);
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  // A list becomes the report file, line by line, with no report kind.
+  ASSERT_TRUE(WriteFileBytes(std::string(ProFolder) + RetirementsFileName, "Retirements: 01-02-2025 X\r\n\r\nA\nB"));
+  Report.ReportKind = "DATA";
+  EXPECT_TRUE(ShowLegacyLog(RetirementsFileName));
+  EXPECT_EQ(Bytes(std::string(ProFolder) + ReportFileName), "Retirements: 01-02-2025 X\r\n\r\nA\r\nB\r\n");
+  EXPECT_EQ(Report.ReportKind, "");
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+  // A folder where the list should be: a message naming it.
+  MakeFolder(std::string(ProFolder) + RookiesFileName + "x");
+  test::Messages().log.clear();
+  EXPECT_FALSE(ShowLegacyLog(RookiesFileName + std::string("x")));
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_NE(test::Messages().log.back().text.find(RookiesFileName), std::string::npos);
 }
 
 }  // namespace
