@@ -3,6 +3,7 @@
 // in a folder list, and the new league's folder name; "Begin Model" runs RunModelLeague.
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 class QLabel;
 
@@ -20,8 +21,13 @@ class FBMODEL : public QDialog {
  private:
   void Begin();
 
+  QComboBox* oldDrive_ = nullptr;
+  FolderList* oldDir_ = nullptr;
   QLineEdit* oldText_ = nullptr;
+  QComboBox* fromDrive_ = nullptr;
   FolderList* fromDir_ = nullptr;
+  QComboBox* newDrive_ = nullptr;
+  FolderList* newDir_ = nullptr;
   QLineEdit* sourceText_ = nullptr;
   QLabel* newText1_ = nullptr;
   QLineEdit* newText2_ = nullptr;
