@@ -1251,10 +1251,8 @@ bool LegacyRookiesFICTION() {
     rookie.Id.FullName = Left(last + "," + first, 20);
     rookie.Season.SeasonYearOffset = B(LegacyRoll.LegacyNewSeasonYear - 1850.0);
     int age = static_cast<int>(J(22, 3));
-    if (age < 22) {
-      const int low = R(4) + 20;
-      if (R(2) == 1) age = low;
-    }
+    const bool younger = R(2) == 1;
+    if (age < 22 && younger) age = R(4) + 20;
     rookie.Id.Age = B(static_cast<double>(age));
     const int oldHeight = rookie.Usage.HeightFeet * 12 + rookie.Usage.HeightInches;
     const int h = static_cast<int>(std::clamp<long long>(J(oldHeight, 3), 65, 80));

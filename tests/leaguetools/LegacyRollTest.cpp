@@ -15,6 +15,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LegacyRoll.h"
+#include "leaguetools/LegacyRollWindow.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
@@ -550,6 +551,23 @@ TEST_F(LegacyRollTest, WithoutDraftRoundsNoDraftIsSetUpButTheGeneralManagerKinds
   EXPECT_EQ(U8(draft, 7), 0);
   EXPECT_EQ(U8(draft, 19207), 1);
   EXPECT_EQ(U8(draft, 19208), 0);
+}
+
+TEST_F(LegacyRollTest, InAPlayoffFolderActivationTellsTheUserAndHidesTheWindow) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeagueRules();
+  LoadLegacyRollWindow();
+  LeagueRules.PlayoffModule = 1;
+  ActivateLegacyRollWindow();
+  EXPECT_TRUE(LegacyRollWindow.Hidden);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text, "Switch to regular season folder before rolling!");
+  EXPECT_EQ(test::Messages().log.front().title, "Switch to regular season folder!");
+  // The remaining steps still ran.
+  EXPECT_EQ(LegacyRoll.LegacyNewSeasonYear, 2025);
+  LeagueRules.PlayoffModule = 0;
+  ActivateLegacyRollWindow();
+  EXPECT_FALSE(LegacyRollWindow.Hidden);
 }
 
 TEST_F(LegacyRollTest, TheLegacyListsShowAsAReportAndAnEmptyListOnlyBeeps) {
