@@ -621,8 +621,9 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   double g = draw == 1 ? 1 + 0.5 * r() : draw == 2 ? 1 - 0.5 * r() : Spread(0.2);
   if (R(5) == 1) g += PlusMinus(0.2);
   const long long g2 = std::min<long long>(Whole(r() + f * g * g0), sg);
-  // A line without games has nothing to scale: its counts go to nothing.
-  const double k = g0 > 0 ? static_cast<double>(g2) / g0 : 0.0;
+  // A line without games is not scaled: its counts stay as they are.
+  const bool counts = g0 > 0;
+  const double k = counts ? static_cast<double>(g2) / g0 : 1.0;
   const double oldGames = std::max(g0, 1);
   s.Games = B(static_cast<double>(std::max<long long>(g2, 0)));
   id.GamesStarted = 0;
@@ -637,7 +638,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Fumbles.
-  {
+  if (counts) {
     const int touches = s.RushAttempts + s.Receptions + s.TimesSacked + s.KickReturns + s.PuntReturns;
     Put(s.Fumbles, s.Fumbles * k * f / q + r());
     const bool fifth = R(5) == 1;
@@ -661,7 +662,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Passing.
-  if (s.PassAttempts > 0) {
+  if (counts && s.PassAttempts > 0) {
     const double a0 = s.PassAttempts, c0 = s.PassCompletions;
     const int oldInt = s.PassInterceptions, oldSacked = s.TimesSacked, oldTd = s.PassTouchdowns;
     const int oldYards = s.PassYards;
@@ -695,7 +696,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Rushing.
-  if (s.RushAttempts > 0) {
+  if (counts && s.RushAttempts > 0) {
     const double a0 = s.RushAttempts, y0 = s.RushYards;
     const int oldTd = s.RushTouchdowns;
     double a = q * y0 / a0;
@@ -726,7 +727,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Receiving.
-  if (s.Receptions > 0) {
+  if (counts && s.Receptions > 0) {
     const double n0 = s.Receptions, y0 = s.ReceivingYards;
     const int oldTd = s.ReceivingTouchdowns;
     Put(s.Receptions, n0 * k * f + r());
@@ -752,7 +753,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Defense.
-  if (HasDefense(id)) {
+  if (counts && HasDefense(id)) {
     Put(s.Tackles, s.Tackles * k * f * q + r());
     Put(s.Stuffs, std::min<double>(s.Tackles, s.Stuffs * k * f * q + r()));
     Put(s.Hurries, s.Hurries * k * f * q + r());
@@ -807,7 +808,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   if (s.InterceptionLong < 0) s.InterceptionLong = 0;
 
   // Kick and punt returns.
-  if (s.KickReturns > 0) {
+  if (counts && s.KickReturns > 0) {
     const double n0 = s.KickReturns;
     const int oldYards = s.KickReturnYards, oldTd = s.KickReturnTouchdowns;
     Put(s.KickReturns, n0 * k * f + r());
@@ -815,7 +816,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
     Put(s.KickReturnTouchdowns, r() + s.KickReturns * q * oldTd / n0);
     if (s.KickReturns > 1) ReturnLong(s.KickReturnLong, s.KickReturnTouchdowns, s.KickReturnYards);
   }
-  if (s.PuntReturns > 0) {
+  if (counts && s.PuntReturns > 0) {
     const double n0 = s.PuntReturns;
     const int oldYards = s.PuntReturnYards, oldTd = s.PuntReturnTouchdowns;
     Put(s.PuntReturns, n0 * k * f + r());
@@ -826,7 +827,7 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
   }
 
   // Punting: the returns, return yards, inside-20s and touchbacks follow the old line's shares.
-  if (s.Punts > 0) {
+  if (counts && s.Punts > 0) {
     const double p0 = s.Punts;
     const int oldYards = s.PuntYards, oldAllowed = s.PuntReturnsAllowed, oldInside = s.PuntsInside20;
     const int oldAllowedYards = s.PuntReturnYardsAllowed, oldTouchbacks = s.PuntTouchbacks;
@@ -846,14 +847,14 @@ void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratin
 
   // Field goals and extra points: the old success rate, varied and weighed by efficiency.
   auto kicks = [&](uint8_t& attempts, uint8_t& made) {
-    if (attempts == 0) return;
+    if (!counts || attempts == 0) return;
     double rate = static_cast<double>(made) / attempts;
     Put(attempts, attempts * k * f + r());
     rate = std::min(1.0, rate * Spread(0.1) * (q + 2) / 3);
     Put(made, std::min<double>(attempts, attempts * rate + 0.5));
     ExtraKickAttempt(attempts, made);
   };
-  if (s.FieldGoalsAttempted > 0) {
+  if (counts && s.FieldGoalsAttempted > 0) {
     kicks(s.FieldGoalsAttempted, s.FieldGoalsMade);
     FieldGoalLongRule(s);
   }

@@ -257,11 +257,16 @@ TEST_F(LegacyAgingTest, ReceiversAreHeldToTheErasCatchRate) {
 }
 
 TEST_F(LegacyAgingTest, NoGamesAgeWithoutFaultAndNonRushersKeepTheirRunnerRatings) {
-  Player idle = Make("WR", "", 29, 0);
-  idle.Season.Receptions = 0;
+  // A line without games is not scaled: its counts stay.
+  Player idle = Make("WR", "LB", 29, 0);
+  idle.Season.Receptions = 3;
+  idle.Season.ReceivingYards = 30;
+  idle.Season.Tackles = 5;
   Age(idle);
   EXPECT_EQ(idle.Season.Games, 0);
-  EXPECT_EQ(idle.Season.Receptions, 0);
+  EXPECT_EQ(idle.Season.Receptions, 3);
+  EXPECT_EQ(idle.Season.ReceivingYards, 30);
+  EXPECT_EQ(idle.Season.Tackles, 5);
 
   // The age curve keeps short yardage and breakaway of a player who never ran; the variety pass
   // clears them.
