@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "engine/GameState.h"
+#include "mainwindow/MainScreenState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -172,8 +174,12 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   LoadLeague();
   LoadLeagueRules();
   ClearOpenedWindowRequests();
+  Game.InstantGame = "Y";
+  MainScreen.SkipNewsRebuild = true;
   ASSERT_TRUE(RollToNewYear());
   EXPECT_TRUE(Asked("Create Season 2 for this league?"));
+  EXPECT_EQ(Game.InstantGame, "N");
+  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
   EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
   EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
 
