@@ -127,6 +127,25 @@ TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {
   EXPECT_TRUE(FileExists(next + "Rookies.txt"));
 }
 
+TEST_F(LegacyRollWindowTest, InAPlayoffFolderTheWindowTellsTheUserAndGoesAway) {
+  LeagueRules.PlayoffModule = 1;
+  bool stuck = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (FbLegacyLeague* w = test::Shown<FbLegacyLeague>()) {
+      stuck = true;
+      w->hide();
+    }
+  });
+  guard.start(3000);
+  OpenWindowByName("FbLegacyLeague");
+  EXPECT_FALSE(stuck);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text, "Switch to regular season folder before rolling!");
+  LeagueRules.PlayoffModule = 0;
+}
+
 TEST_F(LegacyRollWindowTest, AShortCatalogStopsActivationAndTheRoll) {
   ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
   ASSERT_EQ(FileLength(LegacyCatalogPath()), 50000);
