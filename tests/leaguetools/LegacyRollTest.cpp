@@ -559,6 +559,26 @@ TEST_F(LegacyRollTest, WithoutDraftRoundsNoDraftIsSetUpButTheGeneralManagerKinds
   EXPECT_EQ(U8(draft, 19208), 0);
 }
 
+TEST_F(LegacyRollTest, ATargetFolderHoldingFilesIsOnlyWrittenAfterAYes) {
+  MakeFolder(Pro2Folder);
+  ASSERT_TRUE(WriteFileBytes(std::string(Pro2Folder) + "Keep.txt", "mine"));
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  const std::string oldRules = Rules(ProFolder);
+  // Yes to the season, No to writing over the folder.
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_FALSE(RollToNewYear());
+  EXPECT_EQ(test::Messages().log.back().text,
+            std::string(Pro2Folder) + " already exists!\r\n\r\nOverwrite existing league?");
+  EXPECT_EQ(ListFiles(Pro2Folder), std::vector<std::string>{"Keep.txt"});
+  EXPECT_EQ(Rules(ProFolder), oldRules);
+  // Yes rolls into it.
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  EXPECT_TRUE(RollToNewYear());
+  EXPECT_EQ(Trim(Rules(Pro2Folder).substr(80, 50)), "Pro-002");
+}
+
 TEST_F(LegacyRollTest, InAPlayoffFolderActivationTellsTheUserAndHidesTheWindow) {
   Folders.LeagueFolder = ProFolder;
   LoadLeagueRules();
