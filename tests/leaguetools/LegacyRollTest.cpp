@@ -579,6 +579,24 @@ TEST_F(LegacyRollTest, ATargetFolderHoldingFilesIsOnlyWrittenAfterAYes) {
   EXPECT_EQ(Trim(Rules(Pro2Folder).substr(80, 50)), "Pro-002");
 }
 
+TEST_F(LegacyRollTest, PlayersKeepTheirNicknamesInTheNewSeason) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  int slot = 0;
+  for (int p = 1; p <= RosterSize && slot == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 2) slot = p;
+  ASSERT_GT(slot, 0);
+  League.PlayerNicknames[1][slot] = "Flash";
+  test::SaveTeamFrom(2, 1);
+  LoadLeagueRules();
+  ASSERT_TRUE(RollToNewYear());
+  Folders.LeagueFolder = Pro2Folder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  EXPECT_EQ(Trim(League.PlayerNicknames[1][slot]), "Flash");
+}
+
 TEST_F(LegacyRollTest, InAPlayoffFolderActivationTellsTheUserAndHidesTheWindow) {
   Folders.LeagueFolder = ProFolder;
   LoadLeagueRules();
