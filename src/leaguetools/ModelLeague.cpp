@@ -404,6 +404,7 @@ bool RunModelLeague() {
     }
     plans.Flush();
   }
+  SaveProgramSettings();
   LoadLeague();
   SaveCityFile();
   // 13. Duplicates: of two players of a team with the same name and age, the one with fewer

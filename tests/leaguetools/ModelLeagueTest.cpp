@@ -6,6 +6,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/ModelLeague.h"
 #include "platform/Paths.h"
@@ -88,6 +89,9 @@ TEST_F(ModelLeagueTest, TheModelMovesFoundPlayersAndListsTheOthers) {
   EXPECT_EQ(report.rfind("Players Not Moved Forward To New League\r\n\r\n", 0), 0u) << report;
   EXPECT_NE(report.find("Nobody,Here"), std::string::npos);
   EXPECT_EQ(Folders.LeagueFolder, ModeledFolder);
+  // The settings remember the new league.
+  const std::string settings = ReadFileBytes(Folders.ProgramFolder + "\\" + SettingsFileName()).value_or("");
+  EXPECT_NE(settings.find(ModeledFolder), std::string::npos);
   for (const auto& m : test::Messages().log) EXPECT_NE(m.title, "Damaged Roster") << m.text;
   // The new-data player nobody claimed is a free agent of the new league.
   RecordFile agents(std::string(ModeledFolder) + "AGENTS", PlayerRecordLength);
