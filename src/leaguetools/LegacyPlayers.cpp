@@ -148,14 +148,19 @@ void BlockingRatings(const PlayerIdentity& id, const PlayerSeasonStats& s, Playe
   const std::string o = Trim(id.OffensePosition);
   int run = ratings.RunBlocking, pass = ratings.PassBlocking;
   if (o == "RB") {
-    if (R(2) == 1 && run >= R(3) + 1) run = static_cast<int>(J(run, 2));
+    const bool coin = R(2) == 1;
+    const int least = R(3) + 1;
+    if (coin && run >= least) run = static_cast<int>(J(run, 2));
     if (s.RushAttempts > 150) run = std::min(run, 2), pass = std::min(pass, 1);
     run = std::min(run, 6), pass = std::min(pass, 4);
     if (run <= 0) run = 1;
     if (pass <= 0) pass = 1;
   } else if (IsOneOf(o, {"TE", "RB-TE", "HB"})) {
-    for (int k = 0; k < 2; ++k)
-      if (R(2) == 1 && pass >= R(3) + 1) pass = static_cast<int>(J(pass, 2));
+    for (int k = 0; k < 2; ++k) {
+      const bool coin = R(2) == 1;
+      const int least = R(3) + 1;
+      if (coin && pass >= least) pass = static_cast<int>(J(pass, 2));
+    }
     run = std::clamp(run, 2, 6), pass = std::clamp(pass, 1, 4);
   } else if (IsOneOf(o, {"C", "G", "T", "OL", "C-T", "C-G", "G-T"})) {
     run = std::max(run, 3), pass = std::max(pass, 3);
