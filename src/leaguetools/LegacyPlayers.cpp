@@ -327,8 +327,39 @@ std::string NamePart(const std::string& fullName, int part) {
 
 // ---- Aging ----
 
+LegacyCatalogIndex LegacySnip(const std::vector<LegacyCatalogEntry>& catalog) {
+  LegacyCatalogIndex index;
+  index.Names.reserve(catalog.size());
+  index.Colleges.reserve(catalog.size());
+  index.Years.reserve(catalog.size());
+  for (const LegacyCatalogEntry& e : catalog) {
+    index.Names.push_back(Upper(e.Id.FullName));
+    index.Colleges.push_back(Upper(e.Usage.College));
+    index.Years.push_back(e.Year());
+  }
+  index.Ascending = std::is_sorted(index.Years.begin(), index.Years.end());
+  return index;
+}
+
+int LegacyCatalogIndex::NextSeasonOf(const std::string& fullName, const std::string& college, int year) const {
+  const std::string name = Upper(fullName), school = Upper(college);
+  // Entries run in ascending years: only the five seasons after the player's are looked at.
+  std::size_t i = 0;
+  if (Ascending) i = static_cast<std::size_t>(std::lower_bound(Years.begin(), Years.end(), year + 1) - Years.begin());
+  for (; i < Years.size(); ++i) {
+    if (Years[i] > year + 5) {
+      if (Ascending) break;
+      continue;
+    }
+    if (Years[i] < year + 1) continue;
+    if (Names[i] == name && Colleges[i] == school) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void LegacyAging() {
   const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  const LegacyCatalogIndex index = LegacySnip(catalog);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
     LoadIntoSlotOne(t);
@@ -336,7 +367,7 @@ void LegacyAging() {
       if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
       League.CurrentPlayerIndex = p;
       League.SlotPlayerIds[1][p].Age = B(League.SlotPlayerIds[1][p].Age + 1.0);
-      LegacyAgeOnePlayer(catalog);
+      LegacyAgeOnePlayer(catalog, index);
     }
     League.CurrentTeamSlot = 1;
     SaveTeamFiles();
@@ -344,18 +375,16 @@ void LegacyAging() {
 }
 
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {
+  LegacyAgeOnePlayer(catalog, LegacySnip(catalog));
+}
+
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog, const LegacyCatalogIndex& index) {
   CurrentPlayer c = Current();
   const int year = c.Season.SeasonYearOffset + 1850;
-  const std::string name = Upper(c.Id.FullName);
-  const std::string college = Upper(c.Usage.College);
-  const LegacyCatalogEntry* next = nullptr;
-  for (const LegacyCatalogEntry& e : catalog) {
-    if (e.Year() < year + 1 || e.Year() > year + 5) continue;
-    if (Upper(e.Id.FullName) == name && Upper(e.Usage.College) == college) {
-      next = &e;
-      break;
-    }
-  }
+  const int found = index.NextSeasonOf(c.Id.FullName, c.Usage.College, year);
+  const LegacyCatalogEntry* next = found >= 0 && static_cast<std::size_t>(found) < catalog.size()
+                                       ? &catalog[static_cast<std::size_t>(found)]
+                                       : nullptr;
   if (next == nullptr) {
     LegacyFictionalAgeOnePlayer();
   } else {

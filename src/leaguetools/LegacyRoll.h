@@ -79,9 +79,22 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
 bool RollToNewYear();
 
 // ---- The per-player steps ----
+// The catalog's look-up index: every entry's full name and college (trimmed, upper case) and
+// season year.
+struct LegacyCatalogIndex {
+  std::vector<std::string> Names;
+  std::vector<std::string> Colleges;
+  std::vector<int> Years;
+  bool Ascending = true;  // the entries run in ascending years, as the data tools write them
+  // The first entry of the seasons year + 1 to year + 5 with that name and college; -1 for none.
+  int NextSeasonOf(const std::string& fullName, const std::string& college, int year) const;
+};
+LegacyCatalogIndex LegacySnip(const std::vector<LegacyCatalogEntry>& catalog);
+
 void LegacyAging();
 // Ages the player in team slot 1, roster slot League.CurrentPlayerIndex.
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog);
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog, const LegacyCatalogIndex& index);
 // The variety pass on the player in team slot 1, roster slot League.CurrentPlayerIndex.
 void LegacyVariety();
 // The variety pass on the given records (the rookies' own pass).

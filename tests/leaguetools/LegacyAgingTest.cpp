@@ -303,3 +303,46 @@ TEST(LegacyDraws, AJoinedTestMakesAllItsDraws) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(LegacyCatalogIndex, TheNextSeasonIsTheFirstMatchOfTheFiveYearsAfter) {
+  auto entry = [](const std::string& name, const std::string& college, int year) {
+    LegacyCatalogEntry e;
+    e.Id.FullName = name;
+    e.Usage.College = college;
+    e.Season.SeasonYearOffset = static_cast<uint8_t>(year - 1850);
+    return e;
+  };
+  const std::vector<LegacyCatalogEntry> catalog = {
+      entry("Hill,Ed", "STATE", 2019), entry("Hill,Ed", "STATE", 2020), entry("Hill,Ed", "TECH", 2021),
+      entry(" hill,ed ", "state ", 2022), entry("Hill,Ed", "STATE", 2025), entry("Hill,Ed", "STATE", 2026)};
+  const LegacyCatalogIndex index = LegacySnip(catalog);
+  EXPECT_TRUE(index.Ascending);
+  struct Case {
+    int year;
+    int expected;
+  } cases[] = {
+      {2018, 0},   // 2019 is the first of 2019 to 2023
+      {2020, 3},   // not his own season; another college does not count; case and blanks do not matter
+      {2021, 3},   // 2022
+      {2022, 4},   // 2023, 2024 and 2027 are absent: 2025 is still within five years
+      {2026, -1},  // only his own season
+      {2030, -1},  // beyond the catalog
+  };
+  for (const Case& c : cases) EXPECT_EQ(index.NextSeasonOf("Hill,Ed", "State", c.year), c.expected) << c.year;
+  // The edge of the window: year + 5 is in, year + 6 is out.
+  EXPECT_EQ(index.NextSeasonOf("Hill,Ed", "State", 2020), 3);
+  const std::vector<LegacyCatalogEntry> far = {entry("Hill,Ed", "STATE", 2025), entry("Hill,Ed", "STATE", 2026)};
+  EXPECT_EQ(LegacySnip(far).NextSeasonOf("Hill,Ed", "STATE", 2020), 0);
+  EXPECT_EQ(LegacySnip({entry("Hill,Ed", "STATE", 2026)}).NextSeasonOf("Hill,Ed", "STATE", 2020), -1);
+  // A catalog out of year order is searched whole.
+  const std::vector<LegacyCatalogEntry> unordered = {entry("Hill,Ed", "STATE", 2024), entry("Hill,Ed", "STATE", 2021)};
+  const LegacyCatalogIndex loose = LegacySnip(unordered);
+  EXPECT_FALSE(loose.Ascending);
+  EXPECT_EQ(loose.NextSeasonOf("Hill,Ed", "STATE", 2020), 0);
+}
+
+}  // namespace
+}  // namespace gv
