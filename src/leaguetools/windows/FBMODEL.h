@@ -1,6 +1,7 @@
 #pragma once
 // The model league window: the old league (shown, not changeable), the new-data league chosen
-// in a folder list, and the new league's folder name; "Begin Model" runs RunModelLeague.
+// with a drive and a folder list, and the new league's drive and folder name; "Begin Model"
+// runs RunModelLeague.
 #include <QDialog>
 
 class QComboBox;
