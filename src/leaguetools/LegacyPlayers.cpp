@@ -1175,7 +1175,8 @@ bool LegacyRetires(int age, const std::string& position, const std::string& spec
     const double limit = 0.5 + 0.2 * r();
     retire |= coin && position != "QB" && age >= at && share < limit;
   }
-  const bool exposed = special != "K" || R(10) == 1;
+  const bool tenth = R(10) == 1;
+  const bool exposed = special != "K" || tenth;
   if (exposed)
     for (int b : {31, 34, 37}) {
       const bool third = R(3) == 1;

@@ -295,9 +295,42 @@ TEST(LegacyDraws, AJoinedTestMakesAllItsDraws) {
   LegacyRetires(45, "WR", "", 0.0);
   EXPECT_EQ(dice->rolls, rollsYoung);
   EXPECT_EQ(dice->uniforms, uniformsYoung);
-  // Three playing-time rules (coin, age, share), three age rules and the last rule.
-  EXPECT_EQ(rollsYoung, 3 * 2 + 3 * 2 + 2);
+  // Three playing-time rules (coin, age, share), the kicker's die, three age rules and the last rule.
+  EXPECT_EQ(rollsYoung, 3 * 2 + 1 + 3 * 2 + 2);
   EXPECT_EQ(uniformsYoung, 3);
+  SetDiceSource(nullptr);
+}
+
+TEST(LegacyDraws, RetirementRulesDrawInTheirOrder) {
+  bool faulted = false;
+  auto dice = std::make_shared<ScriptedDice>([&](const std::string& what) {
+    faulted = true;
+    ADD_FAILURE() << what;
+  });
+  // A 33-year-old kicker: the first rules miss, the kicker's die spares him the age rules'
+  // outcome but not their draws, and the last rule misses.
+  dice->ExpectRoll(2, 1).ExpectRoll(4, 1).ExpectUniform(0.5)   // back rule 1 (not a back)
+      .ExpectRoll(2, 1).ExpectRoll(4, 1).ExpectUniform(0.5)    // back rule 2
+      .ExpectRoll(2, 2).ExpectRoll(4, 1).ExpectUniform(0.5)    // playing time: coin misses
+      .ExpectRoll(10, 5)                                        // the kicker is not exposed
+      .ExpectRoll(2, 2).ExpectRoll(3, 1);                       // the last rule misses
+  SetDiceSource(dice);
+  EXPECT_FALSE(LegacyRetires(33, "", "K", 0.1));
+  EXPECT_TRUE(dice->Finish());
+  EXPECT_FALSE(faulted);
+  // The same kicker with the one-in-ten die exposed to the age rules retires at the first.
+  auto exposed = std::make_shared<ScriptedDice>([&](const std::string& what) { ADD_FAILURE() << what; });
+  exposed->ExpectRoll(2, 2).ExpectRoll(4, 1).ExpectUniform(0.5)
+      .ExpectRoll(2, 2).ExpectRoll(4, 1).ExpectUniform(0.5)
+      .ExpectRoll(2, 2).ExpectRoll(4, 1).ExpectUniform(0.5)
+      .ExpectRoll(10, 1)
+      .ExpectRoll(3, 1).ExpectRoll(3, 1)   // b = 31: 33 >= 32
+      .ExpectRoll(3, 2).ExpectRoll(3, 1)
+      .ExpectRoll(3, 2).ExpectRoll(3, 1)
+      .ExpectRoll(2, 2).ExpectRoll(3, 1);
+  SetDiceSource(exposed);
+  EXPECT_TRUE(LegacyRetires(33, "", "K", 0.1));
+  EXPECT_TRUE(exposed->Finish());
   SetDiceSource(nullptr);
 }
 
