@@ -229,8 +229,12 @@ TEST_F(LegacyAgingTest, KicksReturnsAndPuntsStayConsistent) {
                                     varied.Season.KickReturnTouchdowns},
           std::tuple<int, int, int>{varied.Season.PuntReturnLong, varied.Season.PuntReturnYards,
                                     varied.Season.PuntReturnTouchdowns}}) {
-      if (longest > 90) EXPECT_GE(touchdowns, 1);
-      if (touchdowns == 0) EXPECT_LE(longest, std::max(yards, 0));
+      if (longest > 90) {
+        EXPECT_GE(touchdowns, 1);
+      }
+      if (touchdowns == 0) {
+        EXPECT_LE(longest, std::max(yards, 0));
+      }
       EXPECT_LE(longest, 105);
     }
   }
