@@ -2,6 +2,7 @@
 // rookies and the rookie list.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "draft/AgentPool.h"
 #include "draft/PlayerSalary.h"
@@ -88,7 +89,7 @@ void ReturnLong(T& longest, U& touchdowns, long long yards) {
   if (l > 90) l = R(5) + 99;
   l = std::min(l, yards);
   if (l > 90 && touchdowns == 0) touchdowns = 1;
-  if (touchdowns > 0 && l < 91) l = R(15) + 90;
+  if (touchdowns > 0 && l < 90) l = R(15) + 90;
   longest = static_cast<T>(std::max<long long>(l, 0));
 }
 
@@ -147,14 +148,19 @@ void BlockingRatings(const PlayerIdentity& id, const PlayerSeasonStats& s, Playe
   const std::string o = Trim(id.OffensePosition);
   int run = ratings.RunBlocking, pass = ratings.PassBlocking;
   if (o == "RB") {
-    if (R(2) == 1 && run >= R(3) + 1) run = static_cast<int>(J(run, 2));
+    const bool coin = R(2) == 1;
+    const int least = R(3) + 1;
+    if (coin && run >= least) run = static_cast<int>(J(run, 2));
     if (s.RushAttempts > 150) run = std::min(run, 2), pass = std::min(pass, 1);
     run = std::min(run, 6), pass = std::min(pass, 4);
     if (run <= 0) run = 1;
     if (pass <= 0) pass = 1;
   } else if (IsOneOf(o, {"TE", "RB-TE", "HB"})) {
-    for (int k = 0; k < 2; ++k)
-      if (R(2) == 1 && pass >= R(3) + 1) pass = static_cast<int>(J(pass, 2));
+    for (int k = 0; k < 2; ++k) {
+      const bool coin = R(2) == 1;
+      const int least = R(3) + 1;
+      if (coin && pass >= least) pass = static_cast<int>(J(pass, 2));
+    }
     run = std::clamp(run, 2, 6), pass = std::clamp(pass, 1, 4);
   } else if (IsOneOf(o, {"C", "G", "T", "OL", "C-T", "C-G", "G-T"})) {
     run = std::max(run, 3), pass = std::max(pass, 3);
@@ -321,8 +327,39 @@ std::string NamePart(const std::string& fullName, int part) {
 
 // ---- Aging ----
 
+LegacyCatalogIndex LegacySnip(const std::vector<LegacyCatalogEntry>& catalog) {
+  LegacyCatalogIndex index;
+  index.Names.reserve(catalog.size());
+  index.Colleges.reserve(catalog.size());
+  index.Years.reserve(catalog.size());
+  for (const LegacyCatalogEntry& e : catalog) {
+    index.Names.push_back(Upper(e.Id.FullName));
+    index.Colleges.push_back(Upper(e.Usage.College));
+    index.Years.push_back(e.Year());
+  }
+  index.Ascending = std::is_sorted(index.Years.begin(), index.Years.end());
+  return index;
+}
+
+int LegacyCatalogIndex::NextSeasonOf(const std::string& fullName, const std::string& college, int year) const {
+  const std::string name = Upper(fullName), school = Upper(college);
+  // Entries run in ascending years: only the five seasons after the player's are looked at.
+  std::size_t i = 0;
+  if (Ascending) i = static_cast<std::size_t>(std::lower_bound(Years.begin(), Years.end(), year + 1) - Years.begin());
+  for (; i < Years.size(); ++i) {
+    if (Years[i] > year + 5) {
+      if (Ascending) break;
+      continue;
+    }
+    if (Years[i] < year + 1) continue;
+    if (Names[i] == name && Colleges[i] == school) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void LegacyAging() {
   const std::vector<LegacyCatalogEntry> catalog = ReadLegacyCatalog();
+  const LegacyCatalogIndex index = LegacySnip(catalog);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!TeamInUse(t)) continue;
     LoadIntoSlotOne(t);
@@ -330,7 +367,7 @@ void LegacyAging() {
       if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
       League.CurrentPlayerIndex = p;
       League.SlotPlayerIds[1][p].Age = B(League.SlotPlayerIds[1][p].Age + 1.0);
-      LegacyAgeOnePlayer(catalog);
+      LegacyAgeOnePlayer(catalog, index);
     }
     League.CurrentTeamSlot = 1;
     SaveTeamFiles();
@@ -338,18 +375,16 @@ void LegacyAging() {
 }
 
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {
+  LegacyAgeOnePlayer(catalog, LegacySnip(catalog));
+}
+
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog, const LegacyCatalogIndex& index) {
   CurrentPlayer c = Current();
   const int year = c.Season.SeasonYearOffset + 1850;
-  const std::string name = Upper(c.Id.FullName);
-  const std::string college = Upper(c.Usage.College);
-  const LegacyCatalogEntry* next = nullptr;
-  for (const LegacyCatalogEntry& e : catalog) {
-    if (e.Year() < year + 1 || e.Year() > year + 5) continue;
-    if (Upper(e.Id.FullName) == name && Upper(e.Usage.College) == college) {
-      next = &e;
-      break;
-    }
-  }
+  const int found = index.NextSeasonOf(c.Id.FullName, c.Usage.College, year);
+  const LegacyCatalogEntry* next = found >= 0 && static_cast<std::size_t>(found) < catalog.size()
+                                       ? &catalog[static_cast<std::size_t>(found)]
+                                       : nullptr;
   if (next == nullptr) {
     LegacyFictionalAgeOnePlayer();
   } else {
@@ -367,184 +402,505 @@ void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog) {
   c.Season.SeasonYearOffset = B(c.Season.SeasonYearOffset + 1.0);
 }
 
-LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s) {
-  const std::string o = Trim(id.OffensePosition), d = Trim(id.DefensePosition);
-  double peak = 27;
-  if (o == "WR") peak += 1;
-  else if (o == "TE") peak += 2.5;
-  else if (o == "QB") peak += 4.5;
-  else if (IsOneOf(o, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) peak += 5.5;
-  else if (o.empty() && !d.empty()) peak += IsOneOf(d, {"DL", "DT", "DE"}) ? 2 : 1;
-  if (s.ExtraPointsAttempted > 19 || s.FieldGoalsAttempted > 1) peak = 35;
-  if (s.Punts > 29) peak = 34;
-  peak += 3 * r() - 3 * r();
-  const double age = id.Age < 18 ? std::round(peak) : id.Age;
-  double f = (peak / age + 2) / 3;
-  if (peak - 4 * r() > age) f += 0.03 * r();
-  if (peak - 2 - 4 * r() > age) f += 0.03 * r();
-  if (age > peak + 4 * r()) f -= 0.03 * r();
-  if (age > peak + 2 - 4 * r()) f -= 0.03 * r();
-  return {peak, f, std::clamp(peak / age, 0.8, 1.2)};
+namespace {
+
+// r1 a - r2 a with the two draws taken in order.
+double PlusMinus(double a) {
+  const double up = r();
+  const double down = r();
+  return a * up - a * down;
 }
 
-void LegacyFictionalAgeOnePlayer() {
-  CurrentPlayer c = Current();
-  PlayerIdentity& id = c.Id;
-  PlayerSeasonStats& s = c.Season;
-  int year = s.SeasonYearOffset + 1850;
-  if (year < 1900) year = EditionYear - 1;
+// Stores the whole part of v in a field of any width, kept within the field's range.
+template <class T>
+void Put(T& field, double v) {
+  const double low = static_cast<double>(std::numeric_limits<T>::min());
+  const double high = static_cast<double>(std::numeric_limits<T>::max());
+  field = static_cast<T>(std::clamp(std::floor(v), low, high));
+}
+
+// A rating value x q + R(2) - R(2), rounded.
+int ScaledRating(int value, double q) {
+  const int up = R(2);
+  const int down = R(2);
+  return static_cast<int>(std::lround(value * q + up - down));
+}
+
+// Completions per 100 attempts of the era.
+double EraCompletion(int year) {
+  const double rate = EraValueNearest(Era.EraCompletionPercent, 1, year);
+  return rate <= 1 ? rate * 100 : rate;
+}
+
+// The longest run or catch: J(old, 10) and the long-play limit by yards per play; the new long
+// counts only when the season's yards reach it.
+void RunOrCatchLong(int16_t& longest, long long yards, long long plays) {
+  if (plays <= 0) return;
+  KeepLong(longest, LongPlayLimit(J(longest, 10), static_cast<double>(yards) / plays), yards);
+}
+
+// The catch rate, targets, drops and longest reception after the receiving counts changed.
+void ReceivingTail(PlayerSeasonStats& s, const PlayerRatings& ratings, int year, bool inSlot) {
+  // The team's catch ratings follow the new receiving line.
+  if (inSlot) RecalculateCatchRatings();
+  double rate = EraCompletion(year) / 100;
+  rate += (ratings.ReceivingRating - 5.0) * (0.01 + 0.01 * r());
+  if (rate > 0) Put(s.ReceivingTargets, s.Receptions / rate + r());
+  // The drops term stays as the rating rule gives it: a spread that averages zero.
+  const double spread = PlusMinus(0.01);
+  s.Drops = B(std::max(0.0, std::round(s.ReceivingTargets * (5 - ratings.ReceivingRating) * 0.05 * spread)));
+  if (s.Receptions > 5) RunOrCatchLong(s.ReceivingLong, s.ReceivingYards, s.Receptions);
+}
+
+// The two pass-defense rules of a defender's interceptions.
+long long PassDefensePicks(const PlayerRatings& ratings, long long picks) {
+  const int cover = R(3);
+  const bool fifth = R(5) == 1;
+  if (ratings.PassDefense >= cover && picks == 0 && fifth) picks = 1;
+  const int coverMore = R(3) + 2;
+  const int some = R(2) + 1;
+  const bool fifthAgain = R(5) == 1;
+  if (ratings.PassDefense >= coverMore && picks >= some && fifthAgain) picks = J(picks, 2);
+  return std::max<long long>(picks, 0);
+}
+
+// The return average drawn again for a picker without old return yards, and the zero average.
+double RedrawnAverage(double v, long long picks, int oldReturnYards, const std::string& defense) {
+  if (picks > 0 && oldReturnYards < 1) v = ReturnAverageFor(defense);
+  const bool fifth = R(5) == 1;
+  const int few = R(2);
+  if (fifth && few >= picks) v = 0;
+  return v;
+}
+
+uint8_t InterceptionTouchdownsFor(int picks, int yards) {
+  if (yards < R(30) + 10) return 0;
+  int t = R(50) == 1 ? 1 : 0;
+  const int pairs[3][2] = {{2, 50}, {4, 100}, {6, 150}};
+  for (const auto& pair : pairs) {
+    const int least = R(2) + pair[0];
+    const int more = R(50) + pair[1];
+    const bool third = R(3) == 1;
+    if (picks >= least && more < yards && third) ++t;
+  }
+  return static_cast<uint8_t>(t);
+}
+
+// A line of more than 100 punts is first brought to a season's worth.
+void NormalizeHeavyPunter(PlayerSeasonStats& s) {
+  const double p0 = s.Punts;
+  if (p0 <= 100) return;
+  const int punts = R(10) + 90;
+  const double share = punts / p0;
+  s.PuntTouchbacks = B(s.PuntTouchbacks * share);
+  s.PuntsInside20 = B(s.PuntsInside20 * share);
+  s.PuntsBlocked = B(s.PuntsBlocked * share);
+  s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * share);
+  s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * share);
+  s.Punts = static_cast<uint8_t>(punts);
+}
+
+void PuntBlocksAndLong(PlayerSeasonStats& s) {
+  {
+    const int two = R(2);
+    const bool fifth = R(5) == 1;
+    const bool tenth = R(10) == 1;
+    if (s.PuntsBlocked >= two && (fifth || tenth)) s.PuntsBlocked = 0;
+  }
+  {
+    const int many = R(50);
+    const bool twentieth = R(20) == 1;
+    const bool fifth = R(5) == 1;
+    if (s.PuntsBlocked == 0 && (s.Punts >= many || twentieth) && fifth) s.PuntsBlocked = 1;
+  }
+  if (s.Punts > 1) {
+    long long l = J(s.PuntLong, 20);
+    if (l > 70) l = R(29) + 60;
+    s.PuntLong = W(static_cast<double>(std::clamp<long long>(l, 0, std::max<long long>(s.PuntYards, 0))));
+  }
+}
+
+// A kicker who made every kick may get one more attempt.
+void ExtraKickAttempt(uint8_t& attempts, const uint8_t& made) {
+  const bool allMade = made == attempts;
+  const bool often = R(25) < attempts;
+  const bool seven = R(7) == 1;
+  const bool five = R(5) == 1;
+  if (allMade && (often || seven) && five) attempts = B(attempts + 1.0);
+}
+
+void FieldGoalLongRule(PlayerSeasonStats& s) {
+  if (s.FieldGoalsMade <= 1) return;
+  long long l = J(s.FieldGoalLong, 5);
+  if (l >= R(7) + 50) l = R(15) + 50;
+  s.FieldGoalLong = B(static_cast<double>(l));
+}
+
+// Durability, the durability trend, the quarterback ratings, short yardage and breakaway.
+// `clearNonRushers` gives a player without rushing attempts no short-yardage or breakaway rating.
+void DurabilityAndRunnerTraits(PlayerIdentity& id, const PlayerSeasonStats& s, PlayerTraits& traits, int year,
+                               bool inSlot, bool clearNonRushers) {
+  // Durability: by games played, with a floor for a part-time player by his work.
+  const int durability = static_cast<int>(std::clamp<long long>(Whole(s.Games * 10.0 / EraGames(year) + 0.5), 1, 10));
+  traits.Durability = B(static_cast<double>(durability));
+  id.DurabilityFivePoint = B(std::round(durability / 2.0));
+  if (s.Games <= 8) {
+    double v = s.Games == 0 ? 0 : std::min<int>(s.Games, 3);
+    v = std::max({v, s.Tackles / 6.0, s.RushAttempts / 15.0, s.Receptions / 8.0, s.PassAttempts / 25.0,
+                  s.KickReturns / 3.0, s.PuntReturns / 3.0, s.Punts / 5.0, s.ExtraPointsAttempted / 3.0});
+    v = std::min(v, 10.0);
+    if (traits.Durability < v) traits.Durability = B(std::round(v));
+  }
+  if (inSlot) DeriveInGameDurability();
+  if (traits.DurabilityTrend < 'b' || traits.DurabilityTrend > 'e' ||
+      (Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty()))
+    traits.DurabilityTrend = 'd';
+  // Quarterbacks' pressure and audible ratings.
+  if (StartsWithNoCase(Trim(id.OffensePosition), "QB")) {
+    traits.QbPressure = B(static_cast<double>(std::clamp<long long>(J(traits.QbPressure, 3), 1, 10)));
+    traits.QbAudible = B(static_cast<double>(std::clamp<long long>(J(traits.QbAudible, 3), 1, 10)));
+    id.QbPressureFivePoint = B(traits.QbPressure / 2.0 + 0.5);
+    id.QbAudibleFivePoint = B(traits.QbAudible / 2.0 + 0.5);
+  }
+  // Short yardage and breakaway.
+  long long shortYardage = traits.ShortYardage;
+  const int over = R(50) + 30;
+  const bool coin = R(2) == 1;
+  if (s.RushAttempts > over && coin) shortYardage = J(shortYardage, 2);
+  const std::string o = Trim(id.OffensePosition);
+  if (!StartsWithNoCase(o, "QB") && !StartsWithNoCase(o, "RB") && s.RushAttempts < 10)
+    shortYardage = std::min<long long>(shortYardage, 1);
+  long long breakaway = traits.Breakaway;
+  const int few = R(5) + 1;
+  const bool coin2 = R(2) == 1;
+  if (s.RushAttempts > few && coin2) breakaway = J(breakaway, 2);
+  const bool none = clearNonRushers && s.RushAttempts <= 0;
+  traits.ShortYardage = none ? 0 : B(static_cast<double>(std::clamp<long long>(shortYardage, 1, 10)));
+  traits.Breakaway = none ? 0 : B(static_cast<double>(std::clamp<long long>(breakaway, 1, 10)));
+}
+
+// Blocking ratings moved by the efficiency factor q.
+void FictionalBlocking(const PlayerIdentity& id, const PlayerSeasonStats& s, PlayerRatings& ratings, double q) {
+  const std::string o = Trim(id.OffensePosition);
+  int run = ratings.RunBlocking, pass = ratings.PassBlocking;
+  if (IsOneOf(o, {"C", "G", "T", "OL", "C-T", "C-G", "G-T"})) {
+    run = ScaledRating(run, q);
+    pass = ScaledRating(pass, q);
+    if (run > pass + 1) --run;
+    else if (pass > run + 1) --pass;
+    run = std::max(run, 3), pass = std::max(pass, 3);
+  } else if (IsOneOf(o, {"TE", "RB-TE", "HB"})) {
+    if (run > 1) run = ScaledRating(run, q);
+    if (pass > 1) pass = ScaledRating(pass, q);
+    run = std::clamp(run, 2, 6), pass = std::clamp(pass, 1, 4);
+  } else if (o == "RB") {
+    const bool coin = R(2) == 1;
+    const int least = R(3) + 1;
+    if (coin && run >= least) run = static_cast<int>(J(run, 2));
+    if (s.RushAttempts > 150) run = std::min(run, 2), pass = std::min(pass, 1);
+    if (s.RushAttempts > 200) run = std::min(run, 2);
+    run = std::clamp(run, 1, 6), pass = std::clamp(pass, 1, 4);
+  }
+  ratings.RunBlocking = B(std::min(run, 11));
+  ratings.PassBlocking = B(std::min(pass, 11));
+}
+
+// Defensive ratings moved once by the efficiency factor q.
+void FictionalDefensiveRatings(const PlayerIdentity& id, PlayerRatings& ratings, double q) {
+  const std::string d = Trim(id.DefensePosition);
+  int run = ratings.RunDefense, cover = ratings.PassDefense;
+  if (IsOneOf(d, {"DE", "DL", "DT"})) {
+    run = std::max(ScaledRating(run, q), 2);
+    if (ratings.PassRush == 0) run = std::max(run, 3);
+  } else if (d == "DE-LB") {
+  } else if (IsOneOf(d, {"CB", "DB", "S"})) {
+    run = static_cast<int>(std::lround(run * q));
+    if (R(2) == 1) run = static_cast<int>(J(run, 2));
+    run = std::clamp(std::max(run, 0), 1, 2);
+    cover = std::max(static_cast<int>(J(cover, 2)), 3);
+  } else {
+    run = ScaledRating(std::min(run, 8), q);
+    if (cover > 0) cover = ScaledRating(cover, q);
+    cover = std::clamp(cover, 1, 4);
+  }
+  run = std::max(run, 0);
+  cover = std::max(cover, 0);
+  const int overall = std::max(
+      {static_cast<int>(Whole(0.85 * run + std::max<double>(cover, 0.45 * ratings.PassRush) + 0.5)), run, cover});
+  if (overall > HighestOverallDefense) run = std::min(run, 10), cover = std::min(cover, 10);
+  ratings.RunDefense = B(run);
+  ratings.PassDefense = B(cover);
+  ratings.OverallDefense = B(overall);
+}
+
+int EraYearOf(const PlayerSeasonStats& s) {
+  const int year = s.SeasonYearOffset + 1850;
+  return year < 1900 ? EditionYear - 1 : year;
+}
+
+void FictionalAge(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits, bool inSlot) {
+  const int year = EraYearOf(s);
   const int sg = EraGames(LegacyRoll.LegacyNewSeasonYear);
+  const double eCmp = EraCompletion(year);
+  const double eYpc = EraValueNearest(Era.EraYardsPerCompletion, 1, year);
+  const double eRush = EraValueNearest(Era.EraAverageA, 1, year);
   const LegacyAgeCurve curve = LegacyAgeCurveFor(id, s);
   if (id.Age < 18) id.Age = B(std::round(curve.Peak));
   double f = curve.Volume;
   const double q = curve.Efficiency;
+
   // Games.
   const int g0 = s.Games;
   const int draw = R(10);
   double g = draw == 1 ? 1 + 0.5 * r() : draw == 2 ? 1 - 0.5 * r() : Spread(0.2);
-  if (R(5) == 1) g = g + 0.2 * r() - 0.2 * r();
+  if (R(5) == 1) g += PlusMinus(0.2);
   const long long g2 = std::min<long long>(Whole(r() + f * g * g0), sg);
-  const double k = g0 > 0 ? static_cast<double>(g2) / g0 : 1.0;
-  s.Games = B(static_cast<double>(g2));
+  // A line without games is not scaled: its counts stay as they are.
+  const bool counts = g0 > 0;
+  const double k = counts ? static_cast<double>(g2) / g0 : 1.0;
+  const double oldGames = std::max(g0, 1);
+  s.Games = B(static_cast<double>(std::max<long long>(g2, 0)));
   id.GamesStarted = 0;
-  if (g0 == 0) return;
+
   // Heavy use holds the volume back.
-  const double perGame[4] = {static_cast<double>(s.RushAttempts) / g0, static_cast<double>(s.Receptions) / g0,
-                             static_cast<double>(s.PassAttempts) / g0, static_cast<double>(s.Punts) / g0};
+  const double perGame[4] = {s.RushAttempts / oldGames, s.Receptions / oldGames, s.PassAttempts / oldGames,
+                             s.Punts / oldGames};
   const double limits[4][2] = {{20, 22}, {8, 9}, {35, 40}, {75, 85}};
   for (int i = 0; i < 4; ++i) {
     if (perGame[i] > limits[i][0] && f > 1.1) f = 1.1;
     if (perGame[i] > limits[i][1] && f > 1) f = 1;
   }
+
   // Fumbles.
-  s.Fumbles = B(s.Fumbles * k * f / q + r());
-  s.FumblesRecovered = B(s.FumblesRecovered * k * f + r());
-  s.FumbleTouchdowns = B(std::min<double>(s.FumblesRecovered, s.FumbleTouchdowns * k * f + r()));
-  s.ForcedFumbles = B(s.ForcedFumbles * k * f + r());
-  const double cmp = EraValue(Era.EraCompletionPercent, 1, year);
-  const double ypc = EraValue(Era.EraYardsPerCompletion, 1, year);
-  const double rush = EraValue(Era.EraAverageA, 1, year);
+  if (counts) {
+    const int touches = s.RushAttempts + s.Receptions + s.TimesSacked + s.KickReturns + s.PuntReturns;
+    Put(s.Fumbles, s.Fumbles * k * f / q + r());
+    const bool fifth = R(5) == 1;
+    if (s.Fumbles == 1 && fifth) s.Fumbles = 0;
+    const int some = R(30) + 30;
+    const bool fifth2 = R(5) == 1;
+    if (touches > some && s.Fumbles == 0 && fifth2) s.Fumbles = 1;
+    const int many = R(50) + 50;
+    const bool fifth3 = R(5) == 1;
+    if (touches > many && fifth3) Put(s.Fumbles, s.Fumbles + 1.0);
+    Put(s.FumblesRecovered, s.FumblesRecovered * k * f + r());
+    const bool fifth4 = R(5) == 1;
+    if (s.FumblesRecovered > 0 && fifth4) Put(s.FumblesRecovered, s.FumblesRecovered + static_cast<double>(R(2)));
+    Put(s.FumbleTouchdowns, s.FumbleTouchdowns * k * f + r());
+    const bool third = R(3) == 1;
+    if (s.FumbleTouchdowns > 0 && third) s.FumbleTouchdowns = 0;
+    const int least = R(3);
+    const bool rare = R(20) == 1;
+    if (s.FumblesRecovered >= least && rare) Put(s.FumbleTouchdowns, s.FumbleTouchdowns + 1.0);
+    Put(s.ForcedFumbles, s.ForcedFumbles * k * f + r());
+  }
+
   // Passing.
-  if (s.PassAttempts > 0) {
+  if (counts && s.PassAttempts > 0) {
     const double a0 = s.PassAttempts, c0 = s.PassCompletions;
-    double c = c0 / a0;
-    if (cmp > 0 && c > cmp / 100 + 0.05 + 0.07 * r()) c = cmp / 100 + 0.05 + 0.05 * r();
     const int oldInt = s.PassInterceptions, oldSacked = s.TimesSacked, oldTd = s.PassTouchdowns;
     const int oldYards = s.PassYards;
-    s.PassAttempts = W(a0 * k * f + r());
-    const double att = s.PassAttempts;
-    s.PassCompletions = W(std::min(att, c * q * att + r()));
-    s.PassInterceptions = B(r() + att * (oldInt / a0) / q);
-    s.TimesSacked = B(r() + att * oldSacked / a0);
-    s.PassTouchdowns = B(r() + att * q * oldTd / a0);
-    s.PassYards = W(r() + att * (1 + q) / 2 * oldYards / a0);
-  }
-  // Rushing.
-  if (s.RushAttempts > 0) {
-    const double a0 = s.RushAttempts, y0 = s.RushYards;
-    double a = q * y0 / a0;
-    const bool back = StartsWithNoCase(Trim(id.OffensePosition), "RB");
-    if (rush > 0 && !back) {
-      if (a0 >= R(20) + 10 && a > rush + 3 + 0.4 * r()) a = rush + 1 + 0.4 * r();
-      if (a0 >= R(20) + 30 && a > rush + 2 + 0.4 * r()) a = rush + 1 + 0.4 * r();
-    } else if (rush > 0) {
-      for (int twice = 0; twice < 2; ++twice)
-        if (a0 >= R(30) && a > rush + 0.5 + 0.5 * r()) a = rush + 0.5 + 0.5 * r();
+    const double base = eCmp / 100;
+    double c = c0 / a0;
+    if (c > base + 0.05 + 0.07 * r()) c = base + 0.05 + 0.05 * r();
+    Put(s.PassAttempts, a0 * k * f + r());
+    const double att = std::max<int>(s.PassAttempts, 0);
+    Put(s.PassCompletions, std::min(att, c * q * att + r()));
+    const int high = R(40) + 10;
+    if (s.PassCompletions > high && att > 0) {
+      double c2 = s.PassCompletions / att;
+      if (c2 > base + 0.07 - 0.03 * r()) {
+        const double down = r();
+        const double up = r();
+        c2 = base + 0.07 - 0.03 * down + 0.06 * up;
+      } else if (c2 < base - 0.07 + 0.03 * r()) {
+        const double down = r();
+        const double up = r();
+        c2 = base - 0.07 - 0.03 * down + 0.06 * up;
+      }
+      Put(s.PassCompletions, std::min(att, c2 * att + 0.5));
     }
-    if (a0 / g0 > 19 + r()) f *= 0.9;
-    if (a0 / g0 > 20 + r()) f *= 0.9;
-    const int oldTd = s.RushTouchdowns;
-    s.RushAttempts = W(a0 * k * f + r());
-    s.RushYards = W(a * s.RushAttempts + r());
-    s.RushTouchdowns = B(r() + s.RushAttempts * q * oldTd / a0);
+    Put(s.PassInterceptions, r() + att * (oldInt / a0) / q);
+    Put(s.TimesSacked, r() + att * oldSacked / a0);
+    Put(s.PassTouchdowns, r() + att * q * oldTd / a0);
+    Put(s.PassYards, r() + att * (1 + q) / 2 * oldYards / a0);
+    if (s.PassCompletions > 10)
+      s.PassLong = W(static_cast<double>(
+          LongPlayLimit(J(s.PassLong, 10), static_cast<double>(s.PassYards) / s.PassCompletions)));
   }
+
+  // Rushing.
+  if (counts && s.RushAttempts > 0) {
+    const double a0 = s.RushAttempts, y0 = s.RushYards;
+    const int oldTd = s.RushTouchdowns;
+    double a = q * y0 / a0;
+    if (!StartsWithNoCase(Trim(id.OffensePosition), "RB")) {
+      for (const double over : {3.0, 2.0}) {
+        const int least = R(20) + (over == 3.0 ? 10 : 30);
+        const double cut = eRush + over + 0.4 * r();
+        if (a0 >= least && a > cut) a = eRush + 1 + 0.4 * r();
+      }
+    } else {
+      for (int twice = 0; twice < 2; ++twice) {
+        const int least = R(30);
+        const double cut = eRush + 0.5 + 0.5 * r();
+        if (a0 >= least && a > cut) a = eRush + 0.5 + 0.5 * r();
+      }
+      const int least = R(30);
+      const double cut = eRush + 0.7 + 0.4 * r();
+      const double few = 5 + 5 * r();
+      if (a0 >= least && a > cut && a0 > few) a *= 0.8 + 0.2 * r();
+    }
+    // A workhorse's volume is held back for the rest of the pass.
+    if (a0 / oldGames > 19 + r()) f *= 0.9;
+    if (a0 / oldGames > 20 + r()) f *= 0.9;
+    Put(s.RushAttempts, a0 * k * f + r());
+    Put(s.RushYards, a * s.RushAttempts + r());
+    Put(s.RushTouchdowns, r() + s.RushAttempts * q * oldTd / a0);
+    if (s.RushAttempts > 10) RunOrCatchLong(s.RushLong, s.RushYards, s.RushAttempts);
+  }
+
   // Receiving.
-  if (s.Receptions > 0) {
+  if (counts && s.Receptions > 0) {
     const double n0 = s.Receptions, y0 = s.ReceivingYards;
     const int oldTd = s.ReceivingTouchdowns;
-    s.Receptions = B(n0 * k * f + r());
-    if (cmp > 0 && s.Games > 0 && static_cast<double>(s.Receptions) / s.Games > cmp / 10 * 1.15)
-      s.Receptions = B(cmp / 10 * (1 + 0.2 * r()) * s.Games + r());
-    double v = (2 + q) / 3 * y0 / n0;
-    if (ypc > 0) {
-      if (v > ypc * (1.2 + 0.4 * r())) v = ypc * (1.2 + 0.4 * r());
-      for (int a : {5, 4, 3})
-        if (v > ypc + a + 3 * r()) v *= 0.9;
-      if (v < 0.6 * ypc) v = ypc * (0.45 + 0.3 * r());
+    Put(s.Receptions, n0 * k * f + r());
+    if (s.Games > 0 && static_cast<double>(s.Receptions) / s.Games > eCmp / 10 * 1.15) {
+      const double perGameNow = eCmp / 10 * (1 + 0.2 * r());
+      Put(s.Receptions, perGameNow * s.Games + r());
     }
-    s.ReceivingYards = W(v * s.Receptions + r());
-    s.ReceivingTouchdowns = B(r() + s.Receptions * q * oldTd / n0);
+    double v = (2 + q) / 3 * y0 / n0;
+    if (v > eYpc * (1.2 + 0.4 * r())) v = eYpc * (1.2 + 0.4 * r());
+    for (int a : {5, 4, 3})
+      if (v > eYpc + a + 3 * r()) v *= 0.9;
+    if (v < 0.6 * eYpc) v = eYpc * (0.45 + 0.3 * r());
+    Put(s.ReceivingYards, v * s.Receptions + r());
+    Put(s.ReceivingTouchdowns, r() + s.Receptions * q * oldTd / n0);
+    {
+      const bool third = R(3) == 1;
+      const int least = R(5) + 5;
+      if (third && s.ReceivingTouchdowns >= least)
+        s.ReceivingTouchdowns = B(static_cast<double>(J(s.ReceivingTouchdowns, 4)));
+    }
+    AdjustTouchdowns(s.ReceivingTouchdowns, s.Receptions, s.ReceivingYards, 20);
+    ReceivingTail(s, ratings, year, inSlot);
   }
+
   // Defense.
-  if (HasDefense(id)) {
-    s.Tackles = B(s.Tackles * k * f * q + r());
-    s.Stuffs = B(std::min<double>(s.Tackles, s.Stuffs * k * f * q + r()));
-    s.Hurries = B(s.Hurries * k * f * q + r());
-    s.PassesDeflected = B(s.PassesDeflected * k * f * q + r());
+  if (counts && HasDefense(id)) {
+    Put(s.Tackles, s.Tackles * k * f * q + r());
+    Put(s.Stuffs, std::min<double>(s.Tackles, s.Stuffs * k * f * q + r()));
+    Put(s.Hurries, s.Hurries * k * f * q + r());
+    Put(s.PassesDeflected, s.PassesDeflected * k * f * q + r());
     const double m = Spread(0.2);
-    s.Sacks = B(std::min<double>(s.Tackles, s.Sacks * k * f * q * m + r()));
-    c.Ratings.PassRush = B(c.Ratings.PassRush * m + r());
-    if (s.Sacks > 1 && c.Ratings.PassRush < 1) c.Ratings.PassRush = 1;
+    Put(s.Sacks, std::min<double>(s.Tackles, s.Sacks * k * f * q * m + r()));
+    Put(ratings.PassRush, ratings.PassRush * m + r());
+    if (s.Sacks > 1 && ratings.PassRush < 1) ratings.PassRush = 1;
     const double i0 = s.Interceptions;
-    const double v = i0 > 0 ? s.InterceptionYards / (i0 + 0.1) : R(20);
-    s.Interceptions = B(i0 * k * f * q + r());
-    s.InterceptionYards = W(s.Interceptions * v * Spread(0.2));
+    const int oldReturnYards = s.InterceptionYards;
+    double v = i0 > 0 ? oldReturnYards / (i0 + 0.1) : R(20);
+    long long picks = s.Interceptions;
+    {
+      const int least = R(3) + 2;
+      if (picks >= least) picks = J(picks, 3);
+    }
+    {
+      const int least = R(5) + 5;
+      if (picks >= least) picks -= R(5);
+    }
+    {
+      const int few = R(2);
+      const bool coin = R(2) == 1;
+      const std::string d = Trim(id.DefensePosition);
+      bool regular = false;
+      if (IsOneOf(d, {"DB", "CB", "S"})) {
+        const int least = R(7) + 7;
+        regular = s.Games >= least;
+      } else if (IsOneOf(d, {"ILB", "OLB", "LB"})) {
+        const int least = R(7) + 7;
+        const bool third = R(3) == 1;
+        regular = s.Games >= least && third;
+      }
+      if (few >= picks && coin && regular) picks += R(2);
+    }
+    picks = Whole(std::max<long long>(picks, 0) * k * f * q + r());
+    picks = PassDefensePicks(ratings, picks);
+    v = RedrawnAverage(v, picks, oldReturnYards, id.DefensePosition);
+    s.Interceptions = B(static_cast<double>(picks));
+    Put(s.InterceptionYards, s.Interceptions * v * Spread(0.2));
+    s.InterceptionTouchdowns = InterceptionTouchdownsFor(s.Interceptions, s.InterceptionYards);
+    if (s.Interceptions > 1) {
+      long long l = J(s.InterceptionLong, 20);
+      if (l > 40) l = R(55) + 50;
+      if (l > 99) l = R(5) + 99;
+      l = std::min<long long>(l, s.InterceptionYards);
+      const int far = R(30) + 30;
+      if (l > far && s.InterceptionTouchdowns == 0) s.InterceptionTouchdowns = 1;
+      s.InterceptionLong = W(static_cast<double>(std::max<long long>(l, 0)));
+    }
   }
   if (s.InterceptionLong < 0) s.InterceptionLong = 0;
-  // Returns.
-  if (s.KickReturns > 0) {
+
+  // Kick and punt returns.
+  if (counts && s.KickReturns > 0) {
     const double n0 = s.KickReturns;
     const int oldYards = s.KickReturnYards, oldTd = s.KickReturnTouchdowns;
-    s.KickReturns = B(n0 * k * f + r());
-    s.KickReturnYards = W(r() + s.KickReturns * q * oldYards / n0);
-    s.KickReturnTouchdowns = B(r() + s.KickReturns * q * oldTd / n0);
+    Put(s.KickReturns, n0 * k * f + r());
+    Put(s.KickReturnYards, r() + s.KickReturns * q * oldYards / n0);
+    Put(s.KickReturnTouchdowns, r() + s.KickReturns * q * oldTd / n0);
+    if (s.KickReturns > 1) ReturnLong(s.KickReturnLong, s.KickReturnTouchdowns, s.KickReturnYards);
   }
-  if (s.PuntReturns > 0) {
+  if (counts && s.PuntReturns > 0) {
     const double n0 = s.PuntReturns;
     const int oldYards = s.PuntReturnYards, oldTd = s.PuntReturnTouchdowns;
-    s.PuntReturns = W(n0 * k * f + r());
-    s.FairCatches = B(s.FairCatches * k * f + r());
-    s.PuntReturnYards = W(r() + s.PuntReturns * q * oldYards / n0);
-    s.PuntReturnTouchdowns = B(r() + s.PuntReturns * q * oldTd / n0);
+    Put(s.PuntReturns, n0 * k * f + r());
+    Put(s.FairCatches, s.FairCatches * k * f + r());
+    Put(s.PuntReturnYards, r() + s.PuntReturns * q * oldYards / n0);
+    Put(s.PuntReturnTouchdowns, r() + s.PuntReturns * q * oldTd / n0);
+    if (s.PuntReturns > 1) ReturnLong(s.PuntReturnLong, s.PuntReturnTouchdowns, s.PuntReturnYards);
   }
-  // Punting.
-  if (s.Punts > 0) {
+
+  // Punting: the returns, return yards, inside-20s and touchbacks follow the old line's shares.
+  if (counts && s.Punts > 0) {
     const double p0 = s.Punts;
-    const int oldYards = s.PuntYards;
-    double punts = p0 * k * f + r();
+    const int oldYards = s.PuntYards, oldAllowed = s.PuntReturnsAllowed, oldInside = s.PuntsInside20;
+    const int oldAllowedYards = s.PuntReturnYardsAllowed, oldTouchbacks = s.PuntTouchbacks;
+    NormalizeHeavyPunter(s);
+    double punts = Whole(s.Punts * k * f + r());
     if (punts > 5.0 * s.Games) punts = std::min(punts, s.Games * (4.5 + r()));
-    s.Punts = B(punts);
-    s.PuntYards = W(r() + s.Punts * q * oldYards / p0);
+    Put(s.Punts, punts);
+    Put(s.PuntYards, r() + s.Punts * q * oldYards / p0);
     const double share = q * s.Punts / p0;
-    s.PuntReturnsAllowed = B(r() + share * s.PuntReturnsAllowed);
-    s.PuntsInside20 = B(r() + share * s.PuntsInside20);
-    s.PuntReturnYardsAllowed = W(r() + share * s.PuntReturnYardsAllowed);
-    s.PuntTouchbacks = B(r() + share * s.PuntTouchbacks);
-    s.PuntsBlocked = B(s.PuntsBlocked * k * f / q + r());
+    Put(s.PuntReturnsAllowed, r() + share * oldAllowed);
+    Put(s.PuntsInside20, r() + share * oldInside);
+    Put(s.PuntReturnYardsAllowed, r() + share * oldAllowedYards);
+    Put(s.PuntTouchbacks, r() + share * oldTouchbacks);
+    Put(s.PuntsBlocked, s.PuntsBlocked * k * f / q + r());
+    PuntBlocksAndLong(s);
   }
-  // Kicks: the old success rate, varied and weighed by efficiency; makes never exceed attempts.
+
+  // Field goals and extra points: the old success rate, varied and weighed by efficiency.
   auto kicks = [&](uint8_t& attempts, uint8_t& made) {
-    if (attempts == 0) return;
+    if (!counts || attempts == 0) return;
     double rate = static_cast<double>(made) / attempts;
-    attempts = B(attempts * k * f + r());
+    Put(attempts, attempts * k * f + r());
     rate = std::min(1.0, rate * Spread(0.1) * (q + 2) / 3);
-    made = B(std::min<double>(attempts, attempts * rate + 0.5));
+    Put(made, std::min<double>(attempts, attempts * rate + 0.5));
+    ExtraKickAttempt(attempts, made);
   };
-  kicks(s.FieldGoalsAttempted, s.FieldGoalsMade);
+  if (counts && s.FieldGoalsAttempted > 0) {
+    kicks(s.FieldGoalsAttempted, s.FieldGoalsMade);
+    FieldGoalLongRule(s);
+  }
   kicks(s.ExtraPointsAttempted, s.ExtraPointsMade);
+
+  FictionalBlocking(id, s, ratings, q);
+  if (HasDefense(id)) FictionalDefensiveRatings(id, ratings, q);
+  DurabilityAndRunnerTraits(id, s, traits, year, inSlot, false);
 }
 
-void LegacyVariety() {
-  League.CurrentTeamSlot = 1;
-  RecalculateCatchRatings();
-  CurrentPlayer c = Current();
-  LegacyVarietyOn(c.Id, c.Season, c.Ratings, c.Traits);
-  DeriveInGameDurability();
-}
-
-void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits) {
-  int year = s.SeasonYearOffset + 1850;
-  if (year < 1900) year = EditionYear - 1;
+void VarietyPass(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits, bool inSlot) {
+  const int year = EraYearOf(s);
   const int sg = EraGames(LegacyRoll.LegacyNewSeasonYear);
   const int g = s.Games;
   if (g == 0) return;
@@ -584,8 +940,9 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     const int oldTd = s.PassTouchdowns, oldInt = s.PassInterceptions, oldSacked = s.TimesSacked;
     const int oldYards = s.PassYards;
     s.PassAttempts = W(s.PassAttempts * k * Spread(0.03) + r());
-    const double att = s.PassAttempts;
-    s.PassCompletions = W(Spread(0.02) * att * c0 / a0);
+    const double att = std::max<int>(s.PassAttempts, 0);
+    // Completions never exceed attempts.
+    s.PassCompletions = W(std::min(att, Spread(0.02) * att * c0 / a0));
     s.PassTouchdowns = B(Spread(0.2) * att * oldTd / a0);
     s.PassInterceptions = B(Spread(0.2) * att * oldInt / a0);
     s.TimesSacked = B(Spread(0.2) * att * oldSacked / a0);
@@ -598,7 +955,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
       if (second && *value >= more) *value = B(static_cast<double>(J(*value, 5)));
     }
     double per = oldYards / (c0 + 0.001);
-    const double eraPer = EraValue(Era.EraYardsPerCompletion, 1, year);
+    const double eraPer = EraValueNearest(Era.EraYardsPerCompletion, 1, year);
     if (eraPer > 0) {
       if (per > eraPer + 2 + 2 * r()) per = eraPer + 2 + 2 * r();
       if (per < 0.8 * eraPer) per = eraPer * (0.7 + 0.2 * r());
@@ -618,9 +975,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.RushYards = W(r() + Spread(0.03) * s.RushAttempts * y0 / a0);
     s.RushTouchdowns = B(r() + Spread(0.1) * s.RushAttempts * oldTd / a0);
     AdjustTouchdowns(s.RushTouchdowns, s.RushAttempts, s.RushYards, 50);
-    if (s.RushAttempts > 10)
-      KeepLong(s.RushLong, LongPlayLimit(J(s.RushLong, 10), static_cast<double>(s.RushYards) / s.RushAttempts),
-               s.RushYards);
+    if (s.RushAttempts > 10) RunOrCatchLong(s.RushLong, s.RushYards, s.RushAttempts);
   }
   // Receiving.
   if (s.Receptions > 0) {
@@ -630,17 +985,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.ReceivingYards = W(r() + Spread(0.1) * s.Receptions * y0 / n0);
     s.ReceivingTouchdowns = B(r() + Spread(0.3) * s.Receptions * oldTd / n0);
     AdjustTouchdowns(s.ReceivingTouchdowns, s.Receptions, s.ReceivingYards, 20);
-    double rate = EraValue(Era.EraCompletionPercent, 1, year);
-    if (rate > 1) rate /= 100;
-    rate += (ratings.ReceivingRating - 5.0) * (0.01 + 0.01 * r());
-    if (rate > 0) s.ReceivingTargets = W(s.Receptions / rate + r());
-    // The drops term stays as the rating rule gives it: a spread that averages zero.
-    const double up = r(), down = r();
-    s.Drops = B(std::max(0.0, std::round(s.ReceivingTargets * (5 - ratings.ReceivingRating) * 0.05 * (0.01 * up - 0.01 * down))));
-    if (s.Receptions > 5)
-      KeepLong(s.ReceivingLong,
-               LongPlayLimit(J(s.ReceivingLong, 10), static_cast<double>(s.ReceivingYards) / s.Receptions),
-               s.ReceivingYards);
+    ReceivingTail(s, ratings, year, inSlot);
   }
   // Defense.
   if (HasDefense(id)) {
@@ -690,36 +1035,11 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
       if (third && few >= picks) v = 0;
       if (picks > 2) v = 10 * r();
     }
-    {
-      const int cover = R(3);
-      const bool fifth = R(5) == 1;
-      if (ratings.PassDefense >= cover && picks == 0 && fifth) picks = 1;
-      const int coverMore = R(3) + 2;
-      const int some = R(2) + 1;
-      const bool fifthAgain = R(5) == 1;
-      if (ratings.PassDefense >= coverMore && picks >= some && fifthAgain) picks = J(picks, 2);
-    }
-    picks = std::max<long long>(picks, 0);
-    if (picks > 0 && oldReturnYards < 1) v = ReturnAverageFor(id.DefensePosition);
-    {
-      const bool fifth = R(5) == 1;
-      const int few = R(2);
-      if (fifth && few >= picks) v = 0;
-    }
+    picks = PassDefensePicks(ratings, picks);
+    v = RedrawnAverage(v, picks, oldReturnYards, id.DefensePosition);
     s.Interceptions = B(static_cast<double>(picks));
     s.InterceptionYards = W(s.Interceptions * v * Spread(0.2) + r());
-    s.InterceptionTouchdowns = 0;
-    if (s.InterceptionYards >= R(30) + 10) {
-      int t = R(50) == 1 ? 1 : 0;
-      const int pairs[3][2] = {{2, 50}, {4, 100}, {6, 150}};
-      for (const auto& pair : pairs) {
-        const int least = R(2) + pair[0];
-        const int yards = R(50) + pair[1];
-        const bool third = R(3) == 1;
-        if (s.Interceptions >= least && yards < s.InterceptionYards && third) ++t;
-      }
-      s.InterceptionTouchdowns = B(static_cast<double>(t));
-    }
+    s.InterceptionTouchdowns = InterceptionTouchdownsFor(s.Interceptions, s.InterceptionYards);
     if (s.Interceptions > 1) {
       long long l = J(s.InterceptionLong, 20);
       if (l > 40) l = R(55) + 50;
@@ -754,17 +1074,7 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
   if (s.Punts > 0) {
     const double p0 = s.Punts;
     const int oldYards = s.PuntYards;
-    if (p0 > 100) {
-      // An old line of more than 100 punts is first brought to a season's worth.
-      const int punts = R(10) + 90;
-      const double share = punts / p0;
-      s.PuntTouchbacks = B(s.PuntTouchbacks * share);
-      s.PuntsInside20 = B(s.PuntsInside20 * share);
-      s.PuntsBlocked = B(s.PuntsBlocked * share);
-      s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * share);
-      s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * share);
-      s.Punts = static_cast<uint8_t>(punts);
-    }
+    NormalizeHeavyPunter(s);
     s.Punts = B(s.Punts * k * Spread(0.1) + r());
     s.PuntYards = W(r() + Spread(0.1) * s.Punts * oldYards / p0);
     s.PuntTouchbacks = B(s.PuntTouchbacks * k * Spread(0.1) + r());
@@ -772,85 +1082,27 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
     s.PuntReturnsAllowed = B(s.PuntReturnsAllowed * k * Spread(0.1) + r());
     s.PuntReturnYardsAllowed = W(s.PuntReturnYardsAllowed * k * Spread(0.1) + r());
     s.PuntsBlocked = B(s.PuntsBlocked * k * Spread(0.1) + r());
-    {
-      const int two = R(2);
-      const bool fifth = R(5) == 1;
-      const bool tenth = R(10) == 1;
-      if (s.PuntsBlocked >= two && (fifth || tenth)) s.PuntsBlocked = 0;
-    }
-    {
-      const int many = R(50);
-      const bool twentieth = R(20) == 1;
-      const bool fifth = R(5) == 1;
-      if (s.PuntsBlocked == 0 && (s.Punts >= many || twentieth) && fifth) s.PuntsBlocked = 1;
-    }
-    if (s.Punts > 1) {
-      long long l = J(s.PuntLong, 20);
-      if (l > 70) l = R(29) + 60;
-      s.PuntLong = W(static_cast<double>(std::clamp<long long>(l, 0, s.PuntYards)));
-    }
+    PuntBlocksAndLong(s);
   }
   // Field goals and extra points: makes never exceed attempts.
-  auto kicks = [&](uint8_t& attempts, uint8_t& made, double scaleTerm) {
+  auto kicks = [&](uint8_t& attempts, uint8_t& made, bool plusDraw) {
     if (attempts == 0) return;
     double q = static_cast<double>(made) / attempts;
-    attempts = B(attempts * k * Spread(0.2) + scaleTerm);
+    const double spread = Spread(0.2);
+    attempts = B(attempts * k * spread + (plusDraw ? r() : 0.0));
     q = std::min(1.0, q * Spread(0.1));
     made = B(std::min<double>(attempts, attempts * q + 0.5));
-    const bool allMade = made == attempts;
-    const bool often = R(25) < attempts;
-    const bool seven = R(7) == 1;
-    const bool five = R(5) == 1;
-    if (allMade && (often || seven) && five) attempts = B(attempts + 1.0);
+    ExtraKickAttempt(attempts, made);
   };
-  const int oldMadeFg = s.FieldGoalsMade;
-  kicks(s.FieldGoalsAttempted, s.FieldGoalsMade, 0);
-  if (oldMadeFg > 0 && s.FieldGoalsMade > 1) {
-    long long l = J(s.FieldGoalLong, 5);
-    if (l >= R(7) + 50) l = R(15) + 50;
-    s.FieldGoalLong = B(static_cast<double>(l));
+  if (s.FieldGoalsAttempted > 0) {
+    kicks(s.FieldGoalsAttempted, s.FieldGoalsMade, false);
+    FieldGoalLongRule(s);
   }
-  kicks(s.ExtraPointsAttempted, s.ExtraPointsMade, r());
+  kicks(s.ExtraPointsAttempted, s.ExtraPointsMade, true);
 
   BlockingRatings(id, s, ratings);
   if (HasDefense(id)) DefensiveRatings(id, ratings);
-  // Durability: by games played, with a floor for a part-time player by his work.
-  const int durability = static_cast<int>(std::clamp<long long>(Whole(s.Games * 10.0 / EraGames(year) + 0.5), 1, 10));
-  traits.Durability = B(static_cast<double>(durability));
-  id.DurabilityFivePoint = B(std::round(durability / 2.0));
-  if (s.Games <= 8) {
-    double v = s.Games == 0 ? 0 : std::min<int>(s.Games, 3);
-    v = std::max({v, s.Tackles / 6.0, s.RushAttempts / 15.0, s.Receptions / 8.0, s.PassAttempts / 25.0,
-                  s.KickReturns / 3.0, s.PuntReturns / 3.0, s.Punts / 5.0, s.ExtraPointsAttempted / 3.0});
-    v = std::min(v, 10.0);
-    if (traits.Durability < v) traits.Durability = B(std::round(v));
-  }
-  if (traits.DurabilityTrend < 'b' || traits.DurabilityTrend > 'e' ||
-      (Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty()))
-    traits.DurabilityTrend = 'd';
-  // Quarterbacks' pressure and audible ratings.
-  if (StartsWithNoCase(Trim(id.OffensePosition), "QB")) {
-    traits.QbPressure = B(static_cast<double>(std::clamp<long long>(J(traits.QbPressure, 3), 1, 10)));
-    traits.QbAudible = B(static_cast<double>(std::clamp<long long>(J(traits.QbAudible, 3), 1, 10)));
-    id.QbPressureFivePoint = B(traits.QbPressure / 2.0 + 0.5);
-    id.QbAudibleFivePoint = B(traits.QbAudible / 2.0 + 0.5);
-  }
-  // Short yardage and breakaway.
-  {
-    long long shortYardage = traits.ShortYardage;
-    const int over = R(50) + 30;
-    const bool coin = R(2) == 1;
-    if (s.RushAttempts > over && coin) shortYardage = J(shortYardage, 2);
-    const std::string o = Trim(id.OffensePosition);
-    if (!StartsWithNoCase(o, "QB") && !StartsWithNoCase(o, "RB") && s.RushAttempts < 10)
-      shortYardage = std::min<long long>(shortYardage, 1);
-    long long breakaway = traits.Breakaway;
-    const int few = R(5) + 1;
-    const bool coin2 = R(2) == 1;
-    if (s.RushAttempts > few && coin2) breakaway = J(breakaway, 2);
-    traits.ShortYardage = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(shortYardage, 1, 10))) : 0;
-    traits.Breakaway = s.RushAttempts > 0 ? B(static_cast<double>(std::clamp<long long>(breakaway, 1, 10))) : 0;
-  }
+  DurabilityAndRunnerTraits(id, s, traits, year, inSlot, true);
   // Counts of the coming season's grids start again.
   s.BadPasses = 0;
   s.RushFirstDowns = 0;
@@ -860,6 +1112,47 @@ void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ra
   s.ReceivingTargets = 0;
 }
 
+}  // namespace
+
+LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s) {
+  const std::string o = Trim(id.OffensePosition), d = Trim(id.DefensePosition);
+  double peak = 27;
+  if (o == "WR") peak += 1;
+  else if (o == "TE") peak += 2.5;
+  else if (o == "QB") peak += 4.5;
+  else if (IsOneOf(o, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) peak += 5.5;
+  else if (o.empty() && !d.empty()) peak += IsOneOf(d, {"DL", "DT", "DE"}) ? 2 : 1;
+  if (s.ExtraPointsAttempted > 19 || s.FieldGoalsAttempted > 1) peak = 35;
+  if (s.Punts > 29) peak = 34;
+  peak += PlusMinus(3);
+  const double age = id.Age < 18 ? std::round(peak) : id.Age;
+  double f = (peak / age + 2) / 3;
+  if (peak - 4 * r() > age) f += 0.03 * r();
+  if (peak - 2 - 4 * r() > age) f += 0.03 * r();
+  if (age > peak + 4 * r()) f -= 0.03 * r();
+  if (age > peak + 2 - 4 * r()) f -= 0.03 * r();
+  return {peak, f, std::clamp(peak / age, 0.8, 1.2)};
+}
+
+void LegacyFictionalAgeOnePlayer() {
+  League.CurrentTeamSlot = 1;
+  CurrentPlayer c = Current();
+  FictionalAge(c.Id, c.Season, c.Ratings, c.Traits, true);
+}
+
+void LegacyFictionalAgeOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits) {
+  FictionalAge(id, s, ratings, traits, false);
+}
+
+void LegacyVariety() {
+  League.CurrentTeamSlot = 1;
+  CurrentPlayer c = Current();
+  VarietyPass(c.Id, c.Season, c.Ratings, c.Traits, true);
+}
+
+void LegacyVarietyOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits) {
+  VarietyPass(id, s, ratings, traits, false);
+}
 // ---- Retirements ----
 
 bool LegacyRetires(int age, const std::string& position, const std::string& special, double share) {
@@ -882,7 +1175,8 @@ bool LegacyRetires(int age, const std::string& position, const std::string& spec
     const double limit = 0.5 + 0.2 * r();
     retire |= coin && position != "QB" && age >= at && share < limit;
   }
-  const bool exposed = special != "K" || R(10) == 1;
+  const bool tenth = R(10) == 1;
+  const bool exposed = special != "K" || tenth;
   if (exposed)
     for (int b : {31, 34, 37}) {
       const bool third = R(3) == 1;
@@ -993,10 +1287,8 @@ bool LegacyRookiesFICTION() {
     rookie.Id.FullName = Left(last + "," + first, 20);
     rookie.Season.SeasonYearOffset = B(LegacyRoll.LegacyNewSeasonYear - 1850.0);
     int age = static_cast<int>(J(22, 3));
-    if (age < 22) {
-      const int low = R(4) + 20;
-      if (R(2) == 1) age = low;
-    }
+    const bool younger = R(2) == 1;
+    if (age < 22 && younger) age = R(4) + 20;
     rookie.Id.Age = B(static_cast<double>(age));
     const int oldHeight = rookie.Usage.HeightFeet * 12 + rookie.Usage.HeightInches;
     const int h = static_cast<int>(std::clamp<long long>(J(oldHeight, 3), 65, 80));

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "draft/AgentPool.h"
+#include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
 #include "league/Edition.h"
@@ -17,6 +18,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LeagueTools.h"
+#include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -424,6 +426,8 @@ bool RollToNewYear() {
   LoadLeagueRules();
   LeagueRules.LeagueName = LegacyRoll.NewLeagueName;
   Session.GameSessionActive = "N";
+  Game.InstantGame = "N";
+  MainScreen.SkipNewsRebuild = false;
   Session.RatingsConversionRunning = 0;
   if (!FolderExists(newFolder)) {
     ShowMessage(newFolder + " is not available!", newFolder + " is not available!", MsgButtons::Ok, MsgIcon::Critical);

@@ -79,9 +79,22 @@ bool ActivateLegacyRoll(bool& realRookiesAvailable, std::string& realRookiesTip)
 bool RollToNewYear();
 
 // ---- The per-player steps ----
+// The catalog's look-up index: every entry's full name and college (trimmed, upper case) and
+// season year.
+struct LegacyCatalogIndex {
+  std::vector<std::string> Names;
+  std::vector<std::string> Colleges;
+  std::vector<int> Years;
+  bool Ascending = true;  // the entries run in ascending years, as the data tools write them
+  // The first entry of the seasons year + 1 to year + 5 with that name and college; -1 for none.
+  int NextSeasonOf(const std::string& fullName, const std::string& college, int year) const;
+};
+LegacyCatalogIndex LegacySnip(const std::vector<LegacyCatalogEntry>& catalog);
+
 void LegacyAging();
 // Ages the player in team slot 1, roster slot League.CurrentPlayerIndex.
 void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog);
+void LegacyAgeOnePlayer(const std::vector<LegacyCatalogEntry>& catalog, const LegacyCatalogIndex& index);
 // The variety pass on the player in team slot 1, roster slot League.CurrentPlayerIndex.
 void LegacyVariety();
 // The variety pass on the given records (the rookies' own pass).
@@ -96,10 +109,16 @@ struct LegacyAgeCurve {
 LegacyAgeCurve LegacyAgeCurveFor(const PlayerIdentity& id, const PlayerSeasonStats& s);
 // Ages the player in team slot 1, roster slot League.CurrentPlayerIndex, by the age curve.
 void LegacyFictionalAgeOnePlayer();
+// The age curve on the given records (no team's catch ratings or durability letter follow).
+void LegacyFictionalAgeOn(PlayerIdentity& id, PlayerSeasonStats& s, PlayerRatings& ratings, PlayerTraits& traits);
 bool LegacyRetirePlayers();
 bool LegacyRookiesREAL();
 bool LegacyRookiesFICTION();
 bool LegacyPrintRookies();
+
+// Shows "Rookies.txt" or "Retirements.txt" of the active league as a report; a missing or
+// empty list only beeps (false).
+bool ShowLegacyLog(const std::string& fileName);
 
 // Whether a player retires: age, first two letters of the offensive position, first letter
 // of the special-teams position and the playing share u (draws taken in the order of the rules).

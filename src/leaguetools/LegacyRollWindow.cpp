@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "league/LeagueRules.h"
 #include "leaguetools/LegacyRoll.h"
 #include "leaguetools/WindowFit.h"
 #include "platform/Paths.h"
@@ -106,6 +107,8 @@ void ActivateLegacyRollWindow() {
   bool available = false;
   std::string tip;
   const bool keepFictional = W.Form.At("RookieOption0").Checked;
+  // In a playoff folder the window goes away once activation has run.
+  W.Hidden = LeagueRules.PlayoffModule != 0;
   const bool passed = ActivateLegacyRoll(available, tip);
   FormControl& real = W.Form.At("RookieOption1");
   FormControl& fiction = W.Form.At("RookieOption0");

@@ -164,11 +164,23 @@ bool ModelAgeMatches(int oldAge, int oldYear, int age, int year) {
   return age >= oldAge - 1 && age <= oldAge + 2;
 }
 
+std::string ModelSeasonsFolder(const std::string& drive) { return Left(drive, 2) + DataTreeRoot + "\\seasons"; }
+
 void ActivateModelLeague() {
   Session.GameSessionActive = "N";
   ModelLeague.OldText = Folders.LeagueFolder;
   ModelLeague.SourceText = SeasonsText();
   ModelLeague.NewText1 = SeasonsText() + "\\";
+  ModelLeague.NewText2 = "FB-NewFolder";
+  if (ProgramSettings.Byte(ModelTipOffset) != ModelTipShownMark) {
+    ProgramSettings.Byte(ModelTipOffset) = ModelTipShownMark;
+    SaveProgramSettings();
+    ShowMessage(Trim(ModelTipText), "Did you know?", MsgButtons::Ok);
+  }
+}
+
+void ModelLeagueNewDrive(const std::string& drive) {
+  ModelLeague.NewText1 = ModelSeasonsFolder(drive) + "\\";
   ModelLeague.NewText2 = "FB-NewFolder";
 }
 
@@ -392,6 +404,7 @@ bool RunModelLeague() {
     }
     plans.Flush();
   }
+  SaveProgramSettings();
   LoadLeague();
   SaveCityFile();
   // 13. Duplicates: of two players of a team with the same name and age, the one with fewer

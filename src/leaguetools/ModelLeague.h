@@ -4,6 +4,7 @@
 // newer season's league. Each old player is looked up by name, position and age in the new
 // data; unclaimed new-data players become free agents; old players not found are listed in
 // "Model-Players-Not-Found.TXT". The window (FBMODEL) only gathers the three folders.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,17 @@ bool ModelPositionMatches(const std::string& oldFullName, const std::string& old
 // The age test, with both players' real-season years.
 bool ModelAgeMatches(int oldAge, int oldYear, int age, int year);
 
-// Activation: the three folders from the data drive and the active league.
+// The settings byte that marks the tip as shown once.
+inline constexpr int ModelTipOffset = 1103;
+inline constexpr uint8_t ModelTipShownMark = 99;
+
+// The seasons folder of a drive ("D:" gives "D:\\tolvenmark-data\\football\\seasons").
+std::string ModelSeasonsFolder(const std::string& drive);
+// Activation: the three folders from the data drive and the active league; the first
+// activation ever also shows the tip.
 void ActivateModelLeague();
+// Another drive for the new league: its seasons folder and the default folder name.
+void ModelLeagueNewDrive(const std::string& drive);
 // "Begin Model": the checks, the question for an existing folder, and the run. False when a
 // check or the user stopped it.
 bool RunModelLeague();

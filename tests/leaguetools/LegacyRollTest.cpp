@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "engine/GameState.h"
+#include "mainwindow/MainScreenState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -14,9 +17,13 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/LegacyRoll.h"
+#include "leaguetools/LegacyRollWindow.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Services.h"
+#include "reports/ReportDispatch.h"
+#include "reports/ReportText.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
@@ -167,8 +174,12 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   LoadLeague();
   LoadLeagueRules();
   ClearOpenedWindowRequests();
+  Game.InstantGame = "Y";
+  MainScreen.SkipNewsRebuild = true;
   ASSERT_TRUE(RollToNewYear());
   EXPECT_TRUE(Asked("Create Season 2 for this league?"));
+  EXPECT_EQ(Game.InstantGame, "N");
+  EXPECT_FALSE(MainScreen.SkipNewsRebuild);
   EXPECT_EQ(test::Messages().log.back().text, std::string("Your New Season Is Ready! \r\n\r\n") + Pro2Folder);
   EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"FBGeneralManagerDashboard"});
 
@@ -236,6 +247,8 @@ TEST_F(LegacyRollTest, ANeverRolledLeagueRollsToItsSecondSeason) {
   // The two lists.
   const std::string retirements = Bytes(std::string(Pro2Folder) + RetirementsFileName);
   EXPECT_EQ(retirements, "Retirements: " + retirements.substr(13, 10) + " " + Pro2Folder + "\r\n\r\n");
+  EXPECT_TRUE(std::regex_match(retirements.substr(13, 10), std::regex("(0[1-9]|1[0-2])-[0-3][0-9]-20[0-9][0-9]")))
+      << retirements;
   const std::string rookies = Bytes(std::string(Pro2Folder) + RookiesFileName);
   const std::size_t high = rookies.find("High,Bo"), low = rookies.find("Low,Al");
   ASSERT_NE(high, std::string::npos);
@@ -522,6 +535,108 @@ TEST(LegacyAgeCurve, OldPassersDeclineAndYoungLinemenGrow) {
     EXPECT_GE(k.Peak, 32);
     EXPECT_LE(k.Peak, 38);
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(LegacyRollTest, WithoutDraftRoundsNoDraftIsSetUpButTheGeneralManagerKindsAreWritten) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  LegacyRoll.DraftRounds = 0;
+  ASSERT_TRUE(RollToNewYear());
+  EXPECT_FALSE(FileExists(std::string(Pro2Folder) + "Draft.Txt"));
+  const std::string draft = Bytes(std::string(Pro2Folder) + "DraftLog");
+  ASSERT_GE(draft.size(), 19210u);
+  EXPECT_EQ(U8(draft, 1), 0);
+  EXPECT_EQ(U8(draft, 2), 0);
+  EXPECT_EQ(U8(draft, 7), 0);
+  EXPECT_EQ(U8(draft, 19207), 1);
+  EXPECT_EQ(U8(draft, 19208), 0);
+}
+
+TEST_F(LegacyRollTest, ATargetFolderHoldingFilesIsOnlyWrittenAfterAYes) {
+  MakeFolder(Pro2Folder);
+  ASSERT_TRUE(WriteFileBytes(std::string(Pro2Folder) + "Keep.txt", "mine"));
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  LoadLeagueRules();
+  const std::string oldRules = Rules(ProFolder);
+  // Yes to the season, No to writing over the folder.
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_FALSE(RollToNewYear());
+  EXPECT_EQ(test::Messages().log.back().text,
+            std::string(Pro2Folder) + " already exists!\r\n\r\nOverwrite existing league?");
+  EXPECT_EQ(ListFiles(Pro2Folder), std::vector<std::string>{"Keep.txt"});
+  EXPECT_EQ(Rules(ProFolder), oldRules);
+  // Yes rolls into it.
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  EXPECT_TRUE(RollToNewYear());
+  EXPECT_EQ(Trim(Rules(Pro2Folder).substr(80, 50)), "Pro-002");
+}
+
+TEST_F(LegacyRollTest, PlayersKeepTheirNicknamesInTheNewSeason) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  int slot = 0;
+  for (int p = 1; p <= RosterSize && slot == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 2) slot = p;
+  ASSERT_GT(slot, 0);
+  League.PlayerNicknames[1][slot] = "Flash";
+  test::SaveTeamFrom(2, 1);
+  LoadLeagueRules();
+  ASSERT_TRUE(RollToNewYear());
+  Folders.LeagueFolder = Pro2Folder;
+  LoadLeague();
+  test::LoadTeamInto(2, 1);
+  EXPECT_EQ(Trim(League.PlayerNicknames[1][slot]), "Flash");
+}
+
+TEST_F(LegacyRollTest, InAPlayoffFolderActivationTellsTheUserAndHidesTheWindow) {
+  Folders.LeagueFolder = ProFolder;
+  LoadLeagueRules();
+  LoadLegacyRollWindow();
+  LeagueRules.PlayoffModule = 1;
+  ActivateLegacyRollWindow();
+  EXPECT_TRUE(LegacyRollWindow.Hidden);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text, "Switch to regular season folder before rolling!");
+  EXPECT_EQ(test::Messages().log.front().title, "Switch to regular season folder!");
+  // The remaining steps still ran.
+  EXPECT_EQ(LegacyRoll.LegacyNewSeasonYear, 2025);
+  LeagueRules.PlayoffModule = 0;
+  ActivateLegacyRollWindow();
+  EXPECT_FALSE(LegacyRollWindow.Hidden);
+}
+
+TEST_F(LegacyRollTest, TheLegacyListsShowAsAReportAndAnEmptyListOnlyBeeps) {
+  Folders.LeagueFolder = ProFolder;
+  const int beeps = HeadlessSound()->beeps;
+  // Missing: made empty, a beep, no report.
+  ClearOpenedWindowRequests();
+  EXPECT_FALSE(ShowLegacyLog(RookiesFileName));
+  EXPECT_TRUE(FileExists(std::string(ProFolder) + RookiesFileName));
+  EXPECT_EQ(FileLength(std::string(ProFolder) + RookiesFileName), 0);
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  // A list becomes the report file, line by line, with no report kind.
+  ASSERT_TRUE(WriteFileBytes(std::string(ProFolder) + RetirementsFileName, "Retirements: 01-02-2025 X\r\n\r\nA\nB"));
+  Report.ReportKind = "DATA";
+  EXPECT_TRUE(ShowLegacyLog(RetirementsFileName));
+  EXPECT_EQ(Bytes(std::string(ProFolder) + ReportFileName), "Retirements: 01-02-2025 X\r\n\r\nA\r\nB\r\n");
+  EXPECT_EQ(Report.ReportKind, "");
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+  // A folder where the list should be: a message naming it.
+  MakeFolder(std::string(ProFolder) + RookiesFileName + "x");
+  test::Messages().log.clear();
+  EXPECT_FALSE(ShowLegacyLog(RookiesFileName + std::string("x")));
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_NE(test::Messages().log.back().text.find(RookiesFileName), std::string::npos);
 }
 
 }  // namespace

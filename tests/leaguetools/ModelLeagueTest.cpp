@@ -6,6 +6,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
 #include "leaguetools/ModelLeague.h"
 #include "platform/Paths.h"
@@ -88,6 +89,9 @@ TEST_F(ModelLeagueTest, TheModelMovesFoundPlayersAndListsTheOthers) {
   EXPECT_EQ(report.rfind("Players Not Moved Forward To New League\r\n\r\n", 0), 0u) << report;
   EXPECT_NE(report.find("Nobody,Here"), std::string::npos);
   EXPECT_EQ(Folders.LeagueFolder, ModeledFolder);
+  // The settings remember the new league.
+  const std::string settings = ReadFileBytes(Folders.ProgramFolder + "\\" + SettingsFileName()).value_or("");
+  EXPECT_NE(settings.find(ModeledFolder), std::string::npos);
   for (const auto& m : test::Messages().log) EXPECT_NE(m.title, "Damaged Roster") << m.text;
   // The new-data player nobody claimed is a free agent of the new league.
   RecordFile agents(std::string(ModeledFolder) + "AGENTS", PlayerRecordLength);
@@ -133,6 +137,51 @@ TEST_F(ModelLeagueTest, OfTwinsOnATeamTheOneWithFewerGamesLeaves) {
     if (id.TeamNumber == 2 && Trim(id.FullName) == "Twin,Tom") ++twins;
   }
   EXPECT_EQ(twins, 1);
+}
+
+TEST_F(ModelLeagueTest, AnOldSuffixWithoutItsFullStopStillFindsThePlainName) {
+  // The old league writes "Ward Jr,Cal", the new data "Ward,Cal".
+  auto name = [](const std::string& folder, const std::string& fullName) {
+    Folders.LeagueFolder = folder;
+    LoadLeague();
+    test::LoadTeamInto(2, 1);
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity& id = League.SlotPlayerIds[1][p];
+      if (id.TeamNumber != 2) continue;
+      id.FullName = fullName;
+      break;
+    }
+    test::SaveTeamFrom(2, 1);
+  };
+  name(SourceFolder, "Ward,Cal");
+  name(test::FixtureLeagueFolder, "Ward Jr,Cal");
+  // Saving normalises the old name in the file; write the raw form back into the roster file.
+  {
+    RecordFile roster(std::string(test::FixtureLeagueFolder) + RosterFileName(2), PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity id;
+      roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+      if (id.TeamNumber != 2 || Trim(id.FullName).rfind("Ward Jr", 0) != 0) continue;
+      id.FullName = "Ward Jr,Cal";
+      roster.WriteRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+    }
+    ASSERT_TRUE(roster.Flush());
+  }
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  ActivateModelLeague();
+  ModelLeague.SourceText = SourceFolder;
+  ModelLeague.NewText2 = "Modeled";
+  ASSERT_TRUE(RunModelLeague());
+  const std::string report = ReadFileBytes(std::string(ModeledFolder) + ModelNotFoundFileName).value_or("");
+  EXPECT_EQ(report.find("Ward"), std::string::npos) << report;
+  RecordFile roster(std::string(ModeledFolder) + RosterFileName(2), PlayerRecordLength);
+  bool moved = false;
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity id;
+    roster.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+    if (id.TeamNumber == 2 && Trim(id.FullName) == "Ward,Cal") moved = true;
+  }
+  EXPECT_TRUE(moved);
 }
 
 TEST_F(ModelLeagueTest, ChecksAndNoToTheOverwriteQuestionWriteNothing) {

@@ -19,7 +19,11 @@
 #include "leaguetools/LegacyRollWindow.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
 #include "leaguetools/windows/FBMODEL.h"
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include "league/ProgramSettings.h"
+#include "leaguetools/ModelLeague.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -123,6 +127,25 @@ TEST_F(LegacyRollWindowTest, RollToNewYearRollsTheLeagueAndHidesTheWindow) {
   EXPECT_TRUE(FileExists(next + "Rookies.txt"));
 }
 
+TEST_F(LegacyRollWindowTest, InAPlayoffFolderTheWindowTellsTheUserAndGoesAway) {
+  LeagueRules.PlayoffModule = 1;
+  bool stuck = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (FbLegacyLeague* w = test::Shown<FbLegacyLeague>()) {
+      stuck = true;
+      w->hide();
+    }
+  });
+  guard.start(3000);
+  OpenWindowByName("FbLegacyLeague");
+  EXPECT_FALSE(stuck);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.front().text, "Switch to regular season folder before rolling!");
+  LeagueRules.PlayoffModule = 0;
+}
+
 TEST_F(LegacyRollWindowTest, AShortCatalogStopsActivationAndTheRoll) {
   ASSERT_TRUE(WriteLegacyCatalog(LegacyCatalogPath(), Catalog(100)));
   ASSERT_EQ(FileLength(LegacyCatalogPath()), 50000);
@@ -148,6 +171,8 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
   test::WriteFixtureLeague();
   Folders.DataDrive = "C:";
   MakeFolder("C:\\tolvenmark-data\\football\\seasons");
+  Folders.ProgramFolder = "C:\\.gridvane";
+  MakeFolder(Folders.ProgramFolder);
   RegisterModelLeagueWindow();
   test::Messages().log.clear();
   bool acted = false;
@@ -159,14 +184,43 @@ TEST(ModelLeagueWindow, OpensWithTheActiveLeagueAndRefusesTheSeasonsFolder) {
     EXPECT_EQ(w->findChild<QLineEdit*>("OldText")->text().toStdString(), Folders.LeagueFolder);
     EXPECT_FALSE(w->findChild<QLineEdit*>("OldText")->isEnabled());
     EXPECT_EQ(w->findChild<QLineEdit*>("NewText2")->text(), "FB-NewFolder");
+    // The three drive lists stand on the data drive; the old league's list cannot be used.
+    for (const char* name : {"OldDrive", "FromDrive", "NewDrive"})
+      EXPECT_EQ(w->findChild<QComboBox*>(name)->currentText(), "C:") << name;
+    EXPECT_FALSE(w->findChild<QListWidget*>("OldDir")->isEnabled());
+    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\seasons\\");
+    // The first activation ever shows the tip, once.
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log.front().title, "Did you know?");
+    EXPECT_EQ(test::Messages().log.front().text.rfind("The Model League form may be used", 0), 0u);
+    EXPECT_EQ(ProgramSettings.Byte(ModelTipOffset), ModelTipShownMark);
+    // Another choice of the new league's drive starts its folder name again.
+    w->findChild<QLineEdit*>("NewText2")->setText("Mine");
+    auto* newDrive = w->findChild<QComboBox*>("NewDrive");
+    emit newDrive->activated(newDrive->currentIndex());
+    EXPECT_EQ(w->findChild<QLineEdit*>("NewText2")->text(), "FB-NewFolder");
+    EXPECT_EQ(w->findChild<QLabel*>("NewText1")->text(), "C:\\tolvenmark-data\\football\\seasons\\");
+    test::Messages().log.clear();
     QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     ASSERT_FALSE(test::Messages().log.empty());
     EXPECT_EQ(test::Messages().log.back().text, "You must select a 'New Data' folder!");
     EXPECT_TRUE(w->isVisible());
+    // The new-data drive's change puts its root into the source folder.
+    auto* fromDrive = w->findChild<QComboBox*>("FromDrive");
+    emit fromDrive->activated(fromDrive->currentIndex());
+    EXPECT_EQ(w->findChild<QLineEdit*>("SourceText")->text(), "C:\\");
     QTest::mouseClick(w->findChild<QPushButton*>("CancelCommand"), Qt::LeftButton);
   });
+  ProgramSettings.Byte(ModelTipOffset) = 0;
   OpenWindowByName("FBMODEL");
   EXPECT_TRUE(acted);
+  // Later activations keep the tip to themselves.
+  test::Messages().log.clear();
+  QTimer::singleShot(0, [&] {
+    if (FBMODEL* w = test::Shown<FBMODEL>()) w->hide();
+  });
+  OpenWindowByName("FBMODEL");
+  for (const auto& m : test::Messages().log) EXPECT_NE(m.title, "Did you know?");
 }
 
 }  // namespace

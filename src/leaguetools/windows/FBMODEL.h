@@ -1,8 +1,10 @@
 #pragma once
 // The model league window: the old league (shown, not changeable), the new-data league chosen
-// in a folder list, and the new league's folder name; "Begin Model" runs RunModelLeague.
+// with a drive and a folder list, and the new league's drive and folder name; "Begin Model"
+// runs RunModelLeague.
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 class QLabel;
 
@@ -20,8 +22,13 @@ class FBMODEL : public QDialog {
  private:
   void Begin();
 
+  QComboBox* oldDrive_ = nullptr;
+  FolderList* oldDir_ = nullptr;
   QLineEdit* oldText_ = nullptr;
+  QComboBox* fromDrive_ = nullptr;
   FolderList* fromDir_ = nullptr;
+  QComboBox* newDrive_ = nullptr;
+  FolderList* newDir_ = nullptr;
   QLineEdit* sourceText_ = nullptr;
   QLabel* newText1_ = nullptr;
   QLineEdit* newText2_ = nullptr;

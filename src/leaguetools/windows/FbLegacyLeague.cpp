@@ -1,5 +1,7 @@
 #include "leaguetools/windows/FbLegacyLeague.h"
 
+#include <QTimer>
+
 #include "leaguetools/LegacyRollWindow.h"
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
@@ -24,6 +26,7 @@ ControlModel& FbLegacyLeague::Form() { return LegacyRollWindow.Form; }
 void FbLegacyLeague::Activate() {
   ActivateLegacyRollWindow();
   Paint();
+  if (LegacyRollWindow.Hidden) QTimer::singleShot(0, this, [this] { hide(); });
 }
 
 void FbLegacyLeague::Clicked(const std::string& name) {
