@@ -57,14 +57,14 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/qt/GridTable.h"
 #include "platform/qt/StockPictures.h"
 
 namespace gv {
 
 namespace {
 
-// 15 twips to a pixel of the window at its design size.
-constexpr double TwipsPerPixel = 15;
+constexpr double TwipsPerPixel = GridTwipsPerPixel;
 
 QPointer<GAMEFORM> g_window;
 
@@ -321,13 +321,13 @@ void GAMEFORM::Activate() {
 }
 
 int GAMEFORM::PixelsAcross(double twips) const {
-  const double scale = canvas_->width() / (GameFormDesignWidth / TwipsPerPixel);
-  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+  const double outer = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
+  return static_cast<int>(std::lround(twips * canvas_->width() / outer));
 }
 
 int GAMEFORM::PixelsDown(double twips) const {
-  const double scale = canvas_->height() / (GameFormDesignHeight / TwipsPerPixel);
-  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+  const double outer = GameWindow.GameFormHeightTwips > 0 ? GameWindow.GameFormHeightTwips : GameFormDesignHeight;
+  return static_cast<int>(std::lround(twips * canvas_->height() / outer));
 }
 
 QWidget* GAMEFORM::Control(const std::string& name, int index) const {
@@ -340,15 +340,15 @@ QMenu* GAMEFORM::Menu(const std::string& name) const {
   return found == menus_.end() ? nullptr : found->second;
 }
 
-QWidget* GAMEFORM::ParentWidget(const std::string& name) {
-  const std::string parent = GameFormParent(name);
+QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
+  const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
   if (QWidget* w = Control(parent, 0)) return w;
   return MakeWidget(parent, 0);
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
-  QWidget* parent = ParentWidget(name);
+  QWidget* parent = ParentWidget(name, index);
   QWidget* w = nullptr;
   if (HasWord(name, "Command")) {
     auto* button = new QPushButton(parent);
@@ -535,7 +535,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   if (w->geometry() != rect) w->setGeometry(rect);
   QFont font = w->font();
   if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
-  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize * canvas_->height() / (GameFormDesignHeight / TwipsPerPixel)));
+  // Font sizes are points as the layout scaled them.
+  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
   font.setBold(c->FontBold);
   w->setFont(font);
   QPalette palette = w->palette();
@@ -793,8 +794,10 @@ void GAMEFORM::closeEvent(QCloseEvent* event) {
 
 void GAMEFORM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  GameWindow.GameFormWidthTwips = canvas_->width() * TwipsPerPixel;
-  GameWindow.GameFormHeightTwips = isMinimized() ? 0 : canvas_->height() * TwipsPerPixel;
+  // The layout works in twips of the window's outer size.
+  const QSize outer = frameGeometry().size();
+  GameWindow.GameFormWidthTwips = outer.width() * TwipsPerPixel;
+  GameWindow.GameFormHeightTwips = isMinimized() ? 0 : outer.height() * TwipsPerPixel;
   if (!GameWindow.GameFormLoaded) return;
   GameWindowHooks.ResizeGameForm();
   CurrentGameUi().RefreshGameScreen();
