@@ -530,8 +530,16 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   if (c == nullptr || GameFormIsMenu(name)) return;
   QWidget* w = Control(name, index);
   if (w == nullptr) w = MakeWidget(name, index);
-  const QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
-                   std::max(0, PixelsDown(c->Height)));
+  QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
+             std::max(0, PixelsDown(c->Height)));
+  // The window's units stretch a little differently across and down; a marker's circle or
+  // square keeps its shape, centred where the model puts it.
+  if (IsMarkerShape(name) && c->Width == c->Height) {
+    const QPoint centre = rect.center();
+    const int side = std::min(rect.width(), rect.height());
+    rect.setSize(QSize(side, side));
+    rect.moveCenter(centre);
+  }
   if (w->geometry() != rect) w->setGeometry(rect);
   QFont font = w->font();
   if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
