@@ -700,6 +700,11 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   // The tab the game chose; a user's click on a tab is handled with the tabs' own commands.
   const QSignalBlocker quiet(bar);
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
+  // No tab wider than the layout allows, so all the tabs fit the panel's width.
+  if (Display.InfoTabMaxTabWidth > 0) {
+    const QString style = QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(PixelsAcross(Display.InfoTabMaxTabWidth));
+    if (bar->styleSheet() != style) bar->setStyleSheet(style);
+  }
   bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
   bar->raise();
 }
