@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "display/BorrowedWorkingValues.h"
 #include "display/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "engine/GameState.h"
@@ -353,6 +354,8 @@ std::string SkillPlayerStockPicture(const std::string& role) {
 void DisplaySkillPlayerImages() {
   // 1-3.
   if (Game.InstantGame == "Y") return;
+  // The role lookups borrow the current team and player; the next play reads them as they were.
+  const BorrowedWorkingValues borrowed;
   DropDoubledBackslash(Folders.PlayerPhotoFolder);
   DropDoubledBackslash(Folders.TeamLogoFolder);
   const int table = FormationTable();

@@ -170,6 +170,16 @@ TEST_F(SkillPictures, TheUniformWinsWhenChosenAndTheSideHasOne) {
   EXPECT_TRUE(Pic(6).Visible);
 }
 
+TEST_F(SkillPictures, TheStockPicturesRoleLookupLeavesTheCurrentTeamAndPlayerAsTheyWere) {
+  ProgramSettings.DisplayGeneric = 1;
+  League.CurrentTeamSlot = 2;
+  League.CurrentPlayerIndex = 77;
+  DisplaySkillPlayerImages();
+  EXPECT_TRUE(Pic(1).Visible);
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(League.CurrentPlayerIndex, 77);
+}
+
 TEST_F(SkillPictures, ARoleWithoutPhotoTakesItsStockPicture) {
   EXPECT_EQ(SkillPlayerStockPicture("QB"), std::string(StockPicturePrefix) + "QbImage.png");
   EXPECT_EQ(SkillPlayerStockPicture("QB-WR"), std::string(StockPicturePrefix) + "WrImage.png");
