@@ -2,6 +2,7 @@
 // (uniform, photo by name and size, stock picture), their size in each view and their tips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "display/DisplayState.h"
@@ -212,6 +213,30 @@ TEST_F(SkillPictures, HorizontalPicturesTakeTheFieldsHeightOverNineAndAHalf) {
   EXPECT_LT(Pic(1).Left, Pic(6).Left);
   EXPECT_LT(Pic(1).Top, Pic(6).Top);
   EXPECT_GT(Pic(2).Top, Pic(6).Top);
+}
+
+TEST_F(SkillPictures, TheHomeOffenceHasItsBacksBehindTheQuarterbackOnTheRight) {
+  ProgramSettings.DisplayGeneric = 1;
+  Game.OffenseSide = 2;
+  for (int s = 1; s <= 6; ++s) {
+    const int p = 10 + s;
+    League.OffenseLineups[2][Formation][s] = static_cast<uint8_t>(p);
+    League.SlotPlayerIds[2][p].OffensePosition = Labels[s - 1];
+    GameForm.At("OLab", s).Left = 8600 + (s % 3) * 100;
+  }
+  DisplaySkillPlayerImages();
+  EXPECT_GT(Pic(1).Left, Pic(6).Left);
+  // Side 2 puts slot 2 above the quarterback and slot 1 below.
+  EXPECT_LT(Pic(2).Top, Pic(6).Top);
+  EXPECT_GT(Pic(1).Top, Pic(6).Top);
+}
+
+TEST_F(SkillPictures, AKneelPutsTheFirstReceiverLevelWithTheQuarterback) {
+  ProgramSettings.DisplayGeneric = 1;
+  Game.OffensePlayCall = "QBKNEEL";
+  DisplaySkillPlayerImages();
+  EXPECT_DOUBLE_EQ(Pic(3).Top, Pic(6).Top);
+  EXPECT_NEAR(std::abs(Pic(3).Left - Pic(6).Left), 2 * Pic(6).Width + 20, 1e-9);
 }
 
 TEST_F(SkillPictures, VerticalPicturesTakeAFortiethOfTheFieldPlusAMarginOfTheWindow) {
