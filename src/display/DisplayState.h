@@ -64,6 +64,10 @@ struct DisplayState {
   int32_t LogoLoadAttempts = 0;
   // The twips at which the scoreboard goes on after the visitor's logo.
   double ScratchLeft = 0;
+  // The vertical field picture's top as its last placement left it, rounded (twips).
+  double ScratchTop = 0;
+  // The widest an information tab's caption may be (twips), as the layout last set it.
+  double InfoTabMaxTabWidth = 0;
   // The uniform pictures of side 1 and 2.
   OneBased<HiddenPicture, 2> HiddenUniform;
 
@@ -117,7 +121,7 @@ struct DisplayServices {
   std::function<void()> DisplayGameStatsComparison;
   std::function<void()> DisplaySeasonComparisonGrids;
   // The field drawings. The horizontal one defaults to the real drawing; the vertical one
-  // still only puts the field image at its place and the ball on the plain lane.
+  // still only sizes and scrolls the field picture (markers and ball stay where they are).
   std::function<void()> DrawHorizontalField;
   std::function<void()> DrawVerticalField;
 

@@ -17,6 +17,7 @@
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
+#include "gamewindow/GameFormLayout.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
@@ -38,13 +39,10 @@ namespace {
 
 void Nothing() {}
 
-// The plain field: the drawing origin is the field image's place, the ball on its middle lane.
-void DrawPlainField() {
-  const FormControl& image = GameForm.At("FieldImage");
-  GameWindow.FieldImageLeft = image.Left;
-  GameWindow.FieldImageTop = image.Top;
-  Display.BallLanePosition = image.Height / 2;
-}
+// Stand-in for the vertical field's drawing until it is built: the field picture is sized and
+// scrolled for the ball spot; markers, ball and ball lane stay where the model holds them.
+void VerticalFieldStandIn() { SetVerticalFieldImageLocation(); }
+
 
 // A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".
 void ShowChangedTab() {
@@ -72,7 +70,7 @@ DisplayServices::DisplayServices()
       DisplayGameStatsComparison(Nothing),
       DisplaySeasonComparisonGrids(Nothing),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
-      DrawVerticalField(DrawPlainField) {}
+      DrawVerticalField(VerticalFieldStandIn) {}
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "display/InfoTabs.h"
 #include "display/PlayerMarkers.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameFormDesign.h"
+#include "gamewindow/GameFormLayout.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
@@ -580,6 +582,12 @@ std::string GameFormParent(const std::string& name) {
   return found == Parents().end() ? std::string() : found->second;
 }
 
+std::string GameFormParent(const std::string& name, int index) {
+  bool placed = false;
+  const std::string parent = GameFormLayoutParent(name, index, &placed);
+  return placed ? parent : GameFormParent(name);
+}
+
 bool GameFormIsMenu(const std::string& name) { return MenuNames().count(name) > 0; }
 
 void LoadGameForm() {
@@ -590,6 +598,7 @@ void LoadGameForm() {
   GameForm.At("OffLabelPicture").ZOrder = -1;  // behind the play labels and options
   GameForm.BringToFront("WeatherImage");
   GameForm.BringToFront("WindLabel");
+  ApplyGameFormDesign();
   CaptureOffLabelDesign();
   SetUpGrids();
   FormControl& platoons = GameForm.At("OffensePlatoonList");

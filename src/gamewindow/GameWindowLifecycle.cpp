@@ -13,6 +13,8 @@
 #include "display/InfoTabs.h"
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
+#include "display/SkillPlayerImages.h"
+#include "gamewindow/GameFormLayout.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
@@ -42,10 +44,10 @@ namespace gv {
 GameWindowServices GameWindowHooks;
 
 GameWindowServices::GameWindowServices()
-    : ResizeGameForm([] { SetupGameScreen(); }),
-      PlaceGamePanels([] {}),
+    : ResizeGameForm([] { gv::ResizeGameForm(); }),
+      PlaceGamePanels([] { PlaceGameScreenRegions(); }),
       RefreshInfoTabs([] { gv::RefreshInfoTabs(); }),
-      DisplaySkillPlayerImages([] {}),
+      DisplaySkillPlayerImages([] { gv::DisplaySkillPlayerImages(); }),
       HidePlayerCallBox(gv::HidePlayerCallBox),
       ActivateWindow([] {}) {}
 
@@ -329,10 +331,9 @@ void SetupGameScreen() {
   if (Game.InternetClientActive == "Y") pbp.Visible = true;
   GameForm.At("InfoTab").Visible = false;
   GameForm.At("Picture1").Visible = true;
-  const FormControl& fieldPicture = GameForm.At("FieldPicture");
   const FormControl& fieldImage = GameForm.At("FieldImage");
-  GameWindow.FieldImageLeft = fieldPicture.Left + fieldImage.Left;
-  GameWindow.FieldImageTop = fieldPicture.Top + fieldImage.Top;
+  GameWindow.FieldImageLeft = fieldImage.Left;
+  GameWindow.FieldImageTop = fieldImage.Top;
   const FormControl offense = GameForm.At("OffenseFrame");
   for (const char* n : {"DefenseFrame", "SpecialTeamsFrame", "HidePicture", "SpectatorPicture"}) {
     FormControl& c = GameForm.At(n);

@@ -47,6 +47,8 @@ extern GameWindowServices GameWindowHooks;
 // The frame or picture a control of the window stands in ("" the window itself); a
 // control's Left and Top are inside it.
 std::string GameFormParent(const std::string& name);
+// The same for one element of a control array (the layout fixes some elements' containers).
+std::string GameFormParent(const std::string& name, int index);
 // The window's menus and menu items (drawn in the menu bar, not as controls).
 bool GameFormIsMenu(const std::string& name);
 

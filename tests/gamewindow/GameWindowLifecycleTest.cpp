@@ -104,6 +104,8 @@ TEST_F(GameWindowLife, LoadBuildsTheArraysWithTheirTexts) {
 }
 
 TEST_F(GameWindowLife, LoadStacksTheRowsByTheirRules) {
+  // The rows as load builds them, before the layout rescales them for the window.
+  GameWindowHooks.ResizeGameForm = [] {};
   LoadGameForm();
   // Play-by-play lines overlap the previous line by 3 twips.
   for (int i = 1; i <= 50; ++i) {

@@ -196,8 +196,11 @@ void LayOutKickingPanel(const std::string& eighth) {
     button.Left = first.Left;
     button.Top = seventh.Top + 1.1 * seventh.Height;
   } else {
+    // A punt return: the timeout beside the buttons, the return team's labels hidden (they
+    // show only for kickoffs).
     button.Left = GameForm.At("SpecialTeamsLabel", 0).Left;
     button.Top = first.Top;
+    for (int i = 0; i <= 3; ++i) GameForm.At("SpecialTeamsLabel", i).Visible = false;
   }
 }
 
@@ -213,7 +216,8 @@ TEST_F(GameFormWindow, KickingPanelControlsNeverOverlapAtTheDesignSize) {
     for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       if (child->isVisibleTo(frame)) shown.push_back(child);
     }
-    ASSERT_EQ(shown.size(), 13u) << eighth;  // title, 8 buttons, 4 labels
+    // Title and 8 buttons, with the 4 return-team labels at a kickoff.
+    ASSERT_EQ(shown.size(), eighth == "Timeout" ? 9u : 13u) << eighth;
     for (size_t a = 0; a < shown.size(); ++a) {
       EXPECT_TRUE(frame->rect().contains(shown[a]->geometry())) << eighth << " " << shown[a]->objectName().toStdString();
       for (size_t b = a + 1; b < shown.size(); ++b) {

@@ -57,14 +57,14 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "platform/qt/GridTable.h"
 #include "platform/qt/StockPictures.h"
 
 namespace gv {
 
 namespace {
 
-// 15 twips to a pixel of the window at its design size.
-constexpr double TwipsPerPixel = 15;
+constexpr double TwipsPerPixel = GridTwipsPerPixel;
 
 QPointer<GAMEFORM> g_window;
 
@@ -321,13 +321,13 @@ void GAMEFORM::Activate() {
 }
 
 int GAMEFORM::PixelsAcross(double twips) const {
-  const double scale = canvas_->width() / (GameFormDesignWidth / TwipsPerPixel);
-  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+  const double outer = GameWindow.GameFormWidthTwips > 0 ? GameWindow.GameFormWidthTwips : GameFormDesignWidth;
+  return static_cast<int>(std::lround(twips * canvas_->width() / outer));
 }
 
 int GAMEFORM::PixelsDown(double twips) const {
-  const double scale = canvas_->height() / (GameFormDesignHeight / TwipsPerPixel);
-  return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
+  const double outer = GameWindow.GameFormHeightTwips > 0 ? GameWindow.GameFormHeightTwips : GameFormDesignHeight;
+  return static_cast<int>(std::lround(twips * canvas_->height() / outer));
 }
 
 QWidget* GAMEFORM::Control(const std::string& name, int index) const {
@@ -340,15 +340,15 @@ QMenu* GAMEFORM::Menu(const std::string& name) const {
   return found == menus_.end() ? nullptr : found->second;
 }
 
-QWidget* GAMEFORM::ParentWidget(const std::string& name) {
-  const std::string parent = GameFormParent(name);
+QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
+  const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
   if (QWidget* w = Control(parent, 0)) return w;
   return MakeWidget(parent, 0);
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
-  QWidget* parent = ParentWidget(name);
+  QWidget* parent = ParentWidget(name, index);
   QWidget* w = nullptr;
   if (HasWord(name, "Command")) {
     auto* button = new QPushButton(parent);
@@ -530,12 +530,21 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   if (c == nullptr || GameFormIsMenu(name)) return;
   QWidget* w = Control(name, index);
   if (w == nullptr) w = MakeWidget(name, index);
-  const QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
-                   std::max(0, PixelsDown(c->Height)));
+  QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
+             std::max(0, PixelsDown(c->Height)));
+  // The window's units stretch a little differently across and down; a marker's circle or
+  // square keeps its shape, centred where the model puts it.
+  if (IsMarkerShape(name) && c->Width == c->Height) {
+    const QPoint centre = rect.center();
+    const int side = std::min(rect.width(), rect.height());
+    rect.setSize(QSize(side, side));
+    rect.moveCenter(centre);
+  }
   if (w->geometry() != rect) w->setGeometry(rect);
   QFont font = w->font();
   if (!c->FontName.empty()) font.setFamily(Text(c->FontName));
-  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize * canvas_->height() / (GameFormDesignHeight / TwipsPerPixel)));
+  // Font sizes are points as the layout scaled them.
+  if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
   font.setBold(c->FontBold);
   w->setFont(font);
   QPalette palette = w->palette();
@@ -691,6 +700,11 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   // The tab the game chose; a user's click on a tab is handled with the tabs' own commands.
   const QSignalBlocker quiet(bar);
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
+  // No tab wider than the layout allows, so all the tabs fit the panel's width.
+  if (Display.InfoTabMaxTabWidth > 0) {
+    const QString style = QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(PixelsAcross(Display.InfoTabMaxTabWidth));
+    if (bar->styleSheet() != style) bar->setStyleSheet(style);
+  }
   bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
   bar->raise();
 }
@@ -793,8 +807,10 @@ void GAMEFORM::closeEvent(QCloseEvent* event) {
 
 void GAMEFORM::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  GameWindow.GameFormWidthTwips = canvas_->width() * TwipsPerPixel;
-  GameWindow.GameFormHeightTwips = isMinimized() ? 0 : canvas_->height() * TwipsPerPixel;
+  // The layout works in twips of the window's outer size.
+  const QSize outer = frameGeometry().size();
+  GameWindow.GameFormWidthTwips = outer.width() * TwipsPerPixel;
+  GameWindow.GameFormHeightTwips = isMinimized() ? 0 : outer.height() * TwipsPerPixel;
   if (!GameWindow.GameFormLoaded) return;
   GameWindowHooks.ResizeGameForm();
   CurrentGameUi().RefreshGameScreen();

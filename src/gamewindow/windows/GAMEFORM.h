@@ -31,7 +31,8 @@ class GAMEFORM : public QMainWindow {
   // Paints every control and menu from the model.
   void Repaint();
 
-  // Twips to pixels across and down, at the window's current scale.
+  // Twips to pixels across and down: the layout's units (twips of the window's outer size)
+  // map proportionally onto the drawing area.
   int PixelsAcross(double twips) const;
   int PixelsDown(double twips) const;
 
@@ -53,7 +54,7 @@ class GAMEFORM : public QMainWindow {
 
  private:
   QWidget* MakeWidget(const std::string& name, int index);
-  QWidget* ParentWidget(const std::string& name);
+  QWidget* ParentWidget(const std::string& name, int index);
   void PaintControl(const std::string& name, int index);
   // The analysis grid (or the impact grid) from the panel's cells, widths and row height.
   void PaintAnalysisGrid(QTableWidget* table, bool analysis);
