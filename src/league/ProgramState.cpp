@@ -25,6 +25,8 @@
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePanelState.h"
+#include "gamewindow/DefensePanelState.h"
+#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
@@ -227,6 +229,8 @@ void ResetProgramState() {
   ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
   ResetInPlace(AudibleWindow);
+  ResetInPlace(DefensePanel);
+  ResetInPlace(DefensePanelServices);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Ticker);
