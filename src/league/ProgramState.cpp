@@ -27,6 +27,9 @@
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/DefensePanelState.h"
 #include "gamewindow/DefensePanelStandIns.h"
+#include "gamewindow/GameOfficials.h"
+#include "gamewindow/KickoffChoiceWindows.h"
+#include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
@@ -231,6 +234,11 @@ void ResetProgramState() {
   ResetInPlace(AudibleWindow);
   ResetInPlace(DefensePanel);
   ResetInPlace(DefensePanelServices);
+  ResetInPlace(RefereeWindow);
+  ResetInPlace(ChallengeWindow);
+  ResetInPlace(CoinTossWindow);
+  ResetInPlace(SecondHalfWindow);
+  ResetInPlace(DefenseAudibleWindow);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Ticker);
