@@ -4,6 +4,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
+#include "coaching/SequencerServices.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
@@ -33,7 +34,6 @@ DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
     : DescribeDefensiveMatchup([] {}),
       ShowDefenseLineupWindow([](int) {}),
-      ShowInternetTurnStatus([] {}),
       SendRefereeDecision([] {}),
       SendPenaltyDecision([] {}),
       SendStatsUpdate([] {}),
@@ -98,7 +98,7 @@ bool InternetGame() { return Game.InternetClientActive == "Y" || Game.InternetHo
 // The internet turn rules: false while it is not this user's turn to act.
 bool TurnAllows() {
   if (!InternetGame()) return true;
-  DefensePanelServices.ShowInternetTurnStatus();
+  Sequencer.ShowInternetTurnStatus();
   if (Game.LocalTurnToAct == "N") return false;
   if (Game.InternetSetupDone != "Y" && Game.InternetHostTeamSide != 0) return false;
   return true;

@@ -1,8 +1,8 @@
 #pragma once
 // What the defence's panel and the game-day windows need of parts of the program that are
 // built elsewhere, each with a plain default that shows nothing and marks no step as done:
-// the panel's hint on personnel mismatches, the lineup window opened on the defence, the
-// internet turn light, and the messages to the internet peer (nothing leaves the program
+// the panel's hint on personnel mismatches, the lineup window opened on the defence, and
+// the messages to the internet peer (nothing leaves the program
 // until internet play is built). Tests script the entries.
 #include <functional>
 
@@ -14,8 +14,6 @@ struct DefensePanelServicesState {
   // The lineup window, modal, on its defence tab (LineupDefenseFormation set by the caller).
   // Default: nothing.
   std::function<void(int defenseFormation)> ShowDefenseLineupWindow;
-  // The internet turn light of the game window. Default: nothing.
-  std::function<void()> ShowInternetTurnStatus;
   // Internet messages of the decision windows: the REFEREE message of the host, the PENALTY
   // answer, the statistics update, the play box after the host's toss choice. Defaults:
   // nothing.

@@ -216,11 +216,11 @@ void ChallengeWin() {
   if (!Booth() && ValidSide(side)) {
     g.ChallengesLeft[side] = std::max(0, g.ChallengesLeft[side] - 1);
     if (TeamMisc* m = MiscOf(side)) {
-      for (auto* count : {&m->GameByteA[2], &m->GameByteB[2]}) {
+      for (auto* count : {&m->GameByteA[1], &m->GameByteB[1]}) {
         if (*count > 200) *count = 0;
         ++*count;
       }
-      if (g.ChallengesLeft[side] == 0 && m->GameByteA[2] == 2 && m->GameByteB[2] == 2) g.ChallengesLeft[side] = 1;
+      if (g.ChallengesLeft[side] == 0 && m->GameByteA[1] == 2 && m->GameByteB[1] == 2) g.ChallengesLeft[side] = 1;
     }
   }
   const std::string& t = g.ChallengeableCall;
@@ -337,8 +337,8 @@ void ChallengeLose() {
   const int side = Challenger();
   g.ChallengeOutcome = "LOST";
   if (TeamMisc* m = MiscOf(side)) {
-    if (m->GameByteA[2] > 200) m->GameByteA[2] = 0;
-    if (!Booth()) ++m->GameByteA[2];
+    if (m->GameByteA[1] > 200) m->GameByteA[1] = 0;
+    if (!Booth()) ++m->GameByteA[1];
   }
   const std::string& t = g.ChallengeableCall;
   if (AnnouncementsOn() && NoZoom()) {
