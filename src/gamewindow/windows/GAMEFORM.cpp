@@ -1,4 +1,5 @@
 #include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,11 @@ class GameFormUi final : public GameUi {
     gv::DisplayInsetLineups();
     Paint();
   }
+  // The game-day decision windows (gamewindow/windows/GameOfficialsWindows.h).
+  RefereeButton ShowRefereeWindow() override { return GameOfficialsShowReferee(); }
+  ReplayVerdict ShowReplayChallenge() override { return GameOfficialsShowReplayChallenge(); }
+  CoinTossButton ShowCoinToss() override { return GameOfficialsShowCoinToss(); }
+  SecondHalfButton ShowSecondHalfChoice() override { return GameOfficialsShowSecondHalf(); }
   // The play clock's last seconds: the windows opened over the game close, each found by
   // its name among the program's windows.
   void CloseWindowsOverGame() override {
