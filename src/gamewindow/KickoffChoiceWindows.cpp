@@ -216,6 +216,30 @@ void CoinTossDeferClick() {
 
 void CoinTossContinueClick() { PressCoinToss(CoinTossButton::Receive); }
 
+void CoinTossPeerChoice(CoinTossButton button) {
+  CoinTossWindowState& w = CoinTossWindow;
+  const int client = Game.InternetClientTeamSide;
+  if (!w.Visible || w.Answered || !InternetHost() || Game.CoinTossChooser != client) return;
+  if (button != CoinTossButton::Defer) {
+    SendKind("COINFORMHIDE");
+    PressCoinToss(button);
+    return;
+  }
+  // The client deferred: the host's user chooses now.
+  const int host = Game.InternetHostTeamSide;
+  w.DeferEnabled = false;
+  w.ReceiveEnabled = w.KickEnabled = true;
+  w.TurnLightRed = false;
+  w.CoinLabel = snap::Abbreviation(client) + " has deferred. " + snap::Abbreviation(host) + " make choice.";
+  Colours(host, w.CoinLabelFore, w.CoinLabelBack);
+  Game.TossWinnerDeferred = 1;
+  Game.SecondHalfChooser = static_cast<int16_t>(client);
+  Game.SecondHalfReceiver = static_cast<int16_t>(client);
+  Game.SecondHalfKicker = static_cast<int16_t>(host);
+  Game.CoinTossChooser = static_cast<int16_t>(host);
+  League.CurrentTeamSlot = host;
+}
+
 // ---- Second half ----
 
 void SecondHalfActivate() {
@@ -264,6 +288,15 @@ void SecondHalfKickClick() {
   if (InternetHost()) SendKind("SECONDHALFHIDE");
   w.Answered = true;
   w.Pressed = SecondHalfButton::Kickoff;
+  w.Visible = false;
+}
+
+void SecondHalfPeerChoice(SecondHalfButton button) {
+  SecondHalfWindowState& w = SecondHalfWindow;
+  if (!w.Visible || w.Answered || !InternetHost() || Game.SecondHalfChooser != Game.InternetClientTeamSide) return;
+  SendKind("SECONDHALFHIDE");
+  w.Answered = true;
+  w.Pressed = button;
   w.Visible = false;
 }
 

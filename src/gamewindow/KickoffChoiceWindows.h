@@ -40,6 +40,9 @@ void CoinTossReceiveClick();
 void CoinTossKickClick();
 void CoinTossDeferClick();
 void CoinTossContinueClick();
+// The internet client's choice on the host ("CLIENTCOIN-RECEIVE", "-KICK", "-DEFER"): counted
+// only while the host's window waits for the client's side to choose.
+void CoinTossPeerChoice(CoinTossButton button);
 
 // ---- Second half ----
 struct SecondHalfWindowState {
@@ -57,6 +60,8 @@ extern SecondHalfWindowState SecondHalfWindow;
 void SecondHalfActivate();
 void SecondHalfReceiveClick();
 void SecondHalfKickClick();
+// The client's second-half choice on the host, counted only from the chooser's side.
+void SecondHalfPeerChoice(SecondHalfButton button);
 
 // ---- The defence's audible ----
 struct DefenseAudibleWindowState {

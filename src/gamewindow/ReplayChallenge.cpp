@@ -207,6 +207,30 @@ void ChallengeCancelClick() {
 
 bool ChallengeQueryUnload() { return ChallengeWindow.CancelEnabled; }
 
+namespace {
+bool WaitsForPeer() {
+  const ChallengeWindowState& w = ChallengeWindow;
+  return w.Visible && !w.Settled && InternetHost() && Challenger() == Game.InternetClientTeamSide;
+}
+}  // namespace
+
+void ChallengePeerChallenge() {
+  if (!WaitsForPeer()) return;
+  ChallengeWindow.ChallengeEnabled = ChallengeWindow.CancelEnabled = false;
+  Game.ClockStopped = "Y";
+  Game.NoHuddleOn = "N";
+  Decide();
+}
+
+void ChallengePeerCancel() {
+  if (!WaitsForPeer()) return;
+  ChallengeWindowState& w = ChallengeWindow;
+  w.ChallengeEnabled = w.CancelEnabled = false;
+  w.Visible = false;
+  w.Settled = true;
+  w.Cancelled = true;
+}
+
 void ChallengeWin() {
   GameState& g = Game;
   ChallengeWindowState& w = ChallengeWindow;

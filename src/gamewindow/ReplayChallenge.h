@@ -38,5 +38,9 @@ void ChallengeCommandClick();
 void ChallengeCancelClick();
 // The close box: refused while Cancel is disabled.
 bool ChallengeQueryUnload();
+// The internet client's "CHALLENGE-YES" and "CHALLENGE-CANCEL" on the host: counted only
+// while the host's window waits for a challenger at the client.
+void ChallengePeerChallenge();
+void ChallengePeerCancel();
 
 }  // namespace gv

@@ -531,3 +531,49 @@ TEST(DefenseAudible, YesToTheTimeoutTakesItWithoutTheChoices) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(PeerAnswers, CountOnlyFromTheEntitledSideWhileTheWindowWaits) {
+  Teams();
+  Game.InternetHostActive = "Y";
+  Game.InternetHostTeamSide = 2;
+  Game.InternetClientTeamSide = 1;
+  // The replay: the client's "CHALLENGE-YES" counts when the client's side challenges.
+  Challenge("CATCH-TRAPPED");
+  Game.InternetHostActive = "Y";
+  Game.ChallengingSide = 2;  // the host's own side
+  ChallengeActivate();
+  ChallengePeerChallenge();
+  EXPECT_EQ(Game.ChallengeOutcome, "");
+  Game.ChallengingSide = 1;
+  Game.ChallengeSuccessChance = 50;
+  ChallengeActivate();
+  {
+    ScriptedDiceScope game;
+    game->ExpectRoll(100, 50);
+    ChallengePeerChallenge();
+  }
+  EXPECT_EQ(Game.ChallengeOutcome, "WON");
+  ChallengePeerCancel();  // already settled
+  EXPECT_FALSE(ChallengeWindow.Cancelled);
+  // The toss: only while the client's side chooses.
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  CoinTossActivate();
+  CoinTossPeerChoice(CoinTossButton::Kick);
+  EXPECT_FALSE(CoinTossWindow.Answered);
+  Game.CoinTossChooser = 1;
+  CoinTossPeerChoice(CoinTossButton::Kick);
+  EXPECT_TRUE(CoinTossWindow.Answered);
+  EXPECT_EQ(CoinTossWindow.Pressed, CoinTossButton::Kick);
+  // The second half.
+  Game.SecondHalfChooser = 2;
+  SecondHalfActivate();
+  SecondHalfPeerChoice(SecondHalfButton::Receive);
+  EXPECT_FALSE(SecondHalfWindow.Answered);
+}
+
+}  // namespace
+}  // namespace gv
