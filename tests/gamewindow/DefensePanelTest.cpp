@@ -263,3 +263,33 @@ TEST(DefensePanelOptions, BlitzingTheSpyRemovesTheSpy) {
 
 }  // namespace
 }  // namespace gv
+
+#include "gamewindow/DefensePanelForm.h"
+#include "gamewindow/GameFormModel.h"
+
+namespace gv {
+namespace {
+
+TEST(DefensePanelForm, TheWindowsListsShowThePanelAndPassClicksToIt) {
+  Snap();
+  GameForm.At("CoverageList");
+  GameForm.At("DefenseList");
+  GameForm.At("DoubledList");
+  DefensePanelToForm();
+  EXPECT_EQ(GameForm.At("CoverageList").Items.size(), 7u);
+  EXPECT_EQ(GameForm.At("CoverageList").Items[6], "Deep Zone");
+  ASSERT_TRUE(DefensePanelFormListClick("CoverageList", 0, 5));
+  EXPECT_EQ(Game.CoverageType, "ZONE");
+  EXPECT_EQ(Game.CoverageDepth, "SHORT");
+  EXPECT_EQ(GameForm.At("CoverageList").ListIndex, 5);
+  EXPECT_FALSE(GameForm.At("DoubledList").Enabled);  // no doubles in zone
+  // Single-click mode: a click on "Basic" calls the play.
+  ASSERT_TRUE(DefensePanelFormListClick("DefenseList", 0, 0));
+  EXPECT_EQ(g_submitted, 1);
+  EXPECT_FALSE(DefensePanelFormListClick("PlayList", 0, 0));
+  EXPECT_TRUE(DefensePanelFormLabelClick("DefLinePlayLabel", 2));
+  EXPECT_EQ(Game.DefensiveRunFocus, "OUTSIDE");
+}
+
+}  // namespace
+}  // namespace gv
