@@ -6,6 +6,7 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/DefensePanelStandIns.h"
+#include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
@@ -149,9 +150,10 @@ std::string ChallengeQuestionText() {
 void ChallengeActivate() {
   ChallengeWindowState& w = ChallengeWindow;
   w = ChallengeWindowState{};
-  w.Visible = true;
+  w.Visible = true;  // the play clock stands while the window is up
   Game.OffenseTempo = 0;
   Game.SavedOffenseTempo = 0;
+  if (GameForm.Has("FlagLabel")) GameForm.At("FlagLabel").Visible = false;
   const int left = ValidSide(Challenger()) ? Game.ChallengesLeft[Challenger()] : 0;
   w.Caption = L() + " has " + Digits(left) + (left == 1 ? " challenge remaining." : " challenges remaining.");
   const bool internetOther = (InternetHost() && Game.InternetHostTeamSide != Challenger()) ||
