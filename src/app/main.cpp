@@ -8,6 +8,7 @@
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GameTimeoutWindows.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   // The timeout windows and the offence's audible window.
   gv::RegisterGameTimeoutWindows();
   gv::RegisterFbAudible();
+  gv::RegisterGameOfficialsWindows();
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
   gv::RegisterFbModifyTeamInformation();

@@ -239,16 +239,20 @@ void ReviewAndRecord() {
   }
   if (!g.ChallengeableCall.empty()) {
     GameUi& ui = CurrentGameUi();
+    // The possible interceptor is named before the question, at every speed.
+    if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
+      Engine.FindInterceptor();
+      const int d = g.InterceptorSlot;
+      g.InterceptorName = ValidRosterSlot(d) && ValidSide(g.DefenseSide) ? RTrim(League.PlayerLastNames[g.DefenseSide][d]) : "";
+    }
     if (!BothComputerCoaches()) {
-      if (ui.ShowReplayChallenge() == ReplayVerdict::Won) ChallengeWin();
-      else ChallengeLose();
+      // The window settles the review itself (or the challenge is cancelled); a headless
+      // answer is applied here.
+      const ReplayVerdict verdict = ui.ShowReplayChallenge();
+      if (verdict == ReplayVerdict::Won) ChallengeWin();
+      else if (verdict == ReplayVerdict::Lost) ChallengeLose();
       RedrawField();
     } else {
-      if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
-        Engine.FindInterceptor();
-        const int d = g.InterceptorSlot;
-        g.InterceptorName = ValidRosterSlot(d) && ValidSide(g.DefenseSide) ? RTrim(League.PlayerLastNames[g.DefenseSide][d]) : "";
-      }
       if (RandomRoll(100) > g.ChallengeSuccessChance) ChallengeLose();
       else ChallengeWin();
     }
@@ -331,18 +335,6 @@ void StampPlayScore() {
   if (Game.QuarterSecondsLeft == QuarterLength()) entry -= 1;
   entry = std::clamp(entry, 1, MaxPlayLogEntries);
   Game.PlayLog[entry].Score = Trim(Points(1)) + "-" + Trim(Points(2));
-}
-
-void ChallengeWin() {
-  Game.ChallengeOutcome = "WON";
-  Game.ClockStopped = "Y";
-  Game.NoHuddleOn = "N";
-}
-
-void ChallengeLose() {
-  Game.ChallengeOutcome = "LOST";
-  Game.ClockStopped = "Y";
-  Game.NoHuddleOn = "N";
 }
 
 void WrapUpScrimmagePlay() {

@@ -14,7 +14,8 @@
 
 namespace gv {
 
-enum class ReplayVerdict { Won, Lost };
+// Settled: the window applied the outcome itself, or the challenge was cancelled.
+enum class ReplayVerdict { Won, Lost, Settled };
 enum class CoinTossButton { Receive, Kick, Defer };
 enum class SecondHalfButton { Kickoff, Receive, Keep };
 enum class RefereeButton { Accept, Decline };

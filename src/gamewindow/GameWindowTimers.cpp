@@ -1,4 +1,5 @@
 #include "gamewindow/GameWindowTimers.h"
+#include "gamewindow/ReplayChallenge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,8 @@ std::string PlayClockCaption(int seconds) {
 
 void PlayClockTick() {
   if (Running()) return;
+  // The play clock stands while a replay is reviewed.
+  if (ChallengeWindow.Visible) return;
   if (Session.GameSessionActive != "Y" || Game.InstantGame == "Y" || Game.GameOver == "Y") return;
   if (Game.TimeoutJustCalled[1] == 1 || Game.TimeoutJustCalled[2] == 1) {
     Label().Visible = false;

@@ -25,6 +25,11 @@
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePanelState.h"
+#include "gamewindow/DefensePanelState.h"
+#include "gamewindow/DefensePanelStandIns.h"
+#include "gamewindow/GameOfficials.h"
+#include "gamewindow/KickoffChoiceWindows.h"
+#include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/TeamBoardState.h"
@@ -238,6 +243,13 @@ void ResetProgramState() {
   ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
   ResetInPlace(AudibleWindow);
+  ResetInPlace(DefensePanel);
+  ResetInPlace(DefensePanelServices);
+  ResetInPlace(RefereeWindow);
+  ResetInPlace(ChallengeWindow);
+  ResetInPlace(CoinTossWindow);
+  ResetInPlace(SecondHalfWindow);
+  ResetInPlace(DefenseAudibleWindow);
   ResetInPlace(NowPlaying);
   ResetInPlace(FilmRecords);
   ResetInPlace(Ticker);

@@ -1,4 +1,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/DefensePanelEvents.h"
+#include "gamewindow/DefensePanelForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +178,11 @@ class GameFormUi final : public GameUi {
     gv::DisplayInsetLineups();
     Paint();
   }
+  // The game-day decision windows (gamewindow/windows/GameOfficialsWindows.h).
+  RefereeButton ShowRefereeWindow() override { return GameOfficialsShowReferee(); }
+  ReplayVerdict ShowReplayChallenge() override { return GameOfficialsShowReplayChallenge(); }
+  CoinTossButton ShowCoinToss() override { return GameOfficialsShowCoinToss(); }
+  SecondHalfButton ShowSecondHalfChoice() override { return GameOfficialsShowSecondHalf(); }
   // The play clock's last seconds: the windows opened over the game close, each found by
   // its name among the program's windows.
   void CloseWindowsOverGame() override {
@@ -376,6 +384,10 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
       connect(check, &QCheckBox::clicked, this, [this, name, index](bool ticked) {
         GameForm.At(name, index).Checked = ticked;
         OffenseCallingCheckClick(name, index);
+        // The defence's checks (run support, rotation, automatic blitz).
+        if (name == "RunSupportCheck") DefensePanelFormLabelClick(name, index);
+        if (name == "RotateCoverageCheck") DefensePanelRotateCoverageClick(ticked);
+        if (name == "AutoBlitzCheck") DefensePanelAutoBlitzClick(ticked);
         Repaint();
       });
     }
@@ -460,6 +472,17 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
         Repaint();
       });
     }
+    // The defence's lists: the row goes to the defence's panel, which handles the click.
+    connect(list, &QListWidget::itemClicked, this, [this, name, index](QListWidgetItem* item) {
+      const int row = item == nullptr ? -1 : item->listWidget()->row(item);
+      if (DefensePanelFormListClick(name, index, row)) Repaint();
+    });
+    if (name == "DefenseList") {
+      connect(list, &QListWidget::itemDoubleClicked, this, [this, name, index](QListWidgetItem* item) {
+        const int row = item == nullptr ? -1 : item->listWidget()->row(item);
+        if (DefensePanelFormListClick(name, index, row, true)) Repaint();
+      });
+    }
     if (name == "PlayCallList" || name == "PlayList") {
       const auto picked = [name, index](QListWidgetItem* item) {
         FormControl& c = GameForm.At(name, index);
@@ -514,6 +537,10 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
     const int index = watched->property("gvIndex").toInt();
     const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (OffenseCallingLabelClick(name, index, left)) {
+      Repaint();
+      return true;
+    }
+    if (left && DefensePanelFormLabelClick(name, index)) {
       Repaint();
       return true;
     }

@@ -1,0 +1,19 @@
+#pragma once
+// The defence's panel on the game window: DefensePanel's lists and option labels copied into
+// the window's controls (gamewindow/GameFormModel.h), and the window's clicks on those
+// controls passed to the panel's handlers (gamewindow/DefensePanelEvents.h). Only controls
+// the window has are written; their places belong to the window's layout.
+#include <string>
+
+namespace gv {
+
+// Copies the panel's lists (entries, chosen row, enabled) and labels (on or off, captions)
+// into the window's controls of the same names.
+void DefensePanelToForm();
+// The window's list `name`(`index`): row `row` was clicked (or double-clicked). Returns
+// whether the control belongs to the defence's panel (the click was handled).
+bool DefensePanelFormListClick(const std::string& name, int index, int row, bool doubleClick = false);
+// A press on the window's label `name`(`index`); true when the label belongs to the panel.
+bool DefensePanelFormLabelClick(const std::string& name, int index);
+
+}  // namespace gv

@@ -1,0 +1,46 @@
+#pragma once
+// The replay-challenge window (FBReplayChallenge) as plain data and rules: the question put
+// to the challenger, the one roll that settles a challenge, and what a won or lost challenge
+// changes in the play, the challenges and the timeouts. ChallengeWin and ChallengeLose
+// (engine/ClosingPhase.h) apply the outcome at every speed; only their announcements, the
+// label and the closing pause need a shown window. The roll and the play's changes take the
+// game's dice; the clips' variants take the display's.
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+struct ChallengeWindowState {
+  bool Visible = false;
+  std::string Caption;
+  std::string Label;             // the question, then the result
+  bool LabelBoldRed = false;
+  std::string PercentLabel;      // "33%"
+  bool ChallengeEnabled = true, CancelEnabled = true;
+  bool TurnLightRed = false;
+  bool Settled = false;          // the outcome of this showing was applied (or cancelled)
+  bool Cancelled = false;
+};
+extern ChallengeWindowState ChallengeWindow;
+
+// The question (or the computer's statement) for the pending review; the booth's text for a
+// booth review.
+std::string ChallengeQuestionText();
+// Wins when a roll of RandomRoll(100) is at most ChallengeSuccessChance.
+bool ChallengeRollWins(int roll);
+
+// The window's activation: caption, buttons, the question; a booth review or a computer
+// challenger is settled at once after the 3000 ms pause.
+void ChallengeActivate();
+// "Challenge!": one roll settles it (the internet client asks its host instead).
+void ChallengeCommandClick();
+// "Cancel": the ruling stands, nothing is charged.
+void ChallengeCancelClick();
+// The close box: refused while Cancel is disabled.
+bool ChallengeQueryUnload();
+// The internet client's "CHALLENGE-YES" and "CHALLENGE-CANCEL" on the host: counted only
+// while the host's window waits for a challenger at the client.
+void ChallengePeerChallenge();
+void ChallengePeerCancel();
+
+}  // namespace gv
