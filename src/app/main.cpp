@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   gv::InstallQtServices();
   // Window positions are kept in twips: 15 to a pixel of the screen's logical size.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    gv::ScreenMetrics.WidthTwips = screen->size().width() * 15;
-    gv::ScreenMetrics.HeightTwips = screen->size().height() * 15;
+    gv::ScreenMetrics.WidthTwips = static_cast<int>(screen->size().width() * gv::TwipsPerPixel);
+    gv::ScreenMetrics.HeightTwips = static_cast<int>(screen->size().height() * gv::TwipsPerPixel);
   }
   const std::filesystem::path resources =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";

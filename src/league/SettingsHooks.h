@@ -18,12 +18,16 @@ std::string SoundTableFilePath();
 // lists join it with the fictional players.
 void LoadFictionNameLists();
 
-// The size of the screen the windows are shown on, in twips (15 twips a pixel at 96 dpi).
+// Twips in one screen pixel at 96 dpi: the one conversion between the windows' design units
+// and the screen.
+inline constexpr double TwipsPerPixel = 15;
+
+// The size of the screen the windows are shown on, in twips.
 // The windows layer writes the real size at start-up; until then (and without a display)
 // a 1920 x 1080 screen is assumed.
 struct ScreenMetricsState {
-  int WidthTwips = 1920 * 15;
-  int HeightTwips = 1080 * 15;
+  int WidthTwips = static_cast<int>(1920 * TwipsPerPixel);
+  int HeightTwips = static_cast<int>(1080 * TwipsPerPixel);
 };
 extern ScreenMetricsState ScreenMetrics;
 

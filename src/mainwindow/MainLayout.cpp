@@ -15,7 +15,6 @@ MainLayoutState MainLayout;
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 // The smallest scale the layout takes, so a tiny window keeps readable controls.
 constexpr double MinimumLayoutScale = 0.3;
 // The main buttons' height in the window's design, scaled like the other design sizes.

@@ -31,12 +31,12 @@
 #include "platform/qt/StockPictures.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 constexpr double FitFactor = 0.9;
 constexpr double FitCap = 0.95;
 

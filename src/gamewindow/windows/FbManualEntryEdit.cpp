@@ -10,12 +10,12 @@
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 
 int Pixels(double twips) { return static_cast<int>(twips / TwipsPerPixel + 0.5); }
 

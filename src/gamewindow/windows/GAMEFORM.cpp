@@ -67,8 +67,6 @@ namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = GridTwipsPerPixel;
-
 QPointer<GAMEFORM> g_window;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }

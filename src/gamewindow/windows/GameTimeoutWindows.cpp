@@ -23,8 +23,6 @@ namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
-
 QString Text(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }
 
 QString Css(int32_t back, int32_t fore) {

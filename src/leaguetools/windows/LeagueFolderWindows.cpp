@@ -21,12 +21,12 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 constexpr double DesignFontPoints = 8;
 constexpr const char* UpItem = "[..]";
 

@@ -12,12 +12,11 @@
 #include "leaguetools/windows/RULESMENU.h"
 #include "platform/ControlModel.h"
 #include "platform/Texts.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 

@@ -25,12 +25,12 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return Utf8ToCp1252(text.toStdString()); }

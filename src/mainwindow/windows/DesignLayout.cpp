@@ -4,11 +4,11 @@
 #include <QWidget>
 
 #include "mainwindow/MainLayout.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 
 }  // namespace
 

@@ -22,11 +22,11 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 
 QLabel* NamedLabel(QWidget* parent, const char* name, const char* caption = "") {
   auto* label = new QLabel(QString::fromUtf8(caption), parent);

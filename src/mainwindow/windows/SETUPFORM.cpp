@@ -30,7 +30,6 @@ constexpr int DesignHeight = 7200;
 constexpr double DesignFontPoints = 8.0;
 constexpr double SizeFactor = 0.9;
 constexpr double SizeCap = 0.95;
-constexpr int TwipsPerPixel = 15;
 
 // Where each control stands in the design.
 constexpr DesignRect Design[] = {
@@ -148,7 +147,7 @@ SETUPFORM::SETUPFORM(QWidget* parent) : QDialog(parent) {
 SETUPFORM::~SETUPFORM() = default;
 
 void SETUPFORM::PlaceControls() {
-  const QSize size = SizeForScreen(ScreenMetrics.WidthTwips / TwipsPerPixel, ScreenMetrics.HeightTwips / TwipsPerPixel);
+  const QSize size = SizeForScreen(static_cast<int>(ScreenMetrics.WidthTwips / TwipsPerPixel), static_cast<int>(ScreenMetrics.HeightTwips / TwipsPerPixel));
   setFixedSize(size);
   // New size over design size, with the design in pixels.
   const double scaleX = static_cast<double>(size.width()) * TwipsPerPixel / DesignWidth;

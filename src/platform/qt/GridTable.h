@@ -5,6 +5,8 @@
 #include <QColor>
 #include <cstdint>
 
+#include "league/SettingsHooks.h"
+
 class QTableWidget;
 class QWidget;
 
@@ -12,8 +14,8 @@ namespace gv {
 
 class GridData;
 
-// Fifteen twips make one pixel at the design's 96 dots an inch.
-constexpr double GridTwipsPerPixel = 15;
+// The grids' name for the one twips-to-pixel conversion.
+constexpr double GridTwipsPerPixel = TwipsPerPixel;
 
 // A stored colour (red in the low byte) as Qt's; -1 gives an invalid colour.
 QColor GridStoredColor(int32_t color);

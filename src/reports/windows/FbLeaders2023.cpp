@@ -25,12 +25,12 @@
 #include "platform/Texts.h"
 #include "reports/leaders/LeaderBoardDisplay.h"
 #include "reports/leaders/LeaderBoardState.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 constexpr double DesignFontPoints = 8.0;
 
 // The strip of lists and buttons under the leader frame, in design twips.

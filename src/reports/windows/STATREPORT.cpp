@@ -28,14 +28,13 @@
 #include "reports/ReportText.h"
 #include "reports/windows/BoxViewControls.h"
 #include "stats/GameDone.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-
-int Px(int twips) { return twips / TwipsPerPixel; }
+int Px(int twips) { return static_cast<int>(twips / TwipsPerPixel); }
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 

@@ -31,12 +31,12 @@
 #include "platform/Texts.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamInformation.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 // The window's design size in twips, and its fitting factor and cap.
 constexpr int DesignWidth = 13200;
 constexpr int DesignHeight = 9600;

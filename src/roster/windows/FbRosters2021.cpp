@@ -22,12 +22,12 @@
 #include "platform/Texts.h"
 #include "roster/TeamBoard.h"
 #include "roster/TeamBoardState.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 // The window's design, in twips.
 constexpr int DesignWidth = 15360;
 constexpr int DesignHeight = 10800;

@@ -28,11 +28,11 @@
 #include "platform/Texts.h"
 #include "roster/LineupWindows.h"
 #include "roster/LineupWork.h"
+#include "league/SettingsHooks.h"
 
 namespace gv {
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 constexpr double FontPoints = 8.25;
 
 QString Q(const std::string& s) { return QString::fromStdString(Cp1252ToUtf8(s)); }

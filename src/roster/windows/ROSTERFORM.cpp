@@ -36,8 +36,6 @@ namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
-
 QString Q(const std::string& s) {
   // The model keeps the old toolkit's carriage returns; a label breaks its line at "\n".
   return QString::fromStdString(Cp1252ToUtf8(Replace(s, "\r", "\n")));

@@ -39,7 +39,6 @@ namespace gv {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 constexpr double SizeFactor = 1.0;
 constexpr double SizeCap = 0.97;
 constexpr int MenuBarPixels = 24;
