@@ -32,6 +32,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "season/AutoplayLayout.h"
+#include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 
@@ -139,7 +140,7 @@ void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& 
   } else if (name == "SelectTeamList") {
     auto* list = new QListWidget(parent);
     connect(list, &QListWidget::itemClicked, this,
-            [list](QListWidgetItem* item) { AutoplayRunHooks.RunCommand("SelectTeamList", list->row(item) + 1); });
+            [list](QListWidgetItem* item) { RunAutoplayCommand("SelectTeamList", list->row(item) + 1); });
     w = list;
   } else if (IsButton(name)) {
     auto* button = new QPushButton(parent);
@@ -150,7 +151,7 @@ void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& 
     else if (name == "VisitorGameCoachCommand") act = [index] { GameCoachClick(index, 1); };
     else if (name == "HomeGameCoachCommand") act = [index] { GameCoachClick(index, 2); };
     else if (name == "GameBoxCommand") act = [this, index] { GameBoxClick(index), Activate(); };
-    else act = [name, index] { AutoplayRunHooks.RunCommand(name, index); };
+    else act = [name, index] { RunAutoplayCommand(name, index); };
     connect(button, &QPushButton::clicked, this, [this, act] {
       act();
       Paint();
