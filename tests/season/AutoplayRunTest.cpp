@@ -3,8 +3,19 @@
 // games of the fixture league posted into its schedule.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "engine/GameUi.h"
+#include "mainwindow/SetupWindowActions.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "stats/FinishGame.h"
 
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/GameState.h"
@@ -12,6 +23,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
@@ -219,6 +231,158 @@ TEST_F(AutoplayGames, AutoOnAHumanGameMakesBothComputerPlaysItAndSaysNothing) {
   EXPECT_EQ(Session.GameSessionActive, "N");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
     if (i != game) EXPECT_NE(Schedule.ScheduleGames[i].Status, "P") << "game " << i;
+}
+
+// ---- One game at both speeds ----
+
+// The game's dice, every draw kept in order: a roll as its range and value, a real as 0.
+class KeptDice final : public DiceSource {
+ public:
+  explicit KeptDice(uint64_t seed) : generator_(seed) {}
+  double Uniform() override {
+    const double u = generator_.Uniform();
+    draws.emplace_back(0, u);
+    return u;
+  }
+  int32_t Roll(int32_t n) override {
+    const int32_t v = generator_.Roll(n);
+    draws.emplace_back(n, v);
+    return v;
+  }
+  std::vector<std::pair<int32_t, double>> draws;
+
+ private:
+  GeneratorDice generator_;
+};
+
+// A stand-in game window for a spectator: it presses "Ready!" and "Coin Toss" as a user would
+// and lets the sequencer play on until the game is done.
+class SpectatorUi final : public HeadlessGameUi {
+ public:
+  void SetFbPlayCallingBox() override {
+    HeadlessGameUi::SetFbPlayCallingBox();
+    pending_ = Game.PlayboxState;
+  }
+  void Press() {
+    const std::string state = pending_;
+    pending_.clear();
+    if (state == "GAMESTART-1") {
+      Game.PlayboxState = "GAMESTART-2";
+      Game.OffenseSide = 2;
+      Game.DefenseSide = 1;
+      SetPlaybox();
+    } else if (state == "GAMESTART-2") {
+      Game.PlayboxState = "COINTOSS";
+      SetPlaybox();
+    } else if (state == "COINTOSS") {
+      Sequencer.TossCoin();
+      Sequencer.ResolveCoinTossChoice();
+      Game.PlayboxState = "KICKOFF";
+      RedrawField();
+      SetPlaybox();
+    }
+  }
+
+ private:
+  std::string pending_;
+};
+
+struct PlayedGame {
+  int visitor = 0, home = 0, snaps = 0;
+  std::string scores, sked;
+  std::vector<std::pair<int32_t, double>> draws;
+  std::string status;
+  int boxNumber = 0;
+  int storedMarker = 0;
+};
+
+class AutoplayAtBothSpeeds : public AutoplayGames {
+ protected:
+  PlayedGame Play(const char* speed) {
+    // A fresh program, as it starts: its settings and tables first.
+    ResetProgramState();
+    InitializeProgramSettings();
+    SetUp();
+    ProgramSettings.ComputerGameSpeed = speed;
+    EndOfGameServices.ShowGameOver = [] {};
+    PlayedGame result;
+    Sequencer.RunScrimmagePlay = [&result, real = Sequencer.RunScrimmagePlay] {
+      ++result.snaps;
+      real();
+    };
+    auto dice = std::make_shared<KeptDice>(77);
+    SetDiceSource(dice);
+    auto ui = std::make_shared<SpectatorUi>();
+    RegisteredWindow setup;
+    setup.ShowModal = [] {
+      ActivateGameSetup();
+      GameSetupOk();
+    };
+    RegisterWindow("GAMESETUP", setup);
+    RegisteredWindow form;
+    form.ShowModal = [ui] {
+      SetGameUi(ui);
+      for (int calls = 0; Game.PlayboxState != "GAMEDONE" && calls < 5000; ++calls) {
+        Game.SpectatorPaused = "N";
+        SetPlaybox();
+        ui->Press();
+      }
+      SetGameUi(nullptr);
+    };
+    RegisterWindow("GAMEFORM", form);
+
+    const long game = Schedule.WeekGridGames[1];
+    Schedule.ScheduleGames[game].VisitorCoach = Schedule.ScheduleGames[game].HomeCoach = "C";
+    Schedule.ScheduleGames[game].Status = "N";
+    Season.SingleAutoGame = 1;
+    PlayGamesSelected();
+    SetDiceSource(nullptr);
+    result.visitor = Game.TeamScore[1];
+    result.home = Game.TeamScore[2];
+    result.draws = dice->draws;
+    result.scores = ReadFileBytes(Folders.LeagueFolder + "SCORES").value_or("");
+    const ScheduleGame& g = Schedule.ScheduleGames[game];
+    result.status = g.Status;
+    result.boxNumber = g.BoxNumber;
+    // The game's record as saved, found by its teams and week.
+    RecordFile sked(Folders.LeagueFolder + "SKED", ScheduleGame::RecordLength);
+    for (long r = 1; r <= Schedule.ScheduleGameCount; ++r) {
+      const std::vector<uint8_t> bytes = sked.Read(r);
+      if (bytes.size() > 217 && bytes[1] == g.Week && bytes[2] == g.VisitorTeam && bytes[4] == g.HomeTeam) {
+        result.sked.assign(bytes.begin(), bytes.end());
+        result.storedMarker = bytes[217];
+      }
+    }
+    UnregisterWindow("GAMESETUP");
+    UnregisterWindow("GAMEFORM");
+    return result;
+  }
+};
+
+TEST_F(AutoplayAtBothSpeeds, InstantAndRegularPlayTheSameGameAndPostTheSameRecords) {
+  const PlayedGame instant = Play("INSTANT");
+  const PlayedGame regular = Play("REGULAR");
+  EXPECT_EQ(instant.status, "P");
+  EXPECT_EQ(regular.status, "P");
+  EXPECT_GT(instant.snaps, 60);
+  EXPECT_EQ(instant.visitor, regular.visitor);
+  EXPECT_EQ(instant.home, regular.home);
+  EXPECT_EQ(instant.snaps, regular.snaps);
+  std::size_t first = 0;
+  while (first < instant.draws.size() && first < regular.draws.size() && instant.draws[first] == regular.draws[first])
+    ++first;
+  EXPECT_TRUE(first == instant.draws.size() && first == regular.draws.size())
+      << "the draws part at " << first << " of " << instant.draws.size() << " / " << regular.draws.size();
+  EXPECT_FALSE(instant.scores.empty());
+  EXPECT_TRUE(instant.scores == regular.scores) << "the SCORES records differ";
+  ASSERT_FALSE(instant.sked.empty());
+  EXPECT_TRUE(instant.sked == regular.sked) << "the SKED records differ";
+  EXPECT_EQ(instant.storedMarker, 99);
+  EXPECT_EQ(instant.sked[0], 'P');
+  const std::string score = std::to_string(instant.visitor) + "-" + std::to_string(instant.home);
+  EXPECT_NE(instant.sked.find(score), std::string::npos) << score;
+  ASSERT_GT(instant.boxNumber, 0);
+  EXPECT_TRUE(FileExists(Folders.LeagueFolder + "BOX" + std::to_string(instant.boxNumber) + ".BOX"));
 }
 
 }  // namespace
