@@ -153,6 +153,7 @@ void ActivateAutoplaySked() {
     s.SkipActivate = 0;
     return;
   }
+  s.TimerStarted = "N";
   // A fresh opening draws every box anew.
   if (s.AutoplayScreenSet == 0) ResetDrawnState();
   s.OpeningChecked = ProgramSettings.OpeningScreen == 1;
