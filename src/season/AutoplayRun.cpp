@@ -167,7 +167,7 @@ void MarkPlayingBox(long game) {
 // Both teams into their slots with their lineups, the spread, the stadium, and the game's
 // pre-game draws, made once here for every speed: the teams' preparation, the weather of the
 // month and, with two computer coaches, the opening coin toss.
-void PrepareScheduledGame(const ScheduleGame& g) {
+void PrepareScheduledGame() {
   GameState& game = Game;
   Session.GameType = "L";
   Session.GameSessionActive = "Y";
@@ -188,9 +188,9 @@ void PrepareScheduledGame(const ScheduleGame& g) {
     parks.ReadRecord(game.GameParkIndex, game.GamePark);
   }
   game.GameSetupAccepted = 0;
-  (void)g;
   InitGameState();
-  GameSetup.OpeningDrawsMade = true;
+  // Two computer coaches had their opening coin toss drawn here; the set-up keeps it.
+  GameSetup.OpeningDrawsMade = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
   game.GameFinished = "N";
 }
 
@@ -326,7 +326,7 @@ void PlayGamesSelected() {
   Session.CoachType[2] = UCase(e.HomeCoach);
   const bool quick = Session.CoachType[1] == "C" && Session.CoachType[2] == "C" &&
                      Trim(ProgramSettings.ComputerGameSpeed) != "REGULAR";
-  PrepareScheduledGame(e);
+  PrepareScheduledGame();
   g.QuickAutoGame = quick ? "Y" : "N";
   Session.AutoplayNextPending = "Y";
   if (quick) QuickAutoLoadAndPlay();
