@@ -21,6 +21,10 @@
 #include <vector>
 
 #include "DemoGames.h"
+#include "season/AutoplayLayout.h"
+#include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
 #include "stats/GameFilm.h"
 #include "stats/SeasonSignature.h"
 
@@ -154,6 +158,53 @@ void BM_DemoSeasonWeekOneSetUpOnly(benchmark::State& state) {
   bench::ReportGames(state, games);
 }
 BENCHMARK(BM_DemoSeasonWeekOneSetUpOnly)->Unit(benchmark::kMillisecond);
+
+// The first week played as the scheduled-games window plays it: "Play Through" week 1, then
+// the step timer's steps until the run ends, each game instant and posted.
+int PlayWeekOneThroughRun(std::string& error) {
+  if (!bench::OpenDemoCopy()) {
+    error = "the copy of the demo league could not be opened";
+    return -1;
+  }
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  EndOfGameServices.ShowGameOver = [] {};
+  SeedRandom(bench::GameSeed(1));
+  SeedPresentation(bench::GameSeed(1) ^ 0x9E3779B97F4A7C15ULL);
+  LoadAutoplaySked();
+  Game.CurrentScheduleWeek = 1;
+  Season.WindowHidden = true;  // no closing message without a window
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  int played = 0;
+  for (int k = 1; k <= Schedule.ScheduleGameCount; ++k)
+    if (Schedule.ScheduleGames[k].Week == 1) ++played;
+  return played;
+}
+
+void BM_DemoSeasonWeekOneThroughRun(benchmark::State& state) {
+  if (!Drive().Ok()) {
+    state.SkipWithError("the demo league could not be written");
+    return;
+  }
+  int64_t games = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool copied = Drive().FreshCopy();
+    state.ResumeTiming();
+    std::string error = copied ? "" : "the demo league could not be copied";
+    const int played = copied ? PlayWeekOneThroughRun(error) : -1;
+    state.PauseTiming();
+    if (played >= 0) error = CheckPostedWeeks(1, played);
+    state.ResumeTiming();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    games += played;
+  }
+  bench::ReportGames(state, games);
+}
+BENCHMARK(BM_DemoSeasonWeekOneThroughRun)->Unit(benchmark::kMillisecond);
 
 void BM_DemoSeason(benchmark::State& state) { PlaySeasonWeeks(state, SeasonWeeks, true); }
 BENCHMARK(BM_DemoSeason)->Unit(benchmark::kMillisecond);

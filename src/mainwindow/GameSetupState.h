@@ -13,6 +13,9 @@
 namespace gv {
 
 struct GameSetupState {
+  // The game's pre-game draws (preparation, weather, opening coin toss) were made before the
+  // window opened, so "Ok" starts the game from them and draws nothing again.
+  bool OpeningDrawsMade = false;
   // ---- Weather and stadium controls of the "Game Setup" tab ----
   // List entries from 0; -1 while no entry is chosen.
   int WindListIndex = -1;       // "Calm" .. "40+"

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueState.h"
+#include "league/TeamFiles.h"
 #include "platform/Grid.h"
+#include "platform/OneBased.h"
 #include "roster/TeamColors.h"
 
 namespace gv {
@@ -29,6 +32,18 @@ struct MainScreenState {
   // The news page's team grid: 50 columns, one row per team in use from row 1; column 0 the
   // team number, 11 points scored and 12 points allowed per game ("####.#").
   GridData TeamGrid{1, TeamGridCols};
+
+  // ---- The news page's league load ----
+  // The panel list: the seven fixed panels, then one entry per team in use by city name.
+  std::vector<std::string> LeaderPictureItems;
+  // The teams in use ordered by city name (character-code order), entries from 0.
+  std::vector<int> TeamsByCityName;
+  ByTeam<TeamMisc> TeamMiscCache;                  // "TEAMMISC", as this load read it
+  OneBased<int, 18> DivisionUsed{};                // 1 when a team in use plays in the division
+  OneBased<int, 18> DivisionTeamCount{};           // the division's teams in use
+  int StandingsPhase = 1;                          // 1 before any result, 2 afterwards
+  int NewsStatSet = 1;                             // the statistics set the player tables hold
+  GridData PlayerSpeGrid{1, 20};                   // kickers, punters and returners
 
   // ---- Main buttons and menus ----
   // 1 while a main button's click is handled; a click arriving meanwhile is ignored.

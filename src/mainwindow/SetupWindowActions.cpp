@@ -116,7 +116,10 @@ void SetNewGameOpeningState() {
     g.TeamPenalties[side] = 0;
     g.TeamPenaltyYards[side] = 0;
   }
-  if (g.QuickAutoGame == "Y") {
+  // Two computer coaches draw the opening kickoff once, at every speed; a game whose pre-game
+  // draws were made before the window opened keeps them.
+  const bool bothComputer = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
+  if ((g.QuickAutoGame == "Y" || bothComputer) && !GameSetup.OpeningDrawsMade) {
     const bool visitorKicks = RandomRoll(2) == 1;
     g.OffenseSide = visitorKicks ? 1 : 2;
     g.DefenseSide = visitorKicks ? 2 : 1;

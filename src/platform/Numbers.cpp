@@ -152,9 +152,10 @@ std::string FormatSection(double x, std::string_view pattern) {
   }
 
   // Round half away from zero at the last place shown; a decimal half that binary
-  // holds a hair below still rounds up.
+  // holds a hair below still rounds up. The hair stays a small share of one place, so a
+  // value of many digits (500000.9988 at seven places) does not gain a unit.
   const double scaled = std::fabs(x) * std::pow(10.0, decimals);
-  const double rounded = std::floor(scaled + 0.5 + scaled * 1e-12);
+  const double rounded = std::floor(scaled + 0.5 + std::min(scaled * 1e-12, 1e-3));
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0f", rounded);
   std::string digits = buf;

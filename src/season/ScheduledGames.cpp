@@ -31,19 +31,14 @@
 #include "reports/ReportText.h"
 #include "reports/WeekReports.h"
 #include "season/AutoplayLayout.h"
+#include "season/AutoplayRun.h"
+#include "display/sideviews/NowPlayingBox.h"
 #include "season/ScheduleEditor.h"
 #include "season/SeasonState.h"
 #include "stats/GameDone.h"
 #include "stats/LeaderBoards.h"
 
 namespace gv {
-
-AutoplayRunHooksState AutoplayRunHooks{[] {},
-                                       [] {
-                                         SaveSchedule();
-                                         SaveLeaderBoards();
-                                       },
-                                       [](const std::string&, int) {}};
 
 namespace {
 
@@ -158,6 +153,7 @@ void ActivateAutoplaySked() {
     s.SkipActivate = 0;
     return;
   }
+  s.TimerStarted = "N";
   // A fresh opening draws every box anew.
   if (s.AutoplayScreenSet == 0) ResetDrawnState();
   s.OpeningChecked = ProgramSettings.OpeningScreen == 1;
@@ -239,6 +235,7 @@ void DisplaySked() {
   Control("LeaderTab").ListIndex = tab;
   if (Game.CurrentScheduleWeek < 1) Game.CurrentScheduleWeek = 1;
   const int week = Game.CurrentScheduleWeek;
+  s.DisplayedWeek = week;
   s.WeekLabel = "Week: " + std::to_string(week);
   s.PlayWeekCaption = "Play Week " + std::to_string(week);
   s.PlayThroughCaption = "Play Through Week " + std::to_string(s.PlayThroughWeekCt > 0 ? s.PlayThroughWeekCt : week);
@@ -457,7 +454,7 @@ void DayLabelClick(int box) {
 void GameBoxClick(int box) { ShowGameBoxScore(GameOfRow(box + 1)); }
 
 void AutoplayGridClick(int row, int col) {
-  AutoplayRunHooks.StopReset();
+  AutoplayStopReset();
   const long game = GameOfRow(row);
   ScheduleGame* g = ValidGame(game) ? &Schedule.ScheduleGames[game] : nullptr;
   switch (col) {
@@ -552,7 +549,7 @@ void ShowGameBoxScore(long game) {
 }
 
 bool AutoplayMenusOpen() {
-  if (Season.HighlightPauseOn == 1 || Session.GameSessionActive == "Y") {
+  if (NowPlayingBox.HighlightPauseOn == 1 || Session.GameSessionActive == "Y") {
     Beep();
     return false;
   }
@@ -614,7 +611,7 @@ void QueryUnloadAutoplaySked() {
   Game.InstantGame = "N";
   Game.ScheduledGame = "N";
   Season.AutoplayScreenSet = 0;
-  AutoplayRunHooks.UnloadAutoPlayStuff();
+  UnloadAutoPlayStuff();
 }
 
 }  // namespace gv

@@ -2,8 +2,8 @@
 // The scheduled-games window (AUTOPLAYSKED) as plain data: its activation, the shown week with
 // its game boxes (season/AutoplayLayout.h), schedule grid and leader grids, the standings,
 // week navigation and scrolling, the grid's clicks, the boxes' coach and weekday controls, the
-// box-score view of a played game and the menus. The unattended run of the marked games comes
-// in through the hooks below.
+// box-score view of a played game and the menus. The unattended run of the marked games is
+// season/AutoplayRun.h.
 #include <functional>
 #include <string>
 
@@ -11,18 +11,6 @@ namespace gv {
 
 inline constexpr const char* AutoplaySkedTitle = "Gridvane! ZO Daredizo Scheduled Games";
 
-// What the unattended run provides; until it is built these do what the window needs alone.
-struct AutoplayRunHooksState {
-  // A click on the schedule grid first stops a waiting run.
-  std::function<void()> StopReset = [] {};
-  // Closing the window: the schedule and the leader boards are saved.
-  std::function<void()> UnloadAutoPlayStuff;
-  // The run's commands ("PlayAllCommand", "PlayWeekCommand", "PlayThroughWeekCommand",
-  // "PauseCommand", "CancelCommand", a box's "GamePlayCommand" and "GameAutoCommand" with its
-  // box, the team list's choice with its entry): nothing until the run is built.
-  std::function<void(const std::string& command, int index)> RunCommand = [](const std::string&, int) {};
-};
-extern AutoplayRunHooksState AutoplayRunHooks;
 
 // The window's load: the hover-box mode's one-time default, the layout.
 void LoadAutoplaySked();

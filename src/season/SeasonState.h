@@ -49,8 +49,14 @@ struct SeasonState {
   int AutoplayScreenSet = 0;   // 1 once its grids are set up
   int PlayThroughWeekCt = 0;   // the week the "Play Through" command runs to (0 the shown one)
   int SkipActivate = 0;        // 1: the next activation is a return from a window it opened
-  // 1 while the run pauses on a highlight (the run sets it); the menus then only beep.
-  int HighlightPauseOn = 0;
+  // ---- The unattended run ----
+  int SingleAutoGame = 0;         // 1 while a box's "Auto" started the run
+  std::string TimerStarted = "N";  // "Y" once the step timer started a step since activation
+  int DisplayedWeek = 0;          // the week whose game boxes were last drawn
+  bool WindowHidden = false;      // the run hid the window (the window hides itself)
+  bool BusyPointer = false;       // the hourglass shows over the window
+  bool WindowEnabled = true;      // false while the schedule and the boards are saved
+  bool ScheduleGridEnabled = true;
   // List entry k (from 1) of the team list: its team number.
   std::vector<int> TeamListOrder = std::vector<int>(1, 0);
   std::vector<std::string> SelectTeamListNames;

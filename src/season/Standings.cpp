@@ -320,13 +320,15 @@ void RankTeamsWithTiebreakers() {
   SeedDivisionWinners();
 }
 
-// ---- Seeding, until the playoff seeding is built ----
+// ---- Seeding ----
 
 void SeedWildCards() {
-  for (int c = 1; c <= 2; ++c) {
-    int count = 0;
+  S().ConferenceWildCardCount.Fill(0);
+  for (int c = 1; c <= 2; ++c)
     for (int t = 1; t <= MaxTeamNumber; ++t)
-      if (InUse(t) && S().TeamConference[t] == c && !IsDivisionWinner(t)) ++count;
+      if (InUse(t) && S().TeamConference[t] == c && !IsDivisionWinner(t)) ++S().ConferenceWildCardCount[c];
+  for (int c = 1; c <= 2; ++c) {
+    const int count = S().ConferenceWildCardCount[c];
     if (count == 0) continue;
     for (int t = 1; t <= MaxTeamNumber; ++t)
       S().PlacedFlag[t] = !InUse(t) || S().TeamConference[t] != c || IsDivisionWinner(t) ? 1 : 0;
@@ -337,7 +339,7 @@ void SeedWildCards() {
           [](const std::vector<int>& tied) {
             if (tied.size() >= 3) return TieProcedure::WildCardGroup;
             return LeagueTables.TeamDivision[tied[0]] == LeagueTables.TeamDivision[tied[1]]
-                       ? TieProcedure::Division
+                       ? TieProcedure::WildCardDivisionPair
                        : TieProcedure::WildCardPair;
           },
           TieTable::WildCard, place, c, &S().WildCardSeeds[place], nullptr);

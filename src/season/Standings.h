@@ -24,7 +24,8 @@ inline constexpr int MostSeasonGames = 50;
 
 // The tie-break procedures. Each tries one criterion of its list (TieBreakStep) per call.
 enum class TieProcedure {
-  Division,            // places inside a division; also two tied wild cards of one division
+  Division,            // places inside a division
+  WildCardDivisionPair,  // two tied wild cards of one division
   WildCardPair,        // two tied wild cards of different divisions
   WildCardGroup,       // three or more tied wild cards
   DivisionWinnerPair,  // two tied division winners
@@ -38,6 +39,7 @@ struct StandingsState {
   ByTeam<int> TeamConference;
   OneBased<int, StandingsDivisionCount> DivisionTeamCount;  // teams in use of each division
   OneBased<int, 2> ConferenceDivisionCount;                 // divisions 1 to 8 of c with a team in use
+  OneBased<int, 2> ConferenceWildCardCount;                 // teams in use of c that won no division
 
   // ---- Inputs, read on every call ----
   ByTeam<TeamRecord> RankingTeams;
@@ -108,13 +110,16 @@ bool BreakTie(TieProcedure procedure);
 int TieBreakStepCount(TieProcedure procedure);
 // The procedures by name, each BreakTie of its kind.
 bool BreakDivisionTie();
+bool BreakWildCardDivisionPairTie();
 bool BreakWildCardPairTie();
 bool BreakWildCardGroupTie();
 bool BreakDivisionWinnerPairTie();
 bool BreakDivisionWinnerGroupTie();
 
-// The stand-ins for the playoff seeding until it is built: every conference's other teams,
-// then its division winners, by standings key with ties broken by the procedures above.
+// The playoff seeds of conferences 1 and 2: every team that won no division takes a wild-card
+// seed, then the division winners take theirs, by standings key with ties broken step by step
+// by the procedures above; two division winners level on key whose lower seed won more of
+// their meetings change places.
 void SeedWildCards();
 void SeedDivisionWinners();
 

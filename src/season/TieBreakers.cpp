@@ -28,6 +28,9 @@ enum class Criterion {
   ConferenceNetPoints,
   NetPoints,
   SeasonTotalsMargin,
+  LeagueRanking,
+  TouchdownFigures,
+  NeverDecides,
   LastResort
 };
 
@@ -44,6 +47,12 @@ constexpr std::array<Criterion, 10> PairList = {C::HeadToHeadWins,     C::Confer
 constexpr std::array<Criterion, 9> GroupList = {C::HeadToHeadSweep,    C::ConferenceRecord,   C::CommonGames,
                                                 C::StrengthOfVictory,  C::StrengthOfSchedule, C::CombinedRanking,
                                                 C::NetPoints,          C::SeasonTotalsMargin, C::LastResort};
+
+// Two wild cards of one division: twelve steps, searched and counted among the two tied teams.
+constexpr std::array<Criterion, 12> DivisionPairList = {
+    C::HeadToHeadWins,     C::DivisionRecord,  C::CommonGames,   C::ConferenceRecord,
+    C::StrengthOfVictory,  C::StrengthOfSchedule, C::LeagueRanking, C::CombinedRanking,
+    C::NeverDecides,       C::NetPoints,       C::TouchdownFigures, C::LastResort};
 
 bool IsGroup(TieProcedure p) { return p == TieProcedure::WildCardGroup || p == TieProcedure::DivisionWinnerGroup; }
 
@@ -199,7 +208,7 @@ bool Apply(Criterion c, TieProcedure p, const std::vector<int>& tied) {
         if (!Contains(common, o)) return false;
         return p != TieProcedure::DivisionWinnerPair || S().TeamConference[o] == S().TieConference;
       };
-      if (p != TieProcedure::Division)
+      if (p != TieProcedure::Division && p != TieProcedure::WildCardDivisionPair)
         for (int t : tied)
           if (RecordAgainst(t, counted).Games() < 4) return false;
       return Decide(tied, [&](int t) { return RecordAgainst(t, counted).Share() * f(t); });
@@ -227,6 +236,28 @@ bool Apply(Criterion c, TieProcedure p, const std::vector<int>& tied) {
                               r.PassTouchdownsOpp;
         return (margin + 1000) / (TeamGames(t) + 1) * f(t);
       });
+    case C::LeagueRanking:
+      // The rank sum, less one for every other team in use ranked above the team in each list.
+      return Decide(
+          tied,
+          [](int t) {
+            double value = static_cast<double>(S().PointsRank[t]) + S().PointsAllowedRank[t];
+            for (int o = 1; o <= MaxTeamNumber; ++o) {
+              if (o == t || !InUse(o)) continue;
+              if (S().PointsRank[o] < S().PointsRank[t]) --value;
+              if (S().PointsAllowedRank[o] < S().PointsAllowedRank[t]) --value;
+            }
+            return value;
+          },
+          true);
+    case C::TouchdownFigures:
+      return Decide(tied, [](int t) {
+        const TeamRecord& r = S().RankingTeams[t];
+        return (static_cast<double>(r.RushTouchdowns) + r.PassYards + r.PassYardsOpp - r.RushTouchdownsOpp + 1000) /
+               (TeamGames(t) + 1);
+      });
+    case C::NeverDecides:
+      return false;
     case C::LastResort:
       if (tied.empty()) return false;
       Place(*std::max_element(tied.begin(), tied.end()));
@@ -238,6 +269,7 @@ bool Apply(Criterion c, TieProcedure p, const std::vector<int>& tied) {
 }  // namespace
 
 int TieBreakStepCount(TieProcedure procedure) {
+  if (procedure == TieProcedure::WildCardDivisionPair) return static_cast<int>(DivisionPairList.size());
   return IsGroup(procedure) ? static_cast<int>(GroupList.size()) : static_cast<int>(DivisionList.size());
 }
 
@@ -252,6 +284,7 @@ bool BreakTie(TieProcedure procedure) {
       c = DivisionList[static_cast<std::size_t>(step - 1)];
       if (c == C::HeadToHeadWins && tied.size() >= 3) c = C::HeadToHeadPercentage;
       break;
+    case TieProcedure::WildCardDivisionPair: c = DivisionPairList[static_cast<std::size_t>(step - 1)]; break;
     case TieProcedure::WildCardPair:
     case TieProcedure::DivisionWinnerPair: c = PairList[static_cast<std::size_t>(step - 1)]; break;
     case TieProcedure::WildCardGroup:
@@ -265,6 +298,7 @@ bool BreakTie(TieProcedure procedure) {
 }
 
 bool BreakDivisionTie() { return BreakTie(TieProcedure::Division); }
+bool BreakWildCardDivisionPairTie() { return BreakTie(TieProcedure::WildCardDivisionPair); }
 bool BreakWildCardPairTie() { return BreakTie(TieProcedure::WildCardPair); }
 bool BreakWildCardGroupTie() { return BreakTie(TieProcedure::WildCardGroup); }
 bool BreakDivisionWinnerPairTie() { return BreakTie(TieProcedure::DivisionWinnerPair); }

@@ -116,3 +116,16 @@ TEST(NumberTexts, HexAndOctalConstantsStopAtThirtyTwoBits) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(FormatLongValues, ManyDigitsRoundAtTheLastPlaceWithoutGainingAUnit) {
+  EXPECT_EQ(Format(500000.9988, "#######.#######"), "500000.9988");
+  EXPECT_EQ(Format(600600.9993, "#######.#######"), "600600.9993");
+  EXPECT_EQ(Format(2.675, "0.00"), "2.68") << "a decimal half held a hair below still rounds up";
+  EXPECT_EQ(Format(20.000057, "######.#####"), "20.00006");
+}
+
+}  // namespace
+}  // namespace gv

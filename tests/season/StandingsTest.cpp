@@ -2,6 +2,8 @@
 // small leagues written in the test (CITY, TEAMS, SCORES and the division names only).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -261,6 +263,41 @@ TEST_F(StandingsLeague, SeedsHoldEveryTeamOfEachConference) {
   EXPECT_EQ(Standings.DivisionWinnerSeeds[1][2], 10);
   EXPECT_EQ(Standings.WildCardSeeds[1][2], 9);
   EXPECT_EQ(Standings.ConferenceDivisionCount[1], 2);
+}
+
+TEST_F(StandingsLeague, TwoDivisionsOfOneConferenceSeedOnlyThatConference) {
+  Write({{1, 3, 1}, {2, 2, 2}, {3, 1, 3}, {4, 0, 4}, {17, 4, 0}, {18, 2, 2}, {19, 1, 3}, {20, 0, 4}, {80, 4, 0}});
+  Rank();
+  EXPECT_EQ(Standings.ConferenceWildCardCount[1], 6);
+  EXPECT_EQ(Standings.ConferenceWildCardCount[2], 0);
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[1][1], 17);
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[2][1], 1);
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[3][1], 0);
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[1][2], 0);
+  EXPECT_EQ(Standings.WildCardSeeds[1][2], 0);
+  std::vector<int> wild;
+  for (int s = 1; s <= 6; ++s) wild.push_back(Standings.WildCardSeeds[s][1]);
+  std::sort(wild.begin(), wild.end());
+  EXPECT_EQ(wild, (std::vector<int>{2, 3, 4, 18, 19, 20}));
+  EXPECT_EQ(Standings.WildCardSeeds[7][1], 0);
+  for (int s = 1; s <= ConferenceSeedCount; ++s)
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_LT(Standings.WildCardSeeds[s][c], 73);
+      EXPECT_LT(Standings.DivisionWinnerSeeds[s][c], 73);
+    }
+}
+
+TEST_F(StandingsLeague, OfTwoLevelDivisionWinnersTheOneThatBeatTheOtherTwiceSeedsFirst) {
+  Game(1, 17, 3, 10);
+  Game(17, 1, 10, 3);
+  Game(2, 1, 0, 7);
+  Game(1, 2, 7, 0);
+  Game(17, 2, 0, 7);
+  Game(2, 17, 7, 0);
+  Write({{1, 2, 2, 0, 17, 20}, {2, 2, 2, 0, 14, 14}, {17, 2, 2, 0, 20, 17}, {18}});
+  Rank();
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[1][1], 17);
+  EXPECT_EQ(Standings.DivisionWinnerSeeds[2][1], 1);
 }
 
 // ---- The report ----

@@ -1,6 +1,9 @@
 // The wild-card and seed tie-break procedures on tables set up by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "season/Standings.h"
@@ -88,6 +91,83 @@ TEST_F(WildCardTie, EveryListEndsWithTheHighestTeamNumber) {
     // A step past the list's end is still its last resort, among the teams left.
     EXPECT_EQ(Step(last + 5, procedure), procedure == BreakWildCardGroupTie ? 2 : 1);
   }
+}
+
+// Teams 1 and 2 of division 1 alone tied for a wild card.
+class WildCardDivisionPair : public WildCardTie {
+ protected:
+  void SetUp() override {
+    WildCardTie::SetUp();
+    Standings.PlacedFlag[17] = 1;
+    Standings.RankingScores.clear();
+  }
+};
+
+TEST_F(WildCardDivisionPair, EqualAtEveryStepTheHigherTeamNumberTakesTheSeedAtStepTwelve) {
+  EXPECT_EQ(TieBreakStepCount(TieProcedure::WildCardDivisionPair), 12);
+  for (int step = 1; step <= 11; ++step) EXPECT_EQ(Step(step, BreakWildCardDivisionPairTie), 0) << "step " << step;
+  EXPECT_EQ(Step(12, BreakWildCardDivisionPairTie), 2);
+  EXPECT_EQ(Standings.PlacedFlag[2], 1);
+  EXPECT_EQ(Standings.PlacedFlag[1], 0);
+}
+
+TEST_F(WildCardDivisionPair, HeadToHeadCountsOnlyTheTiedTeams) {
+  Standings.HeadToHeadWins[2][1] = 1;   // 1 beat 2 once
+  Standings.HeadToHeadWins[2][17] = 2;  // 17, not in the tie, beat 2 twice
+  Standings.HeadToHeadWins[1][40] = 3;  // a number not in use
+  EXPECT_EQ(Step(1, BreakWildCardDivisionPairTie), 1);
+}
+
+TEST_F(WildCardDivisionPair, EachStepReadsItsOwnMeasure) {
+  struct Case {
+    int step;
+    std::function<void()> set;
+    int seeded;
+  };
+  const std::vector<Case> cases = {
+      {2, [] { Standings.DivisionKey[2] = 7000; }, 2},
+      {4, [] { Standings.ConferenceKey[1] = 7000; }, 1},
+      {5, [] { Standings.StrengthOfVictory[2] = 0.7; }, 2},
+      {6, [] { Standings.StrengthOfSchedule[1] = 0.7; }, 1},
+      {8, [] { Standings.PointsRank[2] = 1, Standings.PointsRank[1] = 2; }, 2},
+      {9, [] { Standings.DivisionKey[2] = 7000; }, 0},
+      {10, [] { Standings.RankingTeams[1].PointsFor = 30; }, 1},
+      {11, [] { Standings.RankingTeams[2].PassYards = 300; }, 2},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int t : {1, 2}) {
+      Standings.DivisionKey[t] = Standings.ConferenceKey[t] = 5000;
+      Standings.StrengthOfVictory[t] = Standings.StrengthOfSchedule[t] = 0.5;
+      Standings.PointsRank[t] = Standings.PointsAllowedRank[t] = 1;
+      Standings.RankingTeams[t] = TeamRecord{};
+      Standings.HeadToHeadWins[t].Fill(0);
+    }
+    Standings.WildCardSeeds[1][1] = 0;
+    c.set();
+    EXPECT_EQ(Step(c.step, BreakWildCardDivisionPairTie), c.seeded) << "step " << c.step;
+  }
+}
+
+TEST_F(WildCardDivisionPair, CommonGamesCountTheMeetingsOfTheTwoWithoutAMinimum) {
+  // 1 beat 2 once and 2 beat 1 once: common opponents of each other; 1 also beat 3, which 2 never met.
+  auto game = [](int t, int o, int p, int q) {
+    ScoreRecord r;
+    r.TeamNumber = static_cast<uint8_t>(t);
+    r.OpponentNumber = static_cast<uint8_t>(o);
+    r.Points = static_cast<uint8_t>(p);
+    r.OpponentPoints = static_cast<uint8_t>(q);
+    Standings.RankingScores.push_back(r);
+  };
+  game(1, 2, 10, 7);
+  game(2, 1, 7, 10);
+  game(2, 1, 14, 3);
+  game(1, 2, 3, 14);
+  game(1, 3, 21, 0);
+  EXPECT_EQ(Step(3, BreakWildCardDivisionPairTie), 0) << "1-1 each among the common opponents";
+  game(2, 18, 9, 3);
+  game(1, 18, 3, 9);
+  EXPECT_EQ(Step(3, BreakWildCardDivisionPairTie), 2);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "league/LeagueRules.h"
+#include "league/SessionFlags.h"
+#include "season/AutoplayRun.h"
 #include "season/SeasonState.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "season/windows/ScheduleWindows.h"
@@ -121,6 +125,82 @@ TEST_F(ScheduleWindows, WeekButtonsAndTabsRedrawTheScheduledGamesWindow) {
     leaders->setCurrentIndex(1);
     EXPECT_EQ(ProgramSettings.AutoplayLeaderTab, 1);
     EXPECT_TRUE(window->findChild<QTableWidget*>(QStringLiteral("LeaderGrid_8"))->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(ScheduleWindows, PlayAllGamesPlaysEveryMarkedGameByTheStepTimer) {
+  Schedule.ScheduleGameCount = 0;
+  AddGame(1, 1, 2, "U", "");
+  AddGame(1, 3, 4, "U", "");
+  AddGame(2, 2, 3, "U", "");
+  ASSERT_TRUE(SaveSchedule());
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  // No team's key plays halt the run, so nothing waits for a user.
+  LeagueRules.PauseTeams.Fill(0);
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    EXPECT_TRUE(window->StepTimer()->isActive());
+    EXPECT_EQ(window->StepTimer()->interval(), 1);
+    auto* all = window->findChild<QPushButton*>(QStringLiteral("PlayAllCommand"));
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(all, Qt::LeftButton);
+    // The first step played one game; the timer plays the rest.
+    QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 120000);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+  for (long i = 1; i <= 3; ++i) EXPECT_EQ(Schedule.ScheduleGames[i].Status, "P") << i;
+  bool closing = false;
+  for (const auto& m : test::Messages().log) closing = closing || m.text == "All requested games have been played.";
+  EXPECT_TRUE(closing);
+}
+
+TEST_F(ScheduleWindows, TheLiveTabShowsAHaltsCountdownAndItsCommands) {
+  LeagueRules.KeyPlayPauseTime = 12;
+  ProgramSettings.AutoplayLeaderTab = 3;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    // A halt as the now-playing frame makes it.
+    NowPlayingBox.HighlightPauseOn = 1;
+    NowPlayingBox.ResumeCountdownActive = 1;
+    NowPlayingBox.CountdownSeconds = 12;
+    FormControl& label = NowPlayingFrame.At("NowPlayingTimerLabel");
+    label.Caption = ":12";
+    label.Visible = true;
+    for (const char* b : {"ContinueCommand", "NextPlayCommand", "FinishGameCommand", "ExitCommand", "JoinGameCommand", "BoxCommand"})
+      NowPlayingFrame.At(b).Enabled = true;
+    NowPlayingFrame.At("Frame1").Enabled = false;
+    NowPlayingFrame.At("Grid").Enabled = false;
+    window->Paint();
+    auto* timer = window->findChild<QLabel*>(QStringLiteral("NowPlayingTimerLabel"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->text(), QStringLiteral(":12"));
+    window->NowPlayingTimer()->start();
+    window->NowPlayingTimerTimeout();
+    EXPECT_EQ(timer->text(), QStringLiteral(":11"));
+    for (const char* b : {"ContinueCommand", "NextPlayCommand", "FinishGameCommand", "ExitCommand", "JoinGameCommand", "BoxCommand"}) {
+      auto* button = window->findChild<QPushButton*>(QString::fromLatin1(b));
+      ASSERT_NE(button, nullptr) << b;
+      EXPECT_TRUE(button->isEnabled()) << b;
+    }
+    EXPECT_FALSE(window->findChild<QTableWidget*>(QStringLiteral("Grid"))->isEnabled());
+    EXPECT_TRUE(window->NowPlayingTimer()->isActive());
+    // Off the Live tab the next tick still counts, then the timer is off.
+    window->findChild<QTabWidget*>(QStringLiteral("LeaderTab"))->setCurrentIndex(0);
+    window->NowPlayingTimerTimeout();
+    EXPECT_EQ(timer->text(), QStringLiteral(":10"));
+    EXPECT_FALSE(window->NowPlayingTimer()->isActive());
+    NowPlayingBox.HighlightPauseOn = 0;
     QTest::keyClick(window, Qt::Key_Escape);
   });
   LaunchAutoplay();

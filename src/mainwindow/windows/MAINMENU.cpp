@@ -14,6 +14,7 @@
 #include "league/Edition.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/NewsLoad.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -98,6 +99,8 @@ void MAINMENU::Activate() {
 void MAINMENU::SetNews() {
   if (!PrepareNewsPage()) return;
   RefreshLeagueCaption();
+  LoadNewsTables();
+  LoadCareerTotals();
   PaintNews();
   LoadCareerTotals();
 }

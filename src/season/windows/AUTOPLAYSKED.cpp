@@ -13,16 +13,21 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
 
+#include "display/sideviews/NowPlayingBox.h"
+#include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
+#include "league/SessionFlags.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/DialogParts.h"
@@ -32,6 +37,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "season/AutoplayLayout.h"
+#include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 
@@ -113,6 +119,69 @@ AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
   });
   MakeTabs();
   MakeMenus();
+
+  stepTimer_ = new QTimer(this);
+  stepTimer_->setObjectName(QStringLiteral("Timer1"));
+  stepTimer_->setInterval(1);
+  connect(stepTimer_, &QTimer::timeout, this, [this] { StepTimerTimeout(); });
+  nowPlayingTimer_ = new QTimer(this);
+  nowPlayingTimer_->setObjectName(QStringLiteral("NowPlayingTimer"));
+  nowPlayingTimer_->setInterval(1000);
+  connect(nowPlayingTimer_, &QTimer::timeout, this, [this] { NowPlayingTimerTimeout(); });
+  QPointer<AUTOPLAYSKED> self(this);
+  SetNowPlayingWaiter([self] {
+    if (self) self->WaitWhileHalted();
+    else NowPlayingContinue();
+  });
+}
+
+void AUTOPLAYSKED::Act(const std::function<void()>& command) {
+  command();
+  if (Season.WindowHidden) {
+    hide();
+    return;
+  }
+  Paint();
+}
+
+void AUTOPLAYSKED::StepTimerTimeout() {
+  if (Session.AutoplayNextPending != "Y" || AutoplayStepRunning()) return;
+  AutoplayStepTimerTick();
+  if (Session.AutoplayNextPending == "Y" && !Season.WindowHidden) return;  // nothing was started
+  if (Season.WindowHidden) hide();
+  else Paint();
+}
+
+void AUTOPLAYSKED::NowPlayingTimerTimeout() {
+  if (!AutoplayCountdownTick()) nowPlayingTimer_->stop();
+  Paint();
+}
+
+void AUTOPLAYSKED::WaitWhileHalted() {
+  if (NowPlayingBox.ResumeCountdownActive == 1) nowPlayingTimer_->start();
+  Paint();
+  while (NowPlayingBox.HighlightPauseOn == 1) {
+    if (QCoreApplication::closingDown() || !isVisible()) {
+      NowPlayingContinue();
+      break;
+    }
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  nowPlayingTimer_->stop();
+}
+
+void AUTOPLAYSKED::showEvent(QShowEvent* event) {
+  Season.WindowHidden = false;
+  NowPlaying.NowPlayingView = true;
+  stepTimer_->start();
+  QDialog::showEvent(event);
+}
+
+void AUTOPLAYSKED::hideEvent(QHideEvent* event) {
+  NowPlaying.NowPlayingView = false;
+  stepTimer_->stop();
+  nowPlayingTimer_->stop();
+  QDialog::hideEvent(event);
 }
 
 QWidget* AUTOPLAYSKED::Container(const std::string& name) {
@@ -138,7 +207,10 @@ void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& 
   } else if (name == "SelectTeamList") {
     auto* list = new QListWidget(parent);
     connect(list, &QListWidget::itemClicked, this,
-            [list](QListWidgetItem* item) { AutoplayRunHooks.RunCommand("SelectTeamList", list->row(item) + 1); });
+            [this, list](QListWidgetItem* item) {
+              const int entry = list->row(item) + 1;
+              Act([entry] { RunAutoplayCommand("SelectTeamList", entry); });
+            });
     w = list;
   } else if (IsButton(name)) {
     auto* button = new QPushButton(parent);
@@ -149,11 +221,8 @@ void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& 
     else if (name == "VisitorGameCoachCommand") act = [index] { GameCoachClick(index, 1); };
     else if (name == "HomeGameCoachCommand") act = [index] { GameCoachClick(index, 2); };
     else if (name == "GameBoxCommand") act = [this, index] { GameBoxClick(index), Activate(); };
-    else act = [name, index] { AutoplayRunHooks.RunCommand(name, index); };
-    connect(button, &QPushButton::clicked, this, [this, act] {
-      act();
-      Paint();
-    });
+    else act = [name, index] { RunAutoplayCommand(name, index); };
+    connect(button, &QPushButton::clicked, this, [this, act] { Act(act); });
     w = button;
   } else if (IsShape(name)) {
     auto* frame = new QFrame(parent);
@@ -215,6 +284,8 @@ void AUTOPLAYSKED::MakeTabs() {
   none->setObjectName(QStringLiteral("NotAvailableLabel"));
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->addWidget(none, 0, Qt::AlignCenter);
+  liveControls_["NotAvailableLabel"] = none;
+  MakeNowPlayingFrame(frame);
   liveLayout->addWidget(frame);
   nowPlaying_ = frame;
   leaderTab_->addTab(live, QStringLiteral("Live"));
@@ -223,6 +294,64 @@ void AUTOPLAYSKED::MakeTabs() {
     AutoplayLeaderTabClick(tab);
     Paint();
   });
+}
+
+void AUTOPLAYSKED::MakeNowPlayingFrame(QWidget* frame) {
+  auto* layout = static_cast<QVBoxLayout*>(frame->layout());
+  auto* board = new QGridLayout;
+  const std::pair<const char*, int> labels[] = {{"TeamLabel", 1}, {"ScoreLabel", 1}, {"TeamLabel", 2}, {"ScoreLabel", 2}};
+  for (int k = 0; k < 4; ++k) {
+    const QString name = QStringLiteral("%1_%2").arg(QString::fromLatin1(labels[k].first)).arg(labels[k].second);
+    auto* label = new QLabel(frame);
+    label->setObjectName(name);
+    board->addWidget(label, k / 2, k % 2);
+    liveControls_[name.toStdString()] = label;
+  }
+  int column = 0;
+  for (const char* name : {"QUARTERLABEL", "ClockLabel", "DownLabel", "OnLabel", "NowPlayingTimerLabel"}) {
+    auto* label = new QLabel(frame);
+    label->setObjectName(QString::fromLatin1(name));
+    board->addWidget(label, 2, column++);
+    liveControls_[name] = label;
+  }
+  layout->addLayout(board);
+  auto* buttons = new QGridLayout;
+  const std::pair<const char*, const char*> commands[] = {{"ContinueCommand", "Continue"}, {"NextPlayCommand", "Next"},
+                                                          {"FinishGameCommand", "Finish"}, {"ExitCommand", "Exit"},
+                                                          {"JoinGameCommand", "Join"},     {"BoxCommand", "Box"}};
+  int k = 0;
+  for (const auto& [name, caption] : commands) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), frame);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    const std::string command = name;
+    connect(button, &QPushButton::clicked, this, [this, command] { Act([command] { RunAutoplayCommand(command, 0); }); });
+    buttons->addWidget(button, k / 3, k % 3);
+    liveControls_[name] = button;
+    ++k;
+  }
+  layout->addLayout(buttons);
+}
+
+void AUTOPLAYSKED::PaintNowPlaying() {
+  const bool up = NowPlayingBox.NowPlayingShown == 1;
+  for (const auto& [name, w] : liveControls_) {
+    if (name == "NotAvailableLabel") {
+      w->setVisible(!up);
+      continue;
+    }
+    const FormControl* c = NowPlayingFrame.Find(name.substr(0, name.find('_')),
+                                               name.find('_') == std::string::npos ? 0 : std::stoi(name.substr(name.find('_') + 1)));
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      button->setEnabled(c != nullptr && c->Enabled);
+      continue;
+    }
+    auto* label = static_cast<QLabel*>(w);
+    const bool shown = c != nullptr && c->Visible && (up || name == "NowPlayingTimerLabel");
+    label->setText(c != nullptr ? Q(c->Caption) : QString());
+    label->setVisible(shown);
+  }
 }
 
 void AUTOPLAYSKED::MakeMenus() {
@@ -320,6 +449,12 @@ void AUTOPLAYSKED::Paint() {
   leaderTab_->setCurrentIndex(std::clamp(static_cast<int>(ProgramSettings.AutoplayLeaderTab), 0, 3));
   for (int g = 0; g < AutoplayLeaderGridCount; ++g) ShowGridData(*leaderGrids_[g], Season.LeaderGrids[g]);
   nowPlaying_->setVisible(AutoplaySked.Controls.At("NowPlayingFrame").Visible);
+  PaintNowPlaying();
+  const bool panel = AutoplaySked.Controls.At("Frame1").Enabled && NowPlayingFrame.At("Frame1").Enabled;
+  frame1_->setEnabled(panel);
+  grid_->setEnabled(Season.ScheduleGridEnabled && NowPlayingFrame.At("Grid").Enabled);
+  if (Season.BusyPointer) setCursor(Qt::WaitCursor);
+  else unsetCursor();
 
   instant_->setChecked(Season.SpeedChecked == "INSTANT");
   regular_->setChecked(Season.SpeedChecked == "REGULAR");

@@ -4,6 +4,7 @@
 // (season/AutoplayLayout.h). It is made once a run and hides itself when it closes.
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ class QListWidget;
 class QScrollBar;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QWidget;
 
 namespace gv {
@@ -27,9 +29,17 @@ class AUTOPLAYSKED : public QDialog {
   void Activate();
   // Draws every control from the model and the grids from the state.
   void Paint();
+  // The window's two timers: the step timer (1 ms) and the highlight pause's countdown (1 s).
+  QTimer* StepTimer() const { return stepTimer_; }
+  QTimer* NowPlayingTimer() const { return nowPlayingTimer_; }
+  // One tick of each, as its timer gives it.
+  void StepTimerTimeout();
+  void NowPlayingTimerTimeout();
 
  protected:
   void reject() override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void MakeControl(const std::string& container, const std::string& name, int index);
@@ -37,6 +47,12 @@ class AUTOPLAYSKED : public QDialog {
   void MakeMenus();
   QWidget* Container(const std::string& name);
   void PaintControl(const std::pair<std::string, int>& key, QWidget& w);
+  void MakeNowPlayingFrame(QWidget* frame);
+  void PaintNowPlaying();
+  // Runs a command of the run, then draws the window or hides it when the run hid it.
+  void Act(const std::function<void()>& command);
+  // Waits inside a highlight pause of an instant game, running the window's events.
+  void WaitWhileHalted();
 
   QWidget* body_ = nullptr;
   QWidget* frame1_ = nullptr;
@@ -54,6 +70,9 @@ class AUTOPLAYSKED : public QDialog {
   QAction* regular_ = nullptr;
   QAction* ticker_ = nullptr;
   std::map<std::pair<std::string, int>, QWidget*> controls_;
+  std::map<std::string, QWidget*> liveControls_;
+  QTimer* stepTimer_ = nullptr;
+  QTimer* nowPlayingTimer_ = nullptr;
   bool painting_ = false;
 };
 

@@ -1,0 +1,637 @@
+#include "season/AutoplayRun.h"
+
+#include <algorithm>
+#include <string>
+
+#include "coaching/SnapSequencer.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/GameWindowState.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/Parks.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamLoad.h"
+#include "mainwindow/GameLaunch.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "reports/ReportPage.h"
+#include "league/LeagueLoad.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "roster/RosterWindow.h"
+#include "season/AutoplayLayout.h"
+#include "season/AutoplayStandIns.h"
+#include "season/ScheduleEditor.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
+#include "stats/GameDone.h"
+#include "stats/LeaderBoards.h"
+
+namespace gv {
+
+namespace {
+
+constexpr long NoGameKey = 9999999;
+constexpr int32_t GreyBack = 0xC0C0C0;
+constexpr int32_t YellowBack = 0xC0FFFF;
+constexpr int LiveTab = 3;
+constexpr const char* NoGamesMarked = "No games are marked to play";
+constexpr const char* AllPlayed = "All requested games have been played.";
+
+const char* const PlayButtons[] = {"PlayAllCommand", "PlayWeekCommand", "PlayThroughWeekCommand"};
+const char* const LiveButtons[] = {"ContinueCommand", "JoinGameCommand", "NextPlayCommand",
+                                   "ExitCommand",     "BoxCommand",      "FinishGameCommand"};
+
+// Set while a step runs: a command or tick that would start another does nothing.
+bool g_stepRunning = false;
+
+FormControl& Control(const char* name, int index = 0) { return AutoplaySked.Controls.At(name, index); }
+FormControl& Live(const char* name) { return NowPlayingFrame.At(name); }
+
+bool ValidGame(long game) { return game >= 1 && game <= Schedule.ScheduleGameCount && game <= MaxScheduleGames; }
+
+int WeekdayRank(int weekday) {
+  switch (weekday) {
+    case 5: return 100;
+    case 6: return 200;
+    case 7: return 300;
+    case 0:
+    case 1: return 400;
+    case 2: return 500;
+    case 3: return 600;
+    case 4: return 700;
+    default: return 0;
+  }
+}
+
+// The command panel and the schedule grid take commands again (or stop taking them).
+void SetPanelEnabled(bool enabled) {
+  Control("Frame1").Enabled = enabled;
+  Live("Frame1").Enabled = enabled;
+  Live("Grid").Enabled = enabled;
+  Season.ScheduleGridEnabled = enabled;
+}
+
+void SetPlayButtonColors(int32_t color) {
+  for (const char* name : PlayButtons) Control(name).BackColor = color;
+}
+
+void HighlightPlayButton(const char* name) {
+  SetPlayButtonColors(GreyBack);
+  Control(name).BackColor = YellowBack;
+}
+
+void UnmarkAll() {
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+    if (Schedule.ScheduleGames[i].Status == "N") Schedule.ScheduleGames[i].Status = "U";
+}
+
+bool AnyMarked() {
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+    if (Schedule.ScheduleGames[i].Status == "N") return true;
+  return false;
+}
+
+void HideWindow() { Season.WindowHidden = true; }
+
+// The run is over: no marked game was left.
+void EndRun() {
+  auto& s = Season;
+  s.PlayThroughWeekCt = 0;
+  Control("PlayThroughWeekCommand").Caption = "Play Through Week " + std::to_string(Game.CurrentScheduleWeek);
+  Session.AutoplayNextPending = "N";
+  NowPlayingBox.HighlightPauseOn = 0;
+  s.BusyPointer = false;
+  Session.GameSessionActive = "N";
+  Game.ResumedGame = "N";
+  for (const char* name : {"ContinueCommand", "JoinGameCommand", "NextPlayCommand", "BoxCommand", "FinishGameCommand"})
+    Live(name).Enabled = false;
+  SetPanelEnabled(true);
+  if (s.SingleAutoGame != 1 && !s.WindowHidden) ShowMessage(AllPlayed, AllPlayed);
+  for (int box = 0; box <= LastGamePanel; ++box)
+    if (FormControl* b = AutoplaySked.Controls.Find("GameBoxCommand", box)) b->Enabled = true;
+  s.SingleAutoGame = 0;
+  Control("PlayAllCommand").BackColor = GreyBack;
+  Control("PlayWeekCommand").BackColor = GreyBack;
+}
+
+// The box of the game about to be played: scrolled into view and marked "Now Playing".
+void MarkPlayingBox(long game) {
+  auto& s = Season;
+  for (int box = 0; box < std::max(1, s.ScheduleGrid.Rows() - 1) && box <= LastGamePanel; ++box)
+    for (const char* name : {"VisitorGameCoachCommand", "HomeGameCoachCommand", "GamePlayCommand", "GameAutoCommand",
+                             "GameBoxCommand"})
+      if (FormControl* c = AutoplaySked.Controls.Find(name, box)) c->Enabled = false;
+  const ScheduleGame& g = Schedule.ScheduleGames[game];
+  if (g.Week != s.DisplayedWeek) {
+    ResetDrawnState();
+    s.DisplayedWeek = Game.CurrentScheduleWeek = g.Week;
+    DisplaySked();
+  }
+  const auto found = AutoplaySked.GamePanel.find(game);
+  int box = found == AutoplaySked.GamePanel.end() ? 0 : found->second;
+  if (box < 0 || box > LastGamePanel) box = 0;
+  const int line = box / 4 + 1;
+  if (line >= 5) {
+    if (s.ScrollMax < line - 4) s.ScrollMax = line - 4;
+    AutoPlayScrollChange(line - 4);
+  }
+  if (FormControl* shape = AutoplaySked.Controls.Find("GameShape", box)) {
+    shape->BackColor = 0xFFFFFF;
+    shape->BorderColor = 0;
+    shape->BorderWidth = 1;
+  }
+  if (FormControl* label = AutoplaySked.Controls.Find("GameLabel", box)) {
+    label->Transparent = false;
+    label->FontBold = true;
+    label->ForeColor = 0;
+    label->BackColor = 0x99FFFF;  // light yellow, RGB(255, 255, 153)
+    label->Caption = "***** Now Playing *****";
+    label->Visible = true;
+    if (FormControl* shape = AutoplaySked.Controls.Find("GameShape", box)) shape->BackColor = label->BackColor;
+  }
+  for (const char* name : {"GamePlayCommand", "GameAutoCommand", "GameBoxCommand"})
+    if (FormControl* c = AutoplaySked.Controls.Find(name, box)) c->Visible = false;
+}
+
+// Both teams into their slots with their lineups, the spread, the stadium, and the game's
+// pre-game draws, made once here for every speed: the teams' preparation, the weather of the
+// month and, with two computer coaches, the opening coin toss.
+void PrepareScheduledGame() {
+  GameState& game = Game;
+  Session.GameType = "L";
+  Session.GameSessionActive = "Y";
+  for (int side = 1; side <= 2; ++side) {
+    League.CurrentTeamSlot = side;
+    League.CurrentTeamNumber = League.SlotTeamNumber[side];
+    LoadTeam();
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
+  League.CurrentTeamSlot = 1;
+  RosterWindow.RosterLineupSide = "O";
+  game.WindowCallerContext = "GAME";
+  game.GameWindowReady = game.ResumedGame = game.GameOver = "N";
+  game.GameParkIndex = std::max<int>(1, League.SlotTeam[2].HomePark);
+  if (FileExists(ParksFileName)) {
+    RecordFile parks(ParksFileName, ParkRecord::RecordLength);
+    parks.ReadRecord(game.GameParkIndex, game.GamePark);
+  }
+  game.GameSetupAccepted = 0;
+  InitGameState();
+  // Two computer coaches had their opening coin toss drawn here; the set-up keeps it.
+  GameSetup.OpeningDrawsMade = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";
+  game.GameFinished = "N";
+}
+
+// The game-screen branch: the set-up window, then the game window; the run ends here.
+void PlayOnGameScreen() {
+  GameState& g = Game;
+  Session.GameSessionActive = "Y";
+  g.ResumedGame = "N";
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = League.SlotTeamNumber[1];
+  g.ScheduledGame = "Y";
+  Session.AutoplayNextPending = "N";
+  if (g.InternetHostActive == "Y") {
+    Session.CoachType[1] = Session.CoachType[2] = "H";
+    OpenWindowByName("FBINTERNETCALL");
+  }
+  OpenWindowByName("GAMESETUP");
+  GameSetup.OpeningDrawsMade = false;
+  if (g.GameSetupCancelled == 1) {
+    Session.GameSessionActive = "N";
+    return;
+  }
+  NowPlayingBox.NextPlayRequested = 0;
+  SetPanelEnabled(true);
+  Season.BusyPointer = false;
+  NowPlayingBox.HighlightPauseOn = 0;
+  HideWindow();
+  g.InstantGame = g.QuickAutoGame = "N";
+  g.PreGameIntroShown = 0;
+  const std::string c1 = Session.CoachType[1], c2 = Session.CoachType[2];
+  const bool windowUsed =
+      c1 == "H" || c2 == "H" || (c1 == "C" && c2 == "C" && Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR");
+  if (g.AutoplayExitRequested == 1) return;
+  if (windowUsed)
+    PrepareGameWindowTeamPanels(Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[1]]),
+                                Trim(LeagueTables.TeamNameList[League.SlotTeamNumber[2]]));
+  if (g.GameAbandoned == 1) return;
+  g.AnthemPlayed = 0;
+  if (windowUsed && !WindowVisible("GAMEFORM")) ShowGameWindow();
+  else Engine.SetPlaybox();
+}
+
+void StartMarkedRun() {
+  ResetDrawnState();
+  PlayGamesSelected();
+}
+
+}  // namespace
+
+long AutoplayGameKey(long game) {
+  if (!ValidGame(game)) return NoGameKey;
+  const ScheduleGame& g = Schedule.ScheduleGames[game];
+  int zone = 0;
+  if (g.HomeTeam >= 1 && g.HomeTeam <= MaxTeamNumber) zone = League.TeamMiscRecords[g.HomeTeam].TimeZone;
+  return static_cast<long>(g.Week) * 100000 + WeekdayRank(g.Weekday) + zone;
+}
+
+long NextAutoplayGame() {
+  long best = NoGameKey, chosen = 0;
+  for (long i = Schedule.ScheduleGameCount; i >= 1; --i) {
+    if (Schedule.ScheduleGames[i].Status != "N") continue;
+    const long key = AutoplayGameKey(i);
+    if (key <= best) {
+      best = key;
+      chosen = i;
+    }
+  }
+  return chosen;
+}
+
+bool AutoplayStepRunning() { return g_stepRunning; }
+
+void PlayGamesSelected() {
+  if (g_stepRunning) return;
+  GameState& g = Game;
+  auto& s = Season;
+  if (g.JoinedAutoplayGame == 1) {
+    g.JoinedAutoplayGame = 0;
+    return;
+  }
+  struct Running {
+    Running() { g_stepRunning = true; }
+    ~Running() { g_stepRunning = false; }
+  } running;
+
+  g.GameOver = "N";
+  Session.GameSessionActive = "Y";
+  g.GameSetupCancelled = 0;
+  for (int side = 1; side <= 2; ++side) {
+    League.OffenseLineups[side] = {};
+    League.DefenseLineups[side] = {};
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.DepthCharts[side][p].Fill(0);
+      League.DefenseDepthCharts[side][p].Fill(0);
+    }
+  }
+  g.TeamScore.Fill(0);
+  SaveSchedule();
+  g.ZoomTarget = "N";
+  Session.AutoplayChainStopped = "N";
+  g.CoinTossWinner = g.FirstHalfReceiver = g.FirstHalfKicker = g.SecondHalfChooser = 0;
+
+  if (s.TimerStarted != "Y" && !AnyMarked()) {
+    Control("PlayAllCommand").BackColor = GreyBack;
+    Control("PlayWeekCommand").BackColor = GreyBack;
+    // The menus must work again afterwards, so the session is over.
+    Session.GameSessionActive = "N";
+    ShowMessage(NoGamesMarked, NoGamesMarked);
+    return;
+  }
+  Session.AutoplayNextPending = "Y";
+  g.ScheduledGame = "N";
+  g.SelectedScheduleGame = NextAutoplayGame();
+  const long game = g.SelectedScheduleGame;
+  if (game == 0) {
+    EndRun();
+    return;
+  }
+
+  MarkPlayingBox(game);
+  ScheduleGame& e = Schedule.ScheduleGames[game];
+  g.ScheduledGame = "Y";
+  League.SlotTeamNumber[1] = e.VisitorTeam;
+  League.SlotTeamNumber[2] = e.HomeTeam;
+  Session.AutoplayNextPending = "N";
+  g.GameWindowReady = g.GameOver = "N";
+  g.QuickAutoGame = g.InstantGame = "N";
+  g.AutoplayExitRequested = g.JoinedAutoplayGame = g.GameFinishedForAutoplay = 0;
+  g.ZoomTarget = "N";
+  g.ResumedGame = "N";
+  if (g.InternetHostActive == "Y") e.VisitorCoach = e.HomeCoach = "H";
+  Session.CoachType[1] = UCase(e.VisitorCoach);
+  Session.CoachType[2] = UCase(e.HomeCoach);
+  const bool quick = Session.CoachType[1] == "C" && Session.CoachType[2] == "C" &&
+                     Trim(ProgramSettings.ComputerGameSpeed) != "REGULAR";
+  PrepareScheduledGame();
+  g.QuickAutoGame = quick ? "Y" : "N";
+  Session.AutoplayNextPending = "Y";
+  if (quick) QuickAutoLoadAndPlay();
+  else PlayOnGameScreen();
+  DisplaySked();
+  DisplayAutoplayStandings();
+}
+
+void QuickAutoLoadAndPlay() {
+  GameState& g = Game;
+  if (g.SelectedScheduleGame == 0) return;
+  NowPlayingBox.NowPlayingShown = 0;
+  NowPlayingBox.FinishGameRequested = 0;
+  Season.BusyPointer = true;
+  Session.AutoplayNextPending = "Y";
+  g.GameOver = g.GameFinished = "N";
+  g.QuickAutoGame = g.InstantGame = g.ScheduledGame = "Y";
+  g.TeamLoopIndex = 0;
+  Session.CoachType[1] = Session.CoachType[2] = "C";
+  Session.GameSessionActive = "Y";
+  // The step made the game's pre-game draws already; the game starts from them.
+  ResetPlayState();
+  Engine.StartGamePlaybox();
+  Engine.SetPlaybox();
+  g.ResumedGame = "Y";
+  Game.CurrentScheduleWeek = Schedule.ScheduleGames[g.SelectedScheduleGame].Week;
+  Season.BusyPointer = false;
+}
+
+void UnloadAutoPlayStuff() {
+  FormControl& wait = Control("PleaseWaitLabel");
+  wait.Caption = "Please Wait..";
+  wait.Visible = true;
+  Season.WindowEnabled = false;
+  SaveSchedule();
+  SaveLeaderBoards();
+  Season.WindowEnabled = true;
+  wait.Visible = false;
+}
+
+void AutoplayStepTimerTick() {
+  if (NowPlayingBox.HighlightPauseOn == 1 || NowPlayingBox.FinishGameRequested == 1) return;
+  if (Session.AutoplayNextPending != "Y" || Game.AutoplayExitRequested == 1 || g_stepRunning) return;
+  Session.AutoplayNextPending = "N";
+  if (Session.AutoplayChainStopped == "Y") return;
+  Season.TimerStarted = "Y";
+  PlayGamesSelected();
+}
+
+bool AutoplayCountdownTick() {
+  NowPlayingBoxState& n = NowPlayingBox;
+  const bool stays = ProgramSettings.AutoplayLeaderTab == LiveTab;
+  FormControl& label = Live("NowPlayingTimerLabel");
+  if (n.ResumeCountdownActive != 1 || n.CountdownSeconds <= 0) {
+    label.Visible = false;
+    return stays;
+  }
+  NowPlayingTimerTick();
+  if (n.HighlightPauseOn == 0) {
+    SetPanelEnabled(true);
+    Season.BusyPointer = false;
+    return false;
+  }
+  return stays;
+}
+
+// ---- Marking ----
+
+void PlayAllAutoplayGames() {
+  HighlightPlayButton("PlayAllCommand");
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+    if (Schedule.ScheduleGames[i].Status == "U") Schedule.ScheduleGames[i].Status = "N";
+  Season.SingleAutoGame = 0;
+  Season.PlayThroughWeekCt = 0;
+  StartMarkedRun();
+}
+
+void PlayAutoplayWeek() {
+  const int week = Game.CurrentScheduleWeek;
+  bool earlier = false;
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+    const ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.Status == "U" && g.Week < week) earlier = true;
+  }
+  if (earlier &&
+      ShowMessage("There are unplayed games prior to week " + std::to_string(week) + ". Continue?", "Continue?",
+                  MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  HighlightPlayButton("PlayWeekCommand");
+  for (std::size_t r = 1; r < Schedule.WeekGridGames.size(); ++r) {
+    const long game = Schedule.WeekGridGames[r];
+    if (ValidGame(game) && Schedule.ScheduleGames[game].Status == "U") Schedule.ScheduleGames[game].Status = "N";
+  }
+  Season.SingleAutoGame = 0;
+  Season.PlayThroughWeekCt = 0;
+  StartMarkedRun();
+}
+
+void PlayThroughAutoplayWeek() {
+  HighlightPlayButton("PlayThroughWeekCommand");
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.Status == "U" && g.Week <= Game.CurrentScheduleWeek) g.Status = "N";
+  }
+  Season.SingleAutoGame = 0;
+  Season.PlayThroughWeekCt = Game.CurrentScheduleWeek;
+  StartMarkedRun();
+}
+
+void PlayAutoplayTeamGames(int entry) {
+  if (NowPlayingBox.HighlightPauseOn == 1 || Session.GameSessionActive == "Y") {
+    Beep();
+    return;
+  }
+  const auto& order = Season.TeamListOrder;
+  if (entry < 1 || entry >= static_cast<int>(order.size())) return;
+  const int team = order[static_cast<std::size_t>(entry)];
+  const std::string name = Season.SelectTeamListNames[static_cast<std::size_t>(entry - 1)];
+  const std::string question = "Play All " + name + " Games?";
+  if (ShowMessage(question, question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.Status == "U" && (g.HomeTeam == team || g.VisitorTeam == team)) g.Status = "N";
+  }
+  Season.PlayThroughWeekCt = 0;
+  StartMarkedRun();
+}
+
+// ---- Stopping ----
+
+void AutoplayStopReset() {
+  GameState& g = Game;
+  g.ScheduledGame = g.QuickAutoGame = g.InstantGame = "N";
+  Session.AutoplayNextPending = Session.GameSessionActive = Session.SavingGameSnapshot = "N";
+  g.ScenarioGameActive = "N";
+  Session.PlayoffGame = "N";
+  g.ResumedGame = "N";
+  Session.AutoplayDelayTicks = 0;
+  Session.AutoplayChainStopped = "Y";
+}
+
+namespace {
+
+// Box r's game alone is marked, the others unmarked and the schedule saved.
+long MarkBoxGameOnly(int box) {
+  AutoplayStopReset();
+  UnmarkAll();
+  SaveSchedule();
+  Session.GameSessionActive = "N";
+  const std::size_t row = static_cast<std::size_t>(box) + 1;
+  const long game = row < Schedule.WeekGridGames.size() ? Schedule.WeekGridGames[row] : 0;
+  if (!ValidGame(game)) return 0;
+  Schedule.ScheduleGames[game].Status = "N";
+  return game;
+}
+
+}  // namespace
+
+void PlayAutoplayGameBox(int box) {
+  const long game = MarkBoxGameOnly(box);
+  if (game == 0) return;
+  ScheduleGame& g = Schedule.ScheduleGames[game];
+  if (g.VisitorCoach == "C" && g.HomeCoach == "C") {
+    g.VisitorCoach = g.HomeCoach = "H";
+    SaveSchedule();
+  }
+  Season.PlayThroughWeekCt = 0;
+  StartMarkedRun();
+}
+
+void AutoAutoplayGameBox(int box) {
+  const long game = MarkBoxGameOnly(box);
+  if (game == 0) return;
+  ScheduleGame& g = Schedule.ScheduleGames[game];
+  g.VisitorCoach = g.HomeCoach = "C";
+  SaveSchedule();
+  Season.SingleAutoGame = 1;
+  Season.PlayThroughWeekCt = 0;
+  StartMarkedRun();
+  for (int b = 0; b <= LastGamePanel; ++b)
+    for (const char* name : {"GamePlayCommand", "GameAutoCommand"})
+      if (FormControl* c = AutoplaySked.Controls.Find(name, b)) c->Enabled = true;
+}
+
+void PauseAutoplay() {
+  SetPlayButtonColors(GreyBack);
+  AutoplayStopReset();
+  UnmarkAll();
+  SaveSchedule();
+  Session.GameSessionActive = "N";
+  ResetDrawnState();
+  DisplaySked();
+  for (int b = 0; b <= LastGamePanel; ++b)
+    if (FormControl* c = AutoplaySked.Controls.Find("GameBoxCommand", b); c != nullptr && c->Visible) c->Enabled = true;
+}
+
+void CancelAutoplay() {
+  Season.SingleAutoGame = 0;
+  if (ProgramSettings.AutoplayLeaderTab == LiveTab && Live("ExitCommand").Enabled) {
+    Beep();
+    return;
+  }
+  Control("PlayAllCommand").BackColor = GreyBack;
+  Control("PlayWeekCommand").BackColor = GreyBack;
+  Control("MouseBox").Visible = false;
+  Control("NowPlayingFrame").Visible = false;
+  Game.InstantGame = "N";
+  NowPlayingBox.HighlightPauseOn = 0;
+  NowPlayingBox.FinishGameRequested = 0;
+  Session.GameSessionActive = Session.AutoplayNextPending = "N";
+  UnmarkAll();
+  SaveSchedule();
+  Game.ScheduledGame = "N";
+  Season.AutoplayScreenSet = 0;
+  UnloadAutoPlayStuff();
+  NowPlayingBox.NextPlayRequested = 0;
+  SetPanelEnabled(true);
+  Season.BusyPointer = false;
+  HideWindow();
+}
+
+// ---- The highlight pause ----
+
+void ContinueAutoplayGame() {
+  SetPanelEnabled(true);
+  Season.BusyPointer = false;
+  NowPlayingContinue();
+}
+
+void NextAutoplayPlay() {
+  NowPlayingBox.NextPlayRequested = 1;
+  ContinueAutoplayGame();
+}
+
+void FinishAutoplayGame() {
+  NowPlayingBox.FinishGameRequested = 1;
+  ContinueAutoplayGame();
+}
+
+void ExitAutoplayGame() {
+  GameState& g = Game;
+  g.AutoplayExitRequested = 1;
+  SetPanelEnabled(true);
+  Session.GameSessionActive = "N";
+  Session.AutoplayNextPending = "Y";
+  g.ScheduledGame = "N";
+  Season.TimerStarted = "N";
+  Session.AutoplayChainStopped = "Y";
+  NowPlayingBox.ResumeCountdownActive = 0;
+  g.WindowCallerContext.clear();
+  UnmarkAll();
+  SaveSchedule();
+  NowPlayingBox.HighlightPauseOn = 0;
+  HideWindow();
+}
+
+void JoinAutoplayGame() {
+  GameState& g = Game;
+  if (g.GameQuarter >= 4 && g.QuarterJustEnded == 1 && g.TeamScore[1] != g.TeamScore[2]) {
+    Beep();
+    return;
+  }
+  Session.AutoplayNextPending = "N";
+  SetPanelEnabled(true);
+  Season.BusyPointer = false;
+  g.JoinedAutoplayGame = 1;
+  g.GameWindowReady = "Y";
+  Session.CoachType[1] = Session.CoachType[2] = "H";
+  if (ValidGame(g.SelectedScheduleGame)) {
+    ScheduleGame& e = Schedule.ScheduleGames[g.SelectedScheduleGame];
+    e.VisitorCoach = e.HomeCoach = "H";
+  }
+  g.InstantGame = g.QuickAutoGame = "N";
+  g.ResumedGame = "Y";
+  g.VideoRunning = 0;
+  g.CurrentDown = static_cast<decltype(g.CurrentDown)>(g.CurrentDown - 1);
+  if (WindowVisible("GAMEFORM")) return;
+  HideWindow();
+  g.GameAbandoned = 0;
+  NowPlayingBox.HighlightPauseOn = 0;
+  ShowGameWindow();
+}
+
+void AutoplayLiveBox() {
+  ReportWindow.ReportWindowOpen = 1;
+  GameDone.FilmOpenedFromReport = 0;
+  GameDone.ReportScrollRedraw = 0;
+  AutoplayBoxScoreView();
+}
+
+void RunAutoplayCommand(const std::string& name, int index) {
+  if (name == "PlayAllCommand") PlayAllAutoplayGames();
+  else if (name == "PlayWeekCommand") PlayAutoplayWeek();
+  else if (name == "PlayThroughWeekCommand") PlayThroughAutoplayWeek();
+  else if (name == "SelectTeamList") PlayAutoplayTeamGames(index);
+  else if (name == "GamePlayCommand") PlayAutoplayGameBox(index);
+  else if (name == "GameAutoCommand") AutoAutoplayGameBox(index);
+  else if (name == "PauseCommand") PauseAutoplay();
+  else if (name == "CancelCommand") CancelAutoplay();
+  else if (name == "ContinueCommand") ContinueAutoplayGame();
+  else if (name == "NextPlayCommand") NextAutoplayPlay();
+  else if (name == "FinishGameCommand") FinishAutoplayGame();
+  else if (name == "ExitCommand") ExitAutoplayGame();
+  else if (name == "JoinGameCommand") JoinAutoplayGame();
+  else if (name == "BoxCommand") AutoplayLiveBox();
+}
+
+}  // namespace gv
