@@ -32,7 +32,5 @@ void LoadTeamDataSpecs();
 // The load itself (panel list, team grid, phase, player tables and grids). Ends at once while
 // a ratings conversion, a game session, an instant game or an internet game is on.
 void LoadNewsTables();
-// The player window's career totals, refreshed at the end of each load.
-void LoadCareerTotals();
 
 }  // namespace gv

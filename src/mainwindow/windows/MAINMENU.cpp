@@ -100,7 +100,6 @@ void MAINMENU::SetNews() {
   if (!PrepareNewsPage()) return;
   RefreshLeagueCaption();
   LoadNewsTables();
-  LoadCareerTotals();
   PaintNews();
   LoadCareerTotals();
 }
