@@ -197,6 +197,9 @@ TEST_F(VerticalFieldTest, KickStatesUseRoleCaptions) {
   EXPECT_EQ(GameForm.At("OLab", 1).Caption, "Abcdefghi..");
   EXPECT_EQ(GameForm.At("OLab", 2).Caption, "Gunner");
   EXPECT_EQ(GameForm.At("DLab", 3).Caption, "Defense");
+  // No statistics lines for the units on a punt.
+  for (int i = 1; i <= 11; ++i) EXPECT_FALSE(GameForm.At("Dstat", i).Visible) << i;
+  for (int i = 1; i <= 6; ++i) EXPECT_FALSE(GameForm.At("Ostat", i).Visible) << i;
 }
 
 TEST_F(VerticalFieldTest, AnEmptyLineupSlotHidesOnlyItsMarker) {
