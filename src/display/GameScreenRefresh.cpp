@@ -9,6 +9,7 @@
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
 #include "display/field/HorizontalField.h"
+#include "display/field/VerticalField.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
@@ -39,10 +40,6 @@ namespace {
 
 void Nothing() {}
 
-// Stand-in for the vertical field's drawing until it is built: the field picture is sized and
-// scrolled for the ball spot; markers, ball and ball lane stay where the model holds them.
-void VerticalFieldStandIn() { SetVerticalFieldImageLocation(); }
-
 
 // A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".
 void ShowChangedTab() {
@@ -70,7 +67,7 @@ DisplayServices::DisplayServices()
       DisplayGameStatsComparison(Nothing),
       DisplaySeasonComparisonGrids(Nothing),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
-      DrawVerticalField(VerticalFieldStandIn) {}
+      DrawVerticalField([] { gv::DrawVerticalField(); }) {}
 
 namespace {
 

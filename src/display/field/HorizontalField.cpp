@@ -9,6 +9,7 @@
 #include "display/FieldMarkers.h"
 #include "display/PlayerMarkers.h"
 #include "display/field/MarkerCaptions.h"
+#include "display/field/ScrimmageView.h"
 #include "display/field/SnapAlignment.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
@@ -196,6 +197,7 @@ void MaskingBands() {
 // up to date, the captions set, the close-up's first-down lines hidden.
 void FinishScrimmageField(const std::array<bool, 12>& empty) {
   if (Game.FieldExpandedForVideo == 1) return;
+  if (Orientation() == 2) DrawScrimmageViewParts();
   for (int slot = 1; slot <= LineupSlotCount; ++slot) {
     GameForm.At("OLab", slot).Visible = !empty[slot];
     GameForm.At("DLab", slot).Visible = true;
@@ -210,6 +212,7 @@ void FinishScrimmageField(const std::array<bool, 12>& empty) {
   if (Orientation() == 2)
     for (const char* name : {"FirstDownLine", "FieldGoalRangeShape", "VerticalFirstDownLine"})
       GameForm.At(name).Visible = false;
+  if (Orientation() == 2) DrawScrimmageViewStats();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
+#include "league/CoachLoadServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +83,9 @@ bool IsCombo(const std::string& name) {
 bool IsList(const std::string& name) { return !IsCombo(name) && EndsWith(name, "List"); }
 // The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
 bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
-bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape"; }
+// The player markers' shapes and the field's drawn accents (the close-up's frame, yard ruler
+// and ball locator).
+bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape" || name == "AccentShape"; }
 bool IsDisplayGrid(const std::string& name) { return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}); }
 
 // A player marker's shape: a circle or a rectangle filled with the uniform colour and drawn
@@ -101,7 +104,7 @@ class MarkerShape final : public QWidget {
     painter.setPen(Outline >= 0 ? QPen(ModelColour(Outline), pen) : QPen(Qt::NoPen));
     painter.setBrush(Fill >= 0 ? QBrush(ModelColour(Fill)) : QBrush(Qt::NoBrush));
     const QRect r = rect().adjusted(pen / 2, pen / 2, -(pen + 1) / 2, -(pen + 1) / 2);
-    if (Shape == 3) {
+    if (Shape == 2 || Shape == 3) {
       painter.drawEllipse(r);
     } else {
       painter.drawRect(r);
@@ -255,6 +258,11 @@ class GameFormNarrationView final : public NarrationBoxView {
 GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("GAMEFORM"));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Qt quietly substitutes a family it does not know, so the font list decides.
+  if (FbGenericFootballImages.FontKnown == nullptr)
+    FbGenericFootballImages.FontKnown = [](const std::string& family) {
+      return QFontDatabase::hasFamily(QString::fromStdString(family));
+    };
   canvas_ = new QWidget(this);
   canvas_->setObjectName(QStringLiteral("GameFormCanvas"));
   setCentralWidget(canvas_);
@@ -624,7 +632,7 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     if (c->Picture.empty() && label->text() != caption) label->setText(caption);
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
-    shape->Fill = c->BackColor;
+    shape->Fill = c->Transparent ? -1 : c->BackColor;
     shape->Outline = c->BorderColor;
     shape->OutlineWidth = c->BorderWidth;
     shape->setAutoFillBackground(false);
