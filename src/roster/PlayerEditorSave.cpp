@@ -12,6 +12,7 @@
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "roster/PlayerEditor.h"
+#include "roster/PlayerGroupTools.h"
 #include "roster/PlayerEditorFields.h"
 
 namespace gv {
@@ -205,22 +206,9 @@ int FreeRosterSlot(int s) {
 
 // A new player's group: every record cleared, then the starting values.
 void StartNewPlayer(int s, int p, int team) {
-  League.SlotPlayerIds[s][p] = PlayerIdentity{};
-  for (int set = 1; set <= StatSetCount; ++set) {
-    League.SlotPlayerStats[set][s][p] = PlayerSeasonStats{};
-    League.SlotPlayerExtraStats[set][s][p] = PlayerExtraStats{};
-    League.SlotPlayerStatArrays[set][s][p] = PlayerStatArrays{};
-  }
-  League.SlotPlayerRatings[s][p] = PlayerRatings{};
-  League.SlotPlayerTraits[s][p] = PlayerTraits{};
-  League.SlotPlayerUsage[s][p] = PlayerUsage{};
-  League.PlayerNicknames[s][p].clear();
-  League.PlayerFirstNames[s][p].clear();
-  League.PlayerLastNames[s][p].clear();
-  League.PlayerShortNames[s][p].clear();
+  ClearPlayerGroup(s, p);
   League.DepthCharts[s][p].Fill(0);
   League.DefenseDepthCharts[s][p].Fill(0);
-  League.RosterSlotKeptRecords[s][p] = 0;
   PlayerIdentity& id = League.SlotPlayerIds[s][p];
   id.Raw[91] = id.Raw[92] = id.Raw[93] = 3;
   id.Active = 0;

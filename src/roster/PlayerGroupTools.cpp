@@ -87,9 +87,7 @@ void RosterMoveMultiplePlayersCommand() {
   SaveTeamIfRosterShown();
 }
 
-void DeletePlayerFromSlot(int s, int p) {
-  // The whole group is cleared in memory, as a new player's starts, so nothing of the deleted
-  // player is left behind for the next player who takes the slot.
+void ClearPlayerGroup(int s, int p) {
   League.SlotPlayerIds[s][p] = PlayerIdentity{};
   for (int set = 1; set <= StatSetCount; ++set) {
     League.SlotPlayerStats[set][s][p] = PlayerSeasonStats{};
@@ -104,6 +102,12 @@ void DeletePlayerFromSlot(int s, int p) {
   League.PlayerLastNames[s][p].clear();
   League.PlayerShortNames[s][p].clear();
   League.RosterSlotKeptRecords[s][p] = 0;
+}
+
+void DeletePlayerFromSlot(int s, int p) {
+  // The whole group is cleared in memory, as a new player's starts, so nothing of the deleted
+  // player is left behind for the next player who takes the slot.
+  ClearPlayerGroup(s, p);
   RemoveFromLineups(s, p);
 }
 

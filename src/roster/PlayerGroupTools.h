@@ -38,6 +38,9 @@ bool MultiplePlayersOperate(PlayerGroupOperation operation);
 void RosterMoveMultiplePlayersCommand();
 
 // The single operations on roster slot p of slot s.
+// Empties player p's whole group in slot s (identity, every statistics set, ratings, traits,
+// usage, names and the kept-records mark), in memory only.
+void ClearPlayerGroup(int s, int p);
 void DeletePlayerFromSlot(int s, int p);
 // Sends the player to the free agents: off the team's lineups and roles, appended to "AGENTS"
 // and "AGENTS-II". False when the files could not be written (the player stays on the team).

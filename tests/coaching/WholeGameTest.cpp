@@ -89,15 +89,7 @@ class WholeComputerGame : public ::testing::Test {
   // Clean state, both teams loaded, both coaches the computer, the game prepared from `seed`.
   void StartGame(uint64_t seed, const char* speed) {
     ResetProgramState();
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    // As the game set-up does: each team loaded, its lineups built and filled.
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
     Session.CoachType[1] = "C";
     Session.CoachType[2] = "C";
     Session.GameSessionActive = "Y";

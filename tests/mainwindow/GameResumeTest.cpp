@@ -245,14 +245,7 @@ class WholeResume : public ::testing::Test {
   // its end without posting anything to the league files.
   void PlayAndSnapshot() {
     ResetProgramState();
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
     Session.CoachType[1] = "C";
     Session.CoachType[2] = "C";
     Session.GameSessionActive = "Y";

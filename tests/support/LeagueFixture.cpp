@@ -3,9 +3,12 @@
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
+#include "league/LeagueRules.h"
+#include "league/Lineups.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
 #include "platform/Paths.h"
+#include "roster/LineupServices.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -42,6 +45,17 @@ std::map<std::string, std::string> LeagueFolderFiles() {
     files[name] = ReadFileBytes(Folders.LeagueFolder + name).value_or(std::string());
   }
   return files;
+}
+
+void LoadFixtureGameTeams() {
+  Folders.LeagueFolder = FixtureLeagueFolder;
+  LoadLeagueEraTable();
+  ASSERT_TRUE(LoadLeagueRules());
+  for (int side = 1; side <= 2; ++side) {
+    LoadTeamInto(side, side);
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
 }
 
 }  // namespace gv::test

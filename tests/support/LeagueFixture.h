@@ -25,6 +25,11 @@ std::map<std::string, std::string> LeagueFolderFiles();
 void LoadTeamInto(int t, int s);
 void SaveTeamFrom(int t, int s);
 
+// With the fixture league written: makes it the league folder, loads the era table and the
+// rules, and loads teams 1 and 2 into slots 1 and 2 with their lineups built and filled, as
+// the game set-up does. Use under ASSERT_NO_FATAL_FAILURE.
+void LoadFixtureGameTeams();
+
 // A test fixture whose set-up writes the fixture league.
 class LeagueFixture : public ::testing::Test {
  protected:

@@ -43,14 +43,7 @@ class FieldDressingWindow : public ::testing::Test {
   void SetUp() override {
     RegisterGameForm();
     test::WriteFixtureLeague(2);
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
     League.SlotTeam[1].LocationName = "Boston         ";
     League.SlotTeam[2].LocationName = "Denver         ";
     Session.CoachType[1] = "H";

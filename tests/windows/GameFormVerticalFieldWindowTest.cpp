@@ -40,14 +40,7 @@ class GameFormVerticalFieldWindow : public ::testing::Test {
   void SetUp() override {
     RegisterGameForm();
     test::WriteFixtureLeague(2);
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
     Session.CoachType[1] = "H";
     Session.CoachType[2] = "H";
     Session.GameType = "E";

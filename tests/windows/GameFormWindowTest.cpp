@@ -58,14 +58,7 @@ class GameFormWindow : public ::testing::Test {
   // every SetPlaybox call is counted and then run.
   void PrepareHumanGame() {
     test::WriteFixtureLeague(2);
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
-    LoadLeagueEraTable();
-    ASSERT_TRUE(LoadLeagueRules());
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(side, side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
     League.SlotTeam[1].LocationName = "Boston         ";
     Session.CoachType[1] = "H";
     Session.CoachType[2] = "H";
