@@ -12,6 +12,7 @@
 #include "display/scoreboard/Scoreboard.h"
 #include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
+#include "display/SidePanelsGrades.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -63,7 +64,7 @@ DisplayServices::DisplayServices()
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
-      DisplayMetersPanel(Nothing),
+      DisplayMetersPanel([] { DisplayUsageMeters(); }),
       InfoTabChanged(ShowChangedTab),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox(Nothing),
