@@ -12,7 +12,10 @@
 #include "display/scoreboard/Scoreboard.h"
 #include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
+#include "display/ScoutingGrid.h"
 #include "display/SidePanelsGrades.h"
+#include "display/SidePanelsMatchups.h"
+#include "display/SidePanelsStats.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -60,16 +63,16 @@ DisplayServices::DisplayServices()
       ApplyTeamFont([](int) {}),
       DisplayScoreboard([] { gv::DisplayScoreboard(); }),
       DisplayHighlightBox(Nothing),
-      DisplayScoutingGrid(Nothing),
+      DisplayScoutingGrid([] { gv::DisplayScoutingGrid(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
       DisplayMetersPanel([] { DisplayUsageMeters(); }),
       InfoTabChanged(ShowChangedTab),
       DisplayLivePlayerStatsBox(Nothing),
-      DisplayManMatchupBox(Nothing),
+      DisplayManMatchupBox([] { gv::DisplayManMatchupBox(); }),
       DisplayGameStatsComparison(Nothing),
-      DisplaySeasonComparisonGrids(Nothing),
+      DisplaySeasonComparisonGrids([] { gv::DisplaySeasonComparisonGrids(); }),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField(VerticalFieldStandIn) {}
 

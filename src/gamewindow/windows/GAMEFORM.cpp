@@ -40,6 +40,7 @@
 #include "display/DisplayState.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "display/LineupGrids.h"
+#include "display/SidePanels.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
@@ -114,12 +115,18 @@ class MarkerShape final : public QWidget {
 // The cells and colours of a grid the display fills, nullptr for none.
 const GridData* GridCells(const std::string& name, int index, const GridLook** look) {
   *look = nullptr;
+  if (name == "ScoutGrid" && index == 0) {
+    *look = &SidePanels.ScoutGrid.Look;
+    return &SidePanels.ScoutGrid.Data;
+  }
   if (index < 1) return nullptr;
   if (name == "InsetLineupGrid" && index >= 3 && index <= 4) return &Display.TiredPlayerLists[index - 2];
   if (index > 2) return nullptr;
   const DisplayGrid* grid = name == "LineupGrid"  ? &Display.LineupGrids[index]
                             : name == "OutGrid"   ? &Display.OutGrids[index]
                             : name == "InsetLineupGrid" ? &Display.InsetLineups[index]
+                            : name == "UsageGrid" ? &SidePanels.UsageGrids[index]
+                            : name == "YtdGrid"   ? &SidePanels.YtdGrids[index]
                                                   : nullptr;
   if (grid == nullptr) return nullptr;
   *look = &grid->Look;
