@@ -29,6 +29,8 @@ struct SidePanelState {
   OneBased<DisplayGrid, 2> YtdGrids;
   // The "Sct" tab's scouting grid.
   DisplayGrid ScoutGrid;
+  // 1 while the previous play's video is replayed on demand.
+  int32_t ReplayingPreviousPlay = 0;
   // The recent-plays panel.
   PrintedPanel RecentPlays;
 };

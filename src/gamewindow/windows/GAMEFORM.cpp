@@ -44,6 +44,7 @@
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/OffenseCallingEvents.h"
 #include "gamewindow/GameWindowState.h"
@@ -375,6 +376,7 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
       if (name == "PuntCommand") PuntCommandClick();
       if (name == "XPlayBoxCommand") XPlayBoxCommandClick();
       if (name == "MECommand") MECommand_Click(index);
+      InfoTabHandlersClick(name, index);
       if (g_window) g_window->Repaint();
     });
     w = button;
@@ -517,6 +519,12 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     auto* bar = new QTabBar(frame);
     bar->setObjectName(QStringLiteral("InfoTabBar"));
     bar->setExpanding(false);
+    // A user's click on a tab: the model takes the tab and the tab handling runs.
+    connect(bar, &QTabBar::currentChanged, this, [this](int tab) {
+      if (tab < 0) return;
+      SelectInfoTab(tab);
+      Repaint();
+    });
     w = frame;
   } else if (HasWord(name, "Frame") || HasWord(name, "Picture") || name == "PlayListBox") {
     auto* frame = new QFrame(parent);
@@ -548,6 +556,10 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (left && DefensePanelFormLabelClick(name, index)) {
+      Repaint();
+      return true;
+    }
+    if (left && InfoTabHandlersClick(name, index)) {
       Repaint();
       return true;
     }
@@ -723,6 +735,8 @@ bool GAMEFORM::PaintPhoto(QLabel* label, int index) {
 void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   auto* bar = frame->findChild<QTabBar*>(QStringLiteral("InfoTabBar"));
   if (bar == nullptr) return;
+  // Only a user's click on a tab runs the tab handling, not the repaint's own changes.
+  const QSignalBlocker quiet(bar);
   QStringList captions;
   for (const std::string& item : c.Items) captions << Text(item);
   QStringList shown;
@@ -731,8 +745,7 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
     while (bar->count() > 0) bar->removeTab(0);
     for (const QString& caption : captions) bar->addTab(caption);
   }
-  // The tab the game chose; a user's click on a tab is handled with the tabs' own commands.
-  const QSignalBlocker quiet(bar);
+  // The tab the game chose.
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
   // No tab wider than the layout allows, so all the tabs fit the panel's width.
   if (Display.InfoTabMaxTabWidth > 0) {
