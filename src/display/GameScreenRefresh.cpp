@@ -13,6 +13,7 @@
 #include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
 #include "display/ScoutingGrid.h"
+#include "display/SidePanelsGameStats.h"
 #include "display/SidePanelsGrades.h"
 #include "display/SidePanelsMatchups.h"
 #include "display/SidePanelsStats.h"
@@ -71,7 +72,7 @@ DisplayServices::DisplayServices()
       InfoTabChanged(ShowChangedTab),
       DisplayLivePlayerStatsBox(Nothing),
       DisplayManMatchupBox([] { gv::DisplayManMatchupBox(); }),
-      DisplayGameStatsComparison(Nothing),
+      DisplayGameStatsComparison([] { gv::DisplayGameStatsComparison(); }),
       DisplaySeasonComparisonGrids([] { gv::DisplaySeasonComparisonGrids(); }),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField(VerticalFieldStandIn) {}

@@ -31,6 +31,8 @@ struct SidePanelState {
   DisplayGrid ScoutGrid;
   // 1 while the previous play's video is replayed on demand.
   int32_t ReplayingPreviousPlay = 0;
+  // The "Box" tab's comparison of this game's team statistics.
+  PrintedPanel GameStats;
   // The recent-plays panel.
   PrintedPanel RecentPlays;
 };
