@@ -70,7 +70,7 @@ DisplayServices::DisplayServices()
       SendScoreboard([] { Engine.SendScoreboard(); }),
       DisplayMetersPanel([] { DisplayUsageMeters(); }),
       InfoTabChanged(ShowChangedTab),
-      DisplayLivePlayerStatsBox(Nothing),
+      DisplayLivePlayerStatsBox([] { gv::DisplayLivePlayerStatsBox(); }),
       DisplayManMatchupBox([] { gv::DisplayManMatchupBox(); }),
       DisplayGameStatsComparison([] { gv::DisplayGameStatsComparison(); }),
       DisplaySeasonComparisonGrids([] { gv::DisplaySeasonComparisonGrids(); }),

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "display/DisplayHelpers.h"
 #include "display/SidePanels.h"
 #include "gamewindow/GameFormModel.h"
+#include "engine/GameState.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/ProgramSettings.h"
+#include "reports/TeamStatTables.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -122,6 +126,152 @@ std::string LiveStatPassText(int completions, int attempts, int yards, int touch
   const std::string head = attemptsFirst ? Digits(attempts) + "-" + Digits(completions)
                                          : Digits(completions) + "-" + Digits(attempts);
   return head + "-" + Digits(yards) + LiveStatCountSuffix(touchdowns, "Td") + LiveStatCountSuffix(interceptions, "In");
+}
+
+namespace {
+
+struct LiveLine {
+  int player;
+  long long key;
+};
+
+// The offence's players with at least one of `count`, best `key` first (ties in roster
+// order), down to 30 below zero, at most `most` of them.
+template <class Count, class Key>
+std::vector<LiveLine> LiveLeaders(int side, Count count, Key key, size_t most) {
+  std::vector<LiveLine> lines;
+  const int team = League.SlotTeamNumber[side];
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (League.SlotPlayerIds[side][p].TeamNumber != team) continue;
+    const PlayerSeasonStats& g = League.SlotPlayerStats[GameStatSet][side][p];
+    if (count(g) < 1 || key(g) < -30) continue;
+    lines.push_back({p, key(g)});
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const LiveLine& a, const LiveLine& b) { return a.key > b.key; });
+  if (lines.size() > most) lines.resize(most);
+  return lines;
+}
+
+}  // namespace
+
+void DisplayLivePlayerStatsBox() {
+  FormControl& box = GameForm.At("LiveGameStatsPicture", 0);
+  if (ProgramSettings.PlayingFieldStatBox == 0) {
+    box.Visible = false;
+    return;
+  }
+  if (!IsOneOf(Right(Game.PlayboxState, 7), {"OFFENSE", "DEFENSE"})) {
+    box.Visible = false;
+    GameForm.At("LiveGameStatsPicture", 1).Visible = false;
+    return;
+  }
+  const int side = Game.OffenseSide;
+  if (Game.ZoomTarget != "N" || !ValidSide(side) || !ValidSide(Game.DefenseSide)) return;
+  if (TeamStats.TeamRushingAttempts[side] == 0 && TeamStats.TeamPassAttempts[side] == 0) return;
+  const int view = ProgramSettings.FieldOrientation;
+  const double h = GameForm.At("LiveGameStatsLabel", 0).Height;
+  box.Height = 12.1 * h;
+  box.Width = GameForm.At("FieldPicture").Width * (view == 0 ? 0.16 : view == 1 ? 0.26 : 0.14);
+  for (int i = 0; i <= 40; ++i) {
+    FormControl& label = GameForm.At("LiveGameStatsLabel", i);
+    if (i >= 3) {
+      label.Width = 0.47 * box.Width;
+      label.Transparent = true;
+    }
+    label.Caption.clear();
+    label.Visible = false;
+  }
+  const TeamMisc& colours = SideTeamMisc(side);
+  const double headingSize = GameForm.At("LiveGameStatsLabel", 4).FontSize + 1;
+  const std::string headings[3] = {Trim(League.SlotTeam[side].LocationName) + " Rushing", "Receiving", "Passing"};
+  const double headingTops[3] = {0, 4 * h, 9 * h};
+  for (int k = 0; k < 3; ++k) {
+    FormControl& heading = GameForm.At("LiveGameStatsLabel", k);
+    heading.Caption = headings[k];
+    heading.BackColor = colours.HomeBackColor;
+    heading.ForeColor = colours.HomeTextColor;
+    heading.Transparent = false;
+    heading.FontBold = true;
+    heading.FontSize = headingSize;
+    heading.Alignment = 2;
+    heading.Width = box.Width;
+    heading.Left = 0;
+    heading.Top = headingTops[k];
+    heading.Visible = true;
+  }
+  const bool attemptsFirst = ProgramSettings.PassingColumnOrder == 1;
+  int next = 3;
+  auto place = [&](int headingIndex, int lineNumber, int player, const std::string& figures, bool passing) {
+    FormControl& name = GameForm.At("LiveGameStatsLabel", next);
+    FormControl& value = GameForm.At("LiveGameStatsLabel", next + 15);
+    if (passing) {
+      name.Width = 0.37 * box.Width;
+      value.Width = 0.63 * box.Width;
+    }
+    name.Caption = "  " + Trim(League.PlayerLastNames[side][player]);
+    name.Left = 0;
+    name.Top = headingTops[headingIndex] + h + (lineNumber - 1) * h;
+    name.Visible = true;
+    value.Caption = figures;
+    value.Alignment = 2;
+    value.Left = name.Left + 1.05 * name.Width;
+    value.Top = name.Top;
+    value.Visible = true;
+    ++next;
+  };
+  const auto& game = League.SlotPlayerStats[GameStatSet][side];
+  int n = 0;
+  for (const LiveLine& l : LiveLeaders(
+           side, [](const PlayerSeasonStats& g) { return g.RushAttempts; },
+           [](const PlayerSeasonStats& g) { return g.RushYards; }, 3)) {
+    const PlayerSeasonStats& g = game[l.player];
+    place(0, ++n, l.player, LiveStatCarryText(g.RushAttempts, g.RushYards, g.RushTouchdowns), false);
+  }
+  n = 0;
+  for (const LiveLine& l : LiveLeaders(
+           side, [](const PlayerSeasonStats& g) { return g.Receptions; },
+           [](const PlayerSeasonStats& g) { return g.Receptions; }, 4)) {
+    const PlayerSeasonStats& g = game[l.player];
+    place(1, ++n, l.player, LiveStatCarryText(g.Receptions, g.ReceivingYards, g.ReceivingTouchdowns), false);
+  }
+  n = 0;
+  for (const LiveLine& l : LiveLeaders(
+           side, [](const PlayerSeasonStats& g) { return g.PassAttempts; },
+           [](const PlayerSeasonStats& g) { return g.PassYards; }, 2)) {
+    const PlayerSeasonStats& g = game[l.player];
+    place(2, ++n, l.player,
+          LiveStatPassText(g.PassCompletions, g.PassAttempts, g.PassYards, g.PassTouchdowns, g.PassInterceptions,
+                           attemptsFirst),
+          true);
+  }
+  // Beside the field, clear of the ball.
+  const FormControl field = GameForm.At("FieldImage");
+  if (view == 0) {
+    const FormControl ball = GameForm.At("Fball");
+    box.Top = field.Top + 0.05 * field.Height;
+    box.Left = field.Left + 0.06 * field.Height;
+    if (ball.Left + ball.Width / 2 < field.Left + field.Width / 2) {
+      box.Left = field.Left + field.Width - box.Width - 0.06 * field.Height;
+    }
+  } else if (view == 1) {
+    const FormControl strip = GameForm.At("Picture1");
+    const double windowHeight = GameWindow.GameFormHeightTwips;
+    box.Left = field.Left + 0.03 * field.Width;
+    box.Top = strip.Top + 1.3 * strip.Height;
+    if (GameForm.At("OLab", 9).Top < windowHeight / 2) box.Top = windowHeight - box.Height - 0.04 * windowHeight;
+  } else {
+    box.Top = GameForm.At("AccentShape", 0).Top;
+    box.Left = field.Left;
+  }
+  FormControl& border = GameForm.At("LiveGameStatsShape", 0);
+  border.BorderColor = 0x000000;
+  border.Left = 0;
+  border.Top = 0;
+  border.Width = box.Width;
+  border.Height = box.Height;
+  GameForm.BringToFront("LiveGameStatsShape", 0);
+  box.Visible = true;
+  GameForm.BringToFront("LiveGameStatsPicture", 0);
 }
 
 }  // namespace gv

@@ -22,4 +22,8 @@ std::string LiveStatCarryText(int count, int yards, int touchdowns);
 std::string LiveStatPassText(int completions, int attempts, int yards, int touchdowns, int interceptions,
                              bool attemptsFirst);
 
+// Builds and places the live player statistics box on the field: the offence's leading
+// rushers, receivers and passers of this game.
+void DisplayLivePlayerStatsBox();
+
 }  // namespace gv

@@ -8,7 +8,10 @@
 #include "display/SidePanelsStats.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
+#include "engine/GameState.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "reports/TeamStatTables.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -101,6 +104,76 @@ TEST(LiveStatTexts, TouchdownsAndInterceptionsAppended) {
   EXPECT_EQ(LiveStatCarryText(3, -4, 0), "3--4");
   EXPECT_EQ(LiveStatPassText(14, 22, 180, 1, 2, false), "14-22-180 Td 2 In");
   EXPECT_EQ(LiveStatPassText(14, 22, 180, 0, 1, true), "22-14-180 In");
+}
+
+class LiveBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProgramSettings.PlayingFieldStatBox = 1;
+    ProgramSettings.FieldOrientation = 0;
+    Game.PlayboxState = "OFFENSE";
+    Game.ZoomTarget = "N";
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    League.SlotTeamNumber[1] = 5;
+    League.SlotTeam[1].LocationName = "Dallas         ";
+    TeamStats.TeamRushingAttempts[1] = 20;
+    GameForm.At("LiveGameStatsLabel", 0).Height = 100;
+    GameForm.At("FieldPicture").Width = 10000;
+  }
+  static PlayerSeasonStats& Player(int p, const std::string& name) {
+    League.SlotPlayerIds[1][p].TeamNumber = 5;
+    League.PlayerLastNames[1][p] = name;
+    return League.SlotPlayerStats[GameStatSet][1][p];
+  }
+  static const FormControl& Label(int i) { return GameForm.At("LiveGameStatsLabel", i); }
+};
+
+TEST_F(LiveBox, LeadersUnderTheirHeadingsWithoutOverlap) {
+  PlayerSeasonStats& a = Player(3, "Okafor");
+  a.RushAttempts = 9;
+  a.RushYards = 41;
+  a.RushTouchdowns = 1;
+  PlayerSeasonStats& b = Player(4, "Lee");
+  b.RushAttempts = 4;
+  b.RushYards = -31;  // too far below zero to be listed
+  PlayerSeasonStats& c = Player(5, "Moss");
+  c.RushAttempts = 2;
+  c.RushYards = -30;
+  PlayerSeasonStats& q = Player(6, "Brady");
+  q.PassCompletions = 14;
+  q.PassAttempts = 22;
+  q.PassYards = 180;
+  q.PassTouchdowns = 1;
+  q.PassInterceptions = 2;
+  Player(7, "Backup").PassAttempts = 1;
+  DisplayLivePlayerStatsBox();
+  EXPECT_EQ(Label(0).Caption, "Dallas Rushing");
+  EXPECT_DOUBLE_EQ(Label(1).Top, 400);
+  EXPECT_DOUBLE_EQ(Label(2).Top, 900);
+  EXPECT_EQ(Label(3).Caption, "  Okafor");
+  EXPECT_EQ(Label(18).Caption, "9-41 Td");
+  EXPECT_EQ(Label(4).Caption, "  Moss");
+  EXPECT_EQ(Label(5).Caption, "  Brady");
+  EXPECT_EQ(Label(20).Caption, "14-22-180 Td 2 In");
+  EXPECT_EQ(Label(6).Caption, "  Backup");
+  EXPECT_DOUBLE_EQ(Label(6).Top + Label(0).Height, 1200) << "the last line ends at 12 label heights";
+  const FormControl& box = GameForm.At("LiveGameStatsPicture", 0);
+  EXPECT_DOUBLE_EQ(box.Height, 1210);
+  EXPECT_TRUE(box.Visible);
+  for (int i = 3; i <= 6; ++i) {
+    for (int j = i + 1; j <= 6; ++j) EXPECT_NE(Label(i).Top, Label(j).Top) << i << " " << j;
+  }
+}
+
+TEST_F(LiveBox, UntouchedWithoutAPlayAndHiddenWhenOff) {
+  TeamStats.TeamRushingAttempts[1] = 0;
+  GameForm.At("LiveGameStatsLabel", 0).Caption = "before";
+  DisplayLivePlayerStatsBox();
+  EXPECT_EQ(Label(0).Caption, "before");
+  ProgramSettings.PlayingFieldStatBox = 0;
+  DisplayLivePlayerStatsBox();
+  EXPECT_FALSE(GameForm.At("LiveGameStatsPicture", 0).Visible);
 }
 
 }  // namespace
