@@ -13,6 +13,11 @@
 #include "display/scoreboard/Scoreboard.h"
 #include "display/sideviews/DualMonitor.h"
 #include "display/PlayerMarkers.h"
+#include "display/ScoutingGrid.h"
+#include "display/SidePanelsGameStats.h"
+#include "display/SidePanelsGrades.h"
+#include "display/SidePanelsMatchups.h"
+#include "display/SidePanelsStats.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -56,16 +61,16 @@ DisplayServices::DisplayServices()
       ApplyTeamFont([](int) {}),
       DisplayScoreboard([] { gv::DisplayScoreboard(); }),
       DisplayHighlightBox(Nothing),
-      DisplayScoutingGrid(Nothing),
+      DisplayScoutingGrid([] { gv::DisplayScoutingGrid(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
-      DisplayMetersPanel(Nothing),
+      DisplayMetersPanel([] { DisplayUsageMeters(); }),
       InfoTabChanged(ShowChangedTab),
-      DisplayLivePlayerStatsBox(Nothing),
-      DisplayManMatchupBox(Nothing),
-      DisplayGameStatsComparison(Nothing),
-      DisplaySeasonComparisonGrids(Nothing),
+      DisplayLivePlayerStatsBox([] { gv::DisplayLivePlayerStatsBox(); }),
+      DisplayManMatchupBox([] { gv::DisplayManMatchupBox(); }),
+      DisplayGameStatsComparison([] { gv::DisplayGameStatsComparison(); }),
+      DisplaySeasonComparisonGrids([] { gv::DisplaySeasonComparisonGrids(); }),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField([] { gv::DrawVerticalField(); }) {}
 

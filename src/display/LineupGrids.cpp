@@ -8,6 +8,7 @@
 #include "display/DisplayHelpers.h"
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
+#include "display/SidePanelsGrades.h"
 #include "engine/GameState.h"
 #include "engine/formulas/GameRatings.h"
 #include "gamewindow/GameFormModel.h"
@@ -210,6 +211,7 @@ void DisplayLineupGrids() {
     grid.Left = k == 1 ? 120 : tab.Width - 160 - grid.Width;
   }
   if (ValidSide(Game.OffenseSide)) GameForm.At("TeamRatingLabel", Game.OffenseSide).Caption.clear();
+  DisplayTeamGrades();
   for (int k = 1; k <= 2; ++k) {
     FormControl& grid = GameForm.At("LineupGrid", k);
     DisplayGrid& view = Display.LineupGrids[k];
@@ -307,6 +309,7 @@ void DisplayInsetLineups() {
   }
   const bool ratingsShown = view != 1 && ProgramSettings.ShowTeamRatings != 0 &&
                             IsOneOf(Right(Game.PlayboxState, 7), {"OFFENSE", "DEFENSE"});
+  if (ratingsShown) DisplayTeamGrades();
   for (int g = 1; g <= 2; ++g) {
     FormControl& label = GameForm.At("TeamRatingLabel", g + 2);
     label.Visible = ratingsShown && view == 0;

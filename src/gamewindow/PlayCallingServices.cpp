@@ -2,6 +2,7 @@
 
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
+#include "display/SidePanelsRecentPlays.h"
 #include "gamewindow/OffenseOptions.h"
 #include "gamewindow/OffensePlayLists.h"
 
@@ -26,7 +27,7 @@ PlayCallingServices::PlayCallingServices()
       SendSpecialTeamsPlayCall(Nothing),
       SendDefensePlayCall(Nothing),
       SendUpdateMessage(Nothing),
-      DisplayRecentPlaysPanel(Nothing),
+      DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
       SendTimeoutCall(Nothing),
       DisplayBlitzerList(Nothing),
       DisplayDefenseMatchupGrid(Nothing),

@@ -14,6 +14,7 @@
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
+#include "display/SidePanels.h"
 #include "gamewindow/GameFormModel.h"
 #include "leaguetools/FictionNames.h"
 #include "leaguetools/LeagueFolders.h"
@@ -226,6 +227,7 @@ void ResetProgramState() {
   ResetInPlace(GameWindowHooks);
   // The game screen's display state and its drawing hooks.
   ResetInPlace(Display);
+  ResetInPlace(SidePanels);
   ResetInPlace(DisplayHooks);
   ResetInPlace(ScoreboardView);
   ResetInPlace(NowPlayingBox);

@@ -41,9 +41,11 @@
 #include "display/DisplayState.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "display/LineupGrids.h"
+#include "display/SidePanels.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/OffenseCallingEvents.h"
 #include "gamewindow/GameWindowState.h"
@@ -115,12 +117,18 @@ class MarkerShape final : public QWidget {
 // The cells and colours of a grid the display fills, nullptr for none.
 const GridData* GridCells(const std::string& name, int index, const GridLook** look) {
   *look = nullptr;
+  if (name == "ScoutGrid" && index == 0) {
+    *look = &SidePanels.ScoutGrid.Look;
+    return &SidePanels.ScoutGrid.Data;
+  }
   if (index < 1) return nullptr;
   if (name == "InsetLineupGrid" && index >= 3 && index <= 4) return &Display.TiredPlayerLists[index - 2];
   if (index > 2) return nullptr;
   const DisplayGrid* grid = name == "LineupGrid"  ? &Display.LineupGrids[index]
                             : name == "OutGrid"   ? &Display.OutGrids[index]
                             : name == "InsetLineupGrid" ? &Display.InsetLineups[index]
+                            : name == "UsageGrid" ? &SidePanels.UsageGrids[index]
+                            : name == "YtdGrid"   ? &SidePanels.YtdGrids[index]
                                                   : nullptr;
   if (grid == nullptr) return nullptr;
   *look = &grid->Look;
@@ -374,6 +382,7 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
       if (name == "PuntCommand") PuntCommandClick();
       if (name == "XPlayBoxCommand") XPlayBoxCommandClick();
       if (name == "MECommand") MECommand_Click(index);
+      InfoTabHandlersClick(name, index);
       if (g_window) g_window->Repaint();
     });
     w = button;
@@ -516,6 +525,12 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     auto* bar = new QTabBar(frame);
     bar->setObjectName(QStringLiteral("InfoTabBar"));
     bar->setExpanding(false);
+    // A user's click on a tab: the model takes the tab and the tab handling runs.
+    connect(bar, &QTabBar::currentChanged, this, [this](int tab) {
+      if (tab < 0) return;
+      SelectInfoTab(tab);
+      Repaint();
+    });
     w = frame;
   } else if (HasWord(name, "Frame") || HasWord(name, "Picture") || name == "PlayListBox") {
     auto* frame = new QFrame(parent);
@@ -547,6 +562,10 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (left && DefensePanelFormLabelClick(name, index)) {
+      Repaint();
+      return true;
+    }
+    if (left && InfoTabHandlersClick(name, index)) {
       Repaint();
       return true;
     }
@@ -722,6 +741,8 @@ bool GAMEFORM::PaintPhoto(QLabel* label, int index) {
 void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   auto* bar = frame->findChild<QTabBar*>(QStringLiteral("InfoTabBar"));
   if (bar == nullptr) return;
+  // Only a user's click on a tab runs the tab handling, not the repaint's own changes.
+  const QSignalBlocker quiet(bar);
   QStringList captions;
   for (const std::string& item : c.Items) captions << Text(item);
   QStringList shown;
@@ -730,8 +751,7 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
     while (bar->count() > 0) bar->removeTab(0);
     for (const QString& caption : captions) bar->addTab(caption);
   }
-  // The tab the game chose; a user's click on a tab is handled with the tabs' own commands.
-  const QSignalBlocker quiet(bar);
+  // The tab the game chose.
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
   // No tab wider than the layout allows, so all the tabs fit the panel's width.
   if (Display.InfoTabMaxTabWidth > 0) {

@@ -1,0 +1,176 @@
+#include "gamewindow/InfoTabHandlers.h"
+
+#include <algorithm>
+
+#include "coaching/OffensePlayBox.h"
+#include "display/DisplayState.h"
+#include "display/GameScreenRefresh.h"
+#include "display/InfoTabs.h"
+#include "display/SidePanels.h"
+#include "display/SidePanelsRecentPlays.h"
+#include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
+#include "gamewindow/GameFormModel.h"
+#include "league/ProgramSettings.h"
+#include "narration/PlayPresentation.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+InfoTabHandlerServices::InfoTabHandlerServices() : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}) {}
+InfoTabHandlerServices InfoTabHandlerHooks;
+
+namespace {
+
+constexpr int32_t Black = 0x000000;
+constexpr int32_t White = 0xFFFFFF;
+constexpr int32_t Green = 0x00FF00;
+constexpr int UsageTab = 4;
+
+// The play-by-play box's labels 0..last, emptied before a play is shown and made readable
+// after.
+void ClearPlayByPlay(int last) {
+  for (int i = 0; i <= last; ++i) GameForm.At("PbpLabel", i).Caption.clear();
+}
+void StylePlayByPlay(int last) {
+  for (int i = 0; i <= last; ++i) {
+    FormControl& label = GameForm.At("PbpLabel", i);
+    label.Transparent = false;
+    label.ForeColor = Black;
+    label.BackColor = White;
+    label.Visible = true;
+  }
+  if (Game.InternetClientActive == "Y" || Game.InternetHostActive == "Y") {
+    GameForm.At("MessageShape").BackColor = Green;
+  }
+}
+
+void ShowReviewedPlay() {
+  ShowPlayByPlay();
+  Game.ReviewingPastPlay = "N";
+}
+
+}  // namespace
+
+void InfoTabClickHandling() {
+  ProgramSettings.GameInfoTab = static_cast<uint8_t>(std::max(0, GameForm.At("InfoTab").ListIndex));
+  SaveProgramSettings();
+  RefreshInfoTabs();
+  // A tab change alone sends no scoreboard to the internet peer.
+  Display.InfoTabRefreshing = 1;
+  RefreshGameScreen();
+  Display.InfoTabRefreshing = 0;
+}
+
+void SelectInfoTab(int tab) {
+  FormControl& tabs = GameForm.At("InfoTab");
+  if (tabs.ListIndex == tab) return;
+  tabs.ListIndex = tab;
+  InfoTabClickHandling();
+}
+
+void MeterWarningLabelClick() {
+  SelectInfoTab(UsageTab);
+  RefreshGameScreen();
+}
+
+void LiveGameStatsLabelClick() {
+  ProgramSettings.PlayingFieldStatBox = 0;
+  GameForm.At("LiveGameStatsPicture", 0).Visible = false;
+  SaveProgramSettings();
+  RefreshGameScreen();
+}
+
+void ExtraDisplayBoxClick(int item) {
+  if (item == 0) ProgramSettings.PlayingFieldStatBox = ProgramSettings.PlayingFieldStatBox == 0 ? 1 : 0;
+  if (item == 1) ProgramSettings.ManMatchupBox = ProgramSettings.ManMatchupBox == 0 ? 1 : 0;
+  if (item == 0 || item == 1) RefreshGameScreen();
+}
+
+void RecentPlaysButtonClick(int button) {
+  static constexpr int Modes[3] = {1, 0, 2};
+  if (button < 0 || button > 2) return;
+  ProgramSettings.PlayLogPrintStyle = static_cast<uint8_t>(Modes[button]);
+  SaveProgramSettings();
+  DisplayRecentPlaysPanel();
+}
+
+void VerticalFieldStyleClick() {
+  ProgramSettings.VerticalFieldStyle = ProgramSettings.VerticalFieldStyle == 1 ? 0 : 1;
+  SaveProgramSettings();
+  DisplayHooks.DrawVerticalField();
+}
+
+void ExpandedLabelClick() {
+  if (Trim(GameForm.At("ExpandedLabel").Caption) != "?") {
+    uint8_t& choice = ProgramSettings.ExpandedFieldChoice;
+    if (choice == 0 || choice == 1) choice = choice == 0 ? 1 : 0;
+    DisplayPlayerCallBox();
+    return;
+  }
+  // The general play groups have no diagram.
+  const std::string group = UCase(GameForm.At("PlayHEADER").Caption);
+  if (IsOneOf(group, {"INSIDE RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "SHORT PASS", "MED PASS", "LONG PASS",
+                      "QB KNEEL"})) {
+    return;
+  }
+  InfoTabHandlerHooks.ShowPlayDiagrams();
+}
+
+void PreviousPlayClick() {
+  if (Game.PlayCount < 1) return;
+  GameForm.At("FlagLabel").Visible = false;
+  GameForm.At("FirstDownLabel").Visible = false;
+  Game.ReviewingPastPlay = "Y";
+  Game.ReviewedPlay = std::clamp(Game.ReviewedPlay - 1, 1, Game.PlayCount);
+  ClearPlayByPlay(50);
+  GameForm.At("PbpDefenseLabel").Width = GameForm.At("PbpLabel", 0).Width;
+  ShowReviewedPlay();
+  StylePlayByPlay(50);
+}
+
+void NextPlayClick() {
+  if (Game.PlayCount < 1) return;
+  Game.ReviewingPastPlay = "Y";
+  GameForm.At("FlagLabel").Visible = false;
+  GameForm.At("FirstDownLabel").Visible = false;
+  ClearPlayByPlay(30);
+  Game.ReviewedPlay = std::clamp(Game.ReviewedPlay + 1, 1, Game.PlayCount);
+  ShowReviewedPlay();
+  StylePlayByPlay(30);
+}
+
+void ReplayPreviousPlayClick() {
+  if (ProgramSettings.FieldOrientation != 0 || Display.RecordedFrameCount < 1) return;
+  SidePanels.ReplayingPreviousPlay = 1;
+  Engine.ExpandFieldForVideo();
+  InfoTabHandlerHooks.ReplayPlayVideo();
+  SidePanels.ReplayingPreviousPlay = 0;
+  if (Game.FieldExpandedForVideo == 1) CurrentGameUi().RestoreFieldAfterVideo();
+}
+
+bool InfoTabHandlersClick(const std::string& name, int index) {
+  if (name == "MeterWarningLabel") {
+    MeterWarningLabelClick();
+  } else if (name == "LiveGameStatsLabel") {
+    LiveGameStatsLabelClick();
+  } else if (name == "RecentPBPCommand") {
+    RecentPlaysButtonClick(index);
+  } else if (name == "ExtraLabel" && index == 27) {
+    VerticalFieldStyleClick();
+  } else if (name == "ExpandedLabel") {
+    ExpandedLabelClick();
+  } else if (name == "PreviousCommand" && index == 0) {
+    PreviousPlayClick();
+  } else if (name == "PreviousCommand" && index == 1) {
+    ReplayPreviousPlayClick();
+  } else if (name == "NextCommand") {
+    NextPlayClick();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,107 @@
+// The recent-plays panel: which log entries it lists and how wide, the team comparison's
+// columns, the last play's narration and the internet host's wait.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/SidePanels.h"
+#include "display/SidePanelsRecentPlays.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "narration/NarrationDisplay.h"
+#include "narration/PlayPresentation.h"
+#include "reports/TeamStatTables.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+const std::vector<PanelLine>& Lines() { return SidePanels.RecentPlays.Lines; }
+
+TEST(RecentPlaysClockText, MinutesAndTwoDigitSeconds) {
+  EXPECT_EQ(RecentPlaysClockText(754), "12:34");
+  EXPECT_EQ(RecentPlaysClockText(605), "10:05");
+  EXPECT_EQ(RecentPlaysClockText(59), "0:59");
+}
+
+TEST(RecentPlaysPanel, ListsTheLastFifteenEntriesWithADownOrKickoff) {
+  ProgramSettings.PlayLogPrintStyle = 1;
+  Game.PlayLogCount = 20;
+  for (int n = 1; n <= 20; ++n) {
+    Game.PlayLog[n].DownAndDistance = n == 6 ? "KO" : n == 10 ? "" : "1-10";
+    Game.PlayLog[n].Summary = "Play " + std::to_string(n);
+    Game.PlayLog[n].OffenseCall = "Dive Right Strong Side Off";
+  }
+  DisplayRecentPlaysPanel();
+  EXPECT_EQ(SidePanels.RecentPlays.FontName, "Courier New");
+  // Two blank lines, entries 6..20 less the timeout at 10, and a closing blank.
+  ASSERT_EQ(Lines().size(), 2u + 14u + 1u);
+  EXPECT_EQ(Lines()[2].Text.substr(0, 6), " KO   ");
+  EXPECT_NE(Lines()[2].Text.find("Play 6 "), std::string::npos);
+  EXPECT_EQ(Lines()[2].Text.size(), 85u);
+  EXPECT_EQ(Lines()[2].Text.substr(43, 21), " Dive Right Strong Si");
+  EXPECT_EQ(Lines().back().Text, "");
+}
+
+TEST(RecentPlaysPanel, EmptyLogPrintsOnlyTheBlankLines) {
+  ProgramSettings.PlayLogPrintStyle = 1;
+  DisplayRecentPlaysPanel();
+  EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST(RecentPlaysPanel, TeamComparisonColumns) {
+  ProgramSettings.PlayLogPrintStyle = 2;
+  League.SlotTeam[1].Abbreviation = "DAL";
+  League.SlotTeam[2].Abbreviation = "NYG";
+  League.SlotTeamNumber[1] = 3;
+  League.SlotTeamNumber[2] = 4;
+  League.TeamMiscRecords[3].TimeOfPossession[1] = 1805;
+  League.TeamMiscRecords[4].TimeOfPossession[1] = 1795;
+  Game.TeamPenalties[1] = 10;
+  Game.TeamPenaltyYards[1] = 85;
+  Game.TeamPenalties[2] = 3;
+  Game.TeamPenaltyYards[2] = 25;
+  TeamStats.TeamRushingYards[1] = 1234;  // longer than its column: the last digits stay
+  TeamStats.TeamPassingYards[1] = 200;
+  Game.TeamSackYardsLost[1] = 12;
+  DisplayRecentPlaysPanel();
+  ASSERT_EQ(Lines().size(), 12u);
+  EXPECT_EQ(Lines()[2].Text, "              DAL   NYG");
+  EXPECT_DOUBLE_EQ(Lines()[2].Left, 0);
+  EXPECT_DOUBLE_EQ(Lines()[3].Left, 75);
+  EXPECT_EQ(Lines()[4].Text, "Rushing       234     0");
+  EXPECT_EQ(Lines()[5].Text, "Passing       188     0");
+  EXPECT_EQ(Lines()[7].Text, "Penalties   10-85  3-25");
+  EXPECT_EQ(Lines()[11].Text, "Possession  30:05 29:55");
+}
+
+TEST(RecentPlaysPanel, LastPlayNarrationOnlyForKeptPlays) {
+  ProgramSettings.PlayLogPrintStyle = 0;
+  NarrationDisplay.NarrationHistory = [](int line, int play) {
+    return "L" + std::to_string(line) + "P" + std::to_string(play);
+  };
+  Game.PlayCount = 7;
+  DisplayRecentPlaysPanel();
+  ASSERT_EQ(Lines().size(), 3u + 19u);
+  EXPECT_EQ(Lines()[3].Text, " L1P7");
+  EXPECT_EQ(Lines()[21].Text, " L19P7");
+  Game.PlayCount = 301;
+  DisplayRecentPlaysPanel();
+  EXPECT_EQ(Lines().size(), 3u);
+  NarrationDisplay.NarrationHistory = ReviewedHistoryLine;
+}
+
+TEST(RecentPlaysPanel, HostWaitsForTheClientToViewThePlay) {
+  ProgramSettings.PlayLogPrintStyle = 2;
+  Game.InternetHostActive = "Y";
+  DisplayRecentPlaysPanel();
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_TRUE(GameForm.At("RecentPBPCommand", 1).Visible);
+  EXPECT_FALSE(GameForm.At("PlayClockLabel").Visible);
+  Game.InternetHostActive = "N";
+}
+
+}  // namespace
+}  // namespace gv
