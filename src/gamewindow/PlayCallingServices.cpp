@@ -1,5 +1,6 @@
 #include "gamewindow/PlayCallingServices.h"
 
+#include "coaching/DefenseCallingBox.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
 #include "gamewindow/OffenseOptions.h"
@@ -28,7 +29,7 @@ PlayCallingServices::PlayCallingServices()
       SendUpdateMessage(Nothing),
       DisplayRecentPlaysPanel(Nothing),
       SendTimeoutCall(Nothing),
-      DisplayBlitzerList(Nothing),
+      DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(Nothing),
       DefensePlayListClick(Nothing),
       ShowGameFormRosterMenu(Nothing) {}

@@ -1,0 +1,26 @@
+#pragma once
+// The human defence's panel routines that fill the blitz list and tell the user about
+// offensive personnel not seen before.
+#include <string>
+
+namespace gv {
+
+// Fills the defence panel's blitz list with the defenders behind the down linemen of the
+// current formation and cancels every blitz of the current call.
+void DisplayBlitzerList();
+
+// One blitz-list entry: position label, last name, pass-rush rating, blitz share and the
+// overuse mark. `blitzes` and `teamPlays` are the defender's blitz count and his club's
+// defensive plays; `fourLinebackerBase` is true when the club's base front has 4 linebackers.
+std::string DefenseBlitzEntryText(const std::string& label, const std::string& lastName, int passRush,
+                                  int blitzes, int teamPlays, bool fourLinebackerBase, bool* overused = nullptr);
+
+// The text of the new-player alert for the current snap (empty: nothing to tell), marking
+// the offence's quarterback and skill players seen. Does not show anything.
+std::string DefenseNewPlayerAlertText();
+
+// The alert as the panel's last step: builds the text and shows it with OK under
+// "New Player Alert!" unless this program is not the defence's or the game window is hidden.
+void DefenseNewPlayerAlert();
+
+}  // namespace gv
