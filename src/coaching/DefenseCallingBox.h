@@ -15,6 +15,25 @@ void DisplayBlitzerList();
 std::string DefenseBlitzEntryText(const std::string& label, const std::string& lastName, int passRush,
                                   int blitzes, int teamPlays, bool fourLinebackerBase, bool* overused = nullptr);
 
+// The estimate label's caption: "FG 41%", then "  Aud 20%" in a game that is not instant;
+// no field-goal part in alternate reality.
+std::string DefenseAudibleFgCaption(double fieldGoalChance, int audibleChance, bool instantGame,
+                                    bool alternateReality);
+
+// Fills the quarterback-spy list: "None", then each defender behind the line from
+// FirstBlitzListSlot on who is no lineman or back, as "short name, blank, position", with
+// his roster slot in QbSpyListPlayers. Selects the defence's spy, or "None" when he is not
+// listed; the spy itself is left alone and no click handler runs here.
+void DefenseFillQbSpyList();
+
+// The personnel-mismatch warnings for the current formations (each after a carriage
+// return; empty when there is nothing to say).
+std::string DefenseMatchupHintText();
+
+// Puts the warnings into the mismatch marker's tooltip and shows the marker when there are
+// any and the league's mismatch-warning rule is on; hides it otherwise.
+void DescribeDefensiveMatchup();
+
 // The text of the new-player alert for the current snap (empty: nothing to tell), marking
 // the offence's quarterback and skill players seen. Does not show anything.
 std::string DefenseNewPlayerAlertText();

@@ -7,6 +7,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/Formations.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -143,6 +144,131 @@ TEST(DefenseBlitzerList, IsThePanelsBlitzListRoutine) {
   Game.DefenseFormation = 2;
   PlayCalling.DisplayBlitzerList();
   EXPECT_EQ(DefensePanel.BlitzList.Items.size(), 8u);
+}
+
+// ---- Estimate caption and spy list ----
+
+TEST(DefenseAudibleFgCaption, ShownInstantAndAlternateReality) {
+  EXPECT_EQ(DefenseAudibleFgCaption(0.414, 20, false, false), "FG 41%  Aud 20%");
+  EXPECT_EQ(DefenseAudibleFgCaption(0.414, 20, true, false), "FG 41%");
+  EXPECT_EQ(DefenseAudibleFgCaption(0.414, 20, false, true), "  Aud 20%");
+  EXPECT_EQ(DefenseAudibleFgCaption(0.414, 20, true, true), "");
+  EXPECT_EQ(DefenseAudibleFgCaption(0.785, 0, true, false), "FG 79%");
+  EXPECT_EQ(DefenseAudibleFgCaption(0.0, 0, true, false), "FG 0%");
+  EXPECT_EQ(DefenseAudibleFgCaption(1.0, 0, true, false), "FG 100%");
+}
+
+TEST(DefenseQbSpyList, LinebackersOnlyAndTheSpyLeftAlone) {
+  Lineups();
+  Game.PlayCallPanels.FirstBlitzListSlot = 5;  // 4-3: slots 5..11
+  const char* positions[] = {"LB", "CB", "S", "DB", "DE", "LB ", "OLB"};
+  for (int k = 0; k < 7; ++k) {
+    League.SlotPlayerIds[2][25 + k].DefensePosition = positions[k];
+    League.SlotPlayerIds[2][25 + k].ShortName = k == 0 ? "Smith" : "P" + std::to_string(25 + k);
+  }
+  League.SlotPlayerIds[2][21].DefensePosition = "LB";  // a lineman slot is never looked at
+  Game.QbSpy[2] = 26;                                     // a corner: not listed
+  DefenseFillQbSpyList();
+  const auto& list = DefensePanel.QBspyList;
+  EXPECT_EQ(list.Items, (std::vector<std::string>{"None", "Smith LB", "P30 LB", "P31 OLB"}));
+  EXPECT_EQ(Game.PlayCallPanels.QbSpyListPlayers, (std::vector<int32_t>{25, 30, 31}));
+  EXPECT_EQ(list.Selected, 0);
+  EXPECT_EQ(Game.QbSpy[2], 26);
+  Game.QbSpy[2] = 30;
+  DefenseFillQbSpyList();
+  EXPECT_EQ(list.Selected, 2);
+}
+
+// ---- Mismatch hints ----
+
+int OffenseFormationWithTightEnds(int n) {
+  for (int f = 1; f <= OffenseFormationCount; ++f)
+    if (Formations.OffenseFormationTightEnds[f] == n) return f;
+  return 0;
+}
+
+class MatchupHints : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Lineups();
+    LeagueRules.DefensiveMismatchWarning = 1;
+    League.SlotTeam[1].SeasonYear = 1985;
+    // Everybody covered by a cornerback.
+    for (int p = 1; p <= 40; ++p) {
+      Game.CoveringDefender[p] = 30;
+      League.SlotPlayerIds[2][p].DefensePosition = "CB";
+    }
+  }
+};
+
+TEST_F(MatchupHints, TightEndsAgainstManyBacks) {
+  const int two = OffenseFormationWithTightEnds(2);
+  ASSERT_NE(two, 0);
+  Game.OffenseFormation = two;
+  Game.DefenseFormation = 8;  // 3-2 Dime: 6 backs
+  EXPECT_NE(DefenseMatchupHintText().find(" The offense has two TE's. "), std::string::npos);
+  Game.DefenseFormation = 5;  // 4-2 Nickel: 5 backs
+  EXPECT_EQ(DefenseMatchupHintText().find("two TE's"), std::string::npos);
+}
+
+TEST_F(MatchupHints, FormationNotesAndTheQuarterbackWhoDoesNotPass) {
+  Game.OffenseFormation = OffenseFormationWithTightEnds(1);
+  Game.BackfieldSet = 17;
+  EXPECT_NE(DefenseMatchupHintText().find("\r Single Wing Formation. "), std::string::npos);
+  Game.BackfieldSet = 4;
+  EXPECT_NE(DefenseMatchupHintText().find(" Unbalanced Line Formation. "), std::string::npos);
+  Game.BackfieldSet = 0;
+  League.SlotPlayerStats[1][1][6].PassAttempts = 0;
+  League.SlotPlayerStats[1][1][6].RushAttempts = 6;
+  EXPECT_NE(DefenseMatchupHintText().find(" The opponent QB does not pass. "), std::string::npos);
+  League.SlotTeam[1].SeasonYear = 1975;
+  EXPECT_EQ(DefenseMatchupHintText().find("does not pass"), std::string::npos);
+  League.SlotTeam[1].SeasonYear = 1985;
+  Game.DirectSnapSlot = 1;
+  const std::string text = DefenseMatchupHintText();
+  EXPECT_NE(text.find(" Direct Snap Formation. "), std::string::npos);
+  EXPECT_EQ(text.find("does not pass"), std::string::npos);
+}
+
+TEST_F(MatchupHints, ReceiversUncoveredOnALinebackerShortBacksAndRunners) {
+  Game.OffenseFormation = 1;
+  Game.DefenseFormation = 1;  // 4 backs
+  int wr[5] = {};
+  int n = 0;
+  for (int s = 1; s <= 5; ++s)
+    if (Trim(Formations.OffenseSlotPositions[s][1]) == "WR") wr[n++] = s;
+  ASSERT_GE(n, 2);
+  for (int k = 0; k < n; ++k) League.SlotPlayerStats[1][1][wr[k]].Receptions = 3;
+  Game.CoveringDefender[wr[0]] = 0;
+  Game.CoveringDefender[wr[1]] = 25;
+  League.SlotPlayerIds[2][25].DefensePosition = " OLB ";
+  const int runner = wr[1];
+  League.SlotPlayerStats[1][1][runner].RushAttempts = 5;
+  League.SlotPlayerStats[1][1][runner].RushYards = 20;
+  const std::string text = DefenseMatchupHintText();
+  const std::string a = Trim(League.PlayerLastNames[1][wr[0]]);
+  const std::string b = Trim(League.PlayerLastNames[1][wr[1]]);
+  EXPECT_NE(text.find("\r " + a + " is not covered. "), std::string::npos) << text;
+  EXPECT_NE(text.find("\r " + b + " is covered by a LB. "), std::string::npos) << text;
+  EXPECT_NE(text.find("\r " + b + " is mainly a runner. "), std::string::npos) << text;
+  EXPECT_EQ(text.find("short defensive backs") != std::string::npos, n > 2) << text;
+  League.SlotPlayerStats[1][1][runner].RushYards = 19;  // under 4 a carry
+  EXPECT_EQ(DefenseMatchupHintText().find("mainly a runner"), std::string::npos);
+}
+
+TEST_F(MatchupHints, MarkerShownOnlyWithTheRuleAndSomethingToSay) {
+  Game.BackfieldSet = 17;
+  DescribeDefensiveMatchup();
+  EXPECT_TRUE(DefensePanel.MisMatchLabel.Visible);
+  EXPECT_EQ(DefensePanel.MisMatchLabel.Tooltip.front(), ' ');
+  EXPECT_NE(DefensePanel.MisMatchLabel.Tooltip.find("Single Wing"), std::string::npos);
+  LeagueRules.DefensiveMismatchWarning = 0;
+  DescribeDefensiveMatchup();
+  EXPECT_FALSE(DefensePanel.MisMatchLabel.Visible);
+  LeagueRules.DefensiveMismatchWarning = 1;
+  Game.BackfieldSet = 0;
+  DescribeDefensiveMatchup();
+  EXPECT_FALSE(DefensePanel.MisMatchLabel.Visible);
 }
 
 // ---- New-player alert ----
