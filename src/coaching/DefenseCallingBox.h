@@ -20,6 +20,11 @@ std::string DefenseBlitzEntryText(const std::string& label, const std::string& l
 std::string DefenseAudibleFgCaption(double fieldGoalChance, int audibleChance, bool instantGame,
                                     bool alternateReality);
 
+// The offence's field-goal chance against a block try and the audible chance, into the
+// estimate label. The kick is evaluated with the display's dice and leaves the call as it
+// was; FieldGoalChance and AudibleChance carry the figures.
+void DefensePanelShowEstimates();
+
 // Fills the quarterback-spy list: "None", then each defender behind the line from
 // FirstBlitzListSlot on who is no lineman or back, as "short name, blank, position", with
 // his roster slot in QbSpyListPlayers. Selects the defence's spy, or "None" when he is not

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "coaching/DefenseCallingBox.h"
+#include "coaching/SequencerServices.h"
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelState.h"
 #include "gamewindow/GameWindowState.h"
@@ -11,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -156,6 +158,53 @@ TEST(DefenseAudibleFgCaption, ShownInstantAndAlternateReality) {
   EXPECT_EQ(DefenseAudibleFgCaption(0.785, 0, true, false), "FG 79%");
   EXPECT_EQ(DefenseAudibleFgCaption(0.0, 0, true, false), "FG 0%");
   EXPECT_EQ(DefenseAudibleFgCaption(1.0, 0, true, false), "FG 100%");
+}
+
+TEST(DefensePanelEstimates, KickLookUsesTheDisplayDiceAndLeavesTheCall) {
+  Lineups();
+  League.FieldGoalKicker[1] = 17;
+  League.SlotPlayerStats[1][1][17].FieldGoalsAttempted = 20;
+  League.SlotPlayerStats[1][1][17].FieldGoalsMade = 15;
+  League.SlotPlayerStats[1][1][17].FieldGoalLong = 52;
+  Game.BallCarrier = 4;
+  Game.KickDefenseCall = "";
+  Game.FieldGoalResult = " ";
+  Game.InstantGame = "N";
+  double seenRate = 0, seenLongest = 0;
+  int seenCarrier = 0, seenActive = 0;
+  std::string seenCall;
+  Sequencer.ComputeFieldGoalResult = [&](double& rate, double& longest) {
+    seenRate = rate;
+    seenLongest = longest;
+    seenCarrier = Game.BallCarrier;
+    seenActive = Game.PlayAnalysisActive;
+    seenCall = Game.KickDefenseCall;
+    RandomRoll(100);
+    Game.FieldGoalChance = 0.414;
+    return std::string("G");
+  };
+  SeedRandom(11);
+  const int expected = (SeedRandom(11), RandomRoll(1000));
+  SeedRandom(11);
+  DefensePanelShowEstimates();
+  EXPECT_EQ(RandomRoll(1000), expected);  // the game's dice did not move
+  EXPECT_DOUBLE_EQ(seenRate, 0.75);
+  EXPECT_DOUBLE_EQ(seenLongest, 52);
+  EXPECT_EQ(seenCarrier, 17);
+  EXPECT_EQ(seenActive, 1);
+  EXPECT_EQ(seenCall, "BLOCK");
+  EXPECT_EQ(Game.BallCarrier, 4);
+  EXPECT_EQ(Game.PlayAnalysisActive, 0);
+  EXPECT_EQ(Game.KickDefenseCall, "");
+  EXPECT_EQ(Game.FieldGoalResult, " ");
+  EXPECT_EQ(DefensePanel.DefenseAudibleFGlabel.Caption,
+            "FG 41%  Aud " + std::to_string(Game.AudibleChance) + "%");
+  // A kicker without attempts is taken at 0.2.
+  League.SlotPlayerStats[1][1][17].FieldGoalsAttempted = 0;
+  Game.InstantGame = "Y";
+  DefensePanelShowEstimates();
+  EXPECT_DOUBLE_EQ(seenRate, 0.2);
+  EXPECT_EQ(DefensePanel.DefenseAudibleFGlabel.Caption, "FG 41%");
 }
 
 TEST(DefenseQbSpyList, LinebackersOnlyAndTheSpyLeftAlone) {
