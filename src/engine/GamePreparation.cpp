@@ -72,6 +72,8 @@ void ClearGameFlags() {
   g.PenaltyFoulText.clear();
   g.StarPlayerNote.clear();
   for (int side = 1; side <= SideCount; ++side) {
+    g.DefenseScoutedQuarterback[side] = 0;
+    g.DefenseScoutedPlayer[side].Fill(0);
     g.GameActivePlayerCount[side].Fill(0);
     g.PlayerCoverageSetting[side].Fill(0);
     g.PlayerEjected[side].Fill(0);

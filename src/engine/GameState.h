@@ -540,6 +540,10 @@ struct GameState {
   std::string KickReturnDecision;  // "R" return, "D" down it, empty none
   OneBased<int32_t, 3> TeWideSlots;
   OneBased<int32_t, 9> BlitzListPlayers;  // the defender shown in each blitz-list entry
+  // The offence's quarterback the human defence last saw, by the offence's side, and the
+  // offensive players it has seen in lineup slots 1..6 this game (1 seen).
+  BySide<int32_t> DefenseScoutedQuarterback;
+  BySide<OneBased<int32_t, RosterSize>> DefenseScoutedPlayer;
   // 1 while the computer defence has swapped the first two linemen or the first linebacker
   // slot of a formation: [side][defensive formation].
   BySide<OneBased<int32_t, DefenseFormationCount>> DefenseLineSwapFlags;

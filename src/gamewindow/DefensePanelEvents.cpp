@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coaching/DefenseCallingBox.h"
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
@@ -32,7 +33,7 @@ namespace gv {
 
 DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
-    : DescribeDefensiveMatchup([] {}),
+    : DescribeDefensiveMatchup(gv::DescribeDefensiveMatchup),
       ShowDefenseLineupWindow([](int) {}),
       SendRefereeDecision([] {}),
       SendPenaltyDecision([] {}),
@@ -691,9 +692,14 @@ void DefensePanelBlitzListMouseDown(int row) {
     ++Game.BlitzerCount;
     if (ValidRosterSlot(p)) Game.BlitzFlags[p] = 1;
     s.BlitzList.Choose(row, true);
+    // A spy sent on the blitz is no longer the spy. The spy list's own click would refill
+    // the blitz list and so cancel this blitz and every other one chosen: only the spy and
+    // the doubles are dropped here, and the refresh below redraws the rest.
     if (ValidSide(Def()) && p != 0 && Game.QbSpy[Def()] == p) {
       s.QBspyList.Selected = 0;
-      DefensePanelQbSpyClick();
+      Game.QbSpy[Def()] = 0;
+      ClearDoubles();
+      ListToNone(s.DoubledList, s.DoubledList.Enabled);
     }
   }
   Game.CoverDeepRemainder = 0;

@@ -66,6 +66,7 @@ struct DefensePanelState {
   OneBased<DefensePanelLabel, 2> BlitzOptionLabel;  // "D", "S"
   DefensePanelLabel RunSupportCheck;                // the free safety's name, or " N/A "
   DefensePanelLabel MisMatchLabel;                  // "!", its warning in the tooltip
+  DefensePanelLabel DefenseAudibleFGlabel;          // the field-goal and audible estimate
   bool AutoBlitzCheck = false;
   bool RotateCoverageCheck = true;
   bool MatchupPictureVisible = false;

@@ -1,5 +1,6 @@
 #include "gamewindow/PlayCallingServices.h"
 
+#include "coaching/DefenseCallingBox.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
 #include "display/SidePanelsRecentPlays.h"
@@ -29,7 +30,7 @@ PlayCallingServices::PlayCallingServices()
       SendUpdateMessage(Nothing),
       DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
       SendTimeoutCall(Nothing),
-      DisplayBlitzerList(Nothing),
+      DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(Nothing),
       DefensePlayListClick(Nothing),
       ShowGameFormRosterMenu(Nothing) {}

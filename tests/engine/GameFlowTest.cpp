@@ -125,6 +125,22 @@ TEST(GamePreparation, TheNarratorsMarksStartAfresh) {
   EXPECT_EQ(Game.FieldPositionSpoken[1], 0);
 }
 
+// What the human defence has seen of the offence's personnel is forgotten before the next game.
+TEST(GamePreparation, TheDefencesScoutedPlayersStartAfresh) {
+  PrepareSlots();
+  Game.DefenseScoutedQuarterback[1] = 6;
+  Game.DefenseScoutedQuarterback[2] = 9;
+  Game.DefenseScoutedPlayer[1][6] = 1;
+  Game.DefenseScoutedPlayer[2][40] = 1;
+  ScriptedDiceScope dice;
+  dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+  PrepareGameTeams();
+  EXPECT_EQ(Game.DefenseScoutedQuarterback[1], 0);
+  EXPECT_EQ(Game.DefenseScoutedQuarterback[2], 0);
+  EXPECT_EQ(Game.DefenseScoutedPlayer[1][6], 0);
+  EXPECT_EQ(Game.DefenseScoutedPlayer[2][40], 0);
+}
+
 TEST(GamePreparation, ScenarioGameKeepsTheKickingSetUp) {
   PrepareSlots();
   Game.ScenarioGameActive = "Y";

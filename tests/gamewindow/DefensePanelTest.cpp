@@ -261,6 +261,25 @@ TEST(DefensePanelOptions, BlitzingTheSpyRemovesTheSpy) {
   EXPECT_EQ(Game.BlitzerCount, 0);
 }
 
+TEST(DefensePanelOptions, BlitzingTheSpyKeepsTheOtherBlitzers) {
+  Snap();
+  PlayCalling.DisplayBlitzerList();
+  const int first = Game.BlitzListPlayers[1];
+  const int second = Game.BlitzListPlayers[2];
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, 0);
+  DefensePanelBlitzListMouseDown(0);
+  Game.QbSpy[2] = second;
+  DefensePanelBlitzListMouseDown(1);
+  EXPECT_EQ(Game.QbSpy[2], 0);
+  EXPECT_EQ(DefensePanel.QBspyList.Selected, 0);
+  EXPECT_EQ(Game.BlitzFlags[first], 1);
+  EXPECT_EQ(Game.BlitzFlags[second], 1);
+  EXPECT_EQ(Game.BlitzerCount, 2);
+  EXPECT_TRUE(DefensePanel.BlitzList.IsChosen(0));
+  EXPECT_TRUE(DefensePanel.BlitzList.IsChosen(1));
+}
+
 }  // namespace
 }  // namespace gv
 
