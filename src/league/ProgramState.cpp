@@ -36,6 +36,7 @@
 #include "roster/TeamEditingState.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
+#include "roster/RosterStatPanels.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerNames.h"
@@ -192,6 +193,7 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
+  ResetInPlace(RosterStatPanels);
   ResetInPlace(PlayerEditor);
   ResetInPlace(MultiplePlayers);
   ResetInPlace(PlayerNames);

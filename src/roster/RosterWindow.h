@@ -35,6 +35,7 @@ inline constexpr int SpecialRoleCount = 14;
 const std::vector<std::string>& RosterTabCaptions();
 
 void FillTeamScheduleAndRanks();  // roster/RosterTeamTab.h
+void PrepareRosterStatView();     // roster/RosterStatPanels.h
 
 struct RosterWindowState {
   RosterWindowState();
@@ -94,7 +95,7 @@ struct RosterWindowState {
 
   // ---- What the window's other tabs draw (statistics panels, history, schedule, photos).
   // Each is a step of the roster-tab redraw; none changes the league.
-  std::function<void()> PrepareRosterStatView = [] {};
+  std::function<void()> PrepareRosterStatView = &gv::PrepareRosterStatView;
   std::function<void()> DisplayTeamHistoryGrid = [] {};
   std::function<void()> DisplayTeamScheduleAndRanks = &FillTeamScheduleAndRanks;
   std::function<void()> DisplayPlayerPhotos = [] {};

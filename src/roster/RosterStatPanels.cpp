@@ -1,0 +1,299 @@
+#include "roster/RosterStatPanels.h"
+
+#include <algorithm>
+
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/PasserRating.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Numbers.h"
+#include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
+#include "reports/ReportText.h"
+#include "reports/TeamStatTables.h"
+#include "roster/RosterWindow.h"
+#include "roster/TeamBoardState.h"
+
+namespace gv {
+
+RosterStatPanelState RosterStatPanels;
+
+int RosterStatGrid::ShownRows() const {
+  return std::min(static_cast<int>(Lines.size()), VisibleRowCap);
+}
+
+namespace {
+
+FormControl& C(const char* name, int index = 0) { return RosterWindow.Controls.At(name, index); }
+
+bool SessionOn() { return Session.GameSessionActive == "Y"; }
+
+// ---- Line layout ----
+
+// Blanks up to column c - 1 (columns from 1), so the next text starts in column c.
+void TabTo(std::string& line, std::size_t c) {
+  if (line.size() + 1 < c) line.append(c - 1 - line.size(), ' ');
+}
+// A value in a number pattern, right-aligned in w (a longer text is kept whole).
+std::string Fw(double x, const char* pattern, int w) { return Wide(Format(x, pattern), w); }
+// The number's text with blanks before it, cut to its last w characters.
+std::string LastW(long long n, int w) {
+  std::string s = std::to_string(n);
+  if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
+  return s.substr(s.size() - static_cast<std::size_t>(w));
+}
+// A quotient rounded half up to tenths the way the player lines pre-round it; 0 without divisor.
+double Tenths(double dividend, double divisor) {
+  return divisor == 0 ? 0.0 : static_cast<double>(Int(dividend / divisor * 10 + 0.5)) / 10;
+}
+double Ratio(double dividend, double divisor) { return divisor == 0 ? 0.0 : dividend / divisor; }
+
+std::string Name15(int s, int p) { return PadField(Left(League.PlayerShortNames[s][p], 15), 15); }
+std::string Name10(int s, int p) { return Left(League.PlayerShortNames[s][p], 10); }
+
+bool CollegeTeam(int s) { return s >= 1 && s <= TeamSlotCount && Trim(League.SlotTeam[s].TeamType) == "C"; }
+
+// Each of the four parts of a professional rating, kept to 0 .. 2.375.
+double RatingPart(double x) { return std::clamp(x, 0.0, 2.375); }
+
+// The sum of the four professional rating parts of a passing line with attempts.
+double RatingPartSum(double a, double c, double y, double t, double i) {
+  return RatingPart((c / a * 100 - 30) / 20) + RatingPart((y / a - 3) / 4) + RatingPart(t / a * 100 * 0.2) +
+         RatingPart((9.5 - i / a * 100) / 4);
+}
+
+double CollegeRating(double a, double c, double y, double t, double i) {
+  return (8.4 * y + 330 * t + 100 * c - 200 * i) / std::max(a, 1.0);
+}
+
+// The team rating of the passing totals line.
+double TotalsLineRating(int s, double a, double c, double y, double t, double i) {
+  if (a == 0) return 0;
+  if (CollegeTeam(s)) return CollegeRating(a, c, y, t, i);
+  const double r = static_cast<double>(Int(100 * RatingPartSum(a, c, y, t, i) / 6 * 10 + 0.5)) / 10;
+  return std::max(r, 0.0);
+}
+
+// ---- Grids ----
+
+RosterStatGrid& StartGrid(int g, double width, double left, double top, int cap, bool totals) {
+  RosterStatGrid& grid = RosterStatPanels.StatGrids[static_cast<std::size_t>(g)];
+  grid = RosterStatGrid{};
+  grid.Width = width;
+  grid.Left = left;
+  grid.Top = top;
+  grid.VisibleRowCap = cap;
+  grid.HasTotals = totals;
+  RosterStatPanels.StatGridRowPlayer[static_cast<std::size_t>(g)].assign(1, 0);
+  return grid;
+}
+
+// Adds a player's line to grid g and remembers his roster slot for the row's click.
+void AddRow(RosterStatGrid& grid, int g, int p, std::string line) {
+  grid.Lines.push_back(std::move(line));
+  RosterStatPanels.StatGridRowPlayer[static_cast<std::size_t>(g)].push_back(p);
+}
+
+void ShowGrid(RosterStatGrid& grid) {
+  grid.Visible = true;
+  grid.TotalsVisible = grid.HasTotals && !SessionOn();
+}
+
+const RosterStatGrid& Grid(int g) { return RosterStatPanels.StatGrids[static_cast<std::size_t>(g)]; }
+double RightOf(int g, double gap) { return Grid(g).Left + Grid(g).Width + gap; }
+
+// The totals slot of the team slot, 0 when its totals are not kept.
+int TotalsSlot(int s) { return s >= 1 && s <= TotalsSlotCount ? s : 0; }
+
+void FillPassingGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(1, 0.67, 0.005, 0.01, 6, true);
+  const bool attFirst = ProgramSettings.PassingColumnOrder == 1;
+  std::string header = "Passing";
+  TabTo(header, 18);
+  header += attFirst ? " Att Cmp    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate"
+                     : "Cmp  Att    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate";
+  grid.Lines.push_back(header);
+  auto countColumns = [&](std::string& line, long cmp, long att) {
+    line += attFirst ? Fw(att, "##0", 4) + Fw(cmp, "##0", 4) : Fw(cmp, "##0", 3) + Fw(att, "##0", 5);
+  };
+  for (int k = 1; k <= t.PassingSectionCount; ++k) {
+    const int p = t.PassingSectionSlots[k];
+    if (p < 1 || p > RosterSize) break;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    if (l.PassAttempts == 0) break;
+    const double a = l.PassAttempts;
+    std::string line = Name15(s, p);
+    TabTo(line, 18);
+    countColumns(line, l.PassCompletions, l.PassAttempts);
+    League.CurrentPlayerIndex = p;
+    ComputePasserRating();
+    line += Fw(Tenths(l.PassCompletions * 100.0, a), "##0.0", 6) + Fw(l.PassYards, "###0", 5) +
+            Fw(Tenths(l.PassYards, l.PassCompletions), "##0.0", 5) + Fw(l.PassLong, "#0", 4) +
+            Fw(l.BadPasses, "##0", 4) + Fw(l.Passes25Plus, "#0", 3) + Fw(l.PassInterceptions, "#0", 4) +
+            Fw(Tenths(l.PassInterceptions * 100.0, a), "##0.0", 6) + Fw(l.PassTouchdowns, "##0", 4) +
+            Fw(Tenths(l.PassTouchdowns * 100.0, a), "##0.0", 6) + Fw(l.TimesSacked, "#0", 4) +
+            Fw(PlayerSummary.ComputedStatValue, "##0.0", 6);
+    AddRow(grid, 1, p, line);
+  }
+  const int ts = TotalsSlot(s);
+  std::string totals(17, ' ');
+  if (ts != 0 && t.TeamPassAttempts[ts] < 2000) {
+    const double a = t.TeamPassAttempts[ts], c = t.TeamPassCompletions[ts], y = t.TeamPassingYards[ts];
+    const double td = t.TeamPassingTouchdowns[ts], in = t.TeamInterceptionsThrown[ts];
+    countColumns(totals, t.TeamPassCompletions[ts], t.TeamPassAttempts[ts]);
+    totals += Fw(Ratio(c * 100, a), "##0.0", 6) + Fw(y, "###0", 5) + Fw(Ratio(y, c), "##0.0", 5) +
+              Fw(t.TeamLongestPass[ts], "#0", 4) + Fw(t.TeamBadPasses[ts], "##0", 4) +
+              Fw(t.TeamPasses25Plus[ts], "#0", 3) + Fw(in, "#0", 4) + Fw(Ratio(in * 100, a), "##0.0", 6) +
+              Fw(td, "#0", 4) + Fw(Ratio(td * 100, a), "##0.0", 6) + Fw(t.TeamTimesSacked[ts], "##0", 4) +
+              Fw(TotalsLineRating(s, a, c, y, td, in), "##0.0", 6);
+  }
+  grid.Totals = totals;
+  ShowGrid(grid);
+}
+
+void FillRushingGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(2, 0.35, 0.005, 0.28, 16, true);
+  std::string header = "Rushing";
+  TabTo(header, 17);
+  grid.Lines.push_back(header + "Att  Yds  Avg 10  FD Lg TD");
+  for (int k = 1; k <= t.RushingSectionCount; ++k) {
+    const int p = t.RushingSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    AddRow(grid, 2, p,
+           Name15(s, p) + " " + Fw(l.RushAttempts, "##0", 3) + Fw(l.RushYards, "###0", 5) +
+               Fw(Tenths(l.RushYards * 10.0, l.RushAttempts * 10.0), "#0.0", 5) + Fw(l.Rushes10Plus, "##0", 3) +
+               Fw(l.RushFirstDowns, "##0", 4) + Fw(l.RushLong, "#0", 3) + Fw(l.RushTouchdowns, "#0", 3));
+  }
+  const int ts = TotalsSlot(s);
+  std::string totals(16, ' ');
+  if (ts != 0 && t.TeamRushingAttempts[ts] < 1000) {
+    totals += Fw(t.TeamRushingAttempts[ts], "##0", 3) + Fw(t.TeamRushingYards[ts], "###0", 5) +
+              Fw(Ratio(t.TeamRushingYards[ts], t.TeamRushingAttempts[ts]), "#0.0", 5) +
+              Fw(t.TeamRuns10Plus[ts], "##0", 3) + Fw(t.TeamRushingFirstDowns[ts], "##0", 4) +
+              Fw(t.TeamLongestRun[ts], "#0", 3) + Fw(t.TeamRushingTouchdowns[ts], "#0", 3);
+  }
+  grid.Totals = totals;
+  ShowGrid(grid);
+}
+
+void FillReceivingGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(3, 0.42, RightOf(2, 0.015), Grid(2).Top, 16, true);
+  std::string header = "Receiving";
+  TabTo(header, 17);
+  grid.Lines.push_back(header + " Tgt Dp  Rec  Yds  Avg 25  FD Lg TD");
+  for (int k = 1; k <= t.ReceivingSectionCount; ++k) {
+    const int p = t.ReceivingSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    std::string line = Name10(s, p);
+    TabTo(line, 17);
+    line += Fw(l.ReceivingTargets, "###0", 4) + Fw(l.Drops, "#0", 3) + Fw(l.Receptions, "###", 5) +
+            Fw(l.ReceivingYards, "###0", 5) + Fw(Ratio(l.ReceivingYards, l.Receptions), "##0.0", 5) +
+            Fw(l.Receptions25Plus, "#0", 3) + Fw(l.ReceivingFirstDowns, "##0", 4) + Fw(l.ReceivingLong, "#0", 3) +
+            Fw(l.ReceivingTouchdowns, "#0", 3);
+    AddRow(grid, 3, p, line);
+  }
+  const int ts = TotalsSlot(s);
+  std::string totals(16, ' ');
+  if (ts != 0) {
+    const double rec = t.TeamReceptions[ts];
+    totals += Fw(t.TeamPassTargets[ts], "###0", 5) + Fw(t.TeamDroppedPasses[ts], "#0", 3) + Fw(rec, "###", 4) +
+              Fw(t.TeamReceivingYards[ts], "###0", 5) +
+              Fw(rec < 1 ? 0.0 : t.TeamReceivingYards[ts] / rec, "##0.0", 5) +
+              Fw(t.TeamReceptions25Plus[ts], "#0", 3) + Fw(t.TeamReceivingFirstDowns[ts], "##0", 4) +
+              Fw(t.TeamLongestReception[ts], "#0", 3) + Fw(t.TeamReceivingTouchdowns[ts], "#0", 3);
+  }
+  grid.Totals = totals;
+  ShowGrid(grid);
+}
+
+void FillFumblesGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(4, 0.16, RightOf(3, 0.015), Grid(2).Top, 16, true);
+  grid.Lines.push_back("Fumbles");
+  long long sum = 0;
+  for (int k = 1; k <= t.FumbleListCount; ++k) {
+    const int p = t.FumbleSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const int fumbles = League.SlotPlayerStats[set][s][p].Fumbles;
+    sum += fumbles;
+    AddRow(grid, 4, p, Name15(s, p) + " " + LastW(fumbles, 2));
+  }
+  grid.Totals = std::string(16, ' ') + LastW(sum, 2);
+  ShowGrid(grid);
+}
+
+}  // namespace
+
+void ComputeTeamPasserRating() {
+  const TeamStatsState& t = TeamStats;
+  const double a = t.TeamPassAttempts[1], c = t.TeamPassCompletions[1], y = t.TeamPassingYards[1];
+  const double td = t.TeamPassingTouchdowns[1], in = t.TeamInterceptionsThrown[1];
+  double r = 0;
+  if (CollegeTeam(League.CurrentTeamSlot)) {
+    r = CollegeRating(a, c, y, td, in);
+  } else if (a != 0) {
+    // The factor stays 16.666 (not 100 / 6): the history grid's ratings were always figured so.
+    r = std::max(static_cast<double>(Int(RatingPartSum(a, c, y, td, in) * 16.666 * 10 + 0.5)) / 10, 0.0);
+  }
+  PlayerSummary.ComputedStatValue = r;
+}
+
+void DisplayRosterOffenseStats() {
+  const int s = League.CurrentTeamSlot;
+  const int set = League.CurrentStatSet;
+  if (s < 1 || s > TeamSlotCount || set < 1 || set > StatSetCount) return;
+  FillPassingGrid(s, set);
+  FillRushingGrid(s, set);
+  FillReceivingGrid(s, set);
+  FillFumblesGrid(s, set);
+}
+
+void PrepareRosterStatView() {
+  RosterWindowState& w = RosterWindow;
+  if (w.StatViewInitializing == 1) return;
+  RosterStatPanelState& panels = RosterStatPanels;
+  for (auto& rows : panels.StatGridRowPlayer) rows.clear();
+  C("Grid").Visible = false;
+  C("PlayerPhotoBox").Visible = false;
+  C("ScheduleGrid").Visible = false;
+  C("RankGrid").Visible = false;
+  League.CurrentStatSet =
+      C("StatsOption", 2).Checked || LeagueRules.HideRealStats == 1 ? ReplayStatSet : RealStatSet;
+  for (auto& grid : panels.StatGrids) grid = RosterStatGrid{};
+  BuildStatCategoryLists();
+  const int index = C("StatPictureList").ListIndex;
+  panels.ShownPanel = index >= 0 && index <= 3 ? index : -1;
+  switch (index) {
+    case 0: DisplayRosterOffenseStats(); break;
+    default: break;
+  }
+}
+
+int RosterStatRowPlayer(int grid, int row) {
+  if (grid < 1 || grid > RosterStatGridCount || row < 1) return 0;
+  const auto& rows = RosterStatPanels.StatGridRowPlayer[static_cast<std::size_t>(grid)];
+  if (row >= static_cast<int>(rows.size())) return 0;
+  const int p = rows[static_cast<std::size_t>(row)];
+  return p >= 1 && p <= RosterSize ? p : 0;
+}
+
+bool RosterStatGridClick(int grid, int row) {
+  const int p = RosterStatRowPlayer(grid, row);
+  if (p == 0) return false;
+  League.CurrentPlayerIndex = p;
+  TeamBoard.SelectedPlayerSlot = p;
+  PlayerWindow.PlayerFormSinglePlayer = 0;
+  OpenWindowByName("PLAYERFORM");
+  // The player window's edits changed the slot in memory; they are stored here.
+  SaveTeamIfRosterShown();
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,238 @@
+// The roster window's statistics panels, headless: the offence panel's lines, totals and
+// layout, the team passer rating, the statistics set chosen and the row click.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/PasserRating.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
+#include "roster/RosterStatPanels.h"
+#include "roster/RosterWindow.h"
+#include "RosterGridFixture.h"
+
+namespace gv {
+namespace {
+
+class RosterStatPanelsTest : public test::RosterGridFixture {
+ protected:
+  void SetUp() override {
+    RosterGridFixture::SetUp();
+    Control("StatPictureList").ListIndex = 0;
+    RosterWindow.Controls.At("StatsOption", 1).Checked = true;
+    RosterWindow.Controls.At("StatsOption", 2).Checked = false;
+  }
+  static void AddNamed(int p, const std::string& shortName, const std::string& offense = "QB") {
+    AddPlayer(p, offense);
+    League.PlayerShortNames[Slot][p] = shortName;
+  }
+  // The Okafor passing line of the window's own example.
+  static void AddOkafor(int p) {
+    AddNamed(p, "Okafor,D");
+    PlayerSeasonStats& l = Real(p);
+    l.PassCompletions = 20;
+    l.PassAttempts = 30;
+    l.PassYards = 250;
+    l.PassLong = 40;
+    l.BadPasses = 2;
+    l.Passes25Plus = 3;
+    l.PassInterceptions = 1;
+    l.PassTouchdowns = 2;
+    l.TimesSacked = 3;
+  }
+  static const RosterStatGrid& Grid(int g) { return RosterStatPanels.StatGrids[static_cast<std::size_t>(g)]; }
+};
+
+TEST_F(RosterStatPanelsTest, PassingHeaderAndPlayerLineAreLaidOutInFixedColumns) {
+  AddOkafor(1);
+  PrepareRosterStatView();
+  ASSERT_TRUE(Grid(1).Visible);
+  ASSERT_EQ(Grid(1).Lines.size(), 2u);
+  EXPECT_EQ(Grid(1).Lines[0], "Passing          Cmp  Att    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate");
+  EXPECT_EQ(Grid(1).Lines[1], "Okafor,D          20   30  66.7  250 12.5  40   2  3   1   3.3   2   6.7   3 100.7");
+  // The team totals come from the same single passer.
+  EXPECT_EQ(Grid(1).Totals, "                  20   30  66.7  250 12.5  40   2  3   1   3.3   2   6.7   3 100.7");
+  EXPECT_EQ(RosterStatRowPlayer(1, 1), 1);
+}
+
+TEST_F(RosterStatPanelsTest, AttemptsFirstOrderMovesHeaderPlayerAndTotals) {
+  ProgramSettings.PassingColumnOrder = 1;
+  AddOkafor(1);
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Lines[0], "Passing           Att Cmp    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate");
+  EXPECT_EQ(Grid(1).Lines[1].substr(0, 31), "Okafor,D         " + std::string("  30  20  66.7"));
+  EXPECT_EQ(Grid(1).Totals.substr(0, 31), std::string(17, ' ') + "  30  20  66.7");
+}
+
+TEST_F(RosterStatPanelsTest, ClickingAPlayerRowOpensHisPlayerWindow) {
+  AddOkafor(1);
+  AddOkafor(2);
+  Real(2).PassYards = 100;  // rated lower: second row
+  PrepareRosterStatView();
+  ClearOpenedWindowRequests();
+  EXPECT_FALSE(RosterStatGridClick(1, 0));  // the header row
+  EXPECT_FALSE(RosterStatGridClick(1, 3));  // past the players
+  EXPECT_FALSE(RosterStatGridClick(5, 1));  // a grid the panel does not use
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_TRUE(RosterStatGridClick(1, 2));
+  EXPECT_EQ(League.CurrentPlayerIndex, 2);
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "PLAYERFORM");
+}
+
+TEST_F(RosterStatPanelsTest, TotalsGuardedByTheAttemptLimitsGoBlankAtTheLimit) {
+  struct Case {
+    int passAttempts, rushAttempts;
+    bool passBlank, rushBlank;
+  };
+  for (const Case c : {Case{1999, 999, false, false}, Case{2000, 1000, true, true}}) {
+    ResetLineups();
+    AddNamed(1, "Arm,A");
+    Real(1).PassAttempts = static_cast<int16_t>(c.passAttempts);
+    Real(1).PassCompletions = 1000;
+    AddNamed(2, "Legs,L", "RB");
+    Real(2).RushAttempts = 500;
+    Real(2).RushYards = 2000;
+    AddNamed(3, "Legs,M", "RB");
+    Real(3).RushAttempts = static_cast<int16_t>(c.rushAttempts - 500);
+    Real(3).RushYards = 1000;
+    PrepareRosterStatView();
+    SCOPED_TRACE(c.passAttempts);
+    EXPECT_EQ(Trim(Grid(1).Totals).empty(), c.passBlank) << Grid(1).Totals;
+    EXPECT_EQ(Trim(Grid(2).Totals).empty(), c.rushBlank) << Grid(2).Totals;
+    // Every listed runner stays listed either way.
+    EXPECT_EQ(Grid(2).Lines.size(), 3u);
+  }
+}
+
+TEST_F(RosterStatPanelsTest, RushingReceivingAndFumbleLines) {
+  AddNamed(1, "Runner,Rex", "RB");
+  PlayerSeasonStats& r = Real(1);
+  r.RushAttempts = 20;
+  r.RushYards = 91;
+  r.Rushes10Plus = 3;
+  r.RushFirstDowns = 5;
+  r.RushLong = 22;
+  r.RushTouchdowns = 1;
+  r.Fumbles = 60;
+  AddNamed(2, "Longname-Receiver,Q", "WR");
+  Real(2).ReceivingTargets = 4;
+  Real(2).Drops = 1;
+  Real(2).Fumbles = 50;
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(2).Lines[0], "Rushing         Att  Yds  Avg 10  FD Lg TD");
+  EXPECT_EQ(Grid(2).Lines[1], "Runner,Rex       20   91  4.6  3   5 22  1");
+  EXPECT_EQ(Grid(3).Lines[0], "Receiving        Tgt Dp  Rec  Yds  Avg 25  FD Lg TD");
+  // No catches: a blank reception count and an average of 0.0.
+  EXPECT_EQ(Grid(3).Lines[1], "Longname-R         4  1         0  0.0  0   0  0  0");
+  EXPECT_EQ(Grid(4).Lines[0], "Fumbles");
+  EXPECT_EQ(Grid(4).Lines[1], "Runner,Rex      60");
+  EXPECT_EQ(Grid(4).Lines[2], "Longname-Receiv 50");
+  // The sum keeps its last two digits.
+  EXPECT_EQ(Grid(4).Totals, "                10");
+}
+
+TEST_F(RosterStatPanelsTest, GridsStandSideBySideAndHideTotalsDuringASession) {
+  AddOkafor(1);
+  PrepareRosterStatView();
+  for (int g = 1; g <= 4; ++g) {
+    EXPECT_TRUE(Grid(g).Visible);
+    EXPECT_TRUE(Grid(g).TotalsVisible);
+  }
+  EXPECT_FALSE(Grid(5).Visible);
+  EXPECT_DOUBLE_EQ(Grid(2).Top, 0.28);
+  for (int g = 3; g <= 4; ++g) {
+    EXPECT_DOUBLE_EQ(Grid(g).Top, Grid(2).Top);
+    EXPECT_GT(Grid(g).Left, Grid(g - 1).Left + Grid(g - 1).Width);
+  }
+  EXPECT_LE(Grid(4).Left + Grid(4).Width, 1.0);
+  Session.GameSessionActive = "Y";
+  PrepareRosterStatView();
+  for (int g = 1; g <= 4; ++g) EXPECT_FALSE(Grid(g).TotalsVisible);
+}
+
+TEST_F(RosterStatPanelsTest, SevenPassersShowTheHeaderAndFiveWithoutScrolling) {
+  for (int p = 1; p <= 7; ++p) AddOkafor(p);
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Lines.size(), 8u);
+  EXPECT_EQ(Grid(1).ShownRows(), 6);
+}
+
+TEST_F(RosterStatPanelsTest, HiddenRealStatsShowTheReplaySet) {
+  AddOkafor(1);
+  LeagueRules.HideRealStats = 1;
+  PrepareRosterStatView();
+  EXPECT_EQ(League.CurrentStatSet, ReplayStatSet);
+  EXPECT_EQ(Grid(1).Lines.size(), 1u);  // no replay passing
+  LeagueRules.HideRealStats = 0;
+  PrepareRosterStatView();
+  EXPECT_EQ(League.CurrentStatSet, RealStatSet);
+  RosterWindow.Controls.At("StatsOption", 2).Checked = true;
+  PrepareRosterStatView();
+  EXPECT_EQ(League.CurrentStatSet, ReplayStatSet);
+}
+
+TEST_F(RosterStatPanelsTest, NothingIsBuiltWhileTheWindowSetsItsList) {
+  AddOkafor(1);
+  RosterWindow.StatViewInitializing = 1;
+  PrepareRosterStatView();
+  EXPECT_FALSE(Grid(1).Visible);
+}
+
+TEST_F(RosterStatPanelsTest, TheStatsTabBuildsThePanel) {
+  AddOkafor(1);
+  Show("Stats");
+  EXPECT_TRUE(Grid(1).Visible);
+  EXPECT_FALSE(Control("Grid").Visible);
+}
+
+TEST_F(RosterStatPanelsTest, CollegeTotalsRatingIsUnrounded) {
+  League.SlotTeam[Slot].TeamType = "C";
+  AddNamed(1, "Arm,A");
+  Real(1).PassAttempts = 3;
+  Real(1).PassCompletions = 1;
+  Real(1).PassYards = 10;
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Totals.substr(Grid(1).Totals.size() - 6), "  61.3");
+  TeamStats.TeamPassAttempts[1] = 3;
+  TeamStats.TeamPassCompletions[1] = 1;
+  TeamStats.TeamPassingYards[1] = 10;
+  TeamStats.TeamPassingTouchdowns[1] = 0;
+  TeamStats.TeamInterceptionsThrown[1] = 0;
+  ComputeTeamPasserRating();
+  EXPECT_DOUBLE_EQ(PlayerSummary.ComputedStatValue, 184.0 / 3);
+}
+
+TEST_F(RosterStatPanelsTest, TeamPasserRatingKeepsEachPartInRangeAndItsOwnFactor) {
+  struct Case {
+    int a, c, y, t, i;
+    double expected;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0.0},
+      // Completions under 30 %: that part is 0, not negative; yards part 0, touchdowns 0,
+      // interceptions 2.375 -> 2.375 x 166.66 = 395.8 -> 39.6.
+      {100, 10, 300, 0, 0, 39.6},
+      // Every part at its top: 9.5 x 16.666 = 158.327 -> 158.3.
+      {10, 10, 200, 5, 0, 158.3},
+      // A sum of 6.003 rates 100.0 by the 16.666 factor (100 / 6 would give 100.1).
+      {1000, 300, 8012, 200, 0, 100.0},
+  };
+  for (const Case& c : cases) {
+    TeamStats.TeamPassAttempts[1] = c.a;
+    TeamStats.TeamPassCompletions[1] = c.c;
+    TeamStats.TeamPassingYards[1] = c.y;
+    TeamStats.TeamPassingTouchdowns[1] = c.t;
+    TeamStats.TeamInterceptionsThrown[1] = c.i;
+    ComputeTeamPasserRating();
+    EXPECT_DOUBLE_EQ(PlayerSummary.ComputedStatValue, c.expected) << c.a << " " << c.c;
+  }
+}
+
+}  // namespace
+}  // namespace gv
