@@ -38,12 +38,12 @@ void TabTo(std::string& line, std::size_t c) {
 }
 // A value in a number pattern, right-aligned in w (a longer text is kept whole).
 std::string Fw(double x, const char* pattern, int w) { return Wide(Format(x, pattern), w); }
-// The number's text with blanks before it, cut to its last w characters.
-std::string LastW(long long n, int w) {
-  std::string s = std::to_string(n);
+// A text with blanks before it, cut to its last w characters.
+std::string LastW(std::string s, int w) {
   if (static_cast<int>(s.size()) < w) s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
   return s.substr(s.size() - static_cast<std::size_t>(w));
 }
+std::string LastW(long long n, int w) { return LastW(std::to_string(n), w); }
 // A quotient rounded half up to tenths the way the player lines pre-round it; 0 without divisor.
 double Tenths(double dividend, double divisor) {
   return divisor == 0 ? 0.0 : static_cast<double>(Int(dividend / divisor * 10 + 0.5)) / 10;
@@ -229,7 +229,71 @@ void FillFumblesGrid(int s, int set) {
   ShowGrid(grid);
 }
 
+// ---- The defence panel ----
+
+// A one-statistic list: the title, a line per listed player and the sum.
+void FillOneStatisticGrid(int g, double left, double top, const char* title, const SectionList& list, int count,
+                          int set, int s, uint8_t PlayerSeasonStats::*value) {
+  RosterStatGrid& grid = StartGrid(g, 0.17, left, top, 11, true);
+  grid.Lines.push_back(title);
+  long long sum = 0;
+  for (int k = 1; k <= count; ++k) {
+    const int p = list[k];
+    if (p < 1 || p > RosterSize) continue;
+    const int v = League.SlotPlayerStats[set][s][p].*value;
+    sum += v;
+    AddRow(grid, g, p, Name15(s, p) + " " + LastW(v, 3));
+  }
+  grid.Totals = std::string(15, ' ') + LastW(sum, 4);
+  ShowGrid(grid);
+}
+
+void FillInterceptionGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(4, 0.29, RightOf(3, 0.015), Grid(3).Top, 11, true);
+  grid.Lines.push_back("Interceptions   No  Yds   Avg  Lg TD");
+  long long count = 0, yards = 0, touchdowns = 0, longest = 0;
+  for (int k = 1; k <= t.InterceptionSectionCount; ++k) {
+    const int p = t.InterceptionSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    count += l.Interceptions;
+    yards += l.InterceptionYards;
+    touchdowns += l.InterceptionTouchdowns;
+    longest = std::max<long long>(longest, l.InterceptionLong);
+    AddRow(grid, 4, p,
+           Name15(s, p) + " " + LastW(l.Interceptions, 2) + " " + LastW(l.InterceptionYards, 4) + " " +
+               LastW(Format(Ratio(l.InterceptionYards, l.Interceptions), "##0.0"), 5) + " " +
+               LastW(l.InterceptionLong, 3) + " " + LastW(l.InterceptionTouchdowns, 2));
+  }
+  grid.Totals = std::string(15, ' ') + LastW(count, 3) + " " + LastW(yards, 4) + " " +
+                LastW(Format(Ratio(static_cast<double>(yards), static_cast<double>(count)), "##0.0"), 5) + " " +
+                LastW(longest, 3) + " " + LastW(touchdowns, 2);
+  ShowGrid(grid);
+}
+
 }  // namespace
+
+void DisplayRosterDefenseStats() {
+  const int s = League.CurrentTeamSlot;
+  const int set = League.CurrentStatSet;
+  if (s < 1 || s > TeamSlotCount || set < 1 || set > StatSetCount) return;
+  const TeamStatsState& t = TeamStats;
+  using S = PlayerSeasonStats;
+  FillOneStatisticGrid(1, 0.005, 0.01, "Tackles", t.TackleSectionSlots, t.TackleListCount, set, s, &S::Tackles);
+  FillOneStatisticGrid(2, RightOf(1, 0.015), Grid(1).Top, "Sacks", t.SackSectionSlots, t.SackSectionCount, set, s,
+                       &S::Sacks);
+  FillOneStatisticGrid(3, RightOf(2, 0.015), Grid(2).Top, "Stuffs", t.StuffSectionSlots, t.StuffSectionCount, set, s,
+                       &S::Stuffs);
+  FillInterceptionGrid(s, set);
+  FillOneStatisticGrid(5, 0.005, 0.48, "Hurries", t.HurrySectionSlots, t.HurrySectionCount, set, s, &S::Hurries);
+  FillOneStatisticGrid(6, RightOf(5, 0.015), Grid(5).Top, "Forced Fumbles", t.ForcedFumbleSectionSlots,
+                       t.ForcedFumbleSectionCount, set, s, &S::ForcedFumbles);
+  FillOneStatisticGrid(7, RightOf(6, 0.015), Grid(6).Top, "Fumble Recoveries", t.FumbleRecoverySectionSlots,
+                       t.FumbleRecoverySectionCount, set, s, &S::FumblesRecovered);
+  FillOneStatisticGrid(8, RightOf(7, 0.015), Grid(7).Top, "Deflections", t.DeflectionSectionSlots,
+                       t.DeflectionSectionCount, set, s, &S::PassesDeflected);
+}
 
 void ComputeTeamPasserRating() {
   const TeamStatsState& t = TeamStats;
@@ -272,6 +336,7 @@ void PrepareRosterStatView() {
   panels.ShownPanel = index >= 0 && index <= 3 ? index : -1;
   switch (index) {
     case 0: DisplayRosterOffenseStats(); break;
+    case 1: DisplayRosterDefenseStats(); break;
     default: break;
   }
 }

@@ -40,6 +40,7 @@ extern RosterStatPanelState RosterStatPanels;
 // while the window's load sets the list.
 void PrepareRosterStatView();
 void DisplayRosterOffenseStats();
+void DisplayRosterDefenseStats();
 // The team passer rating of side 1 of the passing totals for the team in CurrentTeamSlot,
 // into PlayerSummary.ComputedStatValue.
 void ComputeTeamPasserRating();

@@ -234,5 +234,78 @@ TEST_F(RosterStatPanelsTest, TeamPasserRatingKeepsEachPartInRangeAndItsOwnFactor
   }
 }
 
+// ---- Defence panel ----
+
+class RosterDefensePanelTest : public RosterStatPanelsTest {
+ protected:
+  void SetUp() override {
+    RosterStatPanelsTest::SetUp();
+    Control("StatPictureList").ListIndex = 1;
+  }
+};
+
+TEST_F(RosterDefensePanelTest, APasserRusherWithoutTacklesIsListedBelowTheTacklers) {
+  AddNamed(1, "Rusher,R", "DE");
+  Real(1).Sacks = 4;
+  AddNamed(2, "Tackler,T", "LB");
+  Real(2).Tackles = 9;
+  PrepareRosterStatView();
+  ASSERT_EQ(Grid(1).Lines.size(), 3u);
+  EXPECT_EQ(Grid(1).Lines[0], "Tackles");
+  EXPECT_EQ(Grid(1).Lines[1], "Tackler,T         9");
+  EXPECT_EQ(Grid(1).Lines[2], "Rusher,R          0");
+  EXPECT_EQ(Grid(1).Totals, "                  9");
+  EXPECT_EQ(RosterStatRowPlayer(1, 2), 1);
+  EXPECT_EQ(Grid(2).Lines[1], "Rusher,R          4");
+  // An empty list: the title and a sum of 0 in the value column.
+  ASSERT_EQ(Grid(3).Lines.size(), 1u);
+  EXPECT_EQ(Grid(3).Lines[0], "Stuffs");
+  EXPECT_EQ(Grid(3).Totals, "                  0");
+  EXPECT_FALSE(Grid(9).Visible);
+}
+
+TEST_F(RosterDefensePanelTest, InterceptionLinesAndTotalsKeepTheirColumns) {
+  AddNamed(1, "Hawk,H", "CB");
+  Real(1).Interceptions = 2;
+  Real(1).InterceptionYards = 6000;
+  Real(1).InterceptionLong = 99;
+  Real(1).InterceptionTouchdowns = 1;
+  AddNamed(2, "Ball,B", "S");
+  Real(2).Interceptions = 1;
+  Real(2).InterceptionYards = 6345;
+  Real(2).InterceptionLong = 50;
+  AddNamed(3, "Lateral,L", "S");  // return yards without an interception of his own
+  Real(3).InterceptionYards = 12;
+  Real(3).InterceptionLong = 12;
+  PrepareRosterStatView();
+  const RosterStatGrid& g = Grid(4);
+  ASSERT_EQ(g.Lines.size(), 4u);
+  EXPECT_EQ(g.Lines[0], "Interceptions   No  Yds   Avg  Lg TD");
+  EXPECT_EQ(g.Lines[1], "Ball,B           1 6345 345.0  50  0");
+  EXPECT_EQ(g.Lines[2], "Hawk,H           2 6000 000.0  99  1");
+  EXPECT_EQ(g.Lines[3], "Lateral,L        0   12   0.0  12  0");
+  EXPECT_EQ(g.Lines[3].size(), g.Lines[0].size());
+  // Texts wider than their columns keep their last characters: 12357 yards show 2357.
+  EXPECT_EQ(g.Totals, "                 3 2357 119.0  99  1");
+}
+
+TEST_F(RosterDefensePanelTest, GridsStandInTwoRowsAndTenTacklersShowWithoutScrolling) {
+  for (int p = 1; p <= 12; ++p) {
+    AddNamed(p, "Tackler" + std::to_string(p), "LB");
+    Real(p).Tackles = static_cast<uint8_t>(p);
+  }
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Lines.size(), 13u);
+  EXPECT_EQ(Grid(1).ShownRows(), 11);
+  for (int g : {2, 3, 4, 6, 7, 8}) {
+    EXPECT_DOUBLE_EQ(Grid(g).Top, Grid(g - 1).Top);
+    EXPECT_GT(Grid(g).Left, Grid(g - 1).Left + Grid(g - 1).Width);
+  }
+  EXPECT_DOUBLE_EQ(Grid(5).Top, 0.48);
+  EXPECT_DOUBLE_EQ(Grid(5).Left, 0.005);
+  EXPECT_LE(Grid(4).Left + Grid(4).Width, 1.0);
+  for (int g = 1; g <= 8; ++g) EXPECT_TRUE(Grid(g).Visible && Grid(g).TotalsVisible) << g;
+}
+
 }  // namespace
 }  // namespace gv
