@@ -272,7 +272,188 @@ void FillInterceptionGrid(int s, int set) {
   ShowGrid(grid);
 }
 
+// ---- The kicking-game and line panel ----
+
+bool OnTeam(int s, int p) { return League.SlotPlayerIds[s][p].TeamNumber == League.CurrentTeamNumber; }
+
+// Rounded half up to tenths of a percentage; 0 without attempts.
+double Percent(double made, double attempted) { return Tenths(made * 100, attempted); }
+std::string Tenth(double x, int w) { return LastW(Format(x, "##0.0"), w); }
+
+void FillKickReturnGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(1, 0.31, 0.005, 0.01, 7, true);
+  grid.Lines.push_back("Kick Returns    No   Yds   Avg  Lg TD");
+  long long returns = 0, yards = 0, touchdowns = 0, longest = 0;
+  for (int k = 1; k <= t.KickReturnSectionCount; ++k) {
+    const int p = t.KickReturnSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    returns += l.KickReturns;
+    yards += l.KickReturnYards;
+    touchdowns += l.KickReturnTouchdowns;
+    longest = std::max<long long>(longest, l.KickReturnLong);
+    AddRow(grid, 1, p,
+           Name15(s, p) + " " + LastW(l.KickReturns, 3) + " " + LastW(l.KickReturnYards, 4) + " " +
+               Tenth(Ratio(l.KickReturnYards, l.KickReturns), 5) + " " + LastW(l.KickReturnLong, 3) + " " +
+               LastW(l.KickReturnTouchdowns, 2));
+  }
+  grid.Totals = std::string(15, ' ') + LastW(returns, 3) + "  " + LastW(yards, 4) + " " +
+                Tenth(Ratio(double(yards), double(returns)), 5) + " " + LastW(longest, 3) + " " +
+                LastW(touchdowns, 2);
+  ShowGrid(grid);
+}
+
+void FillPuntReturnGrid(int s, int set) {
+  const TeamStatsState& t = TeamStats;
+  RosterStatGrid& grid = StartGrid(2, 0.32, RightOf(1, 0.01), 0.01, 7, true);
+  grid.Lines.push_back("Punt Returns     No FC  Yds   Avg  Lg TD");
+  long long returns = 0, fairCatches = 0, yards = 0, touchdowns = 0, longest = 0;
+  for (int k = 1; k <= t.PuntReturnSectionCount; ++k) {
+    const int p = t.PuntReturnSectionSlots[k];
+    if (p < 1 || p > RosterSize) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    returns += l.PuntReturns;
+    fairCatches += l.FairCatches;
+    yards += l.PuntReturnYards;
+    touchdowns += l.PuntReturnTouchdowns;
+    longest = std::max<long long>(longest, l.PuntReturnLong);
+    AddRow(grid, 2, p,
+           Name15(s, p) + " " + LastW(l.PuntReturns, 3) + " " + LastW(l.FairCatches, 2) + " " +
+               LastW(l.PuntReturnYards, 4) + " " + Tenth(Ratio(l.PuntReturnYards, l.PuntReturns), 5) + " " +
+               LastW(l.PuntReturnLong, 3) + " " + LastW(l.PuntReturnTouchdowns, 2));
+  }
+  // A three-digit fair-catch sum gets a blank before it rather than running into the returns.
+  const std::string catches = fairCatches >= 100 ? " " + LastW(fairCatches, 3) : LastW(fairCatches, 3);
+  grid.Totals = std::string(16, ' ') + LastW(returns, 3) + catches + " " + LastW(yards, 4) + " " +
+                Tenth(Ratio(double(yards), double(returns)), 5) + " " + LastW(longest, 3) + " " +
+                LastW(touchdowns, 2);
+  ShowGrid(grid);
+}
+
+void FillKickingGrid(int s, int set) {
+  RosterStatGrid& grid = StartGrid(3, 0.59, 0.005, Grid(1).Top, 4, false);
+  grid.TopRows = 9.5;
+  grid.Lines.push_back(
+      "Kicking         XPM XPA   XP%  FGM FGA   FG%  Ave/A Ave/G    40+   50+   Lg   Pts");
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!OnTeam(s, p)) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    if (l.ExtraPointsAttempted + l.FieldGoalsAttempted <= 0) continue;
+    const PlayerTraits& tr = League.SlotPlayerTraits[s][p];
+    // The kick distances are kept for the replay season only.
+    const bool real = set == RealStatSet;
+    const double aveA = real ? 0.0 : Ratio(tr.FieldGoalAttemptYards[0], l.FieldGoalsAttempted);
+    const double aveG = real ? 0.0 : Ratio(tr.FieldGoalMadeYards[0], l.FieldGoalsMade);
+    std::string aveAText = Format(aveA, "##0.0");
+    if (aveAText.size() > 5) aveAText = aveAText.substr(aveAText.size() - 5);
+    AddRow(grid, 3, p,
+           Name15(s, p) + " " + LastW(l.ExtraPointsMade, 3) + " " + LastW(l.ExtraPointsAttempted, 3) + " " +
+               Tenth(Percent(l.ExtraPointsMade, l.ExtraPointsAttempted), 5) + "  " + LastW(l.FieldGoalsMade, 3) +
+               " " + LastW(l.FieldGoalsAttempted, 3) + " " +
+               Tenth(Percent(l.FieldGoalsMade, l.FieldGoalsAttempted), 5) + "   " + aveAText + " " +
+               Tenth(aveG, 5) + "  " + Tenth(Percent(l.FieldGoalsMade40s, l.FieldGoalsAttempted40s), 5) + " " +
+               Tenth(Percent(l.FieldGoalsMade50Plus, l.FieldGoalsAttempted50Plus), 5) + "  " +
+               LastW(l.FieldGoalLong, 3) + "  " + LastW(l.ExtraPointsMade + 3 * l.FieldGoalsMade, 4));
+  }
+  ShowGrid(grid);
+}
+
+void FillPuntingGrid(int s, int set) {
+  RosterStatGrid& grid = StartGrid(4, 0.5, 0.005, Grid(3).Top, 4, false);
+  grid.TopRows = Grid(3).TopRows + 4.5;
+  grid.Lines.push_back("Punting          No   Yds  Lg TB BK 20   Ret  Yds    Net   Gross");
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!OnTeam(s, p)) continue;
+    const PlayerSeasonStats& l = League.SlotPlayerStats[set][s][p];
+    if (l.Punts == 0) continue;
+    const double net = static_cast<double>(Int(
+                           (l.PuntYards - l.PuntReturnYardsAllowed - 20.0 * l.PuntTouchbacks) / l.Punts * 10 + 0.5)) /
+                       10;
+    const double gross = static_cast<double>(Int(double(l.PuntYards) / l.Punts * 10 + 0.5)) / 10;
+    AddRow(grid, 4, p,
+           Name15(s, p) + " " + LastW(l.Punts, 3) + "  " + LastW(l.PuntYards, 4) + "  " + LastW(l.PuntLong, 2) + " " +
+               LastW(l.PuntTouchbacks, 2) + " " + LastW(l.PuntsBlocked, 2) + " " + LastW(l.PuntsInside20, 2) +
+               "   " + LastW(l.PuntReturnsAllowed, 3) + " " + LastW(l.PuntReturnYardsAllowed, 4) + "  " +
+               LastW(Format(net, "#0.0"), 5) + "   " + LastW(Format(gross, "#0.0"), 5));
+  }
+  ShowGrid(grid);
+}
+
+// A list by count: from 199 down to 1, the team's players with that count in roster order.
+void FillCountGrid(int g, double left, double top, double topRows, int cap, double width, const char* title,
+                   int set, int s, uint8_t PlayerExtraStats::*value, bool penalties) {
+  RosterStatGrid& grid = StartGrid(g, width, left, top, cap, true);
+  grid.TopRows = topRows;
+  grid.Lines.push_back(title);
+  long long sum = 0, yards = 0;
+  for (int v = 199; v >= 1; --v) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (!OnTeam(s, p)) continue;
+      const PlayerExtraStats& x = League.SlotPlayerExtraStats[set][s][p];
+      if (x.*value != v) continue;
+      sum += v;
+      std::string line = Name15(s, p) + " " + LastW(v, 3);
+      if (penalties) {
+        line += "-" + std::to_string(x.PenaltyYards);
+        yards += x.PenaltyYards;
+      }
+      AddRow(grid, g, p, line);
+    }
+  }
+  grid.Totals = std::string(15, ' ') + LastW(sum, 4);
+  if (penalties) grid.Totals += "-" + std::to_string(yards);
+  ShowGrid(grid);
+}
+
+// Snap counts of the replay season, largest first, equal counts in roster order.
+void FillSnapGrid(int g, double left, double leftTwips, double width, const char* title, int s, bool offense) {
+  RosterStatGrid& grid = StartGrid(g, width, left, Grid(4).Top, 11, false);
+  grid.TopRows = Grid(4).TopRows;
+  grid.LeftTwips = leftTwips;
+  grid.FontSizeStep = -1;
+  grid.Lines.push_back(title);
+  auto plays = [&](int p) {
+    const PlayerTraits& tr = League.SlotPlayerTraits[s][p];
+    return static_cast<int>(offense ? tr.PlaysOnOffense[0] : tr.PlaysOnDefense[0]);
+  };
+  int largest = 0;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (OnTeam(s, p)) largest = std::max(largest, plays(p));
+  for (int v = largest; v >= 1; --v) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (!OnTeam(s, p) || plays(p) != v) continue;
+      const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+      AddRow(grid, g, p,
+             PadField(offense ? id.OffensePosition : id.DefensePosition, 5) + " " + Name15(s, p) + " " + LastW(v, 4));
+    }
+  }
+  ShowGrid(grid);
+}
+
 }  // namespace
+
+void DisplayRosterSpecialStats() {
+  const int s = League.CurrentTeamSlot;
+  const int set = League.CurrentStatSet;
+  if (s < 1 || s > TeamSlotCount || set < 1 || set > StatSetCount) return;
+  FillKickReturnGrid(s, set);
+  FillPuntReturnGrid(s, set);
+  FillKickingGrid(s, set);
+  FillPuntingGrid(s, set);
+  // The real set has no line, penalty or snap counts.
+  if (set == RealStatSet) return;
+  using X = PlayerExtraStats;
+  const double lineTop = Grid(4).TopRows + 4.5;
+  FillCountGrid(5, 0.005, Grid(4).Top, lineTop, 5, 0.18, "Big Holes", set, s, &X::BigHoles, false);
+  FillCountGrid(6, RightOf(5, 0.005), Grid(5).Top, lineTop, 5, 0.18, "Bad Runs", set, s, &X::BadRuns, false);
+  FillCountGrid(7, RightOf(6, 0.005), Grid(6).Top, lineTop, 5, 0.18, "Sacks Allowed", set, s, &X::SacksAllowed,
+                false);
+  FillCountGrid(8, RightOf(2, 0.05), Grid(2).Top, Grid(2).TopRows, 10, 0.2, "Penalties", set, s, &X::Penalties,
+                true);
+  FillSnapGrid(9, RightOf(7, 0.01), 0, 0.2, "Snaps-Offense", s, true);
+  FillSnapGrid(10, RightOf(9, 0), 30, 0.21, "Snaps-Defense", s, false);
+}
 
 void DisplayRosterDefenseStats() {
   const int s = League.CurrentTeamSlot;
@@ -337,6 +518,7 @@ void PrepareRosterStatView() {
   switch (index) {
     case 0: DisplayRosterOffenseStats(); break;
     case 1: DisplayRosterDefenseStats(); break;
+    case 2: DisplayRosterSpecialStats(); break;
     default: break;
   }
 }

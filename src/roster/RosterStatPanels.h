@@ -22,6 +22,9 @@ struct RosterStatGrid {
   double Width = 0;                // fraction of the picture box's width
   double Left = 0;                 // fraction of the picture box's width
   double Top = 0;                  // fraction of the picture box's height
+  double TopRows = 0;              // and this many heights of a grid row below it
+  double LeftTwips = 0;            // a fixed gap added to Left
+  int FontSizeStep = 0;            // points from the panel's font size (-1 a point smaller)
   // Rows in the grid's own height, counting the header row: min(rows, cap).
   int ShownRows() const;
 };
@@ -41,6 +44,7 @@ extern RosterStatPanelState RosterStatPanels;
 void PrepareRosterStatView();
 void DisplayRosterOffenseStats();
 void DisplayRosterDefenseStats();
+void DisplayRosterSpecialStats();
 // The team passer rating of side 1 of the passing totals for the team in CurrentTeamSlot,
 // into PlayerSummary.ComputedStatValue.
 void ComputeTeamPasserRating();

@@ -307,5 +307,119 @@ TEST_F(RosterDefensePanelTest, GridsStandInTwoRowsAndTenTacklersShowWithoutScrol
   for (int g = 1; g <= 8; ++g) EXPECT_TRUE(Grid(g).Visible && Grid(g).TotalsVisible) << g;
 }
 
+// ---- Kicking-game and line panel ----
+
+class RosterKickingPanelTest : public RosterStatPanelsTest {
+ protected:
+  void SetUp() override {
+    RosterStatPanelsTest::SetUp();
+    Control("StatPictureList").ListIndex = 2;
+  }
+  static PlayerSeasonStats& Replay(int p) { return League.SlotPlayerStats[ReplayStatSet][Slot][p]; }
+  static PlayerExtraStats& Extra(int p) { return League.SlotPlayerExtraStats[ReplayStatSet][Slot][p]; }
+  static void UseReplay() { RosterWindow.Controls.At("StatsOption", 2).Checked = true; }
+  static int VisibleGrids() {
+    int n = 0;
+    for (int g = 1; g <= RosterStatGridCount; ++g) n += Grid(g).Visible ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(RosterKickingPanelTest, TheRealSetShowsOnlyTheFourKickingGameGrids) {
+  AddNamed(1, "Dunn,P", "G");
+  Extra(1).Penalties = 3;
+  PrepareRosterStatView();
+  EXPECT_EQ(VisibleGrids(), 4);
+  for (int g = 1; g <= 4; ++g) EXPECT_TRUE(Grid(g).Visible) << g;
+  UseReplay();
+  PrepareRosterStatView();
+  EXPECT_EQ(VisibleGrids(), 10);
+}
+
+TEST_F(RosterKickingPanelTest, LineListsCountDownInRosterOrderAndSkipImpossibleCounts) {
+  UseReplay();
+  AddNamed(1, "Dunn,P", "G");
+  Extra(1).Penalties = 3;
+  Extra(1).PenaltyYards = 25;
+  AddNamed(2, "Hole,A", "T");
+  Extra(2).BigHoles = 4;
+  AddNamed(3, "Hole,B", "T");
+  Extra(3).BigHoles = 4;
+  AddNamed(4, "Hole,C", "C");
+  Extra(4).BigHoles = 7;
+  Extra(4).BadRuns = 200;  // more than a season can hold
+  AddNamed(5, "Slow,S", "G");
+  Extra(5).BadRuns = 199;
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(8).Lines[0], "Penalties");
+  EXPECT_EQ(Grid(8).Lines[1], "Dunn,P            3-25");
+  EXPECT_EQ(Grid(8).Totals, "                  3-25");
+  ASSERT_EQ(Grid(5).Lines.size(), 4u);
+  EXPECT_EQ(RosterStatRowPlayer(5, 1), 4);
+  EXPECT_EQ(RosterStatRowPlayer(5, 2), 2);
+  EXPECT_EQ(RosterStatRowPlayer(5, 3), 3);
+  EXPECT_EQ(Grid(5).Totals, "                 15");
+  ASSERT_EQ(Grid(6).Lines.size(), 2u);
+  EXPECT_EQ(RosterStatRowPlayer(6, 1), 5);
+  EXPECT_EQ(Grid(6).Totals, "                199");
+}
+
+TEST_F(RosterKickingPanelTest, KickerWithOnlyExtraPointsShowsZeroesAndAShortAverage) {
+  UseReplay();
+  AddNamed(1, "Toe,K", "K");
+  Replay(1).ExtraPointsAttempted = 10;
+  Replay(1).ExtraPointsMade = 9;
+  AddNamed(2, "Leg,L", "K");
+  Replay(2).FieldGoalsAttempted = 4;
+  Replay(2).FieldGoalsMade = 3;
+  Replay(2).FieldGoalLong = 52;
+  Replay(2).FieldGoalsAttempted40s = 2;
+  Replay(2).FieldGoalsMade40s = 1;
+  Traits(2).FieldGoalAttemptYards[0] = 150;
+  Traits(2).FieldGoalMadeYards[0] = 100;
+  PrepareRosterStatView();
+  const RosterStatGrid& g = Grid(3);
+  ASSERT_EQ(g.Lines.size(), 3u);
+  EXPECT_EQ(g.Lines[0], "Kicking         XPM XPA   XP%  FGM FGA   FG%  Ave/A Ave/G    40+   50+   Lg   Pts");
+  EXPECT_EQ(g.Lines[1], "Toe,K             9  10  90.0    0   0   0.0   0.0   0.0    0.0   0.0    0     9");
+  EXPECT_EQ(g.Lines[2], "Leg,L             0   0   0.0    3   4  75.0   37.5  33.3   50.0   0.0   52     9");
+  EXPECT_FALSE(g.HasTotals);
+}
+
+TEST_F(RosterKickingPanelTest, ReturnAndPuntingLines) {
+  AddNamed(1, "Fast,F", "WR");
+  Real(1).KickReturns = 4;
+  Real(1).KickReturnYards = 90;
+  Real(1).KickReturnLong = 40;
+  Real(1).PuntReturns = 3;
+  Real(1).PuntReturnYards = 20;
+  Real(1).PuntReturnLong = 12;
+  AddNamed(2, "Boot,B", "P");
+  Real(2).Punts = 4;
+  Real(2).PuntYards = 160;
+  Real(2).PuntLong = 55;
+  Real(2).PuntTouchbacks = 2;
+  Real(2).PuntReturnsAllowed = 2;
+  Real(2).PuntReturnYardsAllowed = 150;
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Lines[1], "Fast,F            4   90  22.5  40  0");
+  EXPECT_EQ(Grid(1).Totals, "                 4    90  22.5  40  0");
+  EXPECT_EQ(Grid(2).Lines[1], "Fast,F            3  0   20   6.7  12  0");
+  EXPECT_EQ(Grid(2).Totals, "                  3  0   20   6.7  12  0");
+  // Touchbacks and returns beyond the gross yards: a negative net.
+  EXPECT_EQ(Grid(4).Lines[1], "Boot,B            4   160  55  2  0  0     2  150   -7.5    40.0");
+  EXPECT_EQ(Grid(4).Lines[1].size(), Grid(4).Lines[0].size());
+}
+
+TEST_F(RosterKickingPanelTest, AThreeDigitFairCatchSumStandsApartFromTheReturns) {
+  for (int p = 1; p <= 2; ++p) {
+    AddNamed(p, "Catch" + std::to_string(p), "WR");
+    Real(p).PuntReturns = 1;
+    Real(p).FairCatches = 60;
+  }
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(2).Totals.substr(0, 23), "                  2 120");
+}
+
 }  // namespace
 }  // namespace gv
