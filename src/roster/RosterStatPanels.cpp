@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
@@ -20,9 +21,9 @@ namespace gv {
 
 RosterStatPanelState RosterStatPanels;
 
-int RosterStatGrid::ShownRows() const {
-  return std::min(static_cast<int>(Lines.size()), VisibleRowCap);
-}
+int RosterStatGrid::Rows() const { return static_cast<int>(Cells.empty() ? Lines.size() : Cells.size()); }
+
+int RosterStatGrid::ShownRows() const { return std::min(Rows(), VisibleRowCap); }
 
 namespace {
 
@@ -431,7 +432,77 @@ void FillSnapGrid(int g, double left, double leftTwips, double width, const char
   ShowGrid(grid);
 }
 
+// ---- The injuries panel ----
+
+std::string InjuryPosition(const PlayerIdentity& id) {
+  for (const std::string* code : {&id.OffensePosition, &id.DefensePosition, &id.SpecialTeamsPosition}) {
+    const std::string trimmed = Trim(*code);
+    if (!trimmed.empty()) return trimmed;
+  }
+  return "";
+}
+
+std::string GamesText(int games) { return "Injured-" + std::to_string(games) + (games == 1 ? " game" : " games"); }
+
+// The status column of a listed player; `pass` is the listing pass that found him.
+std::string InjuryStatusText(int s, int p, int pass, bool session) {
+  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  const int rest = League.RestPlaysLeft[s][p];
+  const int newGames = League.SlotPlayerStats[GameStatSet][s][p].GamesOut;
+  std::string text;
+  // A tired player shows his meter in and out of a session.
+  if (session || pass == 0) text = std::to_string(Int(League.FatigueMeter[s][p] + 0.5)) + "%";
+  if ((id.CurrentInjury == 0 && rest > 0) || (!session && id.CurrentInjury == 1)) {
+    const std::string letter = Trim(League.SlotPlayerTraits[s][p].InjuryKindLetter);
+    if (letter == "P" || letter == "p") text = "Injured-Probable";
+    if (letter == "Q" || letter == "q") text = "Injured-Questionable";
+    if (letter == "D" || letter == "d") text = "Injured-Doubtful";
+    if (letter == "O" || letter == "o") text = "Injured-Out";
+    if (letter == "R") text = rest > 0 ? std::to_string(rest) + (rest == 1 ? " Play" : " Plays") : "Resting";
+  }
+  if (id.CurrentInjury > 1 || (session && id.CurrentInjury != 0)) text = GamesText(id.CurrentInjury);
+  // A player listed only for an injury of the game just played shows its length.
+  if (text.empty() && pass >= 101 && pass <= 151 && newGames != 0) text = GamesText(newGames);
+  if (session && s >= 1 && s <= SideCount && Game.PlayerEjected[s][p] == 1) text = "Ejected";
+  if (pass == 152) text = "Inactive";
+  return text;
+}
+
+bool ListedInPass(int s, int p, int pass) {
+  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  const int rest = League.RestPlaysLeft[s][p];
+  const int newGames = League.SlotPlayerStats[GameStatSet][s][p].GamesOut;
+  if (pass == 0)
+    return LeagueRules.GameFatigueMeter != 0 && League.FatigueMeter[s][p] < 79.5 && id.CurrentInjury == 0 &&
+           newGames == 0 && rest == 0;
+  if (pass <= 100) return rest == pass;
+  if (pass <= 151) return pass == id.CurrentInjury + 100 || pass == newGames + 100;
+  return id.Active == 99;
+}
+
 }  // namespace
+
+void DisplayRosterInjuries() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  RosterStatGrid& grid = StartGrid(1, 0.5, 0.005, 0.01, 25, false);
+  grid.ColumnWidths = {0.15, 0.45, 0.40};
+  grid.Cells.push_back({"", "Injuries", ""});
+  const bool session = SessionOn();
+  if (!session)
+    for (int slot = 1; slot <= TeamSlotCount; ++slot)
+      for (int p = 1; p <= RosterSize; ++p) League.RestPlaysLeft[slot][p] = 0;
+  const int team = League.SlotTeamNumber[s];
+  for (int pass = 0; pass <= 152; ++pass) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+      if (id.TeamNumber != team || !ListedInPass(s, p, pass)) continue;
+      // No player is recorded for the row: this panel's rows open nothing.
+      grid.Cells.push_back({InjuryPosition(id), id.FullName, InjuryStatusText(s, p, pass, session)});
+    }
+  }
+  ShowGrid(grid);
+}
 
 void DisplayRosterSpecialStats() {
   const int s = League.CurrentTeamSlot;
@@ -519,6 +590,7 @@ void PrepareRosterStatView() {
     case 0: DisplayRosterOffenseStats(); break;
     case 1: DisplayRosterDefenseStats(); break;
     case 2: DisplayRosterSpecialStats(); break;
+    case 3: DisplayRosterInjuries(); break;
     default: break;
   }
 }

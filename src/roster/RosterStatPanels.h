@@ -25,7 +25,12 @@ struct RosterStatGrid {
   double TopRows = 0;              // and this many heights of a grid row below it
   double LeftTwips = 0;            // a fixed gap added to Left
   int FontSizeStep = 0;            // points from the panel's font size (-1 a point smaller)
-  // Rows in the grid's own height, counting the header row: min(rows, cap).
+  // A grid of cells instead of lines (the injuries list): row 0 the heading, and each
+  // column's width as a fraction of the grid's width.
+  std::vector<std::vector<std::string>> Cells;
+  std::vector<double> ColumnWidths;
+  // Rows of the grid, counting the header row, and those in its own height: min(rows, cap).
+  int Rows() const;
   int ShownRows() const;
 };
 
@@ -45,6 +50,8 @@ void PrepareRosterStatView();
 void DisplayRosterOffenseStats();
 void DisplayRosterDefenseStats();
 void DisplayRosterSpecialStats();
+// Outside a game session it also clears every rest count, as no play is left to sit out.
+void DisplayRosterInjuries();
 // The team passer rating of side 1 of the passing totals for the team in CurrentTeamSlot,
 // into PlayerSummary.ComputedStatValue.
 void ComputeTeamPasserRating();

@@ -421,5 +421,83 @@ TEST_F(RosterKickingPanelTest, AThreeDigitFairCatchSumStandsApartFromTheReturns)
   EXPECT_EQ(Grid(2).Totals.substr(0, 23), "                  2 120");
 }
 
+// ---- Injuries panel ----
+
+class RosterInjuriesPanelTest : public RosterStatPanelsTest {
+ protected:
+  void SetUp() override {
+    RosterStatPanelsTest::SetUp();
+    Control("StatPictureList").ListIndex = 3;
+  }
+  static void AddHurt(int p, const std::string& name, const std::string& position = "RB") {
+    AddPlayer(p, position);
+    Id(p).FullName = name;
+  }
+  // The status column by full name, in listing order.
+  static std::vector<std::pair<std::string, std::string>> Listed() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    const auto& cells = Grid(1).Cells;
+    for (std::size_t r = 1; r < cells.size(); ++r) rows.push_back({cells[r][1], cells[r][2]});
+    return rows;
+  }
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+};
+
+TEST_F(RosterInjuriesPanelTest, DuringASessionTiredRestingInjuredAndInactiveComeInThatOrder) {
+  StartGame();
+  LeagueRules.GameFatigueMeter = 1;
+  AddHurt(1, "Inactive,I");
+  Id(1).Active = 99;
+  Id(1).CurrentInjury = 2;  // also injured: listed twice
+  AddHurt(2, "Injured,Three");
+  Id(2).CurrentInjury = 3;
+  AddHurt(3, "Injured,One");
+  Id(3).CurrentInjury = 1;
+  AddHurt(4, "Rest,Three");
+  League.RestPlaysLeft[Slot][4] = 3;
+  Traits(4).InjuryKindLetter = "R";
+  AddHurt(5, "Rest,One");
+  League.RestPlaysLeft[Slot][5] = 1;
+  Traits(5).InjuryKindLetter = "R";
+  AddHurt(6, "Tired,T");
+  League.FatigueMeter[Slot][6] = 78.4;
+  AddHurt(7, "Fresh,F");
+  League.FatigueMeter[Slot][7] = 79.5;
+  AddHurt(8, "Ejected,E");
+  League.RestPlaysLeft[Slot][8] = 2;
+  Game.PlayerEjected[Slot][8] = 1;
+  PrepareRosterStatView();
+  EXPECT_EQ(Grid(1).Cells[0][1], "Injuries");
+  EXPECT_EQ(Listed(), (Rows{{"Tired,T", "78%"},
+                            {"Rest,One", "1 Play"},
+                            {"Ejected,E", "Ejected"},
+                            {"Rest,Three", "3 Plays"},
+                            {"Injured,One", "Injured-1 game"},
+                            {"Inactive,I", "Injured-2 games"},
+                            {"Injured,Three", "Injured-3 games"},
+                            {"Inactive,I", "Inactive"}}));
+  EXPECT_EQ(Grid(1).Cells[1][0], "RB");
+  EXPECT_FALSE(Grid(1).HasTotals);
+  // Rows of this panel open nothing.
+  EXPECT_FALSE(RosterStatGridClick(1, 1));
+}
+
+TEST_F(RosterInjuriesPanelTest, OutsideASessionRestIsClearedAndOneGameShowsTheDesignation) {
+  AddHurt(1, "Probable,P", "");
+  Id(1).SpecialTeamsPosition = "KR";
+  Id(1).CurrentInjury = 1;
+  Traits(1).InjuryKindLetter = "P";
+  AddHurt(2, "Resting,R");
+  League.RestPlaysLeft[Slot][2] = 4;
+  League.RestPlaysLeft[2][9] = 5;
+  AddHurt(3, "Tired,T");
+  League.FatigueMeter[Slot][3] = 50;  // the fatigue rule is off
+  PrepareRosterStatView();
+  EXPECT_EQ(Listed(), (Rows{{"Probable,P", "Injured-Probable"}}));
+  EXPECT_EQ(Grid(1).Cells[1][0], "KR");
+  EXPECT_EQ(League.RestPlaysLeft[Slot][2], 0);
+  EXPECT_EQ(League.RestPlaysLeft[2][9], 0);
+}
+
 }  // namespace
 }  // namespace gv
