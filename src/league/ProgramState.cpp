@@ -37,6 +37,7 @@
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
 #include "roster/RosterStatPanels.h"
+#include "roster/RosterHistoryGrid.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerNames.h"
@@ -194,6 +195,7 @@ void ResetProgramState() {
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
   ResetInPlace(RosterStatPanels);
+  ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);
   ResetInPlace(MultiplePlayers);
   ResetInPlace(PlayerNames);

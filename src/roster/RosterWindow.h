@@ -36,6 +36,7 @@ const std::vector<std::string>& RosterTabCaptions();
 
 void FillTeamScheduleAndRanks();  // roster/RosterTeamTab.h
 void PrepareRosterStatView();     // roster/RosterStatPanels.h
+void DisplayTeamHistoryGrid();    // roster/RosterHistoryGrid.h
 
 struct RosterWindowState {
   RosterWindowState();
@@ -96,7 +97,7 @@ struct RosterWindowState {
   // ---- What the window's other tabs draw (statistics panels, history, schedule, photos).
   // Each is a step of the roster-tab redraw; none changes the league.
   std::function<void()> PrepareRosterStatView = &gv::PrepareRosterStatView;
-  std::function<void()> DisplayTeamHistoryGrid = [] {};
+  std::function<void()> DisplayTeamHistoryGrid = &gv::DisplayTeamHistoryGrid;
   std::function<void()> DisplayTeamScheduleAndRanks = &FillTeamScheduleAndRanks;
   std::function<void()> DisplayPlayerPhotos = [] {};
 };
