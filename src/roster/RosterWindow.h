@@ -37,6 +37,7 @@ const std::vector<std::string>& RosterTabCaptions();
 void FillTeamScheduleAndRanks();  // roster/RosterTeamTab.h
 void PrepareRosterStatView();     // roster/RosterStatPanels.h
 void DisplayTeamHistoryGrid();    // roster/RosterHistoryGrid.h
+void DisplayPlayerPhotos();       // roster/RosterPhotoRow.h
 
 struct RosterWindowState {
   RosterWindowState();
@@ -99,7 +100,7 @@ struct RosterWindowState {
   std::function<void()> PrepareRosterStatView = &gv::PrepareRosterStatView;
   std::function<void()> DisplayTeamHistoryGrid = &gv::DisplayTeamHistoryGrid;
   std::function<void()> DisplayTeamScheduleAndRanks = &FillTeamScheduleAndRanks;
-  std::function<void()> DisplayPlayerPhotos = [] {};
+  std::function<void()> DisplayPlayerPhotos = &gv::DisplayPlayerPhotos;
 };
 
 extern RosterWindowState RosterWindow;
