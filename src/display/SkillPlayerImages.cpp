@@ -336,6 +336,17 @@ void LayOutVertical(int table) {
 
 }  // namespace
 
+std::string UsablePlayerPhotoPath(const std::string& storedName) {
+  const std::string name = Trim(storedName);
+  if (name.empty() || NoPhotoName(name)) return std::string();
+  if (!IsOneOf(UCase(Right(name, 4)), {".BMP", ".GIF", ".JPG", "JPEG"})) return std::string();
+  std::string folder = Folders.PlayerPhotoFolder;
+  DropDoubledBackslash(folder);
+  const std::string path = InFolder(folder, name);
+  // The size is judged before any decoding: a file of 50 bytes or fewer is no picture.
+  return FileLength(path) >= SmallestPhoto ? path : std::string();
+}
+
 std::string SkillPlayerStockPicture(const std::string& role) {
   const char* name = "GenericImage.png";
   if (role == "QB") name = "QbImage.png";

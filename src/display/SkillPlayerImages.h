@@ -16,6 +16,10 @@ namespace gv {
 // to the stock picture (when chosen) or to none, without a message.
 void DisplaySkillPlayerImages();
 
+// The photo file a stored photo name stands for in the player-photo folder, when it passes
+// the photo test above (a picture ending, a bare name, over 50 bytes); empty otherwise.
+std::string UsablePlayerPhotoPath(const std::string& storedName);
+
 // The stock picture of a player role ("QB", "QB-RUN", "RB" ...), as a model picture name.
 std::string SkillPlayerStockPicture(const std::string& role);
 

@@ -37,6 +37,8 @@
 #include "roster/TeamEditingState.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
+#include "roster/RosterStatPanels.h"
+#include "roster/RosterHistoryGrid.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerNames.h"
@@ -193,6 +195,8 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
+  ResetInPlace(RosterStatPanels);
+  ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);
   ResetInPlace(MultiplePlayers);
   ResetInPlace(PlayerNames);

@@ -35,6 +35,9 @@ inline constexpr int SpecialRoleCount = 14;
 const std::vector<std::string>& RosterTabCaptions();
 
 void FillTeamScheduleAndRanks();  // roster/RosterTeamTab.h
+void PrepareRosterStatView();     // roster/RosterStatPanels.h
+void DisplayTeamHistoryGrid();    // roster/RosterHistoryGrid.h
+void DisplayPlayerPhotos();       // roster/RosterPhotoRow.h
 
 struct RosterWindowState {
   RosterWindowState();
@@ -94,10 +97,10 @@ struct RosterWindowState {
 
   // ---- What the window's other tabs draw (statistics panels, history, schedule, photos).
   // Each is a step of the roster-tab redraw; none changes the league.
-  std::function<void()> PrepareRosterStatView = [] {};
-  std::function<void()> DisplayTeamHistoryGrid = [] {};
+  std::function<void()> PrepareRosterStatView = &gv::PrepareRosterStatView;
+  std::function<void()> DisplayTeamHistoryGrid = &gv::DisplayTeamHistoryGrid;
   std::function<void()> DisplayTeamScheduleAndRanks = &FillTeamScheduleAndRanks;
-  std::function<void()> DisplayPlayerPhotos = [] {};
+  std::function<void()> DisplayPlayerPhotos = &gv::DisplayPlayerPhotos;
 };
 
 extern RosterWindowState RosterWindow;
