@@ -348,18 +348,7 @@ std::string UsablePlayerPhotoPath(const std::string& storedName) {
 }
 
 std::string SkillPlayerStockPicture(const std::string& role) {
-  const char* name = "GenericImage.png";
-  if (role == "QB") name = "QbImage.png";
-  else if (role == "QB-RUN") name = "RunningQbImage.png";
-  else if (role == "RB" || role == "QB-RB") name = "RbImage.png";
-  else if (role == "WR" || role == "QB-WR" || role == "TE") name = "WrImage.png";
-  else if (role == "OL") name = "OLImage.png";
-  else if (role == "DL") name = "DlImage.png";
-  else if (role == "LB") name = "LbImage.png";
-  else if (role == "DB") name = "DbImage.png";
-  else if (role == "K") name = "KickerImage.png";
-  else if (role == "P") name = "PunterImage.png";
-  return StockPicturePrefix + std::string(name);
+  return StockPicturePrefix + std::string(StockRoleImageName(role)) + ".png";
 }
 
 void DisplaySkillPlayerImages() {

@@ -137,4 +137,18 @@ std::string ClassifyPlayerRoleOf(const PlayerIdentity& id, const PlayerSeasonSta
   return role;
 }
 
+const char* StockRoleImageName(const std::string& role) {
+  if (role == "QB") return "QbImage";
+  if (role == "QB-RUN") return "RunningQbImage";
+  if (role == "RB" || role == "QB-RB") return "RbImage";
+  if (role == "WR" || role == "QB-WR" || role == "TE") return "WrImage";
+  if (role == "OL") return "OLImage";
+  if (role == "DL") return "DlImage";
+  if (role == "LB") return "LbImage";
+  if (role == "DB") return "DbImage";
+  if (role == "K") return "KickerImage";
+  if (role == "P") return "PunterImage";
+  return "GenericImage";
+}
+
 }  // namespace gv

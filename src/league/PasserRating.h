@@ -37,4 +37,8 @@ void ClassifyPlayerRole();
 // The same class for any player's identity and real-life line.
 std::string ClassifyPlayerRoleOf(const PlayerIdentity& id, const PlayerSeasonStats& real);
 
+// The stock picture of a role class from ClassifyPlayerRole ("QB", "QB-RUN", "RB", ...): its
+// name without folder or extension, "GenericImage" for any other class.
+const char* StockRoleImageName(const std::string& role);
+
 }  // namespace gv

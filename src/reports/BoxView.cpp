@@ -460,20 +460,6 @@ bool PlaceholderPhotoName(const std::string& name) {
   return (n >= 5 && name[n - 5] == '_') || (n >= 6 && name[n - 6] == '_');
 }
 
-const char* StockImageOfRole(const std::string& role) {
-  if (role == "QB") return "QbImage";
-  if (role == "QB-RUN") return "RunningQbImage";
-  if (role == "RB" || role == "QB-RB") return "RbImage";
-  if (role == "WR" || role == "QB-WR" || role == "TE") return "WrImage";
-  if (role == "OL") return "OLImage";
-  if (role == "DL") return "DlImage";
-  if (role == "LB") return "LbImage";
-  if (role == "DB") return "DbImage";
-  if (role == "K") return "KickerImage";
-  if (role == "P") return "PunterImage";
-  return "GenericImage";
-}
-
 }  // namespace
 
 void DisplayOneBoxPhoto(const std::string& /*argument*/) {
@@ -506,7 +492,7 @@ void DisplayOneBoxPhoto(const std::string& /*argument*/) {
   }
   if (!photo.Shown && ProgramSettings.DisplayGeneric == 1) {
     ClassifyPlayerRole();
-    photo.StockImage = StockImageOfRole(PlayerSummary.PlayerRoleClass);
+    photo.StockImage = StockRoleImageName(PlayerSummary.PlayerRoleClass);
     photo.Shown = true;
   }
 }
