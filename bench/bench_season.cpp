@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,31 +94,24 @@ std::string CheckPostedWeeks(int weeks, int played) {
   return {};
 }
 
-void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
+// Each iteration plays `play` on a fresh copy of the demo league (timed, as is the copy's
+// opening inside `play`), then `check` judges what it played (untimed; an empty text is a
+// pass). Reports the games played.
+void TimeOnFreshCopies(benchmark::State& state, const std::function<int(std::string&)>& play,
+                       const std::function<std::string(int)>& check) {
   if (!Drive().Ok()) {
     state.SkipWithError("the demo league could not be written");
     return;
   }
   int64_t games = 0;
-  std::string signature;
   for (auto _ : state) {
     state.PauseTiming();
     const bool copied = Drive().FreshCopy();
     state.ResumeTiming();
-    if (!copied) {
-      state.SkipWithError("the demo league could not be copied");
-      break;
-    }
-    std::string error;
-    const int played = PlayWeeks(weeks, error);
+    std::string error = copied ? "" : "the demo league could not be copied";
+    const int played = copied ? play(error) : -1;
     state.PauseTiming();
-    if (played >= 0) error = CheckPostedWeeks(weeks, played);
-    if (error.empty() && signed_) {
-      Folders.LeagueFolder = bench::DemoCopyFolder;
-      const std::string text = SignatureText(SeasonSignature(LeagueTeams));
-      if (!signature.empty() && text != signature) error = "the same season gave two signatures";
-      signature = text;
-    }
+    if (played >= 0) error = check(played);
     state.ResumeTiming();
     if (!error.empty()) {
       state.SkipWithError(error.c_str());
@@ -126,6 +120,22 @@ void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
     games += played;
   }
   bench::ReportGames(state, games);
+}
+
+void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
+  std::string signature;
+  TimeOnFreshCopies(
+      state, [weeks](std::string& error) { return PlayWeeks(weeks, error); },
+      [&](int played) {
+        std::string error = CheckPostedWeeks(weeks, played);
+        if (error.empty() && signed_) {
+          Folders.LeagueFolder = bench::DemoCopyFolder;
+          const std::string text = SignatureText(SeasonSignature(LeagueTeams));
+          if (!signature.empty() && text != signature) error = "the same season gave two signatures";
+          signature = text;
+        }
+        return error;
+      });
   if (!signature.empty()) {
     state.SetLabel("weeks 1-" + std::to_string(weeks) + " signature " + signature);
     std::printf("season signature (weeks 1-%d): %s\n", weeks, signature.c_str());
@@ -138,24 +148,9 @@ BENCHMARK(BM_DemoSeasonWeekOne)->Unit(benchmark::kMillisecond);
 // The first week's games set up but not played: the share of a game's figure that is the
 // opening of the league and the loading of both teams, not the game.
 void BM_DemoSeasonWeekOneSetUpOnly(benchmark::State& state) {
-  if (!Drive().Ok()) {
-    state.SkipWithError("the demo league could not be written");
-    return;
-  }
-  int64_t games = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const bool copied = Drive().FreshCopy();
-    state.ResumeTiming();
-    std::string error = copied ? "" : "the demo league could not be copied";
-    const int set = copied ? PlayWeeks(1, error, false) : -1;
-    if (set < 0) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-    games += set;
-  }
-  bench::ReportGames(state, games);
+  TimeOnFreshCopies(
+      state, [](std::string& error) { return PlayWeeks(1, error, false); },
+      [](int) { return std::string(); });
 }
 BENCHMARK(BM_DemoSeasonWeekOneSetUpOnly)->Unit(benchmark::kMillisecond);
 
@@ -182,27 +177,7 @@ int PlayWeekOneThroughRun(std::string& error) {
 }
 
 void BM_DemoSeasonWeekOneThroughRun(benchmark::State& state) {
-  if (!Drive().Ok()) {
-    state.SkipWithError("the demo league could not be written");
-    return;
-  }
-  int64_t games = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const bool copied = Drive().FreshCopy();
-    state.ResumeTiming();
-    std::string error = copied ? "" : "the demo league could not be copied";
-    const int played = copied ? PlayWeekOneThroughRun(error) : -1;
-    state.PauseTiming();
-    if (played >= 0) error = CheckPostedWeeks(1, played);
-    state.ResumeTiming();
-    if (!error.empty()) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-    games += played;
-  }
-  bench::ReportGames(state, games);
+  TimeOnFreshCopies(state, PlayWeekOneThroughRun, [](int played) { return CheckPostedWeeks(1, played); });
 }
 BENCHMARK(BM_DemoSeasonWeekOneThroughRun)->Unit(benchmark::kMillisecond);
 
