@@ -9,6 +9,7 @@
 #include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
 #include "display/DisplayState.h"
+#include "display/ScoutingGrid.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
@@ -420,7 +421,7 @@ void PanelSteps() {
   Game.TakeDelayPenalty = 0;
   Game.TrackerExempt = 0;
   Game.PlayListCallActive = 0;
-  if (Game.InstantGame != "Y") DisplayHooks.DisplayScoutingGrid();
+  if (Game.InstantGame != "Y") DisplayScoutingGrid();
   Game.DefenseAlertShown = 0;
   League.CurrentTeamSlot = Side();
   Formulas.TrackerPlayType.clear();

@@ -100,28 +100,21 @@ struct DisplayState {
 };
 extern DisplayState Display;
 
-// The drawing routines the refresh hands over to, each built by its own part of the game
-// screen. Every default does nothing and marks nothing as done.
+// The drawing routines the refresh hands over to that are not built yet (defaults do nothing
+// and mark nothing as done), and the few that tests replace to count or stop the drawing.
 struct DisplayServices {
   std::function<void()> SetPlayerPhotoFolder;
   std::function<void(int side)> ApplyTeamFont;
   std::function<void()> DisplayScoreboard;
   std::function<void()> DisplayHighlightBox;
-  std::function<void()> DisplayScoutingGrid;
   // Shows (true) or hides (false) the second-monitor window and fills it when shown.
   std::function<void(bool show)> ServeSecondWindow;
   std::function<void()> ShowScoresTicker;
   std::function<void()> SendScoreboard;
-  std::function<void()> DisplayMetersPanel;
   // The handling of a tab change made by the refresh. Default: the new tab's panels are
   // shown and the others hidden.
   std::function<void()> InfoTabChanged;
-  std::function<void()> DisplayLivePlayerStatsBox;
-  std::function<void()> DisplayManMatchupBox;
-  std::function<void()> DisplayGameStatsComparison;
-  std::function<void()> DisplaySeasonComparisonGrids;
-  // The field drawings. The horizontal one defaults to the real drawing; the vertical one
-  // still only sizes and scrolls the field picture (markers and ball stay where they are).
+  // The field drawings; both default to the real drawing.
   std::function<void()> DrawHorizontalField;
   std::function<void()> DrawVerticalField;
 

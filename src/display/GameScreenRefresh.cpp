@@ -61,16 +61,10 @@ DisplayServices::DisplayServices()
       ApplyTeamFont([](int) {}),
       DisplayScoreboard([] { gv::DisplayScoreboard(); }),
       DisplayHighlightBox(Nothing),
-      DisplayScoutingGrid([] { gv::DisplayScoutingGrid(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),
-      DisplayMetersPanel([] { DisplayUsageMeters(); }),
       InfoTabChanged(ShowChangedTab),
-      DisplayLivePlayerStatsBox([] { gv::DisplayLivePlayerStatsBox(); }),
-      DisplayManMatchupBox([] { gv::DisplayManMatchupBox(); }),
-      DisplayGameStatsComparison([] { gv::DisplayGameStatsComparison(); }),
-      DisplaySeasonComparisonGrids([] { gv::DisplaySeasonComparisonGrids(); }),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField([] { gv::DrawVerticalField(); }) {}
 
@@ -442,7 +436,7 @@ void RefreshGameScreen() {
   DisplayHooks.DisplayScoreboard();
   DisplayHooks.DisplayHighlightBox();
   DisplayMeterWarningLists();
-  if (!Instant()) DisplayHooks.DisplayScoutingGrid();
+  if (!Instant()) DisplayScoutingGrid();
   const bool bothComputer = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
   Game.InstantGame = bothComputer && Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT" ? "Y" : "N";
   if (!Instant() && Game.GameOver != "Y") {
@@ -464,7 +458,7 @@ void RefreshGameScreen() {
   SetTicker();
   if (Game.InternetHostActive == "Y" && Display.InfoTabRefreshing != 1) DisplayHooks.SendScoreboard();
   SetLineupSidebars();
-  DisplayHooks.DisplayMetersPanel();
+  DisplayUsageMeters();
   DisplayOutOfGameLists();
   for (int i = 1; i <= 5; ++i) {
     GameForm.At("OffenseMatchUpLabel", i).Caption = Game.DrivePlays == 0 ? "" : Game.OffenseMatchupTexts[i];
@@ -481,8 +475,8 @@ void RefreshGameScreen() {
   GameForm.BringToFront("PlayerPictureBox", PlayerBox.CardPanelIndex);
   SetMeterWarningLabels(ProgramSettings.MeterDisplay != 0 && SideHasTiredPlayer(League.CurrentTeamSlot));
   DisplayDownAndDistanceMarkers();
-  DisplayHooks.DisplayLivePlayerStatsBox();
-  DisplayHooks.DisplayManMatchupBox();
+  DisplayLivePlayerStatsBox();
+  DisplayManMatchupBox();
   CurrentGameUi().ScreenDrawn();
 }
 
@@ -499,23 +493,23 @@ void RedrawField() {
   } else {
     DisplayHooks.DrawHorizontalField();
   }
-  DisplayHooks.DisplayScoutingGrid();
+  DisplayScoutingGrid();
   CurrentGameUi().ScreenDrawn();
 }
 
 void RefreshInfoTabs() {
   if (Instant() || !Shown()) return;
   const int tab = GameForm.At("InfoTab").ListIndex;
-  if (tab == 2) DisplayHooks.DisplayGameStatsComparison();
+  if (tab == 2) DisplayGameStatsComparison();
   if (tab == 3) DisplayPlayerStatLines();
   SetVisible("YtdGrid", 1, false);
   SetVisible("YtdGrid", 2, false);
-  if (tab == 7) DisplayHooks.DisplaySeasonComparisonGrids();
+  if (tab == 7) DisplaySeasonComparisonGrids();
   if (Game.ResumedGame != "Y") SetupPlayerMarkers();
   SetVisible("TeamRatingLabel", 1, Horizontal());
   SetVisible("TeamRatingLabel", 2, Horizontal());
   if (Game.ReviewedPlay < 1) Game.ReviewedPlay = 1;
-  DisplayHooks.DisplayMetersPanel();
+  DisplayUsageMeters();
 }
 
 }  // namespace gv

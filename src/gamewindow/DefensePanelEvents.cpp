@@ -33,8 +33,7 @@ namespace gv {
 
 DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
-    : DescribeDefensiveMatchup(gv::DescribeDefensiveMatchup),
-      ShowDefenseLineupWindow([](int) {}),
+    : ShowDefenseLineupWindow([](int) {}),
       SendRefereeDecision([] {}),
       SendPenaltyDecision([] {}),
       SendStatsUpdate([] {}),
@@ -487,7 +486,7 @@ void DefensePanelPlatoonClick() {
   }
   if (f >= 1 && f <= 16 && LeagueRules.DefenseFormationsAllowed[f] == 0) {
     s.DefensePlatoonList.Selected = Game.DefenseFormation - 1;
-    DefensePanelServices.DescribeDefensiveMatchup();
+    DescribeDefensiveMatchup();
     return;
   }
   const bool changed = f != Game.DefenseFormation;

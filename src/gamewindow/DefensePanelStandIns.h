@@ -2,15 +2,12 @@
 // What the defence's panel and the game-day windows need of parts of the program that are
 // built elsewhere, each with a plain default that shows nothing and marks no step as done:
 // the lineup window opened on the defence and the messages to the internet peer (nothing
-// leaves the program until internet play is built). The mismatch hint's entry defaults to
-// its coaching routine. Tests script the entries.
+// leaves the program until internet play is built). Tests script the entries.
 #include <functional>
 
 namespace gv {
 
 struct DefensePanelServicesState {
-  // The defensive panel's hint on personnel mismatches. Default: the coaching routine.
-  std::function<void()> DescribeDefensiveMatchup;
   // The lineup window, modal, on its defence tab (LineupDefenseFormation set by the caller).
   // Default: nothing.
   std::function<void(int defenseFormation)> ShowDefenseLineupWindow;
