@@ -33,6 +33,10 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
+#include "roster/CoachPassword.h"
+#include "roster/GamePlanEditor.h"
+#include "roster/OffenseSpreadsheet.h"
+#include "roster/QuickDefenseEditor.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamEditingState.h"
 #include "roster/LineupWindows.h"
@@ -195,6 +199,11 @@ void ResetProgramState() {
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
   ResetInPlace(RosterWindow);
+  ResetInPlace(GamePlanEditor);
+  GamePlanEditorHideRequested = false;
+  ResetInPlace(OffenseSpreadsheet);
+  ResetInPlace(QuickDefenseEditor);
+  ResetInPlace(CoachPassword);
   ResetInPlace(RosterStatPanels);
   ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);

@@ -17,6 +17,7 @@
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerPhotos.h"
+#include "roster/CoachPassword.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamTrade.h"
@@ -375,6 +376,8 @@ const std::vector<RosterMenuItem>& RosterMenuItems() {
       {"Player", "PLAYERPHOTOS", "Player Photos"},
       {"Player", "ImportPlayersMENU", "Import Players"},
       {"Coach", "GamePlanMENU", "Game Plan"},
+      {"Coach", "QuickDefenseMENU", "Quick Defense"},
+      {"Coach", "PasswordMENU", "Password"},
       {"Coach", "UsageMENU", "Player Usage"},
       {"Coach", "SetStartingQbMENU", "Set Starting Quarterbacks"},
       {"Coach", "PreSetGameDayMENU", "Pre-Set Game Day Actives"},
@@ -403,6 +406,9 @@ bool RunRosterMenuItem(const std::string& name) {
   else if (name == "FlexLineupsMENU") FlexLineupsCommand();
   else if (name == "DepthChartsMENU") MasterTabClick(1);
   else if (name == "UsageMENU") OpenUsageWindow();
+  else if (name == "GamePlanMENU") RosterGamePlanCommand();
+  else if (name == "QuickDefenseMENU") RosterQuickDefenseCommand();
+  else if (name == "PasswordMENU") CoachPasswordMenu();
   else if (name == "SetStartingQbMENU") OpenStartingQuarterbacksWindow();
   else if (name == "PreSetGameDayMENU") OpenGameDayWindow();
   else if (name == "SetAllPlayersActiveMENU") SetAllPlayersActiveClick();

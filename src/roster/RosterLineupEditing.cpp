@@ -15,6 +15,7 @@
 #include "platform/Texts.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
+#include "roster/CoachPassword.h"
 #include "roster/LineupWindows.h"
 #include "roster/LineupWork.h"
 #include "roster/RosterWindow.h"
@@ -394,13 +395,20 @@ void SpecialListDoubleClick() {
   SaveTeamIfRosterShown();
 }
 
-void BasicOffenseListClick(int row) { ChangeBaseFormation(true, row); }
-void BasicDefenseListClick(int row) { ChangeBaseFormation(false, row); }
+// The base formations and the two-back set belong to the locked coach data.
+void BasicOffenseListClick(int row) {
+  CoachPasswordGate([row] { ChangeBaseFormation(true, row); });
+}
+void BasicDefenseListClick(int row) {
+  CoachPasswordGate([row] { ChangeBaseFormation(false, row); });
+}
 
 void DefaultRbsetListClick(int row) {
   if (!SlotValid() || row < 0) return;
-  Plan().DefaultRbSet = static_cast<uint8_t>(row);
-  C("DefaultRbsetList").ListIndex = row;
+  CoachPasswordGate([row] {
+    Plan().DefaultRbSet = static_cast<uint8_t>(row);
+    C("DefaultRbsetList").ListIndex = row;
+  });
 }
 
 // ---- Fill and clear ----

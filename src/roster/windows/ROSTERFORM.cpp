@@ -30,6 +30,7 @@
 #include "platform/qt/ListItems.h"
 #include "roster/PlayerNames.h"
 #include "roster/RosterTeamTab.h"
+#include "roster/CoachPassword.h"
 #include "roster/RosterWindow.h"
 
 namespace gv {
@@ -282,7 +283,7 @@ void ROSTERFORM::BuildControls() {
       {"Command3", "Autofill Lineups", &AutofillTabCommand},
       {"Command4", "Clear Lineups", &ClearTabCommand},
       {"FlexCommand", "* Flexible Lineups(1-2)", &FlexLineupsCommand},
-      {"GameplanCommand", "Game Plan", nullptr},
+      {"GameplanCommand", "Game Plan", &RosterGamePlanCommand},
       {"BuildLineupsCommand", "Lineups", &BuildLineupsCommand},
       {"Command1", "Computer Depth", &ComputerDepthCommand},
       {"Command2", "Clear Depth", &ClearDepthCommand}};
