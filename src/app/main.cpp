@@ -42,6 +42,7 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "roster/windows/RARuvur2007.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
 #include "roster/windows/RosterToolWindows.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();
+  gv::RegisterGamePlanEditorWindows();
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
   gv::RegisterRosterToolWindows();
