@@ -12,6 +12,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "roster/CoachPassword.h"
+#include "roster/RosterWindow.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -165,6 +166,35 @@ TEST_F(CoachPasswordTest, NoMessageHoldsTheStoredText) {
     EXPECT_EQ(m.text.find("Zq9secret"), std::string::npos);
     EXPECT_EQ(m.title.find("Zq9secret"), std::string::npos);
   }
+}
+
+TEST_F(CoachPasswordTest, RosterCoachItemsOpenTheirWindows) {
+  struct Case {
+    const char* Item;
+    const char* Window;
+  };
+  for (const Case c : {Case{"GamePlanMENU", "RARuvur2007"}, Case{"QuickDefenseMENU", "FbCustomQuickDefense"},
+                       Case{"PasswordMENU", "PASSWORDCHANGE"}}) {
+    ClearOpenedWindowRequests();
+    EXPECT_TRUE(RunRosterMenuItem(c.Item)) << c.Item;
+    ASSERT_EQ(OpenedWindowRequests().size(), 1u) << c.Item;
+    EXPECT_EQ(OpenedWindowRequests()[0], c.Window);
+  }
+  bool captioned = false;
+  for (const RosterMenuItem& item : RosterMenuItems())
+    if (std::string(item.Name) == "QuickDefenseMENU") captioned = std::string(item.Caption) == "Quick Defense";
+  EXPECT_TRUE(captioned);
+}
+
+TEST_F(CoachPasswordTest, RosterTwoBackListPassesTheGate) {
+  League.GamePlans[Team].DefaultRbSet = 0;
+  SavePassword("abc");
+  CoachPassword.ScriptedAnswers = {"nope"};
+  DefaultRbsetListClick(1);
+  EXPECT_EQ(League.GamePlans[Team].DefaultRbSet, 0);
+  CoachPassword.ScriptedAnswers = {"abc"};
+  DefaultRbsetListClick(1);
+  EXPECT_EQ(League.GamePlans[Team].DefaultRbSet, 1);
 }
 
 }  // namespace
