@@ -336,6 +336,23 @@ TEST_F(GamePlanEditorTest, FlexFormationsAreNamedAfterThePlansChoice) {
   EXPECT_EQ(C("DefenseFormationOverrideList").Items[0], "No Change");
 }
 
+TEST_F(GamePlanEditorTest, ShowingAgainForAnotherTeamKeepsTheTabAndTheCell) {
+  Open();
+  GamePlanEditorTabClick(EditorDefenseTab);
+  Cell(3, 2);
+  League.SlotTeamNumber[2] = 9;
+  League.SlotTeam[2].LocationName = "Denver         ";
+  League.GamePlans[9].DefenseCallWeights.Fill(0);
+  League.GamePlans[9].DefenseCallWeights[ChoiceCell(PassCall, SituationCell(3, 2))] = 40;
+  League.CurrentTeamSlot = 2;
+  Open();
+  EXPECT_EQ(C("TeamButton").Caption, "Denver");
+  EXPECT_EQ(C("CoachTab").ListIndex, EditorDefenseTab);
+  EXPECT_EQ(C("MainCallFrame").Caption, "Defense: 3rd Down, 2 to 3 yards");
+  EXPECT_EQ(C("DefPrefScroll", 2).ListIndex, 40);
+  EXPECT_EQ(C("DefPreLabel", 2).Caption, "Pass 100%");
+}
+
 TEST_F(GamePlanEditorTest, SaveAsksTheWindowToHide) {
   Open();
   GamePlanEditorHideRequested = false;

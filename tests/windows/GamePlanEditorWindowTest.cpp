@@ -135,7 +135,6 @@ TEST_F(GamePlanEditorWindowTest, OnALowScreenNoTwoVisibleControlsOfATabOverlap) 
     for (int tab = 0; tab < 3; ++tab) {
       QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
       QApplication::processEvents();
-      if (qEnvironmentVariableIsSet("GV_GRAB")) e.grab().save(QStringLiteral("/tmp/wt81_tab%1.png").arg(tab));
       EXPECT_LE(e.width(), 1280) << tab;
       EXPECT_LE(e.height(), 768) << tab;
       std::vector<QWidget*> leaves;
