@@ -163,6 +163,7 @@ void SnapshotDrawing::DisplaySnapShotImageAndColor(long player) {
   }
   ColourRow(SnapshotPlayerTeam(player));
   const int slot = m.LeaderImageIndex;
+  if (m.PanelRowNumber == 1 && slot > SnapshotPictureLast) SnapshotPanel.PoolFull = true;
   if (m.PanelRowNumber != 1 || slot < 0 || slot > SnapshotPictureLast) {
     m.EntryLabelCount = 4;
     return;
@@ -201,6 +202,7 @@ void SnapshotDrawing::DisplayOpeningTeamLogo(int team) {
   }
   ColourRow(team);
   const int slot = m.LeaderImageIndex;
+  if (m.PanelRowNumber == 1 && slot > SnapshotPictureLast) SnapshotPanel.PoolFull = true;
   if (!InTeamRange(team) || m.PanelRowNumber != 1 || slot < 0 || slot > SnapshotPictureLast) return;
   SnapshotPicture& picture = SnapshotPanel.Pictures[static_cast<std::size_t>(slot)];
   picture = SnapshotPicture{};

@@ -17,6 +17,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
+#include "mainwindow/SnapshotDrawing.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -427,6 +428,37 @@ TEST_F(SnapshotTeamPage, InjuredOutlookAndShortPassers) {
   EXPECT_EQ(MainScreen.LabelLinkKind[static_cast<std::size_t>(hurt)], 0) << "injured rows open nothing";
 }
 
+// ---- The pools' ends ----
+
+TEST(SnapshotPools, APanelStopsAtTheLastLabelFrameAndPicture) {
+  SnapshotLeague league;
+  league.SetUpTeams(2);
+  league.Build();
+  SnapshotDrawing d(league.Geometry);
+  for (int i = 1; i <= SnapshotLabelPool; ++i) ASSERT_EQ(d.Place("x", 0, 0, 10, SnapshotLeft), i);
+  EXPECT_FALSE(SnapshotPanel.PoolFull);
+  EXPECT_EQ(d.Place("one too many", 0, 0, 10, SnapshotLeft), 0);
+  EXPECT_TRUE(SnapshotPanel.PoolFull);
+  EXPECT_EQ(MainScreen.LeaderLabelCount, SnapshotLabelPool);
+
+  ResetSnapshotPanel(league.Geometry);
+  d.Place("heading", 0, 0, 10, SnapshotLeft);
+  for (int i = 1; i <= SnapshotFramePool; ++i) d.SetLeaderBorderSTART();
+  EXPECT_FALSE(SnapshotPanel.PoolFull);
+  d.SetLeaderBorderSTART();
+  EXPECT_TRUE(SnapshotPanel.PoolFull) << "a 31st frame";
+  EXPECT_EQ(MainScreen.LeaderBorderCount, SnapshotFramePool);
+
+  ResetSnapshotPanel(league.Geometry);
+  d.Place("heading", 0, 0, 10, SnapshotLeft);
+  MainScreen.LeaderImageIndex = SnapshotPictureLast + 1;
+  MainScreen.PanelRowNumber = 1;
+  d.DisplayOpeningSnapshotTeamOnly(1);
+  MainScreen.EntryLabelCount = 2;
+  d.DisplayOpeningTeamLogo(1);
+  EXPECT_TRUE(SnapshotPanel.PoolFull) << "a 17th picture";
+}
+
 // ---- Geometry of every panel ----
 
 TEST(SnapshotGeometry, LabelsOfARowOverlapBySevenTwipsAndSectionsNoMore) {
@@ -435,14 +467,15 @@ TEST(SnapshotGeometry, LabelsOfARowOverlapBySevenTwipsAndSectionsNoMore) {
     league.SetUpTeams(3);
     league.FillSample();
     const SnapshotGeometry g = SnapshotGeometryFor(width * 15.0, height * 15.0);
-    for (int index = 0; index < 7 + 3; ++index) {
+    league.WriteTeamsFile();
+    for (int index = 0; index < 7 + 4; ++index) {
       SCOPED_TRACE(std::to_string(width) + " panel " + std::to_string(index));
       league.Build();
       ResetSnapshotPanel(g);
-      if (index < 7)
+      if (index < 8)
         ASSERT_TRUE(BuildSnapshotPanelForListIndex(index, g));
       else
-        ASSERT_TRUE(BuildSnapshotPanelByName(index == 7 ? "Team Offense" : index == 8 ? "Team Defense" : "Team Special", g));
+        ASSERT_TRUE(BuildSnapshotPanelByName(index == 8 ? "Team Offense" : index == 9 ? "Team Defense" : "Team Special", g));
       ASSERT_GT(MainScreen.LeaderLabelCount, 10);
       test::ExpectRowOverlaps(index == 0);
     }
