@@ -382,9 +382,7 @@ void DisplayOpeningDefense(const SnapshotGeometry& g) {
 void DisplayOpeningSpecial(const SnapshotGeometry& g) {
   SnapshotDrawing d(g);
   const double W = d.W, H = d.H, k = MainScreen.LabelOverlap;
-  GridData& grid = MainScreenTables.PlayerDefGrid;
   GridData& spe = MainScreen.PlayerSpeGrid;
-  (void)grid;
   const double left = g.FirstLeft, top = g.FirstTop;
   using Test = bool (*)(const PlayerSeasonStats&, double games);
   using Text = std::string (*)(const PlayerSeasonStats&);

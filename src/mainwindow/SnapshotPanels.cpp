@@ -25,10 +25,15 @@ SnapshotGeometry SnapshotGeometryFor(double windowWidth, double windowHeight) {
   MainWindowFrame frame;
   frame.WidthTwips = windowWidth;
   frame.HeightTwips = windowHeight;
-  SnapshotGeometry g;
   const bool laidOut = ResizeMainMenu(frame);
+  return SnapshotGeometryOfLayout(windowWidth, windowHeight, laidOut);
+}
+
+SnapshotGeometry SnapshotGeometryOfLayout(double windowWidth, double windowHeight, bool laidOut) {
+  SnapshotGeometry g;
   const auto& c = MainLayout.Controls;
-  if (laidOut && c.count("Picture2") && c.count("Picture1")) {
+  laidOut = laidOut && c.count("Picture2") && c.count("Picture1");
+  if (laidOut) {
     g.Width = c.at("Picture2").Width.value_or(0);
     g.Height = c.at("Picture2").Height.value_or(0);
     g.StandingsWidth = c.at("Picture1").Width.value_or(g.Width);

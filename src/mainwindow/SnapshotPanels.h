@@ -75,6 +75,9 @@ struct SnapshotGeometry {
 // by the main window's layout, with the label height of the standings labels (29 x the page's
 // font size, from OpeningFont).
 SnapshotGeometry SnapshotGeometryFor(double windowWidth, double windowHeight);
+// The same from the main window's last layout, without laying it out again (`laidOut` false:
+// from the window's size alone).
+SnapshotGeometry SnapshotGeometryOfLayout(double windowWidth, double windowHeight, bool laidOut = true);
 
 struct SnapshotPanelModel {
   std::vector<SnapshotLabel> Labels = std::vector<SnapshotLabel>(SnapshotLabelPool + 1);  // entry 0 unused

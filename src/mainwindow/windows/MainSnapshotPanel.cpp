@@ -129,7 +129,7 @@ void ShowPicture(QLabel* label, const SnapshotPicture& p) {
 }  // namespace
 
 SnapshotGeometry SnapshotGeometryOfWindow(QWidget* central, QWidget* picture1, QWidget* picture2, QWidget* list) {
-  SnapshotGeometry g = SnapshotGeometryFor(central->width() * TwipsPerPixel, central->height() * TwipsPerPixel);
+  SnapshotGeometry g = SnapshotGeometryOfLayout(central->width() * TwipsPerPixel, central->height() * TwipsPerPixel);
   if (picture2) {
     g.Width = picture2->width() * TwipsPerPixel;
     g.Height = picture2->height() * TwipsPerPixel;
