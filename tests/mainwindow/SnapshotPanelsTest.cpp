@@ -351,6 +351,11 @@ TEST_F(SnapshotOffence, TeamPanelsWaitForGamesAndFormatPoints) {
   DisplayOpeningTeamDefense(league.Geometry);
   EXPECT_EQ(league.CaptionAfter(league.FindIn(10, "      Alpha City "), 1), " 7.5");
   EXPECT_EQ(league.FindIn(10, "      Gamma City "), 0) << "a team without games takes no row";
+  for (int row = 1; row < MainScreen.TeamGrid.Rows(); ++row)
+    if (MainScreen.TeamGrid.Text(row, 0) == "1") MainScreen.TeamGrid.SetText(row, 27, "0");
+  ResetSnapshotPanel(league.Geometry);
+  DisplayOpeningTeamOffense(league.Geometry);
+  EXPECT_EQ(league.CaptionAfter(league.FindIn(9, "      Alpha City "), 1), "0.0 ") << "no third-down rate";
 }
 
 // ---- One team's page ----
@@ -426,6 +431,65 @@ TEST_F(SnapshotTeamPage, InjuredOutlookAndShortPassers) {
   EXPECT_EQ(league.CaptionAfter(hurt, 1), "  1q ");
   EXPECT_EQ(league.CaptionAfter(longout, 1), " 12 ");
   EXPECT_EQ(MainScreen.LabelLinkKind[static_cast<std::size_t>(hurt)], 0) << "injured rows open nothing";
+}
+
+TEST_F(SnapshotTeamPage, TitleFormsAndAPageWaitingForItsFirstGame) {
+  struct Case {
+    const char *city, *location, *nickname;
+    int wins, losses, ties;
+    const char* title;
+  };
+  const Case cases[] = {{"Boston", "Boston", "Boston", 3, 1, 0, "1985 Boston 3-1"},
+                        {"49ers Town", "49ers Town", "Niners", 3, 1, 0, "49ers Town Niners 3-1"},
+                        {"Boston", "Boston", "Bears", 0, 0, 0, "1985 Boston Bears 0-0"}};
+  BuildOrdinalTexts();
+  Standings.TeamConference[1] = 1;
+  Standings.DivisionPlace[1] = 1;
+  Standings.DivisionWinnerSeeds[2][1] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    league.SetTeamGames(1, c.wins, c.losses, c.ties, 30, 20);
+    league.WriteTeamsFile();
+    League.TeamCityNames[1] = c.city;
+    League.SlotTeam[1].LocationName = c.location;
+    League.SlotTeam[1].Nickname = c.nickname;
+    League.SlotTeam[1].SeasonYear = 1985;
+    MainScreen.StandingsPhase = 2;
+    MainScreen.NewsStatSet = 2;
+    Draw(1);
+    EXPECT_EQ(SnapshotPanel.TeamLabel.Caption, c.title);
+    if (c.wins > 0) {
+      EXPECT_EQ(SnapshotPanel.PlayoffModuleLabel.Caption, "1st Place   Seed #2");
+    } else {
+      EXPECT_FALSE(SnapshotPanel.PlayoffModuleLabel.Visible) << "no result, no place";
+      EXPECT_EQ(MainScreen.LeaderLabelCount, 1);
+      EXPECT_EQ(SnapshotPanel.Labels[1].Caption, "No Games Played");
+      EXPECT_EQ(League.CurrentStatSet, 1);
+    }
+  }
+}
+
+TEST_F(SnapshotTeamPage, TheLogoNeedsItsEndingAndMoreThanTenBytes) {
+  struct Case {
+    const char* name;
+    int bytes;
+    bool shown;
+  };
+  const Case cases[] = {{"Club.jpeg", 11, true}, {"Club.jpeg", 10, false}, {"Club.gif", 500, true},
+                        {"Club.png", 500, false}, {"..\\Club.jpg", 500, false}, {"Missing.jpg", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Trim(c.name);
+    if (c.bytes > 0) WriteFile(Folders.TeamLogoFolder, file, c.bytes);
+    League.TeamMiscRecords[1].LogoImageFile = c.name;
+    League.CurrentTeamNumber = 1;
+    DisplayLogo(league.Geometry);
+    EXPECT_EQ(SnapshotPanel.TeamImage.Visible, c.shown);
+    EXPECT_EQ(SnapshotPanel.TeamImage.Width, SnapshotPanel.TeamImage.Height);
+    EXPECT_DOUBLE_EQ(SnapshotPanel.TeamImage.Left, league.Geometry.Width - SnapshotPanel.TeamImage.Width - 40);
+    const auto missing = MapPath(Folders.TeamLogoFolder + "Missing.jpg");
+    EXPECT_FALSE(missing && std::filesystem::exists(*missing)) << "a size check creates no file";
+  }
 }
 
 // ---- The pools' ends ----
