@@ -81,6 +81,7 @@
 #include "mainwindow/SaveFileChoice.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/SnapshotPanels.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/AnnouncerRemarks.h"
 #include "narration/NarrationLines.h"
@@ -162,6 +163,7 @@ void ResetProgramState() {
   ResetInPlace(Session);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
+  ResetInPlace(SnapshotPanel);
   // ---- The league-folder choice ----
   ResetInPlace(LeagueFolderChoice);
   ClearRegisteredWindows();

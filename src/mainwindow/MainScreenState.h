@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
@@ -44,6 +45,28 @@ struct MainScreenState {
   int StandingsPhase = 1;                          // 1 before any result, 2 afterwards
   int NewsStatSet = 1;                             // the statistics set the player tables hold
   GridData PlayerSpeGrid{1, 20};                   // kickers, punters and returners
+  // By league player index, beside the shown line the load keeps (entry 0 unused): the
+  // real-life line (set 1), the photo name as stored (30 characters, untrimmed), the given
+  // names (after the full name's comma) and the traits record.
+  std::vector<PlayerSeasonStats> LeaguePlayerRealStats;
+  std::vector<std::string> LeaguePlayerPhotoFiles;
+  std::vector<std::string> LeaguePlayerGivenNames;
+  std::vector<PlayerTraits> NewsPlayerTraits;
+
+  // ---- The snapshot panel's shared drawing state ----
+  // Index of the last panel label placed (every placement adds 1 first); the labels of the
+  // row being finished; the row within the section (1 = its leader); the section's picture;
+  // the frames taken; the overlap of neighbouring labels in twips.
+  int LeaderLabelCount = 0;
+  int EntryLabelCount = 0;
+  int PanelRowNumber = 0;
+  int LeaderImageIndex = 0;
+  int LeaderBorderCount = 0;
+  int LabelOverlap = 7;
+  // What a click on panel label i opens: kind 1 the roster of team LabelLinkTarget[i], kind 2
+  // the player window of league player LabelLinkTarget[i], 0 nothing. Entry 0 unused.
+  std::array<int, 1001> LabelLinkKind{};
+  std::array<long, 1001> LabelLinkTarget{};
 
   // ---- Main buttons and menus ----
   // 1 while a main button's click is handled; a click arriving meanwhile is ignored.

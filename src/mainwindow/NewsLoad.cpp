@@ -399,6 +399,10 @@ void LoadNewsTables() {
   ids.assign(1, PlayerIdentity{});
   stats.assign(1, PlayerSeasonStats{});
   names.assign(1, std::string());
+  m.LeaguePlayerRealStats.assign(1, PlayerSeasonStats{});
+  m.LeaguePlayerPhotoFiles.assign(1, std::string());
+  m.LeaguePlayerGivenNames.assign(1, std::string());
+  m.NewsPlayerTraits.assign(1, PlayerTraits{});
   int offLast = 0, defLast = 0, speLast = 0;
   const PlayerRecordKind setKind = m.StandingsPhase == 1 ? PlayerRecordKind::RealStats : PlayerRecordKind::ReplayStats;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
@@ -418,10 +422,17 @@ void LoadNewsTables() {
         if (const int64_t n = RosterRecordNumber(format, slot, PlayerRecordKind::RealStats); n > 0) roster.ReadRecord(n, real);
         if (const int64_t n = RosterRecordNumber(format, slot, PlayerRecordKind::Ratings); n > 0) roster.ReadRecord(n, ratings);
       }
+      PlayerTraits traits;
+      if (own)
+        if (const int64_t n = RosterRecordNumber(format, slot, PlayerRecordKind::Traits); n > 0) roster.ReadRecord(n, traits);
       const auto [surname, given] = SplitName(id.FullName);
       ids.push_back(id);
       stats.push_back(line);
       names.push_back(surname);
+      m.LeaguePlayerRealStats.push_back(real);
+      m.LeaguePlayerPhotoFiles.push_back(ratings.PhotoFile);
+      m.LeaguePlayerGivenNames.push_back(given);
+      m.NewsPlayerTraits.push_back(traits);
       if (!own || line.Games == 0) continue;
       const PlayerRow p{i, t, QualifyingGames(real, t), &names.back(), Trim(ratings.PhotoFile)};
       PlayerSeasonStats& s = stats.back();
@@ -435,7 +446,13 @@ void LoadNewsTables() {
       const bool special = s.ExtraPointsAttempted != 0 || s.KickReturns != 0 || s.FieldGoalsAttempted != 0 ||
                            s.Punts != 0 || s.PuntReturns > 0;
       if (offence) AddOffenseRow(off, offLast, p, s, college);
-      if (defence) AddDefenseRow(def, defLast, p, s);
+      if (defence) {
+        AddDefenseRow(def, defLast, p, s);
+        // Backs covering enough passes in the league's own season get their completion ratio.
+        const int targets = traits.DefenseCountB[0];
+        if (m.StandingsPhase == 2 && IsOneOf(Trim(id.DefensePosition), {"CB", "DB", "S"}) && targets > 2 * p.games)
+          def.SetText(defLast, 15, Format(static_cast<double>(traits.DefenseCountC[0]) / targets, "###.000"));
+      }
       if (special) AddSpecialRow(spe, speLast, p, s);
     }
   }

@@ -13,6 +13,7 @@
 #include "mainwindow/NewsLoad.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "platform/Texts.h"
 #include "reports/LeagueReportWriters.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -132,6 +133,36 @@ TEST_F(NewsLoadLeague, PlayedGamesFillThePerGameColumnsUpToThirtyNineGames) {
   EXPECT_EQ(League.LeagueTeams[3].Wins, 20);
   EXPECT_EQ(MainScreen.PlayerSpeGrid.Cols(), 20);
   EXPECT_EQ(MainScreenTables.PlayerOffGrid.Cols(), 30);
+}
+
+TEST_F(NewsLoadLeague, BacksWithEnoughCoverageTargetsGetTheirCompletionRatio) {
+  // A back of team 1 with 40 passes thrown at him, 10 caught, in the league's season.
+  test::LoadTeamInto(1, 1);
+  int back = 0;
+  for (int p = 1; p <= RosterSize && back == 0; ++p)
+    if (League.SlotPlayerIds[1][p].TeamNumber == 1 && Trim(League.SlotPlayerIds[1][p].DefensePosition) == "CB") back = p;
+  ASSERT_GT(back, 0) << "the fixture has a corner";
+  PlayerSeasonStats& line = League.SlotPlayerStats[2][1][back];
+  line.Games = 16;
+  line.Tackles = 30;
+  League.SlotPlayerTraits[1][back].DefenseCountB[0] = 40;
+  League.SlotPlayerTraits[1][back].DefenseCountC[0] = 10;
+  League.SlotPlayerRatings[1][back].PhotoFile = "Corner.jpg";
+  test::SaveTeamFrom(1, 1);
+  SetTeam(1, 8, 8, 0);
+  LoadNewsTables();
+  ASSERT_EQ(MainScreen.StandingsPhase, 2);
+  const GridData& def = MainScreenTables.PlayerDefGrid;
+  const long index = back;  // team 1's roster slots come first
+  int row = 0;
+  for (int r = 1; r < def.Rows(); ++r)
+    if (Val(def.Text(r, 0)) == index) row = r;
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(def.Text(row, 15), ".250");
+  EXPECT_EQ(MainScreen.NewsPlayerTraits.size(), MainScreenTables.LeaguePlayerIds.size());
+  EXPECT_EQ(MainScreen.NewsPlayerTraits[static_cast<std::size_t>(index)].DefenseCountB[0], 40);
+  EXPECT_EQ(Trim(MainScreen.LeaguePlayerPhotoFiles[static_cast<std::size_t>(index)]), "Corner.jpg");
+  EXPECT_EQ(MainScreen.LeaguePlayerRealStats.size(), MainScreenTables.LeaguePlayerIds.size());
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ class MAINMENU : public QMainWindow {
   void RefreshLeagueCaption();
   void SetNews();
   void PaintNews();
+  // Shows entry `listIndex` of the panel list LeaderPictureList in the snapshot panel Picture2:
+  // the list is filled from the news load and shows the entry, the panel is built and drawn.
+  // False when the index is outside the list (nothing is drawn).
+  bool ShowSnapshotPanel(int listIndex);
 
   // ---- Layout, main buttons and splash panel (MAINMENULayout.cpp) ----
   // Makes the window's controls: the main buttons 0 to 16 (checkable, released after each
