@@ -9,7 +9,6 @@
 #include "coaching/DefenseCoachHelpers.h"
 #include "coaching/SequencerServices.h"
 #include "display/ScoutingGrid.h"
-#include "display/SkillPlayerImages.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
 #include "engine/PrePlayMatchups.h"
@@ -17,6 +16,7 @@
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelState.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/OffensePanelState.h"
 #include "league/LeagueRules.h"
@@ -371,7 +371,7 @@ void ShowAndFinish() {
   }
   DefensePanel.DefensePanelReady = 1;
   DefensePanel.Filled = true;
-  DisplaySkillPlayerImages();
+  GameWindowHooks.DisplaySkillPlayerImages();
   DefenseNewPlayerAlert();
 }
 

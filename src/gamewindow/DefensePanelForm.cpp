@@ -93,7 +93,11 @@ void CopyCaptions() {
   if (GameForm.Has("DefenseAudibleFGlabel")) GameForm.At("DefenseAudibleFGlabel").FontBold = false;
   if (GameForm.Has("AutoBlitzCheck")) GameForm.At("AutoBlitzCheck").Checked = s.AutoBlitzCheck;
   if (GameForm.Has("RotateCoverageCheck")) GameForm.At("RotateCoverageCheck").Checked = s.RotateCoverageCheck;
-  if (GameForm.Has("BlitzFrame")) GameForm.At("BlitzFrame").Caption = s.BlitzList.Caption;
+  if (GameForm.Has("BlitzFrame")) {
+    // The frame carries the blitz list's caption and its tip (the overuse note).
+    GameForm.At("BlitzFrame").Caption = s.BlitzList.Caption;
+    GameForm.At("BlitzFrame").ToolTip = s.BlitzList.Tooltip;
+  }
   if (GameForm.Has("QuickDefenseList")) GameForm.At("QuickDefenseList").Caption = s.QuickDefenseList.Caption;
   // The zone-back row as the zone-back count left it.
   if (GameForm.Has("MiscLabel", 15)) {
@@ -125,6 +129,31 @@ void ListLook() {
   if (!s.SmallFonts) return;
   for (const char* name : {"KeyList", "DoubledList", "QBspyList", "BlitzList", "CoverageList"})
     if (GameForm.Has(name)) GameForm.At(name).FontSize = 7;
+}
+
+// The controls of the defence's frame that are always there once the panel is filled.
+void ShowFrameControls() {
+  struct Shown {
+    const char* name;
+    int first, last;
+  };
+  static const Shown shown[] = {
+      {"DefLabel", 0, 4},         {"DefPlayCallTeamLabel", 0, 0}, {"DefenseDownAndDistanceLabel", 0, 0},
+      {"DefensePlatoonList", 0, 0}, {"CoverageFrame", 0, 0},      {"KeyedDoubledFrame", 0, 0},
+      {"BlitzFrame", 0, 0},       {"DefenseOptionsFrame", 0, 0},  {"CoverageList", 0, 0},
+      {"KeyList", 0, 0},          {"KeyedOffenseList", 0, 0},     {"DoubledList", 0, 0},
+      {"DoubledPassList", 0, 0},  {"BlitzList", 0, 0},            {"AutoBlitzCheck", 0, 0},
+      {"BlitzOptionLabel", 1, 2}, {"QBspyList", 0, 0},            {"DefenseTimeoutCommand", 0, 0},
+      {"DefenseAudibleFGlabel", 0, 0}, {"DefenseComputerCommand", 0, 0}, {"DefenseLineupCommand", 0, 0},
+      {"DefLinePlayLabel", 1, 4}, {"StyleLabel", 1, 2},           {"SwapLabel", 0, 2},
+      {"ShowCoverLabel", 1, 3},   {"CoverSpreadLabel", 1, 2},     {"MatchCommandLabel", 0, 0},
+      {"MiscLabel", 0, 3},        {"MiscLabel", 7, 7},            {"MiscLabel", 15, 15},
+      {"MiscLabel", 17, 18},
+  };
+  for (const Shown& c : shown)
+    for (int k = c.first; k <= c.last; ++k)
+      if (FormControl* control = GameForm.Find(c.name, k)) control->Visible = true;
+  if (FormControl* support = GameForm.Find("RunSupportCheck")) support->Visible = DefensePanel.RunSupportCheck.Visible;
 }
 
 // The headers over the coverage, key, doubled and blitz lists, each list under its header.
@@ -222,7 +251,9 @@ void DefensePanelToForm() {
   if (GameForm.Has("MatchupPicture")) GameForm.At("MatchupPicture").Visible = s.MatchupPictureVisible;
   CopyCaptions();
   ListLook();
-  if (s.Filled) PlaceHeaders();
+  if (!s.Filled) return;
+  ShowFrameControls();
+  PlaceHeaders();
 }
 
 bool DefensePanelFormListClick(const std::string& name, int index, int row, bool doubleClick) {

@@ -1,5 +1,6 @@
 #include "gamewindow/windows/GameFormDefenseFrame.h"
 
+#include <QFrame>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -14,6 +15,10 @@ void GameFormDefenseFrameBeforePaint() {
 }
 
 void GameFormDefenseFrameAfterPaint(const GAMEFORM& window) {
+  if (!DefensePanel.Filled) return;
+  // The panel's inner frames are drawn without borders.
+  for (const char* name : {"CoverageFrame", "BlitzFrame", "KeyedDoubledFrame"})
+    if (auto* frame = qobject_cast<QFrame*>(window.Control(name))) frame->setFrameShape(QFrame::NoFrame);
   struct SeveralRows {
     const char* name;
     const DefensePanelList& list;
