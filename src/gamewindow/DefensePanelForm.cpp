@@ -99,6 +99,10 @@ void CopyCaptions() {
     GameForm.At("BlitzFrame").ToolTip = s.BlitzList.Tooltip;
   }
   if (GameForm.Has("QuickDefenseList")) GameForm.At("QuickDefenseList").Caption = s.QuickDefenseList.Caption;
+  if (GameForm.Has("MiscLabel", 19)) {
+    GameForm.At("MiscLabel", 19).Caption = s.GridNote.Caption;
+    GameForm.At("MiscLabel", 19).Visible = s.GridNote.Visible;
+  }
   // The zone-back row as the zone-back count left it.
   if (GameForm.Has("MiscLabel", 15)) {
     FormControl& zone = GameForm.At("MiscLabel", 15);
@@ -230,6 +234,14 @@ void PlaceHeaders() {
   }
 }
 
+// After a click on the panel: the panel as the click left it, with the man match-ups'
+// picture shown or hidden by the panel (other parts of the window hide it themselves, so
+// a plain repaint leaves it alone).
+void ToFormAfterClick() {
+  DefensePanelToForm();
+  if (GameForm.Has("MatchupPicture")) GameForm.At("MatchupPicture").Visible = DefensePanel.MatchupPictureVisible;
+}
+
 }  // namespace
 
 void DefensePanelToForm() {
@@ -248,7 +260,6 @@ void DefensePanelToForm() {
   CopyLabel(s.RunSupportCheck, "RunSupportCheck", 0);
   CopyLabel(s.MisMatchLabel, "MisMatchLabel", 0);
   if (GameForm.Has("MisMatchLabel")) GameForm.At("MisMatchLabel").Visible = s.MisMatchLabel.Visible;
-  if (GameForm.Has("MatchupPicture")) GameForm.At("MatchupPicture").Visible = s.MatchupPictureVisible;
   CopyCaptions();
   ListLook();
   if (!s.Filled) return;
@@ -263,7 +274,7 @@ bool DefensePanelFormListClick(const std::string& name, int index, int row, bool
     (name == "CoverPrefList" ? s.CoverPrefList[index] : s.CustomDepthList[index]).Selected = row;
     if (name == "CoverPrefList") DefensePanelCoverPrefClick(index);
     else DefensePanelCustomDepthClick(index);
-    DefensePanelToForm();
+    ToFormAfterClick();
     return true;
   }
   for (const NamedList& l : Lists) {
@@ -297,7 +308,7 @@ bool DefensePanelFormListClick(const std::string& name, int index, int row, bool
         DefensePanelFreeSafetySlotClick();
       }
     }
-    DefensePanelToForm();
+    ToFormAfterClick();
     return true;
   }
   return false;
@@ -316,7 +327,7 @@ bool DefensePanelFormLabelClick(const std::string& name, int index) {
   else if (name == "HideMatchupsCommand") DefensePanelHideMatchupsClick();
   else if (name == "ResetCoverCommand") DefensePanelResetCoverClick();
   else return false;
-  DefensePanelToForm();
+  ToFormAfterClick();
   return true;
 }
 
