@@ -215,5 +215,42 @@ TEST_F(DefenseFrameWindow, AQuarterbackChangeIsAnnouncedInAMessageBox) {
   EXPECT_EQ(Game.DefenseScoutedQuarterback[1], test::SkillPlayer(6));
 }
 
+TEST_F(DefenseFrameWindow, ANewReceiverFromTheChosenQuarterIsAnnouncedOnce) {
+  ProgramSettings.QbAlert = 1;
+  ProgramSettings.AlertSkillPlayer = 3;
+  Game.SidePlayCount[1] = 5;
+  // Quarter 2: the five on the field are seen, nobody is reported.
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  EXPECT_TRUE(messages->log.empty());
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(Game.DefenseScoutedPlayer[1][test::SkillPlayer(s)], 1) << s;
+  // Quarter 3: a receiver lining up for the first time; one of the quarter-2 five stays quiet.
+  Player(19, "Al", "Newman", "WR");
+  Real(19).Receptions = 40;
+  Real(19).ReceivingYards = 500;
+  Real(19).ReceivingLong = 61;
+  Real(19).ReceivingTouchdowns = 3;
+  League.OffenseLineups[1][test::Formation][4] = 19;
+  Game.GameQuarter = 3;
+  Services().messages = std::make_shared<QtMessages>();
+  QString title, text;
+  WhenModalShown([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  SetFbPlayCallingBox();
+  window.Repaint();
+  EXPECT_EQ(title, "New Player Alert!");
+  EXPECT_TRUE(text.startsWith("WR Al Newman")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Receiving: 40-500  12.5   Lg: 61  TD: 3")) << text.toStdString();
+  EXPECT_FALSE(text.contains("Smith")) << text.toStdString();
+  // Seen now: the next snap says nothing.
+  messages = &UseHeadlessServices();
+  SetFbPlayCallingBox();
+  EXPECT_TRUE(messages->log.empty());
+}
+
 }  // namespace
 }  // namespace gv
