@@ -123,9 +123,11 @@ void SettleFormation() {
     const int over = index >= 1 && index <= OffenseFormationCount ? plan.FormationOverrides[index] : 0;
     // An override of 16 is not applied.
     Game.DefenseFormation = over >= 1 && over <= 15 ? over : BaseFormation();
+    // The plan's formation is set once a snap, also when the list already shows it: the
+    // user's own choice after it is kept rather than turned back by the next refill.
+    Game.DefensePlatoonAutoSet = 1;
     DefensePanelList& platoon = DefensePanel.DefensePlatoonList;
     if (platoon.Selected != Game.DefenseFormation - 1) {
-      Game.DefensePlatoonAutoSet = 1;
       platoon.Selected = Game.DefenseFormation - 1;
       DefensePanelPlatoonClick();
     }

@@ -10,6 +10,7 @@
 
 #include "coaching/HumanDefenseFixture.h"
 #include "engine/specialteams/FieldGoalFormula.h"
+#include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Texts.h"
@@ -201,10 +202,31 @@ TEST_F(DefensePanelBox, OverrideForTheHumanCoachSetsTheFormationButNeverSixteen)
   EXPECT_EQ(Panel().DefensePlatoonList.Selected, 7);
   EXPECT_EQ(Game.DefensePlatoonAutoSet, 1);
   // Once set for the snap the user's own choice stands.
+  Panel().DefensePlatoonList.Selected = 4;
+  DefensePanelPlatoonClick();
+  EXPECT_EQ(Game.DefenseFormation, 5);
+  EXPECT_EQ(Panel().DefensePlatoonList.Selected, 4);
+  // A new snap: an override of 16 is not applied, the base formation is.
   Game.DefensePlatoonAutoSet = 0;
   plan.FormationOverrides[Game.OffenseFormation] = 16;
   Display();
   EXPECT_EQ(Game.DefenseFormation, 1);
+}
+
+TEST_F(DefensePanelBox, TheUsersFirstChoiceStandsWhenTheListAlreadyShowedTheOverride) {
+  TeamGamePlan& plan = League.GamePlans[6];
+  plan.ApplyOverrideToHumanCoach = 1;
+  plan.FormationOverrides[Game.OffenseFormation] = 8;
+  Game.DefenseFormation = 8;
+  Panel().DefensePlatoonList.Selected = 7;
+  Game.DefensePlatoonAutoSet = 0;
+  Display();
+  EXPECT_EQ(Game.DefenseFormation, 8);
+  Panel().DefensePlatoonList.Selected = 1;  // the user picks the 3-4
+  DefensePanelPlatoonClick();
+  EXPECT_EQ(Game.DefenseFormation, 2);
+  EXPECT_EQ(Panel().DefensePlatoonList.Selected, 1);
+  EXPECT_EQ(Panel().BlitzList.Items.size(), 8u);
 }
 
 TEST_F(DefensePanelBox, EstimateAndSpyListInThePanel) {
