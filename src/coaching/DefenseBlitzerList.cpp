@@ -69,6 +69,11 @@ void DisplayBlitzerList() {
   panel.BlitzList.Selected = -1;
   panel.BlitzList.Caption = BlitzersCaption;
   panel.BlitzList.Tooltip.clear();
+  // The header, in the colours the team label has at this moment.
+  panel.BlitzHeader.Caption = BlitzersCaption;
+  panel.BlitzHeader.Visible = true;
+  panel.BlitzHeader.BackColor = panel.DefPlayCallTeamLabel.BackColor;
+  panel.BlitzHeader.ForeColor = panel.DefPlayCallTeamLabel.ForeColor;
 
   Game.FormationTableIndex = DefenseIndexOf(Game.DefenseFormation);
   const int index = Game.FormationTableIndex;

@@ -5,6 +5,27 @@
 
 namespace gv {
 
+// Prepares the defence's side of the game window for a human call: settles the formation
+// and the coverage type, refreshes every control of the defence's panel (DefensePanel and
+// the window's shared controls), shows the panel when a human calls the defence and ends
+// with the new-player alert. Does nothing outside a game session.
+void DisplayDefensePlayCallingBox();
+
+// Fills the key list (offensive slots 1..6) and the double-coverage list (slots 1..5), with
+// the formulas' estimates when the analysis is shown, marks the current keyed runner and
+// doubled receivers and disables what the call or the formation rules out. The estimates
+// draw from the display's dice and leave the offence's call as it was.
+void DisplayDefenseMatchupGrid();
+
+// Whether the defence's panels show the pre-play analysis: the league shows it, real
+// statistics are not hidden and the league is not an alternate reality. The rules record
+// itself is never changed for this.
+bool DefenseAnalysisShown();
+
+// The start of a key or double-coverage entry: the slot label's first two characters, a
+// blank and the last name padded or cut to 10.
+std::string DefenseMatchupEntryLabel(const std::string& slotLabel, const std::string& lastName);
+
 // Fills the defence panel's blitz list with the defenders behind the down linemen of the
 // current formation and cancels every blitz of the current call.
 void DisplayBlitzerList();
@@ -24,6 +45,11 @@ std::string DefenseAudibleFgCaption(double fieldGoalChance, int audibleChance, b
 // estimate label. The kick is evaluated with the display's dice and leaves the call as it
 // was; FieldGoalChance and AudibleChance carry the figures.
 void DefensePanelShowEstimates();
+// Its two halves: the field-goal chance into the caption (and the field-goal range marker
+// hidden when the kick has a chance or the ball is inside the 21), then the audible chance
+// appended in a game that is not instant.
+void DefensePanelFieldGoalEstimate();
+void DefensePanelAudibleEstimate();
 
 // Fills the quarterback-spy list: "None", then each defender behind the line from
 // FirstBlitzListSlot on who is no lineman or back, as "short name, blank, position", with

@@ -6,6 +6,7 @@
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
 #include "gamewindow/DefensePanelState.h"
+#include "gamewindow/GameFormModel.h"
 #include "league/LeagueRules.h"
 #include "platform/Dice.h"
 
@@ -26,7 +27,7 @@ std::string DefenseAudibleFgCaption(double fieldGoalChance, int audibleChance, b
   return caption;
 }
 
-void DefensePanelShowEstimates() {
+void DefensePanelFieldGoalEstimate() {
   const int off = Off();
   const int kicker = snap::ValidSide(off) ? League.FieldGoalKicker[off] : 0;
   const PlayerSeasonStats& real = Real(off, kicker);
@@ -48,9 +49,20 @@ void DefensePanelShowEstimates() {
     Game.BallCarrier = carrier;
     Game.PlayAnalysisActive = 0;
   }
+  DefensePanel.DefenseAudibleFGlabel.Caption =
+      DefenseAudibleFgCaption(Game.FieldGoalChance, 0, true, LeagueRules.AlternateReality == 1);
+  if (Game.FieldGoalChance > 0 || Game.YardsToGoal < 21) GameForm.At("FieldGoalRangeShape").Visible = false;
+}
+
+void DefensePanelAudibleEstimate() {
   ComputeAudibleChance();
   DefensePanel.DefenseAudibleFGlabel.Caption = DefenseAudibleFgCaption(
       Game.FieldGoalChance, Game.AudibleChance, Game.InstantGame != "N", LeagueRules.AlternateReality == 1);
+}
+
+void DefensePanelShowEstimates() {
+  DefensePanelFieldGoalEstimate();
+  DefensePanelAudibleEstimate();
 }
 
 void DefenseFillQbSpyList() {

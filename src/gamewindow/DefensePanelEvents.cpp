@@ -28,13 +28,14 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
+#include "roster/LineupWindows.h"
+#include "mainwindow/WindowOpener.h"
 
 namespace gv {
 
 DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
-    : ShowDefenseLineupWindow([](int) {}),
-      SendRefereeDecision([] {}),
+    : SendRefereeDecision([] {}),
       SendPenaltyDecision([] {}),
       SendStatsUpdate([] {}),
       SendPlaybox([] {}) {}
@@ -64,18 +65,24 @@ TeamGamePlan& DefensePlan() {
   return team >= 1 && team <= MaxTeamNumber ? League.GamePlans[team] : none;
 }
 
-// The defence's option-label colours: its first team colour on, light grey off.
-int32_t OnBackColour() {
+// The defence's option-label colours: its first team colour on (cyan on black when that is
+// the switched-off grey), light grey off.
+constexpr int32_t OffBackColour = 192 | 192 << 8 | 192 << 16;
+int32_t TeamBackColour() {
   if (!ValidSide(Def())) return 0;
   const int team = League.SlotTeamNumber[Def()];
   return team >= 1 && team <= MaxTeamNumber ? static_cast<int32_t>(League.TeamMiscRecords[team].HomeBackColor) : 0;
 }
+int32_t OnBackColour() {
+  const int32_t back = TeamBackColour();
+  return back == OffBackColour ? (255 << 8 | 255 << 16) : back;
+}
 int32_t OnForeColour() {
+  if (TeamBackColour() == OffBackColour) return 0;
   if (!ValidSide(Def())) return 0;
   const int team = League.SlotTeamNumber[Def()];
   return team >= 1 && team <= MaxTeamNumber ? static_cast<int32_t>(League.TeamMiscRecords[team].HomeTextColor) : 0;
 }
-constexpr int32_t OffBackColour = 192 | 192 << 8 | 192 << 16;
 
 void Paint(DefensePanelLabel& l, bool on) {
   l.On = on;
@@ -506,7 +513,7 @@ void DefensePanelPlatoonClick() {
   Game.ShownCoverageDepth = 0;
   PaintGroup(s.ShowCoverLabel, 1, 3, 0);
   RefillPanel();
-  if (Game.DrivePlays == 0 || s.DefensePlatoonAutoSet == 1 || changed) {
+  if (Game.DrivePlays == 0 || Game.DefensePlatoonAutoSet == 1 || changed) {
     const int savedSlot = League.CurrentTeamSlot;
     League.CurrentTeamSlot = Def();
     ComputeLineupUnitRatings();
@@ -789,7 +796,11 @@ void DefensePanelDoubledPassClick() { Grid(); }
 void DefensePanelLineupCommandClick() {
   if (!ValidSide(Def())) return;
   League.CurrentTeamSlot = Def();
-  DefensePanelServices.ShowDefenseLineupWindow(Game.DefenseFormation);
+  League.CurrentTeamNumber = League.SlotTeamNumber[Def()];
+  LineupWindows.LineupDefenseFormation = Game.DefenseFormation;
+  LineupWindows.LineupOffenseFormation = 1;
+  LineupWindows.LineupTab = 1;
+  OpenWindowByName("FBLineup");
   CurrentGameUi().RedrawField();
   ComputeLineupUnitRatings();
   AssignCoverageMatchups();

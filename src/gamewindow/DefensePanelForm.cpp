@@ -1,11 +1,14 @@
 #include "gamewindow/DefensePanelForm.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelState.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/OffensePanelState.h"
 
 namespace gv {
 
@@ -42,7 +45,7 @@ void CopyList(const DefensePanelList& from, FormControl& to, bool severalRows) {
         break;
       }
   }
-  if (!from.Tooltip.empty()) to.ToolTip = from.Tooltip;
+  if (!from.Tooltip.empty() || !to.ToolTip.empty()) to.ToolTip = from.Tooltip;
 }
 
 void CopyLabel(const DefensePanelLabel& from, const std::string& name, int index) {
@@ -50,11 +53,193 @@ void CopyLabel(const DefensePanelLabel& from, const std::string& name, int index
   FormControl& to = GameForm.At(name, index);
   to.Caption = from.Caption;
   to.FontBold = from.On;
+  to.Enabled = from.Enabled;
   if (from.BackColor != 0 || from.ForeColor != 0) {
     to.BackColor = from.BackColor;
     to.ForeColor = from.ForeColor;
   }
   if (!from.Tooltip.empty()) to.ToolTip = from.Tooltip;
+}
+
+// A header of the panel: a centred, bordered, opaque label in the defending club's colours.
+void CopyHeader(const DefensePanelLabel& from, const std::string& name, int index) {
+  FormControl& to = GameForm.At(name, index);
+  to.Caption = from.Caption;
+  to.ToolTip = from.Tooltip;
+  to.BackColor = from.BackColor;
+  to.ForeColor = from.ForeColor;
+  to.Visible = from.Visible;
+  to.Alignment = 2;
+  to.Border = true;
+  to.Transparent = false;
+  to.FontBold = false;
+}
+
+// The controls the panel's filler writes beside its lists: captions, colours and the
+// zone-back row.
+void CopyCaptions() {
+  DefensePanelState& s = DefensePanel;
+  CopyLabel(s.DefPlayCallTeamLabel, "DefPlayCallTeamLabel", 0);
+  if (s.Filled) GameForm.At("DefenseDownAndDistanceLabel");
+  CopyLabel(s.DefenseDownAndDistanceLabel, "DefenseDownAndDistanceLabel", 0);
+  CopyLabel(s.DefenseTimeoutCommand, "DefenseTimeoutCommand", 0);
+  CopyLabel(s.DefenseClockRunningLabel, "DefenseClockRunningLabel", 0);
+  for (const char* bold : {"DefenseTimeoutCommand", "DefenseClockRunningLabel"})
+    if (GameForm.Has(bold)) GameForm.At(bold).FontBold = true;
+  if (GameForm.Has("DefenseClockRunningLabel"))
+    GameForm.At("DefenseClockRunningLabel").Visible = s.DefenseClockRunningLabel.Visible;
+  if (GameForm.Has("QuickDefenseList")) GameForm.At("QuickDefenseList").Visible = s.QuickDefenseList.Visible;
+  CopyLabel(s.DefenseAudibleFGlabel, "DefenseAudibleFGlabel", 0);
+  if (GameForm.Has("DefenseAudibleFGlabel")) GameForm.At("DefenseAudibleFGlabel").FontBold = false;
+  if (GameForm.Has("AutoBlitzCheck")) GameForm.At("AutoBlitzCheck").Checked = s.AutoBlitzCheck;
+  if (GameForm.Has("RotateCoverageCheck")) GameForm.At("RotateCoverageCheck").Checked = s.RotateCoverageCheck;
+  if (GameForm.Has("BlitzFrame")) {
+    // The frame carries the blitz list's caption and its tip (the overuse note).
+    GameForm.At("BlitzFrame").Caption = s.BlitzList.Caption;
+    GameForm.At("BlitzFrame").ToolTip = s.BlitzList.Tooltip;
+  }
+  if (GameForm.Has("QuickDefenseList")) GameForm.At("QuickDefenseList").Caption = s.QuickDefenseList.Caption;
+  if (GameForm.Has("MiscLabel", 19)) {
+    GameForm.At("MiscLabel", 19).Caption = s.GridNote.Caption;
+    GameForm.At("MiscLabel", 19).Visible = s.GridNote.Visible;
+  }
+  // The zone-back row as the zone-back count left it.
+  if (GameForm.Has("MiscLabel", 15)) {
+    FormControl& zone = GameForm.At("MiscLabel", 15);
+    zone.Caption = Game.ZoneBackCaption;
+    zone.ToolTip = Game.ZoneBackTooltip;
+  }
+  for (int k = 0; k <= 3; ++k) {
+    if (!GameForm.Has("CoverDeepLabel", k)) continue;
+    FormControl& c = GameForm.At("CoverDeepLabel", k);
+    const auto& label = Game.CoverDeepLabels[k];
+    c.Visible = label.Shown;
+    if (k == 0 || !label.Caption.empty()) c.Caption = k == 0 ? "0" : label.Caption;
+    c.BackColor = label.On ? s.OptionOnBackColor : OptionOffBackColor;
+    c.ForeColor = label.On ? s.OptionOnForeColor : BlackColour;
+    c.FontBold = label.On;
+  }
+}
+
+// The lists' colour, type and fixed-pitch columns.
+void ListLook() {
+  const DefensePanelState& s = DefensePanel;
+  for (const char* name : {"KeyList", "DoubledList", "QBspyList", "BlitzList"}) {
+    if (!GameForm.Has(name)) continue;
+    FormControl& c = GameForm.At(name);
+    c.BackColor = s.ListBackColor;
+    c.FixedPitch = true;
+  }
+  if (!s.SmallFonts) return;
+  for (const char* name : {"KeyList", "DoubledList", "QBspyList", "BlitzList", "CoverageList"})
+    if (GameForm.Has(name)) GameForm.At(name).FontSize = 7;
+}
+
+// The controls of the defence's frame that are always there once the panel is filled.
+void ShowFrameControls() {
+  struct Shown {
+    const char* name;
+    int first, last;
+  };
+  static const Shown shown[] = {
+      {"DefLabel", 0, 4},         {"DefPlayCallTeamLabel", 0, 0}, {"DefenseDownAndDistanceLabel", 0, 0},
+      {"DefensePlatoonList", 0, 0}, {"CoverageFrame", 0, 0},      {"KeyedDoubledFrame", 0, 0},
+      {"BlitzFrame", 0, 0},       {"DefenseOptionsFrame", 0, 0},  {"CoverageList", 0, 0},
+      {"KeyList", 0, 0},          {"KeyedOffenseList", 0, 0},     {"DoubledList", 0, 0},
+      {"DoubledPassList", 0, 0},  {"BlitzList", 0, 0},            {"AutoBlitzCheck", 0, 0},
+      {"BlitzOptionLabel", 1, 2}, {"QBspyList", 0, 0},            {"DefenseTimeoutCommand", 0, 0},
+      {"DefenseAudibleFGlabel", 0, 0}, {"DefenseComputerCommand", 0, 0}, {"DefenseLineupCommand", 0, 0},
+      {"DefLinePlayLabel", 1, 4}, {"StyleLabel", 1, 2},           {"SwapLabel", 0, 2},
+      {"ShowCoverLabel", 1, 3},   {"CoverSpreadLabel", 1, 2},     {"MatchCommandLabel", 0, 0},
+      {"MiscLabel", 0, 3},        {"MiscLabel", 7, 7},            {"MiscLabel", 15, 15},
+      {"MiscLabel", 17, 18},
+  };
+  for (const Shown& c : shown)
+    for (int k = c.first; k <= c.last; ++k)
+      if (FormControl* control = GameForm.Find(c.name, k)) control->Visible = true;
+  if (FormControl* support = GameForm.Find("RunSupportCheck")) support->Visible = DefensePanel.RunSupportCheck.Visible;
+}
+
+// The headers over the coverage, key, doubled and blitz lists, each list under its header.
+void PlaceHeaders() {
+  const DefensePanelState& s = DefensePanel;
+  CopyHeader(s.CoverageHeader, "MiscLabel", 20);
+  CopyHeader(s.KeyHeader, "MiscLabel", 14);
+  CopyHeader(s.DoubledHeader, "MiscLabel", 16);
+  CopyHeader(s.BlitzHeader, "MiscLabel", 21);
+  const FormControl* team = GameForm.Find("DefPlayCallTeamLabel");
+  const FormControl* coverageFrame = GameForm.Find("CoverageFrame");
+  const FormControl* blitzFrame = GameForm.Find("BlitzFrame");
+  if (team == nullptr || coverageFrame == nullptr || blitzFrame == nullptr) return;
+  FormControl& key = GameForm.At("MiscLabel", 14);
+  const double h = key.Height;
+  auto styled = [&key](FormControl& c) {
+    c.FontSize = key.FontSize;
+    c.Height = key.Height;
+  };
+
+  // The down and distance over the formation list, in the team label's type.
+  if (FormControl* dd = GameForm.Find("DefenseDownAndDistanceLabel");
+      dd != nullptr && GameForm.Has("DefensePlatoonList")) {
+    const FormControl& platoon = GameForm.At("DefensePlatoonList");
+    dd->Left = platoon.Left;
+    dd->Top = team->Top;
+    dd->Width = platoon.Width;
+    dd->FontSize = team->FontSize;
+    dd->Height = team->Height;
+  }
+  // "Coverage", and the coverage list under it.
+  FormControl& coverage = GameForm.At("MiscLabel", 20);
+  styled(coverage);
+  coverage.Width = 0.95 * coverageFrame->Width;
+  coverage.Left = 0.004 * GameWindow.GameFormWidthTwips;
+  coverage.Top = team->Top;
+  FormControl& coverageList = GameForm.At("CoverageList");
+  coverageList.Width = 0.47 * coverageFrame->Width;
+  coverageList.Height = 0.63 * coverageFrame->Height;
+  coverageList.Top = coverage.Top + 1.1 * h;
+  if (FormControl* match = GameForm.Find("MatchCommandLabel")) match->Top = 0.9 * coverageFrame->Height - match->Height;
+
+  // "Key" at the key list's left edge, the list under it; the run-kind list below that.
+  FormControl& keys = GameForm.At("KeyList");
+  key.Width = 0.45 * team->Width;
+  key.Left = keys.Left;
+  key.Top = team->Top;
+  keys.Top = key.Top + 1.1 * h;
+  if (FormControl* kinds = GameForm.Find("KeyedOffenseList")) kinds->Top = keys.Top + 1.02 * keys.Height;
+  // The doubled header above the doubled list.
+  FormControl& doubledHeader = GameForm.At("MiscLabel", 16);
+  FormControl& doubled = GameForm.At("DoubledList");
+  styled(doubledHeader);
+  doubledHeader.Width = key.Width;
+  doubledHeader.Left = doubled.Left;
+  doubledHeader.Top = doubled.Top - 1.1 * h;
+
+  // "Blitzers" at the top of its frame, the list under it and the auto-blitz check below.
+  FormControl& blitz = GameForm.At("MiscLabel", 21);
+  styled(blitz);
+  blitz.Width = coverage.Width;
+  blitz.Left = coverage.Left;
+  blitz.Top = 0;
+  FormControl& blitzList = GameForm.At("BlitzList");
+  blitzList.Width = blitz.Width;
+  blitzList.Left = blitz.Left;
+  blitzList.Top = 1.1 * h;
+  blitzList.Height = std::max(0.0, std::min(blitzList.Height, blitzFrame->Height - blitzList.Top - 2.6 * h));
+  if (FormControl* check = GameForm.Find("AutoBlitzCheck")) {
+    check->Left = blitzList.Left;
+    check->Top = blitzList.Top + blitzList.Height + 0.3 * check->Height;
+    for (int k = 1; k <= 2; ++k)
+      if (FormControl* option = GameForm.Find("BlitzOptionLabel", k)) option->Top = check->Top;
+  }
+}
+
+// After a click on the panel: the panel as the click left it, with the man match-ups'
+// picture shown or hidden by the panel (other parts of the window hide it themselves, so
+// a plain repaint leaves it alone).
+void ToFormAfterClick() {
+  DefensePanelToForm();
+  if (GameForm.Has("MatchupPicture")) GameForm.At("MatchupPicture").Visible = DefensePanel.MatchupPictureVisible;
 }
 
 }  // namespace
@@ -75,7 +260,11 @@ void DefensePanelToForm() {
   CopyLabel(s.RunSupportCheck, "RunSupportCheck", 0);
   CopyLabel(s.MisMatchLabel, "MisMatchLabel", 0);
   if (GameForm.Has("MisMatchLabel")) GameForm.At("MisMatchLabel").Visible = s.MisMatchLabel.Visible;
-  if (GameForm.Has("MatchupPicture")) GameForm.At("MatchupPicture").Visible = s.MatchupPictureVisible;
+  CopyCaptions();
+  ListLook();
+  if (!s.Filled) return;
+  ShowFrameControls();
+  PlaceHeaders();
 }
 
 bool DefensePanelFormListClick(const std::string& name, int index, int row, bool doubleClick) {
@@ -85,7 +274,7 @@ bool DefensePanelFormListClick(const std::string& name, int index, int row, bool
     (name == "CoverPrefList" ? s.CoverPrefList[index] : s.CustomDepthList[index]).Selected = row;
     if (name == "CoverPrefList") DefensePanelCoverPrefClick(index);
     else DefensePanelCustomDepthClick(index);
-    DefensePanelToForm();
+    ToFormAfterClick();
     return true;
   }
   for (const NamedList& l : Lists) {
@@ -119,7 +308,7 @@ bool DefensePanelFormListClick(const std::string& name, int index, int row, bool
         DefensePanelFreeSafetySlotClick();
       }
     }
-    DefensePanelToForm();
+    ToFormAfterClick();
     return true;
   }
   return false;
@@ -138,7 +327,7 @@ bool DefensePanelFormLabelClick(const std::string& name, int index) {
   else if (name == "HideMatchupsCommand") DefensePanelHideMatchupsClick();
   else if (name == "ResetCoverCommand") DefensePanelResetCoverClick();
   else return false;
-  DefensePanelToForm();
+  ToFormAfterClick();
   return true;
 }
 

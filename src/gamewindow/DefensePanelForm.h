@@ -8,7 +8,9 @@
 namespace gv {
 
 // Copies the panel's lists (entries, chosen row, enabled) and labels (on or off, captions)
-// into the window's controls of the same names.
+// into the window's controls of the same names; once the panel has been filled, also its
+// headers (placed over their lists), captions, list colours and type, and shows the frame's
+// standing controls. The man match-ups' picture follows the panel only after a click on it.
 void DefensePanelToForm();
 // The window's list `name`(`index`): row `row` was clicked (or double-clicked). Returns
 // whether the control belongs to the defence's panel (the click was handled).

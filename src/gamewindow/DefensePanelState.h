@@ -39,6 +39,7 @@ struct DefensePanelLabel {
   bool Visible = true;
   int32_t BackColor = 0;
   int32_t ForeColor = 0;
+  bool Enabled = true;
 };
 
 struct DefensePanelState {
@@ -71,6 +72,27 @@ struct DefensePanelState {
   bool RotateCoverageCheck = true;
   bool MatchupPictureVisible = false;
 
+  // ---- The frame's headers and captions the panel's filler writes ----
+  DefensePanelLabel DefPlayCallTeamLabel;         // the defending club, in its colours
+  DefensePanelLabel DefenseDownAndDistanceLabel;  // "12:34 | 3rd-7"
+  DefensePanelLabel DefenseTimeoutCommand;        // "TO(3)"
+  DefensePanelLabel DefenseClockRunningLabel;     // the clock alone, late in a half
+  DefensePanelLabel CoverageHeader;               // "Coverage"
+  DefensePanelLabel KeyHeader;                    // "Key"
+  DefensePanelLabel DoubledHeader;                // "Doubled (2/0)" or "Doubled (ZONE)"
+  DefensePanelLabel BlitzHeader;                  // "Blitzers"
+  DefensePanelLabel GridNote;                     // the grid's note line (emptied)
+  // The back colour of the key, doubled, spy and blitz lists, and whether those lists and
+  // the coverage list use the small type.
+  int32_t ListBackColor = 0xFFFFFF;
+  bool SmallFonts = false;
+  // The colours of a switched-on option label (the defending club's, or cyan on black when
+  // the club's background is the switched-off grey).
+  int32_t OptionOnBackColor = 0;
+  int32_t OptionOnForeColor = 0;
+  // The panel has been filled at least once: its headers are placed from then on.
+  bool Filled = false;
+
   // ---- Values of the call kept with the panel ----
   // Against inside or outside pass routes: "NORMAL", "IN", "OUT".
   std::string CoverageSpread = "NORMAL";
@@ -89,7 +111,6 @@ struct DefensePanelState {
   int32_t DefensePanelReady = 0;         // 0 while the panel is being prepared
   int32_t DefenseFormationChanging = 0;  // 1 while a formation change runs
   int32_t BlitzListFilling = 0;          // 1 while the blitz list is set from code
-  int32_t DefensePlatoonAutoSet = 0;     // 1 while the platoon list is set for the user
   int32_t VideoRunning = 0;              // 1 while the play video runs
   bool Busy = false;                     // the window shows the hourglass
 

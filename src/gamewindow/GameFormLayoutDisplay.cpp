@@ -352,7 +352,7 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
     in("PlayListBox", {"PlayList", "PlayListHeader", "PlayHEADER", "XPlayBoxCommand", "PlayListBottomLabel",
                        "PlayHelpLabel", "NoAnalysisPicture", "ExpandedLabel", "AnalysisVsFrame"});
     in("AnalysisVsFrame", {"AnalysisVsList", "AnalysisKeyDoubleCheck"});
-    in("DefenseFrame", {"DefensePlatoonList", "DefPlayCallTeamLabel", "DefLabel", "DefenseComputerCommand",
+    in("DefenseFrame", {"DefenseDownAndDistanceLabel", "DefensePlatoonList", "DefPlayCallTeamLabel", "DefLabel", "DefenseComputerCommand",
                         "DefenseLineupCommand", "CoverageFrame", "KeyedDoubledFrame", "BlitzFrame",
                         "DefenseOptionsFrame", "DefenseClockRunningLabel", "MisMatchLabel",
                         "OffenseNotRunningPlayLabel"});
@@ -390,7 +390,8 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
     if (index <= 3 || index == 7) return "DefenseOptionsFrame";
     if (index >= 11 && index <= 13) return "MatchupPicture";
     if (index == 14 || index == 16 || index == 19) return "KeyedDoubledFrame";
-    if (index == 15 || index == 17 || index == 18) return "CoverageFrame";
+    if (index == 15 || index == 17 || index == 18 || index == 20) return "CoverageFrame";
+    if (index == 21) return "BlitzFrame";
   }
   const auto found = parents.find(name);
   if (found != parents.end()) return found->second;

@@ -18,7 +18,7 @@ void Nothing() {}
 PlayCallingServices::PlayCallingServices()
     : ProcessPlayCall(gv::ProcessPlayCall),
       DisplayOffensePlayCallingBox(gv::DisplayOffensePlayCallingBox),
-      DisplayDefensePlayCallingBox(Nothing),
+      DisplayDefensePlayCallingBox(gv::DisplayDefensePlayCallingBox),
       DisplayPuntOptions(gv::DisplayPuntOptions),
       DisplayFieldGoalOptions(gv::DisplayFieldGoalOptions),
       SpecialFormationsListClick(gv::SpecialFormationsListClick),
@@ -31,7 +31,7 @@ PlayCallingServices::PlayCallingServices()
       DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
       SendTimeoutCall(Nothing),
       DisplayBlitzerList(gv::DisplayBlitzerList),
-      DisplayDefenseMatchupGrid(Nothing),
+      DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),
       DefensePlayListClick(Nothing),
       ShowGameFormRosterMenu(Nothing) {}
 

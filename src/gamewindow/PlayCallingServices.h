@@ -18,7 +18,8 @@ struct PlayCallingServices {
 
   // ---- Panel fillers ----
   // The offence's panel and the punt and field-goal boxes (defaults: the human offence's
-  // routines, coaching/OffensePlayBox.h); the defence's panel (default: nothing).
+  // routines, coaching/OffensePlayBox.h); the defence's panel (default: the human defence's
+  // panel, coaching/DefenseCallingBox.h).
   std::function<void()> DisplayOffensePlayCallingBox;
   std::function<void()> DisplayDefensePlayCallingBox;
   std::function<void()> DisplayPuntOptions;
@@ -47,7 +48,8 @@ struct PlayCallingServices {
   std::function<void()> SendTimeoutCall;
 
   // ---- What the defence's panel fills (built with the defence's panel) ----
-  // The blitz list of the defence's lineup, and the man match-up grid. Defaults: nothing.
+  // The blitz list of the defence's lineup, and the key and double-coverage lists with their
+  // estimates. Defaults: the defence panel's routines (coaching/DefenseCallingBox.h).
   std::function<void()> DisplayBlitzerList;
   std::function<void()> DisplayDefenseMatchupGrid;
   // The defence's play list clicked (its chosen row is set first). Default: nothing.

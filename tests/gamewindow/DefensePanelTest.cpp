@@ -24,6 +24,7 @@ TeamGamePlan& DefensePlan() { return League.GamePlans[League.SlotTeamNumber[2]];
 // (side 2) with roster slot s in lineup slot s. Both coached by humans, the defence to call,
 // every receiver with a cover preference, every formation allowed.
 int g_submitted = 0;
+int g_refills = 0;
 void Snap() {
   League.SlotTeamNumber[1] = 1;
   League.SlotTeamNumber[2] = 2;
@@ -50,6 +51,9 @@ void Snap() {
   DefensePanel.FormationTipShown = "M";
   g_submitted = 0;
   PlayCalling.ProcessPlayCall = [] { ++g_submitted; };
+  // The handlers are tested on their own: the panel's refill is only counted here.
+  g_refills = 0;
+  PlayCalling.DisplayDefensePlayCallingBox = [] { ++g_refills; };
 }
 
 int FormationWithBacks(int backs) {
@@ -64,6 +68,7 @@ TEST(DefensePanelCalls, RunWithSixBacksIsRefusedByBothPaths) {
   ASSERT_GT(dime, 0);
   for (bool single : {true, false}) {
     test::Messages().log.clear();
+    g_refills = 0;
     Game.DefenseFormation = dime;
     DefensePanel.DefensePlatoonList.Selected = dime - 1;
     Game.DefensiveCall = "BASIC";
@@ -75,6 +80,8 @@ TEST(DefensePanelCalls, RunWithSixBacksIsRefusedByBothPaths) {
     EXPECT_EQ(test::Messages().log[0].title, "Illegal Play Call!");
     EXPECT_EQ(Game.DefensiveCall, "BASIC");
     EXPECT_EQ(g_submitted, 0);
+    // The call path redraws the panel after a refusal.
+    EXPECT_EQ(g_refills, single ? 1 : 0) << single;
   }
   // The list path leaves the call on its first row.
   EXPECT_EQ(DefensePanel.DefenseList.Selected, 0);

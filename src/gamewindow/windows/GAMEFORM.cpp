@@ -2,6 +2,7 @@
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
+#include "gamewindow/windows/GameFormDefenseFrame.h"
 #include "league/CoachLoadServices.h"
 
 #include <QAction>
@@ -765,6 +766,7 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
 void GAMEFORM::Repaint() {
   if (painting_) return;
   painting_ = true;
+  GameFormDefenseFrameBeforePaint();
   // Parents first, so each control is made inside its frame; then the stacking order.
   std::vector<std::pair<std::string, int>> order;
   for (const auto& [key, control] : GameForm.Controls()) {
@@ -778,6 +780,7 @@ void GAMEFORM::Repaint() {
   std::stable_sort(stacking.begin(), stacking.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : stacking) entry.second->raise();
+  GameFormDefenseFrameAfterPaint(*this);
   PaintMenus();
   // The scoreboard's title, once the strip has been drawn.
   if (!ScoreboardView.WindowTitle.empty()) setWindowTitle(Text(ScoreboardView.WindowTitle));
