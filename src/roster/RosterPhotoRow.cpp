@@ -12,8 +12,11 @@
 #include "league/PasserRating.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
 #include "roster/RosterWindow.h"
+#include "roster/TeamBoardState.h"
 
 namespace gv {
 
@@ -161,6 +164,21 @@ void DisplayPlayerPhotos() {
     frame.ZOrder = 3;
     frame.Visible = true;
   }
+}
+
+bool RosterPhotoClick(int place) {
+  RosterWindowState& w = RosterWindow;
+  if (place < 1 || place >= static_cast<int>(w.PhotoSlotPlayer.size())) return false;
+  const int p = w.PhotoSlotPlayer[static_cast<std::size_t>(place)];
+  if (p < 1 || p > RosterSize) return false;
+  League.CurrentPlayerIndex = p;
+  w.SelectedPlayerSlot = p;
+  TeamBoard.SelectedPlayerSlot = p;
+  PlayerWindow.PlayerFormSinglePlayer = 0;
+  OpenWindowByName("PLAYERFORM");
+  // The player window's edits changed the slot in memory; they are stored here.
+  SaveTeamIfRosterShown();
+  return true;
 }
 
 }  // namespace gv

@@ -7,6 +7,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "roster/RosterPhotoRow.h"
 #include "roster/RosterWindow.h"
@@ -118,6 +119,21 @@ TEST_F(RosterPhotoRowTest, OnlyAPictureFileOverFiftyBytesIsUsedAsThePhoto) {
       EXPECT_TRUE(Place("IconLabel", 1).Visible);
     }
   }
+}
+
+TEST_F(RosterPhotoRowTest, AClickOnAPlaceOpensItsPlayerAndAnEmptyPlaceNothing) {
+  AddListed(4, "QB");
+  AddListed(6, "RB");
+  GridRows("Off", {4, 6});
+  DisplayPlayerPhotos();
+  ClearOpenedWindowRequests();
+  for (int place : {0, 3, 21}) EXPECT_FALSE(RosterPhotoClick(place)) << place;
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_TRUE(RosterPhotoClick(2));
+  EXPECT_EQ(League.CurrentPlayerIndex, 6);
+  EXPECT_EQ(RosterWindow.SelectedPlayerSlot, 6);
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "PLAYERFORM");
 }
 
 }  // namespace

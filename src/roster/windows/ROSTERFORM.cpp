@@ -31,6 +31,7 @@
 #include "roster/PlayerNames.h"
 #include "roster/RosterTeamTab.h"
 #include "roster/RosterWindow.h"
+#include "roster/windows/RosterStatDrawing.h"
 
 namespace gv {
 
@@ -134,7 +135,11 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   auto* editNames = new QShortcut(QKeySequence(QStringLiteral("Alt+E")), this);
   editNames->setObjectName(QStringLiteral("EditNamesCommand"));
   connect(editNames, &QShortcut::activated, this, [this] { Act([] { RosterEditNamesCommand(); }); });
+  statDrawing_ = std::make_unique<RosterStatDrawing>(client_, Find("PlayerPhotoBox"),
+                                                     [this](const std::function<void()>& action) { Act(action); });
 }
+
+ROSTERFORM::~ROSTERFORM() = default;
 
 void ROSTERFORM::BuildMenus() {
   std::map<std::string, QMenu*> menus;
@@ -414,6 +419,7 @@ void ROSTERFORM::Redraw() {
     action->setChecked(c->Checked);
     if (!c->Caption.empty()) action->setText(Q(c->Caption));
   }
+  if (statDrawing_) statDrawing_->Draw();
   drawing_ = false;
 }
 
