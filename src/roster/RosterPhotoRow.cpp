@@ -10,9 +10,10 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
+#include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
-#include "platform/Numbers.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/PlayerWindowState.h"
 #include "roster/RosterWindow.h"
@@ -86,8 +87,11 @@ void DisplayPlayerPhotos() {
   if (!w.Shown) return;
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
-  // The photo folder and shape come from the league rules already in memory: reloading the
-  // rules here would rewrite the rules file and disturb the team slot on show.
+  // The rules give the photo folder and the photos' shape. Their first load in a league folder
+  // reads team 1 through slot 1: the team on show is kept there.
+  const SlotOneWork work = KeepSlotOneWork();
+  LoadLeagueRules();
+  PutBackSlotOneWork(work);
   w.PhotoSlotPlayer.assign(21, 0);
   w.PhotosShown = 0;
   const double shape = RulesDerived.PhotoHeightToWidth > 0 ? RulesDerived.PhotoHeightToWidth : 1.4;

@@ -20,6 +20,8 @@ class RosterPhotoRowTest : public test::RosterGridFixture {
  protected:
   void SetUp() override {
     RosterGridFixture::SetUp();
+    // The row reloads the rules: their one-time defaults are applied before the team is built.
+    ASSERT_TRUE(LoadLeagueRules());
     RosterWindow.Shown = true;
     RosterWindow.PhotosPerRow = 12;
     for (int k = 1; k <= 20; ++k) {
@@ -95,7 +97,9 @@ TEST_F(RosterPhotoRowTest, OnlyAPictureFileOverFiftyBytesIsUsedAsThePhoto) {
     std::size_t bytes;
     bool photo;
   };
-  const std::string folder = Folders.PlayerPhotoFolder = "C:\\media\\RosterPhotos\\";
+  // The photo folder is the one the rules name (the row reloads them).
+  ASSERT_TRUE(LoadLeagueRules());
+  const std::string folder = Folders.PlayerPhotoFolder;
   for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
     MakeFolder(folder.substr(0, at));
   MakeFolder(folder);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -33,6 +34,7 @@ namespace gv {
 namespace {
 
 constexpr int Team = 1;
+constexpr int OtherTeam = 2;
 constexpr int StatsTab = 19;
 constexpr int HistoryTab = 20;
 
@@ -306,6 +308,27 @@ TEST_F(RosterStatViewsWindowTest, PhotoRowShowsPlacesWithNumberIconsAndAPlaceOpe
     QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
     EXPECT_EQ(PlayerWindowOpenedFor(), std::vector<int>{first});
   });
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(RosterStatViewsWindowTest, PhotoRowReloadsTheRulesAndKeepsTheTeamOnShow) {
+  // A rules record whose one-time roster-limit default has not run: its first load reads team 1
+  // through slot 1, while the window shows team 2 there.
+  ASSERT_TRUE(LoadLeagueRules());
+  LeagueRules.Marker897 = 0;
+  ASSERT_TRUE(SaveLeagueRules());
+  const bool shown = test::ActWhenShown<ROSTERFORM>(
+      [](ROSTERFORM& w) {
+        Child<QTabBar>(w, QStringLiteral("ROSTERTAB"))->setCurrentIndex(0);
+        EXPECT_EQ(LeagueRules.Marker897, 199);
+        EXPECT_EQ(League.SlotTeamNumber[1], OtherTeam);
+        EXPECT_EQ(League.CurrentTeamNumber, OtherTeam);
+        ASSERT_GT(RosterWindow.PhotosShown, 0);
+        for (int k = 1; k <= RosterWindow.PhotosShown; ++k)
+          EXPECT_EQ(League.SlotPlayerIds[1][RosterWindow.PhotoSlotPlayer[static_cast<std::size_t>(k)]].TeamNumber, OtherTeam)
+              << k;
+      },
+      [] { OpenRosterForTeam(OtherTeam); });
   EXPECT_TRUE(shown);
 }
 
