@@ -115,6 +115,14 @@ int RowWithText(QTableWidget* grid, int col, const QString& start) {
   return -1;
 }
 
+// The team label's text or back colour, as the grids take it.
+QColor TeamColour(bool text) {
+  const FormControl& team = RosterWindow.Controls.At("TeamButton");
+  const int32_t c = text ? team.ForeColor : team.BackColor;
+  EXPECT_GE(c, 0);
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
 void ClickCell(QTableWidget* grid, int row, int col) {
   grid->scrollToItem(grid->item(row, col));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
@@ -141,6 +149,10 @@ TEST_F(RosterStatViewsWindowTest, OffensePanelShowsThePassingLinesAndARowOpensTh
     ASSERT_TRUE(passing->isVisible());
     EXPECT_EQ(passing->item(0, 0)->text(),
               "Passing          Cmp  Att    C%  Yds  Avg  Lg  Bd 25  In    I%  TD   TD%  Sk  Rate");
+    // The header row in the team label's colours, the totals grid too.
+    EXPECT_EQ(passing->item(0, 0)->background().color(), TeamColour(false));
+    EXPECT_EQ(passing->item(0, 0)->foreground().color(), TeamColour(true));
+    EXPECT_TRUE(TotalsGrid(w, 1)->styleSheet().contains(TeamColour(false).name()));
     const int row = RowWithText(passing, 0, QStringLiteral("Okafor,D"));
     ASSERT_GT(row, 0);
     EXPECT_EQ(passing->item(row, 0)->text(),
@@ -254,12 +266,8 @@ TEST_F(RosterStatViewsWindowTest, HistoryTabListsTheSeasonsAndItsListsAndHeaderW
     // Oldest season first; the header cells take the team label's colours.
     EXPECT_EQ(grid->item(1, 1)->text().trimmed(), "1985");
     EXPECT_EQ(grid->item(3, 1)->text().trimmed(), "1990");
-    const QColor teamBack = RosterWindow.Controls.At("TeamButton").BackColor >= 0
-                                ? QColor(RosterWindow.Controls.At("TeamButton").BackColor & 0xFF,
-                                         (RosterWindow.Controls.At("TeamButton").BackColor >> 8) & 0xFF,
-                                         (RosterWindow.Controls.At("TeamButton").BackColor >> 16) & 0xFF)
-                                : QColor();
-    if (teamBack.isValid()) EXPECT_EQ(grid->item(0, 2)->background().color(), teamBack);
+    EXPECT_EQ(grid->item(0, 2)->background().color(), TeamColour(false));
+    EXPECT_EQ(grid->item(0, 2)->foreground().color(), TeamColour(true));
     // A click on the wins header sorts most wins first.
     ClickCell(grid, 0, 5);
     EXPECT_EQ(grid->item(1, 1)->text().trimmed(), "1985");
