@@ -19,4 +19,20 @@ void DefaultLoadTeamOneIntoSlotOne() {
   LoadTeam();
 }
 
+SlotOneWork KeepSlotOneWork() {
+  return SlotOneWork{League.SlotTeamNumber[1], League.CurrentTeamNumber, League.CurrentTeamSlot};
+}
+
+void PutBackSlotOneWork(const SlotOneWork& work) {
+  if (work.SlotTeam < 2 || work.SlotTeam > MaxTeamNumber) return;
+  if (League.SlotTeamNumber[1] != work.SlotTeam) {
+    League.CurrentTeamNumber = work.SlotTeam;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(work.SlotTeam);
+    LoadTeam();
+  }
+  League.CurrentTeamNumber = work.CurrentTeam;
+  League.CurrentTeamSlot = work.CurrentSlot;
+}
+
 }  // namespace gv

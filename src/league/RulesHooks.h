@@ -35,4 +35,18 @@ struct RulesServices {
 
 extern RulesServices RulesHooks;
 
+// The rules load reads team 1 through slot 1 the first time a league folder's rules are loaded
+// (the one-time roster-limit default). A reload in the middle of work on another team in
+// slot 1 keeps that team: KeepSlotOneWork before the load, PutBackSlotOneWork after it.
+struct SlotOneWork {
+  int SlotTeam = 0;
+  int CurrentTeam = 0;
+  int CurrentSlot = 0;
+};
+SlotOneWork KeepSlotOneWork();
+// When slot 1 held another team than team 1 and the load replaced it, that team is loaded back
+// into slot 1 (outside a game its changes are in the league files already); the team selectors
+// are put back in any case of such a team.
+void PutBackSlotOneWork(const SlotOneWork& work);
+
 }  // namespace gv

@@ -10,10 +10,14 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
+#include "league/RulesHooks.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
 #include "roster/RosterWindow.h"
+#include "roster/TeamBoardState.h"
 
 namespace gv {
 
@@ -83,8 +87,11 @@ void DisplayPlayerPhotos() {
   if (!w.Shown) return;
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
-  // The photo folder and shape come from the league rules already in memory: reloading the
-  // rules here would rewrite the rules file and disturb the team slot on show.
+  // The rules give the photo folder and the photos' shape. Their first load in a league folder
+  // reads team 1 through slot 1: the team on show is kept there.
+  const SlotOneWork work = KeepSlotOneWork();
+  LoadLeagueRules();
+  PutBackSlotOneWork(work);
   w.PhotoSlotPlayer.assign(21, 0);
   w.PhotosShown = 0;
   const double shape = RulesDerived.PhotoHeightToWidth > 0 ? RulesDerived.PhotoHeightToWidth : 1.4;
@@ -161,6 +168,21 @@ void DisplayPlayerPhotos() {
     frame.ZOrder = 3;
     frame.Visible = true;
   }
+}
+
+bool RosterPhotoClick(int place) {
+  RosterWindowState& w = RosterWindow;
+  if (place < 1 || place >= static_cast<int>(w.PhotoSlotPlayer.size())) return false;
+  const int p = w.PhotoSlotPlayer[static_cast<std::size_t>(place)];
+  if (p < 1 || p > RosterSize) return false;
+  League.CurrentPlayerIndex = p;
+  w.SelectedPlayerSlot = p;
+  TeamBoard.SelectedPlayerSlot = p;
+  PlayerWindow.PlayerFormSinglePlayer = 0;
+  OpenWindowByName("PLAYERFORM");
+  // The player window's edits changed the slot in memory; they are stored here.
+  SaveTeamIfRosterShown();
+  return true;
 }
 
 }  // namespace gv

@@ -9,5 +9,8 @@ void DisplayPlayerPhotos();
 // Place RosterWindow.PhotosShown for player CurrentPlayerIndex of CurrentTeamSlot: his photo
 // when it passes the photo test, else his role's stock picture with the number icon.
 void LoadPlayerPhoto();
+// A click on photo place `place` or its name label: the player window opens on the player of
+// that place (true), or nothing when the place shows no player.
+bool RosterPhotoClick(int place);
 
 }  // namespace gv

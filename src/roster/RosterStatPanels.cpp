@@ -595,6 +595,12 @@ void PrepareRosterStatView() {
   }
 }
 
+void RosterStatPictureListClick(int row) {
+  if (row < 0 || row > 3) return;  // "Offense", "Defense", "Special", "Injuries"
+  C("StatPictureList").ListIndex = row;
+  PrepareRosterStatView();
+}
+
 int RosterStatRowPlayer(int grid, int row) {
   if (grid < 1 || grid > RosterStatGridCount || row < 1) return 0;
   const auto& rows = RosterStatPanels.StatGridRowPlayer[static_cast<std::size_t>(grid)];
@@ -607,6 +613,7 @@ bool RosterStatGridClick(int grid, int row) {
   const int p = RosterStatRowPlayer(grid, row);
   if (p == 0) return false;
   League.CurrentPlayerIndex = p;
+  RosterWindow.SelectedPlayerSlot = p;
   TeamBoard.SelectedPlayerSlot = p;
   PlayerWindow.PlayerFormSinglePlayer = 0;
   OpenWindowByName("PLAYERFORM");

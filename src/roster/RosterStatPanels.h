@@ -47,6 +47,8 @@ extern RosterStatPanelState RosterStatPanels;
 // statistics set, hides every grid, rebuilds the section lists and fills the panel. Nothing
 // while the window's load sets the list.
 void PrepareRosterStatView();
+// A row of "StatPictureList": that panel is chosen and built.
+void RosterStatPictureListClick(int row);
 void DisplayRosterOffenseStats();
 void DisplayRosterDefenseStats();
 void DisplayRosterSpecialStats();

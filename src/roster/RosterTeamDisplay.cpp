@@ -247,6 +247,7 @@ void RosterWindowLoad() {
       (InGame() ? ProgramSettings.RosterViewAllPlayersInGame : ProgramSettings.RosterViewAllPlayers) != 0;
   C("STStarterCheck").Checked = ProgramSettings.RosterStarterMark != 0;
   w.StatViewInitializing = 1;
+  C("StatPictureList").Items = {"Offense", "Defense", "Special", "Injuries"};
   C("StatPictureList").ListIndex = 0;
   w.StatViewInitializing = 0;
   C("MasterTab").ListIndex = 0;

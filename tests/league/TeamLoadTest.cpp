@@ -477,6 +477,46 @@ TEST_F(TeamLoad, TheRulesLoadLoadsTeamOneIntoSlotOne) {
   EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, 1);
 }
 
+// The rules' one-time roster-limit default reads team 1 through slot 1. A reload kept round the
+// work on another team in slot 1 leaves that team there: the default still judges team 1's
+// type, and the slot, its players and the team selectors are the work's again afterwards.
+TEST_F(TeamLoad, ARulesReloadKeptRoundTheWorkInSlotOneLeavesItsTeam) {
+  // Team 1 counts as a team of the other league of 1960 when the default reads it.
+  const auto typeOfSlotOne = RulesHooks.SlotOneTeamType;
+  RulesHooks.SlotOneTeamType = [] { return std::string(League.SlotTeamNumber[1] == 1 ? "A" : "P"); };
+  struct Case {
+    int heldTeam;  // in slot 1 before the rules load, 0 none
+    int slotAfter;
+  };
+  const Case cases[] = {{2, 2}, {0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heldTeam);
+    if (c.heldTeam != 0) {
+      test::LoadTeamInto(c.heldTeam, 1);
+    } else {
+      League.SlotTeamNumber[1] = 0;
+    }
+    League.CurrentTeamNumber = c.heldTeam;
+    League.CurrentTeamSlot = 1;
+    ASSERT_TRUE(LoadLeagueRules());
+    LeagueRules.Marker897 = 0;  // the roster-limit default not applied yet
+    LeagueRules.RulesYear = 1960;
+    LeagueRules.LeagueType = "P";
+    ASSERT_TRUE(SaveLeagueRules());
+    const SlotOneWork work = KeepSlotOneWork();
+    ASSERT_TRUE(LoadLeagueRules());
+    PutBackSlotOneWork(work);
+    EXPECT_EQ(LeagueRules.Marker897, 199);
+    EXPECT_EQ(LeagueRules.RosterLimit, 35);  // team 1 played in the other league of 1960
+    EXPECT_EQ(League.SlotTeamNumber[1], c.slotAfter);
+    EXPECT_EQ(League.SlotPlayerIds[1][1].TeamNumber, c.slotAfter);
+    EXPECT_EQ(Trim(League.SlotTeam[1].LocationName), Trim(League.TeamCityNames[c.slotAfter]));
+    EXPECT_EQ(League.CurrentTeamNumber, c.heldTeam != 0 ? c.heldTeam : 1);
+    EXPECT_EQ(League.CurrentTeamSlot, 1);
+  }
+  RulesHooks.SlotOneTeamType = typeOfSlotOne;
+}
+
 // ---- The last team number -------------------------------------------------------------------
 
 // Team 192, the last of a full league, is stored at the end of every file that holds all

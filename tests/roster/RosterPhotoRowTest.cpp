@@ -7,6 +7,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "roster/RosterPhotoRow.h"
 #include "roster/RosterWindow.h"
@@ -19,6 +20,8 @@ class RosterPhotoRowTest : public test::RosterGridFixture {
  protected:
   void SetUp() override {
     RosterGridFixture::SetUp();
+    // The row reloads the rules: their one-time defaults are applied before the team is built.
+    ASSERT_TRUE(LoadLeagueRules());
     RosterWindow.Shown = true;
     RosterWindow.PhotosPerRow = 12;
     for (int k = 1; k <= 20; ++k) {
@@ -94,7 +97,9 @@ TEST_F(RosterPhotoRowTest, OnlyAPictureFileOverFiftyBytesIsUsedAsThePhoto) {
     std::size_t bytes;
     bool photo;
   };
-  const std::string folder = Folders.PlayerPhotoFolder = "C:\\media\\RosterPhotos\\";
+  // The photo folder is the one the rules name (the row reloads them).
+  ASSERT_TRUE(LoadLeagueRules());
+  const std::string folder = Folders.PlayerPhotoFolder;
   for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1))
     MakeFolder(folder.substr(0, at));
   MakeFolder(folder);
@@ -118,6 +123,21 @@ TEST_F(RosterPhotoRowTest, OnlyAPictureFileOverFiftyBytesIsUsedAsThePhoto) {
       EXPECT_TRUE(Place("IconLabel", 1).Visible);
     }
   }
+}
+
+TEST_F(RosterPhotoRowTest, AClickOnAPlaceOpensItsPlayerAndAnEmptyPlaceNothing) {
+  AddListed(4, "QB");
+  AddListed(6, "RB");
+  GridRows("Off", {4, 6});
+  DisplayPlayerPhotos();
+  ClearOpenedWindowRequests();
+  for (int place : {0, 3, 21}) EXPECT_FALSE(RosterPhotoClick(place)) << place;
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_TRUE(RosterPhotoClick(2));
+  EXPECT_EQ(League.CurrentPlayerIndex, 6);
+  EXPECT_EQ(RosterWindow.SelectedPlayerSlot, 6);
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "PLAYERFORM");
 }
 
 }  // namespace

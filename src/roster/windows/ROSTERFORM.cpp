@@ -32,6 +32,7 @@
 #include "roster/RosterTeamTab.h"
 #include "roster/CoachPassword.h"
 #include "roster/RosterWindow.h"
+#include "roster/windows/RosterStatDrawing.h"
 
 namespace gv {
 
@@ -135,7 +136,11 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   auto* editNames = new QShortcut(QKeySequence(QStringLiteral("Alt+E")), this);
   editNames->setObjectName(QStringLiteral("EditNamesCommand"));
   connect(editNames, &QShortcut::activated, this, [this] { Act([] { RosterEditNamesCommand(); }); });
+  statDrawing_ = std::make_unique<RosterStatDrawing>(client_, Find("PlayerPhotoBox"),
+                                                     [this](const std::function<void()>& action) { Act(action); });
 }
+
+ROSTERFORM::~ROSTERFORM() = default;
 
 void ROSTERFORM::BuildMenus() {
   std::map<std::string, QMenu*> menus;
@@ -415,6 +420,7 @@ void ROSTERFORM::Redraw() {
     action->setChecked(c->Checked);
     if (!c->Caption.empty()) action->setText(Q(c->Caption));
   }
+  if (statDrawing_) statDrawing_->Draw();
   drawing_ = false;
 }
 

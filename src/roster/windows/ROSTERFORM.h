@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,10 +20,13 @@ class QWidget;
 
 namespace gv {
 
+class RosterStatDrawing;
+
 class ROSTERFORM : public QDialog {
   Q_OBJECT
  public:
   explicit ROSTERFORM(QWidget* parent = nullptr);
+  ~ROSTERFORM() override;
   // Load (first showing of an opening) and activation.
   void Activate();
   void Redraw();
@@ -46,6 +50,8 @@ class ROSTERFORM : public QDialog {
   QMenuBar* menuBar_ = nullptr;
   QMenu* playerMenu_ = nullptr;
   QWidget* client_ = nullptr;
+  // The statistics and history views and the photo row.
+  std::unique_ptr<RosterStatDrawing> statDrawing_;
   bool drawing_ = false;
   bool leaving_ = false;
 };
