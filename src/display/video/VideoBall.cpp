@@ -250,6 +250,62 @@ void TrackVideoBall(int f) {
   if (f == Video.VideoFumbleFrame) HideRing();
 }
 
+namespace {
+// Moves the ball `twips` back toward the offence's own goal, then five frame pauses.
+void NudgeBallBack(double twips) {
+  FormControl& ball = Ball();
+  const FormControl& image = FieldImage();
+  ball.Left += Game.OffenseSide == 1 ? -twips : twips;
+  ball.Left = std::clamp(ball.Left, image.Left, std::max(image.Left, image.Left + image.Width - ball.Width));
+  for (int i = 0; i < 5; ++i) PauseAndRecordVideoFrame();
+}
+}  // namespace
+
+void VideoBallStepEffects(int f, bool lastStep) {
+  const bool key = KeyFrame(f);
+  const bool intercepted = Game.PassResult == "I";
+  if (key && lastStep && PassKind() && !intercepted && (Game.TippedPass == "Y" || Game.ContestedCatch == 1))
+    for (int i = 0; i < 3; ++i) NudgeBallBack(OLab(1).Width / 2);
+  if (lastStep && Game.PlayCategory == 4 && Trim(Game.FieldGoalResult) == "BK")
+    for (int i = 0; i < 4; ++i) NudgeBallBack(OLab(1).Width / 2);
+  const int i = Video.InterceptorFieldSlot;
+  if (lastStep && Video.PassArrivalFrame > 0 && f == Video.PassArrivalFrame) Ball().BorderColor = 0x00FFFF;
+  if (lastStep && Video.PassArrivalFrame > 0 && f == Video.PassArrivalFrame - 1 && ValidSlot(i)) {
+    FormControl& ball = Ball();
+    const FormControl& marker = DLab(i);
+    ball.Left = Video.BallOwnerSide == 1 ? marker.Left - 0.8 * ball.Width : marker.Left + marker.Width - 0.2 * ball.Width;
+  }
+  if (intercepted && ValidSlot(i) && (key || KeyFrame(f - 1))) {
+    GameForm.BringToFront("DShape", i);
+    GameForm.BringToFront("DLab", i);
+    if (lastStep) {
+      FormControl& ball = Ball();
+      const FormControl& marker = DLab(i);
+      ball.Top = marker.Top + marker.Height / 2 - ball.Height / 2;
+      ShowInterceptionPopUp();
+      if (ProgramSettings.CommentsDuringVideo != 0) VideoSoundAndSpeechCue("pass result");
+    }
+  }
+}
+
+void VideoBallAfterKeyFrame() {
+  if (Trim(Video.Work.PassRoute) != "LADDER") return;
+  const int a = Video.LateralReceiverSlot, c = Video.Work.BallCarrierSlot;
+  if (!ValidSlot(a) || !ValidSlot(c)) return;
+  FormControl& ball = Ball();
+  ball.Left = (OLab(a).Left + OLab(c).Left) / 2;
+  ball.Top = (OLab(a).Top + OLab(c).Top) / 2;
+  VideoPause(500);
+}
+
+void VideoBallClosingEffects() {
+  if (Game.PassResult == "C") PlaceVideoLocatorRing(Game.OffenseSide);
+  if (PassKind() && Game.PassDropped == "Y") {
+    for (int i = 0; i < 5; ++i) NudgeBallBack(100 + R(100));
+    if (Game.PassResult == "X" && ProgramSettings.PopUpSelections[3] == 255) ShowCatchPopUp();
+  }
+}
+
 void PlaceVideoLocatorRing(int side) {
   FormControl& ring = GameForm.At("BallLocatorShape");
   const FormControl& ball = Ball();

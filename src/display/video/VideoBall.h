@@ -18,4 +18,12 @@ void TrackVideoBall(int f);
 // ring colour is 1 to 3).
 void PlaceVideoLocatorRing(int side);
 
+// The ball's effects at the end of a drawing step of frame f (`lastStep`: the frame's last
+// step): the tipped pass's wobble, the blocked kick's rebound, the interception's arrival.
+void VideoBallStepEffects(int f, bool lastStep);
+// After a key frame's steps: the hook-and-lateral exchange.
+void VideoBallAfterKeyFrame();
+// After all frames: the completed pass's ring and the dropped pass's bounce.
+void VideoBallClosingEffects();
+
 }  // namespace gv

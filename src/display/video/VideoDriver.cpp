@@ -361,6 +361,7 @@ void PlayVideoFrames() {
       if (Video.VideoMarkersMoved == 1) PauseAndRecordVideoFrame();
       if (key) FlyVideoBallOneStep();
       VideoSoundAndSpeechCue("step extras");
+      VideoBallStepEffects(f, s + 1 > count);
       const FormControl& ball = Ball();
       const FormControl& image = FieldImage();
       if (ball.Left <= image.Left + 0.5 * ball.Width || ball.Left >= image.Left + image.Width - ball.Width) {
@@ -376,6 +377,7 @@ void PlayVideoFrames() {
     VideoSoundAndSpeechCue("sack pop-up and penalty flag");
     if (key) VideoPause(250);
     GameForm.BringToFront("Fball");
+    if (key) VideoBallAfterKeyFrame();
   }
 }
 
@@ -406,8 +408,7 @@ void ShowLinesAfterVideo() {
 
 // Step 13.
 void ClosingEffects() {
-  VideoSoundAndSpeechCue("locator ring and dropped-pass bounce");
-  if (Game.PassResult == "C") PlaceVideoLocatorRing(Game.OffenseSide);
+  VideoBallClosingEffects();
   VideoSoundAndSpeechCue("closing whistle");
   if (Game.TouchdownCelebration == 1) {
     PauseAndRecordVideoFrame();
