@@ -433,6 +433,7 @@ void ClosingSequence() {
   RestoreMarkerCaptions();
   GameForm.BringToFront("OLab", 0);
   GameForm.BringToFront("PenaltyFlagPicture");
+  VideoHooks.FrameShown();
 }
 
 void CopyWorkingValues() {

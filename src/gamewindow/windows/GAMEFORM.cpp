@@ -1,3 +1,4 @@
+#include "display/video/PlayVideo.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
@@ -291,6 +292,13 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     view->BoxHeight = box->Height;
   }
   SetNarrationBoxView(view);
+  // The play video lets events run after each step: the window shows the step, and takes no
+  // clicks while the video holds it disabled.
+  VideoHooks.FrameShown = [view] {
+    if (!g_window) return;
+    g_window->setEnabled(view->WindowEnabled && !Video.GameFormDisabled);
+    g_window->RepaintVideoControls();
+  };
   GameWindowHooks.ActivateWindow = [] {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
@@ -333,6 +341,7 @@ GAMEFORM::~GAMEFORM() {
   if (g_window == this) g_window = nullptr;
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
+  VideoHooks.FrameShown = [] {};
   GameWindowHooks.ActivateWindow = [] {};
   GameWindow.GameFormShown = false;
 }
