@@ -19,6 +19,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
@@ -280,9 +281,11 @@ TEST_F(PlayVideoTest, WithoutAFrameDelayOnlyTheStartIsRecordedAndTheWindowStaysD
   };
   AnimatePlay();
   EXPECT_EQ(Display.RecordedFrameCount, 1);
-  ASSERT_FALSE(disabledInFrames.empty());
-  EXPECT_TRUE(std::all_of(disabledInFrames.begin(), disabledInFrames.end(), [](bool b) { return b; }));
-  EXPECT_FALSE(Video.GameFormDisabled);  // step 14 enabled it again
+  // Disabled at every event point of the frames; the closing sequence shows it enabled.
+  ASSERT_GE(disabledInFrames.size(), 2u);
+  EXPECT_TRUE(std::all_of(disabledInFrames.begin(), disabledInFrames.end() - 1, [](bool b) { return b; }));
+  EXPECT_FALSE(disabledInFrames.back());
+  EXPECT_FALSE(Video.GameFormDisabled);
 }
 
 TEST_F(PlayVideoTest, WithAFrameDelayEveryStepIsRecordedAndTheWindowIsDisabledOnlyInThePause) {
@@ -709,6 +712,142 @@ TEST_F(PlayVideoTest, TheCatchAndInterceptionPopUpsHoldHalfThePauseFactor) {
   ShowInterceptionPopUp();
   EXPECT_EQ(shown, (std::vector<std::string>{" Dropped - Roe ", "  Interception - Poe  "}));
   EXPECT_EQ(events->pauses, (std::vector<int>{1500, 1500}));
+}
+
+// ---- Ball effects ----
+
+TEST_F(PlayVideoTest, ADroppedPassBouncesBackFiveTimesAndThenNamesTheReceiver) {
+  RecordingEventsScope events;
+  test::ScriptedPresentationDiceScope dice;
+  for (int i = 0; i < 5; ++i) dice->ExpectRoll(100, 10 * (i + 1));
+  Game.PlayCategory = 2;
+  Game.PassResult = "X";
+  Game.PassDropped = "Y";
+  ProgramSettings.PopUpSelections[3] = 255;
+  ProgramSettings.VideoPauseFactor = 1;
+  League.PlayerLastNames[1][12] = "Roe";
+  Game.BallCarrier = 12;
+  GameForm.At("Fball").Left = 8000;
+  VideoBallClosingEffects();
+  EXPECT_DOUBLE_EQ(GameForm.At("Fball").Left, 8000 - (500 + 150));  // side 1's own goal is left
+  EXPECT_EQ(Display.RecordedFrameCount, 25);                       // five frame pauses each
+  EXPECT_EQ(Video.CatchPopUpShown, 1);
+  EXPECT_EQ(GameForm.At("OLab", 0).Caption, " Dropped - Roe ");
+}
+
+TEST_F(PlayVideoTest, ATippedPassWobblesBackThreeTimesAtTheEndOfItsFlight) {
+  RecordingEventsScope events;
+  Game.PlayCategory = 2;
+  Game.PassResult = "X";
+  Game.TippedPass = "Y";
+  Video.VideoKeyFrame[3] = 1;
+  GameForm.At("Fball").Left = 8000;
+  VideoBallStepEffects(3, false);
+  EXPECT_DOUBLE_EQ(GameForm.At("Fball").Left, 8000);
+  VideoBallStepEffects(3, true);
+  EXPECT_DOUBLE_EQ(GameForm.At("Fball").Left, 8000 - 3 * 150);
+  EXPECT_EQ(Display.RecordedFrameCount, 15);
+}
+
+// ---- The expanded field ----
+
+class ExpandedVideoFieldTest : public PlayVideoTest {
+ protected:
+  void SetUp() override {
+    PlayVideoTest::SetUp();
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "C";
+    Session.GameSessionActive = "Y";
+    GameWindow.GameFormShown = true;
+    GameWindow.GameFormWidthTwips = 16800;
+    GameForm.At("Picture1").Top = 300;
+    GameForm.At("Picture1").Height = 1000;
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    ProgramSettings.VideoChalkboardVertical = 1;
+    DisplayHooks.DrawHorizontalField = [this] { drawnInState = Game.PlayboxState; };
+    for (const char* name : {"PbpPicture", "FirstDownLine", "InfoTab"}) GameForm.At(name).Visible = true;
+  }
+  std::string drawnInState;
+};
+
+TEST_F(ExpandedVideoFieldTest, TheVerticalFieldShowsItsVideoOnTheExpandedFieldAndComesBackAfter) {
+  RecordingEventsScope events;
+  ProgramSettings.FieldOrientation = 1;
+  ProgramSettings.ExpandFieldForChalkboard = 0;
+  ProgramSettings.ExpandedVideoPause = 6;
+  GameForm.At("OLab", 4).Caption = "WR";
+  ExpandFieldForVideo();
+  EXPECT_EQ(Game.FieldExpandedForVideo, 1);
+  EXPECT_EQ(ProgramSettings.FieldOrientation, 0);
+  EXPECT_DOUBLE_EQ(GameForm.At("FieldPicture").Width, 16800);
+  EXPECT_NEAR(GameForm.At("FieldPicture").Height, 0.3346406112651295 * 16800, 1e-6);
+  EXPECT_DOUBLE_EQ(GameForm.At("FieldImage").Top, 300 + 1.1 * 1000);
+  EXPECT_FALSE(GameForm.At("PbpPicture").Visible);
+  EXPECT_FALSE(GameForm.At("InfoTab").Visible);
+  EXPECT_EQ(GameForm.At("OLab", 4).Caption, "");  // the markers are emptied
+  EXPECT_EQ(drawnInState, "OFFENSE");
+  EXPECT_EQ(events->pauses, (std::vector<int>{500, 600}));  // 1.1 seconds before the video
+  // A second request is nothing until the restore.
+  ExpandFieldForVideo();
+  EXPECT_EQ(events->pauses.size(), 2u);
+  RestoreFieldAfterVideo();
+  EXPECT_EQ(ProgramSettings.FieldOrientation, 1);
+  EXPECT_EQ(Game.FieldExpandedForVideo, 0);
+  EXPECT_TRUE(GameForm.At("PbpPicture").Visible);
+  EXPECT_EQ(events->pauses.back(), 250);
+}
+
+TEST_F(ExpandedVideoFieldTest, ADefendingHumanSeesTheFieldDrawnForTheOffenceAndKeepsHisState) {
+  RecordingEventsScope events;
+  ProgramSettings.ExpandFieldForChalkboard = 1;
+  Game.PlayboxState = "DEFENSE";
+  ExpandFieldForVideo();
+  EXPECT_EQ(drawnInState, "OFFENSE");
+  EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+  // The first-down line stands 10 yards on from the ball (side 1 attacks right).
+  EXPECT_NEAR(GameForm.At("FirstDownLine").Left, (10 - 60 + 110) / 120.0 * 16800, 1e-6);
+  EXPECT_TRUE(GameForm.At("FirstDownLine").Visible);
+}
+
+TEST_F(ExpandedVideoFieldTest, NothingIsExpandedWhereTheExpansionDoesNotApply) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+  };
+  const Case cases[] = {
+      {"horizontal field, expansion off", [] { ProgramSettings.ExpandFieldForChalkboard = 0; }},
+      {"two computer coaches", [] { Session.CoachType[1] = "C"; }},
+      {"internet game without the video",
+       [] {
+         Game.InternetHostActive = "Y";
+         LeagueRules.InternetAllowChalkboard = 0;
+       }},
+      {"video off", [] { ProgramSettings.VideoChalkboardHorizontal = 0; }},
+      {"second return decision", [] { Game.PlayboxState = "PUNTRETURN-2"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingEventsScope events;
+    ProgramSettings.ExpandFieldForChalkboard = 1;
+    Session.CoachType[1] = "H";
+    Game.InternetHostActive = "N";
+    ProgramSettings.VideoChalkboardHorizontal = 1;
+    Game.PlayboxState = "OFFENSE";
+    c.set();
+    ExpandFieldForVideo();
+    EXPECT_EQ(Game.FieldExpandedForVideo, 0);
+    EXPECT_TRUE(events->pauses.empty());
+  }
+}
+
+TEST_F(ExpandedVideoFieldTest, GoalToGoShowsNoFirstDownLine) {
+  RecordingEventsScope events;
+  ProgramSettings.ExpandFieldForChalkboard = 1;
+  Game.YardsToGo = 8;
+  Game.YardsToGoal = 8;
+  ExpandFieldForVideo();
+  EXPECT_EQ(Game.FieldExpandedForVideo, 1);
+  EXPECT_FALSE(GameForm.At("FirstDownLine").Visible);
 }
 
 }  // namespace

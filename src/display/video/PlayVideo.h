@@ -95,6 +95,12 @@ struct PlayVideoState {
   std::array<std::array<std::array<int32_t, 3>, 12>, VideoMaxRecordedSteps + 1> RecordedMarkerLeft{}, RecordedMarkerTop{};
   std::array<int32_t, VideoMaxRecordedSteps + 1> RecordedBallLeft{}, RecordedBallTop{}, RecordedBallColor{};
   std::array<std::array<std::string, 3>, 12> RecordedMarkerTexts{};
+
+  // ---- The expanded field ----
+  // The field orientation and play-box state before the last expansion (the orientation
+  // stays after the restore: a restore without an expansion brings back the last one's).
+  int32_t SavedFieldOrientation = 0;
+  std::string SavedPlayboxState;
 };
 extern PlayVideoState Video;
 
@@ -114,6 +120,16 @@ void AnimatePlay();
 
 // The driver's frames 2 to VideoFrameCount: each frame's targets, steps and pauses.
 void PlayVideoFrames();
+
+// ---- The expanded field ----
+// Turns the game screen into the full-width horizontal field before a play's video (the
+// side panels, tabs and play-by-play box hidden, the markers emptied, the field stretched and
+// redrawn). Does nothing in manual entry, for two computer coaches, in an internet game that
+// does not allow the video, when the video is off for the field in use, on the horizontal
+// field unless the expansion setting is on, and in the second return decision's states.
+void ExpandFieldForVideo();
+// Brings back the field orientation and screen layout of before the expansion.
+void RestoreFieldAfterVideo();
 
 // ---- The frame step ----
 // The pause after every drawing step: disables the game window, and unless the frame delay

@@ -428,7 +428,7 @@ void ClosingSequence() {
   Narration.NarrationLineSound = {};
   const FormControl* picture = GameForm.Find("FieldPicture");
   const bool fullWidth = picture != nullptr && picture->Width == GameWindow.GameFormWidthTwips;
-  if (Game.FieldExpandedForVideo == 1 || fullWidth) CurrentGameUi().RestoreFieldAfterVideo();
+  if (Game.FieldExpandedForVideo == 1 || fullWidth) RestoreFieldAfterVideo();
   CurrentGameUi().RefreshGameScreen();
   RestoreMarkerCaptions();
   GameForm.BringToFront("OLab", 0);

@@ -1,4 +1,5 @@
 #include "display/video/PlayVideo.h"
+#include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
@@ -162,7 +163,10 @@ class GameFormUi final : public GameUi {
     Paint();
   }
   void ScreenDrawn() override { Paint(); }
-  void RestoreFieldAfterVideo() override { Paint(); }
+  void RestoreFieldAfterVideo() override {
+    gv::RestoreFieldAfterVideo();
+    Paint();
+  }
   void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
     GameForm.At("OffenseFrame").Visible = offense;
     GameForm.At("DefenseFrame").Visible = defense;
@@ -299,6 +303,8 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     g_window->setEnabled(view->WindowEnabled && !Video.GameFormDisabled);
     g_window->RepaintVideoControls();
   };
+  // The play routines expand the field for the video only while the window is there.
+  Engine.ExpandFieldForVideo = [] { gv::ExpandFieldForVideo(); };
   GameWindowHooks.ActivateWindow = [] {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
@@ -342,6 +348,7 @@ GAMEFORM::~GAMEFORM() {
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
   VideoHooks.FrameShown = [] {};
+  Engine.ExpandFieldForVideo = [] {};
   GameWindowHooks.ActivateWindow = [] {};
   GameWindow.GameFormShown = false;
 }
