@@ -317,7 +317,7 @@ void Pursuit(const DefensePlan& p) {
 
 void NarratedDefenders(const DefensePlan& p) {
   const int CF = Video.CatchFrame;
-  const int cover = FieldSlotOrNone(DefenseFieldSlotOf(Game.NarratedCoverDefenderSlot));
+  const int cover = FieldSlotOrNone(Game.NarratedCoverDefenderSlot);
   if (Game.CompletionNarrated == 1 && cover > 0 && Game.ContestedCatch == 0 &&
       (Game.PassResult == "C" || Game.PassResult == "I" || Game.PassResult == "X")) {
     const double sign = Sign();
@@ -327,7 +327,7 @@ void NarratedDefenders(const DefensePlan& p) {
       SetDY(f, cover, Y(f, p) + 0.75 - U());
     }
   }
-  const int rusher = FieldSlotOrNone(DefenseFieldSlotOf(Game.NarratedPassRushSlot));
+  const int rusher = FieldSlotOrNone(Game.NarratedPassRushSlot);
   if (!p.sack && rusher > 0 && Game.PasserHit == 1) {
     const int s = ValidSlot(Video.SnapReceiverSlot) ? Video.SnapReceiverSlot : 6;
     if (CF - 3 >= 2 && Has(Axis::DX, CF - 3, rusher) && Has(Axis::DY, CF - 3, rusher) && Has(Axis::OX, CF - 3, s) &&
@@ -345,7 +345,7 @@ void NarratedDefenders(const DefensePlan& p) {
       SetDY(CF - 1, rusher, (DY(CF - 2, rusher) + DY(CF - 1, rusher)) / 2);
     }
   }
-  const int narrated = FieldSlotOrNone(DefenseFieldSlotOf(Game.NarratedTacklerSlot));
+  const int narrated = FieldSlotOrNone(Game.NarratedTacklerSlot);
   const int HF = Video.HoleFrame;
   if (p.run && narrated > 0 && narrated != Video.VideoTacklerSlot && Has(Axis::OY, HF - 1, p.c) && HF - 1 >= 1) {
     SetDX(HF - 1, narrated, X(HF - 1, p) + Sign());
