@@ -15,6 +15,7 @@
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
 #include "display/SidePanels.h"
+#include "display/video/PlayVideo.h"
 #include "gamewindow/GameFormModel.h"
 #include "leaguetools/FictionNames.h"
 #include "leaguetools/LeagueFolders.h"
@@ -244,6 +245,8 @@ void ResetProgramState() {
   ResetInPlace(Display);
   ResetInPlace(SidePanels);
   ResetInPlace(DisplayHooks);
+  ResetInPlace(Video);
+  ResetInPlace(VideoHooks);
   ResetInPlace(ScoreboardView);
   ResetInPlace(NowPlayingBox);
   NowPlayingFrame.Clear();

@@ -22,6 +22,7 @@
 #include "narration/AnnouncerRemarks.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
+#include "display/video/PlayVideo.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayAnalysisPanel.h"
 #include "platform/Dice.h"
@@ -39,7 +40,6 @@ void Nothing() {}
 
 PlayPresentationServices::PlayPresentationServices()
     : SendPlayByPlay(Nothing),
-      AnimatePlay(Nothing),
       UpdateNowPlayingList(Nothing),
       PeerConnected([] { return true; }) {}
 
@@ -548,7 +548,7 @@ void PresentPlay() {
   }
   // The video draws the play; the next snap's hash is the play routine's at every speed.
   const bool video = !ManualEntryOn() && Game.NoSnapPlay == 0 && !Reviewing() && ProgramSettings.ChalkboardActive == 1;
-  if (video) Calls().AnimatePlay();
+  if (video) AnimatePlay();
   if (ProgramSettings.PbpDisplayLocation != 0 && Visible()) {
     FormControl& label = GameForm.At("HideLabel");
     const std::string text = InternetClient() ? PlayPresentation.FilmDefenseText

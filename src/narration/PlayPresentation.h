@@ -24,7 +24,6 @@ inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 // PeerConnected, which answers true (the internet play installs the connection's check).
 struct PlayPresentationServices {
   std::function<void()> SendPlayByPlay;            // the host sends the play to the client
-  std::function<void()> AnimatePlay;               // the play video on the field
   std::function<void()> UpdateNowPlayingList;      // the scheduled-games window's list
   std::function<bool()> PeerConnected;             // the internet connection is still open
   PlayPresentationServices();

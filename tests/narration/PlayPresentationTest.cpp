@@ -19,6 +19,8 @@
 #include "narration/NarrationLines.h"
 #include "narration/PlayAnalysisPanel.h"
 #include "narration/PlayPresentation.h"
+#include "display/DisplayState.h"
+#include "display/video/PlayVideo.h"
 #include "gamewindow/InternetLink.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramState.h"
@@ -470,8 +472,9 @@ TEST_F(PlayPresentationTest, TheVideoNeverMovesTheNextHash) {
   LeagueRules.Hashmarks = 1;
   ProgramSettings.VideoChalkboardHorizontal = 1;
   int videos = 0;
-  PlayPresentation.Services.AnimatePlay = [&videos] {
-    ++videos;
+  // The video's steps are recorded: a play with a recording had its video.
+  auto countVideo = [&videos] { videos += Display.RecordedFrameCount > 0 ? 1 : 0; };
+  VideoHooks.FrameShown = [] {
     GameForm.At("Fball").Top = 0.8 * GameForm.At("FieldImage").Height;  // the ball ends low on the field
   };
   GameForm.At("FieldImage").Height = 6000;
@@ -480,14 +483,17 @@ TEST_F(PlayPresentationTest, TheVideoNeverMovesTheNextHash) {
   Game.PassResult = "C";
   Game.NextBallHash = "L";
   Present(false);
+  countVideo();
   EXPECT_EQ(videos, 1);
   EXPECT_EQ(Game.NextBallHash, "L");
   // An instant game runs no video; manual entry neither.
   NewPlay(3, 2);
   Present(true);
+  countVideo();
   ManualEntry.ManualEntryOn = 1;
   NewPlay(3, 2);
   Present(false);
+  countVideo();
   EXPECT_EQ(videos, 1);
 }
 
@@ -530,7 +536,9 @@ TEST_F(PlayPresentationTest, ThePausesFollowTheCoachesTheVideoAndManualEntry) {
       {"C", 1, 0, 0, {1000, 357, 357, 180}},
       {"H", 5, 0, 0, {2000, 200, 357, 357, 180}},
       {"H", 1, 1, 0, {}},
-      {"C", 1, 0, 1, {1000, 180, 0}},  // the closing pause: video frame delay 0 x 30
+      // the video's own pause after the snap (250), then the closing pause: video frame
+      // delay 0 x 30
+      {"C", 1, 0, 1, {1000, 250, 180, 0}},
   };
   for (const auto& c : cases) {
     Session.CoachType[1] = c.coach;
@@ -635,7 +643,6 @@ TEST_F(PlayPresentationTest, TheCoverReadsViewingPlayWhileThePlayIsShownAndIsTak
   GameWindow.GameFormShown = true;
   ProgramSettings.PauseScrimmagePlays = 1;
   RecordingEventsScope events;
-  PlayPresentation.Services.AnimatePlay = [] {};
   NewPlay(2);
   GameForm.At("DefenseFrame").Visible = true;
   Present(false);

@@ -1,3 +1,5 @@
+#include "display/video/PlayVideo.h"
+#include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
@@ -162,7 +164,10 @@ class GameFormUi final : public GameUi {
     Paint();
   }
   void ScreenDrawn() override { Paint(); }
-  void RestoreFieldAfterVideo() override { Paint(); }
+  void RestoreFieldAfterVideo() override {
+    gv::RestoreFieldAfterVideo();
+    Paint();
+  }
   void ShowPlayCallFrames(bool offense, bool defense, bool specialTeams) override {
     GameForm.At("OffenseFrame").Visible = offense;
     GameForm.At("DefenseFrame").Visible = defense;
@@ -292,6 +297,15 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     view->BoxHeight = box->Height;
   }
   SetNarrationBoxView(view);
+  // The play video lets events run after each step: the window shows the step, and takes no
+  // clicks while the video holds it disabled.
+  VideoHooks.FrameShown = [view] {
+    if (!g_window) return;
+    g_window->setEnabled(view->WindowEnabled && !Video.GameFormDisabled);
+    g_window->RepaintVideoControls();
+  };
+  // The play routines expand the field for the video only while the window is there.
+  Engine.ExpandFieldForVideo = [] { gv::ExpandFieldForVideo(); };
   GameWindowHooks.ActivateWindow = [] {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
@@ -334,6 +348,8 @@ GAMEFORM::~GAMEFORM() {
   if (g_window == this) g_window = nullptr;
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
+  VideoHooks.FrameShown = [] {};
+  Engine.ExpandFieldForVideo = [] {};
   GameWindowHooks.ActivateWindow = [] {};
   GameWindow.GameFormShown = false;
 }

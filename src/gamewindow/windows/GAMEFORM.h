@@ -30,6 +30,9 @@ class GAMEFORM : public QMainWindow {
   void Activate();
   // Paints every control and menu from the model.
   void Repaint();
+  // Paints only what the play video moves (markers, ball, ring, caption, flag) and their
+  // stacking: the video repaints after every step.
+  void RepaintVideoControls();
 
   // Twips to pixels across and down: the layout's units (twips of the window's outer size)
   // map proportionally onto the drawing area.

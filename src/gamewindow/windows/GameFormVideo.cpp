@@ -1,0 +1,29 @@
+// The game window's repaint during the play video: only the controls the video moves.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/windows/GAMEFORM.h"
+
+namespace gv {
+
+void GAMEFORM::RepaintVideoControls() {
+  static const char* const arrays[] = {"OLab", "OShape", "DLab", "DShape"};
+  static const char* const singles[] = {"Fball", "BallLocatorShape", "PenaltyFlagPicture"};
+  std::vector<std::pair<int32_t, QWidget*>> stacking;
+  auto paint = [&](const std::string& name, int index) {
+    const FormControl* c = GameForm.Find(name, index);
+    if (c == nullptr) return;
+    PaintControl(name, index);
+    if (QWidget* w = Control(name, index)) stacking.emplace_back(c->ZOrder, w);
+  };
+  for (const char* name : arrays)
+    for (int i = 0; i <= 11; ++i) paint(name, i);
+  for (const char* name : singles) paint(name, 0);
+  std::stable_sort(stacking.begin(), stacking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& entry : stacking) entry.second->raise();
+}
+
+}  // namespace gv
