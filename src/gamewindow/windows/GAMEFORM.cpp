@@ -1,5 +1,6 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameFormSidePanels.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
 #include "league/CoachLoadServices.h"
@@ -88,7 +89,9 @@ bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == 
 // The player markers' shapes and the field's drawn accents (the close-up's frame, yard ruler
 // and ball locator).
 bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape" || name == "AccentShape"; }
-bool IsDisplayGrid(const std::string& name) { return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}); }
+bool IsDisplayGrid(const std::string& name) {
+  return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}) || GameFormSidePanelIsGrid(name);
+}
 
 // A player marker's shape: a circle or a rectangle filled with the uniform colour and drawn
 // round with the trim colour.
@@ -573,6 +576,8 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
     const std::string name = watched->property("gvName").toString().toStdString();
     if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+    // The scoreboard's clock and the play-by-play box.
+    if (InfoTabHandlersMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -691,6 +696,7 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     list->setCurrentRow(c->ListIndex);
   }
   if (name == "InfoTab") PaintInfoTabBar(w, *c);
+  PaintGameFormSidePanel(*this, name, index, w);
   bool visible = c->Visible;
   if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
   w->setVisible(visible);
