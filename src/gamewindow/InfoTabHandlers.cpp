@@ -20,6 +20,7 @@
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
 #include "league/ProgramSettings.h"
+#include "narration/NarrationDisplay.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Texts.h"
 
@@ -50,6 +51,10 @@ void StylePlayByPlay(int last) {
     label.BackColor = White;
     label.Visible = true;
   }
+  // The play is shown: the window takes clicks again.
+  NarrationBoxView& box = NarrationBox();
+  box.WindowEnabled = true;
+  box.WindowStateChanged();
   if (Game.InternetClientActive == "Y" || Game.InternetHostActive == "Y") {
     GameForm.At("MessageShape").BackColor = Green;
   }

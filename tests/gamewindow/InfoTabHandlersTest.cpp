@@ -16,6 +16,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "narration/NarrationDisplay.h"
 #include "platform/Services.h"
 #include "support/TestSupport.h"
 
@@ -89,8 +90,10 @@ TEST(InfoTabHandlers, ReviewedPlayStaysWithinThePlays) {
   EXPECT_EQ(Game.ReviewedPlay, 0) << "nothing before the first play";
   Game.PlayCount = 3;
   Game.ReviewedPlay = 3;
+  NarrationBox().WindowEnabled = false;
   NextPlayClick();
   EXPECT_EQ(Game.ReviewedPlay, 3);
+  EXPECT_TRUE(NarrationBox().WindowEnabled) << "the window takes clicks again";
   EXPECT_EQ(Game.ReviewingPastPlay, "N");
   EXPECT_TRUE(GameForm.At("PbpLabel", 30).Visible);
   Game.ReviewedPlay = 1;

@@ -285,6 +285,49 @@ TEST_F(GameFormInfoHandlers, SeasonAndScoutingTabsAreTables) {
   EXPECT_EQ(scout->rowCount(), SidePanels.ScoutGrid.Data.Rows());
 }
 
+TEST_F(GameFormInfoHandlers, FieldBoxesHoldTheirLinesAndBorderOverTheField) {
+  ProgramSettings.PlayingFieldStatBox = 1;
+  ProgramSettings.ManMatchupBox = 1;
+  ProgramSettings.FieldOrientation = 0;
+  TeamStats.TeamRushingAttempts[1] = 3;
+  League.SlotTeam[1].LocationName = "Dallas";
+  for (int i = 1; i <= 5; ++i) {
+    League.OffenseLineups[1][3][i] = static_cast<uint8_t>(i);
+    League.PlayerLastNames[1][i] = "Rec" + std::to_string(i);
+  }
+  CurrentGameUi().RefreshGameScreen();
+  QApplication::processEvents();
+  const struct {
+    const char* line;
+    int box;
+    QString title;
+  } boxes[] = {{"LiveGameStatsLabel", 0, QStringLiteral("Dallas Rushing")},
+               {"LiveManCoverageLabel", 1, QStringLiteral("Man Match-Ups")}};
+  for (const auto& b : boxes) {
+    QWidget* box = window->Control("LiveGameStatsPicture", b.box);
+    ASSERT_NE(box, nullptr) << b.box;
+    EXPECT_EQ(box->parentWidget(), window->Canvas()) << "placed in the window, over the field";
+    EXPECT_TRUE(box->isVisible()) << b.box;
+    auto* title = qobject_cast<QLabel*>(window->Control(b.line, 0));
+    ASSERT_NE(title, nullptr) << b.line;
+    EXPECT_EQ(title->parentWidget(), box) << b.line;
+    EXPECT_TRUE(title->isVisible()) << b.line;
+    EXPECT_EQ(title->text().trimmed(), b.title);
+    EXPECT_TRUE(box->rect().contains(title->geometry().topLeft())) << b.line;
+    QWidget* border = window->Control("LiveGameStatsShape", b.box);
+    ASSERT_NE(border, nullptr) << b.box;
+    EXPECT_EQ(border->parentWidget(), box) << b.box;
+    EXPECT_EQ(border->geometry().topLeft(), QPoint(0, 0));
+  }
+  // The live box's "Passing" heading stands 9 label heights down its box.
+  const double h = GameForm.At("LiveGameStatsLabel", 0).Height;
+  EXPECT_EQ(window->Control("LiveGameStatsLabel", 2)->y(), window->PixelsDown(9 * h));
+  // A click on a heading closes the live box for good.
+  Click("LiveGameStatsLabel", 0);
+  EXPECT_EQ(ProgramSettings.PlayingFieldStatBox, 0);
+  EXPECT_FALSE(window->Control("LiveGameStatsPicture", 0)->isVisible());
+}
+
 TEST_F(GameFormInfoHandlers, RecentPlaysCoverPrintsTheChosenPanel) {
   League.SlotTeam[1].Abbreviation = "DAL";
   League.SlotTeam[2].Abbreviation = "NYG";

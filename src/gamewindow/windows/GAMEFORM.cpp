@@ -86,9 +86,11 @@ bool IsCombo(const std::string& name) {
 bool IsList(const std::string& name) { return !IsCombo(name) && EndsWith(name, "List"); }
 // The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
 bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
-// The player markers' shapes and the field's drawn accents (the close-up's frame, yard ruler
-// and ball locator).
-bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape" || name == "AccentShape"; }
+// The player markers' shapes, the field's drawn accents (the close-up's frame, yard ruler
+// and ball locator) and the statistics boxes' borders.
+bool IsMarkerShape(const std::string& name) {
+  return name == "OShape" || name == "DShape" || name == "AccentShape" || name == "LiveGameStatsShape";
+}
 bool IsDisplayGrid(const std::string& name) {
   return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}) || GameFormSidePanelIsGrid(name);
 }
@@ -368,8 +370,9 @@ QMenu* GAMEFORM::Menu(const std::string& name) const {
 QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
   const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
-  if (QWidget* w = Control(parent, 0)) return w;
-  return MakeWidget(parent, 0);
+  const int element = GameFormSidePanelParentIndex(name, index);
+  if (QWidget* w = Control(parent, element)) return w;
+  return MakeWidget(parent, element);
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {

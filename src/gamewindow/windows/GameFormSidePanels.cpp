@@ -90,6 +90,12 @@ void PrintedPanelView::paintEvent(QPaintEvent*) {
   }
 }
 
+int GameFormSidePanelParentIndex(const std::string& name, int index) {
+  if (name == "LiveManCoverageLabel") return 1;
+  if (name == "LiveGameStatsShape") return index == 1 ? 1 : 0;
+  return 0;
+}
+
 bool GameFormSidePanelIsGrid(const std::string& name) {
   return name == "UsageGrid" || name == "YtdGrid" || name == "ScoutGrid";
 }

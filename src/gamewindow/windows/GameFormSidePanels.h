@@ -2,7 +2,8 @@
 // The game window's side panels as Qt draws them: the panels the display prints line by line
 // (the "Box" tab's game statistics, the recent plays on the cover over the play-calling area)
 // are drawn in a fixed-pitch font inside their picture boxes, the usage, season and scouting
-// grids are tables, and the team grades' two lines break where the caption breaks.
+// grids are tables, the team grades' two lines break where the caption breaks, and the
+// field's two statistics boxes hold their own lines and border.
 #include <QStringList>
 #include <QWidget>
 
@@ -35,6 +36,10 @@ class PrintedPanelView final : public QWidget {
   std::vector<int> lefts_;
   int top_ = 0;
 };
+
+// The element of its container's control array a control stands in: the match-up box's lines
+// and its border stand in the second statistics box; every other control in element 0.
+int GameFormSidePanelParentIndex(const std::string& name, int index);
 
 // The grids of the side panels, drawn as tables from the display's grid data.
 bool GameFormSidePanelIsGrid(const std::string& name);
