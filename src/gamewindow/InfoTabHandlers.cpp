@@ -197,9 +197,10 @@ void FieldViewLabelClick(int index) {
     for (int i = 1; i <= 11; ++i) GameForm.At(marker, i).Visible = false;
   }
   const std::string view = Trim(GameForm.At("ExtraLabel", index).Caption);
-  ProgramSettings.FieldOrientation = view == "H" ? 0 : view == "V" ? 1 : view == "S" ? 2 : ProgramSettings.FieldOrientation;
-  ProgramSettings.ChalkboardActive = ProgramSettings.FieldOrientation == 0 ? ProgramSettings.VideoChalkboardHorizontal
-                                                                           : ProgramSettings.VideoChalkboardVertical;
+  uint8_t& orientation = ProgramSettings.FieldOrientation;
+  orientation = view == "H" ? 0 : view == "V" ? 1 : view == "S" ? 2 : orientation;
+  ProgramSettings.ChalkboardActive =
+      orientation == 0 ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
   SaveProgramSettings();
   // The new view is laid out and drawn afresh; whatever the drawing does to the play-box
   // state, the snap waits for the same call afterwards.

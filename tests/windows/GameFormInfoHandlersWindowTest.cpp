@@ -259,8 +259,8 @@ TEST_F(GameFormInfoHandlers, BoxTabPrintsTheGameStatisticsInColumns) {
   EXPECT_EQ(print->LineOrigin(passes).y() - print->LineOrigin(0).y(), passes * print->LineHeight());
   const QImage image = print->grab().toImage();
   const QPoint origin = print->LineOrigin(passes);
-  EXPECT_TRUE(InkIn(image, QRect(origin, QSize(metrics.horizontalAdvance(print->Lines()[passes]), print->LineHeight()))))
-      << "the line is drawn where it stands";
+  const QSize lineSize(metrics.horizontalAdvance(print->Lines()[passes]), print->LineHeight());
+  EXPECT_TRUE(InkIn(image, QRect(origin, lineSize))) << "the line is drawn where it stands";
 }
 
 TEST_F(GameFormInfoHandlers, SeasonAndScoutingTabsAreTables) {
