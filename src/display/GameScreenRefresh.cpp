@@ -17,6 +17,7 @@
 #include "display/SidePanelsGameStats.h"
 #include "display/SidePanelsGrades.h"
 #include "display/SidePanelsMatchups.h"
+#include "display/SidePanelsRecentPlays.h"
 #include "display/SidePanelsStats.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -60,7 +61,7 @@ DisplayServices::DisplayServices()
     : SetPlayerPhotoFolder(Nothing),
       ApplyTeamFont([](int) {}),
       DisplayScoreboard([] { gv::DisplayScoreboard(); }),
-      DisplayHighlightBox(Nothing),
+      DisplayHighlightBox([] { gv::DisplayHighlightBox(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
       SendScoreboard([] { Engine.SendScoreboard(); }),

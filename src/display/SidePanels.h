@@ -9,8 +9,8 @@
 
 namespace gv {
 
-// A panel printed line by line in a fixed-pitch font: each line's left edge in twips and its
-// text (character columns count from 0).
+// A panel printed line by line in a fixed-pitch font, one line under the other from its top:
+// each line's left edge in twips and its text (character columns count from 0).
 struct PanelLine {
   double Left = 0;
   std::string Text;
@@ -19,6 +19,7 @@ struct PanelLine {
 struct PrintedPanel {
   std::string FontName;
   double FontSize = 0;
+  double Top = 0;  // twips: where the first line is printed
   std::vector<PanelLine> Lines;
 };
 
@@ -31,6 +32,8 @@ struct SidePanelState {
   DisplayGrid ScoutGrid;
   // 1 while the previous play's video is replayed on demand.
   int32_t ReplayingPreviousPlay = 0;
+  // The quarter clock (seconds left) at the highlight box's last pass.
+  int32_t HighlightClockMark = 0;
   // The "Box" tab's comparison of this game's team statistics.
   PrintedPanel GameStats;
   // The recent-plays panel.

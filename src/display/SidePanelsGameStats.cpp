@@ -19,6 +19,7 @@ namespace gv {
 namespace {
 
 constexpr double GameStatsLeft = 250;  // twips
+constexpr double GameStatsTop = 10;
 constexpr int FirstValueEnd = 22;      // print columns, counted from 1
 constexpr int SecondValueEnd = 33;
 
@@ -65,6 +66,7 @@ void DisplayGameStatsComparison() {
   PrintedPanel& panel = SidePanels.GameStats;
   panel.Lines.clear();
   panel.FontSize = 8.5 * MainLayout.LayoutScaleY;
+  panel.Top = GameStatsTop;
   auto print = [&panel](const std::string& text) { panel.Lines.push_back({GameStatsLeft, text}); };
   auto both = [&](const std::string& label, auto value) { print(ValueLine(label, value(1), value(2))); };
 
@@ -98,6 +100,10 @@ void DisplayGameStatsComparison() {
   both("Blitzes", [](int s) {
     return Digits(SumPlayers(s, [](const PlayerSeasonStats&, const PlayerTraits& t) { return t.Blitzes[1]; }));
   });
+  // Only in a game where a coach has challenged a ruling.
+  if (Misc(1).GameByteA[1] > 0 || Misc(2).GameByteA[1] > 0) {
+    both("Challenges", [](int s) { return Dash(Misc(s).GameByteB[1], Misc(s).GameByteA[1]); });
+  }
   // The shown figures are rounded and capped here only; the game keeps its own values.
   both("Time", [](int s) { return GameStatsPossessionText(Misc(s).TimeOfPossession[1]); });
   both("Third Down", [](int s) { return Dash(Game.ThirdDownConversions[s], Game.ThirdDownAttempts[s]); });

@@ -4,13 +4,16 @@
 
 #include "display/DisplayHelpers.h"
 #include "display/SidePanels.h"
+#include "display/DisplayState.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/GameFormModel.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/PlayPresentation.h"
+#include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
@@ -136,6 +139,18 @@ void DisplayRecentPlaysPanel() {
     default:
       break;
   }
+}
+
+void DisplayHighlightBox() {
+  if (SidePanels.HighlightClockMark == Game.QuarterSecondsLeft) return;
+  SidePanels.HighlightClockMark = Game.QuarterSecondsLeft;
+  // The conditions in this order: the draw is taken only for a scheduled game of a league
+  // that keeps a ticker, and from the display's dice, so showing a game never moves its plays.
+  if (Trim(LeagueRules.TenMinuteTicker) != "Y") return;
+  if (Game.ScheduledGame != "Y" || Game.SelectedScheduleGame <= 0) return;
+  if (PresentationRoll(10) != 1) return;
+  if (Game.GameQuarter == 1 && Game.QuarterSecondsLeft >= 11600) return;
+  DisplayHooks.ShowScoresTicker();
 }
 
 }  // namespace gv

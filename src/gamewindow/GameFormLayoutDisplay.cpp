@@ -342,7 +342,10 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
     in("", {"FieldImage", "FieldGoalRangeShape", "Ostat", "Dstat", "OLab", "DLab", "OShape", "DShape", "SkillImage",
             "Fball", "OldFB", "DownMarker", "FirstDownLine", "AccentShape", "ExtraLabel", "GoalPostLeft",
             "GoalPostRight", "MouseOverBoxPicture", "MidFieldImage", "VerticalFirstDownLine", "EndZoneLabel",
-            "MatchupPicture", "PlayerPictureBox", "PenaltyFlagPicture"});
+            "MatchupPicture", "PlayerPictureBox", "PenaltyFlagPicture", "LiveGameStatsPicture"});
+    // The field's two statistics boxes hold their lines and border (element 0 the live
+    // statistics, element 1 the man match-ups; the window picks the element).
+    in("LiveGameStatsPicture", {"LiveGameStatsLabel", "LiveManCoverageLabel", "LiveGameStatsShape"});
     in("OffenseFrame", {"OffenseDownAndDistanceLabel", "OffensePlatoonList", "OffPlayCallTeamLabel",
                         "OffenseComputerCommand", "OffenseLineupCommand", "SpecialFormationsList", "FgCommand",
                         "PuntCommand", "PlayerLabel", "OffLabelPicture", "ClockRunningFrame", "RbWideCheck",

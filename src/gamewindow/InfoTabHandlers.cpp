@@ -4,21 +4,30 @@
 
 #include "coaching/OffensePlayBox.h"
 #include "display/DisplayState.h"
+#include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
+#include "display/PlayerMarkers.h"
+#include "display/SkillPlayerImages.h"
 #include "display/InfoTabs.h"
 #include "display/SidePanels.h"
 #include "display/SidePanelsRecentPlays.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/ScoresTicker.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/PlayCallingServices.h"
+#include "gamewindow/PlayerClicks.h"
 #include "league/ProgramSettings.h"
+#include "narration/NarrationDisplay.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Texts.h"
 
 namespace gv {
 
-InfoTabHandlerServices::InfoTabHandlerServices() : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}) {}
+InfoTabHandlerServices::InfoTabHandlerServices()
+    : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}), ShowMouseOverBoxScore([] {}) {}
 InfoTabHandlerServices InfoTabHandlerHooks;
 
 namespace {
@@ -26,6 +35,7 @@ namespace {
 constexpr int32_t Black = 0x000000;
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Green = 0x00FF00;
+constexpr int32_t Red = 0x0000FF;
 constexpr int UsageTab = 4;
 
 // The play-by-play box's labels 0..last, emptied before a play is shown and made readable
@@ -41,6 +51,10 @@ void StylePlayByPlay(int last) {
     label.BackColor = White;
     label.Visible = true;
   }
+  // The play is shown: the window takes clicks again.
+  NarrationBoxView& box = NarrationBox();
+  box.WindowEnabled = true;
+  box.WindowStateChanged();
   if (Game.InternetClientActive == "Y" || Game.InternetHostActive == "Y") {
     GameForm.At("MessageShape").BackColor = Green;
   }
@@ -150,6 +164,83 @@ void ReplayPreviousPlayClick() {
   if (Game.FieldExpandedForVideo == 1) CurrentGameUi().RestoreFieldAfterVideo();
 }
 
+void ScoreboardLabelClick(int n) {
+  // The team logo's click does the same: the gates, then that team's roster menu.
+  if (n == 1 || n == 2) TeamImageClick(n);
+}
+
+void ScoreboardLabelMouseMove(int n) {
+  if (n != 3) return;
+  const bool internet = Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y";
+  if (internet && GameForm.At("MessageShape").BackColor == Red) return;
+  InfoTabHandlerHooks.ShowMouseOverBoxScore();
+}
+
+void TickerLabelClick() {
+  Ticker.TickerLastClock = 0;
+  DisplayHooks.ShowScoresTicker();
+  for (int i = 1; i <= 3; ++i) GameForm.At("TickerLabel", i).Visible = Ticker.TickerLabels[i].Visible;
+  if (Ticker.TickerReady != 1) return;
+  GameForm.At("TickerLabel", 1).Caption = Ticker.TickerLines[1];
+  GameForm.At("TickerLabel", 2).Caption = Ticker.TickerLines[2];
+  GameForm.At("TickerLabel", 3).Caption = Ticker.TickerTimeText;
+}
+
+void FieldViewLabelClick(int index) {
+  if (index < 28 || index > 30) return;
+  GameForm.At("FieldImage").Picture.clear();
+  for (int side = 1; side <= 2; ++side) {
+    GameForm.At("LineupGrid", side).Visible = false;
+    GameForm.At("TeamRatingLabel", side).Visible = false;
+  }
+  for (const char* marker : {"OLab", "DLab", "OShape", "DShape"}) {
+    for (int i = 1; i <= 11; ++i) GameForm.At(marker, i).Visible = false;
+  }
+  const std::string view = Trim(GameForm.At("ExtraLabel", index).Caption);
+  uint8_t& orientation = ProgramSettings.FieldOrientation;
+  orientation = view == "H" ? 0 : view == "V" ? 1 : view == "S" ? 2 : orientation;
+  ProgramSettings.ChalkboardActive =
+      orientation == 0 ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
+  SaveProgramSettings();
+  // The new view is laid out and drawn afresh; whatever the drawing does to the play-box
+  // state, the snap waits for the same call afterwards.
+  const std::string savedState = Game.PlayboxState;
+  Display.FieldImageLoaded = 0;
+  SetupGameScreen();
+  LoadFieldSurfaceImage();
+  RedrawField();
+  SetupPlayerMarkers();
+  DisplaySkillPlayerImages();
+  GameForm.At("PbpPicture").Visible = true;
+  Game.PlayboxState = savedState;
+  for (int i = 1; i <= 11; ++i) {
+    GameForm.BringToFront("OLab", i);
+    GameForm.BringToFront("DLab", i);
+  }
+}
+
+void PlayByPlayMouseMove() {
+  if (GameForm.At("PlayerPictureBox", 0).Visible && !GameForm.At("PlayerRatingLabel", 10).Visible) {
+    GameForm.At("PlayerPictureBox", 0).Visible = false;
+    GameForm.At("MouseOverUsageWarningLabel", 0).Visible = false;
+  }
+  if (GameForm.At("MouseOverBoxPicture").Visible) PlayCalling.HideMouseOverBox();
+}
+
+bool InfoTabHandlersMouseMove(const std::string& name, int index) {
+  if (name == "ScoreboardLabel" && index == 3) {
+    ScoreboardLabelMouseMove(index);
+    return true;
+  }
+  if (name == "PbpLabel" || name == "PbpPicture") {
+    // The window is drawn again only when something was up to be closed.
+    const bool shown = GameForm.At("PlayerPictureBox", 0).Visible || GameForm.At("MouseOverBoxPicture").Visible;
+    PlayByPlayMouseMove();
+    return shown;
+  }
+  return false;
+}
+
 bool InfoTabHandlersClick(const std::string& name, int index) {
   if (name == "MeterWarningLabel") {
     MeterWarningLabelClick();
@@ -159,6 +250,12 @@ bool InfoTabHandlersClick(const std::string& name, int index) {
     RecentPlaysButtonClick(index);
   } else if (name == "ExtraLabel" && index == 27) {
     VerticalFieldStyleClick();
+  } else if (name == "ExtraLabel" && index >= 28 && index <= 30) {
+    FieldViewLabelClick(index);
+  } else if (name == "ScoreboardLabel" && (index == 1 || index == 2)) {
+    ScoreboardLabelClick(index);
+  } else if (name == "TickerLabel" && index >= 1 && index <= 3) {
+    TickerLabelClick();
   } else if (name == "ExpandedLabel") {
     ExpandedLabelClick();
   } else if (name == "PreviousCommand" && index == 0) {

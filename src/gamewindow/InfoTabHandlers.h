@@ -1,7 +1,8 @@
 #pragma once
 // The game window's handlers for the display around the field: the information tabs, the
 // warning labels, the extra boxes, the recent-plays buttons, the field toggles, the play list's
-// expand label and the play-by-play box's previous and next buttons.
+// expand label, the play-by-play box's previous and next buttons, the scoreboard's team names
+// and clock, and the scores ticker.
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct InfoTabHandlerServices {
   std::function<void()> ShowPlayDiagrams;
   // Replays the last play's recorded video frames.
   std::function<void()> ReplayPlayVideo;
+  // The box-score box shown over the game clock.
+  std::function<void()> ShowMouseOverBoxScore;
 };
 extern InfoTabHandlerServices InfoTabHandlerHooks;
 
@@ -43,8 +46,26 @@ void NextPlayClick();
 // The previous play's video again, on the horizontal field once a video was recorded.
 void ReplayPreviousPlayClick();
 
+// A team's scoreboard name (1 the visitor, 2 home): that team's roster menu, when the tempo
+// allows a substitution; a beep otherwise.
+void ScoreboardLabelClick(int n);
+// The mouse over the game clock (label 3) shows the box-score box, unless the internet
+// opponent is being waited for.
+void ScoreboardLabelMouseMove(int n);
+// Any ticker label: the ticker is refreshed now, whatever the clock.
+void TickerLabelClick();
+// " H ", " V " and " S " (ExtraLabel 28..30): the field is drawn anew in that view; the
+// play-box state is the same afterwards.
+void FieldViewLabelClick(int index);
+// The mouse over the play-by-play box closes the player card (unless it is pinned) and the
+// box-score box.
+void PlayByPlayMouseMove();
+
 // Routes a click on a label or a button of the game window to its handler; false when the
 // control is none of these.
 bool InfoTabHandlersClick(const std::string& name, int index);
+// Routes the mouse moving onto a control; false when the control is none of these or nothing
+// on the window changed.
+bool InfoTabHandlersMouseMove(const std::string& name, int index);
 
 }  // namespace gv

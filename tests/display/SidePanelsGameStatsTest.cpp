@@ -1,5 +1,6 @@
 // The "Box" tab's team comparison: value columns, the possession clock, the capped fourth
-// downs shown without touching the game's counts, and the net offence it stores.
+// downs shown without touching the game's counts, the challenges line of a game with a
+// challenge, and the net offence it stores.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,26 @@ TEST(GameStatsComparison, ValuesEndInTheirColumns) {
   EXPECT_EQ(Game.TeamNetOffense[1], 268);
   EXPECT_EQ(LineOf("Net Offense").substr(19, 3), "268");
   EXPECT_DOUBLE_EQ(SidePanels.GameStats.Lines.front().Left, 250);
+  EXPECT_DOUBLE_EQ(SidePanels.GameStats.Top, 10);
+}
+
+TEST(GameStatsComparison, ChallengesOnlyOnceACoachHasChallenged) {
+  League.SlotTeamNumber[1] = 3;
+  League.SlotTeamNumber[2] = 4;
+  DisplayGameStatsComparison();
+  EXPECT_EQ(LineOf("Challenges"), "");
+  League.TeamMiscRecords[4].GameByteA[1] = 2;  // made
+  League.TeamMiscRecords[4].GameByteB[1] = 1;  // won
+  League.TeamMiscRecords[4].GameByteA[0] = 9;  // the season's: not this game's
+  DisplayGameStatsComparison();
+  EXPECT_EQ(LineOf("Challenges"), "Challenges         0-0        1-2");
+  // Between the blitzes and the time of possession.
+  const auto& lines = SidePanels.GameStats.Lines;
+  size_t at = 0;
+  while (at < lines.size() && lines[at].Text.rfind("Challenges", 0) != 0) ++at;
+  ASSERT_LT(at + 1, lines.size());
+  EXPECT_EQ(lines[at - 1].Text.substr(0, 7), "Blitzes");
+  EXPECT_EQ(lines[at + 1].Text.substr(0, 4), "Time");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The recent-plays panel: which log entries it lists and how wide, the team comparison's
-// columns, the last play's narration and the internet host's wait.
+// columns, the last play's narration and the internet host's wait; the highlight box's ticker
+// refresh.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "display/SidePanelsRecentPlays.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
+#include "display/DisplayState.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "narration/NarrationDisplay.h"
@@ -101,6 +104,68 @@ TEST(RecentPlaysPanel, HostWaitsForTheClientToViewThePlay) {
   EXPECT_TRUE(GameForm.At("RecentPBPCommand", 1).Visible);
   EXPECT_FALSE(GameForm.At("PlayClockLabel").Visible);
   Game.InternetHostActive = "N";
+}
+
+// A scheduled league game whose league keeps the ticker, at `clock` seconds of quarter 2.
+class HighlightBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LeagueRules.TenMinuteTicker = "Y";
+    Game.ScheduledGame = "Y";
+    Game.SelectedScheduleGame = 7;
+    Game.GameQuarter = 2;
+    Game.QuarterSecondsLeft = 640;
+    DisplayHooks.ShowScoresTicker = [this] { ++tickers; };
+  }
+  void TearDown() override { DisplayHooks = DisplayServices(); }
+  int tickers = 0;
+  // No game draw may be taken: any would fail the test.
+  test::ScriptedDiceScope gameDice;
+  test::ScriptedPresentationDiceScope dice;
+};
+
+TEST_F(HighlightBox, OncePerClockValueAndOnlyPresentationDice) {
+  dice->ExpectRoll(10, 1);
+  DisplayHighlightBox();
+  DisplayHighlightBox();  // the same clock: no draw, no ticker
+  EXPECT_EQ(tickers, 1);
+  dice->ExpectRoll(10, 2);
+  Game.QuarterSecondsLeft = 611;
+  DisplayHighlightBox();
+  EXPECT_EQ(tickers, 1) << "nine passes in ten leave the ticker alone";
+  EXPECT_EQ(SidePanels.HighlightClockMark, 611);
+}
+
+TEST_F(HighlightBox, NothingDrawnWithoutALeagueTickerOrAScheduledGame) {
+  const struct {
+    const char* rule;
+    const char* scheduled;
+    int row;
+  } cases[] = {{"N", "Y", 7}, {"Y", "N", 7}, {"Y", "Y", 0}};
+  for (const auto& c : cases) {
+    LeagueRules.TenMinuteTicker = c.rule;
+    Game.ScheduledGame = c.scheduled;
+    Game.SelectedScheduleGame = c.row;
+    Game.QuarterSecondsLeft -= 1;
+    DisplayHighlightBox();
+  }
+  EXPECT_EQ(tickers, 0);
+}
+
+TEST_F(HighlightBox, FirstQuarterAtTheLimitAndBothSides) {
+  const struct {
+    int quarter, clock;
+    bool ticker;
+  } cases[] = {{1, 11599, true}, {1, 11600, false}, {1, 11601, false}, {2, 11600, true}};
+  for (const auto& c : cases) {
+    dice->ExpectRoll(10, 1);
+    Game.GameQuarter = c.quarter;
+    Game.QuarterSecondsLeft = c.clock;
+    SidePanels.HighlightClockMark = 0;
+    const int before = tickers;
+    DisplayHighlightBox();
+    EXPECT_EQ(tickers - before, c.ticker ? 1 : 0) << c.quarter << " " << c.clock;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameFormSidePanels.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
 #include "gamewindow/windows/GameFormDefenseFrame.h"
@@ -88,10 +89,14 @@ bool IsCombo(const std::string& name) {
 bool IsList(const std::string& name) { return !IsCombo(name) && EndsWith(name, "List"); }
 // The play analysis grids, drawn from the panel's cells (narration/PlayAnalysisPanel.h).
 bool IsAnalysisGrid(const std::string& name) { return name == "Grid" || name == "ImpactGrid"; }
-// The player markers' shapes and the field's drawn accents (the close-up's frame, yard ruler
-// and ball locator).
-bool IsMarkerShape(const std::string& name) { return name == "OShape" || name == "DShape" || name == "AccentShape"; }
-bool IsDisplayGrid(const std::string& name) { return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}); }
+// The player markers' shapes, the field's drawn accents (the close-up's frame, yard ruler
+// and ball locator) and the statistics boxes' borders.
+bool IsMarkerShape(const std::string& name) {
+  return name == "OShape" || name == "DShape" || name == "AccentShape" || name == "LiveGameStatsShape";
+}
+bool IsDisplayGrid(const std::string& name) {
+  return IsOneOf(name, {"LineupGrid", "OutGrid", "InsetLineupGrid"}) || GameFormSidePanelIsGrid(name);
+}
 
 // A player marker's shape: a circle or a rectangle filled with the uniform colour and drawn
 // round with the trim colour.
@@ -382,8 +387,9 @@ QMenu* GAMEFORM::Menu(const std::string& name) const {
 QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
   const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
-  if (QWidget* w = Control(parent, 0)) return w;
-  return MakeWidget(parent, 0);
+  const int element = GameFormSidePanelParentIndex(name, index);
+  if (QWidget* w = Control(parent, element)) return w;
+  return MakeWidget(parent, element);
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
@@ -590,6 +596,8 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
     const std::string name = watched->property("gvName").toString().toStdString();
     if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+    // The scoreboard's clock and the play-by-play box.
+    if (InfoTabHandlersMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -708,6 +716,7 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     list->setCurrentRow(c->ListIndex);
   }
   if (name == "InfoTab") PaintInfoTabBar(w, *c);
+  PaintGameFormSidePanel(*this, name, index, w);
   bool visible = c->Visible;
   if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
   w->setVisible(visible);
