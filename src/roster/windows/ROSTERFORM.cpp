@@ -142,8 +142,21 @@ void ROSTERFORM::BuildMenus() {
   for (const RosterMenuItem& item : RosterMenuItems()) {
     QMenu*& menu = menus[item.Menu];
     if (menu == nullptr) {
-      menu = menuBar_->addMenu(QString::fromLatin1(item.Menu));
-      menu->setObjectName(QString::fromLatin1(item.Menu));
+      // "Edit/Edit Roster": the submenu "Edit Roster" of the menu "Edit".
+      const std::string path = item.Menu;
+      const std::size_t cut = path.find('/');
+      const std::string title = cut == std::string::npos ? path : path.substr(cut + 1);
+      if (cut == std::string::npos) {
+        menu = menuBar_->addMenu(QString::fromLatin1(title.c_str()));
+      } else {
+        QMenu*& parent = menus[path.substr(0, cut)];
+        if (parent == nullptr) {
+          parent = menuBar_->addMenu(QString::fromLatin1(path.substr(0, cut).c_str()));
+          parent->setObjectName(QString::fromLatin1(path.substr(0, cut).c_str()));
+        }
+        menu = parent->addMenu(QString::fromLatin1(title.c_str()));
+      }
+      menu->setObjectName(QString::fromLatin1(title.c_str()));
     }
     const std::string name = item.Name;
     QAction* action = menu->addAction(QString::fromLatin1(item.Caption));
