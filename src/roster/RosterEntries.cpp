@@ -12,6 +12,7 @@
 #include "roster/CoachPassword.h"
 #include "roster/EditRosterGrid.h"
 #include "roster/GamePlanCopy.h"
+#include "roster/PlayerGroupTools.h"
 #include "roster/PlayerNames.h"
 #include "roster/PlayerOperations.h"
 #include "roster/RosterReports.h"
@@ -106,7 +107,7 @@ void ExportCoachCommand() {
 const std::vector<RosterEntryItem>& RosterEntryItems() {
   static const std::vector<RosterEntryItem> items = {
       {"Player", "VIEWPLAYERMENU", "View Player"},
-      {"Player", "MoveMultiplePlayersMenu1", "Move Multiple Players"},
+      {"R&oster Tools", "MoveMultiplePlayersMenu1", "Move Multiple Players"},
       {"Edit/Edit Roster", "EDITGENERAL", "General Information"},
       {"Edit/Edit Roster", "EDITRATINGS", "Ratings"},
       {"Edit/Edit Roster", "EDITOFFENSE", "Offense Statistics"},
@@ -161,6 +162,7 @@ bool RunRosterEntry(const std::string& name) {
   else if (name == "DraftPlayersMENU") RosterDraftPlayersCommand();
   else if (name == "ImportPlayersMENU") RosterImportPlayersCommand();
   else if (name == "RELEASEALLPLAYERS") RosterReleaseAllPlayersCommand();
+  else if (name == "MoveMultiplePlayersMenu1") RosterMoveMultiplePlayersCommand();
   else if (name == "RESETALLSTATS") RosterResetStatsCommand();
   else if (name == "RESETSALARIES") RosterResetSalariesCommand();
   else if (name == "WEEKSOFF") RosterRestWeekCommand();

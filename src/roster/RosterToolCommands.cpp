@@ -99,6 +99,8 @@ void RosterResetStatsCommand() {
     League.SlotPlayerStats[GameStatSet][s][p] = PlayerSeasonStats{};
     League.SlotPlayerExtraStats[ReplayStatSet][s][p] = PlayerExtraStats{};
     League.SlotPlayerExtraStats[GameStatSet][s][p] = PlayerExtraStats{};
+    League.SlotPlayerStatArrays[ReplayStatSet][s][p] = PlayerStatArrays{};
+    League.SlotPlayerStatArrays[GameStatSet][s][p] = PlayerStatArrays{};
     PlayerTraits& t = League.SlotPlayerTraits[s][p];
     for (int half = 0; half <= 1; ++half) {
       t.FieldGoalAttemptYards[half] = t.FieldGoalMadeYards[half] = 0;

@@ -22,6 +22,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "roster/GamePlanCopy.h"
 #include "roster/PlayerEditor.h"
 #include "roster/PlayerOperations.h"
 #include "roster/RosterReports.h"
@@ -469,6 +470,82 @@ TEST_F(RosterOperationsTest, InjuryHistoryKeepsTheTeamsLines) {
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "FBInjuryHistory.txt",
                              "\"" + ours + "\"\r\n\"" + theirs + "\"\r\n"));
   EXPECT_EQ(RosterInjuryHistoryLines(), (std::vector<std::string>{"Boston Injury History", ours}));
+}
+
+}  // namespace
+}  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+// ---- Entries to other windows ----
+
+TEST_F(RosterOperationsTest, EntriesWithoutASelectionSaySoAndOpenNothing) {
+  struct Case {
+    const char* Item;
+    const char* Text;
+    const char* Title;
+  };
+  const Case cases[] = {
+      {"VIEWPLAYERMENU", "You must select a player to view!", "You must select a player to view!"},
+      {"TradePlayerMENU", "You must select a player to trade", "Trade a player"},
+      {"ClearInjuryMENU", "You must select a player to clear!", "You must select a player to clear!"},
+      {"ActiveInactiveMENU", "You must select a player!", "You must select a player!"},
+      {"DeletePlayerMENU", "You must highlight a player to erase.", "Erase Player"},
+  };
+  for (const Case& c : cases) {
+    Select(0);
+    ClearOpenedWindowRequests();
+    Messages().log.clear();
+    EXPECT_TRUE(RunRosterMenuItem(c.Item)) << c.Item;
+    ASSERT_FALSE(Messages().log.empty()) << c.Item;
+    EXPECT_EQ(Messages().log.front().text, c.Text);
+    EXPECT_EQ(Messages().log.front().title, c.Title);
+    EXPECT_TRUE(OpenedWindowRequests().empty()) << c.Item;
+  }
+}
+
+TEST_F(RosterOperationsTest, DraftInAGameIsRefusedBeforeTheTeamTypeChanges) {
+  League.SlotTeam[Slot].TeamType = "P";
+  Game.WindowCallerContext = "GAMELINEUP";
+  ClearOpenedWindowRequests();
+  RosterDraftPlayersCommand();
+  EXPECT_EQ(LastText(), "You can't draft during a game!");
+  EXPECT_EQ(Messages().log.size(), 1u);
+  EXPECT_EQ(League.SlotTeam[Slot].TeamType, "P");
+  Game.WindowCallerContext = "ROSTER";
+  // Outside a game either answer opens the draft window.
+  Answer({MsgAnswer::No});
+  RosterDraftPlayersCommand();
+  EXPECT_EQ(Messages().log.back().text, "WARNING! This is not a 'Draft' team! Would you like to make it a draft team?");
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "FBdraft");
+  Game.WindowCallerContext.clear();
+}
+
+TEST_F(RosterOperationsTest, ImportPlayersNeedsAnOpenPlace) {
+  RosterWindow.OpenRosterSlots = 0;
+  ClearOpenedWindowRequests();
+  RosterImportPlayersCommand();
+  EXPECT_EQ(LastText(), "Roster Is Full!");
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+}
+
+TEST_F(RosterOperationsTest, CoachFileEntriesAreRefusedInAGame) {
+  Session.GameSessionActive = "Y";
+  for (const char* item : {"ExportCoachMENU", "ImportCoachMenu"}) {
+    ClearOpenedWindowRequests();
+    EXPECT_TRUE(RunRosterMenuItem(item));
+    EXPECT_EQ(LastText(), "Not available during a game!");
+    EXPECT_TRUE(OpenedWindowRequests().empty());
+  }
+  Session.GameSessionActive = "N";
+  int importTeam = -1;
+  RegisterWindow("IMPORTCOACHESFORM", RegisteredWindow{[&] { importTeam = CoachExchange.CoachImportTeam; }, {}});
+  RunRosterMenuItem("ImportCoachMenu");
+  UnregisterWindow("IMPORTCOACHESFORM");
+  EXPECT_EQ(importTeam, Team);
+  EXPECT_EQ(CoachExchange.CoachImportTeam, 0);
 }
 
 }  // namespace
