@@ -22,7 +22,7 @@ int EditGridKindTab(const std::string& kind);
 struct EditRosterGridState {
   std::string EditGridKind = "GENERAL";
   GridData EDITGrid{1, 2};
-  int TabShown = -1;  // the tab the window shows (-1 before the first showing)
+  int TabShown = 0;  // the tab the window shows (the first until another is chosen)
   std::string EditLabel;    // EDITLABEL
   std::string RosterLabel;  // ROSTERLABEL
   // Text1, the box laid over the cell being edited: its text, limit, place (twips) and cell.

@@ -365,12 +365,9 @@ void RosterImportPlayersCommand() {
 }
 
 void RosterReleaseAllPlayersCommand() {
-  if (Game.WindowCallerContext.rfind("GAME", 0) == 0 || RefusedInGame()) {
-    if (Game.WindowCallerContext.rfind("GAME", 0) == 0)
-      ShowMessage("This option is not available during a game", "Invalid Choice!");
-    return;
-  }
+  if (RefusedInGame()) return;
   if (!SlotValid()) return;
+  if (!LeagueChangeAllowed()) return;
   const std::string title = "Release All Players?";
   if (ShowMessage("Release ALL players to become free agents?", title, MsgButtons::YesNo, MsgIcon::Critical) !=
       MsgAnswer::Yes)
@@ -378,7 +375,6 @@ void RosterReleaseAllPlayersCommand() {
   if (ShowMessage("Please confirm releasing all players!", title, MsgButtons::YesNo, MsgIcon::Critical) !=
       MsgAnswer::Yes)
     return;
-  if (!LeagueChangeAllowed()) return;
   const int s = Slot();
   const int team = League.CurrentTeamNumber;
   std::vector<std::pair<int, PlayerKeep>> kept;
