@@ -14,6 +14,7 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -128,11 +129,8 @@ void RosterInjuryReportCommand() { Show(RosterInjuryReportLines(), "INJURY"); }
 
 std::vector<std::string> RosterInjuryHistoryLines() {
   const std::string path = Folders.LeagueFolder + "FBInjuryHistory.txt";
-  {
-    // Opened for appending and closed, so that the file exists.
-    RecordFile touch(path, 1);
-    touch.Flush();
-  }
+  // The history file is made (empty) when the league has none yet.
+  if (!FileExists(path)) WriteFileBytes(path, "");
   const int team = League.CurrentTeamNumber;
   const std::string name =
       team >= 1 && team <= MaxTeamNumber ? RTrim(League.TeamCityNames[team]) : std::string();

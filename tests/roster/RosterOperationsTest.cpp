@@ -470,6 +470,10 @@ TEST_F(RosterOperationsTest, InjuryHistoryKeepsTheTeamsLines) {
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "FBInjuryHistory.txt",
                              "\"" + ours + "\"\r\n\"" + theirs + "\"\r\n"));
   EXPECT_EQ(RosterInjuryHistoryLines(), (std::vector<std::string>{"Boston Injury History", ours}));
+  // Without a history file: the heading alone, and the file is there afterwards.
+  DeleteFile(Folders.LeagueFolder + "FBInjuryHistory.txt");
+  EXPECT_EQ(RosterInjuryHistoryLines(), (std::vector<std::string>{"Boston Injury History"}));
+  EXPECT_TRUE(FileExists(Folders.LeagueFolder + "FBInjuryHistory.txt"));
 }
 
 }  // namespace
