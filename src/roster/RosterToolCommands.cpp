@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/CoachPassword.h"
+#include "roster/LineupWindows.h"
 #include "roster/PlayerOperations.h"
 #include "roster/RosterWindow.h"
 
@@ -209,6 +210,11 @@ void RosterComputerGmCommand() {
     return;
   plan.ComputerGeneralManager = plan.ComputerGeneralManager == 0 ? 1 : 0;
   if (FormControl* c = RosterWindow.Controls.Find("ComputerGmGameDayMENU")) c->Checked = plan.ComputerGeneralManager != 0;
+}
+
+void RosterGameDayLabelClick() {
+  if (RosterTabIndex() < 0 || RosterTabIndex() >= RosterPlayerTabCount) return;
+  OpenGameDayWindow();
 }
 
 void RosterPlayerUsageCommand() {

@@ -12,6 +12,9 @@ void RosterSetActiveRosterCommand();
 void RosterClearAutoPullsCommand();
 void RosterClearPreferredSidesCommand();
 void RosterComputerGmCommand();
+// A click on "Game Day Active List In Use": the pre-set game-day window, on a player tab only
+// (on the other tabs nothing happens).
+void RosterGameDayLabelClick();
 // "Player Usage": behind the coach password; refused for a team without players.
 void RosterPlayerUsageCommand();
 

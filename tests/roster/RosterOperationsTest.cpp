@@ -554,3 +554,22 @@ TEST_F(RosterOperationsTest, CoachFileEntriesAreRefusedInAGame) {
 
 }  // namespace
 }  // namespace gv::test
+
+namespace gv::test {
+namespace {
+
+TEST_F(RosterOperationsTest, TheGameDayLabelOpensItsWindowOnAPlayerTabOnly) {
+  RosterWindow.Controls.At("ROSTERTAB").Items = RosterTabCaptions();
+  RosterWindow.Controls.At("ROSTERTAB").ListIndex = 19;
+  ClearOpenedWindowRequests();
+  RosterGameDayLabelClick();
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  EXPECT_TRUE(Messages().log.empty());
+  RosterWindow.Controls.At("ROSTERTAB").ListIndex = 0;
+  RosterGameDayLabelClick();
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+  EXPECT_EQ(OpenedWindowRequests()[0], "FBScheduledGamesOff");
+}
+
+}  // namespace
+}  // namespace gv::test

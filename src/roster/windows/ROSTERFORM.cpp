@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <functional>
 
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -32,10 +34,24 @@
 #include "roster/RosterTeamTab.h"
 #include "roster/CoachPassword.h"
 #include "roster/RosterWindow.h"
+#include "roster/RosterToolCommands.h"
 
 namespace gv {
 
 namespace {
+
+// A label that runs an action when clicked.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (onClick) onClick();
+  }
+};
 
 QString Q(const std::string& s) {
   // The model keeps the old toolkit's carriage returns; a label breaks its line at "\n".
@@ -192,9 +208,10 @@ void ROSTERFORM::BuildControls() {
   // The header.
   auto* teamButton = Add(new QPushButton(client), "TeamButton");
   teamButton->setAutoDefault(false);
-  for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "GameDayActiveLabel", "PlayerCountLabel",
-                           "SALARYLabel"})
+  for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "PlayerCountLabel", "SALARYLabel"})
     Add(new QLabel(client), name);
+  auto* gameDay = Add(new ClickLabel(client), "GameDayActiveLabel");
+  gameDay->onClick = [this] { Act([] { RosterGameDayLabelClick(); }); };
   static_cast<QLabel*>(Find("GameDayActiveLabel"))->setText(QStringLiteral("Game Day Active List In Use"));
   for (const char* name : {"CoachImage", "LogoImage", "LogoImage2"}) Add(new QLabel(client), name);
   for (int n : {1, 2}) Add(new QLabel(client), "UniformImage", n);
