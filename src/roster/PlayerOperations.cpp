@@ -133,6 +133,22 @@ void ClearReleasedRoles(PlayerIdentity& id) {
   id.KickoffRole = 0;
 }
 
+// A released player: team number 255, out of every lineup and role, free to play every game,
+// off the skill and defensive charts (the three line charts keep his places).
+void ReleaseCleanUp(int s, int p) {
+  PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  id.TeamNumber = 255;
+  ClearLineupPlaces(s, p);
+  PlayerUsage& u = League.SlotPlayerUsage[s][p];
+  u.AvailabilityMarker = 0;
+  u.FirstGameAvailable = 1;
+  u.LastGameAvailable = 99;
+  ClearReleasedRoles(id);
+  PlayerTraits& t = League.SlotPlayerTraits[s][p];
+  t.QbDepth() = t.RbDepth() = t.BlockingBackDepth() = t.WrDepth() = t.TeDepth() = 0;
+  t.DeDepth() = t.DtDepth() = t.IlbDepth() = t.OlbDepth() = t.CbDepth() = t.SafetyDepth() = 0;
+}
+
 FreeAgentRecords AgentOf(int s, int p) {
   FreeAgentRecords a;
   a.Id = League.SlotPlayerIds[s][p];
@@ -236,18 +252,7 @@ void RosterReleasePlayerCommand() {
                     MsgIcon::Critical) == MsgAnswer::Yes) {
       const PlayerKeep kept = Keep(s, p);
       const LineupKeep lineups = KeepLineups(s);
-      PlayerIdentity& id = League.SlotPlayerIds[s][p];
-      id.TeamNumber = 255;
-      ClearLineupPlaces(s, p);
-      PlayerUsage& u = League.SlotPlayerUsage[s][p];
-      u.AvailabilityMarker = 0;
-      u.FirstGameAvailable = 1;
-      u.LastGameAvailable = 99;
-      ClearReleasedRoles(id);
-      // The skill and defensive charts forget him; the three line charts keep his places.
-      PlayerTraits& t = League.SlotPlayerTraits[s][p];
-      t.QbDepth() = t.RbDepth() = t.BlockingBackDepth() = t.WrDepth() = t.TeDepth() = 0;
-      t.DeDepth() = t.DtDepth() = t.IlbDepth() = t.OlbDepth() = t.CbDepth() = t.SafetyDepth() = 0;
+      ReleaseCleanUp(s, p);
       SaveTransaction save(Folders.LeagueFolder);
       const bool appended = AppendFreeAgent(AgentOf(s, p)) != 0;
       const bool saved = appended && SaveTeamInTransaction();
@@ -385,9 +390,7 @@ void RosterReleaseAllPlayersCommand() {
   for (int p = 1; p <= RosterSize && ok; ++p) {
     if (League.SlotPlayerIds[s][p].TeamNumber != team) continue;
     kept.emplace_back(p, Keep(s, p));
-    League.SlotPlayerIds[s][p].TeamNumber = 255;
-    ClearLineupPlaces(s, p);
-    ClearReleasedRoles(League.SlotPlayerIds[s][p]);
+    ReleaseCleanUp(s, p);
     ok = AppendFreeAgent(AgentOf(s, p)) != 0;
   }
   if (ok) ok = SaveTeamFiles();

@@ -254,6 +254,9 @@ TEST_F(RosterOperationsTest, CreateOpensTheBlankEditorUnlessTheTeamIsFull) {
 TEST_F(RosterOperationsTest, ReleaseAllSendsOnlyTheTeamsPlayers) {
   DeleteFile(LeagueFilePath(AgentsFileName));
   DeleteFile(LeagueFilePath(AgentsUsageFileName));
+  const int first = players[0];
+  Usage(first).LastGameAvailable = 5;
+  Traits(first).QbDepth() = 10;
   Answer({MsgAnswer::Yes, MsgAnswer::No});
   RosterReleaseAllPlayersCommand();
   EXPECT_EQ(Id(players[0]).TeamNumber, Team);
@@ -264,6 +267,15 @@ TEST_F(RosterOperationsTest, ReleaseAllSendsOnlyTheTeamsPlayers) {
   EXPECT_EQ(LengthOf(AgentsUsageFileName), static_cast<int64_t>(players.size()) * 100);
   // Reloaded: a released player who never played for the team leaves the slot empty.
   for (int p : players) EXPECT_NE(Id(p).TeamNumber, Team);
+  // Each player goes with the whole clean-up of a single release.
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+  PlayerTraits pooledTraits;
+  PlayerUsage pooledUsage;
+  agents.ReadRecord(7, pooledTraits);
+  usage.ReadRecord(1, pooledUsage);
+  EXPECT_EQ(pooledTraits.QbDepth(), 0);
+  EXPECT_EQ(pooledUsage.LastGameAvailable, 99);
 }
 
 // ---- Tools ----
