@@ -46,6 +46,7 @@
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
 #include "roster/windows/RosterToolWindows.h"
+#include "roster/windows/FBEDITGRID.h"
 #include "roster/windows/TeamEditingWindows.h"
 #include "stats/windows/QtGameDoneWindows.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
   gv::RegisterRosterToolWindows();
+  gv::RegisterEditRosterWindow();
   gv::RegisterTeamEditingWindows();
   // The league rules window.
   gv::RegisterRulesWindow();

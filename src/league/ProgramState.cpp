@@ -35,6 +35,9 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "roster/CoachPassword.h"
+#include "roster/EditRosterGrid.h"
+#include "roster/GamePlanCopy.h"
+#include "roster/RosterEntries.h"
 #include "roster/GamePlanEditor.h"
 #include "roster/OffenseSpreadsheet.h"
 #include "roster/QuickDefenseEditor.h"
@@ -207,6 +210,9 @@ void ResetProgramState() {
   ResetInPlace(OffenseSpreadsheet);
   ResetInPlace(QuickDefenseEditor);
   ResetInPlace(CoachPassword);
+  ResetInPlace(EditRoster);
+  ResetInPlace(CoachExchange);
+  ResetInPlace(RosterEntries);
   ResetInPlace(RosterStatPanels);
   ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);

@@ -1,6 +1,7 @@
 // The game plan editor's display and events: the frames captioned with the editor's own
 // situation cell, the settings of the cell and of the team, and every edit going at once
 // into the edited plan.
+#include "roster/GamePlanCopy.h"
 #include "roster/GamePlanEditor.h"
 
 #include <algorithm>
@@ -413,6 +414,12 @@ void GamePlanEditorActivate() {
   const bool session = Session.GameSessionActive == "Y";
   C("ExportMenu").Enabled = !session;
   C("ImportMenu").Enabled = !session;
+  // The two copy lists: every team of the league by name.
+  GamePlanBuildTeamLists();
+  for (const char* list : {"ImportOffenseList", "ImportDefenseList"}) {
+    C(list).Items = CoachExchange.SortedTeamNames;
+    C(list).ListIndex = -1;
+  }
   const int team = GamePlanEditorTeam();
   const int s = League.CurrentTeamSlot;
   FormControl& button = C("TeamButton");
@@ -478,6 +485,12 @@ void GamePlanEditorTabClick(int tab) {
 void GamePlanEditorListClick(const std::string& name, int index, int row) {
   TeamGamePlan* plan = GamePlanEditorPlan();
   if (plan == nullptr || row < 0) return;
+  if (name == "ImportOffenseList" || name == "ImportDefenseList") {
+    if (name == "ImportOffenseList") GamePlanImportOffense(row);
+    else GamePlanImportDefense(row);
+    GamePlanEditorDisplay();
+    return;
+  }
   FormControl& list = C(name, index);
   if (row >= static_cast<int>(list.Items.size())) return;
   list.ListIndex = row;
@@ -616,6 +629,16 @@ void GamePlanEditorCheckClick(const std::string& name, bool checked) {
 void GamePlanEditorButtonClick(const std::string& name, int index) {
   TeamGamePlan* plan = GamePlanEditorPlan();
   if (plan == nullptr) return;
+  if (name == "ExportMenu" || name == "ImportMenu") {
+    if (!C(name).Enabled) return;
+    if (name == "ExportMenu") {
+      CoachExportCommand();
+    } else {
+      CoachImportCommand();
+      GamePlanEditorDisplay();
+    }
+    return;
+  }
   if (name == "Command1") {
     GamePlanEditorHideRequested = true;
   } else if (name == "Command3" || name == "Command2") {

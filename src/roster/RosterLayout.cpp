@@ -20,6 +20,7 @@
 #include "roster/CoachPassword.h"
 #include "roster/RosterGameValues.h"
 #include "roster/RosterWindow.h"
+#include "roster/RosterEntries.h"
 #include "roster/TeamTrade.h"
 
 namespace gv {
@@ -355,7 +356,8 @@ void RedoToolTips() {
 // ---- Menus ----
 
 const std::vector<RosterMenuItem>& RosterMenuItems() {
-  static const std::vector<RosterMenuItem> items = {
+  static const std::vector<RosterMenuItem> items = [] {
+  std::vector<RosterMenuItem> items = {
       {"File", "EXITTEAMROSTER", "Exit"},
       {"Lineups", "BuildLineupsMENU", "Build Lineups"},
       {"Lineups", "AUTOFILLLINEUPS", "Autofill Lineups"},
@@ -389,14 +391,18 @@ const std::vector<RosterMenuItem>& RosterMenuItems() {
       {"Team", "GraphicsMENU", "Graphics"},
       {"Reports", "StatisticsMENU", "Statistics"},
       {"Reports", "PlayAnalysisMENU", "Play Analysis"},
-      {"Edit", "EditRosterMENU", "Edit Roster"},
       {"Edit", "DEFAULTRATINGS", "Generate D&efault Ratings"},
   };
+  // The player operations, tools, reports and entries to other windows.
+  for (const RosterEntryItem& e : RosterEntryItems()) items.push_back({e.Menu, e.Name, e.Caption});
+  return items;
+  }();
   return items;
 }
 
 bool RunRosterMenuItem(const std::string& name) {
   if (const FormControl* c = RosterWindow.Controls.Find(name); c != nullptr && !c->Enabled) return false;
+  if (RunRosterEntry(name)) return true;
   if (name == "EXITTEAMROSTER") LeaveRosterWindow();
   else if (name == "BuildLineupsMENU") BuildLineupsMenu();
   else if (name == "AUTOFILLLINEUPS") AutofillLineupsMenu();

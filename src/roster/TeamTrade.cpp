@@ -231,13 +231,15 @@ void RosterTradePlayerCommand() {
   // Only a player of the roster can be traded.
   const int p = RosterWindow.SelectedPlayerSlot;
   if (p < 1 || p > RosterSize) {
-    Beep();
-    return;
+    ShowMessage("You must select a player to trade", "Trade a player");
+  } else {
+    Game.WindowCallerContext = "TRADEPLAYER";
+    League.CurrentPlayerIndex = RosterWindow.SelectedPlayerSlot;
+    OpenWindowByName("ONETEAM");
+    DisplayRosterTabs();
+    DisplayTeamLineups();
   }
-  Game.WindowCallerContext = "TRADEPLAYER";
-  League.CurrentPlayerIndex = RosterWindow.SelectedPlayerSlot;
-  OpenWindowByName("ONETEAM");
-  DisplayRosterTabs();
+  DisplayRosterCountAndPayroll();
   SaveTeamIfRosterShown();
 }
 

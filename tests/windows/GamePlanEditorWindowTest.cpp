@@ -2,6 +2,7 @@
 // saved with the team, its tabs laid out without overlaps on a low screen, the play clock
 // closing it over an open spreadsheet, the spreadsheet's refusal, the password windows and
 // the quick defences.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,9 @@
 #include "roster/CoachPassword.h"
 #include "roster/GamePlanDefaults.h"
 #include "roster/GamePlanEditor.h"
+#include "roster/GamePlanCopy.h"
+#include "league/CoachFiles.h"
+#include "league/LeagueRules.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/RARuvur2007.h"
 #include "roster/windows/ROSTERFORM.h"
@@ -272,6 +276,36 @@ TEST_F(GamePlanEditorWindowTest, QuickDefencesShowTheDeepZoneWithoutDoubles) {
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(Plan().QuickDefenseFormation[12], 1);
+}
+
+
+TEST_F(GamePlanEditorWindowTest, ImportListsCopyASavedOffenceAndExportWritesTheCoachFile) {
+  League.TeamCityNames[2] = "abbey";
+  League.TeamCityNames[3] = "Zurich";
+  TeamGamePlan source = League.GamePlans[3];
+  for (int i = 0; i <= 27; ++i) source.RunPercent[i] = 63;
+  ASSERT_TRUE(WriteGamePlan(3, source));
+  RulesDerived.LeagueFolderName = "Fixture League";
+  EXPECT_TRUE(WhileEditorShown([&](RARuvur2007& w) {
+    auto* offense = w.findChild<QComboBox*>("ImportOffenseList");
+    ASSERT_NE(offense, nullptr);
+    ASSERT_NE(w.findChild<QComboBox*>("ImportDefenseList"), nullptr);
+    QStringList names;
+    for (int i = 0; i < offense->count(); ++i) names << offense->itemText(i);
+    ASSERT_GE(names.size(), 3);
+    EXPECT_LT(names.indexOf("Zurich"), names.indexOf("abbey"));
+    messages_->answers = {MsgAnswer::Yes};
+    emit offense->activated(static_cast<int>(names.indexOf("Zurich")));
+    EXPECT_EQ(messages_->log.back().text, "Import Offense From Zurich?");
+    EXPECT_EQ(Plan().RunPercent[0], 63);
+    messages_->log.clear();
+    auto* exportItem = w.findChild<QAction*>("ExportMenu");
+    ASSERT_NE(exportItem, nullptr);
+    exportItem->trigger();
+    ASSERT_FALSE(messages_->log.empty());
+    EXPECT_EQ(messages_->log.back().title, "Manager Saved!");
+  }));
+  EXPECT_TRUE(FileExists(Folders.LeagueFolder + "Fixture League BOSTON Coach " + CoachFileDate() + ".coa"));
 }
 
 }  // namespace

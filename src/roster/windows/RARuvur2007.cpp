@@ -85,6 +85,8 @@ void RARuvur2007::BuildControls() {
   for (const char* item : {"Export", "Import"}) {
     QAction* a = coach->addAction(QString::fromLatin1(item));
     a->setObjectName(QString::fromLatin1(item) + QStringLiteral("Menu"));
+    const std::string name = std::string(item) + "Menu";
+    connect(a, &QAction::triggered, this, [this, name] { Act([&] { GamePlanEditorButtonClick(name); }); });
   }
 
   // ---- Widget makers: each hands its events to the editor's core ----
@@ -159,6 +161,13 @@ void RARuvur2007::BuildControls() {
   top->addWidget(team);
   top->addWidget(check(this, "GeneralManagerCheck", "Computer GM"));
   top->addStretch(1);
+  // The copy lists: choosing a team copies its saved offence or defence.
+  for (const auto& [list, caption] : {std::pair{"ImportOffenseList", "Import Offense"},
+                                      std::pair{"ImportDefenseList", "Import Defense"}}) {
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    top->addWidget(label);
+    top->addWidget(combo(this, list));
+  }
   top->addWidget(button(this, "Command4", "Default Offense"));
   top->addWidget(button(this, "Command5", "Default Defense"));
   top->addWidget(button(this, "Command6", "Offense Spreadsheet"));

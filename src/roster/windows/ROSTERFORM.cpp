@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <functional>
 
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -32,11 +34,25 @@
 #include "roster/RosterTeamTab.h"
 #include "roster/CoachPassword.h"
 #include "roster/RosterWindow.h"
+#include "roster/RosterToolCommands.h"
 #include "roster/windows/RosterStatDrawing.h"
 
 namespace gv {
 
 namespace {
+
+// A label that runs an action when clicked.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (onClick) onClick();
+  }
+};
 
 QString Q(const std::string& s) {
   // The model keeps the old toolkit's carriage returns; a label breaks its line at "\n".
@@ -147,8 +163,21 @@ void ROSTERFORM::BuildMenus() {
   for (const RosterMenuItem& item : RosterMenuItems()) {
     QMenu*& menu = menus[item.Menu];
     if (menu == nullptr) {
-      menu = menuBar_->addMenu(QString::fromLatin1(item.Menu));
-      menu->setObjectName(QString::fromLatin1(item.Menu));
+      // "Edit/Edit Roster": the submenu "Edit Roster" of the menu "Edit".
+      const std::string path = item.Menu;
+      const std::size_t cut = path.find('/');
+      const std::string title = cut == std::string::npos ? path : path.substr(cut + 1);
+      if (cut == std::string::npos) {
+        menu = menuBar_->addMenu(QString::fromLatin1(title.c_str()));
+      } else {
+        QMenu*& parent = menus[path.substr(0, cut)];
+        if (parent == nullptr) {
+          parent = menuBar_->addMenu(QString::fromLatin1(path.substr(0, cut).c_str()));
+          parent->setObjectName(QString::fromLatin1(path.substr(0, cut).c_str()));
+        }
+        menu = parent->addMenu(QString::fromLatin1(title.c_str()));
+      }
+      menu->setObjectName(QString::fromLatin1(title.c_str()));
     }
     const std::string name = item.Name;
     QAction* action = menu->addAction(QString::fromLatin1(item.Caption));
@@ -184,9 +213,10 @@ void ROSTERFORM::BuildControls() {
   // The header.
   auto* teamButton = Add(new QPushButton(client), "TeamButton");
   teamButton->setAutoDefault(false);
-  for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "GameDayActiveLabel", "PlayerCountLabel",
-                           "SALARYLabel"})
+  for (const char* name : {"StadiumLabel", "CoachLabel", "PlayoffModuleLabel", "PlayerCountLabel", "SALARYLabel"})
     Add(new QLabel(client), name);
+  auto* gameDay = Add(new ClickLabel(client), "GameDayActiveLabel");
+  gameDay->onClick = [this] { Act([] { RosterGameDayLabelClick(); }); };
   static_cast<QLabel*>(Find("GameDayActiveLabel"))->setText(QStringLiteral("Game Day Active List In Use"));
   for (const char* name : {"CoachImage", "LogoImage", "LogoImage2"}) Add(new QLabel(client), name);
   for (int n : {1, 2}) Add(new QLabel(client), "UniformImage", n);
