@@ -11,6 +11,7 @@
 
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/StandingsPanelState.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
 #include "roster/TeamColors.h"
@@ -100,6 +101,8 @@ struct MainScreenState {
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
     std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
   } Hooks;
+  // ---- The standings area, the games grids and the player database's requests ----
+  StandingsPanelState StandingsArea;
 };
 
 extern MainScreenState MainScreen;

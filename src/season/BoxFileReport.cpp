@@ -47,7 +47,8 @@ bool BoxFileReportShow(const std::string& path, int formatYear, int visitor, int
     return false;
   }
   for (int side = 1; side <= 2; ++side) {
-    const int team = side == 1 ? visitor : home;
+    int team = side == 1 ? visitor : home;
+    if (team <= 0) team = League.SlotTeamNumber[side];
     if (team < 1 || team > MaxTeamNumber) continue;
     League.CurrentTeamSlot = side;
     League.CurrentTeamNumber = team;
