@@ -95,7 +95,6 @@ struct MainScreenState {
   // Routines of windows and reports built later that a command runs before (or instead of)
   // its window. Until they are built they do nothing and set no mark of their own.
   struct CommandHooks {
-    std::function<void()> LoadDataForDatabaseReports = [] {};  // gathers every player for the database
     std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
     std::function<void()> ApplyHistoricalTeamColors = [] { gv::ApplyHistoricalTeamColors(); };
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
