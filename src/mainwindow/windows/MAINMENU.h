@@ -26,6 +26,10 @@ class MAINMENU : public QMainWindow {
   void RefreshLeagueCaption();
   void SetNews();
   void PaintNews();
+  // Draws Picture1 from the core's standings area: the standings (or playoff games) labels,
+  // the division frames and logos, the scroll bar and the two games grids
+  // (MAINMENUStandings.cpp).
+  void PaintStandingsArea();
 
   // ---- Layout, main buttons and splash panel (MAINMENULayout.cpp) ----
   // Makes the window's controls: the main buttons 0 to 16 (checkable, released after each
