@@ -14,6 +14,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
+#include "mainwindow/GameSetupState.h"
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"
@@ -229,6 +230,30 @@ TEST_F(GamesGridsTest, ADoubleClickOnTheHeadingOrAClosedPreviewStartsNothing) {
   EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"FbUpcomingGamePreview"}));
   EXPECT_EQ(Game.SelectedScheduleGame, 1);
   EXPECT_NE(Session.GameSessionActive, "Y");
+}
+
+TEST_F(GamesGridsTest, PlayNowLaunchesTheGameAndACancelledSetUpEndsTheSession) {
+  Schedule.ScheduleGameCount = 0;
+  AddGame(2, 3, 4, "U", "");
+  ASSERT_TRUE(SaveSchedule());
+  A().UpcomingGameRows = {0, 1};
+  RegisterWindow("FbUpcomingGamePreview", {[] { GameSetup.PlayNowChosen = 1; }, [] { return false; }});
+  bool sessionDuringSetUp = false;
+  RegisterWindow("GAMESETUP", {[&] {
+                                 sessionDuringSetUp = Session.GameSessionActive == "Y";
+                                 Game.GameSetupCancelled = 1;
+                               },
+                               [] { return false; }});
+  UpcomingGamesGridDblClick(1);
+  const std::vector<std::string> asked = OpenedWindowRequests();
+  ClearRegisteredWindows();
+  EXPECT_EQ(asked, (std::vector<std::string>{"FbUpcomingGamePreview", "GAMESETUP"}));
+  EXPECT_TRUE(sessionDuringSetUp);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(League.SlotTeamNumber[1], 3) << "the visitor in slot 1";
+  EXPECT_EQ(League.SlotTeamNumber[2], 4);
+  EXPECT_EQ(Game.ScheduledGame, "Y");
+  EXPECT_EQ(Session.GameType, "L");
 }
 
 TEST_F(GamesGridsTest, ATeamLabelOpensItsRosterButNotDuringAGame) {
