@@ -19,6 +19,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"
 #include "platform/Paths.h"
+#include "reports/ReportText.h"
 #include "season/Standings.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -254,6 +255,28 @@ TEST_F(GamesGridsTest, PlayNowLaunchesTheGameAndACancelledSetUpEndsTheSession) {
   EXPECT_EQ(League.SlotTeamNumber[2], 4);
   EXPECT_EQ(Game.ScheduledGame, "Y");
   EXPECT_EQ(Session.GameType, "L");
+}
+
+TEST_F(GamesGridsTest, APlayoffGameLabelShowsTheStoredBoxTextUpToItsGameLine) {
+  // A box file whose game information block is marked 99 keeps its text in records 1501 on.
+  std::string box(2000 * 100, ' ');
+  box[14 * 10000] = static_cast<char>(99);
+  auto put = [&](int record, const std::string& line) { box.replace((record - 1) * 100, line.size(), line); };
+  put(1501, "Boston 24 at Denver 17");
+  put(1502, "Second line");
+  put(1503, "Game notes follow");
+  put(1504, "Not shown");
+  test::WriteHostFile("tolvenmark-data/football/Seasons/Fixture League/BOX44.box", box);
+  A().StandingsLinkKind[2] = StandingsLinkPlayoffGame;
+  A().StandingsLinkTarget[2] = 44;
+  StandingsSlabClick(2);
+  const auto report = ReadFileBytes(Folders.LeagueFolder + "TEMPGRV.TXT");
+  ASSERT_TRUE(report);
+  EXPECT_NE(report->find("Boston 24 at Denver 17"), std::string::npos);
+  EXPECT_NE(report->find("Second line"), std::string::npos);
+  EXPECT_EQ(report->find("Game notes"), std::string::npos) << "the text ends before its game line";
+  EXPECT_EQ(report->find("Not shown"), std::string::npos);
+  EXPECT_EQ(Report.ReportKind, "BOXSCORE");
 }
 
 TEST_F(GamesGridsTest, ATeamLabelOpensItsRosterButNotDuringAGame) {
