@@ -29,6 +29,7 @@
 #include "platform/qt/QtServices.h"
 #include "reports/windows/FbCsv.h"
 #include "season/windows/AUTOPLAYSKED.h"
+#include "season/windows/FBPLAYOFFS.h"
 #include "season/windows/ScheduleWindows.h"
 #include "reports/windows/FbLeaders2023.h"
 #include "reports/windows/TEAMREPORTS.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   gv::RegisterSetupForm();
   gv::RegisterFbCsv();
   gv::RegisterScheduleWindows();
+  gv::RegisterPlayoffBracketsWindow();
   gv::RegisterAutoplaySked();
   gv::RegisterFbLeaders2023();
   gv::RegisterTeamReportsWindow();

@@ -16,6 +16,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Playoffs.h"
+#include "mainwindow/DatabaseGathering.h"
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
@@ -433,7 +434,14 @@ void RunMainCaption(const std::string& caption) {
 void RunMenuCommand(const std::string& control) {
   const auto& commands = MenuCommands();
   const auto found = commands.find(control);
-  if (found != commands.end()) found->second();
+  if (found != commands.end()) {
+    found->second();
+    return;
+  }
+  // The player reports submenu goes by its entries' captions.
+  if (control.rfind("PlayerReportsSubMenu(", 0) == 0)
+    for (const MainMenuEntry& entry : MainMenuEntries())
+      if (control == entry.control) PlayerReportsSubMenuClick(entry.caption);
 }
 
 bool ConfirmLegacyRosters() {
@@ -467,7 +475,7 @@ void TeamsAndRostersCommand() {
 
 void DatabaseCommand() {
   Session.RequestedDatabaseReport = 0;
-  Hooks().LoadDataForDatabaseReports();
+  LoadDataForDatabaseReports();
   OpenWindowByName("FBDATABASE");
 }
 

@@ -19,6 +19,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
@@ -408,7 +409,7 @@ const std::map<std::pair<std::string, std::string>, MenuAction>& MenuActions() {
        [] {
          {
            BusyPointerScope busy;
-           MainScreen.Hooks.LoadDataForDatabaseReports();
+           LoadDataForDatabaseReports();
          }
          OpenWindowByName("FBDATABASE");
        }},

@@ -8,6 +8,7 @@
 
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
+#include "season/PlayoffWindowState.h"
 
 namespace gv {
 
@@ -74,6 +75,9 @@ struct SeasonState {
   bool TickerChecked = false;
   bool OpeningChecked = false;
   std::string WeekLabel, PlayWeekCaption, PlayThroughCaption;
+
+  // ---- The playoff brackets window ----
+  PlayoffWindowState PlayoffWindow;
 };
 
 extern SeasonState Season;

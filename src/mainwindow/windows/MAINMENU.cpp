@@ -107,6 +107,7 @@ void MAINMENU::SetNews() {
 void MAINMENU::PaintNews() {
   ResizeMainMenu();
   SetPlayerPhotoFolder();
+  PaintStandingsArea();
   if (auto* recent = findChild<QListWidget*>("RecentList")) {
     recent->clear();
     for (const std::string& entry : RecentListEntries()) recent->addItem(QString::fromStdString(Cp1252ToUtf8(entry)));

@@ -31,6 +31,11 @@ class MAINMENU : public QMainWindow {
   // False when the index is outside the list (nothing is drawn).
   bool ShowSnapshotPanel(int listIndex);
 
+  // Draws Picture1 from the core's standings area: the standings (or playoff games) labels,
+  // the division frames and logos, the scroll bar and the two games grids
+  // (MAINMENUStandings.cpp).
+  void PaintStandingsArea();
+
   // ---- Layout, main buttons and splash panel (MAINMENULayout.cpp) ----
   // Makes the window's controls: the main buttons 0 to 16 (checkable, released after each
   // click) and the labels, panels and lists of the main screen, each named as the code
