@@ -42,6 +42,8 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "gamewindow/windows/FbChangePuntStrategyForm.h"
+#include "gamewindow/windows/FbPlayDiagrams.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
 #include "roster/windows/RosterToolWindows.h"
@@ -100,6 +102,9 @@ int main(int argc, char** argv) {
   gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
+  // The punt-strategy choice of internet games and the play-diagram viewer.
+  gv::RegisterFbChangePuntStrategyForm();
+  gv::RegisterFbPlayDiagrams();
   // The timeout windows and the offence's audible window.
   gv::RegisterGameTimeoutWindows();
   gv::RegisterFbAudible();

@@ -1,4 +1,5 @@
 #include "gamewindow/InfoTabHandlers.h"
+#include "gamewindow/PlayDiagrams.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@
 
 namespace gv {
 
-InfoTabHandlerServices::InfoTabHandlerServices() : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}) {}
+InfoTabHandlerServices::InfoTabHandlerServices() : ReplayPlayVideo([] {}) {}
 InfoTabHandlerServices InfoTabHandlerHooks;
 
 namespace {
@@ -115,7 +116,7 @@ void ExpandedLabelClick() {
                       "QB KNEEL"})) {
     return;
   }
-  InfoTabHandlerHooks.ShowPlayDiagrams();
+  ShowPlayDiagrams();
 }
 
 void PreviousPlayClick() {

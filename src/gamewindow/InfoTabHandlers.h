@@ -11,8 +11,6 @@ namespace gv {
 // does nothing.
 struct InfoTabHandlerServices {
   InfoTabHandlerServices();
-  // The play-diagram window for the play list's current group.
-  std::function<void()> ShowPlayDiagrams;
   // Replays the last play's recorded video frames.
   std::function<void()> ReplayPlayVideo;
 };

@@ -45,6 +45,8 @@
 #include "roster/PlayerPhotos.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
+#include "engine/ZoomState.h"
+#include "gamewindow/GameMenus.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -156,6 +158,8 @@ void ResetProgramState() {
   ResetInPlace(LeagueTables);
   ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);
+  ResetInPlace(ZoomStart);
+  ResetInPlace(GameMenus);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
   // ---- The league-folder choice ----

@@ -10,6 +10,8 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/InfoTabHandlers.h"
+#include "gamewindow/PlayDiagrams.h"
+#include "mainwindow/WindowOpener.h"
 #include "league/ProgramSettings.h"
 #include "support/TestSupport.h"
 
@@ -50,7 +52,7 @@ TEST(InfoTabHandlers, VerticalStyleToggles) {
 
 TEST(InfoTabHandlers, GeneralPlayGroupsHaveNoDiagram) {
   int opened = 0;
-  InfoTabHandlerHooks.ShowPlayDiagrams = [&] { ++opened; };
+  RegisterWindow(PlayDiagramsWindowName, RegisteredWindow{[&] { ++opened; }, [] { return false; }});
   GameForm.At("ExpandedLabel").Caption = "?";
   for (const char* group : {"Qb Kneel", "Short Pass", "INSIDE RUN"}) {
     GameForm.At("PlayHEADER").Caption = group;
@@ -60,7 +62,7 @@ TEST(InfoTabHandlers, GeneralPlayGroupsHaveNoDiagram) {
   GameForm.At("PlayHEADER").Caption = "Slant";
   ExpandedLabelClick();
   EXPECT_EQ(opened, 1);
-  InfoTabHandlerHooks = InfoTabHandlerServices();
+  UnregisterWindow(PlayDiagramsWindowName);
 }
 
 TEST(InfoTabHandlers, ExpandSwitchesOnlyTheTwoListSettings) {
