@@ -363,7 +363,9 @@ QWidget* GAMEFORM::Control(const std::string& name, int index) const {
 
 QMenu* GAMEFORM::Menu(const std::string& name) const {
   const auto found = menus_.find(name);
-  return found == menus_.end() ? nullptr : found->second;
+  if (found != menus_.end()) return found->second;
+  // The menus of the quick, reports and help menus ("ZoomMenuTop" lies inside "Quick").
+  return findChild<QMenu*>(QString::fromStdString(name));
 }
 
 QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
