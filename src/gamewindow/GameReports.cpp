@@ -6,6 +6,7 @@
 
 #include "coaching/SequencerServices.h"
 #include "display/FieldMarkers.h"
+#include "display/GameScreenRefresh.h"
 #include "display/InfoTabs.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -34,6 +35,7 @@
 namespace gv {
 
 GameReportServices GameReportHooks;
+MouseCardState MouseCard;
 
 GameReportServices::GameReportServices() : PopUpQuickMenu([] {}) {}
 
@@ -270,6 +272,9 @@ void MouseOverBoxScore() {
       box.Items.push_back(" " + fitted);
     }
   }
+  std::string shownText;
+  for (const std::string& line : box.Items) shownText += (shownText.empty() ? "" : "\n") + line;
+  box.Caption = shownText;
   // 6.
   Report.OnScreenBoxPrint = 0;
 }
@@ -297,6 +302,75 @@ CardPlace PlaceMouseOverCard(double markerLeft, double markerTop, double markerW
     if (verticalField && card.Top + card.Height + 800 > windowHeight) card.Top = windowHeight - card.Height - 840;
   }
   return card;
+}
+
+void MarkerMouseOver(bool offense, int index) {
+  // 1.
+  const FormControl& card = GameForm.At("PlayerPictureBox", 0);
+  if (card.Visible && CardPinned()) return;
+  const FormControl* kicking = GameForm.Find("SpecialTeamsFrame");
+  if (kicking != nullptr && kicking->Visible) return;
+  if (index < 1 || index > 11) return;
+  if (!offense && GameForm.At("SpecialCommand", 1).Caption == "Continue With Extra Point") return;
+  // 2-3.
+  const int side = offense ? Game.OffenseSide : Game.DefenseSide;
+  if (side != 1 && side != 2) return;
+  int player = 0;
+  if (offense) {
+    const int f = Game.OffenseFormation;
+    if (f >= 1 && f <= OffenseFormationCount) player = League.OffenseLineups[side][f][index];
+  } else {
+    const int f = Game.DefenseFormation;
+    if (f >= 1 && f <= DefenseFormationCount) player = League.DefenseLineups[side][f][index];
+  }
+  if (card.Visible && League.CurrentTeamSlot == side && League.CurrentPlayerIndex == player) return;
+  League.CurrentTeamSlot = side;
+  League.CurrentPlayerIndex = player;
+  // 4-6.
+  const FormControl& marker = GameForm.At(offense ? "OLab" : "DLab", index);
+  const FormControl& field = GameForm.At("FieldPicture");
+  const CardPlace place = PlaceMouseOverCard(marker.Left, marker.Top, marker.Width, field.Width, field.Height,
+                                             GameWindowHeightForBox(), ProgramSettings.FieldOrientation == 1);
+  MouseCard.PlayerPicturePopupLeft = place.Left;
+  MouseCard.PlayerPicturePopupTop = place.Top;
+  FormControl& box = GameForm.At("PlayerPictureBox", 0);
+  box.Left = place.Left;
+  box.Top = place.Top;
+  box.Width = place.Width;
+  box.Height = place.Height;
+  // 7.
+  MouseCard.CardSlot = index;
+  if (StarPlayerServices.ShowPlayerMouseOverBox) StarPlayerServices.ShowPlayerMouseOverBox();
+}
+
+void FieldMouseOver(const std::string& name) {
+  FormControl& card = GameForm.At("PlayerPictureBox", 0);
+  const bool pinned = card.Visible && CardPinned();
+  const bool horizontal = ProgramSettings.FieldOrientation == 0;
+  const bool boxUp = GameForm.At("MouseOverBoxPicture").Visible;
+  if (name == "FieldPicture") {
+    if (pinned) return;
+    if (boxUp) HideMouseOverBoxPicture();
+    card.Visible = false;
+    HideCardWarning();
+  } else if (name == "FieldImage") {
+    if (pinned) return;
+    GameForm.At("PlayListBox").Visible = false;
+    GameWindow.PlayListBoxVisible = false;
+    if (boxUp) HideMouseOverBoxPicture();
+    HideCardWarning();
+    if (!card.Visible) return;
+    card.Visible = false;
+    if (horizontal) {
+      RedrawField();
+      DisplayDownAndDistanceMarkers();
+    }
+  } else if (name == "Ostat") {
+    if (!card.Visible || pinned) return;
+    card.Visible = false;
+    HideCardWarning();
+    if (horizontal) RedrawField();
+  }
 }
 
 bool FieldClickOnDefenseSide(double x, double y) {

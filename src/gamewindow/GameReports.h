@@ -55,6 +55,23 @@ struct CardPlace {
 CardPlace PlaceMouseOverCard(double markerLeft, double markerTop, double markerWidth, double fieldWidth,
                              double fieldHeight, double windowHeight, bool verticalField);
 
+// What the card of a marker is drawn with (twips and the marker's index 1..11).
+struct MouseCardState {
+  double PlayerPicturePopupLeft = 0;
+  double PlayerPicturePopupTop = 0;
+  int CardSlot = 0;
+};
+extern MouseCardState MouseCard;
+
+// The mouse over offensive (`offense`) or defensive marker `index`: the player's card is
+// drawn beside it (through the player-card hook), unless the card is pinned, the kicking
+// panel is up, the marker is no field player or the card already shows him.
+void MarkerMouseOver(bool offense, int index);
+
+// The mouse over the field picture ("FieldPicture"), the field image ("FieldImage") or an
+// offensive statistics label ("Ostat"): the card (unless pinned) and the box score come down.
+void FieldMouseOver(const std::string& name);
+
 // Whether a left click at (x, y) on the field image (twips from its corner) lies on the
 // defence's side of the ball, for the field view shown.
 bool FieldClickOnDefenseSide(double x, double y);

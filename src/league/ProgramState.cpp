@@ -47,6 +47,7 @@
 #include "league/CoachLoadServices.h"
 #include "engine/ZoomState.h"
 #include "gamewindow/GameMenus.h"
+#include "gamewindow/GameReports.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -160,6 +161,8 @@ void ResetProgramState() {
   ResetInPlace(Session);
   ResetInPlace(ZoomStart);
   ResetInPlace(GameMenus);
+  ResetInPlace(MouseCard);
+  ResetInPlace(GameReportHooks);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
   // ---- The league-folder choice ----

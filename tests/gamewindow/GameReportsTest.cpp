@@ -21,6 +21,7 @@
 #include "reports/BoxScoreText.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportText.h"
+#include "stats/StarPlayerNotes.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"
 
@@ -220,6 +221,84 @@ TEST_F(GameReports, ARightClickPopsUpTheQuickMenuInEveryState) {
   FieldImageMouseDown(1, 10, 10);
   EXPECT_TRUE(OpenedWindowRequests().empty());
   GameReportHooks = GameReportServices();
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+class MarkerCard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SetUpMidfieldSnap();
+    GameForm.At("SpecialTeamsFrame").Visible = false;
+    GameForm.At("PlayerPictureBox", 0).Visible = false;
+    GameForm.At("PlayerRatingLabel", 10).Visible = false;
+    FormControl& field = GameForm.At("FieldPicture");
+    field.Width = 16800;
+    field.Height = 9000;
+    FormControl& marker = GameForm.At("OLab", 3);
+    marker.Left = 14000;
+    marker.Top = 3000;
+    marker.Width = 300;
+    StarPlayerServices.ShowPlayerMouseOverBox = [this] {
+      ++drawn;
+      GameForm.At("PlayerPictureBox", 0).Visible = true;
+    };
+  }
+  void TearDown() override { StarPlayerServices = StarPlayerHooks(); }
+  int drawn = 0;
+};
+
+TEST_F(MarkerCard, TheCardOfAMarkerNearTheRightEdgeStandsLeftOfItAndIsDrawnOnce) {
+  MarkerMouseOver(true, 3);
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(League.CurrentTeamSlot, Game.OffenseSide);
+  EXPECT_EQ(League.CurrentPlayerIndex, League.OffenseLineups[Game.OffenseSide][Game.OffenseFormation][3]);
+  EXPECT_EQ(MouseCard.CardSlot, 3);
+  EXPECT_NEAR(MouseCard.PlayerPicturePopupLeft, 14000 - 0.75 * 0.431 * 11400, 1e-6);
+  // The same marker again: the card already shows him.
+  MarkerMouseOver(true, 3);
+  EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(MarkerCard, APinnedCardTheKickingPanelAndOtherMarkersShowNothing) {
+  GameForm.At("PlayerPictureBox", 0).Visible = true;
+  GameForm.At("PlayerRatingLabel", 10).Visible = true;
+  MarkerMouseOver(true, 3);
+  GameForm.At("PlayerRatingLabel", 10).Visible = false;
+  GameForm.At("PlayerPictureBox", 0).Visible = false;
+  GameForm.At("SpecialTeamsFrame").Visible = true;
+  MarkerMouseOver(true, 3);
+  GameForm.At("SpecialTeamsFrame").Visible = false;
+  MarkerMouseOver(true, 12);
+  GameForm.At("SpecialCommand", 1).Caption = "Continue With Extra Point";
+  MarkerMouseOver(false, 3);
+  EXPECT_EQ(drawn, 0);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(MarkerCard, TheFieldTakesTheCardAwayUnlessItIsPinned) {
+  GameForm.At("PlayerPictureBox", 0).Visible = true;
+  GameForm.At("PlayerRatingLabel", 10).Visible = true;
+  GameForm.At("MouseOverBoxPicture").Visible = true;
+  FieldMouseOver("FieldImage");
+  FieldMouseOver("FieldPicture");
+  EXPECT_TRUE(GameForm.At("PlayerPictureBox", 0).Visible);
+  EXPECT_TRUE(GameForm.At("MouseOverBoxPicture").Visible);
+
+  GameForm.At("PlayerRatingLabel", 10).Visible = false;
+  FieldMouseOver("FieldImage");
+  EXPECT_FALSE(GameForm.At("PlayerPictureBox", 0).Visible);
+  EXPECT_FALSE(GameForm.At("MouseOverBoxPicture").Visible);
+  EXPECT_FALSE(GameForm.At("PlayListBox").Visible);
 }
 
 }  // namespace

@@ -588,6 +588,14 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
     const std::string name = watched->property("gvName").toString().toStdString();
     if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+    // The player card beside a marker, and the field taking the card and box score away.
+    if (name == "OLab" || name == "DLab") {
+      MarkerMouseOver(name == "OLab", watched->property("gvIndex").toInt());
+      Repaint();
+    } else if (name == "FieldPicture" || name == "FieldImage" || name == "Ostat") {
+      FieldMouseOver(name);
+      Repaint();
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
