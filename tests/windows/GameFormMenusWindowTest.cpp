@@ -156,5 +156,16 @@ TEST_F(GameFormMenusWindow, TheFirstRosterTellsOfQuickSubstitutionOnce) {
   EXPECT_EQ(test::Messages().log.size(), 1u);
 }
 
+TEST_F(GameFormMenusWindow, ARightClickOnTheFieldPopsUpTheQuickMenu) {
+  QWidget* field = window->Control("FieldImage");
+  ASSERT_NE(field, nullptr);
+  Game.VideoRunning = 0;
+  QTest::mouseClick(field, Qt::RightButton, {}, QPoint(5, 5));
+  QMenu* quick = GameFormQuickMenu(*window);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(quick->isVisible());
+  quick->hide();
+}
+
 }  // namespace
 }  // namespace gv

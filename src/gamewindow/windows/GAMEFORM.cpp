@@ -579,7 +579,9 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       // The field pressed: the quick menu at the mouse, or the cards of the side clicked.
       const QPoint at = static_cast<QMouseEvent*>(event)->pos();
       const double across = PixelsAcross(1000) / 1000.0, down = PixelsDown(1000) / 1000.0;
-      GameReportHooks.PopUpQuickMenu = [this] { PopUpGameFormQuickMenu(*this); };
+      GameReportHooks.PopUpQuickMenu = [] {
+        if (GAMEFORM* shown = LoadedGameForm()) PopUpGameFormQuickMenu(*shown);
+      };
       FieldImageMouseDown(left ? 1 : 2, across > 0 ? at.x() / across : 0, down > 0 ? at.y() / down : 0);
       Repaint();
       return true;
