@@ -43,6 +43,8 @@
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "gamewindow/windows/FbChangePuntStrategyForm.h"
+#include "gamewindow/windows/FbPlayDiagrams.h"
 #include "roster/windows/RARuvur2007.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.
   gv::RegisterFbStupidCallWarning();
+  // The punt-strategy choice of internet games and the play-diagram viewer.
+  gv::RegisterFbChangePuntStrategyForm();
+  gv::RegisterFbPlayDiagrams();
   // The timeout windows and the offence's audible window.
   gv::RegisterGameTimeoutWindows();
   gv::RegisterFbAudible();

@@ -9,6 +9,7 @@
 #include "coaching/SequencerServices.h"
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
+#include "engine/ZoomState.h"
 #include "engine/GameState.h"
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
@@ -581,9 +582,7 @@ bool ZoomReached() {
 void EndZoomWhenReached() {
   GameState& g = G();
   if (g.ZoomTarget == "N" || !ZoomReached()) return;
-  Session.CoachType[1] = "H";
-  Session.CoachType[2] = "H";
-  g.TeamLoopIndex = g.SavedTeamLoopIndex;
+  RestoreZoomCoachesAndSpeed();
   Game.InstantGame = "N";
   g.ZoomTarget = "N";
   Ui().RedrawField();

@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/ZoomState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
@@ -13,6 +14,8 @@
 #include "platform/Texts.h"
 
 namespace gv {
+
+ZoomStartState ZoomStart;
 
 namespace {
 
@@ -25,15 +28,12 @@ bool DriveGoesOn(const std::string& target) {
 }
 
 void RestoreCoachesAndSpeed() {
-  Session.CoachType[1] = Game.SavedCoachType[1];
-  Session.CoachType[2] = Game.SavedCoachType[2];
-  Game.TeamLoopIndex = Game.SavedTeamLoopIndex;
+  RestoreZoomCoachesAndSpeed();
   Game.InstantGame = "N";
   Game.ZoomTarget = "N";
 }
 
 void RestoreDisplay(bool showWindow) {
-  ProgramSettings.ComputerGameSpeed = Game.SpeedBeforeZoom;
   CurrentGameUi().EndZoomDisplay(showWindow);
   RedrawField();
   RefreshGameScreen();
@@ -41,6 +41,17 @@ void RestoreDisplay(bool showWindow) {
 }
 
 }  // namespace
+
+void RestoreZoomCoachesAndSpeed() {
+  if (ZoomStart.HandedToComputer == 1) {
+    Session.CoachType[1] = Game.SavedCoachType[1];
+    Session.CoachType[2] = Game.SavedCoachType[2];
+    Game.TeamLoopIndex = Game.SavedTeamLoopIndex;
+    ZoomStart.HandedToComputer = 0;
+  }
+  // A zoom always runs at instant speed; its end gives back the speed it found.
+  if (!Game.SpeedBeforeZoom.empty()) ProgramSettings.ComputerGameSpeed = Game.SpeedBeforeZoom;
+}
 
 void EndZoomAtTimeMark() {
   const std::string target = UCase(Trim(Game.ZoomTarget));

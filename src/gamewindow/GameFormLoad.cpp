@@ -12,6 +12,7 @@
 #include "gamewindow/GameFormDesign.h"
 #include "gamewindow/GameFormLayout.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameMenus.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
@@ -300,6 +301,7 @@ void BuildDesign() {
   Menu("MainMenuVisitorSUB", 1, "Lineups");
   Menu("MainMenuHomeSUB", 1, "Lineups");
   Menu("ZoomMenu", 0, "");
+  LoadGameMenuModel();
 }
 
 // ---- Step 1: the control arrays ----
@@ -588,7 +590,7 @@ std::string GameFormParent(const std::string& name, int index) {
   return placed ? parent : GameFormParent(name);
 }
 
-bool GameFormIsMenu(const std::string& name) { return MenuNames().count(name) > 0; }
+bool GameFormIsMenu(const std::string& name) { return MenuNames().count(name) > 0 || IsGameMenuModelName(name); }
 
 void LoadGameForm() {
   GameForm.Clear();

@@ -1,4 +1,5 @@
 #include "gamewindow/InfoTabHandlers.h"
+#include "gamewindow/PlayDiagrams.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "engine/GameUi.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameReports.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
@@ -27,7 +29,7 @@
 namespace gv {
 
 InfoTabHandlerServices::InfoTabHandlerServices()
-    : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}), ShowMouseOverBoxScore([] {}) {}
+    : ReplayPlayVideo([] {}), ShowMouseOverBoxScore(MouseOverBoxScore) {}
 InfoTabHandlerServices InfoTabHandlerHooks;
 
 namespace {
@@ -129,7 +131,7 @@ void ExpandedLabelClick() {
                       "QB KNEEL"})) {
     return;
   }
-  InfoTabHandlerHooks.ShowPlayDiagrams();
+  ShowPlayDiagrams();
 }
 
 void PreviousPlayClick() {

@@ -8,12 +8,10 @@
 
 namespace gv {
 
-// Services the handlers call that other parts of the game window provide; each default
-// does nothing.
+// Services the handlers call that other parts of the game window provide. The replay does
+// nothing until the recorded video can be replayed; tests replace the box score.
 struct InfoTabHandlerServices {
   InfoTabHandlerServices();
-  // The play-diagram window for the play list's current group.
-  std::function<void()> ShowPlayDiagrams;
   // Replays the last play's recorded video frames.
   std::function<void()> ReplayPlayVideo;
   // The box-score box shown over the game clock.

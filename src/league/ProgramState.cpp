@@ -53,6 +53,9 @@
 #include "roster/PlayerPhotos.h"
 #include "history/CorrectionTables.h"
 #include "league/CoachLoadServices.h"
+#include "engine/ZoomState.h"
+#include "gamewindow/GameMenus.h"
+#include "gamewindow/GameReports.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
@@ -165,6 +168,10 @@ void ResetProgramState() {
   ResetInPlace(LeagueTables);
   ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);
+  ResetInPlace(ZoomStart);
+  ResetInPlace(GameMenus);
+  ResetInPlace(MouseCard);
+  ResetInPlace(GameReportHooks);
   ResetInPlace(MainScreen);
   ResetInPlace(MainWindowHooks);
   ResetInPlace(SnapshotPanel);

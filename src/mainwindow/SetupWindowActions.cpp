@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/EngineHooks.h"
+#include "engine/ZoomState.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
@@ -313,6 +314,7 @@ void GameSetupOk() {
       g.SavedCoachType = Session.CoachType;
       g.SpeedBeforeZoom = ProgramSettings.ComputerGameSpeed;
       g.SavedTeamLoopIndex = g.TeamLoopIndex;
+      ZoomStart.HandedToComputer = 1;
       Session.CoachType[1] = Session.CoachType[2] = "C";
     }
     const bool computerOnly = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";

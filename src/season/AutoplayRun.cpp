@@ -7,6 +7,7 @@
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "gamewindow/GameReports.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/DataTree.h"
@@ -30,7 +31,6 @@
 #include "roster/LineupServices.h"
 #include "roster/RosterWindow.h"
 #include "season/AutoplayLayout.h"
-#include "season/AutoplayStandIns.h"
 #include "season/ScheduleEditor.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
@@ -614,7 +614,7 @@ void AutoplayLiveBox() {
   ReportWindow.ReportWindowOpen = 1;
   GameDone.FilmOpenedFromReport = 0;
   GameDone.ReportScrollRedraw = 0;
-  AutoplayBoxScoreView();
+  BoxScoreView();
 }
 
 void RunAutoplayCommand(const std::string& name, int index) {

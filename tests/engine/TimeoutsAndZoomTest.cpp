@@ -10,6 +10,7 @@
 #include "engine/PlayLog.h"
 #include "engine/Timeouts.h"
 #include "engine/ZoomEnd.h"
+#include "engine/ZoomState.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
@@ -202,6 +203,8 @@ void Zooming(const std::string& target) {
   Game.SavedTeamLoopIndex = 12;
   Game.TeamLoopIndex = 0;
   Game.ResumedGame = "N";
+  // The zoom's start handed both sides to the computer.
+  ZoomStart.HandedToComputer = 1;
 }
 
 TEST(ZoomEnd, ATimeMarkEndsAtTheFirstClockStepAtOrBelowIt) {

@@ -14,6 +14,8 @@
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueState.h"
+#include "gamewindow/PlayDiagrams.h"
+#include "mainwindow/WindowOpener.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationDisplay.h"
@@ -57,7 +59,7 @@ TEST(InfoTabHandlers, VerticalStyleToggles) {
 
 TEST(InfoTabHandlers, GeneralPlayGroupsHaveNoDiagram) {
   int opened = 0;
-  InfoTabHandlerHooks.ShowPlayDiagrams = [&] { ++opened; };
+  RegisterWindow(PlayDiagramsWindowName, RegisteredWindow{[&] { ++opened; }, [] { return false; }});
   GameForm.At("ExpandedLabel").Caption = "?";
   for (const char* group : {"Qb Kneel", "Short Pass", "INSIDE RUN"}) {
     GameForm.At("PlayHEADER").Caption = group;
@@ -67,7 +69,7 @@ TEST(InfoTabHandlers, GeneralPlayGroupsHaveNoDiagram) {
   GameForm.At("PlayHEADER").Caption = "Slant";
   ExpandedLabelClick();
   EXPECT_EQ(opened, 1);
-  InfoTabHandlerHooks = InfoTabHandlerServices();
+  UnregisterWindow(PlayDiagramsWindowName);
 }
 
 TEST(InfoTabHandlers, ExpandSwitchesOnlyTheTwoListSettings) {

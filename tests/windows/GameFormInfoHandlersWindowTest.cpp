@@ -25,12 +25,14 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "gamewindow/PlayDiagrams.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "gamewindow/windows/GameFormSidePanels.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "reports/TeamStatTables.h"
@@ -141,7 +143,7 @@ TEST_F(GameFormInfoHandlers, NextOnTheLastPlayKeepsTheReviewedPlay) {
 
 TEST_F(GameFormInfoHandlers, QuestionMarkOnAGeneralPlayGroupOpensNothing) {
   int opened = 0;
-  InfoTabHandlerHooks.ShowPlayDiagrams = [&] { ++opened; };
+  RegisterWindow(PlayDiagramsWindowName, RegisteredWindow{[&] { ++opened; }, [] { return false; }});
   GameForm.At("ExpandedLabel").Caption = "?";
   GameForm.At("PlayHEADER").Caption = "Qb Kneel";
   int windows = 0;
@@ -154,7 +156,7 @@ TEST_F(GameFormInfoHandlers, QuestionMarkOnAGeneralPlayGroupOpensNothing) {
   GameForm.At("PlayHEADER").Caption = "Slant 84";
   Click("ExpandedLabel", 0);
   EXPECT_EQ(opened, 1) << "a play of its own has a diagram";
-  InfoTabHandlerHooks = InfoTabHandlerServices();
+  UnregisterWindow(PlayDiagramsWindowName);
 }
 
 TEST_F(GameFormInfoHandlers, ViewLabelRedrawsVerticallyWhileTheOffenceStillCalls) {

@@ -1,6 +1,10 @@
 #include "display/video/PlayVideo.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
+
+#include "gamewindow/GameMenus.h"
+#include "gamewindow/GameReports.h"
+#include "gamewindow/windows/GameFormMenus.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GameFormSidePanels.h"
 #include "gamewindow/DefensePanelEvents.h"
@@ -381,7 +385,9 @@ QWidget* GAMEFORM::Control(const std::string& name, int index) const {
 
 QMenu* GAMEFORM::Menu(const std::string& name) const {
   const auto found = menus_.find(name);
-  return found == menus_.end() ? nullptr : found->second;
+  if (found != menus_.end()) return found->second;
+  // The menus of the quick, reports and help menus ("ZoomMenuTop" lies inside "Quick").
+  return findChild<QMenu*>(QString::fromStdString(name));
 }
 
 QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
@@ -592,12 +598,32 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       Repaint();
       return true;
     }
+    if (name == "FieldImage") {
+      // The field pressed: the quick menu at the mouse, or the cards of the side clicked.
+      const QPoint at = static_cast<QMouseEvent*>(event)->pos();
+      const double across = PixelsAcross(1000) / 1000.0, down = PixelsDown(1000) / 1000.0;
+      GameReportHooks.PopUpQuickMenu = [] {
+        if (GAMEFORM* shown = LoadedGameForm()) PopUpGameFormQuickMenu(*shown);
+      };
+      FieldImageMouseDown(left ? 1 : 2, across > 0 ? at.x() / across : 0, down > 0 ? at.y() / down : 0);
+      Repaint();
+      return true;
+    }
   }
   if (event->type() == QEvent::Enter && watched->property("gvName").isValid()) {
     const std::string name = watched->property("gvName").toString().toStdString();
     if (OffenseCallingMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
-    // The scoreboard's clock and the play-by-play box.
-    if (InfoTabHandlersMouseMove(name, watched->property("gvIndex").toInt())) Repaint();
+    // The scoreboard's clock and the play-by-play box; the player card beside a marker, and the
+    // field taking the card and box score away.
+    if (InfoTabHandlersMouseMove(name, watched->property("gvIndex").toInt())) {
+      Repaint();
+    } else if (name == "OLab" || name == "DLab") {
+      MarkerMouseOver(name == "OLab", watched->property("gvIndex").toInt());
+      Repaint();
+    } else if (name == "FieldPicture" || name == "FieldImage" || name == "Ostat") {
+      FieldMouseOver(name);
+      Repaint();
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -820,8 +846,7 @@ void GAMEFORM::PaintMenus() {
   };
   static const TopMenu tops[] = {
       {"GameMenuOptions", "GameMenuOptionsSUB", 1, 7},   {"MainMenuVisitor", "MainMenuVisitorSUB", 1, 5},
-      {"MainMenuHome", "MainMenuHomeSUB", 1, 5},         {"GameScreenMenu", "GameScreenMenuSUB", 0, 2},
-      {"ZoomMenuTop", "ZoomMenu", 0, 18},                {"InternetGameMenu", "GameMenuInternetSUB", 1, 6},
+      {"MainMenuHome", "MainMenuHomeSUB", 1, 5},         {"InternetGameMenu", "GameMenuInternetSUB", 1, 6},
   };
   for (const TopMenu& top : tops) {
     const FormControl* title = GameForm.Find(top.name);
@@ -851,27 +876,12 @@ void GAMEFORM::PaintMenus() {
       action->setVisible(item->Visible && !item->Caption.empty());
     }
   }
+  // "Reports", "Quick" (with the field views and the zoom) and "Help".
+  PaintGameFormExtraMenus(*this, [this](const std::string& menu, int index) { MenuChoice(menu, index); });
 }
 
 void GAMEFORM::MenuChoice(const std::string& menu, int index) {
-  if (menu == "GameMenuOptionsSUB") {
-    CheckValidGameMenuChoice();
-    if (GameWindow.GameMenuChoiceValid == 0) return;
-    if (index == 1) SetupCommand();
-    if (index == 3) ScreenResetCommand();
-    if (index == 4) RulesMenuCommand();
-    if (index == 5) OpenWindowByName("FbTranslationEditor");
-    if (index == 6) ToggleManualEntryMode();
-  }
-  // "Verify Team Data" compares the game's two teams with a league folder's files.
-  if (menu == "GameMenuInternetSUB" && index == 4) OpenWindowByName("FbVerifyTeamDataForm");
-  // The team menus' "Lineups".
-  if (menu == "MainMenuVisitorSUB" && index == 1) OpenLineupsForSide(1);
-  if (menu == "MainMenuHomeSUB" && index == 1) OpenLineupsForSide(2);
-  // A substitution shows in the manual-entry panel at once.
-  if ((menu == "MainMenuVisitorSUB" || menu == "MainMenuHomeSUB") && index == 1 && ManualEntryOn() &&
-      Session.GameSessionActive == "Y")
-    ResetManualEntryBox();
+  GameMenuChoice(menu, index);
   Repaint();
 }
 

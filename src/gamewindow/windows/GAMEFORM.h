@@ -43,7 +43,8 @@ class GAMEFORM : public QMainWindow {
   QWidget* Control(const std::string& name, int index = 0) const;
   // The drawing area all controls stand in (its size is the window's design size scaled).
   QWidget* Canvas() const { return canvas_; }
-  // The menu bar's menu of a menu control ("MainMenuVisitor", "GameMenuOptions" ...).
+  // The menu of a menu control ("MainMenuVisitor", "GameMenuOptions", "QuickMenu",
+  // "ZoomMenuTop" ...).
   QMenu* Menu(const std::string& name) const;
 
  protected:

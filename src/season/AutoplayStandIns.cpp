@@ -1,9 +1,0 @@
-#include "season/AutoplayStandIns.h"
-
-#include "mainwindow/WindowOpener.h"
-
-namespace gv {
-
-void AutoplayBoxScoreView() { OpenWindowByName("GAMEFORM.BoxScoreView"); }
-
-}  // namespace gv
