@@ -36,6 +36,7 @@
 #include "roster/CoachPassword.h"
 #include "roster/GamePlanEditor.h"
 #include "roster/OffenseSpreadsheet.h"
+#include "roster/PlayAnalysisBench.h"
 #include "roster/QuickDefenseEditor.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamEditingState.h"
@@ -206,6 +207,7 @@ void ResetProgramState() {
   ResetInPlace(OffenseSpreadsheet);
   ResetInPlace(QuickDefenseEditor);
   ResetInPlace(CoachPassword);
+  ResetInPlace(PlayAnalysisBoard);
   ResetInPlace(RosterStatPanels);
   ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);

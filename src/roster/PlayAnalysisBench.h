@@ -1,0 +1,147 @@
+#pragma once
+// The play-analysis bench: one offence (team slot 3) against one defence (team slot 4) in a
+// typed game situation, one call tested many times through the play formulas. This is the
+// bench's model without any window: the values of its controls, the situation they set in
+// the game state, the rows of its play lists, the tallies and the report of a test, the
+// refusals of the defensive calls and the texts of the coverage match-ups. A window shows
+// these values and calls these operations; it sets no game value itself.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gv {
+
+// The values of the bench's controls (a list's value is its 0-based index). What the formulas
+// read of the bench (its wind direction, "Offense @ Home", its list rows) is in Bench
+// (engine/formulas/FormulaState.h).
+struct PlayAnalysisBoardState {
+  int DownIndex = 0;          // "1st".."4th"
+  int ToGoIndex = 10;         // 0..20, 21 = "21+"
+  int YardsToGoalIndex = 69;  // 1..99 yards
+  int QuarterIndex = 0;       // "1st".."5th"
+  int ClockIndex = 0;         // 15 minutes down to 1
+  std::string Hashmark = "M";
+  int TemperatureIndex = 90;  // -20..110 degrees
+  int PrecipIndex = 0;        // "Clear".."Heavy Snow"
+  int WindIndex = 0;          // "Calm", "+ 0-5".."- 40+"
+  bool OffenseAtHomeChecked = false;
+  bool SlowChecked = false;
+  bool HurryChecked = false;
+  int UsageIndex = 0;    // the ball carrier's usage penalty level
+  int QbUsageIndex = 0;  // the passer's
+  std::string TestText = "1000 Plays";
+  std::string LastTeamList;          // "OFFENSE" or "DEFENSE"
+};
+extern PlayAnalysisBoardState PlayAnalysisBoard;
+
+// ---- The situation lists ----
+inline constexpr const char* PlayAnalysisRunHead = " Run        Gain  1st  Avg  Med   TD        ";
+inline constexpr const char* PlayAnalysisPassHead = " Pass       Comp  Rte  Avg  Int   TD  Att  Sack Run Dump";
+
+const std::vector<std::string>& PlayAnalysisWindEntries();
+const std::vector<std::string>& PlayAnalysisPrecipEntries();
+const std::vector<std::string>& PlayAnalysisTestEntries();
+// The game-time entries: the minutes 15 down to 1, right-aligned in two characters, ":00".
+std::vector<std::string> PlayAnalysisClockEntries();
+// Seconds of a game-time entry: 60 times the number before its colon.
+int PlayAnalysisClockSeconds(const std::string& entry);
+
+// Each sets its control's value and the game values it stands for (no refresh).
+void PlayAnalysisDownClick(int index);
+void PlayAnalysisToGoClick(int index);
+// Sets YardsToGoal; a to-go longer than the new distance is set to it through the to-go list.
+void PlayAnalysisYardsToGoalClick(int index);
+void PlayAnalysisQuarterClick(int index);
+void PlayAnalysisClockClick(int index);
+void PlayAnalysisTemperatureClick(int index);
+// Wind: WindSpeed 0 (calm) or 3..10, and Bench.BenchWindDirection "+" or "-".
+void PlayAnalysisWindClick(int index);
+// Precipitation: the rain and snow levels (heavy levels drawn with RandomRoll(3)) and the
+// list's own footing value.
+void PlayAnalysisPrecipClick(int index);
+// The tempo of the two check boxes: 0 normal, 3 slow, 1 hurry-up (hurry wins).
+void PlayAnalysisApplyTempo();
+
+// Weather of the per-test set-up: the levels drawn again from the list, the temperature, and
+// the engine's footing rule unless the weather contradicts the temperature (snow above 35
+// degrees, rain below 30), when the list's footing stands. True when the rule was applied.
+bool PlayAnalysisApplyWeather();
+
+// ---- The test count ----
+// The count typed in the test box: a whole number of at least 1; anything else is told with
+// PlayAnalysisNoCountText (as text and title) and gives 0. A count above
+// 10,000 is cut to 10,000 and the box's text becomes "10000 Plays".
+int PlayAnalysisTestCount();
+inline constexpr const char* PlayAnalysisNoCountText = "You must specify a quantity of test plays.";
+
+// ---- Play lists ----
+struct PlayAnalysisRow {
+  std::string Label;  // 12 characters
+  std::string Call;   // OffensePlayCall
+  std::string Side;   // run: RunDirection; pass: PassRoute
+  bool Run = true;
+  bool KeepSide = false;  // a run row that leaves RunDirection as it was
+};
+// The role of a skill player: the slot's label, with "T/W" read as "TE" for a tight end
+// ("TE" or "TE-WR") and as "WR" otherwise, and a back split wide read as "WR".
+std::string PlayAnalysisRole(const std::string& slotLabel, const std::string& offensePosition, bool backSplitWide);
+// The run rows and the pass rows of a role, in list order.
+std::vector<PlayAnalysisRow> PlayAnalysisRunRows(const std::string& role, const std::string& strongSide);
+std::vector<PlayAnalysisRow> PlayAnalysisPassRows(const std::string& role, int yardsToGoal, int rulesYear);
+
+// ---- Test tallies and the report ----
+struct PlayAnalysisRunTally {
+  int Attempts = 0, Yards = 0, Touchdowns = 0, Fumbles = 0, Longest = 0, Gains = 0, FirstDowns = 0;
+  std::vector<std::string> Texts;
+  // One run: its yards, whether it scored and whether the ball came loose.
+  void Add(int yards, int yardsToGo, bool touchdown, bool fumble);
+};
+struct PlayAnalysisPassTally {
+  int Completions = 0, Incompletions = 0, Interceptions = 0, Sacks = 0, Dumps = 0, QbRuns = 0;
+  int Touchdowns = 0, CompletionYards = 0;
+  std::vector<std::string> Texts;
+  // One dropback: the result letter ("C", "X", "I", "K", "S", "R") and, for a completion or
+  // a sack, its yards. A letter none of the six counts nothing and writes "?".
+  void Add(const std::string& result, int yards, bool touchdown);
+};
+// The report's lines: "Test Results: " and the name, the list's head, the tested row, an
+// empty line, the summary, an empty line and the grid of results, ten a line.
+std::vector<std::string> PlayAnalysisRunReport(const std::string& name, const std::string& row,
+                                               const PlayAnalysisRunTally& t);
+std::vector<std::string> PlayAnalysisPassReport(const std::string& name, const std::string& row,
+                                                const PlayAnalysisPassTally& t);
+// The grid: the n-th text of a line (n 0..9) starts at column 10 n (the first at column 1),
+// right-aligned in 7 characters.
+std::vector<std::string> PlayAnalysisResultGrid(const std::vector<std::string>& texts);
+// Writes the lines as the report file and shows them as "PLAY-TEST"; false when the file
+// could not be written (the user is told).
+bool PlayAnalysisShowReport(const std::vector<std::string>& lines);
+
+// ---- Defence ----
+// The refusal of call label 0..8 ("" when the call is allowed), with the formation's backs,
+// the free safety's run support, whether the Doubled list is enabled and how many defenders
+// are free to double-cover. Refusals are titled "Illegal Play Call!".
+std::string PlayAnalysisCallRefusal(int label, int backs, bool runSupport, bool doubledEnabled, int doublers);
+inline constexpr const char* PlayAnalysisIllegalCallTitle = "Illegal Play Call!";
+// The index of the best of `values` (strictly better replaces; the lowest index on a tie),
+// -1 when empty.
+int PlayAnalysisBestIndex(const std::vector<double>& values);
+
+// ---- Coverage match-ups ----
+struct PlayAnalysisCoverMan {
+  int Defender = 0;  // 0: no cover man
+  bool Blitzing = false;
+  std::string SlotLabel, LastName, DefensePosition;
+  int PassDefense = 0;
+};
+// The cover-man text of a receiver's row: "*** UNCOVERED ***"; a blitzer's label and name
+// with "*** BLITZING ***"; or label, name and pass defence ("10+" above 10), with
+// "*** MISMATCH ***" when the receiver outclasses him or a WR faces a non-back.
+std::string PlayAnalysisCoverManText(const PlayAnalysisCoverMan& c, int receiverRating,
+                                     const std::string& receiverPosition);
+// "Zone DB(s): " and the names joined by ", ", or "Zone DB(s): NONE".
+std::string PlayAnalysisZoneBacksText(const std::vector<std::string>& lastNames);
+// Which of the deep-back labels "0".."3" show under man coverage for the limit.
+std::vector<bool> PlayAnalysisDeepLabelsShown(int coverDeepDbLimit);
+
+}  // namespace gv
