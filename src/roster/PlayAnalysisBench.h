@@ -31,6 +31,10 @@ struct PlayAnalysisBoardState {
   int QbUsageIndex = 0;  // the passer's
   std::string TestText = "1000 Plays";
   std::string LastTeamList;          // "OFFENSE" or "DEFENSE"
+  // The looks of the offence's option labels 1..16 (on or off): a click reads the state
+  // back from the look.
+  bool OptionOn[17] = {};
+  int BackfieldRow = 0;  // the row SpecialFormationsList shows
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
@@ -116,6 +120,40 @@ std::vector<std::string> PlayAnalysisResultGrid(const std::vector<std::string>& 
 // Writes the lines as the report file and shows them as "PLAY-TEST"; false when the file
 // could not be written (the user is told).
 bool PlayAnalysisShowReport(const std::vector<std::string>& lines);
+
+// ---- The window's frame ----
+struct PlayAnalysisWindowSize {
+  double Width = 0, Height = 0, ScaleX = 0, ScaleY = 0;
+};
+// The window's size on a screen: its design proportions fitted to the screen's aspect ratio,
+// never taller than 0.85 of the screen, 2.03 times as wide as high.
+PlayAnalysisWindowSize PlayAnalysisFitWindow(double screenWidth, double screenHeight);
+// Team numbers 1..192 whose city name is not empty, in ascending order of the city text
+// (character codes), by an exchange sort.
+std::vector<int> PlayAnalysisSortedTeams(const std::vector<std::string>& cityNames);
+
+// ---- Offence ----
+// A player label's caption: a name of 13 or more characters cut to 10 and "..", a name of
+// fewer than 10 characters with the slot's label before it, "*" first for a resting player
+// put back in.
+std::string PlayAnalysisPlayerCaption(const std::string& lastName, const std::string& slotLabel, bool forcedIn);
+// The strong-side label names the side a click switches to.
+std::string PlayAnalysisStrongCaption();
+std::string PlayAnalysisStrongTip();
+// A click on option label k (1..9, 11..16): switches the option and its interlocks in the
+// game state and the labels' looks; false (with a beep) when the click is refused.
+bool PlayAnalysisOptionClick(int k);
+// What a backfield choice needs to know of the offence's formation.
+struct PlayAnalysisBackfieldFacts {
+  int Backs = 0, BacksNotWide = 0, Receivers = 0, TightEnds = 0;
+  int DefaultRbSet = 0;       // the plan's default set (used with two backs)
+  int FullHouseBackfield = 0;  // the plan's full-house choice (used with three backs)
+};
+// A choice of backfield set `row` (0..6): accepted, or refused with its message (text and
+// title) and the list put back to Split Backs or the plan's default set. "RB Snap" and
+// "WR Snap" give the back or receiver of slot row - 4 the direct snap, from shotgun.
+// False when refused.
+bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts);
 
 // ---- Defence ----
 // The refusal of call label 0..8 ("" when the call is allowed), with the formation's backs,
