@@ -165,6 +165,18 @@ inline constexpr const char* PlayAnalysisIllegalCallTitle = "Illegal Play Call!"
 // -1 when empty.
 int PlayAnalysisBestIndex(const std::vector<double>& values);
 
+// A blitz-list row: the slot's label, the defender's last name, his pass rush (when not 0)
+// and, once he has blitzed this game, his blitz rate with "!" when he is overused. On a
+// narrow screen a blitzer's name is cut to 7 characters.
+struct PlayAnalysisBlitzer {
+  std::string Label, LastName;
+  int PassRush = 0, Blitzes = 0, DefensiveSnaps = 0;
+};
+std::string PlayAnalysisBlitzRow(const PlayAnalysisBlitzer& b, bool narrowScreen);
+// A row of the Keyed and Doubled lists: the lineup slot, the first 10 characters of the
+// trimmed short name and the trimmed position.
+std::string PlayAnalysisKeyRow(int slot, const std::string& shortName, const std::string& offensePosition);
+
 // ---- Coverage match-ups ----
 struct PlayAnalysisCoverMan {
   int Defender = 0;  // 0: no cover man
@@ -179,6 +191,11 @@ std::string PlayAnalysisCoverManText(const PlayAnalysisCoverMan& c, int receiver
                                      const std::string& receiverPosition);
 // "Zone DB(s): " and the names joined by ", ", or "Zone DB(s): NONE".
 std::string PlayAnalysisZoneBacksText(const std::vector<std::string>& lastNames);
+// A receiver's row of the offence's coverage list: short name, (catches/yards a catch),
+// " vs " and the cover man's short name, pass defence and position; " vs NONE" when no one
+// covers him.
+std::string PlayAnalysisCoverRow(const std::string& receiverShortName, int catches, int receivingYards,
+                                 const PlayAnalysisCoverMan* coverMan, const std::string& coverShortName);
 // Which of the deep-back labels "0".."3" show under man coverage for the limit.
 std::vector<bool> PlayAnalysisDeepLabelsShown(int coverDeepDbLimit);
 

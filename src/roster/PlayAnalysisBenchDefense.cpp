@@ -1,5 +1,9 @@
 // The bench's defensive refusals and the texts of its coverage match-ups.
+#include <algorithm>
+
+#include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "reports/ReportText.h"
 #include "roster/PlayAnalysisBench.h"
 
 namespace gv {
@@ -75,6 +79,34 @@ std::string PlayAnalysisZoneBacksText(const std::vector<std::string>& lastNames)
   std::string text = "Zone DB(s): ";
   for (size_t i = 0; i < lastNames.size(); ++i) text += (i ? ", " : "") + Trim(lastNames[i]);
   return text;
+}
+
+std::string PlayAnalysisBlitzRow(const PlayAnalysisBlitzer& b, bool narrowScreen) {
+  std::string name = Trim(b.LastName);
+  if (b.Blitzes > 0 && narrowScreen) name = Left(name, 7);
+  std::string text = b.Label + " " + name + " ";
+  if (b.PassRush != 0) text += Str(static_cast<long long>(b.PassRush));
+  if (b.Blitzes > 0) {
+    const double rate = b.DefensiveSnaps >= 1 ? b.Blitzes * 100.0 / b.DefensiveSnaps : 0.0;
+    text += "   " + std::to_string(RoundEven(rate)) + "%";
+    const double rateLimit = std::clamp(b.PassRush * 3.0 + 20, 20.0, 35.0);
+    const double countLimit = std::clamp(b.PassRush / 2.0, 3.0, 5.0);
+    if (rate > rateLimit && b.Blitzes >= countLimit) text += "!";
+  }
+  return text;
+}
+
+std::string PlayAnalysisKeyRow(int slot, const std::string& shortName, const std::string& offensePosition) {
+  return std::to_string(slot) + " " + Left(Trim(shortName), 10) + " " + Trim(offensePosition);
+}
+
+std::string PlayAnalysisCoverRow(const std::string& receiverShortName, int catches, int receivingYards,
+                                 const PlayAnalysisCoverMan* coverMan, const std::string& coverShortName) {
+  std::string text = Trim(receiverShortName) + " (" + std::to_string(catches) + "/" +
+                     OneDecimal(catches > 0 ? static_cast<double>(receivingYards) / catches : 0.0) + ")";
+  if (coverMan == nullptr || coverMan->Defender == 0) return text + " vs NONE";
+  return text + " vs " + Trim(coverShortName) + Str(static_cast<long long>(coverMan->PassDefense)) + " " +
+         PadField(coverMan->DefensePosition, 5);
 }
 
 std::vector<bool> PlayAnalysisDeepLabelsShown(int coverDeepDbLimit) {

@@ -341,5 +341,27 @@ TEST(PlayAnalysisCoverage, ZoneBacksAndDeepLabels) {
   EXPECT_EQ(PlayAnalysisDeepLabelsShown(3), (std::vector<bool>{true, true, true, true}));
 }
 
+TEST(PlayAnalysisDefense, BlitzRows) {
+  EXPECT_EQ(PlayAnalysisBlitzRow({"LB", "Stone ", 0, 0, 0}, false), "LB Stone ");
+  EXPECT_EQ(PlayAnalysisBlitzRow({"LB", "Stone", 4, 0, 0}, false), "LB Stone  4");
+  // 2 of 8 snaps: 25%, under 4 x 3 + 20 = 32%.
+  EXPECT_EQ(PlayAnalysisBlitzRow({"FS", "Blackwater", 4, 2, 8}, false), "FS Blackwater  4   25%");
+  EXPECT_EQ(PlayAnalysisBlitzRow({"FS", "Blackwater", 4, 2, 8}, true), "FS Blackwa  4   25%");
+  // 3 of 8: 37.5% above 32% with 3 blitzes (the count limit 3): overused.
+  EXPECT_EQ(PlayAnalysisBlitzRow({"LB", "Stone", 4, 3, 8}, false), "LB Stone  4   38%!");
+  // Pass rush 10: limits 35% and 5 blitzes.
+  EXPECT_EQ(PlayAnalysisBlitzRow({"LB", "Stone", 10, 4, 8}, false), "LB Stone  10   50%");
+  EXPECT_EQ(PlayAnalysisBlitzRow({"LB", "Stone", 10, 5, 10}, false), "LB Stone  10   50%!");
+  // No snaps counted: a rate of 0.
+  EXPECT_EQ(PlayAnalysisBlitzRow({"CB", "Hill", 0, 1, 0}, false), "CB Hill    0%");
+}
+
+TEST(PlayAnalysisDefense, KeyAndCoverRows) {
+  EXPECT_EQ(PlayAnalysisKeyRow(3, " Johnsonville, A ", "WR "), "3 Johnsonvil WR");
+  PlayAnalysisCoverMan cb{12, false, "CB", "Hill", "CB", 7};
+  EXPECT_EQ(PlayAnalysisCoverRow("Moss, R ", 40, 620, &cb, "Hill, T "), "Moss, R (40/15.5) vs Hill, T 7 CB   ");
+  EXPECT_EQ(PlayAnalysisCoverRow("Moss, R", 0, 0, nullptr, ""), "Moss, R (0/0.0) vs NONE");
+}
+
 }  // namespace
 }  // namespace gv
