@@ -38,6 +38,20 @@ struct PlayAnalysisBoardState {
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
+// ---- Opening, teams and exit ----
+// Opening: the program's game state is set aside and the bench's own (from its last visit,
+// or a fresh one) is put in its place, so nothing the bench sets reaches a game; the team
+// loader is told the bench is shown (its era figures then go to slots 3 and 4). Activation
+// values: sides 1 and 2, no formations, "Offense @ Home" off.
+void PlayAnalysisOpen();
+// "Exit": slot 1 becomes the current slot with its team number, the bench's game state is
+// kept for its next visit and the program's is put back.
+void PlayAnalysisExit();
+// Loads team `team` (1..192) into bench slot 3 (offence) or 4 (defence) with its lineups
+// built and filled; only that slot's player tables are cleared first. False (nothing done)
+// for another slot or no team.
+bool PlayAnalysisLoadTeam(int slot, int team);
+
 // ---- The situation lists ----
 inline constexpr const char* PlayAnalysisRunHead = " Run        Gain  1st  Avg  Med   TD        ";
 inline constexpr const char* PlayAnalysisPassHead = " Pass       Comp  Rte  Avg  Int   TD  Att  Sack Run Dump";
