@@ -35,6 +35,12 @@ struct PlayAnalysisBoardState {
   // back from the look.
   bool OptionOn[17] = {};
   int BackfieldRow = 0;  // the row SpecialFormationsList shows
+  // The defence panel's lists: Keyed ("None" and offensive slots 1..6), Doubled ("None" and
+  // slots 1..5, several rows at once) and the coverage row (0 "Man" .. 6 "Deep Zone").
+  bool KeyEnabled = true, DoubledEnabled = true;
+  int KeyRow = 0;
+  bool DoubledSelected[6] = {true, false, false, false, false, false};
+  int CoverageRow = 0;
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
@@ -175,6 +181,19 @@ bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts
 // are free to double-cover. Refusals are titled "Illegal Play Call!".
 std::string PlayAnalysisCallRefusal(int label, int backs, bool runSupport, bool doubledEnabled, int doublers);
 inline constexpr const char* PlayAnalysisIllegalCallTitle = "Illegal Play Call!";
+// The defence's formation as its lineup is described: formations 1 and 2 are the ones the
+// defending team's plan assigns to them. Sets FormationTableIndex; returns its backs.
+int PlayAnalysisDefenseBacks();
+// The offence's player (roster slot) in lineup slot k of its formation, 0 none.
+int PlayAnalysisOffensePlayer(int k);
+// A click on call label 0..8: the call and what goes with it, or a refusal told under
+// "Illegal Play Call!" (labels 1..4 then fall back to "BASIC", 5..8 keep the call). True
+// when the call stands (the window then refreshes).
+bool PlayAnalysisDefLabelClick(int label);
+// Coverage row 0..6 chosen: man or zone, the depth, and the Doubled list under zone.
+void PlayAnalysisCoverageClick(int row);
+// Every blitzer unmarked.
+void PlayAnalysisClearBlitzers();
 // The index of the best of `values` (strictly better replaces; the lowest index on a tie),
 // -1 when empty.
 int PlayAnalysisBestIndex(const std::vector<double>& values);

@@ -1,0 +1,177 @@
+// The bench's defensive calls: the nine call labels, the coverage list and the blitzers.
+#include "engine/GameState.h"
+#include "league/Formations.h"
+#include "league/LeagueState.h"
+#include "platform/Services.h"
+#include "roster/PlayAnalysisBench.h"
+
+namespace gv {
+
+namespace {
+
+constexpr int OffenseBenchSlot = 3;
+constexpr int DefenseBenchSlot = 4;
+
+PlayAnalysisBoardState& B() { return PlayAnalysisBoard; }
+
+void KeyToNone(bool enabled) {
+  B().KeyRow = 0;
+  B().KeyEnabled = enabled;
+  Game.KeyedRunner = 0;
+}
+
+void DoubledToNone(bool enabled) {
+  B().DoubledSelected[0] = true;
+  for (int k = 1; k <= 5; ++k) B().DoubledSelected[k] = false;
+  B().DoubledEnabled = enabled;
+  for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
+}
+
+double PerGame(int yards, int games) { return static_cast<double>(yards) / (games + 1); }
+
+// The lineup slot (1..n) of the best of the offence's first n slots by a per-game figure.
+int BestOffenseSlot(int n, bool rushing) {
+  std::vector<double> figures;
+  for (int k = 1; k <= n; ++k) {
+    const int p = PlayAnalysisOffensePlayer(k);
+    if (p < 1) {
+      figures.push_back(-1e9);
+      continue;
+    }
+    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][OffenseBenchSlot][p];
+    figures.push_back(rushing ? PerGame(real.RushYards, real.Games) : PerGame(real.ReceivingYards, real.Games));
+  }
+  return PlayAnalysisBestIndex(figures) + 1;
+}
+
+void Refuse(const std::string& text) { ShowMessage(text, PlayAnalysisIllegalCallTitle, MsgButtons::Ok); }
+
+}  // namespace
+
+int PlayAnalysisDefenseBacks() {
+  int f = Game.DefenseFormation;
+  if (f < 1 || f > DefenseFormationCount) f = 1;
+  const int team = League.SlotTeamNumber[DefenseBenchSlot];
+  if ((f == 1 || f == 2) && team >= 1 && team <= MaxTeamNumber) {
+    const int assigned = League.GamePlans[team].DefenseFormationChoices[f];
+    if (assigned >= 1 && assigned <= DefenseFormationCount) f = assigned;
+  }
+  Game.FormationTableIndex = f;
+  return Formations.DefenseFormationBacks[f];
+}
+
+int PlayAnalysisOffensePlayer(int k) {
+  const int f = Game.OffenseFormation;
+  if (f < 1 || f > OffenseFormationCount || k < 1 || k > LineupSlotCount) return 0;
+  return League.OffenseLineups[OffenseBenchSlot][f][k];
+}
+
+void PlayAnalysisClearBlitzers() {
+  Game.BlitzerCount = 0;
+  for (int e = 1; e <= LineupSlotCount; ++e) Game.BlitzListSelected[e] = 0;
+  for (int e = 1; e <= 9; ++e) Game.BlitzListPlayers[e] = 0;
+  for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+}
+
+void PlayAnalysisCoverageClick(int row) {
+  if (row < 0 || row > 6) return;
+  B().CoverageRow = row;
+  const bool zone = row >= 4;
+  Game.CoverageType = zone ? "ZONE" : "MAN";
+  if (Game.DefenseSide >= 1 && Game.DefenseSide <= SideCount) Game.SideCoverageType[Game.DefenseSide] = Game.CoverageType;
+  static const char* const depths[] = {"NORMAL", "TIGHT", "LOOSE", "CUSTOM", "NORMAL", "SHORT", "DEEP"};
+  Game.CoverageDepth = depths[row];
+  // The doubles are chosen again under the new coverage; zone doubles no one.
+  B().DoubledSelected[0] = true;
+  for (int k = 1; k <= 5; ++k) B().DoubledSelected[k] = false;
+  B().DoubledEnabled = !zone;
+  if (zone)
+    for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
+  Game.ShownCoverageDepth = 0;
+}
+
+bool PlayAnalysisDefLabelClick(int label) {
+  static const char* const calls[] = {"BASIC", "RUN", "PASS", "PREVENT", "GOALLINE"};
+  if (label < 0 || label > 8) return false;
+  if (label <= 4) Game.DefensiveCall = calls[label];
+  const int backs = PlayAnalysisDefenseBacks();
+  const std::string refusal = PlayAnalysisCallRefusal(label, backs, Game.RunSupportOn == 1, B().DoubledEnabled,
+                                                      Game.DoubleCoverBacks + Game.DoubleCoverLinebackers);
+  if (!refusal.empty()) {
+    Refuse(refusal);
+    if (label >= 1 && label <= 4) Game.DefensiveCall = "BASIC";
+    return false;
+  }
+  switch (label) {
+    case 0:
+      if (backs >= 5) {
+        KeyToNone(false);
+        B().DoubledEnabled = true;
+      } else if (backs == 4) {
+        B().KeyEnabled = true;
+        B().DoubledEnabled = true;
+      } else {
+        B().KeyEnabled = true;
+        DoubledToNone(false);
+      }
+      break;
+    case 1:
+      DoubledToNone(false);
+      break;
+    case 2:
+      KeyToNone(false);
+      break;
+    case 3:
+      PlayAnalysisCoverageClick(6);
+      PlayAnalysisClearBlitzers();
+      Game.CoverageType = "ZONE";
+      Game.CoverageDepth = "DEEP";
+      break;
+    case 4:
+      Game.CoverageType = "MAN";
+      Game.CoverageDepth = "TIGHT";
+      DoubledToNone(false);
+      KeyToNone(false);
+      PlayAnalysisClearBlitzers();
+      break;
+    case 5: {
+      Game.DefensiveCall = "RUN";
+      DoubledToNone(false);
+      const int slot = BestOffenseSlot(6, true);
+      Game.KeyedRunner = slot >= 1 ? PlayAnalysisOffensePlayer(slot) : 0;
+      B().KeyRow = slot >= 1 ? slot : 0;
+      break;
+    }
+    case 6: {
+      const int slot = BestOffenseSlot(5, false);
+      for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;
+      const int receiver = slot >= 1 ? PlayAnalysisOffensePlayer(slot) : 0;
+      Game.DoubledReceivers[1] = receiver;
+      Game.CoverageType = "MAN";
+      Game.DefensiveCall = "PASS";
+      // His cover man stays with him rather than blitzing.
+      const int cover = receiver >= 1 ? Game.CoveringDefender[receiver] : 0;
+      if (cover >= 1 && cover <= RosterSize && Game.BlitzFlags[cover] == 1) {
+        Game.BlitzFlags[cover] = 0;
+        Game.BlitzerCount -= 1;
+        for (int e = 1; e <= 9; ++e)
+          if (Game.BlitzListPlayers[e] == cover) Game.BlitzListSelected[e] = 0;
+      }
+      break;
+    }
+    case 7:
+    case 8: {
+      const bool man = Game.CoverageType != "ZONE";
+      Game.DefensiveCall = "PASS";
+      Game.ShownCoverageDepth = 0;
+      if (label == 7) Game.CoverageDepth = man ? "TIGHT" : "SHORT";
+      else Game.CoverageDepth = man ? "LOOSE" : "DEEP";
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace gv
