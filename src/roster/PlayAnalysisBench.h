@@ -194,6 +194,26 @@ bool PlayAnalysisDefLabelClick(int label);
 void PlayAnalysisCoverageClick(int row);
 // Every blitzer unmarked.
 void PlayAnalysisClearBlitzers();
+// Shown coverage label k (1 "Tight", 2 "Normal", 3 "Loose"): a fake depth only where it
+// differs from the real one; a label that cannot be shown clears the shown depth and gives
+// false (no refresh).
+bool PlayAnalysisShowCoverClick(int k);
+// Spread label 1 "In" / 2 "Out", style label 1 "Agg" / 2 "Con", line label 1..4 "In", "Out",
+// "Left", "Right": each sets its value, and clicking the one in force sets "NORMAL".
+void PlayAnalysisSpreadClick(int k);
+void PlayAnalysisStyleClick(int k);
+void PlayAnalysisLinePlayClick(int k);
+// Blitz option 1 "Delay" / 2 "Show" (clicking the one in force clears it); "Show" unmarks
+// every blitzer.
+void PlayAnalysisBlitzOptionClick(int k);
+// The Keyed list's row 0 ("None") or 1..6: a keyed runner doubles no one.
+void PlayAnalysisKeyListClick(int row);
+// Row 0 ("None") or 1..5 of the Doubled list chosen (`selected`) or unchosen, with the
+// defenders free to double-cover; a double beyond them is unchosen again. False when refused.
+bool PlayAnalysisDoubledListClick(int row, bool selected);
+// The deep-back labels "0".."3" after a panel refresh: hidden under zone (choice 0); under
+// man those above CoverDeepDbLimit hidden. Returns which show.
+std::vector<bool> PlayAnalysisResetCoverDeepLabels();
 // The index of the best of `values` (strictly better replaces; the lowest index on a tie),
 // -1 when empty.
 int PlayAnalysisBestIndex(const std::vector<double>& values);

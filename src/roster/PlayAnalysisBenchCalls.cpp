@@ -174,4 +174,91 @@ bool PlayAnalysisDefLabelClick(int label) {
   return true;
 }
 
+bool PlayAnalysisShowCoverClick(int k) {
+  if (k < 1 || k > 3) return false;
+  const bool normalDepth = Game.CoverageDepth == "NORMAL";
+  const bool allowed = normalDepth ? k != 2 : k == 2;
+  if (!allowed) {
+    Game.ShownCoverageDepth = 0;
+    return false;
+  }
+  Game.ShownCoverageDepth = Game.ShownCoverageDepth == k ? 0 : k;
+  return true;
+}
+
+namespace {
+
+void Toggle(std::string& value, const std::string& chosen) { value = value == chosen ? "NORMAL" : chosen; }
+
+}  // namespace
+
+void PlayAnalysisSpreadClick(int k) {
+  if (k == 1) Toggle(Game.RunSupport, "IN");
+  if (k == 2) Toggle(Game.RunSupport, "OUT");
+}
+
+void PlayAnalysisStyleClick(int k) {
+  if (k == 1) Toggle(Game.DefensiveStyle, "AGGRESSIVE");
+  if (k == 2) Toggle(Game.DefensiveStyle, "CONSERVATIVE");
+}
+
+void PlayAnalysisLinePlayClick(int k) {
+  static const char* const focus[] = {"", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
+  if (k >= 1 && k <= 4) Toggle(Game.DefensiveRunFocus, focus[k]);
+}
+
+void PlayAnalysisBlitzOptionClick(int k) {
+  if (k != 1 && k != 2) return;
+  Game.BlitzDisguiseOption = Game.BlitzDisguiseOption == k ? 0 : k;
+  if (Game.BlitzDisguiseOption == 2) PlayAnalysisClearBlitzers();
+}
+
+void PlayAnalysisKeyListClick(int row) {
+  if (row < 0 || row > 6) return;
+  B().KeyRow = row;
+  if (row == 0) {
+    Game.KeyedRunner = 0;
+    B().DoubledEnabled = true;
+    return;
+  }
+  Game.KeyedRunner = PlayAnalysisOffensePlayer(row);
+  DoubledToNone(false);
+  Game.DoubledReceiverCount = 0;
+}
+
+bool PlayAnalysisDoubledListClick(int row, bool selected) {
+  if (row < 0 || row > 5) return false;
+  if (row == 0) {
+    DoubledToNone(true);
+    const int backs = PlayAnalysisDefenseBacks();
+    if (Game.DefensiveCall == "BASIC" || Game.DefensiveCall == "RUN" || backs <= 4) B().KeyEnabled = true;
+    return true;
+  }
+  if (!selected) {
+    B().DoubledSelected[row] = false;
+    Game.DoubledReceivers[row] = 0;
+    return true;
+  }
+  // The rows chosen with this one; a choice made while "None" still stands counts none.
+  int chosen = 1;
+  for (int k = 1; k <= 5; ++k)
+    if (k != row && B().DoubledSelected[k]) ++chosen;
+  if (B().DoubledSelected[0]) chosen = 0;
+  if (chosen > Game.DoubleCoverBacks + Game.DoubleCoverLinebackers) return false;
+  B().DoubledSelected[row] = true;
+  B().DoubledSelected[0] = false;
+  Game.DoubledReceivers[row] = PlayAnalysisOffensePlayer(row);
+  KeyToNone(false);
+  return true;
+}
+
+std::vector<bool> PlayAnalysisResetCoverDeepLabels() {
+  if (Game.CoverDeepChoice > 3) Game.CoverDeepChoice = 3;
+  if (Game.CoverageType == "ZONE") {
+    Game.CoverDeepChoice = 0;
+    return {false, false, false, false};
+  }
+  return PlayAnalysisDeepLabelsShown(Game.CoverDeepDbLimit);
+}
+
 }  // namespace gv

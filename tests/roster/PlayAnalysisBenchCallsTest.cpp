@@ -119,3 +119,96 @@ TEST_F(PlayAnalysisCalls, PassShortAndLongDependOnTheCoverage) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(PlayAnalysisCalls, ShownCoverageOnlyDiffersFromTheRealDepth) {
+  Game.CoverageDepth = "NORMAL";
+  EXPECT_FALSE(PlayAnalysisShowCoverClick(2));
+  EXPECT_TRUE(PlayAnalysisShowCoverClick(1));
+  EXPECT_EQ(Game.ShownCoverageDepth, 1);
+  EXPECT_TRUE(PlayAnalysisShowCoverClick(1));
+  EXPECT_EQ(Game.ShownCoverageDepth, 0);
+  Game.CoverageDepth = "TIGHT";
+  PlayAnalysisShowCoverClick(2);
+  EXPECT_EQ(Game.ShownCoverageDepth, 2);
+  EXPECT_FALSE(PlayAnalysisShowCoverClick(3));
+  EXPECT_EQ(Game.ShownCoverageDepth, 0);
+}
+
+TEST_F(PlayAnalysisCalls, TogglesBackToNormal) {
+  PlayAnalysisSpreadClick(1);
+  EXPECT_EQ(Game.RunSupport, "IN");
+  PlayAnalysisSpreadClick(2);
+  EXPECT_EQ(Game.RunSupport, "OUT");
+  PlayAnalysisSpreadClick(2);
+  EXPECT_EQ(Game.RunSupport, "NORMAL");
+  PlayAnalysisStyleClick(2);
+  EXPECT_EQ(Game.DefensiveStyle, "CONSERVATIVE");
+  PlayAnalysisStyleClick(0);
+  EXPECT_EQ(Game.DefensiveStyle, "CONSERVATIVE");
+  PlayAnalysisLinePlayClick(4);
+  EXPECT_EQ(Game.DefensiveRunFocus, "RIGHT");
+  PlayAnalysisLinePlayClick(4);
+  EXPECT_EQ(Game.DefensiveRunFocus, "NORMAL");
+}
+
+TEST_F(PlayAnalysisCalls, ShowingABlitzUnmarksEveryBlitzer) {
+  for (int p : {20, 21, 22}) Game.BlitzFlags[p] = 1;
+  Game.BlitzerCount = 3;
+  PlayAnalysisBlitzOptionClick(1);
+  EXPECT_EQ(Game.BlitzerCount, 3);
+  PlayAnalysisBlitzOptionClick(2);
+  EXPECT_EQ(Game.BlitzDisguiseOption, 2);
+  EXPECT_EQ(Game.BlitzerCount, 0);
+  for (int p : {20, 21, 22}) EXPECT_EQ(Game.BlitzFlags[p], 0);
+  PlayAnalysisBlitzOptionClick(2);
+  EXPECT_EQ(Game.BlitzDisguiseOption, 0);
+}
+
+TEST_F(PlayAnalysisCalls, KeyedAndDoubledListsExcludeEachOther) {
+  Game.OffenseFormation = 3;
+  for (int k = 1; k <= 6; ++k) League.OffenseLineups[3][3][k] = static_cast<uint8_t>(30 + k);
+  PlayAnalysisKeyListClick(2);
+  EXPECT_EQ(Game.KeyedRunner, 32);
+  EXPECT_FALSE(PlayAnalysisBoard.DoubledEnabled);
+  PlayAnalysisKeyListClick(0);
+  EXPECT_EQ(Game.KeyedRunner, 0);
+  EXPECT_TRUE(PlayAnalysisBoard.DoubledEnabled);
+
+  Game.DoubleCoverBacks = 1;
+  Game.DoubleCoverLinebackers = 0;
+  EXPECT_TRUE(PlayAnalysisDoubledListClick(3, true));
+  EXPECT_EQ(Game.DoubledReceivers[3], 33);
+  EXPECT_FALSE(PlayAnalysisBoard.KeyEnabled);
+  EXPECT_FALSE(PlayAnalysisBoard.DoubledSelected[0]);
+  // A second double needs a second free defender.
+  EXPECT_FALSE(PlayAnalysisDoubledListClick(4, true));
+  EXPECT_FALSE(PlayAnalysisBoard.DoubledSelected[4]);
+  EXPECT_EQ(Game.DoubledReceivers[4], 0);
+  EXPECT_TRUE(PlayAnalysisDoubledListClick(3, false));
+  EXPECT_EQ(Game.DoubledReceivers[3], 0);
+  Game.DefensiveCall = "BASIC";
+  EXPECT_TRUE(PlayAnalysisDoubledListClick(0, true));
+  EXPECT_TRUE(PlayAnalysisBoard.DoubledSelected[0]);
+  EXPECT_TRUE(PlayAnalysisBoard.KeyEnabled);
+  // The first double, made from "None", is not counted against the free defenders.
+  Game.DoubleCoverBacks = 0;
+  EXPECT_TRUE(PlayAnalysisDoubledListClick(5, true));
+  EXPECT_EQ(Game.DoubledReceivers[5], 35);
+}
+
+TEST_F(PlayAnalysisCalls, DeepLabelsHideUnderZone) {
+  Game.CoverageType = "MAN";
+  Game.CoverDeepDbLimit = 1;
+  Game.CoverDeepChoice = 5;
+  EXPECT_EQ(PlayAnalysisResetCoverDeepLabels(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(Game.CoverDeepChoice, 3);
+  Game.CoverageType = "ZONE";
+  EXPECT_EQ(PlayAnalysisResetCoverDeepLabels(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(Game.CoverDeepChoice, 0);
+}
+
+}  // namespace
+}  // namespace gv
