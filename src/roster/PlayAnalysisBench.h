@@ -175,6 +175,15 @@ struct PlayAnalysisBackfieldFacts {
 // False when refused.
 bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts);
 
+// ---- Test runs ----
+// One call tested `PlayAnalysisTestCount()` times through the run or pass formulas for the
+// ball carrier (lineup slot BallCarrierSlot of the offence's formation), as real draws of
+// the program's dice, then the report shown as "PLAY-TEST". `rowText` is the row as the list
+// shows it. YardsToGo is first cut to YardsToGoal. Nothing is written but the report file.
+// False when the count is refused or there is no ball carrier.
+bool PlayAnalysisRunTest(const PlayAnalysisRow& row, const std::string& rowText);
+bool PlayAnalysisPassTest(const PlayAnalysisRow& row, const std::string& rowText);
+
 // ---- Defence ----
 // The refusal of call label 0..8 ("" when the call is allowed), with the formation's backs,
 // the free safety's run support, whether the Doubled list is enabled and how many defenders
