@@ -11,6 +11,13 @@
 
 namespace gv {
 
+struct PlayAnalysisRow {
+  std::string Label;  // 12 characters
+  std::string Call;   // OffensePlayCall
+  std::string Side;   // run: RunDirection; pass: PassRoute
+  bool Run = true;
+  bool KeepSide = false;  // a run row that leaves RunDirection as it was
+};
 // The values of the bench's controls (a list's value is its 0-based index). What the formulas
 // read of the bench (its wind direction, "Offense @ Home", its list rows) is in Bench
 // (engine/formulas/FormulaState.h).
@@ -41,6 +48,9 @@ struct PlayAnalysisBoardState {
   int KeyRow = 0;
   bool DoubledSelected[6] = {true, false, false, false, false, false};
   int CoverageRow = 0;
+  // The play lists of the ball carrier: each row's call and its text as shown.
+  std::vector<PlayAnalysisRow> RunRows, PassRows;
+  std::vector<std::string> RunTexts, PassTexts;
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
@@ -99,13 +109,6 @@ int PlayAnalysisTestCount();
 inline constexpr const char* PlayAnalysisNoCountText = "You must specify a quantity of test plays.";
 
 // ---- Play lists ----
-struct PlayAnalysisRow {
-  std::string Label;  // 12 characters
-  std::string Call;   // OffensePlayCall
-  std::string Side;   // run: RunDirection; pass: PassRoute
-  bool Run = true;
-  bool KeepSide = false;  // a run row that leaves RunDirection as it was
-};
 // The role of a skill player: the slot's label, with "T/W" read as "TE" for a tight end
 // ("TE" or "TE-WR") and as "WR" otherwise, and a back split wide read as "WR".
 std::string PlayAnalysisRole(const std::string& slotLabel, const std::string& offensePosition, bool backSplitWide);
@@ -174,6 +177,12 @@ struct PlayAnalysisBackfieldFacts {
 // "WR Snap" give the back or receiver of slot row - 4 the direct snap, from shotgun.
 // False when refused.
 bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts);
+
+// The play lists of the ball carrier (BallCarrierSlot of the offence's formation): each row
+// of his role with the formulas' expected figures in analysis mode (label alone when the
+// league shows no pre-play analysis). Leaves PlayAnalysisActive 1 and his fatigue at 100;
+// the estimates draw from the display's dice.
+void PlayAnalysisBuildPlayerPlayList();
 
 // ---- Test runs ----
 // One call tested `PlayAnalysisTestCount()` times through the run or pass formulas for the

@@ -38,7 +38,8 @@ int BestOffenseSlot(int n, bool rushing) {
       figures.push_back(-1e9);
       continue;
     }
-    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][OffenseBenchSlot][p];
+    const int slot = Game.OffenseSide >= 1 && Game.OffenseSide <= TeamSlotCount ? Game.OffenseSide : OffenseBenchSlot;
+    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][slot][p];
     figures.push_back(rushing ? PerGame(real.RushYards, real.Games) : PerGame(real.ReceivingYards, real.Games));
   }
   return PlayAnalysisBestIndex(figures) + 1;
@@ -51,7 +52,8 @@ void Refuse(const std::string& text) { ShowMessage(text, PlayAnalysisIllegalCall
 int PlayAnalysisDefenseBacks() {
   int f = Game.DefenseFormation;
   if (f < 1 || f > DefenseFormationCount) f = 1;
-  const int team = League.SlotTeamNumber[DefenseBenchSlot];
+  const int slot = Game.DefenseSide >= 1 && Game.DefenseSide <= TeamSlotCount ? Game.DefenseSide : DefenseBenchSlot;
+  const int team = League.SlotTeamNumber[slot];
   if ((f == 1 || f == 2) && team >= 1 && team <= MaxTeamNumber) {
     const int assigned = League.GamePlans[team].DefenseFormationChoices[f];
     if (assigned >= 1 && assigned <= DefenseFormationCount) f = assigned;
@@ -63,7 +65,8 @@ int PlayAnalysisDefenseBacks() {
 int PlayAnalysisOffensePlayer(int k) {
   const int f = Game.OffenseFormation;
   if (f < 1 || f > OffenseFormationCount || k < 1 || k > LineupSlotCount) return 0;
-  return League.OffenseLineups[OffenseBenchSlot][f][k];
+  const int slot = Game.OffenseSide >= 1 && Game.OffenseSide <= TeamSlotCount ? Game.OffenseSide : OffenseBenchSlot;
+  return League.OffenseLineups[slot][f][k];
 }
 
 void PlayAnalysisClearBlitzers() {

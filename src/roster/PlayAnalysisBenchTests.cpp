@@ -8,7 +8,11 @@
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/RunFormula.h"
 #include "engine/formulas/SackAndReturn.h"
+#include "engine/formulas/FormulaState.h"
+#include "league/Formations.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "platform/Dice.h"
 #include "platform/Texts.h"
 #include "roster/PlayAnalysisBench.h"
 
@@ -44,7 +48,78 @@ int StartTest(int& count) {
   return Game.BallCarrier;
 }
 
+// The formation whose tables describe a lineup: formations 1 and 2 are the ones the team's
+// plan assigns to them.
+int FlexFormation(int formation, int slot, bool offense, int count) {
+  if (formation < 1 || formation > count) return formation;
+  const int team = League.SlotTeamNumber[slot];
+  if ((formation == 1 || formation == 2) && team >= 1 && team <= MaxTeamNumber) {
+    const TeamGamePlan& plan = League.GamePlans[team];
+    const int assigned = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
+    if (assigned >= 1 && assigned <= count) return assigned;
+  }
+  return formation;
+}
+
+// The analysis line a list row shows: none at all while the league hides pre-play analysis.
+std::string ShownLine() { return LeagueRules.PrePlayAnalysis == 0 ? std::string() : Formulas.AnalysisLineText; }
+
 }  // namespace
+
+void PlayAnalysisBuildPlayerPlayList() {
+  PlayAnalysisBoardState& b = PlayAnalysisBoard;
+  b.RunRows.clear();
+  b.PassRows.clear();
+  b.RunTexts.clear();
+  b.PassTexts.clear();
+  if (!OffenseReady() || Game.BallCarrierSlot < 1 || Game.BallCarrierSlot > 6) return;
+  const int slot = Slot();
+  League.CurrentTeamSlot = slot;
+  const int carrier = LineupPlayer(Game.BallCarrierSlot);
+  Game.BallCarrier = carrier;
+  if (carrier < 1 || carrier > RosterSize) return;
+  League.FatigueMeter[slot][carrier] = 100;
+  SetTestedUsage(carrier);
+  Game.OffenseFormationTableIndex = FlexFormation(Game.OffenseFormation, slot, true, OffenseFormationCount);
+  if (Game.DefenseSide >= 1 && Game.DefenseSide <= TeamSlotCount)
+    Game.FormationTableIndex = FlexFormation(Game.DefenseFormation, Game.DefenseSide, false, DefenseFormationCount);
+  Game.PlayAnalysisActive = 1;
+
+  bool wide = false;
+  for (int k = 1; k <= 2; ++k)
+    if (Game.RbWideFlags[k] == 1 && Game.RbWidePlayers[k] == carrier) wide = true;
+  const std::string role = PlayAnalysisRole(Formations.OffenseSlotPositions[Game.BallCarrierSlot][Game.OffenseFormationTableIndex],
+                                            League.SlotPlayerIds[slot][carrier].OffensePosition, wide);
+  const PlayerSeasonStats& real = Real(carrier);
+  const double average = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
+  DrawFromPresentationScope display;
+  b.RunRows = PlayAnalysisRunRows(role, Game.StrongSide);
+  for (size_t i = 0; i < b.RunRows.size(); ++i) {
+    const PlayAnalysisRow& row = b.RunRows[i];
+    Game.OffensePlayCall = row.Call;
+    if (!row.KeepSide) Game.RunDirection = row.Side;
+    else b.RunRows[i].Side = Game.RunDirection;  // the row keeps the side it was built with
+    Bench.BenchRunListRows = static_cast<int32_t>(i) + 1;
+    Formulas.AnalysisLineText.clear();
+    ComputeRunYards(average, real.RushLong);
+    b.RunTexts.push_back(row.Label + ShownLine());
+  }
+  b.PassRows = PlayAnalysisPassRows(role, Game.YardsToGoal, LeagueRules.RulesYear);
+  const int passer = LineupPlayer(QuarterbackSlot);
+  for (size_t i = 0; i < b.PassRows.size(); ++i) {
+    const PlayAnalysisRow& row = b.PassRows[i];
+    Game.OffensePlayCall = row.Call;
+    Game.PassRoute = row.Side;
+    Bench.BenchPassListRows = static_cast<int32_t>(i) + 1;
+    Formulas.AnalysisLineText.clear();
+    const PlayerSeasonStats line = passer >= 1 ? Real(passer) : PlayerSeasonStats{};
+    double attempts = line.PassAttempts, completions = line.PassCompletions, interceptions = line.PassInterceptions;
+    double rushes = line.RushAttempts, sacked = line.TimesSacked;
+    std::string call = Game.OffensePlayCall;
+    ComputePassResult(attempts, completions, interceptions, rushes, sacked, call);
+    b.PassTexts.push_back(row.Label + ShownLine());
+  }
+}
 
 bool PlayAnalysisRunTest(const PlayAnalysisRow& row, const std::string& rowText) {
   int count = 0;

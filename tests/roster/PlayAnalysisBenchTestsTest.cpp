@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/DataTree.h"
 #include "platform/Dice.h"
@@ -97,6 +98,36 @@ TEST_F(PlayAnalysisTestRuns, NoCountNoTestAndTheDistanceIsCutToTheGoal) {
   EXPECT_TRUE(ReportLines().empty());
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_EQ(test::Messages().log[0].text, "You must specify a quantity of test plays.");
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(PlayAnalysisTestRuns, PlayListsOfTheBallCarrier) {
+  test::ScriptedDiceScope noGameDraws;  // the estimates draw from the display's dice only
+  LeagueRules.PrePlayAnalysis = 0;
+  Game.InstantGame = "N";  // as the bench's set-up leaves it
+  Game.BallCarrierSlot = 6;
+  PlayAnalysisBuildPlayerPlayList();
+  ASSERT_EQ(PlayAnalysisBoard.RunTexts.size(), 7u);
+  EXPECT_TRUE(PlayAnalysisBoard.PassTexts.empty());
+  for (size_t i = 0; i < PlayAnalysisBoard.RunTexts.size(); ++i)
+    EXPECT_EQ(PlayAnalysisBoard.RunTexts[i], PlayAnalysisBoard.RunRows[i].Label);
+  EXPECT_EQ(Game.PlayAnalysisActive, 1);
+  EXPECT_DOUBLE_EQ(League.FatigueMeter[1][Game.BallCarrier], 100);
+
+  LeagueRules.PrePlayAnalysis = 1;
+  Game.BallCarrierSlot = 1;
+  PlayAnalysisBuildPlayerPlayList();
+  ASSERT_FALSE(PlayAnalysisBoard.RunTexts.empty());
+  ASSERT_EQ(PlayAnalysisBoard.PassTexts.size(), PlayAnalysisBoard.PassRows.size());
+  for (size_t i = 0; i < PlayAnalysisBoard.RunTexts.size(); ++i) {
+    EXPECT_EQ(PlayAnalysisBoard.RunTexts[i].rfind(PlayAnalysisBoard.RunRows[i].Label, 0), 0u);
+    EXPECT_GT(PlayAnalysisBoard.RunTexts[i].size(), 12u) << PlayAnalysisBoard.RunTexts[i];
+  }
 }
 
 }  // namespace
