@@ -48,7 +48,17 @@ struct PlayAnalysisBoardState {
   int KeyRow = 0;
   bool DoubledSelected[6] = {true, false, false, false, false, false};
   int CoverageRow = 0;
-  // The play lists of the ball carrier: each row's call and its text as shown.
+  // The per-test set-up of the shared state: nobody resting, the passer, a goal-line call's
+// short coverage, "Offense @ Home", the usage levels cleared, not instant, the stadium
+// (record 1 when the parks hold fewer than two or no park is chosen), the weather; then,
+// unless the weather contradicts the temperature or the defence's formation does not suit
+// its call, the keyed runner of the Keyed list and the pre-snap match-ups.
+void PlayAnalysisSetupGridStuff();
+// The refresh after a change of any control: nothing until both sides are set; the hash
+// mark, down, home park and per-test set-up; then, once both formations are chosen, the
+// tested players' usage, the tempo, the match-ups and the play lists.
+void PlayAnalysisDisplayGrid();
+// The play lists of the ball carrier: each row's call and its text as shown.
   std::vector<PlayAnalysisRow> RunRows, PassRows;
   std::vector<std::string> RunTexts, PassTexts;
 };
@@ -178,6 +188,16 @@ struct PlayAnalysisBackfieldFacts {
 // False when refused.
 bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts);
 
+// The per-test set-up of the shared state: nobody resting, the passer, a goal-line call's
+// short coverage, "Offense @ Home", the usage levels cleared, not instant, the stadium
+// (record 1 when the parks hold fewer than two or no park is chosen), the weather; then,
+// unless the weather contradicts the temperature or the defence's formation does not suit
+// its call, the keyed runner of the Keyed list and the pre-snap match-ups.
+void PlayAnalysisSetupGridStuff();
+// The refresh after a change of any control: nothing until both sides are set; the hash
+// mark, down, home park and per-test set-up; then, once both formations are chosen, the
+// tested players' usage, the tempo, the match-ups and the play lists.
+void PlayAnalysisDisplayGrid();
 // The play lists of the ball carrier (BallCarrierSlot of the offence's formation): each row
 // of his role with the formulas' expected figures in analysis mode (label alone when the
 // league shows no pre-play analysis). Leaves PlayAnalysisActive 1 and his fatigue at 100;

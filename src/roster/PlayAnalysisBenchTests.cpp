@@ -1,4 +1,5 @@
 // The bench's test runs: one call played many times through the play formulas.
+#include <algorithm>
 #include <string>
 
 #include "engine/GameState.h"
@@ -12,6 +13,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Parks.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 #include "roster/PlayAnalysisBench.h"
@@ -65,6 +67,71 @@ int FlexFormation(int formation, int slot, bool offense, int count) {
 std::string ShownLine() { return LeagueRules.PrePlayAnalysis == 0 ? std::string() : Formulas.AnalysisLineText; }
 
 }  // namespace
+
+namespace {
+
+void ClearUsageLevels() {
+  for (int s = 1; s <= TeamSlotCount; ++s)
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.RunnerUsageLevel[s][p] = 0;
+      League.ReceiverUsageLevel[s][p] = 0;
+      League.PasserUsageLevel[s][p] = 0;
+    }
+}
+
+// The home park of the offence ("Offense @ Home") or of the defence.
+void ChooseHomePark() {
+  Bench.BenchOffenseAtHome = PlayAnalysisBoard.OffenseAtHomeChecked ? 1 : 0;
+  const int side = Bench.BenchOffenseAtHome == 1 ? Game.OffenseSide : Game.DefenseSide;
+  Game.GameParkIndex = side >= 1 && side <= TeamSlotCount ? League.SlotTeam[side].HomePark : 0;
+}
+
+}  // namespace
+
+void PlayAnalysisSetupGridStuff() {
+  GameState& g = Game;
+  for (int s = 1; s <= TeamSlotCount; ++s)
+    for (int p = 1; p <= RosterSize; ++p) League.RestPlaysLeft[s][p] = 0;
+  if (OffenseReady()) g.PasserSlot = LineupPlayer(QuarterbackSlot);
+  if (g.DefensiveCall == "GOALLINE") g.CoverageDepth = "SHORT";
+  ChooseHomePark();
+  ClearUsageLevels();
+  g.InstantGame = "N";
+  g.GameSecondsElapsed = 0;
+  const int park = Stadiums.ParkCount < 2 || g.GameParkIndex <= 0 || g.GameParkIndex > Stadiums.ParkCount ? 1 : g.GameParkIndex;
+  g.GamePark = Stadiums.Parks[park];
+  if (!PlayAnalysisApplyWeather()) return;
+  if (OffenseReady()) g.PasserSlot = LineupPlayer(QuarterbackSlot);
+  g.PlayCount = 0;
+  ClearUsageLevels();
+  const int f = g.DefenseFormation;
+  if (f >= 4 && f <= 9 && g.DefensiveCall == "RUN") return;
+  if (f >= 10 && f <= 13 && (g.DefensiveCall == "PASS" || g.DefensiveCall == "PREVENT")) return;
+  g.KeyedRunner = 0;
+  const int key = PlayAnalysisBoard.KeyRow;
+  if ((g.DefensiveCall == "RUN" || g.DefensiveCall == "BASIC") && key >= 1 && key <= 6 && OffenseReady()) {
+    g.KeyedRunner = LineupPlayer(key);
+    for (int k = 1; k <= 5; ++k) g.DoubledReceivers[k] = 0;
+  }
+  SetupPrePlayMatchups();
+}
+
+void PlayAnalysisDisplayGrid() {
+  GameState& g = Game;
+  if (g.OffenseSide == 0 || g.DefenseSide == 0) return;
+  const std::string& hash = PlayAnalysisBoard.Hashmark;
+  g.BallHash = hash == "L" || hash == "R" ? hash : "M";
+  g.CurrentDown = static_cast<int16_t>(PlayAnalysisBoard.DownIndex + 1);
+  ChooseHomePark();
+  PlayAnalysisSetupGridStuff();
+  if (g.OffenseFormation == 0 || g.DefenseFormation == 0) return;
+  if (!OffenseReady()) return;
+  const int carrier = LineupPlayer(std::max(1, g.BallCarrierSlot));
+  if (carrier >= 1) SetTestedUsage(carrier);
+  PlayAnalysisApplyTempo();
+  SetupPrePlayMatchups();
+  PlayAnalysisBuildPlayerPlayList();
+}
 
 void PlayAnalysisBuildPlayerPlayList() {
   PlayAnalysisBoardState& b = PlayAnalysisBoard;

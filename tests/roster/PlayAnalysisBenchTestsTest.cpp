@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Parks.h"
 #include "league/DataTree.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -128,6 +129,64 @@ TEST_F(PlayAnalysisTestRuns, PlayListsOfTheBallCarrier) {
     EXPECT_EQ(PlayAnalysisBoard.RunTexts[i].rfind(PlayAnalysisBoard.RunRows[i].Label, 0), 0u);
     EXPECT_GT(PlayAnalysisBoard.RunTexts[i].size(), 12u) << PlayAnalysisBoard.RunTexts[i];
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(PlayAnalysisTestRuns, SetUpBeforeATest) {
+  League.RestPlaysLeft[1][3] = 4;
+  League.RunnerUsageLevel[2][5] = 2;
+  Game.DefensiveCall = "GOALLINE";
+  Game.InstantGame = "Y";
+  Game.PlayCount = 40;
+  Stadiums.ParkCount = 1;
+  League.SlotTeam[2].HomePark = 7;
+  PlayAnalysisBoard.TemperatureIndex = 90;
+  PlayAnalysisBoard.PrecipIndex = 0;
+  PlayAnalysisSetupGridStuff();
+  EXPECT_EQ(League.RestPlaysLeft[1][3], 0);
+  EXPECT_EQ(League.RunnerUsageLevel[2][5], 0);
+  EXPECT_EQ(Game.CoverageDepth, "SHORT");
+  EXPECT_EQ(Game.InstantGame, "N");
+  EXPECT_EQ(Game.PlayCount, 0);
+  EXPECT_EQ(Game.GameParkIndex, 7);
+  EXPECT_EQ(Game.PasserSlot, League.OffenseLineups[1][1][6]);
+  EXPECT_EQ(Game.GameTemperature, 70);
+}
+
+TEST_F(PlayAnalysisTestRuns, WarmSnowStopsBeforeTheKeyedRunner) {
+  Game.DefensiveCall = "BASIC";
+  Game.KeyedRunner = 0;
+  PlayAnalysisBoard.KeyRow = 2;
+  PlayAnalysisBoard.TemperatureIndex = 100;  // 80 degrees
+  PlayAnalysisBoard.PrecipIndex = 4;         // "Light Snow"
+  Game.PlayCount = 40;
+  PlayAnalysisSetupGridStuff();
+  EXPECT_EQ(Game.KeyedRunner, 0);
+  EXPECT_EQ(Game.PlayCount, 40);
+  PlayAnalysisBoard.PrecipIndex = 0;
+  PlayAnalysisSetupGridStuff();
+  EXPECT_EQ(Game.KeyedRunner, League.OffenseLineups[1][1][2]);
+}
+
+TEST_F(PlayAnalysisTestRuns, RefreshBuildsTheListsAndWaitsForBothSides) {
+  PlayAnalysisBoard.SlowChecked = true;
+  PlayAnalysisBoard.Hashmark = "Q";
+  PlayAnalysisBoard.DownIndex = 2;
+  ASSERT_TRUE(PlayAnalysisBoard.RunTexts.empty());
+  PlayAnalysisDisplayGrid();
+  EXPECT_EQ(Game.BallHash, "M");
+  EXPECT_EQ(Game.CurrentDown, 3);
+  EXPECT_EQ(Game.OffenseTempo, 3);
+  EXPECT_FALSE(PlayAnalysisBoard.RunTexts.empty());
+  Game.OffenseSide = 0;
+  PlayAnalysisBoard.DownIndex = 0;
+  PlayAnalysisDisplayGrid();
+  EXPECT_EQ(Game.CurrentDown, 3);
 }
 
 }  // namespace
