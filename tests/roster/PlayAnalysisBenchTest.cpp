@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "reports/ReportText.h"
 #include "engine/formulas/FormulaState.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/TestSupport.h"
@@ -361,6 +363,20 @@ TEST(PlayAnalysisDefense, KeyAndCoverRows) {
   PlayAnalysisCoverMan cb{12, false, "CB", "Hill", "CB", 7};
   EXPECT_EQ(PlayAnalysisCoverRow("Moss, R ", 40, 620, &cb, "Hill, T "), "Moss, R (40/15.5) vs Hill, T 7 CB   ");
   EXPECT_EQ(PlayAnalysisCoverRow("Moss, R", 0, 0, nullptr, ""), "Moss, R (0/0.0) vs NONE");
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(PlayAnalysisReport, AReportThatCannotBeWrittenIsToldWithItsPath) {
+  Folders.LeagueFolder = "C:\\no such league\\";
+  EXPECT_FALSE(PlayAnalysisShowReport({"Test Results: A B"}));
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("C:\\no such league\\TEMPGRV.TXT"), std::string::npos);
+  EXPECT_NE(Report.ReportKind, "PLAY-TEST");
 }
 
 }  // namespace
