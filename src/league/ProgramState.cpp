@@ -40,6 +40,7 @@
 #include "roster/RosterEntries.h"
 #include "roster/GamePlanEditor.h"
 #include "roster/OffenseSpreadsheet.h"
+#include "roster/PlayAnalysisBench.h"
 #include "roster/QuickDefenseEditor.h"
 #include "roster/TeamBoardState.h"
 #include "roster/TeamEditingState.h"
@@ -220,6 +221,7 @@ void ResetProgramState() {
   ResetInPlace(EditRoster);
   ResetInPlace(CoachExchange);
   ResetInPlace(RosterEntries);
+  ResetInPlace(PlayAnalysisBoard);
   ResetInPlace(RosterStatPanels);
   ResetInPlace(RosterHistory);
   ResetInPlace(PlayerEditor);
