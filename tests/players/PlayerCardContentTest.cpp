@@ -1,0 +1,250 @@
+#include "players/PlayerCardContent.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace gv {
+namespace {
+
+const std::string CR(1, CardLineBreak);
+
+TEST(PlayerCardRatings, BlockerBlockAndBadge) {
+  struct Case {
+    int run, pass;
+    std::string star, block, badge;
+  } cases[] = {
+      {6, 5, "", "Blocking:  5.5" + CR + CR + "Run  6  Pass  5", "5.5"},
+      {6, 5, "*", "Blocking:  5.5" + CR + CR + "Run  6*  Pass  5*", "5.5"},
+      {10, 11, "", "Blocking: 10+" + CR + CR + "Run  10  Pass 10+", "10+"},
+      // "10+" parts carry no star on a blocker's card.
+      {11, 11, "*", "Blocking: 10+" + CR + CR + "Run 10+  Pass 10+", "10+"},
+      {1, 0, "", "Blocking:  .5" + CR + CR + "Run  1  Pass  0", ".5"},
+      {10, 10, "", "Blocking:  10" + CR + CR + "Run  10  Pass  10", "10"},
+  };
+  for (const Case& c : cases) {
+    const CardRatingsText t = CardBlockerRatings(c.run, c.pass, c.star);
+    EXPECT_EQ(t.Block, c.block) << c.run << "/" << c.pass;
+    EXPECT_EQ(t.Badge, c.badge) << c.run << "/" << c.pass;
+  }
+}
+
+TEST(PlayerCardRatings, DefenderBlockAndBadge) {
+  struct Case {
+    int grade, run, pass, rush;
+    std::string star, block, badge;
+  } cases[] = {
+      {7, 6, 0, 8, "*", "Defense 7*" + CR + CR + "Run  6*  Rush  8*", "7"},
+      {7, 6, 5, 0, "", "Defense 7" + CR + CR + "Run  6  Pass  5", "7"},
+      // A defender's "10+" parts do carry the star.
+      {11, 11, 11, 11, "*", "Defense 10+*" + CR + CR + "Run 10+*  Pass 10+*  Rush 10+*", "10+"},
+      {0, 0, 0, 0, "", "Defense 0" + CR + CR, "0"},
+  };
+  for (const Case& c : cases) {
+    const CardRatingsText t = CardDefenderRatings(c.grade, c.run, c.pass, c.rush, c.star);
+    EXPECT_EQ(t.Block, c.block) << c.grade;
+    EXPECT_EQ(t.Badge, c.badge) << c.grade;
+  }
+}
+
+TEST(PlayerCardIdentity, AgeDurabilityAndHeightLines) {
+  EXPECT_EQ(CardAgeDurabilityLine(0, 4, "c"), "  Dur: 4-");
+  EXPECT_EQ(CardAgeDurabilityLine(27, 4, "e"), "Age: 27  Dur: 4+");
+  EXPECT_EQ(CardAgeDurabilityLine(31, 2, ""), "Age: 31  Dur: 2");
+
+  struct Case {
+    int feet, inches, weight;
+    std::string line;
+  } cases[] = {
+      {6, 2, 215, "6-2  215"}, {12, 0, 215, ""},  {0, 5, 215, ""},        {9, 11, 600, "9-11  600"},
+      {6, 12, 215, ""},        {6, -1, 215, ""},  {6, 2, 601, "6-2"},     {6, 2, 0, "6-2"},
+      {1, 0, 1, "1-0  1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CardHeightWeightLine(c.feet, c.inches, c.weight), c.line) << c.feet << "-" << c.inches << " " << c.weight;
+}
+
+TEST(PlayerCardCareer, LineByRoleAndSlotLabel) {
+  CardCareerTotals sacksOnly;
+  sacksOnly.Sacks = 5;
+  EXPECT_EQ(CardCareerLine(true, "", sacksOnly), "Career: 5 Sk");
+
+  CardCareerTotals defender;
+  defender.Tackles = 88;
+  defender.Sacks = 12;
+  defender.Interceptions = 4;
+  EXPECT_EQ(CardCareerLine(true, "", defender), "Career:  88 Tk,  12 Sk,  4 Int");
+  EXPECT_EQ(CardCareerLine(true, "", CardCareerTotals{}), "Career:");
+
+  CardCareerTotals receiver;
+  receiver.Receptions = 280 + 20;  // career record plus the replay line
+  receiver.ReceivingYards = 4000;
+  receiver.ReceivingTouchdowns = 30;
+  EXPECT_EQ(CardCareerLine(false, "WR", receiver), "Career Rec: 300 / 4000 Yds, 30 Td");
+  EXPECT_EQ(CardCareerLine(false, "TE", receiver), "Career Rec: 300 / 4000 Yds, 30 Td");
+
+  CardCareerTotals runner;
+  runner.RushYards = 5432;
+  runner.RushTouchdowns = 41;
+  runner.Games = 90;
+  EXPECT_EQ(CardCareerLine(false, "RB", runner), "Career Rush: 5432 Yds, 41 Td");
+  EXPECT_EQ(CardCareerLine(false, "LT", runner), "Career: 90 Games");
+  EXPECT_EQ(CardCareerLine(false, "QB", runner), "Career:");
+}
+
+TEST(PlayerCardPasser, HeaderRowsAndBadge) {
+  EXPECT_EQ(CardPasserHeader(false), "   Cmp Att  Yds Td In  Sk  Rate");
+  EXPECT_EQ(CardPasserHeader(true), "   Att Cmp  Yds Td In  Sk  Rate");
+  EXPECT_EQ(CardPasserRow(" R ", 20, 30, 250, 2, 1, 0, 100.7, false), " R  20  30  250  2  1   0 100.7");
+  EXPECT_EQ(CardPasserRow(" R ", 20, 30, 250, 2, 1, 0, 100.7, true), " R  30  20  250  2  1   0 100.7");
+  // At the column's width the padded blank goes; beyond it the value is kept whole.
+  EXPECT_EQ(CardPasserRow(" C ", 300, 450, 4000, 30, 10, 25, 95.25, false), " C 300 450 4000 30 10  25  95.3");
+  EXPECT_EQ(CardPasserRow(" C ", 3000, 4500, 40000, 300, 100, 250, 0, false),
+            " C 3000 4500 40000 300 100 250   0.0");
+  EXPECT_EQ(CardPasserBadge(100.7), "Pass 100.7");
+  EXPECT_EQ(CardPasserBadge(0), "Pass 0.0");
+}
+
+TEST(PlayerCardColumns, WideValuesStayWhole) {
+  EXPECT_EQ(CardColumn(" 5", 3), "  5");
+  EXPECT_EQ(CardColumn(" 123", 3), "123");
+  EXPECT_EQ(CardColumn("12.3", 3), "12.3");  // 12.3 yards a carry never reads "2.3"
+  EXPECT_EQ(CardColumn(" 1234", 3), "1234");
+}
+
+TEST(PlayerCardUsage, WarningByLabelLevelAndTrigger) {
+  EXPECT_EQ(CardUsageWarning("RB", 2, 0, "x"), "Rushing Pen Level 2!");
+  EXPECT_EQ(CardUsageWarning("RB", 0, 9, "12/20"), "Rushing Usage: 12/20");
+  EXPECT_EQ(CardUsageWarning("RB", 0, 10, "12/20"), "");
+  EXPECT_EQ(CardUsageWarning("WR", 1, 0, ""), "Receiving Pen Level 1!");
+  EXPECT_EQ(CardUsageWarning("TE", 0, 4, "3/6"), "Receiving Usage: 3/6");
+  EXPECT_EQ(CardUsageWarning("TE", 0, 5, "3/6"), "");
+  EXPECT_EQ(CardUsageWarning("QB", 3, 0, ""), "Passing Pen Level 3!");
+  EXPECT_EQ(CardUsageWarning("QB", 0, 19, "20/30"), "Passing Usage: 20/30");
+  EXPECT_EQ(CardUsageWarning("QB", 0, 20, "20/30"), "");
+  EXPECT_EQ(CardUsageWarning("LT", 3, 0, "x"), "");
+}
+
+class PlayerCardPhoto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("cardphoto_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    folder = dir.string() + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void Write(const std::string& name, std::size_t bytes) {
+    std::ofstream(dir / name, std::ios::binary) << std::string(bytes, 'x');
+  }
+  std::filesystem::path dir;
+  std::string folder;
+};
+
+TEST_F(PlayerCardPhoto, SizeThresholdAndGenericFigure) {
+  struct Case {
+    std::size_t bytes;
+    bool generic;
+    bool loads;
+    std::string figure;
+  } cases[] = {
+      {40, true, false, "QbImage"}, {40, false, false, ""}, {50, true, false, "QbImage"},
+      {50, false, false, ""},       {51, false, true, ""},  {51, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    Write("Smith.JPG", c.bytes);
+    const CardPhotoChoice got = ChooseCardPhoto(folder, "Smith.JPG   ", c.generic, "QB");
+    EXPECT_EQ(!got.File.empty(), c.loads) << c.bytes << " " << c.generic;
+    if (c.loads) {
+      EXPECT_EQ(got.File, folder + "Smith.JPG");
+    }
+    EXPECT_EQ(got.Figure, c.figure) << c.bytes << " " << c.generic;
+  }
+}
+
+TEST_F(PlayerCardPhoto, OnlyBarePictureNamesInsideTheFolder) {
+  Write("Smith.JPEG", 400);
+  Write("smith.png", 400);
+  Write("sub/x.jpg", 400);
+  std::ofstream(dir.parent_path() / "x.jpg") << std::string(400, 'x');
+  EXPECT_EQ(ChooseCardPhoto(folder, "Smith.JPEG", false, "QB").File, folder + "Smith.JPEG");
+  EXPECT_TRUE(ChooseCardPhoto(folder, "smith.png", false, "QB").File.empty());
+  EXPECT_EQ(ChooseCardPhoto(folder + "sub/", "..\\x.jpg", true, "LB").Figure, "LbImage");
+  for (const std::string bad : {"..\\x.jpg", "../x.jpg", "sub/x.jpg", "sub\\x.jpg", "C:x.jpg", "..x.jpg"}) {
+    EXPECT_FALSE(CardPhotoNameAccepted(bad)) << bad;
+    EXPECT_TRUE(ChooseCardPhoto(folder, bad, false, "QB").File.empty()) << bad;
+  }
+  EXPECT_FALSE(CardPhotoNameAccepted(std::string("a\0.jpg", 6)));
+  // A folder in place of the file, or no file at all, is no photo.
+  std::filesystem::create_directories(dir / "Folder.jpg");
+  EXPECT_TRUE(ChooseCardPhoto(folder, "Folder.jpg", false, "QB").File.empty());
+  EXPECT_EQ(ChooseCardPhoto(folder, "Missing.gif", true, "K").Figure, "KickerImage");
+  EXPECT_EQ(ChooseCardPhoto(folder, "", true, "??").Figure, "GenericImage");
+  std::filesystem::remove(dir.parent_path() / "x.jpg");
+}
+
+TEST(PlayerCardGuards, BoxDrawnOnlyWhenEveryGuardPasses) {
+  CardGuardInputs ok;
+  ok.PlayerIndex = 5;
+  ok.TeamSlot = 1;
+  ok.PlayboxState = "OFFENSE";
+  EXPECT_TRUE(CardBoxDrawn(ok));
+  CardGuardInputs in = ok;
+  in.PlayboxState = "DEFENSE";
+  EXPECT_TRUE(CardBoxDrawn(in));
+  in = ok, in.PlayerIndex = 100;
+  EXPECT_TRUE(CardBoxDrawn(in));
+
+  std::vector<CardGuardInputs> refused(9, ok);
+  refused[0].FieldExpandedForVideo = 1;
+  refused[1].HideRealStats = 1;
+  refused[2].PlayerIndex = 0;
+  refused[3].PlayerIndex = 101;
+  refused[4].TeamSlot = 3;
+  refused[5].PlayboxState = "KICKOFF";
+  refused[6].BothCoachesComputer = true;
+  refused[7].ZoomRunning = true;
+  refused[8].TeamSlot = 0;
+  for (std::size_t i = 0; i < refused.size(); ++i) EXPECT_FALSE(CardBoxDrawn(refused[i])) << i;
+}
+
+TEST(PlayerCardPlacement, HorizontalViewSidesAndFallbacks) {
+  CardHorizontalPlacement p;
+  p.BallLeft = 1000;
+  p.MarkerWidth = 300;
+  p.FieldWidth = 14000;
+  p.BoxWidth = 3685.05;
+  // Visiting offence: left of the ball would fall below 1 % of the field width.
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 4000);
+  p.BallLeft = 8000;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 8000 - 1800 - 3685.05);
+  p.OffenseSide = 2;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 9800);
+  p.BallLeft = 12000;  // the right edge would pass 99 % of the field
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 12000 - 3000 - 3685.05);
+  p.Defensive = true;
+  p.DefenseSide = 2;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 12000 - 1800 - 3685.05);
+  p.BallLeft = 2000;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 5000);
+  p.DefenseSide = 1;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 3800);
+  p.BallLeft = 12000;
+  EXPECT_DOUBLE_EQ(CardBoxLeftHorizontal(p), 12000 - 3000 - 3685.05);
+}
+
+TEST(PlayerCardPlacement, BelowTheScoreboardAndBoxSize) {
+  EXPECT_DOUBLE_EQ(CardBoxTopBelowScoreboard(100, 0, 1000), 1100);
+  EXPECT_DOUBLE_EQ(CardBoxTopBelowScoreboard(1100, 0, 1000), 1100);
+  EXPECT_DOUBLE_EQ(CardBoxTopBelowScoreboard(1500, 0, 1000), 1500);
+  const CardBoxSize s = CardBoxSizeFor(11400);
+  EXPECT_NEAR(s.Height, 4913.4, 1e-9);
+  EXPECT_NEAR(s.Width, 3685.05, 1e-9);
+}
+
+}  // namespace
+}  // namespace gv
