@@ -234,3 +234,200 @@ CardBoxSize CardBoxSizeFor(double windowHeight) {
 }
 
 }  // namespace gv
+
+namespace gv {
+
+CardLayout LayoutPlayerCard(double W, double H, bool wideBadge, const CardDesign& d) {
+  CardLayout c;
+  CardRect& name = c.Name;
+  name.Width = 0.96 * W;
+  name.Height = d.NameHeight * H;
+  name.Left = (W - name.Width) / 2;
+  name.Top = name.Left;
+
+  CardRect& photo = c.Photo;
+  photo.Height = 0.28 * H;
+  photo.Width = photo.Height / d.PhotoHeightToWidth;
+  photo.Left = name.Left;
+  photo.Top = 1.5 * name.Top + name.Height;
+
+  CardRect& nick = c.Nickname;
+  nick.Width = name.Width;
+  nick.Height = d.NicknameHeight * H;
+  nick.Left = name.Left;
+  nick.Top = H - nick.Height - name.Top;
+
+  CardRect& match = c.Matchup;
+  match.Width = d.MatchupWidthOfName * name.Width;
+  match.Height = d.MatchupHeight * H;
+  match.Left = nick.Left + nick.Width / 2 - match.Width / 2;
+  match.Top = nick.Top - 1.1 * match.Height;
+
+  for (int i = 0; i <= 4; ++i) {
+    CardRect& s = c.StatLines[i];
+    s.Width = name.Width;
+    s.Height = d.StatLineHeight * H;
+    s.Left = name.Left;
+    s.Top = 0.67 * H + i * s.Height - 10 * i;
+  }
+  // The career line stands directly above the header.
+  c.StatLines[4].Top = c.StatLines[0].Top - 1.1 * c.StatLines[0].Height;
+
+  CardRect& year = c.SeasonYear;
+  year.Height = 0.95 * name.Height;
+  year.Width = 0.35 * (0.98 * name.Width - photo.Width);
+  year.Left = (2 * name.Left + photo.Width + name.Width) / 2 - year.Width / 2 + photo.Left / 2;
+  year.Top = 0.95 * photo.Top;
+
+  const CardRect* above = &year;
+  for (CardRect& line : c.IdentityLines) {
+    line.Width = 0.98 * name.Width - photo.Width;
+    line.Height = d.IdentityLineHeight * H;
+    line.Left = above->Left + above->Width / 2 - line.Width / 2;
+    line.Top = above->Top + 0.97 * above->Height;
+    above = &line;
+  }
+
+  CardRect& block = c.RatingsBlock;
+  block.Width = 0.8 * W;
+  block.Height = 3.9 * c.IdentityLines[0].Height;
+  block.Left = (W - block.Width) / 2;
+  block.Top = photo.Top + photo.Height + 2.1 * name.Top;
+
+  CardRect& panel = c.RatingsPanel;
+  panel.Width = 1.1 * block.Width;
+  panel.Height = 1.15 * block.Height;
+  panel.Left = block.Left + block.Width / 2 - panel.Width / 2;
+  panel.Top = block.Top + block.Height / 2 - panel.Height / 2;
+
+  CardRect& badge = c.Badge;
+  badge.Width = W * 0.04 * (wideBadge ? 9 : 4);
+  badge.Height = year.Height;
+  const CardRect& college = c.IdentityLines[2];
+  badge.Left = college.Left + college.Width / 2 - badge.Width / 2;
+  badge.Top = photo.Top + photo.Height - badge.Height;
+
+  CardRect& logo = c.Logo;
+  logo.Height = logo.Width = 2.1 * c.StatLines[0].Height;
+  logo.Left = name.Left + name.Width - 0.5 * name.Left - logo.Width;
+  logo.Top = H - logo.Height - 1.3 * name.Left;
+  return c;
+}
+
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+bool InSet(const std::string& code, std::initializer_list<const char*> set) {
+  for (const char* s : set)
+    if (code == s) return true;
+  return false;
+}
+
+bool ReceivingTablePosition(const std::string& code) {
+  return InSet(code, {"RB", "TE", "WR", "RB-WR", "TE-WR", "HB"});
+}
+
+std::string CountCol(int n, int w) { return CardColumn(Str(static_cast<long long>(n)), w); }
+std::string AvgCol(double a, double b, int w) { return CardColumn(Format(Ratio(a, b), "#0.0"), w); }
+
+int Touches(const CardStatLine& s) {
+  return s.TimesSacked + s.RushAttempts + s.Receptions + s.KickReturns + s.PuntReturns;
+}
+
+}  // namespace
+
+std::string CardPasserRatingsBlock(const CardStatLine& r) {
+  const std::string upper = "Comp " + Format(100.0 * Ratio(r.Completions, r.Attempts), "##0.0") + "    TD " +
+                            Format(100.0 * Ratio(r.PassTouchdowns, r.Attempts), "##0.0") + "    Avg " +
+                            Format(Ratio(r.PassYards, r.Completions), "##0.0") + CardLineBreak + "Int " +
+                            Format(100.0 * Ratio(r.Interceptions, r.Attempts), "##0.0") + "  Sack " +
+                            Format(100.0 * Ratio(r.TimesSacked, r.Attempts + r.TimesSacked), "##0.0");
+  const std::string lower = "Rush " + Plain(r.RushAttempts) + " Avg " +
+                            Format(Ratio(r.RushYards, r.RushAttempts), "##0.0") + CardLineBreak + "Fumble " +
+                            Format(100.0 * Ratio(r.Fumbles, Touches(r)), "##0.0");
+  return upper + CardLineBreak + lower;
+}
+
+CardRatingsText CardReceiverRatings(const CardReceiverInputs& in, const CardStatLine& r) {
+  CardRatingsText out;
+  std::string upper = in.ReceivingRating <= 10 ? "Receiving: " + Str(static_cast<long long>(in.ReceivingRating))
+                                               : std::string("Receiving: 10+");
+  out.Badge = in.ReceivingRating <= 10 ? "Rec " + Plain(in.ReceivingRating) : std::string("Rec 10+");
+  upper += "  Avg " + Format(Ratio(r.ReceivingYards, r.Receptions), "#0.0") + CardLineBreak;
+  if (r.RushAttempts > 0 || in.OwnCode.rfind("RB", 0) == 0) {
+    std::string style;
+    if (in.RushingStyle == "I") style = "In";
+    if (in.RushingStyle == "O") style = "Out";
+    if (in.RushingStyle == "Q") style = "QB";
+    if (in.RushingStyle == "B") style = "Both";
+    upper += "Rush:" + style + "  Short " + Plain(in.ShortYardage) + "  Break " + Plain(in.Breakaway);
+    if (TrimBlanks(in.SlotLabel) == "RB") out.Badge = "Rush " + Format(Ratio(r.RushYards, r.RushAttempts), "#0.0");
+  }
+  upper += CardLineBreak + std::string("Fumble ") + Format(100.0 * Ratio(r.Fumbles, Touches(r)), "##0.0");
+  const std::string lower = RatingPart("Block: Run", in.Run, in.Star, false) + RatingPart("  Pass", in.Pass, in.Star, true);
+  out.Block = upper + CardLineBreak + lower;
+  return out;
+}
+
+CardTable CardTableFor(bool defensive, const std::string& ownCode, const CardStatLine& real) {
+  if (defensive) return CardTable::Defense;
+  const std::string code = TrimBlanks(ownCode);
+  const bool receiving = ReceivingTablePosition(code);
+  if ((receiving && real.RushAttempts > real.Receptions) || (!receiving && code.rfind("RB", 0) == 0))
+    return CardTable::Rusher;
+  if (receiving) return CardTable::Receiver;
+  if (InSet(code, {"OL", "G-T", "C-G", "C-T", "T", "C", "G"})) return CardTable::Lineman;
+  if (code.rfind("QB", 0) == 0) return CardTable::Passer;
+  return CardTable::None;
+}
+
+std::string CardTableHeader(CardTable table, bool attemptsFirst) {
+  switch (table) {
+    case CardTable::Receiver: return "   Rec  Yds  Avg Lg Td Run  Avg";
+    case CardTable::Rusher: return "  Rush  Yds Avg Lg Td  Rec  Avg";
+    case CardTable::Lineman: return "     G  BigH  Sk BadRn Pen";
+    case CardTable::Passer: return CardPasserHeader(attemptsFirst);
+    case CardTable::Defense: return "    Tk  Sk Hur Stf Def  FF Int ";
+    case CardTable::None: break;
+  }
+  return {};
+}
+
+std::string CardTableRow(CardTable table, int set, const CardStatLine& s, double rating, bool gameInProgress,
+                         bool attemptsFirst) {
+  static const char* const labels[] = {"", " R ", " C ", " G "};
+  const std::string label = set >= 1 && set <= 3 ? labels[set] : "";
+  switch (table) {
+    case CardTable::Receiver:
+      return label + CountCol(s.Receptions, 3) + " " + CountCol(s.ReceivingYards, 4) + " " +
+             AvgCol(s.ReceivingYards, s.Receptions, 4) + " " + CountCol(s.ReceivingLong, 2) + " " +
+             CountCol(s.ReceivingTouchdowns, 2) + " " + CountCol(s.RushAttempts, 3) + " " +
+             AvgCol(s.RushYards, s.RushAttempts, 4);
+    case CardTable::Rusher:
+      return label + CountCol(s.RushAttempts, 3) + " " + CountCol(s.RushYards, 4) + " " +
+             AvgCol(s.RushYards, s.RushAttempts, 3) + " " + CountCol(s.RushLong, 2) + " " +
+             CountCol(s.RushTouchdowns, 2) + " " + CountCol(s.Receptions, 4) + " " +
+             AvgCol(s.ReceivingYards, s.Receptions, 4);
+    case CardTable::Lineman: {
+      std::string row = label + " " + CountCol(s.Games, 2);
+      if (set == 2 || (set == 3 && gameInProgress))
+        row += "   " + CountCol(s.BigHoles, 3) + "  " + CountCol(s.SacksAllowed, 2) + "   " + CountCol(s.BadRuns, 3) +
+               "  " + CountCol(s.Penalties, 2);
+      if (set == 3 && !gameInProgress) return label;
+      return row;
+    }
+    case CardTable::Passer:
+      return CardPasserRow(label, s.Completions, s.Attempts, s.PassYards, s.PassTouchdowns, s.Interceptions,
+                           s.TimesSacked, rating, attemptsFirst);
+    case CardTable::Defense:
+      return label + CountCol(s.Tackles, 3) + " " + CountCol(s.Sacks, 3) + " " + CountCol(s.Hurries, 3) + " " +
+             CountCol(s.Stuffs, 3) + " " + CountCol(s.PassesDefended, 3) + " " + CountCol(s.ForcedFumbles, 3) + " " +
+             CountCol(s.DefInterceptions, 3);
+    case CardTable::None: break;
+  }
+  return {};
+}
+
+}  // namespace gv

@@ -95,3 +95,71 @@ struct CardBoxSize {
 CardBoxSize CardBoxSizeFor(double windowHeight);
 
 }  // namespace gv
+
+namespace gv {
+
+// One element's place inside the card box (twips, the box's own coordinates).
+struct CardRect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// The card's designed line heights, as fractions of the box height, and the photo's ratio.
+struct CardDesign {
+  double NameHeight = 0.07;         // name line
+  double IdentityLineHeight = 0.045;  // rating lines 1..3
+  double StatLineHeight = 0.04;     // statistics lines 0..4
+  double NicknameHeight = 0.06;     // nickname line
+  double MatchupHeight = 0.045;     // match-up line
+  double MatchupWidthOfName = 0.8;  // match-up width as a share of the name width
+  double PhotoHeightToWidth = 1.3;
+};
+
+struct CardLayout {
+  CardRect Name, Photo, Nickname, Matchup, SeasonYear, RatingsBlock, RatingsPanel, Badge, Logo;
+  CardRect IdentityLines[3];  // rating lines 1..3
+  CardRect StatLines[5];      // 0 header, 1..3 rows, 4 career line (above the header)
+};
+
+// Every element of a W x H card. `wideBadge`: an offensive card of a player with real
+// passing, receiving or rushing attempts, or of slots 1..6 (the badge is 9 units wide, else 4).
+CardLayout LayoutPlayerCard(double W, double H, bool wideBadge, const CardDesign& design = {});
+
+}  // namespace gv
+
+namespace gv {
+
+// One statistics line of the card (real-life season, replay season or current game).
+struct CardStatLine {
+  int Completions = 0, Attempts = 0, PassYards = 0, PassTouchdowns = 0, Interceptions = 0, TimesSacked = 0;
+  int RushAttempts = 0, RushYards = 0, RushLong = 0, RushTouchdowns = 0;
+  int Receptions = 0, ReceivingYards = 0, ReceivingLong = 0, ReceivingTouchdowns = 0;
+  int Fumbles = 0, KickReturns = 0, PuntReturns = 0, Games = 0;
+  int BigHoles = 0, SacksAllowed = 0, BadRuns = 0, Penalties = 0;
+  int Tackles = 0, Sacks = 0, Hurries = 0, Stuffs = 0, PassesDefended = 0, ForcedFumbles = 0, DefInterceptions = 0;
+};
+
+// The passer's ratings block from his real-life line.
+std::string CardPasserRatingsBlock(const CardStatLine& real);
+
+// Any other offensive player: receiving rating, real-life line, rushing style ("I", "O",
+// "Q", "B"), short-yardage and breakaway traits, effective blocking run and pass, star mark.
+struct CardReceiverInputs {
+  int ReceivingRating = 0;
+  std::string OwnCode;    // trimmed own offensive position code
+  std::string SlotLabel;  // the slot's label in the offensive formation
+  std::string RushingStyle;
+  int ShortYardage = 0, Breakaway = 0;
+  int Run = 0, Pass = 0;
+  std::string Star;
+};
+CardRatingsText CardReceiverRatings(const CardReceiverInputs& in, const CardStatLine& real);
+
+// The statistics table a card shows.
+enum class CardTable { None, Receiver, Rusher, Lineman, Passer, Defense };
+CardTable CardTableFor(bool defensive, const std::string& ownCode, const CardStatLine& real);
+std::string CardTableHeader(CardTable table, bool attemptsFirst);
+// Row `set` (1 real, 2 replay, 3 game) of the table; `rating` is the row's passer rating.
+std::string CardTableRow(CardTable table, int set, const CardStatLine& line, double rating, bool gameInProgress,
+                         bool attemptsFirst);
+
+}  // namespace gv

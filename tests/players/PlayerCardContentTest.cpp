@@ -248,3 +248,177 @@ TEST(PlayerCardPlacement, BelowTheScoreboardAndBoxSize) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+bool Overlap(const CardRect& a, const CardRect& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+TEST(PlayerCardLayout, BoxOfTheGameWindowKeepsItsLinesApart) {
+  for (double windowHeight : {11400.0, 6000.0, 20000.0}) {
+    const CardBoxSize box = CardBoxSizeFor(windowHeight);
+    for (bool wide : {true, false}) {
+      const CardLayout c = LayoutPlayerCard(box.Width, box.Height, wide);
+      std::vector<std::pair<std::string, CardRect>> parts = {
+          {"photo", c.Photo},          {"year", c.SeasonYear},       {"line1", c.IdentityLines[0]},
+          {"line2", c.IdentityLines[1]}, {"line3", c.IdentityLines[2]}, {"panel", c.RatingsPanel},
+          {"career", c.StatLines[4]},  {"stat0", c.StatLines[0]},    {"stat1", c.StatLines[1]},
+          {"stat2", c.StatLines[2]},   {"stat3", c.StatLines[3]},    {"matchup", c.Matchup},
+          {"nickname", c.Nickname}};
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        const CardRect& r = parts[i].second;
+        EXPECT_GE(r.Left, 0) << parts[i].first;
+        EXPECT_GE(r.Top, 0) << parts[i].first;
+        EXPECT_LE(r.Left + r.Width, box.Width + 1e-9) << parts[i].first;
+        EXPECT_LE(r.Top + r.Height, box.Height + 1e-9) << parts[i].first;
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+          // Statistics lines are stacked 10 twips into each other by design.
+          const bool stackedStats = parts[i].first.rfind("stat", 0) == 0 && parts[j].first.rfind("stat", 0) == 0 &&
+                                    parts[i].second.Top + parts[i].second.Height - parts[j].second.Top <= 10 + 1e-9;
+          const bool stackedLines = parts[i].first != "photo" && parts[j].first.rfind("line", 0) == 0 &&
+                                    parts[i].second.Top + parts[i].second.Height - parts[j].second.Top <=
+                                        0.03 * parts[i].second.Height + 1e-9;
+          if (stackedStats || stackedLines) continue;
+          EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+              << parts[i].first << " / " << parts[j].first << " at " << windowHeight;
+        }
+      }
+    }
+  }
+}
+
+TEST(PlayerCardLayout, KnownPositions) {
+  const CardLayout c = LayoutPlayerCard(1000, 2000, true);
+  EXPECT_DOUBLE_EQ(c.Name.Width, 960);
+  EXPECT_DOUBLE_EQ(c.Name.Left, 20);
+  EXPECT_DOUBLE_EQ(c.Name.Top, 20);
+  EXPECT_DOUBLE_EQ(c.Photo.Top, 1.5 * 20 + 140);
+  EXPECT_DOUBLE_EQ(c.Photo.Height, 560);
+  EXPECT_DOUBLE_EQ(c.StatLines[2].Top, 0.67 * 2000 + 2 * 80 - 20);
+  EXPECT_DOUBLE_EQ(c.StatLines[4].Top, 0.67 * 2000 - 88);
+  EXPECT_DOUBLE_EQ(c.Badge.Width, 360);
+  EXPECT_DOUBLE_EQ(LayoutPlayerCard(1000, 2000, false).Badge.Width, 160);
+  EXPECT_DOUBLE_EQ(c.Badge.Top + c.Badge.Height, c.Photo.Top + c.Photo.Height);
+  EXPECT_DOUBLE_EQ(c.Nickname.Top, 2000 - 120 - 20);
+  EXPECT_DOUBLE_EQ(c.Logo.Width, 168);
+  EXPECT_DOUBLE_EQ(c.Logo.Left, 20 + 960 - 10 - 168);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(PlayerCardBlocks, PasserBlockRatiosAndZeroDivisors) {
+  CardStatLine r;
+  r.Completions = 20;
+  r.Attempts = 30;
+  r.PassYards = 250;
+  r.PassTouchdowns = 2;
+  r.Interceptions = 1;
+  r.RushAttempts = 4;
+  r.RushYards = 10;
+  r.Fumbles = 1;
+  r.TimesSacked = 2;
+  r.Receptions = 0;
+  EXPECT_EQ(CardPasserRatingsBlock(r), "Comp 66.7    TD 6.7    Avg 12.5" + CR + "Int 3.3  Sack 6.3" + CR +
+                                           "Rush 4 Avg 2.5" + CR + "Fumble 16.7");
+  CardStatLine sackedOnly;
+  sackedOnly.TimesSacked = 2;
+  EXPECT_EQ(CardPasserRatingsBlock(sackedOnly),
+            "Comp 0.0    TD 0.0    Avg 0.0" + CR + "Int 0.0  Sack 100.0" + CR + "Rush 0 Avg 0.0" + CR + "Fumble 0.0");
+}
+
+TEST(PlayerCardBlocks, ReceiverBlockAndBadge) {
+  CardStatLine r;
+  r.Receptions = 50;
+  r.ReceivingYards = 600;
+  CardReceiverInputs in;
+  in.ReceivingRating = 7;
+  in.OwnCode = "WR";
+  in.SlotLabel = "WR";
+  in.Run = 3;
+  in.Pass = 11;
+  in.Star = "*";
+  CardRatingsText t = CardReceiverRatings(in, r);
+  EXPECT_EQ(t.Block, "Receiving:  7  Avg 12.0" + CR + CR + "Fumble 0.0" + CR + "Block: Run  3*  Pass 10+*");
+  EXPECT_EQ(t.Badge, "Rec 7");
+
+  r.RushAttempts = 100;
+  r.RushYards = 450;
+  r.Fumbles = 3;
+  in.ReceivingRating = 11;
+  in.OwnCode = "RB";
+  in.SlotLabel = "RB";
+  in.RushingStyle = "B";
+  in.ShortYardage = 4;
+  in.Breakaway = 2;
+  in.Run = 11;
+  in.Star = "";
+  t = CardReceiverRatings(in, r);
+  EXPECT_EQ(t.Block, "Receiving: 10+  Avg 12.0" + CR + "Rush:Both  Short 4  Break 2" + CR + "Fumble 2.0" + CR +
+                         "Block: Run 10+  Pass 10+");
+  EXPECT_EQ(t.Badge, "Rush 4.5");
+  in.SlotLabel = "WR";  // the rushing badge is for an "RB" slot only
+  EXPECT_EQ(CardReceiverRatings(in, r).Badge, "Rec 10+");
+}
+
+TEST(PlayerCardTables, TableChoiceHeadersAndRows) {
+  CardStatLine catches;
+  catches.Receptions = 10;
+  catches.RushAttempts = 3;
+  CardStatLine carries;
+  carries.RushAttempts = 11;
+  carries.Receptions = 10;
+  struct Case {
+    bool defensive;
+    std::string code;
+    CardStatLine real;
+    CardTable table;
+  } cases[] = {
+      {false, "WR", catches, CardTable::Receiver}, {false, "RB", catches, CardTable::Receiver},
+      {false, "RB", carries, CardTable::Rusher},   {false, "TE-WR", carries, CardTable::Rusher},
+      {false, "RB-TE", catches, CardTable::Rusher}, {false, "G-T", catches, CardTable::Lineman},
+      {false, "QB-RB", catches, CardTable::Passer}, {false, "K", catches, CardTable::None},
+      {true, "QB", catches, CardTable::Defense},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CardTableFor(c.defensive, c.code, c.real), c.table) << c.code;
+
+  CardStatLine runner;
+  runner.RushAttempts = 20;
+  runner.RushYards = 246;  // 12.3 a carry, wider than its column: shown whole
+  runner.RushLong = 45;
+  runner.RushTouchdowns = 3;
+  runner.Receptions = 4;
+  runner.ReceivingYards = 30;
+  EXPECT_EQ(CardTableHeader(CardTable::Rusher, false), "  Rush  Yds Avg Lg Td  Rec  Avg");
+  EXPECT_EQ(CardTableRow(CardTable::Rusher, 1, runner, 0, false, false), " R  20  246 12.3 45  3    4  7.5");
+  EXPECT_EQ(CardTableRow(CardTable::Receiver, 2, runner, 0, false, false), " C   4   30  7.5  0  0  20 12.3");
+
+  CardStatLine lineman;
+  lineman.Games = 12;
+  lineman.BigHoles = 30;
+  lineman.SacksAllowed = 2;
+  lineman.BadRuns = 5;
+  lineman.Penalties = 1;
+  EXPECT_EQ(CardTableRow(CardTable::Lineman, 1, lineman, 0, true, false), " R  12");
+  EXPECT_EQ(CardTableRow(CardTable::Lineman, 2, lineman, 0, false, false), " C  12    30   2     5   1");
+  EXPECT_EQ(CardTableRow(CardTable::Lineman, 3, lineman, 0, false, false), " G ");
+  EXPECT_EQ(CardTableRow(CardTable::Lineman, 3, lineman, 0, true, false), " G  12    30   2     5   1");
+
+  CardStatLine defender;
+  defender.Tackles = 80;
+  defender.Sacks = 5;
+  defender.DefInterceptions = 2;
+  EXPECT_EQ(CardTableHeader(CardTable::Defense, false), "    Tk  Sk Hur Stf Def  FF Int ");
+  EXPECT_EQ(CardTableRow(CardTable::Defense, 1, defender, 0, false, false), " R  80   5   0   0   0   0   2");
+  EXPECT_EQ(CardTableRow(CardTable::None, 1, defender, 0, false, false), "");
+  EXPECT_EQ(CardTableHeader(CardTable::None, false), "");
+}
+
+}  // namespace
+}  // namespace gv
