@@ -36,7 +36,23 @@ constexpr int32_t Black = 0x000000, White = 0xFFFFFF, Red = 0x0000FF;
 
 bool ValidTeamSlot(int s) { return s == 1 || s == 2; }
 
+// The game window's own box control follows the card: the window's hide paths hide that
+// control, and the card panel shows only while both say shown.
+void SyncBoxControl() {
+  FormControl* box = GameForm.Find("PlayerPictureBox", 0);
+  if (box == nullptr) return;
+  const PlayerCardModel& card = CardBox.Card;
+  box->Visible = card.Visible;
+  if (card.Visible) {
+    box->Left = card.Box.Left;
+    box->Top = card.Box.Top;
+    box->Width = card.Box.Width;
+    box->Height = card.Box.Height;
+  }
+}
+
 void Notify() {
+  SyncBoxControl();
   if (CardBox.Changed != nullptr) CardBox.Changed();
 }
 

@@ -1,4 +1,5 @@
 #include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameFormPlayerCard.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
@@ -296,6 +297,7 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
   LoadGameForm();
+  InstallGameFormPlayerCard(*this);
   Repaint();
   StartTimers();
 }
@@ -781,6 +783,7 @@ void GAMEFORM::Repaint() {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : stacking) entry.second->raise();
   GameFormDefenseFrameAfterPaint(*this);
+  PaintGameFormPlayerCard(*this);
   PaintMenus();
   // The scoreboard's title, once the strip has been drawn.
   if (!ScoreboardView.WindowTitle.empty()) setWindowTitle(Text(ScoreboardView.WindowTitle));
