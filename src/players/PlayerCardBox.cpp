@@ -145,7 +145,7 @@ void Place(CardLabel& label, const CardRect& r) { label.Rect = r; }
 
 // Step 5 of the placement: the box beside the ball on the horizontal and scrimmage views, on
 // the vertical view centred over the field; never above the scoreboard strip.
-void PlaceBox(PlayerCardModel& card, bool defensive, int teamSlot) {
+void PlaceBox(PlayerCardModel& card, bool defensive, bool spotlight, int teamSlot) {
   const double W = card.Box.Width, H = card.Box.Height;
   const double windowHeight = GameWindow.GameFormHeightTwips, windowWidth = GameWindow.GameFormWidthTwips;
   const FormControl* field = GameForm.Find("FieldImage");
@@ -175,7 +175,20 @@ void PlaceBox(PlayerCardModel& card, bool defensive, int teamSlot) {
       }
     }
   } else {
-    top = std::max(0.1 * windowHeight, 0.09 * windowHeight);
+    CardVerticalPlacement v;
+    v.Defensive = defensive;
+    v.Spotlight = spotlight;
+    const FormControl* ball = GameForm.Find("OldFB");
+    const FormControl* cover = GameForm.Find("HidePicture");
+    const FormControl* marker = defensive ? GameForm.Find("DLab", 1) : GameForm.Find("OLab", 9);
+    v.BallTop = ball ? ball->Top : 0;
+    v.BallHeight = ball ? ball->Height : 0;
+    v.CoverHeight = cover ? cover->Height : 0;
+    v.MarkerHeight = marker ? marker->Height : 0;
+    v.YardsToGoal = Game.YardsToGoal;
+    v.BoxHeight = H;
+    v.WindowHeight = windowHeight;
+    top = CardBoxTopVertical(v);
     left = fieldLeft + (fieldWidth - W) / 2;
   }
   if (const FormControl* strip = GameForm.Find("Picture1")) top = CardBoxTopBelowScoreboard(top, strip->Top, strip->Height);
@@ -508,7 +521,7 @@ void ShowPlayerMouseOverBox() {
     card.UsageWarning.Visible = false;
   }
 
-  PlaceBox(card, defensive, s);
+  PlaceBox(card, defensive, spotlight, s);
   star.StarCardPlayer = star.StarCardTeamSlot = star.StarCardOffenseFormation = star.StarCardDefenseFormation = 0;
   star.StarCardPlatoon.clear();
   card.ShownTeamSlot = s;

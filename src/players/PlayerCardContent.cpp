@@ -431,3 +431,36 @@ std::string CardTableRow(CardTable table, int set, const CardStatLine& s, double
 }
 
 }  // namespace gv
+
+namespace gv {
+
+double CardBoxTopVertical(const CardVerticalPlacement& p) {
+  double top = 0.1 * p.WindowHeight;
+  if (!p.Spotlight) {
+    const double t = p.BallTop, h = p.BallHeight, H = p.BoxHeight, L = p.MarkerHeight, Hh = p.CoverHeight;
+    const double lowest = 2 * Hh - H - 200;
+    if (!p.Defensive) {
+      top = t - H / 2;
+      if (p.YardsToGoal > 89) top = t - H;
+      if (t > H + 200) top = t - H;
+      if (p.YardsToGoal <= 10) top = t + 7.5 * L;
+      if (lowest > t + H + 7.5 * L + 200) top = t - H;
+      if (top < 200) top = t + 8 * L;
+      if (top > lowest) top = t - H;
+    } else {
+      top = t;
+      if (p.YardsToGoal > 24) top = t + h / 2 - H / 2;
+      if (p.YardsToGoal > 89) top = t + h / 2 - H;
+      if (lowest > t + H) top = t - H - 200;
+      if (t - H - 8 * L > 200) top = t - H - 8 * L - 200;
+      // Back beside the ball only while twice the cover panel still reaches below the box.
+      if (2 * Hh + 200 > t + H + 200) top = t;
+      if (top < 100) top = t;
+      if (top > lowest) top = std::max(t - H - 9 * L, 200.0);
+    }
+    top = std::max(top, 0.08 * p.WindowHeight);
+  }
+  return std::max(top, 0.09 * p.WindowHeight);
+}
+
+}  // namespace gv

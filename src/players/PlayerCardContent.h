@@ -163,3 +163,22 @@ std::string CardTableRow(CardTable table, int set, const CardStatLine& line, dou
                          bool attemptsFirst);
 
 }  // namespace gv
+
+namespace gv {
+
+// The box's Top on the vertical view (twips), from the ball marker's Top t and height h, the
+// cover panel's height, the marker height L and the yards to the goal; with the spotlight
+// the fixed first placement at 0.1 x the window height.
+struct CardVerticalPlacement {
+  bool Defensive = false;
+  bool Spotlight = false;
+  double BallTop = 0, BallHeight = 0;
+  double CoverHeight = 0;
+  double MarkerHeight = 0;
+  int YardsToGoal = 0;
+  double BoxHeight = 0;
+  double WindowHeight = 0;
+};
+double CardBoxTopVertical(const CardVerticalPlacement& p);
+
+}  // namespace gv

@@ -422,3 +422,45 @@ TEST(PlayerCardTables, TableChoiceHeadersAndRows) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST(PlayerCardPlacement, VerticalViewFollowsTheBall) {
+  CardVerticalPlacement p;
+  p.WindowHeight = 11400;
+  p.BoxHeight = 4913.4;
+  p.MarkerHeight = 300;
+  p.CoverHeight = 6000;
+  p.BallHeight = 120;
+  p.YardsToGoal = 40;
+  // Offence, ball low on the field: the box stands above the ball.
+  p.BallTop = 8000;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 8000 - 4913.4);
+  // Ball near the top: below the ball by eight marker heights.
+  p.BallTop = 1500;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 1500 + 2400);
+  // A short cover panel leaves no room below: above the ball, raised to 0.09 of the window.
+  p.CoverHeight = 3000;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 0.09 * 11400);
+  p.CoverHeight = 6000;
+  // Inside the ten: below the ball by 7.5 marker heights.
+  p.YardsToGoal = 10;
+  p.BallTop = 2000;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 2000 + 2250);
+  // Defence: next to the ball while twice the cover panel reaches below the box.
+  p.Defensive = true;
+  p.YardsToGoal = 20;
+  p.BallTop = 1200;
+  p.CoverHeight = 5000;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 1200);
+  // Never above 0.09 of the window; the spotlight takes the fixed first placement.
+  p.BallTop = 100;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 0.09 * 11400);
+  p.Spotlight = true;
+  p.BallTop = 8000;
+  EXPECT_DOUBLE_EQ(CardBoxTopVertical(p), 0.1 * 11400);
+}
+
+}  // namespace
+}  // namespace gv
