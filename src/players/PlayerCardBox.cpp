@@ -143,7 +143,7 @@ int FirstTrigger(const UsageTriggerList& list) { return list[1]; }
 
 void Place(CardLabel& label, const CardRect& r) { label.Rect = r; }
 
-// Step 5 of the placement: the box beside the ball on the horizontal and scrimmage views, on
+// The box beside the ball on the horizontal and scrimmage views, on
 // the vertical view centred over the field; never above the scoreboard strip.
 void PlaceBox(PlayerCardModel& card, bool defensive, bool spotlight, int teamSlot) {
   const double W = card.Box.Width, H = card.Box.Height;
@@ -290,7 +290,7 @@ void ShowPlayerMouseOverBox() {
                 : CardBox.CardDefenseFormation;
   const std::string offenseLabel = OffenseLabelAt(slot, offenseTable);
 
-  // Step 1: the career match.
+  // the career match.
   Careers.CareerRecordIndex = 0;
   if (LeagueRules.DisplayCareerStats == 1) {
     const int birth = League.SlotPlayerStats[1][s][p].SeasonYearOffset + 1850 - id.Age;
@@ -305,21 +305,21 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // Step 3: the name line.
+  // the name line.
   std::string name = Trim(League.PlayerFirstNames[s][p]) + " " + Trim(League.PlayerLastNames[s][p]);
   if (id.UniformNumber != 0) name += "   " + std::to_string(id.UniformNumber);
   std::string label = defensive ? DefenseLabelAt(slot, defenseTable) : offenseLabel;
   if (spotlight) label = Trim(defensive ? id.DefensePosition : id.OffensePosition);
   card.Name.Text = label + (defensive ? " " : "   ") + name;
 
-  // Step 4: the identity lines.
+  // the identity lines.
   card.Identity[0].Text = std::to_string(League.SlotPlayerStats[1][s][p].SeasonYearOffset + 1850);
   card.Identity[1].Text =
       CardAgeDurabilityLine(id.Age, traits.Durability, std::string(1, static_cast<char>(traits.DurabilityTrend)));
   card.Identity[2].Text = CardHeightWeightLine(usage.HeightFeet, usage.HeightInches, usage.Weight);
   card.Identity[3].Text = Trim(usage.College);
 
-  // Steps 5 to 10 borrow the engine's working values and give them back.
+  // The game ratings, statistics, match-up and usage lines borrow the engine's working values and give them back.
   const std::string ownCode = Trim(defensive ? id.DefensePosition : id.OffensePosition);
   CardTable table = CardTableFor(defensive, ownCode, real);
   {
@@ -345,7 +345,7 @@ void ShowPlayerMouseOverBox() {
     pass = static_cast<int>(Fix(Lineup.CurrentPassRating));
     star = League.RestPlaysLeft[s][p] > 0 || Lineup.PlayingOwnPosition == "N" ? "*" : "";
 
-    // Step 6 and 7: the ratings block and the badge.
+    // the ratings block and the badge.
     CardRatingsText block;
     const std::string code = ownCode;
     if (defensive) {
@@ -375,7 +375,7 @@ void ShowPlayerMouseOverBox() {
     card.RatingsBlock.Text = block.Block;
     card.Badge.Text = block.Badge;
 
-    // Step 8: the statistics table.
+    // the statistics table.
     const bool attemptsFirst = ProgramSettings.PassingColumnOrder == 1;
     const bool inGame = RulesHooks.GameSessionActive();
     card.Stats[0].Text = CardTableHeader(table, attemptsFirst);
@@ -386,7 +386,7 @@ void ShowPlayerMouseOverBox() {
       card.Stats[set].Text = CardTableRow(table, set, line, rate, inGame, attemptsFirst);
     }
 
-    // Step 9: the match-up line.
+    // the match-up line.
     if (!defensive && slot >= 1 && slot <= 5) {
       const int covering = Game.CoveringDefender[p];
       const int other = Game.DefenseSide;
@@ -414,7 +414,7 @@ void ShowPlayerMouseOverBox() {
       }
     }
 
-    // Step 10: the usage warning of offensive slots 1..6.
+    // the usage warning of offensive slots 1..6.
     if (!defensive && slot >= 1 && slot <= 6) {
       ComputeUsageTriggerLevels();
       const GridData& grid = SidePanels.UsageGrids[s].Data;
@@ -433,7 +433,7 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // Step 11: the career line.
+  // the career line.
   if (const CareerRecord* r = CareerRecordAt(CareerLeaguePass, Careers.CareerRecordIndex)) {
     const CareerStatSums& c = r->Sums[2];
     const PlayerSeasonStats& replay = League.SlotPlayerStats[2][s][p];
@@ -456,7 +456,7 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // Step 12: the layout and the colours.
+  // the layout and the colours.
   const bool wideBadge = !defensive && (real.Attempts > 0 || real.Receptions > 0 || real.RushAttempts > 0 ||
                                         (slot >= 1 && slot <= 6));
   const CardLayout at = LayoutPlayerCard(card.Box.Width, card.Box.Height, wideBadge);
