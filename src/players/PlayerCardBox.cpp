@@ -37,7 +37,7 @@ constexpr int32_t Black = 0x000000, White = 0xFFFFFF, Red = 0x0000FF;
 bool ValidTeamSlot(int s) { return s == 1 || s == 2; }
 
 // The game window's own box control follows the card: the window's hide paths hide that
-// control, and the card panel shows only while both say shown.
+// Control, and the card panel shows only while both say shown.
 void SyncBoxControl() {
   FormControl* box = GameForm.Find("PlayerPictureBox", 0);
   if (box == nullptr) return;
@@ -57,7 +57,7 @@ void Notify() {
 }
 
 // Everything drawing a card borrows from the engine's working values comes back when the
-// drawing ends: the next play reads what it would have read without the hover.
+// Drawing ends: the next play reads what it would have read without the hover.
 class BorrowedCardScratch {
  public:
   BorrowedCardScratch()
@@ -144,7 +144,7 @@ int FirstTrigger(const UsageTriggerList& list) { return list[1]; }
 void Place(CardLabel& label, const CardRect& r) { label.Rect = r; }
 
 // The box beside the ball on the horizontal and scrimmage views, on
-// the vertical view centred over the field; never above the scoreboard strip.
+// The vertical view centred over the field; never above the scoreboard strip.
 void PlaceBox(PlayerCardModel& card, bool defensive, bool spotlight, int teamSlot) {
   const double W = card.Box.Width, H = card.Box.Height;
   const double windowHeight = GameWindow.GameFormHeightTwips, windowWidth = GameWindow.GameFormWidthTwips;
@@ -290,7 +290,7 @@ void ShowPlayerMouseOverBox() {
                 : CardBox.CardDefenseFormation;
   const std::string offenseLabel = OffenseLabelAt(slot, offenseTable);
 
-  // the career match.
+  // The career match.
   Careers.CareerRecordIndex = 0;
   if (LeagueRules.DisplayCareerStats == 1) {
     const int birth = League.SlotPlayerStats[1][s][p].SeasonYearOffset + 1850 - id.Age;
@@ -305,14 +305,14 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // the name line.
+  // The name line.
   std::string name = Trim(League.PlayerFirstNames[s][p]) + " " + Trim(League.PlayerLastNames[s][p]);
   if (id.UniformNumber != 0) name += "   " + std::to_string(id.UniformNumber);
   std::string label = defensive ? DefenseLabelAt(slot, defenseTable) : offenseLabel;
   if (spotlight) label = Trim(defensive ? id.DefensePosition : id.OffensePosition);
   card.Name.Text = label + (defensive ? " " : "   ") + name;
 
-  // the identity lines.
+  // The identity lines.
   card.Identity[0].Text = std::to_string(League.SlotPlayerStats[1][s][p].SeasonYearOffset + 1850);
   card.Identity[1].Text =
       CardAgeDurabilityLine(id.Age, traits.Durability, std::string(1, static_cast<char>(traits.DurabilityTrend)));
@@ -345,7 +345,7 @@ void ShowPlayerMouseOverBox() {
     pass = static_cast<int>(Fix(Lineup.CurrentPassRating));
     star = League.RestPlaysLeft[s][p] > 0 || Lineup.PlayingOwnPosition == "N" ? "*" : "";
 
-    // the ratings block and the badge.
+    // The ratings block and the badge.
     CardRatingsText block;
     const std::string code = ownCode;
     if (defensive) {
@@ -375,7 +375,7 @@ void ShowPlayerMouseOverBox() {
     card.RatingsBlock.Text = block.Block;
     card.Badge.Text = block.Badge;
 
-    // the statistics table.
+    // The statistics table.
     const bool attemptsFirst = ProgramSettings.PassingColumnOrder == 1;
     const bool inGame = RulesHooks.GameSessionActive();
     card.Stats[0].Text = CardTableHeader(table, attemptsFirst);
@@ -386,7 +386,7 @@ void ShowPlayerMouseOverBox() {
       card.Stats[set].Text = CardTableRow(table, set, line, rate, inGame, attemptsFirst);
     }
 
-    // the match-up line.
+    // The match-up line.
     if (!defensive && slot >= 1 && slot <= 5) {
       const int covering = Game.CoveringDefender[p];
       const int other = Game.DefenseSide;
@@ -414,7 +414,7 @@ void ShowPlayerMouseOverBox() {
       }
     }
 
-    // the usage warning of offensive slots 1..6.
+    // The usage warning of offensive slots 1..6.
     if (!defensive && slot >= 1 && slot <= 6) {
       ComputeUsageTriggerLevels();
       const GridData& grid = SidePanels.UsageGrids[s].Data;
@@ -433,7 +433,7 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // the career line.
+  // The career line.
   if (const CareerRecord* r = CareerRecordAt(CareerLeaguePass, Careers.CareerRecordIndex)) {
     const CareerStatSums& c = r->Sums[2];
     const PlayerSeasonStats& replay = League.SlotPlayerStats[2][s][p];
@@ -456,7 +456,7 @@ void ShowPlayerMouseOverBox() {
     }
   }
 
-  // the layout and the colours.
+  // The layout and the colours.
   const bool wideBadge = !defensive && (real.Attempts > 0 || real.Receptions > 0 || real.RushAttempts > 0 ||
                                         (slot >= 1 && slot <= 6));
   const CardLayout at = LayoutPlayerCard(card.Box.Width, card.Box.Height, wideBadge);
