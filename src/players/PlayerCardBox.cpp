@@ -37,7 +37,7 @@ constexpr int32_t Black = 0x000000, White = 0xFFFFFF, Red = 0x0000FF;
 bool ValidTeamSlot(int s) { return s == 1 || s == 2; }
 
 // The game window's own box control follows the card: the window's hide paths hide that
-// Control, and the card panel shows only while both say shown.
+// control, and the card panel shows only while both say shown.
 void SyncBoxControl() {
   FormControl* box = GameForm.Find("PlayerPictureBox", 0);
   if (box == nullptr) return;
@@ -57,7 +57,7 @@ void Notify() {
 }
 
 // Everything drawing a card borrows from the engine's working values comes back when the
-// Drawing ends: the next play reads what it would have read without the hover.
+// drawing ends: the next play reads what it would have read without the hover.
 class BorrowedCardScratch {
  public:
   BorrowedCardScratch()
@@ -144,7 +144,7 @@ int FirstTrigger(const UsageTriggerList& list) { return list[1]; }
 void Place(CardLabel& label, const CardRect& r) { label.Rect = r; }
 
 // The box beside the ball on the horizontal and scrimmage views, on
-// The vertical view centred over the field; never above the scoreboard strip.
+// the vertical view centred over the field; never above the scoreboard strip.
 void PlaceBox(PlayerCardModel& card, bool defensive, bool spotlight, int teamSlot) {
   const double W = card.Box.Width, H = card.Box.Height;
   const double windowHeight = GameWindow.GameFormHeightTwips, windowWidth = GameWindow.GameFormWidthTwips;
