@@ -10,6 +10,7 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   // The windows that create, delete, move and import teams.
   gv::RegisterTeamChangeWindows();
   gv::RegisterGameForm();
+  // The game window's mouse-over player box, also drawn by the star-player spotlight.
   // The game launch: team choice, set-up and preferences, scenario, pre-game and preview.
   gv::RegisterGameLaunchWindows();
   // The play-calling box's poor-play warning.

@@ -1,5 +1,7 @@
 #include "gamewindow/GameReports.h"
 
+#include "players/PlayerCardBox.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -339,8 +341,8 @@ void MarkerMouseOver(bool offense, int index) {
   box.Width = place.Width;
   box.Height = place.Height;
   // 7.
-  MouseCard.CardSlot = index;
-  if (StarPlayerServices.ShowPlayerMouseOverBox) StarPlayerServices.ShowPlayerMouseOverBox();
+  CardBox.CardSlot = index;
+  StarPlayerServices.ShowPlayerMouseOverBox();
 }
 
 void FieldMouseOver(const std::string& name) {

@@ -55,11 +55,11 @@ struct CardPlace {
 CardPlace PlaceMouseOverCard(double markerLeft, double markerTop, double markerWidth, double fieldWidth,
                              double fieldHeight, double windowHeight, bool verticalField);
 
-// What the card of a marker is drawn with (twips and the marker's index 1..11).
+// Where the marker's hover would put the card (twips); the card box places itself, so these
+// are kept for the window's other users. The marker's slot goes to CardBox.CardSlot.
 struct MouseCardState {
   double PlayerPicturePopupLeft = 0;
   double PlayerPicturePopupTop = 0;
-  int CardSlot = 0;
 };
 extern MouseCardState MouseCard;
 

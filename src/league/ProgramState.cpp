@@ -143,6 +143,7 @@
 #include "season/DivisionGames.h"
 #include "season/Standings.h"
 #include "players/CareerRecords.h"
+#include "players/PlayerCardBox.h"
 #include "players/PlayerAnalysis.h"
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
@@ -333,6 +334,7 @@ void ResetProgramState() {
   ResetInPlace(GameDone);
   SetGameDoneWindows(nullptr);
   ResetInPlace(StarPlayerServices);
+  ResetInPlace(CardBox);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

@@ -9,6 +9,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "players/PlayerCardBox.h"
 #include "stats/StatLines.h"
 
 namespace gv {
@@ -16,7 +17,7 @@ namespace gv {
 PlayerBoxState PlayerBox;
 StarPlayerHooks StarPlayerServices;
 
-StarPlayerHooks::StarPlayerHooks() : ShowPlayerMouseOverBox([] {}) {}
+StarPlayerHooks::StarPlayerHooks() : ShowPlayerMouseOverBox([] { gv::ShowPlayerMouseOverBox(); }) {}
 
 namespace {
 

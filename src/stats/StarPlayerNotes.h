@@ -33,7 +33,7 @@ struct PinMarkerPlacement {
 PinMarkerPlacement PlacePinMarker(double nameLeft, double nameTop, double nameWidth, double nameHeight,
                                   double nameFontSize);
 
-// The calls into the player cards, built elsewhere. Default: the box is not drawn.
+// The call into the player card box; tests replace it to count the drawings.
 struct StarPlayerHooks {
   std::function<void()> ShowPlayerMouseOverBox;
   StarPlayerHooks();

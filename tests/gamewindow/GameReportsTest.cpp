@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameReports.h"
+#include "players/PlayerCardBox.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -257,7 +258,7 @@ TEST_F(MarkerCard, TheCardOfAMarkerNearTheRightEdgeStandsLeftOfItAndIsDrawnOnce)
   EXPECT_EQ(drawn, 1);
   EXPECT_EQ(League.CurrentTeamSlot, Game.OffenseSide);
   EXPECT_EQ(League.CurrentPlayerIndex, League.OffenseLineups[Game.OffenseSide][Game.OffenseFormation][3]);
-  EXPECT_EQ(MouseCard.CardSlot, 3);
+  EXPECT_EQ(CardBox.CardSlot, 3);
   EXPECT_NEAR(MouseCard.PlayerPicturePopupLeft, 14000 - 0.75 * 0.431 * 11400, 1e-6);
   // The same marker again: the card already shows him.
   MarkerMouseOver(true, 3);

@@ -5,6 +5,7 @@
 #include "gamewindow/GameMenus.h"
 #include "gamewindow/GameReports.h"
 #include "gamewindow/windows/GameFormMenus.h"
+#include "gamewindow/windows/GameFormPlayerCard.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GameFormSidePanels.h"
 #include "gamewindow/DefensePanelEvents.h"
@@ -319,6 +320,7 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
   LoadGameForm();
+  InstallGameFormPlayerCard(*this);
   Repaint();
   StartTimers();
 }
@@ -832,6 +834,7 @@ void GAMEFORM::Repaint() {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : stacking) entry.second->raise();
   GameFormDefenseFrameAfterPaint(*this);
+  PaintGameFormPlayerCard(*this);
   PaintMenus();
   // The scoreboard's title, once the strip has been drawn.
   if (!ScoreboardView.WindowTitle.empty()) setWindowTitle(Text(ScoreboardView.WindowTitle));
