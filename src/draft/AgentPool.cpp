@@ -564,4 +564,17 @@ int AppendFreeAgent(const FreeAgentRecords& player) {
   }
 }
 
+FreeAgentRecords SlotPlayerAsFreeAgent(int s, int p) {
+  FreeAgentRecords a;
+  a.Id = League.SlotPlayerIds[s][p];
+  a.Real = League.SlotPlayerStats[RealStatSet][s][p];
+  a.Replay = League.SlotPlayerStats[ReplayStatSet][s][p];
+  a.Extra = League.SlotPlayerExtraStats[ReplayStatSet][s][p];
+  a.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][s][p];
+  a.Ratings = League.SlotPlayerRatings[s][p];
+  a.Traits = League.SlotPlayerTraits[s][p];
+  a.Usage = League.SlotPlayerUsage[s][p];
+  return a;
+}
+
 }  // namespace gv

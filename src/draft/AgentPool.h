@@ -136,6 +136,10 @@ struct FreeAgentRecords {
   PlayerUsage Usage;
 };
 
+// The records of roster slot p of team slot s as the pool stores them (replay statistics as
+// set 2).
+FreeAgentRecords SlotPlayerAsFreeAgent(int s, int p);
+
 // Adds a player at the end of the pool files as one save: free agent K + 1, where K is the
 // count "AGENTS" holds now, gets records 7(K + 1) - 6 to 7(K + 1) of "AGENTS" and record K + 1
 // of "AGENTS-II". Returns the new agent's number, or 0 (both files as they were, the user told

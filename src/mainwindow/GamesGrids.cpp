@@ -29,6 +29,7 @@
 #include "reports/WeekReports.h"
 #include "roster/LineupServices.h"
 #include "roster/RosterWindow.h"
+#include "season/AutoplayRun.h"
 #include "season/BoxFileReport.h"
 
 namespace gv {
@@ -176,26 +177,8 @@ void UpcomingGamesGridDblClick(int row) {
   gs.ZoomTarget = gs.ResumedGame = "N";
   Session.CoachType[1] = Session.CoachType[2] = "H";
   gs.InstantGame = gs.QuickAutoGame = "N";
-  Session.GameType = "L";
-  Session.GameSessionActive = "Y";
-  for (int side = 1; side <= 2; ++side) {
-    League.CurrentTeamSlot = side;
-    League.CurrentTeamNumber = League.SlotTeamNumber[side];
-    LoadTeam();
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
+  LoadScheduledGameTeamsAndPark();
   ComputePointSpread();
-  League.CurrentTeamSlot = 1;
-  RosterWindow.RosterLineupSide = "O";
-  gs.WindowCallerContext = "GAME";
-  gs.GameWindowReady = gs.ResumedGame = gs.GameOver = "N";
-  gs.GameParkIndex = std::max<int>(1, League.SlotTeam[2].HomePark);
-  if (FileExists(ParksFileName)) {
-    RecordFile parks(ParksFileName, ParkRecord::RecordLength);
-    parks.ReadRecord(gs.GameParkIndex, gs.GamePark);
-  }
-  gs.GameSetupAccepted = 0;
   SetWeather();
   gs.GameFinished = "N";
   gs.SavedTeamLoopIndex = gs.TeamLoopIndex;

@@ -113,15 +113,7 @@ void DeletePlayerFromSlot(int s, int p) {
 
 bool ReleasePlayerFromSlot(int s, int p) {
   // The pool's copy is written first, so a failed write leaves the player as he was.
-  FreeAgentRecords agent;
-  agent.Id = League.SlotPlayerIds[s][p];
-  agent.Real = League.SlotPlayerStats[RealStatSet][s][p];
-  agent.Replay = League.SlotPlayerStats[ReplayStatSet][s][p];
-  agent.Extra = League.SlotPlayerExtraStats[ReplayStatSet][s][p];
-  agent.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][s][p];
-  agent.Ratings = League.SlotPlayerRatings[s][p];
-  agent.Traits = League.SlotPlayerTraits[s][p];
-  agent.Usage = League.SlotPlayerUsage[s][p];
+  FreeAgentRecords agent = SlotPlayerAsFreeAgent(s, p);
   // 1., 3. and 4. on the pool's copy.
   agent.Id.TeamNumber = AvailableAgentTeam;
   agent.Ratings.OffenseFormationPositions.Fill(0);

@@ -149,19 +149,6 @@ void ReleaseCleanUp(int s, int p) {
   t.DeDepth() = t.DtDepth() = t.IlbDepth() = t.OlbDepth() = t.CbDepth() = t.SafetyDepth() = 0;
 }
 
-FreeAgentRecords AgentOf(int s, int p) {
-  FreeAgentRecords a;
-  a.Id = League.SlotPlayerIds[s][p];
-  a.Real = League.SlotPlayerStats[RealStatSet][s][p];
-  a.Replay = League.SlotPlayerStats[ReplayStatSet][s][p];
-  a.Extra = League.SlotPlayerExtraStats[ReplayStatSet][s][p];
-  a.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][s][p];
-  a.Ratings = League.SlotPlayerRatings[s][p];
-  a.Traits = League.SlotPlayerTraits[s][p];
-  a.Usage = League.SlotPlayerUsage[s][p];
-  return a;
-}
-
 void DiscardPoolInMemory() {
   AgentPool.AgentsLoaded = "N";
   AgentPool.AgentIdentities.Clear();
@@ -254,7 +241,7 @@ void RosterReleasePlayerCommand() {
       const LineupKeep lineups = KeepLineups(s);
       ReleaseCleanUp(s, p);
       SaveTransaction save(Folders.LeagueFolder);
-      const bool appended = AppendFreeAgent(AgentOf(s, p)) != 0;
+      const bool appended = AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) != 0;
       const bool saved = appended && SaveTeamInTransaction();
       if (!saved || !save.Commit()) {
         if (saved) save.Rollback();
@@ -391,7 +378,7 @@ void RosterReleaseAllPlayersCommand() {
     if (League.SlotPlayerIds[s][p].TeamNumber != team) continue;
     kept.emplace_back(p, Keep(s, p));
     ReleaseCleanUp(s, p);
-    ok = AppendFreeAgent(AgentOf(s, p)) != 0;
+    ok = AppendFreeAgent(SlotPlayerAsFreeAgent(s, p)) != 0;
   }
   if (ok) ok = SaveTeamFiles();
   if (!ok || !save.Commit()) {

@@ -39,6 +39,31 @@
 
 namespace gv {
 
+// Both teams of the game in slots 1 and 2 into their slots with their lineups, and the home
+// team's stadium; shared by the unattended games and a game launched from the main page.
+void LoadScheduledGameTeamsAndPark() {
+  GameState& game = Game;
+  Session.GameType = "L";
+  Session.GameSessionActive = "Y";
+  for (int side = 1; side <= 2; ++side) {
+    League.CurrentTeamSlot = side;
+    League.CurrentTeamNumber = League.SlotTeamNumber[side];
+    LoadTeam();
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
+  League.CurrentTeamSlot = 1;
+  RosterWindow.RosterLineupSide = "O";
+  game.WindowCallerContext = "GAME";
+  game.GameWindowReady = game.ResumedGame = game.GameOver = "N";
+  game.GameParkIndex = std::max<int>(1, League.SlotTeam[2].HomePark);
+  if (FileExists(ParksFileName)) {
+    RecordFile parks(ParksFileName, ParkRecord::RecordLength);
+    parks.ReadRecord(game.GameParkIndex, game.GamePark);
+  }
+  game.GameSetupAccepted = 0;
+}
+
 namespace {
 
 constexpr long NoGameKey = 9999999;
@@ -169,25 +194,7 @@ void MarkPlayingBox(long game) {
 // month and, with two computer coaches, the opening coin toss.
 void PrepareScheduledGame() {
   GameState& game = Game;
-  Session.GameType = "L";
-  Session.GameSessionActive = "Y";
-  for (int side = 1; side <= 2; ++side) {
-    League.CurrentTeamSlot = side;
-    League.CurrentTeamNumber = League.SlotTeamNumber[side];
-    LoadTeam();
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
-  League.CurrentTeamSlot = 1;
-  RosterWindow.RosterLineupSide = "O";
-  game.WindowCallerContext = "GAME";
-  game.GameWindowReady = game.ResumedGame = game.GameOver = "N";
-  game.GameParkIndex = std::max<int>(1, League.SlotTeam[2].HomePark);
-  if (FileExists(ParksFileName)) {
-    RecordFile parks(ParksFileName, ParkRecord::RecordLength);
-    parks.ReadRecord(game.GameParkIndex, game.GamePark);
-  }
-  game.GameSetupAccepted = 0;
+  LoadScheduledGameTeamsAndPark();
   InitGameState();
   // Two computer coaches had their opening coin toss drawn here; the set-up keeps it.
   GameSetup.OpeningDrawsMade = Session.CoachType[1] == "C" && Session.CoachType[2] == "C";

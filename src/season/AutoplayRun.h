@@ -19,6 +19,9 @@ long AutoplayGameKey(long game);
 long NextAutoplayGame();
 
 // One step: the next marked game is prepared and played (or the run ends).
+// Both teams of the game in slots 1 and 2 loaded with their lineups, and the home team's
+// stadium read; the session becomes a league game.
+void LoadScheduledGameTeamsAndPark();
 void PlayGamesSelected();
 // Plays game SelectedScheduleGame instantly, after the step has prepared it.
 void QuickAutoLoadAndPlay();
