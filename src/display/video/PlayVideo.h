@@ -60,6 +60,16 @@ struct PlayVideoState {
   double CarrierLane = 0, RunnerLateral = 0, RunnerFinalLateral = 0;
   int32_t RunWaypointCount = 0;
 
+  // ---- Receiver routes (values carry from one receiver's plan to the next) ----
+  double RouteLateral = 0, RouteBreakLateral = 0, RouteDepth = 0;
+  int32_t RouteFrames = 0, TargetRouteFrames = 0;
+  int32_t ThrownTargetSlot = 0;  // the field slot of the player the ball was thrown to
+  OneBased<double, 5> ReceiverLastLateral{};
+
+  // ---- Pass plan values ----
+  int32_t PocketDepth = 0;   // the linemen's base step back: 0 to -3
+  double CatchRunStep = 0;   // yards a frame of the run after the catch
+
   // ---- Screen mapping ----
   double VideoYardWidth = 0;
   double LateralLimitHigh = 19.1, LateralLimitLow = -19.1;
@@ -153,6 +163,11 @@ void AnimatePushPreSnap();
 // ---- Planners ----
 void PlanRunPlayVideoPaths();
 void PlanDefenseVideoPaths();
+// The route of the eligible receiver in formation slot `slot` (1 to 5; others plan nothing).
+void PlanReceiverDecoyRoutes(int slot);
+void PlanPassPlayVideoPaths();
+// The end of an intercepted pass: the pick at the spot, the return and two chasers.
+void PlanInterceptionVideoEnding();
 
 // Lets events run for the video: repaints the window first, and ends the video (through its
 // closing sequence) when the game window was closed meanwhile.

@@ -69,8 +69,7 @@ void RestoreMarkerCaptions() {
   }
 }
 
-// The planners that are not built yet: passes, kicks and the fumble continuations.
-void PlanPassPlayVideoPaths() {}
+// The planners that are not built yet: kicks and the fumble continuations.
 void PlanPuntVideoPaths() {}
 void PlanKickAttemptVideoPaths() {}
 void PlanKickoffVideoPaths() {}
