@@ -10,7 +10,9 @@
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
 
@@ -287,6 +289,95 @@ TEST_F(PassVideoPathsTest, AnOutToTheRightSideIsPickedOffOnTheLeft) {
     EXPECT_LE(x5, -7);
     EXPECT_GE(x6, -13);
     EXPECT_LE(x6, -9);
+  }
+}
+
+// ---- Kicks ----
+
+TEST_F(PassVideoPathsTest, APuntPlansItsFramesByTheKicksResult) {
+  struct Case {
+    const char* code;
+    int returned, frames;
+  } cases[] = {{"TB", 0, 3}, {"FC", 0, 5}, {"OB", 0, 5}, {"RET", 0, 6}, {"RET", 12, 10}, {"BK", 0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    video::ClearVideoPlan();
+    Video.VideoBallHolder = {};
+    SeedPresentation(5);
+    Game.PlayCategory = 3;
+    Game.KickResultCode = c.code;
+    Game.KickDistance = 40;
+    Game.KickReturnYards = static_cast<int16_t>(c.returned);
+    Video.VideoYardWidth = 100;
+    PlanPuntVideoPaths();
+    EXPECT_EQ(Video.VideoFrameCount, c.frames);
+    if (std::string(c.code) == "TB") EXPECT_DOUBLE_EQ(Display.VideoDefenseY[3][1], 95 - 60);
+    if (std::string(c.code) == "RET") EXPECT_DOUBLE_EQ(Display.VideoDefenseY[c.frames][1], 40 - c.returned);
+  }
+}
+
+TEST_F(PassVideoPathsTest, ABlockedPuntPlansOnlyTheBlockerWhoHoldsTheBallFromFrameFour) {
+  Game.PlayCategory = 3;
+  Game.KickResultCode = "BK";
+  for (int seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    video::ClearVideoPlan();
+    Video.VideoBallHolder = {};
+    SeedPresentation(seed);
+    PlanPuntVideoPaths();
+    const int b = Video.VideoBallHolder[4];
+    ASSERT_GE(b, 3);
+    ASSERT_LE(b, 7);
+    EXPECT_DOUBLE_EQ(Display.VideoDefenseX[4][b], 0);
+    EXPECT_DOUBLE_EQ(Display.VideoDefenseY[4][b], -15);
+    EXPECT_DOUBLE_EQ(Video.PuntLateral, 0);
+    int planned = 0;
+    for (int f = 2; f <= VideoMaxFrames; ++f)
+      for (int s = 1; s <= 11; ++s)
+        planned += video::IsSet(X(f, s)) + video::IsSet(Display.VideoDefenseX[f][s]);
+    EXPECT_EQ(planned, 2);
+  }
+}
+
+TEST_F(PassVideoPathsTest, APlaceKickPutsTheKickerByTheTeamsEraAndATryFurtherBack) {
+  struct Case {
+    int category, year, line;
+    double lateral, kickerDepth, lineShift;
+  } cases[] = {{4, 1975, 1, -1, -5, 0}, {4, 1976, 1, 0, -5, 0}, {6, 1990, 1, 0, -18, -14}, {6, 1990, 2, 0, -31, -28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year * 10 + c.category);
+    video::ClearVideoPlan();
+    SeedPresentation(2);
+    Game.PlayCategory = c.category;
+    League.SlotTeam[1].SeasonYear = static_cast<int16_t>(c.year);
+    LeagueRules.ExtraPointKickLine = static_cast<uint8_t>(c.line);
+    Narration.PlayStartLine = 2;
+    Video.Work.PlayEndLine = 6;
+    PlanKickAttemptVideoPaths();
+    EXPECT_EQ(Video.VideoFrameCount, 6);
+    for (int f : {5, 6}) {
+      EXPECT_DOUBLE_EQ(X(f, 6), c.lateral);
+      EXPECT_DOUBLE_EQ(Y(f, 6), c.kickerDepth);
+    }
+    EXPECT_NEAR(Y(2, 9), 0.4 + c.lineShift - 0.5, 0.5);
+    EXPECT_NEAR(Display.VideoDefenseY[2][3], 1.1 + c.lineShift, 0.5);
+  }
+}
+
+TEST_F(PassVideoPathsTest, APlaceKickWritesNothingOutsideTheVideosFrames) {
+  for (int endLine : {0, 60}) {
+    SCOPED_TRACE(endLine);
+    video::ClearVideoPlan();
+    video::StartVideoPlanFromAlignment();
+    Game.PlayCategory = 4;
+    Narration.PlayStartLine = 0;
+    Video.Work.PlayEndLine = endLine;
+    PlanKickAttemptVideoPaths();
+    EXPECT_GE(Video.VideoFrameCount, 2);
+    EXPECT_LE(Video.VideoFrameCount, VideoMaxFrames);
+    // The alignment and the start frame keep the kicker where he lined up.
+    EXPECT_DOUBLE_EQ(Y(0, 6), -2.7);
+    EXPECT_DOUBLE_EQ(Y(1, 6), -2.7);
   }
 }
 

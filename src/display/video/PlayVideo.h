@@ -68,7 +68,10 @@ struct PlayVideoState {
 
   // ---- Pass plan values ----
   int32_t PocketDepth = 0;   // the linemen's base step back: 0 to -3
-  double CatchRunStep = 0;   // yards a frame of the run after the catch
+  double CatchRunStep = 0;   // yards a frame of the run after the catch (or of a return)
+
+  // ---- Kick plan values ----
+  double PuntLateral = 0, KickoffLateral = 0, KickoffReturnLateral = 0;
 
   // ---- Screen mapping ----
   double VideoYardWidth = 0;
@@ -168,6 +171,9 @@ void PlanReceiverDecoyRoutes(int slot);
 void PlanPassPlayVideoPaths();
 // The end of an intercepted pass: the pick at the spot, the return and two chasers.
 void PlanInterceptionVideoEnding();
+// The kicking plays: a punt, and a field goal or try kick.
+void PlanPuntVideoPaths();
+void PlanKickAttemptVideoPaths();
 
 // Lets events run for the video: repaints the window first, and ends the video (through its
 // closing sequence) when the game window was closed meanwhile.
