@@ -10,6 +10,7 @@
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
+#include "engine/specialteams/KickoffState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
@@ -378,6 +379,32 @@ TEST_F(PassVideoPathsTest, APlaceKickWritesNothingOutsideTheVideosFrames) {
     // The alignment and the start frame keep the kicker where he lined up.
     EXPECT_DOUBLE_EQ(Y(0, 6), -2.7);
     EXPECT_DOUBLE_EQ(Y(1, 6), -2.7);
+  }
+}
+
+TEST_F(PassVideoPathsTest, AKickoffWithoutRunbackLeavesTheReturnerDeepAndAnOnsideKickHasNoPursuer) {
+  Game.PlayCategory = 5;
+  LeagueRules.KickoffLine = 35;
+  Game.KickoffYardLine = 35;
+  Kickoff.KickoffReturnerIndex = 0;  // raised to the first returner
+  Game.KickoffNoReturn = "Y";
+  SeedPresentation(4);
+  PlanKickoffVideoPaths();
+  EXPECT_EQ(Video.VideoFrameCount, 5);
+  for (int f = 3; f <= 15; ++f) EXPECT_DOUBLE_EQ(Y(f, 1), -25) << f;
+  EXPECT_EQ(Video.Work.BallCarrierSlot, 1);
+
+  Game.OffensePlayCall = "KICKONSIDE";
+  Game.KickoffNoReturn = "N";
+  Game.YardsGained = 0;
+  Narration.PlayStartLine = 1;
+  Video.Work.PlayEndLine = 5;
+  for (int seed = 1; seed <= 10; ++seed) {
+    SeedPresentation(seed);
+    video::ClearVideoPlan();
+    PlanKickoffVideoPaths();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Video.PursuitSlot[k], 0);
+    EXPECT_EQ(Video.VideoFrameCount, 6);
   }
 }
 

@@ -188,4 +188,144 @@ void PlanKickAttemptVideoPaths() {
   for (int s = 7; s <= 11; ++s) SetOY(2, s, 0.4 - U() + p);
 }
 
+void PlanKickoffVideoPaths() {
+  VideoWorkingValues& w = Video.Work;
+  const double low = Video.LateralLimitLow, high = Video.LateralLimitHigh;
+  const int r = std::clamp<int>(Kickoff.KickoffReturnerIndex, 1, 3);
+  const int line = LeagueRules.KickoffLine + Game.KickoffPenaltyYards;
+  const int v = line == 30 ? 70 : line == 35 ? 65 : line == 40 ? 60 : 100 - LeagueRules.KickoffLine;
+  const bool onside = Game.OffensePlayCall == "KICKONSIDE";
+  const bool zones = LeagueRules.UseKickoffSetupZones != 0;
+  const double G = Game.YardsGained;
+  const int kyl = Game.KickoffYardLine;
+
+  double lateral = R(9) - R(9);
+  if (Game.OffensePlayCall == "KICKANGLE" || R(4) == 1) {
+    lateral = R(5) + 10;
+    if (R(2) == 1) lateral = -lateral;
+  }
+  const bool out = Kickoff.KickoffOutOfBounds == "Y";
+  if (out) {
+    w.ShortKickLength = v - R(10) - R(5);
+    lateral = R(2) == 1 ? high : low;
+  }
+  Video.KickoffLateral = lateral;
+  double fielded = Game.OffenseSide == 1 ? lateral - 1 : lateral + 1;
+  if (out) fielded = std::clamp(fielded, low, high);
+  PO(3, r, fielded, (100.0 - w.ShortKickLength - kyl) / 99);
+  Video.KickoffReturnLateral = lateral;
+
+  Video.VideoFrameCount = 5;
+  PD(2, 6, Game.DefenseSide == 2 ? -1 : 1, DD(6) + Game.YardsToGoal - 21 - (kyl - 30) + 2);
+  KickHolder(3, 6);
+  SetKeyFrame(3);
+
+  double c = R(5) - Game.YardsToGoal + 105;
+  if (R(7) + 7 < G) c += R(3);
+  if (R(2) == 1 && R(7) + 12 < G) c += R(3);
+  if (R(2) == 1 && R(12) + 17 < G) c += R(3);
+  c = std::max(15.0, c);
+  if (onside) c = R(6) + 8;
+
+  // The receiving team's blockers.
+  for (int s = 4; s <= 11; ++s) {
+    if (s == r) continue;
+    double y = (100.0 - kyl) / 99 + DD(s) + kyl - 2;
+    if (onside) {
+      y = (100.0 - w.ShortKickLength - kyl) / 99;
+    } else if (zones) {
+      y -= 6 + R(3);
+    } else {
+      y -= 25 + R(5);
+      if (s > 6) y -= 3 + R(3);
+    }
+    SetOY(3, s, y);
+    if (onside) continue;
+    for (int f = 4; f <= 19; ++f) SetOY(f, s, OY(f - 1, s) + (f > R(2) + 5 ? R(2) - R(2) : R(4) + R(3)));
+  }
+
+  int N = 5;
+  if (Game.KickoffNoReturn != "Y") {
+    Video.CatchRunStep = 5;
+    N = std::clamp(2 + w.PlayEndLine - Narration.PlayStartLine, 2, VideoMaxFrames);
+    Video.VideoFrameCount = N;
+    for (int f = 4; f <= N; ++f) KickHolder(f, r);
+    Video.VideoCrowdFrames = {};
+    if (Game.OffenseSide == 2) {
+      if (R(10) + 25 < G) Video.VideoCrowdFrames[1] = 5;
+      if (R(20) + 35 < G) Video.VideoCrowdFrames[2] = N / 2;
+      if (R(20) + 50 < G) Video.VideoCrowdFrames[3] = N - 2;
+    }
+    double& run = Video.KickoffReturnLateral;
+    for (int f = 4; f <= N; ++f) {
+      if (f == 5) {
+        if (R(5) == 1) run += (R(2) == 1 ? 1 : -1) * (7 + R(3));
+        else run += R(9) - R(9);
+      } else if (f > 5 && R(3) == 1) {
+        run += R(5) - R(5);
+      }
+      run = std::clamp(run, low + 2, high - 2);
+      PO(f, r, run, std::min(OY(f - 1, r) + 5, G));
+    }
+    SetOY(N, r, Game.TouchdownScored == "Y" && Game.FumbleResult == "N" ? G + R(3) + 3 : G);
+  } else {
+    for (int f = 3; f <= 15; ++f) SetOY(f, r, -25);
+  }
+
+  // The kicking team: the tackler and up to four pursuers.
+  auto pick = [] {
+    const int s = R(10);
+    return s == 6 ? 11 : s;
+  };
+  int T = pick();
+  Video.VideoTacklerSlot = T;
+  auto& ps = Video.PursuitSlot;
+  for (int k = 1; k <= 4; ++k) ps[k] = pick();
+  if (R(40) + 30 < G) {
+    if (R(3) == 1) ps[1] = 0;
+    for (int i = 0; i < 3; ++i)
+      if (R(3) == 1) ps[2] = 0;
+  }
+  if (onside) ps = {};
+  for (int k = 1; k <= 4; ++k)
+    if (ps[k] != 0 && R(2) == 1 && G < R(20) + 10) ps[k] = 0;
+  auto pursuer = [&](int s) { return s == ps[1] || s == ps[2] || s == ps[3] || s == ps[4]; };
+
+  for (int s = 1; s <= 11; ++s) {
+    if (s == 6) continue;
+    const bool chaser = s == T || pursuer(s);
+    double y = c + R(7);
+    bool second = false;
+    if (chaser || R(5) == 1) y = c + R(5) + R(10);
+    if (chaser || R(10) == 1) {
+      y = c + R(7) - R(7);
+      second = true;
+    }
+    const double b = second ? 0.1 + 0.15 * U() : 0.05 + 0.1 * U();
+    PD(3, s, b * OX(3, r) + (1 - b) * AD(s), y);
+  }
+  if (!onside && !zones) SetDY(3, 6, c + 20 + R(5));
+  for (int f = 4; f <= N - 1; ++f)
+    for (int s = 1; s <= 11; ++s) {
+      if (s == 6) continue;
+      SetDY(f, s, DY(f - 1, s) - R(3) + R(3));
+      SetDX(f, s, DX(f - 1, s));
+      const bool chase = s == T || pursuer(s) || R(3) == 1;
+      if (chase) {
+        const double b = 0.2 + 0.2 * U() + (s == T ? 0.2 : 0) + (pursuer(s) ? 0.1 : 0);
+        if (s == T || R(3) == 1) SetDX(f, s, (1 - b) * DX(f, s) + b * OX(f, r));
+      }
+      if ((s == T || pursuer(s)) && R(4) + 8 < f) SetDY(f, s, c + (Video.CatchRunStep - 1) * (f - 6) - 3 - R(3));
+    }
+  for (int k = 1; k <= 4; ++k)
+    if (ps[k] != 0) SetDY(N, ps[k], G + v - w.ShortKickLength + R(5) - R(5));
+  if (Game.TouchdownScored != "Y") {
+    PD(N, T, OX(N, r), G + 1);
+    for (int f : {N - 2, N - 1})
+      if (Kf(f)) SetDX(f, T, OX(f, r));
+  }
+  w.BallCarrierSlot = r;
+  if (Game.FumbleResult != "N") Video.VideoFumbleFrame = std::max(2, N - 3);
+}
+
 }  // namespace gv

@@ -174,6 +174,7 @@ void PlanInterceptionVideoEnding();
 // The kicking plays: a punt, and a field goal or try kick.
 void PlanPuntVideoPaths();
 void PlanKickAttemptVideoPaths();
+void PlanKickoffVideoPaths();
 
 // Lets events run for the video: repaints the window first, and ends the video (through its
 // closing sequence) when the game window was closed meanwhile.

@@ -70,7 +70,6 @@ void RestoreMarkerCaptions() {
 }
 
 // The planners that are not built yet: kicks and the fumble continuations.
-void PlanKickoffVideoPaths() {}
 void PlanDefenseFumbleRecoveryPaths() {}
 void PlanOffenseFumbleRecoveryPaths() {}
 
