@@ -408,5 +408,44 @@ TEST_F(PassVideoPathsTest, AKickoffWithoutRunbackLeavesTheReturnerDeepAndAnOnsid
   }
 }
 
+// ---- Fumble recoveries ----
+
+TEST_F(PassVideoPathsTest, ADefensiveRecoveryReturnedFourteenYardsAddsThreeFrames) {
+  Game.PlayCategory = 1;
+  Game.FumbleResult = "D";
+  Game.FumbleReturnYards = 14;
+  Game.TouchdownScored = "N";
+  Video.FumbleRecovererFieldSlot = 3;
+  Video.VideoFrameCount = 6;
+  Display.VideoOffenseY[6][4] = 10;
+  Display.VideoOffenseX[6][4] = 2;
+  SeedPresentation(9);
+  PlanDefenseFumbleRecoveryPaths();
+  EXPECT_EQ(Video.VideoFrameCount, 9);
+  const double depths[] = {10, 3, -4, -1};  // at the ball, 7, 7, then 0 moved 3 back
+  for (int f = 6; f <= 9; ++f) {
+    EXPECT_DOUBLE_EQ(Display.VideoDefenseY[f][3], depths[f - 6]) << f;
+    EXPECT_EQ(Video.VideoBallHolder[f], 3) << f;
+  }
+  EXPECT_TRUE(Video.Work.PassRoute.empty());  // a run has no route
+  EXPECT_EQ(Game.PassRoute, "OUT");
+}
+
+TEST_F(PassVideoPathsTest, AfterAKickADefensiveRecoveryHasNoFirstChaser) {
+  Game.PlayCategory = 3;
+  Game.FumbleResult = "D";
+  Game.FumbleReturnYards = 0;
+  Video.FumbleRecovererFieldSlot = 3;
+  Video.VideoFrameCount = 6;
+  ScriptedPresentationDiceScope dice;
+  // First chaser drawn and dropped without the gain test; the second is the punter.
+  dice->ExpectRoll(11, 2).ExpectRoll(11, 5).ExpectRoll(3, 3).ExpectRoll(5, 1);
+  PlanDefenseFumbleRecoveryPaths();
+  EXPECT_EQ(Video.VideoFrameCount, 7);
+  EXPECT_FALSE(video::IsSet(Y(7, 2)));
+  EXPECT_DOUBLE_EQ(Y(7, 6), Display.VideoDefenseY[7][3]);
+  EXPECT_TRUE(dice->Finish());
+}
+
 }  // namespace
 }  // namespace gv

@@ -175,6 +175,9 @@ void PlanInterceptionVideoEnding();
 void PlanPuntVideoPaths();
 void PlanKickAttemptVideoPaths();
 void PlanKickoffVideoPaths();
+// The recovery of a lost ball by the defence or the offence, and its return.
+void PlanDefenseFumbleRecoveryPaths();
+void PlanOffenseFumbleRecoveryPaths();
 
 // Lets events run for the video: repaints the window first, and ends the video (through its
 // closing sequence) when the game window was closed meanwhile.

@@ -69,9 +69,6 @@ void RestoreMarkerCaptions() {
   }
 }
 
-// The planners that are not built yet: kicks and the fumble continuations.
-void PlanDefenseFumbleRecoveryPaths() {}
-void PlanOffenseFumbleRecoveryPaths() {}
 
 // Step 1. False: the video does not run.
 bool FirstGate() {
