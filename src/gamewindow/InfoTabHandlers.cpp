@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "coaching/OffensePlayBox.h"
+#include "display/video/PlayVideo.h"
 #include "display/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
@@ -27,7 +28,7 @@
 namespace gv {
 
 InfoTabHandlerServices::InfoTabHandlerServices()
-    : ShowPlayDiagrams([] {}), ReplayPlayVideo([] {}), ShowMouseOverBoxScore([] {}) {}
+    : ShowPlayDiagrams([] {}), ReplayPlayVideo([] { gv::ReplayPlayVideo(); }), ShowMouseOverBoxScore([] {}) {}
 InfoTabHandlerServices InfoTabHandlerHooks;
 
 namespace {

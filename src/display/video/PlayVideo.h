@@ -144,6 +144,14 @@ void ExpandFieldForVideo();
 // Brings back the field orientation and screen layout of before the expansion.
 void RestoreFieldAfterVideo();
 
+// ---- The replay ----
+// Plays the last play's recording back (the hourglass shown meanwhile); only on the
+// horizontal field with a step recorded, never while a video or another replay runs.
+void ReplayPlayVideo();
+bool ReplayPlayVideoRunning();
+// The pause after replay step `step` (1 up), in milliseconds.
+int ReplayStepPause(int step);
+
 // ---- The frame step ----
 // The pause after every drawing step: disables the game window, and unless the frame delay
 // is 0 sleeps it, lets events run, records the step and enables the window again.
