@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "coaching/OffensePlayBox.h"
+#include "display/video/PlayVideo.h"
 #include "display/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
@@ -29,7 +30,7 @@
 namespace gv {
 
 InfoTabHandlerServices::InfoTabHandlerServices()
-    : ReplayPlayVideo([] {}), ShowMouseOverBoxScore(MouseOverBoxScore) {}
+    : ReplayPlayVideo([] { gv::ReplayPlayVideo(); }), ShowMouseOverBoxScore(MouseOverBoxScore) {}
 InfoTabHandlerServices InfoTabHandlerHooks;
 
 namespace {

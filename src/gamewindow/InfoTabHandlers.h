@@ -8,8 +8,7 @@
 
 namespace gv {
 
-// Services the handlers call that other parts of the game window provide. The replay does
-// nothing until the recorded video can be replayed; tests replace the box score.
+// The replay and the box score the handlers call; tests replace them to count the calls.
 struct InfoTabHandlerServices {
   InfoTabHandlerServices();
   // Replays the last play's recorded video frames.

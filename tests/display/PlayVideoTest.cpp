@@ -233,8 +233,8 @@ TEST_F(PlayVideoTest, APassFlightOf20Point9YardsTakes30Steps) {
 
 TEST_F(PlayVideoTest, APlanShorterThanFiveFramesStillPlaysFramesTwoToFive) {
   RecordingEventsScope events;
-  Game.PlayCategory = 3;  // the punt's planner leaves the plan empty
-  Game.KickResultCode = "RET";
+  Game.PlayCategory = 3;  // a touchback punt plans three frames
+  Game.KickResultCode = "TB";
   AnimatePlay();
   EXPECT_EQ(Video.VideoFrameCount, 5);
   EXPECT_EQ(Video.CurrentFrame, 5);

@@ -60,6 +60,19 @@ struct PlayVideoState {
   double CarrierLane = 0, RunnerLateral = 0, RunnerFinalLateral = 0;
   int32_t RunWaypointCount = 0;
 
+  // ---- Receiver routes (values carry from one receiver's plan to the next) ----
+  double RouteLateral = 0, RouteBreakLateral = 0, RouteDepth = 0;
+  int32_t RouteFrames = 0, TargetRouteFrames = 0;
+  int32_t ThrownTargetSlot = 0;  // the field slot of the player the ball was thrown to
+  OneBased<double, 5> ReceiverLastLateral{};
+
+  // ---- Pass plan values ----
+  int32_t PocketDepth = 0;   // the linemen's base step back: 0 to -3
+  double CatchRunStep = 0;   // yards a frame of the run after the catch (or of a return)
+
+  // ---- Kick plan values ----
+  double PuntLateral = 0, KickoffLateral = 0, KickoffReturnLateral = 0;
+
   // ---- Screen mapping ----
   double VideoYardWidth = 0;
   double LateralLimitHigh = 19.1, LateralLimitLow = -19.1;
@@ -131,6 +144,14 @@ void ExpandFieldForVideo();
 // Brings back the field orientation and screen layout of before the expansion.
 void RestoreFieldAfterVideo();
 
+// ---- The replay ----
+// Plays the last play's recording back (the hourglass shown meanwhile); only on the
+// horizontal field with a step recorded, never while a video or another replay runs.
+void ReplayPlayVideo();
+bool ReplayPlayVideoRunning();
+// The pause after replay step `step` (1 up), in milliseconds.
+int ReplayStepPause(int step);
+
 // ---- The frame step ----
 // The pause after every drawing step: disables the game window, and unless the frame delay
 // is 0 sleeps it, lets events run, records the step and enables the window again.
@@ -153,6 +174,18 @@ void AnimatePushPreSnap();
 // ---- Planners ----
 void PlanRunPlayVideoPaths();
 void PlanDefenseVideoPaths();
+// The route of the eligible receiver in formation slot `slot` (1 to 5; others plan nothing).
+void PlanReceiverDecoyRoutes(int slot);
+void PlanPassPlayVideoPaths();
+// The end of an intercepted pass: the pick at the spot, the return and two chasers.
+void PlanInterceptionVideoEnding();
+// The kicking plays: a punt, and a field goal or try kick.
+void PlanPuntVideoPaths();
+void PlanKickAttemptVideoPaths();
+void PlanKickoffVideoPaths();
+// The recovery of a lost ball by the defence or the offence, and its return.
+void PlanDefenseFumbleRecoveryPaths();
+void PlanOffenseFumbleRecoveryPaths();
 
 // Lets events run for the video: repaints the window first, and ends the video (through its
 // closing sequence) when the game window was closed meanwhile.

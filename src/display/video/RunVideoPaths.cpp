@@ -620,8 +620,11 @@ void PlanRunPlayVideoPaths() {
     Video.VideoFrameCount =
         std::min(VideoMaxFrames, Video.VideoFrameCount + 1 + static_cast<int>(Floor(Game.FumbleReturnYards / 5.0)));
   if (p.call == "SCRAMBLE") {
-    // The receivers' decoy routes come with the pass planners; the slot is handed over here.
-    for (int s = 1; s <= 5; ++s) Video.Work.LoopIndex = s;
+    // The receivers run their routes while the passer scrambles.
+    for (int s = 1; s <= 5; ++s) {
+      Video.Work.LoopIndex = s;
+      PlanReceiverDecoyRoutes(s);
+    }
   }
   Blocking(p);
   LeadBlockerAndQuarterback(p);

@@ -69,13 +69,6 @@ void RestoreMarkerCaptions() {
   }
 }
 
-// The planners that are not built yet: passes, kicks and the fumble continuations.
-void PlanPassPlayVideoPaths() {}
-void PlanPuntVideoPaths() {}
-void PlanKickAttemptVideoPaths() {}
-void PlanKickoffVideoPaths() {}
-void PlanDefenseFumbleRecoveryPaths() {}
-void PlanOffenseFumbleRecoveryPaths() {}
 
 // Step 1. False: the video does not run.
 bool FirstGate() {
