@@ -39,7 +39,7 @@ namespace gv {
 GameReportServices GameReportHooks;
 MouseCardState MouseCard;
 
-GameReportServices::GameReportServices() : PopUpQuickMenu([] {}) {}
+GameReportServices::GameReportServices() : PopUpQuickMenu([] {}), PopUpTeamMenu([](int) {}) {}
 
 namespace {
 

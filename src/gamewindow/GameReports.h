@@ -79,10 +79,12 @@ bool FieldClickOnDefenseSide(double x, double y);
 // PopUpQuickMenu), the left (1) opens the cards of the side clicked in the calling states.
 void FieldImageMouseDown(int button, double x, double y);
 
-// How the window pops up its "Quick" menu at the mouse. Default: nothing.
+// How the window pops up its "Quick" menu, and a team's menu (side 1 visitors, 2 home), at the
+// mouse. Default: nothing.
 struct GameReportServices {
   GameReportServices();
   std::function<void()> PopUpQuickMenu;
+  std::function<void(int side)> PopUpTeamMenu;
 };
 extern GameReportServices GameReportHooks;
 

@@ -4,8 +4,10 @@
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePlayBox.h"
 #include "display/SidePanelsRecentPlays.h"
+#include "gamewindow/GameReports.h"
 #include "gamewindow/OffenseOptions.h"
 #include "gamewindow/OffensePlayLists.h"
+#include "league/LeagueState.h"
 
 namespace gv {
 
@@ -33,6 +35,6 @@ PlayCallingServices::PlayCallingServices()
       DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),
       DefensePlayListClick(Nothing),
-      ShowGameFormRosterMenu(Nothing) {}
+      ShowGameFormRosterMenu([] { GameReportHooks.PopUpTeamMenu(League.CurrentTeamSlot); }) {}
 
 }  // namespace gv

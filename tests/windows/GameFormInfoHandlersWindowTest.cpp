@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -183,6 +184,12 @@ TEST_F(GameFormInfoHandlers, ScoreboardNameOpensTheRosterMenuAndTheTickerRefresh
   EXPECT_EQ(menus, 1) << "hurry-up: only a beep";
   EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
   PlayCalling = PlayCallingServices();
+  Game.OffenseTempo = 0;
+  Click("ScoreboardLabel", 2);
+  QMenu* home = window->Menu("MainMenuHome");
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->isVisible()) << "the home team's menu pops up";
+  home->hide();
 
   int tickers = 0;
   DisplayHooks.ShowScoresTicker = [&] {

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -596,6 +597,12 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
       Repaint();
       return true;
     }
+    // A team's scoreboard name or logo pops up that team's menu at the mouse.
+    GameReportHooks.PopUpTeamMenu = [](int side) {
+      GAMEFORM* shown = LoadedGameForm();
+      QMenu* menu = shown != nullptr ? shown->Menu(side == 1 ? "MainMenuVisitor" : "MainMenuHome") : nullptr;
+      if (menu != nullptr) menu->popup(QCursor::pos());
+    };
     if (left && InfoTabHandlersClick(name, index)) {
       Repaint();
       return true;
