@@ -25,7 +25,7 @@ PlayCallingServices::PlayCallingServices()
       DisplayFieldGoalOptions(gv::DisplayFieldGoalOptions),
       SpecialFormationsListClick(gv::SpecialFormationsListClick),
       DisplayComboRoutes(gv::DisplayAllComboRoutes),
-      HideMouseOverBox(Nothing),
+      HideMouseOverBox(gv::HideMouseOverBoxPicture),
       SendLineup(Nothing),
       SendSpecialTeamsPlayCall(Nothing),
       SendDefensePlayCall(Nothing),
