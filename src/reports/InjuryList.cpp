@@ -105,7 +105,8 @@ void TeamReportsStatsDisplayInjuries() {
     for (auto& slot : L.RestPlaysLeft) slot.Fill(0);
 
   const int s = L.CurrentTeamSlot;
-  if (s >= 1 && s <= TeamSlotCount) {
+  // With no team in the slot its empty roster slots are nobody's players.
+  if (s >= 1 && s <= TeamSlotCount && L.SlotTeamNumber[s] >= 1) {
     const int team = L.SlotTeamNumber[s];
     for (int pass = TiredPass; pass <= InactivePass; ++pass) {
       for (int p = 1; p <= RosterSize; ++p) {
