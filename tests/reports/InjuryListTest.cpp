@@ -137,6 +137,13 @@ TEST_F(InjuryListTest, TiredPlayersNeedTheFatigueRuleAndShowNoStatusOutsideAGame
   EXPECT_EQ(Rows(), (std::vector<std::string>{"RB|Tired,T|"}));
 }
 
+TEST_F(InjuryListTest, ASlotWithoutATeamListsNobody) {
+  LeagueRules.GameFatigueMeter = 1;
+  for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[1][p] = 0;
+  League.SlotTeamNumber[1] = 0;
+  EXPECT_TRUE(Rows().empty()) << "empty roster slots are nobody's players";
+}
+
 TEST_F(InjuryListTest, MoreThanTwentyFourPlayersMakeTheGridScroll) {
   for (int p = 1; p <= 30; ++p) Player(p, "Many,M").CurrentInjury = 2;
   const GridData& g = Grid();
