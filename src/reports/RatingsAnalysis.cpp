@@ -100,7 +100,7 @@ void SortOrder(Key key) {
         std::swap(a.RatingsTeamOrder[i], a.RatingsTeamOrder[j]);
 }
 
-std::string OneDecimal(double x) { return Format(x, "##0.0"); }
+std::string Tenths(double x) { return Format(x, "##0.0"); }
 
 // Clears the grid, gives it the heads and the widths of the table for this screen.
 template <std::size_t N>
@@ -249,11 +249,11 @@ void DisplayOffenseAnal() {
     g.SetText(r, 0, League.TeamCityNames[n]);
     g.SetText(r, 1, std::to_string(a.RatingsOffRun[f][n]));
     g.SetText(r, 2, std::to_string(a.RatingsOffPass[f][n]));
-    g.SetText(r, 3, OneDecimal(a.RatingsOffPasser[f][n]));
+    g.SetText(r, 3, Tenths(a.RatingsOffPasser[f][n]));
     g.SetText(r, 4, std::to_string(a.RatingsOffRushes[f][n]));
-    g.SetText(r, 5, OneDecimal(a.RatingsOffRushAvg[f][n]));
+    g.SetText(r, 5, Tenths(a.RatingsOffRushAvg[f][n]));
     g.SetText(r, 6, std::to_string(a.RatingsOffCatches[f][n]));
-    g.SetText(r, 7, OneDecimal(a.RatingsOffCatchAvg[f][n]));
+    g.SetText(r, 7, Tenths(a.RatingsOffCatchAvg[f][n]));
     g.SetText(r, 8, a.RatingsOffStars[f][n]);
   }
 }
