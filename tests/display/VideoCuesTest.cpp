@@ -13,6 +13,7 @@
 #include "display/video/VideoInternal.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -295,6 +296,42 @@ TEST_F(VideoCuesTest, FrameThreeOpensWithABlockAndTheLastFrameWithTheTackle) {
   EXPECT_FALSE(PlayedLike("GRV Tackle"));
 }
 
+TEST_F(VideoCuesTest, TheHomeCrowdGreetsAHomeCompletionByItsDepthOnceAtTheEndOfTheFlight) {
+  Game.PlayCategory = 2;
+  Game.PassResult = "C";
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  Game.YardsToGo = 10;
+  video::SetKeyFrame(4);
+  struct Case {
+    double depth;
+    const char* sound;
+    int volume;
+  } cases[] = {{41, "Cheer Loud", 100}, {3, "GRV Cheer ", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    HeadlessSound()->calls.clear();
+    Formulas.PassTargetDepth = c.depth;
+    video::VideoFrameStartCues(4);
+    HeadlessSound()->calls.clear();
+    video::VideoFlightEndCues(4, 8, 10);  // two steps before the last: not yet
+    EXPECT_TRUE(Played().empty());
+    video::VideoFlightEndCues(4, 9, 10);
+    video::VideoFlightEndCues(4, 10, 10);
+    ASSERT_EQ(Played().size(), 1u);
+    EXPECT_NE(Played().front().find(c.sound), std::string::npos);
+    EXPECT_EQ(CrowdVolumeOf(c.sound), c.volume);
+  }
+  // The visitors' completion leaves the home crowd quiet.
+  HeadlessSound()->calls.clear();
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  video::VideoFrameStartCues(4);
+  HeadlessSound()->calls.clear();
+  video::VideoFlightEndCues(4, 10, 10);
+  EXPECT_TRUE(Played().empty());
+}
+
 // ---- The penalty flag ----
 
 TEST_F(VideoCuesTest, TheFlagFallsInTheFrameItsFoulBelongsTo) {
@@ -462,6 +499,90 @@ TEST_F(VideoCuesTest, TheTackleCaptionNamesTheTacklerAndTheNarratorSaysWhoMadeIt
   video::VideoAfterFramesCues();
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(HeadlessSpeech()->spoken.empty());
+}
+
+TEST_F(VideoCuesTest, APitchNamesItsRunnerBesideTheBallWithTheFrameInTheCorner) {
+  ProgramSettings.PopUpSelections[1] = 255;
+  ProgramSettings.VideoPauseFactor = 1;
+  League.PlayerLastNames[1][22] = "Okafor";
+  Game.BallCarrier = 22;
+  Game.OffensePlayCall = "PITCH";
+  video::SetKeyFrame(3);
+  FormControl& ball = GameForm.At("Fball");
+  ball.Left = 5000;
+  ball.Top = 3000;
+  std::string text;
+  double left = -1, width = 0;
+  events->onPause = [&](int) {
+    const FormControl& label = GameForm.At("OLab", 0);
+    if (!label.Visible) return;
+    text = label.Caption;
+    left = label.Left;
+    width = label.Width;
+  };
+  video::VideoStepExtrasBeforeBall(3, 5, 8);  // too early in the flight
+  EXPECT_TRUE(text.empty());
+  video::VideoStepExtrasBeforeBall(3, 7, 8);
+  EXPECT_EQ(text, " Okafor ");
+  EXPECT_DOUBLE_EQ(left, 5000 + 200 - width);  // the visitors run to the right
+  const FormControl& frame = GameForm.At("OShape", 0);
+  EXPECT_EQ(frame.Left, 0);
+  EXPECT_EQ(frame.Top, 0);
+  EXPECT_EQ(frame.Width, width);
+  // The step's extras end with the caption put away, and it shows once a frame.
+  video::VideoStepExtrasAfterBall(3, 7, 8);
+  EXPECT_FALSE(GameForm.At("OLab", 0).Visible);
+  events->pauses.clear();
+  video::VideoStepExtrasBeforeBall(3, 8, 8);
+  EXPECT_TRUE(events->pauses.empty());
+}
+
+TEST_F(VideoCuesTest, ADeflectedPassNamesTheDefenderAtTheFlightsLastStep) {
+  ProgramSettings.PopUpSelections[4] = 255;
+  ProgramSettings.VideoPauseFactor = 1;
+  League.PlayerLastNames[2][27] = "Vance";
+  Game.PlayCategory = 2;
+  Game.PassResult = "X";
+  Game.ContestedCatch = 1;
+  Game.DeflectorSlot = 27;
+  video::SetKeyFrame(4);
+  std::vector<std::string> shown;
+  events->onPause = [&](int) {
+    if (GameForm.At("OLab", 0).Visible) shown.push_back(GameForm.At("OLab", 0).Caption);
+  };
+  video::VideoStepExtrasAfterBall(4, 9, 10);
+  EXPECT_TRUE(shown.empty());
+  video::VideoStepExtrasAfterBall(4, 10, 10);
+  EXPECT_EQ(shown, std::vector<std::string>{" Deflected - Vance "});
+  // A caught ball was not deflected.
+  shown.clear();
+  Game.PassResult = "C";
+  video::VideoFrameStartCues(5);
+  video::VideoStepExtrasAfterBall(4, 10, 10);
+  EXPECT_TRUE(std::find(shown.begin(), shown.end(), " Deflected - Vance ") == shown.end());
+}
+
+TEST_F(VideoCuesTest, APuntReturnerIsNamedInTheReceivingTeamsColours) {
+  ProgramSettings.PopUpSelections[5] = 255;
+  ProgramSettings.VideoPauseFactor = 1;
+  League.PlayerLastNames[2][40] = "Quist";
+  Game.PlayCategory = 3;
+  Game.KickResultCode = "RET";
+  Game.BallCarrier = 40;
+  GameForm.At("DLab", 1).BackColor = 0x00AA00;
+  GameForm.At("DLab", 1).ForeColor = 0x111111;
+  std::string text;
+  int32_t back = -1;
+  events->onPause = [&](int) {
+    const FormControl& label = GameForm.At("OLab", 0);
+    if (!label.Visible) return;
+    text = label.Caption;
+    back = label.BackColor;
+  };
+  video::VideoStepCaptionCues(3, 7, 8);
+  EXPECT_EQ(text, " Quist ");
+  EXPECT_EQ(back, 0x00AA00);
+  EXPECT_EQ(GameForm.At("OShape", 0).BorderColor, 0x111111);
 }
 
 // ---- Speech ----
