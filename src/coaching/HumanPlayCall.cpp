@@ -4,6 +4,7 @@
 
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
+#include "display/video/PlayVideo.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "gamewindow/PlayCallingHelpers.h"
@@ -354,7 +355,8 @@ bool InternetCoverShown() {
 }  // namespace
 
 void ProcessPlayCall() {
-  if (Game.VideoRunning == 1 || InternetCoverShown()) return;
+  // Nor while the last play's replay holds the screen: its pauses let clicks and timers run.
+  if (Game.VideoRunning == 1 || ReplayPlayVideoRunning() || InternetCoverShown()) return;
   Game.PlayAnalysisActive = 0;
   for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "ClockRunningTimeoutCommand"})
     SetVisible(frame, false);

@@ -160,6 +160,8 @@ void NextPlayClick() {
 
 void ReplayPreviousPlayClick() {
   if (ProgramSettings.FieldOrientation != 0 || Display.RecordedFrameCount < 1) return;
+  // A click in a replay's pause starts no second one (nor changes the field under it).
+  if (ReplayPlayVideoRunning() || Game.VideoRunning == 1) return;
   SidePanels.ReplayingPreviousPlay = 1;
   Engine.ExpandFieldForVideo();
   InfoTabHandlerHooks.ReplayPlayVideo();

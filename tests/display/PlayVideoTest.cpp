@@ -13,6 +13,7 @@
 #include "display/video/VideoBall.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/specialteams/KickoffState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
@@ -661,6 +662,26 @@ TEST_F(PlayVideoTest, AShownPlayDrawsNoGameDiceAndLeavesTheGameValuesAlone) {
 }
 
 // ---- Pop-ups ----
+
+TEST_F(PlayVideoTest, AKickoffOutOfBoundsShortensOnlyTheVideosCopyOfTheKick) {
+  RecordingEventsScope events;
+  Game.PlayCategory = 5;
+  Game.OffensePlayCall = "KICKOFF";
+  Game.PlayboxState = "KICKOFF";
+  Game.ShortKickLength = 40;
+  Game.KickoffYardLine = 35;
+  LeagueRules.KickoffLine = 35;
+  Kickoff.KickoffOutOfBounds = "Y";
+  Kickoff.KickoffReturnerIndex = 2;
+  Narration.PlayStartLine = 1;
+  Narration.PlayEndLine = 6;
+  for (int seed = 1; seed <= 5; ++seed) {
+    SeedPresentation(seed);
+    AnimatePlay();
+    EXPECT_EQ(Game.ShortKickLength, 40);
+    EXPECT_NE(Video.Work.ShortKickLength, 40);  // the video flew its own, shorter kick
+  }
+}
 
 TEST_F(PlayVideoTest, TheSackPopUpNamesTheSackerOnceForThePauseFactorInSeconds) {
   RecordingEventsScope events;

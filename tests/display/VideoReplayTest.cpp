@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "display/DisplayState.h"
 #include "display/video/PlayVideo.h"
+#include "coaching/HumanPlayCall.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameFormModel.h"
@@ -21,7 +23,9 @@ class ReplayEvents final : public EventService {
   void Pause(int ms) override {
     pauses.push_back(ms);
     hourglass = hourglass && GameWindow.GameFormHourglass;
+    if (onPause) onPause();
   }
+  std::function<void()> onPause;
   void RunPendingEvents() override {}
   std::vector<int> pauses;
   bool hourglass = true;
@@ -100,6 +104,22 @@ TEST_F(VideoReplayTest, NoReplayWithoutARecordingOffTheHorizontalFieldOrDuringAV
     ReplayPlayVideo();
     EXPECT_TRUE(events->pauses.empty());
   }
+}
+
+TEST_F(VideoReplayTest, NoPlayCallAndNoSecondReplayRunInsideAReplaysPauses) {
+  FormControl& panel = GameForm.At("OffenseFrame");
+  panel.Visible = true;
+  int nested = 0;
+  events->onPause = [&] {
+    if (nested++ > 0) return;
+    ProcessPlayCall();
+    ReplayPlayVideo();
+  };
+  ReplayPlayVideo();
+  EXPECT_EQ(events->pauses, (std::vector<int>{20, 1000, 20, 17, 14, 10, 8, 8, 1000}));
+  EXPECT_TRUE(panel.Visible);  // a call would have put the play-calling panel away first
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_FALSE(ReplayPlayVideoRunning());
 }
 
 }  // namespace

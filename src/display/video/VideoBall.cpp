@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
+#include "narration/Speech.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -283,7 +284,7 @@ void VideoBallStepEffects(int f, bool lastStep) {
       const FormControl& marker = DLab(i);
       ball.Top = marker.Top + marker.Height / 2 - ball.Height / 2;
       ShowInterceptionPopUp();
-      if (ProgramSettings.CommentsDuringVideo != 0) VideoSoundAndSpeechCue("pass result");
+      if (ProgramSettings.CommentsDuringVideo != 0) SpeakPassResult();
     }
   }
 }

@@ -132,6 +132,7 @@ void SetUpVideo() {
   Video.TackleFrame = Video.PassDefenseFrame = 0;
   Video.RunTypeSpoken = Video.VideoCommentBlocked = Video.RunCommentSpoken = 0;
   Video.NarrationLineSpoken = {};
+  ResetVideoSpeechMarks();
 }
 
 // Step 3. False: the play shows no video.
@@ -147,7 +148,7 @@ void StartVideo() {
   Video.VideoPasserSlot = Video.FakeReverseSlot = Video.VideoSpokenLineCount = 0;
   RecordVideoFrame();
   Game.VideoRunning = 1;
-  VideoSoundAndSpeechCue("pre-kick speech");
+  VideoBeforeKickSpeech();
   Hide("PreviousCommand", 1);
   FormControl& label = Caption();
   SizeCaptionToText(label, OLab(1).FontSize + 2);
@@ -339,22 +340,27 @@ void MoveMarkers(const FrameMoves& m, double count) {
 void PlayVideoFrames() {
   for (int f = 2; f <= Video.VideoFrameCount; ++f) {
     Video.CurrentFrame = f;
-    VideoSoundAndSpeechCue("frame cues");
+    VideoFrameStartCues(f);
     const bool key = KeyFrame(f);
     if (key) ComputeVideoFlightTarget(f);
     FrameMoves moves;
     MarkerTargets(f, moves);
     const double count = StepCount(f, moves);
     Video.VideoStepCount = count;
+    const int last = static_cast<int>(count);
     for (int s = 1; s <= count; ++s) {
       if (s == 1 && f == Video.VideoFumbleFrame) ShowFumblePopUp();
       MoveMarkers(moves, count);
       TrackVideoBall(f);
-      VideoSoundAndSpeechCue("step captions");
+      VideoStepCaptionCues(f, s, last);
       if (Video.VideoMarkersMoved == 1) PauseAndRecordVideoFrame();
-      if (key) FlyVideoBallOneStep();
-      VideoSoundAndSpeechCue("step extras");
+      if (key) {
+        FlyVideoBallOneStep();
+        VideoFlightEndCues(f, s, last);
+      }
+      VideoStepExtrasBeforeBall(f, s, last);
       VideoBallStepEffects(f, s + 1 > count);
+      VideoStepExtrasAfterBall(f, s, last);
       const FormControl& ball = Ball();
       const FormControl& image = FieldImage();
       if (ball.Left <= image.Left + 0.5 * ball.Width || ball.Left >= image.Left + image.Width - ball.Width) {
@@ -362,12 +368,12 @@ void PlayVideoFrames() {
         break;
       }
     }
-    VideoSoundAndSpeechCue("running room");
+    VideoAfterStepsCues(f);
     FormControl& ball = Ball();
     ball.BorderColor = 0;
     ball.BorderWidth = 1;
     ball.Height = Display.BallShapeHeight;
-    VideoSoundAndSpeechCue("sack pop-up and penalty flag");
+    VideoSackAndFlagCues(f);
     if (key) VideoPause(250);
     GameForm.BringToFront("Fball");
     if (key) VideoBallAfterKeyFrame();
@@ -402,7 +408,7 @@ void ShowLinesAfterVideo() {
 // Step 13.
 void ClosingEffects() {
   VideoBallClosingEffects();
-  VideoSoundAndSpeechCue("closing whistle");
+  VideoClosingSound();
   if (Game.TouchdownCelebration == 1) {
     PauseAndRecordVideoFrame();
     if (ValidSlot(Video.Work.BallCarrierSlot)) OLab(Video.Work.BallCarrierSlot).Left = 0;
@@ -475,13 +481,13 @@ void AnimatePlay() {
     if (ProgramSettings.FieldOrientation != 0) return;
     FindFieldSlots();
     PlanVideo();
-    VideoSoundAndSpeechCue("pre-snap speech");
+    VideoPreSnapSpeech();
     AnimateSnap();
     Video.VideoFrameCount = std::max(Video.VideoFrameCount, 5);
     ClampLaterals();
-    VideoSoundAndSpeechCue("early cues and penalty flag frame");
+    VideoEarlyCues();
     PlayVideoFrames();
-    VideoSoundAndSpeechCue("tackle caption and post-play speech");
+    VideoAfterFramesCues();
     ShowLinesAfterVideo();
     ClosingEffects();
   } catch (const VideoStopped&) {

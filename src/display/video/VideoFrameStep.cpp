@@ -63,8 +63,6 @@ void PlaceCaptionOverBall(FormControl& label) {
   label.Top = top;
 }
 
-void VideoSoundAndSpeechCue(const char*) {}
-
 void ClearVideoPlan() {
   for (Axis a : {Axis::OX, Axis::OY, Axis::DX, Axis::DY})
     for (int f = 1; f <= VideoMaxFrames; ++f)

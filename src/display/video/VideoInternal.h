@@ -81,8 +81,20 @@ void SizeCaptionToText(FormControl& label, double fontSize);
 // Puts the caption over the ball (2.2 caption heights above it, 1.2 below near the top edge).
 void PlaceCaptionOverBall(FormControl& label);
 
-// The named cues of the sounds, speech and captions, built elsewhere: none does anything yet.
-void VideoSoundAndSpeechCue(const char* cue);
+// ---- The cues: sounds, speech, captions and the penalty flag, at the driver's moments ----
+// `last` is the frame's last drawing step (the whole part of its step count).
+void VideoBeforeKickSpeech();            // at the start: the lines before a kick
+void VideoPreSnapSpeech();               // before the snap: the lines before it
+void VideoEarlyCues();                   // before frame 2: run and pass comments, the flag's frame
+void VideoFrameStartCues(int f);         // each frame's sounds and run/pass speech
+void VideoStepCaptionCues(int f, int s, int last);  // punt block, returner, ball carrier
+void VideoFlightEndCues(int f, int s, int last);    // the crowd at the end of a pass's flight
+void VideoStepExtrasBeforeBall(int f, int s, int last);  // the hand-off caption
+void VideoStepExtrasAfterBall(int f, int s, int last);   // deflection, caption hidden, pass result
+void VideoAfterStepsCues(int f);         // running-room speech
+void VideoSackAndFlagCues(int f);        // the sack pop-up and the penalty flag
+void VideoAfterFramesCues();             // the tackle caption and the lines after the play
+void VideoClosingSound();                // the whistle, or the home crowd after a big play
 
 // The cells of frames 1 to 50 back to "no position" (frame 0, the alignment, kept).
 void ClearVideoPlan();

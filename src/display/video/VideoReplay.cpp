@@ -54,6 +54,7 @@ void ReplayPlayVideo() {
   if (ProgramSettings.FieldOrientation != 0 || Display.RecordedFrameCount < 1) return;
   replaying = true;
   GameWindow.GameFormHourglass = true;
+  VideoHooks.FrameShown();
   const std::string playbox = Game.PlayboxState;
   if (Video.ReplayFieldExpanded == 1) {
     ExpandFieldForVideo();
@@ -103,6 +104,7 @@ void ReplayPlayVideo() {
   }
   Pause(1000);
   GameWindow.GameFormHourglass = false;
+  VideoHooks.FrameShown();
 
   Video.ReplayOffenseSide = Game.OffenseSide;
   Video.ReplayDefenseSide = Game.DefenseSide;

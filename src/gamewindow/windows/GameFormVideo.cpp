@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowState.h"
 #include "gamewindow/windows/GAMEFORM.h"
 
 namespace gv {
@@ -24,6 +25,13 @@ void GAMEFORM::RepaintVideoControls() {
   for (const char* name : singles) paint(name, 0);
   std::stable_sort(stacking.begin(), stacking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& entry : stacking) entry.second->raise();
+  // The hourglass while a replay holds the screen; the pointer it replaced when it is over.
+  static bool busyShown = false;
+  if (GameWindow.GameFormHourglass != busyShown) {
+    busyShown = GameWindow.GameFormHourglass;
+    if (busyShown) setCursor(Qt::WaitCursor);
+    else unsetCursor();
+  }
 }
 
 }  // namespace gv
