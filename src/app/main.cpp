@@ -39,6 +39,7 @@
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
+#include "reports/windows/FBScout.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeagueReportWindows();
   gv::RegisterLeaderWindows();
   gv::RegisterTeamCompareWindow();
+  gv::RegisterScoutingWindows();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.
