@@ -18,6 +18,8 @@
 #include "engine/GameUi.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameMenus.h"
+#include "gamewindow/GameWindowTimers.h"
+#include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -207,18 +209,43 @@ TEST_F(ScoutingWindowsTest, ViewPrintWritesTheTabsReportAndShowsIt) {
   EXPECT_EQ(lines[102], std::string(59, ' '));
 }
 
-TEST_F(ScoutingWindowsTest, ThePlayClocksLastSecondsCloseTheTeamWindow) {
+TEST_F(ScoutingWindowsTest, TheSpectatorWaitsAndThePlayClocksLastSecondsCloseTheTeamWindow) {
   GameSnap();
   GAMEFORM game;
   League.CurrentTeamSlot = 1;
-  bool closed = false;
-  const bool acted = test::OpenAndAct<FBScout>("FBScout", [&closed](FBScout& window) {
-    CurrentGameUi().CloseWindowsOverGame();
-    closed = !window.isVisible();
+  // A computer-only game shown with its spectator button, and a running play clock.
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  ProgramSettings.ComputerGameSpeed = "REGULAR";
+  Game.ResumedGame = "Y";
+  Game.InstantGame = "N";
+  Game.PlayboxState = "OFFENSE";
+  Game.PlayClockInUse = "Y";
+  Game.PlayClockSeconds = 7;
+  GameForm.At("SpectatorPicture").Visible = true;
+  GameForm.At("SpectatorPauseCommand").Caption = "Pause";
+  GameForm.At("OffenseFrame").Visible = true;
+  GameForm.At("DefenseFrame").Visible = false;
+  GameForm.At("HidePicture").Visible = false;
+  GameForm.At("MatchupPicture").Visible = false;
+  GameForm.At("PlayClockLabel").Visible = true;
+  int steps = 0;
+  Engine.SetPlaybox = [&steps] { ++steps; };
+  bool openAtSix = false, closedAtFive = false;
+  const bool acted = test::OpenAndAct<FBScout>("FBScout", [&](FBScout& window) {
+    SpectatorTick();
+    PlayClockTick();  // 7 -> 6
+    openAtSix = window.isVisible();
+    PlayClockTick();  // 6 -> 5
+    closedAtFive = !window.isVisible();
   });
   ASSERT_TRUE(acted);
-  EXPECT_TRUE(closed);
+  EXPECT_EQ(steps, 0);  // no step while the window was up
+  EXPECT_TRUE(openAtSix);
+  EXPECT_TRUE(closedAtFive);
   EXPECT_FALSE(WindowVisible("FBScout"));
+  SpectatorTick();
+  EXPECT_EQ(steps, 1);
 }
 
 TEST_F(ScoutingWindowsTest, TheLeagueWindowTalliesEveryTeamAndClosesWithOk) {
