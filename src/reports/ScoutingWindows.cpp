@@ -1,10 +1,12 @@
 #include "reports/ScoutingWindows.h"
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/MainLayout.h"
+#include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/ReportDispatch.h"
 #include "reports/WeekReports.h"
@@ -317,8 +319,15 @@ ReportText ScoutReportLines(const ScoutWindowState& w) {
 
 void ScoutViewPrint(ScoutWindowState& w) {
   const ReportText lines = ScoutReportLines(w);
-  WriteReportFile(lines);
+  // An unwritten file would show an earlier report in its place.
+  if (!WriteReportFile(lines)) {
+    ShowMessage("Unable to write " + Folders.LeagueFolder + ReportFileName, w.Caption, MsgButtons::Ok);
+    return;
+  }
   Report.ReportLines = lines;
+  // The scouting report needs no treatment of its own; a kind left over from an earlier
+  // report (a box score's, the fine print's) must not apply to it.
+  Report.ReportKind.clear();
   StatReportXXX();
 }
 

@@ -3,14 +3,19 @@
 // the recomputing events and the team window's report.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/GameState.h"
+#include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "reports/ReportDispatch.h"
 #include "reports/Scouting.h"
 #include "reports/ScoutingWindows.h"
 #include "support/TestSupport.h"
@@ -457,6 +462,27 @@ TEST_F(ScoutWindowStateTest, TheReportOfTheCurrentTab) {
   EXPECT_EQ(lines[2], "Down: Any     To Go: Any     Yards To Goal: Any     Formation: Blowout     ");
   ASSERT_EQ(lines.size(), 5u);  // "No Matching Plays"
   EXPECT_EQ(lines[4], PadField("No Matching Plays", 59));
+}
+
+TEST_F(ScoutWindowStateTest, ViewPrintNamesAReportFileThatCannotBeWrittenAndShowsNothing) {
+  std::filesystem::create_directories(test::DriveC() / "League");
+  Folders.LeagueFolder = "C:\\League\\";
+  MakeFolder(Folders.LeagueFolder + ReportFileName);  // a folder where the file should go
+  ScoutWindowState& w = ScoutWindows.Team;
+  ScoutWindowActivate(w);
+  ClearOpenedWindowRequests();
+  ScoutViewPrint(w);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(test::Messages().log[0].text, "Unable to write C:\\League\\TEMPGRV.TXT");
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+
+  // Once the place is free the report is written and shown.
+  std::filesystem::remove(test::DriveC() / "League" / "TEMPGRV.TXT");
+  ScoutViewPrint(w);
+  const auto bytes = ReadFileBytes(Folders.LeagueFolder + ReportFileName);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(SplitFileLines(*bytes).size(), 103u);
+  EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{ReportWindowName}));
 }
 
 }  // namespace

@@ -192,7 +192,13 @@ TEST_F(ScoutingWindowsTest, ViewPrintWritesTheTabsReportAndShowsIt) {
   Folders.LeagueFolder = "C:\\League\\";
   ProgramSettings.ReportStyle = TraditionalReportStyle;
   int shown = 0;
-  RegisterWindow(ReportWindowName, RegisteredWindow{[&shown] { ++shown; }, {}});
+  std::string kind = "unset";
+  RegisterWindow(ReportWindowName, RegisteredWindow{[&] {
+                                                      ++shown;
+                                                      kind = Report.ReportKind;
+                                                    },
+                                                    {}});
+  Report.ReportKind = "BOXSCORE-BOTH";  // left by an earlier report
   League.CurrentTeamSlot = 1;
   const bool acted = test::OpenAndAct<FBScout>("FBScout", [](FBScout& window) {
     QTest::mouseClick(Child<QPushButton>(window, "Command2"), Qt::LeftButton);
@@ -200,6 +206,7 @@ TEST_F(ScoutingWindowsTest, ViewPrintWritesTheTabsReportAndShowsIt) {
   });
   ASSERT_TRUE(acted);
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(kind, "");  // no special treatment
   const auto bytes = ReadFileBytes("C:\\League\\TEMPGRV.TXT");
   ASSERT_TRUE(bytes.has_value());
   const std::vector<std::string> lines = SplitFileLines(*bytes);
