@@ -125,6 +125,7 @@
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
 #include "reports/TeamReports.h"
+#include "reports/RatingsAnalysis.h"
 #include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
 #include "reports/leaders/LeaderBoardState.h"
@@ -296,6 +297,7 @@ void ResetProgramState() {
   ResetInPlace(ReportWindow);
   ResetInPlace(TeamReportsWindow);
   ResetInPlace(TeamReportHooks);
+  ResetInPlace(RatingsAnalysis);
   ResetInPlace(BoxView);
   // The CSV export window.
   ResetInPlace(CsvExport);

@@ -154,6 +154,10 @@ void QBANALYSISREPORT(ReportText& out);
 void RecANALYSISREPORT(ReportText& out);
 void RunAnalysisReport(ReportText& out);
 void OffenseAnalysisReport(ReportText& out);
+// Every formation of the team of CurrentTeamSlot rated as its lineups stand (they are rebuilt
+// first): offensive line and unit blocking, defensive run, pass-rush and coverage sums, with
+// players out of position reduced. Leaves the rating selectors at the last slot rated.
+void FormationAnalysisReport(ReportText& out);
 void OffenseDepthReport(ReportText& out);
 void DefenseDepthReport(ReportText& out);
 void PenaltyReport(ReportText& out);
@@ -162,7 +166,7 @@ void BlockingReport(ReportText& out);
 }  // namespace teamreports
 
 // The report writers and game-list fillers the window calls. Each writer appends its report
-// to the text. Tests script them; the formation analysis writes nothing until it is built.
+// to the text. Tests script them.
 struct TeamReportHooksState {
   using Writer = std::function<void(ReportText&)>;
   Writer PrintTeamStats = teamreports::PrintTeamStats;
@@ -174,7 +178,7 @@ struct TeamReportHooksState {
   Writer BlockingReport = teamreports::BlockingReport;
   Writer PenaltyReport = teamreports::PenaltyReport;
   Writer OffenseAnalysisReport = teamreports::OffenseAnalysisReport;
-  Writer FormationAnalysisReport = [](ReportText&) {};
+  Writer FormationAnalysisReport = teamreports::FormationAnalysisReport;
   Writer OffenseDepthReport = teamreports::OffenseDepthReport;
   Writer DefenseDepthReport = teamreports::DefenseDepthReport;
   std::function<void()> LoadGameScores = teamreports::LoadGameScores;
@@ -255,7 +259,7 @@ void BuildReport(ReportText& out);
 std::vector<std::string> WebsiteTeamReport(int team);
 
 // ---- The statistics grids ----
-// Hides and colours every grid, then builds the chosen view (offence only so far).
+// Hides and colours every grid, then builds the chosen view.
 void TeamReportsDisplayStatsGrid();
 void TeamReportsStatDisplayOffense();
 // The defence view: tackles, sacks, stuffs, interceptions, hurries, forced fumbles, fumble
@@ -264,6 +268,9 @@ void TeamreportsStatsDisplayDefense();
 // The special view: returns, kicking and punting; for sets other than Real also the
 // blockers, the penalties and the snaps.
 void TeamReportsStatsDisplaySpecial();
+// The injury view: tired, resting, injured and inactive players of the team (and ejected ones
+// in a game) in one three-column grid. Outside a game it first erases every rest count.
+void TeamReportsStatsDisplayInjuries();
 // Fills statistics grid i from its lines (title, players and, when shown, the totals line
 // last), at most `shown` rows on screen, and places it with its totals grid under it.
 void ShowSection(int i, const std::vector<std::string>& lines, int shown, double left, double top, double width,

@@ -193,10 +193,10 @@ void TeamReportsDisplayStatsGrid() {
     totals.Grid.SetCellBackColor(1, 0, w.HeaderBackColor);
     totals.Grid.SetCellForeColor(1, 0, w.HeaderForeColor);
   }
-  // The injury view comes with its own grids; until then it leaves every grid hidden.
   if (w.StatPictureListIndex == 0) TeamReportsStatDisplayOffense();
   if (w.StatPictureListIndex == 1) TeamreportsStatsDisplayDefense();
   if (w.StatPictureListIndex == 2) TeamReportsStatsDisplaySpecial();
+  if (w.StatPictureListIndex == 3) TeamReportsStatsDisplayInjuries();
 }
 
 void TeamReportsStatDisplayOffense() {
