@@ -39,6 +39,7 @@
 #include "reports/windows/ReportOutputDialogs.h"
 #include "reports/windows/STATREPORT.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
+#include "reports/windows/FBScout.h"
 #include "reports/windows/FBTeamRatingsAnalysis.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeagueReportWindows();
   gv::RegisterLeaderWindows();
   gv::RegisterTeamCompareWindow();
+  gv::RegisterScoutingWindows();
   gv::RegisterTeamRatingsAnalysisWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();

@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "reports/Scouting.h"
 
 namespace gv {
 
@@ -32,11 +33,8 @@ void EachEntry(const OneBased<ScoutingEntry, GameScoutingEntries>& game, int gam
   const int n = std::clamp(gameCount, 0, GameScoutingEntries);
   for (int i = 1; i <= n; ++i) visit(game[i]);
   if (team < 1 || team > MaxTeamNumber || season == nullptr) return;
-  for (int i = 1; i <= ScoutingRecord::EntryCount; ++i) {
-    const ScoutingEntry& e = season->Entries[i];
-    if (e.Down == 0 || e.Down > 4) break;
-    visit(e);
-  }
+  const int length = ScoutingLogLength(*season);
+  for (int i = 1; i <= length; ++i) visit(season->Entries[i]);
 }
 
 std::string Share(double part, double total) {

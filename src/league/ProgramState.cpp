@@ -101,6 +101,7 @@
 #include "reports/LeagueReportWriters.h"
 #include "reports/SymbolKey.h"
 #include "reports/TeamCompare.h"
+#include "reports/ScoutingWindows.h"
 #include "reports/leaders/ClassicLeaders.h"
 #include "reports/LeagueWebsite.h"
 #include "reports/WeekReports.h"
@@ -308,6 +309,7 @@ void ResetProgramState() {
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
   ResetInPlace(TeamCompare);
+  ResetInPlace(ScoutWindows);
   ResetInPlace(MainScreenTables);
   // The standings and their tie-breaks.
   ResetInPlace(Standings);
