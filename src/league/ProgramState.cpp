@@ -144,6 +144,7 @@
 #include "season/Standings.h"
 #include "players/CareerRecords.h"
 #include "players/PlayerCardBox.h"
+#include "players/PlayerCardScreen.h"
 #include "players/PlayerAnalysis.h"
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
@@ -335,6 +336,7 @@ void ResetProgramState() {
   SetGameDoneWindows(nullptr);
   ResetInPlace(StarPlayerServices);
   ResetInPlace(CardBox);
+  ResetInPlace(CardScreen);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);
