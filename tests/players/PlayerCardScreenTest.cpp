@@ -15,6 +15,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "players/PlayerCardScreen.h"
+#include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 #include "stats/StarPlayerNotes.h"
 #include "support/TestSupport.h"
@@ -364,6 +365,35 @@ TEST_F(CardScreenTest, DuringAGameTheDefenceButtonShowsTheDefenceAndClosingGives
   EXPECT_EQ(CardBox.CardSlot, 4);
   EXPECT_EQ(TeamBoard.SelectedPlayerSlot, 12);
   EXPECT_EQ(PlayerBox.CardPanelIndex, 0);
+}
+
+TEST_F(CardScreenTest, WithTheRosterWindowOpenTheListsChooseAndTheButtonsOnlySwitchPlatoon) {
+  RosterWindow.Shown = true;
+  RosterWindow.Controls.At("OffenseList").ListIndex = 2;
+  RosterWindow.Controls.At("DefenseList").ListIndex = 6;
+  RosterWindow.Controls.At("LogoImage").Picture = "C:\\logos\\comets.bmp";
+  Session.GameSessionActive = "Y";  // a game in progress changes nothing here
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  Game.PlayboxState = "KICKOFF";
+  Game.OffenseFormation = 9;
+  Game.CoveringDefender[3] = 5;
+  ActivatePlayerCardScreen();
+  EXPECT_EQ(CardBox.CardOffenseFormation, 3);
+  EXPECT_EQ(CardBox.CardDefenseFormation, 7);
+  EXPECT_EQ(CardScreen.OffenseButton, "Tolvenmark Offense");
+  EXPECT_EQ(CardScreen.DefenseButton, "Tolvenmark Defense");
+  // The roster's view draws whatever the game waits for, without the match-up line.
+  EXPECT_EQ(Box(2).Card.Name.Text, "WR Jim Smith 81");
+  EXPECT_FALSE(Box(2).Card.Matchup.Visible);
+  EXPECT_TRUE(Box(2).Card.LogoVisible);
+  EXPECT_EQ(Box(2).LogoFile, "C:\\logos\\comets.bmp");
+
+  CardScreenTeamClick(2);
+  EXPECT_EQ(CardBox.CardPlatoon, "D");
+  EXPECT_EQ(League.CurrentTeamSlot, Slot);
+  EXPECT_EQ(CardBox.CardDefenseFormation, 7);
+  EXPECT_EQ(CardScreen.Caption, "Tolvenmark Defense: " + Formations.DefenseFormationNames[7]);
 }
 
 }  // namespace
