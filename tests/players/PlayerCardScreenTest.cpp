@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
+#include "gamewindow/GameMenus.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -15,6 +17,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "players/PlayerCardScreen.h"
+#include "roster/RosterEntries.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 #include "stats/StarPlayerNotes.h"
@@ -394,6 +397,36 @@ TEST_F(CardScreenTest, WithTheRosterWindowOpenTheListsChooseAndTheButtonsOnlySwi
   EXPECT_EQ(League.CurrentTeamSlot, Slot);
   EXPECT_EQ(CardBox.CardDefenseFormation, 7);
   EXPECT_EQ(CardScreen.Caption, "Tolvenmark Defense: " + Formations.DefenseFormationNames[7]);
+}
+
+// The game menu and the roster button set the one platoon and formations the screen reads.
+TEST_F(CardScreenTest, TheOpenersSetTheSharedPlatoonAndFormations) {
+  Session.CoachType[1] = "H";
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "DEFENSE";
+  CardBox.CardScreenSettingUp = 1;
+  CardsMenuClick();
+  EXPECT_EQ(CardBox.CardPlatoon, "D");
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(CardBox.CardScreenSettingUp, 0);
+
+  RosterWindow.Controls.At("SSTab1").Items = {"Off", "Def", "Spe"};
+  RosterWindow.Controls.At("SSTab1").ListIndex = 1;
+  RosterWindow.Controls.At("DefenseList").ListIndex = 4;
+  CardBox.CardOffenseFormation = 9;
+  ASSERT_TRUE(RunRosterEntry("CardsCommand"));
+  EXPECT_EQ(CardBox.CardPlatoon, "D");
+  EXPECT_EQ(CardBox.CardDefenseFormation, 5);
+  EXPECT_EQ(CardBox.CardOffenseFormation, 1);
+  RosterWindow.Controls.At("SSTab1").ListIndex = 0;
+  RosterWindow.Controls.At("OffenseList").ListIndex = 7;
+  ASSERT_TRUE(RunRosterEntry("CardsCommand"));
+  EXPECT_EQ(CardBox.CardPlatoon, "O");
+  EXPECT_EQ(CardBox.CardOffenseFormation, 8);
+  EXPECT_EQ(CardBox.CardDefenseFormation, 1);
+  const std::vector<std::string> asked(OpenedWindowRequests().begin(), OpenedWindowRequests().end());
+  EXPECT_EQ(asked, (std::vector<std::string>{"FbPlayerCardsALL", "FbPlayerCardsALL", "FbPlayerCardsALL"}));
 }
 
 }  // namespace
