@@ -51,6 +51,7 @@
 #include "roster/windows/RARuvur2007.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
+#include "players/windows/FbPlayerCardsALL.h"
 #include "roster/windows/RosterToolWindows.h"
 #include "roster/windows/FBEDITGRID.h"
 #include "roster/windows/TeamEditingWindows.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
   gv::RegisterGamePlanEditorWindows();
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
+  gv::RegisterFbPlayerCardsALL();
   gv::RegisterRosterToolWindows();
   gv::RegisterEditRosterWindow();
   gv::RegisterTeamEditingWindows();

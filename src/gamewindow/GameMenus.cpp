@@ -41,6 +41,7 @@
 #include "reports/ReportText.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
+#include "players/PlayerCardBox.h"
 
 namespace gv {
 
@@ -519,13 +520,13 @@ void CardsMenuClick() {
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C") return;
   if (Game.VideoRunning == 1 || Game.FieldExpandedForVideo == 1) return;
   if (Game.PlayboxState == "DEFENSE") {
-    GameWindow.CardPlatoon = "D";
+    CardBox.CardPlatoon = "D";
     League.CurrentTeamSlot = Game.DefenseSide;
   } else {
-    GameWindow.CardPlatoon = "O";
+    CardBox.CardPlatoon = "O";
     League.CurrentTeamSlot = Game.OffenseSide;
   }
-  GameMenus.CardScreenSettingUp = 0;
+  CardBox.CardScreenSettingUp = 0;
   OpenWindowByName("FbPlayerCardsALL");
   GameWindowHooks.ActivateWindow();
 }

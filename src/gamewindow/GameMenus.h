@@ -12,8 +12,7 @@ namespace gv {
 
 // What the menus leave for the windows they open.
 struct GameMenuState {
-  // 0 when the all-cards window is opened afresh (it then sets up its panels).
-  int32_t CardScreenSettingUp = 0;
+  // (the all-cards window's set-up flag is CardBox.CardScreenSettingUp)
 };
 extern GameMenuState GameMenus;
 

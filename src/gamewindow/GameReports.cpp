@@ -402,9 +402,9 @@ void FieldImageMouseDown(int button, double x, double y) {
   }
   // 3.
   if (button != 1 || (Game.PlayboxState != "OFFENSE" && Game.PlayboxState != "DEFENSE")) return;
-  GameWindow.CardPlatoon = FieldClickOnDefenseSide(x, y) ? "D" : "O";
+  CardBox.CardPlatoon = FieldClickOnDefenseSide(x, y) ? "D" : "O";
   if (Game.FieldExpandedForVideo == 1) return;
-  GameMenus.CardScreenSettingUp = 0;
+  CardBox.CardScreenSettingUp = 0;
   OpenWindowByName("FbPlayerCardsALL");
   PlayerBox.CardPanelIndex = 0;
 }

@@ -96,8 +96,7 @@ struct GameWindowState {
   int32_t NoPlayContinueClicked = 0;
   // 1 once the coin toss of this game is done.
   int32_t CoinTossDone = 0;
-  // The platoon of the player card ("O" or "D").
-  std::string CardPlatoon = "O";
+  // (the player card's platoon is CardBox.CardPlatoon)
   // (end of the calling-controls block)
 };
 

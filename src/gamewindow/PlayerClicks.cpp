@@ -27,6 +27,7 @@
 #include "roster/LineupWork.h"
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
+#include "players/PlayerCardBox.h"
 
 namespace gv {
 
@@ -348,7 +349,7 @@ void PlayerNameLabelClick() {
   if (Is("PlayerRatingLabel", 10)) return;
   CheckValidGameMenuChoice();
   if (GameWindow.GameMenuChoiceValid == 0) return;
-  const bool defense = GameWindow.CardPlatoon == "D";
+  const bool defense = CardBox.CardPlatoon == "D";
   const int side = defense ? Game.DefenseSide : Game.OffenseSide;
   if (!ValidSide(side) || Coach(side, "C")) return;
   if (Game.PlayboxState != (defense ? "DEFENSE" : "OFFENSE")) return;

@@ -146,6 +146,7 @@
 #include "season/Standings.h"
 #include "players/CareerRecords.h"
 #include "players/PlayerCardBox.h"
+#include "players/PlayerCardScreen.h"
 #include "players/PlayerAnalysis.h"
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
@@ -339,6 +340,7 @@ void ResetProgramState() {
   SetGameDoneWindows(nullptr);
   ResetInPlace(StarPlayerServices);
   ResetInPlace(CardBox);
+  ResetInPlace(CardScreen);
   ResetInPlace(Narration);
   ResetInPlace(Phrases);
   ResetInPlace(Run);

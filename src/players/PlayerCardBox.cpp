@@ -238,7 +238,7 @@ void ShowPlayerMouseOverBox() {
   }
   CardBox.CardOffenseFormation = Game.OffenseFormation;
   CardBox.CardDefenseFormation = Game.DefenseFormation;
-  GameWindow.CardPlatoon = League.CurrentTeamSlot == Game.DefenseSide ? "D" : "O";
+  CardBox.CardPlatoon = League.CurrentTeamSlot == Game.DefenseSide ? "D" : "O";
   for (std::string* folder : {&Folders.PlayerPhotoFolder, &Folders.TeamLogoFolder}) {
     if (folder->size() >= 2 && folder->compare(folder->size() - 2, 2, "\\\\") == 0) folder->pop_back();
   }
@@ -249,7 +249,7 @@ void ShowPlayerMouseOverBox() {
     League.CurrentTeamSlot = star.StarCardTeamSlot;
     CardBox.CardOffenseFormation = star.StarCardOffenseFormation;
     CardBox.CardDefenseFormation = star.StarCardDefenseFormation;
-    if (!star.StarCardPlatoon.empty()) GameWindow.CardPlatoon = star.StarCardPlatoon;
+    if (!star.StarCardPlatoon.empty()) CardBox.CardPlatoon = star.StarCardPlatoon;
   }
   const int s = League.CurrentTeamSlot, p = League.CurrentPlayerIndex;
   if (p < 1 || p > RosterSize || !ValidTeamSlot(s)) return;
@@ -273,7 +273,7 @@ void ShowPlayerMouseOverBox() {
   const CardBoxSize size = CardBoxSizeFor(GameWindow.GameFormHeightTwips);
   card.Box.Width = size.Width;
   card.Box.Height = size.Height;
-  const bool defensive = GameWindow.CardPlatoon == "D";
+  const bool defensive = CardBox.CardPlatoon == "D";
   const int slot = CardBox.CardSlot;
   const PlayerIdentity& id = League.SlotPlayerIds[s][p];
   const PlayerRatings& ratings = League.SlotPlayerRatings[s][p];
@@ -529,5 +529,50 @@ void ShowPlayerMouseOverBox() {
   Notify();
 }
 
+CardStatLine CardStatLineOf(int set, int teamSlot, int player) {
+  if (set < 1 || set > 3 || teamSlot < 1 || teamSlot > TeamSlotCount || player < 1 || player > RosterSize) return {};
+  return LineOf(set, teamSlot, player);
+}
+
+void MatchCardCareer(int s, int p) {
+  Careers.CareerRecordIndex = 0;
+  if (LeagueRules.DisplayCareerStats != 1 || s < 1 || s > TeamSlotCount || p < 1 || p > RosterSize) return;
+  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
+  const int birth = League.SlotPlayerStats[1][s][p].SeasonYearOffset + 1850 - id.Age;
+  const int count = Careers.CareerRecordCount[CareerLeaguePass];
+  for (int i = 1; i <= count; ++i) {
+    const CareerRecord* r = CareerRecordAt(CareerLeaguePass, i);
+    if (r == nullptr) break;
+    if (Trim(r->FullName) == Trim(id.FullName) && std::abs(r->BirthYear - birth) <= 11) {
+      Careers.CareerRecordIndex = i;
+      return;
+    }
+  }
+}
+
+bool CardCareerTotalsOf(int s, int p, CardCareerTotals& t) {
+  const CareerRecord* r = CareerRecordAt(CareerLeaguePass, Careers.CareerRecordIndex);
+  if (r == nullptr || s < 1 || s > TeamSlotCount || p < 1 || p > RosterSize) return false;
+  const CareerStatSums& c = r->Sums[2];
+  const PlayerSeasonStats& replay = League.SlotPlayerStats[2][s][p];
+  if (replay.Games + c.Games == 0) return false;
+  t.Games = c.Games + replay.Games;
+  t.RushYards = c.RushYards + replay.RushYards;
+  t.RushTouchdowns = c.RushTouchdowns + replay.RushTouchdowns;
+  t.Receptions = c.Receptions + replay.Receptions;
+  t.ReceivingYards = c.ReceivingYards + replay.ReceivingYards;
+  t.ReceivingTouchdowns = c.ReceivingTouchdowns + replay.ReceivingTouchdowns;
+  t.PassYards = c.PassYards + replay.PassYards;
+  t.PassTouchdowns = c.PassTouchdowns + replay.PassTouchdowns;
+  t.Tackles = c.Tackles + replay.Tackles;
+  t.Sacks = c.Sacks + replay.Sacks;
+  t.Interceptions = c.Interceptions + replay.Interceptions;
+  return true;
+}
+
+void WithBorrowedCardScratch(void (*work)(void*), void* context) {
+  BorrowedCardScratch borrowed;
+  work(context);
+}
 
 }  // namespace gv

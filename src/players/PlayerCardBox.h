@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/OneBased.h"
 #include "players/PlayerCardContent.h"
 
 namespace gv {
@@ -38,10 +39,19 @@ struct PlayerCardModel {
   int ShownTeamSlot = 0, ShownPlayer = 0;
 };
 
-// The card selection values the callers set, and the card panel 0 the box draws.
+// The card selection values the callers set, and the card panel 0 the box draws. The
+// all-cards window shares them: one platoon and one pair of formations for every card.
 struct PlayerCardBoxState {
   int CardSlot = 0;  // lineup slot 1..11
   int CardOffenseFormation = 0, CardDefenseFormation = 0;
+  std::string CardPlatoon = "O";  // "O" offence shown, "D" defence
+  // 1 while the all-cards window rebuilds its formation list: a selection set by code then
+  // runs no handler.
+  int CardScreenSettingUp = 0;
+  // The roster slot on each all-cards card by lineup slot (0 an empty slot).
+  OneBased<int, 11> CardSlotPlayer{};
+  // 1 while the all-cards card being filled shows the role figure instead of a photo.
+  int CardShowsGenericFigure = 0;
   PlayerCardModel Card;
   // Called after the model changes (the game window repaints its card panel).
   void (*Changed)() = nullptr;
@@ -57,5 +67,14 @@ void ShowMouseOverPlayerPhoto();
 void HidePlayerMouseOverBox();
 // Whether a hover over the marker of this player would draw anew.
 bool CardHoverRedraws(int teamSlot, int player);
+
+// What other card views share with the box: a player's statistics line by set (1 real,
+// 2 replay, 3 game), the career match (sets Careers.CareerRecordIndex), the career totals of
+// the matched record (false without one or without games), and a run of work that borrows the
+// engine's working values and gives them back when it ends.
+CardStatLine CardStatLineOf(int set, int teamSlot, int player);
+void MatchCardCareer(int teamSlot, int player);
+bool CardCareerTotalsOf(int teamSlot, int player, CardCareerTotals& out);
+void WithBorrowedCardScratch(void (*work)(void*), void* context);
 
 }  // namespace gv

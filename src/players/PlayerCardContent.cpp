@@ -2,6 +2,7 @@
 
 #include "league/PasserRating.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,8 +175,12 @@ CardPhotoChoice ChooseCardPhoto(const std::string& photoFolder, const std::strin
   if (CardPhotoNameAccepted(name)) {
     // Every error counts as no photo: a missing file, a folder in its place, no access.
     std::error_code ec;
-    const std::filesystem::path path(photoFolder + name);
-    if (std::filesystem::is_regular_file(path, ec)) {
+    // The program keeps the folder in its drive form ("C:\...\"); it is mapped to the host
+    // only here. A host folder (as tests give) is used as it is.
+    const bool driveForm = photoFolder.size() >= 2 && photoFolder[1] == ':';
+    const auto mapped = driveForm ? MapPath(photoFolder + name) : std::optional<std::filesystem::path>();
+    const std::filesystem::path path = driveForm ? mapped.value_or(std::filesystem::path()) : std::filesystem::path(photoFolder + name);
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
       const auto size = std::filesystem::file_size(path, ec);
       if (!ec) length = static_cast<long long>(size);
     }

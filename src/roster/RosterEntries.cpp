@@ -1,5 +1,7 @@
 #include "roster/RosterEntries.h"
 
+#include "players/PlayerCardBox.h"
+
 #include "engine/GameState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -65,7 +67,7 @@ void PrintCardsCommand() {
 }
 
 void CardsCommand() {
-  RosterEntriesState& e = RosterEntries;
+  PlayerCardBoxState& e = CardBox;
   e.CardOffenseFormation = 1;
   e.CardDefenseFormation = 1;
   const FormControl* lineupTab = RosterWindow.Controls.Find("SSTab1");

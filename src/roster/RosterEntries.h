@@ -7,13 +7,8 @@
 
 namespace gv {
 
-struct RosterEntriesState {
-  // The all-cards window's start: platoon "O" or "D" and the formations shown.
-  std::string CardPlatoon = "O";
-  int CardOffenseFormation = 1;
-  int CardDefenseFormation = 1;
-  int CardScreenSettingUp = 0;
-};
+// The all-cards window's platoon and formations are the card box's (players/PlayerCardBox.h).
+struct RosterEntriesState {};
 extern RosterEntriesState RosterEntries;
 
 // A roster menu entry of this file by its control name; false for a name it does not know.

@@ -74,7 +74,7 @@ TEST_F(CardBoxTest, OffensiveCardNameSizeToolTipAndNickname) {
   EXPECT_NEAR(Card().Box.Width, 3685.05, 1e-6);
   EXPECT_EQ(Card().PhotoToolTip, " Click to view Al Back3 Player Form ");
   EXPECT_EQ(Card().Nickname.Text, "Comets");
-  EXPECT_EQ(GameWindow.CardPlatoon, "O");
+  EXPECT_EQ(CardBox.CardPlatoon, "O");
   EXPECT_FALSE(CardHoverRedraws(Off, 3));
   EXPECT_TRUE(CardHoverRedraws(Off, 4));
   EXPECT_TRUE(CardHoverRedraws(Def, 3));
@@ -85,7 +85,7 @@ TEST_F(CardBoxTest, DefensiveCardUsesTheDefensiveLabelAndOneBlank) {
   Show(Def, 28, 8);
   ASSERT_TRUE(Card().Visible);
   EXPECT_EQ(Card().Name.Text, "CB Di Guard8");  // uniform number 0 is left out
-  EXPECT_EQ(GameWindow.CardPlatoon, "D");
+  EXPECT_EQ(CardBox.CardPlatoon, "D");
   EXPECT_EQ(Card().Stats[0].Text, "    Tk  Sk Hur Stf Def  FF Int ");
 }
 

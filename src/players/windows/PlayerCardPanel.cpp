@@ -82,8 +82,12 @@ void PlayerCardPanel::Fill(QLabel* label, const CardLabel& line) {
   QFont font = label->font();
   if (!line.FontName.empty()) font.setFamily(QString::fromStdString(line.FontName));
   font.setBold(line.Bold);
-  // Text that is set in twips sizes: a line's font fills about two thirds of its height.
-  font.setPixelSize(std::max(6, static_cast<int>(line.Rect.Height * down_ * 0.62)));
+  // A line with a font size of its own (points, 20 twips each) is drawn at that size scaled
+  // like the card; otherwise the font fills about two thirds of the line's height.
+  if (line.FontSize > 0)
+    font.setPixelSize(std::max(6, static_cast<int>(line.FontSize * 20 * down_)));
+  else
+    font.setPixelSize(std::max(6, static_cast<int>(line.Rect.Height * down_ * 0.62)));
   label->setFont(font);
   QString style = QStringLiteral("color: %1;").arg(Stored(line.ForeColor).name());
   style += line.BackColor < 0 ? QStringLiteral("background: transparent;")
@@ -144,9 +148,17 @@ void PlayerCardPanel::SetCard(const PlayerCardModel& card, double acrossPerTwip,
   update();
 }
 
+void PlayerCardPanel::SetLook(int32_t backColor, int32_t photoFrameColor, bool photoFrameVisible) {
+  back_ = backColor;
+  photoFrame_->setStyleSheet(
+      QStringLiteral("border: 2px solid %1; background: transparent;").arg(Stored(photoFrameColor).name()));
+  photoFrame_->setVisible(photoFrameVisible);
+  update();
+}
+
 void PlayerCardPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  painter.fillRect(rect(), Stored(back_));
   painter.setPen(QPen(Stored(colourB_), 1));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -3,6 +3,7 @@
 // and team logo) at the model's twips, scaled to pixels by the caller's factors.
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +21,9 @@ class PlayerCardPanel : public QWidget {
   // Places the panel at the model's box and fills every element. `acrossPerTwip` and
   // `downPerTwip` turn twips into pixels; `logo` is the team logo on show, or null.
   void SetCard(const PlayerCardModel& card, double acrossPerTwip, double downPerTwip, const QPixmap* logo);
+  // The card's back colour (white unless set) and the photo frame's colour and visibility,
+  // for views whose cards differ from the game window's box there.
+  void SetLook(int32_t backColor, int32_t photoFrameColor, bool photoFrameVisible);
   // The label of a named element ("PlayerNameLabel", "PlayerStatLabel3" ...), for tests.
   QLabel* Element(const std::string& name) const;
   QLabel* Photo() const { return photo_; }
@@ -39,6 +43,7 @@ class PlayerCardPanel : public QWidget {
   QFrame* photoFrame_ = nullptr;
   double across_ = 1, down_ = 1;
   int colourB_ = 0xFFFFFF;
+  int32_t back_ = 0xFFFFFF;
 };
 
 }  // namespace gv
