@@ -49,6 +49,8 @@
 #include "roster/windows/RARuvur2007.h"
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
+#include "players/windows/FBPrintPlayerCards.h"
+#include "reports/windows/FBEDITRECORDS.h"
 #include "roster/windows/RosterToolWindows.h"
 #include "roster/windows/FBEDITGRID.h"
 #include "roster/windows/TeamEditingWindows.h"
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
   gv::RegisterGamePlanEditorWindows();
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
+  gv::RegisterPrintPlayerCardsWindow();
+  gv::RegisterEditRecordsWindow();
   gv::RegisterRosterToolWindows();
   gv::RegisterEditRosterWindow();
   gv::RegisterTeamEditingWindows();
