@@ -52,6 +52,8 @@
 #include "roster/windows/PlayerEditingWindows.h"
 #include "players/windows/PLAYERFORM.h"
 #include "players/windows/FbPlayerCardsALL.h"
+#include "players/windows/FBPrintPlayerCards.h"
+#include "reports/windows/FBEDITRECORDS.h"
 #include "roster/windows/RosterToolWindows.h"
 #include "roster/windows/FBEDITGRID.h"
 #include "roster/windows/TeamEditingWindows.h"
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
   gv::RegisterPlayerEditingWindows();
   gv::RegisterPlayerWindow();
   gv::RegisterFbPlayerCardsALL();
+  gv::RegisterPrintPlayerCardsWindow();
+  gv::RegisterEditRecordsWindow();
   gv::RegisterRosterToolWindows();
   gv::RegisterEditRosterWindow();
   gv::RegisterTeamEditingWindows();

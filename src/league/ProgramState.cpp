@@ -63,6 +63,8 @@
 #include "league/SettingsHooks.h"
 #include "roster/LineupServices.h"
 #include "players/PlayerWindowState.h"
+#include "players/PlayerCardPrint.h"
+#include "reports/RecordEditor.h"
 #include "stats/PlayStatsState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
@@ -234,6 +236,8 @@ void ResetProgramState() {
   ResetInPlace(TeamPhotos);
   ResetInPlace(PlayerPhoto);
   ResetInPlace(PlayerWindow);
+  ResetInPlace(PlayerCardPrint);
+  ResetInPlace(RecordEditor);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
   ResetInPlace(LeagueTools);

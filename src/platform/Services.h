@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PagePrinter.h"
+
 namespace gv {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -229,6 +231,8 @@ class PrinterService {
   virtual ~PrinterService() = default;
   virtual bool Print(const std::string& documentName, const std::string& face,
                      const std::vector<PrintedLine>& lines) = 0;
+  // The same printer for pages of positioned text and pictures (the printed player cards).
+  virtual PagePrinter& Pages() = 0;
 };
 
 // The headless printer: every document is recorded, none reaches paper.
@@ -245,7 +249,9 @@ class RecordingPrinter final : public PrinterService {
     documents.push_back({documentName, face, lines});
     return true;
   }
+  PagePrinter& Pages() override { return pages; }
   std::vector<Document> documents;
+  RecordingPagePrinter pages;
 };
 
 struct Platform {

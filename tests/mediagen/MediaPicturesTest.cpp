@@ -282,6 +282,9 @@ TEST(ResourcePictures, TheGameWindowsStockPicturesAreAllThereAtTheirSizes) {
         "OldPlayerImage.jpg", "ProgramIcon.png", "AboutProgram.jpg", "AboutMaker.jpg", "AboutSocialMedia.jpg",
         "TVMimage.png", "CoinHeads.png", "CoinTails.png", "PenaltyFlag.png"})
     EXPECT_TRUE(shipped.count(name)) << name;
+  // The printed cards' stock football.
+  ASSERT_TRUE(shipped.count("StockFootball.png"));
+  EXPECT_EQ(DecodedSize(shipped.at("StockFootball.png")->bytes), QSize(84, 75));
   int signalPictures = 0;
   for (const MediaFile& f : Resources()) {
     EXPECT_TRUE(DecodedSize(f.bytes).isValid()) << f.name;

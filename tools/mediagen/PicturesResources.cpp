@@ -213,6 +213,29 @@ QImage DrawPenaltyFlag() {
 
 // ---- The main window and the about window --------------------------------------------------
 
+// The stock football of the printed cards' photo area: a leather ball with its laces on a
+// white card, 84 x 75 pixels.
+QImage DrawStockFootball() {
+  QImage image = NewPicture(84, 75, QColor(255, 255, 255));
+  QPainter p(&image);
+  SmoothPainter(p);
+  p.translate(42, 37.5);
+  p.rotate(-30);
+  QRadialGradient leather(-8, -8, 44);
+  leather.setColorAt(0, QColor(168, 92, 48));
+  leather.setColorAt(1, QColor(104, 50, 22));
+  p.setPen(QPen(QColor(70, 32, 12), 2));
+  p.setBrush(leather);
+  p.drawEllipse(QPointF(0, 0), 36, 21);
+  p.setPen(QPen(QColor(245, 245, 240), 2.5));
+  p.drawLine(QPointF(-26, -10), QPointF(-26, 10));
+  p.drawLine(QPointF(26, -10), QPointF(26, 10));
+  p.setPen(QPen(QColor(245, 245, 240), 2));
+  p.drawLine(QPointF(-12, -3), QPointF(12, -3));
+  for (int k = -10; k <= 10; k += 5) p.drawLine(QPointF(k, -7), QPointF(k, 1));
+  return image;
+}
+
 QImage DrawStadiumScene(int width, int height, uint64_t seed) {
   QImage image = NewPicture(width, height, QColor(20, 30, 60));
   QPainter p(&image);
@@ -355,6 +378,7 @@ std::vector<MediaFile> ResourcePictures() {
   files.push_back({"CoinHeads.png", EncodePng(DrawCoin(true))});
   files.push_back({"CoinTails.png", EncodePng(DrawCoin(false))});
   files.push_back({"PenaltyFlag.png", EncodePng(DrawPenaltyFlag())});
+  files.push_back({"StockFootball.png", EncodePng(DrawStockFootball())});
   return files;
 }
 
