@@ -60,6 +60,8 @@ ByTeam<SeasonRecord> SeasonRecords(bool playoff) {
 void FillGrid(GridData& grid, const char* heading, int count, int conference,
               const OneBased<OneBased<int, 2>, ConferenceSeedCount>& seeds, const ByTeam<SeasonRecord>& records) {
   grid = GridData(1, 3);
+  grid.BackColorFixed = 0;         // black
+  grid.ForeColorFixed = 16777215;  // white
   grid.SetText(0, 1, heading);
   for (int s = 1; s <= count && s <= ConferenceSeedCount; ++s) {
     const int row = grid.Rows();
