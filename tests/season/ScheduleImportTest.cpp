@@ -61,6 +61,16 @@ TEST_F(ScheduleImport, AFieldCountNotAMultipleOfThreeIsRefusedAndNothingChanges)
   EXPECT_EQ(*ReadFileBytes(Sked()), oldSked_);
 }
 
+TEST_F(ScheduleImport, AFolderOrMissingFileIsReportedByName) {
+  const std::string folder = std::string(test::SeasonTestFolder) + "games.csv";
+  ASSERT_TRUE(MakeFolder(folder));
+  Messages().log.clear();
+  EXPECT_FALSE(ImportScheduleFile(folder));
+  EXPECT_EQ(LastMessage(), "The file " + folder + " could not be read!");
+  EXPECT_FALSE(ImportScheduleFile(std::string(test::SeasonTestFolder) + "missing.csv"));
+  EXPECT_EQ(*ReadFileBytes(Sked()), oldSked_);
+}
+
 TEST_F(ScheduleImport, AWeekOutsideAByteIsRefused) {
   for (const char* text : {"256,Boston,Denver", "week,Boston,Denver"}) {
     EXPECT_FALSE(Import(text)) << text;
