@@ -1,5 +1,9 @@
 // The playoff picture and the schedule import on the screen.
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +17,8 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/MAINMENU.h"
 #include "mainwindow/TeamGrid.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
@@ -105,6 +111,26 @@ TEST_F(PlayoffPictureWindows, TheImportWindowListsTheLeagueFolderAndImportsTheCh
   EXPECT_TRUE(hidden);
   EXPECT_EQ(test::Messages().log.back().text, "Imported 1 games!");
   EXPECT_EQ(Schedule.ScheduleGameCount, 1);
+}
+
+TEST(PlayoffMainWindow, TheSeasonModeLabelAndThePlayoffsMenuRunTheirCommands) {
+  StartProgram(test::DriveC() / "none");
+  MAINMENU window;
+  window.show();
+  ClearOpenedWindowRequests();
+  window.menuBar()->findChild<QAction*>("PlayoffPictureMenu")->trigger();
+  EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"FbPlayoffPicture"}));
+
+  auto* label = window.findChild<QLabel*>("SeasonModeLabel");
+  ASSERT_NE(label, nullptr);
+  test::Messages().log.clear();
+  test::Messages().answers = {MsgAnswer::No};
+  const QPointF at(1, 1);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(label, &release);
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, CreatePlayoffModuleQuestion);
 }
 
 }  // namespace
