@@ -31,6 +31,7 @@
 #include "reports/windows/FbCsv.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "season/windows/FBPLAYOFFS.h"
+#include "season/windows/PlayoffPictureWindows.h"
 #include "season/windows/ScheduleWindows.h"
 #include "reports/windows/FbLeaders2023.h"
 #include "reports/windows/TEAMREPORTS.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   gv::RegisterFbCsv();
   gv::RegisterScheduleWindows();
   gv::RegisterPlayoffBracketsWindow();
+  gv::RegisterPlayoffPictureAndImportWindows();
   gv::RegisterAutoplaySked();
   gv::RegisterFbLeaders2023();
   gv::RegisterTeamReportsWindow();

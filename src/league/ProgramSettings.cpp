@@ -175,7 +175,7 @@ void Fields(IO& io, ProgramSettingsRecord& r) {
   io.U8(1024, r.QbAlert);
   io.U8(1025, r.AlertSkillPlayer);
   io.U8(1027, r.EncyclopediaMaxRecord);
-  io.U8(1029, r.AutoplayMouseBoxStats);
+  io.U8(1029, r.HoverBoxMode);
   io.U8(1030, r.BackgroundCrowdVolume);
   io.U8(1032, r.NarratorPrePlay);
   io.I16(1033, r.ReportAdviceVersion);

@@ -179,7 +179,7 @@ struct ProgramSettingsRecord {
   uint8_t QbAlert = 0;
   uint8_t AlertSkillPlayer = 0;
   uint8_t EncyclopediaMaxRecord = 0;
-  uint8_t AutoplayMouseBoxStats = 0;  // 1 statistics, 0 scoring
+  uint8_t HoverBoxMode = 0;  // the scheduled-games hover box: 0 statistics, 1 scoring
   uint8_t BackgroundCrowdVolume = 0;
   uint8_t NarratorPrePlay = 0;
   int16_t ReportAdviceVersion = 0;

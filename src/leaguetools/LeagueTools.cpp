@@ -402,6 +402,8 @@ bool SetPhotoNames(Name name) {
 
 // ---- The statistics reset ----
 
+void StoreRegularSeasonSnapshot(int t) { WriteRegularSeasonSnapshot(t); }
+
 bool ResetStats() {
   const bool playoffReset = LeagueTools.ResettingForPlayoffs == 1;
   ClearStatisticsCheckCounters();

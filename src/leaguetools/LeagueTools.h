@@ -76,6 +76,10 @@ inline constexpr int HealAllWeeks = 255;
 // injury history, playoff brackets (unless ResettingForPlayoffs) and the schedule's results.
 // Rosters, real-life data, injuries, free agents and record books stay.
 bool ResetStats();
+// Stores the regular-season usage of the team in slot 1 (team t) in its game plan: each
+// roster slot's games missed and workload from the replay season, as a playoff league keeps
+// them.
+void StoreRegularSeasonSnapshot(int t);
 
 // ---- Release, delete, rest and salaries ----
 // Moves every rostered player of every team into the free-agent pool; each keeps his roster

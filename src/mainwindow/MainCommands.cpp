@@ -16,6 +16,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Playoffs.h"
+#include "season/PlayoffFolder.h"
 #include "mainwindow/DatabaseGathering.h"
 #include "league/ProgramSettings.h"
 #include "league/RecordBook.h"
@@ -223,6 +224,14 @@ const std::map<std::string, Command>& MenuCommands() {
       {"RESUMEmenu", [] { ResumeGame2026(); }},
       {"League", [] { LaunchGame(GameLaunch::UnscheduledLeague); }},
       {"AUTOPLAYGAME", [] { ScheduledLeagueGamesCommand(); }},
+      // Play > Playoffs
+      {"PlayoffRegularSeasonToggleMenu", [] { SeasonModeLabelClick(); }},
+      {"CreatePlayoffFolderMenu", [] { CreatePlayoffFolderMenuClick(); }},
+      {"ScheduledPlayoffGamesChartMenu", [] { PlayoffBracketMenuClick(); }},
+      {"PlayoffPictureMenu", [] { PlayoffPictureMenuClick(); }},
+      {"UnscheduledPlayoffGamesMenu", [] { UnscheduledPlayoffGamesMenuClick(); }},
+      {"ScheduledPlayoffGamesMenu", [] { ScheduledPlayoffGamesMenuClick(); }},
+      {"PlyoffPictureMenu", [] { ReportsPlayoffPictureMenuClick(); }},
       // Organize
       {"TeamInformationMenu",
        [] {

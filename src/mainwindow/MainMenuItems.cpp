@@ -17,6 +17,13 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"PlayMenu", "RESUMEmenu", "Resume Game", false},
       {"PlayMenu", "League", "Unscheduled League Game", false},
       {"PlayMenu", "AUTOPLAYGAME", "Scheduled &League Game(s)", false},
+      {"PlayMenu", "PlayoffsMenu", "Playoffs", true},
+      {"PlayoffsMenu", "PlayoffRegularSeasonToggleMenu", "Switch To Playoffs", false},
+      {"PlayoffsMenu", "CreatePlayoffFolderMenu", "Create Playoff Folder", false},
+      {"PlayoffsMenu", "ScheduledPlayoffGamesChartMenu", "Playoff Bracket", false},
+      {"PlayoffsMenu", "PlayoffPictureMenu", "Playoff Picture", false},
+      {"PlayoffsMenu", "UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", false},
+      {"PlayoffsMenu", "ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", false},
 
       {"", "OrganizeMenu", "Organize", true},
       {"OrganizeMenu", "TeamInformationMenu", "Team Information", false},
@@ -70,6 +77,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"PlayersReportsMenu", "PlayerReportsSubMenu(13)", "Leaders", false},
       {"ReportsMenu", "GAMEBOARDANAL", "Play Analysis", false},
       {"ReportsMenu", "QuickLeagueReport", "Quick League Report", false},
+      {"ReportsMenu", "PlyoffPictureMenu", "Playoff Picture", false},
 
       {"", "InternetMenu", "Internet", true},
       {"InternetMenu", "CreateWebsite", "Create Website", false},

@@ -9,6 +9,7 @@
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
 #include "season/PlayoffWindowState.h"
+#include "season/ScheduleImportTables.h"
 
 namespace gv {
 
@@ -78,6 +79,14 @@ struct SeasonState {
 
   // ---- The playoff brackets window ----
   PlayoffWindowState PlayoffWindow;
+
+  // ---- The scheduled-games window's hover box ----
+  long HoverGame = 0;  // schedule index of the game shown
+  int HoverSide = 0;   // 1 visiting, 2 home: the side whose logo is loaded
+  int HoverTeam = 0;   // team number whose logo is loaded
+
+  // ---- The schedule import ----
+  ScheduleImportTables Import;
 };
 
 extern SeasonState Season;

@@ -22,6 +22,7 @@
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "season/PlayoffFolder.h"
 #include "league/SettingsHooks.h"
 
 namespace gv {
@@ -142,6 +143,7 @@ void MAINMENU::CreateMainControls() {
   plain.setBold(false);
   folderLabel->setFont(plain);
   for (const char* name : {"YearLabel", "SeasonModeLabel"}) findChild<QLabel*>(name)->setAlignment(Qt::AlignCenter);
+  findChild<QLabel*>("SeasonModeLabel")->installEventFilter(this);
   NamedLabel(central, "AlternateRealityModeLabel", " Alternate Reality Mode ")->hide();
   NamedLabel(central, "HideRealStatsLabel", "League Rules Set To Hide Real Stats")->hide();
   auto* recent = new QListWidget(central);
@@ -285,6 +287,11 @@ bool MAINMENU::eventFilter(QObject* watched, QEvent* event) {
     }
     if (name == "CurrentLabel") {
       ClickCurrentLeagueLabel();
+      return true;
+    }
+    if (name == "SeasonModeLabel") {
+      SeasonModeLabelClick();
+      ApplyMenuStates();
       return true;
     }
     if (name == "SplashPicture") {

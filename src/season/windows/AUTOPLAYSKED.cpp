@@ -38,6 +38,7 @@
 #include "platform/qt/GridTable.h"
 #include "season/AutoplayLayout.h"
 #include "season/AutoplayRun.h"
+#include "season/HoverBox.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 
@@ -103,9 +104,14 @@ AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
     Paint();
   });
 
+  mouseBox_ = Named(new QFrame(body_), "MouseBox");
+  static_cast<QFrame*>(mouseBox_)->setFrameShape(QFrame::Box);
+  mouseBox_->setAutoFillBackground(true);
+  mouseBox_->hide();
+
   // Every control of the command panel and the week, the boxes' controls in their stacking order.
   for (const auto& [key, container] : AutoplaySked.Container)
-    if (container == "" || container == "Frame1" || container == "AutoplayOutsidePicture")
+    if (container == "" || container == "Frame1" || container == "AutoplayOutsidePicture" || container == "MouseBox")
       MakeControl(container, key.first, key.second);
   for (int box = 0; box <= LastGamePanel; ++box)
     for (const char* name : BoxStack) MakeControl("AutoplayInsidePicture", name, box);
@@ -119,6 +125,7 @@ AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
   });
   MakeTabs();
   MakeMenus();
+  MakeMouseBox();
 
   stepTimer_ = new QTimer(this);
   stepTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -188,6 +195,7 @@ QWidget* AUTOPLAYSKED::Container(const std::string& name) {
   if (name == "Frame1") return frame1_;
   if (name == "AutoplayOutsidePicture") return outside_;
   if (name == "AutoplayInsidePicture") return inside_;
+  if (name == "MouseBox") return mouseBox_;
   return body_;
 }
 
@@ -228,6 +236,15 @@ void AUTOPLAYSKED::MakeControl(const std::string& container, const std::string& 
     auto* frame = new QFrame(parent);
     frame->setAutoFillBackground(true);
     w = frame;
+  } else if (name == "MouseBoxStats" || name == "MouseBoxScoring" || name == "MouseBoxX") {
+    auto* label = new ClickLabel(parent);
+    label->onClick = [this, name] {
+      if (name == "MouseBoxStats") MouseBoxStatsClick();
+      else if (name == "MouseBoxScoring") MouseBoxScoringClick();
+      else HideMouseBox();
+      Paint();
+    };
+    w = label;
   } else if (name == "DayLabel") {
     auto* label = new ClickLabel(parent);
     label->onClick = [this, index] {
@@ -400,6 +417,8 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
     } else {
       label->setText(Q(c->Caption));
     }
+    const Qt::Alignment align = c->Alignment == 2 ? Qt::AlignHCenter : c->Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+    if (label->alignment() != (align | Qt::AlignVCenter)) label->setAlignment(align | Qt::AlignVCenter);
   } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
     if (list->count() != static_cast<int>(c->Items.size())) {
       list->clear();
@@ -431,6 +450,10 @@ void AUTOPLAYSKED::Paint() {
   inside_->setGeometry(0, Px(inside.Top), Px(inside.Width),
                        std::max(Px(outside.Height), Px(GamePanelAreaHeight(Season.GamesShown))));
   for (const auto& [key, w] : controls_) PaintControl(key, *w);
+  const FormControl& hover = AutoplaySked.Controls.At("MouseBox");
+  mouseBox_->setGeometry(Px(hover.Left), Px(hover.Top), std::max(1, Px(hover.Width)), std::max(1, Px(hover.Height)));
+  mouseBox_->setVisible(hover.Visible);
+  if (hover.Visible) mouseBox_->raise();
 
   ShowGridData(*grid_, Season.ScheduleGrid);
   const FormControl& stand = AutoplaySked.Controls.At("StandTab");
@@ -461,6 +484,44 @@ void AUTOPLAYSKED::Paint() {
   ticker_->setChecked(Season.TickerChecked);
   if (auto* check = findChild<QCheckBox*>(QStringLiteral("OpeningCheck"))) check->setChecked(Season.OpeningChecked);
   painting_ = false;
+}
+
+void AUTOPLAYSKED::MakeMouseBox() {
+  AutoplaySked.Controls.At("MouseBox").Visible = false;
+  mouseBox_->raise();
+  for (QWidget* w : {static_cast<QWidget*>(this), body_, frame1_, inside_, static_cast<QWidget*>(leaderTab_)}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+  for (const auto& [key, w] : controls_) {
+    if (key.first != "GameLabel" && key.first != "VisitorLabel" && key.first != "HomeLabel") continue;
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+}
+
+bool AUTOPLAYSKED::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseMove || painting_) return QDialog::eventFilter(watched, event);
+  const bool wasShown = AutoplaySked.Controls.At("MouseBox").Visible;
+  const long wasGame = Season.HoverGame;
+  const QPointF at = static_cast<QMouseEvent*>(event)->position();
+  if (watched == frame1_ || watched == leaderTab_) {
+    HideMouseBox();
+  } else if (watched == body_ || watched == this) {
+    const QPoint inBody = watched == this ? body_->mapFrom(this, at.toPoint()) : at.toPoint();
+    AutoplayFormMouseMove(inBody.x() * TwipsPerPixel, inBody.y() * TwipsPerPixel);
+  } else if (watched == inside_) {
+    AutoplayInsidePictureMouseMove(at.x() * TwipsPerPixel);
+  } else {
+    for (const auto& [key, w] : controls_)
+      if (w == watched) {
+        HoverOverGameBox(key.second);
+        break;
+      }
+  }
+  // Only a change of the box is drawn: the pointer moves often.
+  if (AutoplaySked.Controls.At("MouseBox").Visible != wasShown || Season.HoverGame != wasGame) Paint();
+  return QDialog::eventFilter(watched, event);
 }
 
 void AUTOPLAYSKED::reject() {

@@ -40,6 +40,9 @@ class AUTOPLAYSKED : public QDialog {
   void reject() override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // The pointer's moves over the game boxes, the command panel, the background and the week
+  // display open and close the hover box.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void MakeControl(const std::string& container, const std::string& name, int index);
@@ -53,11 +56,14 @@ class AUTOPLAYSKED : public QDialog {
   void Act(const std::function<void()>& command);
   // Waits inside a highlight pause of an instant game, running the window's events.
   void WaitWhileHalted();
+  // The hover box: its frame, and the pointer watched over the controls that open or close it.
+  void MakeMouseBox();
 
   QWidget* body_ = nullptr;
   QWidget* frame1_ = nullptr;
   QWidget* outside_ = nullptr;
   QWidget* inside_ = nullptr;
+  QWidget* mouseBox_ = nullptr;
   QScrollBar* scroll_ = nullptr;
   QTableWidget* grid_ = nullptr;
   QTabWidget* standTab_ = nullptr;

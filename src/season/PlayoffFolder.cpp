@@ -1,0 +1,326 @@
+#include "season/PlayoffFolder.h"
+
+#include <vector>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Playoffs.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "leaguetools/LeagueTools.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/TeamGrid.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "season/Standings.h"
+
+namespace gv {
+
+namespace {
+
+// The progress of a playoff folder's creation, shown in the season-mode label; empty otherwise.
+std::string CreationProgress;
+
+struct ProgressScope {
+  ~ProgressScope() { CreationProgress.clear(); }
+};
+
+bool InternetClientGame() { return Game.InternetClientActive == "Y"; }
+bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+std::string WithBackslash(std::string folder) {
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  return folder;
+}
+
+void Tell(const std::string& text) { ShowMessage(text, text); }
+
+bool Asked(const std::string& question, MsgIcon icon = MsgIcon::None) {
+  return ShowMessage(question, question, MsgButtons::YesNo, icon) == MsgAnswer::Yes;
+}
+
+void ReloadMainWindow() {
+  MainWindowHooks.SetNews();
+  MainWindowHooks.PaintNews();
+}
+
+// The questions in front of a move to the playoffs: unplayed games, then (when the league has
+// no playoff folder yet) whether to create one. False when either is answered No.
+bool PlayoffQuestionsAnswered() {
+  LoadSchedule();
+  bool unplayed = false;
+  for (long i = 1; i <= Schedule.ScheduleLoadedCount && !unplayed; ++i)
+    unplayed = Schedule.ScheduleGames[i].Status == "U";
+  if (unplayed && !Asked(UnplayedGamesQuestion, MsgIcon::Critical)) return false;
+  if (LeagueRules.PlayoffFolderExists == 0 && !Asked(CreatePlayoffModuleQuestion)) return false;
+  return true;
+}
+
+void LoadIntoSlotOne(int t) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
+// Each club keeps its regular-season usage in its game plan, in the regular-season folder.
+bool StoreUsageSnapshots() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (!TeamInUse(t)) continue;
+    LoadIntoSlotOne(t);
+    League.GamePlans[t].CarryOverMarker = 99;
+    StoreRegularSeasonSnapshot(t);
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    if (!SaveTeamFiles()) return false;
+  }
+  return true;
+}
+
+// The current bracket takes every team's regular-season record and the seeds of a fresh
+// ranking of the regular season.
+bool FreezeRegularSeasonInBracket(const ByTeam<TeamRecord>& records) {
+  LoadPlayoffs();
+  int& index = Playoffs.CurrentPlayoffIndex;
+  if (index < 1 || index > PlayoffBracketCount) index = 1;
+  {
+    PlayoffBracket& b = Playoffs.PlayoffBrackets[index];
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      const bool used = TeamInUse(t);
+      b.SeasonWins[t] = used ? records[t].Wins : 0;
+      b.SeasonLosses[t] = used ? records[t].Losses : 0;
+      b.SeasonTies[t] = used ? records[t].Ties : 0;
+    }
+  }
+  if (!SavePlayoffs()) return false;
+  LoadPlayoffs();
+  FillTeamGridScoring();
+  RankTeamsWithTiebreakers();
+  PlayoffBracket& b = Playoffs.PlayoffBrackets[index];
+  for (int s = 1; s <= ConferenceSeedCount; ++s)
+    for (int c = 1; c <= 2; ++c) {
+      b.DivisionWinnerSeeds[(s - 1) * 2 + (c - 1)] = static_cast<uint8_t>(Standings.DivisionWinnerSeeds[s][c]);
+      b.WildCardSeeds[(s - 1) * 2 + (c - 1)] = static_cast<uint8_t>(Standings.WildCardSeeds[s][c]);
+    }
+  return SavePlayoffs();
+}
+
+bool CopyLeagueFiles(const std::string& source, const std::string& target) {
+  for (const std::string& name : ListFiles(source)) {
+    if (!CopyFile(source + name, target + name)) {
+      Tell("The file " + source + name + " could not be copied to " + target + "!");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool EndsWithNoCaseAny(const std::string& name, std::initializer_list<const char*> endings) {
+  for (const char* e : endings)
+    if (EndsWithNoCase(name, e)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string SeasonModeCaption() {
+  if (!CreationProgress.empty()) return CreationProgress;
+  return LeagueRules.PlayoffModule == 1 ? "Playoffs" : "Regular Season";
+}
+
+std::string PlayoffFolderName(const std::string& folder) {
+  std::string f = folder;
+  if (EndsWith(f, "\\")) f.pop_back();
+  return f + PlayoffFolderSuffix + "\\";
+}
+
+std::string RegularSeasonFolderName(const std::string& folder, const std::string& recorded) {
+  std::string f = folder;
+  if (EndsWith(f, "\\")) f.pop_back();
+  if (EndsWithNoCase(f, PlayoffFolderSuffix)) return WithBackslash(f.substr(0, f.size() - 9));
+  return WithBackslash(Trim(recorded));
+}
+
+bool SwitchLeagueFolder(const std::string& folder) {
+  const std::string target = WithBackslash(folder);
+  if (!FolderExists(target)) {
+    const std::string text = target + " is not available!";
+    ShowMessage(text, text, MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+  }
+  ProgramSettings.SavedLeagueFolder = target;
+  if (!PromoteRecentFolder(target)) return false;
+  SaveProgramSettings();
+  InitializeProgramSettings();
+  LoadLeague();
+  return true;
+}
+
+bool CreatePlayoffModule() {
+  if (InternetClientGame()) return false;
+  BusyPointerScope busy;
+  ProgressScope progress;
+  const std::string source = WithBackslash(Folders.LeagueFolder);
+  const std::string target = PlayoffFolderName(source);
+
+  // The regular season's team records, before anything is reset.
+  ByTeam<TeamRecord> records;
+  {
+    RecordFile teams(source + TeamsFileName, TeamRecord::RecordLength);
+    for (int t = 1; t <= MaxTeamNumber; ++t)
+      if (TeamInUse(t)) teams.ReadRecord(TeamFileRecordNumber(t), records[t]);
+  }
+  if (!StoreUsageSnapshots()) return false;
+  if (!FreezeRegularSeasonInBracket(records)) return false;
+
+  // The copy of the regular-season folder. An existing playoff folder is written over.
+  MakeFolder(target);
+  if (!FolderExists(target)) {
+    Tell("The folder " + target + " could not be created!");
+    return false;
+  }
+  CreationProgress = "Creating Playoffs.";
+  if (!CopyLeagueFiles(source, target)) return false;
+  for (const char* name : {"SKED", "SKED2"}) {
+    if (!WriteFileBytes(target + name, "")) {
+      Tell("The file " + target + name + " could not be written!");
+      return false;
+    }
+  }
+  // The folder is complete: the regular season now knows of its playoff folder.
+  LoadLeagueRules();
+  LeagueRules.PlayoffFolderExists = 1;
+  if (!SaveLeagueRules()) {
+    Tell("The file " + source + "FbRules could not be written!");
+    return false;
+  }
+  if (!SwitchLeagueFolder(target)) return false;
+  CopyFile(source + PlayoffsFileName, target + PlayoffsFileName);
+  CreationProgress = "Creating Playoffs..";
+
+  // Saved games and game films belong to the regular season.
+  for (const std::string& name : ListFiles(target))
+    if (EndsWithNoCaseAny(name, {".HAL", ".flm"})) DeleteFile(target + name);
+
+  CreationProgress = "Creating Playoffs...";
+  LeagueTools.ResettingForPlayoffs = 1;
+  const bool reset = ResetStats();
+  LeagueTools.ResettingForPlayoffs = 0;
+  if (!reset) return false;
+
+  CreationProgress = "Creating Playoffs....";
+  LoadLeagueRules();
+  LeagueRules.RegularSeasonFolder = source;
+  LeagueRules.PlayoffFolderExists = 1;
+  LeagueRules.PlayoffModule = 1;
+  SaveLeagueRules();
+  EnsureDivisionFile();
+  LoadSchedule();
+  Schedule.ScheduleGameCount = 0;
+  SaveSchedule();
+  CreationProgress.clear();
+  ReloadMainWindow();
+  return true;
+}
+
+void SeasonModeLabelClick() {
+  if (InternetClientGame()) return;
+  if (LeagueRules.PlayoffModule == 0) {
+    if (!PlayoffQuestionsAnswered()) return;
+    if (LeagueRules.PlayoffFolderExists == 1) {
+      if (!SwitchLeagueFolder(PlayoffFolderName(Folders.LeagueFolder))) return;
+      LoadLeagueRules();
+      EnsureDivisionFile();
+      ReloadMainWindow();
+    } else {
+      CreatePlayoffModule();
+    }
+    return;
+  }
+  if (!SwitchLeagueFolder(RegularSeasonFolderName(Folders.LeagueFolder, LeagueRules.RegularSeasonFolder))) return;
+  EnsureDivisionFile();
+  LoadLeagueRules();
+  ReloadMainWindow();
+  ChDir(Folders.ProgramFolder);
+}
+
+void CreatePlayoffFolderMenuClick() {
+  if (LeagueRules.PlayoffModule == 1) {
+    Tell(IsPlayoffModuleMessage);
+    return;
+  }
+  if (LeagueRules.PlayoffFolderExists == 1) {
+    Tell(PlayoffModuleExistsMessage);
+    return;
+  }
+  if (!PlayoffQuestionsAnswered()) return;
+  CreatePlayoffModule();
+}
+
+void UnscheduledPlayoffGamesMenuClick() {
+  const std::string folder = UCase(Folders.LeagueFolder);
+  if (!EndsWith(folder, "PLAYOFFS") && !EndsWith(folder, "PLAYOFFS\\")) {
+    Tell(NotPlayoffFolderMessage);
+    return;
+  }
+  if (Trim(SeasonModeCaption()) != "Playoffs") {
+    Tell(SwitchToPlayoffModeMessage);
+    return;
+  }
+  for (int s = 1; s <= TeamSlotCount; ++s) ClearSlotPlayerRecords(s);
+  Session.SecondWindowShown = 0;
+  Session.GameSessionActive = "Y";
+  Session.SavingGameSnapshot = "N";
+  Game.ScheduledGame = "N";
+  Game.WindowCallerContext = "GAME";
+  Session.GameType = "L";
+  Game.ScenarioGameActive = "N";
+  Game.QuickAutoGame = "N";
+  Session.PlayoffGame = "Y";
+  Game.PlayoffGameNumber = 0;
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  Game.AutoplayDelayDone = "N";
+  for (int s = 1; s <= TeamSlotCount; ++s) League.SlotTeamNumber[s] = 0;
+  Game.GameAbandoned = 0;
+  OpenWindowByName("FbGameTeams");
+}
+
+void ScheduledPlayoffGamesMenuClick() {
+  if (LeagueRules.PlayoffModule != 1) {
+    Tell(NotPlayoffFolderMessage);
+    return;
+  }
+  Game.AutoplayDelayDone = "N";
+  ScheduledLeagueGamesCommand();
+}
+
+void PlayoffBracketMenuClick() {
+  if (LeagueRules.PlayoffModule != 1) {
+    Tell(NotPlayoffFolderMessage);
+    return;
+  }
+  PlayoffPlayCommand();
+}
+
+void PlayoffPictureMenuClick() { OpenWindowByName("FbPlayoffPicture"); }
+
+void ReportsPlayoffPictureMenuClick() {
+  if (LeagueRules.LeagueType == "C") {
+    Beep();
+    return;
+  }
+  OpenWindowByName("FbPlayoffPicture");
+}
+
+}  // namespace gv
