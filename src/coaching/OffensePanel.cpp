@@ -16,6 +16,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "gamewindow/PostPlayLists.h"
 #include "league/GamePlanCells.h"
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
@@ -180,8 +181,7 @@ void ClockFrame() {
     const int concerned = Game.PlayboxState == "OFFENSE" ? Game.OffenseSide : Game.DefenseSide;
     if (InternetGame() && local != concerned) beside.Visible = false;
   }
-  FormControl& previous = Control("PreviousCommand", 1);
-  previous.Top = beside.Visible ? beside.Top - previous.Height - 40 : beside.Top;
+  PlaceReplayButton();
 }
 
 void StrongSideOption() {

@@ -32,11 +32,7 @@ inline std::string LocationOf(int side = Side()) {
 
 // The formation-table entry of the snap's formation: a flex formation takes its plan choice.
 inline int TableIndex() {
-  const int f = Game.OffenseFormation;
-  if ((f == 1 || f == 2) && SideValid()) {
-    const int choice = SideGamePlan(Side()).OffenseFormationChoices[f];
-    if (choice != 0) return std::clamp(choice, 0, FormationTableCount);
-  }
+  const int f = SideValid() ? PlannedFormation(Game.OffenseFormation, Side(), true) : Game.OffenseFormation;
   return std::clamp(f, 0, FormationTableCount);
 }
 inline int Backs() { return Formations.OffenseFormationBacks[TableIndex()]; }

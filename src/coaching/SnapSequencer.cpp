@@ -14,6 +14,7 @@
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -602,6 +603,10 @@ Flow PostPlay() {
                                "PUNTRETURN-2", "FIELDGOAL", "FIELDGOALRETURN", "EXTRAPOINT", "GAMESTART-1",
                                "GAMESTART-2", "COINTOSS"}))
     g.ShotgunFormation = "N";
+  if (Shown()) {
+    RefillPlatoonListAfterPlay();
+    ShowReplayButtonAfterPlay();
+  }
   SetWind();
   if (BothComputer() && Speed() == "REGULAR" && !IsOneOf(g.PlayboxState, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
     if (g.SpectatorPaused == "Y") return Flow::Return;

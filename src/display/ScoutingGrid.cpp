@@ -21,11 +21,6 @@ namespace {
 constexpr int Counters = 12;
 using Tally = Indexed<double, 0, Counters>;
 
-int PlannedTable(int formation, const Indexed<uint8_t, 0, 20>& choices) {
-  if ((formation == 1 || formation == 2) && choices[formation] != 0) return choices[formation];
-  return formation;
-}
-
 // This game's entries of a side (a count above the log's size reads the whole log), then the
 // team's season entries up to the first one that ends the log.
 void EachEntry(const OneBased<ScoutingEntry, GameScoutingEntries>& game, int gameCount, int team,
@@ -95,10 +90,8 @@ void DisplayScoutingGrid() {
   view.Look.FirstColumnLeftAligned = true;
   if (view.Look.RowHeight > 0) control.Height = 15 * view.Look.RowHeight + 30;
 
-  const TeamGamePlan& offensePlan = SideGamePlan(offense);
-  const TeamGamePlan& defensePlan = SideGamePlan(defense);
-  const int offenseTable = PlannedTable(Game.OffenseFormation, offensePlan.OffenseFormationChoices);
-  const int defenseTable = PlannedTable(Game.DefenseFormation, defensePlan.DefenseFormationChoices);
+  const int offenseTable = PlannedFormation(Game.OffenseFormation, offense, true);
+  const int defenseTable = PlannedFormation(Game.DefenseFormation, defense, false);
   auto formationName = [](const ByFormationEntry<std::string>& names, int table) {
     return table >= 0 && table <= FormationTableCount ? Trim(names[table]) : std::string();
   };

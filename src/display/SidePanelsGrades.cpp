@@ -33,11 +33,6 @@ const std::string CarriageReturn(1, '\r');
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
 
 // A formation's table entry: formation 1 or 2 stands for the plan's choice when it is set.
-int PlannedTable(int formation, const Indexed<uint8_t, 0, 20>& choices) {
-  if ((formation == 1 || formation == 2) && choices[formation] != 0) return choices[formation];
-  return formation;
-}
-
 std::string GradePart(const std::string& caption, const std::string& numbers, double value) {
   Game.ComputedStatValue = value;
   return "  " + caption + ": " + numbers + " " + TeamGradeLetter(value) + "  ";
@@ -77,7 +72,7 @@ std::string OffenseGrades(int side) {
 
 std::string DefenseGrades(int side) {
   const int f = Game.DefenseFormation;
-  const int table = PlannedTable(f, SideGamePlan(side).DefenseFormationChoices);
+  const int table = PlannedFormation(f, side, false);
   const int safeTable = table >= 0 && table <= FormationTableCount ? table : 0;
   const int linemen = Formations.DefenseFormationLinemen[safeTable];
   const int front = linemen + Formations.DefenseFormationLinebackers[safeTable];
@@ -176,7 +171,6 @@ void DisplayUsageMeters() {
   const int f = Game.OffenseFormation;
   if (f < 1 || f > OffenseFormationCount) return;
   BorrowedWorkingValues borrowed;
-  const TeamGamePlan& offensePlan = SideGamePlan(Game.OffenseSide);
   for (int side = 1; side <= 2; ++side) {
     const FormControl& control = GameForm.At("UsageGrid", side);
     DisplayGrid& grid = SidePanels.UsageGrids[side];
@@ -193,8 +187,7 @@ void DisplayUsageMeters() {
     grid.Data.SetText(0, 1, "Run");
     grid.Data.SetText(0, 2, "Rec");
     grid.Data.SetText(0, 3, "Pass");
-    const int table = side == Game.OffenseSide ? PlannedTable(f, offensePlan.OffenseFormationChoices)
-                                               : PlannedTable(1, offensePlan.OffenseFormationChoices);
+    const int table = PlannedFormation(side == Game.OffenseSide ? f : 1, Game.OffenseSide, true);
     const int safeTable = table >= 0 && table <= FormationTableCount ? table : 0;
     for (int slot = 1; slot <= 6; ++slot) {
       const int p = League.OffenseLineups[side][f][slot];

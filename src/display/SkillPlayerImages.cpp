@@ -43,12 +43,7 @@ int LineupPlayer(int slot) {
 // The formation table the counts and slot labels are looked up in: the called formation, or
 // for formations 1 and 2 the offence's game-plan choice for it.
 int FormationTable() {
-  int index = Game.OffenseFormation;
-  if ((index == 1 || index == 2) && (Game.OffenseSide == 1 || Game.OffenseSide == 2)) {
-    const int choice = SideGamePlan(Game.OffenseSide).OffenseFormationChoices[index];
-    if (choice != 0) index = choice;
-  }
-  return std::clamp(index, 0, FormationTableCount);
+  return std::clamp(PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true), 0, FormationTableCount);
 }
 
 std::string SlotLabel(int slot, int table) { return Trim(Formations.OffenseSlotPositions[slot][table]); }

@@ -27,6 +27,21 @@ const TeamGamePlan& SideGamePlan(int side) {
   return team >= 1 && team <= MaxTeamNumber ? League.GamePlans[team] : NoPlan;
 }
 
+int PlannedFormation(int formation, int side, bool offense) {
+  if ((formation != 1 && formation != 2) || side < 1 || side > TeamSlotCount) return formation;
+  // By team slot, not game side: the play-analysis bench plays its teams from slots 3 and 4.
+  const int team = League.SlotTeamNumber[side];
+  if (team < 1 || team > MaxTeamNumber) return formation;
+  const TeamGamePlan& plan = League.GamePlans[team];
+  const int choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
+  return choice != 0 ? choice : formation;
+}
+
+void SetPlannedFormationTables() {
+  Game.OffenseFormationTableIndex = PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true);
+  Game.FormationTableIndex = PlannedFormation(Game.DefenseFormation, Game.DefenseSide, false);
+}
+
 namespace {
 
 void KeepTouchdownPlay() {

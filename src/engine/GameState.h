@@ -983,4 +983,10 @@ void InitGameState();
 // The offence's and defence's game plans (an empty plan for a side without a team).
 const TeamGamePlan& SideGamePlan(int side);
 
+// The formation whose tables a snap reads: a flex formation (1 or 2) takes the one the
+// side's game plan names for it, when it names one.
+int PlannedFormation(int formation, int side, bool offense);
+// Sets OffenseFormationTableIndex and FormationTableIndex from the called formations.
+void SetPlannedFormationTables();
+
 }  // namespace gv

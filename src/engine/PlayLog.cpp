@@ -48,19 +48,8 @@ std::string FrontCode(int f) {
   return f >= 1 && f <= 16 ? Codes[f - 1] : "";
 }
 
-int MappedOffenseFormation() {
-  const int f = Game.OffenseFormation;
-  if ((f == 1 || f == 2) && SideGamePlan(Game.OffenseSide).OffenseFormationChoices[f] != 0)
-    return SideGamePlan(Game.OffenseSide).OffenseFormationChoices[f];
-  return f;
-}
-
-int MappedDefenseFormation() {
-  const int f = Game.DefenseFormation;
-  if ((f == 1 || f == 2) && SideGamePlan(Game.DefenseSide).DefenseFormationChoices[f] != 0)
-    return SideGamePlan(Game.DefenseSide).DefenseFormationChoices[f];
-  return f;
-}
+int MappedOffenseFormation() { return PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true); }
+int MappedDefenseFormation() { return PlannedFormation(Game.DefenseFormation, Game.DefenseSide, false); }
 
 // The coverage depth the log shows: a custom coverage shows its target's depth.
 std::string LoggedCoverageDepth() {

@@ -71,17 +71,7 @@ bool FreeSafetyInRunSupport(int k) { return Game.RunSupportOn == 1 && k == Game.
 
 // 1.
 void SetFormationIndices() {
-  GameState& g = Game;
-  g.OffenseFormationTableIndex = g.OffenseFormation;
-  g.FormationTableIndex = g.DefenseFormation;
-  if (g.OffenseFormation == 1 || g.OffenseFormation == 2) {
-    const int choice = SideGamePlan(g.OffenseSide).OffenseFormationChoices[g.OffenseFormation];
-    if (choice != 0) g.OffenseFormationTableIndex = choice;
-  }
-  if (g.DefenseFormation == 1 || g.DefenseFormation == 2) {
-    const int choice = SideGamePlan(g.DefenseSide).DefenseFormationChoices[g.DefenseFormation];
-    if (choice != 0) g.FormationTableIndex = choice;
-  }
+  SetPlannedFormationTables();
 }
 
 // 2. The pass defence of the free defensive backs: no blitzer, no free safety in run support

@@ -140,13 +140,7 @@ void RememberFormations() {
 }
 
 void SetFormationTableIndices() {
-  Game.OffenseFormationTableIndex = Game.OffenseFormation;
-  const int off = Game.OffenseFormation, def = Game.DefenseFormation;
-  if ((off == 1 || off == 2) && SideGamePlan(Game.OffenseSide).OffenseFormationChoices[off] != 0)
-    Game.OffenseFormationTableIndex = SideGamePlan(Game.OffenseSide).OffenseFormationChoices[off];
-  Game.FormationTableIndex = Game.DefenseFormation;
-  if ((def == 1 || def == 2) && SideGamePlan(Game.DefenseSide).DefenseFormationChoices[def] != 0)
-    Game.FormationTableIndex = SideGamePlan(Game.DefenseSide).DefenseFormationChoices[def];
+  SetPlannedFormationTables();
 }
 
 Next CalledTimeouts() {

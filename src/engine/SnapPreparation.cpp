@@ -213,16 +213,7 @@ std::string DefenseStarterRating(int side, int p) {
 
 void RecordPlayFormationNames() {
   GameState& g = Game;
-  g.OffenseFormationTableIndex = g.OffenseFormation;
-  if (g.OffenseFormation == 1 || g.OffenseFormation == 2) {
-    const int choice = SideGamePlan(g.OffenseSide).OffenseFormationChoices[g.OffenseFormation];
-    if (choice != 0) g.OffenseFormationTableIndex = choice;
-  }
-  g.FormationTableIndex = g.DefenseFormation;
-  if (g.DefenseFormation == 1 || g.DefenseFormation == 2) {
-    const int choice = SideGamePlan(g.DefenseSide).DefenseFormationChoices[g.DefenseFormation];
-    if (choice != 0) g.FormationTableIndex = choice;
-  }
+  SetPlannedFormationTables();
   const int n = std::clamp(g.PlayCount + 1, 1, MaxPlaysPerGame + 1);
   g.PlayOffenseCallText[n] = ValidTable(g.OffenseFormationTableIndex) ? Formations.OffenseFormationNames[g.OffenseFormationTableIndex] : "";
   g.PlayDefenseCallText[n] = ValidTable(g.FormationTableIndex) ? Formations.DefenseFormationNames[g.FormationTableIndex] : "";

@@ -38,12 +38,8 @@ int Def() { return Game.DefenseSide; }
 bool ValidSide(int side) { return side >= 1 && side <= 2; }
 
 int DefenseTableIndex() {
-  const int f = Game.DefenseFormation;
   const int def = Def();
-  if ((f == 1 || f == 2) && ValidSide(def)) {
-    const int choice = SideGamePlan(def).DefenseFormationChoices[f];
-    if (choice != 0) return std::clamp(choice, 0, FormationTableCount);
-  }
+  const int f = ValidSide(def) ? PlannedFormation(Game.DefenseFormation, def, false) : Game.DefenseFormation;
   return std::clamp(f, 0, FormationTableCount);
 }
 

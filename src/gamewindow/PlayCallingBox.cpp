@@ -141,9 +141,7 @@ void PresetDefenseFormationForDrive() {
   const TeamGamePlan& plan = SideGamePlan(def);
   Game.DefenseFormation = plan.BaseDefenseFormation;
   if (plan.ApplyOverrideToHumanCoach != 0) {
-    int index = Game.OffenseFormation;
-    if ((index == 1 || index == 2) && ValidSide(off) && SideGamePlan(off).OffenseFormationChoices[index] != 0)
-      index = SideGamePlan(off).OffenseFormationChoices[index];
+    const int index = ValidSide(off) ? PlannedFormation(Game.OffenseFormation, off, true) : Game.OffenseFormation;
     Game.OffenseFormationTableIndex = index;
     if (index >= 1 && index <= 13) {
       const int over = plan.FormationOverrides[index];

@@ -54,12 +54,7 @@ void LanePressure(const RunPlan& p) {
 void SetUpPlan(RunPlan& p) {
   Video.FakeReverseSlot = 0;
   Video.SecondHandlerSlot = 0;
-  int index = Game.OffenseFormation;
-  if (index == 1 || index == 2) {
-    const int choice = SideGamePlan(Game.OffenseSide).OffenseFormationChoices[index];
-    if (choice != 0) index = choice;
-  }
-  Video.Work.OffenseFormationTableIndex = index;
+  Video.Work.OffenseFormationTableIndex = PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true);
   Display.FieldDirection = Game.OffenseSide == 1 ? -1 : 1;
   Video.VideoKeyFrame = {};
   Video.VideoBallHolder = {};

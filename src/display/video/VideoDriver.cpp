@@ -31,22 +31,8 @@ void Hide(const char* name, int index = 0) {
 }
 
 // The formation-table entry a flex formation (1 or 2) plays with, as the plan chooses it.
-int OffenseTableIndex() {
-  int index = Game.OffenseFormation;
-  if (index == 1 || index == 2) {
-    const int choice = SideGamePlan(Game.OffenseSide).OffenseFormationChoices[index];
-    if (choice != 0) index = choice;
-  }
-  return index;
-}
-int DefenseTableIndex() {
-  int index = Game.DefenseFormation;
-  if (index == 1 || index == 2) {
-    const int choice = SideGamePlan(Game.DefenseSide).DefenseFormationChoices[index];
-    if (choice != 0) index = choice;
-  }
-  return index;
-}
+int OffenseTableIndex() { return PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true); }
+int DefenseTableIndex() { return PlannedFormation(Game.DefenseFormation, Game.DefenseSide, false); }
 
 void SetSidelineLimits() {
   const std::string hash = Game.BallHash;

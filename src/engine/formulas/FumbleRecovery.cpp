@@ -198,14 +198,6 @@ int RecoveriesOf(int side, int player) { return Line(RealStatSet, side, player).
 
 bool Blitzing(int defender) { return defender >= 1 && defender <= RosterSize && Game.BlitzFlags[defender] == 1; }
 
-// A flex formation (1 or 2) takes the one the side's game plan names for it.
-int32_t MappedFormation(int32_t formation, int side, bool offense) {
-  if (formation != 1 && formation != 2) return formation;
-  const TeamGamePlan& plan = SideGamePlan(side);
-  const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
-  return choice != 0 ? choice : formation;
-}
-
 int TableCount(const ByFormationEntry<int>& table, int formation) {
   return formation >= 0 && formation <= FormationTableCount ? table[formation] : 0;
 }
@@ -221,7 +213,7 @@ RecoveryDraw DrawDefensiveRecoverer(int k) {
   RecoveryDraw d;
   const int def = DefSide();
   League.CurrentTeamNumber = League.SlotTeamNumber[def];
-  G.FormationTableIndex = MappedFormation(G.DefenseFormation, def, false);
+  G.FormationTableIndex = PlannedFormation(G.DefenseFormation, def, false);
   const int f = G.FormationTableIndex;
   const int linemen = TableCount(Formations.DefenseFormationLinemen, f);
   const int backers = TableCount(Formations.DefenseFormationLinebackers, f);
@@ -258,7 +250,7 @@ RecoveryDraw DrawOffensiveRecoverer(int k) {
   GameState& G = Game;
   RecoveryDraw d;
   const int off = OffSide();
-  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, off, true);
+  G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, off, true);
   const int YG = G.YardsGained;
   if (KickPlay() && k == 6) k = RandomRoll(5) + 6;
   if (RunOrPass()) {

@@ -118,14 +118,6 @@ bool TargetWideEnd() {
   return false;
 }
 
-int32_t MappedFormation(int32_t formation, int side, bool offense) {
-  const int team = League.SlotTeamNumber[side];
-  if ((formation != 1 && formation != 2) || team < 1 || team > MaxTeamNumber) return formation;
-  const TeamGamePlan& plan = League.GamePlans[team];
-  const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
-  return choice != 0 ? choice : formation;
-}
-
 double EraCompletion(int league, int year) { return EraValue(Era.EraCompletionPercent, league, year); }
 double EraInterception(int league, int year) { return EraValue(Era.EraInterceptionPercent, league, year); }
 double EraSack(int league, int year) { return EraValue(Era.EraSackPercent, league, year); }
@@ -280,7 +272,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   // 3. Estimates and the bench form the match-ups themselves.
   if (!SessionActive() || G.PlayAnalysisActive == 1) Engine.SetupPrePlayMatchups();
   // 4-7.
-  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, off, true);
+  G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, off, true);
   FindCoveringDefender();
   if ((G.CurrentDown >= 2 && G.CurrentDown <= 4) || G.DrivePlays == 0 || !SessionActive()) G.PreviousQuarterback = 0;
   if (G.DirectSnapSlot > 11) G.DirectSnapSlot = 0;
@@ -290,8 +282,8 @@ void PassResultSetUpStage(PassResultWork& w) {
   SetTrickPassOveruse();
   ComputeCoverageCushion();
   Lineup.LineupFormationShown = G.DefenseFormation;
-  G.FormationTableIndex = MappedFormation(G.DefenseFormation, DefSide(), false);
-  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, off, true);
+  G.FormationTableIndex = PlannedFormation(G.DefenseFormation, DefSide(), false);
+  G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, off, true);
   // 11. Tendency penalty of a human offence.
   if (Session.CoachType[off] == "H" && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
     F.TrackerLevel = 0;

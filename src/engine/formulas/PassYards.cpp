@@ -50,14 +50,6 @@ int Linemen() { return Formations.DefenseFormationLinemen[TableIndex(Game.Format
 int Linebackers() { return Formations.DefenseFormationLinebackers[TableIndex(Game.FormationTableIndex)]; }
 int DefensiveBacks() { return Formations.DefenseFormationBacks[TableIndex(Game.FormationTableIndex)]; }
 
-int32_t MappedFormation(int32_t formation, int side, bool offense) {
-  const int team = League.SlotTeamNumber[side];
-  if ((formation != 1 && formation != 2) || team < 1 || team > MaxTeamNumber) return formation;
-  const TeamGamePlan& plan = League.GamePlans[team];
-  const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
-  return choice != 0 ? choice : formation;
-}
-
 int CaliberOf(int side) {
   const int team = League.SlotTeamNumber[side];
   return team >= 1 && team <= MaxTeamNumber ? League.TeamMiscRecords[team].TeamCaliber : 0;
@@ -111,8 +103,8 @@ void PassYardsSetUp(PassYardsWork& w) {
     G.DoubledReceivers.Fill(0);
     if (GameWindow.AnalysisKeyDoubleCheck) G.DoubledReceivers[1] = G.BallCarrier;
   }
-  G.FormationTableIndex = MappedFormation(G.DefenseFormation, DefSide(), false);
-  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, OffSide(), true);
+  G.FormationTableIndex = PlannedFormation(G.DefenseFormation, DefSide(), false);
+  G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, OffSide(), true);
   if (CallIs({"SEAM", "ISOLATE"})) G.PassRoute.clear();
 
   const int y = OffenseSeasonYear();

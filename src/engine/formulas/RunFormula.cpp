@@ -79,16 +79,6 @@ void SetTrickPlayOveruse() {
   }
 }
 
-// The formation whose personnel tables the snap uses: a flex formation (1 or 2) takes the
-// one the side's game plan names for it.
-int32_t MappedFormation(int32_t formation, int side, bool offense) {
-  const int team = League.SlotTeamNumber[side];
-  if ((formation != 1 && formation != 2) || team < 1 || team > MaxTeamNumber) return formation;
-  const TeamGamePlan& plan = League.GamePlans[team];
-  const uint8_t choice = offense ? plan.OffenseFormationChoices[formation] : plan.DefenseFormationChoices[formation];
-  return choice != 0 ? choice : formation;
-}
-
 // ---- Base average ---------------------------------------------------------------------------
 
 int ValidIndex(int value, int count) { return value >= 1 && value <= count ? value : 0; }
@@ -535,8 +525,8 @@ void RunEntryStage(RunWorkingValues& w) {
   }
   ComputeCoverageCushion();
   SetTrickPlayOveruse();
-  G.FormationTableIndex = MappedFormation(G.DefenseFormation, DefSide(), false);
-  G.OffenseFormationTableIndex = MappedFormation(G.OffenseFormation, OffSide(), true);
+  G.FormationTableIndex = PlannedFormation(G.DefenseFormation, DefSide(), false);
+  G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, OffSide(), true);
   if (Session.CoachType[OffSide()] == "H" && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
     Formulas.TrackerLevel = 0;
     if (G.TrackerExempt != 1) {
