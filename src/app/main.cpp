@@ -40,6 +40,7 @@
 #include "reports/windows/STATREPORT.h"
 #include "reports/windows/TEAMCOMPAREFORM.h"
 #include "reports/windows/FBTeamRatingsAnalysis.h"
+#include "reports/windows/FBMATCH.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeaderWindows();
   gv::RegisterTeamCompareWindow();
   gv::RegisterTeamRatingsAnalysisWindow();
+  gv::RegisterMatchUpWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.
