@@ -45,8 +45,8 @@ const PlayerRatings& Ratings(int side, int p) {
 
 // The receiver class of a player by his offensive position: 1 wide-receiver kind, 2 tight-end
 // kind, 3 backs. A good receiver among the backs plays like a tight end, and one of any other
-// position like a wide receiver. "QB-QB" in the old class table is a code no player holds;
-// the quarterback who doubles as a back ("QB-RB") is meant.
+// position like a wide receiver. The quarterback who doubles as a back ("QB-RB") counts
+// with the backs.
 int ClassOf(const std::string& position, int receiving) {
   const bool good = receiving >= 7;
   if (IsOneOf(position, {"RB", "HB", "QB-RB", "RB-WR"})) return good ? 2 : 3;
@@ -100,7 +100,7 @@ bool HasFreeSafetySlot(int f) { return (f >= 1 && f <= 9) || f == 14 || f == 15;
 
 void TempCover() {
   MatchUpState& m = MatchUp;
-  // 1. A fresh start.
+  // A fresh start.
   m.MatchReceivers = {};
   m.MatchDefenderOf = {};
   m.ReceiverClass = {};
@@ -116,14 +116,14 @@ void TempCover() {
   if (!ValidSide(off) || !ValidSide(def)) return;
   const int of = m.MatchOffenseFormation, df = m.MatchDefenseFormation;
 
-  // 2. The receivers' classes, each player once.
+  // The receivers' classes, each player once.
   for (int i = 1; i <= MatchReceiverCount; ++i) {
     const int p = League.OffenseLineups[off][of][i];
     if (!ValidPlayer(p) || m.ReceiverClass[off][p] != 0) continue;
     m.ReceiverClass[off][p] = ClassOf(Trim(Identity(off, p).OffensePosition), Ratings(off, p).ReceivingRating);
   }
 
-  // 4. Priorities by the slot's label and the player's class; an empty slot has none.
+  // Priorities by the slot's label and the player's class; an empty slot has none.
   for (int i = 1; i <= MatchReceiverCount; ++i) {
     const int p = League.OffenseLineups[off][of][i];
     m.MatchReceivers[i] = p;
@@ -135,7 +135,7 @@ void TempCover() {
         (byLabel > 0 ? Ratings(off, p).ReceivingRating + byLabel : 0) + ClassPriority(m.ReceiverClass[off][p]);
   }
 
-  // 5. Best receiver first.
+  // Best receiver first.
   ExchangeSort(
       MatchReceiverCount, [&](int i) { return m.MatchReceiverPriority[i]; },
       [&](int g, int k) {
@@ -143,7 +143,7 @@ void TempCover() {
         std::swap(m.MatchReceiverPriority[g], m.MatchReceiverPriority[k]);
       });
 
-  // 6. The defenders in their three groups.
+  // The defenders in their three groups.
   const int linemen = Formations.DefenseFormationLinemen[df];
   const int linebackers = Formations.DefenseFormationLinebackers[df];
   const bool rotate = Game.RotateCoverageOnBlitz[def] == 1;
@@ -168,13 +168,13 @@ void TempCover() {
     if (added != nullptr && rotate && ValidPlayer(d) && Game.BlitzFlags[d] == 1) *added = MatchListEntry{};
   }
 
-  // 7..9. Each group best first; the swap option trades the two best corners.
+  // Each group best first; the swap option trades the two best corners.
   SortList(m.CornerList);
   if (Game.CoverageSwap[def] == 1 && df != 13 && df != 16) std::swap(m.CornerList[1], m.CornerList[2]);
   SortList(m.SafetyList);
   SortList(m.LinebackerList);
 
-  // 10. Each receiver, best first, takes the best free defender of the groups that suit him.
+  // Each receiver, best first, takes the best free defender of the groups that suit him.
   for (int i = 1; i <= MatchReceiverCount; ++i) {
     const int r = m.MatchReceivers[i];
     if (!ValidPlayer(r)) continue;
@@ -305,17 +305,17 @@ void FillRunGrid(int off, int of, int def, int df) {
 
 void DisplayData() {
   MatchUpState& m = MatchUp;
-  // 1. The offence's unit figures from its current lineups; the defence's stand as last
+  // The offence's unit figures from its current lineups; the defence's stand as last
   // computed for its slot. The figures are those of the team in the slot.
   if (ValidSide(Game.OffenseSide)) {
     League.CurrentTeamSlot = Game.OffenseSide;
     League.CurrentTeamNumber = League.SlotTeamNumber[Game.OffenseSide];
     ComputeLineupUnitRatings();
   }
-  // 2. The defence is always the other slot.
+  // The defence is always the other slot.
   if (!ValidSide(m.MatchOffenseSide)) m.MatchOffenseSide = 1;
   m.MatchDefenseSide = m.MatchOffenseSide == 1 ? 2 : 1;
-  // 3. Who covers whom (this also brings the formations into their ranges).
+  // Who covers whom (this also brings the formations into their ranges).
   TempCover();
   const int off = m.MatchOffenseSide, def = m.MatchDefenseSide;
   const int of = m.MatchOffenseFormation, df = m.MatchDefenseFormation;
