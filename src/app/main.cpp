@@ -42,6 +42,7 @@
 #include "reports/windows/TEAMCOMPAREFORM.h"
 #include "reports/windows/FBScout.h"
 #include "reports/windows/FBTeamRatingsAnalysis.h"
+#include "reports/windows/FBMATCH.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
 #include "roster/windows/TeamChangeWindows.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   gv::RegisterTeamCompareWindow();
   gv::RegisterScoutingWindows();
   gv::RegisterTeamRatingsAnalysisWindow();
+  gv::RegisterMatchUpWindow();
   gv::RegisterSaveFileWindow();
   gv::RegisterReportOutputDialogs();
   // The windows that create, delete, move and import teams.

@@ -22,6 +22,7 @@
 #include "platform/Dice.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/MatchUp.h"
 #include "reports/ReportPage.h"
 
 namespace gv {
@@ -128,6 +129,7 @@ void PlayClockTick() {
   --Game.PlayClockSeconds;
   label.Caption = PlayClockCaption(Game.PlayClockSeconds);
   label.Visible = true;
+  matchup::PlayClockStep(label.Caption, Game.PlayClockSeconds);
   if (Game.PlayClockSeconds >= 1 && Game.PlayClockSeconds <= 5) CloseWindowsOverGame();
   if (Game.PlayClockSeconds == 0) CallExpiredPlay();
 }

@@ -128,6 +128,7 @@
 #include "reports/ReportPage.h"
 #include "reports/TeamReports.h"
 #include "reports/RatingsAnalysis.h"
+#include "reports/MatchUp.h"
 #include "reports/CsvExport.h"
 #include "reports/TeamStatTables.h"
 #include "reports/leaders/LeaderBoardState.h"
@@ -303,6 +304,8 @@ void ResetProgramState() {
   ResetInPlace(TeamReportsWindow);
   ResetInPlace(TeamReportHooks);
   ResetInPlace(RatingsAnalysis);
+  ResetInPlace(MatchUp);
+  ResetInPlace(MatchUpWindowHooks);
   ResetInPlace(BoxView);
   // The CSV export window.
   ResetInPlace(CsvExport);
