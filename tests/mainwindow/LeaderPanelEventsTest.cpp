@@ -52,8 +52,9 @@ class LeaderPanel_ : public test::LeagueFixture {
     test::LeagueFixture::SetUp();
     std::filesystem::create_directories(test::DriveC() / ".gridvane");
     // The settings file as a run leaves it, its first-run defaults applied.
-    ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
     InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
     SaveProgramSettings();
     Watch("ROSTERFORM", roster);
     Watch("PLAYERFORM", player);
