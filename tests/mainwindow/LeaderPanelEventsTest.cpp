@@ -56,6 +56,9 @@ class LeaderPanel_ : public test::LeagueFixture {
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
     SaveProgramSettings();
+    // The league is the most recent one, as the settings read it again.
+    Folders.RecentLeagueFolders[1] = Folders.LeagueFolder;
+    SaveRecentFolderList();
     Watch("ROSTERFORM", roster);
     Watch("PLAYERFORM", player);
   }

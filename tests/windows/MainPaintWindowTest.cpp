@@ -44,6 +44,9 @@ class MainPaintWindow : public ::testing::Test {
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     ProgramSettings.SavedLeagueFolder = Folders.LeagueFolder;
     SaveProgramSettings();
+    // The league is the most recent one, as the settings read it again.
+    Folders.RecentLeagueFolders[1] = Folders.LeagueFolder;
+    SaveRecentFolderList();
     test::SetScreen(1280, 720);
     RegisterWindow("ROSTERFORM", {[this] {
                                     ++rosters_;
