@@ -3,6 +3,7 @@
 // stored choice, the section titles' decoration and the league logo's name checks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainPaint.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -214,6 +217,29 @@ TEST(MainPaintLogo, TheLeagueLogoIsOnePictureNameInTheLogoFolder) {
     LeagueRules.LeagueLogoFile = c.stored;
     EXPECT_EQ(MainPaintLeagueLogoFile(), c.file) << c.stored;
   }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(MainPaintLeague, TheEncyclopediaAsOpeningWindowLeavesTheProgramFolderCurrent) {
+  std::filesystem::create_directories(test::DriveC() / ".gridvane");
+  Folders.ProgramFolder = "C:\\.gridvane";
+  int opened = 0;
+  RegisterWindow("FBENCYCLOPEDIA", {[&] {
+                                      ++opened;
+                                      ChDir(Folders.LeagueFolder);
+                                    },
+                                    {}});
+  ProgramSettings.OpeningScreen = 6;
+  OpenStartupWindow();
+  OpenStartupWindow();
+  EXPECT_EQ(opened, 1) << "once a run";
+  EXPECT_EQ(CurDir(), Folders.ProgramFolder);
+  ClearRegisteredWindows();
 }
 
 }  // namespace

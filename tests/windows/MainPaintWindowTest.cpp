@@ -3,6 +3,7 @@
 // opened by the first paint.
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,25 @@ TEST_F(MainPaintWindow, AStoredPanelPastTheListDrawsTheSnapshot) {
   ASSERT_NE(Named("Llab_1"), nullptr);
   EXPECT_FALSE(Named("Llab_1")->isHidden());
   EXPECT_EQ(window_->windowTitle(), "Gridvane! ZO Daredizo");
+}
+
+TEST_F(MainPaintWindow, APaintDuringAGameSessionOnlyPutsTheFramesAwayAndKeepsThePanel) {
+  ProgramSettings.MainWindowLeaderPicture = 1;  // "Passing"
+  Paint();
+  auto shownFrames = [&] {
+    int shown = 0;
+    for (QFrame* frame : window_->findChildren<QFrame*>())
+      if (frame->objectName().startsWith("LeaderBorder_") && !frame->isHidden()) ++shown;
+    return shown;
+  };
+  ASSERT_GT(shownFrames(), 0);
+  const QString heading = Named("Llab_1")->text();
+  Session.GameSessionActive = "Y";
+  window_->PaintNews();
+  EXPECT_EQ(shownFrames(), 0);
+  EXPECT_EQ(Named("Llab_1")->text(), heading);
+  EXPECT_FALSE(Named("Llab_1")->isHidden());
+  EXPECT_EQ(Session.GameSessionActive, "Y");
 }
 
 TEST_F(MainPaintWindow, TheUsersChoiceInTheListIsKeptAndDrawn) {

@@ -79,6 +79,11 @@ void MAINMENU::PaintNews() {
   for (int i = 0; i < MainCommandCount; ++i)
     if (QAbstractButton* button = MainCommand(i)) button->show();
   ConnectPanelClicks();
+  // The frames are put away on every paint: one that stops early keeps only the labels.
+  for (QFrame* frame : centralWidget()->findChildren<QFrame*>()) {
+    const QString name = frame->objectName();
+    if (name.startsWith("LeaderBorder_") || name.startsWith("StandingsBorder_")) frame->hide();
+  }
   if (!MainPaintMayContinue()) return;
   try {
     if (auto* recent = findChild<QListWidget*>("RecentList")) {
