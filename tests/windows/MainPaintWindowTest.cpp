@@ -96,6 +96,7 @@ TEST_F(MainPaintWindow, APaintDuringAGameSessionOnlyPutsTheFramesAwayAndKeepsThe
   };
   ASSERT_GT(shownFrames(), 0);
   const QString heading = Named("Llab_1")->text();
+  EXPECT_EQ(heading, "--- Passing ---") << "the page titles a fixed panel's sections";
   Session.GameSessionActive = "Y";
   window_->PaintNews();
   EXPECT_EQ(shownFrames(), 0);
