@@ -91,6 +91,8 @@
 #include "mainwindow/SaveFileChoice.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/MainPaint.h"
+#include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/AnnouncerRemarks.h"
@@ -181,6 +183,8 @@ void ResetProgramState() {
   ResetInPlace(MouseCard);
   ResetInPlace(GameReportHooks);
   ResetInPlace(MainScreen);
+  ResetInPlace(MainPaint);
+  ResetInPlace(LeaderPanel);
   ResetInPlace(MainWindowHooks);
   ResetInPlace(SnapshotPanel);
   // ---- The league-folder choice ----

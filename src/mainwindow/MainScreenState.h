@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/LeaderPanelEvents.h"
 #include "mainwindow/StandingsPanelState.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
@@ -118,7 +119,7 @@ struct MainScreenState {
   // Routines of windows and reports built later that a command runs before (or instead of)
   // its window. Until they are built they do nothing and set no mark of their own.
   struct CommandHooks {
-    std::function<void()> BuildLeaders = [] {};                // rebuilds the news page's leaders
+    std::function<void()> BuildLeaders = [] { gv::BuildLeaders(); };  // rebuilds the news page's leaders
     std::function<void()> ApplyHistoricalTeamColors = [] { gv::ApplyHistoricalTeamColors(); };
     std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
     std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L

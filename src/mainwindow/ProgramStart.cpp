@@ -260,7 +260,11 @@ void OpenStartupWindow() {
     case 2: TeamsAndRostersCommand(); break;
     case 3: DatabaseCommand(); break;
     case 5: DraftPlayersCommand(); break;
-    case 6: OpenWindowByName("FBENCYCLOPEDIA"); break;
+    case 6:
+      OpenWindowByName("FBENCYCLOPEDIA");
+      // The encyclopedia may leave the current directory in its own folder.
+      ChDir(Folders.ProgramFolder);
+      break;
     case 7: OpenWindowByName("SETUPFORM"); break;
     default: break;  // 0, 4 and unknown values: the main screen itself
   }

@@ -104,21 +104,7 @@ void MAINMENU::SetNews() {
   LoadCareerTotals();
 }
 
-void MAINMENU::PaintNews() {
-  ResizeMainMenu();
-  SetPlayerPhotoFolder();
-  PaintStandingsArea();
-  if (auto* recent = findChild<QListWidget*>("RecentList")) {
-    recent->clear();
-    for (const std::string& entry : RecentListEntries()) recent->addItem(QString::fromStdString(Cp1252ToUtf8(entry)));
-    if (recent->count() > 0) recent->setCurrentRow(0);
-  }
-  // The first full paint is one of the shown window: a layout pass before it is none.
-  if (!isVisible() || !activatedOnce_ || !TakeFirstFullPaint()) return;
-  HideSplashPanel();
-  OpenStartupWindow();
-  setWindowTitle(QString::fromUtf8(ProductName));
-}
+// PaintNews and DisplayLeagueLogo: MAINMENUPaint.cpp.
 
 void MAINMENU::RefreshLeagueCaption() {
   const std::string caption = LeagueFolderShownName(Folders.LeagueFolder);

@@ -25,11 +25,16 @@ class MAINMENU : public QMainWindow {
   // Shows the active league folder.
   void RefreshLeagueCaption();
   void SetNews();
+  // Paints the news page from the league in memory: the header, the standings area, the
+  // chosen snapshot panel and on the first paint the opening window (MAINMENUPaint.cpp).
   void PaintNews();
+  // The league's logo on both sides of the product picture; hidden when it will not load.
+  void DisplayLeagueLogo();
   // Shows entry `listIndex` of the panel list LeaderPictureList in the snapshot panel Picture2:
-  // the list is filled from the news load and shows the entry, the panel is built and drawn.
+  // the list is filled from the news load and shows the entry, the panel is built and drawn
+  // (with `decorateTitles`, its section titles as the page shows them).
   // False when the index is outside the list (nothing is drawn).
-  bool ShowSnapshotPanel(int listIndex);
+  bool ShowSnapshotPanel(int listIndex, bool decorateTitles = false);
 
   // Draws Picture1 from the core's standings area: the standings (or playoff games) labels,
   // the division frames and logos, the scroll bar and the two games grids
@@ -71,6 +76,14 @@ class MAINMENU : public QMainWindow {
   void OnExitCommand();
   void ShowBackgroundTexture();
   void showEvent(QShowEvent* event) override;
+  // ---- The news page's paint (MAINMENUPaint.cpp) ----
+  // The header's labels, frames and menus from the core's MainPaintView.
+  void ApplyPaintView();
+  // The labels of the panels answer clicks; the panel list answers the user's choice.
+  void ConnectPanelClicks();
+  // The title and the season-mode label, on every paint that gets that far; on the first one
+  // also the opening window.
+  void FinishPaint();
 
   // ---- Layout, main buttons and splash panel ----
   std::array<QAbstractButton*, 17> mainCommand_{};

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "mainwindow/MainPaint.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -9,7 +10,7 @@
 
 namespace gv {
 
-bool MAINMENU::ShowSnapshotPanel(int listIndex) {
+bool MAINMENU::ShowSnapshotPanel(int listIndex, bool decorateTitles) {
   QWidget* picture2 = findChild<QWidget*>("Picture2");
   auto* list = findChild<QComboBox*>("LeaderPictureList");
   if (!picture2 || !list) return false;
@@ -31,6 +32,7 @@ bool MAINMENU::ShowSnapshotPanel(int listIndex) {
       SnapshotGeometryOfWindow(centralWidget(), findChild<QWidget*>("Picture1"), picture2, list);
   ResetSnapshotPanel(g);
   if (!BuildSnapshotPanelForListIndex(listIndex, g)) return false;
+  if (decorateTitles) MainPaintDecorateSectionTitles(listIndex);
   DrawSnapshotPanel(picture2);
   list->raise();
   return true;

@@ -128,6 +128,10 @@ void ShowPicture(QLabel* label, const SnapshotPicture& p) {
 
 }  // namespace
 
+void MakeSnapshotPanelPools(QWidget* picture2) {
+  if (picture2) MakePools(picture2);
+}
+
 SnapshotGeometry SnapshotGeometryOfWindow(QWidget* central, QWidget* picture1, QWidget* picture2, QWidget* list) {
   SnapshotGeometry g = SnapshotGeometryOfLayout(central->width() * TwipsPerPixel, central->height() * TwipsPerPixel);
   if (picture2) {

@@ -11,6 +11,10 @@ struct SnapshotGeometry;
 // The panel's sizes from the window's controls as they are laid out now.
 SnapshotGeometry SnapshotGeometryOfWindow(QWidget* central, QWidget* picture1, QWidget* picture2, QWidget* list);
 
+// Makes the pools of `picture2` once (see DrawSnapshotPanel), so their labels can take clicks
+// before the first panel is drawn.
+void MakeSnapshotPanelPools(QWidget* picture2);
+
 // Shows SnapshotPanel in `picture2`, making the pools the first time (objects "Llab_1" ..
 // "Llab_1000", "LeaderBorder_1" .. "LeaderBorder_30", "LeaderImage_0" .. "LeaderImage_16").
 // Photos and logos are read by their data-tree path; an unreadable photo gives the stock
