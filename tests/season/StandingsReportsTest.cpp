@@ -232,6 +232,11 @@ TEST_F(TiebreakReports, TheMenuItemsWriteAndShowTheirReports) {
     EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
     EXPECT_EQ(ReportFile().rfind(std::string(title) + "\r\n", 0), 0u);
   }
+  ClearOpenedWindowRequests();
+  RunMenuCommand("STANDINGS");
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
+  EXPECT_EQ(Report.ReportKind, "STANDINGS");
+  EXPECT_NE(ReportFile().find("Boston"), std::string::npos);
 }
 
 TEST_F(TiebreakReports, ALeagueWithoutGamesGivesZerosDashesAndNoStrength) {
