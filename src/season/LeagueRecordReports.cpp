@@ -67,7 +67,7 @@ void Part(std::vector<std::string>& lines, int first, int last, bool team, int h
 void ShowRecords(const std::string& folder, int holders) {
   RecordBooks.RecordBookFolder = folder;
   Season.RecordHoldersShown = holders;
-  if (BuildRecords().empty()) return;
+  if (BuildRecords().empty() || !SeasonReportWritten()) return;
   Report.ReportKind = RecordsReportKind;
   StatReportXXX();
 }

@@ -11,6 +11,10 @@
 
 namespace gv {
 
+namespace {
+bool lastWriteOk = true;
+}  // namespace
+
 bool SeasonReportTeamInUse(int team) {
   return team >= 1 && team <= MaxTeamNumber && !Trim(League.TeamCityNames[team]).empty();
 }
@@ -28,10 +32,15 @@ bool SeasonReportWrite(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + "\r\n";
   Report.ReportLines = lines;
   Report.ReportFilePath = path;
-  if (WriteFileBytes(path, text)) return true;
+  lastWriteOk = WriteFileBytes(path, text);
+  if (lastWriteOk) return true;
   ShowMessage("The report file " + path + " could not be written.", "Report", MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }
+
+bool SeasonReportWritten() { return lastWriteOk; }
+
+void SeasonReportEmpty() { WriteFileBytes(Folders.LeagueFolder + ReportFileName, ""); }
 
 void SeasonReportAt(std::string& line, int column) {
   const std::size_t want = column < 1 ? 0 : static_cast<std::size_t>(column - 1);

@@ -114,7 +114,7 @@ std::vector<double> OpponentShares(const std::vector<TeamFacts>& facts, const st
 
 std::vector<std::string> BuildShareReport(const char* title, bool winsOnly) {
   Report.ReportKind.clear();
-  SeasonReportWrite({});
+  SeasonReportEmpty();
   const std::vector<TeamFacts> facts = ReadTeamFacts();
   const std::vector<double> share = OpponentShares(facts, ReadScores(), winsOnly);
   std::vector<std::string> lines{title, ""};
@@ -135,7 +135,7 @@ std::vector<std::string> BuildShareReport(const char* title, bool winsOnly) {
 
 void Show(const std::function<std::vector<std::string>()>& build) {
   build();
-  StatReportXXX();
+  if (SeasonReportWritten()) StatReportXXX();
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ std::string CommonGamesRecordText(int wins, int losses, int ties) {
 std::vector<std::string> BuildHeadToHead() {
   BusyPointerScope busy;
   Report.ReportKind.clear();
-  SeasonReportWrite({});
+  SeasonReportEmpty();
   const std::vector<TeamFacts> facts = ReadTeamFacts();
   std::vector<int> wins(static_cast<std::size_t>(TeamCount * TeamCount), 0);
   for (const ScoreRecord& s : ReadScores())
@@ -174,7 +174,7 @@ std::vector<std::string> BuildHeadToHead() {
 std::vector<std::string> BuildCommonGames() {
   BusyPointerScope busy;
   Report.ReportKind.clear();
-  SeasonReportWrite({});
+  SeasonReportEmpty();
   const std::vector<TeamFacts> facts = ReadTeamFacts();
   // Each team's wins, losses and ties against each opponent, from its own score records.
   struct Versus {

@@ -239,6 +239,25 @@ TEST_F(TiebreakReports, TheMenuItemsWriteAndShowTheirReports) {
   EXPECT_NE(ReportFile().find("Boston"), std::string::npos);
 }
 
+TEST_F(TiebreakReports, AReportFileThatCannotBeWrittenIsNamedAndNothingIsShown) {
+  Game(1, 2, 21, 7);
+  Write({{1, "Boston", "BOS", 1, 0, 0}, {2, "Denver", "DEN", 0, 1, 0}});
+  const std::string report = std::string(Folder) + "TEMPGRV.TXT";
+  ASSERT_TRUE(MakeFolder(report));  // a folder where the report file goes
+  const std::string teams = ReadFileBytes(std::string(Folder) + TeamsFileName).value_or("");
+  ProgramSettings.ReportStyle = 0;
+  for (const char* control : {"HeadToHeadResults", "POWERRANKINGS", "LEAGUEDIRECTORY", "LeagueTop1"}) {
+    SCOPED_TRACE(control);
+    ClearOpenedWindowRequests();
+    test::Messages().log.clear();
+    RunMenuCommand(control);
+    EXPECT_TRUE(OpenedWindowRequests().empty());
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_NE(test::Messages().log.back().text.find(report), std::string::npos) << test::Messages().log.back().text;
+  }
+  EXPECT_EQ(ReadFileBytes(std::string(Folder) + TeamsFileName).value_or(""), teams);
+}
+
 TEST_F(TiebreakReports, ALeagueWithoutGamesGivesZerosDashesAndNoStrength) {
   Write({{1, "Bayport", "BOS"}, {2, "Dunmore", "DEN"}});
   EXPECT_EQ(BuildHeadToHead()[4], "DEN     0   -");
