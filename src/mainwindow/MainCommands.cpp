@@ -36,6 +36,9 @@
 #include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
 #include "season/StandingsReport.h"
+#include "season/LeagueRecordReports.h"
+#include "season/LeagueRosterReports.h"
+#include "season/StandingsReports.h"
 
 namespace gv {
 namespace {
@@ -266,6 +269,21 @@ const std::map<std::string, Command>& MenuCommands() {
       {"DraftSubMenu(4)", [] { OpenWindowByName("FbDraftEligibility"); }},
       // Reports
       {"TEAMSTATS", [] { TeamStatisticsCommand(); }},
+      {"STANDINGS", [] { StandingsClick(); }},
+      {"POWERRANKINGS", [] { PowerRankingsClick(); }},
+      {"HeadToHeadResults", [] { HeadToHeadResultsClick(); }},
+      {"RecordInCommonGames", [] { RecordInCommonGamesClick(); }},
+      {"OpponentRecordsMenu", [] { OpponentRecordsClick(); }},
+      {"StrengthOfVictory", [] { StrengthOfVictoryClick(); }},
+      {"LeagueTop1", [] { LeagueTop1Click(); }},
+      {"LeagueTop5", [] { LeagueTop5Click(); }},
+      {"AllTimeTop1", [] { AllTimeTop1Click(); }},
+      {"AllTimeTop5", [] { AllTimeTop5Click(); }},
+      {"CurrentInjuriesMenu", [] { CurrentInjuriesClick(); }},
+      {"InjuryHistoryMenu", [] { InjuryHistoryClick(); }},
+      {"AllInjuriesMenu", [] { AllInjuriesClick(); }},
+      {"SALARYCAPREPORT", [] { SalaryCapReportClick(); }},
+      {"LEAGUEDIRECTORY", [] { LeagueDirectoryClick(); }},
       {"TEAMCOMPARE", [] { CompareCommand(); }},
       {"TEAMRATINGPOINTS", [] { TeamRatingAnalysisCommand(); }},
       {"BoxSearchMenu", [] { OpenWindowByName("FbBoxSearch"); }},

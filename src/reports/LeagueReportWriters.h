@@ -1,9 +1,8 @@
 #pragma once
 // The league reports that the quick league report and the league website gather but that
 // other windows of the program write (the record book, a team's report), and the main
-// screen's league-wide tables they read.
-// Until those windows are built, each writer gives no lines and the tables stay empty; tests
-// script the lines. A team's page comes from the team reports' custom report.
+// screen's league-wide tables they read. Tests may script the lines. A team's page comes
+// from the team reports' custom report; the record book's from the league record reports.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,13 +12,13 @@
 #include "league/TeamFiles.h"
 #include "platform/Grid.h"
 #include "reports/TeamReports.h"
+#include "season/LeagueRecordReports.h"
 
 namespace gv {
 
 struct LeagueReportWritersState {
   // The record book of `folder`, listing `holders` holders per record.
-  std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords =
-      [](int, const std::string&) { return std::vector<std::string>{}; };
+  std::function<std::vector<std::string>(int holders, const std::string& folder)> BuildRecords = RecordBookReportFor;
   // The replay-season report of the team in slot 1 (player statistics, roster, team statistics).
   std::function<std::vector<std::string>(int team)> BuildTeamReport = teamreports::WebsiteTeamReport;
 };

@@ -77,6 +77,11 @@ struct SeasonState {
   bool OpeningChecked = false;
   std::string WeekLabel, PlayWeekCaption, PlayThroughCaption;
 
+  // ---- The league record reports ----
+  // Entries listed per record category: 1 or 5 from the menu, 3 for the league website. The
+  // book's folder is RecordBooks.RecordBookFolder.
+  int RecordHoldersShown = 1;
+
   // ---- The playoff brackets window ----
   PlayoffWindowState PlayoffWindow;
 
