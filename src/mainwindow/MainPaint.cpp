@@ -13,6 +13,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotDrawing.h"
 #include "mainwindow/SnapshotPanels.h"
+#include "season/PlayoffFolder.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -111,7 +112,7 @@ void MainPaintPrepare(double windowWidth, const std::string& leagueFolder) {
   v.ReportFontSize = std::max(7.0, ProgramSettings.OpeningFont * windowWidth / 11433.0 / 2.0);
   v.MessageShown = Yes(Game.InternetClientActive) || Yes(Game.InternetHostActive);
 
-  v.SeasonModeCaption = v.PlayoffModule ? "Playoffs" : "Regular Season";
+  v.SeasonModeCaption = SeasonModeCaption();
   v.PlayoffToggleCaption = v.PlayoffModule ? "Switch To Regular Season" : "Switch To Playoffs";
   SetMenu("GAMEBOARDANAL", LeagueRules.AlternateReality != 1 && LeagueRules.HideRealStats != 1);
   v.AlternateRealityShown = LeagueRules.AlternateReality != 0;

@@ -1,6 +1,8 @@
 // The main window's news page: the paint in its order, the header from the core's view, the
 // league logos, and the clicks of the snapshot panel's labels and of its panel list.
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
@@ -153,6 +155,8 @@ void MAINMENU::ApplyPaintView() {
     mode->setStyleSheet(QString("QLabel { color: white; background-color: %1; }").arg(v.PlayoffModule ? "red" : "black"));
   }
   if (auto* brackets = findChild<QWidget*>("PlayoffBracketsCommand")) brackets->setVisible(v.PlayoffBracketsShown);
+  if (auto* toggle = menuBar()->findChild<QAction*>("PlayoffRegularSeasonToggleMenu"))
+    toggle->setText(QString::fromStdString(v.PlayoffToggleCaption));
   for (const char* name : {"Picture1", "Picture2"})
     if (auto* picture = findChild<QWidget*>(name)) picture->show();
   ApplyMenuStates();
