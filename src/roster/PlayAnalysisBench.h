@@ -342,8 +342,8 @@ std::vector<bool> PlayAnalysisDeepLabelsShown(int coverDeepDbLimit);
 // 0..2); the match-ups are assigned again. False for an empty receiver slot.
 bool PlayAnalysisCoverPrefClick(int k, int row);
 bool PlayAnalysisCustomDepthClick(int k, int row);
-// "Reset": default preferences, the plan's free safety back to the fourth back, no blitzer,
-// no run support.
+// "Reset": default preferences, the plan's free safety back to the fourth back (behind the
+// coach-password gate of the defending team), no blitzer, no run support.
 void PlayAnalysisResetCoverCommand();
 // "Swap", "Rotate Coverage When Blitzing" and the run-support label.
 void PlayAnalysisSwapClick();

@@ -12,6 +12,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "platform/Services.h"
+#include "roster/CoachPassword.h"
 #include "platform/Texts.h"
 #include "roster/PlayAnalysisBench.h"
 
@@ -408,9 +409,13 @@ void PlayAnalysisResetCoverCommand() {
   if (ValidTeam(team) && f >= 1 && f <= DefenseFormationCount) {
     const int backs = PlayAnalysisDefenseBacks();
     const int t = Game.FormationTableIndex;
-    League.GamePlans[team].FreeSafetySlots[f] =
-        backs > 3 ? static_cast<uint8_t>(Formations.DefenseFormationLinemen[t] + Formations.DefenseFormationLinebackers[t] + 4)
-                  : 0;
+    // The defending team's plan changes: a locked coach asks for his password first.
+    League.CurrentTeamSlot = DefenseSlot;
+    CoachPasswordGate([&] {
+      League.GamePlans[team].FreeSafetySlots[f] =
+          backs > 3 ? static_cast<uint8_t>(Formations.DefenseFormationLinemen[t] + Formations.DefenseFormationLinebackers[t] + 4)
+                    : 0;
+    });
   }
   // The blitz marks and count go with the flags, so the list never shows a blitzer who is not.
   PlayAnalysisClearBlitzers();

@@ -8,6 +8,7 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "roster/CoachPassword.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -140,6 +141,20 @@ TEST_F(PlayAnalysisTeams, SpyAndCoverPreferencesGoToTheBenchSides) {
   PlayAnalysisRotateClick(true);
   EXPECT_EQ(Game.RotateCoverageOnBlitz[4], 1);
   EXPECT_EQ(Game.RotateCoverageOnBlitz[2], 0);
+}
+
+TEST_F(PlayAnalysisTeams, ResetChangesALockedPlanOnlyWithItsPassword) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  const int f = Game.DefenseFormation;
+  TeamGamePlan& plan = League.GamePlans[4];
+  plan.FreeSafetySlots[f] = 3;
+  League.CoachRecords[4].PasswordProtected = 1;
+  CoachPassword.ScriptedAnswers.push_back("not it");
+  PlayAnalysisResetCoverCommand();
+  EXPECT_EQ(plan.FreeSafetySlots[f], 3);
+  League.CoachRecords[4].PasswordProtected = 0;
+  PlayAnalysisResetCoverCommand();
+  EXPECT_NE(plan.FreeSafetySlots[f], 3);
 }
 
 }  // namespace
