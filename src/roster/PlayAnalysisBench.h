@@ -309,6 +309,9 @@ int PlayAnalysisPlayerLabelClick(int k);
 // The defence's panel: the call labels' highlight, the lists its backs allow, the match-ups,
 // the blitz list (nobody marked) and the spy list.
 void PlayAnalysisSetGameBoardDefense();
+// The tooltips of call labels 1..4 ("Run", "Pass", "Prevent", "Goal Line") for a formation
+// with that many backs: the call's aim, or why it is weaker or not available.
+std::vector<std::string> PlayAnalysisCallTips(int backs);
 // The blitz list of the defence's formation: linemen excluded, each row's entry kept.
 void PlayAnalysisBuildBlitzList();
 // Blitz row clicked: the defender blitzes or stops; a blitzer cancels a shown fake blitz.

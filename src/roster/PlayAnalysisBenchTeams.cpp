@@ -294,6 +294,18 @@ void PlayAnalysisSetGameBoardDefense() {
   }
 }
 
+std::vector<std::string> PlayAnalysisCallTips(int backs) {
+  std::vector<std::string> tips = {" Anticipate a Run. ", " Anticipate a Pass. ", " Attempt to Prevent Long Plays. ",
+                                   " Play Close To Line To Stop Short Yardage Plays. "};
+  if (backs < 4) tips[2] = " Not Available With Fewer Than 4 Defensive Backs. ";
+  if (backs > 4) tips[3] = " Not Available With 5 Or More Defensive Backs. ";
+  if (backs <= 2) tips[1] = " Not Available With Fewer Than 3 Defensive Backs. ";
+  if (backs == 3) tips[1] = " Anticipate a Pass. Less Effective With Only 3 Defensive Backs! ";
+  if (backs == 5) tips[0] = " Anticipate a Run. Less Effective With 5 Defensive Backs! ";
+  if (backs > 5) tips[0] = " Not Available With 6 Or More Defensive Backs. ";
+  return tips;
+}
+
 void PlayAnalysisBuildBlitzList() {
   PlayAnalysisBoardState& b = B();
   b.BlitzRows.clear();

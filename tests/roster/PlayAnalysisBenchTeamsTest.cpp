@@ -143,6 +143,33 @@ TEST_F(PlayAnalysisTeams, SpyAndCoverPreferencesGoToTheBenchSides) {
   EXPECT_EQ(Game.RotateCoverageOnBlitz[2], 0);
 }
 
+TEST(PlayAnalysisCallTips, EachLabelTellsWhatTheBacksAllow) {
+  struct Case {
+    int backs;
+    const char *run, *pass, *prevent, *goalLine;
+  };
+  const Case cases[] = {
+      {2, " Anticipate a Run. ", " Not Available With Fewer Than 3 Defensive Backs. ",
+       " Not Available With Fewer Than 4 Defensive Backs. ", " Play Close To Line To Stop Short Yardage Plays. "},
+      {3, " Anticipate a Run. ", " Anticipate a Pass. Less Effective With Only 3 Defensive Backs! ",
+       " Not Available With Fewer Than 4 Defensive Backs. ", " Play Close To Line To Stop Short Yardage Plays. "},
+      {4, " Anticipate a Run. ", " Anticipate a Pass. ", " Attempt to Prevent Long Plays. ",
+       " Play Close To Line To Stop Short Yardage Plays. "},
+      {5, " Anticipate a Run. Less Effective With 5 Defensive Backs! ", " Anticipate a Pass. ",
+       " Attempt to Prevent Long Plays. ", " Not Available With 5 Or More Defensive Backs. "},
+      {6, " Not Available With 6 Or More Defensive Backs. ", " Anticipate a Pass. ", " Attempt to Prevent Long Plays. ",
+       " Not Available With 5 Or More Defensive Backs. "},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> tips = PlayAnalysisCallTips(c.backs);
+    ASSERT_EQ(tips.size(), 4u);
+    EXPECT_EQ(tips[0], c.run) << c.backs;
+    EXPECT_EQ(tips[1], c.pass) << c.backs;
+    EXPECT_EQ(tips[2], c.prevent) << c.backs;
+    EXPECT_EQ(tips[3], c.goalLine) << c.backs;
+  }
+}
+
 TEST_F(PlayAnalysisTeams, ResetChangesALockedPlanOnlyWithItsPassword) {
   ASSERT_NO_FATAL_FAILURE(ChooseBoth());
   const int f = Game.DefenseFormation;

@@ -641,6 +641,10 @@ void FbGameBoard2013::RedrawDefense() {
   }
   for (int k = 0; k <= 8; ++k)
     static_cast<QPushButton*>(Control(ArrayName("DefLabel", k)))->setStyleSheet(OptionLook(k == B().HighlightedCall, 4));
+  if (chosen) {
+    const std::vector<std::string> tips = PlayAnalysisCallTips(PlayAnalysisDefenseBacks());
+    for (int k = 1; k <= 4; ++k) Control(ArrayName("DefLabel", k))->setToolTip(Text(tips[static_cast<size_t>(k - 1)]));
+  }
   static_cast<QListWidget*>(Control("CoverageList"))->setCurrentRow(B().CoverageRow);
   auto* blitz = static_cast<QListWidget*>(Control("BlitzList"));
   FillList(blitz, chosen ? B().BlitzRows : std::vector<std::string>{});
