@@ -45,6 +45,7 @@
 #include "reports/windows/FBMATCH.h"
 #include "roster/windows/FbModifyTeamInformation.h"
 #include "roster/windows/FbRosters2021.h"
+#include "roster/windows/FbGameBoard2013.h"
 #include "roster/windows/TeamChangeWindows.h"
 #include "roster/windows/LineupEditingWindows.h"
 #include "roster/windows/ROSTERFORM.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
   gv::RegisterGameOfficialsWindows();
   // The team board and the team information window.
   gv::RegisterFbRosters2021();
+  gv::RegisterFbGameBoard2013();
   gv::RegisterFbModifyTeamInformation();
   gv::RegisterLineupEditingWindows();
   gv::RegisterRosterWindow();

@@ -20,7 +20,7 @@ int Difference() { return std::abs(Own() - Opp()); }
 }  // namespace
 
 bool CallOffensiveTimeout() {
-  for (int s = 1; s <= SideCount; ++s) Game.TimeoutWanted[s].clear();
+  for (int s = 1; s <= GameSideCount; ++s) Game.TimeoutWanted[s].clear();
   if (Game.CpuCallRequested != 0 || !ClockRunning() || OwnTimeouts() < 1) return false;
   const int h = Game.SecondsLeftInHalf;
   const int q = Quarter(), down = Down(), toGo = ToGo(), toGoal = ToGoal();

@@ -20,7 +20,7 @@ bool StartsWithTime(const std::string& call) { return call.rfind("TIME", 0) == 0
 void StartGamePlaybox() {
   Game.ComputerRosterSet.Fill(0);
   if (Game.ScenarioGameActive == "Y") return;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     League.CurrentTeamSlot = side;
     Sequencer.TallyTeamRoster();
   }

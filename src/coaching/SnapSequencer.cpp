@@ -142,7 +142,7 @@ bool PrepareSnap() {
   const std::string& state = g.PlayboxState;
   if (StartsWith(state, "KICK")) g.FieldGoalChance = -99;
   if (Session.GameType == "E" && g.GameQuarter == 1 && g.QuarterSecondsLeft == 900) {
-    for (int side = 1; side <= SideCount; ++side) {
+    for (int side = 1; side <= GameSideCount; ++side) {
       const int team = League.SlotTeamNumber[side];
       if (team >= 1 && team <= MaxTeamNumber) League.TeamMiscRecords[team].TimeOfPossession.Fill(0);
     }
@@ -151,7 +151,7 @@ bool PrepareSnap() {
   g.PlanDown = g.CurrentDown;
   g.ToGoBucket = g.YardsToGo < 0 ? 5 : ToGoBucketOf(g.YardsToGo);
   g.FieldZone = FieldZoneOf(g.YardsToGoal);
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     g.ThirdDownConversions[side] = std::min(g.ThirdDownConversions[side], g.ThirdDownAttempts[side]);
   if (InternetGame()) {
     Session.ComputerCoachesBothDefenses = "N";

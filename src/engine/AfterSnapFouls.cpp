@@ -90,7 +90,7 @@ void DecidePlayFlag() {
   }
   const int a = EraAdjustment();
   g.PenaltyEraAdjust = a;
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     if (DraftTeam(side)) League.SlotTeam[side].PenaltyFrequency = 3;
 
   double o = OffenseRate(a);
@@ -183,7 +183,7 @@ void CountPlayParticipation() {
   GameState& g = Game;
   if (!(IsRun() || IsPass()) || Trim(g.KickResultCode) != "" || g.PreSnapFoul != "N") return;
   const auto teamOfSlot = [](int team) {
-    for (int s = 1; s <= SideCount; ++s)
+    for (int s = 1; s <= GameSideCount; ++s)
       if (team != 0 && League.SlotTeamNumber[s] == team) return true;
     return false;
   };

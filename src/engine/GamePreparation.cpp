@@ -51,7 +51,7 @@ void ClearGameFlags() {
         &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay,
         &g.PenaltyAutoAccepted, &g.PenaltyAutoDeclined, &g.PenaltyEnforced})
     *flag = "N";
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     if (g.SideColorScheme[side] == 0) g.SideColorScheme[side] = side;
   g.EarlierTeamSeason = std::min(League.SlotTeam[1].SeasonYear, League.SlotTeam[2].SeasonYear);
   g.BallHash = "M";
@@ -71,7 +71,7 @@ void ClearGameFlags() {
   g.PenaltyYards = 0;
   g.PenaltyFoulText.clear();
   g.StarPlayerNote.clear();
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     g.DefenseScoutedQuarterback[side] = 0;
     g.DefenseScoutedPlayer[side].Fill(0);
     g.GameActivePlayerCount[side].Fill(0);
@@ -79,7 +79,7 @@ void ClearGameFlags() {
     g.PlayerEjected[side].Fill(0);
   }
   // Nobody was taken off yet: no home slots, no held roles, no injury history lines.
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       g.OffenseHomeSlots[side][p].Fill(0);
       g.DefenseHomeSlots[side][p].Fill(0);
@@ -325,7 +325,7 @@ void CorrectRunShare() {
   Game.RunPercentFactor.Fill(1);
   if (League.SlotTeam[1].SeasonYear != League.SlotTeam[2].SeasonYear) return;
   if (DecidedGames(League.SlotTeam[1]) == 0) return;
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     double runs[3] = {}, passes[3] = {};
     for (int p = 1; p <= RosterSize; ++p) {
       if (!PlaysForSlot(s, p)) continue;
@@ -343,7 +343,7 @@ void CorrectRunShare() {
 }
 
 void SetBenchAndCounters() {
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     for (auto* table : {&Game.ConsecutiveSnaps, &Game.QuarterSnaps, &Game.PlayerPlayLoad,
                         &Game.ExtraRecoveryFlag})
       (*table)[s].Fill(0);
@@ -354,7 +354,7 @@ void SetBenchAndCounters() {
 
 void SetCollegeTempo() {
   Game.ComputerTempoLevel.Fill(0);
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     if (League.SlotTeam[s].TeamType != "C") continue;
     double games = 0, plays = 0;
     for (int p = 1; p <= RosterSize; ++p) {
@@ -378,7 +378,7 @@ void ClearSubstitutionState() {
     *v = 0;
   g.DriveClockText.clear();
   g.DriveResultText.clear();
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     for (auto* table : {&g.PasserHitsThisGame, &g.PasserHitsImpactNoted, &g.PlayerBlitzCount,
                         &g.OverworkCount, &g.ConsecutiveCarries, &g.SeasonHighNoted})
       (*table)[s].Fill(0);
@@ -393,7 +393,7 @@ void ClearSubstitutionState() {
 
 // The game elements of a player's [season, game] counters and his game statistics.
 void ClearPlayerGameCounters() {
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     for (int p = 1; p <= RosterSize; ++p) {
       League.SlotPlayerStats[GameStatSet][s][p] = PlayerSeasonStats{};
       League.SlotPlayerExtraStats[GameStatSet][s][p] = PlayerExtraStats{};
@@ -412,7 +412,7 @@ void ClearPlayerGameCounters() {
 }
 
 void DeriveTeamTendencies() {
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     double passYards = 0, completions = 0, rushes = 0, passes = 0, sacked = 0;
     double catches = 0, weightedCatches = 0;
     for (int p = 1; p <= RosterSize; ++p) {
@@ -455,7 +455,7 @@ void ClearGameRecords() {
   g.AudiblesLeft.Fill(LeagueRules.Audibles);
   // The narrator's marks of what he has told start afresh with each game.
   g.FieldPositionSpoken.Fill(0);
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     g.ContextTopicUsed[side].Fill(0);
     g.PlayerContextUsed[side].Fill(0);
   }
@@ -514,7 +514,7 @@ void OpenPlayLog() {
 }
 
 void ClearTeamGameTotals() {
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     League.CurrentTeamSlot = side;
     ResetTeamGameTotals();
   }

@@ -80,7 +80,7 @@ std::string FolderWithSeparator() {
 void WritePlayerStates() {
   RecordFile file(Game.GameFileName, SavedPlayerGameState::RecordLength);
   if (!file.IsOpen()) return;
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p)
       file.WriteFreshRecord(SnapshotPlayerRecordBase + 100 * (side - 1) + p, CapturePlayerGameState(side, p));
   file.Flush();

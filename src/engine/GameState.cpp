@@ -183,7 +183,7 @@ void EmptyPlayTables() {
   g.BlitzListSelected.Fill(0);
   g.DoubledReceivers.Fill(0);
   g.QbSpy.Fill(0);
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     g.ExtraPassBlockerOn[s].Fill(0);
     g.ExtraPassBlockerPlayer[s].Fill(0);
   }
@@ -309,11 +309,11 @@ void InitGameState() {
   SelectPlayFormations();
   Game.OffensePlayCall = "KICKOFF";
 
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     League.CurrentTeamSlot = side;
     ResetTeamGameTotals();
   }
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     Game.TimeoutsLeft[side] = LeagueRules.Timeouts;
     Game.TeamTurnovers[side] = 0;
     Game.TeamFirstDowns[side] = 0;

@@ -22,7 +22,13 @@
 
 namespace gv {
 
-inline constexpr int SideCount = 2;
+// Per-side tables hold four sides: a game plays sides 1 and 2 (team slots 1 and 2), and the
+// play-analysis bench runs the same play routines with its offence as side 3 and its defence
+// as side 4 (team slots 3 and 4). Range checks use SideCount; everything that walks the sides
+// of a game (its set-up, statistics, box score, saved files) walks GameSideCount sides only,
+// so no record layout changes.
+inline constexpr int SideCount = 4;
+inline constexpr int GameSideCount = 2;
 // Plays a game can hold in its per-play tables (the presentation stops counting there).
 inline constexpr int MaxPlaysPerGame = 300;
 // Periods kept in the per-period scores: four quarters and the overtime periods.
@@ -874,7 +880,7 @@ struct GameState {
   // ---- Timeouts, zoom and ticker ----
   // Lines kept for the review of past plays by the timeout routines: (play, line) -> text.
   std::map<std::pair<int32_t, int32_t>, std::string> NarrationHistory;
-  OneBased<std::string, 2> SavedCoachType;  // coach kinds kept when a zoom began
+  BySide<std::string> SavedCoachType;  // coach kinds kept when a zoom began
   std::string SpeedBeforeZoom;              // ComputerGameSpeed kept when a zoom began
   int32_t SetupWindowOpen = 0;
   int32_t GameAbandoned = 0;

@@ -18,7 +18,8 @@ namespace gv {
 
 namespace {
 
-bool InRange(int s, int p) { return s >= 1 && s <= SideCount && p >= 1 && p <= RosterSize; }
+// Injuries belong to a game's two sides; the bench's sides have none.
+bool InRange(int s, int p) { return s >= 1 && s <= GameSideCount && p >= 1 && p <= RosterSize; }
 
 bool OnSideTeam(int s, int p) {
   return League.SlotTeamNumber[s] != 0 && League.SlotPlayerIds[s][p].TeamNumber == League.SlotTeamNumber[s];
@@ -217,7 +218,7 @@ void ReturnTemporarilyInjuredPlayers() {
   GameState& g = Game;
   if (g.InjuredSlot != 0 || g.InjuredSide != 0) return;
   if (g.NoHuddleOn == "Y") return;
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     for (int p = 1; p <= RosterSize; ++p) {
       int16_t& rest = League.RestPlaysLeft[s][p];
       // Players who have played on either side of the ball are counted down, as at the

@@ -24,7 +24,7 @@ namespace {
 
 int R(long long n) { return RandomRoll(static_cast<int32_t>(std::clamp<long long>(n, 1, 2000000000))); }
 
-bool InRange(int s, int p) { return s >= 1 && s <= SideCount && p >= 1 && p <= RosterSize; }
+bool InRange(int s, int p) { return s >= 1 && s <= GameSideCount && p >= 1 && p <= RosterSize; }
 bool OnSideTeam(int s, int p) {
   return League.SlotTeamNumber[s] != 0 && League.SlotPlayerIds[s][p].TeamNumber == League.SlotTeamNumber[s];
 }
@@ -267,7 +267,7 @@ double PostGameLength(int s, int p) {
 }  // namespace
 
 void RollPreGameScratches() {
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     if (SideGamePlan(s).UseGameDayList != 0) continue;
     SetBackupFlags(s);
     for (int p = 1; p <= RosterSize; ++p)

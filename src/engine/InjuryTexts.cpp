@@ -11,7 +11,7 @@ namespace gv {
 
 namespace {
 
-bool ValidPlayer(int s, int p) { return s >= 1 && s <= SideCount && p >= 1 && p <= RosterSize; }
+bool ValidPlayer(int s, int p) { return s >= 1 && s <= GameSideCount && p >= 1 && p <= RosterSize; }
 
 std::string RightJustified(const std::string& text, long width) {
   return static_cast<long>(text.size()) >= width ? text : Space(width - static_cast<long>(text.size())) + text;

@@ -751,10 +751,10 @@ bool PlayQualifies() {
   // 7..8.
   g.InjuryStatusCode.clear();
   g.InjuryGamesOut = 0;
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     for (int p = 1; p <= RosterSize; ++p)
       if (League.SlotPlayerIds[s][p].CurrentInjury != 0) League.RestPlaysLeft[s][p] = 0;
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     for (int p = 1; p <= RosterSize; ++p)
       if (League.RestPlaysLeft[s][p] > 0 && League.RestPlaysLeft[s][p] <= R(3) + 5) return false;
   // 9..13.
@@ -801,7 +801,7 @@ void CheckPlayInjuries() {
   if (!ValidSide(g.OffenseSide) || !ValidSide(g.DefenseSide)) return;
   if (!PlayQualifies()) return;
   // 14.
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     for (int k = 1; k <= LineupSlotCount; ++k) {
       const int p = LineupPlayer(s, k);
       if (ValidRosterSlot(p)) League.SlotPlayerStats[GameStatSet][s][p].Games = 1;
@@ -826,7 +826,7 @@ void CheckPlayInjuries() {
     for (int i = 1; i <= 11 && going; ++i) going = ExaminePosition(side, order[i]);
   }
   // 18.
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     if (g.RefillLineupsAfterInjury[s] == 1) {
       League.CurrentTeamSlot = s;
       AutofillTeamLineups();

@@ -76,14 +76,14 @@ void OpenFilmRecord() {
   Game.FilmRecordCount = std::max(Game.FilmRecordCount, 0) + 1;
   FilmPlayRecord& film = FilmRecords[Game.FilmRecordCount];
   film = FilmPlayRecord{};
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     film.TeamLocationNames[side] = Left(League.SlotTeam[side].LocationName, 15);
   film.QuarterSecondsLeft = ToInt16(static_cast<long long>(Game.QuarterSecondsLeft));
   film.Down = ToByte(static_cast<long long>(Game.CurrentDown));
   film.YardsToGo = ToByte(static_cast<long long>(std::max<int>(Game.YardsToGo, 0)));
   film.YardsToGoal = ToByte(static_cast<long long>(std::max<int>(Game.YardsToGoal, 0)));
   film.Quarter = ToByte(static_cast<long long>(Game.GameQuarter));
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     film.Scores[side] = ToByte(static_cast<long long>(Game.TeamScore[side]));
 }
 

@@ -43,7 +43,7 @@ std::string PeriodClockText() {
 }
 
 void FatigueRecovery(int endedPeriod) {
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     Game.ConsecutiveSnaps[s].Fill(0);
     Game.QuarterSnaps[s].Fill(0);
   }
@@ -75,7 +75,7 @@ void SplitTimeOfPossession(int endedPeriod) {
 // resting by the coach's letter "R" by a fixed count (more at halftime).
 void ShortenRests(int endedPeriod) {
   const bool halftime = endedPeriod == 2;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     for (int p = 1; p <= RosterSize; ++p) {
       int16_t& rest = League.RestPlaysLeft[side][p];
       const PlayerTraits& traits = League.SlotPlayerTraits[side][p];

@@ -46,7 +46,7 @@ void ClearAudiblesAndSetModes() {
   g.OffenseAudibleOffered = 0;
   g.DefenseAudiblePending = 0;
   if (g.InternetHostActive == "Y" || g.InternetClientActive == "Y") g.InternetGame = "Y";
-  for (int s = 1; s <= SideCount; ++s)
+  for (int s = 1; s <= GameSideCount; ++s)
     if (RosterTally.GameActivePlayerCount[s] == 0) RosterTally.GameActivePlayerCount[s] = RosterTally.ActivePlayerCount[s];
   if (g.BackfieldSet == 17 || g.BackfieldSet == 19) {
     g.ShotgunFormation = "Y";

@@ -182,7 +182,7 @@ void TakeDefenseTimeoutAfterPlay() {
   if (FilmPlayRecord* film = CurrentFilmRecord()) {
     film->Quarter = static_cast<uint8_t>(std::clamp(Game.GameQuarter, 0, 255));
     film->QuarterSecondsLeft = ToInt16(static_cast<long long>(Game.QuarterSecondsLeft));
-    for (int side = 1; side <= SideCount; ++side)
+    for (int side = 1; side <= GameSideCount; ++side)
       film->Scores[side] = static_cast<uint8_t>(std::clamp(Game.TeamScore[side], 0, 255));
     film->Down = 1;
     film->YardsToGo = 10;

@@ -20,7 +20,9 @@ struct SessionState {
   int ApplyingRosterTools = 0;  // 1 while the general-manager roster tools are applied
   int RatingsConversionRunning = 0;
   int ImportingTeam = 0;
-  OneBased<std::string, 2> CoachType;   // per side: "H" human, "C" computer
+  // Per side: "H" human, "C" computer. Sides 3 and 4 are the play-analysis bench's, which
+  // no coach runs (empty).
+  OneBased<std::string, 4> CoachType;
   bool ModelLeagueWindowShown = false;  // the model-league window (FBMODEL) is open
   // Windows during which the league load only rebuilds its name tables; the windows set
   // these while they are shown.

@@ -97,7 +97,7 @@ std::vector<std::string> LeagueFilesEndingIn(const char* extension) {
 void EmptySlotTeamsForResume() {
   LeagueState& L = League;
   for (int team = 1; team <= MaxTeamNumber; ++team) L.TeamMiscRecords[team] = TeamMisc{};
-  for (int s = 1; s <= SideCount; ++s) {
+  for (int s = 1; s <= GameSideCount; ++s) {
     L.SlotTeam[s] = TeamRecord{};
     for (int p = 1; p <= RosterSize; ++p) {
       L.RestPlaysLeft[s][p] = 0;
@@ -129,7 +129,7 @@ void ClearLoggedClockEvents() {
 OneBased<TeamMisc, 2> KeepHaltedTeamCounters() {
   OneBased<TeamMisc, 2> halted;
   RecordFile file(Folders.ProgramFolder + "\\" + HaltDataFileName, TeamMisc::RecordLength);
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const int team = League.SlotTeamNumber[side];
     if (team >= 1 && team <= MaxTeamNumber) halted[side] = League.TeamMiscRecords[team];
     Game.SidePlayCount[side] = halted[side].GameOffensivePlays;
@@ -170,7 +170,7 @@ void TieToScheduledGame() {
 // Step 14: the players' game states after the box part of the snapshot.
 void RestorePlayerGameStates(const std::string& path) {
   RecordFile file(path, SavedPlayerGameState::RecordLength);
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       SavedPlayerGameState r;
       file.ReadRecord(SnapshotPlayerRecordBase + 100 * (side - 1) + p, r);
@@ -191,7 +191,7 @@ void RestorePlayerGameStates(const std::string& path) {
 // Step 17: the players' status from their box lines (the game-only counters the box reader
 // already restored), and the game line's injury byte.
 void RestorePlayerStatus() {
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       const PlayerIdentity& id = League.SlotPlayerIds[side][p];
       League.SlotPlayerStats[GameStatSet][side][p].GamesOut = id.CurrentInjury;
@@ -304,7 +304,7 @@ void MergeGameIntoReplaySeason(int side, int p) {
 
 void RebuildGameInjuryList() {
   std::string list;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const std::string team = Trim(League.SlotTeam[side].Abbreviation);
     for (int p = 1; p <= RosterSize; ++p) {
       const int injury = League.SlotPlayerStats[GameStatSet][side][p].GamesOut;
@@ -317,7 +317,7 @@ void RebuildGameInjuryList() {
 }
 
 void RebuildInactivePlayersTexts() {
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     std::string text;
     for (int p = 1; p <= RosterSize; ++p) {
       const PlayerIdentity& id = League.SlotPlayerIds[side][p];
@@ -418,7 +418,7 @@ void ResumeGame2026() {
   if (Session.PlayoffGame == "Y") FindPlayoffBracket();
 
   // 11. Both teams afresh from the league files.
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     League.CurrentTeamSlot = side;
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
     LoadTeam();
@@ -427,7 +427,7 @@ void ResumeGame2026() {
   // the halted game's (whose season already holds the game), so they are put back before the
   // game is added, or the season would count it twice.
   OneBased<TeamMisc, 2> loaded;
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     if (ValidSlotTeam(side)) loaded[side] = League.TeamMiscRecords[League.SlotTeamNumber[side]];
 
   // 12.-13.
@@ -436,24 +436,24 @@ void ResumeGame2026() {
 
   // 14.-16. The players' game states, the teams' counters and the players' season arrays.
   RestorePlayerGameStates(path);
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     if (!ValidSlotTeam(side)) continue;
     TeamMisc& misc = League.TeamMiscRecords[League.SlotTeamNumber[side]];
     misc = loaded[side];
     MergeHaltedTeamCounters(misc, halted[side]);
   }
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) MergeGameIntoReplaySeason(side, p);
 
   // 17.-18. Status, lineups and usage levels.
   RestorePlayerStatus();
   Session.GameSessionActive = "Y";
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     League.CurrentTeamSlot = side;
     BuildTeamLineups();
     AutofillTeamLineups();
   }
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       League.CurrentTeamSlot = side;
       League.CurrentPlayerIndex = p;
@@ -478,7 +478,7 @@ void ResumeGame2026() {
   G.AutoplayDelayDone = "N";
   RebuildGameInjuryList();
   RebuildInactivePlayersTexts();
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) G.ReceiverCoverPreference[side][p] = -1;
 
   // 25. An internet host's opponent is called again.
@@ -493,7 +493,7 @@ void ResumeGame2026() {
   G.GameAbandoned = 0;
   G.PlayLogFileName = Left(G.GameFileName, static_cast<int>(G.GameFileName.size()) - 3) + "HA2";
   LoadSavedGameFilm(LeagueFolderFile(G.PlayLogFileName));
-  for (int side = 1; side <= SideCount; ++side) ApplyStartingQuarterbackChart(side);
+  for (int side = 1; side <= GameSideCount; ++side) ApplyStartingQuarterbackChart(side);
   NotePreviousPlayResume();
 
   // 30. The game window continues the game at its activation.

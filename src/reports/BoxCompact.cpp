@@ -46,7 +46,7 @@ void PrintListedSection(LineComposer& line, const char* caption, const SectionLi
                         std::initializer_list<int> breaksBefore,
                         const std::function<std::string(const Line&)>& figures) {
   line.Put(caption).EndLine();
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     SelectSide(side);
     BuildStatCategoryLists();
     std::vector<std::string> entries;
@@ -63,7 +63,7 @@ void PrintListedSection(LineComposer& line, const char* caption, const SectionLi
 void PrintRosterSection(LineComposer& line, const char* caption, std::initializer_list<int> breaksBefore,
                         int (*figure)(const Line&)) {
   line.Put(caption).EndLine();
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     SelectSide(side);
     std::vector<std::string> entries;
     for (int p = 1; p <= RosterSize; ++p) {

@@ -101,7 +101,7 @@ void PrintLineScore(LineComposer& line) {
   const int periods = LineScorePeriods();
   for (int q = 1; q <= periods; ++q) line.Tab(4 * q + 27).Put(Wide(q, 4));
   line.Tab(54).Put("Tot").EndLine();
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const TeamRecord& team = League.SlotTeam[side];
     const std::string location = RTrim(Left(team.LocationName, 22));
     if (Val(team.LocationName) == 0)
@@ -164,7 +164,7 @@ void PrintComparisonRow(LineComposer& line, const std::string& caption, const st
 
 void PrintTeamComparison(LineComposer& line) {
   const TeamStatsState& t = TeamStats;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     Game.TeamNetOffense[side] = t.TeamRushingYards[side] + t.TeamPassingYards[side] - Game.TeamSackYardsLost[side];
     // Whole seconds, a half up; the record keeps the rounded time.
     auto& possession = MiscOf(side).TimeOfPossession[1];
@@ -240,7 +240,7 @@ void PrintPlayersNotAvailable(LineComposer& line) {
   if (ProgramSettings.BoxPlayersNotAvailable != 1) return;
   if (League.InactivePlayersText[1].size() <= 3 && League.InactivePlayersText[2].size() <= 3) return;
   line.EndLine().Put("Not Available Due To Injury:").EndLine();
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     line.Put(Wide(Abbreviation(side), 3)).Put(": ").Put(League.InactivePlayersText[side]).EndLine();
 }
 

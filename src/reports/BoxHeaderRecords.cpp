@@ -139,7 +139,7 @@ namespace {
 
 uint8_t B(long long v) { return ToByte(v); }
 int16_t W(long long v) { return ToInt16(v); }
-bool ValidSide(long v) { return v >= 0 && v <= SideCount; }
+bool ValidSide(long v) { return v >= 0 && v <= GameSideCount; }
 long SideOrZero(long v) { return ValidSide(v) ? v : 0; }
 
 template <class R>
@@ -297,7 +297,7 @@ BoxHeaderRecord FillHeader() {
 void WriteBoxScoreHeader(std::vector<uint8_t>& image) {
   BoxHeaderState& H = BoxHeaders;
   H.BoxExtraState = FillExtraState();
-  for (int side = 1; side <= SideCount; ++side) H.BoxTeamStates[side] = FillTeamState(side);
+  for (int side = 1; side <= GameSideCount; ++side) H.BoxTeamStates[side] = FillTeamState(side);
   H.CurrentBoxHeader = FillHeader();
   H.BoxExtraState.LayoutMark = 1;
   H.BoxExtraState.DriveLineCount = B(Game.DriveLineCount);
@@ -338,7 +338,7 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image) {
     G.FootingModifier = std::isfinite(h.FootingModifier) ? h.FootingModifier : 0;
   }
   G.GameParkIndex = (h.GameParkIndex >= 0 && h.GameParkIndex <= MaxParks) ? h.GameParkIndex : 0;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     G.GameOffenseScoutingCount[side] = std::min<int>(H.BoxTeamStates[side].GameOffenseScoutingCount, GameScoutingEntries);
     G.GameDefenseScoutingCount[side] = std::min<int>(H.BoxTeamStates[side].GameDefenseScoutingCount, GameScoutingEntries);
   }
@@ -389,7 +389,7 @@ void ReadBoxScoreHeader(const std::vector<uint8_t>& image) {
                             : G.FirstHalfReceiver;
 
   G.GameInjuryList.clear();
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const BoxTeamStateRecord& r = H.BoxTeamStates[side];
     G.GameInjuryList += PadField(r.InjuryListPart, 40);
     G.TimeoutsLeft[side] = r.TimeoutsLeft;

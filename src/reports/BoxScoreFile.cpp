@@ -217,7 +217,7 @@ void Fields(IO& io, ScoutingBlock& r) {
 void SetSideBySideTotals() {
   TeamStatsState& T = TeamStats;
   const LeagueState& L = League;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     for (auto* v : {&T.TeamRushingFirstDowns, &T.TeamRuns10Plus, &T.TeamLongestRun, &T.TeamReceptions,
                     &T.TeamDroppedPasses, &T.TeamPassTargets, &T.TeamReceivingYards, &T.TeamReceivingFirstDowns,
                     &T.TeamReceptions25Plus, &T.TeamReceivingTouchdowns, &T.TeamLongestReception})
@@ -262,7 +262,7 @@ ReportText ComposeBoxText() {
     SetSideBySideTotals();
     PrintBoxSideBySide(out);
   } else if (layout == "EXPANDED2") {
-    for (int side = 1; side <= SideCount; ++side) {
+    for (int side = 1; side <= GameSideCount; ++side) {
       L.CurrentTeamSlot = side;
       L.CurrentTeamNumber = L.SlotTeamNumber[side];
       PrintTeamStatTables(out);
@@ -297,14 +297,14 @@ void FillGameInfo(GameInfoBlock& r) {
   r.GameDate = BoxDateText();
   r.VersionMark = 99;
   r.BoxProgramVersion = ProgramVersionText;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     r.OvertimePossession[side] = ToByte(static_cast<long long>(G.SidePossessedInOvertime[side]));
     r.TeamNumbers[side] = ToByte(static_cast<long long>(L.SlotTeamNumber[side]));
     r.CoachKinds[side] = Session.CoachType[side];
   }
   r.GameTypeMark = 99;
   r.HomeFieldText = BoxHomeFieldText();
-  r.LineText = G.PointSpread != 0 && G.PointSpreadFavorite >= 1 && G.PointSpreadFavorite <= SideCount
+  r.LineText = G.PointSpread != 0 && G.PointSpreadFavorite >= 1 && G.PointSpreadFavorite <= GameSideCount
                    ? Trim(L.SlotTeam[G.PointSpreadFavorite].LocationName) + " by " + std::to_string(G.PointSpread)
                    : "No Line";
   r.WeatherText = BoxWeatherText();
@@ -312,7 +312,7 @@ void FillGameInfo(GameInfoBlock& r) {
     r.StadiumName = Left(Trim(Stadiums.Parks[G.GameParkIndex].ParkName), 20);
   r.GameTypeLetter = BoxGameTypeLetter();
   r.InternetHostTeam = "N/A";
-  if (G.InternetHostTeamSide >= 1 && G.InternetHostTeamSide <= SideCount)
+  if (G.InternetHostTeamSide >= 1 && G.InternetHostTeamSide <= GameSideCount)
     r.InternetHostTeam = Trim(L.SlotTeam[G.InternetHostTeamSide].LocationName);
   r.HighlightCount = ToByte(static_cast<long long>(G.BoxHighlightCount));
   for (int n = 1; n <= 300; ++n) r.PlayLogFilmRecords[n] = ToByte(static_cast<long long>(G.PlayLogFilmRecord[n]));
@@ -324,14 +324,14 @@ void FillGameInfo(GameInfoBlock& r) {
     r.HighlightFilmRecords[n] = ToByte(static_cast<long long>(G.BoxHighlightFilmRecord[n]));
     r.HighlightLines[n] = G.BoxHighlightLines[n];
   }
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     r.InjuryReportCounts[side] = ToByte(static_cast<long long>(G.TeamInjuryReportCount[side]));
     for (int n = 1; n <= MaxInjuryReportLines; ++n)
       r.InjuryReportLines[(side - 1) * MaxInjuryReportLines + n] = G.TeamInjuryReport[side][n];
   }
   r.LineupMark = 99;
   for (int slot = 1; slot <= LineupSlotCount; ++slot)
-    for (int side = 1; side <= SideCount; ++side) {
+    for (int side = 1; side <= GameSideCount; ++side) {
       r.StartingOffense[(slot - 1) * 2 + side] = G.StartingOffenseLines[slot][side];
       r.StartingDefense[(slot - 1) * 2 + side] = G.StartingDefenseLines[slot][side];
     }
@@ -339,7 +339,7 @@ void FillGameInfo(GameInfoBlock& r) {
   r.InjuryHistoryCount = static_cast<uint8_t>(injuries);
   for (int n = 1; n <= injuries; ++n) r.BoxInjuryHistoryLines[n] = G.GameInjuryLines[n];
   r.ActiveCountMark = 99;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     r.ActivePlayers[side] = ToByte(static_cast<long long>(RosterTally.GameActivePlayerCount[side]));
     int withStats = 0;
     for (int p = 1; p <= RosterSize; ++p)
@@ -347,7 +347,7 @@ void FillGameInfo(GameInfoBlock& r) {
     r.PlayersWithStats[side] = static_cast<uint8_t>(withStats);
   }
   r.TopPlayersMark = 99;
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int rank = 1; rank <= 3; ++rank)
       r.TopPlayers[(side - 1) * 3 + rank] = ToByte(static_cast<long long>(G.GameTopPlayers[side][rank]));
   r.FormatMark = 99;
@@ -459,13 +459,13 @@ bool WriteBoxScoreFile() {
   std::vector<uint8_t> image(BoxFileMinimumBytes, 0);
 
   // Game-only counters of every roster slot.
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) L.SlotTeamStatBlocks[GameStatSet][side][p] = PackGameCounters(side, p);
 
   WriteBoxScoreHeader(image);
   for (int n = 1; n <= ScoringLinesStored; ++n) PutText(image, At(100, 4 + n), 100, G.ScoringLines[n]);
 
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const int team = L.SlotTeamNumber[side];
     TeamMisc misc;
     if (team >= 1 && team <= MaxTeamNumber) {
@@ -476,13 +476,13 @@ bool WriteBoxScoreFile() {
     Put(image, At(1000, 42 + side), misc);
   }
 
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       Put(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
       Put(image, At(250, SlotRecord(side, p, 401, 951)), L.SlotTeamStatBlocks[GameStatSet][side][p]);
     }
 
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     ScoutingBlock offense, defense;
     offense.Entries = G.GameOffenseScouting[side];
     defense.Entries = G.GameDefenseScouting[side];
@@ -522,7 +522,7 @@ bool LoadBoxScoreFile() {
   const auto read = ReadFileBytes(path);
   if (!read) return false;
   const std::vector<uint8_t> image(read->begin(), read->end());
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     const std::size_t at = At(100, 1 + side) + 5;
     const int team = at < image.size() ? image[at] : 0;
     if (team < 1 || team > MaxTeamNumber) return false;
@@ -534,12 +534,12 @@ bool LoadBoxScoreFile() {
   for (int n = 1; n <= ScoringLinesStored; ++n) G.ScoringLines[n] = GetText(image, At(100, 4 + n), 100);
   for (int n = ScoringLinesStored + 1; n <= MaxScoringLines; ++n) G.ScoringLines[n].clear();
 
-  for (int side = 1; side <= SideCount; ++side) Get(image, At(1000, 42 + side), L.TeamMiscRecords[L.SlotTeamNumber[side]]);
+  for (int side = 1; side <= GameSideCount; ++side) Get(image, At(1000, 42 + side), L.TeamMiscRecords[L.SlotTeamNumber[side]]);
 
   for (int set = 1; set <= StatSetCount; ++set)
     for (int side = 1; side <= TeamSlotCount; ++side)
       for (int p = 1; p <= RosterSize; ++p) L.SlotTeamStatBlocks[set][side][p] = Stat2000Record{};
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     ScoutingBlock offense, defense;
     Get(image, At(1500, 49 + 2 * side), offense);
     Get(image, At(1500, 50 + 2 * side), defense);
@@ -550,7 +550,7 @@ bool LoadBoxScoreFile() {
   for (int n = 1; n <= MaxDriveLines; ++n)
     G.DriveLines[n] = n <= G.DriveLineCount ? GetText(image, At(100, 850 + n), 100) : std::string();
 
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
       Get(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
       Get(image, At(250, SlotRecord(side, p, 401, 951)), L.SlotTeamStatBlocks[GameStatSet][side][p]);
@@ -558,7 +558,7 @@ bool LoadBoxScoreFile() {
 
   GameInfoBlock info;
   Get(image, At(GameInfoBlock::RecordLength, 15), info);
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     RosterTally.GameActivePlayerCount[side] = info.ActiveCountMark == 99 ? info.ActivePlayers[side] : 0;
     G.SidePossessedInOvertime[side] = info.OvertimePossession[side];
   }
@@ -576,20 +576,20 @@ bool LoadBoxScoreFile() {
     G.BoxHighlightFilmRecord[n] = n <= HighlightsStored ? info.HighlightFilmRecords[n] : 0;
     G.BoxHighlightLines[n] = n <= HighlightsStored ? info.HighlightLines[n] : std::string();
   }
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     G.TeamInjuryReportCount[side] = std::min<int>(info.InjuryReportCounts[side], MaxInjuryReportLines);
     for (int n = 1; n <= MaxInjuryReportLines; ++n)
       G.TeamInjuryReport[side][n] = info.InjuryReportLines[(side - 1) * MaxInjuryReportLines + n];
   }
   for (int slot = 1; slot <= LineupSlotCount; ++slot)
-    for (int side = 1; side <= SideCount; ++side) {
+    for (int side = 1; side <= GameSideCount; ++side) {
       G.StartingOffenseLines[slot][side] = info.StartingOffense[(slot - 1) * 2 + side];
       G.StartingDefenseLines[slot][side] = info.StartingDefense[(slot - 1) * 2 + side];
     }
   G.GameInjuryLineCount = std::min<int>(info.InjuryHistoryCount, 30);
   for (int n = 1; n <= 30; ++n)
     G.GameInjuryLines[n] = n <= G.GameInjuryLineCount ? info.BoxInjuryHistoryLines[n] : std::string();
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int rank = 1; rank <= 3; ++rank) {
       const int p = info.TopPlayersMark == 99 ? info.TopPlayers[(side - 1) * 3 + rank] : 0;
       G.GameTopPlayers[side][rank] = p <= RosterSize ? p : 0;
@@ -618,7 +618,7 @@ bool LoadBoxScoreFile() {
     G.PlayLog[n] = e;
   }
 
-  for (int side = 1; side <= SideCount; ++side)
+  for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) UnpackGameCounters(side, p, L.SlotTeamStatBlocks[GameStatSet][side][p]);
 
   RepairTeamTotalsFromPlayers();
@@ -634,7 +634,7 @@ void RefreshPreSnapRunoff() {
     return;
   }
   const int clock = G.PlayClockLength, q = G.GameQuarter, left = G.QuarterSecondsLeft;
-  const auto score = [&](int side) { return side >= 1 && side <= SideCount ? G.TeamScore[side] : 0; };
+  const auto score = [&](int side) { return side >= 1 && side <= GameSideCount ? G.TeamScore[side] : 0; };
   const auto runoff = [](double g) {
     double r = static_cast<double>(Int(g + Rnd() - Rnd()));
     r += RandomRoll(4);
@@ -672,7 +672,7 @@ void RepairTeamTotalsFromPlayers() {
   const LeagueState& L = League;
   TeamStatsState& T = TeamStats;
   bool repair = false;
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     long rushAtt = 0, rushYds = 0, rushTd = 0, passAtt = 0, passComp = 0, passYds = 0, passInt = 0, passTd = 0,
          sacked = 0, kr = 0, krYds = 0, pr = 0, prYds = 0, fumbles = 0;
     for (int p = 1; p <= RosterSize; ++p) {

@@ -196,10 +196,10 @@ void PrintBoxSideBySide(ReportText& out) {
 
     const std::vector<std::pair<int, double>> lists[] = {SideList(section, 1), SideList(section, 2)};
     if (section.totals && std::string(section.name) == "Receiving")
-      for (int side = 1; side <= SideCount; ++side) TeamStats.TeamPassTargets[side] = TeamPassTargetsOf(side);
+      for (int side = 1; side <= GameSideCount; ++side) TeamStats.TeamPassTargets[side] = TeamPassTargetsOf(side);
     const int rows = static_cast<int>(std::max(lists[0].size(), lists[1].size())) + section.extraRows;
     for (int k = 1; k <= rows; ++k) {
-      for (int side = 1; side <= SideCount; ++side) {
+      for (int side = 1; side <= GameSideCount; ++side) {
         if (side == 2) line.Tab(SecondSideColumn);
         const auto& list = lists[side - 1];
         const long valueColumn = side == 1 ? section.valueColumn1 : section.valueColumn2;

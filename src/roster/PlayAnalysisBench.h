@@ -48,19 +48,26 @@ struct PlayAnalysisBoardState {
   int KeyRow = 0;
   bool DoubledSelected[6] = {true, false, false, false, false, false};
   int CoverageRow = 0;
-  // The per-test set-up of the shared state: nobody resting, the passer, a goal-line call's
-// short coverage, "Offense @ Home", the usage levels cleared, not instant, the stadium
-// (record 1 when the parks hold fewer than two or no park is chosen), the weather; then,
-// unless the weather contradicts the temperature or the defence's formation does not suit
-// its call, the keyed runner of the Keyed list and the pre-snap match-ups.
-void PlayAnalysisSetupGridStuff();
-// The refresh after a change of any control: nothing until both sides are set; the hash
-// mark, down, home park and per-test set-up; then, once both formations are chosen, the
-// tested players' usage, the tempo, the match-ups and the play lists.
-void PlayAnalysisDisplayGrid();
-// The play lists of the ball carrier: each row's call and its text as shown.
+  // The play lists of the ball carrier: each row's call and its text as shown.
   std::vector<PlayAnalysisRow> RunRows, PassRows;
   std::vector<std::string> RunTexts, PassTexts;
+  // Team numbers of the team lists' rows (row + 1 gives the position), "Select Team" until a
+  // row is chosen.
+  std::vector<int> SortedTeamNumbers;
+  int OffenseTeamRow = -1, DefenseTeamRow = -1;
+  // Opened from the roster window: its team is offered when slot 3 or 4 holds none.
+  int FromRoster = 0;
+  int RosterTeamNumber = 0;
+  // The highlighted call label 0..4, the blitz list's rows and the lineup slot each stands for,
+  // the spy list's rows and players.
+  int HighlightedCall = 0;
+  std::vector<std::string> BlitzRows;
+  std::vector<int> BlitzRowEntries;  // the blitz-list entry (1..9) of each row
+  std::vector<std::string> SpyRows;
+  std::vector<int> SpyPlayers;  // roster index of each spy row (0 for "None")
+  int SpyRow = 0;
+  // The key and double-cover lists' rows ("None" first), built with the offence.
+  std::vector<std::string> KeyRows, DoubledRows;
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
@@ -77,6 +84,11 @@ void PlayAnalysisExit();
 // built and filled; only that slot's player tables are cleared first. False (nothing done)
 // for another slot or no team.
 bool PlayAnalysisLoadTeam(int slot, int team);
+
+// The roster window's "Play Analysis" (button and menu item): refused with a beep during a
+// game session; otherwise the roster's team is saved, the bench shown, and the team loaded
+// back into slot 1 once it closes.
+void RosterPlayAnalysisCommand();
 
 // ---- The situation lists ----
 inline constexpr const char* PlayAnalysisRunHead = " Run        Gain  1st  Avg  Med   TD        ";
@@ -268,6 +280,45 @@ std::string PlayAnalysisBlitzRow(const PlayAnalysisBlitzer& b, bool narrowScreen
 // trimmed short name and the trimmed position.
 std::string PlayAnalysisKeyRow(int slot, const std::string& shortName, const std::string& offensePosition);
 
+// ---- Teams, formations and the ball carrier ----
+// The team lists' rows: the league's city names in the sorted order (SortedTeamNumbers).
+std::vector<std::string> PlayAnalysisTeamRows();
+// The row to preselect for slot 3 or 4: the team it holds, or the roster's team when the
+// bench was opened from the roster window and the slot holds none; -1 none.
+int PlayAnalysisPreselectRow(int slot);
+// The formation lists' rows: the names, rows 1 and 2 the formation the team's plan assigns to
+// them (13 characters, blank when none), a formation the rules forbid 99 dashes.
+std::vector<std::string> PlayAnalysisOffenseFormationRows();
+std::vector<std::string> PlayAnalysisDefenseFormationRows();
+// A team list's row chosen: the team is loaded into slot 3 (offence, side 3) or 4 (defence,
+// side 4) with its lineups, the formation and lists start again, and the window refreshes.
+// False (nothing loaded) for a row without a team.
+bool PlayAnalysisOffenseTeamClick(int row);
+bool PlayAnalysisDefenseTeamClick(int row);
+// A formation row chosen: the ball carrier goes back to slot 1, the wide splits and the key
+// and double-cover lists are cleared; the defence's backs decide which lists are open.
+void PlayAnalysisOffenseFormationClick(int row);
+void PlayAnalysisDefenseFormationClick(int row);
+// The offence's board: the key and double-cover rows of its formation, the blockers cleared.
+void PlayAnalysisSetGameBoardOffense();
+// The six player labels' captions.
+std::vector<std::string> PlayAnalysisPlayerCaptions();
+// Player label k (1..6) clicked: the new ball carrier; returns the tab to show (0 "Run" for a
+// back or quarterback, 1 "Pass" otherwise), -1 for no label.
+int PlayAnalysisPlayerLabelClick(int k);
+// The defence's panel: the call labels' highlight, the lists its backs allow, the match-ups,
+// the blitz list (nobody marked) and the spy list.
+void PlayAnalysisSetGameBoardDefense();
+// The tooltips of call labels 1..4 ("Run", "Pass", "Prevent", "Goal Line") for a formation
+// with that many backs: the call's aim, or why it is weaker or not available.
+std::vector<std::string> PlayAnalysisCallTips(int backs);
+// The blitz list of the defence's formation: linemen excluded, each row's entry kept.
+void PlayAnalysisBuildBlitzList();
+// Blitz row clicked: the defender blitzes or stops; a blitzer cancels a shown fake blitz.
+bool PlayAnalysisBlitzListClick(int row);
+// Spy row clicked: row 0 no spy, otherwise that defender spies the quarterback.
+void PlayAnalysisSpyListClick(int row);
+
 // ---- Coverage match-ups ----
 struct PlayAnalysisCoverMan {
   int Defender = 0;  // 0: no cover man
@@ -289,5 +340,22 @@ std::string PlayAnalysisCoverRow(const std::string& receiverShortName, int catch
                                  const PlayAnalysisCoverMan* coverMan, const std::string& coverShortName);
 // Which of the deep-back labels "0".."3" show under man coverage for the limit.
 std::vector<bool> PlayAnalysisDeepLabelsShown(int coverDeepDbLimit);
+
+// Match-up box: receiver k's (1..5) preferred cover man (row 0..7) or custom depth (row
+// 0..2); the match-ups are assigned again. False for an empty receiver slot.
+bool PlayAnalysisCoverPrefClick(int k, int row);
+bool PlayAnalysisCustomDepthClick(int k, int row);
+// "Reset": default preferences, the plan's free safety back to the fourth back (behind the
+// coach-password gate of the defending team), no blitzer, no run support.
+void PlayAnalysisResetCoverCommand();
+// "Swap", "Rotate Coverage When Blitzing" and the run-support label.
+void PlayAnalysisSwapClick();
+void PlayAnalysisRotateClick(bool on);
+void PlayAnalysisRunSupportClick();
+// The offence panel's coverage rows, the box's cover-man texts of receivers 1..5 and its
+// zone-backs line.
+std::vector<std::string> PlayAnalysisCoverRows();
+std::vector<std::string> PlayAnalysisMatchupTexts();
+std::string PlayAnalysisZoneBacksLine();
 
 }  // namespace gv

@@ -16,6 +16,7 @@
 #include "roster/GamePlanCopy.h"
 #include "roster/PlayerGroupTools.h"
 #include "roster/PlayerNames.h"
+#include "roster/PlayAnalysisBench.h"
 #include "roster/PlayerOperations.h"
 #include "roster/RosterReports.h"
 #include "roster/RosterToolCommands.h"
@@ -190,6 +191,7 @@ bool RunRosterEntry(const std::string& name) {
   else if (name == "GridvaneKeyMenu") OpenWindowByName("FbAboutKEY");
   else if (name == "FootballManualMenu") RosterFootballManualCommand();
   else if (name == "EditNamesCommand") RosterEditNamesCommand();
+  else if (name == "PlayAnalysisMENU" || name == "PlayAnalysisCommand") RosterPlayAnalysisCommand();
   else return false;
   return true;
 }

@@ -501,7 +501,7 @@ void UpdatePlayStats() {
 }
 
 void ClearGamePlayTallies() {
-  for (int side = 1; side <= SideCount; ++side) {
+  for (int side = 1; side <= GameSideCount; ++side) {
     Formulas.Trackers[side] = PlayTracker{};
     Game.TeamSafeties[side] = 0;
     TeamStatsState& t = TeamStats;

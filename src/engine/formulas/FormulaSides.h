@@ -7,8 +7,9 @@
 
 namespace gv {
 
-// A side number outside 1..2 (0 before the game's sides are set) reads as the fallback.
-inline int SideOr(int side, int fallback) { return side == 1 || side == 2 ? side : fallback; }
+// A side number outside 1..SideCount (0 before the game's sides are set) reads as the
+// fallback; the play-analysis bench plays its offence and defence as sides 3 and 4.
+inline int SideOr(int side, int fallback) { return side >= 1 && side <= SideCount ? side : fallback; }
 inline int OffSide() { return SideOr(Game.OffenseSide, 1); }
 inline int DefSide() { return SideOr(Game.DefenseSide, 2); }
 inline bool SessionActive() { return Session.GameSessionActive == "Y"; }

@@ -51,7 +51,7 @@ struct FormulaState {
   int32_t UsagePenaltyStage = 0;  // 0 after every computation (read by the displays)
 
   // ---- Play tendency of the game ----
-  OneBased<PlayTracker, 2> Trackers;  // [side]
+  OneBased<PlayTracker, 4> Trackers;  // [side], the bench's sides 3 and 4 included
   double TrackerFactor = 0;           // near 1, drawn once per game; scales the thresholds
   std::string TrackerPlayType;        // the call judged: run call or pass depth
   std::string TrackerPassRoute;       // and its pass route

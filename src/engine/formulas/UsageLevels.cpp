@@ -132,7 +132,7 @@ void ComputeUsageTriggerLevels() {
   const LeagueRulesRecord& R = LeagueRules;
   const int s = L.CurrentTeamSlot;
   const int p = L.CurrentPlayerIndex;
-  if (p < 1 || p > RosterSize || s < 1 || s > 2) return;
+  if (p < 1 || p > RosterSize || s < 1 || s > SideCount) return;
   // An empty slot (team number 0) holds no team, so no roster slot belongs to it.
   if (L.SlotTeamNumber[s] == 0 || L.SlotPlayerIds[s][p].TeamNumber != L.SlotTeamNumber[s]) return;
 

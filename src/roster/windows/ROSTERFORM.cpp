@@ -273,6 +273,8 @@ void ROSTERFORM::BuildControls() {
                                                                {"PLAYGAME", "Ok"}};
   for (const auto& [name, caption] : clientButtons) Add(NamedButton(client, name, caption), name);
   connect(static_cast<QPushButton*>(Find("PLAYGAME")), &QPushButton::clicked, this, [this] { Leave(); });
+  connect(static_cast<QPushButton*>(Find("PlayAnalysisCommand")), &QPushButton::clicked, this,
+          [this] { Act([] { RunRosterMenuItem("PlayAnalysisCommand"); }); });
 
   // The lineup panel inside MasterTab.
   auto* ssTab = Add(new QTabBar(master), "SSTab1");
