@@ -417,6 +417,7 @@ void ShowUsageReport() {
   const int side = League.CurrentTeamSlot;
   if (!ValidSide(side)) return;
   const int team = League.SlotTeamNumber[side];
+  if (team < 1 || team > MaxTeamNumber) return;  // no team in the slot: no report
   League.CurrentTeamNumber = team;
   RosterWindow.Controls.At("ROSTERTAB").ListIndex = 12;
   DisplayRosterTabs();

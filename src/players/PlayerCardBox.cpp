@@ -464,47 +464,11 @@ void ShowPlayerMouseOverBox() {
   card.Name.BackColor = card.ColourA;
   card.Name.ForeColor = card.ColourB;
   card.Name.Visible = true;
-  card.Photo = at.Photo;
-  Place(card.Nickname, at.Nickname);
-  card.Nickname.Text = Trim(League.SlotTeam[s].Nickname);
-  card.Nickname.BackColor = card.ColourA;
-  card.Nickname.ForeColor = card.ColourB;
-  card.Nickname.Visible = true;
-  Place(card.Matchup, at.Matchup);
-  card.Matchup.ForeColor = card.ColourA;
+  PlaceCardParts(card, at, s);
   if (!defensive && slot == 6 && card.Matchup.Text.rfind("Rushing", 0) == 0) card.Matchup.ForeColor = Black;
   card.Matchup.Visible = !card.Matchup.Text.empty();
-  Place(card.Identity[0], at.SeasonYear);
-  card.Identity[0].BackColor = card.ColourA;
-  card.Identity[0].ForeColor = card.ColourB;
-  for (int i = 1; i <= 3; ++i) {
-    Place(card.Identity[i], at.IdentityLines[i - 1]);
-    card.Identity[i].BackColor = card.ColourB;
-    card.Identity[i].ForeColor = card.ColourA;
-  }
-  for (CardLabel& l : card.Identity) l.Visible = true;
-  Place(card.RatingsBlock, at.RatingsBlock);
-  card.RatingsBlock.ForeColor = card.ColourB;
-  card.RatingsBlock.Visible = true;
-  card.RatingsPanel = at.RatingsPanel;
-  card.RatingsPanelVisible = true;
   Place(card.Badge, at.Badge);
-  card.Badge.BackColor = card.ColourA;
-  card.Badge.ForeColor = card.ColourB;
-  card.Badge.Visible = !card.Badge.Text.empty();
-  for (int i = 0; i <= 4; ++i) {
-    Place(card.Stats[i], at.StatLines[i]);
-    card.Stats[i].BackColor = i == 0 ? card.ColourA : White;
-    card.Stats[i].ForeColor = i == 0 ? card.ColourB : Black;
-    if (i <= 3) card.Stats[i].Visible = true;
-  }
-  card.Stats[4].BackColor = -1;
-  card.Stats[4].FontName = "Arial";
-  Place(card.UsageWarning, at.Nickname);
-  card.UsageWarning.BackColor = Red;
-  card.UsageWarning.ForeColor = Black;
-  card.UsageWarning.Visible = !Trim(card.UsageWarning.Text).empty();
-  card.Logo = at.Logo;
+  for (int i = 0; i <= 3; ++i) card.Stats[i].Visible = true;
   const FormControl* logo = GameForm.Find("TeamImage", s);
   card.LogoVisible = logo != nullptr && logo->Visible;
 
@@ -568,6 +532,46 @@ bool CardCareerTotalsOf(int s, int p, CardCareerTotals& t) {
   t.Sacks = c.Sacks + replay.Sacks;
   t.Interceptions = c.Interceptions + replay.Interceptions;
   return true;
+}
+
+void PlaceCardParts(PlayerCardModel& card, const CardLayout& at, int s) {
+  card.Photo = at.Photo;
+  Place(card.Nickname, at.Nickname);
+  card.Nickname.Text = Trim(League.SlotTeam[s].Nickname);
+  card.Nickname.BackColor = card.ColourA;
+  card.Nickname.ForeColor = card.ColourB;
+  card.Nickname.Visible = true;
+  Place(card.Matchup, at.Matchup);
+  card.Matchup.ForeColor = card.ColourA;
+  Place(card.Identity[0], at.SeasonYear);
+  card.Identity[0].BackColor = card.ColourA;
+  card.Identity[0].ForeColor = card.ColourB;
+  for (int i = 1; i <= 3; ++i) {
+    Place(card.Identity[i], at.IdentityLines[i - 1]);
+    card.Identity[i].BackColor = card.ColourB;
+    card.Identity[i].ForeColor = card.ColourA;
+  }
+  for (CardLabel& l : card.Identity) l.Visible = true;
+  Place(card.RatingsBlock, at.RatingsBlock);
+  card.RatingsBlock.ForeColor = card.ColourB;
+  card.RatingsBlock.Visible = true;
+  card.RatingsPanel = at.RatingsPanel;
+  card.RatingsPanelVisible = true;
+  card.Badge.BackColor = card.ColourA;
+  card.Badge.ForeColor = card.ColourB;
+  card.Badge.Visible = !card.Badge.Text.empty();
+  for (int i = 0; i <= 4; ++i) {
+    Place(card.Stats[i], at.StatLines[i]);
+    card.Stats[i].BackColor = i == 0 ? card.ColourA : White;
+    card.Stats[i].ForeColor = i == 0 ? card.ColourB : Black;
+  }
+  card.Stats[4].BackColor = -1;
+  card.Stats[4].FontName = "Arial";
+  Place(card.UsageWarning, at.Nickname);
+  card.UsageWarning.BackColor = Red;
+  card.UsageWarning.ForeColor = Black;
+  card.UsageWarning.Visible = !Trim(card.UsageWarning.Text).empty();
+  card.Logo = at.Logo;
 }
 
 void WithBorrowedCardScratch(void (*work)(void*), void* context) {

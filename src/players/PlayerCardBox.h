@@ -76,5 +76,10 @@ CardStatLine CardStatLineOf(int set, int teamSlot, int player);
 void MatchCardCareer(int teamSlot, int player);
 bool CardCareerTotalsOf(int teamSlot, int player, CardCareerTotals& out);
 void WithBorrowedCardScratch(void (*work)(void*), void* context);
+// Puts the card's parts on the layout's places in the team's colours: photo, nickname,
+// match-up line, identity lines, ratings block and panel, badge colours, statistics lines,
+// usage warning and logo. Which of them show, their fonts and the badge's place are each
+// view's own.
+void PlaceCardParts(PlayerCardModel& card, const CardLayout& at, int teamSlot);
 
 }  // namespace gv

@@ -518,32 +518,9 @@ void FillPlayerCardScreenCard() {
 
   // Geometry and colours.
   const double lineFont = sizes.LineFontSize;
-  card.Photo = at.Photo;
-  Place(card.Nickname, at.Nickname);
-  card.Nickname.Text = Trim(League.SlotTeam[s].Nickname);
-  card.Nickname.BackColor = card.ColourA;
-  card.Nickname.ForeColor = card.ColourB;
-  card.Nickname.Visible = true;
-  Place(card.Matchup, at.Matchup);
-  card.Matchup.ForeColor = card.ColourA;
-  Place(card.Identity[0], at.SeasonYear);
-  card.Identity[0].BackColor = card.ColourA;
-  card.Identity[0].ForeColor = card.ColourB;
-  for (int i = 1; i <= 3; ++i) {
-    Place(card.Identity[i], at.IdentityLines[i - 1]);
-    card.Identity[i].BackColor = card.ColourB;
-    card.Identity[i].ForeColor = card.ColourA;
-  }
-  for (CardLabel& l : card.Identity) {
-    l.FontSize = lineFont;
-    l.Visible = true;
-  }
-  Place(card.RatingsBlock, at.RatingsBlock);
-  card.RatingsBlock.ForeColor = card.ColourB;
+  PlaceCardParts(card, at, s);
+  for (CardLabel& l : card.Identity) l.FontSize = lineFont;
   card.RatingsBlock.FontSize = defensive || slot >= 7 ? 0.9 * sizes.NameFontSize : lineFont;
-  card.RatingsBlock.Visible = true;
-  card.RatingsPanel = at.RatingsPanel;
-  card.RatingsPanelVisible = true;
   // The badge: on the photo's lower edge, centred under the college line.
   CardLabel& badge = card.Badge;
   badge.Rect.Height = at.Badge.Height;
@@ -551,25 +528,12 @@ void FillPlayerCardScreenCard() {
   badge.Rect.Top = at.Photo.Top + at.Photo.Height - 1.03 * badge.Rect.Height;
   badge.Rect.Left = at.IdentityLines[2].Left + at.IdentityLines[2].Width / 2 - badge.Rect.Width / 2;
   badge.FontSize = 0.95 * sizes.NameFontSize;
-  badge.BackColor = card.ColourA;
-  badge.ForeColor = card.ColourB;
-  badge.Visible = !badge.Text.empty();
   for (int i = 0; i <= 4; ++i) {
-    Place(card.Stats[i], at.StatLines[i]);
-    card.Stats[i].BackColor = i == 0 ? card.ColourA : White;
-    card.Stats[i].ForeColor = i == 0 ? card.ColourB : Black;
     card.Stats[i].FontSize = lineFont;
     card.Stats[i].Visible = i <= 3;
   }
   card.Stats[3].Visible = InGame();
-  card.Stats[4].BackColor = -1;
-  card.Stats[4].FontName = "Arial";
   card.Stats[4].Visible = !card.Stats[4].Text.empty();
-  Place(card.UsageWarning, at.Nickname);
-  card.UsageWarning.BackColor = Red;
-  card.UsageWarning.ForeColor = Black;
-  card.UsageWarning.Visible = !Trim(card.UsageWarning.Text).empty();
-  card.Logo = at.Logo;
   c.LogoFile = LogoPicture(s);
   card.LogoVisible = !c.LogoFile.empty();
   c.PhotoFrameColor = team != 0 ? League.GamePlans[team].TeamColorsCopy[2] : card.ColourA;
