@@ -115,7 +115,8 @@ FbGameBoard2013::FbGameBoard2013(QWidget* parent) : QDialog(parent) {
 
 template <class W>
 W* FbGameBoard2013::Add(W* widget, const std::string& name, QWidget* parent, int l, int t, int w, int h) {
-  if (parent != this) widget->setParent(parent);
+  // Every control belongs to its frame or the window, so it goes with the window.
+  if (widget->parentWidget() != parent) widget->setParent(parent);
   widget->setObjectName(QString::fromStdString(name));
   controls_[name] = widget;
   design_[widget] = {QRect(l, t, w, h), 0};
