@@ -68,6 +68,21 @@ struct PlayAnalysisBoardState {
   int SpyRow = 0;
   // The key and double-cover lists' rows ("None" first), built with the offence.
   std::vector<std::string> KeyRows, DoubledRows;
+  // The "W" marks of backs 1..2 and tight ends 1..3 and the "BK" marks 1..5: which show, the
+  // player label each sits beside (1..6), and each BK mark's tooltip. A mark looks on while
+  // its flag (RbWideFlags, TeWideFlags, ExtraPassBlockerOn) is set.
+  bool RbWideShown[3] = {};
+  bool TeWideShown[4] = {};
+  bool BlockerShown[6] = {};
+  int RbWideBeside[3] = {};
+  int TeWideBeside[4] = {};
+  std::string BlockerTips[6];
+  // The match-up box's free-safety list: its rows, the lineup slot each row stands for, the
+  // row shown (-1: "None") and whether it can be changed.
+  std::vector<std::string> FreeSafetyRows;
+  std::vector<int> FreeSafetyRowSlots;
+  int FreeSafetyRow = -1;
+  bool FreeSafetyEnabled = false;
 };
 extern PlayAnalysisBoardState PlayAnalysisBoard;
 
@@ -264,6 +279,24 @@ bool PlayAnalysisDoubledListClick(int row, bool selected);
 // The deep-back labels "0".."3" after a panel refresh: hidden under zone (choice 0); under
 // man those above CoverDeepDbLimit hidden. Returns which show.
 std::vector<bool> PlayAnalysisResetCoverDeepLabels();
+// The limits of the deep-back choice: the backs the defence can leave deep (`DbLimit`) and
+// those left after the tight ends and the backs' cover preferences (`BackLimit`, never below
+// 0). `receiverSlots` holds the label ("RB", "TE", ...) and cover preference of each of the
+// offence's slots 1..5.
+struct PlayAnalysisDeepLimits {
+  int DbLimit = 0, BackLimit = 0;
+};
+struct PlayAnalysisReceiverSlot {
+  std::string Label;
+  int Preference = -1;
+};
+PlayAnalysisDeepLimits PlayAnalysisCoverDeepLimits(int backs, int linemen, int receivers, int tightEnds,
+                                                   int blitzingBacks,
+                                                   const std::vector<PlayAnalysisReceiverSlot>& receiverSlots);
+// Deep-back label k (0..3) clicked: the limits from the formations and the blitzers, the
+// remainder handed to the match-ups, run support off. The label already chosen only beeps
+// (false).
+bool PlayAnalysisCoverDeepClick(int k);
 // The index of the best of `values` (strictly better replaces; the lowest index on a tie),
 // -1 when empty.
 int PlayAnalysisBestIndex(const std::vector<double>& values);
@@ -301,6 +334,15 @@ void PlayAnalysisOffenseFormationClick(int row);
 void PlayAnalysisDefenseFormationClick(int row);
 // The offence's board: the key and double-cover rows of its formation, the blockers cleared.
 void PlayAnalysisSetGameBoardOffense();
+// Back W mark k (1..2): the back goes wide or comes back, his BK mark off (shown again when
+// he comes back). An I-formation backfield goes back to split backs first.
+void PlayAnalysisRbWideClick(int k);
+// Tight-end W mark k (1..3): the tight end goes wide or comes back, BK mark k + 2 off; the
+// window refreshes only when the formation has that tight end.
+void PlayAnalysisTeWideClick(int k);
+// BK mark k (1..5): the player stays in to block or is released; staying in cancels his
+// wide split.
+void PlayAnalysisBlockerClick(int k);
 // The six player labels' captions.
 std::vector<std::string> PlayAnalysisPlayerCaptions();
 // Player label k (1..6) clicked: the new ball carrier; returns the tab to show (0 "Run" for a
@@ -352,6 +394,18 @@ void PlayAnalysisResetCoverCommand();
 void PlayAnalysisSwapClick();
 void PlayAnalysisRotateClick(bool on);
 void PlayAnalysisRunSupportClick();
+// The free-safety list of the defence's formation: one row per defender behind the linemen
+// and linebackers, the free safety's row shown; open only with more than three backs.
+void PlayAnalysisBuildFreeSafetyList();
+// Free-safety row chosen: the defending team's plan names that slot its free safety for the
+// formation (behind the coach-password gate of a locked plan). False when refused or out of
+// range.
+bool PlayAnalysisFreeSafetyClick(int row);
+// The receiver text of match-up row k (1..5), two lines: label, name and receiving rating;
+// real-season yards a catch and the chance he is double-covered.
+std::string PlayAnalysisReceiverText(const std::string& slotLabel, const std::string& lastName, int receivingRating,
+                                     int catches, int receivingYards, int doubledPercent);
+std::vector<std::string> PlayAnalysisReceiverTexts();
 // The offence panel's coverage rows, the box's cover-man texts of receivers 1..5 and its
 // zone-backs line.
 std::vector<std::string> PlayAnalysisCoverRows();

@@ -2,6 +2,7 @@
 // coverage match-up handlers. Each sets the shared call state through the same routines a
 // game uses and ends with the refresh where a user's click there would.
 #include <algorithm>
+#include <cstdio>
 
 #include "coaching/DefenseCoach.h"
 #include "engine/GameState.h"
@@ -57,6 +58,90 @@ std::string FormationRow(const std::string& name, int flex, const std::string& f
   if (!allowed) return std::string(99, '-');
   if (flex < 0) return Trim(name);
   return flex == 0 ? std::string(13, ' ') : PadField(flexName, 13);
+}
+
+// What a backfield choice needs to know of the offence's formation as it stands.
+PlayAnalysisBackfieldFacts CurrentBackfieldFacts() {
+  PlayAnalysisBackfieldFacts facts;
+  const int t = OffenseTable();
+  facts.Backs = Formations.OffenseFormationBacks[t];
+  facts.BacksNotWide = facts.Backs;
+  for (int k = 1; k <= 2; ++k)
+    if (Game.RbWideFlags[k] == 1) --facts.BacksNotWide;
+  facts.Receivers = Formations.OffenseFormationReceivers[t];
+  facts.TightEnds = Formations.OffenseFormationTightEnds[t];
+  const int team = League.SlotTeamNumber[OffenseSlot];
+  if (ValidTeam(team)) {
+    facts.DefaultRbSet = League.GamePlans[team].DefaultRbSet;
+    facts.FullHouseBackfield = League.GamePlans[team].FullHouseBackfield;
+  }
+  return facts;
+}
+
+// The players of the formation's back slots and tight-end slots, as the wide marks name them.
+void NoteWidePlayers() {
+  const int t = OffenseTable();
+  const int backs = Formations.OffenseFormationBacks[t];
+  const int first = backs + Formations.OffenseFormationReceivers[t];
+  for (int k = 1; k <= 3; ++k) {
+    Game.RbWidePlayers[k] = k <= backs ? PlayAnalysisOffensePlayer(k) : 0;
+    Game.TeWidePlayers[k] = k <= Formations.OffenseFormationTightEnds[t] ? PlayAnalysisOffensePlayer(first + k) : 0;
+  }
+}
+
+// The W marks of the formation's backs and tight ends, and a BK mark for each of the first two
+// backs and tight ends who stay in: none set, each naming its player.
+void SetWideAndBlockerMarks() {
+  PlayAnalysisBoardState& b = B();
+  const int t = OffenseTable();
+  const int backs = Formations.OffenseFormationBacks[t];
+  const int receivers = Formations.OffenseFormationReceivers[t];
+  const int tightEnds = Formations.OffenseFormationTightEnds[t];
+  for (int k = 1; k <= 2; ++k) {
+    // The back who takes a direct snap cannot split wide.
+    b.RbWideShown[k] = backs >= k && Game.DirectSnapSlot != k;
+    b.RbWideBeside[k] = k;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    b.TeWideShown[k] = tightEnds >= k && !(k == 2 && backs + receivers > 3);
+    b.TeWideBeside[k] = std::min(6, backs + receivers + k);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    Game.ExtraPassBlockerOn[OffenseSlot][k] = 0;
+    Game.ExtraPassBlockerPlayer[OffenseSlot][k] = 0;
+    b.BlockerShown[k] = false;
+    b.BlockerTips[k].clear();
+  }
+  int backsSeen = 0, endsSeen = 0;
+  for (int s = 1; s <= 5; ++s) {
+    const int p = PlayAnalysisOffensePlayer(s);
+    if (p < 1) continue;
+    const std::string role = PlayAnalysisRole(Trim(Formations.OffenseSlotPositions[s][t]),
+                                              Trim(League.SlotPlayerIds[OffenseSlot][p].OffensePosition), false);
+    int mark = 0;
+    if (role == "RB") {
+      if (++backsSeen > 2) continue;
+      if (s == 1 && (Game.BackfieldSet == 5 || Game.BackfieldSet == 7)) continue;
+      bool wide = false;
+      for (int k = 1; k <= 2; ++k)
+        if (Game.RbWideFlags[k] == 1 && Game.RbWidePlayers[k] == p) wide = true;
+      if (wide) continue;
+      mark = backsSeen;
+    } else if (role == "TE") {
+      if (++endsSeen > 2) continue;
+      bool wide = false;
+      for (int k = 1; k <= 3; ++k)
+        if (Game.TeWideFlags[k] == 1 && Game.TeWidePlayers[k] == p) wide = true;
+      if (wide) continue;
+      mark = endsSeen + 2;
+    } else {
+      continue;
+    }
+    b.BlockerShown[mark] = true;
+    b.BlockerTips[mark] = " Keep " + League.PlayerLastNames[OffenseSlot][p] +
+                          " in the backfield for extra pass protection, will release if defense does not blitz. ";
+    Game.ExtraPassBlockerPlayer[OffenseSlot][mark] = p;
+  }
 }
 
 bool LineLabel(const std::string& label) { return label == "DE" || label == "DT" || label == "DL"; }
@@ -197,6 +282,7 @@ void PlayAnalysisSetGameBoardOffense() {
   b.KeyRow = 0;
   b.DoubledSelected[0] = true;
   for (int k = 1; k <= 5; ++k) b.DoubledSelected[k] = false;
+  SetWideAndBlockerMarks();
 }
 
 std::vector<std::string> PlayAnalysisPlayerCaptions() {
@@ -222,6 +308,48 @@ int PlayAnalysisPlayerLabelClick(int k) {
   const std::string label = Formations.OffenseSlotPositions[k][OffenseTable()];
   PlayAnalysisDisplayGrid();
   return label == "RB" || label == "QB" ? 0 : 1;
+}
+
+// ---- Wide and blocking marks ----
+
+void PlayAnalysisRbWideClick(int k) {
+  if (k < 1 || k > 2 || !ValidTeam(League.SlotTeamNumber[OffenseSlot])) return;
+  if (Game.BackfieldSet == 1) PlayAnalysisBackfieldClick(0, CurrentBackfieldFacts());
+  NoteWidePlayers();
+  if (Game.RbWideFlags[k] == 1) {
+    Game.RbWideFlags[k] = 0;
+    Game.RbWidePlayers[k] = 0;
+    B().BlockerShown[k] = true;
+  } else {
+    Game.RbWideFlags[k] = 1;
+  }
+  Game.ExtraPassBlockerOn[OffenseSlot][k] = 0;
+  PlayAnalysisDisplayGrid();
+}
+
+void PlayAnalysisTeWideClick(int k) {
+  if (k < 1 || k > 3 || !ValidTeam(League.SlotTeamNumber[OffenseSlot])) return;
+  NoteWidePlayers();
+  Game.TeWideFlags[k] = Game.TeWideFlags[k] == 1 ? 0 : 1;
+  Game.ExtraPassBlockerOn[OffenseSlot][k + 2] = 0;
+  if (Formations.OffenseFormationTightEnds[OffenseTable()] >= k) PlayAnalysisDisplayGrid();
+}
+
+void PlayAnalysisBlockerClick(int k) {
+  if (k < 1 || k > 5 || !ValidTeam(League.SlotTeamNumber[OffenseSlot])) return;
+  int32_t& on = Game.ExtraPassBlockerOn[OffenseSlot][k];
+  if (on == 1) {
+    on = 0;
+  } else {
+    on = 1;
+    // A player kept in to block is no longer split wide.
+    if (k > Formations.OffenseFormationBacks[OffenseTable()]) {
+      if (k >= 3) Game.TeWideFlags[k - 2] = 0;
+    } else {
+      Game.RbWideFlags[k] = 0;
+    }
+  }
+  PlayAnalysisDisplayGrid();
 }
 
 // ---- Defence ----
@@ -457,6 +585,140 @@ void PlayAnalysisRunSupportClick() {
   ClassifyDefenderPosition();
   SelectionsFollowState();
   PlayAnalysisDisplayGrid();
+}
+
+void PlayAnalysisBuildFreeSafetyList() {
+  PlayAnalysisBoardState& b = B();
+  b.FreeSafetyRows.clear();
+  b.FreeSafetyRowSlots.clear();
+  b.FreeSafetyRow = -1;
+  b.FreeSafetyEnabled = false;
+  const int f = Game.DefenseFormation;
+  if (!ValidTeam(League.SlotTeamNumber[DefenseSlot]) || f < 1 || f > DefenseFormationCount) return;
+  const int backs = PlayAnalysisDefenseBacks();
+  const int t = Game.FormationTableIndex;
+  const int first = Formations.DefenseFormationLinemen[t] + Formations.DefenseFormationLinebackers[t] + 1;
+  for (int s = std::max(1, first); s <= LineupSlotCount; ++s) {
+    const int d = League.DefenseLineups[DefenseSlot][f][s];
+    std::string label = Trim(Formations.DefenseSlotPositions[s][t]);
+    if (label.size() < 2) label = std::string(2 - label.size(), ' ') + label;
+    const std::string name = d >= 1 ? Trim(League.PlayerFirstNames[DefenseSlot][d]) + " " +
+                                          Trim(League.PlayerLastNames[DefenseSlot][d])
+                                    : " ";
+    b.FreeSafetyRows.push_back(label + " " + name);
+    b.FreeSafetyRowSlots.push_back(s);
+    if (s == Game.FreeSafetyFormationSlot) b.FreeSafetyRow = static_cast<int>(b.FreeSafetyRows.size()) - 1;
+  }
+  b.FreeSafetyEnabled = backs > 3;
+}
+
+bool PlayAnalysisFreeSafetyClick(int row) {
+  const PlayAnalysisBoardState& b = B();
+  const int team = League.SlotTeamNumber[DefenseSlot];
+  const int f = Game.DefenseFormation;
+  if (!ValidTeam(team) || f < 1 || f > DefenseFormationCount || !b.FreeSafetyEnabled || row < 0 ||
+      row >= static_cast<int>(b.FreeSafetyRowSlots.size()))
+    return false;
+  const int slot = b.FreeSafetyRowSlots[static_cast<size_t>(row)];
+  // The defending team's plan changes: a locked coach asks for his password first.
+  League.CurrentTeamSlot = DefenseSlot;
+  bool changed = false;
+  CoachPasswordGate([&] {
+    League.GamePlans[team].FreeSafetySlots[f] = static_cast<uint8_t>(slot);
+    changed = true;
+  });
+  AssignCoverageMatchups();
+  PlayAnalysisBuildFreeSafetyList();
+  PlayAnalysisDisplayGrid();
+  return changed;
+}
+
+std::string PlayAnalysisReceiverText(const std::string& slotLabel, const std::string& lastName, int receivingRating,
+                                     int catches, int receivingYards, int doubledPercent) {
+  const std::string rating = receivingRating > 10 ? "10+" : std::to_string(receivingRating);
+  char average[32];
+  std::snprintf(average, sizeof average, "%.1f", catches > 0 ? static_cast<double>(receivingYards) / catches : 0.0);
+  return Trim(slotLabel) + "   " + Trim(lastName) + "   " + rating + "\n" + "Avg " + average + "  Dbl " +
+         std::to_string(doubledPercent) + "%";
+}
+
+std::vector<std::string> PlayAnalysisReceiverTexts() {
+  std::vector<std::string> texts;
+  const int table = OffenseTable();
+  for (int k = 1; k <= 5; ++k) {
+    const int p = Receiver(k);
+    if (p < 1) {
+      texts.push_back("");
+      continue;
+    }
+    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][OffenseSlot][p];
+    texts.push_back(PlayAnalysisReceiverText(Formations.OffenseSlotPositions[k][table], League.PlayerLastNames[OffenseSlot][p],
+                                             League.SlotPlayerRatings[OffenseSlot][p].ReceivingRating, real.Receptions,
+                                             real.ReceivingYards, League.DoubleCoveredPercent[OffenseSlot][p]));
+  }
+  return texts;
+}
+
+PlayAnalysisDeepLimits PlayAnalysisCoverDeepLimits(int backs, int linemen, int receivers, int tightEnds,
+                                                   int blitzingBacks,
+                                                   const std::vector<PlayAnalysisReceiverSlot>& receiverSlots) {
+  // "vs Worst CB": a tight end so marked frees a back, a back not so marked takes one.
+  constexpr int WorstCorner = 3;
+  PlayAnalysisDeepLimits l;
+  l.DbLimit = backs - receivers - blitzingBacks;
+  if (linemen == 5) l.DbLimit -= 1;
+  if (linemen == 6) l.DbLimit -= 2;
+  if (linemen == 4) l.DbLimit = std::min(l.DbLimit, 2);
+  int limit = backs - receivers - tightEnds - blitzingBacks;
+  for (const PlayAnalysisReceiverSlot& r : receiverSlots) {
+    const std::string label = Trim(r.Label);
+    if (label == "TE" && r.Preference == WorstCorner) ++limit;
+    if (label == "RB" && r.Preference != WorstCorner) --limit;
+  }
+  if (linemen == 5) limit -= 1;
+  if (linemen == 6) limit -= 2;
+  if (linemen == 4 && backs == 5) limit = std::min(limit, 2);
+  l.BackLimit = std::max(limit, 0);
+  return l;
+}
+
+bool PlayAnalysisCoverDeepClick(int k) {
+  if (k < 0 || k > 3) return false;
+  if (Game.CoverDeepChoice == k) {
+    Beep();
+    return false;
+  }
+  PlayAnalysisDefenseBacks();
+  const int t = Game.FormationTableIndex;
+  const int f = Game.DefenseFormation;
+  const int linemen = Formations.DefenseFormationLinemen[t];
+  const int first = linemen + Formations.DefenseFormationLinebackers[t] + 1;
+  Game.BlitzingBackCount = 0;
+  if (f >= 1 && f <= DefenseFormationCount)
+    for (int s = std::max(1, first); s <= LineupSlotCount; ++s) {
+      const int d = League.DefenseLineups[DefenseSlot][f][s];
+      if (d >= 1 && d <= RosterSize && Game.BlitzFlags[d] == 1) ++Game.BlitzingBackCount;
+    }
+  const int o = OffenseTable();
+  std::vector<PlayAnalysisReceiverSlot> slots;
+  for (int r = 1; r <= 5; ++r) {
+    const int p = Receiver(r);
+    slots.push_back({Formations.OffenseSlotPositions[r][o], p >= 1 ? Game.ReceiverCoverPreference[OffenseSlot][p] : -1});
+  }
+  const PlayAnalysisDeepLimits l =
+      PlayAnalysisCoverDeepLimits(Formations.DefenseFormationBacks[t], linemen, Formations.OffenseFormationReceivers[o],
+                                  Formations.OffenseFormationTightEnds[o], Game.BlitzingBackCount, slots);
+  Game.CoverDeepDbLimit = l.DbLimit;
+  Game.CoverDeepBackLimit = l.BackLimit;
+  Game.RunSupportOn = 0;
+  Game.CoverDeepRemainder = l.BackLimit - k;
+  Game.CoverDeepChoice = k;
+  // The match-ups keep the user's count of deep backs rather than counting the free ones.
+  Game.ChosenDoubleCoverageDbs = k;
+  // The match-ups recount the blitzers and both limits by their own rules.
+  AssignCoverageMatchups();
+  PlayAnalysisDisplayGrid();
+  return true;
 }
 
 std::vector<std::string> PlayAnalysisCoverRows() {

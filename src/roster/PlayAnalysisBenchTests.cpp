@@ -125,6 +125,7 @@ void PlayAnalysisDisplayGrid() {
   ChooseHomePark();
   PlayAnalysisSetupGridStuff();
   if (g.OffenseFormation == 0 || g.DefenseFormation == 0) return;
+  PlayAnalysisBuildFreeSafetyList();
   if (!OffenseReady()) return;
   const int carrier = LineupPlayer(std::max(1, g.BallCarrierSlot));
   if (carrier >= 1) SetTestedUsage(carrier);

@@ -8,6 +8,8 @@
 #include "engine/GameState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
 #include "roster/CoachPassword.h"
 #include "roster/PlayAnalysisBench.h"
 #include "support/LeagueFixture.h"
@@ -182,6 +184,225 @@ TEST_F(PlayAnalysisTeams, ResetChangesALockedPlanOnlyWithItsPassword) {
   League.CoachRecords[4].PasswordProtected = 0;
   PlayAnalysisResetCoverCommand();
   EXPECT_NE(plan.FreeSafetySlots[f], 3);
+}
+
+// A formation of the fixture (3..13, which no plan renames) with two backs in slots 1 and 2
+// and at least one tight end; 0 when there is none.
+int TwoBacksAndATightEnd() {
+  for (int f = 3; f <= OffenseFormationCount; ++f)
+    if (Formations.OffenseFormationBacks[f] == 2 && Formations.OffenseFormationTightEnds[f] >= 1 &&
+        Trim(Formations.OffenseSlotPositions[1][f]) == "RB" && Trim(Formations.OffenseSlotPositions[2][f]) == "RB")
+      return f;
+  return 0;
+}
+
+TEST_F(PlayAnalysisTeams, WideAndBlockerMarksFollowTheFormation) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  const int f = TwoBacksAndATightEnd();
+  ASSERT_NE(f, 0);
+  PlayAnalysisOffenseFormationClick(f - 1);
+  const PlayAnalysisBoardState& b = PlayAnalysisBoard;
+  const int back1 = PlayAnalysisOffensePlayer(1);
+  EXPECT_TRUE(b.RbWideShown[1]);
+  EXPECT_TRUE(b.RbWideShown[2]);
+  EXPECT_TRUE(b.TeWideShown[1]);
+  EXPECT_FALSE(b.TeWideShown[3] && Formations.OffenseFormationTightEnds[f] < 3);
+  EXPECT_TRUE(b.BlockerShown[1]);
+  EXPECT_TRUE(b.BlockerShown[2]);
+  EXPECT_EQ(Game.ExtraPassBlockerPlayer[3][1], back1);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][1], 0);
+  EXPECT_EQ(b.BlockerTips[1], " Keep " + League.PlayerLastNames[3][back1] +
+                                  " in the backfield for extra pass protection, will release if defense does not blitz. ");
+  // The back who takes a direct snap shows no W mark; an RB-snap backfield keeps the first
+  // back out of the blockers.
+  Game.DirectSnapSlot = 1;
+  Game.BackfieldSet = 5;
+  PlayAnalysisSetGameBoardOffense();
+  EXPECT_FALSE(b.RbWideShown[1]);
+  EXPECT_TRUE(b.RbWideShown[2]);
+  EXPECT_FALSE(b.BlockerShown[1]);
+  EXPECT_TRUE(b.BlockerShown[2]);
+  Game.DirectSnapSlot = 0;
+  Game.BackfieldSet = 0;
+  PlayAnalysisSetGameBoardOffense();
+  EXPECT_TRUE(b.RbWideShown[1]);
+  EXPECT_TRUE(b.BlockerShown[1]);
+}
+
+TEST_F(PlayAnalysisTeams, WideSplitsAndBlockersCancelEachOther) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  const int f = TwoBacksAndATightEnd();
+  ASSERT_NE(f, 0);
+  PlayAnalysisOffenseFormationClick(f - 1);
+  const int back1 = PlayAnalysisOffensePlayer(1);
+  // An I-formation backfield goes back to split backs before a back splits wide.
+  Game.BackfieldSet = 1;
+  PlayAnalysisBoard.BackfieldRow = 1;
+  PlayAnalysisRbWideClick(1);
+  EXPECT_EQ(Game.BackfieldSet, 0);
+  EXPECT_EQ(PlayAnalysisBoard.BackfieldRow, 0);
+  EXPECT_EQ(Game.RbWideFlags[1], 1);
+  EXPECT_EQ(Game.RbWidePlayers[1], back1);
+  // His BK mark stays in and cancels the split.
+  PlayAnalysisBlockerClick(1);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][1], 1);
+  EXPECT_EQ(Game.RbWideFlags[1], 0);
+  PlayAnalysisBlockerClick(1);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][1], 0);
+  // Splitting wide switches the blocker off; coming back clears his entry.
+  PlayAnalysisBlockerClick(2);
+  PlayAnalysisRbWideClick(2);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][2], 0);
+  EXPECT_EQ(Game.RbWideFlags[2], 1);
+  PlayAnalysisRbWideClick(2);
+  EXPECT_EQ(Game.RbWideFlags[2], 0);
+  EXPECT_EQ(Game.RbWidePlayers[2], 0);
+  EXPECT_TRUE(PlayAnalysisBoard.BlockerShown[2]);
+  // The tight end: W mark 1 and BK mark 3.
+  PlayAnalysisBlockerClick(3);
+  PlayAnalysisTeWideClick(1);
+  EXPECT_EQ(Game.TeWideFlags[1], 1);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][3], 0);
+  EXPECT_NE(Game.TeWidePlayers[1], 0);
+  PlayAnalysisBlockerClick(3);
+  EXPECT_EQ(Game.TeWideFlags[1], 0);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][3], 1);
+  // A formation change clears every split and blocker.
+  PlayAnalysisRbWideClick(1);
+  PlayAnalysisOffenseFormationClick(f - 1);
+  EXPECT_EQ(Game.RbWideFlags[1], 0);
+  EXPECT_EQ(Game.ExtraPassBlockerOn[3][3], 0);
+  // Out-of-range marks do nothing.
+  PlayAnalysisRbWideClick(3);
+  PlayAnalysisTeWideClick(0);
+  PlayAnalysisBlockerClick(6);
+  EXPECT_EQ(Game.RbWideFlags[3], 0);
+}
+
+// Chooses the first defensive formation whose free-safety list opens (more than three backs),
+// or with `open` false the first whose list stays closed; false when there is none.
+bool ChooseDefense(bool open) {
+  for (int row = 0; row < DefenseFormationCount; ++row) {
+    PlayAnalysisDefenseFormationClick(row);
+    PlayAnalysisDisplayGrid();
+    if (PlayAnalysisBoard.FreeSafetyEnabled == open && !PlayAnalysisBoard.FreeSafetyRows.empty()) return true;
+  }
+  return false;
+}
+
+TEST_F(PlayAnalysisTeams, FreeSafetyListNamesTheBacksAndChangesThePlan) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  ASSERT_TRUE(ChooseDefense(true));
+  const PlayAnalysisBoardState& b = PlayAnalysisBoard;
+  const int f = Game.DefenseFormation;
+  const int t = Game.FormationTableIndex;
+  const int first = Formations.DefenseFormationLinemen[t] + Formations.DefenseFormationLinebackers[t] + 1;
+  ASSERT_EQ(b.FreeSafetyRows.size(), static_cast<size_t>(LineupSlotCount - first + 1));
+  ASSERT_EQ(b.FreeSafetyRowSlots.front(), first);
+  const int d = League.DefenseLineups[4][f][first];
+  ASSERT_GE(d, 1);
+  std::string label = Trim(Formations.DefenseSlotPositions[first][t]);
+  if (label.size() < 2) label = " " + label;
+  EXPECT_EQ(b.FreeSafetyRows.front(),
+            label + " " + Trim(League.PlayerFirstNames[4][d]) + " " + Trim(League.PlayerLastNames[4][d]));
+  // The last row is the last lineup slot: each row stands for its own slot, never another's.
+  EXPECT_EQ(b.FreeSafetyRowSlots.back(), LineupSlotCount);
+
+  TeamGamePlan& plan = League.GamePlans[4];
+  const int last = static_cast<int>(b.FreeSafetyRows.size()) - 1;
+  EXPECT_TRUE(PlayAnalysisFreeSafetyClick(last));
+  EXPECT_EQ(plan.FreeSafetySlots[f], LineupSlotCount);
+  // The list shows the free safety the match-ups settled on, or none.
+  if (Game.FreeSafetyFormationSlot == 0) EXPECT_EQ(b.FreeSafetyRow, -1);
+  else EXPECT_EQ(b.FreeSafetyRowSlots.at(static_cast<size_t>(b.FreeSafetyRow)), Game.FreeSafetyFormationSlot);
+  // A locked plan changes only with its coach's password.
+  League.CoachRecords[4].PasswordProtected = 1;
+  CoachPassword.ScriptedAnswers.push_back("not it");
+  EXPECT_FALSE(PlayAnalysisFreeSafetyClick(0));
+  EXPECT_EQ(plan.FreeSafetySlots[f], LineupSlotCount);
+  League.CoachRecords[4].PasswordProtected = 0;
+  EXPECT_TRUE(PlayAnalysisFreeSafetyClick(0));
+  EXPECT_EQ(plan.FreeSafetySlots[f], first);
+  EXPECT_FALSE(PlayAnalysisFreeSafetyClick(last + 1));
+  EXPECT_FALSE(PlayAnalysisFreeSafetyClick(-1));
+  EXPECT_EQ(plan.FreeSafetySlots[f], first);
+}
+
+TEST_F(PlayAnalysisTeams, FreeSafetyListStaysClosedWithThreeBacksOrFewer) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  if (!ChooseDefense(false)) GTEST_SKIP() << "the fixture has no formation with three backs or fewer";
+  const int f = Game.DefenseFormation;
+  const int before = League.GamePlans[4].FreeSafetySlots[f];
+  EXPECT_FALSE(PlayAnalysisFreeSafetyClick(0));
+  EXPECT_EQ(League.GamePlans[4].FreeSafetySlots[f], before);
+}
+
+TEST(PlayAnalysisReceiverText, RatingAverageAndDoubleCoverage) {
+  struct Case {
+    std::string label, name;
+    int rating, catches, yards, doubled;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"WR", "Smith", 10, 8, 100, 35, "WR   Smith   10\nAvg 12.5  Dbl 35%"},
+      {"TE ", "Jones ", 11, 3, 20, 0, "TE   Jones   10+\nAvg 6.7  Dbl 0%"},
+      {"RB", "Lee", 4, 0, 0, 100, "RB   Lee   4\nAvg 0.0  Dbl 100%"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PlayAnalysisReceiverText(c.label, c.name, c.rating, c.catches, c.yards, c.doubled), c.text) << c.name;
+}
+
+TEST_F(PlayAnalysisTeams, ReceiverTextsFollowTheOffence) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  const int p = PlayAnalysisOffensePlayer(1);
+  ASSERT_GE(p, 1);
+  League.DoubleCoveredPercent[3][p] = 42;
+  const std::vector<std::string> texts = PlayAnalysisReceiverTexts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_NE(texts[0].find("  Dbl 42%"), std::string::npos) << texts[0];
+  EXPECT_NE(texts[0].find(Trim(League.PlayerLastNames[3][p])), std::string::npos);
+}
+
+TEST(PlayAnalysisDeepLimits, FromTheFormationsBlitzersAndPreferences) {
+  struct Case {
+    int backs, linemen, receivers, tightEnds, blitzing;
+    std::vector<PlayAnalysisReceiverSlot> slots;
+    int db, back;
+  };
+  const Case cases[] = {
+      // A four-man line keeps at most two deep; a back not marked "vs Worst CB" takes one.
+      {4, 4, 2, 1, 0, {{"RB", 1}, {"WR", 1}, {"WR", 1}, {"TE", -1}}, 2, 0},
+      // A tight end marked "vs Worst CB" frees one; four linemen and five backs: at most two.
+      {5, 4, 3, 1, 0, {{"WR", 1}, {"WR", 1}, {"WR", 1}, {"TE", 3}}, 2, 2},
+      {7, 4, 1, 0, 0, {}, 2, 6},
+      // A five-man line and a blitzing back each take one.
+      {5, 5, 2, 1, 1, {{"WR", 1}}, 1, 0},
+      // A six-man line takes two; the deep-back limit may go below 0, the other never does.
+      {4, 6, 3, 0, 0, {}, -1, 0},
+      // A back marked "vs Worst CB" takes none.
+      {6, 3, 2, 0, 0, {{"RB", 3}, {"RB ", 1}}, 4, 3},
+  };
+  for (const Case& c : cases) {
+    const PlayAnalysisDeepLimits l = PlayAnalysisCoverDeepLimits(c.backs, c.linemen, c.receivers, c.tightEnds, c.blitzing, c.slots);
+    EXPECT_EQ(l.DbLimit, c.db) << c.backs << " backs, " << c.linemen << " linemen";
+    EXPECT_EQ(l.BackLimit, c.back) << c.backs << " backs, " << c.linemen << " linemen";
+  }
+}
+
+TEST_F(PlayAnalysisTeams, DeepBackChoiceSetsTheRemainderAndTheChosenLabelBeeps) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  PlayAnalysisCoverageClick(0);  // man coverage, where the deep-back labels show
+  Game.CoverDeepChoice = 0;
+  Game.RunSupportOn = 1;
+  const int beeps = HeadlessSound()->beeps;
+  EXPECT_FALSE(PlayAnalysisCoverDeepClick(0));
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+  EXPECT_EQ(Game.RunSupportOn, 1);
+  EXPECT_TRUE(PlayAnalysisCoverDeepClick(1));
+  EXPECT_EQ(Game.CoverDeepChoice, 1);
+  EXPECT_EQ(Game.RunSupportOn, 0);
+  EXPECT_FALSE(PlayAnalysisCoverDeepClick(4));
+  EXPECT_EQ(Game.CoverDeepChoice, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
@@ -253,6 +254,78 @@ TEST_F(PlayAnalysisWindow, SituationAndDefenceControlsSetTheBenchState) {
     EXPECT_EQ(Game.CoverageType, "ZONE");
     EXPECT_FALSE(Find<QListWidget>(w, "DoubleList")->isEnabled());
     EXPECT_FALSE(w.Control("CoverDeepLabel(0)")->isVisible());
+  });
+  ASSERT_TRUE(shown);
+}
+
+TEST_F(PlayAnalysisWindow, WideAndBlockerMarksSitBesideTheirPlayers) {
+  int f = 0;
+  for (int t = 3; t <= OffenseFormationCount && f == 0; ++t)
+    if (Formations.OffenseFormationBacks[t] == 2 && Formations.OffenseFormationTightEnds[t] >= 1 &&
+        Trim(Formations.OffenseSlotPositions[1][t]) == "RB")
+      f = t;
+  ASSERT_NE(f, 0);
+  const bool shown = Open([f](FbGameBoard2013& w) {
+    Choose(Find<QComboBox>(w, "TeamListOffense"), 0);
+    Choose(Find<QComboBox>(w, "TeamListDefense"), 1);
+    Find<QListWidget>(w, "OffensePlatoonList")->setCurrentRow(f - 1);
+    ASSERT_EQ(Game.OffenseFormation, f);
+    auto* wide = Find<QPushButton>(w, "RbWideCheck(1)");
+    auto* block = Find<QPushButton>(w, "ExtraPassBlockerLabel(1)");
+    auto* label = Find<QPushButton>(w, "PlayerLabel(1)");
+    ASSERT_TRUE(wide->isVisible());
+    ASSERT_TRUE(block->isVisible());
+    EXPECT_TRUE(Find<QPushButton>(w, "TeWideCheck(1)")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>(w, "RbWideCheck(2)")->geometry().intersects(wide->geometry()));
+    EXPECT_EQ(wide->text(), "W");
+    EXPECT_EQ(block->text(), "BK");
+    EXPECT_EQ(wide->toolTip(), " Click to move the running back outside or to the backfield.");
+    EXPECT_EQ(Find<QPushButton>(w, "TeWideCheck(1)")->toolTip(), " Click to move the tight end outside or inside.");
+    EXPECT_EQ(block->toolTip().toStdString(),
+              " Keep " + League.PlayerLastNames[3][PlayAnalysisOffensePlayer(1)] +
+                  " in the backfield for extra pass protection, will release if defense does not blitz. ");
+    EXPECT_EQ(wide->geometry().top(), label->geometry().top());
+    EXPECT_GT(wide->geometry().left(), label->geometry().right());
+    EXPECT_GT(block->geometry().left(), wide->geometry().right());
+    // The W mark splits the back wide and lights up; his BK mark keeps him in again.
+    const QString off = wide->styleSheet();
+    QTest::mouseClick(wide, Qt::LeftButton);
+    EXPECT_EQ(Game.RbWideFlags[1], 1);
+    EXPECT_NE(wide->styleSheet(), off);
+    QTest::mouseClick(block, Qt::LeftButton);
+    EXPECT_EQ(Game.ExtraPassBlockerOn[3][1], 1);
+    EXPECT_EQ(Game.RbWideFlags[1], 0);
+    EXPECT_EQ(wide->styleSheet(), off);
+    EXPECT_NE(block->styleSheet(), off);
+  });
+  ASSERT_TRUE(shown);
+}
+
+TEST_F(PlayAnalysisWindow, MatchupBoxShowsReceiversAndTheFreeSafetyList) {
+  const bool shown = Open([](FbGameBoard2013& w) {
+    Choose(Find<QComboBox>(w, "TeamListOffense"), 0);
+    Choose(Find<QComboBox>(w, "TeamListDefense"), 1);
+    auto* platoon = Find<QListWidget>(w, "DefensePlatoonList");
+    auto* freeSafety = Find<QComboBox>(w, "FreeSafetySlotList");
+    ASSERT_NE(freeSafety, nullptr);
+    for (int row = 0; row < platoon->count() && !freeSafety->isEnabled(); ++row) platoon->setCurrentRow(row);
+    ASSERT_TRUE(freeSafety->isEnabled());
+    EXPECT_EQ(freeSafety->placeholderText(), "None");
+    ASSERT_EQ(freeSafety->count(), static_cast<int>(PlayAnalysisBoard.FreeSafetyRows.size()));
+    EXPECT_EQ(freeSafety->itemText(0).toStdString(), PlayAnalysisBoard.FreeSafetyRows[0]);
+    const int f = Game.DefenseFormation;
+    const int row = freeSafety->count() - 1;
+    freeSafety->setCurrentIndex(row);
+    emit freeSafety->activated(row);
+    EXPECT_EQ(League.GamePlans[League.SlotTeamNumber[4]].FreeSafetySlots[f], PlayAnalysisBoard.FreeSafetyRowSlots.back());
+
+    QTest::mouseClick(Find<QPushButton>(w, "MatchCommandLabel"), Qt::LeftButton);
+    ASSERT_TRUE(w.Control("MatchupPicture")->isVisible());
+    const std::string receiver = Find<QLabel>(w, "MatchUpLabel(1)")->text().toStdString();
+    EXPECT_EQ(receiver, Cp1252ToUtf8(PlayAnalysisReceiverTexts()[0]));
+    EXPECT_NE(receiver.find("\nAvg "), std::string::npos) << receiver;
+    EXPECT_NE(receiver.find("  Dbl "), std::string::npos) << receiver;
+    EXPECT_EQ(receiver.back(), '%');
   });
   ASSERT_TRUE(shown);
 }

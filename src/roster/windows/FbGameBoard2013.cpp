@@ -54,6 +54,9 @@ QString OptionLook(bool on, int slot) {
       .arg(Colour(misc.HomeTextColor), Colour(misc.HomeBackColor));
 }
 
+// Left of the W marks in the offence frame, just right of the player labels.
+constexpr int MarkLeft = 4590;
+
 const char* const OptionCaptions[] = {"",        "Shotgun", "Play Action", "Pistol",     "Run Counter",
                                       "Qb Must Pass", "Head OB", "Stay In", "Motion",   "Safe",
                                       "",        "Hard Count", "Strong-L", "Audible", "No Huddle",
@@ -112,7 +115,8 @@ FbGameBoard2013::FbGameBoard2013(QWidget* parent) : QDialog(parent) {
 
 template <class W>
 W* FbGameBoard2013::Add(W* widget, const std::string& name, QWidget* parent, int l, int t, int w, int h) {
-  if (parent != this) widget->setParent(parent);
+  // Every control belongs to its frame or the window, so it goes with the window.
+  if (widget->parentWidget() != parent) widget->setParent(parent);
   widget->setObjectName(QString::fromStdString(name));
   controls_[name] = widget;
   design_[widget] = {QRect(l, t, w, h), 0};
@@ -174,13 +178,30 @@ void FbGameBoard2013::Build() {
   auto* platoon = Add(new QListWidget(), "OffensePlatoonList", offense, 60, 480, 2400, 2760);
   auto* backfield = Add(new QListWidget(), "SpecialFormationsList", offense, 60, 3300, 2400, 1980);
   for (int k = 1; k <= 6; ++k) {
-    auto* label = Add(new QPushButton(), ArrayName("PlayerLabel", k), offense, 2580, 480 + (k - 1) * 400, 2580, 360);
+    auto* label = Add(new QPushButton(), ArrayName("PlayerLabel", k), offense, 2580, 480 + (k - 1) * 400, 1980, 360);
     connect(label, &QPushButton::clicked, this, [this, k] {
       Act([this, k] {
         const int tab = PlayAnalysisPlayerLabelClick(k);
         if (tab >= 0) static_cast<QTabBar*>(Control("SSTab1"))->setCurrentIndex(tab);
       });
     });
+  }
+  // The W and BK marks: each is moved beside its player's label when the board is drawn.
+  for (int k = 1; k <= 2; ++k) {
+    auto* w = Add(new QPushButton(QStringLiteral("W")), ArrayName("RbWideCheck", k), offense, MarkLeft, 480, 270, 360);
+    w->setToolTip(QStringLiteral(" Click to move the running back outside or to the backfield."));
+    connect(w, &QPushButton::clicked, this, [this, k] { Act([k] { PlayAnalysisRbWideClick(k); }); });
+  }
+  for (int k = 1; k <= 3; ++k) {
+    auto* w = Add(new QPushButton(QStringLiteral("W")), ArrayName("TeWideCheck", k), offense, MarkLeft, 480, 270, 360);
+    w->setToolTip(QStringLiteral(" Click to move the tight end outside or inside."));
+    connect(w, &QPushButton::clicked, this, [this, k] { Act([k] { PlayAnalysisTeWideClick(k); }); });
+  }
+  for (int k = 1; k <= 5; ++k) {
+    auto* bk = Add(new QPushButton(QStringLiteral("BK")), ArrayName("ExtraPassBlockerLabel", k), offense,
+                   MarkLeft + 300, 480, 360, 360);
+    bk->setToolTip(QStringLiteral(" Hold this player in to provide extra pass blocking."));
+    connect(bk, &QPushButton::clicked, this, [this, k] { Act([k] { PlayAnalysisBlockerClick(k); }); });
   }
   auto* options = Add(new QFrame(), "OffenseOptionsFrame", offense, 5280, 480, 2700, 2760);
   for (int k = 1; k <= 16; ++k) {
@@ -310,7 +331,11 @@ void FbGameBoard2013::Build() {
                      6960, 4000, 300);
   auto* reset = Add(new QPushButton(QStringLiteral("Reset")), "ResetCoverCommand", defense, 4200, 6960, 900, 300);
   Add(new QLabel(QStringLiteral("Zone DB(s): NONE")), "ZoneDbLabel", defense, 60, 7380, 7960, 300);
-  Add(new QLabel(QStringLiteral("Free Safety:")), "FreeSafetyLabel", defense, 60, 7800, 7960, 300);
+  Add(new QLabel(QStringLiteral("Free Safety:")), "FreeSafetyLabel", defense, 60, 7800, 1300, 300);
+  auto* freeSafety = Add(new QComboBox(), "FreeSafetySlotList", defense, 1420, 7800, 3600, 330);
+  freeSafety->setPlaceholderText(QStringLiteral("None"));
+  connect(freeSafety, qOverload<int>(&QComboBox::activated), this,
+          [this](int row) { Act([row] { PlayAnalysisFreeSafetyClick(row); }); });
 
   // The match-up box: hidden until "Man Match".
   auto* box = Add(new QFrame(), "MatchupPicture", defense, 120, 50, 7845, 5400);
@@ -451,17 +476,7 @@ void FbGameBoard2013::Build() {
   for (int k = 0; k <= 3; ++k) {
     auto* b = static_cast<QPushButton*>(Control(ArrayName("CoverDeepLabel", k)));
     connect(b, &QPushButton::clicked, this, [this, k] {
-      Act([k] {
-        if (Game.CoverDeepChoice == k) {
-          Beep();
-          return;
-        }
-        Game.RunSupportOn = 0;
-        Game.CoverDeepChoice = k;
-        Game.CoverDeepRemainder = std::max(0, Game.CoverDeepBackLimit - k);
-        PlayAnalysisSetGameBoardDefense();
-        PlayAnalysisDisplayGrid();
-      });
+      Act([k] { PlayAnalysisCoverDeepClick(k); });
     });
   }
 }
@@ -518,16 +533,27 @@ void FbGameBoard2013::Place() {
   QFont font = this->font();
   font.setPixelSize(std::max(6, static_cast<int>(DesignFontTwips * scaleY_)));
   for (const auto& [widget, d] : design_) {
-    const QRect& r = d.first;
-    const int left = static_cast<int>(std::floor(r.left() * scaleX_));
-    const int top = static_cast<int>(std::floor(r.top() * scaleY_));
-    const int right = static_cast<int>(std::floor((r.left() + r.width()) * scaleX_));
-    const int bottom = static_cast<int>(std::floor((r.top() + r.height()) * scaleY_));
-    widget->setGeometry(left, top, std::max(1, right - left - 1), std::max(1, bottom - top - 1));
+    PlaceControl(widget);
     QFont f = widget->font();
     f.setPixelSize(font.pixelSize());
     widget->setFont(f);
   }
+}
+
+void FbGameBoard2013::PlaceControl(QWidget* widget) {
+  const QRect& r = design_[widget].first;
+  const int left = static_cast<int>(std::floor(r.left() * scaleX_));
+  const int top = static_cast<int>(std::floor(r.top() * scaleY_));
+  const int right = static_cast<int>(std::floor((r.left() + r.width()) * scaleX_));
+  const int bottom = static_cast<int>(std::floor((r.top() + r.height()) * scaleY_));
+  widget->setGeometry(left, top, std::max(1, right - left - 1), std::max(1, bottom - top - 1));
+}
+
+void FbGameBoard2013::MoveBeside(QWidget* mark, int label) {
+  if (label < 1 || label > 6) return;
+  QRect& r = design_[mark].first;
+  r.moveTop(design_[Control(ArrayName("PlayerLabel", label))].first.top());
+  PlaceControl(mark);
 }
 
 void FbGameBoard2013::Activate() {
@@ -619,6 +645,29 @@ void FbGameBoard2013::RedrawOffense() {
     label->setText(Text(captions[static_cast<size_t>(k - 1)]));
     label->setStyleSheet(OptionLook(k == Game.BallCarrierSlot && chosen, 3));
   }
+  // The W marks beside their players, each BK mark beside the W mark of the same player.
+  const PlayAnalysisBoardState& b = B();
+  for (int k = 1; k <= 2; ++k) {
+    QWidget* w = Control(ArrayName("RbWideCheck", k));
+    w->setVisible(chosen && b.RbWideShown[k]);
+    w->setStyleSheet(OptionLook(Game.RbWideFlags[k] == 1, 3));
+    MoveBeside(w, b.RbWideBeside[k]);
+    MoveBeside(Control(ArrayName("ExtraPassBlockerLabel", k)), b.RbWideBeside[k]);
+  }
+  for (int k = 1; k <= 3; ++k) {
+    QWidget* w = Control(ArrayName("TeWideCheck", k));
+    w->setVisible(chosen && b.TeWideShown[k]);
+    w->setStyleSheet(OptionLook(Game.TeWideFlags[k] == 1, 3));
+    MoveBeside(w, b.TeWideBeside[k]);
+    MoveBeside(Control(ArrayName("ExtraPassBlockerLabel", k + 2)), b.TeWideBeside[k]);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    QWidget* bk = Control(ArrayName("ExtraPassBlockerLabel", k));
+    bk->setVisible(chosen && b.BlockerShown[k]);
+    bk->setStyleSheet(OptionLook(Game.ExtraPassBlockerOn[3][k] == 1, 3));
+    bk->setToolTip(b.BlockerTips[k].empty() ? QStringLiteral(" Hold this player in to provide extra pass blocking.")
+                                            : Text(b.BlockerTips[k]));
+  }
   for (int k = 1; k <= 16; ++k) {
     if (k == 10) continue;
     auto* option = static_cast<QPushButton*>(Control(ArrayName("OffOption", k)));
@@ -693,14 +742,20 @@ void FbGameBoard2013::RedrawDefense() {
   static_cast<QLabel*>(Control("ZoneDbLabel"))->setText(Text(chosen ? PlayAnalysisZoneBacksLine() : "Zone DB(s): NONE"));
   Control("ZoneDbLabel")->setVisible(!zone);
   Control("FreeSafetyLabel")->setVisible(!zone);
+  auto* freeSafety = static_cast<QComboBox*>(Control("FreeSafetySlotList"));
+  Fill(freeSafety, chosen ? B().FreeSafetyRows : std::vector<std::string>{});
+  freeSafety->setCurrentIndex(chosen ? B().FreeSafetyRow : -1);
+  freeSafety->setEnabled(chosen && B().FreeSafetyEnabled);
+  freeSafety->setVisible(!zone);
   // The match-up box, when shown.
   if (Control("MatchupPicture")->isVisible() && chosen && League.SlotTeamNumber[3] >= 1) {
     const std::vector<std::string> covers = PlayAnalysisMatchupTexts();
+    const std::vector<std::string> receivers = PlayAnalysisReceiverTexts();
     for (int k = 1; k <= 5; ++k) {
       const int p = PlayAnalysisOffensePlayer(k);
       std::string receiver;
       if (p >= 1) {
-        receiver = Trim(League.PlayerLastNames[3][p]);
+        receiver = receivers[static_cast<size_t>(k - 1)];
         static_cast<QComboBox*>(Control(ArrayName("CoverPrefList", k)))
             ->setCurrentIndex(std::clamp(Game.ReceiverCoverPreference[3][p] - 1, -1, 7));
         static_cast<QComboBox*>(Control(ArrayName("CustomDepthList", k)))

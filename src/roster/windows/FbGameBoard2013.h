@@ -43,6 +43,10 @@ class FbGameBoard2013 : public QDialog {
   W* Add(W* widget, const std::string& name, QWidget* parent, int l, int t, int w, int h);
   void Build();
   void Place();
+  // Sets a control's geometry from its design rectangle and the window's scales.
+  void PlaceControl(QWidget* widget);
+  // Moves a W or BK mark to the height of player label `label` (1..6).
+  void MoveBeside(QWidget* mark, int label);
   void FirstLoad();
   void Act(const std::function<void()>& action);
   void ExitClick();
