@@ -406,6 +406,11 @@ bool PlayAnalysisFreeSafetyClick(int row);
 std::string PlayAnalysisReceiverText(const std::string& slotLabel, const std::string& lastName, int receivingRating,
                                      int catches, int receivingYards, int doubledPercent);
 std::vector<std::string> PlayAnalysisReceiverTexts();
+// "Man Match": the formations' tables are set and, when a receiver has no preference among
+// the six, the receivers' cover preferences are worked out before the box is filled.
+void PlayAnalysisManMatchClick();
+// A formation or an accepted backfield set clears every wide split of backs and tight ends.
+void PlayAnalysisClearWideSplits();
 // The offence panel's coverage rows, the box's cover-man texts of receivers 1..5 and its
 // zone-backs line.
 std::vector<std::string> PlayAnalysisCoverRows();

@@ -193,6 +193,7 @@ bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts
         break;
     }
     if (refusal.empty()) {
+      PlayAnalysisClearWideSplits();
       Game.BackfieldSet = row;
       B().BackfieldRow = row;
       if (facts.TightEnds == 1 && row == 2 && Game.StrongSide == "L") Game.StrongSide = "R";

@@ -246,15 +246,33 @@ bool PlayAnalysisDefenseTeamClick(int row) {
   return true;
 }
 
+void PlayAnalysisClearWideSplits() {
+  for (auto* wide : {&Game.RbWideFlags, &Game.RbWidePlayers, &Game.RbWideSlots, &Game.TeWideFlags,
+                     &Game.TeWidePlayers, &Game.TeWideSlots})
+    wide->Fill(0);
+}
+
+void PlayAnalysisManMatchClick() {
+  Game.FormationTableIndex = PlannedFormation(Game.DefenseFormation, DefenseSlot, false);
+  Game.OffenseFormationTableIndex = PlannedFormation(Game.OffenseFormation, OffenseSlot, true);
+  // A receiver without a preference among the six has the preferences worked out first.
+  for (int k = 1; k <= 5; ++k) {
+    const int p = PlayAnalysisOffensePlayer(k);
+    const int preference = p >= 1 ? Game.ReceiverCoverPreference[OffenseSlot][p] : 1;
+    if (preference < 1 || preference > 6) {
+      ResetCoveragePreferences();
+      break;
+    }
+  }
+}
+
 void PlayAnalysisOffenseFormationClick(int row) {
   if (row < 0 || row >= OffenseFormationCount) return;
   Game.OffenseFormation = row + 1;
   Game.BallCarrierSlot = 1;
   Game.BallCarrier = PlayAnalysisOffensePlayer(1);
   Game.OffenseFormationTableIndex = OffenseTable();
-  for (auto* wide : {&Game.RbWideFlags, &Game.RbWidePlayers, &Game.RbWideSlots, &Game.TeWideFlags,
-                     &Game.TeWidePlayers, &Game.TeWideSlots})
-    wide->Fill(0);
+  PlayAnalysisClearWideSplits();
   PlayAnalysisSetGameBoardOffense();
   // The key and double-cover lists go back to "None", which refreshes.
   PlayAnalysisKeyListClick(0);

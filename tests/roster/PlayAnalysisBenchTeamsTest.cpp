@@ -407,3 +407,46 @@ TEST_F(PlayAnalysisTeams, DeepBackChoiceSetsTheRemainderAndTheChosenLabelBeeps) 
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+TEST_F(PlayAnalysisTeams, AnAcceptedBackfieldSetClearsTheWideSplits) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  PlayAnalysisBackfieldFacts facts;
+  facts.Backs = facts.BacksNotWide = 2;
+  facts.Receivers = 1;
+  facts.TightEnds = 1;
+  Game.RbWideFlags[1] = 1;
+  Game.TeWideFlags[1] = 1;
+  EXPECT_TRUE(PlayAnalysisBackfieldClick(0, facts));
+  EXPECT_EQ(Game.RbWideFlags[1], 0);
+  EXPECT_EQ(Game.TeWideFlags[1], 0);
+  // A refused set falls back to split backs, which is accepted in turn: the splits go too.
+  Game.RbWideFlags[2] = 1;
+  EXPECT_FALSE(PlayAnalysisBackfieldClick(2, facts));
+  EXPECT_EQ(Game.BackfieldSet, 0);
+  EXPECT_EQ(Game.RbWideFlags[2], 0);
+}
+
+TEST_F(PlayAnalysisTeams, ManMatchWorksOutMissingCoverPreferencesAndKeepsTheOthers) {
+  ASSERT_NO_FATAL_FAILURE(ChooseBoth());
+  std::vector<int> receivers;
+  for (int k = 1; k <= 5; ++k) {
+    const int p = PlayAnalysisOffensePlayer(k);
+    if (p >= 1) Game.ReceiverCoverPreference[3][p] = 3;
+    receivers.push_back(p);
+  }
+  ASSERT_GE(receivers[0], 1);
+  Game.ReceiverCoverPreference[3][receivers[0]] = 0;
+  Game.FormationTableIndex = 0;
+  PlayAnalysisManMatchClick();
+  EXPECT_NE(Game.ReceiverCoverPreference[3][receivers[0]], 0);
+  for (size_t k = 1; k < receivers.size(); ++k)
+    if (receivers[k] >= 1) EXPECT_EQ(Game.ReceiverCoverPreference[3][receivers[k]], 3) << k;
+  EXPECT_EQ(Game.FormationTableIndex, PlannedFormation(Game.DefenseFormation, 4, false));
+  EXPECT_GE(Game.FormationTableIndex, 1);
+}
+
+}  // namespace
+}  // namespace gv

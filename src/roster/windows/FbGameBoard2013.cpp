@@ -468,6 +468,7 @@ void FbGameBoard2013::Build() {
   connect(rotate, &QCheckBox::clicked, this, [this](bool on) { Act([on] { PlayAnalysisRotateClick(on); }); });
   connect(reset, &QPushButton::clicked, this, [this] { Act([] { PlayAnalysisResetCoverCommand(); }); });
   connect(match, &QPushButton::clicked, this, [this, box] {
+    Act([] { PlayAnalysisManMatchClick(); });
     box->show();
     box->raise();
     Redraw();
