@@ -214,6 +214,8 @@ struct PlayAnalysisBackfieldFacts {
 // "WR Snap" give the back or receiver of slot row - 4 the direct snap, from shotgun.
 // False when refused.
 bool PlayAnalysisBackfieldClick(int row, const PlayAnalysisBackfieldFacts& facts);
+// What a backfield choice needs to know of the offence's formation and plan as they stand.
+PlayAnalysisBackfieldFacts PlayAnalysisCurrentBackfieldFacts();
 
 // The per-test set-up of the shared state: nobody resting, the passer, a goal-line call's
 // short coverage, "Offense @ Home", the usage levels cleared, not instant, the stadium

@@ -60,8 +60,10 @@ std::string FormationRow(const std::string& name, int flex, const std::string& f
   return flex == 0 ? std::string(13, ' ') : PadField(flexName, 13);
 }
 
+}  // namespace
+
 // What a backfield choice needs to know of the offence's formation as it stands.
-PlayAnalysisBackfieldFacts CurrentBackfieldFacts() {
+PlayAnalysisBackfieldFacts PlayAnalysisCurrentBackfieldFacts() {
   PlayAnalysisBackfieldFacts facts;
   const int t = OffenseTable();
   facts.Backs = Formations.OffenseFormationBacks[t];
@@ -77,6 +79,8 @@ PlayAnalysisBackfieldFacts CurrentBackfieldFacts() {
   }
   return facts;
 }
+
+namespace {
 
 // The players of the formation's back slots and tight-end slots, as the wide marks name them.
 void NoteWidePlayers() {
@@ -332,7 +336,7 @@ int PlayAnalysisPlayerLabelClick(int k) {
 
 void PlayAnalysisRbWideClick(int k) {
   if (k < 1 || k > 2 || !ValidTeam(League.SlotTeamNumber[OffenseSlot])) return;
-  if (Game.BackfieldSet == 1) PlayAnalysisBackfieldClick(0, CurrentBackfieldFacts());
+  if (Game.BackfieldSet == 1) PlayAnalysisBackfieldClick(0, PlayAnalysisCurrentBackfieldFacts());
   NoteWidePlayers();
   if (Game.RbWideFlags[k] == 1) {
     Game.RbWideFlags[k] = 0;

@@ -86,23 +86,6 @@ void FillList(QListWidget* list, const std::vector<std::string>& rows) {
   for (const std::string& r : rows) list->addItem(Text(r));
 }
 
-// Whether a click on the offence's backfield list may stand, with what it needs to know.
-PlayAnalysisBackfieldFacts BackfieldFacts() {
-  PlayAnalysisBackfieldFacts facts;
-  const int f = Game.OffenseFormationTableIndex >= 1 ? Game.OffenseFormationTableIndex : 1;
-  facts.Backs = Formations.OffenseFormationBacks[f];
-  facts.BacksNotWide = facts.Backs;
-  for (int k = 1; k <= 2; ++k)
-    if (Game.RbWideFlags[k] == 1) --facts.BacksNotWide;
-  facts.Receivers = Formations.OffenseFormationReceivers[f];
-  facts.TightEnds = Formations.OffenseFormationTightEnds[f];
-  const int team = League.SlotTeamNumber[3];
-  if (team >= 1 && team <= MaxTeamNumber) {
-    facts.DefaultRbSet = League.GamePlans[team].DefaultRbSet;
-    facts.FullHouseBackfield = League.GamePlans[team].FullHouseBackfield;
-  }
-  return facts;
-}
 
 }  // namespace
 
@@ -416,7 +399,7 @@ void FbGameBoard2013::Build() {
           [this](int row) { Act([row] { PlayAnalysisDefenseFormationClick(row); }); });
   connect(backfield, &QListWidget::currentRowChanged, this, [this](int row) {
     Act([row] {
-      if (row >= 0 && PlayAnalysisBackfieldClick(row, BackfieldFacts())) PlayAnalysisDisplayGrid();
+      if (row >= 0 && PlayAnalysisBackfieldClick(row, PlayAnalysisCurrentBackfieldFacts())) PlayAnalysisDisplayGrid();
     });
   });
   connect(runList, &QListWidget::itemDoubleClicked, this, [this, runList](QListWidgetItem* item) {
