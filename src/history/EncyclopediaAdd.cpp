@@ -176,7 +176,10 @@ AddDataResult AddDataCommand() {
 
 void AfterAddEncyclopediaWindow() {
   EncyclopediaState& e = Encyclopedia;
+  // The settings are read again; the league in use stays the one the user had open.
+  const std::string league = Folders.LeagueFolder;
   InitializeProgramSettings();
+  Folders.LeagueFolder = league;
   PlayerWindow.EncyclopediaIndexLoaded = 0;
   e.CareerDataBuilt = 0;
   BuildSeasonsIncludedList();
