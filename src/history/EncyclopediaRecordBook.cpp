@@ -166,7 +166,7 @@ void Insert(GridData& g, double v, Kind kind, bool smallestBest, const TeamRecor
 }
 
 bool PassesRecordFilters(const TeamRecord& t) {
-  const EncyclopediaSearchState& s = Encyclopedia.Search;
+  const EncyclopediaSearch& s = Encyclopedia.Search;
   if (t.SeasonYear > 2100 || t.SeasonYear < 1918 || t.Wins + t.Losses + t.Ties == 0) return false;
   bool anyBox = false, matched = false;
   for (int i = 1; i <= 6; ++i) {

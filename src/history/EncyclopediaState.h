@@ -60,7 +60,7 @@ enum EncyclopediaMinimum : int {
 };
 
 // The search filter and the choices of the encyclopedia window.
-struct EncyclopediaSearchState {
+struct EncyclopediaSearch {
   int Tab = EncPlayersTab;            // EncTab
   int ReportIndex = 0;                // ReportList, 0 "Rushing"
   int TeamReportIndex = -1;           // TeamReportList; -1 none chosen
@@ -116,7 +116,7 @@ struct EncyclopediaState {
   int32_t EncyclopediaLoading = 0;
   int32_t EncyclopediaRefreshRequested = 0;
   std::string EncyclopediaReportName;
-  EncyclopediaSearchState Search;
+  EncyclopediaSearch Search;
   GridData Grid{1, 4};
   Indexed<GridData, 0, EncyclopediaRecordGrids - 1> RecordGrid{};
   OneBased<GridData, HiddenGridCount> HiddenGrid{};

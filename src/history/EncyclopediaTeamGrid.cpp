@@ -226,7 +226,7 @@ bool MeetsMinimums(const TeamRecord& t, int report) {
 }
 
 bool PassesTeamFilters(const TeamRecord& t, int report) {
-  const EncyclopediaSearchState& s = Encyclopedia.Search;
+  const EncyclopediaSearch& s = Encyclopedia.Search;
   if (!IsEncyclopediaTeamSeason(t) || !MeetsMinimums(t, report)) return false;
   const double first = Box(s.FirstYearText), last = Box(s.LastYearText);
   if (first != 0 && first > t.SeasonYear) return false;
@@ -360,7 +360,7 @@ void DisplayTeamGrid() {
 
 void DisplayPlayerGrid() {
   EncyclopediaState& e = Encyclopedia;
-  EncyclopediaSearchState& s = e.Search;
+  EncyclopediaSearch& s = e.Search;
   // 1.
   if (e.EncyclopediaLoading == 1) return;
   // 2.
@@ -409,7 +409,7 @@ void DisplayPlayerGrid() {
 
 void DisplayEncyclopediaGrid() {
   EncyclopediaState& e = Encyclopedia;
-  EncyclopediaSearchState& s = e.Search;
+  EncyclopediaSearch& s = e.Search;
   const int tab = s.Tab;
   GridData& g = e.Grid;
   const bool dataRows = g.Rows() > 1;

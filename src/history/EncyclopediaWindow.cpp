@@ -16,7 +16,7 @@ namespace gv {
 
 namespace {
 
-EncyclopediaSearchState& S() { return Encyclopedia.Search; }
+EncyclopediaSearch& S() { return Encyclopedia.Search; }
 
 void SearchOnListTabs() {
   if (S().Tab == EncPlayersTab || S().Tab == EncTeamsTab) DisplayEncyclopediaGrid();

@@ -331,5 +331,48 @@ TEST_F(EncyclopediaWindowTest, OpeningScreenSixOpensTheWindowAndItsBoxKeepsOther
   EXPECT_TRUE(ticked);
 }
 
+TEST_F(EncyclopediaWindowTest, DeleteYearWindowRefusesYearsOutOfRangeAndDeletesAGoodOne) {
+  {
+    RecordFile file(EncyclopediaFilePath(""), PlayerRecordLength);
+    for (int year : {1985, 1986}) {
+      EncyclopediaGroup g;
+      g.Id.FullName = "Doe,John";
+      g.Id.TeamNumber = 1;
+      g.Id.OffensePosition = "QB";
+      g.Real.Games = 12;
+      g.Real.SeasonYearOffset = static_cast<uint8_t>(year - 1850);
+      AppendEncyclopediaGroup(file, g);
+    }
+    ASSERT_TRUE(file.Flush());
+  }
+  const int64_t length = FileLength(EncyclopediaFilePath(""));
+  const bool ok = test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [this](FBENCYCLOPEDIA& w) {
+    auto* seasons = Child<QComboBox>(w, "SeasonsIncludedList");
+    ASSERT_EQ(seasons->count(), 3);
+    const bool deleted = test::ActWhenShown<FBEncyclopediaDeleteYear>(
+        [this](FBEncyclopediaDeleteYear& d) {
+          auto* year = Child<QLineEdit>(d, "YearText");
+          auto* button = Child<QPushButton>(d, "DeleteCommand");
+          year->setText(QStringLiteral("1875"));
+          EXPECT_EQ(button->text(), "Delete 1875?");
+          button->click();
+          EXPECT_EQ(messages_->log.back().text, "Enter A Valid Year!");
+          EXPECT_EQ(messages_->log.back().title, "Invalid Choice!");
+          EXPECT_TRUE(d.isVisible());
+          year->setText(QStringLiteral("1985"));
+          button->click();
+          EXPECT_EQ(messages_->log.back().text, "Year Deleted!");
+          EXPECT_FALSE(d.isVisible());
+        },
+        [&w] { MenuAction(w, "DeleteYearMenu")->trigger(); });
+    EXPECT_TRUE(deleted);
+    ASSERT_EQ(seasons->count(), 2);
+    EXPECT_EQ(seasons->itemText(0), "1986 (1 Players, 0 Teams)");
+    EXPECT_EQ(seasons->itemText(1), "Seasons: All 1");
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(FileLength(EncyclopediaFilePath("")), length);
+}
+
 }  // namespace
 }  // namespace gv

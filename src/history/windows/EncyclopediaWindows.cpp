@@ -311,7 +311,7 @@ void FBENCYCLOPEDIA::Activate() {
 }
 
 void FBENCYCLOPEDIA::ReadFilters() {
-  EncyclopediaSearchState& s = Encyclopedia.Search;
+  EncyclopediaSearch& s = Encyclopedia.Search;
   s.NameText = S(nameText_->text());
   for (int i = 1; i <= 6; ++i) s.AbbrevText[i] = S(abbrevText_[i]->text());
   s.PoText = S(poText_->text());
@@ -330,7 +330,7 @@ void FBENCYCLOPEDIA::ReadFilters() {
 void FBENCYCLOPEDIA::Redraw() {
   drawing_ = true;
   const EncyclopediaState& e = Encyclopedia;
-  const EncyclopediaSearchState& s = e.Search;
+  const EncyclopediaSearch& s = e.Search;
   std::vector<std::string> names;
   for (int k = 1; k <= EncyclopediaSlots; ++k) names.push_back(EncyclopediaName(k));
   SetItems(encyclopediaList_, names, std::clamp<int>(ProgramSettings.CurrentEncyclopedia, 1, EncyclopediaSlots) - 1);
