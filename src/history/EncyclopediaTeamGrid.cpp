@@ -432,6 +432,8 @@ void DisplayEncyclopediaGrid() {
   e.ViewPrintEnabled = tab >= EncPlayerRecordsTab || g.Rows() > 1;
   if (tab > EncTeamsTab) {
     e.MatchesLabelRed = false;
+    // The player record book and the career leaders have no rows to count yet.
+    if (tab != EncTeamRecordsTab) e.MatchesLabelVisible = false;
     return;
   }
   if (!e.TeamSearchStopped) {

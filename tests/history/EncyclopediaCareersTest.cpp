@@ -5,6 +5,7 @@
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaState.h"
 #include "history/EncyclopediaTestData.h"
+#include "history/EncyclopediaWindow.h"
 #include "players/CareerTotals.h"
 #include "support/TestSupport.h"
 
@@ -236,6 +237,26 @@ TEST_F(CareerBuild, NameCorrectionsApplyToTheirSeasonsOnly) {
   ReadEncyclopediaGroup(file, 2, stored);
   EXPECT_EQ(Trim(stored.Id.FullName), "Smyth,Bob");
   EncyclopediaNameCorrections().clear();
+}
+
+// Records, at each moment the build lets events run, whether the window may run commands.
+class RecordingEvents final : public EventService {
+ public:
+  void Pause(int) override {}
+  void RunPendingEvents() override { allowed.push_back(EncyclopediaCommandsAllowed()); }
+  std::vector<bool> allowed;
+};
+
+TEST_F(CareerBuild, WindowCommandsWaitWhileTheBuildLetsEventsRun) {
+  AppendSeasons({PlayerSeason("A,B", 1960), PlayerSeason("C,D", 1961)});
+  auto events = std::make_shared<RecordingEvents>();
+  Services().events = events;
+  test::ScriptedPresentationDiceScope shown;
+  for (int i = 0; i < 4; ++i) shown->ExpectRoll(100, 1);
+  EXPECT_TRUE(EncyclopediaCommandsAllowed());
+  BuildCareerEnc();
+  EXPECT_EQ(events->allowed, std::vector<bool>(4, false));
+  EXPECT_TRUE(EncyclopediaCommandsAllowed());
 }
 
 }  // namespace
