@@ -8,6 +8,7 @@
 #include "history/EncyclopediaTestData.h"
 #include "history/EncyclopediaWindow.h"
 #include "league/DataTree.h"
+#include "reports/CsvExport.h"
 #include "platform/Paths.h"
 #include "reports/ReportText.h"
 #include "support/TestSupport.h"
@@ -175,6 +176,40 @@ TEST_F(TeamGrid, HeadingClicksSortAndRenumber) {
   EXPECT_EQ(Encyclopedia.LastSortOrder, 2);
   EncyclopediaGridClick(0, 4);
   EXPECT_EQ(Encyclopedia.LastSortOrder, 1);
+}
+
+TEST_F(TeamGrid, DoubleClickNarrowsToTheFranchiseOrTheLocation) {
+  AppendTeams({TeamSeason("Boston", "BOS", 1985), TeamSeason("Boston", "BOX", 1986), TeamSeason("Chicago", "BOS", 1987)});
+  DisplayEncyclopediaGrid();
+  ASSERT_EQ(G().Rows(), 4);
+  GridDoubleClick(1, 3);  // the abbreviation: every season of that franchise
+  EXPECT_EQ(Encyclopedia.Search.AbbrevText[1], "BOS");
+  EXPECT_EQ(G().Rows(), 3);
+  GridDoubleClick(1, 2);  // elsewhere: every team of that location
+  EXPECT_EQ(Trim(Encyclopedia.Search.NameText), "Boston");
+  EXPECT_EQ(Encyclopedia.Search.AbbrevText[1], "");
+  EXPECT_EQ(G().Rows(), 3);
+  // Not in column 0 or 1, and not while Combo Search adds rows.
+  GridDoubleClick(1, 1);
+  EXPECT_EQ(Trim(Encyclopedia.Search.NameText), "Boston");
+  Encyclopedia.Search.ComboSearch = true;
+  GridDoubleClick(1, 3);
+  EXPECT_EQ(Encyclopedia.Search.AbbrevText[1], "");
+}
+
+TEST_F(TeamGrid, CsvCopyKeepsEveryCellAndTheHiddenRowNumbers) {
+  AppendTeams({TeamSeason("Boston", "BOS", 1985)});
+  DisplayEncyclopediaGrid();
+  CopyEncyclopediaGridToCsv();
+  const GridData& csv = CsvExport.Grid;
+  ASSERT_EQ(csv.Rows(), G().Rows());
+  ASSERT_EQ(csv.Cols(), G().Cols());
+  EXPECT_EQ(csv.ColWidth(0), 0);
+  EXPECT_EQ(csv.Text(0, 2), "General");
+  EXPECT_EQ(csv.Text(1, 3), "BOS");
+  // Width 0 keeps the row number out of the file.
+  GridData copy = csv;
+  EXPECT_EQ(CsvText(copy).substr(0, 5), "Year,");
 }
 
 // ---- The team record book ----
