@@ -75,6 +75,9 @@ void ForEachSelectedTeam(F perTeam) {
     for (int t = 1; t <= MaxTeamNumber; ++t) {
       if (Trim(League.TeamCityNames[t]).empty()) continue;
       LoadTeamIntoSlotOne(t, folder);
+      // A roster the load refused as damaged leaves another team in the slot: nothing of it
+      // is copied.
+      if (League.SlotRosterRefused[1] == t) continue;
       perTeam(t);
     }
   }

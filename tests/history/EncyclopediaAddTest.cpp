@@ -8,6 +8,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "platform/Paths.h"
 #include "players/PlayerWindowState.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -136,6 +137,18 @@ TEST_F(AddSeasons, ChecksAndQuestionsStopBeforeAnythingIsWritten) {
   ShapeTeam(1, 30, 3);
   EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
   EXPECT_EQ(test::PlayerFileBytes(), 0);
+  EXPECT_EQ(FileLength(EncyclopediaFilePath("-Team")), 420);
+}
+
+TEST_F(AddSeasons, ATeamWhoseRosterIsRefusedAddsNothing) {
+  ShapeTeam(1, 30, 4);
+  ShapeTeam(2, 30, 5);
+  ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + "FB3.2", std::string(150, 'x')));
+  ChooseFixtureFolder(true, true);
+  Messages().answers = {MsgAnswer::Yes};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(test::PlayerFileBytes(), (test::FixtureLeagueTeams - 1) * 100 * 700);
+  for (int p = 101; p <= 200; ++p) EXPECT_NE(Group(p).Id.TeamNumber, 2) << p;
   EXPECT_EQ(FileLength(EncyclopediaFilePath("-Team")), 420);
 }
 
