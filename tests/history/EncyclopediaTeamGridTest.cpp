@@ -336,3 +336,49 @@ TEST(EncyclopediaViewPrint, RecordTabsGoToTheReportFileAsData) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// A record list as the record books fill it: the heading row, then a category and entries.
+void FillRecordGrid(GridData& g, const std::string& list, int entries) {
+  g = GridData(1, 5);
+  g.SetText(0, 1, list);
+  g.SetRows(2);
+  g.SetText(1, 0, "-----");
+  g.SetText(1, 1, "Rushing Yards ");
+  g.SetText(1, 2, "------");
+  for (int k = 0; k < entries; ++k) {
+    const int r = g.Rows();
+    g.SetRows(r + 1);
+    g.SetText(r, 0, std::to_string(2000 - k));
+    g.SetText(r, 1, "Runner,Number" + std::to_string(k));
+    g.SetText(r, 2, "BOS");
+    g.SetText(r, 3, "1985");
+  }
+}
+
+TEST(EncyclopediaPrintout, PlayerListsKeepTheirColumnsWhenTheMiddleOneIsShorter) {
+  FillRecordGrid(Encyclopedia.RecordGrid[0], "Offense", 3);
+  FillRecordGrid(Encyclopedia.RecordGrid[1], "Defense", 1);
+  FillRecordGrid(Encyclopedia.RecordGrid[2], "Special", 3);
+  const std::vector<std::string> lines = PlayerRecordLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1].substr(0, 21), "       Rushing Yards ");
+  EXPECT_EQ(lines[2].substr(0, 39), "  2000 Runner,Number0" + std::string(9, ' ') + " BOS 1985");
+  EXPECT_EQ(lines[2].substr(41, 6), "  2000");
+  // Rows 3 and 4 have no middle entry; the third list still starts at column 84.
+  EXPECT_EQ(lines[4].substr(39, 44), std::string(44, ' '));
+  EXPECT_EQ(lines[4].substr(83, 21), "  1998 Runner,Number2");
+}
+
+TEST(EncyclopediaPrintout, CareerListIsOneColumnOfNames) {
+  FillRecordGrid(Encyclopedia.RecordGrid[6], "Career", 1);
+  const std::vector<std::string> lines = CareerRecordLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "       " + PadField("Rushing Yards ", 33));
+  EXPECT_EQ(lines[2], "  2000 " + PadField("Runner,Number0", 33));
+}
+
+}  // namespace
+}  // namespace gv
