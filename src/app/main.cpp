@@ -10,6 +10,7 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "history/windows/EncyclopediaWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   gv::RegisterPrintPlayerCardsWindow();
   gv::RegisterEditRecordsWindow();
   gv::RegisterRosterToolWindows();
+  gv::RegisterEncyclopediaWindows();
   gv::RegisterEditRosterWindow();
   gv::RegisterTeamEditingWindows();
   // The league rules window.

@@ -53,6 +53,7 @@
 #include "roster/PlayerNames.h"
 #include "roster/PlayerPhotos.h"
 #include "history/CorrectionTables.h"
+#include "history/EncyclopediaState.h"
 #include "league/CoachLoadServices.h"
 #include "engine/ZoomState.h"
 #include "gamewindow/GameMenus.h"
@@ -376,6 +377,8 @@ void ResetProgramState() {
   ResetInPlace(GameSetup);
   // The career totals the player window reads.
   ResetInPlace(Careers);
+  // The encyclopedia's counts, searches and window state.
+  ResetInPlace(Encyclopedia);
   // The player window's analysis pages and the roster tools' windows.
   ResetInPlace(PlayerAnalysis);
   ResetInPlace(RosterTools);

@@ -1,0 +1,198 @@
+#include "history/EncyclopediaAdd.h"
+
+#include "history/EncyclopediaCareers.h"
+#include "history/EncyclopediaFiles.h"
+#include "history/EncyclopediaState.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/TeamLoad.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
+
+namespace gv {
+
+void LoadAddEncyclopediaWindow() {
+  Encyclopedia.AddFolders.clear();
+  Encyclopedia.AddFolderSelected.clear();
+  ChangeAddFolder(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\seasons\\");
+}
+
+void ChangeAddFolder(const std::string& folder) {
+  EncyclopediaState& e = Encyclopedia;
+  e.AddFolder = folder;
+  e.AddFolders.clear();
+  for (const std::string& name : ListFolders(folder)) {
+    if (name == "." || name == "..") continue;
+    e.AddFolders.push_back(name);
+  }
+  e.AddFolderSelected.assign(e.AddFolders.size(), false);
+}
+
+void SelectAllAddFolders(bool selected) {
+  Encyclopedia.AddFolderSelected.assign(Encyclopedia.AddFolders.size(), selected);
+}
+
+std::string AddEncyclopediaCaption() { return "Add Data To '" + CurrentEncyclopediaName() + "'"; }
+std::string AddEncyclopediaCurrentLabel() { return "Current Encyclopedia: " + CurrentEncyclopediaName(); }
+std::string AddEncyclopediaInstruction() {
+  return "Select the seasons and data types you would like to add to '" + CurrentEncyclopediaName() +
+         "' and press Add Data.";
+}
+
+namespace {
+
+std::string SelectedSeasonFolder(std::size_t i) {
+  std::string folder = Encyclopedia.AddFolder;
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  return folder + Encyclopedia.AddFolders[i] + "\\";
+}
+
+// Loads team t of the league in use into team slot 1, as a game would.
+void LoadTeamIntoSlotOne(int t, const std::string& seasonFolder) {
+  ChDir(seasonFolder);
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  LoadTeam();
+  ChDir(Folders.ProgramFolder);
+}
+
+// Runs `perTeam` for every named team of every selected folder, then loads the league in use
+// again.
+template <class F>
+void ForEachSelectedTeam(F perTeam) {
+  EncyclopediaState& e = Encyclopedia;
+  const std::string remembered = Folders.LeagueFolder;
+  for (std::size_t i = 0; i < e.AddFolders.size(); ++i) {
+    if (i >= e.AddFolderSelected.size() || !e.AddFolderSelected[i]) continue;
+    const std::string folder = SelectedSeasonFolder(i);
+    Folders.LeagueFolder = folder;
+    LoadLeague();
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (Trim(League.TeamCityNames[t]).empty()) continue;
+      LoadTeamIntoSlotOne(t, folder);
+      // A roster the load refused as damaged leaves another team in the slot: nothing of it
+      // is copied.
+      if (League.SlotRosterRefused[1] == t) continue;
+      perTeam(t);
+    }
+  }
+  Folders.LeagueFolder = remembered;
+  LoadLeague();
+  ChDir(Folders.ProgramFolder);
+}
+
+}  // namespace
+
+void AddPlayerData() {
+  ForEachSelectedTeam([](int t) {
+    const int teamYear = League.SlotTeam[1].SeasonYear;
+    int own = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[1][p].TeamNumber == t &&
+          League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset + 1850 == teamYear)
+        ++own;
+    }
+    const std::string path = EncyclopediaFilePath("");
+    if (path.empty()) return;
+    RecordFile file(path, PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      EncyclopediaGroup g;
+      g.Id = League.SlotPlayerIds[1][p];
+      g.Real = League.SlotPlayerStats[RealStatSet][1][p];
+      g.Replay = League.SlotPlayerStats[ReplayStatSet][1][p];
+      g.Extra = League.SlotPlayerExtraStats[ReplayStatSet][1][p];
+      g.Arrays = League.SlotPlayerStatArrays[ReplayStatSet][1][p];
+      g.Ratings = League.SlotPlayerRatings[1][p];
+      g.Traits = League.SlotPlayerTraits[1][p];
+      // A team of its own season gives every slot the team's year.
+      if (own >= 20) g.Real.SeasonYearOffset = static_cast<uint8_t>(teamYear - 1850);
+      AppendEncyclopediaGroup(file, g);
+    }
+    file.Flush();
+  });
+}
+
+void AddTeamData() {
+  ForEachSelectedTeam([](int) {
+    const TeamRecord& team = League.SlotTeam[1];
+    if (team.Wins + team.Losses + team.Ties <= 0) return;
+    const std::string path = EncyclopediaFilePath(EncyclopediaTeamSuffix);
+    if (path.empty()) return;
+    RecordFile file(path, EncyclopediaTeamRecordLength);
+    AppendEncyclopediaTeam(file, team);
+    file.Flush();
+  });
+}
+
+AddDataResult AddDataCommand() {
+  EncyclopediaState& e = Encyclopedia;
+  // 1.
+  int selected = 0;
+  for (bool s : e.AddFolderSelected) selected += s ? 1 : 0;
+  if (selected == 0) {
+    ShowMessage("You must select at least one season folder.");
+    return AddDataResult::NoFolder;
+  }
+  // 2.
+  if (!e.AddPlayerDataChecked && !e.AddTeamDataChecked) {
+    ShowMessage("You must select player data, team data, or both!", "Invalid Choice!");
+    return AddDataResult::NoDataType;
+  }
+  // 3.
+  const std::string kind = e.AddPlayerDataChecked && e.AddTeamDataChecked ? "PLAYER and TEAM"
+                           : e.AddPlayerDataChecked                      ? "PLAYER"
+                                                                         : "TEAM";
+  const std::string name = CurrentEncyclopediaName();
+  if (ShowMessage("Add " + kind + " data to the encyclopedia " + name + "?", "Confirm Data Addition.",
+                  MsgButtons::YesNo) != MsgAnswer::Yes)
+    return AddDataResult::Declined;
+  // 4.
+  BusyPointerScope busy;
+  // 5.
+  if (e.DeleteBeforeAddingChecked) {
+    if (ShowMessage("Delete Current Encyclopedia?", "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) !=
+        MsgAnswer::Yes)
+      return AddDataResult::Declined;
+    for (const char* suffix : {"", EncyclopediaTeamSuffix}) {
+      const std::string path = EncyclopediaFilePath(suffix);
+      if (path.empty()) continue;
+      RecordFile file(path, suffix[0] == '\0' ? PlayerRecordLength : EncyclopediaTeamRecordLength);
+      file.Truncate(0);
+    }
+    SaveProgramSettings();
+    e.Grid.SetRows(1);
+    e.MatchesFromPlayerSearch = false;
+  }
+  // 6. and 7. Each copy loads the league in use again when it ends.
+  if (e.AddPlayerDataChecked) AddPlayerData();
+  if (e.AddTeamDataChecked) AddTeamData();
+  PlayerWindow.EncyclopediaIndexLoaded = 0;
+  ShowMessage("Encyclopedia Update Complete!");
+  BuildSeasonsIncludedList();
+  return AddDataResult::Added;
+}
+
+void AfterAddEncyclopediaWindow() {
+  EncyclopediaState& e = Encyclopedia;
+  // The settings are read again; the league in use stays the one the user had open.
+  const std::string league = Folders.LeagueFolder;
+  InitializeProgramSettings();
+  Folders.LeagueFolder = league;
+  PlayerWindow.EncyclopediaIndexLoaded = 0;
+  e.CareerDataBuilt = 0;
+  BuildSeasonsIncludedList();
+  const std::string name = CurrentEncyclopediaName();
+  if (ShowMessage("Rebuild " + name + "-Career?", "Rebuild Zadizo Darodozadiva?", MsgButtons::YesNo,
+                  MsgIcon::Critical) != MsgAnswer::Yes)
+    return;
+  BuildCareerEnc();
+  e.MatchesLabelVisible = false;
+  ShowMessage("Rebuild Complete!", "Rebuild Complete!");
+}
+
+}  // namespace gv

@@ -1,0 +1,57 @@
+#pragma once
+// The searches behind the encyclopedia window's tabs: the grid display (headings, the search
+// of the tab shown, sorting and the count words), the team search with its six reports, the
+// entry checks of the player search, the team record book and the text output of the record
+// tabs. Everything works on the Encyclopedia state; the window only draws it.
+#include <string>
+#include <vector>
+
+#include "league/TeamFiles.h"
+
+namespace gv {
+
+// The texts of the window's lists.
+const char* EncyclopediaReportText(int index);      // ReportList, 13 reports from "Rushing"
+const char* EncyclopediaTeamReportText(int index);  // TeamReportList, 6 reports from "General"
+inline constexpr int EncyclopediaReportCount = 13;
+inline constexpr int EncyclopediaTeamReportCount = 6;
+
+// ---- Passer ratings ----
+// The "Offense" and "Defense" reports rate passing with the team comparison's TeamPassRate
+// (reports/TeamPassRate.h, the factor 16.666). The "Passing" report and the record book use
+// the four parts held within 0 to 2.375 and 100 x their sum / 6, rounded half up to tenths,
+// never below 0; the two forms are kept apart on purpose.
+double PassingReportRating(double attempts, double completions, double yards, double touchdowns,
+                           double interceptions);
+
+// Whether a team record is a team season the searches list: a year 1918 to 2100 and a game.
+bool IsEncyclopediaTeamSeason(const TeamRecord& team);
+
+// ---- The grid ----
+// Builds the grid of the tab shown: headings, the search, sorting, numbering and the count.
+void DisplayEncyclopediaGrid();
+// The team search of the Teams tab (rows appended after those in the grid).
+void DisplayTeamGrid();
+// The entry checks of the player search; the rows of the season and career displays are
+// not built yet, so it leaves the headings alone.
+void DisplayPlayerGrid();
+// A click in the grid: a click in the heading row (current row 1 or less) sorts by that
+// column; every click renumbers column 0.
+void EncyclopediaGridClick(int row, int col);
+
+// ---- The team record book ----
+void DisplayTeamRecords();
+// The name of team record category n ("" when the number is not used).
+const char* TeamRecordCategoryName(int n);
+
+// ---- Text output of the grids ----
+// The record tabs side by side, as the report file holds them.
+std::vector<std::string> PlayerRecordLines();
+std::vector<std::string> TeamRecordLines();
+std::vector<std::string> CareerRecordLines();
+// The grid of tabs 0 and 1 as a text report.
+std::vector<std::string> EncyclopediaGridLines();
+// "View/Print": writes the tab's text to the report file and shows it.
+void ViewPrintEncyclopedia();
+
+}  // namespace gv

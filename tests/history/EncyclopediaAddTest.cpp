@@ -1,0 +1,163 @@
+// Adding a season folder's players and teams to the encyclopedia, through the add window's
+// routines and the league's own team load.
+#include <gtest/gtest.h>
+
+#include "history/EncyclopediaAdd.h"
+#include "history/EncyclopediaState.h"
+#include "history/EncyclopediaTestData.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "platform/Paths.h"
+#include "players/PlayerWindowState.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using test::Messages;
+
+class AddSeasons : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    test::UseEncyclopedia();
+    LoadLeague();
+  }
+  // Gives team t `own` players of its own season and the rest the season before, and a
+  // record of `wins` wins.
+  static void ShapeTeam(int t, int own, int wins) {
+    test::LoadTeamInto(t, 1);
+    TeamRecord& team = League.SlotTeam[1];
+    team.SeasonYear = 1985;
+    team.Wins = static_cast<uint8_t>(wins);
+    team.Losses = 0;
+    team.Ties = 0;
+    int given = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+      League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = static_cast<uint8_t>(given < own ? 135 : 134);
+      ++given;
+    }
+    ASSERT_GE(given, 20) << "the fixture team has too few players";
+    test::SaveTeamFrom(t, 1);
+  }
+  static void ChooseFixtureFolder(bool players, bool teams) {
+    LoadAddEncyclopediaWindow();
+    ASSERT_EQ(Encyclopedia.AddFolders, std::vector<std::string>{"Fixture League"});
+    SelectAllAddFolders(true);
+    Encyclopedia.AddPlayerDataChecked = players;
+    Encyclopedia.AddTeamDataChecked = teams;
+  }
+  static EncyclopediaGroup Group(int64_t g) {
+    RecordFile file(EncyclopediaFilePath(""), PlayerRecordLength);
+    EncyclopediaGroup out;
+    ReadEncyclopediaGroup(file, g, out);
+    return out;
+  }
+};
+
+TEST_F(AddSeasons, TwentyPlayersOfTheTeamsSeasonGiveEverySlotItsYear) {
+  ShapeTeam(1, 20, 9);
+  ShapeTeam(2, 19, 0);
+  const std::string league = Folders.LeagueFolder;
+  PlayerWindow.EncyclopediaIndexLoaded = 1;
+  ChooseFixtureFolder(true, true);
+  Messages().answers = {MsgAnswer::Yes};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(Messages().log.at(0).text, "Add PLAYER and TEAM data to the encyclopedia Test Book?");
+  EXPECT_EQ(Messages().log.at(0).title, "Confirm Data Addition.");
+  EXPECT_EQ(Messages().log.back().text, "Encyclopedia Update Complete!");
+
+  // 100 groups for every team of the league, empty slots too.
+  EXPECT_EQ(test::PlayerFileBytes(), test::FixtureLeagueTeams * 100 * 700);
+  for (int p = 1; p <= 100; ++p) ASSERT_EQ(Group(p).Season(), 1985) << p;
+  int own = 0, before = 0;
+  for (int p = 101; p <= 200; ++p) {
+    const EncyclopediaGroup g = Group(p);
+    if (g.Id.TeamNumber != 2) continue;
+    own += g.Season() == 1985;
+    before += g.Season() == 1984;
+  }
+  EXPECT_EQ(own, 19);
+  EXPECT_GT(before, 0);
+  // Each stored season carries the abbreviation its team was loaded with.
+  EXPECT_EQ(Group(1).Id.TeamNumber, 1);
+  EXPECT_EQ(Trim(Group(1).Ratings.TeamAbbreviation), Trim(League.LeagueTeams[1].Abbreviation));
+  // Only the team with games played has a team record.
+  EXPECT_EQ(FileLength(EncyclopediaFilePath("-Team")), 420);
+  RecordFile teams(EncyclopediaFilePath("-Team"), 420);
+  TeamRecord t;
+  teams.ReadRecord(1, t);
+  EXPECT_EQ(t.Wins, 9);
+  // The league in use is loaded again; the player window reads the index afresh.
+  EXPECT_EQ(Folders.LeagueFolder, league);
+  EXPECT_EQ(PlayerWindow.EncyclopediaIndexLoaded, 0);
+  EXPECT_EQ(Encyclopedia.SeasonsIncludedList.front(), "1984 (" + std::to_string(before) + " Players, 0 Teams)");
+}
+
+TEST_F(AddSeasons, PlayersOnlyLeaveTheTeamFileAlone) {
+  ShapeTeam(1, 30, 9);
+  ChooseFixtureFolder(true, false);
+  Messages().answers = {MsgAnswer::Yes};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(Messages().log.at(0).text, "Add PLAYER data to the encyclopedia Test Book?");
+  EXPECT_FALSE(FileExists(EncyclopediaFilePath("-Team")));
+  EXPECT_NE(Encyclopedia.SeasonsIncludedList.back().find("Seasons: All"), std::string::npos);
+  // A season added twice is stored twice.
+  Messages().answers = {MsgAnswer::Yes};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(test::PlayerFileBytes(), 2 * test::FixtureLeagueTeams * 100 * 700);
+}
+
+TEST_F(AddSeasons, ChecksAndQuestionsStopBeforeAnythingIsWritten) {
+  test::AppendSeasons({test::PlayerSeason("Kept,One", 1980)});
+  LoadAddEncyclopediaWindow();
+  Messages().log.clear();
+  EXPECT_EQ(AddDataCommand(), AddDataResult::NoFolder);
+  EXPECT_EQ(Messages().log.back().text, "You must select at least one season folder.");
+  SelectAllAddFolders(true);
+  EXPECT_EQ(AddDataCommand(), AddDataResult::NoDataType);
+  EXPECT_EQ(Messages().log.back().text, "You must select player data, team data, or both!");
+  EXPECT_EQ(Messages().log.back().title, "Invalid Choice!");
+  Encyclopedia.AddTeamDataChecked = true;
+  Messages().answers = {MsgAnswer::No};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Declined);
+  EXPECT_EQ(Messages().log.back().text, "Add TEAM data to the encyclopedia Test Book?");
+  // Emptying first, refused: nothing at all is added or removed.
+  Encyclopedia.DeleteBeforeAddingChecked = true;
+  Messages().answers = {MsgAnswer::Yes, MsgAnswer::No};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Declined);
+  EXPECT_EQ(Messages().log.back().text, "Delete Current Encyclopedia?");
+  EXPECT_EQ(test::PlayerFileBytes(), 700);
+  EXPECT_FALSE(FileExists(EncyclopediaFilePath("-Team")));
+  // Accepted: the old seasons go first.
+  Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  ShapeTeam(1, 30, 3);
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(test::PlayerFileBytes(), 0);
+  EXPECT_EQ(FileLength(EncyclopediaFilePath("-Team")), 420);
+}
+
+TEST_F(AddSeasons, ATeamWhoseRosterIsRefusedAddsNothing) {
+  ShapeTeam(1, 30, 4);
+  ShapeTeam(2, 30, 5);
+  ASSERT_TRUE(WriteFileBytes(std::string(test::FixtureLeagueFolder) + "FB3.2", std::string(150, 'x')));
+  ChooseFixtureFolder(true, true);
+  Messages().answers = {MsgAnswer::Yes};
+  EXPECT_EQ(AddDataCommand(), AddDataResult::Added);
+  EXPECT_EQ(test::PlayerFileBytes(), (test::FixtureLeagueTeams - 1) * 100 * 700);
+  for (int p = 101; p <= 200; ++p) EXPECT_NE(Group(p).Id.TeamNumber, 2) << p;
+  EXPECT_EQ(FileLength(EncyclopediaFilePath("-Team")), 420);
+}
+
+TEST_F(AddSeasons, WindowTextsNameTheCurrentEncyclopedia) {
+  EXPECT_EQ(AddEncyclopediaCaption(), "Add Data To 'Test Book'");
+  EXPECT_EQ(AddEncyclopediaCurrentLabel(), "Current Encyclopedia: Test Book");
+  EXPECT_EQ(AddEncyclopediaInstruction(),
+            "Select the seasons and data types you would like to add to 'Test Book' and press Add Data.");
+}
+
+}  // namespace
+}  // namespace gv
