@@ -12,6 +12,7 @@
 #include "gamewindow/windows/GAMEFORM.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
+#include "draft/windows/DraftWindows.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
 #include "leaguetools/windows/FBMODEL.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
   gv::RegisterLegacyRollWindow();
+  gv::RegisterDraftWindows();
   gv::RegisterModelLeagueWindow();
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.

@@ -154,5 +154,28 @@ TEST_F(DraftChoiceTest, ALaterPlayerWithTheSameScoreWinsOnlyWhenTheRoundedDrawsF
   }
 }
 
+TEST_F(DraftChoiceTest, AgeDrawsStopAtTheFirstMatchAndAllSixProvenPlayerDrawsAreMade) {
+  // Every roll comes up 1. The empty roster's needs take 13 rolls; each candidate then draws
+  // its two-group position, the age tests up to the first that holds, and six proven-player
+  // tests.
+  struct Case {
+    int age;
+    const char* code;
+    int rolls;
+  } cases[] = {{40, "QB", 13 + 1 + 6}, {33, "QB", 13 + 2 + 6}, {23, "QB", 13 + 3 + 6},
+               {26, "QB", 13 + 4 + 6}, {26, "QB-RB", 13 + 1 + 4 + 6}, {26, "OL", 13 + 2 + 4 + 6}};
+  for (const Case& c : cases) {
+    SizePool(1);
+    PoolQuarterback(1, c.age, 5000);
+    AgentPool.AgentIdentities[1].OffensePosition = c.code;
+    dice_->rolls = 0;
+    dice_->uniforms.assign(8, 0.0);
+    FindFreeAgent();
+    EXPECT_EQ(dice_->rolls, c.rolls) << c.age << " " << c.code;
+    EXPECT_TRUE(dice_->uniforms.empty()) << c.age << " " << c.code;
+    EXPECT_EQ(DraftRun.ChosenAgentIndex, 1);
+  }
+}
+
 }  // namespace
 }  // namespace gv
