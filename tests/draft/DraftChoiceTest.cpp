@@ -177,5 +177,22 @@ TEST_F(DraftChoiceTest, AgeDrawsStopAtTheFirstMatchAndAllSixProvenPlayerDrawsAre
   }
 }
 
+TEST_F(DraftChoiceTest, AQuarterbackWithFewerThanSixPassesTakesNothingOffTheNeed) {
+  SetDiceSource(std::make_shared<test::HighestRolls>());
+  AddPlayer(1, "QB", "", "");
+  PlayerSeasonStats& starter = League.SlotPlayerStats[RealStatSet][Slot][1];
+  starter.PassAttempts = 197;
+  starter.PassCompletions = 150;
+  starter.PassYards = 2000;
+  starter.PassTouchdowns = 20;
+  starter.PassInterceptions = 2;
+  AddPlayer(2, "QB", "", "");
+  League.SlotPlayerStats[RealStatSet][Slot][2].PassAttempts = 3;
+  // The starter's rating of about 137 counts 0.65 of itself: 2 - 0.89 leaves 1; the backup's
+  // three passes lower nothing (the starter's score again would have left 0).
+  TeamNeed();
+  EXPECT_EQ(DraftNeed(NeedGroup::QB), 1);
+}
+
 }  // namespace
 }  // namespace gv
