@@ -263,6 +263,47 @@ TEST_F(DraftOrderWindowTest, ARandomOrderBeforeTheDraftLoopsEveryTeamThroughAllF
   }));
 }
 
+TEST_F(DraftOrderWindowTest, CancellingAMadePickReopensItAndClearingEmptiesTheUsedRounds) {
+  const std::string pickText = PickText(8, 4);
+  ASSERT_TRUE(FromMenu<FBDRAFTORDER>("DraftSubMenu(2)", [&](FBDRAFTORDER& w) {
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    // A No keeps the pick.
+    test::Messages().answers.push_back(MsgAnswer::No);
+    ClickCell(grid, 8, 4);
+    EXPECT_EQ(DraftFields::DraftPicksMade(8, 4), 1);
+    test::Messages().log.clear();
+    test::Messages().answers.push_back(MsgAnswer::Yes);
+    ClickCell(grid, 8, 4);
+    ASSERT_EQ(test::Messages().log.size(), 2u);
+    EXPECT_EQ(test::Messages().log[0].text, "Cancel This Selection?");
+    EXPECT_EQ(test::Messages().log[0].title, pickText);
+    const std::string released = Trim(pickText) + " now needs to be released from his roster.";
+    EXPECT_EQ(test::Messages().log[1].text, released);
+    EXPECT_EQ(test::Messages().log[1].title, released);
+    EXPECT_EQ(grid->item(8, 4)->text().toStdString(), Trim(League.TeamCityNames[2]));
+    // Saved at once: the flag in the state, the text in the round's record.
+    EXPECT_EQ(LeagueFile("DraftLog").at(9607 + 7 * 50 + 3), 0);
+    EXPECT_EQ(LeagueFile("DraftLogText").substr(3 * 5000 + 7 * 25, 25), std::string(25, ' '));
+
+    // Three rounds: the round count is written at once and the grid loses a column.
+    auto* rounds = Child<QComboBox>(w, "RoundsList");
+    rounds->setFocus();
+    QTest::keyClick(rounds, Qt::Key_Up);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(LeagueFile("DraftLog").at(2), 3);
+
+    test::Messages().answers.push_back(MsgAnswer::Yes);
+    Child<QAction>(w, "ClearDraftOrderMenu")->trigger();
+    for (int r = 1; r <= 3; ++r)
+      for (int s = 1; s <= Teams; ++s) EXPECT_TRUE(grid->item(s, r)->text().isEmpty()) << s << " " << r;
+    EXPECT_EQ(DraftRun.PickedTeam, 0);
+  }));
+  const std::string log = LeagueFile("DraftLog");
+  for (int s = 1; s <= Teams; ++s) EXPECT_EQ(log.at(static_cast<std::size_t>(7 + (s - 1) * 50)), 0) << s;
+  // Round 4 is past the used rounds: its owner stays.
+  EXPECT_EQ(log.at(7 + 7 * 50 + 3), 2);
+}
+
 // ---- General managers ----
 
 TEST_F(DraftWindowsTest, AKindIsStoredInTheDraftLogAndTheGamePlanAtOnceAndAPriorityInItsTeamsRecordOnly) {
