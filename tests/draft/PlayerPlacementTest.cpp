@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "support/LeagueFixture.h"
@@ -249,6 +251,27 @@ TEST_F(PlayerPlacementTest, APlayerWithoutASeasonYearGetsTheYearOfTheTeamInSlotO
     ASSERT_TRUE(Place(k, Team, 3)) << c.slotOneYear;
     EXPECT_EQ(RosterRecord(DraftRun.SavedPlayerIndex, PlayerRecordKind::RealStats)[91], c.offset) << c.slotOneYear;
     ++k;
+  }
+}
+
+TEST_F(PlayerPlacementTest, AFailedSaveLeavesTheFilesAsTheyWereAndThePlayerInThePool) {
+  // A folder where a file must be written: the roster's replacement, or the pool's usage file.
+  for (const char* blocked : {"FB3.1.gvtmp", "AGENTS-II"}) {
+    OpenSlotsThreeAndSeven();
+    const std::string path = LeagueFilePath(blocked);
+    const std::string kept = ReadFileBytes(path).value_or("");
+    DeleteFile(path);
+    ASSERT_TRUE(MakeFolder(path));
+    ASSERT_TRUE(WriteFileBytes(path + "\\inside", "x"));
+    const auto before = test::LeagueFolderFiles();
+    test::Messages().log.clear();
+    EXPECT_FALSE(Place(1, Team, 3)) << blocked;
+    EXPECT_EQ(AgentPool.AgentIdentities[1].TeamNumber, AvailableAgentTeam) << blocked;
+    EXPECT_FALSE(test::Messages().log.empty()) << blocked;
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << blocked;
+    std::error_code ec;
+    std::filesystem::remove_all(*MapPath(path), ec);
+    if (!kept.empty()) ASSERT_TRUE(WriteFileBytes(path, kept));
   }
 }
 
