@@ -28,6 +28,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
@@ -351,6 +352,38 @@ TEST_F(DraftWindowsTest, AKindIsStoredInTheDraftLogAndTheGamePlanAtOnceAndAPrior
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     EXPECT_EQ(LeagueFile("TEAMMISC"), miscAfter);
   }));
+}
+
+TEST_F(DraftWindowsTest, TheToolsSetEveryTeamsKindAndOddStoredValuesShowWithinTheControls) {
+  LoadDraftLog();
+  BuildActiveTeamNumbers();
+  const int first = DraftRun.ActiveTeamNumbers[1];
+  DraftFields::DraftGmTypes(first) = 7;
+  ASSERT_TRUE(SaveDraftLog());
+  League.TeamMiscRecords[first].DraftPriorities[1] = 0;
+  League.TeamMiscRecords[first].DraftPriorities[2] = 40;
+  ASSERT_TRUE(WriteTeamMiscRecord(first));
+  ASSERT_TRUE(FromMenu<FBDRAFTGENERALMANAGERS>("DraftSubMenu(3)", [&](FBDRAFTGENERALMANAGERS& w) {
+    EXPECT_TRUE(Child<QRadioButton>(w, "GMOption(2)")->isChecked());
+    EXPECT_EQ(Child<QScrollBar>(w, "PriorityScroll(0)")->value(), 1);
+    EXPECT_EQ(Child<QLabel>(w, "PriorityCountLabel(1)")->text(), "10");
+    // Showing the team stored nothing for its priorities.
+    EXPECT_EQ(League.TeamMiscRecords[first].DraftPriorities[1], 0);
+    Child<QAction>(w, "AllComputerMenu")->trigger();
+  }));
+  const std::string log = LeagueFile("DraftLog");
+  const std::string plans = LeagueFile("FbGameplan");
+  for (int t = 1; t <= Teams; ++t) {
+    EXPECT_EQ(log.at(static_cast<std::size_t>(19207 + t - 1)), 1) << t;
+    EXPECT_EQ(plans.at(static_cast<std::size_t>((t - 1) * 10000 + 5006)), 1) << t;
+  }
+  EXPECT_EQ(log.at(19207 + Teams), 0);
+  ASSERT_TRUE(FromMenu<FBDRAFTGENERALMANAGERS>("DraftSubMenu(3)", [&](FBDRAFTGENERALMANAGERS& w) {
+    Child<QAction>(w, "AllHumanMenu")->trigger();
+    EXPECT_TRUE(Child<QRadioButton>(w, "GMOption(1)")->isChecked());
+  }));
+  EXPECT_EQ(LeagueFile("DraftLog").at(19207 + first - 1), 0);
+  EXPECT_EQ(LeagueFile("FbGameplan").at(static_cast<std::size_t>((first - 1) * 10000 + 5006)), 0);
 }
 
 // ---- Layout ----
