@@ -13,7 +13,9 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
+#include "platform/Numbers.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -192,6 +194,36 @@ TEST_F(DraftChoiceTest, AQuarterbackWithFewerThanSixPassesTakesNothingOffTheNeed
   // three passes lower nothing (the starter's score again would have left 0).
   TeamNeed();
   EXPECT_EQ(DraftNeed(NeedGroup::QB), 1);
+}
+
+TEST_F(DraftChoiceTest, WithoutAKickerTheKickingNeedClimbsForEachNonKickerAndFallsAtAKicker) {
+  // A team of 35 receivers and no kicker. The same dice give the same needs at each run, so
+  // the run with one non-kicker shows the climb and the run that adds a kicker the fall.
+  auto run = [&](bool withKicker) {
+    SizePool(withKicker ? 2 : 1);
+    PoolQuarterback(1, 26, 5000);
+    if (withKicker) {
+      PlayerIdentity& k = AgentPool.AgentIdentities[2];
+      k.TeamNumber = AvailableAgentTeam;
+      k.SpecialTeamsPosition = "K";
+      k.Age = 26;
+      AgentPool.AgentSeasonStats[1][2].SeasonYearOffset = 2006 - 1850;
+      AgentPool.AgentSeasonStats[1][2].FieldGoalsAttempted = 20;
+    }
+    League.CurrentTeamNumber = Team;
+    dice_->uniforms.assign(withKicker ? 8 + 10 : 8, 0.0);
+    FindFreeAgent();
+    EXPECT_TRUE(dice_->uniforms.empty());
+    return DraftNeed(NeedGroup::K);
+  };
+  // The roster window shows the team in slot 1, so the choice works on it there.
+  for (int p = 1; p <= 35; ++p) AddPlayer(p, "WR", "", "");
+  RegisterWindow("ROSTERFORM", {[] {}, [] { return true; }});
+  const int32_t afterOne = run(false);
+  EXPECT_GE(afterOne, 10000);
+  const int32_t afterKicker = run(true);
+  EXPECT_EQ(afterKicker, RoundEven(afterOne * 0.1 + 1));
+  ClearRegisteredWindows();
 }
 
 }  // namespace
