@@ -13,6 +13,7 @@
 #include "history/windows/EncyclopediaWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
+#include "draft/windows/DraftWindows.h"
 #include "leaguetools/windows/FBLEAGUETOOLS.h"
 #include "leaguetools/windows/FbLegacyLeague.h"
 #include "leaguetools/windows/FBMODEL.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   gv::RegisterLeaguePackageWindows();
   gv::RegisterLeagueToolsWindow();
   gv::RegisterLegacyRollWindow();
+  gv::RegisterDraftWindows();
   gv::RegisterModelLeagueWindow();
   gv::RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.

@@ -4,6 +4,9 @@
 
 #include "coaching/SequencerServices.h"
 #include "draft/AgentPool.h"
+#include "draft/DraftOrderWindow.h"
+#include "draft/DraftSettings.h"
+#include "draft/GeneralManagersWindow.h"
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -363,6 +366,9 @@ void ResetProgramState() {
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);
+  ResetInPlace(DraftRun);
+  ResetInPlace(DraftOrderWindow);
+  ResetInPlace(GeneralManagersWindow);
   ResetInPlace(AddressBooks);
   ResetInPlace(RatingConversion);
   // Historical correction tables.

@@ -6,6 +6,7 @@
 #include "draft/AgentPool.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
+#include "draft/DraftSettings.h"
 #include "league/DraftLog.h"
 #include "league/Edition.h"
 #include "league/LeagueLoad.h"
@@ -37,17 +38,6 @@ namespace {
 constexpr int RolledMark = 123;
 constexpr int RebuildPendingMark = 123;
 constexpr int FullRosterPlayers = 40;
-constexpr int MaxDraftRounds = 50;
-constexpr int DraftSlots = 192;
-// Byte offsets in the draft state image.
-constexpr int DraftModeByte = 1;
-constexpr int DraftRoundsByte = 2;
-constexpr int DraftStyleByte = 3;
-constexpr int DraftPickOwnersByte = 7;      // slot-major: (slot - 1) x 50 + (round - 1)
-constexpr int DraftPicksMadeByte = 9607;    // the same order
-constexpr int DraftGmTypesByte = 19207;     // by team number - 1
-constexpr int RoundByRoundMode = 2;
-constexpr int StandardStyle = 2;
 constexpr int PlayoffWinBonus = 500;
 constexpr const char* DashboardWindowName = "FBGeneralManagerDashboard";
 
@@ -125,7 +115,6 @@ bool CopyLeagueFiles(const std::string& from, const std::string& to) {
 }
 
 // ---- Step 10 ----
-uint8_t& DraftByte(int offset) { return DraftLog.DraftSettings.Image[static_cast<std::size_t>(offset)]; }
 
 // Adds the playoff bonus of bracket 1 of the old league's playoff folder to `score`.
 void AddPlayoffBonus(const std::string& oldFolder, std::vector<int>& score) {
@@ -153,7 +142,7 @@ void AddPlayoffBonus(const std::string& oldFolder, std::vector<int>& score) {
 
 bool SetUpRookieDraft(const std::string& oldFolder, bool playoffFolderExists) {
   const int rounds = LegacyRoll.DraftRounds;
-  if (rounds < 1 || rounds > MaxDraftRounds) return true;
+  if (rounds < 1 || rounds > DraftRoundLimit) return true;
   WriteFileBytes(LegacyRoll.NewLeagueFolder + "DraftLog", "");
   WriteFileBytes(LegacyRoll.NewLeagueFolder + "Draft.Txt", "");
   std::vector<int> teams;
@@ -173,13 +162,13 @@ bool SetUpRookieDraft(const std::string& oldFolder, bool playoffFolderExists) {
   Folders.LeagueFolder = LegacyRoll.NewLeagueFolder;
   DraftLog.DraftSettings.Image.fill(0);
   for (int r = 1; r <= DraftRounds; ++r) DraftLog.DraftPickTexts[r].Image.fill(0);
-  DraftByte(DraftGmTypesMarkerByte) = DraftGmTypesMarkerDone;
-  DraftByte(DraftModeByte) = RoundByRoundMode;
-  DraftByte(DraftRoundsByte) = static_cast<uint8_t>(rounds);
-  DraftByte(DraftStyleByte) = StandardStyle;
+  DraftLog.DraftSettings.Image[DraftGmTypesMarkerByte] = DraftGmTypesMarkerDone;
+  DraftFields::DraftMode() = RoundByRoundDraftMode;
+  DraftFields::Rounds() = static_cast<uint8_t>(rounds);
+  DraftFields::DraftStyle() = StandardDraftStyle;
   for (int r = 1; r <= rounds; ++r)
-    for (std::size_t k = 0; k < n && k < DraftSlots; ++k)
-      DraftByte(DraftPickOwnersByte + static_cast<int>(k) * MaxDraftRounds + (r - 1)) = static_cast<uint8_t>(teams[k]);
+    for (std::size_t k = 0; k < n && k < static_cast<std::size_t>(DraftSlotLimit); ++k)
+      DraftFields::DraftPickOwners(static_cast<int>(k) + 1, r) = static_cast<uint8_t>(teams[k]);
   const bool saved = SaveDraftLog();
   Folders.LeagueFolder = active;
   return saved;
@@ -261,7 +250,7 @@ bool SetNewSeasonOnTeams() {
       GenerateDefaultDepthCharts();
       AutofillTeamLineups();
     }
-    DraftByte(DraftGmTypesByte + t - 1) = League.GamePlans[t].ComputerGeneralManager == 1 ? 1 : 0;
+    DraftFields::DraftGmTypes(t) = League.GamePlans[t].ComputerGeneralManager == 1 ? 1 : 0;
     if (!SaveSlotOne()) return false;
   }
   return SaveDraftLog();
