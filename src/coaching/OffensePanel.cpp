@@ -10,6 +10,7 @@
 #include "coaching/SequencerServices.h"
 #include "display/DisplayState.h"
 #include "display/ScoutingGrid.h"
+#include "display/SidePanels.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
 #include "engine/PlayClock.h"
@@ -317,6 +318,19 @@ std::string RowStatistics(int p, const std::string& label) {
   }
 }
 
+// The usage status of skill slot i as the "Use" tab's meters show it: the rushing, receiving
+// and passing cells for the kinds of play the player's real season has.
+std::string UsageStatus(int i, int p) {
+  if (!IsPlayer(p)) return "";
+  const GridData& grid = SidePanels.UsageGrids[Side()].Data;
+  const PlayerSeasonStats& real = Real(p);
+  std::string text;
+  if (real.RushAttempts > 0) text += "Rushing:" + grid.Text(i, 1);
+  if (real.Receptions > 0) text += "   Receiving:" + grid.Text(i, 2);
+  if (real.PassAttempts > 0) text += "   Passing:" + grid.Text(i, 3);
+  return Trim(text);
+}
+
 void SkillRows() {
   for (int i = 1; i <= 6; ++i) {
     const int p = SlotPlayer(i);
@@ -331,7 +345,7 @@ void SkillRows() {
     if (!figures.empty()) caption += " " + figures;
     FormControl& row = Control("PlayerLabel", i);
     row.Caption = caption;
-    row.ToolTip = " " + FirstName(p) + " " + LastName(p) + " Usage Status:  " + " ";
+    row.ToolTip = " " + FirstName(p) + " " + LastName(p) + " Usage Status:  " + UsageStatus(i, p) + " ";
     Paint(row, BackColour(), TextColour());
   }
   Control("XPlayBoxCommand").ForeColor = TextColour();

@@ -16,18 +16,13 @@
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
+#include "platform/Seams.h"
 #include "roster/LineupServices.h"
 #include "stats/FinishGame.h"
 
 namespace gv {
 
 SequencerServices Sequencer;
-
-namespace {
-
-void Nothing() {}
-
-}  // namespace
 
 SequencerServices::SequencerServices()
     : ChooseComputerOffensePlay(gv::ChooseComputerOffensePlay),
@@ -57,7 +52,6 @@ SequencerServices::SequencerServices()
       FinishGame(gv::FinishGame),
       PlayGameSound(PlayGameSoundCode),
       PlayCrowdRally(gv::PlayCrowdRally),
-      PreparePlayCallPanels(Nothing),
       SendPlaybox(Nothing),
       SendOffensePlayCall(Nothing),
       ShowInternetTurnStatus(Nothing) {}

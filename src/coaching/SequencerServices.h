@@ -1,10 +1,10 @@
 #pragma once
-// What the snap sequencer needs of the parts of the program that are built elsewhere: the
-// computer coaches and their kicking-game calls, the audible decision, the play routines of
-// the scrimmage and the kicking game, the coin toss, the end of the game, the game-day
-// roster, sounds and the internet messages. Each entry has a plain default that leaves the
-// game as the real routine would where the sequencer relies on it and never marks a step as
-// done; tests script the entries to see what the sequencer asks for and in what order.
+// The routines the snap sequencer calls through one table: the computer coaches and their
+// kicking-game calls, the audible decision, the play routines of the scrimmage and the
+// kicking game, the coin toss, the end of the game, the game-day roster, sounds and the
+// internet messages. Each entry defaults to its real routine; only the internet messages
+// default to Nothing (platform/Seams.h) until internet play is built. Tests replace entries
+// to see what the sequencer asks for and in what order.
 #include <functional>
 #include <string>
 
@@ -12,7 +12,7 @@ namespace gv {
 
 struct SequencerServices {
   // ---- Computer coaches (each leaves its call in the play-call record) ----
-  // Default: a dive from the team's base formation.
+  // Default: the computer offensive coach (coaching/ComputerOffense.h).
   std::function<void()> ChooseComputerOffensePlay;
   // Default: the computer defensive coach (coaching/DefenseCoach.h).
   std::function<void()> ChooseComputerDefensePlay;
@@ -64,12 +64,11 @@ struct SequencerServices {
   // Posts the ended game. Default: the end of game's FinishGame (stats/FinishGame.h).
   std::function<void()> FinishGame;
 
-  // ---- Sounds and panels of a shown game (the game sounds; the panels' default: nothing) ----
+  // ---- Sounds of a shown game (default: the game sounds) ----
   std::function<void(int soundCode)> PlayGameSound;
   std::function<void()> PlayCrowdRally;
-  std::function<void()> PreparePlayCallPanels;
 
-  // ---- Internet messages (defaults: nothing is sent) ----
+  // ---- Internet messages (Nothing until internet play is built) ----
   std::function<void()> SendPlaybox;
   std::function<void()> SendOffensePlayCall;
   std::function<void()> ShowInternetTurnStatus;

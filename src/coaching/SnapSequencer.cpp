@@ -11,6 +11,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/ZoomState.h"
 #include "engine/GameState.h"
+#include "engine/PrePlayMatchups.h"
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowState.h"
@@ -182,8 +183,12 @@ void PassHead() {
   if (InternetGame()) Sequencer.ShowInternetTurnStatus();
   MarkInstantWhenBothComputer();
   if (!Shown()) return;
-  Sequencer.PreparePlayCallPanels();
   const std::string& state = Game.PlayboxState;
+  // The panels are prepared for a human's call only: they set values of the call, which a
+  // computer coach chooses alike whether the game is shown or not.
+  if ((IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"}) && CoachIs(Game.OffenseSide, "H")) ||
+      (IsOneOf(state, {"DEFENSE", "EXTRAPOINTDEFENSE"}) && CoachIs(Game.DefenseSide, "H")))
+    PreparePlayCallPanels();
   if (IsOneOf(state, {"OFFENSE-AUDIBLE", "DEFENSE-AUDIBLE"})) {
     Ui().ShowPlayCallFrames(false, false, false);
   } else if (IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"})) {

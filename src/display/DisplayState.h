@@ -100,11 +100,9 @@ struct DisplayState {
 };
 extern DisplayState Display;
 
-// The drawing routines the refresh hands over to that are not built yet (defaults do nothing
-// and mark nothing as done), and the few that tests replace to count or stop the drawing.
+// The drawing routines the refresh hands over to, which tests replace to count or stop the
+// drawing.
 struct DisplayServices {
-  std::function<void()> SetPlayerPhotoFolder;
-  std::function<void(int side)> ApplyTeamFont;
   std::function<void()> DisplayScoreboard;
   std::function<void()> DisplayHighlightBox;
   // Shows (true) or hides (false) the second-monitor window and fills it when shown.

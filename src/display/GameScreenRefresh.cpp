@@ -28,6 +28,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -44,9 +45,6 @@ DisplayState Display;
 
 namespace {
 
-void Nothing() {}
-
-
 // A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".
 void ShowChangedTab() {
   ShowInfoTabPanels(GameForm.At("InfoTab").ListIndex);
@@ -58,9 +56,7 @@ void ShowChangedTab() {
 DisplayServices DisplayHooks;
 
 DisplayServices::DisplayServices()
-    : SetPlayerPhotoFolder(Nothing),
-      ApplyTeamFont([](int) {}),
-      DisplayScoreboard([] { gv::DisplayScoreboard(); }),
+    : DisplayScoreboard([] { gv::DisplayScoreboard(); }),
       DisplayHighlightBox([] { gv::DisplayHighlightBox(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
@@ -413,7 +409,7 @@ void RefreshGameScreen() {
   SetVisible("TeamRatingLabel", 3, Horizontal() && playState);
   SetVisible("TeamRatingLabel", 4, Horizontal() && playState);
   PlayerBox.CardPanelIndex = 0;
-  DisplayHooks.SetPlayerPhotoFolder();
+  SetPlayerPhotoFolder();
   if (!Horizontal()) {
     SetVisible("TeamRatingLabel", 1, false);
     SetVisible("TeamRatingLabel", 2, false);
@@ -428,7 +424,7 @@ void RefreshGameScreen() {
   SendFieldImageToBack();
   for (int side = 1; side <= 2; ++side) {
     League.CurrentTeamNumber = League.SlotTeamNumber[side];
-    DisplayHooks.ApplyTeamFont(side);
+    ApplyTeamFont();
   }
   SetupPlayerMarkers();
   GameForm.BringToFront("Fball");

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "display/GameScreenRefresh.h"
-#include "engine/EngineHooks.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/Lineups.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"
@@ -187,7 +187,7 @@ void UpdateDownAndDistance() {
     FirstAndTen();
     SwapSides();
     CollegeOvertimeSwapBack();
-    Engine.SelectPlayFormations();
+    SelectPlayFormations();
     g.DrivePlays = 0;
     g.DriveYards = 0;
     g.OffenseTempo = 0;
@@ -217,7 +217,7 @@ void UpdateDownAndDistance() {
       g.BackfieldSet = 0;
       if (!Touchdown()) {
         ChangeSides();
-        Engine.SelectPlayFormations();
+        SelectPlayFormations();
       }
       g.DrivePlays = 0;
       g.DriveYards = 0;
@@ -304,7 +304,7 @@ void UpdateDownAndDistance() {
     g.FieldRedrawPending = "Y";
     g.PossessionChanged = "Y";
     ResetCoverage();
-    Engine.SelectPlayFormations();
+    SelectPlayFormations();
     // The spot turned round (a fourth-down pass into the end zone before 1975 is a touchback).
     const int oldSpot = g.YardsToGoal;
     g.YardsToGoal = ToInt16(static_cast<long long>(std::abs(100 - oldSpot)));

@@ -33,14 +33,13 @@
 #include "reports/BoxScoreFile.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Numbers.h"
+#include "platform/Seams.h"
 
 namespace gv {
 
 EngineHooks Engine;
 
 namespace {
-
-void Nothing() {}
 
 // The pass result takes its five chances as outputs only, and in manual entry makes the
 // snap's call "PASS".
@@ -59,7 +58,6 @@ EngineHooks::EngineHooks()
       StartGamePlaybox(gv::StartGamePlaybox),
       ClassifyDefenderPosition(gv::ClassifyDefenderPosition),
       UpdateFatigueMeters(gv::UpdateFatigueMeters),
-      ExpandFieldForVideo(Nothing),
       CheckZoomComplete(gv::CheckZoomComplete),
       PrepareScrimmageSnap(gv::PrepareScrimmageSnap),
       TakeDefenseTimeoutBeforeSnap(gv::TakeDefenseTimeoutBeforeSnap),
@@ -91,7 +89,6 @@ EngineHooks::EngineHooks()
         if (GameWindow.GameFormShown) gv::DisplayScoreboard();
       }),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
-      SelectPlayFormations(Nothing),
       WriteBoxScoreFile(gv::WriteBoxScoreFile),
       SetBaselineDefenseForAnalysis(gv::SetBaselineDefenseForAnalysis),
       RestoreDefenseCallAfterAnalysis(gv::RestoreDefenseCallAfterAnalysis),

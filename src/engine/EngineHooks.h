@@ -1,11 +1,10 @@
 #pragma once
-// What the game flow needs of the parts of the program that are built elsewhere: the snap
-// sequencer, the computer coaches, the fatigue model, the narration, the field display, the
-// game set-up window and the routines of the play stages that later work fills. Each entry
-// has a plain default that leaves the game as the real routine would where the play routines
-// rely on it, and never marks a step as done; the owners install their routine (or the call
-// becomes a direct call when they land), and tests script the entries to see what the play
-// asks for.
+// The play stages and services the game flow calls through one table: the snap sequencer,
+// the computer coaches, the fatigue model, the play formulas and credited players, the
+// narration, the field display and the internet messages. Each entry defaults to its real
+// routine, so a game played through this table is the real game; tests replace entries to see
+// what the play asks for. Only the internet messages default to Nothing (platform/Seams.h):
+// they wait for internet play, which is not built yet.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,11 +28,7 @@ struct EngineHooks {
   // UpdateFatigueMeters (engine/formulas/FatigueMeters.h); tests may script it.
   std::function<void()> UpdateFatigueMeters;
 
-  // ---- Game window and field ----
-  // Defaults: nothing (the field stays as drawn, FieldExpandedForVideo stays 0).
-  std::function<void()> ExpandFieldForVideo;
-
-  // ---- Play stages that later work fills ----
+  // ---- Play stages of the snap ----
   // Ends a drive zoom when its target is reached (sets ZoomReached 1): CheckZoomComplete
   // (engine/ZoomEnd.h).
   std::function<void()> CheckZoomComplete;
@@ -48,7 +43,7 @@ struct EngineHooks {
   // The match-up sums before the snap: SetupPrePlayMatchups (engine/PrePlayMatchups.h).
   std::function<void()> SetupPrePlayMatchups;
 
-  // ---- Scrimmage-play formulas not built yet, and the stages of later work ----
+  // ---- Scrimmage-play formulas and the stages after the snap ----
   // The ball carrier's six real-season figures; "Y" when the ball is fumbled: RollFumble.
   std::function<std::string(double fumbles, double rushingAttempts, double receptions,
                             double puntReturns, double kickoffReturns, double timesSacked)>
@@ -80,18 +75,17 @@ struct EngineHooks {
   std::function<void()> ResolveFumble;
   // The presentation of a resolved play (narration/PlayPresentation.h); tests may script it.
   std::function<void()> ShowPlayByPlay;
-  // The internet peer and the screen. Defaults: nothing.
+  // The internet peer: Nothing until internet play is built.
   std::function<void()> SendStatsUpdate;
   std::function<void()> SendScoreboard;
+  // The scoreboard while the game window shows it; the coverage match-ups.
   std::function<void()> DisplayScoreboard;
   std::function<void()> AssignCoverageMatchups;
-  std::function<void()> SelectPlayFormations;
   // Writes the game in progress to Game.GameFileName in the box-score file layout (a
   // snapshot's ".HAL" while SavingGameSnapshot is "Y"); true when the file is in place.
   // Default: the box-score file writer (reports/BoxScoreFile.h); tests may script it.
   std::function<bool()> WriteBoxScoreFile;
-  // Stages of the snap filled by later work. Defaults: nothing (the play goes on as if the
-  // stage found nothing to do).
+  // Stages of the snap (their routines in engine/ and narration/).
   std::function<void()> SetBaselineDefenseForAnalysis;
   std::function<void()> RestoreDefenseCallAfterAnalysis;
   std::function<void()> AddMilestoneLines;

@@ -57,6 +57,17 @@ int LineupPlayer(int s, int k) {
   return s == Game.OffenseSide ? OffensePlayerAt(s, Game.OffenseFormation, k) : DefensePlayerAt(s, Game.DefenseFormation, k);
 }
 
+// Position k's regular holder of the formation in play is out (a player taken off keeps his
+// place there as his home slot): the substitute standing in for him is not examined.
+bool RegularHolderIsOut(int s, int k, bool offense) {
+  const GameState& g = Game;
+  const int f = offense ? g.OffenseFormation : g.DefenseFormation;
+  if (f < 1 || f > (offense ? OffenseFormationCount : DefenseFormationCount)) return false;
+  for (int q = 1; q <= RosterSize; ++q)
+    if ((offense ? g.OffenseHomeSlots[s][q][f] : g.DefenseHomeSlots[s][q][f]) == k) return true;
+  return false;
+}
+
 const PlayerSeasonStats& Set(int set, int s, int p) { return League.SlotPlayerStats[set][s][p]; }
 
 int16_t LineCode(int s) { return s == Game.DefenseSide ? 1 : 0; }
@@ -689,6 +700,8 @@ bool ExaminePosition(int s, int k) {
   x.p = LineupPlayer(s, k);
   if (!ValidRosterSlot(x.p) || League.RestPlaysLeft[s][x.p] != 0) return true;
   if (x.offense && k == 6 && g.PlayCategory == 1 && x.p != g.BallCarrier) return true;
+  // 3.
+  if (RegularHolderIsOut(s, k, x.offense)) return true;
   // 4.
   const PlayerIdentity& id = League.SlotPlayerIds[s][x.p];
   x.offPos = Trim(id.OffensePosition);

@@ -12,6 +12,7 @@
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/PlayLog.h"
+#include "engine/formulas/FormulaServices.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/GameWindowState.h"
 #include "platform/Dice.h"
@@ -26,10 +27,6 @@ namespace {
 
 bool ScoresEqual() { return Score(1) == Score(2); }
 int Coached(int side, const char* kind) { return ValidSide(side) && RTrim(Session.CoachType[side]) == kind; }
-
-// The fatigue meters an internet host sends at each end of a period; sent by the host's
-// socket once internet play lands.
-void SendFatigueMeter() {}
 
 // Shows `clock` on the current play-log entry and on the play's film record.
 void ShowClockOnPlay(int seconds) {

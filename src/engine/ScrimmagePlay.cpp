@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/GameScreenRefresh.h"
+#include "display/video/PlayVideo.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -14,6 +15,7 @@
 #include "engine/PlayLog.h"
 #include "engine/PreSnapFouls.h"
 #include "engine/SnapResolution.h"
+#include "engine/Timeouts.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -122,7 +124,7 @@ void ApplyTypedPlayTime() {
 void PrepareField() {
   Game.FieldExpandedForVideo = 0;
   if (Game.InstantGame == "Y") return;
-  Engine.ExpandFieldForVideo();
+  ExpandShownFieldForVideo();
   if (Game.FieldExpandedForVideo != 1) RedrawField();
   Pause(250);
 }
@@ -309,9 +311,7 @@ void DefenseTakesTimeout() {
 
   RestartNarration();
   DescribePreSnap();
-  AddNarrationLine(Trim(SideTeam(def).LocationName) + " calls time," + Trim(Str(static_cast<long long>(Game.TimeoutsLeft[def]))) +
-                       " remaining",
-                   1);
+  AddNarrationLine(TimeoutText(def), 1);
 
   AddPlayLogEntry();
   CurrentPlayLogEntry().Summary =
@@ -415,7 +415,7 @@ Next PreSnapRunoff() {
   return Next::Continue;
 }
 
-// ---- Steps 17 to 21: the stages later work fills ----
+// ---- Steps 17 to 21: labels, fouls, the formulas, injuries and the narration ----
 
 // Play labels, the play-log entry of the snap, scouting entries and tendency tallies.
 Next LabelAndLogPlay() {

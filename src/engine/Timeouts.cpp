@@ -80,7 +80,7 @@ void ShowTimeoutOnLabel(const std::string& kept, const std::string& text) {
 
 std::string TimeoutText(int side) {
   const int left = ValidSide(side) ? Game.TimeoutsLeft[side] : 0;
-  return Location(side) + " calls time," + Str(static_cast<long long>(left)) + " remaining";
+  return Location(side) + " calls time," + std::to_string(left) + " remaining";
 }
 
 void TakeDefenseTimeoutBeforeSnap() {

@@ -23,7 +23,7 @@ void OfferDefenseTimeoutOption();
 // The defence takes its timeout after the play.
 void TakeDefenseTimeoutAfterPlay();
 
-// "<location> calls time, <n> remaining" for a side.
+// "<location> calls time,<n> remaining" for a side (no blank after the comma).
 std::string TimeoutText(int side);
 
 }  // namespace gv

@@ -25,6 +25,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
@@ -35,10 +36,10 @@ namespace gv {
 
 DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
-    : SendRefereeDecision([] {}),
-      SendPenaltyDecision([] {}),
-      SendStatsUpdate([] {}),
-      SendPlaybox([] {}) {}
+    : SendRefereeDecision(Nothing),
+      SendPenaltyDecision(Nothing),
+      SendStatsUpdate(Nothing),
+      SendPlaybox(Nothing) {}
 
 namespace {
 

@@ -9,7 +9,7 @@ namespace gv {
 struct DefensePanelServicesState {
   // Internet messages of the decision windows: the REFEREE message of the host, the PENALTY
   // answer, the statistics update, the play box after the host's toss choice. Defaults:
-  // nothing.
+  // nothing is sent until internet play is built.
   std::function<void()> SendRefereeDecision;
   std::function<void()> SendPenaltyDecision;
   std::function<void()> SendStatsUpdate;

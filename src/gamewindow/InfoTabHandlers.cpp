@@ -163,7 +163,7 @@ void ReplayPreviousPlayClick() {
   // A click in a replay's pause starts no second one (nor changes the field under it).
   if (ReplayPlayVideoRunning() || Game.VideoRunning == 1) return;
   SidePanels.ReplayingPreviousPlay = 1;
-  Engine.ExpandFieldForVideo();
+  ExpandShownFieldForVideo();
   InfoTabHandlerHooks.ReplayPlayVideo();
   SidePanels.ReplayingPreviousPlay = 0;
   if (Game.FieldExpandedForVideo == 1) CurrentGameUi().RestoreFieldAfterVideo();

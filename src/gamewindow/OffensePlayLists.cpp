@@ -7,6 +7,8 @@
 #include "coaching/OffensePlayBox.h"
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
+#include "gamewindow/DefensePanelEvents.h"
+#include "gamewindow/DefensePanelState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
@@ -314,12 +316,12 @@ void KeyedOffenseListClick() { PlayCalling.DisplayDefenseMatchupGrid(); }
 
 void OffenseNotRunningPlayLabelClick() {
   GameWindow.NoPlayContinueClicked = 1;
-  FormControl& list = Control("DefensePlayList");
-  list.ListIndex = -1;
+  DefensePanelList& list = DefensePanel.DefenseList;
+  list.Selected = -1;
   if (list.Items.empty()) return;
-  list.ListIndex = 0;
-  // The defence's play list handles the choice (the defence's panel): it calls the play.
-  if (PlayCalling.DefensePlayListClick) PlayCalling.DefensePlayListClick();
+  // Choosing the first row runs the call list's click, which calls the play at once.
+  list.Selected = 0;
+  DefensePanelListClick();
 }
 
 void GridvaneKeyMenuClick() {

@@ -8,14 +8,11 @@
 #include "gamewindow/OffenseOptions.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "league/LeagueState.h"
+#include "platform/Seams.h"
 
 namespace gv {
 
 PlayCallingServices PlayCalling;
-
-namespace {
-void Nothing() {}
-}  // namespace
 
 PlayCallingServices::PlayCallingServices()
     : ProcessPlayCall(gv::ProcessPlayCall),
@@ -34,7 +31,6 @@ PlayCallingServices::PlayCallingServices()
       SendTimeoutCall(Nothing),
       DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),
-      DefensePlayListClick(Nothing),
       ShowGameFormRosterMenu([] { GameReportHooks.PopUpTeamMenu(League.CurrentTeamSlot); }) {}
 
 }  // namespace gv

@@ -1,9 +1,9 @@
 #pragma once
-// What the play-calling box needs of the parts of the program built elsewhere: the human
-// call path, the fillers of the offensive and defensive panels, the play list box's punt and
-// field-goal choices, the mouse-over box and the lineup sent to the peer. Each entry has a plain
-// default (nothing is shown, nothing is run) that never
-// marks a step as done; tests script the entries to see what the box asks for.
+// The routines the play-calling box calls through one table: the human call path, the
+// fillers of the offensive and defensive panels, the play list box's punt and field-goal
+// choices, the mouse-over box and the messages to the internet peer. Each entry defaults to
+// its real routine; the internet messages default to Nothing (platform/Seams.h) until
+// internet play is built. Tests script the entries to see what the box asks for.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,25 +26,28 @@ struct PlayCallingServices {
   std::function<void()> DisplayFieldGoalOptions;
   // What the offence's panel needs of the game window's own handlers: the backfield list's
   // choice applied (the panel selects an entry anew each snap) and the combination pass's
-  // routes shown. Defaults: nothing.
+  // routes shown (defaults: the game window's handlers, gamewindow/OffensePlayLists.h).
   std::function<void()> SpecialFormationsListClick;
   std::function<void()> DisplayComboRoutes;
   // Closes the player mouse-over box.
   std::function<void()> HideMouseOverBox;
 
   // ---- Internet play ----
-  // Sends this side's lineup (CurrentTeamSlot) to the other program. Default: nothing.
+  // Sends this side's lineup (CurrentTeamSlot) to the other program. Default: Nothing until
+  // internet play is built.
   std::function<void()> SendLineup;
 
   // ---- What the human call path needs of the internet play and the game screen ----
   // The client's kicking-game call and defensive call, sent to the host (which runs the
-  // play), and the outgoing update message (PlayStats.UpdateMessage). Defaults: nothing.
+  // play), and the outgoing update message (PlayStats.UpdateMessage). Defaults: Nothing
+  // until internet play is built.
   std::function<void()> SendSpecialTeamsPlayCall;
   std::function<void()> SendDefensePlayCall;
   std::function<void()> SendUpdateMessage;
-  // Fills the internet cover with the recent plays. Default: nothing.
+  // Fills the internet cover with the recent plays (display/SidePanelsRecentPlays.h).
   std::function<void()> DisplayRecentPlaysPanel;
-  // The client asks the host for a timeout ("TIMEOUT"). Default: nothing.
+  // The client asks the host for a timeout ("TIMEOUT"). Default: Nothing until internet play
+  // is built.
   std::function<void()> SendTimeoutCall;
 
   // ---- What the defence's panel fills (built with the defence's panel) ----
@@ -52,8 +55,6 @@ struct PlayCallingServices {
   // estimates. Defaults: the defence panel's routines (coaching/DefenseCallingBox.h).
   std::function<void()> DisplayBlitzerList;
   std::function<void()> DisplayDefenseMatchupGrid;
-  // The defence's play list clicked (its chosen row is set first). Default: nothing.
-  std::function<void()> DefensePlayListClick;
   // The team's roster menu of a team logo (CurrentTeamSlot). Default: nothing.
   std::function<void()> ShowGameFormRosterMenu;
 

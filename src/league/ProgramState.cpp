@@ -344,7 +344,6 @@ void ResetProgramState() {
   ResetInPlace(EndOfGame);
   ResetInPlace(EndOfGameServices);
   ResetInPlace(SeasonUpdate);
-  ResetInPlace(SeasonServices);
   // Record book update and leader boards.
   ResetInPlace(RecordBookUpdate);
   ResetInPlace(Leaders);

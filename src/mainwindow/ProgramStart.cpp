@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "display/video/PlayVideo.h"
 #include "engine/formulas/FumbleChance.h"
 #include "engine/GameState.h"
 #include "league/AddressBook.h"
@@ -144,7 +145,11 @@ void OpenActiveLeague() {
   if (LoadStartupFiles()) LoadLeague();
 }
 
-void FinishProgram() { WriteShutdownMarker("Closed"); }
+void FinishProgram() {
+  // A play video still running ends at its next pause, so the program does not wait for it.
+  Video.StopRequested = true;
+  WriteShutdownMarker("Closed");
+}
 
 // ---- Activation ----
 

@@ -9,6 +9,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/specialteams/PuntState.h"
 #include "display/DisplayState.h"
+#include "display/sideviews/NowPlayingBox.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
@@ -27,6 +28,7 @@
 #include "narration/PlayAnalysisPanel.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
+#include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -34,13 +36,8 @@ namespace gv {
 
 PlayPresentationState PlayPresentation;
 
-namespace {
-void Nothing() {}
-}  // namespace
-
 PlayPresentationServices::PlayPresentationServices()
     : SendPlayByPlay(Nothing),
-      UpdateNowPlayingList(Nothing),
       PeerConnected([] { return true; }) {}
 
 namespace {
@@ -672,7 +669,7 @@ void ShowPlayByPlay() {
   PrepareManualEntry();
   PrepareWindowItems();
   if (!Instant() && !Reviewing()) SpeakPrePlayIntroductions();
-  if (BothComputer() && !Visible()) Calls().UpdateNowPlayingList();
+  if (BothComputer() && !Visible()) AddPlayToNowPlayingList();
   TidyFolders();
   Game.QuickSubsOpened = 0;
   Game.DefenseAlertShown = 0;

@@ -20,11 +20,10 @@ inline constexpr int MaxPresentedPlays = 300;     // plays the history and the c
 inline constexpr int MaxShownNarrationLines = 49; // lines of one play that are shown
 inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 
-// Calls into subsystems whose own routines are not built yet. Defaults: nothing, except
-// PeerConnected, which answers true (the internet play installs the connection's check).
+// Calls into the internet play, which is not built yet. Defaults: nothing is sent, and
+// PeerConnected answers true (the internet play installs the connection's check).
 struct PlayPresentationServices {
   std::function<void()> SendPlayByPlay;            // the host sends the play to the client
-  std::function<void()> UpdateNowPlayingList;      // the scheduled-games window's list
   std::function<bool()> PeerConnected;             // the internet connection is still open
   PlayPresentationServices();
 };

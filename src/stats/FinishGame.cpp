@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -21,6 +22,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
+#include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
@@ -39,8 +41,6 @@ EndOfGameState EndOfGame;
 EndOfGameHooks EndOfGameServices;
 
 namespace {
-
-void Nothing() {}
 
 bool OnSide(int side, int p) {
   const int t = League.SlotTeamNumber[side];
@@ -302,7 +302,14 @@ void FinishGame() {
   if (type == "L") UpdateLeaderBoards();
   if (!notWritten.empty())
     ShowMessage("The game was posted, but these files could not be written: " + notWritten + ".", "End of game");
-  if (g.QuickAutoGame != "Y") EndOfGameServices.ShowGameOver();
+  // 18. The second-monitor window closes with the game; then the game-over display.
+  if (g.QuickAutoGame != "Y") {
+    if (Display.SecondWindowShown == 1) {
+      DisplayHooks.ServeSecondWindow(false);
+      Display.SecondWindowShown = 0;
+    }
+    EndOfGameServices.ShowGameOver();
+  }
   // 19. The next game loads its teams again.
   EmptyGameSlots();
   Session.GameSessionActive = "N";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameState.h"
+#include "engine/InjuryEvents.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -21,11 +22,8 @@
 namespace gv {
 
 SeasonUpdateState SeasonUpdate;
-SeasonUpdateHooks SeasonServices;
 
 namespace {
-
-void Nothing() {}
 
 int TeamOf(int side) { return League.SlotTeamNumber[side]; }
 
@@ -188,9 +186,6 @@ TeamMisc& MiscOf(int side) {
 }
 
 }  // namespace
-
-SeasonUpdateHooks::SeasonUpdateHooks()
-    : ProcessPostGameInjuries(Nothing) {}
 
 void StoreLastGameFigures() {
   for (int side : {1, 2}) {
@@ -423,12 +418,12 @@ void AwardPowerPoints() {
 
 void RunPostGameInjuries() {
   if (LeagueRules.PostgameInjuries != 1) return;
-  SeasonUpdate.InjuryRollHit = 0;
-  SeasonServices.ProcessPostGameInjuries();
-  if (SeasonUpdate.InjuryRollHit == 1) SeasonServices.ProcessPostGameInjuries();
+  Game.InjuryRollHit = 0;
+  ProcessPostGameInjuries();
+  if (Game.InjuryRollHit == 1) ProcessPostGameInjuries();
   for (int i = 1; i <= 3; ++i) {
-    if (RandomRoll(3) == 1) SeasonServices.ProcessPostGameInjuries();
-    if (SeasonUpdate.InjuryRollHit == 1) SeasonServices.ProcessPostGameInjuries();
+    if (RandomRoll(3) == 1) ProcessPostGameInjuries();
+    if (Game.InjuryRollHit == 1) ProcessPostGameInjuries();
   }
 }
 

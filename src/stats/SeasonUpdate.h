@@ -3,7 +3,6 @@
 // highs, participation and season statistics, the standings tallies and streaks, the two
 // score records, the team's season figures, power points, post-game injuries, the scouting
 // logs, and the save of both teams. Works on the two team slots as the game left them.
-#include <functional>
 #include <string>
 
 namespace gv {
@@ -12,19 +11,8 @@ namespace gv {
 struct SeasonUpdateState {
   std::string DivisionGameFlag = "N";    // "Y" when both teams play in one division
   std::string ConferenceGameFlag = "N";  // "Y" for a conference game
-  int InjuryRollHit = 0;                 // 1 when the post-game injury routine hurt someone
 };
 extern SeasonUpdateState SeasonUpdate;
-
-// The calls of the season update into parts built elsewhere. Default: nobody is hurt after
-// the game.
-struct SeasonUpdateHooks {
-  // One roll of the post-game injuries; sets SeasonUpdate.InjuryRollHit to 1 when it hurt a
-  // player.
-  std::function<void()> ProcessPostGameInjuries;
-  SeasonUpdateHooks();
-};
-extern SeasonUpdateHooks SeasonServices;
 
 // Every game type: each side's players' last-game figures and season game highs.
 void StoreLastGameFigures();
@@ -40,7 +28,9 @@ void ApplyGameResult();
 void FoldTeamFigures();
 // The power-point change of side 1 and then side 2.
 void AwardPowerPoints();
-// The post-game injury rolls, when the league has them on.
+// The post-game injury rolls (engine/InjuryEvents.h), when the league has them on: one, one
+// more after a roll that hit an overused quarterback (Game.InjuryRollHit), then three chances
+// of one in three, each again followed by one more after such a hit.
 void RunPostGameInjuries();
 // Appends each side's scouting entries of this game to its team's scouting logs.
 void AppendScoutingLogs();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display/SidePanels.h"
 #include "league/GamePlanCells.h"
 #include "platform/Dice.h"
 
@@ -140,6 +141,25 @@ TEST_F(OffensePanelTest, SkillRowsShowRealOrGameFigures) {
   DisplayOffensePlayCallingBox();
   EXPECT_EQ(Control("PlayerLabel", 3).Caption, " WR Smith 4/57");
   EXPECT_EQ(Control("PlayerLabel", 4).Caption, " WR Jones");
+}
+
+TEST_F(OffensePanelTest, TheRowsTooltipGivesTheUsageOfEachKindOfPlayHisRealSeasonHas) {
+  GridData& meters = SidePanels.UsageGrids[1].Data;
+  meters = GridData(7, 4);
+  meters.SetText(1, 1, "Ok-12");
+  meters.SetText(1, 2, "*");
+  meters.SetText(1, 3, "Ok-1");
+  meters.SetText(6, 1, "Ok-3");
+  meters.SetText(6, 3, "**");
+  Real(SkillPlayer(1)).Receptions = 20;
+  Real(SkillPlayer(1)).PassAttempts = 0;
+  Real(SkillPlayer(6)) = PlayerSeasonStats{};
+  Real(SkillPlayer(6)).PassAttempts = 400;
+  Real(SkillPlayer(4)) = PlayerSeasonStats{};
+  DisplayOffensePlayCallingBox();
+  EXPECT_EQ(Control("PlayerLabel", 1).ToolTip, " Al Ames Usage Status:  Rushing:Ok-12   Receiving:* ");
+  EXPECT_EQ(Control("PlayerLabel", 6).ToolTip, " Al Quinn Usage Status:  Passing:** ");
+  EXPECT_EQ(Control("PlayerLabel", 4).ToolTip, " Al Jones Usage Status:   ");
 }
 
 TEST_F(OffensePanelTest, ListFourInsideTheFifteenHasNoBombsAndNoHailMary) {

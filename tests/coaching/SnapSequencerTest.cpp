@@ -224,6 +224,30 @@ void HumanGame(const char* state) {
   Game.PlayboxState = state;
 }
 
+// The human defence's panel starts every shown call from the normal depth, run support and
+// line play; the style only at the start of a drive.
+TEST(HumanDefense, EachShownCallStartsFromNormalDepthRunSupportAndLinePlay) {
+  struct Case {
+    int drivePlays;
+    const char* style;
+  };
+  for (const Case& c : {Case{3, "AGGRESSIVE"}, Case{0, "NORMAL"}}) {
+    HumanGame("DEFENSE");
+    Game.InstantGame = "N";
+    Game.DrivePlays = c.drivePlays;
+    Game.CoverageDepth = "TIGHT";
+    Game.RunSupport = "STRONG";
+    Game.DefensiveRunFocus = "INSIDE";
+    Game.DefensiveStyle = "AGGRESSIVE";
+    SetPlaybox();
+    EXPECT_EQ(Game.PlayboxState, "DEFENSE") << "the human's call is awaited";
+    EXPECT_EQ(Game.CoverageDepth, "NORMAL") << c.drivePlays;
+    EXPECT_EQ(Game.RunSupport, "NORMAL") << c.drivePlays;
+    EXPECT_EQ(Game.DefensiveRunFocus, "NORMAL") << c.drivePlays;
+    EXPECT_EQ(Game.DefensiveStyle, c.style) << c.drivePlays;
+  }
+}
+
 TEST(SnapPreparation, ToGoBucketsAndFieldZones) {
   struct Case { int toGo, bucket, toGoAfter; };
   for (const Case& c : {Case{-4, 5, 0}, Case{16, 7, 16}, Case{15, 6, 15}, Case{0, 1, 0}, Case{1, 1, 1}}) {

@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
+#include "mainwindow/WindowOpener.h"
 #include "platform/RecordCodec.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
@@ -164,6 +165,25 @@ TEST_F(Films, ReportBlockPerPlay) {
   size_t blocks = 0;
   for (size_t at = text.find(rule); at != std::string::npos; at = text.find(rule, at + 1)) ++blocks;
   EXPECT_EQ(blocks, 2u);
+}
+
+TEST_F(Films, ViewPrintShowsTheFilmInTheReportWindow) {
+  test::WriteHostFile("League/Week 1.flm", FilmBytes(2, 0));
+  ASSERT_TRUE(ChooseGameFilm("Week 1.flm"));
+  ActivateFilmViewer();
+  ProgramSettings.ReportStyle = TraditionalReportStyle;
+  int opened = 0;
+  std::string kindShown;
+  RegisteredWindow window;
+  window.ShowModal = [&] {
+    ++opened;
+    kindShown = Report.ReportKind;
+  };
+  RegisterWindow(ReportWindowName, window);
+  ASSERT_TRUE(PrintGameFilm());
+  UnregisterWindow(ReportWindowName);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(kindShown, "GAMEFILM");
 }
 
 }  // namespace

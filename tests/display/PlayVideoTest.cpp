@@ -21,6 +21,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/ProgramStart.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
@@ -318,6 +319,25 @@ TEST_F(PlayVideoTest, ClosingTheGameWindowEndsTheVideoAtItsNextPauseThroughTheCl
   };
   AnimatePlay();
   EXPECT_EQ(pausesAfterClose, 0);
+  EXPECT_EQ(Video.CurrentFrame, 3);
+  EXPECT_TRUE(Refreshed());
+  EXPECT_FALSE(Video.GameFormDisabled);
+}
+
+TEST_F(PlayVideoTest, ClosingTheProgramEndsTheVideoAtItsNextPause) {
+  RecordingEventsScope events;
+  SeedPresentation(3);
+  Game.YardsGained = 20;
+  int pausesAfterClose = -1;
+  events->onPause = [&](int) {
+    if (pausesAfterClose >= 0) ++pausesAfterClose;
+    if (Video.CurrentFrame == 3 && pausesAfterClose < 0) {
+      CloseMainWindow();
+      pausesAfterClose = 0;
+    }
+  };
+  AnimatePlay();
+  EXPECT_EQ(pausesAfterClose, 0) << "the video went on after the program was closed";
   EXPECT_EQ(Video.CurrentFrame, 3);
   EXPECT_TRUE(Refreshed());
   EXPECT_FALSE(Video.GameFormDisabled);

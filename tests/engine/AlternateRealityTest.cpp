@@ -215,17 +215,5 @@ TEST_F(AlternateRealityTest, PercentagesStayInsideTheirFields) {
   EXPECT_EQ(Built().PassAveragePercent, 250);
 }
 
-TEST(AlternateGamesMissed, TeamGamesMinusAlternateGamesNeverBelowZero) {
-  struct Case { double team; int games; int missed; };
-  const Case cases[] = {{17, 12, 5}, {17, 17, 0}, {14, 16, 0}, {17, 0, 17}};
-  for (const Case& c : cases) {
-    League.RealSeasonGames[2] = c.team;
-    League.AlternateRealityRatings[2][9].Games = static_cast<uint8_t>(c.games);
-    EXPECT_EQ(AlternateSeasonGamesMissed(2, 9), c.missed) << c.team << " " << c.games;
-  }
-  EXPECT_EQ(AlternateSeasonGamesMissed(0, 9), 0);
-  EXPECT_EQ(AlternateSeasonGamesMissed(2, 101), 0);
-}
-
 }  // namespace
 }  // namespace gv

@@ -127,8 +127,6 @@ class FieldGoalPlayTest : public ::testing::Test {
     Engine.ShowPlayByPlay = [] {};
     Engine.SetPlaybox = [] {};
     Engine.UpdateFatigueMeters = [] {};
-    Engine.SelectPlayFormations = [] {};
-    Engine.ExpandFieldForVideo = [] {};
     Engine.CheckPlayPenalties = [] {};
     Engine.ResolveFumble = [] {
       Game.FumbleResult = "D";

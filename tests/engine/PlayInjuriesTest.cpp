@@ -153,6 +153,41 @@ TEST_F(Injuries, QuarterbackWithoutAHealthyBackupIsNotExamined) {
   EXPECT_GT(quarterbackHurt(8000), 0);
 }
 
+// A player taken off keeps his lineup position of each formation as his home slot; while he
+// is out, the substitute standing in that position is not examined, on either side.
+TEST_F(Injuries, TheSubstituteInAnOutRegularsPlaceIsNotExamined) {
+  struct Case {
+    int side, slot, substitute;
+  };
+  for (const Case& c : {Case{Off, 3, 3}, Case{Def, 4, 24}}) {
+    const auto substituteHurt = [&c](int plays) {
+      SeedRandom(11);
+      int count = 0;
+      for (int i = 0; i < plays; ++i) {
+        FreshPlay();
+        CheckPlayInjuries();
+        if (Game.InjuredSide == c.side && Game.InjuredSlot == c.substitute) ++count;
+      }
+      return count;
+    };
+    SetUp();
+    ASSERT_GT(substituteHurt(8000), 0) << "the position is examined while its regular plays";
+    // The regular of that position (roster slot 50) is out: his home slot of formation 1.
+    if (c.side == Off) Game.OffenseHomeSlots[c.side][50][1] = static_cast<uint8_t>(c.slot);
+    else Game.DefenseHomeSlots[c.side][50][1] = static_cast<uint8_t>(c.slot);
+    EXPECT_EQ(substituteHurt(8000), 0) << "side " << c.side;
+    // A home slot of another formation does not matter here.
+    if (c.side == Off) {
+      Game.OffenseHomeSlots[c.side][50][1] = 0;
+      Game.OffenseHomeSlots[c.side][50][2] = static_cast<uint8_t>(c.slot);
+    } else {
+      Game.DefenseHomeSlots[c.side][50][1] = 0;
+      Game.DefenseHomeSlots[c.side][50][2] = static_cast<uint8_t>(c.slot);
+    }
+    EXPECT_GT(substituteHurt(8000), 0) << "side " << c.side;
+  }
+}
+
 TEST_F(Injuries, ExhibitionInjuryLastsThisGameAndWritesNoHistory) {
   LeagueRules.PartialGameInjuries = 0;
   GiveBackupQuarterback(Off);

@@ -87,7 +87,6 @@ class PuntPlayTest : public ::testing::Test {
     Engine.ShowPlayByPlay = [] {};
     Engine.SetPlaybox = [] {};
     Engine.UpdateFatigueMeters = [] {};
-    Engine.SelectPlayFormations = [] {};
     Engine.FindTackler = [](const std::string&) { return 11; };
     Engine.RollFumble = [](double, double, double, double, double, double) { return std::string("N"); };
     Engine.CheckPlayPenalties = [this] { ++penaltyChecks; };

@@ -83,7 +83,7 @@ TEST(DefenseTimeoutBeforeSnap, StopsTheClockTakesATimeoutAndLogsTheEvent) {
   EXPECT_EQ(Game.PlayboxState, "OFFENSE");
   EXPECT_EQ(Game.PlayCanceled, 0);
   ASSERT_EQ(Narration.NarrationLineCount, 1);
-  EXPECT_EQ(Narration.NarrationLines[1], "Boston calls time, 2 remaining");
+  EXPECT_EQ(Narration.NarrationLines[1], "Boston calls time,2 remaining");
   const BoxTextLine& entry = CurrentPlayLogEntry();
   EXPECT_EQ(entry.Summary, "NYG BOS Timeout");
   EXPECT_EQ(entry.Personnel, "");
@@ -112,7 +112,7 @@ TEST(OffenseTimeoutBeforeSnap, AHumanOffenceWithoutRunoffGetsTheUsualLineAlone) 
   OpenNarrationLine("old line");
   TakeOffenseTimeoutBeforeSnap();
   ASSERT_EQ(Narration.NarrationLineCount, 1);
-  EXPECT_EQ(Narration.NarrationLines[1], "New York calls time, 2 remaining");
+  EXPECT_EQ(Narration.NarrationLines[1], "New York calls time,2 remaining");
   EXPECT_EQ(Game.QuarterSecondsLeft, 8);
 }
 
@@ -179,7 +179,12 @@ TEST(OfferDefenseTimeout, AComputerDefenceDecidesWithoutStartingTheNextSnap) {
 TEST(DefenseTimeoutAfterPlay, TakesOneTimeoutNeverBelowZeroAndFilmsTheLine) {
   Snap(4, 90);
   Game.TimeoutsLeft[2] = 1;
+  auto ui = std::make_shared<HeadlessGameUi>();
+  SetGameUi(ui);
   TakeDefenseTimeoutAfterPlay();
+  ASSERT_FALSE(ui->log.empty());
+  EXPECT_NE(ui->log.back().find(": Boston calls time,0 remaining "), std::string::npos) << ui->log.back();
+  SetGameUi(nullptr);
   EXPECT_EQ(Game.TimeoutsLeft[2], 0);
   EXPECT_EQ(Game.ClockStopped, "Y");
   EXPECT_EQ(Game.TimeoutClockPause, 1);

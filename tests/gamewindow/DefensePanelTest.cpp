@@ -7,6 +7,8 @@
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelState.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -85,6 +87,28 @@ TEST(DefensePanelCalls, RunWithSixBacksIsRefusedByBothPaths) {
   }
   // The list path leaves the call on its first row.
   EXPECT_EQ(DefensePanel.DefenseList.Selected, 0);
+}
+
+// "The Offense Is Not Running A Play": the call list's first row is called at once, in either
+// click mode; with an empty list nothing is called.
+TEST(DefensePanelCalls, TheNoPlayNoticeCallsTheFirstRowAtOnce) {
+  for (int doubleClick : {0, 1}) {
+    Snap();
+    ProgramSettings.SelectDefensivePlayFromList = static_cast<uint8_t>(doubleClick);
+    GameWindow.NoPlayContinueClicked = 0;
+    DefensePanel.DefenseList.Selected = 3;
+    Game.DefensiveCall = "";
+    OffenseNotRunningPlayLabelClick();
+    EXPECT_EQ(GameWindow.NoPlayContinueClicked, 1) << doubleClick;
+    EXPECT_EQ(DefensePanel.DefenseList.Selected, 0) << doubleClick;
+    EXPECT_EQ(Game.DefensiveCall, "BASIC") << doubleClick;
+    EXPECT_EQ(g_submitted, 1) << doubleClick;
+  }
+  Snap();
+  DefensePanel.DefenseList.Items.clear();
+  OffenseNotRunningPlayLabelClick();
+  EXPECT_EQ(DefensePanel.DefenseList.Selected, -1);
+  EXPECT_EQ(g_submitted, 0);
 }
 
 TEST(DefensePanelCalls, PassLongDependsOnTheCoverage) {

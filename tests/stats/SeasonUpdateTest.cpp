@@ -261,24 +261,31 @@ TEST_F(SeasonFold, PowerPointsWeighTheOpponentsRecordAndStrength) {
 
 // ---- Post-game injuries and scouting ----
 
-TEST_F(SeasonFold, PostGameInjuriesRollThreeTimesAndOnceMoreAfterAHit) {
-  int calls = 0;
-  SeasonServices.ProcessPostGameInjuries = [&] {
-    ++calls;
-    SeasonUpdate.InjuryRollHit = calls == 2 ? 1 : 0;
-  };
+// Each post-game roll at the league's low injury rate first draws R(100) and stops at 75 or
+// below, so the draws show every roll the season update makes.
+TEST_F(SeasonFold, PostGameInjuriesRollOnceThenThreeChancesOfOneInThree) {
   LeagueRules.PostgameInjuries = 1;
+  LeagueRules.PostGameRollSwitch = 1;
+  LeagueRules.InjuryRate = 1;
   {
-    // The first call; the second roll calls again and hurts someone, so one more call
-    // follows at once; the other rolls miss.
+    // The first roll; of the three chances only the second rolls again.
     test::ScriptedDiceScope dice;
-    dice->ExpectRoll(3, 2).ExpectRoll(3, 1).ExpectRoll(3, 2);
+    dice->ExpectRoll(100, 75).ExpectRoll(3, 2).ExpectRoll(3, 1).ExpectRoll(100, 1).ExpectRoll(3, 2);
     RunPostGameInjuries();
   }
-  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Game.InjuryRollHit, 0);
+  {
+    // Every chance taken: four rolls.
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 2);
+    for (int i = 0; i < 3; ++i) dice->ExpectRoll(3, 1).ExpectRoll(100, 3);
+    RunPostGameInjuries();
+  }
   LeagueRules.PostgameInjuries = 0;
-  RunPostGameInjuries();
-  EXPECT_EQ(calls, 3) << "no rolls when the league has no post-game injuries";
+  {
+    test::ScriptedDiceScope dice;  // no draw at all
+    RunPostGameInjuries();
+  }
 }
 
 TEST_F(SeasonFold, AScoutingLogTakesTheGamesEntriesUpToItsEnd) {

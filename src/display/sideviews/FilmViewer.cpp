@@ -149,8 +149,7 @@ bool PrintGameFilm() {
     return false;
   }
   Report.ReportKind = FilmReportKind;
-  if (!Services().desktop || !Services().desktop->Open(path))
-    ShowMessage("Unable to open " + path, "Game Film", MsgButtons::Ok);
+  StatReportXXX();
   return true;
 }
 

@@ -65,8 +65,8 @@ void FilmScrollChanged(int value);
 // Shows play FilmCurrentPlay.
 void ShowFilmPlay();
 // "View\Print": writes the whole film to the league folder's report file under the kind
-// "GAMEFILM" and hands the file to the desktop. False (and a message naming the file) when
-// the file cannot be written.
+// "GAMEFILM" and shows it as reports are shown (the report window in the traditional style).
+// False (and a message naming the file) when the file cannot be written.
 bool PrintGameFilm();
 // The report's lines, as PrintGameFilm writes them.
 std::vector<std::string> GameFilmReportLines();

@@ -13,9 +13,13 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "narration/NarrationLines.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "season/AutoplayLayout.h"
+#include "season/ScheduledGames.h"
 
 namespace gv {
 
@@ -38,9 +42,7 @@ NowPlayingServices::NowPlayingServices()
     : WaitWhileHalted([] {
         if (Waiter()) Waiter()();
         else NowPlayingBox.HighlightPauseOn = 0;
-      }),
-      DisplaySked([] {}),
-      DisplayAutoplayStandings([] {}) {}
+      }) {}
 NowPlayingServices NowPlayingHooks;
 
 namespace {
@@ -127,8 +129,8 @@ void UpdateNowPlayingBox() {
   // itself after the play, so a halted game plays on exactly as one that is not halted.
   ++n.HaltCount;
   if (Game.GameFinishedForAutoplay == 1) {
-    NowPlayingHooks.DisplaySked();
-    NowPlayingHooks.DisplayAutoplayStandings();
+    DisplaySked();
+    DisplayAutoplayStandings();
   }
   FormControl& timer = NowPlayingFrame.At("NowPlayingTimerLabel");
   if (LeagueRules.KeyPlayPauseTime != 0) {
@@ -155,6 +157,18 @@ void UpdateNowPlayingBox() {
   SetEnabled({"Frame1", "Grid"}, true);
   n.BusyPointer = Game.GameOver != "Y";
   Session.AutoplayNextPending = "Y";
+}
+
+void AddPlayToNowPlayingList() {
+  if (GameWindow.GameFormShown || !NowPlaying.NowPlayingView) return;
+  if (NowPlayingBox.NowPlayingShown != 1 && ProgramSettings.AutoplayLeaderTab != 3) return;
+  for (int g = 0; g <= 7; ++g) AutoplaySked.Controls.At("LeaderGrid", g).Visible = false;
+  FormControl& list = NowPlayingFrame.At("PbpList");
+  const int last = std::min<int>(Narration.NarrationLineCount, NarrationLineCapacity);
+  for (int line = 1; line <= last; ++line) list.Items.push_back(Narration.NarrationLines[line]);
+  list.Items.push_back(std::string(99, '-'));
+  list.ListIndex = static_cast<int>(list.Items.size()) - 1;
+  AutoplaySked.Controls.At("NowPlayingFrame").Visible = true;
 }
 
 void RefreshNowPlayingFrame() {

@@ -46,10 +46,6 @@ struct NowPlayingServices {
   // Waits while NowPlayingBox.HighlightPauseOn is 1. Default: the waiter the windows layer
   // installed, else the halt ends at once as "Continue".
   std::function<void()> WaitWhileHalted;
-  // The scheduled-games window's schedule and standings, redrawn at a halt after the game's
-  // end. Default: nothing.
-  std::function<void()> DisplaySked;
-  std::function<void()> DisplayAutoplayStandings;
   NowPlayingServices();
 };
 extern NowPlayingServices NowPlayingHooks;
@@ -63,6 +59,10 @@ void UpdateNowPlayingBox();
 // Whether the play just run meets one of the pause rules (before the team and button
 // overrides). Sets CloseGameHighlightShown as the late-close-game rule fires.
 bool KeyPlayHalts();
+// After a play of an unattended game followed in the scheduled-games window: the play's
+// narration lines and a dashed line go to the end of the frame's play-by-play list, which
+// selects its last entry; the first page of leader grids gives way to the frame.
+void AddPlayToNowPlayingList();
 // The frame: first call of a game sets it up; every call shows the situation.
 void RefreshNowPlayingFrame();
 void DisplayNowPlayingLogo(int side);

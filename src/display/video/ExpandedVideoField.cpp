@@ -46,6 +46,10 @@ void PlaceFirstDownLine(double windowWidth) {
 
 }  // namespace
 
+void ExpandShownFieldForVideo() {
+  if (GameWindow.GameFormShown) ExpandFieldForVideo();
+}
+
 void ExpandFieldForVideo() {
   if (ManualEntryOn()) return;
   if (Game.PenaltyOnPlay == "Y") Game.FieldExpandedForVideo = 0;

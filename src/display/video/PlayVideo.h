@@ -141,6 +141,8 @@ void PlayVideoFrames();
 // does not allow the video, when the video is off for the field in use, on the horizontal
 // field unless the expansion setting is on, and in the second return decision's states.
 void ExpandFieldForVideo();
+// The play routines' call: the field is expanded only while the game window shows it.
+void ExpandShownFieldForVideo();
 // Brings back the field orientation and screen layout of before the expansion.
 void RestoreFieldAfterVideo();
 

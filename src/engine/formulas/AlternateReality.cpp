@@ -265,10 +265,4 @@ void BuildAlternateRealityRatings() {
   a.Fumbles = ToByte(static_cast<double>(Int(fumbles * g + 0.5)));
 }
 
-int AlternateSeasonGamesMissed(int teamSlot, int rosterSlot) {
-  if (teamSlot < 1 || teamSlot > TeamSlotCount || rosterSlot < 1 || rosterSlot > RosterSize) return 0;
-  const double missed = League.RealSeasonGames[teamSlot] - League.AlternateRealityRatings[teamSlot][rosterSlot].Games;
-  return static_cast<int>(std::max(missed, 0.0));
-}
-
 }  // namespace gv

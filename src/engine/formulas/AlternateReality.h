@@ -14,8 +14,4 @@ namespace gv {
 // is clamped to its field.
 void BuildAlternateRealityRatings();
 
-// The replay games the player misses in alternate reality: the team's real-season games
-// minus his alternate games, never below 0. 0 for a slot or roster slot out of range.
-int AlternateSeasonGamesMissed(int teamSlot, int rosterSlot);
-
 }  // namespace gv

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "display/video/PlayVideo.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/EngineHooks.h"
@@ -24,6 +25,7 @@
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Lineups.h"
 #include "league/SessionFlags.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -323,7 +325,7 @@ void SetUpNextPossession() {
   OvertimeOverride();
   RefreshGameScreen();
   std::swap(G.OffenseSide, G.DefenseSide);
-  Call(Engine.SelectPlayFormations);
+  SelectPlayFormations();
   if (Overtime() || G.QuarterSecondsLeft < 165) AdvanceQuarter();
   ResetPlayState();
   ScoringLine() = PadField(Left(ScoringLine(), 82), 82) + " " + ScoreText();
@@ -366,7 +368,7 @@ void RunExtraPointPlay(const std::string&) {
   // 1. Preparation.
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    Call(Engine.ExpandFieldForVideo);
+    ExpandShownFieldForVideo();
   }
   if (Overtime()) G.SidePossessedInOvertime[side] = 1;
   G.DirectSnapSlot = 0;
@@ -432,7 +434,7 @@ void RunExtraPointPlay(const std::string&) {
 
   if (tryPlayed) {
     // 5. The try's spot and the kick.
-    Call(Engine.SelectPlayFormations);
+    SelectPlayFormations();
     G.YardsToGoal = 2;
     G.TouchdownScored = "N";
     G.YardsGained = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "display/video/PlayVideo.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
@@ -26,6 +27,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/KickNarration.h"
@@ -786,7 +788,7 @@ void SetNextSituation(const Snap& s) {
   if (G.TouchdownScored == "Y") G.PlayboxState = "EXTRAPOINT";
   G.PenaltyOnPlay = "N";
   G.PenaltyYards = 0;
-  Call(Engine.SelectPlayFormations);
+  SelectPlayFormations();
   if (Overtime() || G.QuarterSecondsLeft < 165) AdvanceQuarter();
   if (FilmPlayRecord* film = CurrentFilmRecord()) {
     film->Scores[1] = ToByte(static_cast<long long>(G.TeamScore[1]));
@@ -834,7 +836,7 @@ void RunFieldGoalPlay() {
   // 1. Preparation.
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    Call(Engine.ExpandFieldForVideo);
+    ExpandShownFieldForVideo();
   }
   CountRedZoneArrival(s);
   ResetForSnap(s);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "display/video/PlayVideo.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/InjuredPlayers.h"
 
@@ -27,6 +28,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "roster/LineupServices.h"
@@ -670,7 +672,7 @@ void RunKickoffPlay(const std::string&) {
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    if (G.FieldExpandedForVideo == 0) Call(Engine.ExpandFieldForVideo);
+    if (G.FieldExpandedForVideo == 0) ExpandShownFieldForVideo();
   }
   // The markers keep their look until the kick is over.
   G.PlayerLabelsSuspended = 1;
@@ -727,7 +729,7 @@ void RunKickoffPlay(const std::string&) {
   if (G.GameQuarter == 1 && G.QuarterSecondsLeft == LeagueRules.QuarterMinutes * 60) TellOpeningIntroduction();
   G.PlayboxState = "OFFENSE";
   RefreshGameScreen();
-  Call(Engine.SelectPlayFormations);
+  SelectPlayFormations();
   if (ManualEntryOn()) {
     const int entry = ManualEntry.MEList[0];
     G.OffensePlayCall = entry == 5 || entry == 6 ? "KICKONSIDE" : "KICKDEEP";

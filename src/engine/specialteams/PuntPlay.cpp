@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/GameScreenRefresh.h"
+#include "display/video/PlayVideo.h"
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/ClosingPhase.h"
 #include "engine/DownAndDistance.h"
@@ -27,6 +28,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "narration/KickNarration.h"
@@ -1085,7 +1087,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
   RefreshGameScreen();
   SendPuntHostMessages(recoverer);
   if (!Instant()) SaveGameSnapshot();
-  Call(Engine.SelectPlayFormations);
+  SelectPlayFormations();
   if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();
   // The sequencer goes on to the next play-box state itself once the punt returns.
   // The end of a drive zoom.
@@ -1118,7 +1120,7 @@ void RunPuntPlay() {
   }
   if (!Instant()) {
     AutoSaveGameSnapshots();
-    Call(Engine.ExpandFieldForVideo);
+    ExpandShownFieldForVideo();
   }
   Narration.SnapperName = ShortName(c.kick, League.LongSnapperPlayer[c.kick]);
   Narration.PunterName = ShortName(c.kick, League.Punter[c.kick]);

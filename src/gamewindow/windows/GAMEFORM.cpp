@@ -1,5 +1,4 @@
 #include "display/video/PlayVideo.h"
-#include "engine/EngineHooks.h"
 #include "gamewindow/windows/GAMEFORM.h"
 
 #include "gamewindow/GameMenus.h"
@@ -315,8 +314,6 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
     g_window->setEnabled(view->WindowEnabled && !Video.GameFormDisabled);
     g_window->RepaintVideoControls();
   };
-  // The play routines expand the field for the video only while the window is there.
-  Engine.ExpandFieldForVideo = [] { gv::ExpandFieldForVideo(); };
   GameWindowHooks.ActivateWindow = [] {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
@@ -361,7 +358,6 @@ GAMEFORM::~GAMEFORM() {
   SetGameUi(nullptr);
   SetNarrationBoxView(nullptr);
   VideoHooks.FrameShown = [] {};
-  Engine.ExpandFieldForVideo = [] {};
   GameWindowHooks.ActivateWindow = [] {};
   GameWindow.GameFormShown = false;
 }

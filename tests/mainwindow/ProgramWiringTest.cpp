@@ -1,0 +1,182 @@
+// The program's call tables as the start-up leaves them: every call of the game flow, the
+// snap sequencer, the end of the game, the presentation and the display runs its real
+// routine. Only the messages to an internet peer still stand in for their owner, internet
+// play, which is not built yet; they are named here one by one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "coaching/SequencerServices.h"
+#include "display/DisplayState.h"
+#include "display/sideviews/NowPlayingBox.h"
+#include "engine/EngineHooks.h"
+#include "gamewindow/DefensePanelStandIns.h"
+#include "gamewindow/PlayCallingServices.h"
+#include "mainwindow/ProgramStart.h"
+#include "narration/PlayPresentation.h"
+#include "platform/Seams.h"
+#include "stats/FinishGame.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using Call = std::pair<std::string, const std::function<void()>*>;
+
+std::vector<Call> ProgramCalls() {
+  const EngineHooks& e = Engine;
+  const SequencerServices& s = Sequencer;
+  const PlayCallingServices& c = PlayCalling;
+  return {
+      {"Engine.SetPlaybox", &e.SetPlaybox},
+      {"Engine.StartGamePlaybox", &e.StartGamePlaybox},
+      {"Engine.ClassifyDefenderPosition", &e.ClassifyDefenderPosition},
+      {"Engine.UpdateFatigueMeters", &e.UpdateFatigueMeters},
+      {"Engine.CheckZoomComplete", &e.CheckZoomComplete},
+      {"Engine.PrepareScrimmageSnap", &e.PrepareScrimmageSnap},
+      {"Engine.TakeDefenseTimeoutBeforeSnap", &e.TakeDefenseTimeoutBeforeSnap},
+      {"Engine.TakeOffenseTimeoutBeforeSnap", &e.TakeOffenseTimeoutBeforeSnap},
+      {"Engine.RecordPlayFormationNames", &e.RecordPlayFormationNames},
+      {"Engine.SetupPrePlayMatchups", &e.SetupPrePlayMatchups},
+      {"Engine.FindInterceptor", &e.FindInterceptor},
+      {"Engine.FindSacker", &e.FindSacker},
+      {"Engine.PickBigHoleBlocker", &e.PickBigHoleBlocker},
+      {"Engine.PickBadRunBlocker", &e.PickBadRunBlocker},
+      {"Engine.PickPassPlayBlocker", &e.PickPassPlayBlocker},
+      {"Engine.PickTippedPassDefender", &e.PickTippedPassDefender},
+      {"Engine.PickPassRushers", &e.PickPassRushers},
+      {"Engine.FindPassDeflector", &e.FindPassDeflector},
+      {"Engine.ResolveFumble", &e.ResolveFumble},
+      {"Engine.ShowPlayByPlay", &e.ShowPlayByPlay},
+      {"Engine.SendStatsUpdate", &e.SendStatsUpdate},
+      {"Engine.SendScoreboard", &e.SendScoreboard},
+      {"Engine.DisplayScoreboard", &e.DisplayScoreboard},
+      {"Engine.AssignCoverageMatchups", &e.AssignCoverageMatchups},
+      {"Engine.SetBaselineDefenseForAnalysis", &e.SetBaselineDefenseForAnalysis},
+      {"Engine.RestoreDefenseCallAfterAnalysis", &e.RestoreDefenseCallAfterAnalysis},
+      {"Engine.AddMilestoneLines", &e.AddMilestoneLines},
+      {"Engine.CheckPlayInjuries", &e.CheckPlayInjuries},
+      {"Engine.MarkBigPlayAndFlagLine", &e.MarkBigPlayAndFlagLine},
+      {"Engine.BuildPlayPlayerNotes", &e.BuildPlayPlayerNotes},
+      {"Engine.BuildNarratorSynopsis", &e.BuildNarratorSynopsis},
+      {"Engine.CheckPlayPenalties", &e.CheckPlayPenalties},
+      {"Engine.SetChallengeableCall", &e.SetChallengeableCall},
+      {"Engine.RecordChallengeOutcome", &e.RecordChallengeOutcome},
+      {"Engine.WriteTickerSnapshot", &e.WriteTickerSnapshot},
+      {"Engine.EndZoomAtTimeMark", &e.EndZoomAtTimeMark},
+      {"Engine.OfferDefenseTimeoutOption", &e.OfferDefenseTimeoutOption},
+      {"Engine.ChangeGameWeather", &e.ChangeGameWeather},
+      {"Engine.RemoveInjuredPlayer", &e.RemoveInjuredPlayer},
+      {"Engine.WriteInjuryHistory", &e.WriteInjuryHistory},
+      {"Engine.RollFightEjections", &e.RollFightEjections},
+      {"Sequencer.ChooseComputerOffensePlay", &s.ChooseComputerOffensePlay},
+      {"Sequencer.ChooseComputerDefensePlay", &s.ChooseComputerDefensePlay},
+      {"Sequencer.ChooseComputerKickReturnSetup", &s.ChooseComputerKickReturnSetup},
+      {"Sequencer.ChooseComputerPuntReturnSetup", &s.ChooseComputerPuntReturnSetup},
+      {"Sequencer.ChooseComputerKickoffCall", &s.ChooseComputerKickoffCall},
+      {"Sequencer.ChooseComputerOnsideWatch", &s.ChooseComputerOnsideWatch},
+      {"Sequencer.ChooseComputerPuntCall", &s.ChooseComputerPuntCall},
+      {"Sequencer.ChooseComputerFakePuntCall", &s.ChooseComputerFakePuntCall},
+      {"Sequencer.ChooseComputerPuntReturnCall", &s.ChooseComputerPuntReturnCall},
+      {"Sequencer.ChooseComputerTryChoice", &s.ChooseComputerTryChoice},
+      {"Sequencer.SubstituteDefenseForSnap", &s.SubstituteDefenseForSnap},
+      {"Sequencer.BuildTeamLineups", &s.BuildTeamLineups},
+      {"Sequencer.AutofillTeamLineups", &s.AutofillTeamLineups},
+      {"Sequencer.TallyTeamRoster", &s.TallyTeamRoster},
+      {"Sequencer.SetGameDayActiveRoster", &s.SetGameDayActiveRoster},
+      {"Sequencer.RunScrimmagePlay", &s.RunScrimmagePlay},
+      {"Sequencer.RunKickoffPlay", &s.RunKickoffPlay},
+      {"Sequencer.RunPuntPlay", &s.RunPuntPlay},
+      {"Sequencer.RunFieldGoalPlay", &s.RunFieldGoalPlay},
+      {"Sequencer.RunExtraPointPlay", &s.RunExtraPointPlay},
+      {"Sequencer.TossCoin", &s.TossCoin},
+      {"Sequencer.ResolveCoinTossChoice", &s.ResolveCoinTossChoice},
+      {"Sequencer.FinishGame", &s.FinishGame},
+      {"Sequencer.PlayCrowdRally", &s.PlayCrowdRally},
+      {"Sequencer.SendPlaybox", &s.SendPlaybox},
+      {"Sequencer.SendOffensePlayCall", &s.SendOffensePlayCall},
+      {"Sequencer.ShowInternetTurnStatus", &s.ShowInternetTurnStatus},
+      {"PlayCalling.ProcessPlayCall", &c.ProcessPlayCall},
+      {"PlayCalling.DisplayOffensePlayCallingBox", &c.DisplayOffensePlayCallingBox},
+      {"PlayCalling.DisplayDefensePlayCallingBox", &c.DisplayDefensePlayCallingBox},
+      {"PlayCalling.DisplayPuntOptions", &c.DisplayPuntOptions},
+      {"PlayCalling.DisplayFieldGoalOptions", &c.DisplayFieldGoalOptions},
+      {"PlayCalling.SpecialFormationsListClick", &c.SpecialFormationsListClick},
+      {"PlayCalling.DisplayComboRoutes", &c.DisplayComboRoutes},
+      {"PlayCalling.HideMouseOverBox", &c.HideMouseOverBox},
+      {"PlayCalling.SendLineup", &c.SendLineup},
+      {"PlayCalling.SendSpecialTeamsPlayCall", &c.SendSpecialTeamsPlayCall},
+      {"PlayCalling.SendDefensePlayCall", &c.SendDefensePlayCall},
+      {"PlayCalling.SendUpdateMessage", &c.SendUpdateMessage},
+      {"PlayCalling.DisplayRecentPlaysPanel", &c.DisplayRecentPlaysPanel},
+      {"PlayCalling.SendTimeoutCall", &c.SendTimeoutCall},
+      {"PlayCalling.DisplayBlitzerList", &c.DisplayBlitzerList},
+      {"PlayCalling.DisplayDefenseMatchupGrid", &c.DisplayDefenseMatchupGrid},
+      {"PlayCalling.ShowGameFormRosterMenu", &c.ShowGameFormRosterMenu},
+      {"DefensePanelServices.SendRefereeDecision", &DefensePanelServices.SendRefereeDecision},
+      {"DefensePanelServices.SendPenaltyDecision", &DefensePanelServices.SendPenaltyDecision},
+      {"DefensePanelServices.SendStatsUpdate", &DefensePanelServices.SendStatsUpdate},
+      {"DefensePanelServices.SendPlaybox", &DefensePanelServices.SendPlaybox},
+      {"EndOfGameServices.SendGameDone", &EndOfGameServices.SendGameDone},
+      {"EndOfGameServices.ShowGameOver", &EndOfGameServices.ShowGameOver},
+      {"PlayPresentation.SendPlayByPlay", &PlayPresentation.Services.SendPlayByPlay},
+      {"DisplayHooks.DisplayScoreboard", &DisplayHooks.DisplayScoreboard},
+      {"DisplayHooks.DisplayHighlightBox", &DisplayHooks.DisplayHighlightBox},
+      {"DisplayHooks.ShowScoresTicker", &DisplayHooks.ShowScoresTicker},
+      {"DisplayHooks.SendScoreboard", &DisplayHooks.SendScoreboard},
+      {"DisplayHooks.InfoTabChanged", &DisplayHooks.InfoTabChanged},
+      {"DisplayHooks.DrawHorizontalField", &DisplayHooks.DrawHorizontalField},
+      {"DisplayHooks.DrawVerticalField", &DisplayHooks.DrawVerticalField},
+      {"NowPlayingHooks.WaitWhileHalted", &NowPlayingHooks.WaitWhileHalted},
+  };
+}
+
+// The messages to an internet peer: they wait for internet play.
+const std::set<std::string> InternetSends = {
+    "Engine.SendStatsUpdate",
+    "Engine.SendScoreboard",
+    "Sequencer.SendPlaybox",
+    "Sequencer.SendOffensePlayCall",
+    "Sequencer.ShowInternetTurnStatus",
+    "PlayCalling.SendLineup",
+    "PlayCalling.SendSpecialTeamsPlayCall",
+    "PlayCalling.SendDefensePlayCall",
+    "PlayCalling.SendUpdateMessage",
+    "PlayCalling.SendTimeoutCall",
+    "DefensePanelServices.SendRefereeDecision",
+    "DefensePanelServices.SendPenaltyDecision",
+    "DefensePanelServices.SendStatsUpdate",
+    "DefensePanelServices.SendPlaybox",
+    "EndOfGameServices.SendGameDone",
+    "PlayPresentation.SendPlayByPlay",
+};
+
+TEST(ProgramWiring, AfterStartUpOnlyTheInternetSendsStillStandInForTheirOwner) {
+  StartProgram(test::DriveC() / "none");
+  std::set<std::string> idle;
+  for (const auto& [name, call] : ProgramCalls()) {
+    EXPECT_TRUE(static_cast<bool>(*call)) << name << " holds no routine";
+    if (IsNothing(*call)) idle.insert(name);
+  }
+  EXPECT_EQ(idle, InternetSends);
+  // The calls with answers hold routines too.
+  EXPECT_TRUE(Engine.RollFumble && Engine.ComputePassResult && Engine.ComputePassYards && Engine.ComputeSackYards &&
+              Engine.ComputeInterceptionReturnYards && Engine.FindTackler && Engine.WriteBoxScoreFile &&
+              Engine.AnnouncePlayerAvailable);
+  EXPECT_TRUE(Sequencer.DecideAudible && Sequencer.ComputeFieldGoalResult && Sequencer.PlayGameSound);
+  EXPECT_TRUE(DisplayHooks.ServeSecondWindow && PlayPresentation.Services.PeerConnected);
+}
+
+TEST(ProgramWiring, TheStandInIsRecognisedAndARoutineIsNot) {
+  EXPECT_TRUE(IsNothing(std::function<void()>(Nothing)));
+  EXPECT_FALSE(IsNothing(std::function<void()>([] {})));
+  EXPECT_FALSE(IsNothing(std::function<void()>()));
+  EXPECT_FALSE(IsNothing(Engine.SetPlaybox));
+}
+
+}  // namespace
+}  // namespace gv
