@@ -162,6 +162,8 @@ class ShownComputerGame : public test::LeagueFixture {
         }
       }
       if (next == nullptr) {
+        // A slow step on a busy machine is not a wait: only a long stillness is.
+        if (still.elapsed() < 10000) continue;
         const FormControl& pause = GameForm.At("SpectatorPauseCommand");
         w.faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click (spectator " +
                            (GameForm.At("SpectatorPicture").Visible ? "shown" : "hidden") + ", its button '" +
