@@ -194,6 +194,9 @@ void BuildDesign() {
     Put(n, 0, FrameLeft, FrameTop, FrameWidth, FrameHeight, false);
   }
   GameForm.At("OffenseFrame").Visible = true;
+  // The spectator panel's button: it stands inside the panel, which stays hidden until a
+  // game between two computer coaches is watched.
+  Put("SpectatorPauseCommand", 0, 0, 0, 1700, 700, true, "Pause");
 
   // The offensive panel.
   Put("OffenseLabel", 0, 60, 60, FrameWidth - 120, 300);

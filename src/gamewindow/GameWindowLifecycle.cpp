@@ -414,17 +414,21 @@ bool GameFormQueryUnload() {
     Beep();
     return false;
   }
-  if (BothComputer()) {
+  // A game that is over has nothing left to play, save or resume: its window closes without
+  // a question, also when two computer coaches played it.
+  const bool over = Game.GameOver == "Y";
+  if (BothComputer() && !over) {
     Beep();
     return false;
   }
   std::string text = "Exit Current Game?\r\rYou can resume the game later by selecting play/resume game from the opening screen.";
   if (Game.CrossFolderExhibition == "Y") text += " Exhibition games between teams from different folders can not be saved.";
-  if (ShowMessage(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes) {
+  if (!over &&
+      ShowMessage(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes) {
     return false;
   }
-  if (InternetGameOn()) SendChatLine("Your opponent has disconnected!");
-  if (Session.GameType != "E") SaveGameSnapshot();
+  if (InternetGameOn() && !over) SendChatLine("Your opponent has disconnected!");
+  if (Session.GameType != "E" && !over) SaveGameSnapshot();
   for (int slot = 1; slot <= 2; ++slot) {
     for (int set = 1; set <= 3; ++set) {
       EmptyEach(League.SlotTeamStatBlocks[set][slot]);
@@ -447,7 +451,7 @@ bool GameFormQueryUnload() {
   MainScreen.MessageLabelCaption.clear();
   MainScreen.MessageLabelVisible = false;
   SaveProgramSettings();
-  Game.GameAbandoned = 1;
+  if (!over) Game.GameAbandoned = 1;
   // Hidden, then unloaded: the next game builds the window afresh.
   ++GameWindow.GameFormCloseCount;
   GameWindow.GameFormShown = false;

@@ -145,10 +145,9 @@ void SpectatorTick() {
   if (InternetGame() || Trim(ProgramSettings.ComputerGameSpeed) == "INSTANT") return;
   FormControl& button = GameForm.At("SpectatorPauseCommand");
   if (button.Caption == "Continue") return;
-  if (Game.GameOver == "Y") {
-    GameForm.At("SpectatorPicture").Visible = false;
-    return;  // nothing is left to step
-  }
+  // At the final whistle the panel goes, and the step below still runs once more: it is the
+  // one that ends the game (the game-over window, the files, the window closing).
+  if (Game.GameOver == "Y") GameForm.At("SpectatorPicture").Visible = false;
   if (button.Caption != "Pause") return;
   Game.SpectatorPaused = "N";
   Busy busy;

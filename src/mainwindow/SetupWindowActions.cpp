@@ -6,6 +6,7 @@
 #include "engine/ZoomState.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -326,6 +327,9 @@ void GameSetupOk() {
     g.SetupWindowOpen = 0;
     if (g.ScenarioGameActive == "Y" && !GameUnderWay()) OpenWindowByName("SCENARIOFORM");
     if (g.InternetHostActive == "Y") s.SendWeather();
+    // The game window's controls are loaded at their first use, so what is set here is what
+    // the window shows when it opens.
+    if (!GameWindow.GameFormLoaded) LoadGameForm();
     GameForm.At("MouseOverUsageWarningLabel", 0).Visible = false;
     const bool regular = Trim(ProgramSettings.ComputerGameSpeed) == "REGULAR";
     if (g.ZoomTarget == "N" && !regular) GameForm.At("FieldPicture").Visible = false;

@@ -21,6 +21,10 @@ namespace {
 
 bool GameInProgress() { return Session.GameSessionActive == "Y"; }
 
+// A game on screen that is not over yet: its film is still being written. After the final
+// whistle (the game-over window's box, an exhibition's session still open) the film is there.
+bool FilmStillBeingWritten() { return GameInProgress() && Game.GameOver != "Y"; }
+
 double W() { return BoxView.BoxPictureWidth; }
 
 // Whether the box's text (trimmed, upper-cased) starts at one of the columns first .. last.
@@ -41,7 +45,8 @@ void AddPlayRow(const std::string& line, int filmRecord) {
   const bool kickoff = BoxColumns(line, 3, 2) == "KO";
   AddBoxCell(BoxColumns(line, 1, 1) + " ", V.BoxMarginUnit, 0.02 * W(), BoxAlign::Right);
   AddBoxCellAfter(BoxColumns(line, 3, 2) + " ", 0.03 * W(), BoxAlign::Right);
-  AddBoxCellAfter(kickoff ? std::string() : BoxColumns(line, 6, 5) + " ", 0.06 * W(), BoxAlign::Right);
+  // The spot is written in six characters ("own 20", "opp  5"), up to the clock's column.
+  AddBoxCellAfter(kickoff ? std::string() : BoxColumns(line, 6, 6) + " ", 0.06 * W(), BoxAlign::Right);
   AddBoxCellAfter(BoxColumns(line, 12, 5) + " ", 0.05 * W(), BoxAlign::Right);
   const std::string offense = Trim(Mid(RTrim(line), 18, 3));
   BoxCell& team = AddBoxCellAfter(" " + offense + "  ", 0.045 * W(), BoxAlign::Right);
@@ -178,7 +183,7 @@ void DisplayBoxGameFilm(const std::string& /*argument*/) {
   const double gap = BoxRound(0.008 * W());
   double left = gap;
   V.BoxRowTop = 100;
-  if (GameInProgress()) {
+  if (FilmStillBeingWritten()) {
     FilmMessage(FilmDuringGameText);
     return;
   }

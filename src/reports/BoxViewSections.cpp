@@ -54,7 +54,11 @@ double W() { return BoxView.BoxPictureWidth; }
 
 void BoxScoreScoring(const std::string& /*argument*/) {
   BoxViewState& V = BoxView;
-  if (const int heading = FindHeading("Scoring Summary")) {
+  if (int heading = FindHeading("Scoring Summary")) {
+    // The game keeps its first scoring line empty (the first score is line 2), so the printed
+    // summary opens with one blank line: it does not end a section that has not begun. A
+    // second blank line (a game without a score) still ends it.
+    if (heading < BoxViewLineCount() && Trim(BoxViewLine(heading + 1)).empty()) ++heading;
     for (int n = heading + 1; n <= BoxViewLineCount(); ++n) {
       const std::string& line = BoxViewLine(n);
       if (EndsSection(line) || !BoxRowFits(6)) break;

@@ -496,12 +496,22 @@ void PlayAutoplayGameBox(int box) {
   const long game = MarkBoxGameOnly(box);
   if (game == 0) return;
   ScheduleGame& g = Schedule.ScheduleGames[game];
-  if (g.VisitorCoach == "C" && g.HomeCoach == "C") {
+  const bool handedToUser = g.VisitorCoach == "C" && g.HomeCoach == "C";
+  if (handedToUser) {
     g.VisitorCoach = g.HomeCoach = "H";
     SaveSchedule();
   }
   Season.PlayThroughWeekCt = 0;
   StartMarkedRun();
+  // A set-up cancelled before the game started leaves the game as it was: its coaches go
+  // back to the computer.
+  if (handedToUser && Game.GameSetupCancelled == 1) {
+    ScheduleGame& left = Schedule.ScheduleGames[game];
+    left.VisitorCoach = left.HomeCoach = "C";
+    SaveSchedule();
+    ResetDrawnState();
+    DisplaySked();
+  }
 }
 
 void AutoAutoplayGameBox(int box) {

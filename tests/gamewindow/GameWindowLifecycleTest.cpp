@@ -505,6 +505,24 @@ TEST_F(GameWindowLife, ClosingAComputerGameOnlyBeeps) {
   EXPECT_EQ(Beeps(), 1);
 }
 
+// Once the final whistle has gone, the window of a computer game closes like any other, and
+// nothing is asked: there is nothing left to save or resume.
+TEST_F(GameWindowLife, AFinishedComputerGameClosesWithoutAQuestion) {
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  Session.GameType = "L";
+  Game.GameOver = "Y";
+  Session.GameSessionActive = "Y";
+  GameWindow.GameFormShown = true;
+  EXPECT_TRUE(GameFormQueryUnload());
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_EQ(Beeps(), 0);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_FALSE(GameWindow.GameFormShown);
+  // Nothing was abandoned: an unattended run goes on after a finished game.
+  EXPECT_EQ(Game.GameAbandoned, 0);
+}
+
 TEST_F(GameWindowLife, ClosingWhileTheRefereeSpeaksBeeps) {
   HeadlessSound()->busy = {RefereeAnnouncementPlayer};
   EXPECT_FALSE(GameFormQueryUnload());

@@ -191,6 +191,17 @@ TEST_F(Spectator, TheButtonDoesNothingDuringATry) {
   EXPECT_EQ(Session.CoachType[1], "C");
 }
 
+// The step after the final whistle is the one that finishes the game; after it the hidden
+// panel takes no more steps.
+TEST_F(Spectator, AtTheFinalWhistleThePanelGoesAndOneMoreStepFinishesTheGame) {
+  Game.GameOver = "Y";
+  SpectatorTick();
+  EXPECT_FALSE(GameForm.At("SpectatorPicture").Visible);
+  EXPECT_EQ(steps, 1);
+  SpectatorTick();
+  EXPECT_EQ(steps, 1);
+}
+
 TEST_F(Spectator, AStepArrivingDuringAStepDoesNothing) {
   Engine.SetPlaybox = [this] {
     ++steps;

@@ -21,7 +21,7 @@ constexpr double W = 14000;
 // A play-log line: down, to go, spot, clock, team, play, formation, call, defense, coverage, call.
 std::string Play(const std::string& down, const std::string& toGo, const std::string& team = "AVL",
                  const std::string& play = "Q. Abernathy 6 yd run", const std::string& coverage = "MZ") {
-  return Cols({{1, down}, {3, toGo}, {6, "AVL25"}, {12, "14:22"}, {18, team}, {21, play}, {43, "2W2"},
+  return Cols({{1, down}, {3, toGo}, {6, "own 25"}, {12, "14:22"}, {18, team}, {21, play}, {43, "2W2"},
                {47, "HB Dive"}, {68, "4-3"}, {72, coverage}, {75, "Run Blitz"}, {95, " 7-0"}});
 }
 
@@ -39,7 +39,8 @@ TEST_F(BoxViewTest, EachPlayRowHasTwelveCellsThatOpenItsPlayAndEachQuarterABar) 
   EXPECT_EQ(Cell(1).BackColor, BoxBlack);
   EXPECT_DOUBLE_EQ(Cell(1).Top, BoxView.BoxContentTop + 100);
   const std::vector<std::string> row = Row(Cell(2).Top);
-  const std::vector<std::string> expected = {"1 ",       "10 ",   "AVL25 ",         "14:22 ",
+  // The spot keeps both digits of its yard line: the play log writes it in six characters.
+  const std::vector<std::string> expected = {"1 ",       "10 ",   "own 25 ",        "14:22 ",
                                              " BRX  ",   "Q. Abernathy 6 yd run ", " 2W2", " HB Dive        ",
                                              "4-3 ",     "MZ ",   " Run Blitz           ", "7-0"};
   EXPECT_EQ(row, expected);
@@ -273,6 +274,7 @@ TEST_F(BoxFilmListTest, AMissingEmptyOrForeignFilmAndAGameInProgressShowAMessage
       {"", false, "N", FilmNotAvailableText},
       {"AVL at BRX.flm", true, "Y", FilmDuringGameText},
   };
+  Game.GameOver = "N";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + c.session);
     if (c.write) test::WriteHostFile("League/AVL at BRX.flm", "");
@@ -285,6 +287,18 @@ TEST_F(BoxFilmListTest, AMissingEmptyOrForeignFilmAndAGameInProgressShowAMessage
     EXPECT_EQ(Cell(1).BackColor, BoxBlack);
     EXPECT_TRUE(BoxView.NotAvailable.Visible);
   }
+}
+
+// The box opened from the game-over window of an exhibition: the session is still on, but the
+// game is over and its film complete, so the film is listed.
+TEST_F(BoxFilmListTest, AfterTheFinalWhistleTheFilmIsListedWhileTheSessionIsStillOn) {
+  WriteFilm({Record(1, 725, 2, 10, 1, {"Abernathy up the middle"})});
+  Session.GameSessionActive = "Y";
+  Game.GameOver = "Y";
+  Draw("Film", {"Box"});
+  EXPECT_EQ(Find(FilmDuringGameText), nullptr);
+  EXPECT_EQ(Cell(1).Caption, " 1  12:05");
+  EXPECT_FALSE(BoxView.NotAvailable.Visible);
 }
 
 TEST_F(BoxFilmListTest, TheListEndsOnceMoreThanThreeThousandCellsAreInUse) {

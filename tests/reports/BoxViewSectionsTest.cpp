@@ -60,6 +60,24 @@ TEST_F(BoxViewTest, ScoringWithoutRowsShowsNotAvailable) {
   EXPECT_TRUE(BoxView.NotAvailable.Visible);
 }
 
+// The printed summary of a played game: the game's first scoring line is kept empty, so a
+// blank line stands between the heading and the first score. A game without a score prints
+// two blank lines and shows "Not Available"; the team statistics below are never read as a score.
+TEST_F(BoxViewTest, ScoringReadsPastTheGamesEmptyFirstLineButNotPastASecondBlankLine) {
+  const std::string score =
+      Cols({{1, "1"}, {3, " 6:31"}, {8, "Avalon"}, {26, "FG"}, {29, "Pendleton 25 (9-77-8:18)"}, {84, "3-0"}});
+  const std::string statsHeader = Cols({{20, "AVL"}, {31, "BRX"}});
+  Draw("Scoring", {"Box", "Scoring Summary", std::string(100, ' '), score, "", statsHeader});
+  ASSERT_EQ(BoxView.BoxLabelCount, 6);
+  EXPECT_EQ(Cell(2).Caption, " 6:31 ");
+  EXPECT_EQ(Cell(4).Caption, " FG ");
+  EXPECT_FALSE(BoxView.NotAvailable.Visible);
+
+  Draw("Scoring", {"Box", "Scoring Summary", std::string(100, ' '), "", statsHeader});
+  EXPECT_EQ(BoxView.BoxLabelCount, 0);
+  EXPECT_TRUE(BoxView.NotAvailable.Visible);
+}
+
 // ---- Drive summary ----
 
 TEST_F(BoxViewTest, DriveSummaryPlacesTheYardLineRightAfterTheStartWithoutAGap) {

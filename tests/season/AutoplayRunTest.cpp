@@ -233,6 +233,33 @@ TEST_F(AutoplayGames, AutoOnAHumanGameMakesBothComputerPlaysItAndSaysNothing) {
     if (i != game) EXPECT_NE(Schedule.ScheduleGames[i].Status, "P") << "game " << i;
 }
 
+// "Play" on a game of two computer coaches hands it to the user and opens the set-up; "Cancel"
+// there gives the game back to the computer, on the screen and in the schedule file.
+TEST_F(AutoplayGames, CancellingTheSetUpOfAGamesPlayLeavesItsComputerCoaches) {
+  ASSERT_GE(Schedule.WeekGridGames.size(), 2u);
+  const long game = Schedule.WeekGridGames[1];
+  Schedule.ScheduleGames[game].VisitorCoach = Schedule.ScheduleGames[game].HomeCoach = "C";
+  SaveSchedule();
+  int opened = 0;
+  RegisterWindow("GAMESETUP", {[&opened] {
+                                 ++opened;
+                                 GameSetupCancel();
+                               },
+                               nullptr});
+  RunAutoplayCommand("GamePlayCommand", 0);
+  ClearRegisteredWindows();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Schedule.ScheduleGames[game].VisitorCoach, "C");
+  EXPECT_EQ(Schedule.ScheduleGames[game].HomeCoach, "C");
+  EXPECT_NE(Schedule.ScheduleGames[game].Status, "P");
+  EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(AutoplaySked.Controls.At("VisitorGameCoachCommand", 0).Caption, "C");
+  EXPECT_EQ(AutoplaySked.Controls.At("HomeGameCoachCommand", 0).Caption, "C");
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[game].VisitorCoach, "C");
+  EXPECT_EQ(Schedule.ScheduleGames[game].HomeCoach, "C");
+}
+
 // ---- One game at both speeds ----
 
 // The game's dice, every draw kept in order: a roll as its range and value, a real as 0.

@@ -194,6 +194,18 @@ TEST_F(ShownMainWindow, TheCloseBoxDeletesEmptyPicturesButEscDeletesNone) {
   EXPECT_EQ(Marker(), "\"Closed\"\r\n");
 }
 
+// Another window left open (a game's) does not keep the program running after the main
+// window's close box.
+TEST_F(ShownMainWindow, TheCloseBoxEndsTheRunWhileAnotherWindowIsOpen) {
+  StartProgram(test::DriveC() / "none");
+  Show();
+  QWidget game;
+  game.show();
+  window_->close();
+  EXPECT_EQ(ended_, 1);
+  EXPECT_EQ(Marker(), "\"Closed\"\r\n");
+}
+
 TEST(ProgramStart, TheProgramItselfStartsOffscreenAndMarksTheRunOpen) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

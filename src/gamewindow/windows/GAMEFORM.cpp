@@ -317,7 +317,11 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   GameWindowHooks.ActivateWindow = [] {
     if (g_window && g_window->isVisible()) g_window->Activate();
   };
-  LoadGameForm();
+  // The set-up window writes the spectator panel into the game window's controls before the
+  // window is first shown, loading them then; what it wrote stays, and only the layout is
+  // made again for the window's size.
+  if (GameWindow.GameFormLoaded) GameWindowHooks.ResizeGameForm();
+  else LoadGameForm();
   InstallGameFormPlayerCard(*this);
   Repaint();
   StartTimers();
@@ -360,6 +364,7 @@ GAMEFORM::~GAMEFORM() {
   VideoHooks.FrameShown = [] {};
   GameWindowHooks.ActivateWindow = [] {};
   GameWindow.GameFormShown = false;
+  GameWindow.GameFormLoaded = false;
 }
 
 void GAMEFORM::Activate() {

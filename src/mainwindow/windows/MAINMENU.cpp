@@ -75,8 +75,25 @@ void MAINMENU::showEvent(QShowEvent* event) {
   // opening window, the season installation) open over a shown main window.
   if (!activatedOnce_) {
     activatedOnce_ = true;
-    QTimer::singleShot(0, this, [this] { Activate(); });
+    RequestActivation();
   }
+}
+
+void MAINMENU::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Back in front after a game, the scheduled games or any other window: the league is read
+  // again, so the standings and the games lists show what was played meanwhile.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatedOnce_ && !finished_)
+    RequestActivation();
+}
+
+void MAINMENU::RequestActivation() {
+  if (activationPending_) return;
+  activationPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    activationPending_ = false;
+    if (!finished_) Activate();
+  });
 }
 
 void MAINMENU::Activate() {
@@ -128,11 +145,13 @@ void MAINMENU::ExitTheProgram() {
 void MAINMENU::closeEvent(QCloseEvent* event) {
   // The close box (or the desktop) ends the run and never is refused; after the exit
   // itself nothing more is cleaned up.
+  event->accept();
   if (!finished_) {
     finished_ = true;
     CloseMainWindow();
+    // The run ends with the main window, also while another window (a game's) is still open.
+    MainWindowHooks.EndRun();
   }
-  event->accept();
 }
 
 }  // namespace gv

@@ -18,7 +18,9 @@ class MAINMENU : public QMainWindow {
   ~MAINMENU() override;
 
   // ---- Start, activation, news page and exit (MAINMENU.cpp) ----
-  // The window's activation: run when it is first shown and after each modal window closes.
+  // The window's activation: run when it is first shown and each time it becomes the active
+  // window again (a window over it closed, the user came back to it), so the main page always
+  // shows the league as the files hold it.
   void Activate();
   // Leaves the program the normal way: the shutdown marker says "Closed".
   void ExitTheProgram();
@@ -62,6 +64,7 @@ class MAINMENU : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;             // MAINMENU.cpp
+  void changeEvent(QEvent* event) override;                 // MAINMENU.cpp
   void resizeEvent(QResizeEvent* event) override;           // MAINMENULayout.cpp
   bool eventFilter(QObject* watched, QEvent* event) override;  // MAINMENULayout.cpp
 
@@ -71,6 +74,10 @@ class MAINMENU : public QMainWindow {
   bool finished_ = false;
   bool activatedOnce_ = false;
   bool activating_ = false;
+  bool activationPending_ = false;
+  // Runs the activation once the current event is handled; requests made meanwhile (the
+  // first showing and the focus arriving with it) run it once.
+  void RequestActivation();
   // The hidden cancel button: Esc reaches the exit through it.
   QAbstractButton* exitCommand_ = nullptr;
   void OnExitCommand();

@@ -1,0 +1,108 @@
+// The main page after games were played elsewhere: when the user comes back to the main
+// window, its standings and games lists show the games, without a restart.
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every cell of the grid, row by row.
+std::string GridText(const QTableWidget* grid) {
+  std::string text;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (const QTableWidgetItem* item = grid->item(r, c)) text += item->text().toStdString() + "|";
+    text += "\n";
+  }
+  return text;
+}
+
+// The standings as the main page's labels show them.
+std::string StandingsText() {
+  const StandingsPanelState& a = MainScreen.StandingsArea;
+  std::string text;
+  for (int i = 1; i <= a.StandingsLabelCount; ++i)
+    if (a.Slab[i].Visible) text += a.Slab[i].Caption + "|";
+  return text;
+}
+
+class MainPageRefresh : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    fs::create_directories(test::DriveC() / ".gridvane");
+    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+    SaveRecentFolderList();
+    StartProgram(test::DriveC() / "none");
+    window_ = std::make_unique<MAINMENU>();
+    MainWindowHooks.EndRun = [] {};
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MainScreen.YearCaption.empty(); }, 5000));
+    QTest::qWait(50);
+  }
+  void TearDown() override { window_.reset(); }
+
+  // Another window takes the focus and closes; the main window is the active one again.
+  void ComeBackToTheMainWindow() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.close();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::qWait(50);
+  }
+
+  std::unique_ptr<MAINMENU> window_;
+};
+
+TEST_F(MainPageRefresh, AWeekPlayedInTheScheduledGamesShowsOnTheMainPageWhenTheUserComesBack) {
+  auto* recent = window_->findChild<QTableWidget*>("RecentGamesGrid");
+  ASSERT_NE(recent, nullptr);
+  const std::string recentBefore = GridText(recent);
+  const std::string standingsBefore = StandingsText();
+  ASSERT_FALSE(standingsBefore.empty());
+
+  // The scheduled-games window's "Play Week" at the instant speed, its games played by the
+  // unattended run, then the window left.
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  LoadAutoplaySked();
+  Game.CurrentScheduleWeek = 1;
+  DisplaySked();
+  RunAutoplayCommand("PlayWeekCommand", 0);
+  for (int steps = 0; Session.AutoplayNextPending == "Y" && steps < 100; ++steps) AutoplayStepTimerTick();
+  long played = 0;
+  for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) played += Schedule.ScheduleGames[g].Status == "P" ? 1 : 0;
+  ASSERT_GT(played, 0);
+  EXPECT_EQ(Session.GameSessionActive, "N");
+
+  ASSERT_NO_FATAL_FAILURE(ComeBackToTheMainWindow());
+  EXPECT_NE(GridText(recent), recentBefore);
+  EXPECT_NE(StandingsText(), standingsBefore);
+}
+
+}  // namespace
+}  // namespace gv

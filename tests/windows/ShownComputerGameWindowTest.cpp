@@ -1,0 +1,213 @@
+// A game between two computer coaches watched on screen, started as a user starts it: two
+// teams chosen, both coaches "Computer" at the "Regular" speed in the set-up, "Ok". The user
+// only clicks what he can see: the rosters' "Ready!", "Coin Toss", the spectator's
+// "Continue", and the buttons of the windows that open over the game.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameLaunch.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "platform/Dice.h"
+#include "stats/windows/QtGameDoneWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the user can click the button: shown, enabled, and nothing covers its centre.
+bool InSight(QAbstractButton* button) {
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+  QWidget* window = button->window();
+  QWidget* at = window->childAt(button->mapTo(window, button->rect().center()));
+  return at == button || button->isAncestorOf(at);
+}
+
+// The shown button of the game window with that caption, or none.
+QAbstractButton* GameButton(const QString& caption) {
+  GAMEFORM* form = LoadedGameForm();
+  if (form == nullptr || !form->isVisible()) return nullptr;
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text() == caption) return b;
+  return nullptr;
+}
+
+struct Watched {
+  std::vector<std::string> clicks;  // the captions the user clicked, in order
+  std::vector<std::string> faults;  // waits the user could not see a way out of
+};
+
+class ShownComputerGame : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    fs::create_directories(test::DriveC() / ".gridvane");
+    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+    SaveRecentFolderList();
+    // Short quarters keep the whole game quick; everything else is the league as written.
+    ASSERT_TRUE(LoadLeagueRules());
+    LeagueRules.QuarterMinutes = 2;
+    ASSERT_TRUE(SaveLeagueRules());
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261215);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+
+  static void Choose(int side, int team) {
+    const auto& numbers = GameSetup.TeamSides[side - 1].ListTeamNumbers;
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+      if (numbers[row] == team) return ClickGameTeam(side, static_cast<int>(row));
+    FAIL() << "team " << team << " not listed";
+  }
+
+  // The team window's "Play" for teams 1 and 2, with both coaches set to the computer and the
+  // speed to "Regular" in the set-up window, then its "Ok".
+  static void StartWatchedGame() {
+    Session.GameType = "E";
+    ActivateGameTeams();
+    Choose(1, 1);
+    Choose(2, 2);
+    const bool acted = test::ActWhenShown<GAMESETUP>(
+        [](GAMESETUP& setup) {
+          for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
+            auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
+            ASSERT_NE(option, nullptr) << name;
+            option->click();
+          }
+          auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
+          ASSERT_NE(ok, nullptr);
+          ok->click();
+        },
+        [] { PlayGameTeams(); });
+    ASSERT_TRUE(acted);
+    ASSERT_NE(LoadedGameForm(), nullptr);
+    ASSERT_TRUE(LoadedGameForm()->isVisible());
+  }
+
+  // Watches the game until it is finished. A window over the game is answered with its first
+  // button in sight ("Play" of the pre-game screen, "Ok" of the final score). When nothing has
+  // moved for a while the game waits for the user, who clicks the button in sight that moves
+  // it on; a wait with none in sight is a fault, and the watch ends there.
+  static Watched Watch() {
+    Watched w;
+    // The spectator steps as fast as the window lets it, so the test takes no longer than it must.
+    if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&w] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (!InSight(b)) continue;
+        w.clicks.push_back(b->text().toStdString());
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+      w.faults.push_back("a window over the game without a button in sight: " + modal->objectName().toStdString());
+      modal->close();
+    });
+    answer.start();
+    QElapsedTimer clock, still;
+    clock.start();
+    still.start();
+    std::string last;
+    while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
+                              std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
+      if (now != last) {
+        last = now;
+        still.restart();
+        continue;
+      }
+      if (still.elapsed() < 1500) continue;
+      QAbstractButton* next = nullptr;
+      for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
+        QAbstractButton* b = GameButton(QString::fromLatin1(caption));
+        if (InSight(b)) {
+          next = b;
+          break;
+        }
+      }
+      if (next == nullptr) {
+        // A slow step on a busy machine is not a wait: only a long stillness is.
+        if (still.elapsed() < 10000) continue;
+        const FormControl& pause = GameForm.At("SpectatorPauseCommand");
+        w.faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click (spectator " +
+                           (GameForm.At("SpectatorPicture").Visible ? "shown" : "hidden") + ", its button '" +
+                           pause.Caption + "')");
+        break;
+      }
+      w.clicks.push_back(next->text().toStdString());
+      QTest::mouseClick(next, Qt::LeftButton);
+      still.restart();
+    }
+    return w;
+  }
+};
+
+TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWindowCloses) {
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  const Watched w = Watch();
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  // The rosters, the pre-game screen, the coin toss and one "Continue" at the kickoff; then
+  // the game plays itself, and the final score is acknowledged.
+  const std::vector<std::string> expected = {"Ready!", "Ready!", "Play", "Coin Toss", "Continue", "Ok"};
+  EXPECT_EQ(w.clicks, expected);
+  EXPECT_EQ(Game.GameOver, "Y");
+  EXPECT_EQ(Game.PlayboxState, "GAMEDONE");
+  EXPECT_GE(Game.GameQuarter, 4);
+  EXPECT_GT(Game.PlayLogCount, 20);
+  for (int side = 1; side <= 2; ++side) {
+    int quarters = 0;
+    for (int q = 1; q <= 5; ++q) quarters += Game.QuarterScores[side][q];
+    EXPECT_EQ(quarters, Game.TeamScore[side]) << "side " << side;
+  }
+  EXPECT_EQ(Session.GameSessionActive, "N");
+
+  // The finished game's window is gone from the screen, and its close box (or Alt+F4) is not
+  // refused: nothing of a finished game keeps the program from ending.
+  QPointer<GAMEFORM> window = LoadedGameForm();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(test::Messages().log.empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace gv
