@@ -130,6 +130,7 @@
 #include "leaguetools/TeamMods.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxView.h"
+#include "reports/ReportStyleFallback.h"
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
 #include "reports/TeamReports.h"
@@ -307,6 +308,7 @@ void ResetProgramState() {
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
+  ResetInPlace(ReportStyleFallback);
   // The report window's page.
   ResetInPlace(ReportWindow);
   ResetInPlace(TeamReportsWindow);

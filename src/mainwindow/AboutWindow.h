@@ -7,6 +7,8 @@
 namespace gv {
 
 inline constexpr const char* AboutWindowCaption = "Gridvane! ZO Daredizo";
+// The version of this program (kept equal to the build's project version).
+inline constexpr const char* ProgramVersion = "2026.0";
 inline constexpr const char* AboutNoticeText =
     "Gridvane! ZO Daredizo is a product of Tolvenmark. All rights reserved. "
     "Unauthorized copying or distribution of this program or its data is prohibited.";
@@ -15,7 +17,7 @@ struct AboutWindowState {
   // The edition label: the edition year followed by " Edition".
   std::string EditionLabel;
   // The version label, which the head-to-head play reads as this program's version text.
-  std::string CurrentFileLabel = "Version: 3/28/2014";
+  std::string CurrentFileLabel = std::string("Version: ") + ProgramVersion;
 };
 
 extern AboutWindowState AboutWindow;

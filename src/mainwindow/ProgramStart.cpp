@@ -167,6 +167,9 @@ bool Yes(const std::string& flag) { return flag == "Y"; }
 }  // namespace
 
 void ActivateMainScreen() {
+  // Whether the user has seen the news page before this activation (its paint below would
+  // otherwise count as seen while nothing has reached the screen yet).
+  const bool newsSeen = MainScreen.NewsPaintedOnce;
   MainScreen.YearCaption = " " + std::to_string(EditionYear) + " Edition ";
   MainScreen.GridBackColor = MainGridBackColor;
   if (WindowVisible("TEAMREPORTS")) return;
@@ -196,7 +199,9 @@ void ActivateMainScreen() {
     if (LeagueFilesUsable()) LoadLeagueRules();
   }
   InstallMediaPacksAtFirstStart();
-  OfferSeasonInstallAtFirstStart();
+  // A window opened before the first full paint would cover a main window never yet seen:
+  // the main window activates again once its news page is on the screen.
+  if (newsSeen) OfferSeasonInstallAtFirstStart();
 }
 
 bool OfferSeasonInstallAtFirstStart() {

@@ -8,9 +8,12 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "reports/ReportStyleFallback.h"
 #include "reports/ReportText.h"
 
 namespace gv {
+
+ReportStyleFallbackState ReportStyleFallback;
 
 namespace {
 
@@ -45,12 +48,19 @@ std::string WriteHtmlCopy() {
   return htmlPath;
 }
 
-// Hands a file to the desktop; a file it cannot open is told to the user.
+// Hands a file to the desktop. A desktop with no program for it would leave the user with
+// nothing to read, so the report window shows the report instead; the first time in a run the
+// user is told where the style is chosen.
 void OpenOnDesktop(const std::string& target) {
   Report.ShellOpenTarget = target;
   const bool opened = Services().desktop && Services().desktop->Open(target);
   Report.ShellOpenResult = opened ? 1 : 0;
-  if (!opened) TellFileProblem("Unable to open " + target);
+  if (opened) return;
+  if (!ReportStyleFallback.NoDesktopOpenerTold) {
+    ReportStyleFallback.NoDesktopOpenerTold = true;
+    ShowMessage(NoDesktopOpenerMessage, "Report Style", MsgButtons::Ok, MsgIcon::Information);
+  }
+  OpenWindowByName(ReportWindowName);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ int ReportStyleForKind(const std::string& kind);
 // Shows the report file under Report.ReportKind. The argument has no effect. Style 0 opens
 // the report window and returns when it has closed; styles 1 and 2 hand the text file or the
 // HTML page written from it to the desktop and return at once; any other style shows nothing.
-// A file the desktop cannot open, or a report file that cannot be read or a page that cannot
-// be written, is told to the user with the file's path. League.CurrentTeamSlot and
+// A file the desktop has no program for is shown in the report window instead (see
+// ReportStyleFallback.h); a report file that cannot be read or a page that cannot be written
+// is told to the user with the file's path. League.CurrentTeamSlot and
 // CurrentTeamNumber are always as they were before the call.
 void StatReportXXX(const std::string& argument = "");
 

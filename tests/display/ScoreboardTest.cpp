@@ -67,6 +67,39 @@ TEST_F(Strip, ClockTextAndItsRedLastTwoMinutes) {
   }
 }
 
+// After the final whistle the game's period count has moved on to a period never played; the
+// strip keeps showing the last period played, its clock run out.
+TEST_F(Strip, AfterTheGameTheQuarterAndClockAreThoseOfTheLastPeriodPlayed) {
+  LeagueRules.QuarterMinutes = 15;
+  LeagueRules.OvertimeLength = 10;
+  struct Case {
+    const char* what;
+    const char* over;
+    int quarter, seconds, college;
+    const char* shownQuarter;
+    const char* shownClock;
+  };
+  const Case cases[] = {
+      {"fourth quarter running", "N", 4, 35, 0, "4", "0:35"},
+      {"overtime just begun", "N", 5, 900, 0, "5", "15:00"},
+      {"over at the end of regulation", "Y", 5, 900, 0, "4", "0:00"},
+      {"over at the end of an overtime period", "Y", 6, 900, 0, "5", "0:00"},
+      {"tied, no overtime wanted", "Y", 5, 600, 0, "4", "0:00"},
+      {"over by a score in overtime", "Y", 5, 312, 0, "5", "5:12"},
+      {"over a second before the end", "Y", 5, 899, 0, "5", "14:59"},
+      {"over in a college overtime", "Y", 5, 600, 1, "5", "10:00"},
+  };
+  for (const Case& c : cases) {
+    Game.GameOver = c.over;
+    Game.GameQuarter = c.quarter;
+    Game.QuarterSecondsLeft = c.seconds;
+    Game.CollegeStyleOvertime = c.college;
+    DisplayScoreboard();
+    EXPECT_EQ(L(4).Caption, c.shownQuarter) << c.what;
+    EXPECT_EQ(L(3).Caption, c.shownClock) << c.what;
+  }
+}
+
 TEST_F(Strip, BallSpotByHalfOfTheFieldAndPlayState) {
   struct Case {
     int yardsToGoal;

@@ -8,6 +8,7 @@
 #include "league/SessionFlags.h"
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowRoom.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "support/TestSupport.h"
@@ -343,9 +344,38 @@ TEST(MainLayout, LoadTimeSizingTakesTheSmallerOfCapAndRatioTimesFactor) {
 TEST(MainLayout, LoadTimeSizingBeforeAnyLayoutUsesTheScreensOwnRatio) {
   ScreenMetrics.WidthTwips = 1600 * 15;
   ScreenMetrics.HeightTwips = 1200 * 15;  // 4:3
-  const WindowSizing s = SizeWindowAtLoad(12000, 9000, 1, 2);
-  EXPECT_NEAR(s.Width, 24000, 1e-6);
-  EXPECT_NEAR(s.ScaleY, 2, 1e-12);
+  // 4/3 / (4/3) x 0.9: 0.9 of the screen's width, a window shorter than the screen.
+  const WindowSizing s = SizeWindowAtLoad(12000, 9000, 0.9, 2);
+  EXPECT_NEAR(s.Width, 21600, 1e-6);
+  EXPECT_NEAR(s.ScaleY, 1.8, 1e-12);
+}
+
+TEST(MainLayout, LoadTimeSizingLeavesRoomForTheFrameAndAMenuBarOnTheScreen) {
+  // A 1600 x 1000 screen: a window may be at most 1000 - 40 pixels (14,400 twips) high, and
+  // one with a menu bar of 24 pixels above its area at most 936 (14,040 twips).
+  ScreenMetrics.WidthTwips = 1600 * 15;
+  ScreenMetrics.HeightTwips = 1000 * 15;
+  ASSERT_TRUE(ResizeMainMenu(Frame(24000, 15000)));
+  const double designWidth = 18150, designHeight = 12960;
+  struct Case {
+    double factor;
+    double menuBar;  // twips; 0: no menu bar of its own
+    double height;
+  };
+  // The factor makes the height factor x the screen's height; the room left caps it.
+  const Case cases[] = {{0.93, 0, 0.93 * 15000}, {0.96, 0, 14400}, {0.97, 0, 14400}, {1.0, 0, 14400},
+                        {0.93, 360, 0.93 * 15000}, {0.936, 360, 14040}, {0.94, 360, 14040}, {1.0, 360, 14040}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.factor << " " << c.menuBar);
+    const WindowSizing s = c.menuBar == 0 ? SizeWindowAtLoad(designWidth, designHeight, c.factor, 1)
+                                          : SizeWindowWithMenuBarAtLoad(designWidth, designHeight, c.factor, 1, c.menuBar);
+    EXPECT_NEAR(s.Height, c.height, 1e-6);
+    EXPECT_NEAR(s.Width / s.Height, designWidth / designHeight, 1e-9);
+    EXPECT_NEAR(s.ScaleY, s.Height / designHeight, 1e-12);
+    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, s.Width / designWidth);
+    EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleY, s.Height / designHeight);
+    EXPECT_LE(s.Width, 24000);
+  }
 }
 
 TEST(MainLayout, SplashAndLeagueLabelClicksOpenTheirWindowsThenActivate) {

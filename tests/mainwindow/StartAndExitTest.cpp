@@ -156,6 +156,12 @@ TEST_F(Activation, TheFirstActivationUnpacksTheMediaAfterSavingItsMarkerAndOffer
                                               seasonMarkerWhileShown = StoredByte(529);
                                             },
                                             {}});
+  // The activation before the news page was first painted offers nothing yet.
+  ActivateMainScreen();
+  EXPECT_EQ(offered, 0);
+  EXPECT_EQ(StoredByte(529), 0);
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_TRUE(TakeFirstFullPaint());
   ActivateMainScreen();
 
   ASSERT_EQ(zip_->calls.size(), 4u);
@@ -170,16 +176,17 @@ TEST_F(Activation, TheFirstActivationUnpacksTheMediaAfterSavingItsMarkerAndOffer
   EXPECT_EQ(seasonMarkerWhileShown, 0);  // saved only after the window closed
   EXPECT_EQ(StoredByte(507), 71);
   EXPECT_EQ(StoredByte(529), 27);
-  EXPECT_EQ(newsBuilt_, 1);
+  EXPECT_EQ(newsBuilt_, 2);
 
   // Later activations unpack and offer nothing.
   ActivateMainScreen();
   EXPECT_EQ(zip_->calls.size(), 4u);
   EXPECT_EQ(offered, 1);
-  EXPECT_EQ(newsBuilt_, 2);
+  EXPECT_EQ(newsBuilt_, 3);
 }
 
 TEST_F(Activation, WithoutASeasonInstallWindowTheOfferIsNotMarkedDone) {
+  ASSERT_TRUE(TakeFirstFullPaint());
   ActivateMainScreen();
   EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{"FBInstallSeasonFromZip"}));
   EXPECT_EQ(StoredByte(507), 71);

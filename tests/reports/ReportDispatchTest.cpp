@@ -1,4 +1,5 @@
 #include "reports/ReportDispatch.h"
+#include "reports/ReportStyleFallback.h"
 
 #include <gtest/gtest.h>
 
@@ -121,16 +122,41 @@ TEST_F(ReportDispatchTest, TheKindChoosesBetweenTheTwoStyleSettings) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
-TEST_F(ReportDispatchTest, AFileTheDesktopCannotOpenIsToldWithItsPath) {
+// A desktop with no program for the file: the report window shows the report instead, and
+// the user is told once in a run where the style is chosen.
+TEST_F(ReportDispatchTest, AFileTheDesktopCannotOpenIsShownInTheReportWindowAndToldOnce) {
   desktop->answer = false;
-  ProgramSettings.ReportStyle = 1;
-  Report.ReportKind = "STANDINGS";
-  StatReportXXX("");
+  struct Case {
+    int reportStyle;
+    std::string kind;
+    std::string handed;
+  };
+  const std::vector<Case> cases = {
+      {1, "STANDINGS", "C:\\League\\TEMPGRV.TXT"},
+      {2, "LEADERS", "C:\\League\\TEMPGRV.htm"},
+      {1, "STANDINGS", "C:\\League\\TEMPGRV.TXT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ClearOpenedWindowRequests();
+    desktop->opened.clear();
+    shownKinds.clear();
+    ProgramSettings.ReportStyle = static_cast<uint8_t>(c.reportStyle);
+    Report.ReportKind = c.kind;
+    StatReportXXX("");
+    EXPECT_EQ(desktop->opened, std::vector<std::string>{c.handed});
+    EXPECT_EQ(Report.ShellOpenResult, 0);
+    EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
+    EXPECT_EQ(shownKinds, std::vector<std::string>{c.kind});
+    EXPECT_EQ(League.CurrentTeamSlot, 2);
+    EXPECT_EQ(League.CurrentTeamNumber, 37);
+  }
   ASSERT_EQ(test::Messages().log.size(), 1u);
-  EXPECT_EQ(test::Messages().log[0].text, "Unable to open C:\\League\\TEMPGRV.TXT");
-  EXPECT_EQ(test::Messages().log[0].title, "Unable to open C:\\League\\TEMPGRV.TXT");
+  EXPECT_EQ(test::Messages().log[0].text, NoDesktopOpenerMessage);
+  EXPECT_EQ(test::Messages().log[0].title, "Report Style");
   EXPECT_EQ(test::Messages().log[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(Report.ShellOpenResult, 0);
+  // The style the user chose stays as it was.
+  EXPECT_EQ(ProgramSettings.ReportStyle, 1);
 }
 
 TEST_F(ReportDispatchTest, HtmlStyleWithoutAReportFileWritesNoPageAndSaysSo) {

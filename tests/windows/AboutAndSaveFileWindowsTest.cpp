@@ -31,6 +31,8 @@ TEST(AboutWindowShown, ShowsTheEditionAndHidesOnOk) {
   const bool shown = test::OpenAndAct<FBabout>("FBabout", [](FBabout& about) {
     EXPECT_EQ(about.windowTitle(), "Gridvane! ZO Daredizo");
     EXPECT_EQ(Child<QLabel>(about, "EditionLabel")->text(), "2026 Edition");
+    // The program's own version, not a date from long ago.
+    EXPECT_EQ(Child<QLabel>(about, "CurrentFileLabel")->text(), "Version: 2026.0");
     // No picture files in the program folder: the pictures are left out.
     EXPECT_FALSE(Child<QLabel>(about, "Image1")->isVisible());
     EXPECT_FALSE(Child<QLabel>(about, "Image2")->isVisible());

@@ -2,6 +2,8 @@
 // and tabs read as the user sees them, a quarterback double-clicked into the lineup, the
 // header sort, and the layout on a low screen.
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +107,31 @@ TEST_F(RosterFormWindowTest, OpensWithTheTeamsCaptionsAndTabs) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(Game.WindowCallerContext, "ROSTER");
   EXPECT_FALSE(RosterWindow.Shown);
+}
+
+// The tab strips stand on the window's dark background: drawn with it under black captions,
+// they showed as black bars. Each must show light tabs with dark captions on them.
+TEST_F(RosterFormWindowTest, EveryTabStripShowsReadableCaptions) {
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    int strips = 0;
+    for (QTabBar* bar : w.findChildren<QTabBar*>()) {
+      if (!bar->isVisible() || bar->count() == 0) continue;
+      ++strips;
+      const QImage image = bar->grab().toImage();
+      int light = 0, dark = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const int v = QColor(image.pixel(x, y)).lightness();
+          if (v > 160) ++light;
+          if (v < 80) ++dark;
+        }
+      const double all = static_cast<double>(image.width() * image.height());
+      EXPECT_GT(light / all, 0.3) << bar->objectName().toStdString();
+      EXPECT_GT(dark, 0) << bar->objectName().toStdString();
+    }
+    EXPECT_GE(strips, 2);
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(RosterFormWindowTest, NicknameEqualToTheLocationLeavesTheRosterWordOut) {

@@ -180,6 +180,17 @@ std::string ScoreboardClock(int seconds) {
   return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
+ScoreboardPeriod ShownScoreboardPeriod() {
+  const GameState& g = Game;
+  ScoreboardPeriod shown{g.GameQuarter, g.QuarterSecondsLeft};
+  if (g.GameOver != "Y" || g.GameQuarter <= 4 || g.CollegeStyleOvertime != 0) return shown;
+  // The game ended when a period ran out: the count moved on to a period with a full clock.
+  const int fullPeriod = LeagueRules.QuarterMinutes * 60;
+  const int fullOvertime = LeagueRules.OvertimeLength * 60;
+  if (g.QuarterSecondsLeft == fullPeriod || g.QuarterSecondsLeft == fullOvertime) shown = {g.GameQuarter - 1, 0};
+  return shown;
+}
+
 bool ScoreboardClockRed(int quarter, int seconds) { return seconds <= 120 && quarter >= 2 && quarter != 3; }
 
 std::string DownAndDistanceText(int down, int yardsToGo, int yardsToGoal, const std::string& playboxState) {
@@ -263,18 +274,19 @@ void DisplayScoreboard() {
   quarter.BackColor = White;
   quarter.ForeColor = Black;
   quarter.Transparent = false;
-  quarter.Caption = std::to_string(Game.GameQuarter);
+  const ScoreboardPeriod period = ShownScoreboardPeriod();
+  quarter.Caption = std::to_string(period.Quarter);
   quarter.Left = R(layout == Stacked ? 0.35 * W : W / 2 - 0.9 * u);
   quarter.Top = 1;
   quarter.Alignment = 2;
-  clock.Caption = ScoreboardClock(Game.QuarterSecondsLeft);
+  clock.Caption = ScoreboardClock(period.SecondsLeft);
   clock.Width = R(0.9 * u);
   clock.Left = R(quarter.Left + quarter.Width + 0.1 * u);
   clock.Top = 1;
   clock.BackColor = White;
   clock.Transparent = false;
   clock.Alignment = 2;
-  clock.ForeColor = ScoreboardClockRed(Game.GameQuarter, Game.QuarterSecondsLeft) ? Red : Black;
+  clock.ForeColor = ScoreboardClockRed(period.Quarter, period.SecondsLeft) ? Red : Black;
   quarter.Visible = clock.Visible = true;
 
   // 5. to 7. Team names, places and colours.

@@ -73,7 +73,9 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -293,7 +295,9 @@ GAMEFORM::GAMEFORM(QWidget* parent) : QMainWindow(parent) {
   canvas_->setMinimumSize(1, 1);
   const int width = static_cast<int>(GameFormDesignWidth / TwipsPerPixel);
   const int height = static_cast<int>(GameFormDesignHeight / TwipsPerPixel);
-  resize(width, height + menuBar()->sizeHint().height());
+  // The design's proportions, as large as the free part of the screen allows: the layout
+  // scales every control to the window's size.
+  resize(ScaledToScreen(QSize(width, height + menuBar()->sizeHint().height())));
   GameWindow.GameFormWidthTwips = GameFormDesignWidth;
   GameWindow.GameFormHeightTwips = GameFormDesignHeight;
   if (QApplication::activeWindow() != nullptr) setWindowIcon(QApplication::activeWindow()->windowIcon());
@@ -710,6 +714,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
       }
     }
     if (c->Picture.empty() && label->text() != caption) label->setText(caption);
+    // The strip's small labels (wind, ticker, clock) are sized for the design's font: at
+    // another window size a text keeps whole by taking a smaller font.
+    if (c->Picture.empty()) FitLabelText(*label);
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->Transparent ? -1 : c->BackColor;

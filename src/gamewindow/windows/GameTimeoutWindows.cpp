@@ -35,7 +35,7 @@ void EnsureScreenMeasures() {
   if (MainLayout.ScreenAspectRatio > 0 && ScreenMetrics.WidthTwips > 0) return;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QRect r = screen->geometry();
+  const QRect r = screen->availableGeometry();
   ScreenMetrics.WidthTwips = static_cast<int>(r.width() * TwipsPerPixel);
   ScreenMetrics.HeightTwips = static_cast<int>(r.height() * TwipsPerPixel);
   MainLayout.ScreenAspectRatio = static_cast<double>(r.width()) / std::max(1, r.height());

@@ -1,4 +1,5 @@
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/ScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,7 +49,8 @@ MAINMENU::MAINMENU(QWidget* parent) : QMainWindow(parent) {
   MainWindowHooks.SetNews = [this] { SetNews(); };
   MainWindowHooks.PaintNews = [this] { PaintNews(); };
   MainWindowHooks.EndRun = [] { qApp->quit(); };
-  resize(1024, 700);
+  // The main screen takes most of the free part of the screen; its layout scales to any size.
+  resize(ScaledToScreen(ScreenArea().size(), 0.95));
   ResizeMainMenu();
   RefreshLeagueCaption();
   LoadSplashScreen();

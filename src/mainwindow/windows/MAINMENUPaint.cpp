@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -218,11 +219,20 @@ void MAINMENU::ConnectPanelClicks() {
   }
 }
 
+namespace {
+// How long after the first full paint of the news page the window activates again for the
+// first-start offers: time for the desktop to put the drawn window on the screen.
+constexpr int FirstStartOfferDelayMs = 400;
+}  // namespace
+
 void MAINMENU::FinishPaint() {
   // The first full paint of the shown window: a layout pass before it is none.
   if (isVisible() && activatedOnce_ && TakeFirstFullPaint()) {
     HideSplashPanel();
     OpenStartupWindow();
+    // The first-start offers wait until the main screen is on the screen: the next activation
+    // makes them, over a main window the user has seen.
+    QTimer::singleShot(FirstStartOfferDelayMs, this, [this] { Activate(); });
   }
   setWindowTitle(QString::fromUtf8(ProductName));
   auto* year = findChild<QLabel*>("YearLabel");

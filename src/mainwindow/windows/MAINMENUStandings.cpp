@@ -19,6 +19,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/StandingsPanel.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/TextFit.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 
@@ -69,6 +70,7 @@ void MAINMENU::PaintStandingsArea() {
 
   // The label pool: labels are made as the paint first needs them and reused after.
   auto labels = ChildrenByName<QLabel>(picture);
+  std::vector<QLabel*> shown;
   for (int i = 1; i <= StandingsLabelPool; ++i) {
     const QString name = QString("Slab_%1").arg(i);
     QLabel* label = labels.count(name) ? labels[name] : nullptr;
@@ -92,7 +94,11 @@ void MAINMENU::PaintStandingsArea() {
     font.setBold(l.Bold);
     label->setFont(font);
     label->raise();
+    shown.push_back(label);
   }
+  // A narrow panel or a large report font would run the columns into each other: the whole
+  // panel takes the largest size at which every cell shows its whole text.
+  FitLabelGroup(shown);
   auto frames = ChildrenByName<QFrame>(picture);
   for (int d = 1; d <= StandingsFrames; ++d) {
     const QString name = QString("StandingsBorder_%1").arg(d);

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -161,6 +162,7 @@ void DrawSnapshotPanel(QWidget* picture2) {
     frame->setGeometry(PixelRect(f.Left, f.Top, f.Width, f.Height));
     frame->setVisible(f.Visible);
   }
+  std::vector<QLabel*> shown;
   for (int i = 1; i <= SnapshotLabelPool; ++i) {
     auto* label = Named<QLabel>(picture2, QString("Llab_%1").arg(i));
     const SnapshotLabel& l = model.Labels[static_cast<std::size_t>(i)];
@@ -170,7 +172,11 @@ void DrawSnapshotPanel(QWidget* picture2) {
     }
     ShowLabel(label, l, fontSize);
     label->show();
+    shown.push_back(label);
   }
+  // Team codes and figures stand in narrow columns side by side: at a size the panel was not
+  // drawn for, the whole panel takes a font at which no figure runs under its neighbour.
+  FitLabelGroup(shown);
   // The pictures lie above the frames and labels.
   for (int i = 0; i <= SnapshotPictureLast; ++i)
     ShowPicture(Named<QLabel>(picture2, QString("LeaderImage_%1").arg(i)), model.Pictures[static_cast<std::size_t>(i)]);

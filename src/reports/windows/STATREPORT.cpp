@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "league/Edition.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Paths.h"
@@ -75,7 +76,8 @@ void Place(QLabel* label, const ReportCell& cell, int topOffset) {
 
 STATREPORT::STATREPORT(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("STATREPORT"));
-  setWindowTitle(QString());
+  // The title band inside shows the report's own heading; the frame carries the program's name.
+  setWindowTitle(QString::fromLatin1(ProductName));
   setModal(true);
   setWindowIcon(QApplication::windowIcon());
   setFont(ReportFont(10));

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -154,6 +155,12 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
   connect(editNames, &QShortcut::activated, this, [this] { Act([] { RosterEditNamesCommand(); }); });
   statDrawing_ = std::make_unique<RosterStatDrawing>(client_, Find("PlayerPhotoBox"),
                                                      [this](const std::function<void()>& action) { Act(action); });
+  // The tab strips stand on the window's dark texture, which they would take as their own
+  // background under black captions: they keep the desktop's plain colours instead.
+  for (QTabBar* bar : findChildren<QTabBar*>()) {
+    bar->setPalette(style()->standardPalette());
+    bar->setAutoFillBackground(true);
+  }
 }
 
 ROSTERFORM::~ROSTERFORM() = default;

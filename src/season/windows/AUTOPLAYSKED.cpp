@@ -30,12 +30,14 @@
 #include "league/SessionFlags.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowRoom.h"
 #include "mainwindow/windows/DialogParts.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "mainwindow/windows/ProgramTexture.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/TextFit.h"
 #include "season/AutoplayLayout.h"
 #include "season/AutoplayRun.h"
 #include "season/HoverBox.h"
@@ -85,7 +87,8 @@ AUTOPLAYSKED::AUTOPLAYSKED(QWidget* parent) : QDialog(parent) {
   setWindowIcon(QApplication::windowIcon());
   DressWithProgramTexture(*this);
 
-  const WindowSizing sizing = SizeWindowAtLoad(AutoplayDesignWidth, AutoplayDesignHeight, SizeFactor, SizeCap);
+  const WindowSizing sizing = SizeWindowWithMenuBarAtLoad(AutoplayDesignWidth, AutoplayDesignHeight, SizeFactor,
+                                                          SizeCap, MenuBarPixels * TwipsPerPixel);
   AutoplaySked.WindowWidth = sizing.Width;
   AutoplaySked.WindowHeight = sizing.Height;
   LoadAutoplaySked();
@@ -433,6 +436,8 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
   if (IsShape(key.first) && c->BorderColor >= 0)
     style += QStringLiteral("border: %1px solid %2;").arg(std::max(1, static_cast<int>(c->BorderWidth))).arg(GridStoredColor(c->BorderColor).name());
   if (w.styleSheet() != style) w.setStyleSheet(style);
+  // The labels' boxes are the design's, scaled; a text keeps whole by taking a smaller font.
+  if (auto* label = qobject_cast<QLabel*>(&w); label != nullptr && c->Picture.empty()) FitLabelText(*label);
   w.show();
 }
 
@@ -466,7 +471,10 @@ void AUTOPLAYSKED::Paint() {
     page->layout()->addWidget(standHolder_);
     standHolder_->show();
   }
-  for (int k = 0; k < 2; ++k) ShowGridData(*standLists_[k], Season.StandList[k + 1]);
+  for (int k = 0; k < 2; ++k) {
+    ShowGridData(*standLists_[k], Season.StandList[k + 1]);
+    FitGridHeadings(*standLists_[k], Season.StandList[k + 1]);
+  }
   const FormControl& leaders = AutoplaySked.Controls.At("LeaderTab");
   leaderTab_->setGeometry(Px(leaders.Left), Px(leaders.Top), Px(leaders.Width), Px(leaders.Height));
   leaderTab_->setCurrentIndex(std::clamp(static_cast<int>(ProgramSettings.AutoplayLeaderTab), 0, 3));

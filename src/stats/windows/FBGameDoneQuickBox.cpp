@@ -1,5 +1,6 @@
 #include "stats/windows/FBGameDoneQuickBox.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,15 @@ FBGameDoneQuickBox::FBGameDoneQuickBox(QWidget* parent) : QDialog(parent) {
     teamLabel_[i]->setObjectName(QStringLiteral("TeamLabel_%1").arg(i + 1));
     scoreLabel_[i] = new QLabel(QStringLiteral(" 99 "));
     scoreLabel_[i]->setObjectName(QStringLiteral("ScoreLabel_%1").arg(i + 1));
-    for (QLabel* l : {teamLabel_[i], scoreLabel_[i]}) l->setAutoFillBackground(true);
+    for (QLabel* l : {teamLabel_[i], scoreLabel_[i]}) {
+      l->setAutoFillBackground(true);
+      QFont font = l->font();
+      font.setBold(true);
+      font.setPointSizeF(font.pointSizeF() * 1.5);
+      l->setFont(font);
+      l->setMinimumHeight(QFontMetrics(font).height() + 8);
+    }
+    scoreLabel_[i]->setAlignment(Qt::AlignCenter);
     layout->addWidget(teamLabel_[i], i, 0);
     layout->addWidget(scoreLabel_[i], i, 1);
   }
@@ -39,6 +48,10 @@ FBGameDoneQuickBox::FBGameDoneQuickBox(QWidget* parent) : QDialog(parent) {
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
   layout->addWidget(command1_, 2, 0, 1, 2, Qt::AlignHCenter);
+  layout->setColumnStretch(0, 1);
+  // The final score has to be read at a glance, and the desktop's title bar needs room for
+  // "Game Over!": the box never shrinks to the size of its bare labels.
+  setMinimumSize(280, 140);
   connect(command1_, &QPushButton::clicked, this, [this] {
     CloseQuickBox();
     accept();

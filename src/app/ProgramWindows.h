@@ -1,0 +1,15 @@
+#pragma once
+// What the program sets up once its application object exists and before its main window
+// opens: the Qt services, the screen's free area in the program's units, and the windows the
+// core opens by name. The program's start and the screenshot tool share it.
+
+namespace gv {
+
+// The Qt services, the screen's free area (ScreenMetrics) and the fitting of every window
+// to it as it opens.
+void InstallProgramServices();
+
+// Every window the core opens by name.
+void RegisterProgramWindows();
+
+}  // namespace gv

@@ -1,0 +1,270 @@
+// Pictures of the program's main windows, for a developer to look at after changing a window.
+//
+//   gridvane_screenshots <folder>
+//
+// Starts the program as gridvane does (on the league first in the recent list) and opens in
+// turn the main window, the standings report, a team's roster window, the scheduled-games
+// window, a game played there with its box score, and an exhibition game's window with the
+// game under way. Each window, once shown, is saved with the whole screen as
+// <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
+// screen, whether that lies inside the screen's free area, and every label whose text does not
+// fit. The exit status is 1 when any window lies outside the screen or cuts a label's text.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ProgramWindows.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/StandingsPanel.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/ScreenFit.h"
+#include "windows/VisibleText.h"
+
+namespace gv {
+namespace {
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void PressKey(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QApplication::sendEvent(w, &release);
+}
+
+// Saves every window as it shows and then closes it, unless a step of the tour handles it.
+class Photographer final : public QObject {
+ public:
+  explicit Photographer(const QString& folder) : folder_(folder) { qApp->installEventFilter(this); }
+  ~Photographer() override { qApp->removeEventFilter(this); }
+
+  // Windows of these names are left open for the tour's own step.
+  QStringList keepOpen;
+  // While set, a window not kept open is answered with Enter (its default button) instead
+  // of being closed, so that a game can be started through its set-up windows.
+  bool acceptDialogs = false;
+  bool faults = false;
+
+  void Shoot(QWidget& window, const QString& name) {
+    Wait(700);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString file = QString("%1/%2-%3.png").arg(folder_).arg(++count_, 2, 10, QChar('0')).arg(name);
+    screen.save(file);
+    const QRect frame = window.frameGeometry();
+    const QRect area = ScreenArea();
+    const bool inside = area.contains(frame);
+    const std::vector<std::string> cut = test::CutLabels(window);
+    faults = faults || !inside || !cut.empty();
+    QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
+                       .arg(name, window.windowTitle())
+                       .arg(frame.x())
+                       .arg(frame.y())
+                       .arg(frame.width())
+                       .arg(frame.height())
+                       .arg(inside ? "inside the screen" : "OUTSIDE the screen");
+    for (const std::string& c : cut) line += "\n    cut: " + QString::fromStdString(c);
+    lines_ << line;
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+  }
+
+  void Finish() {
+    QFile out(folder_ + "/windows.txt");
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) QTextStream(&out) << lines_.join('\n') << '\n';
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow() || widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip ||
+        qobject_cast<MAINMENU*>(widget) != nullptr || keepOpen.contains(widget->objectName()))
+      return false;
+    QPointer<QWidget> shown(widget);
+    QTimer::singleShot(0, this, [this, shown] {
+      if (!shown || !shown->isVisible()) return;
+      Shoot(*shown, shown->objectName().isEmpty() ? QString(shown->metaObject()->className()) : shown->objectName());
+      if (!shown || !shown->isVisible()) return;
+      if (acceptDialogs && qobject_cast<QMessageBox*>(shown) == nullptr) {
+        PressKey(shown, Qt::Key_Return);
+      } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
+        dialog->reject();
+      } else {
+        shown->close();
+      }
+    });
+    return false;
+  }
+
+ private:
+  QString folder_;
+  int count_ = 0;
+  QStringList lines_;
+};
+
+QAbstractButton* Button(QWidget& window, const char* name) { return window.findChild<QAbstractButton*>(name); }
+
+// The scheduled-games window: shot as it opens; the first game is played at once with "Auto",
+// its box score opened with "Box", then the window is closed.
+void TourScheduledGames(Photographer& photographer) {
+  // Looks for the window until it shows or the launch has returned without it.
+  auto running = std::make_shared<bool>(true);
+  auto look = std::make_shared<std::function<void()>>();
+  *look = [&photographer, running, weak = std::weak_ptr<std::function<void()>>(look)] {
+    if (!*running) return;
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "AUTOPLAYSKED" && w->isVisible()) window = w;
+    if (window == nullptr) {
+      if (auto again = weak.lock()) QTimer::singleShot(200, [again] { (*again)(); });
+      return;
+    }
+    photographer.Shoot(*window, "AUTOPLAYSKED");
+    if (QAbstractButton* autoPlay = Button(*window, "GameAutoCommand_0"); autoPlay && autoPlay->isVisible()) {
+      autoPlay->click();
+      Wait(500);
+    }
+    if (QAbstractButton* box = Button(*window, "GameBoxCommand_0"); box && box->isVisible()) box->click();
+    Wait(300);
+    photographer.Shoot(*window, "AUTOPLAYSKED-after-a-game");
+    if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+  };
+  QTimer::singleShot(200, [look] { (*look)(); });
+  LaunchAutoplay();
+  *running = false;
+}
+
+// An exhibition game between the first two teams, through its set-up windows, shot under way.
+void TourGameWindow(Photographer& photographer) {
+  photographer.acceptDialogs = true;
+  photographer.keepOpen << "GAMEFORM";
+  auto shot = std::make_shared<bool>(false);
+  auto look = std::make_shared<std::function<void()>>();
+  *look = [&photographer, shot, weak = std::weak_ptr<std::function<void()>>(look)] {
+    if (*shot) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "GAMEFORM" || !w->isVisible()) continue;
+      *shot = true;
+      Wait(4000);
+      photographer.Shoot(*w, "GAMEFORM");
+      photographer.acceptDialogs = false;
+      w->close();
+      return;
+    }
+    if (auto again = weak.lock()) QTimer::singleShot(500, [again] { (*again)(); });
+  };
+  QTimer::singleShot(500, [look] { (*look)(); });
+  LaunchExhibitionGame();
+  for (int i = 0; i < 40 && !*shot; ++i) Wait(500);
+  *shot = true;
+  photographer.acceptDialogs = false;
+}
+
+// A step that waits on a window which never closes would keep the tour from ending: after a
+// minute and a half at one step the pictures so far are kept and the tool ends with status 3.
+class Watchdog final : public QObject {
+ public:
+  Watchdog(Photographer& photographer) : photographer_(photographer) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (++seconds_ < 90) return;
+      std::printf("the tour stopped at \"%s\": a window did not close\n", step_.toUtf8().constData());
+      std::fflush(stdout);
+      photographer_.Finish();
+      std::_Exit(3);
+    });
+    timer->start(1000);
+  }
+  void Step(const QString& name) {
+    step_ = name;
+    seconds_ = 0;
+  }
+
+ private:
+  Photographer& photographer_;
+  QString step_;
+  int seconds_ = 0;
+};
+
+int Tour(const QString& folder) {
+  QDir().mkpath(folder);
+  Photographer photographer(folder);
+  Watchdog watchdog(photographer);
+  watchdog.Step("main window");
+  photographer.keepOpen << "AUTOPLAYSKED";
+  MAINMENU window;
+  window.show();
+  Wait(2500);
+  photographer.Shoot(window, "MAINMENU");
+
+  // The standings, as the main button shows them.
+  watchdog.Step("standings");
+  if (QAbstractButton* standings = window.MainCommand(5)) standings->click();
+  Wait(300);
+
+  // A team's roster window, from its name in the standings.
+  watchdog.Step("roster window");
+  const StandingsPanelState& area = MainScreen.StandingsArea;
+  for (int i = 1; i <= area.StandingsLabelCount; ++i) {
+    if (area.StandingsLinkKind[i] != 1) continue;
+    StandingsSlabClick(i);
+    break;
+  }
+  Wait(300);
+
+  watchdog.Step("scheduled games");
+  TourScheduledGames(photographer);
+  Wait(300);
+  watchdog.Step("exhibition game");
+  TourGameWindow(photographer);
+
+  photographer.Finish();
+  return photographer.faults ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace gv
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: gridvane_screenshots <folder>\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  gv::InstallProgramServices();
+  const std::filesystem::path resources =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
+  gv::StartProgram(resources);
+  gv::RegisterProgramWindows();
+  int status = 0;
+  QTimer::singleShot(0, [&] {
+    status = gv::Tour(QString::fromLocal8Bit(argv[1]));
+    QApplication::exit(status);
+  });
+  app.exec();
+  return status;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Keeping the program's windows on the screen: every top-level window opens inside the part of
+// the screen the desktop leaves free (ScreenMetrics), frame and title bar included, and a window
+// larger than that part is scaled down to it.
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace gv {
+
+// The free part of the screen in pixels: its size is ScreenMetrics', its top-left corner the
+// one set here (the desktop's panels may take the screen's left or top edge).
+QRect ScreenArea();
+void SetScreenAreaOrigin(QPoint topLeft);
+
+// The frame the desktop draws around `window`: room for a title bar of 32 pixels and a border
+// of 4, or the real frame where that is thicker. None for a frameless window.
+QMargins WindowFrameMargins(const QWidget& window);
+
+// The largest size in the proportions of `design` whose framed window takes at most `share` of
+// the screen area's width and height.
+QSize ScaledToScreen(QSize design, double share = 1.0);
+
+// Shrinks `window` (in its own proportions) when its frame does not fit the screen area, then
+// moves it inside: a window not yet placed is centred on the area, one already placed is moved
+// the least way in.
+void FitWindowOnScreen(QWidget& window);
+
+// From now on every top-level window is fitted as it is shown (menus, tool tips and other
+// pop-ups are left to Qt). RemoveScreenFit stops it.
+void InstallScreenFit();
+void RemoveScreenFit();
+
+}  // namespace gv

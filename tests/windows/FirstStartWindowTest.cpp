@@ -1,0 +1,72 @@
+// The first start as a new user sees it: the main screen is drawn before the offer of a
+// season to install opens over it.
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "league/ProgramSettings.h"
+#include "leaguetools/windows/PackageWindowKit.h"
+#include "leaguetools/windows/PackageWindows.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+// Counts the paints of the main window once its splash panel is gone (the news page on the
+// screen), and notes how many there had been when the season installation window showed.
+class FirstStartWatch final : public QObject {
+ public:
+  explicit FirstStartWatch(MAINMENU& main) : main_(main) { qApp->installEventFilter(this); }
+  ~FirstStartWatch() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+  int paintsWhenOffered = -1;
+  bool mainVisibleWhenOffered = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget->window() == &main_) {
+      const QWidget* splash = main_.findChild<QWidget*>("SplashPicture");
+      if (splash == nullptr || splash->isHidden()) ++paints;
+    }
+    if (event->type() == QEvent::Show && qobject_cast<FBInstallSeasonFromZip*>(widget) != nullptr &&
+        paintsWhenOffered < 0) {
+      paintsWhenOffered = paints;
+      mainVisibleWhenOffered = main_.isVisible();
+      QTimer::singleShot(0, widget, [widget] { QTest::keyClick(widget, Qt::Key_Escape); });
+    }
+    return false;
+  }
+
+ private:
+  MAINMENU& main_;
+};
+
+TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
+  RegisterLeaguePackageWindows();
+  StartProgram(test::DriveC() / "none");
+  ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
+  MAINMENU window;
+  FirstStartWatch watch(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const bool offered = QTest::qWaitFor([&] { return watch.paintsWhenOffered >= 0; }, 5000);
+  ASSERT_TRUE(offered);
+  EXPECT_TRUE(watch.mainVisibleWhenOffered);
+  EXPECT_GT(watch.paintsWhenOffered, 0);
+  // Offered once: the marker is kept, and a later activation offers nothing more.
+  ASSERT_TRUE(QTest::qWaitFor([] { return ProgramSettings.SeasonInstallPromptMarker == 27; }, 2000));
+  watch.paintsWhenOffered = -1;
+  window.Activate();
+  QTest::qWait(50);
+  EXPECT_EQ(watch.paintsWhenOffered, -1);
+  ClearRegisteredWindows();
+}
+
+}  // namespace
+}  // namespace gv

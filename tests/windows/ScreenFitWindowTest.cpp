@@ -1,0 +1,226 @@
+// The windows on screens of two sizes, a 1280 x 800 laptop and a 1920 x 1080 desktop: every
+// top-level window opens inside the free part of the screen with room for its title bar, and
+// the program's placing moves and shrinks a window that would not fit.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EngineHooks.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/MAINMENU.h"
+#include "platform/qt/ScreenFit.h"
+#include "season/windows/AUTOPLAYSKED.h"
+#include "stats/GameDone.h"
+#include "stats/windows/FBGameDoneQuickBox.h"
+#include "stats/windows/GAMEDONEFORM.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+#include "VisibleText.h"
+
+namespace gv {
+namespace {
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+std::string Name(const ::testing::TestParamInfo<ScreenSize>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// A title bar the desktop may add above a window's frame as Qt reports it.
+constexpr int TitleBarRoom = 32;
+
+class ScreenFitWindows : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  void SetUp() override {
+    test::SetScreen(GetParam().width, GetParam().height);
+    InstallScreenFit();
+  }
+  void TearDown() override {
+    RemoveScreenFit();
+    ClearRegisteredWindows();
+  }
+  QRect Screen() const { return QRect(0, 0, GetParam().width, GetParam().height); }
+
+  // The window lies inside the screen, frame included, with room left for a title bar, and
+  // none of its labels is cut.
+  void ExpectFits(QWidget& window) {
+    const std::string name = window.objectName().toStdString();
+    EXPECT_TRUE(Screen().contains(window.frameGeometry())) << name << " frame at " << window.frameGeometry().x()
+                                                           << "," << window.frameGeometry().y() << " size "
+                                                           << window.frameGeometry().width() << "x"
+                                                           << window.frameGeometry().height();
+    // A desktop's title bar may be thicker than the frame Qt reports here; the window keeps its
+    // frame's corner, so the thicker frame grows down and must still end on the screen.
+    const int topFrame = window.geometry().top() - window.frameGeometry().top();
+    EXPECT_LE(window.frameGeometry().bottom() + std::max(0, TitleBarRoom - topFrame), Screen().bottom()) << name;
+    for (const std::string& cut : test::CutLabels(window)) ADD_FAILURE() << name << ": " << cut;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitWindows, ::testing::Values(ScreenSize{1280, 800}, ScreenSize{1920, 1080}),
+                         Name);
+
+TEST_P(ScreenFitWindows, TheMainWindowOpensInsideTheScreenAndFillsMostOfIt) {
+  StartProgram(test::DriveC() / "none");
+  MAINMENU window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ExpectFits(window);
+  // It scales to the screen instead of keeping one size for all.
+  EXPECT_GE(window.width(), Screen().width() * 8 / 10);
+  EXPECT_GE(window.height(), Screen().height() * 8 / 10);
+}
+
+TEST_P(ScreenFitWindows, TheGameWindowOpensInsideTheScreenInItsDesignsProportions) {
+  RegisterGameForm();
+  test::WriteFixtureLeague(2);
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  Session.GameType = "E";
+  Session.GameSessionActive = "Y";
+  PrepareGameTeams();
+  Engine.SetPlaybox = [] {};
+  ShowGameWindow();
+  GAMEFORM* window = LoadedGameForm();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(Screen().contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+  const int topFrame = window->geometry().top() - frame.top();
+  EXPECT_LE(frame.bottom() + std::max(0, TitleBarRoom - topFrame), Screen().bottom());
+  // As large as the screen allows: one of the two sides nearly fills it.
+  EXPECT_TRUE(frame.width() >= Screen().width() - 20 || frame.height() + TitleBarRoom >= Screen().height() - 20)
+      << frame.width() << "x" << frame.height();
+  // The scoreboard strip's small labels (wind, clock, ball spot) keep their whole texts.
+  window->Repaint();
+  QApplication::processEvents();
+  for (const std::string& cut : test::CutLabels(*window)) ADD_FAILURE() << "GAMEFORM: " << cut;
+  window->close();
+  delete LoadedGameForm();
+}
+
+TEST_P(ScreenFitWindows, TheScheduledGamesWindowShowsItsButtonRowsOnTheScreen) {
+  test::WriteFixtureLeague();
+  RegisterAutoplaySked();
+  Schedule.ScheduleGameCount = 1;
+  ScheduleGame& g = Schedule.ScheduleGames[1];
+  g = ScheduleGame{};
+  g.Status = "U";
+  g.Week = 1;
+  g.VisitorTeam = 1;
+  g.HomeTeam = 2;
+  g.VisitorCoach = g.HomeCoach = "C";
+  g.Weekday = 1;
+  ASSERT_TRUE(SaveSchedule());
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    ExpectFits(*window);
+    // The "Now Playing" buttons at the bottom of the window are on the screen.
+    for (const char* name : {"ExitCommand", "JoinGameCommand", "BoxCommand"}) {
+      auto* button = window->findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+      EXPECT_TRUE(Screen().contains(onScreen)) << name;
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+}
+
+TEST_P(ScreenFitWindows, TheGameOverWindowsAreLargeEnoughToReadAndOnTheScreen) {
+  std::filesystem::create_directories(test::DriveC() / "League");
+  Folders.LeagueFolder = "C:\\League\\";
+  Session.GameType = "L";
+  League.SlotTeamNumber[1] = 1;
+  League.SlotTeamNumber[2] = 2;
+  League.SlotTeam[1].LocationName = "Bay City       ";
+  League.SlotTeam[2].LocationName = "Elm Ridge      ";
+  League.TeamCityNames[1] = "Bay City";
+  League.TeamCityNames[2] = "Elm Ridge";
+  Game.TeamScore[1] = 27;
+  Game.TeamScore[2] = 20;
+
+  GAMEDONEFORM form;
+  form.Activate();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ExpectFits(form);
+  form.hide();
+
+  FBGameDoneQuickBox box;
+  box.Activate();
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  ExpectFits(box);
+  // Wide enough for its title and the teams' names in a readable size.
+  EXPECT_GE(box.width(), 260);
+  EXPECT_GE(box.height(), 120);
+  box.hide();
+}
+
+// The placing itself, on a window of no particular kind.
+TEST_P(ScreenFitWindows, APlacedWindowIsMovedInAndAnOversizedOneShrunkInItsProportions) {
+  struct Case {
+    const char* what;
+    QRect asked;  // client area asked for; an empty top-left means "never placed"
+    bool fixed;
+  };
+  const int w = GetParam().width, h = GetParam().height;
+  const std::vector<Case> cases = {
+      {"fits, never placed", QRect(0, 0, 640, 400), false},
+      {"placed low, bottom off the screen", QRect(40, h - 300, 640, 400), false},
+      {"placed right and above the screen", QRect(w - 100, -50, 640, 400), false},
+      {"taller than the screen", QRect(0, 0, 900, h + 24), false},
+      {"wider and taller, fixed size", QRect(0, 0, w + 200, h + 100), true},
+      {"exactly the screen's size", QRect(0, 0, w, h), false},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    window.setObjectName(c.what);
+    if (c.fixed)
+      window.setFixedSize(c.asked.size());
+    else
+      window.resize(c.asked.size());
+    if (c.asked.topLeft() != QPoint(0, 0)) window.move(c.asked.topLeft());
+    const double ratio = static_cast<double>(c.asked.width()) / c.asked.height();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Screen().contains(window.frameGeometry())) << c.what;
+    EXPECT_LE(window.height() + 36, h) << c.what;
+    EXPECT_NEAR(static_cast<double>(window.width()) / window.height(), ratio, 0.02) << c.what;
+    if (c.asked.width() + 8 <= w && c.asked.height() + 36 <= h) {
+      EXPECT_EQ(window.size(), c.asked.size()) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Pictures of the program's main windows on a virtual screen, to look at after changing a window.
+#
+#   tools/screenshots.sh [folder] [WIDTHxHEIGHT]
+#
+# Builds the program and its screenshot tool in build/ (the folder run.sh builds), writes the demo league into a
+# temporary drive, starts a virtual X screen (Xvfb, 1600x1000 unless told) with a window
+# manager, and lets the tool open the main window, the standings, a roster window, the
+# scheduled-games window with a game and its box score, and a game under way, each saved as a
+# PNG of the whole screen in the folder (build/screenshots unless told). windows.txt in
+# the folder lists each window's frame and any label whose text does not fit; the script exits
+# with 1 when a window lies outside the screen or cuts a text.
+# Xvfb and a window manager are installed here (apt-get) when missing.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="${1:-$root/build/screenshots}"
+size="${2:-1600x1000}"
+jobs="${GRIDVANE_JOBS:-4}"
+
+sudo_if_needed() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+  sudo_if_needed apt-get update -qq
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb openbox >/dev/null
+fi
+"$root/tools/install-deps.sh"
+
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
+
+drive="$(mktemp -d)"
+display=""
+cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$drive"
+}
+trap cleanup EXIT
+
+export GRIDVANE_DRIVE="$drive"
+"$root/build/gridvane_demo" >/dev/null
+"$root/build/tools/mediagen/mediagen" --league "$drive/tolvenmark-data/football/Seasons/Demo League" >/dev/null
+
+# The first free display number from 90.
+for n in $(seq 90 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+DISPLAY="$display" openbox >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+rm -rf "$out"
+mkdir -p "$out"
+status=0
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$root/build/gridvane_screenshots" "$out" || status=$?
+echo "Screenshots in $out"
+exit "$status"
