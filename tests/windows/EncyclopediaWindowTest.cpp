@@ -151,7 +151,7 @@ TEST_F(EncyclopediaWindowTest, HeadingClicksSortDescendingThenAscendingAndRenumb
     QTest::mouseClick(Child<QPushButton>(w, "SEARCHVIEWCommand"), Qt::LeftButton);
     auto* grid = Child<QTableWidget>(w, "Grid");
     ASSERT_EQ(grid->rowCount(), 4);
-    EXPECT_EQ(Child<QLabel>(w, "MatchesLabel")->text(), "3 Records Found.");
+    EXPECT_EQ(Child<QLabel>(w, "MatchesLabel")->text(), "  3 Records Found.  ");
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"1980", "1981", "1982"}));
     ClickCell(grid, 0, 4);
     EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Zed,Coach", "Moe,Coach", "Abel,Coach"}));

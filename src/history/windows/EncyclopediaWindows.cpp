@@ -321,10 +321,10 @@ void FBENCYCLOPEDIA::ReadFilters() {
   s.LastYearText = S(lastYearText_->text());
   for (int i = 0; i < MinimumBoxCount; ++i) s.Minimums[static_cast<std::size_t>(i)] = S(minimums_[i]->text());
   s.ComboSearch = comboSearchCheck_->isChecked();
-  s.AgeColumn = ageCheck_->isChecked();
-  s.PositionColumn = positionCheck_->isChecked();
-  s.DurabilityColumn = durabilityCheck_->isChecked();
-  s.FumbleColumn = fumbleCheck_->isChecked();
+  s.AgeCheck = ageCheck_->isChecked();
+  s.PositionCheck = positionCheck_->isChecked();
+  s.DurabilityCheck = durabilityCheck_->isChecked();
+  s.FumbleCheck = fumbleCheck_->isChecked();
 }
 
 void FBENCYCLOPEDIA::Redraw() {
