@@ -290,6 +290,8 @@ void DisplayPlayerSingleSeason() {
   GridData& grid = e.Grid;
   grid.SetColWidth(0, 0);
   if (!f.ComboSearch) grid.SetRows(1);
+  // "Delete Found Records" may act only while every row shown comes from this search.
+  const bool onlyThisSearch = grid.Rows() == 1;
   grid.SetText(0, 2, EncyclopediaReportText(f.ReportIndex));
   static const std::array<const char*, 6> fumbleReports = {"RUSHING & RECEIVING", "PASSING", "RUSHING",
                                                            "RECEIVING", "PUNT RETURNS", "KICK RETURNS"};
@@ -328,7 +330,7 @@ void DisplayPlayerSingleSeason() {
       grid.SetText(r, f.DurabilityColumn, Whole(durability));
     if (f.ComboSearch) RemoveRepeatedGridRow(grid, r);
   }
-  e.MatchesFromPlayerSearch = true;
+  e.MatchesFromPlayerSearch = onlyThisSearch;
 }
 
 }  // namespace gv

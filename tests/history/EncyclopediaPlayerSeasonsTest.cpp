@@ -388,10 +388,13 @@ TEST_F(SeasonSearch, ComboSearchRunTwiceAddsNoRow) {
   AppendSeasons({Runner("Back,One", 1970, 10, 50), Runner("Back,Two", 1971, 12, 70)});
   Show(Rushing);
   ASSERT_EQ(G().Rows(), 3);
+  EXPECT_TRUE(Encyclopedia.MatchesFromPlayerSearch);
   S().ComboSearch = true;
   Show(Rushing);
   EXPECT_EQ(G().Rows(), 3);
   EXPECT_EQ(Encyclopedia.MatchesLabel, "  2 Records Found.  ");
+  // The rows shown are not all this search's: deleting found records is refused.
+  EXPECT_FALSE(Encyclopedia.MatchesFromPlayerSearch);
 }
 
 TEST_F(SeasonSearch, QualificationFollowsTheReport) {
