@@ -251,6 +251,10 @@ void DisplayPlayerSingleSeason() {
   e.EncyclopediaRecordTotal = 0;
   if (!path.empty()) {
     RecordFile file(path, PlayerRecordLength);
+    if (!file.IsOpen()) {
+      ShowMessage("The encyclopedia's player file could not be read:\n" + path, "Encyclopedia");
+      return;
+    }
     e.EncyclopediaRecordTotal = EncyclopediaGroupCount(file.LengthBytes());
     for (int64_t n = 1; n <= e.EncyclopediaRecordTotal; ++n) {
       EncyclopediaGroup g;

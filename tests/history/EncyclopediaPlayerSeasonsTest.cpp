@@ -225,6 +225,17 @@ TEST_F(SeasonSearch, SearchStopsAfter10000Seasons) {
   }
 }
 
+TEST_F(SeasonSearch, UnreadablePlayerFileIsNamedAndListsNothing) {
+  ASSERT_TRUE(MakeFolder(EncyclopediaFilePath("")));
+  const std::size_t messages = test::Messages().log.size();
+  Show(Rushing);
+  ASSERT_EQ(test::Messages().log.size(), messages + 1);
+  EXPECT_NE(test::Messages().log.back().text.find(EncyclopediaFilePath("")), std::string::npos);
+  EXPECT_EQ(G().Rows(), 1);
+  EXPECT_EQ(Encyclopedia.EncyclopediaMatchCount, 0);
+  EXPECT_EQ(Encyclopedia.MatchesLabel, "  No Records Found.  ");
+}
+
 // ---- The search filter ----
 
 TEST_F(SeasonSearch, FilterBoxesKeepTheSeasonsTheyDescribe) {
