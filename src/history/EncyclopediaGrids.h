@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
+#include "platform/Grid.h"
 
 namespace gv {
 
@@ -35,6 +37,36 @@ void DisplayTeamGrid();
 // The entry checks of the player search; the rows of the season and career displays are
 // not built yet, so it leaves the headings alone.
 void DisplayPlayerGrid();
+// ---- The season view of the Players tab ----
+// A season search lists at most this many seasons; one more stops it with a message.
+inline constexpr int EncyclopediaSeasonLimit = 10000;
+// Reads the player file and writes one row per season that has figures for the report and
+// passes the search filter, after the rows the set-up left.
+void DisplayPlayerSingleSeason();
+// Whether a season (its line of the chosen set) has figures for the report key.
+bool QualifiesForReport(const std::string& report, const PlayerSeasonStats& line, const PlayerIdentity& id,
+                        const PlayerRatings& ratings);
+// The report's cells for one season line, in heading order; the defensive rating report
+// stores its recomputed overall rating into `ratings`.
+std::vector<std::string> PlayerSeasonReportCells(const std::string& report, const PlayerSeasonStats& line,
+                                                 PlayerRatings& ratings);
+// The overall defensive rating worked out from the run, pass and rush parts.
+int EncyclopediaOverallDefense(const PlayerRatings& ratings);
+// Removes row r again when an earlier data row holds the same texts from column 1 on.
+void RemoveRepeatedGridRow(GridData& g, int r);
+
+// ---- Grid set-up ----
+// The statistic headings of a report key, and the column widths the set-up gives them.
+std::vector<std::string> EncyclopediaReportHeadings(const std::string& key);
+// The column scale: the window's outer width in twips / 12750.
+double EncyclopediaColumnScale();
+// A column's width from its heading at the given scale (columns 4 on).
+int EncyclopediaColumnWidth(const std::string& heading, double scale);
+
+// The column the display sorts the current report on (-1: no sort) and its order; k of the
+// keyed columns counts the Pos and Age columns shown.
+int EncyclopediaSortColumn(GridSort& order);
+
 // A click in the grid: a click in the heading row (current row 1 or less) sorts by that
 // column; every click renumbers column 0.
 void EncyclopediaGridClick(int row, int col);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
@@ -68,7 +69,10 @@ struct EncyclopediaSearch {
   bool ZlistEnabled = true;
   int SeasonCareerIndex = 0;          // 0 "Season", 1 "Career"
   bool ComboSearch = false;
-  bool AgeColumn = false, PositionColumn = false, DurabilityColumn = false, FumbleColumn = false;
+  // The "Display" frame's ticks.
+  bool AgeCheck = false, PositionCheck = false, DurabilityCheck = false, FumbleCheck = false;
+  // Where the grid set-up put the optional columns (0: not shown).
+  int PositionColumn = 0, AgeColumn = 0, FumbleColumn = 0, DurabilityColumn = 0;
   std::string NameText;
   OneBased<std::string, 6> AbbrevText;
   bool AbbrevEnabled = true;
@@ -105,6 +109,13 @@ struct EncyclopediaState {
   int32_t EncyclopediaRowLimit = 15000;
   // The team search stopped at its row limit; its words stay in the label.
   bool TeamSearchStopped = false;
+  // The seasons the last player season search kept, element k-1 for kept season k: the
+  // window's own copies, apart from the league's gathered players.
+  std::vector<PlayerIdentity> LeaguePlayerIds;
+  std::array<std::vector<PlayerSeasonStats>, 2> LeaguePlayerStats;  // [set - 1]
+  std::vector<PlayerRatings> LeaguePlayerRatings;
+  std::vector<PlayerTraits> NewsPlayerTraits;
+  std::vector<std::string> PlayerTeamAbbreviations;
 
   // ---- Careers ----
   int32_t CareerPass = 1;        // 1 all-teams table, 2 per-team table
@@ -114,6 +125,9 @@ struct EncyclopediaState {
 
   // ---- The window ----
   int32_t EncyclopediaLoading = 0;
+  // The window's outer width in twips, set by its layout at load; the grid's columns scale
+  // with it.
+  int32_t WindowWidthTwips = 16000;
   int32_t EncyclopediaRefreshRequested = 0;
   std::string EncyclopediaReportName;
   EncyclopediaSearch Search;

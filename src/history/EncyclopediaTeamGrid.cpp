@@ -71,44 +71,61 @@ int ChosenTeamReport() {
 
 // ---- Headings ----
 
-std::vector<std::string> TeamReportHeadings(int report) {
-  switch (report) {
-    case General: return {"  Coach", "  W", "  L", "  T", " Pct", "  Pts", "  Avg", " Opp", "  Avg"};
-    case Rushing: return {"    Att", "  Yds", "  Avg", " Lg", " TD"};
-    case Passing: {
-      std::vector<std::string> h = {" Cmp", "    Att", " C%", "  Yds", "Yd/A", "Yd/C", " TD", " TD%", " Int", " Int%", "Sack", "  Rate"};
-      if (ProgramSettings.PassingColumnOrder == 1) std::swap(h[0], h[1]);
-      return h;
-    }
-    case Offense:
-    case Defense:
-      return {"  G",  "  Pts", " Avg", " Run", "  Yds", "  Avg", " TD",   "Pass", " Cmp", "   %",  "  Yds", "  Avg", " TD",
-              "   %", " Int",  "   %", " Sk",  "   %",  "  Rate", " To", "  FD", "  3%", " R/G", " P/G",  "  Tot", "Play"};
-    case Special:
-      return {"  G", " KR", "  Yds", "  Avg", " PR", "  Yds", "  Avg", "  PT", "  Yds", "  Avg", "XPM", " XPA", "    %", "FGM", "FGA", "    %"};
-    default: return {};
-  }
+bool IsFumbleReport(const std::string& key) {
+  return key == "RUSHING" || key == "RECEIVING" || key == "PASSING" || key == "RUSHING & RECEIVING" ||
+         key == "PUNT RETURNS" || key == "KICK RETURNS";
 }
 
-void WriteHeadings() {
+// Lays out the grid for the current report: blank base columns, the optional columns of the
+// Players tab, the report's headings and the widths. False when the report has no form in the
+// view chosen (the grid is left with its four blank columns).
+bool SetUpGridColumns() {
   EncyclopediaState& e = Encyclopedia;
+  EncyclopediaSearch& s = e.Search;
   GridData& g = e.Grid;
-  const bool teams = e.Search.Tab == EncTeamsTab;
-  std::vector<std::string> report = teams ? TeamReportHeadings(ChosenTeamReport()) : std::vector<std::string>{};
+  const bool players = s.Tab == EncPlayersTab;
+  const bool season = s.SeasonCareerIndex == 0;
+  const double scale = EncyclopediaColumnScale();
   g.SetRows(1);
-  g.SetCols(4 + static_cast<int>(report.size()));
+  g.SetCols(4);
+  g.Clear();
   for (int c = 0; c < g.Cols(); ++c) g.SetColWidth(c, -1);
   g.FixedRows = 1;
   g.FixedCols = 0;
-  g.SetText(0, 0, "");
   g.SetColWidth(0, 0);
-  g.SetText(0, 1, "Year");
-  g.SetText(0, 2, teams ? TeamReportTexts[ChosenTeamReport()] : ReportTexts[std::clamp(e.Search.ReportIndex, 0, EncyclopediaReportCount - 1)]);
-  g.SetColWidth(2, teams ? 1500 : 2100);
-  g.SetText(0, 3, "Team");
-  for (std::size_t k = 0; k < report.size(); ++k) g.SetText(0, 4 + static_cast<int>(k), report[k]);
-  if (teams && ChosenTeamReport() == General) g.SetColWidth(4, 2100);
-  if (teams && ChosenTeamReport() == Rushing) g.SetColWidth(7, 0);
+  const std::string& key = e.EncyclopediaReportName;
+  s.PositionColumn = s.AgeColumn = s.FumbleColumn = s.DurabilityColumn = 0;
+  if (players && !season && (key == "DEFENSIVE RATING" || key == "BLOCKING RATING")) return false;
+  std::vector<std::string> headings = EncyclopediaReportHeadings(key);
+  if (players) {
+    std::vector<std::string> front;
+    if (season && s.PositionCheck) {
+      s.PositionColumn = 4;
+      front.push_back("Pos");
+    }
+    if (season && s.AgeCheck) {
+      s.AgeColumn = 4 + static_cast<int>(front.size());
+      front.push_back("Age");
+    }
+    headings.insert(headings.begin(), front.begin(), front.end());
+    if (s.FumbleCheck && IsFumbleReport(key)) {
+      headings.push_back("   F");
+      s.FumbleColumn = 3 + static_cast<int>(headings.size());
+    }
+    if (season && s.DurabilityCheck) {
+      headings.push_back(" Dur");
+      s.DurabilityColumn = 3 + static_cast<int>(headings.size());
+    }
+  }
+  g.SetCols(4 + static_cast<int>(headings.size()));
+  for (std::size_t k = 0; k < headings.size(); ++k) g.SetText(0, 4 + static_cast<int>(k), headings[k]);
+  g.SetColWidth(1, 750);
+  if (players) g.SetColWidth(2, 2100);
+  else if (s.Tab == EncTeamsTab) g.SetColWidth(2, 1500);
+  g.SetColWidth(3, static_cast<int>(RoundEven(430 * scale)));
+  for (int c = 4; c < g.Cols(); ++c) g.SetColWidth(c, EncyclopediaColumnWidth(g.Text(0, c), scale));
+  if (s.Tab == EncTeamsTab && ChosenTeamReport() == Rushing) g.SetColWidth(7, 0);
+  return true;
 }
 
 // ---- Team rows ----
@@ -243,29 +260,10 @@ bool PassesTeamFilters(const TeamRecord& t, int report) {
   return !anyBox || matched;
 }
 
-// A row equal, column for column from column 1, to an earlier data row is removed again.
-void RemoveDuplicateRow(GridData& g, int r) {
-  for (int earlier = 1; earlier < r; ++earlier) {
-    bool same = true;
-    for (int c = 1; c < g.Cols() && same; ++c) same = g.Text(earlier, c) == g.Text(r, c);
-    if (same) {
-      g.RemoveRow(r);
-      return;
-    }
-  }
-}
-
-void SortTeamReport() {
-  GridData& g = Encyclopedia.Grid;
-  switch (ChosenTeamReport()) {
-    case General: g.Sort(1, GridSort::GenericAscending); break;
-    case Offense: g.Sort(6, GridSort::GenericDescending); break;
-    case Defense: g.Sort(6, GridSort::GenericAscending); break;
-    case Special: g.Sort(0, GridSort::GenericDescending); break;
-    case Rushing: g.Sort(5, GridSort::GenericDescending); break;
-    case Passing: g.Sort(15, GridSort::GenericDescending); break;
-    default: break;
-  }
+void SortReport() {
+  GridSort order = GridSort::GenericDescending;
+  const int col = EncyclopediaSortColumn(order);
+  if (col >= 0 && col < Encyclopedia.Grid.Cols()) Encyclopedia.Grid.Sort(col, order);
 }
 
 void NumberRows(GridData& g) {
@@ -273,6 +271,91 @@ void NumberRows(GridData& g) {
 }
 
 }  // namespace
+
+std::vector<std::string> EncyclopediaReportHeadings(const std::string& key) {
+  if (key == "RUSHING") return {"    Att", "  Yds", "  Avg", " Lg", " TD"};
+  if (key == "RECEIVING") return {" Rec", "Drop", "  Yds", "  Avg", " Lg", " TD"};
+  if (key == "PASSING") {
+    std::vector<std::string> h = {" Cmp", "    Att", " C%", "  Yds", "Yd/A", "Yd/C", " TD", " TD%", " Int", " Int%", "Sack", "  Rate"};
+    if (ProgramSettings.PassingColumnOrder == 1) std::swap(h[0], h[1]);
+    return h;
+  }
+  if (key == "RUSHING & RECEIVING")
+    return {"    Att", "  Yds", "  Avg", " Lg", " TD", " Rec", "Drop", "  Yds", "  Avg", " Lg", " TD", "   Tot"};
+  if (key == "PUNT RETURNS") return {" No", " FC", "  Yds", "  Avg", " Lg", " TD"};
+  if (key == "KICK RETURNS") return {" No", "  Yds", "  Avg", " Lg", " TD"};
+  if (key == "PUNTING") return {"   Pts", "  Yds", " Lg", "  Avg", " Tb", " 20", "Blk", " Ret", "  Yds", "  Net"};
+  if (key == "KICKING")
+    return {" Pts", " FGA", " FGM", " FG%", " XPA", " XPM", " XP%", " Lg", " 40A", " 40M", " 40%", " 50A", " 50M", " 50%"};
+  if (key == "INTERCEPTIONS") return {" Int", "  Yds", "  Avg", " Lg", " TD"};
+  if (key == "SCORING") return {"  Pts", " FG", " XP", " Two", " TD", " Run", " Rec", " Int", "PRet", "KRet", "Fmb", " Sfty"};
+  if (key == "DEFENSIVE STATISTICS") return {" Tkl", "Sack", "Yds", " Stf", "  Yds", "Defl", " Hry", " FF", "Frec"};
+  if (key == "DEFENSIVE RATING") return {" Tot", " Run", "Pass", "Sack"};
+  if (key == "BLOCKING RATING") return {"  Tot", " Run", "Pass"};
+  if (key == "GENERAL") return {"  Coach", "  W", "  L", "  T", " Pct", "  Pts", "  Avg", " Opp", "  Avg"};
+  if (key == "OFFENSE" || key == "DEFENSE")
+    return {"  G",  "  Pts", " Avg", " Run", "  Yds", "  Avg", " TD",   "Pass", " Cmp", "   %",  "  Yds", "  Avg", " TD",
+            "   %", " Int",  "   %", " Sk",  "   %",  "  Rate", " To", "  FD", "  3%", " R/G", " P/G",  "  Tot", "Play"};
+  if (key == "SPECIAL")
+    return {"  G", " KR", "  Yds", "  Avg", " PR", "  Yds", "  Avg", "  PT", "  Yds", "  Avg", "XPM", " XPA", "    %", "FGM", "FGA", "    %"};
+  return {};
+}
+
+int EncyclopediaSortColumn(GridSort& order) {
+  const EncyclopediaState& e = Encyclopedia;
+  GridData& g = Encyclopedia.Grid;
+  const std::string& key = e.EncyclopediaReportName;
+  const int k = (e.Search.PositionColumn > 0 ? 1 : 0) + (e.Search.AgeColumn > 0 ? 1 : 0);
+  int col = -1;
+  order = GridSort::GenericDescending;
+  if (key == "GENERAL") {
+    col = 1;
+    order = GridSort::GenericAscending;
+  } else if (key == "OFFENSE") {
+    col = 6;
+  } else if (key == "DEFENSE") {
+    col = 6;
+    order = GridSort::GenericAscending;
+  } else if (key == "SPECIAL") {
+    col = 0;
+  } else if (key == "RUSHING") {
+    col = 5 + k;
+  } else if (key == "RECEIVING") {
+    col = 4 + k;
+  } else if (key == "PASSING") {
+    col = 15 + k;
+  } else if (key == "PUNT RETURNS") {
+    col = 7 + k;
+  } else if (key == "KICK RETURNS") {
+    col = 6 + k;
+  } else if (key == "RUSHING & RECEIVING" || key == "PUNTING") {
+    col = g.Cols() - 1;
+  } else if (key == "KICKING" || key == "SCORING" || key == "INTERCEPTIONS" || key == "DEFENSIVE STATISTICS" ||
+             key == "DEFENSIVE RATING" || key == "BLOCKING RATING") {
+    col = 4 + k;
+  }
+  return col;
+}
+
+double EncyclopediaColumnScale() { return Encyclopedia.WindowWidthTwips / 12750.0; }
+
+int EncyclopediaColumnWidth(const std::string& heading, double scale) {
+  const std::string h = UCase(Trim(heading));
+  const double unit = static_cast<double>(RoundEven((h == "RATE" ? 473 : 430) * scale));
+  double factor = 1;
+  const auto in = [&](std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+      if (h == k) return true;
+    return false;
+  };
+  if (in({"G", "W", "L", "T", "F", "AGE"})) factor = 0.72;
+  else if (in({"KR", "PR", "PT", "DUR"})) factor = 0.85;
+  else if (in({"XPA", "XPM", "FGA", "FGM", "AVG"})) factor = 0.95;
+  else if (in({"TD", "SK", "INT", "TO", "LG", "NO", "FC", "TB", "20", "BLK", "FF"})) factor = 0.7;
+  else if (in({"R/G", "P/G", "TOT"})) factor = 1.05;
+  else if (h == "POS") factor = 1.4;
+  return static_cast<int>(RoundEven(unit * factor));
+}
 
 const char* EncyclopediaReportText(int index) {
   return index >= 0 && index < EncyclopediaReportCount ? ReportTexts[index] : "";
@@ -354,7 +437,7 @@ void DisplayTeamGrid() {
       case Special: FillSpecial(g, r, t); break;
       default: break;
     }
-    if (combo) RemoveDuplicateRow(g, r);
+    if (combo) RemoveRepeatedGridRow(g, r);
   }
 }
 
@@ -402,9 +485,9 @@ void DisplayPlayerGrid() {
   e.MatchesLabelRed = true;
   e.MatchesLabelVisible = true;
   RunPendingEvents();
-  // 8. The season and career displays come with the player reports; until then the grid
-  // keeps its headings and no rows.
+  // 8. The career view is not built yet: it keeps the headings and lists no rows.
   e.MatchesFromPlayerSearch = false;
+  if (s.SeasonCareerIndex == 0) DisplayPlayerSingleSeason();
 }
 
 void DisplayEncyclopediaGrid() {
@@ -413,21 +496,29 @@ void DisplayEncyclopediaGrid() {
   const int tab = s.Tab;
   GridData& g = e.Grid;
   const bool dataRows = g.Rows() > 1;
-  e.EncyclopediaReportName = UCase(tab == EncPlayersTab ? EncyclopediaReportText(s.ReportIndex)
-                                                        : EncyclopediaTeamReportText(ChosenTeamReport()));
+  bool reportHasForm = true;
   if (tab <= EncTeamsTab) {
-    if (s.ComboSearch && !dataRows && e.EncyclopediaRefreshRequested == 0) return;
-    if (!(s.ComboSearch && dataRows)) WriteHeadings();
+    // Combo Search adds to the rows shown with the columns of the search that built them.
+    if (!(s.ComboSearch && dataRows)) {
+      if (s.ComboSearch && e.EncyclopediaRefreshRequested != 1) return;
+      e.EncyclopediaReportName = UCase(tab == EncPlayersTab ? EncyclopediaReportText(s.ReportIndex)
+                                                            : Trim(EncyclopediaTeamReportText(ChosenTeamReport())));
+      reportHasForm = SetUpGridColumns();
+    }
+  } else {
+    e.EncyclopediaReportName = UCase(Trim(EncyclopediaTeamReportText(ChosenTeamReport())));
   }
   e.MatchesLabel = " Building Report ";
   e.MatchesLabelRed = true;
   e.MatchesLabelVisible = true;
   e.TeamSearchStopped = false;
-  switch (tab) {
-    case EncPlayersTab: DisplayPlayerGrid(); break;
-    case EncTeamsTab: DisplayTeamGrid(); break;
-    case EncTeamRecordsTab: DisplayTeamRecords(); break;
-    default: break;  // the player record book and career leaders come with the player reports
+  if (reportHasForm) {
+    switch (tab) {
+      case EncPlayersTab: DisplayPlayerGrid(); break;
+      case EncTeamsTab: DisplayTeamGrid(); break;
+      case EncTeamRecordsTab: DisplayTeamRecords(); break;
+      default: break;  // the player record book and career leaders come with the player reports
+    }
   }
   e.ViewPrintEnabled = tab >= EncPlayerRecordsTab || g.Rows() > 1;
   if (tab > EncTeamsTab) {
@@ -438,13 +529,13 @@ void DisplayEncyclopediaGrid() {
   }
   if (!e.TeamSearchStopped) {
     const int rows = g.Rows() - 1;
-    std::string words = rows == 0 ? "No Records Found." : rows == 1 ? "1 Record Found." : std::to_string(rows) + " Records Found.";
-    if (e.EncyclopediaFiltersAdjusted == 1) words += " (Filters adjusted to fit display.) ";
-    e.MatchesLabel = words;
+    const std::string words =
+        rows == 0 ? "No Records Found." : rows == 1 ? "1 Record Found." : std::to_string(rows) + " Records Found.";
+    e.MatchesLabel = "  " + words + "  ";
   }
   e.MatchesLabelRed = false;
   e.MatchesLabelVisible = true;
-  if (tab == EncTeamsTab) SortTeamReport();
+  SortReport();
   NumberRows(g);
 }
 

@@ -42,7 +42,7 @@ TEST_F(TeamGrid, OnlyTeamSeasonsWithGamesFrom1918To2100AreListed) {
   std::vector<std::string> listed;
   for (int r = 1; r < G().Rows(); ++r) listed.push_back(G().Text(r, 3));
   EXPECT_EQ(listed, (std::vector<std::string>{"FIR", "TIE", "LAS"}));  // "General" sorts by year
-  EXPECT_EQ(Encyclopedia.MatchesLabel, "3 Records Found.");
+  EXPECT_EQ(Encyclopedia.MatchesLabel, "  3 Records Found.  ");
   EXPECT_EQ(Encyclopedia.EncyclopediaMatchRecords, (std::vector<int64_t>{2, 3, 6}));
   for (int r = 1; r < G().Rows(); ++r) EXPECT_EQ(G().Text(r, 0), std::to_string(r));
   EXPECT_EQ(G().ColWidth(0), 0);
@@ -57,7 +57,7 @@ TEST_F(TeamGrid, SearchStopsAtItsRowLimit) {
     DisplayEncyclopediaGrid();
     if (teams == 7999) {
       EXPECT_EQ(G().Rows(), 8000);
-      EXPECT_EQ(Encyclopedia.MatchesLabel, "7999 Records Found.");
+      EXPECT_EQ(Encyclopedia.MatchesLabel, "  7999 Records Found.  ");
     } else {
       EXPECT_EQ(G().Rows(), 1);
       EXPECT_EQ(Encyclopedia.MatchesLabel,
@@ -209,7 +209,8 @@ TEST_F(TeamGrid, CsvCopyKeepsEveryCellAndTheHiddenRowNumbers) {
   EXPECT_EQ(csv.Text(1, 3), "BOS");
   // Width 0 keeps the row number out of the file.
   GridData copy = csv;
-  EXPECT_EQ(CsvText(copy).substr(0, 5), "Year,");
+  // The year and team headings are blank.
+  EXPECT_EQ(CsvText(copy).substr(0, 9), ",General,");
 }
 
 // ---- The team record book ----
@@ -330,7 +331,7 @@ TEST(EncyclopediaViewPrint, RecordTabsGoToTheReportFileAsData) {
   EXPECT_EQ(Report.ReportKind, "DATABASE");
   const std::vector<std::string> lines = EncyclopediaGridLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(0, 7), "  Year ");
+  EXPECT_EQ(lines[0].substr(0, 7), "       ");  // the year column has no heading
   EXPECT_EQ(lines[1].substr(0, 7), "1 1975 ");
 }
 

@@ -34,6 +34,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
+#include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "players/CareerTotals.h"
 #include "players/PlayerWindowState.h"
@@ -151,7 +152,7 @@ TEST_F(EncyclopediaWindowTest, HeadingClicksSortDescendingThenAscendingAndRenumb
     QTest::mouseClick(Child<QPushButton>(w, "SEARCHVIEWCommand"), Qt::LeftButton);
     auto* grid = Child<QTableWidget>(w, "Grid");
     ASSERT_EQ(grid->rowCount(), 4);
-    EXPECT_EQ(Child<QLabel>(w, "MatchesLabel")->text(), "3 Records Found.");
+    EXPECT_EQ(Child<QLabel>(w, "MatchesLabel")->text(), "  3 Records Found.  ");
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"1980", "1981", "1982"}));
     ClickCell(grid, 0, 4);
     EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Zed,Coach", "Moe,Coach", "Abel,Coach"}));
@@ -211,6 +212,76 @@ TEST_F(EncyclopediaWindowTest, NoTwoControlsOverlapAtEitherScreenSize) {
     ClearRegisteredWindows();
     RegisterEncyclopediaWindows();
   }
+}
+
+TEST_F(EncyclopediaWindowTest, LaidOutAtNineTenthsOfTheScreenWithTheGridOnTheTabControl) {
+  test::SetScreen(1920, 1080);
+  const bool ok = test::OpenAndAct<FBENCYCLOPEDIA>("FBENCYCLOPEDIA", [](FBENCYCLOPEDIA& w) {
+    EXPECT_EQ(w.height(), 972);
+    EXPECT_EQ(w.width(), 1464);
+    auto* tab = Child<QTabWidget>(w, "EncTabControl");
+    auto* grid = Child<QTableWidget>(w, "Grid");
+    const QPoint tabCorner = tab->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(grid->mapTo(&w, QPoint(0, 0)), tabCorner);
+    EXPECT_EQ(grid->width(), tab->width());
+    // The tabs stay clear below the grid.
+    auto* bar = Child<QTabBar>(w, "EncTab");
+    EXPECT_GE(bar->mapTo(&w, QPoint(0, 0)).y(), grid->mapTo(&w, QPoint(0, 0)).y() + grid->height());
+    // The two report lists lie exactly over each other.
+    EXPECT_EQ(Child<QComboBox>(w, "TeamReportList")->geometry(), Child<QComboBox>(w, "ReportList")->geometry());
+  });
+  EXPECT_TRUE(ok);
+}
+
+TEST_F(EncyclopediaWindowTest, PassingSeasonsFromTheMenuListBestRatingFirst) {
+  ProgramSettings.OpeningScreen = 0;
+  {
+    RecordFile file(EncyclopediaFilePath(""), PlayerRecordLength);
+    const struct { const char* name; int att, cmp, yds, td, ints; } passers[] = {
+        {"Middle,Quarterback", 300, 180, 2100, 14, 10},
+        {"Best,Quarterback", 300, 210, 2700, 25, 5},
+        {"Worst,Quarterback", 300, 140, 1500, 6, 20}};
+    for (const auto& p : passers) {
+      EncyclopediaGroup g;
+      g.Id.FullName = PadField(p.name, 20);
+      g.Id.ShortName = PadField(p.name, 10);
+      g.Id.OffensePosition = "QB   ";
+      g.Ratings.TeamAbbreviation = "BOS";
+      g.Real.SeasonYearOffset = 130;
+      for (PlayerSeasonStats* s : {&g.Real, &g.Replay}) {
+        s->PassAttempts = static_cast<int16_t>(p.att);
+        s->PassCompletions = static_cast<int16_t>(p.cmp);
+        s->PassYards = static_cast<int16_t>(p.yds);
+        s->PassTouchdowns = static_cast<uint8_t>(p.td);
+        s->PassInterceptions = static_cast<uint8_t>(p.ints);
+      }
+      AppendEncyclopediaGroup(file, g);
+    }
+    ASSERT_TRUE(file.Flush());
+  }
+  const bool shown = test::ActWhenShown<FBENCYCLOPEDIA>(
+      [](FBENCYCLOPEDIA& w) {
+        auto* reports = Child<QComboBox>(w, "ReportList");
+        reports->setCurrentIndex(2);
+        emit reports->activated(2);
+        QTest::mouseClick(Child<QPushButton>(w, "SEARCHVIEWCommand"), Qt::LeftButton);
+        QApplication::processEvents();
+        auto* grid = Child<QTableWidget>(w, "Grid");
+        ASSERT_EQ(grid->rowCount(), 4);
+        ASSERT_EQ(grid->item(0, 15)->text(), "  Rate");
+        EXPECT_EQ(Child<QLabel>(w, "MatchesLabel")->text(), "  3 Records Found.  ");
+        const std::vector<std::string> names = Column(grid, 2);
+        EXPECT_EQ(Trim(names[0]), "Best,Quarterback");
+        EXPECT_EQ(Trim(names[1]), "Middle,Quarterback");
+        EXPECT_EQ(Trim(names[2]), "Worst,Quarterback");
+        const std::vector<std::string> rates = Column(grid, 15);
+        EXPECT_GT(Val(rates[0]), Val(rates[1]));
+        EXPECT_GT(Val(rates[1]), Val(rates[2]));
+        EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"1980", "1980", "1980"}));
+        EXPECT_TRUE(Child<QPushButton>(w, "ViewPrintCommand")->isEnabled());
+      },
+      [] { RunMenuCommand("ENCYCLOPEDIA"); });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(EncyclopediaWindowTest, ASeasonAddedFromTheMenuReachesThePlayerWindow) {

@@ -15,12 +15,14 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "history/EncyclopediaAdd.h"
 #include "history/EncyclopediaFiles.h"
 #include "history/EncyclopediaGrids.h"
+#include "history/EncyclopediaLayout.h"
 #include "history/EncyclopediaMaintenance.h"
 #include "history/EncyclopediaState.h"
 #include "history/EncyclopediaWindow.h"
@@ -114,145 +116,93 @@ void FBENCYCLOPEDIA::Build() {
   action(edit, "EditEncyclopediaPlayerNames", "Encyclopedia Player Names", &FBENCYCLOPEDIA::EditPlayerNamesMenu);
   action(edit, "EditEncyclopediaNames", "Encyclopedia Names", &FBENCYCLOPEDIA::EditEncyclopediaNamesMenu);
 
-  // The lists along the top.
-  auto* top = new QHBoxLayout;
-  const auto labelled = [this, top](const char* label, QComboBox* combo, const char* name) {
-    auto* l = new QLabel(QString::fromLatin1(label), this);
-    l->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    top->addWidget(l);
-    combo->setObjectName(QString::fromLatin1(name));
-    top->addWidget(combo, 1);
+  // The controls are placed from the layout computed at load (twips, converted once).
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName(QStringLiteral("Canvas"));
+  outer->addWidget(canvas_, 1);
+  const auto label = [](QWidget* parent, const char* text, const QString& name) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(name);
+    return l;
   };
-  encyclopediaList_ = new QComboBox(this);
+  const auto labelled = [&](const char* text, QComboBox*& combo, const char* name) {
+    label(canvas_, text, QString::fromLatin1(name) + QStringLiteral("Label"));
+    combo = Named(new QComboBox(canvas_), name);
+  };
   labelled("Encyclopedia", encyclopediaList_, "EncyclopediaList");
-  seasonsIncludedList_ = new QComboBox(this);
-  seasonsIncludedList_->setToolTip(QStringLiteral(" Click Season To View."));
   labelled("Seasons In Encyclopedia", seasonsIncludedList_, "SeasonsIncludedList");
-  zlist_ = new QComboBox(this);
+  seasonsIncludedList_->setToolTip(QStringLiteral(" Click Season To View."));
+  labelled("Report", reportList_, "ReportList");
+  teamReportList_ = Named(new QComboBox(canvas_), "TeamReportList");
   labelled("Real\\Replay", zlist_, "Zlist");
-  seasonCareerList_ = new QComboBox(this);
   labelled("Season/Career", seasonCareerList_, "SeasonCareerList");
-  maxRecordList_ = new QComboBox(this);
   labelled("Records Max", maxRecordList_, "MaxRecordList");
-  outer->addLayout(top);
-
-  auto* middle = new QHBoxLayout;
-  outer->addLayout(middle, 1);
 
   // The search filter.
-  auto* filter = new QGroupBox(QStringLiteral("Search"), this);
-  filter->setObjectName(QStringLiteral("FilterFrame"));
-  auto* f = new QGridLayout(filter);
-  f->setContentsMargins(4, 4, 4, 4);
-  f->setVerticalSpacing(2);
-  int row = 0;
-  reportList_ = Named(new QComboBox(filter), "ReportList");
-  teamReportList_ = Named(new QComboBox(filter), "TeamReportList");
-  f->addWidget(reportList_, row, 0, 1, 4);
-  f->addWidget(teamReportList_, ++row, 0, 1, 4);
-  ++row;
-  f->addWidget(new QLabel(QStringLiteral("Name"), filter), row, 0);
-  nameText_ = Box(filter, "NAMEText");
-  f->addWidget(nameText_, row++, 1, 1, 3);
-  f->addWidget(new QLabel(QStringLiteral("Team"), filter), row, 0);
-  auto* teams = new QHBoxLayout;
-  for (int i = 1; i <= 6; ++i) {
-    abbrevText_[i] = Box(filter, "ABBREVText", 44);
-    abbrevText_[i]->setProperty("index", i);
-    teams->addWidget(abbrevText_[i]);
-  }
-  f->addLayout(teams, row++, 1, 1, 3);
-  const auto pair = [&](const char* l1, QLineEdit*& b1, const char* n1, const char* l2, QLineEdit*& b2, const char* n2) {
-    f->addWidget(new QLabel(QString::fromLatin1(l1), filter), row, 0);
-    b1 = Box(filter, n1, 70);
-    f->addWidget(b1, row, 1);
-    if (l2 != nullptr) {
-      f->addWidget(new QLabel(QString::fromLatin1(l2), filter), row, 2);
-      b2 = Box(filter, n2, 70);
-      f->addWidget(b2, row, 3);
-    }
-    ++row;
+  auto* filter = Named(new QGroupBox(QStringLiteral("Search Filter"), canvas_), "Frame1");
+  const auto boxed = [&](QWidget* parent, const char* text, const char* name) {
+    label(parent, text, QString::fromLatin1(name) + QStringLiteral("Label"));
+    return Box(parent, name);
   };
-  QLineEdit* none = nullptr;
-  pair("Offense", poText_, "POText", "Defense", pdText_, "PDText");
-  pair("Special", psText_, "PSText", nullptr, none, nullptr);
-  pair("First Year", firstYearText_, "FIRSTYEARText", "Last Year", lastYearText_, "LASTYEARText");
-  auto* minimums = new QGroupBox(QStringLiteral("Minimums"), filter);
-  auto* m = new QGridLayout(minimums);
-  m->setContentsMargins(4, 2, 4, 2);
-  m->setVerticalSpacing(1);
-  for (int i = 0; i < MinimumBoxCount; ++i) {
-    m->addWidget(new QLabel(QString::fromLatin1(MinimumLabels[i]), minimums), i / 2, (i % 2) * 2);
-    minimums_[i] = Box(minimums, MinimumNames[i], 60);
-    m->addWidget(minimums_[i], i / 2, (i % 2) * 2 + 1);
+  nameText_ = boxed(filter, "Name", "NAMEText");
+  poText_ = boxed(filter, "Offense", "POText");
+  pdText_ = boxed(filter, "Defense", "PDText");
+  psText_ = boxed(filter, "Special", "PSText");
+  label(filter, "Team", QStringLiteral("ABBREVTextLabel"));
+  for (int i = 1; i <= 6; ++i) {
+    abbrevText_[i] = Box(filter, "ABBREVText");
+    abbrevText_[i]->setProperty("index", i);
   }
-  f->addWidget(minimums, row++, 0, 1, 4);
-  auto* display = new QGroupBox(QStringLiteral("Display"), filter);
-  auto* d = new QGridLayout(display);
-  d->setContentsMargins(4, 2, 4, 2);
-  ageCheck_ = Named(new QCheckBox(QStringLiteral("Age"), display), "AgeCheck");
-  positionCheck_ = Named(new QCheckBox(QStringLiteral("Position"), display), "PositionCheck");
-  durabilityCheck_ = Named(new QCheckBox(QStringLiteral("Durability"), display), "DurabilityCheck");
-  fumbleCheck_ = Named(new QCheckBox(QStringLiteral("Fumbles"), display), "FumbleCheck");
-  d->addWidget(ageCheck_, 0, 0);
-  d->addWidget(positionCheck_, 0, 1);
-  d->addWidget(durabilityCheck_, 1, 0);
-  d->addWidget(fumbleCheck_, 1, 1);
-  f->addWidget(display, row++, 0, 1, 4);
+  firstYearText_ = boxed(filter, "First Year", "FIRSTYEARText");
+  lastYearText_ = boxed(filter, "Last Year", "LASTYEARText");
+  auto* minimums = Named(new QGroupBox(QStringLiteral("Minimums"), filter), "MinimumsFrame");
+  for (int i = 0; i < MinimumBoxCount; ++i) minimums_[i] = boxed(minimums, MinimumLabels[i], MinimumNames[i]);
   comboSearchCheck_ = Named(new QCheckBox(QStringLiteral("Combo Search"), filter), "ComboSearchCheck");
   comboSearchCheck_->setToolTip(
       QStringLiteral(" Add players to the existing display. When this box is checked you must click refresh to update the "
                      "display. Applies to stat displays only."));
   clear_ = Named(new QPushButton(QStringLiteral("&Clear Filter"), filter), "CLEARCOMMAND");
-  f->addWidget(comboSearchCheck_, row, 0, 1, 2);
-  f->addWidget(clear_, row++, 2, 1, 2);
-  f->setRowStretch(row, 1);
-  middle->addWidget(filter);
+  auto* display = Named(new QGroupBox(QStringLiteral("Display"), canvas_), "DisplayFrame");
+  ageCheck_ = Named(new QCheckBox(QStringLiteral("Age"), display), "AgeCheck");
+  positionCheck_ = Named(new QCheckBox(QStringLiteral("Position"), display), "PositionCheck");
+  durabilityCheck_ = Named(new QCheckBox(QStringLiteral("Durability"), display), "DurabilityCheck");
+  fumbleCheck_ = Named(new QCheckBox(QStringLiteral("Fumbles"), display), "FumbleCheck");
 
-  // The tabs and their grids.
-  auto* right = new QVBoxLayout;
-  encTab_ = Named(new QTabBar(this), "EncTab");
+  // The tab control, with its tabs along its foot; the grids lie over the rest of it.
+  tabs_ = Named(new QTabWidget(canvas_), "EncTabControl");
+  tabs_->setTabPosition(QTabWidget::South);
   for (const char* tab : {"Players", "Teams", "Player-Records", "Team-Records", "Career-Leaders"})
-    encTab_->addTab(QString::fromLatin1(tab));
-  right->addWidget(encTab_);
-  pages_ = new QStackedWidget(this);
+    tabs_->addTab(new QWidget(tabs_), QString::fromLatin1(tab));
+  encTab_ = tabs_->tabBar();
+  encTab_->setObjectName(QStringLiteral("EncTab"));
+  pages_ = new QStackedWidget(canvas_);
   grid_ = MakeGridTable(pages_);
   grid_->setObjectName(QStringLiteral("Grid"));
   pages_->addWidget(grid_);
   for (int page = 0; page < 3; ++page) {
     auto* holder = new QWidget(pages_);
-    auto* h = new QHBoxLayout(holder);
-    h->setContentsMargins(0, 0, 0, 0);
+    recordPages_[page] = holder;
     const int first = page == 0 ? 0 : page == 1 ? 3 : 6;
     const int last = page == 2 ? 6 : first + 2;
     for (int i = first; i <= last; ++i) {
       recordGrids_[i] = MakeGridTable(holder);
       recordGrids_[i]->setObjectName(QStringLiteral("RecordGrid%1").arg(i));
-      h->addWidget(recordGrids_[i]);
     }
     pages_->addWidget(holder);
   }
-  right->addWidget(pages_, 1);
-  middle->addLayout(right, 1);
+  pages_->raise();
 
-  // The commands along the bottom.
-  auto* bottom = new QHBoxLayout;
-  matchesLabel_ = Named(new QLabel(this), "MatchesLabel");
+  // The label and commands below.
+  matchesLabel_ = Named(new QLabel(canvas_), "MatchesLabel");
   matchesLabel_->setAutoFillBackground(true);
-  bottom->addWidget(matchesLabel_, 1);
-  openingCheck_ = Named(new QCheckBox(QStringLiteral("Opening Screen"), this), "OpeningCheck");
+  openingCheck_ = Named(new QCheckBox(QStringLiteral("Opening Screen"), canvas_), "OpeningCheck");
   openingCheck_->setToolTip(
       QStringLiteral(" Display this screen when starting the program.  Open the setup screen to select an opening screen."));
-  bottom->addWidget(openingCheck_);
-  refresh_ = Named(new QPushButton(QStringLiteral("Refresh"), this), "SEARCHVIEWCommand");
-  csv_ = Named(new QPushButton(QStringLiteral("CSV"), this), "CsvCommand");
-  viewPrint_ = Named(new QPushButton(QStringLiteral("View/Print"), this), "ViewPrintCommand");
-  exit_ = Named(new QPushButton(QStringLiteral("Exit"), this), "OKCommand");
-  for (QPushButton* b : {refresh_, csv_, viewPrint_, exit_}) {
-    b->setAutoDefault(false);
-    bottom->addWidget(b);
-  }
-  outer->addLayout(bottom);
+  refresh_ = Named(new QPushButton(QStringLiteral("Refresh"), canvas_), "SEARCHVIEWCommand");
+  csv_ = Named(new QPushButton(QStringLiteral("CSV"), canvas_), "CsvCommand");
+  viewPrint_ = Named(new QPushButton(QStringLiteral("View/Print"), canvas_), "ViewPrintCommand");
+  exit_ = Named(new QPushButton(QStringLiteral("Exit"), canvas_), "OKCommand");
+  for (QPushButton* b : {refresh_, csv_, viewPrint_, exit_}) b->setAutoDefault(false);
 
   // Lists that never change.
   for (int i = 0; i < EncyclopediaReportCount; ++i) reportList_->addItem(QString::fromLatin1(EncyclopediaReportText(i)));
@@ -298,11 +248,52 @@ void FBENCYCLOPEDIA::Build() {
 }
 
 void FBENCYCLOPEDIA::ResizeFbEncyclopedia() {
-  const QSize screen = ScreenPixels();
-  const int width = static_cast<int>(screen.width() * 0.95);
-  const int height = static_cast<int>(screen.height() * 0.9);
+  gv::ResizeFbEncyclopedia();
+  const EncyclopediaLayoutState& l = EncyclopediaLayout;
+  const auto px = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+  const auto rect = [&](const EncyclopediaBox& b) { return QRect(px(b.Left), px(b.Top), px(b.Width), px(b.Height)); };
+  const auto font = [](QWidget* w, double points) {
+    if (points <= 0) return;
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+  };
+  for (const auto& [name, box] : l.Controls) {
+    QWidget* w = nullptr;
+    if (name == "EncTab") {
+      w = tabs_;
+    } else if (name == "Grid") {
+      w = pages_;
+    } else if (name.rfind("RecordGrid(", 0) == 0) {
+      const int i = std::stoi(name.substr(11));
+      QWidget* g = recordGrids_[static_cast<std::size_t>(i)];
+      const EncyclopediaBox& area = l.Controls.at("Grid");
+      EncyclopediaBox inside = box;
+      inside.Left -= area.Left;
+      inside.Top -= area.Top;
+      g->setGeometry(rect(inside));
+      font(g, box.FontSize);
+      continue;
+    } else if (name.rfind("ABBREVText(", 0) == 0) {
+      w = abbrevText_[std::stoi(name.substr(11))];
+    } else {
+      w = findChild<QWidget*>(QString::fromStdString(name));
+    }
+    if (w == nullptr) continue;
+    w->setGeometry(rect(box));
+    font(w, box.FontSize);
+  }
+  // A tab strip drawn taller than the strip left free (small screens) keeps its tabs clear:
+  // the grids end where the tabs begin.
+  const int tabsTop = tabs_->geometry().bottom() + 1 - encTab_->sizeHint().height();
+  if (pages_->geometry().bottom() + 1 > tabsTop) {
+    pages_->resize(pages_->width(), std::max(0, tabsTop - pages_->y()));
+    for (QTableWidget* g : recordGrids_)
+      if (g != nullptr && g->y() + g->height() > pages_->height())
+        g->resize(g->width(), std::max(0, pages_->height() - g->y()));
+  }
   setMinimumSize(0, 0);
-  resize(width, height);
+  resize(px(l.WidthTwips), px(l.HeightTwips));
 }
 
 void FBENCYCLOPEDIA::Activate() {
@@ -321,10 +312,10 @@ void FBENCYCLOPEDIA::ReadFilters() {
   s.LastYearText = S(lastYearText_->text());
   for (int i = 0; i < MinimumBoxCount; ++i) s.Minimums[static_cast<std::size_t>(i)] = S(minimums_[i]->text());
   s.ComboSearch = comboSearchCheck_->isChecked();
-  s.AgeColumn = ageCheck_->isChecked();
-  s.PositionColumn = positionCheck_->isChecked();
-  s.DurabilityColumn = durabilityCheck_->isChecked();
-  s.FumbleColumn = fumbleCheck_->isChecked();
+  s.AgeCheck = ageCheck_->isChecked();
+  s.PositionCheck = positionCheck_->isChecked();
+  s.DurabilityCheck = durabilityCheck_->isChecked();
+  s.FumbleCheck = fumbleCheck_->isChecked();
 }
 
 void FBENCYCLOPEDIA::Redraw() {

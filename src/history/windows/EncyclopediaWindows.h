@@ -16,6 +16,7 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTabBar;
 class QTableWidget;
 
@@ -56,6 +57,9 @@ class FBENCYCLOPEDIA : public QDialog {
   QMenuBar* menu_ = nullptr;
   QTabBar* encTab_ = nullptr;
   QStackedWidget* pages_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QWidget* canvas_ = nullptr;
+  QWidget* recordPages_[3] = {};
   QTableWidget* grid_ = nullptr;
   QTableWidget* recordGrids_[7] = {};
   QComboBox* reportList_ = nullptr;
