@@ -88,8 +88,6 @@ constexpr std::array<std::string_view, 8> UsageLabels = {
 constexpr std::array<std::string_view, 4> PlayingTimeLabels = {"Offense", "Starts", "Defense", "Starts"};
 constexpr std::array<std::string_view, 5> GameHighLabels = {"Rushing", "Catches", "Receiving", "Passing", "Tackles"};
 
-bool IsStatisticsGrid(int g) { return g <= FumblesGrid || g == GamesGrid; }
-
 // ---------------------------------------------------------------------------------------------
 // Empty records stand in for records the caller did not give.
 

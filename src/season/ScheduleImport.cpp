@@ -94,7 +94,7 @@ bool IsPlainNumber(const std::string& s) {
 }  // namespace
 
 std::vector<std::string> ScheduleImportFields(const std::string& text) {
-  ImportFieldReader reader{text};
+  ImportFieldReader reader{text, 0, {}};
   reader.Run();
   return std::move(reader.fields);
 }

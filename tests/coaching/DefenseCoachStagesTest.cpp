@@ -814,8 +814,8 @@ TEST(ChooseComputerDefensePlay, WholeCallStaysWithinItsValues) {
       ASSERT_EQ(Game.DoubledReceivers[k], League.OffenseLineups[1][Game.OffenseFormation][k]);
     }
     ASSERT_LE(doubled, 2);
-    if (Game.QbSpy[2] != 0) ASSERT_EQ(Game.BlitzFlags[Game.QbSpy[2]], 0);
-    if (Game.DefensiveCall == "KEY") ASSERT_NE(Game.KeyedRunner, 0);
+    if (Game.QbSpy[2] != 0) { ASSERT_EQ(Game.BlitzFlags[Game.QbSpy[2]], 0); }
+    if (Game.DefensiveCall == "KEY") { ASSERT_NE(Game.KeyedRunner, 0); }
   }
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr int TeamA = 5, TeamB = 6;
 
 PlayerSeasonStats& Real(int side, int p) { return League.SlotPlayerStats[RealStatSet][side][p]; }
-PlayerSeasonStats& Replay(int side, int p) { return League.SlotPlayerStats[ReplayStatSet][side][p]; }
 TeamGamePlan& PlanOf(int side) { return League.GamePlans[side == 1 ? TeamA : TeamB]; }
 
 // Two computer pro sides of 2000; side 1 has the ball (or receives a kickoff).

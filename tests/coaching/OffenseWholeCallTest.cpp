@@ -82,7 +82,7 @@ TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
       ASSERT_EQ(Game.CurrentDown, 3);
     } else {
       ASSERT_EQ(Game.PlayboxState, "OFFENSE") << call;
-      if (call == "TIME-OFFENSE") ASSERT_EQ(Game.TimeoutWanted[1], "Y");
+      if (call == "TIME-OFFENSE") { ASSERT_EQ(Game.TimeoutWanted[1], "Y"); }
       if (!clockCalls.count(call)) {
         ASSERT_TRUE(Game.PlayCategory == 1 || Game.PlayCategory == 2) << call;
         ASSERT_GE(Game.BallCarrier, 1) << call;

@@ -86,7 +86,7 @@ TEST_F(MarkerCaptionsTest, PositionsShowTheSlotLabels) {
     EXPECT_EQ(Display.OffenseMarkerTexts[s], label == "WR" ? "W" : label) << s;
     const std::string d = Formations.DefenseSlotPositions[s][3];
     EXPECT_LE(Display.DefenseMarkerTexts[s].size(), 2u) << d;
-    if (d == "OLB") EXPECT_EQ(Display.DefenseMarkerTexts[s], "LB");
+    if (d == "OLB") { EXPECT_EQ(Display.DefenseMarkerTexts[s], "LB"); }
   }
   // Hidden real statistics show positions whatever the setting.
   ProgramSettings.HorizontalPlayerDisplay = 1;

@@ -312,8 +312,8 @@ TEST_F(PassVideoPathsTest, APuntPlansItsFramesByTheKicksResult) {
     Video.VideoYardWidth = 100;
     PlanPuntVideoPaths();
     EXPECT_EQ(Video.VideoFrameCount, c.frames);
-    if (std::string(c.code) == "TB") EXPECT_DOUBLE_EQ(Display.VideoDefenseY[3][1], 95 - 60);
-    if (std::string(c.code) == "RET") EXPECT_DOUBLE_EQ(Display.VideoDefenseY[c.frames][1], 40 - c.returned);
+    if (std::string(c.code) == "TB") { EXPECT_DOUBLE_EQ(Display.VideoDefenseY[3][1], 95 - 60); }
+    if (std::string(c.code) == "RET") { EXPECT_DOUBLE_EQ(Display.VideoDefenseY[c.frames][1], 40 - c.returned); }
   }
 }
 

@@ -198,8 +198,9 @@ TEST_F(SnapAlignmentTest, TheDeepSecondaryComesUpNearTheGoalLine) {
     for (int s = 5; s <= 7; ++s) EXPECT_DOUBLE_EQ(f.DefenseY[s], -9) << "linebacker " << s;
     for (int s = 8; s <= 11; ++s) {
       const std::string label = Formations.DefenseSlotPositions[s][defense];
-      if (label.find('S') == 0)
+      if (label.find('S') == 0) {
         EXPECT_DOUBLE_EQ(f.DefenseY[s], spot == 9 ? -18 : -9) << "safety " << s << " at " << spot;
+      }
     }
   }
 }

@@ -125,7 +125,7 @@ TEST_F(GameDayRoster, AReductionKeepsInjuredActivePlayersAndClearsTheBenched) {
   EXPECT_EQ(League.SlotPlayerIds[S][5].Active, 0);
   for (int i = 1; i <= LineupSlotCount; ++i) {
     for (int p : {int(League.OffenseLineups[S][1][i]), int(League.DefenseLineups[S][1][i])})
-      if (p != 0) EXPECT_EQ(League.SlotPlayerIds[S][p].Active, 0) << p;
+      if (p != 0) { EXPECT_EQ(League.SlotPlayerIds[S][p].Active, 0) << p; }
   }
 }
 

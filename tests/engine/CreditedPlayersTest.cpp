@@ -216,7 +216,7 @@ TEST_F(CreditedPlayersTest, TheSackersLaneChargesTheLinemanAcrossFromHim) {
       if (Game.SackAllowedBlocker != 0) ++charged[Game.SackAllowedBlocker];
     }
     for (int k = 7; k <= 11; ++k)
-      if (k != c.blamed) EXPECT_GT(charged[c.blamed], 2 * charged[k]) << c.sackerSlot << " " << k;
+      if (k != c.blamed) { EXPECT_GT(charged[c.blamed], 2 * charged[k]) << c.sackerSlot << " " << k; }
   }
 }
 

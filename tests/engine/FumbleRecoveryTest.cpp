@@ -392,7 +392,7 @@ TEST_F(FumbleRecoveryTest, ManualEntryTakesTheTypedSideAndSlot) {
     SeedRandom(17);
     ResolveFumble();
     EXPECT_EQ(Game.FumbleResult, c.expected) << c.fumbleList << " " << c.slotBox;
-    if (c.side != 0) EXPECT_EQ(Game.FumbleRecovererSide, c.side);
+    if (c.side != 0) { EXPECT_EQ(Game.FumbleRecovererSide, c.side); }
     if (c.player > 0) {
       EXPECT_EQ(Game.FumbleRecovererSlot, c.player);
       EXPECT_EQ(Game.FumbleRecoverySlot, c.slotBox);
@@ -468,8 +468,8 @@ TEST_F(FumbleNarrationTest, TheScrambleLinesNeverPassFifteenLines) {
         EXPECT_LE(i, 15) << "start " << start << " seed " << seed;
       }
     }
-    if (start < 15) EXPECT_GT(dots, 0) << start;
-    if (start >= 15) EXPECT_EQ(dots, 0) << start;
+    if (start < 15) { EXPECT_GT(dots, 0) << start; }
+    if (start >= 15) { EXPECT_EQ(dots, 0) << start; }
   }
 }
 

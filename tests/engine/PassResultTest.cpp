@@ -264,8 +264,8 @@ TEST_F(PassYardsTest, ARealGainStaysBetweenMinusThreeAndTheGoalLine) {
         const int g = ComputePassYards(9, 40);
         ASSERT_GE(g, -3) << c << " " << ytg;
         ASSERT_LE(g, ytg) << c << " " << ytg;
-        if (ytg > 90) ASSERT_GE(g, 0) << c << " " << ytg;
-        if (Game.TouchdownScored == "Y") ASSERT_EQ(g, ytg) << c;
+        if (ytg > 90) { ASSERT_GE(g, 0) << c << " " << ytg; }
+        if (Game.TouchdownScored == "Y") { ASSERT_EQ(g, ytg) << c; }
       }
     }
   }

@@ -50,7 +50,7 @@ TEST_F(RulesPages, AlternateRealityIsOfferedOnlyBeforeTheFirstPlayedGame) {
     SCOPED_TRACE(c.bytes);
     const std::string scores = Folders.LeagueFolder + "SCORES";
     DeleteFile(scores);
-    if (c.bytes >= 0) ASSERT_TRUE(WriteFileBytes(scores, std::string(c.bytes, '\0')));
+    if (c.bytes >= 0) { ASSERT_TRUE(WriteFileBytes(scores, std::string(c.bytes, '\0'))); }
     ActivateRulesWindow();
     EXPECT_EQ(Enabled("AlternateRealityCheck"), c.enabled);
   }

@@ -118,7 +118,7 @@ TEST_F(DatabaseGatheringTest, TheSubmenuOpensTheDatabaseOnItsReport) {
     ProgramSettings.DatabaseReportChoice = 0;
     PlayerReportsSubMenuClick(c.caption);
     EXPECT_EQ(OpenedWindowRequests(), (std::vector<std::string>{c.window})) << c.caption;
-    if (c.report > 0) EXPECT_EQ(ProgramSettings.DatabaseReportChoice, c.report) << c.caption;
+    if (c.report > 0) { EXPECT_EQ(ProgramSettings.DatabaseReportChoice, c.report) << c.caption; }
   }
   Session.GameSessionActive = "Y";
   ClearOpenedWindowRequests();

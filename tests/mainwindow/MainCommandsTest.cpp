@@ -597,7 +597,7 @@ TEST_F(MainCommands, TheMenuBarListsEachControlOnceUnderAMenuListedBeforeIt) {
   std::set<std::string> seenMenus, controls;
   for (const MainMenuEntry& e : MainMenuEntries()) {
     EXPECT_TRUE(controls.insert(e.control).second) << e.control;
-    if (*e.parent != '\0') EXPECT_TRUE(seenMenus.count(e.parent)) << e.control;
+    if (*e.parent != '\0') { EXPECT_TRUE(seenMenus.count(e.parent)) << e.control; }
     if (e.isMenu) seenMenus.insert(e.control);
   }
   EXPECT_EQ(controls.size(), MainMenuEntries().size());

@@ -82,7 +82,7 @@ TEST_F(ScenarioTest, EachCheckStopsAtItsMessageAndKeepsWhatWasRead) {
     Boxes(c.q, c.m, c.s, c.down, c.toGo, c.toGoal);
     const bool accepted = ScenarioOk();
     EXPECT_EQ(accepted, std::string(c.message).empty()) << c.q << " " << c.m << ":" << c.s << " " << c.down;
-    if (!accepted) EXPECT_EQ(LastMessage(), c.message);
+    if (!accepted) { EXPECT_EQ(LastMessage(), c.message); }
     test::Messages().answers.clear();
   }
   Boxes("3", "5", "0", "5", "10", "80");

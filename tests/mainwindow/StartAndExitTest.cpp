@@ -76,7 +76,7 @@ TEST_P(PhraseRepair, TheBackupReplacesAShortPhraseFileOnlyWhenLongerThan1000Byte
 
   const std::string phrases = test::ReadHostFile(".gridvane/FBpbp.FBp");
   EXPECT_EQ(static_cast<int>(phrases.size()), c.expectedPhraseLength);
-  if (!phrases.empty()) EXPECT_EQ(phrases.front(), c.copied ? 'b' : 'p');
+  if (!phrases.empty()) { EXPECT_EQ(phrases.front(), c.copied ? 'b' : 'p'); }
   EXPECT_TRUE(fs::is_regular_file(Host(".gridvane/FBpbp")));
   EXPECT_EQ(test::ReadHostFile(".gridvane/FBpbp").size(), static_cast<size_t>(std::max(c.backupLength, 0)));
 }

@@ -247,7 +247,7 @@ TEST(RecordFileGatheredWrites, TheFileEndsAsRecordByRecordWritesLeaveItAndReadsS
         model.Write(n, data);
         // Every record written so far reads back, gathered or not, and so do its neighbours.
         for (int64_t m : {n - 1, n, n + 1}) {
-          if (m >= 1) ASSERT_EQ(f.Read(m), model.Read(m)) << pattern.name << " record " << m;
+          if (m >= 1) { ASSERT_EQ(f.Read(m), model.Read(m)) << pattern.name << " record " << m; }
         }
         ASSERT_EQ(f.LengthBytes(), static_cast<int64_t>(model.bytes.size())) << pattern.name;
       }

@@ -191,7 +191,7 @@ TEST_F(BoxViewTest, HomeOnlyInjuriesDrawInTheRightHalf) {
                     Cols({{45, "4"}, {47, " 2:05"}, {53, "BRX"}, {57, "K. Larkin"}}), "",
                     "Not Available Due To Injury:"});
   for (int k = 1; k <= BoxView.BoxLabelCount; ++k)
-    if (Cell(k).Caption != " Not Available Due To Injury") EXPECT_GE(Cell(k).Left, 7000) << k;
+    if (Cell(k).Caption != " Not Available Due To Injury") { EXPECT_GE(Cell(k).Left, 7000) << k; }
   EXPECT_DOUBLE_EQ(Find(" Not Available Due To Injury")->Top,
                    BoxView.BoxContentTop + 2 * BoxView.BoxRowStep + 1.2 * BoxView.BoxRowStep);
 }

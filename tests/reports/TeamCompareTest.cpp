@@ -193,8 +193,9 @@ TEST_F(CompareFixture, DefenceLeagueLineShowsNetYardsAnAttemptWithADecimal) {
   Choose({0});
   const GridData& g = TeamCompare.DefGrid;
   for (int r = 1; r < g.Rows(); ++r)
-    if (g.Text(r, 0).rfind("Town2", 0) == 0)
+    if (g.Text(r, 0).rfind("Town2", 0) == 0) {
       for (int c : {10, 14, 16}) EXPECT_EQ(g.Text(r, c), "0.0") << c;
+    }
 }
 
 TEST_F(CompareFixture, HugePassingYardsZeroTheOffenceTotals) {

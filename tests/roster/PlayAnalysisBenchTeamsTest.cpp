@@ -443,7 +443,7 @@ TEST_F(PlayAnalysisTeams, ManMatchWorksOutMissingCoverPreferencesAndKeepsTheOthe
   PlayAnalysisManMatchClick();
   EXPECT_NE(Game.ReceiverCoverPreference[3][receivers[0]], 0);
   for (size_t k = 1; k < receivers.size(); ++k)
-    if (receivers[k] >= 1) EXPECT_EQ(Game.ReceiverCoverPreference[3][receivers[k]], 3) << k;
+    if (receivers[k] >= 1) { EXPECT_EQ(Game.ReceiverCoverPreference[3][receivers[k]], 3) << k; }
   EXPECT_EQ(Game.FormationTableIndex, PlannedFormation(Game.DefenseFormation, 4, false));
   EXPECT_GE(Game.FormationTableIndex, 1);
 }

@@ -230,7 +230,7 @@ TEST_F(AutoplayGames, AutoOnAHumanGameMakesBothComputerPlaysItAndSaysNothing) {
   EXPECT_FALSE(Shown("All requested games have been played."));
   EXPECT_EQ(Session.GameSessionActive, "N");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
-    if (i != game) EXPECT_NE(Schedule.ScheduleGames[i].Status, "P") << "game " << i;
+    if (i != game) { EXPECT_NE(Schedule.ScheduleGames[i].Status, "P") << "game " << i; }
 }
 
 // "Play" on a game of two computer coaches hands it to the user and opens the set-up; "Cancel"

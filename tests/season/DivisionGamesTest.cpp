@@ -79,7 +79,7 @@ TEST(DivisionGames, EveryPairMeetsOncePerHalfWithHomeAndAwayEvenOverBoth) {
     }
     for (int a = 1; a <= n; ++a) {
       for (int b = 1; b <= n; ++b)
-        if (a != b) EXPECT_EQ((meetings[{a, b}]), 1) << n << " teams: " << a << " at " << b;
+        if (a != b) { EXPECT_EQ((meetings[{a, b}]), 1) << n << " teams: " << a << " at " << b; }
       EXPECT_EQ(ScheduleMaker.TeamHomeGames[a] * 2, ScheduleMaker.TeamGameCount[a]) << n << " teams, team " << a;
     }
   }

@@ -142,8 +142,9 @@ TEST_F(HoverBox, ASixCharacterLogoNameShowsInTheGameBoxButNotInTheHoverBox) {
     AutoplaySked.PanelIndex = 0;
     DisplayVisitorLogo();
     HoverOverGameBox(0);
-    if (std::string(file).find('\\') == std::string::npos)
+    if (std::string(file).find('\\') == std::string::npos) {
       EXPECT_EQ(C("GameShapeVisitorImage", 0).Visible, shown.first) << file;
+    }
     EXPECT_EQ(C("MouseImage", 1).Visible, shown.second) << file;
   }
 }

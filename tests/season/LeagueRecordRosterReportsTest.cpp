@@ -259,7 +259,7 @@ TEST_F(RosterReportLeague, InjuryHistoryReadsEveryEntryWholeAndAMissingFileStays
   ASSERT_EQ(all.size(), expected.size());
   EXPECT_EQ(all[4].rfind(Name(2, 7), 0), 0u);
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (i != 4) EXPECT_EQ(all[i], expected[i]) << i;
+    if (i != 4) { EXPECT_EQ(all[i], expected[i]) << i; }
 }
 
 TEST_F(RosterReportLeague, SalaryCapInThousandsAndInWholeUnits) {

@@ -119,7 +119,7 @@ TEST_F(BigGames, EachCategoryAtItsLimit) {
       EXPECT_EQ(Code(f), c.code);
       EXPECT_EQ(I16At(f, 10), value);
       EXPECT_EQ(f.substr(12, 6), "BRXELM") << "his team, then the opponent";
-      if (value == c.limit) EXPECT_EQ(Summary(f), c.summary) << c.code;
+      if (value == c.limit) { EXPECT_EQ(Summary(f), c.summary) << c.code; }
     }
   }
 }

@@ -115,7 +115,7 @@ TEST_F(BoxViewWindowTest, TheElevenButtonsFormOneRowOfEqualCellsUnderTheViewport
       EXPECT_EQ(b->text(), captions[i - 1]);
       EXPECT_EQ(b->y(), box->Button(1)->y());
       EXPECT_NEAR(b->width(), box->Button(1)->width(), 1);
-      if (i > 1) EXPECT_NEAR(b->x(), box->Button(i - 1)->x() + box->Button(i - 1)->width(), 1);
+      if (i > 1) { EXPECT_NEAR(b->x(), box->Button(i - 1)->x() + box->Button(i - 1)->width(), 1); }
       EXPECT_GT(b->y(), viewport.bottom());
       EXPECT_LE(b->geometry().bottom(), w.height());
       EXPECT_EQ(Back(b), i == 7 ? QColor(Qt::black) : QColor(255, 224, 192));

@@ -181,8 +181,9 @@ TEST_F(DefenseFrameWindow, HeadersStayClearOfTheListsAtBothScreenSizes) {
       EXPECT_TRUE(h->parentWidget()->rect().adjusted(-1, -1, 1, 1).contains(h->geometry()))
           << h->objectName().toStdString() << " at " << size.width();
       for (QWidget* other : headers)
-        if (other != h && other->parentWidget() == h->parentWidget())
+        if (other != h && other->parentWidget() == h->parentWidget()) {
           EXPECT_FALSE(h->geometry().intersects(other->geometry())) << size.width();
+        }
       for (QWidget* l : lists) {
         ASSERT_NE(l, nullptr);
         if (l->parentWidget() != h->parentWidget() || !l->isVisibleTo(&window)) continue;

@@ -148,7 +148,7 @@ TEST_F(FieldDressingWindow, ADrawnSnapPutsTheMarkersAndTheBallOnTheField) {
           << unit << i << " at " << label->x() << "," << label->y() << " " << label->width() << "x" << label->height()
           << " model " << GameForm.At(unit, i).Left << "," << GameForm.At(unit, i).Top;
       auto* text = qobject_cast<QLabel*>(label);
-      if (text != nullptr) EXPECT_EQ(text->text().toStdString(), GameForm.At(unit, i).Caption) << unit << i;
+      if (text != nullptr) { EXPECT_EQ(text->text().toStdString(), GameForm.At(unit, i).Caption) << unit << i; }
     }
   }
   const QWidget* quarterback = window.Control("OLab", 6);

@@ -55,7 +55,7 @@ TEST(SymbolKeyWindow, OpensFromTheMainWindowWithEightyRowsAndPrintsThem) {
       for (int r = 0; r < grid->rowCount(); ++r) {
         const QString abbreviation = grid->item(r, 0)->text();
         EXPECT_TRUE(abbreviation != "l" && abbreviation != "s" && abbreviation != "d");
-        if (abbreviation == "A") EXPECT_EQ(grid->item(r, 1)->text(), "Audible");
+        if (abbreviation == "A") { EXPECT_EQ(grid->item(r, 1)->text(), "Audible"); }
       }
       QTest::mouseClick(Child<QPushButton>(*key, QStringLiteral("ExitCommand")), Qt::LeftButton);
       EXPECT_FALSE(key->isVisible());

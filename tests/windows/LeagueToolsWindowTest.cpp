@@ -138,8 +138,9 @@ TEST_F(LeagueToolsWindowTest, NoFittedControlsOverlapAndAllStayInTheWindow) {
         ASSERT_NE(control, nullptr) << info.Name;
         EXPECT_TRUE(w.rect().contains(control->geometry())) << info.Name;
         if (info.Kind == "Frame") continue;
-        if (!info.Frame.empty())
+        if (!info.Frame.empty()) {
           EXPECT_TRUE(w.Control(info.Frame)->geometry().contains(control->geometry())) << info.Name;
+        }
         for (QWidget* other : seen)
           EXPECT_FALSE(control->geometry().intersects(other->geometry()))
               << info.Name << " overlaps " << other->objectName().toStdString();

@@ -304,8 +304,8 @@ TEST_F(RosterStatViewsWindowTest, PhotoRowShowsPlacesWithNumberIconsAndAPlaceOpe
       EXPECT_TRUE(label->text().startsWith(QString::fromStdString(Cp1252ToUtf8(League.PlayerLastNames[1][p])))) << k;
       ASSERT_TRUE(icon->isVisible()) << k;
       const int number = League.SlotPlayerIds[1][p].UniformNumber;
-      if (number >= 1 && number <= 99) EXPECT_EQ(icon->text(), QString::number(number)) << k;
-      if (number == 0) EXPECT_EQ(icon->text(), "00") << k;
+      if (number >= 1 && number <= 99) { EXPECT_EQ(icon->text(), QString::number(number)) << k; }
+      if (number == 0) { EXPECT_EQ(icon->text(), "00") << k; }
       EXPECT_TRUE(picture->geometry().contains(icon->geometry().center())) << k;
     }
     for (int k = RosterWindow.PhotosShown + 1; k <= 20; ++k)

@@ -201,7 +201,7 @@ TEST_F(TeamReportsWindowTest, TheSpecialViewUnderRealShowsItsFirstFourGridsOnly)
       auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
       ASSERT_NE(grid, nullptr);
       EXPECT_EQ(grid->isVisible(), i <= 4) << i;
-      if (i <= 2) EXPECT_EQ(grid->item(0, 0)->text().trimmed(), titles[i - 1]);
+      if (i <= 2) { EXPECT_EQ(grid->item(0, 0)->text().trimmed(), titles[i - 1]); }
     }
   });
   EXPECT_TRUE(opened);

@@ -17,7 +17,6 @@ namespace gv {
 
 namespace {
 
-QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 std::string Bytes(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 }  // namespace
