@@ -1,5 +1,9 @@
 #include "app/ProgramWindows.h"
 
+#include <QCoreApplication>
+#include <filesystem>
+#include "mainwindow/ProgramStart.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -144,6 +148,14 @@ void RegisterProgramWindows() {
   RegisterNarrationEditors();
   // The game films, the second monitor, the ten-minute ticker and the highlight settings.
   RegisterSideViewWindows();
+}
+
+void StartProgramWithWindows() {
+  InstallProgramServices();
+  const std::filesystem::path resources =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
+  StartProgram(resources);
+  RegisterProgramWindows();
 }
 
 }  // namespace gv

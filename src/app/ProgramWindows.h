@@ -12,4 +12,8 @@ void InstallProgramServices();
 // Every window the core opens by name.
 void RegisterProgramWindows();
 
+// The whole start once the application object exists: the services, the program folder
+// filled from the resources beside the binary, the league opened, and every window registered.
+void StartProgramWithWindows();
+
 }  // namespace gv

@@ -28,11 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  gv::InstallProgramServices();
-  const std::filesystem::path resources =
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
-  gv::StartProgram(resources);
-  gv::RegisterProgramWindows();
+  gv::StartProgramWithWindows();
   gv::MAINMENU window;
   window.show();
   return app.exec();

@@ -255,11 +255,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication app(argc, argv);
-  gv::InstallProgramServices();
-  const std::filesystem::path resources =
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "resources";
-  gv::StartProgram(resources);
-  gv::RegisterProgramWindows();
+  gv::StartProgramWithWindows();
   int status = 0;
   QTimer::singleShot(0, [&] {
     status = gv::Tour(QString::fromLocal8Bit(argv[1]));
