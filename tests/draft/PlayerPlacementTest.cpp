@@ -271,7 +271,9 @@ TEST_F(PlayerPlacementTest, AFailedSaveLeavesTheFilesAsTheyWereAndThePlayerInThe
     EXPECT_EQ(test::LeagueFolderFiles(), before) << blocked;
     std::error_code ec;
     std::filesystem::remove_all(*MapPath(path), ec);
-    if (!kept.empty()) ASSERT_TRUE(WriteFileBytes(path, kept));
+    if (!kept.empty()) {
+      ASSERT_TRUE(WriteFileBytes(path, kept));
+    }
   }
 }
 
