@@ -203,6 +203,8 @@ struct ProgramSettingsRecord {
   uint8_t CommentsDuringVideo = 0;
   uint8_t DisplayOpenRosterSlots = 0;
   uint8_t RemoveDateSuffixWhenInstalling = 0;
+  // "," once the export window has reminded the user of the default screen name.
+  uint8_t ScreenNameReminder = 0;
   uint8_t RosterStarterMark = 0;
   uint8_t PlayerIconSizeHorizontal = 0;
   uint8_t PlayerIconSizeVertical = 0;
