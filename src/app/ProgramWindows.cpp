@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "archive/windows/GameExportWindow.h"
+#include "archive/windows/GameImportWindow.h"
 #include "display/windows/SideViewWindows.h"
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
@@ -148,6 +150,9 @@ void RegisterProgramWindows() {
   RegisterNarrationEditors();
   // The game films, the second monitor, the ten-minute ticker and the highlight settings.
   RegisterSideViewWindows();
+  // The game export and import windows.
+  RegisterExportGamesWindow();
+  RegisterImportGamesWindow();
 }
 
 void StartProgramWithWindows() {

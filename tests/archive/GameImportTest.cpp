@@ -163,6 +163,7 @@ class GameImporting : public ::testing::Test {
     int visitor = 1, home = 2, visitorPoints = 17, homePoints = 27, week = 7, scheduleIndex = 0;
     std::string playoff = "N";
     int playoffGame = 0;
+    std::string internet = "N";
   };
   // Writes "C:\in\<name>" as the exporting league would, then starts the receiving program
   // afresh on the same league.
@@ -177,6 +178,7 @@ class GameImporting : public ::testing::Test {
     Game.TeamScore[1] = g.visitorPoints;
     Game.TeamScore[2] = g.homePoints;
     Game.GameQuarter = 4;
+    Game.InternetGame = g.internet;
     GameRecords.CurrentScoreRecord.Week = static_cast<uint8_t>(g.week);
     Game.GameFileName = "C:\\in\\" + name;
     ASSERT_TRUE(WriteBoxScoreFile());
@@ -349,6 +351,50 @@ TEST_F(GameImporting, PlayoffWinnersMeetInTheNextGameFirstAtHome) {
   EXPECT_EQ(static_cast<uint8_t>(file[b + 81 + 3]), 3);
   EXPECT_EQ(static_cast<uint8_t>(file[b + 98 + 6]), 1);  // game number of game 3
   EXPECT_EQ(static_cast<uint8_t>(file[b + 98 + 8]), 2);  // and of game 4
+}
+
+TEST_F(GameImporting, AnInternetGameIsMarkedAndTallied) {
+  ASSERT_NO_FATAL_FAILURE(WriteExportFile("g.XBX", {.internet = "Y"}));
+  ASSERT_EQ(Import("g.XBX"), ImportOutcome::Posted);
+  const std::string scores = Scores();
+  ASSERT_EQ(scores.size(), 80u);
+  EXPECT_EQ(scores[37], 'Y');
+  EXPECT_EQ(scores[77], 'Y');
+  test::LoadTeamInto(1, 1);
+  test::LoadTeamInto(2, 2);
+  EXPECT_EQ(League.TeamMiscRecords[2].InternetWins, 1);
+  EXPECT_EQ(League.TeamMiscRecords[1].InternetLosses, 1);
+}
+
+TEST_F(GameImporting, GameHighsTakeTheNewOpponentOnATieAndEveryLastGameValue) {
+  test::LoadTeamInto(2, 2);
+  int p = 1;
+  while (League.SlotPlayerIds[2][p].TeamNumber != 2) ++p;
+  TeamGameData& d = League.LeaguePlayerGameData[p][2];
+  d.GameDataMarker = 99;
+  d.GameFiguresA[20] = 6;  // his high in tackles
+  d.GameFiguresB[20] = 99;
+  d.GameFiguresA[2] = 50;  // and in rushing yards, not reached
+  d.GameFiguresB[2] = 98;
+  d.GameFiguresC[4] = 7;   // a category the game line has no figure for
+  League.SlotPlayerStats[2][2][p].Games = 1;  // the records of a player without games start over
+  test::SaveTeamFrom(2, 2);
+  League.SlotPlayerStats[3][2][p] = PlayerSeasonStats{};
+  League.SlotPlayerStats[3][2][p].Tackles = 6;
+  League.SlotPlayerStats[3][2][p].RushAttempts = 3;
+  League.SlotPlayerStats[3][2][p].RushYards = 12;
+  ASSERT_NO_FATAL_FAILURE(WriteExportFile("g.XBX", {}));
+  ASSERT_EQ(Import("g.XBX"), ImportOutcome::Posted);
+  test::LoadTeamInto(2, 2);
+  const TeamGameData& after = League.LeaguePlayerGameData[p][2];
+  EXPECT_EQ(after.GameFiguresA[20], 6);
+  EXPECT_EQ(after.GameFiguresB[20], 1);  // the visitor, this game's opponent
+  EXPECT_EQ(after.GameFiguresA[2], 50);
+  EXPECT_EQ(after.GameFiguresB[2], 98);
+  EXPECT_EQ(after.GameFiguresC[2], 12);
+  EXPECT_EQ(after.GameFiguresC[4], 0);
+  EXPECT_EQ(after.GameFiguresCount, 1);
+  EXPECT_EQ(League.SlotPlayerStats[2][2][p].Tackles >= 6, true);
 }
 
 TEST_F(GameImporting, InjuryLinesAreAppendedUpTo29) {
