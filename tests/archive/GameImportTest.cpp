@@ -159,7 +159,7 @@ class GameImporting : public ::testing::Test {
     g.VisitorCoach = g.HomeCoach = "C";
     return g;
   }
-  struct GameSpec {
+  struct ExportedGame {
     int visitor = 1, home = 2, visitorPoints = 17, homePoints = 27, week = 7, scheduleIndex = 0;
     std::string playoff = "N";
     int playoffGame = 0;
@@ -167,7 +167,7 @@ class GameImporting : public ::testing::Test {
   };
   // Writes "C:\in\<name>" as the exporting league would, then starts the receiving program
   // afresh on the same league.
-  static void WriteExportFile(const std::string& name, const GameSpec& g) {
+  static void WriteExportFile(const std::string& name, const ExportedGame& g) {
     test::LoadTeamInto(g.visitor, 1);
     test::LoadTeamInto(g.home, 2);
     Session.GameType = "L";
