@@ -7,6 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/PrePlayMatchups.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -519,11 +520,6 @@ void ClearTeamGameTotals() {
     ResetTeamGameTotals();
   }
   GameState& g = Game;
-  for (auto* table : {&g.FourthDownConversions, &g.FourthDownAttempts, &g.ThirdDownAttempts,
-                      &g.ThirdDownConversions, &g.TeamNetOffense, &g.TeamSackYardsLost,
-                      &g.TeamTurnovers, &g.TeamFirstDowns, &g.TeamPenaltyYards, &g.TeamPenalties})
-    table->Fill(0);
-  for (auto& side : g.QuarterScores) side.Fill(0);
   g.TimeoutsLeft.Fill(LeagueRules.Timeouts);
   for (auto* table : {&League.PasserUsageLevel, &League.ReceiverUsageLevel, &League.RunnerUsageLevel})
     for (auto& slot : *table) slot.Fill(0);
@@ -571,6 +567,8 @@ void PrepareGameTeams() {
   ClearGameRecords();
   // The play trackers and the team totals the play statistics keep.
   ClearGamePlayTallies();
+  ResetGameTallies();
+  ClearPrePlayMatchups();
   ComputePointSpread();
   ClearFilmAndWeather();
   StartTheGame();

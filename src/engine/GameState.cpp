@@ -15,6 +15,7 @@
 #include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
 
 namespace gv {
 
@@ -277,6 +278,46 @@ void ResetPlayState() {
   ClearRunNarrationMarks();
   ClearKickNarrationValues();
   ClearPassNarrationFlags();
+}
+
+void ResetGameTallies() {
+  GameState& g = Game;
+  for (BySide<int32_t>* tally :
+       {&g.TeamScore, &g.TeamFirstDowns, &g.TeamTurnovers, &g.TeamSackYardsLost, &g.TeamPenalties,
+        &g.TeamPenaltyYards, &g.ThirdDownAttempts, &g.ThirdDownConversions, &g.FourthDownAttempts,
+        &g.FourthDownConversions, &g.TeamNetOffense, &g.SidePlayCount, &g.TeamSafeties, &g.TeamKickReturns,
+        &g.TeamKickReturnYards, &g.TeamPunts, &g.TeamPuntYards, &g.TeamPuntReturns, &g.TeamPuntReturnYards,
+        &g.TeamExtraPointAttempts, &g.TeamExtraPointsMade, &g.TeamFieldGoalAttempts, &g.TeamFieldGoalsMade})
+    tally->Fill(0);
+  for (auto& side : g.QuarterScores) side.Fill(0);
+
+  // The team totals the play statistics keep for the two game slots.
+  TeamStatsState& t = TeamStats;
+  for (ByTotalsSlot<int32_t>* total :
+       {&t.TeamPassAttempts, &t.TeamPassCompletions, &t.TeamPassingYards, &t.TeamLongestPass, &t.TeamBadPasses,
+        &t.TeamPasses25Plus, &t.TeamInterceptionsThrown, &t.TeamPassingTouchdowns, &t.TeamTimesSacked,
+        &t.TeamRushingAttempts, &t.TeamRushingYards, &t.TeamRuns10Plus, &t.TeamRushingFirstDowns,
+        &t.TeamLongestRun, &t.TeamRushingTouchdowns, &t.TeamReceptions, &t.TeamDroppedPasses, &t.TeamPassTargets,
+        &t.TeamReceivingYards, &t.TeamReceptions25Plus, &t.TeamReceivingFirstDowns, &t.TeamLongestReception,
+        &t.TeamReceivingTouchdowns, &t.TeamKickReturns, &t.TeamKickReturnYards, &t.TeamLongestKickReturn,
+        &t.TeamKickReturnTouchdowns, &t.TeamPuntReturns, &t.TeamPuntReturnYards, &t.TeamFairCatches,
+        &t.TeamLongestPuntReturn, &t.TeamPuntReturnTouchdowns, &t.TeamTackles, &t.TeamSacks, &t.TeamDeflections,
+        &t.TeamHurries, &t.TeamStuffs, &t.TeamFumbles, &t.TeamFumbleRecoveries, &t.TeamFumbleReturnTouchdowns,
+        &t.TeamInterceptionsMade, &t.TeamInterceptionReturnYards, &t.TeamLongestInterceptionReturn,
+        &t.TeamInterceptionReturnTouchdowns})
+    for (int side = 1; side <= GameSideCount; ++side) (*total)[side] = 0;
+
+  g.ScoringLines.Fill(std::string());
+  g.ScoringLineFilmRecord.Fill(0);
+  g.ScoringLineCount = 1;
+  g.DriveLines.Fill(std::string());
+  g.DriveLineFilmRecord.Fill(0);
+  g.DriveLineCount = 0;
+  g.DrivePlays = 0;
+  g.DriveYards = 0;
+  g.DriveSecondsElapsed = 0;
+  g.DriveClockText.clear();
+  g.DriveResultText.clear();
 }
 
 void InitGameState() {

@@ -192,8 +192,6 @@ void OfferPlayer(int s, int p) {
   }
 }
 
-bool GameWindowHidden() { return Game.InstantGame == "Y" || Game.QuickAutoGame == "Y"; }
-
 }  // namespace
 
 void SortLeaderBoardCategory(int category) {
@@ -230,8 +228,8 @@ void UpdateLeaderBoards() {
   for (int s : {1, 2})
     for (int p = 1; p <= RosterSize; ++p)
       if (League.SlotPlayerStats[GameStatSet][s][p].Games != 0) OfferPlayer(s, p);
-  // 4. A run of scheduled games with the game window hidden keeps them in memory.
-  if (Session.GameSessionActive == "Y" && Game.ScheduledGame != "N" && GameWindowHidden()) return;
+  // 4. Written at every game's end, shown or instant: a run of unattended games that stops
+  // early (or a season played without the window) keeps the boards of the games it played.
   SaveLeaderBoards();
 }
 

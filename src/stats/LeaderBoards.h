@@ -73,8 +73,8 @@ void SortLeaderBoardCategory(int category);
 double LeaderBoardPasserRating(const PlayerSeasonStats& line, int teamGames);
 
 // Offers the season and game lines of every player of team slots 1 and 2 who played in the
-// game to the boards, and writes the file unless a run of scheduled games is under way with
-// the game window hidden (the boards then stay in memory until the run ends).
+// game to the boards, and writes the file. Within a game session the boards already read for
+// this league are worked on in memory (a run of unattended games reads the file once).
 void UpdateLeaderBoards();
 
 }  // namespace gv

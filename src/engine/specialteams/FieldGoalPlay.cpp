@@ -689,6 +689,7 @@ void ApplyMiss(const Snap& s) {
   CloseDrive("Missed Field Goal");
   DecideClockStoppage();
   G.DrivePlays = 0;
+  G.DriveSecondsElapsed = 0;
   G.DriveYards = 0;
   SwapSides();
   if (G.PlayboxState != "EXTRAPOINT") G.PlayboxState = "OFFENSE";
@@ -757,6 +758,7 @@ void ApplyLooseBall(const Snap& s) {
     G.PlayboxState = "PUNT";
   }
   G.DrivePlays = 0;
+  G.DriveSecondsElapsed = 0;
   G.DriveYards = 0;
 }
 
