@@ -107,6 +107,9 @@ void ClearReplayCorrections() {
                     &Game.ReplayPuntReturnAdjust, &Game.ReplayKickoffReturnAdjust,
                     &Game.ReplayPuntDistanceAdjust, &Game.ReplayFieldGoalAdjust})
     *c = 0;
+  // The league's pace is measured again for each game, or is none (a league with no games
+  // yet must not play at the pace of the league last measured).
+  Game.LeaguePlaysPerGame = 0;
 }
 
 void DrawTrackerFactor() {

@@ -1,5 +1,7 @@
 #include "engine/GameState.h"
 
+#include <memory>
+
 #include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -318,6 +320,53 @@ void ResetGameTallies() {
   g.DriveSecondsElapsed = 0;
   g.DriveClockText.clear();
   g.DriveResultText.clear();
+
+  // The situation the last game ended in (its clock, down, spot, sides and the coach's reading
+  // of them) is no start for this one: the teams' lineup fill reads it while they load.
+  static const std::unique_ptr<const GameState> fresh = std::make_unique<const GameState>();
+  const GameState& f = *fresh;
+  g.GameQuarter = f.GameQuarter;
+  g.QuarterSecondsLeft = f.QuarterSecondsLeft;
+  g.GameSecondsLeft = f.GameSecondsLeft;
+  g.SecondsLeftInHalf = f.SecondsLeftInHalf;
+  g.CurrentDown = f.CurrentDown;
+  g.YardsToGo = f.YardsToGo;
+  g.YardsToGoal = f.YardsToGoal;
+  g.OffenseSide = f.OffenseSide;
+  g.DefenseSide = f.DefenseSide;
+  g.TimeoutsLeft = f.TimeoutsLeft;
+  g.ScoreMargin = f.ScoreMargin;
+  g.PlanDown = f.PlanDown;
+  g.ToGoBucket = f.ToGoBucket;
+  g.FieldZone = f.FieldZone;
+  g.TimeBucket = f.TimeBucket;
+  g.ScoreBucket = f.ScoreBucket;
+  g.PlayUrgency = f.PlayUrgency;
+  g.SituationLevel = f.SituationLevel;
+  g.BlowoutFlag = f.BlowoutFlag;
+  g.CloseGameLate = f.CloseGameLate;
+  g.CrunchTime = f.CrunchTime;
+  // The computer coach's exchanged ends and outside linebackers belong to the game they were
+  // made in.
+  g.DefenseLineSwapFlags = f.DefenseLineSwapFlags;
+  g.LinebackerSwapFlags = f.LinebackerSwapFlags;
+  // Each game records the starting lineups of its own first snaps.
+  g.StartingOffenseLines = f.StartingOffenseLines;
+  g.StartingDefenseLines = f.StartingDefenseLines;
+  g.OffenseStartersRecorded = f.OffenseStartersRecorded;
+  g.DefenseStartersRecorded = f.DefenseStartersRecorded;
+  // The game's scouting log: the box keeps the whole list, so none of the last game's entries
+  // may stand past this game's count.
+  g.GameOffenseScouting = f.GameOffenseScouting;
+  g.GameDefenseScouting = f.GameDefenseScouting;
+  g.GameOffenseScoutingCount = f.GameOffenseScoutingCount;
+  g.GameDefenseScoutingCount = f.GameDefenseScoutingCount;
+  // Likewise the injury reports and highlights: the box stores every line, counted or not.
+  g.TeamInjuryReport = f.TeamInjuryReport;
+  g.TeamInjuryReportCount = f.TeamInjuryReportCount;
+  g.BoxHighlightLines = f.BoxHighlightLines;
+  g.BoxHighlightFilmRecord = f.BoxHighlightFilmRecord;
+  g.BoxHighlightCount = f.BoxHighlightCount;
 }
 
 void InitGameState() {

@@ -217,11 +217,10 @@ double LeaderBoardPasserRating(const PlayerSeasonStats& l, int teamGames) {
 }
 
 void UpdateLeaderBoards() {
-  // 1. Outside a game session the file is the boards; within one, the copy in memory is,
-  // once it has been read from this league's file.
-  if (Session.GameSessionActive != "Y" || Leaders.LoadedLeagueFolder != Folders.LeagueFolder) {
-    if (!LoadLeaderBoards()) return;
-  }
+  // 1. The file is the boards: it is written at every game's end, so reading it again costs
+  // nothing and a league folder written anew since the last game (or another process's
+  // games) is never overwritten by boards kept in memory.
+  if (!LoadLeaderBoards()) return;
   // 2. Boards never cleared (a new or emptied file) start empty.
   if (Leaders.LeaderBoards.InitMarker != 'c') ClearBoards(Leaders.LeaderBoards);
   // 3. Every player who played, visitors first.

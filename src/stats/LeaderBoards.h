@@ -73,8 +73,7 @@ void SortLeaderBoardCategory(int category);
 double LeaderBoardPasserRating(const PlayerSeasonStats& line, int teamGames);
 
 // Offers the season and game lines of every player of team slots 1 and 2 who played in the
-// game to the boards, and writes the file. Within a game session the boards already read for
-// this league are worked on in memory (a run of unattended games reads the file once).
+// game to the boards, read from the file, and writes the file again.
 void UpdateLeaderBoards();
 
 }  // namespace gv

@@ -335,7 +335,7 @@ TEST_F(LeaderBoardsUpdate, AScheduledRunWithTheWindowHiddenWritesTheBoardsAtEach
   // Written at the game's end: a run cut short by a crash keeps the games it played.
   EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 2);
   EXPECT_EQ(Leaders.LeaderBoards.PlayerNames[LeaderEntry(1, 0)], "Other 1") << "the file's boards were read first";
-  // The next game of the run works on the copy in memory and writes it again.
+  // The next game of the run reads the boards the last one wrote and writes them again.
   SeasonLine().RushYards = 0;
   SeasonLine(2).RushYards = 850;
   UpdateLeaderBoards();

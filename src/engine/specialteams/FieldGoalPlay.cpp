@@ -679,6 +679,9 @@ void ApplyMiss(const Snap& s) {
       r.KickReturnYards = ToInt16(static_cast<long long>(r.KickReturnYards) + ret);
       if (td) r.KickReturnTouchdowns = ToByte(static_cast<long long>(r.KickReturnTouchdowns) + 1);
     }
+    // The team's return line counts the run-back too, so the box's team and player lines agree.
+    G.TeamKickReturns[s.def] += 1;
+    G.TeamKickReturnYards[s.def] += ret;
     if (td) {
       AddPoints(s.def, 6);
       OpenScoringLine(Location15(s.def) + " TD " + LastName(s.def, returner) + Signed(ret) + " field goal return");
