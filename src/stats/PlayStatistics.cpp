@@ -210,7 +210,9 @@ void BookFumble(const SnapSides& s) {
       charged = g.LateralReceiver;
     }
   }
-  if (IsSide(s.off)) TeamStats.TeamFumbles[s.off] += 1;
+  // The team line counts the fumble where its player's line does: after an interception the
+  // ball, and so the fumble, is the defence's.
+  if (IsSide(fumblingSide)) TeamStats.TeamFumbles[fumblingSide] += 1;
   if (g.FumbleResult == "O") {
     Add(GameLine(s.off, g.FumbleRecovererSlot).FumblesRecovered, 1);
     return;
