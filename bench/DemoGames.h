@@ -2,8 +2,9 @@
 // What the game and season benchmarks share: a demo league written once into a temporary
 // drive (GRIDVANE_DRIVE, never the user's data tree), a fresh copy of it for each iteration,
 // and the playing of one scheduled game between computer coaches, instant and headless,
-// with the calls of the whole-computer-game test (PrepareGameTeams, StartGamePlaybox through
-// the preparation, SetPlaybox) and the real posting of the ended game (FinishGame).
+// started and played as the scheduled-games window plays an unattended game
+// (LoadScheduledGameTeamsAndPark, InitGameState, QuickAutoLoadAndPlay) with the real posting
+// of the ended game (FinishGame).
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -27,12 +28,14 @@
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
+#include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
+#include "season/AutoplayRun.h"
 #include "stats/FinishGame.h"
 
 namespace gv::bench {
@@ -80,11 +83,12 @@ class DemoDrive {
   std::filesystem::path dir_;
 };
 
-// Opens the copy as the program opens a league: a clean program state, the league, its era
-// table, rules and schedule.
+// Opens the copy as the program opens a league for its scheduled games: a clean program
+// state, the league, its era table, rules and schedule, and the league's own record book.
 inline bool OpenDemoCopy() {
   ResetProgramState();
   Folders.LeagueFolder = DemoCopyFolder;
+  RecordBooks.RecordBookFolder = DemoCopyFolder;
   LoadLeague();
   LoadLeagueEraTable();
   if (!LoadLeagueRules()) return false;
@@ -92,37 +96,32 @@ inline bool OpenDemoCopy() {
   return Schedule.ScheduleGameCount > 0;
 }
 
-// Sets up scheduled game k of the open league for two computer coaches, instant and headless:
-// both teams loaded into the game slots with their lineups built and filled, the game marked
-// a scheduled league game, the dice seeded from `seed`. Nothing is shown at the end of the
-// game: the game-over display is left out, as a headless run has none.
+// Sets up scheduled game k of the open league for two computer coaches, instant and headless,
+// through the scheduled game's own start: the dice seeded from `seed`, both teams loaded into
+// the game slots with their lineups built and filled and the home team's stadium read
+// (LoadScheduledGameTeamsAndPark), then the game state with its weather and opening coin toss
+// (InitGameState), as the scheduled-games window starts every unattended game. Nothing is
+// shown at the end of the game: the game-over display is left out, as a headless run has none.
 inline void LoadScheduledGame(int k, uint64_t seed) {
   const ScheduleGame& e = Schedule.ScheduleGames[k];
-  const int teams[3] = {0, e.VisitorTeam, e.HomeTeam};
-  for (int side = 1; side <= 2; ++side) {
-    League.CurrentTeamNumber = teams[side];
-    League.CurrentTeamSlot = side;
-    League.SlotTeamNumber[side] = static_cast<int16_t>(teams[side]);
-    LoadTeam();
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
+  League.SlotTeamNumber[1] = static_cast<int16_t>(e.VisitorTeam);
+  League.SlotTeamNumber[2] = static_cast<int16_t>(e.HomeTeam);
   Session.CoachType[1] = "C";
   Session.CoachType[2] = "C";
-  Session.GameSessionActive = "Y";
-  Session.GameType = "L";
   Game.ScheduledGame = "Y";
   Game.SelectedScheduleGame = k;
   ProgramSettings.ComputerGameSpeed = "INSTANT";
   EndOfGameServices.ShowGameOver = [] {};
   SeedRandom(seed);
   SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+  LoadScheduledGameTeamsAndPark();
+  InitGameState();
 }
 
-// Plays the loaded game from its preparation to its end; true when it ended and was posted.
+// Plays the loaded game from its kickoff to its end as an unattended instant game is played;
+// true when it ended and was posted.
 inline bool PlayLoadedGame() {
-  PrepareGameTeams();
-  SetPlaybox();
+  QuickAutoLoadAndPlay();
   return Game.GameOver == "Y" && Game.GameFinished == "Y";
 }
 

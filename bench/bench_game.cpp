@@ -1,7 +1,8 @@
 // One computer game of the demo league: coaches "C" on both sides, instant and headless,
-// from the preparation of the game to its end. Each iteration plays scheduled game 1 on a
-// fresh copy of the league with the same dice, so every iteration plays the same game; the
-// copy, the league's opening and the loading of both teams are left out of the timing.
+// from the kickoff to its end. Each iteration plays scheduled game 1 on a fresh copy of the
+// league with the same dice, so every iteration plays the same game; the copy, the league's
+// opening and the scheduled game's start (both teams loaded, the game state prepared) are
+// left out of the timing.
 //
 // Two figures: the game with its posting to every league file (film, box score, schedule,
 // season statistics, records) through FinishGame, and the simulation alone, where the

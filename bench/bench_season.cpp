@@ -44,8 +44,8 @@ bench::DemoDrive& Drive() {
 
 // Plays every scheduled game of weeks 1 to `weeks` of the open copy in week order; the number
 // played, or -1 (with the reason in `error`) when one could not be played. With `play` false
-// each game is only set up (the league opened, both teams loaded with their lineups), which
-// measures what the season spends around the games themselves.
+// each game is only set up (the league opened, both teams loaded with their lineups, the
+// game state prepared), which measures what the season spends around the games themselves.
 int PlayWeeks(int weeks, std::string& error, bool play = true) {
   if (!bench::OpenDemoCopy()) {
     error = "the copy of the demo league could not be opened";

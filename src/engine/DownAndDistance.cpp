@@ -189,6 +189,7 @@ void UpdateDownAndDistance() {
     CollegeOvertimeSwapBack();
     SelectPlayFormations();
     g.DrivePlays = 0;
+    g.DriveSecondsElapsed = 0;
     g.DriveYards = 0;
     g.OffenseTempo = 0;
     g.SavedOffenseTempo = 0;
@@ -220,6 +221,7 @@ void UpdateDownAndDistance() {
         SelectPlayFormations();
       }
       g.DrivePlays = 0;
+      g.DriveSecondsElapsed = 0;
       g.DriveYards = 0;
       g.PossessionChanged = "Y";
       OvertimeRestart();
@@ -297,6 +299,7 @@ void UpdateDownAndDistance() {
       g.BackfieldSet = 0;
       DriveLineTurnover();
       g.DrivePlays = 0;
+      g.DriveSecondsElapsed = 0;
       g.DriveYards = 0;
     }
     g.OffenseTempo = 0;

@@ -7,6 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/PrePlayMatchups.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -106,6 +107,9 @@ void ClearReplayCorrections() {
                     &Game.ReplayPuntReturnAdjust, &Game.ReplayKickoffReturnAdjust,
                     &Game.ReplayPuntDistanceAdjust, &Game.ReplayFieldGoalAdjust})
     *c = 0;
+  // The league's pace is measured again for each game, or is none (a league with no games
+  // yet must not play at the pace of the league last measured).
+  Game.LeaguePlaysPerGame = 0;
 }
 
 void DrawTrackerFactor() {
@@ -519,11 +523,6 @@ void ClearTeamGameTotals() {
     ResetTeamGameTotals();
   }
   GameState& g = Game;
-  for (auto* table : {&g.FourthDownConversions, &g.FourthDownAttempts, &g.ThirdDownAttempts,
-                      &g.ThirdDownConversions, &g.TeamNetOffense, &g.TeamSackYardsLost,
-                      &g.TeamTurnovers, &g.TeamFirstDowns, &g.TeamPenaltyYards, &g.TeamPenalties})
-    table->Fill(0);
-  for (auto& side : g.QuarterScores) side.Fill(0);
   g.TimeoutsLeft.Fill(LeagueRules.Timeouts);
   for (auto* table : {&League.PasserUsageLevel, &League.ReceiverUsageLevel, &League.RunnerUsageLevel})
     for (auto& slot : *table) slot.Fill(0);
@@ -571,6 +570,8 @@ void PrepareGameTeams() {
   ClearGameRecords();
   // The play trackers and the team totals the play statistics keep.
   ClearGamePlayTallies();
+  ResetGameTallies();
+  ClearPrePlayMatchups();
   ComputePointSpread();
   ClearFilmAndWeather();
   StartTheGame();

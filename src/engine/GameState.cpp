@@ -1,5 +1,7 @@
 #include "engine/GameState.h"
 
+#include <memory>
+
 #include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -15,6 +17,7 @@
 #include "mainwindow/GameWeather.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
 
 namespace gv {
 
@@ -277,6 +280,93 @@ void ResetPlayState() {
   ClearRunNarrationMarks();
   ClearKickNarrationValues();
   ClearPassNarrationFlags();
+}
+
+void ResetGameTallies() {
+  GameState& g = Game;
+  for (BySide<int32_t>* tally :
+       {&g.TeamScore, &g.TeamFirstDowns, &g.TeamTurnovers, &g.TeamSackYardsLost, &g.TeamPenalties,
+        &g.TeamPenaltyYards, &g.ThirdDownAttempts, &g.ThirdDownConversions, &g.FourthDownAttempts,
+        &g.FourthDownConversions, &g.TeamNetOffense, &g.SidePlayCount, &g.TeamSafeties, &g.TeamKickReturns,
+        &g.TeamKickReturnYards, &g.TeamPunts, &g.TeamPuntYards, &g.TeamPuntReturns, &g.TeamPuntReturnYards,
+        &g.TeamExtraPointAttempts, &g.TeamExtraPointsMade, &g.TeamFieldGoalAttempts, &g.TeamFieldGoalsMade})
+    tally->Fill(0);
+  for (auto& side : g.QuarterScores) side.Fill(0);
+
+  // The team totals the play statistics keep for the two game slots.
+  TeamStatsState& t = TeamStats;
+  for (ByTotalsSlot<int32_t>* total :
+       {&t.TeamPassAttempts, &t.TeamPassCompletions, &t.TeamPassingYards, &t.TeamLongestPass, &t.TeamBadPasses,
+        &t.TeamPasses25Plus, &t.TeamInterceptionsThrown, &t.TeamPassingTouchdowns, &t.TeamTimesSacked,
+        &t.TeamRushingAttempts, &t.TeamRushingYards, &t.TeamRuns10Plus, &t.TeamRushingFirstDowns,
+        &t.TeamLongestRun, &t.TeamRushingTouchdowns, &t.TeamReceptions, &t.TeamDroppedPasses, &t.TeamPassTargets,
+        &t.TeamReceivingYards, &t.TeamReceptions25Plus, &t.TeamReceivingFirstDowns, &t.TeamLongestReception,
+        &t.TeamReceivingTouchdowns, &t.TeamKickReturns, &t.TeamKickReturnYards, &t.TeamLongestKickReturn,
+        &t.TeamKickReturnTouchdowns, &t.TeamPuntReturns, &t.TeamPuntReturnYards, &t.TeamFairCatches,
+        &t.TeamLongestPuntReturn, &t.TeamPuntReturnTouchdowns, &t.TeamTackles, &t.TeamSacks, &t.TeamDeflections,
+        &t.TeamHurries, &t.TeamStuffs, &t.TeamFumbles, &t.TeamFumbleRecoveries, &t.TeamFumbleReturnTouchdowns,
+        &t.TeamInterceptionsMade, &t.TeamInterceptionReturnYards, &t.TeamLongestInterceptionReturn,
+        &t.TeamInterceptionReturnTouchdowns})
+    for (int side = 1; side <= GameSideCount; ++side) (*total)[side] = 0;
+
+  g.ScoringLines.Fill(std::string());
+  g.ScoringLineFilmRecord.Fill(0);
+  g.ScoringLineCount = 1;
+  g.DriveLines.Fill(std::string());
+  g.DriveLineFilmRecord.Fill(0);
+  g.DriveLineCount = 0;
+  g.DrivePlays = 0;
+  g.DriveYards = 0;
+  g.DriveSecondsElapsed = 0;
+  g.DriveClockText.clear();
+  g.DriveResultText.clear();
+
+  // The situation the last game ended in (its clock, down, spot, sides and the coach's reading
+  // of them) is no start for this one: the teams' lineup fill reads it while they load.
+  static const std::unique_ptr<const GameState> fresh = std::make_unique<const GameState>();
+  const GameState& f = *fresh;
+  g.GameQuarter = f.GameQuarter;
+  g.QuarterSecondsLeft = f.QuarterSecondsLeft;
+  g.GameSecondsLeft = f.GameSecondsLeft;
+  g.SecondsLeftInHalf = f.SecondsLeftInHalf;
+  g.CurrentDown = f.CurrentDown;
+  g.YardsToGo = f.YardsToGo;
+  g.YardsToGoal = f.YardsToGoal;
+  g.OffenseSide = f.OffenseSide;
+  g.DefenseSide = f.DefenseSide;
+  g.TimeoutsLeft = f.TimeoutsLeft;
+  g.ScoreMargin = f.ScoreMargin;
+  g.PlanDown = f.PlanDown;
+  g.ToGoBucket = f.ToGoBucket;
+  g.FieldZone = f.FieldZone;
+  g.TimeBucket = f.TimeBucket;
+  g.ScoreBucket = f.ScoreBucket;
+  g.PlayUrgency = f.PlayUrgency;
+  g.SituationLevel = f.SituationLevel;
+  g.BlowoutFlag = f.BlowoutFlag;
+  g.CloseGameLate = f.CloseGameLate;
+  g.CrunchTime = f.CrunchTime;
+  // The computer coach's exchanged ends and outside linebackers belong to the game they were
+  // made in.
+  g.DefenseLineSwapFlags = f.DefenseLineSwapFlags;
+  g.LinebackerSwapFlags = f.LinebackerSwapFlags;
+  // Each game records the starting lineups of its own first snaps.
+  g.StartingOffenseLines = f.StartingOffenseLines;
+  g.StartingDefenseLines = f.StartingDefenseLines;
+  g.OffenseStartersRecorded = f.OffenseStartersRecorded;
+  g.DefenseStartersRecorded = f.DefenseStartersRecorded;
+  // The game's scouting log: the box keeps the whole list, so none of the last game's entries
+  // may stand past this game's count.
+  g.GameOffenseScouting = f.GameOffenseScouting;
+  g.GameDefenseScouting = f.GameDefenseScouting;
+  g.GameOffenseScoutingCount = f.GameOffenseScoutingCount;
+  g.GameDefenseScoutingCount = f.GameDefenseScoutingCount;
+  // Likewise the injury reports and highlights: the box stores every line, counted or not.
+  g.TeamInjuryReport = f.TeamInjuryReport;
+  g.TeamInjuryReportCount = f.TeamInjuryReportCount;
+  g.BoxHighlightLines = f.BoxHighlightLines;
+  g.BoxHighlightFilmRecord = f.BoxHighlightFilmRecord;
+  g.BoxHighlightCount = f.BoxHighlightCount;
 }
 
 void InitGameState() {

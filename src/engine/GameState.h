@@ -154,6 +154,9 @@ struct GameState {
   std::string NextBallHash;
 
   // ---- Scores and per-side game counters ----
+  // Every per-game tally of this struct (marked "per game" here and below) starts at zero for
+  // each new game: ResetGameTallies owns the list.
+  // Per game:
   BySide<int32_t> TeamScore;
   BySide<OneBased<int32_t, MaxScorePeriods>> QuarterScores;  // [side][period]
   BySide<int32_t> TimeoutsLeft;
@@ -508,6 +511,7 @@ struct GameState {
   int32_t GameTemperature = 0;
   std::string WindText;
   std::string PrecipitationText;
+  // Per game: the scoring and drive lines (a new game starts with none left over).
   OneBased<std::string, MaxScoringLines> ScoringLines;
   OneBased<int32_t, MaxScoringLines> ScoringLineFilmRecord;
   OneBased<std::string, MaxDriveLines> DriveLines;
@@ -643,7 +647,7 @@ struct GameState {
   // Closing phase.
   int32_t PeriodEndNoteAdded = 0;
   std::string PlayTimeText;
-  BySide<int32_t> TeamSafeties;
+  BySide<int32_t> TeamSafeties;  // per game
   std::string PenaltyName;
   std::string PenaltyKindText;
   int32_t PreviousQuarterback = 0;
@@ -844,9 +848,9 @@ struct GameState {
   // The injury of a kick play: the kicker was hurt; a player was hurt on the kick; the
   // injured player's roster slot (0 none).
   int32_t KickerInjuredOnKick = 0, KickPlayInjuryFlag = 0, ScratchIndex = 0;
-  // Team totals of this game [side].
-  BySide<int32_t> TeamFumbles, TeamKickReturns, TeamKickReturnYards;
-  // ---- Punt team totals of this game ----
+  // Team totals of this game [side], per game (fumbles: TeamStats.TeamFumbles).
+  BySide<int32_t> TeamKickReturns, TeamKickReturnYards;
+  // ---- Punt team totals of this game (per game) ----
   BySide<int32_t> TeamPunts, TeamPuntYards, TeamPuntReturns, TeamPuntReturnYards;
   // The analysis box's notes and result text of a kick play.
   ByPlay<std::string> PlayOffenseNote, PlayDefenseNote, PlayResultText;
@@ -932,7 +936,8 @@ struct GameState {
   std::string GameDateText;                     // the date the stored game was written
   BySide<TeamMisc> GameTeamMiscCopies;          // the team miscellany of an imported game
   std::string ImportingGames = "N";             // "Y" while games are being imported
-  BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;  // punts: TeamPunts above
+  // Per game; punts: TeamPunts above.
+  BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;
   BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;
 
   // ---- Field goals and tries ----
@@ -979,6 +984,14 @@ namespace gv {
 // after the try; drive options (Head OB, Must Pass, No Huddle, Pistol, Stay In, the
 // defensive style) are cleared only when a drive starts (DrivePlays 0).
 void ResetPlayState();
+
+// Starts every per-game tally at zero for a new game, whichever path starts it: the scores
+// and quarter scores, first downs, turnovers, penalties, down conversions, net offence, plays,
+// safeties, punts, returns, kicks and their yards of both sides, the team totals the play
+// statistics keep for slots 1 and 2 (rushing, passing, receiving, returns, defence, fumbles),
+// the scoring lines (ScoringLineCount 1, the rest emptied) and the drive lines with the
+// current drive. The game preparation calls it; a resumed game then restores its own values.
+void ResetGameTallies();
 
 // Sets up a whole new game for the unattended schedule path, after both teams are in slots 1
 // and 2: the preparation, the weather month from the home team's decided games, the clock,

@@ -17,6 +17,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "roster/LineupServices.h"
 
 namespace gv {
 
@@ -267,12 +268,20 @@ double PostGameLength(int s, int p) {
 }  // namespace
 
 void RollPreGameScratches() {
+  Game.RefillLineupsAfterInjury.Fill(0);
   for (int s = 1; s <= GameSideCount; ++s) {
     if (SideGamePlan(s).UseGameDayList != 0) continue;
     SetBackupFlags(s);
     for (int p = 1; p <= RosterSize; ++p)
       if (OnSideTeam(s, p) && MayBeScratched(s, p)) Scratch(s, p);
   }
+  // The removal leaves the refill to its caller: done here, before anyone takes the field.
+  for (int s = 1; s <= GameSideCount; ++s)
+    if (Game.RefillLineupsAfterInjury[s] == 1) {
+      League.CurrentTeamSlot = s;
+      AutofillTeamLineups();
+    }
+  Game.RefillLineupsAfterInjury.Fill(0);
 }
 
 void RollFightEjections() {

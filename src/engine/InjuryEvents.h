@@ -7,6 +7,8 @@ namespace gv {
 
 // Before the opening kickoff: may declare players of both sides out for the game (a side
 // whose game-day list is set by the user is left alone). Lines go after the current ones.
+// A side that lost a player has its lineups and roles refilled before it returns, so the
+// kickoff and the first snap never find a hole (a scratched quarterback is replaced).
 void RollPreGameScratches();
 // After a scuffle of player Game.FightPlayer of side Game.FightSide: the lines, perhaps his
 // ejection (no history line) and, under the suspension rule, a suspension.

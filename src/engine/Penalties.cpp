@@ -280,9 +280,14 @@ void PickCandidates() {
 
 // ---- Booking after the chooser ----
 
-void BookFlaggedPlayer() {
+// The flagged player's foul counts only when his team was charged with it on this check, so
+// a team's penalties are always its players' fouls and the fouls charged to the team alone
+// (tack-on yards or a foul carried to the kickoff from an earlier play do not book a
+// declined one).
+void BookFlaggedPlayer(bool teamCharged) {
   GameState& g = Game;
-  const bool counted = g.TackOnPenaltyYards != 0 || g.PenaltyCarriedToKickoff == 1 || Yes(g.PenaltyEnforced);
+  const bool counted =
+      teamCharged && (g.TackOnPenaltyYards != 0 || g.PenaltyCarriedToKickoff == 1 || Yes(g.PenaltyEnforced));
   const int side = g.PenalizedSide, p = g.PenalizedPlayer;
   if (!counted || !ValidSide(side) || !ValidRosterSlot(p)) return;
   for (int set : {ReplayStatSet, GameStatSet}) {
@@ -361,6 +366,7 @@ void ShowRefereeWindow() {
 
 void CheckPlayPenalties() {
   GameState& g = Game;
+  const int32_t chargedBefore = g.TeamPenalties[1] + g.TeamPenalties[2];
   ResetForCheck();
   PickCandidates();
   const std::string code = g.PreSnapFoul;
@@ -393,7 +399,7 @@ void CheckPlayPenalties() {
   g.OffenseTempo = 0;
   if (ManualEntryOn()) g.PenaltyEnforced = "Y";
   if (Yes(g.PenaltyEnforced)) g.TouchdownScored = "N";
-  BookFlaggedPlayer();
+  BookFlaggedPlayer(g.TeamPenalties[1] + g.TeamPenalties[2] > chargedBefore);
   BookTallies();
   RefreshGameScreen();
   AddFilmLine();

@@ -426,7 +426,8 @@ void DecideClockStoppage() {
     if ((q == 2 || q == 4 || q == 5) && Game.PenaltyYards > 0) Game.QuarterSecondsLeft = 1;
     else Game.QuarterSecondsLeft = 0;
   }
-  if (Game.DriveSecondsElapsed > 0) Game.DriveClockText = ClockText(Game.DriveSecondsElapsed);
+  // Always this drive's own time: a drive with no clock run yet reads 0:00, not the last one's.
+  Game.DriveClockText = ClockText(Game.DriveSecondsElapsed);
   if ((IsRun() || IsPass()) && !Game.DriveResultText.empty()) CompleteDriveLine();
   if (Game.InjuryOnPlay == "Y" || !Game.MeasurementResult.empty()) Game.OffenseTempo = 0;
   Game.GameSecondsLeft = Game.GameQuarter >= 4 ? Game.QuarterSecondsLeft

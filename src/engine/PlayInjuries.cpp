@@ -846,17 +846,28 @@ void CheckPlayInjuries() {
     }
 }
 
-void PickInjuryType() {
+namespace {
+
+template <class Roll>
+void PickInjuryTypeBy(Roll roll) {
   const int s = Game.InjuredSide, p = Game.InjuredSlot;
   if (s < 1 || s > TeamSlotCount || !ValidRosterSlot(p)) return;
   PlayerIdentity& id = League.SlotPlayerIds[s][p];
   if (id.InjuryBodyPart != 0) return;
-  int k = R(21);
-  if (R(20) == 1) k = R(9) + 50;
-  if (Game.InjuryGamesOut >= R(4) + 3) k = R(22) + 79;
-  if (R(5) == 1) k = 2;
-  if (k == 92 && League.SlotTeam[s].SeasonYear < 2005) k = R(12) + 79;
+  int k = roll(21);
+  if (roll(20) == 1) k = roll(9) + 50;
+  if (Game.InjuryGamesOut >= roll(4) + 3) k = roll(22) + 79;
+  if (roll(5) == 1) k = 2;
+  if (k == 92 && League.SlotTeam[s].SeasonYear < 2005) k = roll(12) + 79;
   id.InjuryBodyPart = static_cast<uint8_t>(k);
+}
+
+}  // namespace
+
+void PickInjuryType() { PickInjuryTypeBy([](int n) { return R(n); }); }
+
+void PickInjuryTypeForShow() {
+  PickInjuryTypeBy([](int n) { return static_cast<int>(PresentationRoll(static_cast<int32_t>(std::max(n, 1)))); });
 }
 
 void AnnouncePlayInjury() {

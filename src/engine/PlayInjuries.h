@@ -16,6 +16,10 @@ void CheckPlayInjuries();
 // side Game.InjuredSide unless he has one already; a long injury (Game.InjuryGamesOut) picks
 // a serious one.
 void PickInjuryType();
+// The same choice made with the display's dice: for an injury a player brings into a team
+// load, whose body part only names it on screens and in lines, so loading a team never takes
+// a draw from the game's dice.
+void PickInjuryTypeForShow();
 
 // Records League.CurrentTeamSlot / CurrentPlayerIndex as the injured player, fixes his body
 // part and writes the lines saying he was hurt (with pauses by InjuryGamesOut and his rest).

@@ -1,6 +1,7 @@
 #include "engine/PrePlayMatchups.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -325,10 +326,8 @@ MatchupValues& KeptMatchups() {
   return kept;
 }
 
-void KeepMatchups() {
-  const GameState& g = Game;
-  MatchupValues& m = KeptMatchups();
-  m = MatchupValues{g.OffenseFormationTableIndex, g.FormationTableIndex, g.SecondaryCoverageRating, g.LinebackerBlitzers,
+MatchupValues MatchupsOf(const GameState& g) {
+  MatchupValues m = MatchupValues{g.OffenseFormationTableIndex, g.FormationTableIndex, g.SecondaryCoverageRating, g.LinebackerBlitzers,
                     g.InsideLinebackerBlitzers, g.OutsideLinebackerBlitzers, g.OtherBlitzers, g.DoubleCoverCount,
                     g.BallCarrierSlot, g.BaseBacksRunBlockPoints, g.BaseBacksPassBlockPoints, g.BacksRunBlockPoints,
                     g.BacksPassBlockPoints, g.OffenseRunBlockPoints, g.OffensePassBlockPoints, g.DefenseRunPoints,
@@ -343,11 +342,13 @@ void KeepMatchups() {
     m.LineSwap = g.DefenseLineSwapFlags[g.DefenseSide];
     m.LinebackerSwap = g.LinebackerSwapFlags[g.DefenseSide];
   }
+  return m;
 }
 
-void PutBackMatchups() {
+void KeepMatchups() { KeptMatchups() = MatchupsOf(Game); }
+
+void PutMatchups(const MatchupValues& m) {
   GameState& g = Game;
-  const MatchupValues& m = KeptMatchups();
   g.OffenseFormationTableIndex = m.OffenseFormationTableIndex;
   g.FormationTableIndex = m.FormationTableIndex;
   g.SecondaryCoverageRating = m.SecondaryCoverageRating;
@@ -395,6 +396,8 @@ void PutBackMatchups() {
     g.LinebackerSwapFlags[g.DefenseSide] = m.LinebackerSwap;
   }
 }
+
+void PutBackMatchups() { PutMatchups(KeptMatchups()); }
 
 }  // namespace
 
@@ -511,6 +514,13 @@ void PreparePlayCallPanels() {
     panels.QbSpyListPlayers.push_back(p);
     if (g.QbSpy[def] == p) panels.QbSpySelected = static_cast<int32_t>(panels.QbSpyListPlayers.size());
   }
+}
+
+void ClearPrePlayMatchups() {
+  // The values a program that has played no game yet holds.
+  static const std::unique_ptr<const GameState> fresh = std::make_unique<const GameState>();
+  KeptMatchups() = MatchupsOf(*fresh);
+  PutMatchups(KeptMatchups());
 }
 
 }  // namespace gv

@@ -11,6 +11,10 @@ namespace gv {
 // (one RandomRoll(3)). Leaves League.CurrentTeamSlot on the side with the ball.
 void SetupPrePlayMatchups();
 
+// Puts the match-up values (and the kept copy) back to where a program that has played no
+// game holds them, so a new game's opening kickoff reads none of the last game's last snap.
+void ClearPrePlayMatchups();
+
 // Installs the plain defence the analysis line compares with (formation 1, or 2 when the
 // defence's plan bases on it; every call "NORMAL"/"BASIC", no blitz, spy, key or double) and
 // sets its match-ups up. The real call must have been kept first (SaveDefenseCallForBaseline).

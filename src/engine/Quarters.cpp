@@ -61,11 +61,20 @@ void CompleteDriveLine(int endedPeriod) {
   line = PadField(Left(line, 44), 44) + " " + PadField(g.DriveClockText, 7) + " " + PadField(g.DriveResultText, 35);
 }
 
+// The game clock that has run by the end of a period: the regulation quarters, then each
+// overtime period at the overtime length (college-style overtime runs no game clock).
+double GameClockPlayed(int endedPeriod) {
+  const double quarter = LeagueRules.QuarterMinutes * 60.0;
+  if (endedPeriod <= 4) return endedPeriod * quarter;
+  const double overtime = Game.CollegeStyleOvertime == 1 ? 0.0 : LeagueRules.OvertimeLength * 60.0;
+  return 4 * quarter + (endedPeriod - 4) * overtime;
+}
+
 void SplitTimeOfPossession(int endedPeriod) {
   const int visitor = League.SlotTeamNumber[1], home = League.SlotTeamNumber[2];
   if (visitor < 1 || visitor > MaxTeamNumber || home < 1 || home > MaxTeamNumber) return;
   League.TeamMiscRecords[visitor].TimeOfPossession[1] =
-      endedPeriod * LeagueRules.QuarterMinutes * 60.0 - League.TeamMiscRecords[home].TimeOfPossession[1];
+      GameClockPlayed(endedPeriod) - League.TeamMiscRecords[home].TimeOfPossession[1];
 }
 
 // Players sitting out a rest may be back after the break: a tired player by chance, one
@@ -282,6 +291,7 @@ bool OvertimeWithScoresApart() {
     g.YardsToGo = 10;
     g.YardsToGoal = LeagueRules.HighSchool != 0 ? 10 : 25;
     g.DrivePlays = 0;
+    g.DriveSecondsElapsed = 0;
     g.DriveYards = 0;
     g.PossessionChanged = "Y";
     g.OffenseTempo = 0;

@@ -149,7 +149,7 @@ void RepairPlayerIdentity() {
     Game.InjuryGamesOut = id.CurrentInjury;
     Game.InjuredSlot = pl.p;
     Game.InjuredSide = pl.s;
-    PickInjuryType();
+    PickInjuryTypeForShow();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
   }
   if (!KnownOffenseCode(pl.Offense())) id.OffensePosition.clear();

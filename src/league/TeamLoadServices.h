@@ -60,5 +60,8 @@ void ApplyTeamHistoryRates();
 // who is out for Game.InjuryGamesOut games, unless he has one (a player who comes to the load
 // injured without a body part). Built with the in-play injuries (engine/PlayInjuries.cpp).
 void PickInjuryType();
+// The same choice with the display's dice, for the load: loading a team takes no draw from
+// the game's dice (the body part only names the injury where it is shown).
+void PickInjuryTypeForShow();
 
 }  // namespace gv

@@ -13,8 +13,6 @@
 
 namespace gv {
 
-PhraseState Phrases;
-
 namespace {
 
 // The default text of each category, 1 to 200; it also names the category in the editor.
@@ -284,6 +282,11 @@ int DrawVariant() {
 }
 
 }  // namespace
+
+// Defined after the built-in texts it is made from: objects of one file are built in the order
+// they are written, and a table built first would copy texts not yet there (a program that has
+// not loaded the phrase file yet would narrate blanks).
+PhraseState Phrases;
 
 PhraseState::PhraseState() {
   for (int c = 1; c <= PhraseCategoryCount; ++c) {

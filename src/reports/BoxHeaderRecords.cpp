@@ -233,12 +233,14 @@ BoxTeamStateRecord FillTeamState(int side) {
   r.TeamSafeties = B(G.TeamSafeties[side]);
   r.ThirdDownConversions = B(G.ThirdDownConversions[side]);
   r.ThirdDownAttempts = B(G.ThirdDownAttempts[side]);
-  r.TeamNetOffense = W(G.TeamNetOffense[side]);
   r.TeamPenalties = B(G.TeamPenalties[side]);
   if (G.TeamPenaltyYards[side] > 255) G.TeamPenaltyYards[side] = 255;
   r.TeamPenaltyYards = B(G.TeamPenaltyYards[side]);
   if (G.TeamSackYardsLost[side] > 255) G.TeamSackYardsLost[side] = 255;
   r.TeamSackYardsLost = B(G.TeamSackYardsLost[side]);
+  // Set here as the box text sets it, so the record holds this game's figure, not a stale one.
+  G.TeamNetOffense[side] = T.TeamRushingYards[side] + T.TeamPassingYards[side] - G.TeamSackYardsLost[side];
+  r.TeamNetOffense = W(G.TeamNetOffense[side]);
   r.TeamTurnovers = B(G.TeamTurnovers[side]);
   r.TeamFirstDowns = B(G.TeamFirstDowns[side]);
   r.TeamScore = B(G.TeamScore[side]);

@@ -396,7 +396,6 @@ void RebuildTeamGameTotals(int side) {
       {&t.TeamHurries[s], [](L l) { return l.Hurries; }},
       {&t.TeamStuffs[s], [](L l) { return l.Stuffs; }},
       {&t.TeamFumbles[s], [](L l) { return l.Fumbles; }},
-      {&g.TeamFumbles[s], [](L l) { return l.Fumbles; }},
       {&t.TeamFumbleRecoveries[s], [](L l) { return l.FumblesRecovered; }},
       {&t.TeamFumbleReturnTouchdowns[s], [](L l) { return l.FumbleTouchdowns; }},
       {&g.TeamFieldGoalAttempts[s], [](L l) { return l.FieldGoalsAttempted; }},

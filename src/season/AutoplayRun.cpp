@@ -43,6 +43,15 @@ namespace gv {
 // team's stadium; shared by the unattended games and a game launched from the main page.
 void LoadScheduledGameTeamsAndPark() {
   GameState& game = Game;
+  // The teams load into a new game: nothing of the last game may steer their lineups.
+  ResetGameTallies();
+  for (int side = 1; side <= 2; ++side) {
+    League.RestPlaysLeft[side].Fill(0);
+    League.UsageTriggered[side].Fill(0);
+    League.PasserUsageLevel[side].Fill(0);
+    League.RunnerUsageLevel[side].Fill(0);
+    League.ReceiverUsageLevel[side].Fill(0);
+  }
   Session.GameType = "L";
   Session.GameSessionActive = "Y";
   for (int side = 1; side <= 2; ++side) {

@@ -192,8 +192,6 @@ void OfferPlayer(int s, int p) {
   }
 }
 
-bool GameWindowHidden() { return Game.InstantGame == "Y" || Game.QuickAutoGame == "Y"; }
-
 }  // namespace
 
 void SortLeaderBoardCategory(int category) {
@@ -219,19 +217,18 @@ double LeaderBoardPasserRating(const PlayerSeasonStats& l, int teamGames) {
 }
 
 void UpdateLeaderBoards() {
-  // 1. Outside a game session the file is the boards; within one, the copy in memory is,
-  // once it has been read from this league's file.
-  if (Session.GameSessionActive != "Y" || Leaders.LoadedLeagueFolder != Folders.LeagueFolder) {
-    if (!LoadLeaderBoards()) return;
-  }
+  // 1. The file is the boards: it is written at every game's end, so reading it again costs
+  // nothing and a league folder written anew since the last game (or another process's
+  // games) is never overwritten by boards kept in memory.
+  if (!LoadLeaderBoards()) return;
   // 2. Boards never cleared (a new or emptied file) start empty.
   if (Leaders.LeaderBoards.InitMarker != 'c') ClearBoards(Leaders.LeaderBoards);
   // 3. Every player who played, visitors first.
   for (int s : {1, 2})
     for (int p = 1; p <= RosterSize; ++p)
       if (League.SlotPlayerStats[GameStatSet][s][p].Games != 0) OfferPlayer(s, p);
-  // 4. A run of scheduled games with the game window hidden keeps them in memory.
-  if (Session.GameSessionActive == "Y" && Game.ScheduledGame != "N" && GameWindowHidden()) return;
+  // 4. Written at every game's end, shown or instant: a run of unattended games that stops
+  // early (or a season played without the window) keeps the boards of the games it played.
   SaveLeaderBoards();
 }
 

@@ -73,8 +73,7 @@ void SortLeaderBoardCategory(int category);
 double LeaderBoardPasserRating(const PlayerSeasonStats& line, int teamGames);
 
 // Offers the season and game lines of every player of team slots 1 and 2 who played in the
-// game to the boards, and writes the file unless a run of scheduled games is under way with
-// the game window hidden (the boards then stay in memory until the run ends).
+// game to the boards, read from the file, and writes the file again.
 void UpdateLeaderBoards();
 
 }  // namespace gv

@@ -210,7 +210,9 @@ void BookFumble(const SnapSides& s) {
       charged = g.LateralReceiver;
     }
   }
-  if (IsSide(s.off)) TeamStats.TeamFumbles[s.off] += 1;
+  // The team line counts the fumble where its player's line does: after an interception the
+  // ball, and so the fumble, is the defence's.
+  if (IsSide(fumblingSide)) TeamStats.TeamFumbles[fumblingSide] += 1;
   if (g.FumbleResult == "O") {
     Add(GameLine(s.off, g.FumbleRecovererSlot).FumblesRecovered, 1);
     return;
@@ -222,6 +224,7 @@ void BookFumble(const SnapSides& s) {
   Add(GameLine(s.def, g.FumbleRecovererSlot).FumblesRecovered, 1);
   if (IsSide(s.off)) g.TeamTurnovers[s.off] += 1;
   g.DrivePlays = 0;
+  g.DriveSecondsElapsed = 0;
   g.DriveYards = 0;
   g.DriveResultText = "Fumble";
   CloseDriveLine();
@@ -240,6 +243,7 @@ void BookFumbleTouchdown(const SnapSides& s, bool defenseScores, bool resetDrive
   std::swap(g.OffenseSide, g.DefenseSide);
   if (resetDrive) {
     g.DrivePlays = 0;
+    g.DriveSecondsElapsed = 0;
     g.DriveYards = 0;
   }
 }
@@ -377,6 +381,7 @@ void BookInterception(const SnapSides& s, int passer) {
   GameState& g = Game;
   if (Overtime() && IsSide(s.off)) g.SidePossessedInOvertime[s.off] = 1;
   g.DrivePlays = 0;
+  g.DriveSecondsElapsed = 0;
   g.DriveYards = 0;
   PlayerSeasonStats& qb = GameLine(s.off, passer);
   Add(qb.PassInterceptions, 1);
@@ -501,16 +506,7 @@ void UpdatePlayStats() {
 }
 
 void ClearGamePlayTallies() {
-  for (int side = 1; side <= GameSideCount; ++side) {
-    Formulas.Trackers[side] = PlayTracker{};
-    Game.TeamSafeties[side] = 0;
-    TeamStatsState& t = TeamStats;
-    for (auto* total : {&t.TeamRushingAttempts, &t.TeamRushingYards, &t.TeamRushingTouchdowns, &t.TeamPassAttempts,
-                        &t.TeamPassCompletions, &t.TeamPassingYards, &t.TeamPassingTouchdowns, &t.TeamTimesSacked,
-                        &t.TeamInterceptionsThrown, &t.TeamInterceptionsMade, &t.TeamInterceptionReturnYards,
-                        &t.TeamFumbles})
-      (*total)[side] = 0;
-  }
+  for (int side = 1; side <= GameSideCount; ++side) Formulas.Trackers[side] = PlayTracker{};
 }
 
 }  // namespace gv

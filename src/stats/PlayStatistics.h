@@ -18,8 +18,8 @@ namespace gv {
 // distance step. Reports nothing.
 void UpdatePlayStats();
 
-// Clears what the play booking adds up over one game: both sides' play trackers and the team
-// totals it keeps for sides 1 and 2. The game preparation calls it before each game.
+// Clears both sides' play trackers. The game preparation calls it before each game (the team
+// totals the booking keeps are per-game tallies: ResetGameTallies clears them).
 void ClearGamePlayTallies();
 
 }  // namespace gv

@@ -190,7 +190,7 @@ int32_t TeamGameFigure(int s, int c) {
     case 226: return t.TeamInterceptionsMade[s];
     case 227: return t.TeamInterceptionReturnYards[s];
     case 228: return SumOfGameLines(s, &PlayerSeasonStats::InterceptionTouchdowns);
-    case 229: return g.TeamFumbles[s];
+    case 229: return TeamStats.TeamFumbles[s];
     case 230: return g.TeamFieldGoalAttempts[s];
     case 231: return g.TeamFieldGoalsMade[s];
     case 233: return g.TeamExtraPointAttempts[s];

@@ -358,7 +358,7 @@ void FoldTeamFigures() {
     both(t.Penalties, t.PenaltiesOpp, Game.TeamPenalties[s], Game.TeamPenalties[o]);
     both(t.PenaltyYards, t.PenaltyYardsOpp, Game.TeamPenaltyYards[s], Game.TeamPenaltyYards[o]);
     both(t.PointsFor, t.PointsAgainst, Game.TeamScore[s], Game.TeamScore[o]);
-    both(t.Fumbles, t.FumblesOpp, Game.TeamFumbles[s], Game.TeamFumbles[o]);
+    both(t.Fumbles, t.FumblesOpp, TeamStats.TeamFumbles[s], TeamStats.TeamFumbles[o]);
     both(t.RushAttempts, t.RushAttemptsOpp, TeamStats.TeamRushingAttempts[s], TeamStats.TeamRushingAttempts[o]);
     both(t.RushYards, t.RushYardsOpp, TeamStats.TeamRushingYards[s], TeamStats.TeamRushingYards[o]);
     both(t.RushTouchdowns, t.RushTouchdownsOpp, TeamStats.TeamRushingTouchdowns[s], TeamStats.TeamRushingTouchdowns[o]);

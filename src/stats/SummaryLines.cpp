@@ -144,8 +144,9 @@ void RebuildDriveLine() {
   g.DriveLines[n] = " " + std::to_string(g.DriveStartQuarter) + " " + PaddedLocation(off) + " " +
                     PadField(g.DriveStartSpot, 6) + " " + RightJustify(Plain(g.DrivePlays), 2) + " plays " +
                     RightJustify(Plain(g.DriveYards), 3) + " yards ";
-  if (g.DriveSecondsElapsed > 0) {
-    const int seconds = g.DriveSecondsElapsed;
+  // Always this drive's own time: a drive with no clock run yet reads 0:00, not the last one's.
+  {
+    const int seconds = std::max<int>(0, g.DriveSecondsElapsed);
     g.DriveClockText = Str(static_cast<long long>(seconds / 60)) + ":" + (seconds % 60 < 10 ? "0" : "") +
                        std::to_string(seconds % 60);
   }

@@ -1,6 +1,8 @@
 // Late pre-game scratches and injuries given after the final whistle.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryEvents.h"
@@ -62,6 +64,7 @@ TEST_F(InjuryEvents, ALateScratchTellsItWritesBothLinesAndTakesThePlayerOff) {
   dice->ExpectRoll(5, 1);                                          // the backup receiver counts
   dice->ExpectRoll(9, 9).ExpectRoll(9, 5).ExpectRoll(200, 1);      // Doe is scratched
   dice->ExpectRoll(10, 3).ExpectRoll(10, 5);                       // the two lines
+  dice->AnswerPastTheEndFrom(std::make_shared<GeneratorDice>(7));  // the lineup refill's own draws
   RollPreGameScratches();
   ASSERT_EQ(Narration.NarrationLineCount, 3);
   EXPECT_EQ(Narration.NarrationLines[1], "late scratch..");
@@ -73,7 +76,9 @@ TEST_F(InjuryEvents, ALateScratchTellsItWritesBothLinesAndTakesThePlayerOff) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].substr(8, 9), "Pre      ");
   EXPECT_EQ(lines[0].substr(54), "Out");
-  EXPECT_EQ(League.OffenseLineups[Bos][1][3], 0);
+  // He is off the lineup (the refill that follows draws from the game's dice; the season
+  // test shows a scratched starter replaced).
+  EXPECT_NE(League.OffenseLineups[Bos][1][3], 5);
   EXPECT_EQ(League.SlotPlayerIds[Bos][5].CurrentInjury, 1);
 }
 

@@ -259,9 +259,10 @@ TEST_F(ReplayCalibration, LeaguesThatAreNotMeasured) {
       PrepareGameTeams();
     }
     EXPECT_EQ(!AllZero(Current()), c.measured) << c.what;
-    // Unmeasured: no roster was read and the league's plays were not counted.
+    // Unmeasured: no roster was read and the league's plays were not counted (the pace the
+    // last game measured is not kept either).
     EXPECT_EQ(League.SlotPlayerIds[Staging][1].TeamNumber, c.measured ? 3 : 0) << c.what;
-    EXPECT_EQ(Game.LeaguePlaysPerGame, c.measured ? 145 : -1) << c.what;
+    EXPECT_EQ(Game.LeaguePlaysPerGame, c.measured ? 145 : 0) << c.what;
   }
 }
 

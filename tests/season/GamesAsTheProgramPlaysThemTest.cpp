@@ -100,6 +100,7 @@ class FormationsThroughTheProgram : public ProgramGames {
     routine = [this, real = routine, kind] {
       const int offenseBefore = Game.OffenseSide;
       const int quarterBefore = Game.GameQuarter;
+      const int pointsBefore = Game.TeamScore[1] + Game.TeamScore[2];
       real();
       if (Game.GameOver == "Y" || Game.GameQuarter != quarterBefore) return;
       std::string what = kind;
@@ -109,6 +110,11 @@ class FormationsThroughTheProgram : public ProgramGames {
       if (kind == "scrimmage" || kind == "punt") {
         if (Game.OffenseSide == offenseBefore) return;
       }
+      // A foul accepted on a field-goal try that gives the kicking side another down ends the
+      // play with down and distance only; its formations stand as after a snap.
+      if (kind == "field goal" && Game.OffenseSide == offenseBefore &&
+          Game.TeamScore[1] + Game.TeamScore[2] == pointsBefore)
+        return;
       if (kind == "scrimmage")
         what = Game.PassResult == "I" ? "interception" : Game.FumbleResult == "D" ? "lost fumble" : "downs";
       ++checked[what];

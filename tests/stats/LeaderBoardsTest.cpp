@@ -324,24 +324,24 @@ TEST_F(LeaderBoardsUpdate, APlayerWhoDidNotPlayIsNotLookedAt) {
   EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 0);
 }
 
-TEST_F(LeaderBoardsUpdate, AScheduledRunWithTheWindowHiddenKeepsTheBoardsInMemory) {
+TEST_F(LeaderBoardsUpdate, AScheduledRunWithTheWindowHiddenWritesTheBoardsAtEachGame) {
   SeedFile(0, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
   Session.GameSessionActive = "Y";
   Game.ScheduledGame = "Y";
   Game.InstantGame = "Y";
+  Game.QuickAutoGame = "Y";
   SeasonLine().RushYards = 950;
   UpdateLeaderBoards();
-  EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 0) << "the file was not written";
-  EXPECT_EQ(Leaders.LeaderBoards.PlayerNames[LeaderEntry(2, 0)], "Joe Okafor");
+  // Written at the game's end: a run cut short by a crash keeps the games it played.
+  EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 2);
   EXPECT_EQ(Leaders.LeaderBoards.PlayerNames[LeaderEntry(1, 0)], "Other 1") << "the file's boards were read first";
-  // The next game of the run works on the copy in memory, not on the file.
+  // The next game of the run reads the boards the last one wrote and writes them again.
   SeasonLine().RushYards = 0;
   SeasonLine(2).RushYards = 850;
   UpdateLeaderBoards();
   EXPECT_EQ(Leaders.LeaderBoards.PlayerNames[LeaderEntry(2, 0)], "Joe Okafor");
   EXPECT_EQ(Leaders.LeaderBoards.PlayerNames[LeaderEntry(4, 0)], "Kai Lind");
-  // The run's end writes them.
-  ASSERT_TRUE(SaveLeaderBoards());
+  EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 2);
   EXPECT_EQ(PlaceOf(FileBoards(), 0, "Kai Lind"), 4);
 }
 

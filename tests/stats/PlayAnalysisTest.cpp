@@ -191,7 +191,9 @@ TEST_F(AnalysisTest, GamePreparationClearsTheTallies) {
   SetRun("TRAP", 3);
   UpdatePlayStats();
   ASSERT_EQ(Formulas.Trackers[1].TrackerRuns, 1);
+  // The preparation's two clearings: the trackers and the per-game tallies.
   ClearGamePlayTallies();
+  ResetGameTallies();
   EXPECT_EQ(Formulas.Trackers[1].TrackerRuns, 0);
   EXPECT_EQ(Formulas.Trackers[1].TrackerRunKinds[1], 0);
   EXPECT_EQ(TeamStats.TeamRushingAttempts[1], 0);

@@ -15,6 +15,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
+#include "reports/TeamStatTables.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -381,7 +382,11 @@ std::string TeamName(int side) { return Trim(League.SlotTeam[side].LocationName)
 void BumpStat(int side, int player, bool recovered) {
   if ((side != 1 && side != 2) || player < 1 || player > RosterSize) return;
   PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][side][player];
-  if (line.Fumbles < 255) ++line.Fumbles;
+  // The team's fumbles are its players': the count goes up with his.
+  if (line.Fumbles < 255) {
+    ++line.Fumbles;
+    TeamStats.TeamFumbles[side] += 1;
+  }
   if (recovered && line.FumblesRecovered < 255) ++line.FumblesRecovered;
 }
 

@@ -679,6 +679,9 @@ void ApplyMiss(const Snap& s) {
       r.KickReturnYards = ToInt16(static_cast<long long>(r.KickReturnYards) + ret);
       if (td) r.KickReturnTouchdowns = ToByte(static_cast<long long>(r.KickReturnTouchdowns) + 1);
     }
+    // The team's return line counts the run-back too, so the box's team and player lines agree.
+    G.TeamKickReturns[s.def] += 1;
+    G.TeamKickReturnYards[s.def] += ret;
     if (td) {
       AddPoints(s.def, 6);
       OpenScoringLine(Location15(s.def) + " TD " + LastName(s.def, returner) + Signed(ret) + " field goal return");
@@ -689,6 +692,7 @@ void ApplyMiss(const Snap& s) {
   CloseDrive("Missed Field Goal");
   DecideClockStoppage();
   G.DrivePlays = 0;
+  G.DriveSecondsElapsed = 0;
   G.DriveYards = 0;
   SwapSides();
   if (G.PlayboxState != "EXTRAPOINT") G.PlayboxState = "OFFENSE";
@@ -757,6 +761,7 @@ void ApplyLooseBall(const Snap& s) {
     G.PlayboxState = "PUNT";
   }
   G.DrivePlays = 0;
+  G.DriveSecondsElapsed = 0;
   G.DriveYards = 0;
 }
 

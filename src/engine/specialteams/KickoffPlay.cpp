@@ -31,6 +31,7 @@
 #include "league/Lineups.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "reports/TeamStatTables.h"
 #include "roster/LineupServices.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -598,7 +599,7 @@ void RunBack(int rec, int kick, int kicker) {
       const bool kickers = G.FumbleResult == "D";
       const int recoverSide = kickers ? kick : rec;
       if (returner2 != 0) GameLine(rec, returner2).Fumbles += 1;
-      G.TeamFumbles[rec] += 1;
+      TeamStats.TeamFumbles[rec] += 1;
       if (kickers) G.TeamTurnovers[rec] += 1;
       if (InRoster(G.FumbleRecovererSlot)) GameLine(recoverSide, G.FumbleRecovererSlot).FumblesRecovered += 1;
       if (G.TouchdownScored == "Y") {

@@ -37,6 +37,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
 #include "roster/LineupServices.h"
 
 namespace gv {
@@ -429,7 +430,7 @@ void ChargeLooseBall(int kick, int rec) {
   GameState& G = Game;
   const int loser = InRoster(Game.PuntHitPlayer != 0 ? Game.PuntHitPlayer : Game.PuntReturner);
   if (loser != 0) GameLine(rec, loser).Fumbles = ToByte(static_cast<long long>(GameLine(rec, loser).Fumbles) + 1);
-  G.TeamFumbles[rec] += 1;
+  TeamStats.TeamFumbles[rec] += 1;
   if (G.FumbleResult == "O") G.TeamTurnovers[rec] += 1;
   const int recoverSide = G.FumbleResult == "O" ? kick : rec;
   if (InRoster(G.FumbleRecovererSlot)) {
@@ -1014,6 +1015,7 @@ void LooseBallsAndAfter(const PuntContext& c) {
   if (!replaced) {
     // The spot and the possession.
     G.DrivePlays = 0;
+    G.DriveSecondsElapsed = 0;
     G.DriveYards = 0;
     const bool safety = G.SafetyScored == "Y" || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
     if (G.PlayStands == "Y") {

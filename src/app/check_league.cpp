@@ -1,0 +1,47 @@
+// gridvane_check <league folder>: reads a league folder and prints what does not add up (box
+// scores against their players, team records against the rosters and the results, record
+// book entries no game can hold). It changes nothing. The folder is a Linux folder, or a
+// folder in the program's form ("C:\...", drive C: being GRIDVANE_DRIVE or the home folder).
+// Exit status: 0 when everything adds up, 1 when something differs, 2 when the folder
+// cannot be read.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "league/DataTree.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "platform/Paths.h"
+
+int main(int argc, char** argv) {
+  using namespace gv;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: gridvane_check <league folder>\n");
+    return 2;
+  }
+  std::string folder = argv[1];
+  const bool programForm = folder.size() >= 2 && folder[1] == ':';
+  if (!programForm) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    if (ec || !std::filesystem::is_directory(path)) {
+      std::fprintf(stderr, "gridvane_check: %s is not a folder\n", argv[1]);
+      return 2;
+    }
+    // The folder becomes drive C: for this run, so the league's own names resolve in it.
+    ::setenv("GRIDVANE_DRIVE", path.c_str(), 1);
+    folder = "C:\\";
+  }
+  if (folder.back() != '\\') folder += '\\';
+  if (!FolderExists(folder)) {
+    std::fprintf(stderr, "gridvane_check: %s is not a folder\n", argv[1]);
+    return 2;
+  }
+  Folders.LeagueFolder = folder;
+  const IntegrityReport report = CheckLeagueIntegrity();
+  for (const std::string& line : report.Differences) std::printf("%s\n", line.c_str());
+  std::printf("%d games in SCORES, %d box scores and %d teams checked: %zu difference%s\n", report.GamesInScores,
+              report.BoxesChecked, report.TeamsChecked, report.Differences.size(),
+              report.Differences.size() == 1 ? "" : "s");
+  return report.Differences.empty() ? 0 : 1;
+}

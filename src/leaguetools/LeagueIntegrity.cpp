@@ -1,0 +1,405 @@
+#include "leaguetools/LeagueIntegrity.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
+#include "league/RecordBook.h"
+#include "league/TeamFiles.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "reports/BoxScoreFile.h"
+#include "stats/FinishGame.h"
+#include "stats/GameFilm.h"
+
+namespace gv {
+
+namespace {
+
+// ---- Where the box file keeps what the check reads ----
+
+constexpr int BoxHeaderLength = 100;
+constexpr int BoxScoringLinesStored = 30;
+constexpr int BoxFirstDriveRecord = 850;
+constexpr int BoxMaxDrives = 50;
+constexpr int FirstSlotsCount = 75;
+
+std::size_t At(int recordLength, int record) {
+  return static_cast<std::size_t>(record - 1) * static_cast<std::size_t>(recordLength);
+}
+
+int SlotRecord(int side, int p, int first, int later) {
+  if (p <= FirstSlotsCount) return first + (side - 1) * FirstSlotsCount + p - 1;
+  return later + (side - 1) * (RosterSize - FirstSlotsCount) + p - FirstSlotsCount - 1;
+}
+
+template <class R>
+R Decode(const std::string& image, std::size_t at) {
+  std::vector<uint8_t> bytes(R::RecordLength, 0);
+  for (std::size_t i = 0; i < bytes.size() && at + i < image.size(); ++i) bytes[i] = static_cast<uint8_t>(image[at + i]);
+  R r;
+  DecodeRecord(bytes.data(), r);
+  return r;
+}
+
+std::string TextAt(const std::string& image, std::size_t at, std::size_t width) {
+  std::string s;
+  for (std::size_t i = 0; i < width; ++i) {
+    const char c = at + i < image.size() ? image[at + i] : '\0';
+    s.push_back(c == '\0' ? ' ' : c);
+  }
+  return RTrim(s);
+}
+
+// "m:ss" (with or without a leading blank) in seconds; nothing when the text is no clock.
+std::optional<int> ClockSeconds(const std::string& text) {
+  const std::string t = Trim(text);
+  const auto colon = t.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 3 != t.size()) return std::nullopt;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (i != colon && (t[i] < '0' || t[i] > '9')) return std::nullopt;
+  return std::stoi(t.substr(0, colon)) * 60 + std::stoi(t.substr(colon + 1));
+}
+
+// The running score "v-h" a scoring line ends with.
+std::optional<std::pair<int, int>> TrailingScore(const std::string& line) {
+  const std::string t = Trim(line);
+  const auto blank = t.find_last_of(' ');
+  const std::string last = blank == std::string::npos ? t : t.substr(blank + 1);
+  const auto dash = last.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 >= last.size()) return std::nullopt;
+  for (std::size_t i = 0; i < last.size(); ++i)
+    if (i != dash && (last[i] < '0' || last[i] > '9')) return std::nullopt;
+  return std::make_pair(std::stoi(last.substr(0, dash)), std::stoi(last.substr(dash + 1)));
+}
+
+class Reporter {
+ public:
+  explicit Reporter(IntegrityReport& report) : report_(report) {}
+  void Compare(const std::string& where, const std::string& what, long long team, long long players) {
+    if (team != players)
+      Add(where + " " + what + ": team " + std::to_string(team) + ", players " + std::to_string(players));
+  }
+  void Add(const std::string& line) { report_.Differences.push_back(line); }
+
+ private:
+  IntegrityReport& report_;
+};
+
+// ---- One box score ----
+
+struct PlayerSums {
+  long long rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0, receptions = 0,
+            receivingYards = 0, punts = 0, puntYards = 0, puntReturns = 0, puntReturnYards = 0, kickReturns = 0,
+            kickReturnYards = 0, fieldGoalAttempts = 0, fieldGoalsMade = 0, extraPointAttempts = 0,
+            extraPointsMade = 0, fumbles = 0, penalties = 0, interceptionsThrown = 0, timesSacked = 0;
+};
+
+PlayerSums SumBoxPlayers(const std::string& image, int side) {
+  PlayerSums s;
+  for (int p = 1; p <= RosterSize; ++p) {
+    const auto l = Decode<PlayerSeasonStats>(image, At(100, SlotRecord(side, p, 441, 2301)));
+    const auto b = Decode<Stat2000Record>(image, At(250, SlotRecord(side, p, 401, 951)));
+    s.rushAttempts += l.RushAttempts;
+    s.rushYards += l.RushYards;
+    s.passAttempts += l.PassAttempts;
+    s.completions += l.PassCompletions;
+    s.passYards += l.PassYards;
+    s.receptions += l.Receptions;
+    s.receivingYards += l.ReceivingYards;
+    s.punts += l.Punts;
+    s.puntYards += l.PuntYards;
+    s.puntReturns += l.PuntReturns;
+    s.puntReturnYards += l.PuntReturnYards;
+    s.kickReturns += l.KickReturns;
+    s.kickReturnYards += l.KickReturnYards;
+    s.fieldGoalAttempts += l.FieldGoalsAttempted;
+    s.fieldGoalsMade += l.FieldGoalsMade;
+    s.extraPointAttempts += l.ExtraPointsAttempted;
+    s.extraPointsMade += l.ExtraPointsMade;
+    s.fumbles += l.Fumbles;
+    s.interceptionsThrown += l.PassInterceptions;
+    s.timesSacked += l.TimesSacked;
+    // A player's game penalties are kept only for a player who played.
+    if (l.Games != 0) s.penalties += b.Penalties;
+  }
+  return s;
+}
+
+// The game clock that ran: four quarters, and in overtime the minutes played of it.
+int TimePlayed(const BoxExtraStateRecord& extra, int quarterMinutes, int overtimeMinutes) {
+  const int quarter = quarterMinutes * 60;
+  if (extra.GameQuarter <= 4) return extra.GameQuarter * quarter - std::max<int>(0, extra.QuarterSecondsLeft);
+  const int overtime = overtimeMinutes * 60;
+  return 4 * quarter + (extra.GameQuarter - 5) * overtime + std::max(0, overtime - extra.QuarterSecondsLeft);
+}
+
+void CheckBox(const std::string& name, const std::string& image, int quarterMinutes, int overtimeMinutes,
+              Reporter& out) {
+  const auto extra = Decode<BoxExtraStateRecord>(image, At(BoxHeaderLength, 4));
+  OneBased<BoxTeamStateRecord, 2> team;
+  for (int side = 1; side <= 2; ++side) team[side] = Decode<BoxTeamStateRecord>(image, At(BoxHeaderLength, 1 + side));
+
+  for (int side = 1; side <= 2; ++side) {
+    const BoxTeamStateRecord& t = team[side];
+    const PlayerSums p = SumBoxPlayers(image, side);
+    const std::string where = name + " side " + std::to_string(side) + " (team " + std::to_string(t.TeamNumber) + ")";
+    out.Compare(where, "rushing attempts", t.TeamRushingAttempts, p.rushAttempts);
+    out.Compare(where, "rushing yards", t.TeamRushingYards, p.rushYards);
+    out.Compare(where, "pass attempts", t.TeamPassAttempts, p.passAttempts);
+    out.Compare(where, "pass completions", t.TeamPassCompletions, p.completions);
+    out.Compare(where, "passing yards", t.TeamPassingYards, p.passYards);
+    out.Compare(where, "interceptions thrown", t.TeamInterceptionsThrown, p.interceptionsThrown);
+    out.Compare(where, "times sacked", t.TeamTimesSacked, p.timesSacked);
+    out.Compare(where, "receptions", t.TeamPassCompletions, p.receptions);
+    out.Compare(where, "receiving yards", t.TeamPassingYards, p.receivingYards);
+    out.Compare(where, "punts", t.TeamPunts, p.punts);
+    out.Compare(where, "punt yards", t.TeamPuntYards, p.puntYards);
+    out.Compare(where, "punt returns", t.TeamPuntReturns, p.puntReturns);
+    out.Compare(where, "punt return yards", t.TeamPuntReturnYards, p.puntReturnYards);
+    out.Compare(where, "kick returns", t.TeamKickReturns, p.kickReturns);
+    out.Compare(where, "kick return yards", t.TeamKickReturnYards, p.kickReturnYards);
+    out.Compare(where, "field goal attempts", t.TeamFieldGoalAttempts, p.fieldGoalAttempts);
+    out.Compare(where, "field goals made", t.TeamFieldGoalsMade, p.fieldGoalsMade);
+    out.Compare(where, "extra point attempts", t.TeamExtraPointAttempts, p.extraPointAttempts);
+    out.Compare(where, "extra points made", t.TeamExtraPointsMade, p.extraPointsMade);
+    out.Compare(where, "fumbles", t.TeamFumbles, p.fumbles);
+    // The team's penalties are its players' and the fouls charged to the team alone.
+    if (t.TeamPenalties < p.penalties)
+      out.Add(where + " penalties: team " + std::to_string(t.TeamPenalties) + ", players " +
+              std::to_string(p.penalties) + " (more than the team's)");
+    out.Compare(where, "net offense", t.TeamNetOffense,
+                static_cast<long long>(t.TeamRushingYards) + t.TeamPassingYards - t.TeamSackYardsLost);
+    long long periods = 0;
+    for (int q = 1; q <= 5; ++q) periods += t.QuarterScores[q];
+    out.Compare(where, "score by periods", t.TeamScore, periods);
+  }
+
+  // The scoring lines: none past the count, and the last one carries the final score.
+  const int count = std::clamp<int>(extra.ScoringLineCount, 0, BoxScoringLinesStored);
+  std::optional<std::pair<int, int>> last;
+  for (int n = 1; n <= BoxScoringLinesStored; ++n) {
+    const std::string line = TextAt(image, At(100, 4 + n), 100);
+    if (n > count && !line.empty()) out.Add(name + " scoring line " + std::to_string(n) + " past the count " +
+                                            std::to_string(extra.ScoringLineCount) + ": " + Trim(line));
+    if (n <= count && !line.empty())
+      if (const auto score = TrailingScore(line)) last = score;
+  }
+  const int visitor = team[1].TeamScore, home = team[2].TeamScore;
+  if (visitor + home > 0 && extra.ScoringLineCount <= BoxScoringLinesStored) {
+    if (!last || last->first != visitor || last->second != home)
+      out.Add(name + " final score " + std::to_string(visitor) + "-" + std::to_string(home) +
+              ", scoring lines end at " +
+              (last ? std::to_string(last->first) + "-" + std::to_string(last->second) : std::string("nothing")));
+  }
+
+  // Possession adds up to the time played (each side's time is rounded to the second).
+  const int played = TimePlayed(extra, quarterMinutes, overtimeMinutes);
+  const long long possession = static_cast<long long>(team[1].PossessionSeconds) + team[2].PossessionSeconds;
+  if (std::llabs(possession - played) > 1)
+    out.Add(name + " possession " + std::to_string(possession) + " s, time played " + std::to_string(played) + " s");
+
+  // No drive lasts longer than the clock that ran, and all of them together no longer either.
+  const int drives = std::clamp<int>(extra.DriveLineCount, 0, BoxMaxDrives);
+  long long total = 0;
+  for (int n = 1; n <= drives; ++n) {
+    const std::string line = TextAt(image, At(100, BoxFirstDriveRecord + n), 100);
+    const auto seconds = ClockSeconds(line.size() > 45 ? line.substr(45, 7) : std::string());
+    if (!seconds) continue;
+    total += *seconds;
+    if (*seconds > played)
+      out.Add(name + " drive " + std::to_string(n) + " lasts " + std::to_string(*seconds) + " s of a " +
+              std::to_string(played) + " s game: " + Trim(line));
+  }
+  if (total > played)
+    out.Add(name + " drives last " + std::to_string(total) + " s together, time played " + std::to_string(played) + " s");
+}
+
+// ---- The league's team records ----
+
+struct SeasonSums {
+  long long rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0, interceptions = 0,
+            sacked = 0, kickReturns = 0, kickReturnYards = 0, puntReturns = 0, puntReturnYards = 0, punts = 0,
+            puntYards = 0, fieldGoalAttempts = 0, fieldGoalsMade = 0, extraPointAttempts = 0, extraPointsMade = 0,
+            fumbles = 0;
+};
+
+SeasonSums SumRoster(int t, const TeamRecord& team) {
+  SeasonSums s;
+  RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+  for (int p = 1; p <= RosterSize; ++p) {
+    const int64_t idAt = RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::Identity);
+    const int64_t lineAt = RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::ReplayStats);
+    if (idAt == 0 || lineAt == 0) continue;
+    PlayerIdentity id;
+    roster.ReadRecord(idAt, id);
+    if (id.TeamNumber != t) continue;
+    PlayerSeasonStats l;
+    roster.ReadRecord(lineAt, l);
+    s.rushAttempts += l.RushAttempts;
+    s.rushYards += l.RushYards;
+    s.passAttempts += l.PassAttempts;
+    s.completions += l.PassCompletions;
+    s.passYards += l.PassYards;
+    s.interceptions += l.PassInterceptions;
+    s.sacked += l.TimesSacked;
+    s.kickReturns += l.KickReturns;
+    s.kickReturnYards += l.KickReturnYards;
+    s.puntReturns += l.PuntReturns;
+    s.puntReturnYards += l.PuntReturnYards;
+    s.punts += l.Punts;
+    s.puntYards += l.PuntYards;
+    s.fieldGoalAttempts += l.FieldGoalsAttempted;
+    s.fieldGoalsMade += l.FieldGoalsMade;
+    s.extraPointAttempts += l.ExtraPointsAttempted;
+    s.extraPointsMade += l.ExtraPointsMade;
+    s.fumbles += l.Fumbles;
+  }
+  return s;
+}
+
+struct Standing {
+  int wins = 0, losses = 0, ties = 0;
+  long long pointsFor = 0, pointsAgainst = 0;
+};
+
+void CheckTeams(const std::map<int, Standing>& standings, IntegrityReport& report, Reporter& out) {
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    TeamRecord r;
+    teams.ReadRecord(t, r);
+    if (Trim(r.LocationName).empty()) continue;
+    ++report.TeamsChecked;
+    const std::string where = std::string(TeamsFileName) + " team " + std::to_string(t) + " (" + Trim(r.LocationName) + ")";
+    const SeasonSums s = SumRoster(t, r);
+    out.Compare(where, "rushing attempts", r.RushAttempts, s.rushAttempts);
+    out.Compare(where, "rushing yards", r.RushYards, s.rushYards);
+    out.Compare(where, "pass attempts", r.PassAttempts, s.passAttempts);
+    out.Compare(where, "pass completions", r.PassCompletions, s.completions);
+    out.Compare(where, "passing yards", r.PassYards, s.passYards);
+    out.Compare(where, "interceptions thrown", r.InterceptionsThrown, s.interceptions);
+    out.Compare(where, "times sacked", r.TimesSacked, s.sacked);
+    out.Compare(where, "kick returns", r.KickReturns, s.kickReturns);
+    out.Compare(where, "kick return yards", r.KickReturnYards, s.kickReturnYards);
+    out.Compare(where, "punt returns", r.PuntReturns, s.puntReturns);
+    out.Compare(where, "punt return yards", r.PuntReturnYards, s.puntReturnYards);
+    out.Compare(where, "punts", r.Punts, s.punts);
+    out.Compare(where, "punt yards", r.PuntYards, s.puntYards);
+    out.Compare(where, "field goal attempts", r.FieldGoalsAttempted, s.fieldGoalAttempts);
+    out.Compare(where, "field goals made", r.FieldGoalsMade, s.fieldGoalsMade);
+    out.Compare(where, "extra point attempts", r.ExtraPointsAttempted, s.extraPointAttempts);
+    out.Compare(where, "extra points made", r.ExtraPointsMade, s.extraPointsMade);
+    out.Compare(where, "fumbles", r.Fumbles, s.fumbles);
+
+    const auto found = standings.find(t);
+    const Standing st = found == standings.end() ? Standing{} : found->second;
+    auto standing = [&](const std::string& what, long long kept, long long counted) {
+      if (kept != counted)
+        out.Add(where + " " + what + ": TEAMS " + std::to_string(kept) + ", SCORES " + std::to_string(counted));
+    };
+    standing("wins", r.Wins, st.wins);
+    standing("losses", r.Losses, st.losses);
+    standing("ties", r.Ties, st.ties);
+    standing("points for", r.PointsFor, st.pointsFor);
+    standing("points against", r.PointsAgainst, st.pointsAgainst);
+  }
+}
+
+void CheckRecordBook(Reporter& out) {
+  const std::string path = LeagueFilePath(RecordBookFileName);
+  if (!FileExists(path)) return;
+  RecordFile book(path, RecordBookEntry::RecordLength);
+  for (int c = 203; c <= 285; ++c) {
+    const int limit = SingleGameRecordLimit(c);
+    if (limit == 0) continue;
+    for (int rank = 1; rank <= RecordRanks; ++rank) {
+      RecordBookEntry e;
+      book.ReadRecord(RecordBookRecordNumber(c, rank), e);
+      if (e.Value > limit)
+        out.Add(std::string(RecordBookFileName) + " category " + std::to_string(c) + " entry " + std::to_string(rank) +
+                " holds " + std::to_string(e.Value) + " (" + Trim(e.Holder) + " " + Trim(e.Date) +
+                "), more than one game can hold (" + std::to_string(limit) + ")");
+    }
+  }
+}
+
+}  // namespace
+
+int SingleGameRecordLimit(int category) {
+  // Own figures 203 to 238; the opponents' twins lie 47 higher.
+  const int c = category >= 250 && category <= 285 ? category - 47 : category;
+  switch (c) {
+    case 203: return 150;  // points
+    case 204: case 210: return 99;  // pass and rush attempts
+    case 205: return 80;   // completions
+    case 209: case 212: return 999;  // passing and rushing yards
+    case 206: case 207: case 213: case 226: case 228: return 15;
+    case 208: return 25;   // times sacked
+    case 214: case 229: return 20;  // turnovers, fumbles
+    case 215: return 60;   // first downs
+    case 216: case 219: case 224: return 25;  // punt returns, kick returns, punts
+    case 217: case 220: case 227: return 600;  // return yards
+    case 225: return 1500;  // punt yards
+    case 230: case 231: return 15;  // field goals
+    case 233: case 234: case 236: return 20;  // tries, touchdowns
+    case 237: return 40;   // penalties
+    case 238: return 400;  // penalty yards
+    default: return 0;
+  }
+}
+
+IntegrityReport CheckLeagueIntegrity() {
+  IntegrityReport report;
+  Reporter out(report);
+
+  // The rules' quarter and overtime lengths tell the time a game runs.
+  int quarterMinutes = 15, overtimeMinutes = 15;
+  {
+    RecordFile rules(LeagueFilePath("FbRules"), LeagueRulesRecord::RecordLength);
+    LeagueRulesRecord r;
+    rules.ReadRecord(1, r);
+    if (r.QuarterMinutes != 0) quarterMinutes = r.QuarterMinutes;
+    overtimeMinutes = r.OvertimeLength;
+  }
+
+  // SCORES: two lines a game; the standings they give, and each game's box score.
+  std::map<int, Standing> standings;
+  RecordFile scores(LeagueFilePath("SCORES"), ScoreRecord::RecordLength);
+  const int64_t lines = scores.LengthBytes() / ScoreRecord::RecordLength;
+  report.GamesInScores = static_cast<int>(lines / 2);
+  for (int64_t n = 1; n <= lines; ++n) {
+    ScoreRecord r;
+    scores.ReadRecord(n, r);
+    Standing& st = standings[r.TeamNumber];
+    if (r.Points > r.OpponentPoints) ++st.wins;
+    else if (r.Points < r.OpponentPoints) ++st.losses;
+    else ++st.ties;
+    st.pointsFor += r.Points;
+    st.pointsAgainst += r.OpponentPoints;
+  }
+  for (int game = 1; game <= report.GamesInScores; ++game) {
+    const std::string name = BoxFileName(game, "L");
+    const auto bytes = ReadFileBytes(LeagueFilePath(name));
+    if (!bytes) {
+      out.Add(name + " is missing");
+      continue;
+    }
+    ++report.BoxesChecked;
+    CheckBox(name, *bytes, quarterMinutes, overtimeMinutes, out);
+  }
+
+  CheckTeams(standings, report, out);
+  CheckRecordBook(out);
+  return report;
+}
+
+}  // namespace gv

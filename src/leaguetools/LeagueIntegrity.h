@@ -1,0 +1,29 @@
+#pragma once
+// The league-integrity check: reads a league folder and tells what does not add up. Every
+// box score's team lines against the sums of its players' game lines (rushing, passing,
+// receiving, punting, returns, kicking, fumbles, penalties), its score against its scoring
+// lines, its possession time against the time played and its drives against the clock; the
+// team records of "TEAMS" against the players' season lines of their rosters and against the
+// results in "SCORES"; and the team single-game records of "RECORDS" against what one game
+// can hold. It only reads: no file is created or changed.
+#include <string>
+#include <vector>
+
+namespace gv {
+
+struct IntegrityReport {
+  int BoxesChecked = 0;  // box files read
+  int TeamsChecked = 0;  // teams of "TEAMS" in use
+  int GamesInScores = 0;
+  // One line for each figure that differs, naming the file, the team and both figures.
+  std::vector<std::string> Differences;
+};
+
+// Checks the league of Folders.LeagueFolder (a league folder in the program's path form).
+IntegrityReport CheckLeagueIntegrity();
+
+// The most one game can hold in a team single-game record category of the record book
+// (203 to 238 for the team, 250 to 285 for its opponents); 0 for a category not checked.
+int SingleGameRecordLimit(int category);
+
+}  // namespace gv

@@ -1,0 +1,312 @@
+// Seasons played unattended, as a user plays them: the league opened, the scheduled-games
+// window's "Play Through" run with only the dice seeded, and then every file the run wrote
+// read back by the league-integrity check and added up. Each game's figures must be its own:
+// box lines equal to their players' sums, possession equal to the time played, drives no
+// longer than the clock, team records equal to the rosters and the results, and record-book
+// entries one game can hold.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "league/RecordBook.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "mainwindow/MainCommands.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
+#include "stats/GameFilm.h"
+#include "stats/LeaderBoards.h"
+#include "stats/SeasonSignature.h"
+#include "support/LeagueFixture.h"
+
+namespace gv {
+namespace {
+
+constexpr int LeagueTeams = 4;
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t most = 40) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < most; ++i) text += lines[i] + "\n";
+  if (lines.size() > most) text += "... and " + std::to_string(lines.size() - most) + " more\n";
+  return text;
+}
+
+class UnattendedSeason : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(LeagueTeams);
+    OpenLeague();
+  }
+
+  // The league opened as the program opens it, then the scheduled-games window.
+  static void OpenLeague() {
+    LoadLeague();
+    LoadLeagueEraTable();
+    ASSERT_TRUE(LoadLeagueRules());
+    LoadSchedule();
+    ASSERT_GT(Schedule.ScheduleGameCount, 0);
+    ProgramSettings.ComputerGameSpeed = "INSTANT";
+    LaunchAutoplay();
+    LoadAutoplaySked();
+  }
+
+  // "Play Through" week `weeks`, instant, then the step timer until the run ends. Returns the
+  // games of weeks 1 to `weeks` that were posted.
+  static int PlayThrough(int weeks, uint64_t seed) {
+    SeedRandom(seed);
+    SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+    Game.CurrentScheduleWeek = weeks;
+    Season.WindowHidden = true;  // no closing message without a window
+    PlayThroughAutoplayWeek();
+    for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+    return PostedGames(weeks);
+  }
+
+  static int PostedGames(int weeks) {
+    int posted = 0;
+    for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+      const ScheduleGame& g = Schedule.ScheduleGames[k];
+      if (g.Week >= 1 && g.Week <= weeks && g.Status == "P") ++posted;
+    }
+    return posted;
+  }
+
+  static int GamesOfWeeks(int weeks) {
+    int games = 0;
+    for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+      if (Schedule.ScheduleGames[k].Week >= 1 && Schedule.ScheduleGames[k].Week <= weeks) ++games;
+    return games;
+  }
+};
+
+// ---- A run of weeks adds up everywhere ----
+
+TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStanding) {
+  const int games = PlayThrough(4, 20260117);
+  ASSERT_EQ(games, GamesOfWeeks(4));
+  ASSERT_GE(games, 8);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.GamesInScores, games);
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_EQ(report.TeamsChecked, LeagueTeams);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  // The figures are those of single games: punts and returns of a side stay within a game's
+  // reach in every box (today's leak made them grow game after game).
+  RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
+  long long points = 0;
+  for (int n = 1; n <= 2 * games; ++n) {
+    ScoreRecord r;
+    scores.ReadRecord(n, r);
+    points += r.Points;
+  }
+  EXPECT_GT(points, 10LL * games) << "games with almost no points";
+  EXPECT_LT(points, 100LL * games);
+
+  // The leader boards were written by the games themselves (the window never unloaded).
+  EXPECT_GT(FileLength(Folders.LeagueFolder + LeaderBoardsFileName), 0);
+}
+
+TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame) {
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  const int games = PlayThrough(weeks, 777);
+  ASSERT_EQ(games, Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  // Every team single-game record of the book is a figure one game can hold, and the book
+  // was written (a season of games leaves some).
+  RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+  ASSERT_TRUE(LoadRecordBook());
+  int entries = 0;
+  for (int c = 203; c <= 285; ++c)
+    for (int rank = 1; rank <= RecordRanks; ++rank) {
+      const int value = RecordBooks.RecordBook[c][rank].Value;
+      if (value != 0 && SingleGameRecordLimit(c) != 0) {
+        ++entries;
+        EXPECT_LE(value, SingleGameRecordLimit(c)) << "category " << c << " rank " << rank;
+      }
+    }
+  EXPECT_GT(entries, 20);
+}
+
+// ---- A starting quarterback scratched before the kickoff ----
+
+// The program's dice, except that while no play has been run every 1-in-200 roll comes up:
+// the last roll of a pre-game scratch.
+class ScratchDice final : public DiceSource {
+ public:
+  explicit ScratchDice(uint64_t seed) : base_(seed) {}
+  double Uniform() override { return base_.Uniform(); }
+  int32_t Roll(int32_t n) override { return n == 200 && Game.PlayCount == 0 ? 1 : base_.Roll(n); }
+
+ private:
+  GeneratorDice base_;
+};
+
+TEST_F(UnattendedSeason, AScratchedStartingQuarterbackIsReplacedBeforeTheKickoff) {
+  LeagueRules.PreGameInjuries = 1;
+  const long k = 1;
+  ScheduleGame& e = Schedule.ScheduleGames[k];
+  Game.SelectedScheduleGame = k;
+  Game.ScheduledGame = "Y";
+  League.SlotTeamNumber[1] = e.VisitorTeam;
+  League.SlotTeamNumber[2] = e.HomeTeam;
+  Session.CoachType[1] = Session.CoachType[2] = "C";
+  e.Status = "N";
+  SeedRandom(31);
+  LoadScheduledGameTeamsAndPark();
+  InitGameState();
+
+  // Side 1's starting quarterback is the one player either side may lose before the game.
+  int starter = 0;
+  const int formation = std::max(1, static_cast<int>(Game.OffenseFormation));
+  for (int slot = 1; slot <= LineupSlotCount; ++slot) {
+    const int p = League.OffenseLineups[1][formation][slot];
+    if (p >= 1 && p <= RosterSize && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB") starter = p;
+  }
+  ASSERT_GT(starter, 0) << "no quarterback in the starting lineup";
+  bool backup = false;
+  for (int s = 1; s <= 2; ++s)
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.SlotPlayerTraits[s][p].Durability = 10;
+      if (s == 1 && p != starter && Trim(League.SlotPlayerIds[1][p].OffensePosition) == "QB" &&
+          League.SlotPlayerIds[1][p].CurrentInjury == 0 && League.SlotPlayerStats[RealStatSet][1][p].PassAttempts > 20)
+        backup = true;
+    }
+  ASSERT_TRUE(backup) << "the fixture team has no backup quarterback";
+  League.SlotPlayerTraits[1][starter].Durability = 1;
+  League.SlotPlayerIds[1][starter].SpecialTeamsPosition.clear();
+  League.SlotPlayerStats[RealStatSet][1][starter].Games = 5;
+  League.SlotPlayerStats[RealStatSet][1][starter].GamesOut = 0;
+  const std::string scratched = Trim(League.PlayerLastNames[1][starter]);
+
+  SetDiceSource(std::make_shared<ScratchDice>(31));
+  QuickAutoLoadAndPlay();
+  SetDiceSource(nullptr);
+  ASSERT_EQ(Game.GameFinished, "Y");
+
+  // He was scratched before the game ...
+  bool noted = false;
+  for (int n = 1; n <= Game.GameInjuryLineCount && n <= 50; ++n)
+    if (Game.GameInjuryLines[n].find("Pre") != std::string::npos &&
+        Game.GameInjuryLines[n].find(scratched) != std::string::npos)
+      noted = true;
+  EXPECT_TRUE(noted) << "the starting quarterback " << scratched << " was not scratched";
+  // ... and a named quarterback started in his place.
+  std::string quarterback;
+  for (int slot = 1; slot <= LineupSlotCount; ++slot) {
+    const std::string& line = Game.StartingOffenseLines[slot][1];
+    // "   QB Name rating": the label right-justified in five characters, then the name.
+    if (Trim(Left(line, 5)) == "QB") {
+      const std::string rest = Trim(Mid(line, 7, 24));
+      quarterback = rest.substr(0, rest.find(' '));
+    }
+  }
+  EXPECT_FALSE(quarterback.empty()) << "no quarterback started";
+  EXPECT_EQ(quarterback.find(scratched), std::string::npos) << quarterback;
+
+  // The box's passing lines are the players'.
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, 1);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+}
+
+// ---- The check finds what does not add up, and changes nothing ----
+
+TEST_F(UnattendedSeason, TheIntegrityCheckNamesEachKindOfFaultAndChangesNothing) {
+  ASSERT_GE(PlayThrough(1, 5), 2);
+  const std::map<std::string, std::string> played = test::LeagueFolderFiles();
+  ASSERT_TRUE(CheckLeagueIntegrity().Differences.empty());
+  EXPECT_EQ(test::LeagueFolderFiles(), played) << "the check changed a file";
+
+  struct Case {
+    const char* name;
+    std::string file;
+    std::size_t offset;  // the byte raised by one
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Box header, side 1's record (bytes 100 to 199): punts at 33, fumbles at 8.
+      {"box punts", "BOX1.BOX", 100 + 33, " punts: team"},
+      {"box fumbles", "BOX1.BOX", 100 + 8, "fumbles: team"},
+      // A scoring line left behind past the count (record 30 of the scoring lines).
+      {"stale scoring line", "BOX1.BOX", 33 * 100 + 10, "past the count"},
+      // TEAMS, team 1: its kick returns (a whole team record further on would be team 2).
+      {"team kick returns", TeamsFileName, 0, "TEAMS team 1"},
+      // SCORES: the first line's points.
+      {"scores points", "SCORES", 3, "SCORES"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = played.at(c.file);
+    std::size_t at = c.offset;
+    if (c.file == TeamsFileName) {
+      // The kick returns field of team 1's record, found by writing a marked record.
+      TeamRecord probe;
+      probe.KickReturns = 0x5A5A;
+      const std::vector<uint8_t> encoded = EncodeRecord(probe);
+      for (std::size_t i = 0; i + 1 < encoded.size(); ++i)
+        if (encoded[i] == 0x5A && encoded[i + 1] == 0x5A) {
+          at = i;
+          break;
+        }
+    }
+    ASSERT_LT(at, bytes.size()) << c.name;
+    bytes[at] = static_cast<char>(bytes[at] + 1);
+    if (std::string(c.name) == "stale scoring line") bytes[at] = 'X';
+    ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + c.file, bytes)) << c.name;
+    const auto before = test::LeagueFolderFiles();
+    const IntegrityReport report = CheckLeagueIntegrity();
+    EXPECT_EQ(test::LeagueFolderFiles(), before) << c.name << ": the check changed a file";
+    EXPECT_NE(Joined(report.Differences).find(c.expected), std::string::npos)
+        << c.name << ":\n" << Joined(report.Differences);
+    ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + c.file, played.at(c.file)));
+  }
+
+  // A record-book entry no game can hold.
+  RecordBooks.RecordBookFolder = Folders.LeagueFolder;
+  ASSERT_TRUE(LoadRecordBook());
+  RecordBooks.RecordBook[224][1].Value = 405;
+  RecordBooks.RecordBook[224][1].Holder = "Leaky";
+  ASSERT_TRUE(SaveRecordBook());
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_NE(Joined(report.Differences).find("category 224 entry 1 holds 405"), std::string::npos)
+      << Joined(report.Differences);
+}
+
+TEST(SingleGameRecordLimits, OwnAndOpponentCategoriesShareTheirLimitsAndOthersAreNotChecked) {
+  struct Case {
+    int category, limit;
+  };
+  const Case cases[] = {{203, 150}, {250, 150}, {224, 25}, {271, 25}, {225, 1500}, {230, 15},
+                        {277, 15},  {238, 400}, {285, 400}, {202, 0},  {211, 0},   {292, 0}};
+  for (const Case& c : cases) EXPECT_EQ(SingleGameRecordLimit(c.category), c.limit) << c.category;
+}
+
+}  // namespace
+}  // namespace gv
