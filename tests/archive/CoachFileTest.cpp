@@ -136,6 +136,15 @@ TEST_F(CoachFileTest, FileNameAndSameDayReexportKeepTheSize) {
   EXPECT_EQ(FileLength(Folders.LeagueFolder + second), 40964);
 }
 
+TEST_F(CoachFileTest, AFolderThatCannotBeWrittenIsReported) {
+  CoachExchange.ExportTargetFolder = "C:\\No Such Folder\\";
+  League.CurrentTeamNumber = Team;
+  EXPECT_FALSE(ExportOneCoach());
+  ASSERT_EQ(Messages().log.size(), 1u);
+  EXPECT_NE(Messages().log[0].text.find("could not be written"), std::string::npos);
+  EXPECT_NE(Messages().log[0].text.find("No Such Folder"), std::string::npos);
+}
+
 TEST_F(CoachFileTest, BlockRoundTripsAndKnownBytesDecode) {
   std::vector<uint8_t> bytes(CoachPlayerSettingsBlock::RecordLength, 0);
   bytes[197] = 12;           // gunner 1
