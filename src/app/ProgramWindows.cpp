@@ -9,7 +9,11 @@
 
 #include "archive/windows/GameExportWindow.h"
 #include "archive/windows/GameImportWindow.h"
+#include "archive/windows/CoachWindows.h"
+#include "archive/windows/LeagueDataExportWindow.h"
+#include "archive/windows/PlayerImportWindow.h"
 #include "display/windows/SideViewWindows.h"
+#include "draft/windows/NewDraftLeagueWindow.h"
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
 #include "gamewindow/windows/GameTimeoutWindows.h"
@@ -144,6 +148,11 @@ void RegisterProgramWindows() {
   RegisterLeagueToolsWindow();
   RegisterLegacyRollWindow();
   RegisterDraftWindows();
+  RegisterNewDraftLeagueWindow();
+  // The coach files, the player import and the league data export.
+  RegisterCoachWindows();
+  RegisterPlayerImportWindow();
+  RegisterLeagueDataExportWindow();
   RegisterModelLeagueWindow();
   RegisterLeagueFolderWindows();
   // The sound, narrator-translation and phrase editors.

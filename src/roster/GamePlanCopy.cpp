@@ -1,5 +1,7 @@
 #include "roster/GamePlanCopy.h"
 
+#include "archive/CoachFile.h"
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -168,15 +170,22 @@ bool ExportOneCoach() {
   std::string folder = CoachExchange.ExportTargetFolder;
   if (!EndsWith(folder, "\\")) folder += "\\";
   const std::string name = CoachFileName(team, CoachFileDate());
-  TeamGamePlan plan = League.GamePlans[team];
+  League.CurrentTeamSlot = 1;
+  // The marks stay in the team's plan in memory; the plan itself is not saved here.
+  TeamGamePlan& plan = League.GamePlans[team];
   plan.TeamNumber = static_cast<uint8_t>(team);
-  RecordFile file(folder + name, TeamGamePlan::RecordLength);
-  if (!file.IsOpen() || !file.WriteFreshRecord(1, plan) || !file.Flush()) {
+  plan.CoachFileEdition = CoachFileEditionWord;
+  const CoachPlayerSettingsBlock block = BuildCoachBlock(team);
+  bool written = false;
+  {
+    RecordFile file(folder + name, TeamGamePlan::RecordLength);
+    written = file.IsOpen() && file.WriteFreshRecord(1, plan) && file.Flush();
+  }
+  if (!written || !WriteCoachBlock(folder + name, block)) {
     ShowMessage("The coach file " + folder + name + " could not be written.", "Export Coach");
     return false;
   }
   CoachExchange.ExportedFileName = name;
-  League.CurrentTeamSlot = 1;
   return true;
 }
 

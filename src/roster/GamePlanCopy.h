@@ -44,13 +44,15 @@ bool GamePlanImportDefense(int row);
 std::string CoachFileName(int team, const std::string& date);
 // Today's date as MM-DD-YYYY.
 std::string CoachFileDate();
-// Writes the coach file of team CurrentTeamNumber into ExportTargetFolder: record 1 holds the
-// team's game plan marked with its team number. False when the file could not be written.
+// Writes the coach file of team CurrentTeamNumber, loaded in team slot 1, into
+// ExportTargetFolder: record 1 holds the team's game plan marked with its team number and the
+// edition word (both marks stay in the plan in memory), record 3 the players' coach settings.
+// False, with the user told, when the file could not be written.
 bool ExportOneCoach();
 
 // The editor's Coach "Export" and the roster's "Export Coach": saves the team, marks and
-// writes its plan, asks for the folder ("FBExportOneCoach"; until that window exists the
-// league folder) and writes the coach file, then says where. A cancelled choice ends quietly.
+// writes its plan, asks for the folder ("FBExportOneCoach") and writes the coach file, then
+// says where. A cancelled choice ends quietly.
 void CoachExportCommand();
 // The editor's Coach "Import" and the roster's "Import Coach ": the import window, limited to
 // this team's coach files.

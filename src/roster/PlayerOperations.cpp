@@ -340,11 +340,6 @@ void RosterImportPlayersCommand() {
   const std::string leagueFolder = Folders.LeagueFolder;
   Session.ReturnLeagueFolder = leagueFolder;
   const int rosterTeam = League.CurrentTeamNumber;
-  {
-    // The import window's scratch file starts empty.
-    RecordFile scratch(Folders.ProgramFolder + "\\ImportPlayer", PlayerRecordLength);
-    scratch.Truncate(0);
-  }
   OpenWindowByName("FbImportPlayer");
   League.CurrentTeamSlot = 1;
   Folders.LeagueFolder = Session.ReturnLeagueFolder;

@@ -1,0 +1,135 @@
+#include "archive/CoachExchangeCommands.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "archive/CoachFile.h"
+#include "league/DataTree.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/TeamLoad.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "reports/ReportText.h"
+#include "roster/CoachPassword.h"
+#include "roster/GamePlanCopy.h"
+
+namespace gv {
+
+CoachExchangeWindowsState CoachWindows;
+
+namespace {
+
+std::string WithFinalBackslash(std::string folder) {
+  if (!EndsWith(folder, "\\")) folder += "\\";
+  return folder;
+}
+
+}  // namespace
+
+void ClearCoachExportMarks() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) CoachWindows.ExportMarks[t] = 0;
+}
+
+bool DisplayCoachExportTeams() {
+  if (WindowVisible("ROSTERFORM")) return false;
+  CoachWindows.ExportRows.clear();
+  CoachWindows.ExportListTeams.clear();
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (League.TeamCityNames[t].empty()) continue;
+    CoachWindows.ExportRows.push_back(League.TeamCityNames[t] + (CoachWindows.ExportMarks[t] == 1 ? "*" : " "));
+    CoachWindows.ExportListTeams.push_back(t);
+  }
+  return true;
+}
+
+void ToggleCoachExportMark(int row) {
+  if (row < 0 || row >= static_cast<int>(CoachWindows.ExportListTeams.size())) return;
+  int& mark = CoachWindows.ExportMarks[CoachWindows.ExportListTeams[static_cast<std::size_t>(row)]];
+  mark = mark == 1 ? 0 : 1;
+  DisplayCoachExportTeams();
+}
+
+void MarkAllCoachExportTeams() {
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (!League.TeamCityNames[t].empty()) CoachWindows.ExportMarks[t] = 1;
+  DisplayCoachExportTeams();
+}
+
+bool BeginCoachExport(const std::string& listFolder) {
+  bool any = false;
+  for (int t = 1; t <= MaxTeamNumber; ++t) any = any || CoachWindows.ExportMarks[t] == 1;
+  if (!any) {
+    ShowMessage("There are no coaches marked for export!", "No boxes selected!");
+    return false;
+  }
+  (void)listFolder;  // the old scratch file "EXCOACH" is neither written nor looked for
+  CoachExchange.ExportTargetFolder = Folders.LeagueFolder;
+  OpenWindowByName("FBExportOneCoach");
+  const std::string folder = WithFinalBackslash(CoachExchange.ExportTargetFolder);
+  if (folder == "CANCEL\\") return false;
+  CoachExchange.ExportTargetFolder = folder;
+  Report.ReportFilePath = folder;
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    if (CoachWindows.ExportMarks[t] != 1) continue;
+    League.CurrentTeamNumber = t;
+    League.CurrentTeamSlot = 1;
+    League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+    LoadTeam();
+    BuildTeamLineups();
+    League.CurrentTeamNumber = t;
+    CoachPasswordGate([] { ExportOneCoach(); });
+  }
+  ShowMessage("Finished Exporting Coaches!", "Finished Exporting Coaches");
+  return true;
+}
+
+std::string CoachDataFolder() { return Folders.DataDrive + "\\tolvenmark-data\\football"; }
+
+std::string CoachDownloadsFolder() {
+  const char* user = std::getenv("username");
+  if (user == nullptr || *user == '\0') user = std::getenv("USER");
+  if (user == nullptr || *user == '\0') return {};
+  return Left(Folders.ProgramFolder, 2) + "\\Users\\" + user + "\\Downloads";
+}
+
+std::vector<std::string> CoachFilesIn(const std::string& folder) {
+  std::vector<std::string> files = ListFiles(WithFinalBackslash(folder), "*.COA");
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) { return UCase(a) < UCase(b); });
+  return files;
+}
+
+bool ImportChosenCoachFile(const std::string& folder, const std::string& fileName) {
+  const std::string dir = WithFinalBackslash(folder);
+  const int team = CoachFileTeam(dir + fileName);
+  const int only = CoachExchange.CoachImportTeam;
+  if (only >= 1 && only <= MaxTeamNumber && only != team) {
+    ShowMessage("Selected coach file must be " + UCase(Trim(League.TeamCityNames[only])) + " from the same league.",
+                "Invalid coach selection!");
+    return false;
+  }
+  League.SlotTeamNumber[1] = static_cast<int16_t>(team);
+  League.CurrentTeamNumber = team;
+  if (!ImportCoach(dir, fileName)) return false;
+  DeleteFile(dir + fileName);
+  ShowMessage(fileName + " imported!", fileName + " imported!");
+  return true;
+}
+
+bool ImportAllCoachFiles(const std::string& folder, const std::vector<std::string>& files) {
+  if (files.empty()) {
+    ShowMessage("No coaching files in this folder!", "No coaching files in this folder!");
+    return false;
+  }
+  const std::string dir = WithFinalBackslash(folder);
+  for (const std::string& name : files) {
+    League.CurrentTeamNumber = CoachFileTeam(dir + name);
+    if (ImportCoach(dir, name)) DeleteFile(dir + name);
+  }
+  ShowMessage("Finished importing coaches!", "Finished Importing Coaches");
+  return true;
+}
+
+}  // namespace gv
