@@ -6,6 +6,8 @@
 #include "draft/AgentPool.h"
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "draft/GeneralManagerDashboard.h"
 #include "draft/GeneralManagersWindow.h"
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
@@ -250,6 +252,8 @@ void ResetProgramState() {
   ResetInPlace(RecordEditor);
   ResetInPlace(Salaries);
   ResetInPlace(AgentPool);
+  ResetInPlace(DraftWindow);
+  ResetInPlace(GmDashboard);
   ResetInPlace(LeagueTools);
   ResetInPlace(FictionNames);
   ResetInPlace(BlankLeague);

@@ -553,8 +553,38 @@ bool ResetRecords() {
 
 // ---- Roster and team tools ----
 
+// ---- The per-team steps, shared with the general-manager dashboard ----
+
+void SetTeamPlayersActive() {
+  EditEverySlot([](int, SlotRecords r) { r.Id.Active = 0; });
+}
+
+void ClearTeamGameDayStatus(int t) {
+  for (int p = 1; p <= RosterSize; ++p)
+    if (RosterPlayer(t, p)) ZeroBytes(League.SlotPlayerTraits[1][p], {{36, 55}});
+}
+
+void ResetTeamUsage(int t) {
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!RosterPlayer(t, p)) continue;
+    League.CurrentTeamSlot = 1;
+    League.CurrentPlayerIndex = p;
+    SetPlayerUsageTargets();
+    SetPlayerCoachSettings();
+  }
+}
+
+void ClearTeamGamesAvailable() {
+  EditEverySlot([](int, SlotRecords r) {
+    r.Usage.FirstGameAvailable = 0;
+    r.Usage.LastGameAvailable = 0;
+  });
+}
+
+bool TeamPlanGuarded(int t) { return PlanGuarded(t); }
+
 bool RESETACTIVE() {
-  return ForEachTeam(true, [](int) { EditEverySlot([](int, SlotRecords r) { r.Id.Active = 0; }); });
+  return ForEachTeam(true, [](int) { SetTeamPlayersActive(); });
 }
 
 bool SetAllRostersActivePlayers() {
@@ -567,22 +597,11 @@ bool SetAllRostersActivePlayers() {
 }
 
 bool ClearGameDayStatus() {
-  return ForEachTeam(false, [](int t) {
-    for (int p = 1; p <= RosterSize; ++p)
-      if (RosterPlayer(t, p)) ZeroBytes(League.SlotPlayerTraits[1][p], {{36, 55}});
-  });
+  return ForEachTeam(false, [](int t) { ClearTeamGameDayStatus(t); });
 }
 
 bool ResetUsage() {
-  return ForEachTeam(true, [](int t) {
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (!RosterPlayer(t, p)) continue;
-      League.CurrentTeamSlot = 1;
-      League.CurrentPlayerIndex = p;
-      SetPlayerUsageTargets();
-      SetPlayerCoachSettings();
-    }
-  });
+  return ForEachTeam(true, [](int t) { ResetTeamUsage(t); });
 }
 
 bool EraseDepthCharts() {
@@ -619,12 +638,7 @@ bool ResetAutofill() {
 }
 
 bool ClearGamesAvailable() {
-  return ForEachTeam(false, [](int) {
-    EditEverySlot([](int, SlotRecords r) {
-      r.Usage.FirstGameAvailable = 0;
-      r.Usage.LastGameAvailable = 0;
-    });
-  });
+  return ForEachTeam(false, [](int) { ClearTeamGamesAvailable(); });
 }
 
 bool RESETCOACHES() {

@@ -101,6 +101,14 @@ void ResetAgentSalary();
 bool ResetRecords();
 
 // ---- Roster and team tools ----
+// The per-team steps of the tools below, on the team loaded in slot 1 (team t); the caller
+// saves the team (a bulk save after SetTeamPlayersActive and ResetTeamUsage).
+void SetTeamPlayersActive();
+void ClearTeamGameDayStatus(int t);
+void ResetTeamUsage(int t);
+void ClearTeamGamesAvailable();
+// Whether team t's game plan is guarded by its coach's password (no tool rewrites it).
+bool TeamPlanGuarded(int t);
 bool RESETACTIVE();
 bool SetAllRostersActivePlayers();
 bool ClearGameDayStatus();

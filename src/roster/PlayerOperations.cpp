@@ -3,6 +3,7 @@
 #include <string>
 
 #include "draft/AgentPool.h"
+#include "draft/DraftSettings.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
@@ -320,7 +321,10 @@ void RosterDraftPlayersCommand() {
   LoadDraftLog();
   SaveTeam();
   RosterWindow.SelectedPlayerSlot = 0;
+  // The draft window serves only this team.
+  DraftRun.DraftPickTeam = rosterTeam;
   Session.DraftFormLoading = 0;
+  Session.DraftFirstPassDone = 0;
   OpenWindowByName("FBdraft");
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = rosterTeam;

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "draft/windows/FBDRAFTGENERALMANAGERS.h"
+#include "draft/windows/FBGeneralManagerDashboard.h"
+#include "draft/windows/FBdraft.h"
 #include "draft/windows/FBDRAFTORDER.h"
 #include "draft/windows/FbDraftEligibility.h"
 #include "mainwindow/MainLayout.h"
@@ -31,6 +33,8 @@ void RegisterDraftWindows() {
   RegisterModalDialog<FbDraftEligibility>("FbDraftEligibility");
   RegisterModalDialog<FBDRAFTORDER>("FBDRAFTORDER");
   RegisterModalDialog<FBDRAFTGENERALMANAGERS>("FBDRAFTGENERALMANAGERS");
+  RegisterModalDialog<FBdraft>("FBdraft");
+  RegisterModalDialog<FBGeneralManagerDashboard>("FBGeneralManagerDashboard");
 }
 
 }  // namespace gv

@@ -1,11 +1,12 @@
 #pragma once
 // The draft's windows: the eligibility rules (FbDraftEligibility), the draft order
-// (FBDRAFTORDER) and the general managers (FBDRAFTGENERALMANAGERS).
+// (FBDRAFTORDER), the general managers (FBDRAFTGENERALMANAGERS), the draft itself (FBdraft)
+// and the coach and general manager dashboard (FBGeneralManagerDashboard).
 #include <QSize>
 
 namespace gv {
 
-// Registers the three windows under their names with the window opener.
+// Registers the windows under their names with the window opener.
 void RegisterDraftWindows();
 
 // A window's size on the current screen: width = screen width x the smaller of 0.95 and

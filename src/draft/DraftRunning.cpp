@@ -1,0 +1,551 @@
+// The draft window's draft: opening and leaving, the team on the clock, picks by hand and by
+// the computer general managers, the round-by-round run with its pauses, the player view,
+// the reports and the removal of pool players.
+#include <algorithm>
+
+#include "draft/AgentPool.h"
+#include "draft/DraftChoice.h"
+#include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "draft/PlayerPlacement.h"
+#include "league/DataTree.h"
+#include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "league/TeamLoad.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Numbers.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "players/PlayerWindowState.h"
+#include "reports/CsvExport.h"
+#include "reports/ReportDispatch.h"
+#include "reports/ReportText.h"
+#include "reports/WeekReports.h"
+#include "roster/RosterWindow.h"
+
+namespace gv {
+
+namespace {
+
+constexpr int DraftOpeningScreen = 5;
+constexpr int32_t White = 0xFFFFFF;
+constexpr int16_t ViewedRatingsMarker = 32033;
+constexpr int PoolGridTwips = 13000;
+constexpr int SeasonYearBase = 1850;
+constexpr const char* NoMoreAgents = "There are no more available free agents!";
+
+void Say(const std::string& text) { ShowMessage(text, text, MsgButtons::Ok); }
+
+std::string Location(int team) {
+  return team >= 1 && team <= MaxTeamNumber ? RTrim(League.TeamCityNames[team]) : std::string();
+}
+
+void ClearSelection() {
+  DraftRun.SelectedPlayerSlot = 0;
+  DraftWindow.PlayerFrameCaption.clear();
+  DraftWindow.PositionLabel.clear();
+}
+
+void ShowTeamInColours(int team) {
+  DraftWindowState& W = DraftWindow;
+  W.TeamLabel = Location(team);
+  if (team >= 1 && team <= MaxTeamNumber) {
+    W.TeamLabelFore = League.TeamMiscRecords[team].HomeTextColor;
+    W.TeamLabelBack = League.TeamMiscRecords[team].HomeBackColor;
+  }
+}
+
+// The pool player's position codes, trimmed and joined by single blanks.
+std::string PoolCodes(int k) {
+  const PlayerIdentity& id = AgentPool.AgentIdentities[k];
+  std::string codes;
+  for (const std::string* c : {&id.OffensePosition, &id.DefensePosition, &id.SpecialTeamsPosition}) {
+    const std::string t = Trim(*c);
+    if (t.empty()) continue;
+    if (!codes.empty()) codes += ' ';
+    codes += t;
+  }
+  return codes;
+}
+
+bool InPool(int k) { return k >= 1 && k <= AgentPool.AgentIdentities.Size(); }
+
+// Marks the current pick made and, round by round, stores its text.
+void RecordPick(int team, int k) {
+  const int s = DraftRun.CurrentPickSlot, r = DraftRun.CurrentDraftRound;
+  if (s < 1 || s > DraftSlotLimit || r < 1 || r > DraftRoundLimit) return;
+  DraftFields::DraftPicksMade(s, r) = 1;
+  if (DraftWindow.ModeChoice != RoundByRoundDraftMode || !InPool(k)) return;
+  const PlayerIdentity& id = AgentPool.AgentIdentities[k];
+  SetPickText(s, r, BuildPickText(Location(team), id.ShortName, id.OffensePosition, id.DefensePosition,
+                                  id.SpecialTeamsPosition));
+}
+
+// Whether a slot after s in round r has an owner.
+bool LaterSlotOwned(int s, int r) {
+  for (int t = s + 1; t <= DraftSlotLimit; ++t)
+    if (DraftFields::DraftPickOwners(t, r) != 0) return true;
+  return false;
+}
+
+// Shows the report file written from `lines`.
+void ShowReport(const std::vector<std::string>& lines) {
+  if (!WriteReportFile(lines)) return;
+  Report.ReportLines = lines;
+  Report.ReportKind.clear();
+  StatReportXXX();
+}
+
+void LoadTeamIntoSlotOne(int team) {
+  League.CurrentTeamNumber = team;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(team);
+  LoadTeam();
+}
+
+// Keeps out a second pick or run while one is under way (the running draft lets events run).
+class BusyGuard {
+ public:
+  BusyGuard() : entered_(!DraftWindow.Busy) { DraftWindow.Busy = true; }
+  ~BusyGuard() {
+    if (entered_) DraftWindow.Busy = false;
+  }
+  bool Entered() const { return entered_; }
+
+ private:
+  bool entered_;
+};
+
+void RunDraft();
+
+}  // namespace
+
+// ---- Opening and leaving ----
+
+void DraftActivate() {
+  DraftWindowState& W = DraftWindow;
+  DraftRunState& D = DraftRun;
+  // 1.
+  W.GridHeaderBack = static_cast<int32_t>(MainLayout.MainCommandBackColor);
+  W.GridHeaderFore = White;
+  if (Session.DraftFirstPassDone == 1) return;
+  Session.DraftFirstPassDone = 1;
+  W.Hidden = false;
+  // 2.
+  W.OpeningCheck = ProgramSettings.OpeningScreen == DraftOpeningScreen;
+  // 3.
+  W.RosterContext = RosterWindow.Shown;
+  const bool others = !W.RosterContext;
+  W.TeamListEnabled = W.ContinueEnabled = W.DraftOrderEnabled = W.GeneralManagersEnabled = others;
+  W.SuggestEnabled = W.DeletePartialEnabled = others;
+  if (W.RosterContext) W.ModeChoice = ManualDraftMode;
+  // 4. and 5.
+  if (AgentPool.AgentsLoaded != "Y") LoadAgents();
+  if (D.SelectedPlayerSlot > 0 && AgentPool.AgentsLoaded == "Y") return;
+  if (W.SkipDraftActivation == "Y") {
+    W.SkipDraftActivation = "N";
+    return;
+  }
+  // 6.
+  W.TeamLabel = D.DraftPickTeam == 0 ? std::string() : Location(D.DraftPickTeam);
+  // 7.
+  BuildActiveTeamNumbers();
+  if (D.SharedTeamCount == 0) {
+    Say("This league does not contain teams!");
+    W.Hidden = true;
+    Session.DraftFirstPassDone = 0;
+    return;
+  }
+  W.TeamListItems.clear();
+  for (int i = 1; i <= D.SharedTeamCount; ++i) W.TeamListItems.push_back(Location(D.ActiveTeamNumbers[i]));
+  // 8.
+  LoadDraftLog();
+  W.ModeChoice = DraftFields::DraftMode() == ManualDraftMode ? ManualDraftMode : RoundByRoundDraftMode;
+  if (W.RosterContext) W.ModeChoice = ManualDraftMode;
+  DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
+  W.RoundByRoundEnabled = W.PauseFrameEnabled = W.ViewPicksEnabled = others;
+  const int pause = DraftFields::PauseOption();
+  W.PauseChoice = pause == 1 || pause == 2 ? pause : 3;
+  // 9.
+  W.DraftPlayerEnabled = false;
+  if (W.RosterContext) W.ContinueEnabled = false;
+  if (W.ModeChoice == ManualDraftMode) {
+    W.DraftPlayerEnabled = true;
+    W.ContinueEnabled = false;
+  }
+  if (W.RosterContext) W.DraftPlayerEnabled = true;
+  // 10.
+  if (AgentPool.AgentsLoaded != "Y") LoadAgents();
+  if (W.PoolSortKey < 1) W.PoolSortKey = 2;
+  Session.DraftFormLoading = 0;
+  SortAgents();
+}
+
+bool DraftCloseBox() {
+  Beep();
+  return false;
+}
+
+void DraftExit() {
+  DraftWindowState& W = DraftWindow;
+  Session.DraftFirstPassDone = 0;
+  AgentPool.AgentsLoaded = "N";
+  DraftFields::DraftMode() = static_cast<uint8_t>(W.ModeChoice);
+  SaveDraftLog();
+  ClearSelection();
+  // A player viewed during this opening must not cost the next opening its set-up.
+  W.SkipDraftActivation = "N";
+  W.Hidden = true;
+}
+
+// ---- The team on the clock, the selected player ----
+
+void DraftTeamListClick(int row) {
+  DraftWindowState& W = DraftWindow;
+  DraftRunState& D = DraftRun;
+  if (W.RosterContext) {
+    ShowMessage("You can't switch draft teams from the roster screen!", "Invalid Choice!", MsgButtons::Ok);
+    W.TeamLabel = Location(D.DraftPickTeam);
+    return;
+  }
+  if (row < 0 || row >= D.SharedTeamCount) return;
+  D.DraftPickTeam = D.ActiveTeamNumbers[row + 1];
+  ShowTeamInColours(D.DraftPickTeam);
+  LoadTeamIntoSlotOne(D.DraftPickTeam);
+}
+
+void DraftDisplayPlayer() {
+  const int k = DraftRun.SelectedPlayerSlot;
+  if (!InPool(k)) return;
+  DraftWindow.PlayerFrameCaption = Trim(AgentPool.AgentIdentities[k].FullName);
+  DraftWindow.PositionLabel = PoolCodes(k);
+}
+
+void DraftGridMouseDown(int row, bool rightButton) {
+  DraftWindowState& W = DraftWindow;
+  const int k = row >= 1 && row <= W.PoolRowCount ? W.PoolRowAgents[row] : 0;
+  DraftRun.SelectedPlayerSlot = k;
+  DraftDisplayPlayer();
+  if (!rightButton || k == 0) return;
+  const std::string question = "Delete " + Trim(AgentPool.AgentIdentities[k].FullName) + "?";
+  if (ShowMessage(question, question, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return;
+  RemoveAgent(k);
+  ClearSelection();
+  SortAgents();
+}
+
+// ---- The draft ----
+
+void DraftPlayerCommand() {
+  DraftWindowState& W = DraftWindow;
+  DraftRunState& D = DraftRun;
+  BusyGuard guard;
+  if (!guard.Entered()) return;
+  if (D.DraftPickTeam == 0) {
+    Say("You must specify a team!");
+    return;
+  }
+  if (D.SelectedPlayerSlot == 0) {
+    Say("You must specify a player!");
+    return;
+  }
+  const int k = D.SelectedPlayerSlot;
+  const int team = D.DraftPickTeam;
+  const bool placed = PutPlayerOnTeam();
+  const bool roundByRound = DraftFields::DraftMode() == RoundByRoundDraftMode;
+  if (placed) {
+    if (roundByRound) {
+      RecordPick(team, k);
+      W.DraftPlayerEnabled = false;
+    }
+  }
+  SortAgents();
+  // A pick that could not be placed stays open: the user may choose another player.
+  if (!placed) return;
+  D.ChosenAgentIndex = 0;
+  ClearSelection();
+  W.ContinueEnabled = false;
+  if (roundByRound) {
+    W.ContinueEnabled = true;
+    RunDraft();
+  }
+}
+
+void ContinueDraft() {
+  BusyGuard guard;
+  if (!guard.Entered()) return;
+  RunDraft();
+}
+
+namespace {
+
+void RunDraft() {
+  DraftWindowState& W = DraftWindow;
+  DraftRunState& D = DraftRun;
+  bool pause = false;
+  int lastRound = 0;
+  for (;;) {
+    // 1. The first open pick.
+    D.DraftPickTeam = 0;
+    const int rounds = DraftFields::Rounds();
+    int r = 1, s = 0;
+    for (; r <= rounds && D.DraftPickTeam == 0; ++r) {
+      RunPendingEvents();
+      for (s = 1; s <= DraftSlotLimit; ++s) {
+        ClearSelection();
+        const int owner = DraftFields::DraftPickOwners(s, r);
+        if (owner == 0 || DraftFields::DraftPicksMade(s, r) == 1) continue;
+        D.CurrentDraftRound = r;
+        D.CurrentPickSlot = s;
+        D.DraftPickTeam = owner;
+        break;
+      }
+      if (D.DraftPickTeam != 0) break;
+    }
+    if (D.DraftPickTeam != 0) {
+      const int pauseOption = DraftFields::PauseOption();
+      if (pauseOption == 1 && pause) {
+        W.PickLabel = "Round:" + Str(static_cast<long long>(r));
+        W.TeamLabel = Location(D.DraftPickTeam);
+        return;
+      }
+      if (pauseOption == 2 && pause && r == lastRound + 1) {
+        W.PickLabel = "Round:" + Str(static_cast<long long>(r));
+        ShowTeamInColours(D.DraftPickTeam);
+        Say("Round" + Str(static_cast<long long>(r - 1)) + " is complete!");
+        ClearSelection();
+        return;
+      }
+    }
+    // 2.
+    W.PickLabel = "Round:" + Str(static_cast<long long>(r));
+    if (D.DraftPickTeam == 0) {
+      Say("Round-By-Round Draft Is Complete!");
+      SortAgents();
+      return;
+    }
+    // 3.
+    const int team = D.DraftPickTeam;
+    ShowTeamInColours(team);
+    const int gm = DraftFields::DraftGmTypes(team);
+    if (gm == 0) {
+      LoadAgents();
+      SortAgents();
+      W.DraftPlayerEnabled = true;
+      return;
+    }
+    if (gm != 1) return;
+    // 4.
+    W.DraftPlayerEnabled = false;
+    League.CurrentTeamSlot = 1;
+    FindFreeAgent();
+    if (D.ChosenAgentIndex == 0) {
+      Say(NoMoreAgents);
+      return;
+    }
+    // 5. A pick that could not be placed stays open and ends the run.
+    const int k = D.ChosenAgentIndex;
+    D.SelectedPlayerSlot = k;
+    if (!PutPlayerOnTeam()) {
+      SortAgents();
+      return;
+    }
+    RecordPick(team, k);
+    // 6.
+    if (W.PauseChoice == 1) {
+      pause = true;
+    } else if (W.PauseChoice == 2) {
+      lastRound = D.CurrentDraftRound;
+      pause = !LaterSlotOwned(D.CurrentPickSlot, D.CurrentDraftRound);
+    }
+  }
+}
+
+}  // namespace
+
+void ComputerSuggest() {
+  DraftWindowState& W = DraftWindow;
+  DraftRunState& D = DraftRun;
+  BusyGuard guard;
+  if (!guard.Entered()) return;
+  const int team = D.DraftPickTeam;
+  if (team == 0) {
+    ShowMessage("You must select a drafting team!", "No team selected!", MsgButtons::Ok);
+    return;
+  }
+  if (DraftFields::DraftGmTypes(team) == 1) {
+    const std::string q = Location(team) + " has a computer general manager! Would you like to switch it to human?";
+    if (ShowMessage(q, q, MsgButtons::YesNo) == MsgAnswer::Yes) DraftFields::DraftGmTypes(team) = 0;
+  }
+  FindFreeAgent();
+  const int k = D.ChosenAgentIndex;
+  if (k == 0) {
+    Say(NoMoreAgents);
+    return;
+  }
+  D.SelectedPlayerSlot = k;
+  DraftDisplayPlayer();
+  D.SelectedPlayerSlot = 0;
+  const std::string question = "Select " + Trim(AgentPool.AgentIdentities[k].FullName) + " " + PoolCodes(k);
+  if (ShowMessage(question, "Computer choice for " + Trim(Location(team)), MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  D.SelectedPlayerSlot = k;
+  if (!PutPlayerOnTeam()) {
+    SortAgents();
+    return;
+  }
+  RecordPick(team, k);
+  if (W.ModeChoice == RoundByRoundDraftMode) {
+    RunDraft();
+  } else {
+    ClearSelection();
+    SortAgents();
+  }
+}
+
+void DraftChooseMode(int index) {
+  DraftWindowState& W = DraftWindow;
+  if (index != ManualDraftMode && index != RoundByRoundDraftMode) return;
+  W.ModeChoice = index;
+  DraftFields::DraftMode() = static_cast<uint8_t>(index);
+  W.TeamListEnabled = index == ManualDraftMode && !RosterWindow.Shown;
+  W.DraftPlayerEnabled = index == ManualDraftMode;
+  W.ContinueEnabled = !W.DraftPlayerEnabled;
+  SaveDraftLog();
+}
+
+void DraftChoosePause(int index) {
+  if (index < 1 || index > 3) return;
+  DraftWindow.PauseChoice = index;
+  DraftFields::PauseOption() = static_cast<uint8_t>(index);
+}
+
+void DraftOrderCommand() {
+  SaveDraftLog();
+  OpenWindowByName("FBDRAFTORDER");
+  LoadDraftLog();
+}
+
+void DraftGeneralManagersCommand() {
+  SaveDraftLog();
+  OpenWindowByName("FBDRAFTGENERALMANAGERS");
+}
+
+// ---- Looking at a player, reports, removing ----
+
+void DraftViewPlayer(bool doubleClick) {
+  DraftRunState& D = DraftRun;
+  const int saved = D.SelectedPlayerSlot;
+  if (!InPool(saved)) {
+    Say("You must highlight a free agent to view!");
+    return;
+  }
+  const int k = saved;
+  const int savedIndex = League.CurrentPlayerIndex;
+  if (League.CurrentTeamSlot < 1 || League.CurrentTeamSlot > TeamSlotCount) League.CurrentTeamSlot = 1;
+  SparePlayerGroup& spare = League.SparePlayers[League.CurrentTeamSlot];
+  spare = SparePlayerGroup{};
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), spare.Id);
+  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), spare.Stats[RealStatSet]);
+  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), spare.Stats[ReplayStatSet]);
+  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), spare.Ratings);
+  agents.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), spare.Traits);
+  usage.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), spare.Usage);
+  spare.Traits.RatingScaleMarker = AgentRecordReadMarker;
+  spare.Ratings.RatingsConvertedMarker = ViewedRatingsMarker;
+  const int year = spare.Stats[RealStatSet].SeasonYearOffset + SeasonYearBase;
+  const auto& corrections = doubleClick ? DraftWindow.DoubleClickCorrections : DraftWindow.ViewPlayerCorrections;
+  for (const PoolViewCorrection& c : corrections)
+    if (c.FullName == Trim(spare.Id.FullName) && c.SeasonYear == year && c.Apply) c.Apply(spare);
+  League.CurrentPlayerIndex = SparePlayerIndex;
+  D.SelectedPlayerSlot = SparePlayerIndex;
+  PlayerWindow.PlayerFormSinglePlayer = 1;
+  OpenWindowByName("PLAYERFORM");
+  PlayerWindow.PlayerFormSinglePlayer = 0;
+  D.SelectedPlayerSlot = saved;
+  if (!doubleClick) League.CurrentPlayerIndex = savedIndex;
+  DraftWindow.SkipDraftActivation = "Y";
+}
+
+void DraftViewPicks(int row) {
+  DraftRunState& D = DraftRun;
+  if (row < 0 || row >= D.SharedTeamCount) {
+    Say("You must specify a team!");
+    return;
+  }
+  const int team = D.ActiveTeamNumbers[row + 1];
+  std::vector<std::string> lines = {Location(team) + " Draft choices", ""};
+  const int rounds = DraftFields::Rounds();
+  for (int r = 1; r <= rounds && r <= DraftRoundLimit; ++r)
+    for (int s = 1; s <= DraftSlotLimit; ++s) {
+      if (DraftFields::DraftPickOwners(s, r) != team) continue;
+      // A slot of 100 or more is written whole.
+      std::string line = RightJustify(std::to_string(r), 2) + "-" + RightJustify(std::to_string(s), 2) + "  ";
+      line += DraftFields::DraftPicksMade(s, r) == 1 ? PickText(s, r) : std::string(" ");
+      lines.push_back(line);
+    }
+  DraftWindow.DraftPlayerEnabled = false;
+  ShowReport(lines);
+}
+
+void DraftPrintList() {
+  SaveDraftLog();
+  const GridData& g = DraftWindow.Grid;
+  if (DraftWindow.PoolRowCount == 0 || g.Rows() < 2) {
+    Beep();
+    return;
+  }
+  std::vector<std::string> lines;
+  for (int r = 0; r < g.Rows(); ++r) lines.push_back(g.Text(r, 0));
+  ShowReport(lines);
+}
+
+void DraftPrintAll() {
+  const uint8_t chosen = DraftFields::PoolPositionFilter();
+  std::vector<std::string> lines = {"Free Agents", ""};
+  for (int v = 0; v < PoolViewCount - 1; ++v) {
+    DraftFields::PoolPositionFilter() = static_cast<uint8_t>(v);
+    SortAgents();
+    const GridData& g = DraftWindow.Grid;
+    for (int r = 0; r < g.Rows(); ++r) lines.push_back(g.Text(r, 0));
+    lines.emplace_back();
+  }
+  DraftFields::PoolPositionFilter() = chosen;
+  SortAgents();
+  ShowReport(lines);
+}
+
+void DraftCsv() {
+  const GridData& g = DraftWindow.Grid;
+  GridData& out = CsvExport.Grid;
+  out = GridData(g.Rows(), 1);
+  out.FixedRows = 0;
+  out.FixedCols = 0;
+  out.SetColWidth(0, g.ColWidth(0) > 0 ? g.ColWidth(0) : PoolGridTwips);
+  for (int r = 0; r < g.Rows(); ++r) out.SetText(r, 0, g.Text(r, 0));
+  OpenWindowByName("FbCsv");
+}
+
+void DraftDeletePartial() {
+  DeletePartialRoutine();
+  if (AgentPool.AgentsLoaded != "Y") LoadAgents();
+  SortAgents();
+}
+
+void DraftDeleteAllFreeAgents() {
+  const std::string q = "Delete ALL Free Agents?";
+  if (ShowMessage(q, q, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return;
+  if (ShowMessage("Please confirm! " + q, q, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return;
+  EmptyAgentPool();
+  ClearSelection();
+  SortAgents();
+}
+
+}  // namespace gv

@@ -1,0 +1,296 @@
+// Running the draft from the draft window's model: the round-by-round run with its pauses,
+// human general managers, hand picks, the computer's suggestion, the picks report and the
+// reports of the pool list, over the fixture league's files with only the dice seeded.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draft/AgentPool.h"
+#include "draft/DraftSettings.h"
+#include "draft/DraftWindow.h"
+#include "league/DataTree.h"
+#include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "reports/ReportDispatch.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int Teams = 4;
+constexpr int Rounds = 3;
+constexpr int PoolSize = 20;
+
+class DraftRunningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague(Teams);
+    LoadLeague();
+    ASSERT_TRUE(LoadLeagueRules());
+    SeedRandom(7);
+    WritePool();
+    LoadDraftLog();
+    DraftFields::DraftMode() = RoundByRoundDraftMode;
+    DraftFields::Rounds() = Rounds;
+    for (int r = 1; r <= Rounds; ++r)
+      for (int s = 1; s <= Teams; ++s) DraftFields::DraftPickOwners(s, r) = static_cast<uint8_t>(s);
+    for (int t = 1; t <= Teams; ++t) DraftFields::DraftGmTypes(t) = 1;
+    ASSERT_TRUE(SaveDraftLog());
+    Session.DraftFormLoading = 0;
+    Session.DraftFirstPassDone = 0;
+  }
+
+  static void WritePool() {
+    RecordFile f(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+    RecordFile u(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+    const char* codes[] = {"QB", "RB", "WR", "TE", "C", "G", "T"};
+    for (int k = 1; k <= PoolSize; ++k) {
+      FreeAgentRecords a;
+      a.Id.TeamNumber = AvailableAgentTeam;
+      a.Id.FullName = "Rookie" + std::to_string(k) + ", Al";
+      a.Id.ShortName = "Rookie" + std::to_string(k);
+      a.Id.OffensePosition = codes[k % 7];
+      a.Id.Age = static_cast<uint8_t>(21 + k % 5);
+      a.Id.Salary = 600 + k;
+      a.Real.SeasonYearOffset = 2010 - 1850;
+      a.Real.Games = 16;
+      a.Real.RushAttempts = static_cast<int16_t>(k);
+      a.Ratings.RunBlocking = static_cast<uint8_t>(k % 10);
+      a.Traits.Durability = 5;
+      a.Usage.SalaryMarker = AgentSalaryRenewedMarker;
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), a.Id);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), a.Real);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ReplayStats), a.Replay);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::ExtraStats), a.Extra);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::StatArrays), a.Arrays);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), a.Ratings);
+      f.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), a.Traits);
+      u.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), a.Usage);
+    }
+    ASSERT_TRUE(f.Flush());
+    ASSERT_TRUE(u.Flush());
+  }
+
+  static int PicksMade() {
+    int n = 0;
+    for (int r = 1; r <= Rounds; ++r)
+      for (int s = 1; s <= Teams; ++s) n += DraftFields::DraftPicksMade(s, r);
+    return n;
+  }
+  // Players of team t in its roster file.
+  static int RosterCount(int t) {
+    RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+    int n = 0;
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity id;
+      f.ReadRecord(RosterRecordNumber(RosterFormat2004, p, PlayerRecordKind::Identity), id);
+      if (id.TeamNumber == t) ++n;
+    }
+    return n;
+  }
+  static int PoolLeft() {
+    RecordFile f(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+    int n = 0;
+    for (int k = 1; k <= PoolSize; ++k) {
+      PlayerIdentity id;
+      f.ReadRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), id);
+      if (id.TeamNumber == AvailableAgentTeam) ++n;
+    }
+    return n;
+  }
+  static std::vector<std::string> MessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& m : test::Messages().log) texts.push_back(m.text);
+    return texts;
+  }
+};
+
+TEST_F(DraftRunningTest, TheOpeningBuildsTheTeamListTheModeAndTheGrid) {
+  DraftActivate();
+  const DraftWindowState& W = DraftWindow;
+  EXPECT_EQ(static_cast<int>(W.TeamListItems.size()), Teams);
+  EXPECT_EQ(W.ModeChoice, RoundByRoundDraftMode);
+  EXPECT_FALSE(W.DraftPlayerEnabled);
+  EXPECT_TRUE(W.ContinueEnabled);
+  EXPECT_EQ(W.PoolSortKey, 2);
+  EXPECT_GT(W.PoolRowCount, 0);
+  EXPECT_EQ(Session.DraftFirstPassDone, 1);
+  // The close box does not close it; Exit does, saving the mode.
+  EXPECT_FALSE(DraftCloseBox());
+  DraftChooseMode(ManualDraftMode);
+  EXPECT_TRUE(W.DraftPlayerEnabled);
+  EXPECT_FALSE(W.ContinueEnabled);
+  DraftExit();
+  EXPECT_TRUE(W.Hidden);
+  EXPECT_EQ(Session.DraftFirstPassDone, 0);
+  DraftFields::DraftMode() = 0;
+  LoadDraftLog();
+  EXPECT_EQ(DraftFields::DraftMode(), ManualDraftMode);
+}
+
+TEST_F(DraftRunningTest, AfterEachRoundStopsAtTheFirstPickOfTheNextRound) {
+  DraftActivate();
+  DraftChoosePause(2);
+  const int before = RosterCount(1) + RosterCount(2) + RosterCount(3) + RosterCount(4);
+  test::Messages().log.clear();
+  ContinueDraft();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round 1 is complete!"});
+  EXPECT_EQ(PicksMade(), Teams);
+  EXPECT_EQ(DraftWindow.PickLabel, "Round: 2");
+  EXPECT_EQ(DraftRun.CurrentDraftRound, 2);
+  EXPECT_EQ(DraftRun.CurrentPickSlot, 1);
+  test::Messages().log.clear();
+  ContinueDraft();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round 2 is complete!"});
+  EXPECT_EQ(PicksMade(), 2 * Teams);
+  test::Messages().log.clear();
+  ContinueDraft();
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+  EXPECT_EQ(PicksMade(), Rounds * Teams);
+  // Every pick went onto a roster and out of the pool, in the files.
+  EXPECT_EQ(RosterCount(1) + RosterCount(2) + RosterCount(3) + RosterCount(4), before + Rounds * Teams);
+  EXPECT_EQ(PoolLeft(), PoolSize - Rounds * Teams);
+  // Each made pick has its text: the team's location first.
+  EXPECT_EQ(Left(PickText(2, 3), static_cast<long>(RTrim(League.TeamCityNames[2]).size())), RTrim(League.TeamCityNames[2]));
+}
+
+TEST_F(DraftRunningTest, AfterEachPickMakesOnePickPerClickAndAfterDraftRunsToTheEnd) {
+  DraftActivate();
+  DraftChoosePause(1);
+  ContinueDraft();
+  EXPECT_EQ(PicksMade(), 1);
+  EXPECT_EQ(DraftWindow.PickLabel, "Round: 1");
+  EXPECT_EQ(DraftWindow.TeamLabel, RTrim(League.TeamCityNames[2]));
+  ContinueDraft();
+  EXPECT_EQ(PicksMade(), 2);
+  DraftChoosePause(3);
+  test::Messages().log.clear();
+  ContinueDraft();
+  EXPECT_EQ(PicksMade(), Rounds * Teams);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+}
+
+TEST_F(DraftRunningTest, AHumanTeamOnTheClockWaitsForDraftPlayerAndTheDraftThenGoesOn) {
+  DraftFields::DraftGmTypes(3) = 0;
+  ASSERT_TRUE(SaveDraftLog());
+  DraftActivate();
+  DraftChoosePause(3);
+  ContinueDraft();
+  EXPECT_EQ(PicksMade(), 2);
+  EXPECT_EQ(DraftRun.DraftPickTeam, 3);
+  EXPECT_TRUE(DraftWindow.DraftPlayerEnabled);
+  // The user picks the first listed player; the draft continues to team 3's next turn.
+  DraftChooseView(20);
+  DraftGridMouseDown(1, false);
+  const int chosen = DraftRun.SelectedPlayerSlot;
+  ASSERT_GT(chosen, 0);
+  EXPECT_FALSE(DraftWindow.PlayerFrameCaption.empty());
+  DraftPlayerCommand();
+  EXPECT_EQ(AgentPool.AgentIdentities[chosen].TeamNumber, GoneAgentTeam);
+  EXPECT_EQ(DraftFields::DraftPicksMade(3, 1), 1);
+  EXPECT_EQ(PicksMade(), Teams + 2);
+  EXPECT_EQ(DraftRun.DraftPickTeam, 3);
+  EXPECT_EQ(DraftRun.CurrentDraftRound, 2);
+}
+
+TEST_F(DraftRunningTest, HandPicksNeedATeamAndAPlayer) {
+  DraftActivate();
+  DraftChooseMode(ManualDraftMode);
+  DraftRun.DraftPickTeam = 0;
+  test::Messages().log.clear();
+  DraftPlayerCommand();
+  DraftTeamListClick(0);
+  DraftRun.SelectedPlayerSlot = 0;
+  DraftPlayerCommand();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"You must specify a team!", "You must specify a player!"}));
+  DraftChooseView(20);
+  DraftGridMouseDown(1, false);
+  const int k = DraftRun.SelectedPlayerSlot;
+  DraftPlayerCommand();
+  EXPECT_EQ(AgentPool.AgentIdentities[k].TeamNumber, GoneAgentTeam);
+  // A manual pick touches no pick of the order.
+  EXPECT_EQ(PicksMade(), 0);
+}
+
+TEST_F(DraftRunningTest, ThePicksReportListsTheTeamsPicksWithTheirTexts) {
+  DraftFields::Rounds() = 3;
+  DraftFields::DraftPickOwners(12, 3) = 2;
+  DraftFields::DraftPicksMade(12, 3) = 1;
+  SetPickText(12, 3, "Somewhere: Rookie QB");
+  ASSERT_TRUE(SaveDraftLog());
+  DraftActivate();
+  int row = 0;
+  for (int i = 1; i <= DraftRun.SharedTeamCount; ++i)
+    if (DraftRun.ActiveTeamNumbers[i] == 2) row = i - 1;
+  DraftViewPicks(row);
+  const std::string report = ReadFileBytes(LeagueFilePath(ReportFileName)).value_or("");
+  EXPECT_NE(report.find(RTrim(League.TeamCityNames[2]) + " Draft choices\r\n\r\n"), std::string::npos);
+  EXPECT_NE(report.find(" 1- 2   \r\n"), std::string::npos);  // not made yet: one blank
+  EXPECT_NE(report.find(" 3-12  " + PadField("Somewhere: Rookie QB", 25) + "\r\n"), std::string::npos);
+  EXPECT_FALSE(DraftWindow.DraftPlayerEnabled);
+}
+
+TEST_F(DraftRunningTest, ComputerSuggestWithAnEmptyPoolMarksNothing) {
+  DraftActivate();
+  for (int k = 1; k <= PoolSize; ++k) AgentPool.AgentIdentities[k].TeamNumber = GoneAgentTeam;
+  DraftRun.DraftPickTeam = 1;
+  DraftRun.CurrentPickSlot = 1;
+  DraftRun.CurrentDraftRound = 1;
+  test::Messages().log.clear();
+  test::Messages().answers = {MsgAnswer::No};
+  ComputerSuggest();
+  EXPECT_EQ(MessageTexts().back(), "There are no more available free agents!");
+  EXPECT_EQ(PicksMade(), 0);
+}
+
+TEST_F(DraftRunningTest, ComputerSuggestAnsweredYesPlacesThePlayerAndSwitchesTheManager) {
+  DraftActivate();
+  DraftChooseMode(ManualDraftMode);
+  DraftTeamListClick(0);
+  const int team = DraftRun.DraftPickTeam;
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  ComputerSuggest();
+  EXPECT_EQ(DraftFields::DraftGmTypes(team), 0);
+  const int k = DraftRun.ChosenAgentIndex;
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(AgentPool.AgentIdentities[k].TeamNumber, GoneAgentTeam);
+  const auto& log = test::Messages().log;
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[1].title, "Computer choice for " + RTrim(League.TeamCityNames[team]));
+  EXPECT_EQ(log[1].text.rfind("Select " + Trim(AgentPool.AgentIdentities[k].FullName) + " ", 0), 0u);
+}
+
+TEST_F(DraftRunningTest, ViewPrintWritesTheGridAndAnEmptyGridOnlyBeeps) {
+  DraftActivate();
+  DraftPrintList();
+  const std::string report = ReadFileBytes(LeagueFilePath(ReportFileName)).value_or("");
+  EXPECT_EQ(report.substr(0, DraftWindow.Grid.Text(0, 0).size()), DraftWindow.Grid.Text(0, 0));
+  DraftFilterChanged(PoolFilter::Search, "Nobody");
+  const int beeps = HeadlessSound()->beeps;
+  DraftPrintList();
+  EXPECT_EQ(HeadlessSound()->beeps, beeps + 1);
+}
+
+TEST_F(DraftRunningTest, RightClickDeletesAPoolPlayerAfterTheQuestion) {
+  DraftActivate();
+  const int k = DraftWindow.PoolRowAgents[1];
+  test::Messages().answers = {MsgAnswer::Yes};
+  DraftGridMouseDown(1, true);
+  EXPECT_EQ(test::Messages().log.back().text, "Delete " + Trim(AgentPool.AgentIdentities[k].FullName) + "?");
+  EXPECT_EQ(AgentPool.AgentIdentities[k].TeamNumber, GoneAgentTeam);
+  EXPECT_EQ(PoolLeft(), PoolSize - 1);
+}
+
+}  // namespace
+}  // namespace gv
