@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "datatools/windows/FBTamselsToolForm.h"
 #include "display/windows/SideViewWindows.h"
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/FbStupidCallWarning.h"
@@ -148,6 +149,8 @@ void RegisterProgramWindows() {
   RegisterNarrationEditors();
   // The game films, the second monitor, the ten-minute ticker and the highlight settings.
   RegisterSideViewWindows();
+  // The author's data-production tools.
+  RegisterDataToolsWindow();
 }
 
 void StartProgramWithWindows() {
