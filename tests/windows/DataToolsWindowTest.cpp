@@ -32,7 +32,11 @@ class DataToolsWindowTest : public ::testing::Test {
     RegisterDataToolsWindow();
     test::Messages().log.clear();
   }
-  void TearDown() override { unsetenv("GRIDVANE_DEVELOPER"); }
+  void TearDown() override {
+    unsetenv("GRIDVANE_DEVELOPER");
+    // Later tests click the hidden button with no window behind it.
+    UnregisterWindow(DataToolsWindowName);
+  }
 
   // Clicks the main window's hidden Alt+D button and runs `act` on the tools window it opens.
   static bool ClickToolsAndAct(MAINMENU& main, const std::function<void(FBTamselsToolForm&)>& act) {
