@@ -12,6 +12,7 @@
 #include "archive/windows/CoachWindows.h"
 #include "archive/windows/LeagueDataExportWindow.h"
 #include "archive/windows/PlayerImportWindow.h"
+#include "datatools/windows/FBTamselsToolForm.h"
 #include "display/windows/SideViewWindows.h"
 #include "draft/windows/NewDraftLeagueWindow.h"
 #include "gamewindow/windows/FbAudible.h"
@@ -162,6 +163,8 @@ void RegisterProgramWindows() {
   // The game export and import windows.
   RegisterExportGamesWindow();
   RegisterImportGamesWindow();
+  // The author's data-production tools.
+  RegisterDataToolsWindow();
 }
 
 void StartProgramWithWindows() {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "coaching/SequencerServices.h"
+#include "datatools/DataTools.h"
 #include "draft/AgentPool.h"
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
@@ -245,6 +246,7 @@ void ResetProgramState() {
   ResetInPlace(PlayerEditor);
   ResetInPlace(MultiplePlayers);
   ResetInPlace(PlayerNames);
+  ResetDataToolsState();
   ResetInPlace(TeamPhotos);
   ResetInPlace(PlayerPhoto);
   ResetInPlace(PlayerWindow);

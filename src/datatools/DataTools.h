@@ -1,0 +1,98 @@
+#pragma once
+// The author's data-production tools: the state the tools window shares with its tools (the
+// import table, the source folders, the buttons' captions), the provider-file reader and the
+// team walk every tool takes. Each tool is a core entry point below; the window only calls it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gv {
+
+// The import table's limits: columns 0 to 250, rows 0 to 15000.
+inline constexpr int ImportTableColumns = 251;
+inline constexpr int ImportTableRows = 15001;
+
+// The source folder the provider folders are found in until the user picks another.
+inline constexpr const char* DefaultDataSourceFolder = "C:\\tolvenmark-data\\football\\sources\\";
+// The provider folder of the SIS files, inside the source folder.
+inline constexpr const char* SisFolderName = "SIS-Football";
+// The season folders of the data tree: "FB" followed by the year.
+inline constexpr const char* SeasonFoldersRoot = "C:\\tolvenmark-data\\football\\seasons\\";
+
+struct DataToolsState {
+  // Cells of the file last read: ImportTable[r][c] is field c (from 1) of row r; every row is
+  // sized to the fields the tool reads. Emptied before each file is read.
+  std::vector<std::vector<std::string>> ImportTable;
+  int ImportRowCount = 0;
+  // The provider folder of the SIS tools (source folder + "SIS-Football\").
+  std::string SisFolder;
+  // Where the provider folders are; kept for the program's session.
+  std::string SourceFolder = DefaultDataSourceFolder;
+  // The corrections' first-name exceptions: a provider last name (exact) and the first-name
+  // form the rosters carry that player under. The program ships none.
+  std::vector<std::pair<std::string, std::string>> SisFirstNameExceptions;
+};
+
+extern DataToolsState DataTools;
+
+void ResetDataToolsState();
+
+// ---- Provider files ----
+// Comma-separated text read field by field, a fixed number of fields a row, across lines: a
+// comma or a line end ends a field (so an empty field before a line end counts), a field in
+// double quotes may hold commas, blanks around an unquoted field are dropped. Lines that are
+// wholly empty where a row would start are skipped.
+struct ProviderRow {
+  std::vector<std::string> Fields;  // Fields[0] is field 1
+  int Line = 0;                     // the line (from 1) the row starts on
+  bool EndsItsLine = true;          // the row's last field ended at a line end or the file's end
+  bool WithinOneLine = true;        // no line end inside the row
+};
+struct ProviderFile {
+  std::vector<ProviderRow> Rows;
+  bool EndsWithinRow = false;  // the last row was cut short by the end of the file
+};
+ProviderFile ReadProviderText(std::string_view text, int fieldsPerRow);
+
+// A provider field as a number: an empty field and "NULL" (when allowed) read 0. False when
+// the text is not a number.
+bool ProviderNumber(std::string_view field, bool nullIsZero, double& value);
+
+// ---- The team walk ----
+bool DataTeamInUse(int t);
+// Loads team t into slot 1 with the selectors set as the team routines expect.
+void LoadTeamIntoSlotOne(int t);
+// Saves slot 1 as team CurrentTeamNumber; false when a file could not be written.
+bool SaveSlotOneTeam();
+// Every team from 1 to `lastTeam` in use, in order: loaded, `change` run on it, saved. Stops
+// at a failed save (false).
+bool ForEachDataTeam(int lastTeam, const std::function<void(int)>& change);
+
+// The professional league's games of a season; 0 when the era table has no season of that year.
+int SeasonGames(int year);
+
+// The Yes/No question a tool asks before it changes the league; true on Yes.
+bool AskDataTool(const std::string& question, bool errorIcon);
+
+// The folder of the SIS files: SourceFolder + "SIS-Football\"; also kept in SisFolder.
+std::string SisProviderFolder();
+// Season folder of a year: "C:\tolvenmark-data\football\seasons\FB2025\".
+std::string SeasonFolderOfYear(int year);
+
+// ---- The tools ----
+void ImportSisPlayerData();        // IMPORT SIS PLAYER
+void CorrectSisGamesAndPlays();    // Correct SIS G, GS, Plays, Special Teams Stats
+void ImportSisWeekly();            // Import SIS Weekly As-Played and Starting QB
+void GenerateDefaultRatings();     // Generate Default Ratings AFTER Play Data Is Entered
+void UpdateRatings();              // Update Ratings: Pass Rush, Receiver, Durab
+void CorrectDurability();          // Correct Durabilty Ratings
+void ResetReceiverRatings();       // Receiver Ratings Reset
+
+// The coverage rating of the SIS import from special-teams plays S, other plays, tackles,
+// starts and the defensive code.
+int SisCoverageRating(int specialTeamsPlays, int otherPlays, int tackles, int gamesStarted,
+                      const std::string& defensePosition);
+
+}  // namespace gv
