@@ -14,6 +14,7 @@
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "history/windows/EncyclopediaWindows.h"
+#include "internet/windows/InternetWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
 #include "draft/windows/DraftWindows.h"
@@ -148,6 +149,8 @@ void RegisterProgramWindows() {
   RegisterNarrationEditors();
   // The game films, the second monitor, the ten-minute ticker and the highlight settings.
   RegisterSideViewWindows();
+  // The internet session's host, client and team-choice windows.
+  RegisterInternetWindows();
 }
 
 void StartProgramWithWindows() {

@@ -201,6 +201,8 @@ struct ProgramSettingsRecord {
   OneBased<uint8_t, 21> PopUpSelections{};
   uint8_t AmbientBackgroundVolume = 0;
   uint8_t CommentsDuringVideo = 0;
+  // 44 (",") once the client window's reminder to change the screen name "MyName" was shown.
+  uint8_t ScreenNameReminderMarker = 0;
   uint8_t DisplayOpenRosterSlots = 0;
   uint8_t RemoveDateSuffixWhenInstalling = 0;
   uint8_t RosterStarterMark = 0;
