@@ -21,6 +21,7 @@
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "history/windows/EncyclopediaWindows.h"
+#include "internet/windows/InternetWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
 #include "draft/windows/DraftWindows.h"
@@ -165,6 +166,8 @@ void RegisterProgramWindows() {
   RegisterImportGamesWindow();
   // The author's data-production tools.
   RegisterDataToolsWindow();
+  // The internet session's host, client and team-choice windows.
+  RegisterInternetWindows();
 }
 
 void StartProgramWithWindows() {

@@ -180,9 +180,9 @@ bool RunGameExport(std::string folder) {
 }
 
 void AskForScreenNameOnce() {
-  if (UCase(Trim(ProgramSettings.InternetScreenName)) != "MYNAME" || ProgramSettings.ScreenNameReminder == ',')
+  if (UCase(Trim(ProgramSettings.InternetScreenName)) != "MYNAME" || ProgramSettings.ScreenNameReminderMarker == ',')
     return;
-  ProgramSettings.ScreenNameReminder = ',';
+  ProgramSettings.ScreenNameReminderMarker = ',';
   SaveProgramSettings();
   if (ShowMessage("To change your screen name (MyName) go to the setup sceen.", "Change Your Screen Name?",
                   MsgButtons::YesNo) != MsgAnswer::Yes)

@@ -969,6 +969,8 @@ struct GameState {
   // both).
   std::string InternetMessage;
   int32_t InternetPendingLength = 0;
+  // Chat text still to be sent, in pieces of up to 60 characters.
+  std::string ChatPendingText;
 };
 
 extern GameState Game;

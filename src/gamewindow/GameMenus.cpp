@@ -21,6 +21,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/InternetSession.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
@@ -461,15 +462,8 @@ void InternetMenuClick(int index) {
     }
     if (ShowMessage("Disconnect?", "Disconnect?", MsgButtons::YesNo) != MsgAnswer::Yes) return;
     if (MenusInternetGame()) SendChatLine("Your opponent has disconnected!");
-    Game.InternetHostTeamSide = 0;
-    Game.InternetClientTeamSide = 0;
-    Game.InternetClientActive = "N";
-    Game.InternetHostActive = "N";
-    GameForm.At("HidePicture").Visible = false;
-    GameWindow.HidePictureVisible = false;
-    // The game goes on as a local one: the link is closed and anything the peer still sends
-    // or anything this side would send is dropped.
-    InternetLink.Transport = [](const std::string&, const std::string&) {};
+    // The game goes on as a local one; the connection closes behind the chat line.
+    EndInternetPlay(InternetEnd::LocalDisconnect);
   }
 }
 

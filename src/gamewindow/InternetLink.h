@@ -1,8 +1,8 @@
 #pragma once
 // What the game window hands to the internet connection: chat lines and raw fixed-length
 // messages to the peer. Every message is recorded in order, whatever carries it, so the
-// game window's sends can be checked without a connection; the transport that really sends
-// is installed by the internet play (until then nothing leaves the program).
+// game window's sends can be checked without a connection; the transport writes them to the
+// internet session's socket.
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,12 +15,16 @@ inline constexpr const char* ChatRoute = "chat";
 inline constexpr const char* HostSocketRoute = "server";
 inline constexpr const char* ClientSocketRoute = "client";
 
+// Writes a message of the route to the internet session's socket (internet/InternetSession).
+void SendOverSessionSocket(const std::string& route, const std::string& text);
+
 struct InternetLinkState {
   // Every message handed over, as (route, text), oldest first.
   std::vector<std::pair<std::string, std::string>> Sent;
   // Carries a message to the peer. Default: nothing is sent (no connection is built).
-  std::function<void(const std::string& route, const std::string& text)> Transport =
-      [](const std::string&, const std::string&) {};
+  // Default: the session's socket of the route (chat lines as CHAT messages); nothing leaves
+  // without a connection.
+  std::function<void(const std::string& route, const std::string& text)> Transport = SendOverSessionSocket;
 };
 extern InternetLinkState InternetLink;
 

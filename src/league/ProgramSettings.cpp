@@ -196,7 +196,7 @@ void Fields(IO& io, ProgramSettingsRecord& r) {
   io.U8(1080, r.AmbientBackgroundVolume);
   io.U8(1083, r.CommentsDuringVideo);
   io.U8(1085, r.DisplayOpenRosterSlots);
-  io.U8(1087, r.ScreenNameReminder);
+  io.U8(1087, r.ScreenNameReminderMarker);
   io.U8(1089, r.RemoveDateSuffixWhenInstalling);
   io.U8(1091, r.RosterStarterMark);
   io.U8(1094, r.PlayerIconSizeHorizontal);

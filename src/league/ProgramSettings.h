@@ -201,10 +201,11 @@ struct ProgramSettingsRecord {
   OneBased<uint8_t, 21> PopUpSelections{};
   uint8_t AmbientBackgroundVolume = 0;
   uint8_t CommentsDuringVideo = 0;
+  // 44 (",") once the user was reminded to change the screen name "MyName" (the client window
+  // and the export window share it, so the reminder comes once).
+  uint8_t ScreenNameReminderMarker = 0;
   uint8_t DisplayOpenRosterSlots = 0;
   uint8_t RemoveDateSuffixWhenInstalling = 0;
-  // "," once the export window has reminded the user of the default screen name.
-  uint8_t ScreenNameReminder = 0;
   uint8_t RosterStarterMark = 0;
   uint8_t PlayerIconSizeHorizontal = 0;
   uint8_t PlayerIconSizeVertical = 0;

@@ -40,6 +40,7 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/InternetSession.h"
 #include "roster/CoachPassword.h"
 #include "roster/EditRosterGrid.h"
 #include "roster/GamePlanCopy.h"
@@ -295,6 +296,7 @@ void ResetProgramState() {
   ResetInPlace(DualMonitor);
   DualMonitorForm.Clear();
   ResetInPlace(InternetLink);
+  ResetInPlace(InternetSession);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);

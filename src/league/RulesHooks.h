@@ -11,6 +11,9 @@ namespace gv {
 
 // The answers from the program state: the session flags and the team record of slot 1.
 bool DefaultGameSessionActive();
+// The internet session flags of the game state ("Y").
+bool DefaultInternetClientActive();
+bool DefaultInternetHostActive();
 int DefaultSlotOneSeasonYear();
 std::string DefaultSlotOneTeamType();
 // Loads team 1 into team slot 1 with LoadTeam.
@@ -20,9 +23,9 @@ struct RulesServices {
   // A game, or a run of scheduled games, is in progress ("Y").
   std::function<bool()> GameSessionActive = DefaultGameSessionActive;
   // This program is the client of an internet game.
-  std::function<bool()> InternetClientActive = [] { return false; };
+  std::function<bool()> InternetClientActive = DefaultInternetClientActive;
   // This program is the host of an internet game.
-  std::function<bool()> InternetHostActive = [] { return false; };
+  std::function<bool()> InternetHostActive = DefaultInternetHostActive;
   // Loads team 1 into team slot 1 (LoadTeam with the slot selectors set).
   std::function<void()> LoadTeamOneIntoSlotOne = DefaultLoadTeamOneIntoSlotOne;
   // The season year of the team in slot 1; 0 when the slot holds no team.

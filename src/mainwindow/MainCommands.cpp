@@ -1,5 +1,6 @@
 #include "mainwindow/MainCommands.h"
 
+#include "internet/InternetSession.h"
 #include "mainwindow/GameResume.h"
 
 #include <cstdlib>
@@ -316,6 +317,17 @@ const std::map<std::string, Command>& MenuCommands() {
       {"CheckForGameUpdates", [] { OpenMakerPage(MakerPage::ServiceUpdates); }},
       {"ShopForFootballSeasons", [] { OpenMakerPage(MakerPage::ShopForSeasons); }},
       {"visitTOLVENMARK", [] { OpenMakerPage(MakerPage::HomePage); }},
+      {"InternetSetup", [] { OpenWindowByName("FBInternetSettings"); }},
+      {"HostGameSession", [] { ShowHostWindow(); }},
+      {"JoinGameSession", [] { ShowClientWindow(); }},
+      {"InternetDisconnect", [] { InternetDisconnectCommand(); }},
+      {"InternetChat", [] { InternetChatCommand(); }},
+      {"InternetGameReports", [] { LiveGameReportsCommand(); }},
+      {"InternetHelpmenu", [] { FindMyIpAddressCommand(); }},
+      {"InternetHelp", [] { InternetHelpCommand(); }},
+      {"OpenPort32019", [] { OpenPortCommand(); }},
+      {"ForwardPort32019", [] { ForwardPortCommand(); }},
+      {"LeagueAddressBookMenu", [] { OpenWindowByName("FBADDRESSBOOK"); }},
       // Import
       {"ImportSubMenu(1)", [] { OpenWindowByName("IMPORTGAMESFORM"); }},
       {"ImportSubMenu(2)", [] { OpenWindowByName("IMPORTCOACHESFORM"); }},

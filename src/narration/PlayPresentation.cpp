@@ -1,5 +1,7 @@
 #include "narration/PlayPresentation.h"
 
+#include "internet/InternetSession.h"
+
 #include <algorithm>
 
 #include "engine/EngineHooks.h"
@@ -38,7 +40,7 @@ PlayPresentationState PlayPresentation;
 
 PlayPresentationServices::PlayPresentationServices()
     : SendPlayByPlay(Nothing),
-      PeerConnected([] { return true; }) {}
+      PeerConnected(PeerConnectionOpen) {}
 
 namespace {
 

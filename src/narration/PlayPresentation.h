@@ -21,7 +21,7 @@ inline constexpr int MaxShownNarrationLines = 49; // lines of one play that are 
 inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 
 // Calls into the internet play, which is not built yet. Defaults: nothing is sent, and
-// PeerConnected answers true (the internet play installs the connection's check).
+// PeerConnected answers whether the session's connection is open.
 struct PlayPresentationServices {
   std::function<void()> SendPlayByPlay;            // the host sends the play to the client
   std::function<bool()> PeerConnected;             // the internet connection is still open

@@ -91,6 +91,8 @@ void RecordingSound::Beep() {
 
 RecordingSound* HeadlessSound() { return dynamic_cast<RecordingSound*>(Services().sound.get()); }
 RecordingSpeech* HeadlessSpeech() { return dynamic_cast<RecordingSpeech*>(Services().speech.get()); }
+FakePeerService* HeadlessPeers() { return dynamic_cast<FakePeerService*>(Services().peer.get()); }
+PlainFirewall* HeadlessFirewall() { return dynamic_cast<PlainFirewall*>(Services().firewall.get()); }
 RecordingPrinter* HeadlessPrinter() { return dynamic_cast<RecordingPrinter*>(Services().printer.get()); }
 
 namespace {
@@ -139,6 +141,8 @@ std::shared_ptr<HeadlessMessages> InstallHeadless(Platform& p) {
   p.desktop = std::make_shared<NoDesktop>();
   p.busy = std::make_shared<NoBusyPointer>();
   p.printer = std::make_shared<RecordingPrinter>();
+  p.peer = std::make_shared<FakePeerService>();
+  p.firewall = std::make_shared<PlainFirewall>();
   return messages;
 }
 

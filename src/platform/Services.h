@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/PagePrinter.h"
+#include "platform/Sockets.h"
 
 namespace gv {
 
@@ -265,6 +266,10 @@ struct Platform {
   std::shared_ptr<BusyPointerService> busy;
   // ---- Printer ----
   std::shared_ptr<PrinterService> printer;
+  // ---- Internet play ----
+  // The sockets of internet play and the firewall's port rule.
+  std::shared_ptr<PeerService> peer;
+  std::shared_ptr<FirewallService> firewall;
 };
 
 // The services in use.
@@ -277,6 +282,9 @@ RecordingSound* HeadlessSound();
 RecordingSpeech* HeadlessSpeech();
 // The headless printer in use (nullptr when another implementation is installed).
 RecordingPrinter* HeadlessPrinter();
+// The headless sockets and firewall in use (nullptr when another implementation is installed).
+FakePeerService* HeadlessPeers();
+PlainFirewall* HeadlessFirewall();
 
 // Shortcuts used throughout the program.
 MsgAnswer ShowMessage(const std::string& text, const std::string& title = "",

@@ -11,6 +11,7 @@
 #include "platform/qt/QtMessages.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSound.h"
+#include "platform/qt/QtSockets.h"
 #include "platform/qt/QtSpeech.h"
 
 namespace gv {
@@ -36,6 +37,8 @@ void InstallQtServices() {
   p.desktop = std::make_shared<QtDesktop>();
   p.busy = std::make_shared<QtBusyPointer>();
   p.printer = std::make_shared<QtPrinter>();
+  p.peer = std::make_shared<QtPeerService>();
+  p.firewall = std::make_shared<PlainFirewall>();
   if (!g_cleanupRegistered && QCoreApplication::instance()) {
     qAddPostRoutine(DropQtServices);
     g_cleanupRegistered = true;

@@ -1,0 +1,609 @@
+#include "internet/InternetSession.h"
+
+#include <chrono>
+
+#include "display/MediaNames.h"
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/PlayCallingBox.h"
+#include "gamewindow/GameWindowState.h"
+#include "gamewindow/InternetLink.h"
+#include "league/AddressBook.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/AboutWindow.h"
+#include "mainwindow/SetupWindowActions.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+
+namespace gv {
+
+InternetSessionState InternetSession;
+
+void InternetMessageHandlers::HostMessage(const std::string&, const std::string&) {}
+void InternetMessageHandlers::ClientMessage(const std::string&, const std::string&) {}
+
+namespace {
+
+constexpr const char* NotConnectedMessage =
+    "You are either not connected to the internet or your firewall is blocking game access!";
+constexpr int32_t Black = 0x000000;
+
+InternetSessionState& S() { return InternetSession; }
+
+int64_t Now() {
+  if (S().Clock) return S().Clock();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SetMenu(const std::string& control, bool enabled) { MainScreen.MenuEnabled[control] = enabled; }
+
+void ClearFlagsAndSides() {
+  Game.InternetHostActive = "N";
+  Game.InternetClientActive = "N";
+  Game.InternetHostTeamSide = 0;
+  Game.InternetClientTeamSide = 0;
+}
+
+bool Connected(const std::unique_ptr<PeerSocket>& sock) {
+  return sock && sock->State() == PeerSocketState::Connected;
+}
+
+PeerSocket& NewSocket(std::unique_ptr<PeerSocket>& slot) {
+  if (!slot) slot = Services().peer->NewSocket();
+  return *slot;
+}
+
+void HideCover() {
+  GameWindow.HidePictureVisible = false;
+  if (FormControl* cover = GameForm.Find("HidePicture")) cover->Visible = false;
+}
+
+// ---- The session's own messages ----
+
+bool HandleVersionMessages(const std::string& kind, const std::string& message) {
+  if (kind == "REQUEST-EXE-DATE") {
+    SendInternetMessage(VersionAnswerMessage(LocalVersionText()));
+    return true;
+  }
+  if (kind == "OPPONENT-EXE-DATE") {
+    const std::string theirs = Trim(ReadMessage<VersionMessage>(message).VersionText);
+    ShowMessage("Your Game File: " + Trim(LocalVersionText()) + "\r\r" + "Your Opponent: " + theirs,
+                "Verify Game File Date");
+    return true;
+  }
+  return false;
+}
+
+// Returns false when the rest of the waiting data must not be handled in this pass.
+bool HandleHostMessage(const std::string& kind, const std::string& message) {
+  if (kind == "HERE IS MY NAME") {
+    const std::string name = Trim(ReadMessage<NameMessage>(message).ScreenName);
+    S().Host.AcceptEnabled = true;
+    S().Host.DeclineEnabled = true;
+    S().Host.MessageLabel = " '" + name + "' would like to join a game session. ";
+    S().InternetOpponentName = name;
+    S().Host.Visible = true;
+    OpenWindowByName("FbInternetHost");
+    S().RefreshHostWindow();
+  } else if (kind == "GAMEREADY") {
+    Game.InternetSetupDone = "Y";
+  } else if (!HandleVersionMessages(kind, message)) {
+    const auto handlers = S().Handlers;
+    handlers->HostMessage(kind, message);
+  }
+  return true;
+}
+
+bool HandleClientMessage(const std::string& kind, const std::string& message) {
+  if (kind == "ID-REQUEST") {
+    SendOnClientSocket(HereIsMyNameMessage(ProgramSettings.InternetScreenName));
+  } else if (kind == "CALLACCEPTED") {
+    PlaySessionSound("grv cheer 3.wav");
+    Game.InternetClientActive = "Y";
+    Game.InternetHostActive = "N";
+    Game.InternetHostTeamSide = 0;
+    Game.InternetClientTeamSide = 0;
+    Session.GameSessionActive = "Y";
+    SetMenu("InternetChat", true);
+    MainScreen.MessageLabelCaption = " Internet Remote ";
+    MainScreen.MessageLabelVisible = true;
+    for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
+                             "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
+      SetMenu(menu, false);
+    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
+    S().Client.Visible = false;
+    S().RefreshClientWindow();
+    MainWindowHooks.PaintNews();
+  } else if (kind == "DECLINED") {
+    S().Client.ConnectEnabled = true;
+    S().Client.IPText.clear();
+    ClearFlagsAndSides();
+    ShowMessage("Call declined!", "Call declined!");
+    if (S().ClientSock) S().ClientSock->Close();
+    S().Client.Visible = false;
+    S().RefreshClientWindow();
+    return false;
+  } else if (!HandleVersionMessages(kind, message)) {
+    const auto handlers = S().Handlers;
+    handlers->ClientMessage(kind, message);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- Sending ----
+
+void SendOnHostSocket(const std::string& message) {
+  if (Connected(S().ServerSock)) S().ServerSock->SendData(message);
+}
+
+void SendOnClientSocket(const std::string& message) {
+  if (Connected(S().ClientSock)) S().ClientSock->SendData(message);
+}
+
+void SendInternetMessage(const std::string& message) {
+  if (Game.InternetHostActive == "Y")
+    SendOnHostSocket(message);
+  else if (Connected(S().ClientSock))
+    SendOnClientSocket(message);
+  else
+    SendOnHostSocket(message);
+}
+
+void SendOverSessionSocket(const std::string& route, const std::string& text) {
+  if (route == ChatRoute) {
+    Game.ChatPendingText = Trim(text);
+    for (const std::string& piece : ChatPieces(Game.ChatPendingText)) SendInternetMessage(ChatLineMessage(piece));
+    Game.ChatPendingText.clear();
+  } else if (route == HostSocketRoute) {
+    SendOnHostSocket(text);
+  } else {
+    SendOnClientSocket(text);
+  }
+}
+
+bool PeerConnectionOpen() {
+  if (Game.InternetHostActive == "Y") return Connected(S().ServerSock);
+  if (Game.InternetClientActive == "Y") return Connected(S().ClientSock);
+  return Connected(S().ServerSock) || Connected(S().ClientSock);
+}
+
+// ---- Receiving ----
+
+void NoteIgnoredMessage(const std::string& kind) {
+  const std::string note = "A message from your opponent was ignored: " + RTrim(kind);
+  if (S().Notes.size() >= 100) S().Notes.erase(S().Notes.begin());
+  S().Notes.push_back(note);
+  S().ShowNote(note);
+}
+
+void ReceivePass(PeerSide side) {
+  PeerSocket* sock = (side == PeerSide::Host ? S().ServerSock : S().ClientSock).get();
+  if (sock == nullptr) return;
+  ++S().ReceiveDepth;
+  struct DepthGuard {
+    ~DepthGuard() { --InternetSession.ReceiveDepth; }
+  } guard;
+  for (;;) {
+    S().InternetPeekBuffer = sock->PeekData();
+    Game.InternetPendingLength = static_cast<int32_t>(S().InternetPeekBuffer.size());
+    if (Game.InternetPendingLength == 0) return;
+    // The kind itself is not complete yet: wait for the rest.
+    if (Game.InternetPendingLength < MessageKindLength) return;
+    S().InternetMessageKind = S().InternetPeekBuffer.substr(0, MessageKindLength);
+    const std::string kind = RTrim(S().InternetMessageKind);
+    S().InternetExpectedLength = KnownMessageLength(side, kind);
+    if (S().InternetExpectedLength == 0) {
+      // A kind without a length leaves no way to find the next message: the stream is lost.
+      sock->GetData(S().InternetPeekBuffer.size());
+      S().InternetPeekBuffer.clear();
+      NoteIgnoredMessage(kind);
+      EndInternetPlay(InternetEnd::PeerLost);
+      return;
+    }
+    if (Game.InternetPendingLength < S().InternetExpectedLength) {
+      if (side == PeerSide::Client && kind == "GAME-COMING") {
+        MainScreen.MessageLabelCaption = " Loading Game Information.. ";
+        MainScreen.MessageLabelVisible = true;
+      }
+      return;
+    }
+    Game.InternetMessage = sock->GetData(static_cast<std::size_t>(S().InternetExpectedLength));
+    // The handler may let events run (and so nested passes): it works on its own copy.
+    const std::string message = Game.InternetMessage;
+    const bool goOn = side == PeerSide::Host ? HandleHostMessage(kind, message) : HandleClientMessage(kind, message);
+    if (!goOn) return;
+    // A handler may have ended the session and dropped the socket.
+    PeerSocket* now = (side == PeerSide::Host ? S().ServerSock : S().ClientSock).get();
+    if (now != sock || sock->State() != PeerSocketState::Connected) return;
+  }
+}
+
+bool WaitForPeer(const std::function<bool()>& condition, int limitMs) {
+  const int64_t start = Now();
+  const PeerSide side = Game.InternetHostActive == "Y" ? PeerSide::Host : PeerSide::Client;
+  for (;;) {
+    if (condition()) return true;
+    RunPendingEvents();
+    ReceivePass(side);
+    if (condition()) return true;
+    if (!PeerConnectionOpen()) return false;
+    if (Now() - start >= limitMs) return false;
+    Pause(20);
+  }
+}
+
+// ---- Host ----
+
+void LoadHostWindow() {
+  if (S().Host.Loaded) return;
+  S().Host.Loaded = true;
+  S().Host.Caption = "Waiting For Incoming Call...";
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  PeerSocket& sock = NewSocket(S().ServerSock);
+  sock.ConnectionRequest = [] { HostConnectionRequest(); };
+  sock.DataArrival = [] { ReceivePass(PeerSide::Host); };
+  sock.Closed = [] { HostSocketClosed(); };
+  sock.SendComplete = [] {};
+  if (!sock.Listen(S().ListenPort, S().ListenAddress)) ShowMessage(NotConnectedMessage, NotConnectedMessage);
+  S().RefreshHostWindow();
+}
+
+void ShowHostWindow() {
+  LoadHostWindow();
+  S().Host.Visible = true;
+  OpenWindowByName("FbInternetHost");
+  S().RefreshHostWindow();
+}
+
+void HostConnectionRequest() {
+  PeerSocket* sock = S().ServerSock.get();
+  if (sock == nullptr) return;
+  // A second call during a session is turned away; the session's connection stays.
+  if (Game.InternetHostActive == "Y") {
+    sock->Refuse();
+    return;
+  }
+  PlaySessionSound("grv knock.wav");
+  if (!sock->Accept()) return;
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  S().RefreshHostWindow();
+  SendOnHostSocket(KindOnlyMessage("ID-REQUEST"));
+}
+
+void HostAccept() {
+  Game.InternetHostActive = "Y";
+  Game.InternetClientActive = "N";
+  Game.InternetHostTeamSide = 0;
+  Game.InternetClientTeamSide = 0;
+  MainScreen.MessageLabelCaption = " Internet Host ";
+  MainScreen.MessageLabelVisible = true;
+  SetMenu("JoinGameSession", false);
+  SetMenu("HostGameSession", false);
+  SetMenu("InternetChat", true);
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  SendOnHostSocket(KindOnlyMessage("CALLACCEPTED"));
+  S().Host.Visible = false;
+  S().RefreshHostWindow();
+  MainWindowHooks.PaintNews();
+}
+
+void HostDecline() {
+  S().InternetOpponentName.clear();
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  SendOnHostSocket(KindOnlyMessage("DECLINED"));
+  S().Host.Visible = false;
+  S().RefreshHostWindow();
+}
+
+void HostSocketClosed() {
+  ClearFlagsAndSides();
+  Game.LocalTurnToAct = "Y";
+  if (FormControl* shape = GameForm.Find("MessageShape")) shape->BackColor = Black;
+  HideCover();
+  if (GameWindow.GameFormLoaded) SetFbPlayCallingBox();
+  SetMenu("InternetChat", false);
+  SetMenu("JoinGameSession", true);
+  SetMenu("HostGameSession", true);
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  if (MainScreen.MessageLabelCaption == " Internet Host ") {
+    MainScreen.MessageLabelCaption.clear();
+    MainScreen.MessageLabelVisible = false;
+  }
+  if (S().ServerSock) S().ServerSock->Close();
+  S().RefreshHostWindow();
+  MainWindowHooks.PaintNews();
+}
+
+// ---- Client ----
+
+void ActivateClientWindow() {
+  S().Client.Visible = true;
+  S().Client.MyScreenText = Trim(ProgramSettings.InternetScreenName);
+  LoadAddressBook();
+  S().Client.IPlist.clear();
+  const AddressBookRecord& book = AddressBooks.LeagueAddressBook;
+  for (int m = 1; m <= 50; ++m) {
+    const std::string address = Trim(book.IPText[m]);
+    if (address.empty()) continue;
+    S().Client.IPlist.push_back(PadField(address, 20) + " " + Trim(book.MemberText[m]));
+  }
+  S().RefreshClientWindow();
+  if (UCase(Trim(ProgramSettings.InternetScreenName)) == "MYNAME" && ProgramSettings.ScreenNameReminderMarker != 44) {
+    ProgramSettings.ScreenNameReminderMarker = 44;
+    SaveProgramSettings();
+    if (ShowMessage("To change your screen name (MyName) go to the setup sceen.", "Change Your Screen Name?",
+                    MsgButtons::YesNo) == MsgAnswer::Yes) {
+      ChooseSetupTab(4);
+      OpenWindowByName("GAMESETUP");
+    }
+  }
+}
+
+void ShowClientWindow() {
+  OpenWindowByName("FbInternetClient");
+  ActivateClientWindow();
+}
+
+void ClientAddressChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(S().Client.IPlist.size())) return;
+  S().Client.IPText = Trim(S().Client.IPlist[static_cast<std::size_t>(index)].substr(0, 20));
+  S().RefreshClientWindow();
+}
+
+void ClientScreenNameChanged(const std::string& text) {
+  S().Client.MyScreenText = text;
+  ProgramSettings.InternetScreenName = Trim(text).substr(0, 25);
+}
+
+void ClientConnect() {
+  ClientScreenNameChanged(S().Client.MyScreenText);
+  if (Trim(S().Client.MyScreenText).empty()) {
+    ShowMessage("You must enter a screen name!", "You must enter a screen name!");
+    return;
+  }
+  GameWindow.CoinTossDone = 0;
+  const std::string address = UCase(Trim(S().Client.IPText));
+  if (address.size() < 3) {
+    ShowMessage("Please enter a valid IP address!", "Please enter a valid IP address!");
+    return;
+  }
+  PeerSocket& sock = NewSocket(S().ClientSock);
+  sock.DataArrival = [] { ReceivePass(PeerSide::Client); };
+  sock.Connected = [] { ClientSocketConnected(); };
+  sock.Closed = [] { ClientSocketClosed(); };
+  sock.SendComplete = [] {};
+  sock.Close();
+  const bool started = sock.Connect(address, S().CallPort);
+  S().Client.ConnectEnabled = false;
+  S().Client.MessageLabel = " Locating host computer... ";
+  S().RefreshClientWindow();
+  PlaySessionSound("dial.wav");
+  if (!started) {
+    S().Client.ConnectEnabled = true;
+    S().Client.MessageLabel.clear();
+    S().RefreshClientWindow();
+    ShowMessage(NotConnectedMessage, NotConnectedMessage);
+  }
+}
+
+void ClientCancel() {
+  if (S().ClientSock) S().ClientSock->Close();
+  ClearFlagsAndSides();
+  S().Client.ConnectEnabled = true;
+  S().Client.MessageLabel.clear();
+  S().Client.Visible = false;
+  S().RefreshClientWindow();
+}
+
+void ClientSocketConnected() {}
+
+void ClientSocketClosed() {
+  const bool wasSession = Game.InternetClientActive == "Y";
+  ClearFlagsAndSides();
+  SetMenu("InternetChat", false);
+  if (WindowVisible("FbInternetChat")) S().HideChatWindow();
+  MainScreen.MessageLabelCaption.clear();
+  MainScreen.MessageLabelVisible = false;
+  S().Client.ConnectEnabled = true;
+  S().Client.MessageLabel.clear();
+  if (wasSession) {
+    // The session held the main window's menus: they come back with it.
+    Session.GameSessionActive = "N";
+    for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
+                             "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
+      SetMenu(menu, true);
+    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+  }
+  S().RefreshClientWindow();
+  MainWindowHooks.PaintNews();
+}
+
+// ---- The team choice ----
+
+void ActivateCallWindow() {
+  S().Call.Visible = true;
+  if (FormControl* shape = GameForm.Find("MessageShape")) {
+    shape->BackColor = 0x0000FF;
+    shape->Visible = true;
+  }
+  Game.PlayClockInUse = "N";
+  Game.PlayClockSeconds = 9999;
+  if (FormControl* clock = GameForm.Find("PlayClockLabel")) clock->Visible = false;
+  S().Call.Command1 = "Internet Opponent will coach " + RTrim(League.SlotTeam[1].LocationName);
+  S().Call.Command2 = "Internet Opponent will coach " + RTrim(League.SlotTeam[2].LocationName);
+  S().RefreshCallWindow();
+}
+
+void CallWindowChooseSide(int clientSide) {
+  Game.InternetHostActive = "Y";
+  Game.InternetClientTeamSide = clientSide;
+  Game.InternetHostTeamSide = clientSide == 1 ? 2 : 1;
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  InternetOpponentChosen();
+}
+
+void CallWindowDecline() {
+  Game.InternetSetupDone = "Y";
+  ClearFlagsAndSides();
+  S().Call.Visible = false;
+  S().RefreshCallWindow();
+}
+
+void InternetOpponentChosen() {
+  {
+    BusyPointerScope busy;
+    S().SendGameComing();
+    S().SendFatigueMeter();
+    S().SendScoutData();
+  }
+  S().Call.Visible = false;
+  S().RefreshCallWindow();
+}
+
+// ---- Main window ----
+
+void InternetDisconnectCommand() {
+  if (Game.InternetHostActive != "Y" && Game.InternetClientActive != "Y") {
+    ShowMessage("You are not connected to an internet opponent!", "You are not connected to an internet opponent!");
+    return;
+  }
+  if (ShowMessage("Disconnect from the internet?", "Disconnect from the internet?", MsgButtons::YesNo,
+                  MsgIcon::Critical) != MsgAnswer::Yes)
+    return;
+  Game.LocalTurnToAct = "Y";
+  ClearFlagsAndSides();
+  SetMenu("PlayMenu", true);
+  SetMenu("OrganizeMenu", true);
+  if (S().ServerSock) S().ServerSock->Close();
+  if (S().ClientSock) S().ClientSock->Close();
+  SetMenu("InternetChat", false);
+  SetMenu("JoinGameSession", true);
+  SetMenu("HostGameSession", true);
+  MainScreen.MessageLabelCaption.clear();
+  MainScreen.MessageLabelVisible = false;
+  MainWindowHooks.PaintNews();
+}
+
+void OpenPortCommand() {
+  int answer = FirewallNotNeeded;
+  {
+    BusyPointerScope busy;
+    answer = Services().firewall->OpenPort("Gridvane Football", InternetPort);
+  }
+  if (answer == FirewallDone) {
+    ShowMessage("Port 32019 Has Been Opened!", "Port 32019 Has Been Opened!");
+  } else if (answer == FirewallNotNeeded) {
+    ShowMessage("This computer's firewall needs no rule from the program: nothing was changed. If a firewall "
+                "of your own blocks TCP port 32019, open that port in it.",
+                "Port 32019");
+  } else {
+    ShowMessage("Adding the port failed. Error Number: " + std::to_string(answer),
+                "Adding the port failed. Error Number: " + std::to_string(answer));
+  }
+  MainWindowHooks.PaintNews();
+}
+
+namespace {
+// The outside pages of the internet menu.
+constexpr const char* PublicAddressPage = "https://tolvenmark.example/my-ip-address";
+constexpr const char* AddressHelpPage = "https://tolvenmark.example/internet-help";
+constexpr const char* PortForwardingPage = "https://tolvenmark.example/port-forwarding";
+
+std::string LocalAddress() {
+  if (S().ServerSock) return S().ServerSock->LocalIP();
+  if (S().ClientSock) return S().ClientSock->LocalIP();
+  return "127.0.0.1";
+}
+}  // namespace
+
+void FindMyIpAddressCommand() {
+  bool opened = false;
+  {
+    BusyPointerScope busy;
+    opened = Services().desktop->Open(PublicAddressPage);
+  }
+  MainWindowHooks.PaintNews();
+  if (!opened) ShowMessage("Your current IP address is " + LocalAddress(), "Current IP Address");
+}
+
+void InternetHelpCommand() {
+  bool opened = false;
+  {
+    BusyPointerScope busy;
+    opened = Services().desktop->Open(AddressHelpPage);
+  }
+  MainWindowHooks.PaintNews();
+  if (!opened) ShowMessage("Unable To Find IP Address!", "Unable To Find IP Address!");
+}
+
+void ForwardPortCommand() {
+  Services().desktop->Open(PortForwardingPage);
+  MainWindowHooks.PaintNews();
+}
+
+void InternetChatCommand() {
+  if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y")
+    OpenWindowByName("FbInternetChat");
+  else
+    Beep();
+}
+
+void LiveGameReportsCommand() {
+  ProgramSettings.InternetReceiveLiveScoreUpdates = 1;
+}
+
+// ---- Ending ----
+
+void EndInternetPlay(InternetEnd how) {
+  const bool wasHost = Game.InternetHostActive == "Y";
+  const bool wasClient = Game.InternetClientActive == "Y";
+  ClearFlagsAndSides();
+  Game.LocalTurnToAct = "Y";
+  HideCover();
+  SetMenu("InternetChat", false);
+  if (wasHost && how == InternetEnd::PeerLost) {
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "H";
+  }
+  // Nothing more may reach the peer: the connection closes (the peer sees its close event).
+  if (S().ServerSock) S().ServerSock->Close();
+  if (S().ClientSock) S().ClientSock->Close();
+  if (wasClient && how == InternetEnd::PeerLost) {
+    Session.GameSessionActive = "N";
+    MainScreen.MessageLabelCaption.clear();
+    MainScreen.MessageLabelVisible = false;
+    S().CloseGameWindow();
+    LoadLeague();
+  }
+}
+
+std::string LocalVersionText() { return AboutWindow.CurrentFileLabel; }
+
+void PlaySessionSound(const std::string& wavName) {
+  bool known = false;
+  for (const char* name : EffectWavNames) known = known || wavName == name;
+  if (!known) return;
+  if (const auto host = MapPath(Folders.SoundFolder + wavName)) Services().sound->PlayWave(host->string(), false);
+}
+
+}  // namespace gv

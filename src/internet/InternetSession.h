@@ -1,0 +1,188 @@
+#pragma once
+// Internet play's session: the host's socket that listens for and answers a call, the client's
+// socket that places one, the exchange of screen names, accepting or declining, choosing the
+// team the remote user coaches, and every way a session ends. The session flags themselves
+// live in GameState (InternetHostActive, InternetClientActive, the team sides, LocalTurnToAct,
+// InternetSetupDone); the windows FbInternetHost, FbInternetClient and FBINTERNETCALL are
+// views of the control values kept here.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "internet/InternetCatalogue.h"
+#include "platform/Seams.h"
+#include "platform/Sockets.h"
+
+namespace gv {
+
+// What the later parts of internet play do with the kinds this session does not handle
+// itself: the game's messages on the host and on the client. The default ignores them.
+class InternetMessageHandlers {
+ public:
+  virtual ~InternetMessageHandlers() = default;
+  // `message` is the whole message, already taken out of the socket.
+  virtual void HostMessage(const std::string& kind, const std::string& message);
+  virtual void ClientMessage(const std::string& kind, const std::string& message);
+};
+
+// The control values of the host window.
+struct HostWindowValues {
+  bool Loaded = false;  // loaded once: listening started then
+  bool Visible = false;
+  std::string Caption;
+  bool AcceptEnabled = false;
+  bool DeclineEnabled = false;
+  std::string MessageLabel;
+};
+
+// The control values of the client window.
+struct ClientWindowValues {
+  bool Visible = false;
+  std::string MyScreenText;
+  std::vector<std::string> IPlist;  // address-book lines: address in 20, a blank, the name
+  std::string IPText;
+  bool ConnectEnabled = true;
+  std::string MessageLabel;
+};
+
+// The control values of the team choice shown when a hosted game is launched.
+struct CallWindowValues {
+  bool Visible = false;
+  std::string Command1;  // "Internet Opponent will coach " + the visitors' location
+  std::string Command2;  // the same with the home team's
+};
+
+struct InternetSessionState {
+  std::unique_ptr<PeerSocket> ServerSock;
+  std::unique_ptr<PeerSocket> ClientSock;
+  // Where the host listens: every address of this computer unless set (tests use 127.0.0.1),
+  // and the port (0: one the system chooses).
+  std::string ListenAddress;
+  int ListenPort = InternetPort;
+  // The port the client calls.
+  int CallPort = InternetPort;
+
+  // ---- Receive state, shared by both receivers (the message and pending length are Game's) ----
+  std::string InternetPeekBuffer;
+  std::string InternetMessageKind;
+  int32_t InternetExpectedLength = 0;
+  int ReceiveDepth = 0;  // receive passes running, nested ones included
+
+  std::string InternetOpponentName;
+  HostWindowValues Host;
+  ClientWindowValues Client;
+  CallWindowValues Call;
+
+  // The notes shown without stopping the game (ignored messages, a dropped stream).
+  std::vector<std::string> Notes;
+
+  // Milliseconds of a clock that only moves forward; tests script it.
+  std::function<int64_t()> Clock;
+
+  // ---- Seams ----
+  // The game's messages beyond the session's own.
+  std::shared_ptr<InternetMessageHandlers> Handlers = std::make_shared<InternetMessageHandlers>();
+  // The game set-up's senders, run in this order when the host has chosen the remote side:
+  // GAME-COMING, METER, SCOUT. Until they are built they send nothing.
+  std::function<void()> SendGameComing = Nothing;
+  std::function<void()> SendFatigueMeter = Nothing;
+  std::function<void()> SendScoutData = Nothing;
+  // A note for the user that does not stop the game. Default: kept in Notes only.
+  std::function<void(const std::string&)> ShowNote = [](const std::string&) {};
+  // The client's game window closes (after the session ended under it).
+  std::function<void()> CloseGameWindow = [] {};
+  // The chat window hides.
+  std::function<void()> HideChatWindow = [] {};
+  // The windows redraw themselves from the values above.
+  std::function<void()> RefreshHostWindow = [] {};
+  std::function<void()> RefreshClientWindow = [] {};
+  std::function<void()> RefreshCallWindow = [] {};
+};
+extern InternetSessionState InternetSession;
+
+// ---- Waits (milliseconds) ----
+inline constexpr int AcknowledgementWaitMs = 60 * 1000;
+inline constexpr int PersonWaitMs = 5 * 60 * 1000;
+
+// ---- Sending ----
+// Hands a whole message to the socket of the session flags: the host's while
+// InternetHostActive is "Y", else the client's. Nothing is sent without a connection.
+void SendInternetMessage(const std::string& message);
+// Sends on the host's socket, or the client's.
+void SendOnHostSocket(const std::string& message);
+void SendOnClientSocket(const std::string& message);
+// The connection of this program's active side is open.
+bool PeerConnectionOpen();
+
+// ---- Receiving ----
+// One receive pass of the side: every whole message waiting is taken and handled in order;
+// an incomplete one (or fewer than 20 characters) stays waiting; an unknown kind discards
+// everything waiting, tells the user and ends internet play.
+void ReceivePass(PeerSide side);
+// Lets events run, then runs a receive pass of the active side, until `condition` holds, the
+// connection closes or `limitMs` pass on the session clock. True when the condition held.
+bool WaitForPeer(const std::function<bool()>& condition, int limitMs);
+// Tells the user, without stopping, that a message was dropped: "A message from your
+// opponent was ignored: " + kind.
+void NoteIgnoredMessage(const std::string& kind);
+
+// ---- Host ----
+// "Host Game Session": the host window, loaded (listening) at its first showing.
+void ShowHostWindow();
+// The host window's load (the first showing): caption, buttons, listening.
+void LoadHostWindow();
+// A call comes in on the host's socket.
+void HostConnectionRequest();
+void HostAccept();   // "Accept Call"
+void HostDecline();  // "Decline Call"
+// The client closed the connection.
+void HostSocketClosed();
+
+// ---- Client ----
+// "Join Game Session": the client window, activated.
+void ShowClientWindow();
+// The client window's activation: screen name, address list, the one-time reminder.
+void ActivateClientWindow();
+void ClientAddressChosen(int index);         // a line of IPlist chosen (0-based)
+void ClientScreenNameChanged(const std::string& text);
+void ClientConnect();                        // "Connect"
+void ClientCancel();                         // "Cancel"
+void ClientSocketConnected();
+void ClientSocketClosed();
+
+// ---- The team choice of a hosted game (FBINTERNETCALL) ----
+void ActivateCallWindow();
+// The remote user coaches side 1 (Command1) or side 2 (Command2).
+void CallWindowChooseSide(int clientSide);
+void CallWindowDecline();
+// Sends the game to the client: GAME-COMING, METER, SCOUT.
+void InternetOpponentChosen();
+
+// ---- Main window ----
+void InternetDisconnectCommand();  // "Disconnect From Internet Opponent"
+void OpenPortCommand();            // "Open Windows Firewall Port 32019"
+void FindMyIpAddressCommand();     // "Find My IP Address"
+void InternetHelpCommand();        // "Internet Help"
+void ForwardPortCommand();         // "Forward Port 32019 - Router"
+void InternetChatCommand();        // "Chat"
+void LiveGameReportsCommand();     // "Live Game Reports"
+
+// ---- Ending ----
+enum class InternetEnd {
+  LocalDisconnect,  // this user left: the game goes on here
+  PeerLost,         // the peer went silent, closed or sent what cannot be read
+};
+// Ends internet play on this computer: both flags "N", both sides 0, this user's turn, the
+// cover and the chat menu off, the connection closed (nothing more reaches the peer). The host
+// hands both sides to this computer's coach. A client that lost its host closes its game
+// window, posts nothing and reloads its league.
+void EndInternetPlay(InternetEnd how);
+
+// The version text this program sends ("Version: ...").
+std::string LocalVersionText();
+// A session sound from the sound folder, without waiting; silent when the file is missing.
+void PlaySessionSound(const std::string& wavName);
+
+}  // namespace gv

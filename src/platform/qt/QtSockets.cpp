@@ -1,0 +1,206 @@
+#include "platform/qt/QtSockets.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTimer>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace gv {
+
+namespace {
+// A silent peer is probed after a minute of quiet, six times ten seconds apart.
+constexpr int KeepIdleSeconds = 60;
+constexpr int KeepIntervalSeconds = 10;
+constexpr int KeepProbes = 6;
+
+void KeepAlive(QTcpSocket* socket) {
+  socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  const auto fd = static_cast<int>(socket->socketDescriptor());
+  if (fd < 0) return;
+  const int idle = KeepIdleSeconds, interval = KeepIntervalSeconds, probes = KeepProbes;
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+  setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+}
+}  // namespace
+
+QtPeerSocket::QtPeerSocket() {
+  server_.setMaxPendingConnections(4);
+  connect(&server_, &QTcpServer::newConnection, this, &QtPeerSocket::OnPendingConnection);
+}
+
+QtPeerSocket::~QtPeerSocket() {
+  // No event may reach the program while the socket goes away.
+  ConnectionRequest = nullptr;
+  DataArrival = nullptr;
+  Connected = nullptr;
+  Closed = nullptr;
+  SendComplete = nullptr;
+  if (connection_) {
+    connection_->disconnect(this);
+    connection_->abort();
+    delete connection_;
+  }
+  if (caller_) delete caller_;
+  server_.close();
+}
+
+bool QtPeerSocket::Listen(int port, const std::string& address) {
+  if (server_.isListening()) return true;
+  const QHostAddress at = address.empty() ? QHostAddress(QHostAddress::Any) : QHostAddress(QString::fromStdString(address));
+  return server_.listen(at, static_cast<quint16>(port));
+}
+
+int QtPeerSocket::LocalPort() const {
+  if (server_.isListening()) return server_.serverPort();
+  return connection_ ? connection_->localPort() : 0;
+}
+
+std::string QtPeerSocket::LocalIP() const {
+  if (connection_ && connection_->state() == QAbstractSocket::ConnectedState)
+    return connection_->localAddress().toString().toStdString();
+  for (const QHostAddress& a : QNetworkInterface::allAddresses())
+    if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString().toStdString();
+  return "127.0.0.1";
+}
+
+void QtPeerSocket::OnPendingConnection() {
+  while (QTcpSocket* incoming = server_.nextPendingConnection()) {
+    if (caller_) delete caller_;
+    caller_ = incoming;
+    if (ConnectionRequest) ConnectionRequest();
+    // A call the handler did not take is turned away.
+    if (caller_) Refuse();
+  }
+}
+
+bool QtPeerSocket::Accept() {
+  if (!caller_ || caller_->state() != QAbstractSocket::ConnectedState) return false;
+  QTcpSocket* socket = caller_;
+  caller_ = nullptr;
+  DropConnection();
+  buffer_.clear();
+  Adopt(socket);
+  return true;
+}
+
+void QtPeerSocket::Refuse() {
+  if (!caller_) return;
+  QTcpSocket* socket = caller_;
+  caller_ = nullptr;
+  socket->abort();
+  socket->deleteLater();
+}
+
+void QtPeerSocket::Adopt(QTcpSocket* socket) {
+  connection_ = socket;
+  KeepAlive(socket);
+  connect(socket, &QTcpSocket::readyRead, this, &QtPeerSocket::OnReadyRead);
+  connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+    if (socket != connection_) return;
+    connecting_ = false;
+    PullWaiting();
+    if (Closed) Closed();
+  });
+  connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64) {
+    if (socket == connection_ && socket->bytesToWrite() == 0 && SendComplete) SendComplete();
+  });
+}
+
+bool QtPeerSocket::Connect(const std::string& address, int port) {
+  QHostAddress host;
+  const QString name = QString::fromStdString(address);
+  DropConnection();
+  buffer_.clear();
+  auto* socket = new QTcpSocket(this);
+  Adopt(socket);
+  connecting_ = true;
+  connect(socket, &QTcpSocket::connected, this, [this, socket] {
+    if (socket != connection_) return;
+    connecting_ = false;
+    KeepAlive(socket);
+    if (Connected) Connected();
+  });
+  connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+    if (socket != connection_ || !connecting_) return;
+    // The call was not answered: the connection never came about.
+    connecting_ = false;
+    if (Closed) Closed();
+  });
+  if (name.trimmed().isEmpty()) return false;
+  socket->connectToHost(name, static_cast<quint16>(port));
+  return true;
+}
+
+bool QtPeerSocket::SendData(const std::string& bytes) {
+  if (!connection_ || connection_->state() != QAbstractSocket::ConnectedState) return false;
+  return connection_->write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+}
+
+void QtPeerSocket::PullWaiting() {
+  if (!connection_) return;
+  const QByteArray more = connection_->readAll();
+  buffer_.append(more.constData(), static_cast<std::size_t>(more.size()));
+}
+
+std::string QtPeerSocket::PeekData() {
+  PullWaiting();
+  return buffer_;
+}
+
+std::string QtPeerSocket::GetData(std::size_t count) {
+  PullWaiting();
+  const std::size_t n = std::min(count, buffer_.size());
+  std::string taken = buffer_.substr(0, n);
+  buffer_.erase(0, n);
+  return taken;
+}
+
+void QtPeerSocket::OnReadyRead() {
+  if (!DataArrival) return;
+  ++arrivalDepth_;
+  DataArrival();
+  --arrivalDepth_;
+  // Bytes that came while the handler ran raise no second readyRead: run it again for them.
+  if (arrivalDepth_ == 0 && connection_ && connection_->bytesAvailable() > 0)
+    QTimer::singleShot(0, this, [this] { OnReadyRead(); });
+}
+
+void QtPeerSocket::DropConnection() {
+  if (!connection_) return;
+  QTcpSocket* socket = connection_;
+  connection_ = nullptr;
+  socket->disconnect(this);
+  // What was queued is still sent before the connection ends.
+  socket->disconnectFromHost();
+  if (socket->state() == QAbstractSocket::UnconnectedState) {
+    socket->deleteLater();
+  } else {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(5000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+  }
+}
+
+void QtPeerSocket::Close() {
+  connecting_ = false;
+  DropConnection();
+  buffer_.clear();
+}
+
+void QtPeerSocket::StopListening() { server_.close(); }
+
+PeerSocketState QtPeerSocket::State() const {
+  if (connection_) {
+    if (connection_->state() == QAbstractSocket::ConnectedState) return PeerSocketState::Connected;
+    if (connecting_) return PeerSocketState::Connecting;
+  }
+  return server_.isListening() ? PeerSocketState::Listening : PeerSocketState::Closed;
+}
+
+bool QtPeerSocket::Listening() const { return server_.isListening(); }
+
+}  // namespace gv
