@@ -13,6 +13,8 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "archive/windows/ArchiveWindows.h"
+#include "history/windows/DatabaseWindows.h"
 #include "history/windows/EncyclopediaWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
@@ -133,6 +135,9 @@ void RegisterProgramWindows() {
   RegisterEditRecordsWindow();
   RegisterRosterToolWindows();
   RegisterEncyclopediaWindows();
+  // The database window and the game archive's searches and reports.
+  RegisterDatabaseWindow();
+  RegisterArchiveWindows();
   RegisterEditRosterWindow();
   RegisterTeamEditingWindows();
   // The league rules window.
