@@ -393,3 +393,67 @@ TEST_F(DatabaseWindowTest, SettingsKeepTheGamesMarkerAndBox) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+class DatabaseFreeAgentTest : public DatabaseWindowTest {
+ protected:
+  // One pool player in "AGENTS" (records 1 to 7) and his usage in "AGENTS-II".
+  static void WriteAgent(const std::string& name, const std::string& originalTeam) {
+    RecordFile agents(std::string(test::FixtureLeagueFolder) + "AGENTS", PlayerRecordLength);
+    PlayerIdentity id;
+    id.FullName = name;
+    id.ShortName = Left(name, 10);
+    id.OffensePosition = "RB";
+    id.TeamNumber = 255;
+    id.Age = 27;
+    agents.Write(1, EncodeRecord(id));
+    PlayerSeasonStats real;
+    real.Games = 12;
+    real.RushAttempts = 140;
+    agents.Write(2, EncodeRecord(real));
+    agents.Write(3, EncodeRecord(PlayerSeasonStats{}));
+    agents.Write(4, EncodeRecord(PlayerExtraStats{}));
+    agents.Write(5, EncodeRecord(PlayerStatArrays{}));
+    PlayerRatings ratings;
+    ratings.OriginalTeam = originalTeam;
+    agents.Write(6, EncodeRecord(ratings));
+    agents.Write(7, EncodeRecord(PlayerTraits{}));
+    ASSERT_TRUE(agents.Flush());
+    RecordFile usage(std::string(test::FixtureLeagueFolder) + "AGENTS-II", PlayerRecordLength);
+    usage.Write(1, EncodeRecord(PlayerUsage{}));
+    ASSERT_TRUE(usage.Flush());
+  }
+};
+
+TEST_F(DatabaseFreeAgentTest, DoubleClickOpensAFreeAgentFromTheSparePosition) {
+  WriteAgent("Free,Agent", "XYZ");
+  OpenWindow();
+  long entry = -1;
+  for (long p = 0; p < DatabasePlayers.LeaguePlayerCount(); ++p)
+    if (DatabasePlayers.LeaguePlayerTeam[static_cast<std::size_t>(p)] == DatabaseFreeAgentTeam) entry = p;
+  ASSERT_GE(entry, 0);
+  DatabaseRefreshClick();
+  SetRows({{"Free,Agent", "*XYZ", std::to_string(entry + 1)}});
+  G().SetText(0, 3, "");
+  G().SetCols(4);
+  DatabaseGridDoubleClick(1);
+  EXPECT_EQ(OpenedWindowRequests().back(), "PLAYERFORM");
+  EXPECT_EQ(TeamBoard.SelectedPlayerSlot, SparePlayerIndex);
+  EXPECT_EQ(League.CurrentPlayerIndex, SparePlayerIndex);
+  EXPECT_EQ(League.CurrentTeamSlot, 1);
+  EXPECT_EQ(Trim(League.SparePlayers[1].Id.FullName), "Free,Agent");
+  EXPECT_EQ(League.SparePlayers[1].Stats[RealStatSet].RushAttempts, 140);
+  EXPECT_EQ(League.SparePlayers[1].LastName, "Free");
+  EXPECT_EQ(League.SparePlayers[1].FirstName, "Agent");
+
+  // A free agent no longer in the pool opens nothing.
+  ClearOpenedWindowRequests();
+  WriteAgent("Someone,Else", "XYZ");
+  DatabaseGridDoubleClick(1);
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+}
+
+}  // namespace
+}  // namespace gv

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +165,27 @@ TEST_F(DatabaseWindowQtTest, TeamListAndAGoneRecentFolder) {
       },
       [] { RunMenuCommand("PlayerReportsSubMenu(0)"); });
   EXPECT_TRUE(shown);
+}
+
+TEST_F(DatabaseWindowQtTest, AnUnreadableLogoLeavesItsPlaceEmpty) {
+  Folders.TeamLogoFolder = "C:\\tolvenmark-data\\football\\TeamLogos\\";
+  MakeFolder(Folders.TeamLogoFolder);  // made at start already, as a rule
+  ASSERT_TRUE(WriteFileBytes(Folders.TeamLogoFolder + "LEAGUE.WMF", std::string(64, '\x01')));
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(MapPath(Folders.TeamLogoFolder + "LEAGUE.BMP")->string())));
+  struct Case {
+    const char* file;
+    bool shown;
+  };
+  for (const Case& c : {Case{"LEAGUE.WMF", false}, Case{"MISSING.BMP", false}, Case{"", false}, Case{"LEAGUE.BMP", true}}) {
+    SCOPED_TRACE(c.file);
+    LeagueRules.LeagueLogoFile = c.file;
+    const bool shown = test::ActWhenShown<FBDATABASE>(
+        [&](FBDATABASE& w) { EXPECT_EQ(Child<QLabel>(w, "LeagueLogoImage")->isVisible(), c.shown); },
+        [] { DatabaseCommand(); });
+    EXPECT_TRUE(shown);
+  }
 }
 
 TEST_F(DatabaseWindowQtTest, NoTwoControlsOverlapAtEitherScreenSize) {
