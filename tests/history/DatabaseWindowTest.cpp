@@ -377,6 +377,26 @@ TEST_F(DatabaseWindowTest, DoubleClickOpensTheTeamPlayerFromHisRosterSlot) {
   EXPECT_EQ(messages_->log.back().text, "Nobody,Here was not found on the roster.");
 }
 
+TEST_F(DatabaseWindowTest, WindowSizeFollowsTheScreen) {
+  struct Case {
+    int width, height;
+    double share;  // of the screen's width
+  };
+  const double ratio = 14505.0 / 11415.0;
+  for (const Case& c : {Case{1920, 1080, ratio / (1920.0 / 1080.0) * 0.95}, Case{1024, 768, 0.95}, Case{1280, 800, ratio / 1.6 * 0.95 + 0.1},
+                        Case{2560, 1080, ratio / (2560.0 / 1080.0) * 0.95}}) {
+    SCOPED_TRACE(c.width);
+    const DatabaseFormSize f = ResizeDatabaseForm(c.width * 15.0, static_cast<double>(c.width) / c.height, c.height);
+    EXPECT_NEAR(f.Width, c.width * 15.0 * c.share, 0.01);
+    EXPECT_NEAR(f.Width / f.Height, ratio, 1e-9);
+    EXPECT_NEAR(f.ScaleX, f.Width / 14505.0, 1e-12);
+    EXPECT_NEAR(f.ScaleY, f.Height / 11415.0, 1e-12);
+  }
+  // A screen of 800 pixels or less adds 0.1 to the share before the 0.95 bound.
+  const DatabaseFormSize wide = ResizeDatabaseForm(3000 * 15.0, 3000.0 / 800.0, 800);
+  EXPECT_NEAR(wide.Width, 3000 * 15.0 * (ratio / (3000.0 / 800.0) * 0.95 + 0.1), 0.01);
+}
+
 TEST_F(DatabaseWindowTest, SettingsKeepTheGamesMarkerAndBox) {
   ProgramSettings.Byte(DatabaseGamesMarkerOffset) = 0;
   ProgramSettings.DatabaseShowGames = 0;
