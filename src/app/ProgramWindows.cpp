@@ -20,6 +20,8 @@
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "archive/windows/ArchiveWindows.h"
+#include "history/windows/DatabaseWindows.h"
 #include "history/windows/EncyclopediaWindows.h"
 #include "internet/windows/InternetWindows.h"
 #include "players/PlayerCardBox.h"
@@ -141,6 +143,9 @@ void RegisterProgramWindows() {
   RegisterEditRecordsWindow();
   RegisterRosterToolWindows();
   RegisterEncyclopediaWindows();
+  // The database window and the game archive's searches and reports.
+  RegisterDatabaseWindow();
+  RegisterArchiveWindows();
   RegisterEditRosterWindow();
   RegisterTeamEditingWindows();
   // The league rules window.

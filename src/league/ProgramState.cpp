@@ -60,6 +60,11 @@
 #include "roster/PlayerNames.h"
 #include "roster/PlayerPhotos.h"
 #include "history/CorrectionTables.h"
+#include "archive/BigGameChart.h"
+#include "archive/BoxSearch.h"
+#include "archive/GameLogs.h"
+#include "archive/GameRecaps.h"
+#include "history/DatabaseWindow.h"
 #include "history/EncyclopediaState.h"
 #include "league/CoachLoadServices.h"
 #include "engine/ZoomState.h"
@@ -394,6 +399,12 @@ void ResetProgramState() {
   ResetInPlace(Careers);
   // The encyclopedia's counts, searches and window state.
   ResetInPlace(Encyclopedia);
+  ResetInPlace(DatabaseWindow);
+  // The archive's box-score search, game logs, recaps and big-game chart.
+  ResetInPlace(BoxSearch);
+  ResetInPlace(GameLogs);
+  ResetInPlace(GameRecaps);
+  ResetInPlace(BigGameChart);
   // The player window's analysis pages and the roster tools' windows.
   ResetInPlace(PlayerAnalysis);
   ResetInPlace(RosterTools);
