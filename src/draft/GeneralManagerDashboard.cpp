@@ -33,22 +33,6 @@ constexpr int LowestActiveLimit = 14;
 constexpr int LowestFullLimit = 19;
 constexpr int FirstTeamRow = 2;
 
-bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
-
-void LoadIntoSlotOne(int t) {
-  League.CurrentTeamNumber = t;
-  League.CurrentTeamSlot = 1;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-  LoadTeam();
-}
-
-bool SaveSlotOne(bool bulk) {
-  League.CurrentTeamSlot = 1;
-  if (bulk) Session.BulkTeamEditRunning = 1;
-  const bool saved = SaveTeamFiles();
-  Session.BulkTeamEditRunning = 0;
-  return saved;
-}
 
 bool RosterPlayer(int t, int p) { return League.SlotPlayerIds[1][p].TeamNumber == t; }
 
@@ -171,7 +155,7 @@ void DisplayGeneralManagerDashboardTeams() {
     const int t = DraftRun.ActiveTeamNumbers[i];
     W.GridTeams.push_back(t);
     Session.GameSessionActive = "N";
-    LoadIntoSlotOne(t);
+    LoadLeagueTeamIntoSlotOne(t);
     TallyTeamRoster();
     const TeamRecord& team = League.SlotTeam[1];
     const int row = FirstTeamRow + i - 1;
@@ -223,7 +207,7 @@ void DashboardGridDoubleClick(int row, int col) {
   if (row < FirstTeamRow || row - FirstTeamRow >= static_cast<int>(W.GridTeams.size())) return;
   BusyPointerScope hourglass;
   const int t = W.GridTeams[static_cast<std::size_t>(row - FirstTeamRow)];
-  LoadIntoSlotOne(t);
+  LoadLeagueTeamIntoSlotOne(t);
   TeamGamePlan& plan = League.GamePlans[t];
   switch (col) {
     case 0:
@@ -256,8 +240,8 @@ void SetAllGeneralManagers(int index) {
   const uint8_t value = index == 1 ? 1 : 0;
   LoadDraftLog();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    LoadIntoSlotOne(t);
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
     League.GamePlans[t].ComputerGeneralManager = value;
     DraftFields::DraftGmTypes(t) = value;
     SaveTeam();
@@ -270,8 +254,8 @@ void SetAllCoaches(int index) {
   if (index != 1 && index != 2) return;
   const uint8_t value = index == 1 ? 1 : 0;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    LoadIntoSlotOne(t);
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
     League.GamePlans[t].DashboardComputerCoach = value;
     SaveTeam();
   }
@@ -286,11 +270,11 @@ void ExecuteRosterManagerTools() {
   {
     BusyPointerScope hourglass;
     for (int t = 1; t <= MaxTeamNumber; ++t) {
-      if (!TeamInUse(t)) continue;
-      LoadIntoSlotOne(t);
+      if (!LeagueTeamInUse(t)) continue;
+      LoadLeagueTeamIntoSlotOne(t);
       bool bulk = false;
       if (Selected(W.ApplyCoachingToolsIndex, League.GamePlans[t].DashboardComputerCoach)) {
-        LoadIntoSlotOne(t);
+        LoadLeagueTeamIntoSlotOne(t);
         if (W.ACTIVECheck) {
           SetTeamPlayersActive();
           bulk = true;
@@ -316,7 +300,7 @@ void ExecuteRosterManagerTools() {
         if (W.AUTOFILLCheck) {
           Session.GameSessionActive = "N";
           Session.GameType.clear();
-          LoadIntoSlotOne(t);
+          LoadLeagueTeamIntoSlotOne(t);
           BuildTeamLineups();
           AutofillTeamLineups();
           bulk = false;
@@ -333,7 +317,7 @@ void ExecuteRosterManagerTools() {
           }
         }
       }
-      if (!SaveSlotOne(bulk)) break;
+      if (!SaveLeagueTeamInSlotOne(bulk)) break;
     }
     DisplayGeneralManagerDashboardTeams();
   }
@@ -358,11 +342,11 @@ void ExecuteRosterLimitTools() {
     BusyPointerScope hourglass;
     bool stopped = false;
     for (int t = 1; t <= MaxTeamNumber && !stopped; ++t) {
-      if (!TeamInUse(t)) continue;
+      if (!LeagueTeamInUse(t)) continue;
       Session.ApplyingRosterTools = 1;
       // The team's game plan, which names its kind of general manager, comes with the load.
       Session.GameSessionActive = "N";
-      LoadIntoSlotOne(t);
+      LoadLeagueTeamIntoSlotOne(t);
       if (!Selected(W.ApplyRosterToolsIndex, League.GamePlans[t].ComputerGeneralManager)) continue;
       if (W.ReduceRostersToFULLimitCheck && !ReduceRoster(t)) stopped = true;
       if (!stopped && W.SetAllRostersToLeagueLimitCheck) {
@@ -372,7 +356,7 @@ void ExecuteRosterLimitTools() {
         SetGameDayActiveRoster();
       }
       Session.GameSessionActive = "N";
-      if (!SaveSlotOne(false)) stopped = true;
+      if (!SaveLeagueTeamInSlotOne(false)) stopped = true;
       Session.GameSessionActive = "Y";
     }
     RosterTally.RosterReductionTarget = 0;

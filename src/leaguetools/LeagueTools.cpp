@@ -39,6 +39,23 @@ namespace gv {
 
 LeagueToolsState LeagueTools;
 
+bool LeagueTeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+
+void LoadLeagueTeamIntoSlotOne(int t) {
+  League.CurrentTeamNumber = t;
+  League.CurrentTeamSlot = 1;
+  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
+  LoadTeam();
+}
+
+bool SaveLeagueTeamInSlotOne(bool bulk) {
+  League.CurrentTeamSlot = 1;
+  if (bulk) Session.BulkTeamEditRunning = 1;
+  const bool saved = SaveTeamFiles();
+  Session.BulkTeamEditRunning = 0;
+  return saved;
+}
+
 namespace {
 
 constexpr const char* InjuryHistoryFileName = "FBInjuryHistory.txt";
@@ -80,32 +97,16 @@ void ZeroBytes(R& record, std::initializer_list<ByteRange> ranges) {
   DecodeRecord(bytes.data(), record);
 }
 
-bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
-
-void LoadIntoSlotOne(int t) {
-  League.CurrentTeamNumber = t;
-  League.CurrentTeamSlot = 1;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(t);
-  LoadTeam();
-}
-
-bool SaveSlotOne(bool bulk) {
-  League.CurrentTeamSlot = 1;
-  if (bulk) Session.BulkTeamEditRunning = 1;
-  const bool saved = SaveTeamFiles();
-  Session.BulkTeamEditRunning = 0;
-  return saved;
-}
 
 // The team loop of every roster and team tool: load, change, save, for each team in use.
 // `change` gets the team number; the save is a bulk save when `bulk`.
 template <class Change>
 bool ForEachTeam(bool bulk, Change change) {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    LoadIntoSlotOne(t);
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
     change(t);
-    if (!SaveSlotOne(bulk)) return false;
+    if (!SaveLeagueTeamInSlotOne(bulk)) return false;
   }
   return true;
 }
@@ -221,12 +222,12 @@ void ZeroReplayRecords(int t, bool playoffReset) {
 bool ResetPlayers() {
   const bool playoffReset = LeagueTools.ResettingForPlayoffs == 1;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     Session.GameSessionActive = "N";
-    LoadIntoSlotOne(t);
+    LoadLeagueTeamIntoSlotOne(t);
     if (playoffReset) WriteRegularSeasonSnapshot(t);
     ZeroReplayRecords(t, playoffReset);
-    if (!SaveSlotOne(true)) return false;
+    if (!SaveLeagueTeamInSlotOne(true)) return false;
   }
   return true;
 }
@@ -244,7 +245,7 @@ bool ZeroFileRanges(const std::string& fileName, int recordLength, int t, std::i
 
 bool ResetTeamMiscellany() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     std::vector<uint8_t> bytes;
     if (!ZeroFileRanges(TeamMiscFileName, TeamMisc::RecordLength, t,
                         {{67, 150},
@@ -267,7 +268,7 @@ bool ResetTeamMiscellany() {
 
 bool ResetTeamRecords() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     std::vector<uint8_t> bytes;
     if (!ZeroFileRanges(TeamsFileName, TeamRecord::RecordLength, t, {{60, 62}, {63, 222}, {314, 315}}, bytes))
       return StoppedAt(TeamsFileName);
@@ -430,8 +431,8 @@ bool ReleasePlayers() {
   DeleteFile(LeagueFilePath(DraftTextFileName));
   LeagueState& L = League;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    LoadIntoSlotOne(t);
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
     for (int p = 1; p <= RosterSize; ++p) {
       if (!RosterPlayer(t, p)) continue;
       FreeAgentRecords agent{L.SlotPlayerIds[1][p],
@@ -446,14 +447,14 @@ bool ReleasePlayers() {
       ClearAssignments(agent.Id, agent.Ratings, agent.Traits);
       // The pool holds him before his team lets him go: a failed write leaves him on the team.
       if (AppendFreeAgent(agent) == 0) {
-        SaveSlotOne(true);
+        SaveLeagueTeamInSlotOne(true);
         return false;
       }
       L.SlotPlayerIds[1][p] = agent.Id;
       L.SlotPlayerRatings[1][p] = agent.Ratings;
       L.SlotPlayerTraits[1][p] = agent.Traits;
     }
-    if (!SaveSlotOne(true)) return false;
+    if (!SaveLeagueTeamInSlotOne(true)) return false;
   }
   AgentPool.AgentsLoaded = "N";
   for (int s = 1; s <= TeamSlotCount; ++s) ClearSlotPlayerRecords(s);
@@ -465,7 +466,7 @@ bool ReleasePlayers() {
 bool EraseTeams() {
   LoadLeague();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     DeleteFile(LeagueFilePath(RosterFileName(t)));
     League.TeamCityNames[t].clear();
   }
@@ -614,25 +615,25 @@ bool ResetDepthCharts() {
 
 bool ResetAllTeamLineups() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     Session.GameSessionActive = "N";
     Session.GameType.clear();
-    LoadIntoSlotOne(t);
+    LoadLeagueTeamIntoSlotOne(t);
     ClearLineups();
-    if (!SaveSlotOne(false)) return false;
+    if (!SaveLeagueTeamInSlotOne(false)) return false;
   }
   return true;
 }
 
 bool ResetAutofill() {
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
+    if (!LeagueTeamInUse(t)) continue;
     Session.GameSessionActive = "N";
     Session.GameType.clear();
-    LoadIntoSlotOne(t);
+    LoadLeagueTeamIntoSlotOne(t);
     BuildTeamLineups();
     AutofillTeamLineups();
-    if (!SaveSlotOne(false)) return false;
+    if (!SaveLeagueTeamInSlotOne(false)) return false;
   }
   return true;
 }
@@ -644,8 +645,8 @@ bool ClearGamesAvailable() {
 bool RESETCOACHES() {
   LeagueTools.ProtectedPlansSkipped = 0;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!TeamInUse(t)) continue;
-    LoadIntoSlotOne(t);
+    if (!LeagueTeamInUse(t)) continue;
+    LoadLeagueTeamIntoSlotOne(t);
     // The coach who guards his plan with a password keeps it: no league tool rewrites it.
     if (PlanGuarded(t)) {
       ++LeagueTools.ProtectedPlansSkipped;
@@ -653,7 +654,7 @@ bool RESETCOACHES() {
     }
     ProgramComputerOffense();
     ProgramComputerDefense();
-    if (!SaveSlotOne(true)) return false;
+    if (!SaveLeagueTeamInSlotOne(true)) return false;
   }
   return true;
 }

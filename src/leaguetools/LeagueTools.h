@@ -100,6 +100,13 @@ void ResetAgentSalary();
 // Zeroes the record book of RecordBooks.RecordBookFolder.
 bool ResetRecords();
 
+// A team of the league in use (its city name is set).
+bool LeagueTeamInUse(int team);
+// Loads team t into slot 1, where the league's team-by-team tools work.
+void LoadLeagueTeamIntoSlotOne(int team);
+// Saves slot 1's team; a bulk save leaves out what only a single team's edit needs.
+bool SaveLeagueTeamInSlotOne(bool bulk);
+
 // ---- Roster and team tools ----
 // The per-team steps of the tools below, on the team loaded in slot 1 (team t); the caller
 // saves the team (a bulk save after SetTeamPlayersActive and ResetTeamUsage).

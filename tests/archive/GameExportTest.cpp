@@ -219,7 +219,7 @@ TEST(ScreenNameReminder, TheDefaultNameIsMentionedOncePerSettingsFile) {
   EXPECT_EQ(test::Messages().log.size(), 1u);
 
   // Another name is never asked about.
-  ProgramSettings.ScreenNameReminder = 0;
+  ProgramSettings.ScreenNameReminderMarker = 0;
   ProgramSettings.InternetScreenName = "Coach K";
   AskForScreenNameOnce();
   EXPECT_EQ(test::Messages().log.size(), 1u);
