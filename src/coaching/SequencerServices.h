@@ -68,7 +68,8 @@ struct SequencerServices {
   std::function<void(int soundCode)> PlayGameSound;
   std::function<void()> PlayCrowdRally;
 
-  // ---- Internet messages (Nothing until internet play is built) ----
+  // ---- Internet game messages (Nothing until the game is played across the connection:
+  // the play box, the play calls and whose turn it is belong to that work) ----
   std::function<void()> SendPlaybox;
   std::function<void()> SendOffensePlayCall;
   std::function<void()> ShowInternetTurnStatus;

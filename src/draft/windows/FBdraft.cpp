@@ -157,7 +157,7 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
   middle->addLayout(left, 1);
 
   auto* frame2 = Named(new QGroupBox(QStringLiteral("Draft Specifications"), this), "Frame2");
-  auto* spec = new QGridLayout(frame2);
+  auto* draftControls = new QGridLayout(frame2);
   manual_ = Named(new QRadioButton(QStringLiteral("Manual Draft"), frame2), "DraftOption(1)");
   roundByRound_ = Named(new QRadioButton(QStringLiteral("Round-By-Round"), frame2), "DraftOption(2)");
   pauseFrame_ = Named(new QGroupBox(QStringLiteral("Pause"), frame2), "Frame3");
@@ -181,13 +181,13 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
   modes->addWidget(roundByRound_);
   modes->addWidget(teamList_);
   modes->addStretch(1);
-  spec->addLayout(modes, 0, 0, 3, 1);
-  spec->addWidget(pauseFrame_, 0, 1, 3, 1);
-  spec->addWidget(draftOrder_, 0, 2);
-  spec->addWidget(generalManagers_, 1, 2);
-  spec->addWidget(deletePartial_, 2, 2);
-  spec->addWidget(suggest_, 3, 1);
-  spec->addWidget(continue_, 3, 2);
+  draftControls->addLayout(modes, 0, 0, 3, 1);
+  draftControls->addWidget(pauseFrame_, 0, 1, 3, 1);
+  draftControls->addWidget(draftOrder_, 0, 2);
+  draftControls->addWidget(generalManagers_, 1, 2);
+  draftControls->addWidget(deletePartial_, 2, 2);
+  draftControls->addWidget(suggest_, 3, 1);
+  draftControls->addWidget(continue_, 3, 2);
   middle->addWidget(frame2, 2);
   layout->addLayout(middle);
 
