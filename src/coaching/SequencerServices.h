@@ -3,7 +3,7 @@
 // kicking-game calls, the audible decision, the play routines of the scrimmage and the
 // kicking game, the coin toss, the end of the game, the game-day roster, sounds and the
 // internet messages. Each entry defaults to its real routine; only the internet messages
-// default to Nothing (platform/Seams.h) until internet play is built. Tests replace entries
+// default to Nothing (platform/Seams.h) until internet games send their messages. Tests replace entries
 // to see what the sequencer asks for and in what order.
 #include <functional>
 #include <string>

@@ -27,7 +27,7 @@ struct EndOfGameState {
 extern EndOfGameState EndOfGame;
 
 // The calls of the posting into parts built elsewhere. Defaults: no internet message
-// (Nothing until internet play is built); the display is ShowGameOverDisplay (stats/GameDone.h), which shows the windows the program
+// (Nothing until internet games send their messages); the display is ShowGameOverDisplay (stats/GameDone.h), which shows the windows the program
 // installed at start-up.
 struct EndOfGameHooks {
   std::function<void()> SendGameDone;

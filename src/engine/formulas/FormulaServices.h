@@ -10,7 +10,7 @@ namespace gv {
 
 // Sends FatigueMeter and FatigueMeterStart of both sides (100 roster slots each) to the
 // internet client, which replaces its own meters with them.
-// Default until internet play is built: sends nothing.
+// Default until internet games send their messages: sends nothing.
 void SendFatigueMeter();
 
 }  // namespace gv
