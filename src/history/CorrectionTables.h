@@ -241,6 +241,15 @@ struct SpecialPlayerKeys {
   std::string KickReturner;
 };
 
+// The database window's one-receiver rating repair: the player of that name whose real season
+// has the year offset and reception count gets the receiving rating.
+struct ReceiverRatingRow {
+  std::string FullName;  // "Last,First"
+  int SeasonYearOffset = 0;
+  int Receptions = 0;
+  int ReceivingRating = 0;
+};
+
 struct Season1955SackCount {
   std::string Surname;
   int TimesSacked = 0;
@@ -271,6 +280,9 @@ struct HistoryCorrectionTables {
 
   SpecialPlayerKeys SpecialPlayers;
   std::vector<Season1955SackCount> Season1955SackCounts;
+
+  // Read by the database window's grid (the 2017 coverage list above serves it as well).
+  std::vector<ReceiverRatingRow> Receiver2011;
 };
 
 extern HistoryCorrectionTables Corrections;

@@ -76,11 +76,6 @@ std::string MainLeagueLabel() {
   return "  " + Trim(LeagueRules.LeagueName) + "  ";
 }
 
-bool IsFumbleReport(int report) {
-  // The rushing, receiving, passing and return reports, plain and expanded.
-  return (report >= 0 && report <= 5) || (report >= 17 && report <= 19);
-}
-
 }  // namespace
 
 // ---- The lists ----
@@ -369,47 +364,6 @@ void DatabaseKeyClick() { OpenWindowByName(SymbolKeyWindowName); }
 
 void DrawDatabaseGrid() { DisplayDatabaseGrid(); }
 
-void DisplayDatabaseGrid() {
-  DatabaseWindowState& w = W();
-  if (ViewState() == DatabaseViewHeld) return;
-  if (w.ComboSearchCheck && w.DataBaseRefreshButtonClicked == 0) return;
-  BusyPointerScope busy;
-  w.GridVisible = false;
-  w.RecordsFoundVisible = false;
-  GridData& g = w.Grid;
-  g = GridData(1, 3);
-  g.FixedRows = 1;
-  g.FixedCols = 0;
-  auto add = [&g](const std::string& heading, int width) {
-    g.SetCols(g.Cols() + 1);
-    g.SetText(0, g.Cols() - 1, heading);
-    g.SetColWidth(g.Cols() - 1, width);
-  };
-  g.SetText(0, 0, "");
-  g.SetColWidth(0, 400);
-  const std::string report = w.ReportIndex >= 0 ? DatabaseReportTexts()[static_cast<std::size_t>(w.ReportIndex)] : "";
-  g.SetText(0, 1, report);
-  g.SetColWidth(1, 2100);
-  g.SetText(0, 2, "Team");
-  g.SetColWidth(2, 500);
-  if (w.YearCheck) add("Year", 500);
-  if (w.PositionCheck) add("Pos", 600);
-  if (w.UniformCheck) add(" Uni", 400);
-  if (w.AgeCheck) add(" Age", 400);
-  if (w.GamesCheck) add("   G", 400);
-  if (w.FumbleCheck && IsFumbleReport(w.ReportIndex)) add(" Fmb", 450);
-  if (w.ContractInfoCheck) add(" Contract", 900);
-  if (w.ValueCheck) {
-    add("       Value", 1200);
-    add("***", 500);
-  }
-  add("", 0);
-  if (w.SkipDataBase == 1) Session.DatabaseDataLoaded = 0;
-  // The rows of the 24 reports come with the report definitions; until then the grid holds
-  // the headings only.
-  DisplayGridContinued();
-}
-
 std::string DatabaseSortKey(const std::string& r) {
   if (IsOneOf(r, {"RUSHING", "EXPANDED RUSHING"})) return "YDS";
   if (IsOneOf(r, {"RECEIVING", "EXPANDED RECEIVING"})) return "REC";
@@ -427,7 +381,7 @@ std::string DatabaseSortKey(const std::string& r) {
   return "";
 }
 
-void DisplayGridContinued() {
+void DisplayGridContinued(int /*argument*/) {
   DatabaseWindowState& w = W();
   GridData& g = w.Grid;
   // 1 to 3. The default order.

@@ -18,6 +18,9 @@ inline constexpr const char* DatabaseCaption = "Gridvane! ZO Daredizo Database";
 inline constexpr int DatabaseOpeningScreen = 3;
 inline constexpr double DatabaseDesignWidth = 14505;
 inline constexpr double DatabaseDesignHeight = 11415;
+// The grid's own design measures: column widths are stated for a grid this wide.
+inline constexpr double DatabaseGridDesignWidth = 13380;
+inline constexpr double DatabaseGridDesignHeight = 10395;
 inline constexpr int DatabaseReportCount = 24;
 inline constexpr int DatabasePositionCount = 29;
 // Reports 0 to 20 keep a stored minimum.
@@ -75,6 +78,18 @@ struct DatabaseWindowState {
   // The window's width in twips and HeaderGrid's font size in points, set by the layout.
   double WindowWidthTwips = DatabaseDesignWidth;
   double HeaderFontSize = 8;
+  // The grid's width and the window's height in twips as the window lays them out; the
+  // column widths are meant for a grid of DatabaseGridDesignWidth and scaled to this one.
+  double GridWidthTwips = DatabaseGridDesignWidth;
+  double WindowHeightTwips = DatabaseGridDesignHeight;
+
+  // ---- The players of the current grid ----
+  // The gathered-table entry (from 1) of each row the last build added, in the order added.
+  std::vector<long> DatabaseRowPlayers;
+  long DatabaseRowCount = 0;
+  // The previous build's players, kept while "Combo Search" is ticked.
+  std::vector<long> DatabasePreviousRowPlayers;
+  int ContractColumn = 0;
 };
 
 extern DatabaseWindowState DatabaseWindow;
@@ -116,11 +131,14 @@ void DatabaseKeyClick();
 // ---- The grid ----
 // Draws the grid unless the view state holds it, or Combo Search waits for "Refresh".
 void DrawDatabaseGrid();
-// Writes the report's headings; the rows of the reports come with the report definitions.
-void DisplayDatabaseGrid();
+// Builds the grid of the chosen report from the gathered players (DatabaseGrid.cpp). The
+// argument carries nothing and is passed on to DisplayGridContinued.
+void DisplayDatabaseGrid(int argument = 0);
 // After every display: the default order, the row numbers, hidden columns, the heading row
 // and the count.
-void DisplayGridContinued();
+void DisplayGridContinued(int argument = 0);
+// The division (1 to 18) of a team number; 0 outside 1-192.
+int DatabaseDivisionOfTeam(int team);
 // The heading row's key column of a report ("" none).
 std::string DatabaseSortKey(const std::string& reportUpper);
 void DatabaseHeaderClick(int col);

@@ -252,7 +252,9 @@ TEST_F(DatabaseWindowTest, ValueHeadingSortsByTheHiddenKey) {
 
 TEST_F(DatabaseWindowTest, OneRowReadsOneRecordFoundAndNoRowHidesTheCount) {
   OpenWindow();
+  DatabaseWindow.SearchText = "Nobody,Here";  // a name no player has: the build keeps no row
   DatabaseRefreshClick();
+  EXPECT_EQ(G().Rows(), 1);
   EXPECT_FALSE(DatabaseWindow.RecordsFoundVisible);
   SetRows({{"Able,Al", "AAA"}});
   DisplayGridContinued();
