@@ -251,10 +251,25 @@ int DatabaseDivisionOfTeam(int team) {
   return 7 + (team - 49) / 12;
 }
 
+namespace {
+void BuildDatabaseGrid(int argument);
+}  // namespace
+
 void DisplayDatabaseGrid(int argument) {
-  DatabaseWindowState& w = DatabaseWindow;
+  const DatabaseWindowState& w = DatabaseWindow;
   if (MainScreen.StandingsArea.DatabaseViewState == DatabaseViewHeld) return;
   if (w.ComboSearchCheck && w.DataBaseRefreshButtonClicked == 0) return;
+  BuildDatabaseGrid(argument);
+}
+
+void ShowFirstDatabaseHeadings() {
+  if (DatabaseWindow.SkipDataBase == 1) BuildDatabaseGrid(0);
+}
+
+namespace {
+
+void BuildDatabaseGrid(int argument) {
+  DatabaseWindowState& w = DatabaseWindow;
   BusyPointerScope busy;
 
   std::vector<long> previous;
@@ -331,5 +346,7 @@ void DisplayDatabaseGrid(int argument) {
       if (g.Text(0, c).empty()) g.SetColWidth(c, static_cast<int>(RoundEven(150 * scale)));
   DisplayGridContinued(argument);
 }
+
+}  // namespace
 
 }  // namespace gv

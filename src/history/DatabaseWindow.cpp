@@ -204,6 +204,8 @@ void ActivateDatabaseWindow() {
     const std::string folder = Trim(Folders.RecentLeagueFolders[k]);
     if (folder.size() > 3) w.RecentList.push_back(folder);
   }
+  // The first showing carries the restored report's headings, still without players.
+  ShowFirstDatabaseHeadings();
 }
 
 void SetTeamList() {

@@ -134,6 +134,9 @@ void DrawDatabaseGrid();
 // Builds the grid of the chosen report from the gathered players (DatabaseGrid.cpp). The
 // argument carries nothing and is passed on to DisplayGridContinued.
 void DisplayDatabaseGrid(int argument = 0);
+// The headings of the chosen report before the first Refresh, drawn once the activation has
+// restored the report (the grid holds no rows until Refresh).
+void ShowFirstDatabaseHeadings();
 // After every display: the default order, the row numbers, hidden columns, the heading row
 // and the count.
 void DisplayGridContinued(int argument = 0);

@@ -122,6 +122,9 @@ TEST_F(DatabaseWindowTest, FirstShowingHasHeadingsOnlyAndActivationDrawsNothingU
   EXPECT_EQ(ViewState(), DatabaseViewHeld);
   EXPECT_EQ(DatabaseWindow.ReportIndex, 2);
   EXPECT_EQ(G().Rows(), 1);
+  // The remembered report's headings, without players.
+  EXPECT_EQ(G().Text(0, 1), "Passing");
+  EXPECT_EQ(DatabaseWindow.HeaderGrid.Text(0, 1), "Passing");
   // A choice while held draws nothing.
   DatabaseReportListClick(0);
   EXPECT_NE(G().Text(0, 1), "Rushing");

@@ -114,7 +114,7 @@ TEST_F(DatabaseWindowQtTest, PassingFromTheMenuListsNoPlayersUntilRefreshAndHead
         emit report->activated(2);
         QTest::mouseClick(Child<QPushButton>(w, "RefreshCommand"), Qt::LeftButton);
         EXPECT_EQ(HeadingOf(header, 1), "Passing");
-        EXPECT_LE(DataRows(grid), 0);
+        EXPECT_GT(DataRows(grid), 0);
 
         // Rows as the report's display leaves them: the default order puts the best rate first.
         GridData& g = DatabaseWindow.Grid;
@@ -142,6 +142,83 @@ TEST_F(DatabaseWindowQtTest, PassingFromTheMenuListsNoPlayersUntilRefreshAndHead
       [] { RunMenuCommand("PlayerReportsSubMenu(3)"); });
   EXPECT_TRUE(shown);
   EXPECT_EQ(ProgramSettings.DatabaseReportChoice, 2);
+}
+
+TEST_F(DatabaseWindowQtTest, DatabaseFromTheMenuListsThePassersWithTheirValueAfterRefresh) {
+  ProgramSettings.DatabaseReportChoice = 5;  // the remembered report: "Kick Returns"
+  SaveProgramSettings();
+  const bool shown = test::ActWhenShown<FBDATABASE>(
+      [](FBDATABASE& w) {
+        auto* grid = Child<QTableWidget>(w, "Grid");
+        auto* header = Child<QTableWidget>(w, "HeaderGrid");
+        EXPECT_EQ(HeadingOf(header, 1), "Kick Returns");
+        bool returnsColumn = false;
+        for (int c = 3; c < header->columnCount(); ++c) returnsColumn = returnsColumn || HeadingOf(header, c) == "No";
+        EXPECT_TRUE(returnsColumn);
+        EXPECT_LE(DataRows(grid), 0);
+
+        // Choices before the first Refresh draw nothing; Refresh lists the players.
+        auto* zlist = Child<QComboBox>(w, "Zlist");
+        zlist->setCurrentIndex(0);
+        emit zlist->activated(0);
+        auto* report = Child<QComboBox>(w, "ReportList");
+        report->setCurrentIndex(2);
+        emit report->activated(2);
+        for (const char* box : {"ValueCheck", "ContractInfoCheck"}) {
+          auto* check = Child<QCheckBox>(w, box);
+          if (!check->isChecked()) check->click();
+          EXPECT_TRUE(check->isChecked()) << box;
+        }
+        EXPECT_LE(DataRows(grid), 0);
+        QTest::mouseClick(Child<QPushButton>(w, "RefreshCommand"), Qt::LeftButton);
+
+        // Every gathered passer with a position, free agents only when their box is ticked.
+        int passers = 0;
+        long attempts = 0;
+        for (long p = 0; p < DatabasePlayers.LeaguePlayerCount(); ++p) {
+          const std::size_t e = static_cast<std::size_t>(p);
+          const PlayerIdentity& id = DatabasePlayers.LeaguePlayerIds[e];
+          if (DatabasePlayers.RealStats[e].PassAttempts == 0) continue;
+          if (Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty() &&
+              Trim(id.SpecialTeamsPosition).empty())
+            continue;
+          if (id.TeamNumber == 255 && !DatabaseWindow.FreeAgentCheck) continue;
+          ++passers;
+          attempts += DatabasePlayers.RealStats[e].PassAttempts;
+        }
+        ASSERT_GT(passers, 0);
+        ASSERT_EQ(DataRows(grid), passers);
+        int attemptsColumn = -1, rate = -1, contract = -1, value = -1, key = -1;
+        for (int c = 0; c < header->columnCount(); ++c) {
+          const std::string h = HeadingOf(header, c);
+          if (h == "Att" && attemptsColumn < 0) attemptsColumn = c;
+          if (h == "Rate") rate = c;
+          if (h == "Contract") contract = c;
+          if (h == "Value") value = c;
+          if (h == "***") key = c;
+        }
+        ASSERT_GE(attemptsColumn, 0);
+        ASSERT_GE(contract, 0);
+        ASSERT_GE(value, 0);
+        ASSERT_EQ(key, value + 1);
+        long shownAttempts = 0;
+        for (int r = 1; r < grid->rowCount(); ++r) shownAttempts += grid->item(r, attemptsColumn)->text().toLong();
+        EXPECT_EQ(shownAttempts, attempts);
+        // The best passer first.
+        ASSERT_GE(rate, 0);
+        EXPECT_GE(grid->item(1, rate)->text().toDouble(), grid->item(grid->rowCount() - 1, rate)->text().toDouble());
+        // " Contract" is 900 twips on a grid of 13380, scaled to the grid shown.
+        const double expected = 900.0 * grid->width() / 13380.0;
+        EXPECT_NEAR(grid->columnWidth(contract), expected, 1.0);
+        EXPECT_NEAR(header->columnWidth(contract), expected, 1.0);
+        EXPECT_TRUE(grid->isColumnHidden(key));
+        EXPECT_TRUE(grid->isColumnHidden(grid->columnCount() - 1));
+        EXPECT_FALSE(grid->isColumnHidden(value));
+        EXPECT_EQ(Child<QLabel>(w, "RecordsFoundLabel")->text().toStdString(),
+                  std::to_string(passers) + (passers == 1 ? " Record Found" : " Records Found"));
+      },
+      [] { RunMenuCommand("PlayerReportsSubMenu(0)"); });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(DatabaseWindowQtTest, TeamListAndAGoneRecentFolder) {

@@ -70,14 +70,6 @@ bool& CheckValue(int k) {
   return *values[k];
 }
 
-double ScaleX() {
-  const QSize screen = ScreenPixels();
-  const DatabaseFormSize f = ResizeDatabaseForm(screen.width() * 15.0,
-                                                static_cast<double>(screen.width()) / std::max(1, screen.height()),
-                                                screen.height());
-  return f.ScaleX;
-}
-
 }  // namespace
 
 FBDATABASE::FBDATABASE(QWidget* parent) : QDialog(parent) {
@@ -238,6 +230,9 @@ void FBDATABASE::ResizeForm() {
 
 void FBDATABASE::ReadBoxes() {
   DatabaseWindowState& w = DatabaseWindow;
+  // The grid's column widths are scaled to the grid as it is laid out now.
+  w.GridWidthTwips = grid_->width() * GridTwipsPerPixel;
+  w.WindowHeightTwips = height() * GridTwipsPerPixel;
   w.SearchText = S(searchText_->text());
   w.AbbrevText = S(abbrevText_->text());
   w.CollegeText = S(collegeText_->text());
@@ -246,6 +241,7 @@ void FBDATABASE::ReadBoxes() {
 }
 
 void FBDATABASE::Activate() {
+  ReadBoxes();
   ActivateDatabaseWindow();
   Redraw();
 }
@@ -282,11 +278,11 @@ void FBDATABASE::Redraw() {
   // A picture Qt cannot read (a ".WMF" among them) leaves the logo's place empty.
   logo_->setPixmap(logo);
   logo_->setVisible(!logo.isNull());
-  const double scale = ScaleX();
-  ShowGridData(*headerGrid_, w.HeaderGrid, scale);
+  // The build has scaled the widths to the grid already.
+  ShowGridData(*headerGrid_, w.HeaderGrid);
   GridData shown = w.Grid;
   shown.SetRowHeight(0, 0);
-  ShowGridData(*grid_, shown, scale);
+  ShowGridData(*grid_, shown);
   headerGrid_->setFixedHeight(headerGrid_->rowCount() > 0 ? headerGrid_->rowHeight(0) + 5 : 20);
   grid_->setVisible(w.GridVisible);
   recordsFound_->setText(Q(w.RecordsFoundLabel));
