@@ -21,9 +21,9 @@ inline constexpr int EncyclopediaTeamReportCount = 6;
 
 // ---- Passer ratings ----
 // The "Offense" and "Defense" reports rate passing with the team comparison's TeamPassRate
-// (reports/TeamPassRate.h, the factor 16.666). The "Passing" report and the record book use
-// the four parts held within 0 to 2.375 and 100 x their sum / 6, rounded half up to tenths,
-// never below 0; the two forms are kept apart on purpose.
+// (reports/TeamPassRate.h, the factor 16.666). The Teams tab's "Passing" report and the team
+// record book use the four parts held within 0 to 2.375 and 100 x their sum / 6, rounded half
+// up to tenths, never below 0; the two forms are kept apart on purpose.
 double PassingReportRating(double attempts, double completions, double yards, double touchdowns,
                            double interceptions);
 
@@ -35,8 +35,7 @@ bool IsEncyclopediaTeamSeason(const TeamRecord& team);
 void DisplayEncyclopediaGrid();
 // The team search of the Teams tab (rows appended after those in the grid).
 void DisplayTeamGrid();
-// The entry checks of the player search; the rows of the season and career displays are
-// not built yet, so it leaves the headings alone.
+// The entry checks of the player search, then the season or the career view.
 void DisplayPlayerGrid();
 // ---- The season view of the Players tab ----
 // A season search lists at most this many seasons; one more stops it with a message.

@@ -157,7 +157,13 @@ TEST_F(CareerView, NameBoxAndMinimumsNarrowTheCareers) {
   Encyclopedia.Search.Minimums[MinRushAtt] = "160";
   Show(Rushing);
   ASSERT_EQ(G().Rows(), 2);
-  EXPECT_EQ(Trim(G().Text(1, 2)), "Smith,Al");
+  EXPECT_EQ(Trim(G().Text(1, 2)), "Smith,Al");  // A season picked in the seasons list fills the year boxes; careers carry no year, so the
+  // list stays whole.
+  Encyclopedia.Search.Minimums[MinRushAtt].clear();
+  Encyclopedia.SeasonsIncludedList = {"1999 (3 Players, 0 Teams)", "Seasons: All 1"};
+  SeasonsIncludedListClick(0);
+  EXPECT_EQ(Encyclopedia.Search.FirstYearText, "1999 (3 Players, 0 Teams)");
+  EXPECT_EQ(G().Rows(), 3);
 }
 
 TEST_F(CareerView, AnUnreadableCareerFileIsNamed) {
