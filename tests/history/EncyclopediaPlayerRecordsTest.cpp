@@ -261,6 +261,21 @@ TEST_F(RecordBook, OnlyTheFgDefensiveAndBlockingBoxesLeaveTheFilterOff) {
   EXPECT_TRUE(Shows(Grid(0), "Rushing - Attempts"));
 }
 
+TEST_F(RecordBook, AnUnreadablePlayerFileIsNamedAndTheGridsKept) {
+  AppendSeasons({Runner("Kept,Back", 1980, 150, 600)});
+  Build();
+  ASSERT_TRUE(Shows(Grid(0), "Rushing - Attempts"));
+  const int rows = Grid(0).Rows();
+  const std::string path = EncyclopediaFilePath("");
+  ASSERT_TRUE(DeleteFile(path));
+  ASSERT_TRUE(MakeFolder(path));
+  Build();
+  ASSERT_FALSE(messages_->log.empty());
+  EXPECT_NE(messages_->log.back().text.find(path), std::string::npos);
+  EXPECT_EQ(Grid(0).Rows(), rows);
+  EXPECT_TRUE(Shows(Grid(0), "Rushing - Attempts"));
+}
+
 // ---- Career leaders ----
 
 class CareerLeaders : public RecordBook {
