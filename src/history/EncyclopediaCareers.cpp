@@ -254,7 +254,7 @@ void BuildCareerEnc() {
   e.CareerBuildRunning = false;
 }
 
-void LoadCareerData() {
+bool LoadCareerData() {
   EncyclopediaState& e = Encyclopedia;
   // 1.
   int chosen = 1;
@@ -271,18 +271,22 @@ void LoadCareerData() {
   int64_t count = 0;
   if (!path.empty()) {
     RecordFile file(path, EncyclopediaCareerRecordLength);
+    if (!file.IsOpen()) {
+      ShowMessage("The career file could not be read:\n" + path, "Encyclopedia");
+      return false;
+    }
     count = EncyclopediaCareerCount(file.LengthBytes());
   }
   // 3.
   if (count < 1) {
     BuildCareerEnc();
     e.CareerPass = chosen;
-    return;
+    return true;
   }
   // 5. Both tables are in memory since the last build.
   if (e.CareerDataBuilt == 1) {
     Careers.CareerRecordCount[chosen] = static_cast<int32_t>(Careers.CareerRecords[chosen].size());
-    return;
+    return true;
   }
   // 4.
   BusyPointerScope busy;
@@ -297,6 +301,7 @@ void LoadCareerData() {
   for (int64_t i = 1; i <= count; ++i) table.push_back(DecodeCareerTotalsRecord(file.Read(i)));
   Careers.CareerRecordCount[chosen] = static_cast<int32_t>(count);
   e.MatchesLabel.clear();
+  return true;
 }
 
 }  // namespace gv

@@ -34,8 +34,10 @@ void EncyclopediaNameCorrection(EncyclopediaGroup& group);
 // while CareerBuildRunning is set.
 void BuildCareerEnc();
 // Makes the table the team filter asks for available in Careers.CareerRecords[CareerPass]:
-// any team box filled chooses the per-team table. An empty career file builds both tables.
-void LoadCareerData();
+// any team box filled chooses the per-team table. An empty or missing career file builds both
+// tables. A career file that is there but cannot be read (a folder in its place, no right to
+// read it) is named in a message and false is returned, the tables in memory left alone.
+bool LoadCareerData();
 // The estimated birth year of a season: its year minus the age, an age outside 15 to 99
 // counting as 32.
 int CareerBirthYearEstimate(const EncyclopediaGroup& group);

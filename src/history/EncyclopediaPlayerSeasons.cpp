@@ -24,14 +24,16 @@ std::string Tenths(double v) { return Format(v, "#0.0"); }
 std::string TenthsOf(double num, double den, double guard) { return guard < 1 ? "0.0" : Tenths(num / den); }
 std::string TenPlus(long long v) { return v > 10 ? "10+" : Whole(v); }
 
-int SeasonPoints(const PlayerSeasonStats& s) {
-  return 6 * (s.RushTouchdowns + s.ReceivingTouchdowns + s.InterceptionTouchdowns + s.FumbleTouchdowns +
+template <class Line>
+long long SeasonPoints(const Line& s) {
+  return 6LL * (s.RushTouchdowns + s.ReceivingTouchdowns + s.InterceptionTouchdowns + s.FumbleTouchdowns +
               s.KickReturnTouchdowns + s.PuntReturnTouchdowns) +
          3 * s.FieldGoalsMade + s.ExtraPointsMade + 2 * s.Safeties + 2 * s.TwoPointConversions;
 }
 
-int SeasonTouchdowns(const PlayerSeasonStats& s) {
-  return s.RushTouchdowns + s.ReceivingTouchdowns + s.InterceptionTouchdowns + s.FumbleTouchdowns +
+template <class Line>
+long long SeasonTouchdowns(const Line& s) {
+  return 0LL + s.RushTouchdowns + s.ReceivingTouchdowns + s.InterceptionTouchdowns + s.FumbleTouchdowns +
          s.KickReturnTouchdowns + s.PuntReturnTouchdowns;
 }
 
@@ -89,8 +91,13 @@ int EncyclopediaOverallDefense(const PlayerRatings& r) {
   return rating;
 }
 
-bool QualifiesForReport(const std::string& report, const PlayerSeasonStats& s, const PlayerIdentity& id,
-                        const PlayerRatings& r) {
+namespace {
+
+// Whether a line (a season's or a career's sums) has figures for the report; the rating
+// reports read the season's ratings and have no career form.
+template <class Line>
+bool LineQualifies(const std::string& report, const Line& s, const std::string& defensePosition,
+                   const std::string& offensePosition, const PlayerRatings* r) {
   const EncyclopediaSearch& f = Encyclopedia.Search;
   if (report == "RUSHING") return s.RushAttempts != 0;
   if (report == "RECEIVING") return s.Receptions != 0;
@@ -108,18 +115,32 @@ bool QualifiesForReport(const std::string& report, const PlayerSeasonStats& s, c
   if (report == "DEFENSIVE STATISTICS") {
     const bool play = s.Interceptions != 0 || s.Sacks != 0 || s.Tackles != 0 || s.PassesDeflected != 0 || s.Hurries != 0;
     if (!play && s.FumblesRecovered == 0) return false;
-    return !(Trim(id.DefensePosition).empty() && !play);
+    return !(Trim(defensePosition).empty() && !play);
   }
+  if (r == nullptr) return report != "DEFENSIVE RATING" && report != "BLOCKING RATING";
   if (report == "DEFENSIVE RATING")
-    return !Trim(id.DefensePosition).empty() && !(Box(f.Minimums[MinDefRating]) > r.OverallDefense);
+    return !Trim(defensePosition).empty() && !(Box(f.Minimums[MinDefRating]) > r->OverallDefense);
   if (report == "BLOCKING RATING")
-    return !Trim(id.OffensePosition).empty() &&
-           !(2 * Box(f.Minimums[MinBlocking]) > r.RunBlocking + r.PassBlocking);
+    return !Trim(offensePosition).empty() && !(2 * Box(f.Minimums[MinBlocking]) > r->RunBlocking + r->PassBlocking);
   return true;
 }
 
-std::vector<std::string> PlayerSeasonReportCells(const std::string& report, const PlayerSeasonStats& s,
-                                                 PlayerRatings& r) {
+}  // namespace
+
+bool QualifiesForReport(const std::string& report, const PlayerSeasonStats& s, const PlayerIdentity& id,
+                        const PlayerRatings& r) {
+  return LineQualifies(report, s, id.DefensePosition, id.OffensePosition, &r);
+}
+
+bool CareerQualifiesForReport(const std::string& report, const CareerStatSums& sums, const CareerRecord& career) {
+  return LineQualifies(report, sums, career.DefensePosition, career.OffensePosition, nullptr);
+}
+
+namespace {
+
+// The report's cells for a line; the rating reports read and rewrite the season's ratings.
+template <class Line>
+std::vector<std::string> LineReportCells(const std::string& report, const Line& s, PlayerRatings* ratings) {
   std::vector<std::string> c;
   const auto rushing = [&] {
     c.push_back(Whole(s.RushAttempts));
@@ -209,16 +230,31 @@ std::vector<std::string> PlayerSeasonReportCells(const std::string& report, cons
     c = {Whole(s.Tackles),    Whole(s.Sacks), Whole(s.SackYards),
          Whole(s.Stuffs),     Whole(s.StuffYards),              Whole(s.PassesDeflected),
          Whole(s.Hurries),    Whole(s.ForcedFumbles),           Whole(s.FumblesRecovered)};
+  } else if (ratings == nullptr) {
+    // The rating reports have no career form.
   } else if (report == "DEFENSIVE RATING") {
+    PlayerRatings& r = *ratings;
     const int total = EncyclopediaOverallDefense(r);
     r.OverallDefense = static_cast<uint8_t>(std::clamp(total, 0, 255));
     c = {TenPlus(r.OverallDefense), TenPlus(r.RunDefense), TenPlus(r.PassDefense), TenPlus(r.PassRush)};
   } else if (report == "BLOCKING RATING") {
+    const PlayerRatings& r = *ratings;
     const int sum = r.PassBlocking + r.RunBlocking;
     const std::string total = sum > 20 ? std::string("10+") : sum % 2 == 0 ? Whole(sum / 2) : Whole(sum / 2) + ".5";
     c = {total, TenPlus(r.RunBlocking), TenPlus(r.PassBlocking)};
   }
   return c;
+}
+
+}  // namespace
+
+std::vector<std::string> PlayerSeasonReportCells(const std::string& report, const PlayerSeasonStats& s,
+                                                 PlayerRatings& r) {
+  return LineReportCells(report, s, &r);
+}
+
+std::vector<std::string> CareerReportCells(const std::string& report, const CareerStatSums& sums) {
+  return LineReportCells(report, sums, nullptr);
 }
 
 void RemoveRepeatedGridRow(GridData& g, int r) {

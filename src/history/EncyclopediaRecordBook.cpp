@@ -332,34 +332,6 @@ std::vector<std::string> CareerRecordLines() {
                     [](const GridData& g, int r) { return ValueCell(g, r) + " " + PadField(g.Text(r, 1), 33); });
 }
 
-std::vector<std::string> EncyclopediaGridLines() {
-  const GridData& g = Encyclopedia.Grid;
-  // Fixed-width columns as wide as their longest cell: numbers to the right, texts to the left.
-  std::vector<std::size_t> widths(static_cast<std::size_t>(g.Cols()), 0);
-  for (int r = 0; r < g.Rows(); ++r)
-    for (int c = 0; c < g.Cols(); ++c)
-      widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], g.Text(r, c).size());
-  std::vector<std::string> out;
-  for (int r = 0; r < g.Rows(); ++r) {
-    std::string line;
-    for (int c = 0; c < g.Cols(); ++c) {
-      const std::string& text = g.Text(r, c);
-      const long width = static_cast<long>(widths[static_cast<std::size_t>(c)]);
-      const bool number = r > 0 && !text.empty() && (Val(text) != 0 || Trim(text) == "0" || Trim(text) == "0.0");
-      line += (c > 0 ? " " : "") + (number ? RightJustify(text, static_cast<int>(width)) : PadField(text, width));
-    }
-    out.push_back(RTrim(line));
-  }
-  return out;
-}
-
-void ViewPrintEncyclopedia() {
-  switch (Encyclopedia.Search.Tab) {
-    case EncPlayerRecordsTab: WriteAndShow(PlayerRecordLines(), "DATA"); break;
-    case EncTeamRecordsTab: WriteAndShow(TeamRecordLines(), "DATA"); break;
-    case EncCareerLeadersTab: WriteAndShow(CareerRecordLines(), "DATA"); break;
-    default: WriteAndShow(EncyclopediaGridLines(), "DATABASE"); break;
-  }
-}
+void ViewPrintRecordGrids(const std::vector<std::string>& lines) { WriteAndShow(lines, "DATA"); }
 
 }  // namespace gv

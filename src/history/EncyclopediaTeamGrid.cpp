@@ -447,14 +447,7 @@ void DisplayPlayerGrid() {
   // 1.
   if (e.EncyclopediaLoading == 1) return;
   // 2.
-  e.EncyclopediaFilterGiven = 0;
-  for (EncyclopediaMinimum m : {MinRushAtt, MinReceptions, MinPassAtt, MinInts, MinPuntRet, MinKickRet, MinTackles, MinSacks,
-                                MinPunts, MinFumbles, MinPoints, MinRushYds, MinRecYds, MinPassYds})
-    if (Box(s.Minimums[m]) > 0) e.EncyclopediaFilterGiven = 1;
-  for (const std::string* text : {&s.PoText, &s.PdText, &s.PsText, &s.NameText, &s.FirstYearText, &s.LastYearText})
-    if (!text->empty()) e.EncyclopediaFilterGiven = 1;
-  for (int i = 1; i <= 6; ++i)
-    if (!s.AbbrevText[i].empty()) e.EncyclopediaFilterGiven = 1;
+  e.EncyclopediaFilterGiven = EncyclopediaSearchFilterOn() ? 1 : 0;
   // 3.
   const std::string report = EncyclopediaReportText(s.ReportIndex);
   e.EncyclopediaRowLimit = 15000;
@@ -485,9 +478,24 @@ void DisplayPlayerGrid() {
   e.MatchesLabelRed = true;
   e.MatchesLabelVisible = true;
   RunPendingEvents();
-  // 8. The career view is not built yet: it keeps the headings and lists no rows.
+  // 8.
   e.MatchesFromPlayerSearch = false;
-  if (s.SeasonCareerIndex == 0) DisplayPlayerSingleSeason();
+  if (s.SeasonCareerIndex == 0)
+    DisplayPlayerSingleSeason();
+  else
+    DisplayPlayerCareer();
+}
+
+bool EncyclopediaSearchFilterOn() {
+  const EncyclopediaSearch& s = Encyclopedia.Search;
+  for (EncyclopediaMinimum m : {MinRushAtt, MinReceptions, MinPassAtt, MinInts, MinPuntRet, MinKickRet, MinTackles, MinSacks,
+                                MinPunts, MinFumbles, MinPoints, MinRushYds, MinRecYds, MinPassYds})
+    if (Box(s.Minimums[m]) > 0) return true;
+  for (const std::string* text : {&s.PoText, &s.PdText, &s.PsText, &s.NameText, &s.FirstYearText, &s.LastYearText})
+    if (!text->empty()) return true;
+  for (int i = 1; i <= 6; ++i)
+    if (!s.AbbrevText[i].empty()) return true;
+  return false;
 }
 
 void DisplayEncyclopediaGrid() {
@@ -516,15 +524,17 @@ void DisplayEncyclopediaGrid() {
     switch (tab) {
       case EncPlayersTab: DisplayPlayerGrid(); break;
       case EncTeamsTab: DisplayTeamGrid(); break;
+      case EncPlayerRecordsTab: DisplayPlayerRecords(); break;
       case EncTeamRecordsTab: DisplayTeamRecords(); break;
-      default: break;  // the player record book and career leaders come with the player reports
+      case EncCareerLeadersTab: DisplayCareerLeaders(); break;
+      default: break;
     }
   }
   e.ViewPrintEnabled = tab >= EncPlayerRecordsTab || g.Rows() > 1;
   if (tab > EncTeamsTab) {
     e.MatchesLabelRed = false;
-    // The player record book and the career leaders have no rows to count yet.
-    if (tab != EncTeamRecordsTab) e.MatchesLabelVisible = false;
+    e.MatchesLabelVisible = true;
+    e.MatchesLabel = " Record Book ";
     return;
   }
   if (!e.TeamSearchStopped) {

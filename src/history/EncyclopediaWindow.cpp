@@ -5,6 +5,7 @@
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaFiles.h"
 #include "history/EncyclopediaGrids.h"
+#include "history/EncyclopediaLayout.h"
 #include "history/EncyclopediaState.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -47,7 +48,7 @@ void LoadEncyclopediaWindow() {
 
 void ActivateEncyclopediaWindow() {
   EncyclopediaState& e = Encyclopedia;
-  const char* headings[] = {"Offense", "Defense", "Special", "Offense", "Defense", "Special", "Career"};
+  const char* headings[] = {"Offense", "Defense", "Special", "Offense", "Defense", "Special", "Career Leaders"};
   for (int i = 0; i < EncyclopediaRecordGrids; ++i) {
     GridData& g = e.RecordGrid[i];
     if (g.Cols() < 5) g.SetCols(5);
@@ -73,7 +74,16 @@ void EncTabClick(int tab) {
       S().ZlistEnabled = false;
       if (S().TeamReportIndex < 0) S().TeamReportIndex = 0;
       break;
-    case EncCareerLeadersTab: DisplayEncyclopediaGrid(); break;
+    case EncCareerLeadersTab: {
+      // The career leaders' grid is centred on the tab control.
+      auto& controls = EncyclopediaLayout.Controls;
+      const auto tabControl = controls.find("EncTab");
+      const auto leaders = controls.find("RecordGrid(6)");
+      if (tabControl != controls.end() && leaders != controls.end())
+        leaders->second.Left = tabControl->second.Left + tabControl->second.Width / 2 - leaders->second.Width / 2;
+      DisplayCareerLeaders();
+      break;
+    }
     default: break;
   }
 }

@@ -331,8 +331,8 @@ TEST(EncyclopediaViewPrint, RecordTabsGoToTheReportFileAsData) {
   EXPECT_EQ(Report.ReportKind, "DATABASE");
   const std::vector<std::string> lines = EncyclopediaGridLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(0, 7), "       ");  // the year column has no heading
-  EXPECT_EQ(lines[1].substr(0, 7), "1 1975 ");
+  EXPECT_EQ(lines[0].substr(0, 15), "          Gener");  // the report's name at column 11
+  EXPECT_EQ(lines[1].substr(0, 15), "   1 1975 Alpha");  // row number, year, location
 }
 
 }  // namespace

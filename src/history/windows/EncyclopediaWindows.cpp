@@ -362,16 +362,13 @@ void FBENCYCLOPEDIA::Redraw() {
   palette.setColor(QPalette::Window, e.MatchesLabelRed ? QColor(Qt::red) : QColor(Qt::white));
   matchesLabel_->setPalette(palette);
   ShowGridData(*grid_, e.Grid);
-  for (int i = 0; i < EncyclopediaRecordGrids; ++i) {
-    GridData shown = e.RecordGrid[i];
-    if (shown.Cols() >= 5) {
-      // The lists share the grid's width: 13, 58, 12, 10 and 10 per cent.
-      const double twips = recordGrids_[i]->width() * GridTwipsPerPixel;
-      const double shares[] = {0.13, 0.58, 0.12, 0.10, 0.10};
-      for (int c = 0; c < 5; ++c) shown.SetColWidth(c, static_cast<int>(twips * shares[c] * 0.95));
-    }
-    ShowGridData(*recordGrids_[i], shown);
-  }
+  for (int i = 0; i < EncyclopediaRecordGrids; ++i) ShowGridData(*recordGrids_[i], e.RecordGrid[i]);
+  // The career leaders' grid stands where the tab's click centred it.
+  const auto& controls = EncyclopediaLayout.Controls;
+  const auto area = controls.find("Grid");
+  const auto leaders = controls.find("RecordGrid(6)");
+  if (area != controls.end() && leaders != controls.end())
+    recordGrids_[6]->move(static_cast<int>((leaders->second.Left - area->second.Left) / 15 + 0.5), recordGrids_[6]->y());
   drawing_ = false;
 }
 
