@@ -20,6 +20,11 @@ inline constexpr const char* DefaultDataSourceFolder = "C:\\tolvenmark-data\\foo
 inline constexpr const char* SisFolderName = "SIS-Football";
 // The season folders of the data tree: "FB" followed by the year.
 inline constexpr const char* SeasonFoldersRoot = "C:\\tolvenmark-data\\football\\seasons\\";
+// The provider folders of the category statistics, college and season-archive files, inside
+// the source folder.
+inline constexpr const char* CsvStatisticsFolderName = "Football Statistics";
+inline constexpr const char* CollegeFolderName = "College Football Stats";
+inline constexpr const char* SeasonArchiveFolderName = "aaaaFootball";
 
 struct DataToolsState {
   // Cells of the file last read: ImportTable[r][c] is field c (from 1) of row r; every row is
@@ -28,6 +33,11 @@ struct DataToolsState {
   int ImportRowCount = 0;
   // The provider folder of the SIS tools (source folder + "SIS-Football\").
   std::string SisFolder;
+  // The folder of the category statistics files (source folder + "Football Statistics\").
+  std::string ImportFolder;
+  // The folder of the college provider files and the college season they hold.
+  std::string CollegeFolder;
+  int ImportYear = 0;
   // Where the provider folders are; kept for the program's session.
   std::string SourceFolder = DefaultDataSourceFolder;
   // The corrections' first-name exceptions: a provider last name (exact) and the first-name
@@ -78,6 +88,8 @@ bool AskDataTool(const std::string& question, bool errorIcon);
 
 // The folder of the SIS files: SourceFolder + "SIS-Football\"; also kept in SisFolder.
 std::string SisProviderFolder();
+// A provider folder of that name inside the source folder, with its final backslash.
+std::string ProviderFolder(const char* name);
 // Season folder of a year: "C:\tolvenmark-data\football\seasons\FB2025\".
 std::string SeasonFolderOfYear(int year);
 
@@ -89,6 +101,28 @@ void GenerateDefaultRatings();     // Generate Default Ratings AFTER Play Data I
 void UpdateRatings();              // Update Ratings: Pass Rush, Receiver, Durab
 void CorrectDurability();          // Correct Durabilty Ratings
 void ResetReceiverRatings();       // Receiver Ratings Reset
+
+void CsvStatImports();             // CSV Stat Imports
+void CsvLookForMissingPlayers();   // CSV Look ForMissing Players In TVM Files
+void CollegeImportPlayerNames();   // Import College Player Names
+void CollegeRosters();             // College Rosters
+void CollegeStats();               // College Stats
+void ImportCollegePlayerStats();   // Import College Player STATS (NOT USED!)
+
+// The folders of the provider files: the source folder + the provider folder's name; also
+// kept in ImportFolder and CollegeFolder.
+std::string CsvStatisticsFolder();
+std::string CollegeProviderFolder();
+
+// A college provider's position code (trimmed and upper-cased first) as stored: `ok` false for
+// a code the tool does not know; `field` 0 for no position, 1 offense, 2 defense, 3 special
+// teams. `rosterFile` selects the wider table of "College Rosters".
+struct CollegePosition {
+  bool ok = false;
+  int field = 0;
+  std::string code;
+};
+CollegePosition RosterPositionTable(const std::string& providerCode, bool rosterFile);
 
 // The coverage rating of the SIS import from special-teams plays S, other plays, tackles,
 // starts and the defensive code.

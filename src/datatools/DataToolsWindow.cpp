@@ -95,6 +95,12 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"ReceiverRatingsResetCommand", ResetReceiverRatings},
       {"CorrectDurabilityCommand", CorrectDurability},
       {"UpdateRatingsCommand", UpdateRatings},
+      {"CsvStatImportsCommand", CsvStatImports},
+      {"CSVLookForMissingPlayersCommand", CsvLookForMissingPlayers},
+      {"CollegeImportPlayerNamesCommand", CollegeImportPlayerNames},
+      {"CollegeRostersCommand", CollegeRosters},
+      {"CollegeStatsCommand", CollegeStats},
+      {"ImportCollegePlayerCommand", ImportCollegePlayerStats},
   };
   return tools;
 }
