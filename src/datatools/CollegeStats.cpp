@@ -352,13 +352,16 @@ void ImportCollegePlayerStats() {
       }
     }
   }
-  if (!WriteFileBytes(logPath, log)) Tell("The list " + AbsolutePath(logPath) + " could not be written.");
   // A stop leaves the league as it was before the tool.
+  bool saved = false;
   if (stopped) {
     save.Rollback();
-    return;
+  } else {
+    saved = save.Commit();
   }
-  if (!save.Commit()) {
+  if (!WriteFileBytes(logPath, log)) Tell("The list " + AbsolutePath(logPath) + " could not be written.");
+  if (stopped) return;
+  if (!saved) {
     Tell("The league's team files could not be written; the league is as it was.");
     return;
   }
