@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "league/PlayerRecords.h"
+
 namespace gv {
+
+class RecordFile;
 
 // The import table's limits: columns 0 to 250, rows 0 to 15000.
 inline constexpr int ImportTableColumns = 251;
@@ -123,6 +127,50 @@ struct CollegePosition {
   std::string code;
 };
 CollegePosition RosterPositionTable(const std::string& providerCode, bool rosterFile);
+
+// ---- The player catalog and the legacy tools ----
+// The catalog folder of the data tree, its file of player-seasons and its team list.
+inline constexpr const char* CatalogFolderName = "FBCatalog-All-Players";
+inline constexpr const char* CatalogFileName = "FbCatalog";
+inline constexpr const char* CatalogTeamListFileName = "PlayerTeams.txt";
+inline constexpr int CatalogRecordsPerSeason = 8;
+// The companion list of the legacy rookie file, in the program folder.
+inline constexpr const char* LegacyRookiesListFileName = "Legacy Football Actual Rookies List.csv";
+
+// One catalog player-season: the seven roster records and the usage record.
+struct CatalogPlayerRecords {
+  PlayerIdentity Id;
+  PlayerSeasonStats Real;
+  PlayerSeasonStats Replay;
+  PlayerExtraStats Extra;
+  PlayerStatArrays Arrays;
+  PlayerRatings Ratings;
+  PlayerTraits Traits;
+  PlayerUsage Usage;
+};
+std::string CatalogFolder();    // "C:\tolvenmark-data\football\seasons\FBCatalog-All-Players\"
+std::string CatalogFilePath();  // the catalog folder + "FbCatalog"
+// The player-seasons of a catalog of that many bytes (800 a season, rounded).
+int64_t CatalogSeasonCount(int64_t bytes);
+// Player-season k (from 1) at records 8(k - 1) + 1 to 8(k - 1) + 8.
+bool ReadCatalogSeason(RecordFile& file, int64_t k, CatalogPlayerRecords& r);
+bool WriteCatalogSeason(RecordFile& file, int64_t k, const CatalogPlayerRecords& r);
+
+// The season archives of the catalog in the order they are read: one or two a year from 1940
+// to the season before the edition, with the league code the team list gives them.
+struct SeasonArchive {
+  std::string Name;  // "FB1947AAFC.zip"
+  int Year = 0;
+  std::string League;  // "N", "A" or "AAFC"
+};
+std::vector<SeasonArchive> SeasonArchives();
+// The members unpacked from each archive, in order: "fb3.1" to "fb3.192", then the league files.
+const std::vector<std::string>& SeasonArchiveMembers();
+
+void CreateCatalog();          // Create FBCatalog-All-Players
+void CreateLegacyRookies();    // Create FootballRookies.dat
+void LegacyTest(int index);    // the legacy roll's steps 0 to 4 on the open league
+void FbLegacyLeagueShow();     // FbLegacyLeagueShow
 
 // The coverage rating of the SIS import from special-teams plays S, other plays, tackles,
 // starts and the defensive code.
