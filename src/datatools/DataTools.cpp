@@ -166,6 +166,17 @@ std::string SisProviderFolder() {
   return DataTools.SisFolder;
 }
 
+std::string ProviderFolder(const char* name) {
+  std::string folder = DataTools.SourceFolder;
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder + name + "\\";
+}
+
+std::string CollegeProviderFolder() {
+  DataTools.CollegeFolder = ProviderFolder(CollegeFolderName);
+  return DataTools.CollegeFolder;
+}
+
 std::string SeasonFolderOfYear(int year) { return std::string(SeasonFoldersRoot) + "FB" + std::to_string(year) + "\\"; }
 
 }  // namespace gv

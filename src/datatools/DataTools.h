@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "league/PlayerRecords.h"
+
 namespace gv {
+
+class RecordFile;
 
 // The import table's limits: columns 0 to 250, rows 0 to 15000.
 inline constexpr int ImportTableColumns = 251;
@@ -20,6 +24,11 @@ inline constexpr const char* DefaultDataSourceFolder = "C:\\tolvenmark-data\\foo
 inline constexpr const char* SisFolderName = "SIS-Football";
 // The season folders of the data tree: "FB" followed by the year.
 inline constexpr const char* SeasonFoldersRoot = "C:\\tolvenmark-data\\football\\seasons\\";
+// The provider folders of the category statistics, college and season-archive files, inside
+// the source folder.
+inline constexpr const char* CsvStatisticsFolderName = "Football Statistics";
+inline constexpr const char* CollegeFolderName = "College Football Stats";
+inline constexpr const char* SeasonArchiveFolderName = "aaaaFootball";
 
 struct DataToolsState {
   // Cells of the file last read: ImportTable[r][c] is field c (from 1) of row r; every row is
@@ -28,6 +37,11 @@ struct DataToolsState {
   int ImportRowCount = 0;
   // The provider folder of the SIS tools (source folder + "SIS-Football\").
   std::string SisFolder;
+  // The folder of the category statistics files (source folder + "Football Statistics\").
+  std::string ImportFolder;
+  // The folder of the college provider files and the college season they hold.
+  std::string CollegeFolder;
+  int ImportYear = 0;
   // Where the provider folders are; kept for the program's session.
   std::string SourceFolder = DefaultDataSourceFolder;
   // The corrections' first-name exceptions: a provider last name (exact) and the first-name
@@ -78,6 +92,8 @@ bool AskDataTool(const std::string& question, bool errorIcon);
 
 // The folder of the SIS files: SourceFolder + "SIS-Football\"; also kept in SisFolder.
 std::string SisProviderFolder();
+// A provider folder of that name inside the source folder, with its final backslash.
+std::string ProviderFolder(const char* name);
 // Season folder of a year: "C:\tolvenmark-data\football\seasons\FB2025\".
 std::string SeasonFolderOfYear(int year);
 
@@ -89,6 +105,72 @@ void GenerateDefaultRatings();     // Generate Default Ratings AFTER Play Data I
 void UpdateRatings();              // Update Ratings: Pass Rush, Receiver, Durab
 void CorrectDurability();          // Correct Durabilty Ratings
 void ResetReceiverRatings();       // Receiver Ratings Reset
+
+void CsvStatImports();             // CSV Stat Imports
+void CsvLookForMissingPlayers();   // CSV Look ForMissing Players In TVM Files
+void CollegeImportPlayerNames();   // Import College Player Names
+void CollegeRosters();             // College Rosters
+void CollegeStats();               // College Stats
+void ImportCollegePlayerStats();   // Import College Player STATS (NOT USED!)
+
+// The folders of the provider files: the source folder + the provider folder's name; also
+// kept in ImportFolder and CollegeFolder.
+std::string CsvStatisticsFolder();
+std::string CollegeProviderFolder();
+
+// A college provider's position code (trimmed and upper-cased first) as stored: `ok` false for
+// a code the tool does not know; `field` 0 for no position, 1 offense, 2 defense, 3 special
+// teams. `rosterFile` selects the wider table of "College Rosters".
+struct CollegePosition {
+  bool ok = false;
+  int field = 0;
+  std::string code;
+};
+CollegePosition RosterPositionTable(const std::string& providerCode, bool rosterFile);
+
+// ---- The player catalog and the legacy tools ----
+// The catalog folder of the data tree, its file of player-seasons and its team list.
+inline constexpr const char* CatalogFolderName = "FBCatalog-All-Players";
+inline constexpr const char* CatalogFileName = "FbCatalog";
+inline constexpr const char* CatalogTeamListFileName = "PlayerTeams.txt";
+inline constexpr int CatalogRecordsPerSeason = 8;
+// The companion list of the legacy rookie file, in the program folder.
+inline constexpr const char* LegacyRookiesListFileName = "Legacy Football Actual Rookies List.csv";
+
+// One catalog player-season: the seven roster records and the usage record.
+struct CatalogPlayerRecords {
+  PlayerIdentity Id;
+  PlayerSeasonStats Real;
+  PlayerSeasonStats Replay;
+  PlayerExtraStats Extra;
+  PlayerStatArrays Arrays;
+  PlayerRatings Ratings;
+  PlayerTraits Traits;
+  PlayerUsage Usage;
+};
+std::string CatalogFolder();    // "C:\tolvenmark-data\football\seasons\FBCatalog-All-Players\"
+std::string CatalogFilePath();  // the catalog folder + "FbCatalog"
+// The player-seasons of a catalog of that many bytes (800 a season, rounded).
+int64_t CatalogSeasonCount(int64_t bytes);
+// Player-season k (from 1) at records 8(k - 1) + 1 to 8(k - 1) + 8.
+bool ReadCatalogSeason(RecordFile& file, int64_t k, CatalogPlayerRecords& r);
+bool WriteCatalogSeason(RecordFile& file, int64_t k, const CatalogPlayerRecords& r);
+
+// The season archives of the catalog in the order they are read: one or two a year from 1940
+// to the season before the edition, with the league code the team list gives them.
+struct SeasonArchive {
+  std::string Name;  // "FB1947AAFC.zip"
+  int Year = 0;
+  std::string League;  // "N", "A" or "AAFC"
+};
+std::vector<SeasonArchive> SeasonArchives();
+// The members unpacked from each archive, in order: "fb3.1" to "fb3.192", then the league files.
+const std::vector<std::string>& SeasonArchiveMembers();
+
+void CreateCatalog();          // Create FBCatalog-All-Players
+void CreateLegacyRookies();    // Create FootballRookies.dat
+void LegacyTest(int index);    // the legacy roll's steps 0 to 4 on the open league
+void FbLegacyLeagueShow();     // FbLegacyLeagueShow
 
 // The coverage rating of the SIS import from special-teams plays S, other plays, tackles,
 // starts and the defensive code.

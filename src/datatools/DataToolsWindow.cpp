@@ -95,6 +95,20 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"ReceiverRatingsResetCommand", ResetReceiverRatings},
       {"CorrectDurabilityCommand", CorrectDurability},
       {"UpdateRatingsCommand", UpdateRatings},
+      {"CsvStatImportsCommand", CsvStatImports},
+      {"CSVLookForMissingPlayersCommand", CsvLookForMissingPlayers},
+      {"CollegeImportPlayerNamesCommand", CollegeImportPlayerNames},
+      {"CollegeRostersCommand", CollegeRosters},
+      {"CollegeStatsCommand", CollegeStats},
+      {"ImportCollegePlayerCommand", ImportCollegePlayerStats},
+      {"CreateLegacyRookiesCommand", CreateLegacyRookies},
+      {"CreateCatalogCommand", CreateCatalog},
+      {"LegacyTestCommand(0)", [] { LegacyTest(0); }},
+      {"LegacyTestCommand(1)", [] { LegacyTest(1); }},
+      {"LegacyTestCommand(2)", [] { LegacyTest(2); }},
+      {"LegacyTestCommand(3)", [] { LegacyTest(3); }},
+      {"LegacyTestCommand(4)", [] { LegacyTest(4); }},
+      {"FbLegacyLeagueCommand5", FbLegacyLeagueShow},
   };
   return tools;
 }

@@ -189,6 +189,16 @@ class ZipService {
     (void)destFolder;
     return {false, "Zip archives cannot be unpacked into one folder here.", {}};
   }
+  // The one entry of that name (matched without regard to case) into destFolder under its
+  // bare name, replacing a file of that name; the entry gets the same checks. An archive
+  // without the entry is refused. Implementations without this mode refuse.
+  virtual ZipResult UnpackEntry(const std::string& zipHostPath, const std::string& entryName,
+                                const std::string& destFolder) {
+    (void)zipHostPath;
+    (void)entryName;
+    (void)destFolder;
+    return {false, "Single zip entries cannot be unpacked here.", {}};
+  }
   virtual std::vector<std::string> List(const std::string& zipHostPath) = 0;
   virtual bool Available() const = 0;
 };

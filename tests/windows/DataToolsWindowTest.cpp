@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <string>
@@ -11,11 +12,16 @@
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
 #include "datatools/windows/FBTamselsToolForm.h"
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "leaguetools/LegacyRoll.h"
+#include "leaguetools/windows/FbLegacyLeague.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
@@ -141,6 +147,58 @@ TEST_F(DataToolsWindowTest, ATabsButtonRunsItsToolThroughTheWindow) {
   ASSERT_FALSE(test::Messages().log.empty());
   EXPECT_EQ(test::Messages().log.front().text, "Import SIS Data?");
   EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+// The rookie file made through Alt+D from an invented catalog lets the main window's "Legacy"
+// command roll the league.
+TEST_F(DataToolsWindowTest, TheRookieFileMadeThroughTheWindowLetsTheLegacyCommandRoll) {
+  MakeFolder(Folders.ProgramFolder);
+  std::string folder = "C:\\";
+  for (const char* part : {"tolvenmark-data\\", "football\\", "seasons\\", "FBCatalog-All-Players\\"}) {
+    folder += part;
+    MakeFolder(folder);
+  }
+  {
+    RecordFile catalog(CatalogFilePath(), PlayerRecordLength);
+    int64_t k = 0;
+    for (int year = 1950; year <= EditionYear - 1; ++year)
+      for (int i = 0; i < 2; ++i) {
+        CatalogPlayerRecords r;
+        r.Id.TeamNumber = 255;
+        r.Id.FullName = "Vet" + std::to_string(i) + ",Sam";
+        r.Id.OffensePosition = "RB";
+        r.Id.Age = 22;
+        r.Real.Games = 10;
+        r.Real.SeasonYearOffset = static_cast<uint8_t>(year - 1850);
+        r.Usage.College = "State " + std::to_string(year);
+        ASSERT_TRUE(WriteCatalogSeason(catalog, ++k, r));
+      }
+    ASSERT_TRUE(catalog.Flush());
+  }
+  MAINMENU main;
+  test::Messages().answers.push_back(MsgAnswer::Yes);
+  EXPECT_TRUE(ClickToolsAndAct(main, [](FBTamselsToolForm& w) {
+    QTest::mouseClick(w.ButtonNamed("CreateLegacyRookiesCommand"), Qt::LeftButton);
+  }));
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "ActualRookieCt: " + std::to_string(2 * (EditionYear - 1950)));
+  EXPECT_EQ(FileLength(LegacyCatalogPath()), 500 * 2 * (EditionYear - 1950));
+
+  // The roll: no longer stopped by a missing rookie file.
+  RegisterLegacyRollWindow();
+  test::Messages().log.clear();
+  bool rolled = false;
+  QTimer::singleShot(0, [&] {
+    FbLegacyLeague* window = test::Shown<FbLegacyLeague>();
+    if (window == nullptr) return;
+    QTest::mouseClick(window->findChild<QPushButton*>("RollCommand"), Qt::LeftButton);
+    rolled = true;
+    if (window->isVisible()) QTest::keyClick(window, Qt::Key_Escape);
+  });
+  RunMainCaption("Legacy");
+  EXPECT_TRUE(rolled);
+  for (const auto& m : test::Messages().log) EXPECT_EQ(m.text.find("is missing"), std::string::npos) << m.text;
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\tolvenmark-data\\football\\Seasons\\Fixture League-002\\");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,28 @@ TEST(FlatUnpack, AClimbingOrAbsoluteEntryRefusesTheWholeArchive) {
     EXPECT_FALSE(fs::exists(dir / "out" / "fine.txt")) << bad;
     EXPECT_FALSE(fs::exists(dir / "evil.txt")) << bad;
   }
+}
+
+// ---- One named entry ----
+
+TEST(EntryUnpack, OnlyTheNamedEntryLandsAndReplacesTheOldFile) {
+  const fs::path dir = test::DriveC() / "entry";
+  fs::create_directories(dir / "out");
+  std::ofstream(dir / "out" / "SKED", std::ios::binary) << "old";
+  MakeArchive(dir / "a.zip", {{"fb3.1", "team"}, {"sked", "new"}, {"../evil.txt", "x"}});
+  ZipResult r = LibZip().UnpackEntry((dir / "a.zip").string(), "SKED", (dir / "out").string());
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(test::ReadHostFile("entry/out/SKED"), "new");
+  EXPECT_FALSE(fs::exists(dir / "out" / "fb3.1"));
+
+  // A missing entry, an entry that would climb out and a missing archive are refused.
+  for (const char* name : {"TEAMS", "../evil.txt"}) {
+    r = LibZip().UnpackEntry((dir / "a.zip").string(), name, (dir / "out").string());
+    EXPECT_FALSE(r.ok) << name;
+    EXPECT_FALSE(r.error.empty()) << name;
+  }
+  EXPECT_FALSE(fs::exists(dir / "evil.txt"));
+  EXPECT_FALSE(LibZip().UnpackEntry((dir / "none.zip").string(), "SKED", (dir / "out").string()).ok);
 }
 
 // ---- A league packed and installed again ----

@@ -266,7 +266,14 @@ ZipResult LibZip::UnpackFlat(const std::string& zipHostPath, const std::string& 
   return UnpackInto(zipHostPath, destFolder, true);
 }
 
-ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat) {
+ZipResult LibZip::UnpackEntry(const std::string& zipHostPath, const std::string& entryName,
+                              const std::string& destFolder) {
+  if (entryName.empty()) return {false, "No entry was named to unpack.", {}};
+  return UnpackInto(zipHostPath, destFolder, true, entryName);
+}
+
+ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat,
+                             const std::string& only) {
   ZipResult r;
   Archive archive = OpenForReading(zipHostPath, r.error);
   if (!archive) return r;
@@ -292,6 +299,7 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     const auto index = static_cast<zip_uint64_t>(i);
     const char* rawName = zip_get_name(za, index, ZIP_FL_ENC_GUESS);
     const std::string name = rawName ? rawName : "";
+    if (!only.empty() && !EqualNoCase(name, only)) continue;
     std::vector<std::string> parts;
     bool folder = false;
     std::string refusal = rawName ? SplitEntryName(name, parts, folder) : "cannot be read";
@@ -317,6 +325,10 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     if (!parts.empty()) plan.push_back({index, folder, target});
   }
 
+  if (!only.empty() && plan.empty()) {
+    r.error = "The archive " + Shown(zipHostPath) + " holds no entry \"" + Shown(only) + "\".";
+    return r;
+  }
   fs::create_directories(dest, ec);
   if (!fs::is_directory(dest)) {
     r.error = "The folder " + Shown(destFolder) + " could not be made.";

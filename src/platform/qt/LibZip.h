@@ -21,12 +21,17 @@ class LibZip final : public ZipService {
   ZipResult Unpack(const std::string& zipHostPath, const std::string& destFolder) override;
   // Every file entry directly into destFolder under its bare name, with the same checks.
   ZipResult UnpackFlat(const std::string& zipHostPath, const std::string& destFolder) override;
+  // One named entry directly into destFolder, with the same checks.
+  ZipResult UnpackEntry(const std::string& zipHostPath, const std::string& entryName,
+                        const std::string& destFolder) override;
   // Entry names in archive order; empty when the archive cannot be read.
   std::vector<std::string> List(const std::string& zipHostPath) override;
   bool Available() const override { return true; }
 
  private:
-  ZipResult UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat);
+  // `only`: unpack just the entry of that name (flat); empty for every entry.
+  ZipResult UnpackInto(const std::string& zipHostPath, const std::string& destFolder, bool flat,
+                       const std::string& only = {});
 };
 
 }  // namespace gv
