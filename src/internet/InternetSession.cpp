@@ -8,6 +8,8 @@
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "engine/formulas/FormulaServices.h"
+#include "internet/GameSetupTransfer.h"
 #include "league/AddressBook.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -472,9 +474,9 @@ void CallWindowDecline() {
 void InternetOpponentChosen() {
   {
     BusyPointerScope busy;
-    S().SendGameComing();
-    S().SendFatigueMeter();
-    S().SendScoutData();
+    SendGameComing();
+    SendFatigueMeter();
+    SendScoutData();
   }
   S().Call.Visible = false;
   S().RefreshCallWindow();

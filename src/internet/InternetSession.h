@@ -84,11 +84,6 @@ struct InternetSessionState {
   // ---- Seams ----
   // The game's messages beyond the session's own.
   std::shared_ptr<InternetMessageHandlers> Handlers = std::make_shared<InternetMessageHandlers>();
-  // The game set-up's senders, run in this order when the host has chosen the remote side:
-  // GAME-COMING, METER, SCOUT. Until they are built they send nothing.
-  std::function<void()> SendGameComing = Nothing;
-  std::function<void()> SendFatigueMeter = Nothing;
-  std::function<void()> SendScoutData = Nothing;
   // A note for the user that does not stop the game. Default: kept in Notes only.
   std::function<void(const std::string&)> ShowNote = [](const std::string&) {};
   // The client's game window closes (after the session ended under it).
