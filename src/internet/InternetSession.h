@@ -6,6 +6,8 @@
 // InternetSetupDone); the windows FbInternetHost, FbInternetClient and FBINTERNETCALL are
 // views of the control values kept here.
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +19,9 @@
 
 namespace gv {
 
-// What the later parts of internet play do with the kinds this session does not handle
-// itself: the game's messages on the host and on the client. The default ignores them.
+// What the game does with the kinds this session does not handle itself: the game's
+// messages on the host and on the client. The default is the game's own receivers
+// (internet/GameMessages.h); tests may record them instead.
 class InternetMessageHandlers {
  public:
   virtual ~InternetMessageHandlers() = default;
@@ -69,6 +72,9 @@ struct InternetSessionState {
   std::string InternetMessageKind;
   int32_t InternetExpectedLength = 0;
   int ReceiveDepth = 0;  // receive passes running, nested ones included
+  int WaitDepth = 0;     // waits for the peer running (WaitForPeer), nested ones included
+  // The client's messages held back while the play video runs: (kind, message), oldest first.
+  std::deque<std::pair<std::string, std::string>> HeldMessages;
 
   std::string InternetOpponentName;
   HostWindowValues Host;
