@@ -455,7 +455,6 @@ bool IntGameSetup(const std::string& body) {
     }
   }
   // 12.
-  const int keptSlot = L.CurrentTeamSlot;
   for (int s = 1; s <= 2; ++s) {
     L.CurrentTeamSlot = s;
     BuildTeamLineups();
@@ -504,7 +503,6 @@ bool IntGameSetup(const std::string& body) {
   // 16.
   L.CurrentTeamSlot = clientSide;
   SetDefaultQuickDefenses();
-  (void)keptSlot;
   // 17.
   g.InternetSetupDone = "Y";
   SendGameReady();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,12 +22,14 @@
 #include "internet/GameMessages.h"
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetSession.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameWeather.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/PlayPresentation.h"
@@ -264,6 +267,175 @@ TEST_F(HostMessagesTest, ACallOutsideTheClientsOpenTurnChangesNothing) {
     EXPECT_EQ(RandomRoll(1000), expectedRoll);
     PlayPresentation.Presenting = false;
   }
+}
+
+// ---- The real entry point of a hosted game ----
+
+class HostedLaunchTest : public test::LeagueFixture {};
+
+TEST_F(HostedLaunchTest, TheLaunchSendsTheGameThenTheWeatherAndTheTossGoToTheClient) {
+  namespace fs = std::filesystem;
+  fs::create_directories(test::DriveC() / ".gridvane");
+  Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+  SaveRecentFolderList();
+  ShowHostWindow();
+  FakePeerSocket* sock = HeadlessPeers()->Last();
+  sock->Call();
+  HostAccept();
+  sock->sent.clear();
+  Session.CoachType[1] = Session.CoachType[2] = "C";
+  ClearRegisteredWindows();
+  RegisterWindow("FbGameTeams", {[] {
+                                   ActivateGameTeams();
+                                   ClickGameTeam(1, 0);
+                                   ClickGameTeam(2, 1);
+                                   PlayGameTeams();
+                                 },
+                                 nullptr});
+  // The user clicks "Internet Opponent will coach" the visitors.
+  RegisterWindow("FBINTERNETCALL", {[] {
+                                      ActivateCallWindow();
+                                      CallWindowChooseSide(1);
+                                    },
+                                    nullptr});
+  LaunchExhibitionGame();
+  ASSERT_GE(sock->sent.size(), 3u);
+  const std::vector<std::string> kinds = Kinds(*sock);
+  EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 3),
+            (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
+  EXPECT_EQ(sock->sent[0].size(), 251862u);
+  EXPECT_EQ(sock->sent[1].size(), 5420u);
+  EXPECT_EQ(sock->sent[2].size(), 120020u);
+  // What the host sent is the game it holds: the visitors' team number and the client's side.
+  EXPECT_EQ(static_cast<uint8_t>(sock->sent[0][29]), League.SlotTeamNumber[1]);
+  EXPECT_EQ(static_cast<uint8_t>(sock->sent[0][20]), 1);
+
+  // The set-up window's weather is sent as it is set.
+  sock->sent.clear();
+  SetWeather();
+  ASSERT_EQ(Kinds(*sock), std::vector<std::string>{"WEATHER"});
+  EXPECT_EQ(sock->sent[0], BuildWeatherMessage());
+
+  // The toss won by a human side sends the coin-toss form the client opens.
+  sock->sent.clear();
+  Session.CoachType[1] = Session.CoachType[2] = "H";
+  Game.CoinTossWinner = 1;
+  ResolveCoinTossChoice();
+  ASSERT_FALSE(sock->sent.empty());
+  EXPECT_EQ(sock->sent[0], Game.CoinTossFormText);
+  EXPECT_EQ(RTrim(sock->sent[0].substr(0, 20)), "COINTOSSFORM");
+  ClearRegisteredWindows();
+}
+
+// ---- Client ----
+
+class ClientMessagesTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+    InternetSession.Client.IPText = "127.0.0.1";
+    InternetSession.Client.MyScreenText = "Tester";
+    ClientConnect();
+    sock = HeadlessPeers()->Last();
+    sock->AnswerConnect(true);
+    sock->Receive(KindOnlyMessage("CALLACCEPTED"));
+    sock->sent.clear();
+    InternetLink.Sent.clear();
+  }
+  // The game as the host would have set it up.
+  void InGame() {
+    Game.InternetSetupDone = "Y";
+    Game.InternetClientTeamSide = 2;
+    Game.InternetHostTeamSide = 1;
+  }
+  FakePeerSocket* sock = nullptr;
+};
+
+TEST_F(ClientMessagesTest, TheGameArrivesInPiecesAndIsAnsweredOnce) {
+  Game.InternetHostActive = "Y";
+  Game.InternetClientTeamSide = 2;
+  Game.InternetHostTeamSide = 1;
+  Game.PlayboxState = "GAMESTART-1";
+  const std::string game = BuildGameComingMessage();
+  Game.InternetHostActive = "N";
+  Game.InternetClientActive = "Y";
+  Game.PlayboxState.clear();
+  const auto before = test::LeagueFolderFiles();
+  sock->Receive(game.substr(0, 100000));
+  EXPECT_EQ(MainScreen.MessageLabelCaption, " Loading Game Information.. ");
+  EXPECT_EQ(Game.InternetSetupDone, "N");
+  sock->Receive(game.substr(100000));
+  EXPECT_EQ(Game.InternetSetupDone, "Y");
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
+  EXPECT_EQ(Game.ResumedGame, "Y");
+  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Remote ");
+  EXPECT_EQ(Kinds(*sock), std::vector<std::string>{"GAMEREADY"});
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+TEST_F(ClientMessagesTest, TheCoinTossFormWithoutSidesIsTheClientsChoice) {
+  InGame();
+  sock->Receive(Message("COINTOSSFORM", 72, "00Visitors @ Home"));
+  EXPECT_EQ(Game.CoinTossWinner, 2);
+  EXPECT_EQ(Game.CoinTossChooser, 2);
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(LogCount("ShowCoinToss"), 1);
+}
+
+TEST_F(ClientMessagesTest, ShortMessagesOutOfRangeAreDroppedAndAnInjuryIsMarked) {
+  InGame();
+  Game.SecondHalfChooser = 1;
+  sock->Receive(Message("SECONDHALF", 72, "33Second Half Choice"));
+  EXPECT_EQ(Game.SecondHalfChooser, 1);
+  EXPECT_EQ(LogCount("ShowSecondHalfChoice"), 0);
+  EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: SECONDHALF");
+
+  sock->Receive(Message("SPECIAL-INJURY", 24, "1011"));
+  EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: SPECIAL-INJURY");
+  EXPECT_EQ(Game.InjuredSlot, 0);
+
+  sock->Receive(Message("SPECIAL-INJURY", 24, " 122"));
+  EXPECT_EQ(Game.InjuredSlot, 12);
+  EXPECT_EQ(Game.InjuredSide, 2);
+  EXPECT_EQ(League.SlotPlayerStats[ReplayStatSet][2][12].GamesOut, 1);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][12].GamesOut, 1);
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][2][12].GamesOut, 0);
+  EXPECT_EQ(League.SlotPlayerIds[2][12].CurrentInjury, 1);
+  EXPECT_EQ(League.SlotPlayerIds[1][12].CurrentInjury, 0);
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(League.CurrentPlayerIndex, 12);
+}
+
+TEST_F(ClientMessagesTest, AChallengeHeldByTheVideoShowsWhenItEnds) {
+  InGame();
+  ClearOpenedWindowRequests();
+  Game.VideoRunning = 1;
+  const std::string challenge =
+      Message("DISPLAY-CHALLENGE", 225, PadField("Challenge the spot?", 200) + " 401N");
+  sock->Receive(challenge + KindOnlyMessage("COINFORMHIDE"));
+  const auto& asked = OpenedWindowRequests();
+  EXPECT_TRUE(std::find(asked.begin(), asked.end(), "FBReplayChallenge") == asked.end());
+  EXPECT_EQ(Game.ChallengeSuccessChance, 0);
+  CoinTossWindow.Visible = true;
+  // The video ends.
+  Game.VideoRunning = 0;
+  ReleaseHeldPeerMessages();
+  EXPECT_TRUE(std::find(asked.begin(), asked.end(), "FBReplayChallenge") != asked.end());
+  EXPECT_EQ(Game.ChallengeSuccessChance, 40);
+  EXPECT_EQ(Game.ChallengingSide, 1);
+  EXPECT_EQ(ChallengeWindow.Label, "Challenge the spot?");
+  // What arrived behind it was handled after it, in order.
+  EXPECT_FALSE(CoinTossWindow.Visible);
+}
+
+TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {
+  InGame();
+  sock->Receive(KindOnlyMessage("GAMEDONE") + KindOnlyMessage("GAMEDONE"));
+  ASSERT_NE(HeadlessGameDone(), nullptr);
+  const auto& shown = HeadlessGameDone()->shown;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "GAMEDONEFORM"), 1);
+  EXPECT_EQ(Game.InternetSetupDone, "N");
 }
 
 }  // namespace

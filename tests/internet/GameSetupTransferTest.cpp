@@ -15,6 +15,7 @@
 #include "internet/InternetSession.h"
 #include "league/LeagueState.h"
 #include "platform/RecordCodec.h"
+#include "roster/CoachPassword.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -154,6 +155,9 @@ TEST_F(GameSetupTransferTest, TheClientAppliesTheGameWithoutWritingItsLeague) {
   League.SlotTeam[2].SeasonYear = 2025;
   League.SlotPlayerStats[RealStatSet][2][8].Games = 0;
   League.SlotPlayerTraits[2][8].Durability = 2;
+  const int home = League.SlotTeamNumber[2];
+  std::memcpy(League.CoachRecords[home].CoachPassword.data(), "SECRETWORD  ", 12);
+  League.CoachRecords[home].PasswordProtected = 1;
   const std::string m = HostMessage();
   const std::map<std::string, std::string> before = test::LeagueFolderFiles();
 
@@ -173,6 +177,10 @@ TEST_F(GameSetupTransferTest, TheClientAppliesTheGameWithoutWritingItsLeague) {
   EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
   EXPECT_EQ(Sent("GAMEREADY"), 1);
   EXPECT_EQ(test::LeagueFolderFiles(), before);
+  // The protected plan stays closed on the client: no text opens it, blank or the host's.
+  EXPECT_TRUE(CoachPasswordInUse(home));
+  EXPECT_FALSE(CoachPasswordMatches(home, ""));
+  EXPECT_FALSE(CoachPasswordMatches(home, "SECRETWORD"));
 }
 
 TEST_F(GameSetupTransferTest, RealSeasonGamesFollowTheSeasonYear) {
