@@ -6,6 +6,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SnapSequencer.h"
+#include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -397,7 +398,10 @@ namespace {
 void ShowGameOver() {
   SaveProgramSettings();
   InternetSession.CloseGameWindow();
-  if (Session.SecondWindowShown == 1) Session.SecondWindowShown = 0;
+  if (Display.SecondWindowShown == 1) {
+    if (DisplayHooks.ServeSecondWindow) DisplayHooks.ServeSecondWindow(false);
+    Display.SecondWindowShown = 0;
+  }
   if (g_gameDoneShowing || WindowVisible("GAMEDONEFORM")) return;
   g_gameDoneShowing = true;
   CurrentGameDoneWindows().ShowGameDoneForm();
@@ -526,9 +530,11 @@ bool HeldByVideo(const std::string& kind) { return kind == "DISPLAY-CHALLENGE" |
 void ClientMessage(const std::string& kind, const std::string& m) {
   GameState& g = G();
   if (kind == "CHAT") return PeerReceivers.ShowChatLine(RTrim(ReadMessage<ChatMessage>(m).Text));
+  // Only a host that accepted this client sends it a game.
+  if (g.InternetClientActive != "Y") return Drop(kind);
   if (kind == "GAME-COMING") return ClientGameComing(m);
   // The rest belongs to a game the host has sent.
-  if (g.InternetClientActive != "Y" || g.InternetSetupDone != "Y") return Drop(kind);
+  if (g.InternetSetupDone != "Y") return Drop(kind);
   if (kind == "GAMEDONE") return ClientGameDone();
   if (kind == "METER") {
     ReceiveFatigueMeter(m);
