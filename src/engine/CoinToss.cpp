@@ -1,6 +1,7 @@
 #include "engine/CoinToss.h"
 
 #include "engine/SnapHelpers.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -17,10 +18,11 @@ void Receives(int side) {
   Game.DefenseSide = static_cast<uint16_t>(OtherSide(side));
 }
 
-// The internet message is sent by the host's socket; its text is kept for the sender.
+// The client's coin-toss window opens from this message; its text is kept with the game.
 void SendCoinTossForm() {
   Game.CoinTossCaption = Location(1) + " @ " + Location(2);
   Game.CoinTossFormText = CoinTossFormMessage();
+  SendToPeer(Game.CoinTossFormText);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/formulas/FormulaServices.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -141,9 +142,10 @@ void StartSecondHalf() {
   const int chooser = g.SecondHalfChooser;
   if (Coached(chooser, "H")) {
     if (g.InternetHostActive == "Y") {
-      // The host's second-half message; sent by the host's socket once internet play lands.
+      // The client's second-half window opens from this message.
       const std::string digit = std::to_string(chooser);
       g.SecondHalfFormText = PadField("SECONDHALF", 20) + digit + digit + PadField("Second Half Choice", 50);
+      SendToPeer(g.SecondHalfFormText);
     }
     ApplySecondHalfChoice(CurrentGameUi().ShowSecondHalfChoice(), chooser);
   }

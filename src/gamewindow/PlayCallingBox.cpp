@@ -9,6 +9,7 @@
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/NarrationLines.h"
@@ -20,9 +21,6 @@ namespace gv {
 using namespace playbox;
 
 namespace {
-
-// How long the host waits for the client's defensive audible: 5 minutes in 100 ms steps.
-constexpr int DefenseAudibleWaitSteps = 5 * 60 * 10;
 
 // ---- The defence's timeout option ----
 
@@ -100,12 +98,9 @@ void WaitForClientDefenseAudible() {
   SendToPeer("DEFENSE-AUDIBLE     ");
   Game.PlayboxState = "DEFENSE";
   Game.WaitingForDefenseAudible = 1;
-  // The client's answer clears the mark; a lost connection or five minutes end the wait,
-  // and the defence keeps its call.
-  for (int step = 0; step < DefenseAudibleWaitSteps && Game.WaitingForDefenseAudible == 1; ++step) {
-    if (!InternetHost()) break;
-    Pause(100);
-  }
+  // The client's answer clears the mark (its calls are taken while the wait lets events run);
+  // a lost connection or five minutes end the wait, and the defence keeps its call.
+  WaitForPeer([] { return Game.WaitingForDefenseAudible != 1 || !InternetHost(); }, PersonWaitMs);
   Game.WaitingForDefenseAudible = 0;
   Game.AudibleOptionOn = 0;
   Game.AudibleCalled = 0;

@@ -8,6 +8,9 @@
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "engine/formulas/FormulaServices.h"
+#include "internet/GameMessages.h"
+#include "internet/GameSetupTransfer.h"
 #include "league/AddressBook.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -26,8 +29,12 @@ namespace gv {
 
 InternetSessionState InternetSession;
 
-void InternetMessageHandlers::HostMessage(const std::string&, const std::string&) {}
-void InternetMessageHandlers::ClientMessage(const std::string&, const std::string&) {}
+void InternetMessageHandlers::HostMessage(const std::string& kind, const std::string& message) {
+  HandleHostDataArrival(kind, message);
+}
+void InternetMessageHandlers::ClientMessage(const std::string& kind, const std::string& message) {
+  HandleClientDataArrival(kind, message);
+}
 
 namespace {
 
@@ -94,7 +101,9 @@ bool HandleHostMessage(const std::string& kind, const std::string& message) {
     OpenWindowByName("FbInternetHost");
     S().RefreshHostWindow();
   } else if (kind == "GAMEREADY") {
-    Game.InternetSetupDone = "Y";
+    // Only a session this host accepted has a game to be ready for.
+    if (Game.InternetHostActive == "Y") Game.InternetSetupDone = "Y";
+    else NoteIgnoredMessage(kind);
   } else if (!HandleVersionMessages(kind, message)) {
     const auto handlers = S().Handlers;
     handlers->HostMessage(kind, message);
@@ -229,6 +238,10 @@ void ReceivePass(PeerSide side) {
 }
 
 bool WaitForPeer(const std::function<bool()>& condition, int limitMs) {
+  ++S().WaitDepth;
+  struct WaitGuard {
+    ~WaitGuard() { --InternetSession.WaitDepth; }
+  } guard;
   const int64_t start = Now();
   const PeerSide side = Game.InternetHostActive == "Y" ? PeerSide::Host : PeerSide::Client;
   for (;;) {
@@ -472,9 +485,9 @@ void CallWindowDecline() {
 void InternetOpponentChosen() {
   {
     BusyPointerScope busy;
-    S().SendGameComing();
-    S().SendFatigueMeter();
-    S().SendScoutData();
+    SendGameComing();
+    SendFatigueMeter();
+    SendScoutData();
   }
   S().Call.Visible = false;
   S().RefreshCallWindow();

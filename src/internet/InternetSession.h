@@ -6,6 +6,8 @@
 // InternetSetupDone); the windows FbInternetHost, FbInternetClient and FBINTERNETCALL are
 // views of the control values kept here.
 #include <cstdint>
+#include <deque>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +19,9 @@
 
 namespace gv {
 
-// What the later parts of internet play do with the kinds this session does not handle
-// itself: the game's messages on the host and on the client. The default ignores them.
+// What the game does with the kinds this session does not handle itself: the game's
+// messages on the host and on the client. The default is the game's own receivers
+// (internet/GameMessages.h); tests may record them instead.
 class InternetMessageHandlers {
  public:
   virtual ~InternetMessageHandlers() = default;
@@ -69,6 +72,9 @@ struct InternetSessionState {
   std::string InternetMessageKind;
   int32_t InternetExpectedLength = 0;
   int ReceiveDepth = 0;  // receive passes running, nested ones included
+  int WaitDepth = 0;     // waits for the peer running (WaitForPeer), nested ones included
+  // The client's messages held back while the play video runs: (kind, message), oldest first.
+  std::deque<std::pair<std::string, std::string>> HeldMessages;
 
   std::string InternetOpponentName;
   HostWindowValues Host;
@@ -84,11 +90,6 @@ struct InternetSessionState {
   // ---- Seams ----
   // The game's messages beyond the session's own.
   std::shared_ptr<InternetMessageHandlers> Handlers = std::make_shared<InternetMessageHandlers>();
-  // The game set-up's senders, run in this order when the host has chosen the remote side:
-  // GAME-COMING, METER, SCOUT. Until they are built they send nothing.
-  std::function<void()> SendGameComing = Nothing;
-  std::function<void()> SendFatigueMeter = Nothing;
-  std::function<void()> SendScoutData = Nothing;
   // A note for the user that does not stop the game. Default: kept in Notes only.
   std::function<void(const std::string&)> ShowNote = [](const std::string&) {};
   // The client's game window closes (after the session ended under it).

@@ -40,6 +40,7 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/GameMessages.h"
 #include "internet/InternetSession.h"
 #include "roster/CoachPassword.h"
 #include "roster/EditRosterGrid.h"
@@ -302,6 +303,7 @@ void ResetProgramState() {
   DualMonitorForm.Clear();
   ResetInPlace(InternetLink);
   ResetInPlace(InternetSession);
+  ResetInPlace(PeerReceivers);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);

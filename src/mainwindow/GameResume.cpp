@@ -22,6 +22,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
+#include "internet/GameSetupTransfer.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
@@ -484,7 +485,7 @@ void ResumeGame2026() {
   // 25. An internet host's opponent is called again.
   if (G.InternetHostActive == "Y") {
     OpenWindowByName("FBINTERNETCALL");
-    GameSetup.SendWeather();
+    SendWeather();
   }
 
   // 26.-29. The panels, the rules, the film and the starting quarterbacks.

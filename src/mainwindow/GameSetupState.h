@@ -37,9 +37,6 @@ struct GameSetupState {
   bool WindLabelVisible = true;
   std::string WindLabelCaption;
   std::string WindLabelToolTip;
-  // The internet host's report of the weather to its client. Default: nothing is sent (the
-  // internet play builds the message).
-  std::function<void()> SendWeather = [] {};
 
   // ---- The rest of the "Game Setup" tab ----
   int CurrentTab = 0;               // 0 "Game Setup" .. 4 "Misc"

@@ -10,6 +10,7 @@
 #include "league/Parks.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "internet/GameSetupTransfer.h"
 #include "mainwindow/GameSetupState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -236,7 +237,7 @@ void SetWeather() {
   ChoosePrecipEntry(PrecipEntryOf(g.PrecipitationText));
   if (DomeStadium()) SettleDomeWeather();
 
-  if (g.InternetHostActive == "Y") GameSetup.SendWeather();
+  if (g.InternetHostActive == "Y") SendWeather();
 }
 
 void SetWeatherIcons() {

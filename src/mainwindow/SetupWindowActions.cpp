@@ -15,6 +15,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "internet/GameSetupTransfer.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameWeather.h"
 #include "mainwindow/LeagueFolderChoice.h"
@@ -326,7 +327,7 @@ void GameSetupOk() {
     SaveProgramSettings();
     g.SetupWindowOpen = 0;
     if (g.ScenarioGameActive == "Y" && !GameUnderWay()) OpenWindowByName("SCENARIOFORM");
-    if (g.InternetHostActive == "Y") s.SendWeather();
+    if (g.InternetHostActive == "Y") SendWeather();
     // The game window's controls are loaded at their first use, so what is set here is what
     // the window shows when it opens.
     if (!GameWindow.GameFormLoaded) LoadGameForm();

@@ -1,6 +1,7 @@
 #include "narration/PlayPresentation.h"
 
 #include "internet/InternetSession.h"
+#include "internet/GameMessages.h"
 
 #include <algorithm>
 
@@ -600,6 +601,7 @@ void PresentPlay() {
   SetHourglass(false);
   ClearClientInjuryMarks();
   Game.VideoRunning = 0;
+  ReleaseHeldPeerMessages();
   if (video && ProgramSettings.CommentsDuringVideo != 0 && ProgramSettings.PlaySynopsis == 0) SpeakVideoComments();
   if (!reviewed && ProgramSettings.ChalkboardActive == 1 && !ManualEntryOn()) {
     Pause(ProgramSettings.VideoFrameDelay * 30);

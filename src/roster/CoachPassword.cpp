@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
@@ -57,6 +58,9 @@ bool CoachPasswordInUse(int team) {
 bool CoachPasswordMatches(int team, const std::string& typed) {
   const CoachRecord* coach = CoachOf(team);
   if (coach == nullptr) return false;
+  // An internet client holds the host's teams with their passwords blanked: no typed text
+  // opens a protected plan there.
+  if (Game.InternetClientActive == "Y") return false;
   // The stored text without its padding (and without blanks typed before it).
   std::string stored(coach->CoachPassword.begin(), coach->CoachPassword.end());
   stored = Trim(stored);

@@ -271,11 +271,15 @@ class CallWindowTest : public test::LeagueFixture {
   }
 };
 
+// The kinds the game window handed to the peer, in order.
+std::vector<std::string> SentKinds() {
+  std::vector<std::string> kinds;
+  for (const auto& [route, text] : InternetLink.Sent) kinds.push_back(RTrim(text.substr(0, 20)));
+  return kinds;
+}
+
 TEST_F(CallWindowTest, ChoosingTheVisitorsSendsTheGameInOrder) {
-  std::vector<std::string> order;
-  InternetSession.SendGameComing = [&] { order.push_back("GAME-COMING"); };
-  InternetSession.SendFatigueMeter = [&] { order.push_back("METER"); };
-  InternetSession.SendScoutData = [&] { order.push_back("SCOUT"); };
+  InternetLink.Sent.clear();
   Game.InternetHostActive = "Y";
   ActivateCallWindow();
   EXPECT_EQ(InternetSession.Call.Command1, "Internet Opponent will coach Riverton");
@@ -287,7 +291,7 @@ TEST_F(CallWindowTest, ChoosingTheVisitorsSendsTheGameInOrder) {
   EXPECT_EQ(Game.InternetHostTeamSide, 2);
   EXPECT_EQ(Session.CoachType[1], "H");
   EXPECT_EQ(Session.CoachType[2], "H");
-  EXPECT_EQ(order, (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
+  EXPECT_EQ(SentKinds(), (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
   EXPECT_FALSE(InternetSession.Call.Visible);
 }
 
@@ -310,8 +314,7 @@ TEST_F(CallWindowTest, AHostedLaunchAsksForTheRemoteTeamBeforeTheSetUp) {
   SaveRecentFolderList();
   Session.CoachType[1] = Session.CoachType[2] = "C";
   Game.InternetHostActive = "Y";
-  std::vector<std::string> order;
-  InternetSession.SendGameComing = [&] { order.push_back("GAME-COMING"); };
+  InternetLink.Sent.clear();
   ClearRegisteredWindows();
   RegisterWindow("FbGameTeams", {[] {
                                    ActivateGameTeams();
@@ -334,7 +337,10 @@ TEST_F(CallWindowTest, AHostedLaunchAsksForTheRemoteTeamBeforeTheSetUp) {
   EXPECT_LT(call, setup);
   EXPECT_EQ(Game.InternetClientTeamSide, 2);
   EXPECT_EQ(Session.CoachType[1], "H");
-  EXPECT_EQ(order, std::vector<std::string>{"GAME-COMING"});
+  const std::vector<std::string> kinds = SentKinds();
+  ASSERT_GE(kinds.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 3),
+            (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
   ClearRegisteredWindows();
 }
 

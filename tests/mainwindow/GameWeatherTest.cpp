@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/GameState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
@@ -411,14 +413,17 @@ TEST(SetupMonth, ActivationMonthByGameKind) {
 
 TEST(WeatherRoll, TheHostSendsTheWeather) {
   WriteParks({Neutral});
-  int sent = 0;
-  GameSetup.SendWeather = [&] { ++sent; };
+  InternetLink.Sent.clear();
+  const auto sent = [] {
+    return std::count_if(InternetLink.Sent.begin(), InternetLink.Sent.end(),
+                         [](const auto& m) { return m.second.rfind("WEATHER ", 0) == 0 && m.second.size() == 444; });
+  };
   SeedRandom(41);
   Roll(1);
-  EXPECT_EQ(sent, 0);
+  EXPECT_EQ(sent(), 0);
   Game.InternetHostActive = "Y";
   Roll(1);
-  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(sent(), 1);
 }
 
 }  // namespace

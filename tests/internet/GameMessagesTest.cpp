@@ -1,0 +1,442 @@
+// The game's messages through the real sockets' receive passes: the host takes a client's
+// call only on the client's open turn and then runs the step itself; the client applies what
+// the host sends and opens its decision windows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CoinToss.h"
+#include "engine/EngineHooks.h"
+#include "engine/GameState.h"
+#include "engine/GameUi.h"
+#include "engine/PlayLog.h"
+#include "gamewindow/GameOfficials.h"
+#include "gamewindow/InternetLink.h"
+#include "gamewindow/KickoffChoiceWindows.h"
+#include "gamewindow/ReplayChallenge.h"
+#include "internet/GameMessages.h"
+#include "internet/GameSetupTransfer.h"
+#include "internet/InternetSession.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameLaunch.h"
+#include "mainwindow/GameWeather.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/WindowOpener.h"
+#include "narration/PlayPresentation.h"
+#include "platform/Dice.h"
+#include "platform/Services.h"
+#include "platform/Texts.h"
+#include "stats/GameDone.h"
+#include "support/LeagueFixture.h"
+#include "support/SnapFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+std::string Message(const std::string& kind, int length, const std::string& body = "") {
+  std::string m = PadField(kind, 20) + body;
+  m.resize(static_cast<std::size_t>(length), ' ');
+  return m;
+}
+
+std::vector<std::string> Kinds(const FakePeerSocket& sock) {
+  std::vector<std::string> kinds;
+  for (const std::string& m : sock.sent) kinds.push_back(RTrim(m.substr(0, 20)));
+  return kinds;
+}
+
+int LogCount(const std::string& entry) {
+  const auto& log = HeadlessUi()->log;
+  return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+// ---- Host ----
+
+class HostMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::SetUpMidfieldSnap();
+    UseHeadlessServices();
+    SetGameUi(nullptr);
+    ShowHostWindow();
+    sock = HeadlessPeers()->Last();
+    sock->Call();
+    HostAccept();
+    sock->sent.clear();
+    Session.CoachType[1] = Session.CoachType[2] = "H";
+    Session.GameSessionActive = "Y";
+    Game.InternetSetupDone = "Y";
+    Game.InternetClientTeamSide = 1;
+    Game.InternetHostTeamSide = 2;
+    Game.InstantGame = "N";
+  }
+  // The state a refused message must leave untouched.
+  struct Snapshot {
+    std::string state;
+    int16_t down, toGo, toGoal;
+    int plays;
+    std::size_t sent;
+    int nextRoll;
+  };
+  Snapshot Take() {
+    return {Game.PlayboxState, Game.CurrentDown, Game.YardsToGo, Game.YardsToGoal, Game.PlayCount, sock->sent.size(), 0};
+  }
+  void ExpectRefused(const std::string& kind, const Snapshot& before) {
+    EXPECT_EQ(Game.PlayboxState, before.state) << kind;
+    EXPECT_EQ(Game.CurrentDown, before.down) << kind;
+    EXPECT_EQ(Game.YardsToGo, before.toGo) << kind;
+    EXPECT_EQ(Game.YardsToGoal, before.toGoal) << kind;
+    EXPECT_EQ(Game.PlayCount, before.plays) << kind;
+    EXPECT_EQ(sock->sent.size(), before.sent) << kind;
+    EXPECT_EQ(LogCount("SetFbPlayCallingBox"), 0) << kind;
+    ASSERT_FALSE(InternetSession.Notes.empty()) << kind;
+    EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: " + kind);
+  }
+  // Counts the plays shown, with the category of each, and shows them as before.
+  void WatchPlays() {
+    shown.clear();
+    Engine.ShowPlayByPlay = [this, real = Engine.ShowPlayByPlay] {
+      shown.push_back(Game.PlayCategory);
+      if (real) real();
+    };
+  }
+  FakePeerSocket* sock = nullptr;
+  std::vector<int> shown;
+};
+
+TEST_F(HostMessagesTest, RosterReadyInTheClientsStartStateMovesTheStartOn) {
+  Game.PlayboxState = "GAMESTART-1";
+  sock->Receive(Message("CLIENT-ROSTER-READY", 20));
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-2");
+  EXPECT_EQ(LogCount("SetFbPlayCallingBox"), 1);
+}
+
+TEST_F(HostMessagesTest, ADefensiveCallAgainstAnOffenceWithoutAudiblesRunsThePlayWhateverTheDraw) {
+  for (const uint32_t seed : {1u, 7u, 4242u}) {
+    SetUp();
+    SeedRandom(seed);
+    Game.OffenseSide = 2;
+    Game.DefenseSide = 1;
+    Game.AudiblesLeft[2] = 0;
+    Game.AudibleOptionOn = 1;
+    Game.FreePlayPending = 1;
+    Game.OffensePlayCall = "DIVE";
+    Game.PlayCategory = 1;
+    Game.BallCarrier = 2;
+    Game.PasserSlot = 6;
+    AddPlayLogEntry();
+    Game.DefensiveCall = "BASIC";
+    Game.PlayboxState = "DEFENSE";
+    WatchPlays();
+    sock->Receive(Message("DEFENSE", 1649));
+    EXPECT_EQ(shown, std::vector<int>{1}) << seed;
+    EXPECT_NE(Game.PlayboxState, "OFFENSE-AUDIBLE") << seed;
+  }
+  // A quick punt is punted.
+  SetUp();
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  Game.OffensePlayCall = "PUNTQUICK";
+  Game.DefensiveCall = "BASIC";
+  Game.PlayboxState = "DEFENSE";
+  WatchPlays();
+  sock->Receive(Message("DEFENSE", 1649));
+  EXPECT_EQ(shown, std::vector<int>{3});
+}
+
+// Records the play-box state each time the game window is asked for the human side's call.
+class StateRecordingUi final : public HeadlessGameUi {
+ public:
+  void SetFbPlayCallingBox() override {
+    states.push_back(Game.PlayboxState);
+    HeadlessGameUi::SetFbPlayCallingBox();
+  }
+  std::vector<std::string> states;
+};
+
+TEST_F(HostMessagesTest, AFreePlayOffersTheOffenceItsAudibleUnlessTheSnapIsDirect) {
+  for (const int directSnap : {0, 3}) {
+    SetUp();
+    auto ui = std::make_shared<StateRecordingUi>();
+    SetGameUi(ui);
+    Game.OffenseSide = 2;
+    Game.DefenseSide = 1;
+    Game.AudiblesLeft[2] = 2;
+    Game.FreePlayPending = 1;
+    Game.DirectSnapSlot = directSnap;
+    Game.OffensePlayCall = "DIVE";
+    Game.PlayCategory = 1;
+    Game.BallCarrier = 2;
+    Game.PasserSlot = 6;
+    AddPlayLogEntry();
+    Game.DefensiveCall = "BASIC";
+    Game.PlayboxState = "DEFENSE";
+    WatchPlays();
+    sock->Receive(Message("DEFENSE", 1649));
+    if (directSnap == 0) {
+      ASSERT_FALSE(ui->states.empty());
+      EXPECT_EQ(ui->states.front(), "OFFENSE-AUDIBLE");
+    } else {
+      EXPECT_EQ(shown, std::vector<int>{1});
+      EXPECT_TRUE(std::find(ui->states.begin(), ui->states.end(), "OFFENSE-AUDIBLE") == ui->states.end());
+    }
+  }
+}
+
+TEST_F(HostMessagesTest, TheClientsExtraPointIsKickedThenTheScoreboardFollowsTheNextStep) {
+  auto ui = std::make_shared<StateRecordingUi>();
+  SetGameUi(ui);
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "EXTRAPOINT";
+  Game.YardsToGoal = 2;
+  const int attempts = Game.TeamExtraPointAttempts[1];
+  struct AtScoreboard {
+    int down = 0, toGo = 0;
+    std::size_t boxesBefore = 0;
+  };
+  std::vector<AtScoreboard> boards;
+  Engine.SendScoreboard = [&] {
+    boards.push_back({Game.CurrentDown, Game.YardsToGo, ui->states.size()});
+  };
+  sock->Receive(Message("EXTRAPOINT", 99));
+  ASSERT_EQ(boards.size(), 1u);
+  // The one-point kick was tried (a two-point try counts no kick).
+  EXPECT_EQ(Game.TeamExtraPointAttempts[1], attempts + 1);
+  EXPECT_EQ(boards[0].down, 1);
+  EXPECT_EQ(boards[0].toGo, 10);
+  ASSERT_FALSE(ui->states.empty());
+  EXPECT_EQ(ui->states.front(), "KICKOFF");
+  EXPECT_EQ(boards[0].boxesBefore, ui->states.size());
+}
+
+TEST_F(HostMessagesTest, ACallOutsideTheClientsOpenTurnChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string message;
+    std::function<void()> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"offence of the host", Message("OFFENSE", 451),
+       [] {
+         Game.PlayboxState = "OFFENSE";
+         Game.OffenseSide = 2;
+         Game.DefenseSide = 1;
+       }},
+      {"penalty the host decides", Message("PENALTY", 35, "A"),
+       [] {
+         RefereeWindow.Visible = true;
+         Game.PenaltyDecisionSide = 2;
+         Game.PlayboxState = "OFFENSE";
+       }},
+      {"roster ready in the host's start state", Message("CLIENT-ROSTER-READY", 20),
+       [] { Game.PlayboxState = "GAMESTART-2"; }},
+      {"a call during the play's presentation", Message("OFFENSE", 451),
+       [] {
+         Game.PlayboxState = "OFFENSE";
+         PlayPresentation.Presenting = true;
+       }},
+      {"a call before the set-up is done", Message("OFFENSE", 451),
+       [] {
+         Game.PlayboxState = "OFFENSE";
+         Game.InternetSetupDone = "N";
+       }},
+      {"a kick call of another state", Message("PUNT", 99), [] { Game.PlayboxState = "OFFENSE"; }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.arrange();
+    SeedRandom(99);
+    const int expectedRoll = RandomRoll(1000);
+    SeedRandom(99);
+    const Snapshot before = Take();
+    sock->Receive(c.message);
+    SCOPED_TRACE(c.what);
+    ExpectRefused(RTrim(c.message.substr(0, 20)), before);
+    EXPECT_EQ(RandomRoll(1000), expectedRoll);
+    PlayPresentation.Presenting = false;
+  }
+}
+
+// ---- The real entry point of a hosted game ----
+
+class HostedLaunchTest : public test::LeagueFixture {};
+
+TEST_F(HostedLaunchTest, TheLaunchSendsTheGameThenTheWeatherAndTheTossGoToTheClient) {
+  namespace fs = std::filesystem;
+  fs::create_directories(test::DriveC() / ".gridvane");
+  Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+  SaveRecentFolderList();
+  ShowHostWindow();
+  FakePeerSocket* sock = HeadlessPeers()->Last();
+  sock->Call();
+  HostAccept();
+  sock->sent.clear();
+  Session.CoachType[1] = Session.CoachType[2] = "C";
+  ClearRegisteredWindows();
+  RegisterWindow("FbGameTeams", {[] {
+                                   ActivateGameTeams();
+                                   ClickGameTeam(1, 0);
+                                   ClickGameTeam(2, 1);
+                                   PlayGameTeams();
+                                 },
+                                 nullptr});
+  // The user clicks "Internet Opponent will coach" the visitors.
+  RegisterWindow("FBINTERNETCALL", {[] {
+                                      ActivateCallWindow();
+                                      CallWindowChooseSide(1);
+                                    },
+                                    nullptr});
+  LaunchExhibitionGame();
+  ASSERT_GE(sock->sent.size(), 3u);
+  const std::vector<std::string> kinds = Kinds(*sock);
+  EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 3),
+            (std::vector<std::string>{"GAME-COMING", "METER", "SCOUT"}));
+  EXPECT_EQ(sock->sent[0].size(), 251862u);
+  EXPECT_EQ(sock->sent[1].size(), 5420u);
+  EXPECT_EQ(sock->sent[2].size(), 120020u);
+  // What the host sent is the game it holds: the visitors' team number and the client's side.
+  EXPECT_EQ(static_cast<uint8_t>(sock->sent[0][29]), League.SlotTeamNumber[1]);
+  EXPECT_EQ(static_cast<uint8_t>(sock->sent[0][20]), 1);
+
+  // The set-up window's weather is sent as it is set.
+  sock->sent.clear();
+  SetWeather();
+  ASSERT_EQ(Kinds(*sock), std::vector<std::string>{"WEATHER"});
+  EXPECT_EQ(sock->sent[0], BuildWeatherMessage());
+
+  // The toss won by a human side sends the coin-toss form the client opens.
+  sock->sent.clear();
+  Session.CoachType[1] = Session.CoachType[2] = "H";
+  Game.CoinTossWinner = 1;
+  ResolveCoinTossChoice();
+  ASSERT_FALSE(sock->sent.empty());
+  EXPECT_EQ(sock->sent[0], Game.CoinTossFormText);
+  EXPECT_EQ(RTrim(sock->sent[0].substr(0, 20)), "COINTOSSFORM");
+  ClearRegisteredWindows();
+}
+
+// ---- Client ----
+
+class ClientMessagesTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+    InternetSession.Client.IPText = "127.0.0.1";
+    InternetSession.Client.MyScreenText = "Tester";
+    ClientConnect();
+    sock = HeadlessPeers()->Last();
+    sock->AnswerConnect(true);
+    sock->Receive(KindOnlyMessage("CALLACCEPTED"));
+    sock->sent.clear();
+    InternetLink.Sent.clear();
+  }
+  // The game as the host would have set it up.
+  void InGame() {
+    Game.InternetSetupDone = "Y";
+    Game.InternetClientTeamSide = 2;
+    Game.InternetHostTeamSide = 1;
+  }
+  FakePeerSocket* sock = nullptr;
+};
+
+TEST_F(ClientMessagesTest, TheGameArrivesInPiecesAndIsAnsweredOnce) {
+  Game.InternetHostActive = "Y";
+  Game.InternetClientTeamSide = 2;
+  Game.InternetHostTeamSide = 1;
+  Game.PlayboxState = "GAMESTART-1";
+  const std::string game = BuildGameComingMessage();
+  Game.InternetHostActive = "N";
+  Game.InternetClientActive = "Y";
+  Game.PlayboxState.clear();
+  const auto before = test::LeagueFolderFiles();
+  sock->Receive(game.substr(0, 100000));
+  EXPECT_EQ(MainScreen.MessageLabelCaption, " Loading Game Information.. ");
+  EXPECT_EQ(Game.InternetSetupDone, "N");
+  sock->Receive(game.substr(100000));
+  EXPECT_EQ(Game.InternetSetupDone, "Y");
+  EXPECT_EQ(Game.PlayboxState, "GAMESTART-1");
+  EXPECT_EQ(Game.ResumedGame, "Y");
+  EXPECT_EQ(MainScreen.MessageLabelCaption, " Internet Remote ");
+  EXPECT_EQ(Kinds(*sock), std::vector<std::string>{"GAMEREADY"});
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+TEST_F(ClientMessagesTest, TheCoinTossFormWithoutSidesIsTheClientsChoice) {
+  InGame();
+  sock->Receive(Message("COINTOSSFORM", 72, "00Visitors @ Home"));
+  EXPECT_EQ(Game.CoinTossWinner, 2);
+  EXPECT_EQ(Game.CoinTossChooser, 2);
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(LogCount("ShowCoinToss"), 1);
+}
+
+TEST_F(ClientMessagesTest, ShortMessagesOutOfRangeAreDroppedAndAnInjuryIsMarked) {
+  InGame();
+  Game.SecondHalfChooser = 1;
+  sock->Receive(Message("SECONDHALF", 72, "33Second Half Choice"));
+  EXPECT_EQ(Game.SecondHalfChooser, 1);
+  EXPECT_EQ(LogCount("ShowSecondHalfChoice"), 0);
+  EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: SECONDHALF");
+
+  sock->Receive(Message("SPECIAL-INJURY", 24, "1011"));
+  EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: SPECIAL-INJURY");
+  EXPECT_EQ(Game.InjuredSlot, 0);
+
+  sock->Receive(Message("SPECIAL-INJURY", 24, " 122"));
+  EXPECT_EQ(Game.InjuredSlot, 12);
+  EXPECT_EQ(Game.InjuredSide, 2);
+  EXPECT_EQ(League.SlotPlayerStats[ReplayStatSet][2][12].GamesOut, 1);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][12].GamesOut, 1);
+  EXPECT_EQ(League.SlotPlayerStats[RealStatSet][2][12].GamesOut, 0);
+  EXPECT_EQ(League.SlotPlayerIds[2][12].CurrentInjury, 1);
+  EXPECT_EQ(League.SlotPlayerIds[1][12].CurrentInjury, 0);
+  EXPECT_EQ(League.CurrentTeamSlot, 2);
+  EXPECT_EQ(League.CurrentPlayerIndex, 12);
+}
+
+TEST_F(ClientMessagesTest, AChallengeHeldByTheVideoShowsWhenItEnds) {
+  InGame();
+  ClearOpenedWindowRequests();
+  Game.VideoRunning = 1;
+  const std::string challenge =
+      Message("DISPLAY-CHALLENGE", 225, PadField("Challenge the spot?", 200) + " 401N");
+  sock->Receive(challenge + KindOnlyMessage("COINFORMHIDE"));
+  const auto& asked = OpenedWindowRequests();
+  EXPECT_TRUE(std::find(asked.begin(), asked.end(), "FBReplayChallenge") == asked.end());
+  EXPECT_EQ(Game.ChallengeSuccessChance, 0);
+  CoinTossWindow.Visible = true;
+  // The video ends.
+  Game.VideoRunning = 0;
+  ReleaseHeldPeerMessages();
+  EXPECT_TRUE(std::find(asked.begin(), asked.end(), "FBReplayChallenge") != asked.end());
+  EXPECT_EQ(Game.ChallengeSuccessChance, 40);
+  EXPECT_EQ(Game.ChallengingSide, 1);
+  EXPECT_EQ(ChallengeWindow.Label, "Challenge the spot?");
+  // What arrived behind it was handled after it, in order.
+  EXPECT_FALSE(CoinTossWindow.Visible);
+}
+
+TEST_F(ClientMessagesTest, ASecondGameDoneOpensNoSecondGameOverWindow) {
+  InGame();
+  sock->Receive(KindOnlyMessage("GAMEDONE") + KindOnlyMessage("GAMEDONE"));
+  ASSERT_NE(HeadlessGameDone(), nullptr);
+  const auto& shown = HeadlessGameDone()->shown;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "GAMEDONEFORM"), 1);
+  EXPECT_EQ(Game.InternetSetupDone, "N");
+}
+
+}  // namespace
+}  // namespace gv
