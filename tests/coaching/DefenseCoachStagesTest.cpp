@@ -529,6 +529,7 @@ TEST(DefenseKeysAndDoublesCleanup, OnSecondAndLongEitherTheKeyOrTheDoublesGo) {
     keys += key;
     doubles += dbl;
   }
+  EXPECT_GT(keys, 0);
   EXPECT_GT(doubles, 0);
 }
 
