@@ -10,7 +10,13 @@
 # change rebuilds one small batch. Sources with their own compile definitions, and the few listed
 # in GRIDVANE_UNITY_ALONE (which cannot share a unit with their neighbours), stay separate.
 
-option(GRIDVANE_UNITY "Compile sources in batches of one folder" ON)
+# On by default with clang, the compiler of the test build, whose batches are known to build cleanly.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(GRIDVANE_UNITY_DEFAULT ON)
+else()
+  set(GRIDVANE_UNITY_DEFAULT OFF)
+endif()
+option(GRIDVANE_UNITY "Compile sources in batches of one folder" ${GRIDVANE_UNITY_DEFAULT})
 set(GRIDVANE_UNITY_BATCH 8 CACHE STRING "Largest number of sources in one batch")
 
 # Sources (relative to the source folder) compiled on their own: each gives a helper of its own
