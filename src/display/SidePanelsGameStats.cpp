@@ -67,7 +67,7 @@ void DisplayGameStatsComparison() {
   panel.Lines.clear();
   panel.FontSize = 8.5 * MainLayout.LayoutScaleY;
   panel.Top = GameStatsTop;
-  auto print = [&panel](const std::string& text) { panel.Lines.push_back({GameStatsLeft, text}); };
+  auto print = [&](const std::string& text) { panel.Lines.push_back({GameStatsLeft, text}); };
   auto both = [&](const std::string& label, auto value) { print(ValueLine(label, value(1), value(2))); };
 
   print(ValueLine("", Trim(League.SlotTeam[1].Abbreviation), Trim(League.SlotTeam[2].Abbreviation)));

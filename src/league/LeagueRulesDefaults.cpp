@@ -119,7 +119,7 @@ void ApplyLeagueRulesDefaults() {
     r.TenMinuteTicker = "N";
   }
   const int y = r.RulesYear;
-  auto college = [&r] { return r.LeagueType == "C"; };
+  auto college = [&] { return r.LeagueType == "C"; };
 
   if (Once(r.Marker1001, 191)) {
     r.LegacySeason = 0;

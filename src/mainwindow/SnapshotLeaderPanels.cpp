@@ -116,9 +116,9 @@ void DisplayOpeningPassing(const SnapshotGeometry& g) {
                   {"  ", 0.01}};
   main.Grid = &grid;
   main.SortColumn = 5;
-  main.Ends = [&grid](int row, long) { return Games(grid, row) == 0; };
-  main.Skips = [&grid](int row, long p) { return BelowPassingMinimum(grid, row, p); };
-  main.Values = [&grid, attemptsFirst](SnapshotDrawing& d, int row, long p) {
+  main.Ends = [&](int row, long) { return Games(grid, row) == 0; };
+  main.Skips = [&](int row, long p) { return BelowPassingMinimum(grid, row, p); };
+  main.Values = [&, attemptsFirst](SnapshotDrawing& d, int row, long p) {
     const PlayerSeasonStats& s = Line(p);
     Value(d, Signed(attemptsFirst ? s.PassAttempts : s.PassCompletions), 0.06);
     Value(d, Signed(attemptsFirst ? s.PassCompletions : s.PassAttempts), 0.05);
@@ -148,7 +148,7 @@ void DisplayOpeningPassing(const SnapshotGeometry& g) {
     s.HeadingWidth = static_cast<double>(Int(0.315 * W)) - k;
     s.Grid = &grid;
     s.SortColumn = sortColumn;
-    s.Ends = [&grid](int row, long) { return CellZero(grid, row, 10); };
+    s.Ends = [&](int row, long) { return CellZero(grid, row, 10); };
     s.Values = [figure](SnapshotDrawing& dd, int, long p) { return Value(dd, Signed(figure(Line(p))) + " ", 0.06); };
     s.RowLimit = 5;
     DrawLeaderSection(d, s);
@@ -165,7 +165,7 @@ void DisplayOpeningPassing(const SnapshotGeometry& g) {
   rate.SortColumn = 12;
   rate.Descending = false;
   // Players without passing figures are no candidates; passers below the minimum are skipped.
-  rate.Skips = [&grid](int row, long p) {
+  rate.Skips = [&](int row, long p) {
     return Trim(grid.Text(row, 12)).empty() || BelowPassingMinimum(grid, row, p);
   };
   rate.Values = [](SnapshotDrawing& dd, int, long p) {
@@ -209,7 +209,7 @@ void DisplayOpeningRushing(const SnapshotGeometry& g) {
   main.Columns = {{"Att", 0.05}, {"Yds", 0.06}, {"Avg", 0.05}, {"10+", 0.05}, {"FD", 0.05}, {"Lg", 0.04}, {"TD ", 0.05}};
   main.Grid = &grid;
   main.SortColumn = 16;
-  main.Ends = [&grid](int row, long) { return CellZero(grid, row, 16); };
+  main.Ends = [&](int row, long) { return CellZero(grid, row, 16); };
   main.Values = [](SnapshotDrawing& dd, int, long p) {
     const PlayerSeasonStats& s = Line(p);
     Value(dd, Signed(s.RushAttempts), 0.06);
@@ -230,11 +230,11 @@ void DisplayOpeningRushing(const SnapshotGeometry& g) {
   DrawLeaderSection(d, attempts);
 
   LeaderSection average = SideList(g, "Average", 0.37 * H, 14, 16);
-  average.Skips = [&grid](int row, long p) {
+  average.Skips = [&](int row, long p) {
     const double games = std::max(1.0, Games(grid, row));
     return Line(p).RushAttempts < 6.25 * games;
   };
-  average.Values = [&grid](SnapshotDrawing& dd, int row, long) {
+  average.Values = [&](SnapshotDrawing& dd, int row, long) {
     return Value(dd, Format(Val(grid.Text(row, 14)), "#0.0") + " ", 0.06);
   };
   average.HeightLimit = 0.63;
@@ -262,7 +262,7 @@ void DisplayOpeningReceiving(const SnapshotGeometry& g) {
                   {"25+", 0.05}, {"FD", 0.05}, {"Lg", 0.05}, {"TD ", 0.05}};
   main.Grid = &grid;
   main.SortColumn = 20;
-  main.Ends = [&grid](int row, long) { return CellZero(grid, row, 20); };
+  main.Ends = [&](int row, long) { return CellZero(grid, row, 20); };
   main.Values = [](SnapshotDrawing& dd, int, long p) {
     const PlayerSeasonStats& s = Line(p);
     Value(dd, Signed(s.Receptions), 0.05);
@@ -289,7 +289,7 @@ void DisplayOpeningReceiving(const SnapshotGeometry& g) {
     const PlayerSeasonStats& s = Line(p);
     return s.Games <= 0 || static_cast<double>(s.Receptions) / s.Games < 1.875;
   };
-  average.Values = [&grid](SnapshotDrawing& dd, int row, long) {
+  average.Values = [&](SnapshotDrawing& dd, int row, long) {
     return Value(dd, Format(Val(grid.Text(row, 25)), "#0.0") + " ", 0.06);
   };
   average.HeightLimit = 0.63;
@@ -363,7 +363,7 @@ void DisplayOpeningDefense(const SnapshotGeometry& g) {
   coverage.Grid = &grid;
   coverage.SortColumn = 15;
   coverage.Descending = false;
-  coverage.Ends = [&grid](int row, long p) {
+  coverage.Ends = [&](int row, long p) {
     if (League.CurrentStatSet == 1) return true;
     if (Traits(p).DefenseCountB[0] < 2 * Games(grid, row)) return true;
     const auto& ids = MainScreenTables.LeaguePlayerIds;
@@ -438,8 +438,8 @@ void DisplayOpeningSpecial(const SnapshotGeometry& g) {
     s.SortColumn = r.column;
     const Test ends = r.ends, skips = r.skips;
     const Text value = r.value;
-    s.Ends = [ends, &spe](int row, long p) { return ends(Line(p), Games(spe, row)); };
-    s.Skips = [skips, &spe](int row, long p) { return skips(Line(p), Games(spe, row)); };
+    s.Ends = [&, ends](int row, long p) { return ends(Line(p), Games(spe, row)); };
+    s.Skips = [&, skips](int row, long p) { return skips(Line(p), Games(spe, row)); };
     s.Values = [value](SnapshotDrawing& dd, int, long p) {
       dd.PlaceRight(value(Line(p)), static_cast<double>(Int(0.05 * dd.W)), SnapshotRight);
       dd.PlaceRight("", static_cast<double>(Int(0.01 * dd.W)), SnapshotRight);

@@ -357,11 +357,11 @@ void DisplaySnapShotFavoriteTeam(const SnapshotGeometry& g) {
        spe, 19, [](S s) { return s.FieldGoalsAttempted == 0 && s.ExtraPointsAttempted == 0; }, 3},
   };
   const auto right = [&d] { d.ScratchLeft = d.Last().Left + d.Last().Width + 200; };
-  const auto below = [&d, &title] {
+  const auto below = [&] {
     d.ScratchLeft = title.Left;
     d.ScratchTop = d.Last().Top + 2 * d.Last().Height;
   };
-  const auto nextRow = [&d, &title](double top) {
+  const auto nextRow = [&](double top) {
     d.ScratchLeft = title.Left;
     d.ScratchTop = top;
   };

@@ -309,7 +309,7 @@ void DisplayOpeningSnapshot(const SnapshotGeometry& g) {
        [](const PlayerSeasonStats& s) -> long long { return s.Tackles; }},
   };
   const auto& stats = MainScreenTables.LeaguePlayerStats;
-  const auto line = [&stats](long p) -> const PlayerSeasonStats& {
+  const auto line = [&](long p) -> const PlayerSeasonStats& {
     static const PlayerSeasonStats none{};
     return p >= 0 && p < static_cast<long>(stats.size()) ? stats[static_cast<std::size_t>(p)] : none;
   };

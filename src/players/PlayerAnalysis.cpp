@@ -508,7 +508,7 @@ void DisplayEraRatingsGrid() {
   const long year = EraNearestRowYear(PlayerEraGridYear(r.SeasonYearOffset));
   const auto era = [year](const EraRealTable& t) { return EraValue(t, 1, year); };
   // value is player rate / era rate; an era rate of 0 leaves the cell empty.
-  const auto put = [&g](int row, double player, double eraRate) {
+  const auto put = [&](int row, double player, double eraRate) {
     if (eraRate == 0) return;
     g.SetText(row, 1, std::to_string(Int(player / eraRate * 100 + 0.5)));
   };

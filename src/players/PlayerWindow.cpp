@@ -278,7 +278,7 @@ void PlayerListClick(int item) {
 
 void PlayerFormOk() {
   PlayerWindowState& w = PlayerWindow;
-  const auto restore = [&w] {
+  const auto restore = [&] {
     if (w.ShownTeamSlot >= 1 && w.ShownTeamSlot <= TeamSlotCount) {
       League.CurrentTeamSlot = w.ShownTeamSlot;
       League.CurrentTeamNumber = League.SlotTeamNumber[w.ShownTeamSlot];

@@ -11,7 +11,7 @@ namespace gv {
 namespace {
 
 inline constexpr int QuickDefenseCount = 20;
-inline constexpr int QuickDefenseBlitzerCount = 9;
+[[maybe_unused]] inline constexpr int QuickDefenseBlitzerCount = 9;
 
 // Coverage numbers of a quick defence.
 enum QuickCoverage : uint8_t { ManCover = 0, TightMan = 1, LooseMan = 2, ZoneCover = 3, ShortZone = 4, DeepZone = 5 };

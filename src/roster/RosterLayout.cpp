@@ -97,7 +97,7 @@ constexpr Design WindowDesign[] = {
     {"Command2", 0, 2021, 8660, 1300, 450},
 };
 constexpr double TabRowHeight = 300;
-constexpr double DepthRowHeight = 200;
+[[maybe_unused]] constexpr double DepthRowHeight = 200;
 
 // Design sizes of the lineup panel's controls (their places follow the rules).
 constexpr double LineupLabelHeight = 300, List9Height = 2500, OffenseListHeight = 2700, HelpLabelHeight = 450,

@@ -514,7 +514,8 @@ TEST(DefenseKeysAndDoublesCleanup, KeyOrDoublesButNotBoth) {
 
 TEST(DefenseKeysAndDoublesCleanup, OnSecondAndLongEitherTheKeyOrTheDoublesGo) {
   SeedRandom(20);
-  int keys = 0, doubles = 0;
+  [[maybe_unused]] int keys = 0;
+  int doubles = 0;
   for (int i = 0; i < 400; ++i) {
     Snap();
     Game.DefensiveCall = "BASIC";

@@ -88,7 +88,7 @@ TEST(ScheduleRecords, GameFieldsSitAtTheirOffsets) {
   b[1] = 7;
   b[2] = 12;
   PutText(b, 3, "H");
-  b[4] = 190;
+  b[4] = static_cast<char>(190);
   PutText(b, 5, "C");
   PutText(b, 6, "21-17");
   PutI16(b, 11, 2005);

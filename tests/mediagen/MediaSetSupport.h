@@ -21,13 +21,16 @@ namespace fs = std::filesystem;
 
 inline fs::path BuiltResources() { return GRIDVANE_BUILT_RESOURCES; }
 
-// A Qt application for the decoders and pictures, made once for the test program.
+// A Qt application for the decoders and pictures, made once for the test program. It is never
+// destroyed: destroyed among the exit handlers, after Qt's own per-thread data is gone, it crashes
+// the program once every test has passed (whenever this, not the pictures, made it first).
 inline void EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "test_mediagen";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 inline std::string ReadAll(const fs::path& p) {

@@ -262,7 +262,7 @@ TEST_F(DraftPoolWindowTest, AHumanTeamOnTheClockEnablesDraftPlayerAndChangesNoth
 TEST_F(DraftPoolWindowTest, NoTwoControlsOfTheDraftWindowOrTheDashboardOverlap) {
   for (auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
     test::SetScreen(width, height);
-    ASSERT_TRUE(OpenDraft([&](FBdraft& w) {
+    ASSERT_TRUE(OpenDraft([&, height = height](FBdraft& w) {
       EXPECT_LE(w.height(), height);
       ExpectNoOverlaps(w);
     })) << width;

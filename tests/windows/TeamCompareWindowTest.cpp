@@ -137,7 +137,7 @@ TEST_F(TeamCompareWindowTest, NoTwoControlsOfOneContainerOverlap) {
   for (const auto& [px, py] : {std::pair{1920, 1080}, std::pair{1280, 1024}}) {
     SCOPED_TRACE(px);
     test::SetScreen(px, py);
-    const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [px](TEAMCOMPAREFORM& window) {
+    const bool acted = test::OpenAndAct<TEAMCOMPAREFORM>("TEAMCOMPAREFORM", [px = px](TEAMCOMPAREFORM& window) {
       EXPECT_LE(window.width(), px);
       std::vector<QWidget*> containers{&window};
       for (QWidget* w : window.findChildren<QWidget*>())

@@ -238,7 +238,7 @@ FBdraft::FBdraft(QWidget* parent) : QDialog(parent) {
                                                      {lastYear_, PoolFilter::LastYear}};
   for (const auto& [box, which] : boxes) {
     connect(box, &QLineEdit::textEdited, this,
-            [this, which](const QString& text) { Act([which, t = S(text)] { DraftFilterChanged(which, t); }); });
+            [this, which = which](const QString& text) { Act([which, t = S(text)] { DraftFilterChanged(which, t); }); });
   }
   connect(combo_, &QCheckBox::clicked, this, [this](bool on) { Act([on] { DraftComboSearchClick(on); }); });
   connect(clear, &QPushButton::clicked, this, [this] { Act([] { DraftClearFilter(); }); });

@@ -81,7 +81,7 @@ FbTamselSaveFile::FbTamselSaveFile(QWidget* parent) : QDialog(parent) {
     Redraw();
   });
   connect(fileNameText_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { SetSaveFileNameText(Bytes(text)); });
+          [](const QString& text) { SetSaveFileNameText(Bytes(text)); });
   connect(fileNameText_, &QLineEdit::returnPressed, this, [this] { Save(); });
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });

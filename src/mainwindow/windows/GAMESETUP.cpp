@@ -372,8 +372,8 @@ QWidget* GAMESETUP::BuildPreferenceTab(const char* tab) {
   if (std::string(tab) == "Game Display") {
     auto* back = NamedButton(page, "Command4", "Background Color");
     auto* fore = NamedButton(page, "Command3", "Foreground Color");
-    connect(back, &QPushButton::clicked, this, [this] { ChoosePbpColor(false); });
-    connect(fore, &QPushButton::clicked, this, [this] { ChoosePbpColor(true); });
+    connect(back, &QPushButton::clicked, this, [] { ChoosePbpColor(false); });
+    connect(fore, &QPushButton::clicked, this, [] { ChoosePbpColor(true); });
     place(nullptr, back);
     place(nullptr, fore);
   }

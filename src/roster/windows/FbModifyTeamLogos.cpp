@@ -145,7 +145,7 @@ FbModifyTeamLogos::FbModifyTeamLogos(QWidget* parent) : QDialog(parent) {
     auto* f = new QGridLayout(frame);
     QListWidget* songs = makeList(frame, GraphicsList::Song, QStringLiteral("WavFile"));
     songs->setToolTip(QStringLiteral("Double-click to test wav file."));
-    connect(songs, &QListWidget::itemDoubleClicked, this, [this, songs](QListWidgetItem* item) {
+    connect(songs, &QListWidget::itemDoubleClicked, this, [songs](QListWidgetItem* item) {
       if (item == nullptr) return;
       HighlightGraphicsFile(GraphicsList::Song, songs->row(item));
       PlayHighlightedSong();

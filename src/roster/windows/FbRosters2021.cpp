@@ -37,7 +37,7 @@ constexpr double SizeCap = 0.95;
 
 // The team frame and, inside it, the league name box and a division box.
 constexpr int FrameLeft = 120, FrameTop = 360, FrameWidth = 14880, FrameHeight = 8040;
-constexpr int NameLeft = 5040, NameTop = 120, NameWidth = 4800, NameHeight = 360;
+[[maybe_unused]] constexpr int NameLeft = 5040, NameTop = 120, NameWidth = 4800, NameHeight = 360;
 constexpr int DivisionBoxHeight = 285;
 
 constexpr DesignRect Design[] = {
