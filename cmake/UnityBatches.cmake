@@ -42,6 +42,11 @@ set(GRIDVANE_UNITY_ALONE
     src/coaching/OffensePlayRows.cpp
     src/coaching/PlaySelection.cpp
     src/coaching/SnapSequencer.cpp
+    src/datatools/CollegeRosters.cpp
+    src/datatools/CollegeStats.cpp
+    src/datatools/CsvStatTools.cpp
+    src/datatools/LegacyTools.cpp
+    src/datatools/PlayerCatalog.cpp
     src/display/GameScreenRefresh.cpp
     src/display/LineupGrids.cpp
     src/display/PlayerMarkers.cpp
@@ -71,6 +76,8 @@ set(GRIDVANE_UNITY_ALONE
     src/engine/SnapResolution.cpp
     src/engine/Timeouts.cpp
     src/engine/formulas/FumbleRecovery.cpp
+    src/engine/formulas/GameRatings.cpp
+    src/engine/formulas/PassResult.cpp
     src/engine/formulas/PassResultStages.cpp
     src/engine/formulas/PassYards.cpp
     src/engine/formulas/SackAndReturn.cpp
@@ -95,9 +102,18 @@ set(GRIDVANE_UNITY_ALONE
     src/gamewindow/windows/GAMEFORM.cpp
     src/gamewindow/windows/GameFormSidePanels.cpp
     src/gamewindow/windows/GameTimeoutWindows.cpp
+    src/history/DatabaseGrid.cpp
+    src/history/DatabaseReports.cpp
+    src/history/EncyclopediaCareerView.cpp
+    src/history/EncyclopediaPlayerRecords.cpp
+    src/history/EncyclopediaPlayerSeasons.cpp
+    src/history/EncyclopediaPrintout.cpp
+    src/history/EncyclopediaRecordBook.cpp
     src/history/EncyclopediaTeamGrid.cpp
     src/history/PlayerDataCorrections.cpp
     src/history/windows/EncyclopediaWindows.cpp
+    src/internet/GameMessages.cpp
+    src/internet/GameSetupTransfer.cpp
     src/league/ProgramSettings.cpp
     src/league/TeamPresentation.cpp
     src/league/TeamSave.cpp
@@ -220,6 +236,9 @@ set(GRIDVANE_UNITY_ALONE
     tests/coaching/DefenseCoachStagesTest.cpp
     tests/coaching/DefenseCoachTest.cpp
     tests/coaching/OffenseClockAndKickTest.cpp
+    tests/datatools/CollegeToolsTest.cpp
+    tests/datatools/CsvStatToolsTest.cpp
+    tests/datatools/LegacyToolsTest.cpp
     tests/datatools/RatingToolsTest.cpp
     tests/draft/PlayerSalaryTest.cpp
     tests/engine/FatigueMetersTest.cpp
@@ -231,8 +250,15 @@ set(GRIDVANE_UNITY_ALONE
     tests/engine/TimeoutsAndZoomTest.cpp
     tests/gamewindow/DefensePanelTest.cpp
     tests/gamewindow/GameWindowLifecycleTest.cpp
+    tests/history/DatabaseGridTest.cpp
+    tests/history/DatabaseWindowTest.cpp
+    tests/history/EncyclopediaCareerViewTest.cpp
+    tests/history/EncyclopediaPlayerRecordsTest.cpp
+    tests/history/EncyclopediaPlayerSeasonsTest.cpp
     tests/history/EncyclopediaTeamGridTest.cpp
     tests/history/PlayerCorrectionsTest.cpp
+    tests/internet/GameMessagesTest.cpp
+    tests/internet/GameSetupTransferTest.cpp
     tests/league/LeagueRulesTest.cpp
     tests/league/ScheduleTest.cpp
     tests/league/TeamPresentationTest.cpp
@@ -251,6 +277,8 @@ set(GRIDVANE_UNITY_ALONE
     tests/windows/DatabaseWindowTest.cpp
     tests/windows/DraftPoolWindowTest.cpp
     tests/windows/DraftWindowsTest.cpp
+    tests/windows/EncyclopediaRecordsWindowTest.cpp
+    tests/windows/EncyclopediaWindowTest.cpp
     tests/windows/FbCsvWindowTest.cpp
     tests/windows/GameArchiveSearchWindowsTest.cpp
     tests/windows/GameOfficialsWindowsTest.cpp
@@ -267,7 +295,8 @@ set(GRIDVANE_UNITY_ALONE
     tests/windows/RosterToolWindowsTest.cpp
     tests/windows/SetupFormTest.cpp
     tests/windows/TeamCompareWindowTest.cpp
-    tests/windows/TeamRatingsAnalysisWindowTest.cpp)
+    tests/windows/TeamRatingsAnalysisWindowTest.cpp
+)
 
 function(gridvane_unity_batches target)
   if(NOT GRIDVANE_UNITY)
