@@ -3,7 +3,8 @@
 #
 #   tools/screenshots.sh [folder] [WIDTHxHEIGHT]
 #
-# Builds the program and its screenshot tool in build/ (the folder run.sh builds), writes the demo league into a
+# Builds the program and its screenshot tool in build/ (the folder run.sh builds; GRIDVANE_BUILD_DIR
+# picks another build folder), writes the demo league into a
 # temporary drive, starts a virtual X screen (Xvfb, 1600x1000 unless told) with a window
 # manager, and lets the tool open the main window, the standings, a roster window, the
 # scheduled-games window with a game and its box score, and a game under way, each saved as a
@@ -28,8 +29,13 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
 fi
 "$root/tools/install-deps.sh"
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
+# GRIDVANE_BUILD_DIR names a build folder that already holds the four programs (for example the
+# test build), so that no second build is made.
+build="${GRIDVANE_BUILD_DIR:-$root/build}"
+if [ -z "${GRIDVANE_BUILD_DIR:-}" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "$jobs" --target gridvane gridvane_demo gridvane_screenshots mediagen
 
 drive="$(mktemp -d)"
 display=""
@@ -41,8 +47,8 @@ cleanup() {
 trap cleanup EXIT
 
 export GRIDVANE_DRIVE="$drive"
-"$root/build/gridvane_demo" >/dev/null
-"$root/build/tools/mediagen/mediagen" --league "$drive/tolvenmark-data/football/Seasons/Demo League" >/dev/null
+"$build/gridvane_demo" >/dev/null
+"$build/tools/mediagen/mediagen" --league "$drive/tolvenmark-data/football/Seasons/Demo League" >/dev/null
 
 # The first free display number from 90.
 for n in $(seq 90 120); do
@@ -59,6 +65,6 @@ sleep 1
 rm -rf "$out"
 mkdir -p "$out"
 status=0
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$root/build/gridvane_screenshots" "$out" || status=$?
+DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/gridvane_screenshots" "$out" || status=$?
 echo "Screenshots in $out"
 exit "$status"

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -54,6 +55,19 @@ void PressKey(QWidget* w, int key) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QApplication::sendEvent(w, &release);
+}
+
+// The team-choice window's lists: the first team for the visitors and the second at home, so
+// that its "Play" has a game to start.
+bool ChooseTeams(QWidget& window) {
+  bool lists = false;
+  for (int side = 1; side <= 2; ++side) {
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("TeamList(%1)").arg(side));
+    if (list == nullptr) continue;
+    lists = true;
+    if (list->count() > side - 1 && list->currentRow() < 0) list->setCurrentRow(side - 1);
+  }
+  return lists;
 }
 
 // Saves every window as it shows and then closes it, unless a step of the tour handles it.
@@ -110,7 +124,13 @@ class Photographer final : public QObject {
       Shoot(*shown, shown->objectName().isEmpty() ? QString(shown->metaObject()->className()) : shown->objectName());
       if (!shown || !shown->isVisible()) return;
       if (acceptDialogs && qobject_cast<QMessageBox*>(shown) == nullptr) {
-        PressKey(shown, Qt::Key_Return);
+        // The team choice starts its game with its "Play" button and the set-up with its "Ok";
+        // other windows take Enter.
+        QAbstractButton* start = nullptr;
+        if (ChooseTeams(*shown)) start = shown->findChild<QAbstractButton*>(QStringLiteral("PlayCommand"));
+        else if (shown->objectName() == "GAMESETUP") start = shown->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (start != nullptr) start->click();
+        else PressKey(shown, Qt::Key_Return);
       } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
         dialog->reject();
       } else {

@@ -25,7 +25,11 @@ std::string BoxTextLine::Text() const {
   return line;
 }
 
+// A play that stopped at the line to gain and was measured short leaves no yards to go: the
+// next snap needs inches, and the log says so ("3 in") rather than "3  0", a distance no reader
+// takes for a real one. The text keeps the field's five characters and its columns.
 std::string DownAndDistanceText(int down, int yardsToGo) {
+  if (yardsToGo == 0) return std::to_string(down) + " in";
   return std::to_string(down) + (yardsToGo > 9 ? " " : "  ") + std::to_string(yardsToGo);
 }
 

@@ -46,7 +46,7 @@ bool AddPlayLogEntry();
 inline constexpr int FilmRecordCap = 251;
 
 // The texts of a play-log entry's situation columns.
-std::string DownAndDistanceText(int down, int yardsToGo);           // "3 12", "3  4"
+std::string DownAndDistanceText(int down, int yardsToGo);           // "3 12", "3  4", "3 in"
 std::string SpotText(int yardsToGoal);                              // "own 35", "opp  5", "   50"
 std::string PersonnelCode(int offenseFormation);                    // "2W2" .. "BLO"
 std::string FrontCode(int defenseFormation);                        // "4-3" .. "BLO"

@@ -78,7 +78,7 @@ namespace {
 constexpr long NoGameKey = 9999999;
 constexpr int32_t GreyBack = 0xC0C0C0;
 constexpr int32_t YellowBack = 0xC0FFFF;
-constexpr int LiveTab = 3;
+constexpr int LiveTab = AutoplayLiveTab;
 constexpr const char* NoGamesMarked = "No games are marked to play";
 constexpr const char* AllPlayed = "All requested games have been played.";
 

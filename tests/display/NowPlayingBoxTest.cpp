@@ -13,6 +13,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +25,7 @@ class KeyPlays : public ::testing::Test {
   void SetUp() override {
     NowPlaying.NowPlayingView = true;
     GameWindow.GameFormShown = false;
+    ProgramSettings.AutoplayLeaderTab = AutoplayLiveTab;  // the user watches the Live tab
     League.SlotTeamNumber[1] = 3;
     League.SlotTeamNumber[2] = 4;
     LeagueRules.PauseTeams.Fill(255);
@@ -134,6 +136,37 @@ TEST_F(KeyPlays, TeamsNotChosenHaltOnlyOnNext) {
   // "Next" asked for the halt after the next play.
   Run(0);
   EXPECT_TRUE(Halts());
+}
+
+// Off the Live tab the frame and its "Continue" are out of sight: no rule and no "Next" halts
+// the run there, and the frame is still kept up to date for when the user looks.
+TEST_F(KeyPlays, OffTheLiveTabNothingHaltsAndTheFrameStillFollowsTheGame) {
+  LeagueRules.PauseRushingPlays = 5;
+  LeagueRules.PauseAllScoringPlays = 1;
+  LeagueRules.PauseEndOfGame = 1;
+  for (int tab : {0, 1, 2}) {
+    ProgramSettings.AutoplayLeaderTab = static_cast<uint8_t>(tab);
+    Run(20);
+    EXPECT_FALSE(Halts()) << tab;
+    NowPlayingBox.NextPlayRequested = 1;
+    EXPECT_FALSE(Halts()) << tab;
+    EXPECT_EQ(NowPlayingBox.NextPlayRequested, 0);
+    Game.GameQuarter = 4;
+    Game.GameFinishedForAutoplay = 1;
+    Game.GameOver = "Y";
+    Game.TeamScore[1] = 17;
+    EXPECT_FALSE(Halts()) << tab;
+    EXPECT_EQ(NowPlayingFrame.At("ScoreLabel", 1).Caption, "17 ");
+    Game.GameQuarter = 2;
+    Game.GameFinishedForAutoplay = 0;
+    Game.GameOver = "N";
+  }
+  EXPECT_EQ(waits, 0);
+  // Back on the Live tab the same play halts.
+  ProgramSettings.AutoplayLeaderTab = AutoplayLiveTab;
+  Run(20);
+  EXPECT_TRUE(Halts());
+  EXPECT_EQ(waits, 1);
 }
 
 TEST_F(KeyPlays, FinishEndsEveryHaltForTheGame) {

@@ -274,7 +274,8 @@ TEST(PlayLogEntries, SituationColumns) {
   };
   for (const Case& c : {Case{3, 12, 25, 545, "3 12", "opp 25", "9:05 "}, Case{3, 4, 65, 750, "3  4", "own 35", "12:30"},
                         Case{1, 10, 50, 0, "1 10", "   50", "0:00 "}, Case{2, 5, 5, 59, "2  5", "opp  5", "0:59 "},
-                        Case{4, 1, 99, 900, "4  1", "own  1", "15:00"}}) {
+                        Case{4, 1, 99, 900, "4  1", "own  1", "15:00"}, Case{3, 0, 40, 300, "3 in", "opp 40", "5:00 "},
+                        Case{4, 0, 1, 12, "4 in", "opp  1", "0:12 "}}) {
     Snap();
     Game.CurrentDown = static_cast<int16_t>(c.down);
     Game.YardsToGo = static_cast<int16_t>(c.togo);

@@ -229,6 +229,29 @@ TEST_F(PuntPlayTest, TheFreeKickAfterASafetyIsNeverBlockedNorSnappedBadly) {
   }
 }
 
+// The free kick after a safety is no down: its log line reads "KO" where a snap shows its
+// down and distance, as a kickoff's does, whatever down the safety left; a punt shows its own.
+TEST_F(PuntPlayTest, TheFreeKickAfterASafetyIsLoggedAsAKickAndAPuntWithItsDown) {
+  struct Case {
+    bool safety;
+    int down, toGo;
+    const char* logged;
+  };
+  for (const Case& c : {Case{true, 1, 0, "  KO"}, Case{true, 4, 10, "  KO"}, Case{false, 4, 8, "4  8"}, Case{false, 4, 0, "4 in"}}) {
+    SetUp();
+    Game.SafetyScored = c.safety ? "Y" : "N";
+    Game.CurrentDown = static_cast<int16_t>(c.down);
+    Game.YardsToGo = static_cast<int16_t>(c.toGo);
+    if (c.safety) Game.YardsToGoal = 80;
+    SeedRandom(3);
+    const int before = Game.PlayLogCount;
+    RunPuntPlay();
+    ASSERT_GT(Game.PlayLogCount, before);
+    EXPECT_EQ(Game.PlayLog[before + 1].DownAndDistance, c.logged) << c.down << " " << c.toGo;
+    EXPECT_EQ(Trim(Game.PlayLog[before + 1].OffenseCall), "Pt-deep");
+  }
+}
+
 TEST_F(PuntPlayTest, AFakeOrABadSnapGoesToTheScrimmageDriverWithOnlyItsOwnLogEntry) {
   Game.OffensePlayCall = "FAKEPASS";
   SeedRandom(1);

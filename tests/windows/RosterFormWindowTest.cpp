@@ -38,6 +38,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -107,6 +108,32 @@ TEST_F(RosterFormWindowTest, OpensWithTheTeamsCaptionsAndTabs) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(Game.WindowCallerContext, "ROSTER");
   EXPECT_FALSE(RosterWindow.Shown);
+}
+
+// The captions under the starters' photos: a long surname on a screen of 1280 x 800 showed cut
+// ("Scarborough" lost its last letter). Every caption of the row shows its whole name.
+TEST_F(RosterFormWindowTest, ThePhotoCaptionsShowLongSurnamesWhole) {
+  test::SetScreen(1280, 800);
+  test::LoadTeamInto(Team, 1);
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    if (Trim(id.FullName).empty()) continue;
+    id.FullName = "Scarborough,Al";
+    id.ShortName = "Scarborou";
+  }
+  test::SaveTeamFrom(Team, 1);
+  const bool shown = WhileShown([](ROSTERFORM& w) {
+    QTest::qWait(50);
+    int captions = 0;
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+      if (!label->objectName().startsWith("PlayerImageLabel") || !label->isVisible()) continue;
+      ++captions;
+      EXPECT_TRUE(label->text().contains("Scarborough")) << label->text().toStdString();
+    }
+    EXPECT_GE(captions, 11);
+    for (const std::string& cut : test::CutLabels(w)) ADD_FAILURE() << cut;
+  });
+  EXPECT_TRUE(shown);
 }
 
 // The tab strips stand on the window's dark background: drawn with it under black captions,

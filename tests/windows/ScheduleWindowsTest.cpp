@@ -162,6 +162,56 @@ TEST_F(ScheduleWindows, PlayAllGamesPlaysEveryMarkedGameByTheStepTimer) {
   EXPECT_TRUE(closing);
 }
 
+// "Play Week" with the rules a new league starts with (every team's scoring plays and game ends
+// halt, no countdown) while the leaders are shown: the Live tab's "Continue" is out of sight, so
+// nothing halts and the week is played through without a click.
+TEST_F(ScheduleWindows, PlayWeekRunsThroughUnattendedWhileTheLiveTabIsNotShown) {
+  Schedule.ScheduleGameCount = 0;
+  AddGame(1, 1, 2, "U", "");
+  AddGame(1, 3, 4, "U", "");
+  AddGame(2, 2, 3, "U", "");
+  ASSERT_TRUE(SaveSchedule());
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  ProgramSettings.AutoplayLeaderTab = 0;
+  LeagueRules.PauseTeams.Fill(255);
+  LeagueRules.PauseAllScoringPlays = 1;
+  LeagueRules.PauseEndOfGame = 1;
+  LeagueRules.KeyPlayPauseTime = 0;
+  NowPlayingBox.HaltCount = 0;
+  // A halt is counted and let go, as a user who found the hidden "Continue" would.
+  int halts = 0;
+  QTimer letGo;
+  letGo.setInterval(100);
+  QObject::connect(&letGo, &QTimer::timeout, [&halts] {
+    if (NowPlayingBox.HighlightPauseOn != 1) return;
+    ++halts;
+    NowPlayingContinue();
+  });
+  letGo.start();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    auto* previous = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+    while (Game.CurrentScheduleWeek > 1) QTest::mouseClick(previous, Qt::LeftButton);
+    auto* week = window->findChild<QPushButton*>(QStringLiteral("PlayWeekCommand"));
+    ASSERT_NE(week, nullptr);
+    QTest::mouseClick(week, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 120000);
+    EXPECT_EQ(NowPlayingBox.HighlightPauseOn, 0);
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("PlayAllCommand"))->isEnabled());
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(halts, 0);
+  EXPECT_EQ(NowPlayingBox.HaltCount, 0);
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "P");
+  EXPECT_EQ(Schedule.ScheduleGames[2].Status, "P");
+  EXPECT_EQ(Schedule.ScheduleGames[3].Status, "U");
+}
+
 TEST_F(ScheduleWindows, TheLiveTabShowsAHaltsCountdownAndItsCommands) {
   LeagueRules.KeyPlayPauseTime = 12;
   ProgramSettings.AutoplayLeaderTab = 3;

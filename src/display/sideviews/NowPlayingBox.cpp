@@ -123,6 +123,10 @@ void UpdateNowPlayingBox() {
   if (n.NextPlayRequested == 1) n.HighlightPauseOn = 1;
   n.NextPlayRequested = 0;
   if (n.FinishGameRequested == 1) n.HighlightPauseOn = 0;
+  // A halt waits for the Live tab's buttons. Off that tab the frame and its "Continue" are out of
+  // sight, so the run would stand still with every other control greyed: the user is not
+  // watching the game there, and the unattended run goes on.
+  if (ProgramSettings.AutoplayLeaderTab != AutoplayLiveTab) n.HighlightPauseOn = 0;
   if (n.HighlightPauseOn != 1) return;
 
   // The halt. The pending down and distance are not applied here: the game applies them

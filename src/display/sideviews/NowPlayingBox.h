@@ -16,6 +16,9 @@
 
 namespace gv {
 
+// The scheduled-games window's leader tab that holds the frame ("Live", the last of four).
+inline constexpr int AutoplayLiveTab = 3;
+
 struct NowPlayingBoxState {
   // The run is halted on this play; the countdown to resuming runs.
   int32_t HighlightPauseOn = 0;

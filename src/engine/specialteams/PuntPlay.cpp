@@ -171,7 +171,9 @@ void OpenLogEntry(bool freeKick) {
   if (G.InternetClientActive == "Y") return;
   AddPlayLogEntry();  // opens the play's film record too
   BoxTextLine& e = CurrentPlayLogEntry();
-  if (freeKick) e.Clock = "  KO";
+  // A free kick after a safety is no down: like a kickoff it shows "KO" where a snap shows its
+  // down and distance (the clock column is the clock step's, which writes it after the kick).
+  if (freeKick) e.DownAndDistance = "  KO";
   e.Personnel = "---";
   e.Front = "---";
   e.OffenseCall = PuntLogCallText(G.OffensePlayCall);

@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mainwindow/MainLayout.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 #include "roster/RosterHistoryGrid.h"
 #include "roster/RosterPhotoRow.h"
 #include "roster/RosterStatPanels.h"
@@ -415,6 +417,14 @@ void RosterStatDrawing::DrawPhotoPlaces() {
       frameShape->hide();
     }
   }
+  // A long surname ("Scarborough") does not fit its photo's width at the row's font: the row's
+  // captions take one smaller font, the largest at which every name shows whole.
+  std::vector<QLabel*> captions;
+  for (int k = 1; k <= 20; ++k) {
+    QLabel* caption = places_[static_cast<std::size_t>(k)].Label;
+    if (caption != nullptr && caption->isVisibleTo(caption->parentWidget())) captions.push_back(caption);
+  }
+  FitLabelGroup(captions);
 }
 
 }  // namespace gv
