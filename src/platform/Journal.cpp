@@ -458,7 +458,7 @@ JournalState ReadEntries(const std::string& bytes, const fs::path& folder, const
 
 // True when `rel` names a plain file inside `folder` (or a file not there yet), reached
 // through real folders only: no absolute path, no "..", no link anywhere on the way.
-bool SafeEntryPath(const fs::path& folder, const std::string& rel) {
+bool SafeEntryPath(const fs::path& folder, const std::string& rel, uint8_t kind) {
   if (rel.empty() || rel.find('\0') != std::string::npos) return false;
   const fs::path p(rel);
   if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
@@ -475,7 +475,9 @@ bool SafeEntryPath(const fs::path& folder, const std::string& rel) {
       continue;  // not there: a file the save created, or a folder it is in
     }
     const bool last = i + 1 == parts.size();
-    if (last ? !S_ISREG(st.st_mode) : !S_ISDIR(st.st_mode)) return false;
+    // A folder that now stands where a save created nothing is left alone by the rollback.
+    const bool fits = last ? S_ISREG(st.st_mode) || (kind == kCreated && S_ISDIR(st.st_mode)) : S_ISDIR(st.st_mode);
+    if (!fits) return false;
   }
   return true;
 }
@@ -563,7 +565,7 @@ Rollback RollBackJournalFile(const fs::path& folder) {
   if (state == JournalState::Foreign) return Rollback::Refused;
   // One entry naming anything outside the folder makes the whole journal suspect.
   for (const Entry& e : entries)
-    if (!SafeEntryPath(folder, e.path)) return Rollback::Refused;
+    if (!SafeEntryPath(folder, e.path, e.kind)) return Rollback::Refused;
   if (!ApplyEntries(folder, entries)) return Rollback::NotApplied;
   if (::unlink(journalPath.c_str()) != 0) return Rollback::NotApplied;
   SyncPath(folder, true);
