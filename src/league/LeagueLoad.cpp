@@ -512,8 +512,11 @@ void LoadLeague() {
     if (Trim(folder).size() < 5) folder = Folders.ProgramFolder;
   }
   NormalizeLeagueFolderPath();
-  // A save the program could not finish is rolled back before anything is read.
-  RecoverFolder(folder);
+  // A save the program could not finish is rolled back before anything is read; a journal
+  // that cannot be applied, or is not this folder's own, is named and left alone.
+  std::string journalProblem;
+  if (!RecoverFolder(folder, &journalProblem) && !journalProblem.empty())
+    ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
   if (!LeagueFilesUsable()) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);

@@ -123,10 +123,11 @@ bool RosterFileFitsItsTeam(int t) {
   }
   constexpr int64_t oldLayoutBytes = int64_t{3} * RosterSize * PlayerRecordLength;
   constexpr int64_t layout2004Bytes = int64_t{8} * RosterSize * PlayerRecordLength;
-  // A current roster holds all its records (bytes after them are ignored, and the next save
-  // writes the file whole); an older one at most its three records a player.
+  // A current roster holds exactly its eight records a player (a file of any other length was
+  // written with other records and would be misread); an older one at most its three records
+  // a player.
   const bool is2004 = team.FormatWord == RosterFormat2004;
-  const bool fits = bytes == 0 || (is2004 ? bytes >= layout2004Bytes
+  const bool fits = bytes == 0 || (is2004 ? bytes == layout2004Bytes
                                           : bytes <= oldLayoutBytes && bytes % PlayerRecordLength == 0);
   if (fits) return true;
   ShowMessage("The roster file " + path + " is damaged: its length fits no roster of this team.\r\n" +

@@ -178,6 +178,12 @@ void UpcomingGamesGridDblClick(int row) {
   Session.CoachType[1] = Session.CoachType[2] = "H";
   gs.InstantGame = gs.QuickAutoGame = "N";
   LoadScheduledGameTeamsAndPark();
+  if (League.SlotRosterRefused[1] != 0 || League.SlotRosterRefused[2] != 0) {
+    // The damaged roster was named when it was refused; the game does not start.
+    Session.GameSessionActive = "N";
+    gs.ScheduledGame = "N";
+    return;
+  }
   ComputePointSpread();
   SetWeather();
   gs.GameFinished = "N";

@@ -106,7 +106,11 @@ void EmptyTeamSlots() {
 // phrases. False when the league folder holds a damaged file: nothing of it is then read.
 bool LoadStartupFiles() {
   // Saves a killed program left unfinished are rolled back before anything is read.
-  RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder);
+  std::string journalProblem;
+  if (!RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder, &journalProblem) &&
+      !journalProblem.empty())
+    ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
+  // The league folder's journal is reported when the league is opened.
   InitializeProgramSettings();
   if (Trim(Folders.LeagueFolder).size() >= 5) RecoverFolder(Folders.LeagueFolder);
   LoadFumbleProneDefenses();

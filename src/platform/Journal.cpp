@@ -1,9 +1,16 @@
 #include "platform/Journal.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -16,11 +23,22 @@ namespace gv {
 
 namespace {
 
-// Journal layout: the 8-byte header, then entries. Each entry is
+// Journal layout: a header, then entries. The header is
+//   magic (8) | folder device (u64) | folder inode (u64) | nonce (16) | check (u64)
+// and each entry
 //   kind (1 byte) | path length (u32) | path | offset (i64) | data length (u32) | data | check (u64)
-// where the check is a hash of everything before it in the entry, so a torn last entry
-// (the process was killed while writing it, before the change it protects) is ignored.
-constexpr char kHeader[8] = {'G', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
+// Paths are relative to the journal's own folder. Every check is a keyed hash under the
+// program's own secret key (kept in the program folder, readable by the user alone): a journal
+// that came from anywhere else (an archive, another folder, another machine) cannot carry a
+// valid header, so it is never applied. An entry's check covers the header's nonce, so
+// entries cannot be moved between journals; a torn last entry (the process was killed while
+// writing it, before the change it protects) fails its check and is ignored.
+constexpr char kHeader[8] = {'G', 'V', 'J', 'O', 'U', 'R', 'N', '2'};
+constexpr std::size_t kNonceLength = 16;
+constexpr std::size_t kHeaderLength = 8 + 8 + 8 + kNonceLength + 8;
+constexpr std::size_t kKeyLength = 16;
+constexpr uint32_t kLongestPath = 4096;
+constexpr const char* kKeyFileName = "gridvane-journal.key";
 enum : uint8_t {
   kRegion = 'R',   // old bytes at an offset
   kLength = 'L',   // the file's old length (offset field)
@@ -48,7 +66,10 @@ struct TransactionState {
   fs::path folder;
   fs::path journalPath;
   std::FILE* journal = nullptr;
-  std::map<std::string, TouchedFile> files;
+  bool unsynced = false;  // entries written since the journal last reached the disk
+  uint8_t key[kKeyLength] = {};
+  uint8_t nonce[kNonceLength] = {};
+  std::map<std::string, TouchedFile> files;  // by path relative to the folder
   std::vector<PendingWrites*> openFiles;
 };
 
@@ -60,19 +81,154 @@ TransactionState& State() {
 int64_t g_faultCountdown = 0;
 WriteFaultHandler g_faultHandler = nullptr;
 
-// A check of an entry's bytes, eight at a time (the journal copies whole files, so a
-// byte-at-a-time hash would cost more than the save it protects).
-uint64_t Hash(std::string_view bytes, uint64_t seed = 1469598103934665603ULL) {
-  uint64_t h = seed ^ bytes.size();
-  std::size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
-    h ^= h >> 29;
+// SipHash-2-4: a keyed hash, fed in pieces.
+class KeyedHash {
+ public:
+  explicit KeyedHash(const uint8_t key[kKeyLength]) {
+    uint64_t k0, k1;
+    std::memcpy(&k0, key, 8);
+    std::memcpy(&k1, key + 8, 8);
+    v0_ = k0 ^ 0x736f6d6570736575ULL;
+    v1_ = k1 ^ 0x646f72616e646f6dULL;
+    v2_ = k0 ^ 0x6c7967656e657261ULL;
+    v3_ = k1 ^ 0x7465646279746573ULL;
   }
-  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ULL;
-  return h;
+  void Add(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && pending_ != 0) Push(static_cast<unsigned char>(bytes[i++]));
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::memcpy(&word_, bytes.data() + i, 8);
+      Compress();
+    }
+    while (i < bytes.size()) Push(static_cast<unsigned char>(bytes[i++]));
+    total_ += bytes.size();
+  }
+  void Add(const uint8_t* bytes, std::size_t n) { Add(std::string_view(reinterpret_cast<const char*>(bytes), n)); }
+  uint64_t Finish() {
+    const uint64_t last = word_ | (uint64_t{total_ & 0xFF} << 56);
+    v3_ ^= last;
+    Round();
+    Round();
+    v0_ ^= last;
+    v2_ ^= 0xFF;
+    for (int r = 0; r < 4; ++r) Round();
+    return v0_ ^ v1_ ^ v2_ ^ v3_;
+  }
+
+ private:
+  void Push(unsigned char b) {
+    word_ |= uint64_t{b} << (8 * pending_++);
+    if (pending_ == 8) Compress();
+  }
+  static uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+  void Round() {
+    v0_ += v1_;
+    v1_ = Rotl(v1_, 13);
+    v1_ ^= v0_;
+    v0_ = Rotl(v0_, 32);
+    v2_ += v3_;
+    v3_ = Rotl(v3_, 16);
+    v3_ ^= v2_;
+    v0_ += v3_;
+    v3_ = Rotl(v3_, 21);
+    v3_ ^= v0_;
+    v2_ += v1_;
+    v1_ = Rotl(v1_, 17);
+    v1_ ^= v2_;
+    v2_ = Rotl(v2_, 32);
+  }
+  void Compress() {
+    v3_ ^= word_;
+    Round();
+    Round();
+    v0_ ^= word_;
+    word_ = 0;
+    pending_ = 0;
+  }
+  uint64_t v0_, v1_, v2_, v3_;
+  uint64_t word_ = 0;
+  int pending_ = 0;
+  uint64_t total_ = 0;
+};
+
+bool SyncPath(const fs::path& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+bool ReadWhole(int fd, std::string& out) {
+  out.clear();
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    out.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+bool WriteWhole(int fd, const char* data, std::size_t n, int64_t offset) {
+  while (n > 0) {
+    const ssize_t put = ::pwrite(fd, data, n, static_cast<off_t>(offset));
+    if (put <= 0) return false;
+    data += put;
+    n -= static_cast<std::size_t>(put);
+    offset += put;
+  }
+  return true;
+}
+
+// The program's secret journal key, from its file in the program folder; with `create`, a
+// new key is made when there is none. False when there is no usable key.
+bool LoadKey(uint8_t key[kKeyLength], bool create) {
+  const auto folder = MapPath("C:\\.gridvane");
+  if (!folder) return false;
+  const fs::path file = *folder / kKeyFileName;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      std::string bytes;
+      const bool ok = ReadWhole(fd, bytes) && bytes.size() == kKeyLength;
+      ::close(fd);
+      if (ok) {
+        std::memcpy(key, bytes.data(), kKeyLength);
+        return true;
+      }
+    }
+    if (!create) return false;
+    // A new key goes in whole under a temporary name, then takes the key's name.
+    std::error_code ec;
+    fs::create_directories(*folder, ec);
+    uint8_t fresh[kKeyLength];
+    if (::getrandom(fresh, sizeof fresh, 0) != static_cast<ssize_t>(sizeof fresh)) return false;
+    const fs::path temporary = *folder / (std::string(kKeyFileName) + TemporaryFileSuffix);
+    const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) return false;
+    const bool written = WriteWhole(out, reinterpret_cast<const char*>(fresh), sizeof fresh, 0) && ::fsync(out) == 0;
+    ::close(out);
+    if (!written) return false;
+    // Another run that made its key first keeps it: the rename-without-replace fails then.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno != EEXIST) ::rename(temporary.c_str(), file.c_str());
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+    }
+    SyncPath(*folder, true);
+  }
+  return false;
+}
+
+// What a journal is bound to: its folder as the file system knows it (a copy or another
+// folder has another identity).
+bool FolderIdentity(const fs::path& folder, uint64_t& device, uint64_t& inode) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  device = static_cast<uint64_t>(st.st_dev);
+  inode = static_cast<uint64_t>(st.st_ino);
+  return true;
 }
 
 // Buffers kept between entries: a save journals a few large files, and fresh buffers of
@@ -98,13 +254,49 @@ uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
   return v;
 }
 
+// The header of a journal of `folder` with `nonce`, check included.
+bool MakeHeader(const fs::path& folder, const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLength],
+                std::string& out) {
+  uint64_t device = 0, inode = 0;
+  if (!FolderIdentity(folder, device, inode)) return false;
+  out.assign(kHeader, sizeof kHeader);
+  PutU64(out, device);
+  PutU64(out, inode);
+  out.append(reinterpret_cast<const char*>(nonce), kNonceLength);
+  KeyedHash h(key);
+  h.Add(out);
+  PutU64(out, h.Finish());
+  return true;
+}
+
+uint64_t EntryCheck(const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLength], std::string_view head,
+                    std::string_view data) {
+  KeyedHash h(key);
+  h.Add(nonce, kNonceLength);
+  h.Add(head);
+  h.Add(data);
+  return h.Finish();
+}
+
 bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const std::string& data) {
   TransactionState& s = State();
   if (!s.journal) {
     CountLowLevelWrite();
-    s.journal = std::fopen(s.journalPath.c_str(), "wb");
-    if (!s.journal) return false;
-    if (std::fwrite(kHeader, 1, sizeof kHeader, s.journal) != sizeof kHeader) return false;
+    if (!LoadKey(s.key, true) || ::getrandom(s.nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength))
+      return false;
+    std::string header;
+    if (!MakeHeader(s.folder, s.key, s.nonce, header)) return false;
+    const int fd = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    s.journal = ::fdopen(fd, "wb");
+    if (!s.journal) {
+      ::close(fd);
+      return false;
+    }
+    // The journal's name must be on the disk before any change it protects.
+    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size() || std::fflush(s.journal) != 0 ||
+        ::fsync(fileno(s.journal)) != 0 || !SyncPath(s.folder, true))
+      return false;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
   std::string& entry = EntryBuffer();
@@ -115,14 +307,24 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
   PutU64(entry, static_cast<uint64_t>(offset));
   PutU32(entry, static_cast<uint32_t>(data.size()));
   std::string check;
-  PutU64(check, Hash(data, Hash(entry)));
+  PutU64(check, EntryCheck(s.key, s.nonce, entry, data));
   CountLowLevelWrite();
   if (std::fwrite(entry.data(), 1, entry.size(), s.journal) != entry.size() ||
       std::fwrite(data.data(), 1, data.size(), s.journal) != data.size() ||
       std::fwrite(check.data(), 1, check.size(), s.journal) != check.size())
     return false;
+  s.unsynced = true;
   // The entry must be in the file before the change it protects is made.
   return std::fflush(s.journal) == 0;
+}
+
+// Puts the entries written so far on the disk (a power loss after the change they protect
+// must still find them).
+bool SyncJournal() {
+  TransactionState& s = State();
+  if (!s.unsynced || !s.journal) return true;
+  s.unsynced = false;
+  return ::fsync(fileno(s.journal)) == 0;
 }
 
 bool ReadRange(const fs::path& file, int64_t offset, int64_t length, std::string& out) {
@@ -164,11 +366,22 @@ void AddSaved(std::vector<Interval>& saved, Interval add) {
   saved.swap(merged);
 }
 
+// `hostFile`'s path inside the transaction's folder, in the journal's form; nothing when
+// the file lies outside it.
+std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& hostFile) {
+  const fs::path rel = hostFile.lexically_normal().lexically_relative(folder.lexically_normal());
+  if (rel.empty() || rel.is_absolute()) return std::nullopt;
+  for (const fs::path& part : rel) {
+    const std::string name = part.string();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+  }
+  return rel.generic_string();
+}
+
 // The first touch of a file records whether it existed and its length.
-TouchedFile* Touch(const fs::path& hostFile) {
+TouchedFile* Touch(const fs::path& hostFile, const std::string& rel) {
   TransactionState& s = State();
-  const std::string key = hostFile.string();
-  auto it = s.files.find(key);
+  auto it = s.files.find(rel);
   if (it != s.files.end()) return &it->second;
   TouchedFile t;
   std::error_code ec;
@@ -177,15 +390,15 @@ TouchedFile* Touch(const fs::path& hostFile) {
     const auto n = fs::file_size(hostFile, ec);
     t.oldLength = ec ? 0 : static_cast<int64_t>(n);
   }
-  bool ok = t.existed ? AppendEntry(kLength, key, t.oldLength, {}) : AppendEntry(kCreated, key, 0, {});
+  bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit) {
     std::string& old = OldBytesBuffer();
-    ok = ReadRange(hostFile, 0, t.oldLength, old) && AppendEntry(kRegion, key, 0, old);
+    ok = ReadRange(hostFile, 0, t.oldLength, old) && AppendEntry(kRegion, rel, 0, old);
     t.wholeSaved = ok;
   }
   if (!ok) return nullptr;
-  return &s.files.emplace(key, std::move(t)).first->second;
+  return &s.files.emplace(rel, std::move(t)).first->second;
 }
 
 struct Entry {
@@ -195,12 +408,27 @@ struct Entry {
   std::string data;
 };
 
+enum class JournalState {
+  Unfinished,  // cut before its header was whole: it protects no change yet
+  Valid,
+  Foreign,  // not a journal of this folder made by this program
+};
+
 // The whole entries of a journal, in the order written; a torn or damaged tail is dropped.
-std::vector<Entry> ReadEntries(const std::string& bytes, bool& valid) {
-  std::vector<Entry> entries;
-  valid = bytes.size() >= sizeof kHeader && std::memcmp(bytes.data(), kHeader, sizeof kHeader) == 0;
-  if (!valid) return entries;
-  std::size_t at = sizeof kHeader;
+JournalState ReadEntries(const std::string& bytes, const fs::path& folder, const uint8_t* key,
+                         std::vector<Entry>& entries) {
+  entries.clear();
+  if (bytes.size() < kHeaderLength) {
+    const std::size_t n = std::min(bytes.size(), sizeof kHeader);
+    return std::memcmp(bytes.data(), kHeader, n) == 0 ? JournalState::Unfinished : JournalState::Foreign;
+  }
+  if (!key) return JournalState::Foreign;
+  uint8_t nonce[kNonceLength];
+  std::memcpy(nonce, bytes.data() + 24, kNonceLength);
+  std::string expected;
+  if (!MakeHeader(folder, key, nonce, expected) || bytes.compare(0, kHeaderLength, expected) != 0)
+    return JournalState::Foreign;
+  std::size_t at = kHeaderLength;
   while (true) {
     const std::size_t start = at;
     if (bytes.size() - at < 1 + 4) break;
@@ -208,70 +436,93 @@ std::vector<Entry> ReadEntries(const std::string& bytes, bool& valid) {
     e.kind = static_cast<uint8_t>(bytes[at]);
     const uint64_t pathLen = GetLE(bytes, at + 1, 4);
     at += 5;
-    if (bytes.size() - at < pathLen + 8 + 4) break;
+    if (pathLen > kLongestPath || bytes.size() - at < pathLen + 8 + 4) break;
     e.path = bytes.substr(at, pathLen);
     at += pathLen;
     e.offset = static_cast<int64_t>(GetLE(bytes, at, 8));
     const uint64_t dataLen = GetLE(bytes, at + 8, 4);
     at += 12;
     if (bytes.size() - at < dataLen + 8) break;
-    e.data = bytes.substr(at, dataLen);
     const std::string_view head = std::string_view(bytes).substr(start, at - start);
+    const std::string_view data = std::string_view(bytes).substr(at, dataLen);
     at += dataLen;
-    const uint64_t check = GetLE(bytes, at, 8);
-    if (check != Hash(e.data, Hash(head))) break;
+    if (GetLE(bytes, at, 8) != EntryCheck(key, nonce, head, data)) break;
     at += 8;
     if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated) break;
+    if (e.offset < 0) break;
+    e.data.assign(data);
     entries.push_back(std::move(e));
   }
-  return entries;
+  return JournalState::Valid;
 }
 
-// Puts every file of the entries back, last change first. False when a file could not be
-// restored (the journal must then stay for another try).
-bool ApplyEntries(const std::vector<Entry>& entries) {
+// True when `rel` names a plain file inside `folder` (or a file not there yet), reached
+// through real folders only: no absolute path, no "..", no link anywhere on the way.
+bool SafeEntryPath(const fs::path& folder, const std::string& rel, uint8_t kind) {
+  if (rel.empty() || rel.find('\0') != std::string::npos) return false;
+  const fs::path p(rel);
+  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  std::vector<std::string> parts;
+  for (const fs::path& part : p) parts.push_back(part.string());
+  fs::path at = folder;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& name = parts[i];
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return false;
+    at /= name;
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0) {
+      if (errno != ENOENT) return false;
+      continue;  // not there: a file the save created, or a folder it is in
+    }
+    const bool last = i + 1 == parts.size();
+    // A folder that now stands where a save created nothing is left alone by the rollback.
+    const bool fits = last ? S_ISREG(st.st_mode) || (kind == kCreated && S_ISDIR(st.st_mode)) : S_ISDIR(st.st_mode);
+    if (!fits) return false;
+  }
+  return true;
+}
+
+// Puts every file of the entries back, last change first, and puts the restored files on the
+// disk. False when a file could not be restored (the journal must then stay for another try).
+bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
   bool ok = true;
+  std::set<std::string> restored;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    const fs::path file(it->path);
-    std::error_code ec;
+    const fs::path file = folder / it->path;
     switch (it->kind) {
-      case kRegion: {
-        std::FILE* f = std::fopen(file.c_str(), "r+b");
-        if (!f) f = std::fopen(file.c_str(), "w+b");
-        if (!f) {
+      case kRegion:
+      case kLength: {
+        // A file that is gone is recreated; an empty original by its length entry.
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
           ok = false;
           break;
         }
-        if (std::fseek(f, static_cast<long>(it->offset), SEEK_SET) != 0 ||
-            std::fwrite(it->data.data(), 1, it->data.size(), f) != it->data.size()) {
-          ok = false;
-        }
-        if (std::fclose(f) != 0) ok = false;
+        const bool done = it->kind == kRegion ? WriteWhole(fd, it->data.data(), it->data.size(), it->offset)
+                                              : ::ftruncate(fd, static_cast<off_t>(it->offset)) == 0;
+        if (!done) ok = false;
+        if (::close(fd) != 0) ok = false;
+        restored.insert(it->path);
         break;
       }
-      case kLength:
-        if (!fs::is_regular_file(file, ec)) {
-          // Restored regions recreate the file; an empty original is recreated here.
-          std::FILE* f = std::fopen(file.c_str(), "wb");
-          if (!f) {
-            ok = false;
-            break;
-          }
-          std::fclose(f);
-        }
-        fs::resize_file(file, static_cast<std::uintmax_t>(it->offset), ec);
-        if (ec) ok = false;
+      case kCreated: {
+        struct stat st;
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(file.c_str()) != 0) ok = false;
+        restored.insert(it->path);
         break;
-      case kCreated:
-        if (fs::is_regular_file(file, ec)) {
-          fs::remove(file, ec);
-          if (ec) ok = false;
-        }
-        break;
+      }
       default:
         break;
     }
   }
+  std::set<fs::path> folders{folder};
+  for (const std::string& rel : restored) {
+    const fs::path file = folder / rel;
+    folders.insert(file.parent_path());
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec) && !SyncPath(file, false)) ok = false;
+  }
+  for (const fs::path& f : folders) SyncPath(f, true);
   return ok;
 }
 
@@ -290,25 +541,50 @@ void RemoveTemporaries(const fs::path& folder) {
   for (const fs::path& p : stray) fs::remove(p, ec);
 }
 
-// Rolls back from the journal file on disk and deletes it; true when nothing is left to do.
-bool RollBackJournalFile(const fs::path& journalPath) {
-  std::error_code ec;
-  if (!fs::exists(journalPath, ec)) return true;
+enum class Rollback { Done, NotApplied, Refused };
+
+// Rolls back from the journal file of `folder` and deletes it. A journal that is not this
+// folder's own, or names anything outside it, is left as it is and changes nothing.
+Rollback RollBackJournalFile(const fs::path& folder) {
+  const fs::path journalPath = folder / JournalFileName;
+  struct stat st;
+  if (::lstat(journalPath.c_str(), &st) != 0) return errno == ENOENT ? Rollback::Done : Rollback::NotApplied;
+  if (!S_ISREG(st.st_mode)) return Rollback::Refused;
   std::string bytes;
   {
-    std::FILE* f = std::fopen(journalPath.c_str(), "rb");
-    if (!f) return false;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, got);
-    std::fclose(f);
+    const int fd = ::open(journalPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return Rollback::NotApplied;
+    const bool read = ReadWhole(fd, bytes);
+    ::close(fd);
+    if (!read) return Rollback::NotApplied;
   }
-  bool valid = false;
-  const std::vector<Entry> entries = ReadEntries(bytes, valid);
-  // A journal cut before its header was complete protects no change yet.
-  if (!ApplyEntries(entries)) return false;
-  fs::remove(journalPath, ec);
-  return !ec;
+  uint8_t key[kKeyLength];
+  const bool haveKey = LoadKey(key, false);
+  std::vector<Entry> entries;
+  const JournalState state = ReadEntries(bytes, folder, haveKey ? key : nullptr, entries);
+  if (state == JournalState::Foreign) return Rollback::Refused;
+  // One entry naming anything outside the folder makes the whole journal suspect.
+  for (const Entry& e : entries)
+    if (!SafeEntryPath(folder, e.path, e.kind)) return Rollback::Refused;
+  if (!ApplyEntries(folder, entries)) return Rollback::NotApplied;
+  if (::unlink(journalPath.c_str()) != 0) return Rollback::NotApplied;
+  SyncPath(folder, true);
+  return Rollback::Done;
+}
+
+// Puts every file the save changed on the disk, so the journal may go.
+bool SyncTouchedFiles() {
+  TransactionState& s = State();
+  bool ok = true;
+  std::set<fs::path> folders{s.folder};
+  for (const auto& [rel, touched] : s.files) {
+    const fs::path file = s.folder / rel;
+    folders.insert(file.parent_path());
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec) && !SyncPath(file, false)) ok = false;
+  }
+  for (const fs::path& f : folders) SyncPath(f, true);
+  return ok;
 }
 
 // Writes out what the open files still buffer; false when a write failed.
@@ -327,16 +603,19 @@ void EndTransaction(bool rollBack) {
   // Before a rollback, what the files still buffer is written out first, so it cannot land
   // over the restored bytes later.
   if (rollBack) FlushOpenFiles();
+  const bool journalWritten = s.journal != nullptr;
   if (s.journal) {
     std::fclose(s.journal);
     s.journal = nullptr;
   }
-  std::error_code ec;
   if (rollBack) {
-    RollBackJournalFile(s.journalPath);
-  } else {
-    fs::remove(s.journalPath, ec);
+    if (journalWritten) RollBackJournalFile(s.folder);
+  } else if (journalWritten) {
+    // The journal goes only once every change it protects is on the disk.
+    SyncTouchedFiles();
+    if (::unlink(s.journalPath.c_str()) == 0) SyncPath(s.folder, true);
   }
+  s.unsynced = false;
   s.depth = 0;
   s.failed = false;
   s.files.clear();
@@ -416,23 +695,30 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
   TransactionState& s = State();
   if (s.depth == 0) return true;
   if (s.journalPath.empty()) return false;
-  TouchedFile* t = Touch(hostFile);
+  // The journal keeps only its own folder's files; a file elsewhere is written as outside
+  // any save.
+  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
+  if (!rel) return true;
+  TouchedFile* t = Touch(hostFile, *rel);
   if (!t) {
     s.failed = true;
     return false;
   }
-  if (t->wholeSaved || !t->existed || length <= 0) return true;
-  // Bytes past the old end need no copy: the old length cuts them off again.
-  const int64_t to = std::min(offset + length, t->oldLength);
-  if (offset >= to) return true;
-  for (const Interval& gap : Uncovered(t->saved, offset, to)) {
-    std::string& old = OldBytesBuffer();
-    if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) ||
-        !AppendEntry(kRegion, hostFile.string(), gap.from, old)) {
-      s.failed = true;
-      return false;
+  if (!t->wholeSaved && t->existed && length > 0) {
+    // Bytes past the old end need no copy: the old length cuts them off again.
+    const int64_t to = std::min(offset + length, t->oldLength);
+    for (const Interval& gap : offset < to ? Uncovered(t->saved, offset, to) : std::vector<Interval>{}) {
+      std::string& old = OldBytesBuffer();
+      if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, *rel, gap.from, old)) {
+        s.failed = true;
+        return false;
+      }
+      AddSaved(t->saved, gap);
     }
-    AddSaved(t->saved, gap);
+  }
+  if (!SyncJournal()) {
+    s.failed = true;
+    return false;
   }
   return true;
 }
@@ -441,25 +727,68 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
   if (s.journalPath.empty()) return false;
-  TouchedFile* t = Touch(hostFile);
+  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
+  if (!rel) return true;
+  TouchedFile* t = Touch(hostFile, *rel);
   if (!t) {
     s.failed = true;
     return false;
   }
-  if (t->wholeSaved || !t->existed) return true;
-  if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
-  t->wholeSaved = true;
+  if (!t->wholeSaved && t->existed) {
+    if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
+    t->wholeSaved = true;
+  }
+  if (!SyncJournal()) {
+    s.failed = true;
+    return false;
+  }
   return true;
 }
 
-bool RecoverFolder(std::string_view folderWinPath) {
+bool RecoverFolder(std::string_view folderWinPath, std::string* problem) {
   auto host = MapPath(folderWinPath);
   if (!host) return true;
   std::error_code ec;
   if (!fs::is_directory(*host, ec)) return true;
-  if (!RollBackJournalFile(*host / JournalFileName)) return false;
+  const Rollback result = RollBackJournalFile(*host);
+  if (result != Rollback::Done) {
+    if (problem) {
+      std::string name(folderWinPath);
+      if (name.empty() || name.back() != '\\') name += '\\';
+      name += JournalFileName;
+      *problem = result == Rollback::Refused
+                     ? "The save journal " + name +
+                           " does not belong to this folder or names files outside it. It was not applied and has "
+                           "been left as it is."
+                     : "The unfinished save recorded in " + name +
+                           " could not be rolled back. The files were left as they are.";
+    }
+    return false;
+  }
   RemoveTemporaries(*host);
   return true;
+}
+
+std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<JournalRecord>& records) {
+  auto host = MapPath(folderWinPath);
+  uint8_t key[kKeyLength];
+  uint8_t nonce[kNonceLength];
+  std::string out;
+  if (!host || !LoadKey(key, true) || ::getrandom(nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength) ||
+      !MakeHeader(*host, key, nonce, out))
+    return {};
+  for (const JournalRecord& r : records) {
+    std::string head;
+    head += r.kind;
+    PutU32(head, static_cast<uint32_t>(r.path.size()));
+    head += r.path;
+    PutU64(head, static_cast<uint64_t>(r.offset));
+    PutU32(head, static_cast<uint32_t>(r.data.size()));
+    out += head;
+    out += r.data;
+    PutU64(out, EntryCheck(key, nonce, head, r.data));
+  }
+  return out;
 }
 
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler) {

@@ -7,12 +7,17 @@
 // leaves the journal behind, and RecoverFolder puts every file back as it was before the
 // save when the folder is next opened.
 //
-// The journal is written and flushed before the bytes it protects, but not synced: a killed
-// process or a failed write never leaves a folder half-saved; a power loss is not covered.
+// The journal keeps paths relative to its own folder and is bound to that folder and to this
+// program by a keyed check: a journal brought in from elsewhere, or naming anything outside
+// its folder, is never applied. Each entry reaches the disk (fsync) before the bytes it
+// protects are changed, and every changed file does before the journal is deleted, so a
+// power loss leaves the folder whole as well as a killed process or a failed write.
+// Files outside the transaction's folder are written as outside any save.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gv {
 
@@ -65,14 +70,27 @@ void UnregisterOpenFile(PendingWrites* file);
 
 // Rolls back a journal left in the folder by a killed save, and deletes temporary files a
 // killed save left beside their targets. True when the folder is now consistent (no journal
-// left); false when a journal was found but could not be applied (the files are left as they
-// are, and so is the journal, to try again).
-bool RecoverFolder(std::string_view folderWinPath);
+// left); false when a journal was found but could not be applied, or is not this folder's own
+// (the files are left as they are, and so is the journal); `problem` then gets a message
+// naming the journal.
+bool RecoverFolder(std::string_view folderWinPath, std::string* problem = nullptr);
 
 // The journal's name inside its folder.
 inline constexpr const char* JournalFileName = "gridvane-save.journal";
 // The suffix of the temporary files whole-file writes go through.
 inline constexpr const char* TemporaryFileSuffix = ".gvtmp";
+
+// One change a journal records: kind 'R' (old bytes at an offset), 'L' (the file's old
+// length, in offset) or 'C' (the file did not exist); path relative to the journal's folder.
+struct JournalRecord {
+  char kind = 'R';
+  std::string path;
+  int64_t offset = 0;
+  std::string data;
+};
+// A journal of `folderWinPath` holding `records`, as this program writes one (empty when the
+// folder or the key is not there). Tests and the reader's fuzzing make journals with it.
+std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<JournalRecord>& records);
 
 // Failure injection for tests: the n-th low-level write from now (journal or file; n >= 1)
 // calls the installed handler first (a crash test ends the process there). 0 turns it off.

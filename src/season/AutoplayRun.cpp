@@ -343,6 +343,20 @@ void PlayGamesSelected() {
   const bool quick = Session.CoachType[1] == "C" && Session.CoachType[2] == "C" &&
                      Trim(ProgramSettings.ComputerGameSpeed) != "REGULAR";
   PrepareScheduledGame();
+  if (League.SlotRosterRefused[1] != 0 || League.SlotRosterRefused[2] != 0) {
+    // A team whose roster could not be loaded has no players to play with: the game stays
+    // unplayed, off the run, and the run goes on with the next one.
+    e.Status = "U";
+    Session.GameSessionActive = "N";
+    g.ScheduledGame = "N";
+    ShowMessage("The game " + LeagueTables.TeamNameList[e.VisitorTeam] + " at " +
+                    LeagueTables.TeamNameList[e.HomeTeam] +
+                    " was skipped: a roster file of these teams is damaged and could not be loaded.",
+                "Autoplay", MsgButtons::Ok, MsgIcon::Exclamation);
+    Session.AutoplayNextPending = "Y";
+    DisplaySked();
+    return;
+  }
   g.QuickAutoGame = quick ? "Y" : "N";
   Session.AutoplayNextPending = "Y";
   if (quick) QuickAutoLoadAndPlay();
@@ -354,6 +368,8 @@ void PlayGamesSelected() {
 void QuickAutoLoadAndPlay() {
   GameState& g = Game;
   if (g.SelectedScheduleGame == 0) return;
+  // No kickoff for a team whose roster was refused: it has no players.
+  if (League.SlotRosterRefused[1] != 0 || League.SlotRosterRefused[2] != 0) return;
   NowPlayingBox.NowPlayingShown = 0;
   NowPlayingBox.FinishGameRequested = 0;
   Season.BusyPointer = true;

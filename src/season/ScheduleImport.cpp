@@ -1,5 +1,6 @@
 #include "season/ScheduleImport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -166,6 +167,16 @@ bool ImportScheduleFile(const std::string& path) {
       }
       (side == 1 ? t.VisitorTeams : t.HomeTeams).push_back(team);
     }
+    if (t.VisitorTeams[g] == t.HomeTeams[g]) {
+      ShowMessage("A team cannot play itself: " + t.VisitorNames[g] + " at " + t.HomeNames[g] +
+                  ". The schedule was not changed.");
+      return false;
+    }
+  }
+  // A file that yields no game would only empty the schedule.
+  if (std::none_of(weeks.begin(), weeks.end(), [](int w) { return w >= 1 && w <= LastScheduleWeek; })) {
+    ShowMessage("The file " + path + " holds no game to import. The schedule was not changed.");
+    return false;
   }
 
   // Nothing has changed up to here. The old games and their summaries all go.

@@ -89,6 +89,8 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
   // The fixture's teams are of the current layout: 800 records of 100 bytes.
   const Case cases[] = {
       {"records of 110 bytes", 700 * 110},
+      {"800 records of 110 bytes", 800 * 110},
+      {"one record too many", 80100},
       {"a partial record", 80000 - 30},
       {"the old three-record layout under a current team record", 30000},
   };
@@ -109,7 +111,9 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
 
 TEST_F(DamagedLeague, RostersOfBothLayoutsAtTheirLimitsLoad) {
   EXPECT_TRUE(RosterFileFitsItsTeam(1));  // 80,000 bytes, the current layout
-  fs::resize_file(LeagueHost() / "FB3.1", 80250);  // a tail after the records is ignored
+  fs::resize_file(LeagueHost() / "FB3.1", 80001);  // a byte more: written with other records
+  EXPECT_FALSE(RosterFileFitsItsTeam(1));
+  fs::resize_file(LeagueHost() / "FB3.1", 80000);
   EXPECT_TRUE(RosterFileFitsItsTeam(1));
   fs::resize_file(LeagueHost() / "FB3.1", 79900);  // one record short
   EXPECT_FALSE(RosterFileFitsItsTeam(1));

@@ -117,15 +117,20 @@ TEST_F(TeamSave, AnOldThreeRecordRosterIsSavedAs800RecordsWithFormatWord2004) {
 
 TEST_F(TeamSave, TheRosterIsWrittenWholeAndPutInPlaceByARename) {
   const std::string path = LeagueFilePath(RosterFileName(1));
-  // A longer file, with bytes after its 800 records, is replaced whole.
-  std::string bytes = *ReadFileBytes(path);
-  bytes += std::string(250, 'x');
+  // A longer file, with bytes after its 800 records, was written with other records: it is
+  // neither loaded nor overwritten.
+  const std::string bytes = *ReadFileBytes(path);
+  ASSERT_TRUE(WriteFileBytes(path, bytes + std::string(250, 'x')));
+  test::LoadTeamInto(1, 2);
+  test::SaveTeamFrom(1, 2);
+  EXPECT_EQ(*ReadFileBytes(path), bytes + std::string(250, 'x'));
+  // The file of its own length is written whole beside it and put in place.
   ASSERT_TRUE(WriteFileBytes(path, bytes));
   test::LoadTeamInto(1, 2);
   test::SaveTeamFrom(1, 2);
   EXPECT_EQ(FileLength(path), 80000);
   EXPECT_FALSE(FileExists(path + ".gvtmp"));
-  EXPECT_EQ(*ReadFileBytes(path), bytes.substr(0, 80000));
+  EXPECT_EQ(*ReadFileBytes(path), bytes);
 }
 
 TEST_F(TeamSave, TheTeamAndMiscellanyGetTheCurrentFormatWordsAndTheSeasonCopy) {

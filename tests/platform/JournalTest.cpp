@@ -206,5 +206,124 @@ TEST_F(JournalTest, AKillAtAnyWriteLeavesTheFolderWholeBeforeOrAfter) {
   EXPECT_GT(reachedEnd, 10) << "the save should make many low-level writes";
 }
 
+// A journal that is not this folder's own work is never applied: whatever it names, nothing
+// anywhere changes, the journal stays where it is and the message names it.
+class ForeignJournal : public JournalTest {
+ protected:
+  fs::path Victim() const { return test::DriveC() / "victim.txt"; }
+  void SetUp() override {
+    JournalTest::SetUp();
+    std::ofstream(Victim(), std::ios::binary) << "precious";
+  }
+  void PlaceJournal(const std::string& bytes) const {
+    std::ofstream(test::DriveC() / "save" / JournalFileName, std::ios::binary) << bytes;
+  }
+  void ExpectRefusedAndNothingChanged(const std::string& why) {
+    auto before = FolderFiles();
+    std::string problem;
+    EXPECT_FALSE(RecoverFolder(kFolder, &problem)) << why;
+    EXPECT_NE(problem.find(std::string("C:\\save\\") + JournalFileName), std::string::npos) << why << ": " << problem;
+    EXPECT_EQ(FolderFiles(), before) << why;
+    std::ifstream in(Victim(), std::ios::binary);
+    std::stringstream victim;
+    victim << in.rdbuf();
+    EXPECT_EQ(victim.str(), "precious") << why;
+  }
+};
+
+TEST_F(ForeignJournal, EntriesNamingAnythingOutsideTheFolderAreRefused) {
+  const std::string outside = Victim().string();
+  const struct {
+    const char* why;
+    std::vector<JournalRecord> records;
+  } cases[] = {
+      {"absolute path", {{'R', outside, 0, "HACKED!!"}}},
+      {"parent folder", {{'L', "../victim.txt", 0, ""}}},
+      {"parent inside a path", {{'C', "sub/../../victim.txt", 0, ""}}},
+      {"dot folder", {{'R', "./TEAMS", 0, "x"}}},
+      // One bad entry among good ones: not even the good ones are applied.
+      {"good then bad", {{'R', "TEAMS", 0, std::string(16, 'Z')}, {'C', "../victim.txt", 0, ""}}},
+  };
+  for (const auto& c : cases) {
+    PlaceJournal(BuildJournalBytes(kFolder, c.records));
+    ExpectRefusedAndNothingChanged(c.why);
+  }
+}
+
+TEST_F(ForeignJournal, AFileReplacedByALinkIsNotFollowed) {
+  // A sub-folder that is a link leads outside as well.
+  fs::create_symlink(Victim(), test::DriveC() / "save" / "LINKED");
+  fs::create_directory_symlink(test::DriveC(), test::DriveC() / "save" / "UP");
+  PlaceJournal(BuildJournalBytes(kFolder, {{'R', "LINKED", 0, "HACKED!!"}}));
+  ExpectRefusedAndNothingChanged("file link");
+  PlaceJournal(BuildJournalBytes(kFolder, {{'L', "UP/victim.txt", 0, ""}}));
+  ExpectRefusedAndNothingChanged("folder link");
+  fs::remove(test::DriveC() / "save" / "LINKED");
+  fs::remove(test::DriveC() / "save" / "UP");
+}
+
+TEST_F(ForeignJournal, AJournalMadeForAnotherFolderOrWithoutTheKeyIsRefused) {
+  fs::create_directories(test::DriveC() / "other");
+  const std::string forOther = BuildJournalBytes("C:\\other", {{'L', "TEAMS", 0, ""}});
+  ASSERT_FALSE(forOther.empty());
+  PlaceJournal(forOther);
+  ExpectRefusedAndNothingChanged("another folder's journal");
+
+  // The same journal bytes with a check anyone could compute: the older public layout.
+  std::string publicHash = "GVJOURN1";
+  publicHash += std::string("L\5\0\0\0TEAMS", 10) + std::string(8, '\0') + std::string(4, '\0') + std::string(8, '\1');
+  PlaceJournal(publicHash);
+  ExpectRefusedAndNothingChanged("older layout");
+
+  // A journal signed with a key other than this program's.
+  const std::string mine = BuildJournalBytes(kFolder, {{'L', "TEAMS", 0, ""}});
+  fs::remove(test::DriveC() / ".gridvane" / "gridvane-journal.key");
+  PlaceJournal(mine);
+  ExpectRefusedAndNothingChanged("no key");
+  ASSERT_FALSE(BuildJournalBytes(kFolder, {}).empty());  // a new key
+  ExpectRefusedAndNothingChanged("another key");
+}
+
+TEST_F(ForeignJournal, AFolderCopiedAfterAKilledSaveLeavesTheOriginalAlone) {
+  const auto before = FolderFiles();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SaveTransaction tx(kFolder);
+    WriteEverything();
+    ::_exit(0);  // killed before the commit
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::exists(test::DriveC() / "save" / JournalFileName));
+  const auto killed = FolderFiles();
+  fs::copy(test::DriveC() / "save", test::DriveC() / "copy", fs::copy_options::recursive);
+
+  // The copy's journal is bound to the original: opening the copy touches neither folder.
+  std::string problem;
+  EXPECT_FALSE(RecoverFolder("C:\\copy", &problem));
+  EXPECT_NE(problem.find("C:\\copy\\"), std::string::npos) << problem;
+  EXPECT_EQ(FolderFiles(), killed);
+  EXPECT_TRUE(fs::exists(test::DriveC() / "copy" / JournalFileName));
+
+  // The original is repaired in itself.
+  EXPECT_TRUE(RecoverFolder(kFolder));
+  EXPECT_EQ(FolderFiles(), before);
+}
+
+TEST_F(ForeignJournal, AJournalCutInsideItsHeaderProtectedNothingAndGoes) {
+  const std::string whole = BuildJournalBytes(kFolder, {});
+  const auto before = FolderFiles();
+  PlaceJournal(whole.substr(0, 20));
+  EXPECT_TRUE(RecoverFolder(kFolder));
+  EXPECT_EQ(FolderFiles(), before);
+}
+
+TEST_F(JournalTest, TheKeyIsReadableByTheUserAlone) {
+  ASSERT_FALSE(BuildJournalBytes(kFolder, {}).empty());
+  const auto perms = fs::status(test::DriveC() / ".gridvane" / "gridvane-journal.key").permissions();
+  EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
 }  // namespace
 }  // namespace gv

@@ -137,6 +137,24 @@ TEST_F(ScheduleImport, TheCountIsOfGamesSavedWeeksOutsideTheSeasonDropped) {
   EXPECT_EQ(Schedule.ScheduleGameCount, 1);
 }
 
+TEST_F(ScheduleImport, AFileThatYieldsNoGameOrATeamPlayingItselfChangesNothing) {
+  const std::string csv = std::string(test::SeasonTestFolder) + "games.csv";
+  const std::pair<const char*, std::string> cases[] = {
+      {"", "The file " + csv + " holds no game to import. The schedule was not changed."},
+      {"\r\n\r\n\r\n", "The file " + csv + " holds no game to import. The schedule was not changed."},
+      {"0,Boston,Denver\r\n99,Denver,Boston\r\n",
+       "The file " + csv + " holds no game to import. The schedule was not changed."},
+      {"1,Boston,Denver\r\n2,Denver,denver\r\n",
+       "A team cannot play itself: Denver at denver. The schedule was not changed."},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_FALSE(Import(text)) << text;
+    EXPECT_EQ(LastMessage(), message);
+    EXPECT_EQ(*ReadFileBytes(Sked()), oldSked_) << text;
+    EXPECT_EQ(Schedule.ScheduleGameCount, 2) << text;
+  }
+}
+
 TEST_F(ScheduleImport, TheCommandAsksFirstAndDoesNothingWithoutAFile) {
   WriteFileBytes(std::string(test::SeasonTestFolder) + "games.csv", "4,Boston,Denver\r\n");
   Season.Import.Folder = "C:\\tolvenmark-data\\football\\Seasons\\Test League";

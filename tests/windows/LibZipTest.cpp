@@ -106,6 +106,21 @@ TEST_F(LibZipTest, PackedFilesComeBackWithTheSameBytesUnderTheirRelativeNames) {
   EXPECT_TRUE(fs::equivalent(unpacked.files[0], elsewhere / "Sub" / "TEAMS"));
 }
 
+TEST_F(LibZipTest, ASaveJournalInAnArchiveIsNeverUnpacked) {
+  const fs::path archive = root / "season.zip";
+  MakeArchive(archive, {{"TEAMS", "teams"}, {"GRIDVANE-SAVE.JOURNAL", "GVJOURN2 forged"},
+                        {"Sub/gridvane-save.journal", "forged too"}});
+  for (const bool flat : {false, true}) {
+    const fs::path dest = root / (flat ? "flat" : "tree");
+    const ZipResult r = flat ? zip.UnpackFlat(archive.string(), dest.string()) : zip.Unpack(archive.string(), dest.string());
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(ReadAll(dest / "TEAMS"), "teams");
+    for (const std::string& name : Everything(dest))
+      EXPECT_EQ(name.find("journal"), std::string::npos) << name;
+    EXPECT_EQ(r.files.size(), 1u);
+  }
+}
+
 TEST_F(LibZipTest, PackRefusesFilesOutsideTheBaseFolderOrMissingAndKeepsTheOldArchive) {
   WriteAll(root / "league" / "TEAMS", "teams");
   WriteAll(root / "other" / "CITY", "city");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/Journal.h"
 #include "platform/Texts.h"
 
 namespace fs = std::filesystem;
@@ -311,6 +313,13 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     if (refusal.empty() && flat) {
       if (folder) parts.clear();
       else if (parts.size() > 1) parts.erase(parts.begin(), parts.end() - 1);
+    }
+    // A save journal is only ever written by this program in its own folder: one that comes
+    // in an archive is left out.
+    if (refusal.empty() && !folder && !parts.empty()) {
+      std::string last = parts.back();
+      std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (last == JournalFileName) continue;
     }
     if (refusal.empty() && !parts.empty()) {
       target = placer.Place(dest, parts);
