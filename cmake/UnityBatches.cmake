@@ -273,6 +273,7 @@ set(GRIDVANE_UNITY_ALONE
     tests/roster/TeamEditingTest.cpp
     tests/roster/TeamInformationTest.cpp
     tests/season/HoverBoxTest.cpp
+    tests/season/PlayLogDistanceTest.cpp
     tests/season/StandingsTest.cpp
     tests/windows/DatabaseWindowTest.cpp
     tests/windows/DraftPoolWindowTest.cpp
