@@ -193,6 +193,7 @@ set(GRIDVANE_UNITY_ALONE
     src/roster/PlayAnalysisBenchTeams.cpp
     src/roster/PlayerPhotos.cpp
     src/roster/QuickDefenses.cpp
+    src/roster/QuickSub.cpp
     src/roster/RosterGrid.cpp
     src/roster/RosterHistoryGrid.cpp
     src/roster/RosterLayout.cpp

@@ -28,10 +28,6 @@ struct RosterRow {
   int Team = 0;  // the team the school names; 0 none
 };
 
-void Tell(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
-
-bool Ask(const std::string& text) { return ShowMessage(text, text, MsgButtons::YesNo) == MsgAnswer::Yes; }
-
 // The league's teams in use, counted now: the FCS files serve the smaller leagues.
 int CountedTeams() {
   int count = 0;
@@ -52,7 +48,7 @@ int TeamOfSchool(const std::string& school, bool trimmed) {
 bool RowNumber(const std::string& path, int row, const char* what, const std::string& field, int most, int& value) {
   double v = 0;
   if (!ProviderNumber(field, false, v) || v < 0 || v > most) {
-    Tell("The roster file " + path + ": row " + std::to_string(row) + " holds " + Trim(field) + " as its " + what +
+    TellDataTool("The roster file " + path + ": row " + std::to_string(row) + " holds " + Trim(field) + " as its " + what +
          ".");
     return false;
   }
@@ -67,16 +63,16 @@ std::optional<std::vector<RosterRow>> ReadRosterFile(const std::string& path, in
                                                     int rowBase) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    Tell("The roster file " + path + " could not be read.");
+    TellDataTool("The roster file " + path + " could not be read.");
     return std::nullopt;
   }
   const ProviderFile file = ReadProviderText(*text, fields);
   if (file.EndsWithinRow) {
-    Tell("The roster file " + path + " ends within a row of " + std::to_string(fields) + " fields.");
+    TellDataTool("The roster file " + path + " ends within a row of " + std::to_string(fields) + " fields.");
     return std::nullopt;
   }
   if (static_cast<int>(file.Rows.size()) > ImportTableRows - 1) {
-    Tell("The roster file " + path + " holds more than " + std::to_string(ImportTableRows - 1) + " rows.");
+    TellDataTool("The roster file " + path + " holds more than " + std::to_string(ImportTableRows - 1) + " rows.");
     return std::nullopt;
   }
   std::vector<RosterRow> rows;
@@ -95,7 +91,7 @@ std::optional<std::vector<RosterRow>> ReadRosterFile(const std::string& path, in
     if (!row.Position.ok) {
       const std::string question =
           "Invalid Import Position: " + UCase(Trim(f[6])) + "  PPP=" + Str(static_cast<long long>(shown));
-      if (!Ask(question)) return std::nullopt;
+      if (!AskDataToolQuestion(question)) return std::nullopt;
       row.Position = {};  // the player gets no position
     }
     rows.push_back(std::move(row));
@@ -134,7 +130,7 @@ bool RebuildRosters(const std::function<void(int)>& fill, const std::function<bo
   if (ok && more) ok = more();
   if (!ok) save.Rollback();
   if (!ok || !save.Commit()) {
-    Tell("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files could not be written; the league is as it was.");
     return false;
   }
   return true;
@@ -173,13 +169,8 @@ CollegePosition RosterPositionTable(const std::string& providerCode, bool roster
 void CollegeImportPlayerNames() {
   LoadLeague();
   const std::string folder = CollegeProviderFolder();
-  DataTools.ImportYear = EditionYear - 1;
-  const std::string year = std::to_string(DataTools.ImportYear);
-  const TeamRecord& first = League.SlotTeam[1];
-  if ((first.TeamType != "C" || first.SeasonYear != DataTools.ImportYear) &&
-      !Ask("Year should be " + year + " COLLEGE teams. Continue?"))
-    return;
-  if (!Ask("Import College Player Names?")) return;
+  if (!CollegeImportYearConfirmed()) return;
+  if (!AskDataToolQuestion("Import College Player Names?")) return;
 
   // The file's season: that of the league's highest-numbered team in use.
   int seasonYear = 0;
@@ -195,7 +186,7 @@ void CollegeImportPlayerNames() {
     if (row.School.empty()) continue;
     row.Team = TeamOfSchool(row.School, false);
     if (row.Team == 0 &&
-        !Ask("Invalid Import Team: " + row.School + "  PPP=" + Str(static_cast<long long>(r + 1))))
+        !AskDataToolQuestion("Invalid Import Team: " + row.School + "  PPP=" + Str(static_cast<long long>(r + 1))))
       return;
   }
   DataTools.ImportRowCount = static_cast<int>(rows->size());
@@ -222,7 +213,7 @@ void CollegeImportPlayerNames() {
 }
 
 void CollegeRosters() {
-  if (!Ask("Import ROSTERS?")) return;
+  if (!AskDataToolQuestion("Import ROSTERS?")) return;
   const std::string folder = CollegeProviderFolder();
   DataTools.ImportYear = EditionYear - 1;
   const bool fcs = CountedTeams() < 100;
@@ -248,7 +239,7 @@ void CollegeRosters() {
     }
   });
   if (!done) return;
-  if (!WriteFileBytes(missingPath, missing)) Tell("The list " + missingPath + " could not be written.");
+  if (!WriteFileBytes(missingPath, missing)) TellDataTool("The list " + missingPath + " could not be written.");
   ShowMessage("DONE!");
 }
 

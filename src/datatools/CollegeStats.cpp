@@ -34,10 +34,6 @@ Column I(int n, IntField f) { return {n, nullptr, f, false}; }
 
 using S = PlayerSeasonStats;
 
-void Tell(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
-
-bool Ask(const std::string& text) { return ShowMessage(text, text, MsgButtons::YesNo) == MsgAnswer::Yes; }
-
 // A cell as the whole number it stores; false when it is not a number its field can hold.
 bool CellValue(const std::string& cell, const Column& c, long long& value) {
   double v = 0;
@@ -62,12 +58,12 @@ std::optional<ProviderFile> ReadStatisticsFile(const std::string& path, int fiel
                                                std::size_t firstChecked) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    Tell("The statistics file " + path + " could not be read.");
+    TellDataTool("The statistics file " + path + " could not be read.");
     return std::nullopt;
   }
   ProviderFile file = ReadProviderText(*text, fields);
   if (static_cast<int>(file.Rows.size()) > ImportTableRows - 1) {
-    Tell("The statistics file " + path + " holds more than " + std::to_string(ImportTableRows - 1) + " rows.");
+    TellDataTool("The statistics file " + path + " holds more than " + std::to_string(ImportTableRows - 1) + " rows.");
     return std::nullopt;
   }
   for (std::size_t r = firstChecked; r < file.Rows.size(); ++r) {
@@ -75,7 +71,7 @@ std::optional<ProviderFile> ReadStatisticsFile(const std::string& path, int fiel
       long long value = 0;
       const std::string cell = Cell(file.Rows[r].Fields, c.Number);
       if (!CellValue(cell, c, value)) {
-        Tell("The statistics file " + path + ": row " + std::to_string(r + 1) + ", column " +
+        TellDataTool("The statistics file " + path + ": row " + std::to_string(r + 1) + ", column " +
              std::to_string(c.Number) + " holds " + Trim(cell) + ", which its field cannot hold.");
         return std::nullopt;
       }
@@ -203,7 +199,7 @@ bool NamesPlayer(const std::string& name, const std::string& first, const std::s
 }  // namespace
 
 void CollegeStats() {
-  if (!Ask("Import STATS?")) return;
+  if (!AskDataToolQuestion("Import STATS?")) return;
   BusyPointerScope busy;
   const std::string folder = CollegeProviderFolder();
   DataTools.ImportYear = EditionYear - 1;
@@ -251,7 +247,7 @@ void CollegeStats() {
   }
   if (!ok) save.Rollback();
   if (!ok || !save.Commit()) {
-    Tell("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files could not be written; the league is as it was.");
     return;
   }
   ShowMessage("DONE - STATS!");
@@ -259,13 +255,9 @@ void CollegeStats() {
 
 void ImportCollegePlayerStats() {
   const std::string folder = CollegeProviderFolder();
-  DataTools.ImportYear = EditionYear - 1;
+  if (!CollegeImportYearConfirmed()) return;
   const std::string year = std::to_string(DataTools.ImportYear);
-  const TeamRecord& first = League.SlotTeam[1];
-  if ((first.TeamType != "C" || first.SeasonYear != DataTools.ImportYear) &&
-      !Ask("Year should be " + year + " COLLEGE teams. Continue?"))
-    return;
-  if (!Ask("Import College Player STATS?")) return;
+  if (!AskDataToolQuestion("Import College Player STATS?")) return;
   BusyPointerScope busy;
 
   // Every file is read and checked before a team changes.
@@ -341,13 +333,13 @@ void ImportCollegePlayerStats() {
         log += line + "\r\n";
       }
       if (i < 4 && found == 0 &&
-          !Ask("No players found: " + Trim(League.TeamCityNames[t]) + " " + category.Category)) {
+          !AskDataToolQuestion("No players found: " + Trim(League.TeamCityNames[t]) + " " + category.Category)) {
         stopped = true;
         break;
       }
       if (!SaveSlotOneTeam()) {
         save.Rollback();
-        Tell("The league's team files could not be written; the league is as it was.");
+        TellDataTool("The league's team files could not be written; the league is as it was.");
         return;
       }
     }
@@ -359,10 +351,10 @@ void ImportCollegePlayerStats() {
   } else {
     saved = save.Commit();
   }
-  if (!WriteFileBytes(logPath, log)) Tell("The list " + AbsolutePath(logPath) + " could not be written.");
+  if (!WriteFileBytes(logPath, log)) TellDataTool("The list " + AbsolutePath(logPath) + " could not be written.");
   if (stopped) return;
   if (!saved) {
-    Tell("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files could not be written; the league is as it was.");
     return;
   }
   ShowMessage("DONE! Check: College Players In Data Files But Not In Season Folder.txt");

@@ -54,8 +54,6 @@ struct CsvRow {
   int Value = 0;
 };
 
-void Tell(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
-
 bool AskTitled(const std::string& text, const std::string& title) {
   return ShowMessage(text, title, MsgButtons::YesNo, MsgIcon::Critical) == MsgAnswer::Yes;
 }
@@ -65,16 +63,16 @@ bool AskTitled(const std::string& text, const std::string& title) {
 std::optional<std::vector<CsvRow>> ReadCategoryFile(const std::string& path, const Category* category) {
   const std::optional<std::string> text = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (!text) {
-    Tell("The statistics file " + path + " could not be read.");
+    TellDataTool("The statistics file " + path + " could not be read.");
     return std::nullopt;
   }
   const ProviderFile file = ReadProviderText(*text, CsvFields);
   if (file.EndsWithinRow) {
-    Tell("The statistics file " + path + " ends within a row of " + std::to_string(CsvFields) + " fields.");
+    TellDataTool("The statistics file " + path + " ends within a row of " + std::to_string(CsvFields) + " fields.");
     return std::nullopt;
   }
   if (category != nullptr && static_cast<int>(file.Rows.size()) - 1 > CsvMostRows) {
-    Tell("The statistics file " + path + " holds more than " + std::to_string(CsvMostRows) + " rows.");
+    TellDataTool("The statistics file " + path + " holds more than " + std::to_string(CsvMostRows) + " rows.");
     return std::nullopt;
   }
   std::vector<CsvRow> rows;
@@ -87,7 +85,7 @@ std::optional<std::vector<CsvRow>> ReadCategoryFile(const std::string& path, con
       const long long whole = category->Kind == Fit::Sacks ? Int(value + 0.5) : RoundEven(value);
       const bool fits = category->Kind == Fit::Int ? whole >= -32768 && whole <= 32767 : whole >= 0 && whole <= 255;
       if (!fits) {
-        Tell("The statistics file " + path + ": row " + std::to_string(r) + " holds " + Trim(f[3]) +
+        TellDataTool("The statistics file " + path + ": row " + std::to_string(r) + " holds " + Trim(f[3]) +
              ", which its field cannot hold.");
         return std::nullopt;
       }
@@ -154,11 +152,11 @@ void CsvStatImports() {
   SetCaption("CsvStatImportsCommand", "CSV Stat Imports");
   if (!written) {
     save.Rollback();
-    Tell("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files could not be written; the league is as it was.");
     return;
   }
   if (!save.Commit()) {
-    Tell("The league's team files could not be written; the league is as it was.");
+    TellDataTool("The league's team files could not be written; the league is as it was.");
     return;
   }
   ShowMessage("DONE!");
@@ -179,7 +177,7 @@ void CsvLookForMissingPlayers() {
   int found = 0;
   // The report keeps what was found up to a stop.
   const auto writeReport = [&] {
-    if (!WriteFileBytes(reportPath, report)) Tell("The report " + reportPath + " could not be written.");
+    if (!WriteFileBytes(reportPath, report)) TellDataTool("The report " + reportPath + " could not be written.");
   };
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     bool started = t == 1;
@@ -200,7 +198,7 @@ void CsvLookForMissingPlayers() {
     }
     if (!any) {
       writeReport();
-      Tell("TVM Team Not Found in CSV file: " + PadField(team.Abbreviation, 3));
+      TellDataTool("TVM Team Not Found in CSV file: " + PadField(team.Abbreviation, 3));
       return;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "datatools/DataToolsWindow.h"
 #include "engine/EraTable.h"
+#include "league/Edition.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/TeamLoad.h"
@@ -157,6 +158,20 @@ int SeasonGames(int year) { return EraValue(Era.EraGamesPerSeason, 1, year); }
 bool AskDataTool(const std::string& question, bool errorIcon) {
   return ShowMessage(question, "", MsgButtons::YesNo, errorIcon ? MsgIcon::Critical : MsgIcon::None) ==
          MsgAnswer::Yes;
+}
+
+bool AskDataToolQuestion(const std::string& question) {
+  return ShowMessage(question, question, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+void TellDataTool(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
+
+bool CollegeImportYearConfirmed() {
+  DataTools.ImportYear = EditionYear - 1;
+  const TeamRecord& first = League.SlotTeam[1];
+  if (first.TeamType == "C" && first.SeasonYear == DataTools.ImportYear) return true;
+  return AskDataToolQuestion("Year should be " + std::to_string(DataTools.ImportYear) +
+                             " COLLEGE teams. Continue?");
 }
 
 std::string SisProviderFolder() {

@@ -89,6 +89,13 @@ int SeasonGames(int year);
 
 // The Yes/No question a tool asks before it changes the league; true on Yes.
 bool AskDataTool(const std::string& question, bool errorIcon);
+// A tool's Yes/No question, titled by its own text.
+bool AskDataToolQuestion(const std::string& question);
+// A tool's notice that something stopped it.
+void TellDataTool(const std::string& text);
+// The college imports work on last season's college teams: sets ImportYear and asks before going on
+// with a league whose first team is not a college team of that season.
+bool CollegeImportYearConfirmed();
 
 // The folder of the SIS files: SourceFolder + "SIS-Football\"; also kept in SisFolder.
 std::string SisProviderFolder();

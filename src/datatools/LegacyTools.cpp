@@ -22,8 +22,6 @@ namespace gv {
 
 namespace {
 
-void Tell(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
-
 // The legacy window's load runs once, unshown, before its steps are used: it sets the
 // choices the steps read (among them the retirement of rostered players).
 void LoadLegacyStepsOnce() {
@@ -77,7 +75,7 @@ void CreateLegacyRookies() {
   if (ShowMessage(question, question, MsgButtons::YesNo, MsgIcon::Critical) != MsgAnswer::Yes) return;
   const std::string catalogPath = CatalogFilePath();
   if (!FileExists(catalogPath)) {
-    Tell("The player catalog " + catalogPath + " is missing: create it first.");
+    TellDataTool("The player catalog " + catalogPath + " is missing: create it first.");
     return;
   }
   std::vector<CatalogSeason> seasons;
@@ -88,7 +86,7 @@ void CreateLegacyRookies() {
     for (int64_t k = 1; k <= count; ++k) {
       CatalogSeason& s = seasons[static_cast<std::size_t>(k - 1)];
       if (!ReadCatalogSeason(catalog, k, s.Records)) {
-        Tell("The player catalog " + catalogPath + " could not be read.");
+        TellDataTool("The player catalog " + catalogPath + " could not be read.");
         return;
       }
       s.Year = s.Records.Real.SeasonYearOffset + 1850;
@@ -162,11 +160,11 @@ void CreateLegacyRookies() {
 
   const std::string listPath = Folders.ProgramFolder + "\\" + LegacyRookiesListFileName;
   if (!WriteLegacyCatalog(LegacyCatalogPath(), entries)) {
-    Tell("The rookie file " + LegacyCatalogPath() + " could not be written.");
+    TellDataTool("The rookie file " + LegacyCatalogPath() + " could not be written.");
     return;
   }
   if (!WriteFileBytes(listPath, list)) {
-    Tell("The rookie list " + listPath + " could not be written.");
+    TellDataTool("The rookie list " + listPath + " could not be written.");
     return;
   }
   ShowMessage("ActualRookieCt:" + Str(static_cast<long long>(rookies)));

@@ -26,8 +26,6 @@ namespace gv {
 
 namespace {
 
-void Tell(const std::string& text) { ShowMessage(text, "", MsgButtons::Ok, MsgIcon::Exclamation); }
-
 void SetCaption(const std::string& caption) {
   if (DataToolButton* button = FindDataToolButton("CreateCatalogCommand")) button->Caption = caption;
 }
@@ -82,12 +80,12 @@ void CreateCatalog() {
   std::optional<std::filesystem::path> folderHost;
   if (MakeFolders(folder)) folderHost = MapPath(folder);
   if (!folderHost || !zip || !zip->Available()) {
-    Tell("The catalog folder " + folder + " cannot be made or season archives cannot be unpacked here.");
+    TellDataTool("The catalog folder " + folder + " cannot be made or season archives cannot be unpacked here.");
     return;
   }
   const std::string teamListPath = folder + CatalogTeamListFileName;
   if (!WriteFileBytes(CatalogFilePath(), "") || !WriteFileBytes(teamListPath, "")) {
-    Tell("The catalog " + CatalogFilePath() + " could not be written.");
+    TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
     return;
   }
   int64_t count = 0;
@@ -156,12 +154,12 @@ void CreateCatalog() {
                                      League.SlotPlayerTraits[1][p],
                                      League.SlotPlayerUsage[1][p]};
         if (!WriteCatalogSeason(catalog, count, r)) {
-          Tell("The catalog " + CatalogFilePath() + " could not be written.");
+          TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
           return;
         }
       }
       if (!catalog.Flush() || !AppendFileBytes(teamListPath, teamList)) {
-        Tell("The catalog " + CatalogFilePath() + " could not be written.");
+        TellDataTool("The catalog " + CatalogFilePath() + " could not be written.");
         return;
       }
       teamList.clear();
@@ -177,7 +175,7 @@ void CreateCatalog() {
   if (!failed.empty()) {
     std::string text = "These season archives were missing or could not be unpacked and were skipped:";
     for (const std::string& f : failed) text += "\r\n" + f;
-    Tell(text);
+    TellDataTool(text);
   }
   ShowMessage("FbCatalogCt:" + Str(static_cast<long long>(count)));
 }

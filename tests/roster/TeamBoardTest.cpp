@@ -118,7 +118,8 @@ class TeamBoardTest : public test::LeagueFixture {
   void SetUp() override {
     test::LeagueFixture::SetUp();
     Folders.ProgramFolder = "C:\\.gridvane";
-    ASSERT_TRUE(MakeFolder(Folders.ProgramFolder));
+    // The league's first save may already have made it, for the save journal's key.
+    ASSERT_TRUE(MakeFolder(Folders.ProgramFolder) || FolderExists(Folders.ProgramFolder));
     ProgramSettings.RosterAdviceEdition = EditionYear;
     test::Messages().log.clear();
   }
