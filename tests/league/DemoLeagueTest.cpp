@@ -213,3 +213,58 @@ TEST_F(DemoTeams, TheTeamRecordsArePlainProTeamsOfTheDemoSeason) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// The ratings follow the real lines on the scale the game's match-ups reckon with: a
+// league-average starting defence stops the run with the points the run formula takes for
+// average, covers with about the era's coverage points, and the better cover man by his real
+// line has the better pass defence; linemen block within the default ratings' range.
+TEST_F(DemoTeams, RatingsComeFromTheRealLinesOnTheMatchUpsScale) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    double run = 0, cover = 0;
+    std::vector<int> corners;
+    int starters = 0;
+    for (int p : PlayersOf(t, 1)) {
+      if (League.DefenseDepthCharts[1][p][1] == 0) continue;
+      ++starters;
+      const PlayerRatings& r = League.SlotPlayerRatings[1][p];
+      const std::string d = Trim(League.SlotPlayerIds[1][p].DefensePosition);
+      run += r.RunDefense;
+      if (d == "LB") {
+        EXPECT_LE(r.PassDefense, 5);
+        cover += 1.5 * r.PassDefense;
+      } else if (d == "CB" || d == "S") {
+        cover += r.PassDefense;
+      }
+      if (d == "CB") corners.push_back(p);
+    }
+    ASSERT_EQ(starters, 11);
+    EXPECT_GE(run, 33);
+    EXPECT_LE(run, 41);
+    EXPECT_GE(cover, 26);
+    EXPECT_LE(cover, 42);
+    ASSERT_EQ(corners.size(), 2u);
+    auto coverFigure = [](int p) {
+      const PlayerSeasonStats& s = League.SlotPlayerStats[RealStatSet][1][p];
+      return 2.0 * s.Interceptions + s.PassesDeflected + s.Tackles / 15.0;
+    };
+    const int better = coverFigure(corners[0]) >= coverFigure(corners[1]) ? corners[0] : corners[1];
+    const int other = better == corners[0] ? corners[1] : corners[0];
+    EXPECT_GE(League.SlotPlayerRatings[1][better].PassDefense, League.SlotPlayerRatings[1][other].PassDefense);
+    for (int p : PlayersOf(t, 1)) {
+      const std::string o = Position(1, p);
+      if (o != "T" && o != "G" && o != "C") continue;
+      EXPECT_GE(League.SlotPlayerRatings[1][p].RunBlocking, 3);
+      EXPECT_LE(League.SlotPlayerRatings[1][p].RunBlocking, 10);
+      EXPECT_GE(League.SlotPlayerRatings[1][p].PassBlocking, 3);
+      EXPECT_LE(League.SlotPlayerRatings[1][p].PassBlocking, 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv
