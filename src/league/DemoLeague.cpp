@@ -1201,6 +1201,8 @@ void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeason
   }
 }
 
+void FitExtraPoints(PlayerSeasonStats& k, const SeasonLines& lines);
+
 // The roster's drafted lines (roster slots 1 to `players` of the build slot) brought to the
 // team's season.
 void FitSeasonLines(int players, const DemoTeamSeason& team) {
@@ -1222,16 +1224,45 @@ void FitSeasonLines(int players, const DemoTeamSeason& team) {
   auto line = [&](int p) -> PlayerSeasonStats& { return L.SlotPlayerStats[RealStatSet][BuildSlot][p]; };
   FitReturns(line(L.KickReturners[BuildSlot][1]), line(L.KickReturners[BuildSlot][2]), line(L.PuntReturner1[BuildSlot]),
              line(L.PuntReturner2[BuildSlot]), team);
+  if (kicker) FitExtraPoints(*kicker, lines);
 }
 
-// The team's real won-lost record, and points in keeping with it.
+// The touchdowns of a roster's real lines: rushing, receiving (the passers' are the same
+// ones), returns and the defence's.
+int Touchdowns(const SeasonLines& lines) {
+  int n = 0;
+  for (const PlayerSeasonStats* r : lines)
+    n += r->RushTouchdowns + r->ReceivingTouchdowns + r->KickReturnTouchdowns + r->PuntReturnTouchdowns +
+         r->InterceptionTouchdowns + r->FumbleTouchdowns;
+  return n;
+}
+
+// Every touchdown is followed by a kick: the kicker tries as many extra points as his team
+// scored touchdowns and misses as many as his draft did.
+void FitExtraPoints(PlayerSeasonStats& k, const SeasonLines& lines) {
+  const int tries = Touchdowns(lines);
+  const int missed = std::clamp<int>(k.ExtraPointsAttempted - k.ExtraPointsMade, 0, tries);
+  k.ExtraPointsAttempted = U8(tries);
+  k.ExtraPointsMade = U8(tries - missed);
+}
+
+// The team's real won-lost record and its real points: those its roster's real lines scored
+// (touchdowns, extra points, field goals, two-point tries and safeties), and against it as
+// many as its record gives: two touchdowns' worth less for each win over a loss, so the
+// league's points against add up to its points for.
 void SetRealRecord(int t, const DemoTeamSeason& team) {
   TeamMisc& m = League.TeamMiscRecords[t];
   m.RealWins = static_cast<uint8_t>(team.Wins);
   m.RealLosses = static_cast<uint8_t>(team.Losses);
   m.RealTies = static_cast<uint8_t>(team.Ties);
-  m.RealSeasonFigureA = static_cast<int16_t>(250 + 14 * team.Wins);  // points for
-  m.RealSeasonFigureB = static_cast<int16_t>(470 - 14 * team.Wins);  // points against
+  SeasonLines lines;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (League.SlotPlayerIds[BuildSlot][p].TeamNumber == t) lines.push_back(&League.SlotPlayerStats[RealStatSet][BuildSlot][p]);
+  int points = 6 * Touchdowns(lines);
+  for (const PlayerSeasonStats* r : lines)
+    points += r->ExtraPointsMade + 3 * r->FieldGoalsMade + 2 * r->TwoPointConversions + 2 * r->Safeties;
+  m.RealSeasonFigureA = I16(points);
+  m.RealSeasonFigureB = I16(points - 14 * (team.Wins - team.Losses));
 }
 
 // Sacks per team of the league's real season, which a team's own sacks are measured against.
@@ -1474,9 +1505,9 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     L.TeamCityNames[t] = Teams[t - 1].City;
     const DemoTeamSeason& season = seasons[static_cast<std::size_t>(t - 1)];
     BuildTeamRecords(t);
-    SetRealRecord(t, season);
     BuildGamePlan(t);
     BuildRoster(t, season);
+    SetRealRecord(t, season);
     L.CurrentTeamNumber = t;
     L.CurrentTeamSlot = BuildSlot;
     L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);

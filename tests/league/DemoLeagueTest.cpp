@@ -268,3 +268,40 @@ TEST_F(DemoTeams, RatingsComeFromTheRealLinesOnTheMatchUpsScale) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// A team's real points are those its roster's real lines scored, every touchdown has its
+// extra-point try, and the league's points against add up to its points for.
+TEST_F(DemoTeams, RealPointsAreWhatTheRealLinesScored) {
+  long long pointsFor = 0, pointsAgainst = 0;
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    int touchdowns = 0, kicks = 0, tries = 0, fieldGoals = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][1][p];
+      touchdowns += r.RushTouchdowns + r.ReceivingTouchdowns + r.KickReturnTouchdowns + r.PuntReturnTouchdowns +
+                    r.InterceptionTouchdowns + r.FumbleTouchdowns;
+      kicks += r.ExtraPointsMade;
+      tries += r.ExtraPointsAttempted;
+      fieldGoals += r.FieldGoalsMade;
+    }
+    EXPECT_EQ(tries, touchdowns);
+    EXPECT_LE(kicks, tries);
+    const TeamMisc& m = League.TeamMiscRecords[t];
+    EXPECT_EQ(m.RealSeasonFigureA, 6 * touchdowns + kicks + 3 * fieldGoals);
+    EXPECT_EQ(m.RealSeasonFigureA - m.RealSeasonFigureB, 14 * (m.RealWins - m.RealLosses));
+    // A pro season's scoring: 15 to 32 points a game.
+    EXPECT_GE(m.RealSeasonFigureA, 15 * DemoLeagueSeasonGames);
+    EXPECT_LE(m.RealSeasonFigureA, 32 * DemoLeagueSeasonGames);
+    pointsFor += m.RealSeasonFigureA;
+    pointsAgainst += m.RealSeasonFigureB;
+  }
+  // Four teams of a 17-game season: wins and losses even out with one tie a side at most.
+  EXPECT_NEAR(static_cast<double>(pointsAgainst), static_cast<double>(pointsFor), 28);
+}
+
+}  // namespace
+}  // namespace gv
