@@ -25,6 +25,8 @@
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "roster/LineupWork.h"
+#include "roster/RatingConversion.h"
 #include "roster/RosterTools.h"
 
 namespace gv {
@@ -547,10 +549,6 @@ class PlayerBuilder {
         break;
       }
       default: break;
-    }
-    if (real_.Receptions > 0) {
-      const double perGame = static_cast<double>(real_.Receptions) / std::max<int>(1, real_.Games);
-      r.ReceivingRating = static_cast<uint8_t>(std::clamp<long>(std::lround(perGame * 1.6 + 2), 1, 13));
     }
     id_.PassBlockingBase = r.PassBlocking;
     id_.RunBlockingBase = r.RunBlocking;
@@ -1372,6 +1370,25 @@ void BuildRoster(int t, const DemoTeamSeason& team) {
   for (int q = 1; q <= p; ++q) {
     const auto& [first, last] = named[static_cast<std::size_t>(q - 1)];
     PlayerBuilder(t, q, Roster[q - 1], dice).BuildRatingsAndUsage(first, last, units);
+  }
+  // Catch ratings as the program computes them from a receiver's real line (the roster tools'
+  // default ratings do the same), measured against the team's real pass attempts.
+  {
+    const int savedSlot = L.CurrentTeamSlot, savedPlayer = L.CurrentPlayerIndex;
+    const double savedSum = L.TeamPassAttemptSum;
+    const std::string savedPosition = Lineup.PlayerOffensePosition;
+    L.CurrentTeamSlot = s;
+    L.TeamPassAttemptSum = 0;
+    for (int q = 1; q <= p; ++q) L.TeamPassAttemptSum += L.SlotPlayerStats[RealStatSet][s][q].PassAttempts;
+    for (int q = 1; q <= p; ++q) {
+      L.CurrentPlayerIndex = q;
+      Lineup.PlayerOffensePosition = Trim(L.SlotPlayerIds[s][q].OffensePosition);
+      CalculateCatchRating();
+    }
+    L.CurrentTeamSlot = savedSlot;
+    L.CurrentPlayerIndex = savedPlayer;
+    L.TeamPassAttemptSum = savedSum;
+    Lineup.PlayerOffensePosition = savedPosition;
   }
   // The roles go into the players' records the way a save puts them there.
   for (int q = 1; q <= p; ++q) {

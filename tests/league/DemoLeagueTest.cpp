@@ -14,6 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
+#include "roster/LineupWork.h"
+#include "roster/RatingConversion.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -301,6 +303,33 @@ TEST_F(DemoTeams, RealPointsAreWhatTheRealLinesScored) {
   }
   // Four teams of a 17-game season: wins and losses even out with one tie a side at most.
   EXPECT_NEAR(static_cast<double>(pointsAgainst), static_cast<double>(pointsFor), 28);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// Every catch rating is the one the program computes from the player's real line.
+TEST_F(DemoTeams, CatchRatingsAreTheProgramsOwnFromTheRealLines) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    League.CurrentTeamSlot = 1;
+    League.TeamPassAttemptSum = 0;
+    for (int p : PlayersOf(t, 1)) League.TeamPassAttemptSum += League.SlotPlayerStats[RealStatSet][1][p].PassAttempts;
+    int receivers = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const int stored = League.SlotPlayerRatings[1][p].ReceivingRating;
+      League.CurrentPlayerIndex = p;
+      Lineup.PlayerOffensePosition = Position(1, p);
+      CalculateCatchRating();
+      EXPECT_EQ(stored, League.SlotPlayerRatings[1][p].ReceivingRating) << p << " " << Position(1, p);
+      if (League.SlotPlayerStats[RealStatSet][1][p].Receptions > 20) ++receivers;
+    }
+    EXPECT_GE(receivers, 5);
+  }
 }
 
 }  // namespace
