@@ -63,11 +63,13 @@ bool PlayScheduledGame(int k, uint64_t seed) {
   const ScheduleGame& e = Schedule.ScheduleGames[k];
   League.SlotTeamNumber[1] = static_cast<int16_t>(e.VisitorTeam);
   League.SlotTeamNumber[2] = static_cast<int16_t>(e.HomeTeam);
-  Session.CoachType[1] = "C";
-  Session.CoachType[2] = "C";
-  Game.ScheduledGame = "Y";
+  // Whole strings moved in: an optimised build warns (wrongly) about copying short literals
+  // into a string's own buffer here.
+  Session.CoachType[1] = std::string("C");
+  Session.CoachType[2] = std::string("C");
+  Game.ScheduledGame = std::string("Y");
   Game.SelectedScheduleGame = k;
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  ProgramSettings.ComputerGameSpeed = std::string("INSTANT");
   EndOfGameServices.ShowGameOver = [] {};
   SeedRandom(seed);
   SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
