@@ -216,10 +216,11 @@ void UpdateDownAndDistance() {
       g.YardsToGo = 10;
       g.CurrentDown = 1;
       g.BackfieldSet = 0;
-      if (!Touchdown()) {
-        ChangeSides();
-        SelectPlayFormations();
-      }
+      // A return for a touchdown has already handed the ball to the scoring side (the
+      // booking of the score exchanges the sides); either way the new offence and defence
+      // get their own formations.
+      if (!Touchdown()) ChangeSides();
+      SelectPlayFormations();
       g.DrivePlays = 0;
       g.DriveSecondsElapsed = 0;
       g.DriveYards = 0;
@@ -249,6 +250,9 @@ void UpdateDownAndDistance() {
       SwapSides();
       g.YardsToGoal = ToInt16(static_cast<long long>(100 - g.YardsToGoal));
       CollegeOvertimeSwapBack();
+      // The passing side has the ball back: the formations chosen for the interceptors no
+      // longer fit.
+      SelectPlayFormations();
     }
   }
 

@@ -6,6 +6,7 @@
 #include "display/DisplayState.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
+#include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/formulas/FormulaState.h"
@@ -477,6 +478,9 @@ void ClearFilmAndWeather() {
   g.TryChoice.clear();
   g.OvertimePossessionCount.Fill(0);
   g.QbSpy.Fill(0);
+  // The film in memory is this game's alone: a record the last game left must not stand in
+  // one this game opens and only partly fills.
+  for (int n = 1; n <= MaxFilmRecords; ++n) FilmRecords[n] = FilmPlayRecord{};
 }
 
 void StartTheGame() {

@@ -275,6 +275,21 @@ bool EndPeriod() {
   return false;
 }
 
+// A game ended by a touchdown whose try is not played: the scoring line gets its time and
+// the final score. The line may already carry its time (the period's end work puts it there
+// first on a return touchdown), and it gets it only once.
+void FinishScoringLineWithoutTry() {
+  GameState& g = Game;
+  if (g.GameOver != "Y" || g.PlayboxState != "EXTRAPOINT") return;
+  g.PlayTimeText = PeriodClockText();
+  const int n = g.ScoringLineCount;
+  if (n < 1 || n > MaxScoringLines) return;
+  const std::string trimmed = Trim(g.ScoringLines[n]);
+  const std::string line = trimmed.rfind(Trim(g.PlayTimeText), 0) == 0 ? trimmed : g.PlayTimeText + trimmed;
+  const std::string score = RightJustify(std::to_string(Score(1)), 2) + "-" + std::to_string(Score(2));
+  g.ScoringLines[n] = PadField(Left(line, 82), 82) + " " + score;
+}
+
 // Returns true when the routine ends here.
 bool OvertimeWithScoresApart() {
   GameState& g = Game;
@@ -285,7 +300,12 @@ bool OvertimeWithScoresApart() {
     const std::string& line = g.ScoringLines[n];
     if (line.empty() || line[0] < '1' || line[0] > '5') g.ScoringLines[n] = g.PlayTimeText + line;
   }
-  if (g.CollegeStyleOvertime != 1) return true;
+  if (g.CollegeStyleOvertime != 1) {
+    // A touchdown that has already decided the game (a return touchdown reaches here, not the
+    // overtime check after the play) leaves no try to put the final score on its line.
+    FinishScoringLineWithoutTry();
+    return true;
+  }
   if (g.PlayboxState == "EXTRAPOINT") g.GameOver = "N";
   const int a = g.OvertimePossessionCount[1], b = g.OvertimePossessionCount[2];
   if (a == 0 && b == 0) {
@@ -344,19 +364,6 @@ void CollegeOvertimeEnd() {
   g.QuarterSecondsLeft = 300;
   RefreshGameScreen();
   ShowClockOnPlay(300);
-}
-
-// A game ended by a touchdown whose try is not played: the scoring line gets its time and
-// the final score.
-void FinishScoringLineWithoutTry() {
-  GameState& g = Game;
-  if (g.GameOver != "Y" || g.PlayboxState != "EXTRAPOINT") return;
-  g.PlayTimeText = PeriodClockText();
-  const int n = g.ScoringLineCount;
-  if (n < 1 || n > MaxScoringLines) return;
-  const std::string line = g.PlayTimeText + Trim(g.ScoringLines[n]);
-  const std::string score = RightJustify(std::to_string(Score(1)), 2) + "-" + std::to_string(Score(2));
-  g.ScoringLines[n] = PadField(Left(line, 82), 82) + " " + score;
 }
 
 }  // namespace

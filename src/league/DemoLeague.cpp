@@ -25,6 +25,9 @@
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "roster/LineupWork.h"
+#include "roster/RatingConversion.h"
+#include "roster/RosterTools.h"
 
 namespace gv {
 
@@ -181,6 +184,53 @@ struct NumberPool {
   }
 };
 
+// What the program's default ratings (the roster tools' "Default Ratings") measure a defender
+// against: the figures of his team's starting unit, from the real lines. The demo's teams
+// are league-average defences against the pass and the run, so the league figures the
+// default ratings compare a team with give their middle values.
+struct DefenseUnits {
+  double BackCover = 1;      // mean cover figure of the four starting backs
+  double BackerCover = 1;    // mean cover figure of the three starting linebackers
+  double LineRun = 1;        // mean run figure of the four starting linemen
+  double BackerRun = 1;      // mean run figure of the starting linebackers
+  double RunScale = 1;       // brings the starters' run-stop ratings to AverageDefenseRunPoints
+  double StarterSacks = 5;   // sacks of the eleven starters, at least 5
+  double SackFactor = 8;     // the team's sacks against the league's, times 8 (at least 2)
+  // The offence's real rushing average and sack rate (per 100 dropbacks), and the league's.
+  double TeamRushing = 0, LeagueRushing = 0, TeamSackPercent = 0, LeagueSackPercent = 0;
+};
+// The pass and run figures of a league-average defence (30 and 25 in the default ratings).
+constexpr double AveragePassFigure = 30;
+constexpr double AverageRunFigure = 25;
+
+double BackCover(const PlayerSeasonStats& r) { return 2.0 * r.Interceptions + r.PassesDeflected + r.Tackles / 15.0; }
+double BackerCover(const PlayerSeasonStats& r) {
+  return 2.0 * r.Interceptions + r.PassesDeflected + r.Tackles / 25.0 - r.Sacks;
+}
+double LineRun(const PlayerSeasonStats& r) { return 3.0 * r.Stuffs + r.Tackles / 5.0; }
+double BackerRun(const PlayerSeasonStats& r) { return r.Stuffs + r.Tackles / 5.0 - r.Sacks; }
+
+long long HalfUp(double x) { return static_cast<long long>(std::floor(x + 0.5)); }
+
+// The run formula measures the run-stop ratings of a defence's eleven against this sum: an
+// average defence has it.
+constexpr double AverageDefenseRunPoints = 37;
+
+// A defender's run-stop figure as the default ratings give it from his real line: linemen and
+// linebackers from their stuffs and tackles against their unit's, a safety 1, a corner 0.
+double RunStop(Pos pos, bool starter, const PlayerSeasonStats& st, const DefenseUnits& u) {
+  const double missed = SeasonGames - std::max<int>(st.Games, 1);
+  switch (pos) {
+    case Pos::DE:
+    case Pos::DT:
+      return std::max(AverageRunFigure * 0.163 - (starter ? 0 : 1) + (LineRun(st) + 1) / u.LineRun - 1 - 0.07 * missed, 2.0);
+    case Pos::LB:
+      return std::max(AverageRunFigure * 0.122 - (starter ? 0 : 1) + BackerRun(st) / u.BackerRun - 1 - 0.07 * missed, 1.0);
+    case Pos::S: return 1;
+    default: return 0;
+  }
+}
+
 // The player records of one roster slot of the build slot.
 class PlayerBuilder {
  public:
@@ -197,8 +247,9 @@ class PlayerBuilder {
     SeasonLine();
   }
   // What follows from his final season line: ratings, traits and usage.
-  void BuildRatingsAndUsage(const std::string& first, const std::string& last) {
-    Ratings(first, last);
+  void BuildRatingsAndUsage(const std::string& first, const std::string& last, const DefenseUnits& units) {
+    Ratings(first, last, units);
+    DefenseRatings(units);
     Traits();
     Usage();
   }
@@ -461,66 +512,46 @@ class PlayerBuilder {
     }
   }
 
-  // Ratings and base ratings on the current scale (0 to 12), and the usage bases.
-  void Ratings(const std::string& first, const std::string& last) {
+  // Ratings and base ratings on the current scale (0 to 12), and the usage bases. Blocking
+  // is what the program's default ratings give: linemen from their team's real rushing
+  // average and sack rate against the league's, backs, ends and receivers by position.
+  void Ratings(const std::string& first, const std::string& last, const DefenseUnits& u) {
     PlayerRatings& r = ratings_;
-    const int top = Starter() ? 0 : 2;
-    auto rating = [&](int lo, int hi) { return static_cast<uint8_t>(std::max(lo, dice_.Between(lo, hi) - top)); };
     switch (pos_) {
       case Pos::QB: break;
       case Pos::RB:
-        r.RunBlocking = rating(2, 5);
-        r.PassBlocking = rating(3, 7);
+        r.RunBlocking = 1;
+        r.PassBlocking = 1;
         break;
       case Pos::WR:
-        r.RunBlocking = rating(1, 4);
-        r.PassBlocking = rating(1, 3);
+        r.RunBlocking = 0;
+        r.PassBlocking = 0;
         break;
       case Pos::TE:
-        r.RunBlocking = rating(5, 10);
-        r.PassBlocking = rating(4, 9);
+        r.RunBlocking = id_.Age > 29 ? 3 : 2;
+        r.PassBlocking = r.RunBlocking;
         break;
       case Pos::T:
       case Pos::G:
-      case Pos::C:
-        r.RunBlocking = rating(5, 12);
-        r.PassBlocking = rating(5, 12);
+      case Pos::C: {
+        double rb = 6 + u.TeamRushing - u.LeagueRushing;
+        double pb = 6 + (u.LeagueSackPercent - u.TeamSackPercent) / 4;
+        const double missed = SeasonGames - std::max<int>(real_.Games, 1);
+        const double y = (Starter() ? 0 : 2) + (missed > 5 ? 1.5 : missed > 3 ? 1 : missed > 1 ? 0.5 : 0);
+        rb = std::clamp(rb - y, 3.0, 10.0);
+        pb = std::clamp(pb - y, 3.0, 10.0);
+        if (Starter()) {
+          rb = std::max(rb, 4.0);
+          pb = std::max(pb, 4.0);
+        }
+        r.RunBlocking = static_cast<uint8_t>(HalfUp(rb));
+        r.PassBlocking = static_cast<uint8_t>(HalfUp(pb));
         break;
-      case Pos::DE:
-        r.RunDefense = rating(5, 11);
-        r.PassRush = rating(6, 12);
-        break;
-      case Pos::DT:
-        r.RunDefense = rating(6, 12);
-        r.PassRush = rating(4, 10);
-        break;
-      case Pos::LB:
-        r.RunDefense = rating(6, 12);
-        r.PassDefense = rating(3, 8);
-        r.PassRush = rating(2, 7);
-        break;
-      case Pos::CB:
-      case Pos::S:
-        r.PassDefense = rating(6, 12);
-        r.RunDefense = static_cast<uint8_t>(std::min<int>(r.PassDefense, rating(3, 8)));
-        r.PassRush = rating(0, 2);
-        break;
+      }
       default: break;
     }
-    if (real_.Receptions > 0) {
-      const double perGame = static_cast<double>(real_.Receptions) / std::max<int>(1, real_.Games);
-      r.ReceivingRating = static_cast<uint8_t>(std::clamp<long>(std::lround(perGame * 1.6 + 2), 1, 13));
-    }
-    // Overall defence as the load derives it.
-    const double cover = std::max<double>(r.PassDefense, 0.45 * r.PassRush);
-    int overall = static_cast<int>(std::floor(0.85 * r.RunDefense + cover + 0.5));
-    overall = std::max<int>({overall, r.RunDefense, r.PassDefense});
-    r.OverallDefense = static_cast<uint8_t>(std::min(overall, 255));
     id_.PassBlockingBase = r.PassBlocking;
     id_.RunBlockingBase = r.RunBlocking;
-    id_.RunDefenseBase = r.RunDefense;
-    id_.PassDefenseBase = r.PassDefense;
-    id_.PassRushBase = r.PassRush;
     r.RatingsConvertedMarker = 32033;
 
     r.PhotoFile = last + "_" + first + ".JPG";
@@ -535,6 +566,52 @@ class PlayerBuilder {
     r.ReceptionsPerGame = I16(std::floor(0.5 + static_cast<double>(real_.Receptions) / games));
     r.PassAttemptsBase = real_.PassAttempts;
     r.UsageRateMarker = 22;
+  }
+
+  // The defensive ratings the program's default ratings give his real line: pass rush from
+  // his share of the starters' sacks, pass and run defence from his cover and run figures
+  // against his starting unit's, each on the scale the game's match-ups are reckoned on.
+  void DefenseRatings(const DefenseUnits& u) {
+    PlayerRatings& r = ratings_;
+    if (!IsDefense(pos_)) {
+      r.RunDefense = r.PassDefense = r.PassRush = r.OverallDefense = 0;
+      return;
+    }
+    const PlayerSeasonStats& st = real_;
+    const bool line = pos_ == Pos::DE || pos_ == Pos::DT;
+    const bool backer = pos_ == Pos::LB;
+    const bool starter = Starter();
+    const double missed = SeasonGames - std::max<int>(st.Games, 1);
+    long long rush = HalfUp(st.Sacks / u.StarterSacks * u.SackFactor);
+    if (line && rush == 0) rush = 1;
+    if (backer && rush == 0 && st.Sacks > 2) rush = 1;
+    uint8_t passRush = static_cast<uint8_t>(std::clamp<long long>(rush, 0, 255));
+    uint8_t pass = 0;
+    if (backer) {
+      // A linebacker behind a four-man line.
+      double base = AveragePassFigure * 0.08 + BackerCover(st) / u.BackerCover - 1 - 0.07 * missed;
+      pass = static_cast<uint8_t>(HalfUp(std::clamp(base, 1.0, 5.0)));
+    } else if (pos_ == Pos::CB || pos_ == Pos::S) {
+      // The first safety plays the tenth defensive slot, the deep one.
+      const bool deep = pos_ == Pos::S && depth_ == 1;
+      double base = AveragePassFigure * (deep ? 0.17 : 0.2) - (starter ? 0 : 1.5) + BackCover(st) / u.BackCover - 1 -
+                    0.15 * missed;
+      if (pos_ == Pos::S) base -= 1;
+      pass = static_cast<uint8_t>(HalfUp(std::clamp(base, pos_ == Pos::S ? 2.0 : 3.0, 10.0)));
+    }
+    uint8_t run = static_cast<uint8_t>(std::clamp<long long>(HalfUp(RunStop(pos_, starter, st, u) * u.RunScale), 0, 255));
+    DefaultRatingsFinishDefender(PositionCode(pos_), st.Tackles, run, pass, passRush);
+    r.RunDefense = run;
+    r.PassDefense = pass;
+    r.PassRush = passRush;
+    // Overall defence as the load derives it.
+    const double cover = std::max<double>(r.PassDefense, 0.45 * r.PassRush);
+    int overall = static_cast<int>(std::floor(0.85 * r.RunDefense + cover + 0.5));
+    overall = std::max<int>({overall, r.RunDefense, r.PassDefense});
+    r.OverallDefense = static_cast<uint8_t>(std::min(overall, 255));
+    id_.RunDefenseBase = r.RunDefense;
+    id_.PassDefenseBase = r.PassDefense;
+    id_.PassRushBase = r.PassRush;
   }
 
   void Traits() {
@@ -1122,6 +1199,8 @@ void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeason
   }
 }
 
+void FitExtraPoints(PlayerSeasonStats& k, const SeasonLines& lines);
+
 // The roster's drafted lines (roster slots 1 to `players` of the build slot) brought to the
 // team's season.
 void FitSeasonLines(int players, const DemoTeamSeason& team) {
@@ -1143,16 +1222,96 @@ void FitSeasonLines(int players, const DemoTeamSeason& team) {
   auto line = [&](int p) -> PlayerSeasonStats& { return L.SlotPlayerStats[RealStatSet][BuildSlot][p]; };
   FitReturns(line(L.KickReturners[BuildSlot][1]), line(L.KickReturners[BuildSlot][2]), line(L.PuntReturner1[BuildSlot]),
              line(L.PuntReturner2[BuildSlot]), team);
+  if (kicker) FitExtraPoints(*kicker, lines);
 }
 
-// The team's real won-lost record, and points in keeping with it.
+// The touchdowns of a roster's real lines: rushing, receiving (the passers' are the same
+// ones), returns and the defence's.
+int Touchdowns(const SeasonLines& lines) {
+  int n = 0;
+  for (const PlayerSeasonStats* r : lines)
+    n += r->RushTouchdowns + r->ReceivingTouchdowns + r->KickReturnTouchdowns + r->PuntReturnTouchdowns +
+         r->InterceptionTouchdowns + r->FumbleTouchdowns;
+  return n;
+}
+
+// Every touchdown is followed by a kick: the kicker tries as many extra points as his team
+// scored touchdowns and misses as many as his draft did.
+void FitExtraPoints(PlayerSeasonStats& k, const SeasonLines& lines) {
+  const int tries = Touchdowns(lines);
+  const int missed = std::clamp<int>(k.ExtraPointsAttempted - k.ExtraPointsMade, 0, tries);
+  k.ExtraPointsAttempted = U8(tries);
+  k.ExtraPointsMade = U8(tries - missed);
+}
+
+// The team's real won-lost record and its real points: those its roster's real lines scored
+// (touchdowns, extra points, field goals, two-point tries and safeties), and against it as
+// many as its record gives: two touchdowns' worth less for each win over a loss, so the
+// league's points against add up to its points for.
 void SetRealRecord(int t, const DemoTeamSeason& team) {
   TeamMisc& m = League.TeamMiscRecords[t];
   m.RealWins = static_cast<uint8_t>(team.Wins);
   m.RealLosses = static_cast<uint8_t>(team.Losses);
   m.RealTies = static_cast<uint8_t>(team.Ties);
-  m.RealSeasonFigureA = static_cast<int16_t>(250 + 14 * team.Wins);  // points for
-  m.RealSeasonFigureB = static_cast<int16_t>(470 - 14 * team.Wins);  // points against
+  SeasonLines lines;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (League.SlotPlayerIds[BuildSlot][p].TeamNumber == t) lines.push_back(&League.SlotPlayerStats[RealStatSet][BuildSlot][p]);
+  int points = 6 * Touchdowns(lines);
+  for (const PlayerSeasonStats* r : lines)
+    points += r->ExtraPointsMade + 3 * r->FieldGoalsMade + 2 * r->TwoPointConversions + 2 * r->Safeties;
+  m.RealSeasonFigureA = I16(points);
+  m.RealSeasonFigureB = I16(points - 14 * (team.Wins - team.Losses));
+}
+
+// Sacks per team of the league's real season, which a team's own sacks are measured against.
+double LeagueSacksPerTeam = 0;
+
+// The starting units' figures of the roster's final real lines (slots 1 to `players`).
+DefenseUnits StartingUnits(int players, const DemoTeamSeason& team) {
+  DefenseUnits u;
+  double backs = 0, backers = 0, line = 0, backerRun = 0, sacks = 0;
+  int nBacks = 0, nBackers = 0, nLine = 0;
+  for (int p = 1; p <= players; ++p) {
+    const RosterEntry& e = Roster[p - 1];
+    const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][BuildSlot][p];
+    const bool starter = e.Position == Pos::LB ? e.Depth <= 3 : e.Depth <= 2;
+    if (!IsDefense(e.Position) || !starter) continue;
+    sacks += r.Sacks;
+    if (e.Position == Pos::CB || e.Position == Pos::S) {
+      backs += BackCover(r);
+      ++nBacks;
+    } else if (e.Position == Pos::LB) {
+      backers += BackerCover(r);
+      backerRun += BackerRun(r);
+      ++nBackers;
+    } else {
+      line += LineRun(r);
+      ++nLine;
+    }
+  }
+  u.BackCover = std::max(backs, 1.0) / std::max(nBacks, 1);
+  u.BackerCover = backers > 0 ? backers / std::max(nBackers, 1) : 1;
+  u.LineRun = (1 + line) / std::max(nLine, 1);
+  u.BackerRun = backerRun > 0 ? (1 + backerRun) / std::max(nBackers, 1) : 1;
+  u.StarterSacks = std::max(sacks, 5.0);
+  // The default ratings' run-stop figures sum well under what the run formula takes for an
+  // average defence; the demo's defences are average ones, so their starters' ratings are
+  // brought to that sum, each keeping his share of it.
+  double runStop = 0;
+  for (int p = 1; p <= players; ++p) {
+    const RosterEntry& e = Roster[p - 1];
+    const bool starter = e.Position == Pos::LB ? e.Depth <= 3 : e.Depth <= 2;
+    if (IsDefense(e.Position) && starter)
+      runStop += RunStop(e.Position, true, League.SlotPlayerStats[RealStatSet][BuildSlot][p], u);
+  }
+  u.RunScale = runStop > 0 ? AverageDefenseRunPoints / runStop : 1;
+  u.SackFactor = LeagueSacksPerTeam > 0 ? std::max(team.SacksMade / LeagueSacksPerTeam * 8, 2.0) : 8;
+  u.LeagueRushing = EraValue(Era.EraAverageA, 1, Season);
+  u.LeagueSackPercent = EraValue(Era.EraSackPercent, 1, Season);
+  u.TeamRushing = team.RushAttempts > 0 ? static_cast<double>(team.RushYards) / team.RushAttempts : u.LeagueRushing;
+  const int dropbacks = team.PassAttempts + team.TimesSacked;
+  u.TeamSackPercent = dropbacks > 0 ? 100.0 * team.TimesSacked / dropbacks : u.LeagueSackPercent;
+  return u;
 }
 
 // The roster of team t in the build slot, with its special-team roles.
@@ -1207,9 +1366,29 @@ void BuildRoster(int t, const DemoTeamSeason& team) {
     if (is(Pos::CB, 3)) L.PuntReturner2[s] = p;
   }
   FitSeasonLines(p, team);
+  const DefenseUnits units = StartingUnits(p, team);
   for (int q = 1; q <= p; ++q) {
     const auto& [first, last] = named[static_cast<std::size_t>(q - 1)];
-    PlayerBuilder(t, q, Roster[q - 1], dice).BuildRatingsAndUsage(first, last);
+    PlayerBuilder(t, q, Roster[q - 1], dice).BuildRatingsAndUsage(first, last, units);
+  }
+  // Catch ratings as the program computes them from a receiver's real line (the roster tools'
+  // default ratings do the same), measured against the team's real pass attempts.
+  {
+    const int savedSlot = L.CurrentTeamSlot, savedPlayer = L.CurrentPlayerIndex;
+    const double savedSum = L.TeamPassAttemptSum;
+    const std::string savedPosition = Lineup.PlayerOffensePosition;
+    L.CurrentTeamSlot = s;
+    L.TeamPassAttemptSum = 0;
+    for (int q = 1; q <= p; ++q) L.TeamPassAttemptSum += L.SlotPlayerStats[RealStatSet][s][q].PassAttempts;
+    for (int q = 1; q <= p; ++q) {
+      L.CurrentPlayerIndex = q;
+      Lineup.PlayerOffensePosition = Trim(L.SlotPlayerIds[s][q].OffensePosition);
+      CalculateCatchRating();
+    }
+    L.CurrentTeamSlot = savedSlot;
+    L.CurrentPlayerIndex = savedPlayer;
+    L.TeamPassAttemptSum = savedSum;
+    Lineup.PlayerOffensePosition = savedPosition;
   }
   // The roles go into the players' records the way a save puts them there.
   for (int q = 1; q <= p; ++q) {
@@ -1331,6 +1510,9 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
 
   bool ok = true;
   const std::vector<DemoTeamSeason> seasons = PlanSeasons(teams);
+  LeagueSacksPerTeam = 0;
+  for (const DemoTeamSeason& season : seasons) LeagueSacksPerTeam += season.SacksMade;
+  LeagueSacksPerTeam /= static_cast<double>(std::max<std::size_t>(seasons.size(), 1));
   BuildRules();
   if (!WriteCityFile(teams)) {
     ReportTeamFileNotWritten("CITY");
@@ -1340,9 +1522,9 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     L.TeamCityNames[t] = Teams[t - 1].City;
     const DemoTeamSeason& season = seasons[static_cast<std::size_t>(t - 1)];
     BuildTeamRecords(t);
-    SetRealRecord(t, season);
     BuildGamePlan(t);
     BuildRoster(t, season);
+    SetRealRecord(t, season);
     L.CurrentTeamNumber = t;
     L.CurrentTeamSlot = BuildSlot;
     L.SlotTeamNumber[BuildSlot] = static_cast<int16_t>(t);

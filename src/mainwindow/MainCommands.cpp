@@ -36,6 +36,7 @@
 #include "reports/LeagueAwards.h"
 #include "reports/leaders/LeaderBoardScan.h"
 #include "stats/LeaderBoards.h"
+#include "stats/ReplayVsReal.h"
 #include "season/StandingsReport.h"
 #include "season/LeagueRecordReports.h"
 #include "season/LeagueRosterReports.h"
@@ -285,6 +286,7 @@ const std::map<std::string, Command>& MenuCommands() {
       {"AllInjuriesMenu", [] { AllInjuriesClick(); }},
       {"SALARYCAPREPORT", [] { SalaryCapReportClick(); }},
       {"LEAGUEDIRECTORY", [] { LeagueDirectoryClick(); }},
+      {"ReplayVsReal", [] { ReplayVsRealClick(); }},
       {"TEAMCOMPARE", [] { CompareCommand(); }},
       {"TEAMRATINGPOINTS", [] { TeamRatingAnalysisCommand(); }},
       {"BoxSearchMenu", [] { OpenWindowByName("FbBoxSearch"); }},

@@ -80,6 +80,7 @@ const std::vector<MainMenuEntry>& MainMenuEntries() {
       {"InjuriesMenu", "AllInjuriesMenu", "All Injuries", false},
       {"LeagueReportsMenu", "SALARYCAPREPORT", "Salary Cap", false},
       {"LeagueReportsMenu", "LEAGUEDIRECTORY", "Directory", false},
+      {"LeagueReportsMenu", "ReplayVsReal", "Replay vs Real", false},
       {"ReportsMenu", "PlayersReportsMenu", "Players", true},
       {"PlayersReportsMenu", "PlayerReportsSubMenu(0)", "Database", false},
       {"PlayersReportsMenu", "PlayerReportsSubMenu(1)", "Rushing", false},

@@ -261,5 +261,45 @@ TEST(Overtime, CollegeOvertimeHoldsTheClockAtFiveMinutesAndWaitsForEqualPossessi
   EXPECT_EQ(Game.GameOver, "Y");
 }
 
+
+// A touchdown that decides an overtime game has no try: its scoring line carries the time once
+// and the final score, whether the game ends in the overtime check after a scrimmage play or, for
+// a return touchdown, in the period's end work the kickoff calls after its clock step.
+TEST(Overtime, AGameEndingTouchdownsScoringLineGetsItsTimeOnceAndTheFinalScore) {
+  struct Path {
+    const char* name;
+    void (*run)();
+  };
+  const Path paths[] = {
+      {"overtime check", [] { CheckOvertimeGameOver(); }},
+      {"period end work", [] { AdvanceQuarter(); }},
+      {"both", [] {
+         AdvanceQuarter();
+         CheckOvertimeGameOver();
+       }},
+  };
+  for (const Path& path : paths) {
+    for (const int rule : {1, 2}) {
+      Game4(5, 16, 10);
+      LeagueRules.ProOvertime = rule;
+      Game.QuarterSecondsLeft = 586;
+      Game.ScoringLineCount = 3;
+      Game.ScoringLines[3] = "Avalon          TD Gaskins 98 kick return";
+      // The clock step's check comes first, before the touchdown's try is set up.
+      Game.PlayboxState = "OFFENSE";
+      CheckOvertimeGameOver();
+      ASSERT_EQ(Game.GameOver, "Y") << path.name << " rule " << rule;
+      Game.PlayboxState = "EXTRAPOINT";
+      path.run();
+      const std::string& line = Game.ScoringLines[3];
+      EXPECT_EQ(line.rfind("5  9:46  Avalon          TD Gaskins 98 kick return", 0), 0u)
+          << path.name << " rule " << rule << ": [" << line << "]";
+      EXPECT_EQ(line.find("9:46", line.find("9:46") + 1), std::string::npos) << path.name << ": [" << line << "]";
+      ASSERT_EQ(line.size(), 82u + 6u) << path.name << ": [" << line << "]";
+      EXPECT_EQ(line.substr(82), " 16-10") << path.name << " rule " << rule;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gv

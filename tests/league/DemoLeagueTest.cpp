@@ -14,6 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
+#include "roster/LineupWork.h"
+#include "roster/RatingConversion.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -208,6 +210,125 @@ TEST_F(DemoTeams, TheTeamRecordsArePlainProTeamsOfTheDemoSeason) {
     EXPECT_EQ(misc.RealWins + misc.RealLosses + misc.RealTies, DemoLeagueSeasonGames);
     EXPECT_EQ(League.GamePlans[t].TeamNumber, t);
     EXPECT_EQ(Trim(League.CoachRecords[t].AlternateNickname), Trim(team.Nickname));
+  }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The ratings follow the real lines on the scale the game's match-ups reckon with: a
+// league-average starting defence stops the run with the points the run formula takes for
+// average, covers with about the era's coverage points, and the better cover man by his real
+// line has the better pass defence; linemen block within the default ratings' range.
+TEST_F(DemoTeams, RatingsComeFromTheRealLinesOnTheMatchUpsScale) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    double run = 0, cover = 0;
+    std::vector<int> corners;
+    int starters = 0;
+    for (int p : PlayersOf(t, 1)) {
+      if (League.DefenseDepthCharts[1][p][1] == 0) continue;
+      ++starters;
+      const PlayerRatings& r = League.SlotPlayerRatings[1][p];
+      const std::string d = Trim(League.SlotPlayerIds[1][p].DefensePosition);
+      run += r.RunDefense;
+      if (d == "LB") {
+        EXPECT_LE(r.PassDefense, 5);
+        cover += 1.5 * r.PassDefense;
+      } else if (d == "CB" || d == "S") {
+        cover += r.PassDefense;
+      }
+      if (d == "CB") corners.push_back(p);
+    }
+    ASSERT_EQ(starters, 11);
+    EXPECT_GE(run, 33);
+    EXPECT_LE(run, 41);
+    EXPECT_GE(cover, 26);
+    EXPECT_LE(cover, 42);
+    ASSERT_EQ(corners.size(), 2u);
+    auto coverFigure = [](int p) {
+      const PlayerSeasonStats& s = League.SlotPlayerStats[RealStatSet][1][p];
+      return 2.0 * s.Interceptions + s.PassesDeflected + s.Tackles / 15.0;
+    };
+    const int better = coverFigure(corners[0]) >= coverFigure(corners[1]) ? corners[0] : corners[1];
+    const int other = better == corners[0] ? corners[1] : corners[0];
+    EXPECT_GE(League.SlotPlayerRatings[1][better].PassDefense, League.SlotPlayerRatings[1][other].PassDefense);
+    for (int p : PlayersOf(t, 1)) {
+      const std::string o = Position(1, p);
+      if (o != "T" && o != "G" && o != "C") continue;
+      EXPECT_GE(League.SlotPlayerRatings[1][p].RunBlocking, 3);
+      EXPECT_LE(League.SlotPlayerRatings[1][p].RunBlocking, 10);
+      EXPECT_GE(League.SlotPlayerRatings[1][p].PassBlocking, 3);
+      EXPECT_LE(League.SlotPlayerRatings[1][p].PassBlocking, 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// A team's real points are those its roster's real lines scored, every touchdown has its
+// extra-point try, and the league's points against add up to its points for.
+TEST_F(DemoTeams, RealPointsAreWhatTheRealLinesScored) {
+  long long pointsFor = 0, pointsAgainst = 0;
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    int touchdowns = 0, kicks = 0, tries = 0, fieldGoals = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][1][p];
+      touchdowns += r.RushTouchdowns + r.ReceivingTouchdowns + r.KickReturnTouchdowns + r.PuntReturnTouchdowns +
+                    r.InterceptionTouchdowns + r.FumbleTouchdowns;
+      kicks += r.ExtraPointsMade;
+      tries += r.ExtraPointsAttempted;
+      fieldGoals += r.FieldGoalsMade;
+    }
+    EXPECT_EQ(tries, touchdowns);
+    EXPECT_LE(kicks, tries);
+    const TeamMisc& m = League.TeamMiscRecords[t];
+    EXPECT_EQ(m.RealSeasonFigureA, 6 * touchdowns + kicks + 3 * fieldGoals);
+    EXPECT_EQ(m.RealSeasonFigureA - m.RealSeasonFigureB, 14 * (m.RealWins - m.RealLosses));
+    // A pro season's scoring: 15 to 32 points a game.
+    EXPECT_GE(m.RealSeasonFigureA, 15 * DemoLeagueSeasonGames);
+    EXPECT_LE(m.RealSeasonFigureA, 32 * DemoLeagueSeasonGames);
+    pointsFor += m.RealSeasonFigureA;
+    pointsAgainst += m.RealSeasonFigureB;
+  }
+  // Four teams of a 17-game season: wins and losses even out with one tie a side at most.
+  EXPECT_NEAR(static_cast<double>(pointsAgainst), static_cast<double>(pointsFor), 28);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// Every catch rating is the one the program computes from the player's real line.
+TEST_F(DemoTeams, CatchRatingsAreTheProgramsOwnFromTheRealLines) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    League.CurrentTeamSlot = 1;
+    League.TeamPassAttemptSum = 0;
+    for (int p : PlayersOf(t, 1)) League.TeamPassAttemptSum += League.SlotPlayerStats[RealStatSet][1][p].PassAttempts;
+    int receivers = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const int stored = League.SlotPlayerRatings[1][p].ReceivingRating;
+      League.CurrentPlayerIndex = p;
+      Lineup.PlayerOffensePosition = Position(1, p);
+      CalculateCatchRating();
+      EXPECT_EQ(stored, League.SlotPlayerRatings[1][p].ReceivingRating) << p << " " << Position(1, p);
+      if (League.SlotPlayerStats[RealStatSet][1][p].Receptions > 20) ++receivers;
+    }
+    EXPECT_GE(receivers, 5);
   }
 }
 

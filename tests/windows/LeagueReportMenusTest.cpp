@@ -43,7 +43,8 @@ TEST(LeagueReportMenus, RecordsAndInjuriesSubmenusWriteAndShowTheirReports) {
   for (const Item& item : {Item{"LeagueTop1", "Individual Records", "RECORDS"},
                            Item{"CurrentInjuriesMenu", "Injury Report", "INJURIES"},
                            Item{"LEAGUEDIRECTORY", "League Directory", "DIRECTORY"},
-                           Item{"POWERRANKINGS", "Power Rankings", "POWER"}}) {
+                           Item{"POWERRANKINGS", "Power Rankings", "POWER"},
+                           Item{"ReplayVsReal", "Replay vs Real", "REPLAYVSREAL"}}) {
     SCOPED_TRACE(item.control);
     auto* action = window.menuBar()->findChild<QAction*>(item.control);
     ASSERT_NE(action, nullptr);

@@ -100,6 +100,11 @@ TEST_F(MainPageRefresh, AWeekPlayedInTheScheduledGamesShowsOnTheMainPageWhenTheU
   EXPECT_EQ(Session.GameSessionActive, "N");
 
   ASSERT_NO_FATAL_FAILURE(ComeBackToTheMainWindow());
+  // The main window reads the league again from the event loop once it is active; on a busy
+  // machine that can come after any fixed pause, so the test waits for what it checks.
+  const bool shown =
+      QTest::qWaitFor([&] { return GridText(recent) != recentBefore && StandingsText() != standingsBefore; }, 10000);
+  EXPECT_TRUE(shown) << "the main page did not show the week within ten seconds";
   EXPECT_NE(GridText(recent), recentBefore);
   EXPECT_NE(StandingsText(), standingsBefore);
 }

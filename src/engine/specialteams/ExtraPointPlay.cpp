@@ -403,7 +403,9 @@ void RunExtraPointPlay(const std::string&) {
     G.PlayOffenseSide[PlayRow()] = static_cast<uint16_t>(side);
     G.PlayOffenseNotePlayer[PlayRow()] = kicker;
   }
+  // The try's film record is one of its own, opened empty.
   ++G.FilmRecordCount;
+  if (FilmPlayRecord* film = CurrentFilmRecord()) *film = FilmPlayRecord{};
   MarkPlayed(side, holder);
   MarkPlayed(side, kicker);
   Narration.KickerName = LastName(side, kicker);

@@ -1,0 +1,168 @@
+// gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--weeks=W] [<league folder>]
+//
+// Prints the replay-against-real report of a league. With a league folder it reads that
+// league as it stands and changes nothing. Without one it writes the demo league of N teams
+// (32 unless told) into a temporary drive, plays weeks 1 to W of its season (the whole season
+// unless told) game by game in week order between computer coaches, instant and headless, as
+// the scheduled-games window plays an unattended game and posts it, and reports on what that
+// season left; the drive is removed at the end. Game k of the schedule rolls its dice from
+// S + k (S is 20250000 unless told, the season benchmark's dice), so a run is repeatable and
+// another S plays another season. --csv prints the comma-separated form instead of the text.
+// Exit status: 0 when reported, 2 when the league cannot be read or the season not played.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "engine/EraTable.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "league/RecordBook.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "season/AutoplayRun.h"
+#include "stats/FinishGame.h"
+#include "stats/ReplayVsReal.h"
+
+namespace {
+
+using namespace gv;
+
+constexpr const char* DemoFolder = "C:\\Replay Report Demo\\";
+
+bool OpenLeague(const std::string& folder) {
+  ResetProgramState();
+  Folders.LeagueFolder = folder;
+  RecordBooks.RecordBookFolder = folder;
+  LoadLeague();
+  LoadLeagueEraTable();
+  if (!LoadLeagueRules()) return false;
+  LoadSchedule();
+  return Schedule.ScheduleGameCount > 0;
+}
+
+// Plays scheduled game k of the open league as an unattended instant game between computer
+// coaches, posted when it ends; false when it did not play to its end.
+bool PlayScheduledGame(int k, uint64_t seed) {
+  const ScheduleGame& e = Schedule.ScheduleGames[k];
+  League.SlotTeamNumber[1] = static_cast<int16_t>(e.VisitorTeam);
+  League.SlotTeamNumber[2] = static_cast<int16_t>(e.HomeTeam);
+  // Whole strings moved in: an optimised build warns (wrongly) about copying short literals
+  // into a string's own buffer here.
+  Session.CoachType[1] = std::string("C");
+  Session.CoachType[2] = std::string("C");
+  Game.ScheduledGame = std::string("Y");
+  Game.SelectedScheduleGame = k;
+  ProgramSettings.ComputerGameSpeed = std::string("INSTANT");
+  EndOfGameServices.ShowGameOver = [] {};
+  SeedRandom(seed);
+  SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+  LoadScheduledGameTeamsAndPark();
+  InitGameState();
+  QuickAutoLoadAndPlay();
+  return Game.GameOver == "Y" && Game.GameFinished == "Y";
+}
+
+bool PlayDemoSeason(int weeks, uint64_t seedBase) {
+  if (!OpenLeague(DemoFolder)) return false;
+  std::vector<int> games;
+  for (int k = 1; k <= Schedule.ScheduleGameCount; ++k)
+    if (Schedule.ScheduleGames[k].Week >= 1 && Schedule.ScheduleGames[k].Week <= weeks) games.push_back(k);
+  for (const int k : games) {
+    if (!OpenLeague(DemoFolder)) return false;
+    if (!PlayScheduledGame(k, seedBase + static_cast<uint64_t>(k))) {
+      std::fprintf(stderr, "gridvane_replay_report: scheduled game %d did not play to its end\n", k);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool NumberFlag(const char* arg, const char* flag, long long lo, long long hi, long long& out) {
+  const std::size_t n = std::strlen(flag);
+  if (std::strncmp(arg, flag, n) != 0) return false;
+  char* end = nullptr;
+  const long long v = std::strtoll(arg + n, &end, 10);
+  if (end == arg + n || *end != '\0' || v < lo || v > hi) {
+    std::fprintf(stderr, "gridvane_replay_report: %s takes a number from %lld to %lld\n", flag, lo, hi);
+    std::exit(2);
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool csv = false;
+  long long teams = DemoLeagueMaxTeams, seed = 20250000, weeks = DemoLeagueSeasonGames;
+  std::string folder;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (std::strcmp(a, "--csv") == 0) csv = true;
+    else if (NumberFlag(a, "--teams=", 2, DemoLeagueMaxTeams, teams)) {
+    } else if (NumberFlag(a, "--seed=", 0, 1LL << 60, seed)) {
+    } else if (NumberFlag(a, "--weeks=", 1, DemoLeagueSeasonGames, weeks)) {
+    } else if (a[0] == '-' || !folder.empty()) {
+      std::fprintf(stderr, "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--weeks=W] [<league folder>]\n");
+      return 2;
+    } else {
+      folder = a;
+    }
+  }
+
+  std::filesystem::path drive;
+  if (folder.empty()) {
+    drive = std::filesystem::temp_directory_path() / ("gridvane-replay-report-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(drive);
+    std::filesystem::create_directories(drive);
+    ::setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
+    ResetProgramState();
+    const bool played = WriteDemoLeague(DemoFolder, static_cast<int>(teams)) &&
+                        PlayDemoSeason(static_cast<int>(weeks), static_cast<uint64_t>(seed));
+    if (!played) {
+      std::fprintf(stderr, "gridvane_replay_report: the demo season could not be played\n");
+      std::filesystem::remove_all(drive);
+      return 2;
+    }
+    ResetProgramState();
+    folder = DemoFolder;
+  } else if (folder.size() < 2 || folder[1] != ':') {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    if (ec || !std::filesystem::is_directory(path)) {
+      std::fprintf(stderr, "gridvane_replay_report: %s is not a folder\n", folder.c_str());
+      return 2;
+    }
+    // The folder becomes drive C: for this run, so the league's own names resolve in it.
+    ::setenv("GRIDVANE_DRIVE", path.c_str(), 1);
+    folder = "C:\\";
+  }
+  if (folder.back() != '\\') folder += '\\';
+  Folders.LeagueFolder = folder;
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  if (!drive.empty()) std::filesystem::remove_all(drive);
+  if (!report.Error.empty()) {
+    std::fprintf(stderr, "gridvane_replay_report: %s\n", report.Error.c_str());
+    return 2;
+  }
+  for (const std::string& line : csv ? ReplayVsRealCsv(report) : ReplayVsRealLines(report))
+    std::printf("%s\n", line.c_str());
+  return 0;
+}

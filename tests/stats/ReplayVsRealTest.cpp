@@ -1,0 +1,343 @@
+// The replay-against-real report: its figures and correlation, what it reads from a league's
+// files before and after a season is played through the unattended path, its text and CSV
+// forms, the menu command, and a damaged league.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Dice.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
+#include "platform/Texts.h"
+#include "reports/ReportText.h"
+#include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
+#include "stats/FinishGame.h"
+#include "stats/GameFilm.h"
+#include "stats/ReplayVsReal.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+// ---- Figures and correlation ----
+
+TEST(ReplayVsRealFigures, CorrelationOfKnownSeries) {
+  struct Case {
+    std::vector<double> x, y;
+    double expected;  // NaN: none
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {{1, 2, 3, 4}, {2, 4, 6, 8}, 1.0},
+      {{1, 2, 3, 4}, {8, 6, 4, 2}, -1.0},
+      {{1, 2, 3}, {1, 3, 2}, 0.5},
+      {{1, 2}, {1, 2}, none},            // fewer than three players
+      {{1, 2, 3}, {5, 5, 5}, none},      // a replay that does not vary
+      {{0, 0, 0, 0}, {1, 2, 3, 4}, none},
+  };
+  for (const Case& c : cases) {
+    const double r = Correlation(c.x, c.y);
+    if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(r)) << r;
+    else EXPECT_NEAR(r, c.expected, 1e-12);
+  }
+}
+
+TEST(ReplayVsRealFigures, TeamFiguresFromHandBuiltTotals) {
+  SeasonTotals t;
+  t.Games = 10;
+  t.PassAttempts = 400;
+  t.Completions = 260;
+  t.PassYards = 2800;
+  t.Interceptions = 8;
+  t.Sacked = 25;
+  t.RushAttempts = 250;
+  t.RushYards = 1100;
+  t.Fumbles = 12;
+  t.FumblesLost = 5;
+  t.Punts = 40;
+  t.PuntYards = 1800;
+  t.PuntReturns = 20;
+  t.PuntReturnYards = 200;
+  t.KickReturns = 30;
+  t.KickReturnYards = 660;
+  t.FieldGoalsAttempted = 20;
+  t.FieldGoalsMade = 17;
+  t.Points = 230;
+  const std::pair<SeasonFigure, double> cases[] = {
+      {SeasonFigure::CompletionPercent, 65.0},  {SeasonFigure::YardsPerAttempt, 7.0},
+      {SeasonFigure::YardsPerCompletion, 2800.0 / 260}, {SeasonFigure::InterceptionsPer100, 2.0},
+      {SeasonFigure::SacksPer100Dropbacks, 100.0 * 25 / 425}, {SeasonFigure::YardsPerCarry, 4.4},
+      {SeasonFigure::FumblesPerGame, 1.2},      {SeasonFigure::FumblesLostPerGame, 0.5},
+      {SeasonFigure::PuntAverage, 45.0},        {SeasonFigure::PuntReturnAverage, 10.0},
+      {SeasonFigure::KickReturnAverage, 22.0},  {SeasonFigure::FieldGoalPercent, 85.0},
+      {SeasonFigure::PointsPerGame, 23.0},      {SeasonFigure::PlaysPerGame, 67.5},
+  };
+  for (const auto& [figure, expected] : cases)
+    EXPECT_NEAR(SeasonFigureValue(t, figure), expected, 1e-9) << SeasonFigureName(figure);
+
+  // Nothing to divide by, and a figure the lines do not hold, give no figure.
+  const SeasonTotals empty;
+  EXPECT_TRUE(std::isnan(SeasonFigureValue(empty, SeasonFigure::CompletionPercent)));
+  EXPECT_TRUE(std::isnan(SeasonFigureValue(empty, SeasonFigure::PointsPerGame)));
+  EXPECT_TRUE(std::isnan(SeasonFigureValue(empty, SeasonFigure::FumblesLostPerGame)));
+
+  // Adding a team that does not tell its fumbles lost leaves the sum without them.
+  SeasonTotals sum = t;
+  sum += empty;
+  EXPECT_EQ(sum.FumblesLost, -1);
+  EXPECT_EQ(sum.PassAttempts, 400);
+}
+
+// ---- The report of a league ----
+
+class ReplayVsRealLeague : public ::testing::Test {
+ protected:
+  static constexpr int Teams = 4;
+  void SetUp() override {
+    test::WriteFixtureLeague(Teams);
+    LoadLeague();
+    LoadLeagueEraTable();
+    ASSERT_TRUE(LoadLeagueRules());
+    LoadSchedule();
+    ASSERT_GT(Schedule.ScheduleGameCount, 0);
+  }
+
+  // "Play Through" week `weeks` as the scheduled-games window plays it, only the dice seeded;
+  // the games posted.
+  static int PlayThrough(int weeks, uint64_t seed) {
+    ProgramSettings.ComputerGameSpeed = "INSTANT";
+    LaunchAutoplay();
+    LoadAutoplaySked();
+    SeedRandom(seed);
+    SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+    Game.CurrentScheduleWeek = weeks;
+    Season.WindowHidden = true;
+    PlayThroughAutoplayWeek();
+    for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+    int posted = 0;
+    for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+      if (Schedule.ScheduleGames[k].Week <= weeks && Schedule.ScheduleGames[k].Status == "P") ++posted;
+    return posted;
+  }
+
+  // Sums of every roster's lines of statistics set `kind`, straight from the files.
+  static SeasonTotals RosterSums(PlayerRecordKind kind) {
+    SeasonTotals s;
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    for (int t = 1; t <= Teams; ++t) {
+      TeamRecord team;
+      teams.ReadRecord(t, team);
+      RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+      for (int p = 1; p <= RosterSize; ++p) {
+        PlayerIdentity id;
+        roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::Identity), id);
+        if (id.TeamNumber != t) continue;
+        PlayerSeasonStats l;
+        roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, kind), l);
+        s.PassAttempts += l.PassAttempts;
+        s.Completions += l.PassCompletions;
+        s.RushAttempts += l.RushAttempts;
+        s.RushYards += l.RushYards;
+      }
+    }
+    return s;
+  }
+};
+
+TEST_F(ReplayVsRealLeague, BeforeAnyGameTheRealSeasonIsThereAndTheReplayHasNone) {
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  ASSERT_EQ(report.Error, "");
+  ASSERT_EQ(report.Teams.size(), static_cast<std::size_t>(Teams));
+  EXPECT_EQ(report.Teams[0].Team, 1);
+  EXPECT_EQ(report.Teams[0].Name.rfind(Trim(League.TeamCityNames[1]) + " ", 0), 0u) << report.Teams[0].Name;
+
+  const SeasonTotals real = RosterSums(PlayerRecordKind::RealStats);
+  EXPECT_EQ(report.League.Real.PassAttempts, real.PassAttempts);
+  EXPECT_EQ(report.League.Real.Completions, real.Completions);
+  EXPECT_EQ(report.League.Real.RushYards, real.RushYards);
+  EXPECT_EQ(report.League.Real.Games, Teams * DemoLeagueSeasonGames);
+  EXPECT_EQ(report.League.Replay.Games, 0);
+  EXPECT_TRUE(std::isnan(SeasonFigureValue(report.League.Replay, SeasonFigure::CompletionPercent)));
+  const double completion = SeasonFigureValue(report.League.Real, SeasonFigure::CompletionPercent);
+  EXPECT_GT(completion, 55);
+  EXPECT_LT(completion, 72);
+
+  // Every team's starting passer is a regular of the pass attempts, and no lineman is one.
+  int passers = 0;
+  for (const PlayerComparison& p : report.Players) {
+    EXPECT_NE(p.Position, "T");
+    EXPECT_NE(p.Position, "G");
+    if (p.Regular[static_cast<std::size_t>(PlayerRate::PassAttempts)]) ++passers;
+  }
+  EXPECT_GE(passers, Teams);
+  EXPECT_EQ(report.Rates[static_cast<std::size_t>(PlayerRate::PassAttempts)].Players, passers);
+}
+
+TEST_F(ReplayVsRealLeague, AfterTwoWeeksPlayedThroughTheReplayAddsUpToWhatTheGamesWrote) {
+  const int games = PlayThrough(2, 20261215);
+  ASSERT_EQ(games, Teams);  // two games a week
+
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  ASSERT_EQ(report.Error, "");
+  const SeasonTotals replay = RosterSums(PlayerRecordKind::ReplayStats);
+  EXPECT_EQ(report.League.Replay.PassAttempts, replay.PassAttempts);
+  EXPECT_EQ(report.League.Replay.Completions, replay.Completions);
+  EXPECT_EQ(report.League.Replay.RushAttempts, replay.RushAttempts);
+  EXPECT_EQ(report.League.Replay.Games, 2 * games);
+  EXPECT_GT(report.League.Replay.PassAttempts, 40.0 * games);
+
+  // The replay's points are the points of "SCORES".
+  RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
+  long long points = 0;
+  for (int n = 1; n <= 2 * games; ++n) {
+    ScoreRecord r;
+    scores.ReadRecord(n, r);
+    points += r.Points;
+  }
+  EXPECT_EQ(report.League.Replay.Points, points);
+  EXPECT_GE(report.League.Replay.FumblesLost, 0);
+
+  // The team tables add up to the league's.
+  double attempts = 0, teamPoints = 0;
+  for (const TeamComparison& c : report.Teams) {
+    attempts += c.Replay.PassAttempts;
+    teamPoints += c.Replay.Points;
+    EXPECT_EQ(c.Replay.Games, 2);
+  }
+  EXPECT_EQ(attempts, report.League.Replay.PassAttempts);
+  EXPECT_EQ(teamPoints, points);
+
+  // Regulars played, so the rates have players and a correlation.
+  const RateSummary& carries = report.Rates[static_cast<std::size_t>(PlayerRate::Carries)];
+  EXPECT_GE(carries.Players, 2 * Teams);
+  EXPECT_FALSE(std::isnan(carries.Correlation));
+  EXPECT_GT(carries.ReplayOverReal, 0.3);
+  EXPECT_LT(carries.ReplayOverReal, 2.0);
+}
+
+TEST_F(ReplayVsRealLeague, TextAndCsvFormsCarryTheFigures) {
+  ASSERT_EQ(PlayThrough(1, 99), Teams / 2);
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  ASSERT_EQ(report.Error, "");
+  const std::vector<std::string> lines = ReplayVsRealLines(report);
+  ASSERT_GT(lines.size(), 30u);
+  EXPECT_EQ(lines[0], "Replay vs Real");
+  EXPECT_EQ(lines[2].rfind("League (4 teams)", 0), 0u);
+  // "Completion %" with the real and replay figures to one decimal.
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%9.1f%9.1f",
+                SeasonFigureValue(report.League.Real, SeasonFigure::CompletionPercent),
+                SeasonFigureValue(report.League.Replay, SeasonFigure::CompletionPercent));
+  EXPECT_EQ(lines[3].substr(0, 12), "Completion %");
+  EXPECT_EQ(lines[3].substr(28, 18), expected);
+  EXPECT_EQ(lines[10], "Fumbles lost per game" + std::string(7, ' ') + "        -" + lines[10].substr(37));
+
+  const std::vector<std::string> csv = ReplayVsRealCsv(report);
+  EXPECT_EQ(csv[0], "section,team,subject,figure,real,replay");
+  EXPECT_EQ(csv[1].rfind("league,0,League,Completion %,", 0), 0u);
+  // The real fumbles lost are unknown: an empty cell, not a zero.
+  bool sawFumblesLost = false;
+  for (const std::string& row : csv)
+    if (row.rfind("league,0,League,Fumbles lost per game,", 0) == 0) {
+      sawFumblesLost = true;
+      EXPECT_EQ(row.substr(std::string("league,0,League,Fumbles lost per game,").size(), 1), ",");
+    }
+  EXPECT_TRUE(sawFumblesLost);
+  // Names hold a comma ("Last,First"), so they are quoted.
+  bool sawPlayer = false;
+  for (const std::string& row : csv)
+    if (row.rfind("player,", 0) == 0) {
+      sawPlayer = true;
+      EXPECT_NE(row.find(",\""), std::string::npos) << row;
+    }
+  EXPECT_TRUE(sawPlayer);
+}
+
+TEST_F(ReplayVsRealLeague, TheMenuCommandShowsTheReportAndWritesItsCsv) {
+  ASSERT_EQ(PlayThrough(1, 5), Teams / 2);
+  ClearOpenedWindowRequests();
+  RunMenuCommand("ReplayVsReal");
+  EXPECT_EQ(OpenedWindowRequests(), std::vector<std::string>{"STATREPORT"});
+  EXPECT_EQ(Report.ReportKind, ReplayVsRealReportKind);
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  EXPECT_EQ(ReadFileBytes(Report.ReportFilePath).value_or(""), test::CrLf(ReplayVsRealLines(report)));
+  EXPECT_EQ(ReadFileBytes(Folders.LeagueFolder + ReplayVsRealCsvFileName).value_or(""),
+            test::CrLf(ReplayVsRealCsv(report)));
+
+  // A league that hides the real lines does not show them here either.
+  LeagueRules.HideRealStats = 1;
+  ClearOpenedWindowRequests();
+  RunMenuCommand("ReplayVsReal");
+  EXPECT_TRUE(OpenedWindowRequests().empty());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_EQ(test::Messages().log.back().text, "Not Available When Hiding Stats!");
+}
+
+TEST_F(ReplayVsRealLeague, ADamagedLeagueIsNamedAndNothingIsWritten) {
+  const auto before = test::LeagueFolderFiles();
+  struct Case {
+    std::string damage;  // file removed or replaced
+    bool folder;         // a folder where the file should be
+    std::string named;
+  };
+  const Case cases[] = {
+      {RosterFileName(3), false, RosterFileName(3)},
+      {TeamsFileName, false, TeamsFileName},
+      {TeamMiscFileName, false, TeamMiscFileName},
+      {RosterFileName(2), true, RosterFileName(2)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = Folders.LeagueFolder + c.damage;
+    const std::string saved = ReadFileBytes(path).value_or("");
+    std::error_code ec;
+    const std::filesystem::path host = MapPath(path).value_or(std::filesystem::path());
+    ASSERT_TRUE(std::filesystem::remove(host, ec)) << host;
+    if (c.folder) {
+      ASSERT_TRUE(MakeFolder(path));
+    }
+    const ReplayVsRealReport report = BuildReplayVsReal();
+    EXPECT_NE(report.Error.find(c.named), std::string::npos) << report.Error;
+    EXPECT_TRUE(report.Teams.empty() || !report.Error.empty());
+
+    ClearOpenedWindowRequests();
+    RunMenuCommand("ReplayVsReal");
+    EXPECT_TRUE(OpenedWindowRequests().empty()) << c.damage;
+    ASSERT_FALSE(test::Messages().log.empty());
+    EXPECT_NE(test::Messages().log.back().text.find(c.named), std::string::npos);
+    EXPECT_FALSE(FileExists(Folders.LeagueFolder + ReplayVsRealCsvFileName));
+
+    if (c.folder) {
+      ASSERT_TRUE(std::filesystem::remove(host, ec)) << host;
+    }
+    ASSERT_TRUE(WriteFileBytes(path, saved));
+  }
+  EXPECT_EQ(test::LeagueFolderFiles(), before) << "the league is as it was";
+
+  // A roster cut short of its first player is named as well.
+  const std::string roster = Folders.LeagueFolder + RosterFileName(1);
+  ASSERT_TRUE(WriteFileBytes(roster, std::string(10, 'x')));
+  EXPECT_NE(BuildReplayVsReal().Error.find(RosterFileName(1)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gv
