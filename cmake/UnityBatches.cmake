@@ -232,6 +232,7 @@ set(GRIDVANE_UNITY_ALONE
     src/season/windows/ScheduleWindows.cpp
     src/stats/GameSummary.cpp
     src/stats/PlayStatistics.cpp
+    src/stats/ReplayVsReal.cpp
     src/stats/SeasonUpdate.cpp
     tests/coaching/ComputerOffenseTest.cpp
     tests/coaching/DefenseCoachStagesTest.cpp
@@ -276,6 +277,7 @@ set(GRIDVANE_UNITY_ALONE
     tests/season/HoverBoxTest.cpp
     tests/season/PlayLogDistanceTest.cpp
     tests/season/StandingsTest.cpp
+    tests/stats/ReplayVsRealTest.cpp
     tests/windows/DatabaseWindowTest.cpp
     tests/windows/DraftPoolWindowTest.cpp
     tests/windows/DraftWindowsTest.cpp
