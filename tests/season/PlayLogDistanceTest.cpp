@@ -44,6 +44,10 @@ std::string Distance(const BoxTextLine& e) { return Trim(e.DownAndDistance.subst
 
 bool IsSnapLine(const BoxTextLine& e) {
   const std::string dd = Trim(e.DownAndDistance);
+  // A period's marker line ("2nd Quarter" … "4th Quarter") is not a play: it carries the
+  // situation the last play left, which after a touchdown is the try's.
+  const std::string call = Trim(e.OffenseCall);
+  if (call.size() > 8 && call.compare(call.size() - 8, 8, " Quarter") == 0) return false;
   return dd.size() >= 3 && dd[0] >= '1' && dd[0] <= '4' && dd[1] == ' ';
 }
 
