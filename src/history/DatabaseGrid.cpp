@@ -296,7 +296,7 @@ void BuildDatabaseGrid(int argument) {
   if (w.UniformCheck || bio) b.leading.push_back({Leading::Uniform, " Uni"});
   if (w.AgeCheck || bio) b.leading.push_back({Leading::Age, " Age"});
   if (w.GamesCheck && !roster) b.leading.push_back({Leading::Games, "   G"});
-  const auto add = [&g](const std::string& heading) {
+  const auto add = [&](const std::string& heading) {
     g.SetCols(g.Cols() + 1);
     g.SetText(0, g.Cols() - 1, heading);
     return g.Cols() - 1;

@@ -46,26 +46,11 @@ constexpr DesignRect ExportDesign[] = {
 
 QString T(const std::string& cp1252) { return PackageText(cp1252); }
 
-template <class W>
-W* Make(QWidget* parent, const char* name) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
 QLabel* Label(QWidget* parent, const char* name, const std::string& caption) {
-  auto* l = Make<QLabel>(parent, name);
+  auto* l = PackageWidget<QLabel>(parent, name);
   l->setText(T(caption));
   l->setWordWrap(true);
   return l;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const std::string& caption, std::function<void()> click) {
-  auto* b = Make<QPushButton>(parent, name);
-  b->setText(T(caption));
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, parent, [click = std::move(click)] { click(); });
-  return b;
 }
 
 }  // namespace
@@ -76,20 +61,20 @@ EXPORTGAMESFORM::EXPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
   setModal(true);
   DressWithProgramTexture(*this, true);
   Label(this, "Label1", "Double-Click To Select\\Deselect Game:");
-  list1_ = Make<QListWidget>(this, "List1");
+  list1_ = PackageWidget<QListWidget>(this, "List1");
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     ToggleExportGame(list1_->row(item) + 1);
     DISPLAYGAMELIST();
   });
-  Button(this, "Command1", "Select All", [this] {
+  PackageButton(this, "Command1", "Select All", [this] {
     MarkAllExportGames(true);
     DISPLAYGAMELIST();
   });
-  Button(this, "Command2", "Clear", [this] {
+  PackageButton(this, "Command2", "Clear", [this] {
     MarkAllExportGames(false);
     DISPLAYGAMELIST();
   });
-  drive1_ = Make<QComboBox>(this, "Drive1");
+  drive1_ = PackageWidget<QComboBox>(this, "Drive1");
   for (char letter = 'C'; letter <= 'Z'; ++letter)
     if (DriveReady(std::string(1, letter))) drive1_->addItem(QString(QChar(letter)) + QStringLiteral(":"));
   connect(drive1_, &QComboBox::activated, this, [this](int) {
@@ -97,19 +82,19 @@ EXPORTGAMESFORM::EXPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
       ShowMessage("Device unavailable!", "Device unavailable!");
     label6_->setText(T(dir1_->Path()));
   });
-  dir1_ = Make<FolderList>(this, "Dir1");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   dir1_->Changed = [this] { label6_->setText(T(dir1_->Path())); };
-  Button(this, "LookInGameCommand", "Game Folder", [this] { LookIn(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "League Folder", [this] { LookIn(Folders.LeagueFolder); });
-  Button(this, "LookInDownloadsFolderCommand", "Downloads Folder", [this] {
+  PackageButton(this, "LookInGameCommand", "Game Folder", [this] { LookIn(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [this] { LookIn(Folders.LeagueFolder); });
+  PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [this] {
     LookIn(Folders.ProgramFolder);
     LookIn(SeasonsFolderOn(Folders.ProgramFolder));
     LookIn(DownloadsFolder());
   });
-  Button(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
+  PackageButton(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
          [this] { LookIn(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\"); });
   Label(this, "ExportNameLabel", "Export Prefix:");
-  exportName_ = Make<QLineEdit>(this, "ExportName");
+  exportName_ = PackageWidget<QLineEdit>(this, "ExportName");
   exportName_->setText(QStringLiteral("Export Prefix"));
   Label(this, "ZipExtensionLabel", ".XBX");
   label6_ = Label(this, "Label6", "Export To:");
@@ -117,13 +102,13 @@ EXPORTGAMESFORM::EXPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
         "Note: For each game selected for export a file with the XBX extension will be sent to the 'export folder'.");
   pleaseWait_ = Label(this, "PleaseWaitLabel", "Exporting games, please wait...");
   pleaseWait_->hide();
-  Button(this, "Command3", "Begin Export", [this] {
+  PackageButton(this, "Command3", "Begin Export", [this] {
     pleaseWait_->show();
     const bool done = RunGameExport(dir1_->Path());
     pleaseWait_->hide();
     if (done) Cancel();
   });
-  Button(this, "Command4", "Cancel", [this] { Cancel(); });
+  PackageButton(this, "Command4", "Cancel", [this] { Cancel(); });
   SizeAndPlaceDesignControls(*this, ExportDesign, 9000, 6500, 0.9, 0.95, 8.25);
   dir1_->SetPath(Folders.LeagueFolder);
 }

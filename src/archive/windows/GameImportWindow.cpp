@@ -40,21 +40,6 @@ constexpr DesignRect ImportDesign[] = {
 
 QString T(const std::string& cp1252) { return PackageText(cp1252); }
 
-template <class W>
-W* Make(QWidget* parent, const char* name) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const std::string& caption, std::function<void()> click) {
-  auto* b = Make<QPushButton>(parent, name);
-  b->setText(T(caption));
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, parent, [click = std::move(click)] { click(); });
-  return b;
-}
-
 }  // namespace
 
 IMPORTGAMESFORM::IMPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
@@ -62,7 +47,7 @@ IMPORTGAMESFORM::IMPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Import Games"));
   setModal(true);
   DressWithProgramTexture(*this, true);
-  drive1_ = Make<QComboBox>(this, "Drive1");
+  drive1_ = PackageWidget<QComboBox>(this, "Drive1");
   for (char letter = 'C'; letter <= 'Z'; ++letter)
     if (DriveReady(std::string(1, letter))) drive1_->addItem(QString(QChar(letter)) + QStringLiteral(":"));
   connect(drive1_, &QComboBox::activated, this, [this](int) {
@@ -72,38 +57,38 @@ IMPORTGAMESFORM::IMPORTGAMESFORM(QWidget* parent) : QDialog(parent) {
     }
     FolderMoved();
   });
-  dir1_ = Make<FolderList>(this, "Dir1");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   dir1_->Changed = [this] { FolderMoved(); };
-  Make<QLabel>(this, "FileLabel")->setText(QStringLiteral("Available Games:"));
-  file1_ = Make<QListWidget>(this, "File1");
+  PackageWidget<QLabel>(this, "FileLabel")->setText(QStringLiteral("Available Games:"));
+  file1_ = PackageWidget<QListWidget>(this, "File1");
   connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     ChooseImportFile(file1_->row(item));
     ShowChosen();
   });
-  Make<QLabel>(this, "ListLabel")->setText(QStringLiteral("Selected For Import"));
-  list1_ = Make<QListWidget>(this, "List1");
-  Make<QGroupBox>(this, "ImportFromFrame")->setTitle(QStringLiteral("Import From:"));
-  Button(this, "LookInGameCommand", "Look In Game Folder", [this] { LookIn(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", [this] {
+  PackageWidget<QLabel>(this, "ListLabel")->setText(QStringLiteral("Selected For Import"));
+  list1_ = PackageWidget<QListWidget>(this, "List1");
+  PackageWidget<QGroupBox>(this, "ImportFromFrame")->setTitle(QStringLiteral("Import From:"));
+  PackageButton(this, "LookInGameCommand", "Look In Game Folder", [this] { LookIn(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", [this] {
     LookIn(Folders.ProgramFolder);
     LookIn(Folders.LeagueFolder);
   });
-  Button(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [this] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [this] {
     LookIn(Folders.ProgramFolder);
     LookIn(SeasonsFolderOn(Folders.ProgramFolder));
     LookIn(DownloadsFolder());
   });
-  Button(this, "ALLCommand", "Select &All Games", [this] {
+  PackageButton(this, "ALLCommand", "Select &All Games", [this] {
     ChooseAllImportFiles();
     ShowChosen();
   });
-  Button(this, "Command1", "&Begin Import", [this] {
+  PackageButton(this, "Command1", "&Begin Import", [this] {
     if (!RunGameImport()) return;
     FolderMoved();
     ShowChosen();
     hide();
   });
-  Button(this, "CANCELCOMMAND", "&Cancel", [this] { Cancel(); });
+  PackageButton(this, "CANCELCOMMAND", "&Cancel", [this] { Cancel(); });
   // The frame sits behind its buttons.
   findChild<QGroupBox*>(QStringLiteral("ImportFromFrame"))->lower();
   // 0.8 of the screen wide, in the design proportion (width / 1.9).

@@ -47,23 +47,6 @@ constexpr double FitCap = 0.95;
 QString T(const std::string& cp1252) { return PackageText(cp1252); }
 std::string Cp(const QString& text) { return PackageCp(text); }
 
-template <class W>
-W* Make(QWidget* parent, const char* name, const std::string& caption = {}) {
-  auto* w = new W(parent);
-  w->setObjectName(QString::fromLatin1(name));
-  if constexpr (std::is_base_of_v<QAbstractButton, W> || std::is_same_v<W, QLabel>) {
-    if (!caption.empty()) w->setText(T(caption));
-  }
-  return w;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const std::string& caption, std::function<void()> click) {
-  auto* b = Make<QPushButton>(parent, name, caption);
-  b->setAutoDefault(false);
-  QObject::connect(b, &QPushButton::clicked, parent, [click = std::move(click)] { click(); });
-  return b;
-}
-
 // A colour of the league files (red in the low byte) as a style sheet colour.
 QString Css(int32_t bgr) {
   const auto v = static_cast<uint32_t>(bgr);
@@ -106,14 +89,14 @@ constexpr DesignRect NotebookDesign[] = {
 
 FBLEAGUENOTEBOOK::FBLEAGUENOTEBOOK(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBLEAGUENOTEBOOK", "League Notebook");
-  teamList_ = Make<QComboBox>(this, "TeamList");
-  text1_ = Make<QTextEdit>(this, "Text1");
+  teamList_ = PackageWidget<QComboBox>(this, "TeamList");
+  text1_ = PackageWidget<QTextEdit>(this, "Text1");
   text1_->setAcceptRichText(false);
-  Button(this, "ViewPrintCommand", "View/Print", [this] {
+  PackageButton(this, "ViewPrintCommand", "View/Print", [this] {
     TakeBox();
     NotebookViewPrint();
   });
-  Button(this, "Command1", "Exit", [this] {
+  PackageButton(this, "Command1", "Exit", [this] {
     TakeBox();
     NotebookExit();
     hide();
@@ -202,30 +185,30 @@ constexpr DesignRect ModToolsDesign[] = {
 FBModTools::FBModTools(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBModTools", "Mod Tools");
   setStyleSheet(QStringLiteral("QDialog#FBModTools { background-color: #004000; }"));
-  teamList_ = Make<QListWidget>(this, "TeamList");
+  teamList_ = PackageWidget<QListWidget>(this, "TeamList");
   teamList_->setSelectionMode(QAbstractItemView::MultiSelection);
   connect(teamList_, &QListWidget::itemSelectionChanged, this, [this] {
     ModToolsTeamsSelected(SelectedPositions());
     ShowAssignButton();
   });
-  Button(this, "SelectAllCommand", "Select All", [this] {
+  PackageButton(this, "SelectAllCommand", "Select All", [this] {
     teamList_->selectAll();
     ModTools.AssignEnabled = false;
     ModTools.AssignBold = false;
     ModTools.AssignCaption = "Assign Mod To Team - No Team Selected";
     ShowAssignButton();
   });
-  Button(this, "DeSelectAllTeamsCommand", "Deselect All", [this] {
+  PackageButton(this, "DeSelectAllTeamsCommand", "Deselect All", [this] {
     teamList_->clearSelection();
     ModTools.AssignEnabled = false;
     ModTools.AssignBold = false;
     ModTools.AssignCaption = "Assign Mod To Team - No Team Selected";
     ShowAssignButton();
   });
-  folderLabel_ = Make<QLabel>(this, "ModFolderLabel");
-  dir1_ = Make<FolderList>(this, "Dir1");
+  folderLabel_ = PackageWidget<QLabel>(this, "ModFolderLabel");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   dir1_->Changed = [this] { FolderChanged(); };
-  modFiles_ = Make<QListWidget>(this, "ModFiles");
+  modFiles_ = PackageWidget<QListWidget>(this, "ModFiles");
   connect(modFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (HighlightModFile(Cp(item->text()))) ShowMod();
     ShowAssignButton();
@@ -233,51 +216,51 @@ FBModTools::FBModTools(QWidget* parent) : QDialog(parent) {
   auto lookIn = [this](const std::string& folder) {
     if (dir1_->SetPath(folder)) FolderChanged();
   };
-  Button(this, "LookInGameCommand", "Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
-  Button(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
+  PackageButton(this, "LookInGameCommand", "Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
+  PackageButton(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  Button(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
-  description_ = Make<QLineEdit>(this, "DescriptionText");
-  yearOption_[0] = Make<QRadioButton>(this, "YearOption(0)", "Team Year");
-  yearOption_[1] = Make<QRadioButton>(this, "YearOption(1)", "Year Range");
+  description_ = PackageWidget<QLineEdit>(this, "DescriptionText");
+  yearOption_[0] = PackageWidget<QRadioButton>(this, "YearOption(0)", "Team Year");
+  yearOption_[1] = PackageWidget<QRadioButton>(this, "YearOption(1)", "Year Range");
   yearOption_[1]->setChecked(true);
-  firstYear_ = Make<QLineEdit>(this, "FirstYearText");
+  firstYear_ = PackageWidget<QLineEdit>(this, "FirstYearText");
   firstYear_->setText(QStringLiteral("0000"));
-  lastYear_ = Make<QLineEdit>(this, "LastYearText");
+  lastYear_ = PackageWidget<QLineEdit>(this, "LastYearText");
   lastYear_->setText(QStringLiteral("9999"));
-  auto* city = Make<QCheckBox>(this, "ExportCityCheck", "City Name(Required)");
+  auto* city = PackageWidget<QCheckBox>(this, "ExportCityCheck", "City Name(Required)");
   city->setChecked(true);
-  Make<QCheckBox>(this, "CreateNicknameCheck", "Nickname");
-  Make<QCheckBox>(this, "CreateAbbreviationCheck", "Abbreviation(Recommended)")->setChecked(true);
-  Button(this, "CreateModsCommand", "Create And Export FBM MOD Files For Selected Teams", [this] {
+  PackageWidget<QCheckBox>(this, "CreateNicknameCheck", "Nickname");
+  PackageWidget<QCheckBox>(this, "CreateAbbreviationCheck", "Abbreviation(Recommended)")->setChecked(true);
+  PackageButton(this, "CreateModsCommand", "Create And Export FBM MOD Files For Selected Teams", [this] {
     CreateModsForTeams(SelectedPositions(), yearOption_[0]->isChecked() ? ModYearChoice::TeamYear : ModYearChoice::YearRange,
                        Cp(firstYear_->text()), Cp(lastYear_->text()), Cp(description_->text()));
     ShowFiles();
   });
-  Make<QLabel>(this, "MustMatchLabel", "Must Match");
-  importChecks_[0] = Make<QCheckBox>(this, "ImportAbbreviationCheck", "Abbreviation");
-  importChecks_[1] = Make<QCheckBox>(this, "ImportNicknameCheck", "Nickname");
-  importChecks_[2] = Make<QCheckBox>(this, "ImportYearCheck", "Year");
+  PackageWidget<QLabel>(this, "MustMatchLabel", "Must Match");
+  importChecks_[0] = PackageWidget<QCheckBox>(this, "ImportAbbreviationCheck", "Abbreviation");
+  importChecks_[1] = PackageWidget<QCheckBox>(this, "ImportNicknameCheck", "Nickname");
+  importChecks_[2] = PackageWidget<QCheckBox>(this, "ImportYearCheck", "Year");
   for (QCheckBox* c : importChecks_) c->setChecked(true);
-  Button(this, "ImportFBmFilesCommand", "Import FBM MOD Files For Selected Teams", [this] {
+  PackageButton(this, "ImportFBmFilesCommand", "Import FBM MOD Files For Selected Teams", [this] {
     ImportModsForTeams(SelectedPositions(), importChecks_[0]->isChecked(), importChecks_[1]->isChecked(),
                        importChecks_[2]->isChecked());
   });
-  assign_ = Button(this, "AssignToTeamCommand", "Assign Mod To Team - No Team Selected", [] { AssignHighlightedMod(); });
-  colorLabels_[0] = Make<QLabel>(this, "HomeColorLabel");
-  colorLabels_[1] = Make<QLabel>(this, "RoadColorLabel");
-  thirdShape_ = Make<QFrame>(this, "ThirdColorShape");
-  colorLabels_[2] = Make<QLabel>(thirdShape_, "ThirdColorLabel");
+  assign_ = PackageButton(this, "AssignToTeamCommand", "Assign Mod To Team - No Team Selected", [] { AssignHighlightedMod(); });
+  colorLabels_[0] = PackageWidget<QLabel>(this, "HomeColorLabel");
+  colorLabels_[1] = PackageWidget<QLabel>(this, "RoadColorLabel");
+  thirdShape_ = PackageWidget<QFrame>(this, "ThirdColorShape");
+  colorLabels_[2] = PackageWidget<QLabel>(thirdShape_, "ThirdColorLabel");
   auto* shapeLayout = new QVBoxLayout(thirdShape_);
   shapeLayout->setContentsMargins(3, 3, 3, 3);
   shapeLayout->addWidget(colorLabels_[2]);
   for (QLabel* l : colorLabels_) l->setAlignment(Qt::AlignCenter);
-  abbreviationLabel_ = Make<QLabel>(this, "AbbreviationLabel");
-  akaLabel_ = Make<QLabel>(this, "AKALabel");
+  abbreviationLabel_ = PackageWidget<QLabel>(this, "AbbreviationLabel");
+  akaLabel_ = PackageWidget<QLabel>(this, "AKALabel");
   for (int k = 0; k < 4; ++k) {
     const std::string index = "(" + std::to_string(k) + ")";
     images_[k] = new QLabel(this);
@@ -287,19 +270,19 @@ FBModTools::FBModTools(QWidget* parent) : QDialog(parent) {
     imageCaptions_[k]->setObjectName(T("ModImageNotAvailableLabel" + index));
     imageCaptions_[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   }
-  Button(this, "DeleteModCommand", "Delete", [this] {
+  PackageButton(this, "DeleteModCommand", "Delete", [this] {
     DeleteHighlightedMod();
     ShowFiles();
     BlankMod();
   });
-  Button(this, "DeleteAllModsCommand", "Delete All Mods In This Folder", [this] {
+  PackageButton(this, "DeleteAllModsCommand", "Delete All Mods In This Folder", [this] {
     DeleteAllMods();
     ShowFiles();
     BlankMod();
   });
-  auto* info = Make<QLabel>(this, "InfoLabel", ModToolsTip);
+  auto* info = PackageWidget<QLabel>(this, "InfoLabel", ModToolsTip);
   info->setWordWrap(true);
-  Button(this, "ExitCommand", "Cancel", [this] { hide(); });
+  PackageButton(this, "ExitCommand", "Cancel", [this] { hide(); });
   SizeAndPlaceDesignControls(*this, ModToolsDesign, 13500, 9000, 0.97, FitCap, DesignFontPoints);
   BlankMod();
 }
@@ -401,25 +384,25 @@ constexpr DesignRect CreateZipsDesign[] = {
 
 FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBModToolCreateZips", "");
-  teamList_ = Make<QListWidget>(this, "TeamList");
+  teamList_ = PackageWidget<QListWidget>(this, "TeamList");
   teamList_->setSelectionMode(QAbstractItemView::MultiSelection);
-  Button(this, "SelectAllCommand", "Select All", [this] { teamList_->selectAll(); });
-  Button(this, "DeSelectAllTeamsCommand", "Deselect All", [this] { teamList_->clearSelection(); });
-  folderLabel_ = Make<QLabel>(this, "ModFolderLabel");
-  dir1_ = Make<FolderList>(this, "Dir1");
+  PackageButton(this, "SelectAllCommand", "Select All", [this] { teamList_->selectAll(); });
+  PackageButton(this, "DeSelectAllTeamsCommand", "Deselect All", [this] { teamList_->clearSelection(); });
+  folderLabel_ = PackageWidget<QLabel>(this, "ModFolderLabel");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   auto saveTo = [this](const std::string& folder) {
     dir1_->SetPath(folder);
     UpdateModFolder();
   };
-  Button(this, "LookInGameCommand", "Save To Game Folder", [saveTo] { saveTo(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "Save To League Folder", [saveTo] { saveTo(Folders.LeagueFolder); });
-  Button(this, "LookInTolvenmarkDataCommand", "Save To Tolvenmark-Data\\Football Folder",
+  PackageButton(this, "LookInGameCommand", "Save To Game Folder", [saveTo] { saveTo(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "Save To League Folder", [saveTo] { saveTo(Folders.LeagueFolder); });
+  PackageButton(this, "LookInTolvenmarkDataCommand", "Save To Tolvenmark-Data\\Football Folder",
          [saveTo] { saveTo(SeasonsFolderOn(Folders.ProgramFolder)); });
-  Button(this, "LookInDownloadsFolderCommand", "Save To Downloads Folder", [saveTo] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Save To Downloads Folder", [saveTo] {
     saveTo(SeasonsFolderOn(Folders.ProgramFolder));
     saveTo(DownloadsFolder());
   });
-  description_ = Make<QLineEdit>(this, "DescriptionText");
+  description_ = PackageWidget<QLineEdit>(this, "DescriptionText");
   for (int k = 0; k <= 6; ++k) {
     include_[k] = new QCheckBox(T(ImagePackKinds()[static_cast<std::size_t>(k)].Caption), this);
     include_[k]->setObjectName(T("IncludeCheck(" + std::to_string(k) + ")"));
@@ -427,7 +410,7 @@ FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
   connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) {
     for (int k = 0; k <= 6; ++k) include_[k]->setText(T(ImagePackCaption(k, Cp(text))));
   });
-  Button(this, "CreateZipsCommand", "Create Zips", [this] {
+  PackageButton(this, "CreateZipsCommand", "Create Zips", [this] {
     ImagePacks.SelectedTeams.clear();
     for (int row : SelectedRows(*teamList_)) ImagePacks.SelectedTeams.push_back(listed_[static_cast<std::size_t>(row)]);
     for (int k = 0; k <= 6; ++k) ImagePacks.Include[static_cast<std::size_t>(k)] = include_[k]->isChecked();
@@ -435,7 +418,7 @@ FBModToolCreateZips::FBModToolCreateZips(QWidget* parent) : QDialog(parent) {
     ImagePacks.Folder = dir1_->Path();
     CreateImagePacks();
   });
-  Button(this, "ExitCommand", "Cancel", [this] { hide(); });
+  PackageButton(this, "ExitCommand", "Cancel", [this] { hide(); });
   SizeAndPlaceDesignControls(*this, CreateZipsDesign, 9000, 7000, 0.8, FitCap, DesignFontPoints);
 }
 
@@ -470,29 +453,29 @@ constexpr DesignRect InstallZipsDesign[] = {
 
 FBModToolInstallZips::FBModToolInstallZips(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBModToolInstallZips", "Install User Zip Files");
-  folderLabel_ = Make<QLabel>(this, "ModFolderLabel");
-  dir1_ = Make<FolderList>(this, "Dir1");
+  folderLabel_ = PackageWidget<QLabel>(this, "ModFolderLabel");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   dir1_->Changed = [this] { UpdateModFolder(); };
-  zipFileList_ = Make<QListWidget>(this, "ZipFileList");
+  zipFileList_ = PackageWidget<QListWidget>(this, "ZipFileList");
   zipFileList_->setSelectionMode(QAbstractItemView::MultiSelection);
   auto lookIn = [this](const std::string& folder) {
     dir1_->SetPath(folder);
     UpdateModFolder();
   };
-  Button(this, "LookInGameCommand", "Look In Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
-  Button(this, "LookInTolvenmarkDataCommand", "Look In Tolvenmark-Data\\Football Folder",
+  PackageButton(this, "LookInGameCommand", "Look In Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "Look In League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
+  PackageButton(this, "LookInTolvenmarkDataCommand", "Look In Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  Button(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
-  Button(this, "InstallZipsCommand", "Install Zips", [this] {
+  PackageButton(this, "InstallZipsCommand", "Install Zips", [this] {
     std::vector<std::string> packs;
     for (int row : SelectedRows(*zipFileList_)) packs.push_back(Cp(zipFileList_->item(row)->text()));
     InstallImagePacks(dir1_->Path(), packs);
   });
-  Button(this, "ExitCommand", "Cancel", [this] { hide(); });
+  PackageButton(this, "ExitCommand", "Cancel", [this] { hide(); });
   SizeAndPlaceDesignControls(*this, InstallZipsDesign, 8000, 6000, 0.8, FitCap, DesignFontPoints);
   // The folder list starts on the current folder; the packs show once a folder is chosen.
   dir1_->SetPath(CurDir());
@@ -529,17 +512,17 @@ constexpr DesignRect SeasonInstallDesign[] = {
 FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent) {
   Dress(*this, "FBInstallSeasonFromZip", "Season Installation");
   setStyleSheet(QStringLiteral("QDialog#FBInstallSeasonFromZip { background-color: #004000; }"));
-  drive1_ = Make<QComboBox>(this, "Drive1");
+  drive1_ = PackageWidget<QComboBox>(this, "Drive1");
   for (char letter = 'C'; letter <= 'Z'; ++letter) {
     if (DriveReady(std::string(1, letter))) drive1_->addItem(QString(QChar(letter)) + QStringLiteral(":"));
   }
   connect(drive1_, &QComboBox::activated, this, [this](int) {
     if (dir1_->SetPath(Cp(drive1_->currentText()) + "\\")) FolderMoved();
   });
-  dir1_ = Make<FolderList>(this, "Dir1");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
   dir1_->Changed = [this] { FolderMoved(); };
-  gameDirLabel_ = Make<QLabel>(this, "GameDirLabel");
-  zipFileList_ = Make<QListWidget>(this, "ZipFileList");
+  gameDirLabel_ = PackageWidget<QLabel>(this, "GameDirLabel");
+  zipFileList_ = PackageWidget<QListWidget>(this, "ZipFileList");
   connect(zipFileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     newFolder_->setText(T(ProposedSeasonFolderName(Cp(item->text()))));
     NameChanged();
@@ -548,25 +531,25 @@ FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent
     dir1_->SetPath(folder);
     FolderMoved();
   };
-  Button(this, "LookInSeasonFolderCommand", "Look In Seasons Folder",
+  PackageButton(this, "LookInSeasonFolderCommand", "Look In Seasons Folder",
          [lookIn] { lookIn(SeasonsFolderOn(Folders.ProgramFolder)); });
-  Button(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Look In Downloads Folder", [lookIn] {
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
-  Button(this, "LookInGameCommand", "Look In Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
-  newFolder_ = Make<QLineEdit>(this, "NewFolderText");
+  PackageButton(this, "LookInGameCommand", "Look In Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
+  newFolder_ = PackageWidget<QLineEdit>(this, "NewFolderText");
   connect(newFolder_, &QLineEdit::textEdited, this, [this] { NameChanged(); });
-  displayAll_ = Make<QCheckBox>(this, "ZipDisplayAllZipFilesCheck", "Display All Zip Files");
+  displayAll_ = PackageWidget<QCheckBox>(this, "ZipDisplayAllZipFilesCheck", "Display All Zip Files");
   connect(displayAll_, &QCheckBox::clicked, this, [this](bool on) {
     ProgramSettings.DisplayAllZipFiles = on ? 1 : 0;
     Rebuild();
     SaveProgramSettings();
   });
-  removeDate_ = Make<QCheckBox>(this, "RemoveDateSuffixWhenInstallingCheck", "Remove Date Suffix (if any) When Installing");
+  removeDate_ = PackageWidget<QCheckBox>(this, "RemoveDateSuffixWhenInstallingCheck", "Remove Date Suffix (if any) When Installing");
   connect(removeDate_, &QCheckBox::clicked, this,
           [](bool on) { ProgramSettings.RemoveDateSuffixWhenInstalling = on ? 1 : 0; });
-  Button(this, "Command1", "Begin Installation", [this] {
+  PackageButton(this, "Command1", "Begin Installation", [this] {
     SeasonInstall.NewFolderText = Cp(newFolder_->text());
     const QListWidgetItem* chosen = zipFileList_->currentItem();
     const bool installed = InstallSeason(chosen != nullptr && chosen->isSelected() ? Cp(chosen->text()) : std::string());
@@ -576,7 +559,7 @@ FBInstallSeasonFromZip::FBInstallSeasonFromZip(QWidget* parent) : QDialog(parent
       hide();
     }
   });
-  Button(this, "Command2", "Cancel", [this] { hide(); });
+  PackageButton(this, "Command2", "Cancel", [this] { hide(); });
   SizeAndPlaceDesignControls(*this, SeasonInstallDesign, 9000, 7000, 0.9, FitCap, DesignFontPoints);
 }
 
@@ -660,33 +643,33 @@ FBZIPLEAGUEFILES::FBZIPLEAGUEFILES(QWidget* parent) : QDialog(parent) {
       {"BoxScoreCheck", "Boxscores (listed at above)"},
   }};
   for (std::size_t k = 0; k < groups.size(); ++k) {
-    groups_[k] = Make<QCheckBox>(this, groups[k].first, groups[k].second);
+    groups_[k] = PackageWidget<QCheckBox>(this, groups[k].first, groups[k].second);
     groups_[k]->setChecked(true);
   }
-  includeDate_ = Make<QCheckBox>(this, "IncludeDateInName", "Include Date");
+  includeDate_ = PackageWidget<QCheckBox>(this, "IncludeDateInName", "Include Date");
   connect(includeDate_, &QCheckBox::clicked, this, [this](bool on) {
     text1_->setText(T(ZipLeagueName(on)));
     LeagueRules.ZipDateInName = on ? 1 : 0;
     SaveLeagueRules();
   });
-  text1_ = Make<QLineEdit>(this, "Text1");
-  Make<QLabel>(this, "ZipLabel", " .zip ");
-  dir1_ = Make<FolderList>(this, "Dir1");
-  label1_ = Make<QLabel>(this, "Label1");
+  text1_ = PackageWidget<QLineEdit>(this, "Text1");
+  PackageWidget<QLabel>(this, "ZipLabel", " .zip ");
+  dir1_ = PackageWidget<FolderList>(this, "Dir1");
+  label1_ = PackageWidget<QLabel>(this, "Label1");
   dir1_->Changed = [this] { label1_->setText(T(dir1_->Path())); };
   auto lookIn = [this](const std::string& folder) {
     if (dir1_->SetPath(folder)) label1_->setText(T(dir1_->Path()));
   };
-  Button(this, "LookInGameCommand", "Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
-  Button(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
-  Button(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
+  PackageButton(this, "LookInGameCommand", "Game Folder", [lookIn] { lookIn(Folders.ProgramFolder); });
+  PackageButton(this, "LookInLeagueFolderFolderCommand", "League Folder", [lookIn] { lookIn(Folders.LeagueFolder); });
+  PackageButton(this, "LookInTolvenmarkDataCommand", "Tolvenmark-Data\\Football Folder",
          [lookIn] { lookIn(Left(Folders.ProgramFolder, 2) + "\\tolvenmark-data\\football\\"); });
-  Button(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
+  PackageButton(this, "LookInDownloadsFolderCommand", "Downloads Folder", [lookIn] {
     lookIn(Folders.ProgramFolder);
     lookIn(SeasonsFolderOn(Folders.ProgramFolder));
     lookIn(DownloadsFolder());
   });
-  gameGrid_ = Make<QTableWidget>(this, "GameGrid");
+  gameGrid_ = PackageWidget<QTableWidget>(this, "GameGrid");
   gameGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   gameGrid_->verticalHeader()->hide();
   connect(gameGrid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -697,27 +680,27 @@ FBZIPLEAGUEFILES::FBZIPLEAGUEFILES(QWidget* parent) : QDialog(parent) {
     flag = flag == 1 ? 0 : 1;
     gameGrid_->item(row, 1)->setText(flag == 1 ? QStringLiteral("Yes") : QString());
   });
-  recent_ = Make<QComboBox>(this, "SelectMostRecentGames");
+  recent_ = PackageWidget<QComboBox>(this, "SelectMostRecentGames");
   recent_->setToolTip(QStringLiteral("Select Most Recent:"));
   connect(recent_, &QComboBox::activated, this, [this](int index) {
     SelectMostRecentGames(Cp(recent_->itemText(index)));
     ShowGames();
   });
-  Button(this, "Command1", "Select &All", [this] {
+  PackageButton(this, "Command1", "Select &All", [this] {
     std::fill(ZipLeague.GameSelected.begin(), ZipLeague.GameSelected.end(), 1);
     ShowGames();
   });
-  Button(this, "Command2", "Select &None", [this] {
+  PackageButton(this, "Command2", "Select &None", [this] {
     std::fill(ZipLeague.GameSelected.begin(), ZipLeague.GameSelected.end(), 0);
     ShowGames();
   });
-  Button(this, "Command4", "Begin &Zip", [this] {
+  PackageButton(this, "Command4", "Begin &Zip", [this] {
     TakeChecks();
     ZipLeague.NameText = Cp(text1_->text());
     ZipLeague.TargetFolder = dir1_->Path();
     if (ZipLeagueFiles()) hide();
   });
-  Button(this, "Command3", "&Cancel", [this] { hide(); });
+  PackageButton(this, "Command3", "&Cancel", [this] { hide(); });
   SizeAndPlaceDesignControls(*this, ZipLeagueDesign, 12000, 8000, 0.9, FitCap, DesignFontPoints);
 }
 
