@@ -371,6 +371,46 @@ TEST_F(HistoryCollectionRun, PunterWhoKickedBecomesKickerPunterAfterThePreview) 
   EXPECT_NE(preview.find("Boot,Ben,CHI,State,,,P\r\n"), std::string::npos) << preview;
 }
 
+TEST_F(HistoryCollectionRun, EarlySeasonsPassersStrikeYearsAndTheWinningTeam) {
+  std::vector<CatalogPlayerRecords> seasons;
+  // Five seasons (W 3.78): weights 1, 0.88, 1, 0.9 and 0 by salary; teams A, A, B, B, C.
+  const int salaries[] = {4000, 5000, 3000, 2000, 1000};
+  const char* teams[] = {"AAA", "AAA", "BBB", "BBB", "CCC"};
+  for (int k = 0; k < 5; ++k) {
+    CatalogPlayerRecords s = CatalogSeasonOf("Arm,Al", 1990 + k, 25 + k, 16, salaries[k], "WR", "", teams[k]);
+    s.Real.Tackles = 12;
+    s.Real.Drops = 5;
+    s.Real.YardsAfterCatch = 100;
+    s.Real.Receptions = 40;
+    s.Real.PassAttempts = k == 1 ? 57 : 50;
+    seasons.push_back(s);
+  }
+  // A strike-year average: 1981, 1982 and 1984 average 1982.33, which rounds to 1982: 1983.
+  for (int year : {1981, 1982, 1984}) seasons.push_back(CatalogSeasonOf("Strike,Sal", year, year - 1958, 8, 900));
+  // 1981 and 1983 average exactly 1982: 1981.
+  for (int year : {1981, 1983}) seasons.push_back(CatalogSeasonOf("Even,Ed", year, year - 1958, 12, 900));
+  WriteHistoryCatalog(seasons);
+  Run(3);
+  const auto players = ReadCollection();
+  ASSERT_EQ(players.size(), 3u);
+  const CollectionPlayer* arm = Named(players, "Arm,Al");
+  ASSERT_NE(arm, nullptr);
+  EXPECT_EQ(Trim(arm->Ratings.OriginalTeam), "BBB");  // 1.9 against 1.88
+  EXPECT_EQ(Trim(arm->Id.OffensePosition), "QB");    // more than 49 pass attempts, whatever the votes
+  // Seasons before 1995 among the picks: no tackles, drops or yards after catch.
+  EXPECT_EQ(arm->Real.Tackles, 0);
+  EXPECT_EQ(arm->Real.Drops, 0);
+  EXPECT_EQ(arm->Real.YardsAfterCatch, 0);
+  EXPECT_EQ(arm->Real.Receptions, 40);
+  const CollectionPlayer* strike = Named(players, "Strike,Sal");
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->Real.SeasonYearOffset + 1850, 1983);
+  EXPECT_EQ(strike->Id.Age, 25);
+  const CollectionPlayer* even = Named(players, "Even,Ed");
+  ASSERT_NE(even, nullptr);
+  EXPECT_EQ(even->Real.SeasonYearOffset + 1850, 1981);
+}
+
 TEST_F(HistoryCollectionRun, MissingCatalogIsToldAndNothingIsMade) {
   test::Messages().answers.push_back(MsgAnswer::Yes);
   const std::string before = Folders.LeagueFolder;
