@@ -488,7 +488,6 @@ void CreateHistoryCollection() {
 
   // The output league: its folder, an empty pool and the preview list's heading.
   const std::string folder = HistoryCollectionFolder();
-  Folders.LeagueFolder = folder;
   for (std::size_t at = folder.find('\\', 3); at != std::string::npos; at = folder.find('\\', at + 1)) {
     Folders.FolderToMake = folder.substr(0, at + 1);
     MakeFolderQuietly();
@@ -501,6 +500,8 @@ void CreateHistoryCollection() {
     TellDataTool("The history collection " + folder + " could not be written.");
     return;
   }
+  // The collection is the current league from here on.
+  Folders.LeagueFolder = folder;
   LeagueTables.AgentCount = 0;
   AgentPool.AgentsLoaded = "N";
   RecordFile agents(agentsPath, PlayerRecordLength);

@@ -421,6 +421,19 @@ TEST_F(HistoryCollectionRun, MissingCatalogIsToldAndNothingIsMade) {
   EXPECT_EQ(Folders.LeagueFolder, before);
 }
 
+TEST_F(HistoryCollectionRun, FileWhereTheCollectionFolderGoesIsToldAndTheLeagueStays) {
+  WriteHistoryCatalog({CatalogSeasonOf("A,B", 1990, 25, 16, 900), CatalogSeasonOf("A,B", 1991, 26, 16, 900)});
+  std::string folder = HistoryCollectionFolder();
+  folder.pop_back();
+  ASSERT_TRUE(WriteFileBytes(folder, "not a folder"));
+  Folders.LeagueFolder = "C:\\League\\";
+  test::Messages().answers.push_back(MsgAnswer::Yes);
+  DataToolClicked("FBCreateFootballHistoryCommand");
+  EXPECT_NE(test::Messages().log.back().text.find(HistoryCollectionFolder()), std::string::npos);
+  EXPECT_EQ(Folders.LeagueFolder, "C:\\League\\");
+  EXPECT_EQ(ReadFileBytes(folder).value_or(""), "not a folder");
+}
+
 TEST_F(HistoryCollectionRun, NoAnswerChangesNothing) {
   WriteHistoryCatalog({CatalogSeasonOf("A,B", 1990, 25, 16, 900), CatalogSeasonOf("A,B", 1991, 26, 16, 900)});
   test::Messages().answers.push_back(MsgAnswer::No);
