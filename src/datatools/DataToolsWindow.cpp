@@ -4,6 +4,7 @@
 #include <map>
 
 #include "datatools/DataTools.h"
+#include "datatools/HistoryTools.h"
 
 namespace gv {
 
@@ -109,6 +110,9 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"LegacyTestCommand(3)", [] { LegacyTest(3); }},
       {"LegacyTestCommand(4)", [] { LegacyTest(4); }},
       {"FbLegacyLeagueCommand5", FbLegacyLeagueShow},
+      {"FBCreateFootballHistoryCommand", CreateHistoryCollection},
+      {"CareerPeakSeasonCommand", CreatePeakSeason},
+      {"KestavarFootballHistoryCommand", ImportHistoryBiographies},
   };
   return tools;
 }

@@ -12,6 +12,7 @@
 
 #include "datatools/DataTools.h"
 #include "datatools/DataToolsWindow.h"
+#include "datatools/HistoryTools.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -134,6 +135,8 @@ void FBTamselsToolForm::Draw() {
     button->setVisible(state.Visible);
   }
   sourceFolder_->setText(Shown(DataTools.SourceFolder));
+  // The peak-season tool shows its progress in its label.
+  if (auto* peak = findChild<QLabel*>("PeakSeasonLabel")) peak->setText(Shown(PeakSeasonLabelCaption()));
 }
 
 void FBTamselsToolForm::Clicked(const std::string& control) {
