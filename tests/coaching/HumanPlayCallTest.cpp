@@ -15,9 +15,12 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/SessionFlags.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Services.h"
 #include "stats/PlayStatsState.h"
+#include "support/PeerCalls.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -55,8 +58,9 @@ class HumanPlayCallTest : public ::testing::Test {
     Sequencer.RunExtraPointPlay = record("RunExtraPointPlay");
     Sequencer.TossCoin = record("TossCoin");
     Sequencer.ResolveCoinTossChoice = record("ResolveCoinTossChoice");
-    PlayCalling.SendSpecialTeamsPlayCall = record("SendSpecialTeamsPlayCall");
-    PlayCalling.SendDefensePlayCall = record("SendDefensePlayCall");
+    InternetLink.Transport = [this](const std::string&, const std::string& message) {
+      calls.push_back(test::PeerCallSender(message) + " " + Game.PlayboxState);
+    };
     PlayCalling.SendUpdateMessage = record("SendUpdateMessage");
     PlayCalling.DisplayRecentPlaysPanel = record("DisplayRecentPlaysPanel");
   }
