@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/PlayStatsState.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -95,7 +96,7 @@ void FieldGoalCall() {
   }
   if (InternetClient() && choice >= 1 && choice <= 4) {
     Game.PlayboxState = "FIELDGOAL";
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   Game.PlayboxState = choice == 5 ? "OFFENSE" : "FIELDGOALRETURN";
@@ -110,7 +111,7 @@ void FieldGoalDefenseCall() {
   }
   if (DefenseTimeoutCalled()) Game.KickDefenseCall = "TIME-DEFENSE";
   if (InternetClient()) {
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   if (Game.KickDefenseCall == "TIME-DEFENSE") return DefenseTimeoutSnap();
@@ -133,7 +134,7 @@ void PuntCall() {
     default: break;
   }
   if (InternetClient() && choice >= 1 && choice <= 5) {
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   Game.PlayboxState = choice == 6 ? "OFFENSE" : "PUNTRETURN";
@@ -172,7 +173,7 @@ void PuntReturnCall(bool afterFake) {
     }
   }
   if (InternetClient()) {
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   if (!afterFake && Game.PuntReturnCall == "TIME-DEFENSE") return DefenseTimeoutSnap();
@@ -252,7 +253,7 @@ void KickoffCall() {
     default: break;
   }
   if (InternetClient()) {
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   if (Game.OffensePlayCall == "4THAND15") {
@@ -273,7 +274,7 @@ void KickoffCall() {
 // The receiving side's kickoff choice: a client sends it to the host; here the kickoff runs.
 void SendOrRunKickoff() {
   if (InternetClient()) {
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     Game.TryChoice.clear();
     return;
   }
@@ -322,7 +323,7 @@ void DefenseCall() {
   } else if (Game.PlayboxState == "EXTRAPOINTDEFENSE") {
     Game.TryChoice = "TRYTWO";
     if (InternetClient()) {
-      PlayCalling.SendDefensePlayCall();
+      SendDefensePlayCall();
       Game.TryChoice.clear();
       return;
     }
@@ -330,7 +331,7 @@ void DefenseCall() {
     KickoffOrOvertimePossession();
   } else {
     if (InternetClient()) {
-      PlayCalling.SendDefensePlayCall();
+      SendDefensePlayCall();
       return;
     }
     if (DecideAudibleAfterHumanDefense()) {

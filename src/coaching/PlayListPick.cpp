@@ -3,6 +3,7 @@
 // and the call is handed on. The draws that make the call take the game's dice.
 #include <string>
 
+#include "internet/InternetPlay.h"
 #include "coaching/ComputerOffense.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePanelHelpers.h"
@@ -17,6 +18,7 @@
 #include "league/LeagueLoad.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -374,9 +376,9 @@ void SelectPlayFromList() {
   if (Game.InternetClientActive == "Y") {
     if (PuntUnitCall(call) || FieldGoalUnitCall(call)) {
       Game.PlayboxState = PuntUnitCall(call) ? "PUNT" : "FIELDGOAL";
-      PlayCalling.SendSpecialTeamsPlayCall();
+      SendSpecialTeamsPlayCall();
     } else {
-      Sequencer.SendOffensePlayCall();
+      SendOffensePlayCall();
     }
     return;
   }

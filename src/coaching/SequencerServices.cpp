@@ -16,7 +16,6 @@
 #include "league/Lineups.h"
 #include "narration/GameSounds.h"
 #include "platform/Dice.h"
-#include "platform/Seams.h"
 #include "roster/LineupServices.h"
 #include "stats/FinishGame.h"
 
@@ -51,9 +50,6 @@ SequencerServices::SequencerServices()
       ResolveCoinTossChoice(gv::ResolveCoinTossChoice),
       FinishGame(gv::FinishGame),
       PlayGameSound(PlayGameSoundCode),
-      PlayCrowdRally(gv::PlayCrowdRally),
-      SendPlaybox(Nothing),
-      SendOffensePlayCall(Nothing),
-      ShowInternetTurnStatus(Nothing) {}
+      PlayCrowdRally(gv::PlayCrowdRally) {}
 
 }  // namespace gv

@@ -2,9 +2,9 @@
 // The routines the snap sequencer calls through one table: the computer coaches and their
 // kicking-game calls, the audible decision, the play routines of the scrimmage and the
 // kicking game, the coin toss, the end of the game, the game-day roster, sounds and the
-// internet messages. Each entry defaults to its real routine; only the internet messages
-// default to Nothing (platform/Seams.h) until internet games send their messages. Tests replace entries
-// to see what the sequencer asks for and in what order.
+// internet messages. Each entry defaults to its real routine. Tests replace entries to see
+// what the sequencer asks for and in what order. The internet messages (the play box, the
+// play calls, whose turn it is) are called directly (internet/InternetPlay.h).
 #include <functional>
 #include <string>
 
@@ -67,12 +67,6 @@ struct SequencerServices {
   // ---- Sounds of a shown game (default: the game sounds) ----
   std::function<void(int soundCode)> PlayGameSound;
   std::function<void()> PlayCrowdRally;
-
-  // ---- Internet game messages (Nothing until the game is played across the connection:
-  // the play box, the play calls and whose turn it is belong to that work) ----
-  std::function<void()> SendPlaybox;
-  std::function<void()> SendOffensePlayCall;
-  std::function<void()> ShowInternetTurnStatus;
 
   SequencerServices();
 };

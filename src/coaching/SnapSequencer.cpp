@@ -24,6 +24,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -179,8 +180,8 @@ bool PrepareSnap() {
 
 void PassHead() {
   SetupPlayClock();
-  if (Game.InternetHostActive == "Y") Sequencer.SendPlaybox();
-  if (InternetGame()) Sequencer.ShowInternetTurnStatus();
+  if (Game.InternetHostActive == "Y") SendPlaybox();
+  if (InternetGame()) ShowInternetTurnStatus();
   MarkInstantWhenBothComputer();
   if (!Shown()) return;
   const std::string& state = Game.PlayboxState;
@@ -504,7 +505,7 @@ Flow DefenseOutcome() {
   }
   if (g.TryChoice != "TRYTWO") {
     if (g.InternetClientActive == "Y") {
-      Sequencer.SendOffensePlayCall();
+      SendOffensePlayCall();
       return Flow::Return;
     }
     if (g.OffensePlayCall == "PUNTQUICK") {

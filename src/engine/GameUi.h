@@ -103,6 +103,9 @@ class GameUi {
   // Closes the windows opened over the game (reports, set-up, game plan, usage, player,
   // roster, scouting, narrator translations). Default: nothing.
   virtual void CloseWindowsOverGame() {}
+  // Closes one window opened over the game by its name (the report, quick-substitution,
+  // set-up or roster window) when it is shown. Default: nothing.
+  virtual void CloseWindowOverGame(const std::string& /*name*/) {}
 
   // ---- Timeouts and the offence's audible ----
   // "Timeout Options": at what clock time the offence's timeout is called, modal; returns
@@ -112,6 +115,10 @@ class GameUi {
   // "Defense Call Timeout?", modal; returns whether the defence takes its timeout. Default:
   // the window registered as "FBDefenseTimeoutQuestion"; without one, "No".
   virtual bool ShowDefenseTimeoutQuestion();
+  // Closes "Defense Call Timeout?" once the internet opponent's answer has been taken (the
+  // question of the client's defence on the host, the host's answer on the client).
+  // Default: nothing.
+  virtual void CloseDefenseTimeoutQuestion() {}
   // The offence's audible window, modal; returns whether a window was shown (it then
   // answered itself). Default: the window registered as "FbAudible"; without one, false:
   // the caller keeps the original call.

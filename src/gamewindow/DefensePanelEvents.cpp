@@ -31,15 +31,13 @@
 #include "roster/LineupServices.h"
 #include "roster/LineupWindows.h"
 #include "mainwindow/WindowOpener.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
 DefensePanelServicesState DefensePanelServices;
 DefensePanelServicesState::DefensePanelServicesState()
-    : SendRefereeDecision(Nothing),
-      SendPenaltyDecision(Nothing),
-      SendStatsUpdate(Nothing),
-      SendPlaybox(Nothing) {}
+    : SendStatsUpdate(Nothing) {}
 
 namespace {
 
@@ -106,7 +104,7 @@ bool InternetGame() { return Game.InternetClientActive == "Y" || Game.InternetHo
 // The internet turn rules: false while it is not this user's turn to act.
 bool TurnAllows() {
   if (!InternetGame()) return true;
-  Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   if (Game.LocalTurnToAct == "N") return false;
   if (Game.InternetSetupDone != "Y" && Game.InternetHostTeamSide != 0) return false;
   return true;

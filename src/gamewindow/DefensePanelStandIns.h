@@ -7,13 +7,9 @@
 namespace gv {
 
 struct DefensePanelServicesState {
-  // Internet messages of the decision windows: the REFEREE message of the host, the PENALTY
-  // answer, the statistics update, the play box after the host's toss choice. Defaults:
-  // nothing is sent until internet games send their messages.
-  std::function<void()> SendRefereeDecision;
-  std::function<void()> SendPenaltyDecision;
+  // The statistics update of the decision windows. Default: nothing is sent until internet
+  // games send their messages.
   std::function<void()> SendStatsUpdate;
-  std::function<void()> SendPlaybox;
 
   DefensePanelServicesState();
 };

@@ -33,6 +33,7 @@
 #include "reports/TeamStatTables.h"
 #include "stats/GameDone.h"
 #include "stats/StarPlayerNotes.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -69,7 +70,7 @@ bool ReportsPlayClockNearlyOut() {
 
 bool OpponentToAct() {
   if (!ReportsInternetGame()) return false;
-  if (Sequencer.ShowInternetTurnStatus) Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   return Game.LocalTurnToAct == "N";
 }
 

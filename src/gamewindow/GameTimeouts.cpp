@@ -10,6 +10,7 @@
 #include "league/LeagueLoad.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -75,7 +76,7 @@ void OffenseTimeout() {
     SetVisible("ClockRunningTimeoutCommand", false);
     GameForm.At("OffenseTimeoutCommand").Enabled = false;
     ShowCover();
-    if (Sequencer.SendOffensePlayCall) Sequencer.SendOffensePlayCall();
+    SendOffensePlayCall();
     return;
   }
   PlayCalling.ProcessPlayCall();
@@ -102,7 +103,7 @@ void DefenseTimeout() {
   RefreshGameScreen();
   Game.PlayClockSeconds = 999;
   if (InternetClient()) {
-    if (PlayCalling.SendDefensePlayCall) PlayCalling.SendDefensePlayCall();
+    SendDefensePlayCall();
     ShowCover();
     return;
   }

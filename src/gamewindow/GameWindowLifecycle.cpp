@@ -1,5 +1,6 @@
 // The game window's activation, panel set-up and clean-up, the close in mid-game, the menu
 // gate and the "Reset Display" and "Game Setup" commands.
+#include "internet/InternetPlay.h"
 #include "gamewindow/GameWindowLifecycle.h"
 
 #include <cctype>
@@ -38,6 +39,7 @@
 #include "reports/TeamStatTables.h"
 #include "roster/LineupServices.h"
 #include "stats/StarPlayerNotes.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -259,7 +261,7 @@ bool PlayClockNearlyOut() {
 // In an internet game, whether it is this computer's turn.
 bool LocalTurn() {
   if (!InternetGameOn()) return true;
-  Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   return Game.LocalTurnToAct != "N";
 }
 
@@ -484,7 +486,7 @@ void ScreenResetCommand() {
   RedrawField();
   GameWindowHooks.RefreshInfoTabs();
   RefreshGameScreen();
-  if (Game.InternetHostActive == "Y") Sequencer.SendPlaybox();
+  if (Game.InternetHostActive == "Y") SendPlaybox();
 }
 
 void RulesMenuCommand() {

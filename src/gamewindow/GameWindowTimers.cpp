@@ -24,6 +24,7 @@
 #include "platform/Texts.h"
 #include "reports/MatchUp.h"
 #include "reports/ReportPage.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -65,7 +66,7 @@ void CallExpiredPlay() {
     Busy busy;
     if (Game.InternetClientActive == "Y") {
       GameForm.At("HidePicture").Visible = true;
-      Sequencer.SendOffensePlayCall();
+      SendOffensePlayCall();
     } else {
       PlayCalling.ProcessPlayCall();
     }

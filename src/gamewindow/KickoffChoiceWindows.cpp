@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -60,7 +61,7 @@ void HostSendsTossChoice() {
   CoinTossWindow.Label2 = "Sending coin toss information to client, please wait..";
   BusyPointerScope busy;
   SendKind("COINFORMHIDE");
-  DefensePanelServices.SendPlaybox();
+  SendPlaybox();
 }
 
 }  // namespace
@@ -384,7 +385,7 @@ void DefenseAudibleContinueClick() {
   w.TimerRunning = false;
   w.Visible = false;
   if (InternetClient()) {
-    PlayCalling.SendDefensePlayCall();
+    SendDefensePlayCall();
     SendToPeer(PadField("CLIENT-DEFENSE-AUD", 20));
     return;
   }
@@ -423,7 +424,7 @@ void DefenseAudibleTimeoutClick() {
   Game.NoHuddleOn = "N";
   Game.PlayClockSeconds = 999;
   if (InternetClient()) {
-    PlayCalling.SendDefensePlayCall();
+    SendDefensePlayCall();
     return;
   }
   PlayCalling.ProcessPlayCall();

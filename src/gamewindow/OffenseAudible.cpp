@@ -18,6 +18,7 @@
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -325,7 +326,7 @@ void AudibleContinueCommandClicked() {
   Game.PlayAnalysisActive = 0;
   SettleSnapOptions();
   if (InternetClient()) {
-    if (Sequencer.SendOffensePlayCall) Sequencer.SendOffensePlayCall();
+    SendOffensePlayCall();
     return;
   }
   if (LeagueRules.DefensiveAudibles != 0 && !Coach(Def(), "C")) {
@@ -372,7 +373,7 @@ void AudibleTimeoutCommandClick() {
   Game.PlayboxState = "OFFENSE";
   AudibleWindow.Continued = true;
   if (InternetClient()) {
-    PlayCalling.SendTimeoutCall();
+    SendTimeoutCall();
     CloseFbAudible();
     return;
   }

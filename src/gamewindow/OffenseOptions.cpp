@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWindows.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -29,7 +30,7 @@ namespace {
 // The internet turn: a click while the opponent acts does nothing.
 bool TurnGateOpen() {
   if (!playbox::InternetGame()) return true;
-  if (Sequencer.ShowInternetTurnStatus) Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   return Game.LocalTurnToAct != "N";
 }
 

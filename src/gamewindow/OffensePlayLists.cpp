@@ -17,6 +17,7 @@
 #include "narration/GameSounds.h"
 #include "platform/Services.h"
 #include "reports/ReportPage.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -198,7 +199,7 @@ void ComboPassCommandClick(int index) {
     Show("ComboPassFrame", false);
     Game.ComboPassOn = 1;
     if (playbox::InternetClient()) {
-      if (Sequencer.SendOffensePlayCall) Sequencer.SendOffensePlayCall();
+      SendOffensePlayCall();
     } else {
       PlayCalling.ProcessPlayCall();
     }

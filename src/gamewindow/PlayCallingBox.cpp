@@ -15,6 +15,7 @@
 #include "narration/NarrationLines.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -157,7 +158,7 @@ void DefensePanel() {
 
 void ShowInternetTurn() {
   if (!InternetGame()) return;
-  Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   if (Game.LocalTurnToAct == "N") SetVisible("SpecialTeamsFrame", false);
 }
 

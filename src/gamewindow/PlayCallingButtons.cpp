@@ -1,11 +1,13 @@
 // The buttons of the play panels ("CPU", "No Play", "PT", the field goal, the play list
 // box's "X") and the poor-play warning.
+#include "internet/InternetPlay.h"
 #include "coaching/SequencerServices.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -57,7 +59,7 @@ void NoPlayCommandClick() {
   if (Trail() > 0 && !AskYesNo("Do not call a play? Please confirm.", "No Play Call?")) return;
   Game.OffensePlayCall = "NO-PLAY";
   if (InternetClient()) {
-    Sequencer.SendOffensePlayCall();
+    SendOffensePlayCall();
     SetVisible("HidePicture", true);
     GameWindow.HidePictureVisible = true;
     return;
@@ -77,7 +79,7 @@ void PuntCommandClick() {
 
 void FgCommandClick() {
   if (InternetGame()) {
-    Sequencer.ShowInternetTurnStatus();
+    ShowInternetTurnStatus();
     if (Game.LocalTurnToAct == "N") return;
   }
   if (InOvertime() && Trail() > 3) {

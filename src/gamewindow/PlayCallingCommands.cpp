@@ -1,4 +1,5 @@
 // Submitting a choice of the kicking-game panel, and the computer's call for one snap.
+#include "internet/InternetPlay.h"
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
 #include "draft/GameDayRoster.h"
@@ -12,6 +13,7 @@
 #include "narration/NarrationDisplay.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -198,7 +200,7 @@ void ComputerDefenseCall() {
 void FbPlayCallingBoxCommand() {
   if (NarrationBox().Hourglass) return;
   if (InternetGame()) {
-    Sequencer.ShowInternetTurnStatus();
+    ShowInternetTurnStatus();
     if (Game.LocalTurnToAct == "N") return;
   }
   if (Game.InternetHostTeamSide != 0 && Game.InternetSetupDone != "Y") return;

@@ -24,11 +24,8 @@ PlayCallingServices::PlayCallingServices()
       DisplayComboRoutes(gv::DisplayAllComboRoutes),
       HideMouseOverBox(gv::HideMouseOverBoxPicture),
       SendLineup(Nothing),
-      SendSpecialTeamsPlayCall(Nothing),
-      SendDefensePlayCall(Nothing),
       SendUpdateMessage(Nothing),
       DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
-      SendTimeoutCall(Nothing),
       DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),
       ShowGameFormRosterMenu([] { GameReportHooks.PopUpTeamMenu(League.CurrentTeamSlot); }) {}

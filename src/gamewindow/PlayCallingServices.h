@@ -38,17 +38,12 @@ struct PlayCallingServices {
   std::function<void()> SendLineup;
 
   // ---- What the human call path needs of the internet play and the game screen ----
-  // The client's kicking-game call and defensive call, sent to the host (which runs the
-  // play), and the outgoing update message (PlayStats.UpdateMessage). Defaults: Nothing
-  // until internet games send their messages.
-  std::function<void()> SendSpecialTeamsPlayCall;
-  std::function<void()> SendDefensePlayCall;
+  // (The client's calls go to the host directly: internet/InternetPlay.h.)
+  // The outgoing update message (PlayStats.UpdateMessage). Default: Nothing until internet
+  // games send their messages.
   std::function<void()> SendUpdateMessage;
   // Fills the internet cover with the recent plays (display/SidePanelsRecentPlays.h).
   std::function<void()> DisplayRecentPlaysPanel;
-  // The client asks the host for a timeout ("TIMEOUT"). Default: Nothing until internet games
-  // send their messages.
-  std::function<void()> SendTimeoutCall;
 
   // ---- What the defence's panel fills (built with the defence's panel) ----
   // The blitz list of the defence's lineup, and the key and double-coverage lists with their

@@ -28,6 +28,7 @@
 #include "roster/RosterWindow.h"
 #include "roster/TeamBoardState.h"
 #include "players/PlayerCardBox.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -126,7 +127,7 @@ void PrintAt(std::string& line, int column, const std::string& text) {
 
 bool PlayerClickTurnGateOpen() {
   if (!InternetGame()) return true;
-  if (Sequencer.ShowInternetTurnStatus) Sequencer.ShowInternetTurnStatus();
+  ShowInternetTurnStatus();
   return Game.LocalTurnToAct != "N";
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -147,7 +148,7 @@ void ChoosePuntStrategy(int index) {
   // 2-3.
   if (Game.InternetClientActive == "Y") {
     Game.PlayboxState = "PUNT";
-    PlayCalling.SendSpecialTeamsPlayCall();
+    SendSpecialTeamsPlayCall();
     return;
   }
   Game.PlayboxState = "PUNTRETURN";

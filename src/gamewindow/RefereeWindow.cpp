@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "internet/InternetPlay.h"
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/DefensePanelStandIns.h"
@@ -22,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -421,7 +423,7 @@ void RefereeActivate() {
   w.PressAnyKeyVisible = false;
   w.KickoffNoteVisible = Game.PenaltyCarriedToKickoff == 1;
   // 8. The host shows the client the same window.
-  if (InternetHost()) DefensePanelServices.SendRefereeDecision();
+  if (InternetHost()) SendRefereeDecision();
   w.TurnLightVisible = InternetGame();
   // 9.-10. Signal and texts.
   w.SignalPicture = RefereeSignalPicture(Game.PenaltyKindText, Game.PenaltyFoulText);
@@ -473,7 +475,7 @@ void RefereeAccept() {
   if (Game.PuntPenaltyOption != 0) Game.PuntPenaltyOption = option;
   if (Game.KickoffAssessChoice != 0) Game.KickoffAssessChoice = option;
   if (InternetGame()) {
-    DefensePanelServices.SendPenaltyDecision();
+    SendPenaltyDecision();
     BusyPointerScope busy;
     Pause(1250);
   } else if (!AnyHuman() && UCase(Trim(ProgramSettings.ComputerGameSpeed)) == "REGULAR") {
@@ -493,7 +495,7 @@ void RefereeDecline() {
   Game.PlayDecisionCode = Yes(Game.PenaltyAutoAccepted) ? "A" : "D";
   w.Answer = 2;
   if (InternetGame()) {
-    DefensePanelServices.SendPenaltyDecision();
+    SendPenaltyDecision();
   } else if (!AnyHuman() && UCase(Trim(ProgramSettings.ComputerGameSpeed)) == "REGULAR") {
     BusyPointerScope busy;
     Pause(1250);

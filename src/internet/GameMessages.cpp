@@ -25,6 +25,7 @@
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"
 #include "internet/GameSetupTransfer.h"
+#include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -106,13 +107,15 @@ bool OffenseCallOpen() {
 
 void HostOffenseCall(const std::string& kind, const std::string& m) {
   GameState& g = G();
+  // The copy touches neither the play box nor the spot, so a call out of range is dropped
+  // before anything changes.
+  if (!CopyPeerCall(kind, m)) return Drop(kind);
   HostStep step;
   if (kind == "EXTRAPOINTOFFENSE" || g.PlayboxState == "EXTRAPOINT" || g.PlayboxState == "EXTRAPOINTOFFENSE") {
     g.PlayboxState = "EXTRAPOINTOFFENSE";
     g.YardsToGoal = 2;
     RefreshAndRedraw();
   }
-  PeerReceivers.CopyCall(kind, m);
   RefreshAndRedraw();
   const bool audible = g.PlayboxState == "OFFENSE-AUDIBLE";
   if (!audible) {
@@ -153,8 +156,8 @@ bool DefenseCallOpen() {
 
 void HostDefenseCall(const std::string& kind, const std::string& m) {
   GameState& g = G();
+  if (!CopyPeerCall(kind, m)) return Drop(kind);
   HostStep step;
-  PeerReceivers.CopyCall(kind, m);
   g.PlayboxState = kind;
   AssignCoverageMatchups();
   if (g.BlitzerCount == 0 && m.size() > 431 && static_cast<uint8_t>(m[431]) == 1) ChooseComputerBlitzers();
@@ -210,7 +213,7 @@ void HostKickCall(const std::string& kind, const std::string& m) {
     if (Engine.SendScoreboard) Engine.SendScoreboard();
     return;
   }
-  PeerReceivers.CopyCall(kind, m);
+  if (!CopyPeerCall(kind, m)) return Drop(kind);
   if (kind == "KICKOFF") {
     // The fourth-and-15 choice is set up by the copy itself.
     if (g.OffensePlayCall != "4THAND15") g.PlayboxState = "KICKRETURN";
@@ -257,8 +260,12 @@ void HostPenalty(const std::string& m) {
     Drop("PENALTY");
     return;
   }
-  const int option = g.PlayCategory == 3 ? puntOption : g.PlayCategory == 4 ? kickoffChoice : 0;
-  if (option == 1 || option == 2) w.OptionSelected = option;
+  g.KickoffAssessChoice = kickoffChoice;
+  g.PuntPenaltyOption = puntOption;
+  if (g.PlayCategory == 3 || g.PlayCategory == 4) {
+    const int option = g.PlayCategory == 3 ? puntOption : kickoffChoice;
+    w.OptionSelected = option == 1 || option == 2 ? option : 0;
+  }
   if (m[20] == 'A')
     RefereeIntAccept();
   else
@@ -326,6 +333,8 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
   }
   if (kind == "DEFENSE-TIMEOUT") {
     if (!ReceivePeerDefenseTimeout(m)) return Drop(kind);
+    // The client's answer decides: the host's own question closes, and so does the client's.
+    CurrentGameUi().CloseDefenseTimeoutQuestion();
     SendToPeer(PadField("CLOSE-DEFENSE-TIME", 20));
     return;
   }
@@ -379,7 +388,7 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
   if (kind == "TIMEOUT") {
     if (!ClientSide(g.OffenseSide)) return Drop(kind);
     HostStep step;
-    PeerReceivers.CopyCall(kind, m);
+    CopyPeerCall(kind, m);
     g.PlayboxState = "OFFENSE";
     SetPlaybox();
   } else if (kind == "RESET-KICKOFF") {
@@ -543,7 +552,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   } else if (kind == "WEATHER") {
     ReceiveWeather(m);
   } else if (kind == "PLAYBOX") {
-    PeerReceivers.IntSetPlaybox(m);
+    IntSetPlaybox(m);
   } else if (kind == "PLAYBYPLAY") {
     for (auto& line : Narration.NarrationLines) line.clear();
     PeerReceivers.IntGetPBP(m);
@@ -556,7 +565,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   } else if (kind == "LINEUP") {
     PeerReceivers.ReceiveLineup(m);
   } else if (kind == "REFEREE") {
-    PeerReceivers.IntReferee(m);
+    IntReferee(m);
   } else if (kind == "PENALTY") {
     RefereeWindow.Visible = false;
   } else if (kind == "SPECIAL-INJURY") {
@@ -572,7 +581,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
     g.DefenseSide = static_cast<uint16_t>(def);
     CurrentGameUi().ShowDefenseTimeoutQuestion();
   } else if (kind == "CLOSE-DEFENSE-TIME") {
-    // The question closes with the host's answer; nothing is left to apply here.
+    CurrentGameUi().CloseDefenseTimeoutQuestion();
   } else if (kind == "RESET-OFFENSE") {
     OpenWindowByName("FbChangePuntStrategyForm");
   } else if (kind == "COINTOSSFORM") {

@@ -22,20 +22,15 @@ void ReleaseHeldPeerMessages();
 // The side whose user acts in a play-box state (0: none named).
 int ActingSideOf(const std::string& playboxState);
 
-// The receivers of the long messages and the copies of the client's calls, each applying one
-// message whole. Until they are built they apply nothing.
+// The receivers of the long messages of the play presentation, the statistics and the chat,
+// each applying one message whole. Until they are built they apply nothing. (The play box,
+// the referee and the copies of the client's calls: internet/InternetPlay.h.)
 struct GameMessageReceivers {
-  // Host: copies a client's call into the game state as the host's own game window would
-  // (OFFENSE, EXTRAPOINTOFFENSE, DEFENSE, EXTRAPOINTDEFENSE, the kicking-game kinds, TIMEOUT).
-  std::function<void(const std::string& kind, const std::string& message)> CopyCall =
-      [](const std::string&, const std::string&) {};
-  // Client: PLAYBOX, PLAYBYPLAY, UPDATE, UPDATESPECIAL, SCOREBOARD, REFEREE.
-  std::function<void(const std::string& message)> IntSetPlaybox = [](const std::string&) {};
+  // Client: PLAYBYPLAY, UPDATE, UPDATESPECIAL, SCOREBOARD.
   std::function<void(const std::string& message)> IntGetPBP = [](const std::string&) {};
   std::function<void(const std::string& message)> IntUpdateStats = [](const std::string&) {};
   std::function<void(const std::string& message)> IntUpdateSpecial = [](const std::string&) {};
   std::function<void(const std::string& message)> INTScoreboardUpdate = [](const std::string&) {};
-  std::function<void(const std::string& message)> IntReferee = [](const std::string&) {};
   // Both sides: LINEUP.
   std::function<void(const std::string& message)> ReceiveLineup = [](const std::string&) {};
   // Both sides: a chat line for the chat window.

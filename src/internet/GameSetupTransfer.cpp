@@ -14,6 +14,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -98,6 +99,28 @@ std::size_t DefenseLineupAt(int side, int position, int formation) {
   return 3695 + static_cast<std::size_t>((side - 1) + 2 * (position - 1) + 22 * (formation - 1));
 }
 
+// A side's running and passing totals of the game in progress, from its players' game lines.
+struct TransferTeamTotals {
+  int RushAttempts = 0, RushYards = 0, PassAttempts = 0, PassCompletions = 0, PassYards = 0;
+  int RushTouchdowns = 0, InterceptionsThrown = 0, TimesSacked = 0, PassTouchdowns = 0;
+};
+TransferTeamTotals TransferSumGameLines(int side) {
+  TransferTeamTotals t;
+  for (int p = 1; p <= RosterSize; ++p) {
+    const PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][side][p];
+    t.RushAttempts += line.RushAttempts;
+    t.RushYards += line.RushYards;
+    t.PassAttempts += line.PassAttempts;
+    t.PassCompletions += line.PassCompletions;
+    t.PassYards += line.PassYards;
+    t.RushTouchdowns += line.RushTouchdowns;
+    t.InterceptionsThrown += line.PassInterceptions;
+    t.TimesSacked += line.TimesSacked;
+    t.PassTouchdowns += line.PassTouchdowns;
+  }
+  return t;
+}
+
 void RepairHostLineups() {
   for (int s = 1; s <= 2; ++s) {
     for (auto& formation : League.OffenseLineups[s])
@@ -163,6 +186,17 @@ void WriteSetupBlock(std::string& m) {
     PutU8(m, b + 4073 + o, g.TeamKickReturns[s]);
     PutI16(m, b + 4075 + 2 * o, g.TeamKickReturnYards[s]);
     PutU8(m, b + 4081 + o, g.TeamSafeties[s]);
+    // The running and passing totals are the sums of the side's players' game lines.
+    const TransferTeamTotals totals = TransferSumGameLines(s);
+    PutU8(m, b + 4091 + o, totals.RushAttempts);
+    PutI16(m, b + 4093 + 2 * o, totals.RushYards);
+    PutU8(m, b + 4097 + o, totals.PassAttempts);
+    PutU8(m, b + 4099 + o, totals.PassCompletions);
+    PutI16(m, b + 4101 + 2 * o, totals.PassYards);
+    PutU8(m, b + 4105 + o, totals.RushTouchdowns);
+    PutU8(m, b + 4107 + o, totals.InterceptionsThrown);
+    PutU8(m, b + 4109 + o, totals.TimesSacked);
+    PutU8(m, b + 4111 + o, totals.PassTouchdowns);
     PutU8(m, b + 4113 + o, g.TeamExtraPointAttempts[s]);
     PutU8(m, b + 4115 + o, g.TeamExtraPointsMade[s]);
     PutU8(m, b + 4117 + o, g.TeamFieldGoalAttempts[s]);
@@ -241,6 +275,7 @@ std::string BuildGameComingMessage() {
 void SendGameComing() {
   if (FormControl* shape = GameForm.Find("MessageShape")) shape->Visible = true;
   Game.InternetHostActive = "Y";
+  ResetInternetPlayForNewGame();
   Game.InternetMessage = BuildGameComingMessage();
   SendToPeer(Game.InternetMessage);
 }
@@ -409,6 +444,21 @@ bool IntGameSetup(const std::string& body) {
   for (int s = 1; s <= 2; ++s) {
     g.TeamScore[s] = GetU8(m, b + 3391 + static_cast<std::size_t>(s - 1));
     for (int q = 1; q <= 7; ++q) g.QuarterScores[s][q] = GetU8(m, b + 3393 + static_cast<std::size_t>(7 * (s - 1) + q - 1));
+  }
+  // The kicking game's running team totals (a game resumed at the host goes on from them).
+  for (int s = 1; s <= 2; ++s) {
+    const std::size_t o = static_cast<std::size_t>(s - 1);
+    g.TeamKickReturns[s] = GetU8(m, b + 4073 + o);
+    g.TeamKickReturnYards[s] = GetI16(m, b + 4075 + 2 * o);
+    g.TeamSafeties[s] = GetU8(m, b + 4081 + o);
+    g.TeamExtraPointAttempts[s] = GetU8(m, b + 4113 + o);
+    g.TeamExtraPointsMade[s] = GetU8(m, b + 4115 + o);
+    g.TeamFieldGoalAttempts[s] = GetU8(m, b + 4117 + o);
+    g.TeamFieldGoalsMade[s] = GetU8(m, b + 4119 + o);
+    g.TeamPunts[s] = GetU8(m, b + 4121 + o);
+    g.TeamPuntYards[s] = GetI16(m, b + 4123 + 2 * o);
+    g.TeamPuntReturns[s] = GetU8(m, b + 4127 + o);
+    g.TeamPuntReturnYards[s] = GetI16(m, b + 4129 + 2 * o);
   }
   g.ScoringLineCount = std::min(GetU8(m, b + 52), 40);
   for (int i = 1; i <= g.ScoringLineCount; ++i) g.ScoringLines[i] = GetText(m, b + 53 + 80 * static_cast<std::size_t>(i), 80);

@@ -40,6 +40,7 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/InternetPlay.h"
 #include "internet/GameMessages.h"
 #include "internet/InternetSession.h"
 #include "roster/CoachPassword.h"
@@ -303,6 +304,8 @@ void ResetProgramState() {
   DualMonitorForm.Clear();
   ResetInPlace(InternetLink);
   ResetInPlace(InternetSession);
+  ResetInPlace(InternetTurn);
+  ResetInternetPlayForNewGame();
   ResetInPlace(PeerReceivers);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);

@@ -22,7 +22,6 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
-#include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/LineupWork.h"
@@ -34,6 +33,7 @@
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/SummaryLines.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -107,8 +107,7 @@ void EmptyGameSlots() {
 }  // namespace
 
 EndOfGameHooks::EndOfGameHooks()
-    : SendGameDone(Nothing),
-      ShowGameOver(ShowGameOverDisplay) {}
+    : ShowGameOver(ShowGameOverDisplay) {}
 
 int GameNumberFromScores(double term) {
   RecordFile scores(Folders.LeagueFolder + "SCORES", ScoreRecord::RecordLength);
@@ -267,7 +266,7 @@ void FinishGame() {
   // 5. The internet peer hears that the game is over.
   if (g.InternetHostActive == "Y") {
     g.InternetGame = "Y";
-    EndOfGameServices.SendGameDone();
+    SendGameDone();
   }
   g.ChallengeableCall.clear();
   // 6. The posting runs once.

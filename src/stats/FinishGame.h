@@ -26,11 +26,9 @@ struct EndOfGameState {
 };
 extern EndOfGameState EndOfGame;
 
-// The calls of the posting into parts built elsewhere. Defaults: no internet message
-// (Nothing until internet games send their messages); the display is ShowGameOverDisplay (stats/GameDone.h), which shows the windows the program
-// installed at start-up.
+// The calls of the posting into parts built elsewhere: the display is ShowGameOverDisplay
+// (stats/GameDone.h), which shows the windows the program installed at start-up.
 struct EndOfGameHooks {
-  std::function<void()> SendGameDone;
   // The game-over window or the quick box (ShowGameOverDisplay; a test may replace it).
   std::function<void()> ShowGameOver;
   EndOfGameHooks();

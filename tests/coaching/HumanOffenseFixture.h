@@ -25,8 +25,11 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/SessionFlags.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Services.h"
+#include "support/PeerCalls.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -172,8 +175,11 @@ class HumanOffenseTest : public ::testing::Test {
     };
     PlayCalling.ProcessPlayCall = record("ProcessPlayCall");
     Engine.SetPlaybox = record("SetPlaybox");
-    Sequencer.SendOffensePlayCall = record("SendOffensePlayCall");
-    PlayCalling.SendSpecialTeamsPlayCall = record("SendSpecialTeamsPlayCall");
+    // The client's calls leave through the connection: each is recorded as it goes, with the
+    // play box it answers.
+    InternetLink.Transport = [this](const std::string&, const std::string& message) {
+      calls.push_back(test::PeerCallSender(message) + " " + Game.PlayboxState + " " + Game.OffensePlayCall);
+    };
     Sequencer.ChooseComputerPuntReturnSetup = [] {};
   }
 

@@ -15,9 +15,12 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/SessionFlags.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Services.h"
 #include "stats/PlayStatsState.h"
+#include "support/PeerCalls.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -55,8 +58,9 @@ class HumanPlayCallTest : public ::testing::Test {
     Sequencer.RunExtraPointPlay = record("RunExtraPointPlay");
     Sequencer.TossCoin = record("TossCoin");
     Sequencer.ResolveCoinTossChoice = record("ResolveCoinTossChoice");
-    PlayCalling.SendSpecialTeamsPlayCall = record("SendSpecialTeamsPlayCall");
-    PlayCalling.SendDefensePlayCall = record("SendDefensePlayCall");
+    InternetLink.Transport = [this](const std::string&, const std::string& message) {
+      calls.push_back(test::PeerCallSender(message) + " " + Game.PlayboxState);
+    };
     PlayCalling.SendUpdateMessage = record("SendUpdateMessage");
     PlayCalling.DisplayRecentPlaysPanel = record("DisplayRecentPlaysPanel");
   }
@@ -283,7 +287,8 @@ TEST_F(HumanPlayCallTest, TheInternetClientSendsItsKickoffInsteadOfKicking) {
   InternetClientGame();
   Press("KICKOFF", 8);
   EXPECT_EQ(Game.OffensePlayCall, "4THAND15");
-  EXPECT_EQ(Game.PlayboxState, "KICKOFF");
+  // The call went in the kickoff's box; the host's next box names the next step.
+  EXPECT_EQ(Game.PlayboxState, "");
   EXPECT_EQ(Game.OffenseSide, 1);
   EXPECT_EQ(calls.back(), "SendSpecialTeamsPlayCall KICKOFF");
 }
@@ -426,7 +431,7 @@ TEST_F(HumanPlayCallTest, FieldGoalButtonsGiveTheKickOrAFake) {
 TEST_F(HumanPlayCallTest, TheInternetClientSendsOnlyARealFieldGoalChoice) {
   InternetClientGame();
   Press("FIELDGOAL", 3);
-  EXPECT_EQ(Game.PlayboxState, "FIELDGOAL");
+  EXPECT_EQ(Game.PlayboxState, "");
   EXPECT_EQ(calls.back(), "SendSpecialTeamsPlayCall FIELDGOAL");
   for (int choice : {5, 0}) {
     calls.clear();
@@ -502,10 +507,10 @@ TEST_F(HumanPlayCallTest, PuntButtonsGiveTheKindOfPunt) {
   }
 }
 
-TEST_F(HumanPlayCallTest, TheInternetClientSendsItsPuntAndKeepsThePuntState) {
+TEST_F(HumanPlayCallTest, TheInternetClientSendsItsPuntAndWaitsForTheHostsNextBox) {
   InternetClientGame();
   Press("PUNT", 2);
-  EXPECT_EQ(Game.PlayboxState, "PUNT");
+  EXPECT_EQ(Game.PlayboxState, "");
   EXPECT_EQ(calls.back(), "SendSpecialTeamsPlayCall PUNT");
 }
 
@@ -606,9 +611,11 @@ TEST_F(HumanPlayCallTest, TheDefensesCallOnATwoPointTryPlaysItAndLeadsToTheKicko
 TEST_F(HumanPlayCallTest, TheInternetClientSendsItsDefensiveCall) {
   InternetClientGame();
   Game.OffensePlayCall = "PASS";
+  // An empty defensive call would stay home.
+  Game.DefensiveCall = "BASIC";
   Press("DEFENSE", 0);
   EXPECT_EQ(calls.back(), "SendDefensePlayCall DEFENSE");
-  EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+  EXPECT_EQ(Game.PlayboxState, "");
 
   calls.clear();
   LiftCover();

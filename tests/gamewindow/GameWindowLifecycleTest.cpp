@@ -381,14 +381,22 @@ TEST_F(GameWindowLife, HurryUpRefusesUnlessTheLastPlayStoppedTheClock) {
 }
 
 TEST_F(GameWindowLife, TheGateRefusesWhileTheInternetOpponentActs) {
+  // The client coaches the visitors; the home side has the ball.
   Game.PlayboxState = "OFFENSE";
   Game.InternetClientActive = "Y";
-  Sequencer.ShowInternetTurnStatus = [] { Game.LocalTurnToAct = "N"; };
+  Game.InternetClientTeamSide = 1;
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
   CheckValidGameMenuChoice();
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
   EXPECT_EQ(GameWindow.GameMenuChoiceValid, 0);
-  Sequencer.ShowInternetTurnStatus = [] { Game.LocalTurnToAct = "Y"; };
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
   CheckValidGameMenuChoice();
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_EQ(GameWindow.GameMenuChoiceValid, 1);
+  Game.InternetClientActive = "N";
+  Game.InternetClientTeamSide = 0;
 }
 
 // ---- Rules ----
@@ -434,13 +442,19 @@ TEST_F(GameWindowLife, GameSetupRunsOnlyInTheCallingStates) {
 }
 
 TEST_F(GameWindowLife, ResetDisplaySendsThePlayBoxOnlyAsHost) {
-  int sent = 0;
-  Sequencer.SendPlaybox = [&sent] { ++sent; };
+  const auto playboxes = [] {
+    int n = 0;
+    for (const auto& [route, text] : InternetLink.Sent) n += text.rfind("PLAYBOX ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  InternetLink.Sent.clear();
   ScreenResetCommand();
-  EXPECT_EQ(sent, 0);
+  EXPECT_EQ(playboxes(), 0);
   Game.InternetHostActive = "Y";
   ScreenResetCommand();
-  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(playboxes(), 1);
+  EXPECT_EQ(InternetLink.Sent.back().second.size(), 1577u);
+  Game.InternetHostActive = "N";
 }
 
 // ---- Panel set-up and clean-up ----

@@ -14,6 +14,7 @@
 #include "gamewindow/PuntStrategy.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "gamewindow/InternetLink.h"
 #include "platform/Texts.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"
@@ -124,13 +125,17 @@ TEST_F(PuntStrategy, OneClickOnTheHostMakesTheCallAndContinuesTheSnap) {
 
 TEST_F(PuntStrategy, TheClientSendsItsCallToTheHost) {
   Game.InternetClientActive = "Y";
-  int sent = 0, playbox = 0;
-  PlayCalling.SendSpecialTeamsPlayCall = [&] { ++sent; };
+  int playbox = 0;
   Engine.SetPlaybox = [&] { ++playbox; };
   ChoosePuntStrategy(4);
   EXPECT_EQ(Game.OffensePlayCall, "FAKEPASS");
-  EXPECT_EQ(Game.PlayboxState, "PUNT");
-  EXPECT_EQ(sent, 1);
+  // The punt call went to the host, which runs the play; the client waits for its next box.
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  EXPECT_EQ(InternetLink.Sent[0].first, ClientSocketRoute);
+  EXPECT_EQ(InternetLink.Sent[0].second.size(), 99u);
+  EXPECT_EQ(RTrim(InternetLink.Sent[0].second.substr(0, 20)), "PUNT");
+  EXPECT_EQ(RTrim(InternetLink.Sent[0].second.substr(20, 20)), "FAKEPASS");
+  EXPECT_EQ(Game.PlayboxState, "");
   EXPECT_EQ(playbox, 0);
 }
 

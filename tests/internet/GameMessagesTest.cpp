@@ -21,6 +21,7 @@
 #include "gamewindow/ReplayChallenge.h"
 #include "internet/GameMessages.h"
 #include "internet/GameSetupTransfer.h"
+#include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -139,7 +140,7 @@ TEST_F(HostMessagesTest, ADefensiveCallAgainstAnOffenceWithoutAudiblesRunsThePla
     Game.DefensiveCall = "BASIC";
     Game.PlayboxState = "DEFENSE";
     WatchPlays();
-    sock->Receive(Message("DEFENSE", 1649));
+    sock->Receive(BuildDefenseCallMessage());
     EXPECT_EQ(shown, std::vector<int>{1}) << seed;
     EXPECT_NE(Game.PlayboxState, "OFFENSE-AUDIBLE") << seed;
   }
@@ -151,7 +152,7 @@ TEST_F(HostMessagesTest, ADefensiveCallAgainstAnOffenceWithoutAudiblesRunsThePla
   Game.DefensiveCall = "BASIC";
   Game.PlayboxState = "DEFENSE";
   WatchPlays();
-  sock->Receive(Message("DEFENSE", 1649));
+  sock->Receive(BuildDefenseCallMessage());
   EXPECT_EQ(shown, std::vector<int>{3});
 }
 
@@ -183,7 +184,7 @@ TEST_F(HostMessagesTest, AFreePlayOffersTheOffenceItsAudibleUnlessTheSnapIsDirec
     Game.DefensiveCall = "BASIC";
     Game.PlayboxState = "DEFENSE";
     WatchPlays();
-    sock->Receive(Message("DEFENSE", 1649));
+    sock->Receive(BuildDefenseCallMessage());
     if (directSnap == 0) {
       ASSERT_FALSE(ui->states.empty());
       EXPECT_EQ(ui->states.front(), "OFFENSE-AUDIBLE");

@@ -96,6 +96,53 @@ TEST_F(GameSetupTransferTest, GameComingHoldsEveryPartAtItsOffset) {
   EXPECT_EQ(RTrim(m.substr(40, 30)), "GAMESTART-1");
 }
 
+TEST_F(GameSetupTransferTest, TheRunningTeamTotalsAreTheSidesGameLines) {
+  League.SlotPlayerStats[GameStatSet][1][3].RushAttempts = 5;
+  League.SlotPlayerStats[GameStatSet][1][3].RushYards = 40;
+  League.SlotPlayerStats[GameStatSet][1][7].RushAttempts = 2;
+  League.SlotPlayerStats[GameStatSet][1][7].RushYards = -3;
+  League.SlotPlayerStats[GameStatSet][1][7].RushTouchdowns = 1;
+  League.SlotPlayerStats[GameStatSet][2][1].PassAttempts = 10;
+  League.SlotPlayerStats[GameStatSet][2][1].PassCompletions = 6;
+  League.SlotPlayerStats[GameStatSet][2][1].PassYards = 75;
+  League.SlotPlayerStats[GameStatSet][2][1].TimesSacked = 2;
+  League.SlotPlayerStats[GameStatSet][2][1].PassInterceptions = 1;
+  League.SlotPlayerStats[GameStatSet][2][1].PassTouchdowns = 1;
+  // The real season's lines are not the game's.
+  League.SlotPlayerStats[RealStatSet][1][3].RushAttempts = 200;
+  Game.TeamPunts[2] = 4;
+  Game.TeamPuntYards[2] = 170;
+  Game.TeamSafeties[1] = 1;
+  const std::string m = HostMessage();
+  const auto u8 = [&m](std::size_t at) { return static_cast<int>(static_cast<uint8_t>(m[20 + at])); };
+  const auto i16 = [&m](std::size_t at) {
+    return static_cast<int>(static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(m[20 + at]) |
+                                                                       (static_cast<uint8_t>(m[21 + at]) << 8))));
+  };
+  EXPECT_EQ(u8(4091), 7);
+  EXPECT_EQ(i16(4093), 37);
+  EXPECT_EQ(u8(4105), 1);
+  EXPECT_EQ(u8(4092), 0);
+  EXPECT_EQ(u8(4098), 10);
+  EXPECT_EQ(u8(4100), 6);
+  EXPECT_EQ(i16(4103), 75);
+  EXPECT_EQ(u8(4108), 1);
+  EXPECT_EQ(u8(4110), 2);
+  EXPECT_EQ(u8(4112), 1);
+  EXPECT_EQ(u8(4081), 1);
+  EXPECT_EQ(u8(4122), 4);
+  EXPECT_EQ(i16(4125), 170);
+
+  // The client goes on from the host's kicking-game totals.
+  Game.TeamPunts[2] = 0;
+  Game.TeamPuntYards[2] = 0;
+  Game.TeamSafeties[1] = 0;
+  ASSERT_TRUE(IntGameSetup(m.substr(20)));
+  EXPECT_EQ(Game.TeamPunts[2], 4);
+  EXPECT_EQ(Game.TeamPuntYards[2], 170);
+  EXPECT_EQ(Game.TeamSafeties[1], 1);
+}
+
 TEST_F(GameSetupTransferTest, MeterScoutAndWeatherAtTheirOffsets) {
   League.FatigueMeter[2][100] = 55.5;
   League.FatigueMeterStart[1][1] = 97.25;

@@ -20,6 +20,7 @@
 #include "reports/BoxScoreText.h"
 #include "reports/ReportText.h"
 #include "reports/TeamStatTables.h"
+#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -249,7 +250,7 @@ void DualDisplay() {
 
 void DualMonitorGridClick(bool offense, int side, int row) {
   if (side < 1 || side > 2) return;
-  if (Game.LocalTurnToAct == "N") return;
+  if (!InternetTurnAllowsAction()) return;
   if (Game.PlayClockInUse == "Y" && Game.PlayClockSeconds <= 9) return;
   if (row < 1 || row > 11) return;
   const int player = offense ? DualMonitor.OffenseRowPlayers[side][row] : DualMonitor.DefenseRowPlayers[side][row];

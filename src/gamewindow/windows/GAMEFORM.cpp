@@ -6,6 +6,7 @@
 #include "gamewindow/windows/GameFormMenus.h"
 #include "gamewindow/windows/GameFormPlayerCard.h"
 #include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
 #include "gamewindow/windows/GameFormSidePanels.h"
 #include "gamewindow/DefensePanelEvents.h"
 #include "gamewindow/DefensePanelForm.h"
@@ -212,6 +213,15 @@ class GameFormUi final : public GameUi {
   SecondHalfButton ShowSecondHalfChoice() override { return GameOfficialsShowSecondHalf(); }
   // The play clock's last seconds: the windows opened over the game close, each found by
   // its name among the program's windows.
+  void CloseDefenseTimeoutQuestion() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* question = qobject_cast<FBDefenseTimeoutQuestion*>(w); question != nullptr && question->isVisible())
+        question->CloseQuestion();
+  }
+  void CloseWindowOverGame(const std::string& name) override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName().toStdString() == name) w->close();
+  }
   void CloseWindowsOverGame() override {
     static const char* const names[] = {"STATREPORT", "GAMESETUP", "RARuvur2007",        "USAGEFORM",
                                         "PLAYERFORM", "FBScout",   "FbTranslationEditor"};

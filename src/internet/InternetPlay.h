@@ -1,0 +1,71 @@
+#pragma once
+// The messages that keep both computers of an internet game in step around each snap: whose
+// turn it is, the play box the host sends before every snap, the client's play calls and
+// penalty answers, the referee's flag and the end of the game. The host decides everything;
+// the client only calls and shows.
+#include <cstdint>
+#include <string>
+
+namespace gv {
+
+// What the turn status shows on the game window and the chat window.
+struct InternetTurnView {
+  bool MessageShapeVisible = false;
+  int32_t MessageShapeColor = 0;  // RGB as 0xBBGGRR: green for this user's turn, red otherwise
+  std::string HideLabelCaption;   // the cover's caption
+  int HideLabelLeft = 0, HideLabelTop = 0;
+  int32_t ChatShapeColor = 0;     // the chat window's copy of the turn colour
+  int32_t Repaints = 0;           // times the turn shape was repainted
+};
+extern InternetTurnView InternetTurn;
+
+inline constexpr int32_t TurnGreen = 0x00FF00;
+inline constexpr int32_t TurnRed = 0x0000FF;
+
+// Works out from the play-box state and this computer's team side whether its user may act
+// now (LocalTurnToAct), colours the turn shape, and covers the play area and stops the play
+// clock while the opponent calls.
+void ShowInternetTurnStatus();
+// The guard of a game-window handler: in an internet game the turn status is brought up to
+// date, and false is returned while the opponent is calling (the handler then ignores the
+// user's action). True outside internet games.
+bool InternetTurnAllowsAction();
+
+// ---- Host ----
+// PLAYBOX: the next step, both teams' lineups and the rules the client needs. Nothing once
+// the game is over.
+std::string BuildPlayboxMessage();
+void SendPlaybox();
+// REFEREE from the game state and the referee window as its activation left them.
+std::string BuildRefereeMessage();
+void SendRefereeDecision();
+// "GAMEDONE": once per game.
+void SendGameDone();
+// Copies a client's call (OFFENSE, EXTRAPOINTOFFENSE, DEFENSE, EXTRAPOINTDEFENSE, a kick
+// kind, TIMEOUT) into the game state as the host's own game window would. False when a field
+// is out of its range: nothing is copied.
+bool CopyPeerCall(const std::string& kind, const std::string& message);
+
+// ---- Client ----
+// Applies PLAYBOX / REFEREE (the whole message). False when dropped (out-of-range values).
+bool IntSetPlaybox(const std::string& message);
+bool IntReferee(const std::string& message);
+std::string BuildOffenseCallMessage();
+std::string BuildDefenseCallMessage();
+std::string BuildKickCallMessage();
+// The client's calls: each sends only while its user may act and a play box is waiting
+// (the defensive audible's new call in "OFFENSE-AUDIBLE" too), then clears PlayboxState.
+void SendOffensePlayCall();
+void SendDefensePlayCall();
+void SendSpecialTeamsPlayCall();
+void SendTimeoutCall();
+
+// ---- Either side ----
+// PENALTY: the referee window's answer of the side that decides.
+std::string BuildPenaltyMessage();
+void SendPenaltyDecision();
+
+// A new internet game: GAMEDONE may be sent again.
+void ResetInternetPlayForNewGame();
+
+}  // namespace gv
