@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "league/ScheduleChanges.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -100,6 +102,51 @@ void InitialiseDetail(ScheduleGameDetail& d) {
   d.Marker = ScheduleGameDetail::InitialisedMarker;
 }
 
+// The games and summaries as the last save wrote them whole, record k at index k - 1, kept
+// while the arrays stood in the file's order (every game kept, in week order). A later save
+// of the same files then writes only the games that differ from it; a load or a whole save
+// in another order makes the next save a whole one again.
+struct SavedScheduleImage {
+  bool Valid = false;
+  std::string SkedHostPath;
+  std::vector<ScheduleGame> Games;
+  std::vector<ScheduleGameDetail> Details;
+};
+
+SavedScheduleImage& LastSavedSchedule() {
+  static SavedScheduleImage image;
+  return image;
+}
+
+void ForgetSavedSchedule() {
+  SavedScheduleImage& saved = LastSavedSchedule();
+  saved.Valid = false;
+  saved.SkedHostPath.clear();
+  saved.Games.clear();
+  saved.Details.clear();
+}
+
+std::string ScheduleHostPath(const std::string& winPath) {
+  const auto p = MapPath(winPath);
+  return p ? p->string() : std::string();
+}
+
+// A game a save keeps: a game of the season's weeks that is played, unplayed or marked.
+bool KeptBySave(const ScheduleGame& g) {
+  return g.Week >= 1 && g.Week <= LastWeek && (g.Status == "P" || g.Status == "U" || g.Status == "N");
+}
+
+// True when a save would write game i as record i: every game kept, in week order.
+bool ArraysInSaveOrder(long count) {
+  int week = 0;
+  for (long i = 1; i <= count; ++i) {
+    const ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (!KeptBySave(g) || g.Week < week) return false;
+    week = g.Week;
+  }
+  return true;
+}
+
 struct Conversion {
   long Games = 0;
   bool Written = false;
@@ -146,6 +193,8 @@ std::optional<Conversion> ConvertOldSchedule() {
 }  // namespace
 
 void LoadSchedule() {
+  // What is in memory now comes from the files, not from the last save.
+  ForgetSavedSchedule();
   ResolveLeagueFolder();
   std::string first;
   {
@@ -225,8 +274,7 @@ bool SaveSchedule() {
   std::vector<std::vector<long>> weeks(LastWeek + 1);
   for (long i = 1; i <= count; ++i) {
     const ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (g.Week < 1 || g.Week > LastWeek) continue;
-    if (g.Status != "P" && g.Status != "U" && g.Status != "N") continue;
+    if (!KeptBySave(g)) continue;
     weeks[g.Week].push_back(i);
   }
   std::vector<long> order;
@@ -252,6 +300,71 @@ bool SaveSchedule() {
     SaveTransaction save(Folders.LeagueFolder);
     written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
     written = written ? save.Commit() : (save.Rollback(), false);
+  }
+  ForgetSavedSchedule();
+  if (written && order.size() == static_cast<std::size_t>(count) && ArraysInSaveOrder(count)) {
+    SavedScheduleImage& saved = LastSavedSchedule();
+    saved.SkedHostPath = ScheduleHostPath(skedPath);
+    saved.Games.reserve(order.size());
+    saved.Details.reserve(order.size());
+    for (long i = 1; i <= count; ++i) {
+      saved.Games.push_back(Schedule.ScheduleGames[i]);
+      saved.Details.push_back(Schedule.ScheduleGameDetails[i]);
+    }
+    saved.Valid = !saved.SkedHostPath.empty();
+  }
+  MakeProgramFolderCurrent();
+  return written;
+}
+
+bool SaveScheduleChanges() {
+  const std::string skedPath = SkedPath();
+  const std::string sked2Path = Sked2Path();
+  SavedScheduleImage& saved = LastSavedSchedule();
+  const long count = Schedule.ScheduleGameCount;
+  // Only a schedule whose files are still the ones the last whole save wrote, and whose
+  // arrays still stand in their order, can be saved game by game; anything else (another
+  // folder, games added or removed, a file of another length) is saved whole.
+  const bool sameFiles = saved.Valid && LeagueTeamNamesInMemory() && count >= 1 && count <= MaxScheduleGames &&
+                         saved.Games.size() == static_cast<std::size_t>(count) &&
+                         FileLength(skedPath) == int64_t{count} * ScheduleGame::RecordLength &&
+                         FileLength(sked2Path) == int64_t{count} * ScheduleGameDetail::RecordLength &&
+                         ScheduleHostPath(skedPath) == saved.SkedHostPath;
+  if (!sameFiles) return SaveSchedule();
+  for (long i = 1; i <= count; ++i) Schedule.ScheduleGames[i].BoxFormatYear = ScheduleFormatWord;
+  MarkGamesOfUnusedTeams(count);
+  if (!ArraysInSaveOrder(count)) return SaveSchedule();
+
+  // Each changed game is written over its own records, under the journal, so the bytes no
+  // field names stay as they were and a failed write puts every record back.
+  bool written = true;
+  std::vector<long> changed;
+  {
+    SaveTransaction save(Folders.LeagueFolder);
+    RecordFile games(skedPath, ScheduleGame::RecordLength);
+    RecordFile details(sked2Path, ScheduleGameDetail::RecordLength);
+    for (long i = 1; i <= count && written; ++i) {
+      const auto at = static_cast<std::size_t>(i - 1);
+      const ScheduleGame& g = Schedule.ScheduleGames[i];
+      const ScheduleGameDetail& d = std::as_const(Schedule).ScheduleGameDetails[i];
+      const bool gameChanged = !(g == saved.Games[at]);
+      const bool detailChanged = !(d == saved.Details[at]);
+      if (!gameChanged && !detailChanged) continue;
+      if (gameChanged) written = games.WriteRecord(i, g);
+      if (written && detailChanged) written = details.WriteRecord(i, d);
+      changed.push_back(i);
+    }
+    written = written && games.Flush() && details.Flush();
+    written = written ? save.Commit() : (save.Rollback(), false);
+  }
+  if (!written) {
+    ForgetSavedSchedule();
+  } else {
+    for (const long i : changed) {
+      const auto at = static_cast<std::size_t>(i - 1);
+      saved.Games[at] = Schedule.ScheduleGames[i];
+      saved.Details[at] = std::as_const(Schedule).ScheduleGameDetails[i];
+    }
   }
   MakeProgramFolderCurrent();
   return written;

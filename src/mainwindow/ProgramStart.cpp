@@ -24,6 +24,7 @@
 #include "narration/Speech.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
+#include "platform/FolderMappings.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
@@ -46,6 +47,7 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
     const auto target = *host / relative;
     if (std::filesystem::exists(target, ec)) continue;
     std::filesystem::create_directories(target.parent_path(), ec);
+    ForgetFolderMappings();
     std::filesystem::copy_file(entry.path(), target, ec);
   }
 }

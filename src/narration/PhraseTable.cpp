@@ -363,17 +363,51 @@ bool SavePlayByPlayPhrases() {
   return false;
 }
 
+namespace {
+
+// A variant as the draws tell it: trimmed, a choice too short for use replaced by the
+// category's default, the fixed rewordings applied. Worked out once, with the texts it was
+// worked out from, so a variant or default edited since is worked out again when drawn.
+struct PreparedPhrase {
+  bool Ready = false;
+  bool TookDefault = false;
+  std::string Stored;   // the variant as the table held it
+  std::string Default;  // the category's default it took (when it did)
+  std::string Told;
+};
+
+// By category, then variant: a play's draws walk the categories in order.
+using PreparedPhrases = std::array<std::array<PreparedPhrase, PhraseVariantCount>, PhraseCategoryCount>;
+
+PreparedPhrases& PreparedPhraseTable() {
+  static PreparedPhrases table;
+  return table;
+}
+
+const std::string& PreparedChoice(const PhraseState& p, int c, int v) {
+  PreparedPhrase& e = PreparedPhraseTable()[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(v - 1)];
+  const std::string& stored = p.PhraseTable[v][c];
+  if (e.Ready && e.Stored == stored && (!e.TookDefault || e.Default == p.PhraseCategoryNames[c])) return e.Told;
+  std::string_view choice = TrimView(stored);
+  e.TookDefault = static_cast<long>(choice.size()) < ShortestUsableChoice;
+  if (e.TookDefault) choice = p.PhraseCategoryNames[c];
+  for (const Rewording& r : ExactRewordings) {
+    if (choice == r.From) choice = r.To;
+  }
+  e.Told.assign(choice);
+  e.Stored = stored;
+  if (e.TookDefault) e.Default = p.PhraseCategoryNames[c];
+  e.Ready = true;
+  return e.Told;
+}
+
+}  // namespace
+
 void DrawPlayPhrases() {
   PhraseState& p = Phrases;
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
     const int v = DrawVariant();
-    // Views into the table, so a play's 200 draws build no text but the choice itself.
-    std::string_view choice = TrimView(p.PhraseTable[v][c]);
-    if (static_cast<long>(choice.size()) < ShortestUsableChoice) choice = p.PhraseCategoryNames[c];
-    for (const Rewording& r : ExactRewordings) {
-      if (choice == r.From) choice = r.To;
-    }
-    p.PlayPhraseChoice[c].assign(choice);
+    p.PlayPhraseChoice[c] = PreparedChoice(p, c, v);
   }
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {

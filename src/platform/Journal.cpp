@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/FolderMappings.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -202,6 +203,7 @@ bool LoadKey(uint8_t key[kKeyLength], bool create) {
     // A new key goes in whole under a temporary name, then takes the key's name.
     std::error_code ec;
     fs::create_directories(*folder, ec);
+    ForgetFolderMappings();
     uint8_t fresh[kKeyLength];
     if (::getrandom(fresh, sizeof fresh, 0) != static_cast<ssize_t>(sizeof fresh)) return false;
     const fs::path temporary = *folder / (std::string(kKeyFileName) + TemporaryFileSuffix);

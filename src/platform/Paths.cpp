@@ -10,6 +10,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/FolderMappings.h"
 #include "platform/Journal.h"
 #include "platform/Texts.h"
 
@@ -125,13 +126,65 @@ std::string AbsolutePath(std::string_view winPath) {
   return out;
 }
 
-std::optional<fs::path> MapPath(std::string_view winPath) {
-  // A name holding NUL or another control character would be cut or misread by the host
-  // (".." and a NUL reaches the folder above the drive): such a path names nothing.
-  for (char c : winPath) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+namespace {
+
+// Where each folder of the run was found on disk: the folder part of an absolute program
+// path (under the drive root of the moment) to the host folder the name-by-name search
+// picked, kept only while every name on the way was on disk. A league's files are looked
+// up thousands of times a game, and the search stats every folder on the way (and reads a
+// folder whose name differs in case); a kept folder costs one look at the file itself.
+// The program forgets them all whenever it makes, removes or renames a folder; a folder
+// changed behind its back is noticed when a name is no longer in the kept folder, and is
+// then searched for again.
+struct FolderMappings {
+  std::map<std::string, fs::path, std::less<>> found;
+};
+
+FolderMappings& KeptFolderMappings() {
+  static FolderMappings mappings;
+  return mappings;
+}
+
+// What decides the drive roots: a mapping is kept for the drive settings it was found under.
+void AppendDriveSettingsKey(std::string& key, char letter) {
+  const std::string own = std::string("GRIDVANE_DRIVE_") + letter;
+  for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME"}) {
+    if (const char* v = std::getenv(name)) key += v;
+    key += '\n';
   }
-  const std::string abs = AbsolutePath(winPath);
+}
+
+// The name in a folder on disk: as written when it is there, else the first entry (in the
+// host's order) that matches it without regard to case. Nothing when no entry matches;
+// `folderRead` tells whether the folder could be read at all.
+std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
+  const std::string hostName = Cp1252ToUtf8(name);
+  std::error_code ec;
+  fs::path asWritten = folder / hostName;
+  folderRead = true;
+  if (fs::exists(asWritten, ec)) return asWritten;
+  // Read straight from the folder: a league folder holds hundreds of files.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    folderRead = false;
+    return std::nullopt;
+  }
+  std::optional<fs::path> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view onDiskName = entry->d_name;
+    if (onDiskName == "." || onDiskName == "..") continue;
+    if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
+      found = folder / onDiskName;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+// The whole search: each name matched on disk without regard to case. `folderOnDisk` gets
+// the host folder of all but the last name when every one of them is on disk.
+std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs::path>& folderOnDisk) {
   auto root = DriveRoot(abs[0]);
   if (!root) return std::nullopt;
   const std::vector<std::string> names = SplitNames(std::string_view(abs).substr(2));
@@ -141,39 +194,61 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
     fs::path exact = *root;
     for (const std::string& name : names) exact /= Cp1252ToUtf8(name);
     std::error_code ec;
-    if (fs::exists(exact, ec)) return exact;
+    if (fs::exists(exact, ec)) {
+      if (!names.empty()) folderOnDisk = exact.parent_path();
+      return exact;
+    }
   }
   fs::path p = *root;
   bool onDisk = true;  // while every name so far exists, look for the next one without regard to case
-  for (const std::string& name : names) {
-    const std::string hostName = Cp1252ToUtf8(name);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (onDisk && i + 1 == names.size()) folderOnDisk = p;
     if (onDisk) {
-      std::error_code ec;
-      if (fs::exists(p / hostName, ec)) {
-        p /= hostName;
+      bool folderRead = true;
+      if (std::optional<fs::path> found = FindNameInFolder(p, names[i], folderRead)) {
+        p = std::move(*found);
         continue;
       }
-      bool found = false;
-      // The folder's names read in the host's order, the first that matches without regard
-      // to case taken (read straight from the folder: a league folder holds hundreds of files).
-      if (DIR* dir = ::opendir(p.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-          const std::string_view onDiskName = entry->d_name;
-          if (onDiskName == "." || onDiskName == "..") continue;
-          if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
-            p /= onDiskName;
-            found = true;
-            break;
-          }
-        }
-        ::closedir(dir);
-      }
-      if (found) continue;
       onDisk = false;
     }
-    p /= hostName;
+    p /= Cp1252ToUtf8(names[i]);
   }
   return p;
+}
+
+}  // namespace
+
+void ForgetFolderMappings() { KeptFolderMappings().found.clear(); }
+
+std::optional<fs::path> MapPath(std::string_view winPath) {
+  // A name holding NUL or another control character would be cut or misread by the host
+  // (".." and a NUL reaches the folder above the drive): such a path names nothing.
+  for (char c : winPath) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+  }
+  const std::string abs = AbsolutePath(winPath);
+  const std::size_t cut = abs.rfind('\\');
+  // Only a path below a folder (not the drive's root itself, nor a name right in the root
+  // folder) has a folder worth keeping.
+  const bool belowFolder = cut != std::string::npos && cut > 2 && cut + 1 < abs.size();
+  std::string key;
+  if (belowFolder) {
+    AppendDriveSettingsKey(key, abs[0]);
+    key.append(abs, 0, cut);
+    auto& found = KeptFolderMappings().found;
+    if (const auto it = found.find(key); it != found.end()) {
+      const std::string name = abs.substr(cut + 1);
+      bool folderRead = true;
+      if (std::optional<fs::path> inFolder = FindNameInFolder(it->second, name, folderRead)) return inFolder;
+      if (folderRead) return it->second / Cp1252ToUtf8(name);
+      // The kept folder is gone (changed behind the program's back): the whole search decides.
+      found.erase(it);
+    }
+  }
+  std::optional<fs::path> folderOnDisk;
+  std::optional<fs::path> mapped = SearchHostPath(abs, folderOnDisk);
+  if (mapped && belowFolder && folderOnDisk) KeptFolderMappings().found.emplace(std::move(key), std::move(*folderOnDisk));
+  return mapped;
 }
 
 bool ChDir(std::string_view winPath) {
@@ -211,7 +286,10 @@ bool FolderExists(std::string_view winPath) {
 bool MakeFolder(std::string_view winPath) {
   auto p = MapPath(winPath);
   std::error_code ec;
-  return p && fs::create_directory(*p, ec);
+  const bool made = p && fs::create_directory(*p, ec);
+  // A new folder may be the one a name now matches exactly.
+  if (made) ForgetFolderMappings();
+  return made;
 }
 
 bool DeleteFile(std::string_view winPath) {

@@ -17,6 +17,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
+#include "league/ScheduleChanges.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/GameLaunch.h"
@@ -304,7 +305,9 @@ void PlayGamesSelected() {
     }
   }
   g.TeamScore.Fill(0);
-  SaveSchedule();
+  // Once a game: only the games that changed since the last save (the marks of the run,
+  // the game just played) are written.
+  SaveScheduleChanges();
   g.ZoomTarget = "N";
   Session.AutoplayChainStopped = "N";
   g.CoinTossWinner = g.FirstHalfReceiver = g.FirstHalfKicker = g.SecondHalfChooser = 0;

@@ -15,6 +15,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
+#include "league/ScheduleChanges.h"
 #include "league/TeamFiles.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
@@ -98,6 +99,28 @@ TEST_F(SaveCrash, AScheduleSaveKilledAnywhereLeavesTheLeagueBeforeOrAfter) {
     g.HomeCoach = "C";
   }
   CheckEveryKillPoint([] { SaveSchedule(); }, ReopenLeague);
+}
+
+TEST_F(SaveCrash, AGameByGameScheduleSaveKilledAnywhereLeavesTheLeagueBeforeOrAfter) {
+  LoadLeague();
+  Schedule.ScheduleGameCount = 4;
+  for (int i = 1; i <= 4; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    g.Status = "U";
+    g.Week = static_cast<uint8_t>(i);
+    g.VisitorTeam = 1;
+    g.HomeTeam = 2;
+    g.VisitorCoach = "C";
+    g.HomeCoach = "C";
+  }
+  ASSERT_TRUE(SaveSchedule());
+  // A game played and another one's coach changed: two games' records, in both files.
+  Schedule.ScheduleGames[2].Status = "P";
+  Schedule.ScheduleGames[2].FinalScore = "24-10";
+  Schedule.ScheduleGameDetails[2].Marker = ScheduleGameDetail::InitialisedMarker;
+  Schedule.ScheduleGameDetails[2].StarLine = "Star of the game";
+  Schedule.ScheduleGames[4].HomeCoach = "H";
+  CheckEveryKillPoint([] { SaveScheduleChanges(); }, ReopenLeague);
 }
 
 TEST_F(SaveCrash, OpeningALeagueKilledWhileItsDivisionFileGetsItsDefaults) {

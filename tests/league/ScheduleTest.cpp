@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
+#include "league/ScheduleChanges.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
@@ -558,6 +560,99 @@ TEST_F(ScheduleFiles, ASaveThatDropsEveryGameLeavesEmptyFiles) {
   EXPECT_EQ(Sked2(), "");
   LoadSchedule();
   EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+}
+
+// ---- Saving game by game ----
+
+// After a whole save, changes reach the file one game at a time: a named byte of a record
+// changed behind the program's back shows which records the save wrote again.
+TEST_F(ScheduleFiles, AfterAWholeSaveOnlyTheGamesThatChangedAreWritten) {
+  SetGames({Game(1, 1, 2), Game(1, 3, 4), Game(2, 1, 3), Game(2, 2, 4)});
+  ASSERT_TRUE(SaveSchedule());
+  std::string sked = Sked();
+  std::string sked2 = Sked2();
+  ASSERT_EQ(sked.size(), 4u * 350);
+  ASSERT_EQ(sked2.size(), 4u * 10000);
+  PutText(sked, 3 * 350 + 6, "9-9");     // game 4's score, not changed in memory
+  PutText(sked2, 3 * 10000 + 1, "Who");  // game 4's star line
+  WriteSked(sked);
+  test::WriteHostFile("league/SKED2", sked2);
+
+  Schedule.ScheduleGames[2].Status = "P";
+  Schedule.ScheduleGames[2].FinalScore = "10-3";
+  Schedule.ScheduleGameDetails[3].StarLine = "a new star";
+  ASSERT_TRUE(SaveScheduleChanges());
+
+  const std::string after = Sked();
+  const std::string after2 = Sked2();
+  ASSERT_EQ(after.size(), 4u * 350);
+  ASSERT_EQ(after2.size(), 4u * 10000);
+  EXPECT_EQ(after.substr(350, 1), "P");
+  EXPECT_EQ(after.substr(356, 5), "10-3 ");
+  EXPECT_EQ(after2.substr(2 * 10000 + 1, 10), "a new star");
+  EXPECT_EQ(after.substr(3 * 350, 350), sked.substr(3 * 350, 350)) << "an unchanged game was written";
+  EXPECT_EQ(after2.substr(3 * 10000, 10000), sked2.substr(3 * 10000, 10000)) << "an unchanged summary was written";
+  EXPECT_EQ(after.substr(0, 350), sked.substr(0, 350));
+  EXPECT_FALSE(FileExists("C:\\league\\gridvane-save.journal"));
+
+  // Saved again with nothing changed, nothing is written.
+  ASSERT_TRUE(SaveScheduleChanges());
+  EXPECT_EQ(Sked(), after);
+  EXPECT_EQ(Sked2(), after2);
+  // What it wrote is what a load reads.
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[2].FinalScore, "10-3");
+  EXPECT_EQ(Schedule.ScheduleGameDetails[3].StarLine, "a new star");
+}
+
+// Whenever the arrays or the files are not those of the last whole save, the save is whole:
+// the score changed behind the program's back in record 4 is written over again.
+TEST_F(ScheduleFiles, AGameByGameSaveIsWholeWhenItCannotTellWhatChanged) {
+  const struct {
+    const char* what;
+    std::function<void()> change;  // after the whole save and the change behind its back
+    std::vector<std::vector<int>> games;
+  } cases[] = {
+      {"a load since the whole save", [] { LoadSchedule(); Schedule.ScheduleGames[4].FinalScore = ""; },
+       {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}}},
+      {"a game moved out of week order", [] { Schedule.ScheduleGames[1].Week = 3; },
+       {{1, 3, 4}, {2, 1, 3}, {2, 2, 4}, {3, 1, 2}}},
+      {"a game removed", [] { Schedule.ScheduleGames[2].Status = "D"; }, {{1, 1, 2}, {2, 1, 3}, {2, 2, 4}}},
+      {"a game added", [] { Schedule.ScheduleGames[5] = Game(3, 3, 1); Schedule.ScheduleGameCount = 5; },
+       {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}, {3, 3, 1}}},
+      {"a file of another length", [] { test::WriteHostFile("league/SKED2", std::string(10, 'x')); },
+       {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}}},
+      {"another league folder", [] {
+         MakeFolder("C:\\other");
+         test::WriteHostFile("other/SKED", test::ReadHostFile("league/SKED"));
+         test::WriteHostFile("other/SKED2", test::ReadHostFile("league/SKED2"));
+         Folders.LeagueFolder = "C:\\other\\";
+         League.TeamNamesLeagueFolder = Folders.LeagueFolder;
+       },
+       {{1, 1, 2}, {1, 3, 4}, {2, 1, 3}, {2, 2, 4}}},
+  };
+  for (const auto& c : cases) {
+    Folders.LeagueFolder = "C:\\league\\";
+    League.TeamNamesLeagueFolder = Folders.LeagueFolder;
+    Schedule.ScheduleGames.ClearFrom(1);
+    Schedule.ScheduleGameDetails.ClearFrom(1);
+    SetGames({Game(1, 1, 2), Game(1, 3, 4), Game(2, 1, 3), Game(2, 2, 4)});
+    ASSERT_TRUE(SaveSchedule());
+    std::string sked = Sked();
+    PutText(sked, 3 * 350 + 6, "9-9");
+    WriteSked(sked);
+    c.change();
+    const std::string folder = Folders.LeagueFolder == "C:\\other\\" ? "other" : "league";
+    ASSERT_TRUE(SaveScheduleChanges()) << c.what;
+    const std::string saved = test::ReadHostFile(folder + "/SKED");
+    std::vector<std::vector<int>> games;
+    for (std::size_t at = 0; at + 350 <= saved.size(); at += 350)
+      games.push_back({static_cast<uint8_t>(saved[at + 1]), static_cast<uint8_t>(saved[at + 2]),
+                       static_cast<uint8_t>(saved[at + 4])});
+    EXPECT_EQ(games, c.games) << c.what;
+    EXPECT_EQ(saved.find("9-9"), std::string::npos) << c.what << ": the file was not written whole";
+    EXPECT_EQ(test::ReadHostFile(folder + "/SKED2").size(), c.games.size() * 10000) << c.what;
+  }
 }
 
 }  // namespace

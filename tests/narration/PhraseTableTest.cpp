@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -198,6 +200,35 @@ TEST(PhraseDraw, FixedRewordingsAndTooShortChoices) {
     DrawPlayPhrases();
     EXPECT_EQ(Phrase(1), c.told) << c.stored;
   }
+}
+
+// The draws keep each variant as they tell it between plays: a variant or a default edited
+// since the last draw, even in place, is told as it now stands from the next draw on.
+TEST(PhraseDraw, AVariantOrDefaultEditedBetweenDrawsIsToldAsItNowStands) {
+  Phrases.PhraseTable[2][1] = "ab";  // too short: the category's default is told
+  const struct {
+    std::function<void()> edit;
+    std::string told;
+  } steps[] = {
+      {[] {}, "tackled by"},
+      {[] { Phrases.PhraseCategoryNames[1] = "dropped by"; }, "dropped by"},
+      {[] { Phrases.PhraseTable[2][1] = "  hauled down by  "; }, "hauled down by"},
+      {[] { Phrases.PhraseTable[2][1][2] = 'm'; }, "mauled down by"},
+      {[] { Phrases.PhraseTable[2][1] = "earholed by"; }, "brought down by"},
+      {[] { Phrases.PhraseTable[2][1] = "x"; }, "dropped by"},
+      {[] { Phrases.PhraseCategoryNames[1] = "stopped by"; }, "stopped by"},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].edit();
+    for (int round = 0; round < 2; ++round) {
+      test::ScriptedDiceScope dice;
+      ScriptDraw(dice, {{100, 31}, {4, 1}});
+      DrawPlayPhrases();
+      EXPECT_EQ(Phrase(1), steps[i].told) << "step " << i << " round " << round;
+      EXPECT_EQ(Phrase(2), "nailed by");
+    }
+  }
+  SetDefaultPlayByPlayPhrases();
 }
 
 TEST(PhraseDraw, RetiredWordingsAreReplacedInOrder) {

@@ -43,6 +43,53 @@ TEST(Paths, NewFileIsCreatedWithTheNameAsWritten) {
   EXPECT_FALSE(fs::exists(test::DriveC() / "LEAGUE"));
 }
 
+// ---- Folders kept for the run ----
+
+TEST(Paths, AFolderMadeAfterALookupIsFound) {
+  fs::create_directories(test::DriveC() / "league");
+  // Looked up before the folder is there: the names as written.
+  EXPECT_EQ(*MapPath("C:\\league\\Boxes\\G1.box"), test::DriveC() / "league/Boxes/G1.box");
+  EXPECT_FALSE(FolderExists("C:\\league\\Boxes"));
+  ASSERT_TRUE(MakeFolder("C:\\league\\boxes"));
+  EXPECT_TRUE(FolderExists("C:\\LEAGUE\\BOXES"));
+  EXPECT_EQ(*MapPath("C:\\league\\Boxes\\G1.box"), test::DriveC() / "league/boxes/G1.box");
+  ASSERT_TRUE(WriteFileBytes("C:\\league\\Boxes\\G1.box", "x"));
+  EXPECT_EQ(test::ReadHostFile("league/boxes/G1.box"), "x");
+  // A folder made below a folder already found is found too.
+  ASSERT_TRUE(MakeFolder("C:\\league\\boxes\\Week1"));
+  ASSERT_TRUE(WriteFileBytes("C:\\League\\Boxes\\week1\\G2.box", "y"));
+  EXPECT_EQ(test::ReadHostFile("league/boxes/Week1/G2.box"), "y");
+}
+
+TEST(Paths, AFolderChangedBehindTheProgramsBackIsSearchedForAgain) {
+  test::WriteHostFile("Teams/roster", "one");
+  EXPECT_EQ(ReadFileBytes("C:\\teams\\ROSTER").value_or(""), "one");
+  // Renamed outside the program: the folder it was found at is gone.
+  fs::rename(test::DriveC() / "Teams", test::DriveC() / "TEAMS");
+  EXPECT_EQ(ReadFileBytes("C:\\teams\\ROSTER").value_or(""), "one");
+  EXPECT_EQ(MapPath("C:\\teams\\roster")->parent_path().filename(), "TEAMS");
+  // A file added to it later, in another letter case, is found in it.
+  test::WriteHostFile("TEAMS/Depth", "two");
+  EXPECT_EQ(ReadFileBytes("C:\\teams\\depth").value_or(""), "two");
+  // A name not there is new, made as written in the folder found.
+  EXPECT_EQ(*MapPath("C:\\teams\\New.dat"), test::DriveC() / "TEAMS/New.dat");
+}
+
+TEST(Paths, AKeptFolderBelongsToTheDriveItWasFoundOn) {
+  const fs::path first = test::DriveC() / "drive-one";
+  const fs::path second = test::DriveC() / "drive-two";
+  fs::create_directories(first / "League");
+  fs::create_directories(second / "LEAGUE");
+  test::WriteHostFile("drive-one/League/f", "first");
+  test::WriteHostFile("drive-two/LEAGUE/f", "second");
+  ::setenv("GRIDVANE_DRIVE_R", first.c_str(), 1);
+  EXPECT_EQ(ReadFileBytes("R:\\league\\f").value_or(""), "first");
+  ::setenv("GRIDVANE_DRIVE_R", second.c_str(), 1);
+  EXPECT_EQ(ReadFileBytes("R:\\league\\f").value_or(""), "second");
+  ::unsetenv("GRIDVANE_DRIVE_R");
+  EXPECT_FALSE(ReadFileBytes("R:\\league\\f").has_value());
+}
+
 TEST(Paths, WritingAFileOverAFolderFailsAndLeavesTheFolder) {
   fs::create_directories(test::DriveC() / "Site" / "page.htm");
   EXPECT_FALSE(WriteFileBytes("C:\\Site\\page.htm", "text"));

@@ -129,6 +129,42 @@ TEST_F(UnattendedSeason, FourWeeksPlayedThroughAddUpInEveryBoxTeamRecordAndStand
   EXPECT_GT(FileLength(Folders.LeagueFolder + LeaderBoardsFileName), 0);
 }
 
+// The run saves the schedule once a game, writing only the games that changed: the files it
+// leaves are byte for byte those a whole save of the same games writes, and a load reads
+// every game of the run as played.
+TEST_F(UnattendedSeason, AGameByGameSavedScheduleIsTheOneAWholeSaveWrites) {
+  const int games = PlayThrough(3, 4242);
+  ASSERT_EQ(games, GamesOfWeeks(3));
+  ASSERT_GE(games, 6);
+  const std::string sked = ReadFileBytes(Folders.LeagueFolder + "SKED").value_or("");
+  const std::string sked2 = ReadFileBytes(Folders.LeagueFolder + "SKED2").value_or("");
+  ASSERT_EQ(sked.size(), static_cast<std::size_t>(Schedule.ScheduleGameCount) * ScheduleGame::RecordLength);
+  ASSERT_EQ(sked2.size(), static_cast<std::size_t>(Schedule.ScheduleGameCount) * ScheduleGameDetail::RecordLength);
+  EXPECT_FALSE(FileExists(Folders.LeagueFolder + "gridvane-save.journal"));
+
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_TRUE(ReadFileBytes(Folders.LeagueFolder + "SKED").value_or("") == sked);
+  EXPECT_TRUE(ReadFileBytes(Folders.LeagueFolder + "SKED2").value_or("") == sked2);
+
+  const int count = Schedule.ScheduleGameCount;
+  LoadSchedule();
+  ASSERT_EQ(Schedule.ScheduleGameCount, count);
+  int played = 0, boxes = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) {
+    const ScheduleGame& g = Schedule.ScheduleGames[k];
+    if (g.Week > 3) {
+      EXPECT_EQ(g.Status, "U") << "game " << k;
+      continue;
+    }
+    EXPECT_EQ(g.Status, "P") << "game " << k;
+    played += g.Status == "P";
+    boxes += g.BoxNumber >= 1;
+    EXPECT_FALSE(Trim(Schedule.ScheduleGameDetails[k].StarLine).empty()) << "game " << k;
+  }
+  EXPECT_EQ(played, games);
+  EXPECT_EQ(boxes, games);
+}
+
 TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame) {
   int weeks = 0;
   for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/Journal.h"
+#include "platform/FolderMappings.h"
 #include "platform/Texts.h"
 
 namespace fs = std::filesystem;
@@ -339,6 +340,7 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     return r;
   }
   fs::create_directories(dest, ec);
+  ForgetFolderMappings();  // the archive's folders are made here, outside MakeFolder
   if (!fs::is_directory(dest)) {
     r.error = "The folder " + Shown(destFolder) + " could not be made.";
     return r;
@@ -347,9 +349,11 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     std::string failure;
     if (p.folder) {
       fs::create_directories(p.target, ec);
+      ForgetFolderMappings();
       if (!fs::is_directory(p.target)) failure = "the folder could not be made";
     } else {
       fs::create_directories(p.target.parent_path(), ec);
+      ForgetFolderMappings();
       if (Extract(za, p.index, p.target, failure)) r.files.push_back(p.target.string());
     }
     if (!failure.empty()) {
