@@ -4,6 +4,7 @@
 #include <map>
 
 #include "datatools/DataTools.h"
+#include "datatools/RosterTools.h"
 
 namespace gv {
 
@@ -109,6 +110,21 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"LegacyTestCommand(3)", [] { LegacyTest(3); }},
       {"LegacyTestCommand(4)", [] { LegacyTest(4); }},
       {"FbLegacyLeagueCommand5", FbLegacyLeagueShow},
+      {"AddOneYearToAgeCommand", AddOneYearToAge},
+      {"RemovePlayerDraftInfoAndGameRangeCommand", RemovePlayerDraftInfoAndGameRange},
+      {"ClearWonLossTimeCommand", ClearWonLossTie},
+      {"Command4", RemoveOriginalTeamAbbreviation},
+      {"NoHashmarkFieldsCommand", AssignNoHashmarkFields},
+      {"RemoveCollegeHeightWeightCommand", RemoveCollegeHeightWeight},
+      {"ResetUsageDepthLineupsCoachCommand", ResetUsageDepthLineupsCoach},
+      {"PrintRostersWithCollegeCommand", PrintRostersWithCollege},
+      {"ValidStuffCheckCommand", ValidStuffCheck},
+      {"Command2", PrintStarterList},
+      {"ImportCollegeScheduleCommand", ImportCollegeSchedule},
+      {"RenameCollegeSeasonsCommand", RenameCollegeSeasons},
+      {"CorrectFbFranchisePlayerAndTeamYearsCommand", CorrectFranchisePlayers},
+      {"CorrectReceiverRatingsFromStockSeasonCommand", CorrectReceiverRatingsFromStockSeason},
+      {"IMportScheduleCollegeHeightAndWeightFromProjectionCommand", ImportCollegeHeightWeightFromProjection},
   };
   return tools;
 }
