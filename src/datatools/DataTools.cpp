@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "datatools/DataToolsWindow.h"
+#include "datatools/RosterTools.h"
 #include "engine/EraTable.h"
 #include "league/Edition.h"
 #include "league/LeagueState.h"
@@ -19,6 +20,7 @@ DataToolsState DataTools;
 void ResetDataToolsState() {
   ResetInPlace(DataTools);
   ResetInPlace(DataToolsWindow);
+  ResetDataRosterTables();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "datatools/DataTools.h"
 #include "datatools/HistoryTools.h"
+#include "datatools/RosterTools.h"
 
 namespace gv {
 
@@ -113,6 +114,21 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"FBCreateFootballHistoryCommand", CreateHistoryCollection},
       {"CareerPeakSeasonCommand", CreatePeakSeason},
       {"KestavarFootballHistoryCommand", ImportHistoryBiographies},
+      {"AddOneYearToAgeCommand", AddOneYearToAge},
+      {"RemovePlayerDraftInfoAndGameRangeCommand", RemovePlayerDraftInfoAndGameRange},
+      {"ClearWonLossTimeCommand", ClearWonLossTie},
+      {"Command4", RemoveOriginalTeamAbbreviation},
+      {"NoHashmarkFieldsCommand", AssignNoHashmarkFields},
+      {"RemoveCollegeHeightWeightCommand", RemoveCollegeHeightWeight},
+      {"ResetUsageDepthLineupsCoachCommand", ResetUsageDepthLineupsCoach},
+      {"PrintRostersWithCollegeCommand", PrintRostersWithCollege},
+      {"ValidStuffCheckCommand", ValidStuffCheck},
+      {"Command2", PrintStarterList},
+      {"ImportCollegeScheduleCommand", ImportCollegeSchedule},
+      {"RenameCollegeSeasonsCommand", RenameCollegeSeasons},
+      {"CorrectFbFranchisePlayerAndTeamYearsCommand", CorrectFranchisePlayers},
+      {"CorrectReceiverRatingsFromStockSeasonCommand", CorrectReceiverRatingsFromStockSeason},
+      {"IMportScheduleCollegeHeightAndWeightFromProjectionCommand", ImportCollegeHeightWeightFromProjection},
   };
   return tools;
 }

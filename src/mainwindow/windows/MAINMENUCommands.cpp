@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "datatools/RosterTools.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/windows/MAINMENU.h"
@@ -54,6 +55,11 @@ void MAINMENU::BuildAuthorButtons() {
   projection->adjustSize();
   projection->move(4, 4);
   connect(projection, &QPushButton::clicked, this, [] { RunProjectionCommand(); });
+  // "Take Out Clean Best Of Names": kept out of sight; only its click handler runs the tool.
+  auto* cleanNames = new QPushButton("Take Out Clean Best Of Names", central);
+  cleanNames->setObjectName("CleanBestOfNamesCommand");
+  cleanNames->setVisible(false);
+  connect(cleanNames, &QPushButton::clicked, this, [] { CleanBestOfNames(); });
 }
 
 void MAINMENU::ApplyMenuStates() {
