@@ -53,7 +53,11 @@ void MAINMENU::BuildAuthorButtons() {
   projection->setObjectName("ProjectionCommand");
   projection->adjustSize();
   projection->move(4, 4);
-  connect(projection, &QPushButton::clicked, this, [] { RunProjectionCommand(); });
+  connect(projection, &QPushButton::clicked, this, [projection] {
+    MainScreen.ProjectionCommandVisible = !projection->isHidden();
+    RunProjectionCommand();
+    if (!MainScreen.ProjectionCommandVisible) projection->hide();
+  });
 }
 
 void MAINMENU::ApplyMenuStates() {
