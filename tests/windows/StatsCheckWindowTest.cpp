@@ -1,5 +1,6 @@
 // The main window's two author buttons of the statistics check and the projection: pressed
 // on the offscreen main window, they write the report and advance the league.
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
