@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "engine/Penalties.h"
+#include "engine/StatCheckMarks.h"
 #include "engine/PenaltyWork.h"
 #include "engine/SnapHelpers.h"
 #include "platform/Numbers.h"
@@ -226,6 +227,7 @@ void ChooseDefensiveFoul() {
       SetFoul("Roughing The Passer", 15, true, true);
       Flag(g.HurrierSlot, g.HurrierName);
       g.RoughingPasserTally += 1;
+      StatCheckMarks.RoughingPasserAdvanced = true;
     } else if (kind == "INTERFERENCE" && g.PassResult == "X") {
       SetFoul("Pass Interference", InterferenceYards(), true, false);
       Cover();
@@ -235,6 +237,7 @@ void ChooseDefensiveFoul() {
       SetFoul("Encroachment", 5, false, false);
       EncroachmentPlayer();
       g.EncroachmentCount += 1;
+      StatCheckMarks.EncroachmentAdvanced = true;
     } else {
       if (!GeneralDefensiveDraw()) continue;
       ByPlayCategory();

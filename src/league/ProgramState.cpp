@@ -5,6 +5,7 @@
 #include "coaching/SequencerServices.h"
 #include "datatools/DataTools.h"
 #include "draft/AgentPool.h"
+#include "engine/StatCheckMarks.h"
 #include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
@@ -231,6 +232,7 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  ResetInPlace(StatCheckMarks);
   ResetInPlace(Kickoff);
   // The punt play's own values.
   ResetInPlace(Punt);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "datatools/StatsCheck.h"
 #include "draft/AgentPool.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
@@ -666,7 +667,10 @@ bool DeveloperToolsShown() {
 }
 
 void RunAuthorToolsCommand() { OpenWindowByName("FBTamselsToolForm"); }
-void RunAuthorDataToolCommand() { Hooks().RunDataProductionTool(); }
-void RunProjectionCommand() { Hooks().ProjectionYearAdvancement(); }
+void RunAuthorDataToolCommand() { RunLeagueStatCheck(); }
+void RunProjectionCommand() {
+  // A league that is a projection already keeps its teams; the button then hides itself.
+  if (!AdvanceProjectionYear()) MainScreen.ProjectionCommandVisible = false;
+}
 
 }  // namespace gv

@@ -121,8 +121,6 @@ struct MainScreenState {
   struct CommandHooks {
     std::function<void()> BuildLeaders = [] { gv::BuildLeaders(); };  // rebuilds the news page's leaders
     std::function<void()> ApplyHistoricalTeamColors = [] { gv::ApplyHistoricalTeamColors(); };
-    std::function<void()> ProjectionYearAdvancement = [] {};   // the author's projection tool
-    std::function<void()> RunDataProductionTool = [] {};       // the author's tool behind Alt+L
   } Hooks;
   // ---- The standings area, the games grids and the player database's requests ----
   StandingsPanelState StandingsArea;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/StatCheckMarks.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -206,6 +207,7 @@ TackleNext TellOrdinaryTackle() {
   if (RandomRoll(200) == 1 && RunOrPass() && LeagueRules.PenaltyOptions[FacemaskOptionIndex] == FacemaskFiveOrFifteen &&
       LeagueRules.RulesYear > 2009) {
     ++Game.FacemaskTackleTally;
+    StatCheckMarks.FacemaskTackleAdvanced = true;
     Game.FacemaskLineIndex = Narration.NarrationLineCount;
     Replace(SayRolled(kFacemask, 10));
     if (RandomRoll(50) == 1) {

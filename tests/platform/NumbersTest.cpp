@@ -47,6 +47,10 @@ TEST(NumberTexts, StrPutsABlankBeforeNumbersThatAreNotNegative) {
   EXPECT_EQ(Str(2.25), " 2.25");
   EXPECT_EQ(Str(100.0), " 100");
   EXPECT_EQ(StrSingle(0.1f), " .1");
+  // At most 15 significant digits; a value rounded by a pattern first reads as that value.
+  EXPECT_EQ(Str(1.0 / 3), " .333333333333333");
+  EXPECT_EQ(Str(Val(Format(62, "#0.0"))), " 62");
+  EXPECT_EQ(Str(7LL) + " ", " 7 ");
 }
 
 TEST(NumberTexts, ValTakesTheLeadingNumber) {
@@ -67,6 +71,8 @@ TEST(NumberTexts, FormatPatterns) {
       {2.5, "0", "3"},          {1234.0, "###0", "1234"}, {1234567.0, "#,##0", "1,234,567"},
       {7.0, "00", "07"},        {-3.5, "#0.0", "-3.5"},   {100.65, "##0.0", "100.7"}, {0.456, "#0.0%", "45.6%"},
       {5.0, "##", "5"},         {123.0, "##", "123"},     {-2.0, "0;(0)", "(2)"},
+      {0.8, "#.00", ".80"},     {12.0, "##.#", "12."},    {0.0, "##.0", ".0"},     {-1.25, "0.0", "-1.3"},
+      {0.8, "###.00", ".80"},   {0.5, "#0.0", "0.5"},     {62.0, "##0", "62"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " under " << c.pattern;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/formulas/ChooserCommon.h"
+#include "engine/StatCheckMarks.h"
 #include "engine/formulas/CreditedPlayers.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/SessionFlags.h"
@@ -180,7 +181,11 @@ void FindInterceptor() {
   Game.InterceptorSlot = p;
   if (Game.CoverageType == "MAN") {
     ++Game.ManCoverInterceptions;
-    if (p == cover && p != 0) ++Game.CoverManInterceptions;
+    StatCheckMarks.ManCoverInterceptionsAdvanced = true;
+    if (p == cover && p != 0) {
+      ++Game.CoverManInterceptions;
+      StatCheckMarks.CoverManInterceptionsAdvanced = true;
+    }
   }
 }
 

@@ -54,7 +54,11 @@ void MAINMENU::BuildAuthorButtons() {
   projection->setObjectName("ProjectionCommand");
   projection->adjustSize();
   projection->move(4, 4);
-  connect(projection, &QPushButton::clicked, this, [] { RunProjectionCommand(); });
+  connect(projection, &QPushButton::clicked, this, [projection] {
+    MainScreen.ProjectionCommandVisible = !projection->isHidden();
+    RunProjectionCommand();
+    if (!MainScreen.ProjectionCommandVisible) projection->hide();
+  });
   // "Take Out Clean Best Of Names": kept out of sight; only its click handler runs the tool.
   auto* cleanNames = new QPushButton("Take Out Clean Best Of Names", central);
   cleanNames->setObjectName("CleanBestOfNamesCommand");

@@ -1,0 +1,7 @@
+#include "engine/StatCheckMarks.h"
+
+namespace gv {
+
+StatCheckMarksState StatCheckMarks;
+
+}  // namespace gv
