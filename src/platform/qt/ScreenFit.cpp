@@ -38,7 +38,7 @@ class ScreenFitFilter final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move) && watched->isWidgetType()) {
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
       // A desktop frames a window only after it is shown, and a window placed at the top of
       // the screen then has its title bar above it: once the frame is known the window is
