@@ -33,6 +33,7 @@
 #include <string>
 
 #include "app/ProgramWindows.h"
+#include "engine/GameState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -127,8 +128,17 @@ class Photographer final : public QObject {
         // The team choice starts its game with its "Play" button and the set-up with its "Ok";
         // other windows take Enter.
         QAbstractButton* start = nullptr;
-        if (ChooseTeams(*shown)) start = shown->findChild<QAbstractButton*>(QStringLiteral("PlayCommand"));
-        else if (shown->objectName() == "GAMESETUP") start = shown->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        if (ChooseTeams(*shown)) {
+          start = shown->findChild<QAbstractButton*>(QStringLiteral("PlayCommand"));
+        } else if (shown->objectName() == "GAMESETUP") {
+          // Two computer coaches at the regular speed: the game then plays itself on the screen.
+          for (const char* option : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"})
+            if (auto* b = shown->findChild<QAbstractButton*>(QLatin1String(option))) b->click();
+          start = shown->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        } else if (shown->objectName() == "FbPreGame") {
+          // The pre-game screen goes on with its "Play"; it has no default button.
+          start = shown->findChild<QAbstractButton*>(QStringLiteral("HideOpeningScreen"));
+        }
         if (start != nullptr) start->click();
         else PressKey(shown, Qt::Key_Return);
       } else if (auto* dialog = qobject_cast<QDialog*>(shown)) {
@@ -178,40 +188,79 @@ void TourScheduledGames(Photographer& photographer) {
   *running = false;
 }
 
-// An exhibition game between the first two teams, through its set-up windows, shot under way.
+// The shown button of the game window with that caption, or none.
+QAbstractButton* GameButton(QWidget& game, const QString& caption) {
+  for (QAbstractButton* b : game.findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->isEnabled() && b->text() == caption) return b;
+  return nullptr;
+}
+
+// An exhibition game between the first two teams, both coached by the computer, through its
+// set-up windows; the rosters' "Ready!", the coin toss and the spectator's "Continue" are
+// clicked as a user would, and the window is shot once the game is well under way. Each look
+// is a short step of its own, so the windows the game opens meanwhile run as they would.
 void TourGameWindow(Photographer& photographer) {
   photographer.acceptDialogs = true;
   photographer.keepOpen << "GAMEFORM";
-  auto shot = std::make_shared<bool>(false);
+  struct Progress {
+    bool shot = false;
+    bool paced = false;
+    std::string last;
+    int still = 0;
+    int looks = 0;
+  };
+  auto progress = std::make_shared<Progress>();
   auto look = std::make_shared<std::function<void()>>();
-  *look = [&photographer, shot, weak = std::weak_ptr<std::function<void()>>(look)] {
-    if (*shot) return;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->objectName() != "GAMEFORM" || !w->isVisible()) continue;
-      *shot = true;
-      Wait(4000);
-      photographer.Shoot(*w, "GAMEFORM");
+  *look = [&photographer, progress, weak = std::weak_ptr<std::function<void()>>(look)] {
+    if (progress->shot) return;
+    auto again = [weak](int ms) {
+      if (auto next = weak.lock()) QTimer::singleShot(ms, [next] { (*next)(); });
+    };
+    QWidget* game = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "GAMEFORM" && w->isVisible()) game = w;
+    if (game == nullptr) return again(500);
+    if (!progress->paced) {
+      // The spectator's pace is shortened so the tour reaches the middle of a drive soon.
+      if (auto* pace = game->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) pace->setInterval(50);
+      progress->paced = true;
+    }
+    if (Game.PlayLogCount >= 12 || Game.GameFinished == "Y" || ++progress->looks > 600) {
+      progress->shot = true;
+      photographer.Shoot(*game, "GAMEFORM");
       photographer.acceptDialogs = false;
-      w->close();
+      game->close();
       return;
     }
-    if (auto again = weak.lock()) QTimer::singleShot(500, [again] { (*again)(); });
+    const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
+    progress->still = now == progress->last ? progress->still + 1 : 0;
+    progress->last = now;
+    if (progress->still >= 15 && QApplication::activeModalWidget() == nullptr) {
+      for (const char* caption : {"Ready!", "Coin Toss", "Continue"})
+        if (QAbstractButton* b = GameButton(*game, QString::fromLatin1(caption))) {
+          b->click();
+          progress->still = 0;
+          break;
+        }
+    }
+    again(100);
   };
   QTimer::singleShot(500, [look] { (*look)(); });
   LaunchExhibitionGame();
-  for (int i = 0; i < 40 && !*shot; ++i) Wait(500);
-  *shot = true;
+  for (int i = 0; i < 260 && !progress->shot; ++i) Wait(500);
+  progress->shot = true;
   photographer.acceptDialogs = false;
 }
 
-// A step that waits on a window which never closes would keep the tour from ending: after a
-// minute and a half at one step the pictures so far are kept and the tool ends with status 3.
+// A step that waits on a window which never closes would keep the tour from ending: after two
+// and a half minutes at one step (the game's step plays into its first quarter) the pictures so
+// far are kept and the tool ends with status 3.
 class Watchdog final : public QObject {
  public:
   Watchdog(Photographer& photographer) : photographer_(photographer) {
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] {
-      if (++seconds_ < 90) return;
+      if (++seconds_ < 150) return;
       std::printf("the tour stopped at \"%s\": a window did not close\n", step_.toUtf8().constData());
       std::fflush(stdout);
       photographer_.Finish();

@@ -537,25 +537,31 @@ void ClearTeamGameTotals() {
 void ComputePointSpread() { ComputePointSpread(League.SlotTeam[1], League.SlotTeam[2]); }
 
 void ComputePointSpread(const TeamRecord& visitor, const TeamRecord& home) {
-  Game.PointSpread = 0;
-  Game.PointSpreadFavorite = 0;
+  const PointSpreadLine line = PointSpreadBetween(visitor, home);
+  Game.PointSpread = line.spread;
+  Game.PointSpreadFavorite = line.favorite;
+}
+
+PointSpreadLine PointSpreadBetween(const TeamRecord& visitor, const TeamRecord& home) {
+  PointSpreadLine line;
   double advantage = 0;
   if (LeagueRules.HomeFieldAdvantage != 0 && home.HomePark >= 1 && home.HomePark <= Stadiums.ParkCount &&
       home.HomePark <= MaxParks)
     advantage = Stadiums.Parks[home.HomePark].HomeAdvantage;
   const int g1 = DecidedGames(visitor), g2 = DecidedGames(home);
-  if (g1 <= 0 || g2 <= 0) return;
+  if (g1 <= 0 || g2 <= 0) return line;
   const double p1 = static_cast<double>(visitor.PowerPoints) / g1;
   const double p2 = static_cast<double>(home.PowerPoints) / g2;
   double spread = 0;
   if (p1 > p2 + advantage) {
-    Game.PointSpreadFavorite = 1;
+    line.favorite = 1;
     spread = p1 - (p2 + 3);
   } else if (p1 < p2 + advantage) {
-    Game.PointSpreadFavorite = 2;
+    line.favorite = 2;
     spread = (p2 + 3) - p1;
   }
-  Game.PointSpread = static_cast<int32_t>(std::llabs(RoundEven(spread)));
+  line.spread = static_cast<int>(std::llabs(RoundEven(spread)));
+  return line;
 }
 
 void PrepareGameTeams() {

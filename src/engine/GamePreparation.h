@@ -24,4 +24,12 @@ void PrepareGameTeams();
 void ComputePointSpread();
 void ComputePointSpread(const TeamRecord& visitor, const TeamRecord& home);
 
+// The same line without touching the game's: what a schedule panel shows for a game that is
+// not the one being played.
+struct PointSpreadLine {
+  int spread = 0;    // points, never negative
+  int favorite = 0;  // 0 none, 1 the visitor, 2 the home team
+};
+PointSpreadLine PointSpreadBetween(const TeamRecord& visitor, const TeamRecord& home);
+
 }  // namespace gv

@@ -150,12 +150,14 @@ void StartSecondHalf() {
     ApplySecondHalfChoice(CurrentGameUi().ShowSecondHalfChoice(), chooser);
   }
   g.PlayboxState = "KICKOFF";
-  AddMarkerEntry("3rd Quarter");
   const std::string last = ValidSide(g.DefenseSide) ? g.SideCoverageType[g.DefenseSide] : "";
   g.CoverageType = last == "MAN" || last == "ZONE" ? last : "MAN";
   g.YardsToGoal = static_cast<int16_t>(KickoffSpot());
   g.CurrentDown = 1;
   g.YardsToGo = 10;
+  // The half's heading line opens the second half: it carries the kickoff's situation, not
+  // what the first half's last snap left (after a touchdown on the half's last play, the try's).
+  AddMarkerEntry("3rd Quarter");
   RefreshGameScreen();
 }
 

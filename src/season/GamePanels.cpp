@@ -9,6 +9,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/Schedule.h"
+#include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -76,9 +77,15 @@ std::string PreviewLine() {
   const TeamRecord& h = A().PanelTeams[2];
   std::string text;
   if (v.Wins + v.Losses + v.Ties > 0 && h.Wins + h.Losses + h.Ties > 0) {
-    ComputePointSpread(v, h);
-    if (Game.PointSpread == 0) text = "Line: Even";
-    else text = Trim((Game.PointSpreadFavorite == 1 ? v : h).LocationName) + " by " + std::to_string(Game.PointSpread);
+    const PointSpreadLine line = PointSpreadBetween(v, h);
+    // The game under way keeps the line it was set up with: the panels are drawn again while
+    // it runs, and its box and set-up show the game's own line.
+    if (Session.GameSessionActive != "Y") {
+      Game.PointSpread = line.spread;
+      Game.PointSpreadFavorite = line.favorite;
+    }
+    if (line.spread == 0) text = "Line: Even";
+    else text = Trim((line.favorite == 1 ? v : h).LocationName) + " by " + std::to_string(line.spread);
   }
   const ScheduleGame& game = Schedule.ScheduleGames[A().ScheduleGameIndex];
   const int teams[] = {game.VisitorTeam, game.HomeTeam};

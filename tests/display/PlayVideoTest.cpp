@@ -881,6 +881,33 @@ TEST_F(ExpandedVideoFieldTest, NothingIsExpandedWhereTheExpansionDoesNotApply) {
   }
 }
 
+// A watched computer game on the vertical or scrimmage field with that field's video on: the
+// video can only run on the expanded field, so the field expands as in a human's game and the
+// driver plays its frames instead of stopping before the first one.
+TEST_F(ExpandedVideoFieldTest, AComputerGameOffTheHorizontalFieldExpandsForItsVideo) {
+  for (const int orientation : {1, 2}) {
+    SCOPED_TRACE(orientation);
+    RecordingEventsScope events;
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    ProgramSettings.FieldOrientation = static_cast<uint8_t>(orientation);
+    ProgramSettings.ExpandFieldForChalkboard = 0;
+    Game.FieldExpandedForVideo = 0;
+    ExpandFieldForVideo();
+    EXPECT_EQ(Game.FieldExpandedForVideo, 1);
+    EXPECT_EQ(ProgramSettings.FieldOrientation, 0);
+    EXPECT_EQ(ProgramSettings.ChalkboardActive, 1);
+    RestoreFieldAfterVideo();
+    EXPECT_EQ(ProgramSettings.FieldOrientation, orientation);
+    // With that field's video off the computer game keeps its field.
+    ProgramSettings.VideoChalkboardVertical = 0;
+    ExpandFieldForVideo();
+    EXPECT_EQ(Game.FieldExpandedForVideo, 0);
+    EXPECT_EQ(ProgramSettings.FieldOrientation, orientation);
+    ProgramSettings.VideoChalkboardVertical = 1;
+  }
+}
+
 TEST_F(ExpandedVideoFieldTest, GoalToGoShowsNoFirstDownLine) {
   RecordingEventsScope events;
   ProgramSettings.ExpandFieldForChalkboard = 1;

@@ -6,12 +6,14 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/PlayLog.h"
 #include "engine/Quarters.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -86,6 +88,23 @@ TEST(Periods, TheHalfSplitsTimeOfPossessionAndOpensTheSecondHalfWithTheReceivers
   EXPECT_EQ(Game.CurrentDown, 1);
   EXPECT_EQ(Game.YardsToGo, 10);
   EXPECT_EQ(Game.YardsToGoal, 70);
+}
+
+// The half's heading line in the play log is the second half's first line: after a touchdown
+// on the half's last play it shows the kickoff's spot, not the try's.
+TEST(Periods, TheThirdQuartersHeadingCarriesTheKickoffsSituationNotTheTrys) {
+  Game4(2, 7, 0);
+  Game.PlayLogCount = 1;
+  Game.CurrentDown = 1;
+  Game.YardsToGo = 2;
+  Game.YardsToGoal = 2;
+  AdvanceQuarter();
+  const BoxTextLine& heading = CurrentPlayLogEntry();
+  EXPECT_EQ(Trim(heading.OffenseCall), "3rd Quarter");
+  EXPECT_EQ(heading.DownAndDistance, "1 10");
+  EXPECT_EQ(heading.Spot, "own 30");
+  // The first half's closing line comes just before it.
+  EXPECT_EQ(Game.PlayLog[Game.PlayLogCount - 1].DownAndDistance, "Qtr");
 }
 
 TEST(Periods, TheSecondHalfKickoffSpotFollowsTheKickoffLine) {

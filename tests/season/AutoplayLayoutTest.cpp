@@ -13,6 +13,7 @@
 #include "league/LeagueState.h"
 #include "league/Parks.h"
 #include "league/Schedule.h"
+#include "league/SessionFlags.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Paths.h"
 #include "season/AutoplayLayout.h"
@@ -261,6 +262,22 @@ TEST_F(GamePanels, PointSpreadLine) {
     EXPECT_EQ(P("GameLabel").Caption, c.line) << c.vPower << " v " << c.hPower;
     EXPECT_EQ(Game.PointSpreadFavorite, c.favourite) << c.vPower << " v " << c.hPower;
   }
+}
+
+// The panels are drawn again while a scheduled game runs (its box is marked "Now Playing" and
+// the week redrawn): the game keeps its own line, which its set-up showed and its box prints.
+TEST_F(GamePanels, APanelDrawnDuringAGameLeavesTheGamesLine) {
+  Advantage(0);
+  Record(Visitor(), 10, 0, 240);
+  Record(Home(), 10, 0, 150);
+  Game.PointSpread = 4;
+  Game.PointSpreadFavorite = 2;
+  Session.GameSessionActive = "Y";
+  Draw();
+  Session.GameSessionActive = "N";
+  EXPECT_EQ(P("GameLabel").Caption, "Riverton by 6");
+  EXPECT_EQ(Game.PointSpread, 4);
+  EXPECT_EQ(Game.PointSpreadFavorite, 2);
 }
 
 TEST_F(GamePanels, LongStreaksFollowTheLine) {

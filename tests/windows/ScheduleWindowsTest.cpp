@@ -1,6 +1,7 @@
 // The schedule editor, the weekday window and the scheduled-games window on the screen.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +27,11 @@
 #include "display/sideviews/NowPlayingBox.h"
 #include "league/LeagueRules.h"
 #include "league/SessionFlags.h"
+#include "reports/BoxView.h"
+#include "reports/windows/BoxViewControls.h"
+#include "reports/windows/STATREPORT.h"
+#include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "season/AutoplayRun.h"
 #include "season/SeasonState.h"
 #include "season/windows/AUTOPLAYSKED.h"
@@ -312,6 +318,69 @@ TEST_F(ScheduleWindows, WeekdayWindowDoubleClickSetsTheGamesWeekday) {
   EXPECT_TRUE(acted);
   EXPECT_EQ(Schedule.ScheduleGames[2].Weekday, 5);
   EXPECT_EQ(Season.WeekdayChoiceResult, 5);
+}
+
+
+// A game the run has just played, opened with its box's "Box" button: the box view's "Scoring"
+// lists every score the game wrote, ending on the final score, instead of "Not Available".
+TEST_F(ScheduleWindows, APlayedGamesBoxShowsItsScoresUnderScoring) {
+  Schedule.ScheduleGameCount = 0;
+  AddGame(1, 1, 2, "U", "");
+  ASSERT_TRUE(SaveSchedule());
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  ProgramSettings.BoxScoreLayout = "SIDEBYSIDE";
+  LeagueRules.PauseTeams.Fill(0);
+  RegisterStatReportWindow();
+  SeedRandom(5);
+  bool seen = false, boxSeen = false;
+  int scores = 0, labels = 0;
+  bool notAvailable = true;
+  std::string last;
+  QTimer::singleShot(0, [&] {
+    AUTOPLAYSKED* window = test::Shown<AUTOPLAYSKED>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    auto* all = window->findChild<QPushButton*>(QStringLiteral("PlayAllCommand"));
+    ASSERT_NE(all, nullptr);
+    QTest::mouseClick(all, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Session.AutoplayNextPending == "N" && Session.GameSessionActive == "N", 120000);
+    ASSERT_EQ(Schedule.ScheduleGames[1].Status, "P");
+    scores = Game.ScoringLineCount - 1;
+    auto* box = window->findChild<QPushButton*>(QStringLiteral("GameBoxCommand_0"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QTimer::singleShot(0, [&] {
+      STATREPORT* report = test::Shown<STATREPORT>();
+      ASSERT_NE(report, nullptr);
+      boxSeen = true;
+      // The header's line score shows its three rows (heading, visitors, home) whole.
+      auto* lineScore = report->findChild<QTableWidget*>(QStringLiteral("ScoreGrid"));
+      ASSERT_NE(lineScore, nullptr);
+      EXPECT_TRUE(lineScore->isVisible());
+      for (int r = 0; r < 3; ++r) {
+        const QRect row = lineScore->visualRect(lineScore->model()->index(r, 0));
+        EXPECT_TRUE(lineScore->viewport()->rect().contains(row)) << "line score row " << r;
+        EXPECT_LE(QFontMetrics(lineScore->font()).height(), row.height()) << "line score row " << r;
+      }
+      BoxViewControls* view = report->BoxControls();
+      ASSERT_NE(view, nullptr);
+      ASSERT_EQ(view->Button(2)->text(), QStringLiteral("Scoring"));
+      QTest::mouseClick(view->Button(2), Qt::LeftButton);
+      notAvailable = view->NotAvailable()->isVisible();
+      labels = BoxView.BoxLabelCount;
+      if (labels > 0) last = Trim(BoxView.Cells[static_cast<std::size_t>(labels)].Caption);
+      QTest::keyClick(report, Qt::Key_Escape);
+    });
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(window, Qt::Key_Escape);
+  });
+  LaunchAutoplay();
+  ASSERT_TRUE(seen);
+  ASSERT_TRUE(boxSeen);
+  ASSERT_GT(scores, 0) << "the seeded game has scores";
+  EXPECT_FALSE(notAvailable);
+  EXPECT_EQ(labels, 6 * scores);
+  EXPECT_EQ(last, std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
 }
 
 }  // namespace

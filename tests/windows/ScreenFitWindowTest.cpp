@@ -222,5 +222,25 @@ TEST_P(ScreenFitWindows, APlacedWindowIsMovedInAndAnOversizedOneShrunkInItsPropo
   }
 }
 
+
+// A desktop that frames a window after it is shown may leave its title bar above the screen (a
+// window placed at the top had its frame's height added upwards): a shown window whose frame
+// is moved out of the screen is placed inside again.
+TEST_P(ScreenFitWindows, AShownWindowWhoseFrameEndsUpAboveTheScreenIsPlacedInsideAgain) {
+  QWidget window;
+  window.setObjectName("framed late");
+  window.resize(640, 400);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const QPoint at : {QPoint(40, -20), QPoint(-30, 10), QPoint(GetParam().width - 100, GetParam().height - 50)}) {
+    window.move(at);
+    for (int i = 0; i < 50 && !Screen().contains(window.frameGeometry()); ++i) QTest::qWait(20);
+    EXPECT_TRUE(Screen().contains(window.frameGeometry()))
+        << "moved to " << at.x() << "," << at.y() << ", frame at " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y();
+    EXPECT_EQ(window.size(), QSize(640, 400));
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -12,9 +12,12 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
@@ -23,6 +26,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
@@ -120,7 +124,7 @@ class ShownComputerGame : public test::LeagueFixture {
   // button in sight ("Play" of the pre-game screen, "Ok" of the final score). When nothing has
   // moved for a while the game waits for the user, who clicks the button in sight that moves
   // it on; a wait with none in sight is a fault, and the watch ends there.
-  static Watched Watch() {
+  static Watched Watch(const std::function<bool()>& enough = nullptr) {
     Watched w;
     // The spectator steps as fast as the window lets it, so the test takes no longer than it must.
     if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
@@ -143,7 +147,7 @@ class ShownComputerGame : public test::LeagueFixture {
     clock.start();
     still.start();
     std::string last;
-    while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000) {
+    while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000 && !(enough && enough())) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
       const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
                               std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
@@ -207,6 +211,34 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
   EXPECT_TRUE(test::Messages().log.empty());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
+}
+
+
+// The same game watched on the vertical field with that field's video on: the plays are
+// animated on the stretched field, which then gives way to the vertical field again.
+TEST_F(ShownComputerGame, OnTheVerticalFieldWithItsVideoOnThePlaysAreAnimated) {
+  InitializeProgramSettings();
+  ProgramSettings.FieldOrientation = 1;
+  ProgramSettings.VideoChalkboardVertical = 1;
+  ProgramSettings.VideoFrameDelay = 1;
+  ProgramSettings.ExpandedVideoPause = 0;
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  // The game window hooks its repaint in when it opens; the frames drawn on top of it are
+  // counted by play.
+  std::set<int> animatedPlays;
+  const auto before = VideoHooks.FrameShown;
+  VideoHooks.FrameShown = [&, before] {
+    if (Video.CurrentFrame >= 2) animatedPlays.insert(Game.PlayLogCount);
+    if (before) before();
+  };
+  const Watched w = Watch([&animatedPlays] { return animatedPlays.size() >= 3; });
+  VideoHooks.FrameShown = before;
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(animatedPlays.size(), 3u) << "plays shown without their video";
+  // Between the videos the vertical field is back.
+  EXPECT_EQ(Game.FieldExpandedForVideo, 0);
+  EXPECT_EQ(ProgramSettings.FieldOrientation, 1);
 }
 
 }  // namespace

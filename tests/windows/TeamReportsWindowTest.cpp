@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -189,6 +190,46 @@ TEST_F(TeamReportsWindowTest, TheDefenceViewShowsEightTitledGridsThatDoNotOverla
       for (std::size_t b = a + 1; b < shown.size(); ++b) EXPECT_FALSE(shown[a].intersects(shown[b])) << a << "/" << b;
   });
   EXPECT_TRUE(opened);
+}
+
+// The statistics view as it opens: each section grid shows its heading and its first players
+// (not a single row), and the Offense/Defense/Special/Injuries list is in sight, every entry
+// clickable, with no grid over it.
+TEST_F(TeamReportsWindowTest, TheOffenceViewShowsItsGridsRowsAndLeavesItsListInSight) {
+  for (const QSize screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+    SCOPED_TRACE(screen.width());
+    Screen(screen.width(), screen.height());
+    TeamReportsWindow.Loaded = false;
+    RegisterTeamReportsWindow();
+    const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+      auto* views = Child<QListWidget>(window, "StatPictureList");
+      ASSERT_NE(views, nullptr);
+      ASSERT_TRUE(views->isVisible());
+      for (int i = 0; i < views->count(); ++i) {
+        const QPoint centre = views->viewport()->mapTo(&window, views->visualItemRect(views->item(i)).center());
+        QWidget* at = window.childAt(centre);
+        EXPECT_TRUE(at == views || views->isAncestorOf(at))
+            << views->item(i)->text().toStdString() << " is covered by "
+            << (at ? at->objectName().toStdString() : std::string("nothing"));
+      }
+      int grids = 0;
+      for (int i = 1; i <= StatGridCount; ++i) {
+        auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
+        if (grid == nullptr || !grid->isVisible()) continue;
+        ++grids;
+        int whole = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+          const QRect row = grid->visualRect(grid->model()->index(r, 0));
+          if (!grid->isRowHidden(r) && row.top() >= 0 && row.bottom() <= grid->viewport()->rect().bottom()) ++whole;
+        }
+        EXPECT_GE(whole, std::min(grid->rowCount(), 2)) << "StatGrid(" << i << ") of " << grid->rowCount() << " rows";
+        const int font = QFontMetrics(grid->font()).height();
+        EXPECT_LE(font, grid->rowHeight(0) + 1) << "StatGrid(" << i << ")";
+      }
+      EXPECT_GE(grids, 3);
+    });
+    EXPECT_TRUE(opened);
+  }
 }
 
 TEST_F(TeamReportsWindowTest, TheSpecialViewUnderRealShowsItsFirstFourGridsOnly) {

@@ -54,9 +54,12 @@ void ExpandFieldForVideo() {
   if (ManualEntryOn()) return;
   if (Game.PenaltyOnPlay == "Y") Game.FieldExpandedForVideo = 0;
   Hide("PlayerPictureBox", 0);
-  if (Game.FieldExpandedForVideo == 1 || BothComputerCoaches()) return;
-  if (InternetGame() && LeagueRules.InternetAllowChalkboard == 0) return;
   const bool horizontal = ProgramSettings.FieldOrientation == 0;
+  // A watched computer game keeps the horizontal field as it is; on the vertical and scrimmage
+  // fields the video can only run on the expanded field, so with their video on it expands
+  // there too (the driver would otherwise stop before the first frame).
+  if (Game.FieldExpandedForVideo == 1 || (BothComputerCoaches() && horizontal)) return;
+  if (InternetGame() && LeagueRules.InternetAllowChalkboard == 0) return;
   ProgramSettings.ChalkboardActive =
       horizontal ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
   if (ProgramSettings.ChalkboardActive == 0) return;

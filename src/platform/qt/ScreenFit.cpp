@@ -37,12 +37,26 @@ class ScreenFitFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
-      if (IsFittedWindow(*widget)) FitWindowOnScreen(*widget);
+      // A desktop frames a window only after it is shown, and a window placed at the top of
+      // the screen then has its title bar above it: once the frame is known the window is
+      // placed again, when its frame lies outside the free part of the screen.
+      const bool refit = type == QEvent::Show ||
+                         (widget->isVisible() && !ScreenArea().isEmpty() &&
+                          !ScreenArea().contains(widget->frameGeometry()));
+      if (refit && !fitting_ && IsFittedWindow(*widget)) {
+        fitting_ = true;
+        FitWindowOnScreen(*widget);
+        fitting_ = false;
+      }
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  bool fitting_ = false;
 };
 
 ScreenFitFilter* g_filter = nullptr;

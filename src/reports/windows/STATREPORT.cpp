@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -266,7 +267,15 @@ void STATREPORT::Draw() {
         scoreGrid_->setItem(r, c, item);
       }
     }
-    for (int r = 0; r < 3; ++r) scoreGrid_->setRowHeight(r, Px(grid.Height) / 3);
+    // Three rows share the grid's height; the font is made small enough for a row, so the
+    // home team's row is not cut off below the visitors'.
+    const int rowHeight = std::max(1, Px(grid.Height) / 3);
+    QFont font = ReportFont(9);
+    for (int pixels = QFontMetrics(font).height(); pixels > 6 && QFontMetrics(font).height() > rowHeight - 2; --pixels)
+      font.setPixelSize(pixels - 1);
+    scoreGrid_->setFont(font);
+    scoreGrid_->verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < 3; ++r) scoreGrid_->setRowHeight(r, rowHeight);
     scoreGrid_->setGeometry(Px(grid.Left), Px(grid.Top) + top, Px(grid.Width), Px(grid.Height));
   }
   scoreGrid_->setVisible(grid.Shown);
