@@ -69,6 +69,7 @@ set(GRIDVANE_UNITY_ALONE
     src/engine/PassDetail.cpp
     src/engine/PenaltySpecialFouls.cpp
     src/engine/PlayClock.cpp
+    src/engine/PlayLabels.cpp
     src/engine/PlayNotes.cpp
     src/engine/PrePlayMatchups.cpp
     src/engine/PreSnapFouls.cpp
