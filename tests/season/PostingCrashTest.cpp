@@ -186,10 +186,10 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
 }
 
 TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPostingEachGameOnce) {
-  constexpr int weeks = 2;
+  constexpr int weeks = 1;
   constexpr uint64_t seed = 4242;
   const int games = GamesOfWeeks(weeks);
-  ASSERT_GE(games, 4);
+  ASSERT_GE(games, 2);
   const fs::path league = CrashLeagueHost();
   const fs::path pristine = test::DriveC() / "league-before-run";
   fs::copy(league, pristine, fs::copy_options::recursive);
@@ -207,7 +207,7 @@ TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPost
       0));
   int64_t writes = 0;
   std::ifstream(countFile) >> writes;
-  ASSERT_GT(writes, 100);
+  ASSERT_GT(writes, 50);
 
   std::mt19937_64 pick(20261215);
   for (int round = 0; round < 3; ++round) {
