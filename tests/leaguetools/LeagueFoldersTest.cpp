@@ -283,7 +283,7 @@ bool BackupInChild(const std::string& target, int64_t killAt) {
 }
 
 TEST_F(LeagueFoldersTest, ABackupKilledAtAnyWriteLeavesTheOlderBackupWholeOrTheNewOneWhole) {
-  const std::string target = "C:\Backups\";
+  const std::string target = "C:\\Backups\\";
   ASSERT_TRUE(MakeFolder(target));
   ASSERT_TRUE(WriteFileBytes(target + "TEAMS", "an older backup"));
   ASSERT_TRUE(WriteFileBytes(target + "NOTES.TXT", "the user's own file"));
@@ -321,20 +321,20 @@ TEST_F(LeagueFoldersTest, ABackupKilledAtAnyWriteLeavesTheOlderBackupWholeOrTheN
 TEST_F(LeagueFoldersTest, ABackupAndACopyLeaveTheSaveJournalAndTemporaryFilesBehind) {
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + JournalFileName, "GVJOURN2 of this folder"));
   ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "TEAMS" + TemporaryFileSuffix, "half"));
-  const std::string backup = "C:\Backups\";
+  const std::string backup = "C:\\Backups\\";
   ASSERT_TRUE(MakeFolder(backup));
   ASSERT_TRUE(BackupLeague(backup));
   EXPECT_FALSE(FileExists(backup + JournalFileName));
   EXPECT_FALSE(FileExists(backup + "TEAMS" + TemporaryFileSuffix));
   EXPECT_TRUE(FileExists(backup + "TEAMS"));
-  const std::string copy = std::string(Seasons) + "Copy\";
+  const std::string copy = std::string(Seasons) + "Copy\\";
   ASSERT_TRUE(CopyDataBase(copy));
   EXPECT_FALSE(FileExists(copy + JournalFileName));
   EXPECT_TRUE(FileExists(copy + "TEAMS"));
 }
 
 TEST_F(LeagueFoldersTest, ABackupThatFailsHalfWayLeavesTheOlderBackupAsItWas) {
-  const std::string target = "C:\Backups\";
+  const std::string target = "C:\\Backups\\";
   ASSERT_TRUE(MakeFolder(target));
   ASSERT_TRUE(WriteFileBytes(target + "CITY", "older city"));
   ASSERT_TRUE(MakeFolder(target + "TEAMS"));  // a folder where a copied file belongs
