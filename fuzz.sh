@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 seconds="${1:-60}"
 jobs="${FUZZ_JOBS:-4}"
-harnesses=(league_open team_load schedule parks settings rules quoted_items numbers paths)
+harnesses=(league_open team_load schedule parks settings rules quoted_items numbers paths journal)
 
 tools/install-deps.sh
 missing=()

@@ -12,6 +12,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -77,22 +78,22 @@ std::string FolderWithSeparator() {
   return folder;
 }
 
-void WritePlayerStates() {
+bool WritePlayerStates() {
   RecordFile file(Game.GameFileName, SavedPlayerGameState::RecordLength);
-  if (!file.IsOpen()) return;
+  if (!file.IsOpen()) return false;
   for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p)
       file.WriteFreshRecord(SnapshotPlayerRecordBase + 100 * (side - 1) + p, CapturePlayerGameState(side, p));
-  file.Flush();
+  return file.Flush() && !file.WriteFailed();
 }
 
-void WriteFilmFile() {
+bool WriteFilmFile() {
   RecordFile file(Game.PlayLogFileName, FilmPlayRecord::RecordLength);
-  if (!file.IsOpen()) return;
+  if (!file.IsOpen()) return false;
   file.Truncate(0);
   const int count = std::clamp(Game.FilmRecordCount, 0, MaxFilmRecords);
   for (int n = 1; n <= count; ++n) file.WriteFreshRecord(n, FilmRecords[n]);
-  file.Flush();
+  return file.Flush() && !file.WriteFailed();
 }
 
 }  // namespace
@@ -138,16 +139,24 @@ void SaveGameSnapshot() {
   Game.GameFileName = path + ".HAL";
   Game.PlayLogFileName = path + ".HA2";
 
+  // The two files are one save: a failed write or a killed program leaves the previous
+  // snapshot of this name whole, its two files matching, ready to resume.
+  SaveTransaction save(Folders.LeagueFolder);
   Session.SavingGameSnapshot = "Y";
   // The player states go after the box records of this very file: with no box in place they
   // would land on an earlier snapshot of the same name and mix two games.
   if (!Engine.WriteBoxScoreFile()) {
     Session.SavingGameSnapshot = "N";
+    save.Rollback();
     return;
   }
-  WritePlayerStates();
+  const bool statesWritten = WritePlayerStates();
   Session.SavingGameSnapshot = "N";
-  WriteFilmFile();
+  if (!statesWritten || !WriteFilmFile()) {
+    save.Rollback();
+    return;
+  }
+  save.Commit();
 }
 
 void AutoSaveGameSnapshots() {

@@ -113,6 +113,13 @@ bool LeagueFilesUsable() {
     const bool missingDivision = f.name == DivisionFileName && f.host && !fs::exists(*f.host, ec);
     if (!missingDivision && (!f.host || !fs::is_regular_file(*f.host, ec))) return damaged(f.name);
   }
+  // The schedule and the rules may be missing (the league writes them when it needs them),
+  // but a folder or anything else where either belongs would be read as empty and written
+  // over: damage, as for the files above.
+  for (const char* name : {"SKED", "FbRules"}) {
+    const auto host = MapPath(LeagueFilePath(name));
+    if (host && fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) return damaged(name);
+  }
   const auto cityBytes = static_cast<int64_t>(fs::file_size(*files[0].host, ec));
   if (ec || cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return damaged(CityFileName);
   const auto teamBytes = static_cast<int64_t>(fs::file_size(*files[1].host, ec));
@@ -517,6 +524,14 @@ void LoadLeague() {
   std::string journalProblem;
   if (!RecoverFolder(folder, &journalProblem) && !journalProblem.empty())
     ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
+  // The all-time record book of the data tree is saved after a game's posting, as a save of
+  // its own folder.
+  if (!Folders.ProgramFolder.empty()) {
+    journalProblem.clear();
+    if (!RecoverFolder(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\", &journalProblem) &&
+        !journalProblem.empty())
+      ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   if (!LeagueFilesUsable()) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);

@@ -16,6 +16,7 @@
 #include "leaguetools/FictionNames.h"
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
+#include "platform/FolderSwap.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -69,15 +70,18 @@ void CopyFailed(const std::string& from, const std::string& to) {
               MsgButtons::Ok, MsgIcon::Critical);
 }
 
-// Copies every file of one folder into another; false at the first file that fails.
-bool CopyEveryFile(const std::vector<std::string>& names, const std::string& from, const std::string& to) {
-  for (const std::string& name : names) {
-    if (!CopyFile(from + name, to + name)) {
-      CopyFailed(from + name, to);
-      return false;
-    }
-  }
-  return true;
+// The league's files copied over the folder `to`: the copy is made beside it, with the files
+// `to` already holds, and takes its place only when every file is there at its full size, so
+// a failed or killed copy leaves the folder (an older backup, say) as it was.
+bool ReplaceWithLeagueCopy(const std::string& from, const std::string& to) {
+  std::string failed, error;
+  if (ReplaceFolderContents(
+          to, true, [&](const std::string& build) { return CopyFolderFiles(from, build, failed); }, error))
+    return true;
+  if (!failed.empty()) CopyFailed(failed, to);
+  else
+    ShowMessage(error + " The copy stopped here.", "Copy Failed!", MsgButtons::Ok, MsgIcon::Critical);
+  return false;
 }
 
 // A typed folder name that would reach outside the seasons folder (or name no folder at all).
@@ -123,7 +127,7 @@ bool BackupLeague(const std::string& targetFolder) {
   }
   {
     BusyPointerScope busy;
-    if (!CopyEveryFile(ListFiles(source), source, target)) return false;
+    if (!ReplaceWithLeagueCopy(source, target)) return false;
   }
   ReportDone("Backup Complete!");
   return true;
@@ -166,7 +170,7 @@ bool CopyDataBase(const std::string& typedFolder) {
   AgentPool.AgentsLoaded = "N";
   {
     BusyPointerScope busy;
-    if (!CopyEveryFile(files, source, target)) return false;
+    if (!ReplaceWithLeagueCopy(source, target)) return false;
   }
   // Only a whole copy becomes the active league.
   auto& list = Folders.RecentLeagueFolders;

@@ -9,6 +9,7 @@
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "leaguetools/LeagueZip.h"
+#include "platform/FolderSwap.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -141,9 +142,24 @@ bool InstallSeason(const std::string& archiveName) {
     BusyPointerScope busy;
     AgentPool.AgentsLoaded = "N";
     if (!archiveName.empty()) {
+      // The archive is unpacked beside the target, over a copy of what it holds, and takes
+      // its place only whole: a damaged archive leaves the league there as it was.
+      const std::string archive = RTrim(SeasonInstall.FolderPath) + "\\" + archiveName;
       std::string error;
-      if (!UnpackArchiveFlat(RTrim(SeasonInstall.FolderPath) + "\\" + archiveName, target, error)) {
-        Complain(error, "Season Not Installed!");
+      const auto unpack = [&](const std::string& build) {
+        if (!UnpackArchiveFlat(archive, build, error)) return false;
+        for (const char* needed : {"CITY", "TEAMS", "FbRules"}) {
+          if (!FileExists(build + needed)) {
+            error = "The folder " + target + " holds no league: its file " + needed +
+                    " is missing. The active league was not changed.";
+            return false;
+          }
+        }
+        return true;
+      };
+      std::string swapError;
+      if (!ReplaceFolderContents(target, true, unpack, swapError)) {
+        Complain(error.empty() ? swapError : error, "Season Not Installed!");
         return false;
       }
     }

@@ -152,7 +152,13 @@ class KeyedHash {
   uint64_t total_ = 0;
 };
 
+bool g_journalDiskSync = true;
+
+// fsync, unless the tests turned it off.
+bool JournalSyncDescriptor(int fd) { return !g_journalDiskSync || ::fsync(fd) == 0; }
+
 bool SyncPath(const fs::path& path, bool folder) {
+  if (!g_journalDiskSync) return true;
   const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
@@ -297,7 +303,7 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
     }
     // The journal's name must be on the disk before any change it protects.
     if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size() || std::fflush(s.journal) != 0 ||
-        ::fsync(fileno(s.journal)) != 0 || !SyncPath(s.folder, true))
+        !JournalSyncDescriptor(fileno(s.journal)) || !SyncPath(s.folder, true))
       return false;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
@@ -326,7 +332,7 @@ bool SyncJournal() {
   TransactionState& s = State();
   if (!s.unsynced || !s.journal) return true;
   s.unsynced = false;
-  return ::fsync(fileno(s.journal)) == 0;
+  return JournalSyncDescriptor(fileno(s.journal));
 }
 
 bool ReadRange(const fs::path& file, int64_t offset, int64_t length, std::string& out) {
@@ -792,6 +798,8 @@ std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<
   }
   return out;
 }
+
+void SetDiskSync(bool on) { g_journalDiskSync = on; }
 
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler) {
   g_faultCountdown = n;

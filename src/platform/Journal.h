@@ -96,6 +96,9 @@ std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<
 // calls the installed handler first (a crash test ends the process there). 0 turns it off.
 using WriteFaultHandler = void (*)();
 void SetWriteFaultPoint(int64_t n, WriteFaultHandler handler);
+// For tests of killed processes only: the journal's writes skip fsync (what a killed
+// process wrote is kept by the system; only a power loss needs the flush). On by default.
+void SetDiskSync(bool on);
 // Called by the file layer before every low-level write.
 void CountLowLevelWrite();
 

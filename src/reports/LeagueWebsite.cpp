@@ -32,6 +32,7 @@ WebsiteState Website;
 namespace {
 
 constexpr const char* Footer = "Made with Gridvane! ZO Daredizo";
+constexpr const char* WebsiteCharsetLine = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">";
 
 std::string Esc(const std::string& text) { return HtmlEscape(text); }
 
@@ -274,7 +275,9 @@ std::vector<std::string> WebsiteSkedListItems() {
 }
 
 std::vector<std::string> ComposeWebsitePage(const WebsitePage& page) {
-  std::vector<std::string> out{"<htmL>", "<HEAD>"};
+  // The league's texts are written as they are stored, one Windows-1252 byte a character: a
+  // browser told nothing guesses, and shows accented names wrongly.
+  std::vector<std::string> out{"<htmL>", "<HEAD>", WebsiteCharsetLine};
   if (page.BoxHeading.empty()) {
     out.push_back("<TITLE>" + page.Title + "</TITLE>");
   } else {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
@@ -20,6 +21,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Dice.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -276,13 +278,26 @@ void FinishGame() {
   std::string& notWritten = EndOfGame.FilesNotWritten;
   const std::string type = UpperGameType();
 
+  // Everything the posting writes in the league folder is one save: a failed write, or a
+  // program killed half-way, leaves the league as it was before the game (the next open rolls
+  // an unfinished posting back), so the game can be posted again and nothing is counted twice.
+  const int entry = g.SelectedScheduleGame;
+  const bool scheduled = g.ScheduledGame == "Y" && entry > 0 && entry <= MaxScheduleGames;
+  ScheduleGame entryBefore;
+  ScheduleGameDetail detailBefore;
+  if (scheduled) {
+    entryBefore = std::as_const(Schedule).ScheduleGames[entry];
+    detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
+  }
+  SaveTransaction posting(Folders.LeagueFolder);
+
   StoreLastGameFigures();
   if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
   if (Session.PlayoffGame == "Y" && g.PlayoffGameNumber > 0 && !AdvancePlayoffBracket(GameNumberFromScores(0.9)))
     NoteNotWritten(notWritten, PlayoffsFileName);
   int week = 0;
-  if (g.ScheduledGame == "Y" && g.SelectedScheduleGame > 0 && g.SelectedScheduleGame <= MaxScheduleGames) {
-    week = Schedule.ScheduleGames[g.SelectedScheduleGame].Week;
+  if (scheduled) {
+    week = Schedule.ScheduleGames[entry].Week;
     PostScheduleEntry(GameNumberFromScores(), notWritten);
   }
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
@@ -299,8 +314,29 @@ void FinishGame() {
   }
   League.CurrentStatSet = 3;
   if (type == "L") UpdateLeaderBoards();
-  if (!notWritten.empty())
-    ShowMessage("The game was posted, but these files could not be written: " + notWritten + ".", "End of game");
+  bool posted = false;
+  if (notWritten.empty()) {
+    posted = posting.Commit();
+  } else {
+    posting.Rollback();
+  }
+  if (posted) {
+    // The record book's own save names the book when it cannot be written.
+    if (type == "L" || type == "D") UpdateAllTimeRecordBook();
+  } else {
+    if (notWritten.empty()) notWritten = "the league files";
+    // Memory follows the files: the schedule entry is as before the game (and off an
+    // autoplay run, which would otherwise play it again at once), the boards as on the disk.
+    if (scheduled) {
+      Schedule.ScheduleGames[entry] = entryBefore;
+      Schedule.ScheduleGameDetails[entry] = detailBefore;
+      if (Schedule.ScheduleGames[entry].Status == "N") Schedule.ScheduleGames[entry].Status = "U";
+    }
+    if (type == "L") LoadLeaderBoards();
+    ShowMessage("The game could not be posted: these files could not be written: " + notWritten +
+                    ". The league was left as it was before the game.",
+                "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
   // 18. The second-monitor window closes with the game; then the game-over display.
   if (g.QuickAutoGame != "Y") {
     if (Display.SecondWindowShown == 1) {

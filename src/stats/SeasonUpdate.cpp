@@ -12,6 +12,7 @@
 #include "league/RecordBook.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
@@ -459,6 +460,15 @@ void AppendScoutingLogs() {
   }
 }
 
+bool UpdateAllTimeRecordBook() {
+  if (LeagueRules.AllTimeRecords != 1) return true;
+  RecordBooks.RecordBookFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football\\";
+  // The book lies outside the league folder, so it is a save of its own folder.
+  SaveTransaction save(RecordBooks.RecordBookFolder);
+  UpdateRecordBook();
+  return save.Commit();
+}
+
 void UpdateSeasonAfterLeagueGame(int gameNumber, int scheduledWeek, std::string& notWritten) {
   auto failed = [&notWritten](const std::string& name) {
     if (notWritten.find(name) == std::string::npos) notWritten += (notWritten.empty() ? "" : ", ") + name;
@@ -471,10 +481,6 @@ void UpdateSeasonAfterLeagueGame(int gameNumber, int scheduledWeek, std::string&
   FoldTeamFigures();
   RecordBooks.RecordBookFolder = Folders.LeagueFolder;
   UpdateRecordBook();
-  if (LeagueRules.AllTimeRecords == 1) {
-    RecordBooks.RecordBookFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football\\";
-    UpdateRecordBook();
-  }
   AwardPowerPoints();
   RunPostGameInjuries();
   AppendScoutingLogs();

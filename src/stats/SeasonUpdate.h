@@ -35,7 +35,14 @@ void RunPostGameInjuries();
 // Appends each side's scouting entries of this game to its team's scouting logs.
 void AppendScoutingLogs();
 
-// The whole update of a league game, ending with the save of slot 1 and then slot 2.
+// Enters the game into the all-time record book when the league keeps one. It lies outside
+// the league folder, so it is written after the league's own posting has been made final
+// (a game rolled back and played again must not be entered twice). False when the book
+// could not be written.
+bool UpdateAllTimeRecordBook();
+
+// The whole update of a league game (league files only: the all-time book is
+// UpdateAllTimeRecordBook's), ending with the save of slot 1 and then slot 2.
 // `gameNumber` names the box file and goes into the score records; `scheduledWeek` is the
 // schedule week (0 when not played from the schedule). Adds to `notWritten` the name of
 // each file that could not be written; the update goes on past a failed write.

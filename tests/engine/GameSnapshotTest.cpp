@@ -2,10 +2,14 @@
 // per-player game states of the ".HAL" file.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <vector>
 #include <fstream>
 #include <string>
@@ -21,6 +25,7 @@
 #include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/Journal.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
 
@@ -286,6 +291,70 @@ TEST(Snapshots, TheSnapshotHoldsTheBoxFileAndStopsWhenTheBoxCannotBeWritten) {
   SaveGameSnapshot();
   EXPECT_TRUE(SnapshotFiles().empty());
   EXPECT_EQ(Session.SavingGameSnapshot, "N");
+}
+
+
+namespace {
+
+[[noreturn]] void EndSnapshotProcessNow() { ::_exit(0); }
+
+std::map<std::string, std::vector<uint8_t>> SnapshotFolderBytes() {
+  std::map<std::string, std::vector<uint8_t>> files;
+  for (const auto& e : fs::directory_iterator(LeagueDir())) files[e.path().filename().string()] = Bytes(e.path());
+  return files;
+}
+
+// Saves the previous-play snapshot in a child process killed at low-level write `killAt`
+// (none at 0). True when the save ran to its end.
+bool SavePreviousPlayInChild(int64_t killAt) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (killAt > 0) SetWriteFaultPoint(killAt, EndSnapshotProcessNow);
+    Game.SavedGameLabel = "PREVIOUS";
+    SaveGameSnapshot();
+    ::_exit(3);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 3;
+}
+
+}  // namespace
+
+TEST(Snapshots, ASnapshotKilledAtAnyWriteLeavesThePreviousPairWhole) {
+  ShownGame();
+  for (int play = 1; play <= 5; ++play) {
+    Game.QuarterSecondsLeft = 900 - play;
+    AddPlayLogEntry();
+  }
+  Game.SavedGameLabel = "PREVIOUS";
+  SaveGameSnapshot();
+  const auto before = SnapshotFolderBytes();
+  const fs::path kept = test::DriveC() / "league-with-previous-snapshot";
+  fs::copy(LeagueDir(), kept, fs::copy_options::recursive);
+
+  // The next play: more film, another clock, other player states.
+  for (int play = 6; play <= 9; ++play) {
+    Game.QuarterSecondsLeft = 900 - play;
+    AddPlayLogEntry();
+  }
+  Game.QuarterSnaps[1][1] = 7;
+  ASSERT_TRUE(SavePreviousPlayInChild(0));
+  const auto after = SnapshotFolderBytes();
+  ASSERT_NE(before, after);
+
+  int kills = 0;
+  for (int64_t k = 1; k <= 2000; ++k) {
+    fs::remove_all(LeagueDir());
+    fs::copy(kept, LeagueDir(), fs::copy_options::recursive);
+    const bool finished = SavePreviousPlayInChild(k);
+    ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
+    const auto now = SnapshotFolderBytes();
+    EXPECT_TRUE(now == before || now == after) << "killed at write " << k;
+    if (finished) break;
+    ++kills;
+  }
+  EXPECT_GE(kills, 4) << "the pair is written in several writes";
 }
 
 }  // namespace gv

@@ -47,6 +47,16 @@ TEST_F(DamagedLeague, EachDamageIsNamedAndNothingChanges) {
          fs::remove(LeagueHost() / "CITY");
          fs::create_directory(LeagueHost() / "CITY");
        }},
+      {"schedule replaced by a folder", "SKED",
+       [] {
+         fs::remove(LeagueHost() / "SKED");
+         fs::create_directory(LeagueHost() / "SKED");
+       }},
+      {"rules replaced by a folder", "FbRules",
+       [] {
+         fs::remove(LeagueHost() / "FbRules");
+         fs::create_directory(LeagueHost() / "FbRules");
+       }},
   };
   for (const Case& c : cases) {
     test::WriteFixtureLeague();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,8 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
 #include "leaguetools/LeagueFolders.h"
+#include "platform/FolderSwap.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
@@ -20,6 +26,8 @@
 
 namespace gv {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* Seasons = "C:\\tolvenmark-data\\football\\seasons\\";
 
@@ -249,6 +257,92 @@ TEST_F(LeagueFoldersTest, ABackupThatCannotCopyAFileSaysWhichAndIsNotComplete) {
   EXPECT_FALSE(BackupLeague(target));
   EXPECT_NE(LastMessage().text.find("TEAMS"), std::string::npos);
   for (const auto& shown : test::Messages().log) EXPECT_NE(shown.text, "Backup Complete!");
+}
+
+// ---- A backup or copy is whole or not there ----
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : ListFiles(folder)) files[name] = ReadFileBytes(folder + name).value_or("?");
+  return files;
+}
+
+[[noreturn]] void EndBackupProcessNow() { ::_exit(0); }
+
+// A backup run in a child killed at low-level write `killAt` (none at 0); true when it ran
+// to its end.
+bool BackupInChild(const std::string& target, int64_t killAt) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (killAt > 0) SetWriteFaultPoint(killAt, EndBackupProcessNow);
+    ::_exit(BackupLeague(target) ? 3 : 4);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 3;
+}
+
+TEST_F(LeagueFoldersTest, ABackupKilledAtAnyWriteLeavesTheOlderBackupWholeOrTheNewOneWhole) {
+  const std::string target = "C:\\Backups\\";
+  ASSERT_TRUE(MakeFolder(target));
+  ASSERT_TRUE(WriteFileBytes(target + "TEAMS", "an older backup"));
+  ASSERT_TRUE(WriteFileBytes(target + "NOTES.TXT", "the user's own file"));
+  const auto older = FolderFiles(target);
+  auto newer = test::LeagueFolderFiles();
+  newer["NOTES.TXT"] = "the user's own file";
+  const fs::path host = *MapPath(target);
+  const fs::path kept = test::DriveC() / "older-backup";
+  fs::copy(host, kept, fs::copy_options::recursive);
+
+  int kills = 0;
+  for (int64_t k = 1; k <= 500; ++k) {
+    fs::remove_all(host);
+    fs::copy(kept, host, fs::copy_options::recursive);
+    const bool finished = BackupInChild(target, k);
+    const auto now = FolderFiles(target);
+    EXPECT_TRUE(now == older || now == newer) << "killed at write " << k;
+    if (finished) {
+      EXPECT_EQ(now, newer);
+      break;
+    }
+    ++kills;
+  }
+  EXPECT_GT(kills, 5);
+  // A run after a killed one finishes, and leaves nothing beside the backup.
+  fs::remove_all(host);
+  fs::copy(kept, host, fs::copy_options::recursive);
+  ASSERT_FALSE(BackupInChild(target, 3));
+  ASSERT_TRUE(BackupLeague(target));
+  EXPECT_EQ(FolderFiles(target), newer);
+  EXPECT_FALSE(FolderExists(FolderBuildPath(target)));
+  for (const std::string& folder : ListFolders("C:\\")) EXPECT_EQ(folder.find(".gv"), std::string::npos) << folder;
+}
+
+TEST_F(LeagueFoldersTest, ABackupAndACopyLeaveTheSaveJournalAndTemporaryFilesBehind) {
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + JournalFileName, "GVJOURN2 of this folder"));
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "TEAMS" + TemporaryFileSuffix, "half"));
+  const std::string backup = "C:\\Backups\\";
+  ASSERT_TRUE(MakeFolder(backup));
+  ASSERT_TRUE(BackupLeague(backup));
+  EXPECT_FALSE(FileExists(backup + JournalFileName));
+  EXPECT_FALSE(FileExists(backup + "TEAMS" + TemporaryFileSuffix));
+  EXPECT_TRUE(FileExists(backup + "TEAMS"));
+  const std::string copy = std::string(Seasons) + "Copy\\";
+  ASSERT_TRUE(CopyDataBase(copy));
+  EXPECT_FALSE(FileExists(copy + JournalFileName));
+  EXPECT_TRUE(FileExists(copy + "TEAMS"));
+}
+
+TEST_F(LeagueFoldersTest, ABackupThatFailsHalfWayLeavesTheOlderBackupAsItWas) {
+  const std::string target = "C:\\Backups\\";
+  ASSERT_TRUE(MakeFolder(target));
+  ASSERT_TRUE(WriteFileBytes(target + "CITY", "older city"));
+  ASSERT_TRUE(MakeFolder(target + "TEAMS"));  // a folder where a copied file belongs
+  const auto older = FolderFiles(target);
+  EXPECT_FALSE(BackupLeague(target));
+  EXPECT_EQ(FolderFiles(target), older);
+  EXPECT_TRUE(FolderExists(target + "TEAMS"));
+  EXPECT_FALSE(FolderExists(FolderBuildPath(target)));
 }
 
 }  // namespace

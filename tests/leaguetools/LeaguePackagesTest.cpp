@@ -16,6 +16,7 @@
 #include "leaguetools/LeagueNotebook.h"
 #include "leaguetools/LeagueZip.h"
 #include "leaguetools/SeasonInstall.h"
+#include "platform/FolderSwap.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -379,6 +380,37 @@ TEST_F(SeasonInstallation, AFolderHoldingFilesIsOverwrittenOnlyAfterTwoYeses) {
   EXPECT_FALSE(InstallSeason("FBLeague 05-12-2024.zip"));
   EXPECT_TRUE(zip_->unpacks.empty());
   EXPECT_EQ(test::Messages().log.back().title, "WARNING! Please confirm!");
+}
+
+TEST_F(SeasonInstallation, AnArchiveThatFailsHalfWayLeavesTheLeagueItWouldReplaceAsItWas) {
+  const std::string target = "C:\\tolvenmark-data\\football\\seasons\\FBLeague\\";
+  MakeFolder(target);
+  WriteFileBytes(target + "CITY", "old city");
+  WriteFileBytes(target + "TEAMS", "old teams");
+  WriteFileBytes(target + "FbRules", "old rules");
+  const std::vector<std::string> namesBefore = ListFiles(target);
+  // The archive's first entries come out before a damaged one stops it.
+  zip_->entries = {{"CITY", "new city"}, {"TEAMS", "new teams"}};
+  zip_->unpackResult = false;
+  SeasonInstall.NewFolderText = "FBLeague";
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  EXPECT_FALSE(InstallSeason("FBLeague 05-12-2024.zip"));
+  EXPECT_EQ(test::Messages().log.back().title, "Season Not Installed!");
+  EXPECT_EQ(ReadFileBytes(target + "CITY").value_or(""), "old city");
+  EXPECT_EQ(ReadFileBytes(target + "TEAMS").value_or(""), "old teams");
+  EXPECT_EQ(ListFiles(target), namesBefore);
+  EXPECT_FALSE(FolderExists(FolderBuildPath(target)));
+
+  // A whole archive replaces what it holds and keeps the rest.
+  zip_->unpackResult = true;
+  WriteFileBytes(target + "NOTES", "kept");
+  const std::string city(15 * 192, ' ');
+  zip_->entries = {{"CITY", city}, {"TEAMS", ""}, {"FbRules", std::string(32000, '\0')}};
+  test::Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  EXPECT_TRUE(InstallSeason("FBLeague 05-12-2024.zip"));
+  EXPECT_EQ(ReadFileBytes(target + "CITY").value_or(""), city);
+  EXPECT_EQ(ReadFileBytes(target + "NOTES").value_or(""), "kept");
+  EXPECT_FALSE(FolderExists(FolderBuildPath(target)));
 }
 
 // ---- Zipping league files ----

@@ -87,12 +87,14 @@ TEST_F(WebsiteFixture, HomePageAndRecordsAlwaysAndOptionalPagesOnlyWhenAsked) {
   EXPECT_EQ(test::Messages().log.back().title, "Website finished!");
 
   const std::vector<std::string> home = Page("Index.htm");
-  ASSERT_GE(home.size(), 12u);
-  EXPECT_EQ(std::vector<std::string>(home.begin(), home.begin() + 13),
-            (std::vector<std::string>{"<htmL>", "<HEAD>", "<TITLE>Fixture League</TITLE>", "</HEAD>", "<HR>",
+  ASSERT_GE(home.size(), 15u);
+  EXPECT_EQ(std::vector<std::string>(home.begin(), home.begin() + 14),
+            (std::vector<std::string>{"<htmL>", "<HEAD>",
+                                      "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">",
+                                      "<TITLE>Fixture League</TITLE>", "</HEAD>", "<HR>",
                                       "<FONT  COLOR=BLUE>", "<H1>Fixture League</H1>", "</FONT>", "<HR>",
                                       "<FONT   FACE=COURIER NEW>", "<BODY>", "<PRE>", "<BASEFONT FACE=COURIER NEW>"}));
-  EXPECT_EQ(home[13], "  Fixture League Standings") << "the standings follow the page's head";
+  EXPECT_EQ(home[14], "  Fixture League Standings") << "the standings follow the page's head";
   EXPECT_TRUE(Has(home, "defense.htm>Team Defense</A></P>")) << "the home page links all four report pages";
   EXPECT_TRUE(Has(home, "records.htm>League Record Book</A>       <A HREF="));
   EXPECT_EQ(home.back(), "</htmL>");
@@ -112,10 +114,10 @@ TEST_F(WebsiteFixture, RecentGamesLinkTheNewestAndWriteTheirBoxPages) {
   for (int r = 23; r >= 1; r -= 2) EXPECT_TRUE(fs::exists(Site() / ("box" + std::to_string(r) + ".htm"))) << r;
   EXPECT_FALSE(fs::exists(Site() / "box25.htm"));
   const std::vector<std::string> box = Page("box23.htm");
-  ASSERT_GE(box.size(), 4u);
-  EXPECT_EQ(box[2], "<H1>" + TeamCityName(1) + " 12 " + TeamCityName(2) + " 3</H1>");
-  EXPECT_EQ(box[3], "</HEAD>");
-  EXPECT_EQ(box[4], "<HR>");
+  ASSERT_GE(box.size(), 6u);
+  EXPECT_EQ(box[3], "<H1>" + TeamCityName(1) + " 12 " + TeamCityName(2) + " 3</H1>");
+  EXPECT_EQ(box[4], "</HEAD>");
+  EXPECT_EQ(box[5], "<HR>");
   EXPECT_TRUE(Has(box, "<BASEFONT FACE=COURIER NEW COLOR=NAVY>"));
 }
 

@@ -1,0 +1,144 @@
+#include "platform/FolderSwap.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Journal.h"
+#include "platform/Paths.h"
+
+namespace gv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderSwapBuildSuffix = ".gvnew";
+constexpr const char* kFolderSwapOldSuffix = ".gvold";
+
+std::string FolderSwapTrimmed(std::string folder) {
+  while (folder.size() > 3 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+  return folder;
+}
+
+// A name the program writes for itself and that never belongs in another folder.
+bool FolderSwapLeavesOut(const std::string& name) {
+  const std::string suffix = TemporaryFileSuffix;
+  return name == JournalFileName ||
+         (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
+void FolderSwapSync(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_DIRECTORY | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The files of a finished build reach the disk before the build takes the target's place.
+void FolderSwapSyncTree(const fs::path& root) {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    ::fsync(fd);
+    ::close(fd);
+  }
+  FolderSwapSync(root);
+}
+
+bool FolderSwapCopyOld(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(from, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (FolderSwapLeavesOut(name)) continue;
+    CountLowLevelWrite();
+    fs::copy(entry.path(), to / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) {
+      error = name;
+      return false;
+    }
+  }
+  if (ec) error = from.string();
+  return !ec;
+}
+
+}  // namespace
+
+std::string FolderBuildPath(const std::string& targetWinPath) {
+  return FolderSwapTrimmed(targetWinPath) + kFolderSwapBuildSuffix + "\\";
+}
+
+bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
+                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error) {
+  const std::string target = FolderSwapTrimmed(targetWinPath);
+  const auto targetHost = MapPath(target);
+  const auto buildHost = MapPath(target + kFolderSwapBuildSuffix);
+  const auto oldHost = MapPath(target + kFolderSwapOldSuffix);
+  if (!targetHost || !buildHost || !oldHost) {
+    error = "The folder " + targetWinPath + " cannot be reached.";
+    return false;
+  }
+  std::error_code ec;
+  // A run killed while its old folder stood aside (no exchange on this file system) gets
+  // that folder back; anything else a killed run left beside the target is not part of any
+  // folder the program uses.
+  if (!fs::exists(*targetHost, ec) && fs::is_directory(*oldHost, ec)) ::rename(oldHost->c_str(), targetHost->c_str());
+  fs::remove_all(*buildHost, ec);
+  fs::remove_all(*oldHost, ec);
+  ec.clear();
+  CountLowLevelWrite();
+  if (!fs::create_directory(*buildHost, ec) || ec) {
+    error = "The folder " + target + kFolderSwapBuildSuffix + " could not be made.";
+    return false;
+  }
+  const bool targetExists = fs::is_directory(*targetHost, ec);
+  std::string failed;
+  bool ok = !startFromTarget || !targetExists || FolderSwapCopyOld(*targetHost, *buildHost, failed);
+  if (!ok) error = "The file " + failed + " of " + targetWinPath + " could not be copied.";
+  ok = ok && fill(target + kFolderSwapBuildSuffix + "\\");
+  if (ok) {
+    FolderSwapSyncTree(*buildHost);
+    CountLowLevelWrite();
+    if (!targetExists) {
+      ok = ::rename(buildHost->c_str(), targetHost->c_str()) == 0;
+    } else if (::renameat2(AT_FDCWD, buildHost->c_str(), AT_FDCWD, targetHost->c_str(), RENAME_EXCHANGE) == 0) {
+      // The build's name now holds the old contents.
+    } else if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without the exchange: the old folder steps aside first.
+      ok = ::rename(targetHost->c_str(), oldHost->c_str()) == 0;
+      if (ok) {
+        CountLowLevelWrite();
+        ok = ::rename(buildHost->c_str(), targetHost->c_str()) == 0;
+        if (!ok) ::rename(oldHost->c_str(), targetHost->c_str());
+      }
+    } else {
+      ok = false;
+    }
+    if (!ok && error.empty()) error = "The folder " + targetWinPath + " could not be replaced.";
+    if (ok) FolderSwapSync(targetHost->parent_path());
+  }
+  // The old contents after a swap, or the unfinished build.
+  fs::remove_all(*buildHost, ec);
+  fs::remove_all(*oldHost, ec);
+  return ok;
+}
+
+bool CopyFolderFiles(const std::string& from, const std::string& to, std::string& failed) {
+  for (const std::string& name : ListFiles(from)) {
+    if (FolderSwapLeavesOut(name)) continue;
+    if (!CopyFile(from + name, to + name) || FileLength(from + name) != FileLength(to + name)) {
+      failed = from + name;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace gv

@@ -1,0 +1,31 @@
+#pragma once
+// A folder's contents replaced as one step. The new contents are built in a sibling folder
+// (the target's name with ".gvnew", in the same parent), checked, and put in the target's
+// place by one rename; the old contents stay whole until then. A failed or killed run leaves
+// the target as it was (or, killed after the rename, whole and new); the sibling it leaves
+// behind is deleted by the next run.
+#include <functional>
+#include <string>
+
+namespace gv {
+
+// The sibling a replacement of `targetWinPath` is built in, as a program path with a final
+// backslash.
+std::string FolderBuildPath(const std::string& targetWinPath);
+
+// Builds the new contents of `targetWinPath`: a copy of what the target holds first when
+// `startFromTarget` (save journals and temporary files left out: they belong to the folder
+// they were written in), then whatever `fill` puts in the folder it is given (a program path
+// with a final backslash). When `fill` returns true the new folder takes the target's place
+// and the old contents are deleted; when it returns false the new folder is deleted and the
+// target is left as it was. False, with `error` set when `fill` left it empty, when the
+// target was not replaced.
+bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
+                           const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error);
+
+// Copies every file of the folder `from` into the folder `to` (program paths with final
+// backslashes), except a save journal and temporary files, and checks that each copy has its
+// original's size. False at the first file that fails; `failed` then names it.
+bool CopyFolderFiles(const std::string& from, const std::string& to, std::string& failed);
+
+}  // namespace gv
