@@ -4,6 +4,7 @@
 #include <map>
 
 #include "datatools/DataTools.h"
+#include "datatools/SeasonTools.h"
 
 namespace gv {
 
@@ -109,6 +110,17 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"LegacyTestCommand(3)", [] { LegacyTest(3); }},
       {"LegacyTestCommand(4)", [] { LegacyTest(4); }},
       {"FbLegacyLeagueCommand5", FbLegacyLeagueShow},
+      {"ImportRosterCommand", ImportRosterCommand},
+      {"CollegeProjectionCommand", CollegeProjectionCommand},
+      {"ProjectionScheduleImportCommand", ProjectionScheduleImportCommand},
+      {"Command3", ProjectionRosterDetailsCommand},
+      {"CONVERSIONCommand", StatsConversionCommand},
+      {"ImportSTATSPlayDataCommand", ImportStatsPlayDataCommand},
+      {"ImportSTATSCollegeHeightWeightCommand", ImportStatsCollegeHeightWeightCommand},
+      {"STATSSalaryCommand", StatsSalaryCommand},
+      {"CreateComboListCommand", CreateComboListCommand},
+      {"CombinedPlayerDraftPlaySalaryDataCommand", CombinedPlayerDraftPlaySalaryDataCommand},
+      {"ComboReceiverCommand", ComboReceiverCommand},
   };
   return tools;
 }
