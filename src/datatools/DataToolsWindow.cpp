@@ -160,6 +160,7 @@ const std::vector<DataToolLabel>& DataToolLabels() {
 void LoadDataToolsWindow() {
   DataToolsWindow.Buttons = DesignedButtons();
   DataToolsWindow.Hidden = false;
+  DataToolsWindow.Caption = DataToolsCaption;
 }
 
 DataToolButton* FindDataToolButton(const std::string& control) {

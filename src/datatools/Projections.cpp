@@ -581,6 +581,7 @@ void ImportRosterCommand() {
     if (!DataTeamInUse(t)) continue;
     const std::string location = Trim(League.TeamCityNames[t]);
     if (DataToolButton* button = FindDataToolButton("ImportRosterCommand")) button->Caption = location;
+    DataToolsWindow.Caption = location;
     const std::vector<ProjectionRosterBlock>& blocks = rosters[t];
     if (blocks.size() < 10) continue;
     Folders.LeagueFolder = lastSeason;
