@@ -138,6 +138,8 @@ const std::vector<CombinedAverage>& CombinedAverages() {
 // false when none was found.
 bool FoldPartials(CombinedPartial& c, const std::vector<CombinedPartial>& roster) {
   const std::string name = PadField(c.Id.FullName, 20);
+  // The age as stored picks the partials; the age taken from them does not narrow the search.
+  const int age = c.Id.Age;
   c.Real = PlayerSeasonStats{};
   c.Id.GamesStarted = 0;
   c.Usage.OffensivePlays = c.Usage.DefensivePlays = 0;
@@ -146,7 +148,7 @@ bool FoldPartials(CombinedPartial& c, const std::vector<CombinedPartial>& roster
   bool found = false;
   for (const CombinedPartial& p : roster) {
     if (PadField(p.Id.FullName, 20) != name) continue;
-    if (c.Id.Age != 0 && p.Id.Age != c.Id.Age) continue;
+    if (age != 0 && p.Id.Age != age) continue;
     found = true;
     c.Id.Age = p.Id.Age;
     c.Id.OffensePosition = p.Id.OffensePosition;

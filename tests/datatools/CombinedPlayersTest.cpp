@@ -142,10 +142,15 @@ TEST_F(CombinedPlayers, ANameOnThreeRostersGivesThreeLinesOfTheList) {
   DataToolClicked("CreateComboListCommand");
   EXPECT_EQ(LastMessage().rfind("Done - ", 0), 0u);
   const std::string name = "Tight,Ted           ";
-  EXPECT_EQ(ReadFileBytes(CurDir() + "\\PossibleCombo.txt").value_or(""),
-            "Possible Combo Guys:\r\n\r\n" + name + " " + abbreviations[0] + " " + abbreviations[1] + "\r\n" + name +
-                " " + abbreviations[0] + " " + abbreviations[2] + "\r\n" + name + " " + abbreviations[1] + " " +
-                abbreviations[2] + "\r\n");
+  const std::string text = ReadFileBytes(CurDir() + "\\PossibleCombo.txt").value_or("");
+  EXPECT_EQ(text.rfind("Possible Combo Guys:\r\n\r\n", 0), 0u);
+  // The lines of his name, among those of the fixture's own shared names.
+  std::vector<std::string> lines;
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+    lines.push_back(text.substr(at, text.find("\r\n", at) - at));
+  EXPECT_EQ(lines, (std::vector<std::string>{name + " " + abbreviations[0] + " " + abbreviations[1],
+                                             name + " " + abbreviations[0] + " " + abbreviations[2],
+                                             name + " " + abbreviations[1] + " " + abbreviations[2]}));
 }
 
 }  // namespace

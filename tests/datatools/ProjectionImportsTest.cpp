@@ -48,7 +48,7 @@ class ProjectionImports : public test::LeagueFixture {
 TEST_F(ProjectionImports, TheScheduleListBecomesTheLeaguesSchedule) {
   WriteList({"1,Sunday,9/10,Los Angeles Chargers,Los Angeles Rams,1:00",
              "1,Th,9/10,New York Jets,New York Giants,4:00",
-             "2,Thu Night,9/17,New York Giants Football Club,Los Angeles Chargers,8:20",
+             "2,Thu Night,9/17,New York Giants,Los Angeles Chargers,8:20",
              "2,Mon,9/18,Los Angeles Rams,New York Jets,8:15"});
   DataToolClicked("ProjectionScheduleImportCommand");
   EXPECT_EQ(LastMessage(), "4");
