@@ -253,6 +253,21 @@ TEST_F(StatsPlayerImports, AMissingOrCutShortSalaryFileWritesNothing) {
   EXPECT_EQ(test::LeagueFolderFiles(), before);
 }
 
+TEST_F(StatsPlayerImports, AMissingPlayOrRosterFileIsReportedAndChangesNothing) {
+  const auto before = test::LeagueFolderFiles();
+  const struct {
+    const char* control;
+    const char* file;
+  } tools[] = {{"ImportSTATSPlayDataCommand", "NFL-PLAYER-STATS-2020.csv"},
+               {"ImportSTATSCollegeHeightWeightCommand", "NFL-ALL-ROSTER-2020.csv"}};
+  for (const auto& tool : tools) {
+    SCOPED_TRACE(tool.control);
+    DataToolClicked(tool.control);
+    EXPECT_EQ(LastMessage(), "The STATS file " + StatsFile(tool.file) + " could not be read.");
+  }
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
 TEST(StatsTeamCodes, TheFourCodesAndTheOthers) {
   EXPECT_EQ(StatsTeamCode("NYJ"), "NYA");
   EXPECT_EQ(StatsTeamCode("nyg"), "NYN");
