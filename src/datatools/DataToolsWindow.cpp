@@ -6,6 +6,7 @@
 #include "datatools/DataTools.h"
 #include "datatools/HistoryTools.h"
 #include "datatools/RosterTools.h"
+#include "datatools/SeasonTools.h"
 
 namespace gv {
 
@@ -129,6 +130,17 @@ const std::map<std::string, std::function<void()>>& Tools() {
       {"CorrectFbFranchisePlayerAndTeamYearsCommand", CorrectFranchisePlayers},
       {"CorrectReceiverRatingsFromStockSeasonCommand", CorrectReceiverRatingsFromStockSeason},
       {"IMportScheduleCollegeHeightAndWeightFromProjectionCommand", ImportCollegeHeightWeightFromProjection},
+      {"ImportRosterCommand", ImportRosterCommand},
+      {"CollegeProjectionCommand", CollegeProjectionCommand},
+      {"ProjectionScheduleImportCommand", ProjectionScheduleImportCommand},
+      {"Command3", ProjectionRosterDetailsCommand},
+      {"CONVERSIONCommand", StatsConversionCommand},
+      {"ImportSTATSPlayDataCommand", ImportStatsPlayDataCommand},
+      {"ImportSTATSCollegeHeightWeightCommand", ImportStatsCollegeHeightWeightCommand},
+      {"STATSSalaryCommand", StatsSalaryCommand},
+      {"CreateComboListCommand", CreateComboListCommand},
+      {"CombinedPlayerDraftPlaySalaryDataCommand", CombinedPlayerDraftPlaySalaryDataCommand},
+      {"ComboReceiverCommand", ComboReceiverCommand},
   };
   return tools;
 }
@@ -168,6 +180,7 @@ const std::vector<DataToolLabel>& DataToolLabels() {
 void LoadDataToolsWindow() {
   DataToolsWindow.Buttons = DesignedButtons();
   DataToolsWindow.Hidden = false;
+  DataToolsWindow.Caption = DataToolsCaption;
 }
 
 DataToolButton* FindDataToolButton(const std::string& control) {

@@ -42,6 +42,8 @@ struct DataToolsWindowState {
   // show its progress, and the change stays while the window is only hidden.
   std::vector<DataToolButton> Buttons;
   bool Hidden = false;  // set by "Exit"
+  // The window's caption: a long tool shows the team it works on there.
+  std::string Caption = DataToolsCaption;
 };
 
 extern DataToolsWindowState DataToolsWindow;

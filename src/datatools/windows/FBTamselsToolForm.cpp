@@ -127,6 +127,7 @@ void FBTamselsToolForm::Activate() {
 }
 
 void FBTamselsToolForm::Draw() {
+  setWindowTitle(Shown(DataToolsWindow.Caption));
   for (const DataToolButton& state : DataToolsWindow.Buttons) {
     QPushButton* button = ButtonNamed(state.Control);
     if (button == nullptr) continue;
