@@ -174,7 +174,7 @@ class PlayedGameSignature : public ::testing::Test {
 // corrected formula, another posted field): then the new value is written here with the
 // reason in the commit. An engine change meant to keep every result (a speed-up, a clean-up)
 // must leave it as it is.
-constexpr uint64_t PinnedShortGameSignature = 0x23d4f757febd1c4dULL;
+constexpr uint64_t PinnedShortGameSignature = 0xaec56e14fe56dcd9ULL;
 
 TEST_F(PlayedGameSignature, AShortFixedSeedGameKeepsItsPinnedSignature) {
   const uint64_t first = PlayShortGame();

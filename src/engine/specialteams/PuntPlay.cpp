@@ -838,10 +838,11 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   const int ytg = G.YardsToGoal;
   // The fair catch.
   if (PuntKind(call) && code != "F" && code != "TB" && code != "OB" && code != "RD" && code != "BK") {
-    PlayerSeasonStats& k = League.SlotPlayerStats[RealStatSet][kick][kicker];
-    const double P = kicker != 0 ? k.Punts : 0;
-    if (kicker != 0 && k.PuntReturnsAllowed > k.Punts) k.PuntReturnsAllowed = k.Punts;
-    const double A = kicker != 0 ? k.PuntReturnsAllowed : 0;
+    // A side without a punter on its roster kicks with slot 0, which has no statistics line.
+    PlayerSeasonStats* k = kicker != 0 ? &League.SlotPlayerStats[RealStatSet][kick][kicker] : nullptr;
+    const double P = k ? k->Punts : 0;
+    if (k && k->PuntReturnsAllowed > k->Punts) k->PuntReturnsAllowed = k->Punts;
+    const double A = k ? k->PuntReturnsAllowed : 0;
     const PlayerSeasonStats& ret = Real(rec, Game.PuntReturner);
     double f = ret.FairCatches;
     const double r = ret.PuntReturns;
