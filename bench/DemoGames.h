@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +46,40 @@ namespace gv::bench {
 inline constexpr const char* DemoMasterFolder = "C:\\Bench Demo\\";
 inline constexpr const char* DemoCopyFolder = "C:\\Bench Copy\\";
 
+// A fresh copy of the league at DemoMasterFolder as DemoCopyFolder, replacing the last one.
+inline bool FreshDemoCopy() {
+  const auto master = MapPath(DemoMasterFolder);
+  const auto copy = MapPath(DemoCopyFolder);
+  if (!master || !copy) return false;
+  std::error_code ec;
+  std::filesystem::remove_all(*copy, ec);
+  std::filesystem::copy(*master, *copy, std::filesystem::copy_options::recursive, ec);
+  return !ec;
+}
+
+// Takes "<flag>N" (a number of weeks) off the arguments, as the benchmark library refuses
+// flags it does not know; N outside 1 to the season's weeks is refused.
+inline bool TakeWeeksFlag(int& argc, char** argv, const char* flag, int& weeks) {
+  const size_t length = std::strlen(flag);
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], flag, length) == 0) {
+      char* end = nullptr;
+      const long n = std::strtol(argv[i] + length, &end, 10);
+      if (end == argv[i] + length || *end != '\0' || n < 1 || n > DemoLeagueSeasonGames) {
+        std::fprintf(stderr, "%s takes a number of weeks from 1 to %d\n", flag, DemoLeagueSeasonGames);
+        return false;
+      }
+      weeks = static_cast<int>(n);
+      continue;
+    }
+    argv[out++] = argv[i];
+  }
+  argc = out;
+  argv[argc] = nullptr;
+  return true;
+}
+
 // A temporary drive holding the demo league of `teams` teams, removed at the end.
 class DemoDrive {
  public:
@@ -66,16 +102,7 @@ class DemoDrive {
   bool Ok() const { return ok_; }
   int Teams() const { return teams_; }
 
-  // A fresh copy of the demo league at DemoCopyFolder, replacing the last one.
-  bool FreshCopy() const {
-    const auto master = MapPath(DemoMasterFolder);
-    const auto copy = MapPath(DemoCopyFolder);
-    if (!master || !copy) return false;
-    std::error_code ec;
-    std::filesystem::remove_all(*copy, ec);
-    std::filesystem::copy(*master, *copy, std::filesystem::copy_options::recursive, ec);
-    return !ec;
-  }
+  bool FreshCopy() const { return FreshDemoCopy(); }
 
  private:
   int teams_;

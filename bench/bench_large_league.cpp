@@ -109,15 +109,7 @@ class LeagueDrive {
   int Teams() const { return teams_; }
 
   // A fresh copy of the league at DemoCopyFolder, replacing the last one.
-  bool FreshCopy() const {
-    const auto master = MapPath(bench::DemoMasterFolder);
-    const auto copy = MapPath(bench::DemoCopyFolder);
-    if (!master || !copy) return false;
-    std::error_code ec;
-    std::filesystem::remove_all(*copy, ec);
-    std::filesystem::copy(*master, *copy, std::filesystem::copy_options::recursive, ec);
-    return !ec;
-  }
+  bool FreshCopy() const { return bench::FreshDemoCopy(); }
 
  private:
   int teams_;
@@ -211,33 +203,10 @@ void BM_FirstWeeksThroughRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstWeeksThroughRun)->Arg(32)->Arg(192)->Unit(benchmark::kMillisecond);
 
-// Takes --large_weeks=N off the arguments (the benchmark library refuses flags it does not
-// know); N outside 1 to the season's weeks is refused.
-bool TakeLargeLeagueWeeks(int& argc, char** argv) {
-  constexpr const char* flag = "--large_weeks=";
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
-      char* end = nullptr;
-      const long n = std::strtol(argv[i] + std::strlen(flag), &end, 10);
-      if (end == argv[i] + std::strlen(flag) || *end != '\0' || n < 1 || n > DemoLeagueSeasonGames) {
-        std::fprintf(stderr, "%s takes a number of weeks from 1 to %d\n", flag, DemoLeagueSeasonGames);
-        return false;
-      }
-      LargeLeagueWeeks = static_cast<int>(n);
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  argv[argc] = nullptr;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!TakeLargeLeagueWeeks(argc, argv)) return 2;
+  if (!gv::bench::TakeWeeksFlag(argc, argv, "--large_weeks=", LargeLeagueWeeks)) return 2;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

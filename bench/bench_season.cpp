@@ -184,33 +184,10 @@ BENCHMARK(BM_DemoSeasonWeekOneThroughRun)->Unit(benchmark::kMillisecond);
 void BM_DemoSeason(benchmark::State& state) { PlaySeasonWeeks(state, SeasonWeeks, true); }
 BENCHMARK(BM_DemoSeason)->Unit(benchmark::kMillisecond);
 
-// Takes --season_weeks=N off the arguments (the benchmark library refuses flags it does not
-// know); N outside 1 to the season's weeks is refused.
-bool TakeSeasonWeeks(int& argc, char** argv) {
-  constexpr const char* flag = "--season_weeks=";
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
-      char* end = nullptr;
-      const long n = std::strtol(argv[i] + std::strlen(flag), &end, 10);
-      if (end == argv[i] + std::strlen(flag) || *end != '\0' || n < 1 || n > DemoLeagueSeasonGames) {
-        std::fprintf(stderr, "%s takes a number of weeks from 1 to %d\n", flag, DemoLeagueSeasonGames);
-        return false;
-      }
-      SeasonWeeks = static_cast<int>(n);
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  argv[argc] = nullptr;
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!TakeSeasonWeeks(argc, argv)) return 2;
+  if (!gv::bench::TakeWeeksFlag(argc, argv, "--season_weeks=", SeasonWeeks)) return 2;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
