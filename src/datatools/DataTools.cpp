@@ -5,11 +5,15 @@
 #include "datatools/DataToolsWindow.h"
 #include "datatools/RosterTools.h"
 #include "engine/EraTable.h"
+#include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "league/LeagueLoad.h"
 #include "league/TeamLoad.h"
 #include "platform/Numbers.h"
+#include "roster/GamePlanDefaults.h"
+#include "roster/LineupServices.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
@@ -153,6 +157,36 @@ bool ForEachDataTeam(int lastTeam, const std::function<void(int)>& change) {
     if (!SaveSlotOneTeam()) return false;
   }
   return true;
+}
+
+void ForEachRosteredPlayer(const std::string& folder, int lastTeam, const std::function<void(int)>& take) {
+  Folders.LeagueFolder = folder;
+  LoadLeague();
+  for (int t = 1; t <= lastTeam && t <= MaxTeamNumber; ++t) {
+    if (!DataTeamInUse(t)) continue;
+    LoadTeamIntoSlotOne(t);
+    for (int p = 1; p <= RosterSize; ++p)
+      if (League.SlotPlayerIds[1][p].TeamNumber == t) take(p);
+  }
+}
+
+void ClearDraftInfoAndGameRange(PlayerUsage& usage) {
+  usage.FirstGameAvailable = 1;
+  usage.LastGameAvailable = 99;
+  usage.AvailabilityMarker = 199;
+  usage.DraftYear = 0;
+  usage.DraftRound = 0;
+  usage.DraftSlot = 0;
+}
+
+void RebuildSlotOnePlans() {
+  League.CurrentTeamSlot = 1;
+  ClearDepthCharts();
+  GenerateDefaultDepthCharts();
+  ClearLineups();
+  AutofillTeamLineups();
+  ProgramComputerOffense();
+  ProgramComputerDefense();
 }
 
 int SeasonGames(int year) { return EraValue(Era.EraGamesPerSeason, 1, year); }

@@ -83,6 +83,13 @@ bool SaveSlotOneTeam();
 // Every team from 1 to `lastTeam` in use, in order: loaded, `change` run on it, saved. Stops
 // at a failed save (false).
 bool ForEachDataTeam(int lastTeam, const std::function<void(int)>& change);
+// Opens the league in `folder` and runs `take` on each rostered player (slot 1, roster slot p)
+// of its teams 1 to `lastTeam` in use, in team and roster order. The folder stays the active one.
+void ForEachRosteredPlayer(const std::string& folder, int lastTeam, const std::function<void(int)>& take);
+// A player available for every game again, with no draft year, round or pick.
+void ClearDraftInfoAndGameRange(PlayerUsage& usage);
+// Slot 1's depth charts and lineups made again from its roster, and its computer plan programmed.
+void RebuildSlotOnePlans();
 
 // The professional league's games of a season; 0 when the era table has no season of that year.
 int SeasonGames(int year);

@@ -243,13 +243,7 @@ void CorrectFranchisePlayers() {
     League.SlotTeam[1].SeasonYear = 2017;
     for (int p = 1; p <= RosterSize; ++p)
       if (League.SlotPlayerIds[1][p].TeamNumber == n) FranchisePlacePlayer(n, p, entries, catalog, listed, report);
-    League.CurrentTeamSlot = 1;
-    ClearDepthCharts();
-    GenerateDefaultDepthCharts();
-    ClearLineups();
-    AutofillTeamLineups();
-    ProgramComputerOffense();
-    ProgramComputerDefense();
+    RebuildSlotOnePlans();
   });
   const std::string reportPath = LeagueFilePath(ReportFileName);
   if (!saved || !WriteFileBytes(reportPath, report)) {

@@ -153,14 +153,7 @@ void CreatePeakSeason() {
   if (!ok) return failed();
 
   PeakLabel("Reset coaches, depth, etc..");
-  ok = ForEachDataTeam(MaxTeamNumber, [](int) {
-    ClearDepthCharts();
-    GenerateDefaultDepthCharts();
-    ClearLineups();
-    AutofillTeamLineups();
-    ProgramComputerOffense();
-    ProgramComputerDefense();
-  });
+  ok = ForEachDataTeam(MaxTeamNumber, [](int) { RebuildSlotOnePlans(); });
   if (!ok) return failed();
 
   LoadLeagueRules();

@@ -235,15 +235,9 @@ uint8_t ProjectionReceivingRating(const PlayerSeasonStats& line, int year) {
 
 // The players of the teams `first` to `last` in use of a league folder, appended.
 void GatherProjectionSources(const std::string& folder, int lastTeam, std::vector<ProjectionSource>& store) {
-  Folders.LeagueFolder = folder;
-  LoadLeague();
-  for (int t = 1; t <= lastTeam; ++t) {
-    if (!DataTeamInUse(t)) continue;
-    LoadTeamIntoSlotOne(t);
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber == t)
-        store.push_back({League.SlotPlayerIds[1][p], League.SlotPlayerStats[1][1][p], League.SlotPlayerRatings[1][p]});
-  }
+  ForEachRosteredPlayer(folder, lastTeam, [&store](int p) {
+    store.push_back({League.SlotPlayerIds[1][p], League.SlotPlayerStats[1][1][p], League.SlotPlayerRatings[1][p]});
+  });
 }
 
 // A league folder a projection can read: false (the user told which) when it holds no league.
@@ -387,15 +381,7 @@ bool FinishProProjection(const std::string& target) {
   InitializeProgramSettings();
   Folders.LeagueFolder = target;
   const bool saved = ForEachDataTeam(MaxTeamNumber, [](int) {
-    for (int p = 1; p <= RosterSize; ++p) {
-      PlayerUsage& u = League.SlotPlayerUsage[1][p];
-      u.FirstGameAvailable = 1;
-      u.LastGameAvailable = 99;
-      u.AvailabilityMarker = 199;
-      u.DraftYear = 0;
-      u.DraftRound = 0;
-      u.DraftSlot = 0;
-    }
+    for (int p = 1; p <= RosterSize; ++p) ClearDraftInfoAndGameRange(League.SlotPlayerUsage[1][p]);
   });
   return saved;
 }

@@ -62,15 +62,7 @@ void AddOneYearToAge() {
 
 void RemovePlayerDraftInfoAndGameRange() {
   CleanupEveryTeam([](int) {
-    CleanupEverySlot([](int p) {
-      PlayerUsage& u = League.SlotPlayerUsage[1][p];
-      u.FirstGameAvailable = 1;
-      u.LastGameAvailable = 99;
-      u.AvailabilityMarker = 199;
-      u.DraftYear = 0;
-      u.DraftRound = 0;
-      u.DraftSlot = 0;
-    });
+    CleanupEverySlot([](int p) { ClearDraftInfoAndGameRange(League.SlotPlayerUsage[1][p]); });
   });
 }
 

@@ -32,14 +32,7 @@ template <class Entry, class Take>
 std::vector<Entry> SeasonCopyCollect(const std::string& folder, int lastTeam, Take take) {
   std::vector<Entry> entries;
   Session.ReturnLeagueFolder = Folders.LeagueFolder;
-  Folders.LeagueFolder = folder;
-  LoadLeague();
-  for (int t = 1; t <= lastTeam; ++t) {
-    if (!DataTeamInUse(t)) continue;
-    LoadTeamIntoSlotOne(t);
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber == t) entries.push_back(take(p));
-  }
+  ForEachRosteredPlayer(folder, lastTeam, [&](int p) { entries.push_back(take(p)); });
   Folders.LeagueFolder = Session.ReturnLeagueFolder;
   LoadLeague();
   return entries;

@@ -44,4 +44,11 @@ bool WriteCoachRecord(int team, const CoachRecord& r) { return WriteTo(CoachFile
 bool ReadGamePlan(int team, TeamGamePlan& r) { return ReadFrom(GamePlanFilePath(), team, r); }
 bool WriteGamePlan(int team, const TeamGamePlan& r) { return WriteTo(GamePlanFilePath(), team, r); }
 
+bool GamePlanStoredAs(int team, const TeamGamePlan& r) {
+  if (!ValidRecord(team)) return false;
+  RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
+  if (!file.IsOpen() || file.CountRecords() < team) return false;
+  return file.Read(team) == EncodeRecord(r);
+}
+
 }  // namespace gv

@@ -407,5 +407,7 @@ bool ReadCoachRecord(int team, CoachRecord& r);
 bool WriteCoachRecord(int team, const CoachRecord& r);
 bool ReadGamePlan(int team, TeamGamePlan& r);
 bool WriteGamePlan(int team, const TeamGamePlan& r);
+// Whether the file already holds exactly what WriteGamePlan would write for the team.
+bool GamePlanStoredAs(int team, const TeamGamePlan& r);
 
 }  // namespace gv

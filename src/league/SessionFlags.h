@@ -24,6 +24,9 @@ struct SessionState {
   // no coach runs (empty).
   OneBased<std::string, 4> CoachType;
   bool ModelLeagueWindowShown = false;  // the model-league window (FBMODEL) is open
+  // The league folder the user was last told cannot be written, so a load of every team
+  // says it once rather than once a team.
+  std::string ReadOnlyLeagueTold;
   // Windows during which the league load only rebuilds its name tables; the windows set
   // these while they are shown.
   bool GameTeamsWindowShown = false;     // the team-choice window (FbGameTeams)

@@ -4,8 +4,12 @@
 // are those of TeamLoadServices.h.
 #include "league/TeamLoad.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
+#include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
@@ -24,6 +28,21 @@ namespace {
 
 void Reached(std::string_view what) {
   if (TeamLoadObserver.StepReached) TeamLoadObserver.StepReached(what);
+}
+
+// A plan the load changed but could not write back. In a league folder the program may not
+// write, every team's load would fail alike: the user is told once, and the league opens with
+// the plans as the load left them in memory.
+void ReportLoadedPlanNotWritten() {
+  if (FolderWritable(Folders.LeagueFolder)) {
+    ReportTeamFileNotWritten("FbGameplan");
+    return;
+  }
+  if (Session.ReadOnlyLeagueTold == Folders.LeagueFolder) return;
+  Session.ReadOnlyLeagueTold = Folders.LeagueFolder;
+  ShowMessage("The league folder " + Folders.LeagueFolder +
+                  " cannot be written. The league is open, but changes to it will not be saved.",
+              "League Read-Only", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 // One load of team t into slot s. Every routine runs with the team's selectors set: a
@@ -112,10 +131,23 @@ bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
 }  // namespace
 
+bool TeamsFilePresent() {
+  auto host = MapPath(LeagueFilePath(TeamsFileName));
+  std::error_code ec;
+  return host && std::filesystem::is_regular_file(*host, ec);
+}
+
 bool RosterFileFitsItsTeam(int t) {
   const std::string path = LeagueFilePath(RosterFileName(t));
   const int64_t bytes = FileLength(path);
   if (bytes < 0 && !FolderExists(path)) return true;  // a team without players yet
+  // Without the team file a roster's layout cannot be told: the file to restore is that one.
+  if (!TeamsFilePresent()) {
+    ShowMessage("The league file " + LeagueFilePath(TeamsFileName) + " is missing or damaged.\r\n" +
+                    "The team was not loaded. Restore the file from a backup.",
+                "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
   TeamRecord team;
   {
     RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
@@ -259,9 +291,10 @@ void LoadTeam() {
   load.Step(20);
   load.Run("SetCollegeRushingBase", SetCollegeRushingBase);
 
-  // 21. The game plan is the one record the load writes back.
+  // 21. The game plan is the one record the load writes back, and only when the load changed
+  // it: a league on a read-only disk opens as it is.
   load.Step(21);
-  if (!WriteGamePlan(t, L.GamePlans[t])) ReportTeamFileNotWritten("FbGameplan");
+  if (!GamePlanStoredAs(t, L.GamePlans[t]) && !WriteGamePlan(t, L.GamePlans[t])) ReportLoadedPlanNotWritten();
 
   // 22.
   load.Step(22);

@@ -15,8 +15,11 @@ namespace gv {
 // load writes back. A raw model load (RawModelLoad "Y") stops once the records are read.
 void LoadTeam();
 // Whether team t's roster file (when there is one) has a length of the roster layout its
-// team record names; otherwise the user is told and LoadTeam refuses the team.
+// team record names, and the team file is there; otherwise the user is told and LoadTeam
+// refuses the team.
 bool RosterFileFitsItsTeam(int t);
+// Whether the league's team file (TEAMS) is there as a file.
+bool TeamsFilePresent();
 
 // Writes the team in slot CurrentTeamSlot back to the files of team CurrentTeamNumber, in
 // the current layouts: team record, scouting logs, coach record, game plan, team

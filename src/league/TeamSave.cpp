@@ -240,10 +240,16 @@ bool WriteTeamFiles() {
 
 bool SaveTeamFiles() {
   // A team whose roster the load refused is not in its slot: nothing may overwrite its files.
+  // The user is pointed at the file that made the load refuse it.
   {
     const int t = League.CurrentTeamNumber, s = League.CurrentTeamSlot;
-    if (s >= 1 && s <= TeamSlotCount && t >= 1 && League.SlotRosterRefused[s] == t)
-      return NotWritten(RosterFileName(t));
+    if (s >= 1 && s <= TeamSlotCount && t >= 1 && League.SlotRosterRefused[s] == t) {
+      if (TeamsFilePresent()) return NotWritten(RosterFileName(t));
+      ShowMessage("The file " + LeagueFilePath(TeamsFileName) +
+                      " is missing. The team has not been saved: its files are as they were.",
+                  "File Not Saved", MsgButtons::Ok, MsgIcon::Exclamation);
+      return false;
+    }
   }
   // All of the team's files change together or none does: a failed write rolls back what
   // the save wrote before it, and a killed save is rolled back when the league is opened.

@@ -244,10 +244,14 @@ bool PrepareNewsPage() {
   return true;
 }
 
+namespace {
+bool ShownInRecentList(const std::string& folder) { return folder.size() > 3; }
+}  // namespace
+
 std::vector<std::string> RecentListEntries() {
   std::vector<std::string> entries;
   for (const std::string& folder : Folders.RecentLeagueFolders) {
-    if (folder.size() <= 3) continue;
+    if (!ShownInRecentList(folder)) continue;
     std::string trimmed = folder;
     while (!trimmed.empty() && trimmed.back() == '\\') trimmed.pop_back();
     const auto cut = trimmed.find_last_of('\\');
@@ -255,6 +259,16 @@ std::vector<std::string> RecentListEntries() {
     entries.push_back(Left(folder, 3) + "..." + last);
   }
   return entries;
+}
+
+int RecentEntryAtRow(int row) {
+  if (row < 0) return 0;
+  int shown = 0;
+  for (long k = 1; k <= RecentListSize; ++k) {
+    if (!ShownInRecentList(Folders.RecentLeagueFolders[k])) continue;
+    if (shown++ == row) return static_cast<int>(k);
+  }
+  return 0;
 }
 
 bool TakeFirstFullPaint() {

@@ -84,6 +84,8 @@ std::string LeagueFolderShownName(const std::string& leagueFolder);
 // The recent-league list as the main screen shows it: each folder longer than 3 characters,
 // in order, as its first three characters, "..." and its last folder name.
 std::vector<std::string> RecentListEntries();
+// The entry of RecentLeagueFolders a row of the main screen's recent list shows (0: none).
+int RecentEntryAtRow(int row);
 // True once per run: at the first full paint of the news page.
 bool TakeFirstFullPaint();
 // Opens the window the OpeningScreen setting names, as its command would. Once per run.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -281,6 +282,18 @@ bool FolderExists(std::string_view winPath) {
   auto p = MapPath(winPath);
   std::error_code ec;
   return p && fs::is_directory(*p, ec);
+}
+
+bool FolderWritable(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  std::error_code ec;
+  if (!p || !fs::is_directory(*p, ec)) return false;
+  const fs::path probe = *p / (".gridvane-write-probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 bool MakeFolder(std::string_view winPath) {

@@ -40,6 +40,9 @@ std::optional<std::filesystem::path> MapPath(std::string_view winPath);
 
 bool FileExists(std::string_view winPath);
 bool FolderExists(std::string_view winPath);
+// Whether the program may make files in the folder (a read-only disk or a folder the user may
+// not write answers false); found by making and removing a probe file.
+bool FolderWritable(std::string_view winPath);
 // Creates one folder (not its parents); false when it could not be created or exists.
 bool MakeFolder(std::string_view winPath);
 bool DeleteFile(std::string_view winPath);

@@ -91,6 +91,27 @@ TEST_F(DamagedLeague, AFolderWithoutLeagueFilesIsStillANewLeague) {
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
+TEST_F(DamagedLeague, ATeamFileGoneWhileTheLeagueIsOpenIsTheFileTheLoadAndTheSaveName) {
+  LoadLeague();
+  fs::remove(LeagueHost() / "TEAMS");
+  const auto before = test::LeagueFolderFiles();
+  const std::string teams = Folders.LeagueFolder + "TEAMS";
+  const auto expectOneMessageNamingTeams = [&](const char* step, const char* title) {
+    ASSERT_EQ(test::Messages().log.size(), 1u) << step;
+    EXPECT_EQ(test::Messages().log[0].title, title) << step;
+    EXPECT_NE(test::Messages().log[0].text.find(teams + " is missing"), std::string::npos)
+        << step << ": " << test::Messages().log[0].text;
+    EXPECT_EQ(test::Messages().log[0].text.find("FB3."), std::string::npos) << step;
+    test::Messages().log.clear();
+  };
+  test::Messages().log.clear();
+  test::LoadTeamInto(2, 1);
+  expectOneMessageNamingTeams("load", "Damaged League");
+  test::SaveTeamFrom(2, 1);
+  expectOneMessageNamingTeams("save of a refused team", "File Not Saved");
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
 TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
   struct Case {
     const char* what;

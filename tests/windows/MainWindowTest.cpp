@@ -138,6 +138,37 @@ TEST_F(ShownMainWindow, TheRecentListShowsEachLeagueShortenedTheFirstChosen) {
   EXPECT_EQ(window_->findChild<QLabel*>("LeagueFolderLabel")->text(), "Demo League");
 }
 
+TEST_F(ShownMainWindow, AClickInTheRecentListOpensThatLeagueOrSaysItIsMissingAndMakesNothing) {
+  const std::string seasons = "C:\\tolvenmark-data\\football\\Seasons\\";
+  test::WriteHostFile("tolvenmark-data/football/football-Recent",
+                      "\"" + seasons + "Demo League\\\"\r\n\"" + seasons + "Gone League\\\"\r\n\"" + seasons +
+                          "Old Days\\\"\r\n");
+  std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons/Demo League");
+  std::filesystem::create_directories(test::DriveC() / "tolvenmark-data/football/Seasons/Old Days");
+  StartProgram(test::DriveC() / "none");
+  Show();
+  auto* recent = window_->findChild<QListWidget*>("RecentList");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->count(), 3);
+  const auto click = [&](int row) {
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualItemRect(recent->item(row)).center());
+  };
+
+  test::Messages().log.clear();
+  click(1);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !test::Messages().log.empty(); }, 5000));
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_EQ(test::Messages().log[0].text, seasons + "Gone League\\ is not available!");
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "tolvenmark-data/football/Seasons/Gone League"));
+  EXPECT_EQ(Folders.LeagueFolder, seasons + "Demo League\\");
+
+  click(2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Folders.LeagueFolder == seasons + "Old Days\\"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return recent->count() > 0 && recent->item(0)->text() == "C:\\...Old Days"; }, 5000));
+  EXPECT_EQ(Folders.RecentLeagueFolders[2], seasons + "Demo League\\");
+  EXPECT_EQ(test::Messages().log.size(), 1u);
+}
+
 TEST_F(ShownMainWindow, EscLeavesTheRunClosedAfterTheNewsletterQuestionOnce) {
   StartProgram(test::DriveC() / "none");
   Show();

@@ -13,12 +13,15 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
 #include "league/DataTree.h"
+#include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -148,6 +151,11 @@ void MAINMENU::CreateMainControls() {
   NamedLabel(central, "HideRealStatsLabel", "League Rules Set To Hide Real Stats")->hide();
   auto* recent = new QListWidget(central);
   recent->setObjectName("RecentList");
+  // The chosen league opens after the click has finished: opening it fills the list again.
+  connect(recent, &QListWidget::itemClicked, this, [this, recent](QListWidgetItem* item) {
+    const int entry = RecentEntryAtRow(recent->row(item));
+    QTimer::singleShot(0, this, [entry] { ClickMainRecentList(entry); });
+  });
 
   // The product picture (shown by the activation once it has a picture).
   auto* product = NamedLabel(central, "GridvaneImage");
