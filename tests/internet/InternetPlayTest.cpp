@@ -603,6 +603,52 @@ TEST_F(HostDispatchTest, TheGameOverSendsGameDoneOnce) {
   EXPECT_EQ(sock->sent.back(), KindOnlyMessage("GAMEDONE"));
 }
 
+TEST_F(HostDispatchTest, TheHostsTurnFollowsEveryPlayBoxItHasSent) {
+  Session.GameSessionActive = "Y";
+  LeagueRules.PlayClock = 1;
+  LeagueRules.DefensePlayClock = 20;
+  Game.OffenseSide = 1;  // the client's offence calls next
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "OFFENSE";
+  Game.LocalTurnToAct = "Y";
+  GameForm.At("MessageShape").BackColor = TurnGreen;
+  GameForm.At("HidePicture").Visible = false;
+  Game.PlayClockSeconds = 25;
+  // The game menu's screen reset sends the play box again; its completed send turns the host red.
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 1u);
+  EXPECT_EQ(CallTextAt(sock->sent.back(), 0, 20), "PLAYBOX");
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnRed);
+  EXPECT_EQ(InternetTurn.ChatShapeColor, TurnRed);
+  EXPECT_TRUE(GameForm.At("HidePicture").Visible);
+  EXPECT_EQ(GameForm.At("HideLabel").Caption, " Your opponent is calling a play.. ");
+  EXPECT_EQ(Game.PlayClockSeconds, 999);
+
+  // The client's timeout hands the call back to its offence: still red after that play box.
+  sock->Receive(KindOnlyMessage("TIMEOUT"));
+  ASSERT_EQ(sock->sent.size(), 2u);
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
+
+  // The host's defence calls next: the play box that says so turns it green and uncovers the field.
+  Game.PlayboxState = "DEFENSE";
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 3u);
+  EXPECT_EQ(CallTextAt(sock->sent.back(), 20, 25), "DEFENSE");
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnGreen);
+  EXPECT_FALSE(GameForm.At("HidePicture").Visible);
+  EXPECT_EQ(Game.PlayClockSeconds, 25);  // the defence's clock of the league, set up for its call
+
+  // Outside a game session a completed send leaves the turn as it stands.
+  Session.GameSessionActive = "N";
+  Game.PlayboxState = "OFFENSE";
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 4u);
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnGreen);
+}
+
 // ---- The defence's timeout question ----
 
 class QuestionRecordingUi final : public HeadlessGameUi {
