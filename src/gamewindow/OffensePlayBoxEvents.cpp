@@ -6,6 +6,7 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/OffensePanelState.h"
+#include "internet/InternetPlay.h"
 #include "league/ProgramSettings.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -27,6 +28,7 @@ bool PicksOnDoubleClick() { return ProgramSettings.SelectOffensivePlayFromList =
 }  // namespace
 
 void PlayCallListClick(int k) {
+  if (!InternetTurnAllowsAction()) return;
   std::string text;
   if (PickedRow("PlayCallList", k, text) == nullptr) return;
   GameForm.At("PlayerPictureBox").Visible = false;
@@ -36,6 +38,7 @@ void PlayCallListClick(int k) {
 }
 
 void PlayListClick() {
+  if (!InternetTurnAllowsAction()) return;
   std::string text;
   const FormControl* list = PickedRow("PlayList", 0, text);
   if (list == nullptr) return;
@@ -53,6 +56,7 @@ void PlayListClick() {
 }
 
 void PlayListDoubleClick() {
+  if (!InternetTurnAllowsAction()) return;
   std::string text;
   if (PickedRow("PlayList", 0, text) == nullptr || !PicksOnDoubleClick()) return;
   SelectPlayFromList();

@@ -23,6 +23,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
 #include "mainwindow/GameSetupState.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Texts.h"
@@ -33,6 +34,7 @@
 namespace gv {
 
 InternetTurnView InternetTurn;
+OriginalPlayCallCopy OriginalPlayCall;
 
 namespace {
 
@@ -124,6 +126,11 @@ bool InternetTurnAllowsAction() {
   if (!PlayHosting() && !PlayClienting()) return true;
   ShowInternetTurnStatus();
   return Game.LocalTurnToAct != "N";
+}
+
+void HostSendCompleted() {
+  if (!PlayHosting() || Session.GameSessionActive != "Y") return;
+  ShowInternetTurnStatus();
 }
 
 // ---- PLAYBOX ----
@@ -615,7 +622,10 @@ void SendGameDone() {
   SendRawMessage(HostSocketRoute, KindOnlyMessage("GAMEDONE"));
 }
 
-void ResetInternetPlayForNewGame() { g_gameDoneSent = false; }
+void ResetInternetPlayForNewGame() {
+  g_gameDoneSent = false;
+  OriginalPlayCall = OriginalPlayCallCopy{};
+}
 
 // ---- The client's calls ----
 
@@ -694,11 +704,52 @@ std::string BuildOffenseCallMessage() {
   return BuildMessage(r, OffenseCallLength);
 }
 
+namespace {
+
+void SaveOriginalPlayCall() {
+  const GameState& g = PlayG();
+  OriginalPlayCallCopy& c = OriginalPlayCall;
+  c.Saved = true;
+  c.OriginalCallCategory = g.PlayCategory;
+  c.OriginalCallPlay = g.OffensePlayCall;
+  c.OriginalCallBallCarrier = g.BallCarrier;
+  c.OriginalCallRunDirection = g.RunDirection;
+  c.OriginalCallPassRoute = g.PassRoute;
+  c.PlayAction = g.PlayAction;
+  c.ShotgunFormation = g.ShotgunFormation;
+  c.QbRollout = g.QbRollout;
+  c.HeadOutOfBounds = g.HeadOutOfBounds;
+  c.NoDumpOff = g.NoDumpOff;
+  c.PlaySafe = g.PlaySafe;
+  c.RunCounter = g.RunCounter;
+}
+
+}  // namespace
+
+void RestoreOriginalPlayCall() {
+  const OriginalPlayCallCopy& c = OriginalPlayCall;
+  if (!c.Saved) return;
+  GameState& g = PlayG();
+  g.PlayCategory = c.OriginalCallCategory;
+  g.OffensePlayCall = c.OriginalCallPlay;
+  g.BallCarrier = c.OriginalCallBallCarrier;
+  g.RunDirection = c.OriginalCallRunDirection;
+  g.PassRoute = c.OriginalCallPassRoute;
+  g.PlayAction = c.PlayAction;
+  g.ShotgunFormation = c.ShotgunFormation;
+  g.QbRollout = c.QbRollout;
+  g.HeadOutOfBounds = c.HeadOutOfBounds;
+  g.NoDumpOff = c.NoDumpOff;
+  g.PlaySafe = c.PlaySafe;
+  g.RunCounter = c.RunCounter;
+}
+
 void SendOffensePlayCall() {
   GameState& g = PlayG();
   if (!PlayCallMayLeave()) return;
   g.PlayClockLabelVisible = false;
   GameForm.At("PlayClockLabel").Visible = false;
+  SaveOriginalPlayCall();
   SendToPeer(BuildOffenseCallMessage());
   g.TryChoice.clear();
   g.PlayboxState.clear();

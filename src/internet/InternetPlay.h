@@ -30,6 +30,9 @@ void ShowInternetTurnStatus();
 // date, and false is returned while the opponent is calling (the handler then ignores the
 // user's action). True outside internet games.
 bool InternetTurnAllowsAction();
+// The host's socket has sent everything queued: while a game session is on, the turn status
+// follows the step the host has just told the client about.
+void HostSendCompleted();
 
 // ---- Host ----
 // PLAYBOX: the next step, both teams' lineups and the rules the client needs. Nothing once
@@ -47,6 +50,22 @@ void SendGameDone();
 bool CopyPeerCall(const std::string& kind, const std::string& message);
 
 // ---- Client ----
+// The offensive call as the client last sent it, kept for the audible window's "Continue With
+// Original Play Call..": the play box that offers the audible carries only the play word, not
+// the call itself.
+struct OriginalPlayCallCopy {
+  bool Saved = false;
+  int32_t OriginalCallCategory = 0;
+  std::string OriginalCallPlay;
+  int32_t OriginalCallBallCarrier = 0;
+  std::string OriginalCallRunDirection;
+  std::string OriginalCallPassRoute;
+  std::string PlayAction, ShotgunFormation, QbRollout, HeadOutOfBounds, NoDumpOff, RunCounter;
+  int32_t PlaySafe = 0;
+};
+extern OriginalPlayCallCopy OriginalPlayCall;
+// Puts the kept call back into the game state (nothing when no call was sent yet).
+void RestoreOriginalPlayCall();
 // Applies PLAYBOX / REFEREE (the whole message). False when dropped (out-of-range values).
 bool IntSetPlaybox(const std::string& message);
 bool IntReferee(const std::string& message);

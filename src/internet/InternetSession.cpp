@@ -11,6 +11,7 @@
 #include "engine/formulas/FormulaServices.h"
 #include "internet/GameMessages.h"
 #include "internet/GameSetupTransfer.h"
+#include "internet/InternetPlay.h"
 #include "league/AddressBook.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -268,7 +269,7 @@ void LoadHostWindow() {
   sock.ConnectionRequest = [] { HostConnectionRequest(); };
   sock.DataArrival = [] { ReceivePass(PeerSide::Host); };
   sock.Closed = [] { HostSocketClosed(); };
-  sock.SendComplete = [] {};
+  sock.SendComplete = [] { HostSendCompleted(); };
   if (!sock.Listen(S().ListenPort, S().ListenAddress)) ShowMessage(NotConnectedMessage, NotConnectedMessage);
   S().RefreshHostWindow();
 }

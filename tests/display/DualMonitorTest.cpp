@@ -163,6 +163,38 @@ TEST_F(SecondMonitor, ClicksOpenThePlayerOfTheRow) {
   EXPECT_EQ(OpenedWindowRequests().size(), 2u);
 }
 
+TEST_F(SecondMonitor, AGridClickOpensAPlayerOnlyOnThisUsersTurn) {
+  DualDisplay();
+  ClearOpenedWindowRequests();
+  // Ten seconds on the clock are enough (nine are not, as above).
+  Game.PlayClockInUse = "Y";
+  Game.PlayClockSeconds = 10;
+  DualMonitorGridClick(true, 1, 3);
+  ASSERT_EQ(OpenedWindowRequests().size(), 1u);
+
+  // Side 1's offence calls: on the host coaching side 2 and on the client coaching side 2 a click
+  // opens nothing; on the computer coaching side 1 it opens the player.
+  struct Case {
+    bool hosting;
+    int mySide;
+    bool opens;
+  };
+  const Case cases[] = {{true, 2, false}, {false, 2, false}, {true, 1, true}, {false, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hosting ? "host " : "client ") + std::to_string(c.mySide));
+    Game.InternetHostActive = c.hosting ? "Y" : "N";
+    Game.InternetClientActive = c.hosting ? "N" : "Y";
+    Game.InternetHostTeamSide = c.hosting ? c.mySide : 3 - c.mySide;
+    Game.InternetClientTeamSide = c.hosting ? 3 - c.mySide : c.mySide;
+    ClearOpenedWindowRequests();
+    League.CurrentPlayerIndex = 0;
+    DualMonitorGridClick(false, 2, 2);
+    EXPECT_EQ(Game.LocalTurnToAct, c.opens ? "Y" : "N");
+    EXPECT_EQ(OpenedWindowRequests().size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(League.CurrentPlayerIndex, c.opens ? 62 : 0);
+  }
+}
+
 TEST_F(SecondMonitor, ClosingSwitchesTheSettingOffAndSavesIt) {
   ProgramSettings.SecondWindowOn = 1;
   CloseDualMonitor();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,9 +27,11 @@
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "league/CoachFiles.h"
+#include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
@@ -49,6 +52,12 @@ int CallI16At(const std::string& m, std::size_t at) {
   return static_cast<int16_t>(static_cast<uint16_t>(CallU8At(m, at) | (CallU8At(m, at + 1) << 8)));
 }
 std::string CallTextAt(const std::string& m, std::size_t at, std::size_t width) { return RTrim(m.substr(at, width)); }
+
+bool PlayCalledChimed() {
+  for (const RecordingSound::Call& c : HeadlessSound()->calls)
+    if (c.what == "wave" && EndsWith(c.path, "GRV Play Called.wav")) return true;
+  return false;
+}
 
 std::vector<std::string> CallSentKinds() {
   std::vector<std::string> kinds;
@@ -371,6 +380,67 @@ TEST_F(InternetPlayTest, ThePlayBoxRestsNoLineupPlayerAndStartsAQuarterAtNormalT
   EXPECT_EQ(Game.PlayboxState, "KICKOFF");
 }
 
+TEST_F(InternetPlayTest, ThePlayBoxChimesOnlyWhenItHandsTheClientTheCall) {
+  Folders.SoundFolder = "C:\\sounds\\";
+  std::filesystem::create_directories(test::DriveC() / "sounds");
+  struct Case {
+    const char* state;
+    int offense;  // the client coaches side 2
+    int sound;
+    bool chime;
+  };
+  const std::vector<Case> cases = {
+      {"OFFENSE", 2, 1, true},  {"OFFENSE", 1, 1, false}, {"OFFENSE", 2, 0, false},
+      {"DEFENSE", 1, 1, true},  {"DEFENSE", 2, 1, false}, {"COINTOSS", 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + " offence " + std::to_string(c.offense) + " sound " + std::to_string(c.sound));
+    Game.OffenseSide = static_cast<uint16_t>(c.offense);
+    Game.DefenseSide = static_cast<uint16_t>(3 - c.offense);
+    Game.PlayboxState = c.state;
+    const std::string m = HostPlaybox();
+    ProgramSettings.InternetPlayCalledSound = c.sound;
+    HeadlessSound()->calls.clear();
+    ASSERT_TRUE(IntSetPlaybox(m));
+    EXPECT_EQ(PlayCalledChimed(), c.chime);
+  }
+}
+
+TEST_F(InternetPlayTest, NoPlayBoxLeavesAfterTheGameAndNoCallOutOfTurn) {
+  Host(1, 2);
+  Game.PlayboxState = "OFFENSE";
+  Game.GameOver = "Y";
+  SendPlaybox();
+  EXPECT_TRUE(InternetLink.Sent.empty());
+  Game.GameOver = "N";
+  SendPlaybox();
+  EXPECT_EQ(CallSentKinds(), std::vector<std::string>{"PLAYBOX"});
+  InternetLink.Sent.clear();
+
+  // While the host's side calls, the client's calls stay home and its play box waits.
+  Client(2, 1);
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.LocalTurnToAct = "N";
+  Game.DefensiveCall = "PASS";
+  for (const char* state : {"OFFENSE", "DEFENSE", "KICKOFF"}) {
+    SCOPED_TRACE(state);
+    Game.PlayboxState = state;
+    SendOffensePlayCall();
+    SendDefensePlayCall();
+    SendSpecialTeamsPlayCall();
+    SendTimeoutCall();
+    EXPECT_TRUE(InternetLink.Sent.empty());
+    EXPECT_EQ(Game.PlayboxState, state);
+  }
+  // The defensive audible's new call goes out while the offence's audible state stands.
+  Game.PlayboxState = "OFFENSE-AUDIBLE";
+  SendDefensePlayCall();
+  ASSERT_EQ(CallSentKinds(), std::vector<std::string>{"DEFENSE"});
+  EXPECT_EQ(CallTextAt(InternetLink.Sent[0].second, 20, 15), "PASS");
+  EXPECT_TRUE(Game.PlayboxState.empty());
+}
+
 // ---- The client's calls ----
 
 TEST_F(InternetPlayTest, TheClientsOffensiveCallCarriesItsFieldsAndClearsThePlayBox) {
@@ -601,6 +671,52 @@ TEST_F(HostDispatchTest, TheGameOverSendsGameDoneOnce) {
   for (const std::string& m : sock->sent) done += CallTextAt(m, 0, 20) == "GAMEDONE" ? 1 : 0;
   EXPECT_EQ(done, 1);
   EXPECT_EQ(sock->sent.back(), KindOnlyMessage("GAMEDONE"));
+}
+
+TEST_F(HostDispatchTest, TheHostsTurnFollowsEveryPlayBoxItHasSent) {
+  Session.GameSessionActive = "Y";
+  LeagueRules.PlayClock = 1;
+  LeagueRules.DefensePlayClock = 20;
+  Game.OffenseSide = 1;  // the client's offence calls next
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "OFFENSE";
+  Game.LocalTurnToAct = "Y";
+  GameForm.At("MessageShape").BackColor = TurnGreen;
+  GameForm.At("HidePicture").Visible = false;
+  Game.PlayClockSeconds = 25;
+  // The game menu's screen reset sends the play box again; its completed send turns the host red.
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 1u);
+  EXPECT_EQ(CallTextAt(sock->sent.back(), 0, 20), "PLAYBOX");
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnRed);
+  EXPECT_EQ(InternetTurn.ChatShapeColor, TurnRed);
+  EXPECT_TRUE(GameForm.At("HidePicture").Visible);
+  EXPECT_EQ(GameForm.At("HideLabel").Caption, " Your opponent is calling a play.. ");
+  EXPECT_EQ(Game.PlayClockSeconds, 999);
+
+  // The client's timeout hands the call back to its offence: still red after that play box.
+  sock->Receive(KindOnlyMessage("TIMEOUT"));
+  ASSERT_EQ(sock->sent.size(), 2u);
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
+
+  // The host's defence calls next: the play box that says so turns it green and uncovers the field.
+  Game.PlayboxState = "DEFENSE";
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 3u);
+  EXPECT_EQ(CallTextAt(sock->sent.back(), 20, 25), "DEFENSE");
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnGreen);
+  EXPECT_FALSE(GameForm.At("HidePicture").Visible);
+  EXPECT_EQ(Game.PlayClockSeconds, 25);  // the defence's clock of the league, set up for its call
+
+  // Outside a game session a completed send leaves the turn as it stands.
+  Session.GameSessionActive = "N";
+  Game.PlayboxState = "OFFENSE";
+  ScreenResetCommand();
+  ASSERT_EQ(sock->sent.size(), 4u);
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnGreen);
 }
 
 // ---- The defence's timeout question ----

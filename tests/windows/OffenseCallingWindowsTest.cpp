@@ -17,12 +17,14 @@
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameTimeouts.h"
 #include "gamewindow/GameWindowLifecycle.h"
+#include "gamewindow/InternetLink.h"
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/GameTimeoutWindows.h"
+#include "internet/InternetPlay.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
@@ -30,6 +32,7 @@
 #include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "ModalWindowTesting.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -189,6 +192,75 @@ TEST_F(OffenseCallingWindows, TheAudibleWindowShowsSixPlayersAndGoesOnWithTheOri
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(calls, (std::vector<std::string>{"RunScrimmagePlay LONG", "SetPlaybox OFFENSE-AUDIBLE"}));
+}
+
+TEST_F(OffenseCallingWindows, TheInternetClientsContinueSendsTheCallItMadeBeforeTheAudible) {
+  // The client coaches side 1's offence and calls a long pass with its options.
+  const auto client = [] {
+    Game.InternetHostActive = "N";
+    Game.InternetClientActive = "Y";
+  };
+  Game.InternetClientTeamSide = 1;
+  Game.InternetHostTeamSide = 2;
+  Game.InternetSetupDone = "Y";
+  client();
+  Game.PlayboxState = "OFFENSE";
+  Game.OffensePlayCall = "LONG";
+  Game.PlayCategory = 2;
+  Game.PassRoute = "FLY";
+  Game.BallCarrier = 4;
+  Game.RunDirection = "L";
+  Game.PlayAction = "Y";
+  Game.ShotgunFormation = "Y";
+  Game.QbRollout = "Y";
+  Game.HeadOutOfBounds = "Y";
+  Game.NoDumpOff = "Y";
+  Game.PlaySafe = 1;
+  Game.RunCounter = "N";
+  InternetLink.Sent.clear();
+  SendOffensePlayCall();
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  EXPECT_TRUE(Game.PlayboxState.empty());
+
+  // The host grants the audible: its play box carries only the play word, not the call.
+  Game.InternetHostActive = "Y";
+  Game.InternetClientActive = "N";
+  Game.PlayboxState = "OFFENSE-AUDIBLE";
+  const std::string playbox = BuildPlayboxMessage();
+  client();
+  Game.PlayboxState.clear();
+  const bool shown = WhileShown<FbAudible>(
+      [&playbox] {
+        ASSERT_TRUE(IntSetPlaybox(playbox));
+        EXPECT_EQ(Game.OffensePlayCall, "OFFENSE");
+        if (Game.PlayboxState == "OFFENSE-AUDIBLE") SetFbPlayCallingBox();
+      },
+      [](FbAudible& w) {
+        QPushButton* go = Child<QPushButton>(w, QStringLiteral("AudibleContinueCommand"));
+        ASSERT_NE(go, nullptr);
+        QTest::mouseClick(go, Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+      });
+  EXPECT_TRUE(shown);
+
+  // The call goes out again as it was first made.
+  ASSERT_EQ(InternetLink.Sent.size(), 2u);
+  const std::string& m = InternetLink.Sent.back().second;
+  EXPECT_EQ(InternetLink.Sent.back().first, ClientSocketRoute);
+  EXPECT_EQ(RTrim(m.substr(0, 20)), "OFFENSE");
+  EXPECT_EQ(RTrim(m.substr(22, 15)), "LONG");
+  EXPECT_EQ(static_cast<uint8_t>(m[37]), 2);
+  EXPECT_EQ(RTrim(m.substr(38, 10)), "FLY");
+  EXPECT_EQ(static_cast<uint8_t>(m[48]), 4);
+  EXPECT_EQ(m.substr(52, 1), "L");
+  EXPECT_EQ(m.substr(54, 2), "YY");  // play action, shotgun
+  EXPECT_EQ(m.substr(57, 2), "YN");  // rollout, counter
+  EXPECT_EQ(m.substr(60, 1), "Y");   // head out of bounds
+  EXPECT_EQ(m.substr(62, 1), "Y");   // no dump-off
+  EXPECT_EQ(static_cast<uint8_t>(m[119]), 1);
+  EXPECT_EQ(Game.OffensePlayCall, "LONG");
+  EXPECT_TRUE(Game.PlayboxState.empty());
+  EXPECT_TRUE(calls.empty());  // the host runs the play, not the client
 }
 
 TEST_F(OffenseCallingWindows, TheAudiblePairsLieInsideTheWindowOnBothScreens) {

@@ -8,9 +8,12 @@
 
 #include "coaching/HumanOffenseFixture.h"
 #include "coaching/HumanPlayCall.h"
+#include "gamewindow/InternetLink.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "internet/InternetPlay.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Texts.h"
 
 namespace gv {
 namespace {
@@ -139,6 +142,71 @@ TEST_F(OffensePanelWindow, WithDoubleClickPickingASingleClickOnlyChoosesTheRow) 
   QApplication::processEvents();
   EXPECT_EQ(Game.OffensePlayCall, "DIVE");
   EXPECT_EQ(Game.PlayboxState, "DEFENSE");
+}
+
+// This computer is the internet client; `ownTurn` gives it the offence that calls now,
+// otherwise the host's side has the ball and the client waits.
+void OffensePanelClientTurn(bool ownTurn) {
+  Game.InternetHostActive = "N";
+  Game.InternetClientActive = "Y";
+  Game.InternetSetupDone = "Y";
+  Game.InternetClientTeamSide = ownTurn ? 1 : 2;
+  Game.InternetHostTeamSide = ownTurn ? 2 : 1;
+}
+
+TEST_F(OffensePanelWindow, OnTheInternetThePlayListsAnswerOnlyOnTheUsersTurn) {
+  GAMEFORM& window = ShowPanel(QSize(1024, 768));
+  InternetLink.Sent.clear();
+  QListWidget* passes = List(window, "PlayCallList", 4);
+  ASSERT_NE(passes, nullptr);
+  const auto found = passes->findItems("Long", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  const int longRow = passes->row(found.front());
+
+  // The opponent calls: a click on a play opens no box, and the field is covered.
+  OffensePanelClientTurn(false);
+  ClickRow(passes, longRow);
+  EXPECT_EQ(Game.LocalTurnToAct, "N");
+  EXPECT_NE(Caption(window, "PlayHEADER"), "Long Pass");
+  EXPECT_FALSE(GameForm.At("PlayListBox").Visible);
+  EXPECT_TRUE(GameForm.At("HidePicture").Visible);
+
+  // The user's own turn: the same click opens the play's box.
+  OffensePanelClientTurn(true);
+  ClickRow(passes, longRow);
+  EXPECT_EQ(Game.LocalTurnToAct, "Y");
+  EXPECT_EQ(Caption(window, "PlayHEADER"), "Long Pass");
+  QListWidget* rows = List(window, "PlayList");
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->count(), 7);
+
+  // The turn passes before a row is picked: neither a click nor (when rows are picked by a
+  // double click) a double click calls it.
+  OffensePanelClientTurn(false);
+  const int carrierBefore = Game.BallCarrier;
+  ASSERT_NE(carrierBefore, test::SkillPlayer(4));
+  ClickRow(rows, 3);
+  ProgramSettings.SelectOffensivePlayFromList = 1;
+  QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(3)).center());
+  QApplication::processEvents();
+  ProgramSettings.SelectOffensivePlayFromList = 0;
+  EXPECT_TRUE(InternetLink.Sent.empty());
+  EXPECT_EQ(Game.BallCarrier, carrierBefore);
+  EXPECT_EQ(Game.PlayboxState, "OFFENSE");
+  EXPECT_TRUE(GameForm.At("PlayListBox").Visible);
+  EXPECT_EQ(rows->count(), 7);
+
+  // Back on the user's turn the row makes the call, which goes to the host.
+  OffensePanelClientTurn(true);
+  ClickRow(rows, 3);
+  EXPECT_EQ(Game.OffensePlayCall, "LONG");
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  const std::string& sent = InternetLink.Sent.front().second;
+  EXPECT_EQ(InternetLink.Sent.front().first, ClientSocketRoute);
+  EXPECT_EQ(RTrim(sent.substr(0, 20)), "OFFENSE");
+  EXPECT_EQ(RTrim(sent.substr(22, 15)), "LONG");
+  EXPECT_EQ(static_cast<uint8_t>(sent[48]), test::SkillPlayer(4));
+  EXPECT_TRUE(Game.PlayboxState.empty());
 }
 
 }  // namespace
