@@ -23,6 +23,7 @@
 #include "archive/windows/ArchiveWindows.h"
 #include "history/windows/DatabaseWindows.h"
 #include "history/windows/EncyclopediaWindows.h"
+#include "internet/windows/InternetChatWindows.h"
 #include "internet/windows/InternetWindows.h"
 #include "players/PlayerCardBox.h"
 #include "league/SettingsHooks.h"
@@ -173,6 +174,8 @@ void RegisterProgramWindows() {
   RegisterDataToolsWindow();
   // The internet session's host, client and team-choice windows.
   RegisterInternetWindows();
+  // The chat window, the league address book and the internet settings.
+  RegisterInternetChatWindows();
 }
 
 void StartProgramWithWindows() {

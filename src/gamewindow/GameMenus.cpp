@@ -21,6 +21,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/Chat.h"
 #include "internet/InternetSession.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingServices.h"
@@ -461,7 +462,10 @@ void InternetMenuClick(int index) {
       return;
     }
     if (ShowMessage("Disconnect?", "Disconnect?", MsgButtons::YesNo) != MsgAnswer::Yes) return;
-    if (MenusInternetGame()) SendChatLine("Your opponent has disconnected!");
+    if (MenusInternetGame()) {
+      Game.ChatPendingText = "Your opponent has disconnected!";
+      SendChat();
+    }
     // The game goes on as a local one; the connection closes behind the chat line.
     EndInternetPlay(InternetEnd::LocalDisconnect);
   }

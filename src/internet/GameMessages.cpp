@@ -24,6 +24,7 @@
 #include "gamewindow/InternetLink.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"
+#include "internet/Chat.h"
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
@@ -294,7 +295,7 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
     const std::string text = RTrim(ReadMessage<ChatMessage>(m).Text);
     // The client's farewell ends internet play here; what else waits stays unread.
     if (text.rfind("Your opponent has disconnected!", 0) == 0) EndInternetPlay(InternetEnd::PeerLost);
-    PeerReceivers.ShowChatLine(text);
+    ReceiveChatLine(text);
     return;
   }
   if (g.InternetSetupDone != "Y") return Drop(kind);
@@ -538,7 +539,7 @@ bool HeldByVideo(const std::string& kind) { return kind == "DISPLAY-CHALLENGE" |
 
 void ClientMessage(const std::string& kind, const std::string& m) {
   GameState& g = G();
-  if (kind == "CHAT") return PeerReceivers.ShowChatLine(RTrim(ReadMessage<ChatMessage>(m).Text));
+  if (kind == "CHAT") return ReceiveChatLine(ReadMessage<ChatMessage>(m).Text);
   // Only a host that accepted this client sends it a game.
   if (g.InternetClientActive != "Y") return Drop(kind);
   if (kind == "GAME-COMING") return ClientGameComing(m);

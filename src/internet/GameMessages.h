@@ -22,7 +22,7 @@ void ReleaseHeldPeerMessages();
 // The side whose user acts in a play-box state (0: none named).
 int ActingSideOf(const std::string& playboxState);
 
-// The receivers of the long messages of the play presentation, the statistics and the chat,
+// The receivers of the long messages of the play presentation and the statistics,
 // each applying one message whole. Until they are built they apply nothing. (The play box,
 // the referee and the copies of the client's calls: internet/InternetPlay.h.)
 struct GameMessageReceivers {
@@ -33,8 +33,6 @@ struct GameMessageReceivers {
   std::function<void(const std::string& message)> INTScoreboardUpdate = [](const std::string&) {};
   // Both sides: LINEUP.
   std::function<void(const std::string& message)> ReceiveLineup = [](const std::string&) {};
-  // Both sides: a chat line for the chat window.
-  std::function<void(const std::string& text)> ShowChatLine = [](const std::string&) {};
 };
 extern GameMessageReceivers PeerReceivers;
 

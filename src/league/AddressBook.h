@@ -24,7 +24,7 @@ struct AddressBookRecord {
   Indexed<uint8_t, 0, 50> SendGameReports;  // "Send Automatic Game Reports"
   uint8_t StatisticianMember = 0;           // the "League Statistician"
   uint8_t OptionByte = 0;                   // kept as read
-  std::string KeptText;                     // 40, kept as read
+  std::string LeagueName;                   // 40, the league's name
   Indexed<std::string, 0, 50> IPText;       // internet addresses, 25 each
   uint8_t KeptByte = 0;
 
@@ -44,7 +44,7 @@ void Fields(IO& io, AddressBookRecord& r) {
   io.U8s(b + 7191, r.SendGameReports);
   io.U8(b + 7242, r.StatisticianMember);
   io.U8(b + 7243, r.OptionByte);
-  io.Text(b + 7244, 40, r.KeptText);
+  io.Text(b + 7244, 40, r.LeagueName);
   io.Texts(b + 7284, 25, r.IPText);
   io.U8(b + 8559, r.KeptByte);
 }

@@ -42,7 +42,10 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/InternetLink.h"
 #include "internet/InternetPlay.h"
+#include "internet/AddressBookEditing.h"
+#include "internet/Chat.h"
 #include "internet/GameMessages.h"
+#include "internet/InternetSettingsEditing.h"
 #include "internet/InternetSession.h"
 #include "roster/CoachPassword.h"
 #include "roster/EditRosterGrid.h"
@@ -309,6 +312,9 @@ void ResetProgramState() {
   ResetInPlace(InternetTurn);
   ResetInternetPlayForNewGame();
   ResetInPlace(PeerReceivers);
+  ResetInPlace(InternetChat);
+  ResetInPlace(AddressBookWindow);
+  ResetInPlace(InternetSettingsWindow);
   // The play-calling box's services.
   ResetInPlace(PlayCalling);
   ResetInPlace(ManualEntry);

@@ -179,7 +179,7 @@ TEST(AddressBookLayout, TheBookFollowsTheHeaderAtItsOffsets) {
   EXPECT_EQ(r.SendGameReports[3], 1);
   EXPECT_EQ(r.StatisticianMember, 4);
   EXPECT_EQ(r.OptionByte, 9);
-  EXPECT_EQ(r.KeptText, "kept text");
+  EXPECT_EQ(r.LeagueName, "kept text");
   EXPECT_EQ(r.IPText[50], "10.0.0.50");
   EXPECT_EQ(r.KeptByte, 77);
   // Written back, the book's bytes are as read and the header is our own.
