@@ -84,7 +84,6 @@ EngineHooks::EngineHooks()
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(gv::ShowPlayByPlay),
       SendStatsUpdate(Nothing),
-      SendScoreboard(Nothing),
       DisplayScoreboard([] {
         if (GameWindow.GameFormShown) gv::DisplayScoreboard();
       }),

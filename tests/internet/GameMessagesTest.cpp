@@ -208,8 +208,10 @@ TEST_F(HostMessagesTest, TheClientsExtraPointIsKickedThenTheScoreboardFollowsThe
     std::size_t boxesBefore = 0;
   };
   std::vector<AtScoreboard> boards;
-  Engine.SendScoreboard = [&] {
-    boards.push_back({Game.CurrentDown, Game.YardsToGo, ui->states.size()});
+  // Each scoreboard that reaches the socket, with the state it was built from.
+  InternetLink.Transport = [&, real = InternetLink.Transport](const std::string& route, const std::string& text) {
+    if (RTrim(text.substr(0, 20)) == "SCOREBOARD") boards.push_back({Game.CurrentDown, Game.YardsToGo, ui->states.size()});
+    real(route, text);
   };
   sock->Receive(Message("EXTRAPOINT", 99));
   ASSERT_EQ(boards.size(), 1u);

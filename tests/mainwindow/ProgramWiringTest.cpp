@@ -53,7 +53,6 @@ std::vector<Call> ProgramCalls() {
       {"Engine.ResolveFumble", &e.ResolveFumble},
       {"Engine.ShowPlayByPlay", &e.ShowPlayByPlay},
       {"Engine.SendStatsUpdate", &e.SendStatsUpdate},
-      {"Engine.SendScoreboard", &e.SendScoreboard},
       {"Engine.DisplayScoreboard", &e.DisplayScoreboard},
       {"Engine.AssignCoverageMatchups", &e.AssignCoverageMatchups},
       {"Engine.SetBaselineDefenseForAnalysis", &e.SetBaselineDefenseForAnalysis},
@@ -105,8 +104,6 @@ std::vector<Call> ProgramCalls() {
       {"PlayCalling.SpecialFormationsListClick", &c.SpecialFormationsListClick},
       {"PlayCalling.DisplayComboRoutes", &c.DisplayComboRoutes},
       {"PlayCalling.HideMouseOverBox", &c.HideMouseOverBox},
-      {"PlayCalling.SendLineup", &c.SendLineup},
-      {"PlayCalling.SendUpdateMessage", &c.SendUpdateMessage},
       {"PlayCalling.DisplayRecentPlaysPanel", &c.DisplayRecentPlaysPanel},
       {"PlayCalling.DisplayBlitzerList", &c.DisplayBlitzerList},
       {"PlayCalling.DisplayDefenseMatchupGrid", &c.DisplayDefenseMatchupGrid},
@@ -128,9 +125,6 @@ std::vector<Call> ProgramCalls() {
 // The messages to an internet peer: they wait for internet play.
 const std::set<std::string> InternetSends = {
     "Engine.SendStatsUpdate",
-    "Engine.SendScoreboard",
-    "PlayCalling.SendLineup",
-    "PlayCalling.SendUpdateMessage",
     "DefensePanelServices.SendStatsUpdate",
     "PlayPresentation.SendPlayByPlay",
 };
