@@ -564,7 +564,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   } else if (kind == "SCOREBOARD") {
     INTScoreboardUpdate(m);
   } else if (kind == "UPDATE") {
-    PeerReceivers.IntUpdateStats(m);
+    IntUpdateStats(m);
   } else if (kind == "UPDATESPECIAL") {
     IntUpdateSpecial(m);
   } else if (kind == "LINEUP") {

@@ -26,10 +26,9 @@ int ActingSideOf(const std::string& playboxState);
 // each applying one message whole. Until they are built they apply nothing. (The play box,
 // the referee and the copies of the client's calls: internet/InternetPlay.h.)
 struct GameMessageReceivers {
-  // Client: PLAYBYPLAY, UPDATE. (SCOREBOARD, UPDATESPECIAL: internet/PlayUpdates.h; LINEUP:
+  // Client: PLAYBYPLAY. (UPDATE, SCOREBOARD, UPDATESPECIAL: internet/PlayUpdates.h; LINEUP:
   // internet/LineupMessage.h.)
   std::function<void(const std::string& message)> IntGetPBP = [](const std::string&) {};
-  std::function<void(const std::string& message)> IntUpdateStats = [](const std::string&) {};
   // Both sides: a chat line for the chat window.
   std::function<void(const std::string& text)> ShowChatLine = [](const std::string&) {};
 };

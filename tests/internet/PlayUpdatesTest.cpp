@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
+#include "engine/formulas/FormulaState.h"
 #include "engine/specialteams/KickoffMessages.h"
 #include "engine/specialteams/KickoffPlay.h"
 #include "engine/specialteams/KickoffState.h"
@@ -25,6 +27,8 @@
 #include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "reports/TeamStatTables.h"
+#include "stats/PlayStatsState.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"
 
@@ -263,6 +267,241 @@ TEST_F(PlayUpdatesTest, AKickingGameUpdateOutOfRangeChangesNothing) {
   }
   EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][100].RushYards, 0);  // cleared by the last fixture
   EXPECT_FALSE(IntUpdateSpecial(std::string(529, 'x')));
+}
+
+// ---- UPDATE ----
+
+double UpdDoubleAt(const std::string& m, std::size_t at) {
+  double v = 0;
+  std::vector<uint8_t> b(m.begin() + static_cast<long>(at), m.begin() + static_cast<long>(at + 8));
+  std::memcpy(&v, b.data(), 8);
+  return v;
+}
+
+// A play of side 1's runner 4 tackled by side 2's 23, with totals and state on both sides.
+void SetUpdateState() {
+  PlayStats.UpdateMessage = std::string({1, 2, 3, 5}) + std::string(22, '\x07');
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.OffenseFormation = 3;
+  Game.DefenseFormation = 5;
+  Game.BallCarrier = 4;
+  Game.PasserSlot = 0;
+  Game.TacklerRosterSlot = 23;
+  Game.DeflectorSlot = 0;
+  Game.InterceptorSlot = 0;
+  Game.HurrierSlot = 0;
+  League.SlotPlayerStats[GameStatSet][1][4].RushAttempts = 12;
+  League.SlotPlayerStats[GameStatSet][1][4].RushYards = -3;
+  League.SlotPlayerStats[GameStatSet][2][23].Games = 1;
+  Game.TeamFirstDowns[1] = 9;
+  Game.TeamFirstDowns[2] = 14;
+  Game.QuarterScores[2][7] = 6;
+  League.UsagePaceFactor[1] = 0.75;
+  League.UsagePaceFactor[2] = 1.25;
+  TeamStats.TeamRushingYards[1] = 141;
+  TeamStats.TeamFumbles[2] = 2;
+  Game.TimeoutsLeft[1] = 1;
+  Game.TimeoutsLeft[2] = 3;
+  Game.PlayLogCount = 4;
+  Game.PlayLog[4].Summary = "Runner4 up the middle";
+  Game.PlayLog[4].Clock = "12:01";
+  Game.ScoringLineCount = 2;
+  Game.ScoringLines[2] = "1st RIV  Runner4 3 run";
+  League.RestPlaysLeft[2][1] = 3;
+  League.SlotPlayerIds[1][5].CurrentInjury = 2;
+  Game.AudiblesLeft[1] = 2;
+  Game.ChallengesLeft[2] = 1;
+  Game.GameTemperature = -4;
+  Game.WindText = "NW 12";
+  Formulas.Trackers[1].TrackerRunKinds[2] = 5;
+  Formulas.Trackers[2].TrackerPassDepthRoutes[1][2] = 4;
+  Formulas.TrackerFactor = 1.0625;
+}
+
+TEST_F(PlayUpdatesTest, TheStatisticsUpdateSitsAtItsOffsets) {
+  SetUpdateState();
+  const std::string m = BuildStatsUpdateMessage();
+  ASSERT_EQ(m.size(), 2785u);
+  EXPECT_EQ(m.substr(0, 20), PadField("UPDATE", 20));
+  struct Case {
+    std::size_t at;
+    int value;
+    const char* what;
+  };
+  const std::vector<Case> cases = {
+      {20, 1, "offence at the snap"},   {21, 2, "defence at the snap"},    {22, 3, "offence formation at the snap"},
+      {23, 5, "defence formation"},     {28, 7, "snap lineup"},            {49, 7, "snap lineup, last"},
+      {50, 0, "seventh line side"},     {52, 4, "ball carrier"},           {54, 23, "tackler"},
+      {758, 9, "first downs side 1"},   {759, 14, "first downs side 2"},   {783, 6, "side 2 period 7"},
+      {791, 2, "fumbles side 2"},       {804, 5, "pace type code"},        {805, 0, "pace type code, high"},
+      {816, 141, "rushing yards low"},  {874, 1, "timeouts side 1"},       {875, 3, "timeouts side 2"},
+      {876, 4, "play-log count"},       {978, 2, "scoring-line count"},    {1660 + 100, 3, "rest of side 2 slot 1"},
+      {1860 + 4, 2, "injury of side 1 slot 5"}, {2060, 2, "audibles side 1"}, {2068, 1, "challenges side 2"},
+      {2070, 252, "temperature low byte"}, {2191, 5, "run kind 2 of side 1"}, {2228, 4, "depth 1, route 2, side 2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UpdU8At(m, c.at), c.value) << c.what << " at " << c.at;
+  EXPECT_EQ(UpdI16At(m, 2070), -4);
+  EXPECT_DOUBLE_EQ(UpdDoubleAt(m, 796), 0.75);
+  EXPECT_DOUBLE_EQ(UpdDoubleAt(m, 806), 1.25);
+  EXPECT_DOUBLE_EQ(UpdDoubleAt(m, 2340), 1.0625);
+  EXPECT_EQ(m.substr(895, 25), PadField("Runner4 up the middle", 25));
+  EXPECT_EQ(m.substr(889, 6), PadField("12:01", 6));
+  EXPECT_EQ(RTrim(m.substr(979, 80)), "1st RIV  Runner4 3 run");
+  EXPECT_EQ(RTrim(m.substr(2072, 10)), "NW 12");
+  // The ball carrier's game line at 158, the tackler's at 358.
+  const std::vector<uint8_t> carrier(m.begin() + 158, m.begin() + 258), tackler(m.begin() + 358, m.begin() + 458);
+  EXPECT_EQ(carrier, EncodeRecord(League.SlotPlayerStats[GameStatSet][1][4]));
+  EXPECT_EQ(tackler, EncodeRecord(League.SlotPlayerStats[GameStatSet][2][23]));
+  EXPECT_EQ(m.substr(2348), std::string(2785 - 2348, ' '));
+}
+
+TEST_F(PlayUpdatesTest, TheClientTakesTheUpdateOfTheHost) {
+  SetUpdateState();
+  Host(2, 1);
+  const std::string m = BuildStatsUpdateMessage();
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  ASSERT_TRUE(IntUpdateStats(m));
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][4].RushAttempts, 12);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][1][4].RushYards, -3);
+  EXPECT_EQ(League.SlotPlayerStats[GameStatSet][2][23].Games, 1);
+  EXPECT_EQ(Session.GameSessionActive, "Y");
+  EXPECT_EQ(Game.TeamFirstDowns[2], 14);
+  EXPECT_EQ(Game.QuarterScores[2][7], 6);
+  EXPECT_DOUBLE_EQ(League.UsagePaceFactor[2], 1.25);
+  EXPECT_EQ(TeamStats.TeamRushingYards[1], 141);
+  EXPECT_EQ(TeamStats.TeamFumbles[2], 2);
+  EXPECT_EQ(Game.TimeoutsLeft[1], 1);
+  EXPECT_EQ(Game.PlayLogCount, 4);
+  EXPECT_EQ(RTrim(Game.PlayLog[4].Summary), "Runner4 up the middle");
+  EXPECT_EQ(Game.ScoringLineCount, 2);
+  EXPECT_EQ(RTrim(Game.ScoringLines[2]), "1st RIV  Runner4 3 run");
+  EXPECT_EQ(Game.AudiblesLeft[1], 2);
+  EXPECT_EQ(Game.ChallengesLeft[2], 1);
+  EXPECT_EQ(Game.GameTemperature, -4);
+  EXPECT_EQ(Game.WindText, "NW 12");
+  EXPECT_EQ(Formulas.Trackers[1].TrackerRunKinds[2], 5);
+  EXPECT_EQ(Formulas.Trackers[2].TrackerPassDepthRoutes[1][2], 4);
+  EXPECT_DOUBLE_EQ(Formulas.TrackerFactor, 1.0625);
+}
+
+TEST_F(PlayUpdatesTest, AudiblesAndChallengesOutsideZeroToNineLeaveTheClientsValues) {
+  SetUpdateState();
+  const std::string base = BuildStatsUpdateMessage();
+  struct Case {
+    int16_t sent;
+    int kept;
+  };
+  const std::vector<Case> cases = {{-1, 4}, {0, 0}, {9, 9}, {10, 4}, {300, 4}};
+  for (const Case& c : cases) {
+    std::string m = base;
+    for (const std::size_t at : {2060u, 2062u, 2066u, 2068u}) {
+      m[at] = static_cast<char>(static_cast<uint16_t>(c.sent) & 0xFF);
+      m[at + 1] = static_cast<char>(static_cast<uint16_t>(c.sent) >> 8);
+    }
+    Client(1, 2);
+    Game.AudiblesLeft[1] = Game.AudiblesLeft[2] = Game.ChallengesLeft[1] = Game.ChallengesLeft[2] = 4;
+    ASSERT_TRUE(IntUpdateStats(m)) << c.sent;
+    EXPECT_EQ(Game.AudiblesLeft[1], c.kept) << c.sent;
+    EXPECT_EQ(Game.AudiblesLeft[2], c.kept) << c.sent;
+    EXPECT_EQ(Game.ChallengesLeft[1], c.kept) << c.sent;
+    EXPECT_EQ(Game.ChallengesLeft[2], c.kept) << c.sent;
+  }
+}
+
+TEST_F(PlayUpdatesTest, APlayerNewlyOutLeavesHisSidesLineupsAndOnlyThatSideIsRefilled) {
+  SetUpdateState();
+  Host(2, 1);
+  // Side 1's player 3 is hurt on the host; side 2's player 30 is of another team.
+  League.SlotPlayerIds[1][3].CurrentInjury = 1;
+  League.SlotPlayerIds[2][30].TeamNumber = 9;
+  League.SlotPlayerIds[2][30].CurrentInjury = 1;
+  const std::string m = BuildStatsUpdateMessage();
+  test::SetUpMidfieldSnap();
+  Client(1, 2);
+  // On the client player 3 still holds lineup places, a depth and roles.
+  League.DepthCharts[1][3][1] = 3;
+  League.DefenseDepthCharts[1][3][2] = 4;
+  League.OffenseLineups[1][12][6] = 3;
+  League.OffenseLineups[1][13][6] = 3;
+  League.DefenseLineups[1][16][2] = 3;
+  League.Punter[1] = 3;
+  League.KickReturners[1][2] = 3;
+  League.PuntReturner1[1] = 3;
+  League.SlotPlayerIds[2][30].TeamNumber = 9;
+  ASSERT_TRUE(IntUpdateStats(m));
+  EXPECT_EQ(League.SlotPlayerIds[1][3].CurrentInjury, 1);
+  EXPECT_EQ(League.DepthCharts[1][3][1], 0);
+  EXPECT_EQ(League.DefenseDepthCharts[1][3][2], 0);
+  EXPECT_NE(League.OffenseLineups[1][1][3], 3);
+  EXPECT_NE(League.OffenseLineups[1][12][6], 3);
+  EXPECT_NE(League.DefenseLineups[1][16][2], 3);
+  EXPECT_NE(League.Punter[1], 3);
+  EXPECT_NE(League.KickReturners[1][2], 3);
+  EXPECT_NE(League.PuntReturner1[1], 3);
+  // Formation 13's lineup is not one the update clears.
+  EXPECT_EQ(League.OffenseLineups[1][13][6], 3);
+  // Side 2's player 1 rests on the host (3 plays): he leaves too; his team-mates stay.
+  EXPECT_EQ(League.RestPlaysLeft[2][1], 3);
+  EXPECT_NE(League.OffenseLineups[2][1][1], 1);
+  EXPECT_EQ(League.OffenseLineups[2][1][2], 2);
+  // A player of another team number in a slot is not touched.
+  EXPECT_EQ(League.SlotPlayerIds[2][30].CurrentInjury, 0);
+}
+
+TEST_F(PlayUpdatesTest, APlayLogNotLongerThanTheClientsChangesNoLog) {
+  SetUpdateState();
+  const std::string m = BuildStatsUpdateMessage();  // play-log count 4
+  for (const int own : {4, 5, 3}) {
+    test::SetUpMidfieldSnap();
+    Client(1, 2);
+    Game.PlayLogCount = own;
+    Game.PlayLog[4].Summary = "kept";
+    Game.ScoringLineCount = 1;
+    ASSERT_TRUE(IntUpdateStats(m));
+    const bool taken = own < 4;
+    EXPECT_EQ(Game.PlayLogCount, taken ? 4 : own) << own;
+    EXPECT_EQ(RTrim(Game.PlayLog[4].Summary), taken ? "Runner4 up the middle" : "kept") << own;
+    EXPECT_EQ(Game.ScoringLineCount, taken ? 2 : 1) << own;
+  }
+}
+
+TEST_F(PlayUpdatesTest, AnUpdateOutOfRangeIsDroppedWhole) {
+  SetUpdateState();
+  const std::string good = BuildStatsUpdateMessage();
+  struct Case {
+    const char* what;
+    std::size_t at;
+    int value;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"snap offence side 0", 20, 0, false},  {"snap defence side 3", 21, 3, false}, {"offence side 3", 24, 3, false},
+      {"defence side 0", 25, 0, false},       {"ball carrier 101", 52, 101, false},  {"hurrier 101", 57, 101, false},
+      {"formation 14", 26, 14, false},        {"defensive formation 17", 27, 17, false},
+      {"scoring line 51", 978, 51, false},    {"ball carrier 100", 52, 100, true},   {"scoring line 50", 978, 50, true},
+  };
+  for (const Case& c : cases) {
+    test::SetUpMidfieldSnap();
+    Client(1, 2);
+    InternetSession.Notes.clear();
+    std::string m = good;
+    m[c.at] = static_cast<char>(c.value);
+    EXPECT_EQ(IntUpdateStats(m), c.taken) << c.what;
+    EXPECT_EQ(Game.TeamFirstDowns[2], c.taken ? 14 : 0) << c.what;
+    EXPECT_EQ(InternetSession.Notes.size(), c.taken ? 0u : 1u) << c.what;
+  }
+  // A play-log count beyond the client's log.
+  for (const int16_t count : {int16_t{601}, int16_t{-1}}) {
+    test::SetUpMidfieldSnap();
+    Client(1, 2);
+    std::string m = good;
+    m[876] = static_cast<char>(static_cast<uint16_t>(count) & 0xFF);
+    m[877] = static_cast<char>(static_cast<uint16_t>(count) >> 8);
+    EXPECT_FALSE(IntUpdateStats(m)) << count;
+    EXPECT_EQ(Game.PlayLogCount, 0) << count;
+  }
 }
 
 // ---- The real senders ----

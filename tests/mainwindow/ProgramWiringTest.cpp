@@ -14,7 +14,6 @@
 #include "display/DisplayState.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/PlayPresentation.h"
@@ -52,7 +51,6 @@ std::vector<Call> ProgramCalls() {
       {"Engine.FindPassDeflector", &e.FindPassDeflector},
       {"Engine.ResolveFumble", &e.ResolveFumble},
       {"Engine.ShowPlayByPlay", &e.ShowPlayByPlay},
-      {"Engine.SendStatsUpdate", &e.SendStatsUpdate},
       {"Engine.DisplayScoreboard", &e.DisplayScoreboard},
       {"Engine.AssignCoverageMatchups", &e.AssignCoverageMatchups},
       {"Engine.SetBaselineDefenseForAnalysis", &e.SetBaselineDefenseForAnalysis},
@@ -108,7 +106,6 @@ std::vector<Call> ProgramCalls() {
       {"PlayCalling.DisplayBlitzerList", &c.DisplayBlitzerList},
       {"PlayCalling.DisplayDefenseMatchupGrid", &c.DisplayDefenseMatchupGrid},
       {"PlayCalling.ShowGameFormRosterMenu", &c.ShowGameFormRosterMenu},
-      {"DefensePanelServices.SendStatsUpdate", &DefensePanelServices.SendStatsUpdate},
       {"EndOfGameServices.ShowGameOver", &EndOfGameServices.ShowGameOver},
       {"PlayPresentation.SendPlayByPlay", &PlayPresentation.Services.SendPlayByPlay},
       {"DisplayHooks.DisplayScoreboard", &DisplayHooks.DisplayScoreboard},
@@ -124,8 +121,6 @@ std::vector<Call> ProgramCalls() {
 
 // The messages to an internet peer: they wait for internet play.
 const std::set<std::string> InternetSends = {
-    "Engine.SendStatsUpdate",
-    "DefensePanelServices.SendStatsUpdate",
     "PlayPresentation.SendPlayByPlay",
 };
 
