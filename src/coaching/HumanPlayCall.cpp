@@ -8,6 +8,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "gamewindow/PlayCallingHelpers.h"
+#include "gamewindow/InternetLink.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "platform/Services.h"
@@ -203,10 +204,10 @@ void TryCall() {
     choice = 2;
   if (choice == 1) {
     if (InternetClient()) {
-      std::string& message = PlayStats.UpdateMessage;
-      if (message.size() < 20) message.resize(20, ' ');
+      // The client's kick is the host's to run: it goes over as an EXTRAPOINT kicking call.
+      std::string message = BuildKickCallMessage();
       message.replace(0, 20, PadField("EXTRAPOINT", 20));
-      PlayCalling.SendUpdateMessage();
+      SendToPeer(message);
       return;
     }
     Game.TryChoice = "TRYONE";

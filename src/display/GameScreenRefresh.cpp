@@ -15,6 +15,7 @@
 #include "display/PlayerMarkers.h"
 #include "display/ScoutingGrid.h"
 #include "display/SidePanelsGameStats.h"
+#include "internet/PlayUpdates.h"
 #include "display/SidePanelsGrades.h"
 #include "display/SidePanelsMatchups.h"
 #include "display/SidePanelsRecentPlays.h"
@@ -60,7 +61,7 @@ DisplayServices::DisplayServices()
       DisplayHighlightBox([] { gv::DisplayHighlightBox(); }),
       ServeSecondWindow([](bool show) { ServeDualMonitor(show); }),
       ShowScoresTicker([] { gv::ShowScoresTicker(); }),
-      SendScoreboard([] { Engine.SendScoreboard(); }),
+      SendScoreboard([] { gv::SendScoreboard(); }),
       InfoTabChanged(ShowChangedTab),
       DrawHorizontalField([] { gv::DrawHorizontalField(); }),
       DrawVerticalField([] { gv::DrawVerticalField(); }) {}

@@ -16,6 +16,7 @@
 #include "engine/PlayLog.h"
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
+#include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -273,7 +274,7 @@ bool AfterReview() {
     g.InjuredSide = 0;
     g.InjuryGamesOut = 0;
   }
-  if (g.InternetHostActive == "Y") Engine.SendStatsUpdate();
+  if (g.InternetHostActive == "Y") SendStatsUpdate();
   return true;
 }
 

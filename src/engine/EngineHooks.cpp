@@ -83,8 +83,6 @@ EngineHooks::EngineHooks()
       FindPassDeflector(gv::FindPassDeflector),
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(gv::ShowPlayByPlay),
-      SendStatsUpdate(Nothing),
-      SendScoreboard(Nothing),
       DisplayScoreboard([] {
         if (GameWindow.GameFormShown) gv::DisplayScoreboard();
       }),

@@ -75,9 +75,6 @@ struct EngineHooks {
   std::function<void()> ResolveFumble;
   // The presentation of a resolved play (narration/PlayPresentation.h); tests may script it.
   std::function<void()> ShowPlayByPlay;
-  // The internet peer: Nothing until internet games send their messages.
-  std::function<void()> SendStatsUpdate;
-  std::function<void()> SendScoreboard;
   // The scoreboard while the game window shows it; the coverage match-ups.
   std::function<void()> DisplayScoreboard;
   std::function<void()> AssignCoverageMatchups;

@@ -12,6 +12,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
 #include "gamewindow/GameWindowState.h"
+#include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -442,7 +443,7 @@ void DecideClockStoppage() {
 
   DeriveOffenseSide();
   if (!Instant()) Engine.DisplayScoreboard();
-  if (Game.InternetHostActive == "Y") Engine.SendScoreboard();
+  if (Game.InternetHostActive == "Y") SendScoreboard();
 }
 
 }  // namespace gv

@@ -13,7 +13,6 @@
 #include "engine/SnapHelpers.h"
 #include "gamewindow/CoverageMatchupPanel.h"
 #include "gamewindow/CoverageMatchups.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/DefensePanelState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
@@ -34,10 +33,6 @@
 #include "internet/InternetPlay.h"
 
 namespace gv {
-
-DefensePanelServicesState DefensePanelServices;
-DefensePanelServicesState::DefensePanelServicesState()
-    : SendStatsUpdate(Nothing) {}
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
+#include "internet/LineupMessage.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "league/LeagueRules.h"
@@ -334,12 +335,12 @@ void GameFormRosterMenu() {
   // 5-6.
   if (!MenusInternetGame()) return;
   if (state == "KICKRETURN") {
-    PlayCalling.SendLineup();
+    SendLineup();
     Game.PlayboxState = "KICKOFF";
     if (Game.InternetClientActive == "Y") SendToPeer(PadField("RESET-KICKOFF", 20));
     RunSetPlaybox();
   } else if (state == "PUNTRETURN") {
-    PlayCalling.SendLineup();
+    SendLineup();
     Game.PlayboxState = "OFFENSE";
     if (Game.InternetClientActive == "Y") SendToPeer(PadField("RESET-OFFENSE", 20));
     RunSetPlaybox();

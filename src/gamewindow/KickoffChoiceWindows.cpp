@@ -7,7 +7,6 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
 #include "gamewindow/PlayCallingServices.h"

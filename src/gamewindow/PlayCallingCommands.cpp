@@ -7,6 +7,7 @@
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "mainwindow/WindowOpener.h"
@@ -89,7 +90,7 @@ Next GameDayRosterChoice(int side) {
       if (!ReadyToPlay(side)) return Next::Done;
       if (InternetClient()) {
         SetVisible("SpecialTeamsFrame", false);
-        PlayCalling.SendLineup();
+        SendLineup();
         SendToPeer("CLIENT-ROSTER-READY ");
         return Next::Done;
       }

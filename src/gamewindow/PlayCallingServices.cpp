@@ -23,8 +23,6 @@ PlayCallingServices::PlayCallingServices()
       SpecialFormationsListClick(gv::SpecialFormationsListClick),
       DisplayComboRoutes(gv::DisplayAllComboRoutes),
       HideMouseOverBox(gv::HideMouseOverBoxPicture),
-      SendLineup(Nothing),
-      SendUpdateMessage(Nothing),
       DisplayRecentPlaysPanel([] { gv::DisplayRecentPlaysPanel(); }),
       DisplayBlitzerList(gv::DisplayBlitzerList),
       DisplayDefenseMatchupGrid(gv::DisplayDefenseMatchupGrid),

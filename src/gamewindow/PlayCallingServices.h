@@ -32,16 +32,8 @@ struct PlayCallingServices {
   // Closes the player mouse-over box.
   std::function<void()> HideMouseOverBox;
 
-  // ---- Internet play ----
-  // Sends this side's lineup (CurrentTeamSlot) to the other program. Default: Nothing until
-  // internet play is built.
-  std::function<void()> SendLineup;
-
   // ---- What the human call path needs of the internet play and the game screen ----
   // (The client's calls go to the host directly: internet/InternetPlay.h.)
-  // The outgoing update message (PlayStats.UpdateMessage). Default: Nothing until internet
-  // games send their messages.
-  std::function<void()> SendUpdateMessage;
   // Fills the internet cover with the recent plays (display/SidePanelsRecentPlays.h).
   std::function<void()> DisplayRecentPlaysPanel;
 

@@ -13,6 +13,7 @@
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "display/DisplayState.h"
+#include "internet/LineupMessage.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/ProgramSettings.h"
@@ -73,7 +74,7 @@ void AfterLineupChange(int side) {
   SetTeam(side);
   ComputeLineupUnitRatings();
   AssignCoverageMatchups();
-  if (Game.InternetHostTeamSide > 0 || Game.InternetClientTeamSide > 0) PlayCalling.SendLineup();
+  if (Game.InternetHostTeamSide > 0 || Game.InternetClientTeamSide > 0) SendLineup();
 }
 
 void OpenQuickSub() { OpenWindowByName("FbQuickSub2020"); }
@@ -215,7 +216,7 @@ void DLabMouseDown(int index, bool leftButton) {
     OpenQuickSub();
     if (InternetGame() && Game.PlayboxState == "KICKRETURN") {
       SetTeam(off);
-      PlayCalling.SendLineup();
+      SendLineup();
       Game.PlayboxState = "KICKOFF";
       if (InternetClient()) SendToPeer(PadField("RESET-KICKOFF", 20));
       Engine.SetPlaybox();
@@ -249,7 +250,7 @@ void DLabMouseDown(int index, bool leftButton) {
   if (state == "PUNTRETURN") {
     if (InternetGame() && Game.PlayboxState == "PUNTRETURN") {
       SetTeam(def);
-      PlayCalling.SendLineup();
+      SendLineup();
       Game.PlayboxState = "OFFENSE";
       SendToPeer(PadField("RESET-OFFENSE", 20));
       SetVisible("HidePicture", true);

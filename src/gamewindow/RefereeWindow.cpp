@@ -7,7 +7,6 @@
 #include "internet/InternetPlay.h"
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"

@@ -5,12 +5,12 @@
 #include "engine/ClosingPhase.h"
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/GameFormModel.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/PlayUpdates.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -69,7 +69,7 @@ void CloseDecided() {
   Game.ClockStopped = "Y";
   Game.NoHuddleOn = "N";
   if (InternetHost()) {
-    DefensePanelServices.SendStatsUpdate();
+    SendStatsUpdate();
     SendToPeer(PadField("CHALLENGE-RESULTS", 20) + PadField(Left(w.Label, 150), 150));
   }
   {

@@ -28,6 +28,8 @@
 #include "internet/GameSetupTransfer.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
+#include "internet/LineupMessage.h"
+#include "internet/PlayUpdates.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -211,7 +213,7 @@ void HostKickCall(const std::string& kind, const std::string& m) {
     g.PlayboxState = "KICKOFF";
     ResetPlayState();
     SetPlaybox();
-    if (Engine.SendScoreboard) Engine.SendScoreboard();
+    SendScoreboard();
     return;
   }
   if (!CopyPeerCall(kind, m)) return Drop(kind);
@@ -309,7 +311,10 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
     PlayPresentation.PeerViewedPlayByPlay = 1;
     return;
   }
-  if (kind == "LINEUP") return PeerReceivers.ReceiveLineup(m);
+  if (kind == "LINEUP") {
+    ReceiveLineup(m);
+    return;
+  }
   // The host builds no star-player spotlight, so the client's "done" changes nothing.
   if (kind == "CLIENT-DONE-STARPLAY") return;
 
@@ -558,13 +563,13 @@ void ClientMessage(const std::string& kind, const std::string& m) {
     for (auto& line : Narration.NarrationLines) line.clear();
     PeerReceivers.IntGetPBP(m);
   } else if (kind == "SCOREBOARD") {
-    PeerReceivers.INTScoreboardUpdate(m);
+    INTScoreboardUpdate(m);
   } else if (kind == "UPDATE") {
-    PeerReceivers.IntUpdateStats(m);
+    IntUpdateStats(m);
   } else if (kind == "UPDATESPECIAL") {
-    PeerReceivers.IntUpdateSpecial(m);
+    IntUpdateSpecial(m);
   } else if (kind == "LINEUP") {
-    PeerReceivers.ReceiveLineup(m);
+    ReceiveLineup(m);
   } else if (kind == "REFEREE") {
     IntReferee(m);
   } else if (kind == "PENALTY") {

@@ -26,13 +26,9 @@ int ActingSideOf(const std::string& playboxState);
 // each applying one message whole. Until they are built they apply nothing. (The play box,
 // the referee and the copies of the client's calls: internet/InternetPlay.h.)
 struct GameMessageReceivers {
-  // Client: PLAYBYPLAY, UPDATE, UPDATESPECIAL, SCOREBOARD.
+  // Client: PLAYBYPLAY. (UPDATE, SCOREBOARD, UPDATESPECIAL: internet/PlayUpdates.h; LINEUP:
+  // internet/LineupMessage.h.)
   std::function<void(const std::string& message)> IntGetPBP = [](const std::string&) {};
-  std::function<void(const std::string& message)> IntUpdateStats = [](const std::string&) {};
-  std::function<void(const std::string& message)> IntUpdateSpecial = [](const std::string&) {};
-  std::function<void(const std::string& message)> INTScoreboardUpdate = [](const std::string&) {};
-  // Both sides: LINEUP.
-  std::function<void(const std::string& message)> ReceiveLineup = [](const std::string&) {};
 };
 extern GameMessageReceivers PeerReceivers;
 

@@ -35,7 +35,6 @@
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePanelState.h"
 #include "gamewindow/DefensePanelState.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/ReplayChallenge.h"
@@ -323,7 +322,6 @@ void ResetProgramState() {
   ResetInPlace(OffensePanel);
   ResetInPlace(AudibleWindow);
   ResetInPlace(DefensePanel);
-  ResetInPlace(DefensePanelServices);
   ResetInPlace(RefereeWindow);
   ResetInPlace(ChallengeWindow);
   ResetInPlace(CoinTossWindow);

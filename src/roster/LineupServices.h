@@ -60,8 +60,8 @@ void ClearDepthCharts();
 void SubstituteOffenseForSnap();
 void SubstituteDefenseForSnap();
 
-// Sends the side's changed lineup to the internet opponent. Does nothing until internet
-// play is built.
+// Sends this user's team's lineup state to the internet opponent (LINEUP); nothing outside an
+// internet game. Built with the internet messages (internet/LineupMessage.cpp).
 void SendLineup();
 
 }  // namespace gv

@@ -23,8 +23,6 @@ LineupHookTable::LineupHookTable()
     : CalculateBlockerGameRatings(gv::CalculateBlockerGameRatings),
       CalculateDefenderGameRatings(gv::CalculateDefenderGameRatings) {}
 
-void SendLineup() {}
-
 namespace lineup {
 
 const TeamGamePlan& PlanOfTeam(int team) {

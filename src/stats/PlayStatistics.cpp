@@ -11,6 +11,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
 #include "gamewindow/GameWindowState.h"
+#include "internet/PlayUpdates.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
@@ -464,7 +465,7 @@ void StampFilmRecord() {
 void HandOver() {
   GameState& g = Game;
   if (g.InstantGame != "Y" && ProgramSettings.NotablesPopUp == 1) BuildStarPlayerNotes();
-  if (g.InternetHostActive == "Y") Engine.SendStatsUpdate();
+  if (g.InternetHostActive == "Y") SendStatsUpdate();
   const bool computerOnly = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
   if (NowPlaying.NowPlayingView && computerOnly) {
     g.NowPlayingDownRefresh = 1;

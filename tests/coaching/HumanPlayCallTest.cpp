@@ -2,6 +2,7 @@
 // the defence's completion, the internet client's sends and the early refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "league/SessionFlags.h"
 #include "gamewindow/InternetLink.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "stats/PlayStatsState.h"
 #include "support/PeerCalls.h"
 #include "support/TestSupport.h"
@@ -61,7 +63,6 @@ class HumanPlayCallTest : public ::testing::Test {
     InternetLink.Transport = [this](const std::string&, const std::string& message) {
       calls.push_back(test::PeerCallSender(message) + " " + Game.PlayboxState);
     };
-    PlayCalling.SendUpdateMessage = record("SendUpdateMessage");
     PlayCalling.DisplayRecentPlaysPanel = record("DisplayRecentPlaysPanel");
   }
 
@@ -394,18 +395,22 @@ TEST_F(HumanPlayCallTest, OvertimeTriesLeadToTheNextPossessionAtAFixedSpot) {
   }
 }
 
-TEST_F(HumanPlayCallTest, TheInternetClientSendsAKickedTryInTheUpdateMessage) {
+TEST_F(HumanPlayCallTest, TheInternetClientSendsAKickedTryAsAnExtraPointKickCall) {
   InternetClientGame();
-  PlayStats.UpdateMessage = "";
+  std::vector<std::string> sent;
+  InternetLink.Transport = [&sent](const std::string&, const std::string& message) { sent.push_back(message); };
   Press("EXTRAPOINT", 1);
-  EXPECT_EQ(PlayStats.UpdateMessage, "EXTRAPOINT          ");
-  EXPECT_EQ(calls.back(), "SendUpdateMessage EXTRAPOINT");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].size(), 99u);  // the host knows an EXTRAPOINT of 99 characters
+  EXPECT_EQ(sent[0].substr(0, 20), PadField("EXTRAPOINT", 20));
   EXPECT_EQ(Game.PlayboxState, "EXTRAPOINT");
+  // The client runs no try itself.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "RunExtraPointPlay"), 0);
 
-  PlayStats.UpdateMessage = std::string(24, 'x');
   LiftCover();
   Press("EXTRAPOINT", 1);
-  EXPECT_EQ(PlayStats.UpdateMessage, "EXTRAPOINT          xxxx");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].substr(0, 20), PadField("EXTRAPOINT", 20));
 }
 
 // ---- Field goal ----

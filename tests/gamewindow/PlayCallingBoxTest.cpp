@@ -18,6 +18,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingServices.h"
+#include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -522,15 +523,17 @@ TEST_F(PlayCallingBoxTest, TheInternetClientSendsItsRosterWhenReady) {
   Game.InternetClientActive = "Y";
   Game.InternetClientTeamSide = 1;
   Game.LocalTurnToAct = "Y";
-  PlayCalling.SendLineup = [this] { calls.push_back("SendLineup " + std::to_string(League.CurrentTeamSlot)); };
   GameForm.At("SpecialTeamsFrame").Visible = true;
   Game.PlayboxState = "GAMESTART-1";
   Game.SpecialTeamsChoice = 3;
   FbPlayCallingBoxCommand();
   EXPECT_EQ(Game.PlayboxState, "GAMESTART-2");
   EXPECT_FALSE(Control("SpecialTeamsFrame").Visible);
-  EXPECT_EQ(calls, (std::vector<std::string>{"SendLineup 1"}));
-  EXPECT_EQ(SentTexts(), (std::vector<std::string>{"CLIENT-ROSTER-READY "}));
+  // Its team's lineup goes over just before the roster step's end.
+  const std::vector<std::string> sent = SentTexts();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], BuildLineupMessage(1));
+  EXPECT_EQ(sent[1], "CLIENT-ROSTER-READY ");
 
   // Its kicking-game call turns its light red while the host runs the play.
   calls.clear();

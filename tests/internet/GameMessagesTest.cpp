@@ -26,6 +26,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
@@ -35,6 +36,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Dice.h"
+#include "platform/RecordCodec.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/GameDone.h"
@@ -156,6 +158,45 @@ TEST_F(HostMessagesTest, ADefensiveCallAgainstAnOffenceWithoutAudiblesRunsThePla
   EXPECT_EQ(shown, std::vector<int>{3});
 }
 
+TEST_F(HostMessagesTest, AHostedPlaySendsItsStatisticsUpdateAndScoreboardToTheClient) {
+  SeedRandom(31);
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  Game.AudiblesLeft[2] = 0;
+  Game.OffensePlayCall = "DIVE";
+  Game.PlayCategory = 1;
+  Game.BallCarrier = 2;
+  Game.PasserSlot = 6;
+  AddPlayLogEntry();
+  Game.DefensiveCall = "BASIC";
+  Game.PlayboxState = "DEFENSE";
+  const int carries = League.SlotPlayerStats[GameStatSet][2][2].RushAttempts;
+  WatchPlays();
+  sock->Receive(BuildDefenseCallMessage());
+  ASSERT_EQ(shown, std::vector<int>{1});
+  const std::vector<std::string> kinds = Kinds(*sock);
+  // The play statistics and the end of the scrimmage play each send one.
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "UPDATE"), 2);
+  EXPECT_GE(std::count(kinds.begin(), kinds.end(), "SCOREBOARD"), 1);
+  // The update carries the runner's game line as the play left it: one more carry.
+  const std::string& update = *std::find_if(sock->sent.rbegin(), sock->sent.rend(),
+                                            [](const std::string& m) { return RTrim(m.substr(0, 20)) == "UPDATE"; });
+  ASSERT_EQ(update.size(), 2785u);
+  EXPECT_EQ(static_cast<uint8_t>(update[20]), 2);  // the offence at the snap
+  EXPECT_EQ(static_cast<uint8_t>(update[52]), 2);  // the ball carrier
+  PlayerSeasonStats line;
+  const std::vector<uint8_t> image(update.begin() + 158, update.begin() + 258);
+  DecodeRecord(image.data(), line);
+  EXPECT_EQ(line.RushAttempts, carries + 1);
+  EXPECT_EQ(image, EncodeRecord(League.SlotPlayerStats[GameStatSet][2][2]));
+  // The scoreboard of the clock's decision shows the play's sides and quarter.
+  const auto board = std::find_if(sock->sent.rbegin(), sock->sent.rend(),
+                                  [](const std::string& m) { return RTrim(m.substr(0, 20)) == "SCOREBOARD"; });
+  EXPECT_EQ(board->size(), 87u);
+  EXPECT_EQ(static_cast<uint8_t>((*board)[20]), Game.GameQuarter);
+  EXPECT_EQ(static_cast<uint8_t>((*board)[26]), Game.OffenseSide);
+}
+
 // Records the play-box state each time the game window is asked for the human side's call.
 class StateRecordingUi final : public HeadlessGameUi {
  public:
@@ -208,8 +249,10 @@ TEST_F(HostMessagesTest, TheClientsExtraPointIsKickedThenTheScoreboardFollowsThe
     std::size_t boxesBefore = 0;
   };
   std::vector<AtScoreboard> boards;
-  Engine.SendScoreboard = [&] {
-    boards.push_back({Game.CurrentDown, Game.YardsToGo, ui->states.size()});
+  // Each scoreboard that reaches the socket, with the state it was built from.
+  InternetLink.Transport = [&, real = InternetLink.Transport](const std::string& route, const std::string& text) {
+    if (RTrim(text.substr(0, 20)) == "SCOREBOARD") boards.push_back({Game.CurrentDown, Game.YardsToGo, ui->states.size()});
+    real(route, text);
   };
   sock->Receive(Message("EXTRAPOINT", 99));
   ASSERT_EQ(boards.size(), 1u);

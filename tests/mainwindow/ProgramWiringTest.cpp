@@ -14,7 +14,6 @@
 #include "display/DisplayState.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/DefensePanelStandIns.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/PlayPresentation.h"
@@ -52,8 +51,6 @@ std::vector<Call> ProgramCalls() {
       {"Engine.FindPassDeflector", &e.FindPassDeflector},
       {"Engine.ResolveFumble", &e.ResolveFumble},
       {"Engine.ShowPlayByPlay", &e.ShowPlayByPlay},
-      {"Engine.SendStatsUpdate", &e.SendStatsUpdate},
-      {"Engine.SendScoreboard", &e.SendScoreboard},
       {"Engine.DisplayScoreboard", &e.DisplayScoreboard},
       {"Engine.AssignCoverageMatchups", &e.AssignCoverageMatchups},
       {"Engine.SetBaselineDefenseForAnalysis", &e.SetBaselineDefenseForAnalysis},
@@ -105,13 +102,10 @@ std::vector<Call> ProgramCalls() {
       {"PlayCalling.SpecialFormationsListClick", &c.SpecialFormationsListClick},
       {"PlayCalling.DisplayComboRoutes", &c.DisplayComboRoutes},
       {"PlayCalling.HideMouseOverBox", &c.HideMouseOverBox},
-      {"PlayCalling.SendLineup", &c.SendLineup},
-      {"PlayCalling.SendUpdateMessage", &c.SendUpdateMessage},
       {"PlayCalling.DisplayRecentPlaysPanel", &c.DisplayRecentPlaysPanel},
       {"PlayCalling.DisplayBlitzerList", &c.DisplayBlitzerList},
       {"PlayCalling.DisplayDefenseMatchupGrid", &c.DisplayDefenseMatchupGrid},
       {"PlayCalling.ShowGameFormRosterMenu", &c.ShowGameFormRosterMenu},
-      {"DefensePanelServices.SendStatsUpdate", &DefensePanelServices.SendStatsUpdate},
       {"EndOfGameServices.ShowGameOver", &EndOfGameServices.ShowGameOver},
       {"PlayPresentation.SendPlayByPlay", &PlayPresentation.Services.SendPlayByPlay},
       {"DisplayHooks.DisplayScoreboard", &DisplayHooks.DisplayScoreboard},
@@ -127,11 +121,6 @@ std::vector<Call> ProgramCalls() {
 
 // The messages to an internet peer: they wait for internet play.
 const std::set<std::string> InternetSends = {
-    "Engine.SendStatsUpdate",
-    "Engine.SendScoreboard",
-    "PlayCalling.SendLineup",
-    "PlayCalling.SendUpdateMessage",
-    "DefensePanelServices.SendStatsUpdate",
     "PlayPresentation.SendPlayByPlay",
 };
 

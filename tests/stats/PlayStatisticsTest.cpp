@@ -9,12 +9,14 @@
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
 #include "engine/formulas/FormulaState.h"
+#include "gamewindow/InternetLink.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "stats/PlayStatistics.h"
 #include "stats/StarPlayerNotes.h"
@@ -387,7 +389,10 @@ static void SetNotableRun() {
 TEST_F(PlayStatsTest, HandOversFollowTheSettings) {
   int sent = 0, nowPlaying = 0;
   StatsServices.UpdateNowPlayingBox = [&] { ++nowPlaying; };
-  Engine.SendStatsUpdate = [&] { ++sent; };
+  // The updates that reach the internet connection.
+  InternetLink.Transport = [&sent](const std::string&, const std::string& text) {
+    if (text.substr(0, 20) == PadField("UPDATE", 20)) ++sent;
+  };
   SetNotableRun();
   UpdatePlayStats();
   EXPECT_EQ(sent + nowPlaying, 0);
@@ -396,7 +401,9 @@ TEST_F(PlayStatsTest, HandOversFollowTheSettings) {
   SetUpPlay();
   SetNotableRun();
   StatsServices.UpdateNowPlayingBox = [&] { ++nowPlaying; };
-  Engine.SendStatsUpdate = [&] { ++sent; };
+  InternetLink.Transport = [&sent](const std::string&, const std::string& text) {
+    if (text.substr(0, 20) == PadField("UPDATE", 20)) ++sent;
+  };
   ProgramSettings.NotablesPopUp = 1;
   Game.InternetHostActive = "Y";
   NowPlaying.NowPlayingView = true;

@@ -461,9 +461,9 @@ void Finish(bool noReturn) {
     K.HostInjuredSide = G.InjuredSide;
     League.CurrentTeamSlot = G.InjuredSide;
     League.CurrentPlayerIndex = G.ScratchIndex;
+    // The injury routine refills the lineups and sends them to an internet client itself.
     SpecialTeams.ApplyPlayerInjury();
     AutofillSpecialTeams();
-    SendLineup();
   }
   ResetPlayState();
   SendHostUpdates();

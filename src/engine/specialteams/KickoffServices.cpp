@@ -5,6 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/ScrimmagePlay.h"
+#include "internet/PlayUpdates.h"
 #include "narration/KickNarration.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
@@ -26,7 +27,7 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] { gv::UpdateNowPlayingBox(); }),
-      SendHostMessage([](const std::string&) {}),
+      SendHostMessage(SendSpecialTeamsMessage),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),
       RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}

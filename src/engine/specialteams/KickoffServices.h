@@ -28,7 +28,8 @@ struct SpecialTeamsHooks {
   std::function<void()> UpdateNowPlayingBox;
 
   // ---- Internet host ----
-  // Sends one message to the client through the host's socket. Default: nothing is sent.
+  // Sends one message to the client through the host's socket while hosting:
+  // SendSpecialTeamsMessage (internet/PlayUpdates.h); tests may record it.
   std::function<void(const std::string& message)> SendHostMessage;
 
   // ---- Kick narration ----

@@ -154,9 +154,9 @@ void ApplyPuntInjury() {
   G.KickPlayInjuryFlag = 1;
   League.CurrentTeamSlot = G.InjuredSide;
   League.CurrentPlayerIndex = G.InjuredSlot;
+  // The injury routine refills the lineups and sends them to an internet client itself.
   SpecialTeams.ApplyPlayerInjury();
   AutofillSpecialTeams();
-  SendLineup();
 }
 
 void SendPuntHostMessages(const MessagePlayer& recoverer) {
