@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +39,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -213,6 +215,35 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
   EXPECT_TRUE(window.isNull());
 }
 
+
+// Mid-game on the horizontal field, whose information tabs show the lineups with the teams'
+// grades under them: at every play no label of the game window shows only part of its text,
+// the grades of several lines included.
+TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
+  InitializeProgramSettings();
+  ProgramSettings.FieldOrientation = 0;
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> cut;
+  int lastPlay = -1, plays = 0, gradesSeen = 0;
+  const Watched w = Watch([&] {
+    if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+    lastPlay = Game.PlayLogCount;
+    ++plays;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    for (const std::string& c : test::CutLabels(*form)) cut.insert(c);
+    for (int k = 1; k <= 2; ++k) {
+      auto* grades = form->findChild<QLabel*>(QStringLiteral("TeamRatingLabel(%1)").arg(k));
+      if (grades != nullptr && grades->isVisible() && grades->text().count('\n') >= 1) ++gradesSeen;
+    }
+    return plays >= 8;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(plays, 8);
+  EXPECT_GT(gradesSeen, 0) << "the grades under the lineups were never shown";
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+}
 
 // The same game watched on the vertical field with that field's video on: the plays are
 // animated on the stretched field, which then gives way to the vertical field again.

@@ -108,6 +108,16 @@ void PaintGameFormSidePanel(const GAMEFORM& form, const std::string& name, int i
     if (label != nullptr && c != nullptr) {
       const QString text = BrokenLines(c->Caption);
       if (label->text() != text) label->setText(text);
+      // The grades are sized to their text: the layout's room is for a line of the design's
+      // font, and a window's font may need more. The label grows about its centre across and
+      // downwards from its top.
+      const QSize needs = label->fontMetrics().size(0, text) + QSize(4, 2);
+      const QRect room = label->geometry();
+      if (!text.isEmpty() && (needs.width() > room.width() || needs.height() > room.height())) {
+        QRect grown(room.topLeft(), room.size().expandedTo(needs));
+        grown.moveLeft(room.center().x() - grown.width() / 2);
+        label->setGeometry(grown);
+      }
     }
     return;
   }
