@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTableWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -235,7 +236,21 @@ TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
     for (const std::string& c : test::CutLabels(*form)) cut.insert(c);
     for (int k = 1; k <= 2; ++k) {
       auto* grades = form->findChild<QLabel*>(QStringLiteral("TeamRatingLabel(%1)").arg(k));
-      if (grades != nullptr && grades->isVisible() && grades->text().count('\n') >= 1) ++gradesSeen;
+      if (grades != nullptr && grades->isVisible() && grades->text().count('\n') >= 1) {
+        ++gradesSeen;
+        // In the layout's own size, not shrunk to a speck.
+        const double points = GameForm.At("TeamRatingLabel", k).FontSize;
+        if (grades->font().pointSizeF() < 0.9 * points)
+          cut.insert("TeamRatingLabel(" + std::to_string(k) + ") in " + std::to_string(grades->font().pointSizeF()) +
+                     " points, not " + std::to_string(points));
+      }
+      // Every row of a shown lineup grid is in sight, none behind a scroll bar.
+      auto* lineup = form->findChild<QTableWidget*>(QStringLiteral("LineupGrid(%1)").arg(k));
+      if (lineup != nullptr && lineup->isVisible() && lineup->rowCount() > 0) {
+        const int last = lineup->rowCount() - 1;
+        if (lineup->rowViewportPosition(last) + lineup->rowHeight(last) > lineup->viewport()->height() + 1)
+          cut.insert("LineupGrid(" + std::to_string(k) + "): its last row is out of sight");
+      }
     }
     return plays >= 8;
   });
