@@ -217,6 +217,30 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
 }
 
 
+// Two shown games in a row: the second opens with nothing of the first on its scoreboard (the
+// drive box is blank until its first drive has a play).
+TEST_F(ShownComputerGame, TheNextGameOpensWithoutThePreviousGamesDrive) {
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  Watched w = Watch();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  delete LoadedGameForm();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::vector<std::string> drives;
+  w = Watch([&drives] {
+    if (Game.PlayLogCount > 0 || Game.PlayboxState == "KICKOFF") return true;
+    if (GAMEFORM* form = LoadedGameForm()) {
+      form->Repaint();
+      if (auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)")))
+        if (drive->isVisible() && !drive->text().trimmed().isEmpty()) drives.push_back(drive->text().toStdString());
+    }
+    return false;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_TRUE(drives.empty()) << drives.front();
+  EXPECT_EQ(Game.DrivePlays, 0);
+}
+
 // Mid-game on the horizontal field, whose information tabs show the lineups with the teams'
 // grades under them: at every play no label of the game window shows only part of its text,
 // the grades of several lines included.
