@@ -6,7 +6,7 @@
 # Builds the program and its screenshot tool in build/ (the folder run.sh builds; GRIDVANE_BUILD_DIR
 # picks another build folder), writes the demo league into a
 # temporary drive, starts a virtual X screen (Xvfb, 1600x1000 unless told) with a window
-# manager, and lets the tool open the main window, the standings, a roster window, the
+# manager, and lets the tool open the main window, the standings, a roster window, the team reports, the
 # scheduled-games window with a game and its box score, and a game under way, each saved as a
 # PNG of the whole screen in the folder (build/screenshots unless told). windows.txt in
 # the folder lists each window's frame and any label whose text does not fit; the script exits

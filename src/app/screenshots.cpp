@@ -3,8 +3,8 @@
 //   gridvane_screenshots <folder>
 //
 // Starts the program as gridvane does (on the league first in the recent list) and opens in
-// turn the main window, the standings report, a team's roster window, the scheduled-games
-// window, a game played there with its box score, and an exhibition game's window with the
+// turn the main window, the standings report, a team's roster window, the team reports, the
+// scheduled-games window, a game played there with its box score, and an exhibition game's window with the
 // game under way. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label whose text does not
@@ -303,6 +303,11 @@ int Tour(const QString& folder) {
     StandingsSlabClick(i);
     break;
   }
+  Wait(300);
+
+  // The team reports, as the main window's "Team Statistics" opens them.
+  watchdog.Step("team reports");
+  RunMenuCommand("TEAMSTATS");
   Wait(300);
 
   watchdog.Step("scheduled games");

@@ -150,8 +150,23 @@ void PaintTeamColours(GridLook& look, int side) {
 }
 
 // A rating label sized to its text and centred under its grid.
+// The label is sized to its grades: as wide as its longest line and as tall as its lines
+// (the grades are separated by carriage returns, the overall grade by an empty line).
 void PlaceRatingLabel(FormControl& label, const FormControl& grid, double below) {
-  label.Width = std::max(200.0, static_cast<double>(label.Caption.size()) * 110 + 120);
+  size_t longest = 0;
+  int lines = 1;
+  size_t start = 0;
+  for (size_t i = 0; i <= label.Caption.size(); ++i) {
+    if (i < label.Caption.size() && label.Caption[i] != '\r') continue;
+    longest = std::max(longest, i - start);
+    if (i < label.Caption.size()) ++lines;
+    start = i + 1;
+  }
+  label.Width = std::max(200.0, static_cast<double>(longest) * 110 + 120);
+  // A line of the label's font: its size in points, 20 twips to a point, and the space
+  // between lines.
+  const double points = label.FontSize > 0 ? label.FontSize : 9;
+  label.Height = lines * points * 20 * 1.3;
   label.Left = grid.Left + grid.Width / 2 - label.Width / 2;
   label.Top = grid.Top + below * grid.Height;
 }

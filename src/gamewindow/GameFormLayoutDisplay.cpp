@@ -389,6 +389,8 @@ std::string GameFormLayoutParent(const std::string& name, int index, bool* known
   // Arrays whose elements stand in different containers.
   if (name == "OffOption") return index == 1 || index == 3 ? "OffenseFrame" : "ClockRunningFrame";
   if (name == "MeterWarningLabel") return index == 1 ? "DefenseFrame" : "OffenseFrame";
+  // The grades under the "Line" tab's grids; those of the inset lineups stand on the field.
+  if (name == "TeamRatingLabel" && index >= 3) return "";
   if (name == "MiscLabel") {
     if (index <= 3 || index == 7) return "DefenseOptionsFrame";
     if (index >= 11 && index <= 13) return "MatchupPicture";

@@ -3,6 +3,7 @@
 // forms, and the out-of-game lists' passes, statuses and row players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "display/DisplayState.h"
@@ -154,6 +155,33 @@ TEST_F(Lineups, NothingUnlessTheLineTabIsOnTop) {
   EXPECT_DOUBLE_EQ(GameForm.At("LineupGrid", 2).Left, 3560 - 160 - 1600);
   const FormControl& label = GameForm.At("TeamRatingLabel", 1);
   EXPECT_DOUBLE_EQ(label.Top, 60 + 1.05 * 3900);
+}
+
+// The grades under the lineups are sized to their text: the defense's five lines (run, sack,
+// pass, an empty line, overall) stand four times as tall as the offense's two lines take half
+// of, and each is as wide as its longest line, not as all its lines put end to end.
+TEST_F(Lineups, TheGradesUnderTheGridsAreSizedToTheirLines) {
+  DisplayLineupGrids();
+  const FormControl& offense = GameForm.At("TeamRatingLabel", 1);
+  const FormControl& defense = GameForm.At("TeamRatingLabel", 2);
+  ASSERT_NE(offense.Caption.find('\r'), std::string::npos) << offense.Caption;
+  ASSERT_EQ(std::count(defense.Caption.begin(), defense.Caption.end(), '\r'), 4) << defense.Caption;
+  EXPECT_DOUBLE_EQ(defense.Height / offense.Height, 5.0 / 2.0);
+  // A line of a 9-point font is taller than the design's one-line room of 195 twips.
+  EXPECT_GE(offense.Height, 2 * 9 * 20);
+  for (const FormControl* label : {&offense, &defense}) {
+    size_t longest = 0, start = 0;
+    for (size_t i = 0; i <= label->Caption.size(); ++i) {
+      if (i < label->Caption.size() && label->Caption[i] != '\r') continue;
+      longest = std::max(longest, i - start);
+      start = i + 1;
+    }
+    EXPECT_GE(label->Width, longest * 100.0) << label->Caption;
+    EXPECT_LT(label->Width, (label->Caption.size() - 4) * 100.0) << label->Caption;
+    // Still centred under its grid.
+    const FormControl& grid = GameForm.At("LineupGrid", label == &offense ? 1 : 2);
+    EXPECT_NEAR(label->Left + label->Width / 2, grid.Left + grid.Width / 2, 1);
+  }
 }
 
 TEST_F(Lineups, PreGameBlanksThePlayerColumns) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "display/DisplayState.h"
 #include "engine/GameState.h"
@@ -320,6 +321,16 @@ TEST_F(GameFormLayout, ThePlayByPlayShowsAfterAResizeOnceTheGameIsUnderWay) {
   Game.ResumedGame = "Y";
   ResizeTo(16800, 11400);
   EXPECT_TRUE(C("PbpPicture").Visible);
+}
+
+// Where a control stands decides what it is drawn over: the grades of the "Line" tab inside
+// the tab, those of the inset lineups on the field (inside the tab they would be cut away).
+TEST(GameFormParents, TheGradesStandWithTheirLineups) {
+  const std::vector<std::tuple<std::string, int, std::string>> cases = {
+      {"TeamRatingLabel", 1, "InfoTab"}, {"TeamRatingLabel", 2, "InfoTab"}, {"TeamRatingLabel", 3, ""},
+      {"TeamRatingLabel", 4, ""},        {"LineupGrid", 1, "InfoTab"},      {"InsetLineupGrid", 2, ""},
+  };
+  for (const auto& [name, index, parent] : cases) EXPECT_EQ(GameFormParent(name, index), parent) << name << index;
 }
 
 }  // namespace

@@ -223,6 +223,58 @@ TEST_P(ScreenFitWindows, APlacedWindowIsMovedInAndAnOversizedOneShrunkInItsPropo
 }
 
 
+// The placing with a desktop's frame, which the offscreen platform does not draw. The desktop is
+// played here: before it has framed a created window, move() places the client area and the
+// frame is drawn around it (its title bar above the point asked for); otherwise move() places
+// the frame. Either way the frame, title bar included, ends inside the free area.
+TEST(WindowPlacement, TheFrameAndTitleBarLieInsideTheFreeAreaWhateverMovePlaces) {
+  // The frame the program allows for until the desktop reports one.
+  const QMargins allowance(4, 32, 4, 8);
+  const QMargins thin(1, 20, 1, 5);  // a title bar of 20 and a bottom handle of 5
+  const QRect screen(0, 0, 1600, 1000);
+  const QRect belowPanel(0, 30, 1600, 970);  // a desktop panel along the top
+  struct Case {
+    const char* what;
+    QRect area;
+    QSize size;
+    bool placed;
+    QPoint at;
+    bool framed;  // the desktop has reported the frame: Qt knows it and moves the frame
+    QSize expectedSize;
+  };
+  const std::vector<Case> cases = {
+      // The game window: a client of 1416 x 960 on a 1000-pixel screen, centred as it opens.
+      {"game window, not yet framed", screen, QSize(1416, 960), false, {}, false, QSize(1416, 960)},
+      {"game window, framed", screen, QSize(1416, 960), false, {}, true, QSize(1416, 960)},
+      {"below a panel, not yet framed", belowPanel, QSize(1416, 930), false, {}, false, QSize(1416, 930)},
+      {"placed at the top, not yet framed", screen, QSize(800, 600), true, QPoint(200, 0), false, QSize(800, 600)},
+      {"placed above the panel, framed", belowPanel, QSize(800, 600), true, QPoint(200, 5), true, QSize(800, 600)},
+      {"placed low, not yet framed", screen, QSize(800, 600), true, QPoint(200, 900), false, QSize(800, 600)},
+      // The height limit: a framed height of exactly the area's fits as it is; one more
+      // pixel shrinks the window in its proportions.
+      {"framed height at the limit", screen, QSize(1000, 960), false, {}, false, QSize(1000, 960)},
+      {"one pixel under the limit", screen, QSize(1000, 959), false, {}, false, QSize(1000, 959)},
+      {"one pixel over the limit", screen, QSize(1000, 961), false, {}, false, QSize(998, 960)},
+  };
+  for (const Case& c : cases) {
+    for (const QMargins& real : {thin, allowance}) {
+      // What the program knows of the frame: the real one once reported, else the allowance.
+      const QMargins known = c.framed ? QMargins(std::max(real.left(), allowance.left()),
+                                                 std::max(real.top(), allowance.top()),
+                                                 std::max(real.right(), allowance.right()),
+                                                 std::max(real.bottom(), allowance.bottom()))
+                                      : allowance;
+      // `at` is the corner Qt reports: the frame's once framed, the client's before.
+      const WindowPlacement p = PlaceWindowInArea(c.area, c.size, known, c.placed, c.at, !c.framed);
+      EXPECT_EQ(p.size, c.expectedSize) << c.what;
+      const QRect frame = c.framed ? QRect(p.moveTo, p.size.grownBy(real))
+                                   : QRect(p.moveTo, p.size).marginsAdded(real);
+      EXPECT_TRUE(c.area.contains(frame)) << c.what << " (title bar " << real.top() << "): frame at " << frame.x()
+                                          << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+  }
+}
+
 // A desktop that frames a window after it is shown may leave its title bar above the screen (a
 // window placed at the top had its frame's height added upwards): a shown window whose frame
 // is moved out of the screen is placed inside again.

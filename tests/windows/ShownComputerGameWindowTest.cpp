@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTableWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -213,6 +216,73 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
   EXPECT_TRUE(window.isNull());
 }
 
+
+// Two shown games in a row: the second opens with nothing of the first on its scoreboard (the
+// drive box is blank until its first drive has a play).
+TEST_F(ShownComputerGame, TheNextGameOpensWithoutThePreviousGamesDrive) {
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  Watched w = Watch();
+  ASSERT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  delete LoadedGameForm();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::vector<std::string> drives;
+  w = Watch([&drives] {
+    if (Game.PlayLogCount > 0 || Game.PlayboxState == "KICKOFF") return true;
+    if (GAMEFORM* form = LoadedGameForm()) {
+      form->Repaint();
+      if (auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)")))
+        if (drive->isVisible() && !drive->text().trimmed().isEmpty()) drives.push_back(drive->text().toStdString());
+    }
+    return false;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_TRUE(drives.empty()) << drives.front();
+  EXPECT_EQ(Game.DrivePlays, 0);
+}
+
+// Mid-game on the horizontal field, whose information tabs show the lineups with the teams'
+// grades under them: at every play no label of the game window shows only part of its text,
+// the grades of several lines included.
+TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
+  InitializeProgramSettings();
+  ProgramSettings.FieldOrientation = 0;
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> cut;
+  int lastPlay = -1, plays = 0, gradesSeen = 0;
+  const Watched w = Watch([&] {
+    if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+    lastPlay = Game.PlayLogCount;
+    ++plays;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    for (const std::string& c : test::CutLabels(*form)) cut.insert(c);
+    for (int k = 1; k <= 2; ++k) {
+      auto* grades = form->findChild<QLabel*>(QStringLiteral("TeamRatingLabel(%1)").arg(k));
+      if (grades != nullptr && grades->isVisible() && grades->text().count('\n') >= 1) {
+        ++gradesSeen;
+        // In the layout's own size, not shrunk to a speck.
+        const double points = GameForm.At("TeamRatingLabel", k).FontSize;
+        if (grades->font().pointSizeF() < 0.9 * points)
+          cut.insert("TeamRatingLabel(" + std::to_string(k) + ") in " + std::to_string(grades->font().pointSizeF()) +
+                     " points, not " + std::to_string(points));
+      }
+      // Every row of a shown lineup grid is in sight, none behind a scroll bar.
+      auto* lineup = form->findChild<QTableWidget*>(QStringLiteral("LineupGrid(%1)").arg(k));
+      if (lineup != nullptr && lineup->isVisible() && lineup->rowCount() > 0) {
+        const int last = lineup->rowCount() - 1;
+        if (lineup->rowViewportPosition(last) + lineup->rowHeight(last) > lineup->viewport()->height() + 1)
+          cut.insert("LineupGrid(" + std::to_string(k) + "): its last row is out of sight");
+      }
+    }
+    return plays >= 8;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(plays, 8);
+  EXPECT_GT(gradesSeen, 0) << "the grades under the lineups were never shown";
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+}
 
 // The same game watched on the vertical field with that field's video on: the plays are
 // animated on the stretched field, which then gives way to the vertical field again.

@@ -489,6 +489,15 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     });
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
+    // Rows take the layout's height however small the window: a row the style makes taller
+    // would push the last lineup rows out of sight behind scroll bars.
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    // The lineups' columns share the grid's width: no scroll bar across to take a row's room.
+    if (name == "LineupGrid" || name == "InsetLineupGrid") {
+      table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      table->setFrameShape(QFrame::NoFrame);
+    }
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     w = table;
@@ -726,7 +735,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     if (c->Picture.empty() && label->text() != caption) label->setText(caption);
     // The strip's small labels (wind, ticker, clock) are sized for the design's font: at
     // another window size a text keeps whole by taking a smaller font.
-    if (c->Picture.empty()) FitLabelText(*label);
+    // The grades grow to their lines instead (their text reaches the label broken into lines
+    // only below, and fitting the unbroken text would shrink them to a speck).
+    if (c->Picture.empty() && name != "TeamRatingLabel") FitLabelText(*label);
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->Transparent ? -1 : c->BackColor;

@@ -108,6 +108,28 @@ void PaintGameFormSidePanel(const GAMEFORM& form, const std::string& name, int i
     if (label != nullptr && c != nullptr) {
       const QString text = BrokenLines(c->Caption);
       if (label->text() != text) label->setText(text);
+      // The grades are sized to their text: the layout's room is for a line of the design's
+      // font, and a window's font may need more. The label grows about its centre across and
+      // downwards from its top.
+      // Each grade ends in two blanks, which a text's bounding box leaves out: the lines are
+      // measured by their advance.
+      const QFontMetrics metrics = label->fontMetrics();
+      int widest = 0;
+      const QStringList lines = text.split(QLatin1Char('\n'));
+      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+      const QSize needs(widest + 2 * label->frameWidth() + 4,
+                        static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * label->frameWidth() + 2);
+      const QRect room = label->geometry();
+      if (!text.isEmpty() && (needs.width() > room.width() || needs.height() > room.height())) {
+        QRect grown(room.topLeft(), room.size().expandedTo(needs));
+        grown.moveLeft(room.center().x() - grown.width() / 2);
+        // Kept inside what holds it, which would cut off what stands outside.
+        if (const QWidget* holder = label->parentWidget()) {
+          grown.moveLeft(std::max(0, std::min(grown.left(), holder->width() - grown.width())));
+          grown.moveTop(std::max(0, std::min(grown.top(), holder->height() - grown.height())));
+        }
+        label->setGeometry(grown);
+      }
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,8 +16,9 @@ namespace {
 
 int Px(double twips) { return static_cast<int>(std::floor(twips / TwipsPerPixel)); }
 
-// A window manager's title bar and border, for a window it has not framed yet.
-constexpr QMargins UnframedAllowance(4, 32, 4, 4);
+// A window manager's title bar and border, for a window it has not framed yet: the bottom
+// edge allows for a resize handle as well as a border.
+constexpr QMargins UnframedAllowance(4, 32, 4, 8);
 
 bool IsFittedWindow(const QWidget& w) {
   if (!w.isWindow()) return false;
@@ -40,23 +42,42 @@ class ScreenFitFilter final : public QObject {
     const QEvent::Type type = event->type();
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
-      // A desktop frames a window only after it is shown, and a window placed at the top of
-      // the screen then has its title bar above it: once the frame is known the window is
-      // placed again, when its frame lies outside the free part of the screen.
-      const bool refit = type == QEvent::Show ||
-                         (widget->isVisible() && !ScreenArea().isEmpty() &&
-                          !ScreenArea().contains(widget->frameGeometry()));
-      if (refit && !fitting_ && IsFittedWindow(*widget)) {
-        fitting_ = true;
-        FitWindowOnScreen(*widget);
-        fitting_ = false;
+      // A desktop frames a window only after it is shown. A frame that moves the window
+      // brings a Move; one drawn around a client left where it was brings none, so the
+      // window is looked at again a little later too. Either way a window whose frame then
+      // lies outside the free part of the screen is placed again, now with its real frame.
+      if (IsFittedWindow(*widget)) {
+        if (type == QEvent::Show) {
+          Refit(*widget);
+          for (const int ms : {250, 1000}) {
+            // Only while the fitting is installed: a test may have removed it meanwhile.
+            QTimer::singleShot(ms, widget, [widget] {
+              if (installed_ && FrameOutsideScreenArea(*widget)) Refit(*widget);
+            });
+          }
+        } else if (FrameOutsideScreenArea(*widget)) {
+          Refit(*widget);
+        }
       }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  bool fitting_ = false;
+  static bool FrameOutsideScreenArea(const QWidget& widget) {
+    return widget.isVisible() && !ScreenArea().isEmpty() && !ScreenArea().contains(widget.frameGeometry());
+  }
+  static void Refit(QWidget& widget) {
+    if (fitting_) return;
+    fitting_ = true;
+    FitWindowOnScreen(widget);
+    fitting_ = false;
+  }
+
+  static inline bool fitting_ = false;
+
+ public:
+  static inline bool installed_ = false;
 };
 
 ScreenFitFilter* g_filter = nullptr;
@@ -91,50 +112,64 @@ QSize ScaledToScreen(QSize design, double share) {
   return QSize(std::max(1, static_cast<int>(design.width() * k)), std::max(1, static_cast<int>(design.height() * k)));
 }
 
+WindowPlacement PlaceWindowInArea(const QRect& area, QSize size, const QMargins& frame, bool placed, QPoint at,
+                                  bool clientCornerMoves) {
+  WindowPlacement placement{size, at};
+  const int roomWidth = area.width() - frame.left() - frame.right();
+  const int roomHeight = area.height() - frame.top() - frame.bottom();
+  if (area.isEmpty() || roomWidth <= 0 || roomHeight <= 0 || size.isEmpty()) return placement;
+  if (size.width() > roomWidth || size.height() > roomHeight) {
+    const double k = std::min(static_cast<double>(roomWidth) / size.width(),
+                              static_cast<double>(roomHeight) / size.height());
+    size = QSize(std::max(1, static_cast<int>(size.width() * k)), std::max(1, static_cast<int>(size.height() * k)));
+  }
+  placement.size = size;
+  const QPoint clientOffset(frame.left(), frame.top());
+  const int outerWidth = size.width() + frame.left() + frame.right();
+  const int outerHeight = size.height() + frame.top() + frame.bottom();
+  QPoint corner;
+  if (!placed) {
+    corner = QPoint(area.left() + (area.width() - outerWidth) / 2, area.top() + (area.height() - outerHeight) / 2);
+  } else {
+    const QPoint frameAt = clientCornerMoves ? at - clientOffset : at;
+    corner = QPoint(std::clamp(frameAt.x(), area.left(), area.left() + area.width() - outerWidth),
+                    std::clamp(frameAt.y(), area.top(), area.top() + area.height() - outerHeight));
+  }
+  placement.moveTo = clientCornerMoves ? corner + clientOffset : corner;
+  return placement;
+}
+
 void FitWindowOnScreen(QWidget& window) {
   const QRect area = ScreenArea();
   if (area.isEmpty() || window.isMaximized() || window.isFullScreen()) return;
   const QMargins frame = WindowFrameMargins(window);
-  const int roomWidth = area.width() - frame.left() - frame.right();
-  const int roomHeight = area.height() - frame.top() - frame.bottom();
-  if (roomWidth <= 0 || roomHeight <= 0) return;
-
-  QSize size = window.size();
-  if (size.width() > roomWidth || size.height() > roomHeight) {
-    const double k = std::min(static_cast<double>(roomWidth) / size.width(),
-                              static_cast<double>(roomHeight) / size.height());
-    const QSize fitted(std::max(1, static_cast<int>(size.width() * k)), std::max(1, static_cast<int>(size.height() * k)));
+  // Qt places a created window's frame only once it knows the frame; before the desktop has
+  // framed it, move() places the client area, and the title bar is added above it.
+  const bool clientCornerMoves = window.testAttribute(Qt::WA_WState_Created) && !frame.isNull() &&
+                                 window.frameGeometry().topLeft() == window.geometry().topLeft();
+  const WindowPlacement placement = PlaceWindowInArea(area, window.size(), frame, window.testAttribute(Qt::WA_Moved),
+                                                      window.pos(), clientCornerMoves);
+  if (placement.size != window.size()) {
     if (window.minimumSize() == window.maximumSize()) {
-      window.setFixedSize(fitted);
+      window.setFixedSize(placement.size);
     } else {
-      window.setMinimumSize(window.minimumSize().boundedTo(fitted));
-      window.resize(fitted);
+      window.setMinimumSize(window.minimumSize().boundedTo(placement.size));
+      window.resize(placement.size);
     }
-    size = window.size();
   }
-
-  // Frame-inclusive corner: what move() places for a window.
-  const int outerWidth = size.width() + frame.left() + frame.right();
-  const int outerHeight = size.height() + frame.top() + frame.bottom();
-  QPoint corner;
-  if (!window.testAttribute(Qt::WA_Moved)) {
-    corner = QPoint(area.left() + (area.width() - outerWidth) / 2, area.top() + (area.height() - outerHeight) / 2);
-  } else {
-    const QPoint at = window.pos();
-    corner = QPoint(std::clamp(at.x(), area.left(), area.left() + area.width() - outerWidth),
-                    std::clamp(at.y(), area.top(), area.top() + area.height() - outerHeight));
-  }
-  if (corner != window.pos()) window.move(corner);
+  if (placement.moveTo != window.pos()) window.move(placement.moveTo);
 }
 
 void InstallScreenFit() {
   if (g_filter != nullptr || QCoreApplication::instance() == nullptr) return;
   g_filter = new ScreenFitFilter(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(g_filter);
+  ScreenFitFilter::installed_ = true;
 }
 
 void RemoveScreenFit() {
   if (g_filter == nullptr) return;
+  ScreenFitFilter::installed_ = false;
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(g_filter);
   delete g_filter;
   g_filter = nullptr;

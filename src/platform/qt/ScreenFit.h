@@ -16,13 +16,26 @@ namespace gv {
 QRect ScreenArea();
 void SetScreenAreaOrigin(QPoint topLeft);
 
-// The frame the desktop draws around `window`: room for a title bar of 32 pixels and a border
-// of 4, or the real frame where that is thicker. None for a frameless window.
+// The frame the desktop draws around `window`: room for a title bar of 32 pixels, a border of
+// 4 and a bottom edge of 8, or the real frame where that is thicker. None for a frameless window.
 QMargins WindowFrameMargins(const QWidget& window);
 
 // The largest size in the proportions of `design` whose framed window takes at most `share` of
 // the screen area's width and height.
 QSize ScaledToScreen(QSize design, double share = 1.0);
+
+// Where a window goes in `area`: its client size, shrunk in its proportions when the framed
+// window would not fit, and the point to hand to QWidget::move. `frame` is the frame the
+// window has or will have; `at` its corner as Qt reports it, used only when `placed` (a
+// window never placed is centred). `clientCornerMoves` says that move() will place the client
+// area rather than the frame: so it does for a window already created whose frame the desktop
+// has not reported yet, and a desktop then draws the title bar above the point asked for.
+struct WindowPlacement {
+  QSize size;
+  QPoint moveTo;
+};
+WindowPlacement PlaceWindowInArea(const QRect& area, QSize size, const QMargins& frame, bool placed, QPoint at,
+                                  bool clientCornerMoves);
 
 // Shrinks `window` (in its own proportions) when its frame does not fit the screen area, then
 // moves it inside: a window not yet placed is centred on the area, one already placed is moved
