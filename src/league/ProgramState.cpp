@@ -184,9 +184,21 @@ namespace {
 // The league's tables (some 29 MB) start from their own member initializers: every member of
 // LeagueState has one, and every table zeroes its items. Value-initializing it zero-filled the
 // whole block first and then every table again; a reset before each game paid for both.
+// Constructing it still runs every record's initializers one record at a time (the scouting
+// logs alone are over a million of them), so a reset copies a state constructed once: its
+// tables of plain records copy as whole blocks. Every member is a value, so the copy is the
+// same state as a new one.
 void ResetLeagueState() {
-  League.~LeagueState();
-  new (&League) LeagueState;
+  static const LeagueState* const pristine = new LeagueState;
+  League = *pristine;
+}
+
+// The same for the report states that hold thousands of cells in their pools: assigning a
+// state constructed once keeps the pools' memory instead of freeing and rebuilding it.
+template <class T>
+void ResetStateFromPristineCopy(T& state) {
+  static const T* const pristine = new T;
+  state = *pristine;
 }
 }  // namespace
 
@@ -340,7 +352,7 @@ void ResetProgramState() {
   ResetInPlace(RatingsAnalysis);
   ResetInPlace(MatchUp);
   ResetInPlace(MatchUpWindowHooks);
-  ResetInPlace(BoxView);
+  ResetStateFromPristineCopy(BoxView);
   // The CSV export window.
   ResetInPlace(CsvExport);
   // The week reports, the quick league report and the writers and tables they gather from.
@@ -350,7 +362,7 @@ void ResetProgramState() {
   ResetInPlace(ClassicLeaders);
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
-  ResetInPlace(TeamCompare);
+  ResetStateFromPristineCopy(TeamCompare);
   ResetInPlace(ScoutWindows);
   ResetInPlace(MainScreenTables);
   // The standings and their tie-breaks.

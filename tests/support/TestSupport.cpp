@@ -11,6 +11,19 @@ namespace gv::test {
 
 namespace {
 std::filesystem::path g_drive;
+
+// Every save syncs its journal and its files to the disk (fsync) before it goes on, as it
+// must for a power loss. On a disk shared with other work a test then waits far longer on
+// those syncs than it computes, so the tests' temporary files live on the memory file
+// system when the machine has one: the program runs the same calls, which return at once
+// there. A temporary folder the caller chose (TMPDIR) is kept.
+void UseMemoryTemporaryFolder() {
+  const char* chosen = std::getenv("TMPDIR");
+  if (chosen && *chosen) return;
+  constexpr const char* memory = "/dev/shm";
+  std::error_code ec;
+  if (std::filesystem::is_directory(memory, ec) && ::access(memory, W_OK | X_OK) == 0) ::setenv("TMPDIR", memory, 1);
+}
 HeadlessMessages* g_messages = nullptr;
 int g_counter = 0;
 
@@ -79,6 +92,7 @@ ScriptedPresentationDiceScope::~ScriptedPresentationDiceScope() {
 HeadlessMessages& Messages() { return *g_messages; }
 
 void InstallTestListeners() {
+  UseMemoryTemporaryFolder();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateListener);
 }
 
