@@ -7,6 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "engine/SnapHelpers.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
@@ -152,11 +153,13 @@ void SaveGameSnapshot() {
   }
   const bool statesWritten = WritePlayerStates();
   Session.SavingGameSnapshot = "N";
-  if (!statesWritten || !WriteFilmFile()) {
+  // The injury history lines written since the last save go with this one, so a game
+  // resumed from it finds its lines in the history once.
+  if (!statesWritten || !WriteFilmFile() || !WritePendingInjuryHistory()) {
     save.Rollback();
     return;
   }
-  save.Commit();
+  if (save.Commit()) ForgetPendingInjuryHistory();
 }
 
 void AutoSaveGameSnapshots() {

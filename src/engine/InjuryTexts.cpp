@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
@@ -18,6 +19,13 @@ std::string RightJustified(const std::string& text, long width) {
 }
 
 std::string Abbreviation3(int s) { return PadField(League.SlotTeam[s].Abbreviation, 3); }
+
+// The history lines of the game waiting for their save: one buffer for the program, as the
+// history file is one for the league.
+std::string& InjuryHistoryWaiting() {
+  static std::string waiting;
+  return waiting;
+}
 
 void AddListEntry(const std::string& entry, const char* joint) {
   std::string& list = Game.GameInjuryList;
@@ -59,12 +67,34 @@ std::string InjuryHistoryLine(int s, int p, const std::string& when, const std::
 }
 
 void AppendInjuryHistoryLine(const std::string& line) {
-  AppendFileBytes(Folders.LeagueFolder + "FBInjuryHistory.txt", QuotedLine({line}));
+  InjuryHistoryWaiting() += QuotedLine({line});
   GameState& g = Game;
   if (g.GameInjuryLineCount <= 49) {
     ++g.GameInjuryLineCount;
     g.GameInjuryLines[g.GameInjuryLineCount] = line;
   }
+}
+
+const std::string& PendingInjuryHistory() { return InjuryHistoryWaiting(); }
+
+bool WritePendingInjuryHistory() {
+  const std::string& pending = InjuryHistoryWaiting();
+  if (pending.empty()) return true;
+  return AppendFileBytes(Folders.LeagueFolder + "FBInjuryHistory.txt", pending);
+}
+
+void ForgetPendingInjuryHistory() { InjuryHistoryWaiting().clear(); }
+
+bool SavePendingInjuryHistory() {
+  if (InjuryHistoryWaiting().empty()) return true;
+  SaveTransaction save(Folders.LeagueFolder);
+  if (!WritePendingInjuryHistory()) {
+    save.Rollback();
+    return false;
+  }
+  if (!save.Commit()) return false;
+  ForgetPendingInjuryHistory();
+  return true;
 }
 
 void WriteInjuryHistory() {

@@ -21,9 +21,23 @@ std::string HistoryStatusText(const std::string& statusCode, int gamesOut, const
 // a blank, the "when" column, his team's location (15), a blank, his full name (20), a blank,
 // then the status text.
 std::string InjuryHistoryLine(int s, int p, const std::string& when, const std::string& status);
-// Appends the line to the league's history file as one quoted item and, while fewer than 50
-// lines of this game are kept, keeps it in Game.GameInjuryLines.
+// Adds the line, as one quoted item, to the lines waiting for the league's history file and,
+// while fewer than 50 lines of this game are kept, keeps it in Game.GameInjuryLines. The
+// waiting lines reach the file with the game's next save (WritePendingInjuryHistory inside
+// the snapshot or the posting), so a game touches the file once a save, not once an injury.
 void AppendInjuryHistoryLine(const std::string& line);
+// The lines waiting for the history file, each a quoted line as the file holds it.
+const std::string& PendingInjuryHistory();
+// Appends the waiting lines to the league's history file, inside the caller's save. True when
+// there was nothing to write or the lines were written. The lines wait on either way until
+// ForgetPendingInjuryHistory, so a save that is rolled back writes them with the next one.
+bool WritePendingInjuryHistory();
+// The save holding the waiting lines was committed (or the program state starts afresh).
+void ForgetPendingInjuryHistory();
+// Writes the waiting lines as a save of their own, for a game left without posting (its lines
+// stay in the history, as they were written while it was played). False when they could not
+// be written; they wait on then.
+bool SavePendingInjuryHistory();
 // Appends the history line of player League.CurrentPlayerIndex of side League.CurrentTeamSlot
 // from the quarter, the clock, Game.InjuryStatusCode, Game.InjuryGamesOut and his letter.
 void WriteInjuryHistory();

@@ -11,6 +11,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "display/InfoTabs.h"
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
@@ -431,6 +432,9 @@ bool GameFormQueryUnload() {
   }
   if (InternetGameOn() && !over) SendChatLine("Your opponent has disconnected!");
   if (Session.GameType != "E" && !over) SaveGameSnapshot();
+  // A game left unfinished keeps the injury history lines it wrote (a snapshot took them
+  // already, unless the league keeps none or the game is an exhibition).
+  SavePendingInjuryHistory();
   for (int slot = 1; slot <= 2; ++slot) {
     for (int set = 1; set <= 3; ++set) {
       EmptyEach(League.SlotTeamStatBlocks[set][slot]);

@@ -155,6 +155,7 @@
 #include "reports/leaders/LeaderBoardState.h"
 #include "roster/LineupWork.h"
 #include "stats/FinishGame.h"
+#include "engine/InjuryTexts.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/GameDone.h"
 #include "stats/StarPlayerNotes.h"
@@ -246,6 +247,7 @@ void ResetProgramState() {
   ResetInPlace(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
+  ForgetPendingInjuryHistory();
   ResetInPlace(StatCheckMarks);
   ResetInPlace(Kickoff);
   // The punt play's own values.

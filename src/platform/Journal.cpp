@@ -1,4 +1,5 @@
 #include "platform/Journal.h"
+#include "platform/JournalAhead.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -6,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -154,14 +157,17 @@ class KeyedHash {
 
 bool g_journalDiskSync = true;
 
-// fsync, unless the tests turned it off.
-bool JournalSyncDescriptor(int fd) { return !g_journalDiskSync || ::fsync(fd) == 0; }
+// Puts a file's bytes on the disk, unless the tests turned it off. fdatasync is enough for a
+// file: it also writes the length and whatever else reading the bytes back needs, and skips
+// only the times, which would cost the file system a journal commit of its own each time.
+bool JournalSyncDescriptor(int fd) { return !g_journalDiskSync || ::fdatasync(fd) == 0; }
 
+// A folder's entries need fsync; a file's bytes fdatasync.
 bool SyncPath(const fs::path& path, bool folder) {
   if (!g_journalDiskSync) return true;
   const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  const bool ok = folder ? ::fsync(fd) == 0 : ::fdatasync(fd) == 0;
   ::close(fd);
   return ok;
 }
@@ -386,8 +392,10 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& 
   return rel.generic_string();
 }
 
-// The first touch of a file records whether it existed and its length.
-TouchedFile* Touch(const fs::path& hostFile, const std::string& rel) {
+// The first touch of a file records whether it existed and its length; a small file is kept
+// whole then, unless the change starts at or past its end (an append, which the old length
+// alone undoes).
+TouchedFile* Touch(const fs::path& hostFile, const std::string& rel, int64_t firstChangeAt) {
   TransactionState& s = State();
   auto it = s.files.find(rel);
   if (it != s.files.end()) return &it->second;
@@ -400,7 +408,7 @@ TouchedFile* Touch(const fs::path& hostFile, const std::string& rel) {
   }
   bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
-  if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit) {
+  if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
     std::string& old = OldBytesBuffer();
     ok = ReadRange(hostFile, 0, t.oldLength, old) && AppendEntry(kRegion, rel, 0, old);
     t.wholeSaved = ok;
@@ -580,17 +588,41 @@ Rollback RollBackJournalFile(const fs::path& folder) {
   return Rollback::Done;
 }
 
-// Puts every file the save changed on the disk, so the journal may go.
+// Puts every file the save changed on the disk, so the journal may go: the writing of all of
+// them is started first and then waited for, so the disk takes them together instead of one
+// file's round trip after another; then each folder once.
 bool SyncTouchedFiles() {
   TransactionState& s = State();
   bool ok = true;
   std::set<fs::path> folders{s.folder};
+  std::vector<int> open;
+  auto waitForOpen = [&] {
+    for (const int fd : open) {
+      if (::fdatasync(fd) != 0) ok = false;
+      ::close(fd);
+    }
+    open.clear();
+  };
   for (const auto& [rel, touched] : s.files) {
     const fs::path file = s.folder / rel;
     folders.insert(file.parent_path());
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec) && !SyncPath(file, false)) ok = false;
+    if (!g_journalDiskSync) continue;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno != ENOENT) ok = false;  // gone: a temporary renamed away or a file rolled off
+      continue;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      continue;
+    }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    open.push_back(fd);
+    // A save of very many files waits in batches, far below the limit of open files.
+    if (open.size() >= 128) waitForOpen();
   }
+  waitForOpen();
   for (const fs::path& f : folders) SyncPath(f, true);
   return ok;
 }
@@ -707,7 +739,7 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
   // any save.
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  TouchedFile* t = Touch(hostFile, *rel);
+  TouchedFile* t = Touch(hostFile, *rel, length > 0 ? offset : INT64_MAX);
   if (!t) {
     s.failed = true;
     return false;
@@ -737,7 +769,7 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   if (s.journalPath.empty()) return false;
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  TouchedFile* t = Touch(hostFile, *rel);
+  TouchedFile* t = Touch(hostFile, *rel, 0);
   if (!t) {
     s.failed = true;
     return false;
@@ -745,6 +777,30 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   if (!t->wholeSaved && t->existed) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
+  }
+  if (!SyncJournal()) {
+    s.failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool JournalFilesAhead(const std::vector<FileAhead>& files) {
+  TransactionState& s = State();
+  if (s.depth == 0) return true;
+  if (s.journalPath.empty()) return false;
+  for (const FileAhead& file : files) {
+    const auto host = MapPath(file.winPath);
+    if (!host) continue;
+    // A folder or anything else in a file's place is left to the writer, which reports it.
+    std::error_code ec;
+    if (fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) continue;
+    const std::optional<std::string> rel = PathInFolder(s.folder, *host);
+    if (!rel) continue;
+    if (!Touch(*host, *rel, file.appendOnly ? INT64_MAX : 0)) {
+      s.failed = true;
+      return false;
+    }
   }
   if (!SyncJournal()) {
     s.failed = true;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "display/DisplayState.h"
 #include "display/GameScreenRefresh.h"
@@ -12,16 +13,20 @@
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecords.h"
 #include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
+#include "platform/JournalAhead.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -253,10 +258,38 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
   if (!sked2.Flush()) NoteNotWritten(notWritten, "SKED2");
 }
 
+namespace {
+
+// The league files a league game's posting writes in the league folder (the box score and the
+// film, named by the game, are journaled as they are written).
+std::vector<FileAhead> LeagueGamePostingFiles() {
+  std::vector<FileAhead> files;
+  for (const char* name : {"SKED", "SKED2", "BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT", TeamsFileName,
+                           TeamMiscFileName, OffenseScoutingFileName, DefenseScoutingFileName, "FbCoaches",
+                           "FbGameplan", GameDataFileName})
+    files.push_back({LeagueFilePath(name)});
+  files.push_back({LeagueFilePath("SCORES"), true});
+  files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
+  for (int s : {1, 2}) {
+    const int t = League.SlotTeamNumber[s];
+    if (t < 1 || t > MaxTeamNumber) continue;
+    const std::string roster = LeagueFilePath(RosterFileName(t));
+    files.push_back({roster});
+    files.push_back({roster + TemporaryFileSuffix});
+  }
+  return files;
+}
+
+}  // namespace
+
 void FinishGame() {
   GameState& g = Game;
-  // 1. A game abandoned from autoplay is not recorded.
-  if (g.AutoplayExitRequested == 1) return;
+  // 1. A game abandoned from autoplay is not recorded (the injury history keeps the lines it
+  // wrote while it was played).
+  if (g.AutoplayExitRequested == 1) {
+    SavePendingInjuryHistory();
+    return;
+  }
   // 2-3. Best players, the game situation's flags and the date.
   ChooseTopPlayers();
   g.BlowoutFlag = "N";
@@ -290,6 +323,9 @@ void FinishGame() {
     detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
   }
   SaveTransaction posting(Folders.LeagueFolder);
+  // A league game's posting changes the same files every time: the journal takes them all
+  // at once and reaches the disk once, instead of once before each file's first change.
+  if (type == "L" || type == "D") JournalFilesAhead(LeagueGamePostingFiles());
 
   StoreLastGameFigures();
   if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
@@ -314,6 +350,8 @@ void FinishGame() {
   }
   League.CurrentStatSet = 3;
   if (type == "L") UpdateLeaderBoards();
+  // The game's injury history lines go into the history with the rest of its posting.
+  if (!WritePendingInjuryHistory()) NoteNotWritten(notWritten, "FBInjuryHistory.txt");
   bool posted = false;
   if (notWritten.empty()) {
     posted = posting.Commit();
@@ -321,6 +359,7 @@ void FinishGame() {
     posting.Rollback();
   }
   if (posted) {
+    ForgetPendingInjuryHistory();
     // The record book's own save names the book when it cannot be written.
     if (type == "L" || type == "D") UpdateAllTimeRecordBook();
   } else {

@@ -18,6 +18,7 @@
 #include "engine/FilmRecord.h"
 #include "engine/GameSnapshot.h"
 #include "engine/GameState.h"
+#include "engine/InjuryTexts.h"
 #include "engine/PlayLog.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -291,6 +292,38 @@ TEST(Snapshots, TheSnapshotHoldsTheBoxFileAndStopsWhenTheBoxCannotBeWritten) {
   SaveGameSnapshot();
   EXPECT_TRUE(SnapshotFiles().empty());
   EXPECT_EQ(Session.SavingGameSnapshot, "N");
+}
+
+
+TEST(Snapshots, EachSnapshotTakesTheInjuryLinesSinceTheLastOnceAndOneThatFailsKeepsThem) {
+  ShownGame();
+  const fs::path history = LeagueDir() / "FBInjuryHistory.txt";
+  auto historyText = [&] {
+    std::ifstream in(history, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  AppendInjuryHistoryLine("Game 4  Q1 12:00 first");
+  AppendInjuryHistoryLine("Game 4  Q1 11:30 second");
+  Game.SavedGameLabel = "TURNOVER";
+  SaveGameSnapshot();
+  const std::string two = "\"Game 4  Q1 12:00 first\"\r\n\"Game 4  Q1 11:30 second\"\r\n";
+  EXPECT_EQ(historyText(), two);
+  EXPECT_EQ(PendingInjuryHistory(), "");
+
+  // The game goes on: a snapshot whose box cannot be written leaves the history as it was,
+  // and the next one writes the waiting line once.
+  AppendInjuryHistoryLine("Game 4  Q2  9:00 third");
+  const auto realBox = Engine.WriteBoxScoreFile;
+  Engine.WriteBoxScoreFile = [] { return false; };
+  Game.SavedGameLabel = "TURNOVER";
+  SaveGameSnapshot();
+  EXPECT_EQ(historyText(), two);
+  EXPECT_EQ(PendingInjuryHistory(), "\"Game 4  Q2  9:00 third\"\r\n");
+  Engine.WriteBoxScoreFile = realBox;
+  SaveGameSnapshot();
+  SaveGameSnapshot();
+  EXPECT_EQ(historyText(), two + "\"Game 4  Q2  9:00 third\"\r\n");
+  EXPECT_FALSE(fs::exists(LeagueDir() / JournalFileName));
 }
 
 

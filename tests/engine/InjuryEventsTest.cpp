@@ -6,6 +6,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/InjuryEvents.h"
+#include "engine/InjuryTexts.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -51,7 +52,11 @@ class InjuryEvents : public ::testing::Test {
     League.SlotPlayerStats[RealStatSet][Bos][p].Games = 10;
     League.SlotPlayerStats[RealStatSet][Bos][p].SeasonYearOffset = 140;
   }
-  static std::vector<std::string> HistoryLines() { return ReadQuotedItems("C:\\league\\FBInjuryHistory.txt"); }
+  // The history lines as the game's save puts them in the file.
+  static std::vector<std::string> HistoryLines() {
+    EXPECT_TRUE(WritePendingInjuryHistory());
+    return ReadQuotedItems("C:\\league\\FBInjuryHistory.txt");
+  }
 };
 
 TEST_F(InjuryEvents, ALateScratchTellsItWritesBothLinesAndTakesThePlayerOff) {

@@ -10,6 +10,8 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "narration/NarrationLines.h"
+#include "league/ProgramState.h"
+#include "platform/Journal.h"
 #include "platform/QuotedItems.h"
 #include "support/TestSupport.h"
 
@@ -47,6 +49,9 @@ TEST_F(InjuryTexts, AHistoryLinePlacesGameTimeTeamNameAndStatusAtTheirColumns) {
   League.CurrentTeamSlot = 1;
   League.CurrentPlayerIndex = 7;
   WriteInjuryHistory();
+  // The line waits for the game's save: the file is not touched per injury.
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "league" / "FBInjuryHistory.txt"));
+  ASSERT_TRUE(WritePendingInjuryHistory());
   const auto lines = HistoryLines();
   ASSERT_EQ(lines.size(), 1u);
   const std::string& line = lines[0];
@@ -86,6 +91,7 @@ TEST_F(InjuryTexts, The51stHistoryLineReachesTheFileButIsNotKeptForTheBox) {
   League.CurrentPlayerIndex = 7;
   Game.InjuryStatusCode = "TEMP";
   for (int i = 1; i <= 51; ++i) WriteInjuryHistory();
+  ASSERT_TRUE(WritePendingInjuryHistory());
   EXPECT_EQ(HistoryLines().size(), 51u);
   EXPECT_EQ(Game.GameInjuryLineCount, 50);
 }
@@ -189,6 +195,74 @@ TEST_F(InjuryTexts, NobodyIsRuledOutWithoutAnEarlierInjuryOrLateInTheGame) {
   dice->ExpectRoll(120, 81);  // 200 < 201
   RuleInjuredPlayerOut();
   EXPECT_EQ(League.RestPlaysLeft[2][7], 40);
+}
+
+
+// ---- The history lines wait for the game's save ----
+
+class InjuryHistorySaves : public InjuryTexts {
+ protected:
+  void SetUp() override {
+    InjuryTexts::SetUp();
+    League.CurrentTeamSlot = 1;
+    League.CurrentPlayerIndex = 7;
+    Game.GameQuarter = 2;
+    Game.PlayTimeText = " 3:10";
+    Game.InjuryStatusCode = "TEMP";
+  }
+  static std::filesystem::path HistoryFile() { return test::DriveC() / "league" / "FBInjuryHistory.txt"; }
+  static std::string FileText() {
+    return std::filesystem::exists(HistoryFile()) ? test::ReadHostFile("league/FBInjuryHistory.txt") : "";
+  }
+};
+
+TEST_F(InjuryHistorySaves, TheLinesOfSeveralInjuriesReachTheFileInOneSaveAfterWhatItHeld) {
+  test::WriteHostFile("league/FBInjuryHistory.txt", "\"older line\"\r\n");
+  WriteInjuryHistory();
+  Game.InjuryStatusCode = "OUT";
+  WriteInjuryHistory();
+  const std::string first = "\"" + InjuryHistoryLine(1, 7, "Q2  3:10 ", "Temporary") + "\"\r\n";
+  const std::string second = "\"" + InjuryHistoryLine(1, 7, "Q2  3:10 ", "Out") + "\"\r\n";
+  EXPECT_EQ(PendingInjuryHistory(), first + second);
+  EXPECT_EQ(FileText(), "\"older line\"\r\n");
+  ASSERT_TRUE(SavePendingInjuryHistory());
+  EXPECT_EQ(FileText(), "\"older line\"\r\n" + first + second);
+  EXPECT_EQ(PendingInjuryHistory(), "");
+  // A second save with nothing waiting writes nothing more.
+  ASSERT_TRUE(SavePendingInjuryHistory());
+  EXPECT_EQ(FileText(), "\"older line\"\r\n" + first + second);
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "league" / JournalFileName));
+}
+
+TEST_F(InjuryHistorySaves, ASaveRolledBackLeavesTheFileAndTheLinesWaitForTheNext) {
+  WriteInjuryHistory();
+  const std::string waiting = PendingInjuryHistory();
+  {
+    SaveTransaction save(Folders.LeagueFolder);
+    ASSERT_TRUE(WritePendingInjuryHistory());
+    save.Rollback();
+  }
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(PendingInjuryHistory(), waiting);
+  ASSERT_TRUE(SavePendingInjuryHistory());
+  EXPECT_EQ(FileText(), waiting);
+}
+
+TEST_F(InjuryHistorySaves, AFolderInThePlaceOfTheFileFailsTheSaveAndKeepsTheLines) {
+  std::filesystem::create_directories(HistoryFile());
+  WriteInjuryHistory();
+  const std::string waiting = PendingInjuryHistory();
+  EXPECT_FALSE(SavePendingInjuryHistory());
+  EXPECT_EQ(PendingInjuryHistory(), waiting);
+  EXPECT_TRUE(std::filesystem::is_directory(HistoryFile()));
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "league" / JournalFileName));
+}
+
+TEST_F(InjuryHistorySaves, AFreshProgramStateHasNoLinesWaiting) {
+  WriteInjuryHistory();
+  ASSERT_FALSE(PendingInjuryHistory().empty());
+  ResetProgramState();
+  EXPECT_EQ(PendingInjuryHistory(), "");
 }
 
 }  // namespace

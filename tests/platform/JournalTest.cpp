@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Journal.h"
+#include "platform/JournalAhead.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "support/TestSupport.h"
@@ -204,6 +205,104 @@ TEST_F(JournalTest, AKillAtAnyWriteLeavesTheFolderWholeBeforeOrAfter) {
     EXPECT_TRUE(now == before || now == after) << "kill point " << k;
   }
   EXPECT_GT(reachedEnd, 10) << "the save should make many low-level writes";
+}
+
+// An append keeps only the file's old length; a change inside the old bytes later in the same
+// save is still journaled, so the rollback undoes both.
+TEST_F(JournalTest, AnAppendJournalsTheOldLengthAndALaterChangeInsideTheFileStillRollsBack) {
+  const std::string log(100 * 1024, 'l');
+  WriteFileBytes(std::string(kFolder) + "\\LOG.txt", log);
+  {
+    SaveTransaction tx(kFolder);
+    ASSERT_TRUE(AppendFileBytes(std::string(kFolder) + "\\LOG.txt", "an added line\r\n"));
+    EXPECT_LT(fs::file_size(test::DriveC() / "save" / JournalFileName), 1000u);
+    RecordFile inPlace(std::string(kFolder) + "\\LOG.txt", 16);
+    inPlace.Write(2, Filled(16, 0xAB));
+    ASSERT_TRUE(inPlace.Flush());
+    EXPECT_GE(fs::file_size(test::DriveC() / "save" / JournalFileName), 16u);
+    tx.Rollback();
+  }
+  EXPECT_EQ(test::ReadHostFile("save/LOG.txt"), log);
+  EXPECT_FALSE(fs::exists(test::DriveC() / "save" / JournalFileName));
+}
+
+std::vector<FileAhead> EverythingAhead() {
+  const std::string f = std::string(kFolder) + "\\";
+  return {{f + "TEAMS"}, {f + "FRESH"}, {f + "DIVISION"}, {f + "LOG.txt", true},
+          {f + "OLD"},   {f + "FB3.1"}, {f + "FB3.1.gvtmp"}, {f + "UNTOUCHED"}};
+}
+
+TEST_F(JournalTest, FilesJournaledAheadCommitAndRollBackAsFilesJournaledAtTheirFirstChange) {
+  WriteFileBytes(std::string(kFolder) + "\\UNTOUCHED", "kept");
+  const auto before = FolderFiles();
+  std::map<std::string, std::string> after;
+  {
+    SaveTransaction tx(kFolder);
+    ASSERT_TRUE(JournalFilesAhead(EverythingAhead()));
+    WriteEverything();
+    after = FolderFiles();
+    after.erase(JournalFileName);
+    tx.Rollback();
+  }
+  EXPECT_EQ(FolderFiles(), before);
+  {
+    SaveTransaction tx(kFolder);
+    ASSERT_TRUE(JournalFilesAhead(EverythingAhead()));
+    WriteEverything();
+    ASSERT_TRUE(tx.Commit());
+  }
+  EXPECT_EQ(FolderFiles(), after);
+  EXPECT_EQ(FolderFiles().at("UNTOUCHED"), "kept");
+}
+
+TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBeforeOrAfter) {
+  const auto before = FolderFiles();
+  const fs::path pristine = test::DriveC() / "pristine";
+  fs::copy(test::DriveC() / "save", pristine);
+  {
+    SaveTransaction tx(kFolder);
+    ASSERT_TRUE(JournalFilesAhead(EverythingAhead()));
+    WriteEverything();
+    ASSERT_TRUE(tx.Commit());
+  }
+  const auto after = FolderFiles();
+  int reachedEnd = 0;
+  for (int k = 1; k <= 200 && !reachedEnd; ++k) {
+    fs::remove_all(test::DriveC() / "save");
+    fs::copy(pristine, test::DriveC() / "save");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetWriteFaultPoint(k, EndProcessNow);
+      SaveTransaction tx(kFolder);
+      JournalFilesAhead(EverythingAhead());
+      WriteEverything();
+      tx.Commit();
+      ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) reachedEnd = k;
+    ASSERT_TRUE(RecoverFolder(kFolder)) << "kill point " << k;
+    const auto now = FolderFiles();
+    EXPECT_TRUE(now == before || now == after) << "kill point " << k;
+  }
+  EXPECT_GT(reachedEnd, 5);
+}
+
+TEST_F(JournalTest, JournalingAheadOutsideASaveOrOverAFolderChangesNothing) {
+  const auto before = FolderFiles();
+  EXPECT_TRUE(JournalFilesAhead(EverythingAhead()));
+  EXPECT_EQ(FolderFiles(), before);
+  fs::create_directories(test::DriveC() / "save" / "FRESH");
+  {
+    SaveTransaction tx(kFolder);
+    EXPECT_TRUE(JournalFilesAhead(EverythingAhead()));
+    ASSERT_TRUE(tx.Commit());
+  }
+  EXPECT_TRUE(fs::is_directory(test::DriveC() / "save" / "FRESH"));
+  EXPECT_FALSE(fs::exists(test::DriveC() / "save" / JournalFileName));
 }
 
 // A journal that is not this folder's own work is never applied: whatever it names, nothing

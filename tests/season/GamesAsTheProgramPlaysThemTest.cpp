@@ -4,6 +4,7 @@
 // returns), never replaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/QuotedItems.h"
 #include "season/AutoplayLayout.h"
 #include "season/AutoplayRun.h"
 #include "season/LeagueRosterReports.h"
@@ -161,6 +163,34 @@ int PostGameInjuryLines() {
        at = text.find(PostGameHistoryTime, at + 1))
     ++lines;
   return lines;
+}
+
+// The history lines each game posts: those it kept for its box, each once, none left waiting.
+TEST_F(ProgramGames, EachGamesInjuryHistoryLinesReachTheFileOnceWithItsPosting) {
+  ASSERT_NO_FATAL_FAILURE(OpenLeague(true));
+  SeedRandom(116);
+  const std::string historyFile = "C:\\tolvenmark-data\\football\\Seasons\\Fixture League\\" +
+                                  std::string(InjuryHistoryFileName);
+  std::size_t written = 0;
+  int linesOfGames = 0;
+  const long games = std::min<long>(Schedule.ScheduleGameCount, 8);
+  for (long g = 1; g <= games; ++g) {
+    PlayScheduleGames(g, g);
+    ASSERT_EQ(Schedule.ScheduleGames[g].Status, "P") << "game " << g;
+    EXPECT_EQ(PendingInjuryHistory(), "") << "game " << g;
+    const std::vector<std::string> lines = ReadQuotedItems(historyFile);
+    ASSERT_GE(lines.size(), written) << "game " << g;
+    const std::vector<std::string> added(lines.begin() + static_cast<long>(written), lines.end());
+    ASSERT_LT(Game.GameInjuryLineCount, 50) << "game " << g;
+    std::vector<std::string> kept;
+    for (int n = 1; n <= Game.GameInjuryLineCount; ++n) kept.push_back(Game.GameInjuryLines[n]);
+    EXPECT_EQ(added, kept) << "game " << g;
+    written = lines.size();
+    linesOfGames += Game.GameInjuryLineCount;
+  }
+  // Eight games with post-game rolls hurt someone; a posting that lost or doubled the
+  // lines would show above.
+  EXPECT_GT(linesOfGames, 0);
 }
 
 TEST_F(ProgramGames, ASeasonWithPostGameInjuriesHurtsPlayersAfterTheGamesAtTheRollsRate) {
