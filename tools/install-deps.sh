@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld pkg-config
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
           libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
-          sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core gstreamer1.0-plugins-good)
+          sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core gstreamer1.0-plugins-good
+          poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

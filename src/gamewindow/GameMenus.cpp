@@ -29,12 +29,12 @@
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "internet/LineupMessage.h"
 #include "league/DataTree.h"
-#include "league/Edition.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameResume.h"
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"
 #include "platform/Numbers.h"
@@ -114,16 +114,6 @@ void RunSetupWindow() {
 void RedisplayCallingPanel() {
   if (BeginsWith(Game.PlayboxState, "OFFENSE")) PlayCalling.DisplayOffensePlayCallingBox();
   else if (BeginsWith(Game.PlayboxState, "DEFENSE")) PlayCalling.DisplayDefensePlayCallingBox();
-}
-
-void OpenProgramManual(const std::string& fileName, const std::string& missingMessage) {
-  const std::string path = Folders.ProgramFolder + "\\" + fileName;
-  if (FileLength(path) < 100) {
-    ShowMessage(missingMessage, missingMessage, MsgButtons::Ok);
-    return;
-  }
-  Report.ShellOpenTarget = Folders.ProgramFolder + "/" + fileName;
-  Report.ShellOpenResult = Services().desktop && Services().desktop->Open(path) ? 1 : 0;
 }
 
 }  // namespace
@@ -567,15 +557,25 @@ void QuickGamePreferenceClick() {
 
 // ---- Help ----
 
+// The game window's own wording of the messages; the file names are the main window's, so an
+// edition renames both windows' documents together.
+void GameWindowOpenDocument(const std::string& fileName, const std::string& missingMessage) {
+  const std::string path = Folders.ProgramFolder + "\\" + fileName;
+  const bool opened = OpenProgramDocument(fileName, missingMessage);
+  // A refused document was never handed to the desktop: the last report's answer stands.
+  if (!FileExists(path) || FileLength(path) < 100) return;
+  Report.ShellOpenTarget = path;
+  Report.ShellOpenResult = opened ? 1 : 0;
+}
+
 void FootballManualClick() {
-  const std::string year = Trim(std::to_string(EditionYear));
-  OpenProgramManual(year + " Gridvane Football Manual.pdf",
-                    "Unable to locate " + year + " Gridvane Football Manual.pdf' in " + Folders.ProgramFolder);
+  GameWindowOpenDocument(FootballManualFileName(),
+                         "Unable to locate " + FootballManualFileName() + "' in " + Folders.ProgramFolder);
 }
 
 void StrategyGuideClick() {
-  OpenProgramManual("GridvaneZO Daredizo Strategy Guide.pdf",
-                    "Unable to locate 'GridvaneZO Daredizo Strategy Guide.pdf' in " + Folders.ProgramFolder);
+  GameWindowOpenDocument(StrategyGuideFileName(),
+                         "Unable to locate '" + StrategyGuideFileName() + "' in " + Folders.ProgramFolder);
 }
 
 }  // namespace gv

@@ -210,15 +210,21 @@ void OpenWindowAfterDraftLog(const char* name) {
 
 // ---- Web pages and documents ----
 
-void OpenProgramDocument(const std::string& fileName, const std::string& missingMessage) {
+}  // namespace
+
+bool OpenProgramDocument(const std::string& fileName, const std::string& missingMessage) {
   const std::string path = Folders.ProgramFolder + "\\" + fileName;
-  TouchFile(path);
-  if (FileLength(path) < 100) {
+  // Only a look: a missing document is reported, never left behind as an empty file.
+  if (!FileExists(path) || FileLength(path) < 100) {
     ShowMessage(missingMessage, missingMessage, MsgButtons::Ok);
-    return;
+    return false;
   }
-  MainScreen.ShellOpenResult = Services().desktop->Open(path) ? 1 : 0;
+  const bool opened = Services().desktop && Services().desktop->Open(path);
+  MainScreen.ShellOpenResult = opened ? 1 : 0;
+  return opened;
 }
+
+namespace {
 
 using Command = std::function<void()>;
 

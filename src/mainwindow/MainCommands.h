@@ -53,8 +53,13 @@ enum class MakerPage { ServiceUpdates, ShopForSeasons, HomePage, Newsletter, Soc
 std::string MakerPageAddress(MakerPage page);
 // Opens the page with the desktop; a failure shows the page's message. Repaints the news page.
 void OpenMakerPage(MakerPage page);
-// The manual and the strategy guide in the program folder; a missing or nearly empty file
-// (below 100 bytes; a missing one is left behind empty) says "Unable to locate ...".
+// Hands the desktop the program folder's document `fileName` (ProgramFolder + "\\" + name).
+// A missing file or one below 100 bytes (a cut copy) opens nothing and shows `missingMessage`
+// as text and title with OK; looking creates no file. True when the desktop opened it; the
+// answer is also kept in MainScreen.ShellOpenResult.
+bool OpenProgramDocument(const std::string& fileName, const std::string& missingMessage);
+// The manual and the strategy guide in the program folder, through OpenProgramDocument with
+// the main window's messages ("Unable to locate ...").
 void OpenFootballManual();
 void OpenStrategyGuide();
 std::string FootballManualFileName();   // "2026 Gridvane Football Manual.pdf"

@@ -1,5 +1,7 @@
 #include "mainwindow/ProgramStart.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "display/video/PlayVideo.h"
@@ -32,6 +34,31 @@
 
 namespace gv {
 
+namespace {
+
+// The manual and the strategy guide belong to the program, not to the user: a copy that
+// differs from the one shipped (an older edition's, or one cut short) is replaced.
+bool ProgramDocumentShipped(const std::filesystem::path& relative) {
+  const std::string name = relative.string();
+  return name == FootballManualFileName() || name == StrategyGuideFileName();
+}
+
+bool ProgramFilesDiffer(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  const auto sizeA = std::filesystem::file_size(a, ec);
+  if (ec) return true;
+  const auto sizeB = std::filesystem::file_size(b, ec);
+  if (ec || sizeA != sizeB) return true;
+  std::ifstream inA(a, std::ios::binary);
+  std::ifstream inB(b, std::ios::binary);
+  if (!inA || !inB) return true;
+  const std::string bytesA((std::istreambuf_iterator<char>(inA)), std::istreambuf_iterator<char>());
+  const std::string bytesB((std::istreambuf_iterator<char>(inB)), std::istreambuf_iterator<char>());
+  return bytesA != bytesB;
+}
+
+}  // namespace
+
 void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
   const std::string programFolder = DefaultProgramFolder();
   MakeFolder(programFolder);
@@ -45,7 +72,13 @@ void PrepareProgramFolder(const std::filesystem::path& shippedResources) {
     const auto relative = std::filesystem::relative(entry.path(), shippedResources, ec);
     if (ec) continue;
     const auto target = *host / relative;
-    if (std::filesystem::exists(target, ec)) continue;
+    if (std::filesystem::exists(target, ec)) {
+      if (!ProgramDocumentShipped(relative) || !std::filesystem::is_regular_file(target, ec) ||
+          !ProgramFilesDiffer(entry.path(), target))
+        continue;
+      std::filesystem::copy_file(entry.path(), target, std::filesystem::copy_options::overwrite_existing, ec);
+      continue;
+    }
     std::filesystem::create_directories(target.parent_path(), ec);
     ForgetFolderMappings();
     std::filesystem::copy_file(entry.path(), target, ec);

@@ -19,9 +19,10 @@ inline constexpr const char* BackgroundTextureFile = "FootballTexture.jpg";
 inline constexpr uint32_t MainGridBackColor = 0xF5EEDA;
 
 // Fills the program folder from the data the program ships (installed beside the binary):
-// every shipped file that is missing there is copied in; files already there are kept.
-// Hidden files (a name beginning with a dot, such as the placeholder ".gitkeep") are not
-// copied.
+// every shipped file that is missing there is copied in; files already there are kept, but
+// for the manual and the strategy guide (FootballManualFileName, StrategyGuideFileName),
+// which are replaced when their bytes differ from the shipped ones. Hidden files (a name
+// beginning with a dot, such as the placeholder ".gitkeep") are not copied.
 void PrepareProgramFolder(const std::filesystem::path& shippedResources);
 
 // The start of a run, before the main window is made: the data tree and the phrase-file

@@ -531,11 +531,11 @@ TEST_F(MainCommands, TheManualNeedsAHundredBytes) {
   Services().desktop = desktop;
   const std::string manual = "C:\\.gridvane\\2026 Gridvane Football Manual.pdf";
 
-  RunMenuCommand("ManualMenu");  // missing: left behind empty
+  RunMenuCommand("ManualMenu");  // missing: reported, and no empty file is left behind
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].text, "Unable to locate 2026 Gridvane Football Manual.pdf in C:\\.gridvane");
   EXPECT_EQ(Shown()[0].title, Shown()[0].text);
-  EXPECT_TRUE(FileExists(manual));
+  EXPECT_FALSE(FileExists(manual));
   EXPECT_TRUE(desktop->opened.empty());
 
   test::WriteHostFile(".gridvane/2026 Gridvane Football Manual.pdf", std::string(99, 'm'));
