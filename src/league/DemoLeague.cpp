@@ -310,7 +310,11 @@ class PlayerBuilder {
   void SeasonLine() {
     PlayerSeasonStats& r = real_;
     r.SeasonYearOffset = static_cast<uint8_t>(Season - 1850);
-    const int games = Starter() ? dice_.Between(SeasonGames - 3, SeasonGames) : dice_.Between(6, SeasonGames);
+    // Backs, receivers and ends take part in every game they dress for (the sets and the
+    // kicking units use the whole group), so a backup among them misses games only as a
+    // starter does, hurt; other backups may sit out weeks.
+    const bool everyWeek = Starter() || pos_ == Pos::RB || pos_ == Pos::WR || pos_ == Pos::TE;
+    const int games = everyWeek ? dice_.Between(SeasonGames - 3, SeasonGames) : dice_.Between(6, SeasonGames);
     r.Games = static_cast<uint8_t>(games);
     id_.GamesStarted = static_cast<uint8_t>(Starter() ? games - dice_.Between(0, 1) : dice_.Between(0, 3));
     switch (pos_) {
@@ -1045,6 +1049,19 @@ void FitRushing(const SeasonLines& lines, const DemoTeamSeason& team) {
   }
 }
 
+// The longest of `count` gains that make `yards` in all: the gains of a season spread like
+// waiting times around their average, whose longest is the average times the harmonic number
+// of the count. A receiver's long is part of his line (the pass gain takes it as his ceiling
+// and his breakaway reach), so it follows his catches and his average rather than a draw of
+// its own: a long of 20 on an 80-catch line caps every catch he makes.
+int DemoLongestGain(int count, int yards) {
+  if (count <= 0 || yards <= 0) return count > 0 ? std::max(yards, 0) : 0;
+  double harmonic = 0;
+  for (int k = 1; k <= count; ++k) harmonic += 1.0 / k;
+  const double average = static_cast<double>(yards) / count;
+  return std::clamp(static_cast<int>(std::lround(average * harmonic)), 1, std::min(yards, 99));
+}
+
 // The team's catches are its completions: receptions, yards and touchdowns shared by the
 // receivers' drafts.
 void FitReceiving(const SeasonLines& lines, const DemoTeamSeason& team) {
@@ -1070,7 +1087,7 @@ void FitReceiving(const SeasonLines& lines, const DemoTeamSeason& team) {
     r.Receptions = U8(caught);
     r.ReceivingYards = I16(yards[i]);
     r.ReceivingTouchdowns = U8(touchdowns[i]);
-    r.ReceivingLong = I16(caught == 0 ? 0 : std::max(1, std::min<int>(r.ReceivingLong, yards[i])));
+    r.ReceivingLong = I16(DemoLongestGain(caught, yards[i]));
   }
 }
 
@@ -1119,20 +1136,42 @@ void FitPassing(const SeasonLines& all, const DemoTeamSeason& team) {
   }
 }
 
-// The defence's sacks and interceptions, shared by the defenders' drafts.
+// Of a pro season's fumbles, the share a defender is credited with forcing (the others are
+// dropped snaps, exchanges and muffs), and the share the defence falls on.
+constexpr double DemoForcedFumbleShare = 0.65;
+constexpr double DemoRecoveredFumbleShare = 0.5;
+
+// The defence's sacks, interceptions and fumbles forced and recovered, shared by the
+// defenders' drafts. A defence forces the fumbles the league's offences make; every team's
+// offence draws its fumbles alike, so its own offence's fumbles stand for those of the
+// offences it meets. (The fumble chance weighs the forced fumbles of the eleven on the field
+// against one a man; drawn apart from the league's fumbles they came to about 19, beyond the
+// half as many again it counts at most, and every ball carrier fumbled that much more.)
 void FitDefense(const SeasonLines& lines, const std::vector<Pos>& positions, const DemoTeamSeason& team) {
-  std::vector<double> sackWeights, interceptionWeights;
+  std::vector<double> sackWeights, interceptionWeights, forcedWeights, recoveredWeights;
+  int fumbles = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Pos p = positions[i];
     const bool rusher = p == Pos::DE || p == Pos::DT || p == Pos::LB;
     const bool cover = p == Pos::CB || p == Pos::S || p == Pos::LB;
+    const bool defender = IsDefense(p);
     sackWeights.push_back(lines[i]->Sacks + (rusher ? 0.05 : 0.0));
     interceptionWeights.push_back(lines[i]->Interceptions + (cover ? 0.05 : 0.0));
+    forcedWeights.push_back(defender ? lines[i]->ForcedFumbles + 0.05 : 0.0);
+    recoveredWeights.push_back(defender ? lines[i]->FumblesRecovered + 0.05 : 0.0);
+    if (IsOffense(p)) fumbles += lines[i]->Fumbles;
   }
   const std::vector<int> sacks = ShareOut(team.SacksMade, sackWeights);
   const std::vector<int> interceptions = ShareOut(team.InterceptionsMade, interceptionWeights);
+  const std::vector<int> forced = ShareOut(static_cast<int>(std::lround(DemoForcedFumbleShare * fumbles)), forcedWeights);
+  const std::vector<int> recovered =
+      ShareOut(static_cast<int>(std::lround(DemoRecoveredFumbleShare * fumbles)), recoveredWeights);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     PlayerSeasonStats& r = *lines[i];
+    if (IsDefense(positions[i])) {
+      r.ForcedFumbles = U8(forced[i]);
+      r.FumblesRecovered = U8(recovered[i]);
+    }
     r.SackYards = I16(std::lround(sacks[i] * PerUnit(r.SackYards, r.Sacks, 6.5)));
     r.Sacks = U8(sacks[i]);
     const int picks = interceptions[i];

@@ -334,3 +334,96 @@ TEST_F(DemoTeams, CatchRatingsAreTheProgramsOwnFromTheRealLines) {
 
 }  // namespace
 }  // namespace gv
+
+namespace gv {
+namespace {
+
+// A receiver's long catch belongs to his line: with many catches it is several times his
+// average and never more than his yards, and the more he caught at an average the longer it is.
+TEST_F(DemoTeams, AReceiversLongFollowsHisCatchesAndAverage) {
+  int lines = 0;
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    for (int p : PlayersOf(t, 1)) {
+      const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][1][p];
+      if (r.Receptions == 0) {
+        EXPECT_EQ(r.ReceivingLong, 0) << p;
+        continue;
+      }
+      ++lines;
+      const double average = static_cast<double>(r.ReceivingYards) / r.Receptions;
+      EXPECT_LE(r.ReceivingLong, std::max<int>(r.ReceivingYards, 1)) << p;
+      EXPECT_GE(r.ReceivingLong + 1, average) << p;
+      if (r.Receptions == 1) EXPECT_EQ(r.ReceivingLong, r.ReceivingYards) << p;
+      if (r.Receptions >= 30) {
+        // The longest of 30 to 150 catches is about four to five and a half times their average.
+        EXPECT_GE(r.ReceivingLong, 3.5 * average) << p;
+        EXPECT_LE(r.ReceivingLong, 6.0 * average + 1) << p;
+      }
+    }
+  }
+  EXPECT_GT(lines, 20);
+}
+
+// The defence forces about the fumbles the league's offences make: fewer than its own
+// offence's fumbles, and its starting eleven near one each, inside the range the fumble chance
+// weighs and short of the cap it puts on a ball-hawking eleven (half as many again).
+TEST_F(DemoTeams, ForcedFumblesAreThoseTheLeaguesOffencesMake) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    int fumbles = 0, forced = 0, recovered = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][1][p];
+      const std::string off = Trim(League.SlotPlayerIds[1][p].OffensePosition);
+      if (!off.empty()) fumbles += r.Fumbles;
+      if (!Trim(League.SlotPlayerIds[1][p].DefensePosition).empty()) {
+        forced += r.ForcedFumbles;
+        recovered += r.FumblesRecovered;
+      }
+    }
+    ASSERT_GT(fumbles, 5);
+    EXPECT_LT(forced, fumbles);
+    EXPECT_GT(forced, fumbles / 2);
+    EXPECT_LT(recovered, forced);
+    // The starting eleven: the defenders who started most of the season.
+    int eleven = 0, starters = 0;
+    for (int p : PlayersOf(t, 1)) {
+      if (Trim(League.SlotPlayerIds[1][p].DefensePosition).empty() || League.SlotPlayerIds[1][p].GamesStarted < 10) continue;
+      ++starters;
+      eleven += League.SlotPlayerStats[RealStatSet][1][p].ForcedFumbles;
+    }
+    EXPECT_EQ(starters, 11);
+    EXPECT_GE(eleven, 7);
+    EXPECT_LE(eleven, 16);
+  }
+}
+
+// Backs, receivers and ends play every game they dress for, so their real games are a
+// starter's (hurt weeks aside); backup passers come in for a few games only.
+TEST_F(DemoTeams, BallCarriersPlayedNearlyEveryGame) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    int carriers = 0, backupPassers = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const std::string pos = Position(1, p);
+      const PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][1][p];
+      if (pos == "RB" || pos == "WR" || pos == "TE") {
+        ++carriers;
+        EXPECT_GE(r.Games, DemoLeagueSeasonGames - 3) << p << " " << pos;
+        EXPECT_LE(r.Games, DemoLeagueSeasonGames) << p;
+      }
+      if (pos == "QB" && League.SlotPlayerIds[1][p].GamesStarted < 4) {
+        ++backupPassers;
+        EXPECT_LE(r.Games, 7) << p;
+      }
+    }
+    EXPECT_EQ(carriers, 13);
+    EXPECT_EQ(backupPassers, 1);
+  }
+}
+
+}  // namespace
+}  // namespace gv

@@ -235,6 +235,27 @@ TEST_F(ReplayVsRealLeague, AfterTwoWeeksPlayedThroughTheReplayAddsUpToWhatTheGam
   EXPECT_LT(carries.ReplayOverReal, 2.0);
 }
 
+// Six weeks played through the autoplay path, only the dice seeded: the ball carriers fumble
+// about as often as their real lines say (a defence whose forced fumbles stood at the fumble
+// chance's cap made every one of them fumble some two fifths more), and the receivers' yards
+// per game follow their real ones (a long that capped a starter's catches or gave a backup
+// breakaways spread them apart).
+TEST_F(ReplayVsRealLeague, SixWeeksPlayedThroughLookLikeTheRealLines) {
+  ASSERT_EQ(PlayThrough(6, 20251216), 6 * Teams / 2);
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  ASSERT_EQ(report.Error, "");
+  const double real = SeasonFigureValue(report.League.Real, SeasonFigure::FumblesPerGame);
+  const double replay = SeasonFigureValue(report.League.Replay, SeasonFigure::FumblesPerGame);
+  ASSERT_GT(real, 0.8);
+  EXPECT_GT(replay, 0.6 * real) << replay << " against " << real;
+  EXPECT_LT(replay, 1.3 * real) << replay << " against " << real;
+  const RateSummary& yards = report.Rates[static_cast<std::size_t>(PlayerRate::ReceivingYards)];
+  EXPECT_GE(yards.Players, 5 * Teams);
+  EXPECT_GT(yards.Correlation, 0.7);
+  EXPECT_GT(yards.ReplayOverReal, 0.8);
+  EXPECT_LT(yards.ReplayOverReal, 1.2);
+}
+
 TEST_F(ReplayVsRealLeague, TextAndCsvFormsCarryTheFigures) {
   ASSERT_EQ(PlayThrough(1, 99), Teams / 2);
   const ReplayVsRealReport report = BuildReplayVsReal();

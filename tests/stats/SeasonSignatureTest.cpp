@@ -174,7 +174,7 @@ class PlayedGameSignature : public ::testing::Test {
 // corrected formula, another posted field): then the new value is written here with the
 // reason in the commit. An engine change meant to keep every result (a speed-up, a clean-up)
 // must leave it as it is.
-constexpr uint64_t PinnedShortGameSignature = 0xaec56e14fe56dcd9ULL;
+constexpr uint64_t PinnedShortGameSignature = 0x85732611d67e5d4cULL;
 
 TEST_F(PlayedGameSignature, AShortFixedSeedGameKeepsItsPinnedSignature) {
   const uint64_t first = PlayShortGame();
