@@ -32,24 +32,6 @@ QString ChatwinText(const std::string& cp1252) { return QString::fromStdString(C
 std::string ChatwinStd(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 QColor ChatwinColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-// The window's width is the screen's times the smaller of the cap and the factor times the
-// ratio of its design aspect to the screen's; the height keeps the design aspect. Never
-// smaller than the design, never larger than the screen.
-void ChatwinFit(QWidget& window, QSize design, double factor, double cap) {
-  const QRect screen = ScreenArea();
-  design = design.expandedTo(window.minimumSizeHint());
-  if (screen.width() <= 0 || screen.height() <= 0) {
-    window.resize(design);
-    return;
-  }
-  const double designAspect = static_cast<double>(design.width()) / design.height();
-  const double screenAspect = static_cast<double>(screen.width()) / screen.height();
-  const double share = std::min(cap, factor * designAspect / screenAspect);
-  const int width = std::max(design.width(), static_cast<int>(screen.width() * share));
-  const int height = std::max(design.height(), static_cast<int>(width / designAspect));
-  window.resize(std::min(width, screen.width()), std::min(height, screen.height()));
-}
-
 QPushButton* ChatwinButton(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -163,7 +145,7 @@ FbInternetChat::FbInternetChat(QWidget* parent) : QDialog(parent) {
     ChatHideCommand(narrator_->isChecked());
     hide();
   });
-  ChatwinFit(*this, QSize(520, 360), 0.6, 0.6);
+  SizeFromDesign(*this, QSize(520, 360), 0.6, 0.6);
 }
 
 FbInternetChat::~FbInternetChat() {
@@ -324,7 +306,7 @@ FBADDRESSBOOK::FBADDRESSBOOK(QWidget* parent) : QDialog(parent) {
     Refresh();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
-  ChatwinFit(*this, QSize(720, 480), 0.9, 0.95);
+  SizeFromDesign(*this, QSize(720, 480), 0.9, 0.95);
 }
 
 FBADDRESSBOOK::~FBADDRESSBOOK() {
@@ -417,7 +399,7 @@ FBInternetSettings::FBInternetSettings(QWidget* parent) : QDialog(parent) {
     hide();
   });
   LoadInternetSettings();
-  ChatwinFit(*this, QSize(560, 300), 0.4, 0.45);
+  SizeFromDesign(*this, QSize(560, 300), 0.4, 0.45);
 }
 
 FBInternetSettings::~FBInternetSettings() {

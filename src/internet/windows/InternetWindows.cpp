@@ -24,19 +24,6 @@ FBINTERNETCALL* g_call = nullptr;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
-// The window's width is the screen's times the smaller of the cap and the factor times the
-// ratio of its design aspect to the screen's; the height keeps the design aspect.
-void FitToScreen(QWidget& window, QSize design, double factor, double cap) {
-  const QRect screen = ScreenArea();
-  if (screen.width() <= 0 || screen.height() <= 0) return;
-  const double designAspect = static_cast<double>(design.width()) / design.height();
-  const double screenAspect = static_cast<double>(screen.width()) / screen.height();
-  const double share = std::min(cap, factor * designAspect / screenAspect);
-  const int width = std::max(design.width(), static_cast<int>(screen.width() * share));
-  const int height = std::max(design.height(), static_cast<int>(width / designAspect));
-  window.resize(std::min(width, screen.width()), std::min(height, screen.height()));
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -83,7 +70,7 @@ void FbInternetHost::Refresh() {
   decline_->setEnabled(v.DeclineEnabled);
   message_->setText(Text(v.MessageLabel));
   if (v.Visible && !isVisible()) {
-    FitToScreen(*this, QSize(420, 180), 0.45, 0.35);
+    SizeFromDesign(*this, QSize(420, 180), 0.45, 0.35);
     show();
     raise();
   } else if (!v.Visible && isVisible()) {
@@ -161,7 +148,7 @@ void FbInternetClient::Refresh() {
   message_->setText(Text(v.MessageLabel));
   refreshing_ = false;
   if (v.Visible && !isVisible()) {
-    FitToScreen(*this, QSize(460, 240), 0.5, 0.35);
+    SizeFromDesign(*this, QSize(460, 240), 0.5, 0.35);
     show();
     raise();
   } else if (!v.Visible && isVisible()) {
@@ -197,7 +184,7 @@ FBINTERNETCALL::FBINTERNETCALL(QWidget* parent) : QDialog(parent) {
 }
 
 void FBINTERNETCALL::Activate() {
-  FitToScreen(*this, QSize(480, 220), 0.4, 0.4);
+  SizeFromDesign(*this, QSize(480, 220), 0.4, 0.4);
   ActivateCallWindow();
   Refresh();
 }

@@ -112,6 +112,21 @@ QSize ScaledToScreen(QSize design, double share) {
   return QSize(std::max(1, static_cast<int>(design.width() * k)), std::max(1, static_cast<int>(design.height() * k)));
 }
 
+void SizeFromDesign(QWidget& window, QSize design, double factor, double cap) {
+  const QRect screen = ScreenArea();
+  design = design.expandedTo(window.minimumSizeHint());
+  if (screen.width() <= 0 || screen.height() <= 0) {
+    window.resize(design);
+    return;
+  }
+  const double designAspect = static_cast<double>(design.width()) / design.height();
+  const double screenAspect = static_cast<double>(screen.width()) / screen.height();
+  const double share = std::min(cap, factor * designAspect / screenAspect);
+  const int width = std::max(design.width(), static_cast<int>(screen.width() * share));
+  const int height = std::max(design.height(), static_cast<int>(width / designAspect));
+  window.resize(std::min(width, screen.width()), std::min(height, screen.height()));
+}
+
 WindowPlacement PlaceWindowInArea(const QRect& area, QSize size, const QMargins& frame, bool placed, QPoint at,
                                   bool clientCornerMoves) {
   WindowPlacement placement{size, at};

@@ -23,6 +23,11 @@ QMargins WindowFrameMargins(const QWidget& window);
 // The largest size in the proportions of `design` whose framed window takes at most `share` of
 // the screen area's width and height.
 QSize ScaledToScreen(QSize design, double share = 1.0);
+// Sizes a window from its design size: its width is the screen's times the smaller of `cap` and
+// `factor` times the ratio of the design's aspect to the screen's, and its height keeps the
+// design's aspect. Never smaller than the design (nor its layout's minimum), never larger than
+// the screen.
+void SizeFromDesign(QWidget& window, QSize design, double factor, double cap);
 
 // Where a window goes in `area`: its client size, shrunk in its proportions when the framed
 // window would not fit, and the point to hand to QWidget::move. `frame` is the frame the
