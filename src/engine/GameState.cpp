@@ -350,6 +350,19 @@ void ResetGameTallies() {
   // made in.
   g.DefenseLineSwapFlags = f.DefenseLineSwapFlags;
   g.LinebackerSwapFlags = f.LinebackerSwapFlags;
+  // The defence's last call of the last game (its front, support, style and coverage) is no
+  // call of this one: the first plays' film captions and the coach's reading start fresh.
+  g.DefensiveCall = f.DefensiveCall;
+  g.PreviousDefensiveCall = f.PreviousDefensiveCall;
+  g.CoverageType = f.CoverageType;
+  g.PreviousCoverageType = f.PreviousCoverageType;
+  g.CoverageDepth = f.CoverageDepth;
+  g.PreviousCoverageDepth = f.PreviousCoverageDepth;
+  g.PreviousRunFocus = f.PreviousRunFocus;
+  g.DefensiveRunFocus = f.DefensiveRunFocus;
+  g.RunSupport = f.RunSupport;
+  g.DefensiveStyle = f.DefensiveStyle;
+  g.ReceiverCoverageDepth = f.ReceiverCoverageDepth;
   // Each game records the starting lineups of its own first snaps.
   g.StartingOffenseLines = f.StartingOffenseLines;
   g.StartingDefenseLines = f.StartingDefenseLines;

@@ -840,8 +840,9 @@ void RunKickoffPlay(const std::string&) {
       TellOnsideReceivingRecovery(texts, K.KickoffLength, K.KickerLastName, name);
       G.ReturnerName = name;
       MarkLinesPlainAfterCurrent(true);
-      const std::string off = Trim(League.SlotPlayerIds[rec][InRoster(G.BallCarrier)].OffensePosition);
-      const std::string def = Trim(League.SlotPlayerIds[rec][InRoster(G.BallCarrier)].DefensePosition);
+      const int recoverer = InRoster(G.BallCarrier);
+      const std::string off = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].OffensePosition) : "";
+      const std::string def = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].DefensePosition) : "";
       const bool runner = off == "RB" || off == "RB-WR" || off == "WR" || def == "LB" || def == "OLB" ||
                           def == "ILB" || def == "DB" || def == "S" || def == "CB";
       if (ManualEntryOn()) {
@@ -1029,7 +1030,8 @@ void RunKickoffPlay(const std::string&) {
       int candidate = League.KickReturners[rec][3];
       if (OneIn(4)) {
         const int drawn = DrawPlayer(DrawKind::AnyPlayer, rec, true, candidate);
-        if (!Trim(League.SlotPlayerIds[rec][InRoster(drawn)].DefensePosition).empty()) candidate = drawn;
+        // A side with no one left to draw gives no fielder: slot 0 holds no player.
+        if (InRoster(drawn) && !Trim(League.SlotPlayerIds[rec][drawn].DefensePosition).empty()) candidate = drawn;
       }
       if (!(K.KickoffBounced == 0 && candidate == G.BallCarrier) && InRoster(candidate)) {
         G.UnexpectedKickReturner = 1;
