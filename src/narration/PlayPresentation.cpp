@@ -39,6 +39,8 @@ namespace gv {
 
 PlayPresentationState PlayPresentation;
 
+// The play-by-play message to an internet client is not built yet: until it is, the host sends
+// nothing here and the client follows the play through its statistics and scoreboard updates.
 PlayPresentationServices::PlayPresentationServices()
     : SendPlayByPlay(Nothing),
       PeerConnected(PeerConnectionOpen) {}
