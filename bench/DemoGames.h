@@ -38,6 +38,8 @@
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
 #include "stats/FinishGame.h"
 
 namespace gv::bench {
@@ -161,5 +163,22 @@ inline void ReportGames(benchmark::State& state, int64_t games) {
 }
 
 inline uint64_t GameSeed(int k) { return 20250000ULL + static_cast<uint64_t>(k); }
+
+// "Play Through" week `week` of the open copy as the scheduled-games window plays it, every game
+// instant and posted, then the step timer's steps until the run ends. False when the copy
+// could not be opened.
+inline bool PlayCopyThroughRun(int week) {
+  if (!OpenDemoCopy()) return false;
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  EndOfGameServices.ShowGameOver = [] {};
+  SeedRandom(GameSeed(1));
+  SeedPresentation(GameSeed(1) ^ 0x9E3779B97F4A7C15ULL);
+  LoadAutoplaySked();
+  Game.CurrentScheduleWeek = week;
+  Season.WindowHidden = true;  // no closing message without a window
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 100000; ++ticks) AutoplayStepTimerTick();
+  return true;
+}
 
 }  // namespace gv::bench

@@ -136,19 +136,10 @@ int GamesOfWeeks(int weeks, bool playedOnly) {
 
 // "Play Through" week `weeks` of the open copy, then the step timer until the run ends.
 int PlayWeeksThroughRun(int weeks, std::string& error) {
-  if (!bench::OpenDemoCopy()) {
+  if (!bench::PlayCopyThroughRun(weeks)) {
     error = "the copy of the league could not be opened";
     return -1;
   }
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
-  EndOfGameServices.ShowGameOver = [] {};
-  SeedRandom(bench::GameSeed(1));
-  SeedPresentation(bench::GameSeed(1) ^ 0x9E3779B97F4A7C15ULL);
-  LoadAutoplaySked();
-  Game.CurrentScheduleWeek = weeks;
-  Season.WindowHidden = true;  // no closing message without a window
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 100000; ++ticks) AutoplayStepTimerTick();
   return GamesOfWeeks(weeks, false);
 }
 

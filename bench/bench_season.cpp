@@ -157,19 +157,10 @@ BENCHMARK(BM_DemoSeasonWeekOneSetUpOnly)->Unit(benchmark::kMillisecond);
 // The first week played as the scheduled-games window plays it: "Play Through" week 1, then
 // the step timer's steps until the run ends, each game instant and posted.
 int PlayWeekOneThroughRun(std::string& error) {
-  if (!bench::OpenDemoCopy()) {
+  if (!bench::PlayCopyThroughRun(1)) {
     error = "the copy of the demo league could not be opened";
     return -1;
   }
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
-  EndOfGameServices.ShowGameOver = [] {};
-  SeedRandom(bench::GameSeed(1));
-  SeedPresentation(bench::GameSeed(1) ^ 0x9E3779B97F4A7C15ULL);
-  LoadAutoplaySked();
-  Game.CurrentScheduleWeek = 1;
-  Season.WindowHidden = true;  // no closing message without a window
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
   int played = 0;
   for (int k = 1; k <= Schedule.ScheduleGameCount; ++k)
     if (Schedule.ScheduleGames[k].Week == 1) ++played;

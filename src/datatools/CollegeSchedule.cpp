@@ -138,7 +138,7 @@ std::string CollegeRenameKey(int p) {
   const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][p];
   std::string off = Trim(id.OffensePosition);
   std::string def = Trim(id.DefensePosition);
-  std::string spec = Trim(id.SpecialTeamsPosition);
+  std::string specialRole = Trim(id.SpecialTeamsPosition);
   if (off == "QB-RB") off = real.RushAttempts > 1.2 * real.PassAttempts ? "RB" : "QB";
   else if (off == "QB-WR") off = real.Receptions > 1.2 * real.PassAttempts ? "WR" : "QB";
   else if (off == "RB-WR") off = real.RushAttempts < real.Receptions ? "WR" : "RB";
@@ -148,10 +148,10 @@ std::string CollegeRenameKey(int p) {
   if (def == "DT" || def == "DL") def = "DT";
   else if (def == "LB") def = "ILB";
   else if (def == "DB") def = "CB";
-  if (spec == "K-P") spec = real.ExtraPointsAttempted + real.FieldGoalsAttempted < real.Punts ? "P" : "K";
+  if (specialRole == "K-P") specialRole = real.ExtraPointsAttempted + real.FieldGoalsAttempted < real.Punts ? "P" : "K";
   if (!off.empty()) return off;
   if (!def.empty()) return def;
-  return spec;
+  return specialRole;
 }
 
 namespace {

@@ -23,7 +23,9 @@ inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
 // Calls into the internet play, which is not built yet. Defaults: nothing is sent, and
 // PeerConnected answers whether the session's connection is open.
 struct PlayPresentationServices {
-  std::function<void()> SendPlayByPlay;            // the host sends the play to the client
+  // The host sends the play to an internet client. A stand-in that does nothing until the
+  // play-by-play message to the client is built.
+  std::function<void()> SendPlayByPlay;
   std::function<bool()> PeerConnected;             // the internet connection is still open
   PlayPresentationServices();
 };

@@ -117,11 +117,11 @@ class CollegeRenaming : public test::LeagueFixture {
       League.SlotPlayerStats[RealStatSet][1][p] = PlayerSeasonStats{};
     }
   }
-  void Set(int i, const char* off, const char* def, const char* spec) {
+  void Set(int i, const char* off, const char* def, const char* special) {
     PlayerIdentity& id = League.SlotPlayerIds[1][players[static_cast<std::size_t>(i)]];
     id.OffensePosition = PadField(off, 5);
     id.DefensePosition = PadField(def, 5);
-    id.SpecialTeamsPosition = PadField(spec, 5);
+    id.SpecialTeamsPosition = PadField(special, 5);
   }
   PlayerSeasonStats& Real(int i) { return League.SlotPlayerStats[RealStatSet][1][players[static_cast<std::size_t>(i)]]; }
   std::string Name(int i) { return League.SlotPlayerIds[1][players[static_cast<std::size_t>(i)]].FullName; }
@@ -132,7 +132,7 @@ TEST_F(CollegeRenaming, KeyPositionsOfCombinedCodes) {
   struct Case {
     const char* off;
     const char* def;
-    const char* spec;
+    const char* special;
     int rushes, receptions, passes, kicks, punts;
     const char* key;
   };
@@ -147,13 +147,13 @@ TEST_F(CollegeRenaming, KeyPositionsOfCombinedCodes) {
       {"", "", "K-P", 0, 0, 0, 20, 20, "K"},     {"TE", "DE", "K", 0, 0, 0, 0, 0, "TE"},
   };
   for (const Case& c : cases) {
-    Set(0, c.off, c.def, c.spec);
+    Set(0, c.off, c.def, c.special);
     Real(0).RushAttempts = static_cast<int16_t>(c.rushes);
     Real(0).Receptions = static_cast<uint8_t>(c.receptions);
     Real(0).PassAttempts = static_cast<int16_t>(c.passes);
     Real(0).FieldGoalsAttempted = static_cast<uint8_t>(c.kicks);
     Real(0).Punts = static_cast<uint8_t>(c.punts);
-    EXPECT_EQ(CollegeRenameKey(players[0]), c.key) << c.off << c.def << c.spec << " " << c.rushes << "/" << c.receptions;
+    EXPECT_EQ(CollegeRenameKey(players[0]), c.key) << c.off << c.def << c.special << " " << c.rushes << "/" << c.receptions;
   }
   EXPECT_EQ(CollegeRenamePositions().size(), 21u);
 }
