@@ -29,6 +29,7 @@
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
 #include "internet/LineupMessage.h"
+#include "internet/PlayByPlayMessage.h"
 #include "internet/PlayUpdates.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
@@ -45,8 +46,6 @@
 #include "stats/StarPlayerNotes.h"
 
 namespace gv {
-
-GameMessageReceivers PeerReceivers;
 
 namespace {
 
@@ -561,7 +560,7 @@ void ClientMessage(const std::string& kind, const std::string& m) {
     IntSetPlaybox(m);
   } else if (kind == "PLAYBYPLAY") {
     for (auto& line : Narration.NarrationLines) line.clear();
-    PeerReceivers.IntGetPBP(m);
+    IntGetPBP(m);
   } else if (kind == "SCOREBOARD") {
     INTScoreboardUpdate(m);
   } else if (kind == "UPDATE") {

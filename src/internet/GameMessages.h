@@ -5,7 +5,6 @@
 // waits for the client's side), and then the host's own routines run the step. The client
 // applies what the host sends and opens its decision windows. A message that is not taken is
 // dropped with the user's note and changes nothing.
-#include <functional>
 #include <string>
 
 namespace gv {
@@ -21,15 +20,5 @@ void ReleaseHeldPeerMessages();
 
 // The side whose user acts in a play-box state (0: none named).
 int ActingSideOf(const std::string& playboxState);
-
-// The receivers of the long messages of the play presentation and the statistics,
-// each applying one message whole. Until they are built they apply nothing. (The play box,
-// the referee and the copies of the client's calls: internet/InternetPlay.h.)
-struct GameMessageReceivers {
-  // Client: PLAYBYPLAY. (UPDATE, SCOREBOARD, UPDATESPECIAL: internet/PlayUpdates.h; LINEUP:
-  // internet/LineupMessage.h.)
-  std::function<void(const std::string& message)> IntGetPBP = [](const std::string&) {};
-};
-extern GameMessageReceivers PeerReceivers;
 
 }  // namespace gv

@@ -189,12 +189,13 @@ bool PeerConnectionOpen() {
 
 // ---- Receiving ----
 
-void NoteIgnoredMessage(const std::string& kind) {
-  const std::string note = "A message from your opponent was ignored: " + RTrim(kind);
+void ShowSessionNote(const std::string& note) {
   if (S().Notes.size() >= 100) S().Notes.erase(S().Notes.begin());
   S().Notes.push_back(note);
   S().ShowNote(note);
 }
+
+void NoteIgnoredMessage(const std::string& kind) { ShowSessionNote("A message from your opponent was ignored: " + RTrim(kind)); }
 
 void ReceivePass(PeerSide side) {
   PeerSocket* sock = (side == PeerSide::Host ? S().ServerSock : S().ClientSock).get();

@@ -125,6 +125,8 @@ void ReceivePass(PeerSide side);
 // Lets events run, then runs a receive pass of the active side, until `condition` holds, the
 // connection closes or `limitMs` pass on the session clock. True when the condition held.
 bool WaitForPeer(const std::function<bool()>& condition, int limitMs);
+// Tells the user something about the session without stopping the game (kept in Notes).
+void ShowSessionNote(const std::string& note);
 // Tells the user, without stopping, that a message was dropped: "A message from your
 // opponent was ignored: " + kind.
 void NoteIgnoredMessage(const std::string& kind);

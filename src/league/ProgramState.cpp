@@ -324,7 +324,6 @@ void ResetProgramState() {
   ResetInPlace(InternetSession);
   ResetInPlace(InternetTurn);
   ResetInternetPlayForNewGame();
-  ResetInPlace(PeerReceivers);
   ResetInPlace(InternetChat);
   ResetInPlace(AddressBookWindow);
   ResetInPlace(InternetSettingsWindow);

@@ -2,6 +2,7 @@
 
 #include "internet/InternetSession.h"
 #include "internet/GameMessages.h"
+#include "internet/PlayByPlayMessage.h"
 
 #include <algorithm>
 
@@ -31,19 +32,12 @@
 #include "narration/PlayAnalysisPanel.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
-#include "platform/Seams.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 
 namespace gv {
 
 PlayPresentationState PlayPresentation;
-
-// The play-by-play message to an internet client is not built yet: until it is, the host sends
-// nothing here and the client follows the play through its statistics and scoreboard updates.
-PlayPresentationServices::PlayPresentationServices()
-    : SendPlayByPlay(Nothing),
-      PeerConnected(PeerConnectionOpen) {}
 
 namespace {
 
@@ -62,7 +56,6 @@ bool SpectatorShown() {
 }
 bool HumanCoaches() { return RTrim(Session.CoachType[1]) == "H" || RTrim(Session.CoachType[2]) == "H"; }
 bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
-PlayPresentationServices& Calls() { return PlayPresentation.Services; }
 
 void Hide(const char* name, int index = 0) { GameForm.At(name, index).Visible = false; }
 
@@ -343,25 +336,21 @@ void TidyFolders() {
 
 // ---- Internet waits ----
 
-// Lets events run until `answer` is 1, the connection closes or `limitMs` pass; the window
-// stays disabled meanwhile. On a missing answer the user is told and the window enabled.
+// Lets events and the socket's receive passes run until `answer` is 1, the connection closes
+// or `limitMs` pass; the window stays disabled meanwhile. A client that stays silent that long
+// is taken as gone: internet play ends here and the game goes on. Either way the user is told
+// and the window enabled.
 bool WaitForClient(const int32_t& answer, int limitMs, const std::string& what) {
-  constexpr int Step = 50;
   SetWindowEnabled(false);
-  for (int waited = 0; answer != 1; waited += Step) {
-    RunPendingEvents();
-    if (answer == 1) break;
-    if (!Calls().PeerConnected() || waited >= limitMs) {
-      PlayPresentation.LastPeerWaitFailure = what;
-      ShowMessage("The other player's program did not confirm that it " + what +
-                  ". The connection may be lost; the game goes on here.",
-                  "Internet Game");
-      SetWindowEnabled(true);
-      return false;
-    }
-    Pause(Step);
-  }
-  return true;
+  if (WaitForPeer([&answer] { return answer == 1; }, limitMs)) return true;
+  PlayPresentation.LastPeerWaitFailure = what;
+  // A close has ended the session already (the socket's close event).
+  const bool silent = PeerConnectionOpen();
+  if (silent && InternetHost()) EndInternetPlay(InternetEnd::PeerLost);
+  ShowSessionNote("The other player's program did not confirm that it " + what + (silent ? " in time" : "") +
+                  ". Internet play has ended; the game goes on here.");
+  SetWindowEnabled(true);
+  return false;
 }
 
 void SendAndWaitForClient() {
@@ -374,9 +363,10 @@ void SendAndWaitForClient() {
   box.BoxChanged();
   SetMessageShapeRed();
   HideMarkers();
-  Calls().SendPlayByPlay();
+  // Cleared before the send, so an answer that arrives with the send itself is kept.
   PlayPresentation.PeerReceivedPlayByPlay = 0;
   PlayPresentation.PeerViewedPlayByPlay = 0;
+  SendPlayByPlay();
   WaitForClient(PlayPresentation.PeerReceivedPlayByPlay, PeerReceivedWaitMs, "received the play");
   SetMessageShapeRed();
 }

@@ -8,7 +8,6 @@
 // left it. It never draws from the game's dice: the block sounds after the snap take
 // PresentationRoll, so an instant and a shown game play alike.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/OneBased.h"
@@ -19,16 +18,6 @@ inline constexpr int NarrationHistoryLines = 30;  // lines kept for each play
 inline constexpr int MaxPresentedPlays = 300;     // plays the history and the count keep
 inline constexpr int MaxShownNarrationLines = 49; // lines of one play that are shown
 inline constexpr int NarrationBoxLastLine = 50;   // the box's last line label
-
-// Calls into the internet play, which is not built yet. Defaults: nothing is sent, and
-// PeerConnected answers whether the session's connection is open.
-struct PlayPresentationServices {
-  // The host sends the play to an internet client. A stand-in that does nothing until the
-  // play-by-play message to the client is built.
-  std::function<void()> SendPlayByPlay;
-  std::function<bool()> PeerConnected;             // the internet connection is still open
-  PlayPresentationServices();
-};
 
 struct PlayPresentationState {
   // ---- Records of the play ----
@@ -44,7 +33,6 @@ struct PlayPresentationState {
   int32_t PeerReceivedPlayByPlay = 0, PeerViewedPlayByPlay = 0;
   // The last wait for the client that ended without its answer ("" none).
   std::string LastPeerWaitFailure;
-  PlayPresentationServices Services;
 
   // ---- While a play is presented ----
   bool Presenting = false;     // no other play may be presented (or started) meanwhile
@@ -66,7 +54,8 @@ void ShowPlayByPlay();
 void DefenseCallCaption();
 
 // The longest waits for the internet client's answers: that it received the play, and that
-// it has shown it (it presents the play meanwhile).
+// it has shown it (it presents the play meanwhile). A wait that runs out ends internet play;
+// a closed connection ends it at once.
 inline constexpr int PeerReceivedWaitMs = 60 * 1000;
 inline constexpr int PeerViewedWaitMs = 5 * 60 * 1000;
 

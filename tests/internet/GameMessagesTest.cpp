@@ -83,6 +83,17 @@ class HostMessagesTest : public ::testing::Test {
     Game.InternetClientTeamSide = 1;
     Game.InternetHostTeamSide = 2;
     Game.InstantGame = "N";
+    // No wait lasts in real time; the client answers every play it is sent, its answers
+    // reaching the socket for the host's wait to take.
+    InternetSession.Clock = [this] { return now += 1000; };
+    InternetLink.Transport = [this](const std::string& route, const std::string& text) {
+      SendOverSessionSocket(route, text);
+      if (RTrim(text.substr(0, 20)) != "PLAYBYPLAY") return;
+      auto arrival = std::move(sock->DataArrival);
+      sock->DataArrival = nullptr;
+      sock->Receive("CLIENT-RECEIVED-PBP CLIENT-VIEWED-PBP   ");
+      sock->DataArrival = std::move(arrival);
+    };
   }
   // The state a refused message must leave untouched.
   struct Snapshot {
@@ -116,6 +127,7 @@ class HostMessagesTest : public ::testing::Test {
   }
   FakePeerSocket* sock = nullptr;
   std::vector<int> shown;
+  int64_t now = 0;
 };
 
 TEST_F(HostMessagesTest, RosterReadyInTheClientsStartStateMovesTheStartOn) {
@@ -175,6 +187,16 @@ TEST_F(HostMessagesTest, AHostedPlaySendsItsStatisticsUpdateAndScoreboardToTheCl
   sock->Receive(BuildDefenseCallMessage());
   ASSERT_EQ(shown, std::vector<int>{1});
   const std::vector<std::string> kinds = Kinds(*sock);
+  // The presentation sends the play itself and the client's answers let the host go on.
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "PLAYBYPLAY"), 1);
+  const std::string& pbp = *std::find_if(sock->sent.begin(), sock->sent.end(),
+                                         [](const std::string& m) { return RTrim(m.substr(0, 20)) == "PLAYBYPLAY"; });
+  ASSERT_EQ(pbp.size(), 9177u);
+  EXPECT_EQ(static_cast<uint8_t>(pbp[4246]), 2);  // the ball carrier
+  EXPECT_EQ(static_cast<uint8_t>(pbp[3829]), 2);  // the play's offence
+  EXPECT_GE(static_cast<uint8_t>(pbp[20]), 1);  // the play's lines
+  EXPECT_EQ(Game.InternetHostActive, "Y");
+  EXPECT_TRUE(InternetSession.Notes.empty());
   // The play statistics and the end of the scrimmage play each send one.
   ASSERT_EQ(std::count(kinds.begin(), kinds.end(), "UPDATE"), 2);
   EXPECT_GE(std::count(kinds.begin(), kinds.end(), "SCOREBOARD"), 1);

@@ -93,7 +93,7 @@ TEST_F(HostSessionTest, ACallIsAnsweredNamedAndAccepted) {
   // The rules and the presentation read the session from the game state and the socket.
   EXPECT_TRUE(RulesHooks.InternetHostActive());
   EXPECT_FALSE(RulesHooks.InternetClientActive());
-  EXPECT_TRUE(PlayPresentation.Services.PeerConnected());
+  EXPECT_TRUE(PeerConnectionOpen());
 }
 
 TEST_F(HostSessionTest, AfterADeclineOrACloseANewCallIsAnswered) {
@@ -395,7 +395,7 @@ TEST(MainInternetMenuTest, DisconnectClosesTheSessionOnYes) {
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_EQ(s->State(), PeerSocketState::Listening);
-  EXPECT_FALSE(PlayPresentation.Services.PeerConnected());
+  EXPECT_FALSE(PeerConnectionOpen());
 }
 
 TEST(MainInternetMenuTest, TheFirewallItemTellsWhatHappened) {

@@ -1,7 +1,6 @@
 // The program's call tables as the start-up leaves them: every call of the game flow, the
 // snap sequencer, the end of the game, the presentation and the display runs its real
-// routine. Only the messages to an internet peer still stand in for their owner, internet
-// play, which is not built yet; they are named here one by one.
+// routine: none stands in for an owner any more.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -107,7 +106,6 @@ std::vector<Call> ProgramCalls() {
       {"PlayCalling.DisplayDefenseMatchupGrid", &c.DisplayDefenseMatchupGrid},
       {"PlayCalling.ShowGameFormRosterMenu", &c.ShowGameFormRosterMenu},
       {"EndOfGameServices.ShowGameOver", &EndOfGameServices.ShowGameOver},
-      {"PlayPresentation.SendPlayByPlay", &PlayPresentation.Services.SendPlayByPlay},
       {"DisplayHooks.DisplayScoreboard", &DisplayHooks.DisplayScoreboard},
       {"DisplayHooks.DisplayHighlightBox", &DisplayHooks.DisplayHighlightBox},
       {"DisplayHooks.ShowScoresTicker", &DisplayHooks.ShowScoresTicker},
@@ -119,25 +117,20 @@ std::vector<Call> ProgramCalls() {
   };
 }
 
-// The messages to an internet peer: they wait for internet play.
-const std::set<std::string> InternetSends = {
-    "PlayPresentation.SendPlayByPlay",
-};
-
-TEST(ProgramWiring, AfterStartUpOnlyTheInternetSendsStillStandInForTheirOwner) {
+TEST(ProgramWiring, AfterStartUpNoCallStandsInForItsOwner) {
   StartProgram(test::DriveC() / "none");
   std::set<std::string> idle;
   for (const auto& [name, call] : ProgramCalls()) {
     EXPECT_TRUE(static_cast<bool>(*call)) << name << " holds no routine";
     if (IsNothing(*call)) idle.insert(name);
   }
-  EXPECT_EQ(idle, InternetSends);
+  EXPECT_EQ(idle, std::set<std::string>{});
   // The calls with answers hold routines too.
   EXPECT_TRUE(Engine.RollFumble && Engine.ComputePassResult && Engine.ComputePassYards && Engine.ComputeSackYards &&
               Engine.ComputeInterceptionReturnYards && Engine.FindTackler && Engine.WriteBoxScoreFile &&
               Engine.AnnouncePlayerAvailable);
   EXPECT_TRUE(Sequencer.DecideAudible && Sequencer.ComputeFieldGoalResult && Sequencer.PlayGameSound);
-  EXPECT_TRUE(DisplayHooks.ServeSecondWindow && PlayPresentation.Services.PeerConnected);
+  EXPECT_TRUE(DisplayHooks.ServeSecondWindow);
 }
 
 TEST(ProgramWiring, TheStandInIsRecognisedAndARoutineIsNot) {

@@ -22,9 +22,11 @@
 #include "display/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "gamewindow/InternetLink.h"
+#include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramState.h"
 #include "platform/Services.h"
+#include "platform/Sockets.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -552,13 +554,25 @@ TEST_F(PlayPresentationTest, ThePausesFollowTheCoachesTheVideoAndManualEntry) {
   }
 }
 
-TEST_F(PlayPresentationTest, TheHostWaitsForTheClientAndGivesUpWithAMessage) {
-  Game.InternetHostActive = "Y";
-  Game.InternetHostTeamSide = 1;
-  int sent = 0;
-  PlayPresentation.Services.SendPlayByPlay = [&sent] { ++sent; };
+TEST_F(PlayPresentationTest, TheHostWaitsForTheClientAndEndsInternetPlayWhenItStaysSilent) {
+  // A client on the host's socket; the session clock moves a second each time it is read.
+  int64_t now = 0;
+  const auto host = [this, &now] {
+    ResetProgramState();
+    SetUp();
+    ShowHostWindow();
+    FakePeerSocket* sock = HeadlessPeers()->Last();
+    sock->Call();
+    HostAccept();
+    Game.InternetHostTeamSide = 1;
+    Game.InternetClientTeamSide = 2;
+    now = 0;
+    InternetSession.Clock = [&now] { return now += 1000; };
+    return sock;
+  };
   {
-    // The client answers at once: no message.
+    // The client answers at once: no note, and the game goes on hosted.
+    FakePeerSocket* sock = host();
     RecordingEventsScope events;
     events->onEvents = [] {
       PlayPresentation.PeerReceivedPlayByPlay = 1;
@@ -566,35 +580,37 @@ TEST_F(PlayPresentationTest, TheHostWaitsForTheClientAndGivesUpWithAMessage) {
     };
     NewPlay(2);
     Present(false);
-    EXPECT_EQ(sent, 1);
-    EXPECT_TRUE(test::Messages().log.empty());
+    ASSERT_EQ(sock->sent.size(), 1u);
+    EXPECT_EQ(sock->sent[0].substr(0, 10), "PLAYBYPLAY");
+    EXPECT_TRUE(InternetSession.Notes.empty());
+    EXPECT_EQ(Game.InternetHostActive, "Y");
     EXPECT_TRUE(NarrationBox().WindowEnabled);
   }
   const struct {
     bool receives, connected;
     std::string failure;
-    int least, most;
+    int64_t least, most;
   } cases[] = {
-      {false, true, "received the play", PeerReceivedWaitMs, PeerReceivedWaitMs + 100},
-      {true, true, "has shown the play", PeerViewedWaitMs, PeerViewedWaitMs + 100},
-      {false, false, "received the play", 0, 0},  // a closed connection ends the wait at once
+      {false, true, "received the play", PeerReceivedWaitMs, PeerReceivedWaitMs + 3000},
+      {true, true, "has shown the play", PeerViewedWaitMs, PeerViewedWaitMs + 3000},
+      {false, false, "received the play", 0, 3000},  // a closed connection ends the wait at once
   };
   for (const auto& c : cases) {
-    test::Messages().log.clear();
-    PlayPresentation.Services.PeerConnected = [&c] { return c.connected; };
+    FakePeerSocket* sock = host();
+    if (!c.connected) sock->PeerCloses();
+    Game.InternetHostActive = "Y";  // the close is not noticed before the play
     RecordingEventsScope events;
     if (c.receives) events->onEvents = [] { PlayPresentation.PeerReceivedPlayByPlay = 1; };
     NewPlay(2);
     Present(false);
-    // The user is told once, and the game can go on.
-    ASSERT_EQ(test::Messages().log.size(), 1u) << c.failure;
-    EXPECT_NE(test::Messages().log.front().text.find("did not confirm that it " + c.failure), std::string::npos);
+    // The user is told once, internet play is over and the game can go on.
+    ASSERT_EQ(InternetSession.Notes.size(), 1u) << c.failure;
+    EXPECT_NE(InternetSession.Notes.front().find("did not confirm that it " + c.failure), std::string::npos);
     EXPECT_EQ(PlayPresentation.LastPeerWaitFailure, c.failure);
+    if (c.connected) EXPECT_EQ(Game.InternetHostActive, "N") << c.failure;
     EXPECT_TRUE(NarrationBox().WindowEnabled);
-    int waited = 0;
-    for (int ms : events->pauses) waited += ms == 50 ? ms : 0;
-    EXPECT_GE(waited, c.least) << c.failure;
-    EXPECT_LE(waited, c.most) << c.failure;
+    EXPECT_GE(now, c.least) << c.failure;
+    EXPECT_LE(now, c.most) << c.failure;
   }
 }
 
