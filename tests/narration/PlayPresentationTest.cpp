@@ -564,6 +564,7 @@ TEST_F(PlayPresentationTest, TheHostWaitsForTheClientAndEndsInternetPlayWhenItSt
     FakePeerSocket* sock = HeadlessPeers()->Last();
     sock->Call();
     HostAccept();
+    sock->sent.clear();
     Game.InternetHostTeamSide = 1;
     Game.InternetClientTeamSide = 2;
     now = 0;
