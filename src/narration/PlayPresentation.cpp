@@ -2,6 +2,7 @@
 
 #include "internet/InternetSession.h"
 #include "internet/GameMessages.h"
+#include "internet/InternetPlay.h"
 #include "internet/PlayByPlayMessage.h"
 
 #include <algorithm>
@@ -70,7 +71,11 @@ void SetHourglass(bool on) {
   NarrationBox().WindowStateChanged();
 }
 
-void SetMessageShapeRed() { GameForm.At("MessageShape").BackColor = 0x0000FF; }
+// The chat window carries the turn colour too, once the sides are chosen.
+void SetMessageShapeRed() {
+  GameForm.At("MessageShape").BackColor = TurnRed;
+  if (Game.InternetClientTeamSide > 0 || Game.InternetHostTeamSide > 0) InternetTurn.ChatShapeColor = TurnRed;
+}
 
 // Clears the re-entry guard however the presentation ends.
 struct PresentingScope {

@@ -13,6 +13,7 @@
 #include "engine/GameUi.h"
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
+#include "gamewindow/GameFormModel.h"
 #include "gamewindow/InternetLink.h"
 #include "internet/InternetPlay.h"
 #include "internet/InternetSession.h"
@@ -410,6 +411,10 @@ TEST_F(PlayByPlayTest, TheClientTakesTheHostsPlayAndShowsIt) {
   EXPECT_GE(std::count(log.begin(), log.end(), "RedrawField"), 1);
   EXPECT_EQ(log.back(), "RestoreFieldAfterVideo");
   EXPECT_FALSE(NarrationBox().WindowEnabled);  // until the next play box
+  // Not the client's turn until the next play box: the game window's and the chat window's
+  // turn shapes are both red.
+  EXPECT_EQ(GameForm.At("MessageShape").BackColor, TurnRed);
+  EXPECT_EQ(InternetTurn.ChatShapeColor, TurnRed);
 }
 
 TEST_F(PlayByPlayTest, TheClientTakesAHandBuiltMessage) {
