@@ -30,6 +30,8 @@ cmake --build build-fuzz -j "$(nproc)" --target "${harnesses[@]/#/fuzz_}"
 rm -rf build-fuzz/corpus build-fuzz/findings build-fuzz/logs
 mkdir -p build-fuzz/corpus build-fuzz/findings build-fuzz/logs
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The harnesses read the shipped files of the program folder from the source folder.
+export GRIDVANE_TEST_SOURCE_DIR="$PWD"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 run_one() {

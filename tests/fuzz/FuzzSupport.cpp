@@ -89,6 +89,16 @@ void Remember() {
   }
 }
 
+// The shipped program folder's files, from the source folder the environment names (ctest and
+// fuzz.sh set it; a folder compiled in would make each clone a new file to the compiler cache).
+std::string ShippedResourcesFolder() {
+  const char* source = std::getenv("GRIDVANE_TEST_SOURCE_DIR");
+  if (source == nullptr || *source == '\0') {
+    Fail("GRIDVANE_TEST_SOURCE_DIR is not set: set it to the project's source folder (ctest and fuzz.sh do)");
+  }
+  return (fs::path(source) / "resources").string();
+}
+
 void SetUpDrive() {
   g_drive = new Drive;
   std::string pattern = (fs::temp_directory_path() / "gridvane-fuzz-XXXXXX").string();
@@ -98,7 +108,7 @@ void SetUpDrive() {
   std::atexit(RemoveDrive);
 
   FreshState();
-  PrepareProgramFolder(GRIDVANE_RESOURCES_DIR);
+  PrepareProgramFolder(ShippedResourcesFolder());
   ChDir(DefaultProgramFolder());
   LoadRecentFolderList();
   if (!WriteDemoLeague(LeagueFolder, LeagueTeams)) Fail("the demo league could not be written");

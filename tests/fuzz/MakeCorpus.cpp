@@ -1,6 +1,7 @@
 // Writes the seed corpus of every harness from the demo league on a fuzz drive: a few files
 // as the program writes them and a few damaged the way disks and other programs damage them.
-// Run by hand when a file layout changes: fuzz_make_corpus tests/fuzz/corpus
+// Run by hand from the source folder when a file layout changes:
+//   GRIDVANE_TEST_SOURCE_DIR=$PWD fuzz_make_corpus tests/fuzz/corpus
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

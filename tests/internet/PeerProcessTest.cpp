@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -40,7 +41,7 @@ Peer Start(const std::vector<std::string>& args, const fs::path& drive, const fs
     if (entry.rfind("GRIDVANE_DRIVE=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0) env.push_back(entry);
   }
   std::vector<char*> argv, envp;
-  std::vector<std::string> all = {GRIDVANE_INTERNET_PEER};
+  std::vector<std::string> all = {test::BuiltProgram("GRIDVANE_TEST_INTERNET_PEER").string()};
   all.insert(all.end(), args.begin(), args.end());
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -10,6 +10,7 @@
 #include "league/Parks.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
+#include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -329,7 +330,7 @@ TEST_F(ParksFile, AnEditedStadiumIsSavedAndReloaded) {
 // ---- the stadiums the program ships ----
 
 TEST_F(ParksFile, TheShippedStadiumsLoadAsTheyAre) {
-  const std::filesystem::path shipped = std::filesystem::path(GRIDVANE_SOURCE_DIR) / "resources" / "FBPARKS";
+  const std::filesystem::path shipped = test::SourceFolder() / "resources" / "FBPARKS";
   std::ifstream in(shipped, std::ios::binary);
   ASSERT_TRUE(in) << shipped;
   std::stringstream bytes;

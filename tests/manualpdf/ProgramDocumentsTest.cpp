@@ -15,14 +15,15 @@
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
+#include "support/BuildFolders.h"
 
 namespace gv {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BuiltResources() { return GRIDVANE_BUILT_RESOURCES; }
-fs::path SourceDir() { return GRIDVANE_SOURCE_DIR; }
+fs::path BuiltResources() { return test::BuiltResourcesFolder(); }
+fs::path SourceDir() { return test::SourceFolder(); }
 
 std::string DocsReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -216,15 +217,16 @@ TEST(ProgramDocuments, TheManualsChaptersComeInTheirOrder) {
 
 // ---- The build rule ----
 
-std::string BuildTool() { return GRIDVANE_MAKE_PROGRAM; }
-bool BuiltWithNinja() { return std::string(GRIDVANE_GENERATOR) == "Ninja"; }
+std::string BuildTool() { return test::RequiredTestSetting("GRIDVANE_TEST_MAKE_PROGRAM"); }
+bool BuiltWithNinja() { return test::RequiredTestSetting("GRIDVANE_TEST_GENERATOR") == "Ninja"; }
+std::string BuildDir() { return test::BuildFolder().string(); }
 
 TEST(ProgramDocumentsRule, EachDocumentIsMadeByTheDocumentMakerAlone) {
   if (!BuiltWithNinja()) GTEST_SKIP() << "the rule is read from a Ninja build";
   for (const Document& d : Documents()) {
     SCOPED_TRACE(d.fileName);
     const std::string target = "resources/" + d.fileName;
-    const std::string command = DocsRun(DocsQuoted(BuildTool()) + " -C " + DocsQuoted(GRIDVANE_BUILD_DIR) +
+    const std::string command = DocsRun(DocsQuoted(BuildTool()) + " -C " + DocsQuoted(BuildDir()) +
                                         " -t commands -s " + DocsQuoted(target));
     ASSERT_NE(command.find("/tools/manualpdf/manualpdf "), std::string::npos) << command;
     // Past the maker, only cmake's own folder and environment steps.
@@ -233,7 +235,7 @@ TEST(ProgramDocumentsRule, EachDocumentIsMadeByTheDocumentMakerAlone) {
     std::string step;
     while (std::getline(steps, step)) {
       const std::string s = Squeezed(step);
-      if (s.empty() || s == "cd " + std::string(GRIDVANE_BUILD_DIR) + "/tools/manualpdf" ||
+      if (s.empty() || s == "cd " + BuildDir() + "/tools/manualpdf" ||
           s.rfind("cd ", 0) == 0)
         continue;
       EXPECT_TRUE(std::regex_search(s, std::regex(R"(cmake -E (make_directory|env)\b)"))) << s;
@@ -253,7 +255,7 @@ TEST(ProgramDocumentsRule, AnUnchangedBuildMakesNothingAgain) {
   const auto manualBefore = stamp(FootballManualFileName());
   const auto guideBefore = stamp(StrategyGuideFileName());
   const std::string log =
-      DocsRun(DocsQuoted(BuildTool()) + " -C " + DocsQuoted(GRIDVANE_BUILD_DIR) + " manualpdf_documents");
+      DocsRun(DocsQuoted(BuildTool()) + " -C " + DocsQuoted(BuildDir()) + " manualpdf_documents");
   EXPECT_EQ(log.find("Making the"), std::string::npos) << log;
   EXPECT_EQ(log.find("manualpdf"), std::string::npos) << log;
   EXPECT_TRUE(stamp(FootballManualFileName()) == manualBefore);

@@ -46,7 +46,7 @@ class LeagueMode : public test::LeagueFixture {
   // Runs the maker in league mode; its exit status, its output in `output`.
   int Run(const fs::path& folder) {
     const fs::path log = test::DriveC() / "mediagen.log";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + GRIDVANE_MEDIAGEN + "' --league '" +
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 '") + MediaMakerProgram() + "' --league '" +
                                 folder.string() + "' > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     output = ReadAll(log);

@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildFolders.h"
+
 namespace gv::mediatest {
 
 namespace fs = std::filesystem;
 
-inline fs::path BuiltResources() { return GRIDVANE_BUILT_RESOURCES; }
+inline fs::path BuiltResources() { return test::BuiltResourcesFolder(); }
+// The media maker the build made, for a test that runs it.
+inline std::string MediaMakerProgram() { return test::BuiltProgram("GRIDVANE_TEST_MEDIAGEN").string(); }
 
 // A Qt application for the decoders and pictures, made once for the test program. It is never
 // destroyed: destroyed among the exit handlers, after Qt's own per-thread data is gone, it crashes

@@ -20,7 +20,7 @@ namespace {
 
 using namespace mediatest;
 
-std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+std::vector<std::string> MediaSetEntryNames(const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<std::string> names;
   for (const auto& e : entries) names.push_back(e.first);
   return names;
@@ -38,7 +38,7 @@ void ExpectArchiveHolds(const char* archive, std::vector<mediagen::MediaFile> fi
 
 TEST(MediaSet, TheSoundArchiveHoldsExactlyThePackagesNamesSortedAndFlat) {
   const auto entries = ArchiveEntries(BuiltResources() / SoundPackageName);
-  EXPECT_EQ(NamesOf(entries), SoundPackageNames());
+  EXPECT_EQ(MediaSetEntryNames(entries), SoundPackageNames());
   for (const auto& [name, bytes] : entries) EXPECT_GT(bytes.size(), 100u) << name;
 }
 
@@ -66,7 +66,7 @@ TEST(MediaSet, TheCompiledPicturesLoadFromTheProgramsResources) {
 
 TEST(MediaSet, ASecondRunGivesTheSameBytes) {
   const fs::path again = test::DriveC() / "again";
-  const std::string command = std::string("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '") + GRIDVANE_MEDIAGEN +
+  const std::string command = std::string("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '") + MediaMakerProgram() +
                               "' '" + (again / "resources").string() + "' '" + (again / "compiled").string() + "' '" +
                               (again / "work").string() + "' > '" + (again.string() + ".log") + "' 2>&1";
   fs::create_directories(again);
@@ -74,14 +74,14 @@ TEST(MediaSet, ASecondRunGivesTheSameBytes) {
   for (const char* archive : {SoundPackageName, StadiumPackageName, LogosPackageName, PlayDiagramsPackageName})
     EXPECT_TRUE(ReadAll(again / "resources" / archive) == ReadAll(BuiltResources() / archive)) << archive;
   EXPECT_EQ(ReadAll(again / "compiled" / "media.qrc"),
-            ReadAll(fs::path(GRIDVANE_BUILD_DIR) / "mediagen" / "compiled" / "media.qrc"));
+            ReadAll(test::BuildFolder() / "mediagen" / "compiled" / "media.qrc"));
   // The maker cleans up after itself.
   EXPECT_FALSE(fs::exists(again / "work" / "sounds"));
 }
 
 TEST(MediaSet, AnUnchangedBuildDoesNotRemakeIt) {
   const fs::path log = test::DriveC() / "dry-run.log";
-  const std::string command = "ninja -C '" + std::string(GRIDVANE_BUILD_DIR) + "' -n mediagen_media > '" + log.string() + "' 2>&1";
+  const std::string command = "ninja -C '" + test::BuildFolder().string() + "' -n mediagen_media > '" + log.string() + "' 2>&1";
   if (std::system("command -v ninja > /dev/null 2>&1") != 0) GTEST_SKIP() << "ninja is not installed";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(log);
   EXPECT_EQ(ReadAll(log).find("Making the media set"), std::string::npos) << ReadAll(log);

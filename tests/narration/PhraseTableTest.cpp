@@ -11,6 +11,7 @@
 #include "league/ProgramSettings.h"
 #include "narration/PhraseTable.h"
 #include "platform/Paths.h"
+#include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -135,7 +136,7 @@ TEST(PhraseFile, AFailedSaveIsReportedAndLeavesNoFile) {
 }
 
 TEST(PhraseFile, TheShippedFileAndItsBackupAreTheDefaultTable) {
-  const std::filesystem::path resources = std::filesystem::path(GRIDVANE_SOURCE_DIR) / "resources";
+  const std::filesystem::path resources = test::SourceFolder() / "resources";
   auto read = [](const std::filesystem::path& p) {
     std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(p)), '\0');
     FILE* f = std::fopen(p.c_str(), "rb");

@@ -18,6 +18,7 @@
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -243,7 +244,7 @@ TEST(ProgramStart, TheProgramItselfStartsOffscreenAndMarksTheRunOpen) {
   env.insert("GRIDVANE_DRIVE", QString::fromStdString(test::DriveC().string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   program.setProcessEnvironment(env);
-  program.start(GRIDVANE_BINARY, {});
+  program.start(QString::fromStdString(test::BuiltProgram("GRIDVANE_TEST_PROGRAM").string()), {});
   ASSERT_TRUE(program.waitForStarted(10000));
   bool open = false;
   for (int i = 0; i < 200 && !open; ++i) {

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/qt/LibZip.h"
+#include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedResources() { return fs::path(GRIDVANE_BINARY).parent_path() / "resources"; }
+fs::path ShippedResources() { return test::BuiltProgram("GRIDVANE_TEST_PROGRAM").parent_path() / "resources"; }
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

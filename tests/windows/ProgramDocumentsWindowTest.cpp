@@ -35,6 +35,7 @@
 #include "platform/Services.h"
 #include "roster/RosterWindow.h"
 #include "roster/windows/ROSTERFORM.h"
+#include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -72,7 +73,7 @@ class ProgramDocumentsWindow : public ::testing::Test {
     shipped_ = test::DriveC() / "shipped";
     fs::create_directories(shipped_);
     for (const std::string& name : {FootballManualFileName(), StrategyGuideFileName()})
-      fs::copy_file(fs::path(GRIDVANE_BUILT_RESOURCES) / name, shipped_ / name);
+      fs::copy_file(test::BuiltResourcesFolder() / name, shipped_ / name);
     StartProgram(shipped_);
     desktop_ = std::make_shared<test::OpeningDesktop>();
     Services().desktop = desktop_;
@@ -239,8 +240,8 @@ void CollectBar(QMenuBar* bar, std::set<std::string>& paths) {
 // Every "A > B" written in bold in the documents.
 std::vector<std::string> WrittenMenuPaths() {
   std::vector<std::string> out;
-  std::vector<fs::path> files = {fs::path(GRIDVANE_SOURCE_DIR) / "docs" / "strategy-guide.md"};
-  for (const auto& entry : fs::directory_iterator(fs::path(GRIDVANE_SOURCE_DIR) / "docs" / "manual"))
+  std::vector<fs::path> files = {test::SourceFolder() / "docs" / "strategy-guide.md"};
+  for (const auto& entry : fs::directory_iterator(test::SourceFolder() / "docs" / "manual"))
     files.push_back(entry.path());
   const std::regex bold(R"(\*\*([^*]+ > [^*]+)\*\*)");
   for (const fs::path& file : files) {
