@@ -405,7 +405,20 @@ void TellChoice(PhraseState& p, int c, int v) {
 
 void DrawPlayPhrases() {
   PhraseState& p = Phrases;
-  for (int c = 1; c <= PhraseCategoryCount; ++c) TellChoice(p, c, DrawVariant());
+  // Every category's variant is drawn first (in category order, as always), then the drawn
+  // texts are asked for from memory all at once and told: the table has gone cold since the
+  // last play, and 200 reads one after another would each wait for the last.
+  std::array<int, PhraseCategoryCount> drawn;
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    drawn[static_cast<std::size_t>(c - 1)] = DrawVariant();
+    __builtin_prefetch(&p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c]);
+    __builtin_prefetch(&p.PlayPhraseChoice[c], 1);
+  }
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    __builtin_prefetch(p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c].data());
+    __builtin_prefetch(p.PlayPhraseChoice[c].data(), 1);
+  }
+  for (int c = 1; c <= PhraseCategoryCount; ++c) TellChoice(p, c, drawn[static_cast<std::size_t>(c - 1)]);
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
     p.PlayPhraseChoice[DroppedPassCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
