@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -127,7 +128,7 @@ void CountSide(int s) {
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     if (!(League.RestPlaysLeft[s][q] < 6 && id.CurrentInjury == 0 && Set(GameStatSet, s, q).GamesOut == 0 && id.Active != 99))
       continue;
-    const std::string pos = Trim(id.OffensePosition);
+    const std::string_view pos = TrimView(id.OffensePosition);
     const PlayerSeasonStats& real = Set(RealStatSet, s, q);
     if (pos == "QB" && real.PassAttempts >= R(15)) g.HealthyBackupQb = 1;
     if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"}) && real.RushAttempts / (real.Games + 0.1) >= 2 + 3 * U()) ++g.HealthyBackupRbs;
@@ -207,11 +208,12 @@ bool BackupGateSkips(Examined& x) {
   int c = 0;
   if (x.offense) {
     const int F = OffensePersonnelOf(SideGamePlan(s), g.OffenseFormation);
-    const std::string label = F >= 1 && F <= FormationTableCount ? Trim(Formations.OffenseSlotPositions[x.k][F]) : "";
+    const std::string_view label =
+        F >= 1 && F <= FormationTableCount ? TrimView(Formations.OffenseSlotPositions[x.k][F]) : std::string_view();
     if (!IsOneOf(label, {"RB", "WR", "QB", "TE"})) {
       for (int q = 1; q <= RosterSize; ++q) {
         if (q == x.p || !OnTeam(s, q)) continue;
-        const std::string pos = Trim(League.SlotPlayerIds[s][q].OffensePosition);
+        const std::string_view pos = TrimView(League.SlotPlayerIds[s][q].OffensePosition);
         if (!IsOneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"}) || !Unavailable(s, q)) continue;
         ++c;
         if (c >= R(2) + 2 && R(100) < 100) return true;

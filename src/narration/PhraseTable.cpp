@@ -366,49 +366,59 @@ bool SavePlayByPlayPhrases() {
 namespace {
 
 // A variant as the draws tell it: trimmed, a choice too short for use replaced by the
-// category's default, the fixed rewordings applied. Worked out once, with the texts it was
-// worked out from, so a variant or default edited since is worked out again when drawn.
-struct PreparedPhrase {
-  bool Ready = false;
-  bool TookDefault = false;
-  std::string Stored;   // the variant as the table held it
-  std::string Default;  // the category's default it took (when it did)
-  std::string Told;
-};
-
-// By category, then variant: a play's draws walk the categories in order.
-using PreparedPhrases = std::array<std::array<PreparedPhrase, PhraseVariantCount>, PhraseCategoryCount>;
-
-PreparedPhrases& PreparedPhraseTable() {
-  static PreparedPhrases table;
-  return table;
-}
-
-const std::string& PreparedChoice(const PhraseState& p, int c, int v) {
-  PreparedPhrase& e = PreparedPhraseTable()[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(v - 1)];
-  const std::string& stored = p.PhraseTable[v][c];
-  if (e.Ready && e.Stored == stored && (!e.TookDefault || e.Default == p.PhraseCategoryNames[c])) return e.Told;
-  std::string_view choice = TrimView(stored);
-  e.TookDefault = static_cast<long>(choice.size()) < ShortestUsableChoice;
-  if (e.TookDefault) choice = p.PhraseCategoryNames[c];
+// category's default, the fixed rewordings applied. Worked out from the table as it stands at
+// each draw, so a variant or default edited since the last draw (even in place) is told as it
+// now stands.
+std::string_view WorkOutChoice(const PhraseState& p, int c, int v) {
+  std::string_view choice = TrimView(p.PhraseTable[v][c]);
+  if (static_cast<long>(choice.size()) < ShortestUsableChoice) choice = p.PhraseCategoryNames[c];
   for (const Rewording& r : ExactRewordings) {
     if (choice == r.From) choice = r.To;
   }
-  e.Told.assign(choice);
-  e.Stored = stored;
-  if (e.TookDefault) e.Default = p.PhraseCategoryNames[c];
-  e.Ready = true;
-  return e.Told;
+  return choice;
+}
+
+// Whether a stored variant is told as it is: no blanks to trim, long enough for use, and not a
+// wording told otherwise. That is every variant a phrase file loads (it is kept trimmed, and
+// one too short takes the default), so a play's 200 draws mostly read one stored text each and
+// copy it into the choice's own buffer, touching nothing else.
+bool ToldAsStored(const std::string& stored) {
+  const std::size_t n = stored.size();
+  if (static_cast<long>(n) < ShortestUsableChoice || stored.front() == ' ' || stored.back() == ' ') return false;
+  for (const Rewording& r : ExactRewordings) {
+    if (n == r.From.size() && std::string_view(stored) == r.From) return false;
+  }
+  return true;
+}
+
+void TellChoice(PhraseState& p, int c, int v) {
+  const std::string& stored = p.PhraseTable[v][c];
+  std::string& out = p.PlayPhraseChoice[c];
+  if (ToldAsStored(stored)) {
+    out.assign(stored);
+    return;
+  }
+  out.assign(WorkOutChoice(p, c, v));
 }
 
 }  // namespace
 
 void DrawPlayPhrases() {
   PhraseState& p = Phrases;
+  // Every category's variant is drawn first (in category order, as always), then the drawn
+  // texts are asked for from memory all at once and told: the table has gone cold since the
+  // last play, and 200 reads one after another would each wait for the last.
+  std::array<int, PhraseCategoryCount> drawn;
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
-    const int v = DrawVariant();
-    p.PlayPhraseChoice[c] = PreparedChoice(p, c, v);
+    drawn[static_cast<std::size_t>(c - 1)] = DrawVariant();
+    __builtin_prefetch(&p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c]);
+    __builtin_prefetch(&p.PlayPhraseChoice[c], 1);
   }
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    __builtin_prefetch(p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c].data());
+    __builtin_prefetch(p.PlayPhraseChoice[c].data(), 1);
+  }
+  for (int c = 1; c <= PhraseCategoryCount; ++c) TellChoice(p, c, drawn[static_cast<std::size_t>(c - 1)]);
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
     p.PlayPhraseChoice[DroppedPassCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
@@ -419,7 +429,7 @@ void DrawPlayPhrases() {
   for (const RetiredWording& r : RetiredWordings) {
     std::string& choice = p.PlayPhraseChoice[r.Category];
     const std::string_view trimmed = TrimView(choice);
-    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice = std::string(r.Replacement);
+    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice.assign(r.Replacement);
   }
 }
 

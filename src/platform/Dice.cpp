@@ -149,13 +149,20 @@ void SeedRandomFromClock() {
   SeedPresentation(now ^ 0x9E3779B97F4A7C15ULL);
 }
 
+namespace {
+// The roll formula's floor for a value the plain conversion would not round down (a negative
+// n). Kept out of line: the optimiser would otherwise call floor on every draw and choose
+// between the two results afterwards.
+[[gnu::noinline]] int32_t DiceFloorRoll(double x) { return static_cast<int32_t>(std::floor(x)); }
+}  // namespace
+
 // The program's own generator is drawn from directly: a game makes some 200,000 draws.
 int32_t RandomRoll(int32_t n) {
   DiceSource& d = ActiveSource();
   if (&d != programGenerator) return d.Roll(n);
   const double x = static_cast<GeneratorDice&>(d).GeneratorDice::Uniform() * n + 1.0;
   if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
-  return static_cast<int32_t>(std::floor(x));
+  return DiceFloorRoll(x);
 }
 double Rnd() {
   DiceSource& d = ActiveSource();

@@ -1,5 +1,9 @@
 // Whether a player plays his own position in a lineup slot, and whether a fill may place
 // him at all.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
 #include "engine/EraTable.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -22,28 +26,50 @@ int FlexChoice(int f, bool offense) {
   return offense ? plan.OffenseFormationChoices[f] : plan.DefenseFormationChoices[f];
 }
 
-bool CodeAccepted(const std::string& label, const std::string& code, bool offense) {
-  if (offense) {
-    if (label == "QB") return IsOneOf(code, {"QB", "QB-WR", "QB-RB"});
-    if (label == "RB") return IsOneOf(code, {"RB", "QB-RB", "RB-WR", "HB"});
-    if (label == "WR") return IsOneOf(code, {"WR", "RB-WR", "TE-WR", "QB-WR"});
-    if (label == "TE") return IsOneOf(code, {"TE", "TE-WR", "HB"});
-    if (label == "T/W") return IsOneOf(code, {"TE", "TE-WR", "HB", "WR"});
-    if (label == "T") return IsOneOf(code, {"T", "G-T", "C-T", "OL"});
-    if (label == "G") return IsOneOf(code, {"G", "G-T", "C-G", "OL"});
-    if (label == "C") return IsOneOf(code, {"C", "C-T", "C-G", "OL"});
-    return true;  // an empty label of entry 0
-  }
-  if (label == "DE") return IsOneOf(code, {"DE", "DE-LB", "DL"});
-  if (label == "DT") return IsOneOf(code, {"DT", "DL"});
-  if (label == "DL") return IsOneOf(code, {"DL", "DT", "DE", "DE-LB"});
-  if (label == "ILB") return IsOneOf(code, {"ILB", "LB", "LB-S"});
-  if (label == "OLB") return IsOneOf(code, {"OLB", "LB", "DE-LB", "LB-S"});
-  if (label == "LB") return IsOneOf(code, {"LB", "OLB", "ILB", "DE-LB", "LB-S"});
-  if (label == "CB") return IsOneOf(code, {"CB", "DB"});
-  if (label == "S") return IsOneOf(code, {"S", "DB", "LB-S"});
-  if (label == "DB") return IsOneOf(code, {"DB", "CB", "S", "LB-S"});
+// A position label or code of up to seven letters packed with its length into one word, so
+// the lineup fill (which asks CodeAccepted of every player for every slot) compares each in one
+// step. A longer text packs to a word no position code has.
+constexpr uint64_t SlotCheckPacked(std::string_view text) {
+  if (text.size() > 7) return ~uint64_t{0};
+  uint64_t packed = 0;
+  for (const char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed << 8 | text.size();
+}
+
+bool SlotCheckAnyOf(uint64_t code, std::initializer_list<uint64_t> options) {
+  for (const uint64_t o : options)
+    if (o == code) return true;
   return false;
+}
+
+bool CodeAccepted(std::string_view labelText, std::string_view codeText, bool offense) {
+  constexpr auto P = SlotCheckPacked;
+  const uint64_t label = P(labelText), code = P(codeText);
+  if (offense) {
+    switch (label) {
+      case P("QB"): return SlotCheckAnyOf(code, {P("QB"), P("QB-WR"), P("QB-RB")});
+      case P("RB"): return SlotCheckAnyOf(code, {P("RB"), P("QB-RB"), P("RB-WR"), P("HB")});
+      case P("WR"): return SlotCheckAnyOf(code, {P("WR"), P("RB-WR"), P("TE-WR"), P("QB-WR")});
+      case P("TE"): return SlotCheckAnyOf(code, {P("TE"), P("TE-WR"), P("HB")});
+      case P("T/W"): return SlotCheckAnyOf(code, {P("TE"), P("TE-WR"), P("HB"), P("WR")});
+      case P("T"): return SlotCheckAnyOf(code, {P("T"), P("G-T"), P("C-T"), P("OL")});
+      case P("G"): return SlotCheckAnyOf(code, {P("G"), P("G-T"), P("C-G"), P("OL")});
+      case P("C"): return SlotCheckAnyOf(code, {P("C"), P("C-T"), P("C-G"), P("OL")});
+      default: return true;  // an empty label of entry 0
+    }
+  }
+  switch (label) {
+    case P("DE"): return SlotCheckAnyOf(code, {P("DE"), P("DE-LB"), P("DL")});
+    case P("DT"): return SlotCheckAnyOf(code, {P("DT"), P("DL")});
+    case P("DL"): return SlotCheckAnyOf(code, {P("DL"), P("DT"), P("DE"), P("DE-LB")});
+    case P("ILB"): return SlotCheckAnyOf(code, {P("ILB"), P("LB"), P("LB-S")});
+    case P("OLB"): return SlotCheckAnyOf(code, {P("OLB"), P("LB"), P("DE-LB"), P("LB-S")});
+    case P("LB"): return SlotCheckAnyOf(code, {P("LB"), P("OLB"), P("ILB"), P("DE-LB"), P("LB-S")});
+    case P("CB"): return SlotCheckAnyOf(code, {P("CB"), P("DB")});
+    case P("S"): return SlotCheckAnyOf(code, {P("S"), P("DB"), P("LB-S")});
+    case P("DB"): return SlotCheckAnyOf(code, {P("DB"), P("CB"), P("S"), P("LB-S")});
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -91,7 +117,7 @@ bool AvailableForLineup(int s, int p) {
   if (team == 0 || id.TeamNumber != team) return false;
   if (id.Active != 0) return false;
   if (InGame()) {
-    if (id.CurrentInjury != 0 || !Trim(Traits(s, p).InjuryKindLetter).empty()) return false;
+    if (id.CurrentInjury != 0 || !TrimView(Traits(s, p).InjuryKindLetter).empty()) return false;
     if (IsSide(s) && Game.PlayerEjected[s][p] == 1) return false;
   }
   if (League.ScheduledOffThisGame[s][p] == 1) return false;

@@ -37,6 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"QbRbAtQuarterback", true, 1, 6, "QB-RB", 2000, 0, "Y"},
         SlotCase{"QbRbAtRunningBack", true, 1, 1, "QB-RB", 2000, 0, "Y"},
         SlotCase{"TackleAtRunningBack", true, 1, 1, "T", 2000, 0, "N"},
+        // A code is matched whole: one longer than any position code, one with a trailing
+        // blank and one that only begins like an accepted code are not the position.
+        SlotCase{"CodeLongerThanAnyPosition", true, 1, 6, "QB-RB-WR", 2000, 0, "N"},
+        SlotCase{"CodeWithATrailingBlank", true, 1, 6, "QB ", 2000, 0, "N"},
+        SlotCase{"CodeThatOnlyBeginsLikeAnAcceptedOne", false, 3, 6, "LB-SS", 2000, 0, "N"},
+        SlotCase{"SevenLetterCodeAtRunningBack", true, 1, 1, "RB-WR-X", 2000, 0, "N"},
         SlotCase{"WideoutInTripleTightEndSlotFour", true, 11, 4, "WR", 2000, 0, "Y"},
         SlotCase{"WideoutInTripleTightEndSlotThree", true, 11, 3, "WR", 2000, 0, "N"},
         SlotCase{"WideoutInFullHouseEnd", true, 12, 4, "WR", 2000, 0, "Y"},
