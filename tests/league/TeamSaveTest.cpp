@@ -648,7 +648,7 @@ TEST_F(TeamSave, ARosterThatCannotBeReplacedKeepsItsOldContent) {
   const std::string before = *ReadFileBytes(LeagueFilePath(RosterFileName(2)));
   // The temporary name is taken by a folder: a roster written in place does not need it.
   ASSERT_TRUE(MakeFolder(LeagueFilePath("FB3.2.gvtmp")));
-  ASSERT_TRUE(WriteFileBytes(LeagueFilePath("FB3.2.gvtmp\inside"), "x"));
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath("FB3.2.gvtmp\\inside"), "x"));
   League.SlotPlayerIds[1][1].Age = 40;
   test::SaveTeamFrom(2, 1);
   EXPECT_TRUE(test::Messages().log.empty());
