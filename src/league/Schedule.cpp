@@ -317,6 +317,20 @@ bool SaveSchedule() {
   return written;
 }
 
+namespace {
+
+// Writes record n over its bytes on disk unless they already hold it (a game the posting wrote
+// itself): a save with nothing new to write then never begins a journal.
+template <class R>
+bool WriteScheduleRecordIfDifferent(RecordFile& file, long n, const R& r) {
+  std::vector<uint8_t> now = file.Read(n);
+  std::vector<uint8_t> bytes = now;
+  EncodeRecord(r, bytes.data());
+  return bytes == now || file.Write(n, bytes);
+}
+
+}  // namespace
+
 bool SaveScheduleChanges() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
@@ -350,8 +364,8 @@ bool SaveScheduleChanges() {
       const bool gameChanged = !(g == saved.Games[at]);
       const bool detailChanged = !(d == saved.Details[at]);
       if (!gameChanged && !detailChanged) continue;
-      if (gameChanged) written = games.WriteRecord(i, g);
-      if (written && detailChanged) written = details.WriteRecord(i, d);
+      if (gameChanged) written = WriteScheduleRecordIfDifferent(games, i, g);
+      if (written && detailChanged) written = WriteScheduleRecordIfDifferent(details, i, d);
       changed.push_back(i);
     }
     written = written && games.Flush() && details.Flush();

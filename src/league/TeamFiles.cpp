@@ -492,20 +492,36 @@ void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
   League.RosterSlotKeptRecords[s][p] = League.SlotPlayerIds[s][p].TeamNumber != t ? static_cast<uint8_t>(read) : 0;
 }
 
-bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
-  if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
-  // A kept roster slot stays as it was read until a player of the team is put there.
+namespace {
+
+// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it. A kept
+// roster slot stays as it was read until a player of the team is put there.
+template <class Put>
+void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
   const int kept = League.SlotPlayerIds[s][p].TeamNumber != t ? League.RosterSlotKeptRecords[s][p] : 0;
-  bool ok = true;
   ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
-    if (static_cast<int>(kind) <= kept) {
-      ok = roster.Write(n, AsReadImage(record)) && ok;
-    } else {
-      ok = WriteFrom(roster, n, record) && ok;
-    }
+    // Every record of the group keeps its whole image, so it is written over zeros.
+    put(n, static_cast<int>(kind) <= kept ? AsReadImage(record) : EncodeRecord(record));
   });
+}
+
+}  // namespace
+
+bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
+  if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
+  bool ok = true;
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) { ok = roster.Write(n, bytes) && ok; });
   return ok;
+}
+
+void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
+  if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) {
+    const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
+    if (image.size() < at + PlayerRecordLength) image.resize(at + PlayerRecordLength, 0);
+    std::copy_n(bytes.begin(), PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
+  });
 }
 
 void ReadTeamRoster(int t, int s) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/PlayerRecords.h"
 #include "platform/OneBased.h"
@@ -401,6 +402,9 @@ void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p);
 // marked at load whose player is still not the team's writes the records it was read from
 // byte for byte, whatever has been changed in memory since.
 bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p);
+// The same eight records put into `image`, the bytes of a roster file being built in memory,
+// at their places (the image grows with zero bytes as a file would).
+void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p);
 
 // The whole roster file "FB3." + t: cleared slot, then all 100 roster slots read under
 // SlotTeam[s].FormatWord; and all 100 roster slots written in the 2004 layout.

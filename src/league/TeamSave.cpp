@@ -1,5 +1,8 @@
 // SaveTeam: the team in a slot back to its league files, always in the current layouts, so a
 // team loaded from older files is converted by its first save.
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/CoachFiles.h"
@@ -11,6 +14,7 @@
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
+#include "platform/JournalRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -103,60 +107,86 @@ void PrepareRosterSlot(int s, int p) {
   }
 }
 
-// The records of roster slot p as they stand in the roster file the team was loaded from:
-// in a format-2004 file the records on disk; in an older file the records the slot was
-// read with (its first three), placed at their new numbers.
-void CopySkippedRosterSlot(RecordFile& from, bool from2004, RecordFile& to, int s, int p) {
+// The records of roster slot p as they stand in the roster file the team was loaded from
+// (`from`, its bytes): in a format-2004 file the records on disk; in an older file the records
+// the slot was read with (its first three), placed at their new numbers.
+void CopySkippedRosterSlot(std::string_view from, bool from2004, std::vector<uint8_t>& to, int s, int p) {
   const LeagueState& L = League;
   for (int k = 1; k <= PlayerRecordKinds; ++k) {
     const auto kind = static_cast<PlayerRecordKind>(k);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
+    const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
+    if (to.size() < at + PlayerRecordLength) to.resize(at + PlayerRecordLength, 0);
+    uint8_t* record = to.data() + at;
+    std::fill_n(record, PlayerRecordLength, 0);
     if (from2004) {
-      to.Write(n, from.Read(n));
+      // A record past the end of the file reads as zero bytes, a partial one zero-filled.
+      if (at < from.size()) std::copy_n(from.data() + at, std::min<std::size_t>(PlayerRecordLength, from.size() - at), record);
       continue;
     }
-    std::vector<uint8_t> bytes(PlayerRecordLength, 0);
-    if (kind == PlayerRecordKind::Identity) bytes.assign(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end());
+    if (kind == PlayerRecordKind::Identity) std::copy(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end(), record);
     if (kind == PlayerRecordKind::RealStats) {
       const auto& raw = L.SlotPlayerStats[RealStatSet][s][p].Raw;
-      bytes.assign(raw.begin(), raw.end());
+      std::copy(raw.begin(), raw.end(), record);
     }
     if (kind == PlayerRecordKind::ReplayStats) {
       const auto& raw = L.SlotPlayerStats[ReplayStatSet][s][p].Raw;
-      bytes.assign(raw.begin(), raw.end());
+      std::copy(raw.begin(), raw.end(), record);
     }
-    to.Write(n, bytes);
   }
 }
 
-// Step 10: the roster file, written whole under a temporary name in the league folder and
-// put in place by a rename, so a failed save never leaves half a roster.
-bool WriteRoster(int t, int s, bool loadedFrom2004) {
-  LeagueState& L = League;
-  const std::string path = LeagueFilePath(RosterFileName(t));
-  const std::string temporary = path + ".gvtmp";
+// A roster the file may not take in place (a read-only file in a writable folder, a link): the
+// image is written whole under a temporary name in the league folder and put in place by a
+// rename.
+bool WriteRosterWhole(const std::string& path, const std::vector<uint8_t>& image) {
+  const std::string temporary = path + TemporaryFileSuffix;
   DeleteFile(temporary);
   bool ok;
   {
     RecordFile out(temporary, PlayerRecordLength);
-    RecordFile old(path, PlayerRecordLength);
     ok = out.IsOpen();
-    for (int p = 1; p <= RosterSize && ok; ++p) {
-      PlayerIdentity& id = L.SlotPlayerIds[s][p];
-      if (id.Active != 99) id.Active = 0;
-      // During a game session an empty roster slot keeps what the file held.
-      if (InGameSession() && id.TeamNumber == 0) {
-        CopySkippedRosterSlot(old, loadedFrom2004, out, s, p);
-        continue;
-      }
-      PrepareRosterSlot(s, p);
-      WriteRosterPlayer(out, t, s, p);
-    }
+    const int64_t records = static_cast<int64_t>(image.size()) / PlayerRecordLength;
+    for (int64_t n = 1; n <= records && ok; ++n) out.Write(n, image.data() + (n - 1) * PlayerRecordLength);
     ok = ok && out.Flush() && !out.WriteFailed();
   }
   ok = ok && ReplaceFile(temporary, path);
   if (!ok) DeleteFile(temporary);
   return ok;
+}
+
+// Step 10: the roster file. It is built in memory as a whole-file write would leave it, and
+// only the records that differ from the file are written over it in place, under the save's
+// journal, so a failed or killed save never leaves half a roster.
+bool WriteRoster(int t, int s, bool loadedFrom2004) {
+  LeagueState& L = League;
+  const std::string path = LeagueFilePath(RosterFileName(t));
+  // The bytes the team was loaded from, for the empty roster slots a game session keeps.
+  std::string old;
+  if (InGameSession()) old = ReadFileBytes(path).value_or(std::string());
+  std::vector<uint8_t> image;
+  image.reserve(static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength);
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity& id = L.SlotPlayerIds[s][p];
+    if (id.Active != 99) id.Active = 0;
+    // During a game session an empty roster slot keeps what the file held.
+    if (InGameSession() && id.TeamNumber == 0) {
+      CopySkippedRosterSlot(old, loadedFrom2004, image, s, p);
+      continue;
+    }
+    PrepareRosterSlot(s, p);
+    EncodeRosterPlayer(image, t, s, p);
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  switch (RewriteChangedRecords(path, PlayerRecordLength, bytes)) {
+    case RecordRewrite::Written:
+      return true;
+    case RecordRewrite::NotInPlace:
+      return WriteRosterWhole(path, image);
+    case RecordRewrite::Failed:
+      break;
+  }
+  return false;
 }
 
 bool WriteNicknames(int t, int s) {

@@ -61,6 +61,8 @@ struct TouchedFile {
   bool existed = false;
   int64_t oldLength = 0;
   bool wholeSaved = false;
+  // A change of the file was announced (not only journaled ahead): the commit puts it on the disk.
+  bool changed = false;
   std::vector<Interval> saved;  // sorted, merged
 };
 
@@ -71,6 +73,7 @@ struct TransactionState {
   fs::path journalPath;
   std::FILE* journal = nullptr;
   bool unsynced = false;  // entries written since the journal last reached the disk
+  bool nameUnsynced = false;  // the journal's name is not on the disk yet
   uint8_t key[kKeyLength] = {};
   uint8_t nonce[kNonceLength] = {};
   std::map<std::string, TouchedFile> files;  // by path relative to the folder
@@ -80,6 +83,11 @@ struct TransactionState {
 TransactionState& State() {
   static TransactionState s;
   return s;
+}
+
+JournalTally& Tally() {
+  static JournalTally tally;
+  return tally;
 }
 
 int64_t g_faultCountdown = 0;
@@ -307,10 +315,11 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
       ::close(fd);
       return false;
     }
-    // The journal's name must be on the disk before any change it protects.
-    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size() || std::fflush(s.journal) != 0 ||
-        !JournalSyncDescriptor(fileno(s.journal)) || !SyncPath(s.folder, true))
+    // The header reaches the disk with the first entries, and the journal's name right after
+    // them (SyncJournal), before any change they protect.
+    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size() || std::fflush(s.journal) != 0)
       return false;
+    s.nameUnsynced = true;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
   std::string& entry = EntryBuffer();
@@ -328,6 +337,7 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
       std::fwrite(check.data(), 1, check.size(), s.journal) != check.size())
     return false;
   s.unsynced = true;
+  if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
   // The entry must be in the file before the change it protects is made.
   return std::fflush(s.journal) == 0;
 }
@@ -338,7 +348,13 @@ bool SyncJournal() {
   TransactionState& s = State();
   if (!s.unsynced || !s.journal) return true;
   s.unsynced = false;
-  return JournalSyncDescriptor(fileno(s.journal));
+  ++Tally().flushes;
+  if (!JournalSyncDescriptor(fileno(s.journal))) return false;
+  if (s.nameUnsynced) {
+    s.nameUnsynced = false;
+    if (!SyncPath(s.folder, true)) return false;
+  }
+  return true;
 }
 
 bool ReadRange(const fs::path& file, int64_t offset, int64_t length, std::string& out) {
@@ -415,6 +431,23 @@ TouchedFile* Touch(const fs::path& hostFile, const std::string& rel, int64_t fir
   }
   if (!ok) return nullptr;
   return &s.files.emplace(rel, std::move(t)).first->second;
+}
+
+// Journals the old bytes of [offset, offset + length) of a touched file that are not in the
+// journal yet (the journal is not put on the disk here). Bytes past the old end need no copy:
+// the old length cuts them off again.
+bool JournalOldBytes(TouchedFile& t, const fs::path& hostFile, const std::string& rel, int64_t offset,
+                     int64_t length) {
+  if (t.wholeSaved || !t.existed || length <= 0) return true;
+  const int64_t to = std::min(offset + length, t.oldLength);
+  if (offset >= to) return true;
+  for (const Interval& gap : Uncovered(t.saved, offset, to)) {
+    std::string& old = OldBytesBuffer();
+    if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, rel, gap.from, old))
+      return false;
+    AddSaved(t.saved, gap);
+  }
+  return true;
 }
 
 struct Entry {
@@ -604,6 +637,8 @@ bool SyncTouchedFiles() {
     open.clear();
   };
   for (const auto& [rel, touched] : s.files) {
+    // A file only journaled ahead, never changed, has nothing to put on the disk.
+    if (!touched.changed) continue;
     const fs::path file = s.folder / rel;
     folders.insert(file.parent_path());
     if (!g_journalDiskSync) continue;
@@ -656,6 +691,7 @@ void EndTransaction(bool rollBack) {
     if (::unlink(s.journalPath.c_str()) == 0) SyncPath(s.folder, true);
   }
   s.unsynced = false;
+  s.nameUnsynced = false;
   s.depth = 0;
   s.failed = false;
   s.files.clear();
@@ -744,19 +780,8 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
     s.failed = true;
     return false;
   }
-  if (!t->wholeSaved && t->existed && length > 0) {
-    // Bytes past the old end need no copy: the old length cuts them off again.
-    const int64_t to = std::min(offset + length, t->oldLength);
-    for (const Interval& gap : offset < to ? Uncovered(t->saved, offset, to) : std::vector<Interval>{}) {
-      std::string& old = OldBytesBuffer();
-      if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, *rel, gap.from, old)) {
-        s.failed = true;
-        return false;
-      }
-      AddSaved(t->saved, gap);
-    }
-  }
-  if (!SyncJournal()) {
+  t->changed = true;
+  if (!JournalOldBytes(*t, hostFile, *rel, offset, length) || !SyncJournal()) {
     s.failed = true;
     return false;
   }
@@ -774,11 +799,33 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
     s.failed = true;
     return false;
   }
+  t->changed = true;
   if (!t->wholeSaved && t->existed) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
   }
   if (!SyncJournal()) {
+    s.failed = true;
+    return false;
+  }
+  return true;
+}
+
+bool JournalBeforeWrites(const fs::path& hostFile, const std::vector<ByteRange>& ranges) {
+  TransactionState& s = State();
+  if (s.depth == 0) return true;
+  if (s.journalPath.empty()) return false;
+  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
+  if (!rel) return true;
+  // Never kept whole here: the point of naming the ranges is that the journal holds only them.
+  TouchedFile* t = Touch(hostFile, *rel, INT64_MAX);
+  bool ok = t != nullptr;
+  if (ok) t->changed = true;
+  for (const ByteRange& r : ranges) {
+    if (!ok) break;
+    ok = JournalOldBytes(*t, hostFile, *rel, r.offset, r.length);
+  }
+  if (!ok || !SyncJournal()) {
     s.failed = true;
     return false;
   }
@@ -797,7 +844,23 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
     if (fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) continue;
     const std::optional<std::string> rel = PathInFolder(s.folder, *host);
     if (!rel) continue;
-    if (!Touch(*host, *rel, file.appendOnly ? INT64_MAX : 0)) {
+    // A file changed only in named ranges is kept whole only when it is small and a range
+    // lies inside it, as its first change would keep it.
+    int64_t firstChangeAt = 0;
+    if (file.appendOnly || file.recordsLater) {
+      firstChangeAt = INT64_MAX;
+    } else if (!file.ranges.empty()) {
+      firstChangeAt = INT64_MAX;
+      for (const ByteRange& r : file.ranges)
+        if (r.length > 0) firstChangeAt = std::min(firstChangeAt, r.offset);
+    }
+    TouchedFile* t = Touch(*host, *rel, firstChangeAt);
+    bool ok = t != nullptr;
+    for (const ByteRange& r : file.ranges) {
+      if (!ok) break;
+      ok = JournalOldBytes(*t, *host, *rel, r.offset, r.length);
+    }
+    if (!ok) {
       s.failed = true;
       return false;
     }
@@ -854,6 +917,8 @@ std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<
   }
   return out;
 }
+
+JournalTally JournalTallySoFar() { return Tally(); }
 
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
 

@@ -15,6 +15,7 @@
 // Files outside the transaction's folder are written as outside any save.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,16 @@ bool InSaveTransaction();
 // absence the first time the file is touched. False when the journal could not be written:
 // the caller must then not change the file. Outside a transaction it does nothing.
 bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, int64_t length);
+// A run of bytes of a file: `length` bytes from `offset`.
+struct ByteRange {
+  int64_t offset = 0;
+  int64_t length = 0;
+};
+// Before several ranges of a file change in place: journals the old bytes of each (those not
+// journaled yet; bytes past the file's old end need none) and puts the journal on the disk
+// once for all of them. Unlike JournalBeforeWrite, a small file is not kept whole: the journal
+// holds only the bytes these ranges overwrite (and the file's old length, or its absence).
+bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vector<ByteRange>& ranges);
 // Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
 // file is journaled once.
 bool JournalBeforeReplace(const std::filesystem::path& hostFile);
@@ -91,6 +102,15 @@ struct JournalRecord {
 // A journal of `folderWinPath` holding `records`, as this program writes one (empty when the
 // folder or the key is not there). Tests and the reader's fuzzing make journals with it.
 std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<JournalRecord>& records);
+
+// What the save journals of this run have cost so far (counted whether or not the flush to
+// the disk is turned off): how often a journal was put on the disk, and the old bytes each
+// file (by its path relative to the journal's folder) has put into journals.
+struct JournalTally {
+  int64_t flushes = 0;
+  std::map<std::string, int64_t> oldBytesByFile;
+};
+JournalTally JournalTallySoFar();
 
 // Failure injection for tests: the n-th low-level write from now (journal or file; n >= 1)
 // calls the installed handler first (a crash test ends the process there). 0 turns it off.

@@ -3,20 +3,33 @@
 // journal reaches the disk once for all of them instead of once before each file's first
 // change (see platform/Journal.h for the journal itself).
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/Journal.h"
 
 namespace gv {
 
 struct FileAhead {
+  FileAhead(std::string path, bool onlyAppended = false) : winPath(std::move(path)), appendOnly(onlyAppended) {}
+
   std::string winPath;      // in the program's form
   bool appendOnly = false;  // the save only adds to its end: its old length is all it needs
+  // A file the save changes only in these ranges (the records it rewrites): their old bytes
+  // are journaled now, so writing them later costs the journal nothing more. A write outside
+  // them is still journaled, at its own cost.
+  std::vector<ByteRange> ranges;
+  // A file the save rewrites record by record, journaling the records it overwrites as it
+  // writes them (RewriteChangedRecords): only its old length is kept now.
+  bool recordsLater = false;
 };
 // Inside a SaveTransaction, before any of these files changes: records the state of each as
-// its first change would (its length or its absence, a small file whole unless it is only
-// appended to) and puts the journal on the disk once. A file that is never changed afterwards is
-// only put back as it was by a rollback. A path outside the transaction's folder, or with a
-// folder in its place, is passed over. False, with the save marked as failed, when the journal
-// could not be written. Outside a transaction it does nothing.
+// its first change would (its length or its absence; a small file whole unless it is only
+// appended to or rewritten record by record; the old bytes of its listed ranges) and puts the
+// journal on the disk once. A file that is never changed afterwards is only put back as it was
+// by a rollback. A path outside the transaction's folder, or with a folder in its place, is
+// passed over. False, with the save marked as failed, when the journal could not be written.
+// Outside a transaction it does nothing.
 bool JournalFilesAhead(const std::vector<FileAhead>& files);
 
 }  // namespace gv

@@ -15,6 +15,7 @@
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
 #include "gamewindow/GameWindowState.h"
+#include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -260,21 +261,53 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
 
 namespace {
 
-// The league files a league game's posting writes in the league folder (the box score and the
-// film, named by the game, are journaled as they are written).
+// The league files a league game's posting writes in the league folder. Of the large files it names the
+// records it rewrites (the game's schedule records, both teams' scouting, game plan and
+// last-game records), so their old bytes go to the journal with the rest at once; the rosters
+// are rewritten record by record, journaling the records that change.
 std::vector<FileAhead> LeagueGamePostingFiles() {
-  std::vector<FileAhead> files;
-  for (const char* name : {"SKED", "SKED2", "BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT", TeamsFileName,
-                           TeamMiscFileName, OffenseScoutingFileName, DefenseScoutingFileName, "FbCoaches",
-                           "FbGameplan", GameDataFileName})
-    files.push_back({LeagueFilePath(name)});
-  files.push_back({LeagueFilePath("SCORES"), true});
-  files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
+  auto records = [](int64_t first, int64_t count, int64_t length) {
+    return ByteRange{(first - 1) * length, count * length};
+  };
+  std::vector<int> teams;
   for (int s : {1, 2}) {
     const int t = League.SlotTeamNumber[s];
-    if (t < 1 || t > MaxTeamNumber) continue;
+    if (t >= 1 && t <= MaxTeamNumber) teams.push_back(t);
+  }
+  auto teamRecords = [&](int64_t length) {
+    std::vector<ByteRange> ranges;
+    for (const int t : teams) ranges.push_back(records(TeamFileRecordNumber(t), 1, length));
+    return ranges;
+  };
+  std::vector<FileAhead> files;
+  for (const char* name : {"SKED", "BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT", TeamsFileName,
+                           TeamMiscFileName, "FbCoaches"})
+    files.push_back({LeagueFilePath(name)});
+  const int k = Game.SelectedScheduleGame;
+  FileAhead sked2{LeagueFilePath("SKED2")};
+  if (Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames)
+    sked2.ranges.push_back(records(k, 1, ScheduleGameDetail::RecordLength));
+  files.push_back(sked2);
+  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
+    FileAhead file{LeagueFilePath(name)};
+    file.ranges = teamRecords(length);
+    files.push_back(file);
+  }
+  FileAhead gameData{LeagueFilePath(GameDataFileName)};
+  for (const int t : teams) gameData.ranges.push_back(records(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  files.push_back(gameData);
+  // The game's film and box score, new files named by the game.
+  files.push_back({LeagueFilePath(FormFilmFileName())});
+  files.push_back({LeagueFilePath(BoxFileName(GameNumberFromScores(), UpperGameType()))});
+  files.push_back({LeagueFilePath("SCORES"), true});
+  files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
+  for (const int t : teams) {
     const std::string roster = LeagueFilePath(RosterFileName(t));
-    files.push_back({roster});
+    FileAhead rosterFile{roster};
+    rosterFile.recordsLater = true;
+    files.push_back(rosterFile);
     files.push_back({roster + TemporaryFileSuffix});
   }
   return files;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,7 +118,7 @@ TEST_F(TeamSave, AnOldThreeRecordRosterIsSavedAs800RecordsWithFormatWord2004) {
   EXPECT_EQ(League.SlotPlayerIds[1][41].TeamNumber, 0);
 }
 
-TEST_F(TeamSave, TheRosterIsWrittenWholeAndPutInPlaceByARename) {
+TEST_F(TeamSave, TheRosterIsWrittenInPlaceOnlyWhereItsRecordsChange) {
   const std::string path = LeagueFilePath(RosterFileName(1));
   // A longer file, with bytes after its 800 records, was written with other records: it is
   // neither loaded nor overwritten.
@@ -124,13 +127,32 @@ TEST_F(TeamSave, TheRosterIsWrittenWholeAndPutInPlaceByARename) {
   test::LoadTeamInto(1, 2);
   test::SaveTeamFrom(1, 2);
   EXPECT_EQ(*ReadFileBytes(path), bytes + std::string(250, 'x'));
-  // The file of its own length is written whole beside it and put in place.
+  // The file of its own length keeps its bytes, with no file beside it.
   ASSERT_TRUE(WriteFileBytes(path, bytes));
+  const auto file = std::filesystem::status(*MapPath(path));
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat(MapPath(path)->c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
   test::LoadTeamInto(1, 2);
   test::SaveTeamFrom(1, 2);
   EXPECT_EQ(FileLength(path), 80000);
   EXPECT_FALSE(FileExists(path + ".gvtmp"));
   EXPECT_EQ(*ReadFileBytes(path), bytes);
+  // One player's change is one record written over the same file.
+  League.SlotPlayerIds[2][7].Age = 41;
+  test::SaveTeamFrom(1, 2);
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(std::filesystem::status(*MapPath(path)).permissions(), file.permissions());
+  const std::string now = *ReadFileBytes(path);
+  ASSERT_EQ(now.size(), bytes.size());
+  const auto identity = static_cast<std::size_t>((RosterRecordNumber(RosterFormat2004, 7, K::Identity) - 1) * PlayerRecordLength);
+  EXPECT_EQ(now.substr(0, identity), bytes.substr(0, identity));
+  EXPECT_NE(now.substr(identity, PlayerRecordLength), bytes.substr(identity, PlayerRecordLength));
+  EXPECT_EQ(now.substr(identity + PlayerRecordLength), bytes.substr(identity + PlayerRecordLength));
+  EXPECT_EQ(IdentityOnDisk(1, 7).Age, 41);
 }
 
 TEST_F(TeamSave, TheTeamAndMiscellanyGetTheCurrentFormatWordsAndTheSeasonCopy) {
@@ -624,14 +646,29 @@ TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndNothingOfTheSaveStays) {
 TEST_F(TeamSave, ARosterThatCannotBeReplacedKeepsItsOldContent) {
   test::LoadTeamInto(2, 1);
   const std::string before = *ReadFileBytes(LeagueFilePath(RosterFileName(2)));
-  // The temporary name is taken by a folder: nothing can be written there.
+  // The temporary name is taken by a folder: a roster written in place does not need it.
   ASSERT_TRUE(MakeFolder(LeagueFilePath("FB3.2.gvtmp")));
   ASSERT_TRUE(WriteFileBytes(LeagueFilePath("FB3.2.gvtmp\\inside"), "x"));
   League.SlotPlayerIds[1][1].Age = 40;
   test::SaveTeamFrom(2, 1);
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_EQ(IdentityOnDisk(2, 1).Age, 40);
+  // A roster that is a link to a file elsewhere is not written through: it is replaced whole,
+  // and with its temporary name taken nothing of the save stays.
+  const std::filesystem::path host = *MapPath(LeagueFilePath(RosterFileName(2)));
+  const std::filesystem::path target = host.parent_path() / "elsewhere";
+  {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << before;
+  }
+  std::filesystem::remove(host);
+  std::filesystem::create_symlink(target, host);
+  League.SlotPlayerIds[1][1].Age = 39;
+  test::SaveTeamFrom(2, 1);
   ASSERT_EQ(test::Messages().log.size(), 1u);
   EXPECT_NE(test::Messages().log[0].text.find("FB3.2"), std::string::npos);
   EXPECT_EQ(*ReadFileBytes(LeagueFilePath(RosterFileName(2))), before);
+  EXPECT_TRUE(std::filesystem::is_symlink(host));
 }
 
 TEST_F(TeamSave, TeamZeroWritesNothing) {

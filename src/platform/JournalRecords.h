@@ -1,0 +1,23 @@
+#pragma once
+// A file rewritten record by record in place: only the records whose bytes change are written,
+// and the save's journal (platform/Journal.h) keeps only the old bytes of those records, so a
+// save that changes a few records of a large file costs a few records, not the file.
+#include <cstdint>
+#include <string_view>
+
+namespace gv {
+
+enum class RecordRewrite {
+  Written,     // the file holds the new bytes (or held them already)
+  Failed,      // a write or the journal failed: the save is marked as failed
+  NotInPlace,  // the file may not be written in place (read-only, or not a plain file): nothing changed
+};
+
+// Makes the file `winPath` hold exactly `bytes`, as writing it whole would, but writes over its
+// old bytes in place only the records of `recordLength` bytes that differ, and cuts or extends
+// it to the new length. Inside a SaveTransaction the journal first takes the old bytes of
+// those records (and of any cut tail) and reaches the disk once for all of them; a missing
+// file is created. Outside a transaction the records are simply written.
+RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, std::string_view bytes);
+
+}  // namespace gv
