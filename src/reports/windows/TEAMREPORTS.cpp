@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -134,7 +135,9 @@ TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
       grid->hide();
       list->push_back(grid);
     }
+    // A totals grid is one row high: a frame around it would cut its line.
     headerGrids_.back()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerGrids_.back()->setFrameShape(QFrame::NoFrame);
   }
 
   statsFrame_ = Named(new QGroupBox(QStringLiteral("Player Stats"), this), "Frame1");
@@ -242,6 +245,23 @@ void TEAMREPORTS::PlaceControls() {
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(std::max(tabWidth, 10)));
   for (QTableWidget* grid : statGrids_) SetPoints(grid, w.FontPoints);
   for (QTableWidget* grid : headerGrids_) SetPoints(grid, w.FontPoints);
+  PlanStatRows();
+}
+
+// The grids' rows are planned from the font they draw in: a row is the font's height and a
+// pixel above and below, or the design's row where that is taller. The hidden row header
+// would otherwise keep every row as tall as a header section (the font and its margins), so
+// that fewer rows show than each grid was sized for.
+void TEAMREPORTS::PlanStatRows() {
+  const QFontMetrics metrics(statGrids_.front()->font());
+  const int fontRow = metrics.height() + 2;
+  TeamReportsWindow.StatRowTwips = fontRow * GridTwipsPerPixel;
+  const int row = std::max(Px(teamreports::StatRowHeight()), 1);
+  for (auto* list : {&statGrids_, &headerGrids_})
+    for (QTableWidget* grid : *list) {
+      grid->verticalHeader()->setMinimumSectionSize(std::min(fontRow, row));
+      grid->verticalHeader()->setDefaultSectionSize(row);
+    }
 }
 
 void TEAMREPORTS::Activate() {
