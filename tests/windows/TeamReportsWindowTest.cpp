@@ -33,6 +33,7 @@
 #include "ModalWindowTesting.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -278,6 +279,27 @@ TEST_F(TeamReportsWindowTest, EveryViewsGridsShowAllThePlannedRowsWhole) {
         }
         EXPECT_GE(shown, 1) << views->item(view)->text().toStdString();
       }
+    });
+    EXPECT_TRUE(opened);
+  }
+}
+
+// The thirteen report tabs share one row: every caption shows whole (broken between its words
+// where one line does not fit its tab), and no label of the window is cut.
+TEST_F(TeamReportsWindowTest, EveryTabCaptionShowsWholeOnBothScreens) {
+  for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(screen.width());
+    Screen(screen.width(), screen.height());
+    TeamReportsWindow.Loaded = false;
+    RegisterTeamReportsWindow();
+    const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+      auto* tabs = Child<QTabBar>(window, "STATtab");
+      ASSERT_NE(tabs, nullptr);
+      EXPECT_EQ(tabs->count(), TeamReportTabCount);
+      for (const std::string& cut : test::CutTabCaptions(window)) ADD_FAILURE() << cut;
+      for (const std::string& cut : test::CutLabels(window)) ADD_FAILURE() << cut;
+      // Still readable: the strip's font is not shrunk below six points.
+      EXPECT_GE(tabs->font().pointSizeF(), 6.0);
     });
     EXPECT_TRUE(opened);
   }
