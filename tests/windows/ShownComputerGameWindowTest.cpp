@@ -284,6 +284,38 @@ TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
   for (const std::string& c : cut) ADD_FAILURE() << c;
 }
 
+// The scoreboard strip with its full statistics lines: at every play of the first drives the
+// drive box ("Drive: plays-yards  m:ss") is drawn beside the teams' lines, never over them.
+TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
+  InitializeProgramSettings();
+  ProgramSettings.ScoreBoardDisplay = 0;
+  ProgramSettings.ScoreboardStats = 2;
+  SaveProgramSettings();
+  test::SetScreen(1280, 800);
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> over;
+  int lastPlay = -1, drivesSeen = 0;
+  const Watched w = Watch([&] {
+    if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+    lastPlay = Game.PlayLogCount;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)"));
+    if (drive == nullptr || !drive->isVisible() || drive->text().trimmed().isEmpty()) return false;
+    ++drivesSeen;
+    for (int n = 12; n <= 17; ++n) {
+      auto* line = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(%1)").arg(n));
+      if (line == nullptr || !line->isVisible() || line->text().trimmed().isEmpty()) continue;
+      if (drive->geometry().intersects(line->geometry()))
+        over.insert("\"" + drive->text().toStdString() + "\" over \"" + line->text().toStdString() + "\"");
+    }
+    return drivesSeen >= 12;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(drivesSeen, 12);
+  for (const std::string& o : over) ADD_FAILURE() << o;
+}
+
 // The same game watched on the vertical field with that field's video on: the plays are
 // animated on the stretched field, which then gives way to the vertical field again.
 TEST_F(ShownComputerGame, OnTheVerticalFieldWithItsVideoOnThePlaysAreAnimated) {

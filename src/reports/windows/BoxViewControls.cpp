@@ -123,7 +123,9 @@ void BoxCanvas::paintEvent(QPaintEvent* event) {
     const Qt::Alignment align = c.Align == BoxAlign::Left    ? Qt::AlignLeft
                                 : c.Align == BoxAlign::Right ? Qt::AlignRight
                                                              : Qt::AlignHCenter;
-    painter.drawText(r, static_cast<int>(align | Qt::AlignVCenter), Text(c.Caption));
+    // The text keeps two pixels from the cell's edges: a figure written flush to its column's
+    // edge (the totals' averages) would otherwise lose its last digit's edge to the next cell.
+    painter.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::AlignVCenter), Text(c.Caption));
   }
 }
 
