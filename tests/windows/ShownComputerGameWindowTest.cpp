@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QPointer>
@@ -29,10 +30,12 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"
@@ -292,9 +295,21 @@ TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
   ProgramSettings.ScoreboardStats = 2;
   SaveProgramSettings();
   test::SetScreen(1280, 800);
+  // Both teams show their logos at the strip's ends, so the lines stand inward of them.
+  MakeFolder(Folders.TeamLogoFolder);
+  for (int team = 1; team <= 2; ++team) {
+    const std::string name = "logo" + std::to_string(team) + ".bmp";
+    League.TeamMiscRecords[team].LogoImageFile = name;
+    ASSERT_TRUE(WriteTeamMiscRecord(team));
+    QImage logo(60, 60, QImage::Format_RGB32);
+    logo.fill(team == 1 ? Qt::red : Qt::blue);
+    const auto host = MapPath(Folders.TeamLogoFolder + name);
+    ASSERT_TRUE(host.has_value());
+    ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "BMP"));
+  }
   ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
   std::set<std::string> over;
-  int lastPlay = -1, drivesSeen = 0;
+  int lastPlay = -1, drivesSeen = 0, logosSeen = 0;
   const Watched w = Watch([&] {
     if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
     lastPlay = Game.PlayLogCount;
@@ -303,6 +318,7 @@ TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
     auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)"));
     if (drive == nullptr || !drive->isVisible() || drive->text().trimmed().isEmpty()) return false;
     ++drivesSeen;
+    logosSeen += GameForm.At("TeamImage", 2).Visible ? 1 : 0;
     for (int n = 12; n <= 17; ++n) {
       auto* line = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(%1)").arg(n));
       if (line == nullptr || !line->isVisible() || line->text().trimmed().isEmpty()) continue;
@@ -313,6 +329,7 @@ TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
   });
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_GE(drivesSeen, 12);
+  EXPECT_GT(logosSeen, 0) << "the home team's logo never showed";
   for (const std::string& o : over) ADD_FAILURE() << o;
 }
 
