@@ -88,7 +88,11 @@ inline std::vector<std::string> CutTabCaptions(const QWidget& window) {
     for (int i = 0; i < bar->count(); ++i) {
       if (!bar->isTabVisible(i)) continue;
       const QStyleOptionTab option = DrawnTab(*bar, i);
-      const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+      QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+      // A tab along a side of its widget runs its caption down the tab.
+      const bool sideways = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
+                            bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+      if (sideways) text = text.transposed();
       const QFontMetrics metrics(bar->font());
       QString caption = bar->tabText(i);
       caption.remove(QRegularExpression("&(?!&)"));
@@ -102,7 +106,10 @@ inline std::vector<std::string> CutTabCaptions(const QWidget& window) {
       if (QStringList(lines).join(' ').simplified() != caption.simplified()) why = "drawn as \"" + drawn.toStdString() + "\"";
       else if (wide > text.width() + 1) why = "needs " + std::to_string(wide) + " wide, has " + std::to_string(text.width());
       else if (tall > text.height() + 1) why = "needs " + std::to_string(tall) + " tall, has " + std::to_string(text.height());
-      else if (!room.contains(bar->tabRect(i))) why = "tab outside its bar";
+      else if (const QRect tab = bar->tabRect(i);
+               sideways ? (tab.top() < room.top() || tab.bottom() > room.bottom())
+                        : (tab.left() < room.left() || tab.right() > room.right()))
+        why = "tab outside its bar";
       if (!why.empty())
         cut.push_back(bar->objectName().toStdString() + ": \"" + caption.toStdString() + "\" (" + why + ")");
     }
