@@ -9,8 +9,8 @@
 # manager, and lets the tool open the main window, the standings, a roster window, the team reports, the
 # scheduled-games window with a game and its box score, and a game under way, each saved as a
 # PNG of the whole screen in the folder (build/screenshots unless told). windows.txt in
-# the folder lists each window's frame and any label whose text does not fit; the script exits
-# with 1 when a window lies outside the screen or cuts a text.
+# the folder lists each window's frame and any label, tab caption or grid cell whose text does
+# not fit; the script exits with 1 when a window lies outside the screen or cuts a text.
 # Xvfb and a window manager are installed here (apt-get) when missing.
 set -euo pipefail
 

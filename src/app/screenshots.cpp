@@ -7,8 +7,9 @@
 // scheduled-games window, a game played there with its box score, and an exhibition game's window with the
 // game under way. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
-// screen, whether that lies inside the screen's free area, and every label whose text does not
-// fit. The exit status is 1 when any window lies outside the screen or cuts a label's text.
+// screen, whether that lies inside the screen's free area, and every label, tab caption and grid
+// cell in sight whose text does not fit. The exit status is 1 when any window lies outside the
+// screen or cuts a text.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QTimer>
 
@@ -92,7 +94,12 @@ class Photographer final : public QObject {
     const QRect frame = window.frameGeometry();
     const QRect area = ScreenArea();
     const bool inside = area.contains(frame);
-    const std::vector<std::string> cut = test::CutLabels(window);
+    // Labels, tab captions and the texts of grid cells in sight that do not show whole.
+    std::vector<std::string> cut = test::CutLabels(window);
+    for (const std::string& c : test::CutTabCaptions(window)) cut.push_back(c);
+    for (const QTableWidget* grid : window.findChildren<QTableWidget*>())
+      if (grid->isVisibleTo(&window))
+        for (const std::string& c : test::CutGridTexts(*grid)) cut.push_back(c);
     faults = faults || !inside || !cut.empty();
     QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
                        .arg(name, window.windowTitle())

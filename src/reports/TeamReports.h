@@ -110,6 +110,10 @@ struct TeamReportsState {
   double WindowWidth = 0, WindowHeight = 0;
   double LayoutScaleX = 1, LayoutScaleY = 1;
   double FontPoints = 8.25;  // the grids' and lists' scaled font size
+  // The statistics grids' row height as their font needs it on this screen (twips), measured by
+  // the window once it has set the font; 0 until then, and the design's row of 24 twips a point
+  // stands in.
+  double StatRowTwips = 0;
   ControlModel Form;         // every control's place; frame children relative to their frame
 };
 
@@ -279,7 +283,8 @@ void ShowSection(int i, const std::vector<std::string>& lines, int shown, double
 std::vector<std::string> PassingSectionLines();
 std::vector<std::string> RushingSectionLines();
 std::vector<std::string> ReceivingSectionLines();
-// The height of a statistics grid row (twips) at the window's scaled font.
+// The height of a statistics grid row (twips) at the window's scaled font: the row the grids
+// really draw once the window has measured its font, never less than the design's row.
 double StatRowHeight();
 
 }  // namespace teamreports

@@ -40,7 +40,7 @@ const FormControl& Picture() { return W().Form.At("StatPicture"); }
 
 }  // namespace
 
-double StatRowHeight() { return std::floor(W().FontPoints * 24); }
+double StatRowHeight() { return std::max(std::floor(W().FontPoints * 24), W().StatRowTwips); }
 
 // Fills section grid i from its lines (title, players and, when shown, the totals line last),
 // then sizes and shows it with its totals grid under it.

@@ -48,7 +48,6 @@ constexpr PanelPart PanelParts[] = {
     {"DayLabel", 555, 280, 35, 995, 9, false},
 };
 // Design widths of the labels the layout keeps at their width.
-constexpr double GameLabelWidth = 1500;
 constexpr double GameLabelHeight = 225;
 constexpr double PanelWidth = 3660, PanelHeight = 1370;
 // The game box's logos, names and page labels keep their design size.
@@ -202,8 +201,11 @@ void LayOutPanels(double x, double y) {
       const double side = 495 * y;
       Box(c, left + 2475 * x, top + (std::string(image) == "GameShapeVisitorImage" ? 45 : 540) * y, side, side);
     }
+    // The game's line (betting line, streak, star of the game) takes the panel's bottom row
+    // right of the weekday: the design's narrow box would shrink a star's line to a speck.
     FormControl& line = Put(Inside, "GameLabel", i);
-    Box(line, left + (panelWidth - GameLabelWidth) / 2, top + labelTop, GameLabelWidth, labelHeight);
+    const double lineLeft = day.Left + day.Width + 30 * x;
+    Box(line, lineLeft, top + labelTop, left + panelWidth - 45 * x - lineLeft, labelHeight);
     Font(line, 9 * y, false);
   }
   // The captions panel 0 was designed with.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -122,6 +123,32 @@ TEST_F(BoxViewWindowTest, TheElevenButtonsFormOneRowOfEqualCellsUnderTheViewport
     }
     EXPECT_EQ(box->Headline()->text(), "Player Stats");
     EXPECT_TRUE(box->Headline()->isVisible());
+  }));
+}
+
+// The box score's header: the title band runs across the window, and the two team logos stand
+// whole in front of it, their top corners included.
+TEST_F(BoxViewWindowTest, TheTeamLogosShowWholeInFrontOfTheTitle) {
+  Folders.TeamLogoFolder = "C:\\Logos\\";
+  fs::create_directories(test::DriveC() / "Logos");
+  for (int side = 1; side <= 2; ++side) {
+    const std::string name = side == 1 ? "avalon.bmp" : "brixton.bmp";
+    QImage logo(60, 60, QImage::Format_RGB32);
+    logo.fill(side == 1 ? Qt::red : Qt::blue);
+    ASSERT_TRUE(logo.save(QString::fromStdString((test::DriveC() / "Logos" / name).string()), "BMP"));
+    League.TeamMiscRecords[side].LogoImageFile = name;
+  }
+  EXPECT_TRUE(ShowAndAct([&](STATREPORT& w) {
+    for (const char* name : {"LogoImage1", "LogoImage2"}) {
+      auto* logo = w.findChild<QLabel*>(QLatin1String(name));
+      ASSERT_NE(logo, nullptr) << name;
+      ASSERT_TRUE(logo->isVisible()) << name;
+      const QRect r = logo->geometry();
+      for (const QPoint corner : {r.topLeft() + QPoint(2, 2), r.topRight() + QPoint(-2, 2), r.center()}) {
+        QWidget* at = w.childAt(corner);
+        EXPECT_EQ(at, logo) << name << " is covered by " << (at ? at->objectName().toStdString() : "nothing");
+      }
+    }
   }));
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +29,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/qt/ScreenFit.h"
+#include "season/AutoplayLayout.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
@@ -149,6 +152,22 @@ TEST_P(ScreenFitWindows, TheScheduledGamesWindowShowsItsButtonRowsOnTheScreen) {
       const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
       EXPECT_TRUE(Screen().contains(onScreen)) << name;
     }
+    // The game played at once: its box shows the star of the game on its bottom line, in a
+    // size that can be read, and the leaders' grids show their names, teams and figures whole.
+    auto* autoPlay = window->findChild<QPushButton*>(QStringLiteral("GameAutoCommand_0"));
+    ASSERT_NE(autoPlay, nullptr);
+    autoPlay->click();
+    QApplication::processEvents();
+    auto* line = window->findChild<QLabel*>(QStringLiteral("GameLabel_0"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_FALSE(line->text().trimmed().isEmpty());
+    EXPECT_GE(line->font().pointSizeF(), 0.8 * AutoplaySked.Controls.At("GameLabel", 0).FontSize)
+        << line->text().toStdString();
+    ExpectFits(*window);
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>(QRegularExpression("^LeaderGrid_")))
+      if (grid->isVisible())
+        for (const std::string& cut : test::CutGridTexts(*grid)) ADD_FAILURE() << cut;
     QTest::keyClick(window, Qt::Key_Escape);
   });
   LaunchAutoplay();

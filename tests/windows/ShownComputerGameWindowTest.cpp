@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QPointer>
@@ -29,10 +30,12 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/TeamFiles.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/GameLaunch.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/Paths.h"
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"
@@ -282,6 +285,52 @@ TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
   EXPECT_GE(plays, 8);
   EXPECT_GT(gradesSeen, 0) << "the grades under the lineups were never shown";
   for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// The scoreboard strip with its full statistics lines: at every play of the first drives the
+// drive box ("Drive: plays-yards  m:ss") is drawn beside the teams' lines, never over them.
+TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
+  InitializeProgramSettings();
+  ProgramSettings.ScoreBoardDisplay = 0;
+  ProgramSettings.ScoreboardStats = 2;
+  SaveProgramSettings();
+  test::SetScreen(1280, 800);
+  // Both teams show their logos at the strip's ends, so the lines stand inward of them.
+  MakeFolder(Folders.TeamLogoFolder);
+  for (int team = 1; team <= 2; ++team) {
+    const std::string name = "logo" + std::to_string(team) + ".bmp";
+    League.TeamMiscRecords[team].LogoImageFile = name;
+    ASSERT_TRUE(WriteTeamMiscRecord(team));
+    QImage logo(60, 60, QImage::Format_RGB32);
+    logo.fill(team == 1 ? Qt::red : Qt::blue);
+    const auto host = MapPath(Folders.TeamLogoFolder + name);
+    ASSERT_TRUE(host.has_value());
+    ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "BMP"));
+  }
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> over;
+  int lastPlay = -1, drivesSeen = 0, logosSeen = 0;
+  const Watched w = Watch([&] {
+    if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+    lastPlay = Game.PlayLogCount;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)"));
+    if (drive == nullptr || !drive->isVisible() || drive->text().trimmed().isEmpty()) return false;
+    ++drivesSeen;
+    logosSeen += GameForm.At("TeamImage", 2).Visible ? 1 : 0;
+    for (int n = 12; n <= 17; ++n) {
+      auto* line = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(%1)").arg(n));
+      if (line == nullptr || !line->isVisible() || line->text().trimmed().isEmpty()) continue;
+      if (drive->geometry().intersects(line->geometry()))
+        over.insert("\"" + drive->text().toStdString() + "\" over \"" + line->text().toStdString() + "\"");
+    }
+    return drivesSeen >= 12;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(drivesSeen, 12);
+  EXPECT_GT(logosSeen, 0) << "the home team's logo never showed";
+  for (const std::string& o : over) ADD_FAILURE() << o;
 }
 
 // The same game watched on the vertical field with that field's video on: the plays are

@@ -33,6 +33,7 @@
 #include "ModalWindowTesting.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -227,6 +228,78 @@ TEST_F(TeamReportsWindowTest, TheOffenceViewShowsItsGridsRowsAndLeavesItsListInS
         EXPECT_LE(font, grid->rowHeight(0) + 1) << "StatGrid(" << i << ")";
       }
       EXPECT_GE(grids, 3);
+    });
+    EXPECT_TRUE(opened);
+  }
+}
+
+// Every grid of every view shows, whole and inside the statistics picture, as many rows as it
+// was sized for (or all its rows when it has fewer), and every totals line is whole: the rows
+// are planned at the height the grids really draw them in their font.
+TEST_F(TeamReportsWindowTest, EveryViewsGridsShowAllThePlannedRowsWhole) {
+  ProgramSettings.TeamReportStatKind = 1;
+  for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+    Screen(screen.width(), screen.height());
+    TeamReportsWindow.Loaded = false;
+    RegisterTeamReportsWindow();
+    const bool opened = OpenFromTeamStatistics([screen](TEAMREPORTS& window) {
+      auto* picture = Child<QWidget>(window, "StatPicture");
+      auto* views = Child<QListWidget>(window, "StatPictureList");
+      ASSERT_NE(picture, nullptr);
+      // Rows of `grid` whose whole height lies inside its own view and inside the picture.
+      auto wholeRows = [picture](QTableWidget* grid, int rows) {
+        int whole = 0;
+        for (int r = 0; r < rows; ++r) {
+          const QRect row = grid->visualRect(grid->model()->index(r, 0));
+          const int top = grid->viewport()->mapTo(picture, row.topLeft()).y();
+          if (!grid->isRowHidden(r) && row.top() >= 0 && row.bottom() <= grid->viewport()->rect().bottom() &&
+              top >= 0 && top + row.height() <= picture->height())
+            ++whole;
+        }
+        return whole;
+      };
+      for (int view = 0; view < views->count(); ++view) {
+        QTest::mouseClick(views->viewport(), Qt::LeftButton, {}, views->visualItemRect(views->item(view)).center());
+        const double rh = teamreports::StatRowHeight();
+        int shown = 0;
+        for (int i = 1; i <= StatGridCount; ++i) {
+          const std::string name = std::to_string(screen.width()) + " " + views->item(view)->text().toStdString() +
+                                   " StatGrid(" + std::to_string(i) + ")";
+          auto* grid = Child<QTableWidget>(window, QStringLiteral("StatGrid(%1)").arg(i));
+          if (grid == nullptr || !grid->isVisible()) continue;
+          ++shown;
+          const int planned = static_cast<int>(std::lround((TeamReportsWindow.StatGrid[i].Height - 0.2 * rh) / rh));
+          EXPECT_GE(wholeRows(grid, grid->rowCount()), std::min(grid->rowCount(), planned))
+              << name << ": " << grid->rowCount() << " rows, sized for " << planned;
+          EXPECT_GE(grid->rowHeight(0), QFontMetrics(grid->font()).height()) << name;
+          auto* totals = Child<QTableWidget>(window, QStringLiteral("StatHeaderGrid(%1)").arg(i));
+          if (totals != nullptr && totals->isVisible()) {
+            EXPECT_EQ(wholeRows(totals, 1), 1) << name << " totals line";
+          }
+        }
+        EXPECT_GE(shown, 1) << views->item(view)->text().toStdString();
+      }
+    });
+    EXPECT_TRUE(opened);
+  }
+}
+
+// The thirteen report tabs share one row: every caption shows whole (broken between its words
+// where one line does not fit its tab), and no label of the window is cut.
+TEST_F(TeamReportsWindowTest, EveryTabCaptionShowsWholeOnBothScreens) {
+  for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(screen.width());
+    Screen(screen.width(), screen.height());
+    TeamReportsWindow.Loaded = false;
+    RegisterTeamReportsWindow();
+    const bool opened = OpenFromTeamStatistics([](TEAMREPORTS& window) {
+      auto* tabs = Child<QTabBar>(window, "STATtab");
+      ASSERT_NE(tabs, nullptr);
+      EXPECT_EQ(tabs->count(), TeamReportTabCount);
+      for (const std::string& cut : test::CutTabCaptions(window)) ADD_FAILURE() << cut;
+      for (const std::string& cut : test::CutLabels(window)) ADD_FAILURE() << cut;
+      // Still readable: the strip's font is not shrunk below six points.
+      EXPECT_GE(tabs->font().pointSizeF(), 6.0);
     });
     EXPECT_TRUE(opened);
   }

@@ -3,7 +3,13 @@
 // room it has (its own box, less what its parent cuts off) shows only part of it.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <string>
@@ -56,6 +62,84 @@ inline std::vector<std::string> CutLabels(const QWidget& window) {
                   ": \"" + label->text().toStdString() + "\" (needs " + std::to_string(needs.width()) + "x" +
                   std::to_string(needs.height()) + ", has " + std::to_string(std::max(0, room.width())) + "x" +
                   std::to_string(std::max(0, room.height())) + ")");
+  }
+  return cut;
+}
+
+// The style option a tab bar draws tab `index` with (its text as drawn: elided, or broken onto
+// lines by a bar that wraps its captions).
+struct VisibleTextTabOption : QTabBar {
+  using QTabBar::initStyleOption;
+};
+inline QStyleOptionTab DrawnTab(const QTabBar& bar, int index) {
+  QStyleOptionTab option;
+  void (QTabBar::*init)(QStyleOptionTab*, int) const = &VisibleTextTabOption::initStyleOption;
+  (bar.*init)(&option, index);
+  return option;
+}
+
+// Every caption of a visible tab bar of `window` that is not shown whole: elided, wider or
+// taller than its tab's text room, or its tab outside the bar, as "bar: caption (...)".
+inline std::vector<std::string> CutTabCaptions(const QWidget& window) {
+  std::vector<std::string> cut;
+  for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+    if (!bar->isVisibleTo(&window)) continue;
+    const QRect room = VisibleRoom(*bar, bar->rect());
+    for (int i = 0; i < bar->count(); ++i) {
+      if (!bar->isTabVisible(i)) continue;
+      const QStyleOptionTab option = DrawnTab(*bar, i);
+      QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+      // A tab along a side of its widget runs its caption down the tab.
+      const bool sideways = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
+                            bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+      if (sideways) text = text.transposed();
+      const QFontMetrics metrics(bar->font());
+      QString caption = bar->tabText(i);
+      caption.remove(QRegularExpression("&(?!&)"));
+      QString drawn = option.text;
+      drawn.remove(QRegularExpression("&(?!&)"));
+      const QStringList lines = drawn.split('\n');
+      int wide = 0;
+      for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+      const int tall = static_cast<int>(lines.size() - 1) * metrics.lineSpacing() + metrics.height() - 2;
+      std::string why;
+      if (QStringList(lines).join(' ').simplified() != caption.simplified()) why = "drawn as \"" + drawn.toStdString() + "\"";
+      else if (wide > text.width() + 1) why = "needs " + std::to_string(wide) + " wide, has " + std::to_string(text.width());
+      else if (tall > text.height() + 1) why = "needs " + std::to_string(tall) + " tall, has " + std::to_string(text.height());
+      else if (const QRect tab = bar->tabRect(i);
+               sideways ? (tab.top() < room.top() || tab.bottom() > room.bottom())
+                        : (tab.left() < room.left() || tab.right() > room.right()))
+        why = "tab outside its bar";
+      if (!why.empty())
+        cut.push_back(bar->objectName().toStdString() + ": \"" + caption.toStdString() + "\" (" + why + ")");
+    }
+  }
+  return cut;
+}
+
+// Every text of a visible grid cell of `table` in sight that its column is too narrow for
+// (the grid would cut or elide it), as "grid (row, column): text (needs W, has W)".
+inline std::vector<std::string> CutGridTexts(const QTableWidget& table) {
+  std::vector<std::string> cut;
+  // The room the item view leaves on either side of a cell's text.
+  const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  const QRect view = table.viewport()->rect();
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (table.isRowHidden(r)) continue;
+    for (int c = 0; c < table.columnCount(); ++c) {
+      const QTableWidgetItem* item = table.item(r, c);
+      if (table.isColumnHidden(c) || item == nullptr || item->text().trimmed().isEmpty()) continue;
+      const QRect cell = table.visualRect(table.model()->index(r, c));
+      if (!view.intersects(cell)) continue;
+      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table.font();
+      QString text = item->text();
+      text.remove(QRegularExpression("\\s+$"));  // blanks after the text are not drawn
+      const int needs = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+      if (needs <= cell.width() + 1) continue;
+      cut.push_back(table.objectName().toStdString() + " (" + std::to_string(r) + ", " + std::to_string(c) + "): \"" +
+                    item->text().toStdString() + "\" (needs " + std::to_string(needs) + ", has " +
+                    std::to_string(cell.width()) + ")");
+    }
   }
   return cut;
 }

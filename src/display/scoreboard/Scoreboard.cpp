@@ -526,6 +526,20 @@ void DisplayScoreboard() {
     }
   }
 
+  // The drive box stands beside the side's statistics lines: where it would reach over one of
+  // them it moves towards the middle of the strip, clear of the line by a small gap.
+  if (drive.Visible) {
+    constexpr double gap = 60;
+    for (int n = 12; n <= 17; ++n) {
+      const FormControl& line = Label(n);
+      if (!line.Visible || Trim(line.Caption).empty()) continue;
+      const bool level = drive.Top < line.Top + line.Height && line.Top < drive.Top + drive.Height;
+      const bool across = drive.Left < line.Left + line.Width + gap && line.Left < drive.Left + drive.Width + gap;
+      if (!level || !across) continue;
+      drive.Left = line.Left > drive.Left ? line.Left - drive.Width - gap : line.Left + line.Width + gap;
+    }
+  }
+
   // 16. The play clock's place.
   FormControl& playClock = GameForm.At("PlayClockLabel");
   playClock.FontSize = down.FontSize;

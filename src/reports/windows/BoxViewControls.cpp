@@ -123,7 +123,12 @@ void BoxCanvas::paintEvent(QPaintEvent* event) {
     const Qt::Alignment align = c.Align == BoxAlign::Left    ? Qt::AlignLeft
                                 : c.Align == BoxAlign::Right ? Qt::AlignRight
                                                              : Qt::AlignHCenter;
-    painter.drawText(r, static_cast<int>(align | Qt::AlignVCenter), Text(c.Caption));
+    // The text keeps two pixels from the cell's edges where the cell has them to spare: a
+    // figure written flush to its column's edge (the totals' averages) would otherwise lose
+    // its last digit's edge to the next cell, while a heading as wide as its cell keeps it all.
+    const QString caption = Text(c.Caption);
+    const bool room = painter.fontMetrics().horizontalAdvance(caption) + 4 <= r.width();
+    painter.drawText(room ? r.adjusted(2, 0, -2, 0) : r, static_cast<int>(align | Qt::AlignVCenter), caption);
   }
 }
 

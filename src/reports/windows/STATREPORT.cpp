@@ -213,8 +213,10 @@ void STATREPORT::Draw() {
   const int height = Px(W.WindowHeight);
   menuBar_->setGeometry(0, 0, width, top);
   const int scrollWidth = Px(ReportScrollBarWidth);
-  command1_->setGeometry(width - scrollWidth - 170, top + 4, 80, 24);
-  command3_->setGeometry(width - scrollWidth - 85, top + 4, 80, 24);
+  // "Print" and "Disk" stand in the top right corner, left of the right-hand logo when one shows.
+  const int buttonsEnd = W.Logos[2].Shown ? Px(W.Logos[2].Left) - 5 : width - scrollWidth;
+  command1_->setGeometry(buttonsEnd - 170, top + 4, 80, 24);
+  command3_->setGeometry(buttonsEnd - 85, top + 4, 80, 24);
   scroll_->setGeometry(width - scrollWidth, top, scrollWidth, std::max(0, height - top));
   {
     const QSignalBlocker block(scroll_);
@@ -247,6 +249,10 @@ void STATREPORT::Draw() {
     return f;
   }());
   title_->setAlignment(W.TitleCentred ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  // A box score's title band runs the window's width through the logos' corners: the logos
+  // stand in front of it, whole.
+  for (QLabel* logo : logos_)
+    if (!logo->isHidden()) logo->raise();
   if (W.HeaderBandShown) {
     QPalette p = title_->palette();
     p.setColor(QPalette::Window, Qt::black);

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -83,6 +86,78 @@ class ReportTextGrid : public QTableWidget {
   int pending_ = 0;
 };
 
+// The report tabs: thirteen in one row, each at most the strip's width over the number of tabs
+// (and a tenth) wide. A caption longer than its tab is broken between its words onto a second
+// line, and the strip's font is the largest, up to the window's, at which every caption fits
+// its tab that way, measured in the font itself.
+class TeamReportsTabStrip : public QTabBar {
+ public:
+  explicit TeamReportsTabStrip(QWidget* parent) : QTabBar(parent) {
+    setExpanding(false);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    setDrawBase(false);
+  }
+
+  // Lays the tabs out for a strip of `size` pixels at a font of at most `points`.
+  void Fit(QSize size, double points) {
+    stripHeight_ = size.height();
+    maxTab_ = std::max(static_cast<int>(size.width() / (count() + 0.1)), 10);
+    QFont f = font();
+    for (double p = std::max(points, 5.0);; p -= 0.25) {
+      f.setPointSizeF(p);
+      if (p <= 5.0 || AllCaptionsFit(f)) break;
+    }
+    setFont(f);
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    const QFontMetrics metrics(font());
+    const int oneLine = metrics.horizontalAdvance(tabText(index));
+    const int width = std::min(oneLine + HorizontalPadding(), maxTab_);
+    return QSize(width, std::max(stripHeight_, metrics.height() + VerticalPadding()));
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+  void initStyleOption(QStyleOptionTab* option, int index) const override {
+    QTabBar::initStyleOption(option, index);
+    option->text = Lines(tabText(index), font()).join(QLatin1Char('\n'));
+  }
+
+ private:
+  int HorizontalPadding() const { return style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) + 2; }
+  int VerticalPadding() const { return style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, this); }
+  int TextWidth() const { return maxTab_ - HorizontalPadding(); }
+
+  // The caption in lines no wider than a tab's text, broken between words.
+  QStringList Lines(const QString& caption, const QFont& f) const {
+    const QFontMetrics metrics(f);
+    if (metrics.horizontalAdvance(caption) <= TextWidth()) return {caption};
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= TextWidth())
+        lines.back() += QLatin1Char(' ') + word;
+      else
+        lines << word;
+    }
+    return lines;
+  }
+  bool AllCaptionsFit(const QFont& f) const {
+    const QFontMetrics metrics(f);
+    for (int i = 0; i < count(); ++i) {
+      const QStringList lines = Lines(tabText(i), f);
+      for (const QString& line : lines)
+        if (metrics.horizontalAdvance(line) > TextWidth()) return false;
+      const int tall = static_cast<int>(lines.size() - 1) * metrics.lineSpacing() + metrics.height();
+      if (tall > stripHeight_ - 2) return false;
+    }
+    return true;
+  }
+
+  int maxTab_ = 1000;
+  int stripHeight_ = 0;
+};
+
 }  // namespace
 
 TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
@@ -106,10 +181,7 @@ TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
   }
   teamList_ = Named(new QListWidget(this), "TEAMLIST");
   boxList_ = Named(new QListWidget(this), "BOXSCORELIST");
-  tabs_ = Named(new QTabBar(this), "STATtab");
-  tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(false);
-  tabs_->setElideMode(Qt::ElideRight);
+  tabs_ = Named(new TeamReportsTabStrip(this), "STATtab");
   for (const std::string& caption : teamreports::TabCaptions()) tabs_->addTab(Text(caption));
 
   auto* textGrid = new ReportTextGrid(this);
@@ -134,7 +206,9 @@ TEAMREPORTS::TEAMREPORTS(QWidget* parent) : QDialog(parent) {
       grid->hide();
       list->push_back(grid);
     }
+    // A totals grid is one row high: a frame around it would cut its line.
     headerGrids_.back()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerGrids_.back()->setFrameShape(QFrame::NoFrame);
   }
 
   statsFrame_ = Named(new QGroupBox(QStringLiteral("Player Stats"), this), "Frame1");
@@ -237,11 +311,26 @@ void TEAMREPORTS::PlaceControls() {
   for (int i = 0; i <= 1; ++i) logos_[static_cast<std::size_t>(i)]->setGeometry(Rect(Place("TeamImage", i)));
   statList_->setGeometry(Rect(Place("StatPictureList")));
   SetPoints(statList_, w.FontPoints);
-  // Every tab is at most the strip's width over the number of tabs (and a tenth) wide.
-  const int tabWidth = static_cast<int>(Place("STATtab").Width / (TeamReportTabCount + 0.1) / GridTwipsPerPixel);
-  tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(std::max(tabWidth, 10)));
+  static_cast<TeamReportsTabStrip*>(tabs_)->Fit(tabs_->size(), w.FontPoints);
   for (QTableWidget* grid : statGrids_) SetPoints(grid, w.FontPoints);
   for (QTableWidget* grid : headerGrids_) SetPoints(grid, w.FontPoints);
+  PlanStatRows();
+}
+
+// The grids' rows are planned from the font they draw in: a row is the font's height and a
+// pixel above and below, or the design's row where that is taller. The hidden row header
+// would otherwise keep every row as tall as a header section (the font and its margins), so
+// that fewer rows show than each grid was sized for.
+void TEAMREPORTS::PlanStatRows() {
+  const QFontMetrics metrics(statGrids_.front()->font());
+  const int fontRow = metrics.height() + 2;
+  TeamReportsWindow.StatRowTwips = fontRow * GridTwipsPerPixel;
+  const int row = std::max(Px(teamreports::StatRowHeight()), 1);
+  for (auto* list : {&statGrids_, &headerGrids_})
+    for (QTableWidget* grid : *list) {
+      grid->verticalHeader()->setMinimumSectionSize(std::min(fontRow, row));
+      grid->verticalHeader()->setDefaultSectionSize(row);
+    }
 }
 
 void TEAMREPORTS::Activate() {

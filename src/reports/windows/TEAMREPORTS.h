@@ -33,6 +33,7 @@ class TEAMREPORTS : public QDialog {
 
  private:
   void PlaceControls();
+  void PlanStatRows();
   void PaintTextGrid();
   void PaintStatGrids();
   void Wheel(int direction);

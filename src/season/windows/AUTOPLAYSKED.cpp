@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -61,6 +62,52 @@ const char* const BoxStack[] = {"GameShape",          "VisitorShape",           
                                 "DayLabel"};
 
 QString Q(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// A leaders' grid shares its width out by what its texts need in its font: the team and the
+// figure whole, the name the rest. Where a name does not fit that way, the grid takes the
+// largest font, down to six points, at which it does; no grid scrolls across.
+void AutoplayFitLeaderColumns(QTableWidget& grid) {
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+  const int room = grid.viewport()->width();
+  // Each fit starts again from the grid's own font, so a grid laid out narrow once is not left
+  // small for good.
+  if (!grid.property("AutoplayLeaderPoints").isValid()) grid.setProperty("AutoplayLeaderPoints", grid.font().pointSizeF());
+  const double designed = grid.property("AutoplayLeaderPoints").toDouble();
+  QFont font = grid.font();
+  int name = 0, team = 0, figure = 0;
+  for (double points = designed;; points -= 0.5) {
+    font.setPointSizeF(points);
+    const QFontMetrics metrics(font);
+    auto widest = [&](int c, int fromRow) {
+      int w = 0;
+      for (int r = fromRow; r < grid.rowCount(); ++r)
+        if (const QTableWidgetItem* item = grid.item(r, c)) {
+          QString text = item->text();
+          while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+          w = std::max(w, metrics.horizontalAdvance(text));
+        }
+      return w + margins;
+    };
+    name = widest(0, 1);
+    team = widest(1, 0);
+    figure = widest(2, 0);
+    if (name + team + figure <= room || points <= 6.0) break;
+  }
+  if (font.pointSizeF() != grid.font().pointSizeF()) {
+    grid.setFont(font);
+    for (int r = 0; r < grid.rowCount(); ++r)
+      for (int c = 0; c < grid.columnCount(); ++c)
+        if (QTableWidgetItem* item = grid.item(r, c); item != nullptr && item->font().bold()) {
+          QFont bold = font;
+          bold.setBold(true);
+          item->setFont(bold);
+        }
+  }
+  grid.setColumnWidth(1, team);
+  grid.setColumnWidth(2, figure);
+  grid.setColumnWidth(0, std::max(room - team - figure, 1));
+}
 int Px(double twips) { return static_cast<int>(twips / TwipsPerPixel); }
 
 // A label that answers a click (the weekday label of a game box).
@@ -478,7 +525,10 @@ void AUTOPLAYSKED::Paint() {
   const FormControl& leaders = AutoplaySked.Controls.At("LeaderTab");
   leaderTab_->setGeometry(Px(leaders.Left), Px(leaders.Top), Px(leaders.Width), Px(leaders.Height));
   leaderTab_->setCurrentIndex(std::clamp(static_cast<int>(ProgramSettings.AutoplayLeaderTab), 0, 3));
-  for (int g = 0; g < AutoplayLeaderGridCount; ++g) ShowGridData(*leaderGrids_[g], Season.LeaderGrids[g]);
+  for (int g = 0; g < AutoplayLeaderGridCount; ++g) {
+    ShowGridData(*leaderGrids_[g], Season.LeaderGrids[g]);
+    AutoplayFitLeaderColumns(*leaderGrids_[g]);
+  }
   nowPlaying_->setVisible(AutoplaySked.Controls.At("NowPlayingFrame").Visible);
   PaintNowPlaying();
   const bool panel = AutoplaySked.Controls.At("Frame1").Enabled && NowPlayingFrame.At("Frame1").Enabled;
