@@ -18,6 +18,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/FolderMappings.h"
 #include "platform/Paths.h"
 
@@ -191,17 +192,6 @@ bool ReadWhole(int fd, std::string& out) {
   }
 }
 
-bool WriteWhole(int fd, const char* data, std::size_t n, int64_t offset) {
-  while (n > 0) {
-    const ssize_t put = ::pwrite(fd, data, n, static_cast<off_t>(offset));
-    if (put <= 0) return false;
-    data += put;
-    n -= static_cast<std::size_t>(put);
-    offset += put;
-  }
-  return true;
-}
-
 // The program's secret journal key, from its file in the program folder; with `create`, a
 // new key is made when there is none. False when there is no usable key.
 bool LoadKey(uint8_t key[kKeyLength], bool create) {
@@ -229,7 +219,7 @@ bool LoadKey(uint8_t key[kKeyLength], bool create) {
     const fs::path temporary = *folder / (std::string(kKeyFileName) + TemporaryFileSuffix);
     const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (out < 0) return false;
-    const bool written = WriteWhole(out, reinterpret_cast<const char*>(fresh), sizeof fresh, 0) && ::fsync(out) == 0;
+    const bool written = WriteAllAt(out, fresh, sizeof fresh, 0) && ::fsync(out) == 0;
     ::close(out);
     if (!written) return false;
     // Another run that made its key first keeps it: the rename-without-replace fails then.
@@ -547,7 +537,7 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
           ok = false;
           break;
         }
-        const bool done = it->kind == kRegion ? WriteWhole(fd, it->data.data(), it->data.size(), it->offset)
+        const bool done = it->kind == kRegion ? WriteAllAt(fd, it->data.data(), it->data.size(), it->offset)
                                               : ::ftruncate(fd, static_cast<off_t>(it->offset)) == 0;
         if (!done) ok = false;
         if (::close(fd) != 0) ok = false;

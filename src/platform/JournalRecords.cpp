@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 
@@ -16,28 +17,9 @@ namespace gv {
 
 namespace {
 
-bool RewritePutAll(int fd, const char* data, std::size_t count, int64_t at) {
-  while (count > 0) {
-    const ssize_t put = ::pwrite(fd, data, count, static_cast<off_t>(at));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    count -= static_cast<std::size_t>(put);
-    at += put;
-  }
-  return true;
-}
-
 bool RewriteReadAll(int fd, std::string& out, int64_t length) {
   out.resize(static_cast<std::size_t>(length));
-  std::size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
+  return ReadUpToAt(fd, out.data(), out.size(), 0) == out.size();
 }
 
 // Changed runs at most this far apart are written together.
@@ -66,7 +48,7 @@ RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, 
     if (!JournalBeforeWrite(*host, 0, 0)) return RewriteFailed(-1);
     CountLowLevelWrite();
     fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 || !RewritePutAll(fd, bytes.data(), bytes.size(), 0)) return RewriteFailed(fd);
+    if (fd < 0 || !WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return RewriteFailed(fd);
     ::close(fd);
     return RecordRewrite::Written;
   }
@@ -118,7 +100,7 @@ RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, 
   }
   for (const ByteRange& run : writes) {
     CountLowLevelWrite();
-    if (!RewritePutAll(fd, bytes.data() + run.offset, static_cast<std::size_t>(run.length), run.offset))
+    if (!WriteAllAt(fd, bytes.data() + run.offset, static_cast<std::size_t>(run.length), run.offset))
       return RewriteFailed(fd);
   }
   if (oldLength > newLength) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/FileIo.h"
 #include "platform/Paths.h"
 
 namespace gv {
@@ -52,30 +53,6 @@ void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
   if (buffer.capacity() == 0 || spares.size() >= 8 || buffer.capacity() > 2 * static_cast<std::size_t>(MostPendingBytes))
     return;
   spares.push_back(std::move(buffer));
-}
-
-bool PutAll(int fd, const uint8_t* data, std::size_t count, int64_t at) {
-  while (count > 0) {
-    const ssize_t put = ::pwrite(fd, data, count, static_cast<off_t>(at));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    count -= static_cast<std::size_t>(put);
-    at += put;
-  }
-  return true;
-}
-
-// Reads up to count bytes at `at`; returns how many were read (fewer at the end of the file).
-std::size_t GetSome(int fd, uint8_t* out, std::size_t count, int64_t at) {
-  std::size_t got = 0;
-  while (got < count) {
-    const ssize_t n = ::pread(fd, out + got, count - got, static_cast<off_t>(at) + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return got;
 }
 
 }  // namespace
@@ -137,7 +114,7 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
   if (fd_ < 0 || at >= fileBytes_) return;
   count = std::min(count, fileBytes_ - at);
   if (count > BlockBytes) {
-    GetSome(fd_, out, static_cast<std::size_t>(count), at);
+    ReadUpToAt(fd_, out, static_cast<std::size_t>(count), at);
     return;
   }
   const int64_t blockEnd = blockStart_ + blockFilled_;
@@ -147,7 +124,7 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
     blockStart_ = at;
     // Never past the end of the file, so one read does it.
     const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
-    blockFilled_ = static_cast<int64_t>(GetSome(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
+    blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
   }
   const int64_t from = at - blockStart_;
   const int64_t have = std::min<int64_t>(count, blockFilled_ - from);
@@ -259,7 +236,7 @@ void RecordFile::PutPending() {
   const int64_t from = std::max(pendingStart_, blockStart_);
   const int64_t to = std::min(pendingEnd, blockStart_ + blockFilled_);
   if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), block_.data() + (from - blockStart_));
-  if (PutAll(fd_, pending_.data(), pending_.size(), pendingStart_)) {
+  if (WriteAllAt(fd_, pending_.data(), pending_.size(), pendingStart_)) {
     fileBytes_ = std::max(fileBytes_, pendingEnd);
   } else {
     Fail();

@@ -256,8 +256,17 @@ TEST_F(PlayerPlacementTest, APlayerWithoutASeasonYearGetsTheYearOfTheTeamInSlotO
 
 TEST_F(PlayerPlacementTest, AFailedSaveLeavesTheFilesAsTheyWereAndThePlayerInThePool) {
   // A folder where a file must be written: the roster's replacement, or the pool's usage file.
+  // A roster is rewritten in place where it can be; one that is a link to a file elsewhere is
+  // replaced whole, through its temporary name.
   for (const char* blocked : {"FB3.1.gvtmp", "AGENTS-II"}) {
     OpenSlotsThreeAndSeven();
+    const bool rosterCase = std::string(blocked) == "FB3.1.gvtmp";
+    const std::filesystem::path roster = *MapPath(LeagueFilePath("FB3.1"));
+    const std::filesystem::path rosterTarget = roster.parent_path() / "roster-elsewhere";
+    if (rosterCase) {
+      std::filesystem::rename(roster, rosterTarget);
+      std::filesystem::create_symlink(rosterTarget, roster);
+    }
     const std::string path = LeagueFilePath(blocked);
     const std::string kept = ReadFileBytes(path).value_or("");
     DeleteFile(path);
@@ -273,6 +282,11 @@ TEST_F(PlayerPlacementTest, AFailedSaveLeavesTheFilesAsTheyWereAndThePlayerInThe
     std::filesystem::remove_all(*MapPath(path), ec);
     if (!kept.empty()) {
       ASSERT_TRUE(WriteFileBytes(path, kept));
+    }
+    if (rosterCase) {
+      EXPECT_TRUE(std::filesystem::is_symlink(roster));
+      std::filesystem::remove(roster);
+      std::filesystem::rename(rosterTarget, roster);
     }
   }
 }
