@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "internet/AddressBookEditing.h"
 #include "internet/Chat.h"
@@ -57,6 +58,26 @@ QCheckBox* ChatwinCheck(QWidget* parent, const char* name, const QString& captio
   auto* c = new QCheckBox(caption, parent);
   c->setObjectName(QString::fromLatin1(name));
   return c;
+}
+
+// One row of a field grid: the caption's label (its own name) beside the edit box.
+struct ChatwinFieldRow {
+  const char* labelName;
+  const char* caption;
+  QLineEdit* edit;
+};
+
+// Captions down the left, edit boxes taking the rest of the width.
+QGridLayout* ChatwinFieldGrid(QWidget* parent, std::initializer_list<ChatwinFieldRow> rows) {
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const ChatwinFieldRow& r : rows) {
+    grid->addWidget(ChatwinLabel(parent, r.labelName, QString::fromLatin1(r.caption)), row, 0);
+    grid->addWidget(r.edit, row, 1);
+    ++row;
+  }
+  grid->setColumnStretch(1, 1);
+  return grid;
 }
 
 // A list whose rows are `lines`, rewritten only when they differ.
@@ -204,14 +225,9 @@ FBADDRESSBOOK::FBADDRESSBOOK(QWidget* parent) : QDialog(parent) {
   leagueName_ = ChatwinEdit(this, "LeagueNameText", 40);
   myScreen_ = ChatwinEdit(this, "MyScreenNameText", 25);
   myIp_ = ChatwinEdit(this, "MyIpAddressText", 23);
-  auto* own = new QGridLayout;
-  own->addWidget(ChatwinLabel(this, "LeagueNameLabel", QStringLiteral("League Name")), 0, 0);
-  own->addWidget(leagueName_, 0, 1);
-  own->addWidget(ChatwinLabel(this, "MyScreenNameLabel", QStringLiteral("My Screen Name")), 1, 0);
-  own->addWidget(myScreen_, 1, 1);
-  own->addWidget(ChatwinLabel(this, "MyIpAddressLabel", QStringLiteral("My IP Address")), 2, 0);
-  own->addWidget(myIp_, 2, 1);
-  own->setColumnStretch(1, 1);
+  auto* own = ChatwinFieldGrid(this, {{"LeagueNameLabel", "League Name", leagueName_},
+                                       {"MyScreenNameLabel", "My Screen Name", myScreen_},
+                                       {"MyIpAddressLabel", "My IP Address", myIp_}});
 
   auto* membersFrame = new QGroupBox(QStringLiteral("League Members"), this);
   membersFrame->setObjectName(QStringLiteral("MembersFrame"));
@@ -220,14 +236,9 @@ FBADDRESSBOOK::FBADDRESSBOOK(QWidget* parent) : QDialog(parent) {
   member_ = ChatwinEdit(membersFrame, "MemberText", 70);
   email_ = ChatwinEdit(membersFrame, "EmailText", 70);
   ip_ = ChatwinEdit(membersFrame, "IPtext", 25);
-  auto* fields = new QGridLayout;
-  fields->addWidget(ChatwinLabel(membersFrame, "MemberLabel", QStringLiteral("Member Name")), 0, 0);
-  fields->addWidget(member_, 0, 1);
-  fields->addWidget(ChatwinLabel(membersFrame, "EmailLabel", QStringLiteral("Email Address")), 1, 0);
-  fields->addWidget(email_, 1, 1);
-  fields->addWidget(ChatwinLabel(membersFrame, "IPLabel", QStringLiteral("IP Address")), 2, 0);
-  fields->addWidget(ip_, 2, 1);
-  fields->setColumnStretch(1, 1);
+  auto* fields = ChatwinFieldGrid(membersFrame, {{"MemberLabel", "Member Name", member_},
+                                                 {"EmailLabel", "Email Address", email_},
+                                                 {"IPLabel", "IP Address", ip_}});
   auto* statusFrame = new QGroupBox(QStringLiteral("Status"), membersFrame);
   statusFrame->setObjectName(QStringLiteral("StatusFrame"));
   statistician_ = ChatwinCheck(statusFrame, "LeagueStatisticianCheck", QStringLiteral("League Statistician"));
@@ -355,12 +366,8 @@ FBInternetSettings::FBInternetSettings(QWidget* parent) : QDialog(parent) {
   setModal(false);
   myScreen_ = ChatwinEdit(this, "MyScreenNameText", 25);
   myIp_ = ChatwinEdit(this, "MyIpAddressText", 23);
-  auto* own = new QGridLayout;
-  own->addWidget(ChatwinLabel(this, "MyScreenNameLabel", QStringLiteral("My Screen Name")), 0, 0);
-  own->addWidget(myScreen_, 0, 1);
-  own->addWidget(ChatwinLabel(this, "MyIpAddressLabel", QStringLiteral("My IP Address")), 1, 0);
-  own->addWidget(myIp_, 1, 1);
-  own->setColumnStretch(1, 1);
+  auto* own = ChatwinFieldGrid(this, {{"MyScreenNameLabel", "My Screen Name", myScreen_},
+                                       {"MyIpAddressLabel", "My IP Address", myIp_}});
   auto* note = ChatwinLabel(this, "Label1",
                             QStringLiteral("To receive scores with a dynamic IP address your screen name must match "
                                            "your member name in the league address book."));
