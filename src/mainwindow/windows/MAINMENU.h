@@ -73,6 +73,10 @@ class MAINMENU : public QMainWindow {
   QLabel* leagueLabel_ = nullptr;
   bool finished_ = false;
   bool activatedOnce_ = false;
+  // Paints of the main page seen on the screen with the splash panel gone.
+  int newsPaintsSeen_ = 0;
+  // The first-start activation, once the news page has really been painted (or after a while).
+  void ActivateOnceNewsDrawn(int triesLeft);
   bool activating_ = false;
   bool activationPending_ = false;
   // Runs the activation once the current event is handled; requests made meanwhile (the

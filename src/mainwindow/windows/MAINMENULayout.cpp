@@ -277,6 +277,10 @@ void MAINMENU::resizeEvent(QResizeEvent* event) {
 
 bool MAINMENU::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && watched == centralWidget()) {
+    const QWidget* splash = findChild<QWidget*>("SplashPicture");
+    if (splash == nullptr || splash->isHidden()) ++newsPaintsSeen_;
+  }
   if (type == QEvent::MouseMove || type == QEvent::Enter) {
     for (int i = 0; i < MainCommandCount; ++i)
       if (watched == mainCommand_[static_cast<size_t>(i)]) {

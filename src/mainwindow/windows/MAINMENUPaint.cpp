@@ -223,7 +223,19 @@ namespace {
 // How long after the first full paint of the news page the window activates again for the
 // first-start offers: time for the desktop to put the drawn window on the screen.
 constexpr int FirstStartOfferDelayMs = 400;
+// On a busy machine the delay can run out before the page is painted: it is checked again
+// this often, this many times, before the offers come regardless.
+constexpr int FirstStartOfferRetryMs = 50;
+constexpr int FirstStartOfferTries = 100;
 }  // namespace
+
+void MAINMENU::ActivateOnceNewsDrawn(int triesLeft) {
+  if (newsPaintsSeen_ > 0 || triesLeft <= 0) {
+    Activate();
+    return;
+  }
+  QTimer::singleShot(FirstStartOfferRetryMs, this, [this, triesLeft] { ActivateOnceNewsDrawn(triesLeft - 1); });
+}
 
 void MAINMENU::FinishPaint() {
   // The first full paint of the shown window: a layout pass before it is none.
@@ -232,7 +244,7 @@ void MAINMENU::FinishPaint() {
     OpenStartupWindow();
     // The first-start offers wait until the main screen is on the screen: the next activation
     // makes them, over a main window the user has seen.
-    QTimer::singleShot(FirstStartOfferDelayMs, this, [this] { Activate(); });
+    QTimer::singleShot(FirstStartOfferDelayMs, this, [this] { ActivateOnceNewsDrawn(FirstStartOfferTries); });
   }
   setWindowTitle(QString::fromUtf8(ProductName));
   auto* year = findChild<QLabel*>("YearLabel");
