@@ -12,16 +12,20 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
@@ -114,6 +118,103 @@ void SetTabs(QTabBar& bar, const FormControl& c) {
   bar.setCurrentIndex(c.ListIndex);
 }
 
+// The tab strips give each caption the room of one character beside it and a third of a line
+// above and below it: the style's own padding is fixed pixels, which made the roster strip's 21
+// tabs wider than the strip on a laptop's screen.
+class RosterTabStripStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (widget != nullptr && (metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace)) {
+      const QFontMetrics font(widget->font());
+      return metric == PM_TabBarTabHSpace ? font.averageCharWidth() + 4 : std::max(4, font.height() / 3);
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// The whole width the tabs of `bar` take side by side.
+int RosterTabsWidth(const QTabBar& bar) {
+  int width = 0;
+  for (int i = 0; i < bar.count(); ++i) width += bar.tabRect(i).width();
+  return width;
+}
+
+// Places a tab strip in the `width` it has: the window's font when every caption fits with its
+// room, else the largest smaller font in which they do (down to a size still read), so no tab
+// stands beyond the strip. The strip is as high as its tabs, never lower than `height`.
+void PlaceRosterTabStrip(QTabBar& bar, int left, int top, int width, int height, bool fromBottom = false) {
+  QFont font = bar.parentWidget() != nullptr ? bar.parentWidget()->font() : bar.font();
+  constexpr double SmallestReadPoints = 6.5;
+  for (;;) {
+    if (bar.font() != font) bar.setFont(font);
+    if (RosterTabsWidth(bar) <= width || font.pointSizeF() <= SmallestReadPoints) break;
+    font.setPointSizeF(std::max(SmallestReadPoints, font.pointSizeF() - 0.5));
+  }
+  const int tall = std::max(height, bar.sizeHint().height());
+  bar.setGeometry(left, fromBottom ? top + height - tall : top, width, tall);
+}
+
+// Widens each shown column of `grids`, which show the same columns, to the widest text any of
+// their shown rows holds there, measured in the font the cell is drawn in, with the room the
+// item view leaves beside a cell's text. A column the layout made wider keeps its width; a grid
+// whose columns then need more than its width scrolls sideways.
+void FitRosterColumnsToTexts(std::initializer_list<QTableWidget*> grids) {
+  QTableWidget& first = **grids.begin();
+  const int margin = first.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &first) + 1;
+  for (int c = 0; c < first.columnCount(); ++c) {
+    if (first.isColumnHidden(c)) continue;
+    int have = 0, needs = 0;
+    for (QTableWidget* grid : grids) {
+      if (c >= grid->columnCount()) continue;
+      have = std::max(have, grid->columnWidth(c));
+      const QFontMetrics gridFont(grid->font());
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* item = grid->item(r, c);
+        if (grid->isRowHidden(r) || item == nullptr) continue;
+        QString text = item->text();
+        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);  // blanks after a text are not drawn
+        if (text.isEmpty()) continue;
+        const int advance = item->data(Qt::FontRole).isValid() ? QFontMetrics(item->font()).horizontalAdvance(text)
+                                                               : gridFont.horizontalAdvance(text);
+        needs = std::max(needs, advance + 2 * margin);
+      }
+    }
+    if (needs <= have) continue;
+    for (QTableWidget* grid : grids)
+      if (c < grid->columnCount()) grid->setColumnWidth(c, needs);
+  }
+}
+
+// The roster grid's header row is a grid of its own above the grid: it shows as wide a stretch
+// as the grid's own view (the grid's scroll bar takes room from it) and follows its scrolling.
+class RosterHeaderFollower final : public QObject {
+ public:
+  RosterHeaderFollower(QTableWidget* grid, QTableWidget* header) : QObject(grid), grid_(grid), header_(header) {
+    header->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->viewport()->installEventFilter(this);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, header,
+            [header](int x) { header->horizontalScrollBar()->setValue(x); });
+    connect(grid->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { Follow(); });
+  }
+  void Follow() {
+    const int width = grid_->viewport()->width() + 2 * header_->frameWidth();
+    if (grid_->isVisible() && width > 2 * header_->frameWidth() && header_->width() != width)
+      header_->resize(width, header_->height());
+    header_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->value());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Follow();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableWidget* grid_;
+  QTableWidget* header_;
+};
+
 void ShowPicture(QLabel& label, const std::string& hostPath) {
   QPixmap picture;
   if (!hostPath.empty() && picture.load(QString::fromStdString(hostPath))) {
@@ -157,10 +258,22 @@ ROSTERFORM::ROSTERFORM(QWidget* parent) : QDialog(parent) {
                                                      [this](const std::function<void()>& action) { Act(action); });
   // The tab strips stand on the window's dark texture, which they would take as their own
   // background under black captions: they keep the desktop's plain colours instead.
+  auto* tabStyle = new RosterTabStripStyle;
+  tabStyle->setParent(this);
   for (QTabBar* bar : findChildren<QTabBar*>()) {
+    bar->setStyle(tabStyle);
     bar->setPalette(style()->standardPalette());
     bar->setAutoFillBackground(true);
+    // A caption is shown whole or its tab scrolled into sight, never shortened.
+    bar->setElideMode(Qt::ElideNone);
+    bar->setUsesScrollButtons(true);
   }
+  auto* grid = static_cast<QTableWidget*>(Find("Grid"));
+  auto* header = static_cast<QTableWidget*>(Find("RosterGridHeader"));
+  grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  header->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  auto* follower = new RosterHeaderFollower(grid, header);
+  followHeader_ = [follower] { follower->Follow(); };
 }
 
 ROSTERFORM::~ROSTERFORM() = default;
@@ -423,7 +536,7 @@ void ROSTERFORM::Redraw() {
     } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
       SetTabs(*bar, *c);
       // A strip's tabs stand on its top row.
-      widget->setGeometry(Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * MainLayout.LayoutScaleY));
+      PlaceRosterTabStrip(*bar, Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * MainLayout.LayoutScaleY));
     }
   }
   // The master tab's own strip stands at its bottom.
@@ -434,7 +547,7 @@ void ROSTERFORM::Redraw() {
       for (const std::string& caption : master.Items) bar->addTab(Q(caption));
     bar->setCurrentIndex(master.ListIndex);
     const int h = Px(300 * MainLayout.LayoutScaleY);
-    bar->setGeometry(0, Px(master.Height) - h, Px(master.Width), h);
+    PlaceRosterTabStrip(*bar, 0, Px(master.Height) - h, Px(master.Width), h, true);
   }
   // The grids.
   const FormControl& team = M("TeamButton");
@@ -442,13 +555,29 @@ void ROSTERFORM::Redraw() {
   const QColor fore = team.ForeColor >= 0 ? StoredColor(team.ForeColor) : QColor();
   // The roster grid's widths are the laid-out window's already; its own header row has height 0
   // and stands in the header grid above it.
-  ShowGridData(*static_cast<QTableWidget*>(Find("Grid")), w.Grid);
-  ShowGridData(*static_cast<QTableWidget*>(Find("RosterGridHeader")), w.RosterGridHeader);
-  ShowGridData(*static_cast<QTableWidget*>(Find("ScheduleGrid")), w.ScheduleGrid);
-  ShowGridData(*static_cast<QTableWidget*>(Find("RankGrid")), w.RankGrid);
-  ShowGrid(*static_cast<QTableWidget*>(Find("SkillDepthGrid")), w.SkillDepthGrid, back, fore);
-  ShowGrid(*static_cast<QTableWidget*>(Find("LineDepthGrid")), w.LineDepthGrid, back, fore);
-  ShowGrid(*static_cast<QTableWidget*>(Find("DefenseDepthGrid")), w.DefenseDepthGrid, back, fore);
+  // The laid-out widths are the least a column gets: one too narrow for its header or a figure
+  // in the grid's font is widened to it, in the grid and its header alike.
+  auto* grid = static_cast<QTableWidget*>(Find("Grid"));
+  auto* header = static_cast<QTableWidget*>(Find("RosterGridHeader"));
+  ShowGridData(*grid, w.Grid);
+  ShowGridData(*header, w.RosterGridHeader);
+  FitRosterColumnsToTexts({grid, header});
+  if (followHeader_) followHeader_();
+  const std::pair<const char*, const GridData*> teamGrids[] = {{"ScheduleGrid", &w.ScheduleGrid},
+                                                               {"RankGrid", &w.RankGrid}};
+  for (const auto& [name, data] : teamGrids) {
+    auto* table = static_cast<QTableWidget*>(Find(name));
+    ShowGridData(*table, *data);
+    FitRosterColumnsToTexts({table});
+  }
+  const std::pair<const char*, const GridData*> depthGrids[] = {{"SkillDepthGrid", &w.SkillDepthGrid},
+                                                                {"LineDepthGrid", &w.LineDepthGrid},
+                                                                {"DefenseDepthGrid", &w.DefenseDepthGrid}};
+  for (const auto& [name, data] : depthGrids) {
+    auto* table = static_cast<QTableWidget*>(Find(name));
+    ShowGrid(*table, *data, back, fore);
+    FitRosterColumnsToTexts({table});
+  }
   // The menus.
   for (auto& [name, action] : menuItems_) {
     const FormControl* c = w.Controls.Find(name);

@@ -52,6 +52,8 @@ class ROSTERFORM : public QDialog {
   QWidget* client_ = nullptr;
   // The statistics and history views and the photo row.
   std::unique_ptr<RosterStatDrawing> statDrawing_;
+  // Keeps the roster grid's header row as wide as the grid's view and scrolled with it.
+  std::function<void()> followHeader_;
   bool drawing_ = false;
   bool leaving_ = false;
 };

@@ -1,0 +1,179 @@
+// The roster window's texts on a 1280 x 800 laptop and a 1920 x 1080 desktop: opened as a user
+// opens it (the main menu's "Teams" board, a press on a team), every tab of every strip is shown
+// in turn and no tab caption, label, grid header or grid figure in sight may be cut or elided.
+// The roster grid and its separate header grid keep their columns in line, also when the grid
+// is wider than the window and scrolls.
+#include <QApplication>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "league/DataTree.h"
+#include "league/Edition.h"
+#include "league/ProgramSettings.h"
+#include "league/SettingsHooks.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/WindowOpener.h"
+#include "platform/Services.h"
+#include "roster/RosterWindow.h"
+#include "roster/windows/FbRosters2021.h"
+#include "roster/windows/ROSTERFORM.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "ModalWindowTesting.h"
+#include "VisibleText.h"
+
+namespace gv {
+namespace {
+
+struct RosterFitScreen {
+  int width;
+  int height;
+};
+
+std::string RosterFitScreenName(const ::testing::TestParamInfo<RosterFitScreen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+class RosterTextFit : public ::testing::TestWithParam<RosterFitScreen> {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    UseHeadlessServices();
+    test::SetScreen(GetParam().width, GetParam().height);
+    InitializeProgramSettings();
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+    ProgramSettings.RosterAdviceEdition = EditionYear;
+    // Every optional column shown: the widest grids the user can ask for.
+    ProgramSettings.RosterShowAge = 1;
+    ProgramSettings.RosterShowValue = 1;
+    ProgramSettings.RosterShowDurability = 1;
+    ProgramSettings.RosterTabChoice = 0;
+    SaveProgramSettings();
+    RegisterFbRosters2021();
+    RegisterRosterWindow();
+  }
+  void TearDown() override { ClearRegisteredWindows(); }
+
+  // Opens the "Teams" board from the main menu's command, presses the first team's label and
+  // runs `act` on the roster window it opens.
+  bool OnRosterWindow(const std::function<void(ROSTERFORM&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+      FbRosters2021* board = test::Shown<FbRosters2021>();
+      ASSERT_NE(board, nullptr);
+      auto* first = board->findChild<TeamBoardLabel*>(QStringLiteral("TeamLabel(1)"));
+      ASSERT_NE(first, nullptr);
+      QTimer::singleShot(0, [&] {
+        ROSTERFORM* roster = test::Shown<ROSTERFORM>();
+        if (roster == nullptr) return;
+        acted = true;
+        QApplication::processEvents();
+        act(*roster);
+        if (roster->isVisible()) QTest::keyClick(roster, Qt::Key_Escape);
+      });
+      QTest::mousePress(first, Qt::LeftButton);
+      if (board->isVisible()) QTest::keyClick(board, Qt::Key_Escape);
+    });
+    RunMenuCommand("TEAMS");
+    return acted;
+  }
+
+  // Every text of the window that does not show whole, each named with where it was seen.
+  static std::vector<std::string> CutTexts(ROSTERFORM& window, const std::string& where) {
+    QApplication::processEvents();
+    std::vector<std::string> cut;
+    for (const std::string& c : test::CutTabCaptions(window)) cut.push_back(where + ": tab " + c);
+    for (const std::string& c : test::CutLabels(window)) cut.push_back(where + ": label " + c);
+    for (const QTableWidget* grid : window.findChildren<QTableWidget*>())
+      if (grid->isVisibleTo(&window))
+        for (const std::string& c : test::CutGridTexts(*grid)) cut.push_back(where + ": grid " + c);
+    return cut;
+  }
+
+  static QTabBar* Strip(ROSTERFORM& window, const char* name) {
+    return window.findChild<QTabBar*>(QString::fromLatin1(name));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, RosterTextFit,
+                         ::testing::Values(RosterFitScreen{1280, 800}, RosterFitScreen{1600, 1000}, RosterFitScreen{1920, 1080}),
+                         RosterFitScreenName);
+
+TEST_P(RosterTextFit, EveryTabShowsItsCaptionsHeadersAndFiguresWhole) {
+  int tabsSeen = 0;
+  const bool shown = OnRosterWindow([&](ROSTERFORM& w) {
+    EXPECT_LE(w.frameGeometry().width(), GetParam().width);
+    EXPECT_LE(w.frameGeometry().height(), GetParam().height);
+    QTabBar* tabs = Strip(w, "ROSTERTAB");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 21);
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      ASSERT_EQ(RosterTabIndex(), i);
+      ++tabsSeen;
+      for (const std::string& c : CutTexts(w, tabs->tabText(i).toStdString())) ADD_FAILURE() << c;
+    }
+    // The lineup panel's sides and the depth charts' positions.
+    tabs->setCurrentIndex(0);
+    QTabBar* sides = Strip(w, "SSTab1");
+    ASSERT_NE(sides, nullptr);
+    for (int i = 0; i < sides->count(); ++i) {
+      sides->setCurrentIndex(i);
+      for (const std::string& c : CutTexts(w, "lineups " + sides->tabText(i).toStdString())) ADD_FAILURE() << c;
+    }
+    QTabBar* master = Strip(w, "MasterTabBar");
+    ASSERT_NE(master, nullptr);
+    master->setCurrentIndex(1);
+    for (const char* name : {"SkillDepthTab", "LineDepthTab", "DefenseDepthTab"}) {
+      QTabBar* depth = Strip(w, name);
+      ASSERT_NE(depth, nullptr) << name;
+      for (int i = 0; i < depth->count(); ++i) {
+        depth->setCurrentIndex(i);
+        for (const std::string& c : CutTexts(w, std::string("depth ") + depth->tabText(i).toStdString()))
+          ADD_FAILURE() << c;
+      }
+    }
+    master->setCurrentIndex(0);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(tabsSeen, 21);
+}
+
+// A grid wider than its room scrolls; its header, a grid of its own above it, scrolls with it so
+// each header stays above its column.
+TEST_P(RosterTextFit, TheHeaderStaysAboveItsColumnsWhenTheGridScrolls) {
+  const bool shown = OnRosterWindow([](ROSTERFORM& w) {
+    auto* grid = w.findChild<QTableWidget*>(QStringLiteral("Grid"));
+    auto* header = w.findChild<QTableWidget*>(QStringLiteral("RosterGridHeader"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(header, nullptr);
+    QTabBar* tabs = Strip(w, "ROSTERTAB");
+    for (int tab : {1, 17}) {  // "QB" and "ALL", the widest views
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      ASSERT_EQ(header->columnCount(), grid->columnCount());
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        EXPECT_EQ(header->isColumnHidden(c), grid->isColumnHidden(c)) << tab << " " << c;
+        if (!grid->isColumnHidden(c)) EXPECT_EQ(header->columnWidth(c), grid->columnWidth(c)) << tab << " " << c;
+      }
+      // Both views show the same stretch of columns: as wide, and at the far right alike.
+      EXPECT_EQ(header->viewport()->width(), grid->viewport()->width()) << tab;
+      grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+      QApplication::processEvents();
+      for (int c = 0; c < grid->columnCount(); ++c)
+        if (!grid->isColumnHidden(c)) EXPECT_EQ(header->columnViewportPosition(c), grid->columnViewportPosition(c)) << tab << " " << c;
+      grid->horizontalScrollBar()->setValue(0);
+    }
+  });
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace gv
