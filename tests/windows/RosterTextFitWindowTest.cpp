@@ -3,8 +3,13 @@
 // in turn and no tab caption, label, grid header or grid figure in sight may be cut or elided.
 // The roster grid and its separate header grid keep their columns in line, also when the grid
 // is wider than the window and scrolls.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -97,6 +102,57 @@ class RosterTextFit : public ::testing::TestWithParam<RosterFitScreen> {
     return cut;
   }
 
+  // Buttons, check boxes and option buttons whose captions need more than their width, grid
+  // cells drawn shortened, and labels that break their text onto more lines than their height
+  // holds.
+  static std::vector<std::string> CutCaptions(ROSTERFORM& window, const std::string& where) {
+    std::vector<std::string> cut;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(&window) || button->text().trimmed().isEmpty()) continue;
+      int needs = button->sizeHint().width();
+      if (qobject_cast<const QPushButton*>(button) != nullptr) {
+        // A push button's least width is the style's choice; its caption needs its frame only.
+        int text = 0;
+        for (QString line : button->text().split('\n'))
+          text = std::max(text, QFontMetrics(button->font()).horizontalAdvance(line.remove(QRegularExpression("&(?!&)"))));
+        needs = text + 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+      }
+      if (needs > button->width() + 1)
+        cut.push_back(where + ": button " + button->objectName().toStdString() + " \"" + button->text().toStdString() +
+                      "\" (needs " + std::to_string(needs) + ", has " + std::to_string(button->width()) + ")");
+    }
+    // A cell's text is drawn shortened once it is wider than its cell less the view's margins by
+    // so much as a fraction of a pixel.
+    for (const QTableWidget* grid : window.findChildren<QTableWidget*>()) {
+      if (!grid->isVisibleTo(&window)) continue;
+      const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+      for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          const QTableWidgetItem* item = grid->item(r, c);
+          if (grid->isRowHidden(r) || grid->isColumnHidden(c) || item == nullptr) continue;
+          QString text = item->text();
+          while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+          const QRect cell = grid->visualRect(grid->model()->index(r, c));
+          if (text.isEmpty() || !grid->viewport()->rect().intersects(cell)) continue;
+          const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+          const qreal needs = QFontMetricsF(font).horizontalAdvance(text);
+          if (needs > cell.width() - 2 * margin)
+            cut.push_back(where + ": shortened cell " + grid->objectName().toStdString() + " (" + std::to_string(r) +
+                          ", " + std::to_string(c) + ") \"" + text.toStdString() + "\" (needs " +
+                          std::to_string(needs) + ", has " + std::to_string(cell.width() - 2 * margin) + ")");
+        }
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(&window) || !label->wordWrap() || label->text().trimmed().isEmpty()) continue;
+      const int needs = label->heightForWidth(label->width());
+      if (needs > label->height() + 1)
+        cut.push_back(where + ": wrapped label " + label->objectName().toStdString() + " \"" +
+                      label->text().toStdString() + "\" (needs " + std::to_string(needs) + " tall, has " +
+                      std::to_string(label->height()) + ")");
+    }
+    return cut;
+  }
+
   static QTabBar* Strip(ROSTERFORM& window, const char* name) {
     return window.findChild<QTabBar*>(QString::fromLatin1(name));
   }
@@ -119,6 +175,7 @@ TEST_P(RosterTextFit, EveryTabShowsItsCaptionsHeadersAndFiguresWhole) {
       ASSERT_EQ(RosterTabIndex(), i);
       ++tabsSeen;
       for (const std::string& c : CutTexts(w, tabs->tabText(i).toStdString())) ADD_FAILURE() << c;
+      for (const std::string& c : CutCaptions(w, tabs->tabText(i).toStdString())) ADD_FAILURE() << c;
     }
     // The lineup panel's sides and the depth charts' positions.
     tabs->setCurrentIndex(0);
@@ -127,6 +184,7 @@ TEST_P(RosterTextFit, EveryTabShowsItsCaptionsHeadersAndFiguresWhole) {
     for (int i = 0; i < sides->count(); ++i) {
       sides->setCurrentIndex(i);
       for (const std::string& c : CutTexts(w, "lineups " + sides->tabText(i).toStdString())) ADD_FAILURE() << c;
+      for (const std::string& c : CutCaptions(w, "lineups " + sides->tabText(i).toStdString())) ADD_FAILURE() << c;
     }
     QTabBar* master = Strip(w, "MasterTabBar");
     ASSERT_NE(master, nullptr);
@@ -137,6 +195,8 @@ TEST_P(RosterTextFit, EveryTabShowsItsCaptionsHeadersAndFiguresWhole) {
       for (int i = 0; i < depth->count(); ++i) {
         depth->setCurrentIndex(i);
         for (const std::string& c : CutTexts(w, std::string("depth ") + depth->tabText(i).toStdString()))
+          ADD_FAILURE() << c;
+        for (const std::string& c : CutCaptions(w, std::string("depth ") + depth->tabText(i).toStdString()))
           ADD_FAILURE() << c;
       }
     }

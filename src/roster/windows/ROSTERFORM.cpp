@@ -1,5 +1,6 @@
 #include "roster/windows/ROSTERFORM.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -118,6 +120,9 @@ void SetTabs(QTabBar& bar, const FormControl& c) {
   bar.setCurrentIndex(c.ListIndex);
 }
 
+// The least font size a caption is given to make it fit.
+constexpr double RosterSmallestReadPoints = 6.5;
+
 // The tab strips give each caption the room of one character beside it and a third of a line
 // above and below it: the style's own padding is fixed pixels, which made the roster strip's 21
 // tabs wider than the strip on a laptop's screen.
@@ -144,14 +149,48 @@ int RosterTabsWidth(const QTabBar& bar) {
 // stands beyond the strip. The strip is as high as its tabs, never lower than `height`.
 void PlaceRosterTabStrip(QTabBar& bar, int left, int top, int width, int height, bool fromBottom = false) {
   QFont font = bar.parentWidget() != nullptr ? bar.parentWidget()->font() : bar.font();
-  constexpr double SmallestReadPoints = 6.5;
   for (;;) {
     if (bar.font() != font) bar.setFont(font);
-    if (RosterTabsWidth(bar) <= width || font.pointSizeF() <= SmallestReadPoints) break;
-    font.setPointSizeF(std::max(SmallestReadPoints, font.pointSizeF() - 0.5));
+    if (RosterTabsWidth(bar) <= width || font.pointSizeF() <= RosterSmallestReadPoints) break;
+    font.setPointSizeF(std::max(RosterSmallestReadPoints, font.pointSizeF() - 0.5));
   }
   const int tall = std::max(height, bar.sizeHint().height());
   bar.setGeometry(left, fromBottom ? top + height - tall : top, width, tall);
+}
+
+// The width a button's caption needs: a push button draws its caption inside its frame, a check
+// box or option button beside its indicator.
+int RosterCaptionNeeds(const QAbstractButton& button) {
+  if (qobject_cast<const QPushButton*>(&button) == nullptr) return button.sizeHint().width();
+  const QFontMetrics font(button.font());
+  int text = 0;
+  for (QString line : button.text().split('\n'))
+    text = std::max(text, font.horizontalAdvance(line.remove(QRegularExpression("&(?!&)"))));
+  const QStyle& style = *button.style();
+  return text + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) +
+         style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+}
+
+// A button whose caption needs more than the laid-out width takes the largest smaller font in
+// which it fits, so the caption is never cut at the button's edges.
+void FitRosterButtonCaption(QAbstractButton& button) {
+  QFont font = button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
+  for (;;) {
+    if (button.font() != font) button.setFont(font);
+    if (RosterCaptionNeeds(button) <= button.width() || font.pointSizeF() <= RosterSmallestReadPoints) break;
+    font.setPointSizeF(std::max(RosterSmallestReadPoints, font.pointSizeF() - 0.5));
+  }
+}
+
+// A label standing left of the list it names grows to its left, as far as its parent allows, to
+// hold its text on one line rather than break it below its height.
+void GrowRosterLabelLeft(QLabel& label) {
+  const int needs = QFontMetrics(label.font()).horizontalAdvance(label.text()) + 2 * label.margin() +
+                    2 * label.frameWidth() + 1;
+  if (needs <= label.width()) return;
+  QRect place = label.geometry();
+  place.setLeft(std::max(0, place.right() + 1 - needs));
+  label.setGeometry(place);
 }
 
 // Widens each shown column of `grids`, which show the same columns, to the widest text any of
@@ -167,16 +206,20 @@ void FitRosterColumnsToTexts(std::initializer_list<QTableWidget*> grids) {
     for (QTableWidget* grid : grids) {
       if (c >= grid->columnCount()) continue;
       have = std::max(have, grid->columnWidth(c));
-      const QFontMetrics gridFont(grid->font());
+      const QFontMetricsF gridFont(grid->font());
+      // The cell's rect leaves out the grid line at its right; a text a fraction of a pixel
+      // wider than its room is drawn shortened, so the fractions count and a pixel is spare.
+      const int line = grid->showGrid() ? 1 : 0;
       for (int r = 0; r < grid->rowCount(); ++r) {
         const QTableWidgetItem* item = grid->item(r, c);
         if (grid->isRowHidden(r) || item == nullptr) continue;
         QString text = item->text();
         while (!text.isEmpty() && text.back().isSpace()) text.chop(1);  // blanks after a text are not drawn
         if (text.isEmpty()) continue;
-        const int advance = item->data(Qt::FontRole).isValid() ? QFontMetrics(item->font()).horizontalAdvance(text)
-                                                               : gridFont.horizontalAdvance(text);
-        needs = std::max(needs, advance + 2 * margin);
+        const qreal advance = item->data(Qt::FontRole).isValid()
+                                  ? QFontMetricsF(item->font()).horizontalAdvance(text)
+                                  : gridFont.horizontalAdvance(text);
+        needs = std::max(needs, static_cast<int>(std::ceil(advance)) + 2 * margin + line + 1);
       }
     }
     if (needs <= have) continue;
@@ -539,6 +582,11 @@ void ROSTERFORM::Redraw() {
       PlaceRosterTabStrip(*bar, Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * MainLayout.LayoutScaleY));
     }
   }
+  // The design's room for a caption was measured in another desktop's font.
+  for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    if (button->parentWidget() == client_ || button->parentWidget() == Find("MasterTab")) FitRosterButtonCaption(*button);
+  for (const char* name : {"OffenseBaseLabel", "DefenseBaseLabel", "Label32"})
+    GrowRosterLabelLeft(*static_cast<QLabel*>(Find(name)));
   // The master tab's own strip stands at its bottom.
   if (auto* bar = static_cast<QTabBar*>(Find("MasterTabBar"))) {
     const FormControl& master = M("MasterTab");
