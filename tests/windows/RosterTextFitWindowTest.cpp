@@ -5,11 +5,13 @@
 // is wider than the window and scrolls.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -109,7 +111,14 @@ class RosterTextFit : public ::testing::TestWithParam<RosterFitScreen> {
     std::vector<std::string> cut;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
       if (!button->isVisibleTo(&window) || button->text().trimmed().isEmpty()) continue;
-      int needs = button->sizeHint().width();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+      int needs = button->style()
+                      ->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
+                                         QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()), button)
+                      .width();
       if (qobject_cast<const QPushButton*>(button) != nullptr) {
         // A push button's least width is the style's choice; its caption needs its frame only.
         int text = 0;

@@ -21,6 +21,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -161,8 +162,18 @@ void PlaceRosterTabStrip(QTabBar& bar, int left, int top, int width, int height,
 // The width a button's caption needs: a push button draws its caption inside its frame, a check
 // box or option button beside its indicator.
 int RosterCaptionNeeds(const QAbstractButton& button) {
-  if (qobject_cast<const QPushButton*>(&button) == nullptr) return button.sizeHint().width();
   const QFontMetrics font(button.font());
+  if (qobject_cast<const QPushButton*>(&button) == nullptr) {
+    // Measured afresh: a check box keeps the size it measured in its former font for a while.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+    return button.style()
+        ->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
+                           font.size(Qt::TextShowMnemonic, button.text()), &button)
+        .width();
+  }
   int text = 0;
   for (QString line : button.text().split('\n'))
     text = std::max(text, font.horizontalAdvance(line.remove(QRegularExpression("&(?!&)"))));
