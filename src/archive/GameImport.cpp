@@ -439,7 +439,7 @@ int ImportConferenceGroup(int t) {
   return 3 + static_cast<int>(Int((t - 48) / 12.0));
 }
 
-int MatchScheduleGame(int index, int visitor, int home, std::string& scheduledGame) {
+int MatchScheduleGame(int index, int visitor, int home, GameCode& scheduledGame) {
   const int count = Schedule.ScheduleGameCount;
   if (index < 0 || index > count) index = 0;
   if (index != 0) return index;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameCode.h"
+
 namespace gv {
 
 inline constexpr int64_t ImportMinimumBytes = 60000;
@@ -56,7 +58,7 @@ void ChooseAllImportFiles();
 // The receiving schedule's game this file fulfils: a given index above the schedule's games
 // counts as 0; with none, the earliest unplayed game of the same visitor at the same home
 // team (then `scheduledGame` becomes "Y"). 0 when none.
-int MatchScheduleGame(int index, int visitor, int home, std::string& scheduledGame);
+int MatchScheduleGame(int index, int visitor, int home, GameCode& scheduledGame);
 // The two questions of a schedule game that was already played, and of one whose teams are
 // not the file's. True when the file may be posted (no question, or Yes to both boxes).
 bool ConfirmNotPlayedAlready(int index);

@@ -259,7 +259,7 @@ void DecideComputerDefenseTimeout() {
   const int m = OffensePoints() - DefensePoints();
   const int P = LeagueRules.TwoPointConversion != 0 ? 1 : 0;
   const int T = Game.TimeoutsLeft[side];
-  std::string& W = Game.TimeoutWanted[side];
+  GameCode& W = Game.TimeoutWanted[side];
   Game.DefenseTimeoutWanted = "N";
   Game.ScoreMargin = static_cast<int16_t>(std::clamp(m, -32768, 32767));
   const int down = Game.CurrentDown, togo = Game.YardsToGo, goal = Game.YardsToGoal;

@@ -398,7 +398,7 @@ void ChooseCallMarks(DefenseCoachEntry& e) {
   const TeamGamePlan& plan = DefenseGamePlan();
   const int k = Level(plan.KeyRunnersOption);
   const int d = Level(plan.DoubleReceiverOption);
-  std::string& call = Game.DefensiveCall;
+  GameCode& call = Game.DefensiveCall;
   const int s = RandomRoll(100);
   if (s >= 46) {
     if (d >= RandomRoll(5)) call = "DOUBLE";
@@ -468,7 +468,7 @@ void UrgencyFormation(DefenseCoachEntry& e) {
 }
 
 void LateGameOverrides(DefenseCoachEntry& e) {
-  std::string& call = Game.DefensiveCall;
+  GameCode& call = Game.DefensiveCall;
   const int m = Game.ScoreMargin;
   if (Game.GameSecondsLeft < RandomRoll(420) + 120 && RandomRoll(10) + 5 < Game.YardsToGoal) {
     const int dy = Game.CurrentDown * Game.YardsToGo;
@@ -636,7 +636,7 @@ void ChooseDefensiveCall(DefenseCoachEntry& e) {
 }
 
 void CheckCallAgainstEntryFormation(DefenseCoachEntry& e) {
-  std::string& call = Game.DefensiveCall;
+  GameCode& call = Game.DefensiveCall;
   const int b = e.EntryBacks;
   const int year = DefenseYear();
   const int down = Game.CurrentDown, togo = Game.YardsToGo;
@@ -726,7 +726,7 @@ void TrailingLateDepth() {
   const bool late = (m < -21 && g < RandomRoll(240) + 240) || (m < -14 && g < RandomRoll(180) + 180) ||
                     (m < -7 && g < RandomRoll(120) + 120) || (m < 0 && g < RandomRoll(60) + 90);
   if (!late) return;
-  std::string& d = Game.CoverageDepth;
+  GameCode& d = Game.CoverageDepth;
   d = "SHORT";
   if (Game.YardsToGo > 10 && RandomRoll(2) == 1) d = "NORMAL";
   if (Game.CurrentDown > 1 && Game.YardsToGo > 10 && RandomRoll(2) == 1) d = "NORMAL";

@@ -41,7 +41,7 @@ std::string RushingStyleOf(int p) { return Trim(Identity(Off(), p).RushingStyle)
 
 // A slant read from the blocking strengths, the strong side and the hash mark.
 void GuessSideFromStrengths(const RunStrengths& s) {
-  std::string& f = Game.DefensiveRunFocus;
+  GameCode& f = Game.DefensiveRunFocus;
   if (RandomRoll(10) == 1) f = RandomRoll(2) == 1 ? "LEFT" : "RIGHT";
   auto right = [&](int sign) {
     if (s.offRight + sign * RandomRoll(3) > s.defRight) f = "RIGHT";
@@ -69,7 +69,7 @@ void GuessSideFromStrengths(const RunStrengths& s) {
     }
   }
   if (LeagueRules.Hashmarks != 0) {
-    const std::string& h = Game.BallHash;
+    const GameCode& h = Game.BallHash;
     if (h == "L+" && RandomRoll(10) <= 3) f = "RIGHT";
     if (h == "R+" && RandomRoll(10) <= 3) f = "LEFT";
     if (h == "L" && RandomRoll(10) == 1) f = "RIGHT";
@@ -80,7 +80,7 @@ void GuessSideFromStrengths(const RunStrengths& s) {
 }
 
 void ChooseFocusWithSlant(int backs) {
-  std::string& f = Game.DefensiveRunFocus;
+  GameCode& f = Game.DefensiveRunFocus;
   const RunStrengths s = ReadRunStrengths();
   const int t = RandomRoll(3);
   if (t <= 2) {
@@ -136,7 +136,7 @@ void FocusOnThisGamesRunMix() {
     inside += runs[1] + runs[2];
     outside += runs[5] + runs[6];
   }
-  std::string& f = Game.DefensiveRunFocus;
+  GameCode& f = Game.DefensiveRunFocus;
   auto test = [&] {
     if (inside / l > 0.7 + 0.2 * U()) f = "INSIDE";
     if (outside / l > 0.7 + 0.2 * U()) f = "OUTSIDE";

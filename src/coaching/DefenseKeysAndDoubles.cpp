@@ -205,7 +205,7 @@ void ChooseDoublesOnce(DefenseCoachEntry& e) {
   if ((Game.BlowoutFlag == "Y" && RandomRoll(10) != 1) || Game.CoverageType != "MAN") return;
   const TeamGamePlan& plan = DefenseGamePlan();
   const int D = Level(plan.DoubleReceiverOption), D2 = Level(plan.DoubleTwoReceiversOption);
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "RUN" || call == "GOALLINE" || call == "KEY" || D == 0) return;
   // Too many threats to double, or an offence that hardly passes.
   if ((RandomRoll(3) == 1 && D < RandomRoll(4)) || e.ReceiverThreatCount >= RandomRoll(2) + 2) return;
@@ -240,7 +240,7 @@ void ChooseDoubledReceivers(DefenseCoachEntry& e) {
 }
 
 void ClearKeysAndDoubles(DefenseCoachEntry& e) {
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   const int op = OffensePoints(), dp = DefensePoints(), q = Game.GameQuarter;
   const int down = Game.CurrentDown, togo = Game.YardsToGo;
   // By the call.

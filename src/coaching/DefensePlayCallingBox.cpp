@@ -216,7 +216,7 @@ void ClockControls() {
   FormControl& beside = Control("ClockRunningTimeoutCommand");
   beside.Visible = label.Visible && label.BackColor == ClockRunningColour && q != 1 && q != 3;
   beside.Enabled = Control("OffenseTimeoutCommand").Enabled;
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   if (state == "OFFENSE" || state == "DEFENSE") {
     beside.Caption = "Timeout";
     const bool host = Game.InternetHostActive == "Y", client = Game.InternetClientActive == "Y";
@@ -336,7 +336,7 @@ void HeadersAndListRules() {
 // Steps 47 and 48: every option group off, then the current value's label on.
 void OptionLabels() {
   DefensePanelState& p = DefensePanel;
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   PaintGroup(p.DefLinePlayLabel, 1, 4,
              focus == "INSIDE" ? 1 : focus == "OUTSIDE" ? 2 : focus == "LEFT" ? 3 : focus == "RIGHT" ? 4 : 0);
   for (int k = 1; k <= 3; ++k) PaintLabel(p.ShowCoverLabel[k], k == Game.ShownCoverageDepth);

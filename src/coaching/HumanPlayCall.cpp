@@ -71,7 +71,7 @@ void ShowInternetCover() {
   SetVisible("HidePicture", true);
   GameWindow.HidePictureVisible = true;
   PlayCalling.DisplayRecentPlaysPanel();
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   const bool viewingResult =
       InternetClient() && (state == "DEFENSE" || state == "FIELDGOALRETURN" || state == "PUNTRETURN" ||
                            state == "PUNTRETURN-2" || state == "KICKRETURN" || state == "KICKRETURN-2" ||

@@ -19,7 +19,7 @@ void SettleSnapOptions() {
   const bool firstSide = Game.OffenseSide != 2;
   // The ball's lane as a share of the field's width down the screen, as the horizontal field
   // draws it (side 2 attacks the other way, so its shares mirror).
-  const std::string& hash = Game.BallHash;
+  const GameCode& hash = Game.BallHash;
   double share = 0.5;
   if (hash == "L") share = firstSide ? 0.41897240344821357 : 0.5846420761570853;
   else if (hash == "R") share = firstSide ? 0.5846420761570853 : 0.41897240344821357;

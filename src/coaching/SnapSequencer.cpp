@@ -141,7 +141,7 @@ void RepairDefenseFormation() {
 // The steps before the loop; false when the game goes straight to its end.
 bool PrepareSnap() {
   GameState& g = G();
-  const std::string& state = g.PlayboxState;
+  const GameCode& state = g.PlayboxState;
   if (StartsWith(state, "KICK")) g.FieldGoalChance = -99;
   if (Session.GameType == "E" && g.GameQuarter == 1 && g.QuarterSecondsLeft == 900) {
     for (int side = 1; side <= GameSideCount; ++side) {
@@ -184,7 +184,7 @@ void PassHead() {
   if (InternetGame()) ShowInternetTurnStatus();
   MarkInstantWhenBothComputer();
   if (!Shown()) return;
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   // The panels are prepared for a human's call only: they set values of the call, which a
   // computer coach chooses alike whether the game is shown or not.
   if ((IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"}) && CoachIs(Game.OffenseSide, "H")) ||

@@ -232,7 +232,7 @@ void CountAudibleUsed() {
 }
 
 void CleanDefensiveCall() {
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "RUN") Game.DoubledReceivers.Fill(0);
   if (call == "PASS") Game.KeyedRunner = 0;
   if (call == "GOALLINE" || call == "PREVENT") {
@@ -449,7 +449,7 @@ void ResolveOptionRun() {
   int s = Reads[RandomRoll(3)];
   const int defFormation = TableIndex(Game.DefenseFormation);
   if (Formations.DefenseFormationLinemen[defFormation] > 4 && RandomRoll(2) == 1 && s == 1) s = 2;
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   if (focus == "INSIDE" && RandomRoll(2) == 1) s = 2;
   if ((focus == "OUTSIDE" || focus == "LEFT" || focus == "RIGHT") && RandomRoll(2) == 1) s = 1;
   const int backs = FormationBacks();

@@ -47,7 +47,7 @@ bool PlaysForSlot(int s, int p) {
 void ClearGameFlags() {
   GameState& g = Game;
   g.ZoomReached = 1;
-  for (std::string* flag :
+  for (GameCode* flag :
        {&g.ZoomTarget, &g.InternetGame, &g.OvertimeGame, &g.ShotgunFormation, &g.BlowoutFlag,
         &g.WatchOnsideKick, &g.AutoplayDelayDone, &g.InternetSetupDone, &g.ReturnTeamFoul,
         &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay,

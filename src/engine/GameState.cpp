@@ -156,7 +156,7 @@ void ClearPlayNumbers() {
 
 void ClearPlayFlags() {
   GameState& g = Game;
-  for (std::string* flag :
+  for (GameCode* flag :
        {&g.TouchdownScored, &g.FumbleResult, &g.PenaltyOnPlay, &g.PenaltyEnforced,
         &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccepted,
         &g.PenaltyAutoDeclined, &g.PenaltyAddedToPlay, &g.OffsettingPenalties, &g.ReturnTeamFoul,
@@ -168,9 +168,10 @@ void ClearPlayFlags() {
         &g.RunCounter, &g.NoDumpOff, &g.TimeoutCalledThisSnap, &g.RunnerInOpenField,
         &g.FieldRedrawPending})
     *flag = "N";
+  for (GameCode* code : {&g.PassResult, &g.KickResultCode, &g.PlayDecisionCode, &g.PenaltyKindCode, &g.PenaltySideCode})
+    code->clear();
   for (std::string* text :
-       {&g.PassResult, &g.PassRoute, &g.KickResultCode, &g.PlayDecisionCode, &g.PenaltyKindCode,
-        &g.PenaltySideCode, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall,
+       {&g.PassRoute, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall,
         &Narration.NarratorSynopsis, &Narration.SynopsisNotes, &g.InjuryNarrationText,
         &g.HurrierName, &g.BallCarrierName, &g.ReverseRunnerName, &g.LeadBlockerName})
     text->clear();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/GameCode.h"
 #include "engine/PlayLog.h"
 
 #include "league/LeagueState.h"
@@ -72,7 +73,7 @@ struct GameState {
   BySide<OneBased<uint8_t, RosterSize>> RestingPlayerForcedIn;
 
   // ---- Possession and the play box ----
-  std::string PlayboxState;  // the call the next snap waits for ("KICKOFF", "OFFENSE" ...)
+  GameCode PlayboxState;  // the call the next snap waits for ("KICKOFF", "OFFENSE" ...)
   uint16_t OffenseSide = 0;
   uint16_t DefenseSide = 0;
 
@@ -88,7 +89,7 @@ struct GameState {
   // The flex formation each side played at the start of its last drive (rotation).
   BySide<int32_t> LastOffenseFormation;
   BySide<int32_t> LastDefenseFormation;
-  std::string StrongSide;     // "R" or "L"
+  GameCode StrongSide;     // "R" or "L"
   int32_t BackfieldSet = 0;   // backfield set of the offence, 0 the formation's own
 
 
@@ -103,7 +104,7 @@ struct GameState {
   std::string ClockEventText;      // "Two Minute Warning", "End Of Quarter" ... or empty
   int32_t NoSnapPlay = 0;          // 1: the play is only a clock event
   int32_t NoPlayClockEvent = 0;    // 1: a clock event left the offence without a snap
-  std::string ClockStopped = "N";
+  GameCode ClockStopped = "N";
   int32_t OffenseTempo = 0;        // 0 normal, 1 hurry-up, 2 slow, 3 let the clock run
   int32_t SavedOffenseTempo = 0;
   TempoTable PreSnapRunoff;        // seconds before the next snap, by tempo
@@ -115,14 +116,14 @@ struct GameState {
   int32_t TwoMinuteWarningBeforeSnap = 0;
   int32_t TwoMinuteWarningInPlay = 0;
   int32_t ClockEventStoppedPlay = 0;
-  OneBased<std::string, 4> TwoMinuteWarningGiven;  // [quarter] "Y"/"N"
+  OneBased<GameCode, 4> TwoMinuteWarningGiven;  // [quarter] "Y"/"N"
   int32_t TwoMinuteMarkSeconds = 0;
   int32_t QuarterJustEnded = 0;
-  std::string GameOver = "N";
-  std::string GameFinished = "N";
-  std::string GameWindowReady = "N";
-  std::string ResumedGame = "N";
-  std::string OvertimeGame = "N";
+  GameCode GameOver = "N";
+  GameCode GameFinished = "N";
+  GameCode GameWindowReady = "N";
+  GameCode ResumedGame = "N";
+  GameCode OvertimeGame = "N";
   int32_t CollegeStyleOvertime = 0;
   int32_t OvertimeStillOpen = 0;
   BySide<int32_t> SidePossessedInOvertime;
@@ -148,10 +149,10 @@ struct GameState {
   std::string DriveResultText;
   std::string DriveClockText;
   int32_t RedZonePlays = 0;
-  std::string PossessionChanged = "N";
-  std::string FieldRedrawPending = "N";
-  std::string BallHash;            // "L+", "L", "M", "R", "R+"
-  std::string NextBallHash;
+  GameCode PossessionChanged = "N";
+  GameCode FieldRedrawPending = "N";
+  GameCode BallHash;            // "L+", "L", "M", "R", "R+"
+  GameCode NextBallHash;
 
   // ---- Scores and per-side game counters ----
   // Every per-game tally of this struct (marked "per game" here and below) starts at zero for
@@ -161,8 +162,8 @@ struct GameState {
   BySide<OneBased<int32_t, MaxScorePeriods>> QuarterScores;  // [side][period]
   BySide<int32_t> TimeoutsLeft;
   BySide<int32_t> TimeoutJustCalled;
-  BySide<std::string> TimeoutWanted;
-  std::string DefenseTimeoutWanted;
+  BySide<GameCode> TimeoutWanted;
+  GameCode DefenseTimeoutWanted;
   BySide<int32_t> AudiblesLeft;
   BySide<int32_t> ChallengesLeft;
   BySide<int32_t> TeamFirstDowns;
@@ -176,7 +177,7 @@ struct GameState {
   BySide<int32_t> FourthDownConversions;
   BySide<int32_t> TeamNetOffense;
   BySide<int32_t> SidePlayCount;
-  std::string BlowoutFlag = "N";
+  GameCode BlowoutFlag = "N";
   int32_t CrunchTime = 0;
 
   // ---- Plays of the game ----
@@ -197,42 +198,42 @@ struct GameState {
   int32_t WeatherChosen = 0;
   int32_t GameSetupAccepted = 0;
   std::string WindowCallerContext;
-  std::string ZoomTarget = "N";
+  GameCode ZoomTarget = "N";
   int32_t ZoomReached = 0;
-  std::string InstantGame = "N";
-  std::string QuickAutoGame = "N";
+  GameCode InstantGame = "N";
+  GameCode QuickAutoGame = "N";
   int32_t TeamLoopIndex = 0;
-  std::string ScenarioGameActive = "N";
+  GameCode ScenarioGameActive = "N";
   // Manual entry (ManualEntry.ManualEntryOn): the typed play time (empty when not typed).
   std::string ManualPlayTimeText;
   // Internet play.
-  std::string InternetHostActive = "N";
+  GameCode InternetHostActive = "N";
   int32_t InternetHostTeamSide = 0;
   int32_t WaitingForDefenseAudible = 0;
   int32_t HostCallValid = 0;
   int32_t PeerBallCarrier = 0;
-  std::string InternetGame = "N";
+  GameCode InternetGame = "N";
   int32_t FieldExpandedForVideo = 0;
 
   // ---- Offensive call ----
   std::string OffensePlayCall;
   std::string PassRoute;
-  std::string RunDirection;
+  GameCode RunDirection;
   int32_t BallCarrier = 0;         // roster slot
   int32_t BallCarrierSlot = 0;     // lineup slot
   int32_t PasserSlot = 0;          // roster slot of the passer
-  std::string TryChoice;
-  std::string HeadOutOfBounds = "N";
-  std::string MustPass = "N";
-  std::string NoHuddleOn = "N";
-  std::string ShotgunFormation = "N";
+  GameCode TryChoice;
+  GameCode HeadOutOfBounds = "N";
+  GameCode MustPass = "N";
+  GameCode NoHuddleOn = "N";
+  GameCode ShotgunFormation = "N";
   int32_t PistolFormation = 0;
   int32_t StayIn = 0;
-  std::string MotionCalled = "N";
-  std::string PlayAction = "N";
-  std::string RunCounter = "N";
-  std::string QbRollout = "N";
-  std::string NoDumpOff = "N";
+  GameCode MotionCalled = "N";
+  GameCode PlayAction = "N";
+  GameCode RunCounter = "N";
+  GameCode QbRollout = "N";
+  GameCode NoDumpOff = "N";
   int32_t HardCountOn = 0;
   int32_t RoutePlusOption = 0;
   int32_t AudibleOptionOn = 0;
@@ -274,17 +275,17 @@ struct GameState {
   int32_t IdlePlayFlagB = 0;
   int32_t BlitzDisguiseOption = 0;
   int32_t ShownCoverageDepth = 0;
-  std::string DefensiveCall;  // "BASIC" ...
-  std::string PreviousDefensiveCall;
-  std::string CoverageType;  // "MAN" or "ZONE"
-  std::string PreviousCoverageType;
-  BySide<std::string> SideCoverageType;  // each side's chosen coverage
-  std::string CoverageDepth;             // "NORMAL" ...
-  std::string PreviousCoverageDepth;
-  std::string PreviousRunFocus;
-  std::string DefensiveRunFocus = "NORMAL";
-  std::string RunSupport = "NORMAL";
-  std::string DefensiveStyle = "NORMAL";
+  GameCode DefensiveCall;  // "BASIC" ...
+  GameCode PreviousDefensiveCall;
+  GameCode CoverageType;  // "MAN" or "ZONE"
+  GameCode PreviousCoverageType;
+  BySide<GameCode> SideCoverageType;  // each side's chosen coverage
+  GameCode CoverageDepth;             // "NORMAL" ...
+  GameCode PreviousCoverageDepth;
+  GameCode PreviousRunFocus;
+  GameCode DefensiveRunFocus = "NORMAL";
+  GameCode RunSupport = "NORMAL";
+  GameCode DefensiveStyle = "NORMAL";
   OneBased<int32_t, RosterSize> BlitzFlags;  // by the defence's roster slot: 1 blitzes
   int32_t BlitzerCount = 0;
   OneBased<int32_t, LineupSlotCount> BlitzListSelected;
@@ -298,57 +299,57 @@ struct GameState {
   std::string ChallengeableCall;
   int32_t ChallengingSide = 0;
   int32_t ChallengeSuccessChance = 0;
-  std::string BoothReview = "N";
+  GameCode BoothReview = "N";
   std::string ChallengeOutcome;
 
   // ---- Result values of the play being run ----
   int32_t PlayCategory = 0;  // 0 none or delay, 1 run, 2 pass, 3 punt, 4 field goal, 5 kickoff, 6 try
   int16_t YardsGained = 0;
-  std::string PassResult;    // "C", "X", "I", "K" or empty
-  std::string FumbleResult = "N";
-  std::string TouchdownScored = "N";
-  std::string SafetyScored = "N";
-  std::string FieldGoalResult = " ";
-  std::string KickResultCode;
+  GameCode PassResult;    // "C", "X", "I", "K" or empty
+  GameCode FumbleResult = "N";
+  GameCode TouchdownScored = "N";
+  GameCode SafetyScored = "N";
+  GameCode FieldGoalResult = " ";
+  GameCode KickResultCode;
   int16_t KickDistance = 0;
   int16_t KickReturnYards = 0;
   int32_t FumbleReturnYards = 0;
   int32_t InterceptionReturnYards = 0;
   int32_t PassAirYards = 0;
   int32_t PassDepth = 0;
-  std::string EndedOutOfBounds = "N";
-  std::string FirstDownGained = "N";
-  std::string MeasurementResult;
-  std::string PlayStands = "Y";
-  std::string PreSnapFoul = "N";
+  GameCode EndedOutOfBounds = "N";
+  GameCode FirstDownGained = "N";
+  GameCode MeasurementResult;
+  GameCode PlayStands = "Y";
+  GameCode PreSnapFoul = "N";
   int32_t PlayCanceled = 0;
-  std::string PenaltyOnPlay = "N";
-  std::string PenaltyEnforced = "N";
-  std::string PenaltyLossOfDown = "N";
-  std::string PenaltyAutoFirstDown = "N";
-  std::string PenaltyAutoAccepted = "N";
-  std::string PenaltyAutoDeclined = "N";
-  std::string PenaltyAddedToPlay = "N";
-  std::string OffsettingPenalties = "N";
-  std::string ReturnTeamFoul = "N";
+  GameCode PenaltyOnPlay = "N";
+  GameCode PenaltyEnforced = "N";
+  GameCode PenaltyLossOfDown = "N";
+  GameCode PenaltyAutoFirstDown = "N";
+  GameCode PenaltyAutoAccepted = "N";
+  GameCode PenaltyAutoDeclined = "N";
+  GameCode PenaltyAddedToPlay = "N";
+  GameCode OffsettingPenalties = "N";
+  GameCode ReturnTeamFoul = "N";
   int16_t PenaltyYards = 0;
   int32_t FoulSpotYards = 0;
   int32_t TackOnPenaltyYards = 0;
   int32_t KickoffPenaltyYards = 0;
   int32_t PenaltyCarriedToKickoff = 0;
   int32_t PuntPenaltyOption = 0;
-  std::string PenaltyKindCode;
-  std::string PenaltySideCode;
+  GameCode PenaltyKindCode;
+  GameCode PenaltySideCode;
   std::string PenaltyFoulText;
-  std::string PlayDecisionCode;
-  std::string InjuryOnPlay = "N";
+  GameCode PlayDecisionCode;
+  GameCode InjuryOnPlay = "N";
   int32_t InjuredSlot = 0;
-  std::string FumblePossessionSwitched = "N";
-  std::string LastPassResult;
+  GameCode FumblePossessionSwitched = "N";
+  GameCode LastPassResult;
   int32_t TouchdownPlayCategory = 0;
   int16_t TouchdownYardsGained = 0;
-  std::string TouchdownPassResult;
-  std::string TouchdownFumbleResult;
+  GameCode TouchdownPassResult;
+  GameCode TouchdownFumbleResult;
   // Players credited on the play: roster slots, 0 none.
   int32_t TacklerRosterSlot = 0, AssistTacklerSlot = 0, InterceptorSlot = 0, DeflectorSlot = 0;
   int32_t SackerSlot = 0, HurrierSlot = 0, SecondRusherSlot = 0, SackAllowedBlocker = 0;
@@ -365,11 +366,11 @@ struct GameState {
   int32_t InterceptionLateralPlayer = 0, FumbleLateralPlayer = 0, LateralReceiver = 0;
   std::string HurrierName, BallCarrierName, ReverseRunnerName, LeadBlockerName;
   // Pass and run details of the play ("Y"/"N").
-  std::string FumbledPitch = "N", RareFumbleReturn = "N", PasserScrambled = "N";
-  std::string QbPressured = "N", QbHurried = "N", BadThrow = "N", PassDropped = "N";
-  std::string TippedPass = "N", KickPreSnapFoul = "N", KickoffNoReturn = "N";
-  std::string WatchFakePunt = "N", WatchOnsideKick = "N", SafetyBlitz = "N", CornerBlitz = "N";
-  std::string TimeoutCalledThisSnap = "N", RunnerInOpenField = "N";
+  GameCode FumbledPitch = "N", RareFumbleReturn = "N", PasserScrambled = "N";
+  GameCode QbPressured = "N", QbHurried = "N", BadThrow = "N", PassDropped = "N";
+  GameCode TippedPass = "N", KickPreSnapFoul = "N", KickoffNoReturn = "N";
+  GameCode WatchFakePunt = "N", WatchOnsideKick = "N", SafetyBlitz = "N", CornerBlitz = "N";
+  GameCode TimeoutCalledThisSnap = "N", RunnerInOpenField = "N";
   std::string PuntReturnCall;
   std::string InjuryNarrationText;
 
@@ -453,7 +454,7 @@ struct GameState {
   int32_t PostGameInjuryNoted = 0, PreGameIntroShown = 0, BoxHighlightCount = 0;
   int32_t CoinTossStarted = 0, ExpandedFieldShown = 0, SnowLevel = 0, RainLevel = 0;
   int32_t BoxSentToMembers = 0, GameDataSentToStatistician = 0, GameInjuryLineCount = 0;
-  std::string AutoplayDelayDone = "N", InternetSetupDone = "N";
+  GameCode AutoplayDelayDone = "N", InternetSetupDone = "N";
   std::string HoldShortOfGoal, LocalTurnToAct;
 
   // ---- Values of the snap the run formula reads and writes ----
@@ -536,7 +537,7 @@ struct GameState {
   // Fouls.
   int16_t TakeDelayPenalty = 0;
   // Set by the narration for the driver.
-  std::string UnsetFumbleMark = "N";
+  GameCode UnsetFumbleMark = "N";
   std::string MeasurementCallPhrase;
   std::string MeasurementResultPhrase;
   // Weather.
@@ -546,8 +547,8 @@ struct GameState {
   // The kicking-game choice of a human (the number of the button or strategy entry, 1..8).
   int32_t SpecialTeamsChoice = 0;
   int32_t PlaySafe = 0;            // 1: the ball carrier protects the ball
-  std::string KickDefenseCall;     // "BLOCK", "WATCHFAKES", "TIME-DEFENSE" or empty
-  std::string KickReturnDecision;  // "R" return, "D" down it, empty none
+  GameCode KickDefenseCall;     // "BLOCK", "WATCHFAKES", "TIME-DEFENSE" or empty
+  GameCode KickReturnDecision;  // "R" return, "D" down it, empty none
   OneBased<int32_t, 3> TeWideSlots;
   OneBased<int32_t, 9> BlitzListPlayers;  // the defender shown in each blitz-list entry
   // The offence's quarterback the human defence last saw, by the offence's side, and the
@@ -568,40 +569,40 @@ struct GameState {
   double BlitzRate = 0;            // the defence's blitzes per counted call
   int32_t DefenseCallsCounted = 0; // the defence's counted calls (the blitz rate counts above 10)
   double GamePlanPercent = 0;      // percent of running plays for the snap
-  std::string InsideRunCall;       // the snap's inside run kind ("DIVE", "TRAP", "OFFTACKLE")
-  std::string OutsideRunCall;      // the snap's outside run kind ("SWEEP", "PITCH" ...)
+  GameCode InsideRunCall;       // the snap's inside run kind ("DIVE", "TRAP", "OFFTACKLE")
+  GameCode OutsideRunCall;      // the snap's outside run kind ("SWEEP", "PITCH" ...)
   int32_t KickerEraDistance = 0;   // kick distance by the kicker's own era
   int32_t KickerRange = 0;         // longest kick the coach trusts the kicker with
 
   int32_t PlanDown = 0;
   int32_t ToGoBucket = 0;          // 1..7 by yards to go
   int32_t FieldZone = 0;           // 1 beyond the 29, 2 from the 29 to the 10, 3 inside
-  std::string SpectatorPaused = "N";  // one-step latch of a computer-only shown game
+  GameCode SpectatorPaused = "N";  // one-step latch of a computer-only shown game
   int16_t OffenseWindFlag = 0;
-  std::string WindDirection = "+";
+  GameCode WindDirection = "+";
   int32_t FieldGoalDistance = 0;
   double FieldGoalChance = 0;      // -99 while no chance was computed for the snap
   int32_t QuickSubsOpened = 0;
   int32_t DefenseCallStarted = 0;
   int32_t DefenseFormationChanging = 0;
-  std::string NewSeriesFlag = "N";
-  std::string RedrawForHumanDefense = "N";
+  GameCode NewSeriesFlag = "N";
+  GameCode RedrawForHumanDefense = "N";
   int32_t AnthemPlayed = 0;
   int16_t FirstHalfReceiver = 0;   // the side that received the opening kickoff
   int32_t SavedTeamLoopIndex = 0;  // TeamLoopIndex to restore when a zoom ends
   // The play clock of the coming decision and its label's text (" :25 ").
-  std::string PlayClockInUse = "N";
+  GameCode PlayClockInUse = "N";
   std::string PlayClockCaption;
   // The internet client's side of a game (the host's is InternetHostTeamSide).
-  std::string InternetClientActive = "N";
+  GameCode InternetClientActive = "N";
   int32_t InternetClientTeamSide = 0;
   // The situation of the snap from the offence's view (the coaches' table keys).
   int32_t SecondsLeftInHalf = 0;
   int32_t TimeBucket = 0;          // 0..7
   int32_t ScoreBucket = 0;         // 0..10
-  std::string PlayUrgency;         // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
+  GameCode PlayUrgency;         // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
   int32_t SituationLevel = 3;      // 1..5
-  std::string CloseGameLate = "N";
+  GameCode CloseGameLate = "N";
   // ---- The run and tackle narration's inputs and marks ----
   // The second defender near the play that the tackler draw names (empty: nobody).
   std::string AssistTacklerName;
@@ -634,16 +635,16 @@ struct GameState {
   double KickoffReturnYards = 0;
   int32_t KickoffClockStep = 0;
   // Injuries and the previous play.
-  std::string InjuryStatusCode;    // "ONE-PLAY", "BREATHER", "BELL-RUNG", "TEMP", "OUT" ...
+  GameCode InjuryStatusCode;    // "ONE-PLAY", "BREATHER", "BELL-RUNG", "TEMP", "OUT" ...
   int32_t InjuredSide = 0;
   int32_t InjuryOnLastPlay = 0;
-  std::string LastPlayOutOfBounds = "N";
-  std::string ScheduledGame = "N";
+  GameCode LastPlayOutOfBounds = "N";
+  GameCode ScheduledGame = "N";
   // Foul rates and the fight of the snap.
   double OffensePenaltyOdds = 0, DefensePenaltyOdds = 0;
   int32_t PenaltyEraAdjust = 0;
   int32_t FightFoulOnPlay = 0, FightSide = 0, FightPlayer = 0;
-  std::string ReviewingPastPlay = "N";
+  GameCode ReviewingPastPlay = "N";
   // Closing phase.
   int32_t PeriodEndNoteAdded = 0;
   std::string PlayTimeText;
@@ -713,7 +714,7 @@ struct GameState {
   int32_t FumbleRecovererSide = 0;         // side of the player who recovered (0 none)
   int32_t FumbleRecovererSlot = 0;         // his roster slot
   int32_t FumbleRecoverySlot = 0;          // his lineup slot 1..11 in his side's formation
-  std::string BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
+  GameCode BlockedKickLooseBall = "N";  // "Y" when the loose ball came from a blocked kick
   int32_t ClearedFumbleFlag = 0;
   int32_t VideoTacklerSlot = 0;            // defensive lineup slot of the tackler the video shows
 
@@ -733,7 +734,7 @@ struct GameState {
   std::string SecondHalfFormText;     // the "SECONDHALF" message of the second-half window
   std::string CoinTossFormText;       // the "COINTOSSFORM" message of the coin toss
   std::string CoinTossCaption;        // the coin-toss window's caption
-  std::string PreviousMeasurement;    // the measurement result of the previous play
+  GameCode PreviousMeasurement;    // the measurement result of the previous play
   // Candidate players of a flagged play (roster slots, last names).
   int32_t PickedOffensiveLineman = 0, PickedSkillPlayer = 0, PickedDefensiveLineman = 0;
   int32_t PickedLinebacker = 0, PickedDefensiveBack = 0, PickedCoverDefender = 0;
@@ -796,7 +797,7 @@ struct GameState {
   std::string PlayLogFileName;
   std::string GameFileName;
   // "Y" for an exhibition between teams of different league folders (no snapshots).
-  std::string CrossFolderExhibition = "N";
+  GameCode CrossFolderExhibition = "N";
   // The schedule game being played (index into Schedule.ScheduleGames, 0 none).
   int32_t SelectedScheduleGame = 0;
   // ---- Pre-play match-ups, play-call panels, snap preparation and in-play injuries ----
@@ -822,7 +823,7 @@ struct GameState {
   PlayCallPanelState PlayCallPanels;
   // Each receiver position's match-up caption (1..5) and the play's coverage type.
   OneBased<std::string, 5> OffenseMatchupTexts;
-  std::string PlayCoverageType;
+  GameCode PlayCoverageType;
   // Box-score starter lines (30 characters) [lineup position][side], built once a game.
   OneBased<BySide<std::string>, LineupSlotCount> StartingOffenseLines, StartingDefenseLines;
   BySide<int32_t> OffenseStartersRecorded, DefenseStartersRecorded;
@@ -895,7 +896,7 @@ struct GameState {
 
   // ---- Punt, place-kick and kick-return narration (per play, cleared by every reset) ----
   int32_t PuntOutkicksReturner = 0;   // 1: the punt sails over the returner and rolls
-  std::string PuntBouncedBack = "N";  // "Y": a punt let roll bounced back
+  GameCode PuntBouncedBack = "N";  // "Y": a punt let roll bounced back
   int32_t PuntReturner = 0;           // roster slot of the punt returner (receiving side)
   int32_t BobbleNarrated = 0;         // 1 once a bobble was told this play
   int32_t PuntHitPlayer = 0;          // receiving roster slot the rolling punt struck
@@ -903,7 +904,7 @@ struct GameState {
   std::string KickBlockerName;        // his last name
   int32_t MissedFieldGoalCatchSpot = 0;    // 100 + yards into the end zone
   int32_t MissedFieldGoalReturnYards = 0;
-  std::string OnsideKickReceived = "N";    // "Y": the receiving side fielded an onside kick
+  GameCode OnsideKickReceived = "N";    // "Y": the receiving side fielded an onside kick
   int32_t PlayEndYardLine = 0;             // yard line where a kick return ends
 
   // ---- Pass target and coverage narration (per play, cleared by every reset) ----
@@ -935,7 +936,7 @@ struct GameState {
   BySide<OneBased<int32_t, 3>> GameTopPlayers;  // roster slots of each side's three best players
   std::string GameDateText;                     // the date the stored game was written
   BySide<TeamMisc> GameTeamMiscCopies;          // the team miscellany of an imported game
-  std::string ImportingGames = "N";             // "Y" while games are being imported
+  GameCode ImportingGames = "N";             // "Y" while games are being imported
   // Per game; punts: TeamPunts above.
   BySide<int32_t> TeamExtraPointAttempts, TeamExtraPointsMade;
   BySide<int32_t> TeamFieldGoalAttempts, TeamFieldGoalsMade;

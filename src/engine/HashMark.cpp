@@ -57,7 +57,7 @@ int Drift() { return RR(2) - RR(2); }
 
 int RunShift(int s) {
   const std::string& call = Game.OffensePlayCall;
-  const std::string& dir = Game.RunDirection;
+  const GameCode& dir = Game.RunDirection;
   const int gain = Game.YardsGained;
   const int sign = dir == "L" ? -1 : dir == "R" ? 1 : 0;
   if (call == "QBSNEAK") {

@@ -329,7 +329,7 @@ void AddFilmLine() {
 void ResetForCheck() {
   GameState& g = Game;
   g.PlayDecisionCode.clear();
-  for (std::string* f : {&g.NoHuddleOn, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay,
+  for (GameCode* f : {&g.NoHuddleOn, &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAddedToPlay,
                          &g.PenaltyAutoAccepted, &g.PenaltyAutoDeclined, &g.PenaltyEnforced})
     *f = "N";
   g.EndZoneHoldingSafety = 0;
@@ -348,7 +348,7 @@ void ResetForCheck() {
 
 void ResetPenaltyFlags() {
   GameState& g = Game;
-  for (std::string* f : {&g.PenaltyAutoDeclined, &g.PenaltyEnforced, &g.PenaltyAddedToPlay, &g.PenaltyLossOfDown,
+  for (GameCode* f : {&g.PenaltyAutoDeclined, &g.PenaltyEnforced, &g.PenaltyAddedToPlay, &g.PenaltyLossOfDown,
                          &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccepted})
     *f = "N";
   g.PlayStands = "Y";

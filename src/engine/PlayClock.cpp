@@ -248,7 +248,7 @@ bool OutOfBoundsStopsClock() {
 
 bool InjuryStopsClock() {
   if (Game.InjuryOnPlay != "Y" || Game.InjuryStoppageWaived == 1) return false;
-  const std::string& code = Game.InjuryStatusCode;
+  const GameCode& code = Game.InjuryStatusCode;
   return !(code == "ONE-PLAY" || code == "BREATHER" || code == "BELL-RUNG");
 }
 

@@ -131,7 +131,7 @@ std::string DefenseAnalysisLabel() {
   const int def = Game.DefenseSide, off = Game.OffenseSide;
   Game.FormationTableIndex = MappedDefenseFormation();
   const int table = std::clamp(Game.FormationTableIndex, 1, FormationTableCount);
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
   if (call == "KEY" || call == "DOUBLE") word = "Basic";
   std::string label = Formations.DefenseFormationNames[table] + CR + word;
@@ -143,7 +143,7 @@ std::string DefenseAnalysisLabel() {
     if (target == "TIGHT") label += CR + "Tight";
     if (target == "LOOSE") label += CR + "Loose";
   } else {
-    const std::string& d = Game.CoverageDepth;
+    const GameCode& d = Game.CoverageDepth;
     label += CR + std::string(d == "TIGHT" ? "Tight" : d == "SHORT" ? "Short" : d == "DEEP" ? "Deep"
                                                     : d == "LOOSE" ? "Loose" : "Normal");
   }
@@ -155,7 +155,7 @@ std::string DefenseAnalysisLabel() {
   if (Game.ShownCoverageDepth == 1) label += "/Show Tight";
   if (Game.ShownCoverageDepth == 2) label += "/Show Normal";
   if (Game.ShownCoverageDepth == 3) label += "/Show Loose";
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   if (!focus.empty() && focus[0] != 'N') label += CR + "DL/" + LCase(focus);
   if (Game.BlitzerCount > 0) {
     label += CR + std::to_string(Game.BlitzerCount) + " Blitzer(s)";
@@ -310,7 +310,7 @@ std::string LoggedDefenseCallText() {
   const std::string doubled = DoubledList();
   const int doubles = Game.DoubledReceiverCount;
   const std::string keyed = LastName(off, Game.KeyedRunner);
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "BASIC") {
     text = "Basic";
     if (Game.KeyedRunner > 0) text = "Key-" + keyed;
@@ -331,7 +331,7 @@ std::string LoggedDefenseCallText() {
   if (Game.BlitzerCount > 0) text = RTrim(text) + "/Bz" + std::to_string(Game.BlitzerCount) + " ";
   if (ValidSide(def) && ValidPlayer(Game.QbSpy[def]))
     text = RTrim(text) + "/Spy-" + Trim(League.PlayerShortNames[def][Game.QbSpy[def]]);
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text = RTrim(text) + "/L" + LCase(focus.substr(0, 1));
   if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL") text = RTrim(text) + "/" + Game.DefensiveStyle.substr(0, 1);
   if (Game.WatchFakePunt == "Y") text = "Watch-Fake";
@@ -389,7 +389,7 @@ ScoutingEntry OffenseScoutingEntry() {
 // The coverage depth the scouting and tallies read: the target's own depth when set.
 std::string ScoutedCoverageDepth() {
   const std::string target = TargetCoverageDepth();
-  return target.empty() ? Game.CoverageDepth : target;
+  return target.empty() ? Game.CoverageDepth.str() : target;
 }
 
 ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
@@ -399,7 +399,7 @@ ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
   e.GoalZone = offense.GoalZone;
   e.Formation = Byte(MappedDefenseFormation());
   e.Codes[6] = Byte(Game.BlitzerCount);
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   e.Codes[4] = call == "RUN" ? 2 : call == "PASS" ? 3 : call == "PREVENT" ? 4 : call == "GOALLINE" ? 5 : 1;
   const std::string cover = ScoutedCoverageDepth() + Game.CoverageType;
   e.Codes[5] = cover == "SHORTZONE" ? 2 : cover == "DEEPZONE" ? 3 : cover == "NORMALMAN" ? 4
@@ -484,7 +484,7 @@ void AddTendencyTallies() {
   }
   if (!defense) return;
   TeamMisc& m = *defense;
-  const std::string& dcall = Game.DefensiveCall;
+  const GameCode& dcall = Game.DefensiveCall;
   BumpPair(dcall == "PASS" ? m.DefenseCallPass : dcall == "PREVENT" ? m.DefenseCallPrevent
          : dcall == "GOALLINE" ? m.DefenseCallGoalline : dcall == "RUN" ? m.DefenseCallRun : m.DefenseCallBasic);
   if (Game.CoverageType == "MAN") BumpPair(m.ManCoverageCalls);

@@ -325,7 +325,7 @@ void BuildPlayPlayerNotes() {
     const int carrier = Game.BallCarrier, passer = Game.PasserSlot;
     const PlayerSeasonStats& cg = GameLine(off, carrier);
     const PlayerSeasonStats& pg = GameLine(off, passer);
-    const std::string& result = Game.PassResult;
+    const GameCode& result = Game.PassResult;
 
     if (IsRun()) {
       setOff(carrier, Num(cg.RushAttempts + 1) + "/" + Num(cg.RushYards + y) + touchdowns(cg.RushTouchdowns));

@@ -467,7 +467,7 @@ namespace gv {
 void PreparePlayCallPanels() {
   GameState& g = Game;
   auto& panels = g.PlayCallPanels;
-  const std::string& state = g.PlayboxState;
+  const GameCode& state = g.PlayboxState;
   if (state == "OFFENSE" || state == "EXTRAPOINTOFFENSE") {
     static const std::pair<int, const char*> options[] = {{8, "Motion"}, {2, "Play Act"}, {1, "SG"},
                                                           {3, "PL"},     {15, "Rollout"}, {4, "Run Ctr"},

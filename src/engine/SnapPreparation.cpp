@@ -221,7 +221,7 @@ void RecordPlayFormationNames() {
 
 void ComputeCoverageCushion() {
   GameState& g = Game;
-  const std::string& depth = g.CoverageDepth;
+  const GameCode& depth = g.CoverageDepth;
   int cushion = 0;
   if (depth == "SHORT" || depth == "TIGHT") cushion = -5;
   if (depth == "DEEP" || depth == "LOOSE") cushion = 5;

@@ -363,7 +363,7 @@ void DefensePlayCalledFromList() {
   // Accepted.
   Grid();
   s.BlitzList.Enabled = true;
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "RUN") ListToNone(s.DoubledList, false);
   if (call == "PASS") ListToNone(s.KeyList, false);
   if (call == "GOALLINE" || call == "PREVENT") {
@@ -454,7 +454,7 @@ void ApplyDefensiveListCall() {
   Grid();
   s.BlitzList.Enabled = true;
   s.CoverageList.Enabled = true;
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "RUN") ListToNone(s.DoubledList, false);
   if (call == "PASS") ListToNone(s.KeyList, false);
   if (call == "GOALLINE" || call == "PREVENT") {
@@ -492,7 +492,7 @@ void DefensePanelPlatoonClick() {
   }
   const bool changed = f != Game.DefenseFormation;
   if (changed) Game.QuickSubsOpened = 0;
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   if (state != "DEFENSE" && state != "EXTRAPOINTDEFENSE") return;
   s.DefenseFormationChanging = 1;
   Game.CoverDeepRemainder = 0;

@@ -314,7 +314,7 @@ void ActivateGameForm() {
 void SetupGameScreen() {
   if (GameWindow.GameFormHeightTwips < 1000) return;  // minimised
   GameWindow.GameFormHourglass = true;
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   if (state.empty() || state.rfind("GAME", 0) == 0 || state.rfind("COIN", 0) == 0) {
     for (const char* n : {"OLab", "DLab", "OShape", "DShape"}) {
       for (int i = 1; i <= 11; ++i) GameForm.At(n, i).Visible = false;

@@ -55,7 +55,7 @@ const char* const DeepThreatDepths[] = {"SHORT", "DEEP", "NORMAL"};
 
 // A receiver the defence doubles shows as doubled on this read.
 bool LooksDoubled(int slot, int p) {
-  const std::string& coverage = Game.CoverageType;
+  const GameCode& coverage = Game.CoverageType;
   if (coverage == "MAN") {
     const int custom = ValidSide(Off()) ? Game.PlayerCoverageSetting[Off()][p] : 0;
     if (custom == 1) return true;
@@ -79,7 +79,7 @@ bool LooksDoubled(int slot, int p) {
     }
   }
   if (!deep || PresentationRoll(3) != 1) return false;
-  const std::string& depth = Game.CoverageDepth;
+  const GameCode& depth = Game.CoverageDepth;
   if (depth == DeepThreatDepths[0]) return true;
   if (depth == DeepThreatDepths[1]) return PresentationRoll(10) == 1;
   if (depth == DeepThreatDepths[2]) return PresentationRoll(10) <= 5;

@@ -254,8 +254,8 @@ bool OptionStep(int index, const std::string& kind) {
     }
   } else if (kind == "Play Act" || kind == "Run Ctr") {
     const bool playAction = kind == "Play Act";
-    std::string& mine = playAction ? Game.PlayAction : Game.RunCounter;
-    std::string& other = playAction ? Game.RunCounter : Game.PlayAction;
+    GameCode& mine = playAction ? Game.PlayAction : Game.RunCounter;
+    GameCode& other = playAction ? Game.RunCounter : Game.PlayAction;
     ToggleLabel(index, mine, std::string("Y"), std::string("N"));
     if (mine == "Y") {
       other = "N";

@@ -216,7 +216,7 @@ void ShowPenalizedPlayer() {
 
 void Announce() {
   const std::string kind = UCase(Game.PenaltyKindText);
-  const std::string& cat = Game.PreSnapFoul;
+  const GameCode& cat = Game.PreSnapFoul;
   const bool offsetting = Offsetting();
   // 1. The foul.
   const std::string call = offsetting ? std::string() : RefereeFoulCall(UCase(RefereeFoulBaseName()));
@@ -335,7 +335,7 @@ std::string RefereeSignalPicture(const std::string& kindText, const std::string&
 std::string RefereeFoulBaseName() {
   const std::string& kind = Game.PenaltyKindText;
   if (kind.size() <= 14) return {};
-  const std::string& cat = Game.PreSnapFoul;
+  const GameCode& cat = Game.PreSnapFoul;
   std::size_t cut = 0;
   if (cat == "OFF" || cat == "OFFPRE" || cat == "DEF" || cat == "DEFPRE") cut = 8;
   else if (cat == "KICKOB") cut = 13;

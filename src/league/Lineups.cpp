@@ -309,7 +309,7 @@ void SelectPlayFormations() {
   Game.ShownCoverageDepth = 0;
   Game.DefensiveCall = "BASIC";
   Game.PreviousDefensiveCall = "BASIC";
-  const std::string& coverage = Game.SideCoverageType[defense];
+  const GameCode& coverage = Game.SideCoverageType[defense];
   Game.CoverageType = coverage == "MAN" || coverage == "ZONE" ? coverage : "MAN";
   Game.PreviousCoverageType = "MAN";
   Game.CoverageDepth = "NORMAL";

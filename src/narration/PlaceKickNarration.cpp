@@ -32,7 +32,7 @@ int KickingSide() { return Game.OffenseSide; }
 int ReceivingSide() { return Game.DefenseSide; }
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
-const std::string& Result() { return Game.FieldGoalResult; }
+const GameCode& Result() { return Game.FieldGoalResult; }
 int Distance() { return Game.FieldGoalDistance; }
 const std::string& Snapper() { return Narration.SnapperName; }
 

@@ -123,7 +123,7 @@ std::string FilmScrimmageLine() {
     if (Game.DoubledReceivers[i] <= 0) continue;
     doubles += (doubles.empty() ? " Dbl-" : "/") + RTrim(LastName(Game.OffenseSide, Game.DoubledReceivers[i]));
   }
-  const std::string& call = Game.DefensiveCall;
+  const GameCode& call = Game.DefensiveCall;
   if (call == "PASS") {
     f += doubles;
   } else if (call == "RUN") {
@@ -362,7 +362,7 @@ std::string FilmDefenseLine() {
   else if (k == 5) f = "Kickoff: " + LCase(Game.OffensePlayCall);
   else if (IsScrimmageKind(k)) f = FilmScrimmageLine();
   if (Game.RunSupport == "IN" || Game.RunSupport == "OUT") f += "-" + LCase(Game.RunSupport);
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   if (focus == "OUTSIDE") f += " line-out";
   else if (focus == "INSIDE") f += " line-I";
   else if (focus == "LEFT") f += " line-L";

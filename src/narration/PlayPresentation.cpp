@@ -411,7 +411,7 @@ void CoverPlayCalls() {
 
 // A punt whose receiver must choose is shown at once, before the choice is asked.
 bool ShowPuntDecisionAtOnce() {
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   bool question = false;
   if (Left(state, 4) == "PUNT")
     for (int line = 1; line <= Narration.NarrationLineCount; ++line)
@@ -641,7 +641,7 @@ std::string PlayResultTextFor(int kind, const std::string& kept) {
       if (Game.PassResult == "K") return yards + " Sack";
       return yards;
     case 3: {
-      const std::string& code = Game.KickResultCode;
+      const GameCode& code = Game.KickResultCode;
       if (code == "TB") return " Tb";
       if (code == "OB") return " Ob";
       if (code == "BK") return " Bk";

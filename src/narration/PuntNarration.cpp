@@ -36,7 +36,7 @@ std::string PTrim(int category) { return Trim(Phrase(category)); }
 
 int KickingSide() { return Game.OffenseSide; }
 int ReceivingSide() { return Game.DefenseSide; }
-const std::string& Result() { return Game.KickResultCode; }
+const GameCode& Result() { return Game.KickResultCode; }
 const std::string& Punter() { return Narration.PunterName; }
 const std::string& Snapper() { return Narration.SnapperName; }
 std::string Returner() { return Trim(Game.ReturnerName); }

@@ -331,7 +331,7 @@ void SpeakPassResult() {
   if (CommentsOff() || Speech.PassResultSpoken == 1) return;
   Speech.PassResultSpoken = 1;
   std::string text;
-  const std::string& result = Game.PassResult;
+  const GameCode& result = Game.PassResult;
   if (result == "C") {
     text = PresentationRoll(10) <= 3 ? PhraseChoice(6) : "complete";
     if (Game.DivingCatch == 1) text = "diving catch";
@@ -424,7 +424,7 @@ void SpeakPlayResult() {
       else if (Game.PassResult == "I") text = ReturnText(Game.InterceptionReturnYards);
       break;
     case 3: {
-      const std::string& code = Game.KickResultCode;
+      const GameCode& code = Game.KickResultCode;
       if (code == "OB") text = "out of bounds";
       else if (code == "TB") text = "touch back";
       else if (code == "RD") text = "the punt rolls dead";

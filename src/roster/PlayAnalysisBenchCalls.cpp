@@ -191,7 +191,7 @@ bool PlayAnalysisShowCoverClick(int k) {
 
 namespace {
 
-void Toggle(std::string& value, const std::string& chosen) { value = value == chosen ? "NORMAL" : chosen; }
+void Toggle(GameCode& value, const std::string& chosen) { value = value == chosen ? "NORMAL" : chosen; }
 
 }  // namespace
 

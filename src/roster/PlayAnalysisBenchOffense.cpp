@@ -62,7 +62,7 @@ std::string PlayAnalysisStrongTip() {
 
 namespace {
 
-void SetYesNo(std::string& flag, bool on) { flag = on ? "Y" : "N"; }
+void SetYesNo(GameCode& flag, bool on) { flag = on ? "Y" : "N"; }
 
 // Shotgun and pistol: an I-formation backfield without shotgun goes back to split backs
 // first; the sets above 3 (unbalanced line, direct snaps, full house) take neither.

@@ -36,7 +36,7 @@ constexpr int ListWidthTwips = 15000;  // the list's design width
 LineupWindowsState& W() { return LineupWindows; }
 
 Mode CurrentMode() {
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   if (IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"})) return Mode::Offense;
   if (IsOneOf(state, {"DEFENSE", "EXTRAPOINTDEFENSE"})) return Mode::Defense;
   if (state == "KICKRETURN") return Mode::KickReturn;

@@ -45,7 +45,7 @@ void BookPassRow(int set, int side, int row, bool holdAttempts) {
     if (holdAttempts && passer.ExtraArrayA[row] > 250) passer.ExtraArrayA[row] = 250;
     Add(passer.ExtraArrayA[row], 1);
   };
-  const std::string& r = g.PassResult;
+  const GameCode& r = g.PassResult;
   if (r == "K") {
     Add(passer.ExtraArrayF[row], 1);
   } else if (r == "X") {

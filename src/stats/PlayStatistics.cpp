@@ -92,7 +92,7 @@ void BookCoverageAndMissedTackles(const SnapSides& s) {
   const GameState& g = Game;
   if (g.PlayCategory == 2 && g.CoverageType == "MAN" && IsPlayer(g.BallCarrier)) {
     const int cover = g.CoveringDefender[g.BallCarrier];
-    const std::string& r = g.PassResult;
+    const GameCode& r = g.PassResult;
     if (cover > 0 && (r == "C" || r == "X" || r == "I")) {
       PlayerTraits& t = TraitsOf(s.def, cover);
       Add(t.DefenseCountB[1], 1);
@@ -422,7 +422,7 @@ void BookPass(const SnapSides& s) {
     g.QbHurried = "N";
     g.PassDropped = "N";
   }
-  const std::string& r = g.PassResult;
+  const GameCode& r = g.PassResult;
   if (r != "K") Add(GameLine(s.off, g.BallCarrier).ReceivingTargets, 1);
   const int passer = g.OffensePlayCall == "FAKEPASS" ? RoleOf(League.Punter, s.off) : g.PasserSlot;
   if (g.ContestedCatch == 1) Add(GameLine(s.def, g.DeflectorSlot).PassesDeflected, 1);

@@ -105,7 +105,7 @@ void SetAll(const char* array, const char* text) {
 }
 
 void Captions() {
-  const std::string& st = Game.PlayboxState;
+  const GameCode& st = Game.PlayboxState;
   const int off = Game.OffenseSide, def = Game.DefenseSide;
   if (!snap::ValidSide(off) || !snap::ValidSide(def)) return;
   auto O = [](int i) -> std::string& { return GameForm.At("OLab", i).Caption; };
@@ -386,7 +386,7 @@ void DrawScrimmageViewParts() {
 }
 
 void DrawScrimmageViewStats() {
-  const std::string& st = Game.PlayboxState;
+  const GameCode& st = Game.PlayboxState;
   const bool shown = st == "OFFENSE" || st == "DEFENSE";
   for (int i = 1; i <= LineupSlotCount; ++i) {
     FormControl& d = GameForm.At("Dstat", i);

@@ -510,7 +510,7 @@ void DefenseScrimmage(SnapAlignment& f) {
   }
 
   // 8. The line's run focus.
-  const std::string& focus = Game.DefensiveRunFocus;
+  const GameCode& focus = Game.DefensiveRunFocus;
   for (int s = 1; s <= std::min(l, 11); ++s) {
     if (!OneOf(DefenseLabel(s), {"DE", "DE-LB", "DT", "DL"})) continue;
     if (focus == "LEFT") X[s] += 2;
@@ -595,7 +595,7 @@ void DefenseScrimmage(SnapAlignment& f) {
     if (-Y[s] > limit) Y[s] = -9;
 
   // 16. The secondary's run support.
-  const std::string& support = Game.RunSupport;
+  const GameCode& support = Game.RunSupport;
   if (support == "OUT" || support == "IN") {
     const double way = support == "OUT" ? 1 : -1;
     for (int s = 4; s <= LineupSlotCount; ++s) {

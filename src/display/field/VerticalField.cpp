@@ -178,7 +178,7 @@ void DefenseCaptions(const VerticalDefenseInput& in) {
 }
 
 void KickCaptions() {
-  const std::string& st = Game.PlayboxState;
+  const GameCode& st = Game.PlayboxState;
   const int off = Game.OffenseSide, def = Game.DefenseSide;
   const int max = Display.MaxCaptionLength;
   auto role = [&](int side, int p) { return VerticalRoleCaption(LastName(side, p), max); };
@@ -204,7 +204,7 @@ void KickCaptions() {
 }
 
 void DefenseKickCaptions() {
-  const std::string& st = Game.PlayboxState;
+  const GameCode& st = Game.PlayboxState;
   const int off = Game.OffenseSide, def = Game.DefenseSide;
   const int max = Display.MaxCaptionLength;
   if (!snap::ValidSide(off) || !snap::ValidSide(def)) return;

@@ -33,7 +33,7 @@ bool InternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClie
 
 // Step 8: the first-down line across the stretched field.
 void PlaceFirstDownLine(double windowWidth) {
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   const bool shown = state == "OFFENSE" || state == "DEFENSE" || state == "PUNTRETURN" || state == "PUNT" ||
                      state == "OFFENSE-AUDIBLE";
   if (!(Game.YardsToGo < Game.YardsToGoal && shown)) return;

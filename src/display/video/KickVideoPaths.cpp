@@ -49,7 +49,7 @@ void FillGaps(Axis ax, Axis ay, int s, int from, int to) {
 }  // namespace
 
 void PlanPuntVideoPaths() {
-  const std::string& code = Game.KickResultCode;
+  const GameCode& code = Game.KickResultCode;
   const double low = Video.LateralLimitLow, high = Video.LateralLimitHigh;
   double lateral = R(13) - R(13);
   if (Game.OffensePlayCall == "PUNTSIDELINE" || R(4) == 1) {

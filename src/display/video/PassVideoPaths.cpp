@@ -170,7 +170,7 @@ void PlanPassPlayVideoPaths() {
   const std::string& call = Game.OffensePlayCall;
   if (call == "SPIKE") return;
   VideoWorkingValues& w = Video.Work;
-  const std::string& result = Game.PassResult;
+  const GameCode& result = Game.PassResult;
   const int YG = Game.YardsGained, YTG = Game.YardsToGoal;
 
   // 1-3. The depth the picture shows, and the target's slots.

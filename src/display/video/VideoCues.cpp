@@ -225,7 +225,7 @@ void HandOffCaptionCue(int f, int s, int last) {
 }
 
 void DeflectionCaptionCue(int f, int s, int last) {
-  const std::string& result = Game.PassResult;
+  const GameCode& result = Game.PassResult;
   if (!KeyFrame(f) || s != last || !PopUpChosen(DefensePopUps) || !CaptionsOn() || Game.ContestedCatch != 1 ||
       result == "I" || result == "C")
     return;
@@ -249,8 +249,8 @@ void PassResultCue(int f, int s, int last) {
 
 // ---- The home team's big play, which the crowd closes instead of the whistle ----
 bool HomeBigPlay() {
-  const std::string& pass = Game.PassResult;
-  const std::string& fumble = Game.FumbleResult;
+  const GameCode& pass = Game.PassResult;
+  const GameCode& fumble = Game.FumbleResult;
   switch (Game.PlayCategory) {
     case 1:
     case 2:
@@ -352,7 +352,7 @@ void VideoStepCaptionCues(int f, int s, int last) {
 void VideoFlightEndCues(int f, int s, int last) {
   if (!KeyFrame(f) || Game.PlayCategory != 2 || s < last - 1 || !flightEndSound.Take(f)) return;
   const double depth = Formulas.PassTargetDepth;
-  const std::string& result = Game.PassResult;
+  const GameCode& result = Game.PassResult;
   if (result == "X" && Game.OffenseSide == 2) {
     double volume = 0.2;
     if (depth > Game.YardsToGo) volume += 0.1;

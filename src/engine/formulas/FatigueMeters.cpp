@@ -352,7 +352,7 @@ void UpdateOnePlayer(int side, int p) {
       if (meter < 89.5) drain += std::clamp(0.5 + (89.5 - meter) * 0.2, 0.5, 5.0);
     }
     const PlayerIdentity& id = League.SlotPlayerIds[side][p];
-    if (year <= 1960 && !Trim(id.OffensePosition).empty() && !Trim(id.DefensePosition).empty()) drain *= 0.2;
+    if (year <= 1960 && !TrimView(id.OffensePosition).empty() && !TrimView(id.DefensePosition).empty()) drain *= 0.2;
     if (drain > 0.5) {
       const double up = 0.5 * drain * Rnd();
       drain = drain + up - 0.5 * drain * Rnd();

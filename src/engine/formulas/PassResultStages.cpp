@@ -1765,7 +1765,7 @@ void PassResultSituationStage(PassResultWork& w) {
   // 24. The defensive call against the call.
   if (!CallIs({"FAKEPASS"})) {
     const bool screen = CallIs({"SCREEN"});
-    const std::string& dc = G.DefensiveCall;
+    const GameCode& dc = G.DefensiveCall;
     if (dc == "BASIC") {
       if (screen) C -= 0.06, I *= 1.05;
       else C += 0.01, I *= 0.95;

@@ -506,7 +506,7 @@ void PassYardsDefence(PassYardsWork& w) {
   GameState& G = Game;
   double& g = w.Gain;
   // J: the defensive call, keys and double coverage.
-  const std::string& call = G.DefensiveCall;
+  const GameCode& call = G.DefensiveCall;
   if (call == "BASIC" || call == "RUN") {
     g *= 1.05;
   } else if (call == "GOALLINE") {

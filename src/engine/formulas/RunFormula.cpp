@@ -1121,7 +1121,7 @@ double RunFloor(const RunWorkingValues& w, double realAverage, int DL, int DB) {
     if (OtherKeyed()) floor += 0.2;
     if (DB > 4) floor += 0.1 * (DB - 4);
     if (DL > 4) floor -= 0.1 * (DL - 4);
-    const std::string& d = G.DefensiveCall;
+    const GameCode& d = G.DefensiveCall;
     if (d == "GOALLINE") floor -= 0.6;
     if (d == "RUN") floor -= 0.5;
     if (d == "PASS") floor += 0.2;
@@ -1465,7 +1465,7 @@ void RunModifierStage(RunWorkingValues& w) {
     }
   }
   // 17. The defensive call.
-  const std::string& dcall = G.DefensiveCall;
+  const GameCode& dcall = G.DefensiveCall;
   if (dcall == "GOALLINE") {
     W += -2 + G.YardsToGoal * 0.05;
   } else if (dcall == "RUN") {
@@ -1577,7 +1577,7 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 23. Coverage depth against the misdirection calls.
   if (CallIsOneOf({"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) {
-    const std::string& d = G.CoverageDepth;
+    const GameCode& d = G.CoverageDepth;
     if (d == "TIGHT" || d == "SHORT") {
       W *= 1 + 0.2 * G.CoverageShare;
     } else if (d == "DEEP" || d == "LOOSE") {
@@ -1761,8 +1761,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   const bool sneak = SneakCall();
   const int usage = RunnerUsage();
   const int shortYardage = traits ? traits->ShortYardage : 0;
-  const std::string& depth = G.CoverageDepth;
-  const std::string& dcall = G.DefensiveCall;
+  const GameCode& depth = G.CoverageDepth;
+  const GameCode& dcall = G.DefensiveCall;
   const double share = G.CoverageShare;
 
   // ---- Breakaway chance: every change rounded at once ----
@@ -2396,7 +2396,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
       if (OneIn(10)) y = -1;
     }
     if (OneIn(2) && RunnerIsQuarterbackSlot()) y = 1;
-    const std::string& focus = G.DefensiveRunFocus;
+    const GameCode& focus = G.DefensiveRunFocus;
     if (IsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
       if (OneIn(2)) y = 1;
     } else if (focus == "INSIDE") {
@@ -2556,7 +2556,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   }
   // 6. Coverage on the rate.
   if (G.YardsToGoal > 19) {
-    const std::string& d = G.CoverageDepth;
+    const GameCode& d = G.CoverageDepth;
     if (d == "TIGHT" || d == "SHORT") {
       t *= 1 + 0.3 * G.CoverageShare;
     } else if (d == "LOOSE" || d == "DEEP") {

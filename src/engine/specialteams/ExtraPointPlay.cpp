@@ -170,7 +170,7 @@ void PlayTwoPointTry(int side) {
 // Step 7: the kick's lines.
 void NarrateKick(int defense) {
   GameState& G = Game;
-  const std::string& r = G.TryChoice;
+  const GameCode& r = G.TryChoice;
   if (r != "F" && !ManualEntryOn()) SetCurrentLineSound(5);
   if (r == "F") {
     OpenNarrationLine("the snap is fumbled!");
@@ -220,7 +220,7 @@ void NarrateKick(int defense) {
 // Step 8: points, statistics and the scoring line.
 void ScoreTheTry(int side, int kicker, const std::string& driveText) {
   GameState& G = Game;
-  const std::string& r = G.TryChoice;
+  const GameCode& r = G.TryChoice;
   auto summary = [&](const std::string& tail) {
     if (G.PlayLogCount < 1) return;
     BoxTextLine& e = CurrentPlayLogEntry();
@@ -271,7 +271,7 @@ void TellScore(int side) {
 }
 
 void TellSynopsis(int side, int kicker) {
-  const std::string& r = Game.TryChoice;
+  const GameCode& r = Game.TryChoice;
   const std::string n = LastName(side, kicker);
   std::string& s = Narration.NarratorSynopsis;
   if (r == "2YES") {

@@ -39,7 +39,7 @@ void ApplyHashMark(double& p) {
   if (LeagueRules.Hashmarks == 0) return;
   const int y = LeagueRules.RulesYear;
   const double g = y <= 1931 ? 2.5 : y <= 1934 ? 2 : y <= 1944 ? 1.6 : y <= 1971 ? 1.3 : 1;
-  const std::string& hash = Game.BallHash;
+  const GameCode& hash = Game.BallHash;
   if (hash == "L+" || hash == "R+") p = p * 0.9 - 0.15;
   else if (hash == "L" || hash == "R") p -= 0.003 * g;
   else p += 0.01 * g;

@@ -437,7 +437,7 @@ void DecideInPlayFlag(const Snap& s) {
 void BuildSynopsis(const Snap& s) {
   const std::string& k = Narration.KickerName;
   const std::string d = Signed(s.distance);
-  const std::string& r = Game.FieldGoalResult;
+  const GameCode& r = Game.FieldGoalResult;
   std::string& out = Narration.NarratorSynopsis;
   if (r == "G") {
     const int v = RandomRoll(10);
@@ -590,7 +590,7 @@ bool PenaltyAfterPlay(const Snap& s) {
     if (!ManualEntryOn()) G.PreSnapFoul = RandomRoll(100) <= 75 ? "OFF" : "DEF";
     Call(Engine.CheckPlayPenalties);
   }
-  const std::string& r = G.FieldGoalResult;
+  const GameCode& r = G.FieldGoalResult;
   const std::string head = TeamAbbreviation(s.kick);
   if (r == "G" || r == "M" || r == "BK")
     SetSummary(head + " FG " + Narration.KickerName + Signed(s.distance) + "/" + r);
@@ -769,7 +769,7 @@ void ApplyResult(const Snap& s) {
   GameState& G = Game;
   if (ManualEntryOn() && G.QuarterSecondsLeft == 0 && (G.GameQuarter == 2 || G.GameQuarter >= 4)) SwapSides();
   CountDrivePlay();
-  const std::string& r = G.FieldGoalResult;
+  const GameCode& r = G.FieldGoalResult;
   G.PlayboxState = "OFFENSE";
   if (r == "M") ApplyMiss(s);
   else if (r == "G") ApplyMake(s);

@@ -743,7 +743,7 @@ void RunKickoffPlay(const std::string&) {
   G.ClockStopped = "Y";
   K.KickerLastName = LastName(kick, kicker);
   Narration.KickerName = K.KickerLastName;
-  const std::string& cover = G.SideCoverageType[kick];
+  const GameCode& cover = G.SideCoverageType[kick];
   G.CoverageType = cover == "MAN" || cover == "ZONE" ? cover : "MAN";
   G.DrivePlays = 0;
   G.DriveYards = 0;

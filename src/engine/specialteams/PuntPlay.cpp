@@ -331,7 +331,7 @@ void BuildSynopsis(int kick, int rec) {
   GameState& G = Game;
   std::string s;
   const std::string returner = LastName(rec, Game.PuntReturner);
-  const std::string& code = G.KickResultCode;
+  const GameCode& code = G.KickResultCode;
   if (code == "BK") {
     s = "the punt is blocked";
   } else {
@@ -382,7 +382,7 @@ void AddHighlight(int rec) {
 void RecordStatistics(int kick, int rec, bool safety) {
   GameState& G = Game;
   const int kicker = InRoster(Punt.KickingPlayer);
-  const std::string& code = G.KickResultCode;
+  const GameCode& code = G.KickResultCode;
   if (kicker != 0 && !safety && G.KickDistance > GameLine(kick, kicker).PuntLong) GameLine(kick, kicker).PuntLong = G.KickDistance;
   if (G.TouchdownScored != "Y" && InRoster(G.TacklerRosterSlot)) {
     PlayerSeasonStats& t = GameLine(kick, G.TacklerRosterSlot);
@@ -463,7 +463,7 @@ void WriteLogSummary(int kick, int rec) {
   f.PenaltyYards = G.PenaltyYards;
   f.PenaltyName = G.PenaltyName;
   CurrentPlayLogEntry().Summary = PuntLogSummary(f);
-  if (PlayIndexKept()) G.PlayResultText[PlayIndex()] = G.KickResultCode == "RET" ? Str(static_cast<long long>(G.KickReturnYards)) : G.KickResultCode;
+  if (PlayIndexKept()) G.PlayResultText[PlayIndex()] = G.KickResultCode == "RET" ? Str(static_cast<long long>(G.KickReturnYards)) : G.KickResultCode.str();
 }
 
 // A punt safety is credited to a player of the scoring side, picked as a sacker with that side
@@ -591,7 +591,7 @@ void FirstPass(PuntContext& c) {
     if (G.PuntReturnCall == "BLOCK" && 7 * m >= RandomRoll(100)) G.PenaltyOnPlay = "Y";
     if (G.PenaltyAllowed == 0 || (G.GameQuarter > 4 && LeagueRules.LeagueType == "C")) G.PenaltyOnPlay = "N";
   }
-  const std::string& cover = G.SideCoverageType[rec];
+  const GameCode& cover = G.SideCoverageType[rec];
   G.CoverageType = cover == "MAN" || cover == "ZONE" ? cover : "MAN";
   G.ClockStopped = "Y";
   G.KickResultCode = ManualEntryOn() ? Punt.ManualEntryPuntResult : "";
@@ -712,7 +712,7 @@ void FirstPass(PuntContext& c) {
   // The tackler.
   if (Engine.FindTackler) G.TacklerRosterSlot = Engine.FindTackler(call);
   // Out of bounds and downed by kind.
-  std::string& code = G.KickResultCode;
+  GameCode& code = G.KickResultCode;
   if (!ManualEntryOn() && code != "BK") {
     if (call == "PUNTDEEP") {
       if (RandomRoll(100) <= 5) {
@@ -827,7 +827,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   GameState& G = Game;
   const int kick = c.kick, rec = c.rec;
   const std::string call = G.OffensePlayCall;
-  std::string& code = G.KickResultCode;
+  GameCode& code = G.KickResultCode;
   
   G.PlayboxState = "PUNTRETURN";
   if (call != "PUNTQUICK") Punt.KickingPlayer = InRoster(League.Punter[kick]);
@@ -915,7 +915,7 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
 // enforced foul replaces the punt.
 bool PenaltyOnPunt(const PuntContext& c) {
   GameState& G = Game;
-  const std::string& code = G.KickResultCode;
+  const GameCode& code = G.KickResultCode;
   if (c.freeKick || G.SafetyScored == "Y") return false;
   if (code == "BK" && G.TouchdownScored == "Y") return false;
   if (!ManualEntryOn()) {
@@ -979,7 +979,7 @@ bool PenaltyOnPunt(const PuntContext& c) {
 void LooseBallsAndAfter(const PuntContext& c) {
   GameState& G = Game;
   const int kick = c.kick, rec = c.rec;
-  const std::string& code = G.KickResultCode;
+  const GameCode& code = G.KickResultCode;
   
   G.PlayCategory = 3;
   if ((code == "BK" || code == "F") && !ManualEntryOn()) {

@@ -190,7 +190,7 @@ void ResetManualEntryBox() {
     Size(MELabel(i), MELabel(i).Width, 28 * MELabel(i).FontSize);
   }
   // 6. The sections of the play-box state.
-  const std::string& state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;
   if (StateBegins("KICK")) BuildManualKickoffSection();
   if (Right(state, 7) == "OFFENSE" || Right(state, 7) == "DEFENSE" || Begins(state, "PUNT")) BuildManualOffenseSection();
   if (Begins(state, "GAMESTART") || state == "COINTOSS") BuildManualPreGameSection();

@@ -84,7 +84,7 @@ void KickoffLines() {
 
 void PuntLines() {
   const GameState& g = Game;
-  const std::string& code = g.KickResultCode;
+  const GameCode& code = g.KickResultCode;
   std::string part;
   if (code == "BK") {
     part = "punt blocked";
