@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,13 @@ TEST(MainLayout, NothingChangesDuringAGameSessionAnInternetClientRunOrWhileMinim
   const auto screenWidth = MainLayout.ScreenPixelWidth;
   struct Case {
     const char* what;
-    std::string* flag;
+    std::function<void(const char*)> set;
     bool minimised;
   };
-  for (const Case& c : std::vector<Case>{{"game session", &Session.GameSessionActive, false},
-                                         {"internet client", &Game.InternetClientActive, false},
+  for (const Case& c : std::vector<Case>{{"game session", [](const char* v) { Session.GameSessionActive = v; }, false},
+                                         {"internet client", [](const char* v) { Game.InternetClientActive = v; }, false},
                                          {"minimised", nullptr, true}}) {
-    if (c.flag) *c.flag = "Y";
+    if (c.set) c.set("Y");
     MainWindowFrame frame = Frame(14850, 9000);
     frame.Minimised = c.minimised;
     frame.Maximised = true;
@@ -169,7 +170,7 @@ TEST(MainLayout, NothingChangesDuringAGameSessionAnInternetClientRunOrWhileMinim
     EXPECT_DOUBLE_EQ(MainLayout.MainCommandFontSize, 14) << c.what;
     EXPECT_EQ(MainLayout.ScreenPixelWidth, screenWidth) << c.what;
     EXPECT_DOUBLE_EQ(*MainLayout.Controls.at("Picture1").Width, *before.at("Picture1").Width) << c.what;
-    if (c.flag) *c.flag = "N";
+    if (c.set) c.set("N");
   }
   EXPECT_TRUE(ResizeMainMenu(Frame(14850, 9000)));
   EXPECT_DOUBLE_EQ(MainLayout.LayoutScaleX, 1);
@@ -277,9 +278,12 @@ TEST(MainLayout, HoverHighlightsOneButtonAndTheBackgroundResetsWithBlackText) {
 }
 
 TEST(MainLayout, HoverDoesNothingDuringAGameSessionOrEitherInternetRole) {
-  for (std::string* flag : {&Session.GameSessionActive, &Game.InternetHostActive, &Game.InternetClientActive}) {
+  const std::function<void(const char*)> setters[] = {[](const char* v) { Session.GameSessionActive = v; },
+                                           [](const char* v) { Game.InternetHostActive = v; },
+                                           [](const char* v) { Game.InternetClientActive = v; }};
+  for (const auto& set : setters) {
     ResetProgramState();
-    *flag = "Y";
+    set("Y");
     EXPECT_FALSE(HoverMainCommand(2));
     EXPECT_EQ(MainLayout.MainCommandLook[2].BackColor, MainCommandDesignBackColor);
   }

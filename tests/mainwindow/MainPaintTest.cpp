@@ -3,6 +3,7 @@
 // stored choice, the section titles' decoration and the league logo's name checks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,10 +35,13 @@ std::string FileBytes(const std::string& winPath) {
 
 TEST(MainPaintGate, AGameSessionOrInternetPlayStopsThePaintAndASkipMarkStopsItOnce) {
   EXPECT_TRUE(MainPaintMayContinue());
-  for (std::string* flag : {&Session.GameSessionActive, &Game.InternetHostActive, &Game.InternetClientActive}) {
-    *flag = "Y";
+  const std::function<void(const char*)> setters[] = {[](const char* v) { Session.GameSessionActive = v; },
+                                           [](const char* v) { Game.InternetHostActive = v; },
+                                           [](const char* v) { Game.InternetClientActive = v; }};
+  for (const auto& set : setters) {
+    set("Y");
     EXPECT_FALSE(MainPaintMayContinue());
-    *flag = "N";
+    set("N");
   }
   MainScreen.SkipNewsRebuild = true;
   EXPECT_FALSE(MainPaintMayContinue());

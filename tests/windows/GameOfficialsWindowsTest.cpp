@@ -66,7 +66,7 @@ class GameOfficialsWindows : public ::testing::Test {
     Game.PenaltyDecisionSide = 1;
     Game.PenalizedSide = 2;
     Game.PlayCategory = 2;
-    for (std::string* flag : {&Game.PenaltyLossOfDown, &Game.PenaltyAddedToPlay, &Game.PenaltyAutoFirstDown,
+    for (auto* flag : {&Game.PenaltyLossOfDown, &Game.PenaltyAddedToPlay, &Game.PenaltyAutoFirstDown,
                               &Game.PenaltyAutoAccepted, &Game.PenaltyAutoDeclined})
       *flag = "N";
   }
