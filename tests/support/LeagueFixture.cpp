@@ -91,10 +91,12 @@ struct FixtureRun {
   std::map<int, std::unique_ptr<FixtureTemplate>> templates;
   int copies = 0;
   fs::path folder;
+  // A child process a test forks ends without touching the parent's templates.
+  pid_t owner = ::getpid();
 
   ~FixtureRun() {
     std::error_code ec;
-    if (!folder.empty()) fs::remove_all(folder, ec);
+    if (!folder.empty() && ::getpid() == owner) fs::remove_all(folder, ec);
   }
 };
 
@@ -140,8 +142,10 @@ bool FixtureDriveFresh(const fs::path& drive, const FixtureTemplate* from) {
   return !ec;
 }
 
-void CopyFixtureTree(const fs::path& from, const fs::path& to) {
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+bool CopyFixtureTree(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  return !ec;
 }
 
 void KeepFixtureTemplate(int teams, const fs::path& drive) {
@@ -154,13 +158,14 @@ void KeepFixtureTemplate(int teams, const fs::path& drive) {
   kept->driveRoot = drive.string();
   std::error_code ec;
   fs::remove_all(kept->files, ec);
-  fs::create_directories(kept->files);
-  CopyFixtureTree(drive, kept->files);
-  run.templates[teams] = std::move(kept);
+  fs::create_directories(kept->files, ec);
+  if (CopyFixtureTree(drive, kept->files)) run.templates[teams] = std::move(kept);
 }
 
-void PutBackFixtureTemplate(const FixtureTemplate& kept, const fs::path& drive) {
-  CopyFixtureTree(kept.files, drive);
+// False, with nothing in memory changed, when the files could not be copied.
+bool PutBackFixtureTemplate(const FixtureTemplate& kept, const fs::path& drive) {
+  std::error_code ec;
+  if (!fs::is_directory(kept.files, ec) || !CopyFixtureTree(kept.files, drive)) return false;
   League = *kept.league;
   Game = *kept.game;
   Era = *kept.era;
@@ -183,6 +188,7 @@ void PutBackFixtureTemplate(const FixtureTemplate& kept, const fs::path& drive) 
   // The folders were made behind the file layer's back, and a write leaves no journal open.
   ForgetFolderMappings();
   ResetSaveJournal();
+  return true;
 }
 
 void WriteFixtureLeagueFiles(int teams) {
@@ -235,8 +241,7 @@ void WriteFixtureLeague(int teams) {
   const bool fromStart = !run.writtenThisTest && FixtureStatesUntouched() && FixtureDriveFresh(drive, kept);
   run.used = true;
   run.writtenThisTest = true;
-  if (fromStart && kept) {
-    PutBackFixtureTemplate(*kept, drive);
+  if (fromStart && kept && PutBackFixtureTemplate(*kept, drive)) {
     ++run.copies;
     return;
   }
