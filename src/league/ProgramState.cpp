@@ -136,7 +136,10 @@
 #include "narration/Speech.h"
 #include "narration/PhraseTable.h"
 #include "narration/RunNarration.h"
+#include "platform/FolderMappings.h"
+#include "platform/JournalReset.h"
 #include "platform/Paths.h"
+#include "league/ScheduleChanges.h"
 #include "leaguetools/ImageUtilities.h"
 #include "leaguetools/LeagueNotebook.h"
 #include "leaguetools/LeagueZip.h"
@@ -205,6 +208,11 @@ void ResetStateFromPristineCopy(T& state) {
 
 void ResetProgramState() {
   ResetCurrentFolders();
+  // What the file layer remembers of the last saves and folders: a state left by one league
+  // must not decide how the next one is written.
+  ForgetFolderMappings();
+  ResetSaveJournal();
+  ForgetSavedSchedule();
   ResetInPlace(Folders);
   ResetLeagueState();
   ResetInPlace(LeagueTables);

@@ -102,28 +102,14 @@ void InitialiseDetail(ScheduleGameDetail& d) {
   d.Marker = ScheduleGameDetail::InitialisedMarker;
 }
 
-// The games and summaries as the last save wrote them whole, record k at index k - 1, kept
-// while the arrays stood in the file's order (every game kept, in week order). A later save
-// of the same files then writes only the games that differ from it; a load or a whole save
-// in another order makes the next save a whole one again.
-struct SavedScheduleImage {
-  bool Valid = false;
-  std::string SkedHostPath;
-  std::vector<ScheduleGame> Games;
-  std::vector<ScheduleGameDetail> Details;
-};
+// The games and summaries as the last save wrote them whole. A later save of the same files
+// then writes only the games that differ from it; a load or a whole save in another order
+// makes the next save a whole one again.
+using SavedScheduleImage = ScheduleSaveMemory;
 
 SavedScheduleImage& LastSavedSchedule() {
   static SavedScheduleImage image;
   return image;
-}
-
-void ForgetSavedSchedule() {
-  SavedScheduleImage& saved = LastSavedSchedule();
-  saved.Valid = false;
-  saved.SkedHostPath.clear();
-  saved.Games.clear();
-  saved.Details.clear();
 }
 
 std::string ScheduleHostPath(const std::string& winPath) {
@@ -315,6 +301,20 @@ bool SaveSchedule() {
   }
   MakeProgramFolderCurrent();
   return written;
+}
+
+void ForgetSavedSchedule() {
+  SavedScheduleImage& saved = LastSavedSchedule();
+  saved.Valid = false;
+  saved.SkedHostPath.clear();
+  saved.Games.clear();
+  saved.Details.clear();
+}
+
+ScheduleSaveMemory ScheduleSaveMemoryNow() { return LastSavedSchedule(); }
+
+void RestoreScheduleSaveMemory(ScheduleSaveMemory memory) {
+  LastSavedSchedule() = std::move(memory);
 }
 
 namespace {

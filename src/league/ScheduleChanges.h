@@ -1,5 +1,9 @@
 #pragma once
 // Saving a schedule game by game, for the paths that save it once for every game played.
+#include <string>
+#include <vector>
+
+#include "league/Schedule.h"
 
 namespace gv {
 
@@ -9,5 +13,22 @@ namespace gv {
 // whenever that cannot be sure (a load since, another folder, games added, removed or out
 // of week order, a file of another length) it is SaveSchedule.
 bool SaveScheduleChanges();
+
+// What the last whole save wrote: the games and summaries, record k at index k - 1, kept while
+// the arrays stood in the file's order (every game kept, in week order), and the host file
+// they went to.
+struct ScheduleSaveMemory {
+  bool Valid = false;
+  std::string SkedHostPath;
+  std::vector<ScheduleGame> Games;
+  std::vector<ScheduleGameDetail> Details;
+};
+
+// The memory as it stands, and putting one back (a league folder copied file for file holds
+// the files the memory was taken of; the memory then names the copy's "SKED").
+ScheduleSaveMemory ScheduleSaveMemoryNow();
+void RestoreScheduleSaveMemory(ScheduleSaveMemory memory);
+// Forgets it: the next save is a whole one.
+void ForgetSavedSchedule();
 
 }  // namespace gv

@@ -1,4 +1,5 @@
 #include "platform/Journal.h"
+#include "platform/JournalReset.h"
 #include "platform/JournalAhead.h"
 
 #include <fcntl.h>
@@ -909,6 +910,16 @@ std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<
 }
 
 JournalTally JournalTallySoFar() { return Tally(); }
+
+void ResetSaveJournal() {
+  TransactionState& s = State();
+  if (s.depth > 0) return;
+  if (s.journal) std::fclose(s.journal);
+  // The files the file layer has open stay registered: they unregister themselves.
+  std::vector<PendingWrites*> open = std::move(s.openFiles);
+  s = TransactionState{};
+  s.openFiles = std::move(open);
+}
 
 void SetDiskSync(bool on) { g_journalDiskSync = on; }
 

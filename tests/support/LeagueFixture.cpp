@@ -1,25 +1,227 @@
 #include "support/LeagueFixture.h"
 
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <strings.h>
+#include <unistd.h>
+#include <vector>
+
+#include "draft/PlayerSalary.h"
 #include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
 #include "league/LeagueRules.h"
-#include "league/Lineups.h"
 #include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/PasserRating.h"
+#include "league/ProgramSettings.h"
+#include "league/ScheduleChanges.h"
+#include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/FolderMappings.h"
+#include "platform/JournalReset.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
+#include "roster/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
 
 namespace {
+
+namespace fs = std::filesystem;
+
 void SelectTeam(int t, int s) {
   League.CurrentTeamNumber = t;
   League.CurrentTeamSlot = s;
   League.SlotTeamNumber[s] = static_cast<int16_t>(t);
 }
+
+// ---- The league written once a program ----------------------------------------------------
+// Writing the fixture league loads and saves every team twice; most of a league test's time
+// went there. A program writes it once for each number of teams, keeps the drive's files and
+// the program state the write left, and every later test that asks for the same league from
+// a fresh start gets a copy of both. A test that changed anything the write reads (the drive,
+// or one of the states below) before asking gets a real write.
+
+// The program states the write reads or leaves changed, in memory as they stand: a test that
+// touched any of them since its start gets a real write.
+struct FixtureRawState {
+  const void* at;
+  std::size_t size;
+};
+
+std::vector<FixtureRawState> FixtureGuardedStates() {
+  return {{&League, sizeof League},       {&Game, sizeof Game},
+          {&Era, sizeof Era},             {&LeagueRules, sizeof LeagueRules},
+          {&RulesDerived, sizeof RulesDerived}, {&Folders, sizeof Folders},
+          {&Schedule, sizeof Schedule},   {&Salaries, sizeof Salaries},
+          {&PlayerSummary, sizeof PlayerSummary}, {&Formulas, sizeof Formulas},
+          {&Lineup, sizeof Lineup},       {&Session, sizeof Session},
+          {&ProgramSettings, sizeof ProgramSettings}};
+}
+
+// What a write left: the drive's files (kept in a folder of their own) and the states.
+struct FixtureTemplate {
+  fs::path files;
+  std::string driveRoot;  // the drive the files were written on, for the schedule's memory
+  std::unique_ptr<LeagueState> league = std::make_unique<LeagueState>(League);
+  std::unique_ptr<GameState> game = std::make_unique<GameState>(Game);
+  std::unique_ptr<EraTableState> era = std::make_unique<EraTableState>(Era);
+  LeagueRulesRecord rules = LeagueRules;
+  RulesDerivedState derived = RulesDerived;
+  FolderState folders = Folders;
+  ScheduleState schedule = Schedule;
+  SalaryState salaries = Salaries;
+  PlayerSummaryState summary = PlayerSummary;
+  FormulaState formulas = Formulas;
+  LineupWorkState lineup = Lineup;
+  ScheduleSaveMemory scheduleMemory = ScheduleSaveMemoryNow();
+};
+
+struct FixtureRun {
+  // Set once the program has written the fixture: from then on every test's start is kept.
+  bool used = false;
+  bool startKept = false;
+  bool writtenThisTest = false;
+  std::vector<std::vector<char>> start;
+  std::map<int, std::unique_ptr<FixtureTemplate>> templates;
+  int copies = 0;
+  fs::path folder;
+  // A child process a test forks ends without touching the parent's templates.
+  pid_t owner = ::getpid();
+
+  ~FixtureRun() {
+    std::error_code ec;
+    if (!folder.empty() && ::getpid() == owner) fs::remove_all(folder, ec);
+  }
+};
+
+FixtureRun& Run() {
+  static FixtureRun run;
+  return run;
+}
+
+fs::path FixtureDrive() {
+  const auto root = DriveRoot('C');
+  return root ? *root : fs::path();
+}
+
+bool FixtureStatesUntouched() {
+  FixtureRun& run = Run();
+  if (!run.startKept) return false;
+  const std::vector<FixtureRawState> states = FixtureGuardedStates();
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (std::memcmp(run.start[i].data(), states[i].at, states[i].size) != 0) return false;
+  }
+  return true;
+}
+
+// The drive holds no file yet, and no folder the league's folders would be found in under
+// another spelling (the write would use that folder, a copy would make its own).
+bool FixtureDriveFresh(const fs::path& drive, const FixtureTemplate* from) {
+  std::error_code ec;
+  if (drive.empty() || !fs::is_directory(drive, ec)) return false;
+  for (auto it = fs::recursive_directory_iterator(drive, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_directory(ec) || it->is_symlink(ec)) return false;
+    if (!from) continue;
+    const fs::path rel = it->path().lexically_relative(drive);
+    if (fs::exists(from->files / rel, ec)) continue;
+    // A folder the copy does not have under this exact name: different only in case, the
+    // write would have found and used it.
+    for (const auto& entry : fs::recursive_directory_iterator(from->files, ec)) {
+      const std::string a = entry.path().lexically_relative(from->files).generic_string();
+      const std::string b = rel.generic_string();
+      if (a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0) return false;
+    }
+  }
+  return !ec;
+}
+
+bool CopyFixtureTree(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+void KeepFixtureTemplate(int teams, const fs::path& drive) {
+  FixtureRun& run = Run();
+  if (run.folder.empty()) {
+    run.folder = fs::temp_directory_path() / ("gridvane-fixture-" + std::to_string(::getpid()));
+  }
+  auto kept = std::make_unique<FixtureTemplate>();
+  kept->files = run.folder / std::to_string(teams);
+  kept->driveRoot = drive.string();
+  std::error_code ec;
+  fs::remove_all(kept->files, ec);
+  fs::create_directories(kept->files, ec);
+  if (CopyFixtureTree(drive, kept->files)) run.templates[teams] = std::move(kept);
+}
+
+// False, with nothing in memory changed, when the files could not be copied.
+bool PutBackFixtureTemplate(const FixtureTemplate& kept, const fs::path& drive) {
+  std::error_code ec;
+  if (!fs::is_directory(kept.files, ec) || !CopyFixtureTree(kept.files, drive)) return false;
+  League = *kept.league;
+  Game = *kept.game;
+  Era = *kept.era;
+  LeagueRules = kept.rules;
+  RulesDerived = kept.derived;
+  Folders = kept.folders;
+  Schedule = kept.schedule;
+  Salaries = kept.salaries;
+  PlayerSummary = kept.summary;
+  Formulas = kept.formulas;
+  Lineup = kept.lineup;
+  // The schedule's save memory names the file it was written to: the copy's now.
+  ScheduleSaveMemory memory = kept.scheduleMemory;
+  if (memory.SkedHostPath.rfind(kept.driveRoot, 0) == 0) {
+    memory.SkedHostPath = drive.string() + memory.SkedHostPath.substr(kept.driveRoot.size());
+  } else {
+    memory = ScheduleSaveMemory{};
+  }
+  RestoreScheduleSaveMemory(std::move(memory));
+  // The folders were made behind the file layer's back, and a write leaves no journal open.
+  ForgetFolderMappings();
+  ResetSaveJournal();
+  return true;
+}
+
+void WriteFixtureLeagueFiles(int teams) {
+  ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";
+  Folders.LeagueFolder = FixtureLeagueFolder;
+  // The league-era table, as the program has it from its start: the team load measures the
+  // players against the era of their seasons.
+  LoadLeagueEraTable();
+}
+
 }  // namespace
+
+void NoteFixtureTestStart() {
+  FixtureRun& run = Run();
+  run.writtenThisTest = false;
+  run.startKept = false;
+  if (!run.used) return;
+  const std::vector<FixtureRawState> states = FixtureGuardedStates();
+  run.start.resize(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    run.start[i].resize(states[i].size);
+    std::memcpy(run.start[i].data(), states[i].at, states[i].size);
+  }
+  run.startKept = true;
+}
+
+int FixtureTemplateCopies() { return Run().copies; }
+
+void WriteFixtureLeagueFresh(int teams) {
+  Run().used = true;
+  Run().writtenThisTest = true;
+  WriteFixtureLeagueFiles(teams);
+}
 
 void LoadTeamInto(int t, int s) {
   SelectTeam(t, s);
@@ -32,11 +234,19 @@ void SaveTeamFrom(int t, int s) {
 }
 
 void WriteFixtureLeague(int teams) {
-  ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";
-  Folders.LeagueFolder = FixtureLeagueFolder;
-  // The league-era table, as the program has it from its start: the team load measures the
-  // players against the era of their seasons.
-  LoadLeagueEraTable();
+  FixtureRun& run = Run();
+  const fs::path drive = FixtureDrive();
+  const auto found = run.templates.find(teams);
+  const FixtureTemplate* kept = found == run.templates.end() ? nullptr : found->second.get();
+  const bool fromStart = !run.writtenThisTest && FixtureStatesUntouched() && FixtureDriveFresh(drive, kept);
+  run.used = true;
+  run.writtenThisTest = true;
+  if (fromStart && kept && PutBackFixtureTemplate(*kept, drive)) {
+    ++run.copies;
+    return;
+  }
+  WriteFixtureLeagueFiles(teams);
+  if (fromStart && !::testing::Test::HasFailure()) KeepFixtureTemplate(teams, drive);
 }
 
 std::map<std::string, std::string> LeagueFolderFiles() {

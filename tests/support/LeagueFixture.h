@@ -16,7 +16,16 @@ inline constexpr int FixtureLeagueTeams = 4;
 
 // Writes the fixture league (teams 1 to `teams`) and makes it the league folder
 // (Folders.LeagueFolder). Fails the test when a file could not be written.
+// The program writes each league once: a test that asks for it before it changed the drive or
+// the program states the write reads gets a copy of the files and states that write left.
 void WriteFixtureLeague(int teams = FixtureLeagueTeams);
+// The same, always written anew (what the copies are measured against).
+void WriteFixtureLeagueFresh(int teams = FixtureLeagueTeams);
+// How many fixture leagues this program has had copied so far.
+int FixtureTemplateCopies();
+// Called at each test's start, once the program state is reset: what a later fixture write
+// compares against to know whether the test changed anything first.
+void NoteFixtureTestStart();
 
 // Every file of the league folder, by name, with its bytes.
 std::map<std::string, std::string> LeagueFolderFiles();

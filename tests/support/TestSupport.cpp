@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "league/ProgramState.h"
+#include "support/LeagueFixture.h"
 
 namespace gv::test {
 
@@ -42,6 +43,7 @@ class FreshStateListener : public ::testing::EmptyTestEventListener {
     SeedRandom(12345);
     SetPresentationDiceSource(nullptr);
     SeedPresentation(54321);
+    NoteFixtureTestStart();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     std::error_code ec;
