@@ -843,13 +843,40 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   }
   // The tab the game chose.
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
-  // No tab wider than the layout allows, so all the tabs fit the panel's width.
-  if (Display.InfoTabMaxTabWidth > 0) {
-    const QString style = QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(PixelsAcross(Display.InfoTabMaxTabWidth));
-    if (bar->styleSheet() != style) bar->setStyleSheet(style);
-  }
+  PlanInfoTabWidths(*bar, frame->width());
   bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
   bar->raise();
+}
+
+void GAMEFORM::PlanInfoTabWidths(QTabBar& bar, int room) {
+  // The plan holds while the panel's width, the font and the captions stay as they are.
+  QStringList captions;
+  for (int i = 0; i < bar.count(); ++i) captions << bar.tabText(i);
+  // The panel's font is the design's; the bar's own may be a planned smaller one.
+  const QFont design = bar.parentWidget() != nullptr ? bar.parentWidget()->font() : bar.font();
+  const QString key = QStringLiteral("%1|%2|%3").arg(room).arg(design.toString(), captions.join('|'));
+  if (bar.property("tabPlan").toString() == key) return;
+  // A tab shows its whole caption or none: never an elided stub.
+  bar.setElideMode(Qt::ElideNone);
+  bar.setUsesScrollButtons(true);
+  // All the tabs share the panel's width: the captions in the font's own sizes, with as much
+  // room around each as the width leaves (at least a little); a panel too narrow even for
+  // that takes a smaller font, and past the least readable size the strip scrolls.
+  const double designPoints = design.pointSizeF() > 0 ? design.pointSizeF() : 8;
+  bool fits = false;
+  for (double points = designPoints; !fits && points >= std::max(5.0, 0.7 * designPoints) - 0.01; points -= 0.5) {
+    for (int pad = 12; pad >= 2; pad -= 2) {
+      const QString sheet =
+          QStringLiteral("QTabBar { font-size: %1pt; } QTabBar::tab { padding: 2px %2px; }").arg(points).arg(pad);
+      if (bar.styleSheet() != sheet) bar.setStyleSheet(sheet);
+      bar.ensurePolished();
+      if (bar.sizeHint().width() <= room) {
+        fits = true;
+        break;
+      }
+    }
+  }
+  bar.setProperty("tabPlan", key);
 }
 
 void GAMEFORM::Repaint() {
@@ -968,9 +995,11 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
   if (cells == nullptr) return;
   table.setRowCount(cells->Rows());
   table.setColumnCount(cells->Cols());
+  std::vector<int> planned;
   for (int col = 0; col < cells->Cols(); ++col) {
     const int width = cells->ColWidth(col);
     if (width >= 0) table.setColumnWidth(col, PixelsAcross(width));
+    planned.push_back(table.columnWidth(col));
   }
   const int rowHeight = look != nullptr && look->RowHeight > 0 ? PixelsDown(look->RowHeight) : 0;
   for (int row = 0; row < cells->Rows(); ++row) {
@@ -989,6 +1018,13 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       if (fore >= 0) item->setForeground(ModelColour(fore));
       if (back >= 0) item->setBackground(ModelColour(back));
     }
+  }
+  // The lineups' shares of the grid are the design's; the names and positions shown decide
+  // what each column needs in the font's real sizes, and a grid too narrow for them all
+  // takes a smaller font rather than cutting them.
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"})) {
+    const double points = table.font().pointSizeF();
+    FitGridColumns(table, planned, table.contentsRect().width(), std::max(5.0, 0.6 * points));
   }
   if (look != nullptr && look->BackColorBkg >= 0) {
     QPalette palette = table.palette();

@@ -46,7 +46,14 @@ class FbPreGame : public QDialog {
   // Design 4:3, factor 0.85, at most 0.95 of the screen's width.
   static QSize SizeForScreen(int screenPixelWidth, int screenPixelHeight);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Shares each lineup grid's width among its columns in the design's proportions, giving every
+  // column at least what its texts need, and gives its rows the font's height.
+  void FitLineupGrids();
+
   QLabel* stadium_ = nullptr;
   QLabel* weather_ = nullptr;
   QLabel* weatherImage_ = nullptr;
