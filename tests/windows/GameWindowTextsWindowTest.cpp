@@ -36,6 +36,7 @@
 #include "mainwindow/windows/GAMESETUP.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "platform/Dice.h"
+#include "platform/qt/TextFit.h"
 #include "stats/windows/QtGameDoneWindows.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -302,6 +303,10 @@ TEST_P(GameWindowTexts, ThePreGameLineupsShowEveryFigureWhole) {
         for (const std::string& c : test::CutLabels(over)) cut.insert("FbPreGame: " + c);
         for (QTableWidget* grid : over.findChildren<QTableWidget*>()) {
           for (const std::string& c : test::CutGridTexts(*grid)) cut.insert(c);
+          // Every starter's row in sight, none behind a scroll bar.
+          const int last = grid->rowCount() - 1;
+          if (grid->rowViewportPosition(last) + grid->rowHeight(last) > grid->viewport()->height() + 1)
+            cut.insert(grid->objectName().toStdString() + ": its last row is out of sight");
           for (int r = 0; r < grid->rowCount(); ++r)
             if (QTableWidgetItem* item = grid->item(r, 2); item != nullptr && item->text().contains(QStringLiteral(" Td")))
               ++rushingLines;
@@ -311,6 +316,39 @@ TEST_P(GameWindowTexts, ThePreGameLineupsShowEveryFigureWhole) {
   EXPECT_GT(previews, 0) << "the pre-game preview never showed";
   EXPECT_GT(rushingLines, 0) << "no rushing line in the preview";
   for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// How a grid's width is shared among its columns for the texts they show.
+TEST(GridColumnsForTheirTexts, TheDesignsSharesHoldUntilATextWouldBeCut) {
+  struct Case {
+    const char* what;
+    std::vector<int> planned, needs;
+    int room;
+    std::vector<int> widths;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"every text fits its planned column", {20, 50, 30}, {10, 40, 20}, 100, {20, 50, 30}, true},
+      {"a narrow column takes what it needs, the rest shared as planned", {20, 50, 30}, {28, 40, 20}, 100,
+       {30, 46, 24}, true},
+      {"the texts need exactly the room", {20, 50, 30}, {30, 50, 20}, 100, {30, 50, 20}, true},
+      {"the texts need a pixel more than the room", {20, 50, 30}, {30, 50, 20}, 99, {30, 50, 20}, false},
+      {"the texts need far more than the room", {20, 50, 30}, {30, 60, 30}, 100, {30, 60, 30}, false},
+      {"a column without a width or text stays empty", {0, 70, 30}, {0, 80, 10}, 100, {0, 87, 13}, true},
+  };
+  for (const Case& c : cases) {
+    bool fits = !c.fits;
+    EXPECT_EQ(FitColumnWidths(c.planned, c.needs, c.room, &fits), c.widths) << c.what;
+    EXPECT_EQ(fits, c.fits) << c.what;
+  }
+  // Planned shares adding up to more than the grid: the columns are brought inside it.
+  const std::vector<int> widths = FitColumnWidths({22, 55, 24}, {10, 40, 20}, 100);
+  int total = 0;
+  for (int w : widths) total += w;
+  EXPECT_EQ(total, 100);
+  EXPECT_GE(widths[0], 10);
+  EXPECT_GE(widths[1], 40);
+  EXPECT_GE(widths[2], 20);
 }
 
 }  // namespace
