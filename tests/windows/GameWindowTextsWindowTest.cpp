@@ -218,6 +218,13 @@ TEST_P(GameWindowTexts, MidGameTheTabCaptionsAndTheLineupsAreShownWhole) {
     if (auto* bar = form->findChild<QTabBar*>(QStringLiteral("InfoTabBar")); bar != nullptr && bar->isVisible()) {
       ++tabsSeen;
       EXPECT_EQ(bar->count(), 9);
+      // Nothing of the tabs' panels lies over the tabs.
+      for (int i = 0; i < bar->count(); ++i) {
+        QWidget* at = form->childAt(bar->mapTo(form, bar->tabRect(i).center()));
+        if (at != bar && !bar->isAncestorOf(at))
+          cut.insert("tab \"" + bar->tabText(i).toStdString() + "\" covered by " +
+                     (at != nullptr ? at->objectName().toStdString() : std::string("nothing")));
+      }
     }
     for (const std::string& c : test::CutTabCaptions(*form)) cut.insert(c);
     for (int k = 1; k <= 2; ++k) {

@@ -412,8 +412,12 @@ QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
   const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
   const int element = GameFormSidePanelParentIndex(name, index);
-  if (QWidget* w = Control(parent, element)) return w;
-  return MakeWidget(parent, element);
+  QWidget* w = Control(parent, element);
+  if (w == nullptr) w = MakeWidget(parent, element);
+  // The tabs' panels lie in the page under the tab strip, which they would otherwise cover.
+  if (parent == "InfoTab")
+    if (auto* page = w->findChild<QWidget*>(QStringLiteral("InfoTabPage"), Qt::FindDirectChildrenOnly)) return page;
+  return w;
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
@@ -581,6 +585,8 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     auto* bar = new QTabBar(frame);
     bar->setObjectName(QStringLiteral("InfoTabBar"));
     bar->setExpanding(false);
+    auto* page = new QWidget(frame);
+    page->setObjectName(QStringLiteral("InfoTabPage"));
     // A user's click on a tab: the model takes the tab and the tab handling runs.
     connect(bar, &QTabBar::currentChanged, this, [this](int tab) {
       if (tab < 0) return;
@@ -844,8 +850,11 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   // The tab the game chose.
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
   PlanInfoTabWidths(*bar, frame->width());
-  bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
+  const int strip = bar->sizeHint().height();
+  bar->setGeometry(0, 0, frame->width(), strip);
   bar->raise();
+  if (auto* page = frame->findChild<QWidget*>(QStringLiteral("InfoTabPage"), Qt::FindDirectChildrenOnly))
+    page->setGeometry(0, strip, frame->width(), std::max(0, frame->height() - strip));
 }
 
 void GAMEFORM::PlanInfoTabWidths(QTabBar& bar, int room) {

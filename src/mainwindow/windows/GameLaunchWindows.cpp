@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -204,6 +204,7 @@ FbPreGame::FbPreGame(QWidget* parent) : QDialog(parent) {
       (*grid)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       (*grid)->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
       column->addWidget(*grid, 1);
+      (*grid)->viewport()->installEventFilter(this);
       const bool offense = grid == &offense_[i];
       const int side = i + 1;
       connect(*grid, &QTableWidget::cellClicked, this,
@@ -256,12 +257,15 @@ void FbPreGame::Activate() {
   FitLineupGrids();
 }
 
-void FbPreGame::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  FitLineupGrids();
+bool FbPreGame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Show) FitLineupGrids();
+  return QDialog::eventFilter(watched, event);
 }
 
 void FbPreGame::FitLineupGrids() {
+  // Sizing the rows and columns may resize a viewport again: that is not a new room.
+  if (fitting_) return;
+  fitting_ = true;
   // The design's shares of a grid's width: position, name, figure and (defence) the
   // interceptions and sacks.
   static constexpr double OffenseShares[4] = {0.11, 0.36, 0.51, 0.01};
@@ -269,9 +273,11 @@ void FbPreGame::FitLineupGrids() {
   for (int i = 0; i < 2; ++i) {
     for (QTableWidget* grid : {offense_[i], defense_[i]}) {
       if (grid == nullptr) continue;
+      // The font the grid is drawn in, a style's included.
+      grid->ensurePolished();
       const double* shares = grid == offense_[i] ? OffenseShares : DefenseShares;
       // Every row in sight: as tall as the font's lines with a little room.
-      const int row = QFontMetrics(grid->font()).height() + 6;
+      const int row = QFontMetrics(grid->font()).height() + 4;
       grid->verticalHeader()->setMinimumSectionSize(row);
       grid->verticalHeader()->setDefaultSectionSize(row);
       for (int r = 0; r < grid->rowCount(); ++r) grid->setRowHeight(r, row);
@@ -280,7 +286,7 @@ void FbPreGame::FitLineupGrids() {
       std::vector<int> planned;
       for (int c = 0; c < grid->columnCount() && c < 4; ++c)
         planned.push_back(static_cast<int>(shares[c] * room));
-      // A grid too narrow for its texts even in a smaller font asks the window for the width.
+      // A grid too narrow for its texts asks the window for the width they need.
       const std::vector<int> needs = GridColumnNeeds(*grid);
       bool fits = false;
       const std::vector<int> widths = FitColumnWidths(planned, needs, room, &fits);
@@ -289,9 +295,11 @@ void FbPreGame::FitLineupGrids() {
         grid->setColumnWidth(static_cast<int>(c), widths[c]);
         total += widths[c];
       }
-      grid->setMinimumWidth(fits ? 0 : total + 2 * grid->frameWidth());
+      // Only ever wider: the window's layout settles on the width the texts need.
+      if (!fits) grid->setMinimumWidth(std::max(grid->minimumWidth(), total + 2 * grid->frameWidth()));
     }
   }
+  fitting_ = false;
 }
 
 // ---- FbUpcomingGamePreview ----

@@ -47,7 +47,8 @@ class FbPreGame : public QDialog {
   static QSize SizeForScreen(int screenPixelWidth, int screenPixelHeight);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  // A lineup grid whose room changes (the window laid out, shown or resized) shares it anew.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Shares each lineup grid's width among its columns in the design's proportions, giving every
@@ -64,6 +65,7 @@ class FbPreGame : public QDialog {
   QLabel* logos_[2] = {nullptr, nullptr};
   QTableWidget* offense_[2] = {nullptr, nullptr};
   QTableWidget* defense_[2] = {nullptr, nullptr};
+  bool fitting_ = false;
 };
 
 // "Game Preview" of a scheduled game: "Play Now!" or "Cancel".
