@@ -688,6 +688,15 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   // Font sizes are points as the layout scaled them.
   if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
   font.setBold(c->FontBold);
+  // A lineup grid keeps the smaller size its texts asked for while the design's size stays.
+  if (qobject_cast<QTableWidget*>(w) != nullptr && c->FontSize > 0) {
+    if (w->property("designPoints").toDouble() != font.pointSizeF()) {
+      w->setProperty("designPoints", font.pointSizeF());
+      w->setProperty("fittedPoints", QVariant());
+    } else if (w->property("fittedPoints").toDouble() > 0) {
+      font.setPointSizeF(w->property("fittedPoints").toDouble());
+    }
+  }
   w->setFont(font);
   QPalette palette = w->palette();
   if (c->ForeColor >= 0) {
@@ -1031,9 +1040,30 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
   // The lineups' shares of the grid are the design's; the names and positions shown decide
   // what each column needs in the font's real sizes, and a grid too narrow for them all
   // takes a smaller font rather than cutting them.
-  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"})) {
-    const double points = table.font().pointSizeF();
-    FitGridColumns(table, planned, table.contentsRect().width(), std::max(5.0, 0.6 * points));
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"}) && GameForm.At(name, index).Visible) {
+    // The window repaints often: the widths found hold while the texts, the room and the font do.
+    const auto fitKey = [&table, &planned] {
+      QString key = QString::number(table.contentsRect().width()) + '|' + table.font().toString();
+      for (int width : planned) key += '|' + QString::number(width);
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.columnCount(); ++col)
+          if (const QTableWidgetItem* item = table.item(row, col)) key += QChar(0x1f) + item->text();
+      return key;
+    };
+    const QVariantList kept = table.property("fitWidths").toList();
+    if (table.property("fitKey").toString() == fitKey() && kept.size() == table.columnCount()) {
+      for (int col = 0; col < table.columnCount(); ++col) table.setColumnWidth(col, kept[col].toInt());
+    } else {
+      const double design = table.property("designPoints").toDouble() > 0 ? table.property("designPoints").toDouble()
+                                                                           : table.font().pointSizeF();
+      FitGridColumns(table, planned, table.contentsRect().width(), std::max(5.0, 0.6 * design));
+      // The next repaint starts from the size found, not from the design's again.
+      if (table.font().pointSizeF() < design) table.setProperty("fittedPoints", table.font().pointSizeF());
+      QVariantList widths;
+      for (int col = 0; col < table.columnCount(); ++col) widths << table.columnWidth(col);
+      table.setProperty("fitWidths", widths);
+      table.setProperty("fitKey", fitKey());
+    }
   }
   if (look != nullptr && look->BackColorBkg >= 0) {
     QPalette palette = table.palette();

@@ -95,8 +95,9 @@ std::vector<int> GridColumnNeeds(const QTableWidget& table) {
     for (int c = 0; c < table.columnCount(); ++c) {
       const QTableWidgetItem* item = table.item(r, c);
       if (item == nullptr || table.isColumnHidden(c)) continue;
+      static const QRegularExpression trailingBlanks("\\s+$");
       QString text = item->text();
-      text.remove(QRegularExpression("\\s+$"));  // blanks after the text are not drawn
+      text.remove(trailingBlanks);  // blanks after the text are not drawn
       if (text.trimmed().isEmpty()) continue;
       const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table.font();
       const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
