@@ -74,7 +74,8 @@ std::string BuildScoreboardMessage() {
   }
   r.DrivePlays = UpdatesByte(g.DrivePlays);
   r.DriveYards = g.DriveYards;
-  r.GameSecondsElapsed = UpdatesI16(g.GameSecondsElapsed);
+  // The drive box's time: the drive's own clock, which the client cannot run itself.
+  r.GameSecondsElapsed = UpdatesI16(g.DriveSecondsElapsed);
   return UpdatesImage(r, ScoreboardLength);
 }
 
@@ -108,6 +109,7 @@ bool INTScoreboardUpdate(const std::string& message) {
   g.DrivePlays = r.DrivePlays;
   g.DriveYards = r.DriveYards;
   g.GameSecondsElapsed = r.GameSecondsElapsed;
+  g.DriveSecondsElapsed = r.GameSecondsElapsed;
   CurrentGameUi().RefreshGameScreen();
   return true;
 }

@@ -257,7 +257,7 @@ TEST_F(Strip, TimeoutsWithChallengesAndTheDrive) {
   LeagueRules.ReplayChallenges = 2;
   Game.DrivePlays = 5;
   Game.DriveYards = 42;
-  Game.GameSecondsElapsed = 190;
+  Game.DriveSecondsElapsed = 190;
   DisplayScoreboard();
   EXPECT_EQ(L(10).Caption, "TOL: 2  Ch: 1");
   EXPECT_EQ(L(10).ToolTip, " Timeouts: 2, Challenges: 1   ");

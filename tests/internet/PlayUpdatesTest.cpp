@@ -90,7 +90,7 @@ class PlayUpdatesTest : public ::testing::Test {
     Game.TimeoutsLeft[2] = 1;
     Game.DrivePlays = 6;
     Game.DriveYards = -12;
-    Game.GameSecondsElapsed = 2246;
+    Game.DriveSecondsElapsed = 2246;
   }
 };
 
@@ -164,6 +164,7 @@ TEST_F(PlayUpdatesTest, TheClientTakesTheScoreboardAndRefreshesItsScreen) {
   EXPECT_EQ(Game.DrivePlays, 6);
   EXPECT_EQ(Game.DriveYards, -12);
   EXPECT_EQ(Game.GameSecondsElapsed, 2246);
+  EXPECT_EQ(Game.DriveSecondsElapsed, 2246);
   EXPECT_EQ(UpdLogCount("RefreshGameScreen"), 1);
 }
 

@@ -384,7 +384,9 @@ void DisplayScoreboard() {
   drive.ToolTip = " Drive Summary ";
   std::string driveText;
   if (Game.DrivePlays > 0) {
-    const int t = std::max(0, Game.GameSecondsElapsed);
+    // The drive's own clock: the engine runs it play by play and clears it at each change
+    // of possession.
+    const int t = std::max(0, static_cast<int>(Game.DriveSecondsElapsed));
     const int s = t % 60;
     driveText = "Drive: " + std::to_string(Game.DrivePlays) + "-" + std::to_string(Game.DriveYards) + "  " +
                 Str(static_cast<long long>(t / 60)) + ":" + (s < 10 ? "0" : "") + std::to_string(s);

@@ -412,8 +412,12 @@ QWidget* GAMEFORM::ParentWidget(const std::string& name, int index) {
   const std::string parent = GameFormParent(name, index);
   if (parent.empty()) return canvas_;
   const int element = GameFormSidePanelParentIndex(name, index);
-  if (QWidget* w = Control(parent, element)) return w;
-  return MakeWidget(parent, element);
+  QWidget* w = Control(parent, element);
+  if (w == nullptr) w = MakeWidget(parent, element);
+  // The tabs' panels lie in the page under the tab strip, which they would otherwise cover.
+  if (parent == "InfoTab")
+    if (auto* page = w->findChild<QWidget*>(QStringLiteral("InfoTabPage"), Qt::FindDirectChildrenOnly)) return page;
+  return w;
 }
 
 QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
@@ -581,6 +585,8 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     auto* bar = new QTabBar(frame);
     bar->setObjectName(QStringLiteral("InfoTabBar"));
     bar->setExpanding(false);
+    auto* page = new QWidget(frame);
+    page->setObjectName(QStringLiteral("InfoTabPage"));
     // A user's click on a tab: the model takes the tab and the tab handling runs.
     connect(bar, &QTabBar::currentChanged, this, [this](int tab) {
       if (tab < 0) return;
@@ -682,6 +688,15 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   // Font sizes are points as the layout scaled them.
   if (c->FontSize > 0) font.setPointSizeF(std::max(1.0, c->FontSize));
   font.setBold(c->FontBold);
+  // A lineup grid keeps the smaller size its texts asked for while the design's size stays.
+  if (qobject_cast<QTableWidget*>(w) != nullptr && c->FontSize > 0) {
+    if (w->property("designPoints").toDouble() != font.pointSizeF()) {
+      w->setProperty("designPoints", font.pointSizeF());
+      w->setProperty("fittedPoints", QVariant());
+    } else if (w->property("fittedPoints").toDouble() > 0) {
+      font.setPointSizeF(w->property("fittedPoints").toDouble());
+    }
+  }
   w->setFont(font);
   QPalette palette = w->palette();
   if (c->ForeColor >= 0) {
@@ -843,13 +858,43 @@ void GAMEFORM::PaintInfoTabBar(QWidget* frame, const FormControl& c) {
   }
   // The tab the game chose.
   bar->setCurrentIndex(c.ListIndex >= 0 && c.ListIndex < bar->count() ? c.ListIndex : -1);
-  // No tab wider than the layout allows, so all the tabs fit the panel's width.
-  if (Display.InfoTabMaxTabWidth > 0) {
-    const QString style = QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(PixelsAcross(Display.InfoTabMaxTabWidth));
-    if (bar->styleSheet() != style) bar->setStyleSheet(style);
-  }
-  bar->setGeometry(0, 0, frame->width(), bar->sizeHint().height());
+  PlanInfoTabWidths(*bar, frame->width());
+  const int strip = bar->sizeHint().height();
+  bar->setGeometry(0, 0, frame->width(), strip);
   bar->raise();
+  if (auto* page = frame->findChild<QWidget*>(QStringLiteral("InfoTabPage"), Qt::FindDirectChildrenOnly))
+    page->setGeometry(0, strip, frame->width(), std::max(0, frame->height() - strip));
+}
+
+void GAMEFORM::PlanInfoTabWidths(QTabBar& bar, int room) {
+  // The plan holds while the panel's width, the font and the captions stay as they are.
+  QStringList captions;
+  for (int i = 0; i < bar.count(); ++i) captions << bar.tabText(i);
+  // The panel's font is the design's; the bar's own may be a planned smaller one.
+  const QFont design = bar.parentWidget() != nullptr ? bar.parentWidget()->font() : bar.font();
+  const QString key = QStringLiteral("%1|%2|%3").arg(room).arg(design.toString(), captions.join('|'));
+  if (bar.property("tabPlan").toString() == key) return;
+  // A tab shows its whole caption or none: never an elided stub.
+  bar.setElideMode(Qt::ElideNone);
+  bar.setUsesScrollButtons(true);
+  // All the tabs share the panel's width: the captions in the font's own sizes, with as much
+  // room around each as the width leaves (at least a little); a panel too narrow even for
+  // that takes a smaller font, and past the least readable size the strip scrolls.
+  const double designPoints = design.pointSizeF() > 0 ? design.pointSizeF() : 8;
+  bool fits = false;
+  for (double points = designPoints; !fits && points >= std::max(5.0, 0.7 * designPoints) - 0.01; points -= 0.5) {
+    for (int pad = 12; pad >= 2; pad -= 2) {
+      const QString sheet =
+          QStringLiteral("QTabBar { font-size: %1pt; } QTabBar::tab { padding: 2px %2px; }").arg(points).arg(pad);
+      if (bar.styleSheet() != sheet) bar.setStyleSheet(sheet);
+      bar.ensurePolished();
+      if (bar.sizeHint().width() <= room) {
+        fits = true;
+        break;
+      }
+    }
+  }
+  bar.setProperty("tabPlan", key);
 }
 
 void GAMEFORM::Repaint() {
@@ -968,9 +1013,11 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
   if (cells == nullptr) return;
   table.setRowCount(cells->Rows());
   table.setColumnCount(cells->Cols());
+  std::vector<int> planned;
   for (int col = 0; col < cells->Cols(); ++col) {
     const int width = cells->ColWidth(col);
     if (width >= 0) table.setColumnWidth(col, PixelsAcross(width));
+    planned.push_back(table.columnWidth(col));
   }
   const int rowHeight = look != nullptr && look->RowHeight > 0 ? PixelsDown(look->RowHeight) : 0;
   for (int row = 0; row < cells->Rows(); ++row) {
@@ -988,6 +1035,34 @@ void GAMEFORM::PaintGrid(QTableWidget& table, const std::string& name, int index
       const int32_t back = fixed ? look->BackColorFixed : look->BackColor;
       if (fore >= 0) item->setForeground(ModelColour(fore));
       if (back >= 0) item->setBackground(ModelColour(back));
+    }
+  }
+  // The lineups' shares of the grid are the design's; the names and positions shown decide
+  // what each column needs in the font's real sizes, and a grid too narrow for them all
+  // takes a smaller font rather than cutting them.
+  if (IsOneOf(name, {"LineupGrid", "InsetLineupGrid", "OutGrid"}) && GameForm.At(name, index).Visible) {
+    // The window repaints often: the widths found hold while the texts, the room and the font do.
+    const auto fitKey = [&table, &planned] {
+      QString key = QString::number(table.contentsRect().width()) + '|' + table.font().toString();
+      for (int width : planned) key += '|' + QString::number(width);
+      for (int row = 0; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.columnCount(); ++col)
+          if (const QTableWidgetItem* item = table.item(row, col)) key += QChar(0x1f) + item->text();
+      return key;
+    };
+    const QVariantList kept = table.property("fitWidths").toList();
+    if (table.property("fitKey").toString() == fitKey() && kept.size() == table.columnCount()) {
+      for (int col = 0; col < table.columnCount(); ++col) table.setColumnWidth(col, kept[col].toInt());
+    } else {
+      const double design = table.property("designPoints").toDouble() > 0 ? table.property("designPoints").toDouble()
+                                                                           : table.font().pointSizeF();
+      FitGridColumns(table, planned, table.contentsRect().width(), std::max(5.0, 0.6 * design));
+      // The next repaint starts from the size found, not from the design's again.
+      if (table.font().pointSizeF() < design) table.setProperty("fittedPoints", table.font().pointSizeF());
+      QVariantList widths;
+      for (int col = 0; col < table.columnCount(); ++col) widths << table.columnWidth(col);
+      table.setProperty("fitWidths", widths);
+      table.setProperty("fitKey", fitKey());
     }
   }
   if (look != nullptr && look->BackColorBkg >= 0) {

@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTabBar;
 class QTableWidget;
 
 namespace gv {
@@ -68,6 +69,8 @@ class GAMEFORM : public QMainWindow {
   void PaintGrid(QTableWidget& table, const std::string& name, int index);
   // The information tabs' bar: their captions and the current tab, from the model.
   void PaintInfoTabBar(QWidget* frame, const FormControl& c);
+  // Sizes the information tabs for their captions so that all of them fit `room` pixels.
+  void PlanInfoTabWidths(QTabBar& bar, int room);
   void PaintMenus();
   void MenuChoice(const std::string& menu, int index);
   // The play clock, the spectator step, the crowd ambience and the "Clock Running" blink.

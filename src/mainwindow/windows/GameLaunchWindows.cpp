@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,12 +10,14 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "mainwindow/GamePreview.h"
@@ -26,6 +29,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "display/MediaNames.h"
 #include "platform/qt/StockPictures.h"
+#include "platform/qt/TextFit.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -194,8 +198,13 @@ FbPreGame::FbPreGame(QWidget* parent) : QDialog(parent) {
       (*grid)->horizontalHeader()->hide();
       (*grid)->verticalHeader()->hide();
       (*grid)->setEditTriggers(QAbstractItemView::NoEditTriggers);
-      (*grid)->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+      // The columns take the design's shares of the grid, widened for their texts (below).
+      (*grid)->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+      (*grid)->horizontalHeader()->setMinimumSectionSize(0);
+      (*grid)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      (*grid)->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
       column->addWidget(*grid, 1);
+      (*grid)->viewport()->installEventFilter(this);
       const bool offense = grid == &offense_[i];
       const int side = i + 1;
       connect(*grid, &QTableWidget::cellClicked, this,
@@ -244,6 +253,53 @@ void FbPreGame::Activate() {
           grid->setItem(r, c, new QTableWidgetItem(Text(cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     }
   }
+  if (this->layout() != nullptr) this->layout()->activate();
+  FitLineupGrids();
+}
+
+bool FbPreGame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::Show) FitLineupGrids();
+  return QDialog::eventFilter(watched, event);
+}
+
+void FbPreGame::FitLineupGrids() {
+  // Sizing the rows and columns may resize a viewport again: that is not a new room.
+  if (fitting_) return;
+  fitting_ = true;
+  // The design's shares of a grid's width: position, name, figure and (defence) the
+  // interceptions and sacks.
+  static constexpr double OffenseShares[4] = {0.11, 0.36, 0.51, 0.01};
+  static constexpr double DefenseShares[4] = {0.15, 0.33, 0.12, 0.4};
+  for (int i = 0; i < 2; ++i) {
+    for (QTableWidget* grid : {offense_[i], defense_[i]}) {
+      if (grid == nullptr) continue;
+      // The font the grid is drawn in, a style's included.
+      grid->ensurePolished();
+      const double* shares = grid == offense_[i] ? OffenseShares : DefenseShares;
+      // Every row in sight: as tall as the font's lines with a little room.
+      const int row = QFontMetrics(grid->font()).height() + 4;
+      grid->verticalHeader()->setMinimumSectionSize(row);
+      grid->verticalHeader()->setDefaultSectionSize(row);
+      for (int r = 0; r < grid->rowCount(); ++r) grid->setRowHeight(r, row);
+      grid->setMinimumHeight(row * grid->rowCount() + 2 * grid->frameWidth());
+      const int room = grid->viewport()->width();
+      std::vector<int> planned;
+      for (int c = 0; c < grid->columnCount() && c < 4; ++c)
+        planned.push_back(static_cast<int>(shares[c] * room));
+      // A grid too narrow for its texts asks the window for the width they need.
+      const std::vector<int> needs = GridColumnNeeds(*grid);
+      bool fits = false;
+      const std::vector<int> widths = FitColumnWidths(planned, needs, room, &fits);
+      int total = 0;
+      for (std::size_t c = 0; c < widths.size(); ++c) {
+        grid->setColumnWidth(static_cast<int>(c), widths[c]);
+        total += widths[c];
+      }
+      // Only ever wider: the window's layout settles on the width the texts need.
+      if (!fits) grid->setMinimumWidth(std::max(grid->minimumWidth(), total + 2 * grid->frameWidth()));
+    }
+  }
+  fitting_ = false;
 }
 
 // ---- FbUpcomingGamePreview ----

@@ -46,7 +46,15 @@ class FbPreGame : public QDialog {
   // Design 4:3, factor 0.85, at most 0.95 of the screen's width.
   static QSize SizeForScreen(int screenPixelWidth, int screenPixelHeight);
 
+ protected:
+  // A lineup grid whose room changes (the window laid out, shown or resized) shares it anew.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Shares each lineup grid's width among its columns in the design's proportions, giving every
+  // column at least what its texts need, and gives its rows the font's height.
+  void FitLineupGrids();
+
   QLabel* stadium_ = nullptr;
   QLabel* weather_ = nullptr;
   QLabel* weatherImage_ = nullptr;
@@ -57,6 +65,7 @@ class FbPreGame : public QDialog {
   QLabel* logos_[2] = {nullptr, nullptr};
   QTableWidget* offense_[2] = {nullptr, nullptr};
   QTableWidget* defense_[2] = {nullptr, nullptr};
+  bool fitting_ = false;
 };
 
 // "Game Preview" of a scheduled game: "Play Now!" or "Cancel".

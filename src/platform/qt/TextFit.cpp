@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/Grid.h"
 
@@ -83,6 +85,82 @@ void FitLabelGroup(const std::vector<QLabel*>& labels) {
 }
 
 void FitLabelText(QLabel& label) { FitLabelGroup({&label}); }
+
+std::vector<int> GridColumnNeeds(const QTableWidget& table) {
+  // The item view keeps the focus frame's margin and a pixel on either side of a cell's text.
+  const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  std::vector<int> needs(static_cast<std::size_t>(std::max(0, table.columnCount())), 0);
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (table.isRowHidden(r)) continue;
+    for (int c = 0; c < table.columnCount(); ++c) {
+      const QTableWidgetItem* item = table.item(r, c);
+      if (item == nullptr || table.isColumnHidden(c)) continue;
+      static const QRegularExpression trailingBlanks("\\s+$");
+      QString text = item->text();
+      text.remove(trailingBlanks);  // blanks after the text are not drawn
+      if (text.trimmed().isEmpty()) continue;
+      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : table.font();
+      const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2 * margin;
+      needs[static_cast<std::size_t>(c)] = std::max(needs[static_cast<std::size_t>(c)], width);
+    }
+  }
+  return needs;
+}
+
+std::vector<int> FitColumnWidths(const std::vector<int>& planned, const std::vector<int>& needs, int room,
+                                 bool* fits) {
+  const std::size_t n = std::min(planned.size(), needs.size());
+  std::vector<int> widths(planned.begin(), planned.begin() + static_cast<std::ptrdiff_t>(n));
+  const int plannedSum = std::accumulate(widths.begin(), widths.end(), 0);
+  const int needSum = std::accumulate(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(n), 0);
+  if (fits != nullptr) *fits = needSum <= room;
+  bool whole = plannedSum <= room;
+  for (std::size_t c = 0; c < n && whole; ++c) whole = widths[c] >= needs[c];
+  if (whole) return widths;
+  int left = std::max(0, room - needSum);
+  const int share = left;
+  for (std::size_t c = 0; c < n; ++c) {
+    // The room left over goes to the columns as the plan shares the grid.
+    const int extra = plannedSum > 0 ? static_cast<int>(static_cast<long long>(share) * std::max(0, planned[c]) /
+                                                        plannedSum)
+                                     : 0;
+    widths[c] = needs[c] + std::min(extra, left);
+    left -= std::min(extra, left);
+  }
+  // What rounding kept back goes to the last column that has any width.
+  for (std::size_t c = n; c-- > 0 && left > 0;) {
+    if (widths[c] > 0) {
+      widths[c] += left;
+      left = 0;
+    }
+  }
+  return widths;
+}
+
+bool FitGridColumns(QTableWidget& table, const std::vector<int>& planned, int room, double smallest) {
+  if (room <= 0) room = std::accumulate(planned.begin(), planned.end(), 0);
+  bool fits = false;
+  std::vector<int> widths = FitColumnWidths(planned, GridColumnNeeds(table), room, &fits);
+  // Texts wider than the whole grid: a smaller font, step by step, as far as the least size.
+  for (int step = 0; step < 24 && !fits; ++step) {
+    QFont font = table.font();
+    const double size = font.pointSizeF();
+    if (size <= 0 || size - 0.25 < smallest) break;
+    font.setPointSizeF(std::max(smallest, std::floor(size * 0.95 * 4) / 4));
+    table.setFont(font);
+    for (int r = 0; r < table.rowCount(); ++r)
+      for (int c = 0; c < table.columnCount(); ++c)
+        if (QTableWidgetItem* item = table.item(r, c); item != nullptr && item->data(Qt::FontRole).isValid()) {
+          QFont own = item->font();
+          own.setPointSizeF(font.pointSizeF());
+          item->setFont(own);
+        }
+    widths = FitColumnWidths(planned, GridColumnNeeds(table), room, &fits);
+  }
+  for (int c = 0; c < static_cast<int>(widths.size()) && c < table.columnCount(); ++c)
+    if (table.columnWidth(c) != widths[static_cast<std::size_t>(c)]) table.setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+  return fits;
+}
 
 void FitGridHeadings(QTableWidget& table, const GridData& data) {
   // A cell keeps a few pixels of its width for the grid line and its margins.

@@ -28,4 +28,20 @@ class GridData;
 // rows) shows its whole text in its column: a narrow column would otherwise end it in "...".
 void FitGridHeadings(QTableWidget& table, const GridData& data);
 
+// The pixels each column of the table needs to show its widest text whole in its font, the
+// cell's margins on both sides included (0 for a column without text).
+std::vector<int> GridColumnNeeds(const QTableWidget& table);
+
+// Column widths that show every text whole within `room` pixels: the planned widths while every
+// column's text fits and they add up to no more than the room; otherwise each column gets what
+// its text needs and what is left of the room is shared in the planned proportions. When the
+// texts need more than the room the widths are what they need (`fits` false).
+std::vector<int> FitColumnWidths(const std::vector<int>& planned, const std::vector<int>& needs, int room,
+                                 bool* fits = nullptr);
+
+// Gives the table's columns widths that show every text whole within `room` pixels (the
+// planned widths' sum when 0), taking a smaller font, never below `smallest` points, while
+// the texts need more than the room. True when every text fits.
+bool FitGridColumns(QTableWidget& table, const std::vector<int>& planned, int room, double smallest);
+
 }  // namespace gv

@@ -1,0 +1,362 @@
+// What a user reads on the game window and the pre-game preview of a computer game watched on
+// a 1280 x 800 laptop and a 1920 x 1080 desktop: every information tab's caption, every lineup
+// name and position, the pre-game lineups' figures shown whole, and the drive box telling the
+// time the drive has really taken.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "gamewindow/windows/GameOfficialsWindows.h"
+#include "gamewindow/windows/GameTimeoutWindows.h"
+#include "league/DataTree.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/ProgramSettings.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameLaunch.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/WindowOpener.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "mainwindow/windows/GameLaunchWindows.h"
+#include "platform/Dice.h"
+#include "platform/qt/TextFit.h"
+#include "stats/windows/QtGameDoneWindows.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+#include "windows/ModalWindowTesting.h"
+#include "windows/VisibleText.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TextsScreen {
+  int width;
+  int height;
+};
+
+std::string TextsScreenName(const ::testing::TestParamInfo<TextsScreen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+// Whether the user can click the button: shown, enabled, and nothing covers its centre.
+bool TextsButtonInSight(QAbstractButton* button) {
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+  QWidget* window = button->window();
+  QWidget* at = window->childAt(button->mapTo(window, button->rect().center()));
+  return at == button || button->isAncestorOf(at);
+}
+
+QAbstractButton* TextsGameButton(const QString& caption) {
+  GAMEFORM* form = LoadedGameForm();
+  if (form == nullptr || !form->isVisible()) return nullptr;
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text() == caption) return b;
+  return nullptr;
+}
+
+// "m:ss" read back as seconds; -1 when the text holds no clock.
+int TextsClockSeconds(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 3 > text.size()) return -1;
+  std::size_t start = colon;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])) != 0) --start;
+  if (start == colon) return -1;
+  return std::stoi(text.substr(start, colon - start)) * 60 + std::stoi(text.substr(colon + 1, 2));
+}
+
+class GameWindowTexts : public test::LeagueFixture, public ::testing::WithParamInterface<TextsScreen> {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    test::SetScreen(GetParam().width, GetParam().height);
+    fs::create_directories(test::DriveC() / ".gridvane");
+    Folders.RecentLeagueFolders[1] = test::FixtureLeagueFolder;
+    SaveRecentFolderList();
+    ASSERT_TRUE(LoadLeagueRules());
+    LeagueRules.QuarterMinutes = 4;
+    ASSERT_TRUE(SaveLeagueRules());
+    InitializeProgramSettings();
+    ProgramSettings.FieldOrientation = 0;
+    ProgramSettings.DisplayPreGameLineups = 1;
+    SaveProgramSettings();
+    RegisterGameLaunchWindows();
+    RegisterGameForm();
+    RegisterGameOfficialsWindows();
+    RegisterGameTimeoutWindows();
+    InstallGameDoneWindows();
+    SeedRandom(20261216);
+  }
+  void TearDown() override {
+    delete LoadedGameForm();
+    ClearRegisteredWindows();
+  }
+
+  static void Choose(int side, int team) {
+    const auto& numbers = GameSetup.TeamSides[side - 1].ListTeamNumbers;
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+      if (numbers[row] == team) return ClickGameTeam(side, static_cast<int>(row));
+    FAIL() << "team " << team << " not listed";
+  }
+
+  // Teams 1 and 2 through the team window's "Play", both coaches "Computer" at the "Regular"
+  // speed in the set-up window, then its "Ok".
+  static void StartWatchedGame() {
+    Session.GameType = "E";
+    ActivateGameTeams();
+    Choose(1, 1);
+    Choose(2, 2);
+    const bool acted = test::ActWhenShown<GAMESETUP>(
+        [](GAMESETUP& setup) {
+          for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
+            auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
+            ASSERT_NE(option, nullptr) << name;
+            option->click();
+          }
+          auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
+          ASSERT_NE(ok, nullptr);
+          ok->click();
+        },
+        [] { PlayGameTeams(); });
+    ASSERT_TRUE(acted);
+    ASSERT_NE(LoadedGameForm(), nullptr);
+    ASSERT_TRUE(LoadedGameForm()->isVisible());
+  }
+
+  // Watches the game, clicking what a user would ("Ready!", "Coin Toss", "Continue" and the
+  // first button in sight of a window over the game), until `enough` says so or the game ends.
+  // `modal` sees each window over the game before it is answered. The faults are waits with
+  // nothing in sight to click.
+  static std::vector<std::string> Watch(const std::function<bool()>& enough,
+                                        const std::function<void(QWidget&)>& modal = nullptr) {
+    std::vector<std::string> faults;
+    if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&faults, &modal] {
+      QWidget* over = QApplication::activeModalWidget();
+      if (over == nullptr) return;
+      if (modal) modal(*over);
+      for (QAbstractButton* b : over->findChildren<QAbstractButton*>()) {
+        if (!TextsButtonInSight(b)) continue;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+      faults.push_back("a window over the game without a button in sight: " + over->objectName().toStdString());
+      over->close();
+    });
+    answer.start();
+    QElapsedTimer clock, still;
+    clock.start();
+    still.start();
+    std::string last;
+    while (Game.GameFinished != "Y" && faults.empty() && clock.elapsed() < 240000 && !enough()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
+                              std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
+      if (now != last) {
+        last = now;
+        still.restart();
+        continue;
+      }
+      if (still.elapsed() < 1500) continue;
+      QAbstractButton* next = nullptr;
+      for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
+        QAbstractButton* b = TextsGameButton(QString::fromLatin1(caption));
+        if (TextsButtonInSight(b)) {
+          next = b;
+          break;
+        }
+      }
+      if (next == nullptr) {
+        if (still.elapsed() < 10000) continue;
+        faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click");
+        break;
+      }
+      QTest::mouseClick(next, Qt::LeftButton);
+      still.restart();
+    }
+    return faults;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameWindowTexts, ::testing::Values(TextsScreen{1280, 800}, TextsScreen{1920, 1080}),
+                         TextsScreenName);
+
+// At every play of the first drives, with the "Line" tab chosen: each information tab's caption
+// is shown whole on its tab, and each lineup row's position, name and grade fit their columns.
+TEST_P(GameWindowTexts, MidGameTheTabCaptionsAndTheLineupsAreShownWhole) {
+  ProgramSettings.GameInfoTab = 1;  // "Line"
+  SaveProgramSettings();
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> cut;
+  int lastPlay = -1, plays = 0, lineupsSeen = 0, tabsSeen = 0;
+  const std::vector<std::string> faults = Watch([&] {
+    if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
+    lastPlay = Game.PlayLogCount;
+    ++plays;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    if (auto* bar = form->findChild<QTabBar*>(QStringLiteral("InfoTabBar")); bar != nullptr && bar->isVisible()) {
+      ++tabsSeen;
+      EXPECT_EQ(bar->count(), 9);
+      // Nothing of the tabs' panels lies over the tabs.
+      for (int i = 0; i < bar->count(); ++i) {
+        QWidget* at = form->childAt(bar->mapTo(form, bar->tabRect(i).center()));
+        if (at != bar && !bar->isAncestorOf(at))
+          cut.insert("tab \"" + bar->tabText(i).toStdString() + "\" covered by " +
+                     (at != nullptr ? at->objectName().toStdString() : std::string("nothing")));
+      }
+    }
+    for (const std::string& c : test::CutTabCaptions(*form)) cut.insert(c);
+    for (int k = 1; k <= 2; ++k) {
+      auto* lineup = form->findChild<QTableWidget*>(QStringLiteral("LineupGrid(%1)").arg(k));
+      if (lineup == nullptr || !lineup->isVisible() || lineup->rowCount() < 12) continue;
+      ++lineupsSeen;
+      for (const std::string& c : test::CutGridTexts(*lineup)) cut.insert(c);
+    }
+    return plays >= 10;
+  });
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_GE(plays, 10);
+  EXPECT_GT(tabsSeen, 0) << "the information tabs were never shown";
+  EXPECT_GT(lineupsSeen, 0) << "the lineups were never shown";
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// The drive box after plays of a drive shows the time the drive has taken: the quarter clock
+// that has run since the drive's first snap, and the engine's own drive clock.
+TEST_P(GameWindowTexts, TheDriveBoxShowsTheTimeTheDriveHasTaken) {
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  struct Seen {
+    int side = 0, quarter = 0, secondsLeft = 0;  // the clock just before the drive's first snap
+    bool known = false;
+  } start;
+  int lastPlay = -1, checked = 0, running = 0;
+  std::vector<std::string> wrong;
+  const std::vector<std::string> faults = Watch([&] {
+    if (Game.PlayLogCount == lastPlay) return false;
+    lastPlay = Game.PlayLogCount;
+    if (Game.DrivePlays == 0 || Game.PlayboxState.rfind("KICK", 0) == 0) {
+      start = {Game.OffenseSide, Game.GameQuarter, Game.QuarterSecondsLeft, Game.DrivePlays == 0};
+      return false;
+    }
+    if (!start.known || start.side != Game.OffenseSide || start.quarter != Game.GameQuarter || Game.DrivePlays < 2)
+      return false;
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    auto* drive = form->findChild<QLabel*>(QStringLiteral("ScoreboardLabel(9)"));
+    if (drive == nullptr || !drive->isVisible()) return false;
+    const std::string text = drive->text().toStdString();
+    const int shown = TextsClockSeconds(text);
+    const int run = start.secondsLeft - Game.QuarterSecondsLeft;
+    ++checked;
+    if (run > 0) ++running;
+    if (shown != Game.DriveSecondsElapsed || shown > run || (run > 0 && shown <= 0))
+      wrong.push_back("\"" + text + "\" after " + std::to_string(Game.DrivePlays) + " plays, " + std::to_string(run) +
+                      " s off the quarter clock, drive clock " + std::to_string(Game.DriveSecondsElapsed) + " s");
+    return checked >= 12;
+  });
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_GE(checked, 12);
+  EXPECT_GT(running, 0);
+  for (const std::string& w : wrong) ADD_FAILURE() << w;
+}
+
+// The pre-game preview opened by the game's start: every starter's figure, the running
+// backs' rushing lines included, is shown whole in its lineup grid.
+TEST_P(GameWindowTexts, ThePreGameLineupsShowEveryFigureWhole) {
+  // A running back with a full season's rushing line on each side.
+  for (int side = 1; side <= 2; ++side) {
+    ASSERT_NO_FATAL_FAILURE(test::LoadTeamInto(side, side));
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerSeasonStats& stats = League.SlotPlayerStats[1][side][p];
+      stats.RushAttempts = 312;
+      stats.RushYards = 1487;
+      stats.RushTouchdowns = 14;
+      stats.Receptions = 88;
+      stats.ReceivingYards = 1234;
+      stats.Interceptions = 11;
+      stats.Sacks = 14;
+    }
+    ASSERT_NO_FATAL_FAILURE(test::SaveTeamFrom(side, side));
+  }
+  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  std::set<std::string> cut;
+  int previews = 0, rushingLines = 0;
+  const std::vector<std::string> faults = Watch(
+      [&previews] { return previews > 0 && Game.PlayLogCount > 1; },
+      [&](QWidget& over) {
+        if (over.objectName() != QStringLiteral("FbPreGame")) return;
+        ++previews;
+        for (const std::string& c : test::CutLabels(over)) cut.insert("FbPreGame: " + c);
+        for (QTableWidget* grid : over.findChildren<QTableWidget*>()) {
+          for (const std::string& c : test::CutGridTexts(*grid)) cut.insert(c);
+          // Every starter's row in sight, none behind a scroll bar.
+          const int last = grid->rowCount() - 1;
+          if (grid->rowViewportPosition(last) + grid->rowHeight(last) > grid->viewport()->height() + 1)
+            cut.insert(grid->objectName().toStdString() + ": its last row is out of sight");
+          for (int r = 0; r < grid->rowCount(); ++r)
+            if (QTableWidgetItem* item = grid->item(r, 2); item != nullptr && item->text().contains(QStringLiteral(" Td")))
+              ++rushingLines;
+        }
+      });
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_GT(previews, 0) << "the pre-game preview never showed";
+  EXPECT_GT(rushingLines, 0) << "no rushing line in the preview";
+  for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// How a grid's width is shared among its columns for the texts they show.
+TEST(GridColumnsForTheirTexts, TheDesignsSharesHoldUntilATextWouldBeCut) {
+  struct Case {
+    const char* what;
+    std::vector<int> planned, needs;
+    int room;
+    std::vector<int> widths;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"every text fits its planned column", {20, 50, 30}, {10, 40, 20}, 100, {20, 50, 30}, true},
+      {"a narrow column takes what it needs, the rest shared as planned", {20, 50, 30}, {28, 40, 20}, 100,
+       {30, 46, 24}, true},
+      {"the texts need exactly the room", {20, 50, 30}, {30, 50, 20}, 100, {30, 50, 20}, true},
+      {"the texts need a pixel more than the room", {20, 50, 30}, {30, 50, 20}, 99, {30, 50, 20}, false},
+      {"the texts need far more than the room", {20, 50, 30}, {30, 60, 30}, 100, {30, 60, 30}, false},
+      {"a column without a width or text stays empty", {0, 70, 30}, {0, 80, 10}, 100, {0, 87, 13}, true},
+  };
+  for (const Case& c : cases) {
+    bool fits = !c.fits;
+    EXPECT_EQ(FitColumnWidths(c.planned, c.needs, c.room, &fits), c.widths) << c.what;
+    EXPECT_EQ(fits, c.fits) << c.what;
+  }
+  // Planned shares adding up to more than the grid: the columns are brought inside it.
+  const std::vector<int> widths = FitColumnWidths({22, 55, 24}, {10, 40, 20}, 100);
+  int total = 0;
+  for (int w : widths) total += w;
+  EXPECT_EQ(total, 100);
+  EXPECT_GE(widths[0], 10);
+  EXPECT_GE(widths[1], 40);
+  EXPECT_GE(widths[2], 20);
+}
+
+}  // namespace
+}  // namespace gv
