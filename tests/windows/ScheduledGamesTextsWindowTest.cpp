@@ -3,6 +3,7 @@
 // the command column's captions and the "Opening Screen" check box show whole, the star of the
 // game's line is drawn in a size that can be read, and the box score's line score lies inside
 // its black band, clear of the box view below it.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "reports/windows/BoxViewControls.h"
 #include "reports/windows/STATREPORT.h"
 #include "season/AutoplayLayout.h"
+#include "season/SeasonState.h"
 #include "season/windows/AUTOPLAYSKED.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -149,6 +151,10 @@ TEST_P(ScheduledGamesTexts, APlayedGamesStarLineIsReadableAndItsBoxScoresLineSco
   SeedRandom(141);
   bool boxShown = false;
   EXPECT_TRUE(WhileShown([&boxShown](AUTOPLAYSKED& window) {
+    // Display > Computer Vs Computer Speed > Instant: the game plays without its highlight pauses.
+    for (QAction* action : window.findChildren<QAction*>())
+      if (action->text() == QStringLiteral("Instant")) action->trigger();
+    ASSERT_EQ(Season.SpeedChecked, "INSTANT");
     QPushButton* autoPlay = Button(window, "GameAutoCommand_0");
     ASSERT_NE(autoPlay, nullptr);
     autoPlay->click();
@@ -162,7 +168,7 @@ TEST_P(ScheduledGamesTexts, APlayedGamesStarLineIsReadableAndItsBoxScoresLineSco
     const std::string star = Trim(Schedule.ScheduleGameDetails[1].StarLine);
     ASSERT_EQ(star.rfind("Vandenberghe-Abernat: ", 0), 0u) << star;
     // The whole line shows, on one line or broken at a blank onto two.
-    EXPECT_EQ(line->text().simplified().toStdString(), star);
+    EXPECT_EQ(line->text().simplified(), QString::fromStdString(star).simplified());
     EXPECT_LE(line->text().count(QLatin1Char('\n')), 1);
     EXPECT_GE(line->font().pointSizeF(), 0.8 * AutoplaySked.Controls.At("GameLabel", 0).FontSize)
         << line->text().toStdString() << " at " << line->font().pointSizeF() << " points";

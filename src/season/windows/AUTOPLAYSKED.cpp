@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -193,33 +194,61 @@ void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
   button.setFont(font);
 }
 
+// The largest point size, at most `font`'s and in quarter points, at which `text` (its lines
+// broken at '\n') fits `room`; four points when none does.
+double AutoplayLargestFit(QFont font, const QString& text, const QSize& room) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (double points = font.pointSizeF(); points > 4; points -= 0.25) {
+    font.setPointSizeF(points);
+    const QFontMetricsF metrics(font);
+    double wide = 0;
+    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+    const double high = (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
+    if (wide <= room.width() && high <= room.height() + 1) return points;
+  }
+  return 4;
+}
+
 // The game's line under a panel (the betting line, a streak, the star of the game, up to sixty
-// letters) takes two lines when one would shrink its font below the layout's: of the breaks at
-// a blank, the one that lets the larger font fit, a break after a comma or colon where equal.
+// letters) in the largest font, at most the layout's, at which it fits its box: on one line,
+// or broken at a blank onto two when that lets a larger font fit (after a comma or colon where
+// equal). Returns the text to show and sets the label's font.
 QString AutoplayGameLineText(QLabel& label, const QString& text) {
-  const QRect room = label.contentsRect();
-  const QString key = QStringLiteral("%1|%2x%3|%4").arg(text).arg(room.width()).arg(room.height()).arg(label.font().pointSizeF());
-  if (label.property("AutoplayLineKey").toString() == key) return label.property("AutoplayLineText").toString();
-  const QFont font = label.font();
+  const QSize room = label.contentsRect().size();
+  const QString key =
+      QStringLiteral("%1|%2x%3|%4").arg(text).arg(room.width()).arg(room.height()).arg(label.font().pointSizeF());
   QString best = text;
-  double bestPoints = FittingPointSize(font, text, room.width(), room.height());
-  bool bestAfterMark = false;
-  if (bestPoints < font.pointSizeF()) {
-    for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
-      const QString first = text.left(at).trimmed(), second = text.mid(at + 1).trimmed();
-      if (first.isEmpty() || second.isEmpty()) continue;
-      const QString two = first + QLatin1Char('\n') + second;
-      const double points = FittingPointSize(font, two, room.width(), room.height());
-      const bool afterMark = first.endsWith(QLatin1Char(',')) || first.endsWith(QLatin1Char(':'));
-      if (points > bestPoints + 0.01 || (points > bestPoints - 0.01 && afterMark && !bestAfterMark)) {
-        best = two;
-        bestPoints = points;
-        bestAfterMark = afterMark;
+  double bestPoints = 0;
+  if (label.property("AutoplayLineKey").toString() == key) {
+    best = label.property("AutoplayLineText").toString();
+    bestPoints = label.property("AutoplayLinePoints").toDouble();
+  } else {
+    const QFont font = label.font();
+    bestPoints = AutoplayLargestFit(font, text, room);
+    bool bestAfterMark = false;
+    if (bestPoints < font.pointSizeF()) {
+      for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString first = text.left(at).trimmed(), second = text.mid(at + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty()) continue;
+        const QString two = first + QLatin1Char('\n') + second;
+        const double points = AutoplayLargestFit(font, two, room);
+        const bool afterMark = first.endsWith(QLatin1Char(',')) || first.endsWith(QLatin1Char(':'));
+        if (points > bestPoints + 0.01 || (points > bestPoints - 0.01 && afterMark && !bestAfterMark)) {
+          best = two;
+          bestPoints = points;
+          bestAfterMark = afterMark;
+        }
       }
     }
+    label.setProperty("AutoplayLineKey", key);
+    label.setProperty("AutoplayLineText", best);
+    label.setProperty("AutoplayLinePoints", bestPoints);
   }
-  label.setProperty("AutoplayLineKey", key);
-  label.setProperty("AutoplayLineText", best);
+  if (bestPoints < label.font().pointSizeF()) {
+    QFont smaller = label.font();
+    smaller.setPointSizeF(bestPoints);
+    label.setFont(smaller);
+  }
   return best;
 }
 
