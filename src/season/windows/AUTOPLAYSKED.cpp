@@ -585,10 +585,22 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
     if (!w.isHidden()) w.hide();
     return;
   }
-  w.setGeometry(Px(c->Left), Px(c->Top), std::max(1, Px(c->Width)), std::max(1, Px(c->Height)));
+  const QRect designed(Px(c->Left), Px(c->Top), std::max(1, Px(c->Width)), std::max(1, Px(c->Height)));
+  // What the fitting of the text below depends on. The window is drawn after every play: a
+  // control drawn again as it was keeps the font and box it was fitted to.
+  const QString fitKey = QStringLiteral("%1|%2,%3 %4x%5|%6|%7")
+                             .arg(Q(c->Caption))
+                             .arg(designed.x())
+                             .arg(designed.y())
+                             .arg(designed.width())
+                             .arg(designed.height())
+                             .arg(c->FontSize)
+                             .arg(QString::fromStdString(c->FontName) + (c->FontBold ? QStringLiteral(" bold") : QString()));
+  const bool fitted = w.property("AutoplayFitKey").toString() == fitKey;
+  w.setGeometry(fitted ? w.property("AutoplayFitBox").toRect() : designed);
   w.setEnabled(c->Enabled);
   w.setToolTip(Q(c->ToolTip));
-  AutoplayDesignFont(w, *c);
+  if (!fitted) AutoplayDesignFont(w, *c);
   if (auto* button = qobject_cast<QPushButton*>(&w)) button->setText(Q(c->Caption));
   else if (auto* label = qobject_cast<QLabel*>(&w)) {
     if (!c->Picture.empty()) {
@@ -596,7 +608,7 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
       const QPixmap picture(host ? QString::fromStdString(host->string()) : QString());
       if (!picture.isNull()) label->setPixmap(picture.scaled(w.size(), Qt::KeepAspectRatio));
     } else if (key.first == "GameLabel") {
-      label->setText(AutoplayGameLineText(*label, Q(c->Caption)));
+      if (!fitted) label->setText(AutoplayGameLineText(*label, Q(c->Caption)));
     } else {
       label->setText(Q(c->Caption));
     }
@@ -617,10 +629,14 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
     style += QStringLiteral("border: %1px solid %2;").arg(std::max(1, static_cast<int>(c->BorderWidth))).arg(GridStoredColor(c->BorderColor).name());
   if (w.styleSheet() != style) w.setStyleSheet(style);
   // The labels' boxes are the design's, scaled; a text keeps whole by taking a smaller font.
-  if (auto* label = qobject_cast<QLabel*>(&w); label != nullptr && c->Picture.empty()) FitLabelText(*label);
-  if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
-    const auto container = AutoplaySked.Container.find(key);
-    AutoplayFitCaption(*button, container != AutoplaySked.Container.end() && container->second == "Frame1");
+  if (!fitted) {
+    if (auto* label = qobject_cast<QLabel*>(&w); label != nullptr && c->Picture.empty()) FitLabelText(*label);
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+      const auto container = AutoplaySked.Container.find(key);
+      AutoplayFitCaption(*button, container != AutoplaySked.Container.end() && container->second == "Frame1");
+    }
+    w.setProperty("AutoplayFitKey", fitKey);
+    w.setProperty("AutoplayFitBox", w.geometry());
   }
   w.show();
 }
