@@ -324,7 +324,10 @@ void SetUpTopOfWindow() {
   W.TitleCentred = true;
   BuildLineScore(W.Title.Top + W.Title.Height + 70);
   W.HeaderBandShown = true;
-  W.HeaderBandHeight = W.Logos[1].Top + W.Logos[1].Height + W.Logos[1].Top;
+  // The band holds the logos and the line score whole, with the gap under the title kept
+  // again under the home team's row: three rows of the line score reach lower than the logos.
+  W.HeaderBandHeight = std::max(W.Logos[1].Top + W.Logos[1].Height + W.Logos[1].Top,
+                                W.LineScore.Shown ? W.LineScore.Top + W.LineScore.Height + 70 : 0);
   W.FirstLabelTop = W.LineScore.Top + W.LineScore.Height + 250;
 }
 

@@ -174,8 +174,11 @@ void LayOutPanels(double x, double y) {
     const auto& above = corners[static_cast<std::size_t>(i - 4)];
     corners[static_cast<std::size_t>(i)] = {above.first, above.second + panelHeight + 1.31 * gap};
   }
-  const double labelHeight = GameLabelHeight * y;
-  const double labelTop = panelHeight - 1.2 * labelHeight - 10 * y;
+  // The game's line runs from under the home team's record and logo to the panel's bottom
+  // edge: room for two lines when a star's line is too long for one.
+  const PanelPart& homeRecord = PanelParts[7];
+  const double labelTop = (std::max(homeRecord.top + homeRecord.height, 540.0 + 495.0) + 15) * y;
+  const double labelHeight = std::max(GameLabelHeight * y, panelHeight - labelTop - 25 * y);
   for (int i = 0; i <= LastGamePanel; ++i) {
     const auto [left, top] = corners[static_cast<std::size_t>(i)];
     FormControl& shape = Put(Inside, "GameShape", i);

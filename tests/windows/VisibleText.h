@@ -1,9 +1,15 @@
 #pragma once
 // What the user can read of a window's texts: a label whose text is wider or taller than the
-// room it has (its own box, less what its parent cuts off) shows only part of it.
+// room it has (its own box, less what its parent cuts off) shows only part of it, and so does a
+// button or check box whose caption with the style's margins or indicator is wider than it.
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QAbstractItemModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
@@ -33,6 +39,10 @@ inline QRect VisibleRoom(const QWidget& w, const QRect& inner) {
 // The width and height a label's plain text needs in its font.
 inline QSize TextNeeds(const QLabel& label) {
   QString text = label.text();
+  // Blanks after a left-aligned text are drawn as nothing: cutting them off hides no letter.
+  if ((label.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft ||
+      (label.alignment() & Qt::AlignHorizontal_Mask) == 0)
+    text.remove(QRegularExpression("\\s+$"));
   if (label.buddy() != nullptr || text.contains(QRegularExpression("&[^&]"))) text.remove(QRegularExpression("&(?!&)"));
   const QFontMetrics metrics(label.font());
   int width = 0;
@@ -44,10 +54,50 @@ inline QSize TextNeeds(const QLabel& label) {
   return QSize(width, height);
 }
 
-// Every visible label of `window` whose text does not fit, as "name: text (needs WxH, has WxH)".
-// Labels that wrap their text, show a picture or rich text are not judged.
+// The width and height a button's caption needs with the room its style keeps around it: a
+// push button's bevel and margins, a check box's or radio button's indicator and the gap after
+// it. Measured as the style sizes the button for a caption, less the smallest width some styles
+// give every push button with a caption (that floor is room, not a need).
+inline QSize CaptionNeeds(const QAbstractButton& button) {
+  QString text = button.text();
+  text.remove(QRegularExpression("&(?!&)"));
+  const QFontMetrics metrics(button.font());
+  int width = 0;
+  const QStringList lines = text.split('\n');
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const int height = static_cast<int>(lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent() -
+                     2;
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.features = QStyleOptionButton::None;
+  if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+    if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+    if (push->isDefault() || push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  }
+  QSize content(width, height);
+  if (!button.icon().isNull()) {
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    content.rwidth() += button.iconSize().width() + 4;
+    content.setHeight(std::max(content.height(), button.iconSize().height()));
+  }
+  QStyle::ContentsType type = QStyle::CT_PushButton;
+  if (qobject_cast<const QCheckBox*>(&button) != nullptr) type = QStyle::CT_CheckBox;
+  else if (qobject_cast<const QRadioButton*>(&button) != nullptr) type = QStyle::CT_RadioButton;
+  // No caption in the option: the style then adds its margins without a floor of its own.
+  return button.style()->sizeFromContents(type, &option, content, &button);
+}
+
+// Every visible label, push button, check box and radio button of `window` whose text does not
+// fit, as "name: text (needs WxH, has WxH)". Labels that wrap their text, show a picture or rich
+// text are not judged; a button is judged by its caption's width (its height is the style's).
 inline std::vector<std::string> CutLabels(const QWidget& window) {
   std::vector<std::string> cut;
+  const auto report = [&cut](const QWidget& w, const QString& fallback, const QString& text, QSize needs, QRect room) {
+    cut.push_back((w.objectName().isEmpty() ? fallback : w.objectName()).toStdString() + ": \"" + text.toStdString() +
+                  "\" (needs " + std::to_string(needs.width()) + "x" + std::to_string(needs.height()) + ", has " +
+                  std::to_string(std::max(0, room.width())) + "x" + std::to_string(std::max(0, room.height())) + ")");
+  };
   for (const QLabel* label : window.findChildren<QLabel*>()) {
     if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty() || label->wordWrap()) continue;
     if (!label->pixmap().isNull() || label->textFormat() == Qt::RichText ||
@@ -58,10 +108,22 @@ inline std::vector<std::string> CutLabels(const QWidget& window) {
     const QRect room = VisibleRoom(*label, inner);
     const QSize needs = TextNeeds(*label);
     if (room.width() + 1 >= needs.width() && room.height() + 1 >= needs.height()) continue;
-    cut.push_back((label->objectName().isEmpty() ? QStringLiteral("label") : label->objectName()).toStdString() +
-                  ": \"" + label->text().toStdString() + "\" (needs " + std::to_string(needs.width()) + "x" +
-                  std::to_string(needs.height()) + ", has " + std::to_string(std::max(0, room.width())) + "x" +
-                  std::to_string(std::max(0, room.height())) + ")");
+    report(*label, QStringLiteral("label"), label->text(), needs, room);
+  }
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (qobject_cast<const QPushButton*>(button) == nullptr && qobject_cast<const QCheckBox*>(button) == nullptr &&
+        qobject_cast<const QRadioButton*>(button) == nullptr)
+      continue;
+    if (!button->isVisibleTo(&window) || button->text().trimmed().isEmpty()) continue;
+    // A button kept a pixel small off the window's area only holds a key (Esc): it is not shown.
+    if (button->width() <= 1 || button->height() <= 1) continue;
+    const QRect room = VisibleRoom(*button, button->rect());
+    const QSize needs = CaptionNeeds(*button);
+    // The caption is centred (or follows the indicator); beyond the box it is cut off.
+    const QFontMetrics metrics(button->font());
+    const int textHeight = metrics.ascent() + metrics.descent() - 2;
+    if (room.width() + 1 >= needs.width() && room.height() + 1 >= textHeight) continue;
+    report(*button, QStringLiteral("button"), button->text(), QSize(needs.width(), textHeight), room);
   }
   return cut;
 }

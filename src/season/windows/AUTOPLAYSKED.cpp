@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,8 +16,10 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -121,6 +124,133 @@ class ClickLabel final : public QLabel {
     if (onClick && event->button() == Qt::LeftButton) onClick();
   }
 };
+
+// Each paint starts a control from the font the layout gives it, so a text shrunk to fit once
+// does not leave its control small for good, and every platform starts from the same size.
+void AutoplayDesignFont(QWidget& w, const FormControl& c) {
+  if (c.FontSize <= 0) return;
+  QFont font = w.font();
+  if (!c.FontName.empty()) font.setFamily(QString::fromStdString(c.FontName));
+  font.setPointSizeF(c.FontSize);
+  font.setBold(c.FontBold);
+  if (font != w.font()) w.setFont(font);
+}
+
+// The width a button's or check box's caption takes in `font` with the room its style keeps
+// around it: a push button's bevel and margins, a check box's indicator and the gap after it.
+int AutoplayCaptionWidth(const QAbstractButton& button, const QFont& font) {
+  QString text = button.text();
+  text.remove(QRegularExpression("&(?!&)"));
+  const QFontMetrics metrics(font);
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.fontMetrics = metrics;
+  const QStyle::ContentsType type = qobject_cast<const QCheckBox*>(&button) != nullptr ? QStyle::CT_CheckBox
+                                                                                       : QStyle::CT_PushButton;
+  // No caption in the option: some styles would add a floor of their own to the width.
+  return button.style()->sizeFromContents(type, &option, QSize(metrics.horizontalAdvance(text), metrics.height()), &button)
+      .width();
+}
+
+// A caption the layout's box is too narrow for (a week number after "Play Through Week", a
+// platform's wider letters): a control of the command column grows within the column, a push
+// button about its middle and a check box to the right; what still does not fit takes a
+// smaller font, never below six points.
+void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
+  if (button.text().trimmed().isEmpty()) return;
+  button.ensurePolished();
+  int needs = AutoplayCaptionWidth(button, button.font());
+  // The letters' own height: a box lower than that cuts their tops and tails.
+  const auto lettersHigh = [](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+  };
+  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
+  const QWidget* column = button.parentWidget();
+  if (mayWiden && column != nullptr) {
+    constexpr int Edge = 4;  // pixels kept clear of the column's sides
+    QRect box = button.geometry();
+    if (const int high = lettersHigh(button.font()); high > box.height()) {
+      const int middle = box.top() + box.height() / 2;
+      const int half = std::min({(high + 1) / 2, middle, column->height() - middle});
+      if (2 * half > box.height()) box = QRect(box.left(), middle - half, box.width(), 2 * half);
+    }
+    if (qobject_cast<QCheckBox*>(&button) != nullptr) {
+      box.setWidth(std::max(box.width(), std::min(needs, column->width() - Edge - box.left())));
+    } else {
+      const int middle = box.left() + box.width() / 2;
+      const int half = std::min({(needs + 1) / 2, middle - Edge, column->width() - Edge - middle});
+      if (2 * half > box.width()) box = QRect(middle - half, box.top(), 2 * half, box.height());
+    }
+    if (box != button.geometry()) button.setGeometry(box);
+  }
+  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
+  QFont font = button.font();
+  for (double points = font.pointSizeF() - 0.25;
+       points >= 6 && (needs > button.width() || lettersHigh(font) > button.height()); points -= 0.25) {
+    font.setPointSizeF(points);
+    needs = AutoplayCaptionWidth(button, font);
+  }
+  button.setFont(font);
+}
+
+// The largest point size, at most `font`'s and in quarter points, at which `text` (its lines
+// broken at '\n') fits `room`; four points when none does.
+double AutoplayLargestFit(QFont font, const QString& text, const QSize& room) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (double points = font.pointSizeF(); points > 4; points -= 0.25) {
+    font.setPointSizeF(points);
+    const QFontMetricsF metrics(font);
+    double wide = 0;
+    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+    const double high = (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
+    if (wide <= room.width() && high <= room.height() + 1) return points;
+  }
+  return 4;
+}
+
+// The game's line under a panel (the betting line, a streak, the star of the game, up to sixty
+// letters) in the largest font, at most the layout's, at which it fits its box: on one line,
+// or broken at a blank onto two when that lets a larger font fit (after a comma or colon where
+// equal). Returns the text to show and sets the label's font.
+QString AutoplayGameLineText(QLabel& label, const QString& text) {
+  const QSize room = label.contentsRect().size();
+  const QString key =
+      QStringLiteral("%1|%2x%3|%4").arg(text).arg(room.width()).arg(room.height()).arg(label.font().pointSizeF());
+  QString best = text;
+  double bestPoints = 0;
+  if (label.property("AutoplayLineKey").toString() == key) {
+    best = label.property("AutoplayLineText").toString();
+    bestPoints = label.property("AutoplayLinePoints").toDouble();
+  } else {
+    const QFont font = label.font();
+    bestPoints = AutoplayLargestFit(font, text, room);
+    bool bestAfterMark = false;
+    if (bestPoints < font.pointSizeF()) {
+      for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const QString first = text.left(at).trimmed(), second = text.mid(at + 1).trimmed();
+        if (first.isEmpty() || second.isEmpty()) continue;
+        const QString two = first + QLatin1Char('\n') + second;
+        const double points = AutoplayLargestFit(font, two, room);
+        const bool afterMark = first.endsWith(QLatin1Char(',')) || first.endsWith(QLatin1Char(':'));
+        if (points > bestPoints + 0.01 || (points > bestPoints - 0.01 && afterMark && !bestAfterMark)) {
+          best = two;
+          bestPoints = points;
+          bestAfterMark = afterMark;
+        }
+      }
+    }
+    label.setProperty("AutoplayLineKey", key);
+    label.setProperty("AutoplayLineText", best);
+    label.setProperty("AutoplayLinePoints", bestPoints);
+  }
+  if (bestPoints < label.font().pointSizeF()) {
+    QFont smaller = label.font();
+    smaller.setPointSizeF(bestPoints);
+    label.setFont(smaller);
+  }
+  return best;
+}
 
 bool IsButton(const std::string& name) { return name.find("Command") != std::string::npos; }
 bool IsShape(const std::string& name) { return name.find("Shape") != std::string::npos && name.find("Image") == std::string::npos; }
@@ -455,15 +585,30 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
     if (!w.isHidden()) w.hide();
     return;
   }
-  w.setGeometry(Px(c->Left), Px(c->Top), std::max(1, Px(c->Width)), std::max(1, Px(c->Height)));
+  const QRect designed(Px(c->Left), Px(c->Top), std::max(1, Px(c->Width)), std::max(1, Px(c->Height)));
+  // What the fitting of the text below depends on. The window is drawn after every play: a
+  // control drawn again as it was keeps the font and box it was fitted to.
+  const QString fitKey = QStringLiteral("%1|%2,%3 %4x%5|%6|%7")
+                             .arg(Q(c->Caption))
+                             .arg(designed.x())
+                             .arg(designed.y())
+                             .arg(designed.width())
+                             .arg(designed.height())
+                             .arg(c->FontSize)
+                             .arg(QString::fromStdString(c->FontName) + (c->FontBold ? QStringLiteral(" bold") : QString()));
+  const bool fitted = w.property("AutoplayFitKey").toString() == fitKey;
+  w.setGeometry(fitted ? w.property("AutoplayFitBox").toRect() : designed);
   w.setEnabled(c->Enabled);
   w.setToolTip(Q(c->ToolTip));
+  if (!fitted) AutoplayDesignFont(w, *c);
   if (auto* button = qobject_cast<QPushButton*>(&w)) button->setText(Q(c->Caption));
   else if (auto* label = qobject_cast<QLabel*>(&w)) {
     if (!c->Picture.empty()) {
       const auto host = MapPath(c->Picture);
       const QPixmap picture(host ? QString::fromStdString(host->string()) : QString());
       if (!picture.isNull()) label->setPixmap(picture.scaled(w.size(), Qt::KeepAspectRatio));
+    } else if (key.first == "GameLabel") {
+      if (!fitted) label->setText(AutoplayGameLineText(*label, Q(c->Caption)));
     } else {
       label->setText(Q(c->Caption));
     }
@@ -484,7 +629,15 @@ void AUTOPLAYSKED::PaintControl(const std::pair<std::string, int>& key, QWidget&
     style += QStringLiteral("border: %1px solid %2;").arg(std::max(1, static_cast<int>(c->BorderWidth))).arg(GridStoredColor(c->BorderColor).name());
   if (w.styleSheet() != style) w.setStyleSheet(style);
   // The labels' boxes are the design's, scaled; a text keeps whole by taking a smaller font.
-  if (auto* label = qobject_cast<QLabel*>(&w); label != nullptr && c->Picture.empty()) FitLabelText(*label);
+  if (!fitted) {
+    if (auto* label = qobject_cast<QLabel*>(&w); label != nullptr && c->Picture.empty()) FitLabelText(*label);
+    if (auto* button = qobject_cast<QAbstractButton*>(&w)) {
+      const auto container = AutoplaySked.Container.find(key);
+      AutoplayFitCaption(*button, container != AutoplaySked.Container.end() && container->second == "Frame1");
+    }
+    w.setProperty("AutoplayFitKey", fitKey);
+    w.setProperty("AutoplayFitBox", w.geometry());
+  }
   w.show();
 }
 
