@@ -163,6 +163,10 @@ TEST_F(FieldDressingWindow, LineGridsStandSideBySideInsideTheTabWithRatingsBelow
   RefreshOnTab(window, 1);
   QWidget* tab = window.Control("InfoTab");
   ASSERT_NE(tab, nullptr);
+  // The tabs' panels lie in the page under the tab strip.
+  QWidget* page = tab->findChild<QWidget*>(QStringLiteral("InfoTabPage"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(tab->rect().contains(page->geometry()));
   auto* left = qobject_cast<QTableWidget*>(window.Control("LineupGrid", 1));
   auto* right = qobject_cast<QTableWidget*>(window.Control("LineupGrid", 2));
   ASSERT_NE(left, nullptr);
@@ -170,8 +174,8 @@ TEST_F(FieldDressingWindow, LineGridsStandSideBySideInsideTheTabWithRatingsBelow
   const char* headings[2] = {"Boston", "Denver"};
   for (QTableWidget* grid : {left, right}) {
     EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->parentWidget(), tab);
-    EXPECT_TRUE(tab->rect().contains(grid->geometry())) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->parentWidget(), page);
+    EXPECT_TRUE(page->rect().contains(grid->geometry())) << grid->objectName().toStdString();
     EXPECT_EQ(grid->rowCount(), 12);
     EXPECT_EQ(grid->columnCount(), 3);
     ASSERT_NE(grid->item(0, 1), nullptr);

@@ -42,6 +42,7 @@
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/VisibleText.h"
+#include "windows/WatchedGame.h"
 
 namespace gv {
 namespace {
@@ -55,22 +56,6 @@ struct TextsScreen {
 
 std::string TextsScreenName(const ::testing::TestParamInfo<TextsScreen>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-}
-
-// Whether the user can click the button: shown, enabled, and nothing covers its centre.
-bool TextsButtonInSight(QAbstractButton* button) {
-  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
-  QWidget* window = button->window();
-  QWidget* at = window->childAt(button->mapTo(window, button->rect().center()));
-  return at == button || button->isAncestorOf(at);
-}
-
-QAbstractButton* TextsGameButton(const QString& caption) {
-  GAMEFORM* form = LoadedGameForm();
-  if (form == nullptr || !form->isVisible()) return nullptr;
-  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-    if (b->isVisible() && b->text() == caption) return b;
-  return nullptr;
 }
 
 // "m:ss" read back as seconds; -1 when the text holds no clock.
@@ -109,93 +94,6 @@ class GameWindowTexts : public test::LeagueFixture, public ::testing::WithParamI
     delete LoadedGameForm();
     ClearRegisteredWindows();
   }
-
-  static void Choose(int side, int team) {
-    const auto& numbers = GameSetup.TeamSides[side - 1].ListTeamNumbers;
-    for (std::size_t row = 0; row < numbers.size(); ++row)
-      if (numbers[row] == team) return ClickGameTeam(side, static_cast<int>(row));
-    FAIL() << "team " << team << " not listed";
-  }
-
-  // Teams 1 and 2 through the team window's "Play", both coaches "Computer" at the "Regular"
-  // speed in the set-up window, then its "Ok".
-  static void StartWatchedGame() {
-    Session.GameType = "E";
-    ActivateGameTeams();
-    Choose(1, 1);
-    Choose(2, 2);
-    const bool acted = test::ActWhenShown<GAMESETUP>(
-        [](GAMESETUP& setup) {
-          for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
-            auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
-            ASSERT_NE(option, nullptr) << name;
-            option->click();
-          }
-          auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
-          ASSERT_NE(ok, nullptr);
-          ok->click();
-        },
-        [] { PlayGameTeams(); });
-    ASSERT_TRUE(acted);
-    ASSERT_NE(LoadedGameForm(), nullptr);
-    ASSERT_TRUE(LoadedGameForm()->isVisible());
-  }
-
-  // Watches the game, clicking what a user would ("Ready!", "Coin Toss", "Continue" and the
-  // first button in sight of a window over the game), until `enough` says so or the game ends.
-  // `modal` sees each window over the game before it is answered. The faults are waits with
-  // nothing in sight to click.
-  static std::vector<std::string> Watch(const std::function<bool()>& enough,
-                                        const std::function<void(QWidget&)>& modal = nullptr) {
-    std::vector<std::string> faults;
-    if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&faults, &modal] {
-      QWidget* over = QApplication::activeModalWidget();
-      if (over == nullptr) return;
-      if (modal) modal(*over);
-      for (QAbstractButton* b : over->findChildren<QAbstractButton*>()) {
-        if (!TextsButtonInSight(b)) continue;
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-      faults.push_back("a window over the game without a button in sight: " + over->objectName().toStdString());
-      over->close();
-    });
-    answer.start();
-    QElapsedTimer clock, still;
-    clock.start();
-    still.start();
-    std::string last;
-    while (Game.GameFinished != "Y" && faults.empty() && clock.elapsed() < 240000 && !enough()) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-      const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
-                              std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
-      if (now != last) {
-        last = now;
-        still.restart();
-        continue;
-      }
-      if (still.elapsed() < 1500) continue;
-      QAbstractButton* next = nullptr;
-      for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
-        QAbstractButton* b = TextsGameButton(QString::fromLatin1(caption));
-        if (TextsButtonInSight(b)) {
-          next = b;
-          break;
-        }
-      }
-      if (next == nullptr) {
-        if (still.elapsed() < 10000) continue;
-        faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click");
-        break;
-      }
-      QTest::mouseClick(next, Qt::LeftButton);
-      still.restart();
-    }
-    return faults;
-  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameWindowTexts, ::testing::Values(TextsScreen{1280, 800}, TextsScreen{1920, 1080}),
@@ -206,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameWindowTexts, ::testing::Values(TextsScreen
 TEST_P(GameWindowTexts, MidGameTheTabCaptionsAndTheLineupsAreShownWhole) {
   ProgramSettings.GameInfoTab = 1;  // "Line"
   SaveProgramSettings();
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::set<std::string> cut;
   int lastPlay = -1, plays = 0, lineupsSeen = 0, tabsSeen = 0;
-  const std::vector<std::string> faults = Watch([&] {
+  const auto [clicked, faults] = test::WatchShownGame([&] {
     if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
     lastPlay = Game.PlayLogCount;
     ++plays;
@@ -245,14 +143,14 @@ TEST_P(GameWindowTexts, MidGameTheTabCaptionsAndTheLineupsAreShownWhole) {
 // The drive box after plays of a drive shows the time the drive has taken: the quarter clock
 // that has run since the drive's first snap, and the engine's own drive clock.
 TEST_P(GameWindowTexts, TheDriveBoxShowsTheTimeTheDriveHasTaken) {
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   struct Seen {
     int side = 0, quarter = 0, secondsLeft = 0;  // the clock just before the drive's first snap
     bool known = false;
   } start;
   int lastPlay = -1, checked = 0, running = 0;
   std::vector<std::string> wrong;
-  const std::vector<std::string> faults = Watch([&] {
+  const auto [clicked, faults] = test::WatchShownGame([&] {
     if (Game.PlayLogCount == lastPlay) return false;
     lastPlay = Game.PlayLogCount;
     if (Game.DrivePlays == 0 || Game.PlayboxState.rfind("KICK", 0) == 0) {
@@ -299,10 +197,10 @@ TEST_P(GameWindowTexts, ThePreGameLineupsShowEveryFigureWhole) {
     }
     ASSERT_NO_FATAL_FAILURE(test::SaveTeamFrom(side, side));
   }
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::set<std::string> cut;
   int previews = 0, rushingLines = 0;
-  const std::vector<std::string> faults = Watch(
+  const auto [clicked, faults] = test::WatchShownGame(
       [&previews] { return previews > 0 && Game.PlayLogCount > 1; },
       [&](QWidget& over) {
         if (over.objectName() != QStringLiteral("FbPreGame")) return;

@@ -27,6 +27,7 @@
 #include "season/AutoplayLayout.h"
 #include "season/SeasonState.h"
 #include "season/windows/AUTOPLAYSKED.h"
+#include "season/SeasonTestLeague.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -60,15 +61,8 @@ class ScheduledGamesTexts : public ::testing::TestWithParam<TextsScreen> {
 
   // One unplayed game of week 1 between the first two teams, both coached by the computer.
   static void ScheduleOneGame() {
-    Schedule.ScheduleGameCount = 1;
-    ScheduleGame& g = Schedule.ScheduleGames[1];
-    g = ScheduleGame{};
-    g.Status = "U";
-    g.Week = 1;
-    g.VisitorTeam = 1;
-    g.HomeTeam = 2;
-    g.VisitorCoach = g.HomeCoach = "C";
-    g.Weekday = 1;
+    Schedule.ScheduleGameCount = 0;
+    test::AddGame(1, 1, 2);
     ASSERT_TRUE(SaveSchedule());
   }
 

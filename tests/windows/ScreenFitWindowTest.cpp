@@ -34,6 +34,7 @@
 #include "stats/GameDone.h"
 #include "stats/windows/FBGameDoneQuickBox.h"
 #include "stats/windows/GAMEDONEFORM.h"
+#include "season/SeasonTestLeague.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
@@ -129,15 +130,8 @@ TEST_P(ScreenFitWindows, TheGameWindowOpensInsideTheScreenInItsDesignsProportion
 TEST_P(ScreenFitWindows, TheScheduledGamesWindowShowsItsButtonRowsOnTheScreen) {
   test::WriteFixtureLeague();
   RegisterAutoplaySked();
-  Schedule.ScheduleGameCount = 1;
-  ScheduleGame& g = Schedule.ScheduleGames[1];
-  g = ScheduleGame{};
-  g.Status = "U";
-  g.Week = 1;
-  g.VisitorTeam = 1;
-  g.HomeTeam = 2;
-  g.VisitorCoach = g.HomeCoach = "C";
-  g.Weekday = 1;
+  Schedule.ScheduleGameCount = 0;
+  test::AddGame(1, 1, 2);
   ASSERT_TRUE(SaveSchedule());
   bool seen = false;
   QTimer::singleShot(0, [&] {

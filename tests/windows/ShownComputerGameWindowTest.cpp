@@ -44,33 +44,12 @@
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
 #include "windows/VisibleText.h"
+#include "windows/WatchedGame.h"
 
 namespace gv {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whether the user can click the button: shown, enabled, and nothing covers its centre.
-bool InSight(QAbstractButton* button) {
-  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
-  QWidget* window = button->window();
-  QWidget* at = window->childAt(button->mapTo(window, button->rect().center()));
-  return at == button || button->isAncestorOf(at);
-}
-
-// The shown button of the game window with that caption, or none.
-QAbstractButton* GameButton(const QString& caption) {
-  GAMEFORM* form = LoadedGameForm();
-  if (form == nullptr || !form->isVisible()) return nullptr;
-  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-    if (b->isVisible() && b->text() == caption) return b;
-  return nullptr;
-}
-
-struct Watched {
-  std::vector<std::string> clicks;  // the captions the user clicked, in order
-  std::vector<std::string> faults;  // waits the user could not see a way out of
-};
 
 class ShownComputerGame : public test::LeagueFixture {
  protected:
@@ -94,103 +73,11 @@ class ShownComputerGame : public test::LeagueFixture {
     delete LoadedGameForm();
     ClearRegisteredWindows();
   }
-
-  static void Choose(int side, int team) {
-    const auto& numbers = GameSetup.TeamSides[side - 1].ListTeamNumbers;
-    for (std::size_t row = 0; row < numbers.size(); ++row)
-      if (numbers[row] == team) return ClickGameTeam(side, static_cast<int>(row));
-    FAIL() << "team " << team << " not listed";
-  }
-
-  // The team window's "Play" for teams 1 and 2, with both coaches set to the computer and the
-  // speed to "Regular" in the set-up window, then its "Ok".
-  static void StartWatchedGame() {
-    Session.GameType = "E";
-    ActivateGameTeams();
-    Choose(1, 1);
-    Choose(2, 2);
-    const bool acted = test::ActWhenShown<GAMESETUP>(
-        [](GAMESETUP& setup) {
-          for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
-            auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
-            ASSERT_NE(option, nullptr) << name;
-            option->click();
-          }
-          auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
-          ASSERT_NE(ok, nullptr);
-          ok->click();
-        },
-        [] { PlayGameTeams(); });
-    ASSERT_TRUE(acted);
-    ASSERT_NE(LoadedGameForm(), nullptr);
-    ASSERT_TRUE(LoadedGameForm()->isVisible());
-  }
-
-  // Watches the game until it is finished. A window over the game is answered with its first
-  // button in sight ("Play" of the pre-game screen, "Ok" of the final score). When nothing has
-  // moved for a while the game waits for the user, who clicks the button in sight that moves
-  // it on; a wait with none in sight is a fault, and the watch ends there.
-  static Watched Watch(const std::function<bool()>& enough = nullptr) {
-    Watched w;
-    // The spectator steps as fast as the window lets it, so the test takes no longer than it must.
-    if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&w] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-        if (!InSight(b)) continue;
-        w.clicks.push_back(b->text().toStdString());
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-      w.faults.push_back("a window over the game without a button in sight: " + modal->objectName().toStdString());
-      modal->close();
-    });
-    answer.start();
-    QElapsedTimer clock, still;
-    clock.start();
-    still.start();
-    std::string last;
-    while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000 && !(enough && enough())) {
-      QApplication::processEvents(QEventLoop::AllEvents, 20);
-      const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
-                              std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
-      if (now != last) {
-        last = now;
-        still.restart();
-        continue;
-      }
-      if (still.elapsed() < 1500) continue;
-      QAbstractButton* next = nullptr;
-      for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
-        QAbstractButton* b = GameButton(QString::fromLatin1(caption));
-        if (InSight(b)) {
-          next = b;
-          break;
-        }
-      }
-      if (next == nullptr) {
-        // A slow step on a busy machine is not a wait: only a long stillness is.
-        if (still.elapsed() < 10000) continue;
-        const FormControl& pause = GameForm.At("SpectatorPauseCommand");
-        w.faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click (spectator " +
-                           (GameForm.At("SpectatorPicture").Visible ? "shown" : "hidden") + ", its button '" +
-                           pause.Caption + "')");
-        break;
-      }
-      w.clicks.push_back(next->text().toStdString());
-      QTest::mouseClick(next, Qt::LeftButton);
-      still.restart();
-    }
-    return w;
-  }
 };
 
 TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWindowCloses) {
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
-  const Watched w = Watch();
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  const test::WatchedGame w = test::WatchShownGame();
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   ASSERT_EQ(Game.GameFinished, "Y");
   // The rosters, the pre-game screen, the coin toss and one "Continue" at the kickoff; then
@@ -223,14 +110,14 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
 // Two shown games in a row: the second opens with nothing of the first on its scoreboard (the
 // drive box is blank until its first drive has a play).
 TEST_F(ShownComputerGame, TheNextGameOpensWithoutThePreviousGamesDrive) {
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
-  Watched w = Watch();
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  test::WatchedGame w = test::WatchShownGame();
   ASSERT_TRUE(w.faults.empty()) << w.faults.front();
   ASSERT_EQ(Game.GameFinished, "Y");
   delete LoadedGameForm();
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::vector<std::string> drives;
-  w = Watch([&drives] {
+  w = test::WatchShownGame([&drives] {
     if (Game.PlayLogCount > 0 || Game.PlayboxState == "KICKOFF") return true;
     if (GAMEFORM* form = LoadedGameForm()) {
       form->Repaint();
@@ -251,10 +138,10 @@ TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
   InitializeProgramSettings();
   ProgramSettings.FieldOrientation = 0;
   SaveProgramSettings();
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::set<std::string> cut;
   int lastPlay = -1, plays = 0, gradesSeen = 0;
-  const Watched w = Watch([&] {
+  const test::WatchedGame w = test::WatchShownGame([&] {
     if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
     lastPlay = Game.PlayLogCount;
     ++plays;
@@ -307,10 +194,10 @@ TEST_F(ShownComputerGame, TheDriveBoxIsNeverDrawnOverTheTeamsStatisticsLines) {
     ASSERT_TRUE(host.has_value());
     ASSERT_TRUE(logo.save(QString::fromStdString(host->string()), "BMP"));
   }
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   std::set<std::string> over;
   int lastPlay = -1, drivesSeen = 0, logosSeen = 0;
-  const Watched w = Watch([&] {
+  const test::WatchedGame w = test::WatchShownGame([&] {
     if (Game.PlayLogCount == lastPlay || Game.PlayLogCount == 0) return false;
     lastPlay = Game.PlayLogCount;
     GAMEFORM* form = LoadedGameForm();
@@ -342,7 +229,7 @@ TEST_F(ShownComputerGame, OnTheVerticalFieldWithItsVideoOnThePlaysAreAnimated) {
   ProgramSettings.VideoFrameDelay = 1;
   ProgramSettings.ExpandedVideoPause = 0;
   SaveProgramSettings();
-  ASSERT_NO_FATAL_FAILURE(StartWatchedGame());
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
   // The game window hooks its repaint in when it opens; the frames drawn on top of it are
   // counted by play.
   std::set<int> animatedPlays;
@@ -351,7 +238,7 @@ TEST_F(ShownComputerGame, OnTheVerticalFieldWithItsVideoOnThePlaysAreAnimated) {
     if (Video.CurrentFrame >= 2) animatedPlays.insert(Game.PlayLogCount);
     if (before) before();
   };
-  const Watched w = Watch([&animatedPlays] { return animatedPlays.size() >= 3; });
+  const test::WatchedGame w = test::WatchShownGame([&animatedPlays] { return animatedPlays.size() >= 3; });
   VideoHooks.FrameShown = before;
   EXPECT_TRUE(w.faults.empty()) << w.faults.front();
   EXPECT_GE(animatedPlays.size(), 3u) << "plays shown without their video";

@@ -1,0 +1,148 @@
+#pragma once
+// A shown game watched as a user would: started from the team window with both coaches on the
+// computer, then answered with the buttons in sight until the game ends or the test has seen
+// enough.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameState.h"
+#include "gamewindow/GameFormModel.h"
+#include "gamewindow/windows/GAMEFORM.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/GameLaunch.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/windows/GAMESETUP.h"
+#include "windows/ModalWindowTesting.h"
+
+namespace gv::test {
+
+// Whether the user can click the button: shown, enabled, and nothing covers its centre.
+inline bool ButtonInSight(QAbstractButton* button) {
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+  QWidget* window = button->window();
+  QWidget* at = window->childAt(button->mapTo(window, button->rect().center()));
+  return at == button || button->isAncestorOf(at);
+}
+
+// The shown button of the game window with that caption, or none.
+inline QAbstractButton* ShownGameButton(const QString& caption) {
+  GAMEFORM* form = LoadedGameForm();
+  if (form == nullptr || !form->isVisible()) return nullptr;
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+    if (b->isVisible() && b->text() == caption) return b;
+  return nullptr;
+}
+
+// Clicks `team` in the team window's list of `side` (1 visitor, 2 home).
+inline void ChooseWatchedTeam(int side, int team) {
+  const auto& numbers = GameSetup.TeamSides[side - 1].ListTeamNumbers;
+  for (std::size_t row = 0; row < numbers.size(); ++row)
+    if (numbers[row] == team) return ClickGameTeam(side, static_cast<int>(row));
+  FAIL() << "team " << team << " not listed";
+}
+
+// Teams 1 and 2 through the team window's "Play", both coaches "Computer" at the "Regular"
+// speed in the set-up window, then its "Ok".
+inline void StartWatchedComputerGame() {
+  Session.GameType = "E";
+  ActivateGameTeams();
+  ASSERT_NO_FATAL_FAILURE(ChooseWatchedTeam(1, 1));
+  ASSERT_NO_FATAL_FAILURE(ChooseWatchedTeam(2, 2));
+  const bool acted = ActWhenShown<GAMESETUP>(
+      [](GAMESETUP& setup) {
+        for (const char* name : {"VISITORCOMPUTER", "HOMECOMPUTER", "RegularOption"}) {
+          auto* option = setup.findChild<QRadioButton*>(QLatin1String(name));
+          ASSERT_NE(option, nullptr) << name;
+          option->click();
+        }
+        auto* ok = setup.findChild<QPushButton*>(QStringLiteral("Command2"));
+        ASSERT_NE(ok, nullptr);
+        ok->click();
+      },
+      [] { PlayGameTeams(); });
+  ASSERT_TRUE(acted);
+  ASSERT_NE(LoadedGameForm(), nullptr);
+  ASSERT_TRUE(LoadedGameForm()->isVisible());
+}
+
+struct WatchedGame {
+  std::vector<std::string> clicks;  // the captions the user clicked, in order
+  std::vector<std::string> faults;  // waits the user could not see a way out of
+};
+
+// Watches the game until it is finished or `enough` says so. A window over the game is shown to
+// `modal` first, then answered with its first button in sight ("Play" of the pre-game screen,
+// "Ok" of the final score). When nothing has moved for a while the game waits for the user, who
+// clicks the button in sight that moves it on ("Ready!", "Coin Toss", "Continue"); a wait with
+// none in sight is a fault, and the watch ends there.
+inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
+                                  const std::function<void(QWidget&)>& modal = nullptr) {
+  WatchedGame w;
+  // The spectator steps as fast as the window lets it, so the test takes no longer than it must.
+  if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
+  QTimer answer;
+  answer.setInterval(50);
+  QObject::connect(&answer, &QTimer::timeout, [&w, &modal] {
+    QWidget* over = QApplication::activeModalWidget();
+    if (over == nullptr) return;
+    if (modal) modal(*over);
+    for (QAbstractButton* b : over->findChildren<QAbstractButton*>()) {
+      if (!ButtonInSight(b)) continue;
+      w.clicks.push_back(b->text().toStdString());
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+    w.faults.push_back("a window over the game without a button in sight: " + over->objectName().toStdString());
+    over->close();
+  });
+  answer.start();
+  QElapsedTimer clock, still;
+  clock.start();
+  still.start();
+  std::string last;
+  while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000 && !(enough && enough())) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
+                            std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
+    if (now != last) {
+      last = now;
+      still.restart();
+      continue;
+    }
+    if (still.elapsed() < 1500) continue;
+    QAbstractButton* next = nullptr;
+    for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
+      QAbstractButton* b = ShownGameButton(QString::fromLatin1(caption));
+      if (ButtonInSight(b)) {
+        next = b;
+        break;
+      }
+    }
+    if (next == nullptr) {
+      // A slow step on a busy machine is not a wait: only a long stillness is.
+      if (still.elapsed() < 10000) continue;
+      const FormControl& pause = GameForm.At("SpectatorPauseCommand");
+      w.faults.push_back("the game waits in " + Game.PlayboxState + " with nothing in sight to click (spectator " +
+                         (GameForm.At("SpectatorPicture").Visible ? "shown" : "hidden") + ", its button '" +
+                         pause.Caption + "')");
+      break;
+    }
+    w.clicks.push_back(next->text().toStdString());
+    QTest::mouseClick(next, Qt::LeftButton);
+    still.restart();
+  }
+  return w;
+}
+
+}  // namespace gv::test
