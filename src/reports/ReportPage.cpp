@@ -400,8 +400,12 @@ void ShowReport(const std::string& /*argument*/) {
   }
   ResetPage();
   const int labelHeight = ReportLabelHeight(W.ReportFontSize);
-  W.LinesPerPage = std::min(MaxReportLinesPerPage,
-                            static_cast<int>(std::floor(W.WindowHeight / double(labelHeight + 20) + 0.8)));
+  // The page holds the labels that end inside the window: counted from the first label's top
+  // (below the logos, title and line score) and above the window's bottom less the menu bar.
+  // The page shows its lines from the scroll position to scroll position + lines per page.
+  const int pageRoom = W.WindowHeight - static_cast<int>(std::max(0.0, BoxView.ReservedTop)) - W.FirstLabelTop;
+  const int wholeLabels = (pageRoom + 20) / (labelHeight + 20);
+  W.LinesPerPage = std::clamp(wholeLabels - 1, 0, MaxReportLinesPerPage);
   GameDone.ReportScrollRedraw = 0;
 
   const int count = std::min<int>(Report.ReportLineCount, static_cast<int>(Report.ReportLines.size()));

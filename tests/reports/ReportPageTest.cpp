@@ -17,6 +17,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "reports/BoxView.h"
 #include "reports/ReportText.h"
 #include "reports/TeamReports.h"
 #include "stats/GameDone.h"
@@ -253,8 +254,34 @@ TEST_F(ReportPageTest, LabelsStackWithoutOverlappingEachOtherOrTheScrollBar) {
   }
   EXPECT_LT(W.Lines[1].Left + W.Lines[1].Width, W.ScrollBarLeft);
   EXPECT_EQ(W.ScrollBarLeft + ReportScrollBarWidth, W.WindowWidth);
-  // Lines per page: the whole part of the window height / 312 + 0.8.
-  EXPECT_EQ(W.LinesPerPage, static_cast<int>(static_cast<int>(0.92 * 1080 * 15) / 312.0 + 0.8));
+  // The page's labels (lines per page + 1 of them) all end inside the window; one more would not.
+  EXPECT_EQ(W.LinesPerPage, (static_cast<int>(0.92 * 1080 * 15) - 60 + 20) / 312 - 1);
+}
+
+TEST_F(ReportPageTest, APagesLastLineEndsAboveTheWindowsBottomBelowAHeaderAndAMenuBar) {
+  struct Case {
+    std::string kind;
+    double menuBar;  // twips the window keeps above the page
+  };
+  std::vector<std::string> lines = {"Box", "", "", "", "Avalon", "Bayside"};
+  for (int n = 1; n <= 300; ++n) lines.push_back("line" + std::to_string(n));
+  for (const Case& c : {Case{"STANDINGS", 0}, Case{"STANDINGS", 330}, Case{"BOXSCORE", 0}, Case{"BOXSCORE", 330}}) {
+    SCOPED_TRACE(c.kind + " " + std::to_string(c.menuBar));
+    BoxView.ReservedTop = c.menuBar;
+    Show(c.kind, lines);
+    const ReportWindowState& W = ReportWindow;
+    ASSERT_EQ(W.TabbedView, 0);
+    const int bottom = W.WindowHeight - static_cast<int>(c.menuBar);
+    int last = 0;
+    for (int k = 1; k <= ReportLineLabelCount; ++k)
+      if (W.Lines[k].Shown) last = k;
+    ASSERT_GT(last, 10);
+    EXPECT_EQ(last, W.LinesPerPage + 1);
+    EXPECT_LE(W.Lines[last].Top + W.Lines[last].Height, bottom);
+    // The page is not cut short either: the next label would pass the bottom.
+    EXPECT_GT(W.Lines[last + 1].Top + W.Lines[last + 1].Height, bottom);
+  }
+  BoxView.ReservedTop = 0;
 }
 
 TEST_F(ReportPageTest, WindowWidthFollowsTheKindFontAndScreenButNeverPassesTheScreen) {

@@ -127,6 +127,39 @@ TEST_P(ScreenFitWindows, TheGameWindowOpensInsideTheScreenInItsDesignsProportion
   delete LoadedGameForm();
 }
 
+TEST_P(ScreenFitWindows, ThePlayByPlayPanelsDefenceLineKeepsWholeWithinThePanel) {
+  RegisterGameForm();
+  test::WriteFixtureLeague(2);
+  ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+  Session.CoachType[1] = "H";
+  Session.CoachType[2] = "H";
+  Session.GameType = "E";
+  Session.GameSessionActive = "Y";
+  PrepareGameTeams();
+  Engine.SetPlaybox = [] {};
+  ShowGameWindow();
+  GAMEFORM* window = LoadedGameForm();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // A long defensive set-up over the play-by-play lines, as a shown play leaves it.
+  GameForm.At("PbpPicture").Visible = true;
+  GameForm.At("PbpDefenseLabel").Caption = "4-2 Nickel 'BASIC' Normal-M Dbl:Lockhart1 Bz";
+  GameForm.At("PbpDefenseLabel").Visible = true;
+  window->Repaint();
+  QApplication::processEvents();
+  auto* line = qobject_cast<QLabel*>(window->Control("PbpDefenseLabel"));
+  ASSERT_NE(line, nullptr);
+  ASSERT_TRUE(line->isVisibleTo(window));
+  const QRect room = test::VisibleRoom(*line, line->contentsRect());
+  const QSize needs = test::TextNeeds(*line);
+  EXPECT_LE(needs.width(), room.width() + 1) << line->font().pointSizeF() << "pt in " << room.width() << " px";
+  // Still a readable size, not a speck.
+  EXPECT_GE(line->font().pointSizeF(), 5.0);
+  for (const std::string& cut : test::CutLabels(*window)) ADD_FAILURE() << "GAMEFORM: " << cut;
+  window->close();
+  delete LoadedGameForm();
+}
+
 TEST_P(ScreenFitWindows, TheScheduledGamesWindowShowsItsButtonRowsOnTheScreen) {
   test::WriteFixtureLeague();
   RegisterAutoplaySked();

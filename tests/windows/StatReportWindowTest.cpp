@@ -154,6 +154,39 @@ TEST_F(StatReportWindowTest, ABoxScoreAtSizeTenIsAsWideAsItsFontAllows) {
   }));
 }
 
+TEST_F(StatReportWindowTest, ATextBoxScoresPageEndsAboveTheWindowsBottomAndPageDownGoesOnFromIt) {
+  std::vector<std::string> lines = {"Box", "", "", "", "Avalon 7", "Bayside 3"};
+  for (int n = 1; n <= 200; ++n) lines.push_back("Report line " + std::to_string(n));
+  for (const QSize screen : {QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+    ScreenMetrics.WidthTwips = screen.width() * 15;
+    ScreenMetrics.HeightTwips = screen.height() * 15;
+    EXPECT_TRUE(ShowAndAct("BOXSCORE", lines, [&](STATREPORT& w) {
+      ASSERT_EQ(ReportWindow.TabbedView, 0);
+      // Every shown line and heading lies inside the window; the last one names the page's end.
+      QString last;
+      int lastBottom = -1;
+      for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&w) || label->text().trimmed().isEmpty()) continue;
+        const QRect place(label->mapTo(&w, QPoint(0, 0)), label->size());
+        EXPECT_LE(place.bottom(), w.rect().bottom()) << label->objectName().toStdString() << " \""
+                                                     << label->text().toStdString() << "\"";
+        if (label->objectName().startsWith(QStringLiteral("STATLABEL")) && place.bottom() > lastBottom) {
+          lastBottom = place.bottom();
+          last = label->text().trimmed();
+        }
+      }
+      ASSERT_TRUE(last.startsWith(QStringLiteral("Report line "))) << last.toStdString();
+      // A page down starts the next page with the line the page ended on: none is skipped.
+      QTest::keyClick(&w, Qt::Key_PageDown);
+      QApplication::processEvents();
+      const auto* first = w.findChild<QLabel*>(QStringLiteral("STATLABEL1"));
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->text().trimmed(), last);
+    }));
+  }
+}
+
 TEST_F(StatReportWindowTest, TheCloseBoxGivesTheFastLoadingAdviceOncePerMajorVersion) {
   for (int showing = 0; showing < 2; ++showing) {
     EXPECT_TRUE(ShowAndAct("STANDINGS", {"Standings"}, [&](STATREPORT& w) { w.close(); }));

@@ -697,6 +697,12 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
       font.setPointSizeF(w->property("fittedPoints").toDouble());
     }
   }
+  // A button the layout gives no size of its own starts from the font it was made with, so a
+  // caption shrunk to fit once does not leave the button small for good.
+  if (qobject_cast<QAbstractButton*>(w) != nullptr && c->FontSize <= 0) {
+    if (w->property("captionDesignPoints").toDouble() > 0) font.setPointSizeF(w->property("captionDesignPoints").toDouble());
+    else w->setProperty("captionDesignPoints", font.pointSizeF());
+  }
   w->setFont(font);
   QPalette palette = w->palette();
   if (c->ForeColor >= 0) {
@@ -752,7 +758,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     // another window size a text keeps whole by taking a smaller font.
     // The grades grow to their lines instead (their text reaches the label broken into lines
     // only below, and fitting the unbroken text would shrink them to a speck).
-    if (c->Picture.empty() && name != "TeamRatingLabel") FitLabelText(*label);
+    // A label wider than its panel (the play-by-play's defence line) keeps whole within it.
+    if (c->Picture.empty() && name != "TeamRatingLabel") FitLabelTextInParent(*label);
   } else if (auto* shape = dynamic_cast<MarkerShape*>(w)) {
     shape->Shape = c->Shape;
     shape->Fill = c->Transparent ? -1 : c->BackColor;
@@ -766,9 +773,13 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     PaintGrid(*table, name, index);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(caption);
+    // A caption wider than its button at this window's size ("No Play", "FG(99%)") takes a
+    // smaller font rather than lose its ends.
+    FitButtonCaption(*button);
   } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
     check->setText(caption);
     check->setChecked(c->Checked);
+    FitButtonCaption(*check);
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     QStringList items;
     for (const std::string& item : c->Items) items << Text(item);

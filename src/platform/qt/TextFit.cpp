@@ -1,7 +1,12 @@
 #include "platform/qt/TextFit.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QStyle>
@@ -85,6 +90,75 @@ void FitLabelGroup(const std::vector<QLabel*>& labels) {
 }
 
 void FitLabelText(QLabel& label) { FitLabelGroup({&label}); }
+
+void FitLabelTextInParent(QLabel& label) {
+  const QWidget* parent = label.parentWidget();
+  if (parent == nullptr || label.isWindow() || parent->width() <= 1 || parent->height() <= 1 || !Judged(label)) {
+    FitLabelText(label);
+    return;
+  }
+  label.ensurePolished();
+  QSize room = Room(label);
+  // The part of the label's box its parent shows, in the label's own terms.
+  const QRect shown = label.geometry().intersected(parent->rect());
+  if (shown.isEmpty()) return;  // nothing of it is in sight
+  room = room.boundedTo(QSize(room.width() - (label.width() - shown.width()), room.height() - (label.height() - shown.height())));
+  const double fits = FittingPointSize(label.font(), ShownText(label), room.width(), room.height());
+  if (label.font().pointSizeF() <= fits) return;
+  QFont font = label.font();
+  font.setPointSizeF(fits);
+  label.setFont(font);
+}
+
+int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font) {
+  static const QRegularExpression mnemonic("&(?!&)");
+  QString text = button.text();
+  text.remove(mnemonic);
+  const QFontMetrics metrics(font);
+  int width = 0;
+  const QStringList lines = text.split('\n');
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const int height = static_cast<int>(lines.size()) * metrics.height();
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.fontMetrics = metrics;
+  option.features = QStyleOptionButton::None;
+  QStyle::ContentsType type = QStyle::CT_PushButton;
+  if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+    if (push->isFlat()) option.features |= QStyleOptionButton::Flat;
+    if (push->isDefault() || push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  } else if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+    type = QStyle::CT_CheckBox;
+  } else if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+    type = QStyle::CT_RadioButton;
+  }
+  QSize content(width, height);
+  if (!button.icon().isNull()) {
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    content.rwidth() += button.iconSize().width() + 4;
+  }
+  // No caption in the option: some styles would add a floor of their own to the width.
+  return button.style()->sizeFromContents(type, &option, content, &button).width();
+}
+
+void FitButtonCaption(QAbstractButton& button, double smallest) {
+  if (button.text().trimmed().isEmpty() || button.width() <= 1) return;
+  button.ensurePolished();
+  const auto lettersHigh = [](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent() - 2;
+  };
+  QFont font = button.font();
+  const auto fits = [&] { return ButtonCaptionWidth(button, font) <= button.width() && lettersHigh(font) <= button.height(); };
+  if (fits()) return;
+  const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+  for (double points = std::floor(start * 4 - 1) / 4; points >= smallest; points -= 0.25) {
+    font.setPointSizeF(points);
+    if (fits()) break;
+  }
+  if (font != button.font()) button.setFont(font);
+}
 
 std::vector<int> GridColumnNeeds(const QTableWidget& table) {
   // The item view keeps the focus frame's margin and a pixel on either side of a cell's text.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QTableWidget;
 
@@ -21,6 +22,20 @@ void FitLabelGroup(const std::vector<QLabel*>& labels);
 
 // The same for one label on its own.
 void FitLabelText(QLabel& label);
+
+// The same for a label part of whose box lies beyond its parent's: the text keeps whole in the
+// part the parent shows (a parent not yet given a size does not count).
+void FitLabelTextInParent(QLabel& label);
+
+// The width a push button's, check box's or radio button's caption takes in `font` with the
+// room its style keeps around it: a push button's bevel and margins, an indicator and the gap
+// after it.
+int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font);
+
+// A button whose caption, with its style's margins or indicator, is wider than the button, or
+// whose letters are taller than it, takes the largest smaller font (in quarter points, never
+// below `smallest`) in which the caption is shown whole.
+void FitButtonCaption(QAbstractButton& button, double smallest = 5);
 
 class GridData;
 
