@@ -693,7 +693,12 @@ void SetPlaybox() {
       // the coach's kick estimate finds the same game at both speeds.
       if (pass > 0 && !Shown() && g.PlayboxState == "OFFENSE") PrepareFieldGoalFigures();
       PassHead();
+      const bool finishedBeforePlay = g.GameFinished == "Y";
       if (Dispatch() == Flow::Return) return;
+      // A play can hand the rest of the game to a pass of its own (a kick that never gets off
+      // runs the next snap itself). When that pass has finished the game, this one has nothing
+      // left to do: going on would mark the finished game instant again and refresh a closed window.
+      if (!finishedBeforePlay && g.GameFinished == "Y") return;
       step = Step::PostPlay;
     }
     if (step == Step::PostPlay) {

@@ -45,7 +45,7 @@ struct GameResult {
   int routines = 0;  // every play routine: scrimmage, kickoff, punt, field goal, try
   int finished = 0;  // FinishGame calls
   bool overBound = false;
-  std::string state, gameOver;
+  std::string state, gameOver, instant;
 
   bool operator==(const GameResult& o) const {
     return visitorScore == o.visitorScore && homeScore == o.homeScore && snaps == o.snaps &&
@@ -136,6 +136,7 @@ class WholeComputerGame : public ::testing::Test {
     result_.quarter = Game.GameQuarter;
     result_.state = Game.PlayboxState;
     result_.gameOver = Game.GameOver;
+    result_.instant = Game.InstantGame;
     return result_;
   }
 
@@ -154,6 +155,9 @@ void ExpectPlayedToTheEnd(const GameResult& r, uint64_t seed) {
   EXPECT_EQ(r.state, "GAMEDONE") << "seed " << seed << ": " << Describe(r);
   EXPECT_EQ(r.gameOver, "Y") << "seed " << seed;
   EXPECT_EQ(r.finished, 1) << "seed " << seed;
+  // A finished game is no longer instant, also when a kick that never got off played the last
+  // snaps in a pass of its own: a flag left on keeps the main page from showing the results.
+  EXPECT_EQ(r.instant, "N") << "seed " << seed;
   EXPECT_GE(r.quarter, 4) << "seed " << seed;
   EXPECT_GE(r.visitorScore, 0) << "seed " << seed;
   EXPECT_GE(r.homeScore, 0) << "seed " << seed;

@@ -17,6 +17,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/Dice.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "support/LeagueFixture.h"
@@ -89,6 +90,10 @@ TEST_F(MainPageRefresh, AWeekPlayedInTheScheduledGamesShowsOnTheMainPageWhenTheU
   // The scheduled-games window's "Play Week" at the instant speed, its games played by the
   // unattended run, then the window left.
   ProgramSettings.ComputerGameSpeed = "INSTANT";
+  // Dice whose week ends with a game finished inside a play's own pass (the last snaps run
+  // from a kick that never got off): the finished game must not stay marked instant, or the
+  // main page would take every later activation for a game still running.
+  SeedRandom(1797404488574729948ULL);
   LoadAutoplaySked();
   Game.CurrentScheduleWeek = 1;
   DisplaySked();
@@ -98,6 +103,7 @@ TEST_F(MainPageRefresh, AWeekPlayedInTheScheduledGamesShowsOnTheMainPageWhenTheU
   for (long g = 1; g <= Schedule.ScheduleGameCount; ++g) played += Schedule.ScheduleGames[g].Status == "P" ? 1 : 0;
   ASSERT_GT(played, 0);
   EXPECT_EQ(Session.GameSessionActive, "N");
+  EXPECT_EQ(Game.InstantGame, "N");
 
   ASSERT_NO_FATAL_FAILURE(ComeBackToTheMainWindow());
   // The main window reads the league again from the event loop once it is active; on a busy
