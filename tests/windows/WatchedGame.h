@@ -111,7 +111,11 @@ inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
   clock.start();
   still.start();
   std::string last;
-  while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < 240000 && !(enough && enough())) {
+  // A stuck game is caught by the stillness below; this bound only ends a game that moves without
+  // ever ending. A whole shown game takes a few minutes on a loaded two-core machine with the
+  // sanitizers on, so the bound leaves it room.
+  constexpr qint64 WatchBoundMs = 900000;
+  while (Game.GameFinished != "Y" && w.faults.empty() && clock.elapsed() < WatchBoundMs && !(enough && enough())) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     const std::string now = Game.PlayboxState + "/" + std::to_string(Game.GameQuarter) + "/" +
                             std::to_string(Game.QuarterSecondsLeft) + "/" + std::to_string(Game.PlayLogCount);
