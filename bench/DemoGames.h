@@ -35,6 +35,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "season/AutoplayRun.h"

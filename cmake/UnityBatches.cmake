@@ -7,8 +7,9 @@
 # batch file, so a fresh clone on the same machine reuses what another one compiled.
 #
 # A batch stays within one folder and holds at most GRIDVANE_UNITY_BATCH sources, so a one-file
-# change rebuilds one small batch. Sources with their own compile definitions, and the few listed
-# in GRIDVANE_UNITY_ALONE (which cannot share a unit with their neighbours), stay separate.
+# change rebuilds one small batch. Sources with their own compile definitions stay separate, and
+# those listed in GRIDVANE_UNITY_APART (which cannot share a unit with their neighbours) are
+# compiled in the groups that list gives them.
 
 # On by default with clang, the compiler of the test build, whose batches are known to build cleanly.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -19,38 +20,34 @@ endif()
 option(GRIDVANE_UNITY "Compile sources in batches of one folder" ${GRIDVANE_UNITY_DEFAULT})
 set(GRIDVANE_UNITY_BATCH 8 CACHE STRING "Largest number of sources in one batch")
 
-# Sources (relative to the source folder) compiled on their own: each gives a helper of its own
-# the name a neighbour in its batch also gives one. They are taken out after the batches are
-# formed, so adding one here leaves every other batch as it was.
-set(GRIDVANE_UNITY_ALONE
+# Sources (relative to the source folder) taken out of their folder's regular batches: each gives
+# a helper of its own the name a neighbour in its batch also gives one. They are taken out after
+# the batches are formed, so adding one here leaves every other batch as it was. An entry of
+# several sources joined by "|" is a batch of its own: tools/unity_groups.py groups them (sources
+# none of which names another's file-local helpers) and checks the groups (--check); a source
+# added here may be put alone, and the tool run again to find it a group.
+set(GRIDVANE_UNITY_APART
     src/archive/GameImport.cpp
-    src/archive/GameLogs.cpp
-    src/archive/PlayerImport.cpp
+    src/archive/GameLogs.cpp|src/archive/PlayerImport.cpp
     src/archive/windows/GameExportWindow.cpp
     src/archive/windows/GameImportWindow.cpp
-    src/coaching/ComputerOffenseClock.cpp
+    src/coaching/ComputerOffenseClock.cpp|src/coaching/DefenseNewPlayerAlert.cpp
     src/coaching/ComputerOffenseKick.cpp
     src/coaching/ComputerOffensePlayKinds.cpp
     src/coaching/ComputerOffenseSnapOptions.cpp
-    src/coaching/DefenseFocusSpyAndSwaps.cpp
+    src/coaching/DefenseFocusSpyAndSwaps.cpp|src/coaching/DefenseMatchupGrid.cpp
     src/coaching/DefenseKeysAndDoubles.cpp
-    src/coaching/DefenseMatchupGrid.cpp
-    src/coaching/DefenseNewPlayerAlert.cpp
     src/coaching/HumanPlayCall.cpp
     src/coaching/KickingCalls.cpp
     src/coaching/OffensePanel.cpp
     src/coaching/OffensePlayRows.cpp
     src/coaching/PlaySelection.cpp
     src/coaching/SnapSequencer.cpp
-    src/datatools/CollegeRosters.cpp
-    src/datatools/CollegeStats.cpp
-    src/datatools/CsvStatTools.cpp
-    src/datatools/LegacyTools.cpp
-    src/datatools/PlayerCatalog.cpp
-    src/display/GameScreenRefresh.cpp
+    src/datatools/CollegeRosters.cpp|src/datatools/CsvStatTools.cpp
+    src/datatools/CollegeStats.cpp|src/datatools/LegacyTools.cpp|src/datatools/PlayerCatalog.cpp
+    src/display/GameScreenRefresh.cpp|src/display/SidePanelsMatchups.cpp
     src/display/LineupGrids.cpp
     src/display/PlayerMarkers.cpp
-    src/display/SidePanelsMatchups.cpp
     src/display/field/ScrimmageView.cpp
     src/display/field/SnapAlignment.cpp
     src/display/field/VerticalField.cpp
@@ -63,7 +60,7 @@ set(GRIDVANE_UNITY_ALONE
     src/draft/windows/FBGeneralManagerDashboard.cpp
     src/draft/windows/FBdraft.cpp
     src/draft/windows/FbDraftEligibility.cpp
-    src/engine/DownAndDistance.cpp
+    src/engine/DownAndDistance.cpp|src/engine/PreSnapFouls.cpp|src/engine/Timeouts.cpp
     src/engine/InjuryEvents.cpp
     src/engine/OutOfBounds.cpp
     src/engine/PassDetail.cpp
@@ -72,10 +69,8 @@ set(GRIDVANE_UNITY_ALONE
     src/engine/PlayLabels.cpp
     src/engine/PlayNotes.cpp
     src/engine/PrePlayMatchups.cpp
-    src/engine/PreSnapFouls.cpp
     src/engine/SnapPreparation.cpp
     src/engine/SnapResolution.cpp
-    src/engine/Timeouts.cpp
     src/engine/formulas/FumbleRecovery.cpp
     src/engine/formulas/GameRatings.cpp
     src/engine/formulas/PassResult.cpp
@@ -91,11 +86,10 @@ set(GRIDVANE_UNITY_ALONE
     src/engine/specialteams/PuntPlay.cpp
     src/gamewindow/CoverageMatchups.cpp
     src/gamewindow/DefensePanelEvents.cpp
-    src/gamewindow/GameTimeouts.cpp
+    src/gamewindow/GameTimeouts.cpp|src/gamewindow/PlayCallingCommands.cpp
     src/gamewindow/GameWindowLifecycle.cpp
     src/gamewindow/OffenseAudible.cpp
     src/gamewindow/PlayCallingBox.cpp
-    src/gamewindow/PlayCallingCommands.cpp
     src/gamewindow/RefereeWindow.cpp
     src/gamewindow/ReplayChallenge.cpp
     src/gamewindow/manualentry/ManualEntryPanel.cpp
@@ -104,29 +98,24 @@ set(GRIDVANE_UNITY_ALONE
     src/gamewindow/windows/GameFormSidePanels.cpp
     src/gamewindow/windows/GameTimeoutWindows.cpp
     src/history/DatabaseGrid.cpp
-    src/history/DatabaseReports.cpp
-    src/history/EncyclopediaCareerView.cpp
-    src/history/EncyclopediaPlayerRecords.cpp
+    src/history/DatabaseReports.cpp|src/history/EncyclopediaCareerView.cpp
+    src/history/EncyclopediaPlayerRecords.cpp|src/history/EncyclopediaPrintout.cpp
     src/history/EncyclopediaPlayerSeasons.cpp
-    src/history/EncyclopediaPrintout.cpp
     src/history/EncyclopediaRecordBook.cpp
     src/history/EncyclopediaTeamGrid.cpp
     src/history/PlayerDataCorrections.cpp
     src/history/windows/EncyclopediaWindows.cpp
     src/internet/GameMessages.cpp
     src/internet/GameSetupTransfer.cpp
-    src/league/ProgramSettings.cpp
-    src/league/TeamPresentation.cpp
-    src/league/TeamSave.cpp
+    src/league/ProgramSettings.cpp|src/league/TeamPresentation.cpp|src/league/TeamSave.cpp
     src/leaguetools/LegacyRoll.cpp
     src/leaguetools/ModelLeague.cpp
     src/leaguetools/windows/ModelFormDialog.cpp
     src/leaguetools/windows/PackageWindows.cpp
     src/leaguetools/windows/RULESMENU.cpp
-    src/mainwindow/GameTeams.cpp
+    src/mainwindow/GameTeams.cpp|src/mainwindow/SnapshotTeamPanels.cpp
     src/mainwindow/LeaderPanelEvents.cpp
     src/mainwindow/SnapshotTeamPage.cpp
-    src/mainwindow/SnapshotTeamPanels.cpp
     src/mainwindow/windows/FbGameTeams.cpp
     src/mainwindow/windows/FbTamselSaveFile.cpp
     src/mainwindow/windows/GAMESETUP.cpp
@@ -134,14 +123,12 @@ set(GRIDVANE_UNITY_ALONE
     src/mainwindow/windows/SETUPFORM.cpp
     src/narration/CrowdReaction.cpp
     src/narration/KickReturnNarration.cpp
-    src/narration/NarrationDisplay.cpp
+    src/narration/NarrationDisplay.cpp|src/narration/PassPickNarration.cpp|src/narration/PhraseTable.cpp
     src/narration/PassAfterCatchNarration.cpp
     src/narration/PassCoverageNarration.cpp
     src/narration/PassDropBackNarration.cpp
-    src/narration/PassPickNarration.cpp
     src/narration/PassPlayNarration.cpp
     src/narration/PassSackNarration.cpp
-    src/narration/PhraseTable.cpp
     src/narration/PlayAnalysisPanel.cpp
     src/narration/PlayNarration.cpp
     src/narration/PlayPresentation.cpp
@@ -152,28 +139,23 @@ set(GRIDVANE_UNITY_ALONE
     src/narration/windows/FbCustomSound.cpp
     src/narration/windows/FbTranslationEditor.cpp
     src/players/PlayerCardBox.cpp
-    src/players/PlayerCardPrint.cpp
+    src/players/PlayerCardPrint.cpp|src/players/PlayerHistory.cpp
     src/players/PlayerCoachTab.cpp
     src/players/PlayerHeader.cpp
-    src/players/PlayerHistory.cpp
     src/players/windows/FbPlayerCardsALL.cpp
     src/players/windows/HistoryPages.cpp
     src/players/windows/PLAYERFORM.cpp
     src/players/windows/PlayerCardPanel.cpp
-    src/reports/BoxHeader.cpp
+    src/reports/BoxHeader.cpp|src/reports/ReportPrint.cpp|src/reports/ReportWindowActions.cpp|src/reports/TeamCompareLayout.cpp
     src/reports/BoxScoreFile.cpp
     src/reports/BoxViewPlays.cpp
     src/reports/RatingsAnalysis.cpp
-    src/reports/ReportPrint.cpp
-    src/reports/ReportWindowActions.cpp
-    src/reports/TeamCompareLayout.cpp
     src/reports/TeamReportWritersRoster.cpp
     src/reports/TeamReportsGrids.cpp
     src/reports/TeamStatGridsDefense.cpp
     src/reports/TeamStatTables.cpp
     src/reports/WeekReports.cpp
-    src/reports/leaders/LeaderBoardReport.cpp
-    src/reports/leaders/LeaderWindow.cpp
+    src/reports/leaders/LeaderBoardReport.cpp|src/reports/leaders/LeaderWindow.cpp
     src/reports/leaders/LeadersPrint.cpp
     src/reports/windows/FBMATCH.cpp
     src/reports/windows/FBScout.cpp
@@ -184,16 +166,12 @@ set(GRIDVANE_UNITY_ALONE
     src/reports/windows/STATREPORT.cpp
     src/reports/windows/TEAMCOMPAREFORM.cpp
     src/reports/windows/TEAMREPORTS.cpp
-    src/roster/CoachPassword.cpp
-    src/roster/DefaultOffensePlan.cpp
-    src/roster/DefenseFill.cpp
+    src/roster/CoachPassword.cpp|src/roster/DefaultOffensePlan.cpp|src/roster/ParkEditor.cpp|src/roster/QuickDefenses.cpp|src/roster/RosterReports.cpp
+    src/roster/DefenseFill.cpp|src/roster/PlayAnalysisBenchCalls.cpp|src/roster/TeamTrade.cpp
     src/roster/LineupWindowChanges.cpp
     src/roster/LineupWindowDisplay.cpp
-    src/roster/ParkEditor.cpp
-    src/roster/PlayAnalysisBenchCalls.cpp
     src/roster/PlayAnalysisBenchTeams.cpp
     src/roster/PlayerPhotos.cpp
-    src/roster/QuickDefenses.cpp
     src/roster/QuickSub.cpp
     src/roster/RosterGrid.cpp
     src/roster/RosterHistoryGrid.cpp
@@ -201,14 +179,12 @@ set(GRIDVANE_UNITY_ALONE
     src/roster/RosterLineupLists.cpp
     src/roster/RosterOffenseViews.cpp
     src/roster/RosterPhotoRow.cpp
-    src/roster/RosterReports.cpp
     src/roster/RosterStatPanels.cpp
     src/roster/RosterTabs.cpp
     src/roster/RosterTeamDisplay.cpp
     src/roster/TeamInformation.cpp
-    src/roster/TeamTrade.cpp
     src/roster/windows/FbGameBoard2013.cpp
-    src/roster/windows/FbImportTeams2021.cpp
+    src/roster/windows/FbImportTeams2021.cpp|src/roster/windows/TeamEditingWindows.cpp
     src/roster/windows/FbModifyTeamInformation.cpp
     src/roster/windows/FbModifyTeamLogos.cpp
     src/roster/windows/FbMoveTeams2021.cpp
@@ -220,64 +196,48 @@ set(GRIDVANE_UNITY_ALONE
     src/roster/windows/ROSTERFORM.cpp
     src/roster/windows/RosterToolWindows.cpp
     src/roster/windows/TEAMMENU.cpp
-    src/roster/windows/TeamEditingWindows.cpp
     src/roster/windows/fBCreateNewTeams2021.cpp
-    src/season/GamePanels.cpp
+    src/season/GamePanels.cpp|src/season/PlayoffFolder.cpp
     src/season/HoverBox.cpp
-    src/season/PlayoffFolder.cpp
-    src/season/PlayoffPicture.cpp
-    src/season/StandingsReport.cpp
+    src/season/PlayoffPicture.cpp|src/season/StandingsReport.cpp
     src/season/TieBreakers.cpp
     src/season/windows/FBPLAYOFFS.cpp
     src/season/windows/PlayoffPictureWindows.cpp
     src/season/windows/ScheduleWindows.cpp
     src/stats/GameSummary.cpp
-    src/stats/PlayStatistics.cpp
+    src/stats/PlayStatistics.cpp|src/stats/SeasonUpdate.cpp
     src/stats/ReplayVsReal.cpp
-    src/stats/SeasonUpdate.cpp
     tests/coaching/ComputerOffenseTest.cpp
     tests/coaching/DefenseCoachStagesTest.cpp
-    tests/coaching/DefenseCoachTest.cpp
-    tests/coaching/OffenseClockAndKickTest.cpp
-    tests/datatools/CollegeToolsTest.cpp
-    tests/datatools/CsvStatToolsTest.cpp
+    tests/coaching/DefenseCoachTest.cpp|tests/coaching/OffenseClockAndKickTest.cpp
+    tests/datatools/CollegeToolsTest.cpp|tests/datatools/CsvStatToolsTest.cpp|tests/datatools/RatingToolsTest.cpp
     tests/datatools/LegacyToolsTest.cpp
-    tests/datatools/RatingToolsTest.cpp
     tests/draft/PlayerSalaryTest.cpp
-    tests/engine/FatigueMetersTest.cpp
-    tests/engine/FieldGoalFormulaTest.cpp
-    tests/engine/FieldGoalPlayTest.cpp
-    tests/engine/PrePlayMatchupsTest.cpp
+    tests/engine/FatigueMetersTest.cpp|tests/engine/FieldGoalFormulaTest.cpp|tests/engine/PuntTest.cpp
+    tests/engine/FieldGoalPlayTest.cpp|tests/engine/PrePlayMatchupsTest.cpp
     tests/engine/PreSnapFoulTest.cpp
-    tests/engine/PuntTest.cpp
     tests/engine/TimeoutsAndZoomTest.cpp
-    tests/gamewindow/DefensePanelTest.cpp
-    tests/gamewindow/GameWindowLifecycleTest.cpp
+    tests/gamewindow/DefensePanelTest.cpp|tests/gamewindow/GameWindowLifecycleTest.cpp
     tests/history/DatabaseGridTest.cpp
-    tests/history/DatabaseWindowTest.cpp
+    tests/history/DatabaseWindowTest.cpp|tests/history/EncyclopediaTeamGridTest.cpp
     tests/history/EncyclopediaCareerViewTest.cpp
     tests/history/EncyclopediaPlayerRecordsTest.cpp
     tests/history/EncyclopediaPlayerSeasonsTest.cpp
-    tests/history/EncyclopediaTeamGridTest.cpp
     tests/history/PlayerCorrectionsTest.cpp
     tests/internet/GameMessagesTest.cpp
     tests/internet/GameSetupTransferTest.cpp
-    tests/league/LeagueRulesTest.cpp
+    tests/league/LeagueRulesTest.cpp|tests/league/TeamPresentationTest.cpp
     tests/league/ScheduleTest.cpp
-    tests/league/TeamPresentationTest.cpp
-    tests/leaguetools/LegacyRollTest.cpp
-    tests/leaguetools/ModelLeagueTest.cpp
+    tests/leaguetools/LegacyRollTest.cpp|tests/leaguetools/ModelLeagueTest.cpp
     tests/players/PlayerPagesTest.cpp
     tests/reports/BoxViewPlaysTest.cpp
     tests/reports/BoxViewSectionsTest.cpp
     tests/reports/RatingsAnalysisTest.cpp
-    tests/roster/PlayerToolsTest.cpp
+    tests/roster/PlayerToolsTest.cpp|tests/roster/TeamEditingTest.cpp
     tests/roster/RatingConversionTest.cpp
-    tests/roster/TeamEditingTest.cpp
     tests/roster/TeamInformationTest.cpp
     tests/season/HoverBoxTest.cpp
-    tests/season/PlayLogDistanceTest.cpp
-    tests/season/StandingsTest.cpp
+    tests/season/PlayLogDistanceTest.cpp|tests/season/StandingsTest.cpp
     tests/stats/ReplayVsRealTest.cpp
     tests/windows/DatabaseWindowTest.cpp
     tests/windows/DraftPoolWindowTest.cpp
@@ -310,7 +270,13 @@ function(gridvane_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(batch_dir ${CMAKE_BINARY_DIR}/unity/${target})
+  set(apart "")
+  foreach(entry IN LISTS GRIDVANE_UNITY_APART)
+    string(REPLACE "|" ";" entry_members "${entry}")
+    list(APPEND apart ${entry_members})
+  endforeach()
   set(kept "")
+  set(target_sources "")
   set(groups "")
   foreach(src IN LISTS sources)
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE abs)
@@ -321,6 +287,7 @@ function(gridvane_unity_batches target)
       list(APPEND kept ${src})
       continue()
     endif()
+    list(APPEND target_sources ${from_top})
     cmake_path(GET abs PARENT_PATH folder)
     file(RELATIVE_PATH folder_key ${CMAKE_SOURCE_DIR} ${folder})
     string(MAKE_C_IDENTIFIER "${folder_key}" key)
@@ -347,8 +314,7 @@ function(gridvane_unity_batches target)
       foreach(i RANGE ${index} ${last})
         list(GET group_${key} ${i} member)
         file(RELATIVE_PATH from_top ${CMAKE_SOURCE_DIR} ${member})
-        if(from_top IN_LIST GRIDVANE_UNITY_ALONE)
-          list(APPEND kept ${member})
+        if(from_top IN_LIST apart)
           continue()
         endif()
         list(APPEND members ${member})
@@ -365,6 +331,31 @@ function(gridvane_unity_batches target)
         list(APPEND batches ${batch_file})
       endif()
     endforeach()
+  endforeach()
+  # The sources kept apart: a group of several is a batch of its own, named after its first.
+  foreach(entry IN LISTS GRIDVANE_UNITY_APART)
+    string(REPLACE "|" ";" entry_members "${entry}")
+    list(GET entry_members 0 first)
+    if(NOT first IN_LIST target_sources)
+      continue()
+    endif()
+    list(LENGTH entry_members nmembers)
+    if(nmembers EQUAL 1)
+      list(APPEND kept ${CMAKE_SOURCE_DIR}/${first})
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${first}" key)
+    set(batch_file ${batch_dir}/apart_${key}.cpp)
+    set(text "// Generated by the build: several sources compiled as one unit.\n")
+    foreach(member IN LISTS entry_members)
+      if(NOT member IN_LIST target_sources)
+        message(FATAL_ERROR "${member} is grouped with ${first} but is not a source of ${target}")
+      endif()
+      file(RELATIVE_PATH rel ${batch_dir} ${CMAKE_SOURCE_DIR}/${member})
+      string(APPEND text "#include \"${rel}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${batch_file} CONTENT "${text}" @ONLY)
+    list(APPEND batches ${batch_file})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${batches})
 endfunction()

@@ -16,6 +16,7 @@
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

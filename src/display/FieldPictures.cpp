@@ -14,6 +14,7 @@
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamPresentation.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

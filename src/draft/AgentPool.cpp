@@ -14,6 +14,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"

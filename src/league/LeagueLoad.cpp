@@ -15,6 +15,7 @@
 #include "league/LeagueRules.h"
 #include "league/PlayerRecords.h"
 #include "league/Schedule.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"

@@ -2,6 +2,7 @@
 
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -9,6 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/ScheduleChanges.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

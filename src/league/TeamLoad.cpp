@@ -15,6 +15,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

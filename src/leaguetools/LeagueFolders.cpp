@@ -17,6 +17,7 @@
 #include "leaguetools/ToolMessages.h"
 #include "platform/Dice.h"
 #include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

@@ -25,6 +25,7 @@
 #include "league/TeamPresentation.h"
 #include "leaguetools/ToolMessages.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

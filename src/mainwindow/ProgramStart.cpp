@@ -25,6 +25,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/Speech.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/FolderMappings.h"
 #include "platform/Paths.h"

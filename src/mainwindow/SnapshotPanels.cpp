@@ -10,6 +10,7 @@
 #include "league/TeamLoad.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"

@@ -20,6 +20,7 @@
 #include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

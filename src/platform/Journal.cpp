@@ -1,4 +1,6 @@
 #include "platform/Journal.h"
+#include "platform/HostJournal.h"
+#include "platform/HostPaths.h"
 #include "platform/JournalReset.h"
 #include "platform/JournalAhead.h"
 

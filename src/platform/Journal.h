@@ -14,7 +14,6 @@
 // power loss leaves the folder whole as well as a killed process or a failed write.
 // Files outside the transaction's folder are written as outside any save.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,24 +44,12 @@ class SaveTransaction {
 // True while a transaction is open.
 bool InSaveTransaction();
 
-// Called by the file layer before it changes a host file: journals the old bytes of
-// [offset, offset + length) (those not journaled yet), and the file's old length or its
-// absence the first time the file is touched. False when the journal could not be written:
-// the caller must then not change the file. Outside a transaction it does nothing.
-bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, int64_t length);
+// The file layer's calls before it changes a host file are in platform/HostJournal.h.
 // A run of bytes of a file: `length` bytes from `offset`.
 struct ByteRange {
   int64_t offset = 0;
   int64_t length = 0;
 };
-// Before several ranges of a file change in place: journals the old bytes of each (those not
-// journaled yet; bytes past the file's old end need none) and puts the journal on the disk
-// once for all of them. Unlike JournalBeforeWrite, a small file is not kept whole: the journal
-// holds only the bytes these ranges overwrite (and the file's old length, or its absence).
-bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vector<ByteRange>& ranges);
-// Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
-// file is journaled once.
-bool JournalBeforeReplace(const std::filesystem::path& hostFile);
 // A write of the transaction failed: the commit will roll back instead.
 void MarkSaveFailed();
 // A file of the file layer that may hold writes in memory. A commit puts them all in their

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/HostJournal.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 

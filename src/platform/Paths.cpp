@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "platform/FolderMappings.h"
+#include "platform/HostJournal.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Texts.h"
 

@@ -9,7 +9,6 @@
 //     a name not found is used as written (so a new file is created as written).
 // No code changes the process's working folder: the program's current folder is kept here.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +16,8 @@
 
 namespace gv {
 
-// The host folder that stands for a drive letter, or nothing when the drive is not ready.
-std::optional<std::filesystem::path> DriveRoot(char letter);
+// DriveRoot and MapPath, which give host paths, are in platform/HostPaths.h: the host's path
+// type is a heavy header that most files of the program never need.
 bool DriveReady(std::string_view drive);  // "C:" or "C"
 
 // The program's current folder, Windows form without a final backslash ("C:\.gridvane").
@@ -35,9 +34,6 @@ std::string DefaultProgramFolder();
 // A program path made absolute: a relative name is joined to the current folder, a path
 // starting with "\" to the current drive's root. Separators are single backslashes.
 std::string AbsolutePath(std::string_view winPath);
-// The host path of a program path, or nothing when its drive is not ready.
-std::optional<std::filesystem::path> MapPath(std::string_view winPath);
-
 bool FileExists(std::string_view winPath);
 bool FolderExists(std::string_view winPath);
 // Whether the program may make files in the folder (a read-only disk or a folder the user may

@@ -11,6 +11,8 @@
 #include <cstdlib>
 
 #include "platform/FileIo.h"
+#include "platform/HostJournal.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 
 namespace gv {
@@ -60,7 +62,7 @@ void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
   auto host = MapPath(winPath);
   if (!host) return;
-  host_ = *host;
+  host_ = host->native();
   fd_ = ::open(host_.c_str(), O_RDWR | O_CLOEXEC);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     fd_ = ::open(host_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -69,7 +71,7 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPa
   if (fd_ < 0) {
     // A missing file reads as empty; it is made when a write reaches the disk.
     std::error_code ec;
-    creatable_ = errno == ENOENT && std::filesystem::is_directory(host_.parent_path(), ec);
+    creatable_ = errno == ENOENT && std::filesystem::is_directory(std::filesystem::path(host_).parent_path(), ec);
     if (creatable_) RegisterOpenFile(this);
     return;
   }

@@ -12,7 +12,6 @@
 // few system calls. What the file holds in the end is exactly what record-by-record writes
 // would have left.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +87,7 @@ class RecordFile : private PendingWrites {
   void ReadFromFile(int64_t at, int64_t count, uint8_t* out);
 
   std::string path_;
-  std::filesystem::path host_;
+  std::string host_;  // the host path (empty when the drive is not ready)
   int length_;
   int fd_ = -1;
   bool creatable_ = false;  // missing, with its folder in place: created at the first write

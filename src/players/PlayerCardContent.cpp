@@ -1,6 +1,7 @@
 #include "players/PlayerCardContent.h"
 
 #include "league/PasserRating.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 

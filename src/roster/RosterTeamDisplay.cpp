@@ -18,6 +18,7 @@
 #include "league/TeamLoad.h"
 #include "league/TeamPresentation.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"

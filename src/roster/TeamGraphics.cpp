@@ -11,6 +11,7 @@
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

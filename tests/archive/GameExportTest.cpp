@@ -12,6 +12,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"

@@ -18,6 +18,7 @@
 #include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxScoreFile.h"

@@ -16,6 +16,7 @@
 #include "league/ProgramState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 

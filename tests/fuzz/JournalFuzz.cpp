@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 

@@ -4,6 +4,7 @@
 
 #include "league/ProgramState.h"
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "league/PlayerRecords.h"
 #include "league/TeamLoad.h"
 #include "mainwindow/ProgramStart.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"

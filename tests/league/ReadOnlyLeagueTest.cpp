@@ -8,6 +8,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/TeamLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"
 #include "support/ReadOnlyFolder.h"

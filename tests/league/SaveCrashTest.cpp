@@ -17,6 +17,7 @@
 #include "league/Schedule.h"
 #include "league/ScheduleChanges.h"
 #include "league/TeamFiles.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "support/LeagueFixture.h"

@@ -16,6 +16,7 @@
 #include "league/TeamFiles.h"
 #include "leaguetools/LeagueFolders.h"
 #include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"

@@ -17,6 +17,7 @@
 #include "leaguetools/RulesWindowLife.h"
 #include "leaguetools/RulesWindowState.h"
 #include "mainwindow/MainScreenState.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"

@@ -16,6 +16,7 @@
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/GameTeams.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "roster/RosterWindow.h"
 #include "platform/Texts.h"

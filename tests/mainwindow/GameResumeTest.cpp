@@ -28,6 +28,7 @@
 #include "mainwindow/GameResume.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"

@@ -19,6 +19,7 @@
 #include "mainwindow/NewsLoad.h"
 #include "mainwindow/SnapshotDrawing.h"
 #include "mainwindow/SnapshotPanels.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

@@ -12,6 +12,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "support/LeagueFixture.h"

@@ -15,6 +15,7 @@
 #include "league/ProgramSettings.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/GameSounds.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/qt/LibZip.h"

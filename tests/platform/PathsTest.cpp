@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 

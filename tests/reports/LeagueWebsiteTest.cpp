@@ -13,6 +13,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/Schedule.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

@@ -15,6 +15,7 @@
 #include "league/Schedule.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

@@ -29,6 +29,7 @@
 #include "leaguetools/LeagueIntegrity.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "season/AutoplayRun.h"

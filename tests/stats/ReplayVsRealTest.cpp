@@ -23,6 +23,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"

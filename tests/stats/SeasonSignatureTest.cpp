@@ -21,6 +21,7 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "stats/FinishGame.h"

@@ -22,6 +22,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
 #include "platform/FolderMappings.h"
+#include "platform/HostPaths.h"
 #include "platform/JournalReset.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"

@@ -11,6 +11,7 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

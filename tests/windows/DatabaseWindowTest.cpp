@@ -27,6 +27,7 @@
 #include "mainwindow/DatabaseGathering.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

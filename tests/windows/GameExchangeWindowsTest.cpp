@@ -27,6 +27,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "stats/FinishGame.h"

@@ -21,6 +21,7 @@
 #include "league/LeagueState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "support/SnapFixture.h"

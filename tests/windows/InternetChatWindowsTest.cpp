@@ -36,6 +36,7 @@
 #include "league/SessionFlags.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

@@ -35,6 +35,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"

@@ -25,6 +25,7 @@
 #include "mainwindow/NewsLoad.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "season/windows/FBPLAYOFFS.h"

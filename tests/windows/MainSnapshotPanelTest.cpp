@@ -20,6 +20,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "support/SnapshotLeague.h"
 

@@ -31,6 +31,7 @@
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
 #include "platform/FolderMappings.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "roster/RosterWindow.h"

@@ -23,6 +23,7 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/RecordCodec.h"

@@ -14,6 +14,7 @@
 #include "datatools/DataToolsWindow.h"
 #include "datatools/HistoryTools.h"
 #include "mainwindow/WindowOpener.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

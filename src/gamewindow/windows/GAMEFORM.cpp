@@ -70,6 +70,7 @@
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
 #include "narration/PlayAnalysisPanel.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"

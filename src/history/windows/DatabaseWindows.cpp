@@ -18,6 +18,7 @@
 #include "history/DatabaseWindow.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"

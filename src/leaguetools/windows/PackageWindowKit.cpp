@@ -11,6 +11,7 @@
 #include "leaguetools/TeamMods.h"
 #include "leaguetools/windows/PackageWindows.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

@@ -34,6 +34,7 @@
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/windows/DesignLayout.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

@@ -10,6 +10,7 @@
 
 #include "mainwindow/AboutWindow.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

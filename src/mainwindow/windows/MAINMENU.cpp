@@ -1,4 +1,5 @@
 #include "mainwindow/windows/MAINMENU.h"
+#include "platform/HostPaths.h"
 #include "platform/qt/ScreenFit.h"
 
 #include <QApplication>

@@ -16,6 +16,7 @@
 
 #include "league/SettingsHooks.h"
 #include "mainwindow/SnapshotPanels.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/StockPictures.h"

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "league/DataTree.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 
 namespace gv {

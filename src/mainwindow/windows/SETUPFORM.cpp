@@ -17,6 +17,7 @@
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/windows/DesignLayout.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cctype>
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 

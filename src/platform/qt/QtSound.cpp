@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 
 namespace gv {

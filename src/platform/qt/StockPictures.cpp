@@ -1,5 +1,6 @@
 #include "platform/qt/StockPictures.h"
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 
 namespace gv {

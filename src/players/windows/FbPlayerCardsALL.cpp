@@ -16,6 +16,7 @@
 #include "league/DataTree.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/StockPictures.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/StockPictures.h"

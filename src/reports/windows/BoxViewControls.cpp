@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxView.h"

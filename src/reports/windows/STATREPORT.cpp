@@ -21,6 +21,7 @@
 #include "league/Edition.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/BoxView.h"

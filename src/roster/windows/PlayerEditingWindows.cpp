@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "mainwindow/windows/ModalDialogRegistration.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"

@@ -1,0 +1,26 @@
+#pragma once
+// The file layer's side of a save's journal (see platform/Journal.h): the calls made before a
+// host file changes. Apart from Journal.h so that only the file layer parses <filesystem>.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/Journal.h"
+
+namespace gv {
+
+// Called by the file layer before it changes a host file: journals the old bytes of
+// [offset, offset + length) (those not journaled yet), and the file's old length or its
+// absence the first time the file is touched. False when the journal could not be written:
+// the caller must then not change the file. Outside a transaction it does nothing.
+bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, int64_t length);
+// Before several ranges of a file change in place: journals the old bytes of each (those not
+// journaled yet; bytes past the file's old end need none) and puts the journal on the disk
+// once for all of them. Unlike JournalBeforeWrite, a small file is not kept whole: the journal
+// holds only the bytes these ranges overwrite (and the file's old length, or its absence).
+bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vector<ByteRange>& ranges);
+// Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
+// file is journaled once.
+bool JournalBeforeReplace(const std::filesystem::path& hostFile);
+
+}  // namespace gv
