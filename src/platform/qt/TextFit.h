@@ -32,10 +32,16 @@ void FitLabelTextInParent(QLabel& label);
 // after it.
 int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font);
 
+// The height a caption's letters take in `font`: its ascent and descent, less the pixel at the
+// top and the bottom no letter of a caption reaches.
+int CaptionLettersHeight(const QFont& font);
+
 // A button whose caption, with its style's margins or indicator, is wider than the button, or
 // whose letters are taller than it, takes the largest smaller font (in quarter points, never
-// below `smallest`) in which the caption is shown whole.
-void FitButtonCaption(QAbstractButton& button, double smallest = 5);
+// below `smallest`) in which the caption is shown whole. The fitting starts from `from` when
+// given (the font the window designs the button in, so a button fitted small once takes its
+// whole font again when its box grows), else from the button's present font.
+void FitButtonCaption(QAbstractButton& button, double smallest = 5, const QFont* from = nullptr);
 
 class GridData;
 

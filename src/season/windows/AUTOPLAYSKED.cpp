@@ -16,10 +16,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -136,22 +134,6 @@ void AutoplayDesignFont(QWidget& w, const FormControl& c) {
   if (font != w.font()) w.setFont(font);
 }
 
-// The width a button's or check box's caption takes in `font` with the room its style keeps
-// around it: a push button's bevel and margins, a check box's indicator and the gap after it.
-int AutoplayCaptionWidth(const QAbstractButton& button, const QFont& font) {
-  QString text = button.text();
-  text.remove(QRegularExpression("&(?!&)"));
-  const QFontMetrics metrics(font);
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.fontMetrics = metrics;
-  const QStyle::ContentsType type = qobject_cast<const QCheckBox*>(&button) != nullptr ? QStyle::CT_CheckBox
-                                                                                       : QStyle::CT_PushButton;
-  // No caption in the option: some styles would add a floor of their own to the width.
-  return button.style()->sizeFromContents(type, &option, QSize(metrics.horizontalAdvance(text), metrics.height()), &button)
-      .width();
-}
-
 // A caption the layout's box is too narrow for (a week number after "Play Through Week", a
 // platform's wider letters): a control of the command column grows within the column, a push
 // button about its middle and a check box to the right; what still does not fit takes a
@@ -159,18 +141,13 @@ int AutoplayCaptionWidth(const QAbstractButton& button, const QFont& font) {
 void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
   if (button.text().trimmed().isEmpty()) return;
   button.ensurePolished();
-  int needs = AutoplayCaptionWidth(button, button.font());
-  // The letters' own height: a box lower than that cuts their tops and tails.
-  const auto lettersHigh = [](const QFont& font) {
-    const QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent();
-  };
-  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
+  const int needs = ButtonCaptionWidth(button, button.font());
+  const int high = CaptionLettersHeight(button.font());
   const QWidget* column = button.parentWidget();
-  if (mayWiden && column != nullptr) {
+  if (mayWiden && column != nullptr && (needs > button.width() || high > button.height())) {
     constexpr int Edge = 4;  // pixels kept clear of the column's sides
     QRect box = button.geometry();
-    if (const int high = lettersHigh(button.font()); high > box.height()) {
+    if (high > box.height()) {
       const int middle = box.top() + box.height() / 2;
       const int half = std::min({(high + 1) / 2, middle, column->height() - middle});
       if (2 * half > box.height()) box = QRect(box.left(), middle - half, box.width(), 2 * half);
@@ -184,14 +161,7 @@ void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
     }
     if (box != button.geometry()) button.setGeometry(box);
   }
-  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
-  QFont font = button.font();
-  for (double points = font.pointSizeF() - 0.25;
-       points >= 6 && (needs > button.width() || lettersHigh(font) > button.height()); points -= 0.25) {
-    font.setPointSizeF(points);
-    needs = AutoplayCaptionWidth(button, font);
-  }
-  button.setFont(font);
+  FitButtonCaption(button, 6);
 }
 
 // The largest point size, at most `font`'s and in quarter points, at which `text` (its lines
