@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -257,6 +259,51 @@ TEST(GridColumnsForTheirTexts, TheDesignsSharesHoldUntilATextWouldBeCut) {
   EXPECT_GE(widths[0], 10);
   EXPECT_GE(widths[1], 40);
   EXPECT_GE(widths[2], 20);
+}
+
+// The size a text is given to fit a box: the largest quarter point at which it fits, neither a
+// step smaller (a panel's line read smaller than it need be) nor larger (its ends cut off).
+TEST(TextFitSizes, ATextTakesTheLargestQuarterPointThatFitsItsBox) {
+  QFont font = QApplication::font();
+  font.setPointSizeF(10);
+  const auto measures = [](QFont f, double points, const QString& text) {
+    f.setPointSizeF(points);
+    const QFontMetricsF metrics(f);
+    double wide = 0;
+    const QStringList lines = text.split('\n');
+    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+    return QSizeF(wide, (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent());
+  };
+  const QString line = QStringLiteral("Line: Dallas by 3.5, star of the game: J. Washington");
+  const QString two = QStringLiteral("Line: Dallas by 3.5,\nstar of the game: J. Washington");
+  const QSizeF whole = measures(font, 10, line);
+  struct Case {
+    const char* what;
+    QString text;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"room to spare", line, static_cast<int>(whole.width()) + 10, 0},
+      {"a pixel narrow", line, static_cast<int>(whole.width()) - 1, 0},
+      {"two thirds of the width", line, static_cast<int>(whole.width() * 2 / 3), 0},
+      {"a third of the width", line, static_cast<int>(whole.width() / 3), 0},
+      {"two lines in a low box", two, static_cast<int>(whole.width()), static_cast<int>(whole.height())},
+      {"far too narrow", line, 10, 0},
+  };
+  for (const Case& c : cases) {
+    const double points = FittingPointSize(font, c.text, c.width, c.height);
+    const auto fits = [&](double p) {
+      const QSizeF needs = measures(font, p, c.text);
+      return needs.width() <= c.width && (c.height <= 0 || needs.height() <= c.height + 1);
+    };
+    EXPECT_LE(points, 10) << c.what;
+    EXPECT_GE(points, 4) << c.what;
+    EXPECT_EQ(points * 4, std::floor(points * 4)) << c.what << ": " << points;
+    if (points > 4) EXPECT_TRUE(fits(points)) << c.what << ": " << points;
+    if (points < 10) EXPECT_FALSE(fits(points + 0.25)) << c.what << ": " << points << " could be larger";
+  }
+  EXPECT_EQ(FittingPointSize(font, line, static_cast<int>(whole.width()) + 10), 10);
+  EXPECT_EQ(FittingPointSize(font, line, 10), 4);
 }
 
 // The room a check box's or radio button's caption takes: the style draws it after the indicator

@@ -53,20 +53,22 @@ QSize Room(const QLabel& label) {
 double FittingPointSize(const QFont& font, const QString& text, int width, int height) {
   const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
   QFont trial = font;
-  trial.setPointSizeF(start);
+  const auto fitsAt = [&](double points, QSizeF* needs) {
+    trial.setPointSizeF(points);
+    *needs = TextSize(trial, text);
+    return needs->width() <= width && (height <= 0 || needs->height() <= height + 1);
+  };
   double size = start;
+  QSizeF needs;
   // Text width grows nearly in proportion to the size; a few steps settle the rounding.
-  for (int step = 0; step < 8 && size > SmallestPoints; ++step) {
-    const QSizeF needs = TextSize(trial, text);
-    const bool wide = needs.width() > width;
-    const bool tall = height > 0 && needs.height() > height + 1;
-    if (!wide && !tall) break;
+  for (int step = 0; step < 8 && size > SmallestPoints && !fitsAt(size, &needs); ++step) {
     double k = 0.95;
-    if (wide && needs.width() > 0) k = std::min(k, width / needs.width());
-    if (tall && needs.height() > 0) k = std::min(k, (height + 1) / needs.height());
+    if (needs.width() > width && needs.width() > 0) k = std::min(k, width / needs.width());
+    if (height > 0 && needs.height() > height + 1 && needs.height() > 0) k = std::min(k, (height + 1) / needs.height());
     size = std::max(SmallestPoints, std::floor(size * k * 4) / 4);
-    trial.setPointSizeF(size);
   }
+  // The steps round down: the size a quarter point above may fit as well.
+  while (size + 0.25 <= start && fitsAt(size + 0.25, &needs)) size += 0.25;
   return size;
 }
 

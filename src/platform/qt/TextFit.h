@@ -12,8 +12,9 @@ class QTableWidget;
 
 namespace gv {
 
-// The largest point size, at most `font`'s, at which `text` fits `width` x `height` pixels
-// (a height of 0 is not checked). Never below 4 points.
+// The largest point size, at most `font`'s and a quarter point at a time below it, at which
+// `text` (its lines broken at '\n') fits `width` x `height` pixels (a height of 0 is not
+// checked). Never below 4 points.
 double FittingPointSize(const QFont& font, const QString& text, int width, int height = 0);
 
 // Gives every label of the group one point size, the largest at which each label's text fits

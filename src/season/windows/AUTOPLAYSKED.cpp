@@ -164,21 +164,6 @@ void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
   FitButtonCaption(button, 6);
 }
 
-// The largest point size, at most `font`'s and in quarter points, at which `text` (its lines
-// broken at '\n') fits `room`; four points when none does.
-double AutoplayLargestFit(QFont font, const QString& text, const QSize& room) {
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (double points = font.pointSizeF(); points > 4; points -= 0.25) {
-    font.setPointSizeF(points);
-    const QFontMetricsF metrics(font);
-    double wide = 0;
-    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
-    const double high = (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
-    if (wide <= room.width() && high <= room.height() + 1) return points;
-  }
-  return 4;
-}
-
 // The game's line under a panel (the betting line, a streak, the star of the game, up to sixty
 // letters) in the largest font, at most the layout's, at which it fits its box: on one line,
 // or broken at a blank onto two when that lets a larger font fit (after a comma or colon where
@@ -194,14 +179,14 @@ QString AutoplayGameLineText(QLabel& label, const QString& text) {
     bestPoints = label.property("AutoplayLinePoints").toDouble();
   } else {
     const QFont font = label.font();
-    bestPoints = AutoplayLargestFit(font, text, room);
+    bestPoints = FittingPointSize(font, text, room.width(), room.height());
     bool bestAfterMark = false;
     if (bestPoints < font.pointSizeF()) {
       for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
         const QString first = text.left(at).trimmed(), second = text.mid(at + 1).trimmed();
         if (first.isEmpty() || second.isEmpty()) continue;
         const QString two = first + QLatin1Char('\n') + second;
-        const double points = AutoplayLargestFit(font, two, room);
+        const double points = FittingPointSize(font, two, room.width(), room.height());
         const bool afterMark = first.endsWith(QLatin1Char(',')) || first.endsWith(QLatin1Char(':'));
         if (points > bestPoints + 0.01 || (points > bestPoints - 0.01 && afterMark && !bestAfterMark)) {
           best = two;
