@@ -4,16 +4,21 @@
 // time the drive has really taken.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -254,6 +259,131 @@ TEST(GridColumnsForTheirTexts, TheDesignsSharesHoldUntilATextWouldBeCut) {
   EXPECT_GE(widths[0], 10);
   EXPECT_GE(widths[1], 40);
   EXPECT_GE(widths[2], 20);
+}
+
+// The size a text is given to fit a box: the largest quarter point at which it fits, neither a
+// step smaller (a panel's line read smaller than it need be) nor larger (its ends cut off).
+TEST(TextFitSizes, ATextTakesTheLargestQuarterPointThatFitsItsBox) {
+  QFont font = QApplication::font();
+  font.setPointSizeF(10);
+  const auto measures = [](QFont f, double points, const QString& text) {
+    f.setPointSizeF(points);
+    const QFontMetricsF metrics(f);
+    double wide = 0;
+    const QStringList lines = text.split('\n');
+    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
+    return QSizeF(wide, (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent());
+  };
+  const QString line = QStringLiteral("Line: Dallas by 3.5, star of the game: J. Washington");
+  const QString two = QStringLiteral("Line: Dallas by 3.5,\nstar of the game: J. Washington");
+  const QSizeF whole = measures(font, 10, line);
+  struct Case {
+    const char* what;
+    QString text;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"room to spare", line, static_cast<int>(whole.width()) + 10, 0},
+      {"a pixel narrow", line, static_cast<int>(whole.width()) - 1, 0},
+      {"two thirds of the width", line, static_cast<int>(whole.width() * 2 / 3), 0},
+      {"a third of the width", line, static_cast<int>(whole.width() / 3), 0},
+      {"two lines in a low box", two, static_cast<int>(whole.width()), static_cast<int>(whole.height())},
+      {"far too narrow", line, 10, 0},
+  };
+  for (const Case& c : cases) {
+    const double points = FittingPointSize(font, c.text, c.width, c.height);
+    const auto fits = [&](double p) {
+      const QSizeF needs = measures(font, p, c.text);
+      return needs.width() <= c.width && (c.height <= 0 || needs.height() <= c.height + 1);
+    };
+    EXPECT_LE(points, 10) << c.what;
+    EXPECT_GE(points, 4) << c.what;
+    EXPECT_EQ(points * 4, std::floor(points * 4)) << c.what << ": " << points;
+    if (points > 4) EXPECT_TRUE(fits(points)) << c.what << ": " << points;
+    if (points < 10) EXPECT_FALSE(fits(points + 0.25)) << c.what << ": " << points << " could be larger";
+  }
+  EXPECT_EQ(FittingPointSize(font, line, static_cast<int>(whole.width()) + 10), 10);
+  EXPECT_EQ(FittingPointSize(font, line, 10), 4);
+}
+
+// The room a check box's or radio button's caption takes: the style draws it after the indicator
+// and the gap beside it, so a measure short of that gap lets a fitted caption lose its end.
+TEST(ButtonCaptionFit, TheMeasureHoldsTheIndicatorTheGapAndTheWholeCaption) {
+  QWidget window;
+  window.resize(600, 100);
+  QCheckBox check(QStringLiteral("View All Players"), &window);
+  QRadioButton radio(QStringLiteral("&Replay"), &window);
+  struct Case {
+    QAbstractButton* button;
+    QStyle::SubElement contents;
+    QString caption;
+  };
+  for (const Case& c : {Case{&check, QStyle::SE_CheckBoxContents, QStringLiteral("View All Players")},
+                        Case{&radio, QStyle::SE_RadioButtonContents, QStringLiteral("Replay")}}) {
+    c.button->setGeometry(0, 0, 400, 30);
+    QStyleOptionButton option;
+    option.initFrom(c.button);
+    option.text = c.button->text();
+    const QRect drawnIn = c.button->style()->subElementRect(c.contents, &option, c.button);
+    const int needs = drawnIn.left() + QFontMetrics(c.button->font()).horizontalAdvance(c.caption);
+    EXPECT_GE(ButtonCaptionWidth(*c.button, c.button->font()), needs) << c.caption.toStdString();
+  }
+}
+
+// A caption too wide or too tall for its button takes the largest smaller font, in quarter
+// points and never below the window's least size, in which it shows whole; a fit that starts
+// from the window's font gives a caption shrunk once its whole font back in a wider box.
+TEST(ButtonCaptionFit, ACaptionTakesTheLargestFontThatShowsItWhole) {
+  QWidget window;
+  window.resize(600, 200);
+  QFont design = window.font();
+  design.setPointSizeF(9);
+  window.setFont(design);
+  QCheckBox check(QStringLiteral("View All Players"), &window);
+  QPushButton push(QStringLiteral("Play Through &Week 17"), &window);
+  const auto fitsIn = [](const QAbstractButton& b, const QFont& font) {
+    return ButtonCaptionWidth(b, font) <= b.width() && CaptionLettersHeight(font) <= b.height();
+  };
+  for (QAbstractButton* button : {static_cast<QAbstractButton*>(&check), static_cast<QAbstractButton*>(&push)}) {
+    // Only the button at hand is judged for a cut caption.
+    check.setVisible(button == &check);
+    push.setVisible(button == &push);
+    const std::string name = button->text().toStdString();
+    const int whole = ButtonCaptionWidth(*button, design);
+    const int high = CaptionLettersHeight(design) + 4;
+    struct Case {
+      const char* what;
+      int width, height;
+    };
+    for (const Case& c : {Case{"room to spare", whole + 20, high}, Case{"exactly the room", whole, high},
+                          Case{"a pixel short", whole - 1, high}, Case{"four fifths of the room", whole * 4 / 5, high},
+                          Case{"too low for the letters", whole + 20, CaptionLettersHeight(design) - 3}}) {
+      button->setFont(design);
+      button->setGeometry(0, 0, c.width, c.height);
+      FitButtonCaption(*button, 5);
+      const double points = button->font().pointSizeF();
+      EXPECT_TRUE(fitsIn(*button, button->font())) << name << ": " << c.what << " at " << points;
+      EXPECT_LE(points, 9) << name << ": " << c.what;
+      QFont larger = button->font();
+      larger.setPointSizeF(points + 0.25);
+      if (points < 9) EXPECT_FALSE(fitsIn(*button, larger)) << name << ": " << c.what << " could have " << points + 0.25;
+      if (c.width >= whole && c.height >= high) EXPECT_EQ(points, 9) << name << ": " << c.what;
+      EXPECT_TRUE(test::CutLabels(window).empty()) << name << ": " << c.what << ": " << test::CutLabels(window).front();
+    }
+    // Far too narrow: the least size, and no smaller.
+    button->setFont(design);
+    button->setGeometry(0, 0, whole / 4, high);
+    FitButtonCaption(*button, 6.5);
+    EXPECT_EQ(button->font().pointSizeF(), 6.5) << name;
+    // Shrunk, then given its whole room again: the fit from the window's font restores it.
+    button->setGeometry(0, 0, whole * 9 / 10, high);
+    FitButtonCaption(*button, 5, &design);
+    EXPECT_LT(button->font().pointSizeF(), 9) << name;
+    EXPECT_GT(button->font().pointSizeF(), 6.5) << name;
+    button->setGeometry(0, 0, whole, high);
+    FitButtonCaption(*button, 5, &design);
+    EXPECT_EQ(button->font().pointSizeF(), 9) << name;
+  }
 }
 
 }  // namespace

@@ -53,20 +53,22 @@ QSize Room(const QLabel& label) {
 double FittingPointSize(const QFont& font, const QString& text, int width, int height) {
   const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
   QFont trial = font;
-  trial.setPointSizeF(start);
+  const auto fitsAt = [&](double points, QSizeF* needs) {
+    trial.setPointSizeF(points);
+    *needs = TextSize(trial, text);
+    return needs->width() <= width && (height <= 0 || needs->height() <= height + 1);
+  };
   double size = start;
+  QSizeF needs;
   // Text width grows nearly in proportion to the size; a few steps settle the rounding.
-  for (int step = 0; step < 8 && size > SmallestPoints; ++step) {
-    const QSizeF needs = TextSize(trial, text);
-    const bool wide = needs.width() > width;
-    const bool tall = height > 0 && needs.height() > height + 1;
-    if (!wide && !tall) break;
+  for (int step = 0; step < 8 && size > SmallestPoints && !fitsAt(size, &needs); ++step) {
     double k = 0.95;
-    if (wide && needs.width() > 0) k = std::min(k, width / needs.width());
-    if (tall && needs.height() > 0) k = std::min(k, (height + 1) / needs.height());
+    if (needs.width() > width && needs.width() > 0) k = std::min(k, width / needs.width());
+    if (height > 0 && needs.height() > height + 1 && needs.height() > 0) k = std::min(k, (height + 1) / needs.height());
     size = std::max(SmallestPoints, std::floor(size * k * 4) / 4);
-    trial.setPointSizeF(size);
   }
+  // The steps round down: the size a quarter point above may fit as well.
+  while (size + 0.25 <= start && fitsAt(size + 0.25, &needs)) size += 0.25;
   return size;
 }
 
@@ -132,30 +134,37 @@ int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font) {
   } else if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
     type = QStyle::CT_RadioButton;
   }
+  // A check box or radio button keeps the gap after its indicator, and the focus frame's room
+  // about its caption, only for a caption the option holds; it has no least width of its own.
+  if (type != QStyle::CT_PushButton) option.text = text;
   QSize content(width, height);
   if (!button.icon().isNull()) {
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     content.rwidth() += button.iconSize().width() + 4;
   }
-  // No caption in the option: some styles would add a floor of their own to the width.
+  // No caption in a push button's option: some styles would add a floor of their own to the width.
   return button.style()->sizeFromContents(type, &option, content, &button).width();
 }
 
-void FitButtonCaption(QAbstractButton& button, double smallest) {
+int CaptionLettersHeight(const QFont& font) {
+  const QFontMetrics metrics(font);
+  return metrics.ascent() + metrics.descent() - 2;
+}
+
+void FitButtonCaption(QAbstractButton& button, double smallest, const QFont* from) {
   if (button.text().trimmed().isEmpty() || button.width() <= 1) return;
   button.ensurePolished();
-  const auto lettersHigh = [](const QFont& font) {
-    const QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent() - 2;
+  QFont font = from != nullptr ? *from : button.font();
+  const auto fits = [&] {
+    return ButtonCaptionWidth(button, font) <= button.width() && CaptionLettersHeight(font) <= button.height();
   };
-  QFont font = button.font();
-  const auto fits = [&] { return ButtonCaptionWidth(button, font) <= button.width() && lettersHigh(font) <= button.height(); };
-  if (fits()) return;
-  const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-  for (double points = std::floor(start * 4 - 1) / 4; points >= smallest; points -= 0.25) {
-    font.setPointSizeF(points);
-    if (fits()) break;
+  if (!fits()) {
+    const double start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    for (double points = std::floor(start * 4 - 1) / 4; points >= smallest; points -= 0.25) {
+      font.setPointSizeF(points);
+      if (fits()) break;
+    }
   }
   if (font != button.font()) button.setFont(font);
 }

@@ -12,8 +12,9 @@ class QTableWidget;
 
 namespace gv {
 
-// The largest point size, at most `font`'s, at which `text` fits `width` x `height` pixels
-// (a height of 0 is not checked). Never below 4 points.
+// The largest point size, at most `font`'s and a quarter point at a time below it, at which
+// `text` (its lines broken at '\n') fits `width` x `height` pixels (a height of 0 is not
+// checked). Never below 4 points.
 double FittingPointSize(const QFont& font, const QString& text, int width, int height = 0);
 
 // Gives every label of the group one point size, the largest at which each label's text fits
@@ -32,10 +33,16 @@ void FitLabelTextInParent(QLabel& label);
 // after it.
 int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font);
 
+// The height a caption's letters take in `font`: its ascent and descent, less the pixel at the
+// top and the bottom no letter of a caption reaches.
+int CaptionLettersHeight(const QFont& font);
+
 // A button whose caption, with its style's margins or indicator, is wider than the button, or
 // whose letters are taller than it, takes the largest smaller font (in quarter points, never
-// below `smallest`) in which the caption is shown whole.
-void FitButtonCaption(QAbstractButton& button, double smallest = 5);
+// below `smallest`) in which the caption is shown whole. The fitting starts from `from` when
+// given (the font the window designs the button in, so a button fitted small once takes its
+// whole font again when its box grows), else from the button's present font.
+void FitButtonCaption(QAbstractButton& button, double smallest = 5, const QFont* from = nullptr);
 
 class GridData;
 

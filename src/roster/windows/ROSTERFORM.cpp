@@ -14,14 +14,12 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -38,6 +36,7 @@
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
 #include "platform/qt/ListItems.h"
+#include "platform/qt/TextFit.h"
 #include "roster/PlayerNames.h"
 #include "roster/RosterTeamTab.h"
 #include "roster/CoachPassword.h"
@@ -157,40 +156,6 @@ void PlaceRosterTabStrip(QTabBar& bar, int left, int top, int width, int height,
   }
   const int tall = std::max(height, bar.sizeHint().height());
   bar.setGeometry(left, fromBottom ? top + height - tall : top, width, tall);
-}
-
-// The width a button's caption needs: a push button draws its caption inside its frame, a check
-// box or option button beside its indicator.
-int RosterCaptionNeeds(const QAbstractButton& button) {
-  const QFontMetrics font(button.font());
-  if (qobject_cast<const QPushButton*>(&button) == nullptr) {
-    // Measured afresh: a check box keeps the size it measured in its former font for a while.
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
-    return button.style()
-        ->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option,
-                           font.size(Qt::TextShowMnemonic, button.text()), &button)
-        .width();
-  }
-  int text = 0;
-  for (QString line : button.text().split('\n'))
-    text = std::max(text, font.horizontalAdvance(line.remove(QRegularExpression("&(?!&)"))));
-  const QStyle& style = *button.style();
-  return text + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button) +
-         style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
-}
-
-// A button whose caption needs more than the laid-out width takes the largest smaller font in
-// which it fits, so the caption is never cut at the button's edges.
-void FitRosterButtonCaption(QAbstractButton& button) {
-  QFont font = button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
-  for (;;) {
-    if (button.font() != font) button.setFont(font);
-    if (RosterCaptionNeeds(button) <= button.width() || font.pointSizeF() <= RosterSmallestReadPoints) break;
-    font.setPointSizeF(std::max(RosterSmallestReadPoints, font.pointSizeF() - 0.5));
-  }
 }
 
 // A label standing left of the list it names grows to its left, as far as its parent allows, to
@@ -593,9 +558,13 @@ void ROSTERFORM::Redraw() {
       PlaceRosterTabStrip(*bar, Px(c->Left), Px(c->Top), Px(c->Width), Px(300 * MainLayout.LayoutScaleY));
     }
   }
-  // The design's room for a caption was measured in another desktop's font.
+  // The design's room for a caption was measured in another desktop's font. Each fit starts
+  // from the panel's font, so a caption shrunk in a small window grows again in a larger one.
   for (QAbstractButton* button : findChildren<QAbstractButton*>())
-    if (button->parentWidget() == client_ || button->parentWidget() == Find("MasterTab")) FitRosterButtonCaption(*button);
+    if (button->parentWidget() == client_ || button->parentWidget() == Find("MasterTab")) {
+      const QFont design = button->parentWidget()->font();
+      FitButtonCaption(*button, RosterSmallestReadPoints, &design);
+    }
   for (const char* name : {"OffenseBaseLabel", "DefenseBaseLabel", "Label32"})
     GrowRosterLabelLeft(*static_cast<QLabel*>(Find(name)));
   // The master tab's own strip stands at its bottom.

@@ -16,10 +16,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -137,22 +135,6 @@ void AutoplayDesignFont(QWidget& w, const FormControl& c) {
   if (font != w.font()) w.setFont(font);
 }
 
-// The width a button's or check box's caption takes in `font` with the room its style keeps
-// around it: a push button's bevel and margins, a check box's indicator and the gap after it.
-int AutoplayCaptionWidth(const QAbstractButton& button, const QFont& font) {
-  QString text = button.text();
-  text.remove(QRegularExpression("&(?!&)"));
-  const QFontMetrics metrics(font);
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.fontMetrics = metrics;
-  const QStyle::ContentsType type = qobject_cast<const QCheckBox*>(&button) != nullptr ? QStyle::CT_CheckBox
-                                                                                       : QStyle::CT_PushButton;
-  // No caption in the option: some styles would add a floor of their own to the width.
-  return button.style()->sizeFromContents(type, &option, QSize(metrics.horizontalAdvance(text), metrics.height()), &button)
-      .width();
-}
-
 // A caption the layout's box is too narrow for (a week number after "Play Through Week", a
 // platform's wider letters): a control of the command column grows within the column, a push
 // button about its middle and a check box to the right; what still does not fit takes a
@@ -160,18 +142,13 @@ int AutoplayCaptionWidth(const QAbstractButton& button, const QFont& font) {
 void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
   if (button.text().trimmed().isEmpty()) return;
   button.ensurePolished();
-  int needs = AutoplayCaptionWidth(button, button.font());
-  // The letters' own height: a box lower than that cuts their tops and tails.
-  const auto lettersHigh = [](const QFont& font) {
-    const QFontMetrics metrics(font);
-    return metrics.ascent() + metrics.descent();
-  };
-  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
+  const int needs = ButtonCaptionWidth(button, button.font());
+  const int high = CaptionLettersHeight(button.font());
   const QWidget* column = button.parentWidget();
-  if (mayWiden && column != nullptr) {
+  if (mayWiden && column != nullptr && (needs > button.width() || high > button.height())) {
     constexpr int Edge = 4;  // pixels kept clear of the column's sides
     QRect box = button.geometry();
-    if (const int high = lettersHigh(button.font()); high > box.height()) {
+    if (high > box.height()) {
       const int middle = box.top() + box.height() / 2;
       const int half = std::min({(high + 1) / 2, middle, column->height() - middle});
       if (2 * half > box.height()) box = QRect(box.left(), middle - half, box.width(), 2 * half);
@@ -185,29 +162,7 @@ void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
     }
     if (box != button.geometry()) button.setGeometry(box);
   }
-  if (needs <= button.width() && lettersHigh(button.font()) <= button.height()) return;
-  QFont font = button.font();
-  for (double points = font.pointSizeF() - 0.25;
-       points >= 6 && (needs > button.width() || lettersHigh(font) > button.height()); points -= 0.25) {
-    font.setPointSizeF(points);
-    needs = AutoplayCaptionWidth(button, font);
-  }
-  button.setFont(font);
-}
-
-// The largest point size, at most `font`'s and in quarter points, at which `text` (its lines
-// broken at '\n') fits `room`; four points when none does.
-double AutoplayLargestFit(QFont font, const QString& text, const QSize& room) {
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (double points = font.pointSizeF(); points > 4; points -= 0.25) {
-    font.setPointSizeF(points);
-    const QFontMetricsF metrics(font);
-    double wide = 0;
-    for (const QString& line : lines) wide = std::max(wide, metrics.horizontalAdvance(line));
-    const double high = (lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
-    if (wide <= room.width() && high <= room.height() + 1) return points;
-  }
-  return 4;
+  FitButtonCaption(button, 6);
 }
 
 // The game's line under a panel (the betting line, a streak, the star of the game, up to sixty
@@ -225,14 +180,14 @@ QString AutoplayGameLineText(QLabel& label, const QString& text) {
     bestPoints = label.property("AutoplayLinePoints").toDouble();
   } else {
     const QFont font = label.font();
-    bestPoints = AutoplayLargestFit(font, text, room);
+    bestPoints = FittingPointSize(font, text, room.width(), room.height());
     bool bestAfterMark = false;
     if (bestPoints < font.pointSizeF()) {
       for (int at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
         const QString first = text.left(at).trimmed(), second = text.mid(at + 1).trimmed();
         if (first.isEmpty() || second.isEmpty()) continue;
         const QString two = first + QLatin1Char('\n') + second;
-        const double points = AutoplayLargestFit(font, two, room);
+        const double points = FittingPointSize(font, two, room.width(), room.height());
         const bool afterMark = first.endsWith(QLatin1Char(',')) || first.endsWith(QLatin1Char(':'));
         if (points > bestPoints + 0.01 || (points > bestPoints - 0.01 && afterMark && !bestAfterMark)) {
           best = two;
