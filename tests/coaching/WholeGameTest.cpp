@@ -165,8 +165,12 @@ void ExpectPlayedToTheEnd(const GameResult& r, uint64_t seed) {
   EXPECT_GT(r.snaps, 60) << "seed " << seed << ": " << Describe(r);
 }
 
-TEST_F(WholeComputerGame, EverySeedPlaysFromTheKickoffToTheEndInOneCall) {
-  for (uint64_t seed = 1; seed <= 200; ++seed) {
+// Seeds 1 to 200, in four runs of fifty, so the runs can go to different shards of the program.
+constexpr uint64_t SeedsPerRun = 50;
+class WholeComputerGameSeeds : public WholeComputerGame, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(WholeComputerGameSeeds, EverySeedPlaysFromTheKickoffToTheEndInOneCall) {
+  for (uint64_t seed = GetParam(); seed < GetParam() + SeedsPerRun; ++seed) {
     const GameResult r = PlayInstantGame(seed);
     ExpectPlayedToTheEnd(r, seed);
     // The game has ended: a further call neither plays nor posts it again.
@@ -177,6 +181,10 @@ TEST_F(WholeComputerGame, EverySeedPlaysFromTheKickoffToTheEndInOneCall) {
     if (HasFailure()) break;
   }
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeComputerGameSeeds, ::testing::Values(1, 51, 101, 151),
+                         [](const ::testing::TestParamInfo<uint64_t>& info) {
+                           return "From" + std::to_string(info.param);
+                         });
 
 TEST_F(WholeComputerGame, OneSeedGivesTheSameGameTwice) {
   const GameResult first = PlayInstantGame(7);

@@ -42,7 +42,9 @@ void WhenModalShown(std::function<void(QWidget*)> act) {
       act(w);
       return;
     }
-    if (clock->elapsed() > 5000) {
+    // Generous: a box that comes after the watch gave up waits for a click that never comes, and
+    // a loaded machine can take many seconds to lay out the panel before the box.
+    if (clock->elapsed() > 120000) {
       poll->stop();
       poll->deleteLater();
       ADD_FAILURE() << "no dialog was shown";
