@@ -120,11 +120,15 @@ void CountSide(int s) {
     if (gameInjured || League.SlotPlayerIds[s][q].CurrentInjury != 0) ++g.CurrentInjuredCount[s];
   }
   g.HealthyBackupQb = g.HealthyBackupRbs = g.HealthyBackupWrs = g.HealthyBackupTes = 0;
+  // The lineup's players, marked once for the whole roster walk.
+  bool inLineup[RosterSize + 1] = {};
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int q = OffensePlayerAt(s, g.OffenseFormation, k);
+    if (q >= 1 && q <= RosterSize) inLineup[q] = true;
+  }
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
-    bool inLineup = false;
-    for (int k = 1; k <= LineupSlotCount; ++k) inLineup = inLineup || OffensePlayerAt(s, g.OffenseFormation, k) == q;
-    if (inLineup) continue;
+    if (inLineup[q]) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     if (!(League.RestPlaysLeft[s][q] < 6 && id.CurrentInjury == 0 && Set(GameStatSet, s, q).GamesOut == 0 && id.Active != 99))
       continue;
