@@ -9,6 +9,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "roster/FillRoster.h"
 
 namespace gv {
 
@@ -46,38 +47,48 @@ bool GameDayListInUse(int slot, int g) {
   return g >= 1 && g <= 20 && PlanOf(slot).UseGameDayList != 0 && LeagueRules.PreSetInjury != 0;
 }
 
+// The game-day choice tallies the roster after every move: its code checks compare packed
+// words, not text.
+constexpr auto TallyCode = lineup::PackedPositionCode;
+
 void CountOffense(const std::string& code, RosterTallyState& t) {
   auto add = [&](std::initializer_list<int> groups, double share) {
     for (int g : groups) t.GmOffenseCounts[g] += share;
   };
-  if (code == "RB") add({1}, 1);
-  else if (code == "WR") add({2}, 1);
-  else if (code == "TE") add({3}, 1);
-  else if (code == "QB") add({4}, 1);
-  else if (code == "G") add({5}, 1);
-  else if (code == "C") add({6}, 1);
-  else if (code == "T") add({7}, 1);
-  else if (code == "G-T") add({5, 7}, 0.5);
-  else if (code == "C-T") add({6, 7}, 0.5);
-  else if (code == "C-G") add({5, 6}, 0.5);
-  else if (code == "OL") add({5, 6, 7}, 0.33);
+  switch (TallyCode(code)) {
+    case TallyCode("RB"): add({1}, 1); break;
+    case TallyCode("WR"): add({2}, 1); break;
+    case TallyCode("TE"): add({3}, 1); break;
+    case TallyCode("QB"): add({4}, 1); break;
+    case TallyCode("G"): add({5}, 1); break;
+    case TallyCode("C"): add({6}, 1); break;
+    case TallyCode("T"): add({7}, 1); break;
+    case TallyCode("G-T"): add({5, 7}, 0.5); break;
+    case TallyCode("C-T"): add({6, 7}, 0.5); break;
+    case TallyCode("C-G"): add({5, 6}, 0.5); break;
+    case TallyCode("OL"): add({5, 6, 7}, 0.33); break;
+    default: break;
+  }
 }
 
 void CountDefense(const std::string& code, RosterTallyState& t) {
   auto add = [&](std::initializer_list<int> groups, double share) {
     for (int g : groups) t.GmDefenseCounts[g] += share;
   };
-  if (code == "DE") add({1}, 1);
-  else if (code == "DT") add({2}, 1);
-  else if (code == "OLB") add({3}, 1);
-  else if (code == "ILB") add({4}, 1);
-  else if (code == "CB") add({5}, 1);
-  else if (code == "S") add({6}, 1);
-  else if (code == "DL") add({1, 2}, 0.5);
-  else if (code == "LB") add({3, 4}, 0.5);
-  else if (code == "DB") add({5, 6}, 0.5);
-  else if (code == "DE-LB") add({1, 3}, 0.5);
-  else if (code == "LB-S") add({3, 6}, 0.5);
+  switch (TallyCode(code)) {
+    case TallyCode("DE"): add({1}, 1); break;
+    case TallyCode("DT"): add({2}, 1); break;
+    case TallyCode("OLB"): add({3}, 1); break;
+    case TallyCode("ILB"): add({4}, 1); break;
+    case TallyCode("CB"): add({5}, 1); break;
+    case TallyCode("S"): add({6}, 1); break;
+    case TallyCode("DL"): add({1, 2}, 0.5); break;
+    case TallyCode("LB"): add({3, 4}, 0.5); break;
+    case TallyCode("DB"): add({5, 6}, 0.5); break;
+    case TallyCode("DE-LB"): add({1, 3}, 0.5); break;
+    case TallyCode("LB-S"): add({3, 6}, 0.5); break;
+    default: break;
+  }
 }
 
 void CountSpecial(const std::string& code, const PlayerSeasonStats& s, RosterTallyState& t) {
@@ -395,10 +406,10 @@ void TallyTeamRoster() {
     if (reductionTarget == 0 && InSession() && (g < u.FirstGameAvailable || g > u.LastGameAvailable))
       t.GameDayOff[p] = 1;
 
-    t.GmOffenseCode[p] = Trim(id.OffensePosition);
-    if (t.GmOffenseCode[p] == "HB") t.GmOffenseCode[p] = "TE";
-    t.GmDefenseCode[p] = Trim(id.DefensePosition);
-    t.GmSpecialCode[p] = Trim(id.SpecialTeamsPosition);
+    const std::string_view offense = TrimView(id.OffensePosition);
+    t.GmOffenseCode[p].assign(offense == "HB" ? std::string_view("TE") : offense);
+    t.GmDefenseCode[p].assign(TrimView(id.DefensePosition));
+    t.GmSpecialCode[p].assign(TrimView(id.SpecialTeamsPosition));
 
     const bool counted = id.Active == 0 && ((t.GameDayOff[p] == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
     if (!counted) continue;

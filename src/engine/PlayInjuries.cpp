@@ -120,11 +120,15 @@ void CountSide(int s) {
     if (gameInjured || League.SlotPlayerIds[s][q].CurrentInjury != 0) ++g.CurrentInjuredCount[s];
   }
   g.HealthyBackupQb = g.HealthyBackupRbs = g.HealthyBackupWrs = g.HealthyBackupTes = 0;
+  // The lineup's players, marked once for the whole roster walk.
+  bool inLineup[RosterSize + 1] = {};
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int q = OffensePlayerAt(s, g.OffenseFormation, k);
+    if (q >= 1 && q <= RosterSize) inLineup[q] = true;
+  }
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
-    bool inLineup = false;
-    for (int k = 1; k <= LineupSlotCount; ++k) inLineup = inLineup || OffensePlayerAt(s, g.OffenseFormation, k) == q;
-    if (inLineup) continue;
+    if (inLineup[q]) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     if (!(League.RestPlaysLeft[s][q] < 6 && id.CurrentInjury == 0 && Set(GameStatSet, s, q).GamesOut == 0 && id.Active != 99))
       continue;
@@ -213,8 +217,10 @@ bool BackupGateSkips(Examined& x) {
     if (!IsOneOf(label, {"RB", "WR", "QB", "TE"})) {
       for (int q = 1; q <= RosterSize; ++q) {
         if (q == x.p || !OnTeam(s, q)) continue;
+        // Both checks are plain questions: the cheap one first.
+        if (!Unavailable(s, q)) continue;
         const std::string_view pos = TrimView(League.SlotPlayerIds[s][q].OffensePosition);
-        if (!IsOneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"}) || !Unavailable(s, q)) continue;
+        if (!IsOneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) continue;
         ++c;
         if (c >= R(2) + 2 && R(100) < 100) return true;
       }
@@ -230,12 +236,15 @@ bool BackupGateSkips(Examined& x) {
     const int linebackers = F >= 1 && F <= FormationTableCount ? Formations.DefenseFormationLinebackers[F] : 0;
     const std::string& pos = x.defPos;
     const bool line = x.k <= linemen, lb = !line && x.k <= linemen + linebackers, back = !line && !lb;
-    for (int q = 1; q <= RosterSize; ++q) {
-      if (q == x.p || !OnTeam(s, q) || !Unavailable(s, q)) continue;
-      if (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"})) ++c;
-      if (lb && IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})) ++c;
-      if (back && IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"})) ++c;
-    }
+    // The examined player's own code decides what each unavailable team-mate counts: asked once.
+    const int each = (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"}) ? 1 : 0) +
+                     (lb && IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"}) ? 1 : 0) +
+                     (back && IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"}) ? 1 : 0);
+    if (each != 0)
+      for (int q = 1; q <= RosterSize; ++q) {
+        if (q == x.p || !OnTeam(s, q) || !Unavailable(s, q)) continue;
+        c += each;
+      }
   }
   const int W = x.W, K = x.K;
   if ((W + R(5) >= K && c <= R(3) + 4 && W > 0) || W >= K || (K <= R(5) + 7 && W >= R(4)) ||

@@ -3,6 +3,7 @@
 
 #include "league/Formations.h"
 #include "platform/Dice.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "league/Lineups.h"
 #include "roster/LineupServices.h"
@@ -17,48 +18,52 @@ namespace {
 
 using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseFormationCount>;
 
+constexpr auto DefPos = PackedPositionCode;
+
 // The depth value at a specific label's position (0 for a generic or empty label).
-int SpecificDepth(const PlayerTraits& tr, const std::string& label) {
-  if (label == "DE") return tr.DeDepth();
-  if (label == "DT") return tr.DtDepth();
-  if (label == "OLB") return tr.OlbDepth();
-  if (label == "ILB") return tr.IlbDepth();
-  if (label == "CB") return tr.CbDepth();
-  if (label == "S") return tr.SafetyDepth();
-  return 0;
+int SpecificDepth(const PlayerTraits& tr, uint64_t label) {
+  switch (label) {
+    case DefPos("DE"): return tr.DeDepth();
+    case DefPos("DT"): return tr.DtDepth();
+    case DefPos("OLB"): return tr.OlbDepth();
+    case DefPos("ILB"): return tr.IlbDepth();
+    case DefPos("CB"): return tr.CbDepth();
+    case DefPos("S"): return tr.SafetyDepth();
+    default: return 0;
+  }
 }
 
 // The two depth values a generic label reads, the first one first; false for other labels.
-bool GenericDepths(const PlayerTraits& tr, const std::string& label, int& first, int& second) {
-  if (label == "DL") { first = tr.DtDepth(); second = tr.DeDepth(); return true; }
-  if (label == "LB") { first = tr.IlbDepth(); second = tr.OlbDepth(); return true; }
-  if (label == "DB") { first = tr.CbDepth(); second = tr.SafetyDepth(); return true; }
+bool GenericDepths(const PlayerTraits& tr, uint64_t label, int& first, int& second) {
+  if (label == DefPos("DL")) { first = tr.DtDepth(); second = tr.DeDepth(); return true; }
+  if (label == DefPos("LB")) { first = tr.IlbDepth(); second = tr.OlbDepth(); return true; }
+  if (label == DefPos("DB")) { first = tr.CbDepth(); second = tr.SafetyDepth(); return true; }
   return false;
 }
 
 // The side of the field a slot asks for: 1 left, 2 right, 0 either.
-int RequiredSide(const std::string& label, int t, int k) {
+int RequiredSide(uint64_t label, int t, int k) {
   const int linemen = Formations.DefenseFormationLinemen[t];
   const int linebackers = Formations.DefenseFormationLinebackers[t];
   const int backs = Formations.DefenseFormationBacks[t];
-  if (label == "DE") return k == 1 ? 2 : k == 2 ? 1 : 0;
-  if (label == "DT" && linemen > 3) return k == 3 ? 1 : k == 4 ? 2 : 0;
-  if (label == "OLB" && linebackers == 3) return k == linemen + 1 ? 2 : k == linemen + 3 ? 1 : 0;
-  if (label == "OLB" && linebackers == 4) return k == linemen + 1 ? 2 : k == linemen + 4 ? 1 : 0;
-  if (label == "ILB" && linebackers == 4) return k == linemen + 2 ? 1 : k == linemen + 3 ? 2 : 0;
-  if (label == "CB" && backs > 3) return k == linemen + linebackers + 1 ? 2 : k == linemen + linebackers + 2 ? 1 : 0;
+  if (label == DefPos("DE")) return k == 1 ? 2 : k == 2 ? 1 : 0;
+  if (label == DefPos("DT") && linemen > 3) return k == 3 ? 1 : k == 4 ? 2 : 0;
+  if (label == DefPos("OLB") && linebackers == 3) return k == linemen + 1 ? 2 : k == linemen + 3 ? 1 : 0;
+  if (label == DefPos("OLB") && linebackers == 4) return k == linemen + 1 ? 2 : k == linemen + 4 ? 1 : 0;
+  if (label == DefPos("ILB") && linebackers == 4) return k == linemen + 2 ? 1 : k == linemen + 3 ? 2 : 0;
+  if (label == DefPos("CB") && backs > 3) return k == linemen + linebackers + 1 ? 2 : k == linemen + linebackers + 2 ? 1 : 0;
   return 0;
 }
 
 // A generic code standing in a slot at the edge of its unit.
-bool GenericCodeAtEdge(const std::string& code, int t, int k) {
+bool GenericCodeAtEdge(uint64_t code, int t, int k) {
   const int linemen = Formations.DefenseFormationLinemen[t];
   const int linebackers = Formations.DefenseFormationLinebackers[t];
   const int backs = Formations.DefenseFormationBacks[t];
   const int firstBack = linemen + linebackers + 1;
-  if (code == "DL") return (linemen == 3 && k == 1) || (linemen == 4 && k <= 2);
-  if (code == "LB") return (linemen == 3 && k == 4) || (linemen == 4 && k <= 6);
-  if (code == "DB") return (backs == 3 && k == firstBack) || (backs > 3 && (k == firstBack || k == firstBack + 1));
+  if (code == DefPos("DL")) return (linemen == 3 && k == 1) || (linemen == 4 && k <= 2);
+  if (code == DefPos("LB")) return (linemen == 3 && k == 4) || (linemen == 4 && k <= 6);
+  if (code == DefPos("DB")) return (backs == 3 && k == firstBack) || (backs > 3 && (k == firstBack || k == firstBack + 1));
   return false;
 }
 
@@ -72,7 +77,14 @@ int DefenseTableOf(int f) {
   return choice != 0 ? choice : f;
 }
 
-long long DefenseScore(int s, int p, int f, int k) {
+// The answer of the slot check for the last player scored, which the fill leaves in the
+// working values when it ends.
+struct DefenseLastScored {
+  int p = 0;
+  bool own = false;
+};
+
+long long DefenseScore(FillRoster& roster, DefenseLastScored& last, int s, int p, int f, int k) {
   const bool inGame = InGame(), live = inGame && UnderWay();
   const PlayerSeasonStats& real = Real(s, p);
   const PlayerRatings& ratings = Ratings(s, p);
@@ -80,19 +92,19 @@ long long DefenseScore(int s, int p, int f, int k) {
   const PlayerTraits& traits = Traits(s, p);
   // 1, 2. Energy and codes.
   const double energy = live ? FatigueMeterOf(s, p) : 100;
-  Lineup.PlayerDefensePosition = DefenseCode(s, p);
-  Lineup.PlayerOffensePosition = OffenseCode(s, p);
-  const std::string& code = Lineup.PlayerDefensePosition;
-  const std::string& offenseCode = Lineup.PlayerOffensePosition;
+  const uint64_t code = roster.Defense(p);
+  const uint64_t offenseCode = roster.Offense(p);
+  const bool hasCode = code != NoPositionCode;
   // 3. A player without a defensive code starts from chance.
-  long long score = code.empty() ? RandomRoll(10) : 0;
+  long long score = !hasCode ? RandomRoll(10) : 0;
   // 4. The formation table and own position.
   const int t = DefenseTableOf(f);
   Game.FormationTableIndex = t;
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
-  CheckDefenseSlotPosition();
-  const std::string& label = Formations.DefenseSlotPositions[k][t];
+  const bool slotOwn = DefenseSlotAccepts(roster.DefenseText(p));
+  last = {p, slotOwn};
+  const uint64_t label = DefPos(Formations.DefenseSlotPositions[k][t]);
   // 5. Depth.
   const int depth = SpecificDepth(traits, label);
   int first = 0, second = 0;
@@ -101,7 +113,7 @@ long long DefenseScore(int s, int p, int f, int k) {
   score += static_cast<long long>(depth) * 1000;
   if (generic && Game.BlowoutFlag != "Y") score += static_cast<long long>(v) * 1000;
   // 6. Own position.
-  const bool own = Lineup.PlayingOwnPosition == "Y" || depth != 0;
+  const bool own = slotOwn || depth != 0;
   if (own) score += 1000;
   // 7. Ratings by the number of backs.
   const int backs = Formations.DefenseFormationBacks[t];
@@ -125,7 +137,7 @@ long long DefenseScore(int s, int p, int f, int k) {
   }
   // 9. The blowout order plays backups first.
   if (f == DefenseFormationCount || (Game.BlowoutFlag == "Y" && inGame && own)) {
-    if (IsOneOf(label, {"DE", "DT", "OLB", "ILB", "CB", "S"})) {
+    if (PackedCodeIsOneOf(label, {DefPos("DE"), DefPos("DT"), DefPos("OLB"), DefPos("ILB"), DefPos("CB"), DefPos("S")})) {
       score = 10000 - static_cast<long long>(depth) * 1000;
     } else if (generic) {
       if (first != 0) v = 10 - first;
@@ -134,20 +146,22 @@ long long DefenseScore(int s, int p, int f, int k) {
     }
   }
   // 10. Position fit.
-  if (IsOneOf(label, {"DE", "DT", "DL"})) {
-    if (IsOneOf(offenseCode, {"G", "T", "C", "C-T", "C-G", "OL", "G-T"})) score += 10;
-    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 200;
-    else if (IsOneOf(code, {"DL", "DT", "DE"})) score += 500;
+  constexpr auto P = DefPos;
+  const bool linebackerCode = PackedCodeIsOneOf(code, {P("LB"), P("DE-LB"), P("ILB"), P("OLB")});
+  if (PackedCodeIsOneOf(label, {P("DE"), P("DT"), P("DL")})) {
+    if (PackedCodeIsOneOf(offenseCode, {P("G"), P("T"), P("C"), P("C-T"), P("C-G"), P("OL"), P("G-T")})) score += 10;
+    if (linebackerCode) score += 200;
+    else if (PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE")})) score += 500;
     score += static_cast<long long>(ratings.RunDefense) + ratings.PassRush;
-  } else if (IsOneOf(label, {"LB", "OLB", "ILB"})) {
-    if (offenseCode == "RB") score += 10;
-    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 500;
-    else if (IsOneOf(code, {"DL", "DT", "DE"})) score += 200;
+  } else if (PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")})) {
+    if (offenseCode == P("RB")) score += 10;
+    if (linebackerCode) score += 500;
+    else if (PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE")})) score += 200;
     score += ratings.OverallDefense;
-  } else if (IsOneOf(label, {"CB", "S", "DB"})) {
-    if (IsOneOf(offenseCode, {"WR", "RB"})) score += 10;
-    if (IsOneOf(code, {"LB", "DE-LB", "ILB", "OLB"})) score += 100;
-    else if (IsOneOf(code, {"S", "CB", "DB"})) score += 500;
+  } else if (PackedCodeIsOneOf(label, {P("CB"), P("S"), P("DB")})) {
+    if (PackedCodeIsOneOf(offenseCode, {P("WR"), P("RB")})) score += 10;
+    if (linebackerCode) score += 100;
+    else if (PackedCodeIsOneOf(code, {P("S"), P("CB"), P("DB")})) score += 500;
     score += ratings.PassDefense;
   }
   // 11. Preferred side.
@@ -167,7 +181,7 @@ long long DefenseScore(int s, int p, int f, int k) {
     if (Game.BlowoutFlag == "N" && Game.CrunchTime == 0 && energy >= 80) score += 10000;
   }
   // 15, 16. A defensive code; energy.
-  if (!code.empty()) score += 100;
+  if (hasCode) score += 100;
   if (UnderWay() && energy >= 70 && score > 300) score += Round(energy - 70);
   // 17. The regular of the slot, fresh and marked for the situation.
   if (live && energy > 95 && League.DefenseDepthCharts[s][p][f] == k && marked &&
@@ -176,7 +190,7 @@ long long DefenseScore(int s, int p, int f, int k) {
   // 18, 19. Real games; nobody scores nothing.
   if (real.Games != 0) score += 100;
   if (score == 0) score = RandomRoll(3);
-  if (!code.empty()) score += 5;
+  if (hasCode) score += 5;
   // 20. Emergencies only.
   return EmergencyCut(s, p, score);
 }
@@ -214,6 +228,8 @@ void AutofillDefenseLineups() {
   for (int f = 1; f <= DefenseFormationCount; ++f)
     for (int k = 1; k <= LineupSlotCount; ++k)
       if (lineups[f][k] == 0) work[f] = true;
+  FillRoster roster(s);
+  DefenseLastScored last;
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     if (!work[f]) continue;
     Lineup.LineupFormationShown = f;
@@ -223,10 +239,10 @@ void AutofillDefenseLineups() {
       Lineup.AutofillBestScore = 0;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
-        if (!AvailableForLineup(s, p) || LineupHolds(lineups[f], p)) continue;
+        if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
         const int home = League.DefenseDepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
-        const long long score = DefenseScore(s, p, f, k);
+        const long long score = DefenseScore(roster, last, s, p, f, k);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;
@@ -236,6 +252,12 @@ void AutofillDefenseLineups() {
       lineups[f][k] = static_cast<uint8_t>(best);
       if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DefenseDepthCharts[s][best][f] = static_cast<uint8_t>(k);
     }
+  }
+  // The working codes and answer are the last player's scored, as when each score set them.
+  if (last.p != 0) {
+    Lineup.PlayerDefensePosition = roster.DefenseText(last.p);
+    Lineup.PlayerOffensePosition = roster.OffenseText(last.p);
+    Lineup.PlayingOwnPosition = last.own ? "Y" : "N";
   }
   // 5. Safety order.
   OrderSafeties(s);

@@ -4,6 +4,7 @@
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "platform/Dice.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "league/Lineups.h"
 #include "league/TeamLoad.h"
@@ -18,6 +19,8 @@ using namespace lineup;
 namespace {
 
 using OffenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, OffenseFormationCount>;
+
+constexpr auto OffPos = PackedPositionCode;
 
 bool HasEmptySlot(const OffenseLineupTable& lineups, int f) {
   for (int k = 1; k <= LineupSlotCount; ++k)
@@ -56,15 +59,17 @@ void MoveRunningReceiversToBackfield(int s, int f) {
 }
 
 // The depth value of a player at a slot label's position (0 when the label has none).
-int DepthAtLabel(const PlayerTraits& tr, const std::string& label) {
-  if (label == "QB") return tr.QbDepth();
-  if (label == "RB") return tr.RbDepth() != 0 ? tr.RbDepth() : tr.BlockingBackDepth();
-  if (label == "WR") return tr.WrDepth();
-  if (label == "TE") return tr.TeDepth();
-  if (label == "C") return tr.CenterDepth();
-  if (label == "G") return tr.GuardDepth();
-  if (label == "T") return tr.TackleDepth();
-  return 0;
+int DepthAtLabel(const PlayerTraits& tr, uint64_t label) {
+  switch (label) {
+    case OffPos("QB"): return tr.QbDepth();
+    case OffPos("RB"): return tr.RbDepth() != 0 ? tr.RbDepth() : tr.BlockingBackDepth();
+    case OffPos("WR"): return tr.WrDepth();
+    case OffPos("TE"): return tr.TeDepth();
+    case OffPos("C"): return tr.CenterDepth();
+    case OffPos("G"): return tr.GuardDepth();
+    case OffPos("T"): return tr.TackleDepth();
+    default: return 0;
+  }
 }
 
 bool IsBlockingBackSlot(int s, int t, int k) {
@@ -85,6 +90,14 @@ void ClearUsageTables(int s) {
 
 struct OffenseCandidate {
   int s, p, f, k;
+  FillRoster& roster;
+};
+
+// The answer of the slot check for the last player scored, which the fill leaves in the
+// working values when it ends.
+struct OffenseLastScored {
+  int p = 0;
+  bool own = false;
 };
 
 long long QuarterbackBase(const OffenseCandidate& c) {
@@ -107,7 +120,7 @@ long long QuarterbackBase(const OffenseCandidate& c) {
 // a game.
 long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
   const int s = c.s, p = c.p;
-  if (!InGame() || OffenseCode(s, p) != "QB-WR") return 0;
+  if (!InGame() || c.roster.Offense(p) != OffPos("QB-WR")) return 0;
   if (!(Game.GameQuarter > 1 || Game.QuarterSecondsLeft < 600 + RandomRoll(300))) return 0;
   if (Traits(s, p).WrDepth() < RandomRoll(3)) return 0;
   const int rushes = Real(s, p).RushAttempts;
@@ -115,14 +128,15 @@ long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
   return RandomRoll(7);
 }
 
-long long OffenseScore(const OffenseCandidate& c) {
+long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   const int s = c.s, p = c.p, f = c.f, k = c.k;
   const bool inGame = InGame(), live = inGame && UnderWay();
   // 1, 2. Energy and codes.
   const double energy = live ? FatigueMeterOf(s, p) : 100;
-  Lineup.PlayerOffensePosition = OffenseCode(s, p);
-  Lineup.PlayerDefensePosition = DefenseCode(s, p);
-  const std::string& code = Lineup.PlayerOffensePosition;
+  const std::string_view codeText = c.roster.OffenseText(p);
+  const uint64_t code = c.roster.Offense(p);
+  // The first two letters, as Left(code, 2) gives them.
+  const uint64_t code2 = OffPos(codeText.substr(0, 2));
   // 3. Usage tables (cleared by the fill before its first candidate: nothing sets them
   // between two candidates).
   // 4. Figures.
@@ -142,20 +156,22 @@ long long OffenseScore(const OffenseCandidate& c) {
   // 5. Own position.
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
-  CheckOffenseSlotPosition();
+  const bool slotOwn = OffenseSlotAccepts(codeText);
+  last = {p, slotOwn};
   const int t = Game.OffenseFormationTableIndex;
-  const std::string& label = Formations.OffenseSlotPositions[k][t];
-  bool own = Lineup.PlayingOwnPosition == "Y" || DepthAtLabel(traits, label) != 0;
-  if (PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1 && k == 1) own = Left(code, 2) == "QB";
+  const uint64_t label = OffPos(Formations.OffenseSlotPositions[k][t]);
+  bool own = slotOwn || DepthAtLabel(traits, label) != 0;
+  if (PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1 && k == 1) own = code2 == OffPos("QB");
   // 6. Base score by the slot's label.
   long long score = 0;
   const long long blocking = (static_cast<long long>(ratings.RunBlocking) + ratings.PassBlocking) * 10;
-  if (label == "QB") {
+  constexpr auto P = OffPos;
+  if (label == P("QB")) {
     score = QuarterbackBase(c);
-  } else if (label == "RB" && IsBlockingBackSlot(s, t, k)) {
+  } else if (label == P("RB") && IsBlockingBackSlot(s, t, k)) {
     score = static_cast<long long>(traits.BlockingBackDepth()) * 100;
-    if (Left(code, 2) == "RB" || Left(code, 2) == "HB") score += blocking;
-  } else if (label == "RB") {
+    if (code2 == P("RB") || code2 == P("HB")) score += blocking;
+  } else if (label == P("RB")) {
     long long v = traits.RbDepth();
     if (traits.WrDepth() > 5) v = Scale(v, 0.1);
     if (Formations.OffenseFormationReceivers[t] > 3) {
@@ -164,12 +180,12 @@ long long OffenseScore(const OffenseCandidate& c) {
     } else {
       score = v * 10000 + Lineup.AutofillRushFigure;
     }
-  } else if (label == "WR") {
+  } else if (label == P("WR")) {
     score = (traits.WrDepth() + QuarterbackReceiverBonus(c)) * 10000 + Lineup.AutofillReceivingFigure;
-  } else if (label == "TE" || label == "T/W") {
+  } else if (label == P("TE") || label == P("T/W")) {
     score = static_cast<long long>(traits.TeDepth()) * 10000 + Lineup.AutofillReceivingFigure +
             static_cast<long long>(ratings.RunBlocking) * 10;
-  } else if (label == "C" || label == "G" || label == "T") {
+  } else if (label == P("C") || label == P("G") || label == P("T")) {
     score = static_cast<long long>(DepthAtLabel(traits, label)) * 10000 + blocking;
   }
   // 7. The blowout formation plays its backups first.
@@ -178,28 +194,28 @@ long long OffenseScore(const OffenseCandidate& c) {
   if (own) score += 10000;
   // 9. Position fit.
   const long long passDefense = static_cast<long long>(ratings.PassDefense) * 10;
-  if (label == "QB") {
-    if (IsOneOf(code, {"RB", "RB-WR"})) score += 1000;
-    else if (IsOneOf(code, {"WR", "TE-WR"})) score += 500;
+  if (label == P("QB")) {
+    if (PackedCodeIsOneOf(code, {P("RB"), P("RB-WR")})) score += 1000;
+    else if (PackedCodeIsOneOf(code, {P("WR"), P("TE-WR")})) score += 500;
     score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0) + passDefense;
-  } else if (label == "RB") {
-    if (IsOneOf(code, {"WR", "RB-WR", "TE-WR"})) score += 500;
-    if (code != "QB") score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0);
+  } else if (label == P("RB")) {
+    if (PackedCodeIsOneOf(code, {P("WR"), P("RB-WR"), P("TE-WR")})) score += 500;
+    if (code != P("QB")) score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0);
     score += passDefense;
-  } else if (label == "WR") {
-    if (IsOneOf(code, {"TE", "TE-WR", "RB-WR", "QB-WR"})) score += 1000;
-    else if (IsOneOf(code, {"RB", "HB"})) score = 500;
-    if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
-    if (IsOneOf(code, {"QB-RB", "QB-WR"})) score += real.RushAttempts;
+  } else if (label == P("WR")) {
+    if (PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("RB-WR"), P("QB-WR")})) score += 1000;
+    else if (PackedCodeIsOneOf(code, {P("RB"), P("HB")})) score = 500;
+    if (code != P("QB")) score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
+    if (PackedCodeIsOneOf(code, {P("QB-RB"), P("QB-WR")})) score += real.RushAttempts;
     score += passDefense;
-  } else if (label == "TE" || label == "T/W") {
-    if (IsOneOf(code, {"TE-WR", "WR", "HB"})) score += 1000;
-    else if (IsOneOf(code, {"RB", "RB-WR"})) score = 500;
-    if (code != "QB") score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
+  } else if (label == P("TE") || label == P("T/W")) {
+    if (PackedCodeIsOneOf(code, {P("TE-WR"), P("WR"), P("HB")})) score += 1000;
+    else if (PackedCodeIsOneOf(code, {P("RB"), P("RB-WR")})) score = 500;
+    if (code != P("QB")) score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
     score += passDefense;
-  } else if (label == "C" || label == "G" || label == "T") {
-    if (IsOneOf(code, {"C", "G", "T", "G-T", "C-G", "C-T", "OL"})) score += 1000;
-    else if (code == "TE") score += 100;
+  } else if (label == P("C") || label == P("G") || label == P("T")) {
+    if (PackedCodeIsOneOf(code, {P("C"), P("G"), P("T"), P("G-T"), P("C-G"), P("C-T"), P("OL")})) score += 1000;
+    else if (code == P("TE")) score += 100;
     score += blocking + static_cast<long long>(ratings.RunDefense) * 2 + ratings.PassRush;
   }
   const int level = Game.SituationLevel;
@@ -211,7 +227,7 @@ long long OffenseScore(const OffenseCandidate& c) {
   }
   // 11. Preferred side of the line.
   bool sideFits = true;
-  if (usage.OffensePreferredSide != 0 && (label == "T" || label == "G")) {
+  if (usage.OffensePreferredSide != 0 && (label == P("T") || label == P("G"))) {
     sideFits = ((k == 7 || k == 8) && usage.OffensePreferredSide == 1) ||
                ((k == 10 || k == 11) && usage.OffensePreferredSide == 2);
   }
@@ -230,15 +246,15 @@ long long OffenseScore(const OffenseCandidate& c) {
       !(Game.CrunchTime == 1 && usage.CrunchTime == 0) && !(Game.BlowoutFlag == "Y" && usage.Blowout == 0))
     score += 99999;
   // 17, 18. Players with a record at the slot's position.
-  if (k <= 5 && ((label == "RB" && real.RushAttempts > 0) || ((label == "WR" || label == "TE") && real.Receptions != 0)))
+  if (k <= 5 && ((label == P("RB") && real.RushAttempts > 0) || ((label == P("WR") || label == P("TE")) && real.Receptions != 0)))
     score += 100000;
-  if (k == QuarterbackLineupSlot && Left(code, 2) == "QB") score += 100000;
+  if (k == QuarterbackLineupSlot && code2 == P("QB")) score += 100000;
   // 19, 20. Real games; emergencies only.
   if (real.Games != 0) score += 100;
   score = EmergencyCut(s, p, score);
   // 21. Nobody scores nothing.
   if (score == 0) score = RandomRoll(3);
-  if (!code.empty()) score += 5;
+  if (code != NoPositionCode) score += 5;
   return score;
 }
 
@@ -252,6 +268,8 @@ void AutofillOffenseLineups() {
   bool work[OffenseFormationCount + 1] = {};
   bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
+  FillRoster roster(s);
+  OffenseLastScored last;
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
     if (InGame()) MoveRunningReceiversToBackfield(s, f);
@@ -261,14 +279,14 @@ void AutofillOffenseLineups() {
       Lineup.AutofillBestScore = 0;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
-        if (!AvailableForLineup(s, p) || LineupHolds(lineups[f], p)) continue;
+        if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
         const int home = League.DepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
         if (!usageCleared) {
           ClearUsageTables(s);
           usageCleared = true;
         }
-        const long long score = OffenseScore({s, p, f, k});
+        const long long score = OffenseScore({s, p, f, k, roster}, last);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;
@@ -278,6 +296,12 @@ void AutofillOffenseLineups() {
       lineups[f][k] = static_cast<uint8_t>(best);
       if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DepthCharts[s][best][f] = static_cast<uint8_t>(k);
     }
+  }
+  // The working codes and answer are the last player's scored, as when each score set them.
+  if (last.p != 0) {
+    Lineup.PlayerOffensePosition = roster.OffenseText(last.p);
+    Lineup.PlayerDefensePosition = roster.DefenseText(last.p);
+    Lineup.PlayingOwnPosition = last.own ? "Y" : "N";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/EraTable.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
@@ -26,89 +27,80 @@ int FlexChoice(int f, bool offense) {
   return offense ? plan.OffenseFormationChoices[f] : plan.DefenseFormationChoices[f];
 }
 
-// A position label or code of up to seven letters packed with its length into one word, so
-// the lineup fill (which asks CodeAccepted of every player for every slot) compares each in one
-// step. A longer text packs to a word no position code has.
-constexpr uint64_t SlotCheckPacked(std::string_view text) {
-  if (text.size() > 7) return ~uint64_t{0};
-  uint64_t packed = 0;
-  for (const char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
-  return packed << 8 | text.size();
-}
-
-bool SlotCheckAnyOf(uint64_t code, std::initializer_list<uint64_t> options) {
-  for (const uint64_t o : options)
-    if (o == code) return true;
-  return false;
-}
-
 bool CodeAccepted(std::string_view labelText, std::string_view codeText, bool offense) {
-  constexpr auto P = SlotCheckPacked;
+  constexpr auto P = PackedPositionCode;
   const uint64_t label = P(labelText), code = P(codeText);
   if (offense) {
     switch (label) {
-      case P("QB"): return SlotCheckAnyOf(code, {P("QB"), P("QB-WR"), P("QB-RB")});
-      case P("RB"): return SlotCheckAnyOf(code, {P("RB"), P("QB-RB"), P("RB-WR"), P("HB")});
-      case P("WR"): return SlotCheckAnyOf(code, {P("WR"), P("RB-WR"), P("TE-WR"), P("QB-WR")});
-      case P("TE"): return SlotCheckAnyOf(code, {P("TE"), P("TE-WR"), P("HB")});
-      case P("T/W"): return SlotCheckAnyOf(code, {P("TE"), P("TE-WR"), P("HB"), P("WR")});
-      case P("T"): return SlotCheckAnyOf(code, {P("T"), P("G-T"), P("C-T"), P("OL")});
-      case P("G"): return SlotCheckAnyOf(code, {P("G"), P("G-T"), P("C-G"), P("OL")});
-      case P("C"): return SlotCheckAnyOf(code, {P("C"), P("C-T"), P("C-G"), P("OL")});
+      case P("QB"): return PackedCodeIsOneOf(code, {P("QB"), P("QB-WR"), P("QB-RB")});
+      case P("RB"): return PackedCodeIsOneOf(code, {P("RB"), P("QB-RB"), P("RB-WR"), P("HB")});
+      case P("WR"): return PackedCodeIsOneOf(code, {P("WR"), P("RB-WR"), P("TE-WR"), P("QB-WR")});
+      case P("TE"): return PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("HB")});
+      case P("T/W"): return PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("HB"), P("WR")});
+      case P("T"): return PackedCodeIsOneOf(code, {P("T"), P("G-T"), P("C-T"), P("OL")});
+      case P("G"): return PackedCodeIsOneOf(code, {P("G"), P("G-T"), P("C-G"), P("OL")});
+      case P("C"): return PackedCodeIsOneOf(code, {P("C"), P("C-T"), P("C-G"), P("OL")});
       default: return true;  // an empty label of entry 0
     }
   }
   switch (label) {
-    case P("DE"): return SlotCheckAnyOf(code, {P("DE"), P("DE-LB"), P("DL")});
-    case P("DT"): return SlotCheckAnyOf(code, {P("DT"), P("DL")});
-    case P("DL"): return SlotCheckAnyOf(code, {P("DL"), P("DT"), P("DE"), P("DE-LB")});
-    case P("ILB"): return SlotCheckAnyOf(code, {P("ILB"), P("LB"), P("LB-S")});
-    case P("OLB"): return SlotCheckAnyOf(code, {P("OLB"), P("LB"), P("DE-LB"), P("LB-S")});
-    case P("LB"): return SlotCheckAnyOf(code, {P("LB"), P("OLB"), P("ILB"), P("DE-LB"), P("LB-S")});
-    case P("CB"): return SlotCheckAnyOf(code, {P("CB"), P("DB")});
-    case P("S"): return SlotCheckAnyOf(code, {P("S"), P("DB"), P("LB-S")});
-    case P("DB"): return SlotCheckAnyOf(code, {P("DB"), P("CB"), P("S"), P("LB-S")});
+    case P("DE"): return PackedCodeIsOneOf(code, {P("DE"), P("DE-LB"), P("DL")});
+    case P("DT"): return PackedCodeIsOneOf(code, {P("DT"), P("DL")});
+    case P("DL"): return PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE"), P("DE-LB")});
+    case P("ILB"): return PackedCodeIsOneOf(code, {P("ILB"), P("LB"), P("LB-S")});
+    case P("OLB"): return PackedCodeIsOneOf(code, {P("OLB"), P("LB"), P("DE-LB"), P("LB-S")});
+    case P("LB"): return PackedCodeIsOneOf(code, {P("LB"), P("OLB"), P("ILB"), P("DE-LB"), P("LB-S")});
+    case P("CB"): return PackedCodeIsOneOf(code, {P("CB"), P("DB")});
+    case P("S"): return PackedCodeIsOneOf(code, {P("S"), P("DB"), P("LB-S")});
+    case P("DB"): return PackedCodeIsOneOf(code, {P("DB"), P("CB"), P("S"), P("LB-S")});
     default: return false;
   }
 }
 
 }  // namespace
 
-void CheckOffenseSlotPosition() {
-  Lineup.PlayingOwnPosition = "Y";
+bool lineup::OffenseSlotAccepts(std::string_view code) {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return;
+  if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return true;
   int t = f;
   const int choice = FlexChoice(f, true);
   // A choice beyond the offensive tables reads as the formation's own.
   if (choice != 0 && choice <= OffenseFormationCount) t = choice;
   if (t > 14) t = 1;
   Game.OffenseFormationTableIndex = t;
-  const std::string& code = Lineup.PlayerOffensePosition;
-  bool own = CodeAccepted(Formations.OffenseSlotPositions[k][t], code, true);
   // The triple-tight-end set takes any receiver or tight end in its fourth and fifth slots.
-  if (t == 11 && (k == 4 || k == 5)) own = IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"});
-  Lineup.PlayingOwnPosition = own ? "Y" : "N";
+  if (t == 11 && (k == 4 || k == 5)) {
+    constexpr auto P = PackedPositionCode;
+    return PackedCodeIsOneOf(P(code), {P("WR"), P("TE"), P("TE-WR"), P("RB-WR"), P("HB")});
+  }
+  return CodeAccepted(Formations.OffenseSlotPositions[k][t], code, true);
 }
 
-void CheckDefenseSlotPosition() {
-  Lineup.PlayingOwnPosition = "Y";
+bool lineup::DefenseSlotAccepts(std::string_view code) {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return;
+  if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return true;
   int t = f;
   const int choice = FlexChoice(f, false);
   if (choice != 0 && choice <= DefenseFormationCount) t = choice;
   if (t > 15) t = 1;  // the blowout defence is judged by the labels of formation 1
-  Lineup.PlayingOwnPosition = "N";
-  const std::string& code = Lineup.PlayerDefensePosition;
   const int s = League.CurrentTeamSlot;
   const int team = s >= 1 && s <= TeamSlotCount ? League.SlotTeamNumber[s] : 0;
   const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.SlotTeam[s].SeasonYear < 1960 &&
                            PlanOfTeam(League.CurrentTeamNumber).MiddleGuard == 1 &&
                            Formations.DefenseFormationLinemen[t] == 5 && k == 3;
-  const bool own = middleGuard ? IsOneOf(code, {"DT", "DL", "LB", "ILB"})
-                               : CodeAccepted(Formations.DefenseSlotPositions[k][t], code, false);
-  Lineup.PlayingOwnPosition = own ? "Y" : "N";
+  if (middleGuard) {
+    constexpr auto P = PackedPositionCode;
+    return PackedCodeIsOneOf(P(code), {P("DT"), P("DL"), P("LB"), P("ILB")});
+  }
+  return CodeAccepted(Formations.DefenseSlotPositions[k][t], code, false);
+}
+
+void CheckOffenseSlotPosition() {
+  Lineup.PlayingOwnPosition = OffenseSlotAccepts(Lineup.PlayerOffensePosition) ? "Y" : "N";
+}
+
+void CheckDefenseSlotPosition() {
+  Lineup.PlayingOwnPosition = DefenseSlotAccepts(Lineup.PlayerDefensePosition) ? "Y" : "N";
 }
 
 bool AvailableForLineup(int s, int p) {
@@ -134,6 +126,23 @@ bool AvailableForLineup(int s, int p) {
     }
   }
   return true;
+}
+
+bool FillRoster::Available(int p) {
+  if (available_[p] == 0) available_[p] = AvailableForLineup(slot_, p) ? 1 : 2;
+  return available_[p] == 1;
+}
+
+const FillRoster::PlayerCodes& FillRoster::Codes(int p) {
+  PlayerCodes& c = codes_[p];
+  if (!c.known) {
+    c.offenseText = TrimView(Id(slot_, p).OffensePosition);
+    c.defenseText = TrimView(Id(slot_, p).DefensePosition);
+    c.offense = PackedPositionCode(c.offenseText);
+    c.defense = PackedPositionCode(c.defenseText);
+    c.known = true;
+  }
+  return c;
 }
 
 }  // namespace gv

@@ -66,7 +66,7 @@ bool Pulled(const SideView& v, int k, int p) {
   const auto& flags = v.Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
   if (ManualEntry.ManualEntryOn != 1 && !(level >= 1 && level <= 5 && flags[level] == 1)) return true;
   // d. Tired.
-  if (meter < RestThreshold(s, v.Offense) && usage.RestWhenTired == 1) return true;
+  if (usage.RestWhenTired == 1 && meter < RestThreshold(s, v.Offense)) return true;
   // e. A computer-called unit saves its crunch-time players and spares its overused ones.
   if (v.ComputerCalled) {
     if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/Dice.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
@@ -15,25 +16,37 @@ using namespace lineup;
 namespace {
 
 // The best available player by `score`, in roster order: a strictly higher score wins, or
-// an equal one too when `laterWinsTie`. `excluded` players are passed over.
-int BestFor(int s, const std::function<long long(int)>& score, const std::function<bool(int)>& excluded,
-            bool laterWinsTie = false) {
+// an equal one too when `laterWinsTie`. `excluded` players are passed over. The roles of one
+// fill share `roster`, so each player's availability is asked once a fill.
+int BestFor(FillRoster& roster, int s, const std::function<long long(int)>& score,
+            const std::function<bool(int)>& excluded, bool laterWinsTie = false) {
   Lineup.AutofillBestPlayer = 0;
   Lineup.AutofillBestScore = 0;
+  int lastScored = 0;
   for (int p = 1; p <= RosterSize; ++p) {
     League.CurrentPlayerIndex = p;
-    if (!AvailableForLineup(s, p) || excluded(p)) continue;
-    Lineup.PlayerSpecialPosition = SpecialCode(s, p);
+    if (!roster.Available(p) || excluded(p)) continue;
+    lastScored = p;
     const long long v = score(p);
     if (v > Lineup.AutofillBestScore || (laterWinsTie && v == Lineup.AutofillBestScore)) {
       Lineup.AutofillBestScore = v;
       Lineup.AutofillBestPlayer = p;
     }
   }
+  // The working code is the last player's scored, as when each score set it.
+  if (lastScored != 0) Lineup.PlayerSpecialPosition = TrimView(Id(s, lastScored).SpecialTeamsPosition);
   return Lineup.AutofillBestPlayer;
 }
 
+// A player's trimmed codes, as views into his record.
+std::string_view SpecialFillOffenseCode(int s, int p) { return TrimView(Id(s, p).OffensePosition); }
+std::string_view SpecialFillDefenseCode(int s, int p) { return TrimView(Id(s, p).DefensePosition); }
+std::string_view SpecialFillSpecialCode(int s, int p) { return TrimView(Id(s, p).SpecialTeamsPosition); }
+
 bool Nobody(int) { return false; }
+
+void FillExtraPointKicker(FillRoster& roster);
+void FillCoverageUnit(FillRoster& roster);
 
 // Marks the chosen player's role outside a game; in a game no mark changes.
 void Mark(int p, const std::function<void(int)>& set) {
@@ -41,33 +54,33 @@ void Mark(int p, const std::function<void(int)>& set) {
 }
 
 long long LongSnapperScore(int s, int p) {
-  long long score = IsOneOf(OffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
+  long long score = IsOneOf(SpecialFillOffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
   if (Id(s, p).LongSnapper == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
 
 long long HolderScore(int s, int p) {
   long long score = RandomRoll(5);
-  if (IsOneOf(OffenseCode(s, p), {"QB", "QB-RB"})) {
+  if (IsOneOf(SpecialFillOffenseCode(s, p), {"QB", "QB-RB"})) {
     const int passes = Real(s, p).PassAttempts;
     if (passes <= 100) score += RandomRoll(5) + 10;
     else if (passes <= 200) score += 3;
     else score += 5;
   }
-  if (IsOneOf(SpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
+  if (IsOneOf(SpecialFillSpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
   if (Id(s, p).Holder == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
 
 long long FieldGoalKickerScore(int s, int p) {
-  const std::string code = SpecialCode(s, p);
+  const std::string_view code = SpecialFillSpecialCode(s, p);
   const int attempts = Real(s, p).FieldGoalsAttempted;
   long long score;
   if (IsOneOf(code, {"K", "K-P"})) score = attempts + 100;
   else if (code == "ALL") score = attempts + 30;
   else if (code == "P") score = RandomRoll(5) + 50;
   else {
-    const std::string offense = OffenseCode(s, p);
+    const std::string_view offense = SpecialFillOffenseCode(s, p);
     if (offense == "QB") score = RandomRoll(3) + 10;
     else if (offense.empty() || offense == "RB") score = RandomRoll(3) + 5;
     else score = RandomRoll(3);
@@ -76,7 +89,7 @@ long long FieldGoalKickerScore(int s, int p) {
 }
 
 long long KickoffKickerScore(int s, int p) {
-  const std::string code = SpecialCode(s, p);
+  const std::string_view code = SpecialFillSpecialCode(s, p);
   long long score;
   if (IsOneOf(code, {"K", "K-P"})) score = Id(s, p).KickoffAverage + 200;
   else if (code == "ALL") score = 30;
@@ -86,13 +99,13 @@ long long KickoffKickerScore(int s, int p) {
 }
 
 long long PunterScore(int s, int p) {
-  const std::string code = SpecialCode(s, p);
+  const std::string_view code = SpecialFillSpecialCode(s, p);
   const int punts = Real(s, p).Punts;
   long long score;
   if (IsOneOf(code, {"P", "K-P"})) score = static_cast<long long>(punts) * 10 + 1000;
   else if (code == "K") score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
   else if (code == "ALL") score = punts + RandomRoll(10) + 10;
-  else score = OffenseCode(s, p) == "QB" ? RandomRoll(3) + 10 : RandomRoll(5);
+  else score = SpecialFillOffenseCode(s, p) == "QB" ? RandomRoll(3) + 10 : RandomRoll(5);
   if (InGame() && Usage(s, p).OnlyPlayInEmergencies == 1) return Scale(score, 0.01);
   return score + 10000;
 }
@@ -120,7 +133,7 @@ long long PacedScore(double returns, double factor) {
 }
 
 long long PuntReturnerScore(int s, int p, bool first) {
-  const std::string code = SpecialCode(s, p);
+  const std::string_view code = SpecialFillSpecialCode(s, p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 1;
   if (code == "KR") {
@@ -137,7 +150,7 @@ long long PuntReturnerScore(int s, int p, bool first) {
     } else {
       score = real.PuntReturns + 5;
     }
-  } else if (IsOneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
+  } else if (IsOneOf(SpecialFillOffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
     score = RandomRoll(3) + 1;
   }
   score = EmergencyCut(s, p, score);
@@ -146,7 +159,7 @@ long long PuntReturnerScore(int s, int p, bool first) {
 }
 
 long long KickReturnerScore(int s, int p) {
-  const std::string code = SpecialCode(s, p);
+  const std::string_view code = SpecialFillSpecialCode(s, p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 0;
   if (IsOneOf(code, {"ALL", "KR", "KR-PR", "RET"})) {
@@ -162,7 +175,7 @@ long long KickReturnerScore(int s, int p) {
   } else if (code == "PR") {
     score = RandomRoll(5) + 2;
   } else {
-    score = IsOneOf(OffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
+    score = IsOneOf(SpecialFillOffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
   }
   score = EmergencyCut(s, p, score);
   if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
@@ -175,13 +188,13 @@ long long ExtraPointKickerScore(int s, int p) {
   if (real.ExtraPointsMade > 4) score += 1001;
   if (real.ExtraPointsMade > 14) score += 1001;
   if (real.FieldGoalsAttempted != 0) score += real.FieldGoalsAttempted;
-  if (Left(SpecialCode(s, p), 1) == "K") score += 10;
+  if (Left(SpecialFillSpecialCode(s, p), 1) == "K") score += 10;
   return EmergencyCut(s, p, score);
 }
 
 long long GunnerScore(int s, int p) {
   const PlayerSeasonStats& real = Real(s, p);
-  const std::string offense = OffenseCode(s, p), defense = DefenseCode(s, p);
+  const std::string_view offense = SpecialFillOffenseCode(s, p), defense = SpecialFillDefenseCode(s, p);
   long long score = 0;
   if (IsOneOf(offense, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {
     score = 10 + Round(real.Tackles / 2.0);
@@ -211,25 +224,26 @@ void AutofillSpecialTeams() {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
   auto& ids = League.SlotPlayerIds[s];
+  FillRoster roster(s);
 
   if (League.LongSnapperPlayer[s] == 0) {
-    League.LongSnapperPlayer[s] = BestFor(s, [&](int p) { return LongSnapperScore(s, p); }, Nobody);
+    League.LongSnapperPlayer[s] = BestFor(roster, s, [&](int p) { return LongSnapperScore(s, p); }, Nobody);
     Mark(League.LongSnapperPlayer[s], [&](int p) { ids[p].LongSnapperRole = 1; });
   }
   if (League.HolderPlayer[s] == 0) {
-    League.HolderPlayer[s] = BestFor(s, [&](int p) { return HolderScore(s, p); }, Nobody);
+    League.HolderPlayer[s] = BestFor(roster, s, [&](int p) { return HolderScore(s, p); }, Nobody);
     Mark(League.HolderPlayer[s], [&](int p) { ids[p].HolderRole = 1; });
   }
   if (League.FieldGoalKicker[s] == 0) {
-    League.FieldGoalKicker[s] = BestFor(s, [&](int p) { return FieldGoalKickerScore(s, p); }, Nobody);
+    League.FieldGoalKicker[s] = BestFor(roster, s, [&](int p) { return FieldGoalKickerScore(s, p); }, Nobody);
     Mark(League.FieldGoalKicker[s], [&](int p) { ids[p].PlaceKickerRole = 1; });
   }
   if (League.KickoffKicker[s] == 0) {
-    League.KickoffKicker[s] = static_cast<uint8_t>(BestFor(s, [&](int p) { return KickoffKickerScore(s, p); }, Nobody));
+    League.KickoffKicker[s] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return KickoffKickerScore(s, p); }, Nobody));
     Mark(League.KickoffKicker[s], [&](int p) { ids[p].KickoffRole = 1; });
   }
   if (League.Punter[s] == 0) {
-    League.Punter[s] = BestFor(s, [&](int p) { return PunterScore(s, p); }, Nobody);
+    League.Punter[s] = BestFor(roster, s, [&](int p) { return PunterScore(s, p); }, Nobody);
     Mark(League.Punter[s], [&](int p) { ids[p].PunterRole = 1; });
   }
 
@@ -240,11 +254,11 @@ void AutofillSpecialTeams() {
   }
   auto isPuntReturner = [&](int p) { return p == League.PuntReturner1[s] || p == League.PuntReturner2[s]; };
   if (League.PuntReturner1[s] == 0) {
-    League.PuntReturner1[s] = BestFor(s, [&](int p) { return PuntReturnerScore(s, p, true); }, isPuntReturner, true);
+    League.PuntReturner1[s] = BestFor(roster, s, [&](int p) { return PuntReturnerScore(s, p, true); }, isPuntReturner, true);
     Mark(League.PuntReturner1[s], [&](int p) { ids[p].PuntReturnerRole = 1; });
   }
   if (League.PuntReturner2[s] == 0) {
-    League.PuntReturner2[s] = BestFor(s, [&](int p) { return PuntReturnerScore(s, p, false); }, isPuntReturner, true);
+    League.PuntReturner2[s] = BestFor(roster, s, [&](int p) { return PuntReturnerScore(s, p, false); }, isPuntReturner, true);
     Mark(League.PuntReturner2[s], [&](int p) { League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 1; });
   }
 
@@ -261,31 +275,49 @@ void AutofillSpecialTeams() {
   auto isKickReturner = [&](int p) { return p == returners[1] || p == returners[2] || p == returners[3]; };
   for (int k = 1; k <= 3; ++k) {
     if (returners[k] != 0) continue;
-    returners[k] = static_cast<uint8_t>(BestFor(s, [&](int p) { return KickReturnerScore(s, p); }, isKickReturner));
+    returners[k] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return KickReturnerScore(s, p); }, isKickReturner));
     Mark(returners[k], [&](int p) { ids[p].KickReturnerRole = static_cast<uint8_t>(k); });
   }
 
-  AutofillExtraPointKicker();
-  AutofillCoverageUnit();
+  FillExtraPointKicker(roster);
+  FillCoverageUnit(roster);
 }
 
 void AutofillExtraPointKicker() {
   const int s = League.CurrentTeamSlot;
-  if (s < 1 || s > TeamSlotCount || League.ExtraPointKicker[s] != 0) return;
-  League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(s, [&](int p) { return ExtraPointKickerScore(s, p); }, Nobody));
-  Mark(League.ExtraPointKicker[s], [&](int p) { League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 1; });
+  if (s < 1 || s > TeamSlotCount) return;
+  FillRoster roster(s);
+  FillExtraPointKicker(roster);
 }
 
 void AutofillCoverageUnit() {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount) return;
+  FillRoster roster(s);
+  FillCoverageUnit(roster);
+}
+
+namespace {
+
+void FillExtraPointKicker(FillRoster& roster) {
+  const int s = League.CurrentTeamSlot;
+  if (s < 1 || s > TeamSlotCount || League.ExtraPointKicker[s] != 0) return;
+  League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return ExtraPointKickerScore(s, p); }, Nobody));
+  Mark(League.ExtraPointKicker[s], [&](int p) { League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 1; });
+}
+
+void FillCoverageUnit(FillRoster& roster) {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
   auto& gunners = League.SpecialTeamsGunners[s];
   auto isGunner = [&](int p) { return p == gunners[1] || p == gunners[2] || p == gunners[3]; };
   for (int k = 1; k <= 3; ++k) {
     if (gunners[k] != 0) continue;
-    gunners[k] = BestFor(s, [&](int p) { return GunnerScore(s, p); }, isGunner);
+    gunners[k] = BestFor(roster, s, [&](int p) { return GunnerScore(s, p); }, isGunner);
     Mark(gunners[k], [&](int p) { League.SlotPlayerUsage[s][p].GunnerNumber = static_cast<uint8_t>(k); });
   }
 }
+
+}  // namespace
 
 }  // namespace gv

@@ -1,3 +1,4 @@
+#include "roster/FillRoster.h"
 #include "roster/RosterFixture.h"
 
 namespace gv::test {
@@ -123,6 +124,10 @@ TEST_P(Availability, DecidesWhoAFillMayPlace) {
   if (c.InGame) StartGame("L");
   c.Change(4);
   EXPECT_EQ(AvailableForLineup(Slot, 4), c.Expected);
+  // The fills' table gives the same answer, asked twice.
+  lineup::FillRoster roster(Slot);
+  EXPECT_EQ(roster.Available(4), c.Expected);
+  EXPECT_EQ(roster.Available(4), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,6 +162,33 @@ INSTANTIATE_TEST_SUITE_P(
         AvailabilityCase{"OutsideHisGamesOutsideAGame", false,
                          [](int p) { League.SlotPlayerUsage[1][p].LastGameAvailable = 3; }, true}),
     [](const testing::TestParamInfo<AvailabilityCase>& info) { return std::string(info.param.Name); });
+
+// ---- The fills' code table ----
+
+TEST(PackedPositionCode, PacksTheLettersThenTheLength) {
+  EXPECT_EQ(lineup::PackedPositionCode(""), lineup::NoPositionCode);
+  EXPECT_EQ(lineup::PackedPositionCode("QB"), 0x514202u);  // 'Q', 'B', length 2
+  EXPECT_EQ(lineup::PackedPositionCode("RB-WR-X"), 0x52422D57522D5807u);
+  // Eight letters or more pack to a word no code of seven or fewer letters has.
+  EXPECT_EQ(lineup::PackedPositionCode("QB-RB-WR"), ~uint64_t{0});
+  EXPECT_NE(lineup::PackedPositionCode("QB-RB-WR"), lineup::PackedPositionCode("QB-RB-W"));
+  // A trailing blank or a leading NUL is part of the code.
+  EXPECT_NE(lineup::PackedPositionCode("QB "), lineup::PackedPositionCode("QB"));
+  EXPECT_NE(lineup::PackedPositionCode(std::string_view("\0QB", 3)), lineup::PackedPositionCode("QB"));
+}
+
+TEST_F(RosterFixture, TheFillTableReadsEachPlayersTrimmedCodes) {
+  AddPlayer(5, " RB-WR ", "", "  KR");
+  AddPlayer(6, "QB-RB-WR", "LB  ");
+  lineup::FillRoster roster(Slot);
+  EXPECT_EQ(roster.OffenseText(5), "RB-WR");
+  EXPECT_EQ(roster.Offense(5), lineup::PackedPositionCode("RB-WR"));
+  EXPECT_EQ(roster.DefenseText(5), "");
+  EXPECT_EQ(roster.Defense(5), lineup::NoPositionCode);
+  EXPECT_EQ(roster.OffenseText(6), "QB-RB-WR");
+  EXPECT_EQ(roster.Offense(6), ~uint64_t{0});
+  EXPECT_EQ(roster.Defense(6), lineup::PackedPositionCode("LB"));
+}
 
 }  // namespace
 }  // namespace gv::test

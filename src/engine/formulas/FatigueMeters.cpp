@@ -128,20 +128,31 @@ double StartMeter(int s, int p) {
 
 int ValidFormation(int formation, int count) { return formation >= 1 && formation <= count ? formation : 0; }
 
-// The lineup slot (1..11) the player stands in for the snap just played, 0 off the field.
-int FieldSlot(int side, int p) {
+// The lineup slot (1..11) each roster slot of a side stands in for the snap just played, 0 off
+// the field; a player entered twice counts in his first slot. Worked out once a side, not once
+// a player: the update itself moves nobody.
+struct FatigueFieldSlots {
+  uint8_t slot[RosterSize + 2] = {};
+};
+
+FatigueFieldSlots FieldSlotsOf(int side) {
   const GameState& G = Game;
-  if (G.FatigueBreakUpdate == 1 || G.PlayCategory < 0 || G.PlayCategory > 2) return 0;
-  for (int i = 1; i <= LineupSlotCount; ++i) {
-    if (side == G.OffenseSide) {
-      const int f = ValidFormation(G.OffenseFormation, OffenseFormationCount);
-      if (f != 0 && League.OffenseLineups[side][f][i] == p) return i;
-    } else if (side == G.DefenseSide) {
-      const int f = ValidFormation(G.DefenseFormation, DefenseFormationCount);
-      if (f != 0 && League.DefenseLineups[side][f][i] == p) return i;
-    }
+  FatigueFieldSlots slots;
+  if (G.FatigueBreakUpdate == 1 || G.PlayCategory < 0 || G.PlayCategory > 2) return slots;
+  const OneBased<uint8_t, LineupSlotCount>* lineup = nullptr;
+  if (side == G.OffenseSide) {
+    const int f = ValidFormation(G.OffenseFormation, OffenseFormationCount);
+    if (f != 0) lineup = &League.OffenseLineups[side][f];
+  } else if (side == G.DefenseSide) {
+    const int f = ValidFormation(G.DefenseFormation, DefenseFormationCount);
+    if (f != 0) lineup = &League.DefenseLineups[side][f];
   }
-  return 0;
+  if (lineup == nullptr) return slots;
+  for (int i = LineupSlotCount; i >= 1; --i) {
+    const int p = (*lineup)[i];
+    if (p >= 1 && p <= RosterSize) slots.slot[p] = static_cast<uint8_t>(i);
+  }
+  return slots;
 }
 
 // The heat rule: a long stint in hot weather adds 0.2.
@@ -167,7 +178,8 @@ void CountSnap(int side, int p) {
     const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
     const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][side][p];
     const double gameCarries = League.SlotPlayerStats[GameStatSet][side][p].RushAttempts;
-    if (Left(Trim(League.SlotPlayerIds[side][p].OffensePosition), 2) == "RB" && gameCarries >= RandomRoll(5) + 7) {
+    if (TrimView(League.SlotPlayerIds[side][p].OffensePosition).substr(0, 2) == "RB" &&
+        gameCarries >= RandomRoll(5) + 7) {
       const double realRate = PerGame(real.RushAttempts, real.Games, 0.01);
       if (gameCarries > realRate + 2) ++count;
       if (gameCarries > 0.7 * realRate && G.GameQuarter < 3) ++count;
@@ -197,7 +209,7 @@ double OffenseDrain(int side, int p, int slot, Grade grade, long year) {
     return drain;
   }
   drain = ByGrade(grade, 0.1, year < 2013 ? 0.4 : 0.6, 1);
-  const std::string position = Trim(League.SlotPlayerIds[side][p].OffensePosition);
+  const std::string_view position = TrimView(League.SlotPlayerIds[side][p].OffensePosition);
   const PlayerRatings& ratings = League.SlotPlayerRatings[side][p];
   if (position == "RB" && ratings.RunBlocking < 2 && PerGame(real.RushYards, real.Games, 1) < 5 &&
       real.Receptions < 20) {
@@ -334,11 +346,10 @@ void Rest(int side, int p, Grade grade) {
   }
 }
 
-void UpdateOnePlayer(int side, int p) {
+void UpdateOnePlayer(int side, int p, int slot) {
   GameState& G = Game;
   const Grade grade = GradeOf(side, p);
   const long year = std::clamp(League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
-  const int slot = FieldSlot(side, p);
   double& meter = League.FatigueMeter[side][p];
   const double start = League.FatigueMeterStart[side][p];
   if (slot == 0) {
@@ -383,8 +394,9 @@ void InitFatigueMeters() {
 void UpdateFatigueMeters() {
   if (LeagueRules.GameFatigueMeter == 1) {
     for (int side = 1; side <= 2; ++side) {
+      const FatigueFieldSlots slots = FieldSlotsOf(side);
       for (int p = 1; p <= RosterSize; ++p) {
-        if (OnSlotTeam(side, p)) UpdateOnePlayer(side, p);
+        if (OnSlotTeam(side, p)) UpdateOnePlayer(side, p, slots.slot[p]);
       }
     }
   }

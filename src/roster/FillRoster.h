@@ -1,0 +1,66 @@
+#pragma once
+// What the automatic lineup fills ask of every roster slot for every empty lineup slot: whether
+// the player may be placed and his trimmed position codes, each packed into one word. A fill
+// scores up to 100 players for each of up to 16 formations times 11 slots, so these are worked
+// out once per player and fill (the first time a fill asks) instead of once per player and
+// slot. Nothing a fill does changes them: it moves players between slots and draws dice, but
+// changes no player's team, activity, injury, rest, codes or availability window.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "league/LeagueState.h"
+
+namespace gv::lineup {
+
+// A position label or code of up to seven letters packed with its length into one word, so a
+// code compares in one step. A longer text packs to a word no position code has.
+constexpr uint64_t PackedPositionCode(std::string_view text) {
+  if (text.size() > 7) return ~uint64_t{0};
+  uint64_t packed = 0;
+  for (const char c : text) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed << 8 | text.size();
+}
+
+constexpr bool PackedCodeIsOneOf(uint64_t code, std::initializer_list<uint64_t> options) {
+  for (const uint64_t o : options)
+    if (o == code) return true;
+  return false;
+}
+
+// The packed code of the empty text.
+inline constexpr uint64_t NoPositionCode = 0;
+
+class FillRoster {
+ public:
+  explicit FillRoster(int s) : slot_(s) {}
+
+  // AvailableForLineup(s, p), asked once.
+  bool Available(int p);
+  // The player's trimmed offensive and defensive codes (views into his record) and their
+  // packed words.
+  std::string_view OffenseText(int p) { return Codes(p).offenseText; }
+  std::string_view DefenseText(int p) { return Codes(p).defenseText; }
+  uint64_t Offense(int p) { return Codes(p).offense; }
+  uint64_t Defense(int p) { return Codes(p).defense; }
+
+ private:
+  struct PlayerCodes {
+    bool known = false;
+    std::string_view offenseText, defenseText;
+    uint64_t offense = 0, defense = 0;
+  };
+  const PlayerCodes& Codes(int p);
+
+  int slot_;
+  int8_t available_[RosterSize + 2] = {};  // 0 not asked yet, 1 yes, 2 no
+  PlayerCodes codes_[RosterSize + 2];
+};
+
+// The slot checks behind CheckOffenseSlotPosition and CheckDefenseSlotPosition for a given
+// trimmed code: the same answer, without the working text. The offensive one still leaves the
+// formation-table entry in Game.OffenseFormationTableIndex.
+bool OffenseSlotAccepts(std::string_view code);
+bool DefenseSlotAccepts(std::string_view code);
+
+}  // namespace gv::lineup
