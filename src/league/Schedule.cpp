@@ -11,6 +11,7 @@
 #include "league/ScheduleChanges.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
+#include "platform/JournalRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -232,6 +233,26 @@ void LoadSchedule() {
   }
 }
 
+namespace {
+
+// Makes a schedule file hold `bytes` exactly, as writing it whole would leave it, but writes
+// over it only the records that differ, the journal keeping their old bytes alone: a save
+// usually changes a few games of a schedule of hundreds. A file that may not be written in
+// place is written whole.
+bool WriteScheduleImage(const std::string& path, int recordLength, const std::string& bytes) {
+  switch (RewriteChangedRecords(path, recordLength, bytes)) {
+    case RecordRewrite::Written:
+      return true;
+    case RecordRewrite::NotInPlace:
+      return WriteFileBytes(path, bytes);
+    case RecordRewrite::Failed:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool SaveSchedule() {
   const std::string skedPath = SkedPath();
   const std::string sked2Path = Sked2Path();
@@ -285,7 +306,8 @@ bool SaveSchedule() {
   bool written = false;
   {
     SaveTransaction save(Folders.LeagueFolder);
-    written = WriteFileBytes(skedPath, games) && WriteFileBytes(sked2Path, details);
+    written = WriteScheduleImage(skedPath, ScheduleGame::RecordLength, games) &&
+              WriteScheduleImage(sked2Path, ScheduleGameDetail::RecordLength, details);
     written = written ? save.Commit() : (save.Rollback(), false);
   }
   ForgetSavedSchedule();

@@ -1,6 +1,7 @@
 // SaveTeam: the team in a slot back to its league files, always in the current layouts, so a
 // team loaded from older files is converted by its first save.
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
+#include "platform/JournalAhead.h"
 #include "platform/JournalRecords.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -268,6 +270,45 @@ bool WriteTeamFiles() {
 
 }  // namespace
 
+namespace {
+
+// The files a team's save changes, named at its start so the journal takes them all and
+// reaches the disk once instead of once before each file's first change. The large files are
+// named by the records the save rewrites; the roster's changed records are journaled as it is
+// rewritten. The alternate-reality file, which a save changes only now and then, journals
+// itself when it changes.
+std::vector<FileAhead> TeamSaveFiles(int t) {
+  auto record = [](int64_t first, int64_t count, int64_t length) {
+    return ByteRange{(first - 1) * length, count * length};
+  };
+  std::vector<FileAhead> files;
+  for (const char* name : {TeamsFileName, TeamMiscFileName}) files.push_back({LeagueFilePath(name)});
+  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{"FbCoaches", CoachRecord::RecordLength},
+                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
+    FileAhead file{LeagueFilePath(name)};
+    file.ranges.push_back(record(TeamFileRecordNumber(t), 1, length));
+    files.push_back(file);
+  }
+  FileAhead gameData{LeagueFilePath(GameDataFileName)};
+  gameData.ranges.push_back(record(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  files.push_back(gameData);
+  if (!InGameSession()) {
+    FileAhead nicknames{LeagueFilePath(NicknamesFileName)};
+    nicknames.ranges.push_back(record(NicknameRecordNumber(t, 1), RosterSize, NicknameRecord::RecordLength));
+    files.push_back(nicknames);
+  }
+  const std::string roster = LeagueFilePath(RosterFileName(t));
+  FileAhead rosterFile{roster};
+  rosterFile.recordsLater = true;
+  files.push_back(rosterFile);
+  files.push_back({roster + TemporaryFileSuffix});
+  return files;
+}
+
+}  // namespace
+
 bool SaveTeamFiles() {
   // A team whose roster the load refused is not in its slot: nothing may overwrite its files.
   // The user is pointed at the file that made the load refuse it.
@@ -283,7 +324,14 @@ bool SaveTeamFiles() {
   }
   // All of the team's files change together or none does: a failed write rolls back what
   // the save wrote before it, and a killed save is rolled back when the league is opened.
+  // A save inside another (a game's posting) leaves the naming to the outer one.
+  const bool outermost = !InSaveTransaction();
   SaveTransaction save(Folders.LeagueFolder);
+  {
+    const int t = League.CurrentTeamNumber, s = League.CurrentTeamSlot;
+    // A journal that cannot be written fails the first write, which names its file.
+    if (outermost && t >= 1 && t <= MaxTeamNumber && s >= 1 && s <= TeamSlotCount) JournalFilesAhead(TeamSaveFiles(t));
+  }
   if (!WriteTeamFiles()) {
     save.Rollback();
     return false;

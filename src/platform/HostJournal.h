@@ -3,6 +3,7 @@
 // host file changes. Apart from Journal.h so that only the file layer parses <filesystem>.
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/Journal.h"
@@ -19,6 +20,10 @@ bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, i
 // once for all of them. Unlike JournalBeforeWrite, a small file is not kept whole: the journal
 // holds only the bytes these ranges overwrite (and the file's old length, or its absence).
 bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vector<ByteRange>& ranges);
+// The same for a caller that has just read the whole file (`current`, its bytes as they stand
+// on the disk now): the old bytes are taken from it instead of being read again.
+bool JournalBeforeWrites(const std::filesystem::path& hostFile, const std::vector<ByteRange>& ranges,
+                         std::string_view current);
 // Before a file is replaced whole (a rename over it, a truncation, an append): the whole old
 // file is journaled once.
 bool JournalBeforeReplace(const std::filesystem::path& hostFile);

@@ -310,8 +310,7 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
     }
     // The header reaches the disk with the first entries, and the journal's name right after
     // them (SyncJournal), before any change they protect.
-    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size() || std::fflush(s.journal) != 0)
-      return false;
+    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size()) return false;
     s.nameUnsynced = true;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
@@ -331,8 +330,9 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
     return false;
   s.unsynced = true;
   if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
-  // The entry must be in the file before the change it protects is made.
-  return std::fflush(s.journal) == 0;
+  // The entries of one call go to the file together: every change they protect waits for
+  // SyncJournal, which hands them to the file first.
+  return true;
 }
 
 // Puts the entries written so far on the disk (a power loss after the change they protect
@@ -342,6 +342,8 @@ bool SyncJournal() {
   if (!s.unsynced || !s.journal) return true;
   s.unsynced = false;
   ++Tally().flushes;
+  // A killed process keeps what reached the file; a power loss keeps what reached the disk.
+  if (std::fflush(s.journal) != 0) return false;
   if (!JournalSyncDescriptor(fileno(s.journal))) return false;
   if (s.nameUnsynced) {
     s.nameUnsynced = false;
@@ -350,15 +352,41 @@ bool SyncJournal() {
   return true;
 }
 
-bool ReadRange(const fs::path& file, int64_t offset, int64_t length, std::string& out) {
-  out.assign(static_cast<std::size_t>(length), '\0');
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return false;
-  bool ok = std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0 &&
-            std::fread(out.data(), 1, out.size(), f) == out.size();
-  std::fclose(f);
-  return ok;
-}
+// Where a call takes the old bytes of a file's ranges from: the file's bytes as its caller has
+// just read them, else the file itself, opened once for all of the call's ranges (a roster's
+// changed records are many small ranges).
+class OldBytesSource {
+ public:
+  explicit OldBytesSource(const fs::path& file, const std::string_view* held = nullptr) : file_(file), held_(held) {}
+  ~OldBytesSource() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OldBytesSource(const OldBytesSource&) = delete;
+  OldBytesSource& operator=(const OldBytesSource&) = delete;
+
+  // The `length` bytes at `offset`; false when the file does not hold them all.
+  bool Read(int64_t offset, int64_t length, std::string& out) {
+    if (offset < 0 || length < 0) return false;
+    const auto at = static_cast<std::size_t>(offset);
+    const auto count = static_cast<std::size_t>(length);
+    if (held_ != nullptr) {
+      if (at > held_->size() || count > held_->size() - at) return false;
+      out.assign(held_->data() + at, count);
+      return true;
+    }
+    if (fd_ < 0) {
+      fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd_ < 0) return false;
+    }
+    out.resize(count);
+    return ReadUpToAt(fd_, out.data(), count, offset) == count;
+  }
+
+ private:
+  const fs::path& file_;
+  const std::string_view* held_;
+  int fd_ = -1;
+};
 
 // The parts of [from, to) not yet in `saved`.
 std::vector<Interval> Uncovered(const std::vector<Interval>& saved, int64_t from, int64_t to) {
@@ -404,7 +432,7 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& 
 // The first touch of a file records whether it existed and its length; a small file is kept
 // whole then, unless the change starts at or past its end (an append, which the old length
 // alone undoes).
-TouchedFile* Touch(const fs::path& hostFile, const std::string& rel, int64_t firstChangeAt) {
+TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt) {
   TransactionState& s = State();
   auto it = s.files.find(rel);
   if (it != s.files.end()) return &it->second;
@@ -419,7 +447,7 @@ TouchedFile* Touch(const fs::path& hostFile, const std::string& rel, int64_t fir
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
     std::string& old = OldBytesBuffer();
-    ok = ReadRange(hostFile, 0, t.oldLength, old) && AppendEntry(kRegion, rel, 0, old);
+    ok = source.Read(0, t.oldLength, old) && AppendEntry(kRegion, rel, 0, old);
     t.wholeSaved = ok;
   }
   if (!ok) return nullptr;
@@ -429,14 +457,14 @@ TouchedFile* Touch(const fs::path& hostFile, const std::string& rel, int64_t fir
 // Journals the old bytes of [offset, offset + length) of a touched file that are not in the
 // journal yet (the journal is not put on the disk here). Bytes past the old end need no copy:
 // the old length cuts them off again.
-bool JournalOldBytes(TouchedFile& t, const fs::path& hostFile, const std::string& rel, int64_t offset,
+bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& rel, int64_t offset,
                      int64_t length) {
   if (t.wholeSaved || !t.existed || length <= 0) return true;
   const int64_t to = std::min(offset + length, t.oldLength);
   if (offset >= to) return true;
   for (const Interval& gap : Uncovered(t.saved, offset, to)) {
     std::string& old = OldBytesBuffer();
-    if (!ReadRange(hostFile, gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, rel, gap.from, old))
+    if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, rel, gap.from, old))
       return false;
     AddSaved(t.saved, gap);
   }
@@ -768,13 +796,14 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
   // any save.
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  TouchedFile* t = Touch(hostFile, *rel, length > 0 ? offset : INT64_MAX);
+  OldBytesSource source(hostFile);
+  TouchedFile* t = Touch(hostFile, source, *rel, length > 0 ? offset : INT64_MAX);
   if (!t) {
     s.failed = true;
     return false;
   }
   t->changed = true;
-  if (!JournalOldBytes(*t, hostFile, *rel, offset, length) || !SyncJournal()) {
+  if (!JournalOldBytes(*t, source, *rel, offset, length) || !SyncJournal()) {
     s.failed = true;
     return false;
   }
@@ -787,7 +816,8 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   if (s.journalPath.empty()) return false;
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  TouchedFile* t = Touch(hostFile, *rel, 0);
+  OldBytesSource source(hostFile);
+  TouchedFile* t = Touch(hostFile, source, *rel, 0);
   if (!t) {
     s.failed = true;
     return false;
@@ -804,25 +834,38 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   return true;
 }
 
-bool JournalBeforeWrites(const fs::path& hostFile, const std::vector<ByteRange>& ranges) {
+namespace {
+
+bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& ranges, const std::string_view* held) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
   if (s.journalPath.empty()) return false;
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
   // Never kept whole here: the point of naming the ranges is that the journal holds only them.
-  TouchedFile* t = Touch(hostFile, *rel, INT64_MAX);
+  OldBytesSource source(hostFile, held);
+  TouchedFile* t = Touch(hostFile, source, *rel, INT64_MAX);
   bool ok = t != nullptr;
   if (ok) t->changed = true;
   for (const ByteRange& r : ranges) {
     if (!ok) break;
-    ok = JournalOldBytes(*t, hostFile, *rel, r.offset, r.length);
+    ok = JournalOldBytes(*t, source, *rel, r.offset, r.length);
   }
   if (!ok || !SyncJournal()) {
     s.failed = true;
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool JournalBeforeWrites(const fs::path& hostFile, const std::vector<ByteRange>& ranges) {
+  return JournalRangesFrom(hostFile, ranges, nullptr);
+}
+
+bool JournalBeforeWrites(const fs::path& hostFile, const std::vector<ByteRange>& ranges, std::string_view current) {
+  return JournalRangesFrom(hostFile, ranges, &current);
 }
 
 bool JournalFilesAhead(const std::vector<FileAhead>& files) {
@@ -847,11 +890,12 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
       for (const ByteRange& r : file.ranges)
         if (r.length > 0) firstChangeAt = std::min(firstChangeAt, r.offset);
     }
-    TouchedFile* t = Touch(*host, *rel, firstChangeAt);
+    OldBytesSource source(*host);
+    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt);
     bool ok = t != nullptr;
     for (const ByteRange& r : file.ranges) {
       if (!ok) break;
-      ok = JournalOldBytes(*t, *host, *rel, r.offset, r.length);
+      ok = JournalOldBytes(*t, source, *rel, r.offset, r.length);
     }
     if (!ok) {
       s.failed = true;

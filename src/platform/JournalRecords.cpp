@@ -89,7 +89,7 @@ RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, 
   // The journal takes what the runs overwrite and the tail a shorter file loses.
   std::vector<ByteRange> journaled = runs;
   if (oldLength > newLength) journaled.push_back({newLength, oldLength - newLength});
-  if (!JournalBeforeWrites(*host, journaled)) return RewriteFailed(fd);
+  if (!JournalBeforeWrites(*host, journaled, old)) return RewriteFailed(fd);
   // Runs a few records apart go to the file in one write, the unchanged records between them
   // written with the bytes they already hold (which need no journal).
   std::vector<ByteRange> writes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/ScheduleChanges.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
@@ -560,6 +562,56 @@ TEST_F(ScheduleFiles, ASaveThatDropsEveryGameLeavesEmptyFiles) {
   EXPECT_EQ(Sked2(), "");
   LoadSchedule();
   EXPECT_EQ(Schedule.ScheduleGameCount, 0);
+}
+
+// A whole save leaves the bytes writing the files whole would, but writes over them only the
+// records that differ, and the journal takes the old bytes of those alone: a run's first save
+// of a long schedule changes a few marks, not megabytes.
+TEST_F(ScheduleFiles, AWholeSaveWritesAndJournalsOnlyTheRecordsThatDiffer) {
+  SetGames({Game(1, 1, 2), Game(1, 3, 4), Game(2, 1, 3), Game(2, 2, 4)});
+  ASSERT_TRUE(SaveSchedule());
+  std::string sked = Sked();
+  const std::string sked2 = Sked2();
+  PutText(sked, 3 * 350 + 6, "9-9");  // game 4's score behind the program's back
+  WriteSked(sked);
+  LoadSchedule();
+  Schedule.ScheduleGames[2].Status = "N";
+
+  const JournalTally before = JournalTallySoFar();
+  ASSERT_TRUE(SaveSchedule());
+  const JournalTally after = JournalTallySoFar();
+  auto journaled = [&](const std::string& file) {
+    const auto was = before.oldBytesByFile.find(file);
+    const auto now = after.oldBytesByFile.find(file);
+    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
+           (was == before.oldBytesByFile.end() ? 0 : was->second);
+  };
+  EXPECT_EQ(journaled("SKED"), 350) << "only game 2's record changed";
+  EXPECT_EQ(journaled("SKED2"), 0) << "no summary changed";
+
+  std::string expected = sked;
+  expected[350] = 'N';
+  EXPECT_EQ(Sked(), expected) << "game 4, loaded with its score, keeps it";
+  EXPECT_EQ(Sked2(), sked2);
+  EXPECT_FALSE(FileExists("C:\\league\\gridvane-save.journal"));
+}
+
+// A schedule file the save may not write in place (a link in its place) is written whole
+// through a new file, as before, and the save still succeeds with the same bytes.
+TEST_F(ScheduleFiles, AScheduleFileThatCannotBeWrittenInPlaceIsWrittenWhole) {
+  SetGames({Game(1, 1, 2), Game(2, 3, 4)});
+  ASSERT_TRUE(SaveSchedule());
+  const std::string sked = Sked();
+  namespace fs = std::filesystem;
+  const fs::path folder = test::DriveC() / "league";
+  fs::rename(folder / "SKED", folder / "SKED.target");
+  fs::create_symlink(folder / "SKED.target", folder / "SKED");
+  Schedule.ScheduleGames[1].Status = "N";
+  ASSERT_TRUE(SaveSchedule());
+  EXPECT_FALSE(fs::is_symlink(folder / "SKED")) << "the link was written through";
+  EXPECT_EQ(Sked().substr(0, 1), "N");
+  EXPECT_EQ(Sked().substr(1), sked.substr(1));
+  EXPECT_EQ(test::ReadHostFile("league/SKED.target"), sked) << "the link's target changed";
 }
 
 // ---- Saving game by game ----

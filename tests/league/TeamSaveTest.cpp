@@ -14,6 +14,7 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -154,6 +155,23 @@ TEST_F(TeamSave, TheRosterIsWrittenInPlaceOnlyWhereItsRecordsChange) {
   EXPECT_NE(now.substr(identity, PlayerRecordLength), bytes.substr(identity, PlayerRecordLength));
   EXPECT_EQ(now.substr(identity + PlayerRecordLength), bytes.substr(identity + PlayerRecordLength));
   EXPECT_EQ(IdentityOnDisk(1, 7).Age, 41);
+}
+
+// A team's save names its files to the journal at its start: the journal reaches the disk once
+// for all of them and once more for the roster records that change, not once per file, and the
+// files end as before.
+TEST_F(TeamSave, TheJournalReachesTheDiskOnceForTheTeamsFilesAndOnceForItsRoster) {
+  test::LoadTeamInto(1, 2);
+  League.SlotTeam[2].Wins = static_cast<decltype(League.SlotTeam[2].Wins)>(League.SlotTeam[2].Wins + 1);
+  League.SlotPlayerIds[2][7].Age = 39;
+  const int64_t before = JournalTallySoFar().flushes;
+  test::SaveTeamFrom(1, 2);
+  EXPECT_EQ(JournalTallySoFar().flushes - before, 2);
+  EXPECT_FALSE(FileExists(Folders.LeagueFolder + JournalFileName));
+  EXPECT_EQ(IdentityOnDisk(1, 7).Age, 39);
+  test::LoadTeamInto(1, 3);
+  EXPECT_EQ(League.SlotTeam[3].Wins, League.SlotTeam[2].Wins);
+  EXPECT_TRUE(test::Messages().log.empty());
 }
 
 TEST_F(TeamSave, TheTeamAndMiscellanyGetTheCurrentFormatWordsAndTheSeasonCopy) {

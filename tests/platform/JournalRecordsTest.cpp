@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/HostJournal.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
 #include "platform/JournalRecords.h"
@@ -223,6 +224,29 @@ TEST_F(RecordRewriteTest, AKillAtEveryWriteOfARewriteLeavesEachFileWholeBeforeOr
     }
     EXPECT_GT(reachedEnd, 3);
   }
+}
+
+// Ranges named together are journaled from the file as it stands, each once, a range past the
+// old end cut at it; the entries are in the journal's file (not only in the program's memory)
+// when the call returns, as the change they protect follows at once.
+TEST_F(RecordRewriteTest, RangesNamedTogetherAreInTheJournalFileBeforeTheChangeAndRollBack) {
+  const std::string before = Records(10);
+  test::WriteHostFile("ranges/FB3.1", before);
+  const fs::path host = test::DriveC() / "ranges" / "FB3.1";
+  RunRangeChild(
+      [&] {
+        ASSERT_TRUE(JournalBeforeWrites(host, {{10, 10}, {50, 20}, {55, 5}, {95, 30}}));
+        test::WriteHostFile("ranges/FB3.1", WithRecord(WithRecord(before, 2, 'X'), 6, 'Y') + "tail");
+      },
+      0, true);
+  const std::vector<SeenEntry> entries = JournalEntries();
+  EXPECT_EQ(RegionEntries(entries, "FB3.1"),
+            (std::vector<std::pair<int64_t, std::size_t>>{{10, 10}, {50, 20}, {95, 5}}));
+  for (const SeenEntry& e : entries)
+    if (e.kind == 'R') EXPECT_EQ(e.data, before.substr(static_cast<std::size_t>(e.offset), e.data.size()));
+  ASSERT_TRUE(RecoverFolder(kRangeFolder));
+  EXPECT_EQ(HostBytes("FB3.1"), before);
+  EXPECT_FALSE(fs::exists(JournalHost()));
 }
 
 TEST_F(RecordRewriteTest, ALinkInTheFilesPlaceIsNotWrittenThrough) {
