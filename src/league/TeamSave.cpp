@@ -278,9 +278,6 @@ namespace {
 // rewritten. The alternate-reality file, which a save changes only now and then, journals
 // itself when it changes.
 std::vector<FileAhead> TeamSaveFiles(int t) {
-  auto record = [](int64_t first, int64_t count, int64_t length) {
-    return ByteRange{(first - 1) * length, count * length};
-  };
   std::vector<FileAhead> files;
   for (const char* name : {TeamsFileName, TeamMiscFileName}) files.push_back({LeagueFilePath(name)});
   for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
@@ -288,22 +285,18 @@ std::vector<FileAhead> TeamSaveFiles(int t) {
                                      std::pair{"FbCoaches", CoachRecord::RecordLength},
                                      std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
     FileAhead file{LeagueFilePath(name)};
-    file.ranges.push_back(record(TeamFileRecordNumber(t), 1, length));
+    file.ranges.push_back(RecordRange(TeamFileRecordNumber(t), 1, length));
     files.push_back(file);
   }
   FileAhead gameData{LeagueFilePath(GameDataFileName)};
-  gameData.ranges.push_back(record(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  gameData.ranges.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
   files.push_back(gameData);
   if (!InGameSession()) {
     FileAhead nicknames{LeagueFilePath(NicknamesFileName)};
-    nicknames.ranges.push_back(record(NicknameRecordNumber(t, 1), RosterSize, NicknameRecord::RecordLength));
+    nicknames.ranges.push_back(RecordRange(NicknameRecordNumber(t, 1), RosterSize, NicknameRecord::RecordLength));
     files.push_back(nicknames);
   }
-  const std::string roster = LeagueFilePath(RosterFileName(t));
-  FileAhead rosterFile{roster};
-  rosterFile.recordsLater = true;
-  files.push_back(rosterFile);
-  files.push_back({roster + TemporaryFileSuffix});
+  AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
   return files;
 }
 

@@ -2,6 +2,7 @@
 // A save that knows which files it is about to change journals them all at its start, so the
 // journal reaches the disk once for all of them instead of once before each file's first
 // change (see platform/Journal.h for the journal itself).
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,18 @@ struct FileAhead {
   // writes them (RewriteChangedRecords): only its old length is kept now.
   bool recordsLater = false;
 };
+// The bytes of `count` records of `length` bytes from record `first` (counted from 1).
+inline ByteRange RecordRange(int64_t first, int64_t count, int64_t length) {
+  return ByteRange{(first - 1) * length, count * length};
+}
+// A roster file and its temporary copy, as a save that rewrites the roster names them: the
+// roster journals its changed records as they are written.
+inline void AddRosterFilesAhead(std::vector<FileAhead>& files, const std::string& rosterWinPath) {
+  FileAhead roster{rosterWinPath};
+  roster.recordsLater = true;
+  files.push_back(roster);
+  files.push_back({rosterWinPath + TemporaryFileSuffix});
+}
 // Inside a SaveTransaction, before any of these files changes: records the state of each as
 // its first change would (its length or its absence; a small file whole unless it is only
 // appended to or rewritten record by record; the old bytes of its listed ranges) and puts the

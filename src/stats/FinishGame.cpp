@@ -266,9 +266,6 @@ namespace {
 // last-game records), so their old bytes go to the journal with the rest at once; the rosters
 // are rewritten record by record, journaling the records that change.
 std::vector<FileAhead> LeagueGamePostingFiles() {
-  auto records = [](int64_t first, int64_t count, int64_t length) {
-    return ByteRange{(first - 1) * length, count * length};
-  };
   std::vector<int> teams;
   for (int s : {1, 2}) {
     const int t = League.SlotTeamNumber[s];
@@ -276,7 +273,7 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
   }
   auto teamRecords = [&](int64_t length) {
     std::vector<ByteRange> ranges;
-    for (const int t : teams) ranges.push_back(records(TeamFileRecordNumber(t), 1, length));
+    for (const int t : teams) ranges.push_back(RecordRange(TeamFileRecordNumber(t), 1, length));
     return ranges;
   };
   std::vector<FileAhead> files;
@@ -286,7 +283,7 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
   const int k = Game.SelectedScheduleGame;
   FileAhead sked2{LeagueFilePath("SKED2")};
   if (Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames)
-    sked2.ranges.push_back(records(k, 1, ScheduleGameDetail::RecordLength));
+    sked2.ranges.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
   files.push_back(sked2);
   for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
@@ -296,20 +293,14 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
     files.push_back(file);
   }
   FileAhead gameData{LeagueFilePath(GameDataFileName)};
-  for (const int t : teams) gameData.ranges.push_back(records(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  for (const int t : teams) gameData.ranges.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
   files.push_back(gameData);
   // The game's film and box score, new files named by the game.
   files.push_back({LeagueFilePath(FormFilmFileName())});
   files.push_back({LeagueFilePath(BoxFileName(GameNumberFromScores(), UpperGameType()))});
   files.push_back({LeagueFilePath("SCORES"), true});
   files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
-  for (const int t : teams) {
-    const std::string roster = LeagueFilePath(RosterFileName(t));
-    FileAhead rosterFile{roster};
-    rosterFile.recordsLater = true;
-    files.push_back(rosterFile);
-    files.push_back({roster + TemporaryFileSuffix});
-  }
+  for (const int t : teams) AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
   return files;
 }
 
