@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# The windows are laid out for Arial, Times New Roman and Courier New; fonts-liberation gives
+# fonts of the same widths under those names, where DejaVu alone sets every caption wider.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ clang libclang-rt-14-dev lld pkg-config
           qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-speech-dev libqt6opengl6-dev libgl-dev
           libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
-          sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core gstreamer1.0-plugins-good
+          sox libsox-fmt-mp3 espeak-ng libespeak-ng-dev fonts-dejavu-core fonts-liberation gstreamer1.0-plugins-good
           poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
