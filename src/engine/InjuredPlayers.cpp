@@ -223,7 +223,8 @@ void ReturnTemporarilyInjuredPlayers() {
       int16_t& rest = League.RestPlaysLeft[s][p];
       // Players who have played on either side of the ball are counted down, as at the
       // quarter change.
-      if (!OnSideTeam(s, p) || rest <= 0 || League.SlotPlayerIds[s][p].CurrentInjury != 0 || !PlayedThisGame(s, p))
+      // Plain questions, the one that passes over most players first.
+      if (rest <= 0 || !OnSideTeam(s, p) || League.SlotPlayerIds[s][p].CurrentInjury != 0 || !PlayedThisGame(s, p))
         continue;
       if (OnFieldNow(s, p)) continue;
       const std::string letter = RTrim(League.SlotPlayerTraits[s][p].InjuryKindLetter);

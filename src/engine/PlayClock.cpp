@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -25,9 +26,11 @@ namespace {
 
 int RR(int n) { return RandomRoll(n); }
 
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls)
-    if (Game.OffensePlayCall == c) return true;
+// The choices are views of literals: a choice of another length is passed over unread.
+bool CallIs(std::initializer_list<std::string_view> calls) {
+  const std::string_view call = Game.OffensePlayCall;
+  for (const std::string_view c : calls)
+    if (call == c) return true;
   return false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupServices.h"
 #include "gamewindow/GameWindowState.h"
 
@@ -58,16 +59,6 @@ int LineupPlayer(int s, int k) {
   return s == Game.OffenseSide ? OffensePlayerAt(s, Game.OffenseFormation, k) : DefensePlayerAt(s, Game.DefenseFormation, k);
 }
 
-// Position k's regular holder of the formation in play is out (a player taken off keeps his
-// place there as his home slot): the substitute standing in for him is not examined.
-bool RegularHolderIsOut(int s, int k, bool offense) {
-  const GameState& g = Game;
-  const int f = offense ? g.OffenseFormation : g.DefenseFormation;
-  if (f < 1 || f > (offense ? OffenseFormationCount : DefenseFormationCount)) return false;
-  for (int q = 1; q <= RosterSize; ++q)
-    if ((offense ? g.OffenseHomeSlots[s][q][f] : g.DefenseHomeSlots[s][q][f]) == k) return true;
-  return false;
-}
 
 const PlayerSeasonStats& Set(int set, int s, int p) { return League.SlotPlayerStats[set][s][p]; }
 
@@ -108,13 +99,84 @@ bool Unavailable(int s, int q) {
 
 bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && League.SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
 
+// Whether text without its trailing blanks is word.
+bool RightTrimmedIs(std::string_view text, std::string_view word) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return (last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1)) == word;
+}
+
+constexpr auto PackCode = lineup::PackedPositionCode;
+using lineup::PackedCodeIsOneOf;
+
+// The unavailable team-mates of a side, in roster order, each marked when his offensive code is
+// a lineman's. The backup gate asks for them at every position it examines; only an injury or
+// a breather of this check changes them (a player taken off or resting), so the list is made
+// again after each of those and at the start of every check.
+struct UnavailableMates {
+  bool known = false;
+  int count = 0;
+  int16_t player[RosterSize];
+  bool lineman[RosterSize];
+};
+OneBased<UnavailableMates, GameSideCount> Mates;
+
+// The lineup positions of side s in the formation in play whose regular holder is out (a player
+// taken off keeps his place there as his home slot), marked in one walk of the roster. Home
+// slots change only when a player is taken off, so these are forgotten with the list above.
+struct HeldPositions {
+  bool known = false;
+  bool held[LineupSlotCount + 2] = {};
+};
+OneBased<HeldPositions, GameSideCount> Held;
+
+void ForgetUnavailableMates() {
+  for (int s = 1; s <= GameSideCount; ++s) {
+    Mates[s].known = false;
+    Held[s].known = false;
+  }
+}
+
+// Position k's regular holder of the formation in play is out: the substitute standing in for
+// him is not examined.
+bool RegularHolderIsOut(int s, int k, bool offense) {
+  const GameState& g = Game;
+  const int f = offense ? g.OffenseFormation : g.DefenseFormation;
+  if (f < 1 || f > (offense ? OffenseFormationCount : DefenseFormationCount)) return false;
+  HeldPositions& h = Held[s];
+  if (!h.known) {
+    std::fill(std::begin(h.held), std::end(h.held), false);
+    for (int q = 1; q <= RosterSize; ++q) {
+      const int home = offense ? g.OffenseHomeSlots[s][q][f] : g.DefenseHomeSlots[s][q][f];
+      if (home >= 1 && home <= LineupSlotCount) h.held[home] = true;
+    }
+    h.known = true;
+  }
+  return k >= 1 && k <= LineupSlotCount && h.held[k];
+}
+
+const UnavailableMates& UnavailableMatesOf(int s) {
+  UnavailableMates& m = Mates[s];
+  if (m.known) return m;
+  m.count = 0;
+  for (int q = 1; q <= RosterSize; ++q) {
+    if (!OnTeam(s, q) || !Unavailable(s, q)) continue;
+    const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
+    m.player[m.count] = static_cast<int16_t>(q);
+    m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
+                                                 PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
+    ++m.count;
+  }
+  m.known = true;
+  return m;
+}
+
 // ---- Side step ----
 void CountSide(int s) {
   GameState& g = Game;
   g.GameInjuredCount[s] = g.CurrentInjuredCount[s] = 0;
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
-    const bool longOut = League.RestPlaysLeft[s][q] > 10 && RTrim(League.SlotPlayerTraits[s][q].InjuryKindLetter) != "P";
+    const bool longOut = League.RestPlaysLeft[s][q] > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
     const bool gameInjured = Set(GameStatSet, s, q).GamesOut != 0 || longOut;
     if (gameInjured) ++g.GameInjuredCount[s];
     if (gameInjured || League.SlotPlayerIds[s][q].CurrentInjury != 0) ++g.CurrentInjuredCount[s];
@@ -132,12 +194,17 @@ void CountSide(int s) {
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     if (!(League.RestPlaysLeft[s][q] < 6 && id.CurrentInjury == 0 && Set(GameStatSet, s, q).GamesOut == 0 && id.Active != 99))
       continue;
-    const std::string_view pos = TrimView(id.OffensePosition);
+    const uint64_t pos = PackCode(TrimView(id.OffensePosition));
     const PlayerSeasonStats& real = Set(RealStatSet, s, q);
-    if (pos == "QB" && real.PassAttempts >= R(15)) g.HealthyBackupQb = 1;
-    if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"}) && real.RushAttempts / (real.Games + 0.1) >= 2 + 3 * U()) ++g.HealthyBackupRbs;
-    if (IsOneOf(pos, {"WR", "RB-WR", "TE-WR"}) && real.Receptions >= R(15) + 15) ++g.HealthyBackupWrs;
-    if (IsOneOf(pos, {"TE", "TE-WR"}) && (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2)) ++g.HealthyBackupTes;
+    if (pos == PackCode("QB") && real.PassAttempts >= R(15)) g.HealthyBackupQb = 1;
+    if (PackedCodeIsOneOf(pos, {PackCode("RB"), PackCode("QB-RB"), PackCode("RB-WR")}) &&
+        real.RushAttempts / (real.Games + 0.1) >= 2 + 3 * U())
+      ++g.HealthyBackupRbs;
+    if (PackedCodeIsOneOf(pos, {PackCode("WR"), PackCode("RB-WR"), PackCode("TE-WR")}) && real.Receptions >= R(15) + 15)
+      ++g.HealthyBackupWrs;
+    if (PackedCodeIsOneOf(pos, {PackCode("TE"), PackCode("TE-WR")}) &&
+        (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2))
+      ++g.HealthyBackupTes;
   }
 }
 
@@ -215,12 +282,9 @@ bool BackupGateSkips(Examined& x) {
     const std::string_view label =
         F >= 1 && F <= FormationTableCount ? TrimView(Formations.OffenseSlotPositions[x.k][F]) : std::string_view();
     if (!IsOneOf(label, {"RB", "WR", "QB", "TE"})) {
-      for (int q = 1; q <= RosterSize; ++q) {
-        if (q == x.p || !OnTeam(s, q)) continue;
-        // Both checks are plain questions: the cheap one first.
-        if (!Unavailable(s, q)) continue;
-        const std::string_view pos = TrimView(League.SlotPlayerIds[s][q].OffensePosition);
-        if (!IsOneOf(pos, {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) continue;
+      const UnavailableMates& mates = UnavailableMatesOf(s);
+      for (int i = 0; i < mates.count; ++i) {
+        if (mates.player[i] == x.p || !mates.lineman[i]) continue;
         ++c;
         if (c >= R(2) + 2 && R(100) < 100) return true;
       }
@@ -240,11 +304,11 @@ bool BackupGateSkips(Examined& x) {
     const int each = (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"}) ? 1 : 0) +
                      (lb && IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"}) ? 1 : 0) +
                      (back && IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"}) ? 1 : 0);
-    if (each != 0)
-      for (int q = 1; q <= RosterSize; ++q) {
-        if (q == x.p || !OnTeam(s, q) || !Unavailable(s, q)) continue;
-        c += each;
-      }
+    if (each != 0) {
+      const UnavailableMates& mates = UnavailableMatesOf(s);
+      for (int i = 0; i < mates.count; ++i)
+        if (mates.player[i] != x.p) c += each;
+    }
   }
   const int W = x.W, K = x.K;
   if ((W + R(5) >= K && c <= R(3) + 4 && W > 0) || W >= K || (K <= R(5) + 7 && W >= R(4)) ||
@@ -599,10 +663,11 @@ bool TryPartialGame(Examined& x) {
 }
 
 // ---- Breather ----
-void TryBreather(Examined& x) {
+// True when the player is taken off for a breather.
+bool TryBreather(Examined& x) {
   GameState& g = Game;
-  if (LeagueRules.PartialGameInjuries == 0) return;
-  if (!(g.GameQuarter < 4 || g.QuarterSecondsLeft >= R(300) + 240)) return;
+  if (LeagueRules.PartialGameInjuries == 0) return false;
+  if (!(g.GameQuarter < 4 || g.QuarterSecondsLeft >= R(300) + 240)) return false;
   const int s = x.s, p = x.p;
   double D = x.grade == 'e' ? 700 : x.grade == 'd' ? 300 : 100;
   if (x.offense && x.k <= 5) D *= 0.5;
@@ -645,7 +710,7 @@ void TryBreather(Examined& x) {
       }
     }
   }
-  if (R(RoundEven(D)) != 1) return;
+  if (R(RoundEven(D)) != 1) return false;
   if (B) {
     std::string line;
     if (passer) {
@@ -679,6 +744,7 @@ void TryBreather(Examined& x) {
     ++g.GameInjuredCount[s];
     ++g.CurrentInjuredCount[s];
   }
+  return true;
 }
 
 void TryScare(const Examined& x) {
@@ -741,12 +807,15 @@ bool ExaminePosition(int s, int k) {
     League.CurrentPlayerIndex = x.p;
     injured = TryPartialGame(x);
   }
+  bool rested = false;
   if (!injured) {
     League.CurrentTeamSlot = s;
     League.CurrentPlayerIndex = x.p;
-    TryBreather(x);
+    rested = TryBreather(x);
   }
   if (!injured) TryScare(x);
+  // A player taken off changes who is unavailable.
+  if (injured || rested) ForgetUnavailableMates();
   return true;
 }
 
@@ -822,6 +891,7 @@ void CheckPlayInjuries() {
   GameState& g = Game;
   if (ManualEntryOn()) return;
   g.InjuriesThisPlay = 0;
+  ForgetUnavailableMates();
   if (!ValidSide(g.OffenseSide) || !ValidSide(g.DefenseSide)) return;
   if (!PlayQualifies()) return;
   // 14.

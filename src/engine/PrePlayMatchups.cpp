@@ -15,6 +15,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupWork.h"
 
 namespace gv {
@@ -25,8 +26,13 @@ namespace {
 
 bool ValidTable(int f) { return f >= 1 && f <= FormationTableCount; }
 
-std::string OffenseLabel(int k, int f) { return ValidTable(f) ? Trim(Formations.OffenseSlotPositions[k][f]) : ""; }
-std::string DefenseLabel(int k, int f) { return ValidTable(f) ? Trim(Formations.DefenseSlotPositions[k][f]) : ""; }
+// Labels and codes packed into one word each, so each check of a slot is one compare.
+constexpr auto P = lineup::PackedPositionCode;
+using lineup::PackedCodeIsOneOf;
+
+// Views into the formation tables, which no step of the set-up changes.
+std::string_view OffenseLabel(int k, int f) { return ValidTable(f) ? TrimView(Formations.OffenseSlotPositions[k][f]) : ""; }
+std::string_view DefenseLabel(int k, int f) { return ValidTable(f) ? TrimView(Formations.DefenseSlotPositions[k][f]) : ""; }
 
 bool BackSplitWide(int p) {
   if (p == 0) return false;
@@ -82,7 +88,7 @@ void RateSecondary() {
   const int first = DefenseLinemenCount() + DefenseLinebackerCount() + 1;
   int sum = 0;
   for (int k = std::max(first, 1); k <= LineupSlotCount; ++k) {
-    if (!IsOneOf(DefenseLabel(k, g.FormationTableIndex), {"CB", "S", "DB"})) continue;
+    if (!PackedCodeIsOneOf(P(DefenseLabel(k, g.FormationTableIndex)), {P("CB"), P("S"), P("DB")})) continue;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p) || Blitzes(p) || FreeSafetyInRunSupport(k)) continue;
     bool inMan = false;
@@ -104,13 +110,13 @@ void CountBlitzers() {
   if (g.BlitzerCount <= 0) return;
   for (int k = DefenseLinemenCount() + 1; k <= LineupSlotCount; ++k) {
     if (!Blitzes(DefenseSlotPlayer(k))) continue;
-    const std::string label = DefenseLabel(k, g.FormationTableIndex);
-    if (!IsOneOf(label, {"DE-LB", "LB", "ILB", "OLB"})) {
+    const uint64_t label = P(DefenseLabel(k, g.FormationTableIndex));
+    if (!PackedCodeIsOneOf(label, {P("DE-LB"), P("LB"), P("ILB"), P("OLB")})) {
       ++g.OtherBlitzers;
       continue;
     }
     ++g.LinebackerBlitzers;
-    if (label == "OLB" || label == "DE-LB") ++g.OutsideLinebackerBlitzers;
+    if (label == P("OLB") || label == P("DE-LB")) ++g.OutsideLinebackerBlitzers;
     else ++g.InsideLinebackerBlitzers;
   }
 }
@@ -139,7 +145,7 @@ void RateBacks() {
   GameState& g = Game;
   const int off = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) {
-    const std::string label = OffenseLabel(k, g.OffenseFormationTableIndex);
+    const std::string_view label = OffenseLabel(k, g.OffenseFormationTableIndex);
     const int base = OffensePlayerAt(off, 1, k);
     if (ValidRosterSlot(base)) {
       RateBlocker(off, base, k, 1);
@@ -198,7 +204,7 @@ void RateDefenders() {
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
     RateDefender(def, p, k);
-    const std::string label = DefenseLabel(k, g.FormationTableIndex);
+    const uint64_t label = P(DefenseLabel(k, g.FormationTableIndex));
     const bool lineSlot = k <= linemen;
     const bool blitzer = Blitzes(p);
     g.DefenseRunPoints += Lineup.CurrentRunRating;
@@ -210,12 +216,12 @@ void RateDefenders() {
     }
 
     double cover = 0;
-    if (!IsOneOf(label, {"DL", "DE", "DT"})) {
+    if (!PackedCodeIsOneOf(label, {P("DL"), P("DE"), P("DT")})) {
       cover = Lineup.CurrentPassRating;
       if (FreeSafetyInRunSupport(k) || k < linemen) cover = 0;
-      if (IsOneOf(label, {"LB", "OLB", "ILB"})) cover *= 1.5;
-      if (IsOneOf(label, {"S", "DB"}) && k > linemen + linebackers + 2) cover *= 1.2;
-      if (!lineSlot && Trim(League.SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
+      if (PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")})) cover *= 1.5;
+      if (PackedCodeIsOneOf(label, {P("S"), P("DB")}) && k > linemen + linebackers + 2) cover *= 1.2;
+      if (!lineSlot && TrimView(League.SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
     }
     if (!blitzer) g.DefensePassPoints += cover;
 
@@ -231,14 +237,14 @@ void RateDefenders() {
       const double y = (rating < 1 && rating > 1) ? 1 : rating;
       rush = (y + 2) * 3.2;
       if (League.RestPlaysLeft[def][p] > 0) rush = static_cast<double>(Int(rush * 4 / 5));
-      const std::string own = Trim(League.SlotPlayerIds[def][p].DefensePosition);
-      if (IsOneOf(own, {"DL", "DE", "DT"})) {
+      const uint64_t own = P(TrimView(League.SlotPlayerIds[def][p].DefensePosition));
+      if (PackedCodeIsOneOf(own, {P("DL"), P("DE"), P("DT")})) {
         if (k <= linemen + linebackers) rush *= 0.75;
-        else if (IsOneOf(label, {"DB", "CB", "S"})) rush *= 0.5;
+        else if (PackedCodeIsOneOf(label, {P("DB"), P("CB"), P("S")})) rush *= 0.5;
       }
-      if (label == "CB") g.CornerBlitz = "Y";
-      if (label == "S") g.SafetyBlitz = "Y";
-      if (IsOneOf(label, {"CB", "S", "DB"})) rush += 2.5 - g.BackfieldBlockers;
+      if (label == P("CB")) g.CornerBlitz = "Y";
+      if (label == P("S")) g.SafetyBlitz = "Y";
+      if (PackedCodeIsOneOf(label, {P("CB"), P("S"), P("DB")})) rush += 2.5 - g.BackfieldBlockers;
     }
     g.DefenseSackPoints += static_cast<double>(Int(rush + 0.5));
     g.DefenseOverallPoints += Lineup.CurrentOverallGrade;
@@ -255,16 +261,26 @@ void AverageDefenseEra() {
   int count = 0;
   if (slot >= 1 && slot <= TeamSlotCount) {
     const int team = League.SlotTeamNumber[slot];
+    const EraRealTable* tables[9] = {&Era.EraAverageA,          &Era.EraCompletionPercent, &Era.EraYardsPerCompletion,
+                                     &Era.EraInterceptionPercent, &Era.EraSackPercent,     &Era.EraPuntAverage,
+                                     &Era.EraPuntReturnAverage, &Era.EraKickoffReturnAverage, &Era.EraFieldGoalPercent};
+    // A team's players mostly share one era league and season: the nine table values are
+    // looked up again only when the pair changes from the player before. The sums still add
+    // player by player, in roster order.
+    long lastLeague = -1, lastYear = -1;
+    double values[9] = {};
     for (int p = 1; p <= RosterSize; ++p) {
       const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
       if (team == 0 || id.TeamNumber != team) continue;
       ++count;
       const long league = id.EraLeague == 2 ? 2 : 1;
       const long year = League.SlotPlayerStats[RealStatSet][slot][p].SeasonYearOffset + 1850;
-      const EraRealTable* tables[9] = {&Era.EraAverageA,          &Era.EraCompletionPercent, &Era.EraYardsPerCompletion,
-                                       &Era.EraInterceptionPercent, &Era.EraSackPercent,     &Era.EraPuntAverage,
-                                       &Era.EraPuntReturnAverage, &Era.EraKickoffReturnAverage, &Era.EraFieldGoalPercent};
-      for (int i = 0; i < 9; ++i) sums[i] += EraValueNearest(*tables[i], league, year);
+      if (league != lastLeague || year != lastYear) {
+        for (int i = 0; i < 9; ++i) values[i] = EraValueNearest(*tables[i], league, year);
+        lastLeague = league;
+        lastYear = year;
+      }
+      for (int i = 0; i < 9; ++i) sums[i] += values[i];
     }
   }
   const double n = std::max(count, 1);

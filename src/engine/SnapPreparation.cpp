@@ -31,6 +31,17 @@ std::string DefenseLabel(int k) {
   const int f = Game.FormationTableIndex;
   return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? Trim(Formations.DefenseSlotPositions[k][f]) : "";
 }
+std::string_view OffenseLabelView(int k) {
+  const int f = Game.OffenseFormationTableIndex;
+  return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? TrimView(Formations.OffenseSlotPositions[k][f]) : "";
+}
+std::string_view DefenseLabelView(int k) {
+  const int f = Game.FormationTableIndex;
+  return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? TrimView(Formations.DefenseSlotPositions[k][f]) : "";
+}
+std::string_view LastNameView(int side, int p) {
+  return ValidSide(side) && ValidRosterSlot(p) ? TrimView(League.PlayerLastNames[side][p]) : "";
+}
 std::string LastName(int side, int p) { return ValidSide(side) && ValidRosterSlot(p) ? Trim(League.PlayerLastNames[side][p]) : ""; }
 
 // "#0.#" without a trailing point.
@@ -258,15 +269,17 @@ void ComputeCoverageCushion() {
     int j = 0;
     for (int k = 1; k <= LineupSlotCount && d != 0; ++k)
       if (DefenseSlotPlayer(k) == d) j = k;
-    std::string caption = OffenseLabel(i) + " " + LastName(off, r);
+    // Built in place from views into the tables: the cleared text keeps its room from the
+    // play before, so no caption allocates.
+    std::string& caption = g.OffenseMatchupTexts[i];
+    caption.append(OffenseLabelView(i)).append(" ").append(LastNameView(off, r));
     if (j != 0) {
-      caption += " vs " + DefenseLabel(j) + " " + LastName(g.DefenseSide, d);
+      caption.append(" vs ").append(DefenseLabelView(j)).append(" ").append(LastNameView(g.DefenseSide, d));
     } else {
       caption += " UNCOVERED! ";
       g.ReceiverCoverageDepth[i] = "0";
     }
-    if (g.CoverageType == "MAN") caption += " - " + g.ReceiverCoverageDepth[i];
-    g.OffenseMatchupTexts[i] = caption;
+    if (g.CoverageType == "MAN") caption.append(" - ").append(g.ReceiverCoverageDepth[i]);
   }
 }
 
@@ -335,7 +348,7 @@ void PrepareScrimmageSnap() {
     int tightEnds = 0;
     for (int k = 4; k <= 5; ++k) {
       const int p = OffenseSlotPlayer(k);
-      if (ValidRosterSlot(p) && Trim(League.SlotPlayerIds[g.OffenseSide][p].OffensePosition) == "TE") ++tightEnds;
+      if (ValidRosterSlot(p) && TrimView(League.SlotPlayerIds[g.OffenseSide][p].OffensePosition) == "TE") ++tightEnds;
     }
     Formations.OffenseFormationTightEnds[f] = tightEnds;
   }

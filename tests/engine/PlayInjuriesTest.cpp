@@ -188,6 +188,28 @@ TEST_F(Injuries, TheSubstituteInAnOutRegularsPlaceIsNotExamined) {
   }
 }
 
+// Linemen who cannot play hold the offence's positions back from the injury check (a position
+// whose backups are short is skipped). Who is unavailable is read afresh at every play: with
+// the linemen out on every other play, only the plays they are available see offensive hurts.
+TEST_F(Injuries, LinemenOutOnOnePlayAreSeenOnThatPlayOnly) {
+  for (int p = 41; p <= 45; ++p) {
+    League.SlotPlayerIds[Off][p].TeamNumber = Off;
+    League.SlotPlayerIds[Off][p].OffensePosition = p % 2 == 0 ? "G" : "T";
+  }
+  SeedRandom(17);
+  int hurtWhileOut = 0, hurtWhileAvailable = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool out = i % 2 == 1;
+    for (int p = 41; p <= 45; ++p) League.SlotPlayerIds[Off][p].Active = out ? 99 : 0;
+    FreshPlay();
+    CheckPlayInjuries();
+    if (Game.InjuredSide == Off) ++(out ? hurtWhileOut : hurtWhileAvailable);
+  }
+  // About 200 against a handful: a list kept from another play would blur the two.
+  EXPECT_GT(hurtWhileAvailable, 50);
+  EXPECT_LT(hurtWhileOut * 10, hurtWhileAvailable);
+}
+
 TEST_F(Injuries, ExhibitionInjuryLastsThisGameAndWritesNoHistory) {
   LeagueRules.PartialGameInjuries = 0;
   GiveBackupQuarterback(Off);

@@ -164,6 +164,44 @@ TEST_F(Matchups, EraAveragesOverTheDefendersAndZeroForAnEmptyRoster) {
   EXPECT_DOUBLE_EQ(Game.DefenseEraYardsPerCarry, 0);
 }
 
+// The defenders' eras are read player by player: a roster mixing seasons and leagues in any
+// order averages each player's own era value, and a table changed between two plays is seen.
+TEST_F(Matchups, EraAveragesFollowEachDefendersSeasonAndLeague) {
+  Era.EraAverageA[1][1985] = 4;
+  Era.EraAverageA[1][1960] = 3;
+  Era.EraAverageA[2][1960] = 6;
+  Era.EraSackPercent[1][1985] = 8;
+  Era.EraSackPercent[1][1960] = 5;
+  Era.EraSackPercent[2][1960] = 2;
+  struct Case {
+    const char* what;
+    int seasons[11];  // season year of defenders 21..31
+    int leagues[11];
+    double yardsPerCarry, sackPercent;
+  };
+  const Case cases[] = {
+      {"one season", {1985, 1985, 1985, 1985, 1985, 1985, 1985, 1985, 1985, 1985, 1985},
+       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 4, 8},
+      {"seasons alternating", {1985, 1960, 1985, 1960, 1985, 1960, 1985, 1960, 1985, 1960, 1985},
+       {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, (6 * 4.0 + 5 * 3) / 11, (6 * 8.0 + 5 * 5) / 11},
+      {"same season, leagues changing", {1960, 1960, 1960, 1960, 1960, 1960, 1960, 1960, 1960, 1960, 1960},
+       {1, 2, 2, 1, 1, 1, 2, 1, 1, 1, 2}, (7 * 3.0 + 4 * 6) / 11, (7 * 5.0 + 4 * 2) / 11},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 11; ++i) {
+      League.SlotPlayerStats[RealStatSet][Def][21 + i].SeasonYearOffset = static_cast<uint8_t>(c.seasons[i] - 1850);
+      League.SlotPlayerIds[Def][21 + i].EraLeague = static_cast<uint8_t>(c.leagues[i]);
+    }
+    Setup();
+    EXPECT_NEAR(Game.DefenseEraYardsPerCarry, c.yardsPerCarry, 1e-9) << c.what;
+    EXPECT_NEAR(Game.DefenseEraSackPercent, c.sackPercent, 1e-9) << c.what;
+  }
+  // The next play reads the table as it is now.
+  Era.EraAverageA[1][1960] = 5;
+  Setup();
+  EXPECT_NEAR(Game.DefenseEraYardsPerCarry, (7 * 5.0 + 4 * 6) / 11, 1e-9);
+}
+
 TEST_F(Matchups, PassDepthIsTheTargetDepthMovedByOneDraw) {
   Formulas.PassTargetDepth = 12.4;
   Setup(1);

@@ -17,7 +17,7 @@ std::string OffenseLabel(int k) {
                                                                                : std::string();
 }
 
-bool ReceiverCode(int side, int p) { return In(Trim(IdOf(side, p).OffensePosition), {"WR", "RB-WR", "TE-WR"}); }
+bool ReceiverCode(int side, int p) { return In(TrimView(IdOf(side, p).OffensePosition), {"WR", "RB-WR", "TE-WR"}); }
 
 // How much more a lineman is to blame by the defensive slot the sacker came from
 // [sacker slot 1..4][offensive slot 7..11].

@@ -1,7 +1,9 @@
 #pragma once
 // Readings the choosers of credited players share: the players of the snap's lineups, the
 // defence's slot labels under its formation-table entry, and the players' season lines.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
@@ -13,14 +15,16 @@
 
 namespace gv::choose {
 
-inline bool In(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* c : list)
+// The choices are views of literals, their lengths known when compiled: a text of another
+// length is passed over without looking at its letters.
+inline bool In(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (const std::string_view c : list)
     if (s == c) return true;
   return false;
 }
-inline bool Front(const std::string& label) { return In(label, {"DE", "DT", "DL"}); }
-inline bool Backer(const std::string& label) { return In(label, {"OLB", "ILB", "LB", "DE-LB"}); }
-inline bool Back(const std::string& label) { return In(label, {"CB", "S", "DB"}); }
+inline bool Front(std::string_view label) { return In(label, {"DE", "DT", "DL"}); }
+inline bool Backer(std::string_view label) { return In(label, {"OLB", "ILB", "LB", "DE-LB"}); }
+inline bool Back(std::string_view label) { return In(label, {"CB", "S", "DB"}); }
 
 inline bool ValidPlayer(int side, int p) { return snap::ValidSide(side) && snap::ValidRosterSlot(p); }
 
@@ -39,10 +43,12 @@ inline int DefenseTableIndex() {
   return f;
 }
 
-inline std::string DefenseLabel(int table, int k) {
+// The label itself, not a copy: the choosers read it in every trial of their draws.
+inline const std::string& DefenseLabel(int table, int k) {
+  static const std::string none;
   return table >= 0 && table <= FormationTableCount && k >= 1 && k <= LineupSlotCount
              ? Formations.DefenseSlotPositions[k][table]
-             : std::string();
+             : none;
 }
 inline int Linemen(int table) { return table >= 0 && table <= FormationTableCount ? Formations.DefenseFormationLinemen[table] : 0; }
 inline int Linebackers(int table) {

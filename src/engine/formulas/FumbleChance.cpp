@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
@@ -24,10 +25,11 @@ namespace gv {
 namespace {
 
 
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
-  }
+// The choices are views of literals: a choice of another length is passed over unread.
+bool CallIs(std::initializer_list<std::string_view> calls) {
+  const std::string_view call = Game.OffensePlayCall;
+  for (const std::string_view c : calls)
+    if (call == c) return true;
   return false;
 }
 

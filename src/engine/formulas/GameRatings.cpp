@@ -12,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "roster/LineupServices.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupWork.h"
 
 namespace gv {
@@ -37,6 +38,10 @@ const TeamGamePlan& PlanOfTeamNumber(int team) {
 
 bool PassDefenseCall() { return Game.DefensiveCall == "PASS" || Game.DefensiveCall == "PREVENT"; }
 
+// Labels and codes are packed into one word each, so every check below is one compare.
+constexpr auto P = lineup::PackedPositionCode;
+using lineup::PackedCodeIsOneOf;
+
 }  // namespace
 
 void CalculateDefenderGameRatings() {
@@ -47,7 +52,8 @@ void CalculateDefenderGameRatings() {
   const bool tableOk = f >= 1 && f <= FormationTableCount;
   const int linemen = tableOk ? Formations.DefenseFormationLinemen[f] : 0;
   const int linebackers = tableOk ? Formations.DefenseFormationLinebackers[f] : 0;
-  const std::string label = tableOk && k >= 1 && k <= LineupSlotCount ? Formations.DefenseSlotPositions[k][f] : "";
+  const uint64_t label = P(tableOk && k >= 1 && k <= LineupSlotCount ? std::string_view(Formations.DefenseSlotPositions[k][f])
+                                                                       : std::string_view());
   const bool linemanSlot = k <= linemen;
   const bool backSlot = k > linemen + linebackers;
 
@@ -59,15 +65,17 @@ void CalculateDefenderGameRatings() {
     pass = alt.PassDefense;
     rush = alt.PassRush;
   }
-  std::string code = Trim(League.SlotPlayerIds[s][p].DefensePosition);
+  // A view into the player's record or a literal: the check below changes neither.
+  std::string_view codeText = TrimView(League.SlotPlayerIds[s][p].DefensePosition);
   // 3. A lineman does not cover passes, in position or not.
   if (linemanSlot) pass = 0;
   // 4. The middle guard of a five-man line drops into coverage against the pass.
   const int team = League.SlotTeamNumber[s];
   if (Session.GameSessionActive == "Y" && tableOk && linemen == 5 && k == 3 &&
       PlanOfTeamNumber(team).MiddleGuard == 1)
-    code = PassDefenseCall() ? "ILB" : "DT";
-  Lineup.PlayerDefensePosition = code;
+    codeText = PassDefenseCall() ? "ILB" : "DT";
+  Lineup.PlayerDefensePosition.assign(codeText);
+  const uint64_t code = P(codeText);
   // 5.
   League.CurrentTeamNumber = team;
   CheckDefenseSlotPosition();
@@ -83,14 +91,14 @@ void CalculateDefenderGameRatings() {
     const double factor = major ? 0.375 : 0.75;
     run = RoundHalfUp(factor * run);
     pass = RoundHalfUp(factor * pass);
-    if (IsOneOf(label, {"DE", "DT", "DL"})) pass = 0;
+    if (PackedCodeIsOneOf(label, {P("DE"), P("DT"), P("DL")})) pass = 0;
     if (linemen == 5 && PassDefenseCall()) pass = RoundHalfUp(factor * pass);
-    if (IsOneOf(code, {"DL", "DE", "DT"})) {
+    if (PackedCodeIsOneOf(code, {P("DL"), P("DE"), P("DT")})) {
       if (linemanSlot) {
         run = std::max(run, stored.RunDefense - (major ? 3.0 : 1.0));
       } else {
         run = Int(0.7 * run) - 1;
-        if (code == "DE" && label == "OLB") run += 1;
+        if (code == P("DE") && label == P("OLB")) run += 1;
         rush -= 1;
       }
       if (backSlot) {
@@ -99,10 +107,10 @@ void CalculateDefenderGameRatings() {
         rush = std::min(rush, 2.0);
         run = std::min(run, 2.0);
       }
-      if (code == "DE" && label == "DT") rush -= 1;
-    } else if (IsOneOf(code, {"DE-LB", "ILB", "OLB", "LB"})) {
-      if (code == "OLB" && label == "DE") run += 1;
-      if (code == "OLB" && label == "ILB" && rush + pass <= 3 && run >= 5) run += 1;
+      if (code == P("DE") && label == P("DT")) rush -= 1;
+    } else if (PackedCodeIsOneOf(code, {P("DE-LB"), P("ILB"), P("OLB"), P("LB")})) {
+      if (code == P("OLB") && label == P("DE")) run += 1;
+      if (code == P("OLB") && label == P("ILB") && rush + pass <= 3 && run >= 5) run += 1;
       if (backSlot) {
         run -= 2;
         rush -= 2;
@@ -111,8 +119,8 @@ void CalculateDefenderGameRatings() {
         run = std::min(run, 2.0);
       }
       if (linemanSlot) run -= 1;
-      if (code == "OLB" && label == "ILB") rush -= 1;
-    } else if (IsOneOf(code, {"S", "CB", "DB"})) {
+      if (code == P("OLB") && label == P("ILB")) rush -= 1;
+    } else if (PackedCodeIsOneOf(code, {P("S"), P("CB"), P("DB")})) {
       if (!backSlot) pass = RoundHalfUp(0.75 * pass) - 1;
       if (linemanSlot) run -= 1;
     }
@@ -142,16 +150,17 @@ void CalculateBlockerGameRatings() {
   if (!ValidPlayer(s, p)) return;
   const PlayerRatings& stored = League.SlotPlayerRatings[s][p];
   // 1.
-  const std::string code = Trim(League.SlotPlayerIds[s][p].OffensePosition);
-  Lineup.PlayerOffensePosition = code;
+  const std::string_view codeText = TrimView(League.SlotPlayerIds[s][p].OffensePosition);
+  Lineup.PlayerOffensePosition.assign(codeText);
+  const uint64_t code = P(codeText);
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   Game.OffenseFormationTableIndex = 0;
   CheckOffenseSlotPosition();
   // The label under the formation-table entry the check used (none when it judged nothing).
   const int t = Game.OffenseFormationTableIndex;
-  const std::string label = t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
-                                ? Formations.OffenseSlotPositions[k][t]
-                                : "";
+  const uint64_t label = P(t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
+                               ? std::string_view(Formations.OffenseSlotPositions[k][t])
+                               : std::string_view());
   // 2-3.
   double run = stored.RunBlocking, pass = stored.PassBlocking;
   if (PlaysTired(s, p)) {
@@ -163,19 +172,19 @@ void CalculateBlockerGameRatings() {
     const double h = MajorPenalty() ? 0.5 : 1.0;
     run = RoundHalfUp(h * 0.75 * run);
     pass = RoundHalfUp(h * 0.75 * pass);
-    if (label == "C") {
+    if (label == P("C")) {
       run -= 1;
       pass -= 1;
     }
-    if (!IsOneOf(code, {"T", "G-T", "C-T", "OL", "G", "C", "C-G"})) {
+    if (!PackedCodeIsOneOf(code, {P("T"), P("G-T"), P("C-T"), P("OL"), P("G"), P("C"), P("C-G")})) {
       run -= 1;
       pass -= 1;
     }
-    if (label == "TE") {
-      if (IsOneOf(code, {"T", "G-T", "C-T", "OL"})) {
+    if (label == P("TE")) {
+      if (PackedCodeIsOneOf(code, {P("T"), P("G-T"), P("C-T"), P("OL")})) {
         run -= 2;
         pass -= 2;
-      } else if (IsOneOf(code, {"G", "C", "C-G", "RB"})) {
+      } else if (PackedCodeIsOneOf(code, {P("G"), P("C"), P("C-G"), P("RB")})) {
         run = Int(0.7 * run) - 3;
         pass = Int(0.7 * pass) - 3;
       } else {

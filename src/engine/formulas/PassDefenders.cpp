@@ -17,8 +17,8 @@ namespace {
 constexpr int InterceptorRoundLimit = 9999;
 constexpr int DeflectorRoundLimit = 100000;
 
-bool LinebackerLabel(const std::string& label) { return In(label, {"OLB", "ILB", "LB"}); }
-bool DeepCall(const std::string& call) { return call == "LONG" || call == "BOMB"; }
+bool LinebackerLabel(std::string_view label) { return In(label, {"OLB", "ILB", "LB"}); }
+bool DeepCall(std::string_view call) { return call == "LONG" || call == "BOMB"; }
 bool Exhibition() { return Session.GameType == "E"; }
 
 const TeamGamePlan& DefensePlan() {
@@ -51,7 +51,7 @@ int InterceptorRound(int table) {
   const int linemen = Linemen(table);
   const int s = RandomRoll(11);
   const int cand = snap::DefenseSlotPlayer(s);
-  const std::string label = DefenseLabel(table, s);
+  const std::string& label = DefenseLabel(table, s);
   Lineup.PlayerDefensePosition = label;
   if (cand == 0) return 0;
   const PlayerSeasonStats& real = RealOf(def, cand);
@@ -210,7 +210,7 @@ void FindPassDeflector() {
   bool skip = cover == 0 || coverSlot == 0 || Blitzing(cover);
   if (!skip && Game.InterceptorSlot == Game.DeflectorSlot && RandomRoll(10) < 10) skip = true;
   if (!skip) {
-    const std::string label = DefenseLabel(table, coverSlot);
+    const std::string& label = DefenseLabel(table, coverSlot);
     double p = man ? 75 : 45;
     if (Game.PassRoute == "OUT" || Game.PassRoute == "FLAT") p += 25;
     if (call == "SHORT") p *= 1.3;
@@ -238,49 +238,60 @@ void FindPassDeflector() {
     }
   }
 
-  // 3. Otherwise a draw by trials.
+  // 3. Otherwise a draw by trials. The call and the eleven slots' labels are read once here:
+  // no trial changes the call, the formation or its labels.
+  const bool callShort = call == "SHORT", callMedium = call == "MEDIUM", callScreen = call == "SCREEN";
+  const bool callDeep = DeepCall(call);
+  struct SlotLabel {
+    bool front, backer, back, safety, db, empty;
+  };
+  SlotLabel labels[LineupSlotCount + 1];
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const std::string& label = DefenseLabel(table, k);
+    labels[k] = {Front(label), LinebackerLabel(label), Back(label), label == "S", label == "DB", label.empty()};
+  }
   for (int round = 1; Game.DeflectorSlot == 0 && round <= DeflectorRoundLimit; ++round) {
     const int s = RandomRoll(11);
     const int cand = snap::DefenseSlotPlayer(s);
-    const std::string label = DefenseLabel(table, s);
-    const bool front = Front(label), backer = LinebackerLabel(label), back = Back(label);
+    const SlotLabel& label = labels[std::clamp(s, 1, LineupSlotCount)];
+    const bool front = label.front, backer = label.backer, back = label.back;
     const PlayerSeasonStats& real = RealOf(def, cand);
     double w = RatingsOf(def, cand).PassDefense * 10 + 10;
     if (backer) {
-      if (call == "SHORT") w += 10;
-      else if (call == "MEDIUM") w += 3;
+      if (callShort) w += 10;
+      else if (callMedium) w += 3;
     }
     if (haveData) {
       w += RealRate(real.PassesDeflected, real.Games) * 50;
       if (real.PassesDeflected < RandomRoll(3)) w *= 0.1;
     }
     if (front) w *= 0.15;
-    if (label == "S") w *= 1.2;
+    if (label.safety) w *= 1.2;
     if (backer) {
-      if (call == "SHORT") w += 100;
-      else if (call == "MEDIUM") w += 50;
+      if (callShort) w += 100;
+      else if (callMedium) w += 50;
       w *= 1.5;
     }
     if (s == 11 && Game.BallCarrier != 0 && Game.BallCarrier == Game.DoubledReceivers[1] && RandomRoll(3) == 1)
       w *= 2;
-    if (call == "SHORT" || call == "SCREEN") {
+    if (callShort || callScreen) {
       if (backer) w *= 2;
-    } else if (call == "MEDIUM") {
+    } else if (callMedium) {
       if (back) w *= 5;
-    } else if (DeepCall(call)) {
+    } else if (callDeep) {
       if (back) w *= 7;
-      else if (!label.empty()) w = 1;
+      else if (!label.empty) w = 1;
     }
     if (man) w *= cand == cover ? 3 : 0.5;
     else if (zone) w *= cand == cover ? 2 : 0.5;
     if ((man || zone) && cand == cover && coverRoute) w *= 3;
-    if (label == "DB") w *= 0.75;
-    if (label == "S") w *= 0.5;
+    if (label.db) w *= 0.75;
+    if (label.safety) w *= 0.5;
     if (cand != cover && cand != 0) {
       if (const int o = CoveredOffenseSlot(cand, 6); o != 0) {
         const int ot = Game.OffenseFormationTableIndex;
-        const std::string olabel =
-            ot >= 0 && ot <= FormationTableCount ? Formations.OffenseSlotPositions[o][ot] : std::string();
+        const std::string_view olabel =
+            ot >= 0 && ot <= FormationTableCount ? std::string_view(Formations.OffenseSlotPositions[o][ot]) : std::string_view();
         if (olabel == "WR" || (olabel == "TE" && RandomRoll(10) <= 9)) w = 0;
       }
     }
@@ -293,7 +304,7 @@ void FindPassDeflector() {
       return;
     }
     if (Game.DeflectorSlot != 0) {
-      if (cand != cover && In(Trim(IdOf(def, cand).DefensePosition), {"CB", "S", "DB"}) && RandomRoll(10) == 1) {
+      if (cand != cover && In(TrimView(IdOf(def, cand).DefensePosition), {"CB", "S", "DB"}) && RandomRoll(10) == 1) {
         Game.DeflectorSlot = 0;
         Game.PassDefenderSlot = 0;
         return;

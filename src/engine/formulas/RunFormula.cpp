@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -37,9 +38,11 @@ const PlayerSeasonStats& RunnerLine(int set) {
   return League.SlotPlayerStats[set][OffSide()][p];
 }
 
-bool CallIsOneOf(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
+// The choices are views of literals: a choice of another length is passed over unread.
+bool CallIsOneOf(std::initializer_list<std::string_view> calls) {
+  const std::string_view call = Game.OffensePlayCall;
+  for (const std::string_view c : calls) {
+    if (call == c) return true;
   }
   return false;
 }
@@ -1785,7 +1788,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   if (w.RunnerOverused == 1) scaleBR(0.5);
   if (team.SeasonYear <= 1975) scaleBR(1.3);
   {
-    struct CallFactor { std::initializer_list<const char*> calls; double f; };
+    struct CallFactor { std::initializer_list<std::string_view> calls; double f; };
     const CallFactor factors[] = {{{"SCRAMBLE"}, 0.35},
                                   {{"DRAW"}, 1.05},
                                   {{"DELAYDRAW"}, 1.2},
@@ -1865,7 +1868,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
 
   // ---- Typical loss ----
   {
-    struct CallLoss { std::initializer_list<const char*> calls; double loss; };
+    struct CallLoss { std::initializer_list<std::string_view> calls; double loss; };
     const CallLoss losses[] = {{{"DIVE", "INSIDE RUN", "OVERTOP", "TRAP"}, -1},
                                {{"OFFTACKLE", "QBSNEAK", "PUSH"}, -0.5},
                                {{"ENDAROUND"}, -5},
@@ -1999,7 +2002,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   {
-    struct CallGain { std::initializer_list<const char*> calls; double f, d; };
+    struct CallGain { std::initializer_list<std::string_view> calls; double f, d; };
     const CallGain gains[] = {{{"DOUBLEREV"}, 0.8, -5},  {{"REVERSE"}, 0.85, -3},
                               {{"JETSWEEP"}, 0.9, -2},   {{"ENDAROUND"}, 0.95, -1},
                               {{"INSIDE RUN"}, 1.05, 0}, {{"TRAP"}, 1.03, 0},
@@ -2133,7 +2136,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   F.BreakawayChance = std::min(std::clamp(F.BreakawayChance, 0, 35), static_cast<int32_t>(RoundEven(0.5 * Gn)));
   if (10 * W > Gn) set(10 * W);
   {
-    struct CallCap { std::initializer_list<const char*> calls; double cap; };
+    struct CallCap { std::initializer_list<std::string_view> calls; double cap; };
     const CallCap caps[] = {{{"PUSH"}, 98},
                             {{"DIVE", "QBSNEAK", "INSIDE RUN"}, 97},
                             {{"TRAP"}, 96},

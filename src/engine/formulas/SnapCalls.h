@@ -1,23 +1,29 @@
 #pragma once
 // Tests of the snap's call that the pass formulas make at many of their steps.
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/GameState.h"
 
 namespace gv {
 
+// The choices are views of literals, their lengths known when compiled, so a choice of
+// another length is passed over without reading its letters.
+
 // Whether the offence's call of the snap is one of `calls`.
-inline bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
+inline bool CallIs(std::initializer_list<std::string_view> calls) {
+  const std::string_view call = Game.OffensePlayCall;
+  for (const std::string_view c : calls) {
+    if (call == c) return true;
   }
   return false;
 }
 
 // Whether the pass route of the snap is one of `routes`.
-inline bool RouteIs(std::initializer_list<const char*> routes) {
-  for (const char* r : routes) {
-    if (Game.PassRoute == r) return true;
+inline bool RouteIs(std::initializer_list<std::string_view> routes) {
+  const std::string_view route = Game.PassRoute;
+  for (const std::string_view r : routes) {
+    if (route == r) return true;
   }
   return false;
 }

@@ -74,7 +74,7 @@ bool CoveringDefenderTackles(const TacklePlay& t, const std::string& call, int& 
 
 double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int p) {
   const int def = Game.DefenseSide;
-  const std::string label = DefenseLabel(t.table, k);
+  const std::string_view label = DefenseLabel(t.table, k);
   const PlayerSeasonStats& real = RealOf(def, p);
   const PlayerSeasonStats& replay = ReplayOf(def, p);
   const int linemen = Linemen(t.table), linebackers = Linebackers(t.table), backs = Backs(t.table);
@@ -263,8 +263,8 @@ int CoverageCandidate(const TacklePlay& t) {
   if (Unavailable(side, cand)) return 0;
   if (cand == gunner) return cand;
   const PlayerIdentity& id = IdOf(side, cand);
-  const std::string off = Trim(id.OffensePosition), defCode = Trim(id.DefensePosition);
-  const std::string special = Trim(id.SpecialTeamsPosition);
+  const std::string_view off = TrimView(id.OffensePosition), defCode = TrimView(id.DefensePosition);
+  const std::string_view special = TrimView(id.SpecialTeamsPosition);
   if (off == "QB" || In(special, {"K", "P", "K-P"})) return 0;
   if (Game.PlayCategory == 5) {
     if (In(off, {"OL", "C", "G", "T", "G-T", "C-G", "C-T"})) return 0;
@@ -331,7 +331,7 @@ void DrawAssistingTackler(const TacklePlay& t) {
     }
     const int s = RandomRoll(7);
     int cand = snap::DefenseSlotPlayer(s);
-    const std::string label = DefenseLabel(t.table, s);
+    const std::string_view label = DefenseLabel(t.table, s);
     if (Front(label)) {
       if (t.completed && RandomRoll(10) <= 9) cand = 0;
     } else if (In(label, {"OLB", "ILB", "LB"})) {
@@ -389,10 +389,10 @@ int PursuerCandidate(const TacklePlay& t, int i, int tackler) {
   if (i >= 2) {
     if (t.run) {
       const int p4 = snap::DefenseSlotPlayer(4);
-      const bool tackles4 = In(Trim(IdOf(def, p4).DefensePosition), {"DT", "DL"});
+      const bool tackles4 = In(TrimView(IdOf(def, p4).DefensePosition), {"DT", "DL"});
       w *= PursuitSideFactor(s, Game.RunDirection == "R", t.gain, tackles4);
     }
-    const std::string code = Trim(id.DefensePosition);
+    const std::string_view code = TrimView(id.DefensePosition);
     if (In(code, {"DT", "DE", "DL"})) {
       if (t.gain > 3 + PresentationRoll(7)) return 0;
       if (t.completed && PresentationRoll(5) <= 4) return 0;
