@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
@@ -16,7 +17,11 @@ namespace gv {
 
 namespace {
 
-const std::string CR = "\r";
+// Appends a line of a label (after a carriage return) in place.
+void AddLine(std::string& label, std::string_view text) {
+  label += '\r';
+  label += text;
+}
 
 bool ValidSide(int side) { return side >= 1 && side <= SideCount; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
@@ -100,7 +105,7 @@ std::string OffenseAnalysisLabel() {
   if (pass) {
     if (!IsOneOf(call, {"PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
                         "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
-      if (call == "SECONDARY") label += CR + "-Secondary";
+      if (call == "SECONDARY") AddLine(label, "-Secondary");
       else word += "/" + route;
     }
     if (Game.OffensePlayCall == "DEFLECTL" || Game.OffensePlayCall == "DEFLECTQB") word += "/TIP";
@@ -108,21 +113,23 @@ std::string OffenseAnalysisLabel() {
     if (Game.RoutePlusOption == 1) word += "+";
   }
   if (call == "SPIKE") {
-    label += CR + "Spike";
+    AddLine(label, "Spike");
   } else {
-    label += CR + word + CR + FirstName(Game.OffenseSide, Game.BallCarrier) + " " +
-             LastName(Game.OffenseSide, Game.BallCarrier);
+    AddLine(label, word);
+    AddLine(label, FirstName(Game.OffenseSide, Game.BallCarrier));
+    label += ' ';
+    label += LastName(Game.OffenseSide, Game.BallCarrier);
   }
-  if (call == "DELAY") label += CR + "Delay Of Game";
+  if (call == "DELAY") AddLine(label, "Delay Of Game");
   if (run || pass) {
-    if (pass && Game.PlayAction == "Y") label += CR + "Play Action";
-    if (pass && Game.QbRollout == "Y") label += CR + "Rollout";
-    if (pass && Game.MustPass == "Y") label += CR + "QB Must Pass";
-    if (Game.ShotgunFormation == "Y") label += CR + "Shotgun";
-    if (Game.PistolFormation == 1) label += CR + "Pistol";
-    if (run && Game.RunCounter == "Y") label += CR + "Counter";
-    if (pass && ExtraPassBlockers() > 0) label += CR + "PassBlock" + Str(static_cast<long long>(ExtraPassBlockers()));
-    if (OptionCall()) label += CR + "Option";
+    if (pass && Game.PlayAction == "Y") AddLine(label, "Play Action");
+    if (pass && Game.QbRollout == "Y") AddLine(label, "Rollout");
+    if (pass && Game.MustPass == "Y") AddLine(label, "QB Must Pass");
+    if (Game.ShotgunFormation == "Y") AddLine(label, "Shotgun");
+    if (Game.PistolFormation == 1) AddLine(label, "Pistol");
+    if (run && Game.RunCounter == "Y") AddLine(label, "Counter");
+    if (pass && ExtraPassBlockers() > 0) AddLine(label, "PassBlock" + Str(static_cast<long long>(ExtraPassBlockers())));
+    if (OptionCall()) AddLine(label, "Option");
   }
   return label;
 }
@@ -134,20 +141,23 @@ std::string DefenseAnalysisLabel() {
   const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
   if (call == "KEY" || call == "DOUBLE") word = "Basic";
-  std::string label = Formations.DefenseFormationNames[table] + CR + word;
-  if (Game.DefensiveStyle == "AGGRESSIVE") label += CR + "Aggressive";
-  if (Game.DefensiveStyle == "CONSERVATIVE") label += CR + "Conservative";
+  std::string label = Formations.DefenseFormationNames[table];
+  AddLine(label, word);
+  if (Game.DefensiveStyle == "AGGRESSIVE") AddLine(label, "Aggressive");
+  if (Game.DefensiveStyle == "CONSERVATIVE") AddLine(label, "Conservative");
 
   const std::string target = TargetCoverageDepth();
   if (Game.CoverageDepth == "CUSTOM" && Game.PlayCategory == 2 && !target.empty() && target != "NORMAL") {
-    if (target == "TIGHT") label += CR + "Tight";
-    if (target == "LOOSE") label += CR + "Loose";
+    if (target == "TIGHT") AddLine(label, "Tight");
+    if (target == "LOOSE") AddLine(label, "Loose");
   } else {
     const GameCode& d = Game.CoverageDepth;
-    label += CR + std::string(d == "TIGHT" ? "Tight" : d == "SHORT" ? "Short" : d == "DEEP" ? "Deep"
-                                                    : d == "LOOSE" ? "Loose" : "Normal");
+    AddLine(label, d == "TIGHT" ? "Tight" : d == "SHORT" ? "Short" : d == "DEEP" ? "Deep"
+                   : d == "LOOSE" ? "Loose" : "Normal");
   }
-  label += "/" + std::string(Game.CoverageDepth == "CUSTOM" ? "C-" : "") + (Game.CoverageType == "ZONE" ? "Zone" : "Man");
+  label += '/';
+  if (Game.CoverageDepth == "CUSTOM") label += "C-";
+  label += Game.CoverageType == "ZONE" ? "Zone" : "Man";
   if (Game.ShownCoverageDepth == 0) {
     if (Game.RunSupport == "IN") label = Trim(label) + "/In";
     if (Game.RunSupport == "OUT") label = Trim(label) + "/Out";
@@ -156,18 +166,18 @@ std::string DefenseAnalysisLabel() {
   if (Game.ShownCoverageDepth == 2) label += "/Show Normal";
   if (Game.ShownCoverageDepth == 3) label += "/Show Loose";
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (!focus.empty() && focus[0] != 'N') label += CR + "DL/" + LCase(focus);
+  if (!focus.empty() && focus[0] != 'N') AddLine(label, "DL/" + LCase(focus));
   if (Game.BlitzerCount > 0) {
-    label += CR + std::to_string(Game.BlitzerCount) + " Blitzer(s)";
+    AddLine(label, std::to_string(Game.BlitzerCount) + " Blitzer(s)");
     if (Game.BlitzDisguiseOption == 1) label += "/delay";
   } else if (Game.BlitzDisguiseOption == 2) {
-    label += CR + "Show Blitz";
+    AddLine(label, "Show Blitz");
   }
-  if (Game.KeyedRunner > 0) label += CR + "Key:" + LastName(off, Game.KeyedRunner);
+  if (Game.KeyedRunner > 0) AddLine(label, "Key:" + LastName(off, Game.KeyedRunner));
   for (int d : Game.DoubledReceivers)
-    if (d > 0) label += CR + "Dbl: " + LastName(off, d);
-  if (ValidSide(def) && Game.QbSpy[def] > 0) label += CR + "Spy-" + LastName(def, Game.QbSpy[def]);
-  if (Game.WatchFakePunt == "Y") label += CR + "Watch-Fake";
+    if (d > 0) AddLine(label, "Dbl: " + LastName(off, d));
+  if (ValidSide(def) && Game.QbSpy[def] > 0) AddLine(label, "Spy-" + LastName(def, Game.QbSpy[def]));
+  if (Game.WatchFakePunt == "Y") AddLine(label, "Watch-Fake");
   return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
@@ -64,7 +65,7 @@ void ActivatePhraseEditor() {
   LoadPlayByPlayPhrases();
   e.CategoryLines.clear();
   for (int c = 1; c <= EditablePhraseCategories; ++c)
-    e.CategoryLines.push_back(std::to_string(c) + " " + Field30(Phrases.PhraseCategoryNames[c]));
+    e.CategoryLines.push_back(std::to_string(c) + " " + Field30(std::as_const(Phrases).PhraseCategoryNames[c]));
   e.CurrentPhraseCategory = 1;
   DISPLAYpbp();
 }
@@ -78,8 +79,8 @@ void ChoosePhraseCategory(int index) {
 void DISPLAYpbp() {
   PhraseEditorState& e = PhraseEditor;
   const int c = std::clamp(e.CurrentPhraseCategory, 1, PhraseCategoryCount);
-  e.FrameCaption = "'" + RTrim(Phrases.PhraseTable[1][c]) + "'";
-  for (int v = 1; v <= PhraseVariantCount; ++v) e.VariantText[v] = RTrim(Phrases.PhraseTable[v][c]);
+  e.FrameCaption = "'" + RTrim(std::as_const(Phrases).PhraseTable[1][c]) + "'";
+  for (int v = 1; v <= PhraseVariantCount; ++v) e.VariantText[v] = RTrim(std::as_const(Phrases).PhraseTable[v][c]);
   for (const RetiredWording& r : RetiredWordings) {
     if (r.category != c) continue;
     for (int v = 1; v <= r.lastVariant; ++v) {
@@ -104,7 +105,7 @@ void SearchPhrases(const std::string& text) {
   const std::string wanted = UCase(Trim(text));
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
     for (int v = 1; v <= SearchedPhraseVariants; ++v) {
-      const std::string wording = Field30(Phrases.PhraseTable[v][c]);
+      const std::string wording = Field30(std::as_const(Phrases).PhraseTable[v][c]);
       if (UCase(wording).find(wanted) == std::string::npos) continue;
       char number[8];
       std::snprintf(number, sizeof number, "%3d", c);

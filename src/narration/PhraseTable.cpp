@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameState.h"
 #include "league/DataTree.h"
@@ -350,7 +351,7 @@ std::string PhraseFileBytes() {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(PhraseRecordCount) * PhraseTextLength);
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
-    for (int v = 1; v <= PhraseVariantCount; ++v) bytes += PadField(Phrases.PhraseTable[v][c], PhraseTextLength);
+    for (int v = 1; v <= PhraseVariantCount; ++v) bytes += PadField(std::as_const(Phrases).PhraseTable[v][c], PhraseTextLength);
   }
   return bytes;
 }
@@ -378,10 +379,22 @@ std::string_view WorkOutChoice(const PhraseState& p, int c, int v) {
   return choice;
 }
 
+// Each variant as the draws tell it, worked out ahead of them: [variant][category]. Most are
+// the stored variant itself (a phrase file's variants are kept trimmed and long enough), so
+// the entry points at the table's own text; the few that need trimming, the default or a
+// rewording point at their worked-out text in ReworkedWordings. An entry is worked out again
+// before a draw whenever its variant or its category's default was reached for writing since
+// (PhraseRow keeps those marks: an edit through the table, a load, a reset of the phrase
+// state), so an edited wording is told as it stands from the next draw on.
+std::array<std::array<const std::string*, PhraseCategoryCount>, PhraseVariantCount> PreparedWordings{};
+std::array<std::array<std::string, PhraseCategoryCount>, PhraseVariantCount> ReworkedWordings;
+
+const std::string& Prepared(int v, int c) {
+  return *PreparedWordings[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(c - 1)];
+}
+
 // Whether a stored variant is told as it is: no blanks to trim, long enough for use, and not a
-// wording told otherwise. That is every variant a phrase file loads (it is kept trimmed, and
-// one too short takes the default), so a play's 200 draws mostly read one stored text each and
-// copy it into the choice's own buffer, touching nothing else.
+// wording told otherwise.
 bool ToldAsStored(const std::string& stored) {
   const std::size_t n = stored.size();
   if (static_cast<long>(n) < ShortestUsableChoice || stored.front() == ' ' || stored.back() == ' ') return false;
@@ -391,48 +404,68 @@ bool ToldAsStored(const std::string& stored) {
   return true;
 }
 
-void TellChoice(PhraseState& p, int c, int v) {
+void PrepareWording(const PhraseState& p, int v, int c) {
+  const auto vi = static_cast<std::size_t>(v - 1);
+  const auto ci = static_cast<std::size_t>(c - 1);
   const std::string& stored = p.PhraseTable[v][c];
-  std::string& out = p.PlayPhraseChoice[c];
   if (ToldAsStored(stored)) {
-    out.assign(stored);
+    PreparedWordings[vi][ci] = &stored;
     return;
   }
-  out.assign(WorkOutChoice(p, c, v));
+  ReworkedWordings[vi][ci].assign(WorkOutChoice(p, c, v));
+  PreparedWordings[vi][ci] = &ReworkedWordings[vi][ci];
+}
+
+// The replacements of the retired wordings, as texts a choice can point at.
+const std::array<std::string, std::size(RetiredWordings)>& RetiredReplacements() {
+  static const auto texts = [] {
+    std::array<std::string, std::size(RetiredWordings)> t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = RetiredWordings[i].Replacement;
+    return t;
+  }();
+  return texts;
+}
+
+void PrepareEditedWordings(PhraseState& p) {
+  PhraseRow& defaults = p.PhraseCategoryNames;
+  bool anyEdit = defaults.AnyMarked();
+  for (int v = 1; v <= PhraseVariantCount && !anyEdit; ++v) anyEdit = p.PhraseTable[v].AnyMarked();
+  if (!anyEdit) return;
+  const PhraseState& table = p;
+  for (int v = 1; v <= PhraseVariantCount; ++v) {
+    PhraseRow& row = p.PhraseTable[v];
+    if (!row.AnyMarked() && !defaults.AnyMarked()) continue;
+    for (int c = 1; c <= PhraseCategoryCount; ++c) {
+      if (row.Marked(c) || defaults.Marked(c)) PrepareWording(table, v, c);
+    }
+    row.ClearMarks();
+  }
+  defaults.ClearMarks();
 }
 
 }  // namespace
 
 void DrawPlayPhrases() {
   PhraseState& p = Phrases;
-  // Every category's variant is drawn first (in category order, as always), then the drawn
-  // texts are asked for from memory all at once and told: the table has gone cold since the
-  // last play, and 200 reads one after another would each wait for the last.
-  std::array<int, PhraseCategoryCount> drawn;
-  for (int c = 1; c <= PhraseCategoryCount; ++c) {
-    drawn[static_cast<std::size_t>(c - 1)] = DrawVariant();
-    __builtin_prefetch(&p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c]);
-    __builtin_prefetch(&p.PlayPhraseChoice[c], 1);
-  }
-  for (int c = 1; c <= PhraseCategoryCount; ++c) {
-    __builtin_prefetch(p.PhraseTable[drawn[static_cast<std::size_t>(c - 1)]][c].data());
-    __builtin_prefetch(p.PlayPhraseChoice[c].data(), 1);
-  }
-  for (int c = 1; c <= PhraseCategoryCount; ++c) TellChoice(p, c, drawn[static_cast<std::size_t>(c - 1)]);
+  PrepareEditedWordings(p);
+  // Every category's variant is drawn in category order; the choice points at its wording.
+  for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice[c].Point(Prepared(DrawVariant(), c));
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
-    p.PlayPhraseChoice[DroppedPassCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
-    p.PlayPhraseChoice[FumbleCategory] = p.PlayPhraseChoice[SlippedThroughHandsCategory];
-    p.PlayPhraseChoice[SlippedAndFellCategory] = p.PlayPhraseChoice[SlippedOnWetTurfCategory];
+    const std::string& slipped = p.PlayPhraseChoice[SlippedThroughHandsCategory].Text();
+    p.PlayPhraseChoice[DroppedPassCategory].Point(slipped);
+    p.PlayPhraseChoice[FumbleCategory].Point(slipped);
+    p.PlayPhraseChoice[SlippedAndFellCategory].Point(p.PlayPhraseChoice[SlippedOnWetTurfCategory].Text());
   }
 
-  for (const RetiredWording& r : RetiredWordings) {
-    std::string& choice = p.PlayPhraseChoice[r.Category];
-    const std::string_view trimmed = TrimView(choice);
-    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice.assign(r.Replacement);
+  for (std::size_t i = 0; i < std::size(RetiredWordings); ++i) {
+    const RetiredWording& r = RetiredWordings[i];
+    ToldPhrase& choice = p.PlayPhraseChoice[r.Category];
+    const std::string_view trimmed = TrimView(choice.Text());
+    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice.Point(RetiredReplacements()[i]);
   }
 }
 
-const std::string& Phrase(int category) { return Phrases.PlayPhraseChoice[category]; }
+const std::string& Phrase(int category) { return Phrases.PlayPhraseChoice[category].Text(); }
 
 }  // namespace gv

@@ -4,7 +4,10 @@
 // file of the program folder. For every play the narration draws one variant of each
 // category into PlayPhraseChoice, favouring the first; every narration routine inserts
 // "phrase N" from there.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/OneBased.h"
 
@@ -19,15 +22,97 @@ inline constexpr const char* DefaultPhraseFileName = "FBpbp.FBp";
 template <class T>
 using ByPhraseCategory = OneBased<T, PhraseCategoryCount>;
 
+// One row of phrase texts by category: a variant of every category, or the defaults. It
+// reads and writes as a plain table of texts, and remembers which categories were reached
+// for writing (any non-const access, an assignment of the row, its construction) until the
+// play's draw has prepared them again (see DrawPlayPhrases).
+class PhraseRow {
+ public:
+  PhraseRow() { MarkAll(); }
+  PhraseRow(const PhraseRow& other) : texts_(other.texts_) { MarkAll(); }
+  PhraseRow& operator=(const PhraseRow& other) {
+    texts_ = other.texts_;
+    MarkAll();
+    return *this;
+  }
+
+  std::string& operator[](long category) {
+    Mark(category);
+    return texts_[category];
+  }
+  const std::string& operator[](long category) const { return texts_[category]; }
+  const std::string* begin() const { return texts_.begin(); }
+  const std::string* end() const { return texts_.end(); }
+  bool operator==(const PhraseRow& other) const { return texts_ == other.texts_; }
+
+  // Whether a category may have changed since the last ClearMarks.
+  bool Marked(long category) const {
+    const auto bit = static_cast<std::size_t>(category);
+    return (marks_[bit / 64] >> (bit % 64)) & 1U;
+  }
+  bool AnyMarked() const { return (marks_[0] | marks_[1] | marks_[2] | marks_[3]) != 0; }
+  void ClearMarks() { marks_ = {}; }
+
+ private:
+  void Mark(long category) {
+    const auto bit = static_cast<std::size_t>(category) & 255U;
+    marks_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  void MarkAll() { marks_ = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}}; }
+
+  ByPhraseCategory<std::string> texts_;
+  std::array<std::uint64_t, 4> marks_{};  // bit c: category c (1..200)
+};
+
+// The wording a category tells on the current play. The draw points it at the prepared
+// wording it chose (no text is copied); a text assigned to it is kept in the choice itself.
+// Copying a choice copies its text.
+class ToldPhrase {
+ public:
+  ToldPhrase() = default;
+  ToldPhrase(const ToldPhrase& other) : own_(other.Text()) {}
+  ToldPhrase& operator=(const ToldPhrase& other) {
+    if (this != &other) Assign(other.Text());
+    return *this;
+  }
+  ToldPhrase& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+  ToldPhrase& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ToldPhrase& operator=(const char* text) { return *this = std::string_view(text); }
+
+  // Tells `wording`, which must outlive the choice's use (the draw's prepared texts do).
+  void Point(const std::string& wording) { told_ = &wording; }
+  const std::string& Text() const { return told_ ? *told_ : own_; }
+  operator const std::string&() const { return Text(); }
+  operator std::string_view() const { return Text(); }
+  bool operator==(std::string_view text) const { return std::string_view(Text()) == text; }
+  friend std::string operator+(std::string head, const ToldPhrase& p) { return head += p.Text(); }
+  friend std::string operator+(const ToldPhrase& p, std::string_view tail) {
+    std::string s = p.Text();
+    s += tail;
+    return s;
+  }
+
+ private:
+  void Assign(std::string_view text) {
+    own_.assign(text.data(), text.size());
+    told_ = nullptr;
+  }
+  std::string own_;
+  const std::string* told_ = nullptr;  // a prepared wording, or null for own_
+};
+
 struct PhraseState {
   // The start-up value is the built-in defaults, until a phrase file is loaded.
   PhraseState();
 
-  ByPhraseCategory<std::string> PhraseCategoryNames;  // default text of each category
+  PhraseRow PhraseCategoryNames;  // default text of each category
   // The variants: [variant 1..20][category 1..200], texts without trailing blanks.
-  OneBased<ByPhraseCategory<std::string>, PhraseVariantCount> PhraseTable;
+  OneBased<PhraseRow, PhraseVariantCount> PhraseTable;
   // The variant drawn for the current play, by category.
-  ByPhraseCategory<std::string> PlayPhraseChoice;
+  ByPhraseCategory<ToldPhrase> PlayPhraseChoice;
 };
 
 extern PhraseState Phrases;

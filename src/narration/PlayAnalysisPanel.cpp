@@ -355,12 +355,16 @@ void DefenseCallCaption() {
 }
 
 std::string FilmDefenseLine() {
+  // A try's line is its name alone, whatever the call.
+  if (Game.PlayboxState == "EXTRAPOINT") return "Extra Point";
   const int k = ShownPlayKind();
-  std::string f = CallCaption();
+  // The header's call caption is the line only for a kind that has no line of its own.
+  std::string f;
   if (k == 3) f = "Punt: " + LCase(Game.PuntReturnCall);
   else if (k == 4) f = "Field Goal Attempt";
   else if (k == 5) f = "Kickoff: " + LCase(Game.OffensePlayCall);
   else if (IsScrimmageKind(k)) f = FilmScrimmageLine();
+  else f = CallCaption();
   if (Game.RunSupport == "IN" || Game.RunSupport == "OUT") f += "-" + LCase(Game.RunSupport);
   const GameCode& focus = Game.DefensiveRunFocus;
   if (focus == "OUTSIDE") f += " line-out";
@@ -369,7 +373,6 @@ std::string FilmDefenseLine() {
   else if (focus == "RIGHT") f += " line-R";
   if (Game.DefensiveStyle == "AGGRESSIVE") f += " aggressive";
   else if (Game.DefensiveStyle == "CONSERVATIVE") f += " conservative";
-  if (Game.PlayboxState == "EXTRAPOINT") f = "Extra Point";
   return f;
 }
 

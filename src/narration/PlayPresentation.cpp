@@ -6,6 +6,7 @@
 #include "internet/PlayByPlayMessage.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/EngineHooks.h"
 #include "engine/FilmRecord.h"
@@ -124,8 +125,15 @@ void RecordHistory() {
     Game.PlayCount = std::min(Game.PlayCount + 1, MaxPresentedPlays);
   const int play = std::max(Game.PlayCount, 1);
   const int last = std::min<int>(Narration.NarrationLineCount, NarrationHistoryLines);
-  for (int line = std::max<int>(Narration.NarrationFirstLine, 1); line <= last; ++line)
-    Game.NarrationHistory[{play, line}] = " " + RTrim(Narration.NarrationLines[line]);
+  auto& history = Game.NarrationHistory;
+  for (int line = std::max<int>(Narration.NarrationFirstLine, 1); line <= last; ++line) {
+    // A play's lines come after every line kept before them, so the end is where they go;
+    // the text is built in the entry itself.
+    std::string& kept = history.try_emplace(history.end(), std::pair<int32_t, int32_t>{play, line})->second;
+    const std::string_view text = Narration.NarrationLines[line];
+    kept.assign(1, ' ');
+    kept.append(text.substr(0, text.find_last_not_of(' ') + 1));
+  }
 }
 
 void SetShownPlay() {
@@ -153,9 +161,13 @@ void WritePlayFilmRecord(int kind, const std::string& defenseLine) {
   if (film == nullptr) return;
   film->LineCount = static_cast<uint8_t>(std::clamp<int>(Narration.NarrationLineCount, 0, 255));
   for (int side = 1; side <= 2; ++side) film->TeamLocationNames[side] = snap::Location(side);
-  for (int line = 1; line <= FilmLineCount; ++line)
-    film->Lines[line] = line <= Narration.NarrationLineCount ? Left(Narration.NarrationLines[line], FilmLineWidth) : "";
-  film->Lines[FilmLineCount] = Left(defenseLine, FilmLineWidth);
+  // Each line is cut into the record's own text, whose storage the record keeps from play to play.
+  const auto cut = [](std::string& out, std::string_view text) { out.assign(text.substr(0, FilmLineWidth)); };
+  for (int line = 1; line <= FilmLineCount; ++line) {
+    if (line <= Narration.NarrationLineCount) cut(film->Lines[line], Narration.NarrationLines[line]);
+    else film->Lines[line].clear();
+  }
+  cut(film->Lines[FilmLineCount], defenseLine);
   film->PlayKind = static_cast<uint8_t>(std::clamp(kind, 0, 255));
   film->OffenseFormation = static_cast<uint8_t>(std::clamp(Game.OffenseFormation, 0, 255));
   film->DefenseFormation = static_cast<uint8_t>(std::clamp(Game.DefenseFormation, 0, 255));

@@ -363,6 +363,37 @@ TEST(PlayLogEntries, FilmRecordHoldsTheSituation) {
   EXPECT_EQ(film.QuarterSecondsLeft, 545);
 }
 
+// A record reused for a new play (past the cap, or from an earlier game) keeps nothing of
+// the play it held: its lines, texts and codes start empty, as a fresh record's do.
+TEST(PlayLogEntries, AReusedFilmRecordKeepsNothingOfItsEarlierPlay) {
+  Snap();
+  Game.FilmRecordCount = FilmRecordCap;
+  FilmPlayRecord& film = FilmRecords[FilmRecordCap];
+  for (int line = 1; line <= FilmLineCount; ++line) film.Lines[line] = std::string(FilmLineWidth, static_cast<char>('a' + line % 26));
+  film.Raw[100] = 7;
+  film.LineCount = 12;
+  film.PlayKind = 3;
+  film.OffenseCallText = "an earlier play's call";
+  film.DefenseCallText = "an earlier play's defence";
+  AddPlayLogEntry();
+  ASSERT_EQ(Game.FilmRecordCount, FilmRecordCap);
+  FilmPlayRecord expected;
+  expected.TeamLocationNames[1] = "Avalon";
+  expected.TeamLocationNames[2] = "Brixton";
+  expected.Quarter = 1;
+  expected.QuarterSecondsLeft = 545;
+  expected.Down = 1;
+  expected.YardsToGo = 10;
+  expected.YardsToGoal = 60;
+  EXPECT_EQ(film.Raw, expected.Raw);
+  EXPECT_EQ(film.Lines, expected.Lines);
+  EXPECT_EQ(film.LineCount, 0);
+  EXPECT_EQ(film.PlayKind, 0);
+  EXPECT_EQ(film.OffenseCallText, "");
+  EXPECT_EQ(film.DefenseCallText, "");
+  EXPECT_EQ(film.TeamLocationNames, expected.TeamLocationNames);
+}
+
 // ---- Scouting entries and tallies ----
 
 TEST(ScoutingAndTallies, ThirdAndTwelvePitch) {

@@ -9,6 +9,8 @@
 
 #include "engine/GameState.h"
 #include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "narration/PhraseEditor.h"
 #include "narration/PhraseTable.h"
 #include "platform/Paths.h"
 #include "support/BuildFolders.h"
@@ -297,6 +299,96 @@ TEST(PhraseDraw, OverManyPlaysTheFirstVariantsAreFavoured) {
   EXPECT_NEAR(counts["var5"] / total, 0.15, 0.008);
   EXPECT_NEAR(counts["var10"] / total, 0.025, 0.004);
   EXPECT_NEAR((counts["var16"] + counts["var17"] + counts["var18"] + counts["var19"] + counts["var20"]) / total, 0.01, 0.003);
+}
+
+
+// Draws that give every category variant 2 (roll 31, then 1 of 4).
+void ScriptVariantTwoEverywhere(test::ScriptedDiceScope& dice) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    dice->ExpectRoll(100, 31);
+    dice->ExpectRoll(4, 1);
+  }
+}
+
+// The draws keep every wording worked out between plays; each way the table changes between
+// two draws (a loaded file, the editor, the defaults, a reset, a whole row or the defaults
+// row assigned) must be told from the next draw on, in every category it touched.
+TEST(PhraseDraw, EveryWayTheTableChangesIsToldFromTheNextDraw) {
+  ASSERT_TRUE(MakeFolder("C:\\.gridvane"));
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    int category;
+    std::string told;
+  } steps[] = {
+      {"a loaded file", [] {
+         test::WriteHostFile(kPhraseHostFile, PhraseFile(4000, {{PhraseRecordNumber(7, 2), "a loaded throw"},
+                                                                 {PhraseRecordNumber(200, 2), "a loaded knee"}}));
+         LoadPlayByPlayPhrases();
+       }, 200, "a loaded knee"},
+      {"the editor", [] {
+         ChoosePhraseCategory(6);  // the seventh line: category 7
+         PhraseTextChanged(2, "an edited throw   ");
+       }, 7, "an edited throw"},
+      {"a whole row assigned", [] {
+         PhraseRow row = Phrases.PhraseTable[2];
+         row[9] = "a row of its own";
+         Phrases.PhraseTable[2] = row;
+       }, 9, "a row of its own"},
+      {"the defaults row assigned", [] {
+         PhraseRow names = Phrases.PhraseCategoryNames;
+         names[9] = "a new default";
+         Phrases.PhraseCategoryNames = names;
+         Phrases.PhraseTable[2][9] = "  ";
+       }, 9, "a new default"},
+      {"the defaults", [] { SetDefaultPlayByPlayPhrases(); }, 7, "bad throw"},
+      {"an edit before a reset", [] { Phrases.PhraseTable[2][5] = "left from before"; }, 5, "left from before"},
+      {"a reset of the program", [] { ResetProgramState(); }, 5, "with the tackle"},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    for (int round = 0; round < 2; ++round) {
+      test::ScriptedDiceScope dice;
+      ScriptVariantTwoEverywhere(dice);
+      DrawPlayPhrases();
+      EXPECT_EQ(Phrase(step.category), step.told) << step.what << " round " << round;
+    }
+  }
+}
+
+// Reading the table (the editor's lists, the file's bytes) leaves the draws' wordings as they
+// were, and a copy of the phrase state keeps the texts its choices told when it was made.
+TEST(PhraseDraw, ReadingTheTableOrCopyingTheStateChangesNoToldWording) {
+  Phrases.PhraseTable[2][3] = "finally dragged down by";
+  SearchPhrases("dragged");
+  (void)PhraseFileBytes();
+  test::ScriptedDiceScope dice;
+  ScriptVariantTwoEverywhere(dice);
+  DrawPlayPhrases();
+  const PhraseState copy = Phrases;
+  EXPECT_EQ(copy.PlayPhraseChoice[3].Text(), "finally dragged down by");
+  for (int round = 0; round < 2; ++round) {
+    test::ScriptedDiceScope again;
+    for (int c = 1; c <= PhraseCategoryCount; ++c) again->ExpectRoll(100, 1);
+    DrawPlayPhrases();
+  }
+  EXPECT_EQ(Phrase(3), "finally tackled by");
+  EXPECT_EQ(copy.PlayPhraseChoice[3].Text(), "finally dragged down by");
+  Phrases = copy;
+  EXPECT_EQ(Phrase(3), "finally dragged down by");
+}
+
+// On a wet field category 4 tells category 122's wording, and a retired wording there is
+// still replaced: the swaps come before the retired wordings, as they always have.
+TEST(PhraseDraw, ARetiredWordingSwappedInOnAWetFieldIsStillReplaced) {
+  Game.FootingModifier = -1;
+  Phrases.PhraseTable[1][122] = "he ran into the official";
+  test::ScriptedDiceScope dice;
+  for (int c = 1; c <= PhraseCategoryCount; ++c) dice->ExpectRoll(100, 1);
+  dice->ExpectRoll(5, 1);
+  DrawPlayPhrases();
+  EXPECT_EQ(Phrase(4), "he slipped and fell");
+  EXPECT_EQ(Phrase(122), "he ran into the official");
 }
 
 }  // namespace
