@@ -115,13 +115,17 @@ std::shared_ptr<DiceSource>& PresentationActive() {
   static std::shared_ptr<DiceSource> active = PresentationGenerator();
   return active;
 }
-// The active source and the program's generator as plain pointers, so a draw needs no
-// guarded static; refreshed after every change of either.
+// The active source as a plain pointer, so a draw needs no guarded static, and the program's
+// generator again when it is that source (null otherwise: a scripted source, the display's
+// dice through DrawFromPresentationScope, a private source). Refreshed after every change of
+// the active source or of the generator; null before the first draw, when the slow path fills
+// both in.
 DiceSource* activeSource = nullptr;
-GeneratorDice* programGenerator = nullptr;
+GeneratorDice* activeGenerator = nullptr;
 void RefreshSources() {
   activeSource = Active().get();
-  programGenerator = Generator().get();
+  GeneratorDice* generator = Generator().get();
+  activeGenerator = activeSource == generator ? generator : nullptr;
 }
 DiceSource& ActiveSource() {
   if (activeSource == nullptr) RefreshSources();
@@ -150,24 +154,45 @@ void SeedRandomFromClock() {
 }
 
 namespace {
-// The roll formula's floor for a value the plain conversion would not round down (a negative
-// n). Kept out of line: the optimiser would otherwise call floor on every draw and choose
-// between the two results afterwards.
-[[gnu::noinline]] int32_t DiceFloorRoll(double x) { return static_cast<int32_t>(std::floor(x)); }
+// The largest n whose roll Int(u * n + 1) the plain conversion truncates to the same whole
+// number as the floor: u * n + 1 stays in [1, 2^30 + 1].
+constexpr int32_t PlainRollLimit = int32_t{1} << 30;
+
+// A roll with an n the plain conversion may not serve (a negative or huge n): the formula's
+// floor, taken as the virtual roll of a source takes it.
+[[gnu::noinline]] int32_t FloorRoll(double x) {
+  if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
+  return static_cast<int32_t>(std::floor(x));
+}
+
+// Any source but the program's generator, and the very first draw.
+[[gnu::noinline]] int32_t RollFromActiveSource(int32_t n) {
+  DiceSource& d = ActiveSource();
+  if (activeGenerator == nullptr) return d.Roll(n);
+  const double x = activeGenerator->GeneratorDice::Uniform() * n + 1.0;
+  if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(PlainRollLimit)) return static_cast<int32_t>(x);
+  return FloorRoll(x);
+}
+[[gnu::noinline]] double UniformFromActiveSource() {
+  DiceSource& d = ActiveSource();
+  if (activeGenerator == nullptr) return d.Uniform();
+  return activeGenerator->GeneratorDice::Uniform();
+}
 }  // namespace
 
-// The program's own generator is drawn from directly: a game makes some 200,000 draws.
+// The program's own generator is drawn from directly, without a virtual call: a game makes
+// some 200,000 draws. The value is the one DiceSource::Roll gives, in the same arithmetic.
 int32_t RandomRoll(int32_t n) {
-  DiceSource& d = ActiveSource();
-  if (&d != programGenerator) return d.Roll(n);
-  const double x = static_cast<GeneratorDice&>(d).GeneratorDice::Uniform() * n + 1.0;
-  if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
-  return DiceFloorRoll(x);
+  GeneratorDice* g = activeGenerator;
+  if (g == nullptr) [[unlikely]] return RollFromActiveSource(n);
+  const double x = g->GeneratorDice::Uniform() * n + 1.0;
+  if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(PlainRollLimit)) [[likely]] return static_cast<int32_t>(x);
+  return FloorRoll(x);
 }
 double Rnd() {
-  DiceSource& d = ActiveSource();
-  if (&d != programGenerator) return d.Uniform();
-  return static_cast<GeneratorDice&>(d).GeneratorDice::Uniform();
+  GeneratorDice* g = activeGenerator;
+  if (g == nullptr) [[unlikely]] return UniformFromActiveSource();
+  return g->GeneratorDice::Uniform();
 }
 
 DiceSource& PresentationDice() { return *PresentationActive(); }

@@ -37,21 +37,27 @@ long InStrNoCase(std::string_view s, std::string_view what, long start) {
 }
 
 std::string LTrim(std::string_view s) {
-  const std::size_t p = s.find_first_not_of(' ');
-  return p == std::string_view::npos ? std::string() : std::string(s.substr(p));
+  std::size_t p = 0;
+  while (p < s.size() && s[p] == ' ') ++p;
+  return std::string(s.substr(p));
 }
 
 std::string RTrim(std::string_view s) {
-  const std::size_t p = s.find_last_not_of(' ');
-  return p == std::string_view::npos ? std::string() : std::string(s.substr(0, p + 1));
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return std::string(s.substr(0, n));
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
+// Plain scans from each end: the texts trimmed are short, and the library's search for a
+// character outside a set costs a call per character.
 std::string_view TrimView(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+  const char* first = s.data();
+  const char* last = first + s.size();
+  while (first != last && *first == ' ') ++first;
+  while (last != first && last[-1] == ' ') --last;
+  return {first, static_cast<std::size_t>(last - first)};
 }
 
 namespace {
@@ -208,10 +214,19 @@ bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> options
 }
 
 bool IsOneOf(std::string_view s, std::initializer_list<const char*> options) {
-  // Compared up to the first differing character, without measuring each option first:
-  // the engine asks this of its codes many times a play.
+  // Compared up to the first differing character, without measuring each option first: the
+  // engine asks this of its codes many times a play, and most options differ from the code at
+  // their first character, so that one is checked before the walk.
+  if (s.empty()) {
+    for (const char* o : options)
+      if (o[0] == '\0') return true;
+    return false;
+  }
+  const char head = s[0];
+  if (head == '\0') return false;  // no option holds a zero byte
   for (const char* o : options) {
-    std::size_t i = 0;
+    if (o[0] != head) continue;
+    std::size_t i = 1;
     while (i < s.size() && o[i] != '\0' && o[i] == s[i]) ++i;
     if (i == s.size() && o[i] == '\0') return true;
   }

@@ -42,28 +42,83 @@ TEST(RandomRoll, SeededGeneratorRepeats) {
 // The program's own generator is drawn from directly; any other source through its Roll.
 // Both give the same draws from the same seed, negative and empty rolls included.
 TEST(RandomRoll, TheProgramGeneratorDrawsAsAnyGeneratorSource) {
-  const int faces[] = {6, 100, 1, 0, -5, 2147483647, 11, 3};
-  std::array<int, 400> fromProgram{};
+  // The n at either side of the largest roll the direct draw converts without the floor.
+  const int faces[] = {6, 100, 1, 0, -5, 2147483647, 11, 3, 1 << 30, (1 << 30) + 1, -1, -2147483647 - 1};
+  constexpr std::size_t kFaces = std::size(faces);
+  std::array<int, 600> fromProgram{};
   std::array<double, 50> uniforms{};
   SeedRandom(42);
-  for (std::size_t i = 0; i < fromProgram.size(); ++i) fromProgram[i] = RandomRoll(faces[i % 8]);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) fromProgram[i] = RandomRoll(faces[i % kFaces]);
   for (double& u : uniforms) u = Rnd();
   SetDiceSource(std::make_shared<GeneratorDice>(42));
-  for (std::size_t i = 0; i < fromProgram.size(); ++i) ASSERT_EQ(RandomRoll(faces[i % 8]), fromProgram[i]) << i;
+  for (std::size_t i = 0; i < fromProgram.size(); ++i)
+    ASSERT_EQ(RandomRoll(faces[i % kFaces]), fromProgram[i]) << i;
   for (double u : uniforms) ASSERT_EQ(Rnd(), u);
   SetDiceSource(nullptr);
   // The program's generator goes on where it stood.
   SeedRandom(42);
-  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % 8]);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % kFaces]);
   for (int i = 0; i < 50; ++i) Rnd();
   const int next = RandomRoll(1000);
   SeedRandom(42);
   SetDiceSource(std::make_shared<GeneratorDice>(7));
   RandomRoll(6);
   SetDiceSource(nullptr);
-  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % 8]);
+  for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % kFaces]);
   for (int i = 0; i < 50; ++i) Rnd();
   EXPECT_EQ(RandomRoll(1000), next);
+}
+
+// A game routine run for display figures only takes the display's dice for its game draws;
+// the program's generator is neither drawn from nor moved, and answers again directly when
+// the scope ends (nested scopes included).
+TEST(RandomRoll, APresentationScopeLeavesTheProgramsDrawsInOrder) {
+  SeedRandom(123);
+  std::array<int, 12> expected{};
+  std::array<double, 4> expectedU{};
+  for (int& v : expected) v = RandomRoll(100);
+  for (double& u : expectedU) u = Rnd();
+  SeedRandom(123);
+  SeedPresentation(5);
+  std::size_t next = 0;
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(RandomRoll(100), expected[next++]);
+    {
+      DrawFromPresentationScope shown;
+      const int r = RandomRoll(6);
+      EXPECT_GE(r, 1);
+      EXPECT_LE(r, 6);
+      {
+        DrawFromPresentationScope inner;
+        const double u = Rnd();
+        EXPECT_GE(u, 0.0);
+        EXPECT_LT(u, 1.0);
+      }
+      RandomRoll(6);
+    }
+    EXPECT_EQ(RandomRoll(100), expected[next++]);
+  }
+  for (; next < expected.size(); ++next) EXPECT_EQ(RandomRoll(100), expected[next]);
+  for (double u : expectedU) EXPECT_EQ(Rnd(), u);
+}
+
+// A scripted source installed between two draws of the generator takes the draws in between;
+// reseeding while it is installed changes the generator, not the active source.
+TEST(RandomRoll, AScriptInstalledMidSequenceTakesItsDrawsAndHandsBack) {
+  SeedRandom(8);
+  const int first = RandomRoll(50);
+  const int second = RandomRoll(50);
+  SeedRandom(8);
+  EXPECT_EQ(RandomRoll(50), first);
+  auto script = std::make_shared<ScriptedDice>([](const std::string& fault) { ADD_FAILURE() << fault; });
+  script->ExpectRoll(50, 17).ExpectUniform(0.25).ExpectUniform(0.5);
+  SetDiceSource(script);
+  EXPECT_EQ(RandomRoll(50), 17);
+  EXPECT_EQ(Rnd(), 0.25);
+  EXPECT_EQ(RandomRoll(4), 3);  // a scripted uniform answers a roll through the roll formula
+  EXPECT_TRUE(script->Finish());
+  SetDiceSource(nullptr);
+  EXPECT_EQ(RandomRoll(50), second);
 }
 
 TEST(RandomRoll, UniformStaysBelowOne) {

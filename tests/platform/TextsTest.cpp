@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/Texts.h"
 
 namespace gv {
@@ -37,6 +40,39 @@ TEST(Texts, TrimViewSeesTheTextWithoutItsBlanks) {
   EXPECT_EQ(TrimView("ab"), "ab");
   EXPECT_EQ(TrimView("    "), "");
   EXPECT_EQ(TrimView(""), "");
+  EXPECT_EQ(TrimView(" x"), "x");
+  EXPECT_EQ(TrimView("x "), "x");
+  EXPECT_EQ(TrimView(" "), "");
+  EXPECT_EQ(TrimView("\ta\t"), "\ta\t");  // only blanks are trimmed
+  const std::string_view field = "  CB    ";
+  const std::string_view seen = TrimView(field);
+  EXPECT_EQ(seen.data(), field.data() + 2);  // a view into the text, not a copy
+  EXPECT_EQ(Trim(field), "CB");
+  for (std::string_view blank : {"", " ", "    "}) {
+    EXPECT_EQ(LTrim(blank), "") << '[' << blank << ']';
+    EXPECT_EQ(RTrim(blank), "") << '[' << blank << ']';
+    EXPECT_EQ(Trim(blank), "") << '[' << blank << ']';
+  }
+  EXPECT_EQ(LTrim(" a b "), "a b ");
+  EXPECT_EQ(RTrim(" a b "), " a b");
+}
+
+// Padded fields of every width lose exactly their blanks at the ends, however many, and keep
+// runs of blanks inside.
+TEST(Texts, TrimTakesEveryPaddingAndNothingInside) {
+  for (std::string_view text : {"", "A", "SMITH", "A         B", "O'NEIL JR", "x               y"}) {
+    for (std::size_t lead : {0u, 1u, 3u}) {
+      for (std::size_t pad = 0; pad <= 26; ++pad) {
+        const std::string field = std::string(lead, ' ') + std::string(text) + std::string(pad, ' ');
+        EXPECT_EQ(Trim(field), text) << '[' << field << ']';
+        EXPECT_EQ(TrimView(field), text) << '[' << field << ']';
+        EXPECT_EQ(RTrim(field), text.empty() ? std::string() : std::string(lead, ' ') + std::string(text))
+            << '[' << field << ']';
+        EXPECT_EQ(LTrim(field), text.empty() ? std::string() : std::string(text) + std::string(pad, ' '))
+            << '[' << field << ']';
+      }
+    }
+  }
 }
 
 // A code matches an option only as a whole: neither a prefix nor a longer text of it.
@@ -47,7 +83,25 @@ TEST(Texts, IsOneOfMatchesWholeOptionsOnly) {
   EXPECT_TRUE(IsOneOf("", {"A", ""}));
   EXPECT_FALSE(IsOneOf("", {"A"}));
   EXPECT_FALSE(IsOneOf(std::string_view("A\0B", 3), {"A", "AB"}));
+  EXPECT_FALSE(IsOneOf(std::string_view("\0", 1), {"", "A"}));
   EXPECT_FALSE(IsOneOf("WR", std::initializer_list<const char*>{}));
+  EXPECT_FALSE(IsOneOf("WR", std::initializer_list<std::string_view>{}));
+}
+
+// The same answers when the options arrive as plain pointers or views from a helper's list
+// (the lengths are not known when compiled).
+TEST(Texts, IsOneOfAnswersAlikeForPassedOnLists) {
+  struct Case {
+    const char* code;
+    bool expected;
+  };
+  const auto viaPointers = [](std::string_view s, std::initializer_list<const char*> list) { return IsOneOf(s, list); };
+  const auto viaViews = [](std::string_view s, std::initializer_list<std::string_view> list) { return IsOneOf(s, list); };
+  for (const Case& c : {Case{"SHORT", true}, Case{"SHORTER", false}, Case{"SHOR", false}, Case{"BOMB", true},
+                        Case{"", false}, Case{"short", false}}) {
+    EXPECT_EQ(viaPointers(c.code, {"SCREEN", "SHORT", "BOMB"}), c.expected) << c.code;
+    EXPECT_EQ(viaViews(c.code, {"SCREEN", "SHORT", "BOMB"}), c.expected) << c.code;
+  }
 }
 
 TEST(Texts, FixedFieldsArePaddedOrCut) {
