@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "display/DisplayState.h"
 #include "engine/EngineHooks.h"
@@ -17,6 +20,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
+#include "platform/FileStamp.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -202,16 +206,62 @@ void Add(CategorySums& c, double usage, double total, double rate) {
   c.E += usage * rate;
 }
 
-void AddPlayer(CalibrationSums& sums, const PlayerIdentity& id, const PlayerSeasonStats& real,
-               const PlayerSeasonStats& replay, bool draftTeam) {
+// The fields of a player's real or replay line that the sums use, each in the type the
+// record holds it in, so the sums see the same values as from the record itself.
+struct CalibrationLine {
+  decltype(PlayerSeasonStats::RushAttempts) RushAttempts;
+  decltype(PlayerSeasonStats::RushYards) RushYards;
+  decltype(PlayerSeasonStats::PassAttempts) PassAttempts;
+  decltype(PlayerSeasonStats::PassCompletions) PassCompletions;
+  decltype(PlayerSeasonStats::PassYards) PassYards;
+  decltype(PlayerSeasonStats::PassInterceptions) PassInterceptions;
+  decltype(PlayerSeasonStats::TimesSacked) TimesSacked;
+  decltype(PlayerSeasonStats::SeasonYearOffset) SeasonYearOffset;
+  decltype(PlayerSeasonStats::Interceptions) Interceptions;
+  decltype(PlayerSeasonStats::InterceptionYards) InterceptionYards;
+  decltype(PlayerSeasonStats::PuntReturns) PuntReturns;
+  decltype(PlayerSeasonStats::PuntReturnYards) PuntReturnYards;
+  decltype(PlayerSeasonStats::KickReturns) KickReturns;
+  decltype(PlayerSeasonStats::KickReturnYards) KickReturnYards;
+  decltype(PlayerSeasonStats::Punts) Punts;
+  decltype(PlayerSeasonStats::PuntYards) PuntYards;
+  decltype(PlayerSeasonStats::FieldGoalsAttempted) FieldGoalsAttempted;
+  decltype(PlayerSeasonStats::FieldGoalsMade) FieldGoalsMade;
+
+  explicit CalibrationLine(const PlayerSeasonStats& s)
+      : RushAttempts(s.RushAttempts), RushYards(s.RushYards), PassAttempts(s.PassAttempts),
+        PassCompletions(s.PassCompletions), PassYards(s.PassYards), PassInterceptions(s.PassInterceptions),
+        TimesSacked(s.TimesSacked), SeasonYearOffset(s.SeasonYearOffset), Interceptions(s.Interceptions),
+        InterceptionYards(s.InterceptionYards), PuntReturns(s.PuntReturns),
+        PuntReturnYards(s.PuntReturnYards), KickReturns(s.KickReturns), KickReturnYards(s.KickReturnYards),
+        Punts(s.Punts), PuntYards(s.PuntYards), FieldGoalsAttempted(s.FieldGoalsAttempted),
+        FieldGoalsMade(s.FieldGoalsMade) {}
+};
+
+// What the calibration takes from one player of a roster.
+struct CalibrationPlayer {
+  bool InsideRunner = false;   // rushing style "I"
+  bool OutsideRunner = false;  // rushing style "O"
+  CalibrationLine Real;
+  CalibrationLine Replay;
+};
+
+CalibrationPlayer CalibrationPlayerOf(const PlayerIdentity& id, const PlayerSeasonStats& real,
+                                      const PlayerSeasonStats& replay) {
+  return {id.RushingStyle == "I", id.RushingStyle == "O", CalibrationLine(real), CalibrationLine(replay)};
+}
+
+void AddPlayer(CalibrationSums& sums, const CalibrationPlayer& player, bool draftTeam) {
+  const CalibrationLine& real = player.Real;
+  const CalibrationLine& replay = player.Replay;
   if (replay.RushAttempts > 0) {
     const double rate = Rate(real.RushYards, real.RushAttempts);
     Add(sums[Runs], replay.RushAttempts, replay.RushYards, rate);
   }
-  if (id.RushingStyle == "I" && RandomRoll(200) < real.RushAttempts)
+  if (player.InsideRunner && RandomRoll(200) < real.RushAttempts)
     Add(sums[InsideRuns], replay.RushAttempts, replay.RushYards,
         Rate(real.RushYards, real.RushAttempts));
-  if (id.RushingStyle == "O" && RandomRoll(200) < real.RushAttempts)
+  if (player.OutsideRunner && RandomRoll(200) < real.RushAttempts)
     Add(sums[OutsideRuns], replay.RushAttempts, replay.RushYards,
         Rate(real.RushYards, real.RushAttempts));
   if (replay.PassAttempts > 0) {
@@ -246,21 +296,68 @@ void AddPlayer(CalibrationSums& sums, const PlayerIdentity& id, const PlayerSeas
         Rate(real.FieldGoalsMade, real.FieldGoalsAttempted));
 }
 
-// Reads every roster of the league into slot 3, one after the other, and adds its players.
+// The players a roster scan counted for one team, kept between games so that a roster file
+// that has not changed is neither read nor decoded again. An entry holds only while the
+// roster file shows the same stamp (identity, size, modification and change times: whatever
+// writes it, this program or another process, gives a new stamp), the team keeps its format
+// word, and the stamp was settled when the file was read. A new league folder is a new path.
+// The entries describe files, not program state, so a new program state keeps them: a league
+// opened again finds its unchanged rosters counted.
+struct ScannedRoster {
+  bool Kept = false;
+  std::string Path;
+  int FormatWord = 0;
+  FileStamp Stamp;
+  std::vector<CalibrationPlayer> Players;
+};
+
+OneBased<ScannedRoster, MaxTeamNumber>& ScannedRosters() {
+  static OneBased<ScannedRoster, MaxTeamNumber> rosters;
+  return rosters;
+}
+
+// Reads team t's roster into slot `scratch` and returns the players of the team on it.
+void ReadScannedRoster(int t, int formatWord, int scratch, const std::string& path,
+                       std::vector<CalibrationPlayer>& players) {
+  players.clear();
+  RecordFile roster(path, PlayerRecordLength);
+  for (int p = 1; p <= RosterSize; ++p) {
+    ReadRosterPlayer(roster, formatWord, t, scratch, p);
+    const PlayerIdentity& id = League.SlotPlayerIds[scratch][p];
+    if (id.TeamNumber != t) continue;
+    players.push_back(CalibrationPlayerOf(id, League.SlotPlayerStats[RealStatSet][scratch][p],
+                                          League.SlotPlayerStats[ReplayStatSet][scratch][p]));
+  }
+}
+
+// Adds every roster of the league in use, team by team and player by player. The last team's
+// roster is always read into slot 3, so the slot holds it afterwards as if every roster had
+// been read there in turn; the others come from their kept entries when still valid.
 CalibrationSums ScanLeagueRosters() {
   CalibrationSums sums{};
   constexpr int Scratch = 3;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
+  int lastTeam = 0;
+  for (int t = 1; t <= MaxTeamNumber; ++t)
+    if (TeamInUse(t)) lastTeam = t;
+  auto& kept = ScannedRosters();
+  for (int t = 1; t <= lastTeam; ++t) {
     if (!TeamInUse(t)) continue;
     const TeamRecord& team = League.LeagueTeams[t];
-    RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
-    for (int p = 1; p <= RosterSize; ++p) {
-      ReadRosterPlayer(roster, team.FormatWord, t, Scratch, p);
-      const PlayerIdentity& id = League.SlotPlayerIds[Scratch][p];
-      if (id.TeamNumber != t) continue;
-      AddPlayer(sums, id, League.SlotPlayerStats[RealStatSet][Scratch][p],
-                League.SlotPlayerStats[ReplayStatSet][Scratch][p], team.TeamType == "D");
+    ScannedRoster& entry = kept[t];
+    std::string path = LeagueFilePath(RosterFileName(t));
+    const FileStamp stamp = StampFile(path);
+    const bool valid = entry.Kept && t != lastTeam && entry.FormatWord == team.FormatWord &&
+                       entry.Path == path && stamp.SameState(entry.Stamp);
+    if (!valid) {
+      entry.Kept = false;
+      ReadScannedRoster(t, team.FormatWord, Scratch, path, entry.Players);
+      entry.Kept = stamp.Exists && stamp.Settled;
+      entry.Path = std::move(path);
+      entry.FormatWord = team.FormatWord;
+      entry.Stamp = stamp;
     }
+    const bool draftTeam = team.TeamType == "D";
+    for (const CalibrationPlayer& player : entry.Players) AddPlayer(sums, player, draftTeam);
   }
   return sums;
 }

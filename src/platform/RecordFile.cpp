@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/FileIo.h"
+#include "platform/FileStamp.h"
 #include "platform/HostJournal.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
@@ -289,5 +291,56 @@ bool RecordFile::PutPendingWrites() {
   PutPending();
   return !writeFailed_;
 }
+
+// ---- File stamps ----------------------------------------------------------------------------
+
+namespace {
+
+int64_t (*StampClockForTests)() = nullptr;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+int64_t StampClockNow() {
+  if (StampClockForTests) return StampClockForTests();
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// How long after its last change a file's stamp is trusted to show any further change. The
+// kernel stamps files from its coarse clock, so two writes within one of its steps can leave
+// the same times: twice that step (plus a millisecond) is safe. A file system that keeps
+// whole seconds only (both times without a fraction) gets more than its two-second step.
+int64_t SettleMargin(const FileStamp& s) {
+  if (s.ModifiedNs % 1'000'000'000 == 0 && s.ChangedNs % 1'000'000'000 == 0) return 2'500'000'000;
+  static const int64_t margin = [] {
+    timespec res{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &res) != 0) return int64_t{50'000'000};
+    return 2 * Nanoseconds(res) + 1'000'000;
+  }();
+  return margin;
+}
+
+}  // namespace
+
+FileStamp StampFile(std::string_view winPath) {
+  FileStamp stamp;
+  const auto host = MapPath(winPath);
+  if (!host) return stamp;
+  struct stat st {};
+  if (::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  // The clock is read after the times: a change after this moment has a later time.
+  const int64_t now = StampClockNow();
+  stamp.Exists = true;
+  stamp.Device = static_cast<uint64_t>(st.st_dev);
+  stamp.Inode = static_cast<uint64_t>(st.st_ino);
+  stamp.Size = static_cast<int64_t>(st.st_size);
+  stamp.ModifiedNs = Nanoseconds(st.st_mtim);
+  stamp.ChangedNs = Nanoseconds(st.st_ctim);
+  stamp.Settled = now - std::max(stamp.ModifiedNs, stamp.ChangedNs) > SettleMargin(stamp);
+  return stamp;
+}
+
+void SetFileStampClockForTests(int64_t (*now)()) { StampClockForTests = now; }
 
 }  // namespace gv

@@ -53,31 +53,49 @@ std::pair<int, int> GameLeader(Figure figure) {
 struct NoteCandidate {
   bool qualifies;
   long long score;
-  std::string text;
 };
+constexpr int NoteKinds = 12;
 
-// The candidates of one player in the order they are tried.
-std::vector<NoteCandidate> NoteCandidates(int side, int p) {
+// The candidates of one player in the order they are tried; their texts (NoteText) are made
+// only for a candidate that takes the lead.
+std::array<NoteCandidate, NoteKinds> NoteCandidates(int side, int p) {
   const PlayerSeasonStats& g = GameLine(side, p);
-  const std::string name = LastName(side, p);
-  auto said = [&name](long long value, const char* suffix) { return name + Str(value) + suffix; };
-  const PlayerIdentity& id = League.SlotPlayerIds[side][p];
-  const bool out = g.GamesOut > 5 || (IsQuarterback(side, p) && g.GamesOut >= 2);
-  return {
-      {g.Fumbles > 1, 5LL * g.Fumbles, said(g.Fumbles, " fumbles")},
-      {g.Interceptions > 1, 7LL * g.Interceptions, said(g.Interceptions, " ints")},
-      {g.Sacks > 1, RoundEven(4.5 * g.Sacks), said(g.Sacks, " sacks")},
-      {g.Tackles > 9, g.Tackles - 1LL, said(g.Tackles, " tackles")},
-      {g.RushLong > 79, g.RushLong - 79LL, said(g.RushLong, " yd run")},
-      {g.PassLong > 79, g.PassLong - 79LL, said(g.PassLong, " yd pass")},
-      {g.InterceptionLong > 79, g.InterceptionLong - 79LL, said(g.InterceptionLong, " yd Int")},
-      {g.KickReturnLong > 84, std::min(g.KickReturnLong - 84LL, 12LL), said(g.KickReturnLong, " yd KR")},
-      {g.PuntReturnLong > 49, std::min(g.PuntReturnLong - 49LL, 12LL), said(g.PuntReturnLong, " yd PR")},
-      {g.Receptions > 9, g.Receptions - 3LL, said(g.Receptions, " catches")},
-      {g.PassTouchdowns > 3, 3LL * g.PassTouchdowns - 3, said(g.PassTouchdowns, " TD passes")},
-      {out, 1000LL * g.GamesOut,
-       Trim(League.PlayerShortNames[side][p]) + " out " + N(static_cast<long long>(id.CurrentInjury) - 1)},
-  };
+  const bool out = g.GamesOut > 5 || (g.GamesOut >= 2 && IsQuarterback(side, p));
+  return {{
+      {g.Fumbles > 1, 5LL * g.Fumbles},
+      {g.Interceptions > 1, 7LL * g.Interceptions},
+      {g.Sacks > 1, RoundEven(4.5 * g.Sacks)},
+      {g.Tackles > 9, g.Tackles - 1LL},
+      {g.RushLong > 79, g.RushLong - 79LL},
+      {g.PassLong > 79, g.PassLong - 79LL},
+      {g.InterceptionLong > 79, g.InterceptionLong - 79LL},
+      {g.KickReturnLong > 84, std::min(g.KickReturnLong - 84LL, 12LL)},
+      {g.PuntReturnLong > 49, std::min(g.PuntReturnLong - 49LL, 12LL)},
+      {g.Receptions > 9, g.Receptions - 3LL},
+      {g.PassTouchdowns > 3, 3LL * g.PassTouchdowns - 3},
+      {out, 1000LL * g.GamesOut},
+  }};
+}
+
+std::string NoteText(int side, int p, int kind) {
+  const PlayerSeasonStats& g = GameLine(side, p);
+  auto said = [&](long long value, const char* suffix) { return LastName(side, p) + Str(value) + suffix; };
+  switch (kind) {
+    case 0: return said(g.Fumbles, " fumbles");
+    case 1: return said(g.Interceptions, " ints");
+    case 2: return said(g.Sacks, " sacks");
+    case 3: return said(g.Tackles, " tackles");
+    case 4: return said(g.RushLong, " yd run");
+    case 5: return said(g.PassLong, " yd pass");
+    case 6: return said(g.InterceptionLong, " yd Int");
+    case 7: return said(g.KickReturnLong, " yd KR");
+    case 8: return said(g.PuntReturnLong, " yd PR");
+    case 9: return said(g.Receptions, " catches");
+    case 10: return said(g.PassTouchdowns, " TD passes");
+    default:
+      return Trim(League.PlayerShortNames[side][p]) + " out " +
+             N(static_cast<long long>(League.SlotPlayerIds[side][p].CurrentInjury) - 1);
+  }
 }
 
 // ---- Leader lines ----
@@ -97,14 +115,24 @@ std::string FinishLine(std::string line) {
 // Players of the side by descending thresholds, each listed once, until the line is full.
 std::string ThresholdLine(int side, const Figure& figure, int from, int to, int step, const Item& item) {
   std::string line = LineHead(side);
-  std::array<bool, RosterSize + 1> listed{};
-  for (int threshold = from; threshold >= to; threshold -= step)
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (!OnSide(side, p) || listed[static_cast<std::size_t>(p)] || figure(side, p) < threshold) continue;
-      listed[static_cast<std::size_t>(p)] = true;
-      line += item(side, p, line) + ", ";
-      if (line.size() > 75) return FinishLine(line);
-    }
+  // A player enters at the first threshold his figure reaches, and each threshold lists the
+  // players entering at it in roster order: each player's threshold is worked out once
+  // instead of passing over the roster at every threshold.
+  std::array<std::pair<int, int>, RosterSize> entering{};  // threshold, roster slot
+  std::size_t count = 0;
+  for (int p = 1; p <= RosterSize && step > 0; ++p) {
+    if (!OnSide(side, p)) continue;
+    const int value = figure(side, p);
+    if (value < to) continue;
+    const int threshold = value >= from ? from : from - (from - value + step - 1) / step * step;
+    if (threshold >= to) entering[count++] = {threshold, p};
+  }
+  std::stable_sort(entering.begin(), entering.begin() + static_cast<std::ptrdiff_t>(count),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < count; ++i) {
+    line += item(side, entering[i].second, line) + ", ";
+    if (line.size() > 75) return FinishLine(line);
+  }
   return FinishLine(line);
 }
 
@@ -179,11 +207,14 @@ ScheduleLeaderTexts WorkOutScheduleLeaderTexts() {
   for (int s : {1, 2})
     for (int p = 1; p <= RosterSize; ++p) {
       if (!OnSide(s, p)) continue;
-      for (const NoteCandidate& c : NoteCandidates(s, p))
+      const std::array<NoteCandidate, NoteKinds> candidates = NoteCandidates(s, p);
+      for (int kind = 0; kind < NoteKinds; ++kind) {
+        const NoteCandidate& c = candidates[static_cast<std::size_t>(kind)];
         if (c.qualifies && c.score > best) {
           best = c.score;
-          t.GameNote = c.text;
+          t.GameNote = NoteText(s, p, kind);
         }
+      }
     }
   return t;
 }

@@ -3,7 +3,15 @@
 // from them, with their scale, era factor, conditions and clamps.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +24,8 @@
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
+#include "platform/FileStamp.h"
+#include "platform/HostPaths.h"
 #include "platform/RecordFile.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -136,9 +146,14 @@ class ReplayCalibration : public test::LeagueFixture {
   //          12 yards a catch); team 2: a returner and a kicker; team 3: a runner (real 3.0)
   //          and, in roster slot 2, a player of team 2 that the scan must pass over.
   static void WriteStandardRosters() {
-    WriteRoster(1, {{1, "", [](auto& real, auto& replay) {
+    WriteTeamOneRoster(994);
+    WriteOtherStandardRosters();
+  }
+  // Team 1's roster with its runner's replay yards (994 in the standard rosters).
+  static void WriteTeamOneRoster(int16_t runnerReplayYards) {
+    WriteRoster(1, {{1, "", [runnerReplayYards](auto& real, auto& replay) {
                        real.RushAttempts = 100, real.RushYards = 500;
-                       replay.RushAttempts = 200, replay.RushYards = 994;
+                       replay.RushAttempts = 200, replay.RushYards = runnerReplayYards;
                      }},
                     {1, "", [](auto& real, auto& replay) {
                        real.PassAttempts = 125, real.PassCompletions = 75, real.PassInterceptions = 4;
@@ -146,6 +161,8 @@ class ReplayCalibration : public test::LeagueFixture {
                        replay.PassAttempts = 200, replay.PassCompletions = 119, replay.PassInterceptions = 6;
                        replay.TimesSacked = 9, replay.PassYards = 1380;
                      }}});
+  }
+  static void WriteOtherStandardRosters() {
     WriteRoster(2, {{2, "", [](auto& real, auto& replay) {
                        real.Interceptions = 5, real.InterceptionYards = 60;
                        replay.Interceptions = 11, replay.InterceptionYards = 100;
@@ -602,6 +619,81 @@ TEST_F(ReplayCalibration, FewLeagueGamesLeavePlaysPerGameAtZero) {
   Game.LeaguePlaysPerGame = 7;
   PrepareGameTeams();
   EXPECT_EQ(Game.LeaguePlaysPerGame, 0);
+}
+
+// What the scan kept of a roster between games must not outlive a change of the file: the
+// program saving the team, another process writing the same number of bytes and setting the
+// modification time back, or a copy put in the file's place. The rosters are first left to
+// settle, so the first preparation keeps what it counted of every team.
+TEST_F(ReplayCalibration, KeptRosterCountsFollowEveryChangeOfTheFile) {
+  const std::string rosterPath = LeagueFilePath(RosterFileName(1));
+  const std::filesystem::path host = *MapPath(rosterPath);
+  auto fileBytes = [&host] {
+    std::ifstream in(host, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  // The bytes team 1's roster has when its runner gained 1000 replay yards: the runs' sums
+  // then match the real rate exactly and the run correction is 0 instead of 0.1.
+  WriteTeamOneRoster(1000);
+  const std::vector<char> evenBytes = fileBytes();
+  WriteTeamOneRoster(994);
+  ASSERT_EQ(fileBytes().size(), evenBytes.size());
+
+  auto prepare = [] {
+    ScriptedDiceScope dice;
+    ScriptTrackerFactor(dice);
+    ScriptPlainCorrections(dice);
+    PrepareGameTeams();
+    return Game.ReplayRunAdjust;
+  };
+  auto waitUntilSettled = [] {
+    for (int tries = 0; tries < 2000; ++tries) {
+      bool settled = true;
+      for (int t = 1; t <= TeamsInUse; ++t) settled = settled && StampFile(LeagueFilePath(RosterFileName(t))).Settled;
+      if (settled) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  };
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"saved by the program", [] { WriteTeamOneRoster(1000); }},
+      {"same size written by another process, modification time set back",
+       [&] {
+         struct stat before {};
+         ASSERT_EQ(::stat(host.c_str(), &before), 0);
+         {
+           std::ofstream out(host, std::ios::binary | std::ios::trunc);
+           out.write(evenBytes.data(), static_cast<std::streamsize>(evenBytes.size()));
+         }
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, host.c_str(), times, 0), 0);
+       }},
+      {"replaced by a copy",
+       [&] {
+         const std::filesystem::path copy = host.string() + ".copy";
+         {
+           std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+           out.write(evenBytes.data(), static_cast<std::streamsize>(evenBytes.size()));
+         }
+         std::filesystem::rename(copy, host);
+       }},
+  };
+  for (const Case& c : cases) {
+    WriteTeamOneRoster(994);
+    ASSERT_TRUE(waitUntilSettled()) << c.what;
+    EXPECT_NEAR(prepare(), 0.1, 1e-12) << c.what;
+    EXPECT_NEAR(prepare(), 0.1, 1e-12) << c.what << ", nothing changed";
+    c.change();
+    EXPECT_EQ(fileBytes(), evenBytes) << c.what;
+    EXPECT_NEAR(prepare(), 0, 1e-12) << c.what;
+    // The last team's roster is read into slot 3 whatever was kept.
+    EXPECT_EQ(League.SlotPlayerIds[Staging][1].TeamNumber, 3) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/FileStamp.h"
 #include "platform/RecordFile.h"
 #include "support/TestSupport.h"
 
@@ -272,6 +274,56 @@ TEST(RecordFileGatheredWrites, FlushPutsTheWritesInTheFileWhileItStaysOpen) {
 }
 
 }  // namespace gathered
+
+// ---- File stamps ----
+
+int64_t StampTestNow = 0;
+int64_t StampTestClock() { return StampTestNow; }
+
+struct StampClockScope {
+  StampClockScope() { SetFileStampClockForTests(StampTestClock); }
+  ~StampClockScope() { SetFileStampClockForTests(nullptr); }
+};
+
+TEST(FileStamp, ShowsEveryChangeOfTheFile) {
+  EXPECT_FALSE(StampFile("C:\\nostamp").Exists);
+  test::WriteHostFile("stamped", std::string("abcdefghij"));
+  const FileStamp first = StampFile("C:\\stamped");
+  ASSERT_TRUE(first.Exists);
+  EXPECT_EQ(first.Size, 10);
+  EXPECT_TRUE(StampFile("C:\\stamped").SameState(first));
+  {
+    RecordFile f("C:\\stamped", 5);
+    ASSERT_TRUE(f.Write(3, std::vector<uint8_t>(5, 'x')));
+    ASSERT_TRUE(f.Flush());
+  }
+  const FileStamp grown = StampFile("C:\\stamped");
+  EXPECT_FALSE(grown.SameState(first));
+  EXPECT_EQ(grown.Size, 15);
+  // Replaced by another file of the same size: another inode.
+  test::WriteHostFile("stamped.new", std::string(15, 'y'));
+  std::filesystem::rename(test::DriveC() / "stamped.new", test::DriveC() / "stamped");
+  EXPECT_FALSE(StampFile("C:\\stamped").SameState(grown));
+  // The folder is not a file.
+  std::filesystem::create_directories(test::DriveC() / "folder");
+  EXPECT_FALSE(StampFile("C:\\folder").Exists);
+}
+
+TEST(FileStamp, SettledOnlyWellAfterTheLastChange) {
+  test::WriteHostFile("fresh", std::string("abc"));
+  const FileStamp real = StampFile("C:\\fresh");
+  ASSERT_TRUE(real.Exists);
+  const int64_t changed = std::max(real.ModifiedNs, real.ChangedNs);
+  StampClockScope clock;
+  struct Case { int64_t after; bool settled; };
+  for (const Case& c : {Case{0, false}, Case{1'000'000, false}, Case{-5'000'000'000, false},
+                        Case{60'000'000'000, true}}) {
+    StampTestNow = changed + c.after;
+    const FileStamp s = StampFile("C:\\fresh");
+    EXPECT_EQ(s.Settled, c.settled) << c.after;
+    EXPECT_TRUE(s.SameState(real)) << c.after;
+  }
+}
 
 }  // namespace
 }  // namespace gv

@@ -212,6 +212,29 @@ TEST_F(ScheduleTexts, PassersFromTenYardsAndTheInjuredFromTwoGames) {
   EXPECT_EQ(BuildLeaderLine(9), " ELM: Hurt 3");
 }
 
+// Passers are listed at the ten-yard step their yards reach: two within one step keep their
+// roster order, whatever their exact yards; a higher step comes first; under ten is left out.
+TEST_F(ScheduleTexts, PassersWithinOneStepKeepTheirRosterOrder) {
+  struct Case {
+    int yards[4];
+    const char* line;
+  };
+  const Case cases[] = {
+      {{291, 299, 300, 9}, " BRX: P3 1/1 300 Yds, P1 1/1 291 Yds, P2 1/1 299 Yds"},
+      {{15, 19, 20, 10}, " BRX: P3 1/1 20 Yds, P1 1/1 15 Yds, P2 1/1 19 Yds, P4 1/1 10 Yds"},
+      {{450, 301, 310, 0}, " BRX: P1 1/1 450 Yds, P2 1/1 301 Yds, P3 1/1 310 Yds"},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 4; ++i) {
+      PlayerSeasonStats& g = Player(2, i + 1, "P" + std::to_string(i + 1), "QB");
+      g.PassAttempts = 1;
+      g.PassCompletions = 1;
+      g.PassYards = static_cast<int16_t>(c.yards[i]);
+    }
+    EXPECT_EQ(BuildLeaderLine(6), c.line) << c.yards[0];
+  }
+}
+
 TEST_F(ScheduleTexts, BigPlaysComeKindByKind) {
   PlayerSeasonStats& a = Player(1, 2, "Able", "RB");
   a.RushLong = 70;
