@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "league/LeagueRules.h"
 #include "league/Lineups.h"
@@ -51,11 +52,11 @@ bool GameDayListInUse(int slot, int g) {
 // words, not text.
 constexpr auto TallyCode = lineup::PackedPositionCode;
 
-void CountOffense(const std::string& code, RosterTallyState& t) {
+void CountOffense(uint64_t code, RosterTallyState& t) {
   auto add = [&](std::initializer_list<int> groups, double share) {
     for (int g : groups) t.GmOffenseCounts[g] += share;
   };
-  switch (TallyCode(code)) {
+  switch (code) {
     case TallyCode("RB"): add({1}, 1); break;
     case TallyCode("WR"): add({2}, 1); break;
     case TallyCode("TE"): add({3}, 1); break;
@@ -71,11 +72,11 @@ void CountOffense(const std::string& code, RosterTallyState& t) {
   }
 }
 
-void CountDefense(const std::string& code, RosterTallyState& t) {
+void CountDefense(uint64_t code, RosterTallyState& t) {
   auto add = [&](std::initializer_list<int> groups, double share) {
     for (int g : groups) t.GmDefenseCounts[g] += share;
   };
-  switch (TallyCode(code)) {
+  switch (code) {
     case TallyCode("DE"): add({1}, 1); break;
     case TallyCode("DT"): add({2}, 1); break;
     case TallyCode("OLB"): add({3}, 1); break;
@@ -91,35 +92,38 @@ void CountDefense(const std::string& code, RosterTallyState& t) {
   }
 }
 
-void CountSpecial(const std::string& code, const PlayerSeasonStats& s, RosterTallyState& t) {
+void CountSpecial(uint64_t code, const PlayerSeasonStats& s, RosterTallyState& t) {
   auto kicker = [&](double sum) { t.GmSpecialCounts[1] += 1; t.GmSpecialSums[1] += sum; };
   auto punter = [&](double sum) { t.GmSpecialCounts[2] += 1; t.GmSpecialSums[2] += sum; };
   auto kickReturner = [&] { t.GmSpecialCounts[3] += 1; t.GmSpecialSums[3] += s.KickReturns; };
   auto puntReturner = [&] { t.GmSpecialCounts[4] += 1; t.GmSpecialSums[4] += s.PuntReturns; };
-  if (code == "K") {
-    kicker(s.FieldGoalsAttempted + s.ExtraPointsAttempted);
-  } else if (code == "P") {
-    punter(s.Punts);
-  } else if (code == "K-P") {
-    kicker(s.FieldGoalsAttempted > 5 ? s.FieldGoalsAttempted : 0);
-    punter(s.Punts > 5 ? s.Punts : 0);
-  } else if (code == "KR") {
-    kickReturner();
-  } else if (code == "PR") {
-    puntReturner();
-  } else if (code == "RET") {
-    if (s.KickReturns > 5) kickReturner();
-    if (s.PuntReturns > 5) puntReturner();
+  switch (code) {
+    case TallyCode("K"): kicker(s.FieldGoalsAttempted + s.ExtraPointsAttempted); break;
+    case TallyCode("P"): punter(s.Punts); break;
+    case TallyCode("K-P"):
+      kicker(s.FieldGoalsAttempted > 5 ? s.FieldGoalsAttempted : 0);
+      punter(s.Punts > 5 ? s.Punts : 0);
+      break;
+    case TallyCode("KR"): kickReturner(); break;
+    case TallyCode("PR"): puntReturner(); break;
+    case TallyCode("RET"):
+      if (s.KickReturns > 5) kickReturner();
+      if (s.PuntReturns > 5) puntReturner();
+      break;
+    default: break;
   }
 }
 
-// A combined code of a counted player is counted in the role his season shows.
-std::string CountedOffenseCode(const std::string& code, const PlayerSeasonStats& s, const PlayerRatings& r) {
-  if (code == "RB-WR") return s.RushYards < s.ReceivingYards ? "WR" : "RB";
-  if (code == "TE-WR") return r.RunBlocking > 2 ? "TE" : "WR";
-  if (code == "QB-RB" || code == "QB-WR")
-    return s.PassAttempts < s.RushYards + s.ReceivingYards ? code.substr(3) : "QB";
-  return code;
+// A combined code of a counted player is counted in the role his season shows (a view into
+// the code itself or a literal).
+std::string_view CountedOffenseCode(std::string_view code, const PlayerSeasonStats& s, const PlayerRatings& r) {
+  switch (TallyCode(code)) {
+    case TallyCode("RB-WR"): return s.RushYards < s.ReceivingYards ? "WR" : "RB";
+    case TallyCode("TE-WR"): return r.RunBlocking > 2 ? "TE" : "WR";
+    case TallyCode("QB-RB"):
+    case TallyCode("QB-WR"): return s.PassAttempts < s.RushYards + s.ReceivingYards ? code.substr(3) : "QB";
+    default: return code;
+  }
 }
 
 uint8_t DepthTop(const PlayerTraits& tr) {
@@ -129,51 +133,57 @@ uint8_t DepthTop(const PlayerTraits& tr) {
   return top;
 }
 
-bool OffenseNeeded(const std::string& code, const RosterTallyState& t, const PlayerSeasonStats& s) {
+bool OffenseNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s) {
   const auto& n = t.GmOffenseCounts;
-  if (code == "RB") return n[1] <= 4 || n[1] + n[2] <= 9;
-  if (code == "WR") return n[2] <= 4 || n[1] + n[2] <= 9;
-  if (code == "TE") return n[3] <= 3;
-  if (code == "QB") return n[4] <= 2 || (t.GmQuarterbackPassYards < 100 && s.PassAttempts > 100);
   const bool g = n[5] <= 3, c = n[6] <= 2, tk = n[7] <= 3;
-  if (code == "G") return g;
-  if (code == "C") return c;
-  if (code == "T") return tk;
-  if (code == "G-T") return g || tk;
-  if (code == "C-T") return c || tk;
-  if (code == "C-G") return c || g;
-  if (code == "OL") return g || c || tk;
-  return false;
+  switch (code) {
+    case TallyCode("RB"): return n[1] <= 4 || n[1] + n[2] <= 9;
+    case TallyCode("WR"): return n[2] <= 4 || n[1] + n[2] <= 9;
+    case TallyCode("TE"): return n[3] <= 3;
+    case TallyCode("QB"): return n[4] <= 2 || (t.GmQuarterbackPassYards < 100 && s.PassAttempts > 100);
+    case TallyCode("G"): return g;
+    case TallyCode("C"): return c;
+    case TallyCode("T"): return tk;
+    case TallyCode("G-T"): return g || tk;
+    case TallyCode("C-T"): return c || tk;
+    case TallyCode("C-G"): return c || g;
+    case TallyCode("OL"): return g || c || tk;
+    default: return false;
+  }
 }
 
-bool DefenseNeeded(const std::string& code, const RosterTallyState& t) {
+bool DefenseNeeded(uint64_t code, const RosterTallyState& t) {
   const auto& n = t.GmDefenseCounts;
   const bool backs = n[5] + n[6] <= 7;
-  if (code == "DE") return n[1] <= 3;
-  if (code == "DT") return n[2] <= 3;
-  if (code == "OLB") return n[3] <= 3;
-  if (code == "ILB") return n[4] <= 3;
-  if (code == "CB") return n[5] <= 3 || backs;
-  if (code == "S") return n[6] <= 3 || backs;
-  if (code == "DL") return n[1] <= 3 || n[2] <= 3;
-  if (code == "LB") return n[3] <= 3 || n[4] <= 3;
-  if (code == "LB-S") return n[3] <= 3 || n[6] <= 3;
-  if (code == "DB") return n[5] <= 3 || n[6] <= 3 || backs;
-  return false;
+  switch (code) {
+    case TallyCode("DE"): return n[1] <= 3;
+    case TallyCode("DT"): return n[2] <= 3;
+    case TallyCode("OLB"): return n[3] <= 3;
+    case TallyCode("ILB"): return n[4] <= 3;
+    case TallyCode("CB"): return n[5] <= 3 || backs;
+    case TallyCode("S"): return n[6] <= 3 || backs;
+    case TallyCode("DL"): return n[1] <= 3 || n[2] <= 3;
+    case TallyCode("LB"): return n[3] <= 3 || n[4] <= 3;
+    case TallyCode("LB-S"): return n[3] <= 3 || n[6] <= 3;
+    case TallyCode("DB"): return n[5] <= 3 || n[6] <= 3 || backs;
+    default: return false;
+  }
 }
 
-bool SpecialNeeded(const std::string& code, const RosterTallyState& t, const PlayerSeasonStats& s,
-                   const PlayerIdentity& id) {
+bool SpecialNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s, const PlayerIdentity& id) {
   const auto& n = t.GmSpecialCounts;
   const bool kickReturner = n[3] <= 1 && s.KickReturns > 2;
   const bool puntReturner = n[4] <= 1 && s.PuntReturns > 2;
   bool needed = false;
-  if (code == "K") needed = n[1] <= 1;
-  else if (code == "P") needed = n[2] <= 1;
-  else if (code == "K-P") needed = n[1] <= 1 || n[2] <= 1;
-  else if (code == "KR") needed = kickReturner;
-  else if (code == "PR") needed = puntReturner;
-  else if (code == "RET") needed = kickReturner || puntReturner;
+  switch (code) {
+    case TallyCode("K"): needed = n[1] <= 1; break;
+    case TallyCode("P"): needed = n[2] <= 1; break;
+    case TallyCode("K-P"): needed = n[1] <= 1 || n[2] <= 1; break;
+    case TallyCode("KR"): needed = kickReturner; break;
+    case TallyCode("PR"): needed = puntReturner; break;
+    case TallyCode("RET"): needed = kickReturner || puntReturner; break;
+    default: break;
+  }
   if (id.LongSnapper != 0 && n[5] <= 1) needed = true;
   if (id.Holder != 0 && n[6] <= 1) needed = true;
   return needed;
@@ -204,13 +214,15 @@ double ActiveRosterScore(int slot, int p, bool deactivating) {
   const PlayerTraits& tr = League.SlotPlayerTraits[slot][p];
   const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
   const int games = s.Games;
-  const bool quarterback = Trim(id.OffensePosition) == "QB";
+  const bool quarterback = TrimView(id.OffensePosition) == "QB";
+  const bool countedQuarterback = TallyCode(t.GmOffenseCode[p]) == TallyCode("QB");
+  const uint64_t special = TallyCode(t.GmSpecialCode[p]);
 
   double score = double(id.Salary) + games + 1000;
   if (t.GmDepthTop[p] >= 9) score += 100000;
   if (t.GmNeeded[p] == 1) score += 200000;
   if (games > 0) score += 1000;
-  else if (t.GmOffenseCode[p] != "QB") score *= 0.5;
+  else if (!countedQuarterback) score *= 0.5;
   else if (tr.Durability <= 3) score *= 0.001;
   if (deactivating) {
     if (games > 0 || tr.Durability > 3) score += 10;
@@ -226,22 +238,21 @@ double ActiveRosterScore(int slot, int p, bool deactivating) {
   if (u.OnlyPlayInEmergencies != 0) score *= 0.1;
   if (games < RandomRoll(4)) score *= 0.01;
   else score += 1000;
-  if (t.GmOffenseCode[p] == "QB" && t.GmOffenseCounts[4] < 2) score += deactivating ? 1000000 : 100000;
-  const std::string& special = t.GmSpecialCode[p];
-  if ((special == "K" || special == "K-P") && t.GmSpecialCounts[1] == 0) {
+  if (countedQuarterback && t.GmOffenseCounts[4] < 2) score += deactivating ? 1000000 : 100000;
+  if ((special == TallyCode("K") || special == TallyCode("K-P")) && t.GmSpecialCounts[1] == 0) {
     if (deactivating) score += 999999 + 3.0 * s.FieldGoalsMade + s.ExtraPointsMade;
     else if (s.FieldGoalsAttempted > 5 || s.ExtraPointsAttempted > 5) score += 99999 + 3.0 * s.FieldGoalsMade;
   }
-  if ((special == "P" || special == "K-P") && t.GmSpecialCounts[2] == 0) {
+  if ((special == TallyCode("P") || special == TallyCode("K-P")) && t.GmSpecialCounts[2] == 0) {
     if (deactivating) score += 999998 + s.Punts;
     else if (s.Punts > 5) score += 99998 + s.Punts;
   }
   if (!quarterback) {
     if (RandomRoll(3) >= games && (Replay(slot, p).Games >= games || RandomRoll(2) == 1)) score *= 0.01;
     const bool specialistOnly = t.GmOffenseCode[p].empty() && t.GmDefenseCode[p].empty();
-    if (specialistOnly && special == "K") {
+    if (specialistOnly && special == TallyCode("K")) {
       if (RandomRoll(7) >= games && t.GmSpecialSums[1] > 15) score = RandomRoll(3);
-    } else if (specialistOnly && special == "P") {
+    } else if (specialistOnly && special == TallyCode("P")) {
       if (RandomRoll(7) >= games && t.GmSpecialSums[2] > 15) score = RandomRoll(3);
     }
   }
@@ -291,7 +302,7 @@ void GameDayPrePass(int slot) {
       id.Active = Inactive;
       continue;
     }
-    if (Trim(id.OffensePosition) != "QB" && RandomRoll(5) >= games) {
+    if (TrimView(id.OffensePosition) != "QB" && RandomRoll(5) >= games) {
       id.Active = Inactive;
       continue;
     }
@@ -317,14 +328,153 @@ int ActiveLimit(int slot) {
   return limit;
 }
 
-void MoveTowardLimit(int slot, int limit, bool tallyEachMove) {
+// What a tally reads of each roster slot besides the player's activity and injury: his
+// salary, whether he sits out the next game, his trimmed codes (as views into his record, with
+// their packed words) and his highest depth value. The game-day choice tallies the roster
+// after every move but moves change only PlayerIdentity.Active, so the choice reads these
+// once (ReadTallyFacts) and every tally of it reuses them; a lone TallyTeamRoster reads them
+// afresh. Anything else that changes a player, a plan, the rules or the session between two
+// tallies needs fresh facts.
+struct TallyPlayer {
+  bool onTeam = false;
+  uint8_t gameDayOff = 0;
+  uint8_t depthTop = 0;
+  int32_t salary = 0;
+  std::string_view offenseText, countedOffenseText, defenseText, specialText;
+  uint64_t offense = 0, countedOffense = 0, defense = 0, special = 0;
+};
+
+struct TallyFacts {
+  int slot = 0;
+  // False until a tally has written the code tables from these facts: later tallies then
+  // rewrite only the offensive codes that differ between counted and not counted.
+  bool codesWritten = false;
+  TallyPlayer players[RosterSize + 1];
+};
+
+void ReadTallyFacts(int slot, TallyFacts& facts) {
+  facts.slot = slot;
+  facts.codesWritten = false;
+  const int reductionTarget = RosterTally.RosterReductionTarget;
+  const int g = NextGame(slot);
+  const TeamGamePlan& plan = PlanOf(slot);
+  const bool listInUse = GameDayListInUse(slot, g);
+  const bool listCounts = plan.UseGameDayList != 0 && LeagueRules.PreGameInjuries != 0;
+  const bool windowCounts = reductionTarget == 0 && InSession();
+  for (int p = 1; p <= RosterSize; ++p) {
+    TallyPlayer& f = facts.players[p];
+    f = TallyPlayer{};
+    if (!OnTeam(slot, p)) continue;
+    f.onTeam = true;
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
+    f.salary = LeagueRules.SalaryValue == 1 ? u.SalaryCopy : id.Salary;
+    if (listInUse) {
+      if (League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame) f.gameDayOff = 1;
+      if (plan.StartingQuarterbacks[g] == p) f.gameDayOff = 0;
+    }
+    if (!listCounts) f.gameDayOff = 0;
+    if (windowCounts && (g < u.FirstGameAvailable || g > u.LastGameAvailable)) f.gameDayOff = 1;
+    const std::string_view offense = TrimView(id.OffensePosition);
+    f.offenseText = offense == "HB" ? std::string_view("TE") : offense;
+    f.countedOffenseText = CountedOffenseCode(f.offenseText, Real(slot, p), League.SlotPlayerRatings[slot][p]);
+    f.defenseText = TrimView(id.DefensePosition);
+    f.specialText = TrimView(id.SpecialTeamsPosition);
+    f.offense = TallyCode(f.offenseText);
+    f.countedOffense = TallyCode(f.countedOffenseText);
+    f.defense = TallyCode(f.defenseText);
+    f.special = TallyCode(f.specialText);
+    f.depthTop = DepthTop(League.SlotPlayerTraits[slot][p]);
+  }
+}
+
+// One tally of facts.slot with the players' present activity and injuries.
+void Tally(TallyFacts& facts) {
+  const int slot = facts.slot;
+  RosterTallyState& t = RosterTally;
+  const int reductionTarget = t.RosterReductionTarget;
+  // A fresh tally, reset in place (the game-day choice tallies after every move): the
+  // reduction target, the kept game counts and the other slots' salaries and counts stay.
+  t.PlayerListCount = 0;
+  t.TeamPayrollTotal = 0;
+  t.ActivePlayerCount[slot] = 0;
+  t.ExperiencedKickerCount = 0;
+  t.ExperiencedPunterCount = 0;
+  t.GameDayOff.Fill(0);
+  const bool writeAll = !facts.codesWritten;
+  if (writeAll) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      t.GmOffenseCode[p].clear();
+      t.GmDefenseCode[p].clear();
+      t.GmSpecialCode[p].clear();
+    }
+  }
+  facts.codesWritten = true;
+  t.GmDepthTop.Fill(0);
+  t.GmNeeded.Fill(0);
+  t.GmOffenseCounts.Fill(0);
+  t.GmDefenseCounts.Fill(0);
+  t.GmSpecialCounts.Fill(0);
+  t.GmQuarterbackPassYards = 0;
+  t.GmSpecialSums.Fill(0);
+
+  // The offensive code each player was counted with, for the needs below.
+  uint64_t offenseCode[RosterSize + 1];
+  for (int p = 1; p <= RosterSize; ++p) {
+    t.SlotPlayerSalaries[slot][p] = 0;
+    const TallyPlayer& f = facts.players[p];
+    if (!f.onTeam) continue;
+    League.CurrentPlayerIndex = p;
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    ++t.PlayerListCount;
+    t.SlotPlayerSalaries[slot][p] = f.salary;
+    t.TeamPayrollTotal += f.salary;
+    t.GameDayOff[p] = f.gameDayOff;
+
+    const bool counted = id.Active == 0 && ((f.gameDayOff == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
+    offenseCode[p] = counted ? f.countedOffense : f.offense;
+    if (writeAll) {
+      t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
+      t.GmDefenseCode[p].assign(f.defenseText);
+      t.GmSpecialCode[p].assign(f.specialText);
+    } else if (f.countedOffense != f.offense) {
+      t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
+    }
+    if (!counted) continue;
+    const PlayerSeasonStats& s = Real(slot, p);
+    ++t.ActivePlayerCount[slot];
+    if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) ++t.ExperiencedKickerCount;
+    if (s.Punts > 39) ++t.ExperiencedPunterCount;
+    CountOffense(f.countedOffense, t);
+    CountDefense(f.defense, t);
+    if (f.countedOffense == TallyCode("QB")) t.GmQuarterbackPassYards += s.PassYards;
+    CountSpecial(f.special, s, t);
+    if (id.LongSnapper != 0) t.GmSpecialCounts[5] += 1;
+    if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
+  }
+
+  for (int p = 1; p <= RosterSize; ++p) {
+    const TallyPlayer& f = facts.players[p];
+    if (!f.onTeam) continue;
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
+    const PlayerSeasonStats& s = Real(slot, p);
+    t.GmDepthTop[p] = f.depthTop;
+    const bool needed = OffenseNeeded(offenseCode[p], t, s) || DefenseNeeded(f.defense, t) ||
+                        SpecialNeeded(f.special, t, s, id);
+    t.GmNeeded[p] = needed ? 1 : 0;
+  }
+}
+
+// Moves one player at a time; with `facts`, the roster is tallied again after each move.
+void MoveTowardLimit(int slot, int limit, TallyFacts* facts) {
   const int count = RosterTally.ActivePlayerCount[slot];
   const bool deactivating = count > limit;
   const int moves = deactivating ? count - limit : limit - count;
   for (int i = 0; i < moves; ++i) {
     League.CurrentTeamSlot = slot;
     ChooseOne(deactivating);
-    if (tallyEachMove) TallyTeamRoster();
+    if (facts != nullptr) Tally(*facts);
   }
 }
 
@@ -361,92 +511,25 @@ void ClearInactivePlaces(int slot) {
 void TallyTeamRoster() {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
-  RosterTallyState& t = RosterTally;
-  const int reductionTarget = t.RosterReductionTarget;
-  // A fresh tally, reset in place (the game-day choice tallies after every move): the
-  // reduction target, the kept game counts and the other slots' salaries and counts stay.
-  t.PlayerListCount = 0;
-  t.TeamPayrollTotal = 0;
-  t.ActivePlayerCount[slot] = 0;
-  t.ExperiencedKickerCount = 0;
-  t.ExperiencedPunterCount = 0;
-  t.GameDayOff.Fill(0);
-  for (int p = 1; p <= RosterSize; ++p) {
-    t.GmOffenseCode[p].clear();
-    t.GmDefenseCode[p].clear();
-    t.GmSpecialCode[p].clear();
-  }
-  t.GmDepthTop.Fill(0);
-  t.GmNeeded.Fill(0);
-  t.GmOffenseCounts.Fill(0);
-  t.GmDefenseCounts.Fill(0);
-  t.GmSpecialCounts.Fill(0);
-  t.GmQuarterbackPassYards = 0;
-  t.GmSpecialSums.Fill(0);
-
-  const int g = NextGame(slot);
-  const TeamGamePlan& plan = PlanOf(slot);
-  for (int p = 1; p <= RosterSize; ++p) {
-    t.SlotPlayerSalaries[slot][p] = 0;
-    if (!OnTeam(slot, p)) continue;
-    League.CurrentPlayerIndex = p;
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    const PlayerSeasonStats& s = Real(slot, p);
-    const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
-    ++t.PlayerListCount;
-    const int32_t salary = LeagueRules.SalaryValue == 1 ? u.SalaryCopy : id.Salary;
-    t.SlotPlayerSalaries[slot][p] = salary;
-    t.TeamPayrollTotal += salary;
-
-    if (GameDayListInUse(slot, g)) {
-      if (League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame) t.GameDayOff[p] = 1;
-      if (plan.StartingQuarterbacks[g] == p) t.GameDayOff[p] = 0;
-    }
-    if (plan.UseGameDayList == 0 || LeagueRules.PreGameInjuries == 0) t.GameDayOff[p] = 0;
-    if (reductionTarget == 0 && InSession() && (g < u.FirstGameAvailable || g > u.LastGameAvailable))
-      t.GameDayOff[p] = 1;
-
-    const std::string_view offense = TrimView(id.OffensePosition);
-    t.GmOffenseCode[p].assign(offense == "HB" ? std::string_view("TE") : offense);
-    t.GmDefenseCode[p].assign(TrimView(id.DefensePosition));
-    t.GmSpecialCode[p].assign(TrimView(id.SpecialTeamsPosition));
-
-    const bool counted = id.Active == 0 && ((t.GameDayOff[p] == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
-    if (!counted) continue;
-    ++t.ActivePlayerCount[slot];
-    if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) ++t.ExperiencedKickerCount;
-    if (s.Punts > 39) ++t.ExperiencedPunterCount;
-    t.GmOffenseCode[p] = CountedOffenseCode(t.GmOffenseCode[p], s, League.SlotPlayerRatings[slot][p]);
-    CountOffense(t.GmOffenseCode[p], t);
-    CountDefense(t.GmDefenseCode[p], t);
-    if (t.GmOffenseCode[p] == "QB") t.GmQuarterbackPassYards += s.PassYards;
-    CountSpecial(t.GmSpecialCode[p], s, t);
-    if (id.LongSnapper != 0) t.GmSpecialCounts[5] += 1;
-    if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
-  }
-
-  for (int p = 1; p <= RosterSize; ++p) {
-    if (!OnTeam(slot, p)) continue;
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    if (id.CurrentInjury != 0 || t.GameDayOff[p] != 0) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    t.GmDepthTop[p] = DepthTop(League.SlotPlayerTraits[slot][p]);
-    const bool needed = OffenseNeeded(t.GmOffenseCode[p], t, s) || DefenseNeeded(t.GmDefenseCode[p], t) ||
-                        SpecialNeeded(t.GmSpecialCode[p], t, s, id);
-    t.GmNeeded[p] = needed ? 1 : 0;
-  }
+  TallyFacts facts;
+  ReadTallyFacts(slot, facts);
+  Tally(facts);
 }
 
 void SetGameDayActiveRoster() {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
-  TallyTeamRoster();
+  // What the tallies read besides the players' activity is read once for the whole choice:
+  // neither the pre-pass nor a move changes anything else (each changes only Active).
+  TallyFacts facts;
+  ReadTallyFacts(slot, facts);
+  Tally(facts);
   if (RosterTally.RosterReductionTarget == 0) GameDayPrePass(slot);
   const int limit = ActiveLimit(slot);
   League.CurrentTeamSlot = slot;
-  TallyTeamRoster();
-  MoveTowardLimit(slot, limit, true);
-  MoveTowardLimit(slot, limit, false);
+  Tally(facts);
+  MoveTowardLimit(slot, limit, &facts);
+  MoveTowardLimit(slot, limit, nullptr);
   RosterTally.GameActivePlayerCount[slot] = RosterTally.ActivePlayerCount[slot];
   ClearInactivePlaces(slot);
   League.CurrentTeamSlot = slot;

@@ -84,8 +84,28 @@ struct DefenseLastScored {
   bool own = false;
 };
 
-long long DefenseScore(FillRoster& roster, DefenseLastScored& last, int s, int p, int f, int k) {
-  const bool inGame = InGame(), live = inGame && UnderWay();
+// What the score reads of the slot, worked out at its first candidate: the formation-table
+// entry (whose choice DefenseTableOf may first put back), the slot check and the label.
+struct DefenseSlotTerms {
+  int t = 0;
+  SlotRule rule{};
+  uint64_t label = 0;
+};
+
+DefenseSlotTerms ReadSlotTerms(int f, int k) {
+  DefenseSlotTerms terms;
+  terms.t = DefenseTableOf(f);
+  Game.FormationTableIndex = terms.t;
+  Lineup.LineupFormationShown = f;
+  Lineup.CurrentLineupSlot = k;
+  terms.rule = DefenseSlotRule();
+  terms.label = DefPos(Formations.DefenseSlotPositions[k][terms.t]);
+  return terms;
+}
+
+long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGameTerms& game,
+                       const DefenseSlotTerms& slot, int s, int p, int f, int k) {
+  const bool inGame = game.inGame, live = game.live;
   const PlayerSeasonStats& real = Real(s, p);
   const PlayerRatings& ratings = Ratings(s, p);
   const PlayerUsage& usage = Usage(s, p);
@@ -98,20 +118,17 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, int s, int p
   // 3. A player without a defensive code starts from chance.
   long long score = !hasCode ? RandomRoll(10) : 0;
   // 4. The formation table and own position.
-  const int t = DefenseTableOf(f);
-  Game.FormationTableIndex = t;
-  Lineup.LineupFormationShown = f;
-  Lineup.CurrentLineupSlot = k;
-  const bool slotOwn = DefenseSlotAccepts(roster.DefenseText(p));
+  const int t = slot.t;
+  const bool slotOwn = SlotRuleAccepts(slot.rule, code);
   last = {p, slotOwn};
-  const uint64_t label = DefPos(Formations.DefenseSlotPositions[k][t]);
+  const uint64_t label = slot.label;
   // 5. Depth.
   const int depth = SpecificDepth(traits, label);
   int first = 0, second = 0;
   const bool generic = GenericDepths(traits, label, first, second);
   int v = std::max(first, second);
   score += static_cast<long long>(depth) * 1000;
-  if (generic && Game.BlowoutFlag != "Y") score += static_cast<long long>(v) * 1000;
+  if (generic && !game.blowout) score += static_cast<long long>(v) * 1000;
   // 6. Own position.
   const bool own = slotOwn || depth != 0;
   if (own) score += 1000;
@@ -136,7 +153,7 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, int s, int p
     if (GenericCodeAtEdge(code, t, k)) score -= 500;
   }
   // 9. The blowout order plays backups first.
-  if (f == DefenseFormationCount || (Game.BlowoutFlag == "Y" && inGame && own)) {
+  if (f == DefenseFormationCount || (game.blowout && inGame && own)) {
     if (PackedCodeIsOneOf(label, {DefPos("DE"), DefPos("DT"), DefPos("OLB"), DefPos("ILB"), DefPos("CB"), DefPos("S")})) {
       score = 10000 - static_cast<long long>(depth) * 1000;
     } else if (generic) {
@@ -171,21 +188,21 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, int s, int p
     sideFits = required == 0 || required == usage.DefensePreferredSide;
   }
   // 12. Own position: side, situation, blowout and crunch time.
-  const int level = Game.SituationLevel;
+  const int level = game.level;
   const bool marked = level >= 1 && level <= 5 && usage.DefenseSlotFlags[level] == 1;
   // 13. Tired players sit (with step 12, alike in every fill).
-  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live}, energy, usage, s, p);
+  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live, game.blowout, game.crunch}, energy, usage, s, p);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 10000);
-    if (Game.BlowoutFlag == "N" && Game.CrunchTime == 0 && energy >= 80) score += 10000;
+    if (game.calm && energy >= 80) score += 10000;
   }
   // 15, 16. A defensive code; energy.
   if (hasCode) score += 100;
-  if (UnderWay() && energy >= 70 && score > 300) score += Round(energy - 70);
+  if (game.underWay && energy >= 70 && score > 300) score += Round(energy - 70);
   // 17. The regular of the slot, fresh and marked for the situation.
   if (live && energy > 95 && League.DefenseDepthCharts[s][p][f] == k && marked &&
-      !(Game.CrunchTime == 1 && usage.CrunchTime == 0) && !(Game.BlowoutFlag == "Y" && usage.Blowout == 0))
+      !(game.crunch == 1 && usage.CrunchTime == 0) && !(game.blowout && usage.Blowout == 0))
     score += 99999;
   // 18, 19. Real games; nobody scores nothing.
   if (real.Games != 0) score += 100;
@@ -229,6 +246,7 @@ void AutofillDefenseLineups() {
     for (int k = 1; k <= LineupSlotCount; ++k)
       if (lineups[f][k] == 0) work[f] = true;
   FillRoster roster(s);
+  const FillGameTerms game;
   DefenseLastScored last;
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     if (!work[f]) continue;
@@ -237,12 +255,18 @@ void AutofillDefenseLineups() {
       if (lineups[f][k] != 0) continue;
       Lineup.AutofillBestPlayer = 0;
       Lineup.AutofillBestScore = 0;
+      DefenseSlotTerms slot;
+      bool slotRead = false;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
         if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
         const int home = League.DefenseDepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
-        const long long score = DefenseScore(roster, last, s, p, f, k);
+        if (!slotRead) {
+          slot = ReadSlotTerms(f, k);
+          slotRead = true;
+        }
+        const long long score = DefenseScore(roster, last, game, slot, s, p, f, k);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;

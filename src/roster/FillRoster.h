@@ -31,28 +31,44 @@ constexpr bool PackedCodeIsOneOf(uint64_t code, std::initializer_list<uint64_t> 
 // The packed code of the empty text.
 inline constexpr uint64_t NoPositionCode = 0;
 
+// What AvailableForLineup reads of the team and the session rather than of the player, read
+// once a fill: a fill changes none of it.
+struct AvailabilityTerms {
+  explicit AvailabilityTerms(int s);
+  int team = 0;
+  bool inGame = false;
+  bool canBeEjected = false;
+  bool windowCounts = false;  // a game of a run that is neither an exhibition nor a playoff
+  int playoffModule = 0;
+  int nextGame = 0;
+};
+bool AvailableForLineup(const AvailabilityTerms& terms, int s, int p);
+
 class FillRoster {
  public:
-  explicit FillRoster(int s) : slot_(s) {}
+  explicit FillRoster(int s) : slot_(s), terms_(s) {}
 
   // AvailableForLineup(s, p), asked once.
   bool Available(int p);
-  // The player's trimmed offensive and defensive codes (views into his record) and their
-  // packed words.
+  // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
+  // and their packed words.
   std::string_view OffenseText(int p) { return Codes(p).offenseText; }
   std::string_view DefenseText(int p) { return Codes(p).defenseText; }
+  std::string_view SpecialText(int p) { return Codes(p).specialText; }
   uint64_t Offense(int p) { return Codes(p).offense; }
   uint64_t Defense(int p) { return Codes(p).defense; }
+  uint64_t Special(int p) { return Codes(p).special; }
 
  private:
   struct PlayerCodes {
     bool known = false;
-    std::string_view offenseText, defenseText;
-    uint64_t offense = 0, defense = 0;
+    std::string_view offenseText, defenseText, specialText;
+    uint64_t offense = 0, defense = 0, special = 0;
   };
   const PlayerCodes& Codes(int p);
 
   int slot_;
+  AvailabilityTerms terms_;
   int8_t available_[RosterSize + 2] = {};  // 0 not asked yet, 1 yes, 2 no
   PlayerCodes codes_[RosterSize + 2];
 };
@@ -62,5 +78,17 @@ class FillRoster {
 // formation-table entry in Game.OffenseFormationTableIndex.
 bool OffenseSlotAccepts(std::string_view code);
 bool DefenseSlotAccepts(std::string_view code);
+
+// What a slot check asks of a code in the slot of Lineup's formation and lineup slot. A fill
+// works it out once a slot (OffenseSlotRule also leaves the formation-table entry, as the check
+// does) and asks it of every candidate's packed code: the answer is the slot check's.
+struct SlotRule {
+  enum Kind : uint8_t { AnyCode, TripleTightEndSet, MiddleGuardSlot, ByOffenseLabel, ByDefenseLabel };
+  Kind kind;
+  uint64_t label;  // the slot's packed label, for the two label kinds
+};
+SlotRule OffenseSlotRule();
+SlotRule DefenseSlotRule();
+bool SlotRuleAccepts(const SlotRule& rule, uint64_t code);
 
 }  // namespace gv::lineup

@@ -34,24 +34,33 @@ std::string CoachOf(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : st
 
 }  // namespace lineup
 
+FillGameTerms::FillGameTerms()
+    : inGame(lineup::InGame()),
+      underWay(lineup::UnderWay()),
+      live(inGame && underWay),
+      blowout(Game.BlowoutFlag == "Y"),
+      calm(Game.BlowoutFlag == "N" && Game.CrunchTime == 0),
+      crunch(Game.CrunchTime),
+      level(Game.SituationLevel) {}
+
 void ScoreSituationAndRest(long long& score, const CandidateMarks& m, double energy, const PlayerUsage& usage,
                            int s, int p) {
   if (m.own) {
     if (m.sideFits) score += 120000;
     if (m.inGame) {
       if (m.marked) score += 11000;
-      if (Game.BlowoutFlag == "Y") {
+      if (m.blowout) {
         if (energy >= 70 && usage.Blowout == 1) score += 12000;
         if (usage.Blowout == 0) score = 0;
       }
-      if (Game.CrunchTime == 1) {
+      if (m.crunch == 1) {
         if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
         if (usage.CrunchTime == 0) score = 0;
       }
     }
   }
   if (m.live) {
-    if (energy < FatigueMeterStartOf(s, p) - 10.0 * Game.CrunchTime * usage.CrunchTime) score = 0;
+    if (energy < FatigueMeterStartOf(s, p) - 10.0 * m.crunch * usage.CrunchTime) score = 0;
     if (energy < 80 && usage.RestWhenTired == 1) score = 0;
   }
 }

@@ -62,6 +62,21 @@ double& FatigueMeterStartOf(int s, int p);
 // (or is ruled out by his usage settings there); in a game under way a tired player sits.
 struct CandidateMarks {
   bool own, sideFits, inGame, marked, live;
+  bool blowout;  // Game.BlowoutFlag is "Y"
+  int crunch;    // Game.CrunchTime
+};
+
+// What the offensive and defensive fills read of the game for every candidate, read once a
+// fill: a fill moves players and draws dice but changes none of these.
+struct FillGameTerms {
+  FillGameTerms();
+  bool inGame;    // InGame()
+  bool underWay;  // UnderWay()
+  bool live;      // both
+  bool blowout;   // Game.BlowoutFlag "Y"
+  bool calm;      // Game.BlowoutFlag "N" and no crunch time
+  int crunch;     // Game.CrunchTime
+  int level;      // Game.SituationLevel
 };
 void ScoreSituationAndRest(long long& score, const CandidateMarks& marks, double energy, const PlayerUsage& usage,
                            int s, int p);

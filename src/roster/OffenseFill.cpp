@@ -88,9 +88,38 @@ void ClearUsageTables(int s) {
   }
 }
 
+// What the score reads of the slot, worked out at its first candidate: the slot check (which
+// leaves the formation-table entry), the label and whether it is the blocking back's.
+struct OffenseSlotTerms {
+  int t = 0;
+  SlotRule rule{};
+  uint64_t label = 0;
+  bool blockingBack = false;
+};
+
+OffenseSlotTerms ReadSlotTerms(int s, int f, int k) {
+  OffenseSlotTerms terms;
+  Lineup.LineupFormationShown = f;
+  Lineup.CurrentLineupSlot = k;
+  terms.rule = OffenseSlotRule();
+  terms.t = Game.OffenseFormationTableIndex;
+  terms.label = OffPos(Formations.OffenseSlotPositions[k][terms.t]);
+  terms.blockingBack = terms.label == OffPos("RB") && IsBlockingBackSlot(s, terms.t, k);
+  return terms;
+}
+
+// What the score reads of the game and the session once a fill.
+struct OffenseFillTerms {
+  FillGameTerms game;
+  bool noFigures = game.inGame && (Session.GameType == "S" || Session.GameType == "P" || Session.PlayoffGame == "Y");
+  bool leagueGame = Session.GameType == "L";
+};
+
 struct OffenseCandidate {
   int s, p, f, k;
   FillRoster& roster;
+  const OffenseFillTerms& fill;
+  const OffenseSlotTerms& slot;
 };
 
 // The answer of the slot check for the last player scored, which the fill leaves in the
@@ -130,7 +159,8 @@ long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
 
 long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   const int s = c.s, p = c.p, f = c.f, k = c.k;
-  const bool inGame = InGame(), live = inGame && UnderWay();
+  const FillGameTerms& game = c.fill.game;
+  const bool inGame = game.inGame, live = game.live;
   // 1, 2. Energy and codes.
   const double energy = live ? FatigueMeterOf(s, p) : 100;
   const std::string_view codeText = c.roster.OffenseText(p);
@@ -144,22 +174,19 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   const PlayerRatings& ratings = Ratings(s, p);
   const PlayerUsage& usage = Usage(s, p);
   PlayerTraits& traits = Traits(s, p);
-  const bool noFigures = inGame && (Session.GameType == "S" || Session.GameType == "P" || Session.PlayoffGame == "Y");
-  if (noFigures) {
+  if (c.fill.noFigures) {
     Lineup.AutofillRushFigure = 0;
     Lineup.AutofillReceivingFigure = 0;
   } else {
-    const double divisor = inGame && Session.GameType == "L" ? real.Games + 1 : real.Games + 3;
+    const double divisor = inGame && c.fill.leagueGame ? real.Games + 1 : real.Games + 3;
     Lineup.AutofillRushFigure = Round(real.RushAttempts * 10.0 / divisor);
     Lineup.AutofillReceivingFigure = static_cast<long long>(ratings.ReceivingRating) * 10;
   }
   // 5. Own position.
-  Lineup.LineupFormationShown = f;
-  Lineup.CurrentLineupSlot = k;
-  const bool slotOwn = OffenseSlotAccepts(codeText);
+  const bool slotOwn = SlotRuleAccepts(c.slot.rule, code);
   last = {p, slotOwn};
-  const int t = Game.OffenseFormationTableIndex;
-  const uint64_t label = OffPos(Formations.OffenseSlotPositions[k][t]);
+  const int t = c.slot.t;
+  const uint64_t label = c.slot.label;
   bool own = slotOwn || DepthAtLabel(traits, label) != 0;
   if (PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1 && k == 1) own = code2 == OffPos("QB");
   // 6. Base score by the slot's label.
@@ -168,7 +195,7 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   constexpr auto P = OffPos;
   if (label == P("QB")) {
     score = QuarterbackBase(c);
-  } else if (label == P("RB") && IsBlockingBackSlot(s, t, k)) {
+  } else if (c.slot.blockingBack) {
     score = static_cast<long long>(traits.BlockingBackDepth()) * 100;
     if (code2 == P("RB") || code2 == P("HB")) score += blocking;
   } else if (label == P("RB")) {
@@ -218,7 +245,7 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
     else if (code == P("TE")) score += 100;
     score += blocking + static_cast<long long>(ratings.RunDefense) * 2 + ratings.PassRush;
   }
-  const int level = Game.SituationLevel;
+  const int level = game.level;
   const bool marked = level >= 1 && level <= 5 && usage.OffenseSlotFlags[level] == 1;
   // 10. Fresh players in their situation.
   if (live) {
@@ -233,17 +260,17 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   }
   // 12. Own position: side, situation, blowout and crunch time.
   // 13. Tired players sit (with step 12, alike in every fill).
-  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live}, energy, usage, s, p);
+  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live, game.blowout, game.crunch}, energy, usage, s, p);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 100000);
-    if (Game.BlowoutFlag == "N" && Game.CrunchTime == 0 && energy >= 80) score += 10000;
+    if (game.calm && energy >= 80) score += 10000;
   }
   // 15. Energy.
-  if (UnderWay() && energy >= 70 && score > 300) score += Round(energy - 70);
+  if (game.underWay && energy >= 70 && score > 300) score += Round(energy - 70);
   // 16. The regular of the slot, fresh and marked for the situation.
   if (live && energy > 95 && League.DepthCharts[s][p][f] == k && marked &&
-      !(Game.CrunchTime == 1 && usage.CrunchTime == 0) && !(Game.BlowoutFlag == "Y" && usage.Blowout == 0))
+      !(game.crunch == 1 && usage.CrunchTime == 0) && !(game.blowout && usage.Blowout == 0))
     score += 99999;
   // 17, 18. Players with a record at the slot's position.
   if (k <= 5 && ((label == P("RB") && real.RushAttempts > 0) || ((label == P("WR") || label == P("TE")) && real.Receptions != 0)))
@@ -269,6 +296,7 @@ void AutofillOffenseLineups() {
   bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
   FillRoster roster(s);
+  const OffenseFillTerms fill;
   OffenseLastScored last;
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
@@ -277,6 +305,8 @@ void AutofillOffenseLineups() {
       if (lineups[f][k] != 0) continue;
       Lineup.AutofillBestPlayer = 0;
       Lineup.AutofillBestScore = 0;
+      OffenseSlotTerms slot;
+      bool slotRead = false;
       for (int p = 1; p <= RosterSize; ++p) {
         League.CurrentPlayerIndex = p;
         if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
@@ -286,7 +316,11 @@ void AutofillOffenseLineups() {
           ClearUsageTables(s);
           usageCleared = true;
         }
-        const long long score = OffenseScore({s, p, f, k, roster}, last);
+        if (!slotRead) {
+          slot = ReadSlotTerms(s, f, k);
+          slotRead = true;
+        }
+        const long long score = OffenseScore({s, p, f, k, roster, fill, slot}, last);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;

@@ -27,9 +27,8 @@ int FlexChoice(int f, bool offense) {
   return offense ? plan.OffenseFormationChoices[f] : plan.DefenseFormationChoices[f];
 }
 
-bool CodeAccepted(std::string_view labelText, std::string_view codeText, bool offense) {
+bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
   constexpr auto P = PackedPositionCode;
-  const uint64_t label = P(labelText), code = P(codeText);
   if (offense) {
     switch (label) {
       case P("QB"): return PackedCodeIsOneOf(code, {P("QB"), P("QB-WR"), P("QB-RB")});
@@ -59,9 +58,9 @@ bool CodeAccepted(std::string_view labelText, std::string_view codeText, bool of
 
 }  // namespace
 
-bool lineup::OffenseSlotAccepts(std::string_view code) {
+lineup::SlotRule lineup::OffenseSlotRule() {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return true;
+  if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
   int t = f;
   const int choice = FlexChoice(f, true);
   // A choice beyond the offensive tables reads as the formation's own.
@@ -69,16 +68,13 @@ bool lineup::OffenseSlotAccepts(std::string_view code) {
   if (t > 14) t = 1;
   Game.OffenseFormationTableIndex = t;
   // The triple-tight-end set takes any receiver or tight end in its fourth and fifth slots.
-  if (t == 11 && (k == 4 || k == 5)) {
-    constexpr auto P = PackedPositionCode;
-    return PackedCodeIsOneOf(P(code), {P("WR"), P("TE"), P("TE-WR"), P("RB-WR"), P("HB")});
-  }
-  return CodeAccepted(Formations.OffenseSlotPositions[k][t], code, true);
+  if (t == 11 && (k == 4 || k == 5)) return {SlotRule::TripleTightEndSet, 0};
+  return {SlotRule::ByOffenseLabel, PackedPositionCode(Formations.OffenseSlotPositions[k][t])};
 }
 
-bool lineup::DefenseSlotAccepts(std::string_view code) {
+lineup::SlotRule lineup::DefenseSlotRule() {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return true;
+  if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
   int t = f;
   const int choice = FlexChoice(f, false);
   if (choice != 0 && choice <= DefenseFormationCount) t = choice;
@@ -88,39 +84,71 @@ bool lineup::DefenseSlotAccepts(std::string_view code) {
   const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.SlotTeam[s].SeasonYear < 1960 &&
                            PlanOfTeam(League.CurrentTeamNumber).MiddleGuard == 1 &&
                            Formations.DefenseFormationLinemen[t] == 5 && k == 3;
-  if (middleGuard) {
-    constexpr auto P = PackedPositionCode;
-    return PackedCodeIsOneOf(P(code), {P("DT"), P("DL"), P("LB"), P("ILB")});
+  if (middleGuard) return {SlotRule::MiddleGuardSlot, 0};
+  return {SlotRule::ByDefenseLabel, PackedPositionCode(Formations.DefenseSlotPositions[k][t])};
+}
+
+bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) {
+  constexpr auto P = PackedPositionCode;
+  switch (rule.kind) {
+    case SlotRule::AnyCode: return true;
+    case SlotRule::TripleTightEndSet: return PackedCodeIsOneOf(code, {P("WR"), P("TE"), P("TE-WR"), P("RB-WR"), P("HB")});
+    case SlotRule::MiddleGuardSlot: return PackedCodeIsOneOf(code, {P("DT"), P("DL"), P("LB"), P("ILB")});
+    case SlotRule::ByOffenseLabel: return CodeAccepted(rule.label, code, true);
+    case SlotRule::ByDefenseLabel: return CodeAccepted(rule.label, code, false);
   }
-  return CodeAccepted(Formations.DefenseSlotPositions[k][t], code, false);
+  return true;
 }
 
-void CheckOffenseSlotPosition() {
-  Lineup.PlayingOwnPosition = OffenseSlotAccepts(Lineup.PlayerOffensePosition) ? "Y" : "N";
+bool lineup::OffenseSlotAccepts(std::string_view code) {
+  return SlotRuleAccepts(OffenseSlotRule(), PackedPositionCode(code));
 }
 
-void CheckDefenseSlotPosition() {
-  Lineup.PlayingOwnPosition = DefenseSlotAccepts(Lineup.PlayerDefensePosition) ? "Y" : "N";
+bool lineup::DefenseSlotAccepts(std::string_view code) {
+  return SlotRuleAccepts(DefenseSlotRule(), PackedPositionCode(code));
 }
 
-bool AvailableForLineup(int s, int p) {
+namespace {
+
+// The slot checks' answer, "Y" or "N", written in place: the unit ratings ask it of every
+// lineup player of every formation.
+void SetPlayingOwnPosition(bool own) {
+  std::string& answer = Lineup.PlayingOwnPosition;
+  if (answer.size() == 1) answer[0] = own ? 'Y' : 'N';
+  else answer = own ? "Y" : "N";
+}
+
+}  // namespace
+
+void CheckOffenseSlotPosition() { SetPlayingOwnPosition(OffenseSlotAccepts(Lineup.PlayerOffensePosition)); }
+
+void CheckDefenseSlotPosition() { SetPlayingOwnPosition(DefenseSlotAccepts(Lineup.PlayerDefensePosition)); }
+
+lineup::AvailabilityTerms::AvailabilityTerms(int s)
+    : team(League.SlotTeamNumber[s]),
+      inGame(InGame()),
+      canBeEjected(IsSide(s)),
+      windowCounts(InGame() && Session.GameType != "E" && Session.PlayoffGame != "Y"),
+      playoffModule(LeagueRules.PlayoffModule) {
+  const TeamRecord& record = League.SlotTeam[s];
+  nextGame = record.Wins + record.Losses + record.Ties + 1;
+}
+
+bool lineup::AvailableForLineup(const AvailabilityTerms& terms, int s, int p) {
   const PlayerIdentity& id = Id(s, p);
-  const int team = League.SlotTeamNumber[s];
-  if (team == 0 || id.TeamNumber != team) return false;
+  if (terms.team == 0 || id.TeamNumber != terms.team) return false;
   if (id.Active != 0) return false;
-  if (InGame()) {
+  if (terms.inGame) {
     if (id.CurrentInjury != 0 || !TrimView(Traits(s, p).InjuryKindLetter).empty()) return false;
-    if (IsSide(s) && Game.PlayerEjected[s][p] == 1) return false;
+    if (terms.canBeEjected && Game.PlayerEjected[s][p] == 1) return false;
   }
   if (League.ScheduledOffThisGame[s][p] == 1) return false;
   if (League.RestPlaysLeft[s][p] != 0) return false;
-  if (InGame() && Session.GameType != "E" && Session.PlayoffGame != "Y") {
+  if (terms.windowCounts) {
     const PlayerUsage& usage = Usage(s, p);
-    if (LeagueRules.PlayoffModule == 0) {
-      const TeamRecord& record = League.SlotTeam[s];
-      const int game = record.Wins + record.Losses + record.Ties + 1;
-      if (game < usage.FirstGameAvailable || game > usage.LastGameAvailable) return false;
-    } else if (LeagueRules.PlayoffModule == 1) {
+    if (terms.playoffModule == 0) {
+      if (terms.nextGame < usage.FirstGameAvailable || terms.nextGame > usage.LastGameAvailable) return false;
+    } else if (terms.playoffModule == 1) {
       const int year = 1850 + Real(s, p).SeasonYearOffset;
       if (usage.LastGameAvailable < EraValueNearest(Era.EraGamesPerSeason, 1, year)) return false;
     }
@@ -128,8 +156,10 @@ bool AvailableForLineup(int s, int p) {
   return true;
 }
 
+bool AvailableForLineup(int s, int p) { return lineup::AvailableForLineup(AvailabilityTerms(s), s, p); }
+
 bool FillRoster::Available(int p) {
-  if (available_[p] == 0) available_[p] = AvailableForLineup(slot_, p) ? 1 : 2;
+  if (available_[p] == 0) available_[p] = lineup::AvailableForLineup(terms_, slot_, p) ? 1 : 2;
   return available_[p] == 1;
 }
 
@@ -138,8 +168,10 @@ const FillRoster::PlayerCodes& FillRoster::Codes(int p) {
   if (!c.known) {
     c.offenseText = TrimView(Id(slot_, p).OffensePosition);
     c.defenseText = TrimView(Id(slot_, p).DefensePosition);
+    c.specialText = TrimView(Id(slot_, p).SpecialTeamsPosition);
     c.offense = PackedPositionCode(c.offenseText);
     c.defense = PackedPositionCode(c.defenseText);
+    c.special = PackedPositionCode(c.specialText);
     c.known = true;
   }
   return c;

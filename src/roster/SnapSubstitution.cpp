@@ -43,18 +43,31 @@ struct SideView {
   int Table = 0;        // the formation-table entry whose labels the usage rules read
 };
 
-// The first other player of the team whose home slot in the formation is k; 0 for none.
-int RegularOf(int s, int f, int k, int p, bool offense) {
-  const int team = League.SlotTeamNumber[s];
-  for (int q = 1; q <= RosterSize; ++q) {
-    if (q == p || Id(s, q).TeamNumber != team) continue;
-    const int home = offense ? League.DepthCharts[s][q][f] : League.DefenseDepthCharts[s][q][f];
-    if (home == k) return q;
+// The regular of each lineup slot of the formation: the first player of the team whose home
+// slot it is (0 for none). Read once a substitution, at its first fill-in: nothing in it moves
+// a home slot or a player's team. A fill-in has no home slot in the formation, so the first
+// player at home in his slot is never himself.
+struct SlotRegulars {
+  bool read = false;
+  uint8_t of[LineupSlotCount + 1] = {};
+};
+
+int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
+  if (!regulars.read) {
+    const int s = v.Side, f = v.Formation;
+    const int team = League.SlotTeamNumber[s];
+    for (int q = RosterSize; q >= 1; --q) {
+      if (Id(s, q).TeamNumber != team) continue;
+      const int home = v.Offense ? League.DepthCharts[s][q][f] : League.DefenseDepthCharts[s][q][f];
+      if (home >= 1 && home <= LineupSlotCount) regulars.of[home] = static_cast<uint8_t>(q);
+    }
+    regulars.read = true;
   }
-  return 0;
+  return regulars.of[k];
 }
 
-bool Pulled(const SideView& v, int k, int p) {
+// restAt: the side's RestThreshold, the same for every slot of one substitution.
+bool Pulled(const SideView& v, int k, int p, double restAt, SlotRegulars& regulars) {
   const int s = v.Side, f = v.Formation;
   const PlayerUsage& usage = Usage(s, p);
   const double meter = FatigueMeterOf(s, p);
@@ -66,7 +79,7 @@ bool Pulled(const SideView& v, int k, int p) {
   const auto& flags = v.Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
   if (ManualEntry.ManualEntryOn != 1 && !(level >= 1 && level <= 5 && flags[level] == 1)) return true;
   // d. Tired.
-  if (usage.RestWhenTired == 1 && meter < RestThreshold(s, v.Offense)) return true;
+  if (usage.RestWhenTired == 1 && meter < restAt) return true;
   // e. A computer-called unit saves its crunch-time players and spares its overused ones.
   if (v.ComputerCalled) {
     if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)
@@ -80,7 +93,7 @@ bool Pulled(const SideView& v, int k, int p) {
   // f. A fill-in makes way for the slot's regular once he is back.
   const int home = v.Offense ? League.DepthCharts[s][p][f] : League.DefenseDepthCharts[s][p][f];
   if (home == 0) {
-    const int regular = RegularOf(s, f, k, p, v.Offense);
+    const int regular = RegularOf(v, k, regulars);
     if (regular != 0 && Id(s, regular).CurrentInjury == 0 && !(IsSide(s) && Game.PlayerEjected[s][regular] == 1)) {
       const double regularMeter = FatigueMeterOf(s, regular);
       const bool rested = v.Offense ? regularMeter > 99.5 : regularMeter >= 99.5;
@@ -93,10 +106,10 @@ bool Pulled(const SideView& v, int k, int p) {
   Lineup.CurrentLineupSlot = k;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   if (v.Offense) {
-    Lineup.PlayerOffensePosition = OffenseCode(s, p);
+    Lineup.PlayerOffensePosition.assign(TrimView(Id(s, p).OffensePosition));
     CheckOffenseSlotPosition();
   } else {
-    Lineup.PlayerDefensePosition = DefenseCode(s, p);
+    Lineup.PlayerDefensePosition.assign(TrimView(Id(s, p).DefensePosition));
     CheckDefenseSlotPosition();
   }
   if (Lineup.PlayingOwnPosition == "N" && usage.PullWhenOutOfPosition == 1) return true;
@@ -107,10 +120,12 @@ void Substitute(const SideView& v) {
   const int s = v.Side, f = v.Formation;
   auto& lineup = v.Offense ? League.OffenseLineups[s][f] : League.DefenseLineups[s][f];
   bool emptied = false;
+  const double restAt = RestThreshold(s, v.Offense);
+  SlotRegulars regulars;
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = lineup[k];
     if (p == 0) continue;
-    bool pull = Pulled(v, k, p);
+    bool pull = Pulled(v, k, p, restAt, regulars);
     // h. A player entered twice leaves the earlier slot.
     for (int j = k + 1; j <= LineupSlotCount && !pull; ++j)
       if (lineup[j] == p) pull = true;

@@ -1,6 +1,5 @@
 // The automatic fill of the special-team roles, the extra-point kicker and the coverage
 // gunners.
-#include <functional>
 
 #include "platform/Dice.h"
 #include "roster/FillRoster.h"
@@ -15,11 +14,13 @@ using namespace lineup;
 
 namespace {
 
+constexpr auto P = PackedPositionCode;
+
 // The best available player by `score`, in roster order: a strictly higher score wins, or
 // an equal one too when `laterWinsTie`. `excluded` players are passed over. The roles of one
-// fill share `roster`, so each player's availability is asked once a fill.
-int BestFor(FillRoster& roster, int s, const std::function<long long(int)>& score,
-            const std::function<bool(int)>& excluded, bool laterWinsTie = false) {
+// fill share `roster`, so each player's availability and codes are read once a fill.
+template <class Score, class Excluded>
+int BestFor(FillRoster& roster, const Score& score, const Excluded& excluded, bool laterWinsTie = false) {
   Lineup.AutofillBestPlayer = 0;
   Lineup.AutofillBestScore = 0;
   int lastScored = 0;
@@ -34,14 +35,9 @@ int BestFor(FillRoster& roster, int s, const std::function<long long(int)>& scor
     }
   }
   // The working code is the last player's scored, as when each score set it.
-  if (lastScored != 0) Lineup.PlayerSpecialPosition = TrimView(Id(s, lastScored).SpecialTeamsPosition);
+  if (lastScored != 0) Lineup.PlayerSpecialPosition = roster.SpecialText(lastScored);
   return Lineup.AutofillBestPlayer;
 }
-
-// A player's trimmed codes, as views into his record.
-std::string_view SpecialFillOffenseCode(int s, int p) { return TrimView(Id(s, p).OffensePosition); }
-std::string_view SpecialFillDefenseCode(int s, int p) { return TrimView(Id(s, p).DefensePosition); }
-std::string_view SpecialFillSpecialCode(int s, int p) { return TrimView(Id(s, p).SpecialTeamsPosition); }
 
 bool Nobody(int) { return false; }
 
@@ -49,63 +45,64 @@ void FillExtraPointKicker(FillRoster& roster);
 void FillCoverageUnit(FillRoster& roster);
 
 // Marks the chosen player's role outside a game; in a game no mark changes.
-void Mark(int p, const std::function<void(int)>& set) {
+template <class Set>
+void Mark(int p, const Set& set) {
   if (p != 0 && !InGame()) set(p);
 }
 
-long long LongSnapperScore(int s, int p) {
-  long long score = IsOneOf(SpecialFillOffenseCode(s, p), {"C", "C-G", "C-T", "OL"}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
+long long LongSnapperScore(FillRoster& r, int s, int p) {
+  long long score = PackedCodeIsOneOf(r.Offense(p), {P("C"), P("C-G"), P("C-T"), P("OL")}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
   if (Id(s, p).LongSnapper == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
 
-long long HolderScore(int s, int p) {
+long long HolderScore(FillRoster& r, int s, int p) {
   long long score = RandomRoll(5);
-  if (IsOneOf(SpecialFillOffenseCode(s, p), {"QB", "QB-RB"})) {
+  if (PackedCodeIsOneOf(r.Offense(p), {P("QB"), P("QB-RB")})) {
     const int passes = Real(s, p).PassAttempts;
     if (passes <= 100) score += RandomRoll(5) + 10;
     else if (passes <= 200) score += 3;
     else score += 5;
   }
-  if (IsOneOf(SpecialFillSpecialCode(s, p), {"P", "K-P"})) score += RandomRoll(10) + 10;
+  if (PackedCodeIsOneOf(r.Special(p), {P("P"), P("K-P")})) score += RandomRoll(10) + 10;
   if (Id(s, p).Holder == 1) score += 100;
   return EmergencyCut(s, p, score);
 }
 
-long long FieldGoalKickerScore(int s, int p) {
-  const std::string_view code = SpecialFillSpecialCode(s, p);
+long long FieldGoalKickerScore(FillRoster& r, int s, int p) {
+  const uint64_t code = r.Special(p);
   const int attempts = Real(s, p).FieldGoalsAttempted;
   long long score;
-  if (IsOneOf(code, {"K", "K-P"})) score = attempts + 100;
-  else if (code == "ALL") score = attempts + 30;
-  else if (code == "P") score = RandomRoll(5) + 50;
+  if (PackedCodeIsOneOf(code, {P("K"), P("K-P")})) score = attempts + 100;
+  else if (code == P("ALL")) score = attempts + 30;
+  else if (code == P("P")) score = RandomRoll(5) + 50;
   else {
-    const std::string_view offense = SpecialFillOffenseCode(s, p);
-    if (offense == "QB") score = RandomRoll(3) + 10;
-    else if (offense.empty() || offense == "RB") score = RandomRoll(3) + 5;
+    const uint64_t offense = r.Offense(p);
+    if (offense == P("QB")) score = RandomRoll(3) + 10;
+    else if (offense == NoPositionCode || offense == P("RB")) score = RandomRoll(3) + 5;
     else score = RandomRoll(3);
   }
   return EmergencyCut(s, p, score);
 }
 
-long long KickoffKickerScore(int s, int p) {
-  const std::string_view code = SpecialFillSpecialCode(s, p);
+long long KickoffKickerScore(FillRoster& r, int s, int p) {
+  const uint64_t code = r.Special(p);
   long long score;
-  if (IsOneOf(code, {"K", "K-P"})) score = Id(s, p).KickoffAverage + 200;
-  else if (code == "ALL") score = 30;
-  else if (code == "P") score = 100;
+  if (PackedCodeIsOneOf(code, {P("K"), P("K-P")})) score = Id(s, p).KickoffAverage + 200;
+  else if (code == P("ALL")) score = 30;
+  else if (code == P("P")) score = 100;
   else score = RandomRoll(5);
   return EmergencyCut(s, p, score);
 }
 
-long long PunterScore(int s, int p) {
-  const std::string_view code = SpecialFillSpecialCode(s, p);
+long long PunterScore(FillRoster& r, int s, int p) {
+  const uint64_t code = r.Special(p);
   const int punts = Real(s, p).Punts;
   long long score;
-  if (IsOneOf(code, {"P", "K-P"})) score = static_cast<long long>(punts) * 10 + 1000;
-  else if (code == "K") score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
-  else if (code == "ALL") score = punts + RandomRoll(10) + 10;
-  else score = SpecialFillOffenseCode(s, p) == "QB" ? RandomRoll(3) + 10 : RandomRoll(5);
+  if (PackedCodeIsOneOf(code, {P("P"), P("K-P")})) score = static_cast<long long>(punts) * 10 + 1000;
+  else if (code == P("K")) score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
+  else if (code == P("ALL")) score = punts + RandomRoll(10) + 10;
+  else score = r.Offense(p) == P("QB") ? RandomRoll(3) + 10 : RandomRoll(5);
   if (InGame() && Usage(s, p).OnlyPlayInEmergencies == 1) return Scale(score, 0.01);
   return score + 10000;
 }
@@ -132,13 +129,13 @@ long long PacedScore(double returns, double factor) {
   return score;
 }
 
-long long PuntReturnerScore(int s, int p, bool first) {
-  const std::string_view code = SpecialFillSpecialCode(s, p);
+long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
+  const uint64_t code = r.Special(p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 1;
-  if (code == "KR") {
+  if (code == P("KR")) {
     score = RandomRoll(3) + 5;
-  } else if (IsOneOf(code, {"ALL", "PR", "KR-PR", "RET"})) {
+  } else if (PackedCodeIsOneOf(code, {P("ALL"), P("PR"), P("KR-PR"), P("RET")})) {
     const double n = real.PuntReturns;
     if (InGame() && Session.GameType != "E") {
       const PlayerSeasonStats& replay = Replay(s, p);
@@ -150,7 +147,7 @@ long long PuntReturnerScore(int s, int p, bool first) {
     } else {
       score = real.PuntReturns + 5;
     }
-  } else if (IsOneOf(SpecialFillOffenseCode(s, p), {"RB", "WR", "RB-WR"})) {
+  } else if (PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")})) {
     score = RandomRoll(3) + 1;
   }
   score = EmergencyCut(s, p, score);
@@ -158,11 +155,11 @@ long long PuntReturnerScore(int s, int p, bool first) {
   return score;
 }
 
-long long KickReturnerScore(int s, int p) {
-  const std::string_view code = SpecialFillSpecialCode(s, p);
+long long KickReturnerScore(FillRoster& r, int s, int p) {
+  const uint64_t code = r.Special(p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 0;
-  if (IsOneOf(code, {"ALL", "KR", "KR-PR", "RET"})) {
+  if (PackedCodeIsOneOf(code, {P("ALL"), P("KR"), P("KR-PR"), P("RET")})) {
     score = real.KickReturns;
     if (!InGame() || Session.GameType == "E") {
       score = real.KickReturns + 5;
@@ -172,46 +169,46 @@ long long KickReturnerScore(int s, int p) {
       const double replayRate = replay.KickReturns / (replay.Games + 0.1);
       score = PacedScore(real.KickReturns, LaterReturnerPace(realRate, replayRate, real.Games, replay.Games));
     }
-  } else if (code == "PR") {
+  } else if (code == P("PR")) {
     score = RandomRoll(5) + 2;
   } else {
-    score = IsOneOf(SpecialFillOffenseCode(s, p), {"RB", "WR", "RB-WR"}) ? RandomRoll(3) + 1 : 1;
+    score = PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")}) ? RandomRoll(3) + 1 : 1;
   }
   score = EmergencyCut(s, p, score);
   if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
   return score;
 }
 
-long long ExtraPointKickerScore(int s, int p) {
+long long ExtraPointKickerScore(FillRoster& r, int s, int p) {
   const PlayerSeasonStats& real = Real(s, p);
   long long score = Round(static_cast<double>(real.ExtraPointsMade) / (real.ExtraPointsAttempted + 1) * 100);
   if (real.ExtraPointsMade > 4) score += 1001;
   if (real.ExtraPointsMade > 14) score += 1001;
   if (real.FieldGoalsAttempted != 0) score += real.FieldGoalsAttempted;
-  if (Left(SpecialFillSpecialCode(s, p), 1) == "K") score += 10;
+  if (r.SpecialText(p).substr(0, 1) == "K") score += 10;
   return EmergencyCut(s, p, score);
 }
 
-long long GunnerScore(int s, int p) {
+long long GunnerScore(FillRoster& r, int s, int p) {
   const PlayerSeasonStats& real = Real(s, p);
-  const std::string_view offense = SpecialFillOffenseCode(s, p), defense = SpecialFillDefenseCode(s, p);
+  const uint64_t offense = r.Offense(p), defense = r.Defense(p);
   long long score = 0;
-  if (IsOneOf(offense, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {
+  if (PackedCodeIsOneOf(offense, {P("RB"), P("RB-WR"), P("WR"), P("TE"), P("TE-WR")})) {
     score = 10 + Round(real.Tackles / 2.0);
     const int touches = real.RushAttempts + real.Receptions;
     if (touches > 19) score = Scale(score, 0.1);
     if (touches > 49) score = Scale(score, 0.1);
     if (touches > 99) score = Scale(score, 0.1);
   }
-  if (!defense.empty()) {
+  if (defense != NoPositionCode) {
     score = score + real.Games + 100 + Round(real.Tackles / 2.0);
-    if (!IsOneOf(defense, {"DE", "DL", "DT"})) score += 50;
+    if (!PackedCodeIsOneOf(defense, {P("DE"), P("DL"), P("DT")})) score += 50;
   }
   // Starters of the base formations are spared the coverage unit.
   const PlayerRatings& ratings = Ratings(s, p);
   if (ratings.OffenseFormationPositions[1] != 0 || ratings.DefenseFormationPositions[1] != 0) score = Scale(score, 0.1);
   if (ratings.OffenseFormationPositions[2] != 0 || ratings.DefenseFormationPositions[2] != 0) score = Scale(score, 0.1);
-  if (Left(offense, 2) == "QB") score = Scale(score, 0.1);
+  if (r.OffenseText(p).substr(0, 2) == "QB") score = Scale(score, 0.1);
   if (Usage(s, p).DefensePreferredSide != 0) score = Scale(score, 0.1);
   score += static_cast<long long>(Usage(s, p).CoverageRating) * 1000;
   return EmergencyCut(s, p, score);
@@ -227,23 +224,23 @@ void AutofillSpecialTeams() {
   FillRoster roster(s);
 
   if (League.LongSnapperPlayer[s] == 0) {
-    League.LongSnapperPlayer[s] = BestFor(roster, s, [&](int p) { return LongSnapperScore(s, p); }, Nobody);
+    League.LongSnapperPlayer[s] = BestFor(roster, [&](int p) { return LongSnapperScore(roster, s, p); }, Nobody);
     Mark(League.LongSnapperPlayer[s], [&](int p) { ids[p].LongSnapperRole = 1; });
   }
   if (League.HolderPlayer[s] == 0) {
-    League.HolderPlayer[s] = BestFor(roster, s, [&](int p) { return HolderScore(s, p); }, Nobody);
+    League.HolderPlayer[s] = BestFor(roster, [&](int p) { return HolderScore(roster, s, p); }, Nobody);
     Mark(League.HolderPlayer[s], [&](int p) { ids[p].HolderRole = 1; });
   }
   if (League.FieldGoalKicker[s] == 0) {
-    League.FieldGoalKicker[s] = BestFor(roster, s, [&](int p) { return FieldGoalKickerScore(s, p); }, Nobody);
+    League.FieldGoalKicker[s] = BestFor(roster, [&](int p) { return FieldGoalKickerScore(roster, s, p); }, Nobody);
     Mark(League.FieldGoalKicker[s], [&](int p) { ids[p].PlaceKickerRole = 1; });
   }
   if (League.KickoffKicker[s] == 0) {
-    League.KickoffKicker[s] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return KickoffKickerScore(s, p); }, Nobody));
+    League.KickoffKicker[s] = static_cast<uint8_t>(BestFor(roster, [&](int p) { return KickoffKickerScore(roster, s, p); }, Nobody));
     Mark(League.KickoffKicker[s], [&](int p) { ids[p].KickoffRole = 1; });
   }
   if (League.Punter[s] == 0) {
-    League.Punter[s] = BestFor(roster, s, [&](int p) { return PunterScore(s, p); }, Nobody);
+    League.Punter[s] = BestFor(roster, [&](int p) { return PunterScore(roster, s, p); }, Nobody);
     Mark(League.Punter[s], [&](int p) { ids[p].PunterRole = 1; });
   }
 
@@ -254,11 +251,11 @@ void AutofillSpecialTeams() {
   }
   auto isPuntReturner = [&](int p) { return p == League.PuntReturner1[s] || p == League.PuntReturner2[s]; };
   if (League.PuntReturner1[s] == 0) {
-    League.PuntReturner1[s] = BestFor(roster, s, [&](int p) { return PuntReturnerScore(s, p, true); }, isPuntReturner, true);
+    League.PuntReturner1[s] = BestFor(roster, [&](int p) { return PuntReturnerScore(roster, s, p, true); }, isPuntReturner, true);
     Mark(League.PuntReturner1[s], [&](int p) { ids[p].PuntReturnerRole = 1; });
   }
   if (League.PuntReturner2[s] == 0) {
-    League.PuntReturner2[s] = BestFor(roster, s, [&](int p) { return PuntReturnerScore(s, p, false); }, isPuntReturner, true);
+    League.PuntReturner2[s] = BestFor(roster, [&](int p) { return PuntReturnerScore(roster, s, p, false); }, isPuntReturner, true);
     Mark(League.PuntReturner2[s], [&](int p) { League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 1; });
   }
 
@@ -275,7 +272,7 @@ void AutofillSpecialTeams() {
   auto isKickReturner = [&](int p) { return p == returners[1] || p == returners[2] || p == returners[3]; };
   for (int k = 1; k <= 3; ++k) {
     if (returners[k] != 0) continue;
-    returners[k] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return KickReturnerScore(s, p); }, isKickReturner));
+    returners[k] = static_cast<uint8_t>(BestFor(roster, [&](int p) { return KickReturnerScore(roster, s, p); }, isKickReturner));
     Mark(returners[k], [&](int p) { ids[p].KickReturnerRole = static_cast<uint8_t>(k); });
   }
 
@@ -302,7 +299,7 @@ namespace {
 void FillExtraPointKicker(FillRoster& roster) {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount || League.ExtraPointKicker[s] != 0) return;
-  League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(roster, s, [&](int p) { return ExtraPointKickerScore(s, p); }, Nobody));
+  League.ExtraPointKicker[s] = static_cast<uint8_t>(BestFor(roster, [&](int p) { return ExtraPointKickerScore(roster, s, p); }, Nobody));
   Mark(League.ExtraPointKicker[s], [&](int p) { League.SlotPlayerUsage[s][p].ExtraPointKickerRole = 1; });
 }
 
@@ -313,7 +310,7 @@ void FillCoverageUnit(FillRoster& roster) {
   auto isGunner = [&](int p) { return p == gunners[1] || p == gunners[2] || p == gunners[3]; };
   for (int k = 1; k <= 3; ++k) {
     if (gunners[k] != 0) continue;
-    gunners[k] = BestFor(roster, s, [&](int p) { return GunnerScore(s, p); }, isGunner);
+    gunners[k] = BestFor(roster, [&](int p) { return GunnerScore(roster, s, p); }, isGunner);
     Mark(gunners[k], [&](int p) { League.SlotPlayerUsage[s][p].GunnerNumber = static_cast<uint8_t>(k); });
   }
 }

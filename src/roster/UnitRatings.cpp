@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "league/Formations.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
@@ -106,19 +107,21 @@ void RateDefense(int s, const TeamGamePlan& plan) {
       run += r;
       pass += Lineup.CurrentPassRating;
       rush += Lineup.CurrentPassRushRating;
-      const std::string& label = Formations.DefenseSlotPositions[k][table];
+      constexpr auto P = PackedPositionCode;
+      const uint64_t label = P(Formations.DefenseSlotPositions[k][table]);
       Weights w{};
-      if (IsOneOf(label, {"DT", "DE", "OLB", "DL"}) && FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {
+      if (PackedCodeIsOneOf(label, {P("DT"), P("DE"), P("OLB"), P("DL")}) &&
+          FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {
         left += r * w.Left;
         right += r * w.Right;
         inside += r * w.Inside;
       }
       const double c = Ratings(s, p).PassDefense;
-      if (label == "S") {
+      if (label == P("S")) {
         shortCover += -0.3 * c; medium += -0.1 * c; deep += 0.8 * c;
-      } else if (label == "CB") {
+      } else if (label == P("CB")) {
         shortCover += 0.1 * c; medium += 0.3 * c; deep += -0.3 * c;
-      } else if (IsOneOf(label, {"LB", "ILB", "OLB"})) {
+      } else if (PackedCodeIsOneOf(label, {P("LB"), P("ILB"), P("OLB")})) {
         shortCover += 0.3 * c; medium += 0.1 * c; deep += -0.8 * c;
       }
     }

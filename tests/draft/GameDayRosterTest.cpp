@@ -212,5 +212,38 @@ TEST_F(GameDayRoster, ThePrePassDrawsPlayerByPlayerOnlyWhereATestIsReached) {
   EXPECT_EQ(ActiveCount(), 2);
 }
 
+// The choice reads each player's codes once and tallies after every move: a combined code is
+// counted in his season's role only while he is active, move by move.
+TEST_F(GameDayRoster, ACombinedCodeIsCountedInItsRoleOnlyWhileThePlayerIsActive) {
+  for (int p = 1; p <= 60; ++p) League.SlotPlayerIds[S][p].Active = 99;
+  for (int p : {10, 50}) {
+    League.SlotPlayerIds[S][p].OffensePosition = "QB-RB";
+    League.SlotPlayerStats[RealStatSet][S][p].RushYards = 300;  // rushes more than he passes
+  }
+  LeagueRules.RosterLimit = 40;
+  SetGameDayActiveRoster();
+  EXPECT_EQ(ActiveCount(), 40);
+  EXPECT_EQ(League.SlotPlayerIds[S][10].Active, 99);  // the cheaper one sits
+  EXPECT_EQ(League.SlotPlayerIds[S][50].Active, 0);
+  EXPECT_EQ(RosterTally.GmOffenseCode[10], "QB-RB");
+  EXPECT_EQ(RosterTally.GmOffenseCode[50], "RB");
+}
+
+// Each choice reads the roster afresh: what changed since the last one is counted.
+TEST_F(GameDayRoster, EachChoiceReadsTheRosterAfresh) {
+  SetGameDayActiveRoster();
+  ASSERT_EQ(League.SlotPlayerIds[S][60].Active, 0);
+  League.SlotPlayerIds[S][60].CurrentInjury = 4;
+  League.SlotPlayerIds[S][3].OffensePosition = "WR";
+  League.SlotPlayerIds[S][59].SpecialTeamsPosition = "P";
+  SetGameDayActiveRoster();
+  const RosterTallyState& t = RosterTally;
+  EXPECT_EQ(League.SlotPlayerIds[S][60].Active, 99);
+  EXPECT_EQ(ActiveCount(), 50);
+  EXPECT_EQ(t.GmOffenseCode[3], "WR");
+  EXPECT_EQ(t.GmSpecialCode[59], "P");
+  EXPECT_EQ(t.GmSpecialCounts[2], League.SlotPlayerIds[S][59].Active == 0 ? 1 : 0);
+}
+
 }  // namespace
 }  // namespace gv

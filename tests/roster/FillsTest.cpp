@@ -290,5 +290,55 @@ TEST_F(Fills, TheBlowoutDefencePlaysItsBackupsFirstInOrOutOfAGame) {
   EXPECT_EQ(DefenseAt(16, 1), 2);  // the blowout defence the backup
 }
 
+// A fill reads each player's availability and codes once, but every fill reads them afresh:
+// what changes between two fills (here between two kicks of a game) is seen by the next.
+TEST_F(Fills, EachFillReadsThePlayersAvailabilityAndCodesAfresh) {
+  struct Case {
+    const char* change;
+    void (*apply)();
+  } cases[] = {
+      {"injured", [] { Id(4).CurrentInjury = 2; }},
+      {"inactive", [] { Id(4).Active = 99; }},
+      {"resting", [] { League.RestPlaysLeft[Slot][4] = 3; }},
+      {"ejected", [] { Game.PlayerEjected[Slot][4] = 1; }},
+      {"recoded", [] { Id(4).SpecialTeamsPosition = "KR"; }},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    Game.PlayerEjected[Slot].Fill(0);
+    League.RestPlaysLeft[Slot].Fill(0);
+    StartGame();
+    AddPlayer(4, "", "", "K");
+    AddPlayer(6, "", "", "K");
+    Real(4).FieldGoalsAttempted = 30;
+    Real(6).FieldGoalsAttempted = 10;
+    AutofillSpecialTeams();
+    EXPECT_EQ(League.FieldGoalKicker[Slot], 4) << c.change;
+    c.apply();
+    League.FieldGoalKicker[Slot] = 0;
+    AutofillSpecialTeams();
+    EXPECT_EQ(League.FieldGoalKicker[Slot], 6) << c.change;
+  }
+}
+
+// The blowout and crunch-time marks are read once a fill, afresh for each.
+TEST_F(Fills, EachFillReadsTheGameSituationAfresh) {
+  StartGame();
+  AddPlayer(1, "", "DE");
+  Traits(1).DeDepth() = 10;
+  AddPlayer(2, "", "DE");
+  Traits(2).DeDepth() = 9;
+  for (int p : {1, 2}) Usage(p).Blowout = 1;
+  Game.BlowoutFlag = "N";
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 1), 1);  // the starter
+  ClearLineups();
+  for (int p : {1, 2}) League.DefenseDepthCharts[Slot][p].Fill(0);
+  Game.BlowoutFlag = "Y";
+  AutofillDefenseLineups();
+  EXPECT_EQ(DefenseAt(1, 1), 2);  // a blowout in the game plays the backup first
+  Game.BlowoutFlag = "N";
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -127,6 +127,34 @@ TEST_F(Substitution, AFillInMakesWayForARestedRegularOnDefenceAtAMeterOfNinetyNi
   EXPECT_TRUE(RunOffense());
 }
 
+// A fill-in answers to the first player at home in his slot only, and the home slots are read
+// afresh at every snap.
+TEST_F(Substitution, AFillInAnswersToTheFirstRegularOfHisSlotAsOfEachSnap) {
+  Put(1, true, 5, 3, "WR");  // fill-ins without a home slot
+  Put(1, true, 6, 4, "WR");
+  struct Regular {
+    int p, home;
+    double meter;
+  } regulars[] = {{9, 3, 90}, {12, 3, 100}, {10, 4, 100}};
+  for (const Regular& r : regulars) {
+    League.SlotPlayerIds[1][r.p].TeamNumber = Team;
+    League.SlotPlayerIds[1][r.p].OffensePosition = "WR";
+    Usage(r.p).OffenseSlotFlags.Fill(1);
+    Traits(r.p).WrDepth() = 9;
+    League.DepthCharts[1][r.p][1] = static_cast<uint8_t>(r.home);
+    FatigueMeterOf(1, r.p) = r.meter;
+  }
+  // Slot 3's first regular (9) is tired, so its fill-in stays although a later one is rested;
+  // slot 4's regular is rested and takes his slot back.
+  EXPECT_TRUE(RunOffense());
+  EXPECT_EQ(League.OffenseLineups[1][1][3], 5);
+  EXPECT_EQ(League.OffenseLineups[1][1][4], 10);
+  FatigueMeterOf(1, 9) = 100;
+  EXPECT_TRUE(RunOffense());
+  EXPECT_EQ(League.OffenseLineups[1][1][3], 9);
+  EXPECT_EQ(League.OffenseLineups[1][1][4], 10);
+}
+
 TEST_F(Substitution, NoSubstitutionInHurryUpNoHuddleOrAfterAQuickSubstitution) {
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   Put(2, false, 6, 1, "DE");

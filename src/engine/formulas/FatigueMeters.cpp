@@ -349,12 +349,12 @@ void Rest(int side, int p, Grade grade) {
 void UpdateOnePlayer(int side, int p, int slot) {
   GameState& G = Game;
   const Grade grade = GradeOf(side, p);
-  const long year = std::clamp(League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
   double& meter = League.FatigueMeter[side][p];
   const double start = League.FatigueMeterStart[side][p];
   if (slot == 0) {
     Rest(side, p, grade);
   } else {
+    const long year = std::clamp(League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
     CountSnap(side, p);
     double drain = side == G.OffenseSide ? OffenseDrain(side, p, slot, grade, year)
                                          : DefenseDrain(side, p, slot, grade, year);
@@ -394,9 +394,12 @@ void InitFatigueMeters() {
 void UpdateFatigueMeters() {
   if (LeagueRules.GameFatigueMeter == 1) {
     for (int side = 1; side <= 2; ++side) {
+      // Read once a side: an update changes meters and snap counts, never a team.
+      const int team = League.SlotTeamNumber[side];
+      if (team == 0) continue;
       const FatigueFieldSlots slots = FieldSlotsOf(side);
       for (int p = 1; p <= RosterSize; ++p) {
-        if (OnSlotTeam(side, p)) UpdateOnePlayer(side, p, slots.slot[p]);
+        if (League.SlotPlayerIds[side][p].TeamNumber == team) UpdateOnePlayer(side, p, slots.slot[p]);
       }
     }
   }
