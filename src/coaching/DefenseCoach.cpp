@@ -51,12 +51,18 @@ struct GameTotals {
 };
 GameTotals OffenseGameTotals() {
   GameTotals t;
+  if (!snap::ValidSide(Off())) return t;
+  const auto& lines = League.SlotPlayerStats[3][Off()];
+  int rushes = 0, passes = 0, sacked = 0;
   for (int p = 1; p <= RosterSize; ++p) {
-    const PlayerSeasonStats& s = ThisGame(Off(), p);
-    t.rushes += s.RushAttempts;
-    t.passes += s.PassAttempts;
-    t.sacked += s.TimesSacked;
+    const PlayerSeasonStats& s = lines[p];
+    rushes += s.RushAttempts;
+    passes += s.PassAttempts;
+    sacked += s.TimesSacked;
   }
+  t.rushes = rushes;
+  t.passes = passes;
+  t.sacked = sacked;
   return t;
 }
 
@@ -173,6 +179,7 @@ void ReadOffenseTendencies(DefenseCoachEntry& e) {
   e.PassShareHistory = (passes + 2) / (runs + passes + 4);
   e.CountedPlays = runs + passes + 4;
   const GameTotals t = OffenseGameTotals();
+  e.OffenseRushesThisGame = static_cast<int>(t.rushes);
   const double plays = t.rushes + t.passes + t.sacked;
   e.OffensePlaysThisGame = plays == 0 ? 1 : static_cast<int>(plays);
   e.PassShareThisGame = (t.passes + t.sacked) / e.OffensePlaysThisGame;

@@ -101,9 +101,15 @@ inline int DoubledCount() {
 
 // The offence's rushing attempts this game (all its players' game lines).
 inline int OffenseRushesThisGame() {
+  if (!snap::ValidSide(Off())) return 0;
+  const auto& lines = League.SlotPlayerStats[3][Off()];
   int n = 0;
-  for (int p = 1; p <= RosterSize; ++p) n += ThisGame(Off(), p).RushAttempts;
+  for (int p = 1; p <= RosterSize; ++p) n += lines[p].RushAttempts;
   return n;
+}
+// The same, taken from the entry when PrepareDefenseCoachEntry has counted it.
+inline int OffenseRushesThisGame(const DefenseCoachEntry& e) {
+  return e.OffenseRushesThisGame >= 0 ? e.OffenseRushesThisGame : OffenseRushesThisGame();
 }
 
 // Whether the offence has split player p wide as a back (RbWide) or as a tight end (TeWide).

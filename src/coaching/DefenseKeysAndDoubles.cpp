@@ -50,9 +50,9 @@ bool KeyingWanted(const DefenseCoachEntry& e, int K) {
 }
 
 // A runner carrying most of this game's load is keyed without scoring. True when one was.
-bool KeyHeavyUseRunner() {
+bool KeyHeavyUseRunner(const DefenseCoachEntry& e) {
   const int o = Off();
-  const int l = OffenseRushesThisGame();
+  const int l = OffenseRushesThisGame(e);
   if (!(l >= RandomRoll(7) + 5 && RandomRoll(10) < 6)) return false;
   int most = 0;
   for (int slot = 1; slot <= 6; ++slot) most = std::max<int>(most, ThisGame(o, OffensePlayer(slot)).RushAttempts);
@@ -135,7 +135,7 @@ void ChooseKeyedRunner(DefenseCoachEntry& e) {
   const int K = Level(DefenseGamePlan().KeyRunnersOption);
   if (!KeyingWanted(e, K)) return;
   Game.KeyedRunner = 0;
-  if (!KeyHeavyUseRunner()) KeyBestScoredRunner();
+  if (!KeyHeavyUseRunner(e)) KeyBestScoredRunner();
   // A quarterback is keyed only when he really runs; a back split wide is not a runner.
   const int o = Off();
   if (Game.KeyedRunner != 0 && Game.KeyedRunner == OffensePlayer(6)) {
