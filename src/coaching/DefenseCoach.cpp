@@ -82,7 +82,7 @@ void CountThreats(DefenseCoachEntry& e) {
     if (r >= RandomRoll(5) + 5 && ypr > 15 + 3 * U()) receiver = true;
     if (r >= RandomRoll(3) + 2 && ypr > 18 + 3 * U()) receiver = true;
     if (game.Receptions > 2 && (early || game.Receptions >= Game.GameQuarter * 1.5 + 2)) receiver = true;
-    if (OffenseLabel(slot, Game.OffenseFormationTableIndex) == "TE") {
+    if (OffenseLabelView(slot, Game.OffenseFormationTableIndex) == "TE") {
       bool wide = false;
       for (int k = 1; k <= 3; ++k)
         if (Game.TeWideFlags[k] == 1 && Game.TeWidePlayers[k] == p) wide = true;
@@ -147,7 +147,7 @@ void ChooseReceiverCoverPreferences() {
     const PlayerSeasonStats& real = Real(o, p);
     const double ypr = real.ReceivingYards / (real.Receptions + 1.0);
     const int r = Ratings(o, p).ReceivingRating;
-    const std::string pos = Trim(Identity(o, p).OffensePosition);
+    const std::string_view pos = TrimView(Identity(o, p).OffensePosition);
     int v;
     if (pos == "RB" || pos == "HB" || pos == "QB-QB") {
       v = RunningBackPreference(p, ypr);

@@ -2,6 +2,7 @@
 // Small readings shared by the computer defensive coach's stages: the plan cell's levels, the
 // two sides' players, ratings and statistic lines, season years and level tests.
 #include <string>
+#include <string_view>
 
 #include "coaching/DefenseCoach.h"
 #include "engine/GameState.h"
@@ -77,8 +78,18 @@ inline std::string OffenseLabel(int slot, int index) {
   if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
   return Trim(Formations.OffenseSlotPositions[slot][index]);
 }
-inline bool IsLinebackerLabel(const std::string& l) { return l == "LB" || l == "OLB" || l == "ILB"; }
-inline bool IsBackLabel(const std::string& l) { return l == "CB" || l == "S" || l == "DB"; }
+// The same labels as views into the formation tables, for the stages that only compare them
+// (slot after slot, several times a snap): no text is copied to do it.
+inline std::string_view DefenseLabelView(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return TrimView(Formations.DefenseSlotPositions[slot][index]);
+}
+inline std::string_view OffenseLabelView(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return TrimView(Formations.OffenseSlotPositions[slot][index]);
+}
+inline bool IsLinebackerLabel(std::string_view l) { return l == "LB" || l == "OLB" || l == "ILB"; }
+inline bool IsBackLabel(std::string_view l) { return l == "CB" || l == "S" || l == "DB"; }
 
 // The defence's blitz flag of a roster slot (0 for a slot outside the roster).
 inline int& BlitzFlagOf(int p) {

@@ -191,7 +191,7 @@ void ChooseQbSpy() {
   for (;;) {
     const int slot = RandomRoll(11);
     const int p = DefensePlayer(slot);
-    if (IsLinebackerLabel(DefenseLabel(slot, fi)) && ValidSlot(p) && Game.BlitzFlags[p] == 0) {
+    if (IsLinebackerLabel(DefenseLabelView(slot, fi)) && ValidSlot(p) && Game.BlitzFlags[p] == 0) {
       const int r = Usage(side, p).QbSpy;
       if (r * r * r >= RandomRoll(27)) {
         Game.QbSpy[side] = p;

@@ -79,7 +79,7 @@ void KeyBestScoredRunner() {
   for (int slot = 1; slot <= 6; ++slot) {
     const int p = OffensePlayer(slot);
     if (!ValidSlot(p)) continue;
-    const std::string label = OffenseLabel(slot, Game.OffenseFormationTableIndex);
+    const std::string_view label = OffenseLabelView(slot, Game.OffenseFormationTableIndex);
     const PlayerSeasonStats &real = Real(o, p), &rep = Replay(o, p);
     const double r1 = real.RushAttempts / (real.Games + 1.0);
     const double r2 = rep.RushAttempts / (rep.Games + 1.0);
@@ -176,7 +176,7 @@ void ScanReceiversToDouble() {
     if (!ValidSlot(p)) continue;
     const PlayerSeasonStats& real = Real(o, p);
     const PlayerSeasonStats& game = ThisGame(o, p);
-    const std::string label = OffenseLabel(slot, Game.OffenseFormationTableIndex);
+    const std::string_view label = OffenseLabelView(slot, Game.OffenseFormationTableIndex);
     double ypr = real.ReceivingYards / (real.Receptions + 0.01);
     const int R = Ratings(o, p).ReceivingRating;
     if (label == "RB" && BackSplitWide(p)) ypr *= 1.3;
