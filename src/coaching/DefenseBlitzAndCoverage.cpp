@@ -90,7 +90,7 @@ void ChooseComputerBlitzers() {
   if (year < 1982 && c == 0 && togo * down > 20 && RandomRoll(3) == 1) {
     for (int s = 3; s <= LineupSlotCount; ++s) {
       const int p = DefensePlayer(s);
-      const std::string l = DefenseLabel(s, fi);
+      const std::string_view l = DefenseLabelView(s, fi);
       if (!ValidSlot(p) || over[s] || l == "DE" || l == "DT" || l == "DL") continue;
       if (Ratings(side, p).PassRush >= RandomRoll(5) + RandomRoll(5) || Real(side, p).Sacks >= RandomRoll(5) + 5) ++c;
     }
@@ -115,7 +115,7 @@ void ChooseComputerBlitzers() {
         }
       }
       w[s] = Ratings(side, p).PassRush * 20 * u;
-      if (IsLinebackerLabel(DefenseLabel(s, fi))) w[s] += 25;
+      if (IsLinebackerLabel(DefenseLabelView(s, fi))) w[s] += 25;
       else w[s] = (w[s] + 1) * Level(plan.DbBlitzOption) / 2.0;
     }
     if (year <= 1981)
@@ -161,7 +161,7 @@ void ChooseComputerBlitzers() {
       c = std::max(0, c - 1);
     }
     if (Game.BlitzFlags[p] != 0) {
-      const std::string l = DefenseLabel(s, fi);
+      const std::string_view l = DefenseLabelView(s, fi);
       if ((doubled > 1 && RandomRoll(10) < 8) || (doubled > 0 && RandomRoll(10) < 2 && IsBackLabel(l))) {
         Game.BlitzFlags[p] = 0;
         c = std::max(0, c - 1);
@@ -204,7 +204,7 @@ void ClassifyDefenderPosition() {
     }
     if (s == Game.FreeSafetyFormationSlot && Game.RunSupportOn == 1) free = false;
     if (!free) continue;
-    const std::string l = DefenseLabel(s, fi);
+    const std::string_view l = DefenseLabelView(s, fi);
     if (IsBackLabel(l)) ++Game.DoubleCoverBacks;
     else if (IsLinebackerLabel(l)) ++Game.DoubleCoverLinebackers;
   }

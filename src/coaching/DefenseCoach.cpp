@@ -51,12 +51,18 @@ struct GameTotals {
 };
 GameTotals OffenseGameTotals() {
   GameTotals t;
+  if (!snap::ValidSide(Off())) return t;
+  const auto& lines = League.SlotPlayerStats[3][Off()];
+  int rushes = 0, passes = 0, sacked = 0;
   for (int p = 1; p <= RosterSize; ++p) {
-    const PlayerSeasonStats& s = ThisGame(Off(), p);
-    t.rushes += s.RushAttempts;
-    t.passes += s.PassAttempts;
-    t.sacked += s.TimesSacked;
+    const PlayerSeasonStats& s = lines[p];
+    rushes += s.RushAttempts;
+    passes += s.PassAttempts;
+    sacked += s.TimesSacked;
   }
+  t.rushes = rushes;
+  t.passes = passes;
+  t.sacked = sacked;
   return t;
 }
 
@@ -76,7 +82,7 @@ void CountThreats(DefenseCoachEntry& e) {
     if (r >= RandomRoll(5) + 5 && ypr > 15 + 3 * U()) receiver = true;
     if (r >= RandomRoll(3) + 2 && ypr > 18 + 3 * U()) receiver = true;
     if (game.Receptions > 2 && (early || game.Receptions >= Game.GameQuarter * 1.5 + 2)) receiver = true;
-    if (OffenseLabel(slot, Game.OffenseFormationTableIndex) == "TE") {
+    if (OffenseLabelView(slot, Game.OffenseFormationTableIndex) == "TE") {
       bool wide = false;
       for (int k = 1; k <= 3; ++k)
         if (Game.TeWideFlags[k] == 1 && Game.TeWidePlayers[k] == p) wide = true;
@@ -141,7 +147,7 @@ void ChooseReceiverCoverPreferences() {
     const PlayerSeasonStats& real = Real(o, p);
     const double ypr = real.ReceivingYards / (real.Receptions + 1.0);
     const int r = Ratings(o, p).ReceivingRating;
-    const std::string pos = Trim(Identity(o, p).OffensePosition);
+    const std::string_view pos = TrimView(Identity(o, p).OffensePosition);
     int v;
     if (pos == "RB" || pos == "HB" || pos == "QB-QB") {
       v = RunningBackPreference(p, ypr);
@@ -173,6 +179,7 @@ void ReadOffenseTendencies(DefenseCoachEntry& e) {
   e.PassShareHistory = (passes + 2) / (runs + passes + 4);
   e.CountedPlays = runs + passes + 4;
   const GameTotals t = OffenseGameTotals();
+  e.OffenseRushesThisGame = static_cast<int>(t.rushes);
   const double plays = t.rushes + t.passes + t.sacked;
   e.OffensePlaysThisGame = plays == 0 ? 1 : static_cast<int>(plays);
   e.PassShareThisGame = (t.passes + t.sacked) / e.OffensePlaysThisGame;

@@ -24,6 +24,10 @@ struct DefenseCoachEntry {
   int OffensePlaysThisGame = 1;
   double PassShareThisGame = 0;
   double RunShareThisGame = 0;
+  // The offence's runs this game, counted once per call (the game lines do not change while
+  // the coach chooses); -1 for an entry built without PrepareDefenseCoachEntry, whose stages
+  // count the runs themselves.
+  int OffenseRushesThisGame = -1;
   std::array<bool, 17> FormationsInPlan{};  // formation numbers 0..16 the plan can give
 };
 

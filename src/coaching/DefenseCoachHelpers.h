@@ -2,6 +2,7 @@
 // Small readings shared by the computer defensive coach's stages: the plan cell's levels, the
 // two sides' players, ratings and statistic lines, season years and level tests.
 #include <string>
+#include <string_view>
 
 #include "coaching/DefenseCoach.h"
 #include "engine/GameState.h"
@@ -77,8 +78,18 @@ inline std::string OffenseLabel(int slot, int index) {
   if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
   return Trim(Formations.OffenseSlotPositions[slot][index]);
 }
-inline bool IsLinebackerLabel(const std::string& l) { return l == "LB" || l == "OLB" || l == "ILB"; }
-inline bool IsBackLabel(const std::string& l) { return l == "CB" || l == "S" || l == "DB"; }
+// The same labels as views into the formation tables, for the stages that only compare them
+// (slot after slot, several times a snap): no text is copied to do it.
+inline std::string_view DefenseLabelView(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return TrimView(Formations.DefenseSlotPositions[slot][index]);
+}
+inline std::string_view OffenseLabelView(int slot, int index) {
+  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
+  return TrimView(Formations.OffenseSlotPositions[slot][index]);
+}
+inline bool IsLinebackerLabel(std::string_view l) { return l == "LB" || l == "OLB" || l == "ILB"; }
+inline bool IsBackLabel(std::string_view l) { return l == "CB" || l == "S" || l == "DB"; }
 
 // The defence's blitz flag of a roster slot (0 for a slot outside the roster).
 inline int& BlitzFlagOf(int p) {
@@ -101,9 +112,15 @@ inline int DoubledCount() {
 
 // The offence's rushing attempts this game (all its players' game lines).
 inline int OffenseRushesThisGame() {
+  if (!snap::ValidSide(Off())) return 0;
+  const auto& lines = League.SlotPlayerStats[3][Off()];
   int n = 0;
-  for (int p = 1; p <= RosterSize; ++p) n += ThisGame(Off(), p).RushAttempts;
+  for (int p = 1; p <= RosterSize; ++p) n += lines[p].RushAttempts;
   return n;
+}
+// The same, taken from the entry when PrepareDefenseCoachEntry has counted it.
+inline int OffenseRushesThisGame(const DefenseCoachEntry& e) {
+  return e.OffenseRushesThisGame >= 0 ? e.OffenseRushesThisGame : OffenseRushesThisGame();
 }
 
 // Whether the offence has split player p wide as a back (RbWide) or as a tight end (TeWide).

@@ -124,8 +124,8 @@ void ChooseFocusWithSlant(int backs) {
 
 // This game's runs of the offence: inside (dives and draws) and outside (sweeps and pitches).
 // The game set's first run-type array counts the runs by type 1..7.
-void FocusOnThisGamesRunMix() {
-  const double l = OffenseRushesThisGame();
+void FocusOnThisGamesRunMix(const DefenseCoachEntry& e) {
+  const double l = OffenseRushesThisGame(e);
   if (!(l > RandomRoll(5) + 5 && RandomRoll(10) < 10)) return;
   const int o = Off();
   const int team = League.SlotTeamNumber[o];
@@ -164,7 +164,7 @@ void ChooseRunFocus(DefenseCoachEntry& e) {
   }
   if (S == 0) slant = false;
   if (slant) ChooseFocusWithSlant(backs);
-  FocusOnThisGamesRunMix();
+  FocusOnThisGamesRunMix(e);
 }
 
 void ChooseQbSpy() {
@@ -191,7 +191,7 @@ void ChooseQbSpy() {
   for (;;) {
     const int slot = RandomRoll(11);
     const int p = DefensePlayer(slot);
-    if (IsLinebackerLabel(DefenseLabel(slot, fi)) && ValidSlot(p) && Game.BlitzFlags[p] == 0) {
+    if (IsLinebackerLabel(DefenseLabelView(slot, fi)) && ValidSlot(p) && Game.BlitzFlags[p] == 0) {
       const int r = Usage(side, p).QbSpy;
       if (r * r * r >= RandomRoll(27)) {
         Game.QbSpy[side] = p;

@@ -50,9 +50,9 @@ bool KeyingWanted(const DefenseCoachEntry& e, int K) {
 }
 
 // A runner carrying most of this game's load is keyed without scoring. True when one was.
-bool KeyHeavyUseRunner() {
+bool KeyHeavyUseRunner(const DefenseCoachEntry& e) {
   const int o = Off();
-  const int l = OffenseRushesThisGame();
+  const int l = OffenseRushesThisGame(e);
   if (!(l >= RandomRoll(7) + 5 && RandomRoll(10) < 6)) return false;
   int most = 0;
   for (int slot = 1; slot <= 6; ++slot) most = std::max<int>(most, ThisGame(o, OffensePlayer(slot)).RushAttempts);
@@ -79,7 +79,7 @@ void KeyBestScoredRunner() {
   for (int slot = 1; slot <= 6; ++slot) {
     const int p = OffensePlayer(slot);
     if (!ValidSlot(p)) continue;
-    const std::string label = OffenseLabel(slot, Game.OffenseFormationTableIndex);
+    const std::string_view label = OffenseLabelView(slot, Game.OffenseFormationTableIndex);
     const PlayerSeasonStats &real = Real(o, p), &rep = Replay(o, p);
     const double r1 = real.RushAttempts / (real.Games + 1.0);
     const double r2 = rep.RushAttempts / (rep.Games + 1.0);
@@ -135,7 +135,7 @@ void ChooseKeyedRunner(DefenseCoachEntry& e) {
   const int K = Level(DefenseGamePlan().KeyRunnersOption);
   if (!KeyingWanted(e, K)) return;
   Game.KeyedRunner = 0;
-  if (!KeyHeavyUseRunner()) KeyBestScoredRunner();
+  if (!KeyHeavyUseRunner(e)) KeyBestScoredRunner();
   // A quarterback is keyed only when he really runs; a back split wide is not a runner.
   const int o = Off();
   if (Game.KeyedRunner != 0 && Game.KeyedRunner == OffensePlayer(6)) {
@@ -176,7 +176,7 @@ void ScanReceiversToDouble() {
     if (!ValidSlot(p)) continue;
     const PlayerSeasonStats& real = Real(o, p);
     const PlayerSeasonStats& game = ThisGame(o, p);
-    const std::string label = OffenseLabel(slot, Game.OffenseFormationTableIndex);
+    const std::string_view label = OffenseLabelView(slot, Game.OffenseFormationTableIndex);
     double ypr = real.ReceivingYards / (real.Receptions + 0.01);
     const int R = Ratings(o, p).ReceivingRating;
     if (label == "RB" && BackSplitWide(p)) ypr *= 1.3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "coaching/GameSituation.h"
 #include "coaching/GameStart.h"
@@ -30,6 +31,9 @@ namespace gv {
 
 namespace {
 
+// The state lists are views, so each code is matched on its length before its bytes.
+using namespace std::string_view_literals;
+
 const char* const ExtraPointWaitCaption = "Continue With Extra Point";
 
 enum class Flow { Continue, Return };
@@ -42,9 +46,15 @@ bool Shown() { return Game.InstantGame != "Y"; }
 bool InternetGame() { return Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y"; }
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string Speed() { return Trim(ProgramSettings.ComputerGameSpeed); }
-bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
-bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrim(Session.CoachType[side]) == kind; }
+// The sequencer reads the speed and the coach kinds on every pass of every snap: they are
+// compared as views of the stored texts, so no pass builds a string to do it.
+std::string_view RTrimmed(std::string_view s) {
+  const std::size_t p = s.find_last_not_of(' ');
+  return p == std::string_view::npos ? std::string_view() : s.substr(0, p + 1);
+}
+std::string_view Speed() { return TrimView(ProgramSettings.ComputerGameSpeed); }
+bool BothComputer() { return RTrimmed(Session.CoachType[1]) == "C" && RTrimmed(Session.CoachType[2]) == "C"; }
+bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimmed(Session.CoachType[side]) == kind; }
 
 void MarkInstantWhenBothComputer() {
   if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = "Y";
@@ -168,8 +178,8 @@ bool PrepareSnap() {
   g.TimeoutCalledThisSnap = "N";
   if (g.CurrentDown == 5) FirstAndTen();
   RepairDefenseFormation();
-  if (Shown() && IsOneOf(state, {"PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOALRETURN", "KICKRETURN", "KICK",
-                                 "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
+  if (Shown() && IsOneOf(state, {"PUNT"sv, "PUNTRETURN"sv, "PUNTRETURN-2"sv, "FIELDGOALRETURN"sv, "KICKRETURN"sv, "KICK"sv,
+                                 "KICKRETURN-2"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
     Ui().RedrawField();
   if (state.empty() && g.GameOver != "Y") g.PlayboxState = "OFFENSE";
   if (g.PlayboxState == "OFFENSE") PrepareFieldGoalFigures();
@@ -187,16 +197,16 @@ void PassHead() {
   const GameCode& state = Game.PlayboxState;
   // The panels are prepared for a human's call only: they set values of the call, which a
   // computer coach chooses alike whether the game is shown or not.
-  if ((IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"}) && CoachIs(Game.OffenseSide, "H")) ||
-      (IsOneOf(state, {"DEFENSE", "EXTRAPOINTDEFENSE"}) && CoachIs(Game.DefenseSide, "H")))
+  if ((IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv}) && CoachIs(Game.OffenseSide, "H")) ||
+      (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv}) && CoachIs(Game.DefenseSide, "H")))
     PreparePlayCallPanels();
-  if (IsOneOf(state, {"OFFENSE-AUDIBLE", "DEFENSE-AUDIBLE"})) {
+  if (IsOneOf(state, {"OFFENSE-AUDIBLE"sv, "DEFENSE-AUDIBLE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
-  } else if (IsOneOf(state, {"OFFENSE", "EXTRAPOINTOFFENSE"})) {
+  } else if (IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv})) {
     Ui().ShowPlayCallFrames(CoachIs(Game.OffenseSide, "H"), false, false);
-  } else if (IsOneOf(state, {"DEFENSE", "EXTRAPOINTDEFENSE"})) {
+  } else if (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
-  } else if (!IsOneOf(state, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+  } else if (!IsOneOf(state, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
   }
   for (int k = 1; k <= 8; ++k) {
@@ -465,7 +475,7 @@ void RedrawFieldIfShown() {
 void OffenseOutcome() {
   if (Shown() && (Game.BackfieldSet != 0 || Game.FieldRedrawPending == "Y" || Game.ShotgunFormation == "Y"))
     Ui().RedrawField();
-  const std::string call = Game.OffensePlayCall;
+  const std::string& call = Game.OffensePlayCall;  // read before any branch changes it
   if (call == "TIME-OFFENSE") {
     Sequencer.RunScrimmagePlay();
     Game.PlayboxState = "OFFENSE";
@@ -534,7 +544,7 @@ Flow Defense() {
 }
 
 Flow Dispatch() {
-  const std::string state = Game.PlayboxState;
+  const GameCode& state = Game.PlayboxState;  // read before any handler runs
   if (state == "COINTOSS") return CoinToss();
   if (state == "GAMESTART-1") return GameStart(1);
   if (state == "GAMESTART-2") return GameStart(2);
@@ -605,22 +615,22 @@ Flow PostPlay() {
     if (g.CurrentDown < 4 && Session.GameSessionActive == "Y" && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
   if (Button(1).Caption == ExtraPointWaitCaption || g.AutoplayExitRequested == 1) return Flow::Return;
-  if (IsOneOf(g.PlayboxState, {"KICK", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNT", "PUNTRETURN",
-                               "PUNTRETURN-2", "FIELDGOAL", "FIELDGOALRETURN", "EXTRAPOINT", "GAMESTART-1",
-                               "GAMESTART-2", "COINTOSS"}))
+  if (IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "KICKRETURN-2"sv, "PUNT"sv, "PUNTRETURN"sv,
+                               "PUNTRETURN-2"sv, "FIELDGOAL"sv, "FIELDGOALRETURN"sv, "EXTRAPOINT"sv, "GAMESTART-1"sv,
+                               "GAMESTART-2"sv, "COINTOSS"sv}))
     g.ShotgunFormation = "N";
   if (Shown()) {
     RefillPlatoonListAfterPlay();
     ShowReplayButtonAfterPlay();
   }
   SetWind();
-  if (BothComputer() && Speed() == "REGULAR" && !IsOneOf(g.PlayboxState, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+  if (BothComputer() && Speed() == "REGULAR" && !IsOneOf(g.PlayboxState, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
     if (g.SpectatorPaused == "Y") return Flow::Return;
     g.SpectatorPaused = "Y";
   }
   Narration.NarratorSynopsis.clear();
   if (g.CurrentDown == 5 ||
-      IsOneOf(g.PlayboxState, {"KICK", "KICKOFF", "KICKRETURN", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
+      IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
     FirstAndTen();
   if (ValidSide(g.DefenseSide)) g.OffenseSide = static_cast<uint16_t>(3 - g.DefenseSide);
   if (Shown()) Ui().RefreshGameScreen();

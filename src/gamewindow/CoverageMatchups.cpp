@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -53,14 +54,18 @@ bool BlitzesAt(int slot) { return Blitzes(Defender(slot)); }
 bool Rotates() { return Game.RotateCoverageOnBlitz[Def()] == 1; }
 int ChosenZoneDbCount() { return Game.ChosenDoubleCoverageDbs; }
 
-std::string LabelOf(const ByFormationEntry<std::string>& byEntry, int index) {
-  return index >= 0 && index <= FormationTableCount ? Trim(byEntry[index]) : std::string();
+// Slot labels are read many times an assignment: they are views into the formation tables,
+// which no step of an assignment changes, so none of them is copied.
+std::string_view LabelOf(const ByFormationEntry<std::string>& byEntry, int index) {
+  return index >= 0 && index <= FormationTableCount ? TrimView(byEntry[index]) : std::string_view();
 }
-std::string OffenseLabel(int slot) {
-  return ValidLineupSlot(slot) ? LabelOf(Formations.OffenseSlotPositions[slot], Game.OffenseFormationTableIndex) : "";
+std::string_view OffenseLabel(int slot) {
+  return ValidLineupSlot(slot) ? LabelOf(Formations.OffenseSlotPositions[slot], Game.OffenseFormationTableIndex)
+                               : std::string_view();
 }
-std::string DefenseLabel(int slot) {
-  return ValidLineupSlot(slot) ? LabelOf(Formations.DefenseSlotPositions[slot], Game.FormationTableIndex) : "";
+std::string_view DefenseLabel(int slot) {
+  return ValidLineupSlot(slot) ? LabelOf(Formations.DefenseSlotPositions[slot], Game.FormationTableIndex)
+                               : std::string_view();
 }
 int TableCount(const ByFormationEntry<int>& t, int index) {
   return index >= 0 && index <= FormationTableCount ? t[index] : 0;
@@ -203,7 +208,7 @@ void SetDeepBackLimit(const Run& r) {
   int limit = r.DB - r.WR - r.TE - Game.BlitzingBackCount;
   for (int k = 1; k <= ReceiverSlots; ++k) {
     const int pref = Preference(Receiver(k));
-    const std::string label = OffenseLabel(k);
+    const std::string_view label = OffenseLabel(k);
     if (label == "TE" && (pref == 7 || pref == DontCover)) ++limit;
     if (label == "RB" && pref >= 4 && pref <= 6) --limit;
   }
@@ -262,7 +267,7 @@ void MarkDeepBacks(Run& r) {
   for (int n = 0; n < std::min(deep, LineupSlotCount); ++n) {
     int pick = 0, lowest = 99;
     for (int s = std::max(1, r.DL + r.LB); s <= LineupSlotCount; ++s) {
-      const std::string label = DefenseLabel(s);
+      const std::string_view label = DefenseLabel(s);
       if ((label != "S" && label != "DB") || r.Deep[s] == 1 || BlitzesAt(s)) continue;
       if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
       const int pd = Ratings(Def(), Defender(s)).PassDefense;
@@ -312,7 +317,7 @@ bool RankReceivers() {
     const int p = Receiver(k);
     Game.ReceivingLeaderOrder[k] = p;
     if (p == 0) return false;
-    std::string label = OffenseLabel(k);
+    std::string_view label = OffenseLabel(k);
     if (label == "TE" && TightEndPlaysWide(p)) label = "WR";
     double priority = BasePriority(method, p) + 8000 - 1000.0 * Preference(p);
     if (label == "WR") priority += 2;
@@ -329,7 +334,7 @@ void BuildCandidateLists(Run& r) {
     if (r.Deep[s] == 1) continue;
     const int d = Defender(s);
     if (d == 0) continue;  // an empty lineup slot has nobody to cover with
-    const std::string label = DefenseLabel(s);
+    const std::string_view label = DefenseLabel(s);
     const int pd = Ratings(Def(), d).PassDefense;
     const int willing = Limited(d) ? 0 : 100;
     const bool dropsOut = Rotates() && Blitzes(d);
@@ -532,8 +537,8 @@ void ResetCoveragePreferences() {
     const PlayerSeasonStats& s = RealSeason(off, p);
     const double adjusted = static_cast<double>(s.ReceivingYards) / (s.Receptions + 1);
     const bool weak = rating < 3 && adjusted < 9;
-    const std::string label =
-        ValidLineupSlot(k) ? LabelOf(Formations.OffenseSlotPositions[k], oi) : std::string();
+    const std::string_view label =
+        ValidLineupSlot(k) ? LabelOf(Formations.OffenseSlotPositions[k], oi) : std::string_view();
     int pref = 5;
     if (label == "RB") {
       pref = 7;

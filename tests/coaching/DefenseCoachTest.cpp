@@ -64,6 +64,31 @@ TEST(DefenseCoachEntry, RepairsThePlanAndCountsThisGame) {
   EXPECT_EQ(bytes[1237], 4);
 }
 
+// The entry counts the offence's runs of this game once for the whole call; a run added
+// between two snaps is counted by the next call, and only the offence's own lines count.
+TEST(DefenseCoachEntry, CountsTheOffencesRunsAgainAtEachCall) {
+  TwoTeams();
+  Game.GameQuarter = 1;
+  Game.QuarterSecondsLeft = 900;
+  auto& offence = League.SlotPlayerStats[3][1];
+  auto& defence = League.SlotPlayerStats[3][2];
+  offence[1].RushAttempts = 7;
+  offence[100].RushAttempts = 2;
+  offence[6].PassAttempts = 5;
+  offence[6].TimesSacked = 1;
+  defence[1].RushAttempts = 40;
+  SeedRandom(3);
+  DefenseCoachEntry e = PrepareDefenseCoachEntry();
+  EXPECT_EQ(e.OffenseRushesThisGame, 9);
+  EXPECT_EQ(e.OffensePlaysThisGame, 15);
+  EXPECT_DOUBLE_EQ(e.RunShareThisGame, 9.0 / 15);
+  offence[2].RushAttempts = 3;  // the next snap's run
+  SeedRandom(3);
+  e = PrepareDefenseCoachEntry();
+  EXPECT_EQ(e.OffenseRushesThisGame, 12);
+  EXPECT_EQ(e.OffensePlaysThisGame, 18);
+}
+
 TEST(ChooseManOrZone, LevelsAndShortYardage) {
   TwoTeams();
   Game.PlanDown = 3;
