@@ -70,15 +70,7 @@ inline int DefenseLinemenOf(int index) { return TableValue(Formations.DefenseFor
 inline int DefenseLinebackersOf(int index) { return TableValue(Formations.DefenseFormationLinebackers, index); }
 inline int OffenseBacksOf(int index) { return TableValue(Formations.OffenseFormationBacks, index); }
 inline int OffenseReceiversOf(int index) { return TableValue(Formations.OffenseFormationReceivers, index); }
-inline std::string DefenseLabel(int slot, int index) {
-  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
-  return Trim(Formations.DefenseSlotPositions[slot][index]);
-}
-inline std::string OffenseLabel(int slot, int index) {
-  if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
-  return Trim(Formations.OffenseSlotPositions[slot][index]);
-}
-// The same labels as views into the formation tables, for the stages that only compare them
+// A slot's label as a view into the formation tables, for the stages that only compare it
 // (slot after slot, several times a snap): no text is copied to do it.
 inline std::string_view DefenseLabelView(int slot, int index) {
   if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
@@ -88,6 +80,8 @@ inline std::string_view OffenseLabelView(int slot, int index) {
   if (slot < 1 || slot > LineupSlotCount || index < 0 || index > FormationTableCount) return {};
   return TrimView(Formations.OffenseSlotPositions[slot][index]);
 }
+inline std::string DefenseLabel(int slot, int index) { return std::string(DefenseLabelView(slot, index)); }
+inline std::string OffenseLabel(int slot, int index) { return std::string(OffenseLabelView(slot, index)); }
 inline bool IsLinebackerLabel(std::string_view l) { return l == "LB" || l == "OLB" || l == "ILB"; }
 inline bool IsBackLabel(std::string_view l) { return l == "CB" || l == "S" || l == "DB"; }
 
