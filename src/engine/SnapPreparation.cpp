@@ -23,14 +23,6 @@ using namespace snap;
 namespace {
 
 bool ValidTable(int f) { return f >= 1 && f <= FormationTableCount; }
-std::string OffenseLabel(int k) {
-  const int f = Game.OffenseFormationTableIndex;
-  return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? Trim(Formations.OffenseSlotPositions[k][f]) : "";
-}
-std::string DefenseLabel(int k) {
-  const int f = Game.FormationTableIndex;
-  return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? Trim(Formations.DefenseSlotPositions[k][f]) : "";
-}
 std::string_view OffenseLabelView(int k) {
   const int f = Game.OffenseFormationTableIndex;
   return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? TrimView(Formations.OffenseSlotPositions[k][f]) : "";
@@ -39,6 +31,8 @@ std::string_view DefenseLabelView(int k) {
   const int f = Game.FormationTableIndex;
   return ValidTable(f) && k >= 1 && k <= LineupSlotCount ? TrimView(Formations.DefenseSlotPositions[k][f]) : "";
 }
+std::string OffenseLabel(int k) { return std::string(OffenseLabelView(k)); }
+std::string DefenseLabel(int k) { return std::string(DefenseLabelView(k)); }
 std::string_view LastNameView(int side, int p) {
   return ValidSide(side) && ValidRosterSlot(p) ? TrimView(League.PlayerLastNames[side][p]) : "";
 }
