@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -219,6 +220,9 @@ TEST_F(ScoutingWindowsTest, ViewPrintWritesTheTabsReportAndShowsIt) {
 TEST_F(ScoutingWindowsTest, TheSpectatorWaitsAndThePlayClocksLastSecondsCloseTheTeamWindow) {
   GameSnap();
   GAMEFORM game;
+  // The test ticks the spectator and the play clock itself: the window's own timers, firing
+  // while a slow machine opens the team window, would step the game or the clock behind its back.
+  for (QTimer* timer : game.findChildren<QTimer*>()) timer->stop();
   League.CurrentTeamSlot = 1;
   // A computer-only game shown with its spectator button, and a running play clock.
   Session.CoachType[1] = "C";
