@@ -1,6 +1,13 @@
 #include "league/Schedule.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +20,8 @@
 #include "platform/Journal.h"
 #include "platform/JournalRecords.h"
 #include "platform/Paths.h"
+#include "platform/FileIo.h"
+#include "platform/FileStamp.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -180,19 +189,149 @@ std::optional<Conversion> ConvertOldSchedule() {
 
 }  // namespace
 
+namespace {
+
+// ---- What the last load read ----
+// A league's schedule is loaded again and again (each game of an unattended run reopens the
+// league, and so does nearly every window), and the summaries file alone is ten thousand
+// bytes a game. A record reads as the same game whenever its bytes are the same, so the load
+// keeps the bytes it read with what it made of them, and decodes again only the records whose
+// bytes differ: after a game is posted that is the one game it changed. No writer has to tell
+// the load anything, as the bytes are compared each time; only when neither file has changed
+// since a read whose stamps were settled (so a later change could not leave the same stamp)
+// are the files not read at all.
+
+struct ScheduleFileImage {
+  std::string HostPath;
+  FileStamp Stamp;
+  // The whole file as read (nothing when it was missing), shared by the copies of the image.
+  std::shared_ptr<const char[]> Data;
+  std::size_t Size = 0;
+
+  std::string_view Bytes() const { return {Data.get(), Size}; }
+};
+
+struct KeptScheduleFiles {
+  bool Valid = false;
+  ScheduleFileImage Sked, Sked2;
+  // Record i of Sked's and of Sked2's bytes as the load makes them (before any game is
+  // marked as one of a team not in use), at index i - 1.
+  std::vector<ScheduleGame> Games;
+  std::vector<ScheduleGameDetail> Details;
+};
+
+KeptScheduleFiles& KeptFiles() {
+  static KeptScheduleFiles kept;
+  return kept;
+}
+
+// The whole file at `winPath` (nothing when it is missing or not a file) into `image`, read
+// straight into its buffer: the summaries file of a season is megabytes, and a read through
+// a stream would copy it in pieces and again as the text grows.
+void ReadWholeFile(const std::string& winPath, ScheduleFileImage& image) {
+  const auto host = MapPath(winPath);
+  if (!host) return;
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    const auto size = static_cast<std::size_t>(st.st_size);
+    std::shared_ptr<char[]> data(new char[size]);
+    image.Size = ReadUpToAt(fd, data.get(), size, 0);
+    image.Data = std::move(data);
+  }
+  ::close(fd);
+}
+
+// The file at `winPath` as it is now: its stamp, taken before its bytes are read.
+ScheduleFileImage ImageOf(const std::string& winPath) {
+  ScheduleFileImage image;
+  image.HostPath = ScheduleHostPath(winPath);
+  image.Stamp = StampFile(winPath);
+  ReadWholeFile(winPath, image);
+  return image;
+}
+
+// True when the file behind `winPath` is sure to hold the bytes kept of it, unread.
+bool KeptImageStands(const ScheduleFileImage& kept, const std::string& winPath) {
+  if (!kept.Stamp.Exists || !kept.Stamp.Settled || kept.HostPath.empty()) return false;
+  return ScheduleHostPath(winPath) == kept.HostPath && StampFile(winPath).SameState(kept.Stamp);
+}
+
+// Record n of two whole-file images holds the same bytes (each zero-filled past its end).
+bool SameRecordBytes(std::string_view a, std::string_view b, long n, int recordLength) {
+  const auto start = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
+  auto held = [&](std::string_view s) {
+    return start >= s.size() ? std::size_t{0} : std::min<std::size_t>(static_cast<std::size_t>(recordLength), s.size() - start);
+  };
+  const std::size_t inA = held(a), inB = held(b);
+  const std::size_t common = std::min(inA, inB);
+  if (common > 0 && std::memcmp(a.data() + start, b.data() + start, common) != 0) return false;
+  const std::string_view longer = inA > inB ? a : b;
+  for (std::size_t i = common; i < std::max(inA, inB); ++i)
+    if (longer[start + i] != 0) return false;
+  return true;
+}
+
+// Record n of a whole-file image decoded.
+template <class R>
+void DecodeImageRecord(std::string_view file, long n, R& r) {
+  uint8_t record[R::RecordLength];
+  CopyRecord(file, n, R::RecordLength, record);
+  DecodeRecord(record, r);
+}
+
+// The games of "SKED" (records 1 to count) and their summaries of "SKED2" into the arrays,
+// each record taken from what the last load made of the same bytes when it read them. The
+// images and what was made of them are kept for the next load.
+void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long count) {
+  KeptScheduleFiles& kept = KeptFiles();
+  if (!kept.Valid) {
+    kept.Games.clear();
+    kept.Details.clear();
+  }
+  const long keptGames = static_cast<long>(kept.Games.size());
+  kept.Games.resize(static_cast<std::size_t>(count));
+  kept.Details.resize(static_cast<std::size_t>(count));
+  for (long i = 1; i <= count; ++i) {
+    const auto at = static_cast<std::size_t>(i - 1);
+    const bool held = i <= keptGames;
+    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength))
+      DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
+    if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength)) {
+      ScheduleGameDetail& d = kept.Details[at];
+      DecodeImageRecord(sked2.Bytes(), i, d);
+      if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+    }
+    Schedule.ScheduleGames[i] = kept.Games[at];
+    Schedule.ScheduleGameDetails[i] = kept.Details[at];
+  }
+  kept.Sked = std::move(sked);
+  kept.Sked2 = std::move(sked2);
+  kept.Valid = !kept.Sked.HostPath.empty() && !kept.Sked2.HostPath.empty();
+  if (!kept.Valid) kept = KeptScheduleFiles{};
+}
+
+}  // namespace
+
+void ForgetLoadedScheduleFiles() { KeptFiles() = KeptScheduleFiles{}; }
+
 void LoadSchedule() {
   // What is in memory now comes from the files, not from the last save.
   ForgetSavedSchedule();
   ResolveLeagueFolder();
-  std::string first;
-  {
-    RecordFile f(SkedPath(), ScheduleGame::RecordLength);  // a missing file is created empty
-    const std::vector<uint8_t> bytes = f.Read(1);
-    first.assign(bytes.begin(), bytes.end());
-  }
+  const std::string skedPath = SkedPath();
+  const std::string sked2Path = Sked2Path();
+  KeptScheduleFiles& kept = KeptFiles();
+  // A file unchanged since the last load read it is not read again.
+  bool skedUnchanged = kept.Valid && KeptImageStands(kept.Sked, skedPath);
+  ScheduleFileImage sked;
+  if (!skedUnchanged) sked = ImageOf(skedPath);
   long count = 0;
-  bool readFile = true;
-  if (FirstFormatWord(first) != ScheduleFormatWord) {
+  bool keep = true;
+  if (FirstFormatWord(skedUnchanged ? kept.Sked.Bytes() : sked.Bytes()) != ScheduleFormatWord) {
+    ForgetLoadedScheduleFiles();
+    skedUnchanged = false;
     const std::optional<Conversion> converted = ConvertOldSchedule();
     if (!converted) {
       // Left unconverted and unloaded; SaveSchedule will not write over it.
@@ -202,35 +341,52 @@ void LoadSchedule() {
       MakeProgramFolderCurrent();
       return;
     }
-    // When the converted file could not be written, the converted games in memory stand.
-    if (!converted->Written) {
-      readFile = false;
+    if (converted->Written) {
+      sked = ImageOf(skedPath);
+    } else {
+      // The converted file could not be written: the converted games in memory stand, and
+      // nothing of this load is kept.
+      keep = false;
       count = converted->Games;
     }
   }
-
-  if (readFile) {
-    RecordFile f(SkedPath(), ScheduleGame::RecordLength);
-    count = std::min(GamesInLength(f.LengthBytes()), MaxScheduleGames);
-    for (long i = 1; i <= count; ++i) f.ReadRecord(i, Schedule.ScheduleGames[i]);
+  if (keep) {
+    count = std::min(GamesInLength(static_cast<int64_t>(skedUnchanged ? kept.Sked.Size : sked.Size)),
+                     MaxScheduleGames);
   }
   // Entries past the loaded games start blank, so a game added after them carries nothing
   // of an earlier schedule.
   ClearGames(count + 1);
   Schedule.ScheduleGameCount = static_cast<int32_t>(count);
-  Schedule.ScheduleGames[1].BoxFormatYear = ScheduleFormatWord;
   MakeProgramFolderCurrent();
+
+  // The summaries are read with the program folder current, as they always were.
+  const bool bothUnchanged = skedUnchanged && KeptImageStands(kept.Sked2, sked2Path);
+  if (bothUnchanged) {
+    for (long i = 1; i <= count; ++i) {
+      const auto at = static_cast<std::size_t>(i - 1);
+      Schedule.ScheduleGames[i] = kept.Games[at];
+      Schedule.ScheduleGameDetails[i] = kept.Details[at];
+    }
+  } else {
+    if (skedUnchanged) sked = kept.Sked;
+    ScheduleFileImage sked2 =
+        kept.Valid && KeptImageStands(kept.Sked2, sked2Path) ? kept.Sked2 : ImageOf(sked2Path);
+    if (keep) {
+      InstallScheduleImages(std::move(sked), std::move(sked2), count);
+    } else {
+      for (long i = 1; i <= count; ++i) {
+        ScheduleGameDetail& d = Schedule.ScheduleGameDetails[i];
+        DecodeImageRecord(sked2.Bytes(), i, d);
+        if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+      }
+    }
+  }
+  Schedule.ScheduleGames[1].BoxFormatYear = ScheduleFormatWord;
 
   // Against another league's names every game could look like one of a team not in use.
   if (LeagueTeamNamesInMemory()) MarkGamesOfUnusedTeams(count);
   Schedule.ScheduleLoadedCount = static_cast<int32_t>(count);
-
-  RecordFile details(Sked2Path(), ScheduleGameDetail::RecordLength);
-  for (long i = 1; i <= count; ++i) {
-    ScheduleGameDetail& d = Schedule.ScheduleGameDetails[i];
-    details.ReadRecord(i, d);
-    if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
-  }
 }
 
 namespace {

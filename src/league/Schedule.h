@@ -175,6 +175,10 @@ extern ScheduleState Schedule;
 // Reads "SKED" and "SKED2" of the league folder into the arrays, converting an older-layout
 // "SKED" once. Makes the program folder current at the end.
 void LoadSchedule();
+// Forgets the files' bytes the last load kept with the games it made of them, so the next
+// load decodes every record again. A load needs no telling (it compares the bytes, or finds
+// both files untouched since a read of them), so this is for tests and for freeing memory.
+void ForgetLoadedScheduleFiles();
 // Writes the games with status "P", "U" or "N" in week order to "SKED", and each written
 // game's summary at the same record number of "SKED2". The arrays stay as they are.
 // Refuses (with a message, returning false) to write over a "SKED" that holds games the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,11 +8,14 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "league/ProgramState.h"
 #include "league/Schedule.h"
 #include "league/ScheduleChanges.h"
+#include "platform/FileStamp.h"
 #include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -705,6 +709,122 @@ TEST_F(ScheduleFiles, AGameByGameSaveIsWholeWhenItCannotTellWhatChanged) {
     EXPECT_EQ(saved.find("9-9"), std::string::npos) << c.what << ": the file was not written whole";
     EXPECT_EQ(test::ReadHostFile(folder + "/SKED2").size(), c.games.size() * 10000) << c.what;
   }
+}
+
+// ---- what a load keeps of the files ----------------------------------------------------------
+
+int64_t KeptLoadClockNow = 0;
+int64_t KeptLoadClock() { return KeptLoadClockNow; }
+
+// Two loads with a change to the files between them: the second load holds what a load that
+// kept nothing makes of the changed files, whatever the change and however it was made. With
+// `settled`, the first load read files whose stamps had long settled (their times set far
+// back, the stamp clock well ahead), so it may trust an unchanged stamp without reading.
+TEST_F(ScheduleFiles, ALoadAfterAChangeToEitherFileHoldsWhatTheChangedFilesSay) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool seen = true;  // the change shows in what a load makes of the files
+  };
+  const auto rewriteRecord = [](const char* name, int length, long n, const std::vector<uint8_t>& bytes) {
+    RecordFile f(std::string("C:\\league\\") + name, length);
+    ASSERT_TRUE(f.Write(n, bytes));
+    ASSERT_TRUE(f.Flush());
+  };
+  ScheduleGame moved = Game(2, 5, 6, "P");
+  moved.FinalScore = "21-7";
+  ScheduleGameDetail posted = Detail("posted star");
+  posted.ScoringLineCount = 1;
+  posted.ScoringLines[1] = "a scoring line";
+  const std::vector<Case> cases = {
+      {"a game rewritten in place", [&] { rewriteRecord("SKED", 350, 2, EncodeRecord(moved)); }},
+      {"a summary rewritten in place", [&] { rewriteRecord("SKED2", 10000, 3, EncodeRecord(posted)); }},
+      {"a byte no field names rewritten in place",
+       [&] {
+         std::vector<uint8_t> r = EncodeRecord(Game(1, 3, 4));
+         r[345] = 'x';
+         rewriteRecord("SKED", 350, 2, r);
+       },
+       false},
+      {"the game file replaced by a copy of the same length",
+       [&] {
+         std::string sked = Sked();
+         sked.replace(350, 350, Bytes(EncodeRecord(moved)));
+         ASSERT_TRUE(WriteFileBytes("C:\\league\\SKED", sked));
+       }},
+      {"a game added", [&] { rewriteRecord("SKED", 350, 4, EncodeRecord(moved)); }},
+      {"the last game cut off", [&] { WriteSked(Sked().substr(0, 700)); }},
+      {"the summaries cut short", [&] { test::WriteHostFile("league/SKED2", Sked2().substr(0, 10000)); }},
+      {"the summaries removed", [&] { ASSERT_TRUE(DeleteFile("C:\\league\\SKED2")); }},
+      {"a game played and saved by the program",
+       [&] {
+         Schedule.ScheduleGames[3] = moved;
+         Schedule.ScheduleGameDetails[3] = posted;
+         ASSERT_TRUE(SaveSchedule());
+       }},
+  };
+  for (const bool settled : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(c.what) + (settled ? " (settled stamps)" : "");
+      ForgetLoadedScheduleFiles();
+      WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 3, 4))) +
+                Bytes(EncodeRecord(Game(2, 1, 3))));
+      test::WriteHostFile("league/SKED2", Bytes(EncodeRecord(Detail("first"))) + Bytes(EncodeRecord(Detail("second"))) +
+                                              Bytes(EncodeRecord(Detail("third"))));
+      if (settled) {
+        const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+        for (const char* name : {"league/SKED", "league/SKED2"}) fs::last_write_time(test::DriveC() / name, longAgo);
+        KeptLoadClockNow = StampFile("C:\\league\\SKED").ChangedNs + 60'000'000'000;
+        SetFileStampClockForTests(KeptLoadClock);
+        ASSERT_TRUE(StampFile("C:\\league\\SKED").Settled) << what;
+      }
+      LoadSchedule();
+      ASSERT_EQ(Schedule.ScheduleGameCount, 3) << what;
+      // A second load of the unchanged files holds the same games.
+      LoadSchedule();
+      ASSERT_EQ(Schedule.ScheduleGameCount, 3) << what;
+      ASSERT_EQ(Schedule.ScheduleGameDetails[2], Detail("second")) << what;
+      const ScheduleGame before = Schedule.ScheduleGames[2];
+
+      c.change();
+      LoadSchedule();
+      std::vector<ScheduleGame> games;
+      std::vector<ScheduleGameDetail> details;
+      for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+        games.push_back(Schedule.ScheduleGames[i]);
+        details.push_back(Schedule.ScheduleGameDetails[i]);
+      }
+      SetFileStampClockForTests(nullptr);
+
+      ForgetLoadedScheduleFiles();
+      ResetInPlace(Schedule);
+      LoadSchedule();
+      ASSERT_EQ(static_cast<long>(games.size()), Schedule.ScheduleGameCount) << what;
+      for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+        EXPECT_EQ(games[static_cast<std::size_t>(i - 1)], Schedule.ScheduleGames[i]) << what << ", game " << i;
+        EXPECT_EQ(details[static_cast<std::size_t>(i - 1)], Schedule.ScheduleGameDetails[i]) << what << ", game " << i;
+      }
+      // The change is one a load that kept the old games would have missed.
+      const bool changed = !(Schedule.ScheduleGames[2] == before) ||
+                           !(Schedule.ScheduleGameDetails[3] == Detail("third")) || Schedule.ScheduleGameCount != 3;
+      EXPECT_EQ(changed, c.seen) << what;
+    }
+  }
+}
+
+// The games a load marks as ones of teams not in use are marked in memory only: a later load
+// of the same files, with the team in use again, has them as the file has them.
+TEST_F(ScheduleFiles, ALoadAfterATeamIsInUseAgainHasItsGamesAsTheFileHasThem) {
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 9, 2, "P"))));
+  const std::string city = League.TeamCityNames[9];
+  League.TeamCityNames[9].clear();
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[2].Status, "E");
+  League.TeamCityNames[9] = city;
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[2].Status, "P");
+  EXPECT_EQ(Schedule.ScheduleGames[1].Status, "U");
 }
 
 }  // namespace
