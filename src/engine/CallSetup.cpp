@@ -1,6 +1,7 @@
 // The call set-up of a scrimmage snap and the option and combo reads.
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
@@ -13,6 +14,9 @@
 #include "gamewindow/GameWindowState.h"
 
 namespace gv {
+
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -77,21 +81,21 @@ bool TakeComboSlot(int s, int p, int forced) {
   const std::string label = PositionLabel(s);
   Game.PassRoute = "HITCH";
   if (RandomRoll(10) == 1) Game.PassRoute = "OUT";
-  if (RandomRoll(10) == 1 && label != "RB") Game.PassRoute = "CROSS";
-  if (RandomRoll(3) == 1 && label != "RB") Game.PassRoute = "SLANT";
+  if (RandomRoll(10) == 1 && label != "RB"sv) Game.PassRoute = "CROSS";
+  if (RandomRoll(3) == 1 && label != "RB"sv) Game.PassRoute = "SLANT";
   switch (route) {
     case 1: Game.OffensePlayCall = "SHORT"; break;
     case 2: Game.OffensePlayCall = "MEDIUM"; break;
     case 3: Game.OffensePlayCall = Game.YardsToGoal < 20 ? "MEDIUM" : "LONG"; break;
     default:
       Game.OffensePlayCall = "BOMB";
-      Game.PassRoute = (label != "WR" || RandomRoll(2) == 1) ? "POST" : "FLY";
+      Game.PassRoute = (label != "WR"sv || RandomRoll(2) == 1) ? "POST" : "FLY";
       if (Game.YardsToGoal < 30) SetCall("LONG", "FLY");
       if (Game.YardsToGoal < 20) SetCall("MEDIUM", "FLY");
       break;
   }
-  if ((route == 2 || route == 3) && RandomRoll(10) == 1 && label == "WR") Game.PassRoute = "FLY";
-  if (Game.OffensePlayCall != "BOMB" && Game.HeadOutOfBounds == "Y" && RandomRoll(2) == 1)
+  if ((route == 2 || route == 3) && RandomRoll(10) == 1 && label == "WR"sv) Game.PassRoute = "FLY";
+  if (Game.OffensePlayCall != "BOMB"sv && Game.HeadOutOfBounds == "Y"sv && RandomRoll(2) == 1)
     Game.PassRoute = "OUT";
   Game.BallCarrierSlot = s;
   Game.BallCarrier = p;
@@ -103,7 +107,7 @@ bool TakeComboSlot(int s, int p, int forced) {
 bool LineAudibleConsidered() {
   const int off = Game.OffenseSide;
   if (ManualEntryOn()) return false;
-  if (RTrim(Session.CoachType[off]) != "C") return false;
+  if (RTrim(Session.CoachType[off]) != "C"sv) return false;
   if (RandomRoll(10) >= 8) return false;
   if (Game.AudiblesLeft[off] <= 0 || Game.BackfieldSet != 0) return false;
   for (int k = 1; k <= 3; ++k)
@@ -113,7 +117,7 @@ bool LineAudibleConsidered() {
 
 bool WantsLineAudible() {
   bool want = false;
-  if (Game.YardsToGoal > 10 && Game.DefensiveCall == "GOALLINE") want = true;
+  if (Game.YardsToGoal > 10 && Game.DefensiveCall == "GOALLINE"sv) want = true;
   if (RandomRoll(2) == 1 && Game.ShownCoverageDepth != 2 &&
       IsOneOf(Game.CoverageDepth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
       RandomRoll(20) + 10 < Game.YardsToGoal)
@@ -125,7 +129,7 @@ bool WantsLineAudible() {
   if (RandomRoll(2) == 1 && Game.RunSupportOn == 1) want = true;
   if (Game.CurrentDown == 4) want = false;
   if (Game.GameQuarter == 4 && Game.QuarterSecondsLeft < 240) want = false;
-  if (Game.OffensePlayCall == "QBKNEEL") want = false;
+  if (Game.OffensePlayCall == "QBKNEEL"sv) want = false;
   return want;
 }
 
@@ -138,11 +142,11 @@ void RunToPass() {
   if (ReceivingRating(player) < RandomRoll(5) + 3) return;
   SetCall("SHORT", "SLANT");
   const std::string label = PositionLabel(k);
-  if (label == "RB") {
+  if (label == "RB"sv) {
     SetCall("SCREEN", "");
-  } else if (label == "WR" && RandomRoll(2) == 1) {
+  } else if (label == "WR"sv && RandomRoll(2) == 1) {
     SetCall("MEDIUM", RandomRoll(3) == 1 ? "HITCH" : "SLANT");
-  } else if (label == "WR" && RandomRoll(3) == 1) {
+  } else if (label == "WR"sv && RandomRoll(3) == 1) {
     SetCall("LONG", RandomRoll(3) == 1 ? "SLANT" : "FLY");
   }
   GiveBallTo(k);
@@ -175,13 +179,13 @@ void ComputerLineAudible() {
     Game.AudibleCalled = 1;
     const int k = RandomRoll(5);
     if (ReceivingRating(LineupPlayer(k)) >= RandomRoll(5) + 3)
-      SetCall(PositionLabel(k) == "RB" ? "SCREEN" : "SHORT", PositionLabel(k) == "RB" ? "" : "SLANT");
+      SetCall(PositionLabel(k) == "RB"sv ? "SCREEN" : "SHORT", PositionLabel(k) == "RB"sv ? "" : "SLANT");
     GiveBallTo(k);
   }
   const int defFormation = TableIndex(Game.FormationTableIndex);
   const int down = Game.CurrentDown, toGo = Game.YardsToGo;
   if (pass && Game.GameQuarter < 4 && Game.QuarterSecondsLeft > 180 && FormationBacks() > 0 &&
-      Game.DefensiveCall != "GOALLINE" && Formations.DefenseFormationLinemen[defFormation] < 5 &&
+      Game.DefensiveCall != "GOALLINE"sv && Formations.DefenseFormationLinemen[defFormation] < 5 &&
       (Formations.DefenseFormationBacks[defFormation] > 4 || RandomRoll(2) == 1) &&
       ((down == 1 && toGo < 11) || (down == 2 && toGo < 8) || (down == 3 && toGo < 2))) {
     SetCall("DIVE", "");
@@ -233,15 +237,15 @@ void CountAudibleUsed() {
 
 void CleanDefensiveCall() {
   const GameCode& call = Game.DefensiveCall;
-  if (call == "RUN") Game.DoubledReceivers.Fill(0);
-  if (call == "PASS") Game.KeyedRunner = 0;
-  if (call == "GOALLINE" || call == "PREVENT") {
+  if (call == "RUN"sv) Game.DoubledReceivers.Fill(0);
+  if (call == "PASS"sv) Game.KeyedRunner = 0;
+  if (call == "GOALLINE"sv || call == "PREVENT"sv) {
     Game.DoubledReceivers.Fill(0);
     Game.KeyedRunner = 0;
     Game.BlitzFlags.Fill(0);
   }
-  if (Game.CoverageType != "MAN") Game.DoubledReceivers.Fill(0);
-  if (call == "GOALLINE") {
+  if (Game.CoverageType != "MAN"sv) Game.DoubledReceivers.Fill(0);
+  if (call == "GOALLINE"sv) {
     Game.CoverageType = "MAN";
     Game.CoverageDepth = "TIGHT";
   }
@@ -249,16 +253,16 @@ void CleanDefensiveCall() {
 
 void DirectionsByCall() {
   const std::string& call = Game.OffensePlayCall;
-  if (call == "DIVE") Game.RunDirection.clear();
-  if (call == "RUN/PASS-L" || call == "RUN/PASS-LEFT") Game.RunDirection = "L";
-  if (call == "RUN/PASS-R" || call == "RUN/PASS-RIGHT") Game.RunDirection = "R";
+  if (call == "DIVE"sv) Game.RunDirection.clear();
+  if (call == "RUN/PASS-L"sv || call == "RUN/PASS-LEFT"sv) Game.RunDirection = "L";
+  if (call == "RUN/PASS-R"sv || call == "RUN/PASS-RIGHT"sv) Game.RunDirection = "R";
 }
 
 void HookAndLadder() {
   Game.LadderSwitchOn = 0;
   if (RandomRoll(300) != 1) return;
-  if (Game.OffensePlayCall != "MEDIUM" || Game.PassRoute == "LADDER" || Game.YardsToGoal <= 30) return;
-  if (Game.PassRoute != "HITCH" && Game.PassRoute != "OUT") return;
+  if (Game.OffensePlayCall != "MEDIUM"sv || Game.PassRoute == "LADDER"sv || Game.YardsToGoal <= 30) return;
+  if (Game.PassRoute != "HITCH"sv && Game.PassRoute != "OUT"sv) return;
   Game.LadderSwitchOn = 1;
   Game.LadderPriorCall = Game.OffensePlayCall;
   Game.LadderPriorRoute = Game.PassRoute;
@@ -268,17 +272,17 @@ void HookAndLadder() {
 void FakeKickCarriers() {
   const int off = Game.OffenseSide;
   const std::string& call = Game.OffensePlayCall;
-  if (call == "FAKEPASS-HOLDER") {
+  if (call == "FAKEPASS-HOLDER"sv) {
     Game.PlayCategory = 2;
     Game.BallCarrierSlot = 5;
     Game.BallCarrier = League.OffenseLineups[off][1][5];
-  } else if (call == "FAKERUN-KICKER") {
+  } else if (call == "FAKERUN-KICKER"sv) {
     Game.PlayCategory = 1;
     Game.BallCarrier = League.FieldGoalKicker[off];
-  } else if (call == "FAKERUN-HOLDER") {
+  } else if (call == "FAKERUN-HOLDER"sv) {
     Game.PlayCategory = 1;
     Game.BallCarrier = League.HolderPlayer[off];
-  } else if ((call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN") && Game.PuntPlayCall == "PUNTQUICK") {
+  } else if ((call == "FUMBLEPUNT"sv || call == "FUMBLEPUNT-RUN"sv) && Game.PuntPlayCall == "PUNTQUICK"sv) {
     GiveBallTo(6);
   }
 }
@@ -307,7 +311,7 @@ void ResetResolvedPlay() {
 void RarePlays() {
   if (ManualEntryOn()) return;
   const std::string& call = Game.OffensePlayCall;
-  if (Game.PlayCategory == 1 && (call == "DIVE" || call == "TRAP") && Game.YardsToGoal > 70 &&
+  if (Game.PlayCategory == 1 && (call == "DIVE"sv || call == "TRAP"sv) && Game.YardsToGoal > 70 &&
       RandomRoll(1000) == 1 && RandomRoll(250) == 1) {
     Game.OffensePlayCall = "WRONGWAY";
     Game.YardsGained = static_cast<int16_t>(Game.YardsToGoal - 100);
@@ -328,8 +332,8 @@ void RarePlays() {
     Game.PlayCategory = 1;
     Game.LoggedPlayCategory = 2;
     int k = RandomRoll(5) + 6;
-    if (RandomRoll(3) == 1 && PositionLabel(1) == "RB" && LineupPlayer(1) != Game.BallCarrier) k = 1;
-    if (RandomRoll(3) == 1 && PositionLabel(2) == "RB" && LineupPlayer(2) != Game.BallCarrier) k = 2;
+    if (RandomRoll(3) == 1 && PositionLabel(1) == "RB"sv && LineupPlayer(1) != Game.BallCarrier) k = 1;
+    if (RandomRoll(3) == 1 && PositionLabel(2) == "RB"sv && LineupPlayer(2) != Game.BallCarrier) k = 2;
     GiveBallTo(k);
   }
 }
@@ -362,7 +366,7 @@ bool SetUpPlayCall() {
   g.PreSnapMovementCalled = 0;
   CountRedZone();
   if (g.AudibleOptionOn == 1) g.AudibleCalled = 1;
-  if (g.InstantGame != "Y") g.PlayClockLabelVisible = false;
+  if (g.InstantGame != "Y"sv) g.PlayClockLabelVisible = false;
   if (g.PlayCategory <= 2) Engine.ClassifyDefenderPosition();
   g.FieldRedrawPending = "N";
   ComputerLineAudible();
@@ -370,7 +374,7 @@ bool SetUpPlayCall() {
   TripleOption();
   DirectionsByCall();
   if (g.ComboPassOn == 1) ResolveComboPass();
-  if (g.InternetHostActive == "Y") {
+  if (g.InternetHostActive == "Y"sv) {
     ValidateHostBallCarrier();
     if (g.HostCallValid != 1) return false;
   }
@@ -379,15 +383,15 @@ bool SetUpPlayCall() {
   CleanDefensiveCall();
   if (g.CurrentDown == 4 && g.PlayCategory == 1) g.StatCheckFourthDownRuns += 1;
   if (g.CurrentDown == 4 && g.PlayCategory == 2) g.StatCheckFourthDownPasses += 1;
-  if (g.OffensePlayCall == "STRETCH" || g.OffensePlayCall == "FAKEREVERSE") g.RunDirection = g.StrongSide;
-  if (g.OffensePlayCall == "QUICK") g.RunDirection = g.StrongSide == "L" ? "R" : "L";
+  if (g.OffensePlayCall == "STRETCH"sv || g.OffensePlayCall == "FAKEREVERSE"sv) g.RunDirection = g.StrongSide;
+  if (g.OffensePlayCall == "QUICK"sv) g.RunDirection = g.StrongSide == "L"sv ? "R" : "L";
   g.LoggedPlayCategory = g.PlayCategory;
   g.PlayerReturnAnnounced = 0;
   Engine.SetupPrePlayMatchups();
   HookAndLadder();
 
   g.FumbleLateralPlayer = 0;
-  if (g.OffensePlayCall == "STRETCH") g.RunDirection = g.StrongSide;
+  if (g.OffensePlayCall == "STRETCH"sv) g.RunDirection = g.StrongSide;
   g.InjuryOnPlay = "N";
   g.InjuredSlot = 0;
   g.PasserScrambled = "N";
@@ -406,7 +410,7 @@ bool SetUpPlayCall() {
 
 void ValidateHostBallCarrier() {
   Game.HostCallValid = 1;
-  if (Game.OffensePlayCall == "DELAY") return;
+  if (Game.OffensePlayCall == "DELAY"sv) return;
   if (Game.OffensePlayCall.empty()) Game.HostCallValid = 0;
   const int off = Game.OffenseSide;
   // Values that came from the peer are checked before anything is looked up with them.
@@ -450,8 +454,8 @@ void ResolveOptionRun() {
   const int defFormation = TableIndex(Game.DefenseFormation);
   if (Formations.DefenseFormationLinemen[defFormation] > 4 && RandomRoll(2) == 1 && s == 1) s = 2;
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (focus == "INSIDE" && RandomRoll(2) == 1) s = 2;
-  if ((focus == "OUTSIDE" || focus == "LEFT" || focus == "RIGHT") && RandomRoll(2) == 1) s = 1;
+  if (focus == "INSIDE"sv && RandomRoll(2) == 1) s = 2;
+  if ((focus == "OUTSIDE"sv || focus == "LEFT"sv || focus == "RIGHT"sv) && RandomRoll(2) == 1) s = 1;
   const int backs = FormationBacks();
   if (backs == 1) s = 1;
   if (backs == 0) s = 6;

@@ -15,6 +15,9 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 namespace {
 
 // Appends a line of a label (after a carriage return) in place.
@@ -62,21 +65,21 @@ int DoubledCount() {
   return n;
 }
 
-bool FumbledPunt() { return Game.PlayedOffenseCall == "FUMBLEPUNT" || Game.PlayedOffenseCall == "FUMBLEPUNT-RUN"; }
+bool FumbledPunt() { return Game.PlayedOffenseCall == "FUMBLEPUNT"sv || Game.PlayedOffenseCall == "FUMBLEPUNT-RUN"sv; }
 
 // ---- Play-analysis labels ----
 
 std::string CallWord() {
   const std::string& call = Game.PlayedOffenseCall;
-  if (call == "RUN") {
+  if (call == "RUN"sv) {
     Game.PlayCategory = 1;
     return "Run";
   }
-  if (call == "PASS") {
+  if (call == "PASS"sv) {
     Game.PlayCategory = 2;
     return "Pass";
   }
-  static const std::pair<const char*, const char*> Words[] = {
+  static constexpr std::pair<std::string_view, const char*> Words[] = {
       {"HAILMARY", "Hail Mary"},    {"OFFTACKLE", "Off Tackle"},     {"OVERTOP", "Over The Top"},
       {"DELAYDRAW", "Delayed Draw"}, {"DOUBLEREV", "Double Reverse"}, {"ENDAROUND", "End Around"},
       {"JETSWEEP", "Jet Sweep"},    {"QBKNEEL", "Qb Kneel"},         {"QBSNEAK", "QB Sneak"},
@@ -99,20 +102,20 @@ std::string OffenseAnalysisLabel() {
   if (run && !IsOneOf(call, {"RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
                              "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
                              "FAKERUN-KICKER", "STATUE"})) {
-    if (Game.OffensePlayCall == "SCRAMBLE-PITCH") word += "-" + route + "/Pitch";
+    if (Game.OffensePlayCall == "SCRAMBLE-PITCH"sv) word += "-" + route + "/Pitch";
     else word += "/" + Game.RunDirection;
   }
   if (pass) {
     if (!IsOneOf(call, {"PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
                         "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
-      if (call == "SECONDARY") AddLine(label, "-Secondary");
+      if (call == "SECONDARY"sv) AddLine(label, "-Secondary");
       else word += "/" + route;
     }
-    if (Game.OffensePlayCall == "DEFLECTL" || Game.OffensePlayCall == "DEFLECTQB") word += "/TIP";
+    if (Game.OffensePlayCall == "DEFLECTL"sv || Game.OffensePlayCall == "DEFLECTQB"sv) word += "/TIP";
     if (Game.ComboPassOn == 1) word += "/Combo";
     if (Game.RoutePlusOption == 1) word += "+";
   }
-  if (call == "SPIKE") {
+  if (call == "SPIKE"sv) {
     AddLine(label, "Spike");
   } else {
     AddLine(label, word);
@@ -120,14 +123,14 @@ std::string OffenseAnalysisLabel() {
     label += ' ';
     label += LastName(Game.OffenseSide, Game.BallCarrier);
   }
-  if (call == "DELAY") AddLine(label, "Delay Of Game");
+  if (call == "DELAY"sv) AddLine(label, "Delay Of Game");
   if (run || pass) {
-    if (pass && Game.PlayAction == "Y") AddLine(label, "Play Action");
-    if (pass && Game.QbRollout == "Y") AddLine(label, "Rollout");
-    if (pass && Game.MustPass == "Y") AddLine(label, "QB Must Pass");
-    if (Game.ShotgunFormation == "Y") AddLine(label, "Shotgun");
+    if (pass && Game.PlayAction == "Y"sv) AddLine(label, "Play Action");
+    if (pass && Game.QbRollout == "Y"sv) AddLine(label, "Rollout");
+    if (pass && Game.MustPass == "Y"sv) AddLine(label, "QB Must Pass");
+    if (Game.ShotgunFormation == "Y"sv) AddLine(label, "Shotgun");
     if (Game.PistolFormation == 1) AddLine(label, "Pistol");
-    if (run && Game.RunCounter == "Y") AddLine(label, "Counter");
+    if (run && Game.RunCounter == "Y"sv) AddLine(label, "Counter");
     if (pass && ExtraPassBlockers() > 0) AddLine(label, "PassBlock" + Str(static_cast<long long>(ExtraPassBlockers())));
     if (OptionCall()) AddLine(label, "Option");
   }
@@ -140,27 +143,27 @@ std::string DefenseAnalysisLabel() {
   const int table = std::clamp(Game.FormationTableIndex, 1, FormationTableCount);
   const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
-  if (call == "KEY" || call == "DOUBLE") word = "Basic";
+  if (call == "KEY"sv || call == "DOUBLE"sv) word = "Basic";
   std::string label = Formations.DefenseFormationNames[table];
   AddLine(label, word);
-  if (Game.DefensiveStyle == "AGGRESSIVE") AddLine(label, "Aggressive");
-  if (Game.DefensiveStyle == "CONSERVATIVE") AddLine(label, "Conservative");
+  if (Game.DefensiveStyle == "AGGRESSIVE"sv) AddLine(label, "Aggressive");
+  if (Game.DefensiveStyle == "CONSERVATIVE"sv) AddLine(label, "Conservative");
 
   const std::string target = TargetCoverageDepth();
-  if (Game.CoverageDepth == "CUSTOM" && Game.PlayCategory == 2 && !target.empty() && target != "NORMAL") {
-    if (target == "TIGHT") AddLine(label, "Tight");
-    if (target == "LOOSE") AddLine(label, "Loose");
+  if (Game.CoverageDepth == "CUSTOM"sv && Game.PlayCategory == 2 && !target.empty() && target != "NORMAL"sv) {
+    if (target == "TIGHT"sv) AddLine(label, "Tight");
+    if (target == "LOOSE"sv) AddLine(label, "Loose");
   } else {
     const GameCode& d = Game.CoverageDepth;
-    AddLine(label, d == "TIGHT" ? "Tight" : d == "SHORT" ? "Short" : d == "DEEP" ? "Deep"
-                   : d == "LOOSE" ? "Loose" : "Normal");
+    AddLine(label, d == "TIGHT"sv ? "Tight" : d == "SHORT"sv ? "Short" : d == "DEEP"sv ? "Deep"
+                   : d == "LOOSE"sv ? "Loose" : "Normal");
   }
   label += '/';
-  if (Game.CoverageDepth == "CUSTOM") label += "C-";
-  label += Game.CoverageType == "ZONE" ? "Zone" : "Man";
+  if (Game.CoverageDepth == "CUSTOM"sv) label += "C-";
+  label += Game.CoverageType == "ZONE"sv ? "Zone" : "Man";
   if (Game.ShownCoverageDepth == 0) {
-    if (Game.RunSupport == "IN") label = Trim(label) + "/In";
-    if (Game.RunSupport == "OUT") label = Trim(label) + "/Out";
+    if (Game.RunSupport == "IN"sv) label = Trim(label) + "/In";
+    if (Game.RunSupport == "OUT"sv) label = Trim(label) + "/Out";
   }
   if (Game.ShownCoverageDepth == 1) label += "/Show Tight";
   if (Game.ShownCoverageDepth == 2) label += "/Show Normal";
@@ -177,14 +180,14 @@ std::string DefenseAnalysisLabel() {
   for (int d : Game.DoubledReceivers)
     if (d > 0) AddLine(label, "Dbl: " + LastName(off, d));
   if (ValidSide(def) && Game.QbSpy[def] > 0) AddLine(label, "Spy-" + LastName(def, Game.QbSpy[def]));
-  if (Game.WatchFakePunt == "Y") AddLine(label, "Watch-Fake");
+  if (Game.WatchFakePunt == "Y"sv) AddLine(label, "Watch-Fake");
   return label;
 }
 
 // ---- Play-log call texts ----
 
 std::string RouteWord(const std::string& route) {
-  static const std::pair<const char*, const char*> Words[] = {
+  static constexpr std::pair<std::string_view, const char*> Words[] = {
       {"LADDER", "Ladder"}, {"HITCH", "Hitch"}, {"FLY", "Fly"},     {"POST", "Post"},
       {"FLAT", "Flat"},     {"OUT", "Out"},     {"QUICK", "Quick"}, {"SLANT", "Slant"},
       {"CROSS", "Cross"},   {"SEAM", "Seam"},   {"ISOLATE", "Isolate"}, {"FADE", "Fade"}};
@@ -211,17 +214,17 @@ std::string PassLogText() {
       found = true;
     }
   if (!found) {
-    if (call == "SHORT") text = "S-" + route;
-    else if (call == "MEDIUM") {
+    if (call == "SHORT"sv) text = "S-" + route;
+    else if (call == "MEDIUM"sv) {
       text = "M-" + route;
-      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "HITCH") text = "M-Hitch";
-      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "OUT") text = "M-Out";
-    } else if (call == "LONG") text = "L-" + route;
-    else if (call == "BOMB") text = "B-" + route;
+      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "HITCH"sv) text = "M-Hitch";
+      if (Game.LadderSwitchOn == 1 && Game.LadderPriorRoute == "OUT"sv) text = "M-Out";
+    } else if (call == "LONG"sv) text = "L-" + route;
+    else if (call == "BOMB"sv) text = "B-" + route;
     else text = UCase(Left(call, 1)) + "-" + LCase(Game.PassRoute);
   }
-  if (Game.OffensePlayCall == "DEFLECTL" || Game.OffensePlayCall == "DEFLECTQB") text += "/tip";
-  if (Game.OffensePlayCall == "SCRAMBLE-PITCH") text += "/pitch";
+  if (Game.OffensePlayCall == "DEFLECTL"sv || Game.OffensePlayCall == "DEFLECTQB"sv) text += "/tip";
+  if (Game.OffensePlayCall == "SCRAMBLE-PITCH"sv) text += "/pitch";
   if (Game.ComboPassOn == 1) text += "/combo";
   if (Game.RoutePlusOption == 1) text += "+";
   return text;
@@ -230,7 +233,7 @@ std::string PassLogText() {
 std::string RunLogText() {
   const std::string& call = Game.PlayedOffenseCall;
   std::string text = LCase(Game.OffensePlayCall);
-  static const std::pair<const char*, const char*> Words[] = {
+  static constexpr std::pair<std::string_view, const char*> Words[] = {
       {"FAKEREVERSE", "FakeReverse"}, {"DIVE", "Dive"},         {"STATUE", "Statue"},
       {"TRAP", "Trap"},               {"SWEEP", "Sweep"},       {"STRETCH", "Stretch"},
       {"PITCH", "Pitch"},             {"QUICK", "Quick"},       {"OFFTACKLE", "Off Tackle"},
@@ -248,8 +251,8 @@ std::string RunLogText() {
 
 std::string FumbledPuntText() {
   const std::string& kind = Game.PuntPlayCall;
-  return kind == "PUNTDEEP" ? "Pt-deep" : kind == "PUNTSIDELINE" ? "Pt-side" : kind == "PUNTPOOCH" ? "Pt-pooch"
-       : kind == "PUNTQUICK" ? "Pt-quick" : "";
+  return kind == "PUNTDEEP"sv ? "Pt-deep" : kind == "PUNTSIDELINE"sv ? "Pt-side" : kind == "PUNTPOOCH"sv ? "Pt-pooch"
+       : kind == "PUNTQUICK"sv ? "Pt-quick" : "";
 }
 
 std::string OffenseCallSuffixes(std::string text) {
@@ -257,13 +260,13 @@ std::string OffenseCallSuffixes(std::string text) {
   auto add = [&text](const char* suffix) { text = RTrim(text) + suffix; };
   if (Game.AudibleCalled == 1) add("/A");
   if (OptionCall()) add("/Opt");
-  if (Game.ShotgunFormation == "Y") add("/SG");
+  if (Game.ShotgunFormation == "Y"sv) add("/SG");
   if (Game.PistolFormation == 1) add("/PI");
-  if (Game.PlayAction == "Y" && run) add("/PA");
-  if (Game.QbRollout == "Y" && run) add("/RO");
-  if (Game.NoDumpOff == "Y" && pass) add("/ND");
-  if (Game.MustPass == "Y" && pass) add("/MP");
-  if (Game.HeadOutOfBounds == "Y") add("/HO");
+  if (Game.PlayAction == "Y"sv && run) add("/PA");
+  if (Game.QbRollout == "Y"sv && run) add("/RO");
+  if (Game.NoDumpOff == "Y"sv && pass) add("/ND");
+  if (Game.MustPass == "Y"sv && pass) add("/MP");
+  if (Game.HeadOutOfBounds == "Y"sv) add("/HO");
   if (Game.StayIn == 1) add("/SI");
   if (Game.PlaySafe == 1) add("/Safe");
   if (pass && ExtraPassBlockers() > 0) text = RTrim(text) + "/BK" + std::to_string(ExtraPassBlockers());
@@ -286,7 +289,7 @@ std::string DoubledList() {
   Game.DoubledReceiverCount = count;
   if (count == 0) return "";
   list.pop_back();
-  return (Game.DefensiveCall == "PASS" ? "" : "Dbl-") + list;
+  return (Game.DefensiveCall == "PASS"sv ? "" : "Dbl-") + list;
 }
 
 }  // namespace
@@ -309,8 +312,8 @@ std::string LoggedOffenseCallText() {
   if (FumbledPunt()) text = FumbledPuntText();
   else if (Game.LoggedPlayCategory == 2) text = PassLogText();
   else if (Game.LoggedPlayCategory == 1) text = RunLogText();
-  if (ManualEntryOn() && Game.PlayedOffenseCall == "RUN") text = "Run";
-  if (ManualEntryOn() && Game.PlayedOffenseCall == "PASS") text = "Pass";
+  if (ManualEntryOn() && Game.PlayedOffenseCall == "RUN"sv) text = "Run";
+  if (ManualEntryOn() && Game.PlayedOffenseCall == "PASS"sv) text = "Pass";
   return Left(OffenseCallSuffixes(text), BoxTextLine::OffenseCallWidth);
 }
 
@@ -321,21 +324,21 @@ std::string LoggedDefenseCallText() {
   const int doubles = Game.DoubledReceiverCount;
   const std::string keyed = LastName(off, Game.KeyedRunner);
   const GameCode& call = Game.DefensiveCall;
-  if (call == "BASIC") {
+  if (call == "BASIC"sv) {
     text = "Basic";
     if (Game.KeyedRunner > 0) text = "Key-" + keyed;
     if (doubles > 0) text = doubled;
-  } else if (call == "PREVENT") {
+  } else if (call == "PREVENT"sv) {
     text = "Prevent";
-  } else if (call == "GOALLINE") {
+  } else if (call == "GOALLINE"sv) {
     text = "Goalline";
-  } else if (call == "PASS") {
+  } else if (call == "PASS"sv) {
     text = doubles > 0 ? "Pass-" + doubled : "Pass";
-  } else if (call == "RUN") {
+  } else if (call == "RUN"sv) {
     text = Game.KeyedRunner > 0 ? "Run-" + keyed : "Run";
-  } else if (call == "DOUBLE") {
+  } else if (call == "DOUBLE"sv) {
     text = doubles == 1 ? doubled : doubles > 1 ? "Dbl-" + std::to_string(doubles) : "Basic";
-  } else if (call == "KEY") {
+  } else if (call == "KEY"sv) {
     text = Game.KeyedRunner > 0 ? "Key-" + keyed : "Basic";
   }
   if (Game.BlitzerCount > 0) text = RTrim(text) + "/Bz" + std::to_string(Game.BlitzerCount) + " ";
@@ -343,11 +346,11 @@ std::string LoggedDefenseCallText() {
     text = RTrim(text) + "/Spy-" + Trim(League.PlayerShortNames[def][Game.QbSpy[def]]);
   const GameCode& focus = Game.DefensiveRunFocus;
   if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text = RTrim(text) + "/L" + LCase(focus.substr(0, 1));
-  if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL") text = RTrim(text) + "/" + Game.DefensiveStyle.substr(0, 1);
-  if (Game.WatchFakePunt == "Y") text = "Watch-Fake";
+  if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL"sv) text = RTrim(text) + "/" + Game.DefensiveStyle.substr(0, 1);
+  if (Game.WatchFakePunt == "Y"sv) text = "Watch-Fake";
   if (FumbledPunt()) {
     const std::string& r = Game.PuntReturnCall;
-    text = r == "RETURN" ? "Return" : r == "LETROLL" ? "LetRoll" : r == "BLOCK" ? "Block" : text;
+    text = r == "RETURN"sv ? "Return" : r == "LETROLL"sv ? "LetRoll" : r == "BLOCK"sv ? "Block" : text;
   }
   return Left(text, BoxTextLine::DefenseCallWidth);
 }
@@ -357,17 +360,17 @@ namespace {
 int OffensePlayCode() {
   const std::string& call = Game.OffensePlayCall;
   if (IsOneOf(call, {"DRAW", "DELAYEDDRAW", "DELAYDRAW"})) return 1;
-  if (call == "DIVE") return 2;
-  if (call == "TRAP") return 3;
-  if (call == "OFFTACKLE") return 4;
-  if (call == "SWEEP") return 5;
-  if (call == "PITCH" || call == "QUICK") return 6;
+  if (call == "DIVE"sv) return 2;
+  if (call == "TRAP"sv) return 3;
+  if (call == "OFFTACKLE"sv) return 4;
+  if (call == "SWEEP"sv) return 5;
+  if (call == "PITCH"sv || call == "QUICK"sv) return 6;
   if (IsOneOf(call, {"ENDAROUND", "REVERSE", "BOOTLEG", "DOUBLEREV", "FAKEREVERSE", "JETSWEEP"})) return 7;
-  if (call == "SCREEN") return 21;
-  if (call == "SHORT") return 22;
-  if (call == "MEDIUM") return 23;
-  if (call == "LONG") return 24;
-  if (call == "BOMB") return 25;
+  if (call == "SCREEN"sv) return 21;
+  if (call == "SHORT"sv) return 22;
+  if (call == "MEDIUM"sv) return 23;
+  if (call == "LONG"sv) return 24;
+  if (call == "BOMB"sv) return 25;
   if (IsOneOf(call, {"HAILMARY", "FLEAFLKR", "SHOVEL", "REVERSEFLEAFLKR", "DEFLECTL", "DEFLECTQB"})) return 26;
   return Game.PlayCategory == 2 ? 29 : 9;
 }
@@ -384,14 +387,14 @@ uint8_t Byte(int v) { return ToByte(static_cast<long long>(v)); }
 
 ScoutingEntry OffenseScoutingEntry() {
   ScoutingEntry e;
-  e.Codes[7] = Game.BlowoutFlag == "Y" ? 1 : 0;
+  e.Codes[7] = Game.BlowoutFlag == "Y"sv ? 1 : 0;
   e.Down = Byte(Game.CurrentDown);
   e.ToGoRange = Byte(ScoutingToGoBucket(Game.YardsToGo));
   e.GoalZone = Game.YardsToGoal > 29 ? 1 : Game.YardsToGoal >= 10 ? 2 : 3;
   e.Formation = Byte(MappedOffenseFormation());
   e.Codes[4] = Byte(OffensePlayCode());
   if (Game.PlayCategory == 1 && IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH"}))
-    e.Codes[6] = Game.RunDirection == "L" ? 1 : Game.RunDirection == "R" ? 2 : 0;
+    e.Codes[6] = Game.RunDirection == "L"sv ? 1 : Game.RunDirection == "R"sv ? 2 : 0;
   if (Game.PlayCategory == 2) e.Codes[5] = Byte(RouteCode(Game.PassRoute));
   return e;
 }
@@ -410,13 +413,13 @@ ScoutingEntry DefenseScoutingEntry(const ScoutingEntry& offense) {
   e.Formation = Byte(MappedDefenseFormation());
   e.Codes[6] = Byte(Game.BlitzerCount);
   const GameCode& call = Game.DefensiveCall;
-  e.Codes[4] = call == "RUN" ? 2 : call == "PASS" ? 3 : call == "PREVENT" ? 4 : call == "GOALLINE" ? 5 : 1;
+  e.Codes[4] = call == "RUN"sv ? 2 : call == "PASS"sv ? 3 : call == "PREVENT"sv ? 4 : call == "GOALLINE"sv ? 5 : 1;
   const std::string cover = ScoutedCoverageDepth() + Game.CoverageType;
-  e.Codes[5] = cover == "SHORTZONE" ? 2 : cover == "DEEPZONE" ? 3 : cover == "NORMALMAN" ? 4
-             : cover == "TIGHTMAN" ? 5 : cover == "LOOSEMAN" ? 6 : 1;
-  if (Game.CoverageDepth == "CUSTOM") e.Codes[5] = 7;
+  e.Codes[5] = cover == "SHORTZONE"sv ? 2 : cover == "DEEPZONE"sv ? 3 : cover == "NORMALMAN"sv ? 4
+             : cover == "TIGHTMAN"sv ? 5 : cover == "LOOSEMAN"sv ? 6 : 1;
+  if (Game.CoverageDepth == "CUSTOM"sv) e.Codes[5] = 7;
   e.Codes[7] = DoubledCount() > 0 ? 2 : Game.KeyedRunner > 0 ? 1 : 0;
-  e.Codes[8] = Game.DefensiveStyle == "AGGRESSIVE" ? 1 : Game.DefensiveStyle == "CONSERVATIVE" ? 2 : 0;
+  e.Codes[8] = Game.DefensiveStyle == "AGGRESSIVE"sv ? 1 : Game.DefensiveStyle == "CONSERVATIVE"sv ? 2 : 0;
   return e;
 }
 
@@ -460,31 +463,31 @@ void AddTendencyTallies() {
   const std::string& call = Game.OffensePlayCall;
   if (defense) {
     TeamMisc& m = *defense;
-    if (Game.DefensiveRunFocus != "NORMAL") BumpEntry(m.DefenseOptionCounts, 1, 20);
-    if (Game.DefensiveStyle == "AGGRESSIVE") BumpEntry(m.DefenseOptionCounts, 2, 20);
-    if (Game.DefensiveStyle == "CONSERVATIVE") BumpEntry(m.DefenseOptionCounts, 3, 20);
+    if (Game.DefensiveRunFocus != "NORMAL"sv) BumpEntry(m.DefenseOptionCounts, 1, 20);
+    if (Game.DefensiveStyle == "AGGRESSIVE"sv) BumpEntry(m.DefenseOptionCounts, 2, 20);
+    if (Game.DefensiveStyle == "CONSERVATIVE"sv) BumpEntry(m.DefenseOptionCounts, 3, 20);
   }
   const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
   if (offense && run) {
     TeamMisc& m = *offense;
     BumpPair(m.RunPlays);
-    const int kind = call == "DIVE" ? 1 : call == "DRAW" ? 2 : call == "TRAP" ? 3 : call == "OFFTACKLE" ? 4
-                   : call == "SWEEP" ? 5 : call == "PITCH" || call == "QUICK" ? 6 : 7;
+    const int kind = call == "DIVE"sv ? 1 : call == "DRAW"sv ? 2 : call == "TRAP"sv ? 3 : call == "OFFTACKLE"sv ? 4
+                   : call == "SWEEP"sv ? 5 : call == "PITCH"sv || call == "QUICK"sv ? 6 : 7;
     BumpEntry(m.RunKindCounts, kind, 7);
     if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK"})) {
-      if (Game.RunDirection == "L") BumpEntry(m.DirectionalRuns, 1, 2);
-      if (Game.RunDirection == "R") BumpEntry(m.DirectionalRuns, 2, 2);
+      if (Game.RunDirection == "L"sv) BumpEntry(m.DirectionalRuns, 1, 2);
+      if (Game.RunDirection == "R"sv) BumpEntry(m.DirectionalRuns, 2, 2);
     }
   }
   if (offense && pass) {
     TeamMisc& m = *offense;
     BumpPair(m.PassPlays);
-    const int depth = call == "SCREEN" ? 1 : call == "SHORT" ? 2 : call == "MEDIUM" ? 3 : call == "LONG" ? 4
-                    : call == "BOMB" ? 5 : 6;
+    const int depth = call == "SCREEN"sv ? 1 : call == "SHORT"sv ? 2 : call == "MEDIUM"sv ? 3 : call == "LONG"sv ? 4
+                    : call == "BOMB"sv ? 5 : 6;
     BumpEntry(m.PassDepthCounts, depth, 6);
     const std::string& r = Game.PassRoute;
-    const int route = r == "CROSS" || r == "POST" ? 1 : r == "OUT" || r == "FLAT" ? 2 : r == "SLANT" ? 3
-                    : r == "HITCH" ? 4 : r == "STRAIGHT" || r == "FLY" ? 5 : 6;
+    const int route = r == "CROSS"sv || r == "POST"sv ? 1 : r == "OUT"sv || r == "FLAT"sv ? 2 : r == "SLANT"sv ? 3
+                    : r == "HITCH"sv ? 4 : r == "STRAIGHT"sv || r == "FLY"sv ? 5 : 6;
     BumpEntry(m.RouteCounts, route, 6);
   }
   if (offense && (run || pass) && Game.CurrentDown >= 1 && Game.CurrentDown <= 4) {
@@ -495,16 +498,16 @@ void AddTendencyTallies() {
   if (!defense) return;
   TeamMisc& m = *defense;
   const GameCode& dcall = Game.DefensiveCall;
-  BumpPair(dcall == "PASS" ? m.DefenseCallPass : dcall == "PREVENT" ? m.DefenseCallPrevent
-         : dcall == "GOALLINE" ? m.DefenseCallGoalline : dcall == "RUN" ? m.DefenseCallRun : m.DefenseCallBasic);
-  if (Game.CoverageType == "MAN") BumpPair(m.ManCoverageCalls);
-  if (Game.CoverageType == "ZONE") BumpPair(m.ZoneCoverageCalls);
+  BumpPair(dcall == "PASS"sv ? m.DefenseCallPass : dcall == "PREVENT"sv ? m.DefenseCallPrevent
+         : dcall == "GOALLINE"sv ? m.DefenseCallGoalline : dcall == "RUN"sv ? m.DefenseCallRun : m.DefenseCallBasic);
+  if (Game.CoverageType == "MAN"sv) BumpPair(m.ManCoverageCalls);
+  if (Game.CoverageType == "ZONE"sv) BumpPair(m.ZoneCoverageCalls);
   const std::string depth = ScoutedCoverageDepth();
-  if (depth == "SHORT" || depth == "TIGHT") BumpPair(m.TightCoverageCalls);
-  if (depth == "NORMAL") BumpPair(m.NormalCoverageCalls);
-  if (depth == "DEEP" || depth == "LOOSE") BumpPair(m.LooseCoverageCalls);
+  if (depth == "SHORT"sv || depth == "TIGHT"sv) BumpPair(m.TightCoverageCalls);
+  if (depth == "NORMAL"sv) BumpPair(m.NormalCoverageCalls);
+  if (depth == "DEEP"sv || depth == "LOOSE"sv) BumpPair(m.LooseCoverageCalls);
   if (Game.BlitzerCount > 0)
-    BumpPair(dcall == "PASS" ? m.BlitzPassCalls : dcall == "RUN" ? m.BlitzRunCalls : m.BlitzOtherCalls);
+    BumpPair(dcall == "PASS"sv ? m.BlitzPassCalls : dcall == "RUN"sv ? m.BlitzRunCalls : m.BlitzOtherCalls);
 }
 
 void DescribeSnapForLogs() {

@@ -1,6 +1,7 @@
 #include "engine/SnapResolution.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/AfterSnapFouls.h"
 #include "engine/InjuredPlayers.h"
@@ -21,6 +22,9 @@
 #include "platform/Numbers.h"
 
 namespace gv {
+
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
 
 using namespace snap;
 
@@ -77,10 +81,10 @@ void ResolveRun() {
   const int runner = g.BallCarrier;
   const PlayerSeasonStats& real = RealLine(g.OffenseSide, runner);
   g.FumbleResult = "N";
-  if (g.TouchdownScored != "Y" && g.SafetyScored != "Y")
+  if (g.TouchdownScored != "Y"sv && g.SafetyScored != "Y"sv)
     g.FumbleResult = Engine.RollFumble(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
                                        real.KickReturns, real.TimesSacked);
-  if (g.YardsGained >= g.YardsToGoal || g.OffensePlayCall == "TAKESAFETY" || g.SafetyScored == "Y") g.FumbleResult = "N";
+  if (g.YardsGained >= g.YardsToGoal || g.OffensePlayCall == "TAKESAFETY"sv || g.SafetyScored == "Y"sv) g.FumbleResult = "N";
   const auto inputs = [&] {
     g.ComputedStatValue = real.RushAttempts > 0 ? static_cast<double>(real.RushYards) / real.RushAttempts : 0;
     g.ComputedStatValue *= MainPercent(runner);
@@ -116,22 +120,22 @@ int InterceptionAirYards() {
   const std::string& c = g.OffensePlayCall;
   int air;
   bool bonus = false;
-  if (c == "SCREEN") {
+  if (c == "SCREEN"sv) {
     air = std::max(-5, RandomRoll(3) - RandomRoll(3));
     if (g.YardsToGoal > 95) air = 1;
-    if (g.PassRoute == "SHOVEL") air = 0;
-  } else if (c == "SHORT") {
+    if (g.PassRoute == "SHOVEL"sv) air = 0;
+  } else if (c == "SHORT"sv) {
     air = std::max(3, g.PassDepth + RandomRoll(6) - RandomRoll(4));
-    if (g.PassRoute == "FLAT") air = RandomRoll(3);
-  } else if (c == "LONG" || c == "FLEAFLKR" || c == "REVERSEFLEAFLKR") {
+    if (g.PassRoute == "FLAT"sv) air = RandomRoll(3);
+  } else if (c == "LONG"sv || c == "FLEAFLKR"sv || c == "REVERSEFLEAFLKR"sv) {
     air = std::max(15, g.PassDepth + RandomRoll(10) - RandomRoll(5));
-    bonus = c == "LONG";
-  } else if (c == "BOMB") {
+    bonus = c == "LONG"sv;
+  } else if (c == "BOMB"sv) {
     air = std::max(30, g.PassDepth + RandomRoll(10) - RandomRoll(7));
     bonus = true;
-  } else if (c == "HAILMARY") {
+  } else if (c == "HAILMARY"sv) {
     air = std::clamp(g.YardsToGoal + RandomRoll(9) - RandomRoll(4), 35, 65);
-  } else if (c == "SEAM" || c == "ISOLATE") {
+  } else if (c == "SEAM"sv || c == "ISOLATE"sv) {
     air = std::max(4, g.PassDepth + RandomRoll(6) - RandomRoll(5));
     bonus = true;
   } else {
@@ -139,7 +143,7 @@ int InterceptionAirYards() {
     bonus = true;
   }
   if (bonus && RandomRoll(4) == 1) air += RandomRoll(10);
-  if (g.PassRoute == "SHOVEL") air = 0;
+  if (g.PassRoute == "SHOVEL"sv) air = 0;
   return air;
 }
 
@@ -168,7 +172,7 @@ void ResolveInterception(int passer) {
   g.InterceptorName = LastName(g.DefenseSide, g.InterceptorSlot);
   g.SafetyScored = "N";
   const bool noFumble = downedInEndZone || (g.GameQuarter >= 5 && CollegeOrHighSchool());
-  if (g.TouchdownScored != "Y" && !noFumble) {
+  if (g.TouchdownScored != "Y"sv && !noFumble) {
     if ((RandomRoll(100) == 1 && g.QuarterSecondsLeft >= 30) || (line.Fumbles > 0 && RandomRoll(3) == 1)) {
       g.FumbleResult = "Y";
       g.PenaltyAllowed = 0;
@@ -180,9 +184,9 @@ int Passer() {
   GameState& g = Game;
   const std::string& c = g.OffensePlayCall;
   if (ManualEntryOn()) return g.PasserSlot;
-  if (c == "RBPASS" || c == "FAKEPASS" || c == "WRPASS" || c == "TEPASS" || c == "DOUBLEPASS" || c == "PASSTOQB")
+  if (c == "RBPASS"sv || c == "FAKEPASS"sv || c == "WRPASS"sv || c == "TEPASS"sv || c == "DOUBLEPASS"sv || c == "PASSTOQB"sv)
     return g.PasserSlot;
-  if (c == "FAKEPASS-HOLDER") return League.HolderPlayer[g.OffenseSide];
+  if (c == "FAKEPASS-HOLDER"sv) return League.HolderPlayer[g.OffenseSide];
   if (g.DirectSnapSlot >= 1) return OffenseSlotPlayer(g.DirectSnapSlot);
   return OffenseSlotPlayer(6);
 }
@@ -193,10 +197,10 @@ void ResolveCompletion(int passer) {
   g.ComputedStatValue = p.PassCompletions > 0 ? static_cast<double>(p.PassYards) / p.PassCompletions : 7.0;
   if (LeagueRules.AlternateReality == 1 && ValidRosterSlot(passer))
     g.ComputedStatValue *= League.AlternateRealityRatings[g.OffenseSide][passer].PassAveragePercent / 100.0;
-  if (g.OffensePlayCall == "RBPASS") g.ComputedStatValue = std::min(g.ComputedStatValue, 15.0);
+  if (g.OffensePlayCall == "RBPASS"sv) g.ComputedStatValue = std::min(g.ComputedStatValue, 15.0);
   g.PlayerSeasonLong = RealLine(g.OffenseSide, g.BallCarrier).ReceivingLong;
   g.YardsGained = Engine.ComputePassYards(g.ComputedStatValue, g.PlayerSeasonLong);
-  if (g.OffensePlayCall != "SCREEN" && g.YardsGained < g.PassDepth) g.PassDepth = g.YardsGained;
+  if (g.OffensePlayCall != "SCREEN"sv && g.YardsGained < g.PassDepth) g.PassDepth = g.YardsGained;
   g.TacklerRosterSlot = Engine.FindTackler(g.OffensePlayCall);
   SetCompletionPassFlags(passer);
 }
@@ -283,7 +287,7 @@ void ResolveSnapOutcome() {
       return Engine.ComputePassResult(p.PassAttempts, p.PassCompletions, p.PassInterceptions, p.RushAttempts,
                                       p.TimesSacked, g.OffensePlayCall);
     };
-    const bool analysed = !Instant() && g.OffensePlayCall != "SECONDARY";
+    const bool analysed = !Instant() && g.OffensePlayCall != "SECONDARY"sv;
     const int n = AnalysisPlay();
     double baseCompletion = 0, baseInterception = 0, baseTd = 0, baseSack = 0, baseAverage = 0;
     if (analysed)
@@ -303,17 +307,17 @@ void ResolveSnapOutcome() {
       g.PlayAnalysisPassAverageDiff[n] = g.PlayAnalysisPassAverage[n] - baseAverage;
       g.PlayAnalysisSackDiff[n] = g.PlayAnalysisSackPct[n] - baseSack;
     }
-    if (g.PassResult == "R") {
+    if (g.PassResult == "R"sv) {
       StartScramble(passer);
       continue;
     }
-    if (g.PassResult == "S") {
+    if (g.PassResult == "S"sv) {
       PickSecondaryReceiver(passer);
       continue;
     }
-    if (g.PassResult == "I") ResolveInterception(passer);
-    else if (g.PassResult == "C") ResolveCompletion(passer);
-    else if (g.PassResult == "K") ResolveSack();
+    if (g.PassResult == "I"sv) ResolveInterception(passer);
+    else if (g.PassResult == "C"sv) ResolveCompletion(passer);
+    else if (g.PassResult == "K"sv) ResolveSack();
     else {
       g.FumbleResult = "N";
       g.FumbleReturnYards = 0;
@@ -329,15 +333,15 @@ void RunAfterTheSnap() {
   GameState& g = Game;
   DecidePlayFlag();
   DecideOutOfBounds();
-  if (!ManualEntryOn() && g.PenaltyKindCode == "ENCROACHMENT" && g.TouchdownScored == "Y" &&
-      (g.PassResult == "I" || g.FumbleResult == "D"))
+  if (!ManualEntryOn() && g.PenaltyKindCode == "ENCROACHMENT"sv && g.TouchdownScored == "Y"sv &&
+      (g.PassResult == "I"sv || g.FumbleResult == "D"sv))
     g.PenaltyKindCode.clear();
   BuildPlayNarration();
-  if (g.YardsGained >= g.YardsToGoal || g.TouchdownScored == "Y" || g.SafetyScored == "Y") g.FumbleResult = "N";
-  if (g.FumbleResult == "Y" || g.KickResultCode == "BK" || g.FieldGoalResult == "BK") Engine.ResolveFumble();
+  if (g.YardsGained >= g.YardsToGoal || g.TouchdownScored == "Y"sv || g.SafetyScored == "Y"sv) g.FumbleResult = "N";
+  if (g.FumbleResult == "Y"sv || g.KickResultCode == "BK"sv || g.FieldGoalResult == "BK"sv) Engine.ResolveFumble();
   g.MeasurementResult.clear();
   if (g.YardsGained == g.YardsToGo) NarrateFirstDownMeasurement();
-  if (g.FumbleResult == "N" && (IsRun() || IsPass())) Engine.AddMilestoneLines();
+  if (g.FumbleResult == "N"sv && (IsRun() || IsPass())) Engine.AddMilestoneLines();
   CountPlayParticipation();
   Engine.UpdateFatigueMeters();
   Engine.CheckPlayInjuries();

@@ -10,7 +10,8 @@ void ResetNarrationLines() {
   NarrationState& n = Narration;
   n.NarrationLineCount = 0;
   n.NarrationFirstLine = 1;
-  n.NarrationLines.Fill(std::string());
+  // Emptied in place: copying an empty text over each of the hundred lines cost more.
+  for (std::string& line : n.NarrationLines) line.clear();
   n.NarrationLineSound.Fill(0);
   n.NarrationLineCrowdCue.Fill(0);
   n.NarrationLineVolume.Fill(0.0);

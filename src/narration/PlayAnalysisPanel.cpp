@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/specialteams/PuntState.h"
@@ -19,11 +20,14 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 PlayAnalysisPanelState PlayAnalysisPanel;
 
 namespace {
 
-bool Reviewing() { return Game.ReviewingPastPlay == "Y"; }
+bool Reviewing() { return Game.ReviewingPastPlay == "Y"sv; }
 bool ValidSide(int side) { return side == 1 || side == 2; }
 
 // The shown play, as an index of the per-play values.
@@ -74,7 +78,7 @@ std::string CoverageCaption() {
     const std::string& depth = Game.ReceiverCoverageDepth[target];
     if (depth.size() > 4) t += UCase(Left(depth, 1)) + LCase(Mid(depth, 2));
   }
-  if (Game.CoverageDepth == "CUSTOM") t += "/C";
+  if (Game.CoverageDepth == "CUSTOM"sv) t += "/C";
   return t + "-" + UCase(Left(Game.CoverageType, 1));
 }
 
@@ -82,12 +86,12 @@ std::string CoverageCaption() {
 std::string CallCaption() {
   std::string t = " " + DefenseFormationName();
   const std::string& call = Game.OffensePlayCall;
-  if (call == "NO-PLAY" || call == "QBKNEEL" || call == "SPIKE") return t;
+  if (call == "NO-PLAY"sv || call == "QBKNEEL"sv || call == "SPIKE"sv) return t;
   std::string defense = Game.DefensiveCall;
-  if (defense == "KEY" || defense == "DOUBLE" || defense == "TIME-DEFENSE") defense = "BASIC";
+  if (defense == "KEY"sv || defense == "DOUBLE"sv || defense == "TIME-DEFENSE"sv) defense = "BASIC";
   t += "  '" + defense + "' " + CoverageCaption();
-  if (Game.RunSupport == "IN") t += "/In";
-  if (Game.RunSupport == "OUT") t += "/Out";
+  if (Game.RunSupport == "IN"sv) t += "/In";
+  if (Game.RunSupport == "OUT"sv) t += "/Out";
   if (Game.KeyedRunner > 0) t += " Key:" + LastName(Game.OffenseSide, Game.KeyedRunner);
   for (int i = 1; i <= 5; ++i)
     if (Game.DoubledReceivers[i] > 0) t += " Dbl:" + LastName(Game.OffenseSide, Game.DoubledReceivers[i]);
@@ -100,10 +104,10 @@ std::string CallCaption() {
 std::string DepthCode() {
   const int target = Game.BallCarrierSlot;
   const std::string depth = target >= 1 && target <= 11 ? Game.ReceiverCoverageDepth[target] : "";
-  if (depth == "TIGHT") return " t-";
-  if (depth == "SHORT") return " s-";
-  if (depth == "DEEP") return " d-";
-  if (depth == "LOOSE") return " l-";
+  if (depth == "TIGHT"sv) return " t-";
+  if (depth == "SHORT"sv) return " s-";
+  if (depth == "DEEP"sv) return " d-";
+  if (depth == "LOOSE"sv) return " l-";
   return "   ";
 }
 
@@ -124,11 +128,11 @@ std::string FilmScrimmageLine() {
     doubles += (doubles.empty() ? " Dbl-" : "/") + RTrim(LastName(Game.OffenseSide, Game.DoubledReceivers[i]));
   }
   const GameCode& call = Game.DefensiveCall;
-  if (call == "PASS") {
+  if (call == "PASS"sv) {
     f += doubles;
-  } else if (call == "RUN") {
+  } else if (call == "RUN"sv) {
     if (Game.KeyedRunner > 0) f += "-" + KeyedShortName();
-  } else if (call == "BASIC") {
+  } else if (call == "BASIC"sv) {
     if (Game.KeyedRunner > 0) f += " Key-" + KeyedShortName();
     f += doubles;
   }
@@ -176,7 +180,7 @@ void FillPassRows(GridData& g, int n) {
 }
 
 void FillPuntRows(GridData& g, int n) {
-  const bool returnDecided = Game.PlayboxState == "PUNTRETURN-2";
+  const bool returnDecided = Game.PlayboxState == "PUNTRETURN-2"sv;
   SetRow(g, 0, "    Punt", RightFive(Format(Punt.PlayAnalysisPuntDistance[n], "#0.0")));
   SetRow(g, 1, "  Fumble", returnDecided ? "" : Pct(Format(Game.PlayAnalysisFumblePct[n], "##.0")));
   SetRow(g, 2, "  Return", returnDecided ? "" : RightFive(Format(Punt.PlayAnalysisPuntReturn[n], "##.0")));
@@ -270,7 +274,7 @@ std::string PlayerPhotoPath(const std::string& folder, const std::string& photoF
     if (extension == 3 || extension == 4) return "";
   }
   const std::string ending = UCase(Right(name, 4));
-  if (ending != ".BMP" && ending != ".JPG" && ending != "JPEG" && ending != ".GIF") return "";
+  if (ending != ".BMP"sv && ending != ".JPG"sv && ending != "JPEG"sv && ending != ".GIF"sv) return "";
   std::string path = folder;
   if (!path.empty() && path.back() != '\\') path += '\\';
   path += name;
@@ -345,18 +349,18 @@ void DefenseCallCaption() {
   } else {
     header.Caption = CallCaption();
   }
-  if (!Reviewing() && (Game.TryChoice == "TRYTWO" || k == 6)) header.Caption = " Extra Point Attempt";
+  if (!Reviewing() && (Game.TryChoice == "TRYTWO"sv || k == 6)) header.Caption = " Extra Point Attempt";
   header.ForeColor = 0xFFFFFF;
   header.BackColor = 0;
   // The punt play reads the watch for a fake: any run, pass or kickoff ends it.
   if (k <= 2 || k == 5) Game.WatchFakePunt = "N";
-  if (Game.WatchFakePunt == "Y") header.Caption = " Watch-Fake";
+  if (Game.WatchFakePunt == "Y"sv) header.Caption = " Watch-Fake";
   box.BoxChanged();
 }
 
 std::string FilmDefenseLine() {
   // A try's line is its name alone, whatever the call.
-  if (Game.PlayboxState == "EXTRAPOINT") return "Extra Point";
+  if (Game.PlayboxState == "EXTRAPOINT"sv) return "Extra Point";
   const int k = ShownPlayKind();
   // The header's call caption is the line only for a kind that has no line of its own.
   std::string f;
@@ -365,14 +369,14 @@ std::string FilmDefenseLine() {
   else if (k == 5) f = "Kickoff: " + LCase(Game.OffensePlayCall);
   else if (IsScrimmageKind(k)) f = FilmScrimmageLine();
   else f = CallCaption();
-  if (Game.RunSupport == "IN" || Game.RunSupport == "OUT") f += "-" + LCase(Game.RunSupport);
+  if (Game.RunSupport == "IN"sv || Game.RunSupport == "OUT"sv) f += "-" + LCase(Game.RunSupport);
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (focus == "OUTSIDE") f += " line-out";
-  else if (focus == "INSIDE") f += " line-I";
-  else if (focus == "LEFT") f += " line-L";
-  else if (focus == "RIGHT") f += " line-R";
-  if (Game.DefensiveStyle == "AGGRESSIVE") f += " aggressive";
-  else if (Game.DefensiveStyle == "CONSERVATIVE") f += " conservative";
+  if (focus == "OUTSIDE"sv) f += " line-out";
+  else if (focus == "INSIDE"sv) f += " line-I";
+  else if (focus == "LEFT"sv) f += " line-L";
+  else if (focus == "RIGHT"sv) f += " line-R";
+  if (Game.DefensiveStyle == "AGGRESSIVE"sv) f += " aggressive";
+  else if (Game.DefensiveStyle == "CONSERVATIVE"sv) f += " conservative";
   return f;
 }
 
@@ -411,12 +415,12 @@ void FillPlayAnalysisPanel() {
   SetRow(g, AnalysisResultRow, "  Result", RightFive(Game.PlayResultText[n]));
 
   const std::string& call = Game.OffensePlayCall;
-  bool clear = !Reviewing() && (call == "TIME-OFFENSE" || call == "NO-PLAY" || Game.DefensiveCall == "TIME-DEFENSE");
-  if (!Reviewing() && call == "BADSNAP") {
+  bool clear = !Reviewing() && (call == "TIME-OFFENSE"sv || call == "NO-PLAY"sv || Game.DefensiveCall == "TIME-DEFENSE"sv);
+  if (!Reviewing() && call == "BADSNAP"sv) {
     clear = true;
     Game.PlayKindCode[n] = 7;
   }
-  if (Game.PreSnapFoul == "OFFPRE" || Game.PreSnapFoul == "DEFPRE") clear = true;
+  if (Game.PreSnapFoul == "OFFPRE"sv || Game.PreSnapFoul == "DEFPRE"sv) clear = true;
   if (clear) g.Clear();
 
   const int offense = OffenseSideOfShown();

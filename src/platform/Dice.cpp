@@ -19,24 +19,10 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 }  // namespace
 
 GeneratorDice::GeneratorDice(uint64_t seed) {
   for (auto& s : state_) s = SplitMix(seed);
-}
-
-double GeneratorDice::Uniform() {
-  // xoshiro256**: fast, and good enough for every draw of a game.
-  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-  const uint64_t t = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = Rotl(state_[3], 45);
-  return static_cast<double>(result >> 11) * 0x1.0p-53;
 }
 
 ScriptedDice::ScriptedDice(FaultHandler onFault) : onFault_(std::move(onFault)) {}
@@ -121,7 +107,12 @@ std::shared_ptr<DiceSource>& PresentationActive() {
 // the active source or of the generator; null before the first draw, when the slow path fills
 // both in.
 DiceSource* activeSource = nullptr;
-GeneratorDice* activeGenerator = nullptr;
+}  // namespace
+
+GeneratorDice* dice_detail::activeGenerator = nullptr;
+
+namespace {
+using dice_detail::activeGenerator;
 void RefreshSources() {
   activeSource = Active().get();
   GeneratorDice* generator = Generator().get();
@@ -153,46 +144,23 @@ void SeedRandomFromClock() {
   SeedPresentation(now ^ 0x9E3779B97F4A7C15ULL);
 }
 
-namespace {
-// The largest n whose roll Int(u * n + 1) the plain conversion truncates to the same whole
-// number as the floor: u * n + 1 stays in [1, 2^30 + 1].
-constexpr int32_t PlainRollLimit = int32_t{1} << 30;
-
-// A roll with an n the plain conversion may not serve (a negative or huge n): the formula's
-// floor, taken as the virtual roll of a source takes it.
-[[gnu::noinline]] int32_t FloorRoll(double x) {
+int32_t dice_detail::FloorRoll(double x) {
   if (x >= 0.0 && x < 2147483647.0) return static_cast<int32_t>(x);
   return static_cast<int32_t>(std::floor(x));
 }
 
-// Any source but the program's generator, and the very first draw.
-[[gnu::noinline]] int32_t RollFromActiveSource(int32_t n) {
+int32_t dice_detail::RollFromActiveSource(int32_t n) {
   DiceSource& d = ActiveSource();
   if (activeGenerator == nullptr) return d.Roll(n);
-  const double x = activeGenerator->GeneratorDice::Uniform() * n + 1.0;
+  const double x = activeGenerator->Next() * n + 1.0;
   if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(PlainRollLimit)) return static_cast<int32_t>(x);
   return FloorRoll(x);
 }
-[[gnu::noinline]] double UniformFromActiveSource() {
+
+double dice_detail::UniformFromActiveSource() {
   DiceSource& d = ActiveSource();
   if (activeGenerator == nullptr) return d.Uniform();
-  return activeGenerator->GeneratorDice::Uniform();
-}
-}  // namespace
-
-// The program's own generator is drawn from directly, without a virtual call: a game makes
-// some 200,000 draws. The value is the one DiceSource::Roll gives, in the same arithmetic.
-int32_t RandomRoll(int32_t n) {
-  GeneratorDice* g = activeGenerator;
-  if (g == nullptr) [[unlikely]] return RollFromActiveSource(n);
-  const double x = g->GeneratorDice::Uniform() * n + 1.0;
-  if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(PlainRollLimit)) [[likely]] return static_cast<int32_t>(x);
-  return FloorRoll(x);
-}
-double Rnd() {
-  GeneratorDice* g = activeGenerator;
-  if (g == nullptr) [[unlikely]] return UniformFromActiveSource();
-  return g->GeneratorDice::Uniform();
+  return activeGenerator->Next();
 }
 
 DiceSource& PresentationDice() { return *PresentationActive(); }

@@ -23,9 +23,23 @@ class DiceSource {
 class GeneratorDice final : public DiceSource {
  public:
   explicit GeneratorDice(uint64_t seed);
-  double Uniform() override;
+  double Uniform() override { return Next(); }
+  // The same draw as Uniform, without the virtual call.
+  double Next() {
+    // xoshiro256**: fast, and good enough for every draw of a game.
+    const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+    const uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = Rotl(state_[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+  }
 
  private:
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   uint64_t state_[4];
 };
 
@@ -70,10 +84,38 @@ void SeedRandom(uint64_t seed);
 // Seeds the program's generator from the clock, once at start-up.
 void SeedRandomFromClock();
 
-// A whole number from 1 to n, each equally likely.
-int32_t RandomRoll(int32_t n);
+namespace dice_detail {
+// The program's generator while it is the active source; null while any other source is
+// (a scripted source, the display's dice through DrawFromPresentationScope, a private
+// source) and before the first draw, when the slow path fills it in.
+extern GeneratorDice* activeGenerator;
+// The largest n whose roll Int(u * n + 1) the plain conversion truncates to the same whole
+// number as the floor: u * n + 1 stays in [1, 2^30 + 1].
+inline constexpr int32_t PlainRollLimit = int32_t{1} << 30;
+// Any source but the program's generator, and the very first draw.
+[[gnu::noinline]] int32_t RollFromActiveSource(int32_t n);
+[[gnu::noinline]] double UniformFromActiveSource();
+// A roll with an n the plain conversion may not serve (a negative or huge n): the formula's floor.
+[[gnu::noinline]] int32_t FloorRoll(double x);
+}  // namespace dice_detail
+
+// A whole number from 1 to n, each equally likely. The program's own generator is drawn from
+// in place, without a call: a game makes some 160,000 draws, most with a constant n. The value
+// is the one DiceSource::Roll gives, in the same arithmetic.
+inline int32_t RandomRoll(int32_t n) {
+  GeneratorDice* g = dice_detail::activeGenerator;
+  if (g == nullptr) [[unlikely]] return dice_detail::RollFromActiveSource(n);
+  const double x = g->Next() * n + 1.0;
+  if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(dice_detail::PlainRollLimit)) [[likely]]
+    return static_cast<int32_t>(x);
+  return dice_detail::FloorRoll(x);
+}
 // The program's uniform real in [0, 1).
-double Rnd();
+inline double Rnd() {
+  GeneratorDice* g = dice_detail::activeGenerator;
+  if (g == nullptr) [[unlikely]] return dice_detail::UniformFromActiveSource();
+  return g->Next();
+}
 
 // The display's own dice. A draw whose code runs only when a game is shown (or only at some
 // speeds, or only for a snapshot) takes these, never RandomRoll, so that a game played

@@ -9,22 +9,10 @@
 
 namespace gv {
 
-namespace {
-// A whole real as a 64-bit number; beyond the range it stays at the nearest end (a cast
-// there is undefined and in practice gives the most negative number), and NaN gives 0.
-long long SaturatedWhole(double whole) {
+long long SaturatedWholeOutside(double whole) {
   if (std::isnan(whole)) return 0;
-  // 2^63 is the first double past the range; every double below it converts exactly.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (whole >= kLimit) return std::numeric_limits<long long>::max();
-  if (whole < -kLimit) return std::numeric_limits<long long>::min();
-  return static_cast<long long>(whole);
+  return whole > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
 }
-}  // namespace
-
-long long Int(double x) { return SaturatedWhole(std::floor(x)); }
-long long Fix(double x) { return SaturatedWhole(std::trunc(x)); }
-long long RoundEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
 
 double RoundEvenTo(double x, int digits) {
   const double scale = std::pow(10.0, digits);

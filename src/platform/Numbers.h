@@ -1,18 +1,30 @@
 #pragma once
 // The whole-number and number-text rules every part of the program shares, so a
 // rounding or a format is the same wherever a figure is computed or shown.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace gv {
 
+// A whole real outside the 64-bit range (or NaN) as the nearest end of the range (NaN gives 0).
+long long SaturatedWholeOutside(double whole);
+// A whole real as a 64-bit number. Inline: the game rounds some forty thousand figures a
+// game, nearly all well inside the range, and the call cost more than the conversion.
+inline long long SaturatedWhole(double whole) {
+  // 2^63 is the first double past the range; every double from -2^63 below it converts exactly.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (whole >= -kLimit && whole < kLimit) [[likely]] return static_cast<long long>(whole);
+  return SaturatedWholeOutside(whole);
+}
+
 // Largest whole number not above x (toward minus infinity).
-long long Int(double x);
+inline long long Int(double x) { return SaturatedWhole(std::floor(x)); }
 // Whole part, truncated toward zero.
-long long Fix(double x);
+inline long long Fix(double x) { return SaturatedWhole(std::trunc(x)); }
 // Nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
-long long RoundEven(double x);
+inline long long RoundEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
 // Rounded to `digits` decimals, a half to the even neighbour at that digit.
 double RoundEvenTo(double x, int digits);
 

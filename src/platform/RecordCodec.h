@@ -11,6 +11,7 @@
 // blank-padded on write and read back without the trailing blanks.
 // A record that must keep bytes no field names calls io.Keep(r.Raw) first: the reader
 // copies the whole record there and the writer starts from it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -138,13 +139,15 @@ class FieldWriter : public FieldIOBase<FieldWriter> {
   // Blank-padded to the width and cut to it. Bytes that already read as this text (for
   // example zero padding) are left as they are, so an unchanged record writes back
   // byte for byte.
+  // Both sides are compared in place, without trailing blanks and zero bytes: a record writes
+  // many texts, and copying each to compare it cost two strings a field.
   void Text(std::size_t off, std::size_t width, const std::string& v) {
     Check(off, width);
-    std::string current;
-    FieldReader(b_, len_).Text(off, width, current);
-    std::string wanted = v.substr(0, width);
-    while (!wanted.empty() && (wanted.back() == ' ' || wanted.back() == 0)) wanted.pop_back();
-    if (current == wanted) return;
+    std::size_t current = width;
+    while (current > 0 && (b_[off + current - 1] == ' ' || b_[off + current - 1] == 0)) --current;
+    std::size_t wanted = std::min(v.size(), width);
+    while (wanted > 0 && (v[wanted - 1] == ' ' || v[wanted - 1] == 0)) --wanted;
+    if (current == wanted && (wanted == 0 || std::memcmp(b_ + off, v.data(), wanted) == 0)) return;
     for (std::size_t i = 0; i < width; ++i) b_[off + i] = i < v.size() ? static_cast<uint8_t>(v[i]) : ' ';
   }
   template <std::size_t N>

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
@@ -67,6 +68,36 @@ TEST(RandomRoll, TheProgramGeneratorDrawsAsAnyGeneratorSource) {
   for (std::size_t i = 0; i < fromProgram.size(); ++i) RandomRoll(faces[i % kFaces]);
   for (int i = 0; i < 50; ++i) Rnd();
   EXPECT_EQ(RandomRoll(1000), next);
+}
+
+// A roll whose n is a constant where it is drawn takes the same arithmetic as a roll whose n
+// is known only at run time: the same draws as any generator source, on either side of the
+// largest n the direct draw converts without the floor.
+TEST(RandomRoll, ConstantFacesDrawAsAnyGeneratorSource) {
+  auto draws = [] {
+    std::array<double, 10> v{};
+    v[0] = RandomRoll(6);
+    v[1] = RandomRoll(1);
+    v[2] = RandomRoll(0);
+    v[3] = RandomRoll(-7);
+    v[4] = RandomRoll(1 << 30);
+    v[5] = RandomRoll((1 << 30) + 1);
+    v[6] = RandomRoll(2147483647);
+    v[7] = Rnd();
+    v[8] = RandomRoll(100);
+    v[9] = RandomRoll(-2147483647 - 1);
+    return v;
+  };
+  for (uint64_t seed : {1u, 42u, 2026u}) {
+    SeedRandom(seed);
+    std::vector<std::array<double, 10>> direct;
+    for (int round = 0; round < 20; ++round) direct.push_back(draws());
+    SetDiceSource(std::make_shared<GeneratorDice>(seed));
+    std::vector<std::array<double, 10>> viaSource;
+    for (int round = 0; round < 20; ++round) viaSource.push_back(draws());
+    SetDiceSource(nullptr);
+    EXPECT_EQ(direct, viaSource) << seed;
+  }
 }
 
 // A game routine run for display figures only takes the display's dice for its game draws;

@@ -112,6 +112,31 @@ TEST(WholeNumbers, ValuesBeyondSixtyFourBitsSaturate) {
   }
 }
 
+// The conversion is exact up to the last double below 2^63 on either side, and saturates from
+// the first double past it; the fractions on the way there round as each rule says.
+TEST(WholeNumbers, TheEdgesOfTheSixtyFourBitRangeConvertExactlyOrSaturate) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  const double below = std::nextafter(9223372036854775808.0, 0.0);  // 2^63 - 1024
+  const double past = std::nextafter(-9223372036854775808.0, -HUGE_VAL);
+  struct Case { double x; long long intv, fix, even; };
+  const Case cases[] = {
+      {below, 9223372036854774784LL, 9223372036854774784LL, 9223372036854774784LL},
+      {-below, -9223372036854774784LL, -9223372036854774784LL, -9223372036854774784LL},
+      {past, kMin, kMin, kMin},
+      {-0.5, -1, 0, 0},
+      {-0.0, 0, 0, 0},
+      {1e-300, 0, 0, 0},
+      {-1e-300, -1, 0, 0},
+      {4503599627370495.5, 4503599627370495LL, 4503599627370495LL, 4503599627370496LL},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Int(c.x), c.intv) << c.x;
+    EXPECT_EQ(Fix(c.x), c.fix) << c.x;
+    EXPECT_EQ(RoundEven(c.x), c.even) << c.x;
+  }
+}
+
 TEST(NumberTexts, HexAndOctalConstantsStopAtThirtyTwoBits) {
   EXPECT_EQ(Val("&HFFFFFFFF"), 4294967295.0);
   EXPECT_EQ(Val("&H7FFFFFFF"), 2147483647.0);

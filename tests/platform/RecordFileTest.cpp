@@ -169,6 +169,46 @@ TEST(RecordCodec, UnchangedTextOverZeroBytesStaysZero) {
   EXPECT_EQ(out[1], ' ');
 }
 
+// The writer leaves a field alone only when its bytes already read back as the text; any other
+// text is written whole, blank-padded and cut to the width.
+TEST(RecordCodec, TextIsRewrittenExactlyWhenItWouldReadBackDifferently) {
+  struct Case {
+    const char* name;
+    std::string before;  // the field's bytes before the write (20 of them)
+    std::string text;
+    std::string after;
+  };
+  const std::string blanks(20, ' ');
+  const std::string zeros(20, '\0');
+  const Case cases[] = {
+      {"same text over zero padding", std::string("Lee") + std::string(17, '\0'), "Lee",
+       std::string("Lee") + std::string(17, '\0')},
+      {"same text with its own trailing blanks", std::string("Lee") + std::string(17, '\0'), "Lee   ",
+       std::string("Lee") + std::string(17, '\0')},
+      {"same text with a trailing zero byte", "Lee" + std::string(17, ' '), std::string("Lee\0", 4),
+       "Lee" + std::string(17, ' ')},
+      {"empty text over zeros", zeros, "", zeros},
+      {"empty text over blanks", blanks, "   ", blanks},
+      {"blank text over an old name", "Old" + std::string(17, ' '), "  ", blanks},
+      {"a prefix of the old text", "Leeds" + std::string(15, ' '), "Lee", "Lee" + std::string(17, ' ')},
+      {"old text a prefix of the new", std::string("Lee") + std::string(17, '\0'), "Leeds",
+       "Leeds" + std::string(15, ' ')},
+      {"a text longer than the field is cut", zeros, "ABCDEFGHIJKLMNOPQRSTUV", "ABCDEFGHIJKLMNOPQRST"},
+      {"a long text whose first part is there already", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTUV",
+       "ABCDEFGHIJKLMNOPQRST"},
+      {"a changed letter in the middle", "Lee" + std::string(17, ' '), "Lea", "Lea" + std::string(17, ' ')},
+      {"new trailing blanks are written as they are", std::string("Lee") + std::string(17, '\0'), "Lex  ",
+       "Lex" + std::string(17, ' ')},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.before.size(), 20u) << c.name;
+    std::vector<uint8_t> bytes(c.before.begin(), c.before.end());
+    Texts20 r{c.text};
+    EncodeRecord(r, bytes.data());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.after) << c.name;
+  }
+}
+
 TEST(RecordFile, WriteRecordKeepsTheBytesOnDiskThatNoFieldNames) {
   test::WriteHostFile("keep", std::string(20, '\x55'));
   RecordFile f("C:\\keep", 20);

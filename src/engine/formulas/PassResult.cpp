@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "engine/formulas/SnapCalls.h"
@@ -20,6 +21,9 @@
 #include "roster/LineupWork.h"
 
 namespace gv {
+
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -95,9 +99,9 @@ int32_t AnalysisValidity() {
   std::string label = slot >= 1 && slot <= LineupSlotCount ? Formations.OffenseSlotPositions[slot][f] : "";
   const int r = InRoster(G.BallCarrier);
   const std::string own = r ? Trim(League.SlotPlayerIds[OffSide()][r].OffensePosition) : "";
-  if (label == "T/W") label = own == "TE" ? "TE" : "WR";
+  if (label == "T/W"sv) label = own == "TE"sv ? "TE" : "WR";
   int32_t valid = 1;
-  if (label == "RB") {
+  if (label == "RB"sv) {
     bool wide = false;
     for (int i = 1; i <= 3; ++i) {
       if (G.RbWideFlags[i] == 1 && G.RbWidePlayers[i] == G.BallCarrier) wide = true;
@@ -109,20 +113,20 @@ int32_t AnalysisValidity() {
     if (CallIs({"FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR"})) valid = 0;
     if (wide && RouteIs({"SHOVEL", "FLAT"})) valid = 0;
     if (!wide && CallIs({"HAILMARY"})) valid = 0;
-  } else if (label == "WR" || label == "TE") {
+  } else if (label == "WR"sv || label == "TE"sv) {
     if (RouteIs({"FLAT", "SHOVEL"})) valid = 0;
-    if (label == "TE" && CallIs({"HAILMARY"})) {
+    if (label == "TE"sv && CallIs({"HAILMARY"})) {
       bool wide = false;
       for (int i = 1; i <= 3; ++i) {
         if (G.TeWideFlags[i] == 1 && G.TeWidePlayers[i] == G.BallCarrier) wide = true;
       }
       if (!wide) valid = 0;
     }
-  } else if (label == "QB") {
+  } else if (label == "QB"sv) {
     if (G.DirectSnapSlot <= 0) valid = 0;
   }
   if (G.DirectSnapSlot > 0 && G.DirectSnapSlot == slot) valid = 0;
-  if (G.PlayboxState == "OFFENSE" || G.PlayboxState == "EXTRAPOINTOFFENSE") {
+  if (G.PlayboxState == "OFFENSE"sv || G.PlayboxState == "EXTRAPOINTOFFENSE"sv) {
     for (int i = 1; i <= 5; ++i) {
       if (G.ExtraPassBlockerOn[OffSide()][i] == 1 && G.ExtraPassBlockerPlayer[OffSide()][i] == G.BallCarrier) valid = 0;
     }
@@ -149,7 +153,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
   const bool secondary = CallIs({"SECONDARY"});
   const bool estimate = G.PlayAnalysisActive == 1;
   const int row = G.PlayCount + 1;
-  const bool analysisRow = G.InstantGame != "Y" && !secondary && RowInRange(row);
+  const bool analysisRow = G.InstantGame != "Y"sv && !secondary && RowInRange(row);
 
   // 1. Analysis values and the yardage estimate.
   if (analysisRow) {
@@ -188,7 +192,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
       if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
     }
     // 8: the defence's view.
-    if (G.PlayboxState == "DEFENSE" || G.PlayboxState == "EXTRAPOINTDEFENSE") {
+    if (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv) {
       F.AnalysisLineText = R4(Format(100 * C, "#0.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
                            R4(Format(G.PassAverageGain, "#0.0"));
     }
@@ -258,7 +262,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
   const int off = OffSide(), def = DefSide();
   const TeamRecord& offTeam = League.SlotTeam[off];
   const TeamRecord& defTeam = League.SlotTeam[def];
-  if (offTeam.TeamType == "P" && defTeam.TeamType == "P" && CaliberOf(off) != CaliberOf(def)) {
+  if (offTeam.TeamType == "P"sv && defTeam.TeamType == "P"sv && CaliberOf(off) != CaliberOf(def)) {
     if (CaliberOf(off) == 1) {
       C /= 1.1;
       I *= 1.2;
@@ -268,10 +272,10 @@ std::string PassResultFinalStage(PassResultWork& w) {
       I /= 1.2;
     }
   }
-  if (offTeam.TeamType == "C" && defTeam.TeamType != "C") {
+  if (offTeam.TeamType == "C"sv && defTeam.TeamType != "C"sv) {
     C *= 0.88;
     I *= 1.2;
-  } else if (offTeam.TeamType != "C" && defTeam.TeamType == "C") {
+  } else if (offTeam.TeamType != "C"sv && defTeam.TeamType == "C"sv) {
     C /= 0.88;
     I /= 1.2;
   }
@@ -280,7 +284,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
   if (!estimate) {
     // 13: real-snap adjustments.
     if (SessionActive()) {
-      const bool cpuDefence = Session.CoachType[def] == "C", cpuOffence = Session.CoachType[off] == "C";
+      const bool cpuDefence = Session.CoachType[def] == "C"sv, cpuOffence = Session.CoachType[off] == "C"sv;
       if (C > 0.2 && C < 0.9) {
         if (cpuDefence) C -= 0.025;
         if (cpuOffence) C += 0.025;
@@ -306,7 +310,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
       if (RandomRoll(4) == 1) G.PassAirYards += RandomRoll(7);
     }
     const int margin = G.TeamScore[off] - G.TeamScore[def];
-    if (((std::abs(margin) >= RandomRoll(10) + 20 && G.GameQuarter > 2) || G.BlowoutFlag == "Y") && margin < 0) {
+    if (((std::abs(margin) >= RandomRoll(10) + 20 && G.GameQuarter > 2) || G.BlowoutFlag == "Y"sv) && margin < 0) {
       I *= Rnd();
       K *= Rnd();
     }
@@ -337,32 +341,32 @@ std::string PassResultFinalStage(PassResultWork& w) {
       G.TouchdownScored = "N";
     }
     // 15: after the draw.
-    if (G.PassDepth + RandomRoll(6) >= G.YardsToGoal && (result == "C" || result == "X") && C > 0.2 && C < 0.9) {
+    if (G.PassDepth + RandomRoll(6) >= G.YardsToGoal && (result == "C"sv || result == "X"sv) && C > 0.2 && C < 0.9) {
       const int qb = OffenseLineupPlayer(6);
       const PlayerSeasonStats& line = qb ? League.SlotPlayerStats[RealStatSet][off][qb] : PasserLine(0 + RealStatSet);
       F.RealReplayPerGame[1] = line.PassTouchdowns / (line.PassAttempts + 1.0);
       if (RandomRoll(15) == 1) result = 100 * F.RealReplayPerGame[1] > 3 + 10 * Rnd() ? "C" : "X";
     }
-    if (result == "X" || result == "I") G.SafetyScored = "N";
+    if (result == "X"sv || result == "I"sv) G.SafetyScored = "N";
     if (CallIs({"DEFLECTL", "DEFLECTQB"})) {
       result = RandomRoll(2) == 1 ? "C" : "X";
-      if (result == "X") G.TouchdownScored = "N";
+      if (result == "X"sv) G.TouchdownScored = "N";
     }
     G.PassKnockedDown = 0;
     if (G.CurrentDown == 4 && G.PassDepth >= RandomRoll(8) + 7 && G.YardsToGo > 6) {
-      if (result == "I" || (result == "X" && RandomRoll(3) == 1)) G.PassKnockedDown = 1;
+      if (result == "I"sv || (result == "X"sv && RandomRoll(3) == 1)) G.PassKnockedDown = 1;
     }
-    if (result == "C" || result == "I" || result == "X") {
+    if (result == "C"sv || result == "I"sv || result == "X"sv) {
       int situation = 1;
       if (G.CurrentDown == 2) situation = 2;
       else if (G.CurrentDown == 3) situation = G.YardsToGo <= 5 ? 3 : 4;
       else if (G.CurrentDown == 4) situation = 5;
       G.StatCheckPassesBySituation[situation] += 1;
-      if (result == "C") G.StatCheckCompletionsBySituation[situation] += 1;
+      if (result == "C"sv) G.StatCheckCompletionsBySituation[situation] += 1;
       for (int zone : {1, 2}) {
         if (G.YardsToGoal < 10 * zone) {
           G.StatCheckRedZonePasses[zone] += 1;
-          if (result == "C") G.StatCheckRedZoneCompletions[zone] += 1;
+          if (result == "C"sv) G.StatCheckRedZoneCompletions[zone] += 1;
         }
       }
     }
@@ -408,7 +412,7 @@ std::string ComputePassResult(double& attempts, double& completionRate, double& 
   if (ManualEntry.ManualEntryOn == 1) {
     playCall = "PASS";
     result = ManualEntry.ManualPassResult;
-    if (result == "X" || result == "I") {
+    if (result == "X"sv || result == "I"sv) {
       G.SafetyScored = "N";
       ManualEntry.BlockedPuntSafety = 0;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -31,17 +32,20 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 namespace {
 
 // An option of the offence counts on a real snap, on the bench and in the offence's own box.
 bool OffenceOptionCounts() {
-  return Game.PlayAnalysisActive == 0 || !SessionActive() || Game.PlayboxState == "OFFENSE";
+  return Game.PlayAnalysisActive == 0 || !SessionActive() || Game.PlayboxState == "OFFENSE"sv;
 }
-bool Man() { return Game.CoverageType == "MAN"; }
-bool Zone() { return Game.CoverageType == "ZONE"; }
-bool FakeCall() { return Left(Game.OffensePlayCall, 4) == "FAKE"; }
-bool DepthTight(const std::string& d) { return d == "SHORT" || d == "TIGHT"; }
-bool DepthDeep(const std::string& d) { return d == "DEEP" || d == "LOOSE"; }
+bool Man() { return Game.CoverageType == "MAN"sv; }
+bool Zone() { return Game.CoverageType == "ZONE"sv; }
+bool FakeCall() { return Left(Game.OffensePlayCall, 4) == "FAKE"sv; }
+bool DepthTight(const std::string& d) { return d == "SHORT"sv || d == "TIGHT"sv; }
+bool DepthDeep(const std::string& d) { return d == "DEEP"sv || d == "LOOSE"sv; }
 
 int Target() { return InRoster(Game.BallCarrier); }
 int Passer() { return InRoster(Game.PasserSlot); }
@@ -150,7 +154,7 @@ void SetTrickPassOveruse() {
   if (!(real.PassAttempts < 10 && realRate < 1)) return;
   const PlayerSeasonStats& replay = PasserLine(ReplayStatSet);
   const PlayerSeasonStats& game = PasserLine(GameStatSet);
-  const bool exhibition = SessionActive() && Session.GameType == "E";
+  const bool exhibition = SessionActive() && Session.GameType == "E"sv;
   const double games = exhibition ? 1 : replay.Games + 1.0;
   const double attempts = exhibition ? replay.PassAttempts : replay.PassAttempts + game.PassAttempts;
   F.RealReplayPerGame[1] = realRate;
@@ -244,7 +248,7 @@ void RateCoveringDefender() {
     League.CurrentTeamSlot = DefSide();
     League.CurrentTeamNumber = League.SlotTeamNumber[DefSide()];
     CheckDefenseSlotPosition();
-    if (Lineup.PlayingOwnPosition == "N") G.CoverDefenderOutOfPosition = 1;
+    if (Lineup.PlayingOwnPosition == "N"sv) G.CoverDefenderOutOfPosition = 1;
   }
 }
 
@@ -285,7 +289,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   G.FormationTableIndex = PlannedFormation(G.DefenseFormation, DefSide(), false);
   G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, off, true);
   // 11. Tendency penalty of a human offence.
-  if (Session.CoachType[off] == "H" && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
+  if (Session.CoachType[off] == "H"sv && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
     F.TrackerLevel = 0;
     if (G.TrackerExempt != 1) {
       F.TrackerPlayType = G.OffensePlayCall;
@@ -307,7 +311,7 @@ void PassResultSetUpStage(PassResultWork& w) {
     const double pa = EraValue(Era.EraPassAttempts, 1, y);
     const double total = ru + pa + pa / 100 * EraSack(1, y);
     double rpp = total > 0 ? ru / total * 100 : 41;
-    if (League.SlotTeam[off].TeamType != "D") rpp = (rpp + G.TeamRunPercent[off]) / 2;
+    if (League.SlotTeam[off].TeamType != "D"sv) rpp = (rpp + G.TeamRunPercent[off]) / 2;
     G.RunPlayPercent = std::clamp(rpp, 25.0, 60.0);
   }
   // 14, 15.
@@ -319,7 +323,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   // 16-19.
   SetTeamDefaults();
   const std::string offType = League.SlotTeam[off].TeamType;
-  w.ReceivingQualityFactor = offType == "P" || offType == "C" ? G.TeamReceivingQuality[off] / 5 : 1;
+  w.ReceivingQualityFactor = offType == "P"sv || offType == "C"sv ? G.TeamReceivingQuality[off] / 5 : 1;
   F.BaselineCoverageRating = 5;
   RateCoveringDefender();
   // 20, 21.
@@ -338,7 +342,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   }
   G.BackfieldBlockers = OffBacks() > 3 ? 2 : OffBacks();
   for (int i = 1; i <= 3; ++i) {
-    if (OffenseSlotLabel(i) == "RB" && G.ExtraPassBlockerOn[off][i] != 1) G.BackfieldBlockers -= 1;
+    if (OffenseSlotLabel(i) == "RB"sv && G.ExtraPassBlockerOn[off][i] != 1) G.BackfieldBlockers -= 1;
   }
   G.BackfieldSackFloorFactor = G.BackfieldBlockers > 1 ? 0.5 : G.BackfieldBlockers > 0 ? 0.75 : 1;
 
@@ -360,7 +364,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   // 25. The scramble count.
   {
     double L = real.RushAttempts;
-    if (offTeam.TeamType == "C" && SeasonYearOf(real) >= 2000) L -= real.TimesSacked;
+    if (offTeam.TeamType == "C"sv && SeasonYearOf(real) >= 2000) L -= real.TimesSacked;
     L = std::max(L, 1.0);
     double& S = w.ScrambleCount;
     S = 0.786 * L;
@@ -374,7 +378,7 @@ void PassResultSetUpStage(PassResultWork& w) {
       if (s < 0.0749 && 0.7 * e > r) S *= 0.7;
     }
     S = std::max(S, 0.3 * real.RushAttempts);
-    if (G.CoverageType == "ZONE") S *= 0.5;
+    if (G.CoverageType == "ZONE"sv) S *= 0.5;
     if (FakeCall()) S *= 0.25;
   }
   // 26, 27. The rates.
@@ -407,10 +411,10 @@ void PassResultSetUpStage(PassResultWork& w) {
     const double f = ry > 1971 ? 1 : ry >= 1945 ? 1.3 : ry >= 1935 ? 1.6 : ry >= 1932 ? 2 : 2.5;
     const int slot = G.BallCarrierSlot;
     const std::string hash = slot >= 1 && slot <= 11 ? G.SlotEndHash[slot] : "";
-    if (hash == "L+" || hash == "R+") {
+    if (hash == "L+"sv || hash == "R+"sv) {
       C -= 0.005 * f;
       I += 0.005 * f;
-    } else if (hash == "L" || hash == "R") {
+    } else if (hash == "L"sv || hash == "R"sv) {
       C -= 0.003 * f;
       I += 0.003 * f;
     } else {
@@ -472,7 +476,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   }
   // 39. The passer's floors.
   F.EraYear = SeasonYearOf(real);
-  if (passer != 0 && passer == qb && Trim(passerId.OffensePosition) == "QB") {
+  if (passer != 0 && passer == qb && Trim(passerId.OffensePosition) == "QB"sv) {
     C = std::max(C, EraCompletion(1, F.EraYear) / 100 - 0.13 - 0.02 * passerLevel);
   } else if (passer != qb && !FakeCall()) {
     double r = 0.7;
@@ -591,11 +595,11 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     I += 0.006;
   }
   if (G.FreeSafetyFormationSlot > 0 && G.RunSupportOn == 0 &&
-      Trim(IdOf(DefSide(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB") {
+      Trim(IdOf(DefSide(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB"sv) {
     C -= 0.01;
   }
   if (G.BackfieldSet == 4) K = K * 1.1 + 0.02;
-  if (RouteIs({"FLAT"})) C += TargetLabel() == "RB" ? 0.01 : -0.08;
+  if (RouteIs({"FLAT"})) C += TargetLabel() == "RB"sv ? 0.01 : -0.08;
   // 13. Shotgun balance against the era's share of shotgun snaps.
   {
     const int u = static_cast<int>(w.PasserSeasonYear);
@@ -603,7 +607,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     const double M = 0.5 * std::max(1.0, 4.375 * S);
     const double f = G.PistolFormation == 1 ? 0.7 : 1;
     const double c = 0.003 * M * f, d = 0.002 * M * f;
-    if (G.ShotgunFormation == "Y" || G.PistolFormation == 1) {
+    if (G.ShotgunFormation == "Y"sv || G.PistolFormation == 1) {
       C -= c;
       I += d;
       K *= 1 - 0.08 * M * f;
@@ -617,7 +621,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     K *= 1 + (2 * S - 1) * 0.08 * f;
   }
   // 14. Rollout.
-  if (G.QbRollout == "Y") {
+  if (G.QbRollout == "Y"sv) {
     R *= 1.2;
     K *= 0.95;
     C *= 0.95;
@@ -629,7 +633,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     const TeamRecord& o = League.SlotTeam[off];
     const TeamRecord& d = League.SlotTeam[DefSide()];
     if (G.PlayAnalysisActive == 0 && replay.PassAttempts >= roll + 100 && C > 0.25 && C < 0.85 &&
-        o.SeasonYear == d.SeasonYear && o.TeamType == d.TeamType && o.TeamType != "D" && real.PassAttempts > 50 &&
+        o.SeasonYear == d.SeasonYear && o.TeamType == d.TeamType && o.TeamType != "D"sv && real.PassAttempts > 50 &&
         replay.PassAttempts > 0.1 * real.PassAttempts) {
       const double realPct = static_cast<double>(real.PassCompletions) / real.PassAttempts;
       const double replayPct = static_cast<double>(replay.PassCompletions) / replay.PassAttempts;
@@ -647,7 +651,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     C -= 0.08 * (F.TrackerLevel - 1);
     I += 0.005 * (F.TrackerLevel - 1);
   }
-  if (League.SlotTeam[off].TeamType == "D") C -= 0.005;
+  if (League.SlotTeam[off].TeamType == "D"sv) C -= 0.005;
   // 18. The team's record.
   {
     const int32_t roll = RandomRoll(5);
@@ -755,7 +759,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   const int target = Target();
   const TeamRecord& offTeam = League.SlotTeam[off];
   const TeamRecord& defTeam = League.SlotTeam[def];
-  const bool bothDraft = offTeam.TeamType == "D" && defTeam.TeamType == "D";
+  const bool bothDraft = offTeam.TeamType == "D"sv && defTeam.TeamType == "D"sv;
   const double rating = TargetRating();
   const double rqf = w.ReceivingQualityFactor;
   const std::string label = TargetLabel();
@@ -781,7 +785,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   // 2. Protection against the rush.
   if (G.YardsToGoal > 10 && C > 0.06 && !FakeCall()) {
     if (G.OffensePassBlockPoints == 0) G.OffensePassBlockPoints = 1;
-    double r = offTeam.TeamType == "D" ? G.DefenseSackPoints / (0.4 * G.OffensePassBlockPoints)
+    double r = offTeam.TeamType == "D"sv ? G.DefenseSackPoints / (0.4 * G.OffensePassBlockPoints)
                                        : G.DefenseSackPoints / (0.4 * (G.OffensePassBlockPoints + 34) / 2);
     if (bothDraft) r *= 1.3;
     r = 0.03 * r - 0.03;
@@ -836,7 +840,7 @@ void PassResultCoverageStage(PassResultWork& w) {
     for (int i = 1; i <= 5; ++i) {
       const int p = OffenseLineupPlayer(i);
       const PlayerSeasonStats& l = LineOf(RealStatSet, off, p);
-      if (OffenseSlotLabel(i) == "WR" && p != 0 && l.Receptions / (l.Games + 0.1) >= 0.25) n += 1;
+      if (OffenseSlotLabel(i) == "WR"sv && p != 0 && l.Receptions / (l.Games + 0.1) >= 0.25) n += 1;
     }
     C += 0.02 * (2 + n - DB);
     const int wr = OffReceivers();
@@ -844,11 +848,11 @@ void PassResultCoverageStage(PassResultWork& w) {
     else if (wr == 1) C -= 0.005;
     else if (wr >= 3 && wr <= 5) C += 0.005;
     double E = F.BaselineCoverageRating;
-    if (label == "RB") {
+    if (label == "RB"sv) {
       E = 2.5;
-    } else if (label == "TE") {
+    } else if (label == "TE"sv) {
       E = 3.5;
-    } else if (label == "WR") {
+    } else if (label == "WR"sv) {
       static const double byRank[] = {5, 6, 6, 3.3, 2.3, 1.8};
       const int rank = TargetReceiverRank();
       if (rank >= 1 && rank <= 5) E = byRank[rank];
@@ -859,15 +863,15 @@ void PassResultCoverageStage(PassResultWork& w) {
       C += 0.015 * (E - G.CoverDefenderPoints);
       const std::string pos = CoverPosition();
       const bool covered = CoveringDefender() != 0;
-      if (label == "WR") {
+      if (label == "WR"sv) {
         if (!covered) C += 0.06;
-        else if (pos != "CB" && pos != "DB") C += 0.03;
-      } else if (label == "TE") {
+        else if (pos != "CB"sv && pos != "DB"sv) C += 0.03;
+      } else if (label == "TE"sv) {
         if (!covered) {
           C += 0.06;
         } else if (!IsOneOf(pos, {"S", "DB", "CB"})) {
           C += 0.04;
-        } else if (CoverLabel() == "S" && rating > 7) {
+        } else if (CoverLabel() == "S"sv && rating > 7) {
           C += 0.01 * (rating - 7);
         }
       }
@@ -933,11 +937,11 @@ void PassResultCoverageStage(PassResultWork& w) {
   if (RouteIs({"LADDER", "SHOVEL"})) D = 0;
   w.DumpOffSnapshot = D;
   if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
-  else if (G.DefensiveCall == "RUN") D *= 0.8;
-  if (G.DefensiveStyle == "AGGRESSIVE") {
+  else if (G.DefensiveCall == "RUN"sv) D *= 0.8;
+  if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     K *= 1.1;
     D *= 1.05;
-  } else if (G.DefensiveStyle == "CONSERVATIVE") {
+  } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
     K *= 0.8;
     D *= 0.8;
   }
@@ -1010,7 +1014,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   if (!FakeCall()) {
     if (Man()) I *= 1.1;
     else if (Zone()) I *= 0.7;
-    const bool motion = G.MotionCalled == "Y";
+    const bool motion = G.MotionCalled == "Y"sv;
     if (Man()) {
       C -= 0.01;
       if (motion) C += 0.01;
@@ -1036,7 +1040,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       const int r = G.CoverDeepRemainder;
       C += r <= -2 ? 0.03 : r == -1 ? 0.02 : r == 0 ? 0 : r == 1 ? -0.01 : r == 2 ? -0.02 : -0.03;
     }
-    if (offTeam.TeamType == "D") K = std::max((K + w.EraSackTarget) / 2, 0.01);
+    if (offTeam.TeamType == "D"sv) K = std::max((K + w.EraSackTarget) / 2, 0.01);
     if (G.HardCountOn == 1) {
       C *= 0.98;
       if (DL <= 3) C *= 0.99;
@@ -1059,7 +1063,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       const double w0 = ys <= 1939 ? 1 : ys <= 1949 ? 0.75 : ys <= 1959 ? 0.5 : 0;
       int heldEnds = 0;
       for (int i = 1; i <= 5; ++i) {
-        if (OffenseSlotLabel(i) == "TE" && G.ExtraPassBlockerOn[off][i] == 1) heldEnds += 1;
+        if (OffenseSlotLabel(i) == "TE"sv && G.ExtraPassBlockerOn[off][i] == 1) heldEnds += 1;
       }
       const double U = OffReceivers() + w0 - heldEnds;
       const auto by = [](double screen, double shortCall, double longCall, double bomb, double other) {
@@ -1120,16 +1124,16 @@ void PassResultCoverageStage(PassResultWork& w) {
     // 36. The covering defender's slot against the target.
     const std::string cover = CoverLabel();
     const bool fromLinebacker = CoveredFromLinebacker();
-    if (label == "WR" && fromLinebacker) {
+    if (label == "WR"sv && fromLinebacker) {
       if (Man()) C += 0.18, D *= 0.4;
       else if (Zone()) C += 0.05, D *= 0.8;
     }
-    if (label == "RB" && IsOneOf(cover, {"DB", "S", "CB"})) {
+    if (label == "RB"sv && IsOneOf(cover, {"DB", "S", "CB"})) {
       if (Man()) C -= 0.04, D *= 1.2;
       else if (Zone()) C -= 0.02, D *= 1.1;
     }
-    if (label == "TE" && CallIs({"LONG", "BOMB"})) {
-      if (cover == "S" && Man() && rating > 7) C += 0.01 * (rating - 7);
+    if (label == "TE"sv && CallIs({"LONG", "BOMB"})) {
+      if (cover == "S"sv && Man() && rating > 7) C += 0.01 * (rating - 7);
       if (fromLinebacker) {
         if (Man()) C += 0.06, D *= 0.8;
         else if (Zone()) C += 0.02, D *= 0.95;
@@ -1150,7 +1154,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       if (rating < 7 && y < 10) c = 3;
       if (y < 8) c = 3;
       const std::string pos = Lineup.PlayerOffensePosition;
-      if (pos == "RB") {
+      if (pos == "RB"sv) {
         if (TargetWideBack()) {
           if (RouteIs({"FLAT"})) C -= 0.06;
           if (CallIs({"SCREEN"})) C *= 0.8;
@@ -1163,12 +1167,12 @@ void PassResultCoverageStage(PassResultWork& w) {
           else if (CallIs({"BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR"})) C *= 0.8;
           else if (!CallIs({"SCREEN"})) C *= 0.95;
         }
-      } else if (pos == "WR") {
+      } else if (pos == "WR"sv) {
         if (CallIs({"SCREEN"})) {
           C *= 0.8;
           I = I * 1.2 + 0.005;
         }
-      } else if (pos == "TE") {
+      } else if (pos == "TE"sv) {
         if (TargetWideEnd()) {
           if (CallIs({"SCREEN"})) C *= 0.8;
           else if (CallIs({"MEDIUM"})) C *= 1 - 0.01 * c;
@@ -1196,8 +1200,8 @@ void PassResultCoverageStage(PassResultWork& w) {
       const int yt = SeasonYearOf(TargetLine(RealStatSet));
       double& X = F.ExpectedTeamInterceptions;
       X = std::clamp(EraInterception(1, yt) / 100 * EraValue(Era.EraPassAttempts, 1, yt), 9.0, 20.0);
-      if (defTeam.TeamType == "C") X *= 0.6;
-      else if (defTeam.TeamType == "D") X *= 0.95;
+      if (defTeam.TeamType == "C"sv) X *= 0.6;
+      else if (defTeam.TeamType == "D"sv) X *= 0.95;
       X *= 1.1;
       double scale = X / 3.2;
       const int yd = defTeam.SeasonYear;
@@ -1233,7 +1237,7 @@ void PassResultCoverageStage(PassResultWork& w) {
         if (Zone()) g = (1 + 2 * g) / 3;
         Dint *= g;
       }
-      if (defTeam.TeamType == "C") Dint *= 0.6;
+      if (defTeam.TeamType == "C"sv) Dint *= 0.6;
       if (std::abs(yt - yd) >= 5) Dint = std::clamp(Dint, 0.25, 2.5 * X);
       Dint = std::max(Dint, 0.1 * X);
       w.DefenderInterceptions = Dint;
@@ -1260,7 +1264,7 @@ bool PlaysOwnOffensePosition(int player, int slot) {
   League.CurrentTeamNumber = League.SlotTeamNumber[OffSide()];
   Lineup.PlayingOwnPosition = "Y";
   CheckOffenseSlotPosition();
-  return Lineup.PlayingOwnPosition != "N";
+  return Lineup.PlayingOwnPosition != "N"sv;
 }
 
 }  // namespace
@@ -1283,19 +1287,19 @@ void PassResultPassRushStage(PassResultWork& w) {
     const double P = G.DefenseSackPoints;
     const double t = P < 6 ? 3.5 + (P - 3.5) * 0.8 : P <= 18 ? P : 18 + (P - 18) * 0.8;
     K *= std::pow(std::max(t, 0.0) / 12, CallIs({"SCREEN"}) ? 0.3 : 0.65);
-    if (offType == "P" || offType == "C") K -= 0.003 * (G.BacksPassBlockPoints - G.BaseBacksPassBlockPoints);
-    else if (offType == "D") K -= 0.005 * (G.OffensePassBlockPoints - 33.5);
+    if (offType == "P"sv || offType == "C"sv) K -= 0.003 * (G.BacksPassBlockPoints - G.BaseBacksPassBlockPoints);
+    else if (offType == "D"sv) K -= 0.005 * (G.OffensePassBlockPoints - 33.5);
     const double p = (t + 29) / 3;
     double f = 1;
-    if (offType == "P" || offType == "C") f = 1 + (p - 14.5) * 0.02;
-    else if (offType == "D") f = 1 + (p - 14.5) * 0.03 + (37 - (G.OffensePassBlockPoints + 37) / 2) * 0.03;
+    if (offType == "P"sv || offType == "C"sv) f = 1 + (p - 14.5) * 0.02;
+    else if (offType == "D"sv) f = 1 + (p - 14.5) * 0.03 + (37 - (G.OffensePassBlockPoints + 37) / 2) * 0.03;
     f = std::clamp(f, 0.7, 1.3);
     D *= f;
     R *= f;
     // 4-7. Dump-offs and the coverage on the target.
     if (RouteIs({"FADE"})) D = 0;
     double b = std::max(5 + (rating * rqf - 0.2 - 5) / 2, 2.0);
-    if (Lineup.PlayerOffensePosition == "WR") b = std::max(b, 3.5);
+    if (Lineup.PlayerOffensePosition == "WR"sv) b = std::max(b, 3.5);
     if (Man() || Zone()) D *= std::clamp(G.CoverDefenderPoints / b, 0.7, 1.3);
     if (Man()) K += 0.005 * G.CoverDefenderPoints - 0.005 * rating * rqf;
     if (DepthTight(depth)) {
@@ -1319,13 +1323,13 @@ void PassResultPassRushStage(PassResultWork& w) {
       }
     }
     // 9-13.
-    if (G.MustPass == "Y") {
+    if (G.MustPass == "Y"sv) {
       R = 0, D = 0;
       K += 0.05;
       I += 0.03;
       C -= 0.06;
     }
-    if (G.DefensiveCall == "BASIC") K *= 0.93;
+    if (G.DefensiveCall == "BASIC"sv) K *= 0.93;
     else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
     else if (IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
     if (CallIs({"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
@@ -1336,7 +1340,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     }
     if (G.RbWideFlags[1] == 1) K *= 1.2;
     if (G.RbWideFlags[2] == 1) K *= 1.2;
-    if (G.PlayAction == "Y") {
+    if (G.PlayAction == "Y"sv) {
       if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
       else if (!IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
     }
@@ -1379,21 +1383,21 @@ void PassResultPassRushStage(PassResultWork& w) {
   }
   // 18-22.
   const int DB = DefensiveBacks();
-  if (G.PlayAction == "Y") {
+  if (G.PlayAction == "Y"sv) {
     if (G.KeyedRunner > 0) C += 0.05;
     if (w.TargetDoubled == 1) C -= 0.045;
     if (DB == 3) C += 0.04;
     else if (DB == 4) C += 0.01;
     else if (DB > 4) C -= 0.05 * (DB - 4);
-    if (G.DefensiveCall == "RUN") C += 0.09;
+    if (G.DefensiveCall == "RUN"sv) C += 0.09;
     else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
   }
   if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
-    if (G.DefensiveCall == "RUN") C *= 1.2;
+    if (G.DefensiveCall == "RUN"sv) C *= 1.2;
     else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
     else C *= 0.9;
   }
-  if (G.PlayedPassRoute == "LADDER") {
+  if (G.PlayedPassRoute == "LADDER"sv) {
     I *= 1.15;
     C *= 0.9;
   }
@@ -1408,7 +1412,7 @@ void PassResultPassRushStage(PassResultWork& w) {
   }
   // 23. A target who is no receiver.
   if (!IsOneOf(Trim(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
-      Left(G.PlayboxState, 4) != "FAKE") {
+      Left(G.PlayboxState, 4) != "FAKE"sv) {
     C *= 0.7;
     I *= 1.1;
     if (tr.Receptions == 0) {
@@ -1430,7 +1434,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     if (G.TripleOptionCall == 1) C -= 0.05;
     if (G.RunPassOptionCall == 1) C -= 0.06;
   }
-  if (G.BackfieldSet == 1 && TargetLabel() == "RB") C -= 0.05;
+  if (G.BackfieldSet == 1 && TargetLabel() == "RB"sv) C -= 0.05;
   if (G.BackfieldSet == 17) {
     const int first = OffenseLineupPlayer(1);
     if (first != 0 && SeasonYearOf(LineOf(RealStatSet, off, first)) <= 1935) C += 0.08;
@@ -1451,23 +1455,23 @@ void PassResultPassRushStage(PassResultWork& w) {
   if (passer != OffenseLineupPlayer(6) && !FakeCall()) {
     if (IsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
     else if (DepthTight(depth)) C *= 1.2;
-    if (G.DefensiveStyle == "AGGRESSIVE") C *= 1.25;
-    else if (G.DefensiveStyle == "CONSERVATIVE") C *= 0.5;
-    else if (G.DefensiveStyle == "NORMAL") C *= 0.8;
+    if (G.DefensiveStyle == "AGGRESSIVE"sv) C *= 1.25;
+    else if (G.DefensiveStyle == "CONSERVATIVE"sv) C *= 0.5;
+    else if (G.DefensiveStyle == "NORMAL"sv) C *= 0.8;
     if (G.BlitzerCount > 1) C *= 1.1;
   }
   // 30, 31. Shovels and fakes.
   if (RouteIs({"SHOVEL"})) I = 0;
   if (CallIs({"FAKEPASS"})) {
     I = std::max(I, 0.2);
-    if (G.WatchFakePunt == "Y") {
+    if (G.WatchFakePunt == "Y"sv) {
       C = std::min(C * 0.2, 0.05);
       I *= 3;
     }
   } else if (CallIs({"FAKEPASS-HOLDER"})) {
     C = std::clamp(C, 0.15, 0.4);
     I = std::max(I, 0.15);
-    if (G.KickDefenseCall == "WATCHFAKES") {
+    if (G.KickDefenseCall == "WATCHFAKES"sv) {
       C = std::min(C * 0.5, 0.05);
       I = std::max(I, 0.2);
     }
@@ -1529,10 +1533,10 @@ void PassResultSituationStage(PassResultWork& w) {
     if (DL == 5 && middleGuard) C -= passCall ? 0.01 : 0.005;
   }
   // 4, 5. Run support and the defensive style.
-  if (G.RunSupport == "OUT") {
+  if (G.RunSupport == "OUT"sv) {
     if (RouteIs({"SLANT", "CROSS"})) C *= 1.19, I *= 0.7;
     else if (RouteIs({"OUT", "FLY", "FLAT"})) C *= 0.92, I *= 1.2;
-  } else if (G.RunSupport == "IN") {
+  } else if (G.RunSupport == "IN"sv) {
     if (RouteIs({"SLANT", "CROSS"})) {
       C *= 0.92, I *= 1.1;
       if (RouteIs({"SLANT"})) I *= 1.1;
@@ -1540,10 +1544,10 @@ void PassResultSituationStage(PassResultWork& w) {
       C *= 1.19, I *= 0.7;
     }
   }
-  if (G.DefensiveStyle == "AGGRESSIVE") {
+  if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     C *= 0.98;
     I = I * 1.1 + 0.005;
-  } else if (G.DefensiveStyle == "CONSERVATIVE") {
+  } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
     C *= 1.1;
     I *= 0.5;
   }
@@ -1554,19 +1558,19 @@ void PassResultSituationStage(PassResultWork& w) {
     const double V = CallIs({"SCREEN"}) ? 500 : CallIs({"SHORT"}) ? 350 : 200;
     const double W = G.WindSpeed;
     const double longMore = CallIs({"LONG"}) ? 1 : 0, bombMore = CallIs({"BOMB"}) ? 1 : 0;
-    if (dir == "X") {
+    if (dir == "X"sv) {
       C -= W / V * 0.5;
       C -= longMore * W / 250 + bombMore * 2 * W / 250;
-    } else if (dir == "+") {
+    } else if (dir == "+"sv) {
       C += W / V;
       C -= longMore * W / 250 + bombMore * 2 * W / 250;
-    } else if (dir == "-") {
+    } else if (dir == "-"sv) {
       C -= W / V;
       C -= longMore * 2 * W / 250 + bombMore * 4 * W / 250;
     }
   }
   // 7. College schedules.
-  if (LeagueRules.LeagueType == "C") {
+  if (LeagueRules.LeagueType == "C"sv) {
     const double So = League.SlotTeam[off].ScheduleStrength, Sd = League.SlotTeam[def].ScheduleStrength;
     C += 0.03 * (So - Sd);
     I += 0.015 * (So - Sd);
@@ -1589,7 +1593,7 @@ void PassResultSituationStage(PassResultWork& w) {
     I = I * 1.15 + 0.01;
     C -= 0.03;
   }
-  if (G.NoHuddleOn == "Y" && OffenceOptionCounts()) {
+  if (G.NoHuddleOn == "Y"sv && OffenceOptionCounts()) {
     I = I * 1.05 + 0.005;
     C -= 0.05;
   }
@@ -1611,7 +1615,7 @@ void PassResultSituationStage(PassResultWork& w) {
       C += (home ? 1 : -1) * h / 3 * 0.01;
       const TeamRecord& t = League.SlotTeam[off];
       const double played = t.Wins + t.Losses + t.Ties;
-      if (Session.PlayoffGame == "Y" || (Session.GameType == "L" && played + 1 > League.RealSeasonGames[off])) {
+      if (Session.PlayoffGame == "Y"sv || (Session.GameType == "L"sv && played + 1 > League.RealSeasonGames[off])) {
         if (home) C += 0.01, I *= 0.9;
         else C -= 0.01, I *= 1.1;
       }
@@ -1621,10 +1625,10 @@ void PassResultSituationStage(PassResultWork& w) {
   Lineup.PlayerOffensePosition = label;
   if (RouteIs({"FADE"})) {
     C *= 0.8;
-    if (label == "RB") C *= 0.8;
+    if (label == "RB"sv) C *= 0.8;
     C -= 0.01 * G.YardsToGoal;
-    if (G.RunSupport == "OUT") C *= 0.7;
-    else if (G.RunSupport == "IN") C *= 1.2;
+    if (G.RunSupport == "OUT"sv) C *= 0.7;
+    else if (G.RunSupport == "IN"sv) C *= 1.2;
     if (Man()) C *= 1.1;
     else if (Zone()) C *= 0.8;
   }
@@ -1648,14 +1652,14 @@ void PassResultSituationStage(PassResultWork& w) {
       C -= 0.017 * G.PassRushPressure;
       if (CallIs({"SCREEN"})) {
         C += 0.06 * LBB;
-        if (label == "WR") C += 0.05 * OLB;
+        if (label == "WR"sv) C += 0.05 * OLB;
       } else if (CallIs({"SHORT"})) {
         C += 0.01 * B;
         if (RouteIs({"SHOVEL"})) C += 0.02 * LBB;
         else if (RouteIs({"FLAT"})) C += 0.04 * OLB;
         else if (RouteIs({"QUICK"})) {
           C += 0.03 * OLB;
-          if (G.CornerBlitz == "Y") C += 0.05;
+          if (G.CornerBlitz == "Y"sv) C += 0.05;
         }
       } else if (CallIs({"MEDIUM"})) {
         C -= 0.03 * B;
@@ -1674,8 +1678,8 @@ void PassResultSituationStage(PassResultWork& w) {
         C -= 0.03 * g * (2 - G.BackfieldBlockers);
         I += 0.005 * g * (2 - G.BackfieldBlockers);
       };
-      if (G.SafetyBlitz == "Y") backBlitz();
-      if (G.CornerBlitz == "Y") backBlitz();
+      if (G.SafetyBlitz == "Y"sv) backBlitz();
+      if (G.CornerBlitz == "Y"sv) backBlitz();
       const int cd = CoveringDefender();
       if (cd != 0 && G.BlitzFlags[cd] == 1) {
         if (Man()) C += 0.15, I *= 0.2;
@@ -1693,10 +1697,10 @@ void PassResultSituationStage(PassResultWork& w) {
         } else if (RouteIs({"IN", "CROSS", "SLANT"})) {
           C += 0.02 * ILB;
         } else if (RouteIs({"HITCH"})) {
-          if (label == "WR" || (label == "TE" && TargetWideEnd())) C += 0.01 * OLB;
-          else if (label == "TE") C += 0.01 * ILB;
-          else if (label == "RB" && TargetWideBack()) C += 0.02 * OLB;
-          else if (label == "RB") C += 0.02 * ILB;
+          if (label == "WR"sv || (label == "TE"sv && TargetWideEnd())) C += 0.01 * OLB;
+          else if (label == "TE"sv) C += 0.01 * ILB;
+          else if (label == "RB"sv && TargetWideBack()) C += 0.02 * OLB;
+          else if (label == "RB"sv) C += 0.02 * ILB;
         }
       }
     }
@@ -1706,7 +1710,7 @@ void PassResultSituationStage(PassResultWork& w) {
     if (G.CurrentDown == 3) C -= 0.01;
     else if (G.CurrentDown == 4) C -= 0.05;
   }
-  if (label == "RB") {
+  if (label == "RB"sv) {
     if (TargetWideBack()) G.CoverageShare *= 0.9;
     else if (CallIs({"SCREEN", "SHORT"})) G.CoverageShare *= 0.5;
     else if (CallIs({"LONG", "BOMB"})) G.CoverageShare *= 0.7;
@@ -1766,10 +1770,10 @@ void PassResultSituationStage(PassResultWork& w) {
   if (!CallIs({"FAKEPASS"})) {
     const bool screen = CallIs({"SCREEN"});
     const GameCode& dc = G.DefensiveCall;
-    if (dc == "BASIC") {
+    if (dc == "BASIC"sv) {
       if (screen) C -= 0.06, I *= 1.05;
       else C += 0.01, I *= 0.95;
-    } else if (dc == "PASS" || dc == "PREVENT") {
+    } else if (dc == "PASS"sv || dc == "PREVENT"sv) {
       if (screen) {
         C += 0.04, I *= 0.6;
       } else {
@@ -1777,10 +1781,10 @@ void PassResultSituationStage(PassResultWork& w) {
         C -= 0.06 * d;
         I = I * 1.25 + 0.005 * d;
       }
-    } else if (dc == "RUN") {
+    } else if (dc == "RUN"sv) {
       if (screen) C -= 0.18, I = I * 1.2 + 0.01;
       else C += 0.05, I = I * 0.7 - 0.005;
-    } else if (dc == "GOALLINE") {
+    } else if (dc == "GOALLINE"sv) {
       if (screen) C -= 0.18, I = I * 1.2 + 0.01;
       else if (CallIs({"SHORT"})) C -= 0.05;
       else if (CallIs({"BOMB", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR"})) C += 0.09;
@@ -1798,7 +1802,7 @@ void PassResultSituationStage(PassResultWork& w) {
     else if (RouteIs({"HITCH"})) I *= 0.95;
     else if (RouteIs({"CROSS", "POST"})) C += 0.01, I *= 1.03;
     else if (RouteIs({"SLANT"})) I *= 1.08;
-    if (G.DefensiveStyle == "CONSERVATIVE") F.InterceptionSnapshot *= 0.2;
+    if (G.DefensiveStyle == "CONSERVATIVE"sv) F.InterceptionSnapshot *= 0.2;
     if (G.CoverDefenderOutOfPosition == 1) {
       if (Zone()) F.InterceptionSnapshot *= 0.8;
       else if (Man()) F.InterceptionSnapshot *= 0.4;
@@ -1854,7 +1858,7 @@ void PassResultSituationStage(PassResultWork& w) {
     C = std::max(C, 0.002);
     I = std::max(I, 0.05);
   }
-  if (passer != 0 && passer == OffenseLineupPlayer(6) && Trim(IdOf(off, passer).OffensePosition) == "QB") {
+  if (passer != 0 && passer == OffenseLineupPlayer(6) && Trim(IdOf(off, passer).OffensePosition) == "QB"sv) {
     double k = 0.02;
     if (CallIs({"SCREEN"})) k = 0.45;
     else if (CallIs({"SHORT"})) k = 0.35;

@@ -27,6 +27,9 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 namespace {
 
 // The runner's statistics line of a set; a ball carrier outside the roster reads as an empty
@@ -58,7 +61,7 @@ void SetTrickPlayOveruse() {
   const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
   const PlayerSeasonStats& game = RunnerLine(GameStatSet);
   double replayRate = (replay.RushAttempts + game.RushAttempts) / (replay.Games + 1.0);
-  if (SessionActive() && Session.GameType == "E") replayRate = game.RushAttempts / 1.0;
+  if (SessionActive() && Session.GameType == "E"sv) replayRate = game.RushAttempts / 1.0;
   F.RealReplayPerGame[1] = realRate;
   F.RealReplayPerGame[2] = replayRate;
   if (!(realRate < replayRate && real.RushAttempts > 0)) return;
@@ -145,7 +148,7 @@ void ReplayCalibration(double& W) {
   if (!(W > 1.5 && (G.YardsToGo > 10 || RandomRoll(7) + 7 < scoreGap || LeagueRules.LegacySeason > 0))) return;
   const PlayerSeasonStats& real = RunnerLine(RealStatSet);
   const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
-  if (!(League.SlotTeam[off].SeasonYear == League.SlotTeam[def].SeasonYear && League.SlotTeam[off].TeamType != "D" &&
+  if (!(League.SlotTeam[off].SeasonYear == League.SlotTeam[def].SeasonYear && League.SlotTeam[off].TeamType != "D"sv &&
         real.RushAttempts >= RandomRoll(20) + 10 && replay.RushAttempts >= RandomRoll(20) + 10))
     return;
   const double realRate = real.RushYards / (real.RushAttempts + 0.01);
@@ -189,7 +192,7 @@ void SetFormationPersonnel(RunWorkingValues& w) {
   const int f = OffenseTableFormation();
   w.InlineTightEnds = Formations.OffenseFormationTightEnds[f];
   for (int i = 1; i <= 5; ++i) {
-    if (OffenseSlotLabel(i) != "TE") continue;
+    if (OffenseSlotLabel(i) != "TE"sv) continue;
     const int p = OffenseLineupPlayer(i);
     for (int j = 1; j <= 3; ++j) {
       if (p != 0 && G.TeWidePlayers[j] == p && G.TeWideFlags[j] == 1) {
@@ -200,7 +203,7 @@ void SetFormationPersonnel(RunWorkingValues& w) {
   }
   w.BacksInBackfield = Formations.OffenseFormationBacks[f];
   for (int i = 1; i <= 3; ++i) {
-    if (OffenseSlotLabel(i) == "RB" && OffenseLineupPlayer(i) != 0 && G.RbWidePlayers[i] == OffenseLineupPlayer(i) &&
+    if (OffenseSlotLabel(i) == "RB"sv && OffenseLineupPlayer(i) != 0 && G.RbWidePlayers[i] == OffenseLineupPlayer(i) &&
         G.RbWideFlags[i] == 1)
       --w.BacksInBackfield;
   }
@@ -214,9 +217,9 @@ void ApplyUsageCaps(RunWorkingValues& w, const std::string& carrierLabel) {
   const double W0 = w.WorkingAverage;
   const double B = w.EraBaseline;
   double f = 1;
-  if (carrierLabel == "QB") {
+  if (carrierLabel == "QB"sv) {
     f = 0.7;
-  } else if (carrierLabel == "WR" || carrierLabel == "TE") {
+  } else if (carrierLabel == "WR"sv || carrierLabel == "TE"sv) {
     f = 0.5;
   }
   double h = 1;
@@ -311,7 +314,7 @@ double DrawNormalGain(const RunWorkingValues& w) {
       gain -= 3;
     }
   }
-  if (G.OffensePlayCall == "SCRAMBLE" && w.WorkingAverage > 3 + 4 * Rnd() && gain >= 3 && RandomRoll(2) == 1) {
+  if (G.OffensePlayCall == "SCRAMBLE"sv && w.WorkingAverage > 3 + 4 * Rnd() && gain >= 3 && RandomRoll(2) == 1) {
     if (gain < G.YardsToGo && G.YardsToGo - gain <= 4) gain = G.YardsToGo + RandomRoll(2) - 1;
     if (gain < G.YardsToGo) gain = std::max(gain - 3, 1.0);
   }
@@ -386,7 +389,7 @@ double DrawBreakawayGain(const RunWorkingValues& w) {
   if (RandomRoll(2) == 1 && gain > 45 + 10 * Rnd() && replay.RushLong > RandomRoll(10) + 45) {
     gain *= 0.5 + 0.5 * Rnd();
   }
-  if ((w.RunnerSlotPosition == "WR" || w.RunnerSlotPosition == "TE") && w.CarriesPerGame <= 3 * Rnd() &&
+  if ((w.RunnerSlotPosition == "WR"sv || w.RunnerSlotPosition == "TE"sv) && w.CarriesPerGame <= 3 * Rnd() &&
       RandomRoll(2) == 1) {
     if (gain > G.YardsToGo) gain += 10 * Rnd();
   }
@@ -419,7 +422,7 @@ void AdjustAfterAnyClass(RunWorkingValues& w) {
                            (G.CurrentDown == 2 && G.YardsToGo >= RandomRoll(3) + 10) ||
                            (G.CurrentDown == 3 && G.YardsToGo >= RandomRoll(3) + 4) ||
                            (G.CurrentDown == 4 && G.YardsToGo >= RandomRoll(2) + 3);
-  if (longYardage && G.OffensePlayCall != "SCRAMBLE" && y >= 4 && y >= G.YardsToGo - RandomRoll(3)) {
+  if (longYardage && G.OffensePlayCall != "SCRAMBLE"sv && y >= 4 && y >= G.YardsToGo - RandomRoll(3)) {
     const bool stopped = (G.CurrentDown > 2 && RandomRoll(10) < 6) ||
                          (RunnerLine(RealStatSet).RushAttempts < RandomRoll(50) && RandomRoll(10) < 10);
     if (stopped) y = std::max<double>(G.YardsToGo - RandomRoll(2) - 1, 1);
@@ -477,7 +480,7 @@ void CountForStatisticsCheck(long long yards) {
       G.StatCheckRedZoneRushYards[zone] += static_cast<int32_t>(yards);
     }
   }
-  if (G.TouchdownScored == "Y") {
+  if (G.TouchdownScored == "Y"sv) {
     if (yards > 19) G.StatCheckRushTdByDistance[3] += 1;
     if (yards < 20) G.StatCheckRushTdByDistance[2] += 1;
     if (yards < 10) G.StatCheckRushTdByDistance[1] += 1;
@@ -485,7 +488,7 @@ void CountForStatisticsCheck(long long yards) {
   bool doubled = false;
   for (int32_t r : G.DoubledReceivers) doubled = doubled || r != 0;
   const int f = G.FormationTableIndex;
-  if (G.YardsToGoal > 20 && f >= 1 && f < 13 && G.DefensiveCall == "BASIC" && G.KeyedRunner == 0 && !doubled &&
+  if (G.YardsToGoal > 20 && f >= 1 && f < 13 && G.DefensiveCall == "BASIC"sv && G.KeyedRunner == 0 && !doubled &&
       G.BlitzerCount == 0) {
     G.StatCheckRunCount[f] += 1;
     G.StatCheckRunYards[f] += static_cast<int32_t>(yards);
@@ -530,7 +533,7 @@ void RunEntryStage(RunWorkingValues& w) {
   SetTrickPlayOveruse();
   G.FormationTableIndex = PlannedFormation(G.DefenseFormation, DefSide(), false);
   G.OffenseFormationTableIndex = PlannedFormation(G.OffenseFormation, OffSide(), true);
-  if (Session.CoachType[OffSide()] == "H" && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
+  if (Session.CoachType[OffSide()] == "H"sv && (G.PlayAnalysisActive != 1 || G.PlayListCallActive == 1)) {
     Formulas.TrackerLevel = 0;
     if (G.TrackerExempt != 1) {
       Formulas.TrackerPlayType = G.OffensePlayCall;
@@ -540,11 +543,11 @@ void RunEntryStage(RunWorkingValues& w) {
   }
   if (G.OffenseSide == 0) G.OffenseSide = 1;
   if (G.DefenseSide == 0) G.DefenseSide = 2;
-  if (G.OffensePlayCall == "INSIDE RUN" || G.OffensePlayCall == "OUTSIDE RUN") {
+  if (G.OffensePlayCall == "INSIDE RUN"sv || G.OffensePlayCall == "OUTSIDE RUN"sv) {
     G.RunDirection = "";
-  } else if (G.OffensePlayCall == "RUN LEFT") {
+  } else if (G.OffensePlayCall == "RUN LEFT"sv) {
     G.RunDirection = "L";
-  } else if (G.OffensePlayCall == "RUN RIGHT") {
+  } else if (G.OffensePlayCall == "RUN RIGHT"sv) {
     G.RunDirection = "R";
   }
   // The play-analysis bench writes its per-play values at index 1.
@@ -573,10 +576,10 @@ double HashMarkAdjustment(const std::string& call, const std::string& ballHash, 
   } else {
     v = 1.5;
   }
-  if (Right(ballHash, 1) == "+") v += 0.5;
+  if (Right(ballHash, 1) == "+"sv) v += 0.5;
   const std::string key = ballHash + "-" + direction;
-  const bool towardWideSide = key == "L-R" || key == "R-L" || key == "L+-R" || key == "R+-L";
-  const bool towardSideline = key == "L-L" || key == "R-R" || key == "L+-L" || key == "R+-R";
+  const bool towardWideSide = key == "L-R"sv || key == "R-L"sv || key == "L+-R"sv || key == "R+-L"sv;
+  const bool towardSideline = key == "L-L"sv || key == "R-R"sv || key == "L+-L"sv || key == "R+-R"sv;
   if (!towardWideSide && !towardSideline) return 0;
   auto is = [&call](std::initializer_list<const char*> calls) {
     for (const char* c : calls) {
@@ -585,7 +588,7 @@ double HashMarkAdjustment(const std::string& call, const std::string& ballHash, 
     return false;
   };
   double wide, near;
-  if (call == "PITCH") {
+  if (call == "PITCH"sv) {
     wide = 0.17, near = -0.5;
   } else if (is({"SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG"})) {
     wide = 0.1, near = -0.3;
@@ -626,7 +629,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   // 1. The offence's share of runs.
   G.RunPlayPercent = 41;
   G.RunPlayPercent = EraRunShare(team.SeasonYear);
-  if (team.TeamType != "D") G.RunPlayPercent = (G.RunPlayPercent + G.TeamRunPercent[off]) / 2;
+  if (team.TeamType != "D"sv) G.RunPlayPercent = (G.RunPlayPercent + G.TeamRunPercent[off]) / 2;
   G.RunPlayPercent = std::clamp(G.RunPlayPercent, 25.0, 65.0);
   // 2. Carries per game, capped.
   w.CappedCarriesPerGame = std::min(real.RushAttempts / (real.Games + 0.01), 20.0);
@@ -664,8 +667,8 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     W += G.ReplayRunAdjust;
     if (RandomRoll(200) < real.RushAttempts) {
       const std::string style = Left(RunnerId().RushingStyle, 1);
-      if (style == "I") W += G.ReplayInsideRunAdjust;
-      if (style == "O") W += G.ReplayOutsideRunAdjust;
+      if (style == "I"sv) W += G.ReplayInsideRunAdjust;
+      if (style == "O"sv) W += G.ReplayOutsideRunAdjust;
     }
   }
   // 13. Team figures.
@@ -676,7 +679,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     if (r != 0 && G.ReceiverCoverPreference[off][r] == 6) W -= 0.1;
   }
   // 15. Motion.
-  if (G.MotionCalled == "Y") W -= 0.2;
+  if (G.MotionCalled == "Y"sv) W -= 0.2;
   W = std::max(W, -1.0);
   // 16. A zero breakaway rating is stored as 1.
   if (traits && traits->Breakaway == 0) traits->Breakaway = 1;
@@ -687,7 +690,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   // 19.-21. Era floors and caps by position.
   const double E = RunnerEraAverage();
   const int carries = real.RushAttempts;
-  if (w.RunnerSlotPosition == "RB") {
+  if (w.RunnerSlotPosition == "RB"sv) {
     L = std::max(L, 15.0);
     if (carries >= 1 && carries <= 3) {
       W = std::min(W, E - 1);
@@ -699,9 +702,9 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     }
     if (carries > 30) W = std::max(W, E - 1.5);
     W = std::max(W, E - 2.5);
-  } else if (w.RunnerSlotPosition == "QB" || w.RunnerSlotPosition == "TE") {
+  } else if (w.RunnerSlotPosition == "QB"sv || w.RunnerSlotPosition == "TE"sv) {
     W = std::max(W, 0.4 * E);
-  } else if (w.RunnerSlotPosition == "WR") {
+  } else if (w.RunnerSlotPosition == "WR"sv) {
     W = std::max(W, 0.6 * E);
   }
   // 22. Carries per game.
@@ -709,7 +712,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   if (LeagueRules.AlternateReality == 1 && p != 0)
     w.CarriesPerGame *= League.AlternateRealityRatings[off][p].RushAttemptsPercent / 100.0;
   // 23. An overused back.
-  if (w.RunnerSlotPosition == "RB" && p != 0 && League.RunnerUsageLevel[off][p] == 3) {
+  if (w.RunnerSlotPosition == "RB"sv && p != 0 && League.RunnerUsageLevel[off][p] == 3) {
     const double cpg = w.CarriesPerGame;
     if ((today.RushAttempts > cpg + 3 && today.RushAttempts > 2 * cpg) ||
         (replay.RushAttempts + today.RushAttempts > 1.5 * real.RushAttempts && today.RushAttempts > cpg)) {
@@ -751,9 +754,9 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   const int backs = Formations.OffenseFormationBacks[OffenseTableFormation()];
   if (backs <= 1) {
     const bool none = backs <= 0;
-    if (G.OffensePlayCall == "DIVE") W -= none ? 0.5 : 0.3;
-    if (G.OffensePlayCall == "TRAP") W -= none ? 0.2 : 0.1;
-    if (G.OffensePlayCall == "INSIDE RUN") W -= none ? 0.3 : 0.2;
+    if (G.OffensePlayCall == "DIVE"sv) W -= none ? 0.5 : 0.3;
+    if (G.OffensePlayCall == "TRAP"sv) W -= none ? 0.2 : 0.1;
+    if (G.OffensePlayCall == "INSIDE RUN"sv) W -= none ? 0.3 : 0.2;
   }
   // 32.-34. Era normalisation against the defence's era.
   F.RunFirstDownPercent = 0;
@@ -788,7 +791,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   for (int32_t flag : {G.TripleOptionCall, G.OptionPlay, G.RunPassOptionCall}) {
     if (flag != 1) continue;
     W -= 0.5;
-    if (team.TeamType != "C") W -= 0.5;
+    if (team.TeamType != "C"sv) W -= 0.5;
   }
 }
 
@@ -863,7 +866,7 @@ int SnapTakerAudible() {
 }
 // An audible or no-huddle costs the offence on the bench, on a real snap, and in the
 // offence's own play box.
-bool OffenceCallModeCounts() { return !SessionActive() || RealSnap() || Game.PlayboxState == "OFFENSE"; }
+bool OffenceCallModeCounts() { return !SessionActive() || RealSnap() || Game.PlayboxState == "OFFENSE"sv; }
 bool PunterWithoutRealPunts() {
   const int punter = League.Punter[OffSide()];
   if (punter < 1 || punter > RosterSize) return true;
@@ -900,7 +903,7 @@ void RunFormationStage(RunWorkingValues& w) {
     const double s = std::max(StartupTables.ShotgunPercentByYear[year] * 40 / 31 / 100, 0.05);
     double k = 0.15 * 0.5 * std::max(1.0, 3.5 * s / 0.8);
     if (G.PistolFormation == 1) k *= 0.7;
-    if (G.ShotgunFormation == "Y" || G.PistolFormation == 1) {
+    if (G.ShotgunFormation == "Y"sv || G.PistolFormation == 1) {
       W -= 2 * k * (1 - s);
     } else {
       W += 2 * k * s;
@@ -921,7 +924,7 @@ void RunFormationStage(RunWorkingValues& w) {
     double m = 0, l = 0;
     if (CallIsOneOf({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) {
       m = 0.15, l = 0.35;
-    } else if (G.OffensePlayCall == "JETSWEEP") {
+    } else if (G.OffensePlayCall == "JETSWEEP"sv) {
       m = 0.05, l = 0.2;
     }
     if (l != 0) {
@@ -931,7 +934,7 @@ void RunFormationStage(RunWorkingValues& w) {
   }
   // 6. Sneaks.
   if (CallIsOneOf({"QBSNEAK", "PUSH"})) W = std::clamp(W * 0.3, 0.3, 1.0);
-  if (G.OffensePlayCall == "OVERTOP") W = std::clamp(W * 0.5, 0.2, 1.0);
+  if (G.OffensePlayCall == "OVERTOP"sv) W = std::clamp(W * 0.5, 0.2, 1.0);
   // 7. A runner out of position.
   {
     const int savedTeam = League.CurrentTeamNumber, savedSlot = League.CurrentTeamSlot;
@@ -944,7 +947,7 @@ void RunFormationStage(RunWorkingValues& w) {
     CheckOffenseSlotPosition();
     League.CurrentTeamNumber = savedTeam;
     League.CurrentTeamSlot = savedSlot;
-    if (Lineup.PlayingOwnPosition == "N") {
+    if (Lineup.PlayingOwnPosition == "N"sv) {
       W = std::min(W * 0.5, 3.0);
       L *= 0.5;
     }
@@ -960,7 +963,7 @@ void RunFormationStage(RunWorkingValues& w) {
   } else if (WR == 3) {
     W -= 0.3;
   }
-  if (w.RunnerSlotPosition == "QB" && WR > 2 && G.OffensePlayCall != "SCRAMBLE") W *= 0.9;
+  if (w.RunnerSlotPosition == "QB"sv && WR > 2 && G.OffensePlayCall != "SCRAMBLE"sv) W *= 0.9;
   // 12. Unbalanced backfield.
   if (G.BackfieldSet == 4) {
     if (G.RunDirection.empty()) {
@@ -977,12 +980,12 @@ void RunFormationStage(RunWorkingValues& w) {
   } else if (G.OffenseTempo == 3) {
     W -= 0.2;
   }
-  if (G.NoHuddleOn == "Y" && OffenceCallModeCounts()) W -= 0.5;
+  if (G.NoHuddleOn == "Y"sv && OffenceCallModeCounts()) W -= 0.5;
   // 15. The long-run limit.
   if (L >= 30) L += 5;
-  if (G.DefensiveCall == "GOALLINE") L += 10;
-  if (G.SafetyBlitz == "Y") L += 5;
-  if (G.CornerBlitz == "Y") L += 5;
+  if (G.DefensiveCall == "GOALLINE"sv) L += 10;
+  if (G.SafetyBlitz == "Y"sv) L += 5;
+  if (G.CornerBlitz == "Y"sv) L += 5;
   if (L >= 60) L = 99;
   if (L > G.YardsToGoal) L = G.YardsToGoal + 1;
   L = std::max(L, W);
@@ -995,7 +998,7 @@ void RunFormationStage(RunWorkingValues& w) {
   if (G.PlaySafe == 1) W = std::min(W * 0.7, 2.5);
   if (G.StayIn == 1) W *= 0.9;
   // 18. Blocking against the run defence.
-  if (team.TeamType != "D") {
+  if (team.TeamType != "D"sv) {
     W += 0.11 * (37 - G.DefenseRunPoints) + 0.11 * (G.BacksRunBlockPoints - G.BaseBacksRunBlockPoints);
   } else {
     W += -0.1 + 0.11 * (G.OffenseRunBlockPoints - 2 - G.DefenseRunPoints);
@@ -1018,7 +1021,7 @@ void RunFormationStage(RunWorkingValues& w) {
     if (!IsOneOf(pos, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) W -= 0.5;
   }
   // 21. College leagues of one recent season run on the college average, sacks taken out.
-  if (LeagueRules.LeagueType == "C" && SameSeason() && team.SeasonYear > 1999) {
+  if (LeagueRules.LeagueType == "C"sv && SameSeason() && team.SeasonYear > 1999) {
     const int n = real.RushAttempts - real.TimesSacked;
     W = n > 0 ? (real.RushYards + 7.0 * real.TimesSacked) / n : 0;
   }
@@ -1029,7 +1032,7 @@ void RunFormationStage(RunWorkingValues& w) {
     W -= 0.1;
   } else if (w.InlineTightEnds == 1 || w.InlineTightEnds == 3) {
     const bool toward = G.RunDirection == G.StrongSide;
-    if (G.OffensePlayCall == "OFFTACKLE") {
+    if (G.OffensePlayCall == "OFFTACKLE"sv) {
       W += toward ? 0.2 : -0.7;
     } else if (CallIsOneOf({"SWEEP", "PITCH"})) {
       W += toward ? 0.15 : -0.4;
@@ -1041,11 +1044,11 @@ void RunFormationStage(RunWorkingValues& w) {
   if (G.BackfieldSet == 18) {
     if (CallIsOneOf({"DIVE", "INSIDE RUN"})) {
       W += 0.3;
-    } else if (G.OffensePlayCall == "TRAP") {
+    } else if (G.OffensePlayCall == "TRAP"sv) {
       W += 0.2;
     } else if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       W -= 0.1;
-    } else if (G.OffensePlayCall == "PITCH") {
+    } else if (G.OffensePlayCall == "PITCH"sv) {
       W -= 0.2;
     } else {
       W -= 0.05;
@@ -1059,14 +1062,14 @@ void RunFormationStage(RunWorkingValues& w) {
     if (G.BallCarrierSlot == 2 && p != 0 && League.SlotPlayerRatings[off][p].RunBlocking > 1) W += 0.2;
   }
   // 26.-28. Level of play.
-  const bool offCollege = team.TeamType == "C", defCollege = DefTeam().TeamType == "C";
+  const bool offCollege = team.TeamType == "C"sv, defCollege = DefTeam().TeamType == "C"sv;
   if (offCollege && !defCollege) W *= 0.65;
   if (!offCollege && defCollege) W /= 0.65;
-  if (team.TeamType == "P" && DefTeam().TeamType == "P" && TeamCaliberOf(off) != TeamCaliberOf(DefSide())) {
+  if (team.TeamType == "P"sv && DefTeam().TeamType == "P"sv && TeamCaliberOf(off) != TeamCaliberOf(DefSide())) {
     if (TeamCaliberOf(off) == 1) W /= 1.1;
     if (TeamCaliberOf(DefSide()) == 1) W *= 1.1;
   }
-  if (LeagueRules.LeagueType == "C") {
+  if (LeagueRules.LeagueType == "C"sv) {
     const int so = team.ScheduleStrength, sd = DefTeam().ScheduleStrength;
     W += 0.5 * (so - sd);
     for (int top : {8, 6, 4}) {
@@ -1075,16 +1078,16 @@ void RunFormationStage(RunWorkingValues& w) {
     }
   }
   // 29.-30. Fake kicks.
-  if (G.OffensePlayCall == "FAKERUN") {
+  if (G.OffensePlayCall == "FAKERUN"sv) {
     if (PunterWithoutRealPunts() && W > -3) {
       W = -3;
       L = 10;
     }
-    if (G.WatchFakePunt == "Y") W = -5;
+    if (G.WatchFakePunt == "Y"sv) W = -5;
   }
   if (CallIsOneOf({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
     if (RunnerId().Holder != 1) W = 0;
-    if (G.KickDefenseCall == "WATCHFAKES") W = std::min(W - 5, 0.0);
+    if (G.KickDefenseCall == "WATCHFAKES"sv) W = std::min(W - 5, 0.0);
   }
   // 31. Footing.
   W += G.FootingModifier * 1.5;
@@ -1095,7 +1098,7 @@ void RunFormationStage(RunWorkingValues& w) {
       const double sign = off == 2 ? 1 : -1;
       W += sign * level / 3 * 0.1;
       const double played = team.Wins + team.Losses + team.Ties;
-      if ((played + 1 > League.RealSeasonGames[off] && Session.GameType == "L") || Session.PlayoffGame == "Y")
+      if ((played + 1 > League.RealSeasonGames[off] && Session.GameType == "L"sv) || Session.PlayoffGame == "Y"sv)
         W += sign * 0.1;
     }
   } else {
@@ -1109,9 +1112,9 @@ namespace {
 // running back with real carries, lowered by keys, the defence's call and usage.
 double RunFloor(const RunWorkingValues& w, double realAverage, int DL, int DB) {
   const GameState& G = Game;
-  if (G.OffensePlayCall == "FAKERUN") return -5;
+  if (G.OffensePlayCall == "FAKERUN"sv) return -5;
   double floor = -3;
-  if (w.RunnerSlotPosition == "RB" && realAverage > 0) {
+  if (w.RunnerSlotPosition == "RB"sv && realAverage > 0) {
     const double B = w.EraBaseline, R = w.CarriesPerGame;
     const int carries = RunnerLine(RealStatSet).RushAttempts;
     floor = 0.6 * B;
@@ -1125,17 +1128,17 @@ double RunFloor(const RunWorkingValues& w, double realAverage, int DL, int DB) {
     if (DB > 4) floor += 0.1 * (DB - 4);
     if (DL > 4) floor -= 0.1 * (DL - 4);
     const GameCode& d = G.DefensiveCall;
-    if (d == "GOALLINE") floor -= 0.6;
-    if (d == "RUN") floor -= 0.5;
-    if (d == "PASS") floor += 0.2;
-    if (d == "PREVENT") floor += 0.4;
-    if (G.DefensiveRunFocus != "NORMAL") floor -= 0.5;
+    if (d == "GOALLINE"sv) floor -= 0.6;
+    if (d == "RUN"sv) floor -= 0.5;
+    if (d == "PASS"sv) floor += 0.2;
+    if (d == "PREVENT"sv) floor += 0.4;
+    if (G.DefensiveRunFocus != "NORMAL"sv) floor -= 0.5;
     if (G.YardsToGoal < 20) floor -= (20 - G.YardsToGoal) * 0.01;
     if (w.RunnerOverused == 1) floor -= 0.5;
     floor = std::max(floor, 0.0);
     const std::string style = Left(RunnerId().RushingStyle, 1);
-    if (style == "I" && OutsideCall()) floor -= 1;
-    if (style == "O" && InsideCall()) floor -= 1;
+    if (style == "I"sv && OutsideCall()) floor -= 1;
+    if (style == "O"sv && InsideCall()) floor -= 1;
   }
   return floor;
 }
@@ -1153,7 +1156,7 @@ double RunFocusChange(const std::string& call, const std::string& focus, const s
     row = {0.6, -0.2, 0.2, 0.2, 0, false};
   } else if (IsOneOf(call, {"TRAP", "INSIDE RUN"})) {
     row = {0.45, -0.15, 0.5, -0.2, 0.3, true};
-  } else if (call == "OFFTACKLE") {
+  } else if (call == "OFFTACKLE"sv) {
     row = {0, 0, 0.3, -0.2, 0, true};
   } else if (IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
     row = {-0.75, 0.25, 0.6, -0.5, 0, true};
@@ -1165,17 +1168,17 @@ double RunFocusChange(const std::string& call, const std::string& focus, const s
     return 0;
   }
   double change = 0;
-  if (focus == "OUTSIDE") {
+  if (focus == "OUTSIDE"sv) {
     change = row.outside;
-  } else if (focus == "INSIDE") {
+  } else if (focus == "INSIDE"sv) {
     change = row.inside;
-  } else if (focus == "LEFT" || focus == "RIGHT") {
-    const std::string side = focus == "LEFT" ? "L" : "R";
+  } else if (focus == "LEFT"sv || focus == "RIGHT"sv) {
+    const std::string side = focus == "LEFT"sv ? "L" : "R";
     if (!row.sided) {
       change = row.toward;
     } else if (direction == side) {
       change = row.toward;
-    } else if (direction == "L" || direction == "R") {
+    } else if (direction == "L"sv || direction == "R"sv) {
       change = row.away;
     }
     if (runCounter) change += row.counter;
@@ -1206,7 +1209,7 @@ void RunModifierStage(RunWorkingValues& w) {
     for (int limit : {15, 9, 5}) {
       if (G.YardsToGoal <= limit) W = W * 0.9 - (limit == 15 ? 1 : limit == 9 ? 0.5 : 0);
     }
-    if (pos == "QB") {
+    if (pos == "QB"sv) {
       for (int limit : {15, 9, 5}) {
         if (G.YardsToGoal <= limit) W *= 0.9;
       }
@@ -1220,9 +1223,9 @@ void RunModifierStage(RunWorkingValues& w) {
       weight = 0.03, insideTerm = true, sides = false;
     } else if (CallIsOneOf({"TRAP", "INSIDE RUN"})) {
       weight = 0.02, insideTerm = true;
-    } else if (call == "OFFTACKLE") {
+    } else if (call == "OFFTACKLE"sv) {
       weight = 0.025, insideTerm = true;
-    } else if (call == "STRETCH") {
+    } else if (call == "STRETCH"sv) {
       weight = 0.03, bothWhenNone = false;
     } else if (CallIsOneOf({"SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       weight = 0.04;
@@ -1233,8 +1236,8 @@ void RunModifierStage(RunWorkingValues& w) {
     const int df = ValidIndex(G.DefenseFormation, DefenseFormationCount);
     if (weight != 0 && of != 0 && df != 0) {
       auto term = [&](double offence, double defence) { W += weight * offence - weight * defence; };
-      const bool left = sides && (G.RunDirection == "L" || (G.RunDirection.empty() && bothWhenNone));
-      const bool right = sides && (G.RunDirection == "R" || (G.RunDirection.empty() && bothWhenNone));
+      const bool left = sides && (G.RunDirection == "L"sv || (G.RunDirection.empty() && bothWhenNone));
+      const bool right = sides && (G.RunDirection == "R"sv || (G.RunDirection.empty() && bothWhenNone));
       if (insideTerm) term(League.OffFormationInsideRunBlock[off][of], League.DefFormationVsInsideRun[def][df]);
       if (left) term(League.OffFormationLeftRunBlock[off][of], League.DefFormationVsLeftRun[def][df]);
       if (right) term(League.OffFormationRightRunBlock[off][of], League.DefFormationVsRightRun[def][df]);
@@ -1242,19 +1245,19 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 3. Rushing style.
   const std::string style = Left(RunnerId().RushingStyle, 1);
-  if (style == "Q" && (inside || outside)) {
+  if (style == "Q"sv && (inside || outside)) {
     W -= 0.3 + 0.02 * (30 - R20);
-  } else if (style == "I") {
+  } else if (style == "I"sv) {
     if (inside) W += 0.1 + 0.02 * R20;
     if (outside) W -= 0.3 + 0.03 * (30 - R20);
-  } else if (style == "O") {
+  } else if (style == "O"sv) {
     if (inside) W -= 0.2 + 0.02 * (30 - R20);
     if (outside) W += 0.05 + 0.015 * R20;
   }
   // 4. Quarterback runs.
-  if (pos == "QB") {
+  if (pos == "QB"sv) {
     const double carries = real.RushAttempts, passes = real.PassAttempts;
-    if (team.TeamType == "C" && real.SeasonYearOffset > 149 && carries > 50 && passes > 100 &&
+    if (team.TeamType == "C"sv && real.SeasonYearOffset > 149 && carries > 50 && passes > 100 &&
         real.TimesSacked / passes > 0.1 && carries / passes > 0.7)
       W += 1;
     if (passes < carries) W += 0.5;
@@ -1264,8 +1267,8 @@ void RunModifierStage(RunWorkingValues& w) {
       const PlayerSeasonStats& line = League.SlotPlayerStats[RealStatSet][off][passer];
       if (line.PassAttempts > 30) share = static_cast<double>(line.RushAttempts) / line.PassAttempts;
     }
-    if (call != "SCRAMBLE" && team.SeasonYear > 1984 && carries < passes) W += 2 - 3 * share;
-    if (team.TeamType == "C" && carries > 29) {
+    if (call != "SCRAMBLE"sv && team.SeasonYear > 1984 && carries < passes) W += 2 - 3 * share;
+    if (team.TeamType == "C"sv && carries > 29) {
       const double q = carries / (passes + 1);
       if (q > 0.25) {
         if (q > 1.5) {
@@ -1289,7 +1292,7 @@ void RunModifierStage(RunWorkingValues& w) {
   // 5. Wide runs near the goal.
   if (G.YardsToGoal < 20) {
     const double inside20 = 20 - G.YardsToGoal;
-    if (call == "PITCH") {
+    if (call == "PITCH"sv) {
       W -= inside20 * 0.015;
     } else if (CallIsOneOf({"ENDAROUND", "REVERSE"})) {
       W -= inside20 * 0.03;
@@ -1302,24 +1305,24 @@ void RunModifierStage(RunWorkingValues& w) {
     W -= 0.1;
   } else if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
     W += 0.1;
-  } else if (call == "PITCH") {
+  } else if (call == "PITCH"sv) {
     W += 0.2;
-  } else if (call == "JETSWEEP") {
+  } else if (call == "JETSWEEP"sv) {
     W = std::max(W, 0.2 * E);
     L = std::max(L, W);
   } else if (reverse) {
-    if (pos != "WR" && pos != "TE") {
+    if (pos != "WR"sv && pos != "TE"sv) {
       W = W * 1.05 + 0.5;
     } else {
-      W = std::max(W * 1.15 + 0.5, pos == "WR" ? 2.0 : 1.0);
-      if (call == "REVERSE") W = W * 1.15 + 0.5;
-      if (call == "DOUBLEREV") W = W * 1.3 + 1;
+      W = std::max(W * 1.15 + 0.5, pos == "WR"sv ? 2.0 : 1.0);
+      if (call == "REVERSE"sv) W = W * 1.15 + 0.5;
+      if (call == "DOUBLEREV"sv) W = W * 1.3 + 1;
     }
     W = std::min(W, 35.0);
-    if (call == "ENDAROUND") {
+    if (call == "ENDAROUND"sv) {
       W = std::max(W, 0.3 * E);
       L = std::max({L, W, 5.0});
-    } else if (call == "REVERSE") {
+    } else if (call == "REVERSE"sv) {
       W = std::max(W, 0.5 * E);
       L = std::max({L, W + 1, 10.0});
     } else {
@@ -1336,7 +1339,7 @@ void RunModifierStage(RunWorkingValues& w) {
     }
     const double factor = workhorses >= 2 ? 0.7 : 1;
     const double bonus = p != 0 ? League.WorkhorseBonus[off][p] : 0;
-    if (G.DefensiveCall != "RUN" && G.DefensiveCall != "GOALLINE" && pos == "RB" && bonus > 0 && OtherKeyed() &&
+    if (G.DefensiveCall != "RUN"sv && G.DefensiveCall != "GOALLINE"sv && pos == "RB"sv && bonus > 0 && OtherKeyed() &&
         DB > 3)
       W += bonus * factor;
   }
@@ -1372,15 +1375,15 @@ void RunModifierStage(RunWorkingValues& w) {
       W -= 0.5;
     }
     if (EndsWith(call, "DRAW")) W -= 1;
-    if (pos == "QB" && call != "SCRAMBLE" && WR > 2) W -= 1;
-  } else if (OtherKeyed() && pos == "RB") {
+    if (pos == "QB"sv && call != "SCRAMBLE"sv && WR > 2) W -= 1;
+  } else if (OtherKeyed() && pos == "RB"sv) {
     W += R20 * 0.015;
   }
   // 10. No lead blocker for a runner in the backfield.
   if (w.BlockingBacks == 0 && RunnerInBackfieldSlot()) {
     if (CallIsOneOf({"DIVE", "DRAW", "TRAP", "INSIDE RUN"})) {
       W -= 0.7;
-    } else if (call == "OFFTACKLE") {
+    } else if (call == "OFFTACKLE"sv) {
       W -= 0.5;
     } else {
       W -= 0.3;
@@ -1399,17 +1402,17 @@ void RunModifierStage(RunWorkingValues& w) {
   if (sneak) W = std::max(W, 0.3);
   // 12. Coverage type.
   if (reverse) {
-    if (G.CoverageType == "MAN") W *= 1.01;
-    if (G.CoverageType == "ZONE") W *= 0.7;
-  } else if (call == "JETSWEEP") {
-    if (G.CoverageType == "MAN") W *= 1.01;
-    if (G.CoverageType == "ZONE") W *= 0.9;
-  } else if (call == "SCRAMBLE") {
+    if (G.CoverageType == "MAN"sv) W *= 1.01;
+    if (G.CoverageType == "ZONE"sv) W *= 0.7;
+  } else if (call == "JETSWEEP"sv) {
+    if (G.CoverageType == "MAN"sv) W *= 1.01;
+    if (G.CoverageType == "ZONE"sv) W *= 0.9;
+  } else if (call == "SCRAMBLE"sv) {
     const double share = real.PassAttempts > 30 ? real.RushAttempts / (real.PassAttempts + 1.0) : 0.107;
     double s = RealYardsPerCarry(0.1) * (0.7 - share);
     if (real.SeasonYearOffset <= 135) s *= 0.8;
-    if (G.CoverageType == "MAN") W += 1.1 * s;
-    if (G.CoverageType == "ZONE") W += 0.9 * s;
+    if (G.CoverageType == "MAN"sv) W += 1.1 * s;
+    if (G.CoverageType == "ZONE"sv) W += 0.9 * s;
   }
   // 13.-15. The defensive front and secondary.
   const int front = DL + LB;
@@ -1421,7 +1424,7 @@ void RunModifierStage(RunWorkingValues& w) {
     W -= 0.1;
   }
   W += 0.1 * (DB - 4);
-  if ((outside && !CallIsOneOf({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP" || reverse) {
+  if ((outside && !CallIsOneOf({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP"sv || reverse) {
     if (DB <= 3) {
       W += 0.7;
     } else if (DB == 4) {
@@ -1437,18 +1440,18 @@ void RunModifierStage(RunWorkingValues& w) {
   {
     const int team2 = League.SlotTeamNumber[def];
     if (DL == 5 && team2 >= 1 && team2 <= MaxTeamNumber && League.GamePlans[team2].MiddleGuard != 0)
-      W += G.DefensiveCall == "PASS" || G.DefensiveCall == "PREVENT" ? 0.3 : -0.1;
+      W += G.DefensiveCall == "PASS"sv || G.DefensiveCall == "PREVENT"sv ? 0.3 : -0.1;
   }
   // 16. The carrier's position.
-  if (pos == "WR" || pos == "TE") {
+  if (pos == "WR"sv || pos == "TE"sv) {
     W *= 0.95;
-  } else if (pos == "QB") {
+  } else if (pos == "QB"sv) {
     const double a = RealYardsPerCarry(1);
     const double a2 = replay.RushYards / (replay.RushAttempts + 1.0);
     W = W < 4 ? W * 1.15 + 0.3 : W * 1.05 + 0.1;
     if (a > 5) W += (a - 5) * 0.05;
     if (a >= 7) W -= 0.5;
-    if (RealSnap() && team.TeamType != "D" && SameSeason() && a > 1 + 2 * Rnd() &&
+    if (RealSnap() && team.TeamType != "D"sv && SameSeason() && a > 1 + 2 * Rnd() &&
         real.RushAttempts >= RandomRoll(20) && replay.RushAttempts >= RandomRoll(20)) {
       const double q = a2 / a;
       if (q >= 1 + 0.2 * Rnd()) {
@@ -1457,7 +1460,7 @@ void RunModifierStage(RunWorkingValues& w) {
         W *= 1.2;
       }
     }
-  } else if (pos == "RB") {
+  } else if (pos == "RB"sv) {
     W += 0.1;
     for (double limit : {15.0, 10.0, 5.0}) {
       if (R20 < limit) W -= 0.1;
@@ -1469,55 +1472,55 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 17. The defensive call.
   const GameCode& dcall = G.DefensiveCall;
-  if (dcall == "GOALLINE") {
+  if (dcall == "GOALLINE"sv) {
     W += -2 + G.YardsToGoal * 0.05;
-  } else if (dcall == "RUN") {
+  } else if (dcall == "RUN"sv) {
     const double m = DB == 5 ? 0.2 : 1;
     if (CallIsOneOf({"DIVE", "INSIDE RUN"})) {
       W -= 0.9 * m;
-    } else if (call == "TRAP") {
+    } else if (call == "TRAP"sv) {
       W -= m;
-    } else if (call == "JETSWEEP" || reverse) {
+    } else if (call == "JETSWEEP"sv || reverse) {
       if (DB > 4) W -= 2.5 * m;
     } else {
       W -= 1.3 * m;
     }
-  } else if (dcall == "PASS" || dcall == "PREVENT") {
+  } else if (dcall == "PASS"sv || dcall == "PREVENT"sv) {
     if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP"})) {
       W += 0.8;
-    } else if (call == "SCRAMBLE") {
+    } else if (call == "SCRAMBLE"sv) {
       W += 0.6;
-    } else if (call == "ENDAROUND") {
+    } else if (call == "ENDAROUND"sv) {
       W = W * 0.9 - 0.1;
-    } else if (call == "REVERSE") {
+    } else if (call == "REVERSE"sv) {
       W = W * 0.7 - 0.2;
-    } else if (call == "DOUBLEREV") {
+    } else if (call == "DOUBLEREV"sv) {
       W = W * 0.5 - 0.3;
     } else {
       W += 0.9;
     }
-    if (dcall == "PREVENT" && reverse) W *= 0.9;
-  } else if (dcall == "BASIC") {
+    if (dcall == "PREVENT"sv && reverse) W *= 0.9;
+  } else if (dcall == "BASIC"sv) {
     W += 0.2;
-    if (call == "JETSWEEP") {
+    if (call == "JETSWEEP"sv) {
       W -= 0.1;
-    } else if (call == "ENDAROUND") {
+    } else if (call == "ENDAROUND"sv) {
       W = W * 1.1 + 0.1;
-    } else if (call == "REVERSE") {
+    } else if (call == "REVERSE"sv) {
       W = W * 1.2 + 0.2;
-    } else if (call == "DOUBLEREV") {
+    } else if (call == "DOUBLEREV"sv) {
       W = W * 1.3 + 0.3;
     }
   }
-  const bool runDefence = dcall == "RUN" || dcall == "GOALLINE";
-  const bool passDefence = dcall == "PASS" || dcall == "PREVENT";
+  const bool runDefence = dcall == "RUN"sv || dcall == "GOALLINE"sv;
+  const bool passDefence = dcall == "PASS"sv || dcall == "PREVENT"sv;
   // 18. A rarely used runner.
   if (R20 < 5) W += runDefence ? -0.2 * (5 - R20) : 0.02 * (5 - R20);
   // 19. Draws and the statue.
   if (CallIsOneOf({"DRAW", "DELAYDRAW", "STATUE"})) {
-    if (dcall == "BASIC") {
+    if (dcall == "BASIC"sv) {
       W -= 0.7;
-      if (call == "DELAYDRAW") W -= 0.5;
+      if (call == "DELAYDRAW"sv) W -= 0.5;
     } else if (passDefence) {
       W += 0.3;
       for (int n : {10, 11, 12}) {
@@ -1525,13 +1528,13 @@ void RunModifierStage(RunWorkingValues& w) {
       }
     } else if (runDefence) {
       W -= 1.2;
-      if (call == "DELAYDRAW") W -= 0.5;
+      if (call == "DELAYDRAW"sv) W -= 0.5;
     }
   }
   // 20. Defensive style.
-  if (G.DefensiveStyle == "AGGRESSIVE") {
+  if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     double h = W * 1.2 + 0.5;
-    if (G.RunCounter == "Y") h += 1;
+    if (G.RunCounter == "Y"sv) h += 1;
     if (CallIsOneOf({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG"})) {
       W = 1.5 * h;
     } else if (CallIsOneOf({"JETSWEEP", "TRAP"})) {
@@ -1539,32 +1542,32 @@ void RunModifierStage(RunWorkingValues& w) {
     } else {
       W = h;
     }
-  } else if (G.DefensiveStyle == "CONSERVATIVE") {
+  } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
     double g = W * 1.1;
-    if (G.RunCounter == "Y") g *= 0.6;
+    if (G.RunCounter == "Y"sv) g *= 0.6;
     if (CallIsOneOf({"ENDAROUND", "FAKEREVERSE"})) {
       W = std::min(0.5 * g, 4.0);
     } else if (CallIsOneOf({"REVERSE", "DOUBLEREV"})) {
       W = std::min(0.3 * g, 3.0);
-    } else if (call == "JETSWEEP") {
+    } else if (call == "JETSWEEP"sv) {
       W = 0.9 * g;
-    } else if (call == "DRAW") {
+    } else if (call == "DRAW"sv) {
       W = 0.5 * g;
-    } else if (call == "DELAYDRAW") {
+    } else if (call == "DELAYDRAW"sv) {
       W = 0.3 * g;
-    } else if (call == "TRAP") {
+    } else if (call == "TRAP"sv) {
       W = 0.95 * g;
     } else {
       W = g;
     }
   }
   // 21. Extra backs against trick runs.
-  if (G.CoverageDepth != "SHORT" && G.CoverageDepth != "TIGHT") {
+  if (G.CoverageDepth != "SHORT"sv && G.CoverageDepth != "TIGHT"sv) {
     auto cap = [&](double jet, double end, double rev, double dbl) {
-      if (call == "JETSWEEP") W = std::min(W, jet);
-      if (call == "ENDAROUND") W = std::min(W, end);
-      if (call == "REVERSE") W = std::min(W, rev);
-      if (call == "DOUBLEREV") W = std::min(W, dbl);
+      if (call == "JETSWEEP"sv) W = std::min(W, jet);
+      if (call == "ENDAROUND"sv) W = std::min(W, end);
+      if (call == "REVERSE"sv) W = std::min(W, rev);
+      if (call == "DOUBLEREV"sv) W = std::min(W, dbl);
     };
     if (DB > 5) cap(7, 6, 5, 4);
     if (DB > 6) cap(5, 4, 3, 2);
@@ -1581,11 +1584,11 @@ void RunModifierStage(RunWorkingValues& w) {
   // 23. Coverage depth against the misdirection calls.
   if (CallIsOneOf({"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) {
     const GameCode& d = G.CoverageDepth;
-    if (d == "TIGHT" || d == "SHORT") {
+    if (d == "TIGHT"sv || d == "SHORT"sv) {
       W *= 1 + 0.2 * G.CoverageShare;
-    } else if (d == "DEEP" || d == "LOOSE") {
+    } else if (d == "DEEP"sv || d == "LOOSE"sv) {
       W *= 1 - 0.2 * G.CoverageShare;
-    } else if (d == "CUSTOM") {
+    } else if (d == "CUSTOM"sv) {
       W *= 1 - 0.4 * G.CoverageCushion * G.CoverageShare;
     }
   }
@@ -1595,7 +1598,7 @@ void RunModifierStage(RunWorkingValues& w) {
   // 25. Blitz.
   if (const int n = G.BlitzerCount; n > 0) {
     W += DL > 3 ? 0.05 : -0.05;
-    if (dcall != "RUN") {
+    if (dcall != "RUN"sv) {
       W += n * (passDefence ? 0.15 : 0.1);
       if (G.BlitzDisguiseOption == 1) W -= 0.2;
     } else {
@@ -1603,8 +1606,8 @@ void RunModifierStage(RunWorkingValues& w) {
     }
     if (draw) W += 0.7 * n;
     if (CallIsOneOf({"PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
-      if (G.CornerBlitz == "Y") W += 1;
-      if (G.SafetyBlitz == "Y") W += 1;
+      if (G.CornerBlitz == "Y"sv) W += 1;
+      if (G.SafetyBlitz == "Y"sv) W += 1;
     }
   }
   // 26. Double coverage.
@@ -1613,11 +1616,11 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   if (G.DoubleCoverCount > G.DoubleCoverBacks) W += G.DoubleCoverCount - G.DoubleCoverBacks;
   // 27. Run focus.
-  W += RunFocusChange(call, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y", W);
-  if (G.DefensiveRunFocus == "INSIDE" && CallIsOneOf({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB") W *= 0.8;
+  W += RunFocusChange(call, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y"sv, W);
+  if (G.DefensiveRunFocus == "INSIDE"sv && CallIsOneOf({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB"sv) W *= 0.8;
   // 28. Safety and corner blitzes.
-  if (G.SafetyBlitz == "Y") W += 0.5;
-  if (G.CornerBlitz == "Y") W += 0.5;
+  if (G.SafetyBlitz == "Y"sv) W += 0.5;
+  if (G.CornerBlitz == "Y"sv) W += 0.5;
   // 29. From here the runner's position is the label of the carrier's lineup slot.
   {
     const int slot = ValidIndex(G.BallCarrierSlot, LineupSlotCount);
@@ -1634,14 +1637,14 @@ namespace {
 // The last n characters of blanks followed by x in the pattern.
 std::string RightField(double x, const char* pattern, int n) { return Right(Space(n) + Format(x, pattern), n); }
 
-bool DefenceView() { return Game.PlayboxState == "DEFENSE" || Game.PlayboxState == "EXTRAPOINTDEFENSE"; }
+bool DefenceView() { return Game.PlayboxState == "DEFENSE"sv || Game.PlayboxState == "EXTRAPOINTDEFENSE"sv; }
 
 // The slot label of the carrier's lineup slot for the validity check: "T/W" reads as the
 // runner's own "TE" or "WR".
 std::string CarrierSlotLabelForValidity() {
   const int slot = ValidIndex(Game.BallCarrierSlot, LineupSlotCount);
   std::string label = slot != 0 ? OffenseSlotLabel(slot) : "";
-  if (label == "T/W") label = Trim(RunnerId().OffensePosition) == "TE" ? "TE" : "WR";
+  if (label == "T/W"sv) label = Trim(RunnerId().OffensePosition) == "TE"sv ? "TE" : "WR";
   return label;
 }
 
@@ -1654,20 +1657,20 @@ int32_t RunCallValidity() {
   const bool snapsIt = S > 0 && S == slot;
   const bool firstAfterBacks = slot == OffBacks() + 1;
   int32_t V = 0;
-  if (P == "RB") {
+  if (P == "RB"sv) {
     V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
                     "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP", "FAKEREVERSE", "DELAYDRAW"});
     if (snapsIt && IsOneOf(c, {"FAKEREVERSE", "PITCH"})) V = 0;
     if (RunnerWideEntries() > 0) V = IsOneOf(c, {"ENDAROUND", "JETSWEEP"});
-  } else if (P == "QB") {
+  } else if (P == "QB"sv) {
     V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE",
                     "OFFTACKLE", "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "PUSH", "QBOPTION", "TAKESAFETY",
                     "QB KNEEL"});
     if (snapsIt && !firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) V = 1;
-  } else if (P == "WR") {
+  } else if (P == "WR"sv) {
     V = IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
     if (snapsIt && firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"})) V = 0;
-  } else if (P == "TE") {
+  } else if (P == "TE"sv) {
     V = IsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
   }
   if (G.BackfieldSet == 17) {
@@ -1811,10 +1814,10 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       }
     }
   }
-  if (G.DefensiveStyle == "AGGRESSIVE") scaleBR(1.3);
-  if (G.DefensiveStyle == "CONSERVATIVE") scaleBR(0.7);
+  if (G.DefensiveStyle == "AGGRESSIVE"sv) scaleBR(1.3);
+  if (G.DefensiveStyle == "CONSERVATIVE"sv) scaleBR(0.7);
   if (G.PlaySafe == 1) scaleBR(0.1);
-  if (G.CoverageType == "MAN") {
+  if (G.CoverageType == "MAN"sv) {
     scaleBR(1.1);
     const int r = G.CoverDeepRemainder;
     if (r <= -2) {
@@ -1828,32 +1831,32 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     } else if (r >= 3) {
       scaleBR(0.7);
     }
-  } else if (G.CoverageType == "ZONE") {
+  } else if (G.CoverageType == "ZONE"sv) {
     scaleBR(0.75);
   }
   if (SpyOnField()) scaleBR(RunnerIsQuarterbackSlot() && !RunnerKeyed() ? 0.5 : 1.1);
-  if (G.HeadOutOfBounds == "Y") scaleBR(0.3);
+  if (G.HeadOutOfBounds == "Y"sv) scaleBR(0.3);
   if (G.RunSupportOn == 1) scaleBR(1.2);
   scaleBR(1 - 0.1 * (DB - 4));
   scaleBR(1 + 0.1 * G.BlitzerCount);
-  if (G.CornerBlitz == "Y") scaleBR(1.2);
-  if (G.SafetyBlitz == "Y") scaleBR(1.3);
-  if (dcall == "BASIC") {
+  if (G.CornerBlitz == "Y"sv) scaleBR(1.2);
+  if (G.SafetyBlitz == "Y"sv) scaleBR(1.3);
+  if (dcall == "BASIC"sv) {
     scaleBR(1.05);
-  } else if (dcall == "PASS") {
+  } else if (dcall == "PASS"sv) {
     scaleBR(0.85);
-  } else if (dcall == "PREVENT") {
+  } else if (dcall == "PREVENT"sv) {
     scaleBR(0.4);
-  } else if (dcall == "RUN") {
+  } else if (dcall == "RUN"sv) {
     scaleBR(1.5);
-  } else if (dcall == "GOALLINE") {
+  } else if (dcall == "GOALLINE"sv) {
     scaleBR(2.5);
   }
-  if (depth == "SHORT" || depth == "TIGHT") {
+  if (depth == "SHORT"sv || depth == "TIGHT"sv) {
     scaleBR(1 + 0.2 * share);
-  } else if (depth == "DEEP" || depth == "LOOSE") {
+  } else if (depth == "DEEP"sv || depth == "LOOSE"sv) {
     scaleBR(1 - 0.2 * share);
-  } else if (depth == "CUSTOM") {
+  } else if (depth == "CUSTOM"sv) {
     scaleBR(1 - 0.4 * G.CoverageCushion * share);
   }
   if (G.CurrentDown > 2) {
@@ -1862,8 +1865,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   if (G.YardsToGoal > 49) scaleBR(1 - 0.01 * (G.YardsToGoal - 50));
-  if (pos == "WR" || pos == "TE") scaleBR(1.2);
-  if (pos == "QB") scaleBR(1.1);
+  if (pos == "WR"sv || pos == "TE"sv) scaleBR(1.2);
+  if (pos == "QB"sv) scaleBR(1.1);
   F.BreakawayChance = static_cast<int32_t>(BR);
 
   // ---- Typical loss ----
@@ -1879,7 +1882,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                                {{"QUICK"}, -4},
                                {{"FAKEREVERSE", "SWEEP"}, -2.5},
                                {{"STRETCH"}, -1.5},
-                               {{"DELAYDRAW"}, pos == "RB" ? -4.5 : -8}};
+                               {{"DELAYDRAW"}, pos == "RB"sv ? -4.5 : -8}};
     F.RunLossYards = -2;
     for (const CallLoss& cl : losses) {
       if (CallIsOneOf(cl.calls)) {
@@ -1888,7 +1891,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       }
     }
   }
-  if (pos == "RB") {
+  if (pos == "RB"sv) {
     if (W <= 2) {
       F.RunLossYards -= 0.6;
     } else if (W <= 3) {
@@ -1896,16 +1899,16 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   W = std::max(W, -2.0);
-  if (G.HeadOutOfBounds == "Y") {
+  if (G.HeadOutOfBounds == "Y"sv) {
     if (CallIsOneOf({"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) {
       W -= 0.8;
     } else if (CallIsOneOf({"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) {
       W -= 0.7;
     } else if (CallIsOneOf({"SWEEP", "FAKEREVERSE"})) {
       W -= 0.6;
-    } else if (call == "STRETCH") {
+    } else if (call == "STRETCH"sv) {
       W -= 0.5;
-    } else if (call == "OFFTACKLE") {
+    } else if (call == "OFFTACKLE"sv) {
       W -= 0.4;
     } else {
       W -= 0.2;
@@ -1921,9 +1924,9 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   if (!sneak) {
     set(84 + (a - 4) * 2);
     if (a < 2.5) set(Gn + (a - 2.5) * 2);
-    if (pos == "RB") {
+    if (pos == "RB"sv) {
       set(Gn * 1.05 + 2);
-    } else if (pos == "QB") {
+    } else if (pos == "QB"sv) {
       set(Gn * 0.95);
       if (W > 5) set(Gn * 1.08);
     } else {
@@ -1933,7 +1936,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else {
     // A sneak by a runner who is neither a back nor a quarterback starts from the
     // quarterback's base.
-    set((pos == "RB" ? 92 : 84) + (a - 4) * 0.1);
+    set((pos == "RB"sv ? 92 : 84) + (a - 4) * 0.1);
   }
   if (w.RunnerOverused == 1) set(Gn - 3);
   if (G.CurrentDown > 2) {
@@ -1951,7 +1954,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else if (G.YardsToGo > 10) {
     set(Gn + 2);
   }
-  if (G.OffenseTempo != 0 || G.NoHuddleOn == "Y") set(Gn * 0.97 - 1);
+  if (G.OffenseTempo != 0 || G.NoHuddleOn == "Y"sv) set(Gn * 0.97 - 1);
   {
     const int y = G.YardsToGoal;
     if (y <= 1) {
@@ -1983,14 +1986,14 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   for (int i = 0; i < RunnerWideEntries(); ++i) set(Gn - 10);
   {
     const double overall = 66 - G.DefenseOverallPoints;
-    if (team.TeamType != "D") {
+    if (team.TeamType != "D"sv) {
       set(Gn + overall * 0.4);
       if (CallIsOneOf({"OVERTOP", "QBSNEAK"})) set(std::min(Gn + overall * 0.7, 95.0));
     } else {
       const double block = G.OffenseRunBlockPoints - 41;
       set(Gn + block * 0.4);
       set(Gn + overall * 0.4);
-      if (call == "PUSH") {
+      if (call == "PUSH"sv) {
         set(Gn + block * 0.8);
         set(std::min(Gn + overall * 0.8, 98.0));
       }
@@ -2018,26 +2021,26 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
         break;
       }
     }
-    if (call == "DELAYDRAW" && pos != "RB") set(Gn * 0.85);
-    if (call == "DRAW") {
+    if (call == "DELAYDRAW"sv && pos != "RB"sv) set(Gn * 0.85);
+    if (call == "DRAW"sv) {
       if (G.YardsToGoal <= 15) set(Gn * 0.9);
       if (G.YardsToGoal <= 9) set(Gn * 0.9);
-      if (pos == "QB") set(Gn * 0.9);
+      if (pos == "QB"sv) set(Gn * 0.9);
     }
   }
   if (G.RunSupportOn == 1) set(Gn * 0.94 - 3);
-  set(std::min<double>(Gn, shortYardage + (call == "PUSH" ? 95 : CallIsOneOf({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
-  if (G.DefensiveStyle == "AGGRESSIVE") set(Gn - 3);
-  if (G.DefensiveStyle == "CONSERVATIVE") set(Gn + 5);
-  if (depth == "TIGHT" || depth == "SHORT") {
+  set(std::min<double>(Gn, shortYardage + (call == "PUSH"sv ? 95 : CallIsOneOf({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
+  if (G.DefensiveStyle == "AGGRESSIVE"sv) set(Gn - 3);
+  if (G.DefensiveStyle == "CONSERVATIVE"sv) set(Gn + 5);
+  if (depth == "TIGHT"sv || depth == "SHORT"sv) {
     set(Gn * (1 - 0.02 * share) - 2 * share);
-  } else if (depth == "DEEP" || depth == "LOOSE") {
+  } else if (depth == "DEEP"sv || depth == "LOOSE"sv) {
     set(Gn * (1 + 0.02 * share) + 4 * share);
-  } else if (depth == "CUSTOM") {
+  } else if (depth == "CUSTOM"sv) {
     set(Gn * (1 + 0.004 * G.CoverageCushion * share) + 4 * share);
   }
   set(Gn + 1);
-  if (G.CoverageType == "MAN") {
+  if (G.CoverageType == "MAN"sv) {
     set(Gn - 1);
     const int r = G.CoverDeepRemainder;
     if (r <= -2) {
@@ -2049,7 +2052,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     } else if (r >= 3) {
       set(Gn - 2);
     }
-  } else if (G.CoverageType == "ZONE") {
+  } else if (G.CoverageType == "ZONE"sv) {
     set(Gn + 3);
   }
   if (SpyOnField() && RunnerIsQuarterbackSlot() && !RunnerKeyed()) set(Gn * 0.95);
@@ -2059,17 +2062,17 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     set(Gn + 4 * TE - 4);
     set(Gn + 4 * DB - 20);
   }
-  if (G.SafetyBlitz == "Y") set(Gn * 0.9);
-  if (G.CornerBlitz == "Y") set(Gn * 0.9);
-  if (dcall == "BASIC") {
+  if (G.SafetyBlitz == "Y"sv) set(Gn * 0.9);
+  if (G.CornerBlitz == "Y"sv) set(Gn * 0.9);
+  if (dcall == "BASIC"sv) {
     set(Gn * 1.03);
-  } else if (dcall == "PASS") {
+  } else if (dcall == "PASS"sv) {
     set(Gn * 1.05 + 2);
-  } else if (dcall == "PREVENT") {
+  } else if (dcall == "PREVENT"sv) {
     set(Gn * 1.15 + 3);
-  } else if (dcall == "RUN") {
+  } else if (dcall == "RUN"sv) {
     set(Gn * 0.9 - 1);
-  } else if (dcall == "GOALLINE") {
+  } else if (dcall == "GOALLINE"sv) {
     set(Gn * 0.8 - 2);
   }
   {
@@ -2104,7 +2107,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     if (w.BacksInBackfield == 0) set(Gn * 0.95 - 1);
     set(Gn * 0.97 - 1);
     if (CallIsOneOf({"DIVE", "INSIDE RUN"})) set(Gn * 0.97 - 2);
-    if (call == "TRAP") set(Gn * 0.95 - 1);
+    if (call == "TRAP"sv) set(Gn * 0.95 - 1);
   }
   if (RunnerKeyed()) {
     const int p = RunnerIndex();
@@ -2113,7 +2116,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     set(Gn * 1.07 + 3);
   }
   if (G.PlaySafe == 1) set(Gn * 0.85);
-  if (pos == "RB" && G.YardsToGoal < 6) {
+  if (pos == "RB"sv && G.YardsToGoal < 6) {
     const double x = std::clamp(real.RushTouchdowns / (real.RushAttempts + 1.0) / 0.04 * 5 - 5, -3.0, 3.0);
     set(Gn + x);
   }
@@ -2129,9 +2132,9 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       if (stuffs > 19) set(Gn * 0.99);
     }
   }
-  if (team.TeamType == "C" && DefTeam().TeamType != "C") set(Gn * 0.92);
-  if (team.TeamType != "C" && DefTeam().TeamType == "C") set(Gn / 0.92);
-  if (call == "SCRAMBLE") Gn = 100;
+  if (team.TeamType == "C"sv && DefTeam().TeamType != "C"sv) set(Gn * 0.92);
+  if (team.TeamType != "C"sv && DefTeam().TeamType == "C"sv) set(Gn / 0.92);
+  if (call == "SCRAMBLE"sv) Gn = 100;
   Gn = std::max(std::min({Gn, shortYardage + 90.0, 98.0}), 0.0);
   F.BreakawayChance = std::min(std::clamp(F.BreakawayChance, 0, 35), static_cast<int32_t>(RoundEven(0.5 * Gn)));
   if (10 * W > Gn) set(10 * W);
@@ -2159,11 +2162,11 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
     Gn = std::min(Gn, cap);
   }
-  if (call == "QBKNEEL") {
+  if (call == "QBKNEEL"sv) {
     Gn = 0, F.RunLossYards = -1, F.BreakawayChance = 0, W = -1, L = -1;
-  } else if (call == "OVERTOP") {
+  } else if (call == "OVERTOP"sv) {
     W = std::min(W, 1.0), F.RunLossYards = -1, F.BreakawayChance = 0, L = std::min(L, 2.0);
-  } else if (call == "TAKESAFETY") {
+  } else if (call == "TAKESAFETY"sv) {
     Gn = 0, F.BreakawayChance = 0;
     W = L = F.RunLossYards = G.YardsToGoal - 100;
   }
@@ -2176,8 +2179,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     if (real.RushAttempts < 30) c += 3;
     if (real.RushAttempts < 10 && L > c) c = L;
   }
-  if (pos == "RB" && W > 5 && R < 5) c += 2;
-  if ((pos == "WR" || pos == "TE") && W >= 3) c += 2;
+  if (pos == "RB"sv && W > 5 && R < 5) c += 2;
+  if ((pos == "WR"sv || pos == "TE"sv) && W >= 3) c += 2;
   c = std::min(c, L);
   if (DB <= 3) {
     c *= 1.2;
@@ -2244,7 +2247,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else {
     TD = estimate(G.YardsToGoal, false);
   }
-  if (call == "FAKERUN" && PunterWithoutRealPunts() && W > -3) {
+  if (call == "FAKERUN"sv && PunterWithoutRealPunts() && W > -3) {
     W = -3;
     L = 10;
   }
@@ -2290,7 +2293,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   // set at every speed.
   F.ShownRunYardsEstimate = median;
   L = static_cast<double>(Int(L));
-  if (G.InstantGame != "Y") {
+  if (G.InstantGame != "Y"sv) {
     F.AnalysisLineText = DefenceView() ? RunAnalysisDefenceLine(F.RunGainPercent, W)
                                        : RunAnalysisLine(F.RunGainPercent, F.RunFirstDownPercent, W, median,
                                                          F.TouchdownChance, F.TrickPlayOveruseLevel);
@@ -2317,13 +2320,13 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (y >= G.YardsToGoal) y = G.YardsToGoal - RandomRoll(10);
     return;
   }
-  if (call == "SCRAMBLE") {
+  if (call == "SCRAMBLE"sv) {
     y = std::max(y, 1.0);
-  } else if (call == "DIVE") {
+  } else if (call == "DIVE"sv) {
     y = std::max(y, -1.0);
-  } else if (call == "TRAP") {
+  } else if (call == "TRAP"sv) {
     y = std::max(y, -2.0);
-  } else if (call == "OFFTACKLE") {
+  } else if (call == "OFFTACKLE"sv) {
     if (y < -2 && RandomRoll(10) < 10) y = -2;
   } else if (CallIsOneOf({"DRAW", "SWEEP", "STRETCH", "FAKEREVERSE"})) {
     if (y < -4 && RandomRoll(10) < 10) y = -4;
@@ -2331,11 +2334,11 @@ void RunSpecialCallYards(RunWorkingValues& w) {
   } else if (CallIsOneOf({"PITCH", "DELAYDRAW", "QUICK"})) {
     if (y < -4 && RandomRoll(5) < 5) y = -4;
     y = std::max(y, -8.0);
-  } else if (call == "STATUE") {
+  } else if (call == "STATUE"sv) {
     if (y < -4 && RandomRoll(5) < 5) y = -4;
     y = std::max(y, -11.0);
-  } else if (call == "BADSNAP") {
-    if (G.ShotgunFormation == "Y") {
+  } else if (call == "BADSNAP"sv) {
+    if (G.ShotgunFormation == "Y"sv) {
       y = -3 - 3 * Rnd();
       if (OneIn(5)) y = -RandomRoll(4) - 6;
       if (OneIn(20)) y = -RandomRoll(10) - 10;
@@ -2346,18 +2349,18 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     } else {
       y = -2 * Rnd();
     }
-  } else if (call == "TAKESAFETY") {
+  } else if (call == "TAKESAFETY"sv) {
     y = G.YardsToGoal - 101;
-  } else if (call == "QBKNEEL") {
+  } else if (call == "QBKNEEL"sv) {
     y = 0;
     if (RandomRoll(5) < 5) y = -1;
-  } else if (call == "FUMBLEPUNT") {
+  } else if (call == "FUMBLEPUNT"sv) {
     y = -RandomRoll(7) - 8;
     if (OneIn(5) && G.YardsToGoal < 71) y = -RandomRoll(15) - 15;
-    if (G.PuntPlayCall == "PUNTQUICK") y = -RandomRoll(7) - 3;
-  } else if (call == "FUMBLEPUNT-RUN") {
+    if (G.PuntPlayCall == "PUNTQUICK"sv) y = -RandomRoll(7) - 3;
+  } else if (call == "FUMBLEPUNT-RUN"sv) {
     y = -RandomRoll(3) - 8;
-    if (RunnerIsQuarterbackSlot() && G.PuntPlayCall == "PUNTQUICK") {
+    if (RunnerIsQuarterbackSlot() && G.PuntPlayCall == "PUNTQUICK"sv) {
       y = -RandomRoll(8);
       const double a = RealYardsPerCarry(0.1);
       w.WorkingAverage = a;
@@ -2371,7 +2374,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (OneIn(50)) y = RandomRoll(30);
     if (OneIn(10000)) y = RandomRoll(100);
   } else if (CallIsOneOf({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
-    const bool holder = call == "BADSNAP-HOLDERRUN";
+    const bool holder = call == "BADSNAP-HOLDERRUN"sv;
     y = RandomRoll(5) - RandomRoll(5) - 3;
     if (OneIn(10)) y = RandomRoll(7) - RandomRoll(7);
     if (OneIn(20)) y = RandomRoll(holder ? 30 : 20);
@@ -2388,7 +2391,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (RandomRoll(100) > Formulas.RunLossPercent) {
       y = 1;
       if (OneIn(20) || (a > 3 + 3 * Rnd() && OneIn(3))) y = 1 + 3 * Rnd();
-      if (call == "QBSNEAK") {
+      if (call == "QBSNEAK"sv) {
         if (OneIn(10) && a > 3 + 3 * Rnd()) {
           y += 5 * Rnd();
           if (OneIn(10) && a > 4 + 3 * Rnd()) y += 20 * Rnd();
@@ -2402,11 +2405,11 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     const GameCode& focus = G.DefensiveRunFocus;
     if (IsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
       if (OneIn(2)) y = 1;
-    } else if (focus == "INSIDE") {
+    } else if (focus == "INSIDE"sv) {
       if (OneIn(3)) y = 0;
     }
     if (OneIn(3) && RunnerKeyed()) y = 0;
-    if (OneIn(2) && (G.DefensiveCall == "PASS" || G.DefensiveCall == "PREVENT")) y = 1;
+    if (OneIn(2) && (G.DefensiveCall == "PASS"sv || G.DefensiveCall == "PREVENT"sv)) y = 1;
   }
 }
 
@@ -2421,7 +2424,7 @@ double AdjustedTouchdownRate() {
   double t = real.RushTouchdowns / (real.RushAttempts + 1.0) * 100 * 0.95;
   G.DefenseRunPoints = std::max(G.DefenseRunPoints, 0.0);
   t = t * 40 / (G.DefenseRunPoints + 1);
-  if (OffTeam().TeamType == "D") t = t * G.OffenseRunBlockPoints / 38;
+  if (OffTeam().TeamType == "D"sv) t = t * G.OffenseRunBlockPoints / 38;
   const int usage = RunnerUsage();
   if (usage == 1) t *= 0.8;
   if (usage == 2) t *= 0.6;
@@ -2430,7 +2433,7 @@ double AdjustedTouchdownRate() {
     t *= 1.3;
     if (G.YardsToGoal <= 30) t *= 1.3;
   }
-  if (OffTeam().TeamType != "D" && SameSeason() && real.RushAttempts > 25 && replay.RushAttempts > 25 &&
+  if (OffTeam().TeamType != "D"sv && SameSeason() && real.RushAttempts > 25 && replay.RushAttempts > 25 &&
       real.RushTouchdowns > 1 && replay.RushTouchdowns > 1) {
     const double r = static_cast<double>(real.RushTouchdowns) / real.RushAttempts;
     const double p = static_cast<double>(replay.RushTouchdowns) / replay.RushAttempts;
@@ -2461,11 +2464,11 @@ double HomeRunOdds(const RunWorkingValues& w) {
   if (real.RushLong > RandomRoll(50) || real.ReceivingLong > RandomRoll(50) || real.InterceptionLong > RandomRoll(50) ||
       real.KickReturnLong > RandomRoll(50) || real.PuntReturnLong > RandomRoll(50))
     h += 2;
-  if (G.DefensiveCall == "GOALLINE") h *= 3;
-  if (G.CoverageDepth == "SHORT" || G.CoverageDepth == "TIGHT") h *= 1 + 0.5 * G.CoverageShare;
+  if (G.DefensiveCall == "GOALLINE"sv) h *= 3;
+  if (G.CoverageDepth == "SHORT"sv || G.CoverageDepth == "TIGHT"sv) h *= 1 + 0.5 * G.CoverageShare;
   if (G.RunSupportOn == 1) h *= 1.6;
-  if (G.SafetyBlitz == "Y") h *= 2;
-  if (G.CornerBlitz == "Y") h *= 2;
+  if (G.SafetyBlitz == "Y"sv) h *= 2;
+  if (G.CornerBlitz == "Y"sv) h *= 2;
   if (G.BlitzerCount >= RandomRoll(5)) h *= 2;
   if (G.FootingModifier < -0.2 * Rnd()) h *= 2;
   if (real.KickReturns + real.PuntReturns + real.Receptions + real.RushAttempts <= 1 || W < 0.5 ||
@@ -2473,7 +2476,7 @@ double HomeRunOdds(const RunWorkingValues& w) {
       CallIsOneOf({"QBKNEEL", "OVERTOP", "QBSNEAK", "SCRAMBLE-PITCH", "PUSH"}) ||
       (RandomRoll(10) < 9 && G.YardsToGoal > RandomRoll(40) + 60))
     h = 0;
-  if (w.RunnerSlotPosition != "RB") h *= 0.5;
+  if (w.RunnerSlotPosition != "RB"sv) h *= 0.5;
   return h;
 }
 
@@ -2530,7 +2533,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
 
   // 1.-3. Extra losses, draw breaks and long runs.
   if (OneIn(20) && y <= -1 && CallIsOneOf({"DIVE", "TRAP", "OFFTACKLE"})) y -= 3 * Rnd();
-  if (G.OffensePlayCall == "DRAW" && OneIn(10)) {
+  if (G.OffensePlayCall == "DRAW"sv && OneIn(10)) {
     if (y >= 3 && y <= 5) {
       y += 5 * Rnd();
     } else if (y >= 8) {
@@ -2560,11 +2563,11 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   // 6. Coverage on the rate.
   if (G.YardsToGoal > 19) {
     const GameCode& d = G.CoverageDepth;
-    if (d == "TIGHT" || d == "SHORT") {
+    if (d == "TIGHT"sv || d == "SHORT"sv) {
       t *= 1 + 0.3 * G.CoverageShare;
-    } else if (d == "LOOSE" || d == "DEEP") {
+    } else if (d == "LOOSE"sv || d == "DEEP"sv) {
       t *= 1 - 0.3 * G.CoverageShare;
-    } else if (d == "CUSTOM") {
+    } else if (d == "CUSTOM"sv) {
       t *= 1 - 0.06 * G.CoverageCushion * G.CoverageShare;
     }
   }
@@ -2592,19 +2595,19 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   // 12. Misdirection break.
   if (OneIn(300)) {
     bool broke = CallIsOneOf({"REVERSE", "DOUBLEREV", "STATUE", "ENDAROUND"});
-    if (broke && (G.DefensiveCall == "PASS" || G.DefensiveCall == "PREVENT") && OneIn(2)) broke = false;
-    if (broke && (G.CoverageDepth == "DEEP" || G.CoverageDepth == "LOOSE") && OneIn(2)) broke = false;
+    if (broke && (G.DefensiveCall == "PASS"sv || G.DefensiveCall == "PREVENT"sv) && OneIn(2)) broke = false;
+    if (broke && (G.CoverageDepth == "DEEP"sv || G.CoverageDepth == "LOOSE"sv) && OneIn(2)) broke = false;
     if (broke && W < 7 * Rnd()) broke = false;
     if (broke) y = RandomRoll(99) + 10;
   }
   // 13. Busted handoff.
-  if (SessionActive() && G.OffensePlayCall != "QBKNEEL") BustedHandoff(w);
+  if (SessionActive() && G.OffensePlayCall != "QBKNEEL"sv) BustedHandoff(w);
   // 14.-15. Kneels, sneaks and the scramble pitch.
   const std::string& call = G.OffensePlayCall;
-  if (call == "QBKNEEL" && y > 0) y = -1;
-  if (call == "OVERTOP") y = std::min(y, 2.0);
+  if (call == "QBKNEEL"sv && y > 0) y = -1;
+  if (call == "OVERTOP"sv) y = std::min(y, 2.0);
   if (CallIsOneOf({"QBSNEAK", "PUSH"}) && y > RandomRoll(5)) y = RandomRoll(3);
-  if (call == "SCRAMBLE-PITCH") {
+  if (call == "SCRAMBLE-PITCH"sv) {
     y = RandomRoll(5) - RandomRoll(5);
     if (RandomRoll(100) < real.RushAttempts) {
       if (OneIn(10)) y = RandomRoll(20);
@@ -2636,7 +2639,7 @@ RunClass DrawRunClass() {
 void RunRealSnapStage(RunWorkingValues& w) {
   GameState& G = Game;
   FormulaState& F = Formulas;
-  const bool kneel = G.OffensePlayCall == "QBKNEEL";
+  const bool kneel = G.OffensePlayCall == "QBKNEEL"sv;
 
   // The play's analysis record.
   const int play = G.PlayCount + 1;
@@ -2651,8 +2654,8 @@ void RunRealSnapStage(RunWorkingValues& w) {
   // Game adjustments: the computer coaches' edge and a leader's blowout runs.
   if (SessionActive()) {
     if (1 < w.WorkingAverage && w.WorkingAverage < 8) {
-      if (Session.CoachType[DefSide()] == "C") w.WorkingAverage -= 0.25;
-      if (Session.CoachType[OffSide()] == "C") w.WorkingAverage += 0.25;
+      if (Session.CoachType[DefSide()] == "C"sv) w.WorkingAverage -= 0.25;
+      if (Session.CoachType[OffSide()] == "C"sv) w.WorkingAverage += 0.25;
     }
     if (G.GameQuarter < 1) G.GameQuarter = 1;
     const int lead = G.TeamScore[OffSide()] - G.TeamScore[DefSide()];
@@ -2684,7 +2687,7 @@ void RunRealSnapStage(RunWorkingValues& w) {
       (100 * w.WorkingAverage - F.BreakawayChance * w.LongGainMean - F.RunLossYards * F.RunLossPercent) / normalShare;
   w.NormalGainSpread = w.NormalGainMean - 1.25;
 
-  if (G.OffensePlayCall == "SCRAMBLE") w.RunnerSlotPosition = "QB";
+  if (G.OffensePlayCall == "SCRAMBLE"sv) w.RunnerSlotPosition = "QB";
 
   // A runner without real carries has no long run of his own.
   if (RunnerLine(RealStatSet).RushAttempts == 0) {
@@ -2710,11 +2713,11 @@ int16_t RunFinalStage(RunWorkingValues& w) {
     G.TouchdownScored = "N";
     if (yards >= G.YardsToGoal) {
       yards = G.YardsToGoal;
-      if (G.HoldShortOfGoal != "Y" && !GoalLineStop(yards)) G.TouchdownScored = "Y";
+      if (G.HoldShortOfGoal != "Y"sv && !GoalLineStop(yards)) G.TouchdownScored = "Y";
     }
     // A conservative goal-line defence gives up the score rather than the clock.
-    if (ManualEntry.ManualEntryOn != 1 && G.YardsToGoal <= 10 && G.DefensiveStyle == "CONSERVATIVE" &&
-        G.HoldShortOfGoal != "Y" && !CallIsOneOf({"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
+    if (ManualEntry.ManualEntryOn != 1 && G.YardsToGoal <= 10 && G.DefensiveStyle == "CONSERVATIVE"sv &&
+        G.HoldShortOfGoal != "Y"sv && !CallIsOneOf({"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
       G.TouchdownScored = "Y";
       yards = G.YardsToGoal;
     }
@@ -2726,7 +2729,7 @@ int16_t RunFinalStage(RunWorkingValues& w) {
     League.ScratchYardage = static_cast<int32_t>(yards);
 
     G.BreakawayPlay = 0;
-    if (G.TouchdownScored == "Y" && w.RunYards > 10 + 20 * Rnd()) {
+    if (G.TouchdownScored == "Y"sv && w.RunYards > 10 + 20 * Rnd()) {
       if ((w.RunYards > 99 * Rnd() && RandomRoll(10) < 8) || (w.RunYards > 20 + 79 * Rnd() && RandomRoll(10) < 8)) {
         G.BreakawayPlay = 1;
       }
@@ -2739,7 +2742,7 @@ int16_t RunFinalStage(RunWorkingValues& w) {
     G.SafetyScored = "N";
     yards = ManualEntry.ManualYardsGained;
     if (yards >= G.YardsToGoal) G.TouchdownScored = "Y";
-    if (G.YardsToGoal - yards >= 100 && G.FumbleResult != "Y") G.SafetyScored = "Y";
+    if (G.YardsToGoal - yards >= 100 && G.FumbleResult != "Y"sv) G.SafetyScored = "Y";
   }
   return ToInt16(yards);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "display/GameScreenRefresh.h"
 #include "display/video/PlayVideo.h"
@@ -40,6 +41,9 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 namespace {
 
 using namespace kick;
@@ -68,22 +72,22 @@ bool PositionTest(DrawKind kind, int side, int p) {
   const PlayerIdentity& id = League.SlotPlayerIds[side][p];
   const PlayerRatings& r = League.SlotPlayerRatings[side][p];
   const std::string off = Trim(id.OffensePosition), def = Trim(id.DefensePosition);
-  const bool lineman = off == "T" || off == "G" || off == "C" || off == "OL" || off == "C-T" || off == "G-T";
-  const bool backer = def == "LB" || def == "OLB" || def == "ILB";
+  const bool lineman = off == "T"sv || off == "G"sv || off == "C"sv || off == "OL"sv || off == "C-T"sv || off == "G-T"sv;
+  const bool backer = def == "LB"sv || def == "OLB"sv || def == "ILB"sv;
   switch (kind) {
     case DrawKind::UpMan:
-      if (off == "RB") return Real(side, p).RushAttempts < RandomRoll(50) && r.RunBlocking < 3;
+      if (off == "RB"sv) return Real(side, p).RushAttempts < RandomRoll(50) && r.RunBlocking < 3;
       if (lineman) return r.RunBlocking <= 3 + RandomRoll(2);
       return backer && r.OverallDefense < 3 + RandomRoll(2);
     case DrawKind::OnsideUnwatched:
       if (lineman) return r.RunBlocking <= 3 + RandomRoll(2);
       return backer && r.OverallDefense < 3 + RandomRoll(2);
     case DrawKind::OnsideWatched:
-      return off == "RB" || off == "WR" || off == "CB" || off == "S" || off == "DB";
+      return off == "RB"sv || off == "WR"sv || off == "CB"sv || off == "S"sv || off == "DB"sv;
     case DrawKind::OnsideKickers:
-      if (off == "RB") return Real(side, p).RushAttempts < RandomRoll(50) && r.RunBlocking < 3;
-      if (off == "WR") return Real(side, p).Receptions < RandomRoll(20);
-      return (backer || def == "DB" || def == "S" || def == "CB") && r.OverallDefense < 3 + RandomRoll(2);
+      if (off == "RB"sv) return Real(side, p).RushAttempts < RandomRoll(50) && r.RunBlocking < 3;
+      if (off == "WR"sv) return Real(side, p).Receptions < RandomRoll(20);
+      return (backer || def == "DB"sv || def == "S"sv || def == "CB"sv) && r.OverallDefense < 3 + RandomRoll(2);
     case DrawKind::AnyPlayer:
       return true;
   }
@@ -167,7 +171,7 @@ std::string ClockColumn(int seconds) {
 
 void OpenLogEntry() {
   GameState& G = Game;
-  if (G.InternetClientActive == "Y") return;
+  if (G.InternetClientActive == "Y"sv) return;
   if (G.KickoffPenaltyYards != 0 && G.PlayLogCount >= 1) {
     BoxTextLine& previous = CurrentPlayLogEntry();
     previous.Summary = Trim(previous.Summary) + "/Pen-" + Trim(Str(static_cast<long long>(G.KickoffPenaltyYards)));
@@ -187,7 +191,7 @@ void OpenLogEntry() {
   e.Personnel = "---";
   e.OffenseCall = KickoffLogText(G.OffensePlayCall, G.KickoffToGoalLine == 1);
   e.Front = "---";
-  e.DefenseCall = G.WatchOnsideKick == "Y" ? "Watch Onside" : "Return";
+  e.DefenseCall = G.WatchOnsideKick == "Y"sv ? "Watch Onside" : "Return";
 }
 
 void WriteLogSummary(bool outOfBounds) {
@@ -196,16 +200,16 @@ void WriteLogSummary(bool outOfBounds) {
   std::string s;
   if (outOfBounds) {
     s = Abbreviation(kick) + " Pen-kick ob ";
-  } else if (G.PenaltyEnforced == "Y" && G.ReturnTeamFoul != "Y" && G.PenaltyOnPlay == "Y") {
+  } else if (G.PenaltyEnforced == "Y"sv && G.ReturnTeamFoul != "Y"sv && G.PenaltyOnPlay == "Y"sv) {
     s = Abbreviation(rec) + " Pen" + WithBlank(G.PenaltyYards);
-  } else if (G.KickoffNoReturn == "Y") {
+  } else if (G.KickoffNoReturn == "Y"sv) {
     s = Abbreviation(rec) + " Kick Downed";
   } else {
     s = Abbreviation(rec) + " " + G.ReturnerName + " " + WithBlank(G.YardsGained);
-    if (G.FumbleResult != "N") s = Trim(s) + "/F";
+    if (G.FumbleResult != "N"sv) s = Trim(s) + "/F";
   }
-  if (G.FumbleResult == "Y") s = Trim(s) + " FMB";
-  if (G.TouchdownScored == "Y") s = Trim(s) + " TD";
+  if (G.FumbleResult == "Y"sv) s = Trim(s) + " FMB";
+  if (G.TouchdownScored == "Y"sv) s = Trim(s) + " TD";
   if (G.PlayLogCount >= 1) CurrentPlayLogEntry().Summary = PadField(s, BoxTextLine::SummaryWidth);
 }
 
@@ -290,7 +294,7 @@ void ChooseFielder(int rec) {
   KickoffState& K = Kickoff;
   const std::string& call = G.OffensePlayCall;
   int index = 1;
-  if (call == "KICKANGLE" || call == "KICKSQUIB") {
+  if (call == "KICKANGLE"sv || call == "KICKSQUIB"sv) {
     const int r = RandomRoll(100);
     if (r <= 65) {
       const bool shortKick = (K.KickoffLength < 25 + RandomRoll(25) && RandomRoll(10) < 10) ||
@@ -304,14 +308,14 @@ void ChooseFielder(int rec) {
     }
     G.BallCarrier = League.KickReturners[rec][index];
     K.KickoffReturnerIndex = index;
-    const bool upMan = (call == "KICKSQUIB" && K.KickoffLength < 40 + RandomRoll(10) && OneIn(2)) ||
-                       (call == "KICKANGLE" && OneIn(30));
+    const bool upMan = (call == "KICKSQUIB"sv && K.KickoffLength < 40 + RandomRoll(10) && OneIn(2)) ||
+                       (call == "KICKANGLE"sv && OneIn(30));
     if (upMan) {
       G.BallCarrier = DrawPlayer(DrawKind::UpMan, rec, true, League.KickReturners[rec][1]);
       MarkPlayed(rec, G.BallCarrier);
       K.KickoffReturnerIndex = RandomRoll(7);
     }
-  } else if (call != "KICKONSIDE") {
+  } else if (call != "KICKONSIDE"sv) {
     double threshold = 98;
     const int r1 = League.KickReturners[rec][1], r2 = League.KickReturners[rec][2];
     const int L = Real(rec, r1).KickReturns;
@@ -319,7 +323,7 @@ void ChooseFielder(int rec) {
     else if (L < 10 + RandomRoll(25)) threshold = 90;
     else if (L > 50 + RandomRoll(50)) threshold = 100;
     else if (L > 30 + RandomRoll(50)) threshold = 99;
-    if (League.SlotTeam[rec].TeamType != "D" && Real(rec, r2).KickReturns >= 10 + RandomRoll(20)) threshold = 70;
+    if (League.SlotTeam[rec].TeamType != "D"sv && Real(rec, r2).KickReturns >= 10 + RandomRoll(20)) threshold = 70;
     if (RandomRoll(100) > threshold) index = OneIn(3) ? 3 : 2;
     if (LeagueRules.UseKickoffSetupZones == 0) {
       if (OneIn(3) && K.KickoffLength < 50 + RandomRoll(10)) index = 2;
@@ -342,11 +346,11 @@ void DrawKickDistance(int kick, int kicker) {
   KickoffState& K = Kickoff;
   const std::string& call = G.OffensePlayCall;
   double base = KickerIdentity(kick, kicker).KickoffAverage + 2.0;
-  if (call == "KICKANGLE") base -= 11;
+  if (call == "KICKANGLE"sv) base -= 11;
   base = std::max(base, 40.0);
   const int d0 = static_cast<int>(RoundEven(ComputeKickoffDistance(base)));
   K.KickoffLength = d0;
-  if (call == "KICKSQUIB") {
+  if (call == "KICKSQUIB"sv) {
     K.KickoffLength = 25 + RandomRoll(20);
     if (OneIn(10)) K.KickoffLength = d0 - RandomRoll(15) - 10;
     if (OneIn(30)) K.KickoffLength = d0 - RandomRoll(10);
@@ -357,11 +361,11 @@ void DrawKickDistance(int kick, int kicker) {
 void RecordReturnStatistics(int rec, int kick) {
   GameState& G = Game;
   const int returner = InRoster(G.BallCarrier);
-  if (G.TouchdownScored != "Y" && InRoster(G.TacklerRosterSlot)) {
+  if (G.TouchdownScored != "Y"sv && InRoster(G.TacklerRosterSlot)) {
     PlayerSeasonStats& t = GameLine(kick, G.TacklerRosterSlot);
     t.Tackles = static_cast<uint8_t>(std::min<int>(t.Tackles + 1, 250));
     t.Games = 1;
-    if (G.FumbleResult != "N") t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
+    if (G.FumbleResult != "N"sv) t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
   }
   if (returner != 0) {
     PlayerSeasonStats& r = GameLine(rec, returner);
@@ -376,10 +380,10 @@ void RecordReturnStatistics(int rec, int kick) {
 // The box score's highlight of a long return or a lost fumble.
 void AddReturnHighlight(int rec) {
   GameState& G = Game;
-  if (G.PlayStands != "Y" || G.TouchdownScored == "Y" || G.SafetyScored == "Y") return;
+  if (G.PlayStands != "Y"sv || G.TouchdownScored == "Y"sv || G.SafetyScored == "Y"sv) return;
   const int threshold = ProgramSettings.HighlightThresholds[5];
   const bool longReturn = threshold != 0 && G.YardsGained >= 10 * threshold + 30;
-  const bool lostFumble = ProgramSettings.HighlightOptions[2] == 1 && G.FumbleResult == "D";
+  const bool lostFumble = ProgramSettings.HighlightOptions[2] == 1 && G.FumbleResult == "D"sv;
   if (!longReturn && !lostFumble) return;
   if (G.BoxHighlightCount >= MaxBoxHighlights) return;  // the list keeps the first fifty
   ++G.BoxHighlightCount;
@@ -388,27 +392,27 @@ void AddReturnHighlight(int rec) {
   const int returner = InRoster(G.BallCarrier);
   std::string line = when + " " + Abbreviation(rec) + " " + (returner ? League.PlayerShortNames[rec][returner] : "") +
                      WithBlank(G.YardsGained) + " yard kick return";
-  if (G.FumbleResult != "N") line += ", lost fumble";
+  if (G.FumbleResult != "N"sv) line += ", lost fumble";
   G.BoxHighlightLines[G.BoxHighlightCount] = line;
 }
 
 void BuildReturnSynopsis(int rec, int kick, const std::string& kickerName) {
   GameState& G = Game;
   std::string s;
-  if (G.TouchdownScored == "Y" && G.FumbleResult == "N") {
+  if (G.TouchdownScored == "Y"sv && G.FumbleResult == "N"sv) {
     s = "the kick from " + kickerName + " is returned for a touchdown by " + G.ReturnerName;
   } else {
     s = "the kick from " + kickerName + " is returned " + WithBlank(G.YardsGained) + " yards by " + G.ReturnerName;
   }
-  if (G.TacklerName.size() > 1 && G.FumbleResult == "N" && G.TouchdownScored != "Y") {
+  if (G.TacklerName.size() > 1 && G.FumbleResult == "N"sv && G.TouchdownScored != "Y"sv) {
     const int r = RandomRoll(10);
     s += " , " + G.TacklerName + (r <= 2 ? " with the tackle" : r == 3 ? " on the stop" : " on the tackle");
   }
-  if (G.FumbleResult == "O" || G.FumbleResult == "D") {
-    const int side = G.FumbleResult == "D" ? kick : rec;
+  if (G.FumbleResult == "O"sv || G.FumbleResult == "D"sv) {
+    const int side = G.FumbleResult == "D"sv ? kick : rec;
     s += " , fumble recovered by " + LastName(side, G.FumbleRecovererSlot);
     const std::string where = Trim(Location(side));
-    if (G.TouchdownScored != "Y") s += "  , " + where + (side == rec ? " ball " : " ball");
+    if (G.TouchdownScored != "Y"sv) s += "  , " + where + (side == rec ? " ball " : " ball");
     else s += " , returned for a " + where + " touchdown";
   }
   Narration.NarratorSynopsis = s;
@@ -424,7 +428,7 @@ void NoteAnalysis(int side, int player) {
 
 void SendHostUpdates() {
   GameState& G = Game;
-  if (G.InternetHostActive != "Y") return;
+  if (G.InternetHostActive != "Y"sv) return;
   const KickoffState& K = Kickoff;
   const MessagePlayer players[5] = {K.HostTackler, K.HostKicker, {}, K.HostReturner, K.HostRecoverer};
   SpecialTeams.SendHostMessage(BuildSpecialTeamsUpdate(players));
@@ -442,14 +446,14 @@ void Finish(bool noReturn) {
     G.KickoffClockStep = 0;
     G.PlayboxState = "OFFENSE";
   }
-  if (G.TouchdownScored == "Y") G.PlayboxState = "EXTRAPOINT";
-  else if (G.PenaltyOnPlay == "Y" && G.PenaltyEnforced == "Y" && !(G.PreSnapFoul == "CLIP" && G.ReturnTeamFoul == "Y"))
+  if (G.TouchdownScored == "Y"sv) G.PlayboxState = "EXTRAPOINT";
+  else if (G.PenaltyOnPlay == "Y"sv && G.PenaltyEnforced == "Y"sv && !(G.PreSnapFoul == "CLIP"sv && G.ReturnTeamFoul == "Y"sv))
     G.PlayboxState = "KICKOFF";
   WriteLogSummary(false);
-  if ((G.TouchdownScored != "Y" && G.QuarterSecondsLeft < 165) ||
-      (G.TouchdownScored == "Y" && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60)) {
+  if ((G.TouchdownScored != "Y"sv && G.QuarterSecondsLeft < 165) ||
+      (G.TouchdownScored == "Y"sv && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60)) {
     AdvanceQuarter();
-    if (G.OffensePlayCall == "STARTHALF") G.PlayboxState = "KICKOFF";
+    if (G.OffensePlayCall == "STARTHALF"sv) G.PlayboxState = "KICKOFF";
   }
   // The recoverer's pair is kept before the play's values are cleared.
   K.HostRecoverer = {G.FumbleRecovererSlot, G.FumbleRecovererSide};
@@ -467,7 +471,7 @@ void Finish(bool noReturn) {
   }
   ResetPlayState();
   SendHostUpdates();
-  if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();
+  if (Session.CoachType[1] == "C"sv && Session.CoachType[2] == "C"sv && !Instant()) SpecialTeams.UpdateNowPlayingBox();
   if (!Instant()) {
     G.SavedGameLabel.clear();
     SaveGameSnapshot();
@@ -514,7 +518,7 @@ void RunBack(int rec, int kick, int kicker) {
   const int returner = InRoster(G.BallCarrier);
   const PlayerSeasonStats& real = Real(rec, returner);
   // 8.1 A return cleared by the human's answer is drawn again, without the coverage term.
-  if (G.YardsGained == 0 && call != "KICKONSIDE") {
+  if (G.YardsGained == 0 && call != "KICKONSIDE"sv) {
     const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
     const double expected = real.KickReturns > 0 ? static_cast<double>(real.KickReturnYards) / real.KickReturns + adjust : 10;
     G.YardsGained = static_cast<int16_t>(
@@ -530,14 +534,14 @@ void RunBack(int rec, int kick, int kicker) {
     G.TouchdownScored = "Y";
     if (RandomRoll(10) < 10) G.BreakawayPlay = 1;
   }
-  if (!ManualEntryOn() && G.TouchdownScored != "Y" && Engine.RollFumble) {
+  if (!ManualEntryOn() && G.TouchdownScored != "Y"sv && Engine.RollFumble) {
     G.FumbleResult = Engine.RollFumble(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
                                        real.KickReturns, real.TimesSacked);
   }
-  if (G.TouchdownScored == "Y") G.FumbleResult = "N";
+  if (G.TouchdownScored == "Y"sv) G.FumbleResult = "N";
   G.PlayCategory = 5;
-  if (G.KickoffNoReturn != "Y") SpecialTeams.BuildPlayNarration();
-  if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
+  if (G.KickoffNoReturn != "Y"sv) SpecialTeams.BuildPlayNarration();
+  if (G.FumbleResult == "Y"sv) Call(Engine.ResolveFumble);
   G.PlayTimeText = RightJustify(ClockText(G.QuarterSecondsLeft), 5);
   if (!ManualEntryOn()) RollKickoffInjuries();
   G.ReviewingPastPlay = "N";
@@ -549,27 +553,27 @@ void RunBack(int rec, int kick, int kicker) {
   double p = 16;
   if (G.YardsGained > 20 + RandomRoll(10)) p = 22;
   else if (G.YardsGained <= 15 + RandomRoll(5)) p = 0;
-  if (call == "KICKONSIDE") p = 0;
-  if (call == "KICKANGLE") p *= 0.5;
+  if (call == "KICKONSIDE"sv) p = 0;
+  if (call == "KICKANGLE"sv) p *= 0.5;
   if (SeasonYear(rec) <= 1975 + RandomRoll(20) || SeasonYear(kick) <= 1975 + RandomRoll(20)) p *= 0.7;
   const double f = 1 + 0.1 * (LeagueRules.PenaltyLevel - 10);
   G.PenaltyOnPlay = p * f >= RandomRoll(100) ? "Y" : "N";
-  if (G.LooseBallOnPlay == 1 || G.YardsGained < 15 || G.KickoffNoReturn == "Y" || G.PenaltyAllowed == 0 ||
-      (G.GameQuarter > 4 && LeagueRules.LeagueType == "C") || ManualEntryOn())
+  if (G.LooseBallOnPlay == 1 || G.YardsGained < 15 || G.KickoffNoReturn == "Y"sv || G.PenaltyAllowed == 0 ||
+      (G.GameQuarter > 4 && LeagueRules.LeagueType == "C"sv) || ManualEntryOn())
     G.PenaltyOnPlay = "N";
   if (ManualEntryOn() && ManualEntry.FoulListIndex > 3) {
     G.PenaltyOnPlay = "Y";
-    if (ManualEntry.FoulListText == "Off Illegal Blk") {
+    if (ManualEntry.FoulListText == "Off Illegal Blk"sv) {
       G.PreSnapFoul = "CLIP";
       G.ReturnTeamFoul = "Y";
     } else {
       G.PreSnapFoul = UCase(Left(ManualEntry.FoulListText, 3));
     }
     Call(Engine.CheckPlayPenalties);
-  } else if (G.PenaltyOnPlay == "Y") {
+  } else if (G.PenaltyOnPlay == "Y"sv) {
     G.PreSnapFoul = "CLIP";
     G.ReturnTeamFoul = "Y";
-    if (G.FumbleResult != "N") G.PenaltyOnPlay = "N";
+    if (G.FumbleResult != "N"sv) G.PenaltyOnPlay = "N";
     else Call(Engine.CheckPlayPenalties);
   }
   // 8.9 The players of the host's update message.
@@ -578,31 +582,31 @@ void RunBack(int rec, int kick, int kicker) {
   K.HostReturner = {G.BallCarrier, rec};
   // 9. The result of a return that stands.
   const int catchSpot = G.KickoffYardLine + K.KickoffLength;
-  if (G.PlayStands == "Y") {
+  if (G.PlayStands == "Y"sv) {
     AddReturnHighlight(rec);
     CountReturnedKick(kick, kicker, G.YardsGained, catchSpot);
     RecordReturnStatistics(rec, kick);
     const int returner2 = InRoster(G.BallCarrier);
-    if (G.FumbleResult == "N" && G.TouchdownScored == "Y") {
+    if (G.FumbleResult == "N"sv && G.TouchdownScored == "Y"sv) {
       if (returner2 != 0) GameLine(rec, returner2).KickReturnTouchdowns += 1;
       AddPoints(rec, 6);
       AddScoringLine(PadField(Location(rec), 15) + " TD " + G.ReturnerName + WithBlank(G.YardsGained) + " kick return");
-    } else if (G.FumbleResult == "N") {
+    } else if (G.FumbleResult == "N"sv) {
       G.CurrentDown = 1;
       G.YardsToGo = 10;
       int ytg = catchSpot - G.YardsGained - G.PenaltyYards;
-      if (G.PreSnapFoul == "CLIP" && G.PenaltyOnPlay == "Y") ytg = 100 - G.FoulSpotYards - G.PenaltyYards;
+      if (G.PreSnapFoul == "CLIP"sv && G.PenaltyOnPlay == "Y"sv) ytg = 100 - G.FoulSpotYards - G.PenaltyYards;
       ytg = std::clamp(ytg, 0, 99);
       G.YardsToGoal = static_cast<int16_t>(ytg);
       if (G.YardsToGoal < G.YardsToGo) G.YardsToGo = G.YardsToGoal;
-    } else if (G.FumbleResult == "O" || G.FumbleResult == "D") {
-      const bool kickers = G.FumbleResult == "D";
+    } else if (G.FumbleResult == "O"sv || G.FumbleResult == "D"sv) {
+      const bool kickers = G.FumbleResult == "D"sv;
       const int recoverSide = kickers ? kick : rec;
       if (returner2 != 0) GameLine(rec, returner2).Fumbles += 1;
       TeamStats.TeamFumbles[rec] += 1;
       if (kickers) G.TeamTurnovers[rec] += 1;
       if (InRoster(G.FumbleRecovererSlot)) GameLine(recoverSide, G.FumbleRecovererSlot).FumblesRecovered += 1;
-      if (G.TouchdownScored == "Y") {
+      if (G.TouchdownScored == "Y"sv) {
         if (InRoster(G.FumbleRecovererSlot)) GameLine(recoverSide, G.FumbleRecovererSlot).FumbleTouchdowns += 1;
         AddPoints(recoverSide, 6);
         AddScoringLine(PadField(Location(recoverSide), 15) + " TD " + LastName(recoverSide, G.FumbleRecovererSlot) +
@@ -622,8 +626,8 @@ void RunBack(int rec, int kick, int kicker) {
       }
     }
   }
-  if (G.TouchdownScored == "Y" || G.PlayStands != "Y") K.OnsideKickRecovered = "N";
-  if (G.SafetyScored == "Y") {
+  if (G.TouchdownScored == "Y"sv || G.PlayStands != "Y"sv) K.OnsideKickRecovered = "N";
+  if (G.SafetyScored == "Y"sv) {
     // The clock runs once, in the finish, so the return's seconds come off once.
     G.ClockStopped = "Y";
     AddPoints(kick, 2);
@@ -645,18 +649,18 @@ void RunBack(int rec, int kick, int kicker) {
 }  // namespace
 
 std::string KickoffLogText(const std::string& call, bool aimed) {
-  if (call == "KICKSQUIB") return "KO-Squib";
-  if (call == "KICKANGLE") return "KO-Angle";
-  if (call == "KICKONSIDE") return "KO-Onside";
+  if (call == "KICKSQUIB"sv) return "KO-Squib";
+  if (call == "KICKANGLE"sv) return "KO-Angle";
+  if (call == "KICKONSIDE"sv) return "KO-Onside";
   return aimed ? "KO-Deep(GL)" : "KO-Deep";
 }
 
 std::string KickoffAnalysisText(const std::string& call, bool aimed) {
-  if (call == "KICK-5") return "Kick-5";
-  if (call == "KICK-10") return "Kick-10";
-  if (call == "KICKSQUIB") return "Kick-Squib";
-  if (call == "KICKANGLE") return "Kick-Angle";
-  if (call == "KICKONSIDE") return "Kick-Onside";
+  if (call == "KICK-5"sv) return "Kick-5";
+  if (call == "KICK-10"sv) return "Kick-10";
+  if (call == "KICKSQUIB"sv) return "Kick-Squib";
+  if (call == "KICKANGLE"sv) return "Kick-Angle";
+  if (call == "KICKONSIDE"sv) return "Kick-Onside";
   return aimed ? "Kick-Deep(GL)" : "Kick-Deep";
 }
 
@@ -665,11 +669,11 @@ void RunKickoffPlay(const std::string&) {
   GameState& G = Game;
   KickoffState& K = Kickoff;
   // 1. Entry.
-  if (UCase(G.ZoomTarget) == "DRIVE-1" || UCase(G.ZoomTarget) == "DRIVE-2") {
+  if (UCase(G.ZoomTarget) == "DRIVE-1"sv || UCase(G.ZoomTarget) == "DRIVE-2"sv) {
     Call(Engine.CheckZoomComplete);
     if (G.ZoomReached == 1) return;
   }
-  const bool secondCall = G.PlayboxState == "KICKRETURN-2";
+  const bool secondCall = G.PlayboxState == "KICKRETURN-2"sv;
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
   if (!Instant()) {
     AutoSaveGameSnapshots();
@@ -689,14 +693,14 @@ void RunKickoffPlay(const std::string&) {
     // 6.5 The human's answer.
     ResetPlayResults();
     G.PlayDecisionCode = G.KickReturnDecision;
-    if (Narration.NarrationLineCount >= 1 && CurrentLineText() == "return it?") {
+    if (Narration.NarrationLineCount >= 1 && CurrentLineText() == "return it?"sv) {
       Narration.NarrationLines[Narration.NarrationLineCount].clear();
       --Narration.NarrationLineCount;
     }
     for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLineSound[i] = 0;
     G.YardsToGoal = static_cast<int16_t>(G.KickoffYardLine + K.KickoffLength);
     G.PlayboxState = "OFFENSE";
-    if (G.PlayDecisionCode == "D") {
+    if (G.PlayDecisionCode == "D"sv) {
       ApplyDownedKick(rec, kick, kicker);
     } else {
       MarkLinesPlainAfterCurrent(true);
@@ -744,7 +748,7 @@ void RunKickoffPlay(const std::string&) {
   K.KickerLastName = LastName(kick, kicker);
   Narration.KickerName = K.KickerLastName;
   const GameCode& cover = G.SideCoverageType[kick];
-  G.CoverageType = cover == "MAN" || cover == "ZONE" ? cover : "MAN";
+  G.CoverageType = cover == "MAN"sv || cover == "ZONE"sv ? cover : "MAN";
   G.DrivePlays = 0;
   G.DriveYards = 0;
   G.DriveSecondsElapsed = 0;
@@ -752,19 +756,19 @@ void RunKickoffPlay(const std::string&) {
   G.YardsToGo = 10;
   if (Engine.FindTackler) G.TacklerRosterSlot = Engine.FindTackler(call);
   G.TacklerName = LastName(kick, G.TacklerRosterSlot);
-  if (G.WatchOnsideKick == "Y") TellWatchForOnside();
+  if (G.WatchOnsideKick == "Y"sv) TellWatchForOnside();
   TellKick(K.KickerLastName);
-  if (call == "KICKSQUIB") TellSquib();
-  if (call != "KICKSQUIB" && call != "KICKONSIDE" && ProgramSettings.ShortPbp == 0) TellPause();
+  if (call == "KICKSQUIB"sv) TellSquib();
+  if (call != "KICKSQUIB"sv && call != "KICKONSIDE"sv && ProgramSettings.ShortPbp == 0) TellPause();
   SetCurrentLineSound(5);
   Narration.PlayStartLine = Narration.NarrationLineCount;
 
   // 3.8 Out of bounds.
   K.KickoffOutOfBounds = "N";
-  if (call == "KICKANGLE") K.KickoffOutOfBounds = OneIn(20) ? "Y" : "N";
-  else if (call == "KICKSQUIB") K.KickoffOutOfBounds = OneIn(35) ? "Y" : "N";
-  else if (call == "KICKDEEP") K.KickoffOutOfBounds = OneIn(90) ? "Y" : "N";
-  if (K.KickoffOutOfBounds == "Y" &&
+  if (call == "KICKANGLE"sv) K.KickoffOutOfBounds = OneIn(20) ? "Y" : "N";
+  else if (call == "KICKSQUIB"sv) K.KickoffOutOfBounds = OneIn(35) ? "Y" : "N";
+  else if (call == "KICKDEEP"sv) K.KickoffOutOfBounds = OneIn(90) ? "Y" : "N";
+  if (K.KickoffOutOfBounds == "Y"sv &&
       ((OneIn(2) && RealYear(kick, kicker) >= 2000 + RandomRoll(20)) || K.KickoffLength < 30 ||
        LeagueRules.PenaltyLevel == 0 || LeagueRules.RulesYear < 1995))
     K.KickoffOutOfBounds = "N";
@@ -772,21 +776,21 @@ void RunKickoffPlay(const std::string&) {
   const int play = G.PlayCount + 1;
   if (play >= 1 && play <= MaxPlaysPerGame + 1) {
     G.PlayDefenseCallText[play] = KickoffAnalysisText(call, G.KickoffToGoalLine == 1);
-    G.PlayOffenseCallText[play] = G.WatchOnsideKick == "Y" ? "Watch Onside" : "Return";
+    G.PlayOffenseCallText[play] = G.WatchOnsideKick == "Y"sv ? "Watch Onside" : "Return";
     G.PlayDefenseNotePlayer[play] = kicker;
   }
-  if (call != "KICKONSIDE") {
-    if (call == "KICKANGLE") K.KickoffBounced = RandomRoll(100) <= 5;
-    else if (call == "KICKDEEP") K.KickoffBounced = RandomRoll(100) <= 2;
-    else if (call == "KICKSQUIB") K.KickoffBounced = RandomRoll(100) <= 90;
-    if (call == "KICKANGLE") K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 35;
-    else if (call == "KICKDEEP") K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 4;
-    else if (call == "KICKSQUIB") K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 8;
-    if (K.KickoffOutOfBounds == "Y") K.KickoffOutOfBoundsFlag = 1;
+  if (call != "KICKONSIDE"sv) {
+    if (call == "KICKANGLE"sv) K.KickoffBounced = RandomRoll(100) <= 5;
+    else if (call == "KICKDEEP"sv) K.KickoffBounced = RandomRoll(100) <= 2;
+    else if (call == "KICKSQUIB"sv) K.KickoffBounced = RandomRoll(100) <= 90;
+    if (call == "KICKANGLE"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 35;
+    else if (call == "KICKDEEP"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 4;
+    else if (call == "KICKSQUIB"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 8;
+    if (K.KickoffOutOfBounds == "Y"sv) K.KickoffOutOfBoundsFlag = 1;
   }
 
   // 4. Kick out of bounds.
-  if (K.KickoffOutOfBounds == "Y") {
+  if (K.KickoffOutOfBounds == "Y"sv) {
     TellOutOfBounds();
     if (!Instant()) SpecialTeams.DecideInstantReplay();
     G.ReviewingPastPlay = "N";
@@ -810,7 +814,7 @@ void RunKickoffPlay(const std::string&) {
   }
 
   // 7. Onside kick.
-  if (call == "KICKONSIDE") {
+  if (call == "KICKONSIDE"sv) {
     G.ClockBeforePlay = G.QuarterSecondsLeft;
     G.KickoffReturnYards = 0;
     ComputePlayElapsedTime();
@@ -818,7 +822,7 @@ void RunKickoffPlay(const std::string&) {
     G.YardsGained = 0;
     const int year = SeasonYear(rec);
     double p = year <= 2017 ? 25 : year <= 2020 ? 9 : year <= 2022 ? 14 : year == 2023 ? 4 : 6;
-    const bool watched = G.WatchOnsideKick == "Y";
+    const bool watched = G.WatchOnsideKick == "Y"sv;
     if (watched) p *= 0.35;
     p = std::max(p, 1.0);
     if (ManualEntryOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
@@ -843,8 +847,8 @@ void RunKickoffPlay(const std::string&) {
       const int recoverer = InRoster(G.BallCarrier);
       const std::string off = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].OffensePosition) : "";
       const std::string def = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].DefensePosition) : "";
-      const bool runner = off == "RB" || off == "RB-WR" || off == "WR" || def == "LB" || def == "OLB" ||
-                          def == "ILB" || def == "DB" || def == "S" || def == "CB";
+      const bool runner = off == "RB"sv || off == "RB-WR"sv || off == "WR"sv || def == "LB"sv || def == "OLB"sv ||
+                          def == "ILB"sv || def == "DB"sv || def == "S"sv || def == "CB"sv;
       if (ManualEntryOn()) {
         G.YardsGained = static_cast<int16_t>(std::clamp<double>(Val(ManualEntry.METext[9]), 0, G.YardsToGoal));
       } else if (InRoster(G.BallCarrier) && runner && RandomRoll(100) > 75) {
@@ -910,18 +914,18 @@ void RunKickoffPlay(const std::string&) {
   const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
   double c = adjust;
   const std::string kickType = League.SlotTeam[kick].TeamType;
-  const double m = kickType == "P" ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
+  const double m = kickType == "P"sv ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
   if (LeagueRules.SpecialTeamsCoverage != 0) {
-    if (kickType == "P") c = 0.35 * (League.SpecialTeamsCoverage[kick] - m) + c;
-    else if (kickType == "D") c = c / 2 + (League.SpecialTeamsCoverage[kick] - 3);
+    if (kickType == "P"sv) c = 0.35 * (League.SpecialTeamsCoverage[kick] - m) + c;
+    else if (kickType == "D"sv) c = c / 2 + (League.SpecialTeamsCoverage[kick] - 3);
   }
   for (int i = 1; i <= 3; ++i) {
     const int gunner = InRoster(League.SpecialTeamsGunners[kick][i]);
     if (gunner == 0 || League.SlotPlayerUsage[kick][gunner].CoverageRating != 0) continue;
     const std::string off = Trim(League.SlotPlayerIds[kick][gunner].OffensePosition);
     const std::string def = Trim(League.SlotPlayerIds[kick][gunner].DefensePosition);
-    const bool skill = off == "RB" || off == "RB-WR" || off == "WR" || off == "TE" || off == "TE-WR";
-    if (!skill && (def.empty() || def == "DL" || def == "DE" || def == "DT")) c += 3;
+    const bool skill = off == "RB"sv || off == "RB-WR"sv || off == "WR"sv || off == "TE"sv || off == "TE-WR"sv;
+    if (!skill && (def.empty() || def == "DL"sv || def == "DE"sv || def == "DT"sv)) c += 3;
   }
   if (play >= 1 && play <= MaxPlaysPerGame + 1)
     G.PlayAnalysisKickoffReturn[play] =
@@ -937,7 +941,7 @@ void RunKickoffPlay(const std::string&) {
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   ComputePlayElapsedTime();
   PossessionSeconds(rec) += G.PlaySeconds;
-  if (call == "KICKANGLE" && K.KickoffReturnerIndex != 1 && Real(rec, League.KickReturners[rec][1]).KickReturnTouchdowns > 0)
+  if (call == "KICKANGLE"sv && K.KickoffReturnerIndex != 1 && Real(rec, League.KickReturners[rec][1]).KickReturnTouchdowns > 0)
     TellKickingAway(LastName(rec, League.KickReturners[rec][1]));
   int spot = G.KickoffYardLine + K.KickoffLength;
   if (ManualEntryOn() && ManualEntry.MEList[0] == 3 && spot < 110) spot = 105;
@@ -990,7 +994,7 @@ void RunKickoffPlay(const std::string&) {
     if (LeagueRules.HighSchool != 0 || LeagueRules.UseKickoffSetupZones != 0) d = "D";
     if (ManualEntryOn()) d = ManualEntry.MEList[0] == 3 || ManualEntry.MEList[0] == 4 ? "D" : "R";
     G.PlayDecisionCode = d;
-    if (Session.CoachType[rec] == "H" && LeagueRules.HighSchool == 0 && !ManualEntryOn()) {
+    if (Session.CoachType[rec] == "H"sv && LeagueRules.HighSchool == 0 && !ManualEntryOn()) {
       Narration.NarrationFirstLine = 1;
       MarkLinesPlainAfterCurrent();
       TellAskReturn();
@@ -1007,7 +1011,7 @@ void RunKickoffPlay(const std::string&) {
       return;
     }
     G.PlayboxState = "OFFENSE";
-    if (d == "D") {
+    if (d == "D"sv) {
       ApplyDownedKick(rec, kick, kicker);
       return;
     }
@@ -1022,7 +1026,7 @@ void RunKickoffPlay(const std::string&) {
   } else {
     const int yardLine = 100 - spot;
     const bool bounced = K.KickoffBounced == 1;
-    if (call != "KICKSQUIB" && (bounced || spot <= 85 + RandomRoll(5))) TellShortKick(bounced, G.YardsGained);
+    if (call != "KICKSQUIB"sv && (bounced || spot <= 85 + RandomRoll(5))) TellShortKick(bounced, G.YardsGained);
     if (K.KickoffOutOfBoundsFlag == 1) OpenNarrationLine(PickSidelineKickPhrase());
     // Another fielder may pick up a short kick and pitch it to the returner.
     std::string fielderName = G.ReturnerName;
@@ -1043,12 +1047,12 @@ void RunKickoffPlay(const std::string&) {
     }
     MarkLinesPlainAfterCurrent();
     TellFieldCatch(fielderName, yardLine, bounced);
-    if (!bounced && call != "KICKSQUIB" && K.KickoffOutOfBoundsFlag == 1 && OneIn(5)) {
+    if (!bounced && call != "KICKSQUIB"sv && K.KickoffOutOfBoundsFlag == 1 && OneIn(5)) {
       TellRunningCatch(fielderName, yardLine);
       K.KickoffRunningCatch = 1;
     }
     TellMuff(Real(rec, InRoster(G.BallCarrier)).Fumbles);
-    if (call == "KICKSQUIB" && TellSquibRoll(fielderName, yardLine, spot)) K.KickoffBounced = 1;
+    if (call == "KICKSQUIB"sv && TellSquibRoll(fielderName, yardLine, spot)) K.KickoffBounced = 1;
     if (G.UnexpectedKickReturner == 1) TellPitch(G.ReturnerName);
   }
   G.PlayboxState = "OFFENSE";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "display/GameScreenRefresh.h"
 #include "display/video/PlayVideo.h"
@@ -42,6 +43,9 @@
 
 namespace gv {
 
+// Codes are compared with literals of known length: a length check first, no strlen.
+using namespace std::string_view_literals;
+
 namespace {
 
 using namespace kick;
@@ -56,9 +60,9 @@ std::string ShortName(int side, int p) { return InRoster(p) ? Trim(League.Player
 std::string Location(int side) { return PadField(League.SlotTeam[side].LocationName, 15); }
 int SeasonYear(int side) { return League.SlotTeam[side].SeasonYear; }
 int OtherSide(int side) { return side == 1 ? 2 : 1; }
-bool Returned(const std::string& code) { return code != "TB" && code != "OB" && code != "FC" && code != "RD"; }
+bool Returned(const std::string& code) { return code != "TB"sv && code != "OB"sv && code != "FC"sv && code != "RD"sv; }
 bool PuntKind(const std::string& call) {
-  return call == "PUNTDEEP" || call == "PUNTSIDELINE" || call == "PUNTPOOCH" || call == "PUNTQUICK";
+  return call == "PUNTDEEP"sv || call == "PUNTSIDELINE"sv || call == "PUNTPOOCH"sv || call == "PUNTQUICK"sv;
 }
 int PlayIndex() { return Game.PlayCount + 1; }
 bool PlayIndexKept() { return PlayIndex() >= 1 && PlayIndex() <= MaxPlaysPerGame + 1; }
@@ -92,10 +96,10 @@ void SwapSides() {
 }
 
 std::string MirrorHash(const std::string& h) {
-  if (h == "L+") return "R+";
-  if (h == "R+") return "L+";
-  if (h == "L") return "R";
-  if (h == "R") return "L";
+  if (h == "L+"sv) return "R+";
+  if (h == "R+"sv) return "L+";
+  if (h == "L"sv) return "R";
+  if (h == "R"sv) return "L";
   return h;
 }
 
@@ -168,7 +172,7 @@ void Estimate(F&& f) {
 
 void OpenLogEntry(bool freeKick) {
   GameState& G = Game;
-  if (G.InternetClientActive == "Y") return;
+  if (G.InternetClientActive == "Y"sv) return;
   AddPlayLogEntry();  // opens the play's film record too
   BoxTextLine& e = CurrentPlayLogEntry();
   // A free kick after a safety is no down: like a kickoff it shows "KO" where a snap shows its
@@ -187,9 +191,9 @@ void WriteCallTexts(int kick) {
   G.PlayOffenseSide[play] = static_cast<uint16_t>(kick);
   G.PlayOffenseCallText[play] += PuntAnalysisCallText(G.OffensePlayCall);
   const std::string& rc = G.PuntReturnCall;
-  if (rc == "RETURN") G.PlayDefenseCallText[play] += "Return";
-  else if (rc == "LETROLL") G.PlayDefenseCallText[play] += "Let Roll";
-  else if (rc == "BLOCK") G.PlayDefenseCallText[play] += "Block";
+  if (rc == "RETURN"sv) G.PlayDefenseCallText[play] += "Return";
+  else if (rc == "LETROLL"sv) G.PlayDefenseCallText[play] += "Let Roll";
+  else if (rc == "BLOCK"sv) G.PlayDefenseCallText[play] += "Block";
 }
 
 void WritePlayNotes(int kick, int rec) {
@@ -197,16 +201,16 @@ void WritePlayNotes(int kick, int rec) {
   if (!PlayIndexKept()) return;
   const int play = PlayIndex();
   const int kicker = InRoster(Punt.KickingPlayer);
-  if (G.KickResultCode != "BK" && kicker != 0) {
+  if (G.KickResultCode != "BK"sv && kicker != 0) {
     const PlayerSeasonStats& k = GameLine(kick, kicker);
     G.PlayOffenseNote[play] = PuntNoteText(k.Punts + 1, k.PuntYards + G.KickDistance);
   }
   const int returner = InRoster(Game.PuntReturner);
-  if (Returned(G.KickResultCode) && G.KickResultCode != "BK" && returner != 0) {
+  if (Returned(G.KickResultCode) && G.KickResultCode != "BK"sv && returner != 0) {
     const PlayerSeasonStats& r = GameLine(rec, returner);
     std::string note = PuntNoteText(r.PuntReturns + 1, r.PuntReturnYards + G.KickReturnYards);
-    const int tds = r.PuntReturnTouchdowns + (G.TouchdownScored == "Y" && G.FumbleResult == "N" ? 1 : 0);
-    if (G.FumbleResult == "N" && tds > 0) note += "  " + Trim(Str(static_cast<long long>(tds))) + (tds > 1 ? " Tds" : " Td");
+    const int tds = r.PuntReturnTouchdowns + (G.TouchdownScored == "Y"sv && G.FumbleResult == "N"sv ? 1 : 0);
+    if (G.FumbleResult == "N"sv && tds > 0) note += "  " + Trim(Str(static_cast<long long>(tds))) + (tds > 1 ? " Tds" : " Td");
     G.PlayDefenseNote[play] = note;
   }
 }
@@ -235,7 +239,7 @@ void NoPlay(int kick, bool warning) {
 // The pre-snap clock; false when the punt never happens.
 bool RunPreSnapClock(int kick) {
   GameState& G = Game;
-  if (ManualEntryOn() || G.ClockStopped == "Y") return true;
+  if (ManualEntryOn() || G.ClockStopped == "Y"sv) return true;
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   G.PlayStartClock = G.QuarterSecondsLeft;
   const int tempo = std::clamp(G.OffenseTempo, 0, LastTempo);
@@ -277,7 +281,7 @@ void TellSetUp(int kick) {
   GameState& G = Game;
   if (ProgramSettings.ShortPbp != 0) return;
   const int ytg = G.YardsToGoal;
-  if (G.OffensePlayCall != "PUNTQUICK") {
+  if (G.OffensePlayCall != "PUNTQUICK"sv) {
     std::string line = Narration.PunterName + " " + Phrases.PlayPhraseChoice[102];
     if (line.size() > 30 || Trim(Phrases.PlayPhraseChoice[102]).empty()) line = Narration.PunterName + " to punt";
     OpenNarrationLine(line);
@@ -319,11 +323,11 @@ int ManualEntryReturner(int rec) {
 
 std::string ManualCode(const std::string& selected, const std::string& keep) {
   const std::string two = UCase(Left(Trim(selected), 2));
-  if (two == "RE") return "RET";
-  if (two == "FC") return "FC";
-  if (two == "OB") return "OB";
-  if (two == "TB" || two == "TO") return "TB";
-  if (two == "BL" || two == "BK") return "BK";
+  if (two == "RE"sv) return "RET";
+  if (two == "FC"sv) return "FC";
+  if (two == "OB"sv) return "OB";
+  if (two == "TB"sv || two == "TO"sv) return "TB";
+  if (two == "BL"sv || two == "BK"sv) return "BK";
   return keep;
 }
 
@@ -332,16 +336,16 @@ void BuildSynopsis(int kick, int rec) {
   std::string s;
   const std::string returner = LastName(rec, Game.PuntReturner);
   const GameCode& code = G.KickResultCode;
-  if (code == "BK") {
+  if (code == "BK"sv) {
     s = "the punt is blocked";
   } else {
     s = Str(static_cast<long long>(G.KickDistance)) + " yard punt by " + LastName(kick, Punt.KickingPlayer);
-    if (code == "TB") s += " , touch back";
-    else if (code == "OB") s += " , out of bounds";
-    else if (code == "RD") s += " , no return";
-    else if (code == "FC") s += " , fair catch by " + returner;
-    else if (G.TouchdownScored == "Y" && G.FumbleResult == "N") s += " , returned for a touchdown by " + returner;
-    else if (G.TouchdownScored != "Y") {
+    if (code == "TB"sv) s += " , touch back";
+    else if (code == "OB"sv) s += " , out of bounds";
+    else if (code == "RD"sv) s += " , no return";
+    else if (code == "FC"sv) s += " , fair catch by " + returner;
+    else if (G.TouchdownScored == "Y"sv && G.FumbleResult == "N"sv) s += " , returned for a touchdown by " + returner;
+    else if (G.TouchdownScored != "Y"sv) {
       // The synopsis is built only for a shown game: its wording takes the display's dice.
       const int r = PresentationRoll(10);
       const std::string yards = Str(static_cast<long long>(G.KickReturnYards));
@@ -351,11 +355,11 @@ void BuildSynopsis(int kick, int rec) {
         s += ", return of " + yards + " by " + returner;
     }
   }
-  if (G.FumbleResult == "O" || G.FumbleResult == "D") {
-    const int side = G.FumbleResult == "O" ? kick : rec;
+  if (G.FumbleResult == "O"sv || G.FumbleResult == "D"sv) {
+    const int side = G.FumbleResult == "O"sv ? kick : rec;
     s += " , fumble recovered by " + LastName(side, G.FumbleRecovererSlot);
     const std::string where = Trim(Location(side));
-    if (G.TouchdownScored == "Y") s += " , returned for a " + where + " touchdown";
+    if (G.TouchdownScored == "Y"sv) s += " , returned for a " + where + " touchdown";
     else s += " , " + where + (side == kick ? " ball " : " ball");
   }
   Narration.NarratorSynopsis = s;
@@ -363,10 +367,10 @@ void BuildSynopsis(int kick, int rec) {
 
 void AddHighlight(int rec) {
   GameState& G = Game;
-  if (G.PlayStands != "Y" || G.TouchdownScored == "Y" || G.SafetyScored == "Y") return;
+  if (G.PlayStands != "Y"sv || G.TouchdownScored == "Y"sv || G.SafetyScored == "Y"sv) return;
   const int h = ProgramSettings.HighlightThresholds[4];
   const bool longReturn = h != 0 && G.KickReturnYards >= 10 * h + 10;
-  const bool lostFumble = ProgramSettings.HighlightOptions[2] == 1 && G.FumbleResult == "O";
+  const bool lostFumble = ProgramSettings.HighlightOptions[2] == 1 && G.FumbleResult == "O"sv;
   if (!longReturn && !lostFumble) return;
   if (G.BoxHighlightCount >= MaxBoxHighlights) return;  // the list keeps the first fifty
   ++G.BoxHighlightCount;
@@ -374,7 +378,7 @@ void AddHighlight(int rec) {
   const std::string when = Left(Trim(Str(static_cast<long long>(G.GameQuarter))) + " " + G.PlayTimeText + Space(10), 8);
   std::string line = when + " " + Abbreviation(rec) + " " + ShortName(rec, Game.PuntReturner) +
                      Str(static_cast<long long>(G.KickReturnYards)) + " yard punt return";
-  if (G.FumbleResult != "N") line += ", lost fumble";
+  if (G.FumbleResult != "N"sv) line += ", lost fumble";
   G.BoxHighlightLines[G.BoxHighlightCount] = line;
 }
 
@@ -384,15 +388,15 @@ void RecordStatistics(int kick, int rec, bool safety) {
   const int kicker = InRoster(Punt.KickingPlayer);
   const GameCode& code = G.KickResultCode;
   if (kicker != 0 && !safety && G.KickDistance > GameLine(kick, kicker).PuntLong) GameLine(kick, kicker).PuntLong = G.KickDistance;
-  if (G.TouchdownScored != "Y" && InRoster(G.TacklerRosterSlot)) {
+  if (G.TouchdownScored != "Y"sv && InRoster(G.TacklerRosterSlot)) {
     PlayerSeasonStats& t = GameLine(kick, G.TacklerRosterSlot);
     t.Tackles = static_cast<uint8_t>(std::min<int>(t.Tackles + 1, 250));
     t.Games = 1;
-    if (G.FumbleResult != "N") t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
+    if (G.FumbleResult != "N"sv) t.ForcedFumbles = ToByte(static_cast<long long>(t.ForcedFumbles) + 1);
   }
-  const int returner = InRoster(G.OffensePlayCall == "PUNTQUICK" && Punt.QuickKickReturner != 0 ? Punt.QuickKickReturner
+  const int returner = InRoster(G.OffensePlayCall == "PUNTQUICK"sv && Punt.QuickKickReturner != 0 ? Punt.QuickKickReturner
                                                                                                   : Game.PuntReturner);
-  if (code == "BK") {
+  if (code == "BK"sv) {
     if (kicker != 0) GameLine(kick, kicker).PuntsBlocked = ToByte(static_cast<long long>(GameLine(kick, kicker).PuntsBlocked) + 1);
   } else if (!safety) {
     const int f = G.YardsToGoal + G.KickReturnYards - G.KickDistance;
@@ -400,9 +404,9 @@ void RecordStatistics(int kick, int rec, bool safety) {
       PlayerSeasonStats& k = GameLine(kick, kicker);
       k.Punts = ToByte(static_cast<long long>(k.Punts) + 1);
       k.PuntYards = ToInt16(static_cast<long long>(k.PuntYards) + G.KickDistance);
-      if (code == "OB" || code == "RD" || code == "FC") {
+      if (code == "OB"sv || code == "RD"sv || code == "FC"sv) {
         if (f > 0 && f <= 20) k.PuntsInside20 = ToByte(static_cast<long long>(k.PuntsInside20) + 1);
-      } else if (code == "TB") {
+      } else if (code == "TB"sv) {
         k.PuntTouchbacks = ToByte(static_cast<long long>(k.PuntTouchbacks) + 1);
       } else {
         k.PuntReturnsAllowed = ToByte(static_cast<long long>(k.PuntReturnsAllowed) + 1);
@@ -412,7 +416,7 @@ void RecordStatistics(int kick, int rec, bool safety) {
     }
     G.TeamPunts[kick] += 1;
     G.TeamPuntYards[kick] += G.KickDistance;
-    if (code == "FC" && returner != 0) GameLine(rec, returner).FairCatches = ToByte(static_cast<long long>(GameLine(rec, returner).FairCatches) + 1);
+    if (code == "FC"sv && returner != 0) GameLine(rec, returner).FairCatches = ToByte(static_cast<long long>(GameLine(rec, returner).FairCatches) + 1);
     if (Returned(code)) {
       if (returner != 0) {
         PlayerSeasonStats& r = GameLine(rec, returner);
@@ -424,7 +428,7 @@ void RecordStatistics(int kick, int rec, bool safety) {
       G.TeamPuntReturnYards[rec] += G.KickReturnYards;
     }
   }
-  if (G.TouchdownScored == "Y" && G.FumbleResult == "N" && returner != 0)
+  if (G.TouchdownScored == "Y"sv && G.FumbleResult == "N"sv && returner != 0)
     GameLine(rec, returner).PuntReturnTouchdowns = ToByte(static_cast<long long>(GameLine(rec, returner).PuntReturnTouchdowns) + 1);
 }
 
@@ -433,23 +437,23 @@ void ChargeLooseBall(int kick, int rec) {
   const int loser = InRoster(Game.PuntHitPlayer != 0 ? Game.PuntHitPlayer : Game.PuntReturner);
   if (loser != 0) GameLine(rec, loser).Fumbles = ToByte(static_cast<long long>(GameLine(rec, loser).Fumbles) + 1);
   TeamStats.TeamFumbles[rec] += 1;
-  if (G.FumbleResult == "O") G.TeamTurnovers[rec] += 1;
-  const int recoverSide = G.FumbleResult == "O" ? kick : rec;
+  if (G.FumbleResult == "O"sv) G.TeamTurnovers[rec] += 1;
+  const int recoverSide = G.FumbleResult == "O"sv ? kick : rec;
   if (InRoster(G.FumbleRecovererSlot)) {
     PlayerSeasonStats& r = GameLine(recoverSide, G.FumbleRecovererSlot);
     r.FumblesRecovered = ToByte(static_cast<long long>(r.FumblesRecovered) + 1);
-    if (G.TouchdownScored == "Y") r.FumbleTouchdowns = ToByte(static_cast<long long>(r.FumbleTouchdowns) + 1);
+    if (G.TouchdownScored == "Y"sv) r.FumbleTouchdowns = ToByte(static_cast<long long>(r.FumbleTouchdowns) + 1);
   }
 }
 
 void WriteLogSummary(int kick, int rec) {
   GameState& G = Game;
-  if (G.PlayLogCount < 1 || G.InternetClientActive == "Y") return;
+  if (G.PlayLogCount < 1 || G.InternetClientActive == "Y"sv) return;
   PuntSummaryFacts f;
   f.KickingAbbreviation = Abbreviation(kick);
   f.ReceivingAbbreviation = Abbreviation(rec);
   f.KickerName = LastName(kick, Punt.KickingPlayer);
-  f.ReturnerName = G.OffensePlayCall == "PUNTQUICK" && Punt.QuickKickReturner != 0 ? LastName(rec, Punt.QuickKickReturner)
+  f.ReturnerName = G.OffensePlayCall == "PUNTQUICK"sv && Punt.QuickKickReturner != 0 ? LastName(rec, Punt.QuickKickReturner)
                                                                                     : Punt.ReturnerName;
   f.BlockerName = Game.KickBlockerName;
   if (G.PuntHitReceiver == 1) f.StruckName = LastName(rec, Game.PuntHitPlayer);
@@ -457,13 +461,13 @@ void WriteLogSummary(int kick, int rec) {
   f.Distance = G.KickDistance;
   f.ReturnYards = G.KickReturnYards;
   f.FumbleResult = G.FumbleResult;
-  f.Touchdown = G.TouchdownScored == "Y";
-  f.PenaltyEnforced = G.PenaltyEnforced == "Y" || G.TackOnPenaltyYards != 0;
+  f.Touchdown = G.TouchdownScored == "Y"sv;
+  f.PenaltyEnforced = G.PenaltyEnforced == "Y"sv || G.TackOnPenaltyYards != 0;
   f.TackOnYards = G.TackOnPenaltyYards;
   f.PenaltyYards = G.PenaltyYards;
   f.PenaltyName = G.PenaltyName;
   CurrentPlayLogEntry().Summary = PuntLogSummary(f);
-  if (PlayIndexKept()) G.PlayResultText[PlayIndex()] = G.KickResultCode == "RET" ? Str(static_cast<long long>(G.KickReturnYards)) : G.KickResultCode.str();
+  if (PlayIndexKept()) G.PlayResultText[PlayIndex()] = G.KickResultCode == "RET"sv ? Str(static_cast<long long>(G.KickReturnYards)) : G.KickResultCode.str();
 }
 
 // A punt safety is credited to a player of the scoring side, picked as a sacker with that side
@@ -510,12 +514,12 @@ void TwoMinuteInPlay() {
 
 void TellAfterCatch(int kick, int rec) {
   GameState& G = Game;
-  if (G.TouchdownScored == "Y") return;
-  if (G.PuntHitReceiver == 1 && G.FumbleResult == "O") {
+  if (G.TouchdownScored == "Y"sv) return;
+  if (G.PuntHitReceiver == 1 && G.FumbleResult == "O"sv) {
     OpenNarrationLine(Trim(Location(kick)) + " ball!");
     return;
   }
-  if (G.FumbleResult == "D") {
+  if (G.FumbleResult == "D"sv) {
     OpenNarrationLine(Trim(Location(rec)) + " got it back");
     SetCurrentLineCode(1);
   }
@@ -528,7 +532,7 @@ void TellAfterCatch(int kick, int rec) {
   else line = "Punt of" + d + " yards";
   if (G.KickDistance > 59 && G.KickReturnYards < 20) line += "!";
   OpenNarrationLine(line);
-  if (G.FumbleResult != "N")
+  if (G.FumbleResult != "N"sv)
     OpenNarrationLine((RandomRoll(10) <= 3 ? "punt return of " : "return of ") + Trim(Str(static_cast<long long>(G.KickReturnYards))));
 }
 
@@ -548,7 +552,7 @@ void FirstPass(PuntContext& c) {
   // Set-up narration.
   SpecialTeams.BuildPlayNarration();
   TellSetUp(kick);
-  if (G.OffensePlayCall != "PUNTQUICK" && OneIn(3)) SpecialTeams.AddWindComment();
+  if (G.OffensePlayCall != "PUNTQUICK"sv && OneIn(3)) SpecialTeams.AddWindComment();
   // Pre-snap clock.
   if (!RunPreSnapClock(kick)) return;
   // Resets.
@@ -571,7 +575,7 @@ void FirstPass(PuntContext& c) {
   MarkPlayed(kick, League.Punter[kick]);
   MarkPlayed(rec, Game.PuntReturner);
   const std::string& call0 = G.OffensePlayCall;
-  if (call0 != "FAKERUN" && call0 != "FAKEPASS") OpenLogEntry(c.freeKick);
+  if (call0 != "FAKERUN"sv && call0 != "FAKEPASS"sv) OpenLogEntry(c.freeKick);
   WriteCallTexts(kick);
   G.FieldRedrawPending = "Y";
   G.DefensiveCall = "BASIC";
@@ -588,18 +592,18 @@ void FirstPass(PuntContext& c) {
     if (G.TakeDelayPenalty == 1 && !ManualEntryOn()) preSnapFoul = true;
     if (G.LooseBallOnPlay == 1) G.PenaltyOnPlay = "N";
     if (preSnapFoul) ResetNarrationLines();
-    if (G.PuntReturnCall == "BLOCK" && 7 * m >= RandomRoll(100)) G.PenaltyOnPlay = "Y";
-    if (G.PenaltyAllowed == 0 || (G.GameQuarter > 4 && LeagueRules.LeagueType == "C")) G.PenaltyOnPlay = "N";
+    if (G.PuntReturnCall == "BLOCK"sv && 7 * m >= RandomRoll(100)) G.PenaltyOnPlay = "Y";
+    if (G.PenaltyAllowed == 0 || (G.GameQuarter > 4 && LeagueRules.LeagueType == "C"sv)) G.PenaltyOnPlay = "N";
   }
   const GameCode& cover = G.SideCoverageType[rec];
-  G.CoverageType = cover == "MAN" || cover == "ZONE" ? cover : "MAN";
+  G.CoverageType = cover == "MAN"sv || cover == "ZONE"sv ? cover : "MAN";
   G.ClockStopped = "Y";
   G.KickResultCode = ManualEntryOn() ? Punt.ManualEntryPuntResult : "";
   G.PenaltyEnforced = "N";
   // The pre-snap foul ends the play before the kick.
   if (!c.freeKick) {
     G.PlayDecisionCode = "1";
-    if (Session.CoachType[rec] != "H") {
+    if (Session.CoachType[rec] != "H"sv) {
       const bool trails = G.TeamScore[rec] < G.TeamScore[kick];
       if (G.YardsToGoal < 6 || (G.QuarterSecondsLeft < 300 && trails)) G.PlayDecisionCode = "2";
     }
@@ -626,7 +630,7 @@ void FirstPass(PuntContext& c) {
     G.TacklerRosterSlot = InRoster(League.DefenseLineups[kick][std::min(lineup, DefenseFormationCount)][slot]);
   }
   const std::string call = G.OffensePlayCall;
-  const bool quick = call == "PUNTQUICK";
+  const bool quick = call == "PUNTQUICK"sv;
   Punt.KickingPlayer = quick ? LineupSlot(kick, 6) : InRoster(League.Punter[kick]);
   const int kicker = Punt.KickingPlayer;
   if (!c.freeKick) {
@@ -636,11 +640,11 @@ void FirstPass(PuntContext& c) {
                                        League.KickBlockerCount[rec]);
     if (!ManualEntryOn()) {
       if (chance >= RandomRoll(1000)) G.KickResultCode = "BK";
-      if (G.KickResultCode == "BK" && G.WatchFakePunt == "Y" && RandomRoll(10) < 10) G.KickResultCode = "";
+      if (G.KickResultCode == "BK"sv && G.WatchFakePunt == "Y"sv && RandomRoll(10) < 10) G.KickResultCode = "";
     }
     // The bad snap.
     G.PuntPlayCall = G.OffensePlayCall;
-    if (!ManualEntryOn() && G.KickResultCode != "BK") {
+    if (!ManualEntryOn() && G.KickResultCode != "BK"sv) {
       const int snapper = InRoster(League.LongSnapperPlayer[kick]);
       const PlayerIdentity none{};
       const PlayerIdentity& id = snapper != 0 ? League.SlotPlayerIds[kick][snapper] : none;
@@ -649,7 +653,7 @@ void FirstPass(PuntContext& c) {
       if (SeasonYear(kick) > 2001 && id.LongSnapper == 0) {
         v += 1;
         const std::string pos = Trim(id.OffensePosition);
-        if (pos != "C" && pos != "C-G" && pos != "C-T" && pos != "OL") v += 3;
+        if (pos != "C"sv && pos != "C-G"sv && pos != "C-T"sv && pos != "OL"sv) v += 3;
         if (blocking < 3) v += 3;
       }
       v = std::clamp(v, 1, 15);
@@ -659,7 +663,7 @@ void FirstPass(PuntContext& c) {
       if (bad) {
         G.KickResultCode = "F";
         G.OffensePlayCall = OneIn(3) ? "FUMBLEPUNT-RUN" : "FUMBLEPUNT";
-        if (quick && G.OffensePlayCall == "FUMBLEPUNT-RUN" && Real(kick, kicker).Punts <= RandomRoll(2) && OneIn(7)) {
+        if (quick && G.OffensePlayCall == "FUMBLEPUNT-RUN"sv && Real(kick, kicker).Punts <= RandomRoll(2) && OneIn(7)) {
           G.OffensePlayCall = "FUMBLEPUNT-RUN";
           if (OneIn(10)) G.OffensePlayCall = "FUMBLEPUNT";
         }
@@ -679,27 +683,27 @@ void FirstPass(PuntContext& c) {
   }
   // Fakes and bad snaps go to the scrimmage driver.
   const std::string& now = G.OffensePlayCall;
-  if (now == "FAKERUN") {
+  if (now == "FAKERUN"sv) {
     G.PlayCategory = 1;
     G.BallCarrier = InRoster(League.Punter[kick]);
-  } else if (now == "FAKEPASS") {
+  } else if (now == "FAKEPASS"sv) {
     G.PlayCategory = 2;
     G.BallCarrier = LineupSlot(kick, 5);
   }
   static const char* const hashes[] = {"L+", "L", "M", "R", "R+"};
   G.NextBallHash = hashes[RandomRoll(5) - 1];
-  if (now == "FUMBLEPUNT" || now == "FUMBLEPUNT-RUN" || now == "FAKERUN" || now == "FAKEPASS") {
+  if (now == "FUMBLEPUNT"sv || now == "FUMBLEPUNT-RUN"sv || now == "FAKERUN"sv || now == "FAKEPASS"sv) {
     const int runner = quick ? kicker : InRoster(League.Punter[kick]);
-    if (now == "FUMBLEPUNT" || now == "FUMBLEPUNT-RUN") {
+    if (now == "FUMBLEPUNT"sv || now == "FUMBLEPUNT-RUN"sv) {
       // The scrimmage driver opens the play's own log entry and film record.
       if (G.PlayLogCount > 0) --G.PlayLogCount;
       if (G.FilmRecordCount > 0) --G.FilmRecordCount;
     }
-    if (now == "FUMBLEPUNT") {
+    if (now == "FUMBLEPUNT"sv) {
       G.PlayCategory = 1;
       G.BallCarrier = runner;
       G.FumbleResult = "Y";
-    } else if (now == "FAKERUN" || now == "FUMBLEPUNT-RUN") {
+    } else if (now == "FAKERUN"sv || now == "FUMBLEPUNT-RUN"sv) {
       G.PlayCategory = 1;
       G.BallCarrier = runner;
     } else {
@@ -713,15 +717,15 @@ void FirstPass(PuntContext& c) {
   if (Engine.FindTackler) G.TacklerRosterSlot = Engine.FindTackler(call);
   // Out of bounds and downed by kind.
   GameCode& code = G.KickResultCode;
-  if (!ManualEntryOn() && code != "BK") {
-    if (call == "PUNTDEEP") {
+  if (!ManualEntryOn() && code != "BK"sv) {
+    if (call == "PUNTDEEP"sv) {
       if (RandomRoll(100) <= 5) {
         code = "OB";
         if (OneIn(3)) code = "RD";
       }
-    } else if (call == "PUNTPOOCH" || call == "PUNTQUICK") {
+    } else if (call == "PUNTPOOCH"sv || call == "PUNTQUICK"sv) {
       if (RandomRoll(100) <= 2) code = "OB";
-    } else if (call == "PUNTSIDELINE") {
+    } else if (call == "PUNTSIDELINE"sv) {
       const int limit = G.YardsToGoal <= 45 ? 93 : G.YardsToGoal <= 55 ? 76 : 66;
       if (RandomRoll(100) < limit) code = "OB";
     }
@@ -731,15 +735,15 @@ void FirstPass(PuntContext& c) {
   G.KickDistance = static_cast<int16_t>(ComputePuntDistance(base));
   if (!ManualEntryOn() && G.KickDistance <= RandomRoll(10) + 20) code = "OB";
   if (c.freeKick) code = "";
-  if (code == "BK") {
+  if (code == "BK"sv) {
     G.KickDistance = static_cast<int16_t>(ManualEntryOn() ? Val(ManualEntry.METext[8]) : -RandomRoll(10) - 5);
   }
   const int ytg = G.YardsToGoal;
-  if (G.KickDistance >= ytg && code != "BK") {
+  if (G.KickDistance >= ytg && code != "BK"sv) {
     code = "TB";
     G.KickDistance = static_cast<int16_t>(ytg);
   }
-  if (G.PuntReturnCall == "LETROLL" && code != "TB" && code != "BK") {
+  if (G.PuntReturnCall == "LETROLL"sv && code != "TB"sv && code != "BK"sv) {
     int rolled = G.KickDistance + RandomRoll(8);
     if (OneIn(3)) rolled += RandomRoll(8);
     code = OneIn(3) ? "OB" : "RD";
@@ -757,16 +761,16 @@ void FirstPass(PuntContext& c) {
     Game.PuntOutkicksReturner =
         (G.KickDistance >= RandomRoll(10) + 58 || (G.KickDistance >= RandomRoll(15) + 55 && OneIn(20))) ? 1 : 0;
   }
-  if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && Game.PuntOutkicksReturner == 0 &&
-      code != "RD" && code != "OB" && code != "TB" && code != "BK" && Punt.PuntReturnChosen != 1) {
+  if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH"sv && G.KickDistance > 10 && Game.PuntOutkicksReturner == 0 &&
+      code != "RD"sv && code != "OB"sv && code != "TB"sv && code != "BK"sv && Punt.PuntReturnChosen != 1) {
     code = "FC";
     if (OneIn(30) && ytg - G.KickDistance <= RandomRoll(3) + 1) {
       code = "TB";
       G.KickDistance = static_cast<int16_t>(ytg);
     }
   }
-  if (Game.PuntOutkicksReturner == 1 && code != "OB" && code != "RD" && code != "TB")
-    code = call == "PUNTSIDELINE" ? "OB" : "RD";
+  if (Game.PuntOutkicksReturner == 1 && code != "OB"sv && code != "RD"sv && code != "TB"sv)
+    code = call == "PUNTSIDELINE"sv ? "OB" : "RD";
   // Manual entry.
   if (ManualEntryOn()) code = ManualCode(Punt.ManualEntryPuntSelection, Punt.ManualEntryPuntResult);
   // The kick told.
@@ -774,8 +778,8 @@ void FirstPass(PuntContext& c) {
   const int zone = LandingZone(ytg - G.KickDistance);
   G.BallSpotYardLine = static_cast<int16_t>(zone);
   // The decision point of a human receiving coach.
-  if (Session.CoachType[rec] == "H" && !ManualEntryOn() && zone >= 1 && zone < RandomRoll(5) + 17 && code != "OB" &&
-      code != "BK" && code != "RD" && !c.freeKick && !quick) {
+  if (Session.CoachType[rec] == "H"sv && !ManualEntryOn() && zone >= 1 && zone < RandomRoll(5) + 17 && code != "OB"sv &&
+      code != "BK"sv && code != "RD"sv && !c.freeKick && !quick) {
     Narration.NarrationFirstLine = 1;
     G.PuntCoverageBonus = -RandomRoll(3);
     if (G.PuntCoverageBonus == -3) {
@@ -795,19 +799,19 @@ void FirstPass(PuntContext& c) {
     if (k.PuntReturnsAllowed > 15) j = std::clamp(k.PuntReturnYardsAllowed / (k.PuntReturnsAllowed + 0.01) - A, -5.0, 5.0);
     double kk = 3;
     const std::string& type = League.SlotTeam[kick].TeamType;
-    if (type == "P" && LeagueRules.SpecialTeamsCoverage != 0 && k.PuntReturnsAllowed >= 10)
+    if (type == "P"sv && LeagueRules.SpecialTeamsCoverage != 0 && k.PuntReturnsAllowed >= 10)
       kk = 3 - std::clamp(k.PuntReturnYardsAllowed / (k.PuntReturnsAllowed + 0.1), -1.0, 1.0);
     if (LeagueRules.SpecialTeamsCoverage != 0) {
-      if (type == "P") j = 0.25 * (kk - League.SpecialTeamsCoverage[kick]) + j;
-      else if (type == "D") j = j / 2 + 0.5 * (3 - League.SpecialTeamsCoverage[kick]);
+      if (type == "P"sv) j = 0.25 * (kk - League.SpecialTeamsCoverage[kick]) + j;
+      else if (type == "D"sv) j = j / 2 + 0.5 * (3 - League.SpecialTeamsCoverage[kick]);
     }
     for (int i = 1; i <= 3; ++i) {
       const int gunner = InRoster(League.SpecialTeamsGunners[kick][i]);
       if (gunner == 0 || League.SlotPlayerUsage[kick][gunner].CoverageRating != 0) continue;
       const std::string off = Trim(League.SlotPlayerIds[kick][gunner].OffensePosition);
       const std::string def = Trim(League.SlotPlayerIds[kick][gunner].DefensePosition);
-      const bool skill = off == "RB" || off == "RB-WR" || off == "WR" || off == "TE" || off == "TE-WR";
-      if (!skill && (def.empty() || def == "DL" || def == "DE" || def == "DT")) j += 2;
+      const bool skill = off == "RB"sv || off == "RB-WR"sv || off == "WR"sv || off == "TE"sv || off == "TE-WR"sv;
+      if (!skill && (def.empty() || def == "DL"sv || def == "DE"sv || def == "DT"sv)) j += 2;
     }
     const double expected = k.PuntReturnsAllowed > 0 ? A + j : A;
     DrawReturn(rec, Game.PuntReturner, expected);
@@ -830,14 +834,14 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   GameCode& code = G.KickResultCode;
   
   G.PlayboxState = "PUNTRETURN";
-  if (call != "PUNTQUICK") Punt.KickingPlayer = InRoster(League.Punter[kick]);
+  if (call != "PUNTQUICK"sv) Punt.KickingPlayer = InRoster(League.Punter[kick]);
   const int kicker = Punt.KickingPlayer;
   G.TouchdownScored = "N";
   G.KickReturnYards = 0;
-  if (G.PlayLogCount >= 1 && G.InternetClientActive != "Y") CurrentPlayLogEntry().DefenseCall = PuntReturnCallText(G.PuntReturnCall, true);
+  if (G.PlayLogCount >= 1 && G.InternetClientActive != "Y"sv) CurrentPlayLogEntry().DefenseCall = PuntReturnCallText(G.PuntReturnCall, true);
   const int ytg = G.YardsToGoal;
   // The fair catch.
-  if (PuntKind(call) && code != "F" && code != "TB" && code != "OB" && code != "RD" && code != "BK") {
+  if (PuntKind(call) && code != "F"sv && code != "TB"sv && code != "OB"sv && code != "RD"sv && code != "BK"sv) {
     // A side without a punter on its roster kicks with slot 0, which has no statistics line.
     PlayerSeasonStats* k = kicker != 0 ? &League.SlotPlayerStats[RealStatSet][kick][kicker] : nullptr;
     const double P = k ? k->Punts : 0;
@@ -864,24 +868,24 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
         }
       }
     }
-    if (c.freeKick && code == "RET" && Session.CoachType[rec] != "H" && G.GameQuarter == 4) {
+    if (c.freeKick && code == "RET"sv && Session.CoachType[rec] != "H"sv && G.GameQuarter == 4) {
       const int margin = std::abs(G.TeamScore[1] - G.TeamScore[2]);
       if (margin > 21 && G.KickDistance > 20 && OneIn(2)) code = "FC";
-      if (code == "RET" && G.QuarterSecondsLeft < 240 && OneIn(2)) code = "FC";
+      if (code == "RET"sv && G.QuarterSecondsLeft < 240 && OneIn(2)) code = "FC";
       const int visitor = 1;  // side 1 is the visiting side
-      if (code == "RET" && G.TeamScore[visitor] - G.TeamScore[OtherSide(visitor)] >= 30 && OneIn(2)) code = "FC";
+      if (code == "RET"sv && G.TeamScore[visitor] - G.TeamScore[OtherSide(visitor)] >= 30 && OneIn(2)) code = "FC";
     }
-    if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH" && G.KickDistance > 10 && G.KickDistance < ytg) code = "FC";
-    if (secondPass && G.PuntReturnCall == "RETURN") code = "RET";
+    if (!ManualEntryOn() && G.PuntReturnCall == "FAIRCATCH"sv && G.KickDistance > 10 && G.KickDistance < ytg) code = "FC";
+    if (secondPass && G.PuntReturnCall == "RETURN"sv) code = "RET";
   }
   
-  if (PuntKind(call) && code != "BK" && code != "F" && code != "OB" && code != "TB" && code != "FC" && code != "RD" &&
-      G.PuntReturnCall != "LETROLL")
+  if (PuntKind(call) && code != "BK"sv && code != "F"sv && code != "OB"sv && code != "TB"sv && code != "FC"sv && code != "RD"sv &&
+      G.PuntReturnCall != "LETROLL"sv)
     code = "RET";
   // The return average.
   int returner = Game.PuntReturner;
   Punt.QuickKickReturner = 0;
-  if (call == "PUNTQUICK") {
+  if (call == "PUNTQUICK"sv) {
     returner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
   }
   double A = RealReturnAverage(rec, returner, 5);
@@ -892,22 +896,22 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
   if (SeasonYear(rec) < 1945) A -= 7;
   A = std::max(A, 0.0);
   Punt.PuntReturnAverage = A;
-  if (call == "PUNTQUICK") Punt.QuickKickReturner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
+  if (call == "PUNTQUICK"sv) Punt.QuickKickReturner = DefenseLineupSlot(rec, RandomRoll(2) + 9);
   // By code.
-  if (code == "RET") {
-    if (!ManualEntryOn() && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
+  if (code == "RET"sv) {
+    if (!ManualEntryOn() && G.TouchdownScored != "Y"sv) G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
     G.KickReturnYards = static_cast<int16_t>(DrawReturn(rec, Game.PuntReturner, A));
-    if (G.TouchdownScored == "Y") G.FumbleResult = "N";
+    if (G.TouchdownScored == "Y"sv) G.FumbleResult = "N";
     if (OneIn(3) && G.KickReturnYards > RandomRoll(10) + 15) G.TacklerRosterSlot = kicker;
-  } else if (code == "FC") {
-    if (OneIn(7) && G.TouchdownScored != "Y") G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
-    if (G.TouchdownScored == "Y") G.FumbleResult = "N";
+  } else if (code == "FC"sv) {
+    if (OneIn(7) && G.TouchdownScored != "Y"sv) G.FumbleResult = RollReturnerFumble(rec, Game.PuntReturner);
+    if (G.TouchdownScored == "Y"sv) G.FumbleResult = "N";
   }
   // The analysis entry.
   if (PlayIndexKept()) Punt.PlayAnalysisPuntReturn[PlayIndex()] = A;
   Punt.HostTackler = {G.TacklerRosterSlot, kick};
   Punt.HostKicker = {kicker, kick};
-  Punt.HostReturner = {call == "PUNTQUICK" ? DefenseLineupSlot(rec, 11) : Game.PuntReturner, rec};
+  Punt.HostReturner = {call == "PUNTQUICK"sv ? DefenseLineupSlot(rec, 11) : Game.PuntReturner, rec};
   LooseBallsAndAfter(c);
 }
 
@@ -916,63 +920,63 @@ void FairCatchAndReturn(const PuntContext& c, bool secondPass) {
 bool PenaltyOnPunt(const PuntContext& c) {
   GameState& G = Game;
   const GameCode& code = G.KickResultCode;
-  if (c.freeKick || G.SafetyScored == "Y") return false;
-  if (code == "BK" && G.TouchdownScored == "Y") return false;
+  if (c.freeKick || G.SafetyScored == "Y"sv) return false;
+  if (code == "BK"sv && G.TouchdownScored == "Y"sv) return false;
   if (!ManualEntryOn()) {
-    if (LeagueRules.PenaltyLevel == 0 || G.FumbleResult != "N" || G.PuntHitReceiver == 1 ||
+    if (LeagueRules.PenaltyLevel == 0 || G.FumbleResult != "N"sv || G.PuntHitReceiver == 1 ||
         (!Returned(code) && RandomRoll(10) <= 7))
       G.PenaltyOnPlay = "N";
-    if (G.PenaltyOnPlay != "Y") Narration.FlagNarrationLine = 0;
+    if (G.PenaltyOnPlay != "Y"sv) Narration.FlagNarrationLine = 0;
   }
   std::string kind;
-  if (G.PenaltyOnPlay == "Y" && !ManualEntryOn()) {
+  if (G.PenaltyOnPlay == "Y"sv && !ManualEntryOn()) {
     const int r = RandomRoll(100);
-    const bool block = G.PuntReturnCall == "BLOCK";
+    const bool block = G.PuntReturnCall == "BLOCK"sv;
     if (Returned(code)) kind = r <= (block ? 70 : 80) ? "CLIP" : r <= (block ? 85 : 90) ? "OFF" : "DEF";
     else kind = r <= (block ? 5 : 10) ? "OFF" : "DEF";
-    if (kind == "OFF" && LeagueRules.PenaltySpecialSituations[0] != 0 && G.YardsToGoal + G.KickReturnYards - G.KickDistance > 89)
+    if (kind == "OFF"sv && LeagueRules.PenaltySpecialSituations[0] != 0 && G.YardsToGoal + G.KickReturnYards - G.KickDistance > 89)
       kind = "";
   }
   if (ManualEntryOn()) {
     G.PenaltyOnPlay = "N";
     if (ManualEntry.FoulListIndex > 3) {
       G.PenaltyOnPlay = "Y";
-      kind = ManualEntry.FoulListText == "Off Illegal Blk" ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
+      kind = ManualEntry.FoulListText == "Off Illegal Blk"sv ? "CLIP" : UCase(Left(ManualEntry.FoulListText, 3));
       G.PenaltyYards = 0;
     }
   }
-  if (G.PenaltyOnPlay != "Y" || kind.empty()) return false;
+  if (G.PenaltyOnPlay != "Y"sv || kind.empty()) return false;
   G.PreSnapFoul = kind;
-  if (kind == "OFF") {
+  if (kind == "OFF"sv) {
     G.TackOnPenaltyYards = 0;
     G.PuntPenaltyOption = LeagueRules.PenaltySpecialSituations[0] != 0 ? 2 : 0;
     Call(Engine.CheckPlayPenalties);
-    if (G.PenaltyAutoDeclined == "Y") {
+    if (G.PenaltyAutoDeclined == "Y"sv) {
       G.PuntPenaltyOption = 0;
       G.TackOnPenaltyYards = 0;
     }
-  } else if (kind == "DEF") {
+  } else if (kind == "DEF"sv) {
     Call(Engine.CheckPlayPenalties);
-  } else if (kind == "CLIP") {
+  } else if (kind == "CLIP"sv) {
     G.ReturnTeamFoul = "Y";
     Call(Engine.CheckPlayPenalties);
   } else {
     return false;
   }
-  if (G.PuntPenaltyOption == 2 && G.PenaltyEnforced == "Y") {
+  if (G.PuntPenaltyOption == 2 && G.PenaltyEnforced == "Y"sv) {
     G.PlayStands = "Y";
     G.TackOnPenaltyYards = G.PenaltyYards;
     G.PenaltyEnforced = "N";
     return false;
   }
-  if (G.PenaltyEnforced == "Y" && G.ReturnTeamFoul != "Y") {
+  if (G.PenaltyEnforced == "Y"sv && G.ReturnTeamFoul != "Y"sv) {
     G.TouchdownScored = "N";
     G.PlayboxState = "OFFENSE";
     UpdateDownAndDistance();
     DecideClockStoppage();
     return true;
   }
-  if (G.PenaltyEnforced == "Y") G.TouchdownScored = "N";
+  if (G.PenaltyEnforced == "Y"sv) G.TouchdownScored = "N";
   return false;
 }
 
@@ -982,29 +986,29 @@ void LooseBallsAndAfter(const PuntContext& c) {
   const GameCode& code = G.KickResultCode;
   
   G.PlayCategory = 3;
-  if ((code == "BK" || code == "F") && !ManualEntryOn()) {
+  if ((code == "BK"sv || code == "F"sv) && !ManualEntryOn()) {
     G.YardsGained = static_cast<int16_t>(-RandomRoll(7) - 7);
     if (G.YardsToGoal < 70 && OneIn(10)) G.YardsGained = static_cast<int16_t>(-RandomRoll(15) - 15);
     if (-G.YardsGained >= 100 - G.YardsToGoal) G.SafetyScored = "Y";
   }
   // The loose ball and the reception.
-  if (code != "RET") G.FumbleResult = "N";
+  if (code != "RET"sv) G.FumbleResult = "N";
   G.PuntHitReceiver = 0;
   Game.PuntHitPlayer = 0;
   SpecialTeams.DescribePuntCatch();
-  if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
+  if (G.FumbleResult == "Y"sv) Call(Engine.ResolveFumble);
   G.SafetyScored = "N";
-  if (code == "BK") {
+  if (code == "BK"sv) {
     G.FumbleResult = "Y";
     Call(Engine.ResolveFumble);
   }
-  if (code != "BK" || G.TouchdownScored != "Y") TellAfterCatch(kick, rec);
+  if (code != "BK"sv || G.TouchdownScored != "Y"sv) TellAfterCatch(kick, rec);
   // After the play.
   Narration.PunterName = ShortName(kick, Punt.KickingPlayer);
   if (!Instant()) BuildSynopsis(kick, rec);
   G.PlayTimeText = RightJustify(ClockText(G.QuarterSecondsLeft), 5);
   RollPuntInjuries(c.freeKick);
-  if (!Instant() && G.PenaltyOnPlay == "Y") SpecialTeams.DecideInstantReplay();
+  if (!Instant() && G.PenaltyOnPlay == "Y"sv) SpecialTeams.DecideInstantReplay();
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   ComputePlayElapsedTime();
   PossessionSeconds(rec) += G.PlaySeconds;
@@ -1014,54 +1018,54 @@ void LooseBallsAndAfter(const PuntContext& c) {
   Call(Engine.UpdateFatigueMeters);
   Call(Engine.ShowPlayByPlay);
   const bool replaced = PenaltyOnPunt(c);
-  const bool looseSafety = G.SafetyScored == "Y";
+  const bool looseSafety = G.SafetyScored == "Y"sv;
   if (!replaced) {
     // The spot and the possession.
     G.DrivePlays = 0;
     G.DriveSecondsElapsed = 0;
     G.DriveYards = 0;
-    const bool safety = G.SafetyScored == "Y" || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
-    if (G.PlayStands == "Y") {
+    const bool safety = G.SafetyScored == "Y"sv || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
+    if (G.PlayStands == "Y"sv) {
       AddHighlight(rec);
       RecordStatistics(kick, rec, safety);
       // The blocker is credited only now that the block stands.
-      if (code == "BK") CreditKickBlock(rec);
+      if (code == "BK"sv) CreditKickBlock(rec);
     }
     const int oldYtg = G.YardsToGoal;
-    if (G.FumbleResult == "N" || G.FumbleResult == "Y") {
+    if (G.FumbleResult == "N"sv || G.FumbleResult == "Y"sv) {
       G.CurrentDown = 1;
       G.YardsToGo = 10;
       int ytg = G.KickDistance + G.PenaltyYards - oldYtg - G.KickReturnYards + 100;
-      if (code == "TB") ytg = 80 + G.TackOnPenaltyYards;
+      if (code == "TB"sv) ytg = 80 + G.TackOnPenaltyYards;
       G.YardsToGoal = static_cast<int16_t>(std::clamp(ytg, 0, 99));
       if (G.YardsToGo > G.YardsToGoal) G.YardsToGo = G.YardsToGoal;
-      if (G.TouchdownScored == "Y") {
+      if (G.TouchdownScored == "Y"sv) {
         AddPoints(rec, 6);
         AddScoringLine(Location(rec) + " TD " + Punt.ReturnerName + Str(static_cast<long long>(G.KickReturnYards)) + " punt return");
         SwapSides();
       }
-    } else if (G.FumbleResult == "O" || G.FumbleResult == "D") {
+    } else if (G.FumbleResult == "O"sv || G.FumbleResult == "D"sv) {
       ChargeLooseBall(kick, rec);
-      const int side = G.FumbleResult == "O" ? kick : rec;
-      if (G.TouchdownScored == "Y") {
+      const int side = G.FumbleResult == "O"sv ? kick : rec;
+      if (G.TouchdownScored == "Y"sv) {
         AddPoints(side, 6);
         AddScoringLine(Location(side) + " TD " + LastName(side, G.FumbleRecovererSlot) +
-                       (code == "BK" ? " blk punt ret " + Trim(Str(static_cast<long long>(G.FumbleReturnYards))) : " fumble recovery"));
+                       (code == "BK"sv ? " blk punt ret " + Trim(Str(static_cast<long long>(G.FumbleReturnYards))) : " fumble recovery"));
         G.OffenseSide = static_cast<uint16_t>(side);
         G.DefenseSide = static_cast<uint16_t>(OtherSide(side));
       } else {
         G.CurrentDown = 1;
         G.YardsToGo = 10;
-        int ytg = G.FumbleResult == "O" ? oldYtg + G.KickReturnYards + G.PenaltyYards - G.KickDistance - G.FumbleReturnYards
+        int ytg = G.FumbleResult == "O"sv ? oldYtg + G.KickReturnYards + G.PenaltyYards - G.KickDistance - G.FumbleReturnYards
                                         : G.KickDistance + G.PenaltyYards - oldYtg - G.KickReturnYards + 100;
         G.YardsToGoal = static_cast<int16_t>(std::clamp(ytg, 0, 99));
         if (G.YardsToGo > G.YardsToGoal) G.YardsToGo = G.YardsToGoal;
-        if (G.FumbleResult == "D") SwapSides();
+        if (G.FumbleResult == "D"sv) SwapSides();
       }
     }
     DecideClockStoppage();
-    G.PlayboxState = G.TouchdownScored == "Y" ? "EXTRAPOINT" : "OFFENSE";
-    if (G.TouchdownScored != "Y" && (G.FumbleResult == "N" || G.FumbleResult == "Y")) {
+    G.PlayboxState = G.TouchdownScored == "Y"sv ? "EXTRAPOINT" : "OFFENSE";
+    if (G.TouchdownScored != "Y"sv && (G.FumbleResult == "N"sv || G.FumbleResult == "Y"sv)) {
       SwapSides();
       if (LeagueRules.Hashmarks != 0) G.BallHash = MirrorHash(G.NextBallHash);
     }
@@ -1078,12 +1082,12 @@ void LooseBallsAndAfter(const PuntContext& c) {
   WriteLogSummary(kick, rec);
   ApplyPuntInjury();
   // The loose ball and the reception.
-  if (G.GameQuarter > 4 || (G.TouchdownScored != "Y" && G.QuarterSecondsLeft < 165) ||
-      (G.TouchdownScored == "Y" && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60))
+  if (G.GameQuarter > 4 || (G.TouchdownScored != "Y"sv && G.QuarterSecondsLeft < 165) ||
+      (G.TouchdownScored == "Y"sv && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60))
     AdvanceQuarter();
   const MessagePlayer recoverer{G.FumbleRecovererSlot, G.FumbleRecovererSide};
   ResetPlayState();
-  if (G.OffensePlayCall == "STARTHALF") {
+  if (G.OffensePlayCall == "STARTHALF"sv) {
     G.PlayboxState = "KICKOFF";
     G.CurrentDown = 1;
     G.YardsToGo = 10;
@@ -1093,12 +1097,12 @@ void LooseBallsAndAfter(const PuntContext& c) {
   SendPuntHostMessages(recoverer);
   if (!Instant()) SaveGameSnapshot();
   SelectPlayFormations();
-  if (Session.CoachType[1] == "C" && Session.CoachType[2] == "C" && !Instant()) SpecialTeams.UpdateNowPlayingBox();
+  if (Session.CoachType[1] == "C"sv && Session.CoachType[2] == "C"sv && !Instant()) SpecialTeams.UpdateNowPlayingBox();
   // The sequencer goes on to the next play-box state itself once the punt returns.
   // The end of a drive zoom.
   const std::string zoom = UCase(G.ZoomTarget);
-  if ((zoom == "DRIVE-1" || zoom == "DRIVE-2") &&
-      (G.OffenseSide != (zoom == "DRIVE-1" ? 1 : 2) || G.PlayboxState.rfind("PUNT", 0) == 0))
+  if ((zoom == "DRIVE-1"sv || zoom == "DRIVE-2"sv) &&
+      (G.OffenseSide != (zoom == "DRIVE-1"sv ? 1 : 2) || G.PlayboxState.rfind("PUNT", 0) == 0))
     Call(Engine.CheckZoomComplete);
 }
 
@@ -1110,9 +1114,9 @@ void RunPuntPlay() {
   PuntContext c;
   c.kick = OffSide();
   c.rec = DefSide();
-  c.freeKick = G.SafetyScored == "Y";
+  c.freeKick = G.SafetyScored == "Y"sv;
   Punt.FreeKick = c.freeKick ? 1 : 0;
-  const bool secondPass = G.PlayboxState == "PUNTRETURN-2";
+  const bool secondPass = G.PlayboxState == "PUNTRETURN-2"sv;
   // Entry.
   if (ManualEntryOn()) G.OffensePlayCall = "PUNTDEEP";
   if (G.GameQuarter > 4) G.SidePossessedInOvertime[c.kick] = 1;
@@ -1143,7 +1147,7 @@ void RunPuntPlay() {
       Narration.NarrationLines[Narration.NarrationLineCount].clear();
       --Narration.NarrationLineCount;
     }
-    if (G.PuntReturnCall == "RETURN") Punt.PuntReturnChosen = 1;
+    if (G.PuntReturnCall == "RETURN"sv) Punt.PuntReturnChosen = 1;
     FairCatchAndReturn(c, true);
     Punt.PuntReturnChosen = 0;
     return;
