@@ -119,11 +119,13 @@ TEST(WholeNumbers, TheEdgesOfTheSixtyFourBitRangeConvertExactlyOrSaturate) {
   constexpr long long kMin = std::numeric_limits<long long>::min();
   const double below = std::nextafter(9223372036854775808.0, 0.0);  // 2^63 - 1024
   const double past = std::nextafter(-9223372036854775808.0, -HUGE_VAL);
+  const double pastAbove = std::nextafter(9223372036854775808.0, HUGE_VAL);
   struct Case { double x; long long intv, fix, even; };
   const Case cases[] = {
       {below, 9223372036854774784LL, 9223372036854774784LL, 9223372036854774784LL},
       {-below, -9223372036854774784LL, -9223372036854774784LL, -9223372036854774784LL},
       {past, kMin, kMin, kMin},
+      {pastAbove, kMax, kMax, kMax},
       {-0.5, -1, 0, 0},
       {-0.0, 0, 0, 0},
       {1e-300, 0, 0, 0},
