@@ -6,15 +6,15 @@
 # fuzz harnesses compile without, so a source that forgets one of its own includes still fails
 # to build somewhere.
 #
-# The compiler cache must reuse the precompiled headers and their users across clones (CI's fresh
+# The compiler cache must reuse the sources that use precompiled headers across clones (CI's fresh
 # clone among them). CMake's own clang flags name the header by its absolute path behind -Xclang,
 # where the cache cannot see it as a path, so every clone hashed different flags. Here the header
 # goes through the driver's -include and the precompiled file through -include-pch, which the
 # cache makes relative to the source folder. clang records absolute paths inside a precompiled
-# header; embedding the files it read lets a header that the cache made for another clone (since
-# deleted) still load. The file takes another extension than ".pch" so that the driver, given
-# -include of the header while the header is being precompiled, does not load the previous build's
-# one in its place.
+# header, so each clone makes its own and the cache hashes a folder-free checksum of it instead
+# (cmake/CompilerLauncher.sh). The file takes another extension than ".pch" so that the driver,
+# given -include of the header while the header is being precompiled, does not load the previous
+# build's one in its place.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND GRIDVANE_TESTS AND NOT GRIDVANE_FUZZ)
   set(GRIDVANE_PCH_DEFAULT ON)
 else()
