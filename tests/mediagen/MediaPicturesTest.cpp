@@ -334,4 +334,17 @@ TEST(StadiumPictures, AFieldDrawnAloneEqualsTheOneInTheSet) {
   }
 }
 
+// The set's workers keep one canvas from field to field: whatever the canvas held before,
+// a field encoded on it is the one drawn alone.
+TEST(StadiumPictures, AFieldEncodedOnAReusedCanvasEqualsTheOneDrawnAlone) {
+  QImage canvas;
+  // Franchise after franchise of the same frame, a turn to the other frame, a stock field in
+  // between (which leaves the canvas as it was), and back.
+  for (const char* name : {"hNewYorkG3-rain.jpg", "hPittsburgh.jpg", "Green Bay-snow.jpg", "VerticalGrass.jpg",
+                           "NewYorkG3-rain.jpg", "hGreen Bay.jpg"}) {
+    const mediagen::FieldLook look = mediagen::LookOfFieldPicture(name);
+    EXPECT_TRUE(mediagen::EncodedField(look, canvas) == mediagen::EncodeJpeg(mediagen::DrawField(look))) << name;
+  }
+}
+
 }  // namespace
