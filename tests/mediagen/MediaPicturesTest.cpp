@@ -45,7 +45,8 @@ std::map<std::string, const MediaFile*> ByName(const std::vector<MediaFile>& fil
 // The picture's size as a full decode gives it; an invalid size when it does not decode.
 QSize DecodedSize(const std::vector<uint8_t>& bytes) {
   // Read in place: no copy of the encoded bytes.
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
@@ -57,7 +58,8 @@ QSize DecodedSize(const std::vector<uint8_t>& bytes) {
 // large: their headers are checked, and the pictures a game chooses fully decoded).
 QSize HeaderSize(const std::vector<uint8_t>& bytes) {
   // Read in place: no copy of the encoded bytes.
-  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);

@@ -195,7 +195,8 @@ QColor TintOf(const std::string& base) {
 namespace {
 
 Frame FrameOf(const FieldLook& look) {
-  return look.vertical ? Frame{VerticalFieldHeight, VerticalFieldWidth} : Frame{HorizontalFieldWidth, HorizontalFieldHeight};
+  return look.vertical ? Frame{VerticalFieldHeight, VerticalFieldWidth}
+                       : Frame{HorizontalFieldWidth, HorizontalFieldHeight};
 }
 
 bool IsStockLook(const FieldLook& look) { return !look.tint.isValid() && look.endZoneText.isEmpty(); }
