@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "DrawnPictures.h"
 #include "PicturesCommon.h"
 #include "PicturesStadium.h"
 #include "display/MediaNames.h"
@@ -24,22 +25,10 @@ namespace {
 using mediagen::MediaFile;
 
 // Drawing the whole set takes a few seconds: each routine runs once for the program.
-const std::vector<MediaFile>& Stadiums() {
-  static const std::vector<MediaFile> files = mediagen::StadiumPictures();
-  return files;
-}
-const std::vector<MediaFile>& Logos() {
-  static const std::vector<MediaFile> files = mediagen::LogoPictures();
-  return files;
-}
-const std::vector<MediaFile>& Diagrams() {
-  static const std::vector<MediaFile> files = mediagen::PlayDiagramPictures();
-  return files;
-}
-const std::vector<MediaFile>& Resources() {
-  static const std::vector<MediaFile> files = mediagen::ResourcePictures();
-  return files;
-}
+const std::vector<MediaFile>& Stadiums() { return gv::mediatest::DrawnStadiums(); }
+const std::vector<MediaFile>& Logos() { return gv::mediatest::DrawnLogos(); }
+const std::vector<MediaFile>& Diagrams() { return gv::mediatest::DrawnDiagrams(); }
+const std::vector<MediaFile>& Resources() { return gv::mediatest::DrawnResources(); }
 
 std::set<std::string> NamesOf(const std::vector<MediaFile>& files) {
   std::set<std::string> names;
@@ -55,8 +44,9 @@ std::map<std::string, const MediaFile*> ByName(const std::vector<MediaFile>& fil
 
 // The picture's size as a full decode gives it; an invalid size when it does not decode.
 QSize DecodedSize(const std::vector<uint8_t>& bytes) {
-  QByteArray data(static_cast<qsizetype>(bytes.size()), '\0');
-  std::copy(bytes.begin(), bytes.end(), data.begin());
+  // Read in place: no copy of the encoded bytes.
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
@@ -67,8 +57,9 @@ QSize DecodedSize(const std::vector<uint8_t>& bytes) {
 // The size a picture's header gives, when the reader can read it (the fields are many and
 // large: their headers are checked, and the pictures a game chooses fully decoded).
 QSize HeaderSize(const std::vector<uint8_t>& bytes) {
-  QByteArray data(static_cast<qsizetype>(bytes.size()), '\0');
-  std::copy(bytes.begin(), bytes.end(), data.begin());
+  // Read in place: no copy of the encoded bytes.
+  QByteArray data =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
@@ -342,6 +333,19 @@ TEST(StadiumPictures, AFieldDrawnAloneEqualsTheOneInTheSet) {
     EXPECT_TRUE(mediagen::EncodeJpeg(mediagen::DrawField(mediagen::LookOfFieldPicture(name))) ==
                 shipped.at(name)->bytes)
         << name;
+  }
+}
+
+// The set's workers keep one canvas from field to field: whatever the canvas held before,
+// a field encoded on it is the one drawn alone.
+TEST(StadiumPictures, AFieldEncodedOnAReusedCanvasEqualsTheOneDrawnAlone) {
+  QImage canvas;
+  // Franchise after franchise of the same frame, a turn to the other frame, a stock field in
+  // between (which leaves the canvas as it was), and back.
+  for (const char* name : {"hNewYorkG3-rain.jpg", "hPittsburgh.jpg", "Green Bay-snow.jpg", "VerticalGrass.jpg",
+                           "NewYorkG3-rain.jpg", "hGreen Bay.jpg"}) {
+    const mediagen::FieldLook look = mediagen::LookOfFieldPicture(name);
+    EXPECT_TRUE(mediagen::EncodedField(look, canvas) == mediagen::EncodeJpeg(mediagen::DrawField(look))) << name;
   }
 }
 

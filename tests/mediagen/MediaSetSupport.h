@@ -3,16 +3,19 @@
 // decoding sounds with Qt Multimedia (offscreen, no audio device needed).
 #include <QAudioDecoder>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/BuildFolders.h"
@@ -37,9 +40,24 @@ inline void EnsureApplication() {
   (void)app;
 }
 
+// The file's bytes, read in one go (the archives are tens of megabytes: read byte by byte in
+// an unoptimised build they took most of a test's time); "" when it cannot be read.
 inline std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), size);
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
+// True when the file's bytes and the drawn bytes are the same (compared in one go, not
+// through a copy made byte by byte).
+inline bool SameBytes(const std::string& bytes, const std::vector<uint8_t>& drawn) {
+  return bytes.size() == drawn.size() && (drawn.empty() || std::memcmp(bytes.data(), drawn.data(), drawn.size()) == 0);
 }
 
 // The entries of an archive file, in stored order, with their bytes.
@@ -57,28 +75,39 @@ inline std::vector<std::pair<std::string, std::string>> ArchiveEntries(const fs:
       zip_fread(f, bytes.data(), st.size);
       zip_fclose(f);
     }
-    entries.emplace_back(st.name, bytes);
+    entries.emplace_back(st.name, std::move(bytes));
   }
   zip_close(za);
   return entries;
 }
 
-// The decoded length of a sound file in seconds; -1 when it does not decode.
+// The decoded length of a sound file in seconds; -1 when it does not decode. The wait sleeps
+// in the event loop until the decoder reports (a loop of processEvents calls spun a core
+// for as long as the decoder's thread worked).
 inline double DecodedSeconds(const fs::path& file) {
   EnsureApplication();
   QAudioDecoder decoder;
   decoder.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   qint64 micros = 0;
   bool done = false, failed = false;
+  QEventLoop loop;
   QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
     while (decoder.bufferAvailable()) micros += decoder.read().duration();
   });
-  QObject::connect(&decoder, &QAudioDecoder::finished, [&] { done = true; });
-  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] { failed = done = true; });
+  QObject::connect(&decoder, &QAudioDecoder::finished, [&] {
+    done = true;
+    loop.quit();
+  });
+  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] {
+    failed = done = true;
+    loop.quit();
+  });
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   decoder.start();
-  QElapsedTimer clock;
-  clock.start();
-  while (!done && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  limit.start(20000);
+  if (!done) loop.exec();
   return failed || !done ? -1 : micros / 1e6;
 }
 
@@ -86,11 +115,17 @@ inline double DecodedSeconds(const fs::path& file) {
 inline bool SoundEffectLoads(const fs::path& file) {
   EnsureApplication();
   QSoundEffect effect;
+  QEventLoop loop;
+  const auto settled = [&] { return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error; };
+  QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+    if (settled()) loop.quit();
+  });
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   effect.setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  QElapsedTimer clock;
-  clock.start();
-  while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error && clock.elapsed() < 10000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  limit.start(10000);
+  if (!settled()) loop.exec();
   return effect.status() == QSoundEffect::Ready;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "DrawnPictures.h"
 #include "MediaPictures.h"
 #include "MediaSetSupport.h"
 #include "display/MediaNames.h"
@@ -26,13 +27,15 @@ std::vector<std::string> MediaSetEntryNames(const std::vector<std::pair<std::str
   return names;
 }
 
-void ExpectArchiveHolds(const char* archive, std::vector<mediagen::MediaFile> files) {
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+void ExpectArchiveHolds(const char* archive, const std::vector<mediagen::MediaFile>& files) {
+  std::vector<const mediagen::MediaFile*> sorted;
+  for (const auto& f : files) sorted.push_back(&f);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->name < b->name; });
   const auto entries = ArchiveEntries(BuiltResources() / archive);
-  ASSERT_EQ(entries.size(), files.size()) << archive;
-  for (size_t i = 0; i < files.size(); ++i) {
-    EXPECT_EQ(entries[i].first, files[i].name) << archive;
-    EXPECT_TRUE(entries[i].second == std::string(files[i].bytes.begin(), files[i].bytes.end())) << files[i].name;
+  ASSERT_EQ(entries.size(), sorted.size()) << archive;
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    EXPECT_EQ(entries[i].first, sorted[i]->name) << archive;
+    EXPECT_TRUE(SameBytes(entries[i].second, sorted[i]->bytes)) << sorted[i]->name;
   }
 }
 
@@ -44,9 +47,9 @@ TEST(MediaSet, TheSoundArchiveHoldsExactlyThePackagesNamesSortedAndFlat) {
 
 TEST(MediaSet, ThePictureArchivesHoldWhatThePictureRoutinesDraw) {
   EnsureApplication();
-  ExpectArchiveHolds(StadiumPackageName, mediagen::StadiumPictures());
-  ExpectArchiveHolds(LogosPackageName, mediagen::LogoPictures());
-  ExpectArchiveHolds(PlayDiagramsPackageName, mediagen::PlayDiagramPictures());
+  ExpectArchiveHolds(StadiumPackageName, DrawnStadiums());
+  ExpectArchiveHolds(LogosPackageName, DrawnLogos());
+  ExpectArchiveHolds(PlayDiagramsPackageName, DrawnDiagrams());
   for (const auto& picture : mediagen::ProgramFolderPictures())
     EXPECT_EQ(ReadAll(BuiltResources() / picture.name), std::string(picture.bytes.begin(), picture.bytes.end()))
         << picture.name;
@@ -54,7 +57,7 @@ TEST(MediaSet, ThePictureArchivesHoldWhatThePictureRoutinesDraw) {
 
 TEST(MediaSet, TheCompiledPicturesLoadFromTheProgramsResources) {
   EnsureApplication();
-  for (const auto& picture : mediagen::ResourcePictures()) {
+  for (const auto& picture : DrawnResources()) {
     QFile file(QString::fromStdString(":/media/" + picture.name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << picture.name;
     const QByteArray bytes = file.readAll();

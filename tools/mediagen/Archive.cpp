@@ -97,11 +97,21 @@ std::vector<uint8_t> ArchiveBytes(std::vector<MediaFile> files) {
     zip_source_free(memory);
     throw std::runtime_error(message);
   }
+  // Read straight into a buffer of the archive's size (one byte more, to meet the end): grown
+  // chunk by chunk, the stadium archive's ninety megabytes were copied again at every growth.
   std::vector<uint8_t> bytes;
+  zip_stat_t st;
+  zip_stat_init(&st);
+  const bool sized = zip_source_stat(memory, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
   if (zip_source_open(memory) == 0) {
-    uint8_t chunk[65536];
+    bytes.resize(sized ? st.size + 1 : 65536);
+    size_t have = 0;
     zip_int64_t n = 0;
-    while ((n = zip_source_read(memory, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = zip_source_read(memory, bytes.data() + have, bytes.size() - have)) > 0) {
+      have += static_cast<size_t>(n);
+      if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    }
+    bytes.resize(have);
     zip_source_close(memory);
   }
   zip_source_free(memory);
@@ -112,9 +122,10 @@ std::vector<uint8_t> ArchiveBytes(std::vector<MediaFile> files) {
 void WriteFileIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
   std::error_code ec;
   if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == bytes.size()) {
+    // The old file is read in one go (the size is known) and compared.
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (old == bytes) return;
+    std::vector<uint8_t> old(bytes.size());
+    if (in.read(reinterpret_cast<char*>(old.data()), static_cast<std::streamsize>(old.size())) && old == bytes) return;
   }
   fs::create_directories(file.parent_path(), ec);
   // Written beside and renamed, so a reader never sees half a file.

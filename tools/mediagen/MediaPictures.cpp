@@ -48,8 +48,13 @@ std::vector<MediaFile> StadiumPictures() {
   std::exception_ptr failure;
   auto work = [&] {
     try {
-      for (size_t i = next++; i < files.size(); i = next++)
-        files[i].bytes = EncodeJpeg(DrawField(LookOfFieldPicture(files[i].name)));
+      // This worker's canvases, one a frame (the names alternate between the lying and the
+      // upright field), reused for every franchise field it draws.
+      QImage canvases[2];
+      for (size_t i = next++; i < files.size(); i = next++) {
+        const FieldLook look = LookOfFieldPicture(files[i].name);
+        files[i].bytes = EncodedField(look, canvases[look.vertical ? 1 : 0]);
+      }
     } catch (...) {
       std::lock_guard<std::mutex> lock(failureGuard);
       if (!failure) failure = std::current_exception();

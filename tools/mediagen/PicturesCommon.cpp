@@ -1,6 +1,6 @@
 #include "PicturesCommon.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -51,14 +51,34 @@ const Families& LoadedFamilies() {
   return families;
 }
 
+// A write-only device that appends to a byte vector: the encoder's output lands in the
+// returned bytes directly, not in a growing QByteArray copied out afterwards.
+class BytesDevice : public QIODevice {
+ public:
+  explicit BytesDevice(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    const auto* from = reinterpret_cast<const uint8_t*>(data);
+    bytes_.insert(bytes_.end(), from, from + size);
+    return size;
+  }
+
+ private:
+  std::vector<uint8_t>& bytes_;
+};
+
 std::vector<uint8_t> Encode(const QImage& image, const char* format, int quality) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, format);
+  std::vector<uint8_t> bytes;
+  // Half a byte a pixel holds the grainiest field: the buffer is seldom grown.
+  bytes.reserve(static_cast<size_t>(image.width()) * static_cast<size_t>(image.height()) / 2 + 4096);
+  BytesDevice device(bytes);
+  device.open(QIODevice::WriteOnly);
+  QImageWriter writer(&device, format);
   if (quality >= 0) writer.setQuality(quality);
   if (!writer.write(image)) throw std::runtime_error("cannot encode a picture as " + std::string(format));
-  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+  return bytes;
 }
 
 }  // namespace

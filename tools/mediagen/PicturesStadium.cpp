@@ -1,10 +1,12 @@
 #include "PicturesStadium.h"
 
 #include <QBrush>
+#include <QColorSpace>
 #include <QPainter>
 #include <QTransform>
 
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -190,12 +192,17 @@ QColor TintOf(const std::string& base) {
 
 }  // namespace
 
-QImage DrawField(const FieldLook& look) {
-  const Frame f = look.vertical ? Frame{VerticalFieldHeight, VerticalFieldWidth}
-                                : Frame{HorizontalFieldWidth, HorizontalFieldHeight};
-  // Shared with the cache until the painter below writes to it.
-  QImage image = CachedSurface(look, f);
-  if (!look.tint.isValid() && look.endZoneText.isEmpty()) return image;
+namespace {
+
+Frame FrameOf(const FieldLook& look) {
+  return look.vertical ? Frame{VerticalFieldHeight, VerticalFieldWidth}
+                       : Frame{HorizontalFieldWidth, HorizontalFieldHeight};
+}
+
+bool IsStockLook(const FieldLook& look) { return !look.tint.isValid() && look.endZoneText.isEmpty(); }
+
+// A franchise's tint and city over its surface (already in `image`).
+void PaintFranchise(QImage& image, const FieldLook& look, const Frame& f) {
   QPainter p(&image);
   SmoothPainter(p);
   // Drawn lying down; on the vertical picture the painter turns it as the surface was turned.
@@ -223,7 +230,41 @@ QImage DrawField(const FieldLook& look) {
       p.restore();
     }
   }
+}
+
+// True when `canvas` can take the surface's pixels as they are: same size, layout and the
+// metadata the encoders write.
+bool FitsSurface(const QImage& canvas, const QImage& surface) {
+  return !canvas.isNull() && canvas.size() == surface.size() && canvas.format() == surface.format() &&
+         canvas.bytesPerLine() == surface.bytesPerLine() && canvas.dotsPerMeterX() == surface.dotsPerMeterX() &&
+         canvas.dotsPerMeterY() == surface.dotsPerMeterY() && canvas.devicePixelRatio() == surface.devicePixelRatio() &&
+         canvas.colorSpace() == surface.colorSpace() && canvas.textKeys() == surface.textKeys();
+}
+
+}  // namespace
+
+QImage DrawField(const FieldLook& look) {
+  const Frame f = FrameOf(look);
+  // Shared with the cache until the painter below writes to it.
+  QImage image = CachedSurface(look, f);
+  if (IsStockLook(look)) return image;
+  PaintFranchise(image, look, f);
   return image;
+}
+
+std::vector<uint8_t> EncodedField(const FieldLook& look, QImage& canvas) {
+  const Frame f = FrameOf(look);
+  const QImage& surface = CachedSurface(look, f);
+  if (IsStockLook(look)) return EncodeJpeg(surface);
+  // The surface's pixels are copied into the caller's canvas, kept from picture to picture:
+  // a fresh copy of a few megabytes for every field cost more than drawing on it.
+  if (FitsSurface(canvas, surface)) {
+    std::memcpy(canvas.bits(), surface.constBits(), static_cast<size_t>(surface.sizeInBytes()));
+  } else {
+    canvas = surface.copy();
+  }
+  PaintFranchise(canvas, look, f);
+  return EncodeJpeg(canvas);
 }
 
 FieldLook LookOfFieldPicture(const std::string& fileName) {

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mediagen {
 
@@ -27,6 +29,9 @@ struct FieldLook {
 };
 
 QImage DrawField(const FieldLook& look);
+// The field encoded as its JPEG, the same bytes as EncodeJpeg(DrawField(look)). `canvas` is
+// the caller's scratch picture, reused from one field to the next (empty at first).
+std::vector<uint8_t> EncodedField(const FieldLook& look, QImage& canvas);
 
 // How a field picture's file name is drawn: a stock surface by its name, a franchise base by
 // its weather suffix and era digit, its city from the base ("NewYorkG3-rain" -> "NEW YORK").

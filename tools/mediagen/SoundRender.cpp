@@ -92,7 +92,10 @@ void RenderSounds(const std::vector<SoundSource>& sources, const fs::path& folde
   const fs::path work = folder / ("render-" + batch);
   fs::remove_all(work);
   fs::create_directories(work);
+  size_t total = 0;
+  for (const SoundSource& s : sources) total += s.samples.size();
   std::vector<float> all;
+  all.reserve(total);
   for (const SoundSource& s : sources) all.insert(all.end(), s.samples.begin(), s.samples.end());
   WriteBytes(work / "sources.wav", Wav16(all, rate));
 
