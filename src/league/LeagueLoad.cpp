@@ -287,10 +287,14 @@ void BuildDefenseGrid() {
 // Game plans, team records into slot 1 and team miscellany; returns the draft teams counted.
 int UpgradeTeamPlansAndMiscellany() {
   int draftTeams = 0;
+  // Every team's plan is read through one opening of the file. A plan written back below
+  // changes only its own record, which is never read again here.
+  static_assert(MaxTeamNumber <= CoachFileLastRecord);
+  RecordFile plans(GamePlanFilePath(), TeamGamePlan::RecordLength);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
     TeamGamePlan& plan = League.GamePlans[t];
-    ReadGamePlan(t, plan);
+    if (plans.IsOpen()) plans.ReadRecord(t, plan);
     if (plan.CoachFlagMarker != CoachKindResetMarker) {
       plan.CoachFlagMarker = CoachKindResetMarker;
       plan.DashboardComputerCoach = 0;

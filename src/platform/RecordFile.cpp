@@ -114,30 +114,35 @@ int64_t RecordFile::CountRecords(double roundingTerm) const {
 }
 
 void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
-  std::fill(out, out + count, 0);
-  if (fd_ < 0 || at >= fileBytes_) return;
-  count = std::min(count, fileBytes_ - at);
-  if (count > BlockBytes) {
-    ReadUpToAt(fd_, out, static_cast<std::size_t>(count), at);
-    return;
+  // Only the bytes the file does not hold are zeroed: the rest is copied over anyway.
+  int64_t have = 0;
+  if (fd_ >= 0 && at < fileBytes_) {
+    const int64_t inFile = std::min(count, fileBytes_ - at);
+    if (inFile > BlockBytes) {
+      have = static_cast<int64_t>(ReadUpToAt(fd_, out, static_cast<std::size_t>(inFile), at));
+    } else {
+      const int64_t blockEnd = blockStart_ + blockFilled_;
+      if (blockFilled_ == 0 || at < blockStart_ || at + inFile > blockEnd) {
+        if (block_.empty()) block_ = TakeSpareBuffer();
+        if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
+        blockStart_ = at;
+        // Never past the end of the file, so one read does it.
+        const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
+        blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
+      }
+      const int64_t from = at - blockStart_;
+      have = std::max<int64_t>(0, std::min<int64_t>(inFile, blockFilled_ - from));
+      if (have > 0) std::copy_n(block_.data() + from, have, out);
+    }
   }
-  const int64_t blockEnd = blockStart_ + blockFilled_;
-  if (blockFilled_ == 0 || at < blockStart_ || at + count > blockEnd) {
-    if (block_.empty()) block_ = TakeSpareBuffer();
-    if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
-    blockStart_ = at;
-    // Never past the end of the file, so one read does it.
-    const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
-    blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
-  }
-  const int64_t from = at - blockStart_;
-  const int64_t have = std::min<int64_t>(count, blockFilled_ - from);
-  if (have > 0) std::copy_n(block_.data() + from, have, out);
+  std::fill(out + have, out + count, 0);
 }
 
 void RecordFile::Read(int64_t n, uint8_t* out) {
-  std::fill(out, out + length_, 0);
-  if (!IsOpen() || n < 1) return;
+  if (!IsOpen() || n < 1) {
+    std::fill(out, out + length_, 0);
+    return;
+  }
   const int64_t at = (n - 1) * length_;
   ReadFromFile(at, length_, out);
   // Gathered bytes not yet in the file stand over what the file holds.

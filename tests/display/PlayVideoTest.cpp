@@ -20,6 +20,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/NarrationLines.h"
@@ -364,6 +365,53 @@ TEST_F(PlayVideoTest, TheFirstRecordedStepKeepsTheCaptionsAndEveryMarkersPlace) 
   EXPECT_EQ(Video.RecordedMarkerLeft[1][3][1], 1234);
   EXPECT_EQ(Video.RecordedMarkerTop[1][4][2], 2345);
   EXPECT_EQ(Video.RecordedBallColor[1], 0xFFFFFF);
+}
+
+// The recording's tables take their memory at their first step: a step recorded in one game
+// must read as zero once the program state is reset, as a step never recorded does, through
+// a read-only view and through the tables themselves.
+TEST_F(PlayVideoTest, ARecordedStepReadsAsZeroAgainOnceTheProgramStateIsReset) {
+  GameForm.At("OLab", 3).Left = 1234;
+  GameForm.At("DLab", 4).Top = 2345;
+  GameForm.At("Fball").BorderColor = 0xFFFFFF;
+  Display.RecordedFrameCount = VideoMaxRecordedSteps - 1;
+  RecordVideoFrame();
+  const int k = VideoMaxRecordedSteps;
+  ASSERT_EQ(Video.RecordedMarkerLeft[k][3][1], 1234);
+  ASSERT_EQ(Video.RecordedMarkerTop[k][4][2], 2345);
+  ASSERT_EQ(Video.RecordedBallColor[k], 0xFFFFFF);
+
+  ResetProgramState();
+  const PlayVideoState& view = Video;
+  EXPECT_FALSE(view.RecordedMarkerLeft.Taken());
+  EXPECT_FALSE(view.RecordedBallColor.Taken());
+  for (const int step : {1, k}) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(view.RecordedMarkerLeft[step][3][1], 0);
+    EXPECT_EQ(view.RecordedMarkerTop[step][4][2], 0);
+    EXPECT_EQ(view.RecordedBallColor[step], 0);
+    EXPECT_EQ(view.RecordedBallLeft[step], 0);
+    EXPECT_EQ(view.RecordedBallTop[step], 0);
+    EXPECT_EQ(Video.RecordedMarkerLeft[step][3][1], 0);
+    EXPECT_EQ(Video.RecordedMarkerTop[step][4][2], 0);
+    EXPECT_EQ(Video.RecordedBallColor[step], 0);
+  }
+}
+
+// A copy of the video state holds its own recording: a later step written to either leaves
+// the other as it was.
+TEST_F(PlayVideoTest, ACopiedRecordingIsTheCopysOwn) {
+  Video.RecordedBallLeft[7] = 70;
+  PlayVideoState copy = Video;
+  copy.RecordedBallLeft[7] = 71;
+  Video.RecordedBallTop[8] = 80;
+  EXPECT_EQ(Video.RecordedBallLeft[7], 70);
+  EXPECT_EQ(copy.RecordedBallLeft[7], 71);
+  EXPECT_EQ(copy.RecordedBallTop[8], 0);
+  PlayVideoState empty;
+  copy = empty;
+  EXPECT_FALSE(copy.RecordedBallLeft.Taken());
+  EXPECT_EQ(Video.RecordedBallLeft[7], 70);
 }
 
 // ---- The run planner (scripted display dice) ----

@@ -58,6 +58,43 @@ TEST(RecordFile, PartialLastRecordIsZeroFilled) {
   EXPECT_EQ(f.Read(3), std::vector<uint8_t>(10, 0));
 }
 
+// A read fills the whole record: the bytes of a buffer used before (a loader's scratch
+// record) never show through, whether the record is whole, cut by the end of the file,
+// past it, or longer than the file's read block.
+TEST(RecordFile, AReadLeavesNothingOfTheBuffersOldBytes) {
+  std::string longFile(100000, 'x');
+  for (std::size_t i = 0; i < longFile.size(); ++i) longFile[i] = static_cast<char>('a' + i % 26);
+  const std::string shortFile = "abcdefghijklm";
+  test::WriteHostFile("short", shortFile);
+  test::WriteHostFile("long", longFile);
+  struct Case {
+    const char* file;
+    int length;
+    int64_t record;
+    std::size_t fromFile;  // the record's bytes the file holds; the rest read as zero
+  };
+  const Case cases[] = {
+      {"C:\\short", 10, 1, 10}, {"C:\\short", 10, 2, 3},       {"C:\\short", 10, 3, 0},
+      {"C:\\short", 10, 0, 0},  {"C:\\missing", 10, 1, 0},     {"C:\\long", 70000, 1, 70000},
+      {"C:\\long", 70000, 2, 30000}, {"C:\\long", 70000, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " record " + std::to_string(c.record));
+    RecordFile f(c.file, c.length);
+    std::vector<uint8_t> want(static_cast<std::size_t>(c.length), 0);
+    const std::string& source = std::string(c.file) == "C:\\long" ? longFile : shortFile;
+    for (std::size_t i = 0; i < c.fromFile; ++i)
+      want[i] = static_cast<uint8_t>(source[static_cast<std::size_t>((c.record - 1) * c.length) + i]);
+    std::vector<uint8_t> out(static_cast<std::size_t>(c.length), 0xFF);
+    f.Read(c.record, out.data());
+    EXPECT_EQ(out, want);
+    // The same record again, now from the block the first read kept.
+    out.assign(out.size(), 0xEE);
+    f.Read(c.record, out.data());
+    EXPECT_EQ(out, want);
+  }
+}
+
 TEST(RecordFile, CountsRecordsWithARoundingTerm) {
   struct Case { int bytes; int length; double term; int64_t count; };
   const Case cases[] = {

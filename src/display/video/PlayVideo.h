@@ -8,9 +8,11 @@
 // rewrites (the pass depth, the ball carrier's slot, the formation-table indexes ...), and
 // every random draw it makes comes from the display's dice (PresentationRoll), so a play
 // shown with the video and the same play played instantly leave the same game behind.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/OneBased.h"
@@ -32,6 +34,44 @@ struct VideoWorkingValues {
   int32_t OffenseFormationTableIndex = 0;
   int32_t FormationTableIndex = 0;
   int32_t LoopIndex = 0;
+};
+
+// The recording's steps 0..Count - 1, each a Step. Until a step is first written every step
+// reads as zero, and the table takes its memory (zeroed) only then: the recording is some
+// 3 MB, most games never record a step, and a program state reset would otherwise clear the
+// whole of it before every game.
+template <class Step, std::size_t Count>
+class RecordedSteps {
+ public:
+  RecordedSteps() = default;
+  RecordedSteps(const RecordedSteps& other) { *this = other; }
+  RecordedSteps& operator=(const RecordedSteps& other) {
+    if (this == &other) return *this;
+    if (!other.steps_) {
+      steps_.reset();
+    } else {
+      if (!steps_) steps_ = std::make_unique<Step[]>(Count);
+      std::copy(other.steps_.get(), other.steps_.get() + Count, steps_.get());
+    }
+    return *this;
+  }
+  RecordedSteps(RecordedSteps&&) noexcept = default;
+  RecordedSteps& operator=(RecordedSteps&&) noexcept = default;
+
+  Step& operator[](std::size_t k) {
+    if (!steps_) steps_ = std::make_unique<Step[]>(Count);  // value-initialized: all zero
+    return steps_[k];
+  }
+  const Step& operator[](std::size_t k) const {
+    static const Step zero{};
+    return steps_ ? steps_[k] : zero;
+  }
+  static constexpr std::size_t size() { return Count; }
+  // Whether any step has been written since the table was made.
+  bool Taken() const { return steps_ != nullptr; }
+
+ private:
+  std::unique_ptr<Step[]> steps_;
 };
 
 struct PlayVideoState {
@@ -105,8 +145,8 @@ struct PlayVideoState {
 
   // ---- The recording (steps 1..9999; the count is Display.RecordedFrameCount) ----
   int32_t RecordedOffenseSide = 0;
-  std::array<std::array<std::array<int32_t, 3>, 12>, VideoMaxRecordedSteps + 1> RecordedMarkerLeft{}, RecordedMarkerTop{};
-  std::array<int32_t, VideoMaxRecordedSteps + 1> RecordedBallLeft{}, RecordedBallTop{}, RecordedBallColor{};
+  RecordedSteps<std::array<std::array<int32_t, 3>, 12>, VideoMaxRecordedSteps + 1> RecordedMarkerLeft, RecordedMarkerTop;
+  RecordedSteps<int32_t, VideoMaxRecordedSteps + 1> RecordedBallLeft, RecordedBallTop, RecordedBallColor;
   std::array<std::array<std::string, 3>, 12> RecordedMarkerTexts{};
 
   // ---- The expanded field ----
