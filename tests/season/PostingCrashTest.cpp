@@ -243,7 +243,8 @@ int g_fromTest = -1;
 int64_t g_writeReached = 0;
 void KillACopyAtThisWrite() {
   ++g_writeReached;
-  const pid_t copy = ::fork();
+  // The copy only ends: it needs no memory of its own.
+  const pid_t copy = ::vfork();
   if (copy == 0) EndPostingProcessNow();
   int status = 0;
   ::waitpid(copy, &status, 0);
