@@ -186,6 +186,9 @@ bool SyncPath(const fs::path& path, bool folder) {
 
 bool ReadWhole(int fd, std::string& out) {
   out.clear();
+  // Room for the whole file at once, rather than growing (and copying) as it is read.
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   while (true) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);

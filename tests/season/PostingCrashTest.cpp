@@ -4,9 +4,12 @@
 // with every game posted once. A game whose roster is refused is skipped with a message.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -144,8 +147,116 @@ class PostingCrash : public ::testing::Test {
   void TearDown() override { SetDiskSync(true); }
 };
 
-// The first game's posting, run in a child and killed at each of its writes in turn; the
-// parent then opens the league again and compares every file.
+// Reads a host file into `bytes`, into the room an earlier reading of it left: the folder is
+// read after every kill, and fresh memory for each reading cost more than the reading itself.
+// A folder or anything else that is not a file reads as no bytes.
+void ReadHostFileInto(const fs::path& file, std::string& bytes) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    bytes.clear();
+    return;
+  }
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  ::close(fd);
+}
+
+// Every file of the league folder with its bytes, as test::LeagueFolderFiles() has them,
+// read into `files` (a file gone since the last reading goes from it).
+void ReadLeagueFolderFilesInto(std::map<std::string, std::string>& files) {
+  const std::vector<std::string> names = ListFiles(Folders.LeagueFolder);
+  std::erase_if(files, [&](const auto& f) { return !std::binary_search(names.begin(), names.end(), f.first); });
+  for (const std::string& name : names) ReadHostFileInto(*MapPath(Folders.LeagueFolder + name), files[name]);
+}
+
+// A folder's files as they were at one moment: their bytes, and a second name for each in a
+// folder beside it, so that the very files (which a process may hold open) can be put back.
+struct KeptFolder {
+  fs::path folder;
+  fs::path keep;
+  std::map<std::string, std::string> bytes;
+};
+
+// Keeps the league folder as it is now in `kept`, whose bytes are read into the room the
+// last keeping left.
+void KeepLeagueFolder(KeptFolder& kept) {
+  kept.folder = CrashLeagueHost();
+  fs::remove_all(kept.keep);
+  fs::create_directory(kept.keep);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kept.folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(entry.is_regular_file()) << name << " is not a file";
+    fs::create_hard_link(entry.path(), kept.keep / name);
+    ReadHostFileInto(entry.path(), kept.bytes[name]);
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::erase_if(kept.bytes, [&](const auto& f) { return !std::binary_search(names.begin(), names.end(), f.first); });
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Puts the kept files back under their names, each the same file as before with the same
+// bytes; files made since go. `now`: the folder's files as they are; a file that still is the
+// kept one with the kept bytes is not touched at all.
+void PutKeptFolderBack(const KeptFolder& kept, const std::map<std::string, std::string>& now) {
+  std::vector<fs::path> extra;
+  for (const auto& entry : fs::directory_iterator(kept.folder))
+    if (!kept.bytes.count(entry.path().filename().string())) extra.push_back(entry.path());
+  for (const fs::path& p : extra) fs::remove(p);
+  for (const auto& [name, bytes] : kept.bytes) {
+    const fs::path file = kept.folder / name;
+    const bool sameFile = SameFile(file, kept.keep / name);
+    if (!sameFile) {
+      fs::remove(file);
+      fs::create_hard_link(kept.keep / name, file);
+    }
+    const auto found = now.find(name);
+    if (sameFile && found != now.end() && found->second == bytes) continue;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << name;
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size())) << name;
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes.size())), 0) << name;
+    ::close(fd);
+  }
+  fs::remove_all(kept.keep);
+}
+
+// The posting process at each of its writes: a copy of it is killed there, and the posting
+// waits while the test opens the folder the killed copy left, then goes on from that write.
+// So the posting is done once, however many writes it is killed at.
+int g_toTest = -1;
+int g_fromTest = -1;
+int64_t g_writeReached = 0;
+void KillACopyAtThisWrite() {
+  ++g_writeReached;
+  // The copy only ends: it needs no memory of its own.
+  const pid_t copy = ::vfork();
+  if (copy == 0) EndPostingProcessNow();
+  int status = 0;
+  ::waitpid(copy, &status, 0);
+  char go = 0;
+  if (::write(g_toTest, &g_writeReached, sizeof g_writeReached) != sizeof g_writeReached ||
+      ::read(g_fromTest, &go, 1) != 1)
+    ::_exit(1);
+  SetWriteFaultPoint(1, KillACopyAtThisWrite);
+}
+
+// The first game's posting, killed at each of its writes in turn; after each kill the test
+// opens the league again and compares every file.
 TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOrWithTheWholeGame) {
   const std::function<void()> post = Sequencer.FinishGame;
   int kills = 0;
@@ -161,18 +272,59 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
     const auto after = test::LeagueFolderFiles();
     ASSERT_NE(before.at("SKED"), after.at("SKED")) << "the posting should mark the game played";
     ASSERT_NE(before.count("SCORES") ? before.at("SCORES") : "", after.at("SCORES"));
-    bool folderAsBefore = true;
-    for (int64_t k = 1; k <= 5000; ++k) {
-      // A kill rolled back leaves the folder as before: only a posted game needs undoing.
-      if (!folderAsBefore) PutFolderBack(pristine, league);
-      const bool finished = RunInChild(post, k);
-      ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
-      const auto now = test::LeagueFolderFiles();
-      folderAsBefore = now == before;
-      EXPECT_TRUE(folderAsBefore || now == after) << "killed at write " << k;
-      if (finished) break;
-      ++kills;
+    PutFolderBack(pristine, league);
+
+    int toTest[2], fromTest[2];
+    ASSERT_EQ(::pipe(toTest), 0);
+    ASSERT_EQ(::pipe(fromTest), 0);
+    const pid_t posting = ::fork();
+    if (posting == 0) {
+      ::close(toTest[0]);
+      ::close(fromTest[1]);
+      g_toTest = toTest[1];
+      g_fromTest = fromTest[0];
+      SetWriteFaultPoint(1, KillACopyAtThisWrite);
+      post();
+      SetWriteFaultPoint(0, nullptr);
+      ::_exit(ChildFinished);
     }
+    ::close(toTest[1]);
+    ::close(fromTest[0]);
+    // However this ends, the posting is told to stop waiting and is waited for.
+    bool finished = false;
+    struct EndPosting {
+      int toRead, toWrite;
+      pid_t child;
+      bool& finished;
+      ~EndPosting() {
+        ::close(toWrite);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(toRead);
+        finished = WIFEXITED(status) && WEXITSTATUS(status) == ChildFinished;
+      }
+    };
+    {
+      const EndPosting end{toTest[0], fromTest[1], posting, finished};
+      KeptFolder atTheKill{{}, test::DriveC() / "league-at-the-kill", {}};
+      std::map<std::string, std::string> now;
+      for (int64_t expected = 1; expected <= 5000; ++expected) {
+        int64_t k = 0;
+        if (::read(toTest[0], &k, sizeof k) != sizeof k) break;
+        ASSERT_EQ(k, expected);
+        KeepLeagueFolder(atTheKill);
+        ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
+        ReadLeagueFolderFilesInto(now);
+        EXPECT_TRUE(now == before || now == after) << "killed at write " << k;
+        ++kills;
+        // The posting goes on from the folder the kill found.
+        PutKeptFolderBack(atTheKill, now);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(::write(fromTest[1], "g", 1), 1);
+      }
+    }
+    ASSERT_TRUE(finished) << "the posting did not run to its end after " << kills << " kills";
+    EXPECT_TRUE(test::LeagueFolderFiles() == after) << "the posting that went on from each kill ended elsewhere";
     // The game itself is posted by this process, from the files as they were.
     PutFolderBack(pristine, league);
     post();
@@ -184,6 +336,45 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
   ExpectTheLeagueAddsUp("after the week");
   LoadSchedule();
   EXPECT_EQ(CheckLeagueIntegrity().GamesInScores, GamesOfWeeks(1));
+}
+
+// The folder read again into what an earlier reading left, and a kept folder put back, show
+// the files as they are: a file shrunk, grown, rewritten, replaced under its name, deleted or
+// new is not left as it was.
+TEST_F(PostingCrash, TheFolderReadAgainAndTheKeptFolderPutBackAreTheFilesAsTheyAre) {
+  const fs::path league = CrashLeagueHost();
+  std::map<std::string, std::string> read;
+  ReadLeagueFolderFilesInto(read);
+  ASSERT_EQ(read, test::LeagueFolderFiles());
+  ASSERT_TRUE(read.count("SKED") && read.count("SKED2") && read.count("FB3.1") && read.count("FB3.2") && read.count("FB3.3"));
+
+  KeptFolder kept{{}, test::DriveC() / "kept", {}};
+  KeepLeagueFolder(kept);
+  ASSERT_EQ(kept.bytes, read);
+  std::map<std::string, ino_t> inodes;
+  for (const auto& [name, bytes] : kept.bytes) {
+    struct stat st {};
+    ASSERT_EQ(::stat((league / name).c_str(), &st), 0) << name;
+    inodes[name] = st.st_ino;
+  }
+
+  fs::resize_file(league / "SKED", read.at("SKED").size() / 2);
+  fs::resize_file(league / "SKED2", read.at("SKED2").size() + 1000);
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "FB3.1", "a roster of another length"));  // a new file
+  std::ofstream(league / "FB3.2", std::ios::binary | std::ios::in | std::ios::out) << "changed in place";
+  ASSERT_TRUE(fs::remove(league / "FB3.3"));
+  std::ofstream(league / "NEWFILE") << "made since";
+  ReadLeagueFolderFilesInto(read);
+  EXPECT_EQ(read, test::LeagueFolderFiles());
+
+  PutKeptFolderBack(kept, read);
+  EXPECT_EQ(test::LeagueFolderFiles(), kept.bytes);
+  for (const auto& [name, inode] : inodes) {
+    struct stat st {};
+    ASSERT_EQ(::stat((league / name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_ino, inode) << name << " is not the file it was";
+  }
+  EXPECT_FALSE(fs::exists(kept.keep));
 }
 
 TEST_F(PostingCrash, AnAutoplayRunKilledAtRandomWritesReopensWholeAndPlaysOnPostingEachGameOnce) {
