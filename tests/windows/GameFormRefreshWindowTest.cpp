@@ -2,11 +2,13 @@
 // items and the tired-player lists beside the usage grids, as the user sees them.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -107,11 +109,39 @@ TEST_F(GameFormRefresh, EachTiredListStandsBesideItsUsageGridWithoutCoveringIt) 
   }
 }
 
+// A label whose box shrank takes a smaller font to keep its text whole in the part of it the
+// box shows, and its whole font again, at one repaint, when the box grows back: a box is
+// painted before what it holds, so what it holds fits its new size, not the one it had.
+TEST_F(GameFormRefresh, ALabelFittedToAShrunkBoxTakesItsWholeFontAgainWhenTheBoxGrowsBack) {
+  Refresh();
+  FormControl& clock = GameForm.At("ClockRunningLabel");
+  clock.Caption = "Clock Running 0:45";
+  clock.Visible = true;
+  window->Repaint();
+  auto* label = qobject_cast<QLabel*>(window->Control("ClockRunningLabel"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->parentWidget(), window->Control("PbpPicture"));
+  const double whole = label->font().pointSizeF();
+  const double width = GameForm.At("PbpPicture").Width;
+  // Twice over: what the window keeps of the first shrinking must not hold the small font.
+  for (int round = 1; round <= 2; ++round) {
+    GameForm.At("PbpPicture").Width = width / 3;
+    window->Repaint();
+    EXPECT_LT(label->font().pointSizeF(), whole) << "round " << round;
+    GameForm.At("PbpPicture").Width = width;
+    window->Repaint();
+    EXPECT_EQ(label->font().pointSizeF(), whole) << "round " << round;
+  }
+}
+
 // A repaint leaves alone the controls nothing changed since their last painting: after each
 // change below it shows exactly what painting every control afresh shows, whether the change
 // is to a control's entry, to what holds it, to the window's size or a user's click.
 TEST_F(GameFormRefresh, ARepaintShowsWhatPaintingEveryControlAfreshShows) {
   Refresh();
+  // Only the repaint under test paints: the window's own timers, firing or not as the machine
+  // is slow or quick, would repaint between a change and it and hide what it left stale.
+  for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
   window->Repaint();
   struct Change {
     const char* what;
@@ -140,6 +170,11 @@ TEST_F(GameFormRefresh, ARepaintShowsWhatPaintingEveryControlAfreshShows) {
          FormControl& line = GameForm.At("PbpLabel", 1);
          line.Caption = "A play-by-play line long enough to need the whole width of its box";
          line.Visible = true;
+         // The clock's label stands in the box's middle: the box cut to a third leaves little
+         // of it in sight, and its text a smaller font.
+         FormControl& clock = GameForm.At("ClockRunningLabel");
+         clock.Caption = "Clock Running 0:45";
+         clock.Visible = true;
          GameForm.At("PbpPicture").Width /= 3;
        }},
       {"the box holding the play-by-play grows back", [] { GameForm.At("PbpPicture").Width *= 3; }},

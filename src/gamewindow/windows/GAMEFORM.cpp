@@ -649,6 +649,8 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
   w->setObjectName(QString::fromStdString(index == 0 ? name : name + "(" + std::to_string(index) + ")"));
   PaintedControl& kept = Kept(name, index);
   kept.widget = w;
+  kept.depth = 0;
+  for (const QWidget* up = parent; up != nullptr && up != canvas_; up = up->parentWidget()) ++kept.depth;
   // The grids and these pictures are drawn from the game's panels and photos as well as
   // from their entries, the tabs' bar from the tab the user clicked.
   const bool drawnFromElsewhere =
@@ -1036,8 +1038,21 @@ void GAMEFORM::Repaint() {
     }
     order.push_back({&kept->first, &control, &kept->second});
   }
-  // Parents first, so each control is made inside its frame; then the stacking order.
-  for (const Painting& p : order) PaintControl(p.key->first, p.key->second, *p.control, *p.kept);
+  // Every widget is made first (each inside what holds it), so that the painting can go from
+  // the holders down to what they hold: a control's painting reads its holder's size (a label's
+  // font fits the part of it the holder shows), which must already be what this painting leaves.
+  // Painted the other way round, a label fits its text to its holder's old size, and nothing
+  // paints it again once the holder has changed.
+  int deepest = 0;
+  for (const Painting& p : order) {
+    if (p.kept->menu) continue;
+    if (p.kept->widget == nullptr) MakeWidget(p.key->first, p.key->second);
+    deepest = std::max(deepest, p.kept->depth);
+  }
+  for (int depth = 0; depth <= deepest; ++depth)
+    for (const Painting& p : order)
+      if (p.kept->depth == depth) PaintControl(p.key->first, p.key->second, *p.control, *p.kept);
+  // Then the stacking order.
   std::vector<std::pair<int32_t, QWidget*>> stacking;
   stacking.reserve(order.size());
   if (controls.size() == order.size()) {

@@ -90,6 +90,9 @@ class GAMEFORM : public QMainWindow {
   struct PaintedControl {
     QWidget* widget = nullptr;
     bool menu = false;  // a menu's entry: the menu bar shows it, no widget does
+    // How many widgets stand between its widget and the window's canvas: what holds it is
+    // painted before it.
+    int depth = 0;
     // Its painting reads nothing but its model entry and its widget's look (not a grid, nor a
     // control drawn from the game's panels or photos).
     bool settleable = false;
