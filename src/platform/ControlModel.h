@@ -41,6 +41,9 @@ struct FormControl {
   bool FixedPitch = false;
   // A label's text alignment: 0 left, 1 right, 2 centred.
   int32_t Alignment = 0;
+
+  // Every field alike: a window may keep what it last painted and compare.
+  bool operator==(const FormControl&) const = default;
 };
 
 class ControlModel {

@@ -2,10 +2,15 @@
 // items and the tired-player lists beside the usage grids, as the user sees them.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 
 #include "engine/GameState.h"
@@ -17,6 +22,7 @@
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "support/TestSupport.h"
+#include "windows/ShownWidgets.h"
 
 namespace gv {
 namespace {
@@ -100,6 +106,109 @@ TEST_F(GameFormRefresh, EachTiredListStandsBesideItsUsageGridWithoutCoveringIt) 
     EXPECT_NEAR(list->width(), 0.53 * usage->width(), 1.0) << side;
     EXPECT_FALSE(list->geometry().intersects(usage->geometry())) << side;
     EXPECT_FALSE(list->geometry().intersects(window->Control("UsageGrid", 3 - side)->geometry())) << side;
+  }
+}
+
+// A label whose box shrank takes a smaller font to keep its text whole in the part of it the
+// box shows, and its whole font again, at one repaint, when the box grows back: a box is
+// painted before what it holds, so what it holds fits its new size, not the one it had.
+TEST_F(GameFormRefresh, ALabelFittedToAShrunkBoxTakesItsWholeFontAgainWhenTheBoxGrowsBack) {
+  Refresh();
+  FormControl& clock = GameForm.At("ClockRunningLabel");
+  clock.Caption = "Clock Running 0:45";
+  clock.Visible = true;
+  window->Repaint();
+  auto* label = qobject_cast<QLabel*>(window->Control("ClockRunningLabel"));
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->parentWidget(), window->Control("PbpPicture"));
+  const double whole = label->font().pointSizeF();
+  const double width = GameForm.At("PbpPicture").Width;
+  // Twice over: what the window keeps of the first shrinking must not hold the small font.
+  for (int round = 1; round <= 2; ++round) {
+    GameForm.At("PbpPicture").Width = width / 3;
+    window->Repaint();
+    EXPECT_LT(label->font().pointSizeF(), whole) << "round " << round;
+    GameForm.At("PbpPicture").Width = width;
+    window->Repaint();
+    EXPECT_EQ(label->font().pointSizeF(), whole) << "round " << round;
+  }
+}
+
+// A repaint leaves alone the controls nothing changed since their last painting: after each
+// change below it shows exactly what painting every control afresh shows, whether the change
+// is to a control's entry, to what holds it, to the window's size or a user's click.
+TEST_F(GameFormRefresh, ARepaintShowsWhatPaintingEveryControlAfreshShows) {
+  Refresh();
+  // Only the repaint under test paints: the window's own timers, firing or not as the machine
+  // is slow or quick, would repaint between a change and it and hide what it left stale.
+  for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+  window->Repaint();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a label's caption grows", [] { GameForm.At("ScoreboardLabel", 2).Caption = "A much longer caption than before"; }},
+      {"a label's colours and font",
+       [] {
+         FormControl& c = GameForm.At("ScoreboardLabel", 2);
+         c.ForeColor = 0x0000FF;
+         c.BackColor = 0x00FF00;
+         c.FontSize = 14;
+         c.FontBold = true;
+       }},
+      {"a label is hidden", [] { GameForm.At("ScoreboardLabel", 3).Visible = false; }},
+      {"a label is shown again", [] { GameForm.At("ScoreboardLabel", 3).Visible = true; }},
+      {"a tip and a border", [] {
+         FormControl& c = GameForm.At("ScoreboardLabel", 4);
+         c.ToolTip = "The tip";
+         c.Border = true;
+         c.Alignment = 2;
+       }},
+      {"the box holding the play-by-play shrinks",
+       [] {
+         FormControl& line = GameForm.At("PbpLabel", 1);
+         line.Caption = "A play-by-play line long enough to need the whole width of its box";
+         line.Visible = true;
+         // The clock's label stands in the box's middle: the box cut to a third leaves little
+         // of it in sight, and its text a smaller font.
+         FormControl& clock = GameForm.At("ClockRunningLabel");
+         clock.Caption = "Clock Running 0:45";
+         clock.Visible = true;
+         GameForm.At("PbpPicture").Width /= 3;
+       }},
+      {"the box holding the play-by-play grows back", [] { GameForm.At("PbpPicture").Width *= 3; }},
+      {"a control moves in front", [] { GameForm.BringToFront("ScoreboardLabel", 5); }},
+      {"a button is disabled", [] { GameForm.At("SpectatorPauseCommand").Enabled = false; }},
+      {"the window is made smaller", [this] { window->resize(window->size() * 3 / 4); }},
+      {"the window is made larger", [this] { window->resize(window->size() * 4 / 3); }},
+      {"the user ticks a check the game does not", [this] {
+         for (QAbstractButton* check : window->Canvas()->findChildren<QAbstractButton*>())
+           if (check->isCheckable()) check->setChecked(!check->isChecked());
+       }},
+      {"the user picks rows the game does not", [this] {
+         for (QListWidget* list : window->Canvas()->findChildren<QListWidget*>())
+           if (list->count() > 0) list->setCurrentRow(list->count() - 1);
+       }},
+      {"the user types in the boxes", [this] {
+         for (QLineEdit* edit : window->Canvas()->findChildren<QLineEdit*>()) edit->setText(QStringLiteral("99"));
+       }},
+      {"a widget is hidden behind the window's back", [this] {
+         if (QWidget* w = window->Control("ScoreboardLabel", 1)) w->hide();
+       }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    QApplication::processEvents();
+    window->Repaint();
+    const std::map<QString, QString> repainted = test::ShownWidgets(*window->Canvas());
+    window->RepaintEverything();
+    const std::map<QString, QString> afresh = test::ShownWidgets(*window->Canvas());
+    for (const auto& [name, look] : afresh) {
+      const auto found = repainted.find(name);
+      ASSERT_NE(found, repainted.end()) << change.what << ": " << name.toStdString();
+      EXPECT_EQ(found->second.toStdString(), look.toStdString()) << change.what << ": " << name.toStdString();
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <functional>
 #include <string>
@@ -44,6 +45,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "windows/ModalWindowTesting.h"
+#include "windows/ShownWidgets.h"
 #include "windows/VisibleText.h"
 #include "windows/WatchedGame.h"
 
@@ -173,6 +175,39 @@ TEST_F(ShownComputerGame, MidGameNoLabelOfTheGameWindowCutsItsText) {
   EXPECT_GE(plays, 8);
   EXPECT_GT(gradesSeen, 0) << "the grades under the lineups were never shown";
   for (const std::string& c : cut) ADD_FAILURE() << c;
+}
+
+// Through the first plays of a shown game, the window's repaints (which leave alone what
+// nothing changed since its last painting) show exactly what painting every control afresh
+// shows: no control is left stale on the screen.
+TEST_F(ShownComputerGame, ItsRepaintsShowWhatPaintingEveryControlAfreshShows) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  std::set<std::string> stale;
+  int lastPlay = -1, plays = 0, steps = 0;
+  const test::WatchedGame w = test::WatchShownGame([&] {
+    // At every play, and at every tenth step between (the video, the clock, the lines).
+    const bool newPlay = Game.PlayLogCount != lastPlay;
+    if (!newPlay && ++steps % 10 != 0) return false;
+    if (newPlay) {
+      lastPlay = Game.PlayLogCount;
+      ++plays;
+    }
+    GAMEFORM* form = LoadedGameForm();
+    form->Repaint();
+    const std::map<QString, QString> repainted = test::ShownWidgets(*form->Canvas());
+    form->RepaintEverything();
+    for (const auto& [name, look] : test::ShownWidgets(*form->Canvas())) {
+      const auto found = repainted.find(name);
+      if (found == repainted.end() || found->second != look)
+        stale.insert(name.toStdString() + " shows " +
+                     (found == repainted.end() ? std::string("nothing") : found->second.toStdString()) +
+                     " instead of " + look.toStdString());
+    }
+    return plays >= 10;
+  });
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  EXPECT_GE(plays, 10);
+  for (const std::string& s : stale) ADD_FAILURE() << s;
 }
 
 // The scoreboard strip with its full statistics lines: at every play of the first drives the

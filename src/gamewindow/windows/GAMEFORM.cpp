@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <compare>
 #include <memory>
 #include <vector>
 
@@ -398,8 +399,49 @@ int GAMEFORM::PixelsDown(double twips) const {
 }
 
 QWidget* GAMEFORM::Control(const std::string& name, int index) const {
-  const auto found = widgets_.find({name, index});
-  return found == widgets_.end() ? nullptr : found->second;
+  const auto found = controls_.find({name, index});
+  return found == controls_.end() ? nullptr : found->second.widget;
+}
+
+GAMEFORM::PaintedControl& GAMEFORM::Kept(const std::string& name, int index) {
+  auto [found, made] = controls_.try_emplace({name, index});
+  if (made) found->second.menu = GameFormIsMenu(name);
+  return found->second;
+}
+
+GAMEFORM::WidgetLook GAMEFORM::LookOf(const QWidget& w) const {
+  WidgetLook look;
+  look.geometry = w.geometry();
+  if (const QWidget* parent = w.parentWidget()) look.parentSize = parent->size();
+  look.canvasSize = canvas_->size();
+  look.outerWidth = GameWindow.GameFormWidthTwips;
+  look.outerHeight = GameWindow.GameFormHeightTwips;
+  look.font = w.font();
+  look.palette = w.palette().cacheKey();
+  look.hidden = w.isHidden();
+  look.disabled = w.testAttribute(Qt::WA_ForceDisabled);
+  look.autoFill = w.autoFillBackground();
+  look.toolTip = w.toolTip();
+  if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+    look.text = label->text();
+    look.pixmap = label->pixmap().cacheKey();
+    look.frameShape = label->frameShape();
+    look.alignment = static_cast<int>(label->alignment());
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+    look.text = button->text();
+    look.checked = button->isChecked();
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+    look.text = edit->text();
+  } else if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+    look.current = combo->currentIndex();
+    look.count = combo->count();
+    look.placeholder = combo->placeholderText();
+  } else if (const auto* list = qobject_cast<const QListWidget*>(&w)) {
+    look.current = list->currentRow();
+    look.count = list->count();
+    look.selection = list->selectionModel()->selection();
+  }
+  return look;
 }
 
 QMenu* GAMEFORM::Menu(const std::string& name) const {
@@ -605,7 +647,16 @@ QWidget* GAMEFORM::MakeWidget(const std::string& name, int index) {
     w = label;
   }
   w->setObjectName(QString::fromStdString(index == 0 ? name : name + "(" + std::to_string(index) + ")"));
-  widgets_[{name, index}] = w;
+  PaintedControl& kept = Kept(name, index);
+  kept.widget = w;
+  kept.depth = 0;
+  for (const QWidget* up = parent; up != nullptr && up != canvas_; up = up->parentWidget()) ++kept.depth;
+  // The grids and these pictures are drawn from the game's panels and photos as well as
+  // from their entries, the tabs' bar from the tab the user clicked.
+  const bool drawnFromElsewhere =
+      qobject_cast<QTableWidget*>(w) != nullptr ||
+      IsOneOf(name, {"PlayCallOpImage", "TeamAnalysisPlayerImage", "GameStatsPicture", "HidePicture", "InfoTab"});
+  kept.settleable = !drawnFromElsewhere;
   if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QFrame*>(w) != nullptr) {
     // Labels and pictures answer presses through the offence's calling controls.
     w->setProperty("gvName", QString::fromStdString(name));
@@ -670,9 +721,22 @@ bool GAMEFORM::eventFilter(QObject* watched, QEvent* event) {
 
 void GAMEFORM::PaintControl(const std::string& name, int index) {
   const FormControl* c = GameForm.Find(name, index);
-  if (c == nullptr || GameFormIsMenu(name)) return;
-  QWidget* w = Control(name, index);
+  if (c == nullptr) return;
+  PaintControl(name, index, *c, Kept(name, index));
+}
+
+void GAMEFORM::PaintControl(const std::string& name, int index, const FormControl& entry, PaintedControl& kept) {
+  if (kept.menu) return;
+  QWidget* w = kept.widget;
   if (w == nullptr) w = MakeWidget(name, index);
+  // A settled control whose entry and look are as its last painting left them would be
+  // painted the same again.
+  bool same = false;
+  if (kept.settleable) {
+    same = kept.model == entry && kept.look == LookOf(*w);
+    if (same && kept.settled) return;
+  }
+  const FormControl* c = &entry;
   QRect rect(PixelsAcross(c->Left), PixelsDown(c->Top), std::max(0, PixelsAcross(c->Width)),
              std::max(0, PixelsDown(c->Height)));
   // The window's units stretch a little differently across and down; a marker's circle or
@@ -725,7 +789,7 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   }
   w->setPalette(palette);
   w->setEnabled(c->Enabled);
-  w->setToolTip(Text(c->ToolTip));
+  if (const QString tip = Text(c->ToolTip); w->toolTip() != tip) w->setToolTip(tip);
   const QString caption = Text(c->Caption);
   if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && name == "PlayCallOpImage") {
     // The play box's photo: errors while loading leave the image empty.
@@ -735,7 +799,8 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
     label->setScaledContents(true);
     label->setPixmap(photo);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setFrameShape(c->Border ? QFrame::Box : QFrame::NoFrame);
+    if (const QFrame::Shape frame = c->Border ? QFrame::Box : QFrame::NoFrame; label->frameShape() != frame)
+      label->setFrameShape(frame);
     const Qt::Alignment across = c->Alignment == 2 ? Qt::AlignHCenter : c->Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignVCenter);
     // A picture is read from its file only when it changes: the window repaints often.
@@ -811,6 +876,12 @@ void GAMEFORM::PaintControl(const std::string& name, int index) {
   bool visible = c->Visible;
   if (name == "TeamAnalysisPlayerImage" && visible) visible = PaintPhoto(static_cast<QLabel*>(w), index);
   w->setVisible(visible);
+  if (kept.settleable) {
+    WidgetLook after = LookOf(*w);
+    kept.settled = same && after == kept.look;
+    kept.look = std::move(after);
+    if (!same) kept.model = entry;
+  }
 }
 
 void GAMEFORM::PaintAnalysisGrid(QTableWidget* table, bool analysis) {
@@ -909,23 +980,90 @@ void GAMEFORM::PlanInfoTabWidths(QTabBar& bar, int room) {
   bar.setProperty("tabPlan", key);
 }
 
+void GAMEFORM::RepaintEverything() {
+  for (auto& [key, kept] : controls_) kept.settled = false;
+  Repaint();
+}
+
+void GAMEFORM::RaiseInStackingOrder(std::vector<std::pair<int32_t, QWidget*>>& stacking) {
+  std::stable_sort(stacking.begin(), stacking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Raising puts a widget last among its parent's children, so raising a parent's widgets in
+  // turn leaves them last in that order. Where they stand so already (and are made), the
+  // raising would move nothing: that parent's widgets are left as they are.
+  std::vector<std::pair<QWidget*, std::vector<QWidget*>>> byParent;
+  for (const auto& [z, w] : stacking) {
+    QWidget* parent = w->parentWidget();
+    auto group = std::find_if(byParent.begin(), byParent.end(), [parent](const auto& g) { return g.first == parent; });
+    if (group == byParent.end()) group = byParent.insert(byParent.end(), {parent, {}});
+    group->second.push_back(w);
+  }
+  for (const auto& [parent, widgets] : byParent) {
+    bool inOrder = parent != nullptr;
+    if (inOrder) {
+      const QObjectList& children = parent->children();
+      const qsizetype first = children.size() - static_cast<qsizetype>(widgets.size());
+      inOrder = first >= 0;
+      const bool parentMade = parent->testAttribute(Qt::WA_WState_Created);
+      for (std::size_t i = 0; inOrder && i < widgets.size(); ++i) {
+        inOrder = children[first + static_cast<qsizetype>(i)] == widgets[i] &&
+                  (widgets[i]->testAttribute(Qt::WA_WState_Created) || !parentMade);
+      }
+    }
+    if (inOrder) continue;
+    for (QWidget* w : widgets) w->raise();
+  }
+}
+
 void GAMEFORM::Repaint() {
   if (painting_) return;
   painting_ = true;
   GameFormDefenseFrameBeforePaint();
-  // Parents first, so each control is made inside its frame; then the stacking order.
-  std::vector<std::pair<std::string, int>> order;
-  for (const auto& [key, control] : GameForm.Controls()) {
-    if (!GameFormIsMenu(key.first)) order.push_back(key);
+  // Each control beside what the window keeps of it, found by walking the model and the kept
+  // records together (both in the same order) rather than by looking each name up.
+  struct Painting {
+    const ControlKey* key;
+    const FormControl* control;
+    PaintedControl* kept;
+  };
+  const auto& controls = GameForm.Controls();
+  std::vector<Painting> order;
+  order.reserve(controls.size());
+  auto kept = controls_.begin();
+  for (const auto& [key, control] : controls) {
+    std::weak_ordering place = std::weak_ordering::less;
+    while (kept != controls_.end() && (place = kept->first <=> key) < 0) ++kept;
+    if (kept == controls_.end() || place != 0) {
+      kept = controls_.emplace_hint(kept, key, PaintedControl{});
+      kept->second.menu = GameFormIsMenu(key.first);
+    }
+    order.push_back({&kept->first, &control, &kept->second});
   }
-  for (const auto& [name, index] : order) PaintControl(name, index);
+  // Every widget is made first (each inside what holds it), so that the painting can go from
+  // the holders down to what they hold: a control's painting reads its holder's size (a label's
+  // font fits the part of it the holder shows), which must already be what this painting leaves.
+  // Painted the other way round, a label fits its text to its holder's old size, and nothing
+  // paints it again once the holder has changed.
+  int deepest = 0;
+  for (const Painting& p : order) {
+    if (p.kept->menu) continue;
+    if (p.kept->widget == nullptr) MakeWidget(p.key->first, p.key->second);
+    deepest = std::max(deepest, p.kept->depth);
+  }
+  for (int depth = 0; depth <= deepest; ++depth)
+    for (const Painting& p : order)
+      if (p.kept->depth == depth) PaintControl(p.key->first, p.key->second, *p.control, *p.kept);
+  // Then the stacking order.
   std::vector<std::pair<int32_t, QWidget*>> stacking;
-  for (const auto& [key, control] : GameForm.Controls()) {
-    if (QWidget* w = Control(key.first, key.second)) stacking.emplace_back(control.ZOrder, w);
+  stacking.reserve(order.size());
+  if (controls.size() == order.size()) {
+    for (const Painting& p : order)
+      if (p.kept->widget != nullptr) stacking.emplace_back(p.control->ZOrder, p.kept->widget);
+  } else {
+    // The painting added controls to the model: they stack too.
+    for (const auto& [key, control] : controls)
+      if (QWidget* w = Control(key.first, key.second)) stacking.emplace_back(control.ZOrder, w);
   }
-  std::stable_sort(stacking.begin(), stacking.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : stacking) entry.second->raise();
+  RaiseInStackingOrder(stacking);
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);
   PaintMenus();

@@ -4,11 +4,18 @@
 // (16800 x 11400 twips, converted to pixels in one place and scaled with the window), shows
 // the game through GameUi and the play-by-play lines through the narration box view, and
 // hands its load, activation and close to the core (gamewindow/GameWindowLifecycle.h).
+#include <QFont>
+#include <QItemSelection>
 #include <QMainWindow>
+#include <QRect>
+#include <QString>
 
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/ControlModel.h"
 
 class QAction;
 class QLabel;
@@ -17,8 +24,6 @@ class QTabBar;
 class QTableWidget;
 
 namespace gv {
-
-struct FormControl;
 
 class GAMEFORM : public QMainWindow {
   Q_OBJECT
@@ -31,6 +36,9 @@ class GAMEFORM : public QMainWindow {
   void Activate();
   // Paints every control and menu from the model.
   void Repaint();
+  // Paints every control afresh, as if the window had never painted any of them before: a
+  // repaint leaves alone a control that nothing has changed since it settled.
+  void RepaintEverything();
   // Paints only what the play video moves (markers, ball, ring, caption, flag) and their
   // stacking: the video repaints after every step.
   void RepaintVideoControls();
@@ -58,9 +66,53 @@ class GAMEFORM : public QMainWindow {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // What a painted widget shows and what its painting read besides its model entry: the
+  // sizes its place and its fitted font come from, and the widget's own settings.
+  struct WidgetLook {
+    QRect geometry;
+    QSize parentSize, canvasSize;
+    double outerWidth = 0, outerHeight = 0;
+    QFont font;
+    qint64 palette = 0;
+    bool hidden = false, disabled = false, autoFill = false;
+    QString text, toolTip;
+    qint64 pixmap = 0;
+    int frameShape = 0, alignment = 0;
+    // What the user can change: a check's mark, a combo's or list's chosen entry and the
+    // list's marked rows (the entries themselves are the model's).
+    bool checked = false;
+    int current = -1, count = 0;
+    QString placeholder;
+    QItemSelection selection;
+    bool operator==(const WidgetLook&) const = default;
+  };
+  // What the window keeps beside each control of the model.
+  struct PaintedControl {
+    QWidget* widget = nullptr;
+    bool menu = false;  // a menu's entry: the menu bar shows it, no widget does
+    // How many widgets stand between its widget and the window's canvas: what holds it is
+    // painted before it.
+    int depth = 0;
+    // Its painting reads nothing but its model entry and its widget's look (not a grid, nor a
+    // control drawn from the game's panels or photos).
+    bool settleable = false;
+    // Its last painting changed nothing of its look: painting the same entry over the same
+    // look again would change nothing either.
+    bool settled = false;
+    FormControl model;  // the entry as last painted
+    WidgetLook look;    // the look the last painting left
+  };
+  using ControlKey = std::pair<std::string, int>;
+
+  // The kept record of a control, made (with its menu-ness decided) on first use.
+  PaintedControl& Kept(const std::string& name, int index);
+  WidgetLook LookOf(const QWidget& w) const;
   QWidget* MakeWidget(const std::string& name, int index);
   QWidget* ParentWidget(const std::string& name, int index);
   void PaintControl(const std::string& name, int index);
+  void PaintControl(const std::string& name, int index, const FormControl& c, PaintedControl& kept);
+  // Raises the widgets in the order of their controls' stacking (stable for equal stacking).
+  static void RaiseInStackingOrder(std::vector<std::pair<int32_t, QWidget*>>& stacking);
   // The analysis grid (or the impact grid) from the panel's cells, widths and row height.
   void PaintAnalysisGrid(QTableWidget* table, bool analysis);
   // Loads the featured player's photo into image `index`; false when there is none to show.
@@ -77,7 +129,7 @@ class GAMEFORM : public QMainWindow {
   void StartTimers();
 
   QWidget* canvas_ = nullptr;
-  std::map<std::pair<std::string, int>, QWidget*> widgets_;
+  std::map<ControlKey, PaintedControl> controls_;
   std::map<std::string, QMenu*> menus_;
   bool painting_ = false;
 

@@ -17,14 +17,16 @@ void GAMEFORM::RepaintVideoControls() {
   auto paint = [&](const std::string& name, int index) {
     const FormControl* c = GameForm.Find(name, index);
     if (c == nullptr) return;
-    PaintControl(name, index);
-    if (QWidget* w = Control(name, index)) stacking.emplace_back(c->ZOrder, w);
+    PaintedControl& kept = Kept(name, index);
+    PaintControl(name, index, *c, kept);
+    if (kept.widget != nullptr) stacking.emplace_back(c->ZOrder, kept.widget);
   };
-  for (const char* name : arrays)
-    for (int i = 0; i <= 11; ++i) paint(name, i);
+  for (const char* name : arrays) {
+    const std::string array = name;
+    for (int i = 0; i <= 11; ++i) paint(array, i);
+  }
   for (const char* name : singles) paint(name, 0);
-  std::stable_sort(stacking.begin(), stacking.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : stacking) entry.second->raise();
+  RaiseInStackingOrder(stacking);
   // The hourglass while a replay holds the screen; the pointer it replaced when it is over.
   static bool busyShown = false;
   if (GameWindow.GameFormHourglass != busyShown) {
