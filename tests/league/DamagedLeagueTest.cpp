@@ -60,7 +60,7 @@ TEST_F(DamagedLeague, EachDamageIsNamedAndNothingChanges) {
        }},
   };
   for (const Case& c : cases) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     c.damage();
     const auto before = test::LeagueFolderFiles();
     test::Messages().log.clear();
@@ -127,7 +127,7 @@ TEST_F(DamagedLeague, ARosterOfTheWrongLengthIsNotLoadedNorOverwritten) {
       {"the old three-record layout under a current team record", 30000},
   };
   for (const Case& c : cases) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     fs::resize_file(LeagueHost() / "FB3.1", c.bytes);
     const auto before = test::LeagueFolderFiles();
     test::Messages().log.clear();

@@ -196,6 +196,96 @@ TEST(FixtureTemplate, ACopiedLeagueIsTheWrittenOneFileForFileAndStateForState) {
   ::setenv("GRIDVANE_DRIVE", test::DriveC().c_str(), 1);
 }
 
+// A test that broke the league's files and changed the states the write sets gets, from the
+// restore, the league a fresh write makes: no file or state of its changes is left.
+TEST(FixtureTemplate, ALeagueRestoredMidTestIsTheWrittenOneAgain) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    UseFixtureRoundDrive("keep-" + std::to_string(i));
+    ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeague(2));
+  }
+  const fs::path freshDrive = UseFixtureRoundDrive("fresh");
+  ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeagueFresh(2));
+  const FixtureOutcome fresh = TakeFixtureOutcome(freshDrive);
+
+  const fs::path drive = UseFixtureRoundDrive("restored");
+  ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeague(2));
+  std::string teamsFile;
+  for (const auto& entry : fs::recursive_directory_iterator(drive)) {
+    if (entry.path().filename() == "TEAMS") teamsFile = entry.path().string();
+  }
+  ASSERT_FALSE(teamsFile.empty());
+  fs::resize_file(teamsFile, 100);
+  fs::remove(fs::path(teamsFile).parent_path() / "CITY");
+  League.TeamCityNames[1] = "Elsewhere";
+  League.CurrentTeamNumber = 2;
+  LeagueRules.QuarterMinutes = 7;
+  Schedule.ScheduleGameCount = 0;
+  Game = GameState{};
+  Folders.LeagueFolder = "C:\\elsewhere\\";
+  const int copies = test::FixtureTemplateCopies();
+  ASSERT_NO_FATAL_FAILURE(test::RestoreFixtureLeague(2));
+  EXPECT_EQ(test::FixtureTemplateCopies(), copies + 1) << "the league was not copied";
+  const FixtureOutcome restored = TakeFixtureOutcome(drive);
+
+  EXPECT_EQ(restored.files, fresh.files);
+  for (const auto& [name, bytes] : fresh.states) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(bytes == restored.states.at(name));
+  }
+  EXPECT_EQ(restored.league, fresh.league);
+  EXPECT_EQ(restored.folders.LeagueFolder, fresh.folders.LeagueFolder);
+  EXPECT_TRUE(restored.games == fresh.games);
+  EXPECT_TRUE(restored.details == fresh.details);
+  EXPECT_EQ(restored.scheduleMemory.SkedHostPath, fresh.scheduleMemory.SkedHostPath);
+  EXPECT_EQ(restored.draws, fresh.draws);
+  EXPECT_EQ(restored.filesAfterSaves, fresh.filesAfterSaves);
+  EXPECT_EQ(restored.journaledBySaves, fresh.journaledBySaves);
+  ::setenv("GRIDVANE_DRIVE", test::DriveC().c_str(), 1);
+}
+
+// Where no league is kept from a test's start (here the drive held a file first), the test's
+// first restore writes the league and a later one copies that write: still the league a fresh
+// write makes, with nothing of the test's changes in between left.
+TEST(FixtureTemplate, WithNoLeagueKeptALaterRestoreCopiesTheTestsFirst) {
+  const fs::path freshDrive = UseFixtureRoundDrive("fresh");
+  ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeagueFresh(3));
+  const FixtureOutcome fresh = TakeFixtureOutcome(freshDrive);
+
+  const fs::path drive = UseFixtureRoundDrive("own");
+  std::ofstream(drive / "notes.txt") << "x";
+  ASSERT_NO_FATAL_FAILURE(test::RestoreFixtureLeague(3));
+  const auto written = test::LeagueFolderFiles();
+  EXPECT_GE(written.size(), 9u);
+  std::string teams;
+  for (const auto& entry : fs::recursive_directory_iterator(drive)) {
+    if (entry.path().filename() == "TEAMS") teams = entry.path().string();
+  }
+  ASSERT_FALSE(teams.empty());
+  fs::remove(teams);
+  fs::resize_file(fs::path(teams).parent_path() / "CITY", 10);
+  League.TeamCityNames[2] = "Elsewhere";
+  LeagueRules.QuarterMinutes = 7;
+  Game = GameState{};
+  const int copies = test::FixtureTemplateCopies();
+  ASSERT_NO_FATAL_FAILURE(test::RestoreFixtureLeague(3));
+  EXPECT_EQ(test::FixtureTemplateCopies(), copies + 1) << "the league was not copied";
+  EXPECT_EQ(test::LeagueFolderFiles(), written);
+  fs::remove(drive / "notes.txt");
+  const FixtureOutcome restored = TakeFixtureOutcome(drive);
+
+  EXPECT_EQ(restored.files, fresh.files);
+  for (const auto& [name, bytes] : fresh.states) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(bytes == restored.states.at(name));
+  }
+  EXPECT_EQ(restored.league, fresh.league);
+  EXPECT_TRUE(restored.games == fresh.games);
+  EXPECT_EQ(restored.scheduleMemory.SkedHostPath, fresh.scheduleMemory.SkedHostPath);
+  EXPECT_EQ(restored.filesAfterSaves, fresh.filesAfterSaves);
+  EXPECT_EQ(restored.journaledBySaves, fresh.journaledBySaves);
+  ::setenv("GRIDVANE_DRIVE", test::DriveC().c_str(), 1);
+}
+
 // A test that changed what the write reads before asking for the league gets a real write,
 // and so does a second league in the same test.
 TEST(FixtureTemplate, ATestThatChangedTheDriveOrTheStateFirstGetsARealWrite) {

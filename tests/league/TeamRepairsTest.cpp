@@ -356,7 +356,7 @@ class TeamRepairsAtLoad : public test::LeagueFixture {};
 
 TEST_F(TeamRepairsAtLoad, RenumberedParkReachesTheFileAndAReloadKeepsIt) {
   for (int old : {243, 244}) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     ReadTeamMiscRecord(2);
     League.TeamMiscRecords[2].ParkRenumberMarker = 0;
     ASSERT_TRUE(WriteTeamMiscRecord(2));

@@ -347,7 +347,7 @@ TEST_F(TeamSave, ASnapshotMarksAOneGameInjuryOut) {
 // of the league game counts down and draws the letter of the player left one game out.
 TEST_F(TeamSave, ASnapshotDrawsNothingAndCountsNoInjuryDown) {
   for (const bool snapshot : {true, false}) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     test::LoadTeamInto(2, 1);
     League.SlotPlayerIds[1][3].CurrentInjury = 1;  // out one more game
     League.SlotPlayerTraits[1][3].InjuryKindLetter = " ";
@@ -382,7 +382,7 @@ TEST_F(TeamSave, ASnapshotDrawsNothingAndCountsNoInjuryDown) {
 TEST_F(TeamSave, OnlyTheEndOfGameSaveCountsAnInjuryDown) {
   struct Case { const char* flag; int left; };
   for (const Case& c : {Case{"Y", 3}, Case{"N", 2}}) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     test::LoadTeamInto(2, 1);
     League.SlotPlayerIds[1][4].CurrentInjury = 3;
     StartSession("L");
@@ -644,7 +644,7 @@ TEST_F(TeamSave, AFileThatCannotBeWrittenIsReportedAndNothingOfTheSaveStays) {
   // never left with some files new and others old.
   const char* files[] = {"TEAMS", "FbGameplan", "FB3.1", "FbGameData", "FBNicknames"};
   for (const char* file : files) {
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     test::LoadTeamInto(1, 1);
     BlockFile(file);
     auto before = test::LeagueFolderFiles();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "leaguetools/LeagueZip.h"
 #include "leaguetools/SeasonInstall.h"
 #include "platform/FolderSwap.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -611,7 +613,11 @@ TEST_F(PhotoAssignments, DefaultStadiumImagesTakeTheSeasonYear) {
 TEST(ImageCleanup, AFolderOf1000FilesIsCleanedOnlyWhenForced) {
   CreateDataFolders();
   MakeFolder(Folders.StadiumFolder);
-  for (int i = 0; i < 1000; ++i) WriteFileBytes(Folders.PlayerPhotoFolder + "p" + std::to_string(i) + ".jpg", "");
+  // The thousand photos are put there as a copy from elsewhere would: straight into the folder.
+  const std::optional<std::filesystem::path> photos = MapPath(Folders.PlayerPhotoFolder);
+  ASSERT_TRUE(photos.has_value());
+  for (int i = 0; i < 1000; ++i) std::ofstream(*photos / ("p" + std::to_string(i) + ".jpg"), std::ios::binary);
+  ASSERT_TRUE(FileExists(Folders.PlayerPhotoFolder + "p999.jpg"));
   WriteFileBytes(Folders.TeamLogoFolder + "blank.jpg", "");
   ImageUtilities.ForceImageCleanup = 0;
   EXPECT_EQ(CleanImageFiles(), "");

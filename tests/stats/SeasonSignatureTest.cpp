@@ -134,7 +134,7 @@ class PlayedGameSignature : public ::testing::Test {
   // Plays the game on a freshly written league (any files of an earlier game removed).
   uint64_t PlayShortGame() {
     std::filesystem::remove_all(*MapPath(test::FixtureLeagueFolder));
-    test::WriteFixtureLeague();
+    test::RestoreFixtureLeague();
     ResetProgramState();
     Folders.LeagueFolder = test::FixtureLeagueFolder;
     LoadLeague();

@@ -90,6 +90,9 @@ struct FixtureRun {
   bool writtenThisTest = false;
   std::vector<std::vector<char>> start;
   std::map<int, std::unique_ptr<FixtureTemplate>> templates;
+  // Where no league is kept from a test's start: the one the running test's restore wrote,
+  // for its later restores (dropped at the next test's start).
+  std::map<int, std::unique_ptr<FixtureTemplate>> thisTest;
   int copies = 0;
   fs::path folder;
   // A child process a test forks ends without touching the parent's templates.
@@ -149,18 +152,18 @@ bool CopyFixtureTree(const fs::path& from, const fs::path& to) {
   return !ec;
 }
 
-void KeepFixtureTemplate(int teams, const fs::path& drive) {
+void KeepFixtureTemplate(int teams, const fs::path& drive, bool forThisTest = false) {
   FixtureRun& run = Run();
   if (run.folder.empty()) {
     run.folder = fs::temp_directory_path() / ("gridvane-fixture-" + std::to_string(::getpid()));
   }
   auto kept = std::make_unique<FixtureTemplate>();
-  kept->files = run.folder / std::to_string(teams);
+  kept->files = run.folder / ((forThisTest ? "test-" : "") + std::to_string(teams));
   kept->driveRoot = drive.string();
   std::error_code ec;
   fs::remove_all(kept->files, ec);
   fs::create_directories(kept->files, ec);
-  if (CopyFixtureTree(drive, kept->files)) run.templates[teams] = std::move(kept);
+  if (CopyFixtureTree(drive, kept->files)) (forThisTest ? run.thisTest : run.templates)[teams] = std::move(kept);
 }
 
 // False, with nothing in memory changed, when the files could not be copied.
@@ -206,6 +209,7 @@ void NoteFixtureTestStart() {
   FixtureRun& run = Run();
   run.writtenThisTest = false;
   run.startKept = false;
+  run.thisTest.clear();
   if (!run.used) return;
   const std::vector<FixtureRawState> states = FixtureGuardedStates();
   run.start.resize(states.size());
@@ -248,6 +252,25 @@ void WriteFixtureLeague(int teams) {
   }
   WriteFixtureLeagueFiles(teams);
   if (fromStart && !::testing::Test::HasFailure()) KeepFixtureTemplate(teams, drive);
+}
+
+void RestoreFixtureLeague(int teams) {
+  FixtureRun& run = Run();
+  const auto found = run.templates.find(teams);
+  run.used = true;
+  run.writtenThisTest = true;
+  const fs::path drive = FixtureDrive();
+  if (found != run.templates.end() && PutBackFixtureTemplate(*found->second, drive)) {
+    ++run.copies;
+    return;
+  }
+  const auto own = run.thisTest.find(teams);
+  if (own != run.thisTest.end() && PutBackFixtureTemplate(*own->second, drive)) {
+    ++run.copies;
+    return;
+  }
+  WriteFixtureLeagueFiles(teams);
+  if (!::testing::Test::HasFailure()) KeepFixtureTemplate(teams, drive, true);
 }
 
 std::map<std::string, std::string> LeagueFolderFiles() {

@@ -21,6 +21,12 @@ inline constexpr int FixtureLeagueTeams = 4;
 void WriteFixtureLeague(int teams = FixtureLeagueTeams);
 // The same, always written anew (what the copies are measured against).
 void WriteFixtureLeagueFresh(int teams = FixtureLeagueTeams);
+// Within a test: the fixture league back as a fresh test's write leaves it, its files over the
+// drive and the program states the write sets, whatever the test did since. Where the program
+// keeps no copy of that league, the first restore of a test writes it and the test's later
+// ones copy that write. A test that breaks the league again and again starts each round from
+// here. The league's folder must not hold a folder where the write leaves a file.
+void RestoreFixtureLeague(int teams = FixtureLeagueTeams);
 // How many fixture leagues this program has had copied so far.
 int FixtureTemplateCopies();
 // Called at each test's start, once the program state is reset: what a later fixture write
