@@ -197,8 +197,11 @@ void ResetLeagueState() {
   League = *pristine;
 }
 
-// The same for the report states that hold thousands of cells in their pools: assigning a
-// state constructed once keeps the pools' memory instead of freeing and rebuilding it.
+// The same for the states that hold grids, control lists, phrase tables or cell pools: assigning
+// a state constructed once keeps their strings' and vectors' memory instead of freeing every
+// block and allocating it again, which was most of a reset's time. Only states whose start-up
+// value depends on nothing but constants (no other state, no settings) and that hold no pointer
+// into themselves are reset this way, so the copy is the same state as a new one.
 template <class T>
 void ResetStateFromPristineCopy(T& state) {
   static const T* const pristine = new T;
@@ -215,18 +218,18 @@ void ResetProgramState() {
   ForgetSavedSchedule();
   ResetInPlace(Folders);
   ResetLeagueState();
-  ResetInPlace(LeagueTables);
+  ResetStateFromPristineCopy(LeagueTables);
   ResetInPlace(LeagueLoadHooks);
   ResetInPlace(Session);
   ResetInPlace(ZoomStart);
   ResetInPlace(GameMenus);
   ResetInPlace(MouseCard);
   ResetInPlace(GameReportHooks);
-  ResetInPlace(MainScreen);
+  ResetStateFromPristineCopy(MainScreen);
   ResetInPlace(MainPaint);
   ResetInPlace(LeaderPanel);
   ResetInPlace(MainWindowHooks);
-  ResetInPlace(SnapshotPanel);
+  ResetStateFromPristineCopy(SnapshotPanel);
   // ---- The league-folder choice ----
   ResetInPlace(LeagueFolderChoice);
   ClearRegisteredWindows();
@@ -265,7 +268,7 @@ void ResetProgramState() {
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   ResetInPlace(RosterTally);
-  ResetInPlace(RosterWindow);
+  ResetStateFromPristineCopy(RosterWindow);
   ResetInPlace(GamePlanEditor);
   GamePlanEditorHideRequested = false;
   ResetInPlace(OffenseSpreadsheet);
@@ -283,7 +286,7 @@ void ResetProgramState() {
   ResetDataToolsState();
   ResetInPlace(TeamPhotos);
   ResetInPlace(PlayerPhoto);
-  ResetInPlace(PlayerWindow);
+  ResetStateFromPristineCopy(PlayerWindow);
   ResetInPlace(PlayerCardPrint);
   ResetInPlace(RecordEditor);
   ResetInPlace(Salaries);
@@ -318,7 +321,7 @@ void ResetProgramState() {
   ResetInPlace(Display);
   ResetInPlace(SidePanels);
   ResetInPlace(DisplayHooks);
-  ResetInPlace(Video);
+  ResetStateFromPristineCopy(Video);
   ResetInPlace(VideoHooks);
   ResetInPlace(ScoreboardView);
   ResetInPlace(NowPlayingBox);
@@ -342,7 +345,7 @@ void ResetProgramState() {
   ManualEntryEditForm.Clear();
   ResetInPlace(OffensePanel);
   ResetInPlace(AudibleWindow);
-  ResetInPlace(DefensePanel);
+  ResetStateFromPristineCopy(DefensePanel);
   ResetInPlace(RefereeWindow);
   ResetInPlace(ChallengeWindow);
   ResetInPlace(CoinTossWindow);
@@ -356,10 +359,10 @@ void ResetProgramState() {
   ResetInPlace(ReportStyleFallback);
   // The report window's page.
   ResetInPlace(ReportWindow);
-  ResetInPlace(TeamReportsWindow);
+  ResetStateFromPristineCopy(TeamReportsWindow);
   ResetInPlace(TeamReportHooks);
-  ResetInPlace(RatingsAnalysis);
-  ResetInPlace(MatchUp);
+  ResetStateFromPristineCopy(RatingsAnalysis);
+  ResetStateFromPristineCopy(MatchUp);
   ResetInPlace(MatchUpWindowHooks);
   ResetStateFromPristineCopy(BoxView);
   // The CSV export window.
@@ -373,16 +376,16 @@ void ResetProgramState() {
   ResetInPlace(SymbolKey);
   ResetStateFromPristineCopy(TeamCompare);
   ResetInPlace(ScoutWindows);
-  ResetInPlace(MainScreenTables);
+  ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
   ResetInPlace(Standings);
   ResetInPlace(ScheduleMaker);
   ResetInPlace(AutoplaySked);
-  ResetInPlace(Season);
+  ResetStateFromPristineCopy(Season);
   ResetInPlace(Website);
   ResetInPlace(TeamStats);
   // The leader boards window's data grids, board entries and window values.
-  ResetInPlace(LeaderBoard);
+  ResetStateFromPristineCopy(LeaderBoard);
   ResetInPlace(BoxHeaders);
   // Per-play statistics.
   ResetInPlace(PlayStats);
@@ -403,12 +406,12 @@ void ResetProgramState() {
   ResetInPlace(CardBox);
   ResetInPlace(CardScreen);
   ResetInPlace(Narration);
-  ResetInPlace(Phrases);
+  ResetStateFromPristineCopy(Phrases);
   ResetInPlace(Run);
   ResetInPlace(TeamPresentation);
   ResetInPlace(Lineup);
   ResetInPlace(LineupHooks);
-  ResetInPlace(LineupWindows);
+  ResetStateFromPristineCopy(LineupWindows);
   ResetInPlace(Playoffs);
   ResetInPlace(RecordBooks);
   ResetInPlace(DraftLog);
@@ -426,19 +429,19 @@ void ResetProgramState() {
   ResetInPlace(RulesWindow);
   RulesForm.Clear();
   // The game set-up window's own values.
-  ResetInPlace(GameSetup);
+  ResetStateFromPristineCopy(GameSetup);
   // The career totals the player window reads.
   ResetInPlace(Careers);
   // The encyclopedia's counts, searches and window state.
-  ResetInPlace(Encyclopedia);
+  ResetStateFromPristineCopy(Encyclopedia);
   ResetInPlace(DatabaseWindow);
   // The archive's box-score search, game logs, recaps and big-game chart.
   ResetInPlace(BoxSearch);
-  ResetInPlace(GameLogs);
+  ResetStateFromPristineCopy(GameLogs);
   ResetInPlace(GameRecaps);
   ResetInPlace(BigGameChart);
   // The player window's analysis pages and the roster tools' windows.
-  ResetInPlace(PlayerAnalysis);
+  ResetStateFromPristineCopy(PlayerAnalysis);
   ResetInPlace(RosterTools);
 }
 

@@ -1,8 +1,33 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "archive/GameLogs.h"
+#include "display/video/PlayVideo.h"
+#include "gamewindow/DefensePanelState.h"
+#include "history/EncyclopediaState.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
 #include "league/TeamFiles.h"
+#include "mainwindow/GameSetupState.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/SnapshotPanels.h"
+#include "narration/PhraseTable.h"
+#include "players/PlayerAnalysis.h"
+#include "players/PlayerWindowState.h"
+#include "reports/LeagueReportWriters.h"
+#include "reports/MatchUp.h"
+#include "reports/RatingsAnalysis.h"
+#include "reports/TeamReports.h"
+#include "reports/leaders/LeaderBoardState.h"
+#include "roster/LineupWindows.h"
+#include "roster/RosterWindow.h"
+#include "season/SeasonState.h"
 
 namespace gv {
 namespace {
@@ -31,6 +56,180 @@ TEST(LeagueState, ProgramResetReturnsSelectorsSlotsAndTeamTablesToStartUp) {
   EXPECT_EQ(League.LeaguePlayerGameData[100][192].GameDataMarker, 0);
   EXPECT_EQ(League.TeamOffenseScouting[192].Entries[3000].Down, 0);
   EXPECT_EQ(League.TeamCityNames[192], "");
+}
+
+// Every cell of two grids, their sizes and their current cells.
+bool SameGrid(const GridData& a, const GridData& b) {
+  if (a.Rows() != b.Rows() || a.Cols() != b.Cols() || a.FixedRows != b.FixedRows || a.FixedCols != b.FixedCols ||
+      a.Row != b.Row || a.Col != b.Col)
+    return false;
+  for (int r = 0; r < a.Rows(); ++r)
+    for (int c = 0; c < a.Cols(); ++c)
+      if (a.Text(r, c) != b.Text(r, c)) return false;
+  return true;
+}
+
+// A grid as a window leaves it: grown, written in and moved about.
+void Scribble(GridData& g) {
+  g.SetRows(g.Rows() + 30);
+  g.SetCols(g.Cols() + 2);
+  g.SetText(1, 1, "left over from the last window");
+  g.FixedRows = 0;
+  g.Row = 3;
+}
+
+// The states a reset copies from a start-up copy kept for the program's run: whatever a test
+// or a window left in them, a reset gives each back as a newly constructed one, and a state
+// built anew after the program has run still equals it (so the kept copy never holds a value
+// that a new state no longer starts with).
+TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
+  struct Case {
+    const char* name;
+    std::function<void()> scribble;             // changes the live state
+    std::function<bool()> sameAsNew;            // compares it with one constructed now
+  };
+  auto fresh = [](auto& live) { return std::make_unique<std::remove_reference_t<decltype(live)>>(); };
+  const std::vector<Case> cases = {
+      {"Encyclopedia", [] { Scribble(Encyclopedia.Grid); Encyclopedia.IncludedList.assign(40, "x"); },
+       [&] {
+         auto n = fresh(Encyclopedia);
+         return SameGrid(Encyclopedia.Grid, n->Grid) && Encyclopedia.IncludedList == n->IncludedList;
+       }},
+      {"Phrases",
+       [] {
+         Phrases.PhraseTable[3][7] = "changed";
+         Phrases.PhraseCategoryNames[9] = "renamed";
+         Phrases.PlayPhraseChoice[4] = "told";
+       },
+       [&] {
+         auto n = fresh(Phrases);
+         return Phrases.PhraseTable[3] == n->PhraseTable[3] && Phrases.PhraseCategoryNames == n->PhraseCategoryNames &&
+                Phrases.PlayPhraseChoice[4] == n->PlayPhraseChoice[4].Text();
+       }},
+      {"SnapshotPanel",
+       [] {
+         SnapshotPanel.Labels[5].Caption = "old";
+         SnapshotPanel.Labels[5].Visible = true;
+         SnapshotPanel.LabelCount = 5;
+       },
+       [&] {
+         auto n = fresh(SnapshotPanel);
+         return SnapshotPanel.Labels.size() == n->Labels.size() && SnapshotPanel.Labels[5].Caption == n->Labels[5].Caption &&
+                SnapshotPanel.Labels[5].Visible == n->Labels[5].Visible && SnapshotPanel.LabelCount == n->LabelCount;
+       }},
+      {"PlayerWindow",
+       [] {
+         PlayerWindow.Controls.At("Command1").Caption = "Changed";
+         PlayerWindow.Controls.At("NewControl").Caption = "Added";
+         Scribble(PlayerWindow.LogGrid);
+       },
+       [&] {
+         auto n = fresh(PlayerWindow);
+         return PlayerWindow.Controls.At("Command1").Caption == n->Controls.At("Command1").Caption &&
+                PlayerWindow.Controls.Controls().size() == n->Controls.Controls().size() &&
+                SameGrid(PlayerWindow.LogGrid, n->LogGrid);
+       }},
+      {"RosterWindow",
+       [] {
+         RosterWindow.Controls.At("ROSTERTAB").Items.push_back("Extra");
+         RosterWindow.RosterRowPlayers.assign(50, 7);
+       },
+       [&] {
+         auto n = fresh(RosterWindow);
+         return RosterWindow.Controls.At("ROSTERTAB").Items == n->Controls.At("ROSTERTAB").Items &&
+                RosterWindow.RosterRowPlayers == n->RosterRowPlayers &&
+                RosterWindow.Controls.Controls().size() == n->Controls.Controls().size();
+       }},
+      {"Season", [] { Scribble(Season.SKEDgrid); Season.TeamListNames.assign(9, "T"); },
+       [&] {
+         auto n = fresh(Season);
+         return SameGrid(Season.SKEDgrid, n->SKEDgrid) && SameGrid(Season.ViewGrid, n->ViewGrid) &&
+                Season.TeamListNames == n->TeamListNames;
+       }},
+      {"LeaderBoard", [] { Scribble(LeaderBoard.OffGrid[2]); LeaderBoard.LeaderBoardNoGames[1] = 0; },
+       [&] {
+         auto n = fresh(LeaderBoard);
+         return SameGrid(LeaderBoard.OffGrid[2], n->OffGrid[2]) &&
+                LeaderBoard.LeaderBoardNoGames[1] == n->LeaderBoardNoGames[1];
+       }},
+      {"LineupWindows", [] { LineupWindows.LineupCellPlayers[3][4] = 9; Scribble(LineupWindows.Grid); },
+       [&] {
+         auto n = fresh(LineupWindows);
+         return LineupWindows.LineupCellPlayers == n->LineupCellPlayers && SameGrid(LineupWindows.Grid, n->Grid);
+       }},
+      {"PlayerAnalysis", [] { Scribble(PlayerAnalysis.PlayResultGrid[1]); Scribble(PlayerAnalysis.AnalGrid[2]); },
+       [&] {
+         auto n = fresh(PlayerAnalysis);
+         return SameGrid(PlayerAnalysis.PlayResultGrid[1], n->PlayResultGrid[1]) &&
+                SameGrid(PlayerAnalysis.AnalGrid[2], n->AnalGrid[2]);
+       }},
+      {"DefensePanel", [] { DefensePanel.DefenseList.Items.push_back("Extra"); },
+       [&] { return DefensePanel.DefenseList.Items == fresh(DefensePanel)->DefenseList.Items; }},
+      {"Video",
+       [] {
+         Video.Work.PassRoute = "FLY";
+         Video.VideoFrameCount = 30;
+       },
+       [&] {
+         auto n = fresh(Video);
+         return Video.Work.PassRoute == n->Work.PassRoute && Video.VideoFrameCount == n->VideoFrameCount;
+       }},
+      {"MainScreen", [] { Scribble(MainScreen.TeamGrid); MainScreen.TeamsByCityName.assign(12, 3); },
+       [&] {
+         auto n = fresh(MainScreen);
+         return SameGrid(MainScreen.TeamGrid, n->TeamGrid) && MainScreen.TeamsByCityName == n->TeamsByCityName;
+       }},
+      {"GameSetup", [] { GameSetup.DriveItems.assign(3, "D:"); },
+       [&] { return GameSetup.DriveItems == fresh(GameSetup)->DriveItems; }},
+      {"LeagueTables",
+       [] {
+         LeagueTables.TeamDivision[40] = 17;
+         LeagueTables.TeamNameList[3] = "Old Name";
+         Scribble(LeagueTables.OffGrid);
+       },
+       [&] {
+         auto n = fresh(LeagueTables);
+         return LeagueTables.TeamDivision[40] == n->TeamDivision[40] &&
+                LeagueTables.TeamNameList[3] == n->TeamNameList[3] && SameGrid(LeagueTables.OffGrid, n->OffGrid);
+       }},
+      {"TeamReportsWindow",
+       [] {
+         Scribble(TeamReportsWindow.TextGrid);
+         TeamReportsWindow.TeamListItems.assign(5, "team");
+       },
+       [&] {
+         auto n = fresh(TeamReportsWindow);
+         return SameGrid(TeamReportsWindow.TextGrid, n->TextGrid) && TeamReportsWindow.TeamListItems == n->TeamListItems;
+       }},
+      {"GameLogs", [] { Scribble(GameLogs.LogGrid); GameLogs.TeamList.assign(4, "x"); },
+       [&] {
+         auto n = fresh(GameLogs);
+         return SameGrid(GameLogs.LogGrid, n->LogGrid) && GameLogs.TeamList == n->TeamList;
+       }},
+      {"MatchUp", [] { Scribble(MatchUp.RunGrid); MatchUp.OffenseFormationItems.assign(2, "I"); },
+       [&] {
+         auto n = fresh(MatchUp);
+         return SameGrid(MatchUp.RunGrid, n->RunGrid) && MatchUp.OffenseFormationItems == n->OffenseFormationItems;
+       }},
+      {"MainScreenTables", [] { Scribble(MainScreenTables.PlayerDefGrid); },
+       [&] { return SameGrid(MainScreenTables.PlayerDefGrid, fresh(MainScreenTables)->PlayerDefGrid); }},
+      {"RatingsAnalysis", [] { Scribble(RatingsAnalysis.OFFgrid); RatingsAnalysis.OffTabCaptions.assign(3, "t"); },
+       [&] {
+         auto n = fresh(RatingsAnalysis);
+         return SameGrid(RatingsAnalysis.OFFgrid, n->OFFgrid) && RatingsAnalysis.OffTabCaptions == n->OffTabCaptions;
+       }},
+  };
+  ResetProgramState();
+  // Changed, each state differs from a new one (the comparison sees the change) ...
+  for (const Case& c : cases) c.scribble();
+  for (const Case& c : cases) EXPECT_FALSE(c.sameAsNew()) << c.name;
+  // ... and a reset, twice over, gives every one back as new.
+  for (int round = 1; round <= 2; ++round) {
+    ResetProgramState();
+    for (const Case& c : cases) EXPECT_TRUE(c.sameAsNew()) << c.name << ", round " << round;
+    for (const Case& c : cases) c.scribble();
+  }
+  ResetProgramState();
 }
 
 TEST(LeagueState, ClearingASlotsPlayerRecordsLeavesOtherSlotsAndTheCurrentGameAlone) {
