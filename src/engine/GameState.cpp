@@ -23,6 +23,11 @@ namespace gv {
 
 GameState Game;
 
+GameState::GameState(const GameState&) = default;
+GameState::GameState(GameState&&) noexcept = default;
+GameState& GameState::operator=(const GameState&) = default;
+GameState& GameState::operator=(GameState&&) noexcept = default;
+
 const TeamGamePlan& SideGamePlan(int side) {
   static const TeamGamePlan NoPlan{};
   if (side < 1 || side > SideCount) return NoPlan;

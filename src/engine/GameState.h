@@ -60,6 +60,16 @@ using ByPlay = OneBased<T, MaxPlaysPerGame + 1>;
 using TempoTable = Indexed<double, 0, LastTempo>;
 
 struct GameState {
+  // Copies of the whole game (a test's or a replay's "game as it stood") are made by the
+  // library's own copy, compiled once with the rest of it, instead of in every file that
+  // copies one: the state holds thousands of texts.
+  GameState() = default;
+  GameState(const GameState&);
+  GameState(GameState&&) noexcept;
+  GameState& operator=(const GameState&);
+  GameState& operator=(GameState&&) noexcept;
+  ~GameState() = default;
+
   // ---- This game's scouting logs ----
   // Each side's runs and passes of this game in the scouting-entry layout; the count keeps
   // growing past GameScoutingEntries while the last entry is overwritten.
