@@ -306,6 +306,38 @@ TEST(TextFitSizes, ATextTakesTheLargestQuarterPointThatFitsItsBox) {
   EXPECT_EQ(FittingPointSize(font, line, 10), 4);
 }
 
+// A label's shortcut marks take no room when its text is fitted: "&Replay" fits where "Replay"
+// does, while a doubled ampersand stands for one shown "&" and is measured as one.
+TEST(TextFitSizes, ALabelsShortcutMarksAreNotMeasured) {
+  QFont font = QApplication::font();
+  font.setPointSizeF(10);
+  const QFontMetricsF metrics(font);
+  struct Case {
+    QString text, measured;
+  };
+  for (const Case& c : {Case{QStringLiteral("Replay"), QStringLiteral("Replay")},
+                        Case{QStringLiteral("&Replay"), QStringLiteral("Replay")},
+                        Case{QStringLiteral("Re&play &Now"), QStringLiteral("Replay Now")},
+                        Case{QStringLiteral("R&&eplay"), QStringLiteral("R&eplay")}}) {
+    for (const bool inParent : {false, true}) {
+      QWidget parent;
+      parent.resize(600, 200);
+      QLabel label(c.text, inParent ? &parent : nullptr);
+      label.setFont(font);
+      label.setMargin(0);
+      const int room = static_cast<int>(std::ceil(metrics.horizontalAdvance(c.measured)));
+      label.setGeometry(0, 0, room, 100);
+      inParent ? FitLabelTextInParent(label) : FitLabelText(label);
+      EXPECT_EQ(label.font().pointSizeF(), 10) << c.text.toStdString() << " in parent " << inParent;
+      // A pixel less than the shown text needs, and the label takes a smaller font.
+      label.setFont(font);
+      label.setGeometry(0, 0, room - 1, 100);
+      inParent ? FitLabelTextInParent(label) : FitLabelText(label);
+      EXPECT_LT(label.font().pointSizeF(), 10) << c.text.toStdString() << " in parent " << inParent;
+    }
+  }
+}
+
 // The room a check box's or radio button's caption takes: the style draws it after the indicator
 // and the gap beside it, so a measure short of that gap lets a fitted caption lose its end.
 TEST(ButtonCaptionFit, TheMeasureHoldsTheIndicatorTheGapAndTheWholeCaption) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,9 +74,16 @@ TEST_F(MediaPacksInstall, TheShippedArchivesInstallAtTheFirstStartAndTheirPictur
   ASSERT_FALSE(LibZip().List(ShippedResources().string() + "/FootballStadiumPackage.zip").empty());
   {
     for (const std::string& name : FieldPictureNames()) {
-      QImage picture;
-      ASSERT_TRUE(picture.load(QString::fromStdString(Tree("Stadiums/" + name).string()), "JPG")) << name;
+      // Each picture is decoded from its whole stream, at an eighth of its size: the decoder
+      // reads every block either way, and the full-size pixels would only be thrown away.
+      QImageReader reader(QString::fromStdString(Tree("Stadiums/" + name).string()), "JPG");
+      const QSize size = reader.size();
+      ASSERT_TRUE(size.isValid()) << name;
+      reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+      const QImage picture = reader.read();
+      ASSERT_FALSE(picture.isNull()) << name << " " << reader.errorString().toStdString();
       const bool upright = name[0] != 'h';
+      EXPECT_EQ(size.width() < size.height(), upright) << name;
       EXPECT_EQ(picture.width() < picture.height(), upright) << name;
     }
     for (const std::string& name : FranchiseLogoNames())

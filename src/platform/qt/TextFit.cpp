@@ -32,9 +32,16 @@ QSizeF TextSize(const QFont& font, const QString& text) {
   return QSizeF(width, height);
 }
 
+// An ampersand marks the next letter as the shortcut and is not shown; "&&" shows one.
+const QRegularExpression& Mnemonic() {
+  static const QRegularExpression mnemonic("&(?!&)");
+  return mnemonic;
+}
+
 QString ShownText(const QLabel& label) {
   QString text = label.text();
-  text.remove(QRegularExpression("&(?!&)"));
+  // Building the expression for every label took longer than measuring its text.
+  if (text.contains(QLatin1Char('&'))) text.remove(Mnemonic());
   return text;
 }
 
@@ -113,9 +120,8 @@ void FitLabelTextInParent(QLabel& label) {
 }
 
 int ButtonCaptionWidth(const QAbstractButton& button, const QFont& font) {
-  static const QRegularExpression mnemonic("&(?!&)");
   QString text = button.text();
-  text.remove(mnemonic);
+  if (text.contains(QLatin1Char('&'))) text.remove(Mnemonic());
   const QFontMetrics metrics(font);
   int width = 0;
   const QStringList lines = text.split('\n');
