@@ -142,6 +142,21 @@ FixtureOutcome TakeFixtureOutcome(const fs::path& drive) {
   return o;
 }
 
+// What a restored league must share with a fresh write of it: the files, the states the write
+// sets, the league and schedule in memory, and what later saves write and journal.
+void ExpectRestoredAsWritten(const FixtureOutcome& restored, const FixtureOutcome& fresh) {
+  EXPECT_EQ(restored.files, fresh.files);
+  for (const auto& [name, bytes] : fresh.states) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(bytes == restored.states.at(name));
+  }
+  EXPECT_EQ(restored.league, fresh.league);
+  EXPECT_TRUE(restored.games == fresh.games);
+  EXPECT_EQ(restored.scheduleMemory.SkedHostPath, fresh.scheduleMemory.SkedHostPath);
+  EXPECT_EQ(restored.filesAfterSaves, fresh.filesAfterSaves);
+  EXPECT_EQ(restored.journaledBySaves, fresh.journaledBySaves);
+}
+
 TEST(FixtureTemplate, ACopiedLeagueIsTheWrittenOneFileForFileAndStateForState) {
   for (int teams : {2, 4}) {
     SCOPED_TRACE(testing::Message() << teams << " teams");
@@ -227,19 +242,10 @@ TEST(FixtureTemplate, ALeagueRestoredMidTestIsTheWrittenOneAgain) {
   EXPECT_EQ(test::FixtureTemplateCopies(), copies + 1) << "the league was not copied";
   const FixtureOutcome restored = TakeFixtureOutcome(drive);
 
-  EXPECT_EQ(restored.files, fresh.files);
-  for (const auto& [name, bytes] : fresh.states) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(bytes == restored.states.at(name));
-  }
-  EXPECT_EQ(restored.league, fresh.league);
+  ExpectRestoredAsWritten(restored, fresh);
   EXPECT_EQ(restored.folders.LeagueFolder, fresh.folders.LeagueFolder);
-  EXPECT_TRUE(restored.games == fresh.games);
   EXPECT_TRUE(restored.details == fresh.details);
-  EXPECT_EQ(restored.scheduleMemory.SkedHostPath, fresh.scheduleMemory.SkedHostPath);
   EXPECT_EQ(restored.draws, fresh.draws);
-  EXPECT_EQ(restored.filesAfterSaves, fresh.filesAfterSaves);
-  EXPECT_EQ(restored.journaledBySaves, fresh.journaledBySaves);
   ::setenv("GRIDVANE_DRIVE", test::DriveC().c_str(), 1);
 }
 
@@ -273,16 +279,7 @@ TEST(FixtureTemplate, WithNoLeagueKeptALaterRestoreCopiesTheTestsFirst) {
   fs::remove(drive / "notes.txt");
   const FixtureOutcome restored = TakeFixtureOutcome(drive);
 
-  EXPECT_EQ(restored.files, fresh.files);
-  for (const auto& [name, bytes] : fresh.states) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(bytes == restored.states.at(name));
-  }
-  EXPECT_EQ(restored.league, fresh.league);
-  EXPECT_TRUE(restored.games == fresh.games);
-  EXPECT_EQ(restored.scheduleMemory.SkedHostPath, fresh.scheduleMemory.SkedHostPath);
-  EXPECT_EQ(restored.filesAfterSaves, fresh.filesAfterSaves);
-  EXPECT_EQ(restored.journaledBySaves, fresh.journaledBySaves);
+  ExpectRestoredAsWritten(restored, fresh);
   ::setenv("GRIDVANE_DRIVE", test::DriveC().c_str(), 1);
 }
 
