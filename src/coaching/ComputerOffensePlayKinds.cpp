@@ -496,7 +496,7 @@ void ChooseComputerRunKind() {
   Game.BallCarrierSlot = 0;
   for (int s = 1; s <= QuarterbackLineupSlot; ++s)
     if (Game.BallCarrier != 0 && SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
-  Lineup.PlayerOffensePosition = Game.BallCarrierSlot == 0 ? std::string_view() : LabelView(Game.BallCarrierSlot);
+  Lineup.PlayerOffensePosition = Game.BallCarrierSlot == 0 ? std::string_view("") : LabelView(Game.BallCarrierSlot);
   FitCallToCarrierSlot();
   CallShortYardagePlunge();
   if (Game.BackfieldSet == 2) {

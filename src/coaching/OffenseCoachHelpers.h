@@ -84,7 +84,8 @@ inline int Gsl() { return Game.GameSecondsLeft; }
 inline bool Leading() { return Own() > Opp(); }
 inline bool Trailing() { return Own() < Opp(); }
 inline int SeasonYear() { return Team().SeasonYear; }
-inline std::string TeamKind() { return Left(Trim(Team().TeamType), 1); }
+// The first letter of the team's type, looked at in place (read several times a snap).
+inline std::string_view TeamKind() { return TrimView(Team().TeamType).substr(0, 1); }
 inline bool College() { return TeamKind() == "C"; }
 inline bool Pro() { return TeamKind() == "P"; }
 inline bool DraftTeam() { return TeamKind() == "D"; }
@@ -96,7 +97,7 @@ inline double PerGame(double count, double games) { return count / (games + 0.1)
 inline std::string Position(int p) { return p == 0 ? std::string() : lineup::OffenseCode(Side(), p); }
 // The same, as a view into the player's identity record.
 inline std::string_view PositionView(int p) {
-  return p == 0 ? std::string_view() : TrimView(lineup::Id(Side(), p).OffensePosition);
+  return p == 0 ? std::string_view("") : TrimView(lineup::Id(Side(), p).OffensePosition);
 }
 // A player's energy in the current game (100 fresh).
 inline double Energy(int p) { return p == 0 ? 100.0 : League.FatigueMeter[Side()][p]; }
