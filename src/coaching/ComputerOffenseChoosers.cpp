@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseCoachHelpers.h"
@@ -24,8 +25,8 @@ constexpr Weight DrawCeiling = 32000;
 
 std::string& Call() { return Game.OffensePlayCall; }
 std::string& Route() { return Game.PassRoute; }
-bool IsIn(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* x : list)
+bool IsIn(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view x : list)
     if (s == x) return true;
   return false;
 }
@@ -38,8 +39,8 @@ void WorkOutFormationEntry() {
 }
 
 // The slot label with a back or tight end split wide on this snap read as a receiver.
-std::string WideReadLabel(int s, int p) {
-  const std::string label = Label(s);
+std::string_view WideReadLabel(int s, int p) {
+  const std::string_view label = LabelView(s);
   if (label == "RB" && s >= 1 && s <= 3 && Game.RbWideFlags[s] == 1 && Game.RbWidePlayers[s] == p) return "WR";
   if (label == "TE") {
     const int i = s - (Backs() + Receivers());
@@ -81,8 +82,10 @@ Weight TargetWeight(int s, int p) {
   const PlayerSeasonStats& real = RealOf(p);
   const PlayerSeasonStats& replay = ReplayOf(p);
   const PlayerRatings& ratings = lineup::Ratings(Side(), p);
-  const std::string stored = Label(s);
-  const std::string label = WideReadLabel(s, p);
+  const std::string_view stored = LabelView(s);
+  const std::string_view label = WideReadLabel(s, p);
+  // The call is read, not changed, while the target is weighed.
+  const std::string_view call = Call();
 
   double r1 = ratings.ReceptionsPerGame;
   r1 *= r1 > 3 + 2 * U() ? 0.9 : 1.3;
@@ -170,12 +173,12 @@ Weight TargetWeight(int s, int p) {
 
   const double m = catches > 0 ? static_cast<double>(real.ReceivingYards) / catches : 7.0;
   const int longest = real.ReceivingLong;
-  if (Call() == "SCREEN") {
+  if (call == "SCREEN") {
     w = label == "RB" && r1 > 1 ? Sat(w * 10) : Times(w, 0.2);
-  } else if (Call() == "SHORT") {
+  } else if (call == "SHORT") {
     if (m < 5 + U()) w = 0;
     if (label == "TE") w = Times(w, 1.1);
-  } else if (Call() == "LONG") {
+  } else if (call == "LONG") {
     if (m < 9 + U()) w = 0;
     if (m >= 10 + 4 * U()) w = Sat(w * 4);
     if (m >= 12 + 5 * U()) w = Sat(w * 4);
@@ -184,7 +187,7 @@ Weight TargetWeight(int s, int p) {
     if (label == "RB") w = Times(w, 0.9);
     if (label == "WR") w = Sat(w * 2);
     if (label == "TE" && m > 11 + 4 * U()) w = Times(w, 1.3);
-  } else if (Call() == "BOMB") {
+  } else if (call == "BOMB") {
     if (m < 10) w = 0;
     if (m >= 11 + 8 * U()) w = Sat(w * 5);
     if (m >= 14 + 10 * U()) w = Sat(w * 5);
@@ -200,15 +203,15 @@ Weight TargetWeight(int s, int p) {
     if (longest < RandomRoll(7) + 7) w = Times(w, 0.5);
     if (label == "RB") w = Times(w, 1.2);
   }
-  if (label == "WR" && Call() == "BOMB") w = Sat(w + 5);
-  if (label == "WR" && Call() == "LONG") w = Sat(w + 3);
+  if (label == "WR" && call == "BOMB") w = Sat(w + 5);
+  if (label == "WR" && call == "LONG") w = Sat(w + 3);
   if (LeagueRules.AlternateReality == 1) w = Times(w, AlternatePercent(p, false));
 
   const int range = League.ReceiverRouteRange[Side()][p];
   if (range != 0) {
-    if (Call() == "MEDIUM" && range < 2) w = Times(w, ToGo() < 10 ? 0.3 : ToGo() == 10 ? 0.1 : 0.01);
-    else if (Call() == "LONG" && range < 3) w = Times(w, 0.01);
-    else if (Call() == "BOMB" && range < 4) w = Times(w, 0.01);
+    if (call == "MEDIUM" && range < 2) w = Times(w, ToGo() < 10 ? 0.3 : ToGo() == 10 ? 0.1 : 0.01);
+    else if (call == "LONG" && range < 3) w = Times(w, 0.01);
+    else if (call == "BOMB" && range < 4) w = Times(w, 0.01);
   }
   if (replay.Games >= RandomRoll(3) + 1 && r2 >= r1 * (1 + 0.2 * U())) w = Times(w, 0.5);
   if (p == Passer()) w = 0;
@@ -248,7 +251,7 @@ void FitRouteToTarget() {
   for (int s = 1; s <= QuarterbackLineupSlot; ++s)
     if (SlotPlayer(s) == p) Game.BallCarrierSlot = s;
   const int slot = Game.BallCarrierSlot;
-  const std::string label = slot >= 1 && slot <= 5 ? WideReadLabel(slot, p) : Label(slot);
+  const std::string_view label = slot >= 1 && slot <= 5 ? WideReadLabel(slot, p) : LabelView(slot);
   Lineup.PlayerOffensePosition = label;
   if (label == "RB") {
     if (Call() == "BOMB") {
@@ -320,8 +323,10 @@ Weight RunnerWeight(int s, int p) {
   const PlayerSeasonStats& replay = ReplayOf(p);
   const PlayerSeasonStats& game = GameOf(p);
   const PlayerRatings& ratings = lineup::Ratings(Side(), p);
-  const std::string label = Label(s);
-  const std::string pos = Position(p);
+  const std::string_view label = LabelView(s);
+  const std::string_view pos = PositionView(p);
+  // The call is read, not changed, while the runner is weighed.
+  const std::string_view call = Call();
 
   double r1 = ratings.RushAttemptsPerGame;
   const double r2 = replay.RushAttempts / (replay.Games + 1.0);
@@ -384,13 +389,13 @@ Weight RunnerWeight(int s, int p) {
     if (PlaneAt(Plan().RunTypeWeights, 4) == 0) w = 0;
   }
 
-  if (Call() == "DRAW") {
+  if (call == "DRAW") {
     if (label == "QB" && Down() == 3 && ToGo() >= RandomRoll(5) + 5) w = Times(w, 1.1);
     if (label != "RB" && label != "QB") w = 0;
-  } else if (Call() == Game.InsideRunCall) {
+  } else if (call == Game.InsideRunCall) {
     if (label == "QB" && ToGo() <= 3) w = Times(w, 1.1);
     if (receiverSlot) w = 0;
-  } else if (IsIn(Call(), {"TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE"}) && Call() != Game.OutsideRunCall) {
+  } else if (IsIn(call, {"TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE"}) && call != Game.OutsideRunCall) {
     if (label == "RB" || label == "QB") w = Times(w, 0.01);
     if (receiverSlot) {
       w = Sat(w * 100);
@@ -406,7 +411,7 @@ Weight RunnerWeight(int s, int p) {
 
 Weight SecondPass(int s, int p, Weight w) {
   const int carries = RealOf(p).RushAttempts;
-  const std::string label = Label(s);
+  const std::string_view label = LabelView(s);
   if (label == "RB") {
     if (RandomRoll(20) < carries) w = Sat(w + 1);
     if (carries > 50) w = Sat(w + 1);
@@ -437,10 +442,10 @@ int QuarterbackCarrierSlot() {
 }
 
 // Gives the ball to that slot; returns the position he runs as ("QB" in the quarterback's slot).
-std::string SetQuarterbackCarrier() {
+std::string_view SetQuarterbackCarrier() {
   const int s = QuarterbackCarrierSlot();
   SetCarrier(s);
-  return s == QuarterbackLineupSlot ? "QB" : Label(s);
+  return s == QuarterbackLineupSlot ? std::string_view("QB") : LabelView(s);
 }
 
 void SwapForShortYardage() {
@@ -495,7 +500,7 @@ bool ChooseCarrierOnce() {
   const int qbCarries = qb == 0 ? 0 : RealOf(qb).RushAttempts;
   int def = SlotPlayer(1) != 0 && !(RealOf(SlotPlayer(1)).RushAttempts < RandomRoll(3)) ? 1 : QuarterbackLineupSlot;
   if (SlotPlayer(1) == 0) def = QuarterbackLineupSlot;
-  if (Label(def) != "RB" && RandomRoll(30) + 30 < qbCarries && RandomRoll(10) == 1) def = QuarterbackLineupSlot;
+  if (LabelView(def) != "RB" && RandomRoll(30) + 30 < qbCarries && RandomRoll(10) == 1) def = QuarterbackLineupSlot;
   SetCarrier(def);
 
   Weight sum[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -520,7 +525,7 @@ bool ChooseCarrierOnce() {
     if (SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
   SwapForShortYardage();
 
-  std::string label = Label(Game.BallCarrierSlot);
+  std::string_view label = LabelView(Game.BallCarrierSlot);
   Lineup.PlayerOffensePosition = label;
   if (label == "QB" && (ToGo() == 0 || (ToGo() == 1 && RandomRoll(4) == 1 && !College()))) Call() = "QBSNEAK";
 
@@ -555,7 +560,7 @@ bool ChooseCarrierOnce() {
 
   const PlayerSeasonStats& real = RealOf(Game.BallCarrier);
   const double w = std::min(20.0, real.RushAttempts / (real.Games + 0.01));
-  const std::string style = Trim(lineup::Id(Side(), Game.BallCarrier).RushingStyle);
+  const std::string_view style = TrimView(lineup::Id(Side(), Game.BallCarrier).RushingStyle);
   const bool outsideCall = IsIn(Call(), {"SWEEP", "PITCH", "QUICK"}) || Call() == Game.OutsideRunCall;
   if (!outsideCall) {
     if ((Call() == "DIVE" || Call() == "TRAP" || Call() == Game.InsideRunCall) && style == "O" && label != "QB" &&

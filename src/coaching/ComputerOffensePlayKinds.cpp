@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "coaching/ComputerOffense.h"
 #include "coaching/OffenseCoachHelpers.h"
@@ -275,7 +276,7 @@ void ChooseExtraPassBlockers() {
   int count = 0;
   for (int attempt = 1; attempt <= 7; ++attempt) {
     const int j = RandomRoll(4);
-    const std::string label = Label(j);
+    const std::string_view label = LabelView(j);
     if (label != "RB" && label != "TE") continue;
     const int p = SlotPlayer(j);
     if (p == 0 || p == Game.BallCarrier) continue;
@@ -305,7 +306,7 @@ Weight TrickRunReceiverBonus(Weight w) {
   for (int s = Backs() + 1; s <= std::min(Backs() + Receivers(), 5); ++s) {
     const int p = SlotPlayer(s);
     if (p == 0) continue;
-    const std::string pos = Position(p);
+    const std::string_view pos = PositionView(p);
     const int a = RealOf(p).RushAttempts;
     if (pos == "RB-WR") {
       if (a > RandomRoll(30) + 5) w = Sat(w + 10);
@@ -383,7 +384,7 @@ void CallPlayerTrickRuns() {
     if (p == 0) continue;
     const double r = RealCarryRate(p), q = ReplayCarryRate(p);
     if (!(r > q)) continue;
-    const std::string pos = Position(p);
+    const std::string_view pos = PositionView(p);
     const double perGame = RealOf(p).RushAttempts / (RealOf(p).Games + 1.0);
     if (pos == "WR" || pos == "TE" || pos == "RB-WR") {
       if (s > Backs() && perGame > 5 * U() && RandomRoll(5) == 1) Call() = "TRICK-RUN";
@@ -415,7 +416,7 @@ void ApplyEveryRunRules() {
 void KeepTrickRunOnlyWithAReceiver() {
   if (Call() != "TRICK-RUN") return;
   for (int s = 1; s <= 5; ++s) {
-    const std::string label = Label(s);
+    const std::string_view label = LabelView(s);
     if (label != "WR" && label != "TE") continue;
     const int p = SlotPlayer(s);
     if (p == 0) continue;
@@ -426,7 +427,7 @@ void KeepTrickRunOnlyWithAReceiver() {
 }
 
 void FitCallToCarrierSlot() {
-  const std::string label = Lineup.PlayerOffensePosition;
+  const std::string& label = Lineup.PlayerOffensePosition;
   if (label == "QB" && Call() == Game.OutsideRunCall) Call() = "BOOTLEG";
   if (Call() != "TRICK-RUN") return;
   if (label == "QB") {
@@ -495,7 +496,7 @@ void ChooseComputerRunKind() {
   Game.BallCarrierSlot = 0;
   for (int s = 1; s <= QuarterbackLineupSlot; ++s)
     if (Game.BallCarrier != 0 && SlotPlayer(s) == Game.BallCarrier) Game.BallCarrierSlot = s;
-  Lineup.PlayerOffensePosition = Game.BallCarrierSlot == 0 ? std::string() : Label(Game.BallCarrierSlot);
+  Lineup.PlayerOffensePosition = Game.BallCarrierSlot == 0 ? std::string_view("") : LabelView(Game.BallCarrierSlot);
   FitCallToCarrierSlot();
   CallShortYardagePlunge();
   if (Game.BackfieldSet == 2) {

@@ -194,14 +194,20 @@ void ClassifyDefenderPosition() {
   const int f = Game.DefenseFormation;
   const int fi = DefenseIndexOf(f);
   Game.FormationTableIndex = fi;
+  // The men covering the offence's players of slots 1 to 5 (0 for an empty slot), read once
+  // for all the defenders checked against them.
+  int coverers[5] = {};
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int rcv = OffensePlayer(slot);
+    if (ValidSlot(rcv)) coverers[slot - 1] = Game.CoveringDefender[rcv];
+  }
   for (int s = DefenseLinemenOf(f) + 1; s <= LineupSlotCount; ++s) {
     const int p = DefensePlayer(s);
     if (ValidSlot(p) && Game.BlitzFlags[p] != 0) continue;
     bool free = true;
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int rcv = OffensePlayer(slot);
-      if (ValidSlot(rcv) && ValidSlot(p) && Game.CoveringDefender[rcv] == p) free = false;
-    }
+    if (ValidSlot(p))
+      for (int c : coverers)
+        if (c == p) free = false;
     if (s == Game.FreeSafetyFormationSlot && Game.RunSupportOn == 1) free = false;
     if (!free) continue;
     const std::string_view l = DefenseLabelView(s, fi);

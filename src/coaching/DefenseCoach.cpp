@@ -1,6 +1,7 @@
 #include "coaching/DefenseCoach.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -102,6 +103,30 @@ void CountThreats(DefenseCoachEntry& e) {
   }
 }
 
+// The formations a plan can give (its first three formation planes and its overrides),
+// kept for each defending side with the plan bytes they were read from. A plan keeps its
+// repaired bytes from snap to snap, so the set is read again only when the bytes differ: a
+// plan edited, another team on defence or a new game's plan.
+constexpr int CountedPlaneCells = 3 * 28;
+struct KeptPlanFormations {
+  bool filled = false;
+  std::array<uint8_t, CountedPlaneCells> planes{};
+  std::array<uint8_t, 13> overrides{};
+  std::array<bool, 17> inPlan{};
+
+  bool Matches(const TeamGamePlan& plan) const {
+    return filled && std::equal(planes.begin(), planes.end(), plan.DefenseFormationSlots.begin()) &&
+           std::equal(overrides.begin(), overrides.end(), plan.FormationOverrides.begin());
+  }
+  void Keep(const TeamGamePlan& plan, const std::array<bool, 17>& set) {
+    std::copy_n(plan.DefenseFormationSlots.begin(), CountedPlaneCells, planes.begin());
+    std::copy_n(plan.FormationOverrides.begin(), overrides.size(), overrides.begin());
+    inPlan = set;
+    filled = true;
+  }
+};
+KeptPlanFormations KeptFormations[SideCount + 1];
+
 // Third-down plan planes of long yardage may not hold the heavy stacks; values above 16 in
 // the first three planes are no formation at all.
 void RepairPlanAndCountFormations(DefenseCoachEntry& e) {
@@ -113,6 +138,12 @@ void RepairPlanAndCountFormations(DefenseCoachEntry& e) {
     t[at(3, thirdSixToEight)] = t[at(1, thirdSixToEight)];
   for (int cell : {(5 - 1) * 4 + 2, (4 - 1) * 4 + 3, (5 - 1) * 4 + 3})
     if (t[at(3, cell)] > 10) t[at(3, cell)] = t[at(1, cell)];
+  KeptPlanFormations* kept = snap::ValidSide(Def()) ? &KeptFormations[Def()] : nullptr;
+  if (kept != nullptr && kept->Matches(plan)) {
+    // Bytes equal to repaired ones need no repair.
+    e.FormationsInPlan = kept->inPlan;
+    return;
+  }
   for (int plane = 1; plane <= 3; ++plane)
     for (int cell = 0; cell < 28; ++cell) {
       uint8_t& v = t[at(plane, cell)];
@@ -124,6 +155,7 @@ void RepairPlanAndCountFormations(DefenseCoachEntry& e) {
     const int o = plan.FormationOverrides[k];
     if (o >= 1 && o <= 16) e.FormationsInPlan[o] = true;
   }
+  if (kept != nullptr) kept->Keep(plan, e.FormationsInPlan);
 }
 
 int RunningBackPreference(int p, double ypr) {

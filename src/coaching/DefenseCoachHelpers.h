@@ -23,17 +23,21 @@ inline int Level(const SituationTable& t) { return t[DefensePlanCell()]; }
 // A level 0..4 against RandomRoll(n): true with probability level / n.
 inline bool LevelHolds(int level, int n) { return level >= RandomRoll(n); }
 
+// The empty records read for a side or slot outside the game. They are made before the
+// program starts, so the readings below (slot after slot, several times a snap) need no
+// first-use check.
+inline const PlayerRatings NoRatings{};
+inline const PlayerIdentity NoIdentity{};
+inline const PlayerUsage NoUsage{};
+
 inline const PlayerRatings& Ratings(int side, int p) {
-  static const PlayerRatings none{};
-  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerRatings[side][p] : none;
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerRatings[side][p] : NoRatings;
 }
 inline const PlayerIdentity& Identity(int side, int p) {
-  static const PlayerIdentity none{};
-  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerIds[side][p] : none;
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerIds[side][p] : NoIdentity;
 }
 inline const PlayerUsage& Usage(int side, int p) {
-  static const PlayerUsage none{};
-  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerUsage[side][p] : none;
+  return snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerUsage[side][p] : NoUsage;
 }
 inline const PlayerSeasonStats& Real(int side, int p) { return snap::Line(1, side, p); }
 inline const PlayerSeasonStats& Replay(int side, int p) { return snap::Line(2, side, p); }

@@ -1,7 +1,7 @@
 #include "coaching/GameSituation.h"
 
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
@@ -53,10 +53,11 @@ int ScoreBucketOf(int d) {
   return 10;
 }
 
-// The urgency rules in order; a later rule that holds overwrites an earlier result.
-std::string PlayUrgencyOf(int G, int H, int M, int Y, int T) {
+// The urgency rules in order; a later rule that holds overwrites an earlier result (the
+// result is one of the fixed codes, so no text is built for it).
+std::string_view PlayUrgencyOf(int G, int H, int M, int Y, int T) {
   const int quarter = Game.GameQuarter, toGo = Game.YardsToGo, down = Game.CurrentDown;
-  std::string u;
+  std::string_view u = "";
   if (G < RandomRoll(120) + 240 && M < -20) u = "MUST-PASS";
   if (G < RandomRoll(60) + 120 && M < -13) u = "MUST-PASS";
   if (G < 60 && M < -8) u = "MUST-PASS";
@@ -70,15 +71,15 @@ std::string PlayUrgencyOf(int G, int H, int M, int Y, int T) {
   if (G < 60 && M < 0 && Y > 50) u = "MUST-PASS";
   if (G < 60 && M < -3) u = "MUST-PASS";
   if (G < 30 && M < -3 && Y > 3 && T == 0) u = "MUST-PASS";
-  if (M < -24 && G < 180) u.clear();
+  if (M < -24 && G < 180) u = "";
   if (M < -32 && G < 180) u = "RUN+";
   if (H < 60 && Y < 70 && Y > RandomRoll(10) + 10) u = "PASS+";
   if (H < 30 && T == 0 && Y > 3 && Y < 40) u = "MUST-PASS";
   if (H < 40 && T == 1 && Y > 3 && Y < 40) u = "MUST-PASS";
   if (H < 20 && Y > 80) u = "MUST-RUN";
   if (H < 30 && Y > 70 && T == 0) u = "MUST-RUN";
-  if (Y <= RandomRoll(5) + 5 && G > RandomRoll(30) + 60 && T > 0) u.clear();
-  if (Y <= RandomRoll(5) && G > RandomRoll(30) + 30) u.clear();
+  if (Y <= RandomRoll(5) + 5 && G > RandomRoll(30) + 60 && T > 0) u = "";
+  if (Y <= RandomRoll(5) && G > RandomRoll(30) + 30) u = "";
   return u;
 }
 
@@ -98,7 +99,7 @@ bool IsBlowout(int absM, int t) {
   }
 }
 
-int SituationLevelOf(const std::string& urgency) {
+int SituationLevelOf(std::string_view urgency) {
   if (urgency == "MUST-PASS" || urgency == "PASS++") return 1;
   if (urgency == "PASS+") return 2;
   if (urgency == "RUN+") return 4;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "league/Formations.h"
@@ -51,6 +52,9 @@ inline int Backs() { return Formations.OffenseFormationBacks[Entry()]; }
 inline int Receivers() { return Formations.OffenseFormationReceivers[Entry()]; }
 inline int TightEnds() { return Formations.OffenseFormationTightEnds[Entry()]; }
 inline std::string Label(int s) { return Trim(Formations.OffenseSlotPositions[s][Entry()]); }
+// The same label as a view into the formation tables, for the choosers that only compare it
+// (slot after slot, several times a snap).
+inline std::string_view LabelView(int s) { return TrimView(Formations.OffenseSlotPositions[s][Entry()]); }
 
 // Roster slot in lineup slot s of formation f of the offence (0 when empty or out of range).
 inline int PlayerIn(int f, int s) {
@@ -80,7 +84,8 @@ inline int Gsl() { return Game.GameSecondsLeft; }
 inline bool Leading() { return Own() > Opp(); }
 inline bool Trailing() { return Own() < Opp(); }
 inline int SeasonYear() { return Team().SeasonYear; }
-inline std::string TeamKind() { return Left(Trim(Team().TeamType), 1); }
+// The first letter of the team's type, looked at in place (read several times a snap).
+inline std::string_view TeamKind() { return TrimView(Team().TeamType).substr(0, 1); }
 inline bool College() { return TeamKind() == "C"; }
 inline bool Pro() { return TeamKind() == "P"; }
 inline bool DraftTeam() { return TeamKind() == "D"; }
@@ -90,6 +95,10 @@ inline int TeamGames() { return Team().Wins + Team().Losses + Team().Ties; }
 inline double PerGame(double count, double games) { return count / (games + 0.1); }
 // The trimmed identity position ("RB", "QB-WR" ...) of roster slot p of the offence.
 inline std::string Position(int p) { return p == 0 ? std::string() : lineup::OffenseCode(Side(), p); }
+// The same, as a view into the player's identity record.
+inline std::string_view PositionView(int p) {
+  return p == 0 ? std::string_view("") : TrimView(lineup::Id(Side(), p).OffensePosition);
+}
 // A player's energy in the current game (100 fresh).
 inline double Energy(int p) { return p == 0 ? 100.0 : League.FatigueMeter[Side()][p]; }
 

@@ -2,6 +2,8 @@
 // limit, blitz limits and the defence's timeout decision.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "coaching/DefenseCoach.h"
 #include "engine/GameState.h"
 #include "league/Formations.h"
@@ -87,6 +89,85 @@ TEST(DefenseCoachEntry, CountsTheOffencesRunsAgainAtEachCall) {
   e = PrepareDefenseCoachEntry();
   EXPECT_EQ(e.OffenseRushesThisGame, 12);
   EXPECT_EQ(e.OffensePlaysThisGame, 18);
+}
+
+// The formations a plan can give are read once and kept with the plan's bytes; every change
+// that a later snap may meet must show in the next call's set, and a bad byte written after
+// the set was kept is still repaired.
+TEST(DefenseCoachEntry, FormationSetFollowsThePlanFromCallToCall) {
+  struct Case {
+    const char* what;
+    void (*change)(TeamGamePlan&);
+    int formation;
+    bool inPlan;
+  };
+  const Case cases[] = {
+      {"a first-plane cell", [](TeamGamePlan& p) { p.DefenseFormationSlots[7] = 9; }, 9, true},
+      {"a third-plane cell", [](TeamGamePlan& p) { p.DefenseFormationSlots[56 + 27] = 12; }, 12, true},
+      {"an override", [](TeamGamePlan& p) { p.FormationOverrides[13] = 15; }, 15, true},
+      {"the only cell of a formation", [](TeamGamePlan& p) { p.DefenseFormationSlots[3] = 0; }, 6, false},
+      {"the only override of a formation", [](TeamGamePlan& p) { p.FormationOverrides[2] = 0; }, 11, false},
+      {"a fourth-plane cell, never counted", [](TeamGamePlan& p) { p.DefenseFormationSlots[84] = 14; }, 14, false},
+  };
+  for (const Case& c : cases) {
+    TwoTeams();
+    TeamGamePlan& plan = League.GamePlans[2];
+    plan = TeamGamePlan{};
+    plan.DefenseFormationSlots[3] = 6;
+    plan.FormationOverrides[2] = 11;
+    SeedRandom(3);
+    const DefenseCoachEntry before = PrepareDefenseCoachEntry();
+    c.change(plan);
+    SeedRandom(3);
+    const DefenseCoachEntry after = PrepareDefenseCoachEntry();
+    EXPECT_EQ(after.FormationsInPlan[c.formation], c.inPlan) << c.what;
+    EXPECT_EQ(before.FormationsInPlan[6], true) << c.what;
+    EXPECT_EQ(before.FormationsInPlan[11], true) << c.what;
+    // A plan that stays as it is gives the same set again.
+    SeedRandom(3);
+    EXPECT_EQ(PrepareDefenseCoachEntry().FormationsInPlan, after.FormationsInPlan) << c.what;
+  }
+}
+
+TEST(DefenseCoachEntry, ABadCellWrittenBetweenCallsIsRepairedAgain) {
+  TwoTeams();
+  TeamGamePlan& plan = League.GamePlans[2];
+  SeedRandom(3);
+  PrepareDefenseCoachEntry();
+  plan.DefenseFormationSlots[28 + 5] = 40;
+  SeedRandom(3);
+  const DefenseCoachEntry e = PrepareDefenseCoachEntry();
+  EXPECT_EQ(plan.DefenseFormationSlots[28 + 5], 1);
+  EXPECT_TRUE(e.FormationsInPlan[1]);
+}
+
+// Another team taking the defending slot, or the sides changing over, brings that team's
+// plan; the set of the plan read before must not carry over.
+TEST(DefenseCoachEntry, FormationSetIsTheDefendingTeamsOwn) {
+  TwoTeams();
+  for (int k = 0; k < 84; ++k) {
+    League.GamePlans[1].DefenseFormationSlots[k] = 2;
+    League.GamePlans[2].DefenseFormationSlots[k] = 5;
+    League.GamePlans[3].DefenseFormationSlots[k] = 8;
+  }
+  auto setNow = [] {
+    SeedRandom(3);
+    const DefenseCoachEntry e = PrepareDefenseCoachEntry();
+    std::vector<int> formations;
+    for (int f = 0; f <= 16; ++f)
+      if (e.FormationsInPlan[f]) formations.push_back(f);
+    return formations;
+  };
+  EXPECT_EQ(setNow(), (std::vector<int>{1, 5}));
+  League.SlotTeamNumber[2] = 3;  // a new game with another team in the slot
+  EXPECT_EQ(setNow(), (std::vector<int>{1, 8}));
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  EXPECT_EQ(setNow(), (std::vector<int>{1, 2}));
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  League.SlotTeamNumber[2] = 2;
+  EXPECT_EQ(setNow(), (std::vector<int>{1, 5}));
 }
 
 TEST(ChooseManOrZone, LevelsAndShortYardage) {
