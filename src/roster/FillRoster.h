@@ -2,7 +2,7 @@
 // What the automatic lineup fills ask of every roster slot for every empty lineup slot: whether
 // the player may be placed and his trimmed position codes, each packed into one word. A fill
 // scores up to 100 players for each of up to 16 formations times 11 slots, so these are worked
-// out once per player and fill (the first time a fill asks) instead of once per player and
+// out once per player and fill (when the fill first asks) instead of once per player and
 // slot. Nothing a fill does changes them: it moves players between slots and draws dice, but
 // changes no player's team, activity, injury, rest, codes or availability window.
 #include <cstdint>
@@ -49,7 +49,17 @@ class FillRoster {
   explicit FillRoster(int s) : slot_(s), terms_(s) {}
 
   // AvailableForLineup(s, p), asked once.
-  bool Available(int p);
+  bool Available(int p) {
+    Prepare();
+    return available_[p];
+  }
+  // The players Available says yes to, in roster order: the candidates of every slot of the
+  // fill.
+  const uint8_t* begin() {
+    Prepare();
+    return candidates_;
+  }
+  const uint8_t* end() { return candidates_ + candidateCount_; }
   // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
   // and their packed words.
   std::string_view OffenseText(int p) { return Codes(p).offenseText; }
@@ -61,16 +71,44 @@ class FillRoster {
 
  private:
   struct PlayerCodes {
-    bool known = false;
     std::string_view offenseText, defenseText, specialText;
-    uint64_t offense = 0, defense = 0, special = 0;
+    uint64_t offense, defense, special;
   };
-  const PlayerCodes& Codes(int p);
+  // The first question of a fill reads every slot's availability and every candidate's codes:
+  // a fill asks them of nearly every candidate, and reading them in one pass costs less than
+  // asking player by player.
+  void Prepare() {
+    if (!prepared_) ReadRoster();
+  }
+  void ReadRoster();
+  const PlayerCodes& Codes(int p) {
+    if (!known_[p]) ReadCodes(p);
+    return codes_[p];
+  }
+  void ReadCodes(int p);
 
   int slot_;
   AvailabilityTerms terms_;
-  int8_t available_[RosterSize + 2] = {};  // 0 not asked yet, 1 yes, 2 no
+  bool prepared_ = false;
+  int candidateCount_ = 0;
+  bool available_[RosterSize + 2] = {};
+  bool known_[RosterSize + 2] = {};
+  uint8_t candidates_[RosterSize];
   PlayerCodes codes_[RosterSize + 2];
+};
+
+// The players a lineup holds, asked by roster slot in one step: a fill asks it of every
+// candidate for every empty slot, and adds each player it places.
+class LineupMembers {
+ public:
+  explicit LineupMembers(const OneBased<uint8_t, LineupSlotCount>& lineup) {
+    for (const uint8_t p : lineup) held_[p] = true;
+  }
+  bool Has(int p) const { return held_[p]; }
+  void Add(int p) { held_[p] = true; }
+
+ private:
+  bool held_[256] = {};  // by roster slot; entry 0 stands for empty slots
 };
 
 // The slot checks behind CheckOffenseSlotPosition and CheckDefenseSlotPosition for a given
