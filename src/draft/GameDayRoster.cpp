@@ -214,20 +214,35 @@ struct TallyFacts {
   // The packed offensive code the last tally wrote for each player on the team (his counted
   // one while he is counted), as in RosterTally.GmOffenseCode.
   uint64_t talliedOffense[RosterSize + 1] = {};
+  // The roster slots of the team's players, in roster order.
+  int memberCount = 0;
+  uint8_t members[RosterSize] = {};
 };
 
-bool ActiveRosterChoiceCandidate(int slot, int p, bool deactivating) {
-  if (!OnTeam(slot, p)) return false;
-  const RosterTallyState& t = RosterTally;
+// What the candidate test reads of the team, the rules and the tally rather than of the
+// player, read once a choice: the choice changes none of it before its one move.
+struct ChoiceTerms {
+  explicit ChoiceTerms(int slot)
+      : team(League.SlotTeamNumber[slot]),
+        reducing(RosterTally.RosterReductionTarget != 0),
+        game(NextGame(slot)),
+        listDecides(!reducing && GameDayListInUse(slot, game)) {}
+  int team;
+  bool reducing;
+  int game;
+  bool listDecides;
+};
+
+bool ActiveRosterChoiceCandidate(const ChoiceTerms& c, int slot, int p, bool deactivating) {
   const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-  const bool reducing = t.RosterReductionTarget != 0;
+  if (c.team < 1 || id.TeamNumber != c.team) return false;
+  const RosterTallyState& t = RosterTally;
   const bool fit = id.CurrentInjury == 0 && t.GameDayOff[p] == 0;
-  if (!deactivating) return id.Active != 0 && id.CurrentInjury == 0 && (reducing || t.GameDayOff[p] == 0);
+  if (!deactivating) return id.Active != 0 && id.CurrentInjury == 0 && (c.reducing || t.GameDayOff[p] == 0);
   if (id.Active != 0) return false;
-  if (reducing && !fit) return false;
-  const int g = NextGame(slot);
-  const bool listDecides = !reducing && GameDayListInUse(slot, g);
-  if (!listDecides && g >= 1 && g <= 20 && League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame)
+  if (c.reducing && !fit) return false;
+  const int g = c.game;
+  if (!c.listDecides && g >= 1 && g <= 20 && League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame)
     return false;
   return true;
 }
@@ -307,10 +322,15 @@ double ActiveRosterScore(int slot, int p, bool deactivating, const TallyFacts* f
 void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
+  const ChoiceTerms terms(slot);
   int chosen = 0;
   double best = 0;
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!ActiveRosterChoiceCandidate(slot, p, deactivating)) continue;
+    // The two tests every candidate passes first, asked here for the many players who fail
+    // them: on the team, and active for the weakest choice or inactive for the best one.
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    if (id.TeamNumber != terms.team || (id.Active != 0) == deactivating) continue;
+    if (!ActiveRosterChoiceCandidate(terms, slot, p, deactivating)) continue;
     League.CurrentPlayerIndex = p;
     const double score = ActiveRosterScore(slot, p, deactivating, facts);
     const bool better = deactivating ? score < 999999999 && (chosen == 0 || score < best)
@@ -363,6 +383,7 @@ int ActiveLimit(int slot) {
 void ReadTallyFacts(int slot, TallyFacts& facts) {
   facts.slot = slot;
   facts.codesWritten = false;
+  facts.memberCount = 0;
   const int reductionTarget = RosterTally.RosterReductionTarget;
   const int g = NextGame(slot);
   const TeamGamePlan& plan = PlanOf(slot);
@@ -375,6 +396,7 @@ void ReadTallyFacts(int slot, TallyFacts& facts) {
     facts.talliedOffense[p] = lineup::NoPositionCode;
     if (!OnTeam(slot, p)) continue;
     f.onTeam = true;
+    facts.members[facts.memberCount++] = static_cast<uint8_t>(p);
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
     f.salary = LeagueRules.SalaryValue == 1 ? u.SalaryCopy : id.Salary;
@@ -429,10 +451,12 @@ void Tally(TallyFacts& facts) {
 
   // The offensive code each player was counted with, for the needs below.
   uint64_t* offenseCode = facts.talliedOffense;
-  for (int p = 1; p <= RosterSize; ++p) {
-    t.SlotPlayerSalaries[slot][p] = 0;
+  t.SlotPlayerSalaries[slot].Fill(0);
+  const uint8_t* const members = facts.members;
+  const uint8_t* const membersEnd = members + facts.memberCount;
+  for (const uint8_t* m = members; m != membersEnd; ++m) {
+    const int p = *m;
     const TallyPlayer& f = facts.players[p];
-    if (!f.onTeam) continue;
     League.CurrentPlayerIndex = p;
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     ++t.PlayerListCount;
@@ -462,9 +486,9 @@ void Tally(TallyFacts& facts) {
     if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
   }
 
-  for (int p = 1; p <= RosterSize; ++p) {
+  for (const uint8_t* m = members; m != membersEnd; ++m) {
+    const int p = *m;
     const TallyPlayer& f = facts.players[p];
-    if (!f.onTeam) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
     const PlayerSeasonStats& s = Real(slot, p);
