@@ -2,7 +2,7 @@
 // What the automatic lineup fills ask of every roster slot for every empty lineup slot: whether
 // the player may be placed and his trimmed position codes, each packed into one word. A fill
 // scores up to 100 players for each of up to 16 formations times 11 slots, so these are worked
-// out once per player and fill (when the fill first asks) instead of once per player and
+// out once per player and fill (the first time a fill asks) instead of once per player and
 // slot. Nothing a fill does changes them: it moves players between slots and draws dice, but
 // changes no player's team, activity, injury, rest, codes or availability window.
 #include <cstdint>
@@ -48,7 +48,7 @@ class FillRoster {
  public:
   explicit FillRoster(int s) : slot_(s), terms_(s) {}
 
-  // AvailableForLineup(s, p), asked once.
+  // AvailableForLineup(s, p), read with the whole roster's at the fill's first question.
   bool Available(int p) {
     Prepare();
     return available_[p];
@@ -59,7 +59,10 @@ class FillRoster {
     Prepare();
     return candidates_;
   }
-  const uint8_t* end() { return candidates_ + candidateCount_; }
+  const uint8_t* end() {
+    Prepare();
+    return candidates_ + candidateCount_;
+  }
   // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
   // and their packed words.
   std::string_view OffenseText(int p) { return Codes(p).offenseText; }
