@@ -189,34 +189,81 @@ bool SpecialNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonS
   return needed;
 }
 
-bool ActiveRosterChoiceCandidate(int slot, int p, bool deactivating) {
-  if (!OnTeam(slot, p)) return false;
-  const RosterTallyState& t = RosterTally;
+// What a tally reads of each roster slot besides the player's activity and injury: his
+// salary, whether he sits out the next game, his trimmed codes (as views into his record, with
+// their packed words) and his highest depth value. The game-day choice tallies the roster
+// after every move but moves change only PlayerIdentity.Active, so the choice reads these
+// once (ReadTallyFacts) and every tally of it reuses them; a lone TallyTeamRoster reads them
+// afresh. Anything else that changes a player, a plan, the rules or the session between two
+// tallies needs fresh facts.
+struct TallyPlayer {
+  bool onTeam = false;
+  uint8_t gameDayOff = 0;
+  uint8_t depthTop = 0;
+  int32_t salary = 0;
+  std::string_view offenseText, countedOffenseText, defenseText, specialText;
+  uint64_t offense = 0, countedOffense = 0, defense = 0, special = 0;
+};
+
+struct TallyFacts {
+  int slot = 0;
+  // False until a tally has written the code tables from these facts: later tallies then
+  // rewrite only the offensive codes that differ between counted and not counted.
+  bool codesWritten = false;
+  TallyPlayer players[RosterSize + 1];
+  // The packed offensive code the last tally wrote for each player on the team (his counted
+  // one while he is counted), as in RosterTally.GmOffenseCode.
+  uint64_t talliedOffense[RosterSize + 1] = {};
+  // The roster slots of the team's players, in roster order.
+  int memberCount = 0;
+  uint8_t members[RosterSize] = {};
+};
+
+// What the candidate test reads of the team, the rules and the tally rather than of the
+// player, read once a choice: the choice changes none of it before its one move.
+struct ChoiceTerms {
+  explicit ChoiceTerms(int slot)
+      : team(League.SlotTeamNumber[slot]),
+        reducing(RosterTally.RosterReductionTarget != 0),
+        game(NextGame(slot)),
+        listDecides(!reducing && GameDayListInUse(slot, game)) {}
+  int team;
+  bool reducing;
+  int game;
+  bool listDecides;
+};
+
+bool ActiveRosterChoiceCandidate(const ChoiceTerms& c, int slot, int p, bool deactivating) {
   const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-  const bool reducing = t.RosterReductionTarget != 0;
+  if (c.team < 1 || id.TeamNumber != c.team) return false;
+  const RosterTallyState& t = RosterTally;
   const bool fit = id.CurrentInjury == 0 && t.GameDayOff[p] == 0;
-  if (!deactivating) return id.Active != 0 && id.CurrentInjury == 0 && (reducing || t.GameDayOff[p] == 0);
+  if (!deactivating) return id.Active != 0 && id.CurrentInjury == 0 && (c.reducing || t.GameDayOff[p] == 0);
   if (id.Active != 0) return false;
-  if (reducing && !fit) return false;
-  const int g = NextGame(slot);
-  const bool listDecides = !reducing && GameDayListInUse(slot, g);
-  if (!listDecides && g >= 1 && g <= 20 && League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame)
+  if (c.reducing && !fit) return false;
+  const int g = c.game;
+  if (!c.listDecides && g >= 1 && g <= 20 && League.SlotPlayerTraits[slot][p].GameDayList[g] == OffForTheGame)
     return false;
   return true;
 }
 
 // The worth of keeping player p for the next game; the two choices score alike but for the
 // weight of a few steps.
-double ActiveRosterScore(int slot, int p, bool deactivating) {
+// With the facts of the last tally, the codes are read from them instead of from the texts
+// the tally wrote.
+double ActiveRosterScore(int slot, int p, bool deactivating, const TallyFacts* facts) {
   const RosterTallyState& t = RosterTally;
   const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
   const PlayerSeasonStats& s = Real(slot, p);
   const PlayerTraits& tr = League.SlotPlayerTraits[slot][p];
   const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
   const int games = s.Games;
-  const bool quarterback = TrimView(id.OffensePosition) == "QB";
-  const bool countedQuarterback = TallyCode(t.GmOffenseCode[p]) == TallyCode("QB");
-  const uint64_t special = TallyCode(t.GmSpecialCode[p]);
+  // His own offensive code (a tally reads "HB" as "TE", which leaves "QB" as it is).
+  const bool quarterback = facts != nullptr ? facts->players[p].offense == TallyCode("QB") : TrimView(id.OffensePosition) == "QB";
+  const uint64_t counted = facts != nullptr ? facts->talliedOffense[p] : TallyCode(t.GmOffenseCode[p]);
+  const bool countedQuarterback = counted == TallyCode("QB");
+  const uint64_t special = facts != nullptr ? facts->players[p].special : TallyCode(t.GmSpecialCode[p]);
+  const uint64_t defense = facts != nullptr ? facts->players[p].defense : TallyCode(t.GmDefenseCode[p]);
 
   double score = double(id.Salary) + games + 1000;
   if (t.GmDepthTop[p] >= 9) score += 100000;
@@ -249,7 +296,7 @@ double ActiveRosterScore(int slot, int p, bool deactivating) {
   }
   if (!quarterback) {
     if (RandomRoll(3) >= games && (Replay(slot, p).Games >= games || RandomRoll(2) == 1)) score *= 0.01;
-    const bool specialistOnly = t.GmOffenseCode[p].empty() && t.GmDefenseCode[p].empty();
+    const bool specialistOnly = counted == lineup::NoPositionCode && defense == lineup::NoPositionCode;
     if (specialistOnly && special == TallyCode("K")) {
       if (RandomRoll(7) >= games && t.GmSpecialSums[1] > 15) score = RandomRoll(3);
     } else if (specialistOnly && special == TallyCode("P")) {
@@ -272,15 +319,20 @@ double ActiveRosterScore(int slot, int p, bool deactivating) {
   return score;
 }
 
-void ChooseOne(bool deactivating) {
+void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
   const int slot = League.CurrentTeamSlot;
   if (!ValidSlot(slot)) return;
+  const ChoiceTerms terms(slot);
   int chosen = 0;
   double best = 0;
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!ActiveRosterChoiceCandidate(slot, p, deactivating)) continue;
+    // The two tests every candidate passes first, asked here for the many players who fail
+    // them: on the team, and active for the weakest choice or inactive for the best one.
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    if (id.TeamNumber != terms.team || (id.Active != 0) == deactivating) continue;
+    if (!ActiveRosterChoiceCandidate(terms, slot, p, deactivating)) continue;
     League.CurrentPlayerIndex = p;
-    const double score = ActiveRosterScore(slot, p, deactivating);
+    const double score = ActiveRosterScore(slot, p, deactivating, facts);
     const bool better = deactivating ? score < 999999999 && (chosen == 0 || score < best)
                                      : score > 0 && (chosen == 0 || score > best);
     if (better) {
@@ -328,33 +380,10 @@ int ActiveLimit(int slot) {
   return limit;
 }
 
-// What a tally reads of each roster slot besides the player's activity and injury: his
-// salary, whether he sits out the next game, his trimmed codes (as views into his record, with
-// their packed words) and his highest depth value. The game-day choice tallies the roster
-// after every move but moves change only PlayerIdentity.Active, so the choice reads these
-// once (ReadTallyFacts) and every tally of it reuses them; a lone TallyTeamRoster reads them
-// afresh. Anything else that changes a player, a plan, the rules or the session between two
-// tallies needs fresh facts.
-struct TallyPlayer {
-  bool onTeam = false;
-  uint8_t gameDayOff = 0;
-  uint8_t depthTop = 0;
-  int32_t salary = 0;
-  std::string_view offenseText, countedOffenseText, defenseText, specialText;
-  uint64_t offense = 0, countedOffense = 0, defense = 0, special = 0;
-};
-
-struct TallyFacts {
-  int slot = 0;
-  // False until a tally has written the code tables from these facts: later tallies then
-  // rewrite only the offensive codes that differ between counted and not counted.
-  bool codesWritten = false;
-  TallyPlayer players[RosterSize + 1];
-};
-
 void ReadTallyFacts(int slot, TallyFacts& facts) {
   facts.slot = slot;
   facts.codesWritten = false;
+  facts.memberCount = 0;
   const int reductionTarget = RosterTally.RosterReductionTarget;
   const int g = NextGame(slot);
   const TeamGamePlan& plan = PlanOf(slot);
@@ -364,8 +393,10 @@ void ReadTallyFacts(int slot, TallyFacts& facts) {
   for (int p = 1; p <= RosterSize; ++p) {
     TallyPlayer& f = facts.players[p];
     f = TallyPlayer{};
+    facts.talliedOffense[p] = lineup::NoPositionCode;
     if (!OnTeam(slot, p)) continue;
     f.onTeam = true;
+    facts.members[facts.memberCount++] = static_cast<uint8_t>(p);
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     const PlayerUsage& u = League.SlotPlayerUsage[slot][p];
     f.salary = LeagueRules.SalaryValue == 1 ? u.SalaryCopy : id.Salary;
@@ -419,11 +450,13 @@ void Tally(TallyFacts& facts) {
   t.GmSpecialSums.Fill(0);
 
   // The offensive code each player was counted with, for the needs below.
-  uint64_t offenseCode[RosterSize + 1];
-  for (int p = 1; p <= RosterSize; ++p) {
-    t.SlotPlayerSalaries[slot][p] = 0;
+  uint64_t* offenseCode = facts.talliedOffense;
+  t.SlotPlayerSalaries[slot].Fill(0);
+  const uint8_t* const members = facts.members;
+  const uint8_t* const membersEnd = members + facts.memberCount;
+  for (const uint8_t* m = members; m != membersEnd; ++m) {
+    const int p = *m;
     const TallyPlayer& f = facts.players[p];
-    if (!f.onTeam) continue;
     League.CurrentPlayerIndex = p;
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     ++t.PlayerListCount;
@@ -453,9 +486,9 @@ void Tally(TallyFacts& facts) {
     if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
   }
 
-  for (int p = 1; p <= RosterSize; ++p) {
+  for (const uint8_t* m = members; m != membersEnd; ++m) {
+    const int p = *m;
     const TallyPlayer& f = facts.players[p];
-    if (!f.onTeam) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
     const PlayerSeasonStats& s = Real(slot, p);
@@ -473,7 +506,7 @@ void MoveTowardLimit(int slot, int limit, TallyFacts* facts) {
   const int moves = deactivating ? count - limit : limit - count;
   for (int i = 0; i < moves; ++i) {
     League.CurrentTeamSlot = slot;
-    ChooseOne(deactivating);
+    ChooseOne(deactivating, facts);
     if (facts != nullptr) Tally(*facts);
   }
 }

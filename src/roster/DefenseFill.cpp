@@ -251,15 +251,15 @@ void AutofillDefenseLineups() {
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     if (!work[f]) continue;
     Lineup.LineupFormationShown = f;
+    LineupMembers held(lineups[f]);
     for (int k = 1; k <= LineupSlotCount; ++k) {
       if (lineups[f][k] != 0) continue;
       Lineup.AutofillBestPlayer = 0;
       Lineup.AutofillBestScore = 0;
       DefenseSlotTerms slot;
       bool slotRead = false;
-      for (int p = 1; p <= RosterSize; ++p) {
-        League.CurrentPlayerIndex = p;
-        if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
+      for (const int p : roster) {
+        if (held.Has(p)) continue;
         const int home = League.DefenseDepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
         if (!slotRead) {
@@ -272,8 +272,11 @@ void AutofillDefenseLineups() {
           Lineup.AutofillBestPlayer = p;
         }
       }
+      // The roster loop leaves the last roster slot as the current player.
+      League.CurrentPlayerIndex = RosterSize;
       const int best = Lineup.AutofillBestPlayer;
       lineups[f][k] = static_cast<uint8_t>(best);
+      held.Add(best);
       if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DefenseDepthCharts[s][best][f] = static_cast<uint8_t>(k);
     }
   }

@@ -48,8 +48,21 @@ class FillRoster {
  public:
   explicit FillRoster(int s) : slot_(s), terms_(s) {}
 
-  // AvailableForLineup(s, p), asked once.
-  bool Available(int p);
+  // AvailableForLineup(s, p), read with the whole roster's at the fill's first question.
+  bool Available(int p) {
+    Prepare();
+    return available_[p];
+  }
+  // The players Available says yes to, in roster order: the candidates of every slot of the
+  // fill.
+  const uint8_t* begin() {
+    Prepare();
+    return candidates_;
+  }
+  const uint8_t* end() {
+    Prepare();
+    return candidates_ + candidateCount_;
+  }
   // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
   // and their packed words.
   std::string_view OffenseText(int p) { return Codes(p).offenseText; }
@@ -61,16 +74,44 @@ class FillRoster {
 
  private:
   struct PlayerCodes {
-    bool known = false;
     std::string_view offenseText, defenseText, specialText;
-    uint64_t offense = 0, defense = 0, special = 0;
+    uint64_t offense, defense, special;
   };
-  const PlayerCodes& Codes(int p);
+  // The first question of a fill reads every slot's availability and every candidate's codes:
+  // a fill asks them of nearly every candidate, and reading them in one pass costs less than
+  // asking player by player.
+  void Prepare() {
+    if (!prepared_) ReadRoster();
+  }
+  void ReadRoster();
+  const PlayerCodes& Codes(int p) {
+    if (!known_[p]) ReadCodes(p);
+    return codes_[p];
+  }
+  void ReadCodes(int p);
 
   int slot_;
   AvailabilityTerms terms_;
-  int8_t available_[RosterSize + 2] = {};  // 0 not asked yet, 1 yes, 2 no
+  bool prepared_ = false;
+  int candidateCount_ = 0;
+  bool available_[RosterSize + 2] = {};
+  bool known_[RosterSize + 2] = {};
+  uint8_t candidates_[RosterSize];
   PlayerCodes codes_[RosterSize + 2];
+};
+
+// The players a lineup holds, asked by roster slot in one step: a fill asks it of every
+// candidate for every empty slot, and adds each player it places.
+class LineupMembers {
+ public:
+  explicit LineupMembers(const OneBased<uint8_t, LineupSlotCount>& lineup) {
+    for (const uint8_t p : lineup) held_[p] = true;
+  }
+  bool Has(int p) const { return held_[p]; }
+  void Add(int p) { held_[p] = true; }
+
+ private:
+  bool held_[256] = {};  // by roster slot; entry 0 stands for empty slots
 };
 
 // The slot checks behind CheckOffenseSlotPosition and CheckDefenseSlotPosition for a given

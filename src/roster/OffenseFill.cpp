@@ -47,7 +47,7 @@ void MoveRunningReceiversToBackfield(int s, int f) {
     const int last = backs + receivers + 1 > LineupSlotCount ? LineupSlotCount : backs + receivers + 1;
     for (int j = backs + 1; j <= last; ++j) {
       const int q = lineups[f][j];
-      if (q == 0 || OffenseCode(s, q) != "RB-WR") continue;
+      if (q == 0 || TrimView(Id(s, q).OffensePosition) != "RB-WR") continue;
       if (Real(s, q).RushAttempts <= 49 || Real(s, q).Receptions >= 80 || Traits(s, q).RbDepth() <= 4) continue;
       lineups[f][target] = static_cast<uint8_t>(q);
       lineups[f][j] = 0;
@@ -301,15 +301,15 @@ void AutofillOffenseLineups() {
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
     if (InGame()) MoveRunningReceiversToBackfield(s, f);
+    LineupMembers held(lineups[f]);
     for (int k = 1; k <= LineupSlotCount; ++k) {
       if (lineups[f][k] != 0) continue;
       Lineup.AutofillBestPlayer = 0;
       Lineup.AutofillBestScore = 0;
       OffenseSlotTerms slot;
       bool slotRead = false;
-      for (int p = 1; p <= RosterSize; ++p) {
-        League.CurrentPlayerIndex = p;
-        if (!roster.Available(p) || LineupHolds(lineups[f], p)) continue;
+      for (const int p : roster) {
+        if (held.Has(p)) continue;
         const int home = League.DepthCharts[s][p][f];
         if (home != 0 && home != k) continue;
         if (!usageCleared) {
@@ -326,8 +326,11 @@ void AutofillOffenseLineups() {
           Lineup.AutofillBestPlayer = p;
         }
       }
+      // The roster loop leaves the last roster slot as the current player.
+      League.CurrentPlayerIndex = RosterSize;
       const int best = Lineup.AutofillBestPlayer;
       lineups[f][k] = static_cast<uint8_t>(best);
+      held.Add(best);
       if (best != 0 && Lineup.SnapSubstitutionActive != 1) League.DepthCharts[s][best][f] = static_cast<uint8_t>(k);
     }
   }

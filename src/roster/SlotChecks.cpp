@@ -158,23 +158,26 @@ bool lineup::AvailableForLineup(const AvailabilityTerms& terms, int s, int p) {
 
 bool AvailableForLineup(int s, int p) { return lineup::AvailableForLineup(AvailabilityTerms(s), s, p); }
 
-bool FillRoster::Available(int p) {
-  if (available_[p] == 0) available_[p] = lineup::AvailableForLineup(terms_, slot_, p) ? 1 : 2;
-  return available_[p] == 1;
+void FillRoster::ReadRoster() {
+  prepared_ = true;
+  for (int p = 1; p <= RosterSize; ++p) {
+    available_[p] = lineup::AvailableForLineup(terms_, slot_, p);
+    if (!available_[p]) continue;
+    candidates_[candidateCount_++] = static_cast<uint8_t>(p);
+    ReadCodes(p);
+  }
 }
 
-const FillRoster::PlayerCodes& FillRoster::Codes(int p) {
+void FillRoster::ReadCodes(int p) {
   PlayerCodes& c = codes_[p];
-  if (!c.known) {
-    c.offenseText = TrimView(Id(slot_, p).OffensePosition);
-    c.defenseText = TrimView(Id(slot_, p).DefensePosition);
-    c.specialText = TrimView(Id(slot_, p).SpecialTeamsPosition);
-    c.offense = PackedPositionCode(c.offenseText);
-    c.defense = PackedPositionCode(c.defenseText);
-    c.special = PackedPositionCode(c.specialText);
-    c.known = true;
-  }
-  return c;
+  const PlayerIdentity& id = Id(slot_, p);
+  c.offenseText = TrimView(id.OffensePosition);
+  c.defenseText = TrimView(id.DefensePosition);
+  c.specialText = TrimView(id.SpecialTeamsPosition);
+  c.offense = PackedPositionCode(c.offenseText);
+  c.defense = PackedPositionCode(c.defenseText);
+  c.special = PackedPositionCode(c.specialText);
+  known_[p] = true;
 }
 
 }  // namespace gv

@@ -122,13 +122,16 @@ void Substitute(const SideView& v) {
   bool emptied = false;
   const double restAt = RestThreshold(s, v.Offense);
   SlotRegulars regulars;
+  // The last slot each player stands in, read before any slot is emptied: only slots before
+  // it are emptied while it is asked.
+  uint8_t lastSlot[256] = {};
+  for (int k = 1; k <= LineupSlotCount; ++k) lastSlot[lineup[k]] = static_cast<uint8_t>(k);
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = lineup[k];
     if (p == 0) continue;
     bool pull = Pulled(v, k, p, restAt, regulars);
     // h. A player entered twice leaves the earlier slot.
-    for (int j = k + 1; j <= LineupSlotCount && !pull; ++j)
-      if (lineup[j] == p) pull = true;
+    if (lastSlot[p] > k) pull = true;
     if (pull) {
       lineup[k] = 0;
       emptied = true;

@@ -24,9 +24,8 @@ int BestFor(FillRoster& roster, const Score& score, const Excluded& excluded, bo
   Lineup.AutofillBestPlayer = 0;
   Lineup.AutofillBestScore = 0;
   int lastScored = 0;
-  for (int p = 1; p <= RosterSize; ++p) {
-    League.CurrentPlayerIndex = p;
-    if (!roster.Available(p) || excluded(p)) continue;
+  for (const int p : roster) {
+    if (excluded(p)) continue;
     lastScored = p;
     const long long v = score(p);
     if (v > Lineup.AutofillBestScore || (laterWinsTie && v == Lineup.AutofillBestScore)) {
@@ -34,6 +33,8 @@ int BestFor(FillRoster& roster, const Score& score, const Excluded& excluded, bo
       Lineup.AutofillBestPlayer = p;
     }
   }
+  // The roster loop leaves the last roster slot as the current player.
+  League.CurrentPlayerIndex = RosterSize;
   // The working code is the last player's scored, as when each score set it.
   if (lastScored != 0) Lineup.PlayerSpecialPosition = roster.SpecialText(lastScored);
   return Lineup.AutofillBestPlayer;

@@ -229,6 +229,55 @@ TEST_F(GameDayRoster, ACombinedCodeIsCountedInItsRoleOnlyWhileThePlayerIsActive)
   EXPECT_EQ(RosterTally.GmOffenseCode[50], "RB");
 }
 
+// The whole choice reads the codes its tallies wrote from the facts it read once; one move
+// at a time from the tally texts must choose the same players with the same dice.
+TEST_F(GameDayRoster, TheWholeChoiceMovesAsSingleMovesFromTheTallyDo) {
+  auto setRoster = [] {
+    for (int p = 1; p <= 60; ++p) {
+      League.SlotPlayerIds[S][p].Active = 0;
+      League.SlotPlayerStats[RealStatSet][S][p].Games = static_cast<int16_t>(p % 7);
+    }
+    // A combined code counted in his season's role, a code a tally reads as another, codes
+    // with blanks, and specialists with no other code.
+    League.SlotPlayerIds[S][10].OffensePosition = "QB-RB";
+    League.SlotPlayerStats[RealStatSet][S][10].RushYards = 300;
+    // The one quarterback is counted as one for his passing, which keeps him.
+    for (int p = 1; p <= 3; ++p) League.SlotPlayerIds[S][p].OffensePosition = "WR";
+    League.SlotPlayerIds[S][13].OffensePosition = "QB-WR";
+    League.SlotPlayerStats[RealStatSet][S][13].PassAttempts = 500;
+    League.SlotPlayerStats[RealStatSet][S][13].Games = 0;
+    League.SlotPlayerIds[S][11].OffensePosition = "HB";
+    League.SlotPlayerIds[S][12].OffensePosition = " TE ";
+    for (int p : {20, 21, 22}) {
+      League.SlotPlayerIds[S][p].OffensePosition = "";
+      League.SlotPlayerIds[S][p].DefensePosition = "";
+    }
+    League.SlotPlayerIds[S][20].SpecialTeamsPosition = "K";
+    League.SlotPlayerIds[S][21].SpecialTeamsPosition = "P ";
+    League.SlotPlayerIds[S][22].SpecialTeamsPosition = "K-P";
+    League.SlotPlayerStats[RealStatSet][S][20].FieldGoalsAttempted = 20;
+    League.SlotPlayerStats[RealStatSet][S][21].Punts = 50;
+    RosterTally.RosterReductionTarget = 40;
+  };
+  setRoster();
+  SetGameDayActiveRoster();
+  ASSERT_EQ(ActiveCount(), 40);
+  EXPECT_EQ(League.SlotPlayerIds[S][13].Active, 0);
+  int whole[61] = {};
+  for (int p = 1; p <= 60; ++p) whole[p] = League.SlotPlayerIds[S][p].Active;
+  const int afterWhole = RandomRoll(1000);
+
+  SetUp();
+  setRoster();
+  TallyTeamRoster();
+  while (RosterTally.ActivePlayerCount[S] > 40) {
+    DeactivateWeakestPlayer();
+    TallyTeamRoster();
+  }
+  for (int p = 1; p <= 60; ++p) EXPECT_EQ(League.SlotPlayerIds[S][p].Active, whole[p]) << p;
+  EXPECT_EQ(RandomRoll(1000), afterWhole);
+}
+
 // Each choice reads the roster afresh: what changed since the last one is counted.
 TEST_F(GameDayRoster, EachChoiceReadsTheRosterAfresh) {
   SetGameDayActiveRoster();

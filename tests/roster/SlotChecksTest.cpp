@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "league/Lineups.h"
 #include "roster/FillRoster.h"
 #include "roster/RosterFixture.h"
 
@@ -162,6 +165,57 @@ INSTANTIATE_TEST_SUITE_P(
         AvailabilityCase{"OutsideHisGamesOutsideAGame", false,
                          [](int p) { League.SlotPlayerUsage[1][p].LastGameAvailable = 3; }, true}),
     [](const testing::TestParamInfo<AvailabilityCase>& info) { return std::string(info.param.Name); });
+
+// The candidates a fill walks are the players AvailableForLineup places, in roster order,
+// read once at the fill's first question: they must match a fresh answer player by player.
+TEST_F(RosterFixture, TheFillsCandidatesAreTheAvailablePlayersInRosterOrder) {
+  for (int p : {2, 3, 5, 8, 13, 21, 34, 55, 89, 100}) AddPlayer(p, "WR", "CB", "KR");
+  Id(3).TeamNumber = Team + 1;
+  Id(8).Active = 99;
+  League.RestPlaysLeft[Slot][21] = 2;
+  League.ScheduledOffThisGame[Slot][55] = 1;
+  std::vector<int> expected;
+  for (int p = 1; p <= RosterSize; ++p)
+    if (AvailableForLineup(Slot, p)) expected.push_back(p);
+  ASSERT_EQ(expected, (std::vector<int>{2, 5, 13, 34, 89, 100}));
+  lineup::FillRoster roster(Slot);
+  EXPECT_EQ(std::vector<int>(roster.begin(), roster.end()), expected);
+  for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(roster.Available(p), AvailableForLineup(Slot, p)) << p;
+  // A second walk gives the same players, and each one's codes.
+  EXPECT_EQ(std::vector<int>(roster.begin(), roster.end()), expected);
+  for (int p : expected) {
+    EXPECT_EQ(roster.Offense(p), lineup::PackedPositionCode("WR")) << p;
+    EXPECT_EQ(roster.Defense(p), lineup::PackedPositionCode("CB")) << p;
+    EXPECT_EQ(roster.SpecialText(p), "KR") << p;
+  }
+}
+
+// A lineup's members answer as LineupHolds does, before and after a player is placed.
+TEST(LineupMembers, AnswerAsTheLineupHoldsThem) {
+  struct Case {
+    const char* name;
+    std::vector<int> slots;  // the lineup's eleven slots
+    int placed;              // a player added afterwards (0 for an empty slot kept empty)
+  };
+  const Case cases[] = {
+      {"Empty", std::vector<int>(LineupSlotCount, 0), 7},
+      {"Full", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100}, 0},
+      {"GapsAndATwiceEnteredPlayer", {0, 12, 0, 12, 99, 0, 0, 1, 0, 0, 0}, 100},
+  };
+  for (const Case& c : cases) {
+    OneBased<uint8_t, LineupSlotCount> lineup{};
+    for (int k = 1; k <= LineupSlotCount; ++k) lineup[k] = static_cast<uint8_t>(c.slots[k - 1]);
+    lineup::LineupMembers members(lineup);
+    for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(members.Has(p), LineupHolds(lineup, p)) << c.name << " " << p;
+    members.Add(c.placed);
+    for (int k = 1; k <= LineupSlotCount && c.placed != 0; ++k)
+      if (lineup[k] == 0) {
+        lineup[k] = static_cast<uint8_t>(c.placed);
+        break;
+      }
+    for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(members.Has(p), LineupHolds(lineup, p)) << c.name << " placed " << p;
+  }
+}
 
 // ---- The fills' code table ----
 

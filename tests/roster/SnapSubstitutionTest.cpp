@@ -199,6 +199,18 @@ TEST_F(Substitution, APlayerInTwoSlotsLeavesTheEarlierOne) {
   EXPECT_NE(League.OffenseLineups[1][1][2], 4);
 }
 
+TEST_F(Substitution, APlayerInThreeSlotsKeepsOnlyTheLastOne) {
+  Put(1, true, 4, 2, "RB");
+  Put(1, true, 4, 7, "T");
+  Put(1, true, 4, 9, "C");
+  Put(1, true, 5, 8, "G");
+  EXPECT_TRUE(RunOffense());
+  EXPECT_EQ(League.OffenseLineups[1][1][9], 4);
+  EXPECT_NE(League.OffenseLineups[1][1][2], 4);
+  EXPECT_NE(League.OffenseLineups[1][1][7], 4);
+  EXPECT_EQ(League.OffenseLineups[1][1][8], 5);
+}
+
 TEST_F(Substitution, TheRefillPlacesASubstituteWithoutRecordingAHomeSlot) {
   Put(1, true, 6, QuarterbackLineupSlot, "QB");
   League.DepthCharts[1][6][1] = QuarterbackLineupSlot;
