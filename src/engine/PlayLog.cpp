@@ -75,11 +75,41 @@ std::string FrontText(int defenseFormation) {
 
 namespace {
 
+// Empties a record as a fresh one is, in place: a record reused for the next play keeps the
+// storage of its texts instead of giving it back and asking for it again.
+void ClearFilmRecord(FilmPlayRecord& film) {
+  film.Raw.fill(0);
+  for (std::string& name : film.TeamLocationNames) name.clear();
+  film.Quarter = 0;
+  film.QuarterSecondsLeft = 0;
+  film.Scores.Fill(0);
+  film.Down = 0;
+  film.YardsToGo = 0;
+  film.YardsToGoal = 0;
+  film.LineCount = 0;
+  for (std::string& line : film.Lines) line.clear();
+  film.PlayKind = 0;
+  film.OffenseFormation = 0;
+  film.DefenseFormation = 0;
+  film.OffensePersonnel.clear();
+  film.OffenseCallText.clear();
+  film.DefenseFormationCode.clear();
+  film.DefenseCallText.clear();
+  film.OffenseSide = 0;
+}
+
+// The same for a play-log entry.
+void ClearLogEntry(BoxTextLine& e) {
+  for (std::string* field : {&e.DownAndDistance, &e.Spot, &e.Clock, &e.Summary, &e.Personnel, &e.OffenseCall,
+                             &e.Front, &e.DefenseCall, &e.Score})
+    field->clear();
+}
+
 void OpenFilmRecord() {
   if (Game.FilmRecordCount > FilmRecordCap - 1) Game.FilmRecordCount = FilmRecordCap - 1;
   Game.FilmRecordCount = std::max(Game.FilmRecordCount, 0) + 1;
   FilmPlayRecord& film = FilmRecords[Game.FilmRecordCount];
-  film = FilmPlayRecord{};
+  ClearFilmRecord(film);
   for (int side = 1; side <= GameSideCount; ++side)
     film.TeamLocationNames[side] = Left(League.SlotTeam[side].LocationName, 15);
   film.QuarterSecondsLeft = ToInt16(static_cast<long long>(Game.QuarterSecondsLeft));
@@ -108,7 +138,7 @@ bool AddPlayLogEntry() {
   Game.PlayLogCount = std::min(Game.PlayLogCount + 1, MaxPlayLogEntries);
   Game.PlayLogFilmRecord[Game.PlayLogCount] = Game.FilmRecordCount;
   BoxTextLine& entry = Game.PlayLog[Game.PlayLogCount];
-  entry = BoxTextLine{};
+  ClearLogEntry(entry);
   entry.DownAndDistance = DownAndDistanceText(Game.CurrentDown, Game.YardsToGo);
   entry.Clock = LogClockText(Game.QuarterSecondsLeft);
   entry.Spot = SpotText(Game.YardsToGoal);

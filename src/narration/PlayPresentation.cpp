@@ -160,24 +160,29 @@ void WritePlayFilmRecord(int kind, const std::string& defenseLine) {
   FilmPlayRecord* film = CurrentFilmRecord();
   if (film == nullptr) return;
   film->LineCount = static_cast<uint8_t>(std::clamp<int>(Narration.NarrationLineCount, 0, 255));
-  for (int side = 1; side <= 2; ++side) film->TeamLocationNames[side] = snap::Location(side);
-  // Each line is cut into the record's own text, whose storage the record keeps from play to play.
-  const auto cut = [](std::string& out, std::string_view text) { out.assign(text.substr(0, FilmLineWidth)); };
+  // Every text is cut into the record's own string, whose storage the record keeps from play
+  // to play: no text is built only to be copied in.
+  const auto cut = [](std::string& out, std::string_view text, std::size_t width) { out.assign(text.substr(0, width)); };
+  for (int side = 1; side <= 2; ++side) film->TeamLocationNames[side].assign(TrimView(snap::Team(side).LocationName));
   for (int line = 1; line <= FilmLineCount; ++line) {
-    if (line <= Narration.NarrationLineCount) cut(film->Lines[line], Narration.NarrationLines[line]);
+    if (line <= Narration.NarrationLineCount) cut(film->Lines[line], Narration.NarrationLines[line], FilmLineWidth);
     else film->Lines[line].clear();
   }
-  cut(film->Lines[FilmLineCount], defenseLine);
+  cut(film->Lines[FilmLineCount], defenseLine, FilmLineWidth);
   film->PlayKind = static_cast<uint8_t>(std::clamp(kind, 0, 255));
   film->OffenseFormation = static_cast<uint8_t>(std::clamp(Game.OffenseFormation, 0, 255));
   film->DefenseFormation = static_cast<uint8_t>(std::clamp(Game.DefenseFormation, 0, 255));
   const BoxTextLine& entry = CurrentPlayLogEntry();
-  film->OffensePersonnel = entry.Personnel == "---" ? "" : Left(entry.Personnel, 3);
-  film->OffenseCallText = Left(entry.OffenseCall, 21);
-  film->DefenseFormationCode = Left(entry.Front, 3) == "---" ? "" : Left(entry.Front, 7);
-  film->DefenseCallText = Left(entry.DefenseCall, 3) == "---" ? Mid(entry.DefenseCall, 4, 18) : Left(entry.DefenseCall, 21);
+  // "---" in the log marks a column with nothing to show.
+  const auto blankMark = [](std::string_view text) { return text.substr(0, 3) == "---"; };
+  cut(film->OffensePersonnel, entry.Personnel == "---" ? std::string_view() : std::string_view(entry.Personnel), 3);
+  cut(film->OffenseCallText, entry.OffenseCall, 21);
+  cut(film->DefenseFormationCode, blankMark(entry.Front) ? std::string_view() : std::string_view(entry.Front), 7);
+  const std::string_view defenseCall = entry.DefenseCall;
+  if (blankMark(defenseCall)) cut(film->DefenseCallText, defenseCall.substr(3), 18);
+  else cut(film->DefenseCallText, defenseCall, 21);
   film->OffenseSide = static_cast<uint8_t>(std::clamp(Game.SnapOffenseSide, 0, 255));
-  const std::string state = Left(Game.PlayboxState, 4);
+  const std::string_view state = std::string_view(Game.PlayboxState).substr(0, 4);
   if (state != "KICK" && state != "PUNT" && state != "EXTR") {
     film->Down = static_cast<uint8_t>(std::clamp<int>(Game.CurrentDown, 0, 255));
     film->YardsToGo = static_cast<uint8_t>(std::clamp<int>(Game.YardsToGo, 0, 255));

@@ -2,7 +2,9 @@
 // play-analysis labels, this game's scouting entries, the tendency tallies and the film cap.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -13,6 +15,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "platform/RecordCodec.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"
 
@@ -392,6 +395,52 @@ TEST(PlayLogEntries, AReusedFilmRecordKeepsNothingOfItsEarlierPlay) {
   EXPECT_EQ(film.OffenseCallText, "");
   EXPECT_EQ(film.DefenseCallText, "");
   EXPECT_EQ(film.TeamLocationNames, expected.TeamLocationNames);
+}
+
+// The same with every byte of the reused record set (as read from a film file): the new
+// play's record writes the bytes a fresh record given the new situation writes.
+TEST(PlayLogEntries, AReusedFilmRecordWritesTheBytesOfAFreshOne) {
+  Snap();
+  Game.FilmRecordCount = FilmRecordCap;
+  std::vector<uint8_t> bytes(FilmPlayRecord::RecordLength);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>('A' + i % 26);
+  DecodeRecord(bytes.data(), FilmRecords[FilmRecordCap]);
+  AddPlayLogEntry();
+  ASSERT_EQ(Game.FilmRecordCount, FilmRecordCap);
+  const FilmPlayRecord& film = FilmRecords[FilmRecordCap];
+  FilmPlayRecord expected;
+  expected.TeamLocationNames[1] = "Avalon";
+  expected.TeamLocationNames[2] = "Brixton";
+  expected.Quarter = 1;
+  expected.QuarterSecondsLeft = 545;
+  expected.Down = 1;
+  expected.YardsToGo = 10;
+  expected.YardsToGoal = 60;
+  EXPECT_EQ(EncodeRecord(film), EncodeRecord(expected));
+  EXPECT_EQ(film.Raw, expected.Raw);
+  EXPECT_EQ(film.Lines, expected.Lines);
+  EXPECT_EQ(film.OffensePersonnel, "");
+  EXPECT_EQ(film.DefenseFormationCode, "");
+}
+
+// A log entry reused for a new snap (the log is full) keeps nothing of the entry it held:
+// the columns the snap does not write stay blank.
+TEST(PlayLogEntries, AReusedLogEntryKeepsNothingOfItsEarlierSnap) {
+  Snap();
+  Game.PlayLogCount = MaxPlayLogEntries;
+  BoxTextLine& entry = Game.PlayLog[MaxPlayLogEntries];
+  for (std::string* field : {&entry.DownAndDistance, &entry.Spot, &entry.Clock, &entry.Summary, &entry.Personnel,
+                             &entry.OffenseCall, &entry.Front, &entry.DefenseCall, &entry.Score})
+    *field = "an earlier snap's text";
+  ASSERT_TRUE(AddPlayLogEntry());
+  ASSERT_EQ(Game.PlayLogCount, MaxPlayLogEntries);
+  BoxTextLine expected;
+  expected.DownAndDistance = DownAndDistanceText(1, 10);
+  expected.Spot = SpotText(60);
+  expected.Clock = "9:05 ";
+  expected.Personnel = PersonnelCode(MappedOffenseFormation());
+  expected.Front = FrontText(MappedDefenseFormation());
+  EXPECT_EQ(entry, expected);
 }
 
 // ---- Scouting entries and tallies ----

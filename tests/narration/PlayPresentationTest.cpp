@@ -206,6 +206,40 @@ TEST_F(PlayPresentationTest, TheFilmRecordTakesThePlayLogTextsAndTheDownOnlyForA
   EXPECT_EQ(CurrentFilmRecord()->Down, 9);  // a kick leaves the opened record's situation
 }
 
+// Each log text goes to the film cut at its field's width (a "---" call at the width of what
+// follows the mark); the teams go by their trimmed location names.
+TEST_F(PlayPresentationTest, TheFilmRecordCutsEachTextAtItsWidth) {
+  League.SlotTeam[1].LocationName = "  Avalon   ";
+  League.SlotTeam[2].LocationName = "Brixton";
+  const std::string longText = "abcdefghijklmnopqrstuvwxyz";
+  const struct {
+    std::string personnel, front, defense;
+    std::string wantPersonnel, wantFront, wantDefense;
+  } cases[] = {
+      {longText, longText, longText, "abc", "abcdefg", "abcdefghijklmnopqrstu"},
+      {"2W", "4-3", "Pass", "2W", "4-3", "Pass"},
+      {"---", "--- ZM", "---" + longText, "", "", "abcdefghijklmnopqr"},
+      {"----", "---", "---", "---", "", ""},
+  };
+  for (const auto& c : cases) {
+    NewPlay(2);
+    BoxTextLine& entry = CurrentPlayLogEntry();
+    entry.Personnel = c.personnel;
+    entry.OffenseCall = longText;
+    entry.Front = c.front;
+    entry.DefenseCall = c.defense;
+    Present(true);
+    const FilmPlayRecord* film = CurrentFilmRecord();
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->OffensePersonnel, c.wantPersonnel) << c.personnel;
+    EXPECT_EQ(film->OffenseCallText, "abcdefghijklmnopqrstu");
+    EXPECT_EQ(film->DefenseFormationCode, c.wantFront) << c.front;
+    EXPECT_EQ(film->DefenseCallText, c.wantDefense) << c.defense;
+    EXPECT_EQ(film->TeamLocationNames[1], "Avalon");
+    EXPECT_EQ(film->TeamLocationNames[2], "Brixton");
+  }
+}
+
 TEST_F(PlayPresentationTest, TheSnapPlayersAreTakenForARunOrPassOnly) {
   Game.OffenseFormation = 2;
   Game.DefenseFormation = 3;
