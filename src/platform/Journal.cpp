@@ -884,9 +884,10 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
     const std::optional<std::string> rel = PathInFolder(s.folder, *host);
     if (!rel) continue;
     // A file changed only in named ranges is kept whole only when it is small and a range
-    // lies inside it, as its first change would keep it.
+    // lies inside it, as its first change would keep it, and never when its ranges are all the
+    // save changes in it.
     int64_t firstChangeAt = 0;
-    if (file.appendOnly || file.recordsLater) {
+    if (file.appendOnly || file.recordsLater || file.rangesOnly) {
       firstChangeAt = INT64_MAX;
     } else if (!file.ranges.empty()) {
       firstChangeAt = INT64_MAX;

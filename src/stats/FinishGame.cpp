@@ -285,16 +285,14 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
   if (Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames)
     sked2.ranges.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
   files.push_back(sked2);
+  // Tables of a record (or a run of records) a team: the posting changes only both teams'.
   for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
-                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
-    FileAhead file{LeagueFilePath(name)};
-    file.ranges = teamRecords(length);
-    files.push_back(file);
-  }
-  FileAhead gameData{LeagueFilePath(GameDataFileName)};
-  for (const int t : teams) gameData.ranges.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
-  files.push_back(gameData);
+                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}})
+    files.push_back(RangesOnly(LeagueFilePath(name), teamRecords(length)));
+  std::vector<ByteRange> gameData;
+  for (const int t : teams) gameData.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  files.push_back(RangesOnly(LeagueFilePath(GameDataFileName), std::move(gameData)));
   // The game's film and box score, new files named by the game.
   files.push_back({LeagueFilePath(FormFilmFileName())});
   files.push_back({LeagueFilePath(BoxFileName(GameNumberFromScores(), UpperGameType()))});
