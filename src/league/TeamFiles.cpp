@@ -1,6 +1,7 @@
 #include "league/TeamFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -204,16 +205,26 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(829, r.ConferenceTies);
 }
 
+// Each entry's ten bytes (down, distance range, goal zone, formation, codes 4 to 9) pass
+// through the record in one piece: a record holds 3000 entries, and every load and save of a
+// team reads or writes two of them.
 template <class IO>
 void Fields(IO& io, ScoutingRecord& r) {
   for (long k = 1; k <= ScoutingRecord::EntryCount; ++k) {
     ScoutingEntry& e = r.Entries[k];
     const std::size_t at = 10 * static_cast<std::size_t>(k - 1);
-    io.U8(at, e.Down);
-    io.U8(at + 1, e.ToGoRange);
-    io.U8(at + 2, e.GoalZone);
-    io.U8(at + 3, e.Formation);
-    io.U8s(at + 4, e.Codes);
+    std::array<uint8_t, 10> bytes;
+    if constexpr (!IO::Reading)
+      bytes = {e.Down,     e.ToGoRange, e.GoalZone, e.Formation, e.Codes[4],
+               e.Codes[5], e.Codes[6],  e.Codes[7], e.Codes[8],  e.Codes[9]};
+    io.Bytes(at, bytes);
+    if constexpr (IO::Reading) {
+      e.Down = bytes[0];
+      e.ToGoRange = bytes[1];
+      e.GoalZone = bytes[2];
+      e.Formation = bytes[3];
+      for (long c = 4; c <= 9; ++c) e.Codes[c] = bytes[static_cast<std::size_t>(c)];
+    }
   }
 }
 
