@@ -279,9 +279,10 @@ namespace {
 // itself when it changes.
 std::vector<FileAhead> TeamSaveFiles(int t) {
   std::vector<FileAhead> files;
-  for (const char* name : {TeamsFileName, TeamMiscFileName}) files.push_back({LeagueFilePath(name)});
   // Tables of a record (or a run of records) a team: the save changes only the team's.
-  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+  for (const auto& [name, length] : {std::pair{TeamsFileName, TeamRecord::RecordLength},
+                                     std::pair{TeamMiscFileName, TeamMisc::RecordLength},
+                                     std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{"FbCoaches", CoachRecord::RecordLength},
                                      std::pair{"FbGameplan", TeamGamePlan::RecordLength}})

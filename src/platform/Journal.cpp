@@ -406,18 +406,23 @@ std::vector<Interval> Uncovered(const std::vector<Interval>& saved, int64_t from
   return gaps;
 }
 
+// Adds `add` to the sorted, merged intervals, merging it with those it overlaps or touches.
+// A roster's changed records come in order, so this is mostly an append.
 void AddSaved(std::vector<Interval>& saved, Interval add) {
-  saved.push_back(add);
-  std::sort(saved.begin(), saved.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
-  std::vector<Interval> merged;
-  for (const Interval& iv : saved) {
-    if (!merged.empty() && iv.from <= merged.back().to) {
-      merged.back().to = std::max(merged.back().to, iv.to);
-    } else {
-      merged.push_back(iv);
-    }
+  // The first interval that reaches `add` (ends at or after its start), then all it touches.
+  auto first = std::lower_bound(saved.begin(), saved.end(), add.from,
+                                [](const Interval& iv, int64_t from) { return iv.to < from; });
+  auto last = first;
+  for (; last != saved.end() && last->from <= add.to; ++last) {
+    add.from = std::min(add.from, last->from);
+    add.to = std::max(add.to, last->to);
   }
-  saved.swap(merged);
+  if (first == last) {
+    saved.insert(first, add);
+  } else {
+    *first = add;
+    saved.erase(first + 1, last);
+  }
 }
 
 // `hostFile`'s path inside the transaction's folder, in the journal's form; nothing when

@@ -277,16 +277,23 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
     return ranges;
   };
   std::vector<FileAhead> files;
-  for (const char* name : {"SKED", "BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT", TeamsFileName,
-                           TeamMiscFileName, "FbCoaches"})
+  for (const char* name : {"BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT"})
     files.push_back({LeagueFilePath(name)});
+  // The schedule changes in the game's records only.
   const int k = Game.SelectedScheduleGame;
-  FileAhead sked2{LeagueFilePath("SKED2")};
-  if (Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames)
-    sked2.ranges.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
-  files.push_back(sked2);
+  const bool scheduled = Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames;
+  std::vector<ByteRange> sked, sked2;
+  if (scheduled) {
+    sked.push_back(RecordRange(k, 1, ScheduleGame::RecordLength));
+    sked2.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
+  }
+  files.push_back(RangesOnly(LeagueFilePath("SKED"), std::move(sked)));
+  files.push_back(RangesOnly(LeagueFilePath("SKED2"), std::move(sked2)));
   // Tables of a record (or a run of records) a team: the posting changes only both teams'.
-  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+  for (const auto& [name, length] : {std::pair{TeamsFileName, TeamRecord::RecordLength},
+                                     std::pair{TeamMiscFileName, TeamMisc::RecordLength},
+                                     std::pair{"FbCoaches", CoachRecord::RecordLength},
+                                     std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{"FbGameplan", TeamGamePlan::RecordLength}})
     files.push_back(RangesOnly(LeagueFilePath(name), teamRecords(length)));

@@ -192,6 +192,8 @@ TEST_F(TeamSave, TheJournalKeepsOnlyTheSavedTeamsRecordsOfTheTablesKeptPerTeam) 
     std::string file;
     int64_t bytes;  // the team's records
   } cases[] = {
+      {TeamsFileName, TeamRecord::RecordLength},
+      {TeamMiscFileName, TeamMisc::RecordLength},
       {OffenseScoutingFileName, ScoutingRecord::RecordLength},
       {DefenseScoutingFileName, ScoutingRecord::RecordLength},
       {"FbCoaches", CoachRecord::RecordLength},
