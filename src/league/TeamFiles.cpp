@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -483,12 +484,6 @@ void ForEachPlayerRecord(int s, int p, F&& f) {
   f(PlayerRecordKind::Usage, L.SlotPlayerUsage[s][p]);
 }
 
-// The image a record was read with: every record of the group keeps it whole in Raw.
-template <class R>
-std::vector<uint8_t> AsReadImage(const R& r) {
-  return std::vector<uint8_t>(r.Raw.begin(), r.Raw.end());
-}
-
 }  // namespace
 
 void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
@@ -505,15 +500,23 @@ void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
 
 namespace {
 
-// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it. A kept
-// roster slot stays as it was read until a player of the team is put there.
+// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it
+// (PlayerRecordLength bytes). A kept roster slot stays as it was read until a player of the
+// team is put there: every record of the group keeps the image it was read with in Raw.
 template <class Put>
 void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
   const int kept = League.SlotPlayerIds[s][p].TeamNumber != t ? League.RosterSlotKeptRecords[s][p] : 0;
   ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+    static_assert(std::remove_reference_t<decltype(record)>::RecordLength == PlayerRecordLength);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
     // Every record of the group keeps its whole image, so it is written over zeros.
-    put(n, static_cast<int>(kind) <= kept ? AsReadImage(record) : EncodeRecord(record));
+    std::array<uint8_t, PlayerRecordLength> bytes{};
+    if (static_cast<int>(kind) <= kept) {
+      bytes = record.Raw;
+    } else {
+      EncodeRecord(record, bytes.data());
+    }
+    put(n, bytes.data());
   });
 }
 
@@ -522,16 +525,16 @@ void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
 bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
   bool ok = true;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) { ok = roster.Write(n, bytes) && ok; });
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) { ok = roster.Write(n, bytes) && ok; });
   return ok;
 }
 
 void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) {
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) {
     const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
     if (image.size() < at + PlayerRecordLength) image.resize(at + PlayerRecordLength, 0);
-    std::copy_n(bytes.begin(), PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy_n(bytes, PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
   });
 }
 
