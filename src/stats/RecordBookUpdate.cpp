@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -347,6 +348,8 @@ void EnterRecordBookEntry() {
 void UpdateRecordBook() {
   if (Session.PlayoffGame == "Y") return;
   if (!LoadRecordBook()) return;
+  // The book as read: a posting changes a few of its 2000 entries, and only those are written.
+  const auto asRead = std::make_unique<const RecordBookTable>(RecordBooks.RecordBook);
   const int keptSet = League.CurrentStatSet, keptSlot = League.CurrentTeamSlot, keptPlayer = League.CurrentPlayerIndex;
   EnterTeamGameRecords();
   EnterTeamSeasonRecords();
@@ -355,7 +358,7 @@ void UpdateRecordBook() {
   League.CurrentStatSet = keptSet;
   League.CurrentTeamSlot = keptSlot;
   League.CurrentPlayerIndex = keptPlayer;
-  SaveRecordBook();
+  SaveRecordBook(asRead.get());
 }
 
 }  // namespace gv
