@@ -428,6 +428,15 @@ void AddSaved(std::vector<Interval>& saved, Interval add) {
 // `hostFile`'s path inside the transaction's folder, in the journal's form; nothing when
 // the file lies outside it.
 std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& hostFile) {
+  // Nearly every file a save touches is a plain name right inside the folder: that name is
+  // its path, without normalising both paths.
+  const std::string& folderText = folder.native();
+  const std::string& fileText = hostFile.native();
+  if (!folderText.empty() && folderText.back() != '/' && fileText.size() > folderText.size() + 1 &&
+      fileText.compare(0, folderText.size(), folderText) == 0 && fileText[folderText.size()] == '/') {
+    const std::string_view name = std::string_view(fileText).substr(folderText.size() + 1);
+    if (name.find('/') == std::string_view::npos && name != "." && name != "..") return std::string(name);
+  }
   const fs::path rel = hostFile.lexically_normal().lexically_relative(folder.lexically_normal());
   if (rel.empty() || rel.is_absolute()) return std::nullopt;
   for (const fs::path& part : rel) {
