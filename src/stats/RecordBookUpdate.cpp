@@ -327,7 +327,7 @@ void EnterRecordBookEntry() {
   if (League.CurrentStatSet == ReplayStatSet) {
     // A holder keeps one entry a season: his entry of this season grows with his figure.
     for (int i = 1; i < RecordRanks; ++i)
-      if (Trim(entries[i].Holder) == holder && Trim(entries[i].Team) == abbreviation &&
+      if (TrimView(entries[i].Holder) == holder && TrimView(entries[i].Team) == abbreviation &&
           Val(entries[i].Date) == team.SeasonYear)
         target = i;
     when = Str(static_cast<long long>(team.SeasonYear));
