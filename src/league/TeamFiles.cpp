@@ -207,7 +207,7 @@ void Fields(IO& io, TeamMisc& r) {
 }
 
 // Each entry's ten bytes (down, distance range, goal zone, formation, codes 4 to 9) pass
-// through the record in one piece: a record holds 3000 entries, and every load and save of a
+// through the record together: a record holds 3000 entries, and every load and save of a
 // team reads or writes two of them.
 template <class IO>
 void Fields(IO& io, ScoutingRecord& r) {
