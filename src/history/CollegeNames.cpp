@@ -1,5 +1,7 @@
 // College names brought to one spelling: the "St." ending and the table of known variants.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "history/CollegeRows.h"
@@ -113,10 +115,16 @@ std::string CollegeWithStateSuffix(const std::string& college) {
 }
 
 std::string CanonicalCollegeName(const std::string& college) {
-  for (const CollegeVariantRow& row : CollegeVariantTable)
-    for (const char* variant : row.Variants)
-      if (college == variant) return row.Canonical;
-  return college;
+  // Every load of a team looks up each of its players: the table's variants are indexed once.
+  // A variant stands in one row only, so the index finds what a scan of the rows would.
+  static const std::unordered_map<std::string_view, const char*> canonicalOf = [] {
+    std::unordered_map<std::string_view, const char*> index;
+    for (const CollegeVariantRow& row : CollegeVariantTable)
+      for (const char* variant : row.Variants) index.emplace(variant, row.Canonical);
+    return index;
+  }();
+  const auto found = canonicalOf.find(college);
+  return found == canonicalOf.end() ? college : std::string(found->second);
 }
 
 std::string PassCollegeName(const std::string& college) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -386,12 +387,20 @@ void NormalizeNamesAndCorrections() {
   LeagueState& L = League;
   const int s = L.CurrentTeamSlot;
   ForEachRosterSlot([](LoadedPlayer&) { NormalizePlayerName(); });
+  // A team player who shares his last name with another is told apart by his first initial.
+  // Each last name is trimmed once for all the pairs (the loop changes only short names).
+  OneBased<std::string_view, RosterSize> lastNames;
+  OneBased<bool, RosterSize> ofTeam;
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!PlayerAt(p).OfTeam()) continue;
-    const std::string last = Trim(L.PlayerLastNames[s][p]);
+    ofTeam[p] = PlayerAt(p).OfTeam();
+    if (ofTeam[p]) lastNames[p] = TrimView(L.PlayerLastNames[s][p]);
+  }
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!ofTeam[p]) continue;
+    const std::string_view last = lastNames[p];
     for (int q = 1; q <= RosterSize; ++q) {
-      if (q == p || !PlayerAt(q).OfTeam() || Trim(L.PlayerLastNames[s][q]) != last) continue;
-      L.PlayerShortNames[s][p] = last + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
+      if (q == p || !ofTeam[q] || lastNames[q] != last) continue;
+      L.PlayerShortNames[s][p] = std::string(last) + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
       break;
     }
   }

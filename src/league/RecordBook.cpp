@@ -92,13 +92,21 @@ bool LoadRecordBook() {
   return true;
 }
 
-bool SaveRecordBook() {
+bool SaveRecordBook(const RecordBookTable* asRead) {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
   const std::string path = RecordBookPath();
   RecordFile file(path, RecordBookEntry::RecordLength);
   bool ok = file.IsOpen();
+  // An entry decoded from a whole record and not changed since encodes to the bytes it was
+  // read from (a write keeps the bytes no field names, and a text that reads the same is left
+  // as it is), so it need not be written.
+  const int64_t wholeRecords = asRead != nullptr && ok ? file.LengthBytes() / RecordBookEntry::RecordLength : 0;
   for (int c = 1; ok && c <= RecordCategoryCount; ++c)
-    for (int r = 1; ok && r <= RecordRanks; ++r) ok = file.WriteRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
+    for (int r = 1; ok && r <= RecordRanks; ++r) {
+      const int64_t n = RecordBookRecordNumber(c, r);
+      if (n <= wholeRecords && RecordBooks.RecordBook[c][r] == (*asRead)[c][r]) continue;
+      ok = file.WriteRecord(n, RecordBooks.RecordBook[c][r]);
+    }
   ok = ok && !file.WriteFailed() && file.Flush();
   if (!ok)
     ShowMessage("The record book " + path + " could not be written. The new records have not been saved.",

@@ -31,8 +31,10 @@ void Fields(IO& io, RecordBookEntry& r) {
   io.Text(15, 12, r.Date);
 }
 
+using RecordBookTable = OneBased<OneBased<RecordBookEntry, RecordRanks>, RecordCategoryCount>;
+
 struct RecordBookState {
-  OneBased<OneBased<RecordBookEntry, RecordRanks>, RecordCategoryCount> RecordBook;  // [category][rank]
+  RecordBookTable RecordBook;  // [category][rank]
   OneBased<std::string, RecordCategoryCount> RecordCategoryNames;
   // The folder of "RECORDS": the league folder or the all-time records' folder.
   std::string RecordBookFolder;
@@ -50,6 +52,8 @@ void SetRecordCategoryNames();
 bool LoadRecordBook();
 // Writes the book to RecordBookFolder; does nothing when that folder name is 3 characters or
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
-bool SaveRecordBook();
+// With `asRead`, the book as LoadRecordBook read it from that same file just before, an entry
+// still as read and whole in the file is not written again: its bytes would stay as they are.
+bool SaveRecordBook(const RecordBookTable* asRead = nullptr);
 
 }  // namespace gv

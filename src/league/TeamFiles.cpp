@@ -1,6 +1,8 @@
 #include "league/TeamFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -204,16 +206,26 @@ void Fields(IO& io, TeamMisc& r) {
   io.U8(829, r.ConferenceTies);
 }
 
+// Each entry's ten bytes (down, distance range, goal zone, formation, codes 4 to 9) pass
+// through the record together: a record holds 3000 entries, and every load and save of a
+// team reads or writes two of them.
 template <class IO>
 void Fields(IO& io, ScoutingRecord& r) {
   for (long k = 1; k <= ScoutingRecord::EntryCount; ++k) {
     ScoutingEntry& e = r.Entries[k];
     const std::size_t at = 10 * static_cast<std::size_t>(k - 1);
-    io.U8(at, e.Down);
-    io.U8(at + 1, e.ToGoRange);
-    io.U8(at + 2, e.GoalZone);
-    io.U8(at + 3, e.Formation);
-    io.U8s(at + 4, e.Codes);
+    std::array<uint8_t, 10> bytes;
+    if constexpr (!IO::Reading)
+      bytes = {e.Down,     e.ToGoRange, e.GoalZone, e.Formation, e.Codes[4],
+               e.Codes[5], e.Codes[6],  e.Codes[7], e.Codes[8],  e.Codes[9]};
+    io.Bytes(at, bytes);
+    if constexpr (IO::Reading) {
+      e.Down = bytes[0];
+      e.ToGoRange = bytes[1];
+      e.GoalZone = bytes[2];
+      e.Formation = bytes[3];
+      for (long c = 4; c <= 9; ++c) e.Codes[c] = bytes[static_cast<std::size_t>(c)];
+    }
   }
 }
 
@@ -472,12 +484,6 @@ void ForEachPlayerRecord(int s, int p, F&& f) {
   f(PlayerRecordKind::Usage, L.SlotPlayerUsage[s][p]);
 }
 
-// The image a record was read with: every record of the group keeps it whole in Raw.
-template <class R>
-std::vector<uint8_t> AsReadImage(const R& r) {
-  return std::vector<uint8_t>(r.Raw.begin(), r.Raw.end());
-}
-
 }  // namespace
 
 void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
@@ -494,15 +500,23 @@ void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
 
 namespace {
 
-// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it. A kept
-// roster slot stays as it was read until a player of the team is put there.
+// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it
+// (PlayerRecordLength bytes). A kept roster slot stays as it was read until a player of the
+// team is put there: every record of the group keeps the image it was read with in Raw.
 template <class Put>
 void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
   const int kept = League.SlotPlayerIds[s][p].TeamNumber != t ? League.RosterSlotKeptRecords[s][p] : 0;
   ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+    static_assert(std::remove_reference_t<decltype(record)>::RecordLength == PlayerRecordLength);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
     // Every record of the group keeps its whole image, so it is written over zeros.
-    put(n, static_cast<int>(kind) <= kept ? AsReadImage(record) : EncodeRecord(record));
+    std::array<uint8_t, PlayerRecordLength> bytes{};
+    if (static_cast<int>(kind) <= kept) {
+      bytes = record.Raw;
+    } else {
+      EncodeRecord(record, bytes.data());
+    }
+    put(n, bytes.data());
   });
 }
 
@@ -511,16 +525,16 @@ void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
 bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
   bool ok = true;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) { ok = roster.Write(n, bytes) && ok; });
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) { ok = roster.Write(n, bytes) && ok; });
   return ok;
 }
 
 void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const std::vector<uint8_t>& bytes) {
+  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) {
     const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
     if (image.size() < at + PlayerRecordLength) image.resize(at + PlayerRecordLength, 0);
-    std::copy_n(bytes.begin(), PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
+    std::copy_n(bytes, PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
   });
 }
 

@@ -55,7 +55,8 @@ class TeamLoader {
 
   void Step(int n) {
     Select();
-    Reached("step " + std::to_string(n));
+    // The step's name is made only for an observer: a load passes thirty steps.
+    if (TeamLoadObserver.StepReached) Reached("step " + std::to_string(n));
   }
 
   void Run(std::string_view name, void (*routine)()) {

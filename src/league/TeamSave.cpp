@@ -279,23 +279,19 @@ namespace {
 // itself when it changes.
 std::vector<FileAhead> TeamSaveFiles(int t) {
   std::vector<FileAhead> files;
-  for (const char* name : {TeamsFileName, TeamMiscFileName}) files.push_back({LeagueFilePath(name)});
-  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+  // Tables of a record (or a run of records) a team: the save changes only the team's.
+  for (const auto& [name, length] : {std::pair{TeamsFileName, TeamRecord::RecordLength},
+                                     std::pair{TeamMiscFileName, TeamMisc::RecordLength},
+                                     std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
                                      std::pair{"FbCoaches", CoachRecord::RecordLength},
-                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
-    FileAhead file{LeagueFilePath(name)};
-    file.ranges.push_back(RecordRange(TeamFileRecordNumber(t), 1, length));
-    files.push_back(file);
-  }
-  FileAhead gameData{LeagueFilePath(GameDataFileName)};
-  gameData.ranges.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
-  files.push_back(gameData);
-  if (!InGameSession()) {
-    FileAhead nicknames{LeagueFilePath(NicknamesFileName)};
-    nicknames.ranges.push_back(RecordRange(NicknameRecordNumber(t, 1), RosterSize, NicknameRecord::RecordLength));
-    files.push_back(nicknames);
-  }
+                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}})
+    files.push_back(RangesOnly(LeagueFilePath(name), {RecordRange(TeamFileRecordNumber(t), 1, length)}));
+  files.push_back(RangesOnly(LeagueFilePath(GameDataFileName),
+                             {RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength)}));
+  if (!InGameSession())
+    files.push_back(RangesOnly(LeagueFilePath(NicknamesFileName),
+                               {RecordRange(NicknameRecordNumber(t, 1), RosterSize, NicknameRecord::RecordLength)}));
   AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
   return files;
 }

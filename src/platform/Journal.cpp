@@ -406,23 +406,37 @@ std::vector<Interval> Uncovered(const std::vector<Interval>& saved, int64_t from
   return gaps;
 }
 
+// Adds `add` to the sorted, merged intervals, merging it with those it overlaps or touches.
+// A roster's changed records come in order, so this is mostly an append.
 void AddSaved(std::vector<Interval>& saved, Interval add) {
-  saved.push_back(add);
-  std::sort(saved.begin(), saved.end(), [](const Interval& a, const Interval& b) { return a.from < b.from; });
-  std::vector<Interval> merged;
-  for (const Interval& iv : saved) {
-    if (!merged.empty() && iv.from <= merged.back().to) {
-      merged.back().to = std::max(merged.back().to, iv.to);
-    } else {
-      merged.push_back(iv);
-    }
+  // The first interval that reaches `add` (ends at or after its start), then all it touches.
+  auto first = std::lower_bound(saved.begin(), saved.end(), add.from,
+                                [](const Interval& iv, int64_t from) { return iv.to < from; });
+  auto last = first;
+  for (; last != saved.end() && last->from <= add.to; ++last) {
+    add.from = std::min(add.from, last->from);
+    add.to = std::max(add.to, last->to);
   }
-  saved.swap(merged);
+  if (first == last) {
+    saved.insert(first, add);
+  } else {
+    *first = add;
+    saved.erase(first + 1, last);
+  }
 }
 
 // `hostFile`'s path inside the transaction's folder, in the journal's form; nothing when
 // the file lies outside it.
 std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& hostFile) {
+  // Nearly every file a save touches is a plain name right inside the folder: that name is
+  // its path, without normalising both paths.
+  const std::string& folderText = folder.native();
+  const std::string& fileText = hostFile.native();
+  if (!folderText.empty() && folderText.back() != '/' && fileText.size() > folderText.size() + 1 &&
+      fileText.compare(0, folderText.size(), folderText) == 0 && fileText[folderText.size()] == '/') {
+    const std::string_view name = std::string_view(fileText).substr(folderText.size() + 1);
+    if (name.find('/') == std::string_view::npos && name != "." && name != "..") return std::string(name);
+  }
   const fs::path rel = hostFile.lexically_normal().lexically_relative(folder.lexically_normal());
   if (rel.empty() || rel.is_absolute()) return std::nullopt;
   for (const fs::path& part : rel) {
@@ -884,9 +898,10 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
     const std::optional<std::string> rel = PathInFolder(s.folder, *host);
     if (!rel) continue;
     // A file changed only in named ranges is kept whole only when it is small and a range
-    // lies inside it, as its first change would keep it.
+    // lies inside it, as its first change would keep it, and never when its ranges are all the
+    // save changes in it.
     int64_t firstChangeAt = 0;
-    if (file.appendOnly || file.recordsLater) {
+    if (file.appendOnly || file.recordsLater || file.rangesOnly) {
       firstChangeAt = INT64_MAX;
     } else if (!file.ranges.empty()) {
       firstChangeAt = INT64_MAX;

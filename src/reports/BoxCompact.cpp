@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/GameState.h"
@@ -104,28 +106,36 @@ void PrintBoxCompactStats(ReportText& out) {
 
 void PrintPlayLogTable(ReportText& out) {
   LineComposer line(out);
+  // A field cut or blank-padded to its width, put without a string of its own.
+  auto field = [&line](std::string_view text, std::size_t width) {
+    const std::string_view cut = text.substr(0, width);
+    line.Put(cut).Spaces(static_cast<long>(width - cut.size()));
+  };
+  auto cut = [](std::string& text, std::size_t width) {
+    if (text.size() > width) text.resize(width);
+  };
   const int count = std::clamp(Game.PlayLogCount, 0, MaxPlayLogEntries);
   for (int i = 1; i <= count; ++i) {
     BoxTextLine& entry = Game.PlayLog[i];
     // A negative clock marks a log cut short: nothing after it is printed.
     if (Val(entry.Clock) < 0) return;
-    if (Trim(entry.DownAndDistance) == "Qtr") continue;
-    entry.Summary = Left(entry.Summary, 24);
-    entry.OffenseCall = Left(entry.OffenseCall, 20);
-    entry.DefenseCall = Left(entry.DefenseCall, 20);
-    line.Put(PadField(entry.DownAndDistance, 5))
-        .Put(PadField(entry.Spot, 6))
-        .Put(PadField(entry.Clock, 6))
-        .Put(PadField(entry.Summary, 25))
-        .Put(PadField(entry.Personnel, 3))
-        .Put(" ")
-        .Put(PadField(entry.OffenseCall, 21))
-        .Put(PadField(entry.Front, 7))
-        .Put(PadField(entry.DefenseCall, 20))
-        .Put(PadField(Trim(entry.Score), 6))
-        .Tab(110)
-        .Put(Number(Game.PlayLogFilmRecord[i]));
-    if (Trim(entry.DownAndDistance).empty()) line.Put(std::string(60, ' '));
+    const std::string_view downAndDistance = TrimView(entry.DownAndDistance);
+    if (downAndDistance == "Qtr") continue;
+    cut(entry.Summary, 24);
+    cut(entry.OffenseCall, 20);
+    cut(entry.DefenseCall, 20);
+    field(entry.DownAndDistance, 5);
+    field(entry.Spot, 6);
+    field(entry.Clock, 6);
+    field(entry.Summary, 25);
+    field(entry.Personnel, 3);
+    line.Put(" ");
+    field(entry.OffenseCall, 21);
+    field(entry.Front, 7);
+    field(entry.DefenseCall, 20);
+    field(TrimView(entry.Score), 6);
+    line.Tab(110).Put(Number(Game.PlayLogFilmRecord[i]));
+    if (downAndDistance.empty()) line.Spaces(60);
     line.EndLine();
   }
   if (Game.GameOver == "Y") line.Put("Game").EndLine();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "draft/GameDayRoster.h"
 #include "engine/GameState.h"
@@ -58,9 +60,32 @@ void Get(const std::vector<uint8_t>& image, std::size_t at, R& r) {
   DecodeRecord(bytes.data(), r);
 }
 
-void PutText(std::vector<uint8_t>& image, std::size_t at, std::size_t width, const std::string& text) {
+// `text` at `at`, cut or blank-padded to `width` bytes.
+void PutText(std::vector<uint8_t>& image, std::size_t at, std::size_t width, std::string_view text) {
   Ensure(image, at + width);
-  for (std::size_t i = 0; i < width; ++i) image[at + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+  const std::size_t n = std::min(width, text.size());
+  if (n > 0) std::memcpy(image.data() + at, text.data(), n);
+  std::memset(image.data() + at + n, ' ', width - n);
+}
+
+// A play-log entry as its line (BoxTextLine::Text) puts it, each field cut or blank-padded to
+// its width in turn, written in place instead of built as a string first.
+void PutPlayLogLine(std::vector<uint8_t>& image, std::size_t at, const BoxTextLine& e) {
+  using L = BoxTextLine;
+  const std::pair<const std::string*, int> fields[] = {
+      {&e.DownAndDistance, L::DownAndDistanceWidth}, {&e.Spot, L::SpotWidth},
+      {&e.Clock, L::ClockWidth},                     {&e.Summary, L::SummaryWidth},
+      {&e.Personnel, L::PersonnelWidth},             {&e.OffenseCall, L::OffenseCallWidth},
+      {&e.Front, L::FrontWidth},                     {&e.DefenseCall, L::DefenseCallWidth},
+      {&e.Score, L::ScoreWidth}};
+  std::size_t used = 0;
+  for (const auto& [text, width] : fields) {
+    PutText(image, at + used, static_cast<std::size_t>(width), *text);
+    used += static_cast<std::size_t>(width);
+  }
+  static_assert(L::DownAndDistanceWidth + L::SpotWidth + L::ClockWidth + L::SummaryWidth + L::PersonnelWidth +
+                    L::OffenseCallWidth + L::FrontWidth + L::DefenseCallWidth + L::ScoreWidth ==
+                L::LineLength);
 }
 
 std::string GetText(const std::vector<uint8_t>& image, std::size_t at, std::size_t width) {
@@ -417,16 +442,19 @@ GV_RECORD_FIELDS(GameInfoBlock)
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info) {
   std::vector<std::string> stored;
   for (auto& v : info.TextLineFilmRecords) v = 0;
+  stored.reserve(std::min<std::size_t>(text.size(), BoxTextStoredLines));
   for (const std::string& full : text) {
     if (static_cast<int>(stored.size()) == BoxTextStoredLines) stored.pop_back();
     const int n = static_cast<int>(stored.size()) + 1;
-    const std::string trimmed = RTrim(full);
     info.TextLineFilmRecords[n] = 0;
-    if (static_cast<int>(Trim(full).size()) > BoxTextFilmColumnLength) {
-      info.TextLineFilmRecords[n] = ToByte(static_cast<long long>(Val(Trim(Right(trimmed, 3)))));
+    const std::string_view trimmed = TrimView(full);
+    if (static_cast<int>(trimmed.size()) > BoxTextFilmColumnLength) {
+      // The film number: the last three characters of the line without its trailing blanks.
+      const std::string_view last = trimmed.substr(trimmed.size() - std::min<std::size_t>(trimmed.size(), 3));
+      info.TextLineFilmRecords[n] = ToByte(static_cast<long long>(Val(TrimView(last))));
       info.BoxFilmRecordCount = ToInt16(static_cast<long long>(Game.FilmRecordCount));
     }
-    stored.push_back(full.substr(0, std::min<std::size_t>(full.size(), 100)));
+    stored.emplace_back(full, 0, std::min<std::size_t>(full.size(), 100));
   }
   return stored;
 }
@@ -497,23 +525,28 @@ bool WriteBoxScoreFile() {
   GameInfoBlock info;
   const ReportText text = ComposeBoxText();
   std::string report;
-  for (const std::string& line : text) report += line + "\r\n";
+  std::size_t reportLength = 0;
+  for (const std::string& line : text) reportLength += line.size() + 2;
+  report.reserve(reportLength);
+  for (const std::string& line : text) {
+    report += line;
+    report += "\r\n";
+  }
   WriteFileBytes(Folders.LeagueFolder + BoxReportFileName, report);
   const std::vector<std::string> stored = StoreBoxTextLines(text, info);
   Report.ReportLines = stored;
   for (int r = BoxTextFirstRecord; r <= BoxTextLastRecord; ++r) {
     const std::size_t n = static_cast<std::size_t>(r - BoxTextFirstRecord);
-    PutText(image, At(100, r), 100, n < stored.size() ? stored[n] : std::string());
+    PutText(image, At(100, r), 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
   }
 
   FillGameInfo(info);
   Put(image, At(GameInfoBlock::RecordLength, 15), info);
   KeepBoxTextFilm(info);
 
-  for (int n = 1; n <= PlayLogStored; ++n) PutText(image, At(25000, 9) + At(100, n), 100, G.PlayLog[n].Text());
+  for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, At(25000, 9) + At(100, n), G.PlayLog[n]);
 
-  const std::string bytes(image.begin(), image.end());
-  return WriteFileBytes(BoxFilePath(), bytes);
+  return WriteFileBytes(BoxFilePath(), std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 bool LoadBoxScoreFile() {

@@ -277,24 +277,29 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
     return ranges;
   };
   std::vector<FileAhead> files;
-  for (const char* name : {"SKED", "BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT", TeamsFileName,
-                           TeamMiscFileName, "FbCoaches"})
+  for (const char* name : {"BIGGAME", "RECORDS", LeaderBoardsFileName, "TEMPGRV.TXT"})
     files.push_back({LeagueFilePath(name)});
+  // The schedule changes in the game's records only.
   const int k = Game.SelectedScheduleGame;
-  FileAhead sked2{LeagueFilePath("SKED2")};
-  if (Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames)
-    sked2.ranges.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
-  files.push_back(sked2);
-  for (const auto& [name, length] : {std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
-                                     std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
-                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}}) {
-    FileAhead file{LeagueFilePath(name)};
-    file.ranges = teamRecords(length);
-    files.push_back(file);
+  const bool scheduled = Game.ScheduledGame == "Y" && k >= 1 && k <= MaxScheduleGames;
+  std::vector<ByteRange> sked, sked2;
+  if (scheduled) {
+    sked.push_back(RecordRange(k, 1, ScheduleGame::RecordLength));
+    sked2.push_back(RecordRange(k, 1, ScheduleGameDetail::RecordLength));
   }
-  FileAhead gameData{LeagueFilePath(GameDataFileName)};
-  for (const int t : teams) gameData.ranges.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
-  files.push_back(gameData);
+  files.push_back(RangesOnly(LeagueFilePath("SKED"), std::move(sked)));
+  files.push_back(RangesOnly(LeagueFilePath("SKED2"), std::move(sked2)));
+  // Tables of a record (or a run of records) a team: the posting changes only both teams'.
+  for (const auto& [name, length] : {std::pair{TeamsFileName, TeamRecord::RecordLength},
+                                     std::pair{TeamMiscFileName, TeamMisc::RecordLength},
+                                     std::pair{"FbCoaches", CoachRecord::RecordLength},
+                                     std::pair{OffenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{DefenseScoutingFileName, ScoutingRecord::RecordLength},
+                                     std::pair{"FbGameplan", TeamGamePlan::RecordLength}})
+    files.push_back(RangesOnly(LeagueFilePath(name), teamRecords(length)));
+  std::vector<ByteRange> gameData;
+  for (const int t : teams) gameData.push_back(RecordRange(GameDataRecordNumber(t, 1), RosterSize, TeamGameData::RecordLength));
+  files.push_back(RangesOnly(LeagueFilePath(GameDataFileName), std::move(gameData)));
   // The game's film and box score, new files named by the game.
   files.push_back({LeagueFilePath(FormFilmFileName())});
   files.push_back({LeagueFilePath(BoxFileName(GameNumberFromScores(), UpperGameType()))});

@@ -74,10 +74,11 @@ std::string StoredName(const std::string& name) { return Trim(Left(name, LeaderN
 // The player's own place among 1 to 9 (the last when he stands there more than once), else 10.
 int TargetPlace(int category, const std::string& name, const std::string& teamCode) {
   const LeaderBoardsRecord& b = Leaders.LeaderBoards;
+  const std::string stored = StoredName(name);
   int target = LeaderPlaces;
   for (int place = 1; place < LeaderPlaces; ++place) {
     const int e = LeaderEntry(place, category);
-    if (Trim(b.PlayerNames[e]) == StoredName(name) && Trim(b.TeamCodes[e]) == teamCode) target = place;
+    if (TrimView(b.PlayerNames[e]) == stored && TrimView(b.TeamCodes[e]) == teamCode) target = place;
   }
   return target;
 }

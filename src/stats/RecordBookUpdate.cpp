@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -326,7 +327,7 @@ void EnterRecordBookEntry() {
   if (League.CurrentStatSet == ReplayStatSet) {
     // A holder keeps one entry a season: his entry of this season grows with his figure.
     for (int i = 1; i < RecordRanks; ++i)
-      if (Trim(entries[i].Holder) == holder && Trim(entries[i].Team) == abbreviation &&
+      if (TrimView(entries[i].Holder) == holder && TrimView(entries[i].Team) == abbreviation &&
           Val(entries[i].Date) == team.SeasonYear)
         target = i;
     when = Str(static_cast<long long>(team.SeasonYear));
@@ -347,6 +348,8 @@ void EnterRecordBookEntry() {
 void UpdateRecordBook() {
   if (Session.PlayoffGame == "Y") return;
   if (!LoadRecordBook()) return;
+  // The book as read: a posting changes a few of its 2000 entries, and only those are written.
+  const auto asRead = std::make_unique<const RecordBookTable>(RecordBooks.RecordBook);
   const int keptSet = League.CurrentStatSet, keptSlot = League.CurrentTeamSlot, keptPlayer = League.CurrentPlayerIndex;
   EnterTeamGameRecords();
   EnterTeamSeasonRecords();
@@ -355,7 +358,7 @@ void UpdateRecordBook() {
   League.CurrentStatSet = keptSet;
   League.CurrentTeamSlot = keptSlot;
   League.CurrentPlayerIndex = keptPlayer;
-  SaveRecordBook();
+  SaveRecordBook(asRead.get());
 }
 
 }  // namespace gv

@@ -317,5 +317,54 @@ TEST_F(NameTables, EmptySpecialKeysNameNobodyAndARepairedNameStays) {
   EXPECT_EQ(League.SlotPlayerTraits[S][P].Durability, 10);
 }
 
+// Each variant of the table, wherever its row stands and whichever of the row's variants it
+// is, becomes its row's spelling; any other text (a canonical spelling, a variant in other
+// letters or with blanks around it) stays as it is.
+TEST(CanonicalCollege, EveryVariantBecomesItsRowsSpellingAndAnythingElseStays) {
+  const struct {
+    const char* college;
+    const char* canonical;
+  } cases[] = {
+      {"Arkansas Pine Bluff", "Arkansas-Pine Bluff"},  // the first row
+      {"Charleston Univ", "Charleston"},
+      {"Charleston(WV)", "Charleston"},  // a row's last variant
+      {"Miami", "Miami (FL)"},
+      {"Miami, Florida", "Miami (FL)"},
+      {"Miami Ohio", "Miami (OH)"},
+      {"Concordia", "Concordia (QB)"},
+      {"Concordia College (MN)", "Concordia (MN)"},
+      {"Southern", "Southern (LA)"},
+      {"Southern University", "Southern (LA)"},
+      {"Texas-San Antonio / UTSA", "Texas-San Antonio"},
+      {"CSU-Pueblo", "Colorado State-Pueblo"},
+      {"Southern Colorado", "Colorado State-Pueblo"},  // the last row
+      {"Miami (FL)", "Miami (FL)"},
+      {"Central Florida", "Central Florida"},
+      {"ucf", "ucf"},
+      {" UCF", " UCF"},
+      {"Miam", "Miam"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CanonicalCollegeName(c.college), c.canonical) << c.college;
+}
+
+TEST_F(NameTables, TheCollegeIsStoredInItsCanonicalSpellingAfterTheStateEnding) {
+  const struct {
+    const char* stored;
+    const char* normalised;
+  } cases[] = {
+      {"  UCF  ", "Central Florida"},
+      {"Pittsburg St. (KS)", "Pittsburg State"},
+      {"Towson St.", "Towson"},  // "Towson State", a variant itself
+      {"Ohio St.", "Ohio State"},
+      {"Nowhere Particular", "Nowhere Particular"},
+  };
+  for (const auto& c : cases) {
+    usage().College = c.stored;
+    NormalizeCollegeName();
+    EXPECT_EQ(usage().College, c.normalised) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -199,6 +199,26 @@ TEST_F(PlayerRepairs, MissingLongGainsAreEstimatedFromTheSeasonLine) {
   EXPECT_EQ(real().RushLong, 12);
 }
 
+// Only players of the team tell their names apart: a roster slot of another team with the
+// same last name does not count, and three sharing a name each take their own initial.
+TEST_F(PlayerRepairs, ShortNamesTellApartOnlyTheTeamsOwnPlayers) {
+  for (int p : {5, 6, 7, 8, 9}) {
+    id(p).TeamNumber = T;
+    id(p).OffensePosition = "WR";
+  }
+  id(8).TeamNumber = T + 1;
+  id(5).FullName = "Smith,Adam";
+  id(6).FullName = "Smith,Bob";
+  id(7).FullName = "Jones,Carl";
+  id(8).FullName = "Jones,Dan";
+  id(9).FullName = "Smith,Cy";
+  NormalizeNamesAndCorrections();
+  EXPECT_EQ(League.PlayerShortNames[S][5], "Smith,A");
+  EXPECT_EQ(League.PlayerShortNames[S][6], "Smith,B");
+  EXPECT_EQ(League.PlayerShortNames[S][9], "Smith,C");
+  EXPECT_NE(League.PlayerShortNames[S][7], "Jones,C");
+}
+
 TEST_F(PlayerRepairs, ShortNamesOfSharedLastNamesAndPhotoFileNames) {
   for (int p : {5, 6, 7}) {
     id(p).TeamNumber = T;

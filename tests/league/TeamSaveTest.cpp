@@ -174,6 +174,44 @@ TEST_F(TeamSave, TheJournalReachesTheDiskOnceForTheTeamsFilesAndOnceForItsRoster
   EXPECT_TRUE(test::Messages().log.empty());
 }
 
+// The tables of a record (or a run of records) a team keep only the saved team's records in the
+// journal, however small the table: the rest of the file is not the save's to change.
+TEST_F(TeamSave, TheJournalKeepsOnlyTheSavedTeamsRecordsOfTheTablesKeptPerTeam) {
+  test::LoadTeamInto(2, 1);
+  League.SlotTeam[1].Wins = static_cast<decltype(League.SlotTeam[1].Wins)>(League.SlotTeam[1].Wins + 1);
+  const JournalTally before = JournalTallySoFar();
+  test::SaveTeamFrom(2, 1);
+  const JournalTally after = JournalTallySoFar();
+  auto journaled = [&](const std::string& file) {
+    const auto was = before.oldBytesByFile.find(file);
+    const auto now = after.oldBytesByFile.find(file);
+    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
+           (was == before.oldBytesByFile.end() ? 0 : was->second);
+  };
+  const struct {
+    std::string file;
+    int64_t bytes;  // the team's records
+  } cases[] = {
+      {TeamsFileName, TeamRecord::RecordLength},
+      {TeamMiscFileName, TeamMisc::RecordLength},
+      {OffenseScoutingFileName, ScoutingRecord::RecordLength},
+      {DefenseScoutingFileName, ScoutingRecord::RecordLength},
+      {"FbCoaches", CoachRecord::RecordLength},
+      {"FbGameplan", TeamGamePlan::RecordLength},
+      {GameDataFileName, int64_t{RosterSize} * TeamGameData::RecordLength},
+      {NicknamesFileName, int64_t{RosterSize} * NicknameRecord::RecordLength},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_GT(FileLength(Folders.LeagueFolder + c.file), c.bytes) << "the table holds other teams' records";
+    EXPECT_EQ(journaled(c.file), c.bytes);
+  }
+  // The files are as a save journaled whole would leave them.
+  test::LoadTeamInto(2, 3);
+  EXPECT_EQ(League.SlotTeam[3].Wins, League.SlotTeam[1].Wins);
+  EXPECT_TRUE(test::Messages().log.empty());
+}
+
 TEST_F(TeamSave, TheTeamAndMiscellanyGetTheCurrentFormatWordsAndTheSeasonCopy) {
   test::LoadTeamInto(3, 2);
   League.SlotTeam[2].SeasonYear = 1987;

@@ -316,6 +316,44 @@ TEST_F(RecordRewriteTest, RecordsNamedAheadAreJournaledOnceAtTheStartAndRollBack
   }
 }
 
+// A small file whose ranges are all the save changes in it keeps only their old bytes, not the
+// whole file; a write outside them is still journaled, and a rollback puts back every byte.
+TEST_F(RecordRewriteTest, ASmallFileNamedByItsRangesOnlyJournalsOnlyThoseRanges) {
+  const std::string before = Records(20);
+  for (const bool outside : {false, true}) {
+    SCOPED_TRACE(outside ? "with a write outside the named records" : "inside them only");
+    test::WriteHostFile("ranges/SKED2", before);
+    std::string written;
+    {
+      SaveTransaction tx(kRangeFolder);
+      ASSERT_TRUE(JournalFilesAhead({RangesOnly(RangePath("SKED2"), {{30, 10}, {150, 20}})}));
+      EXPECT_EQ(RegionEntries(JournalEntries(), "SKED2"),
+                (std::vector<std::pair<int64_t, std::size_t>>{{30, 10}, {150, 20}}));
+      const auto journaled = fs::file_size(JournalHost());
+      {
+        RecordFile f(RangePath("SKED2"), kRecord);
+        f.Write(4, std::vector<uint8_t>(kRecord, 'X'));
+        ASSERT_TRUE(f.Flush());
+        f.Write(17, std::vector<uint8_t>(kRecord, 'Y'));
+        ASSERT_TRUE(f.Flush());
+      }
+      EXPECT_EQ(fs::file_size(JournalHost()), journaled) << "the named records were journaled already";
+      if (outside) {
+        RecordFile f(RangePath("SKED2"), kRecord);
+        f.Write(9, std::vector<uint8_t>(kRecord, 'Z'));
+        ASSERT_TRUE(f.Flush());
+        EXPECT_EQ(RegionEntries(JournalEntries(), "SKED2").back(), (std::pair<int64_t, std::size_t>{80, 10}));
+      }
+      written = HostBytes("SKED2");
+      tx.Rollback();
+    }
+    EXPECT_EQ(HostBytes("SKED2"), before);
+    std::string expected = WithRecord(WithRecord(before, 4, 'X'), 17, 'Y');
+    if (outside) expected = WithRecord(expected, 9, 'Z');
+    EXPECT_EQ(written, expected);
+  }
+}
+
 TEST_F(RecordRewriteTest, AKillAtEveryWriteOfASaveWithRecordsNamedAheadLeavesTheFileBeforeOrAfter) {
   const std::string before = LargeFile();
   for (const bool outside : {false, true}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -226,6 +227,98 @@ TEST_F(BoxFile, StoredBoxTextTakesFilmNumbersAndKeepsTheLastLineAtTheCap) {
   std::vector<uint8_t> bytes(GameInfoBlock::RecordLength, 0);
   EncodeRecord(info, bytes.data());
   EXPECT_EQ(bytes[4511], 42);  // the block starts at byte 140,000: byte 144,511 of the file
+}
+
+// The play log in the box text and in its own region: each field cut or blank-padded to its
+// width, the calls and summary of the text cut first, a quarter's line left out of the text.
+TEST_F(BoxFile, PlayLogFieldsStandInTheirColumnsCutOrPaddedInTheTextAndTheLogRegion) {
+  auto pad = [](const std::string& text, std::size_t width) {
+    std::string r = text.substr(0, std::min(width, text.size()));
+    r.resize(width, ' ');
+    return r;
+  };
+  BoxTextLine full;
+  full.DownAndDistance = "1 10";
+  full.Spot = "own 25";
+  full.Clock = "14:55";
+  full.Summary = "A very long summary that runs past its column";
+  full.Personnel = "11";
+  full.OffenseCall = "Inside run to the strong side of the line";
+  full.Front = "4-3";
+  full.DefenseCall = "Cover two man under with a spy on the passer";
+  full.Score = "  7-3  ";
+  BoxTextLine quarter;
+  quarter.DownAndDistance = " Qtr ";
+  quarter.Clock = "0:00";
+  quarter.Summary = "End of the first quarter";
+  BoxTextLine noDown;
+  noDown.Clock = "12:00";
+  noDown.Summary = "Kickoff";
+  noDown.Score = "7-10";
+  BoxTextLine tooLong;
+  tooLong.DownAndDistance = "4 in here";
+  tooLong.Spot = "opp 1 yard";
+  tooLong.Clock = "10:00:00";
+  tooLong.Summary = "Dive";
+  tooLong.Personnel = "2111";
+  tooLong.Front = "Goal line";
+  tooLong.Score = "14-10 final";
+  Game.PlayLogCount = 4;
+  Game.PlayLog[1] = full;
+  Game.PlayLog[2] = quarter;
+  Game.PlayLog[3] = noDown;
+  Game.PlayLog[4] = tooLong;
+  for (int n = 1; n <= 4; ++n) Game.PlayLogFilmRecord[n] = 10 + n;
+  ASSERT_TRUE(WriteBoxScoreFile());
+
+  // The text's lines: the summary cut to 24 and the calls to 20 (in the log itself as well).
+  const std::string toFilmColumn(9, ' ');  // the 100 columns of fields, then blanks to column 110
+  const std::string fullLine = "1 10 " + std::string("own 25") + "14:55 " + "A very long summary that " + "11 " + " " +
+                               "Inside run to the st " + "4-3    " + "Cover two man under " + "7-3   " + toFilmColumn + "11";
+  const std::string noDownLine = std::string(5 + 6, ' ') + "12:00 " + pad("Kickoff", 25) +
+                                 std::string(3 + 1 + 21 + 7 + 20, ' ') + "7-10  " + toFilmColumn + "13" +
+                                 std::string(60, ' ');
+  const std::string tooLongLine = "4 in " + std::string("opp 1 ") + "10:00:" + pad("Dive", 25) + "211" + " " +
+                                  std::string(21, ' ') + "Goal li" + std::string(20, ' ') + "14-10 " + toFilmColumn + "14";
+  ASSERT_EQ(fullLine.size(), 111u);
+  EXPECT_EQ(Game.PlayLog[1].Summary, "A very long summary that");
+  EXPECT_EQ(Game.PlayLog[1].OffenseCall, "Inside run to the st");
+  EXPECT_EQ(Game.PlayLog[1].DefenseCall, "Cover two man under ");
+  // Whole in the report file; cut to 100 characters in the lines the box keeps.
+  std::vector<std::string> reportLines;
+  {
+    std::ifstream in(DriveC() / "League" / "TEMPGRV.TXT", std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      ASSERT_FALSE(line.empty());
+      ASSERT_EQ(line.back(), '\r');
+      line.pop_back();
+      reportLines.push_back(line);
+    }
+  }
+  const auto& stored = Report.ReportLines;
+  ASSERT_EQ(reportLines.size(), stored.size());
+  int at = -1;
+  for (int i = 0; i < int(reportLines.size()); ++i)
+    if (reportLines[i].rfind("1 10 own 25", 0) == 0) at = i;
+  ASSERT_GE(at, 0);
+  ASSERT_LT(at + 2, int(reportLines.size()));
+  const std::string expected[] = {fullLine, noDownLine, tooLongLine};  // the quarter's line is left out
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(reportLines[at + i], expected[i]);
+    EXPECT_EQ(stored[at + i], expected[i].substr(0, 100));
+  }
+
+  // The log region: each entry as its line (BoxTextLine::Text), whatever its fields hold.
+  const auto b = Bytes();
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const BoxTextLine& e = Game.PlayLog[n];
+    const std::string expected = pad(e.DownAndDistance, 5) + pad(e.Spot, 6) + pad(e.Clock, 6) + pad(e.Summary, 25) +
+                                 pad(e.Personnel, 3) + pad(e.OffenseCall, 21) + pad(e.Front, 7) +
+                                 pad(e.DefenseCall, 21) + pad(e.Score, 6);
+    EXPECT_EQ(expected, e.Text());
+    EXPECT_EQ(TextAt(b, 200000 + std::size_t(n - 1) * 100, 100), expected);
+  }
 }
 
 TEST_F(BoxFile, TheReportWindowKeepsTheFilmNumbersOfTheBoxLinesWrittenAndRead) {

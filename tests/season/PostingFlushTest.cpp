@@ -10,6 +10,7 @@
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "league/CoachFiles.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -17,6 +18,7 @@
 #include "league/ProgramSettings.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFiles.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
@@ -84,6 +86,48 @@ TEST_F(PostingFlushes, AWeekThroughTheRunFlushesTheJournalAFewTimesAGameAndJourn
   EXPECT_GT(rosterBytes, 0);
   EXPECT_LT(rosterBytes, int64_t{games} * RosterFileRecords * PlayerRecordLength)
       << rosterBytes << " old roster bytes journaled for " << games << " games";
+}
+
+// The tables of a record (or a run of records) a team, and the schedule's files, keep only the
+// records of the game and of its two teams in the journal, however small the file: the rest
+// is not the posting's to change.
+TEST_F(PostingFlushes, APostingJournalsOnlyTheRecordsOfItsGameAndItsTwoTeams) {
+  int games = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+    if (Schedule.ScheduleGames[k].Week == 1) ++games;
+  ASSERT_GE(games, 2);
+  const JournalTally before = JournalTallySoFar();
+  SeedRandom(20261216);
+  SeedPresentation(77);
+  Game.CurrentScheduleWeek = 1;
+  Season.WindowHidden = true;
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  const JournalTally after = JournalTallySoFar();
+  auto journaled = [&](const std::string& file) {
+    const auto was = before.oldBytesByFile.find(file);
+    const auto now = after.oldBytesByFile.find(file);
+    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
+           (was == before.oldBytesByFile.end() ? 0 : was->second);
+  };
+  const struct {
+    std::string file;
+    int64_t bytes;  // a game's records
+  } cases[] = {
+      {"SKED2", ScheduleGameDetail::RecordLength},
+      {TeamMiscFileName, 2 * TeamMisc::RecordLength},
+      {"FbCoaches", 2 * CoachRecord::RecordLength},
+      {OffenseScoutingFileName, 2 * ScoutingRecord::RecordLength},
+      {DefenseScoutingFileName, 2 * ScoutingRecord::RecordLength},
+      {"FbGameplan", 2 * TeamGamePlan::RecordLength},
+      {GameDataFileName, 2 * int64_t{RosterSize} * TeamGameData::RecordLength},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_GT(FileLength(Folders.LeagueFolder + c.file), c.bytes) << "the file holds other records";
+    EXPECT_GT(journaled(c.file), 0);
+    EXPECT_LE(journaled(c.file), games * c.bytes);
+  }
 }
 
 }  // namespace

@@ -247,5 +247,34 @@ TEST_F(RecordBookUpdateTest, AnUnreadableBookIsNotOverwritten) {
   EXPECT_EQ(test::Messages().log.size(), 1u);
 }
 
+// The update writes only the entries it changed, and leaves the book byte for byte as a
+// rewrite of every entry would: whatever the records held besides their fields, texts padded
+// with zero bytes, a book shorter than its 2000 records (and a partial record at its end).
+TEST_F(RecordBookUpdateTest, TheUpdatedBookIsByteForByteWhatRewritingEveryEntryWouldLeave) {
+  std::string old;
+  for (int i = 0; i < 1700 * RecordBookEntry::RecordLength + 7; ++i) {
+    const int k = i % RecordBookEntry::RecordLength;
+    // Values and texts of every kind: letters, blank and zero padding, bytes no field names.
+    const char letter = static_cast<char>('A' + (i / RecordBookEntry::RecordLength) % 26);
+    old += k < 2 ? static_cast<char>((i * 7) % 5) : k < 8 ? letter : k < 12 ? (i % 3 == 0 ? '\0' : ' ') : k < 27 ? letter : '\x7f';
+  }
+  test::WriteHostFile("lg/RECORDS", old);
+  GameLine().RushYards = 250;
+  GameLine(2).PassYards = 410;
+  SeasonLine().RushYards = 900;
+  Game.TeamScore[1] = 60;
+  UpdateRecordBook();
+  const std::string updated = test::ReadHostFile("lg/RECORDS");
+  ASSERT_EQ(updated.size(), std::size_t{RecordBookRecords} * RecordBookEntry::RecordLength);
+  ASSERT_NE(updated.substr(0, old.size()), old) << "the update entered no record";
+
+  // The same book written whole over the same old file.
+  std::filesystem::create_directories(test::DriveC() / "lg2");
+  test::WriteHostFile("lg2/RECORDS", old);
+  RecordBooks.RecordBookFolder = "C:\\lg2\\";
+  ASSERT_TRUE(SaveRecordBook());
+  EXPECT_TRUE(test::ReadHostFile("lg2/RECORDS") == updated);
+}
+
 }  // namespace
 }  // namespace gv
