@@ -214,18 +214,28 @@ void ApplyPlayerInjury() {
   SendLineupWhileHosting();
 }
 
+namespace {
+
+// The first roster slot from p on whose player owes plays of rest (past the roster when none):
+// most players owe none, and a plain scan of the counts passes over them.
+int NextOwingRest(int s, int p) {
+  const auto& rests = League.RestPlaysLeft[s];
+  while (p <= RosterSize && rests[p] <= 0) ++p;
+  return p;
+}
+
+}  // namespace
+
 void ReturnTemporarilyInjuredPlayers() {
   GameState& g = Game;
   if (g.InjuredSlot != 0 || g.InjuredSide != 0) return;
   if (g.NoHuddleOn == "Y") return;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p) {
+    for (int p = NextOwingRest(s, 1); p <= RosterSize; p = NextOwingRest(s, p + 1)) {
       int16_t& rest = League.RestPlaysLeft[s][p];
       // Players who have played on either side of the ball are counted down, as at the
       // quarter change.
-      // Plain questions, the one that passes over most players first.
-      if (rest <= 0 || !OnSideTeam(s, p) || League.SlotPlayerIds[s][p].CurrentInjury != 0 || !PlayedThisGame(s, p))
-        continue;
+      if (!OnSideTeam(s, p) || League.SlotPlayerIds[s][p].CurrentInjury != 0 || !PlayedThisGame(s, p)) continue;
       if (OnFieldNow(s, p)) continue;
       const std::string letter = RTrim(League.SlotPlayerTraits[s][p].InjuryKindLetter);
       if (g.InjuryOnPlay == "Y" && !(letter == "R" && rest > 1)) continue;

@@ -45,7 +45,9 @@ struct Examined {
   int O = 0;          // overuse mark
   double S0 = 0, G0 = 0, h = 0;
   std::string last;
-  std::string offPos, defPos;  // trimmed position codes as the checks read them
+  // Trimmed position codes as the checks read them: views into the player's record, or the
+  // code the DE-LB draw settles on.
+  std::string_view offPos, defPos;
 };
 
 // The lineup position examined (for the lines that mark the player on the field).
@@ -298,7 +300,7 @@ bool BackupGateSkips(Examined& x) {
     const int F = DefensePersonnelOf(SideGamePlan(s), g.DefenseFormation);
     const int linemen = F >= 1 && F <= FormationTableCount ? Formations.DefenseFormationLinemen[F] : 0;
     const int linebackers = F >= 1 && F <= FormationTableCount ? Formations.DefenseFormationLinebackers[F] : 0;
-    const std::string& pos = x.defPos;
+    const std::string_view pos = x.defPos;
     const bool line = x.k <= linemen, lb = !line && x.k <= linemen + linebackers, back = !line && !lb;
     // The examined player's own code decides what each unavailable team-mate counts: asked once.
     const int each = (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"}) ? 1 : 0) +
@@ -781,14 +783,14 @@ bool ExaminePosition(int s, int k) {
   if (RegularHolderIsOut(s, k, x.offense)) return true;
   // 4.
   const PlayerIdentity& id = League.SlotPlayerIds[s][x.p];
-  x.offPos = Trim(id.OffensePosition);
-  x.defPos = Trim(id.DefensePosition);
+  x.offPos = TrimView(id.OffensePosition);
+  x.defPos = TrimView(id.DefensePosition);
   if (x.defPos == "DE-LB") {
     x.defPos = "DE";
     if (R(2) == 1) x.defPos = "LB";
     if (Set(RealStatSet, s, x.p).Interceptions >= R(3)) x.defPos = "LB";
   }
-  x.last = Trim(League.PlayerLastNames[s][x.p]);
+  x.last.assign(TrimView(League.PlayerLastNames[s][x.p]));
   g.PenaltyName = x.last;
   const PlayerTraits& traits = League.SlotPlayerTraits[s][x.p];
   x.durability = traits.Durability;

@@ -140,8 +140,18 @@ double SplitWideCut(int p, double rating) {
   return rating;
 }
 
+// The blocking ratings of a slot of the called formation, as the rating left them: the
+// blockers' step asks again for the backs' slots the backs' step already rated, with the same
+// player, slot and formation, and nothing in between changes what the answer reads.
+struct CalledSlotRating {
+  bool known = false;
+  double run = 0;
+  bool ownPosition = false;
+};
+using CalledSlotRatings = OneBased<CalledSlotRating, 5>;
+
 // 6. The backs and receivers of the standard formation and of the called one.
-void RateBacks() {
+void RateBacks(CalledSlotRatings& called) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) {
@@ -157,23 +167,39 @@ void RateBacks() {
     }
     const int p = OffenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
-    RateBlocker(off, p, k, g.OffenseFormation);
+    // With the standard formation called, the rating just made is this one: same player, slot
+    // and formation.
+    if (g.OffenseFormation != 1 || p != base) RateBlocker(off, p, k, g.OffenseFormation);
+    called[k] = {true, Lineup.CurrentRunRating, Lineup.PlayingOwnPosition != "N"};
     g.BacksRunBlockPoints += std::max(SplitWideCut(p, Lineup.CurrentRunRating), 0.0);
     g.BacksPassBlockPoints += std::max(SplitWideCut(p, League.SlotPlayerRatings[off][p].PassBlocking), 0.0);
   }
 }
 
-// 7. The eleven blockers of the called formation.
-void RateBlockers() {
+// 7. The eleven blockers of the called formation. A backs' slot rated by step 6 takes its
+// kept answer, except when it is the last slot rated: the working values the last rating
+// leaves behind stay those of the last slot.
+void RateBlockers(const CalledSlotRatings& called) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   const bool alternate = LeagueRules.AlternateReality == 1;
+  int lastRated = 0;
+  for (int k = 1; k <= LineupSlotCount; ++k)
+    if (ValidRosterSlot(OffenseSlotPlayer(k))) lastRated = k;
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = OffenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
-    RateBlocker(off, p, k, g.OffenseFormation);
-    const bool ownPosition = Lineup.PlayingOwnPosition != "N";
-    double run = alternate ? League.AlternateRealityRatings[off][p].RunBlocking : Lineup.CurrentRunRating;
+    double rated;
+    bool ownPosition;
+    if (k <= 5 && k < lastRated && called[k].known) {
+      rated = called[k].run;
+      ownPosition = called[k].ownPosition;
+    } else {
+      RateBlocker(off, p, k, g.OffenseFormation);
+      rated = Lineup.CurrentRunRating;
+      ownPosition = Lineup.PlayingOwnPosition != "N";
+    }
+    double run = alternate ? League.AlternateRealityRatings[off][p].RunBlocking : rated;
     if (p == g.BallCarrier || (k == 6 && g.BackfieldSet != 7)) run = 0;
     run = SplitWideCut(p, run);
     g.OffenseRunBlockPoints += std::max(run, 0.0);
@@ -439,8 +465,9 @@ void SetupPrePlayMatchups() {
   CountBlitzers();
   if (ValidSide(g.OffenseSide) && ValidSide(g.DefenseSide)) {
     ClearSums();
-    RateBacks();
-    RateBlockers();
+    CalledSlotRatings called;
+    RateBacks(called);
+    RateBlockers(called);
     RateDefenders();
   }
   AverageDefenseEra();

@@ -324,6 +324,47 @@ TEST_F(CreditedPlayersTest, ADeflectorDrawThatExitsEmptyLeavesBothSlotsZero) {
   EXPECT_EQ(Game.PassDefenderSlot, 0);
 }
 
+// A trial's defender who covers a wide receiver weighs nothing; one covering a tight end
+// weighs nothing on nine draws of ten. Each case's first trial falls on that defender; a
+// second trial, when the first finds nobody, falls on the lineman of slot 1.
+TEST_F(CreditedPlayersTest, ADeflectorTrialPassesOverTheManOfAWideReceiverAndMostlyOfATightEnd) {
+  const int wide = OffenseSlotLabelled("WR"), tight = OffenseSlotLabelled("TE");
+  ASSERT_NE(wide, 0);
+  ASSERT_NE(tight, 0);
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "MEDIUM";
+  Game.OffenseFormationTableIndex = 1;
+  Game.BallCarrier = 0;  // no target: no covering defender's own draw
+  League.SlotPlayerIds[DefSide][1].DefensePosition = "DE";
+  League.SlotPlayerRatings[DefSide][1].PassDefense = 5;
+  League.SlotPlayerIds[DefSide][9].DefensePosition = "CB";
+  struct Case {
+    const char* what;
+    int covered;    // the offensive slot the defender of slot 9 covers
+    int tightDraw;  // the tight end's draw of 10 (0: none drawn)
+    int deflector;
+  };
+  for (const Case& c : {Case{"wide receiver", wide, 0, 1}, Case{"tight end, nine in ten", tight, 9, 1},
+                        Case{"tight end, the tenth", tight, 10, 9}}) {
+    for (int p = 1; p <= 40; ++p) Game.CoveringDefender[p] = 0;
+    Game.CoveringDefender[c.covered] = 9;
+    Game.DeflectorSlot = 0;
+    Game.InterceptorSlot = 0;
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(11, 9);
+    if (c.tightDraw != 0) dice->ExpectRoll(10, c.tightDraw);
+    dice->ExpectRoll(10, 10).ExpectRoll(1500, 1).ExpectRoll(1000, 2);
+    if (c.deflector == 9) {
+      dice->ExpectRoll(10, 2);  // a defensive back off his man keeps the deflection
+    } else {
+      dice->ExpectRoll(11, 1).ExpectRoll(10, 10).ExpectRoll(1500, 1).ExpectRoll(1000, 2);
+    }
+    FindPassDeflector();
+    EXPECT_EQ(Game.DeflectorSlot, c.deflector) << c.what;
+    EXPECT_EQ(Game.PassDefenderSlot, c.deflector) << c.what;
+  }
+}
+
 // ---- Historical preferred sides ----
 
 class PreferredSidesTest : public ::testing::Test {

@@ -187,6 +187,37 @@ TEST_F(LeavingAndReturning, NobodyCountsDownInANoHuddleSeriesOrAfterAPlayWithSom
   EXPECT_EQ(Narration.NarrationLineCount, 0);
 }
 
+// Every player owing rest is counted down, both sides in roster order from the first slot to
+// the last; a count at or below zero owes nothing and draws nothing.
+TEST_F(LeavingAndReturning, EveryRestingPlayerIsCountedDownInRosterOrder) {
+  League.SlotPlayerIds[Bos][RosterSize].TeamNumber = Bos;
+  Resting(1, "Q", 3);
+  Resting(20, "Q", 0);
+  League.RestPlaysLeft[Bos][20] = -1;
+  Resting(40, "Q", 2);
+  Resting(RosterSize, "Q", 2);
+  League.RestPlaysLeft[2][5] = 4;
+  League.SlotPlayerTraits[2][5].InjuryKindLetter = "Q";
+  League.SlotPlayerTraits[2][5].PlaysOnDefense[1] = 9;
+  ScriptedDiceScope dice;
+  dice->ExpectRoll(3, 2).ExpectRoll(2, 1).ExpectRoll(2, 2).ExpectRoll(4, 4);
+  ReturnTemporarilyInjuredPlayers();
+  EXPECT_EQ(League.RestPlaysLeft[Bos][1], 3);
+  EXPECT_EQ(League.RestPlaysLeft[Bos][20], -1);
+  EXPECT_EQ(League.RestPlaysLeft[Bos][40], 0);
+  EXPECT_EQ(League.RestPlaysLeft[Bos][RosterSize], 2);
+  EXPECT_EQ(League.RestPlaysLeft[2][5], 4);
+  ASSERT_EQ(Narration.NarrationLineCount, 1);
+  EXPECT_EQ(Narration.NarrationLines[1], " < P40(Bos) is available >");
+
+  // The last slot owing nothing now: passed over, not announced as back.
+  League.RestPlaysLeft[Bos][RosterSize] = 0;
+  dice->ExpectRoll(3, 2).ExpectRoll(4, 4);
+  ReturnTemporarilyInjuredPlayers();
+  EXPECT_EQ(Narration.NarrationLineCount, 1);
+  EXPECT_EQ(League.RestPlaysLeft[Bos][1], 3);
+}
+
 TEST_F(LeavingAndReturning, APlayerWithoutASnapThisGameIsNeitherCountedNorAnnounced) {
   Resting(7, "P", 1);
   League.SlotPlayerTraits[Bos][7].PlaysOnOffense[1] = 0;

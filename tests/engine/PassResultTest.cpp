@@ -197,6 +197,31 @@ TEST_F(PassResultTest, TheAnalysisLineAndTheShareNote) {
   }
 }
 
+// The defence is shown the line without the interception and touchdown figures; outside a
+// session the bench note (attempt, sack, run and dump shares) follows the line.
+TEST_F(PassResultTest, TheDefencesLineAndTheBenchNote) {
+  Game.PlayAnalysisActive = 1;
+  Formulas.PassTargetDepth = 7.3;
+  Game.PassAverageGain = 11.04;
+  Formulas.TouchdownChance = 5;
+  struct Case {
+    const char* session;
+    const char* playbox;
+    const char* line;
+    const char* note;
+  };
+  for (const Case& c : {Case{"Y", "DEFENSE", "63.4  7.3 11.0", "  Sack 6%  Run %  Dump 12%"},
+                        Case{"N", "OFFENSE", "63.4  7.3 11.0   .4  3.2  82%  6.0%  0%  12%", "  82%  6.0%  0%  12%"},
+                        Case{"N", "DEFENSE", "63.4  7.3 11.0  82%  6.0%  0%  12%", "  82%  6.0%  0%  12%"}}) {
+    Session.GameSessionActive = c.session;
+    Game.PlayboxState = c.playbox;
+    test::ScriptedDiceScope dice;
+    Evaluate(0.634, 0.004, 0, 0.06);
+    EXPECT_EQ(Formulas.AnalysisLineText, c.line) << c.session << c.playbox;
+    EXPECT_EQ(Formulas.PassShareNote, c.note) << c.session << c.playbox;
+  }
+}
+
 TEST_F(PassResultTest, ManualEntryReturnsTheTypedResultAsAPass) {
   ManualEntry.ManualEntryOn = 1;
   struct Case {

@@ -2,7 +2,9 @@
 // the play-call panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
@@ -10,11 +12,13 @@
 #include "engine/PrePlayMatchups.h"
 #include "engine/SnapResolution.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/GameRatings.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "roster/LineupWork.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -200,6 +204,68 @@ TEST_F(Matchups, EraAveragesFollowEachDefendersSeasonAndLeague) {
   Era.EraAverageA[1][1960] = 5;
   Setup();
   EXPECT_NEAR(Game.DefenseEraYardsPerCarry, (7 * 5.0 + 4 * 6) / 11, 1e-9);
+}
+
+// The run blocking of the called formation, each slot rated on its own by the blocker rating.
+double FreshRunRating(int p, int k, int f) {
+  League.CurrentTeamSlot = Off;
+  League.CurrentPlayerIndex = p;
+  Lineup.CurrentLineupSlot = k;
+  Lineup.LineupFormationShown = f;
+  Lineup.FormationLoopIndex = f;
+  CalculateBlockerGameRatings();
+  return Lineup.CurrentRunRating;
+}
+
+// The backs' slots are rated for the backs' sums and again for the blockers' sums: both sums
+// are those of every slot rated afresh in the called formation, never the standard formation's
+// answer, with backs tired or out of position; and the working values left behind are those
+// of the last slot rated.
+TEST_F(Matchups, BlockingSumsRateTheCalledFormationsSlots) {
+  const char* labels[] = {"", "RB", "RB", "WR", "TE", "WR", "QB", "T", "G", "C", "G", "T"};
+  const char* codes[] = {"", "G", "RB", "WR", "WR", "TE"};
+  const int runBlocking[] = {0, 7, 8, 9, 6, 4};
+  struct Case {
+    const char* what;
+    int formation;
+    int lastSlot;  // slots after it are empty
+  };
+  for (const Case& c : {Case{"a full called formation", 2, 11}, Case{"only four backs' slots filled", 3, 4},
+                        Case{"only the five backs' slots filled", 4, 5}, Case{"the standard formation called", 1, 11}}) {
+    const int f = c.formation;
+    Formations.OffenseFormationBacks[f] = 2;
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      Formations.OffenseSlotPositions[k][f] = labels[k];
+      int p = k <= 5 ? 11 + k : k;
+      if (k > c.lastSlot) p = 0;
+      League.OffenseLineups[Off][f][k] = static_cast<uint8_t>(p);
+    }
+    for (int k = 1; k <= 5; ++k) {
+      League.SlotPlayerIds[Off][11 + k].TeamNumber = 1;
+      League.SlotPlayerIds[Off][11 + k].OffensePosition = codes[k];
+      League.SlotPlayerRatings[Off][11 + k].RunBlocking = static_cast<uint8_t>(runBlocking[k]);
+      League.SlotPlayerRatings[Off][11 + k].PassBlocking = 3;
+    }
+    League.RestPlaysLeft[Off][13] = 4;  // tired
+    Game.OffenseFormation = f;
+    Game.BackfieldSet = 0;
+
+    double backs = 0, blockers = 0;
+    for (int k = 1; k <= c.lastSlot; ++k) {
+      const int p = League.OffenseLineups[Off][f][k];
+      const double run = FreshRunRating(p, k, f);
+      if (k <= 5) backs += std::max(run, 0.0);
+      if (p != Game.BallCarrier && k != 6) blockers += std::max(run, 0.0);
+    }
+    const std::string lastCode = Lineup.PlayerOffensePosition;
+    ASSERT_GT(backs, 0) << c.what;
+
+    Setup();
+    EXPECT_DOUBLE_EQ(Game.BacksRunBlockPoints, backs) << c.what;
+    EXPECT_DOUBLE_EQ(Game.OffenseRunBlockPoints, blockers) << c.what;
+    EXPECT_EQ(Lineup.PlayerOffensePosition, lastCode) << c.what;
+    EXPECT_EQ(Lineup.FormationLoopIndex, f) << c.what;
+  }
 }
 
 TEST_F(Matchups, PassDepthIsTheTargetDepthMovedByOneDraw) {

@@ -242,13 +242,26 @@ void FindPassDeflector() {
   // no trial changes the call, the formation or its labels.
   const bool callShort = call == "SHORT", callMedium = call == "MEDIUM", callScreen = call == "SCREEN";
   const bool callDeep = DeepCall(call);
+  // The receiver each slot's defender covers (by the label of the receiver's slot) is read
+  // once as well: no trial changes the coverage.
+  enum class Covers { Nobody, WideReceiver, TightEnd, Other };
   struct SlotLabel {
     bool front, backer, back, safety, db, empty;
+    Covers covers;
   };
   SlotLabel labels[LineupSlotCount + 1];
+  const int ot = Game.OffenseFormationTableIndex;
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const std::string& label = DefenseLabel(table, k);
-    labels[k] = {Front(label), LinebackerLabel(label), Back(label), label == "S", label == "DB", label.empty()};
+    Covers covers = Covers::Nobody;
+    if (const int d = snap::DefenseSlotPlayer(k); d != 0) {
+      if (const int o = CoveredOffenseSlot(d, 6); o != 0) {
+        const std::string_view olabel =
+            ot >= 0 && ot <= FormationTableCount ? std::string_view(Formations.OffenseSlotPositions[o][ot]) : std::string_view();
+        covers = olabel == "WR" ? Covers::WideReceiver : olabel == "TE" ? Covers::TightEnd : Covers::Other;
+      }
+    }
+    labels[k] = {Front(label), LinebackerLabel(label), Back(label), label == "S", label == "DB", label.empty(), covers};
   }
   for (int round = 1; Game.DeflectorSlot == 0 && round <= DeflectorRoundLimit; ++round) {
     const int s = RandomRoll(11);
@@ -288,12 +301,7 @@ void FindPassDeflector() {
     if (label.db) w *= 0.75;
     if (label.safety) w *= 0.5;
     if (cand != cover && cand != 0) {
-      if (const int o = CoveredOffenseSlot(cand, 6); o != 0) {
-        const int ot = Game.OffenseFormationTableIndex;
-        const std::string_view olabel =
-            ot >= 0 && ot <= FormationTableCount ? std::string_view(Formations.OffenseSlotPositions[o][ot]) : std::string_view();
-        if (olabel == "WR" || (olabel == "TE" && RandomRoll(10) <= 9)) w = 0;
-      }
+      if (label.covers == Covers::WideReceiver || (label.covers == Covers::TightEnd && RandomRoll(10) <= 9)) w = 0;
     }
     if (Blitzing(cand)) w = 0;
     if (Game.InterceptorSlot == Game.DeflectorSlot && RandomRoll(10) < 10) w = 0;

@@ -29,8 +29,14 @@ namespace {
 
 
 
-// x padded on the left with blanks and cut to its last 4 characters.
-std::string R4(const std::string& x) { return Right(Space(4) + x, 4); }
+// Appends text padded on the left with blanks to n characters, or cut to its last n: the
+// figures of the analysis line and the share note are written straight into their text.
+void AppendRight(std::string& out, std::string_view text, std::size_t n) {
+  if (text.size() < n) out.append(n - text.size(), ' ');
+  else text.remove_prefix(text.size() - n);
+  out.append(text);
+}
+void AppendR4(std::string& out, std::string_view text) { AppendRight(out, text, 4); }
 
 
 const PlayerSeasonStats& PasserLine(int set) {
@@ -178,31 +184,50 @@ std::string PassResultFinalStage(PassResultWork& w) {
     F.PassCompletionPercent = 100 * C;
     F.PassInterceptionPercent = 100 * I;
     // 4, 5: the analysis line and the share note.
-    F.AnalysisLineText = R4(Format(100 * C, "##.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
-                         R4(Format(G.PassAverageGain, "##.0")) + " " + R4(Format(100 * I, "##.0"));
-    F.PassShareNote = "  Sack " + Format(100 * K, "##") + "%" + "  Run " + Format(100 * R, "##") + "%" + "  Dump " +
-                      Format(100 * D, "##") + "%";
+    std::string& line = F.AnalysisLineText;
+    std::string& note = F.PassShareNote;
+    line.clear();
+    AppendR4(line, Format(100 * C, "##.0"));
+    line += ' ';
+    AppendR4(line, Format(F.PassTargetDepth, "#0.0"));
+    line += ' ';
+    AppendR4(line, Format(G.PassAverageGain, "##.0"));
+    line += ' ';
+    AppendR4(line, Format(100 * I, "##.0"));
+    note.assign("  Sack ").append(Format(100 * K, "##")).append("%  Run ").append(Format(100 * R, "##"));
+    note.append("%  Dump ").append(Format(100 * D, "##")).append("%");
     if (estimate && noteRow >= 1 && noteRow <= MaxAnalysisRows) GameWindow.AnalysisRowNotes[noteRow] = F.PassShareNote;
     // 6, 7.
     G.PlayerSeasonLong = static_cast<int32_t>(Int(F.PassMaximumGain + 0.5));
     if (C > 0) {
       F.PassTouchdownPercent = std::min(F.TouchdownChance * C, 100 * C);
-      F.AnalysisLineText += F.TouchdownChance < 0.1 ? " " + R4("    <.1") : " " + R4(Format(F.PassTouchdownPercent, "##.0"));
+      line += ' ';
+      AppendR4(line, F.TouchdownChance < 0.1 ? std::string("    <.1") : Format(F.PassTouchdownPercent, "##.0"));
       if (estimated) G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
       if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
     }
     // 8: the defence's view.
     if (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv) {
-      F.AnalysisLineText = R4(Format(100 * C, "#0.0")) + " " + R4(Format(F.PassTargetDepth, "#0.0")) + " " +
-                           R4(Format(G.PassAverageGain, "#0.0"));
+      line.clear();
+      AppendR4(line, Format(100 * C, "#0.0"));
+      line += ' ';
+      AppendR4(line, Format(F.PassTargetDepth, "#0.0"));
+      line += ' ';
+      AppendR4(line, Format(G.PassAverageGain, "#0.0"));
     }
     // 9: the bench note.
     if (!SessionActive()) {
       const double A = std::min((1 - K - D - R) * 100, 100.0);
-      F.PassShareNote = Right(Space(5) + Format(A, "###0") + "%", 5) + " " + R4(Format(100 * K, "#0.0")) + "%" + " " +
-                        Right(Space(2) + Format(100 * R, "#0"), 2) + "%" + "  " + Right(Space(2) + Format(100 * D, "#0"), 2) +
-                        "%";
-      F.AnalysisLineText += F.PassShareNote;
+      note.clear();
+      AppendRight(note, Format(A, "###0") + "%", 5);
+      note += ' ';
+      AppendR4(note, Format(100 * K, "#0.0"));
+      note += "% ";
+      AppendRight(note, Format(100 * R, "#0"), 2);
+      note += "%  ";
+      AppendRight(note, Format(100 * D, "#0"), 2);
+      note += '%';
+      line += note;
     }
     // 10: the real evaluation's analysis values.
     if (!secondary && !estimate && RowInRange(row)) {
