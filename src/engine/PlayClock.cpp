@@ -186,10 +186,23 @@ bool TypedPlayTime() {
 
 }  // namespace
 
+// Written from the end into a small buffer: every play stamps its clock a few times, and
+// the pieces joined as strings cost several texts for a five-character one.
 std::string ClockText(int seconds) {
   seconds = std::max(0, seconds);
+  char buffer[16];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
   const int s = seconds % 60;
-  return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+  *--p = static_cast<char>('0' + s % 10);
+  *--p = static_cast<char>('0' + s / 10);
+  *--p = ':';
+  int minutes = seconds / 60;
+  do {
+    *--p = static_cast<char>('0' + minutes % 10);
+    minutes /= 10;
+  } while (minutes != 0);
+  return std::string(p, end);
 }
 
 void ComputePlayElapsedTime() {
