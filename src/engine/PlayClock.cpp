@@ -277,8 +277,9 @@ bool ClockStops() {
          Game.FumbleResult == "D" || Game.SafetyScored == "Y" || Game.TouchdownScored == "Y";
 }
 
-int DepthIndex(const std::string& call) {
-  static const char* const depths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+// The depths are views, so a call of another length is passed over without reading it.
+int DepthIndex(std::string_view call) {
+  static constexpr std::string_view depths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (int i = 0; i < 5; ++i)
     if (call == depths[i]) return i + 1;
   return 0;
