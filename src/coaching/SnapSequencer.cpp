@@ -31,7 +31,8 @@ namespace gv {
 
 namespace {
 
-// The state lists are views, so each code is matched on its length before its bytes.
+// The state lists and the texts compared with the stored settings and calls are views, so
+// each is matched on its length before its bytes.
 using namespace std::string_view_literals;
 
 const char* const ExtraPointWaitCaption = "Continue With Extra Point";
@@ -65,7 +66,7 @@ void FirstAndTen() {
   Game.YardsToGo = 10;
 }
 
-bool CollegeLeague() { return LeagueRules.LeagueType == "C"; }
+bool CollegeLeague() { return LeagueRules.LeagueType == "C"sv; }
 bool InOvertime() { return Game.GameQuarter > 4; }
 
 int KickoffSpot() {
@@ -153,7 +154,7 @@ bool PrepareSnap() {
   GameState& g = G();
   const GameCode& state = g.PlayboxState;
   if (StartsWith(state, "KICK")) g.FieldGoalChance = -99;
-  if (Session.GameType == "E" && g.GameQuarter == 1 && g.QuarterSecondsLeft == 900) {
+  if (Session.GameType == "E"sv && g.GameQuarter == 1 && g.QuarterSecondsLeft == 900) {
     for (int side = 1; side <= GameSideCount; ++side) {
       const int team = League.SlotTeamNumber[side];
       if (team >= 1 && team <= MaxTeamNumber) League.TeamMiscRecords[team].TimeOfPossession.Fill(0);
@@ -475,16 +476,16 @@ void RedrawFieldIfShown() {
 void OffenseOutcome() {
   if (Shown() && (Game.BackfieldSet != 0 || Game.FieldRedrawPending == "Y" || Game.ShotgunFormation == "Y"))
     Ui().RedrawField();
-  const std::string& call = Game.OffensePlayCall;  // read before any branch changes it
-  if (call == "TIME-OFFENSE") {
+  const std::string_view call = Game.OffensePlayCall;  // read before any branch changes it
+  if (call == "TIME-OFFENSE"sv) {
     Sequencer.RunScrimmagePlay();
     Game.PlayboxState = "OFFENSE";
-  } else if (call == "PUNTQUICK") {
+  } else if (call == "PUNTQUICK"sv) {
     Game.PlayboxState = "DEFENSE";
-  } else if (call == "PT") {
+  } else if (call == "PT"sv) {
     Sequencer.ChooseComputerFakePuntCall();
     Game.PlayboxState = "PUNTRETURN";
-  } else if (call == "FG" || call == "FIELDGOAL") {
+  } else if (call == "FG"sv || call == "FIELDGOAL"sv) {
     Game.OffensePlayCall = "FIELDGOAL";
     Game.PlayboxState = "FIELDGOALRETURN";
   } else {
@@ -518,7 +519,7 @@ Flow DefenseOutcome() {
       SendOffensePlayCall();
       return Flow::Return;
     }
-    if (g.OffensePlayCall == "PUNTQUICK") {
+    if (g.OffensePlayCall == "PUNTQUICK"sv) {
       Sequencer.RunPuntPlay();
     } else if (Sequencer.DecideAudible()) {
       g.OffenseAudibleOffered = 1;
@@ -612,9 +613,9 @@ Flow PostPlay() {
   g.CurrentDown = std::min<int16_t>(g.CurrentDown, 4);
   if (Shown()) {
     if (g.FieldExpandedForVideo == 1) Ui().RestoreFieldAfterVideo();
-    if (g.CurrentDown < 4 && Session.GameSessionActive == "Y" && g.GameOver != "Y") Sequencer.PlayCrowdRally();
+    if (g.CurrentDown < 4 && Session.GameSessionActive == "Y"sv && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
-  if (Button(1).Caption == ExtraPointWaitCaption || g.AutoplayExitRequested == 1) return Flow::Return;
+  if (Button(1).Caption == std::string_view(ExtraPointWaitCaption) || g.AutoplayExitRequested == 1) return Flow::Return;
   if (IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "KICKRETURN-2"sv, "PUNT"sv, "PUNTRETURN"sv,
                                "PUNTRETURN-2"sv, "FIELDGOAL"sv, "FIELDGOALRETURN"sv, "EXTRAPOINT"sv, "GAMESTART-1"sv,
                                "GAMESTART-2"sv, "COINTOSS"sv}))
@@ -671,7 +672,7 @@ Flow EndOfGame() {
 
 bool ComputerDecides(int side, bool offensiveDecision) {
   if (CoachIs(side, "C")) return true;
-  return offensiveDecision ? Session.ComputerCoachesBothOffenses == "Y" : Session.ComputerCoachesBothDefenses == "Y";
+  return offensiveDecision ? Session.ComputerCoachesBothOffenses == "Y"sv : Session.ComputerCoachesBothDefenses == "Y"sv;
 }
 
 void SetPlaybox() {

@@ -1,6 +1,7 @@
 #include "engine/ClosingPhase.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "display/GameScreenRefresh.h"
 #include "engine/DownAndDistance.h"
@@ -21,6 +22,7 @@
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
+#include "platform/Texts.h"
 #include "stats/PlayStatistics.h"
 
 namespace gv {
@@ -31,9 +33,12 @@ namespace {
 
 std::string Points(int side) { return Str(static_cast<long long>(Score(side))); }
 
+// The call lists are views, so each call is matched on its length before its bytes.
+using namespace std::string_view_literals;
+
 bool FakeKickCall() {
-  const std::string& c = Game.OffensePlayCall;
-  return c == "FAKERUN" || c == "FAKEPASS" || c == "FAKERUN-HOLDER" || c == "FAKEPASS-HOLDER" || c == "FAKERUN-KICKER";
+  return IsOneOf(Game.OffensePlayCall,
+                 {"FAKERUN"sv, "FAKEPASS"sv, "FAKERUN-HOLDER"sv, "FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv});
 }
 
 bool ShortOfLineOnFourth() { return Game.CurrentDown == 4 && Game.YardsGained < Game.YardsToGo; }
@@ -80,9 +85,8 @@ void PeriodEndsAndPresentation() {
     Narration.SynopsisNotes += " , game over";
     AppendScoreLine();
   }
-  const std::string& c = Game.OffensePlayCall;
-  if (c == "FAKEPASS-HOLDER" || c == "FAKERUN-KICKER" || c == "FAKERUN-HOLDER" || c == "FUMBLE-FG" || c == "FAKERUN" ||
-      c == "FAKEPASS") {
+  if (IsOneOf(Game.OffensePlayCall,
+              {"FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv, "FAKERUN-HOLDER"sv, "FUMBLE-FG"sv, "FAKERUN"sv, "FAKEPASS"sv})) {
     Game.OffenseTempo = 0;
     Game.SavedOffenseTempo = 0;
   }
@@ -215,8 +219,8 @@ void ReviewAndRecord() {
   g.BoothReview = "N";
   const std::string& c = g.OffensePlayCall;
   if (g.PreSnapFoul != "N" || g.QuarterSecondsLeft < 30 || g.PlayCanceled == 1 || g.PenaltyOnPlay == "Y" ||
-      g.GameQuarter >= 5 || c == "BADSNAP" || c == "FUMBLEPUNT" || c == "FUMBLEPUNT-RUN" || c == "NO-PLAY" ||
-      c == "QBKNEEL" || c == "SPIKE")
+      g.GameQuarter >= 5 ||
+      IsOneOf(c, {"BADSNAP"sv, "FUMBLEPUNT"sv, "FUMBLEPUNT-RUN"sv, "NO-PLAY"sv, "QBKNEEL"sv, "SPIKE"sv}))
     g.ChallengeableCall.clear();
   if (!g.ChallengeableCall.empty()) {
     if ((g.QuarterSecondsLeft < 121 && g.GameQuarter == 2) || g.GameQuarter >= 4) g.BoothReview = "Y";

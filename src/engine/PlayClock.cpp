@@ -186,10 +186,23 @@ bool TypedPlayTime() {
 
 }  // namespace
 
+// Written from the end into a small buffer: every play stamps its clock a few times, and
+// the pieces joined as strings cost several texts for a five-character one.
 std::string ClockText(int seconds) {
   seconds = std::max(0, seconds);
+  char buffer[16];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
   const int s = seconds % 60;
-  return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+  *--p = static_cast<char>('0' + s % 10);
+  *--p = static_cast<char>('0' + s / 10);
+  *--p = ':';
+  int minutes = seconds / 60;
+  do {
+    *--p = static_cast<char>('0' + minutes % 10);
+    minutes /= 10;
+  } while (minutes != 0);
+  return std::string(p, end);
 }
 
 void ComputePlayElapsedTime() {
@@ -264,8 +277,9 @@ bool ClockStops() {
          Game.FumbleResult == "D" || Game.SafetyScored == "Y" || Game.TouchdownScored == "Y";
 }
 
-int DepthIndex(const std::string& call) {
-  static const char* const depths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+// The depths are views, so a call of another length is passed over without reading it.
+int DepthIndex(std::string_view call) {
+  static constexpr std::string_view depths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (int i = 0; i < 5; ++i)
     if (call == depths[i]) return i + 1;
   return 0;

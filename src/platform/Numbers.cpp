@@ -54,8 +54,17 @@ uint8_t ToByte(double x) { return ClampRound<uint8_t>(x); }
 uint8_t ToByte(long long x) { return ClampWhole<uint8_t>(x); }
 
 std::string Str(long long n) {
-  std::string s = std::to_string(n);
-  return n < 0 ? s : " " + s;
+  // Digits from the end, then the sign or the blank: one text built instead of two joined.
+  char buffer[24];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  unsigned long long magnitude = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  *--p = n < 0 ? '-' : ' ';
+  return std::string(p, end);
 }
 
 namespace {
@@ -219,50 +228,82 @@ std::string FormatSection(double x, std::string_view pattern) {
   return out;
 }
 
-// The common patterns of the engine's figures ("##.0", "#0.0", "###0"): digit places, then
-// at most a point and '0' places. Written straight from the rounded digits, as the general
-// path writes them; false for any other pattern or a value it leaves to the general path.
+// Powers of ten for the decimals a short pattern shows (each exact, as std::pow gives them).
+constexpr double kTenTo[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
+
+// The common patterns of the engine's figures ("##.0", "#0.0", "###0", "#0.#"): digit places,
+// then at most a point and digit places. Written straight from the rounded digits, as the
+// general path writes them; false for any other pattern or a value it leaves to the general
+// path. The engine formats a few figures for every pass it weighs, so no library formatting
+// runs here.
 bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
-  const std::size_t point = pattern.find('.');
-  const std::string_view intPat = pattern.substr(0, point);
-  const std::string_view fracPat = point == std::string_view::npos ? std::string_view() : pattern.substr(point + 1);
-  if (intPat.empty()) return false;
-  for (char c : intPat)
-    if (!IsDigitPlace(c)) return false;
-  for (char c : fracPat)
-    if (c != '0') return false;
-  const int decimals = static_cast<int>(fracPat.size());
-  if (!std::isfinite(x) || decimals > 6) return false;
-  const double scaled = std::fabs(x) * std::pow(10.0, decimals);
-  const double rounded = std::floor(scaled + 0.5 + scaled * 1e-12);
-  if (!(rounded < 1e15)) return false;
-  char digits[32];
-  const int n = std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(rounded));
-  // Whole part: its digits without leading zeros, padded to the places from the first '0'.
-  const int intCount = n - decimals;
-  int first = 0;
-  while (first < intCount && digits[first] == '0') ++first;
-  const std::size_t zeroPlace = intPat.find('0');
-  const int minDigits = zeroPlace == std::string_view::npos ? 0 : static_cast<int>(intPat.size() - zeroPlace);
-  const int shown = std::max(intCount - first, 0);
-  out.clear();
-  if (shown < minDigits) out.append(static_cast<std::size_t>(minDigits - shown), '0');
-  if (shown > 0) out.append(digits + first, static_cast<std::size_t>(shown));
-  if (point != std::string_view::npos) {
-    out += '.';
-    // Fewer digits than decimals: the fraction's leading places are zeros.
-    if (intCount < 0) out.append(static_cast<std::size_t>(-intCount), '0');
-    out.append(digits + std::max(intCount, 0), static_cast<std::size_t>(n - std::max(intCount, 0)));
+  std::size_t point = std::string_view::npos;
+  std::size_t zeroPlace = std::string_view::npos;  // the first '0' of the whole part
+  int decimals = 0;
+  int trailingHashes = 0;  // '#' places at the end of the fraction, which drop zero digits
+  bool fractionHash = false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '.' && point == std::string_view::npos) {
+      point = i;
+    } else if (!IsDigitPlace(c)) {
+      return false;
+    } else if (point == std::string_view::npos) {
+      if (c == '0' && zeroPlace == std::string_view::npos) zeroPlace = i;
+    } else {
+      ++decimals;
+      trailingHashes = c == '#' ? trailingHashes + 1 : 0;
+      fractionHash = fractionHash || c == '#';
+    }
   }
-  if (x < 0 && out.find_first_of("123456789") != std::string::npos) out.insert(0, 1, '-');
+  const std::size_t intPlaces = point == std::string_view::npos ? pattern.size() : point;
+  if (intPlaces == 0) return false;
+  if (!std::isfinite(x) || decimals > 6) return false;
+  const double scaled = std::fabs(x) * kTenTo[decimals];
+  // The general path caps the hair that carries a decimal half at a thousandth of a place.
+  // Patterns of '0' fraction places have always rounded here without the cap (which differs
+  // only where a place holds more than a thousand million units); one with a '#' fraction
+  // place takes this path only where the cap does not bind.
+  const double hair = scaled * 1e-12;
+  if (fractionHash && hair > 1e-3) return false;
+  const double rounded = std::floor(scaled + 0.5 + hair);
+  if (!(rounded < 1e15)) return false;
+  // The digits of the rounded value, most significant first, with zeros in front up to one
+  // more than the decimals, so the whole part holds at least one digit.
+  char buffer[24];
+  char* const bufferEnd = buffer + sizeof buffer;
+  char* digits = bufferEnd;
+  auto value = static_cast<unsigned long long>(rounded);
+  do {
+    *--digits = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (bufferEnd - digits <= decimals) *--digits = '0';
+  const char* const fractionStart = bufferEnd - decimals;
+  // Whole part: its digits without leading zeros, padded to the places from the first '0'.
+  while (digits != fractionStart && *digits == '0') ++digits;
+  const int shown = static_cast<int>(fractionStart - digits);
+  const int minDigits = zeroPlace == std::string_view::npos ? 0 : static_cast<int>(intPlaces - zeroPlace);
+  out.clear();
+  // Only a value that rounds to zero shows no digit other than 0, and then takes no sign.
+  if (x < 0 && rounded != 0) out += '-';
+  if (shown < minDigits) out.append(static_cast<std::size_t>(minDigits - shown), '0');
+  out.append(digits, static_cast<std::size_t>(shown));
+  if (point != std::string_view::npos) {
+    // Trailing '#' places drop zero digits.
+    std::string_view fraction(fractionStart, static_cast<std::size_t>(decimals));
+    for (int k = 0; k < trailingHashes && !fraction.empty() && fraction.back() == '0'; ++k) fraction.remove_suffix(1);
+    out += '.';
+    out.append(fraction);
+  }
   return true;
 }
 
 }  // namespace
 
 std::string Format(double x, std::string_view pattern) {
-  if (std::string plain; pattern.find(';') == std::string_view::npos && FormatPlainPattern(x, pattern, plain))
-    return plain;
+  // A pattern with sections (';') is never a plain one.
+  if (std::string plain; FormatPlainPattern(x, pattern, plain)) return plain;
   std::vector<std::string> sections;
   {
     std::string cur;
@@ -280,7 +321,9 @@ std::string Format(double x, std::string_view pattern) {
 
 std::string RightJustify(std::string_view text, int width) {
   if (static_cast<int>(text.size()) >= width) return std::string(text);
-  return std::string(width - text.size(), ' ') + std::string(text);
+  std::string out(static_cast<std::size_t>(width), ' ');
+  text.copy(out.data() + (static_cast<std::size_t>(width) - text.size()), text.size());
+  return out;
 }
 
 }  // namespace gv

@@ -208,8 +208,14 @@ std::string WithoutPathCharacters(std::string_view text) {
 }
 
 bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> options) {
-  for (std::string_view o : options)
-    if (s == o) return true;
+  // Options of the same length as the code mostly differ from it at the first character, so
+  // that one is checked before the rest of the bytes are compared.
+  const std::size_t n = s.size();
+  for (std::string_view o : options) {
+    if (o.size() != n) continue;
+    if (n == 0) return true;
+    if (o[0] == s[0] && std::char_traits<char>::compare(o.data() + 1, s.data() + 1, n - 1) == 0) return true;
+  }
   return false;
 }
 

@@ -55,6 +55,17 @@ void Situation(int quarter, int seconds) {
 
 // ---- Play time ----
 
+TEST(PlayTime, ClockTextIsMinutesAndTwoDigitSeconds) {
+  struct Case {
+    int seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0:00"}, Case{-5, "0:00"}, Case{9, "0:09"}, Case{10, "0:10"}, Case{59, "0:59"},
+                        Case{60, "1:00"}, Case{61, "1:01"}, Case{599, "9:59"}, Case{600, "10:00"}, Case{900, "15:00"},
+                        Case{3600, "60:00"}, Case{59999, "999:59"}, Case{2147483647, "35791394:07"}})
+    EXPECT_EQ(ClockText(c.seconds), c.text) << c.seconds;
+}
+
 TEST(PlayTime, PlaysThatTakeNoTime) {
   struct Case { const char* call; const char* defence; const char* foul; };
   for (const Case& c : {Case{"DIVE", "BASIC", "OFFPRE"}, Case{"DIVE", "BASIC", "DEFPRE"}, Case{"SPIKE", "BASIC", "N"},

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/Numbers.h"
 
@@ -93,9 +95,54 @@ TEST(NumberTexts, PlainPatternsRoundAndPadAsTheGeneralPatterns) {
   EXPECT_EQ(Format(1e300, "#0"), Format(1e300, "#0;#0"));
 }
 
+// Every pattern of digit places the program formats with, written by the short path, reads
+// exactly as the general path writes it ("p;p" takes the general path: its second section
+// shows a negative value without the sign, which is put back here as the general path puts
+// it). The values hold binary and decimal halves at every place, negative zero, values with
+// fewer digits than places, and values that round to zero from below, all of them under a
+// thousand million units of the last place shown, where the two paths round alike.
+TEST(NumberTexts, DigitPlacePatternsReadAsTheGeneralPath) {
+  const char* const patterns[] = {"##0.0", "#0.0", "###.0", "##0", "0.0", "##.0", "#0", "##0.000", "###0", "#0.#",
+                                  "#.0", "###0.0", "###.000", "#.000", "####.#", "###", "##", "0.000000", "0.000",
+                                  "0", "#0.0#", "######0", "########0", "#.##0", "0.#0", "00.##", "#", "000"};
+  std::vector<double> values = {0.0, -0.0, 0.05, 0.5, 1.5, 2.5, 2.675, 1.005, 0.125, 0.0005, 0.00005, 0.000005,
+                                0.0000005, 1e-9, 9.95, 99.95, 999.95, 9.995, 45.25, 100.65, 12.345, 62.0, 0.4,
+                                0.049999, 876.54321, 500.5, 250.25, 20.000057, 3.0, 7.0, 0.8};
+  for (int k = -400; k <= 400; ++k) values.push_back(k / 8.0);
+  for (int k = 0; k <= 200; ++k) values.push_back(k * 0.01 + 0.005);
+  const std::size_t count = values.size();
+  for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+  for (const char* pattern : patterns) {
+    const std::string general = std::string(pattern) + ";" + pattern;
+    for (double x : values) {
+      std::string expected = Format(x, general);
+      if (x < 0 && expected.find_first_of("123456789") != std::string::npos) expected.insert(0, 1, '-');
+      ASSERT_EQ(Format(x, pattern), expected) << x << " under " << pattern;
+    }
+  }
+}
+
 TEST(NumberTexts, RightJustifyPadsOnTheLeftAndKeepsLongTexts) {
   EXPECT_EQ(RightJustify("7", 3), "  7");
   EXPECT_EQ(RightJustify("1234", 3), "1234");
+  EXPECT_EQ(RightJustify("", 3), "   ");
+  EXPECT_EQ(RightJustify("", 0), "");
+  EXPECT_EQ(RightJustify("12", 2), "12");
+  EXPECT_EQ(RightJustify("12", -1), "12");
+  EXPECT_EQ(RightJustify(" a", 4), "   a");
+  EXPECT_EQ(RightJustify("a long text of many characters", 40), "          a long text of many characters");
+}
+
+// Whole numbers read as the library writes them, with the blank before the ones that are not
+// negative, at both ends of the range and across each power of ten.
+TEST(NumberTexts, StrOfWholeNumbersAtEveryLength) {
+  EXPECT_EQ(Str(std::numeric_limits<long long>::max()), " 9223372036854775807");
+  EXPECT_EQ(Str(std::numeric_limits<long long>::min()), "-9223372036854775808");
+  for (long long n = 1;; n *= 10) {
+    for (long long v : {n - 1, n, n + 1, -(n - 1), -n, -(n + 1)})
+      EXPECT_EQ(Str(v), (v < 0 ? "" : " ") + std::to_string(v)) << v;
+    if (n > std::numeric_limits<long long>::max() / 10) break;
+  }
 }
 
 TEST(WholeNumbers, ValuesBeyondSixtyFourBitsSaturate) {

@@ -88,6 +88,23 @@ TEST(Texts, IsOneOfMatchesWholeOptionsOnly) {
   EXPECT_FALSE(IsOneOf("WR", std::initializer_list<std::string_view>{}));
 }
 
+// Options of the code's length that differ from it at its first, a middle or its last
+// character are not the code; one that matches after them is.
+TEST(Texts, IsOneOfComparesEveryCharacterOfOptionsOfTheSameLength) {
+  struct Case {
+    std::string_view code;
+    bool expected;
+  };
+  const auto viaPointers = [](std::string_view s, std::initializer_list<const char*> list) { return IsOneOf(s, list); };
+  const auto viaViews = [](std::string_view s, std::initializer_list<std::string_view> list) { return IsOneOf(s, list); };
+  for (const Case& c : {Case{"PUNT", false}, Case{"KICK", true}, Case{"K", true}, Case{"J", false},
+                        Case{"KICKOFF", true}, Case{"KICKOFE", false}, Case{"LICKOFF", false}, Case{"KICKQFF", false},
+                        Case{"KICKRETURN-2", true}, Case{"KICKRETURN-3", false}, Case{"kick", false}}) {
+    EXPECT_EQ(viaPointers(c.code, {"QUNT", "PUNU", "PUMT", "K", "KICK", "KICKOFF", "KICKRETURN-2"}), c.expected) << c.code;
+    EXPECT_EQ(viaViews(c.code, {"QUNT", "PUNU", "PUMT", "K", "KICK", "KICKOFF", "KICKRETURN-2"}), c.expected) << c.code;
+  }
+}
+
 // The same answers when the options arrive as plain pointers or views from a helper's list
 // (the lengths are not known when compiled).
 TEST(Texts, IsOneOfAnswersAlikeForPassedOnLists) {
