@@ -56,9 +56,9 @@ bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
   }
 }
 
-}  // namespace
-
-lineup::SlotRule lineup::OffenseSlotRule() {
+// The rules and the acceptance below are written once here and inlined into the slot checks,
+// which the unit ratings and the snap substitutions ask thousands of times a game.
+inline SlotRule OffenseRule() {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
   if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
   int t = f;
@@ -72,7 +72,7 @@ lineup::SlotRule lineup::OffenseSlotRule() {
   return {SlotRule::ByOffenseLabel, PackedPositionCode(Formations.OffenseSlotPositions[k][t])};
 }
 
-lineup::SlotRule lineup::DefenseSlotRule() {
+inline SlotRule DefenseRule() {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
   if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
   int t = f;
@@ -88,7 +88,7 @@ lineup::SlotRule lineup::DefenseSlotRule() {
   return {SlotRule::ByDefenseLabel, PackedPositionCode(Formations.DefenseSlotPositions[k][t])};
 }
 
-bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) {
+inline bool RuleAccepts(const SlotRule& rule, uint64_t code) {
   constexpr auto P = PackedPositionCode;
   switch (rule.kind) {
     case SlotRule::AnyCode: return true;
@@ -100,19 +100,20 @@ bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) {
   return true;
 }
 
-bool lineup::OffenseSlotAccepts(std::string_view code) {
-  return SlotRuleAccepts(OffenseSlotRule(), PackedPositionCode(code));
-}
+}  // namespace
 
-bool lineup::DefenseSlotAccepts(std::string_view code) {
-  return SlotRuleAccepts(DefenseSlotRule(), PackedPositionCode(code));
-}
+lineup::SlotRule lineup::OffenseSlotRule() { return OffenseRule(); }
+lineup::SlotRule lineup::DefenseSlotRule() { return DefenseRule(); }
+bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) { return RuleAccepts(rule, code); }
+
+bool lineup::OffenseSlotAccepts(std::string_view code) { return RuleAccepts(OffenseRule(), PackedPositionCode(code)); }
+bool lineup::DefenseSlotAccepts(std::string_view code) { return RuleAccepts(DefenseRule(), PackedPositionCode(code)); }
 
 namespace {
 
 // The slot checks' answer, "Y" or "N", written in place: the unit ratings ask it of every
 // lineup player of every formation.
-void SetPlayingOwnPosition(bool own) {
+inline void SetPlayingOwnPosition(bool own) {
   std::string& answer = Lineup.PlayingOwnPosition;
   if (answer.size() == 1) answer[0] = own ? 'Y' : 'N';
   else answer = own ? "Y" : "N";
@@ -120,9 +121,13 @@ void SetPlayingOwnPosition(bool own) {
 
 }  // namespace
 
-void CheckOffenseSlotPosition() { SetPlayingOwnPosition(OffenseSlotAccepts(Lineup.PlayerOffensePosition)); }
+void CheckOffenseSlotPosition() {
+  SetPlayingOwnPosition(RuleAccepts(OffenseRule(), PackedPositionCode(Lineup.PlayerOffensePosition)));
+}
 
-void CheckDefenseSlotPosition() { SetPlayingOwnPosition(DefenseSlotAccepts(Lineup.PlayerDefensePosition)); }
+void CheckDefenseSlotPosition() {
+  SetPlayingOwnPosition(RuleAccepts(DefenseRule(), PackedPositionCode(Lineup.PlayerDefensePosition)));
+}
 
 lineup::AvailabilityTerms::AvailabilityTerms(int s)
     : team(League.SlotTeamNumber[s]),

@@ -1,3 +1,4 @@
+#include <string_view>
 #include <vector>
 
 #include "league/Lineups.h"
@@ -96,6 +97,83 @@ TEST_F(RosterFixture, AFlexChoiceBeyondTheTablesReadsAsTheFormationItself) {
   CheckOffenseSlotPosition();
   EXPECT_EQ(Game.OffenseFormationTableIndex, 13);
 }
+
+// The checks are asked thousands of times a game with the same slot: whatever they read must
+// be read afresh, so an answer follows each edit of its sources between two questions.
+struct SlotSourceEdit {
+  const char* Name;
+  bool Offense;
+  int Formation, Slot;
+  const char* Code;
+  const char* Before;
+  void (*Edit)();
+  const char* After;
+};
+
+class SlotCheckAfterAnEdit : public RosterFixture, public testing::WithParamInterface<SlotSourceEdit> {
+ protected:
+  void SetUp() override {
+    RosterFixture::SetUp();
+    savedOffense_ = Formations.OffenseSlotPositions;
+    savedDefense_ = Formations.DefenseSlotPositions;
+    League.SlotTeamNumber[Slot] = Team;
+    League.GamePlans[Team].MiddleGuard = 1;
+    League.GamePlans[OtherTeam].MiddleGuard = 0;
+    League.SlotTeam[Slot].SeasonYear = 1955;
+  }
+  void TearDown() override {
+    Formations.OffenseSlotPositions = savedOffense_;
+    Formations.DefenseSlotPositions = savedDefense_;
+  }
+  static bool Ask(const SlotSourceEdit& c) {
+    Lineup.LineupFormationShown = c.Formation;
+    Lineup.CurrentLineupSlot = c.Slot;
+    Lineup.PlayingOwnPosition = "?";
+    if (c.Offense) CheckOffenseSlotPosition();
+    else CheckDefenseSlotPosition();
+    return Lineup.PlayingOwnPosition == "Y";
+  }
+
+ public:
+  static constexpr int OwnTeam = Team, OwnSlot = Slot, OtherTeam = 8;
+
+ private:
+  decltype(Formations.OffenseSlotPositions) savedOffense_;
+  decltype(Formations.DefenseSlotPositions) savedDefense_;
+};
+
+TEST_P(SlotCheckAfterAnEdit, AnswersFromTheEditedSource) {
+  const SlotSourceEdit& c = GetParam();
+  if (c.Offense) Lineup.PlayerOffensePosition = c.Code;
+  else Lineup.PlayerDefensePosition = c.Code;
+  EXPECT_EQ(Ask(c), std::string_view(c.Before) == "Y");
+  c.Edit();
+  EXPECT_EQ(Ask(c), std::string_view(c.After) == "Y");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SlotCheckAfterAnEdit,
+    testing::Values(
+        SlotSourceEdit{"OffenseSlotLabel", true, 1, 1, "WR", "N",
+                       [] { Formations.OffenseSlotPositions[1][1] = "WR"; }, "Y"},
+        SlotSourceEdit{"DefenseSlotLabelOfTheSameLength", false, 1, 1, "DT", "N",
+                       [] { Formations.DefenseSlotPositions[1][1] = "DT"; }, "Y"},
+        SlotSourceEdit{"PlayersOffensivePosition", true, 1, 1, "T", "N",
+                       [] { Lineup.PlayerOffensePosition = "RB"; }, "Y"},
+        SlotSourceEdit{"PlayersDefensivePosition", false, 1, 1, "CB", "N",
+                       [] { Lineup.PlayerDefensePosition = "DE"; }, "Y"},
+        SlotSourceEdit{"FlexChoiceOfThePlan", true, 1, 4, "TE", "N",
+                       [] { League.GamePlans[SlotCheckAfterAnEdit::OwnTeam].OffenseFormationChoices[1] = 12; }, "Y"},
+        // Team 7 of 1955 plays a middle guard, team 8 does not.
+        SlotSourceEdit{"AnotherTeamInTheSlot", false, 3, 3, "LB", "Y",
+                       [] {
+                         League.SlotTeamNumber[SlotCheckAfterAnEdit::OwnSlot] = SlotCheckAfterAnEdit::OtherTeam;
+                         League.CurrentTeamNumber = SlotCheckAfterAnEdit::OtherTeam;
+                       },
+                       "N"},
+        SlotSourceEdit{"SeasonOfTheTeamInTheSlot", false, 3, 3, "LB", "Y",
+                       [] { League.SlotTeam[SlotCheckAfterAnEdit::OwnSlot].SeasonYear = 1960; }, "N"}),
+    [](const testing::TestParamInfo<SlotSourceEdit>& info) { return std::string(info.param.Name); });
 
 TEST(FormationTables, EntryZeroIsEmpty) {
   EXPECT_EQ(Formations.OffenseFormationBacks[0], 0);
