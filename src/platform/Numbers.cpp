@@ -241,7 +241,6 @@ bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
   std::size_t zeroPlace = std::string_view::npos;  // the first '0' of the whole part
   int decimals = 0;
   int trailingHashes = 0;  // '#' places at the end of the fraction, which drop zero digits
-  bool fractionHash = false;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     if (c == '.' && point == std::string_view::npos) {
@@ -253,20 +252,15 @@ bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
     } else {
       ++decimals;
       trailingHashes = c == '#' ? trailingHashes + 1 : 0;
-      fractionHash = fractionHash || c == '#';
     }
   }
   const std::size_t intPlaces = point == std::string_view::npos ? pattern.size() : point;
   if (intPlaces == 0) return false;
   if (!std::isfinite(x) || decimals > 6) return false;
   const double scaled = std::fabs(x) * kTenTo[decimals];
-  // The general path caps the hair that carries a decimal half at a thousandth of a place.
-  // Patterns of '0' fraction places have always rounded here without the cap (which differs
-  // only where a place holds more than a thousand million units); one with a '#' fraction
-  // place takes this path only where the cap does not bind.
-  const double hair = scaled * 1e-12;
-  if (fractionHash && hair > 1e-3) return false;
-  const double rounded = std::floor(scaled + 0.5 + hair);
+  // The same hair as the general path, capped at a thousandth of a place, so a value whose
+  // last place holds more than a thousand million units does not gain one.
+  const double rounded = std::floor(scaled + 0.5 + std::min(scaled * 1e-12, 1e-3));
   if (!(rounded < 1e15)) return false;
   // The digits of the rounded value, most significant first, with zeros in front up to one
   // more than the decimals, so the whole part holds at least one digit.

@@ -207,5 +207,23 @@ TEST(FormatLongValues, ManyDigitsRoundAtTheLastPlaceWithoutGainingAUnit) {
   EXPECT_EQ(Format(20.000057, "######.#####"), "20.00006");
 }
 
+// Patterns of '0' places alone once added an uncapped hair to the last place, so a value
+// holding more than a thousand million units there gained one.
+TEST(FormatLongValues, ZeroPlacePatternsDoNotGainAUnitOnHugeValues) {
+  const struct {
+    double value;
+    const char* pattern;
+    const char* shown;
+  } cases[] = {
+      {500000000.25, "##0.000", "500000000.250"},
+      {5e12 + 0.498, "##0", "5000000000000"},
+      {5000000.0000004, "0.000000", "5000000.000000"},
+      {-500000000.25, "0.000", "-500000000.250"},
+      {2.675, "0.00", "2.68"},
+      {999999999.5, "0", "1000000000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.pattern), c.shown) << c.value << " as " << c.pattern;
+}
+
 }  // namespace
 }  // namespace gv
