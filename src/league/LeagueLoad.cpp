@@ -291,6 +291,10 @@ int UpgradeTeamPlansAndMiscellany() {
   // changes only its own record, which is never read again here.
   static_assert(MaxTeamNumber <= CoachFileLastRecord);
   RecordFile plans(GamePlanFilePath(), TeamGamePlan::RecordLength);
+  // So are the team records and the miscellany: a miscellany record written back below is
+  // its own team's, read already.
+  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  RecordFile miscFile(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
     TeamGamePlan& plan = League.GamePlans[t];
@@ -300,8 +304,8 @@ int UpgradeTeamPlansAndMiscellany() {
       plan.DashboardComputerCoach = 0;
       WriteGamePlan(t, plan);
     }
-    ReadSlotTeamRecord(t, 1);
-    ReadTeamMiscRecord(t);
+    teams.ReadRecord(TeamFileRecordNumber(t), League.SlotTeam[1]);
+    miscFile.ReadRecord(TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
     if (League.SlotTeam[1].TeamType == "D") ++draftTeams;
     TeamMisc& misc = League.TeamMiscRecords[t];
     if (misc.DraftPrioritiesMarker != DraftPrioritiesSetMarker) {

@@ -255,7 +255,7 @@ void ResetProgramState() {
   ResetInPlace(PlayAnalysisPanel);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
-  ResetInPlace(Stadiums);
+  ResetStateFromPristineCopy(Stadiums);
   ResetInPlace(Formations);
   ResetInPlace(Game);
   ForgetPendingInjuryHistory();
@@ -297,7 +297,7 @@ void ResetProgramState() {
   ResetInPlace(FictionNames);
   ResetInPlace(BlankLeague);
   ResetInPlace(LeagueToolsWindow);
-  ResetInPlace(Era);
+  ResetStateFromPristineCopy(Era);
   ResetInPlace(LeagueRules);
   ResetInPlace(RulesDerived);
   // League archives, MOD files, image packs, the notebook and the image utilities.
@@ -352,7 +352,9 @@ void ResetProgramState() {
   ResetInPlace(SecondHalfWindow);
   ResetInPlace(DefenseAudibleWindow);
   ResetInPlace(NowPlaying);
-  ResetInPlace(FilmRecords);
+  // Six hundred film records, each with some two dozen texts: copied, their texts keep their
+  // memory instead of being freed and built again.
+  ResetStateFromPristineCopy(FilmRecords);
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
@@ -378,7 +380,7 @@ void ResetProgramState() {
   ResetInPlace(ScoutWindows);
   ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
-  ResetInPlace(Standings);
+  ResetStateFromPristineCopy(Standings);
   ResetInPlace(ScheduleMaker);
   ResetInPlace(AutoplaySked);
   ResetStateFromPristineCopy(Season);
@@ -413,7 +415,7 @@ void ResetProgramState() {
   ResetInPlace(LineupHooks);
   ResetStateFromPristineCopy(LineupWindows);
   ResetInPlace(Playoffs);
-  ResetInPlace(RecordBooks);
+  ResetStateFromPristineCopy(RecordBooks);
   ResetInPlace(DraftLog);
   ResetInPlace(DraftRun);
   ResetInPlace(DraftOrderWindow);

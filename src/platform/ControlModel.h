@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,25 +49,45 @@ struct FormControl {
 
 class ControlModel {
  public:
+  // Controls in order of name, then index. A control is looked up by a view of its name, so a
+  // lookup copies no name (most names are longer than a string holds without the heap).
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int byName = std::string_view(a.first).compare(std::string_view(b.first));
+      return byName < 0 || (byName == 0 && a.second < b.second);
+    }
+  };
+  using ControlMap = std::map<std::pair<std::string, int>, FormControl, KeyLess>;
+
   // The control `name`(`index`), made (with defaults) when it does not exist yet. A control
   // that is not an array uses index 0.
-  FormControl& At(const std::string& name, int index = 0);
+  FormControl& At(std::string_view name, int index = 0);
   // The control, or nullptr when it was never made.
-  const FormControl* Find(const std::string& name, int index = 0) const;
-  FormControl* Find(const std::string& name, int index = 0);
-  bool Has(const std::string& name, int index = 0) const { return Find(name, index) != nullptr; }
+  const FormControl* Find(std::string_view name, int index = 0) const;
+  FormControl* Find(std::string_view name, int index = 0);
+  bool Has(std::string_view name, int index = 0) const { return Find(name, index) != nullptr; }
   // The indexes of an array's elements, in increasing order.
-  std::vector<int> Indexes(const std::string& name) const;
+  std::vector<int> Indexes(std::string_view name) const;
+  // Calls f on every element of array `name` whose index lies in first..last, in increasing
+  // order of index: one walk along the array instead of a lookup of every index.
+  template <class F>
+  void ForEachIn(std::string_view name, int first, int last, F&& f) {
+    for (auto it = controls_.lower_bound(std::pair<std::string_view, int>(name, first));
+         it != controls_.end() && it->first.first == name && it->first.second <= last; ++it)
+      f(it->second);
+  }
   // Puts the control in front of every other control.
-  void BringToFront(const std::string& name, int index = 0);
+  void BringToFront(std::string_view name, int index = 0);
   // Puts the control behind every other control.
-  void SendToBack(const std::string& name, int index = 0);
+  void SendToBack(std::string_view name, int index = 0);
   // Every control, by name and index.
-  const std::map<std::pair<std::string, int>, FormControl>& Controls() const { return controls_; }
+  const ControlMap& Controls() const { return controls_; }
   void Clear();
 
  private:
-  std::map<std::pair<std::string, int>, FormControl> controls_;
+  ControlMap controls_;
   int32_t topZ_ = 0;
   int32_t bottomZ_ = 0;
 };

@@ -112,9 +112,33 @@ int StandingsDivision(int team) {
   return (team - 49) / 12 + 7;
 }
 
-void HideBox(int box) {
+// Every box from `first` to the last one hidden.
+void HideBoxesFrom(int first) {
   for (const char* name : BoxControls)
-    if (FormControl* c = AutoplaySked.Controls.Find(name, box)) c->Visible = false;
+    AutoplaySked.Controls.ForEachIn(name, first, LastGamePanel, [](FormControl& c) { c.Visible = false; });
+}
+
+// The listed games of `week` into the week grid's rows: by day in AutoplayDayOrder, then by
+// the home team's time-zone group, then by schedule index. A game without a weekday is put on
+// Sunday and a home team's time zone past the groups in the first group, for good. One pass
+// over the schedule puts each game in its day and group.
+void ListWeekGames(int week) {
+  constexpr int DayCount = static_cast<int>(std::size(AutoplayDayOrder));
+  std::array<int, 8> dayRank{};
+  for (int r = 0; r < DayCount; ++r) dayRank[static_cast<std::size_t>(AutoplayDayOrder[r])] = r;
+  std::array<std::vector<long>, DayCount * TimeZoneGroups> groups;
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+    ScheduleGame& g = Schedule.ScheduleGames[i];
+    if (g.HomeTeam == 0 || g.VisitorTeam == 0) continue;
+    if (g.Weekday == 0 || g.Weekday > 7) g.Weekday = 1;
+    TeamMisc& home = League.TeamMiscRecords[std::min<int>(g.HomeTeam, MaxTeamNumber)];
+    if (home.TimeZone > 4) home.TimeZone = 0;
+    if (g.Week == week && ListedStatus(g.Status))
+      groups[static_cast<std::size_t>(dayRank[g.Weekday] * TimeZoneGroups + home.TimeZone)].push_back(i);
+  }
+  Schedule.WeekGridGames.assign(1, 0);
+  for (const std::vector<long>& group : groups)
+    Schedule.WeekGridGames.insert(Schedule.WeekGridGames.end(), group.begin(), group.end());
 }
 
 void OpenWeekdayWindow() {
@@ -243,18 +267,7 @@ void DisplaySked() {
   Control("PlayWeekCommand").Caption = s.PlayWeekCaption;
   Control("PlayThroughWeekCommand").Caption = s.PlayThroughCaption;
 
-  Schedule.WeekGridGames.assign(1, 0);
-  for (int day : AutoplayDayOrder)
-    for (int zone = 0; zone < TimeZoneGroups; ++zone)
-      for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
-        ScheduleGame& g = Schedule.ScheduleGames[i];
-        if (g.HomeTeam == 0 || g.VisitorTeam == 0) continue;
-        if (g.Weekday == 0 || g.Weekday > 7) g.Weekday = 1;
-        TeamMisc& home = League.TeamMiscRecords[std::min<int>(g.HomeTeam, MaxTeamNumber)];
-        if (home.TimeZone > 4) home.TimeZone = 0;
-        if (g.Week == week && g.Weekday == day && home.TimeZone == zone && ListedStatus(g.Status))
-          Schedule.WeekGridGames.push_back(i);
-      }
+  ListWeekGames(week);
   const int n = static_cast<int>(Schedule.WeekGridGames.size()) - 1;
   s.GamesShown = n;
   s.ScrollMax = n <= BoxesInView ? 0 : static_cast<int>(Int(0.99 + (n - BoxesInView) / double(BoxesPerLine)));
@@ -321,7 +334,7 @@ void DisplaySked() {
       leaders.SetText(m, 2, LeaderValueText(g, value));
     }
   }
-  for (int box = n; box <= LastGamePanel; ++box) HideBox(box);
+  HideBoxesFrom(n);
   Control("NowPlayingFrame").Visible = tab == 3;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "RecordBytes.h"
@@ -463,6 +465,53 @@ TEST_F(LeagueLoadTest, AnUnusableLeagueFolderFallsBackToTheCurrentFolder) {
 }
 
 // ---- One-time upgrades ----
+
+// The upgrade reads every team's miscellany and team record in turn while it writes back the
+// records of the teams before: each team still gets its own record, whether the file was
+// missing, shorter than the teams, or held some records marked already.
+TEST_F(LeagueLoadTest, EveryTeamsMiscellanyAndRecordAreItsOwnWhileEarlierOnesAreWrittenBack) {
+  struct Case {
+    const char* what;
+    std::vector<int> markedBefore;  // teams whose miscellany is in the file, marked, before the load
+    std::vector<int> unmarkedBefore;  // teams whose miscellany is in the file, unmarked
+  };
+  const std::vector<Case> cases = {
+      {"no file", {}, {}},
+      {"a shorter file", {}, {2}},
+      {"marked and unmarked records", {5, 40}, {2, 9}},
+  };
+  for (const Case& c : cases) {
+    const auto miscHost = MapPath(LeagueFilePath(TeamMiscFileName));
+    ASSERT_TRUE(miscHost.has_value());
+    std::filesystem::remove(*miscHost);
+    std::map<int, TeamLine> league;
+    for (const int t : {2, 5, 9, 40}) league[t] = TeamLine{"Town " + std::to_string(t)};
+    PutLeague(league);
+    for (const int t : c.unmarkedBefore) {
+      Bytes misc(TeamMisc::RecordLength, static_cast<uint8_t>(t));
+      test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, misc);
+    }
+    for (const int t : c.markedBefore) {
+      Bytes misc(TeamMisc::RecordLength, static_cast<uint8_t>(t));
+      misc[530] = 99;
+      test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, t, misc);
+    }
+    LoadLeague();
+    for (const int t : {2, 5, 9, 40}) {
+      const bool marked = std::count(c.markedBefore.begin(), c.markedBefore.end(), t) != 0;
+      const bool inFile = marked || std::count(c.unmarkedBefore.begin(), c.unmarkedBefore.end(), t) != 0;
+      const TeamMisc& misc = League.TeamMiscRecords[t];
+      EXPECT_EQ(misc.DraftPrioritiesMarker, 99) << c.what << ", team " << t;
+      EXPECT_EQ(misc.DraftPriorities[11], marked ? t : 5) << c.what << ", team " << t;
+      const Bytes bytes = test::FileRecord(TeamMiscFileName, TeamMisc::RecordLength, t);
+      EXPECT_EQ(bytes[530], 99) << c.what << ", team " << t;
+      EXPECT_EQ(bytes[529], inFile ? t : 0) << c.what << ", team " << t;
+    }
+    // Each team's record was read into slot 1 in turn, the last team's last.
+    EXPECT_EQ(League.SlotTeam[1].LocationName, League.LeagueTeams[40].LocationName) << c.what;
+    EXPECT_NE(League.SlotTeam[1].LocationName, League.LeagueTeams[9].LocationName) << c.what;
+  }
+}
 
 TEST_F(LeagueLoadTest, GamePlansAndTeamMiscellanyOfTeamsInUseAreUpgradedOnce) {
   PutLeague({{2, {"Lowmoor"}}});

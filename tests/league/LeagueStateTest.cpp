@@ -8,11 +8,15 @@
 
 #include "archive/GameLogs.h"
 #include "display/video/PlayVideo.h"
+#include "engine/EraTable.h"
+#include "engine/FilmRecord.h"
 #include "gamewindow/DefensePanelState.h"
 #include "history/EncyclopediaState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "league/Parks.h"
 #include "league/ProgramState.h"
+#include "league/RecordBook.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/MainScreenState.h"
@@ -28,6 +32,7 @@
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
 #include "season/SeasonState.h"
+#include "season/Standings.h"
 
 namespace gv {
 namespace {
@@ -217,6 +222,67 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
        [&] {
          auto n = fresh(RatingsAnalysis);
          return SameGrid(RatingsAnalysis.OFFgrid, n->OFFgrid) && RatingsAnalysis.OffTabCaptions == n->OffTabCaptions;
+       }},
+      {"FilmRecords",
+       [] {
+         FilmRecords[1].Raw[10] = 7;
+         FilmRecords[1].Lines[3] = "a line of an earlier film";
+         FilmRecords[600].OffenseCallText = "HB DIVE";
+         FilmRecords[600].Quarter = 4;
+       },
+       [] {
+         const FilmPlayRecord n;
+         for (const int k : {1, 600}) {
+           const FilmPlayRecord& r = FilmRecords[k];
+           if (r.Raw != n.Raw || r.Lines[3] != n.Lines[3] || r.OffenseCallText != n.OffenseCallText ||
+               r.Quarter != n.Quarter)
+             return false;
+         }
+         return true;
+       }},
+      {"Era",
+       [] {
+         Era.EraGamesPerSeason[1][1999] = 16;
+         Era.EraPlaysPerGame[2][1960] = 61.5;
+       },
+       [&] {
+         auto n = fresh(Era);
+         return Era.EraGamesPerSeason[1][1999] == n->EraGamesPerSeason[1][1999] &&
+                Era.EraPlaysPerGame[2][1960] == n->EraPlaysPerGame[2][1960];
+       }},
+      {"Stadiums",
+       [] {
+         Stadiums.Parks[2].ParkName = "Old Stadium";
+         Stadiums.Parks[3000].Surface = 3;
+         Stadiums.ParkCount = 2;
+       },
+       [&] {
+         auto n = fresh(Stadiums);
+         return Stadiums.Parks[2] == n->Parks[2] && Stadiums.Parks[3000] == n->Parks[3000] &&
+                Stadiums.ParkCount == n->ParkCount;
+       }},
+      {"RecordBooks",
+       [] {
+         RecordBooks.RecordBook[4][2].Holder = "Smith, J";
+         RecordBooks.RecordCategoryNames[5] = "Rushing";
+         RecordBooks.RecordBookFolder = "C:\\Old League\\";
+       },
+       [&] {
+         auto n = fresh(RecordBooks);
+         return RecordBooks.RecordBook[4][2] == n->RecordBook[4][2] &&
+                RecordBooks.RecordCategoryNames[5] == n->RecordCategoryNames[5] &&
+                RecordBooks.RecordBookFolder == n->RecordBookFolder;
+       }},
+      {"Standings",
+       [] {
+         Standings.HeadToHeadWins[3][4] = 2;
+         Standings.RankingScores.resize(9);
+         Standings.TieGroupLast = 12;
+       },
+       [&] {
+         auto n = fresh(Standings);
+         return Standings.HeadToHeadWins[3][4] == n->HeadToHeadWins[3][4] &&
+                Standings.RankingScores.size() == n->RankingScores.size() && Standings.TieGroupLast == n->TieGroupLast;
        }},
   };
   ResetProgramState();

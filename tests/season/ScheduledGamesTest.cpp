@@ -98,6 +98,76 @@ TEST_F(ScheduledGames, GridRowsShowStatusDayTeamsCoachesAndOrderByDayAndTimeZone
   EXPECT_EQ(Season.PlayThroughCaption, "Play Through Week 1");
 }
 
+// The week's rows: day by day from Thursday to Wednesday (a game without a weekday, or with
+// one past Wednesday's code, counts as Sunday from then on), within a day by the home team's
+// time-zone group (a zone past the last group counts as the first from then on), and within
+// a group by schedule index; games of other weeks, of an unlisted status or without both
+// teams are left out.
+TEST_F(ScheduledGames, WeekRowsFollowTheDayThenTheHomeTimeZoneThenTheScheduleIndex) {
+  const uint8_t zones[] = {0, 4, 1, 7, 3, 0, 2, 5, 0, 1};  // home teams 11 to 20
+  for (int k = 0; k < 10; ++k) League.TeamMiscRecords[11 + k].TimeZone = zones[k];
+  struct Entry {
+    int week, visitor, home;
+    const char* status;
+    uint8_t weekday;
+  };
+  const Entry games[] = {
+      {2, 1, 11, "U", 1},  {2, 2, 12, "P", 5},  {2, 3, 13, "N", 1},  {1, 4, 14, "U", 1},  {2, 5, 14, "U", 0},
+      {2, 6, 15, "U", 9},  {2, 7, 16, "X", 1},  {2, 8, 17, "U", 4},  {2, 0, 18, "U", 0},  {2, 9, 18, "U", 7},
+      {2, 10, 19, "P", 1}, {2, 21, 20, "U", 6}, {2, 22, 11, "U", 5}, {3, 23, 17, "U", 8}, {2, 24, 13, "U", 1},
+      {2, 25, 12, "N", 2}, {2, 26, 15, "U", 3}, {2, 27, 17, "U", 1}, {2, 28, 19, "U", 1}, {2, 29, 14, "P", 7}};
+  for (const Entry& g : games) AddGame(g.week, g.visitor, g.home, g.status, g.weekday);
+  Game.CurrentScheduleWeek = 2;
+  DisplaySked();
+  // Thursday (5): 13 (zone 0), 2 (4). Friday: 12. Saturday: 10 and 20 (zone 7 and 5 count as
+  // 0). Sunday (1, and 0 and 9): 1, 5, 11, 19 (zone 0), 3, 15 (1), 18 (2), 6 (3). Monday: 16.
+  // Tuesday: 17. Wednesday: 8.
+  const std::vector<long> expected = {0, 13, 2, 12, 10, 20, 1, 5, 11, 19, 3, 15, 18, 6, 16, 17, 8};
+  EXPECT_EQ(Schedule.WeekGridGames, expected);
+  // The same as the rule read literally: every day, every group, every game.
+  std::vector<long> byRule = {0};
+  const int dayOrder[] = {5, 6, 7, 0, 1, 2, 3, 4};
+  for (const int day : dayOrder)
+    for (int zone = 0; zone < 5; ++zone)
+      for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
+        const Entry& g = games[i - 1];
+        const int weekday = g.weekday == 0 || g.weekday > 7 ? 1 : g.weekday;
+        const int z = zones[g.home - 11] > 4 ? 0 : zones[g.home - 11];
+        const std::string status = g.status;
+        if (g.week == 2 && g.visitor != 0 && weekday == day && z == zone &&
+            (status == "U" || status == "P" || status == "N"))
+          byRule.push_back(i);
+      }
+  EXPECT_EQ(Schedule.WeekGridGames, byRule);
+  EXPECT_EQ(Season.ScheduleGrid.Rows(), static_cast<int>(byRule.size()));
+  // The codes out of range are put right, in the schedule and the team's record.
+  EXPECT_EQ(Schedule.ScheduleGames[5].Weekday, 1);
+  EXPECT_EQ(Schedule.ScheduleGames[6].Weekday, 1);
+  EXPECT_EQ(Schedule.ScheduleGames[14].Weekday, 1);  // week 3 too
+  EXPECT_EQ(Schedule.ScheduleGames[9].Weekday, 0);   // no visitor: left as it was
+  EXPECT_EQ(League.TeamMiscRecords[14].TimeZone, 0);
+  EXPECT_EQ(League.TeamMiscRecords[18].TimeZone, 0);
+  EXPECT_EQ(League.TeamMiscRecords[12].TimeZone, 4);
+}
+
+// The boxes of the week's games are drawn and every box after them is hidden, however many
+// an earlier week showed.
+TEST_F(ScheduledGames, BoxesPastTheWeeksGamesAreHidden) {
+  for (int g = 0; g < 20; ++g) AddGame(1, 1 + g, 21 + g);
+  for (int g = 0; g < 3; ++g) AddGame(2, 1 + g, 21 + g);
+  Game.CurrentScheduleWeek = 1;
+  DisplaySked();
+  for (int box = 0; box < 20; ++box) ASSERT_TRUE(AutoplaySked.Controls.At("GameShape", box).Visible) << box;
+  for (int box = 0; box <= LastGamePanel; ++box) AutoplaySked.Controls.At("GameLabel", box).Visible = true;
+  Game.CurrentScheduleWeek = 2;
+  DisplaySked();
+  for (int box = 0; box <= LastGamePanel; ++box) {
+    const ControlModel& controls = AutoplaySked.Controls;
+    EXPECT_EQ(controls.Find("GameShape", box) != nullptr && controls.Find("GameShape", box)->Visible, box < 3) << box;
+    if (box >= 3) EXPECT_FALSE(controls.Find("GameLabel", box)->Visible) << box;
+  }
+}
+
 TEST_F(ScheduledGames, StatusColumnMarksAndUnmarksAndRefusesAPlayedGame) {
   AddGame(1, 1, 2, "U");
   AddGame(1, 3, 4, "P", 1, "10-3");
