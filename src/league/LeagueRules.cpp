@@ -1,10 +1,16 @@
 #include "league/LeagueRules.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <utility>
+#include <vector>
 
 #include "league/DataTree.h"
 #include "league/RulesHooks.h"
+#include "platform/HostPaths.h"
 #include "platform/Journal.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -35,18 +41,46 @@ double PhotoHeightToWidthFor(int choice, double current) {
   }
 }
 
+namespace {
+
+// True when the rules file opens for writing as the save opens it, and the folder its journal
+// goes in takes a new file.
+bool SaveWouldSucceed() {
+  const auto file = MapPath(LeagueRulesPath());
+  if (!file) return false;
+  const int fd = ::open(file->c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return FolderWritable(Folders.LeagueFolder);
+}
+
+}  // namespace
+
 bool LoadLeagueRules() {
   // During a game, or as an internet client, the rules in memory are the running game's.
   if (RulesHooks.GameSessionActive() || RulesHooks.InternetClientActive()) return true;
   RulesDerived.LeagueFolderName = LeagueFolderNameOf(Folders.LeagueFolder);
   LeagueRulesRecord record;
+  std::vector<uint8_t> stored;
+  bool wholeRecordStored = false;
   {
     RecordFile file(LeagueRulesPath(), LeagueRulesRecord::RecordLength);
     if (!file.IsOpen()) return false;
-    file.ReadRecord(1, record);
+    stored = file.Read(1);
+    wholeRecordStored = file.LengthBytes() >= LeagueRulesRecord::RecordLength;
+    DecodeRecord(stored.data(), record);
   }
   LeagueRules = std::move(record);
   ApplyLeagueRulesDefaults();
+  // Opening a league whose rules need no default or repair leaves the file as it is: the save
+  // would write the very bytes it holds. It still saves whenever anything would differ, and
+  // whenever the save could fail (a file or folder the program may not write, a save already
+  // open around this one), so the answer is the one the save would give.
+  if (wholeRecordStored && !InSaveTransaction() && SaveWouldSucceed()) {
+    std::vector<uint8_t> bytes = stored;
+    EncodeRecord(LeagueRules, bytes.data());
+    if (bytes == stored) return true;
+  }
   return SaveLeagueRules();
 }
 

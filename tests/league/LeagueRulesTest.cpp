@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "league/LeagueRules.h"
 #include "league/RulesHooks.h"
 #include "platform/RecordCodec.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -208,6 +211,72 @@ TEST_F(LeagueRulesTest, OneTimeDefaultsDoNotReturnAndRepairsRunAtEveryLoad) {
   EXPECT_EQ(r.LeagueType, "P");
   EXPECT_EQ(r.GameUsageLevels[2], 30);
   EXPECT_EQ(r.GameUsageLevels[3], 30);
+}
+
+TEST_F(LeagueRulesTest, OpeningRewritesTheRulesFileOnlyWhenItsBytesWouldChange) {
+  const fs::path host = test::DriveC() / kRulesHost;
+  // A stamp no write of this run can give the file, so a write of any bytes moves it.
+  const auto oldStamp = fs::last_write_time(host.parent_path()) - std::chrono::hours(24 * 400);
+  struct Case {
+    const char* name;
+    void (*change)(Bytes& b);  // applied to the bytes of a league opened once before
+    int lengthChange;          // the sign of the change of the file's length
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"opened before, nothing to change", [](Bytes&) {}, 0, false},
+      {"bytes past the record", [](Bytes& b) { b.push_back(7); }, 1, false},
+      {"a rule out of range",
+       [](Bytes& b) {
+         LeagueRulesRecord r;
+         DecodeRecord(b.data(), r);
+         r.HighSchool = 3;
+         EncodeRecord(r, b.data());
+       },
+       0, true},
+      {"a one-time default not yet given",
+       [](Bytes& b) {
+         std::fill(b.begin(), b.end(), 0);
+         PutI16(b, 23, 2020);
+       },
+       0, true},
+      {"the record's trailing zero bytes cut off",
+       [](Bytes& b) {
+         while (!b.empty() && b.back() == 0) b.pop_back();
+       },
+       -1, true},
+  };
+  for (const Case& c : cases) {
+    WriteNewLeague(2020);
+    ASSERT_TRUE(LoadLeagueRules()) << c.name;
+    const Bytes settled = FileBytes();
+    ASSERT_EQ(settled.size(), std::size_t{LeagueRulesRecord::RecordLength}) << c.name;
+    Bytes stored = settled;
+    c.change(stored);
+    ASSERT_EQ((stored.size() > settled.size()) - (stored.size() < settled.size()), c.lengthChange) << c.name;
+    WriteRecord(stored);
+    fs::last_write_time(host, oldStamp);
+
+    ASSERT_TRUE(LoadLeagueRules()) << c.name;
+    const Bytes after = FileBytes();
+    EXPECT_EQ(fs::last_write_time(host) != oldStamp, c.rewritten) << c.name;
+    // Either way the file ends as a save of the rules just opened leaves it, and they are
+    // the rules of the settled league.
+    EXPECT_EQ(Bytes(after.begin(), after.begin() + LeagueRulesRecord::RecordLength), settled) << c.name;
+    EXPECT_EQ(after.size(), std::max(stored.size(), settled.size())) << c.name;
+    EXPECT_EQ(EncodeRecord(LeagueRules), settled) << c.name;
+  }
+}
+
+TEST_F(LeagueRulesTest, OpeningUnchangedRulesInAFolderThatCannotBeWrittenFailsAsTheSaveDoes) {
+  ASSERT_TRUE(LoadLeagueRules());
+  const Bytes settled = FileBytes();
+  {
+    test::ReadOnlyFolderScope readOnly(test::DriveC() / "tolvenmark-data/football/Seasons/League");
+    EXPECT_FALSE(LoadLeagueRules());
+  }
+  EXPECT_EQ(FileBytes(), settled);
+  EXPECT_EQ(EncodeRecord(LeagueRules), settled);
 }
 
 TEST_F(LeagueRulesTest, UsageLevelsOfANewLeagueAndTheirRepairAreStoredAtTheirBytes) {
