@@ -256,13 +256,22 @@ void ComputeCoverageCushion() {
   for (int i = 1; i <= 5; ++i) g.OffenseMatchupTexts[i].clear();
   g.PlayCoverageType = g.CoverageType;
   if (!ValidSide(off) || !ValidSide(g.DefenseSide)) return;
+  // The defence on the field, read once for the five searches below (the captions written
+  // in between touch no lineup).
+  int defenders[LineupSlotCount + 1];
+  for (int k = 1; k <= LineupSlotCount; ++k) defenders[k] = DefenseSlotPlayer(k);
+  const bool man = g.CoverageType == "MAN";
   for (int i = 1; i <= 5; ++i) {
     const int r = OffenseSlotPlayer(i);
     if (!ValidRosterSlot(r)) continue;
     const int d = g.CoveringDefender[r];
+    // The cover man's slot: the last slot he holds, so the search runs from the back.
     int j = 0;
-    for (int k = 1; k <= LineupSlotCount && d != 0; ++k)
-      if (DefenseSlotPlayer(k) == d) j = k;
+    for (int k = LineupSlotCount; k >= 1 && d != 0; --k)
+      if (defenders[k] == d) {
+        j = k;
+        break;
+      }
     // Built in place from views into the tables: the cleared text keeps its room from the
     // play before, so no caption allocates.
     std::string& caption = g.OffenseMatchupTexts[i];
@@ -273,7 +282,7 @@ void ComputeCoverageCushion() {
       caption += " UNCOVERED! ";
       g.ReceiverCoverageDepth[i] = "0";
     }
-    if (g.CoverageType == "MAN") caption.append(" - ").append(g.ReceiverCoverageDepth[i]);
+    if (man) caption.append(" - ").append(g.ReceiverCoverageDepth[i]);
   }
 }
 

@@ -132,4 +132,10 @@ SlotRule OffenseSlotRule();
 SlotRule DefenseSlotRule();
 bool SlotRuleAccepts(const SlotRule& rule, uint64_t code);
 
+// CheckOffenseSlotPosition and CheckDefenseSlotPosition for a code the caller has already
+// packed (so Lineup's code text is neither read nor needed): the same answer in
+// Lineup.PlayingOwnPosition, the same formation-table entry left, and the rule it judged by.
+SlotRule CheckOffenseSlotCode(uint64_t code);
+SlotRule CheckDefenseSlotCode(uint64_t code);
+
 }  // namespace gv::lineup

@@ -121,12 +121,20 @@ inline void SetPlayingOwnPosition(bool own) {
 
 }  // namespace
 
-void CheckOffenseSlotPosition() {
-  SetPlayingOwnPosition(RuleAccepts(OffenseRule(), PackedPositionCode(Lineup.PlayerOffensePosition)));
+void CheckOffenseSlotPosition() { lineup::CheckOffenseSlotCode(PackedPositionCode(Lineup.PlayerOffensePosition)); }
+
+void CheckDefenseSlotPosition() { lineup::CheckDefenseSlotCode(PackedPositionCode(Lineup.PlayerDefensePosition)); }
+
+lineup::SlotRule lineup::CheckOffenseSlotCode(uint64_t code) {
+  const SlotRule rule = OffenseRule();
+  SetPlayingOwnPosition(RuleAccepts(rule, code));
+  return rule;
 }
 
-void CheckDefenseSlotPosition() {
-  SetPlayingOwnPosition(RuleAccepts(DefenseRule(), PackedPositionCode(Lineup.PlayerDefensePosition)));
+lineup::SlotRule lineup::CheckDefenseSlotCode(uint64_t code) {
+  const SlotRule rule = DefenseRule();
+  SetPlayingOwnPosition(RuleAccepts(rule, code));
+  return rule;
 }
 
 lineup::AvailabilityTerms::AvailabilityTerms(int s)

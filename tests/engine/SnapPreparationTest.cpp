@@ -230,6 +230,34 @@ TEST_F(SnapPreparation, CaptionsNameTheCoverManOrShowUncovered) {
   EXPECT_EQ(Game.PlayCoverageType, "MAN");
 }
 
+// A cover man listed in two slots is named by the later one; each call reads the lineup
+// the defence has at that moment.
+TEST_F(SnapPreparation, CaptionNamesTheCoverMansLastSlotOfTheLineupNow) {
+  struct Case { int otherSlot; const char* caption; };
+  for (const Case& c : {Case{5, "WR Off3 vs CB Def8 - NORMAL"}, Case{10, "WR Off3 vs S Def8 - NORMAL"},
+                        Case{11, "WR Off3 vs S Def8 - NORMAL"}}) {
+    SetUp();
+    Game.CoverageType = "MAN";
+    Game.BallCarrierSlot = 3;
+    Game.BallCarrier = 3;
+    Game.CoveringDefender[3] = 28;  // the first cornerback, slot 8
+    ComputeCoverageCushion();
+    EXPECT_EQ(Game.OffenseMatchupTexts[3], "WR Off3 vs CB Def8 - NORMAL") << c.otherSlot;
+    League.DefenseLineups[Def][1][c.otherSlot] = 28;
+    ComputeCoverageCushion();
+    EXPECT_EQ(Game.OffenseMatchupTexts[3], c.caption) << c.otherSlot;
+  }
+  // Taken off the field, he leaves his man uncovered; a zone caption has no depth.
+  League.DefenseLineups[Def][1][8] = 0;
+  League.DefenseLineups[Def][1][11] = 0;
+  ComputeCoverageCushion();
+  EXPECT_EQ(Game.OffenseMatchupTexts[3], "WR Off3 UNCOVERED!  - 0");
+  Game.CoverageType = "ZONE";
+  League.DefenseLineups[Def][1][9] = 28;
+  ComputeCoverageCushion();
+  EXPECT_EQ(Game.OffenseMatchupTexts[3], "WR Off3 vs CB Def8");
+}
+
 TEST_F(SnapPreparation, NoScrambleInsideTheTwentyOnTrickPassesOrWithoutRuns) {
   Game.PlayCategory = 2;
   PlayerSeasonStats& qb = League.SlotPlayerStats[RealStatSet][Off][6];

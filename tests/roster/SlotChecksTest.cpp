@@ -1,6 +1,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/GameState.h"
 #include "league/Lineups.h"
 #include "roster/FillRoster.h"
 #include "roster/RosterFixture.h"
@@ -34,6 +35,35 @@ TEST_P(SlotCheck, AnswersWhetherThePlayerPlaysHisOwnPosition) {
     CheckDefenseSlotPosition();
   }
   EXPECT_EQ(Lineup.PlayingOwnPosition, c.Expected);
+}
+
+// The check of a code the caller packed answers as the check of the code text, leaves the same
+// formation-table entry, and hands back the rule a fill would work out for the slot.
+TEST_P(SlotCheck, APackedCodeIsJudgedAsItsText) {
+  const SlotCase& c = GetParam();
+  League.SlotTeam[Slot].SeasonYear = static_cast<int16_t>(c.SeasonYear);
+  League.GamePlans[Team].MiddleGuard = static_cast<uint8_t>(c.MiddleGuard);
+  Lineup.LineupFormationShown = c.Formation;
+  Lineup.CurrentLineupSlot = c.Slot;
+  // A text that would answer otherwise: the packed check must not read it.
+  Lineup.PlayerOffensePosition = "K";
+  Lineup.PlayerDefensePosition = "K";
+  Lineup.PlayingOwnPosition = "?";
+  Game.OffenseFormationTableIndex = 0;
+  const uint64_t code = lineup::PackedPositionCode(c.Code);
+  const lineup::SlotRule rule = c.Offense ? lineup::CheckOffenseSlotCode(code) : lineup::CheckDefenseSlotCode(code);
+  EXPECT_EQ(Lineup.PlayingOwnPosition, c.Expected);
+  const int table = Game.OffenseFormationTableIndex;
+  const lineup::SlotRule expected = c.Offense ? lineup::OffenseSlotRule() : lineup::DefenseSlotRule();
+  EXPECT_EQ(rule.kind, expected.kind);
+  EXPECT_EQ(rule.label, expected.label);
+  EXPECT_EQ(Game.OffenseFormationTableIndex, table);
+  if (c.Offense) {
+    Game.OffenseFormationTableIndex = 0;
+    Lineup.PlayerOffensePosition = c.Code;
+    CheckOffenseSlotPosition();
+    EXPECT_EQ(Game.OffenseFormationTableIndex, table);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -78,7 +78,7 @@ void CalculateDefenderGameRatings() {
   const uint64_t code = P(codeText);
   // 5.
   League.CurrentTeamNumber = team;
-  CheckDefenseSlotPosition();
+  lineup::CheckDefenseSlotCode(code);
   // 6.
   if (PlaysTired(s, p)) {
     run *= 0.8;
@@ -155,12 +155,14 @@ void CalculateBlockerGameRatings() {
   const uint64_t code = P(codeText);
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   Game.OffenseFormationTableIndex = 0;
-  CheckOffenseSlotPosition();
-  // The label under the formation-table entry the check used (none when it judged nothing).
+  const lineup::SlotRule rule = lineup::CheckOffenseSlotCode(code);
+  // The label under the formation-table entry the check used (none when it judged nothing);
+  // a check by label already packed it.
   const int t = Game.OffenseFormationTableIndex;
-  const uint64_t label = P(t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
-                               ? std::string_view(Formations.OffenseSlotPositions[k][t])
-                               : std::string_view());
+  const uint64_t label = rule.kind == lineup::SlotRule::ByOffenseLabel ? rule.label
+                         : P(t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
+                                 ? std::string_view(Formations.OffenseSlotPositions[k][t])
+                                 : std::string_view());
   // 2-3.
   double run = stored.RunBlocking, pass = stored.PassBlocking;
   if (PlaysTired(s, p)) {
