@@ -157,13 +157,28 @@ void AppendDriveSettingsKey(std::string& key, char letter) {
   }
 }
 
+// `folder / name` for a single name (no separator in it), spelled out: the general join
+// copies the folder's parsed parts first, and every kept folder's file passes through here.
+fs::path NameInFolder(const fs::path& folder, std::string_view name) {
+  std::string joined;
+  joined.reserve(folder.native().size() + 1 + name.size());
+  joined = folder.native();
+  if (!joined.empty() && joined.back() != '/') joined += '/';
+  joined += name;
+  return fs::path(std::move(joined));
+}
+
+// An on-disk name of plain ASCII reads the same in Windows-1252: no conversion needed.
+bool AllAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The name in a folder on disk: as written when it is there, else the first entry (in the
 // host's order) that matches it without regard to case. Nothing when no entry matches;
 // `folderRead` tells whether the folder could be read at all.
 std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
-  const std::string hostName = Cp1252ToUtf8(name);
   std::error_code ec;
-  fs::path asWritten = folder / hostName;
+  fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
   folderRead = true;
   if (fs::exists(asWritten, ec)) return asWritten;
   // Read straight from the folder: a league folder holds hundreds of files.
@@ -176,8 +191,8 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view onDiskName = entry->d_name;
     if (onDiskName == "." || onDiskName == "..") continue;
-    if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
-      found = folder / onDiskName;
+    if (EqualNoCase(AllAscii(onDiskName) ? onDiskName : std::string_view(Utf8ToCp1252(onDiskName)), name)) {
+      found = NameInFolder(folder, onDiskName);
       break;
     }
   }
@@ -243,7 +258,7 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
       const std::string name = abs.substr(cut + 1);
       bool folderRead = true;
       if (std::optional<fs::path> inFolder = FindNameInFolder(it->second, name, folderRead)) return inFolder;
-      if (folderRead) return it->second / Cp1252ToUtf8(name);
+      if (folderRead) return NameInFolder(it->second, Cp1252ToUtf8(name));
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
     }
