@@ -98,34 +98,56 @@ void ResetCurrentFolders() {
   f.currentFolder['C'] = DefaultProgramFolder();
 }
 
+namespace {
+
+// Appends each name of `path` to `out` as "\name", straight from the text. With `resolveDots`,
+// "." is passed over and ".." drops the last name after the drive's `rootLength` characters.
+void AppendNames(std::string& out, std::size_t rootLength, std::string_view path, bool resolveDots) {
+  std::size_t i = 0;
+  while (i < path.size()) {
+    if (path[i] == '\\' || path[i] == '/') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < path.size() && path[end] != '\\' && path[end] != '/') ++end;
+    const std::string_view name = path.substr(i, end - i);
+    i = end;
+    if (resolveDots && name == ".") continue;
+    if (resolveDots && name == "..") {
+      if (out.size() > rootLength) out.resize(out.rfind('\\'));
+      continue;
+    }
+    out += '\\';
+    out += name;
+  }
+}
+
+}  // namespace
+
 std::string AbsolutePath(std::string_view winPath) {
   char drive = DriveLetter(winPath);
   std::string_view rest = winPath;
-  std::vector<std::string> names;
+  std::string out;
+  out.reserve(64);
   if (drive) {
     rest = winPath.substr(2);
+    out += drive;
+    out += ':';
     if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) {
       // "D:name" is relative to that drive's current folder.
       CurrentFolders& f = Folders();
       auto it = f.currentFolder.find(drive);
-      if (it != f.currentFolder.end()) names = SplitNames(std::string_view(it->second).substr(2));
+      if (it != f.currentFolder.end()) AppendNames(out, 2, std::string_view(it->second).substr(2), false);
     }
   } else {
     drive = Folders().currentDrive;
-    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) names = SplitNames(CurDir().substr(2));
+    out += drive;
+    out += ':';
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) AppendNames(out, 2, std::string_view(CurDir()).substr(2), false);
   }
-  for (std::string& n : SplitNames(rest)) {
-    if (n == ".") continue;
-    if (n == "..") {
-      if (!names.empty()) names.pop_back();
-      continue;
-    }
-    names.push_back(std::move(n));
-  }
-  std::string out(1, drive);
-  out += ':';
-  if (names.empty()) return out + "\\";
-  for (const std::string& n : names) out += "\\" + n;
+  AppendNames(out, 2, rest, true);
+  if (out.size() == 2) out += '\\';
   return out;
 }
 

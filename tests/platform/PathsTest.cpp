@@ -158,6 +158,28 @@ TEST(Paths, CurrentFolderResolvesBareNamesAndRootPaths) {
   EXPECT_EQ(AbsolutePath("a\\b"), "C:\\work\\a\\b");
 }
 
+TEST(Paths, AbsolutePathsTakeTheCurrentFolderAndResolveDots) {
+  ResetCurrentFolders();
+  const struct {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"", "C:\\.gridvane"},
+      {"C:", "C:\\.gridvane"},
+      {"c:", "C:\\.gridvane"},
+      {"C:\\", "C:\\"},
+      {"/", "C:\\"},
+      {"c:/a//b/./c/../d/", "C:\\a\\b\\d"},
+      {"\\..\\..\\x", "C:\\x"},
+      {"a\\..\\..\\..\\y", "C:\\y"},
+      {"..", "C:\\"},
+      {"...\\.x", "C:\\.gridvane\\...\\.x"},
+      {"D:name", "D:\\name"},
+      {"d:\\Top\\..", "D:\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AbsolutePath(c.path), c.expected) << c.path;
+}
+
 TEST(Paths, WholeFileWritesReplaceAndAppendsExtend) {
   ASSERT_TRUE(WriteFileBytes("C:\\f.txt", "first"));
   ASSERT_TRUE(WriteFileBytes("C:\\f.txt", "second"));
