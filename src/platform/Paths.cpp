@@ -98,34 +98,56 @@ void ResetCurrentFolders() {
   f.currentFolder['C'] = DefaultProgramFolder();
 }
 
+namespace {
+
+// Appends each name of `path` to `out` as "\name", straight from the text. With `resolveDots`,
+// "." is passed over and ".." drops the last name after the drive's `rootLength` characters.
+void AppendNames(std::string& out, std::size_t rootLength, std::string_view path, bool resolveDots) {
+  std::size_t i = 0;
+  while (i < path.size()) {
+    if (path[i] == '\\' || path[i] == '/') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < path.size() && path[end] != '\\' && path[end] != '/') ++end;
+    const std::string_view name = path.substr(i, end - i);
+    i = end;
+    if (resolveDots && name == ".") continue;
+    if (resolveDots && name == "..") {
+      if (out.size() > rootLength) out.resize(out.rfind('\\'));
+      continue;
+    }
+    out += '\\';
+    out += name;
+  }
+}
+
+}  // namespace
+
 std::string AbsolutePath(std::string_view winPath) {
   char drive = DriveLetter(winPath);
   std::string_view rest = winPath;
-  std::vector<std::string> names;
+  std::string out;
+  out.reserve(64);
   if (drive) {
     rest = winPath.substr(2);
+    out += drive;
+    out += ':';
     if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) {
       // "D:name" is relative to that drive's current folder.
       CurrentFolders& f = Folders();
       auto it = f.currentFolder.find(drive);
-      if (it != f.currentFolder.end()) names = SplitNames(std::string_view(it->second).substr(2));
+      if (it != f.currentFolder.end()) AppendNames(out, 2, std::string_view(it->second).substr(2), false);
     }
   } else {
     drive = Folders().currentDrive;
-    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) names = SplitNames(CurDir().substr(2));
+    out += drive;
+    out += ':';
+    if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) AppendNames(out, 2, std::string_view(CurDir()).substr(2), false);
   }
-  for (std::string& n : SplitNames(rest)) {
-    if (n == ".") continue;
-    if (n == "..") {
-      if (!names.empty()) names.pop_back();
-      continue;
-    }
-    names.push_back(std::move(n));
-  }
-  std::string out(1, drive);
-  out += ':';
-  if (names.empty()) return out + "\\";
-  for (const std::string& n : names) out += "\\" + n;
+  AppendNames(out, 2, rest, true);
+  if (out.size() == 2) out += '\\';
   return out;
 }
 
@@ -157,13 +179,28 @@ void AppendDriveSettingsKey(std::string& key, char letter) {
   }
 }
 
+// `folder / name` for a single name (no separator in it), spelled out: the general join
+// copies the folder's parsed parts first, and every kept folder's file passes through here.
+fs::path NameInFolder(const fs::path& folder, std::string_view name) {
+  std::string joined;
+  joined.reserve(folder.native().size() + 1 + name.size());
+  joined = folder.native();
+  if (!joined.empty() && joined.back() != '/') joined += '/';
+  joined += name;
+  return fs::path(std::move(joined));
+}
+
+// An on-disk name of plain ASCII reads the same in Windows-1252: no conversion needed.
+bool AllAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The name in a folder on disk: as written when it is there, else the first entry (in the
 // host's order) that matches it without regard to case. Nothing when no entry matches;
 // `folderRead` tells whether the folder could be read at all.
 std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
-  const std::string hostName = Cp1252ToUtf8(name);
   std::error_code ec;
-  fs::path asWritten = folder / hostName;
+  fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
   folderRead = true;
   if (fs::exists(asWritten, ec)) return asWritten;
   // Read straight from the folder: a league folder holds hundreds of files.
@@ -176,8 +213,8 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view onDiskName = entry->d_name;
     if (onDiskName == "." || onDiskName == "..") continue;
-    if (EqualNoCase(Utf8ToCp1252(onDiskName), name)) {
-      found = folder / onDiskName;
+    if (EqualNoCase(AllAscii(onDiskName) ? onDiskName : std::string_view(Utf8ToCp1252(onDiskName)), name)) {
+      found = NameInFolder(folder, onDiskName);
       break;
     }
   }
@@ -243,7 +280,7 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
       const std::string name = abs.substr(cut + 1);
       bool folderRead = true;
       if (std::optional<fs::path> inFolder = FindNameInFolder(it->second, name, folderRead)) return inFolder;
-      if (folderRead) return it->second / Cp1252ToUtf8(name);
+      if (folderRead) return NameInFolder(it->second, Cp1252ToUtf8(name));
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
     }

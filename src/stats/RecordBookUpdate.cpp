@@ -1,6 +1,7 @@
 #include "stats/RecordBookUpdate.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -294,14 +295,46 @@ void EnterPlayerRecords(int set, int firstCategory) {
   }
 }
 
-std::string TodayDate() {
-  if (!EndOfGame.GameDateText.empty()) return Left(EndOfGame.GameDateText, 10);
+// The game's date into `date`: its own date when it has one, else today's.
+void SetTodayDate(std::string& date) {
+  if (!EndOfGame.GameDateText.empty()) {
+    date.assign(std::string_view(EndOfGame.GameDateText).substr(0, 10));
+    return;
+  }
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   char text[40];
   std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
-  return text;
+  date.assign(std::string_view(text).substr(0, 12));
+}
+
+// Puts a category's entries in order of value, highest first, exactly as exchanging every
+// pair out of order from the top down would leave them. The exchanges are worked out on the
+// ranks alone, and each entry then moves at most once.
+void SortEntries(OneBased<RecordBookEntry, RecordRanks>& entries) {
+  std::array<int, RecordRanks + 1> from{};  // from[k]: the rank whose entry ends at rank k
+  std::array<int16_t, RecordRanks + 1> value{};
+  for (int k = 1; k <= RecordRanks; ++k) {
+    from[k] = k;
+    value[k] = entries[k].Value;
+  }
+  for (int i = 1; i <= RecordRanks; ++i)
+    for (int j = i; j <= RecordRanks; ++j)
+      if (value[from[i]] < value[from[j]]) std::swap(from[i], from[j]);
+  std::array<bool, RecordRanks + 1> placed{};
+  for (int start = 1; start <= RecordRanks; ++start) {
+    if (placed[start] || from[start] == start) continue;
+    RecordBookEntry kept = std::move(entries[start]);
+    int k = start;
+    while (from[k] != start) {
+      entries[k] = std::move(entries[from[k]]);
+      placed[k] = true;
+      k = from[k];
+    }
+    entries[k] = std::move(kept);
+    placed[k] = true;
+  }
 }
 
 }  // namespace
@@ -311,38 +344,35 @@ void EnterRecordBookEntry() {
   const int s = League.CurrentTeamSlot;
   if (category < 1 || category > RecordCategoryCount || !ValidSlot(s)) return;
   const TeamRecord& team = League.SlotTeam[s];
-  std::string holder;
+  std::string_view holder;
   if (category <= 200) {
     const int p = League.CurrentPlayerIndex;
     if (p < 1 || p > RosterSize) return;
-    holder = Trim(League.SlotPlayerIds[s][p].ShortName);
+    holder = TrimView(League.SlotPlayerIds[s][p].ShortName);
   } else {
-    holder = Trim(Left(team.LocationName, 10));
+    holder = TrimView(std::string_view(team.LocationName).substr(0, 10));
   }
-  const std::string abbreviation = Trim(team.Abbreviation);
+  const std::string_view abbreviation = TrimView(team.Abbreviation);
   auto& entries = RecordBooks.RecordBook[category];
 
   int target = RecordRanks;
-  std::string when;
-  if (League.CurrentStatSet == ReplayStatSet) {
+  const bool season = League.CurrentStatSet == ReplayStatSet;
+  if (season) {
     // A holder keeps one entry a season: his entry of this season grows with his figure.
     for (int i = 1; i < RecordRanks; ++i)
       if (TrimView(entries[i].Holder) == holder && TrimView(entries[i].Team) == abbreviation &&
           Val(entries[i].Date) == team.SeasonYear)
         target = i;
-    when = Str(static_cast<long long>(team.SeasonYear));
-  } else {
-    when = TodayDate();
   }
   RecordBookEntry& e = entries[target];
   e.Value = ToInt16(static_cast<long long>(RecordBookUpdate.CandidateValue));
-  e.Holder = Left(holder, 10);
-  e.Team = Left(abbreviation, 3);
-  e.Date = Left(when, 12);
-
-  for (int i = 1; i <= RecordRanks; ++i)
-    for (int j = i; j <= RecordRanks; ++j)
-      if (entries[i].Value < entries[j].Value) std::swap(entries[i], entries[j]);
+  e.Holder.assign(holder.substr(0, 10));
+  e.Team.assign(abbreviation.substr(0, 3));
+  if (season)
+    e.Date.assign(std::string_view(Str(static_cast<long long>(team.SeasonYear))).substr(0, 12));
+  else
+    SetTodayDate(e.Date);
+  SortEntries(entries);
 }
 
 void UpdateRecordBook() {

@@ -91,6 +91,40 @@ TEST(Paths, AKeptFolderBelongsToTheDriveItWasFoundOn) {
   EXPECT_FALSE(ReadFileBytes("R:\\league\\f").has_value());
 }
 
+TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {
+  test::WriteHostFile("kept/Plain.dat", "1");
+  test::WriteHostFile("kept/Caf\xC3\xA9.txt", "2");
+  const std::string folder = (test::DriveC() / "kept").native();
+  const struct {
+    const char* asked;
+    std::string expected;
+  } cases[] = {
+      {"C:\\kept\\Plain.dat", folder + "/Plain.dat"},
+      {"C:\\KEPT\\plain.DAT", folder + "/Plain.dat"},
+      {"C:\\kept\\caf\xE9.TXT", folder + "/Caf\xC3\xA9.txt"},
+      {"C:\\kept\\Caf\xE9.txt", folder + "/Caf\xC3\xA9.txt"},
+      // Not on disk: the name as written, in the host's spelling.
+      {"C:\\kept\\Ni\xF1o.dat", folder + "/Ni\xC3\xB1o.dat"},
+  };
+  // The first pass finds the folder, the second answers from the folder kept.
+  for (int pass : {1, 2})
+    for (const auto& c : cases) {
+      const auto p = MapPath(c.asked);
+      ASSERT_TRUE(p) << c.asked;
+      EXPECT_EQ(p->native(), c.expected) << c.asked << " pass " << pass;
+    }
+  // A drive root written with a final separator joins its names with one separator.
+  test::WriteHostFile("root-slash/League/f", "x");
+  const std::string root = (test::DriveC() / "root-slash").native();
+  ::setenv("GRIDVANE_DRIVE_R", (root + "/").c_str(), 1);
+  for (int pass : {1, 2}) {
+    const auto p = MapPath("R:\\league\\F");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->native(), root + "/League/f") << "pass " << pass;
+  }
+  ::unsetenv("GRIDVANE_DRIVE_R");
+}
+
 TEST(Paths, WritingAFileOverAFolderFailsAndLeavesTheFolder) {
   fs::create_directories(test::DriveC() / "Site" / "page.htm");
   EXPECT_FALSE(WriteFileBytes("C:\\Site\\page.htm", "text"));
@@ -122,6 +156,28 @@ TEST(Paths, CurrentFolderResolvesBareNamesAndRootPaths) {
   EXPECT_TRUE(ChDir("C:\\work\\"));
   EXPECT_EQ(CurDir(), "C:\\work");
   EXPECT_EQ(AbsolutePath("a\\b"), "C:\\work\\a\\b");
+}
+
+TEST(Paths, AbsolutePathsTakeTheCurrentFolderAndResolveDots) {
+  ResetCurrentFolders();
+  const struct {
+    const char* path;
+    const char* expected;
+  } cases[] = {
+      {"", "C:\\.gridvane"},
+      {"C:", "C:\\.gridvane"},
+      {"c:", "C:\\.gridvane"},
+      {"C:\\", "C:\\"},
+      {"/", "C:\\"},
+      {"c:/a//b/./c/../d/", "C:\\a\\b\\d"},
+      {"\\..\\..\\x", "C:\\x"},
+      {"a\\..\\..\\..\\y", "C:\\y"},
+      {"..", "C:\\"},
+      {"...\\.x", "C:\\.gridvane\\...\\.x"},
+      {"D:name", "D:\\name"},
+      {"d:\\Top\\..", "D:\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AbsolutePath(c.path), c.expected) << c.path;
 }
 
 TEST(Paths, WholeFileWritesReplaceAndAppendsExtend) {

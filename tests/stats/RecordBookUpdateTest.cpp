@@ -237,6 +237,43 @@ TEST_F(RecordBookUpdateTest, AGameCandidateTakesEntryFiveAndRisesPastLowerValues
   EXPECT_EQ(Entry(14, 5).Value, 30);
 }
 
+// The order a category is left in: every pair out of order exchanged, from the top down,
+// whole entries at a time. Ties keep no fixed order, so the exact order is what is checked.
+TEST_F(RecordBookUpdateTest, AnEnteredCategoryIsLeftInTheOrderOfPairwiseExchanges) {
+  const struct {
+    int set;  // 3: a game candidate, 2: a season candidate
+    int values[5];
+    int candidate;
+  } cases[] = {
+      {3, {50, 40, 40, 30, 20}, 45},   {3, {50, 40, 40, 30, 20}, 60},  {3, {10, 10, 10, 10, 10}, 10},
+      {3, {20, 50, 10, 40, 30}, 35},   {3, {0, 0, 0, 0, 0}, 7},        {3, {30, 30, 20, 20, 10}, 30},
+      {2, {90, 80, 70, 60, 50}, 95},   {2, {90, 80, 70, 60, 50}, 75},  {2, {90, 80, 80, 80, 50}, 85},
+      {2, {40, 90, 70, 80, 60}, 100},
+  };
+  for (const auto& c : cases) {
+    for (int r = 1; r <= 5; ++r)
+      Entry(14, r) = RecordBookEntry{static_cast<int16_t>(c.values[r - 1]), "Other" + std::to_string(r), "ZZZ", "x"};
+    // A season candidate grows his own entry of this season: the third.
+    if (c.set == 2) Entry(14, 3) = RecordBookEntry{static_cast<int16_t>(c.values[2]), "Lind,K", "BAY", " 2025"};
+    RecordBookEntry expected[6];
+    for (int r = 1; r <= 5; ++r) expected[r] = Entry(14, r);
+    const int target = c.set == 2 ? 3 : 5;
+    expected[target] = RecordBookEntry{static_cast<int16_t>(c.candidate), "Lind,K", "BAY",
+                                       c.set == 2 ? " 2025" : "12-11-2026"};
+    for (int i = 1; i <= 5; ++i)
+      for (int j = i; j <= 5; ++j)
+        if (expected[i].Value < expected[j].Value) std::swap(expected[i], expected[j]);
+    League.CurrentStatSet = c.set;
+    League.CurrentTeamSlot = 2;
+    League.CurrentPlayerIndex = 1;
+    RecordBookUpdate.RecordCategory = 14;
+    RecordBookUpdate.CandidateValue = c.candidate;
+    EnterRecordBookEntry();
+    for (int r = 1; r <= 5; ++r)
+      EXPECT_EQ(Entry(14, r), expected[r]) << "set " << c.set << " candidate " << c.candidate << " rank " << r;
+  }
+}
+
 TEST_F(RecordBookUpdateTest, AnUnreadableBookIsNotOverwritten) {
   std::filesystem::create_directories(test::DriveC() / "lg" / "RECORDS");
   GameLine().RushYards = 120;
