@@ -584,12 +584,7 @@ TEST_F(ScheduleFiles, AWholeSaveWritesAndJournalsOnlyTheRecordsThatDiffer) {
   const JournalTally before = JournalTallySoFar();
   ASSERT_TRUE(SaveSchedule());
   const JournalTally after = JournalTallySoFar();
-  auto journaled = [&](const std::string& file) {
-    const auto was = before.oldBytesByFile.find(file);
-    const auto now = after.oldBytesByFile.find(file);
-    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
-           (was == before.oldBytesByFile.end() ? 0 : was->second);
-  };
+  auto journaled = [&](const std::string& file) { return test::JournaledBetween(before, after, file); };
   EXPECT_EQ(journaled("SKED"), 350) << "only game 2's record changed";
   EXPECT_EQ(journaled("SKED2"), 0) << "no summary changed";
 

@@ -182,12 +182,7 @@ TEST_F(TeamSave, TheJournalKeepsOnlyTheSavedTeamsRecordsOfTheTablesKeptPerTeam) 
   const JournalTally before = JournalTallySoFar();
   test::SaveTeamFrom(2, 1);
   const JournalTally after = JournalTallySoFar();
-  auto journaled = [&](const std::string& file) {
-    const auto was = before.oldBytesByFile.find(file);
-    const auto now = after.oldBytesByFile.find(file);
-    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
-           (was == before.oldBytesByFile.end() ? 0 : was->second);
-  };
+  auto journaled = [&](const std::string& file) { return test::JournaledBetween(before, after, file); };
   const struct {
     std::string file;
     int64_t bytes;  // the team's records

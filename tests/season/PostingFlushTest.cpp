@@ -49,20 +49,29 @@ class PostingFlushes : public ::testing::Test {
     LoadAutoplaySked();
   }
   void TearDown() override { SetDiskSync(true); }
+
+  static int WeekOneGames() {
+    int games = 0;
+    for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
+      if (Schedule.ScheduleGames[k].Week == 1) ++games;
+    return games;
+  }
+  // The run plays week one unattended, with the same dice every time.
+  static void PlayWeekOneThroughTheRun() {
+    SeedRandom(20261216);
+    SeedPresentation(77);
+    Game.CurrentScheduleWeek = 1;
+    Season.WindowHidden = true;
+    PlayThroughAutoplayWeek();
+    for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  }
 };
 
 TEST_F(PostingFlushes, AWeekThroughTheRunFlushesTheJournalAFewTimesAGameAndJournalsNoRosterWhole) {
-  int games = 0;
-  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
-    if (Schedule.ScheduleGames[k].Week == 1) ++games;
+  const int games = WeekOneGames();
   ASSERT_GE(games, 2);
   const JournalTally before = JournalTallySoFar();
-  SeedRandom(20261216);
-  SeedPresentation(77);
-  Game.CurrentScheduleWeek = 1;
-  Season.WindowHidden = true;
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  PlayWeekOneThroughTheRun();
   const JournalTally after = JournalTallySoFar();
 
   LoadSchedule();
@@ -92,24 +101,12 @@ TEST_F(PostingFlushes, AWeekThroughTheRunFlushesTheJournalAFewTimesAGameAndJourn
 // records of the game and of its two teams in the journal, however small the file: the rest
 // is not the posting's to change.
 TEST_F(PostingFlushes, APostingJournalsOnlyTheRecordsOfItsGameAndItsTwoTeams) {
-  int games = 0;
-  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k)
-    if (Schedule.ScheduleGames[k].Week == 1) ++games;
+  const int games = WeekOneGames();
   ASSERT_GE(games, 2);
   const JournalTally before = JournalTallySoFar();
-  SeedRandom(20261216);
-  SeedPresentation(77);
-  Game.CurrentScheduleWeek = 1;
-  Season.WindowHidden = true;
-  PlayThroughAutoplayWeek();
-  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  PlayWeekOneThroughTheRun();
   const JournalTally after = JournalTallySoFar();
-  auto journaled = [&](const std::string& file) {
-    const auto was = before.oldBytesByFile.find(file);
-    const auto now = after.oldBytesByFile.find(file);
-    return (now == after.oldBytesByFile.end() ? 0 : now->second) -
-           (was == before.oldBytesByFile.end() ? 0 : was->second);
-  };
+  auto journaled = [&](const std::string& file) { return test::JournaledBetween(before, after, file); };
   const struct {
     std::string file;
     int64_t bytes;  // a game's records

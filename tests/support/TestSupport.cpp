@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "league/ProgramState.h"
+#include "platform/Journal.h"
 #include "support/LeagueFixture.h"
 
 namespace gv::test {
@@ -96,6 +97,13 @@ HeadlessMessages& Messages() { return *g_messages; }
 void InstallTestListeners() {
   UseMemoryTemporaryFolder();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateListener);
+}
+
+int64_t JournaledBetween(const JournalTally& before, const JournalTally& after, const std::string& file) {
+  const auto was = before.oldBytesByFile.find(file);
+  const auto now = after.oldBytesByFile.find(file);
+  return (now == after.oldBytesByFile.end() ? 0 : now->second) -
+         (was == before.oldBytesByFile.end() ? 0 : was->second);
 }
 
 }  // namespace gv::test

@@ -3,6 +3,7 @@
 // mapped to a fresh temporary folder, so no test ever touches the user's files.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +12,15 @@
 #include "platform/Dice.h"
 #include "platform/Services.h"
 
+namespace gv {
+struct JournalTally;
+}
+
 namespace gv::test {
+
+// The old bytes the save journals took of one file (its path relative to the journal's
+// folder) between two tallies of the run.
+int64_t JournaledBetween(const JournalTally& before, const JournalTally& after, const std::string& file);
 
 // The host folder standing for drive C: in the running test.
 std::filesystem::path DriveC();
