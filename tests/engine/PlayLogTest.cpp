@@ -366,6 +366,19 @@ TEST(PlayLogEntries, FilmRecordHoldsTheSituation) {
   EXPECT_EQ(film.QuarterSecondsLeft, 545);
 }
 
+// The film record a fresh play of Snap()'s situation starts from.
+FilmPlayRecord FreshRecordOfTheSnap() {
+  FilmPlayRecord expected;
+  expected.TeamLocationNames[1] = "Avalon";
+  expected.TeamLocationNames[2] = "Brixton";
+  expected.Quarter = 1;
+  expected.QuarterSecondsLeft = 545;
+  expected.Down = 1;
+  expected.YardsToGo = 10;
+  expected.YardsToGoal = 60;
+  return expected;
+}
+
 // A record reused for a new play (past the cap, or from an earlier game) keeps nothing of
 // the play it held: its lines, texts and codes start empty, as a fresh record's do.
 TEST(PlayLogEntries, AReusedFilmRecordKeepsNothingOfItsEarlierPlay) {
@@ -380,14 +393,7 @@ TEST(PlayLogEntries, AReusedFilmRecordKeepsNothingOfItsEarlierPlay) {
   film.DefenseCallText = "an earlier play's defence";
   AddPlayLogEntry();
   ASSERT_EQ(Game.FilmRecordCount, FilmRecordCap);
-  FilmPlayRecord expected;
-  expected.TeamLocationNames[1] = "Avalon";
-  expected.TeamLocationNames[2] = "Brixton";
-  expected.Quarter = 1;
-  expected.QuarterSecondsLeft = 545;
-  expected.Down = 1;
-  expected.YardsToGo = 10;
-  expected.YardsToGoal = 60;
+  const FilmPlayRecord expected = FreshRecordOfTheSnap();
   EXPECT_EQ(film.Raw, expected.Raw);
   EXPECT_EQ(film.Lines, expected.Lines);
   EXPECT_EQ(film.LineCount, 0);
@@ -408,14 +414,7 @@ TEST(PlayLogEntries, AReusedFilmRecordWritesTheBytesOfAFreshOne) {
   AddPlayLogEntry();
   ASSERT_EQ(Game.FilmRecordCount, FilmRecordCap);
   const FilmPlayRecord& film = FilmRecords[FilmRecordCap];
-  FilmPlayRecord expected;
-  expected.TeamLocationNames[1] = "Avalon";
-  expected.TeamLocationNames[2] = "Brixton";
-  expected.Quarter = 1;
-  expected.QuarterSecondsLeft = 545;
-  expected.Down = 1;
-  expected.YardsToGo = 10;
-  expected.YardsToGoal = 60;
+  const FilmPlayRecord expected = FreshRecordOfTheSnap();
   EXPECT_EQ(EncodeRecord(film), EncodeRecord(expected));
   EXPECT_EQ(film.Raw, expected.Raw);
   EXPECT_EQ(film.Lines, expected.Lines);
