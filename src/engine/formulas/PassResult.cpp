@@ -38,6 +38,19 @@ void AppendRight(std::string& out, std::string_view text, std::size_t n) {
 }
 void AppendR4(std::string& out, std::string_view text) { AppendRight(out, text, 4); }
 
+// The analysis line's columns: each figure in its pattern, four wide, one blank apart.
+struct AnalysisColumn {
+  double value;
+  const char* pattern;
+};
+void WriteColumns(std::string& line, std::initializer_list<AnalysisColumn> columns) {
+  line.clear();
+  for (const AnalysisColumn& c : columns) {
+    if (!line.empty()) line += ' ';
+    AppendR4(line, Format(c.value, c.pattern));
+  }
+}
+
 
 const PlayerSeasonStats& PasserLine(int set) {
   static const PlayerSeasonStats none{};
@@ -186,14 +199,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
     // 4, 5: the analysis line and the share note.
     std::string& line = F.AnalysisLineText;
     std::string& note = F.PassShareNote;
-    line.clear();
-    AppendR4(line, Format(100 * C, "##.0"));
-    line += ' ';
-    AppendR4(line, Format(F.PassTargetDepth, "#0.0"));
-    line += ' ';
-    AppendR4(line, Format(G.PassAverageGain, "##.0"));
-    line += ' ';
-    AppendR4(line, Format(100 * I, "##.0"));
+    WriteColumns(line, {{100 * C, "##.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "##.0"}, {100 * I, "##.0"}});
     note.assign("  Sack ").append(Format(100 * K, "##")).append("%  Run ").append(Format(100 * R, "##"));
     note.append("%  Dump ").append(Format(100 * D, "##")).append("%");
     if (estimate && noteRow >= 1 && noteRow <= MaxAnalysisRows) GameWindow.AnalysisRowNotes[noteRow] = F.PassShareNote;
@@ -208,12 +214,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
     }
     // 8: the defence's view.
     if (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv) {
-      line.clear();
-      AppendR4(line, Format(100 * C, "#0.0"));
-      line += ' ';
-      AppendR4(line, Format(F.PassTargetDepth, "#0.0"));
-      line += ' ';
-      AppendR4(line, Format(G.PassAverageGain, "#0.0"));
+      WriteColumns(line, {{100 * C, "#0.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "#0.0"}});
     }
     // 9: the bench note.
     if (!SessionActive()) {
