@@ -340,5 +340,37 @@ TEST_F(Fills, EachFillReadsTheGameSituationAfresh) {
   Game.BlowoutFlag = "N";
 }
 
+// What the defensive fill reads of each candidate (his codes, his tackles, his emergency mark)
+// is read once a fill, afresh for each: two ends alike but for their tackles, the better one
+// placed first, until a change to him between two fills.
+TEST_F(Fills, EachDefensiveFillReadsItsCandidatesAfresh) {
+  struct Case {
+    const char* change;
+    void (*apply)();
+  } cases[] = {
+      {"recoded", [] { Id(1).DefensePosition = "CB"; }},
+      {"fewer tackles", [] { Real(1).Tackles = 0; }},
+      {"emergencies only", [] { Usage(1).OnlyPlayInEmergencies = 1; }},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    StartGame();
+    AddPlayer(1, "", "DE");
+    AddPlayer(2, "", "DE");
+    Real(1).Tackles = 200;
+    Real(2).Tackles = 100;
+    Usage(1).OnlyPlayInEmergencies = 0;
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(1, 1), 1) << c.change;
+    ClearLineups();
+    for (int p : {1, 2}) League.DefenseDepthCharts[Slot][p].Fill(0);
+    c.apply();
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(1, 1), 2) << c.change;
+  }
+  for (int p : {1, 2}) Real(p).Tackles = 0;
+  Usage(1).OnlyPlayInEmergencies = 0;
+}
+
 }  // namespace
 }  // namespace gv::test
