@@ -372,5 +372,29 @@ TEST_F(Fills, EachDefensiveFillReadsItsCandidatesAfresh) {
   Usage(1).OnlyPlayInEmergencies = 0;
 }
 
+// Whether a game is on decides whether the "Only Play In Emergencies" mark counts; each
+// kicking-team fill asks it afresh, however the fill before answered.
+TEST_F(Fills, EachKickingTeamFillAsksAfreshWhetherAGameIsOn) {
+  ResetLineups();
+  AddPlayer(4, "", "", "K");
+  AddPlayer(6, "", "", "K");
+  Real(4).FieldGoalsAttempted = 30;
+  Real(6).FieldGoalsAttempted = 10;
+  Usage(4).OnlyPlayInEmergencies = 1;
+  struct Step {
+    bool inGame;
+    int kicker;
+  } steps[] = {{false, 4}, {true, 6}, {false, 4}};
+  for (const Step& step : steps) {
+    if (step.inGame) StartGame();
+    else Session.GameSessionActive = "N";
+    League.FieldGoalKicker[Slot] = 0;
+    AutofillSpecialTeams();
+    EXPECT_EQ(League.FieldGoalKicker[Slot], step.kicker) << step.inGame;
+  }
+  Usage(4).OnlyPlayInEmergencies = 0;
+  for (int p : {4, 6}) Real(p).FieldGoalsAttempted = 0;
+}
+
 }  // namespace
 }  // namespace gv::test
