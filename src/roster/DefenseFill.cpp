@@ -86,10 +86,18 @@ struct DefenseLastScored {
 
 // What the score reads of the slot, worked out at its first candidate: the formation-table
 // entry (whose choice DefenseTableOf may first put back), the slot check and the label.
+// With them, what the score works out from the label and the formation alone, the same for
+// every candidate of the slot: the label's unit, the number of backs, the side the slot asks
+// for and whether each generic code stands at the edge of its unit there.
 struct DefenseSlotTerms {
   int t = 0;
   SlotRule rule{};
   uint64_t label = 0;
+  bool specificLabel = false;  // DE, DT, OLB, ILB, CB or S
+  bool lineLabel = false, linebackerLabel = false, backLabel = false;
+  int backs = 0;
+  int requiredSide = 0;
+  bool edgeDl = false, edgeLb = false, edgeDb = false;
 };
 
 DefenseSlotTerms ReadSlotTerms(int f, int k) {
@@ -99,11 +107,80 @@ DefenseSlotTerms ReadSlotTerms(int f, int k) {
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
   terms.rule = DefenseSlotRule();
-  terms.label = DefPos(Formations.DefenseSlotPositions[k][terms.t]);
+  const int t = terms.t;
+  const uint64_t label = terms.label = DefPos(Formations.DefenseSlotPositions[k][t]);
+  constexpr auto P = DefPos;
+  terms.specificLabel = PackedCodeIsOneOf(label, {P("DE"), P("DT"), P("OLB"), P("ILB"), P("CB"), P("S")});
+  terms.lineLabel = PackedCodeIsOneOf(label, {P("DE"), P("DT"), P("DL")});
+  terms.linebackerLabel = PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")});
+  terms.backLabel = PackedCodeIsOneOf(label, {P("CB"), P("S"), P("DB")});
+  terms.backs = Formations.DefenseFormationBacks[t];
+  terms.requiredSide = RequiredSide(label, t, k);
+  terms.edgeDl = GenericCodeAtEdge(P("DL"), t, k);
+  terms.edgeLb = GenericCodeAtEdge(P("LB"), t, k);
+  terms.edgeDb = GenericCodeAtEdge(P("DB"), t, k);
   return terms;
 }
 
-long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGameTerms& game,
+// What the score reads of a candidate that nothing in the fill changes, worked out once a fill
+// for each candidate instead of at every empty slot he is scored for: his energy, his codes
+// and their kinds, his tackle figures and whether he plays only in emergencies.
+struct DefenseCandidate {
+  double energy;
+  uint64_t code;
+  bool hasCode;
+  bool linebackerCode;  // LB, DE-LB, ILB or OLB
+  bool lineCode;        // DL, DT or DE
+  bool backCode;        // S, CB or DB
+  bool lineBlocker;     // offensive code G, T, C, C-T, C-G, OL or G-T
+  bool runningBack;     // offensive code RB
+  bool receiverOrBack;  // offensive code WR or RB
+  long long tackles;    // a tenth of his tackles, rounded
+  long long tacklesAndPicks;
+  bool emergencyOnly;
+};
+
+DefenseCandidate ReadCandidate(FillRoster& roster, const FillGameTerms& game, int s, int p) {
+  constexpr auto P = DefPos;
+  DefenseCandidate c{};
+  const PlayerSeasonStats& real = Real(s, p);
+  c.energy = game.live ? FatigueMeterOf(s, p) : 100;
+  c.code = roster.Defense(p);
+  const uint64_t offense = roster.Offense(p);
+  c.hasCode = c.code != NoPositionCode;
+  c.linebackerCode = PackedCodeIsOneOf(c.code, {P("LB"), P("DE-LB"), P("ILB"), P("OLB")});
+  c.lineCode = PackedCodeIsOneOf(c.code, {P("DL"), P("DT"), P("DE")});
+  c.backCode = PackedCodeIsOneOf(c.code, {P("S"), P("CB"), P("DB")});
+  c.lineBlocker = PackedCodeIsOneOf(offense, {P("G"), P("T"), P("C"), P("C-T"), P("C-G"), P("OL"), P("G-T")});
+  c.runningBack = offense == P("RB");
+  c.receiverOrBack = PackedCodeIsOneOf(offense, {P("WR"), P("RB")});
+  c.tackles = Round(real.Tackles / 10.0);
+  c.tacklesAndPicks = Round(real.Tackles / 10.0 + real.Interceptions * 3.0);
+  c.emergencyOnly = game.inGame && Usage(s, p).OnlyPlayInEmergencies == 1;
+  return c;
+}
+
+// The candidates' facts of one fill, each read at the fill's first question about him.
+class DefenseCandidates {
+ public:
+  DefenseCandidates(FillRoster& roster, const FillGameTerms& game, int s) : roster_(roster), game_(game), s_(s) {}
+  const DefenseCandidate& operator[](int p) {
+    if (!known_[p]) {
+      facts_[p] = ReadCandidate(roster_, game_, s_, p);
+      known_[p] = true;
+    }
+    return facts_[p];
+  }
+
+ private:
+  FillRoster& roster_;
+  const FillGameTerms& game_;
+  int s_;
+  bool known_[RosterSize + 2] = {};
+  DefenseCandidate facts_[RosterSize + 2];
+};
+
+long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const FillGameTerms& game,
                        const DefenseSlotTerms& slot, int s, int p, int f, int k) {
   const bool inGame = game.inGame, live = game.live;
   const PlayerSeasonStats& real = Real(s, p);
@@ -111,14 +188,12 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGa
   const PlayerUsage& usage = Usage(s, p);
   const PlayerTraits& traits = Traits(s, p);
   // 1, 2. Energy and codes.
-  const double energy = live ? FatigueMeterOf(s, p) : 100;
-  const uint64_t code = roster.Defense(p);
-  const uint64_t offenseCode = roster.Offense(p);
-  const bool hasCode = code != NoPositionCode;
+  const double energy = c.energy;
+  const uint64_t code = c.code;
+  const bool hasCode = c.hasCode;
   // 3. A player without a defensive code starts from chance.
   long long score = !hasCode ? RandomRoll(10) : 0;
   // 4. The formation table and own position.
-  const int t = slot.t;
   const bool slotOwn = SlotRuleAccepts(slot.rule, code);
   last = {p, slotOwn};
   const uint64_t label = slot.label;
@@ -133,28 +208,29 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGa
   const bool own = slotOwn || depth != 0;
   if (own) score += 1000;
   // 7. Ratings by the number of backs.
-  const int backs = Formations.DefenseFormationBacks[t];
+  const int backs = slot.backs;
   if (backs == 4) {
     score += ratings.OverallDefense;
     if (own) score *= 50;
-    score += Round(real.Tackles / 10.0);
+    score += c.tackles;
   } else if (backs < 4) {
     score += static_cast<long long>(ratings.RunDefense) * 3 + ratings.PassDefense + ratings.PassRush;
     if (own) score *= 50;
-    score += Round(real.Tackles / 10.0);
+    score += c.tackles;
   } else {
     score += ratings.RunDefense + static_cast<long long>(ratings.PassDefense) * 3 + static_cast<long long>(ratings.PassRush) * 3;
     if (own) score *= 50;
-    score += Round(real.Tackles / 10.0 + real.Interceptions * 3.0);
+    score += c.tacklesAndPicks;
   }
   // 8. Own position: overall grade; a generic code at the edge of its unit.
   if (own) {
     score += ratings.OverallDefense;
-    if (GenericCodeAtEdge(code, t, k)) score -= 500;
+    const bool atEdge = code == DefPos("DL") ? slot.edgeDl : code == DefPos("LB") ? slot.edgeLb : code == DefPos("DB") && slot.edgeDb;
+    if (atEdge) score -= 500;
   }
   // 9. The blowout order plays backups first.
   if (f == DefenseFormationCount || (game.blowout && inGame && own)) {
-    if (PackedCodeIsOneOf(label, {DefPos("DE"), DefPos("DT"), DefPos("OLB"), DefPos("ILB"), DefPos("CB"), DefPos("S")})) {
+    if (slot.specificLabel) {
       score = 10000 - static_cast<long long>(depth) * 1000;
     } else if (generic) {
       if (first != 0) v = 10 - first;
@@ -163,28 +239,26 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGa
     }
   }
   // 10. Position fit.
-  constexpr auto P = DefPos;
-  const bool linebackerCode = PackedCodeIsOneOf(code, {P("LB"), P("DE-LB"), P("ILB"), P("OLB")});
-  if (PackedCodeIsOneOf(label, {P("DE"), P("DT"), P("DL")})) {
-    if (PackedCodeIsOneOf(offenseCode, {P("G"), P("T"), P("C"), P("C-T"), P("C-G"), P("OL"), P("G-T")})) score += 10;
-    if (linebackerCode) score += 200;
-    else if (PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE")})) score += 500;
+  if (slot.lineLabel) {
+    if (c.lineBlocker) score += 10;
+    if (c.linebackerCode) score += 200;
+    else if (c.lineCode) score += 500;
     score += static_cast<long long>(ratings.RunDefense) + ratings.PassRush;
-  } else if (PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")})) {
-    if (offenseCode == P("RB")) score += 10;
-    if (linebackerCode) score += 500;
-    else if (PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE")})) score += 200;
+  } else if (slot.linebackerLabel) {
+    if (c.runningBack) score += 10;
+    if (c.linebackerCode) score += 500;
+    else if (c.lineCode) score += 200;
     score += ratings.OverallDefense;
-  } else if (PackedCodeIsOneOf(label, {P("CB"), P("S"), P("DB")})) {
-    if (PackedCodeIsOneOf(offenseCode, {P("WR"), P("RB")})) score += 10;
-    if (linebackerCode) score += 100;
-    else if (PackedCodeIsOneOf(code, {P("S"), P("CB"), P("DB")})) score += 500;
+  } else if (slot.backLabel) {
+    if (c.receiverOrBack) score += 10;
+    if (c.linebackerCode) score += 100;
+    else if (c.backCode) score += 500;
     score += ratings.PassDefense;
   }
   // 11. Preferred side.
   bool sideFits = true;
   if (usage.DefensePreferredSide != 0) {
-    const int required = RequiredSide(label, t, k);
+    const int required = slot.requiredSide;
     sideFits = required == 0 || required == usage.DefensePreferredSide;
   }
   // 12. Own position: side, situation, blowout and crunch time.
@@ -208,8 +282,8 @@ long long DefenseScore(FillRoster& roster, DefenseLastScored& last, const FillGa
   if (real.Games != 0) score += 100;
   if (score == 0) score = RandomRoll(3);
   if (hasCode) score += 5;
-  // 20. Emergencies only.
-  return EmergencyCut(s, p, score);
+  // 20. Emergencies only (EmergencyCut, with the in-game test read once a fill).
+  return c.emergencyOnly ? Scale(score, 0.01) : score;
 }
 
 // A computer defence in a game puts the better cover man of its two safeties in the later
@@ -247,6 +321,7 @@ void AutofillDefenseLineups() {
       if (lineups[f][k] == 0) work[f] = true;
   FillRoster roster(s);
   const FillGameTerms game;
+  DefenseCandidates candidates(roster, game, s);
   DefenseLastScored last;
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     if (!work[f]) continue;
@@ -266,7 +341,7 @@ void AutofillDefenseLineups() {
           slot = ReadSlotTerms(f, k);
           slotRead = true;
         }
-        const long long score = DefenseScore(roster, last, game, slot, s, p, f, k);
+        const long long score = DefenseScore(candidates[p], last, game, slot, s, p, f, k);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;

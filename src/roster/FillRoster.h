@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "league/LeagueState.h"
+#include "roster/LineupHelpers.h"
 
 namespace gv::lineup {
 
@@ -47,6 +48,14 @@ bool AvailableForLineup(const AvailabilityTerms& terms, int s, int p);
 class FillRoster {
  public:
   explicit FillRoster(int s) : slot_(s), terms_(s) {}
+
+  // InGame() as the fill began: a fill never starts or ends a game, and its scores ask it of
+  // every candidate.
+  bool InGameFill() const { return terms_.inGame; }
+  // EmergencyCut with that answer.
+  long long EmergencyCut(int s, int p, long long score) const {
+    return terms_.inGame && Usage(s, p).OnlyPlayInEmergencies == 1 ? Scale(score, 0.01) : score;
+  }
 
   // AvailableForLineup(s, p), read with the whole roster's at the fill's first question.
   bool Available(int p) {

@@ -137,11 +137,11 @@ long long QuarterbackBase(const OffenseCandidate& c) {
   const int starter = plan.StartingQuarterbacks[g];
   const int replayPasses = Replay(s, p).PassAttempts;
   if (ManualEntry.ManualEntryOn != 1 && CoachOf(s) == "C" && replayPasses > 99 &&
-      replayPasses >= Ratings(s, p).PassAttemptsBase && InGame() && plan.UseStartingQuarterback != 1 &&
+      replayPasses >= Ratings(s, p).PassAttemptsBase && c.fill.game.inGame && plan.UseStartingQuarterback != 1 &&
       starter != 0 && starter != p) {
     if (replayPasses > Real(s, p).PassAttempts * 1.05 + 10) base = Scale(base, 0.1);
   }
-  if (InGame() && plan.UseStartingQuarterback == 1 && starter != 0) base = starter == p ? base + 999999 : Scale(base, 0.1);
+  if (c.fill.game.inGame && plan.UseStartingQuarterback == 1 && starter != 0) base = starter == p ? base + 999999 : Scale(base, 0.1);
   return base;
 }
 
@@ -149,7 +149,7 @@ long long QuarterbackBase(const OffenseCandidate& c) {
 // a game.
 long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
   const int s = c.s, p = c.p;
-  if (!InGame() || c.roster.Offense(p) != OffPos("QB-WR")) return 0;
+  if (!c.fill.game.inGame || c.roster.Offense(p) != OffPos("QB-WR")) return 0;
   if (!(Game.GameQuarter > 1 || Game.QuarterSecondsLeft < 600 + RandomRoll(300))) return 0;
   if (Traits(s, p).WrDepth() < RandomRoll(3)) return 0;
   const int rushes = Real(s, p).RushAttempts;
@@ -278,7 +278,7 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   if (k == QuarterbackLineupSlot && code2 == P("QB")) score += 100000;
   // 19, 20. Real games; emergencies only.
   if (real.Games != 0) score += 100;
-  score = EmergencyCut(s, p, score);
+  score = c.roster.EmergencyCut(s, p, score);
   // 21. Nobody scores nothing.
   if (score == 0) score = RandomRoll(3);
   if (code != NoPositionCode) score += 5;

@@ -19,6 +19,14 @@ using namespace lineup;
 
 namespace {
 
+// Whether text holds anything but blanks, asked of every player a fill reads: a plain scan,
+// without trimming it first.
+bool HasNonBlank(std::string_view text) {
+  for (const char c : text)
+    if (c != ' ') return true;
+  return false;
+}
+
 // The raw flex choice of formation f (1 or 2) of the current team's plan, unless the player
 // window is shown; 0 otherwise.
 int FlexChoice(int f, bool offense) {
@@ -152,7 +160,7 @@ bool lineup::AvailableForLineup(const AvailabilityTerms& terms, int s, int p) {
   if (terms.team == 0 || id.TeamNumber != terms.team) return false;
   if (id.Active != 0) return false;
   if (terms.inGame) {
-    if (id.CurrentInjury != 0 || !TrimView(Traits(s, p).InjuryKindLetter).empty()) return false;
+    if (id.CurrentInjury != 0 || HasNonBlank(Traits(s, p).InjuryKindLetter)) return false;
     if (terms.canBeEjected && Game.PlayerEjected[s][p] == 1) return false;
   }
   if (League.ScheduledOffThisGame[s][p] == 1) return false;

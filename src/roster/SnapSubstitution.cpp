@@ -5,6 +5,7 @@
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/ProgramSettings.h"
+#include "roster/FillRoster.h"
 #include "roster/LineupHelpers.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
@@ -50,7 +51,14 @@ struct SideView {
 struct SlotRegulars {
   bool read = false;
   uint8_t of[LineupSlotCount + 1] = {};
+  // The last player whose position the walk checked (0 for none).
+  int lastChecked = 0;
 };
+
+// The trimmed code of the side's unit the position check reads.
+std::string_view WorkingCode(const SideView& v, int p) {
+  return TrimView(v.Offense ? Id(v.Side, p).OffensePosition : Id(v.Side, p).DefensePosition);
+}
 
 int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
   if (!regulars.read) {
@@ -66,20 +74,26 @@ int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
   return regulars.of[k];
 }
 
-// restAt: the side's RestThreshold, the same for every slot of one substitution.
-bool Pulled(const SideView& v, int k, int p, double restAt, SlotRegulars& regulars) {
+// What every slot of one substitution reads alike: the side's RestThreshold and whether the
+// game is a blowout.
+struct SnapTerms {
+  double restAt;
+  bool blowout;
+};
+
+bool Pulled(const SideView& v, int k, int p, const SnapTerms& terms, SlotRegulars& regulars) {
   const int s = v.Side, f = v.Formation;
   const PlayerUsage& usage = Usage(s, p);
   const double meter = FatigueMeterOf(s, p);
   // a, b. Crunch time and blowouts.
   if (Game.CrunchTime == 1 && usage.CrunchTime != 1) return true;
-  if (Game.BlowoutFlag == "Y" && usage.Blowout != 1) return true;
+  if (terms.blowout && usage.Blowout != 1) return true;
   // c. Not a player for this situation.
   const int level = Game.SituationLevel;
   const auto& flags = v.Offense ? usage.OffenseSlotFlags : usage.DefenseSlotFlags;
   if (ManualEntry.ManualEntryOn != 1 && !(level >= 1 && level <= 5 && flags[level] == 1)) return true;
   // d. Tired.
-  if (usage.RestWhenTired == 1 && meter < restAt) return true;
+  if (usage.RestWhenTired == 1 && meter < terms.restAt) return true;
   // e. A computer-called unit saves its crunch-time players and spares its overused ones.
   if (v.ComputerCalled) {
     if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)
@@ -101,17 +115,15 @@ bool Pulled(const SideView& v, int k, int p, double restAt, SlotRegulars& regula
       if (rested || neededNow) return true;
     }
   }
-  // g. Out of position against his wish.
+  // g. Out of position against his wish. The check is asked his packed code; the working code
+  // text it would read is written once, for the last player checked, when the walk ends.
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
-  if (v.Offense) {
-    Lineup.PlayerOffensePosition.assign(TrimView(Id(s, p).OffensePosition));
-    CheckOffenseSlotPosition();
-  } else {
-    Lineup.PlayerDefensePosition.assign(TrimView(Id(s, p).DefensePosition));
-    CheckDefenseSlotPosition();
-  }
+  const uint64_t code = PackedPositionCode(WorkingCode(v, p));
+  if (v.Offense) CheckOffenseSlotCode(code);
+  else CheckDefenseSlotCode(code);
+  regulars.lastChecked = p;
   if (Lineup.PlayingOwnPosition == "N" && usage.PullWhenOutOfPosition == 1) return true;
   return false;
 }
@@ -120,7 +132,7 @@ void Substitute(const SideView& v) {
   const int s = v.Side, f = v.Formation;
   auto& lineup = v.Offense ? League.OffenseLineups[s][f] : League.DefenseLineups[s][f];
   bool emptied = false;
-  const double restAt = RestThreshold(s, v.Offense);
+  const SnapTerms terms{RestThreshold(s, v.Offense), Game.BlowoutFlag == "Y"};
   SlotRegulars regulars;
   // The last slot each player stands in, read before any slot is emptied: only slots before
   // it are emptied while it is asked.
@@ -129,7 +141,7 @@ void Substitute(const SideView& v) {
   for (int k = 1; k <= LineupSlotCount; ++k) {
     const int p = lineup[k];
     if (p == 0) continue;
-    bool pull = Pulled(v, k, p, restAt, regulars);
+    bool pull = Pulled(v, k, p, terms, regulars);
     // h. A player entered twice leaves the earlier slot.
     if (lastSlot[p] > k) pull = true;
     if (pull) {
@@ -137,6 +149,8 @@ void Substitute(const SideView& v) {
       emptied = true;
     }
   }
+  if (regulars.lastChecked != 0)
+    (v.Offense ? Lineup.PlayerOffensePosition : Lineup.PlayerDefensePosition).assign(WorkingCode(v, regulars.lastChecked));
   if (!emptied) return;
   League.CurrentTeamSlot = s;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];

@@ -54,7 +54,7 @@ void Mark(int p, const Set& set) {
 long long LongSnapperScore(FillRoster& r, int s, int p) {
   long long score = PackedCodeIsOneOf(r.Offense(p), {P("C"), P("C-G"), P("C-T"), P("OL")}) ? Ratings(s, p).RunBlocking + 10 : RandomRoll(5);
   if (Id(s, p).LongSnapper == 1) score += 100;
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 long long HolderScore(FillRoster& r, int s, int p) {
@@ -67,7 +67,7 @@ long long HolderScore(FillRoster& r, int s, int p) {
   }
   if (PackedCodeIsOneOf(r.Special(p), {P("P"), P("K-P")})) score += RandomRoll(10) + 10;
   if (Id(s, p).Holder == 1) score += 100;
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 long long FieldGoalKickerScore(FillRoster& r, int s, int p) {
@@ -83,7 +83,7 @@ long long FieldGoalKickerScore(FillRoster& r, int s, int p) {
     else if (offense == NoPositionCode || offense == P("RB")) score = RandomRoll(3) + 5;
     else score = RandomRoll(3);
   }
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 long long KickoffKickerScore(FillRoster& r, int s, int p) {
@@ -93,7 +93,7 @@ long long KickoffKickerScore(FillRoster& r, int s, int p) {
   else if (code == P("ALL")) score = 30;
   else if (code == P("P")) score = 100;
   else score = RandomRoll(5);
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 long long PunterScore(FillRoster& r, int s, int p) {
@@ -104,7 +104,7 @@ long long PunterScore(FillRoster& r, int s, int p) {
   else if (code == P("K")) score = static_cast<long long>(punts) * 5 + RandomRoll(10) + 20;
   else if (code == P("ALL")) score = punts + RandomRoll(10) + 10;
   else score = r.Offense(p) == P("QB") ? RandomRoll(3) + 10 : RandomRoll(5);
-  if (InGame() && Usage(s, p).OnlyPlayInEmergencies == 1) return Scale(score, 0.01);
+  if (r.InGameFill() && Usage(s, p).OnlyPlayInEmergencies == 1) return Scale(score, 0.01);
   return score + 10000;
 }
 
@@ -138,7 +138,7 @@ long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
     score = RandomRoll(3) + 5;
   } else if (PackedCodeIsOneOf(code, {P("ALL"), P("PR"), P("KR-PR"), P("RET")})) {
     const double n = real.PuntReturns;
-    if (InGame() && Session.GameType != "E") {
+    if (r.InGameFill() && Session.GameType != "E") {
       const PlayerSeasonStats& replay = Replay(s, p);
       const double realRate = n / (real.Games + 0.1);
       const double replayRate = replay.PuntReturns / (replay.Games + 0.1);
@@ -151,7 +151,7 @@ long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
   } else if (PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")})) {
     score = RandomRoll(3) + 1;
   }
-  score = EmergencyCut(s, p, score);
+  score = r.EmergencyCut(s, p, score);
   if (real.PuntReturns > 0) score += real.PuntReturnYards + 1000;
   return score;
 }
@@ -162,7 +162,7 @@ long long KickReturnerScore(FillRoster& r, int s, int p) {
   long long score = 0;
   if (PackedCodeIsOneOf(code, {P("ALL"), P("KR"), P("KR-PR"), P("RET")})) {
     score = real.KickReturns;
-    if (!InGame() || Session.GameType == "E") {
+    if (!r.InGameFill() || Session.GameType == "E") {
       score = real.KickReturns + 5;
     } else if (CoachOf(s) == "C") {
       const PlayerSeasonStats& replay = Replay(s, p);
@@ -175,7 +175,7 @@ long long KickReturnerScore(FillRoster& r, int s, int p) {
   } else {
     score = PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")}) ? RandomRoll(3) + 1 : 1;
   }
-  score = EmergencyCut(s, p, score);
+  score = r.EmergencyCut(s, p, score);
   if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
   return score;
 }
@@ -187,7 +187,7 @@ long long ExtraPointKickerScore(FillRoster& r, int s, int p) {
   if (real.ExtraPointsMade > 14) score += 1001;
   if (real.FieldGoalsAttempted != 0) score += real.FieldGoalsAttempted;
   if (r.SpecialText(p).substr(0, 1) == "K") score += 10;
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 long long GunnerScore(FillRoster& r, int s, int p) {
@@ -212,7 +212,7 @@ long long GunnerScore(FillRoster& r, int s, int p) {
   if (r.OffenseText(p).substr(0, 2) == "QB") score = Scale(score, 0.1);
   if (Usage(s, p).DefensePreferredSide != 0) score = Scale(score, 0.1);
   score += static_cast<long long>(Usage(s, p).CoverageRating) * 1000;
-  return EmergencyCut(s, p, score);
+  return r.EmergencyCut(s, p, score);
 }
 
 }  // namespace

@@ -340,5 +340,61 @@ TEST_F(Fills, EachFillReadsTheGameSituationAfresh) {
   Game.BlowoutFlag = "N";
 }
 
+// What the defensive fill reads of each candidate (his codes, his tackles, his emergency mark)
+// is read once a fill, afresh for each: two ends alike but for their tackles, the better one
+// placed first, until a change to him between two fills.
+TEST_F(Fills, EachDefensiveFillReadsItsCandidatesAfresh) {
+  struct Case {
+    const char* change;
+    void (*apply)();
+  } cases[] = {
+      {"recoded", [] { Id(1).DefensePosition = "CB"; }},
+      {"fewer tackles", [] { Real(1).Tackles = 0; }},
+      {"emergencies only", [] { Usage(1).OnlyPlayInEmergencies = 1; }},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    StartGame();
+    AddPlayer(1, "", "DE");
+    AddPlayer(2, "", "DE");
+    Real(1).Tackles = 200;
+    Real(2).Tackles = 100;
+    Usage(1).OnlyPlayInEmergencies = 0;
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(1, 1), 1) << c.change;
+    ClearLineups();
+    for (int p : {1, 2}) League.DefenseDepthCharts[Slot][p].Fill(0);
+    c.apply();
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(1, 1), 2) << c.change;
+  }
+  for (int p : {1, 2}) Real(p).Tackles = 0;
+  Usage(1).OnlyPlayInEmergencies = 0;
+}
+
+// Whether a game is on decides whether the "Only Play In Emergencies" mark counts; each
+// kicking-team fill asks it afresh, however the fill before answered.
+TEST_F(Fills, EachKickingTeamFillAsksAfreshWhetherAGameIsOn) {
+  ResetLineups();
+  AddPlayer(4, "", "", "K");
+  AddPlayer(6, "", "", "K");
+  Real(4).FieldGoalsAttempted = 30;
+  Real(6).FieldGoalsAttempted = 10;
+  Usage(4).OnlyPlayInEmergencies = 1;
+  struct Step {
+    bool inGame;
+    int kicker;
+  } steps[] = {{false, 4}, {true, 6}, {false, 4}};
+  for (const Step& step : steps) {
+    if (step.inGame) StartGame();
+    else Session.GameSessionActive = "N";
+    League.FieldGoalKicker[Slot] = 0;
+    AutofillSpecialTeams();
+    EXPECT_EQ(League.FieldGoalKicker[Slot], step.kicker) << step.inGame;
+  }
+  Usage(4).OnlyPlayInEmergencies = 0;
+  for (int p : {4, 6}) Real(p).FieldGoalsAttempted = 0;
+}
+
 }  // namespace
 }  // namespace gv::test

@@ -250,5 +250,23 @@ TEST_F(Substitution, AnInstantGameRedrawsNothing) {
   EXPECT_EQ(League.OffenseLineups[1][1][QuarterbackLineupSlot], 6);  // refilled with him
 }
 
+// The position check of the walk leaves, once the walk ends, the working code of the last
+// player it checked, read from his record without its blanks.
+TEST_F(Substitution, TheWalkLeavesTheLastCheckedPlayersCodeAsTheWorkingCode) {
+  struct Case {
+    bool offense;
+    const char* code;
+    const char* workingCode;
+  } cases[] = {{true, " T ", "T"}, {false, "S  ", "S"}};
+  for (const Case& c : cases) {
+    Put(c.offense ? 1 : 2, c.offense, 5, LineupSlotCount, c.code);
+    Lineup.PlayerOffensePosition = "x";
+    Lineup.PlayerDefensePosition = "x";
+    EXPECT_FALSE(c.offense ? RunOffense() : RunDefense()) << c.code;
+    EXPECT_EQ(c.offense ? Lineup.PlayerOffensePosition : Lineup.PlayerDefensePosition, c.workingCode);
+    EXPECT_EQ(c.offense ? Lineup.PlayerDefensePosition : Lineup.PlayerOffensePosition, "x") << c.code;
+  }
+}
+
 }  // namespace
 }  // namespace gv::test
