@@ -125,6 +125,31 @@ TEST_F(Matchups, BlitzersAreCountedBySlotLabel) {
   EXPECT_DOUBLE_EQ(Game.SecondaryCoverageRatio, 5.0 / 4.0);
 }
 
+// The defence's slot labels are read once a set-up, but a rating that moves the defence onto
+// another formation table makes the later slots read that table's labels.
+TEST_F(Matchups, DefenderLabelsFollowATableChangedByARating) {
+  const char* second[] = {"", "DE", "DT", "DT", "DE", "CB", "ILB", "OLB", "CB", "CB", "S", "S"};
+  for (int k = 1; k <= LineupSlotCount; ++k) Formations.DefenseSlotPositions[k][2] = second[k];
+  Game.BlitzFlags[25] = 1;  // slot 5: OLB in table 1, CB in table 2
+  Game.BlitzerCount = 1;
+  struct RestoreHooks {
+    ~RestoreHooks() { LineupHooks = LineupHookTable(); }
+  } restore;
+  for (const bool moves : {false, true}) {
+    LineupHooks.CalculateDefenderGameRatings = [moves] {
+      Lineup.CurrentRunRating = Lineup.CurrentPassRating = Lineup.CurrentPassRushRating = 3;
+      Lineup.CurrentOverallGrade = 3;
+      if (moves) Game.FormationTableIndex = 2;
+    };
+    Setup();
+    // Counted before any rating: the table-1 label.
+    EXPECT_EQ(Game.OutsideLinebackerBlitzers, 1) << moves;
+    EXPECT_EQ(Game.OtherBlitzers, 0) << moves;
+    // Judged after the ratings: the label of the table in use then.
+    EXPECT_EQ(Game.CornerBlitz, moves ? "Y" : "N") << moves;
+  }
+}
+
 TEST_F(Matchups, SecondaryRatingCountsFreeBacksAndStopsAtTwelve) {
   Setup();
   EXPECT_EQ(Game.SecondaryCoverageRating, 12);  // four free backs rated 5
