@@ -477,7 +477,9 @@ double BackValue(int method, int p) {
   return rating + ReceivingAverage(p) / BlendDivisor(method);
 }
 
-// With two backs, the better back takes the better of the two backs' defenders.
+// With two backs, the better back takes the better of the two backs' defenders. The label is
+// read from the tables as they stand: a human coach's zone-back panel, refreshed just before,
+// sets the table indexes again.
 void ExchangeBacksDefenders(const Run& r, int receiverSlot) {
   if (OffenseLabel(receiverSlot) != "RB" || r.RB != 2) return;
   const int b1 = Receiver(1), b2 = Receiver(2);
