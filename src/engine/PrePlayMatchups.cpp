@@ -34,6 +34,24 @@ using lineup::PackedCodeIsOneOf;
 std::string_view OffenseLabel(int k, int f) { return ValidTable(f) ? TrimView(Formations.OffenseSlotPositions[k][f]) : ""; }
 std::string_view DefenseLabel(int k, int f) { return ValidTable(f) ? TrimView(Formations.DefenseSlotPositions[k][f]) : ""; }
 
+// The defence's slot labels of the formation table in use, packed, read once a set-up: three
+// steps check every slot, and only a change of the table index makes them read again.
+class DefenseSlotCodes {
+ public:
+  uint64_t At(int k) {
+    if (table_ != Game.FormationTableIndex) Read();
+    return codes_[k];
+  }
+
+ private:
+  void Read() {
+    table_ = Game.FormationTableIndex;
+    for (int k = 1; k <= LineupSlotCount; ++k) codes_[k] = P(DefenseLabel(k, table_));
+  }
+  int table_ = -1;
+  OneBased<uint64_t, LineupSlotCount> codes_;
+};
+
 bool BackSplitWide(int p) {
   if (p == 0) return false;
   for (int i = 1; i <= 3; ++i)
@@ -83,12 +101,12 @@ void SetFormationIndices() {
 
 // 2. The pass defence of the free defensive backs: no blitzer, no free safety in run support
 // and nobody in man coverage on a back or receiver.
-void RateSecondary() {
+void RateSecondary(DefenseSlotCodes& labels) {
   GameState& g = Game;
   const int first = DefenseLinemenCount() + DefenseLinebackerCount() + 1;
   int sum = 0;
   for (int k = std::max(first, 1); k <= LineupSlotCount; ++k) {
-    if (!PackedCodeIsOneOf(P(DefenseLabel(k, g.FormationTableIndex)), {P("CB"), P("S"), P("DB")})) continue;
+    if (!PackedCodeIsOneOf(labels.At(k), {P("CB"), P("S"), P("DB")})) continue;
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p) || Blitzes(p) || FreeSafetyInRunSupport(k)) continue;
     bool inMan = false;
@@ -104,13 +122,13 @@ void RateSecondary() {
 }
 
 // 4.
-void CountBlitzers() {
+void CountBlitzers(DefenseSlotCodes& labels) {
   GameState& g = Game;
   g.OtherBlitzers = g.LinebackerBlitzers = g.InsideLinebackerBlitzers = g.OutsideLinebackerBlitzers = 0;
   if (g.BlitzerCount <= 0) return;
   for (int k = DefenseLinemenCount() + 1; k <= LineupSlotCount; ++k) {
     if (!Blitzes(DefenseSlotPlayer(k))) continue;
-    const uint64_t label = P(DefenseLabel(k, g.FormationTableIndex));
+    const uint64_t label = labels.At(k);
     if (!PackedCodeIsOneOf(label, {P("DE-LB"), P("LB"), P("ILB"), P("OLB")})) {
       ++g.OtherBlitzers;
       continue;
@@ -219,7 +237,7 @@ void RateBlockers(const CalledSlotRatings& called) {
 }
 
 // 8. The eleven defenders: run stop, coverage of those who stay back, pass rush.
-void RateDefenders() {
+void RateDefenders(DefenseSlotCodes& labels) {
   GameState& g = Game;
   const int def = g.DefenseSide;
   const int linemen = DefenseLinemenCount(), linebackers = DefenseLinebackerCount();
@@ -230,7 +248,7 @@ void RateDefenders() {
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
     RateDefender(def, p, k);
-    const uint64_t label = P(DefenseLabel(k, g.FormationTableIndex));
+    const uint64_t label = labels.At(k);
     const bool lineSlot = k <= linemen;
     const bool blitzer = Blitzes(p);
     g.DefenseRunPoints += Lineup.CurrentRunRating;
@@ -460,15 +478,16 @@ int PassDepthFifthsFor(const std::string& call) {
 void SetupPrePlayMatchups() {
   GameState& g = Game;
   SetFormationIndices();
-  RateSecondary();
+  DefenseSlotCodes labels;
+  RateSecondary(labels);
   g.DefenseEraPassFactor = DefenseEraPassFactorFor(DefenseTeam().SeasonYear);
-  CountBlitzers();
+  CountBlitzers(labels);
   if (ValidSide(g.OffenseSide) && ValidSide(g.DefenseSide)) {
     ClearSums();
     CalledSlotRatings called;
     RateBacks(called);
     RateBlockers(called);
-    RateDefenders();
+    RateDefenders(labels);
   }
   AverageDefenseEra();
   ApplyCoverageOfCall();

@@ -1,8 +1,10 @@
 #include "gamewindow/CoverageMatchups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
@@ -35,7 +37,6 @@ int Receiver(int slot) {
   return ValidPlayer(p) ? p : 0;
 }
 int Defender(int slot) {
-  if (!ValidLineupSlot(slot)) return 0;
   const int p = snap::DefenseSlotPlayer(slot);
   return ValidPlayer(p) ? p : 0;
 }
@@ -50,7 +51,6 @@ const PlayerSeasonStats& RealSeason(int side, int p) { return snap::RealLine(sid
 int Preference(int p) { return ValidPlayer(p) ? Game.ReceiverCoverPreference[Off()][p] : 0; }
 bool PreferenceSet(int pref) { return pref >= 1 && pref <= DontCover; }
 bool Blitzes(int p) { return ValidPlayer(p) && Game.BlitzFlags[p] == 1; }
-bool BlitzesAt(int slot) { return Blitzes(Defender(slot)); }
 bool Rotates() { return Game.RotateCoverageOnBlitz[Def()] == 1; }
 int ChosenZoneDbCount() { return Game.ChosenDoubleCoverageDbs; }
 
@@ -69,6 +69,18 @@ std::string_view DefenseLabel(int slot) {
 }
 int TableCount(const ByFormationEntry<int>& t, int index) {
   return index >= 0 && index <= FormationTableCount ? t[index] : 0;
+}
+
+// The slot labels an assignment tells apart, read once an assignment from the formation
+// tables; any other label (and an empty one) is Other.
+enum class Pos : uint8_t { Other, RB, WR, TE, CB, DB, S, LB, OLB, ILB };
+Pos PosOf(std::string_view label) {
+  static constexpr std::pair<std::string_view, Pos> kLabels[] = {
+      {"RB", Pos::RB}, {"WR", Pos::WR}, {"TE", Pos::TE}, {"CB", Pos::CB},   {"DB", Pos::DB},
+      {"S", Pos::S},   {"LB", Pos::LB}, {"OLB", Pos::OLB}, {"ILB", Pos::ILB}};
+  for (const auto& [text, pos] : kLabels)
+    if (label == text) return pos;
+  return Pos::Other;
 }
 
 // A receiver's real-season yards per catch, 0 without catches.
@@ -140,6 +152,15 @@ struct CandidateList {
 struct Run {
   int DL = 0, LB = 0, DB = 0;  // the defence's linemen, linebackers and backs
   int RB = 0, WR = 0, TE = 0;  // the offence's backs, wide receivers and tight ends
+  // The two lineups and their slot labels, read once the formations are repaired: no step of
+  // an assignment changes a lineup, a formation or a formation table.
+  OneBased<int, ReceiverSlots> Receivers;  // roster slots of offensive lineup slots 1..5, 0 empty
+  OneBased<Pos, ReceiverSlots> ReceiverPos;
+  OneBased<int, LineupSlotCount> Defenders;  // roster slots of the defence's lineup, 0 empty
+  OneBased<Pos, LineupSlotCount> DefenderPos;
+  int Receiver(int k) const { return Receivers[k]; }
+  int Defender(int slot) const { return ValidLineupSlot(slot) ? Defenders[slot] : 0; }
+  bool BlitzesAt(int slot) const { return Blitzes(Defender(slot)); }
   OneBased<int, LineupSlotCount> Deep;      // 1: the back at this slot stays deep
   OneBased<int, LineupSlotCount> Assigned;  // 1: the defender at this slot has a man
   int ManCoverNeed = 0;
@@ -150,21 +171,21 @@ int FirstBackSlot(const Run& r) { return r.DL + r.LB + 1; }
 int& FreeSafety() { return Game.FreeSafetyFormationSlot; }
 bool IsFreeSafety(int slot) { return slot != 0 && slot == FreeSafety(); }
 
-bool AnyReceiverUnset() {
+bool AnyReceiverUnset(const Run& r) {
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = Receiver(k);
+    const int p = r.Receiver(k);
     if (p != 0 && !PreferenceSet(Preference(p))) return true;
   }
   return false;
 }
-void ResetUnsetPreferences() {
-  if (AnyReceiverUnset()) ResetCoveragePreferences();
+void ResetUnsetPreferences(const Run& r) {
+  if (AnyReceiverUnset(r)) ResetCoveragePreferences();
 }
 
-bool CoversSomebody(int defender) {
+bool CoversSomebody(const Run& r, int defender) {
   if (defender == 0) return false;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = Receiver(k);
+    const int p = r.Receiver(k);
     if (p != 0 && Game.CoveringDefender[p] == defender) return true;
   }
   return false;
@@ -198,19 +219,30 @@ void SetFormationIndexes(Run& r) {
   r.TE = TableCount(Formations.OffenseFormationTightEnds, oi);
 }
 
+void ReadLineups(Run& r) {
+  for (int k = 1; k <= ReceiverSlots; ++k) {
+    r.Receivers[k] = Receiver(k);
+    r.ReceiverPos[k] = PosOf(OffenseLabel(k));
+  }
+  for (int s = 1; s <= LineupSlotCount; ++s) {
+    r.Defenders[s] = Defender(s);
+    r.DefenderPos[s] = PosOf(DefenseLabel(s));
+  }
+}
+
 void CountBlitzingBacks(const Run& r) {
   Game.BlitzingBackCount = 0;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s)
-    if (BlitzesAt(s)) ++Game.BlitzingBackCount;
+    if (r.BlitzesAt(s)) ++Game.BlitzingBackCount;
 }
 
 void SetDeepBackLimit(const Run& r) {
   int limit = r.DB - r.WR - r.TE - Game.BlitzingBackCount;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(Receiver(k));
-    const std::string_view label = OffenseLabel(k);
-    if (label == "TE" && (pref == 7 || pref == DontCover)) ++limit;
-    if (label == "RB" && pref >= 4 && pref <= 6) --limit;
+    const int pref = Preference(r.Receiver(k));
+    const Pos label = r.ReceiverPos[k];
+    if (label == Pos::TE && (pref == 7 || pref == DontCover)) ++limit;
+    if (label == Pos::RB && pref >= 4 && pref <= 6) --limit;
   }
   if (r.DL == 5) limit -= 1;
   if (r.DL == 6) limit -= 2;
@@ -218,22 +250,22 @@ void SetDeepBackLimit(const Run& r) {
   Game.CoverDeepBackLimit = std::max(limit, 0);
 }
 
-int ReceiversWanting(int low, int high) {
+int ReceiversWanting(const Run& r, int low, int high) {
   int n = 0;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(Receiver(k));
+    const int pref = Preference(r.Receiver(k));
     if (pref >= low && pref <= high) ++n;
   }
   return n;
 }
 
 // The slot labelled "S" of the defender best in coverage (the lower slot on a tie).
-int BestSafetySlot() {
+int BestSafetySlot(const Run& r) {
   int best = 0;
   double bestValue = -1;
   for (int s = LineupSlotCount; s >= 1; --s) {
-    if (DefenseLabel(s) != "S") continue;
-    const int d = Defender(s);
+    if (r.DefenderPos[s] != Pos::S) continue;
+    const int d = r.Defender(s);
     const PlayerSeasonStats& line = RealSeason(Def(), d);
     const double value = Ratings(Def(), d).PassDefense * 10.0 + line.Interceptions / 3.0 + line.PassesDeflected / 10.0;
     if (value >= bestValue) {
@@ -249,10 +281,10 @@ void ChooseFreeSafety(const Run& r) {
   // A plan byte naming no lineup slot counts as no free safety in the plan.
   if (ValidLineupSlot(planSlot) && r.DB - Game.BlitzingBackCount >= 4) FreeSafety() = planSlot;
   if (!ValidLineupSlot(FreeSafety())) FreeSafety() = 0;
-  if (BlitzesAt(FreeSafety()) || r.DB < 4) FreeSafety() = 0;
-  const int wantSafety = ReceiversWanting(4, 6);
+  if (r.BlitzesAt(FreeSafety()) || r.DB < 4) FreeSafety() = 0;
+  const int wantSafety = ReceiversWanting(r, 4, 6);
   if (2 * wantSafety >= r.DB) FreeSafety() = 0;
-  if (wantSafety >= 1 && BestSafetySlot() == FreeSafety()) FreeSafety() = 0;
+  if (wantSafety >= 1 && BestSafetySlot(r) == FreeSafety()) FreeSafety() = 0;
 }
 
 void MarkDeepBacks(Run& r) {
@@ -267,10 +299,10 @@ void MarkDeepBacks(Run& r) {
   for (int n = 0; n < std::min(deep, LineupSlotCount); ++n) {
     int pick = 0, lowest = 99;
     for (int s = std::max(1, r.DL + r.LB); s <= LineupSlotCount; ++s) {
-      const std::string_view label = DefenseLabel(s);
-      if ((label != "S" && label != "DB") || r.Deep[s] == 1 || BlitzesAt(s)) continue;
+      const Pos label = r.DefenderPos[s];
+      if ((label != Pos::S && label != Pos::DB) || r.Deep[s] == 1 || r.BlitzesAt(s)) continue;
       if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
-      const int pd = Ratings(Def(), Defender(s)).PassDefense;
+      const int pd = Ratings(Def(), r.Defender(s)).PassDefense;
       if (pd <= lowest) {
         lowest = pd;
         pick = s;
@@ -288,7 +320,7 @@ void CountLinebackerReceivers(Run& r) {
   for (int n = 0; n < times; ++n) {
     int pick = 0, best = 0;
     for (int k = 1; k <= ReceiverSlots; ++k) {
-      const int p = Receiver(k);
+      const int p = r.Receiver(k);
       if (p == 0 || taken[k] == 1 || Preference(p) != 7) continue;
       const int rating = Ratings(Off(), p).ReceivingRating;
       if (rating > best) {
@@ -311,17 +343,17 @@ void ClearAssignment() {
 }
 
 // Priorities of the five receivers; false when a receiver slot is empty.
-bool RankReceivers() {
+bool RankReceivers(const Run& r) {
   const int method = RankingMethod();
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = Receiver(k);
+    const int p = r.Receiver(k);
     Game.ReceivingLeaderOrder[k] = p;
     if (p == 0) return false;
-    std::string_view label = OffenseLabel(k);
-    if (label == "TE" && TightEndPlaysWide(p)) label = "WR";
+    Pos label = r.ReceiverPos[k];
+    if (label == Pos::TE && TightEndPlaysWide(p)) label = Pos::WR;
     double priority = BasePriority(method, p) + 8000 - 1000.0 * Preference(p);
-    if (label == "WR") priority += 2;
-    else if (label == "TE") priority += 1;
+    if (label == Pos::WR) priority += 2;
+    else if (label == Pos::TE) priority += 1;
     Game.ReceiverCoverPriority[k] = priority;
   }
   ExchangeOrder(Game.ReceiverCoverPriority, Game.ReceivingLeaderOrder);
@@ -332,18 +364,18 @@ void BuildCandidateLists(Run& r) {
   const int threeLinebackerMiddle = r.LB == 3 ? r.DL + 2 : 0;
   for (int s = 1; s <= LineupSlotCount; ++s) {
     if (r.Deep[s] == 1) continue;
-    const int d = Defender(s);
+    const int d = r.Defender(s);
     if (d == 0) continue;  // an empty lineup slot has nobody to cover with
-    const std::string_view label = DefenseLabel(s);
+    const Pos label = r.DefenderPos[s];
     const int pd = Ratings(Def(), d).PassDefense;
     const int willing = Limited(d) ? 0 : 100;
     const bool dropsOut = Rotates() && Blitzes(d);
-    if (label == "CB" || label == "DB") {
+    if (label == Pos::CB || label == Pos::DB) {
       r.Corners.Add(s, pd + willing + 3000 - (IsFreeSafety(s) ? 100 : 0));
-    } else if (label == "S") {
+    } else if (label == Pos::S) {
       if (dropsOut) r.Safeties.Add(0, 0);
       else r.Safeties.Add(s, pd + willing + 2000 - (IsFreeSafety(s) ? 100 : 0));
-    } else if (label == "LB" || label == "OLB" || label == "ILB") {
+    } else if (label == Pos::LB || label == Pos::OLB || label == Pos::ILB) {
       const long long cover = RoundEven(3.0 * pd - Ratings(Def(), d).PassRush / 2.0);
       const double score = 1000 + std::max(0LL, cover) + willing - (s == threeLinebackerMiddle ? 2 : 0);
       if (dropsOut) r.Linebackers.Add(0, 0);
@@ -354,7 +386,7 @@ void BuildCandidateLists(Run& r) {
 
 void Cover(Run& r, int receiver, int slot) {
   r.Assigned[slot] = 1;
-  Game.CoveringDefender[receiver] = static_cast<int16_t>(Defender(slot));
+  Game.CoveringDefender[receiver] = static_cast<int16_t>(r.Defender(slot));
 }
 
 bool Usable(const Run& r, int slot) { return ValidLineupSlot(slot) && r.Deep[slot] == 0 && r.Assigned[slot] == 0; }
@@ -364,7 +396,7 @@ void MatchLeftAndRight(Run& r) {
   if (r.WR <= 1 || r.DB <= 3 || DefensePlan().CbMatch != 1) return;
   const int r1 = Receiver(r.RB + 1), r2 = Receiver(r.RB + 2);
   const int b1 = FirstBackSlot(r), b2 = FirstBackSlot(r) + 1;
-  const int d1 = Defender(b1), d2 = Defender(b2);
+  const int d1 = r.Defender(b1), d2 = r.Defender(b2);
   if (r1 == 0 || r2 == 0 || d1 == 0 || d2 == 0) return;
   if (Preference(r1) >= 4 || Preference(r2) >= 4) return;
   if (Limited(d1) || Limited(d2) || r.Deep[b1] == 1 || r.Deep[b2] == 1) return;
@@ -397,18 +429,18 @@ void MatchReceiver(Run& r, int order) {
   if (pref == DontCover) return;
   const int spy = Game.QbSpy[Def()];
   const bool rotates = Rotates();
-  auto notSpy = [&](int, int slot) { return Defender(slot) != spy ? 1 : 0; };
+  auto notSpy = [&](int, int slot) { return r.Defender(slot) != spy ? 1 : 0; };
   auto notFreeSafety = [&](int, int slot) { return IsFreeSafety(slot) ? 0 : 1; };
   if (pref == 7) {
     if (SearchList(r, r.Linebackers, p, false, notSpy)) return;
     if (SearchList(r, r.Safeties, p, false, notFreeSafety)) return;
-    SearchList(r, r.Corners, p, false, [&](int, int slot) { return !BlitzesAt(slot) && !IsFreeSafety(slot) ? 1 : 0; });
+    SearchList(r, r.Corners, p, false, [&](int, int slot) { return !r.BlitzesAt(slot) && !IsFreeSafety(slot) ? 1 : 0; });
     return;
   }
   if (pref >= 4 && pref <= 6) {
-    auto safetyOk = [&](int, int slot) { return !IsFreeSafety(slot) && (!BlitzesAt(slot) || !rotates) ? 1 : 0; };
+    auto safetyOk = [&](int, int slot) { return !IsFreeSafety(slot) && (!r.BlitzesAt(slot) || !rotates) ? 1 : 0; };
     if (SearchList(r, r.Safeties, p, pref == 6, safetyOk)) return;
-    if (SearchList(r, r.Corners, p, false, [&](int, int slot) { return BlitzesAt(slot) ? 0 : 1; })) return;
+    if (SearchList(r, r.Corners, p, false, [&](int, int slot) { return r.BlitzesAt(slot) ? 0 : 1; })) return;
     SearchList(r, r.Linebackers, p, false, notSpy);
     return;
   }
@@ -416,9 +448,9 @@ void MatchReceiver(Run& r, int order) {
     const int first = FirstBackSlot(r);
     auto cornerOk = [&](int pos, int slot) {
       if ((pos == 1 || pos == 2) && IsFreeSafety(slot)) return -1;
-      if (order == 1 && pos == 1 && rotates && BlitzesAt(first)) return -1;
-      if (order == 2 && pos == 2 && rotates && BlitzesAt(first + 1)) return -1;
-      return !IsFreeSafety(slot) && (!BlitzesAt(slot) || !rotates) ? 1 : 0;
+      if (order == 1 && pos == 1 && rotates && r.BlitzesAt(first)) return -1;
+      if (order == 2 && pos == 2 && rotates && r.BlitzesAt(first + 1)) return -1;
+      return !IsFreeSafety(slot) && (!r.BlitzesAt(slot) || !rotates) ? 1 : 0;
     };
     if (SearchList(r, r.Corners, p, pref == 3, cornerOk)) return;
     if (SearchList(r, r.Safeties, p, false, notFreeSafety)) return;
@@ -430,8 +462,8 @@ void CountDeepChoice(const Run& r) {
   Game.CoverDeepDbLimit = std::clamp(r.DB - r.WR - Game.BlitzingBackCount, 0, 3);
   int free = 0;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
-    const int d = Defender(s);
-    if (d == 0 || Blitzes(d) || CoversSomebody(d)) continue;
+    const int d = r.Defender(s);
+    if (d == 0 || Blitzes(d) || CoversSomebody(r, d)) continue;
     if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
     ++free;
   }
@@ -445,7 +477,9 @@ double BackValue(int method, int p) {
   return rating + ReceivingAverage(p) / BlendDivisor(method);
 }
 
-// With two backs, the better back takes the better of the two backs' defenders.
+// With two backs, the better back takes the better of the two backs' defenders. The label is
+// read from the tables as they stand: a human coach's zone-back panel, refreshed just before,
+// sets the table indexes again.
 void ExchangeBacksDefenders(const Run& r, int receiverSlot) {
   if (OffenseLabel(receiverSlot) != "RB" || r.RB != 2) return;
   const int b1 = Receiver(1), b2 = Receiver(2);
@@ -462,9 +496,9 @@ void RotationPass(const Run& r, int pass) {
   int target = 0;
   bool anyDontCover = false;
   for (int k = 1; k <= ReceiverSlots; ++k)
-    if (Preference(Receiver(k)) == DontCover) anyDontCover = true;
+    if (Preference(r.Receiver(k)) == DontCover) anyDontCover = true;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = Receiver(k);
+    const int p = r.Receiver(k);
     if (p == 0 || Game.CoveringDefender[p] != 0) continue;
     if (Preference(p) == DontCover) {
       if (pass == 1) break;
@@ -476,8 +510,8 @@ void RotationPass(const Run& r, int pass) {
   if (target == 0 || anyDontCover) return;
   int pick = 0, lowest = 99;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
-    const int d = Defender(s);
-    if (d == 0 || Blitzes(d) || CoversSomebody(d)) continue;
+    const int d = r.Defender(s);
+    if (d == 0 || Blitzes(d) || CoversSomebody(r, d)) continue;
     if (pass <= 2 && IsFreeSafety(s)) continue;
     if (pass == 1 && r.Deep[s] == 1) continue;
     if (CoverScore(d) < lowest) {
@@ -489,7 +523,7 @@ void RotationPass(const Run& r, int pass) {
   --Game.CoverDeepChoice;
   if (ChosenZoneDbCount() >= 0) Game.CoverDeepChoice = ChosenZoneDbCount();
   if (RTrim(Session.CoachType[Def()]) == "H") CurrentGameUi().SetManZoneDbCount();
-  Game.CoveringDefender[Receiver(target)] = static_cast<int16_t>(Defender(pick));
+  Game.CoveringDefender[r.Receiver(target)] = static_cast<int16_t>(r.Defender(pick));
   ExchangeBacksDefenders(r, target);
 }
 
@@ -500,18 +534,19 @@ void AssignCoverageMatchups() {
   RepairFormations();
   Run r;
   SetFormationIndexes(r);
-  ResetUnsetPreferences();
+  ReadLineups(r);
+  ResetUnsetPreferences(r);
   CountBlitzingBacks(r);
   SetDeepBackLimit(r);
   if (Game.CoverageType == "ZONE") Game.CoverDeepRemainder = 0;
-  ResetUnsetPreferences();
-  r.ManCoverNeed = ReceiversWanting(1, 6);
+  ResetUnsetPreferences(r);
+  r.ManCoverNeed = ReceiversWanting(r, 1, 6);
   if (Game.CoverDeepRemainder > 0) r.ManCoverNeed -= Game.CoverDeepRemainder;
   ChooseFreeSafety(r);
   MarkDeepBacks(r);
   CountLinebackerReceivers(r);
   ClearAssignment();
-  if (!RankReceivers()) return;
+  if (!RankReceivers(r)) return;
   if (r.ManCoverNeed >= r.DB - Game.BlitzingBackCount) FreeSafety() = 0;
   BuildCandidateLists(r);
   if ((FreeSafety() == LineupSlotCount && Game.CoverDeepRemainder <= -1) || r.ManCoverNeed >= r.DB) FreeSafety() = 0;

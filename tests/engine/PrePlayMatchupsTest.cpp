@@ -125,6 +125,31 @@ TEST_F(Matchups, BlitzersAreCountedBySlotLabel) {
   EXPECT_DOUBLE_EQ(Game.SecondaryCoverageRatio, 5.0 / 4.0);
 }
 
+// The defence's slot labels are read once a set-up, but a rating that moves the defence onto
+// another formation table makes the later slots read that table's labels.
+TEST_F(Matchups, DefenderLabelsFollowATableChangedByARating) {
+  const char* second[] = {"", "DE", "DT", "DT", "DE", "CB", "ILB", "OLB", "CB", "CB", "S", "S"};
+  for (int k = 1; k <= LineupSlotCount; ++k) Formations.DefenseSlotPositions[k][2] = second[k];
+  Game.BlitzFlags[25] = 1;  // slot 5: OLB in table 1, CB in table 2
+  Game.BlitzerCount = 1;
+  struct RestoreHooks {
+    ~RestoreHooks() { LineupHooks = LineupHookTable(); }
+  } restore;
+  for (const bool moves : {false, true}) {
+    LineupHooks.CalculateDefenderGameRatings = [moves] {
+      Lineup.CurrentRunRating = Lineup.CurrentPassRating = Lineup.CurrentPassRushRating = 3;
+      Lineup.CurrentOverallGrade = 3;
+      if (moves) Game.FormationTableIndex = 2;
+    };
+    Setup();
+    // Counted before any rating: the table-1 label.
+    EXPECT_EQ(Game.OutsideLinebackerBlitzers, 1) << moves;
+    EXPECT_EQ(Game.OtherBlitzers, 0) << moves;
+    // Judged after the ratings: the label of the table in use then.
+    EXPECT_EQ(Game.CornerBlitz, moves ? "Y" : "N") << moves;
+  }
+}
+
 TEST_F(Matchups, SecondaryRatingCountsFreeBacksAndStopsAtTwelve) {
   Setup();
   EXPECT_EQ(Game.SecondaryCoverageRating, 12);  // four free backs rated 5
@@ -265,6 +290,50 @@ TEST_F(Matchups, BlockingSumsRateTheCalledFormationsSlots) {
     EXPECT_DOUBLE_EQ(Game.OffenseRunBlockPoints, blockers) << c.what;
     EXPECT_EQ(Lineup.PlayerOffensePosition, lastCode) << c.what;
     EXPECT_EQ(Lineup.FormationLoopIndex, f) << c.what;
+  }
+}
+
+// A back split wide blocks for nobody and a tight end split wide a third (rounded down) on
+// runs and nobody on passes; only a set flag with a player named moves him wide.
+TEST_F(Matchups, SplitWideBacksAndTightEndsCutTheBlockingSums) {
+  struct RestoreHooks {
+    ~RestoreHooks() { LineupHooks = LineupHookTable(); }
+  } restore;
+  LineupHooks.CalculateBlockerGameRatings = [] {
+    Lineup.CurrentRunRating = 6;
+    Lineup.PlayingOwnPosition = "Y";
+  };
+  struct Case {
+    const char* what;
+    void (*wide)();
+    double backsRun, backsPass, run, pass;
+  };
+  // Slots 1..11 hold players 1..11, each blocking 6 on runs (the rating) and 5 on passes; the
+  // ball carrier (player 3) and the passer's slot 6 add nothing to the blockers' sums.
+  const Case cases[] = {
+      {"nobody wide", [] {}, 30, 25, 54, 45},
+      {"the first back wide", [] { Game.RbWideFlags[1] = 1; Game.RbWidePlayers[1] = 1; }, 24, 20, 48, 40},
+      {"the tight end wide", [] { Game.TeWideFlags[2] = 1; Game.TeWidePlayers[2] = 4; }, 24 + 1, 20 + 1, 48 + 1, 40},
+      {"both wide", [] {
+         Game.RbWideFlags[3] = 1;
+         Game.RbWidePlayers[3] = 2;
+         Game.TeWideFlags[1] = 1;
+         Game.TeWidePlayers[1] = 4;
+       }, 18 + 1, 15 + 1, 42 + 1, 35},
+      {"a player named without his flag", [] { Game.RbWideFlags[1] = 0; Game.RbWidePlayers[1] = 1; }, 30, 25, 54, 45},
+      {"a flag without a player", [] { Game.TeWideFlags[3] = 1; Game.TeWidePlayers[3] = 0; }, 30, 25, 54, 45},
+  };
+  for (const Case& c : cases) {
+    Game.RbWideFlags.Fill(0);
+    Game.RbWidePlayers.Fill(0);
+    Game.TeWideFlags.Fill(0);
+    Game.TeWidePlayers.Fill(0);
+    c.wide();
+    Setup();
+    EXPECT_DOUBLE_EQ(Game.BacksRunBlockPoints, c.backsRun) << c.what;
+    EXPECT_DOUBLE_EQ(Game.BacksPassBlockPoints, c.backsPass) << c.what;
+    EXPECT_DOUBLE_EQ(Game.OffenseRunBlockPoints, c.run) << c.what;
+    EXPECT_DOUBLE_EQ(Game.OffensePassBlockPoints, c.pass) << c.what;
   }
 }
 
