@@ -18,6 +18,7 @@
 #include "league/Lineups.h"
 #include "league/Parks.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
 #include "platform/FileStamp.h"
@@ -320,13 +321,31 @@ OneBased<ScannedRoster, MaxTeamNumber>& ScannedRosters() {
 void ReadScannedRoster(int t, int formatWord, int scratch, const std::string& path,
                        std::vector<CalibrationPlayer>& players) {
   players.clear();
-  RecordFile roster(path, PlayerRecordLength);
+  const RosterFileImage roster(path);
   for (int p = 1; p <= RosterSize; ++p) {
     ReadRosterPlayer(roster, formatWord, t, scratch, p);
     const PlayerIdentity& id = League.SlotPlayerIds[scratch][p];
     if (id.TeamNumber != t) continue;
     players.push_back(CalibrationPlayerOf(id, League.SlotPlayerStats[RealStatSet][scratch][p],
                                           League.SlotPlayerStats[ReplayStatSet][scratch][p]));
+  }
+}
+
+// The same players without the slot: only each roster slot's identity record, and the two
+// statistics lines of the team's players, are decoded. For a roster whose reading into the
+// slot the last roster's reading covers whole.
+void CountRosterPlayers(int t, int formatWord, const std::string& path, std::vector<CalibrationPlayer>& players) {
+  players.clear();
+  const RosterFileImage roster(path);
+  auto record = [&](int p, PlayerRecordKind kind) { return roster.Record(RosterRecordNumber(formatWord, p, kind)); };
+  PlayerIdentity id;
+  PlayerSeasonStats real, replay;
+  for (int p = 1; p <= RosterSize; ++p) {
+    DecodeRecord(record(p, PlayerRecordKind::Identity), id);
+    if (id.TeamNumber != t) continue;
+    DecodeRecord(record(p, PlayerRecordKind::RealStats), real);
+    DecodeRecord(record(p, PlayerRecordKind::ReplayStats), replay);
+    players.push_back(CalibrationPlayerOf(id, real, replay));
   }
 }
 
@@ -340,6 +359,11 @@ CalibrationSums ScanLeagueRosters() {
   for (int t = 1; t <= MaxTeamNumber; ++t)
     if (TeamInUse(t)) lastTeam = t;
   auto& kept = ScannedRosters();
+  // A format-2004 roster read into the slot sets every record of every roster slot, and its
+  // kept-records count: what the rosters read before it left in the slot is gone. Those
+  // rosters then need not pass through the slot at all. (An older roster sets only its three
+  // records a player, so before one the others are read into the slot as well.)
+  const bool lastCoversSlot = lastTeam > 0 && League.LeagueTeams[lastTeam].FormatWord == RosterFormat2004;
   for (int t = 1; t <= lastTeam; ++t) {
     if (!TeamInUse(t)) continue;
     const TeamRecord& team = League.LeagueTeams[t];
@@ -350,7 +374,11 @@ CalibrationSums ScanLeagueRosters() {
                        entry.Path == path && stamp.SameState(entry.Stamp);
     if (!valid) {
       entry.Kept = false;
-      ReadScannedRoster(t, team.FormatWord, Scratch, path, entry.Players);
+      if (t != lastTeam && lastCoversSlot) {
+        CountRosterPlayers(t, team.FormatWord, path, entry.Players);
+      } else {
+        ReadScannedRoster(t, team.FormatWord, Scratch, path, entry.Players);
+      }
       entry.Kept = stamp.Exists && stamp.Settled;
       entry.Path = std::move(path);
       entry.FormatWord = team.FormatWord;

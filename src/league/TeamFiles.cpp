@@ -1,7 +1,9 @@
 #include "league/TeamFiles.h"
+#include "league/TeamFileBytes.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -386,14 +388,16 @@ bool WriteTeamMiscRecord(int t) {
   return WriteFrom(f, TeamFileRecordNumber(t), League.TeamMiscRecords[t]) && f.Flush();
 }
 
+// A scouting log lies in memory as in the file (ScoutingRecordBytes): its bytes are copied
+// straight into the table and out of it.
 void ReadTeamScouting(int t) {
   if (!ValidTeam(t)) return;
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    ReadInto(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]);
+    f.Read(TeamFileRecordNumber(t), ScoutingRecordBytes(League.TeamOffenseScouting[t]));
   }
   RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-  ReadInto(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]);
+  f.Read(TeamFileRecordNumber(t), ScoutingRecordBytes(League.TeamDefenseScouting[t]));
 }
 
 bool WriteTeamScouting(int t) {
@@ -401,23 +405,39 @@ bool WriteTeamScouting(int t) {
   bool ok;
   {
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    ok = WriteFrom(f, TeamFileRecordNumber(t), League.TeamOffenseScouting[t]) && f.Flush();
+    ok = f.Write(TeamFileRecordNumber(t), ScoutingRecordBytes(League.TeamOffenseScouting[t])) && f.Flush();
   }
   RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-  return WriteFrom(f, TeamFileRecordNumber(t), League.TeamDefenseScouting[t]) && f.Flush() && ok;
+  return f.Write(TeamFileRecordNumber(t), ScoutingRecordBytes(League.TeamDefenseScouting[t])) && f.Flush() && ok;
 }
+
+namespace {
+
+// A team's FbGameData records follow one another (records (t - 1) x 100 + 1 to t x 100): the
+// save writes them as one block of the team, block t holding team t's records, encoded in
+// place instead of each through a record of its own.
+constexpr int GameDataBlockLength = RosterSize * TeamGameData::RecordLength;
+uint8_t* GameDataRecordIn(uint8_t* block, int p) {
+  return block + static_cast<std::size_t>(p - 1) * TeamGameData::RecordLength;
+}
+
+}  // namespace
 
 void ReadTeamGameData(int t) {
   if (!ValidTeam(t)) return;
+  // Record by record: the file keeps the team's block in memory, and each record is decoded
+  // from a copy of its own bytes only.
   RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
   for (int p = 1; p <= RosterSize; ++p) ReadInto(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]);
 }
 
 bool WriteTeamGameData(int t) {
   if (!ValidTeam(t)) return false;
-  RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
-  bool ok = true;
-  for (int p = 1; p <= RosterSize; ++p) ok = WriteFrom(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]) && ok;
+  // Each record written over zeros, as a fresh record is.
+  std::vector<uint8_t> block(GameDataBlockLength, 0);
+  for (int p = 1; p <= RosterSize; ++p) EncodeRecord(League.LeaguePlayerGameData[p][t], GameDataRecordIn(block.data(), p));
+  RecordFile f(LeagueFilePath(GameDataFileName), GameDataBlockLength);
+  const bool ok = f.Write(t, block.data());
   return f.Flush() && ok;
 }
 
@@ -486,16 +506,38 @@ void ForEachPlayerRecord(int s, int p, F&& f) {
 
 }  // namespace
 
-void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
+namespace {
+
+// ReadRosterPlayer with read(n, record) reading record n of the roster file.
+template <class Read>
+void ReadRosterPlayerWith(int formatWord, int t, int s, int p, Read&& read) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
-  int read = 0;
+  int records = 0;
   ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
     const int64_t n = RosterRecordNumber(formatWord, p, kind);
     if (n == 0) return;
-    ReadInto(roster, n, record);
-    ++read;
+    read(n, record);
+    ++records;
   });
-  League.RosterSlotKeptRecords[s][p] = League.SlotPlayerIds[s][p].TeamNumber != t ? static_cast<uint8_t>(read) : 0;
+  League.RosterSlotKeptRecords[s][p] = League.SlotPlayerIds[s][p].TeamNumber != t ? static_cast<uint8_t>(records) : 0;
+}
+
+}  // namespace
+
+void ReadRosterPlayer(RecordFile& roster, int formatWord, int t, int s, int p) {
+  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { ReadInto(roster, n, record); });
+}
+
+RosterFileImage::RosterFileImage(std::string_view path)
+    : bytes_(new uint8_t[static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength]) {
+  // The whole image as one record: one read, zero bytes after the file's end.
+  RecordFile f(path, RosterFileRecords * PlayerRecordLength);
+  f.Read(1, bytes_.get());
+}
+
+void ReadRosterPlayer(const RosterFileImage& roster, int formatWord, int t, int s, int p) {
+  // Every record number of a roster lies inside the image (RosterFileRecords).
+  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { DecodeRecord(roster.Record(n), record); });
 }
 
 namespace {
@@ -542,8 +584,8 @@ void ReadTeamRoster(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return;
   ClearSlotPlayerRecords(s);
   const int formatWord = League.SlotTeam[s].FormatWord;
-  RecordFile f(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
-  for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(f, formatWord, t, s, p);
+  const RosterFileImage roster(LeagueFilePath(RosterFileName(t)));
+  for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(roster, formatWord, t, s, p);
 }
 
 bool WriteTeamRoster(int t, int s) {

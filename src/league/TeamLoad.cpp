@@ -4,6 +4,8 @@
 // are those of TeamLoadServices.h.
 #include "league/TeamLoad.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
@@ -77,7 +80,7 @@ class TeamLoader {
       L.DefenseDepthCharts[s_][p].Fill(0);
     }
     const int formatWord = L.SlotTeam[s_].FormatWord;
-    RecordFile roster(LeagueFilePath(RosterFileName(t_)), PlayerRecordLength);
+    const RosterFileImage roster(LeagueFilePath(RosterFileName(t_)));
     for (int p = 1; p <= RosterSize; ++p) {
       // Every record the roster slot has is read, whatever the identity holds, so that a
       // slot that is not a player of the team can be written back exactly as it was read.
@@ -139,7 +142,16 @@ bool TeamsFilePresent() {
   return host && std::filesystem::is_regular_file(*host, ec);
 }
 
-bool RosterFileFitsItsTeam(int t) {
+namespace {
+
+// The team's record as the roster check read it from the team file, so the load takes it
+// from there instead of opening and reading the file again.
+struct CheckedTeamRecord {
+  bool Read = false;
+  std::array<uint8_t, TeamRecord::RecordLength> Bytes{};
+};
+
+bool RosterFits(int t, CheckedTeamRecord& checked) {
   const std::string path = LeagueFilePath(RosterFileName(t));
   const int64_t bytes = FileLength(path);
   if (bytes < 0 && !FolderExists(path)) return true;  // a team without players yet
@@ -153,7 +165,9 @@ bool RosterFileFitsItsTeam(int t) {
   TeamRecord team;
   {
     RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
-    teams.ReadRecord(TeamFileRecordNumber(t), team);
+    teams.Read(TeamFileRecordNumber(t), checked.Bytes.data());
+    checked.Read = true;
+    DecodeRecord(checked.Bytes.data(), team);
   }
   constexpr int64_t oldLayoutBytes = int64_t{3} * RosterSize * PlayerRecordLength;
   constexpr int64_t layout2004Bytes = int64_t{8} * RosterSize * PlayerRecordLength;
@@ -170,6 +184,13 @@ bool RosterFileFitsItsTeam(int t) {
   return false;
 }
 
+}  // namespace
+
+bool RosterFileFitsItsTeam(int t) {
+  CheckedTeamRecord checked;
+  return RosterFits(t, checked);
+}
+
 void LoadTeam() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;
@@ -180,7 +201,8 @@ void LoadTeam() {
   if (L.SlotTeamNumber[s] > MaxTeamNumber) return;
   // A roster file that fits neither layout, or not the one its team record names, would be
   // misread and then rewritten half empty: the team is not loaded at all.
-  if (!RosterFileFitsItsTeam(t)) {
+  CheckedTeamRecord checked;
+  if (!RosterFits(t, checked)) {
     L.SlotRosterRefused[s] = t;
     return;
   }
@@ -202,7 +224,12 @@ void LoadTeam() {
 
   // 3. The team record.
   load.Step(3);
-  ReadSlotTeamRecord(t, s);
+  // Nothing writes the team file between the roster check and here.
+  if (checked.Read) {
+    DecodeRecord(checked.Bytes.data(), L.SlotTeam[s]);
+  } else {
+    ReadSlotTeamRecord(t, s);
+  }
   load.Run("ValidateTeamRecord", ValidateTeamRecord);
   {
     const TeamRecord& team = L.SlotTeam[s];

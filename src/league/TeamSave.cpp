@@ -1,6 +1,7 @@
 // SaveTeam: the team in a slot back to its league files, always in the current layouts, so a
 // team loaded from older files is converted by its first save.
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "platform/Dice.h"
@@ -109,10 +111,25 @@ void PrepareRosterSlot(int s, int p) {
   }
 }
 
+// The bytes of the roster file as it stands before the save, read once and only when a
+// roster slot needs them.
+class RosterOnDisk {
+ public:
+  explicit RosterOnDisk(const std::string& path) : path_(path) {}
+  const RosterFileImage& Image() {
+    if (!image_) image_.emplace(path_);
+    return *image_;
+  }
+
+ private:
+  const std::string& path_;
+  std::optional<RosterFileImage> image_;
+};
+
 // The records of roster slot p as they stand in the roster file the team was loaded from
-// (`from`, its bytes): in a format-2004 file the records on disk; in an older file the records
-// the slot was read with (its first three), placed at their new numbers.
-void CopySkippedRosterSlot(std::string_view from, bool from2004, std::vector<uint8_t>& to, int s, int p) {
+// (`disk`): in a format-2004 file the records on disk; in an older file the records the slot
+// was read with (its first three), placed at their new numbers.
+void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, std::vector<uint8_t>& to, int s, int p) {
   const LeagueState& L = League;
   for (int k = 1; k <= PlayerRecordKinds; ++k) {
     const auto kind = static_cast<PlayerRecordKind>(k);
@@ -122,8 +139,9 @@ void CopySkippedRosterSlot(std::string_view from, bool from2004, std::vector<uin
     uint8_t* record = to.data() + at;
     std::fill_n(record, PlayerRecordLength, 0);
     if (from2004) {
-      // A record past the end of the file reads as zero bytes, a partial one zero-filled.
-      if (at < from.size()) std::copy_n(from.data() + at, std::min<std::size_t>(PlayerRecordLength, from.size() - at), record);
+      // The image holds every record number: a record past the end of the file reads as
+      // zero bytes, a partial one zero-filled.
+      std::copy_n(disk.Image().Record(n), PlayerRecordLength, record);
       continue;
     }
     if (kind == PlayerRecordKind::Identity) std::copy(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end(), record);
@@ -164,8 +182,7 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
   LeagueState& L = League;
   const std::string path = LeagueFilePath(RosterFileName(t));
   // The bytes the team was loaded from, for the empty roster slots a game session keeps.
-  std::string old;
-  if (InGameSession()) old = ReadFileBytes(path).value_or(std::string());
+  RosterOnDisk old(path);
   std::vector<uint8_t> image;
   image.reserve(static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength);
   for (int p = 1; p <= RosterSize; ++p) {
@@ -240,13 +257,14 @@ bool WriteTeamFiles() {
   // 5. to 9. The team's records.
   if (!WriteSlotTeamRecord(t, s)) return NotWritten(TeamsFileName);
   {
+    // A scouting log names every byte of its record, and lies in memory as in the file.
     RecordFile f(LeagueFilePath(OffenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamOffenseScouting[t]) || !f.Flush())
+    if (!f.Write(TeamFileRecordNumber(t), ScoutingRecordBytes(L.TeamOffenseScouting[t])) || !f.Flush())
       return NotWritten(OffenseScoutingFileName);
   }
   {
     RecordFile f(LeagueFilePath(DefenseScoutingFileName), ScoutingRecord::RecordLength);
-    if (!f.WriteFreshRecord(TeamFileRecordNumber(t), L.TeamDefenseScouting[t]) || !f.Flush())
+    if (!f.Write(TeamFileRecordNumber(t), ScoutingRecordBytes(L.TeamDefenseScouting[t])) || !f.Flush())
       return NotWritten(DefenseScoutingFileName);
   }
   if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");

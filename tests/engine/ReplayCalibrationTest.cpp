@@ -23,12 +23,15 @@
 #include "league/ProgramState.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
 #include "platform/FileStamp.h"
 #include "platform/HostPaths.h"
+#include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "../league/RecordBytes.h"
 
 namespace gv {
 namespace {
@@ -239,6 +242,88 @@ TEST_F(ReplayCalibration, TheScanLeavesTheLastRosterInSlotThree) {
   EXPECT_EQ(League.SlotPlayerIds[Staging][2].TeamNumber, 2);  // read, though not counted
   EXPECT_EQ(League.SlotPlayerStats[ReplayStatSet][Staging][1].RushAttempts, 100);
   EXPECT_EQ(League.SlotPlayerIds[Staging][3].TeamNumber, 0);
+}
+
+// Every record of the staging slot's roster slots, as bytes, and their kept-records counts.
+std::vector<std::vector<uint8_t>> StagingRecords() {
+  std::vector<std::vector<uint8_t>> records;
+  const LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    records.push_back(EncodeRecord(L.SlotPlayerIds[Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStats[RealStatSet][Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStats[ReplayStatSet][Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerExtraStats[ReplayStatSet][Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStatArrays[ReplayStatSet][Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerRatings[Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerTraits[Staging][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerUsage[Staging][p]));
+    records.push_back({L.RosterSlotKeptRecords[Staging][p]});
+  }
+  return records;
+}
+
+// Fills every record of the staging slot with bytes no roster has.
+void FillStagingWithOtherBytes() {
+  LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    auto fill = [p](auto& record, unsigned kind) {
+      DecodeRecord(test::PatternBytes(PlayerRecordLength, static_cast<unsigned>(10 * p) + kind).data(), record);
+    };
+    fill(L.SlotPlayerIds[Staging][p], 1);
+    fill(L.SlotPlayerStats[RealStatSet][Staging][p], 2);
+    fill(L.SlotPlayerStats[ReplayStatSet][Staging][p], 3);
+    fill(L.SlotPlayerExtraStats[ReplayStatSet][Staging][p], 4);
+    fill(L.SlotPlayerStatArrays[ReplayStatSet][Staging][p], 5);
+    fill(L.SlotPlayerRatings[Staging][p], 6);
+    fill(L.SlotPlayerTraits[Staging][p], 7);
+    fill(L.SlotPlayerUsage[Staging][p], 8);
+    L.RosterSlotKeptRecords[Staging][p] = 9;
+  }
+}
+
+// Rosters read for the sums alone are not read into the slot when the last roster's reading
+// covers all of it; the slot must still end as if each roster passed through it in turn. An
+// old last roster sets only its three records a player, so there the rosters before it
+// must still leave their other records in the slot.
+TEST_F(ReplayCalibration, TheSlotEndsAsIfEveryRosterWasReadIntoItInTurn) {
+  struct Case {
+    const char* what;
+    bool lastRosterOld;
+  };
+  const Case cases[] = {{"last roster in the 2004 layout", false}, {"last roster in the old layout", true}};
+  for (const Case& c : cases) {
+    Restart();
+    if (c.lastRosterOld) {
+      // Team 3's identity and statistics lines at the old numbers, three records a player.
+      const std::string path = LeagueFilePath(RosterFileName(3));
+      std::vector<std::vector<uint8_t>> records;
+      {
+        RecordFile roster(path, PlayerRecordLength);
+        for (int p = 1; p <= RosterSize; ++p)
+          for (auto kind : {PlayerRecordKind::Identity, PlayerRecordKind::RealStats, PlayerRecordKind::ReplayStats})
+            records.push_back(roster.Read(RosterRecordNumber(RosterFormat2004, p, kind)));
+      }
+      ASSERT_TRUE(DeleteFile(path));
+      RecordFile roster(path, PlayerRecordLength);
+      for (std::size_t i = 0; i < records.size(); ++i) ASSERT_TRUE(roster.Write(static_cast<int64_t>(i) + 1, records[i]));
+      ASSERT_TRUE(roster.Flush());
+      League.LeagueTeams[3].FormatWord = 0;
+    }
+    FillStagingWithOtherBytes();
+    for (int t = 1; t <= TeamsInUse; ++t) {
+      RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
+      for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(roster, League.LeagueTeams[t].FormatWord, t, Staging, p);
+    }
+    const auto inTurn = StagingRecords();
+
+    FillStagingWithOtherBytes();
+    ScriptedDiceScope dice;
+    ScriptTrackerFactor(dice);
+    ScriptPlainCorrections(dice);
+    PrepareGameTeams();
+    EXPECT_NEAR(Game.ReplayRunAdjust, 0.1, 1e-12) << c.what;
+    EXPECT_EQ(StagingRecords(), inTurn) << c.what;
+  }
 }
 
 TEST_F(ReplayCalibration, LeaguesThatAreNotMeasured) {

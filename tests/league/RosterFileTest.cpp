@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "league/LeagueState.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
+#include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "RecordBytes.h"
 #include "support/TestSupport.h"
 
@@ -130,6 +137,72 @@ TEST_F(RosterFile, OldRosterReadsThreeRecordsAPlayerAndNothingPastRecord300) {
     EXPECT_EQ(EncodeRecord(League.SlotPlayerUsage[2][p]), std::vector<uint8_t>(100, 0)) << p;
   }
   EXPECT_EQ(MarkOf(K::ReplayStats, RosterRecord(4, 300)), 100);
+}
+
+// Every record of the roster slots of slot s, as bytes, and the slots' kept-records counts.
+std::vector<std::vector<uint8_t>> SlotRecords(int s) {
+  std::vector<std::vector<uint8_t>> records;
+  const LeagueState& L = League;
+  for (int p = 1; p <= 100; ++p) {
+    records.push_back(EncodeRecord(L.SlotPlayerIds[s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStats[1][s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStats[2][s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerExtraStats[2][s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerStatArrays[2][s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerRatings[s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerTraits[s][p]));
+    records.push_back(EncodeRecord(L.SlotPlayerUsage[s][p]));
+    records.push_back({L.RosterSlotKeptRecords[s][p]});
+  }
+  return records;
+}
+
+// The roster is read from one image of its file: the slot must hold what record-by-record
+// reads of the file give, whatever the file's length, including the zero bytes past its end
+// and after a partial last record.
+TEST_F(RosterFile, ARosterReadFromItsWholeImageIsTheRosterReadRecordByRecord) {
+  const std::string path = LeagueFilePath(RosterFileName(5));
+  auto writeRecords = [&path](int64_t records, int64_t extraBytes) {
+    DeleteFile(path);
+    std::string bytes;
+    for (int64_t n = 1; n <= records; ++n) {
+      auto record = test::PatternBytes(100, static_cast<unsigned>(n));
+      // Every third identity record is one of team 5's players, the others kept slots.
+      record[2] = n % 3 == 0 ? 5 : record[2];
+      bytes.append(record.begin(), record.end());
+    }
+    const auto tail = test::PatternBytes(static_cast<std::size_t>(extraBytes), 999);
+    bytes.append(tail.begin(), tail.end());
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+  };
+  struct Case {
+    const char* what;
+    int formatWord;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"format 2004, whole", 2004, [&] { writeRecords(800, 0); }},
+      {"format 2004, cut inside record 700", 2004, [&] { writeRecords(699, 37); }},
+      {"format 2004, longer than its 800 records", 2004, [&] { writeRecords(850, 10); }},
+      {"old, 300 records", 0, [&] { writeRecords(300, 0); }},
+      {"old, cut inside record 151", 0, [&] { writeRecords(150, 61); }},
+      {"old, with a tail past record 300", 0, [] { WriteOldRoster(5); }},
+      {"missing", 2004, [&] { DeleteFile(path); }},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    for (int s : {1, 2}) {
+      ClearSlotPlayerRecords(s);
+      for (int p = 1; p <= 100; ++p) MakePlayer(s, p, 8);
+    }
+    {
+      RecordFile f(path, PlayerRecordLength);
+      for (int p = 1; p <= 100; ++p) ReadRosterPlayer(f, c.formatWord, 5, 1, p);
+    }
+    const RosterFileImage image(path);
+    for (int p = 1; p <= 100; ++p) ReadRosterPlayer(image, c.formatWord, 5, 2, p);
+    EXPECT_EQ(SlotRecords(2), SlotRecords(1)) << c.what;
+  }
 }
 
 TEST_F(RosterFile, OldRosterIsWrittenBackInThe2004NumberingAndReadsSoAfterwards) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include "league/LeagueState.h"
+#include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
+#include "platform/Paths.h"
 #include "RecordBytes.h"
 #include "support/TestSupport.h"
 
@@ -218,6 +221,21 @@ TEST(ScoutingRecordLayout, EntryKStartsAtTenTimesKMinusOne) {
   EXPECT_EQ(r->Entries[2].Down, 0);
 }
 
+// A load and a save copy a scouting log's bytes straight in and out of the table: those
+// bytes must be what the record's field list reads and writes.
+TEST(ScoutingRecordLayout, TheRecordInMemoryIsItsFileBytes) {
+  for (unsigned seed : {41u, 42u}) {
+    const auto bytes = test::PatternBytes(ScoutingRecord::RecordLength, seed);
+    const auto decoded = Decode<ScoutingRecord>(bytes);
+    const uint8_t* view = ScoutingRecordBytes(*decoded);
+    EXPECT_EQ(std::vector<uint8_t>(view, view + ScoutingRecord::RecordLength), bytes) << seed;
+    auto copied = std::make_unique<ScoutingRecord>();
+    std::copy(bytes.begin(), bytes.end(), ScoutingRecordBytes(*copied));
+    EXPECT_EQ(EncodeRecord(*copied), bytes) << seed;
+    EXPECT_EQ(copied->Entries[2999].Codes[6], bytes[10 * 2998 + 6]) << seed;
+  }
+}
+
 TEST(TeamGameDataLayout, ReadsEachFieldAtItsOffset) {
   std::vector<uint8_t> b(TeamGameData::RecordLength, 0);
   Put8(b, 0, 99);
@@ -412,6 +430,27 @@ TEST_F(TeamFilesOnDisk, GameDataOfTeamTAreRecordsAfterTheFirstTMinusOneHundred) 
   expected[151] = 7;
   EXPECT_EQ(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, 200), expected);
   EXPECT_EQ(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, 201), first);
+}
+
+// A team's game data are read as one block of its hundred records: a file that ends inside
+// the team's block gives the records it holds, a partial one zero-filled, and zeros after.
+TEST_F(TeamFilesOnDisk, GameDataOfAFileEndingInsideTheTeamsBlockReadAsRecordByRecord) {
+  std::string bytes;
+  for (int n = 1; n <= 150; ++n) {
+    auto record = test::PatternBytes(TeamGameData::RecordLength, static_cast<unsigned>(n));
+    bytes.append(record.begin(), record.end());
+  }
+  bytes.append(200, '\x63');  // the first 200 bytes of record 151
+  ASSERT_TRUE(WriteFileBytes(LeagueFilePath(GameDataFileName), bytes));
+  ReadTeamGameData(2);
+  for (int p = 1; p <= 100; ++p) {
+    TeamGameData expected;
+    DecodeRecord(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, GameDataRecordNumber(2, p)).data(),
+                 expected);
+    EXPECT_EQ(EncodeRecord(League.LeaguePlayerGameData[p][2]), EncodeRecord(expected)) << p;
+  }
+  EXPECT_EQ(League.LeaguePlayerGameData[51][2].GameDataMarker, 0x63);
+  EXPECT_EQ(League.LeaguePlayerGameData[51][2].Raw[300], 0);
 }
 
 TEST_F(TeamFilesOnDisk, NicknameIsWrittenWithItsMarkerCutToTwentyAndPaddedToTwentyFour) {
