@@ -112,9 +112,22 @@ KeptRecords<TeamMisc>& KeptTeamMiscRecords() {
 
 std::vector<uint8_t> BlankCityRecord() { return std::vector<uint8_t>(CityRecord::RecordLength, ' '); }
 
-// False when the file cannot be opened (the league folder does not exist).
-bool LoadCityNames() {
+// The location names of CITY's records 1 to 192, as the check of the league files read them.
+using CityNames = OneBased<std::string, MaxTeamNumber>;
+
+// A team number's name from its CITY record: none when the record is blank.
+std::string CityNameOf(const CityRecord& record) {
+  return Trim(record.LocationName).empty() ? std::string() : RTrim(record.LocationName);
+}
+
+// False when the file cannot be opened (the league folder does not exist). Names the check of
+// the league files read already are taken as read: nothing writes the file in between.
+bool LoadCityNames(const std::optional<CityNames>& checked) {
   for (auto& name : League.TeamCityNames) name.clear();
+  if (checked) {
+    for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = (*checked)[t];
+    return true;
+  }
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   if (city.LengthBytes() < SmallestKeptCityFile) {
@@ -124,7 +137,7 @@ bool LoadCityNames() {
   CityRecord record;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     city.ReadRecord(t, record);
-    League.TeamCityNames[t] = Trim(record.LocationName).empty() ? std::string() : RTrim(record.LocationName);
+    League.TeamCityNames[t] = CityNameOf(record);
   }
   return true;
 }
@@ -153,7 +166,11 @@ void ListLoadedTeamNames() {
 
 }  // namespace
 
-bool LeagueFilesUsable() {
+namespace {
+
+// LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
+// (a whole usable file; records past its end read as zero bytes).
+bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   namespace fs = std::filesystem;
   auto folder = MapPath(Folders.LeagueFolder);
   std::error_code ec;
@@ -200,14 +217,22 @@ bool LeagueFilesUsable() {
   // Every team the city file names needs its record in TEAMS.
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   CityRecord record;
+  CityNames names;
   const int64_t cityRecords = cityBytes / CityRecord::RecordLength;
-  for (int t = 1; t <= MaxTeamNumber && t <= cityRecords; ++t) {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
     city.ReadRecord(t, record);
-    if (!Trim(record.LocationName).empty() && teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
+    names[t] = CityNameOf(record);
+    if (t <= cityRecords && !Trim(record.LocationName).empty() &&
+        teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
       return damaged(TeamsFileName);
   }
+  if (cityNames) *cityNames = std::move(names);
   return true;
 }
+
+}  // namespace
+
+bool LeagueFilesUsable() { return CheckLeagueFiles(nullptr); }
 
 namespace {
 
@@ -636,11 +661,12 @@ void LoadLeague() {
         !journalProblem.empty())
       ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
   }
-  if (!LeagueFilesUsable()) return;
+  std::optional<CityNames> cityNames;
+  if (!CheckLeagueFiles(&cityNames)) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 
-  if (!LoadCityNames() || !LoadTeamRecords()) {
+  if (!LoadCityNames(cityNames) || !LoadTeamRecords()) {
     AskToCreateMissingLeagueFolder();
     return;
   }
