@@ -1,5 +1,10 @@
 #include "engine/EraTable.h"
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
 #include "platform/Numbers.h"
 
 namespace gv {
@@ -13,82 +18,63 @@ constexpr int ColumnCount = 12;
 
 bool IsWholeColumn(int column) { return column == 1 || column == 3 || column == 7; }
 
-EraWholeTable* WholeColumn(int column) {
+EraWholeTable* WholeColumn(EraTableState& era, int column) {
   switch (column) {
-    case 1: return &Era.EraGamesPerSeason;
-    case 3: return &Era.EraRushAttempts;
-    case 7: return &Era.EraPassAttempts;
+    case 1: return &era.EraGamesPerSeason;
+    case 3: return &era.EraRushAttempts;
+    case 7: return &era.EraPassAttempts;
     default: return nullptr;
   }
 }
 
-EraRealTable* RealColumn(int column) {
+EraRealTable* RealColumn(EraTableState& era, int column) {
   switch (column) {
-    case 2: return &Era.EraAverageA;
-    case 4: return &Era.EraCompletionPercent;
-    case 5: return &Era.EraInterceptionPercent;
-    case 6: return &Era.EraYardsPerCompletion;
-    case 8: return &Era.EraSackPercent;
-    case 9: return &Era.EraPuntReturnAverage;
-    case 10: return &Era.EraKickoffReturnAverage;
-    case 11: return &Era.EraPuntAverage;
-    case 12: return &Era.EraFieldGoalPercent;
+    case 2: return &era.EraAverageA;
+    case 4: return &era.EraCompletionPercent;
+    case 5: return &era.EraInterceptionPercent;
+    case 6: return &era.EraYardsPerCompletion;
+    case 8: return &era.EraSackPercent;
+    case 9: return &era.EraPuntReturnAverage;
+    case 10: return &era.EraKickoffReturnAverage;
+    case 11: return &era.EraPuntAverage;
+    case 12: return &era.EraFieldGoalPercent;
     default: return nullptr;
   }
 }
 
-double Get(int column, long league, long year) {
-  if (IsWholeColumn(column)) return (*WholeColumn(column))[league][year];
-  return (*RealColumn(column))[league][year];
+double Get(EraTableState& era, int column, long league, long year) {
+  if (IsWholeColumn(column)) return (*WholeColumn(era, column))[league][year];
+  return (*RealColumn(era, column))[league][year];
 }
 
 // A value stored into a whole-number column is rounded, a half to the even neighbour.
-void Set(int column, long league, long year, double value) {
+void Set(EraTableState& era, int column, long league, long year, double value) {
   if (IsWholeColumn(column)) {
-    (*WholeColumn(column))[league][year] = ToInt32(value);
+    (*WholeColumn(era, column))[league][year] = ToInt32(value);
   } else {
-    (*RealColumn(column))[league][year] = value;
+    (*RealColumn(era, column))[league][year] = value;
   }
 }
 
-void CopyRow(long fromLeague, long fromYear, long toLeague, long toYear) {
-  for (int c = 1; c <= ColumnCount; ++c) Set(c, toLeague, toYear, Get(c, fromLeague, fromYear));
+void CopyRow(EraTableState& era, long fromLeague, long fromYear, long toLeague, long toYear) {
+  for (int c = 1; c <= ColumnCount; ++c) Set(era, c, toLeague, toYear, Get(era, c, fromLeague, fromYear));
 }
 
-void ClearTables() {
-  for (int c = 1; c <= ColumnCount; ++c) {
-    for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
-      if (IsWholeColumn(c)) {
-        (*WholeColumn(c))[league].Fill(0);
-      } else {
-        (*RealColumn(c))[league].Fill(0.0);
-      }
-    }
-  }
-  for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
-    Era.EraCompletionsPerGameScaled[league].Fill(0);
-    Era.EraPlaysPerGame[league].Fill(0.0);
-  }
-}
-
-}  // namespace
-
-void LoadLeagueEraTable() {
-  ClearTables();
-
+// Fills a table of zeros from the built-in rows and the fill rules.
+void Build(EraTableState& era) {
   // The built-in rows, each into its league and year.
   for (const BuiltInEraRow& row : BuiltInEraRows()) {
     const long league = (row.Code[0] == 'N') ? 1 : 2;
-    for (int c = 1; c <= ColumnCount; ++c) Set(c, league, row.Year, row.Columns[c - 1]);
+    for (int c = 1; c <= ColumnCount; ++c) Set(era, c, league, row.Year, row.Columns[c - 1]);
   }
 
   // Seventeen-game seasons from 2021, in both leagues.
-  Era.EraGamesPerSeason[1][2021] = 17;
-  Era.EraGamesPerSeason[2][2021] = 17;
+  era.EraGamesPerSeason[1][2021] = 17;
+  era.EraGamesPerSeason[2][2021] = 17;
 
   // League 1 forward: a year without a row carries the year before.
   for (long y = 2006; y <= 2300; ++y) {
-    if (Era.EraGamesPerSeason[1][y] == 0) CopyRow(1, y - 1, 1, y);
+    if (era.EraGamesPerSeason[1][y] == 0) CopyRow(era, 1, y - 1, 1, y);
   }
 
   // League 1 backward: an empty cell takes the following year's figure; before 1933 the
@@ -96,40 +82,116 @@ void LoadLeagueEraTable() {
   for (long y = 2005; y >= 1919; --y) {
     const double f = (y < 1933) ? 1.07 : 1.0;
     for (int c = 1; c <= ColumnCount; ++c) {
-      if (Get(c, 1, y) != 0) continue;
-      double value = Get(c, 1, y + 1);
+      if (Get(era, c, 1, y) != 0) continue;
+      double value = Get(era, c, 1, y + 1);
       if (c == 2) value *= f;
       if (c == 7) value /= f;
-      Set(c, 1, y, value);
+      Set(era, c, 1, y, value);
     }
   }
 
   // League 2 takes league 1's year wherever it has no season of its own.
   for (long y = 1900; y <= 2100; ++y) {
-    if (Era.EraGamesPerSeason[2][y] == 0) CopyRow(1, y, 2, y);
+    if (era.EraGamesPerSeason[2][y] == 0) CopyRow(era, 1, y, 2, y);
   }
 
   // Seasons before sacks were counted play at 8 sacks per 100 passes.
   for (long y = 2005; y >= 1919; --y) {
     for (long league = 1; league <= 2; ++league) {
-      if (Era.EraSackPercent[league][y] == 0) Era.EraSackPercent[league][y] = 8;
+      if (era.EraSackPercent[league][y] == 0) era.EraSackPercent[league][y] = 8;
     }
   }
 
   // The two derived columns.
   for (long league = 1; league <= 2; ++league) {
     for (long y = 1919; y <= 2100; ++y) {
-      const double games = Era.EraGamesPerSeason[league][y];
+      const double games = era.EraGamesPerSeason[league][y];
       if (games == 0) continue;  // a season without games derives nothing
-      const double passes = Era.EraPassAttempts[league][y];
-      double scaled = static_cast<double>(RoundEven(Era.EraCompletionPercent[league][y] / 100 * passes / games * (42.0 / 19.0)));
+      const double passes = era.EraPassAttempts[league][y];
+      double scaled = static_cast<double>(RoundEven(era.EraCompletionPercent[league][y] / 100 * passes / games * (42.0 / 19.0)));
       if (y == 1982) scaled = static_cast<double>(RoundEven(scaled * 0.5625));
-      Era.EraCompletionsPerGameScaled[league][y] = ToInt32(scaled);
-      const long long plays = RoundEven(Era.EraRushAttempts[league][y] + passes + passes / 100 * Era.EraSackPercent[league][y]);
-      Era.EraPlaysPerGame[league][y] = static_cast<double>(plays) / games;
+      era.EraCompletionsPerGameScaled[league][y] = ToInt32(scaled);
+      const long long plays = RoundEven(era.EraRushAttempts[league][y] + passes + passes / 100 * era.EraSackPercent[league][y]);
+      era.EraPlaysPerGame[league][y] = static_cast<double>(plays) / games;
     }
   }
-  Era.EraPlaysPerGame[1][1987] = 62;
+  era.EraPlaysPerGame[1][1987] = 62;
+}
+
+// Each of the fourteen arrays of the table, as a member of it.
+template <class Visit>
+void ForEachArray(Visit visit) {
+  visit(&EraTableState::EraGamesPerSeason);
+  visit(&EraTableState::EraAverageA);
+  visit(&EraTableState::EraRushAttempts);
+  visit(&EraTableState::EraCompletionPercent);
+  visit(&EraTableState::EraInterceptionPercent);
+  visit(&EraTableState::EraYardsPerCompletion);
+  visit(&EraTableState::EraPassAttempts);
+  visit(&EraTableState::EraSackPercent);
+  visit(&EraTableState::EraPuntReturnAverage);
+  visit(&EraTableState::EraKickoffReturnAverage);
+  visit(&EraTableState::EraPuntAverage);
+  visit(&EraTableState::EraFieldGoalPercent);
+  visit(&EraTableState::EraCompletionsPerGameScaled);
+  visit(&EraTableState::EraPlaysPerGame);
+}
+
+// A cell of all-zero bytes, as a cleared table holds it (-0.0 is not one).
+template <class Cell>
+bool ZeroCell(const Cell& cell) {
+  const Cell zero{};
+  return std::memcmp(&cell, &zero, sizeof(Cell)) == 0;
+}
+
+// The table the fill rules make, built once: it depends on nothing but the built-in rows.
+// Every cell outside the years from FirstYear to LastYear is zero.
+struct BuiltTable {
+  EraTableState Table;
+  long FirstYear = 0;
+  long LastYear = -1;
+};
+
+const BuiltTable& Built() {
+  static const std::unique_ptr<const BuiltTable> built = [] {
+    auto b = std::make_unique<BuiltTable>();
+    ForEachArray([&](auto array) {
+      for (long league = EraFirstLeague; league <= EraLastLeague; ++league) (b->Table.*array)[league].Fill(0);
+    });
+    Build(b->Table);
+    b->FirstYear = EraLastYear + 1;
+    ForEachArray([&](auto array) {
+      for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
+        for (long y = 0; y <= EraLastYear; ++y) {
+          if (ZeroCell((b->Table.*array)[league][y])) continue;
+          b->FirstYear = std::min(b->FirstYear, y);
+          b->LastYear = std::max(b->LastYear, y);
+        }
+      }
+    });
+    return std::unique_ptr<const BuiltTable>(std::move(b));
+  }();
+  return *built;
+}
+
+}  // namespace
+
+void LoadLeagueEraTable() {
+  // Every cell is written once: the built years are copied and every other cell is cleared,
+  // as any cell may have been written since the last load.
+  const BuiltTable& built = Built();
+  const long first = built.FirstYear;
+  const long last = std::max(built.LastYear, first - 1);
+  ForEachArray([&](auto array) {
+    for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
+      auto& row = (Era.*array)[league];
+      const auto& builtRow = (built.Table.*array)[league];
+      using Cell = std::remove_reference_t<decltype(row[0])>;
+      std::fill(row.begin(), row.begin() + first, Cell{});
+      std::copy(builtRow.begin() + first, builtRow.begin() + last + 1, row.begin() + first);
+      std::fill(row.begin() + last + 1, row.end(), Cell{});
+    }
+  });
 }
 
 namespace {

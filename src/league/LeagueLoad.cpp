@@ -1,8 +1,15 @@
 #include "league/LeagueLoad.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +23,7 @@
 #include "league/PlayerRecords.h"
 #include "league/Schedule.h"
 #include "platform/HostPaths.h"
+#include "platform/FileIo.h"
 #include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
@@ -45,13 +53,81 @@ constexpr int FreeAgentTeamNumber = 255;
 // A team number is in use when its city name is not blank.
 bool InUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
 
+// ---- Records kept between openings ----------------------------------------------------------
+
+// The records of one league file as the last opening decoded them, each with the bytes it was
+// decoded from. A league is opened again and again (each game of an unattended run reopens
+// it), and between two openings most team records, plans and miscellany records are
+// untouched. A record decodes to the same fields whenever its bytes are the same, so a record
+// is decoded again only when the bytes read now differ from those kept. The bytes are
+// compared at every opening: no writer, here or elsewhere, has anything to tell.
+template <class R>
+class KeptRecords {
+ public:
+  // Record n of `file` as its bytes read now decode.
+  const R& Read(RecordFile& file, int64_t n) {
+    const auto at = static_cast<std::size_t>(n);
+    if (at >= entries_.size()) entries_.resize(at + 1);
+    Entry& e = entries_[at];
+    read_.resize(R::RecordLength);
+    file.Read(n, read_.data());
+    if (!e.Record || e.Bytes != read_) {
+      e.Bytes = read_;
+      e.Record = std::make_unique<R>();
+      DecodeRecord(e.Bytes.data(), *e.Record);
+    }
+    return *e.Record;
+  }
+  // Record n as the last Read of it decoded it (nothing when it was never read).
+  const R* Last(int64_t n) const {
+    const auto at = static_cast<std::size_t>(n);
+    return at < entries_.size() ? entries_[at].Record.get() : nullptr;
+  }
+
+ private:
+  struct Entry {
+    std::vector<uint8_t> Bytes;
+    std::unique_ptr<R> Record;
+  };
+  std::deque<Entry> entries_;
+  std::vector<uint8_t> read_;
+};
+
+KeptRecords<TeamRecord>& KeptTeamRecords() {
+  static KeptRecords<TeamRecord> kept;
+  return kept;
+}
+
+KeptRecords<TeamGamePlan>& KeptGamePlans() {
+  static KeptRecords<TeamGamePlan> kept;
+  return kept;
+}
+
+KeptRecords<TeamMisc>& KeptTeamMiscRecords() {
+  static KeptRecords<TeamMisc> kept;
+  return kept;
+}
+
 // ---- City names and team records ----------------------------------------------------------
 
 std::vector<uint8_t> BlankCityRecord() { return std::vector<uint8_t>(CityRecord::RecordLength, ' '); }
 
-// False when the file cannot be opened (the league folder does not exist).
-bool LoadCityNames() {
+// The location names of CITY's records 1 to 192, as the check of the league files read them.
+using CityNames = OneBased<std::string, MaxTeamNumber>;
+
+// A team number's name from its CITY record: none when the record is blank.
+std::string CityNameOf(const CityRecord& record) {
+  return Trim(record.LocationName).empty() ? std::string() : RTrim(record.LocationName);
+}
+
+// False when the file cannot be opened (the league folder does not exist). Names the check of
+// the league files read already are taken as read: nothing writes the file in between.
+bool LoadCityNames(const std::optional<CityNames>& checked) {
   for (auto& name : League.TeamCityNames) name.clear();
+  if (checked) {
+    for (int t = 1; t <= MaxTeamNumber; ++t) League.TeamCityNames[t] = (*checked)[t];
+    return true;
+  }
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   if (!city.IsOpen()) return false;
   if (city.LengthBytes() < SmallestKeptCityFile) {
@@ -61,7 +137,7 @@ bool LoadCityNames() {
   CityRecord record;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     city.ReadRecord(t, record);
-    League.TeamCityNames[t] = Trim(record.LocationName).empty() ? std::string() : RTrim(record.LocationName);
+    League.TeamCityNames[t] = CityNameOf(record);
   }
   return true;
 }
@@ -72,16 +148,29 @@ bool LoadTeamRecords() {
     WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
+  KeptRecords<TeamRecord>& kept = KeptTeamRecords();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    teams.ReadRecord(TeamFileRecordNumber(t), League.LeagueTeams[t]);
+    League.LeagueTeams[t] = kept.Read(teams, TeamFileRecordNumber(t));
     LeagueTables.TeamAbbreviations[t] = PadField(League.LeagueTeams[t].Abbreviation, 3);
   }
   return true;
 }
 
+// TeamNameList from the team records just loaded, which are the file's.
+void ListLoadedTeamNames() {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
+    LeagueTables.TeamNameList[t].clear();
+    if (InUse(t)) LeagueTables.TeamNameList[t] = TeamDisplayName(League.LeagueTeams[t].LocationName);
+  }
+}
+
 }  // namespace
 
-bool LeagueFilesUsable() {
+namespace {
+
+// LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
+// (a whole usable file; records past its end read as zero bytes).
+bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   namespace fs = std::filesystem;
   auto folder = MapPath(Folders.LeagueFolder);
   std::error_code ec;
@@ -128,14 +217,22 @@ bool LeagueFilesUsable() {
   // Every team the city file names needs its record in TEAMS.
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   CityRecord record;
+  CityNames names;
   const int64_t cityRecords = cityBytes / CityRecord::RecordLength;
-  for (int t = 1; t <= MaxTeamNumber && t <= cityRecords; ++t) {
+  for (int t = 1; t <= MaxTeamNumber; ++t) {
     city.ReadRecord(t, record);
-    if (!Trim(record.LocationName).empty() && teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
+    names[t] = CityNameOf(record);
+    if (t <= cityRecords && !Trim(record.LocationName).empty() &&
+        teamBytes < TeamFileRecordNumber(t) * TeamRecord::RecordLength)
       return damaged(TeamsFileName);
   }
+  if (cityNames) *cityNames = std::move(names);
   return true;
 }
+
+}  // namespace
+
+bool LeagueFilesUsable() { return CheckLeagueFiles(nullptr); }
 
 namespace {
 
@@ -291,22 +388,24 @@ int UpgradeTeamPlansAndMiscellany() {
   // changes only its own record, which is never read again here.
   static_assert(MaxTeamNumber <= CoachFileLastRecord);
   RecordFile plans(GamePlanFilePath(), TeamGamePlan::RecordLength);
-  // So are the team records and the miscellany: a miscellany record written back below is
-  // its own team's, read already.
-  RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+  // So is the miscellany: a miscellany record written back below is its own team's, read
+  // already.
   RecordFile miscFile(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+  // The team records are those the load just read from the team file, which nothing has
+  // written since: each goes into slot 1 in turn, so slot 1 ends with the last team's.
+  const TeamRecord* slotTeam = nullptr;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
     TeamGamePlan& plan = League.GamePlans[t];
-    if (plans.IsOpen()) plans.ReadRecord(t, plan);
+    if (plans.IsOpen()) plan = KeptGamePlans().Read(plans, t);
     if (plan.CoachFlagMarker != CoachKindResetMarker) {
       plan.CoachFlagMarker = CoachKindResetMarker;
       plan.DashboardComputerCoach = 0;
       WriteGamePlan(t, plan);
     }
-    teams.ReadRecord(TeamFileRecordNumber(t), League.SlotTeam[1]);
-    miscFile.ReadRecord(TeamFileRecordNumber(t), League.TeamMiscRecords[t]);
-    if (League.SlotTeam[1].TeamType == "D") ++draftTeams;
+    slotTeam = KeptTeamRecords().Last(TeamFileRecordNumber(t));
+    League.TeamMiscRecords[t] = KeptTeamMiscRecords().Read(miscFile, TeamFileRecordNumber(t));
+    if (slotTeam->TeamType == "D") ++draftTeams;
     TeamMisc& misc = League.TeamMiscRecords[t];
     if (misc.DraftPrioritiesMarker != DraftPrioritiesSetMarker) {
       misc.DraftPrioritiesMarker = DraftPrioritiesSetMarker;
@@ -314,7 +413,38 @@ int UpgradeTeamPlansAndMiscellany() {
       WriteTeamMiscRecord(t);
     }
   }
+  if (slotTeam) League.SlotTeam[1] = *slotTeam;
   return draftTeams;
+}
+
+struct RosterMarker {
+  int64_t Length = 0;  // bytes of the roster file (0 when there is none)
+  int16_t Marker = 0;  // the ratings-converted marker of player 1 (0 in a roster without it)
+};
+
+// The length of team t's roster file and its first player's ratings marker. Only the one
+// ratings record is read: the check looks at every roster of the league at every opening.
+RosterMarker FirstPlayerRatingsMarker(int t) {
+  RosterMarker found;
+  const auto host = MapPath(LeagueFilePath(RosterFileName(t)));
+  if (!host) return found;
+  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return found;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    found.Length = st.st_size;
+    if (found.Length > SmallestRosterWithRatings) {
+      // A record cut off by the end of the file reads zero-filled after its bytes.
+      std::array<uint8_t, PlayerRecordLength> record{};
+      const int64_t at = int64_t{static_cast<int>(PlayerRecordKind::Ratings) - 1} * PlayerRecordLength;
+      ReadUpToAt(fd, record.data(), record.size(), at);
+      PlayerRatings firstPlayer;
+      DecodeRecord(record.data(), firstPlayer);
+      found.Marker = firstPlayer.RatingsConvertedMarker;
+    }
+  }
+  ::close(fd);
+  return found;
 }
 
 // Loads and saves, through slot 1, every team whose roster still holds old-scale ratings.
@@ -324,17 +454,7 @@ void ConvertOldRosters() {
   if (!LeagueLoadHooks.ConvertPlayerRatings) return;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
-    int64_t length = 0;
-    int16_t marker = 0;
-    {
-      RecordFile roster(LeagueFilePath(RosterFileName(t)), PlayerRecordLength);
-      length = roster.LengthBytes();
-      if (length > SmallestRosterWithRatings) {
-        PlayerRatings firstPlayer;
-        roster.ReadRecord(static_cast<int>(PlayerRecordKind::Ratings), firstPlayer);
-        marker = firstPlayer.RatingsConvertedMarker;
-      }
-    }
+    const auto [length, marker] = FirstPlayerRatingsMarker(t);
     if (marker == RatingsConvertedValue || length <= SmallestRosterWithRatings || Session.RawModelLoad == "Y") continue;
     League.SlotTeamNumber[1] = static_cast<int16_t>(t);
     League.CurrentTeamNumber = t;
@@ -541,16 +661,17 @@ void LoadLeague() {
         !journalProblem.empty())
       ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
   }
-  if (!LeagueFilesUsable()) return;
+  std::optional<CityNames> cityNames;
+  if (!CheckLeagueFiles(&cityNames)) return;
 
   for (int t = 1; t <= MaxTeamNumber; ++t) LeagueTables.TeamDivision[t] = DivisionOfTeamNumber(t);
 
-  if (!LoadCityNames() || !LoadTeamRecords()) {
+  if (!LoadCityNames(cityNames) || !LoadTeamRecords()) {
     AskToCreateMissingLeagueFolder();
     return;
   }
   League.TeamNamesLeagueFolder = Folders.LeagueFolder;
-  BuildTeamNameList();
+  ListLoadedTeamNames();
   // Schedule changes asked for by a team loaded before these names were read.
   ApplyPendingScheduleChanges();
   if (NameTablesAreEnough()) return;

@@ -303,9 +303,9 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
       DecodeImageRecord(sked2.Bytes(), i, d);
       if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
     }
-    Schedule.ScheduleGames[i] = kept.Games[at];
-    Schedule.ScheduleGameDetails[i] = kept.Details[at];
   }
+  Schedule.ScheduleGames.CopyFirst(kept.Games, count);
+  Schedule.ScheduleGameDetails.CopyFirst(kept.Details, count);
   kept.Sked = std::move(sked);
   kept.Sked2 = std::move(sked2);
   kept.Valid = !kept.Sked.HostPath.empty() && !kept.Sked2.HostPath.empty();
@@ -363,11 +363,8 @@ void LoadSchedule() {
   // The summaries are read with the program folder current, as they always were.
   const bool bothUnchanged = skedUnchanged && KeptImageStands(kept.Sked2, sked2Path);
   if (bothUnchanged) {
-    for (long i = 1; i <= count; ++i) {
-      const auto at = static_cast<std::size_t>(i - 1);
-      Schedule.ScheduleGames[i] = kept.Games[at];
-      Schedule.ScheduleGameDetails[i] = kept.Details[at];
-    }
+    Schedule.ScheduleGames.CopyFirst(kept.Games, count);
+    Schedule.ScheduleGameDetails.CopyFirst(kept.Details, count);
   } else {
     if (skedUnchanged) sked = kept.Sked;
     ScheduleFileImage sked2 =

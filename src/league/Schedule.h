@@ -140,6 +140,20 @@ class GrowingTable {
     return i > Stored() ? blank : items_[static_cast<std::size_t>(i - 1)];
   }
   long Stored() const { return static_cast<long>(items_.size()); }
+  // Entries 1 to `count` become copies of `from`'s first items in order; an entry not stored
+  // yet is made as the copy, not made blank first and then written over.
+  void CopyFirst(const std::vector<T>& from, long count) {
+    count = std::min(count, static_cast<long>(from.size()));
+    if (count > 0) Check(count);
+    for (long i = 1; i <= count; ++i) {
+      const T& item = from[static_cast<std::size_t>(i - 1)];
+      if (i <= Stored()) {
+        items_[static_cast<std::size_t>(i - 1)] = item;
+      } else {
+        items_.push_back(item);
+      }
+    }
+  }
   // Entries from `first` on are blank again.
   void ClearFrom(long first) {
     if (first <= Stored()) items_.resize(static_cast<std::size_t>(std::max(first, 1L) - 1));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/EraTable.h"
 #include "support/TestSupport.h"
@@ -117,6 +120,45 @@ TEST_F(EraTableTest, BuildingAgainGivesTheSameTable) {
   EXPECT_NE(Era.EraCompletionsPerGameScaled[1][1990], 40);
   EXPECT_EQ(Era.EraAverageA[1][1800], 0);
   EXPECT_EQ(Era.EraCompletionsPerGameScaled[1][1932], 9);
+}
+
+// The table is made once and copied in at every load, over whatever the cells hold then: a
+// cell written anywhere since (any array, any league, any year) must not outlive the load.
+TEST_F(EraTableTest, ALoadOverAWrittenTableGivesTheFirstLoadsTable) {
+  const std::vector<EraWholeTable EraTableState::*> wholeArrays = {
+      &EraTableState::EraGamesPerSeason, &EraTableState::EraRushAttempts, &EraTableState::EraPassAttempts,
+      &EraTableState::EraCompletionsPerGameScaled};
+  const std::vector<EraRealTable EraTableState::*> realArrays = {
+      &EraTableState::EraAverageA,          &EraTableState::EraCompletionPercent,
+      &EraTableState::EraInterceptionPercent, &EraTableState::EraYardsPerCompletion,
+      &EraTableState::EraSackPercent,       &EraTableState::EraPuntReturnAverage,
+      &EraTableState::EraKickoffReturnAverage, &EraTableState::EraPuntAverage,
+      &EraTableState::EraFieldGoalPercent,  &EraTableState::EraPlaysPerGame};
+  struct Cell {
+    long league;
+    long year;
+  };
+  const Cell written[] = {{0, 0}, {0, 1950}, {1, 0}, {1, 1899}, {1, 1919}, {1, 2025},
+                          {1, 2300}, {1, 2301}, {2, 1900}, {2, 2100}, {2, 2101}, {2, EraLastYear}};
+
+  const auto first = std::make_unique<EraTableState>(Era);
+  for (const Cell& c : written) {
+    for (const auto array : wholeArrays) (Era.*array)[c.league][c.year] = 99;
+    // -0.0 equals zero, but a cleared cell holds +0.0.
+    for (const auto array : realArrays) (Era.*array)[c.league][c.year] = c.year % 2 == 0 ? -0.0 : 99.5;
+  }
+  LoadLeagueEraTable();
+  for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
+    for (long y = 0; y <= EraLastYear; ++y) {
+      for (const auto array : wholeArrays)
+        ASSERT_EQ((Era.*array)[league][y], ((*first).*array)[league][y]) << league << " " << y;
+      for (const auto array : realArrays) {
+        const double now = (Era.*array)[league][y], was = ((*first).*array)[league][y];
+        ASSERT_EQ(now, was) << league << " " << y;
+        ASSERT_EQ(std::signbit(now), std::signbit(was)) << league << " " << y;
+      }
+    }
+  }
 }
 
 TEST_F(EraTableTest, LookupsStayInsideTheTable) {

@@ -548,6 +548,64 @@ TEST_F(LeagueLoadTest, GamePlansAndTeamMiscellanyOfTeamsInUseAreUpgradedOnce) {
   EXPECT_EQ(test::FileRecord(TeamMiscFileName, TeamMisc::RecordLength, 2)[531], 9);
 }
 
+// The open keeps what it decoded of each record with the bytes it came from; a record whose
+// bytes change between two openings, in any of the files, must come out of the second
+// opening as the file now holds it, and memory changed since must not stand either.
+TEST_F(LeagueLoadTest, EachOpeningHoldsTheRecordsAsTheFilesHoldThemNow) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // between the two openings
+    std::string location;          // team 2's, and slot 1's (team 2 is the last in use)
+    int wins;
+    int planTeamNumber;
+    int priority;                  // team 2's first draft priority
+  };
+  const auto plan = [](int teamNumber) {
+    auto p = std::make_unique<TeamGamePlan>();
+    p->CoachFlagMarker = "M";
+    p->TeamNumber = static_cast<uint8_t>(teamNumber);
+    return p;
+  };
+  const auto misc = [](int priority) {
+    Bytes bytes(TeamMisc::RecordLength, 0);
+    bytes[530] = 99;
+    for (int off = 531; off <= 541; ++off) bytes[static_cast<std::size_t>(off)] = static_cast<uint8_t>(priority);
+    return bytes;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [] {}, "Lowmoor", 4, 2, 6},
+      {"the team record rewritten on disk",
+       [&] { PutTeam(2, *Team({"Highmoor", "P", 1985, 7, 0, 0})); }, "Highmoor", 7, 2, 6},
+      {"the game plan rewritten on disk", [&] { ASSERT_TRUE(WriteGamePlan(2, *plan(9))); }, "Lowmoor", 4, 9, 6},
+      {"the miscellany rewritten on disk",
+       [&] { test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, 2, misc(3)); }, "Lowmoor", 4, 2, 3},
+      {"the tables changed in memory only",
+       [] {
+         League.LeagueTeams[2].LocationName = "Elsewhere";
+         League.LeagueTeams[2].Wins = 9;
+         League.SlotTeam[1].LocationName = "Elsewhere";
+         League.GamePlans[2].TeamNumber = 8;
+         League.TeamMiscRecords[2].DraftPriorities[1] = 8;
+       },
+       "Lowmoor", 4, 2, 6},
+  };
+  for (const Case& c : cases) {
+    PutLeague({{1, {"Ashford"}}, {2, {"Lowmoor", "P", 1985, 4, 0, 0}}});
+    ASSERT_TRUE(WriteGamePlan(2, *plan(2)));
+    test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, 2, misc(6));
+    LoadLeague();
+    c.change();
+    LoadLeague();
+    EXPECT_EQ(League.LeagueTeams[2].LocationName, c.location) << c.what;
+    EXPECT_EQ(League.LeagueTeams[2].Wins, c.wins) << c.what;
+    EXPECT_EQ(LeagueTables.TeamNameList[2], TeamDisplayName(c.location)) << c.what;
+    EXPECT_EQ(League.SlotTeam[1].LocationName, c.location) << c.what;
+    EXPECT_EQ(League.GamePlans[2].TeamNumber, c.planTeamNumber) << c.what;
+    EXPECT_EQ(League.TeamMiscRecords[2].DraftPriorities[1], c.priority) << c.what;
+    EXPECT_EQ(League.LeagueTeams[1].LocationName, "Ashford") << c.what;
+  }
+}
+
 TEST_F(LeagueLoadTest, EraLeagueSizeFactorFromTheDraftTeamsAndTheLastTeamsSeason) {
   struct Case {
     int draftTeams;
@@ -627,6 +685,39 @@ TEST_F(RosterConversionTest, RostersNotYetConvertedAreLoadedAndSavedThroughSlotO
   League.CurrentTeamSlot = 3;
   LoadLeague();
   EXPECT_EQ(calls, (std::vector<Call>{{"load", 3, 1, 3}, {"save", 3, 1, 3}, {"load", 6, 1, 6}, {"save", 6, 1, 6}}));
+}
+
+// Only player 1's ratings record of each roster is read: a roster cut off inside that record
+// reads zeros after its end, so its marker counts only when its bytes are in the file.
+TEST_F(RosterConversionTest, TheMarkerIsReadFromTheBytesOfTheFirstRatingsRecordThatTheFileHolds) {
+  struct Case {
+    const char* what;
+    int bytes;  // of the roster file; -1 a folder in its place
+    bool converted;
+  };
+  const Case cases[] = {
+      {"the marker's bytes in the file", 588, false},
+      {"cut off inside the marker", 587, true},
+      {"cut off before the marker", 586, true},
+      {"no ratings record at all", 500, false},
+      {"a folder in place of the roster", -1, false},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    PutLeague({{3, {"Cut"}}});
+    const auto host = MapPath(LeagueFilePath(RosterFileName(3)));
+    ASSERT_TRUE(host.has_value());
+    std::filesystem::remove_all(*host);
+    if (c.bytes < 0) {
+      std::filesystem::create_directory(*host);
+    } else {
+      PutRoster(3, 6, 32033);
+      std::filesystem::resize_file(*host, static_cast<std::uintmax_t>(c.bytes));
+    }
+    LoadLeague();
+    EXPECT_EQ(!calls.empty(), c.converted) << c.what;
+    std::filesystem::remove_all(*host);
+  }
 }
 
 TEST_F(RosterConversionTest, NoRosterIsRewrittenWithoutTheRatingConversion) {

@@ -230,6 +230,41 @@ TEST(ScheduleTables, BehaveAsBlankEntriesAndKeepStoredEntriesInPlace) {
   EXPECT_EQ(first.Week, 9);
 }
 
+TEST(ScheduleTables, CopyingTheFirstEntriesWritesThemAndLeavesTheRest) {
+  struct Case {
+    const char* what;
+    long storedBefore;  // entries stored before the copy, each of week 40 + its number
+    long count;         // entries asked for
+    long copied;        // entries that are copies afterwards
+    long stored;        // entries stored afterwards
+  };
+  const Case cases[] = {
+      {"an empty table", 0, 3, 3, 3},
+      {"fewer stored than copied", 2, 3, 3, 3},
+      {"more stored than copied", 5, 3, 3, 5},
+      {"more asked for than given", 0, 9, 4, 4},
+      {"nothing asked for", 2, 0, 0, 2},
+  };
+  std::vector<ScheduleGame> from(4);
+  for (std::size_t k = 0; k < from.size(); ++k) {
+    from[k].Week = static_cast<uint8_t>(k + 1);
+    from[k].GameNote = "game " + std::to_string(k + 1);
+  }
+  for (const Case& c : cases) {
+    GrowingTable<ScheduleGame, MaxScheduleGames> games;
+    for (long i = 1; i <= c.storedBefore; ++i) games[i].Week = static_cast<uint8_t>(40 + i);
+    games.CopyFirst(from, c.count);
+    EXPECT_EQ(games.Stored(), c.stored) << c.what;
+    for (long i = 1; i <= c.stored; ++i) {
+      if (i <= c.copied) {
+        EXPECT_EQ(games[i], from[static_cast<std::size_t>(i - 1)]) << c.what << ", entry " << i;
+      } else {
+        EXPECT_EQ(games[i].Week, 40 + i) << c.what << ", entry " << i;
+      }
+    }
+  }
+}
+
 // ---- loading ----
 
 TEST_F(ScheduleFiles, GameCountRoundsATrailingPartialRecordOfMoreThan87BytesUp) {
