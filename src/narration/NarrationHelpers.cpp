@@ -51,9 +51,11 @@ std::string DefenseSlotLabel(int lineupSlot) {
   return Formations.DefenseSlotPositions[lineupSlot][f];
 }
 
-std::string PlayerLast(int side, int rosterSlot) {
-  if (side < 1 || side > SideCount || rosterSlot < 1 || rosterSlot > RosterSize) return "";
-  return Trim(League.PlayerLastNames[side][rosterSlot]);
+std::string PlayerLast(int side, int rosterSlot) { return std::string(PlayerLastView(side, rosterSlot)); }
+
+std::string_view PlayerLastView(int side, int rosterSlot) {
+  if (side < 1 || side > SideCount || rosterSlot < 1 || rosterSlot > RosterSize) return {};
+  return TrimView(League.PlayerLastNames[side][rosterSlot]);
 }
 
 std::string PlayerFirst(int side, int rosterSlot) {

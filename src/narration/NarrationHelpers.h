@@ -2,6 +2,7 @@
 // Small lookups the narration routines share: players of the snap's lineups, their names,
 // the teams' names and number texts. A missing player or name gives empty text.
 #include <string>
+#include <string_view>
 
 namespace gv {
 
@@ -18,6 +19,8 @@ std::string OffenseSlotLabel(int lineupSlot);
 std::string DefenseSlotLabel(int lineupSlot);
 // Last and first names of a side's roster slot (trimmed; empty for slot 0).
 std::string PlayerLast(int side, int rosterSlot);
+// The same, as a view of the roster's own name.
+std::string_view PlayerLastView(int side, int rosterSlot);
 std::string PlayerFirst(int side, int rosterSlot);
 std::string TeamLocation(int side);
 std::string TeamNickname(int side);
