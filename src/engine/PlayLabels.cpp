@@ -199,7 +199,7 @@ std::string RouteWord(const std::string& route) {
 std::string PassLogText() {
   const std::string& call = Game.PlayedOffenseCall;
   const std::string route = RouteWord(Game.PassRoute);
-  static const std::pair<const char*, const char*> Fixed[] = {
+  static constexpr std::pair<std::string_view, const char*> Fixed[] = {
       {"SPIKE", "Spike"},         {"FAKEPASS", "Fake-Pass"},   {"PASSTOQB", "PassToQb"},
       {"REVERSEFLEAFLKR", "RevFlicker"}, {"SCREEN", "Screen"}, {"DOUBLEPASS", "DoublePass"},
       {"RBPASS", "RbPass"},       {"WRPASS", "WrPass"},        {"TEPASS", "TePass"},
