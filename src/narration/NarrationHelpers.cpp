@@ -39,15 +39,19 @@ int DefenseLabelFormation() {
   return f;
 }
 
-std::string OffenseSlotLabel(int lineupSlot) {
+namespace {
+const std::string NoLabel;
+}  // namespace
+
+const std::string& OffenseSlotLabel(int lineupSlot) {
   const int f = Game.OffenseFormation;
-  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return "";
+  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return NoLabel;
   return Formations.OffenseSlotPositions[lineupSlot][f];
 }
 
-std::string DefenseSlotLabel(int lineupSlot) {
+const std::string& DefenseSlotLabel(int lineupSlot) {
   const int f = DefenseLabelFormation();
-  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return "";
+  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return NoLabel;
   return Formations.DefenseSlotPositions[lineupSlot][f];
 }
 

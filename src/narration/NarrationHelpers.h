@@ -15,8 +15,10 @@ int DefenseLineupPlayer(int lineupSlot);
 // The defensive formation whose slot labels the snap uses (a flex formation 1 or 2 shows the
 // formation the defence's game plan names for it).
 int DefenseLabelFormation();
-std::string OffenseSlotLabel(int lineupSlot);
-std::string DefenseSlotLabel(int lineupSlot);
+// A lineup slot's position label in the snap's formation ("RB", "TE" ...; empty when unknown),
+// as the formation table holds it.
+const std::string& OffenseSlotLabel(int lineupSlot);
+const std::string& DefenseSlotLabel(int lineupSlot);
 // Last and first names of a side's roster slot (trimmed; empty for slot 0).
 std::string PlayerLast(int side, int rosterSlot);
 // The same, as a view of the roster's own name.

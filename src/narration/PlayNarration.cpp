@@ -45,7 +45,7 @@ void MarkSafetyAndCornerBlitz() {
   for (int slot = FirstBlitzSlot; slot <= LineupSlotCount; ++slot) {
     const int player = DefenseLineupPlayer(slot);
     if (player < 1 || Game.BlitzFlags[player] != 1) continue;
-    const std::string label = DefenseSlotLabel(slot);
+    const std::string& label = DefenseSlotLabel(slot);
     if (label == "S") Narration.SafetyBlitz = "Y";
     if (label == "CB") Narration.CornerBlitz = "Y";
   }
