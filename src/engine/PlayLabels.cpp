@@ -36,9 +36,18 @@ std::string FirstName(int side, int p) {
   return ValidSide(side) && ValidPlayer(p) ? Trim(League.PlayerFirstNames[side][p]) : "";
 }
 
-// First letter unchanged, the rest lower case ("OFFTACKLE" gives "Offtackle").
-std::string Capitalised(const std::string& code) { return code.empty() ? code : code.substr(0, 1) + LCase(code.substr(1)); }
-std::string TitleForm(const std::string& code) { return code.empty() ? code : UCase(code.substr(0, 1)) + LCase(code.substr(1)); }
+// First letter unchanged, the rest lower case ("OFFTACKLE" gives "Offtackle"), made in one text.
+std::string Capitalised(std::string_view code) {
+  std::string text = LCase(code);
+  if (!text.empty()) text[0] = code[0];
+  return text;
+}
+// The same with the first letter upper case.
+std::string TitleForm(std::string_view code) {
+  std::string text = LCase(code);
+  if (!text.empty()) text[0] = UCase(code.substr(0, 1))[0];
+  return text;
+}
 
 int PlayIndex() { return std::clamp(Game.PlayCount + 1, 1, MaxPlaysPerGame + 1); }
 
@@ -199,7 +208,7 @@ std::string RouteWord(const std::string& route) {
 std::string PassLogText() {
   const std::string& call = Game.PlayedOffenseCall;
   const std::string route = RouteWord(Game.PassRoute);
-  static const std::pair<const char*, const char*> Fixed[] = {
+  static constexpr std::pair<std::string_view, const char*> Fixed[] = {
       {"SPIKE", "Spike"},         {"FAKEPASS", "Fake-Pass"},   {"PASSTOQB", "PassToQb"},
       {"REVERSEFLEAFLKR", "RevFlicker"}, {"SCREEN", "Screen"}, {"DOUBLEPASS", "DoublePass"},
       {"RBPASS", "RbPass"},       {"WRPASS", "WrPass"},        {"TEPASS", "TePass"},

@@ -39,21 +39,27 @@ int DefenseLabelFormation() {
   return f;
 }
 
-std::string OffenseSlotLabel(int lineupSlot) {
+namespace {
+const std::string NoLabel;
+}  // namespace
+
+const std::string& OffenseSlotLabel(int lineupSlot) {
   const int f = Game.OffenseFormation;
-  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return "";
+  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return NoLabel;
   return Formations.OffenseSlotPositions[lineupSlot][f];
 }
 
-std::string DefenseSlotLabel(int lineupSlot) {
+const std::string& DefenseSlotLabel(int lineupSlot) {
   const int f = DefenseLabelFormation();
-  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return "";
+  if (f < 1 || f > FormationTableCount || lineupSlot < 1 || lineupSlot > LineupSlotCount) return NoLabel;
   return Formations.DefenseSlotPositions[lineupSlot][f];
 }
 
-std::string PlayerLast(int side, int rosterSlot) {
-  if (side < 1 || side > SideCount || rosterSlot < 1 || rosterSlot > RosterSize) return "";
-  return Trim(League.PlayerLastNames[side][rosterSlot]);
+std::string PlayerLast(int side, int rosterSlot) { return std::string(PlayerLastView(side, rosterSlot)); }
+
+std::string_view PlayerLastView(int side, int rosterSlot) {
+  if (side < 1 || side > SideCount || rosterSlot < 1 || rosterSlot > RosterSize) return {};
+  return TrimView(League.PlayerLastNames[side][rosterSlot]);
 }
 
 std::string PlayerFirst(int side, int rosterSlot) {

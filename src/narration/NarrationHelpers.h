@@ -2,6 +2,7 @@
 // Small lookups the narration routines share: players of the snap's lineups, their names,
 // the teams' names and number texts. A missing player or name gives empty text.
 #include <string>
+#include <string_view>
 
 namespace gv {
 
@@ -14,10 +15,14 @@ int DefenseLineupPlayer(int lineupSlot);
 // The defensive formation whose slot labels the snap uses (a flex formation 1 or 2 shows the
 // formation the defence's game plan names for it).
 int DefenseLabelFormation();
-std::string OffenseSlotLabel(int lineupSlot);
-std::string DefenseSlotLabel(int lineupSlot);
+// A lineup slot's position label in the snap's formation ("RB", "TE" ...; empty when unknown),
+// as the formation table holds it.
+const std::string& OffenseSlotLabel(int lineupSlot);
+const std::string& DefenseSlotLabel(int lineupSlot);
 // Last and first names of a side's roster slot (trimmed; empty for slot 0).
 std::string PlayerLast(int side, int rosterSlot);
+// The same, as a view of the roster's own name.
+std::string_view PlayerLastView(int side, int rosterSlot);
 std::string PlayerFirst(int side, int rosterSlot);
 std::string TeamLocation(int side);
 std::string TeamNickname(int side);

@@ -38,9 +38,11 @@ int OpenNarrationLine(const std::string& text) {
 
 void RewriteNarrationLine(const std::string& text) { Narration.NarrationLines[CurrentLineNumber()] = text; }
 
-std::string CurrentLineText() {
+std::string CurrentLineText() { return std::string(CurrentLineView()); }
+
+std::string_view CurrentLineView() {
   const int line = Narration.NarrationLineCount;
-  return line >= 1 && line <= NarrationLineCapacity ? Narration.NarrationLines[line] : std::string();
+  return line >= 1 && line <= NarrationLineCapacity ? std::string_view(Narration.NarrationLines[line]) : std::string_view();
 }
 
 void SetCurrentLineSound(uint8_t code) {

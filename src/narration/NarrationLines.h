@@ -9,6 +9,7 @@
 // open more keeps rewriting the last one, so no writer ever stores past the end.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/OneBased.h"
 
@@ -83,6 +84,8 @@ int OpenNarrationLine(const std::string& text = "");
 void RewriteNarrationLine(const std::string& text);
 // The text of the current last line (empty when there is none).
 std::string CurrentLineText();
+// The same, as a view of the line itself: good until the line is next written.
+std::string_view CurrentLineView();
 // Codes of the current last line (nothing is stored while no line is open).
 void SetCurrentLineSound(uint8_t code);
 void SetCurrentLineCode(int16_t code);

@@ -30,7 +30,7 @@ constexpr uint8_t TouchdownSound = 60;
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 

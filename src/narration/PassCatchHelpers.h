@@ -13,7 +13,7 @@ void Add(const std::string& text);            // opens a line
 void Replace(const std::string& text);        // rewrites the current line
 void Extend(const std::string& text);         // appends to the current line
 void ExtendTrimmed(const std::string& text);  // appends to the trimmed current line
-std::string P(int category);                  // the play's wording of a phrase category
+const std::string& P(int category);           // the play's wording of a phrase category
 
 // Trimmed names: the target, his cover man, the deflector, the tipper at the line, the
 // interceptor and the passer.

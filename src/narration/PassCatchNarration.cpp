@@ -29,7 +29,7 @@ void Add(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
 void Extend(const std::string& text) { RewriteNarrationLine(CurrentLineText() + text); }
 void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineText()) + text); }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 
 std::string Receiver() { return Trim(Narration.BallCarrierName); }
 std::string Cover() { return Trim(Game.CoverDefenderName); }

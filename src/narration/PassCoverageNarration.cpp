@@ -23,7 +23,7 @@ constexpr int ModernCoverageSeasonOffset = 2012 - 1850;
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 const std::string& Target() { return Narration.BallCarrierName; }
 const std::string& Call() { return Game.OffensePlayCall; }
 bool CallIs(std::initializer_list<const char*> calls) {

@@ -29,7 +29,7 @@ constexpr std::size_t LongestDropBackLine = 29;
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 
@@ -125,7 +125,7 @@ void TellRunningBackPass() {
 // The passer stands at a slot labelled "RB" among the backs (lineup slots 1 to 5).
 bool PasserIsRunningBack() {
   for (int slot = 1; slot <= 5; ++slot) {
-    if (Game.PasserSlot != 0 && OffenseLineupPlayer(slot) == Game.PasserSlot && Trim(OffenseSlotLabel(slot)) == "RB") {
+    if (Game.PasserSlot != 0 && OffenseLineupPlayer(slot) == Game.PasserSlot && TrimView(OffenseSlotLabel(slot)) == "RB") {
       return true;
     }
   }

@@ -289,7 +289,7 @@ void ChooseSecondaryPassDepth() {
     if (g.BallCarrier != 0 && OffenseLineupPlayer(slot) == g.BallCarrier) g.BallCarrierSlot = slot;
   }
   int depth = RandomRoll(2) + 3;
-  const std::string label = OffenseSlotLabel(g.BallCarrierSlot);
+  const std::string& label = OffenseSlotLabel(g.BallCarrierSlot);
   if (label == "TE") {
     depth -= 2;
   } else if (label == "WR") {

@@ -36,7 +36,7 @@ constexpr int HalfEndingSeconds = 30;
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 
 const std::string& Passer() { return Narration.PasserName; }

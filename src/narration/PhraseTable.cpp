@@ -272,14 +272,15 @@ bool IsWholePath(std::string_view name) {
   return name.find(':') != std::string_view::npos || (!name.empty() && name.front() == '\\');
 }
 
-// A variant drawn by the play's roll of 100 (and the roll of its band).
-int DrawVariant() {
-  const int roll = RandomRoll(100);
-  if (roll <= 30) return 1;
-  if (roll <= 80) return RandomRoll(4) + 1;
-  if (roll <= 95) return RandomRoll(6) + 4;
-  if (roll <= 99) return RandomRoll(5) + 10;
-  return RandomRoll(5) + 15;
+// A variant drawn by the play's roll of 100 (and the roll of its band); `roll(n)` is RandomRoll.
+template <class Roll>
+int DrawVariant(Roll& roll) {
+  const int r = roll(100);
+  if (r <= 30) return 1;
+  if (r <= 80) return roll(4) + 1;
+  if (r <= 95) return roll(6) + 4;
+  if (r <= 99) return roll(5) + 10;
+  return roll(5) + 15;
 }
 
 }  // namespace
@@ -445,11 +446,33 @@ void PrepareEditedWordings(PhraseState& p) {
 
 }  // namespace
 
+namespace {
+
+// Every category's variant, drawn in category order; the choice points at its wording.
+template <class Roll>
+void DrawEveryCategory(PhraseState& p, Roll& roll) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice[c].Point(Prepared(DrawVariant(roll), c));
+}
+
+}  // namespace
+
 void DrawPlayPhrases() {
   PhraseState& p = Phrases;
   PrepareEditedWordings(p);
-  // Every category's variant is drawn in category order; the choice points at its wording.
-  for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice[c].Point(Prepared(DrawVariant(), c));
+  // Some 340 draws in a row, with nothing else drawing between them. From the program's own
+  // generator they are taken from a copy of it, whose state stays in registers instead of
+  // being loaded and stored back at every draw, and the copy is put back after the last one:
+  // the same draws in the same order, each worked out as RandomRoll works it out (a whole
+  // number n of at most 100, Int(u * n + 1)). Any other source is drawn from as ever.
+  if (GeneratorDice* program = dice_detail::activeGenerator) {
+    GeneratorDice generator = *program;
+    const auto roll = [&generator](int32_t n) { return static_cast<int32_t>(generator.Next() * n + 1.0); };
+    DrawEveryCategory(p, roll);
+    *program = generator;
+  } else {
+    const auto roll = [](int32_t n) { return RandomRoll(n); };
+    DrawEveryCategory(p, roll);
+  }
 
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
     const std::string& slipped = p.PlayPhraseChoice[SlippedThroughHandsCategory].Text();

@@ -45,7 +45,7 @@ void MarkSafetyAndCornerBlitz() {
   for (int slot = FirstBlitzSlot; slot <= LineupSlotCount; ++slot) {
     const int player = DefenseLineupPlayer(slot);
     if (player < 1 || Game.BlitzFlags[player] != 1) continue;
-    const std::string label = DefenseSlotLabel(slot);
+    const std::string& label = DefenseSlotLabel(slot);
     if (label == "S") Narration.SafetyBlitz = "Y";
     if (label == "CB") Narration.CornerBlitz = "Y";
   }
@@ -68,22 +68,26 @@ std::string OffensiveClassOfBallCarrier() {
 void NameTheCast() {
   NarrationState& n = Narration;
   const int off = OffenseSideOf();
-  n.QuarterbackName = OffenseSlotName(Game.DirectSnapSlot > 0 ? Game.DirectSnapSlot : QuarterbackLineupSlot);
-  n.BallCarrierName = PlayerLast(off, Game.BallCarrier);
+  // The names are copied into the cast's own texts, which keep their storage from play to play.
+  const auto nameLast = [off](std::string& name, int rosterSlot) { name.assign(PlayerLastView(off, rosterSlot)); };
+  const auto nameInSlot = [&nameLast](std::string& name, int lineupSlot) { nameLast(name, OffenseLineupPlayer(lineupSlot)); };
+  nameInSlot(n.QuarterbackName, Game.DirectSnapSlot > 0 ? Game.DirectSnapSlot : QuarterbackLineupSlot);
+  nameLast(n.BallCarrierName, Game.BallCarrier);
   n.BallCarrierCallName = n.BallCarrierName;
   if (off == 2 && Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize) {
-    const std::string nickname = Trim(League.PlayerNicknames[off][Game.BallCarrier]);
-    if (nickname.size() >= 4 && nickname.size() <= 19) n.BallCarrierCallName = nickname;
+    const std::string_view nickname = TrimView(League.PlayerNicknames[off][Game.BallCarrier]);
+    if (nickname.size() >= 4 && nickname.size() <= 19) n.BallCarrierCallName.assign(nickname);
   }
-  n.FirstBackName = OffenseSlotName(1);
-  n.ReverseRunnerName = OffenseSlotName(Game.BallCarrierSlot == 4 ? 5 : 4);
+  nameInSlot(n.FirstBackName, 1);
+  nameInSlot(n.ReverseRunnerName, Game.BallCarrierSlot == 4 ? 5 : 4);
   const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK" && IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
-  n.PunterName = quickPuntFake ? OffenseSlotName(QuarterbackLineupSlot) : PlayerLast(off, League.Punter[off]);
-  n.PasserName = Game.OffensePlayCall == "FAKEPASS" ? PlayerLast(off, League.Punter[off]) : PlayerLast(off, Game.PasserSlot);
-  n.KickerName = PlayerLast(off, League.FieldGoalKicker[off]);
-  n.HolderName = PlayerLast(off, League.HolderPlayer[off]);
-  n.SnapperName = PlayerLast(off, League.LongSnapperPlayer[off]);
-  n.OffenseCoachName = Trim(League.SlotTeam[off].CoachName);
+  if (quickPuntFake) nameInSlot(n.PunterName, QuarterbackLineupSlot);
+  else nameLast(n.PunterName, League.Punter[off]);
+  nameLast(n.PasserName, Game.OffensePlayCall == "FAKEPASS" ? League.Punter[off] : Game.PasserSlot);
+  nameLast(n.KickerName, League.FieldGoalKicker[off]);
+  nameLast(n.HolderName, League.HolderPlayer[off]);
+  nameLast(n.SnapperName, League.LongSnapperPlayer[off]);
+  n.OffenseCoachName.assign(TrimView(League.SlotTeam[off].CoachName));
   if (n.OffenseCoachName.empty()) n.OffenseCoachName = "the " + TeamNickname(off) + " coach";
   n.PlayerOffensePosition = OffensiveClassOfBallCarrier();
 }

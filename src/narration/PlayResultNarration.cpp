@@ -107,13 +107,16 @@ void TellDownAndDistanceAndTime(bool timeFlag) {
     OpenNarrationLine(r <= 3 ? dd : r <= 5 ? dd + " at the " + Num(spot) : dd + " from the " + Num(spot));
   }
 
-  const long s = Game.QuarterSecondsLeft;
-  const std::string clock = Num(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + Num(s % 60);
+  // The time line's wording is drawn on every play; its text is only written when it is told.
   const int r = RandomRoll(10);
-  std::string time = clock + (r == 1 ? " to go in the " : r <= 4 ? " left in the " : " in the ") + OrdinalText(Game.GameQuarter);
-  if (Game.GameQuarter == 4 && RandomRoll(2) == 1) time = clock + " left in the game";
+  const bool leftInTheGame = Game.GameQuarter == 4 && RandomRoll(2) == 1;
   if (Game.OffenseTempo == 1 || Narration.NarrationLineCount > 4) timeFlag = false;
-  if (timeFlag) OpenNarrationLine(time);
+  if (!timeFlag) return;
+  const long s = Game.QuarterSecondsLeft;
+  std::string time = Num(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + Num(s % 60);
+  if (leftInTheGame) time += " left in the game";
+  else time += (r == 1 ? " to go in the " : r <= 4 ? " left in the " : " in the ") + OrdinalText(Game.GameQuarter);
+  OpenNarrationLine(time);
 }
 
 void TellConfusedDefense() {

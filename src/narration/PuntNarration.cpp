@@ -31,7 +31,7 @@ bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
 int Lines() { return Narration.NarrationLineCount; }
-std::string P(int category) { return Phrase(category); }
+const std::string& P(int category) { return Phrase(category); }
 std::string PTrim(int category) { return Trim(Phrase(category)); }
 
 int KickingSide() { return Game.OffenseSide; }

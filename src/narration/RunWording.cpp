@@ -1,4 +1,7 @@
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <system_error>
 
 #include "engine/GameState.h"
 #include "league/Formations.h"
@@ -23,32 +26,51 @@ std::string_view BandText(std::span<const WordingBand> table, int roll) {
 
 namespace {
 
-std::string StandardPiece(std::string_view name) {
+// A category number as atoi reads it: blanks, a sign, the digits up to the first other
+// character (0 when there are none; a number too long for an int is out of any range).
+int LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  int value = 0;
+  if (std::from_chars(text.data() + i, text.data() + text.size(), value).ec != std::errc()) return 0;
+  return value;
+}
+
+// The text a standard piece stands for, appended to `out` (nothing for an unknown name).
+void AppendStandardPiece(std::string& out, std::string_view name) {
   const NarrationState& n = Narration;
-  if (name == "Q") return n.QuarterbackName;
-  if (name == "C") return n.BallCarrierName;
-  if (name == "D") return Run.Direction;
-  if (name == "CW") return Run.CounterWord;
-  if (name == "F") return n.FirstBackName;
-  if (name == "V") return n.ReverseRunnerName;
-  if (name == "L") return n.LeadBlockerName;
-  if (name == "K") return n.KickerName;
-  if (name == "H") return n.HolderName;
-  if (name == "S") return n.SnapperName;
-  if (name == "U") return n.PunterName;
-  if (name == "W") return n.PasserName;
-  if (name == "B2") return Run.SecondSlotName;
-  if (name == "T") return Trim(Game.TacklerName);
-  if (name == "A") return Trim(Game.AssistTacklerName);
-  if (name == "DEF") return TeamLocation(DefenseSideOf());
-  if (name.size() >= 2 && name[0] == 'P') {
-    const bool trimmed = EndsWith(name, "-trim");
-    const std::string digits(name.substr(1, name.size() - 1 - (trimmed ? 5 : 0)));
-    const int category = std::atoi(digits.c_str());
-    if (category < 1 || category > PhraseCategoryCount) return "";
-    return trimmed ? Trim(Phrase(category)) : Phrase(category);
+  const std::string* text = nullptr;
+  if (name == "Q") text = &n.QuarterbackName;
+  else if (name == "C") text = &n.BallCarrierName;
+  else if (name == "D") text = &Run.Direction;
+  else if (name == "CW") text = &Run.CounterWord;
+  else if (name == "F") text = &n.FirstBackName;
+  else if (name == "V") text = &n.ReverseRunnerName;
+  else if (name == "L") text = &n.LeadBlockerName;
+  else if (name == "K") text = &n.KickerName;
+  else if (name == "H") text = &n.HolderName;
+  else if (name == "S") text = &n.SnapperName;
+  else if (name == "U") text = &n.PunterName;
+  else if (name == "W") text = &n.PasserName;
+  else if (name == "B2") text = &Run.SecondSlotName;
+  if (text != nullptr) {
+    out += *text;
+    return;
   }
-  return "";
+  if (name == "T") {
+    out += TrimView(Game.TacklerName);
+  } else if (name == "A") {
+    out += TrimView(Game.AssistTacklerName);
+  } else if (name == "DEF") {
+    out += TeamLocation(DefenseSideOf());
+  } else if (name.size() >= 2 && name[0] == 'P') {
+    const bool trimmed = EndsWith(name, "-trim");
+    const int category = LeadingNumber(name.substr(1, name.size() - 1 - (trimmed ? 5 : 0)));
+    if (category < 1 || category > PhraseCategoryCount) return;
+    if (trimmed) out += TrimView(Phrase(category));
+    else out += Phrase(category);
+  }
 }
 
 }  // namespace
@@ -77,7 +99,7 @@ std::string Say(std::string_view pattern, std::initializer_list<SayPiece> pieces
         break;
       }
     }
-    if (!given) out += StandardPiece(name);
+    if (!given) AppendStandardPiece(out, name);
     i = close + 1;
   }
   return out;

@@ -266,17 +266,22 @@ void TellBigHit() {
 
 // True when the closing steps end the routine (no phantom fumble).
 bool TellSpotAndClose(bool bigHit, const std::string& spot) {
-  Narration.EventNarrationLines[1] = CurrentLineText();
+  // The event line is written in place (it keeps its storage from play to play); the current
+  // line is read where it stands until it is rewritten.
+  std::string& event = Narration.EventNarrationLines[1];
+  event.assign(CurrentLineView());
   if (!RunOrPass()) return false;
   if (Game.PlayCategory == 2 && Game.PassResult == "C" && Gain() <= Game.PassDepth + 3) return true;
   if (Game.FacemaskLineIndex == 0 && !spot.empty()) {
-    const std::string line = CurrentLineText();
-    Narration.EventNarrationLines[1] = line + " " + spot;
-    const std::string trimmed = Trim(line);
+    const std::string_view trimmed = TrimView(CurrentLineView());
+    event += ' ';
+    event += spot;
     if (trimmed.size() + spot.size() > LongestTackleAndSpot) {
       Append(spot);
     } else {
-      std::string joined = trimmed + " " + spot;
+      std::string joined;
+      joined.reserve(trimmed.size() + 2 + spot.size());
+      joined.append(trimmed).append(1, ' ').append(spot);
       if (bigHit && (RandomRoll(10) == 1 || (Game.FumbleResult != "N" && RandomRoll(2) == 1) || Gain() < 1)) joined += "!";
       Replace(joined);
     }

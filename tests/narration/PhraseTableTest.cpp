@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "league/ProgramState.h"
 #include "narration/PhraseEditor.h"
 #include "narration/PhraseTable.h"
+#include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "support/BuildFolders.h"
 #include "support/TestSupport.h"
@@ -389,6 +391,39 @@ TEST(PhraseDraw, ARetiredWordingSwappedInOnAWetFieldIsStillReplaced) {
   DrawPlayPhrases();
   EXPECT_EQ(Phrase(4), "he slipped and fell");
   EXPECT_EQ(Phrase(122), "he ran into the official");
+}
+
+// The program's own generator and any other source of the same draws tell every play alike
+// and leave the draws after the play where they were: the draw takes the same rolls, in the
+// same order, however it reaches them.
+TEST(PhraseDraw, TheProgramsGeneratorAndAnyOtherSourceDrawAlike) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][c] = "category " + std::to_string(c) + " var" + std::to_string(v);
+  }
+  // Every play's choices, then the next roll and uniform after each play.
+  const auto playMany = [](int footing) {
+    Game.FootingModifier = footing;
+    std::vector<std::string> told;
+    for (int play = 0; play < 25; ++play) {
+      DrawPlayPhrases();
+      for (int c = 1; c <= PhraseCategoryCount; ++c) told.push_back(Phrase(c));
+      told.push_back(std::to_string(RandomRoll(1000)) + " " + std::to_string(Rnd()));
+    }
+    return told;
+  };
+  for (const uint64_t seed : {1ULL, 20260601ULL, 0xDEADBEEFULL}) {
+    for (const int footing : {0, -2}) {
+      SeedRandom(seed);
+      const std::vector<std::string> program = playMany(footing);
+      std::vector<std::string> other;
+      {
+        DrawFromSourceScope source(std::make_shared<GeneratorDice>(seed));
+        other = playMany(footing);
+      }
+      ASSERT_EQ(program.size(), other.size());
+      for (std::size_t i = 0; i < program.size(); ++i) ASSERT_EQ(program[i], other[i]) << seed << " " << footing << " at " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -162,6 +162,40 @@ TEST_F(PlayNarration, InchesToGoAndTheTimeLine) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"4th and a foot", "5:07 left in the 3rd"}));
 }
 
+// The 4th quarter's time line: its wording roll, then the roll for "left in the game"; both
+// are drawn whether or not the line is said.
+TEST_F(PlayNarration, TheFourthQuartersTimeLineWordings) {
+  const struct {
+    bool told;
+    int wording, wholeGame;
+    std::string line;
+  } cases[] = {
+      {true, 1, 2, "1:05 to go in the 4th"}, {true, 4, 2, "1:05 left in the 4th"},
+      {true, 5, 2, "1:05 in the 4th"},       {true, 9, 1, "1:05 left in the game"},
+      {false, 1, 1, ""},                     {false, 5, 2, ""},
+  };
+  for (const auto& c : cases) {
+    ResetNarrationLines();
+    Game.CurrentDown = 4;
+    Game.YardsToGo = 0;
+    Game.YardsToGoal = 30;
+    Game.GameQuarter = 4;
+    Game.QuarterSecondsLeft = 65;
+    test::ScriptedDiceScope dice;
+    // The time-line flag (from the 4th quarter's two windows), the score wording, the score
+    // line's flag, then the down and distance ("a foot", no spot) and the time line.
+    Rolls rolls = {{50, 2}, {800, c.told ? 400 : 1}, {7, 1}, {300, 1}, {3, 2}, {10, 5}, {5, 5}};
+    if (c.told) rolls.push_back({4, 4});
+    for (const auto& roll : Rolls{{7, 2}, {2, 2}, {10, 2}, {10, 1}, {10, c.wording}, {2, c.wholeGame}}) rolls.push_back(roll);
+    Script(dice, rolls);
+    for (auto n : {2500, 50, 100, 150}) dice->ExpectRoll(n, n);
+    DescribePreSnap();
+    std::vector<std::string> expected{"4th and a foot"};
+    if (c.told) expected.push_back(c.line);
+    EXPECT_EQ(Lines(), expected) << c.wording << " " << c.wholeGame;
+  }
+}
+
 TEST_F(PlayNarration, OvertimeHasNoTimeLineAndNoCoachLine) {
   Game.GameQuarter = 5;
   Game.QuarterSecondsLeft = 180;

@@ -13,6 +13,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
+#include "narration/RunNarration.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
 
@@ -622,6 +623,49 @@ TEST_F(RunNarration, SeededRunsOfEveryCallKeepTheirPromises) {
       EXPECT_GE(Game.MissedTackleDefender, 0);
       EXPECT_LE(Game.MissedTackleDefender, 11);
     }
+  }
+}
+
+// Every kind of piece a wording names: the play's cast, the tacklers (trimmed), the defence's
+// location, a drawn phrase (as drawn, or trimmed) by its number as the C library reads it,
+// pieces the caller gives (which come before the standard ones), and what names nothing.
+TEST_F(RunNarration, SayFillsEveryPieceAWordingNames) {
+  Narration.QuarterbackName = "Lee";
+  Narration.BallCarrierName = "Ray";
+  Narration.KickerName = "Kay";
+  gv::Run.Direction = "left";
+  gv::Run.SecondSlotName = "Bee";
+  Game.TacklerName = "  Smith   ";
+  Game.AssistTacklerName = "Jones ";
+  League.SlotTeam[2].LocationName = " Bay City  ";
+  Phrases.PlayPhraseChoice[57] = "has him!  ";
+  Phrases.PlayPhraseChoice[2] = " nailed by ";
+  const struct {
+    std::string pattern;
+    std::vector<SayPiece> pieces;
+    std::string said;
+  } cases[] = {
+      {"{Q} hands to {C} going {D}", {}, "Lee hands to Ray going left"},
+      {"{K}/{B2}", {}, "Kay/Bee"},
+      {"{T} and {A} bring him down", {}, "Smith and Jones bring him down"},
+      {"stopped by {DEF}", {}, "stopped by Bay City"},
+      {"{X} {P57}.", {{"X", "Smith"}}, "Smith has him!  ."},
+      {"{P2-trim}{C}", {}, "nailed byRay"},
+      {"[{P57-trim}]", {}, "[has him!]"},
+      {"{P 57}|{P+57}|{P057}|{P57x}", {}, "has him!  |has him!  |has him!  |has him!  "},
+      {"<{P0}{P201}{P-2}{Pxx}{P}{P99999999999}{P+-2}>", {}, "<>"},
+      {"{Q} and {Q}", {{"Q", "Jay"}}, "Jay and Jay"},
+      {"<{Z}{}>", {}, "<>"},
+      {"open {Q", {}, "open {Q"},
+      {"no pieces", {}, "no pieces"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    switch (c.pieces.size()) {
+      case 0: said = Say(c.pattern); break;
+      default: said = Say(c.pattern, {c.pieces[0]}); break;
+    }
+    EXPECT_EQ(said, c.said) << c.pattern;
   }
 }
 
