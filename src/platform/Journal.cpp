@@ -70,6 +70,14 @@ struct TouchedFile {
   std::vector<Interval> saved;  // sorted, merged
 };
 
+// What one stat of a file's host path found.
+struct FileLook {
+  bool there = false;  // something is at the path
+  struct stat st {};
+  bool Stat(const fs::path& p) { return there = ::stat(p.c_str(), &st) == 0; }
+  bool Regular() const { return there && S_ISREG(st.st_mode); }
+};
+
 struct TransactionState {
   int depth = 0;
   bool failed = false;
@@ -449,17 +457,21 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& 
 // The first touch of a file records whether it existed and its length; a small file is kept
 // whole then, unless the change starts at or past its end (an append, which the old length
 // alone undoes).
-TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt) {
+// `looked`, when given, is what a stat of the file has just found (the caller's own look spares
+// another).
+TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt,
+                   const FileLook* looked = nullptr) {
   TransactionState& s = State();
   auto it = s.files.find(rel);
   if (it != s.files.end()) return &it->second;
   TouchedFile t;
-  std::error_code ec;
-  t.existed = fs::is_regular_file(hostFile, ec);
-  if (t.existed) {
-    const auto n = fs::file_size(hostFile, ec);
-    t.oldLength = ec ? 0 : static_cast<int64_t>(n);
+  FileLook own;
+  if (looked == nullptr) {
+    own.Stat(hostFile);
+    looked = &own;
   }
+  t.existed = looked->Regular();
+  if (t.existed) t.oldLength = static_cast<int64_t>(looked->st.st_size);
   bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
@@ -890,11 +902,11 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
   if (s.depth == 0) return true;
   if (s.journalPath.empty()) return false;
   for (const FileAhead& file : files) {
-    const auto host = MapPath(file.winPath);
+    FileLook look;
+    const auto host = TouchHostPath(file.winPath, [&look](const fs::path& p) { return look.Stat(p); });
     if (!host) continue;
     // A folder or anything else in a file's place is left to the writer, which reports it.
-    std::error_code ec;
-    if (fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) continue;
+    if (look.there && !look.Regular()) continue;
     const std::optional<std::string> rel = PathInFolder(s.folder, *host);
     if (!rel) continue;
     // A file changed only in named ranges is kept whole only when it is small and a range
@@ -909,7 +921,7 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
         if (r.length > 0) firstChangeAt = std::min(firstChangeAt, r.offset);
     }
     OldBytesSource source(*host);
-    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt);
+    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt, &look);
     bool ok = t != nullptr;
     for (const ByteRange& r : file.ranges) {
       if (!ok) break;

@@ -62,18 +62,23 @@ void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
 }  // namespace
 
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
-  auto host = MapPath(winPath);
+  int openError = 0;
+  const auto host = TouchHostPath(winPath, [this, &openError](const std::filesystem::path& p) {
+    readOnly_ = false;
+    fd_ = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+      readOnly_ = fd_ >= 0;
+    }
+    openError = fd_ < 0 ? errno : 0;
+    return fd_ >= 0;
+  });
   if (!host) return;
   host_ = host->native();
-  fd_ = ::open(host_.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd_ = ::open(host_.c_str(), O_RDONLY | O_CLOEXEC);
-    readOnly_ = fd_ >= 0;
-  }
   if (fd_ < 0) {
     // A missing file reads as empty; it is made when a write reaches the disk.
     std::error_code ec;
-    creatable_ = errno == ENOENT && std::filesystem::is_directory(std::filesystem::path(host_).parent_path(), ec);
+    creatable_ = openError == ENOENT && std::filesystem::is_directory(host->parent_path(), ec);
     if (creatable_) RegisterOpenFile(this);
     return;
   }
@@ -330,10 +335,13 @@ int64_t SettleMargin(const FileStamp& s) {
 
 FileStamp StampFile(std::string_view winPath) {
   FileStamp stamp;
-  const auto host = MapPath(winPath);
-  if (!host) return stamp;
   struct stat st {};
-  if (::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  bool there = false;
+  const auto host = TouchHostPath(winPath, [&](const std::filesystem::path& p) {
+    there = ::stat(p.c_str(), &st) == 0;
+    return there;
+  });
+  if (!host || !there || !S_ISREG(st.st_mode)) return stamp;
   // The clock is read after the times: a change after this moment has a later time.
   const int64_t now = StampClockNow();
   stamp.Exists = true;
