@@ -53,6 +53,8 @@ enum : uint8_t {
   kCreated = 'C',  // the file did not exist
 };
 
+// Entries held in memory before they go to the journal file, at most (about).
+constexpr std::size_t kUnwrittenLimit = 1 << 20;
 // Files up to this length are journaled whole at their first change.
 constexpr int64_t kWholeFileLimit = 256 * 1024;
 
@@ -83,7 +85,11 @@ struct TransactionState {
   bool failed = false;
   fs::path folder;
   fs::path journalPath;
-  std::FILE* journal = nullptr;
+  int journal = -1;  // the journal file, open while the save runs
+  // Entries not handed to the file yet: they go in one write when the journal is put on the
+  // disk, instead of a write per few kilobytes.
+  std::string unwritten;
+  int64_t written = 0;  // bytes of the journal in the file
   bool unsynced = false;  // entries written since the journal last reached the disk
   bool nameUnsynced = false;  // the journal's name is not on the disk yet
   uint8_t key[kKeyLength] = {};
@@ -304,24 +310,39 @@ uint64_t EntryCheck(const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLen
   return h.Finish();
 }
 
+// Hands the entries held in memory to the journal file (what a killed process leaves behind).
+bool WriteOutJournal() {
+  TransactionState& s = State();
+  if (s.journal < 0 || s.unwritten.empty()) return true;
+  const bool ok = WriteAllAt(s.journal, s.unwritten.data(), s.unwritten.size(), s.written);
+  if (ok) s.written += static_cast<int64_t>(s.unwritten.size());
+  s.unwritten.clear();
+  return ok;
+}
+
+// Closes the journal file, with every entry handed to it first (a rollback reads them back).
+void CloseJournal() {
+  TransactionState& s = State();
+  if (s.journal < 0) return;
+  WriteOutJournal();
+  ::close(s.journal);
+  s.journal = -1;
+}
+
 bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const std::string& data) {
   TransactionState& s = State();
-  if (!s.journal) {
+  if (s.journal < 0) {
     CountLowLevelWrite();
     if (!LoadKey(s.key, true) || ::getrandom(s.nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength))
       return false;
     std::string header;
     if (!MakeHeader(s.folder, s.key, s.nonce, header)) return false;
-    const int fd = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    s.journal = ::fdopen(fd, "wb");
-    if (!s.journal) {
-      ::close(fd);
-      return false;
-    }
+    s.journal = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (s.journal < 0) return false;
+    s.written = 0;
     // The header reaches the disk with the first entries, and the journal's name right after
     // them (SyncJournal), before any change they protect.
-    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size()) return false;
+    s.unwritten = header;
     s.nameUnsynced = true;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
@@ -335,11 +356,12 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
   std::string check;
   PutU64(check, EntryCheck(s.key, s.nonce, entry, data));
   CountLowLevelWrite();
-  if (std::fwrite(entry.data(), 1, entry.size(), s.journal) != entry.size() ||
-      std::fwrite(data.data(), 1, data.size(), s.journal) != data.size() ||
-      std::fwrite(check.data(), 1, check.size(), s.journal) != check.size())
-    return false;
+  s.unwritten += entry;
+  s.unwritten += data;
+  s.unwritten += check;
   s.unsynced = true;
+  // A save that journals much hands it to the file as it goes, so the entries held here stay few.
+  if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
   if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
   // The entries of one call go to the file together: every change they protect waits for
   // SyncJournal, which hands them to the file first.
@@ -350,12 +372,12 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
 // must still find them).
 bool SyncJournal() {
   TransactionState& s = State();
-  if (!s.unsynced || !s.journal) return true;
+  if (!s.unsynced || s.journal < 0) return true;
   s.unsynced = false;
   ++Tally().flushes;
   // A killed process keeps what reached the file; a power loss keeps what reached the disk.
-  if (std::fflush(s.journal) != 0) return false;
-  if (!JournalSyncDescriptor(fileno(s.journal))) return false;
+  if (!WriteOutJournal()) return false;
+  if (!JournalSyncDescriptor(s.journal)) return false;
   if (s.nameUnsynced) {
     s.nameUnsynced = false;
     if (!SyncPath(s.folder, true)) return false;
@@ -728,11 +750,8 @@ void EndTransaction(bool rollBack) {
   // Before a rollback, what the files still buffer is written out first, so it cannot land
   // over the restored bytes later.
   if (rollBack) FlushOpenFiles();
-  const bool journalWritten = s.journal != nullptr;
-  if (s.journal) {
-    std::fclose(s.journal);
-    s.journal = nullptr;
-  }
+  const bool journalWritten = s.journal >= 0;
+  CloseJournal();
   if (rollBack) {
     if (journalWritten) RollBackJournalFile(s.folder);
   } else if (journalWritten) {
@@ -990,7 +1009,7 @@ JournalTally JournalTallySoFar() { return Tally(); }
 void ResetSaveJournal() {
   TransactionState& s = State();
   if (s.depth > 0) return;
-  if (s.journal) std::fclose(s.journal);
+  CloseJournal();
   // The files the file layer has open stay registered: they unregister themselves.
   std::vector<PendingWrites*> open = std::move(s.openFiles);
   s = TransactionState{};

@@ -534,21 +534,17 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     data.emplace();
     // Room for the whole file at once; a file that grows meanwhile is still read to its end.
-    data->resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t got = 0;
+    data->reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
     while (true) {
-      if (got == data->size()) data->resize(2 * got);
-      const ssize_t n = ::read(fd, data->data() + got, data->size() - got);
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         data.reset();
         break;
       }
-      if (n == 0) {
-        data->resize(got);
-        break;
-      }
-      got += static_cast<std::size_t>(n);
+      if (n == 0) break;
+      data->append(buffer, static_cast<std::size_t>(n));
     }
   }
   ::close(fd);
