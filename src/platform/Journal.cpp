@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,9 @@ enum : uint8_t {
 
 // Entries held in memory before they go to the journal file, at most (about).
 constexpr std::size_t kUnwrittenLimit = 1 << 20;
+// Old bytes of an entry up to this length are copied to the entries held; longer ones are
+// written from where they are (a copy would cost more than the call it spares).
+constexpr std::size_t kCopiedDataLimit = 16 * 1024;
 // Files up to this length are journaled whole at their first change.
 constexpr int64_t kWholeFileLimit = 256 * 1024;
 
@@ -310,12 +314,37 @@ uint64_t EntryCheck(const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLen
   return h.Finish();
 }
 
-// Hands the entries held in memory to the journal file (what a killed process leaves behind).
-bool WriteOutJournal() {
+// Hands the entries held in memory to the journal file (what a killed process leaves behind),
+// followed by `data` and `check` (the rest of an entry whose head is held): one call in all.
+bool WriteOutJournal(std::string_view data = {}, std::string_view check = {}) {
   TransactionState& s = State();
-  if (s.journal < 0 || s.unwritten.empty()) return true;
-  const bool ok = WriteAllAt(s.journal, s.unwritten.data(), s.unwritten.size(), s.written);
-  if (ok) s.written += static_cast<int64_t>(s.unwritten.size());
+  if (s.journal < 0) return true;
+  const std::string_view pieces[] = {s.unwritten, data, check};
+  iovec vec[3];
+  int count = 0;
+  std::size_t total = 0;
+  for (const std::string_view piece : pieces) {
+    if (piece.empty()) continue;
+    vec[count++] = iovec{const_cast<char*>(piece.data()), piece.size()};
+    total += piece.size();
+  }
+  if (count == 0) return true;
+  const ssize_t put = ::pwritev(s.journal, vec, count, static_cast<off_t>(s.written));
+  bool ok = put >= 0 || errno == EINTR;
+  // A short write (or an interrupted one) is finished piece by piece.
+  std::size_t done = put > 0 ? static_cast<std::size_t>(put) : 0;
+  int64_t at = s.written + static_cast<int64_t>(done);
+  for (const std::string_view piece : pieces) {
+    if (!ok || done >= total) break;
+    if (done >= piece.size()) {
+      done -= piece.size();
+      continue;
+    }
+    ok = WriteAllAt(s.journal, piece.data() + done, piece.size() - done, at);
+    at += static_cast<int64_t>(piece.size() - done);
+    done = 0;
+  }
+  if (ok) s.written += static_cast<int64_t>(total);
   s.unwritten.clear();
   return ok;
 }
@@ -357,11 +386,16 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
   PutU64(check, EntryCheck(s.key, s.nonce, entry, data));
   CountLowLevelWrite();
   s.unwritten += entry;
-  s.unwritten += data;
-  s.unwritten += check;
   s.unsynced = true;
-  // A save that journals much hands it to the file as it goes, so the entries held here stay few.
-  if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
+  if (data.size() >= kCopiedDataLimit) {
+    // Large old bytes go to the file from where they are instead of being copied.
+    if (!WriteOutJournal(data, check)) return false;
+  } else {
+    s.unwritten += data;
+    s.unwritten += check;
+    // A save that journals much hands it to the file as it goes, so the entries held stay few.
+    if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
+  }
   if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
   // The entries of one call go to the file together: every change they protect waits for
   // SyncJournal, which hands them to the file first.
