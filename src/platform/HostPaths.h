@@ -14,4 +14,28 @@ std::optional<std::filesystem::path> DriveRoot(char letter);
 // The host path of a program path, or nothing when its drive is not ready.
 std::optional<std::filesystem::path> MapPath(std::string_view winPath);
 
+// A first guess at MapPath's answer for a caller about to open or stat the file anyway: in a
+// folder already found, the name as written, without a look of its own at the disk (the
+// caller's own call tells whether the name is there). `searched` is true when the answer is
+// MapPath's own (the folder was not found yet), and nothing is left to check.
+std::optional<std::filesystem::path> GuessHostPath(std::string_view winPath, bool& searched);
+
+// Runs `touch` on the host path of a program path, as MapPath maps it, with one system call
+// fewer for a name that is on disk as written. `touch(hostPath)` opens or stats the file (it
+// must not create or change anything) and returns whether it found a file there. It is tried
+// first on GuessHostPath's answer; when it finds nothing there, MapPath decides (it also looks
+// for the name in another letter case), and `touch` runs again when MapPath's path differs.
+// Returns the path `touch` last ran on, or nothing (and `touch` never runs) when the drive is
+// not ready or the path names nothing.
+template <class Touch>
+std::optional<std::filesystem::path> TouchHostPath(std::string_view winPath, Touch&& touch) {
+  bool searched = true;
+  std::optional<std::filesystem::path> guess = GuessHostPath(winPath, searched);
+  if (!guess || touch(*guess) || searched) return guess;
+  std::optional<std::filesystem::path> mapped = MapPath(winPath);
+  if (!mapped || mapped->native() == guess->native()) return guess;
+  touch(*mapped);
+  return mapped;
+}
+
 }  // namespace gv

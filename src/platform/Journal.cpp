@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,11 @@ enum : uint8_t {
   kCreated = 'C',  // the file did not exist
 };
 
+// Entries held in memory before they go to the journal file, at most (about).
+constexpr std::size_t kUnwrittenLimit = 1 << 20;
+// Old bytes of an entry up to this length are copied to the entries held; longer ones are
+// written from where they are (a copy would cost more than the call it spares).
+constexpr std::size_t kCopiedDataLimit = 16 * 1024;
 // Files up to this length are journaled whole at their first change.
 constexpr int64_t kWholeFileLimit = 256 * 1024;
 
@@ -70,12 +76,24 @@ struct TouchedFile {
   std::vector<Interval> saved;  // sorted, merged
 };
 
+// What one stat of a file's host path found.
+struct FileLook {
+  bool there = false;  // something is at the path
+  struct stat st {};
+  bool Stat(const fs::path& p) { return there = ::stat(p.c_str(), &st) == 0; }
+  bool Regular() const { return there && S_ISREG(st.st_mode); }
+};
+
 struct TransactionState {
   int depth = 0;
   bool failed = false;
   fs::path folder;
   fs::path journalPath;
-  std::FILE* journal = nullptr;
+  int journal = -1;  // the journal file, open while the save runs
+  // Entries not handed to the file yet: they go in one write when the journal is put on the
+  // disk, instead of a write per few kilobytes.
+  std::string unwritten;
+  int64_t written = 0;  // bytes of the journal in the file
   bool unsynced = false;  // entries written since the journal last reached the disk
   bool nameUnsynced = false;  // the journal's name is not on the disk yet
   uint8_t key[kKeyLength] = {};
@@ -296,24 +314,64 @@ uint64_t EntryCheck(const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLen
   return h.Finish();
 }
 
+// Hands the entries held in memory to the journal file (what a killed process leaves behind),
+// followed by `data` and `check` (the rest of an entry whose head is held): one call in all.
+bool WriteOutJournal(std::string_view data = {}, std::string_view check = {}) {
+  TransactionState& s = State();
+  if (s.journal < 0) return true;
+  const std::string_view pieces[] = {s.unwritten, data, check};
+  iovec vec[3];
+  int count = 0;
+  std::size_t total = 0;
+  for (const std::string_view piece : pieces) {
+    if (piece.empty()) continue;
+    vec[count++] = iovec{const_cast<char*>(piece.data()), piece.size()};
+    total += piece.size();
+  }
+  if (count == 0) return true;
+  const ssize_t put = ::pwritev(s.journal, vec, count, static_cast<off_t>(s.written));
+  bool ok = put >= 0 || errno == EINTR;
+  // A short write (or an interrupted one) is finished piece by piece.
+  std::size_t done = put > 0 ? static_cast<std::size_t>(put) : 0;
+  int64_t at = s.written + static_cast<int64_t>(done);
+  for (const std::string_view piece : pieces) {
+    if (!ok || done >= total) break;
+    if (done >= piece.size()) {
+      done -= piece.size();
+      continue;
+    }
+    ok = WriteAllAt(s.journal, piece.data() + done, piece.size() - done, at);
+    at += static_cast<int64_t>(piece.size() - done);
+    done = 0;
+  }
+  if (ok) s.written += static_cast<int64_t>(total);
+  s.unwritten.clear();
+  return ok;
+}
+
+// Closes the journal file, with every entry handed to it first (a rollback reads them back).
+void CloseJournal() {
+  TransactionState& s = State();
+  if (s.journal < 0) return;
+  WriteOutJournal();
+  ::close(s.journal);
+  s.journal = -1;
+}
+
 bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const std::string& data) {
   TransactionState& s = State();
-  if (!s.journal) {
+  if (s.journal < 0) {
     CountLowLevelWrite();
     if (!LoadKey(s.key, true) || ::getrandom(s.nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength))
       return false;
     std::string header;
     if (!MakeHeader(s.folder, s.key, s.nonce, header)) return false;
-    const int fd = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    s.journal = ::fdopen(fd, "wb");
-    if (!s.journal) {
-      ::close(fd);
-      return false;
-    }
+    s.journal = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (s.journal < 0) return false;
+    s.written = 0;
     // The header reaches the disk with the first entries, and the journal's name right after
     // them (SyncJournal), before any change they protect.
-    if (std::fwrite(header.data(), 1, header.size(), s.journal) != header.size()) return false;
+    s.unwritten = header;
     s.nameUnsynced = true;
   }
   // The head of the entry, then its data as it is (no copy), then the check of both.
@@ -327,11 +385,17 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
   std::string check;
   PutU64(check, EntryCheck(s.key, s.nonce, entry, data));
   CountLowLevelWrite();
-  if (std::fwrite(entry.data(), 1, entry.size(), s.journal) != entry.size() ||
-      std::fwrite(data.data(), 1, data.size(), s.journal) != data.size() ||
-      std::fwrite(check.data(), 1, check.size(), s.journal) != check.size())
-    return false;
+  s.unwritten += entry;
   s.unsynced = true;
+  if (data.size() >= kCopiedDataLimit) {
+    // Large old bytes go to the file from where they are instead of being copied.
+    if (!WriteOutJournal(data, check)) return false;
+  } else {
+    s.unwritten += data;
+    s.unwritten += check;
+    // A save that journals much hands it to the file as it goes, so the entries held stay few.
+    if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
+  }
   if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
   // The entries of one call go to the file together: every change they protect waits for
   // SyncJournal, which hands them to the file first.
@@ -342,12 +406,12 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
 // must still find them).
 bool SyncJournal() {
   TransactionState& s = State();
-  if (!s.unsynced || !s.journal) return true;
+  if (!s.unsynced || s.journal < 0) return true;
   s.unsynced = false;
   ++Tally().flushes;
   // A killed process keeps what reached the file; a power loss keeps what reached the disk.
-  if (std::fflush(s.journal) != 0) return false;
-  if (!JournalSyncDescriptor(fileno(s.journal))) return false;
+  if (!WriteOutJournal()) return false;
+  if (!JournalSyncDescriptor(s.journal)) return false;
   if (s.nameUnsynced) {
     s.nameUnsynced = false;
     if (!SyncPath(s.folder, true)) return false;
@@ -449,17 +513,21 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& 
 // The first touch of a file records whether it existed and its length; a small file is kept
 // whole then, unless the change starts at or past its end (an append, which the old length
 // alone undoes).
-TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt) {
+// `looked`, when given, is what a stat of the file has just found (the caller's own look spares
+// another).
+TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt,
+                   const FileLook* looked = nullptr) {
   TransactionState& s = State();
   auto it = s.files.find(rel);
   if (it != s.files.end()) return &it->second;
   TouchedFile t;
-  std::error_code ec;
-  t.existed = fs::is_regular_file(hostFile, ec);
-  if (t.existed) {
-    const auto n = fs::file_size(hostFile, ec);
-    t.oldLength = ec ? 0 : static_cast<int64_t>(n);
+  FileLook own;
+  if (looked == nullptr) {
+    own.Stat(hostFile);
+    looked = &own;
   }
+  t.existed = looked->Regular();
+  if (t.existed) t.oldLength = static_cast<int64_t>(looked->st.st_size);
   bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
@@ -716,11 +784,8 @@ void EndTransaction(bool rollBack) {
   // Before a rollback, what the files still buffer is written out first, so it cannot land
   // over the restored bytes later.
   if (rollBack) FlushOpenFiles();
-  const bool journalWritten = s.journal != nullptr;
-  if (s.journal) {
-    std::fclose(s.journal);
-    s.journal = nullptr;
-  }
+  const bool journalWritten = s.journal >= 0;
+  CloseJournal();
   if (rollBack) {
     if (journalWritten) RollBackJournalFile(s.folder);
   } else if (journalWritten) {
@@ -890,11 +955,11 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
   if (s.depth == 0) return true;
   if (s.journalPath.empty()) return false;
   for (const FileAhead& file : files) {
-    const auto host = MapPath(file.winPath);
+    FileLook look;
+    const auto host = TouchHostPath(file.winPath, [&look](const fs::path& p) { return look.Stat(p); });
     if (!host) continue;
     // A folder or anything else in a file's place is left to the writer, which reports it.
-    std::error_code ec;
-    if (fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) continue;
+    if (look.there && !look.Regular()) continue;
     const std::optional<std::string> rel = PathInFolder(s.folder, *host);
     if (!rel) continue;
     // A file changed only in named ranges is kept whole only when it is small and a range
@@ -909,7 +974,7 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
         if (r.length > 0) firstChangeAt = std::min(firstChangeAt, r.offset);
     }
     OldBytesSource source(*host);
-    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt);
+    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt, &look);
     bool ok = t != nullptr;
     for (const ByteRange& r : file.ranges) {
       if (!ok) break;
@@ -978,7 +1043,7 @@ JournalTally JournalTallySoFar() { return Tally(); }
 void ResetSaveJournal() {
   TransactionState& s = State();
   if (s.depth > 0) return;
-  if (s.journal) std::fclose(s.journal);
+  CloseJournal();
   // The files the file layer has open stay registered: they unregister themselves.
   std::vector<PendingWrites*> open = std::move(s.openFiles);
   s = TransactionState{};

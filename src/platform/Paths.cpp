@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -222,6 +224,31 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
   return found;
 }
 
+// The file a temporary name stands in for ("X" for "X.gvtmp"), or nothing for any other name.
+std::optional<std::string> TemporaryBase(const std::string& name) {
+  const std::string_view suffix = TemporaryFileSuffix;
+  if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return std::nullopt;
+  return name.substr(0, name.size() - suffix.size());
+}
+
+// The last name of a path in its folder on disk, as FindNameInFolder finds it, except that a
+// temporary name not on disk as written is the name of the file it stands in for plus the
+// suffix: a temporary is made beside its file under that name, so the folder (which grows by
+// a file or two a game) need not be read to look for it in another letter case.
+std::optional<fs::path> FindFileInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
+  const std::optional<std::string> base = TemporaryBase(name);
+  if (!base) return FindNameInFolder(folder, name, folderRead);
+  std::error_code ec;
+  fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+  folderRead = true;
+  if (fs::exists(asWritten, ec)) return asWritten;
+  fs::path beside = FindNameInFolder(folder, *base, folderRead).value_or(NameInFolder(folder, Cp1252ToUtf8(*base)));
+  if (!folderRead) return std::nullopt;
+  beside += TemporaryFileSuffix;
+  return beside;
+}
+
 // The whole search: each name matched on disk without regard to case. `folderOnDisk` gets
 // the host folder of all but the last name when every one of them is on disk.
 std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs::path>& folderOnDisk) {
@@ -245,7 +272,9 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
     if (onDisk && i + 1 == names.size()) folderOnDisk = p;
     if (onDisk) {
       bool folderRead = true;
-      if (std::optional<fs::path> found = FindNameInFolder(p, names[i], folderRead)) {
+      const bool last = i + 1 == names.size();
+      if (std::optional<fs::path> found =
+              last ? FindFileInFolder(p, names[i], folderRead) : FindNameInFolder(p, names[i], folderRead)) {
         p = std::move(*found);
         continue;
       }
@@ -260,7 +289,12 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
 
 void ForgetFolderMappings() { KeptFolderMappings().found.clear(); }
 
-std::optional<fs::path> MapPath(std::string_view winPath) {
+namespace {
+
+// MapPath, or with `guess` the cheaper first guess of GuessHostPath (`searched` then tells
+// which of the two was given).
+std::optional<fs::path> MapHostPath(std::string_view winPath, bool guess, bool& searched) {
+  searched = true;
   // A name holding NUL or another control character would be cut or misread by the host
   // (".." and a NUL reaches the folder above the drive): such a path names nothing.
   for (char c : winPath) {
@@ -278,8 +312,12 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
     auto& found = KeptFolderMappings().found;
     if (const auto it = found.find(key); it != found.end()) {
       const std::string name = abs.substr(cut + 1);
+      if (guess) {
+        searched = false;
+        return NameInFolder(it->second, Cp1252ToUtf8(name));
+      }
       bool folderRead = true;
-      if (std::optional<fs::path> inFolder = FindNameInFolder(it->second, name, folderRead)) return inFolder;
+      if (std::optional<fs::path> inFolder = FindFileInFolder(it->second, name, folderRead)) return inFolder;
       if (folderRead) return NameInFolder(it->second, Cp1252ToUtf8(name));
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
@@ -289,6 +327,17 @@ std::optional<fs::path> MapPath(std::string_view winPath) {
   std::optional<fs::path> mapped = SearchHostPath(abs, folderOnDisk);
   if (mapped && belowFolder && folderOnDisk) KeptFolderMappings().found.emplace(std::move(key), std::move(*folderOnDisk));
   return mapped;
+}
+
+}  // namespace
+
+std::optional<fs::path> MapPath(std::string_view winPath) {
+  bool searched = true;
+  return MapHostPath(winPath, false, searched);
+}
+
+std::optional<fs::path> GuessHostPath(std::string_view winPath, bool& searched) {
+  return MapHostPath(winPath, true, searched);
 }
 
 bool ChDir(std::string_view winPath) {
@@ -311,16 +360,35 @@ bool ChDrive(std::string_view drive) {
   return true;
 }
 
+namespace {
+
+// What one stat of a file's host path found.
+struct HostStat {
+  bool there = false;  // something is at the path
+  struct stat st {};
+  bool Regular() const { return there && S_ISREG(st.st_mode); }
+  bool Folder() const { return there && S_ISDIR(st.st_mode); }
+};
+
+// The host path of a program path and what is there, for one stat of a name on disk as
+// written (see TouchHostPath).
+std::optional<fs::path> StatHostPath(std::string_view winPath, HostStat& found) {
+  return TouchHostPath(winPath, [&found](const fs::path& p) {
+    found.there = ::stat(p.c_str(), &found.st) == 0;
+    return found.there;
+  });
+}
+
+}  // namespace
+
 bool FileExists(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  std::error_code ec;
-  return p && fs::is_regular_file(*p, ec);
+  HostStat found;
+  return StatHostPath(winPath, found) && found.Regular();
 }
 
 bool FolderExists(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  std::error_code ec;
-  return p && fs::is_directory(*p, ec);
+  HostStat found;
+  return StatHostPath(winPath, found) && found.Folder();
 }
 
 bool FolderWritable(std::string_view winPath) {
@@ -345,23 +413,25 @@ bool MakeFolder(std::string_view winPath) {
 }
 
 bool DeleteFile(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  std::error_code ec;
-  if (!p || !fs::is_regular_file(*p, ec)) return false;
+  HostStat found;
+  auto p = StatHostPath(winPath, found);
+  if (!p || !found.Regular()) return false;
   if (!JournalBeforeReplace(*p)) return false;
   CountLowLevelWrite();
+  std::error_code ec;
   return fs::remove(*p, ec);
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
-  auto a = MapPath(from);
-  auto b = MapPath(to);
+  HostStat fromFound, toFound;
+  auto a = StatHostPath(from, fromFound);
+  auto b = StatHostPath(to, toFound);
   if (!a || !b) return false;
-  std::error_code ec;
   // Files only: a folder (or a drive's root) is never moved, and never replaced by a file.
-  if (!fs::is_regular_file(*a, ec) || fs::is_directory(*b, ec)) return false;
+  if (!fromFound.Regular() || toFound.Folder()) return false;
   if (!JournalBeforeReplace(*a) || !JournalBeforeReplace(*b)) return false;
   CountLowLevelWrite();
+  std::error_code ec;
   fs::rename(*a, *b, ec);
   if (ec) MarkSaveFailed();
   return !ec;
@@ -398,11 +468,9 @@ bool CopyFile(std::string_view from, std::string_view to) {
 }
 
 int64_t FileLength(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  std::error_code ec;
-  if (!p || !fs::is_regular_file(*p, ec)) return -1;
-  const auto n = fs::file_size(*p, ec);
-  return ec ? -1 : static_cast<int64_t>(n);
+  HostStat found;
+  if (!StatHostPath(winPath, found) || !found.Regular()) return -1;
+  return static_cast<int64_t>(found.st.st_size);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -452,20 +520,34 @@ std::vector<std::string> ListFolders(std::string_view folderWinPath) {
 }
 
 std::optional<std::string> ReadFileBytes(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  if (!p) return std::nullopt;
-  // A folder or a device where a file is expected reads as no file; the stream's read
-  // errors never leave this function as exceptions.
-  std::error_code ec;
-  if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string data;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    data.append(buffer, static_cast<std::size_t>(in.gcount()));
+  int fd = -1;
+  // Opened without waiting, so a pipe or device where a file is expected cannot hold the
+  // program up; a regular file reads the same either way.
+  const auto p = TouchHostPath(winPath, [&fd](const fs::path& host) {
+    fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return fd >= 0;
+  });
+  if (!p || fd < 0) return std::nullopt;
+  // A folder or a device where a file is expected reads as no file.
+  struct stat st {};
+  std::optional<std::string> data;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    data.emplace();
+    // Room for the whole file at once; a file that grows meanwhile is still read to its end.
+    data->reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    while (true) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        data.reset();
+        break;
+      }
+      if (n == 0) break;
+      data->append(buffer, static_cast<std::size_t>(n));
+    }
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
   return data;
 }
 
@@ -507,21 +589,30 @@ bool WriteFileBytes(std::string_view winPath, std::string_view bytes) {
 }
 
 bool AppendFileBytes(std::string_view winPath, std::string_view bytes) {
-  auto p = MapPath(winPath);
+  HostStat found;
+  auto p = StatHostPath(winPath, found);
   if (!p) return false;
-  std::error_code ec;
-  if (fs::exists(*p, ec) && !fs::is_regular_file(*p, ec)) return false;
+  if (found.there && !found.Regular()) return false;
   // Only the old length needs keeping: a rollback cuts the appended bytes off again.
-  const auto oldLength = fs::is_regular_file(*p, ec) ? static_cast<int64_t>(fs::file_size(*p, ec)) : 0;
+  const int64_t oldLength = found.Regular() ? static_cast<int64_t>(found.st.st_size) : 0;
   if (!JournalBeforeWrite(*p, oldLength, static_cast<int64_t>(bytes.size()))) return false;
   CountLowLevelWrite();
-  std::ofstream out(*p, std::ios::binary | std::ios::app);
-  if (!out) {
+  const int fd = ::open(p->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) {
     MarkSaveFailed();
     return false;
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  const bool ok = static_cast<bool>(out.flush());
+  bool ok = true;
+  for (std::size_t put = 0; put < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    put += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) ok = false;
   if (!ok) MarkSaveFailed();
   return ok;
 }

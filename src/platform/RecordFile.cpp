@@ -39,21 +39,26 @@ constexpr int64_t MostPendingBytes = 1 << 20;
 
 // Buffers of closed files, kept for the next file opened: a save opens a dozen files in a
 // row, and fresh buffers of this size would each cost the heap a round trip to the system.
-std::vector<std::vector<uint8_t>>& SpareBuffers() {
-  static std::vector<std::vector<uint8_t>> spares;
+// Read blocks are kept apart from the runs of gathered writes: a block keeps its full size,
+// so the next file reads into it without zero-filling it first.
+struct SpareBuffers {
+  std::vector<std::vector<uint8_t>> blocks;   // each BlockBytes long
+  std::vector<std::vector<uint8_t>> pending;  // empty, with room
+};
+
+SpareBuffers& Spares() {
+  static SpareBuffers spares;
   return spares;
 }
 
-std::vector<uint8_t> TakeSpareBuffer() {
-  auto& spares = SpareBuffers();
+std::vector<uint8_t> TakeSpareBuffer(std::vector<std::vector<uint8_t>>& spares) {
   if (spares.empty()) return {};
   std::vector<uint8_t> buffer = std::move(spares.back());
   spares.pop_back();
   return buffer;
 }
 
-void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
-  auto& spares = SpareBuffers();
+void KeepSpareBuffer(std::vector<std::vector<uint8_t>>& spares, std::vector<uint8_t>&& buffer) {
   if (buffer.capacity() == 0 || spares.size() >= 8 || buffer.capacity() > 2 * static_cast<std::size_t>(MostPendingBytes))
     return;
   spares.push_back(std::move(buffer));
@@ -62,18 +67,23 @@ void KeepSpareBuffer(std::vector<uint8_t>&& buffer) {
 }  // namespace
 
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
-  auto host = MapPath(winPath);
+  int openError = 0;
+  const auto host = TouchHostPath(winPath, [this, &openError](const std::filesystem::path& p) {
+    readOnly_ = false;
+    fd_ = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      fd_ = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+      readOnly_ = fd_ >= 0;
+    }
+    openError = fd_ < 0 ? errno : 0;
+    return fd_ >= 0;
+  });
   if (!host) return;
   host_ = host->native();
-  fd_ = ::open(host_.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    fd_ = ::open(host_.c_str(), O_RDONLY | O_CLOEXEC);
-    readOnly_ = fd_ >= 0;
-  }
   if (fd_ < 0) {
     // A missing file reads as empty; it is made when a write reaches the disk.
     std::error_code ec;
-    creatable_ = errno == ENOENT && std::filesystem::is_directory(std::filesystem::path(host_).parent_path(), ec);
+    creatable_ = openError == ENOENT && std::filesystem::is_directory(host->parent_path(), ec);
     if (creatable_) RegisterOpenFile(this);
     return;
   }
@@ -94,8 +104,9 @@ RecordFile::~RecordFile() {
     UnregisterOpenFile(this);
   }
   if (fd_ >= 0) ::close(fd_);
-  KeepSpareBuffer(std::move(pending_));
-  KeepSpareBuffer(std::move(block_));
+  pending_.clear();
+  KeepSpareBuffer(Spares().pending, std::move(pending_));
+  if (block_.size() == static_cast<std::size_t>(BlockBytes)) KeepSpareBuffer(Spares().blocks, std::move(block_));
 }
 
 int64_t RecordFile::LengthBytes() const {
@@ -123,7 +134,7 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
     } else {
       const int64_t blockEnd = blockStart_ + blockFilled_;
       if (blockFilled_ == 0 || at < blockStart_ || at + inFile > blockEnd) {
-        if (block_.empty()) block_ = TakeSpareBuffer();
+        if (block_.empty()) block_ = TakeSpareBuffer(Spares().blocks);
         if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
         blockStart_ = at;
         // Never past the end of the file, so one read does it.
@@ -197,7 +208,7 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
     if (stop - start > MostPendingBytes) PutPending();
   }
   if (pending_.empty()) {
-    if (pending_.capacity() == 0) pending_ = TakeSpareBuffer();
+    if (pending_.capacity() == 0) pending_ = TakeSpareBuffer(Spares().pending);
     pendingStart_ = at;
     pending_.assign(data, data + length_);
   } else {
@@ -330,10 +341,13 @@ int64_t SettleMargin(const FileStamp& s) {
 
 FileStamp StampFile(std::string_view winPath) {
   FileStamp stamp;
-  const auto host = MapPath(winPath);
-  if (!host) return stamp;
   struct stat st {};
-  if (::stat(host->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+  bool there = false;
+  const auto host = TouchHostPath(winPath, [&](const std::filesystem::path& p) {
+    there = ::stat(p.c_str(), &st) == 0;
+    return there;
+  });
+  if (!host || !there || !S_ISREG(st.st_mode)) return stamp;
   // The clock is read after the times: a change after this moment has a later time.
   const int64_t now = StampClockNow();
   stamp.Exists = true;

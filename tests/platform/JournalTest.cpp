@@ -101,6 +101,23 @@ TEST_F(JournalTest, ASaveEndedWithoutCommitPutsEveryFileBack) {
   EXPECT_EQ(FolderFiles(), before);
 }
 
+TEST_F(JournalTest, ASaveJournalingMoreThanItHoldsInMemoryRollsBackWhole) {
+  std::string pattern(3'000'000, '\0');
+  for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>(i % 251);
+  ASSERT_TRUE(WriteFileBytes(std::string(kFolder) + "\\BIG", pattern));
+  const auto before = FolderFiles();
+  {
+    SaveTransaction tx(kFolder);
+    RecordFile big(std::string(kFolder) + "\\BIG", 1000);
+    for (int n = 1; n <= 3000; ++n) big.Write(n, Filled(1000, 0x5A));
+    ASSERT_TRUE(big.Flush());
+    // Every old byte reached the journal file before the file changed.
+    EXPECT_GT(fs::file_size(test::DriveC() / "save" / JournalFileName), pattern.size());
+    EXPECT_EQ(test::ReadHostFile("save/BIG"), std::string(3'000'000, '\x5A'));
+  }
+  EXPECT_EQ(FolderFiles(), before);
+}
+
 TEST_F(JournalTest, AFailedWriteMakesTheCommitRollBack) {
   const auto before = FolderFiles();
   // A folder where the renamed file should go makes the rename fail half-way through.

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/FileStamp.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
+#include "platform/RecordFile.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -123,6 +125,115 @@ TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {
     EXPECT_EQ(p->native(), root + "/League/f") << "pass " << pass;
   }
   ::unsetenv("GRIDVANE_DRIVE_R");
+}
+
+// ---- Names in a kept folder, tried as written first ----
+
+// What each file call finds at a program path: the calls that try a name in a kept folder as
+// written must still find a file that is now spelled otherwise on disk, or is gone.
+struct FileCallsSee {
+  bool exists;
+  int64_t length;
+  std::string bytes;
+  bool stamped;
+  int64_t records;
+};
+
+FileCallsSee SeeThroughEveryCall(const std::string& winPath) {
+  RecordFile file(winPath, 1);
+  return {FileExists(winPath), FileLength(winPath), ReadFileBytes(winPath).value_or("<none>"),
+          StampFile(winPath).Exists, file.CountRecords()};
+}
+
+TEST(Paths, ANameFoundOnceIsLookedForAgainWhenItChangesOnDisk) {
+  test::WriteHostFile("league/Teams", "abc");
+  const std::string path = "C:\\league\\Teams";
+  const fs::path host = test::DriveC() / "league";
+  const struct {
+    const char* change;
+    void (*apply)(const fs::path&);
+    const char* onDisk;  // where the file stands afterwards (nothing: gone)
+    std::string bytes;
+  } cases[] = {
+      {"left as it is", [](const fs::path&) {}, "Teams", "abc"},
+      {"renamed to another letter case", [](const fs::path& f) { fs::rename(f / "Teams", f / "TEAMS"); }, "TEAMS",
+       "abc"},
+      {"rewritten under a third case",
+       [](const fs::path& f) {
+         fs::rename(f / "TEAMS", f / "teams");
+         test::WriteHostFile("league/teams", "longer");
+       },
+       "teams", "longer"},
+      {"deleted", [](const fs::path& f) { fs::remove(f / "teams"); }, nullptr, "<none>"},
+      {"made again as written", [](const fs::path&) { test::WriteHostFile("league/Teams", "back"); }, "Teams",
+       "back"},
+  };
+  for (const auto& c : cases) {
+    c.apply(host);
+    const FileCallsSee seen = SeeThroughEveryCall(path);
+    const bool there = c.onDisk != nullptr;
+    EXPECT_EQ(seen.exists, there) << c.change;
+    EXPECT_EQ(seen.length, there ? static_cast<int64_t>(c.bytes.size()) : -1) << c.change;
+    EXPECT_EQ(seen.bytes, c.bytes) << c.change;
+    EXPECT_EQ(seen.stamped, there) << c.change;
+    EXPECT_EQ(seen.records, there ? static_cast<int64_t>(c.bytes.size()) : 0) << c.change;
+    if (there) EXPECT_EQ(MapPath(path)->filename(), c.onDisk) << c.change;
+  }
+}
+
+TEST(Paths, AFolderInPlaceOfAKeptNameIsNoFile) {
+  test::WriteHostFile("league/Sked", "x");
+  ASSERT_TRUE(FileExists("C:\\league\\Sked"));
+  fs::remove(test::DriveC() / "league/Sked");
+  fs::create_directories(test::DriveC() / "league/SKED");
+  EXPECT_FALSE(FileExists("C:\\league\\Sked"));
+  EXPECT_TRUE(FolderExists("C:\\league\\Sked"));
+  EXPECT_EQ(FileLength("C:\\league\\Sked"), -1);
+  EXPECT_FALSE(ReadFileBytes("C:\\league\\Sked").has_value());
+  EXPECT_FALSE(StampFile("C:\\league\\Sked").Exists);
+  RecordFile file("C:\\league\\Sked", 1);
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST(Paths, AppendsFindTheFileInAnotherLetterCase) {
+  test::WriteHostFile("league/History.txt", "one");
+  ASSERT_TRUE(FileExists("C:\\league\\History.txt"));
+  fs::rename(test::DriveC() / "league/History.txt", test::DriveC() / "league/HISTORY.TXT");
+  ASSERT_TRUE(AppendFileBytes("C:\\league\\History.txt", "+two"));
+  EXPECT_EQ(test::ReadHostFile("league/HISTORY.TXT"), "one+two");
+  EXPECT_FALSE(fs::exists(test::DriveC() / "league/History.txt"));
+  // Renames and deletes find it too.
+  ASSERT_TRUE(RenameFile("C:\\league\\history.txt", "C:\\league\\Old.txt"));
+  EXPECT_EQ(test::ReadHostFile("league/Old.txt"), "one+two");
+  fs::rename(test::DriveC() / "league/Old.txt", test::DriveC() / "league/OLD.TXT");
+  EXPECT_TRUE(DeleteFile("C:\\league\\Old.txt"));
+  EXPECT_FALSE(fs::exists(test::DriveC() / "league/OLD.TXT"));
+}
+
+// ---- Temporary names ----
+
+TEST(Paths, ATemporaryNameStandsBesideItsFile) {
+  test::WriteHostFile("league/Roster", "r");
+  const std::string folder = (test::DriveC() / "league").native();
+  for (int pass : {1, 2}) {
+    // Beside the file as it is spelled on disk, whatever the case the program writes.
+    EXPECT_EQ(MapPath("C:\\league\\ROSTER.gvtmp")->native(), folder + "/Roster.gvtmp") << pass;
+    // A temporary of a file not there is the name as written.
+    EXPECT_EQ(MapPath("C:\\league\\New.gvtmp")->native(), folder + "/New.gvtmp") << pass;
+    // Only the program's own suffix makes a temporary name.
+    EXPECT_EQ(MapPath("C:\\league\\ROSTER.GVTMP")->native(), folder + "/ROSTER.GVTMP") << pass;
+  }
+  // A temporary on disk as written is that file.
+  test::WriteHostFile("league/ROSTER.gvtmp", "t");
+  EXPECT_EQ(MapPath("C:\\league\\ROSTER.gvtmp")->native(), folder + "/ROSTER.gvtmp");
+  // A file made beside another in another case moves the temporary with it.
+  fs::remove(test::DriveC() / "league/ROSTER.gvtmp");
+  fs::rename(test::DriveC() / "league/Roster", test::DriveC() / "league/rOSTER");
+  EXPECT_EQ(MapPath("C:\\league\\Roster.gvtmp")->native(), folder + "/rOSTER.gvtmp");
+  // Written through its temporary, the file keeps its spelling on disk.
+  ASSERT_TRUE(WriteFileBytes("C:\\league\\roster", "new"));
+  EXPECT_EQ(test::ReadHostFile("league/rOSTER"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(test::DriveC() / "league"), fs::directory_iterator()), 1);
 }
 
 TEST(Paths, WritingAFileOverAFolderFailsAndLeavesTheFolder) {

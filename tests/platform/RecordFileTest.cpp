@@ -60,7 +60,7 @@ TEST(RecordFile, PartialLastRecordIsZeroFilled) {
 
 // A read fills the whole record: the bytes of a buffer used before (a loader's scratch
 // record) never show through, whether the record is whole, cut by the end of the file,
-// past it, or longer than the file's read block.
+// past it, or longer than the file's read block, and whatever file's block it reads into.
 TEST(RecordFile, AReadLeavesNothingOfTheBuffersOldBytes) {
   std::string longFile(100000, 'x');
   for (std::size_t i = 0; i < longFile.size(); ++i) longFile[i] = static_cast<char>('a' + i % 26);
@@ -77,6 +77,8 @@ TEST(RecordFile, AReadLeavesNothingOfTheBuffersOldBytes) {
       {"C:\\short", 10, 1, 10}, {"C:\\short", 10, 2, 3},       {"C:\\short", 10, 3, 0},
       {"C:\\short", 10, 0, 0},  {"C:\\missing", 10, 1, 0},     {"C:\\long", 70000, 1, 70000},
       {"C:\\long", 70000, 2, 30000}, {"C:\\long", 70000, 3, 0},
+      // Read into a block the long file's reads left behind (blocks of closed files are kept).
+      {"C:\\long", 10, 2, 10},      {"C:\\short", 10, 2, 3},      {"C:\\short", 10, 1, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " record " + std::to_string(c.record));
