@@ -1,5 +1,8 @@
 #include "league/RecordBook.h"
 
+#include <array>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -74,44 +77,77 @@ void SetRecordCategoryNames() {
   for (int k = 301; k <= 350; ++k) names[k] = names[k - 100];
 }
 
-bool LoadRecordBook() {
+bool LoadRecordBook(RecordBookBytes* asRead) {
   SetRecordCategoryNames();
   const std::string path = RecordBookPath();
   {
-    RecordFile file(path, RecordBookEntry::RecordLength);
+    // The whole book in one read, as one record of all its entries: what lies past the end of
+    // the file reads as zero bytes, as a record read on its own would.
+    RecordFile file(path, RecordBookRecords * RecordBookEntry::RecordLength);
     if (!file.IsOpen()) {
       ShowMessage("The record book " + path + " could not be read. The records were left as they were.",
                   "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
       ChDir(Folders.ProgramFolder);
       return false;
     }
+    RecordBookBytes read;
+    read.Records.resize(static_cast<std::size_t>(file.RecordLength()));
+    file.Read(1, read.Records.data());
     for (int c = 1; c <= RecordCategoryCount; ++c)
-      for (int r = 1; r <= RecordRanks; ++r) file.ReadRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
+      for (int r = 1; r <= RecordRanks; ++r)
+        DecodeRecord(read.Records.data() + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);
+    if (asRead != nullptr) *asRead = std::move(read);
   }
   ChDir(Folders.ProgramFolder);
   return true;
 }
 
-bool SaveRecordBook(const RecordBookTable* asRead) {
-  if (RecordBooks.RecordBookFolder.size() <= 3) return true;
-  const std::string path = RecordBookPath();
-  RecordFile file(path, RecordBookEntry::RecordLength);
-  bool ok = file.IsOpen();
-  // An entry decoded from a whole record and not changed since encodes to the bytes it was
-  // read from (a write keeps the bytes no field names, and a text that reads the same is left
-  // as it is), so it need not be written.
-  const int64_t wholeRecords = asRead != nullptr && ok ? file.LengthBytes() / RecordBookEntry::RecordLength : 0;
-  for (int c = 1; ok && c <= RecordCategoryCount; ++c)
-    for (int r = 1; ok && r <= RecordRanks; ++r) {
-      const int64_t n = RecordBookRecordNumber(c, r);
-      if (n <= wholeRecords && RecordBooks.RecordBook[c][r] == (*asRead)[c][r]) continue;
-      ok = file.WriteRecord(n, RecordBooks.RecordBook[c][r]);
-    }
+namespace {
+
+// Puts the writes in the file; tells the user when the book could not be written.
+bool FinishSave(RecordFile& file, bool ok, const std::string& path) {
   ok = ok && !file.WriteFailed() && file.Flush();
   if (!ok)
     ShowMessage("The record book " + path + " could not be written. The new records have not been saved.",
                 "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
   return ok;
+}
+
+}  // namespace
+
+bool SaveRecordBook() {
+  if (RecordBooks.RecordBookFolder.size() <= 3) return true;
+  const std::string path = RecordBookPath();
+  RecordFile file(path, RecordBookEntry::RecordLength);
+  bool ok = file.IsOpen();
+  for (int c = 1; ok && c <= RecordCategoryCount; ++c)
+    for (int r = 1; ok && r <= RecordRanks; ++r) ok = file.WriteRecord(RecordBookRecordNumber(c, r), RecordBooks.RecordBook[c][r]);
+  return FinishSave(file, ok, path);
+}
+
+bool SaveRecordBookChanges(const RecordBookBytes& asRead, const RecordCategorySet& changed) {
+  if (RecordBooks.RecordBookFolder.size() <= 3) return true;
+  if (asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
+    return SaveRecordBook();
+  const std::string path = RecordBookPath();
+  RecordFile file(path, RecordBookEntry::RecordLength);
+  bool ok = file.IsOpen();
+  // A record the file does not hold whole is written whatever its entry, as a full save
+  // would; of the others only those whose bytes change.
+  const int64_t wholeRecords = ok ? file.LengthBytes() / RecordBookEntry::RecordLength : 0;
+  std::array<uint8_t, RecordBookEntry::RecordLength> bytes;
+  for (int c = 1; ok && c <= RecordCategoryCount; ++c)
+    for (int r = 1; ok && r <= RecordRanks; ++r) {
+      const int64_t n = RecordBookRecordNumber(c, r);
+      const bool whole = n <= wholeRecords;
+      if (whole && !changed[static_cast<std::size_t>(c)]) continue;
+      const uint8_t* old = asRead.Records.data() + RecordBookEntryOffset(c, r);
+      std::memcpy(bytes.data(), old, bytes.size());
+      EncodeRecord(RecordBooks.RecordBook[c][r], bytes.data());
+      if (whole && std::memcmp(bytes.data(), old, bytes.size()) == 0) continue;
+      ok = file.Write(n, bytes.data());
+    }
+  return FinishSave(file, ok, path);
 }
 
 }  // namespace gv

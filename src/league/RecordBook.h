@@ -1,8 +1,11 @@
 #pragma once
 // The record book: "RECORDS", five ranked entries for each of 400 categories (not all
 // used), in the league folder (league records) or in the data tree (all-time records).
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/OneBased.h"
 #include "platform/RecordCodec.h"
@@ -47,13 +50,30 @@ extern RecordBookState RecordBooks;
 int64_t RecordBookRecordNumber(int category, int rank);
 // Sets RecordCategoryNames.
 void SetRecordCategoryNames();
+// Where the entry of a category's rank lies in the file.
+inline std::size_t RecordBookEntryOffset(int category, int rank) {
+  return static_cast<std::size_t>(RecordBookRecordNumber(category, rank) - 1) * RecordBookEntry::RecordLength;
+}
+
+// The book's file as LoadRecordBook read it: the bytes of its 2000 records (zero bytes past
+// the end of the file).
+struct RecordBookBytes {
+  std::vector<uint8_t> Records;
+};
+// A set of categories (index 1..400).
+using RecordCategorySet = std::bitset<RecordCategoryCount + 1>;
+
 // Sets the category names and reads the book from RecordBookFolder. A file that cannot be read
-// is reported by name, the book in memory stays as it was and the result is false.
-bool LoadRecordBook();
+// is reported by name, the book in memory stays as it was and the result is false. With
+// `asRead`, hands back the bytes it decoded the book from.
+bool LoadRecordBook(RecordBookBytes* asRead = nullptr);
 // Writes the book to RecordBookFolder; does nothing when that folder name is 3 characters or
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
-// With `asRead`, the book as LoadRecordBook read it from that same file just before, an entry
-// still as read and whole in the file is not written again: its bytes would stay as they are.
-bool SaveRecordBook(const RecordBookTable* asRead = nullptr);
+bool SaveRecordBook();
+// Saves the book as SaveRecordBook would leave the file, given `asRead`, what LoadRecordBook
+// read from that same file just before, and the categories changed since then: an entry of
+// an unchanged category, or one that encodes to the bytes it was read from, is not written
+// again when the file holds its record whole (its bytes would stay as they are).
+bool SaveRecordBookChanges(const RecordBookBytes& asRead, const RecordCategorySet& changed);
 
 }  // namespace gv

@@ -140,15 +140,17 @@ class FieldWriter : public FieldIOBase<FieldWriter> {
   // example zero padding) are left as they are, so an unchanged record writes back
   // byte for byte.
   // Both sides are compared in place, without trailing blanks and zero bytes: a record writes
-  // many texts, and copying each to compare it cost two strings a field.
+  // many texts, and copying each to compare it cost two strings a field. The text's own
+  // characters are compared first, so a field that differs (a fresh record's zeros) is told
+  // at its first byte instead of after a walk over its whole width.
   void Text(std::size_t off, std::size_t width, const std::string& v) {
     Check(off, width);
-    std::size_t current = width;
-    while (current > 0 && (b_[off + current - 1] == ' ' || b_[off + current - 1] == 0)) --current;
     std::size_t wanted = std::min(v.size(), width);
     while (wanted > 0 && (v[wanted - 1] == ' ' || v[wanted - 1] == 0)) --wanted;
-    if (current == wanted && (wanted == 0 || std::memcmp(b_ + off, v.data(), wanted) == 0)) return;
-    for (std::size_t i = 0; i < width; ++i) b_[off + i] = i < v.size() ? static_cast<uint8_t>(v[i]) : ' ';
+    if (std::memcmp(b_ + off, v.data(), wanted) == 0 && BlankFrom(off + wanted, off + width)) return;
+    const std::size_t n = std::min(v.size(), width);
+    std::memcpy(b_ + off, v.data(), n);
+    std::memset(b_ + off + n, ' ', width - n);
   }
   template <std::size_t N>
   void Bytes(std::size_t off, const std::array<uint8_t, N>& v) {
@@ -169,6 +171,12 @@ class FieldWriter : public FieldIOBase<FieldWriter> {
  private:
   void Check(std::size_t off, std::size_t width) const {
     if (off + width > len_) FieldOutOfRecord(off, width, len_);
+  }
+  // Whether bytes [from, to) are all blanks or zero bytes.
+  bool BlankFrom(std::size_t from, std::size_t to) const {
+    for (std::size_t i = from; i < to; ++i)
+      if (b_[i] != ' ' && b_[i] != 0) return false;
+    return true;
   }
   uint8_t* b_;
   std::size_t len_;

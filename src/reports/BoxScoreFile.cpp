@@ -69,7 +69,8 @@ void PutText(std::vector<uint8_t>& image, std::size_t at, std::size_t width, std
 }
 
 // A play-log entry as its line (BoxTextLine::Text) puts it, each field cut or blank-padded to
-// its width in turn, written in place instead of built as a string first.
+// its width in turn, written in place instead of built as a string first. The line's bytes are
+// blanks already (the whole log is blanked at once), so each field puts only its characters.
 void PutPlayLogLine(std::vector<uint8_t>& image, std::size_t at, const BoxTextLine& e) {
   using L = BoxTextLine;
   const std::pair<const std::string*, int> fields[] = {
@@ -80,7 +81,8 @@ void PutPlayLogLine(std::vector<uint8_t>& image, std::size_t at, const BoxTextLi
       {&e.Score, L::ScoreWidth}};
   std::size_t used = 0;
   for (const auto& [text, width] : fields) {
-    PutText(image, at + used, static_cast<std::size_t>(width), *text);
+    const std::size_t n = std::min(static_cast<std::size_t>(width), text->size());
+    if (n > 0) std::memcpy(image.data() + at + used, text->data(), n);
     used += static_cast<std::size_t>(width);
   }
   static_assert(L::DownAndDistanceWidth + L::SpotWidth + L::ClockWidth + L::SummaryWidth + L::PersonnelWidth +
@@ -440,10 +442,14 @@ GV_RECORD_FIELDS(GameInfoBlock)
 // Keeps the first 449 lines and the text's last line, each cut to 100 characters, and takes
 // the film record number of each long line.
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info) {
+  return StoreBoxTextLines(std::vector<std::string>(text), info);
+}
+
+std::vector<std::string> StoreBoxTextLines(std::vector<std::string>&& text, GameInfoBlock& info) {
   std::vector<std::string> stored;
   for (auto& v : info.TextLineFilmRecords) v = 0;
   stored.reserve(std::min<std::size_t>(text.size(), BoxTextStoredLines));
-  for (const std::string& full : text) {
+  for (std::string& full : text) {
     if (static_cast<int>(stored.size()) == BoxTextStoredLines) stored.pop_back();
     const int n = static_cast<int>(stored.size()) + 1;
     info.TextLineFilmRecords[n] = 0;
@@ -454,7 +460,9 @@ std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text,
       info.TextLineFilmRecords[n] = ToByte(static_cast<long long>(Val(TrimView(last))));
       info.BoxFilmRecordCount = ToInt16(static_cast<long long>(Game.FilmRecordCount));
     }
-    stored.emplace_back(full, 0, std::min<std::size_t>(full.size(), 100));
+    // The line itself is kept (cut to 100 characters), not a copy of it.
+    if (full.size() > 100) full.resize(100);
+    stored.push_back(std::move(full));
   }
   return stored;
 }
@@ -523,7 +531,7 @@ bool WriteBoxScoreFile() {
 
   // The box text: composed once, kept for the report window and the report file.
   GameInfoBlock info;
-  const ReportText text = ComposeBoxText();
+  ReportText text = ComposeBoxText();
   std::string report;
   std::size_t reportLength = 0;
   for (const std::string& line : text) reportLength += line.size() + 2;
@@ -533,8 +541,9 @@ bool WriteBoxScoreFile() {
     report += "\r\n";
   }
   WriteFileBytes(Folders.LeagueFolder + BoxReportFileName, report);
-  const std::vector<std::string> stored = StoreBoxTextLines(text, info);
-  Report.ReportLines = stored;
+  // The report window keeps the stored lines, taken from the composed text rather than copied.
+  Report.ReportLines = StoreBoxTextLines(std::move(text), info);
+  const std::vector<std::string>& stored = Report.ReportLines;
   for (int r = BoxTextFirstRecord; r <= BoxTextLastRecord; ++r) {
     const std::size_t n = static_cast<std::size_t>(r - BoxTextFirstRecord);
     PutText(image, At(100, r), 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
@@ -544,7 +553,10 @@ bool WriteBoxScoreFile() {
   Put(image, At(GameInfoBlock::RecordLength, 15), info);
   KeepBoxTextFilm(info);
 
-  for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, At(25000, 9) + At(100, n), G.PlayLog[n]);
+  const std::size_t logStart = At(25000, 9), logBytes = At(100, PlayLogStored + 1);
+  Ensure(image, logStart + logBytes);
+  std::memset(image.data() + logStart, ' ', logBytes);
+  for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, logStart + At(100, n), G.PlayLog[n]);
 
   return WriteFileBytes(BoxFilePath(), std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }

@@ -237,6 +237,8 @@ std::vector<std::string> ReadBoxText(const std::vector<uint8_t>& image, int form
 // 109 gives the value of its last three characters as its film record number in
 // info.TextLineFilmRecords.
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info);
+// The same, taking the lines over from `text` instead of copying them.
+std::vector<std::string> StoreBoxTextLines(std::vector<std::string>&& text, GameInfoBlock& info);
 
 // The text the box file's game information block records, for the given game state.
 std::string BoxHomeFieldText();

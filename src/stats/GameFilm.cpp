@@ -1,6 +1,7 @@
 #include "stats/GameFilm.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -58,7 +59,13 @@ bool WriteGameFilm() {
   const std::string name = FormFilmFileName();
   RecordFile file(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
   const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
-  for (int r = 1; r <= count; ++r) file.WriteFreshRecord(r, FilmRecords[r]);
+  // Each record is encoded over zero bytes in one buffer, not in a buffer of its own.
+  std::array<uint8_t, FilmPlayRecord::RecordLength> bytes;
+  for (int r = 1; r <= count; ++r) {
+    bytes.fill(0);
+    EncodeRecord(FilmRecords[r], bytes.data());
+    file.Write(r, bytes.data());
+  }
   return file.Flush();
 }
 

@@ -1,6 +1,7 @@
 #include "stats/LeaderBoards.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -21,12 +22,30 @@ GV_RECORD_FIELDS(LeaderBoardsRecord)
 
 std::string LeaderBoardsPath() { return Folders.LeagueFolder + LeaderBoardsFileName; }
 
+namespace {
+
+void CannotRead(const std::string& path) {
+  ShowMessage("The leader boards " + path + " could not be read. The boards were left as they were.",
+              "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+// Puts the gathered write in the file; tells the user when it did not get there.
+bool FinishSave(RecordFile& file, bool ok) {
+  ok = ok && !file.WriteFailed() && file.Flush();
+  if (!ok)
+    ShowMessage("The leader boards " + file.Path() +
+                    " could not be written. The boards of this game have not been saved.",
+                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+  return ok;
+}
+
+}  // namespace
+
 bool LoadLeaderBoards() {
   const std::string path = LeaderBoardsPath();
   RecordFile file(path, LeaderBoardsRecord::RecordLength);
   if (!file.IsOpen()) {
-    ShowMessage("The leader boards " + path + " could not be read. The boards were left as they were.",
-                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
+    CannotRead(path);
     return false;
   }
   file.ReadRecord(1, Leaders.LeaderBoards);
@@ -35,14 +54,8 @@ bool LoadLeaderBoards() {
 }
 
 bool SaveLeaderBoards() {
-  const std::string path = LeaderBoardsPath();
-  RecordFile file(path, LeaderBoardsRecord::RecordLength);
-  bool ok = file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards);
-  ok = ok && !file.WriteFailed() && file.Flush();
-  if (!ok)
-    ShowMessage("The leader boards " + path + " could not be written. The boards of this game have not been saved.",
-                "Leader Boards", MsgButtons::Ok, MsgIcon::Exclamation);
-  return ok;
+  RecordFile file(LeaderBoardsPath(), LeaderBoardsRecord::RecordLength);
+  return FinishSave(file, file.IsOpen() && file.WriteRecord(1, Leaders.LeaderBoards));
 }
 
 namespace {
@@ -220,8 +233,20 @@ double LeaderBoardPasserRating(const PlayerSeasonStats& l, int teamGames) {
 void UpdateLeaderBoards() {
   // 1. The file is the boards: it is written at every game's end, so reading it again costs
   // nothing and a league folder written anew since the last game (or another process's
-  // games) is never overwritten by boards kept in memory.
-  if (!LoadLeaderBoards()) return;
+  // games) is never overwritten by boards kept in memory. The file is opened once for the
+  // read and the write, and the record is encoded over the bytes just read (those no field
+  // names go back as they were), as a load and a save would leave it.
+  const std::string path = LeaderBoardsPath();
+  RecordFile file(path, LeaderBoardsRecord::RecordLength);
+  if (!file.IsOpen()) {
+    CannotRead(path);
+    return;
+  }
+  // The read fills every byte (those past the end of the file with zeros).
+  const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(LeaderBoardsRecord::RecordLength);
+  file.Read(1, bytes.get());
+  DecodeRecord(bytes.get(), Leaders.LeaderBoards);
+  Leaders.LoadedLeagueFolder = Folders.LeagueFolder;
   // 2. Boards never cleared (a new or emptied file) start empty.
   if (Leaders.LeaderBoards.InitMarker != 'c') ClearBoards(Leaders.LeaderBoards);
   // 3. Every player who played, visitors first.
@@ -230,7 +255,8 @@ void UpdateLeaderBoards() {
       if (League.SlotPlayerStats[GameStatSet][s][p].Games != 0) OfferPlayer(s, p);
   // 4. Written at every game's end, shown or instant: a run of unattended games that stops
   // early (or a season played without the window) keeps the boards of the games it played.
-  SaveLeaderBoards();
+  EncodeRecord(Leaders.LeaderBoards, bytes.get());
+  FinishSave(file, file.Write(1, bytes.get()));
 }
 
 }  // namespace gv

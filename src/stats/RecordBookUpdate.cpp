@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -209,6 +208,10 @@ int32_t TeamGameFigure(int s, int c) {
   }
 }
 
+// The categories changed since the book was loaded for this game: only their entries can
+// differ from the bytes read, so only they are looked at when the book is saved.
+RecordCategorySet ChangedCategories;
+
 const RecordBookEntry& Threshold(int category) { return RecordBooks.RecordBook[category][RecordRanks]; }
 
 // A figure of nothing (no yards, no points) is no record: it never enters, even an empty
@@ -244,6 +247,8 @@ void EnterTeamGameRecords() {
     League.CurrentTeamSlot = s;
     RecordBooks.RecordBook[201][1].Value = 0;
     RecordBooks.RecordBook[202][1].Value = 0;
+    ChangedCategories.set(201);
+    ChangedCategories.set(202);
     for (const TeamCategory& c : TeamCategories) Offer(c.category, TeamGameFigure(s, c.category));
     for (const TeamCategory& c : TeamCategories) Offer(c.category + 47, TeamGameFigure(o, c.category));
     for (auto [category, source] : FewestGameCategories) OfferFewest(category, TeamGameFigure(o, source));
@@ -373,13 +378,15 @@ void EnterRecordBookEntry() {
   else
     SetTodayDate(e.Date);
   SortEntries(entries);
+  ChangedCategories.set(static_cast<std::size_t>(category));
 }
 
 void UpdateRecordBook() {
   if (Session.PlayoffGame == "Y") return;
-  if (!LoadRecordBook()) return;
-  // The book as read: a posting changes a few of its 2000 entries, and only those are written.
-  const auto asRead = std::make_unique<const RecordBookTable>(RecordBooks.RecordBook);
+  // The bytes as read: a posting changes a few of the 2000 entries, and only those are written.
+  RecordBookBytes asRead;
+  if (!LoadRecordBook(&asRead)) return;
+  ChangedCategories.reset();
   const int keptSet = League.CurrentStatSet, keptSlot = League.CurrentTeamSlot, keptPlayer = League.CurrentPlayerIndex;
   EnterTeamGameRecords();
   EnterTeamSeasonRecords();
@@ -388,7 +395,7 @@ void UpdateRecordBook() {
   League.CurrentStatSet = keptSet;
   League.CurrentTeamSlot = keptSlot;
   League.CurrentPlayerIndex = keptPlayer;
-  SaveRecordBook(asRead.get());
+  SaveRecordBookChanges(asRead, ChangedCategories);
 }
 
 }  // namespace gv

@@ -238,6 +238,11 @@ TEST(RecordCodec, TextIsRewrittenExactlyWhenItWouldReadBackDifferently) {
       {"a changed letter in the middle", "Lee" + std::string(17, ' '), "Lea", "Lea" + std::string(17, ' ')},
       {"new trailing blanks are written as they are", std::string("Lee") + std::string(17, '\0'), "Lex  ",
        "Lex" + std::string(17, ' ')},
+      {"the same text ahead of an old letter further on", "Lee" + std::string(10, '\0') + "Q" + std::string(6, ' '),
+       "Lee", "Lee" + std::string(17, ' ')},
+      {"an empty text over a last letter", std::string(19, '\0') + "Q", "", blanks},
+      {"the same text ahead of an old letter in the last byte", "Lee" + std::string(16, ' ') + "Q", "Lee",
+       "Lee" + std::string(17, ' ')},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.before.size(), 20u) << c.name;

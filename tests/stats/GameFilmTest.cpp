@@ -252,5 +252,26 @@ TEST_F(ScoreAppend, TheFilmOverwritesTheFirstRecordsOfAnOlderFilmOfTheSameName) 
   EXPECT_EQ(b[3 * 900], 'z') << "records past the count stay as they were";
 }
 
+// Every record of the film is its own encoding over zero bytes, whatever the record before it
+// held: a long play followed by a short one, and kept bytes no field names.
+TEST_F(ScoreAppend, EachFilmRecordIsWrittenAsItsOwnEncodingOverZeroBytes) {
+  Game.FilmRecordCount = 3;
+  FilmRecords[1].Lines[1] = std::string(40, 'L');
+  FilmRecords[1].Lines[20] = "4-3 Cover 2";
+  FilmRecords[1].Raw.fill(0x5A);
+  FilmRecords[1].OffenseCallText = "Sweep Right";
+  FilmRecords[2].Lines[1] = "Short";
+  FilmRecords[2].Raw.fill(0);
+  FilmRecords[3].Raw.fill(0);
+  FilmRecords[3].Raw[899] = 7;
+  ASSERT_TRUE(WriteGameFilm());
+  std::string want;
+  for (int r = 1; r <= 3; ++r) {
+    const std::vector<uint8_t> bytes = EncodeRecord(FilmRecords[r]);
+    want.append(bytes.begin(), bytes.end());
+  }
+  EXPECT_TRUE(test::ReadHostFile("League/02 Bay City at Fort Worth.flm") == want);
+}
+
 }  // namespace
 }  // namespace gv

@@ -389,5 +389,41 @@ TEST_F(LeaderBoardsUpdate, BytesPastTheBoardsAreKept) {
   EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 1);
 }
 
+// The update leaves the file byte for byte as saving its boards over the old file would: names
+// padded with zero bytes stay so where they are unchanged, bytes past the boards stay, and a
+// file shorter than the record grows to it.
+TEST_F(LeaderBoardsUpdate, TheUpdatedFileIsByteForByteWhatSavingTheBoardsOverTheOldFileLeaves) {
+  struct Case {
+    const char* name;
+    std::size_t length;
+  };
+  const Case cases[] = {{"a whole record", Rec}, {"a file ending inside the boards", 9000}, {"an empty file", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string old(c.length, '\0');
+    for (std::size_t i = 0; i < c.length; ++i) {
+      // Names of letters and zero bytes, team codes of letters and blanks, and bytes past the boards.
+      if (i == 0) old[i] = 'c';
+      else if (i < 8526) old[i] = (i - 1) % 25 < 6 ? static_cast<char>('a' + (i - 1) / 25 % 26) : '\0';
+      else if (i < 9549) old[i] = (i - 8526) % 3 == 0 ? 'Q' : ' ';
+      else if (i >= 11254) old[i] = static_cast<char>(i % 251);
+    }
+    test::WriteHostFile("lg/FbLeaders", old);
+    SeasonLine().RushYards = 950;
+    SeasonLine(2).Tackles = 120;
+    GameLine().PuntLong = 71;
+    UpdateLeaderBoards();
+    const std::string updated = test::ReadHostFile("lg/FbLeaders");
+    ASSERT_EQ(updated.size(), std::size_t{Rec});
+    EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 1);
+
+    const LeaderBoardsRecord boards = Leaders.LeaderBoards;
+    test::WriteHostFile("lg/FbLeaders", old);
+    Leaders.LeaderBoards = boards;
+    ASSERT_TRUE(SaveLeaderBoards());
+    EXPECT_TRUE(test::ReadHostFile("lg/FbLeaders") == updated);
+  }
+}
+
 }  // namespace
 }  // namespace gv
