@@ -10,8 +10,9 @@
 // slot of league-wide scans, 4 the defence of the play-analysis bench; side 1 and side 2 of
 // every game-time table are slots 1 and 2.
 //
-// The instance is large: it lives in static storage and is reset in place, never copied or
-// built on the stack.
+// The instance is large: it lives in static storage and is never copied or built on the stack.
+// A reset assigns it a state constructed once; the tables by team number copy back only the
+// entries reached since the last reset.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "league/PlayerRecords.h"
 #include "league/TeamFiles.h"
 #include "platform/OneBased.h"
+#include "platform/TouchedTable.h"
 
 namespace gv {
 
@@ -49,6 +51,10 @@ template <class T>
 using BySetSlotPlayer = OneBased<BySlotPlayer<T>, StatSetCount>;
 template <class T>
 using ByTeam = OneBased<T, MaxTeamNumber>;
+// A table by team number that knows which teams' entries were reached since it was last
+// assigned (TouchedTable.h): the big tables of every team, of which a game changes a few.
+template <class T>
+using ByTeamTouched = TouchedOneBased<T, MaxTeamNumber>;
 
 // The records of the spare player position of a slot: the same record group and per-player
 // figures a roster slot has, for one player who is on no loaded roster.
@@ -193,15 +199,17 @@ struct LeagueState {
   BySlot<SparePlayerGroup> SparePlayers;
 
   // ---- By team number (shared by slots holding the same team) ----
-  ByTeam<TeamMisc> TeamMiscRecords;
-  ByTeam<ScoutingRecord> TeamOffenseScouting;
-  ByTeam<ScoutingRecord> TeamDefenseScouting;
-  OneBased<ByTeam<TeamGameData>, RosterSize> LeaguePlayerGameData;  // [roster slot][team]
-  ByTeam<TeamRecord> LeagueTeams;  // TEAMS, all teams, loaded with the league
+  // The tables that hold every team there can be keep track of the entries reached since the
+  // last reset, which copies back only those.
+  ByTeamTouched<TeamMisc> TeamMiscRecords;
+  ByTeamTouched<ScoutingRecord> TeamOffenseScouting;
+  ByTeamTouched<ScoutingRecord> TeamDefenseScouting;
+  OneBased<ByTeamTouched<TeamGameData>, RosterSize> LeaguePlayerGameData;  // [roster slot][team]
+  ByTeamTouched<TeamRecord> LeagueTeams;  // TEAMS, all teams, loaded with the league
   ByTeam<std::string> TeamCityNames;
   // Coach records and computer game plans; entry 193 is the scratch entry of an import.
-  OneBased<CoachRecord, MaxTeamNumber + 1> CoachRecords;
-  OneBased<TeamGamePlan, MaxTeamNumber + 1> GamePlans;
+  TouchedOneBased<CoachRecord, MaxTeamNumber + 1> CoachRecords;
+  TouchedOneBased<TeamGamePlan, MaxTeamNumber + 1> GamePlans;
 
   // ---- Which league the team names belong to ----
   // The league folder whose "CITY" names TeamCityNames holds; empty until a league's names

@@ -75,7 +75,7 @@ struct StatGridsInput {
   bool CollegeTeam = false;       // the slot's team is a college team (its passer rating)
   int32_t TeamBackColor = 0;      // TeamMisc.HomeBackColor of the slot's team
   int32_t NameLabelForeColor = 0; // the text colour the header gave the name label
-  const OneBased<ByTeam<TeamGameData>, RosterSize>* PlayerGameData = nullptr;  // by [slot][team]
+  const OneBased<ByTeamTouched<TeamGameData>, RosterSize>* PlayerGameData = nullptr;  // by [slot][team]
   const ByTeam<std::string>* TeamCityNames = nullptr;
 
   // ---- League and session ----

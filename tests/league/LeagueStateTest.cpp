@@ -22,6 +22,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
 #include "narration/PhraseTable.h"
+#include "platform/RecordCodec.h"
 #include "players/PlayerAnalysis.h"
 #include "players/PlayerWindowState.h"
 #include "reports/LeagueReportWriters.h"
@@ -61,6 +62,98 @@ TEST(LeagueState, ProgramResetReturnsSelectorsSlotsAndTeamTablesToStartUp) {
   EXPECT_EQ(League.LeaguePlayerGameData[100][192].GameDataMarker, 0);
   EXPECT_EQ(League.TeamOffenseScouting[192].Entries[3000].Down, 0);
   EXPECT_EQ(League.TeamCityNames[192], "");
+}
+
+// Every entry of a table by team number is a new record and none is marked as reached. The
+// entries are read through the const table, which marks nothing, and compared as the files
+// would hold them, so the check does not lean on the marks a reset relies on.
+template <class Table>
+bool EveryEntryAsNew(const Table& table) {
+  using Record = std::remove_cvref_t<decltype(table[Table::FirstIndex])>;
+  const std::vector<uint8_t> fresh = EncodeRecord(*std::make_unique<Record>());
+  for (long i = Table::FirstIndex; i <= Table::LastIndex; ++i)
+    if (table.Touched(i) || EncodeRecord(table[i]) != fresh) return false;
+  return true;
+}
+
+bool TeamTablesAsNew() {
+  const LeagueState& L = League;
+  bool asNew = EveryEntryAsNew(L.TeamMiscRecords) && EveryEntryAsNew(L.TeamOffenseScouting) &&
+               EveryEntryAsNew(L.TeamDefenseScouting) && EveryEntryAsNew(L.LeagueTeams) &&
+               EveryEntryAsNew(L.CoachRecords) && EveryEntryAsNew(L.GamePlans);
+  for (int p = 1; p <= RosterSize && asNew; ++p) asNew = EveryEntryAsNew(L.LeaguePlayerGameData[p]);
+  return asNew;
+}
+
+// A reset copies back only the team-table entries reached since the last one: whichever way a
+// table was changed, the reset must still give every entry back as new.
+TEST(LeagueState, AResetGivesTheTeamTablesBackAsNewWhicheverWayTheyWereChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"entries by index in every table",
+       [] {
+         League.TeamMiscRecords[1].HomeBackColor = 5;
+         League.TeamOffenseScouting[7].Entries[1].Down = 3;
+         League.TeamDefenseScouting[192].Entries[3000].Formation = 2;
+         League.LeaguePlayerGameData[1][1].GameDataMarker = 99;
+         League.LeaguePlayerGameData[100][192].GameFiguresA[30] = -4;
+         League.LeagueTeams[40].Nickname = "Harriers";
+         League.CoachRecords[ImportGamePlanEntry].AlternateNickname = "Imported";
+         League.GamePlans[ImportGamePlanEntry].BaseOffenseFormation = 12;
+       }},
+      {"a reference to an entry, written after it was taken",
+       [] {
+         TeamGamePlan& plan = League.GamePlans[3];
+         CoachRecord& coach = League.CoachRecords[3];
+         plan.Used[100] = 1;
+         coach.PasswordProtected = 1;
+       }},
+      {"a pointer to an entry, as the per-side helpers hand out",
+       [] {
+         TeamMisc* misc = &League.TeamMiscRecords[60];
+         misc->RoadTextColor = 9;
+       }},
+      {"a range-for over a table",
+       [] {
+         for (TeamRecord& team : League.LeagueTeams) team.SeasonYear = 1999;
+         for (auto& byTeam : League.LeaguePlayerGameData)
+           for (TeamGameData& d : byTeam) d.GameFiguresCount = 2;
+       }},
+      {"pointers from begin() and end()",
+       [] {
+         League.TeamOffenseScouting.begin()[10].Entries[5].Down = 1;
+         (League.TeamDefenseScouting.end() - 1)->Entries[2].GoalZone = 4;
+       }},
+      {"a fill",
+       [] {
+         CoachRecord coach;
+         coach.NicknameMarker = 99;
+         League.CoachRecords.Fill(coach);
+       }},
+      {"a fill of the per-player table with a table by team",
+       [] {
+         auto byTeam = std::make_unique<ByTeamTouched<TeamGameData>>();
+         (*byTeam)[8].GameDataMarker = 99;
+         League.LeaguePlayerGameData.Fill(*byTeam);
+       }},
+  };
+  ResetProgramState();
+  ASSERT_TRUE(TeamTablesAsNew());
+  for (const Case& c : cases) {
+    c.change();
+    ASSERT_FALSE(TeamTablesAsNew()) << c.name << ": the check does not see the change";
+    ResetProgramState();
+    EXPECT_TRUE(TeamTablesAsNew()) << c.name;
+  }
+  // All of them at once, and then a second reset with nothing changed in between.
+  for (const Case& c : cases) c.change();
+  ResetProgramState();
+  EXPECT_TRUE(TeamTablesAsNew());
+  ResetProgramState();
+  EXPECT_TRUE(TeamTablesAsNew());
 }
 
 // Every cell of two grids, their sizes and their current cells.

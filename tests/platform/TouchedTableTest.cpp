@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/TouchedTable.h"
+
+namespace gv {
+namespace {
+
+struct Cell {
+  int Number = 0;
+  std::string Text;
+  bool operator==(const Cell&) const = default;
+};
+
+// A table that does not start at 1, so an entry reached by a shifted index would show.
+using Table = TouchedIndexed<Cell, 3, 10>;
+constexpr long First = Table::FirstIndex;
+constexpr long Last = Table::LastIndex;
+
+// Entry by entry through the const table, which marks nothing, so the comparison does not lean
+// on the marks it checks.
+bool SameEntries(const Table& a, const Table& b) {
+  for (long i = First; i <= Last; ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+std::vector<long> Marked(const Table& t) {
+  std::vector<long> marked;
+  for (long i = First; i <= Last; ++i)
+    if (t.Touched(i)) marked.push_back(i);
+  return marked;
+}
+
+// Writes a value into each listed entry through the non-const operator[].
+void Write(Table& t, const std::vector<long>& entries, int number) {
+  for (long i : entries) t[i] = Cell{number + static_cast<int>(i), "entry " + std::to_string(i)};
+}
+
+const std::vector<long> All = {3, 4, 5, 6, 7, 8, 9, 10};
+
+TEST(TouchedTable, ANewTableHasNoMarksAndReadingItMarksNothing) {
+  Table t;
+  const Table& view = t;
+  for (long i = First; i <= Last; ++i) EXPECT_EQ(view[i], Cell{}) << i;
+  for (const Cell& c : view) EXPECT_EQ(c, Cell{});
+  EXPECT_TRUE(Marked(t).empty());
+}
+
+TEST(TouchedTable, EachWayOfReachingEntriesForWritingMarksWhatItReaches) {
+  struct Case {
+    const char* name;
+    void (*reach)(Table&);
+    std::vector<long> marked;
+  };
+  const std::vector<Case> cases = {
+      {"one entry by index", [](Table& t) { t[5].Number = 1; }, {5}},
+      {"the first and the last index", [](Table& t) { t[3].Text = "a"; t[10].Text = "b"; }, {3, 10}},
+      {"an entry reached but left as it was", [](Table& t) { (void)t[8]; }, {8}},
+      {"a range-for over the table", [](Table& t) { for (Cell& c : t) c.Number = 2; }, All},
+      {"the pointer begin() gives", [](Table& t) { t.begin()[4].Number = 3; }, All},
+      {"the pointer end() gives", [](Table& t) { (t.end() - 1)->Number = 4; }, All},
+      {"a fill", [](Table& t) { t.Fill(Cell{5, "filled"}); }, All},
+  };
+  for (const Case& c : cases) {
+    Table t;
+    c.reach(t);
+    EXPECT_EQ(Marked(t), c.marked) << c.name;
+  }
+}
+
+// After an assignment the target holds every entry of the source, whichever side had changed
+// which entries, and carries the source's marks.
+TEST(TouchedTable, AssignmentCopiesEveryEntryWhicheverSideChangedIt) {
+  struct Case {
+    const char* name;
+    std::vector<long> targetWritten;
+    std::vector<long> sourceWritten;
+    bool sourceFilled;
+  };
+  const std::vector<Case> cases = {
+      {"neither changed", {}, {}, false},
+      {"only the target changed (a reset)", {4, 9}, {}, false},
+      {"only the source changed", {}, {3, 7}, false},
+      {"both changed the same entries", {5, 6}, {5, 6}, false},
+      {"both changed other entries", {3, 10}, {6, 8}, false},
+      {"the target changed every entry", All, {4}, false},
+      {"the source was filled", {7}, {}, true},
+  };
+  for (const Case& c : cases) {
+    Table target;
+    Table source;
+    Write(target, c.targetWritten, 100);
+    if (c.sourceFilled) source.Fill(Cell{7, "fill"});
+    Write(source, c.sourceWritten, 200);
+    target = source;
+    EXPECT_TRUE(SameEntries(target, source)) << c.name;
+    EXPECT_EQ(Marked(target), Marked(source)) << c.name;
+    // The marks taken over stay sound: the target given back to a new table is new again.
+    target = Table{};
+    EXPECT_TRUE(SameEntries(target, Table{})) << c.name;
+    EXPECT_TRUE(Marked(target).empty()) << c.name;
+  }
+}
+
+TEST(TouchedTable, RoundTripsThroughAKeptNewTableGiveANewTableEachTime) {
+  const Table pristine;
+  Table live;
+  for (int round = 1; round <= 3; ++round) {
+    Write(live, {static_cast<long>(2 + round), 10}, round);
+    live[6].Text = "round " + std::to_string(round);
+    if (round == 2) live.Fill(Cell{9, "everything"});
+    ASSERT_FALSE(SameEntries(live, pristine)) << round;
+    live = pristine;
+    EXPECT_TRUE(SameEntries(live, pristine)) << round;
+    EXPECT_TRUE(Marked(live).empty()) << round;
+  }
+  EXPECT_TRUE(Marked(pristine).empty());
+}
+
+TEST(TouchedTable, CopyAndSelfAssignmentKeepEntriesAndMarks) {
+  Table t;
+  Write(t, {4, 8}, 1);
+  const Table copy(t);
+  EXPECT_TRUE(SameEntries(copy, t));
+  EXPECT_EQ(Marked(copy), (std::vector<long>{4, 8}));
+  Table& same = t;
+  t = same;
+  EXPECT_TRUE(SameEntries(t, copy));
+  EXPECT_EQ(Marked(t), (std::vector<long>{4, 8}));
+}
+
+TEST(TouchedTable, TablesCompareEqualExactlyWhenEveryEntryIsEqual) {
+  struct Case {
+    const char* name;
+    void (*left)(Table&);
+    void (*right)(Table&);
+    bool equal;
+  };
+  const std::vector<Case> cases = {
+      {"both new", [](Table&) {}, [](Table&) {}, true},
+      {"an entry changed on one side", [](Table& t) { t[6].Number = 1; }, [](Table&) {}, false},
+      {"an entry changed on the other side", [](Table&) {}, [](Table& t) { t[10].Text = "x"; }, false},
+      {"an entry reached but left new", [](Table& t) { (void)t[6]; }, [](Table&) {}, true},
+      {"the same change on both sides", [](Table& t) { t[3].Number = 4; }, [](Table& t) { t[3].Number = 4; },
+       true},
+      {"different changes to one entry", [](Table& t) { t[3].Number = 4; }, [](Table& t) { t[3].Number = 5; },
+       false},
+      {"a fill of new values", [](Table& t) { t.Fill(Cell{}); }, [](Table&) {}, true},
+      {"a fill against the same writes", [](Table& t) { t.Fill(Cell{2, "f"}); },
+       [](Table& t) { for (long i = First; i <= Last; ++i) t[i] = Cell{2, "f"}; }, true},
+  };
+  for (const Case& c : cases) {
+    Table a;
+    Table b;
+    c.left(a);
+    c.right(b);
+    EXPECT_EQ(a == b, c.equal) << c.name;
+    EXPECT_EQ(b == a, c.equal) << c.name;
+    EXPECT_EQ(SameEntries(a, b), c.equal) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace gv
