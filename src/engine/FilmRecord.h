@@ -68,4 +68,8 @@ extern OneBased<FilmPlayRecord, MaxFilmRecords> FilmRecords;
 // The film record of the current play (nullptr before the first one was opened).
 FilmPlayRecord* CurrentFilmRecord();
 
+// Empties a record as a fresh one is, in place: a record reused for another play or game
+// keeps the storage of its texts instead of giving it back and asking for it again.
+void ClearFilmRecord(FilmPlayRecord& film);
+
 }  // namespace gv

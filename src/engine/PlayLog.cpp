@@ -75,30 +75,7 @@ std::string FrontText(int defenseFormation) {
 
 namespace {
 
-// Empties a record as a fresh one is, in place: a record reused for the next play keeps the
-// storage of its texts instead of giving it back and asking for it again.
-void ClearFilmRecord(FilmPlayRecord& film) {
-  film.Raw.fill(0);
-  for (std::string& name : film.TeamLocationNames) name.clear();
-  film.Quarter = 0;
-  film.QuarterSecondsLeft = 0;
-  film.Scores.Fill(0);
-  film.Down = 0;
-  film.YardsToGo = 0;
-  film.YardsToGoal = 0;
-  film.LineCount = 0;
-  for (std::string& line : film.Lines) line.clear();
-  film.PlayKind = 0;
-  film.OffenseFormation = 0;
-  film.DefenseFormation = 0;
-  film.OffensePersonnel.clear();
-  film.OffenseCallText.clear();
-  film.DefenseFormationCode.clear();
-  film.DefenseCallText.clear();
-  film.OffenseSide = 0;
-}
-
-// The same for a play-log entry.
+// Empties a play-log entry as a fresh one is, in place.
 void ClearLogEntry(BoxTextLine& e) {
   for (std::string* field : {&e.DownAndDistance, &e.Spot, &e.Clock, &e.Summary, &e.Personnel, &e.OffenseCall,
                              &e.Front, &e.DefenseCall, &e.Score})

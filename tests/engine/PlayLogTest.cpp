@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/FilmRecord.h"
@@ -550,6 +551,32 @@ TEST(ScoutingAndTallies, ToGoBuckets) {
     EXPECT_EQ(ScoutingToGoBucket(c.togo), c.scouting) << c.togo;
     EXPECT_EQ(SituationToGoBucket(c.togo), c.situation) << c.togo;
   }
+}
+
+// A record emptied in place (between plays and at a game's preparation) is a fresh record in
+// every field, whatever it held: the bytes as read from a film file and every text set.
+TEST(PlayLogEntries, ARecordEmptiedInPlaceIsAFreshRecord) {
+  FilmPlayRecord film;
+  std::vector<uint8_t> bytes(FilmPlayRecord::RecordLength);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>('A' + i % 26);
+  DecodeRecord(bytes.data(), film);
+  for (int line = 1; line <= FilmLineCount; ++line) film.Lines[line] = "a line of an earlier play";
+  film.OffensePersonnel = "2W2";
+  film.DefenseFormationCode = "4-3";
+  film.OffenseSide = 2;
+  ClearFilmRecord(film);
+  const FilmPlayRecord fresh;
+  EXPECT_EQ(EncodeRecord(film), EncodeRecord(fresh));
+  EXPECT_EQ(film.Raw, fresh.Raw);
+  EXPECT_EQ(film.TeamLocationNames, fresh.TeamLocationNames);
+  EXPECT_EQ(film.Lines, fresh.Lines);
+  EXPECT_EQ(film.Scores, fresh.Scores);
+  EXPECT_EQ(std::tie(film.Quarter, film.QuarterSecondsLeft, film.Down, film.YardsToGo, film.YardsToGoal, film.LineCount,
+                     film.PlayKind, film.OffenseFormation, film.DefenseFormation, film.OffenseSide),
+            std::tie(fresh.Quarter, fresh.QuarterSecondsLeft, fresh.Down, fresh.YardsToGo, fresh.YardsToGoal,
+                     fresh.LineCount, fresh.PlayKind, fresh.OffenseFormation, fresh.DefenseFormation, fresh.OffenseSide));
+  EXPECT_EQ(std::tie(film.OffensePersonnel, film.OffenseCallText, film.DefenseFormationCode, film.DefenseCallText),
+            std::tie(fresh.OffensePersonnel, fresh.OffenseCallText, fresh.DefenseFormationCode, fresh.DefenseCallText));
 }
 
 }  // namespace

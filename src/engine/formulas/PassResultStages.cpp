@@ -92,11 +92,14 @@ int DefenseLineupPlayer(int slot) {
   if (f < 1 || f > DefenseFormationCount || slot < 1 || slot > LineupSlotCount) return 0;
   return League.DefenseLineups[DefSide()][f][slot];
 }
-std::string OffenseSlotLabel(int slot) {
-  return slot >= 1 && slot <= LineupSlotCount ? Formations.OffenseSlotPositions[slot][OffTable()] : "";
+// The labels are read where the formation tables keep them: most callers only compare them.
+const std::string& OffenseSlotLabel(int slot) {
+  static const std::string none;
+  return slot >= 1 && slot <= LineupSlotCount ? Formations.OffenseSlotPositions[slot][OffTable()] : none;
 }
-std::string DefenseSlotLabel(int slot) {
-  return slot >= 1 && slot <= LineupSlotCount ? Formations.DefenseSlotPositions[slot][DefTable()] : "";
+const std::string& DefenseSlotLabel(int slot) {
+  static const std::string none;
+  return slot >= 1 && slot <= LineupSlotCount ? Formations.DefenseSlotPositions[slot][DefTable()] : none;
 }
 std::string TargetLabel() { return OffenseSlotLabel(Game.BallCarrierSlot); }
 // The covering defender's slot label; empty when no lineup slot holds him.

@@ -101,8 +101,10 @@ int OffenseTableFormation() {
   return f != 0 ? f : std::max(ValidIndex(Game.OffenseFormation, FormationTableCount), 1);
 }
 
-std::string OffenseSlotLabel(int slot) {
-  if (slot < 1 || slot > LineupSlotCount) return "";
+// Read where the formation table keeps it: most callers only compare it.
+const std::string& OffenseSlotLabel(int slot) {
+  static const std::string none;
+  if (slot < 1 || slot > LineupSlotCount) return none;
   return Formations.OffenseSlotPositions[slot][OffenseTableFormation()];
 }
 
