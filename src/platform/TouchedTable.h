@@ -15,7 +15,6 @@
 // must get back the other side's start value) and then takes the other side's marks; equality
 // compares the same entries. A reference or pointer to an entry must not be kept past an
 // assignment to its table and written through afterwards: the assignment forgets the mark.
-#include <array>
 #include <cstddef>
 
 #include "platform/OneBased.h"
@@ -25,16 +24,16 @@ namespace gv {
 template <class T, long First, long Last>
 class TouchedIndexed {
  public:
-  static_assert(Last >= First);
+  using Table = Indexed<T, First, Last>;
   static constexpr long FirstIndex = First;
   static constexpr long LastIndex = Last;
-  static constexpr std::size_t Count = static_cast<std::size_t>(Last - First + 1);
+  static constexpr std::size_t Count = Table::Count;
 
   TouchedIndexed() = default;
   TouchedIndexed(const TouchedIndexed&) = default;
   TouchedIndexed& operator=(const TouchedIndexed& other) {
     if (this == &other) return *this;
-    for (std::size_t i = 0; i < Count; ++i) {
+    for (long i = First; i <= Last; ++i) {
       if (touched_[i] || other.touched_[i]) items_[i] = other.items_[i];
     }
     touched_ = other.touched_;
@@ -42,49 +41,42 @@ class TouchedIndexed {
   }
 
   T& operator[](long i) {
-    const std::size_t at = Offset(i);
-    touched_[at] = true;
-    return items_[at];
+    touched_[i] = true;
+    return items_[i];
   }
-  const T& operator[](long i) const { return items_[Offset(i)]; }
+  const T& operator[](long i) const { return items_[i]; }
 
   T* begin() {
     MarkAll();
-    return items_.data();
+    return items_.begin();
   }
   T* end() {
     MarkAll();
-    return items_.data() + Count;
+    return items_.end();
   }
-  const T* begin() const { return items_.data(); }
-  const T* end() const { return items_.data() + Count; }
+  const T* begin() const { return items_.begin(); }
+  const T* end() const { return items_.end(); }
   void Fill(const T& v) {
     MarkAll();
-    items_.fill(v);
+    items_.Fill(v);
   }
-  static constexpr bool Contains(long i) { return i >= First && i <= Last; }
+  static constexpr bool Contains(long i) { return Table::Contains(i); }
 
   // Whether the entry may differ from its start value (the tests check the marking with it).
-  bool Touched(long i) const { return touched_[Offset(i)]; }
+  bool Touched(long i) const { return touched_[i]; }
 
   bool operator==(const TouchedIndexed& other) const {
-    for (std::size_t i = 0; i < Count; ++i) {
+    for (long i = First; i <= Last; ++i) {
       if ((touched_[i] || other.touched_[i]) && !(items_[i] == other.items_[i])) return false;
     }
     return true;
   }
 
  private:
-  static std::size_t Offset(long i) {
-#if defined(GRIDVANE_CHECKED)
-    if (i < First || i > Last) IndexOutOfRange(i, First, Last);
-#endif
-    return static_cast<std::size_t>(i - First);
-  }
-  void MarkAll() { touched_.fill(true); }
+  void MarkAll() { touched_.Fill(true); }
 
-  std::array<T, Count> items_{};
-  std::array<bool, Count> touched_{};
+  Table items_;
+  Indexed<bool, First, Last> touched_;
 };
 
 template <class T, long N>
