@@ -1,6 +1,7 @@
 #include "draft/GameDayRoster.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -52,9 +53,11 @@ bool GameDayListInUse(int slot, int g) {
 // words, not text.
 constexpr auto TallyCode = lineup::PackedPositionCode;
 
-void CountOffense(uint64_t code, RosterTallyState& t) {
+// The counts below add a counted player's share (sign 1) or take it away again (sign -1,
+// after a move of the game-day choice).
+void CountOffense(uint64_t code, RosterTallyState& t, int sign = 1) {
   auto add = [&](std::initializer_list<int> groups, double share) {
-    for (int g : groups) t.GmOffenseCounts[g] += share;
+    for (int g : groups) t.GmOffenseCounts[g] += sign * share;
   };
   switch (code) {
     case TallyCode("RB"): add({1}, 1); break;
@@ -72,9 +75,9 @@ void CountOffense(uint64_t code, RosterTallyState& t) {
   }
 }
 
-void CountDefense(uint64_t code, RosterTallyState& t) {
+void CountDefense(uint64_t code, RosterTallyState& t, int sign) {
   auto add = [&](std::initializer_list<int> groups, double share) {
-    for (int g : groups) t.GmDefenseCounts[g] += share;
+    for (int g : groups) t.GmDefenseCounts[g] += sign * share;
   };
   switch (code) {
     case TallyCode("DE"): add({1}, 1); break;
@@ -92,11 +95,11 @@ void CountDefense(uint64_t code, RosterTallyState& t) {
   }
 }
 
-void CountSpecial(uint64_t code, const PlayerSeasonStats& s, RosterTallyState& t) {
-  auto kicker = [&](double sum) { t.GmSpecialCounts[1] += 1; t.GmSpecialSums[1] += sum; };
-  auto punter = [&](double sum) { t.GmSpecialCounts[2] += 1; t.GmSpecialSums[2] += sum; };
-  auto kickReturner = [&] { t.GmSpecialCounts[3] += 1; t.GmSpecialSums[3] += s.KickReturns; };
-  auto puntReturner = [&] { t.GmSpecialCounts[4] += 1; t.GmSpecialSums[4] += s.PuntReturns; };
+void CountSpecial(uint64_t code, const PlayerSeasonStats& s, RosterTallyState& t, int sign) {
+  auto kicker = [&](double sum) { t.GmSpecialCounts[1] += sign; t.GmSpecialSums[1] += sign * sum; };
+  auto punter = [&](double sum) { t.GmSpecialCounts[2] += sign; t.GmSpecialSums[2] += sign * sum; };
+  auto kickReturner = [&] { t.GmSpecialCounts[3] += sign; t.GmSpecialSums[3] += sign * double(s.KickReturns); };
+  auto puntReturner = [&] { t.GmSpecialCounts[4] += sign; t.GmSpecialSums[4] += sign * double(s.PuntReturns); };
   switch (code) {
     case TallyCode("K"): kicker(s.FieldGoalsAttempted + s.ExtraPointsAttempted); break;
     case TallyCode("P"): punter(s.Punts); break;
@@ -210,10 +213,15 @@ struct TallyFacts {
   // False until a tally has written the code tables from these facts: later tallies then
   // rewrite only the offensive codes that differ between counted and not counted.
   bool codesWritten = false;
+  // Whether a player of the team counts as a third of each line group ("OL"): those shares
+  // are not exact in binary, so their sums depend on the order they were added in.
+  bool hasThirds = false;
   TallyPlayer players[RosterSize + 1];
   // The packed offensive code the last tally wrote for each player on the team (his counted
   // one while he is counted), as in RosterTally.GmOffenseCode.
   uint64_t talliedOffense[RosterSize + 1] = {};
+  // Whether the last tally counted each player as active.
+  bool counted[RosterSize + 1] = {};
   // The roster slots of the team's players, in roster order.
   int memberCount = 0;
   uint8_t members[RosterSize] = {};
@@ -319,13 +327,27 @@ double ActiveRosterScore(int slot, int p, bool deactivating, const TallyFacts* f
   return score;
 }
 
-void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
+// Returns the player moved (0 for none).
+// Every roster slot in order, for a choice made without the facts of a tally.
+constexpr auto AllRosterSlots = [] {
+  std::array<uint8_t, RosterSize> slots{};
+  for (int i = 0; i < RosterSize; ++i) slots[i] = static_cast<uint8_t>(i + 1);
+  return slots;
+}();
+
+int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
   const int slot = League.CurrentTeamSlot;
-  if (!ValidSlot(slot)) return;
+  if (!ValidSlot(slot)) return 0;
   const ChoiceTerms terms(slot);
+  // Only a player of the team can be chosen: with the facts of the slot only they are asked,
+  // in the same roster order.
+  const bool membersKnown = facts != nullptr && facts->slot == slot;
+  const uint8_t* const asked = membersKnown ? facts->members : AllRosterSlots.data();
+  const int askedCount = membersKnown ? facts->memberCount : RosterSize;
   int chosen = 0;
   double best = 0;
-  for (int p = 1; p <= RosterSize; ++p) {
+  for (int i = 0; i < askedCount; ++i) {
+    const int p = asked[i];
     // The two tests every candidate passes first, asked here for the many players who fail
     // them: on the team, and active for the weakest choice or inactive for the best one.
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
@@ -341,6 +363,7 @@ void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
     }
   }
   if (chosen != 0) League.SlotPlayerIds[slot][chosen].Active = deactivating ? Inactive : 0;
+  return chosen;
 }
 
 // The random pre-pass: injured players sit, and so may players who missed games in their
@@ -383,6 +406,7 @@ int ActiveLimit(int slot) {
 void ReadTallyFacts(int slot, TallyFacts& facts) {
   facts.slot = slot;
   facts.codesWritten = false;
+  facts.hasThirds = false;
   facts.memberCount = 0;
   const int reductionTarget = RosterTally.RosterReductionTarget;
   const int g = NextGame(slot);
@@ -416,6 +440,42 @@ void ReadTallyFacts(int slot, TallyFacts& facts) {
     f.defense = TallyCode(f.defenseText);
     f.special = TallyCode(f.specialText);
     f.depthTop = DepthTop(League.SlotPlayerTraits[slot][p]);
+    if (f.countedOffense == TallyCode("OL")) facts.hasThirds = true;
+  }
+}
+
+bool CountedNow(const TallyPlayer& f, const PlayerIdentity& id, int reductionTarget) {
+  return id.Active == 0 && ((f.gameDayOff == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
+}
+
+// Adds (sign 1) or takes away (sign -1) what one counted player of the slot adds to the tally.
+void CountPlayer(int slot, int p, const TallyPlayer& f, int sign, RosterTallyState& t) {
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  const PlayerSeasonStats& s = Real(slot, p);
+  t.ActivePlayerCount[slot] += sign;
+  if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) t.ExperiencedKickerCount += sign;
+  if (s.Punts > 39) t.ExperiencedPunterCount += sign;
+  CountOffense(f.countedOffense, t, sign);
+  CountDefense(f.defense, t, sign);
+  if (f.countedOffense == TallyCode("QB")) t.GmQuarterbackPassYards += sign * double(s.PassYards);
+  CountSpecial(f.special, s, t, sign);
+  if (id.LongSnapper != 0) t.GmSpecialCounts[5] += sign;
+  if (id.Holder != 0) t.GmSpecialCounts[6] += sign;
+}
+
+// Marks the players whose position group is short, from the counts of the tally.
+void MarkNeeded(const TallyFacts& facts, RosterTallyState& t) {
+  const int slot = facts.slot;
+  for (int i = 0; i < facts.memberCount; ++i) {
+    const int p = facts.members[i];
+    const TallyPlayer& f = facts.players[p];
+    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+    if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
+    const PlayerSeasonStats& s = Real(slot, p);
+    t.GmDepthTop[p] = f.depthTop;
+    const bool needed = OffenseNeeded(facts.talliedOffense[p], t, s) || DefenseNeeded(f.defense, t) ||
+                        SpecialNeeded(f.special, t, s, id);
+    t.GmNeeded[p] = needed ? 1 : 0;
   }
 }
 
@@ -424,8 +484,8 @@ void Tally(TallyFacts& facts) {
   const int slot = facts.slot;
   RosterTallyState& t = RosterTally;
   const int reductionTarget = t.RosterReductionTarget;
-  // A fresh tally, reset in place (the game-day choice tallies after every move): the
-  // reduction target, the kept game counts and the other slots' salaries and counts stay.
+  // A fresh tally, reset in place: the reduction target, the kept game counts and the other
+  // slots' salaries and counts stay.
   t.PlayerListCount = 0;
   t.TeamPayrollTotal = 0;
   t.ActivePlayerCount[slot] = 0;
@@ -449,23 +509,19 @@ void Tally(TallyFacts& facts) {
   t.GmQuarterbackPassYards = 0;
   t.GmSpecialSums.Fill(0);
 
-  // The offensive code each player was counted with, for the needs below.
-  uint64_t* offenseCode = facts.talliedOffense;
   t.SlotPlayerSalaries[slot].Fill(0);
-  const uint8_t* const members = facts.members;
-  const uint8_t* const membersEnd = members + facts.memberCount;
-  for (const uint8_t* m = members; m != membersEnd; ++m) {
-    const int p = *m;
+  for (int i = 0; i < facts.memberCount; ++i) {
+    const int p = facts.members[i];
     const TallyPlayer& f = facts.players[p];
     League.CurrentPlayerIndex = p;
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     ++t.PlayerListCount;
     t.SlotPlayerSalaries[slot][p] = f.salary;
     t.TeamPayrollTotal += f.salary;
     t.GameDayOff[p] = f.gameDayOff;
 
-    const bool counted = id.Active == 0 && ((f.gameDayOff == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
-    offenseCode[p] = counted ? f.countedOffense : f.offense;
+    const bool counted = CountedNow(f, League.SlotPlayerIds[slot][p], reductionTarget);
+    facts.counted[p] = counted;
+    facts.talliedOffense[p] = counted ? f.countedOffense : f.offense;
     if (writeAll) {
       t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
       t.GmDefenseCode[p].assign(f.defenseText);
@@ -473,30 +529,38 @@ void Tally(TallyFacts& facts) {
     } else if (f.countedOffense != f.offense) {
       t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
     }
-    if (!counted) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    ++t.ActivePlayerCount[slot];
-    if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) ++t.ExperiencedKickerCount;
-    if (s.Punts > 39) ++t.ExperiencedPunterCount;
-    CountOffense(f.countedOffense, t);
-    CountDefense(f.defense, t);
-    if (f.countedOffense == TallyCode("QB")) t.GmQuarterbackPassYards += s.PassYards;
-    CountSpecial(f.special, s, t);
-    if (id.LongSnapper != 0) t.GmSpecialCounts[5] += 1;
-    if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
+    if (counted) CountPlayer(slot, p, f, 1, t);
   }
+  MarkNeeded(facts, t);
+}
 
-  for (const uint8_t* m = members; m != membersEnd; ++m) {
-    const int p = *m;
-    const TallyPlayer& f = facts.players[p];
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    t.GmDepthTop[p] = f.depthTop;
-    const bool needed = OffenseNeeded(offenseCode[p], t, s) || DefenseNeeded(f.defense, t) ||
-                        SpecialNeeded(f.special, t, s, id);
-    t.GmNeeded[p] = needed ? 1 : 0;
+// The tally after one move of the game-day choice, which changed only the activity of player
+// `moved` (0 for none) since the last tally of these facts: his share is added or taken away
+// instead of counting the whole roster again, to the same figures a fresh tally writes.
+void TallyAfterMove(TallyFacts& facts, int moved) {
+  const int slot = facts.slot;
+  RosterTallyState& t = RosterTally;
+  if (moved != 0) {
+    const TallyPlayer& f = facts.players[moved];
+    const bool counted = CountedNow(f, League.SlotPlayerIds[slot][moved], t.RosterReductionTarget);
+    if (counted != facts.counted[moved]) {
+      facts.counted[moved] = counted;
+      facts.talliedOffense[moved] = counted ? f.countedOffense : f.offense;
+      if (f.countedOffense != f.offense) t.GmOffenseCode[moved].assign(counted ? f.countedOffenseText : f.offenseText);
+      CountPlayer(slot, moved, f, counted ? 1 : -1, t);
+      if (facts.hasThirds) {
+        // The sums of thirds are added again in roster order, as a fresh tally adds them.
+        t.GmOffenseCounts.Fill(0);
+        for (int i = 0; i < facts.memberCount; ++i) {
+          const int p = facts.members[i];
+          if (facts.counted[p]) CountOffense(facts.players[p].countedOffense, t);
+        }
+      }
+    }
   }
+  // A fresh tally leaves the last player of the team as the current one.
+  if (facts.memberCount > 0) League.CurrentPlayerIndex = facts.members[facts.memberCount - 1];
+  MarkNeeded(facts, t);
 }
 
 // Moves one player at a time; with `facts`, the roster is tallied again after each move.
@@ -506,8 +570,8 @@ void MoveTowardLimit(int slot, int limit, TallyFacts* facts) {
   const int moves = deactivating ? count - limit : limit - count;
   for (int i = 0; i < moves; ++i) {
     League.CurrentTeamSlot = slot;
-    ChooseOne(deactivating, facts);
-    if (facts != nullptr) Tally(*facts);
+    const int moved = ChooseOne(deactivating, facts);
+    if (facts != nullptr) TallyAfterMove(*facts, moved);
   }
 }
 
