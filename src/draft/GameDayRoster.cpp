@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "league/LeagueRules.h"
@@ -136,14 +137,40 @@ uint8_t DepthTop(const PlayerTraits& tr) {
   return top;
 }
 
-bool OffenseNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s) {
-  const auto& n = t.GmOffenseCounts;
-  const bool g = n[5] <= 3, c = n[6] <= 2, tk = n[7] <= 3;
+// Which position groups a tally finds short: every test of its counts the marks of the
+// needed players ask. Two tallies with equal terms mark the same players.
+struct NeedTerms {
+  explicit NeedTerms(const RosterTallyState& t) {
+    const auto& o = t.GmOffenseCounts;
+    runners = o[1] <= 4;
+    receivers = o[2] <= 4;
+    backsAndReceivers = o[1] + o[2] <= 9;
+    tightEnds = o[3] <= 3;
+    quarterbacks = o[4] <= 2;
+    passing = t.GmQuarterbackPassYards < 100;
+    guards = o[5] <= 3;
+    centers = o[6] <= 2;
+    tackles = o[7] <= 3;
+    const auto& d = t.GmDefenseCounts;
+    for (int g = 1; g <= 6; ++g) defense[g - 1] = d[g] <= 3;
+    defensiveBacks = d[5] + d[6] <= 7;
+    for (int g = 1; g <= 6; ++g) special[g - 1] = t.GmSpecialCounts[g] <= 1;
+  }
+  bool operator==(const NeedTerms&) const = default;
+
+  bool runners, receivers, backsAndReceivers, tightEnds, quarterbacks, passing, guards, centers, tackles;
+  bool defense[6];  // DE DT OLB ILB CB S: at most three counted
+  bool defensiveBacks;
+  bool special[6];  // kicker, punter, kick returner, punt returner, long snapper, holder: at most one
+};
+
+bool OffenseNeeded(uint64_t code, const NeedTerms& n, const PlayerSeasonStats& s) {
+  const bool g = n.guards, c = n.centers, tk = n.tackles;
   switch (code) {
-    case TallyCode("RB"): return n[1] <= 4 || n[1] + n[2] <= 9;
-    case TallyCode("WR"): return n[2] <= 4 || n[1] + n[2] <= 9;
-    case TallyCode("TE"): return n[3] <= 3;
-    case TallyCode("QB"): return n[4] <= 2 || (t.GmQuarterbackPassYards < 100 && s.PassAttempts > 100);
+    case TallyCode("RB"): return n.runners || n.backsAndReceivers;
+    case TallyCode("WR"): return n.receivers || n.backsAndReceivers;
+    case TallyCode("TE"): return n.tightEnds;
+    case TallyCode("QB"): return n.quarterbacks || (n.passing && s.PassAttempts > 100);
     case TallyCode("G"): return g;
     case TallyCode("C"): return c;
     case TallyCode("T"): return tk;
@@ -155,40 +182,40 @@ bool OffenseNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonS
   }
 }
 
-bool DefenseNeeded(uint64_t code, const RosterTallyState& t) {
-  const auto& n = t.GmDefenseCounts;
-  const bool backs = n[5] + n[6] <= 7;
+bool DefenseNeeded(uint64_t code, const NeedTerms& n) {
+  const bool* few = n.defense;  // by group 1..6, from index 0
+  const bool backs = n.defensiveBacks;
   switch (code) {
-    case TallyCode("DE"): return n[1] <= 3;
-    case TallyCode("DT"): return n[2] <= 3;
-    case TallyCode("OLB"): return n[3] <= 3;
-    case TallyCode("ILB"): return n[4] <= 3;
-    case TallyCode("CB"): return n[5] <= 3 || backs;
-    case TallyCode("S"): return n[6] <= 3 || backs;
-    case TallyCode("DL"): return n[1] <= 3 || n[2] <= 3;
-    case TallyCode("LB"): return n[3] <= 3 || n[4] <= 3;
-    case TallyCode("LB-S"): return n[3] <= 3 || n[6] <= 3;
-    case TallyCode("DB"): return n[5] <= 3 || n[6] <= 3 || backs;
+    case TallyCode("DE"): return few[0];
+    case TallyCode("DT"): return few[1];
+    case TallyCode("OLB"): return few[2];
+    case TallyCode("ILB"): return few[3];
+    case TallyCode("CB"): return few[4] || backs;
+    case TallyCode("S"): return few[5] || backs;
+    case TallyCode("DL"): return few[0] || few[1];
+    case TallyCode("LB"): return few[2] || few[3];
+    case TallyCode("LB-S"): return few[2] || few[5];
+    case TallyCode("DB"): return few[4] || few[5] || backs;
     default: return false;
   }
 }
 
-bool SpecialNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s, const PlayerIdentity& id) {
-  const auto& n = t.GmSpecialCounts;
-  const bool kickReturner = n[3] <= 1 && s.KickReturns > 2;
-  const bool puntReturner = n[4] <= 1 && s.PuntReturns > 2;
+bool SpecialNeeded(uint64_t code, const NeedTerms& n, const PlayerSeasonStats& s, const PlayerIdentity& id) {
+  const bool* few = n.special;  // by group 1..6, from index 0
+  const bool kickReturner = few[2] && s.KickReturns > 2;
+  const bool puntReturner = few[3] && s.PuntReturns > 2;
   bool needed = false;
   switch (code) {
-    case TallyCode("K"): needed = n[1] <= 1; break;
-    case TallyCode("P"): needed = n[2] <= 1; break;
-    case TallyCode("K-P"): needed = n[1] <= 1 || n[2] <= 1; break;
+    case TallyCode("K"): needed = few[0]; break;
+    case TallyCode("P"): needed = few[1]; break;
+    case TallyCode("K-P"): needed = few[0] || few[1]; break;
     case TallyCode("KR"): needed = kickReturner; break;
     case TallyCode("PR"): needed = puntReturner; break;
     case TallyCode("RET"): needed = kickReturner || puntReturner; break;
     default: break;
   }
-  if (id.LongSnapper != 0 && n[5] <= 1) needed = true;
-  if (id.Holder != 0 && n[6] <= 1) needed = true;
+  if (id.LongSnapper != 0 && few[4]) needed = true;
+  if (id.Holder != 0 && few[5]) needed = true;
   return needed;
 }
 
@@ -222,6 +249,8 @@ struct TallyFacts {
   uint64_t talliedOffense[RosterSize + 1] = {};
   // Whether the last tally counted each player as active.
   bool counted[RosterSize + 1] = {};
+  // The short groups the needed players were last marked with (none before a tally).
+  std::optional<NeedTerms> markedWith;
   // The roster slots of the team's players, in roster order.
   int memberCount = 0;
   uint8_t members[RosterSize] = {};
@@ -407,6 +436,7 @@ void ReadTallyFacts(int slot, TallyFacts& facts) {
   facts.slot = slot;
   facts.codesWritten = false;
   facts.hasThirds = false;
+  facts.markedWith.reset();
   facts.memberCount = 0;
   const int reductionTarget = RosterTally.RosterReductionTarget;
   const int g = NextGame(slot);
@@ -463,20 +493,25 @@ void CountPlayer(int slot, int p, const TallyPlayer& f, int sign, RosterTallySta
   if (id.Holder != 0) t.GmSpecialCounts[6] += sign;
 }
 
-// Marks the players whose position group is short, from the counts of the tally.
-void MarkNeeded(const TallyFacts& facts, RosterTallyState& t) {
+// Marks player p if his position group is short (a player injured or off for the game is
+// not marked).
+void MarkPlayerNeeded(const TallyFacts& facts, int p, const NeedTerms& terms, RosterTallyState& t) {
   const int slot = facts.slot;
-  for (int i = 0; i < facts.memberCount; ++i) {
-    const int p = facts.members[i];
-    const TallyPlayer& f = facts.players[p];
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    t.GmDepthTop[p] = f.depthTop;
-    const bool needed = OffenseNeeded(facts.talliedOffense[p], t, s) || DefenseNeeded(f.defense, t) ||
-                        SpecialNeeded(f.special, t, s, id);
-    t.GmNeeded[p] = needed ? 1 : 0;
-  }
+  const TallyPlayer& f = facts.players[p];
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  if (id.CurrentInjury != 0 || f.gameDayOff != 0) return;
+  const PlayerSeasonStats& s = Real(slot, p);
+  t.GmDepthTop[p] = f.depthTop;
+  const bool needed = OffenseNeeded(facts.talliedOffense[p], terms, s) || DefenseNeeded(f.defense, terms) ||
+                      SpecialNeeded(f.special, terms, s, id);
+  t.GmNeeded[p] = needed ? 1 : 0;
+}
+
+// Marks the players whose position group is short, from the counts of the tally.
+void MarkNeeded(TallyFacts& facts, RosterTallyState& t) {
+  const NeedTerms terms(t);
+  for (int i = 0; i < facts.memberCount; ++i) MarkPlayerNeeded(facts, facts.members[i], terms, t);
+  facts.markedWith = terms;
 }
 
 // One tally of facts.slot with the players' present activity and injuries.
@@ -560,7 +595,14 @@ void TallyAfterMove(TallyFacts& facts, int moved) {
   }
   // A fresh tally leaves the last player of the team as the current one.
   if (facts.memberCount > 0) League.CurrentPlayerIndex = facts.members[facts.memberCount - 1];
-  MarkNeeded(facts, t);
+  // With the same groups short as at the last marking, only the moved player's mark (read
+  // with his code as now counted) can differ.
+  const NeedTerms terms(t);
+  if (facts.markedWith == terms) {
+    if (moved != 0) MarkPlayerNeeded(facts, moved, terms, t);
+  } else {
+    MarkNeeded(facts, t);
+  }
 }
 
 // Moves one player at a time; with `facts`, the roster is tallied again after each move.
