@@ -1,7 +1,9 @@
 #include "draft/GameDayRoster.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "league/LeagueRules.h"
@@ -52,9 +54,11 @@ bool GameDayListInUse(int slot, int g) {
 // words, not text.
 constexpr auto TallyCode = lineup::PackedPositionCode;
 
-void CountOffense(uint64_t code, RosterTallyState& t) {
+// The counts below add a counted player's share (sign 1) or take it away again (sign -1,
+// after a move of the game-day choice).
+void CountOffense(uint64_t code, RosterTallyState& t, int sign = 1) {
   auto add = [&](std::initializer_list<int> groups, double share) {
-    for (int g : groups) t.GmOffenseCounts[g] += share;
+    for (int g : groups) t.GmOffenseCounts[g] += sign * share;
   };
   switch (code) {
     case TallyCode("RB"): add({1}, 1); break;
@@ -72,9 +76,9 @@ void CountOffense(uint64_t code, RosterTallyState& t) {
   }
 }
 
-void CountDefense(uint64_t code, RosterTallyState& t) {
+void CountDefense(uint64_t code, RosterTallyState& t, int sign) {
   auto add = [&](std::initializer_list<int> groups, double share) {
-    for (int g : groups) t.GmDefenseCounts[g] += share;
+    for (int g : groups) t.GmDefenseCounts[g] += sign * share;
   };
   switch (code) {
     case TallyCode("DE"): add({1}, 1); break;
@@ -92,11 +96,11 @@ void CountDefense(uint64_t code, RosterTallyState& t) {
   }
 }
 
-void CountSpecial(uint64_t code, const PlayerSeasonStats& s, RosterTallyState& t) {
-  auto kicker = [&](double sum) { t.GmSpecialCounts[1] += 1; t.GmSpecialSums[1] += sum; };
-  auto punter = [&](double sum) { t.GmSpecialCounts[2] += 1; t.GmSpecialSums[2] += sum; };
-  auto kickReturner = [&] { t.GmSpecialCounts[3] += 1; t.GmSpecialSums[3] += s.KickReturns; };
-  auto puntReturner = [&] { t.GmSpecialCounts[4] += 1; t.GmSpecialSums[4] += s.PuntReturns; };
+void CountSpecial(uint64_t code, const PlayerSeasonStats& s, RosterTallyState& t, int sign) {
+  auto kicker = [&](double sum) { t.GmSpecialCounts[1] += sign; t.GmSpecialSums[1] += sign * sum; };
+  auto punter = [&](double sum) { t.GmSpecialCounts[2] += sign; t.GmSpecialSums[2] += sign * sum; };
+  auto kickReturner = [&] { t.GmSpecialCounts[3] += sign; t.GmSpecialSums[3] += sign * double(s.KickReturns); };
+  auto puntReturner = [&] { t.GmSpecialCounts[4] += sign; t.GmSpecialSums[4] += sign * double(s.PuntReturns); };
   switch (code) {
     case TallyCode("K"): kicker(s.FieldGoalsAttempted + s.ExtraPointsAttempted); break;
     case TallyCode("P"): punter(s.Punts); break;
@@ -133,14 +137,40 @@ uint8_t DepthTop(const PlayerTraits& tr) {
   return top;
 }
 
-bool OffenseNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s) {
-  const auto& n = t.GmOffenseCounts;
-  const bool g = n[5] <= 3, c = n[6] <= 2, tk = n[7] <= 3;
+// Which position groups a tally finds short: every test of its counts the marks of the
+// needed players ask. Two tallies with equal terms mark the same players.
+struct NeedTerms {
+  explicit NeedTerms(const RosterTallyState& t) {
+    const auto& o = t.GmOffenseCounts;
+    runners = o[1] <= 4;
+    receivers = o[2] <= 4;
+    backsAndReceivers = o[1] + o[2] <= 9;
+    tightEnds = o[3] <= 3;
+    quarterbacks = o[4] <= 2;
+    passing = t.GmQuarterbackPassYards < 100;
+    guards = o[5] <= 3;
+    centers = o[6] <= 2;
+    tackles = o[7] <= 3;
+    const auto& d = t.GmDefenseCounts;
+    for (int g = 1; g <= 6; ++g) defense[g - 1] = d[g] <= 3;
+    defensiveBacks = d[5] + d[6] <= 7;
+    for (int g = 1; g <= 6; ++g) special[g - 1] = t.GmSpecialCounts[g] <= 1;
+  }
+  bool operator==(const NeedTerms&) const = default;
+
+  bool runners, receivers, backsAndReceivers, tightEnds, quarterbacks, passing, guards, centers, tackles;
+  bool defense[6];  // DE DT OLB ILB CB S: at most three counted
+  bool defensiveBacks;
+  bool special[6];  // kicker, punter, kick returner, punt returner, long snapper, holder: at most one
+};
+
+bool OffenseNeeded(uint64_t code, const NeedTerms& n, const PlayerSeasonStats& s) {
+  const bool g = n.guards, c = n.centers, tk = n.tackles;
   switch (code) {
-    case TallyCode("RB"): return n[1] <= 4 || n[1] + n[2] <= 9;
-    case TallyCode("WR"): return n[2] <= 4 || n[1] + n[2] <= 9;
-    case TallyCode("TE"): return n[3] <= 3;
-    case TallyCode("QB"): return n[4] <= 2 || (t.GmQuarterbackPassYards < 100 && s.PassAttempts > 100);
+    case TallyCode("RB"): return n.runners || n.backsAndReceivers;
+    case TallyCode("WR"): return n.receivers || n.backsAndReceivers;
+    case TallyCode("TE"): return n.tightEnds;
+    case TallyCode("QB"): return n.quarterbacks || (n.passing && s.PassAttempts > 100);
     case TallyCode("G"): return g;
     case TallyCode("C"): return c;
     case TallyCode("T"): return tk;
@@ -152,40 +182,40 @@ bool OffenseNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonS
   }
 }
 
-bool DefenseNeeded(uint64_t code, const RosterTallyState& t) {
-  const auto& n = t.GmDefenseCounts;
-  const bool backs = n[5] + n[6] <= 7;
+bool DefenseNeeded(uint64_t code, const NeedTerms& n) {
+  const bool* few = n.defense;  // by group 1..6, from index 0
+  const bool backs = n.defensiveBacks;
   switch (code) {
-    case TallyCode("DE"): return n[1] <= 3;
-    case TallyCode("DT"): return n[2] <= 3;
-    case TallyCode("OLB"): return n[3] <= 3;
-    case TallyCode("ILB"): return n[4] <= 3;
-    case TallyCode("CB"): return n[5] <= 3 || backs;
-    case TallyCode("S"): return n[6] <= 3 || backs;
-    case TallyCode("DL"): return n[1] <= 3 || n[2] <= 3;
-    case TallyCode("LB"): return n[3] <= 3 || n[4] <= 3;
-    case TallyCode("LB-S"): return n[3] <= 3 || n[6] <= 3;
-    case TallyCode("DB"): return n[5] <= 3 || n[6] <= 3 || backs;
+    case TallyCode("DE"): return few[0];
+    case TallyCode("DT"): return few[1];
+    case TallyCode("OLB"): return few[2];
+    case TallyCode("ILB"): return few[3];
+    case TallyCode("CB"): return few[4] || backs;
+    case TallyCode("S"): return few[5] || backs;
+    case TallyCode("DL"): return few[0] || few[1];
+    case TallyCode("LB"): return few[2] || few[3];
+    case TallyCode("LB-S"): return few[2] || few[5];
+    case TallyCode("DB"): return few[4] || few[5] || backs;
     default: return false;
   }
 }
 
-bool SpecialNeeded(uint64_t code, const RosterTallyState& t, const PlayerSeasonStats& s, const PlayerIdentity& id) {
-  const auto& n = t.GmSpecialCounts;
-  const bool kickReturner = n[3] <= 1 && s.KickReturns > 2;
-  const bool puntReturner = n[4] <= 1 && s.PuntReturns > 2;
+bool SpecialNeeded(uint64_t code, const NeedTerms& n, const PlayerSeasonStats& s, const PlayerIdentity& id) {
+  const bool* few = n.special;  // by group 1..6, from index 0
+  const bool kickReturner = few[2] && s.KickReturns > 2;
+  const bool puntReturner = few[3] && s.PuntReturns > 2;
   bool needed = false;
   switch (code) {
-    case TallyCode("K"): needed = n[1] <= 1; break;
-    case TallyCode("P"): needed = n[2] <= 1; break;
-    case TallyCode("K-P"): needed = n[1] <= 1 || n[2] <= 1; break;
+    case TallyCode("K"): needed = few[0]; break;
+    case TallyCode("P"): needed = few[1]; break;
+    case TallyCode("K-P"): needed = few[0] || few[1]; break;
     case TallyCode("KR"): needed = kickReturner; break;
     case TallyCode("PR"): needed = puntReturner; break;
     case TallyCode("RET"): needed = kickReturner || puntReturner; break;
     default: break;
   }
-  if (id.LongSnapper != 0 && n[5] <= 1) needed = true;
-  if (id.Holder != 0 && n[6] <= 1) needed = true;
+  if (id.LongSnapper != 0 && few[4]) needed = true;
+  if (id.Holder != 0 && few[5]) needed = true;
   return needed;
 }
 
@@ -210,10 +240,17 @@ struct TallyFacts {
   // False until a tally has written the code tables from these facts: later tallies then
   // rewrite only the offensive codes that differ between counted and not counted.
   bool codesWritten = false;
+  // Whether a player of the team counts as a third of each line group ("OL"): those shares
+  // are not exact in binary, so their sums depend on the order they were added in.
+  bool hasThirds = false;
   TallyPlayer players[RosterSize + 1];
   // The packed offensive code the last tally wrote for each player on the team (his counted
   // one while he is counted), as in RosterTally.GmOffenseCode.
   uint64_t talliedOffense[RosterSize + 1] = {};
+  // Whether the last tally counted each player as active.
+  bool counted[RosterSize + 1] = {};
+  // The short groups the needed players were last marked with (none before a tally).
+  std::optional<NeedTerms> markedWith;
   // The roster slots of the team's players, in roster order.
   int memberCount = 0;
   uint8_t members[RosterSize] = {};
@@ -319,13 +356,27 @@ double ActiveRosterScore(int slot, int p, bool deactivating, const TallyFacts* f
   return score;
 }
 
-void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
+// Returns the player moved (0 for none).
+// Every roster slot in order, for a choice made without the facts of a tally.
+constexpr auto AllRosterSlots = [] {
+  std::array<uint8_t, RosterSize> slots{};
+  for (int i = 0; i < RosterSize; ++i) slots[i] = static_cast<uint8_t>(i + 1);
+  return slots;
+}();
+
+int ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
   const int slot = League.CurrentTeamSlot;
-  if (!ValidSlot(slot)) return;
+  if (!ValidSlot(slot)) return 0;
   const ChoiceTerms terms(slot);
+  // Only a player of the team can be chosen: with the facts of the slot only they are asked,
+  // in the same roster order.
+  const bool membersKnown = facts != nullptr && facts->slot == slot;
+  const uint8_t* const asked = membersKnown ? facts->members : AllRosterSlots.data();
+  const int askedCount = membersKnown ? facts->memberCount : RosterSize;
   int chosen = 0;
   double best = 0;
-  for (int p = 1; p <= RosterSize; ++p) {
+  for (int i = 0; i < askedCount; ++i) {
+    const int p = asked[i];
     // The two tests every candidate passes first, asked here for the many players who fail
     // them: on the team, and active for the weakest choice or inactive for the best one.
     const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
@@ -341,6 +392,7 @@ void ChooseOne(bool deactivating, const TallyFacts* facts = nullptr) {
     }
   }
   if (chosen != 0) League.SlotPlayerIds[slot][chosen].Active = deactivating ? Inactive : 0;
+  return chosen;
 }
 
 // The random pre-pass: injured players sit, and so may players who missed games in their
@@ -383,6 +435,8 @@ int ActiveLimit(int slot) {
 void ReadTallyFacts(int slot, TallyFacts& facts) {
   facts.slot = slot;
   facts.codesWritten = false;
+  facts.hasThirds = false;
+  facts.markedWith.reset();
   facts.memberCount = 0;
   const int reductionTarget = RosterTally.RosterReductionTarget;
   const int g = NextGame(slot);
@@ -416,7 +470,48 @@ void ReadTallyFacts(int slot, TallyFacts& facts) {
     f.defense = TallyCode(f.defenseText);
     f.special = TallyCode(f.specialText);
     f.depthTop = DepthTop(League.SlotPlayerTraits[slot][p]);
+    if (f.countedOffense == TallyCode("OL")) facts.hasThirds = true;
   }
+}
+
+bool CountedNow(const TallyPlayer& f, const PlayerIdentity& id, int reductionTarget) {
+  return id.Active == 0 && ((f.gameDayOff == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
+}
+
+// Adds (sign 1) or takes away (sign -1) what one counted player of the slot adds to the tally.
+void CountPlayer(int slot, int p, const TallyPlayer& f, int sign, RosterTallyState& t) {
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  const PlayerSeasonStats& s = Real(slot, p);
+  t.ActivePlayerCount[slot] += sign;
+  if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) t.ExperiencedKickerCount += sign;
+  if (s.Punts > 39) t.ExperiencedPunterCount += sign;
+  CountOffense(f.countedOffense, t, sign);
+  CountDefense(f.defense, t, sign);
+  if (f.countedOffense == TallyCode("QB")) t.GmQuarterbackPassYards += sign * double(s.PassYards);
+  CountSpecial(f.special, s, t, sign);
+  if (id.LongSnapper != 0) t.GmSpecialCounts[5] += sign;
+  if (id.Holder != 0) t.GmSpecialCounts[6] += sign;
+}
+
+// Marks player p if his position group is short (a player injured or off for the game is
+// not marked).
+void MarkPlayerNeeded(const TallyFacts& facts, int p, const NeedTerms& terms, RosterTallyState& t) {
+  const int slot = facts.slot;
+  const TallyPlayer& f = facts.players[p];
+  const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
+  if (id.CurrentInjury != 0 || f.gameDayOff != 0) return;
+  const PlayerSeasonStats& s = Real(slot, p);
+  t.GmDepthTop[p] = f.depthTop;
+  const bool needed = OffenseNeeded(facts.talliedOffense[p], terms, s) || DefenseNeeded(f.defense, terms) ||
+                      SpecialNeeded(f.special, terms, s, id);
+  t.GmNeeded[p] = needed ? 1 : 0;
+}
+
+// Marks the players whose position group is short, from the counts of the tally.
+void MarkNeeded(TallyFacts& facts, RosterTallyState& t) {
+  const NeedTerms terms(t);
+  for (int i = 0; i < facts.memberCount; ++i) MarkPlayerNeeded(facts, facts.members[i], terms, t);
+  facts.markedWith = terms;
 }
 
 // One tally of facts.slot with the players' present activity and injuries.
@@ -424,8 +519,8 @@ void Tally(TallyFacts& facts) {
   const int slot = facts.slot;
   RosterTallyState& t = RosterTally;
   const int reductionTarget = t.RosterReductionTarget;
-  // A fresh tally, reset in place (the game-day choice tallies after every move): the
-  // reduction target, the kept game counts and the other slots' salaries and counts stay.
+  // A fresh tally, reset in place: the reduction target, the kept game counts and the other
+  // slots' salaries and counts stay.
   t.PlayerListCount = 0;
   t.TeamPayrollTotal = 0;
   t.ActivePlayerCount[slot] = 0;
@@ -449,23 +544,19 @@ void Tally(TallyFacts& facts) {
   t.GmQuarterbackPassYards = 0;
   t.GmSpecialSums.Fill(0);
 
-  // The offensive code each player was counted with, for the needs below.
-  uint64_t* offenseCode = facts.talliedOffense;
   t.SlotPlayerSalaries[slot].Fill(0);
-  const uint8_t* const members = facts.members;
-  const uint8_t* const membersEnd = members + facts.memberCount;
-  for (const uint8_t* m = members; m != membersEnd; ++m) {
-    const int p = *m;
+  for (int i = 0; i < facts.memberCount; ++i) {
+    const int p = facts.members[i];
     const TallyPlayer& f = facts.players[p];
     League.CurrentPlayerIndex = p;
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
     ++t.PlayerListCount;
     t.SlotPlayerSalaries[slot][p] = f.salary;
     t.TeamPayrollTotal += f.salary;
     t.GameDayOff[p] = f.gameDayOff;
 
-    const bool counted = id.Active == 0 && ((f.gameDayOff == 0 && id.CurrentInjury == 0) || reductionTarget != 0);
-    offenseCode[p] = counted ? f.countedOffense : f.offense;
+    const bool counted = CountedNow(f, League.SlotPlayerIds[slot][p], reductionTarget);
+    facts.counted[p] = counted;
+    facts.talliedOffense[p] = counted ? f.countedOffense : f.offense;
     if (writeAll) {
       t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
       t.GmDefenseCode[p].assign(f.defenseText);
@@ -473,29 +564,44 @@ void Tally(TallyFacts& facts) {
     } else if (f.countedOffense != f.offense) {
       t.GmOffenseCode[p].assign(counted ? f.countedOffenseText : f.offenseText);
     }
-    if (!counted) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    ++t.ActivePlayerCount[slot];
-    if (s.FieldGoalsAttempted > 14 || s.ExtraPointsAttempted > 14) ++t.ExperiencedKickerCount;
-    if (s.Punts > 39) ++t.ExperiencedPunterCount;
-    CountOffense(f.countedOffense, t);
-    CountDefense(f.defense, t);
-    if (f.countedOffense == TallyCode("QB")) t.GmQuarterbackPassYards += s.PassYards;
-    CountSpecial(f.special, s, t);
-    if (id.LongSnapper != 0) t.GmSpecialCounts[5] += 1;
-    if (id.Holder != 0) t.GmSpecialCounts[6] += 1;
+    if (counted) CountPlayer(slot, p, f, 1, t);
   }
+  MarkNeeded(facts, t);
+}
 
-  for (const uint8_t* m = members; m != membersEnd; ++m) {
-    const int p = *m;
-    const TallyPlayer& f = facts.players[p];
-    const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-    if (id.CurrentInjury != 0 || f.gameDayOff != 0) continue;
-    const PlayerSeasonStats& s = Real(slot, p);
-    t.GmDepthTop[p] = f.depthTop;
-    const bool needed = OffenseNeeded(offenseCode[p], t, s) || DefenseNeeded(f.defense, t) ||
-                        SpecialNeeded(f.special, t, s, id);
-    t.GmNeeded[p] = needed ? 1 : 0;
+// The tally after one move of the game-day choice, which changed only the activity of player
+// `moved` (0 for none) since the last tally of these facts: his share is added or taken away
+// instead of counting the whole roster again, to the same figures a fresh tally writes.
+void TallyAfterMove(TallyFacts& facts, int moved) {
+  const int slot = facts.slot;
+  RosterTallyState& t = RosterTally;
+  if (moved != 0) {
+    const TallyPlayer& f = facts.players[moved];
+    const bool counted = CountedNow(f, League.SlotPlayerIds[slot][moved], t.RosterReductionTarget);
+    if (counted != facts.counted[moved]) {
+      facts.counted[moved] = counted;
+      facts.talliedOffense[moved] = counted ? f.countedOffense : f.offense;
+      if (f.countedOffense != f.offense) t.GmOffenseCode[moved].assign(counted ? f.countedOffenseText : f.offenseText);
+      CountPlayer(slot, moved, f, counted ? 1 : -1, t);
+      if (facts.hasThirds) {
+        // The sums of thirds are added again in roster order, as a fresh tally adds them.
+        t.GmOffenseCounts.Fill(0);
+        for (int i = 0; i < facts.memberCount; ++i) {
+          const int p = facts.members[i];
+          if (facts.counted[p]) CountOffense(facts.players[p].countedOffense, t);
+        }
+      }
+    }
+  }
+  // A fresh tally leaves the last player of the team as the current one.
+  if (facts.memberCount > 0) League.CurrentPlayerIndex = facts.members[facts.memberCount - 1];
+  // With the same groups short as at the last marking, only the moved player's mark (read
+  // with his code as now counted) can differ.
+  const NeedTerms terms(t);
+  if (facts.markedWith == terms) {
+    if (moved != 0) MarkPlayerNeeded(facts, moved, terms, t);
+  } else {
+    MarkNeeded(facts, t);
   }
 }
 
@@ -506,8 +612,8 @@ void MoveTowardLimit(int slot, int limit, TallyFacts* facts) {
   const int moves = deactivating ? count - limit : limit - count;
   for (int i = 0; i < moves; ++i) {
     League.CurrentTeamSlot = slot;
-    ChooseOne(deactivating, facts);
-    if (facts != nullptr) Tally(*facts);
+    const int moved = ChooseOne(deactivating, facts);
+    if (facts != nullptr) TallyAfterMove(*facts, moved);
   }
 }
 

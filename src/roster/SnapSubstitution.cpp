@@ -64,10 +64,10 @@ int RegularOf(const SideView& v, int k, SlotRegulars& regulars) {
   if (!regulars.read) {
     const int s = v.Side, f = v.Formation;
     const int team = League.SlotTeamNumber[s];
+    // Most players have no home slot in the formation: that is asked before the team.
     for (int q = RosterSize; q >= 1; --q) {
-      if (Id(s, q).TeamNumber != team) continue;
       const int home = v.Offense ? League.DepthCharts[s][q][f] : League.DefenseDepthCharts[s][q][f];
-      if (home >= 1 && home <= LineupSlotCount) regulars.of[home] = static_cast<uint8_t>(q);
+      if (home >= 1 && home <= LineupSlotCount && Id(s, q).TeamNumber == team) regulars.of[home] = static_cast<uint8_t>(q);
     }
     regulars.read = true;
   }
@@ -99,7 +99,7 @@ bool Pulled(const SideView& v, int k, int p, const SnapTerms& terms, SlotRegular
     if (Game.GameQuarter == 4 && Game.CrunchTime == 0 && meter < 85 && usage.CrunchTime == 1 && usage.RestWhenTired == 1)
       return true;
     if (v.Offense) {
-      const std::string& label = Formations.OffenseSlotPositions[k][v.Table];
+      const std::string_view label = Formations.OffenseSlotPositions[k][v.Table];
       if (label == "RB" && Real(s, p).RushAttempts > 29 && League.RunnerUsageLevel[s][p] != 0) return true;
       if (label == "WR" && Real(s, p).Receptions > 19 && League.ReceiverUsageLevel[s][p] != 0) return true;
     }

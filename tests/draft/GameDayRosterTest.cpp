@@ -278,6 +278,76 @@ TEST_F(GameDayRoster, TheWholeChoiceMovesAsSingleMovesFromTheTallyDo) {
   EXPECT_EQ(RandomRoll(1000), afterWhole);
 }
 
+// The choice keeps its tally up to date move by move; what it leaves must be what a fresh
+// tally of the same roster writes, to the last bit of every count (thirds of a line group
+// included, whose sums depend on the order they are added in).
+TEST_F(GameDayRoster, TheTallyAfterTheChoiceIsTheFreshTallyOfItsRoster) {
+  struct Case {
+    const char* name;
+    int startActive;  // Active of every player before the choice
+    int limit;        // the league's limit, or the reduction target
+    bool reduction;
+    bool thirds;      // some linemen counted as a third of each line group
+  } cases[] = {
+      {"down to the limit", 0, 41, false, false},
+      {"down to the limit with thirds", 0, 41, false, true},
+      {"up to the limit with thirds", 99, 44, false, true},
+      {"a reduction with thirds", 0, 38, true, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int p = 1; p <= 60; ++p) {
+      League.SlotPlayerIds[S][p].Active = static_cast<uint8_t>(c.startActive);
+      League.SlotPlayerStats[RealStatSet][S][p].Games = static_cast<uint8_t>(8 + p % 9);
+    }
+    if (c.thirds)
+      for (int p : {7, 19, 31, 43}) League.SlotPlayerIds[S][p].OffensePosition = "OL";
+    League.SlotPlayerIds[S][10].OffensePosition = "QB-RB";
+    League.SlotPlayerStats[RealStatSet][S][10].RushYards = 300;
+    League.SlotPlayerIds[S][5].OffensePosition = "G-T";
+    League.SlotPlayerIds[S][14].DefensePosition = "DL";
+    League.SlotPlayerIds[S][20].SpecialTeamsPosition = "K";
+    League.SlotPlayerStats[RealStatSet][S][20].FieldGoalsAttempted = 20;
+    League.SlotPlayerIds[S][21].SpecialTeamsPosition = "P";
+    League.SlotPlayerStats[RealStatSet][S][21].Punts = 50;
+    League.SlotPlayerIds[S][22].SpecialTeamsPosition = "RET";
+    League.SlotPlayerStats[RealStatSet][S][22].KickReturns = 30;
+    League.SlotPlayerIds[S][23].LongSnapper = 1;
+    League.SlotPlayerIds[S][24].Holder = 1;
+    League.SlotPlayerStats[RealStatSet][S][1].PassYards = 3000;
+    League.SlotPlayerIds[S][30].CurrentInjury = 2;
+    if (c.reduction) RosterTally.RosterReductionTarget = c.limit;
+    else LeagueRules.RosterLimit = c.limit;
+    SetGameDayActiveRoster();
+    ASSERT_EQ(ActiveCount(), c.limit) << c.name;
+    const RosterTallyState kept = RosterTally;
+    const int keptIndex = League.CurrentPlayerIndex;
+
+    TallyTeamRoster();
+    const RosterTallyState& t = RosterTally;
+    EXPECT_EQ(keptIndex, League.CurrentPlayerIndex) << c.name;
+    EXPECT_EQ(kept.PlayerListCount, t.PlayerListCount) << c.name;
+    EXPECT_EQ(kept.TeamPayrollTotal, t.TeamPayrollTotal) << c.name;
+    EXPECT_EQ(kept.ActivePlayerCount[S], t.ActivePlayerCount[S]) << c.name;
+    EXPECT_EQ(kept.ExperiencedKickerCount, t.ExperiencedKickerCount) << c.name;
+    EXPECT_EQ(kept.ExperiencedPunterCount, t.ExperiencedPunterCount) << c.name;
+    EXPECT_EQ(kept.GmQuarterbackPassYards, t.GmQuarterbackPassYards) << c.name;
+    for (int g = 1; g <= 7; ++g) EXPECT_EQ(kept.GmOffenseCounts[g], t.GmOffenseCounts[g]) << c.name << " " << g;
+    for (int g = 1; g <= 6; ++g) EXPECT_EQ(kept.GmDefenseCounts[g], t.GmDefenseCounts[g]) << c.name << " " << g;
+    for (int g = 1; g <= 6; ++g) EXPECT_EQ(kept.GmSpecialCounts[g], t.GmSpecialCounts[g]) << c.name << " " << g;
+    for (int g = 1; g <= 4; ++g) EXPECT_EQ(kept.GmSpecialSums[g], t.GmSpecialSums[g]) << c.name << " " << g;
+    for (int p = 1; p <= RosterSize; ++p) {
+      EXPECT_EQ(kept.SlotPlayerSalaries[S][p], t.SlotPlayerSalaries[S][p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GameDayOff[p], t.GameDayOff[p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GmOffenseCode[p], t.GmOffenseCode[p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GmDefenseCode[p], t.GmDefenseCode[p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GmSpecialCode[p], t.GmSpecialCode[p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GmDepthTop[p], t.GmDepthTop[p]) << c.name << " " << p;
+      EXPECT_EQ(kept.GmNeeded[p], t.GmNeeded[p]) << c.name << " " << p;
+    }
+  }
+}
+
 // Each choice reads the roster afresh: what changed since the last one is counted.
 TEST_F(GameDayRoster, EachChoiceReadsTheRosterAfresh) {
   SetGameDayActiveRoster();
