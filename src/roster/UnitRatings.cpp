@@ -23,8 +23,9 @@ struct Weights {
 constexpr Weights LineWeights[] = {
     {1.01, -0.8, -0.21}, {0.5, -0.5, 0}, {-0.3, -0.3, 0.6}, {-0.5, 0.5, 0}, {-0.8, 1.01, -0.21}};
 
-// A 16-bit figure plus a weighted rating, rounded at each addition.
-void AddRounded(int16_t& figure, double amount) { figure = ToInt16(static_cast<double>(RoundEven(figure + amount))); }
+// A 16-bit figure plus a weighted rating, rounded at each addition (the sum is already whole
+// when it is stored, so only the clamp to the field is left).
+void AddRounded(int16_t& figure, double amount) { figure = ToInt16(RoundEven(figure + amount)); }
 
 // The run-side weights of a defensive front slot by the number of linemen; false when the
 // slot adds nothing.

@@ -29,6 +29,22 @@ TEST_F(UnitRatings, TheLineSplitsItsRunBlockingBySideAndRoundsEachAddition) {
   EXPECT_EQ(League.OffFormationRightRunBlock[Slot][1], 3);   // -1.2 -> -1, then -1 + 4.04 -> 3
 }
 
+// Each addition is held within the 16-bit field before the next is made, so a side that runs
+// past an end and comes back ends elsewhere than the plain sum would.
+TEST_F(UnitRatings, EachAdditionToALineFigureIsHeldWithinItsField) {
+  for (int k = 7; k <= 11; ++k) {
+    AddPlayer(k, "T");
+    OffenseAt(1, k) = static_cast<uint8_t>(k);
+  }
+  ScriptBlockers([](int) { return 40000.0; });
+  ComputeLineupUnitRatings();
+  EXPECT_EQ(League.OffFormationRunBlock[Slot][1], 32767);
+  EXPECT_EQ(League.OffFormationPassBlock[Slot][1], 32767);
+  EXPECT_EQ(League.OffFormationLeftRunBlock[Slot][1], -31233);  // 40400 held at 32767, ... - 32000
+  EXPECT_EQ(League.OffFormationRightRunBlock[Slot][1], 27632);  // -32000, held at -32768, ... + 40400
+  EXPECT_EQ(League.OffFormationInsideRunBlock[Slot][1], 7200);
+}
+
 TEST_F(UnitRatings, ANegativeGameRatingAddsNothingAndAnEmptySlotIsNotRated) {
   AddPlayer(7, "T");
   AddPlayer(2, "RB");
