@@ -54,8 +54,8 @@ bool FrontWeights(int k, int linemen, Weights& w) {
 // rest), the slot check's rule and a few facts of the slot's label and place in its unit, and
 // nothing else that the pass changes; the line labels and many back and defender slots repeat
 // from formation to formation with the same players in them. So a pass works each player's
-// rating out once for each such key and hands it out again, and re-asks the rating of its
-// last slot when that was handed out, so that it leaves the working values the rating leaves.
+// rating out once for each such key and hands it out again, and asks the rating last handed
+// out again at the end, so that the pass leaves the working values the rating leaves.
 // A rating a test puts in place of the program's own is asked at every slot.
 struct RatingKey {
   uint64_t ruleLabel;  // the label the slot check judged by (0 for the other kinds)
@@ -84,7 +84,7 @@ class RatingPass {
       Lineup.CurrentRunRating = e->run;
       Lineup.CurrentPassRating = e->pass;
       if (withRush_) Lineup.CurrentPassRushRating = e->rush;
-      recalled_ = true;
+      recalled_ = {true, p, Lineup.LineupFormationShown, Lineup.CurrentLineupSlot, Game.FormationTableIndex};
       return true;
     }
     return false;
@@ -93,7 +93,7 @@ class RatingPass {
   // Asks the rating of the slot Lineup and the League's current player describe.
   void Ask() {
     rating_();
-    recalled_ = false;
+    recalled_.pending = false;
   }
   // Keeps what the rating just gave player p under key.
   void Remember(int p, const RatingKey& key) {
@@ -101,10 +101,17 @@ class RatingPass {
     known_[p][count_[p]++] = {key, Lineup.CurrentRunRating, Lineup.CurrentPassRating, Lineup.CurrentPassRushRating};
   }
 
-  // After the last slot: its rating asked again when it was handed out (the working values
-  // are still the last slot's).
+  // After the last slot: when the rating last handed out has not been asked since, asks it
+  // again at its slot and puts the last slot back, so that the pass leaves the working values
+  // the rating leaves (a slot whose player the rating passes over changes none of them).
   void Finish() {
-    if (recalled_) rating_();
+    if (!recalled_.pending) return;
+    const Slot now{false, League.CurrentPlayerIndex, Lineup.LineupFormationShown, Lineup.CurrentLineupSlot,
+                   Game.FormationTableIndex};
+    SetSlot(recalled_);
+    rating_();
+    SetSlot(now);
+    recalled_.pending = false;
   }
 
  private:
@@ -115,10 +122,22 @@ class RatingPass {
   // A player seldom stands under more than a few keys; past these he is simply asked again.
   static constexpr int KnownPerPlayer = 6;
 
+  // A slot as the ratings read it.
+  struct Slot {
+    bool pending;
+    int p, f, k, table;
+  };
+  static void SetSlot(const Slot& slot) {
+    League.CurrentPlayerIndex = slot.p;
+    Lineup.LineupFormationShown = slot.f;
+    Lineup.CurrentLineupSlot = slot.k;
+    Game.FormationTableIndex = slot.table;
+  }
+
   std::function<void()>& rating_;
   bool withRush_;
   bool reuse_ = false;
-  bool recalled_ = false;
+  Slot recalled_{};  // the last slot whose rating was handed out, until it is asked
   uint8_t count_[RosterSize + 1] = {};
   Known known_[RosterSize + 1][KnownPerPlayer];
 };
@@ -147,7 +166,8 @@ void RateBlocker(RatingPass& ratings, int s, int p, int f, int k, int table) {
     key.shape = rule.kind;
     if (ratings.Recall(p, key)) return;
   }
-  ratings.Ask();
+  if (keyed) ratings.Ask();
+  else LineupHooks.CalculateBlockerGameRatings();
   Lineup.CurrentRunRating = std::max(0.0, Lineup.CurrentRunRating);
   Lineup.CurrentPassRating = std::max(0.0, Lineup.CurrentPassRating);
   if (keyed) ratings.Remember(p, key);
@@ -174,7 +194,8 @@ void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table) {
                 (linemen == 5 && k == 3) << 11;
     if (ratings.Recall(p, key)) return;
   }
-  ratings.Ask();
+  if (keyed) ratings.Ask();
+  else LineupHooks.CalculateDefenderGameRatings();
   if (keyed) ratings.Remember(p, key);
 }
 

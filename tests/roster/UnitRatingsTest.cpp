@@ -224,14 +224,18 @@ TEST_F(UnitRatings, EachBlockerIsRatedAsIfEverySlotAskedTheRating) {
   League.GamePlans[Team].OffenseFormationChoices[2] = 20;  // beyond the tables: its own
   League.RestPlaysLeft[Slot][9] = 2;
   League.RestPlaysLeft[Slot][2] = 1;
+  // A number beyond the roster in the last slot rated: the rating passes over it unchanged.
   struct Case {
     int penalty, qbSlotIsBack, backfieldSet;
-  } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 7}, {1, 1, 7}};
+    bool strayLast;
+  } cases[] = {{0, 0, 0, false}, {1, 0, 0, false}, {0, 1, 7, false}, {1, 1, 7, false}, {0, 0, 0, true}, {1, 0, 0, true}};
   for (const Case& c : cases) {
+    OffenseAt(OffenseFormationCount, 5) = c.strayLast ? 200 : 14;
     LeagueRules.OutOfPositionPenalty = static_cast<uint8_t>(c.penalty);
     League.GamePlans[Team].QbSlotIsBack = static_cast<uint8_t>(c.qbSlotIsBack);
     Game.BackfieldSet = c.backfieldSet;
-    ExpectRatedAsIfEverySlotAsked(std::to_string(c.penalty) + " " + std::to_string(c.qbSlotIsBack));
+    ExpectRatedAsIfEverySlotAsked(std::to_string(c.penalty) + " " + std::to_string(c.qbSlotIsBack) + " " +
+                                  std::to_string(c.strayLast));
   }
 }
 
