@@ -189,15 +189,28 @@ void FillRoster::ReadRoster() {
   }
 }
 
+namespace {
+
+// A code field without its blanks, and its packed word. Every candidate of every fill has his
+// three fields read, so the few letters of each are scanned here in place rather than handed
+// to the general trim.
+void ReadCode(const std::string& field, std::string_view& text, uint64_t& packed) {
+  const char* first = field.data();
+  const char* last = first + field.size();
+  while (first != last && *first == ' ') ++first;
+  while (last != first && last[-1] == ' ') --last;
+  text = std::string_view(first, static_cast<std::size_t>(last - first));
+  packed = PackedPositionCode(text);
+}
+
+}  // namespace
+
 void FillRoster::ReadCodes(int p) {
   PlayerCodes& c = codes_[p];
   const PlayerIdentity& id = Id(slot_, p);
-  c.offenseText = TrimView(id.OffensePosition);
-  c.defenseText = TrimView(id.DefensePosition);
-  c.specialText = TrimView(id.SpecialTeamsPosition);
-  c.offense = PackedPositionCode(c.offenseText);
-  c.defense = PackedPositionCode(c.defenseText);
-  c.special = PackedPositionCode(c.specialText);
+  ReadCode(id.OffensePosition, c.offenseText, c.offense);
+  ReadCode(id.DefensePosition, c.defenseText, c.defense);
+  ReadCode(id.SpecialTeamsPosition, c.specialText, c.special);
   known_[p] = true;
 }
 

@@ -1,10 +1,64 @@
 #include "roster/RosterFixture.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/formulas/GameRatings.h"
+
 namespace gv::test {
 namespace {
 
+// The unit figures of every formation and the working values a rating pass leaves.
+struct UnitTotals {
+  std::vector<double> figures;
+  std::string offenseCode, defenseCode, ownPosition;
+  double run = 0, pass = 0, rush = 0, grade = 0;
+  int tableEntry = 0, teamNumber = 0, player = 0;
+  bool operator==(const UnitTotals&) const = default;
+};
+
 class UnitRatings : public RosterFixture {
  protected:
+  // Rates the units and reads back the figures and what the passes left.
+  static UnitTotals RateUnits() {
+    ComputeLineupUnitRatings();
+    UnitTotals t;
+    for (int f = 1; f <= OffenseFormationCount; ++f)
+      for (const auto* figure : {&League.OffFormationRunBlock, &League.OffFormationPassBlock, &League.OffFormationLeftRunBlock,
+                                 &League.OffFormationRightRunBlock, &League.OffFormationInsideRunBlock})
+        t.figures.push_back((*figure)[Slot][f]);
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (const auto* figure :
+           {&League.DefFormationRunDefense, &League.DefFormationPassDefense, &League.DefFormationPassRush,
+            &League.DefFormationVsLeftRun, &League.DefFormationVsRightRun, &League.DefFormationVsInsideRun,
+            &League.DefFormationTotal, &League.DefFormationShortCoverage, &League.DefFormationMediumCoverage,
+            &League.DefFormationDeepCoverage})
+        t.figures.push_back((*figure)[Slot][f]);
+    t.offenseCode = Lineup.PlayerOffensePosition;
+    t.defenseCode = Lineup.PlayerDefensePosition;
+    t.ownPosition = Lineup.PlayingOwnPosition;
+    t.run = Lineup.CurrentRunRating;
+    t.pass = Lineup.CurrentPassRating;
+    t.rush = Lineup.CurrentPassRushRating;
+    t.grade = Lineup.CurrentOverallGrade;
+    t.tableEntry = Game.OffenseFormationTableIndex;
+    t.teamNumber = League.CurrentTeamNumber;
+    t.player = League.CurrentPlayerIndex;
+    return t;
+  }
+  // The passes with the program's own ratings, and with ratings that call them at every slot.
+  static void ExpectRatedAsIfEverySlotAsked(const std::string& what) {
+    LineupHooks = LineupHookTable();
+    League.CurrentTeamNumber = Team;
+    const UnitTotals once = RateUnits();
+    LineupHooks.CalculateBlockerGameRatings = [] { CalculateBlockerGameRatings(); };
+    LineupHooks.CalculateDefenderGameRatings = [] { CalculateDefenderGameRatings(); };
+    League.CurrentTeamNumber = Team;
+    const UnitTotals everySlot = RateUnits();
+    EXPECT_TRUE(once == everySlot) << what;
+    EXPECT_NE(once.figures, std::vector<double>(once.figures.size(), 0)) << what;
+  }
+
   // Scripts each player's game ratings (run, pass) by roster slot.
   void ScriptBlockers(std::function<double(int)> run) {
     LineupHooks.CalculateBlockerGameRatings = [run] {
@@ -27,6 +81,22 @@ TEST_F(UnitRatings, TheLineSplitsItsRunBlockingBySideAndRoundsEachAddition) {
   EXPECT_EQ(League.OffFormationInsideRunBlock[Slot][1], 1);  // 2.4 -> 2, then 2 - 0.84 -> 1
   EXPECT_EQ(League.OffFormationLeftRunBlock[Slot][1], -4);   // -1.2 -> -1, then -1 - 3.2 -> -4
   EXPECT_EQ(League.OffFormationRightRunBlock[Slot][1], 3);   // -1.2 -> -1, then -1 + 4.04 -> 3
+}
+
+// Each addition is held within the 16-bit field before the next is made, so a side that runs
+// past an end and comes back ends elsewhere than the plain sum would.
+TEST_F(UnitRatings, EachAdditionToALineFigureIsHeldWithinItsField) {
+  for (int k = 7; k <= 11; ++k) {
+    AddPlayer(k, "T");
+    OffenseAt(1, k) = static_cast<uint8_t>(k);
+  }
+  ScriptBlockers([](int) { return 40000.0; });
+  ComputeLineupUnitRatings();
+  EXPECT_EQ(League.OffFormationRunBlock[Slot][1], 32767);
+  EXPECT_EQ(League.OffFormationPassBlock[Slot][1], 32767);
+  EXPECT_EQ(League.OffFormationLeftRunBlock[Slot][1], -31233);  // 40400 held at 32767, ... - 32000
+  EXPECT_EQ(League.OffFormationRightRunBlock[Slot][1], 27632);  // -32000, held at -32768, ... + 40400
+  EXPECT_EQ(League.OffFormationInsideRunBlock[Slot][1], 7200);
 }
 
 TEST_F(UnitRatings, ANegativeGameRatingAddsNothingAndAnEmptySlotIsNotRated) {
@@ -115,6 +185,119 @@ TEST_F(UnitRatings, NothingIsRatedForATeamNumberOutsideTheLeague) {
     League.CurrentTeamNumber = team;
     ComputeLineupUnitRatings();
     EXPECT_EQ(League.OffFormationRunBlock[Slot][1], 0) << team;
+  }
+}
+
+// The program's own blocker rating is worked out once a pass for each player and label; the
+// pass must come out as if every slot had asked it: the same figures for players in and out
+// of position, tired or not, under a flex choice and a triple-tight-end set, and the same
+// working values at the end.
+TEST_F(UnitRatings, EachBlockerIsRatedAsIfEverySlotAskedTheRating) {
+  const char* line[] = {"T", "G", "C", "G", "T"};
+  for (int k = 7; k <= 11; ++k) {
+    AddPlayer(k, line[k - 7]);
+    Ratings(k).RunBlocking = static_cast<uint8_t>(k - 2);
+    Ratings(k).PassBlocking = static_cast<uint8_t>(13 - k);
+  }
+  AddPlayer(1, "RB");
+  AddPlayer(2, "WR");
+  AddPlayer(3, "TE");
+  AddPlayer(12, "TE");
+  AddPlayer(13, "RB-WR");
+  AddPlayer(14, "HB");
+  AddPlayer(15, "QB");
+  for (int p : {1, 2, 3, 12, 13, 14, 15}) {
+    Ratings(p).RunBlocking = static_cast<uint8_t>(p % 7 + 2);
+    Ratings(p).PassBlocking = static_cast<uint8_t>(p % 5 + 1);
+  }
+  for (int f = 1; f <= OffenseFormationCount; ++f) {
+    for (int k = 7; k <= 11; ++k) OffenseAt(f, k) = static_cast<uint8_t>(k);
+    if (f >= 3 && f <= 5) OffenseAt(f, 8) = 12;  // a tight end at guard
+    OffenseAt(f, 1) = 1;
+    OffenseAt(f, 2) = 2;
+    OffenseAt(f, 3) = 13;
+    OffenseAt(f, 4) = 3;
+    OffenseAt(f, 5) = 14;
+    OffenseAt(f, QuarterbackLineupSlot) = 15;
+  }
+  League.GamePlans[Team].OffenseFormationChoices[1] = 11;  // the triple-tight-end set
+  League.GamePlans[Team].OffenseFormationChoices[2] = 20;  // beyond the tables: its own
+  League.RestPlaysLeft[Slot][9] = 2;
+  League.RestPlaysLeft[Slot][2] = 1;
+  // A number beyond the roster in the last slot rated: the rating passes over it unchanged.
+  struct Case {
+    int penalty, qbSlotIsBack, backfieldSet;
+    bool strayLast;
+  } cases[] = {{0, 0, 0, false}, {1, 0, 0, false}, {0, 1, 7, false}, {1, 1, 7, false}, {0, 0, 0, true}, {1, 0, 0, true}};
+  for (const Case& c : cases) {
+    OffenseAt(OffenseFormationCount, 5) = c.strayLast ? 200 : 14;
+    LeagueRules.OutOfPositionPenalty = static_cast<uint8_t>(c.penalty);
+    League.GamePlans[Team].QbSlotIsBack = static_cast<uint8_t>(c.qbSlotIsBack);
+    Game.BackfieldSet = c.backfieldSet;
+    ExpectRatedAsIfEverySlotAsked(std::to_string(c.penalty) + " " + std::to_string(c.qbSlotIsBack) + " " +
+                                  std::to_string(c.strayLast));
+  }
+}
+
+// The same for the defenders: linemen, linebackers and backs in and out of position, tired or
+// not, under flex choices, in five-man lines with and without a middle guard, against a pass
+// call and a run call.
+TEST_F(UnitRatings, EachDefenderIsRatedAsIfEverySlotAskedTheRating) {
+  const char* codes[] = {"DE", "DE", "DT", "DT", "OLB", "ILB", "OLB", "CB", "CB", "S", "S"};
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int p = 20 + k;
+    AddPlayer(p, "", codes[k - 1]);
+    Ratings(p).RunDefense = static_cast<uint8_t>(k % 6 + 1);
+    Ratings(p).PassDefense = static_cast<uint8_t>(k % 4 + 2);
+    Ratings(p).PassRush = static_cast<uint8_t>(k % 5);
+    Ratings(p).OverallDefense = static_cast<uint8_t>(k % 3 + 4);
+    for (int f = 1; f <= DefenseFormationCount; ++f) DefenseAt(f, k) = static_cast<uint8_t>(p);
+  }
+  AddPlayer(40, "", "LB");
+  AddPlayer(41, "", "DB");
+  Ratings(40).RunDefense = 5;
+  Ratings(40).PassRush = 3;
+  Ratings(41).PassDefense = 6;
+  for (int f = 3; f <= 8; ++f) DefenseAt(f, 3) = 40;  // a linebacker in the third front slot
+  for (int f = 6; f <= 12; ++f) DefenseAt(f, 11) = 41;
+  DefenseAt(12, 3) = 24;  // the tackles of one five-man line change places
+  DefenseAt(12, 4) = 23;
+  League.GamePlans[Team].DefenseFormationChoices[1] = 3;   // the five-man line
+  League.GamePlans[Team].DefenseFormationChoices[2] = 14;
+  League.RestPlaysLeft[Slot][24] = 2;
+  struct Case {
+    int penalty, middleGuard, year;
+    const char* session;
+    const char* call;
+  } cases[] = {{0, 0, 2000, "N", "BASIC"}, {1, 1, 1955, "Y", "PASS"}, {0, 1, 1955, "Y", "RUN"}, {1, 0, 1955, "Y", "PREVENT"},
+               {0, 1, 2000, "Y", "PASS"}};
+  for (const Case& c : cases) {
+    LeagueRules.OutOfPositionPenalty = static_cast<uint8_t>(c.penalty);
+    League.GamePlans[Team].MiddleGuard = static_cast<uint8_t>(c.middleGuard);
+    League.SlotTeam[Slot].SeasonYear = static_cast<decltype(League.SlotTeam[Slot].SeasonYear)>(c.year);
+    Session.GameSessionActive = c.session;
+    Game.DefensiveCall = c.call;
+    ExpectRatedAsIfEverySlotAsked(std::string(c.call) + " " + std::to_string(c.penalty));
+  }
+  Session.GameSessionActive = "N";
+}
+
+// What a pass works out once is forgotten when it ends: the next pass rates a player who has
+// since begun to rest (or has recovered) afresh.
+TEST_F(UnitRatings, EachPassRatesTheBlockersAfresh) {
+  for (int k = 7; k <= 11; ++k) {
+    AddPlayer(k, k == 9 ? "C" : k == 8 || k == 10 ? "G" : "T");
+    Ratings(k).RunBlocking = 6;
+    Ratings(k).PassBlocking = 6;
+    for (int f = 1; f <= OffenseFormationCount; ++f) OffenseAt(f, k) = static_cast<uint8_t>(k);
+  }
+  struct Step {
+    int rest, run;
+  } steps[] = {{0, 30}, {3, 28}, {0, 30}};  // a tired tackle blocks Int(0.8 * 6) = 4
+  for (const Step& step : steps) {
+    League.RestPlaysLeft[Slot][7] = static_cast<int16_t>(step.rest);
+    ComputeLineupUnitRatings();
+    for (int f : {1, 13}) EXPECT_EQ(League.OffFormationRunBlock[Slot][f], step.run) << step.rest << " " << f;
   }
 }
 
