@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/GameState.h"
@@ -8,6 +9,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "platform/Numbers.h"
 #include "roster/LineupWork.h"
 #include "support/TestSupport.h"
 
@@ -63,6 +65,19 @@ TEST_F(GameRatingsTest, RoundingTakesAHalfUp) {
   EXPECT_EQ(RoundHalfUp(2.5), 3);
   EXPECT_EQ(RoundHalfUp(2.49), 2);
   EXPECT_EQ(RoundHalfUp(0), 0);
+}
+
+// The rounding works without a floor inside the exact range: every figure, in it or past it,
+// rounds as the whole part below x + 0.5 does.
+TEST_F(GameRatingsTest, RoundingMatchesTheWholePartBelowAHalfMore) {
+  const double big = 4503599627370496.0;  // 2^52
+  const double cases[] = {-0.5,       -0.51,     -0.49,     -1.0,       -1.5,           -2.5,
+                          -7.2,       0.49999999999999994,  1e-300,     -1e-300,        -0.0,
+                          6.5,        0.8 * 7,   0.375 * 9, big - 1.5,  big - 0.5,      big,
+                          big + 2,    -big + 0.5, -big - 2, -big - 0.75, 9.3e18,        -9.3e18,
+                          1e300,      -1e300,    std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (const double x : cases) EXPECT_EQ(RoundHalfUp(x), Int(x + 0.5)) << x;
 }
 
 TEST_F(GameRatingsTest, OutsideLinebackerInAnInsideSlotLosesRunPassAndRush) {

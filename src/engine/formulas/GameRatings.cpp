@@ -17,7 +17,18 @@
 
 namespace gv {
 
-long long RoundHalfUp(double x) { return Int(x + 0.5); }
+long long RoundHalfUp(double x) {
+  const double y = x + 0.5;
+  // Below 2^52 in size a double converts toward zero exactly, and one step down from a
+  // negative fraction gives the whole part below: Int's answer without its floor, which
+  // costs several times as much and every rating of a lineup slot rounds four figures.
+  constexpr double kExact = 4503599627370496.0;
+  if (y > -kExact && y < kExact) [[likely]] {
+    const long long whole = static_cast<long long>(y);
+    return static_cast<double>(whole) > y ? whole - 1 : whole;
+  }
+  return Int(y);
+}
 
 namespace {
 
@@ -52,8 +63,6 @@ void CalculateDefenderGameRatings() {
   const bool tableOk = f >= 1 && f <= FormationTableCount;
   const int linemen = tableOk ? Formations.DefenseFormationLinemen[f] : 0;
   const int linebackers = tableOk ? Formations.DefenseFormationLinebackers[f] : 0;
-  const uint64_t label = P(tableOk && k >= 1 && k <= LineupSlotCount ? std::string_view(Formations.DefenseSlotPositions[k][f])
-                                                                       : std::string_view());
   const bool linemanSlot = k <= linemen;
   const bool backSlot = k > linemen + linebackers;
 
@@ -87,6 +96,10 @@ void CalculateDefenderGameRatings() {
   }
   // 7. Out of position.
   if (Lineup.PlayingOwnPosition == "N") {
+    // The slot's label matters only out of position: most ratings never read it.
+    const uint64_t label = P(tableOk && k >= 1 && k <= LineupSlotCount
+                                 ? std::string_view(Formations.DefenseSlotPositions[k][f])
+                                 : std::string_view());
     const bool major = MajorPenalty();
     const double factor = major ? 0.375 : 0.75;
     run = RoundHalfUp(factor * run);
@@ -156,13 +169,6 @@ void CalculateBlockerGameRatings() {
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
   Game.OffenseFormationTableIndex = 0;
   const lineup::SlotRule rule = lineup::CheckOffenseSlotCode(code);
-  // The label under the formation-table entry the check used (none when it judged nothing);
-  // a check by label already packed it.
-  const int t = Game.OffenseFormationTableIndex;
-  const uint64_t label = rule.kind == lineup::SlotRule::ByOffenseLabel ? rule.label
-                         : P(t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
-                                 ? std::string_view(Formations.OffenseSlotPositions[k][t])
-                                 : std::string_view());
   // 2-3.
   double run = stored.RunBlocking, pass = stored.PassBlocking;
   if (PlaysTired(s, p)) {
@@ -171,6 +177,13 @@ void CalculateBlockerGameRatings() {
   }
   // 4. Out of position.
   if (Lineup.PlayingOwnPosition == "N") {
+    // The label under the formation-table entry the check used (none when it judged nothing);
+    // a check by label already packed it. Only a player out of position reads it.
+    const int t = Game.OffenseFormationTableIndex;
+    const uint64_t label = rule.kind == lineup::SlotRule::ByOffenseLabel ? rule.label
+                           : P(t >= 1 && t <= FormationTableCount && k >= 1 && k <= LineupSlotCount
+                                   ? std::string_view(Formations.OffenseSlotPositions[k][t])
+                                   : std::string_view());
     const double h = MajorPenalty() ? 0.5 : 1.0;
     run = RoundHalfUp(h * 0.75 * run);
     pass = RoundHalfUp(h * 0.75 * pass);
