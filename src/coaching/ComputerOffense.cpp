@@ -38,7 +38,7 @@ void SetClockView(int tempo, int halfDefault) {
 }
 
 void ComputeKickInputs() {
-  const int offset = Trim(LeagueRules.GoalpostLocation) == "GOALLINE" ? 7 : 17;
+  const int offset = TrimView(LeagueRules.GoalpostLocation) == "GOALLINE" ? 7 : 17;
   const int kicker = League.FieldGoalKicker[Side()];
   const bool validKicker = kicker >= 1 && kicker <= RosterSize;
   const PlayerSeasonStats none{};

@@ -220,12 +220,23 @@ void ReadOffenseTendencies(DefenseCoachEntry& e) {
 
 }  // namespace
 
-TeamGamePlan& DefenseGamePlan() {
+namespace {
+
+// The empty plan handed out for a side without a team, emptied again at each hand-out. Kept
+// apart from DefenseGamePlan, which the stages call many times a snap: the plan-sized
+// temporary of the emptying would otherwise be set up on every call.
+[[gnu::noinline]] TeamGamePlan& EmptiedScratchPlan() {
   static TeamGamePlan scratch{};
+  return scratch = TeamGamePlan{};
+}
+
+}  // namespace
+
+TeamGamePlan& DefenseGamePlan() {
   const int side = Def();
-  if (!snap::ValidSide(side)) return scratch = TeamGamePlan{};
+  if (!snap::ValidSide(side)) return EmptiedScratchPlan();
   const int team = League.SlotTeamNumber[side];
-  if (team < 1 || team > MaxTeamNumber) return scratch = TeamGamePlan{};
+  if (team < 1 || team > MaxTeamNumber) return EmptiedScratchPlan();
   return League.GamePlans[team];
 }
 

@@ -2,6 +2,7 @@
 // end and outside-linebacker swaps that change the defence's lineup for a formation.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
@@ -37,7 +38,8 @@ RunStrengths ReadRunStrengths() {
   return s;
 }
 
-std::string RushingStyleOf(int p) { return Trim(Identity(Off(), p).RushingStyle); }
+// A view into the runner's identity record: the style is only compared.
+std::string_view RushingStyleOf(int p) { return TrimView(Identity(Off(), p).RushingStyle); }
 
 // A slant read from the blocking strengths, the strong side and the hash mark.
 void GuessSideFromStrengths(const RunStrengths& s) {
@@ -94,7 +96,7 @@ void ChooseFocusWithSlant(int backs) {
       f = Game.RunDirection == "L" ? "RIGHT" : "LEFT";
       if (RandomRoll(3) == 1) f = "OUTSIDE";
     }
-    const std::string call = Trim(Game.OffensePlayCall);
+    const std::string_view call = TrimView(Game.OffensePlayCall);
     if (call == "DIVE" || call == "DRAW" || call == "TRAP") f = "INSIDE";
   }
   if (Game.BackfieldSet == 4 && RandomRoll(10) < 9) {
@@ -115,7 +117,7 @@ void ChooseFocusWithSlant(int backs) {
     const int p = OffensePlayer(RandomRoll(backs));
     const PlayerSeasonStats& real = Real(Off(), p);
     if (ValidSlot(p) && real.RushAttempts / (real.Games + 0.1) > 15 * U()) {
-      const std::string style = RushingStyleOf(p);
+      const std::string_view style = RushingStyleOf(p);
       if (style == "I") f = "INSIDE";
       else if (style == "O") f = "OUTSIDE";
     }
@@ -158,7 +160,7 @@ void ChooseRunFocus(DefenseCoachEntry& e) {
   for (int slot = 1; slot <= backs; ++slot) {
     const int p = OffensePlayer(slot);
     if (RandomRoll(3) == 1 && RandomRoll(200) < Real(Off(), p).RushAttempts) {
-      const std::string style = RushingStyleOf(p);
+      const std::string_view style = RushingStyleOf(p);
       if ((style == "I" || style == "O") && S >= RandomRoll(4)) slant = true;
     }
   }

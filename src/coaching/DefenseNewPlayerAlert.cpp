@@ -17,7 +17,9 @@ const char* const NewPlayerAlertTitle = "New Player Alert!";
 const char* const NewQuarterbackText = "New Quarterback: ";
 const char* const Cr = "\r";
 
-bool ComputerOnlyGame() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
+bool ComputerOnlyGame() {
+  return RTrimmedView(Session.CoachType[1]) == "C" && RTrimmedView(Session.CoachType[2]) == "C";
+}
 
 bool ValidPlayer(int side, int p) { return snap::ValidSide(side) && ValidSlot(p); }
 
@@ -33,7 +35,7 @@ void MarkSeen(int side, int p) {
 // Has p been on the field for the offence before (this season or this game)?
 bool SeenOnOffense(int side, int p) {
   if (!ValidPlayer(side, p)) return true;
-  if (Trim(Identity(side, p).OffensePosition).empty()) return false;
+  if (TrimView(Identity(side, p).OffensePosition).empty()) return false;
   // Seen by this panel earlier in the game (before the alert quarter, say).
   if (Game.DefenseScoutedPlayer[side][p] != 0) return true;
   if (League.SlotPlayerTraits[side][p].PlaysOnOffense[1] > 0) return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/GameState.h"
 #include "league/CoachFiles.h"
@@ -22,8 +23,14 @@ namespace {
 
 bool IsSide(int s) { return s >= 1 && s <= SideCount; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
-std::string Coach(int s) { return IsSide(s) ? RTrim(Session.CoachType[s]) : std::string(); }
-std::string TeamKind(int s) { return Left(Trim(League.SlotTeam[s].TeamType), 1); }
+// The coach kind and the team kind are read as views of the stored texts: the calls only
+// compare them.
+std::string_view RTrimmed(std::string_view s) {
+  const std::size_t last = s.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
+}
+std::string_view Coach(int s) { return IsSide(s) ? RTrimmed(Session.CoachType[s]) : std::string_view(); }
+std::string_view TeamKind(int s) { return TrimView(League.SlotTeam[s].TeamType).substr(0, 1); }
 int Year(int s) { return League.SlotTeam[s].SeasonYear; }
 int Score(int s) { return Game.TeamScore[s]; }
 int Quarter() { return Game.GameQuarter; }
@@ -64,7 +71,7 @@ void ComputeAudibleChance() {
                            : 0;
   auto tableValue = [](const ByFormationEntry<int>& t, int i) { return i >= 0 && i <= FormationTableCount ? t[i] : 0; };
   const int linemen = tableValue(Formations.DefenseFormationLinemen, defEntry);
-  const std::string depth = Trim(Game.CoverageDepth);
+  const std::string_view depth = TrimView(Game.CoverageDepth);
   const bool shortTight = depth == "SHORT" || depth == "TIGHT";
   const bool deepLoose = depth == "DEEP" || depth == "LOOSE";
 
@@ -85,7 +92,7 @@ void ComputeAudibleChance() {
     for (int slot = std::max(1, linemen + 1); slot <= LineupSlotCount; ++slot) {
       const int p = League.DefenseLineups[def][defFormation][slot];
       if (!ValidPlayer(p) || Game.BlitzFlags[p] != 1) continue;
-      const std::string label = Trim(Formations.DefenseSlotPositions[slot][defEntry]);
+      const std::string_view label = TrimView(Formations.DefenseSlotPositions[slot][defEntry]);
       chance += (label == "LB" || label == "OLB") ? 10 : 15;
     }
     if (Game.BlitzerCount > 0 && linemen == 3) chance -= 5;
@@ -101,8 +108,8 @@ void ComputeAudibleChance() {
   if (backs <= receivers - 2) chance += 10;
   if (defValid && Game.DefenseLineSwapFlags[def][defFormation] == 1) chance += 10;
   if (defValid && Game.LinebackerSwapFlags[def][defFormation] == 1) chance += 10;
-  if (Game.YardsToGoal > 10 && Trim(Game.DefensiveCall) == "GOALLINE") chance = 100;
-  const std::string call = Trim(Game.OffensePlayCall);
+  if (Game.YardsToGoal > 10 && TrimView(Game.DefensiveCall) == "GOALLINE") chance = 100;
+  const std::string_view call = TrimView(Game.OffensePlayCall);
   if (Session.ComputerCoachesBothDefenses == "Y" || LeagueRules.Audibles == 0 || Game.OffenseTempo != 0 ||
       call == "QBKNEEL" || Game.NoHuddleOn == "Y")
     chance = 0;
@@ -124,7 +131,7 @@ bool BackfieldForbidsAudible() { return Game.BackfieldSet > 4 && Game.BackfieldS
 
 bool DecideAudibleAfterComputerDefense() {
   Game.AudibleCalled = 0;
-  const std::string call = Trim(Game.OffensePlayCall);
+  const std::string_view call = TrimView(Game.OffensePlayCall);
   if (call == "SPIKE") Game.AudibleOptionOn = 0;
   if (OffenseHasAudibles() && call != "TIME-OFFENSE") {
     if (Coach(Game.OffenseSide) == "H" || Game.AudibleOptionOn == 1) ComputeAudibleChance();
@@ -140,7 +147,7 @@ bool DecideAudibleAfterComputerDefense() {
 }
 
 bool DecideAudibleAfterHumanDefense() {
-  const std::string call = Trim(Game.OffensePlayCall);
+  const std::string_view call = TrimView(Game.OffensePlayCall);
   if (Coach(Game.OffenseSide) == "H" && OffenseHasAudibles() && call != "TIME-OFFENSE") {
     if (RandomRoll(150) == 1 && Game.CurrentDown < 4 && LeagueRules.PenaltyLevel != 0) Game.FreePlayPending = 1;
     if (Game.AudibleCalled == 0) {

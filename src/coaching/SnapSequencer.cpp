@@ -545,21 +545,22 @@ Flow Defense() {
 }
 
 Flow Dispatch() {
-  const GameCode& state = Game.PlayboxState;  // read before any handler runs
-  if (state == "COINTOSS") return CoinToss();
-  if (state == "GAMESTART-1") return GameStart(1);
-  if (state == "GAMESTART-2") return GameStart(2);
-  if (state == "FIELDGOAL") return FieldGoal();
-  if (state == "FIELDGOALRETURN") return FieldGoalReturn();
-  if (state == "PUNT") return Punt();
-  if (state == "PUNTRETURN") return PuntReturn();
-  if (state == "PUNTRETURN-2") return PuntReturnSecondDecision();
-  if (state == "EXTRAPOINT") return ExtraPoint();
-  if (state == "KICKOFF") return Kickoff();
-  if (state == "KICKRETURN") return KickReturn();
-  if (state == "KICKRETURN-2") return KickReturnSecondDecision();
-  if (state == "OFFENSE" || state == "EXTRAPOINTOFFENSE") return Offense();
-  if (state == "DEFENSE" || state == "EXTRAPOINTDEFENSE") return Defense();
+  // Read before any handler runs; matched on its length first, the bytes only on an equal one.
+  const std::string_view state = Game.PlayboxState.view();
+  if (state == "COINTOSS"sv) return CoinToss();
+  if (state == "GAMESTART-1"sv) return GameStart(1);
+  if (state == "GAMESTART-2"sv) return GameStart(2);
+  if (state == "FIELDGOAL"sv) return FieldGoal();
+  if (state == "FIELDGOALRETURN"sv) return FieldGoalReturn();
+  if (state == "PUNT"sv) return Punt();
+  if (state == "PUNTRETURN"sv) return PuntReturn();
+  if (state == "PUNTRETURN-2"sv) return PuntReturnSecondDecision();
+  if (state == "EXTRAPOINT"sv) return ExtraPoint();
+  if (state == "KICKOFF"sv) return Kickoff();
+  if (state == "KICKRETURN"sv) return KickReturn();
+  if (state == "KICKRETURN-2"sv) return KickReturnSecondDecision();
+  if (state == "OFFENSE"sv || state == "EXTRAPOINTOFFENSE"sv) return Offense();
+  if (state == "DEFENSE"sv || state == "EXTRAPOINTDEFENSE"sv) return Defense();
   return HandOver();
 }
 

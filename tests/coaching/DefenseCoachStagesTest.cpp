@@ -98,6 +98,26 @@ TEST(DefenseCoachEntry, NoFormationAboveSixteenInTheFirstThreePlanes) {
   EXPECT_TRUE(e.FormationsInPlan[0]);
 }
 
+// A side without a team reads an empty plan, emptied again at each reading: what one stage
+// wrote into it never reaches the next.
+TEST(DefenseCoachEntry, ASideWithoutATeamReadsAnEmptyPlanEachTime) {
+  Snap();
+  EXPECT_EQ(&DefenseGamePlan(), &DefensePlan());
+  for (int side : {0, 2}) {
+    if (side == 0) Game.DefenseSide = 0;
+    else League.SlotTeamNumber[2] = 0;
+    TeamGamePlan& scratch = DefenseGamePlan();
+    EXPECT_NE(&scratch, &DefensePlan()) << side;
+    scratch.BaseDefenseFormation = 7;
+    scratch.DefenseFormationSlots[5] = 9;
+    const TeamGamePlan& again = DefenseGamePlan();
+    EXPECT_EQ(again.BaseDefenseFormation, 0) << side;
+    EXPECT_EQ(again.DefenseFormationSlots[5], 0) << side;
+    Snap();
+  }
+  EXPECT_NE(DefensePlan().BaseDefenseFormation, 7);
+}
+
 TEST(DefenseFormationChoice, FivePlanesOfOneFormationGiveIt) {
   Snap();
   for (int k = 0; k < 140; ++k) DefensePlan().DefenseFormationSlots[k] = 5;

@@ -380,6 +380,63 @@ TEST(AudibleDecision, ComputerOffenceNeverAudiblesHumanOneMay) {
   }
 }
 
+// The coach kinds, team kinds, calls and depths are stored with blanks around them; each is
+// read as its bare word.
+TEST(StoredTexts, BlanksAroundTheKindsAndCallsChangeNothing) {
+  TwoComputerSides();
+  LeagueRules.Audibles = 2;
+  Game.AudiblesLeft[1] = 2;
+  Game.OffensePlayCall = "DIVE  ";
+  Game.BlitzDisguiseOption = 2;  // a chance of 100
+  Session.CoachType[1] = "C   ";
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 1);
+    EXPECT_FALSE(DecideAudibleAfterComputerDefense());
+  }
+  Session.CoachType[1] = "H ";
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 100);
+    EXPECT_TRUE(DecideAudibleAfterComputerDefense());
+  }
+  // A spike with blanks is still a spike: it never audibles and turns the option off.
+  Game.OffensePlayCall = " SPIKE ";
+  Game.AudibleOptionOn = 1;
+  {
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(100, 100);
+    EXPECT_FALSE(DecideAudibleAfterComputerDefense());
+  }
+  EXPECT_EQ(Game.AudibleOptionOn, 0);
+  // The chance reads the depth, the defence's call and the offence's call without blanks.
+  Game.BlitzDisguiseOption = 0;
+  Game.DefenseFormation = 1;
+  Game.OffenseFormation = 3;
+  Game.YardsToGoal = 50;
+  Game.YardsToGo = 10;
+  Game.OffensePlayCall = "DIVE ";
+  Game.CoverageDepth = "DEEP  ";
+  Game.ShownCoverageDepth = 2;
+  Game.DefensiveCall = "BASIC";
+  ComputeAudibleChance();
+  EXPECT_EQ(Game.AudibleChance, 70);
+  Game.DefensiveCall = " GOALLINE ";
+  ComputeAudibleChance();
+  EXPECT_EQ(Game.AudibleChance, 100);
+  Game.OffensePlayCall = " QBKNEEL";
+  ComputeAudibleChance();
+  EXPECT_EQ(Game.AudibleChance, 0);
+  // A draft team with blanks around its kind keeps its kick returners.
+  Session.CoachType[1] = "C  ";
+  League.SlotTeam[1].TeamType = " D ";
+  League.KickReturners[1][1] = 20;
+  Game.KickReturnLineupChanged = 0;
+  ChooseComputerKickReturnSetup();
+  EXPECT_EQ(League.KickReturners[1][1], 20);
+  EXPECT_EQ(Game.KickReturnLineupChanged, 0);
+}
+
 TEST(AudibleDecision, HumanDefenceMayDrawAnOffside) {
   TwoComputerSides();
   Session.CoachType[1] = "H";
