@@ -207,7 +207,15 @@ bool AllAscii(std::string_view s) {
 // behind its back, is read again.
 struct FolderNames {
   FileStamp Stamp;
-  std::vector<std::pair<std::string, std::string>> Names;  // {on disk, program spelling}
+  // Every name as on disk and as the program spells it, one after another in Text.
+  struct Name {
+    std::size_t OnDisk, OnDiskLength, Spelled, SpelledLength;
+  };
+  std::string Text;
+  std::vector<Name> Names;
+
+  std::string_view OnDisk(const Name& n) const { return std::string_view(Text).substr(n.OnDisk, n.OnDiskLength); }
+  std::string_view Spelled(const Name& n) const { return std::string_view(Text).substr(n.Spelled, n.SpelledLength); }
 };
 
 std::map<std::string, FolderNames, std::less<>>& KeptFolderNames() {
@@ -217,24 +225,38 @@ std::map<std::string, FolderNames, std::less<>>& KeptFolderNames() {
 
 // The names of the folder as they are now; nothing when it cannot be read.
 const FolderNames* NamesOfFolder(const fs::path& folder) {
-  auto& kept = KeptFolderNames();
   const FileStamp now = StampHostFolder(folder.c_str());
-  const auto it = kept.find(folder.native());
-  if (it != kept.end() && now.Exists && it->second.Stamp.Settled && it->second.Stamp.SameState(now)) return &it->second;
-  if (it != kept.end()) kept.erase(it);
-  // Read straight from the folder: a league folder holds hundreds of files.
+  FolderNames& names = KeptFolderNames()[folder.native()];
+  if (now.Exists && names.Stamp.Settled && names.Stamp.SameState(now)) return &names;
+  // Read straight from the folder (a league folder holds hundreds of files), into the room
+  // the last reading left.
+  names.Stamp = FileStamp{};
+  names.Text.clear();
+  names.Names.clear();
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return nullptr;
-  FolderNames read;
-  read.Stamp = now;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view onDiskName = entry->d_name;
     if (onDiskName == "." || onDiskName == "..") continue;
-    read.Names.emplace_back(onDiskName, AllAscii(onDiskName) ? std::string(onDiskName) : Utf8ToCp1252(onDiskName));
+    FolderNames::Name& n = names.Names.emplace_back();
+    n.OnDisk = names.Text.size();
+    n.OnDiskLength = onDiskName.size();
+    names.Text += onDiskName;
+    // An on-disk name of plain ASCII reads the same in Windows-1252.
+    if (AllAscii(onDiskName)) {
+      n.Spelled = n.OnDisk;
+      n.SpelledLength = n.OnDiskLength;
+    } else {
+      const std::string spelled = Utf8ToCp1252(onDiskName);
+      n.Spelled = names.Text.size();
+      n.SpelledLength = spelled.size();
+      names.Text += spelled;
+    }
   }
   ::closedir(dir);
   // Names read under a stamp not settled (or none) are read again next time.
-  return &kept.insert_or_assign(folder.native(), std::move(read)).first->second;
+  names.Stamp = now;
+  return &names;
 }
 
 // The name in a folder on disk: as written when it is there, else the first entry (in the
@@ -254,8 +276,8 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
     folderRead = false;
     return std::nullopt;
   }
-  for (const auto& [onDisk, spelled] : names->Names) {
-    if (EqualNoCase(spelled, name)) return NameInFolder(folder, onDisk);
+  for (const FolderNames::Name& n : names->Names) {
+    if (EqualNoCase(names->Spelled(n), name)) return NameInFolder(folder, names->OnDisk(n));
   }
   return std::nullopt;
 }
