@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "league/Schedule.h"
 #include "platform/HostPaths.h"
 #include "platform/FileIo.h"
+#include "platform/FileStamp.h"
 #include "platform/Journal.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
@@ -171,23 +173,22 @@ namespace {
 // LeagueFilesUsable, handing out the names of CITY's records 1 to 192 when it read them
 // (a whole usable file; records past its end read as zero bytes).
 bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
-  namespace fs = std::filesystem;
-  auto folder = MapPath(Folders.LeagueFolder);
-  std::error_code ec;
-  if (!folder || !fs::is_directory(*folder, ec)) return true;
+  // One look at each path tells what is there (the check runs at every opening).
+  HostEntry folder;
+  if (!StatHostEntry(Folders.LeagueFolder, folder) || !folder.Folder) return true;
   struct LeagueFile {
     const char* name;
-    std::optional<fs::path> host;
+    bool ready = false;  // the drive is ready and the path names a file
+    HostEntry found;
   };
-  LeagueFile files[] = {{CityFileName, MapPath(LeagueFilePath(CityFileName))},
-                        {TeamsFileName, MapPath(LeagueFilePath(TeamsFileName))},
-                        {DivisionFileName, MapPath(LeagueFilePath(DivisionFileName))}};
+  LeagueFile files[] = {{CityFileName, false, {}}, {TeamsFileName, false, {}}, {DivisionFileName, false, {}}};
+  for (LeagueFile& f : files) f.ready = StatHostEntry(LeagueFilePath(f.name), f.found).has_value();
   // A folder with neither the city nor the team file is a new league (DIVISION alone may
   // already have been written by the open).
   bool anyThere = false;
   for (const LeagueFile& f : files) {
     const bool division = f.name == DivisionFileName;
-    anyThere = anyThere || (f.host && fs::exists(*f.host, ec) && (!division || !fs::is_regular_file(*f.host, ec)));
+    anyThere = anyThere || (f.ready && f.found.There && (!division || !f.found.Regular));
   }
   if (!anyThere) return true;
 
@@ -200,20 +201,20 @@ bool CheckLeagueFiles(std::optional<CityNames>* cityNames) {
   for (const LeagueFile& f : files) {
     // A league without its division file gets the default names written; anything else
     // missing, and anything not a file where a league file should be, is damage.
-    const bool missingDivision = f.name == DivisionFileName && f.host && !fs::exists(*f.host, ec);
-    if (!missingDivision && (!f.host || !fs::is_regular_file(*f.host, ec))) return damaged(f.name);
+    const bool missingDivision = f.name == DivisionFileName && f.ready && !f.found.There;
+    if (!missingDivision && (!f.ready || !f.found.Regular)) return damaged(f.name);
   }
   // The schedule and the rules may be missing (the league writes them when it needs them),
   // but a folder or anything else where either belongs would be read as empty and written
   // over: damage, as for the files above.
   for (const char* name : {"SKED", "FbRules"}) {
-    const auto host = MapPath(LeagueFilePath(name));
-    if (host && fs::exists(*host, ec) && !fs::is_regular_file(*host, ec)) return damaged(name);
+    HostEntry found;
+    if (StatHostEntry(LeagueFilePath(name), found) && found.There && !found.Regular) return damaged(name);
   }
-  const auto cityBytes = static_cast<int64_t>(fs::file_size(*files[0].host, ec));
-  if (ec || cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return damaged(CityFileName);
-  const auto teamBytes = static_cast<int64_t>(fs::file_size(*files[1].host, ec));
-  if (ec || teamBytes % TeamRecord::RecordLength != 0) return damaged(TeamsFileName);
+  const int64_t cityBytes = files[0].found.Size;
+  if (cityBytes < SmallestKeptCityFile || cityBytes % CityRecord::RecordLength != 0) return damaged(CityFileName);
+  const int64_t teamBytes = files[1].found.Size;
+  if (teamBytes % TeamRecord::RecordLength != 0) return damaged(TeamsFileName);
   // Every team the city file names needs its record in TEAMS.
   RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
   CityRecord record;
@@ -422,14 +423,39 @@ struct RosterMarker {
   int16_t Marker = 0;  // the ratings-converted marker of player 1 (0 in a roster without it)
 };
 
+// What the last opening found in each roster file, with the file's stamp taken before it was
+// read: the check looks at every roster of the league at every opening, and between two
+// openings most rosters are untouched. A roster whose stamp is settled and still the same is
+// not read again; any other (written since, by the program or another, or not yet settled) is.
+struct KeptRosterMarker {
+  FileStamp Stamp;
+  RosterMarker Found;
+};
+
+std::map<std::string, KeptRosterMarker, std::less<>>& KeptRosterMarkers() {
+  static std::map<std::string, KeptRosterMarker, std::less<>> kept;
+  return kept;
+}
+
 // The length of team t's roster file and its first player's ratings marker. Only the one
-// ratings record is read: the check looks at every roster of the league at every opening.
+// ratings record is read.
 RosterMarker FirstPlayerRatingsMarker(int t) {
+  const std::string path = LeagueFilePath(RosterFileName(t));
+  const FileStamp stamp = StampFile(path);
+  auto& kept = KeptRosterMarkers();
+  if (const auto it = kept.find(path); it != kept.end()) {
+    if (stamp.Exists && it->second.Stamp.Settled && it->second.Stamp.SameState(stamp)) return it->second.Found;
+    kept.erase(it);
+  }
   RosterMarker found;
-  const auto host = MapPath(LeagueFilePath(RosterFileName(t)));
-  if (!host) return found;
-  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return found;
+  // No regular file there: no roster (a folder in its place reads as none).
+  if (!stamp.Exists) return found;
+  int fd = -1;
+  const auto host = TouchHostPath(path, [&fd](const std::filesystem::path& p) {
+    fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0;
+  });
+  if (!host || fd < 0) return found;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     found.Length = st.st_size;
@@ -444,6 +470,7 @@ RosterMarker FirstPlayerRatingsMarker(int t) {
     }
   }
   ::close(fd);
+  if (stamp.Settled) kept.emplace(path, KeptRosterMarker{stamp, found});
   return found;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <optional>
@@ -225,37 +226,38 @@ KeptScheduleFiles& KeptFiles() {
   return kept;
 }
 
-// The whole file at `winPath` (nothing when it is missing or not a file) into `image`, read
-// straight into its buffer: the summaries file of a season is megabytes, and a read through
-// a stream would copy it in pieces and again as the text grows.
-void ReadWholeFile(const std::string& winPath, ScheduleFileImage& image) {
-  const auto host = MapPath(winPath);
-  if (!host) return;
-  const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-    const auto size = static_cast<std::size_t>(st.st_size);
+// The file at `winPath` as it is now: its stamp, then its whole bytes (nothing when it is
+// missing or not a file), read through one opening straight into the image's buffer: the
+// summaries file of a season is megabytes, and a read through a stream would copy it in
+// pieces and again as the text grows. `unchanged` tells (and nothing is read) when the file
+// is sure to hold the bytes of `kept` still: the same file, under the same stamp, which was
+// settled when they were read.
+ScheduleFileImage ImageOf(const std::string& winPath, const ScheduleFileImage* kept, bool& unchanged) {
+  unchanged = false;
+  const bool keptTrusted = kept && kept->Stamp.Exists && kept->Stamp.Settled && !kept->HostPath.empty();
+  // A kept image that can stand is checked with one look at the file.
+  if (keptTrusted && ScheduleHostPath(winPath) == kept->HostPath && StampFile(winPath).SameState(kept->Stamp)) {
+    unchanged = true;
+    return {};
+  }
+  ScheduleFileImage image;
+  int fd = -1;
+  const auto host = TouchHostPath(winPath, [&fd](const std::filesystem::path& p) {
+    fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0;
+  });
+  if (!host) return image;
+  image.HostPath = host->string();
+  if (fd < 0) return image;
+  image.Stamp = StampOpenFile(fd);
+  if (image.Stamp.Exists && image.Stamp.Size > 0) {
+    const auto size = static_cast<std::size_t>(image.Stamp.Size);
     std::shared_ptr<char[]> data(new char[size]);
     image.Size = ReadUpToAt(fd, data.get(), size, 0);
     image.Data = std::move(data);
   }
   ::close(fd);
-}
-
-// The file at `winPath` as it is now: its stamp, taken before its bytes are read.
-ScheduleFileImage ImageOf(const std::string& winPath) {
-  ScheduleFileImage image;
-  image.HostPath = ScheduleHostPath(winPath);
-  image.Stamp = StampFile(winPath);
-  ReadWholeFile(winPath, image);
   return image;
-}
-
-// True when the file behind `winPath` is sure to hold the bytes kept of it, unread.
-bool KeptImageStands(const ScheduleFileImage& kept, const std::string& winPath) {
-  if (!kept.Stamp.Exists || !kept.Stamp.Settled || kept.HostPath.empty()) return false;
-  return ScheduleHostPath(winPath) == kept.HostPath && StampFile(winPath).SameState(kept.Stamp);
 }
 
 // Record n of two whole-file images holds the same bytes (each zero-filled past its end).
@@ -324,9 +326,8 @@ void LoadSchedule() {
   const std::string sked2Path = Sked2Path();
   KeptScheduleFiles& kept = KeptFiles();
   // A file unchanged since the last load read it is not read again.
-  bool skedUnchanged = kept.Valid && KeptImageStands(kept.Sked, skedPath);
-  ScheduleFileImage sked;
-  if (!skedUnchanged) sked = ImageOf(skedPath);
+  bool skedUnchanged = false;
+  ScheduleFileImage sked = ImageOf(skedPath, kept.Valid ? &kept.Sked : nullptr, skedUnchanged);
   long count = 0;
   bool keep = true;
   if (FirstFormatWord(skedUnchanged ? kept.Sked.Bytes() : sked.Bytes()) != ScheduleFormatWord) {
@@ -342,7 +343,7 @@ void LoadSchedule() {
       return;
     }
     if (converted->Written) {
-      sked = ImageOf(skedPath);
+      sked = ImageOf(skedPath, nullptr, skedUnchanged);
     } else {
       // The converted file could not be written: the converted games in memory stand, and
       // nothing of this load is kept.
@@ -361,14 +362,14 @@ void LoadSchedule() {
   MakeProgramFolderCurrent();
 
   // The summaries are read with the program folder current, as they always were.
-  const bool bothUnchanged = skedUnchanged && KeptImageStands(kept.Sked2, sked2Path);
-  if (bothUnchanged) {
+  bool sked2Unchanged = false;
+  ScheduleFileImage sked2 = ImageOf(sked2Path, kept.Valid ? &kept.Sked2 : nullptr, sked2Unchanged);
+  if (skedUnchanged && sked2Unchanged) {
     Schedule.ScheduleGames.CopyFirst(kept.Games, count);
     Schedule.ScheduleGameDetails.CopyFirst(kept.Details, count);
   } else {
     if (skedUnchanged) sked = kept.Sked;
-    ScheduleFileImage sked2 =
-        kept.Valid && KeptImageStands(kept.Sked2, sked2Path) ? kept.Sked2 : ImageOf(sked2Path);
+    if (sked2Unchanged) sked2 = kept.Sked2;
     if (keep) {
       InstallScheduleImages(std::move(sked), std::move(sked2), count);
     } else {

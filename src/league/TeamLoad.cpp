@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #include "league/CoachFiles.h"
 #include "league/CoachLoad.h"
@@ -18,7 +16,6 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoadRules.h"
 #include "league/TeamLoadServices.h"
-#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -136,11 +133,7 @@ bool InGameSession() { return Session.GameSessionActive == "Y"; }
 
 }  // namespace
 
-bool TeamsFilePresent() {
-  auto host = MapPath(LeagueFilePath(TeamsFileName));
-  std::error_code ec;
-  return host && std::filesystem::is_regular_file(*host, ec);
-}
+bool TeamsFilePresent() { return FileExists(LeagueFilePath(TeamsFileName)); }
 
 namespace {
 

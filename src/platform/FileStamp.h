@@ -34,6 +34,14 @@ struct FileStamp {
 // or the drive is not ready). Take it before reading the bytes it is to guard.
 FileStamp StampFile(std::string_view winPath);
 
+// The stamp of an open file (Exists false when it is not a regular file).
+FileStamp StampOpenFile(int fd);
+
+// The stamp of the folder at a host path (Exists false when no folder is there). A folder's
+// times change whenever a name in it is made, removed or renamed, so a kept reading of its
+// names stands while its stamp does. Take it before reading the names it is to guard.
+FileStamp StampHostFolder(const char* hostPath);
+
 // For tests: the clock the Settled rule reads, in nanoseconds since 1970 (nullptr: the
 // system's real-time clock). A test moves it ahead to have freshly written files settled.
 void SetFileStampClockForTests(int64_t (*now)());

@@ -1,6 +1,7 @@
 #pragma once
 // Program paths on the host's file system (see platform/Paths.h for how they are mapped). Kept
 // apart from Paths.h so that only the files that touch host paths parse <filesystem>.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,21 @@ std::optional<std::filesystem::path> MapPath(std::string_view winPath);
 // caller's own call tells whether the name is there). `searched` is true when the answer is
 // MapPath's own (the folder was not found yet), and nothing is left to check.
 std::optional<std::filesystem::path> GuessHostPath(std::string_view winPath, bool& searched);
+// MapPath for a caller that has just looked at GuessHostPath's answer (a name in a folder
+// already found) and found nothing there: that name is not looked at again.
+std::optional<std::filesystem::path> MapPathAfterMissedGuess(std::string_view winPath);
+
+// What one look at the host path of a program path found.
+struct HostEntry {
+  bool There = false;    // something is at the path
+  bool Regular = false;  // a regular file
+  bool Folder = false;
+  int64_t Size = 0;  // bytes of a regular file
+};
+// The host path of a program path, as MapPath maps it, and what is there, found with one
+// stat for a name on disk as written (see TouchHostPath); nothing (and `found` says nothing
+// is there) when the drive is not ready or the path names nothing.
+std::optional<std::filesystem::path> StatHostEntry(std::string_view winPath, HostEntry& found);
 
 // Runs `touch` on the host path of a program path, as MapPath maps it, with one system call
 // fewer for a name that is on disk as written. `touch(hostPath)` opens or stats the file (it
@@ -32,7 +48,7 @@ std::optional<std::filesystem::path> TouchHostPath(std::string_view winPath, Tou
   bool searched = true;
   std::optional<std::filesystem::path> guess = GuessHostPath(winPath, searched);
   if (!guess || touch(*guess) || searched) return guess;
-  std::optional<std::filesystem::path> mapped = MapPath(winPath);
+  std::optional<std::filesystem::path> mapped = MapPathAfterMissedGuess(winPath);
   if (!mapped || mapped->native() == guess->native()) return guess;
   touch(*mapped);
   return mapped;

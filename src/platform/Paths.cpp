@@ -13,6 +13,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/FileStamp.h"
 #include "platform/FolderMappings.h"
 #include "platform/HostJournal.h"
 #include "platform/HostPaths.h"
@@ -197,31 +198,88 @@ bool AllAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The name in a folder on disk: as written when it is there, else the first entry (in the
-// host's order) that matches it without regard to case. Nothing when no entry matches;
-// `folderRead` tells whether the folder could be read at all.
-std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
-  std::error_code ec;
-  fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
-  folderRead = true;
-  if (fs::exists(asWritten, ec)) return asWritten;
-  // Read straight from the folder: a league folder holds hundreds of files.
+// The names of a folder as one reading of it found them, in the host's order: each as on disk
+// and as the program spells it. A name not on disk as written is looked for in every name of
+// its folder, and the files a league lacks (a missing stadium or nickname file) are looked for
+// several times a game: the names are read once and kept with the folder's stamp, taken before
+// they were read. They stand while the folder shows the same stamp, and only a settled stamp
+// is trusted to show a later change (see FileStamp); a folder changed since, by the program or
+// behind its back, is read again.
+struct FolderNames {
+  FileStamp Stamp;
+  // Every name as on disk and as the program spells it, one after another in Text.
+  struct Name {
+    std::size_t OnDisk, OnDiskLength, Spelled, SpelledLength;
+  };
+  std::string Text;
+  std::vector<Name> Names;
+
+  std::string_view OnDisk(const Name& n) const { return std::string_view(Text).substr(n.OnDisk, n.OnDiskLength); }
+  std::string_view Spelled(const Name& n) const { return std::string_view(Text).substr(n.Spelled, n.SpelledLength); }
+};
+
+std::map<std::string, FolderNames, std::less<>>& KeptFolderNames() {
+  static std::map<std::string, FolderNames, std::less<>> kept;
+  return kept;
+}
+
+// The names of the folder as they are now; nothing when it cannot be read.
+const FolderNames* NamesOfFolder(const fs::path& folder) {
+  const FileStamp now = StampHostFolder(folder.c_str());
+  FolderNames& names = KeptFolderNames()[folder.native()];
+  if (now.Exists && names.Stamp.Settled && names.Stamp.SameState(now)) return &names;
+  // Read straight from the folder (a league folder holds hundreds of files), into the room
+  // the last reading left.
+  names.Stamp = FileStamp{};
+  names.Text.clear();
+  names.Names.clear();
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) {
-    folderRead = false;
-    return std::nullopt;
-  }
-  std::optional<fs::path> found;
+  if (dir == nullptr) return nullptr;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view onDiskName = entry->d_name;
     if (onDiskName == "." || onDiskName == "..") continue;
-    if (EqualNoCase(AllAscii(onDiskName) ? onDiskName : std::string_view(Utf8ToCp1252(onDiskName)), name)) {
-      found = NameInFolder(folder, onDiskName);
-      break;
+    FolderNames::Name& n = names.Names.emplace_back();
+    n.OnDisk = names.Text.size();
+    n.OnDiskLength = onDiskName.size();
+    names.Text += onDiskName;
+    // An on-disk name of plain ASCII reads the same in Windows-1252.
+    if (AllAscii(onDiskName)) {
+      n.Spelled = n.OnDisk;
+      n.SpelledLength = n.OnDiskLength;
+    } else {
+      const std::string spelled = Utf8ToCp1252(onDiskName);
+      n.Spelled = names.Text.size();
+      n.SpelledLength = spelled.size();
+      names.Text += spelled;
     }
   }
   ::closedir(dir);
-  return found;
+  // Names read under a stamp not settled (or none) are read again next time.
+  names.Stamp = now;
+  return &names;
+}
+
+// The name in a folder on disk: as written when it is there, else the first entry (in the
+// host's order) that matches it without regard to case. Nothing when no entry matches;
+// `folderRead` tells whether the folder could be read at all. With `missingAsWritten` the
+// caller has just looked for the name as written and not found it.
+std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::string& name, bool& folderRead,
+                                         bool missingAsWritten = false) {
+  folderRead = true;
+  if (!missingAsWritten) {
+    std::error_code ec;
+    fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+    if (fs::exists(asWritten, ec)) return asWritten;
+  }
+  const FolderNames* names = NamesOfFolder(folder);
+  if (names == nullptr) {
+    folderRead = false;
+    return std::nullopt;
+  }
+  for (const FolderNames::Name& n : names->Names) {
+    if (EqualNoCase(names->Spelled(n), name)) return NameInFolder(folder, names->OnDisk(n));
+  }
+  return std::nullopt;
 }
 
 // The file a temporary name stands in for ("X" for "X.gvtmp"), or nothing for any other name.
@@ -236,13 +294,16 @@ std::optional<std::string> TemporaryBase(const std::string& name) {
 // temporary name not on disk as written is the name of the file it stands in for plus the
 // suffix: a temporary is made beside its file under that name, so the folder (which grows by
 // a file or two a game) need not be read to look for it in another letter case.
-std::optional<fs::path> FindFileInFolder(const fs::path& folder, const std::string& name, bool& folderRead) {
+std::optional<fs::path> FindFileInFolder(const fs::path& folder, const std::string& name, bool& folderRead,
+                                         bool missingAsWritten = false) {
   const std::optional<std::string> base = TemporaryBase(name);
-  if (!base) return FindNameInFolder(folder, name, folderRead);
-  std::error_code ec;
-  fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+  if (!base) return FindNameInFolder(folder, name, folderRead, missingAsWritten);
   folderRead = true;
-  if (fs::exists(asWritten, ec)) return asWritten;
+  if (!missingAsWritten) {
+    std::error_code ec;
+    fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+    if (fs::exists(asWritten, ec)) return asWritten;
+  }
   fs::path beside = FindNameInFolder(folder, *base, folderRead).value_or(NameInFolder(folder, Cp1252ToUtf8(*base)));
   if (!folderRead) return std::nullopt;
   beside += TemporaryFileSuffix;
@@ -291,9 +352,12 @@ void ForgetFolderMappings() { KeptFolderMappings().found.clear(); }
 
 namespace {
 
-// MapPath, or with `guess` the cheaper first guess of GuessHostPath (`searched` then tells
-// which of the two was given).
-std::optional<fs::path> MapHostPath(std::string_view winPath, bool guess, bool& searched) {
+// What MapHostPath gives: MapPath's answer, GuessHostPath's cheaper first guess, or MapPath's
+// answer for a caller that found nothing at that guess.
+enum class MapKind { Map, Guess, AfterMissedGuess };
+
+// MapPath or GuessHostPath (`searched` then tells which of the two answers was given).
+std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool& searched) {
   searched = true;
   // A name holding NUL or another control character would be cut or misread by the host
   // (".." and a NUL reaches the folder above the drive): such a path names nothing.
@@ -312,12 +376,16 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, bool guess, bool& 
     auto& found = KeptFolderMappings().found;
     if (const auto it = found.find(key); it != found.end()) {
       const std::string name = abs.substr(cut + 1);
-      if (guess) {
+      if (kind == MapKind::Guess) {
         searched = false;
         return NameInFolder(it->second, Cp1252ToUtf8(name));
       }
+      // The guess was this folder's name as written: a caller that found nothing there need
+      // not look again.
       bool folderRead = true;
-      if (std::optional<fs::path> inFolder = FindFileInFolder(it->second, name, folderRead)) return inFolder;
+      if (std::optional<fs::path> inFolder =
+              FindFileInFolder(it->second, name, folderRead, kind == MapKind::AfterMissedGuess))
+        return inFolder;
       if (folderRead) return NameInFolder(it->second, Cp1252ToUtf8(name));
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
@@ -333,11 +401,16 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, bool guess, bool& 
 
 std::optional<fs::path> MapPath(std::string_view winPath) {
   bool searched = true;
-  return MapHostPath(winPath, false, searched);
+  return MapHostPath(winPath, MapKind::Map, searched);
 }
 
 std::optional<fs::path> GuessHostPath(std::string_view winPath, bool& searched) {
-  return MapHostPath(winPath, true, searched);
+  return MapHostPath(winPath, MapKind::Guess, searched);
+}
+
+std::optional<fs::path> MapPathAfterMissedGuess(std::string_view winPath) {
+  bool searched = true;
+  return MapHostPath(winPath, MapKind::AfterMissedGuess, searched);
 }
 
 bool ChDir(std::string_view winPath) {
@@ -380,6 +453,18 @@ std::optional<fs::path> StatHostPath(std::string_view winPath, HostStat& found) 
 }
 
 }  // namespace
+
+std::optional<fs::path> StatHostEntry(std::string_view winPath, HostEntry& found) {
+  HostStat st;
+  std::optional<fs::path> host = StatHostPath(winPath, st);
+  found = HostEntry{};
+  if (!host || !st.there) return host;
+  found.There = true;
+  found.Regular = st.Regular();
+  found.Folder = st.Folder();
+  if (found.Regular) found.Size = static_cast<int64_t>(st.st.st_size);
+  return host;
+}
 
 bool FileExists(std::string_view winPath) {
   HostStat found;

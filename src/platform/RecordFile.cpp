@@ -337,18 +337,10 @@ int64_t SettleMargin(const FileStamp& s) {
   return margin;
 }
 
-}  // namespace
-
-FileStamp StampFile(std::string_view winPath) {
+// The stamp of what one stat found; the clock is read after the stat, so a change after this
+// moment has a later time.
+FileStamp StampOf(const struct stat& st) {
   FileStamp stamp;
-  struct stat st {};
-  bool there = false;
-  const auto host = TouchHostPath(winPath, [&](const std::filesystem::path& p) {
-    there = ::stat(p.c_str(), &st) == 0;
-    return there;
-  });
-  if (!host || !there || !S_ISREG(st.st_mode)) return stamp;
-  // The clock is read after the times: a change after this moment has a later time.
   const int64_t now = StampClockNow();
   stamp.Exists = true;
   stamp.Device = static_cast<uint64_t>(st.st_dev);
@@ -358,6 +350,31 @@ FileStamp StampFile(std::string_view winPath) {
   stamp.ChangedNs = Nanoseconds(st.st_ctim);
   stamp.Settled = now - std::max(stamp.ModifiedNs, stamp.ChangedNs) > SettleMargin(stamp);
   return stamp;
+}
+
+}  // namespace
+
+FileStamp StampFile(std::string_view winPath) {
+  struct stat st {};
+  bool there = false;
+  const auto host = TouchHostPath(winPath, [&](const std::filesystem::path& p) {
+    there = ::stat(p.c_str(), &st) == 0;
+    return there;
+  });
+  if (!host || !there || !S_ISREG(st.st_mode)) return {};
+  return StampOf(st);
+}
+
+FileStamp StampOpenFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return StampOf(st);
+}
+
+FileStamp StampHostFolder(const char* hostPath) {
+  struct stat st {};
+  if (::stat(hostPath, &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return StampOf(st);
 }
 
 void SetFileStampClockForTests(int64_t (*now)()) { StampClockForTests = now; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
+#include "platform/FileStamp.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -717,6 +719,49 @@ TEST_F(RosterConversionTest, TheMarkerIsReadFromTheBytesOfTheFirstRatingsRecordT
     LoadLeague();
     EXPECT_EQ(!calls.empty(), c.converted) << c.what;
     std::filesystem::remove_all(*host);
+  }
+}
+
+int64_t SettledRosterClockNow = 0;
+int64_t SettledRosterClock() { return SettledRosterClockNow; }
+
+// What an opening found in a roster is kept with the roster's stamp. With the stamp settled
+// (the roster's times long ago for the clock the rule reads), a roster rewritten since must
+// still be read again: its marker decides whether the team is converted.
+TEST_F(RosterConversionTest, ARosterChangedSinceTheLastOpeningIsReadAgain) {
+  struct Case {
+    const char* change;
+    int markerBefore, markerAfter;
+    void (*write)(int marker);
+    bool converted;
+  };
+  const Case cases[] = {
+      {"unconverted again by another program", 32033, 0, [](int m) { PutRoster(3, 800, m); }, true},
+      {"unconverted again by the program's own write", 32033, 0,
+       [](int m) {
+         Bytes ratings(100, 0);
+         Put16(ratings, 86, m);
+         test::PutFileRecord(RosterFileName(3), 100, 6, ratings);
+       },
+       true},
+      {"converted by another program", 0, 32033, [](int m) { PutRoster(3, 800, m); }, false},
+  };
+  for (const Case& c : cases) {
+    PutLeague({{3, {"Kept"}}});
+    PutRoster(3, 800, c.markerBefore);
+    const auto host = MapPath(LeagueFilePath(RosterFileName(3)));
+    ASSERT_TRUE(host.has_value());
+    std::filesystem::last_write_time(*host, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    SettledRosterClockNow = StampFile(LeagueFilePath(RosterFileName(3))).ChangedNs + 60'000'000'000;
+    SetFileStampClockForTests(SettledRosterClock);
+    // Opened once under the settled stamp (a roster still to convert is converted by hooks that
+    // write nothing, so it stays as it is).
+    LoadLeague();
+    calls.clear();
+    c.write(c.markerAfter);
+    LoadLeague();
+    SetFileStampClockForTests(nullptr);
+    EXPECT_EQ(!calls.empty(), c.converted) << c.change;
   }
 }
 

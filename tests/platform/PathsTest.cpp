@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -178,6 +179,49 @@ TEST(Paths, ANameFoundOnceIsLookedForAgainWhenItChangesOnDisk) {
     EXPECT_EQ(seen.stamped, there) << c.change;
     EXPECT_EQ(seen.records, there ? static_cast<int64_t>(c.bytes.size()) : 0) << c.change;
     if (there) EXPECT_EQ(MapPath(path)->filename(), c.onDisk) << c.change;
+  }
+}
+
+int64_t SettledFolderClockNow = 0;
+int64_t SettledFolderClock() { return SettledFolderClockNow; }
+
+// A name not on disk as written is looked for among the names of its folder, which are read
+// once and kept while the folder's stamp stands. Here the stamp is settled (the folder's times
+// lie long ago for the clock the rule reads), so only a change of the folder can have the
+// names read again.
+TEST(Paths, AKeptReadingOfAFolderIsReadAgainWhenItsNamesChange) {
+  const fs::path folder = test::DriveC() / "parks";
+  const struct {
+    const char* change;
+    const char* before;  // a file in the folder before the first look (nothing: none)
+    const char* lookFor;
+    void (*apply)(const fs::path&);
+    const char* onDisk;  // what the name finds afterwards
+  } cases[] = {
+      {"made in another letter case behind the program's back", nullptr, "fbparks",
+       [](const fs::path&) { test::WriteHostFile("parks/FBPARKS", "x"); }, "FBPARKS"},
+      {"made in another letter case by the program", nullptr, "fbparks",
+       [](const fs::path&) { ASSERT_TRUE(WriteFileBytes("C:\\parks\\FbParks", "x")); }, "FbParks"},
+      {"renamed to a third letter case", "Parks", "PARKS",
+       [](const fs::path& f) { fs::rename(f / "Parks", f / "pARKS"); }, "pARKS"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    test::WriteHostFile("parks/Other", "o");
+    if (c.before) test::WriteHostFile(std::string("parks/") + c.before, "b");
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    SettledFolderClockNow = StampHostFolder(folder.c_str()).ChangedNs + 60'000'000'000;
+    SetFileStampClockForTests(SettledFolderClock);
+    ASSERT_TRUE(StampHostFolder(folder.c_str()).Settled) << c.change;
+    const std::string path = std::string("C:\\parks\\") + c.lookFor;
+    EXPECT_EQ(FileExists(path), c.before != nullptr) << c.change;
+    c.apply(folder);
+    EXPECT_TRUE(FileExists(path)) << c.change;
+    const auto host = MapPath(path);
+    ASSERT_TRUE(host.has_value()) << c.change;
+    EXPECT_EQ(host->filename(), c.onDisk) << c.change;
+    SetFileStampClockForTests(nullptr);
   }
 }
 
