@@ -130,23 +130,9 @@ class KeyedHash {
   void Add(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size() && pending_ != 0) Push(static_cast<unsigned char>(bytes[i++]));
-    // The whole words, nearly every byte a journal checks, run on local copies of the
-    // state: the bytes read may alias the members, which would otherwise go back to memory
-    // after every word.
-    if (i + 8 <= bytes.size()) {
-      uint64_t v0 = v0_, v1 = v1_, v2 = v2_, v3 = v3_;
-      for (; i + 8 <= bytes.size(); i += 8) {
-        uint64_t m;
-        std::memcpy(&m, bytes.data() + i, 8);
-        v3 ^= m;
-        Round(v0, v1, v2, v3);
-        Round(v0, v1, v2, v3);
-        v0 ^= m;
-      }
-      v0_ = v0;
-      v1_ = v1;
-      v2_ = v2;
-      v3_ = v3;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::memcpy(&word_, bytes.data() + i, 8);
+      Compress();
     }
     while (i < bytes.size()) Push(static_cast<unsigned char>(bytes[i++]));
     total_ += bytes.size();
@@ -169,23 +155,22 @@ class KeyedHash {
     if (pending_ == 8) Compress();
   }
   static uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
-  static void Round(uint64_t& v0, uint64_t& v1, uint64_t& v2, uint64_t& v3) {
-    v0 += v1;
-    v1 = Rotl(v1, 13);
-    v1 ^= v0;
-    v0 = Rotl(v0, 32);
-    v2 += v3;
-    v3 = Rotl(v3, 16);
-    v3 ^= v2;
-    v0 += v3;
-    v3 = Rotl(v3, 21);
-    v3 ^= v0;
-    v2 += v1;
-    v1 = Rotl(v1, 17);
-    v1 ^= v2;
-    v2 = Rotl(v2, 32);
+  void Round() {
+    v0_ += v1_;
+    v1_ = Rotl(v1_, 13);
+    v1_ ^= v0_;
+    v0_ = Rotl(v0_, 32);
+    v2_ += v3_;
+    v3_ = Rotl(v3_, 16);
+    v3_ ^= v2_;
+    v0_ += v3_;
+    v3_ = Rotl(v3_, 21);
+    v3_ ^= v0_;
+    v2_ += v1_;
+    v1_ = Rotl(v1_, 17);
+    v1_ ^= v2_;
+    v2_ = Rotl(v2_, 32);
   }
-  void Round() { Round(v0_, v1_, v2_, v3_); }
   void Compress() {
     v3_ ^= word_;
     Round();
