@@ -77,16 +77,6 @@ int NextPlayoffGame(int g) {
   return 0;
 }
 
-// The film of this game replaces whatever film had its name: the viewers count the plays
-// from the file's length.
-bool WriteFreshGameFilm() {
-  {
-    RecordFile old(Folders.LeagueFolder + FormFilmFileName(), FilmPlayRecord::RecordLength);
-    if (old.LengthBytes() > 0 && !old.Truncate(0)) return false;
-  }
-  return WriteGameFilm();
-}
-
 void ResetKickingRoles() {
   for (int s : {1, 2}) {
     League.KickoffKicker[s] = 0;
@@ -265,7 +255,7 @@ namespace {
 // records it rewrites (the game's schedule records, both teams' scouting, game plan and
 // last-game records), so their old bytes go to the journal with the rest at once; the rosters
 // are rewritten record by record, journaling the records that change.
-std::vector<FileAhead> LeagueGamePostingFiles() {
+std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
   std::vector<int> teams;
   for (int s : {1, 2}) {
     const int t = League.SlotTeamNumber[s];
@@ -302,7 +292,7 @@ std::vector<FileAhead> LeagueGamePostingFiles() {
   files.push_back(RangesOnly(LeagueFilePath(GameDataFileName), std::move(gameData)));
   // The game's film and box score, new files named by the game.
   files.push_back({LeagueFilePath(FormFilmFileName())});
-  files.push_back({LeagueFilePath(BoxFileName(GameNumberFromScores(), UpperGameType()))});
+  files.push_back({LeagueFilePath(BoxFileName(gameNumber, UpperGameType()))});
   files.push_back({LeagueFilePath("SCORES"), true});
   files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
   for (const int t : teams) AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
@@ -352,9 +342,12 @@ void FinishGame() {
     detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
   }
   SaveTransaction posting(Folders.LeagueFolder);
+  // The game's number, from the scores kept so far: they gain this game's lines only in the
+  // season update, so the number holds until then.
+  const int gameNumber = GameNumberFromScores();
   // A league game's posting changes the same files every time: the journal takes them all
   // at once and reaches the disk once, instead of once before each file's first change.
-  if (type == "L" || type == "D") JournalFilesAhead(LeagueGamePostingFiles());
+  if (type == "L" || type == "D") JournalFilesAhead(LeagueGamePostingFiles(gameNumber));
 
   StoreLastGameFigures();
   if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
@@ -363,14 +356,14 @@ void FinishGame() {
   int week = 0;
   if (scheduled) {
     week = Schedule.ScheduleGames[entry].Week;
-    PostScheduleEntry(GameNumberFromScores(), notWritten);
+    PostScheduleEntry(gameNumber, notWritten);
   }
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
     RedrawField();
   g.GameOver = "Y";
   if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
   ChooseGameMvp();
-  EndOfGame.GameNumber = GameNumberFromScores();
+  EndOfGame.GameNumber = gameNumber;
   if (type == "L" || type == "D") UpdateSeasonAfterLeagueGame(EndOfGame.GameNumber, week, notWritten);
   ResetKickingRoles();
   if (type != "E") {

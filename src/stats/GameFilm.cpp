@@ -55,9 +55,10 @@ std::string FormFilmFileName() {
   return GameRecords.FilmFileName;
 }
 
-bool WriteGameFilm() {
-  const std::string name = FormFilmFileName();
-  RecordFile file(Folders.LeagueFolder + name, FilmPlayRecord::RecordLength);
+namespace {
+
+// The film records into `file`, from record 1.
+bool WriteFilmRecords(RecordFile& file) {
   const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
   // Each record is encoded over zero bytes in one buffer, not in a buffer of its own.
   std::array<uint8_t, FilmPlayRecord::RecordLength> bytes;
@@ -67,6 +68,21 @@ bool WriteGameFilm() {
     file.Write(r, bytes.data());
   }
   return file.Flush();
+}
+
+}  // namespace
+
+bool WriteGameFilm() {
+  RecordFile file(Folders.LeagueFolder + FormFilmFileName(), FilmPlayRecord::RecordLength);
+  return WriteFilmRecords(file);
+}
+
+bool WriteFreshGameFilm() {
+  // One opening of the file serves the cut and the writing: finding a file by its name can
+  // cost a look through the whole league folder.
+  RecordFile file(Folders.LeagueFolder + FormFilmFileName(), FilmPlayRecord::RecordLength);
+  if (file.LengthBytes() > 0 && !file.Truncate(0)) return false;
+  return WriteFilmRecords(file);
 }
 
 void FillScoreRecord(int side, int gameNumber, int scheduledWeek) {

@@ -78,6 +78,10 @@ std::string FilmFileNameFor(int week, const std::string& visitorLocation, const 
 // over whatever an older film of the same name held (records past the count stay; readers
 // stop at the count kept in the box file). False when the file could not be written.
 bool WriteGameFilm();
+// The film of this game replacing whatever film had its name: the file is cut to nothing
+// first (the viewers count the plays from the file's length), then written as WriteGameFilm
+// writes it.
+bool WriteFreshGameFilm();
 
 // Fills GameRecords.CurrentScoreRecord for side `side` (1 visitor, 2 home) of the game just
 // posted: `gameNumber` names its box file; `scheduledWeek` is the schedule's week when the

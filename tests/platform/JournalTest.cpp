@@ -435,6 +435,91 @@ TEST_F(ForeignJournal, AJournalCutInsideItsHeaderProtectedNothingAndGoes) {
   EXPECT_EQ(FolderFiles(), before);
 }
 
+// SipHash-2-4 written out plainly, to hold the journal's checks to: a journal left by a killed
+// save must still read as valid after the program's hashing is changed.
+uint64_t ReferenceSipHash(const uint8_t key[16], const std::string& message) {
+  auto rotl = [](uint64_t x, int b) { return (x << b) | (x >> (64 - b)); };
+  uint64_t k0 = 0, k1 = 0;
+  for (int i = 7; i >= 0; --i) {
+    k0 = (k0 << 8) | key[i];
+    k1 = (k1 << 8) | key[8 + i];
+  }
+  uint64_t v0 = k0 ^ 0x736f6d6570736575ULL, v1 = k1 ^ 0x646f72616e646f6dULL, v2 = k0 ^ 0x6c7967656e657261ULL,
+           v3 = k1 ^ 0x7465646279746573ULL;
+  auto round = [&] {
+    v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
+    v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;
+    v0 += v3; v3 = rotl(v3, 21); v3 ^= v0;
+    v2 += v1; v1 = rotl(v1, 17); v1 ^= v2; v2 = rotl(v2, 32);
+  };
+  std::string padded = message;
+  padded.resize((message.size() / 8 + 1) * 8, '\0');
+  padded.back() = static_cast<char>(message.size() & 0xFF);
+  for (std::size_t at = 0; at < padded.size(); at += 8) {
+    uint64_t m = 0;
+    for (int i = 7; i >= 0; --i) m = (m << 8) | static_cast<unsigned char>(padded[at + static_cast<std::size_t>(i)]);
+    v3 ^= m;
+    round();
+    round();
+    v0 ^= m;
+  }
+  v2 ^= 0xFF;
+  for (int r = 0; r < 4; ++r) round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+uint64_t LittleEndianAt(const std::string& bytes, std::size_t at, int length) {
+  uint64_t v = 0;
+  for (int i = length - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+  return v;
+}
+
+TEST_F(JournalTest, EveryCheckIsSipHashUnderTheProgramsKey) {
+  uint8_t key[16];
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(i);
+  std::string message;
+  for (int i = 0; i < 15; ++i) message += static_cast<char>(i);
+  // The published values of SipHash-2-4 for this key: the reference is the real one.
+  ASSERT_EQ(ReferenceSipHash(key, ""), 0x726fdb47dd0e0e31ULL);
+  ASSERT_EQ(ReferenceSipHash(key, message), 0xa129ca6149be45e5ULL);
+
+  fs::create_directories(test::DriveC() / ".gridvane");
+  const fs::path keyFile = test::DriveC() / ".gridvane" / "gridvane-journal.key";
+  std::ofstream(keyFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(key), 16);
+  fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
+
+  // Old bytes of every length around the hash's eight-byte words, behind paths that leave
+  // the words at every offset, and one long run.
+  std::vector<JournalRecord> records;
+  for (const int length : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 20000}) {
+    std::string data;
+    for (int i = 0; i < length; ++i) data += static_cast<char>((i * 37 + length) & 0xFF);
+    records.push_back({'R', std::string(static_cast<std::size_t>(1 + length % 8), 'P'), length, data});
+  }
+  records.push_back({'L', "TEAMS", 48, ""});
+  records.push_back({'C', "FRESH", 0, ""});
+  const std::string journal = BuildJournalBytes(kFolder, records);
+  ASSERT_GE(journal.size(), 48u);
+
+  // The header: magic, folder device and inode, nonce, then the check of all of them.
+  EXPECT_EQ(LittleEndianAt(journal, 40, 8), ReferenceSipHash(key, journal.substr(0, 40)));
+  const std::string nonce = journal.substr(24, 16);
+  std::size_t at = 48;
+  for (const JournalRecord& r : records) {
+    const std::size_t start = at;
+    const auto pathLength = static_cast<std::size_t>(LittleEndianAt(journal, at + 1, 4));
+    ASSERT_EQ(pathLength, r.path.size());
+    at += 5 + pathLength + 8;
+    const auto dataLength = static_cast<std::size_t>(LittleEndianAt(journal, at, 4));
+    ASSERT_EQ(dataLength, r.data.size());
+    at += 4 + dataLength;
+    EXPECT_EQ(LittleEndianAt(journal, at, 8), ReferenceSipHash(key, nonce + journal.substr(start, at - start)))
+        << "the entry of " << r.data.size() << " old bytes";
+    at += 8;
+  }
+  EXPECT_EQ(at, journal.size());
+}
+
 TEST_F(JournalTest, TheKeyIsReadableByTheUserAlone) {
   ASSERT_FALSE(BuildJournalBytes(kFolder, {}).empty());
   const auto perms = fs::status(test::DriveC() / ".gridvane" / "gridvane-journal.key").permissions();
