@@ -19,6 +19,7 @@
 
 #include "league/LeagueState.h"
 #include "league/Parks.h"
+#include "narration/PlayLineHistory.h"
 #include "platform/OneBased.h"
 
 namespace gv {
@@ -894,7 +895,7 @@ struct GameState {
   int32_t StatCheckInjuryCount = 0;
   // ---- Timeouts, zoom and ticker ----
   // Lines kept for the review of past plays by the timeout routines: (play, line) -> text.
-  std::map<std::pair<int32_t, int32_t>, std::string> NarrationHistory;
+  PlayLineHistory NarrationHistory;
   BySide<std::string> SavedCoachType;  // coach kinds kept when a zoom began
   std::string SpeedBeforeZoom;              // ComputerGameSpeed kept when a zoom began
   int32_t SetupWindowOpen = 0;

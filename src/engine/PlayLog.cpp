@@ -1,6 +1,8 @@
 #include "engine/PlayLog.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -25,51 +27,103 @@ std::string BoxTextLine::Text() const {
   return line;
 }
 
+namespace {
+
+// The situation columns are written into the log entry's own fields, which keep their storage
+// from snap to snap; the functions that return them as texts write the same characters.
+
+void AppendNumber(std::string& out, int n) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 // A play that stopped at the line to gain and was measured short leaves no yards to go: the
 // next snap needs inches, and the log says so ("3 in") rather than "3  0", a distance no reader
 // takes for a real one. The text keeps the field's five characters and its columns.
-std::string DownAndDistanceText(int down, int yardsToGo) {
-  if (yardsToGo == 0) return std::to_string(down) + " in";
-  return std::to_string(down) + (yardsToGo > 9 ? " " : "  ") + std::to_string(yardsToGo);
+void WriteDownAndDistance(std::string& out, int down, int yardsToGo) {
+  out.clear();
+  AppendNumber(out, down);
+  if (yardsToGo == 0) {
+    out += " in";
+    return;
+  }
+  out += yardsToGo > 9 ? " " : "  ";
+  AppendNumber(out, yardsToGo);
 }
 
 // The yard line right-aligned in three after "opp" or "own"; at midfield only the number.
-std::string SpotText(int yardsToGoal) {
-  if (yardsToGoal == 50) return "   50";
+void WriteSpot(std::string& out, int yardsToGoal) {
+  if (yardsToGoal == 50) {
+    out.assign("   50");
+    return;
+  }
   const int line = yardsToGoal < 50 ? yardsToGoal : 100 - yardsToGoal;
-  return std::string(yardsToGoal < 50 ? "opp" : "own") + RightJustify(std::to_string(line), 3);
+  out.assign(yardsToGoal < 50 ? "opp" : "own");
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+  if (end - digits < 3) out.append(static_cast<std::size_t>(3 - (end - digits)), ' ');
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-std::string PersonnelCode(int f) {
-  static const char* const Codes[] = {"2W2", "2W2", "2W2", "3W1", "3W2", "4WR", "4WT",
-                                      "5WR", "2T1", "2T2", "3TE", "3RB", "BLO"};
-  return f >= 1 && f <= 13 ? Codes[f - 1] : "";
+std::string_view PersonnelCodeView(int f) {
+  static constexpr std::string_view Codes[] = {"2W2", "2W2", "2W2", "3W1", "3W2", "4WR", "4WT",
+                                               "5WR", "2T1", "2T2", "3TE", "3RB", "BLO"};
+  return f >= 1 && f <= 13 ? Codes[f - 1] : std::string_view();
 }
 
-std::string FrontCode(int f) {
-  static const char* const Codes[] = {"4-3", "3-4", "5-2", "3-3", "4-2", "5-1", "2-4", "3-2",
-                                      "4-1", "3-1", "4-4", "5-3", "5-4", "6-2", "7-1", "BLO"};
-  return f >= 1 && f <= 16 ? Codes[f - 1] : "";
+std::string_view FrontCodeView(int f) {
+  static constexpr std::string_view Codes[] = {"4-3", "3-4", "5-2", "3-3", "4-2", "5-1", "2-4", "3-2",
+                                               "4-1", "3-1", "4-4", "5-3", "5-4", "6-2", "7-1", "BLO"};
+  return f >= 1 && f <= 16 ? Codes[f - 1] : std::string_view();
 }
+
+// The coverage depth the log shows: a custom coverage shows its target's depth.
+std::string_view LoggedCoverageDepth() {
+  if (Game.CoverageDepth.view() != "CUSTOM") return Game.CoverageDepth.view();
+  const int target = Game.BallCarrierSlot;
+  const std::string_view depth =
+      target >= 1 && target <= LineupSlotCount ? std::string_view(Game.ReceiverCoverageDepth[target]) : std::string_view();
+  return depth.empty() || depth == "NORMAL" ? std::string_view("NORMAL") : depth;
+}
+
+void WriteFront(std::string& out, int defenseFormation) {
+  out.assign(FrontCodeView(defenseFormation));
+  const std::string_view depth = LoggedCoverageDepth();
+  if (depth == "NORMAL") {
+    out += "  ";
+  } else {
+    out += ' ';
+    out += LCase(depth.substr(0, 1));
+  }
+  out += Game.CoverageType.view().substr(0, 1);
+  const std::string_view support = Game.RunSupport.view();
+  if (!support.empty() && support != "NORMAL") out += UCase(support.substr(0, 1));
+}
+
+}  // namespace
+
+std::string DownAndDistanceText(int down, int yardsToGo) {
+  std::string text;
+  WriteDownAndDistance(text, down, yardsToGo);
+  return text;
+}
+
+std::string SpotText(int yardsToGoal) {
+  std::string text;
+  WriteSpot(text, yardsToGoal);
+  return text;
+}
+
+std::string PersonnelCode(int f) { return std::string(PersonnelCodeView(f)); }
+std::string FrontCode(int f) { return std::string(FrontCodeView(f)); }
 
 int MappedOffenseFormation() { return PlannedFormation(Game.OffenseFormation, Game.OffenseSide, true); }
 int MappedDefenseFormation() { return PlannedFormation(Game.DefenseFormation, Game.DefenseSide, false); }
 
-// The coverage depth the log shows: a custom coverage shows its target's depth.
-std::string LoggedCoverageDepth() {
-  if (Game.CoverageDepth != "CUSTOM") return Game.CoverageDepth;
-  const int target = Game.BallCarrierSlot;
-  const std::string depth = target >= 1 && target <= LineupSlotCount ? Game.ReceiverCoverageDepth[target] : "";
-  return depth.empty() || depth == "NORMAL" ? "NORMAL" : depth;
-}
-
 std::string FrontText(int defenseFormation) {
-  std::string text = FrontCode(defenseFormation);
-  const std::string depth = LoggedCoverageDepth();
-  if (depth == "NORMAL") text += "  ";
-  else text += " " + LCase(Left(depth, 1));
-  text += Left(Game.CoverageType, 1);
-  if (!Game.RunSupport.empty() && Game.RunSupport != "NORMAL") text += UCase(Left(Game.RunSupport, 1));
+  std::string text;
+  WriteFront(text, defenseFormation);
   return text;
 }
 
@@ -88,7 +142,7 @@ void OpenFilmRecord() {
   FilmPlayRecord& film = FilmRecords[Game.FilmRecordCount];
   ClearFilmRecord(film);
   for (int side = 1; side <= GameSideCount; ++side)
-    film.TeamLocationNames[side] = Left(League.SlotTeam[side].LocationName, 15);
+    film.TeamLocationNames[side].assign(std::string_view(League.SlotTeam[side].LocationName).substr(0, 15));
   film.QuarterSecondsLeft = ToInt16(static_cast<long long>(Game.QuarterSecondsLeft));
   film.Down = ToByte(static_cast<long long>(Game.CurrentDown));
   film.YardsToGo = ToByte(static_cast<long long>(std::max<int>(Game.YardsToGo, 0)));
@@ -98,10 +152,10 @@ void OpenFilmRecord() {
     film.Scores[side] = ToByte(static_cast<long long>(Game.TeamScore[side]));
 }
 
-std::string LogClockText(int seconds) {
-  std::string clock = LTrim(ClockText(seconds));
-  if (clock.size() == 4) clock += " ";
-  return clock;
+// The clock ("9:05 ", "12:30"): the time has no leading blanks, and a short one is padded to five.
+void WriteLogClock(std::string& out, int seconds) {
+  out = ClockText(seconds);
+  if (out.size() == 4) out += ' ';
 }
 
 }  // namespace
@@ -116,11 +170,11 @@ bool AddPlayLogEntry() {
   Game.PlayLogFilmRecord[Game.PlayLogCount] = Game.FilmRecordCount;
   BoxTextLine& entry = Game.PlayLog[Game.PlayLogCount];
   ClearLogEntry(entry);
-  entry.DownAndDistance = DownAndDistanceText(Game.CurrentDown, Game.YardsToGo);
-  entry.Clock = LogClockText(Game.QuarterSecondsLeft);
-  entry.Spot = SpotText(Game.YardsToGoal);
-  entry.Personnel = PersonnelCode(MappedOffenseFormation());
-  entry.Front = FrontText(MappedDefenseFormation());
+  WriteDownAndDistance(entry.DownAndDistance, Game.CurrentDown, Game.YardsToGo);
+  WriteLogClock(entry.Clock, Game.QuarterSecondsLeft);
+  WriteSpot(entry.Spot, Game.YardsToGoal);
+  entry.Personnel.assign(PersonnelCodeView(MappedOffenseFormation()));
+  WriteFront(entry.Front, MappedDefenseFormation());
   return true;
 }
 

@@ -72,7 +72,7 @@ std::string DefenseTimeoutSummary() {
 // that line's label.
 void ShowTimeoutOnLabel(const std::string& kept, const std::string& text) {
   const int line = std::max<int>(1, Narration.NarrationLineCount);
-  Game.NarrationHistory[{PlayIndex(), line}] = kept;
+  Game.NarrationHistory.Keep({PlayIndex(), line}, kept);
   if (!Instant()) CurrentGameUi().ShowTimeoutLabel(line, text + " ");
 }
 

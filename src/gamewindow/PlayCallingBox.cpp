@@ -45,7 +45,7 @@ void ShowDefenseTimeoutLine(const std::string& text) {
   if (Narration.NarrationLineCount < 1) Narration.NarrationLineCount = 1;
   const int line = std::min<int>(Narration.NarrationLineCount, NarrationLineCapacity);
   Narration.NarrationLines[line] = text;
-  Game.NarrationHistory[{Game.PlayCount, line}] = text;
+  Game.NarrationHistory.Keep({Game.PlayCount, line}, text);
   if (!Shown()) return;
   FormControl& label = GameForm.At("PbpLabel", line);
   label.Caption = text + " ";

@@ -118,25 +118,36 @@ std::string KeyedShortName() {
   return RTrim(League.SlotPlayerIds[side][slot].ShortName);
 }
 
-// The film line of a run or pass: formation, call, blitzers, keys and doubles, coverage.
-std::string FilmScrimmageLine() {
-  std::string f = DefenseFormationName() + " '" + Game.DefensiveCall + "'";
-  if (Game.BlitzerCount > 0) f += " Bz" + std::to_string(Game.BlitzerCount);
-  std::string doubles;
-  for (int i = 1; i <= 5; ++i) {
-    if (Game.DoubledReceivers[i] <= 0) continue;
-    doubles += (doubles.empty() ? " Dbl-" : "/") + RTrim(LastName(Game.OffenseSide, Game.DoubledReceivers[i]));
+// The film line of a run or pass, added to `f`: formation, call, blitzers, keys and doubles
+// (after the key of a basic call), coverage.
+void AddFilmScrimmageLine(std::string& f) {
+  f += DefenseFormationName();
+  f += " '";
+  f += Game.DefensiveCall.view();
+  f += '\'';
+  if (Game.BlitzerCount > 0) {
+    f += " Bz";
+    f += std::to_string(Game.BlitzerCount);
   }
   const GameCode& call = Game.DefensiveCall;
-  if (call == "PASS"sv) {
-    f += doubles;
-  } else if (call == "RUN"sv) {
-    if (Game.KeyedRunner > 0) f += "-" + KeyedShortName();
-  } else if (call == "BASIC"sv) {
-    if (Game.KeyedRunner > 0) f += " Key-" + KeyedShortName();
-    f += doubles;
+  if (call == "RUN"sv && Game.KeyedRunner > 0) {
+    f += '-';
+    f += KeyedShortName();
+  } else if (call == "BASIC"sv && Game.KeyedRunner > 0) {
+    f += " Key-";
+    f += KeyedShortName();
   }
-  return f + DepthCode() + LCase(Game.CoverageType);
+  if (call == "PASS"sv || call == "BASIC"sv) {
+    bool first = true;
+    for (int i = 1; i <= 5; ++i) {
+      if (Game.DoubledReceivers[i] <= 0) continue;
+      f += first ? " Dbl-" : "/";
+      first = false;
+      f += RTrim(LastName(Game.OffenseSide, Game.DoubledReceivers[i]));
+    }
+  }
+  f += DepthCode();
+  f += LCase(Game.CoverageType);
 }
 
 // ---- Grid texts ----
@@ -359,17 +370,37 @@ void DefenseCallCaption() {
 }
 
 std::string FilmDefenseLine() {
+  std::string f;
+  WriteFilmDefenseLine(f);
+  return f;
+}
+
+void WriteFilmDefenseLine(std::string& f) {
   // A try's line is its name alone, whatever the call.
-  if (Game.PlayboxState == "EXTRAPOINT"sv) return "Extra Point";
+  if (Game.PlayboxState == "EXTRAPOINT"sv) {
+    f.assign("Extra Point");
+    return;
+  }
   const int k = ShownPlayKind();
   // The header's call caption is the line only for a kind that has no line of its own.
-  std::string f;
-  if (k == 3) f = "Punt: " + LCase(Game.PuntReturnCall);
-  else if (k == 4) f = "Field Goal Attempt";
-  else if (k == 5) f = "Kickoff: " + LCase(Game.OffensePlayCall);
-  else if (IsScrimmageKind(k)) f = FilmScrimmageLine();
-  else f = CallCaption();
-  if (Game.RunSupport == "IN"sv || Game.RunSupport == "OUT"sv) f += "-" + LCase(Game.RunSupport);
+  f.clear();
+  if (k == 3) {
+    f += "Punt: ";
+    f += LCase(Game.PuntReturnCall);
+  } else if (k == 4) {
+    f += "Field Goal Attempt";
+  } else if (k == 5) {
+    f += "Kickoff: ";
+    f += LCase(Game.OffensePlayCall);
+  } else if (IsScrimmageKind(k)) {
+    AddFilmScrimmageLine(f);
+  } else {
+    f += CallCaption();
+  }
+  if (Game.RunSupport == "IN"sv || Game.RunSupport == "OUT"sv) {
+    f += '-';
+    f += LCase(Game.RunSupport);
+  }
   const GameCode& focus = Game.DefensiveRunFocus;
   if (focus == "OUTSIDE"sv) f += " line-out";
   else if (focus == "INSIDE"sv) f += " line-I";
@@ -377,7 +408,6 @@ std::string FilmDefenseLine() {
   else if (focus == "RIGHT"sv) f += " line-R";
   if (Game.DefensiveStyle == "AGGRESSIVE"sv) f += " aggressive";
   else if (Game.DefensiveStyle == "CONSERVATIVE"sv) f += " conservative";
-  return f;
 }
 
 void FillPlayAnalysisPanel() {

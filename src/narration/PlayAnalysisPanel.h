@@ -46,6 +46,8 @@ void ShowPlayCallLabels();
 // The defence's call as one line for the play's film record (see the .cpp for its form);
 // "Extra Point" for a try.
 std::string FilmDefenseLine();
+// The same line written into `line`, whose storage is kept.
+void WriteFilmDefenseLine(std::string& line);
 // Fills the analysis grid by kind of play (with the bad-snap and result rows), the impact
 // grid of a run or pass, the featured-player notes and their photos. A pass's touchdown
 // chance above its completion chance is lowered to it, and a bad snap marks the play's kind

@@ -125,14 +125,9 @@ void RecordHistory() {
     Game.PlayCount = std::min(Game.PlayCount + 1, MaxPresentedPlays);
   const int play = std::max(Game.PlayCount, 1);
   const int last = std::min<int>(Narration.NarrationLineCount, NarrationHistoryLines);
-  auto& history = Game.NarrationHistory;
   for (int line = std::max<int>(Narration.NarrationFirstLine, 1); line <= last; ++line) {
-    // A play's lines come after every line kept before them, so the end is where they go;
-    // the text is built in the entry itself.
-    std::string& kept = history.try_emplace(history.end(), std::pair<int32_t, int32_t>{play, line})->second;
     const std::string_view text = Narration.NarrationLines[line];
-    kept.assign(1, ' ');
-    kept.append(text.substr(0, text.find_last_not_of(' ') + 1));
+    Game.NarrationHistory.Keep({play, line}, " ", text.substr(0, text.find_last_not_of(' ') + 1));
   }
 }
 
@@ -291,7 +286,7 @@ void KeepPlayRecords() {
   // The film's defence line is built at every speed, so instant and shown games write the
   // same film.
   if (!Reviewing()) {
-    PlayPresentation.FilmDefenseText = FilmDefenseLine();
+    WriteFilmDefenseLine(PlayPresentation.FilmDefenseText);
     if (Visible() && ChalkboardAllowed()) Engine.DisplayScoreboard();
   }
   if (!Reviewing() && !InternetClient()) WritePlayFilmRecord(kind, PlayPresentation.FilmDefenseText);
@@ -489,7 +484,8 @@ void ShowCallTexts() {
 void KeepHistoryEndLine() {
   const int k = std::min(Narration.NarrationLineCount + 2, 24);
   if (k < 1) return;
-  Game.NarrationHistory[{std::max(Game.PlayCount, 1), k}] = RTrim(Narration.NarrationLines[k]);
+  const std::string_view text = Narration.NarrationLines[k];
+  Game.NarrationHistory.Keep({std::max(Game.PlayCount, 1), k}, text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 void PauseBeforeNextSnap() {
@@ -627,8 +623,7 @@ void PresentPlay() {
 }  // namespace
 
 std::string NarrationHistoryLine(int play, int line) {
-  const auto it = Game.NarrationHistory.find({play, line});
-  return it == Game.NarrationHistory.end() ? "" : it->second;
+  return std::string(Game.NarrationHistory.Line({play, line}));
 }
 
 std::string ReviewedHistoryLine(int line, int play) { return NarrationHistoryLine(play, line); }

@@ -294,6 +294,34 @@ TEST(PlayLogEntries, SituationColumns) {
   }
 }
 
+// Figures outside the usual range keep the columns' rules: the number right-aligned in three
+// after the side, a distance after two blanks below ten, a down of two digits as it is.
+TEST(PlayLogEntries, SituationTextsOfFiguresOutsideTheField) {
+  struct Case {
+    int down, togo, toGoal;
+    const char* dd;
+    const char* spot;
+  };
+  for (const Case& c : {Case{3, -2, -3, "3  -2", "opp -3"}, Case{10, 15, 105, "10 15", "own -5"},
+                        Case{1, 9, 0, "1  9", "opp  0"}, Case{2, 100, 150, "2 100", "own-50"},
+                        Case{0, 0, 100, "0 in", "own  0"}, Case{-1, 10, 49, "-1 10", "opp 49"}}) {
+    SCOPED_TRACE(c.spot);
+    EXPECT_EQ(DownAndDistanceText(c.down, c.togo), c.dd);
+    EXPECT_EQ(SpotText(c.toGoal), c.spot);
+    Snap();
+    Game.CurrentDown = static_cast<int16_t>(c.down);
+    Game.YardsToGo = static_cast<int16_t>(c.togo);
+    Game.YardsToGoal = static_cast<int16_t>(c.toGoal);
+    AddPlayLogEntry();
+    EXPECT_EQ(CurrentPlayLogEntry().DownAndDistance, c.dd);
+    EXPECT_EQ(CurrentPlayLogEntry().Spot, c.spot);
+  }
+  EXPECT_EQ(PersonnelCode(0), "");
+  EXPECT_EQ(PersonnelCode(14), "");
+  EXPECT_EQ(FrontCode(17), "");
+  EXPECT_EQ(FrontCode(16), "BLO");
+}
+
 TEST(PlayLogEntries, PersonnelAndFront) {
   Snap();
   Game.OffenseFormation = 6;

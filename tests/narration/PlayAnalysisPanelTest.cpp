@@ -377,6 +377,7 @@ TEST_F(PlayAnalysisPanelTest, TheFilmLineSumsUpTheDefencesCall) {
       {2, "PASS", "IN", "NORMAL", "NORMAL", "TIGHT", "OFFENSE", 2, 0, 0, "4-3 Basic 'PASS' Bz2 t-man-in"},
       {2, "PASS", "NORMAL", "NORMAL", "NORMAL", "DEEP", "OFFENSE", 0, 0, 22, "4-3 Basic 'PASS' Dbl-Cole d-man"},
       {1, "RUN", "NORMAL", "OUTSIDE", "NORMAL", "LOOSE", "OFFENSE", 0, 21, 0, "4-3 Basic 'RUN'-Ruiz, A l-man line-out"},
+      {1, "RUN", "NORMAL", "NORMAL", "NORMAL", "DEEP", "OFFENSE", 0, 21, 22, "4-3 Basic 'RUN'-Ruiz, A d-man"},
       {61, "BASIC", "OUT", "LEFT", "AGGRESSIVE", "NORMAL", "OFFENSE", 1, 21, 22,
        "4-3 Basic 'BASIC' Bz1 Key-Ruiz, A Dbl-Cole   man-out line-L aggressive"},
       {1, "KEY", "NORMAL", "INSIDE", "CONSERVATIVE", "SHORT", "OFFENSE", 0, 21, 0,
@@ -386,6 +387,8 @@ TEST_F(PlayAnalysisPanelTest, TheFilmLineSumsUpTheDefencesCall) {
       {3, "BASIC", "NORMAL", "NORMAL", "NORMAL", "", "PUNT", 0, 0, 0, "Punt: return"},
       {6, "BASIC", "NORMAL", "NORMAL", "NORMAL", "", "EXTRAPOINT", 0, 0, 0, "Extra Point"},
   };
+  // The presentation writes each play's line over the last one's.
+  std::string kept = "an earlier play's line, longer than any of these lines of the film";
   for (const auto& c : cases) {
     Game.PlayKindCode[1] = c.kind;
     Game.DefensiveCall = c.call;
@@ -400,6 +403,8 @@ TEST_F(PlayAnalysisPanelTest, TheFilmLineSumsUpTheDefencesCall) {
     Game.OffensePlayCall = c.kind == 5 ? "ONSIDE" : "SWEEP";
     Game.PuntReturnCall = "RETURN";
     EXPECT_EQ(FilmDefenseLine(), c.expected) << c.kind << " " << c.call;
+    WriteFilmDefenseLine(kept);
+    EXPECT_EQ(kept, c.expected) << c.kind << " " << c.call;
   }
 }
 
