@@ -19,10 +19,25 @@ inline long long SaturatedWhole(double whole) {
   return SaturatedWholeOutside(whole);
 }
 
+// Below 2^52 in size every double converts toward zero exactly, so Int and Fix need no call
+// to the library's floor or trunc (a call each on the base x86-64 the program is built for,
+// and the game takes some forty thousand of them).
+inline constexpr double kWholeByConversion = 4503599627370496.0;
 // Largest whole number not above x (toward minus infinity).
-inline long long Int(double x) { return SaturatedWhole(std::floor(x)); }
+inline long long Int(double x) {
+  if (x > -kWholeByConversion && x < kWholeByConversion) [[likely]] {
+    const long long toward_zero = static_cast<long long>(x);
+    // A negative fraction was raised by the conversion: one step down.
+    return toward_zero - (static_cast<double>(toward_zero) > x ? 1 : 0);
+  }
+  return SaturatedWhole(std::floor(x));
+}
 // Whole part, truncated toward zero.
-inline long long Fix(double x) { return SaturatedWhole(std::trunc(x)); }
+inline long long Fix(double x) {
+  if (x > -kWholeByConversion && x < kWholeByConversion) [[likely]]
+    return static_cast<long long>(x);
+  return SaturatedWhole(std::trunc(x));
+}
 // Nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline long long RoundEven(double x) { return SaturatedWhole(std::nearbyint(x)); }
 // Rounded to `digits` decimals, a half to the even neighbour at that digit.

@@ -48,18 +48,6 @@ std::string RTrim(std::string_view s) {
   return std::string(s.substr(0, n));
 }
 
-std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
-
-// Plain scans from each end: the texts trimmed are short, and the library's search for a
-// character outside a set costs a call per character.
-std::string_view TrimView(std::string_view s) {
-  const char* first = s.data();
-  const char* last = first + s.size();
-  while (first != last && *first == ' ') ++first;
-  while (last != first && last[-1] == ' ') --last;
-  return {first, static_cast<std::size_t>(last - first)};
-}
-
 namespace {
 unsigned char Upper(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);

@@ -15,8 +15,16 @@ std::string Mid(std::string_view s, long start, long length = -1);
 long InStr(std::string_view s, std::string_view what, long start = 1);
 long InStrNoCase(std::string_view s, std::string_view what, long start = 1);
 
-std::string Trim(std::string_view s);   // blanks at both ends
-std::string_view TrimView(std::string_view s);  // the same, as a view into s
+// Blanks at both ends, as a view into s. Inline plain scans from each end: the texts trimmed
+// are short, trimmed tens of thousands of times a game, and a call cost more than the scan.
+inline std::string_view TrimView(std::string_view s) {
+  const char* first = s.data();
+  const char* last = first + s.size();
+  while (first != last && *first == ' ') ++first;
+  while (last != first && last[-1] == ' ') --last;
+  return {first, static_cast<std::size_t>(last - first)};
+}
+inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }  // the same, copied
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters

@@ -186,6 +186,30 @@ TEST(WholeNumbers, TheEdgesOfTheSixtyFourBitRangeConvertExactlyOrSaturate) {
   }
 }
 
+// Int and Fix convert directly below 2^52 in size and through floor/trunc from there: both
+// sides of that edge, and fractions of every size on the way, give the library's answer.
+TEST(WholeNumbers, IntAndFixAgreeWithFloorAndTruncOnBothSidesOfTheDirectConversion) {
+  const double edge = 4503599627370496.0;  // 2^52
+  std::vector<double> xs = {edge, -edge, std::nextafter(edge, 0.0), std::nextafter(-edge, 0.0),
+                            std::nextafter(edge, HUGE_VAL), std::nextafter(-edge, -HUGE_VAL),
+                            -4503599627370495.5, 4503599627370495.5, -1.0, 1.0,
+                            std::nextafter(-1.0, 0.0), std::nextafter(-1.0, -HUGE_VAL),
+                            std::nextafter(0.0, -1.0), -123456.000001, -7.999999999999999};
+  // Fractions and whole numbers of every size up to past the edge, either sign.
+  for (double scale = 1e-6; scale < 1e17; scale *= 7.3) {
+    for (double f : {0.0, 0.25, 0.5, 0.75, 0.999999}) {
+      xs.push_back(scale + f);
+      xs.push_back(-(scale + f));
+      xs.push_back(std::floor(scale) + f);
+      xs.push_back(-(std::floor(scale) + f));
+    }
+  }
+  for (double x : xs) {
+    EXPECT_EQ(Int(x), static_cast<long long>(std::floor(x))) << std::hexfloat << x;
+    EXPECT_EQ(Fix(x), static_cast<long long>(std::trunc(x))) << std::hexfloat << x;
+  }
+}
+
 TEST(NumberTexts, HexAndOctalConstantsStopAtThirtyTwoBits) {
   EXPECT_EQ(Val("&HFFFFFFFF"), 4294967295.0);
   EXPECT_EQ(Val("&H7FFFFFFF"), 2147483647.0);
