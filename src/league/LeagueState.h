@@ -11,8 +11,8 @@
 // every game-time table are slots 1 and 2.
 //
 // The instance is large: it lives in static storage and is never copied or built on the stack.
-// A reset assigns it a state constructed once; the tables by team number copy back only the
-// entries reached since the last reset.
+// A reset assigns it a state constructed once; the tables by team number and the big tables by
+// slot and player copy back only the entries reached since the last reset.
 #include <cstdint>
 #include <string>
 
@@ -55,6 +55,13 @@ using ByTeam = OneBased<T, MaxTeamNumber>;
 // assigned (TouchedTable.h): the big tables of every team, of which a game changes a few.
 template <class T>
 using ByTeamTouched = TouchedOneBased<T, MaxTeamNumber>;
+// The per-player tables of records, whose slots a game reaches only in part (slots 1 and 2;
+// slots 3 and 4 serve league scans and the play-analysis bench), know which slots were reached
+// since they were last assigned: [slot][roster slot] and [set][slot][roster slot].
+template <class T>
+using BySlotPlayerTouched = TouchedOneBased<OneBased<T, RosterSize>, TeamSlotCount>;
+template <class T>
+using BySetSlotPlayerTouched = OneBased<BySlotPlayerTouched<T>, StatSetCount>;
 
 // The records of the spare player position of a slot: the same record group and per-player
 // figures a roster slot has, for one player who is on no loaded roster.
@@ -148,19 +155,19 @@ struct LeagueState {
   BySlot<std::string> SpecialTeamsCoverageNames;
 
   // ---- By team slot and roster slot ----
-  BySlotPlayer<PlayerIdentity> SlotPlayerIds;
-  BySetSlotPlayer<PlayerSeasonStats> SlotPlayerStats;  // sets 1, 2 from the file; 3 the game
-  BySetSlotPlayer<PlayerExtraStats> SlotPlayerExtraStats;  // set 2 from the file; 3 the game
-  BySetSlotPlayer<PlayerStatArrays> SlotPlayerStatArrays;  // set 2 from the file; 3 the game
-  BySlotPlayer<PlayerRatings> SlotPlayerRatings;
-  BySlotPlayer<PlayerTraits> SlotPlayerTraits;
-  BySlotPlayer<PlayerUsage> SlotPlayerUsage;
-  BySlotPlayer<AlternateRecord> AlternateRealityRatings;  // FBAlternate
+  BySlotPlayerTouched<PlayerIdentity> SlotPlayerIds;
+  BySetSlotPlayerTouched<PlayerSeasonStats> SlotPlayerStats;  // sets 1, 2 from the file; 3 the game
+  BySetSlotPlayerTouched<PlayerExtraStats> SlotPlayerExtraStats;  // set 2 from the file; 3 the game
+  BySetSlotPlayerTouched<PlayerStatArrays> SlotPlayerStatArrays;  // set 2 from the file; 3 the game
+  BySlotPlayerTouched<PlayerRatings> SlotPlayerRatings;
+  BySlotPlayerTouched<PlayerTraits> SlotPlayerTraits;
+  BySlotPlayerTouched<PlayerUsage> SlotPlayerUsage;
+  BySlotPlayerTouched<AlternateRecord> AlternateRealityRatings;  // FBAlternate
   BySlotPlayer<std::string> PlayerNicknames;              // FBNicknames, 20 characters
   BySlotPlayer<std::string> PlayerFirstNames;
   BySlotPlayer<std::string> PlayerLastNames;
   BySlotPlayer<std::string> PlayerShortNames;  // last name, a comma and the first initial
-  BySetSlotPlayer<Stat2000Record> SlotTeamStatBlocks;  // STAT2000 of old rosters (set 2)
+  BySetSlotPlayerTouched<Stat2000Record> SlotTeamStatBlocks;  // STAT2000 of old rosters (set 2)
   BySlotPlayer<OneBased<uint8_t, OffenseFormationCount>> DepthCharts;  // lineup position 1..11, 0 none
   BySlotPlayer<OneBased<uint8_t, DefenseFormationCount>> DefenseDepthCharts;
   BySlotPlayer<int16_t> ScheduledOffThisGame;  // 1 = sits this game by the game-day list

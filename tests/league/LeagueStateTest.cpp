@@ -156,6 +156,118 @@ TEST(LeagueState, AResetGivesTheTeamTablesBackAsNewWhicheverWayTheyWereChanged) 
   EXPECT_TRUE(TeamTablesAsNew());
 }
 
+// Every player record of every slot of a table by slot and player is a new record and no slot
+// is marked as reached; read through the const table and compared as the files would hold them.
+template <class Table>
+bool EverySlotAsNew(const Table& table) {
+  using Record = std::remove_cvref_t<decltype(table[1][1])>;
+  const std::vector<uint8_t> fresh = EncodeRecord(*std::make_unique<Record>());
+  for (long s = 1; s <= TeamSlotCount; ++s) {
+    if (table.Touched(s)) return false;
+    for (long p = 1; p <= RosterSize; ++p)
+      if (EncodeRecord(table[s][p]) != fresh) return false;
+  }
+  return true;
+}
+
+template <class Table>
+bool EverySetAsNew(const Table& sets) {
+  for (long set = 1; set <= StatSetCount; ++set)
+    if (!EverySlotAsNew(sets[set])) return false;
+  return true;
+}
+
+bool SlotTablesAsNew() {
+  const LeagueState& L = League;
+  return EverySlotAsNew(L.SlotPlayerIds) && EverySetAsNew(L.SlotPlayerStats) &&
+         EverySetAsNew(L.SlotPlayerExtraStats) && EverySetAsNew(L.SlotPlayerStatArrays) &&
+         EverySlotAsNew(L.SlotPlayerRatings) && EverySlotAsNew(L.SlotPlayerTraits) &&
+         EverySlotAsNew(L.SlotPlayerUsage) && EverySlotAsNew(L.AlternateRealityRatings) &&
+         EverySetAsNew(L.SlotTeamStatBlocks);
+}
+
+// The big tables by slot and player copy back, at a reset, only the slots reached since the
+// last one (a game reaches slots 1 and 2, the scans and the bench slots 3 and 4): whichever way
+// a slot was changed, the reset must still give every record back as new.
+TEST(LeagueState, AResetGivesTheSlotTablesBackAsNewWhicheverWayTheyWereChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"records by index in every table",
+       [] {
+         League.SlotPlayerIds[1][1].TeamNumber = 12;
+         League.SlotPlayerStats[RealStatSet][4][100].Games = 16;
+         League.SlotPlayerExtraStats[ReplayStatSet][3][50].Penalties = 2;
+         League.SlotPlayerStatArrays[GameStatSet][2][7].StatArrayA[1] = 5;
+         League.SlotPlayerRatings[4][1].RunDefense = 9;
+         League.SlotPlayerTraits[3][100].Durability = 8;
+         League.SlotPlayerUsage[2][40].QbSpy = 2;
+         League.AlternateRealityRatings[4][4].Games = 3;
+         League.SlotTeamStatBlocks[ReplayStatSet][3][9].Stat2000Player = 7;
+       }},
+      {"a reference to a slot's records or to a set, written after it was taken",
+       [] {
+         auto& ids = League.SlotPlayerIds[3];
+         auto& game = League.SlotPlayerStats[GameStatSet];
+         ids[5].TeamNumber = 4;
+         game[4][9].Games = 1;
+       }},
+      {"a pointer to a record, as the per-side helpers hand out",
+       [] {
+         PlayerSeasonStats* kicker = &League.SlotPlayerStats[RealStatSet][4][1];
+         kicker->Games = 3;
+         PlayerTraits* traits = &League.SlotPlayerTraits[2][60];
+         traits->Durability = 1;
+       }},
+      {"a range-for over the slots of a set and over every set",
+       [] {
+         for (auto& slot : League.SlotPlayerExtraStats[ReplayStatSet])
+           for (PlayerExtraStats& p : slot) p.Penalties = 1;
+         for (auto& set : League.SlotTeamStatBlocks)
+           for (auto& slot : set) slot[RosterSize].Stat2000Player = 2;
+       }},
+      {"pointers from begin() and end()",
+       [] {
+         League.SlotPlayerRatings.begin()[2][3].RunDefense = 5;
+         (League.SlotPlayerUsage.end() - 1)->begin()->QbSpy = 4;
+       }},
+      {"a fill of a table and of a set",
+       [] {
+         auto records = std::make_unique<OneBased<AlternateRecord, RosterSize>>();
+         (*records)[4].Games = 6;
+         League.AlternateRealityRatings.Fill(*records);
+         auto stats = std::make_unique<OneBased<PlayerStatArrays, RosterSize>>();
+         (*stats)[2].StatArrayA[3] = 8;
+         League.SlotPlayerStatArrays[RealStatSet].Fill(*stats);
+       }},
+      {"a slot's records assigned whole, and a set assigned from another table",
+       [] {
+         auto records = std::make_unique<OneBased<PlayerIdentity, RosterSize>>();
+         (*records)[10].TeamNumber = 30;
+         League.SlotPlayerIds[4] = *records;
+         auto set = std::make_unique<BySlotPlayerTouched<PlayerSeasonStats>>();
+         (*set)[3][20].Games = 11;
+         League.SlotPlayerStats[GameStatSet] = *set;
+       }},
+  };
+  ResetProgramState();
+  ASSERT_TRUE(SlotTablesAsNew());
+  for (const Case& c : cases) {
+    c.change();
+    ASSERT_FALSE(SlotTablesAsNew()) << c.name << ": the check does not see the change";
+    ResetProgramState();
+    EXPECT_TRUE(SlotTablesAsNew()) << c.name;
+  }
+  // All of them at once, and then a second reset with nothing changed in between.
+  for (const Case& c : cases) c.change();
+  ResetProgramState();
+  EXPECT_TRUE(SlotTablesAsNew());
+  ResetProgramState();
+  EXPECT_TRUE(SlotTablesAsNew());
+}
+
 // Every cell of two grids, their sizes and their current cells.
 bool SameGrid(const GridData& a, const GridData& b) {
   if (a.Rows() != b.Rows() || a.Cols() != b.Cols() || a.FixedRows != b.FixedRows || a.FixedCols != b.FixedCols ||
