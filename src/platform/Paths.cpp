@@ -480,6 +480,15 @@ bool FolderWritable(std::string_view winPath) {
   auto p = MapPath(winPath);
   std::error_code ec;
   if (!p || !fs::is_directory(*p, ec)) return false;
+  // An unnamed file asks the same right without a name ever entering the folder, so the
+  // folder's own times, and with them its kept listing, stand (the league is probed at every
+  // opening). A file system that makes no unnamed files is probed with a named one.
+  const int unnamed = ::open(p->c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    ::close(unnamed);
+    return true;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
   const fs::path probe = *p / (".gridvane-write-probe-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;

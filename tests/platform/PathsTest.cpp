@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/FileStamp.h"
 #include "platform/HostPaths.h"
@@ -223,6 +225,26 @@ TEST(Paths, AKeptReadingOfAFolderIsReadAgainWhenItsNamesChange) {
     EXPECT_EQ(host->filename(), c.onDisk) << c.change;
     SetFileStampClockForTests(nullptr);
   }
+}
+
+// The write probe of a folder leaves the folder as it found it: no name in it and its times
+// untouched, so a kept listing of it still stands afterwards. A missing folder or a file in
+// its place is not a folder the program may write in.
+TEST(Paths, AWriteProbeLeavesTheFolderAndItsTimesAsTheyWere) {
+  const fs::path folder = test::DriveC() / "probed";
+  fs::create_directories(folder);
+  test::WriteHostFile("probed/Other", "o");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  fs::last_write_time(folder, old);
+  const FileStamp before = StampHostFolder(folder.c_str());
+  EXPECT_TRUE(FolderWritable("C:\\probed"));
+  EXPECT_EQ(fs::last_write_time(folder), old);
+  EXPECT_EQ(StampHostFolder(folder.c_str()).ChangedNs, before.ChangedNs);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Other"});
+  EXPECT_FALSE(FolderWritable("C:\\probed\\Other"));
+  EXPECT_FALSE(FolderWritable("C:\\nowhere"));
 }
 
 TEST(Paths, AFolderInPlaceOfAKeptNameIsNoFile) {
