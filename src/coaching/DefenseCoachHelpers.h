@@ -53,13 +53,8 @@ inline int DefensePlayer(int slot) { return snap::DefenseSlotPlayer(slot); }
 inline int SeasonYear(int side) { return snap::Team(side).SeasonYear; }
 inline int OffenseYear() { return SeasonYear(Off()); }
 inline int DefenseYear() { return SeasonYear(Def()); }
-// The stored coach kind without its trailing blanks, as a view (read several times a snap).
-inline std::string_view RTrimmedView(std::string_view s) {
-  const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
 inline bool DefenseCoachIsComputer() {
-  return snap::ValidSide(Def()) && RTrimmedView(Session.CoachType[Def()]) == "C";
+  return snap::ValidSide(Def()) && RTrimView(Session.CoachType[Def()]) == "C";
 }
 inline int OffensePoints() { return snap::OffenseScore(); }
 inline int DefensePoints() { return snap::DefenseScore(); }

@@ -18,7 +18,7 @@ const char* const NewQuarterbackText = "New Quarterback: ";
 const char* const Cr = "\r";
 
 bool ComputerOnlyGame() {
-  return RTrimmedView(Session.CoachType[1]) == "C" && RTrimmedView(Session.CoachType[2]) == "C";
+  return RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C";
 }
 
 bool ValidPlayer(int side, int p) { return snap::ValidSide(side) && ValidSlot(p); }

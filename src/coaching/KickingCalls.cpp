@@ -25,11 +25,7 @@ bool IsSide(int s) { return s >= 1 && s <= SideCount; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
 // The coach kind and the team kind are read as views of the stored texts: the calls only
 // compare them.
-std::string_view RTrimmed(std::string_view s) {
-  const std::size_t last = s.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-std::string_view Coach(int s) { return IsSide(s) ? RTrimmed(Session.CoachType[s]) : std::string_view(); }
+std::string_view Coach(int s) { return IsSide(s) ? RTrimView(Session.CoachType[s]) : std::string_view(); }
 std::string_view TeamKind(int s) { return TrimView(League.SlotTeam[s].TeamType).substr(0, 1); }
 int Year(int s) { return League.SlotTeam[s].SeasonYear; }
 int Score(int s) { return Game.TeamScore[s]; }

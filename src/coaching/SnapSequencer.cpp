@@ -49,13 +49,9 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 
 // The sequencer reads the speed and the coach kinds on every pass of every snap: they are
 // compared as views of the stored texts, so no pass builds a string to do it.
-std::string_view RTrimmed(std::string_view s) {
-  const std::size_t p = s.find_last_not_of(' ');
-  return p == std::string_view::npos ? std::string_view() : s.substr(0, p + 1);
-}
 std::string_view Speed() { return TrimView(ProgramSettings.ComputerGameSpeed); }
-bool BothComputer() { return RTrimmed(Session.CoachType[1]) == "C" && RTrimmed(Session.CoachType[2]) == "C"; }
-bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimmed(Session.CoachType[side]) == kind; }
+bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C"; }
+bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimView(Session.CoachType[side]) == kind; }
 
 void MarkInstantWhenBothComputer() {
   if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = "Y";

@@ -102,10 +102,7 @@ bool Unavailable(int s, int q) {
 bool OnTeam(int s, int q) { return League.SlotTeamNumber[s] != 0 && League.SlotPlayerIds[s][q].TeamNumber == League.SlotTeamNumber[s]; }
 
 // Whether text without its trailing blanks is word.
-bool RightTrimmedIs(std::string_view text, std::string_view word) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return (last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1)) == word;
-}
+bool RightTrimmedIs(std::string_view text, std::string_view word) { return RTrimView(text) == word; }
 
 constexpr auto PackCode = lineup::PackedPositionCode;
 using lineup::PackedCodeIsOneOf;

@@ -127,7 +127,7 @@ void RecordHistory() {
   const int last = std::min<int>(Narration.NarrationLineCount, NarrationHistoryLines);
   for (int line = std::max<int>(Narration.NarrationFirstLine, 1); line <= last; ++line) {
     const std::string_view text = Narration.NarrationLines[line];
-    Game.NarrationHistory.Keep({play, line}, " ", text.substr(0, text.find_last_not_of(' ') + 1));
+    Game.NarrationHistory.Keep({play, line}, " ", RTrimView(text));
   }
 }
 
@@ -484,8 +484,7 @@ void ShowCallTexts() {
 void KeepHistoryEndLine() {
   const int k = std::min(Narration.NarrationLineCount + 2, 24);
   if (k < 1) return;
-  const std::string_view text = Narration.NarrationLines[k];
-  Game.NarrationHistory.Keep({std::max(Game.PlayCount, 1), k}, text.substr(0, text.find_last_not_of(' ') + 1));
+  Game.NarrationHistory.Keep({std::max(Game.PlayCount, 1), k}, RTrimView(Narration.NarrationLines[k]));
 }
 
 void PauseBeforeNextSnap() {

@@ -42,11 +42,7 @@ std::string LTrim(std::string_view s) {
   return std::string(s.substr(p));
 }
 
-std::string RTrim(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return std::string(s.substr(0, n));
-}
+std::string RTrim(std::string_view s) { return std::string(RTrimView(s)); }
 
 namespace {
 unsigned char Upper(unsigned char c) {

@@ -25,6 +25,12 @@ inline std::string_view TrimView(std::string_view s) {
   return {first, static_cast<std::size_t>(last - first)};
 }
 inline std::string Trim(std::string_view s) { return std::string(TrimView(s)); }  // the same, copied
+// Trailing blanks off, as a view into s (a stored text only compared needs no copy).
+inline std::string_view RTrimView(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return s.substr(0, n);
+}
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and Windows-1252 letters

@@ -44,6 +44,13 @@ TEST(Texts, TrimViewSeesTheTextWithoutItsBlanks) {
   EXPECT_EQ(TrimView("x "), "x");
   EXPECT_EQ(TrimView(" "), "");
   EXPECT_EQ(TrimView("\ta\t"), "\ta\t");  // only blanks are trimmed
+  // The right-hand view keeps leading blanks and points into the text it was given.
+  const std::string stored = "  C   ";
+  EXPECT_EQ(RTrimView(stored), "  C");
+  EXPECT_EQ(RTrimView(stored).data(), stored.data());
+  EXPECT_EQ(RTrimView("    "), "");
+  EXPECT_EQ(RTrimView(""), "");
+  EXPECT_EQ(RTrimView("C"), "C");
   const std::string_view field = "  CB    ";
   const std::string_view seen = TrimView(field);
   EXPECT_EQ(seen.data(), field.data() + 2);  // a view into the text, not a copy

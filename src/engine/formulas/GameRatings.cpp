@@ -17,18 +17,7 @@
 
 namespace gv {
 
-long long RoundHalfUp(double x) {
-  const double y = x + 0.5;
-  // Below 2^52 in size a double converts toward zero exactly, and one step down from a
-  // negative fraction gives the whole part below: Int's answer without its floor, which
-  // costs several times as much and every rating of a lineup slot rounds four figures.
-  constexpr double kExact = 4503599627370496.0;
-  if (y > -kExact && y < kExact) [[likely]] {
-    const long long whole = static_cast<long long>(y);
-    return static_cast<double>(whole) > y ? whole - 1 : whole;
-  }
-  return Int(y);
-}
+long long RoundHalfUp(double x) { return Int(x + 0.5); }
 
 namespace {
 
