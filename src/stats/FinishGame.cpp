@@ -90,15 +90,19 @@ void ResetKickingRoles() {
 }
 
 void EmptyGameSlots() {
+  // Every entry takes the value of one empty record made once, instead of a record of its
+  // own built, moved in and thrown away for each of them.
+  static const PlayerIdentity noPlayer{};
+  static const PlayerSeasonStats noStats{};
+  static const Stat2000Record noBlock{};
+  static const TeamRecord noTeam{};
   for (int s : {1, 2}) {
-    for (int p = 1; p <= RosterSize; ++p) {
-      League.SlotPlayerIds[s][p] = PlayerIdentity{};
-      for (int set = 1; set <= StatSetCount; ++set) {
-        League.SlotPlayerStats[set][s][p] = PlayerSeasonStats{};
-        League.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
-      }
+    League.SlotPlayerIds[s].Fill(noPlayer);
+    for (int set = 1; set <= StatSetCount; ++set) {
+      League.SlotPlayerStats[set][s].Fill(noStats);
+      League.SlotTeamStatBlocks[set][s].Fill(noBlock);
     }
-    League.SlotTeam[s] = TeamRecord{};
+    League.SlotTeam[s] = noTeam;
   }
 }
 

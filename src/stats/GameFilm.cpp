@@ -60,10 +60,11 @@ namespace {
 // The film records into `file`, from record 1.
 bool WriteFilmRecords(RecordFile& file) {
   const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
-  // Each record is encoded over zero bytes in one buffer, not in a buffer of its own.
+  // Each record is encoded in one buffer, not in a buffer of its own. The buffer needs no
+  // clearing between records: a film record's encoding starts by putting all its kept bytes
+  // (Raw, the whole record) in place, so nothing of the record before stays.
   std::array<uint8_t, FilmPlayRecord::RecordLength> bytes;
   for (int r = 1; r <= count; ++r) {
-    bytes.fill(0);
     EncodeRecord(FilmRecords[r], bytes.data());
     file.Write(r, bytes.data());
   }

@@ -81,25 +81,24 @@ void ClearBoards(LeaderBoardsRecord& b) {
     }
 }
 
-// A long name is compared as it is stored, so a player stands on a board once.
-std::string StoredName(const std::string& name) { return Trim(Left(name, LeaderNameWidth)); }
+struct Candidate {
+  std::string name, teamCode;
+  // A long name is compared as it is stored, so a player stands on a board once: the name
+  // cut to its width, without blanks at either end (a view into `name`).
+  std::string_view storedName;
+  int rosterSlot = 0, teamNumber = 0;
+};
 
 // The player's own place among 1 to 9 (the last when he stands there more than once), else 10.
-int TargetPlace(int category, const std::string& name, const std::string& teamCode) {
+int TargetPlace(int category, const Candidate& c) {
   const LeaderBoardsRecord& b = Leaders.LeaderBoards;
-  const std::string stored = StoredName(name);
   int target = LeaderPlaces;
   for (int place = 1; place < LeaderPlaces; ++place) {
     const int e = LeaderEntry(place, category);
-    if (TrimView(b.PlayerNames[e]) == stored && TrimView(b.TeamCodes[e]) == teamCode) target = place;
+    if (TrimView(b.PlayerNames[e]) == c.storedName && TrimView(b.TeamCodes[e]) == c.teamCode) target = place;
   }
   return target;
 }
-
-struct Candidate {
-  std::string name, teamCode;
-  int rosterSlot = 0, teamNumber = 0;
-};
 
 void Place(int category, int place, const Candidate& c, int32_t value) {
   LeaderBoardsRecord& b = Leaders.LeaderBoards;
@@ -186,6 +185,7 @@ void OfferPlayer(int s, int p) {
   Candidate c;
   c.name = LastNamesOnly(s, p) ? League.PlayerLastNames[s][p]
                                : League.PlayerFirstNames[s][p] + " " + League.PlayerLastNames[s][p];
+  c.storedName = TrimView(std::string_view(c.name).substr(0, LeaderNameWidth));
   c.teamCode = Trim(team.Abbreviation);
   c.rosterSlot = p;
   c.teamNumber = League.SlotTeamNumber[s];
@@ -195,13 +195,13 @@ void OfferPlayer(int s, int p) {
   for (int k = 0; k < LeaderCategoriesUsed; ++k) {
     if (k == 5 || (k >= 16 && k <= 19)) {
       if (RateAttempts(k, season) < 1) continue;
-      Place(k, TargetPlace(k, c.name, c.teamCode), c, RateValue(k, season, teamGames));
+      Place(k, TargetPlace(k, c), c, RateValue(k, season, teamGames));
     } else if (k >= 20) {
       const int32_t value = GameLong(k, game);
       if (value > PlaceTenValue(k)) Place(k, LeaderPlaces, c, value);
     } else {
       const int32_t value = SeasonCount(k, season);
-      if (value > PlaceTenValue(k)) Place(k, TargetPlace(k, c.name, c.teamCode), c, value);
+      if (value > PlaceTenValue(k)) Place(k, TargetPlace(k, c), c, value);
     }
   }
 }

@@ -104,6 +104,33 @@ void AddBelow240(T& season, T game) {
   if (season < 240) AddTo(season, game);
 }
 
+// The counts a game line adds to the season line as they are, one table of member pointers
+// for each width (walked instead of a list of pairs of addresses made again for every player).
+constexpr uint8_t PlayerSeasonStats::*ByteCounts[] = {
+    &PlayerSeasonStats::Fumbles, &PlayerSeasonStats::FumblesRecovered, &PlayerSeasonStats::FumbleTouchdowns,
+    &PlayerSeasonStats::Rushes10Plus, &PlayerSeasonStats::Rushes25Plus, &PlayerSeasonStats::Rushes50Plus,
+    &PlayerSeasonStats::BadRuns, &PlayerSeasonStats::RushFirstDowns, &PlayerSeasonStats::RushTouchdowns,
+    &PlayerSeasonStats::ReceivingTouchdowns, &PlayerSeasonStats::ReceivingFirstDowns,
+    &PlayerSeasonStats::Receptions25Plus, &PlayerSeasonStats::Receptions50Plus, &PlayerSeasonStats::Drops,
+    &PlayerSeasonStats::PassInterceptions, &PlayerSeasonStats::PassTouchdowns, &PlayerSeasonStats::TimesSacked,
+    &PlayerSeasonStats::BadPasses, &PlayerSeasonStats::Passes25Plus, &PlayerSeasonStats::Passes50Plus,
+    &PlayerSeasonStats::Interceptions, &PlayerSeasonStats::InterceptionTouchdowns, &PlayerSeasonStats::FairCatches,
+    &PlayerSeasonStats::PuntReturnTouchdowns, &PlayerSeasonStats::KickReturnTouchdowns,
+    &PlayerSeasonStats::ExtraPointsAttempted, &PlayerSeasonStats::ExtraPointsMade,
+    &PlayerSeasonStats::FieldGoalsAttempted, &PlayerSeasonStats::FieldGoalsMade,
+    &PlayerSeasonStats::FieldGoalsMade40s, &PlayerSeasonStats::FieldGoalsMade50Plus,
+    &PlayerSeasonStats::FieldGoalsAttempted40s, &PlayerSeasonStats::FieldGoalsAttempted50Plus,
+    &PlayerSeasonStats::Sacks, &PlayerSeasonStats::Safeties, &PlayerSeasonStats::PuntTouchbacks,
+    &PlayerSeasonStats::PuntsBlocked, &PlayerSeasonStats::PuntReturnsAllowed, &PlayerSeasonStats::PuntsInside20,
+    &PlayerSeasonStats::Stuffs, &PlayerSeasonStats::PassesDeflected, &PlayerSeasonStats::Hurries,
+    &PlayerSeasonStats::TwoPointConversions};
+constexpr int16_t PlayerSeasonStats::*WordCounts[] = {
+    &PlayerSeasonStats::RushAttempts, &PlayerSeasonStats::RushYards, &PlayerSeasonStats::ReceivingYards,
+    &PlayerSeasonStats::ReceivingTargets, &PlayerSeasonStats::YardsAfterCatch, &PlayerSeasonStats::PassAttempts,
+    &PlayerSeasonStats::PassCompletions, &PlayerSeasonStats::PassYards, &PlayerSeasonStats::InterceptionYards,
+    &PlayerSeasonStats::PuntReturnYards, &PlayerSeasonStats::KickReturnYards, &PlayerSeasonStats::SackYards,
+    &PlayerSeasonStats::PuntYards, &PlayerSeasonStats::PuntReturnYardsAllowed, &PlayerSeasonStats::StuffYards};
+
 void FoldStatLine(PlayerSeasonStats& s, const PlayerSeasonStats& g) {
   Longest(s.RushLong, g.RushLong);
   Longest(s.ReceivingLong, g.ReceivingLong);
@@ -120,39 +147,8 @@ void FoldStatLine(PlayerSeasonStats& s, const PlayerSeasonStats& g) {
   s.Tackles = static_cast<uint8_t>(std::min(250, s.Tackles + g.Tackles));
   if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
   AddTo(s.ForcedFumbles, g.ForcedFumbles);
-  for (auto [a, b] : {std::pair{&s.Fumbles, &g.Fumbles}, {&s.FumblesRecovered, &g.FumblesRecovered},
-                      {&s.FumbleTouchdowns, &g.FumbleTouchdowns}, {&s.Rushes10Plus, &g.Rushes10Plus},
-                      {&s.Rushes25Plus, &g.Rushes25Plus}, {&s.Rushes50Plus, &g.Rushes50Plus},
-                      {&s.BadRuns, &g.BadRuns}, {&s.RushFirstDowns, &g.RushFirstDowns},
-                      {&s.RushTouchdowns, &g.RushTouchdowns}, {&s.ReceivingTouchdowns, &g.ReceivingTouchdowns},
-                      {&s.ReceivingFirstDowns, &g.ReceivingFirstDowns}, {&s.Receptions25Plus, &g.Receptions25Plus},
-                      {&s.Receptions50Plus, &g.Receptions50Plus}, {&s.Drops, &g.Drops},
-                      {&s.PassInterceptions, &g.PassInterceptions}, {&s.PassTouchdowns, &g.PassTouchdowns},
-                      {&s.TimesSacked, &g.TimesSacked}, {&s.BadPasses, &g.BadPasses},
-                      {&s.Passes25Plus, &g.Passes25Plus}, {&s.Passes50Plus, &g.Passes50Plus},
-                      {&s.Interceptions, &g.Interceptions}, {&s.InterceptionTouchdowns, &g.InterceptionTouchdowns},
-                      {&s.FairCatches, &g.FairCatches}, {&s.PuntReturnTouchdowns, &g.PuntReturnTouchdowns},
-                      {&s.KickReturnTouchdowns, &g.KickReturnTouchdowns},
-                      {&s.ExtraPointsAttempted, &g.ExtraPointsAttempted}, {&s.ExtraPointsMade, &g.ExtraPointsMade},
-                      {&s.FieldGoalsAttempted, &g.FieldGoalsAttempted}, {&s.FieldGoalsMade, &g.FieldGoalsMade},
-                      {&s.FieldGoalsMade40s, &g.FieldGoalsMade40s}, {&s.FieldGoalsMade50Plus, &g.FieldGoalsMade50Plus},
-                      {&s.FieldGoalsAttempted40s, &g.FieldGoalsAttempted40s},
-                      {&s.FieldGoalsAttempted50Plus, &g.FieldGoalsAttempted50Plus}, {&s.Sacks, &g.Sacks},
-                      {&s.Safeties, &g.Safeties}, {&s.PuntTouchbacks, &g.PuntTouchbacks},
-                      {&s.PuntsBlocked, &g.PuntsBlocked}, {&s.PuntReturnsAllowed, &g.PuntReturnsAllowed},
-                      {&s.PuntsInside20, &g.PuntsInside20}, {&s.Stuffs, &g.Stuffs},
-                      {&s.PassesDeflected, &g.PassesDeflected}, {&s.Hurries, &g.Hurries},
-                      {&s.TwoPointConversions, &g.TwoPointConversions}})
-    AddTo(*a, *b);
-  for (auto [a, b] : {std::pair{&s.RushAttempts, &g.RushAttempts}, {&s.RushYards, &g.RushYards},
-                      {&s.ReceivingYards, &g.ReceivingYards}, {&s.ReceivingTargets, &g.ReceivingTargets},
-                      {&s.YardsAfterCatch, &g.YardsAfterCatch}, {&s.PassAttempts, &g.PassAttempts},
-                      {&s.PassCompletions, &g.PassCompletions}, {&s.PassYards, &g.PassYards},
-                      {&s.InterceptionYards, &g.InterceptionYards}, {&s.PuntReturnYards, &g.PuntReturnYards},
-                      {&s.KickReturnYards, &g.KickReturnYards}, {&s.SackYards, &g.SackYards},
-                      {&s.PuntYards, &g.PuntYards}, {&s.PuntReturnYardsAllowed, &g.PuntReturnYardsAllowed},
-                      {&s.StuffYards, &g.StuffYards}})
-    AddTo(*a, *b);
+  for (const auto field : ByteCounts) AddTo(s.*field, g.*field);
+  for (const auto field : WordCounts) AddTo(s.*field, g.*field);
 }
 
 // Team totals of this game that are kept per player only: the sum over the side's lines.

@@ -1,7 +1,9 @@
 #include "stats/SummaryLines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/ClosingPhase.h"
 #include "engine/GameState.h"
@@ -18,9 +20,6 @@ using namespace stats;
 
 namespace {
 
-std::string LastName(int side, int p) {
-  return IsSide(side) && IsPlayer(p) ? Trim(League.PlayerLastNames[side][p]) : std::string();
-}
 std::string ShortName(int side, int p) {
   return IsSide(side) && IsPlayer(p) ? Trim(League.PlayerShortNames[side][p]) : std::string();
 }
@@ -31,6 +30,43 @@ std::string PaddedLocation(int side) {
 }
 std::string Plain(long long n) { return Trim(Str(n)); }
 int TeamPoints(int side) { return IsSide(side) ? Game.TeamScore[side] : 0; }
+
+// The game's texts rebuilt at every play (the drive line, the play's clock, the play-log
+// summary) are put together in place, in the text kept for them, instead of being joined from
+// many temporary texts each play.
+
+// `text` cut or blank-padded to `width` (as PadField).
+void AppendField(std::string& out, std::string_view text, std::size_t width) {
+  const std::size_t n = std::min(text.size(), width);
+  out.append(text.data(), n);
+  out.append(width - n, ' ');
+}
+
+// A whole number as Plain writes it (no blank before it), right-justified in `width` (as
+// RightJustify: a longer number stands whole).
+void AppendRightJustified(std::string& out, long long n, std::size_t width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
+}
+void AppendPlain(std::string& out, long long n) { AppendRightJustified(out, n, 0); }
+// A whole number as Str writes it: a blank before a figure that is not negative.
+void AppendStr(std::string& out, long long n) {
+  if (n >= 0) out += ' ';
+  AppendPlain(out, n);
+}
+
+std::string_view LastNameView(int side, int p) {
+  return IsSide(side) && IsPlayer(p) ? TrimView(League.PlayerLastNames[side][p]) : std::string_view();
+}
+std::string_view AbbreviationView(int side) {
+  return IsSide(side) ? TrimView(League.SlotTeam[side].Abbreviation) : std::string_view();
+}
+// At most `n` characters of `text` (as Left).
+std::string_view LeftView(std::string_view text, std::size_t n) { return text.substr(0, std::min(n, text.size())); }
+
 
 bool FourthDownConverted() {
   const GameState& g = Game;
@@ -53,11 +89,31 @@ bool IsHighlight() {
 
 }  // namespace
 
-std::string MakePlayTimeText(int quarter, int quarterSecondsLeft) {
-  return PadField(std::to_string(quarter) + RightJustify(ClockText(quarterSecondsLeft), 6), 8) + " ";
+namespace {
+
+// "q  m:ss" cut or padded to 8 characters, and a blank (the clock right-justified in 6).
+void AppendPlayTimeText(std::string& out, int quarter, int quarterSecondsLeft) {
+  const std::size_t start = out.size();
+  AppendPlain(out, quarter);
+  const std::string clock = ClockText(quarterSecondsLeft);
+  if (clock.size() < 6) out.append(6 - clock.size(), ' ');
+  out += clock;
+  out.resize(start + 8, ' ');
+  out += ' ';
 }
 
-void SetPlayTimeText() { Game.PlayTimeText = MakePlayTimeText(Game.GameQuarter, Game.QuarterSecondsLeft); }
+}  // namespace
+
+std::string MakePlayTimeText(int quarter, int quarterSecondsLeft) {
+  std::string text;
+  AppendPlayTimeText(text, quarter, quarterSecondsLeft);
+  return text;
+}
+
+void SetPlayTimeText() {
+  Game.PlayTimeText.clear();
+  AppendPlayTimeText(Game.PlayTimeText, Game.GameQuarter, Game.QuarterSecondsLeft);
+}
 
 void WriteHighlightLine() {
   GameState& g = Game;
@@ -87,37 +143,55 @@ void WriteHighlightLine() {
 
 void WritePlaySummary() {
   const GameState& g = Game;
+  if (g.PlayCategory != 1 && g.PlayCategory != 2) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const std::string abbreviation = Abbreviation(off);
-  std::string text;
+  std::string& text = CurrentPlayLogEntry().Summary;
+  text.assign(AbbreviationView(off));
   if (g.PlayCategory == 1) {
-    text = abbreviation + " R-" + LastName(off, g.BallCarrier) + " " + Plain(g.YardsGained);
-  } else if (g.PlayCategory == 2) {
-    if (g.OffensePlayCall == "SPIKE") {
-      text = abbreviation + " " + LastName(off, g.PasserSlot) + " Spike X";
-    } else if (g.PassResult == "K") {
-      text = abbreviation + " Sk-" + LastName(def, g.SackerSlot) + " " + Str(static_cast<long long>(g.YardsGained));
-    } else {
-      text = abbreviation + " " + Left(LastName(off, g.PasserSlot), 7);
-      if (g.PassResult != "I") text += "-" + Left(LastName(off, g.BallCarrier), 8);
-      if (g.PassResult == "C") {
-        if (g.PassRoute == "LADDER") text += "+" + Left(LastName(off, g.LateralReceiver), 7);
-        text += " " + Plain(g.YardsGained);
-      } else if (g.PassResult == "I") {
-        text += "-INT-" + LastName(def, g.InterceptorSlot);
-      } else if (g.PassResult == "X") {
-        text += " X";
-      }
-    }
+    text += " R-";
+    text += LastNameView(off, g.BallCarrier);
+    text += ' ';
+    AppendPlain(text, g.YardsGained);
+  } else if (g.OffensePlayCall == "SPIKE") {
+    text += ' ';
+    text += LastNameView(off, g.PasserSlot);
+    text += " Spike X";
+  } else if (g.PassResult == "K") {
+    text += " Sk-";
+    text += LastNameView(def, g.SackerSlot);
+    text += ' ';
+    AppendStr(text, g.YardsGained);
   } else {
-    return;
+    text += ' ';
+    text += LeftView(LastNameView(off, g.PasserSlot), 7);
+    if (g.PassResult != "I") {
+      text += '-';
+      text += LeftView(LastNameView(off, g.BallCarrier), 8);
+    }
+    if (g.PassResult == "C") {
+      if (g.PassRoute == "LADDER") {
+        text += '+';
+        text += LeftView(LastNameView(off, g.LateralReceiver), 7);
+      }
+      text += ' ';
+      AppendPlain(text, g.YardsGained);
+    } else if (g.PassResult == "I") {
+      text += "-INT-";
+      text += LastNameView(def, g.InterceptorSlot);
+    } else if (g.PassResult == "X") {
+      text += " X";
+    }
   }
-  if (g.TouchdownScored == "Y") text = RTrim(text) + "/TD";
+  if (g.TouchdownScored == "Y") {
+    text.resize(RTrimView(text).size());
+    text += "/TD";
+  }
   if (g.FumbleResult == "Y" || g.FumbleResult == "O" || g.FumbleResult == "D") {
     const int side = IsSide(g.FumbleRecovererSide) ? g.FumbleRecovererSide : def;
-    text += "/F-" + LastName(side, g.FumbleRecovererSlot);
+    text += "/F-";
+    text += LastNameView(side, g.FumbleRecovererSlot);
   }
-  CurrentPlayLogEntry().Summary = Left(text, BoxTextLine::SummaryWidth);
+  if (text.size() > static_cast<std::size_t>(BoxTextLine::SummaryWidth)) text.resize(BoxTextLine::SummaryWidth);
 }
 
 void AppendPenaltyToPlaySummary() {
@@ -141,14 +215,28 @@ void RebuildDriveLine() {
     else g.DriveStartSpot = Abbreviation(def) + Str(static_cast<long long>(g.YardsToGoal));
   }
   const int n = std::clamp(g.DriveLineCount, 1, MaxDriveLines);
-  g.DriveLines[n] = " " + std::to_string(g.DriveStartQuarter) + " " + PaddedLocation(off) + " " +
-                    PadField(g.DriveStartSpot, 6) + " " + RightJustify(Plain(g.DrivePlays), 2) + " plays " +
-                    RightJustify(Plain(g.DriveYards), 3) + " yards ";
+  // " q location(15) spot(6) pp plays yyy yards ", written over the line's old text.
+  std::string& line = g.DriveLines[n];
+  line.clear();
+  line += ' ';
+  AppendRightJustified(line, g.DriveStartQuarter, 0);
+  line += ' ';
+  AppendField(line, IsSide(off) ? RTrimView(League.SlotTeam[off].LocationName) : std::string_view(), 15);
+  line += ' ';
+  AppendField(line, g.DriveStartSpot, 6);
+  line += ' ';
+  AppendRightJustified(line, g.DrivePlays, 2);
+  line += " plays ";
+  AppendRightJustified(line, g.DriveYards, 3);
+  line += " yards ";
   // Always this drive's own time: a drive with no clock run yet reads 0:00, not the last one's.
   {
     const int seconds = std::max<int>(0, g.DriveSecondsElapsed);
-    g.DriveClockText = Str(static_cast<long long>(seconds / 60)) + ":" + (seconds % 60 < 10 ? "0" : "") +
-                       std::to_string(seconds % 60);
+    std::string& clock = g.DriveClockText;
+    clock.assign(1, ' ');  // the blank Str puts before a figure that is not negative
+    AppendRightJustified(clock, seconds / 60, 0);
+    clock += seconds % 60 < 10 ? ":0" : ":";
+    AppendRightJustified(clock, seconds % 60, 0);
   }
   if (!g.DriveResultText.empty()) CloseDriveLine();
 }
@@ -156,8 +244,12 @@ void RebuildDriveLine() {
 void CloseDriveLine() {
   GameState& g = Game;
   const int n = std::clamp(g.DriveLineCount, 1, MaxDriveLines);
-  g.DriveLines[n] = PadField(Left(g.DriveLines[n], 44), 44) + " " + PadField(g.DriveClockText, 7) + " " +
-                    PadField(g.DriveResultText, 35);
+  std::string& line = g.DriveLines[n];
+  line.resize(44, ' ');  // the drive's figures, cut or blank-padded to 44 characters
+  line += ' ';
+  AppendField(line, g.DriveClockText, 7);
+  line += ' ';
+  AppendField(line, g.DriveResultText, 35);
 }
 
 int OpenScoringLine(const std::string& text) {

@@ -229,6 +229,24 @@ TEST_F(BoxFile, StoredBoxTextTakesFilmNumbersAndKeepsTheLastLineAtTheCap) {
   EXPECT_EQ(bytes[4511], 42);  // the block starts at byte 140,000: byte 144,511 of the file
 }
 
+// The film number is the value of the long line's last three characters without blanks, read
+// as Val reads it whatever they hold: digits, blanks between them, a sign, a point or letters.
+TEST_F(BoxFile, FilmNumberOfALongLineIsTheValueOfItsLastThreeCharacters) {
+  const struct {
+    std::string ending;
+    int film;
+  } cases[] = {{"  42", 42}, {"123", 123}, {"007", 7}, {"  9", 9},   {"1 2", 12}, {"-12", 0},
+               {"2.5", 2},   {"1e2", 100}, {"abc", 0}, {"H1F", 0},  {"999", 255}, {" +7", 7}};
+  for (const auto& c : cases) {
+    std::vector<std::string> text = {"first", std::string(110, 'p') + c.ending + "   "};
+    GameInfoBlock info;
+    info.TextLineFilmRecords[2] = 77;
+    StoreBoxTextLines(text, info);
+    EXPECT_EQ(info.TextLineFilmRecords[2], c.film) << "ending '" << c.ending << "'";
+    EXPECT_EQ(info.TextLineFilmRecords[1], 0) << "ending '" << c.ending << "'";
+  }
+}
+
 // The play log in the box text and in its own region: each field cut or blank-padded to its
 // width, the calls and summary of the text cut first, a quarter's line left out of the text.
 TEST_F(BoxFile, PlayLogFieldsStandInTheirColumnsCutOrPaddedInTheTextAndTheLogRegion) {

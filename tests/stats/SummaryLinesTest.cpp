@@ -74,6 +74,68 @@ TEST_F(SummaryTest, DriveLineClosesWithClockAndResult) {
                                     "Punt" + std::string(31, ' '));
 }
 
+// A drive line written over an older, longer text of its slot: the location cut or padded to
+// 15 characters without its trailing blanks, the start spot to 6, the plays and yards
+// right-justified (a longer figure whole, a loss with its sign).
+TEST_F(SummaryTest, DriveLineFieldsAreCutOrPaddedOverTheOldText) {
+  const struct {
+    const char* location;
+    const char* abbreviation;
+    int quarter, plays, yards, yardsToGoal;
+    const char* spot;  // the start spot of a drive already under way
+    std::string line;
+  } cases[] = {
+      {"Saint Petersburg Bay", "ELM", 3, 12, -7, 75, "BRX 5", " 3 Saint Petersbur BRX 5  12 plays  -7 yards "},
+      {"Elm Ridge   ", "ELM", 4, 105, 1234, 75, "    50", " 4 Elm Ridge" + std::string(11, ' ') + "50 105 plays 1234 yards "},
+      {"Elm Ridge", "ELMR", 1, 1, 0, 75, "", " 1 Elm Ridge       ELMR 2  1 plays   0 yards "},
+      {"", "ELM", 2, 1, 3, 40, "", " 2                 BRX 40  1 plays   3 yards "},
+  };
+  for (const auto& c : cases) {
+    SetUpPlay();
+    League.SlotTeam[Game.OffenseSide].LocationName = c.location;
+    League.SlotTeam[Game.OffenseSide].Abbreviation = c.abbreviation;
+    Game.DriveLineCount = 3;
+    Game.DriveLines[3] = std::string(120, 'x');
+    Game.DriveLines[4] = std::string(120, 'x');
+    Game.GameQuarter = c.quarter;
+    Game.DriveStartQuarter = c.quarter;
+    Game.DrivePlays = static_cast<int16_t>(c.plays);
+    Game.DriveYards = static_cast<int16_t>(c.yards);
+    Game.YardsToGoal = static_cast<int16_t>(c.yardsToGoal);
+    Game.DriveStartSpot = c.spot;
+    Game.DriveResultText.clear();
+    RebuildDriveLine();
+    const int n = c.plays == 1 ? 4 : 3;
+    EXPECT_EQ(Game.DriveLineCount, n) << c.location;
+    EXPECT_EQ(Game.DriveLines[n], c.line) << c.location;
+  }
+}
+
+// The drive's clock: minutes after a blank, seconds in two digits, never below 0:00; a closed
+// line keeps 44 characters of the drive, then the clock in 7 and the result in 35.
+TEST_F(SummaryTest, DriveClockAndClosedLineFieldsAreCutOrPadded) {
+  const struct {
+    int seconds;
+    const char* clock;
+  } clocks[] = {{0, " 0:00"}, {59, " 0:59"}, {61, " 1:01"}, {600, " 10:00"}, {-5, " 0:00"}, {6000, " 100:00"}};
+  for (const auto& c : clocks) {
+    SetUpPlay();
+    Game.DrivePlays = 1;
+    Game.DriveSecondsElapsed = c.seconds;
+    Game.DriveResultText.clear();
+    RebuildDriveLine();
+    EXPECT_EQ(Game.DriveClockText, c.clock) << c.seconds;
+  }
+  SetUpPlay();
+  Game.DrivePlays = 1;
+  Game.DriveSecondsElapsed = 6000;
+  const std::string result = "Touchdown after a long drive that runs past its column";
+  Game.DriveResultText = result;
+  RebuildDriveLine();
+  EXPECT_EQ(Game.DriveLines[1], " 1 Elm Ridge       ELM 25  1 plays   0 yards" + std::string(" ") + " 100:00" + " " +
+                                    result.substr(0, 35));
+}
+
 // ---- Play-log summaries ----
 
 TEST_F(SummaryTest, PlaySummaries) {
