@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaSides.h"
 #include "engine/SnapHelpers.h"
 #include "engine/SnapResolution.h"
 #include "engine/formulas/FormulaState.h"
@@ -116,7 +117,7 @@ void RateSecondary(DefenseSlotCodes& labels) {
         inMan = ValidRosterSlot(r) && g.CoveringDefender[r] == p;
       }
     if (inMan) continue;
-    sum += League.SlotPlayerRatings[g.DefenseSide][p].PassDefense;
+    sum += ReadLeague().SlotPlayerRatings[g.DefenseSide][p].PassDefense;
   }
   g.SecondaryCoverageRating = std::clamp(sum, 0, 12);
 }
@@ -190,7 +191,7 @@ void RateBacks(CalledSlotRatings& called) {
     if (g.OffenseFormation != 1 || p != base) RateBlocker(off, p, k, g.OffenseFormation);
     called[k] = {true, Lineup.CurrentRunRating, Lineup.PlayingOwnPosition != "N"};
     g.BacksRunBlockPoints += std::max(SplitWideCut(p, Lineup.CurrentRunRating), 0.0);
-    g.BacksPassBlockPoints += std::max(SplitWideCut(p, League.SlotPlayerRatings[off][p].PassBlocking), 0.0);
+    g.BacksPassBlockPoints += std::max(SplitWideCut(p, ReadLeague().SlotPlayerRatings[off][p].PassBlocking), 0.0);
   }
 }
 
@@ -217,13 +218,13 @@ void RateBlockers(const CalledSlotRatings& called) {
       rated = Lineup.CurrentRunRating;
       ownPosition = Lineup.PlayingOwnPosition != "N";
     }
-    double run = alternate ? League.AlternateRealityRatings[off][p].RunBlocking : rated;
+    double run = alternate ? ReadLeague().AlternateRealityRatings[off][p].RunBlocking : rated;
     if (p == g.BallCarrier || (k == 6 && g.BackfieldSet != 7)) run = 0;
     run = SplitWideCut(p, run);
     g.OffenseRunBlockPoints += std::max(run, 0.0);
 
-    double pass = alternate ? League.AlternateRealityRatings[off][p].PassBlocking
-                            : League.SlotPlayerRatings[off][p].PassBlocking;
+    double pass = alternate ? ReadLeague().AlternateRealityRatings[off][p].PassBlocking
+                            : ReadLeague().SlotPlayerRatings[off][p].PassBlocking;
     if (p == g.BallCarrier) pass = 0;
     if (k <= 5 && g.ExtraPassBlockerOn[off][k] == 1) pass = 0;
     if (k == 6 && g.BackfieldSet != 7) pass = 0;
@@ -265,7 +266,7 @@ void RateDefenders(DefenseSlotCodes& labels) {
       if (FreeSafetyInRunSupport(k) || k < linemen) cover = 0;
       if (PackedCodeIsOneOf(label, {P("LB"), P("OLB"), P("ILB")})) cover *= 1.5;
       if (PackedCodeIsOneOf(label, {P("S"), P("DB")}) && k > linemen + linebackers + 2) cover *= 1.2;
-      if (!lineSlot && TrimView(League.SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
+      if (!lineSlot && TrimView(ReadLeague().SlotPlayerIds[def][p].DefensePosition).empty()) cover -= 1;
     }
     if (!blitzer) g.DefensePassPoints += cover;
 
@@ -281,7 +282,7 @@ void RateDefenders(DefenseSlotCodes& labels) {
       const double y = (rating < 1 && rating > 1) ? 1 : rating;
       rush = (y + 2) * 3.2;
       if (League.RestPlaysLeft[def][p] > 0) rush = static_cast<double>(Int(rush * 4 / 5));
-      const uint64_t own = P(TrimView(League.SlotPlayerIds[def][p].DefensePosition));
+      const uint64_t own = P(TrimView(ReadLeague().SlotPlayerIds[def][p].DefensePosition));
       if (PackedCodeIsOneOf(own, {P("DL"), P("DE"), P("DT")})) {
         if (k <= linemen + linebackers) rush *= 0.75;
         else if (PackedCodeIsOneOf(label, {P("DB"), P("CB"), P("S")})) rush *= 0.5;
@@ -313,12 +314,15 @@ void AverageDefenseEra() {
     // player by player, in roster order.
     long lastLeague = -1, lastYear = -1;
     double values[9] = {};
-    for (int p = 1; p <= RosterSize; ++p) {
-      const PlayerIdentity& id = League.SlotPlayerIds[slot][p];
-      if (team == 0 || id.TeamNumber != team) continue;
+    // The slot's rows, read only: looked up once, not once a player.
+    const auto& ids = ReadLeague().SlotPlayerIds[slot];
+    const auto& real = ReadLeague().SlotPlayerStats[RealStatSet][slot];
+    for (int p = 1; p <= RosterSize && team != 0; ++p) {
+      const PlayerIdentity& id = ids[p];
+      if (id.TeamNumber != team) continue;
       ++count;
       const long league = id.EraLeague == 2 ? 2 : 1;
-      const long year = League.SlotPlayerStats[RealStatSet][slot][p].SeasonYearOffset + 1850;
+      const long year = real[p].SeasonYearOffset + 1850;
       if (league != lastLeague || year != lastYear) {
         for (int i = 0; i < 9; ++i) values[i] = EraValueNearest(*tables[i], league, year);
         lastLeague = league;
@@ -570,7 +574,7 @@ void PreparePlayCallPanels() {
   for (int k = panels.FirstBlitzListSlot; k <= LineupSlotCount && panels.QbSpyListPlayers.size() < 11; ++k) {
     const int p = DefenseSlotPlayer(k);
     if (!ValidRosterSlot(p)) continue;
-    const std::string own = Trim(League.SlotPlayerIds[def][p].DefensePosition);
+    const std::string own = Trim(ReadLeague().SlotPlayerIds[def][p].DefensePosition);
     if (IsOneOf(own, {"DE", "DT", "DL", "CB", "S", "DB"})) continue;
     panels.QbSpyList.push_back(own + " " + Trim(League.PlayerShortNames[def][p]));
     panels.QbSpyListPlayers.push_back(p);

@@ -365,6 +365,41 @@ TEST_F(CreditedPlayersTest, ADeflectorTrialPassesOverTheManOfAWideReceiverAndMos
   }
 }
 
+// The trials of one draw keep each slot's weight once worked out; the weight kept is that of
+// the trial's own draws. A defensive end with a thin deflection record (2 in 12 games) weighs
+// (60 + 2 / 12.1 x 50) x 0.15 x 0.5 = 5.12 in zone coverage on a medium pass, a tenth of that
+// when his record is cut (a draw of 3 above his 2 deflections). The same end is drawn twice
+// in a row, cut and not cut in either order; a weight kept without regard to the cut would
+// choose wrongly on the second trial.
+TEST_F(CreditedPlayersTest, ADeflectorTrialWeighsTheSameDefenderByThatTrialsOwnDraws) {
+  const int end = DefenseSlotLabelled("DE");
+  ASSERT_NE(end, 0);
+  Game.PlayCategory = 2;
+  Game.OffensePlayCall = "MEDIUM";
+  Game.BallCarrier = 2;  // covered by nobody: straight to the trials
+  League.SlotPlayerRatings[DefSide][end].PassDefense = 5;
+  Real(DefSide, end).PassesDeflected = 2;
+  struct Case {
+    const char* what;
+    int firstCut, firstRoll;    // the record draw of 3 and the roll of 1,500 of the first trial
+    int secondCut, secondRoll;  // and of the second
+    int deflector;              // 0: the second trial finds nobody and the draw exits
+  };
+  for (const Case& c : {Case{"cut, then whole", 3, 5, 1, 5, end}, Case{"whole, then cut", 2, 6, 3, 1, 0},
+                        Case{"whole twice", 1, 6, 2, 5, end}, Case{"cut twice", 3, 1, 3, 1, 0}}) {
+    Game.DeflectorSlot = 0;
+    Game.InterceptorSlot = 0;
+    test::ScriptedDiceScope dice;
+    dice->ExpectRoll(11, end).ExpectRoll(3, c.firstCut).ExpectRoll(10, 10).ExpectRoll(1500, c.firstRoll);
+    dice->ExpectRoll(1000, 2);
+    dice->ExpectRoll(11, end).ExpectRoll(3, c.secondCut).ExpectRoll(10, 10).ExpectRoll(1500, c.secondRoll);
+    dice->ExpectRoll(1000, c.deflector == 0 ? 1 : 2);
+    FindPassDeflector();
+    EXPECT_EQ(Game.DeflectorSlot, c.deflector) << c.what;
+    EXPECT_EQ(Game.PassDefenderSlot, c.deflector) << c.what;
+  }
+}
+
 // ---- Historical preferred sides ----
 
 class PreferredSidesTest : public ::testing::Test {

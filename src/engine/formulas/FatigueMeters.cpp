@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaSides.h"
 #include "engine/formulas/FormulaServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
@@ -21,7 +22,7 @@ namespace {
 enum class Grade { Strong, Average, Weak };
 
 Grade GradeOf(int s, int p) {
-  switch (League.SlotPlayerTraits[s][p].DurabilityTrend) {
+  switch (ReadLeague().SlotPlayerTraits[s][p].DurabilityTrend) {
     case 'e': return Grade::Strong;
     case 'c': return Grade::Weak;
     default: return Grade::Average;
@@ -34,7 +35,7 @@ double ByGrade(Grade g, double strong, double average, double weak) {
 
 bool OnSlotTeam(int s, int p) {
   const int team = League.SlotTeamNumber[s];
-  return team != 0 && League.SlotPlayerIds[s][p].TeamNumber == team;
+  return team != 0 && ReadLeague().SlotPlayerIds[s][p].TeamNumber == team;
 }
 
 double PerGame(double count, double games, double extra) { return count / (games + extra); }
@@ -42,8 +43,8 @@ double PerGame(double count, double games, double extra) { return count / (games
 // ---- Start of the game --------------------------------------------------------------------
 
 double StartDeduction(int s, int p, const std::string& offense, bool onOffense, double share) {
-  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][s][p];
-  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][s][p];
+  const PlayerSeasonStats& real = ReadLeague().SlotPlayerStats[RealStatSet][s][p];
+  const PlayerSeasonStats& replay = ReadLeague().SlotPlayerStats[ReplayStatSet][s][p];
   double deduction = 0;
   if (onOffense) {
     if (!IsOneOf(offense, {"RB", "WR", "TE", "RB-WR", "HB", "TE-WR"})) return 0;
@@ -64,7 +65,7 @@ double StartDeduction(int s, int p, const std::string& offense, bool onOffense, 
     }
     return deduction;
   }
-  const std::string defense = Trim(League.SlotPlayerIds[s][p].DefensePosition);
+  const std::string defense = Trim(ReadLeague().SlotPlayerIds[s][p].DefensePosition);
   const Grade grade = GradeOf(s, p);
   double allowed = 99;
   if (IsOneOf(defense, {"DE", "DL", "DT"})) {
@@ -77,10 +78,10 @@ double StartDeduction(int s, int p, const std::string& offense, bool onOffense, 
     if (year < 2013) allowed += 5;
     if (year < 1980) allowed += 5;
   }
-  const double r = PerGame(League.SlotPlayerUsage[s][p].DefensivePlays, real.Games, 0.1);
+  const double r = PerGame(ReadLeague().SlotPlayerUsage[s][p].DefensivePlays, real.Games, 0.1);
   allowed = std::max(allowed, r);
   if (r > 10) allowed = std::min(allowed, r + 5);
-  const double d = PerGame(League.SlotPlayerTraits[s][p].PlaysOnDefense[0], replay.Games, 0.1);
+  const double d = PerGame(ReadLeague().SlotPlayerTraits[s][p].PlaysOnDefense[0], replay.Games, 0.1);
   const double q = d / allowed;
   if (share > 0.1 && q > 1) {
     for (int step = 11; step <= 19; ++step) {
@@ -91,9 +92,9 @@ double StartDeduction(int s, int p, const std::string& offense, bool onOffense, 
 }
 
 double StartMeter(int s, int p) {
-  const PlayerIdentity& id = League.SlotPlayerIds[s][p];
-  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][s][p];
-  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][s][p];
+  const PlayerIdentity& id = ReadLeague().SlotPlayerIds[s][p];
+  const PlayerSeasonStats& real = ReadLeague().SlotPlayerStats[RealStatSet][s][p];
+  const PlayerSeasonStats& replay = ReadLeague().SlotPlayerStats[ReplayStatSet][s][p];
   std::string offense = Trim(id.OffensePosition);
   const std::string defense = Trim(id.DefensePosition);
   if (offense == "QB-RB" || offense == "QB-WR") {
@@ -165,7 +166,7 @@ void CountSnap(int side, int p) {
   GameState& G = Game;
   G.ConsecutiveSnaps[side][p] += 1;
   G.QuarterSnaps[side][p] += 1;
-  const PlayerTraits& traits = League.SlotPlayerTraits[side][p];
+  const PlayerTraits& traits = ReadLeague().SlotPlayerTraits[side][p];
   G.PlayerPlayLoad[side][p] = traits.PlaysOnOffense[1] + traits.PlaysOnDefense[1] + 1;
   if (side != G.OffenseSide || p != G.BallCarrier) {
     G.ConsecutiveCarries[side][p] = 0;
@@ -175,10 +176,10 @@ void CountSnap(int side, int p) {
   if (G.PlayCategory == 1) {
     G.ConsecutiveCarries[side][p] += 1;
     int count = 0;
-    const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
-    const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][side][p];
-    const double gameCarries = League.SlotPlayerStats[GameStatSet][side][p].RushAttempts;
-    if (TrimView(League.SlotPlayerIds[side][p].OffensePosition).substr(0, 2) == "RB" &&
+    const PlayerSeasonStats& real = ReadLeague().SlotPlayerStats[RealStatSet][side][p];
+    const PlayerSeasonStats& replay = ReadLeague().SlotPlayerStats[ReplayStatSet][side][p];
+    const double gameCarries = ReadLeague().SlotPlayerStats[GameStatSet][side][p].RushAttempts;
+    if (TrimView(ReadLeague().SlotPlayerIds[side][p].OffensePosition).substr(0, 2) == "RB" &&
         gameCarries >= RandomRoll(5) + 7) {
       const double realRate = PerGame(real.RushAttempts, real.Games, 0.01);
       if (gameCarries > realRate + 2) ++count;
@@ -196,9 +197,9 @@ void CountSnap(int side, int p) {
 
 double OffenseDrain(int side, int p, int slot, Grade grade, long year) {
   const GameState& G = Game;
-  const PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
-  const PlayerSeasonStats& replay = League.SlotPlayerStats[ReplayStatSet][side][p];
-  const PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][side][p];
+  const PlayerSeasonStats& real = ReadLeague().SlotPlayerStats[RealStatSet][side][p];
+  const PlayerSeasonStats& replay = ReadLeague().SlotPlayerStats[ReplayStatSet][side][p];
+  const PlayerSeasonStats& game = ReadLeague().SlotPlayerStats[GameStatSet][side][p];
   const bool back = slot <= 5 || (slot == QuarterbackLineupSlot && G.BackfieldSet == 17);
   const bool carrier = p == G.BallCarrier;
   double drain;
@@ -209,8 +210,8 @@ double OffenseDrain(int side, int p, int slot, Grade grade, long year) {
     return drain;
   }
   drain = ByGrade(grade, 0.1, year < 2013 ? 0.4 : 0.6, 1);
-  const std::string_view position = TrimView(League.SlotPlayerIds[side][p].OffensePosition);
-  const PlayerRatings& ratings = League.SlotPlayerRatings[side][p];
+  const std::string_view position = TrimView(ReadLeague().SlotPlayerIds[side][p].OffensePosition);
+  const PlayerRatings& ratings = ReadLeague().SlotPlayerRatings[side][p];
   if (position == "RB" && ratings.RunBlocking < 2 && PerGame(real.RushYards, real.Games, 1) < 5 &&
       real.Receptions < 20) {
     const double perCarry = PerGame(real.RushYards, real.RushAttempts, 1);
@@ -262,7 +263,7 @@ double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
   const int backers = f != 0 ? Formations.DefenseFormationLinebackers[f] : 3;
   const bool lineman = slot <= linemen;
   const bool linebacker = !lineman && slot <= linemen + backers;
-  const PlayerRatings& ratings = League.SlotPlayerRatings[side][p];
+  const PlayerRatings& ratings = ReadLeague().SlotPlayerRatings[side][p];
   const bool run = G.PlayCategory == 1;
 
   double drain = lineman ? ByGrade(grade, 0.5, 1, 1.5) : (linebacker ? ByGrade(grade, 0.1, 0.5, 1) : ByGrade(grade, 0.05, 0.1, 0.2));
@@ -354,7 +355,8 @@ void UpdateOnePlayer(int side, int p, int slot) {
   if (slot == 0) {
     Rest(side, p, grade);
   } else {
-    const long year = std::clamp(League.SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
+    const long year =
+        std::clamp(ReadLeague().SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
     CountSnap(side, p);
     double drain = side == G.OffenseSide ? OffenseDrain(side, p, slot, grade, year)
                                          : DefenseDrain(side, p, slot, grade, year);
@@ -362,7 +364,7 @@ void UpdateOnePlayer(int side, int p, int slot) {
       drain *= 1.1;
       if (meter < 89.5) drain += std::clamp(0.5 + (89.5 - meter) * 0.2, 0.5, 5.0);
     }
-    const PlayerIdentity& id = League.SlotPlayerIds[side][p];
+    const PlayerIdentity& id = ReadLeague().SlotPlayerIds[side][p];
     if (year <= 1960 && !TrimView(id.OffensePosition).empty() && !TrimView(id.DefensePosition).empty()) drain *= 0.2;
     if (drain > 0.5) {
       const double up = 0.5 * drain * Rnd();
@@ -398,8 +400,9 @@ void UpdateFatigueMeters() {
       const int team = League.SlotTeamNumber[side];
       if (team == 0) continue;
       const FatigueFieldSlots slots = FieldSlotsOf(side);
+      const auto& ids = ReadLeague().SlotPlayerIds[side];
       for (int p = 1; p <= RosterSize; ++p) {
-        if (League.SlotPlayerIds[side][p].TeamNumber == team) UpdateOnePlayer(side, p, slots.slot[p]);
+        if (ids[p].TeamNumber == team) UpdateOnePlayer(side, p, slots.slot[p]);
       }
     }
   }

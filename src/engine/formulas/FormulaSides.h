@@ -1,6 +1,6 @@
 #pragma once
 // The small readings every formula shares: the two sides of the snap, a roster slot that may
-// be empty, and a player's statistics line.
+// be empty, a player's statistics line, and the league's tables for reading.
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -15,6 +15,9 @@ inline int DefSide() { return SideOr(Game.DefenseSide, 2); }
 inline bool SessionActive() { return Session.GameSessionActive == "Y"; }
 // A roster slot outside 1..RosterSize reads as no player (0).
 inline int InRoster(int p) { return p >= 1 && p <= RosterSize ? p : 0; }
+// The league's tables for reading: a read through a const table leaves the slot's marks of
+// change alone (platform/TouchedTable.h), which only writes need.
+inline const LeagueState& ReadLeague() { return League; }
 // The statistics line of a set; no player (0) reads as an empty line.
 inline const PlayerSeasonStats& LineOf(int set, int side, int p) {
   static const PlayerSeasonStats none{};

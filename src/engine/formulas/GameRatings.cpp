@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/formulas/FormulaSides.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -47,7 +48,7 @@ using lineup::PackedCodeIsOneOf;
 void CalculateDefenderGameRatings() {
   const int s = League.CurrentTeamSlot, p = League.CurrentPlayerIndex, k = Lineup.CurrentLineupSlot;
   if (!ValidPlayer(s, p)) return;
-  const PlayerRatings& stored = League.SlotPlayerRatings[s][p];
+  const PlayerRatings& stored = ReadLeague().SlotPlayerRatings[s][p];
   const int f = Game.FormationTableIndex;
   const bool tableOk = f >= 1 && f <= FormationTableCount;
   const int linemen = tableOk ? Formations.DefenseFormationLinemen[f] : 0;
@@ -58,13 +59,13 @@ void CalculateDefenderGameRatings() {
   // 1-2.
   double run = stored.RunDefense, pass = stored.PassDefense, rush = stored.PassRush;
   if (Lineup.UseAlternateRealityRatings == 1) {
-    const AlternateRecord& alt = League.AlternateRealityRatings[s][p];
+    const AlternateRecord& alt = ReadLeague().AlternateRealityRatings[s][p];
     run = alt.RunDefense;
     pass = alt.PassDefense;
     rush = alt.PassRush;
   }
   // A view into the player's record or a literal: the check below changes neither.
-  std::string_view codeText = TrimView(League.SlotPlayerIds[s][p].DefensePosition);
+  std::string_view codeText = TrimView(ReadLeague().SlotPlayerIds[s][p].DefensePosition);
   // 3. A lineman does not cover passes, in position or not.
   if (linemanSlot) pass = 0;
   // 4. The middle guard of a five-man line drops into coverage against the pass.
@@ -150,9 +151,9 @@ void CalculateDefenderGameRatings() {
 void CalculateBlockerGameRatings() {
   const int s = League.CurrentTeamSlot, p = League.CurrentPlayerIndex, k = Lineup.CurrentLineupSlot;
   if (!ValidPlayer(s, p)) return;
-  const PlayerRatings& stored = League.SlotPlayerRatings[s][p];
+  const PlayerRatings& stored = ReadLeague().SlotPlayerRatings[s][p];
   // 1.
-  const std::string_view codeText = TrimView(League.SlotPlayerIds[s][p].OffensePosition);
+  const std::string_view codeText = TrimView(ReadLeague().SlotPlayerIds[s][p].OffensePosition);
   Lineup.PlayerOffensePosition.assign(codeText);
   const uint64_t code = P(codeText);
   League.CurrentTeamNumber = League.SlotTeamNumber[s];

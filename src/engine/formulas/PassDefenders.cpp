@@ -263,8 +263,11 @@ void FindPassDeflector() {
     }
     labels[k] = {Front(label), LinebackerLabel(label), Back(label), label == "S", label == "DB", label.empty(), covers};
   }
-  for (int round = 1; Game.DeflectorSlot == 0 && round <= DeflectorRoundLimit; ++round) {
-    const int s = RandomRoll(11);
+  // A trial's weight before the coverage and blitz checks: the slot's figures, the call and
+  // the coverage, with the two draws that may change it (a thin deflection record cut, the
+  // doubled target's slot doubled) given as their outcomes. The steps and their order are
+  // those of every trial, so the weight is the same whichever round asks.
+  const auto trialWeight = [&](int s, bool recordCut, bool doubled) {
     const int cand = snap::DefenseSlotPlayer(s);
     const SlotLabel& label = labels[std::clamp(s, 1, LineupSlotCount)];
     const bool front = label.front, backer = label.backer, back = label.back;
@@ -276,7 +279,7 @@ void FindPassDeflector() {
     }
     if (haveData) {
       w += RealRate(real.PassesDeflected, real.Games) * 50;
-      if (real.PassesDeflected < RandomRoll(3)) w *= 0.1;
+      if (recordCut) w *= 0.1;
     }
     if (front) w *= 0.15;
     if (label.safety) w *= 1.2;
@@ -285,8 +288,7 @@ void FindPassDeflector() {
       else if (callMedium) w += 50;
       w *= 1.5;
     }
-    if (s == 11 && Game.BallCarrier != 0 && Game.BallCarrier == Game.DoubledReceivers[1] && RandomRoll(3) == 1)
-      w *= 2;
+    if (doubled) w *= 2;
     if (callShort || callScreen) {
       if (backer) w *= 2;
     } else if (callMedium) {
@@ -300,6 +302,31 @@ void FindPassDeflector() {
     if ((man || zone) && cand == cover && coverRoute) w *= 3;
     if (label.db) w *= 0.75;
     if (label.safety) w *= 0.5;
+    return w;
+  };
+  // The trials draw the same few slots again and again, and no trial changes what a weight
+  // reads: each slot's weight for each pair of outcomes is worked out the first time it is
+  // needed and kept for the rest of this draw.
+  struct KeptWeight {
+    bool known = false;
+    double weight = 0;
+  };
+  KeptWeight kept[LineupSlotCount + 1][2][2];
+  const bool targetDoubled = Game.BallCarrier != 0 && Game.BallCarrier == Game.DoubledReceivers[1];
+  for (int round = 1; Game.DeflectorSlot == 0 && round <= DeflectorRoundLimit; ++round) {
+    const int s = RandomRoll(11);
+    const int cand = snap::DefenseSlotPlayer(s);
+    const SlotLabel& label = labels[std::clamp(s, 1, LineupSlotCount)];
+    const bool recordCut = haveData && RealOf(def, cand).PassesDeflected < RandomRoll(3);
+    const bool doubled = s == 11 && targetDoubled && RandomRoll(3) == 1;
+    double w;
+    if (s >= 1 && s <= LineupSlotCount) {
+      KeptWeight& k = kept[s][recordCut][doubled];
+      if (!k.known) k = {true, trialWeight(s, recordCut, doubled)};
+      w = k.weight;
+    } else {
+      w = trialWeight(s, recordCut, doubled);
+    }
     if (cand != cover && cand != 0) {
       if (label.covers == Covers::WideReceiver || (label.covers == Covers::TightEnd && RandomRoll(10) <= 9)) w = 0;
     }
