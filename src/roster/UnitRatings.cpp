@@ -173,8 +173,9 @@ void RateBlocker(RatingPass& ratings, int s, int p, int f, int k, int table) {
   if (keyed) ratings.Remember(p, key);
 }
 
-// The defender's game ratings at slot k of formation f, under formation-table entry table.
-void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table) {
+// The defender's game ratings at slot k of formation f, under formation-table entry table,
+// whose packed label the caller has read.
+void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table, uint64_t label) {
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = f;
@@ -189,7 +190,7 @@ void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table) {
     const int linemen = Formations.DefenseFormationLinemen[table];
     const int linebackers = Formations.DefenseFormationLinebackers[table];
     key.ruleLabel = rule.label;
-    key.label = PackedPositionCode(Formations.DefenseSlotPositions[k][table]);
+    key.label = label;
     key.shape = rule.kind | (k <= linemen) << 8 | (k > linemen + linebackers) << 9 | (linemen == 5) << 10 |
                 (linemen == 5 && k == 3) << 11;
     if (ratings.Recall(p, key)) return;
@@ -243,13 +244,13 @@ void RateDefense(int s, const TeamGamePlan& plan) {
     for (int k = 1; k <= LineupSlotCount; ++k) {
       const int p = League.DefenseLineups[s][f][k];
       if (p == 0) continue;
-      RateDefender(defenders, s, p, f, k, table);
+      constexpr auto P = PackedPositionCode;
+      const uint64_t label = P(Formations.DefenseSlotPositions[k][table]);
+      RateDefender(defenders, s, p, f, k, table, label);
       const double r = Lineup.CurrentRunRating;
       run += r;
       pass += Lineup.CurrentPassRating;
       rush += Lineup.CurrentPassRushRating;
-      constexpr auto P = PackedPositionCode;
-      const uint64_t label = P(Formations.DefenseSlotPositions[k][table]);
       Weights w{};
       if (PackedCodeIsOneOf(label, {P("DT"), P("DE"), P("OLB"), P("DL")}) &&
           FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {
