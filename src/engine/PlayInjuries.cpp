@@ -36,6 +36,7 @@ double U() { return Rnd(); }
 struct Examined {
   int s = 0, k = 0, p = 0;
   bool offense = false;
+  bool college = false;  // his side is a college team
   int durability = 0;
   char grade = 'c';
   int W = 0;          // games he is still due to miss this season
@@ -44,7 +45,8 @@ struct Examined {
   int K = 0;          // games left in the season
   int O = 0;          // overuse mark
   double S0 = 0, G0 = 0, h = 0;
-  std::string last;
+  // His trimmed last name, a view into his record: only the lines of an injury copy it.
+  std::string_view last;
   // Trimmed position codes as the checks read them: views into the player's record, or the
   // code the DE-LB draw settles on.
   std::string_view offPos, defPos;
@@ -170,16 +172,11 @@ const UnavailableMates& UnavailableMatesOf(int s) {
 }
 
 // ---- Side step ----
+// The injured counts and the healthy backups of side s, in one walk of the roster: the counts
+// draw no dice, and the backups draw theirs player by player in roster order.
 void CountSide(int s) {
   GameState& g = Game;
   g.GameInjuredCount[s] = g.CurrentInjuredCount[s] = 0;
-  for (int q = 1; q <= RosterSize; ++q) {
-    if (!OnTeam(s, q)) continue;
-    const bool longOut = League.RestPlaysLeft[s][q] > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
-    const bool gameInjured = Set(GameStatSet, s, q).GamesOut != 0 || longOut;
-    if (gameInjured) ++g.GameInjuredCount[s];
-    if (gameInjured || League.SlotPlayerIds[s][q].CurrentInjury != 0) ++g.CurrentInjuredCount[s];
-  }
   g.HealthyBackupQb = g.HealthyBackupRbs = g.HealthyBackupWrs = g.HealthyBackupTes = 0;
   // The lineup's players, marked once for the whole roster walk.
   bool inLineup[RosterSize + 1] = {};
@@ -189,10 +186,15 @@ void CountSide(int s) {
   }
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
-    if (inLineup[q]) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
-    if (!(League.RestPlaysLeft[s][q] < 6 && id.CurrentInjury == 0 && Set(GameStatSet, s, q).GamesOut == 0 && id.Active != 99))
-      continue;
+    const int rest = League.RestPlaysLeft[s][q];
+    const int gamesOut = Set(GameStatSet, s, q).GamesOut;
+    const bool longOut = rest > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
+    const bool gameInjured = gamesOut != 0 || longOut;
+    if (gameInjured) ++g.GameInjuredCount[s];
+    if (gameInjured || id.CurrentInjury != 0) ++g.CurrentInjuredCount[s];
+    if (inLineup[q]) continue;
+    if (!(rest < 6 && id.CurrentInjury == 0 && gamesOut == 0 && id.Active != 99)) continue;
     const uint64_t pos = PackCode(TrimView(id.OffensePosition));
     const PlayerSeasonStats& real = Set(RealStatSet, s, q);
     if (pos == PackCode("QB") && real.PassAttempts >= R(15)) g.HealthyBackupQb = 1;
@@ -223,7 +225,7 @@ void PrepareExamined(Examined& x) {
   const PlayerSeasonStats& real = Set(RealStatSet, s, p);
   const PlayerSeasonStats& replay = Set(ReplayStatSet, s, p);
   const TeamRecord& team = Team(s);
-  const bool college = College(s);
+  const bool college = x.college;
   const long year = real.SeasonYearOffset + 1850;
   const double eraGames = EraValueNearest(Era.EraGamesPerSeason, 1, year);
   double E = college ? League.TeamMiscRecords[League.SlotTeamNumber[s]].RealWins +
@@ -278,31 +280,34 @@ bool BackupGateSkips(Examined& x) {
   int c = 0;
   if (x.offense) {
     const int F = OffensePersonnelOf(SideGamePlan(s), g.OffenseFormation);
-    const std::string_view label =
-        F >= 1 && F <= FormationTableCount ? TrimView(Formations.OffenseSlotPositions[x.k][F]) : std::string_view();
-    if (!IsOneOf(label, {"RB", "WR", "QB", "TE"})) {
+    const uint64_t label =
+        F >= 1 && F <= FormationTableCount ? PackCode(TrimView(Formations.OffenseSlotPositions[x.k][F])) : lineup::NoPositionCode;
+    if (!PackedCodeIsOneOf(label, {PackCode("RB"), PackCode("WR"), PackCode("QB"), PackCode("TE")})) {
       const UnavailableMates& mates = UnavailableMatesOf(s);
       for (int i = 0; i < mates.count; ++i) {
         if (mates.player[i] == x.p || !mates.lineman[i]) continue;
         ++c;
         if (c >= R(2) + 2 && R(100) < 100) return true;
       }
-    } else if (label == "QB") {
+    } else if (label == PackCode("QB")) {
       if (g.HealthyBackupQb == 0) return true;
     } else {
-      const int backups = label == "RB" ? g.HealthyBackupRbs : label == "WR" ? g.HealthyBackupWrs : g.HealthyBackupTes;
+      const int backups = label == PackCode("RB")   ? g.HealthyBackupRbs
+                          : label == PackCode("WR") ? g.HealthyBackupWrs
+                                                    : g.HealthyBackupTes;
       if (R(100) < 100 && backups < R(2)) return true;
     }
   } else {
     const int F = DefensePersonnelOf(SideGamePlan(s), g.DefenseFormation);
     const int linemen = F >= 1 && F <= FormationTableCount ? Formations.DefenseFormationLinemen[F] : 0;
     const int linebackers = F >= 1 && F <= FormationTableCount ? Formations.DefenseFormationLinebackers[F] : 0;
-    const std::string_view pos = x.defPos;
+    const uint64_t pos = PackCode(x.defPos);
     const bool line = x.k <= linemen, lb = !line && x.k <= linemen + linebackers, back = !line && !lb;
     // The examined player's own code decides what each unavailable team-mate counts: asked once.
-    const int each = (line && IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"}) ? 1 : 0) +
-                     (lb && IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"}) ? 1 : 0) +
-                     (back && IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"}) ? 1 : 0);
+    constexpr auto P = PackCode;
+    const int each = (line && PackedCodeIsOneOf(pos, {P("DL"), P("DE"), P("DT"), P("DE-LB")}) ? 1 : 0) +
+                     (lb && PackedCodeIsOneOf(pos, {P("LB"), P("OLB"), P("LB-S"), P("DE-LB")}) ? 1 : 0) +
+                     (back && PackedCodeIsOneOf(pos, {P("DB"), P("S"), P("CB"), P("LB-S"), P("DE-LB")}) ? 1 : 0);
     if (each != 0) {
       const UnavailableMates& mates = UnavailableMatesOf(s);
       for (int i = 0; i < mates.count; ++i)
@@ -471,11 +476,11 @@ void GiveMultiGameInjury(Examined& x, int n) {
   AnnouncePlayInjury();
   AddSeriousInjuryComment();
   if (R(2) == 1 && n >= R(5) + 4 && Narration.NarrationLineCount < 16)
-    NewLine("they're putting " + x.last + " on a cart", s);
+    NewLine("they're putting " + std::string(x.last) + " on a cart", s);
   PlayerIdentity& id = League.SlotPlayerIds[s][p];
   PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][s][p];
   if (n == 1) {
-    g.InjuryNarrationText = x.last + " out this game";
+    g.InjuryNarrationText = std::string(x.last) + " out this game";
     NewLine("Out this game.", s);
     AddReportLine(s, p, "Out");
     id.CurrentInjury = 1;
@@ -493,7 +498,7 @@ void GiveMultiGameInjury(Examined& x, int n) {
     }
     NewLine(line, s);
     const std::string part = Formations.InjuryBodyParts[id.InjuryBodyPart];
-    g.InjuryNarrationText = x.last + " out this game plus " + std::to_string(n - 1) + " week(s)-" + part;
+    g.InjuryNarrationText = std::string(x.last) + " out this game plus " + std::to_string(n - 1) + " week(s)-" + part;
     AddReportLine(s, p, "Out " + std::to_string(n - 1) + (n == 2 ? " Week" : " Weeks"));
     id.CurrentInjury = static_cast<uint8_t>(n);
     game.GamesOut = static_cast<uint8_t>(n);
@@ -556,14 +561,14 @@ void ExtendRestLine(int P) { ExtendLastLine(P <= 5 ? " (out a few plays)" : " (o
 bool TryPartialGame(Examined& x) {
   GameState& g = Game;
   if (LeagueRules.PartialGameInjuries == 0) return false;
-  if (College(x.s) && !(R(10) > 5)) return false;
+  if (x.college && !(R(10) > 5)) return false;
   const int s = x.s, p = x.p;
   const double base = x.grade == 'e' ? 1000 : x.grade == 'd' ? 500 : 250;
   double D = base;
   if (x.offense && x.k <= 5) D = 0.35 * base;
   if (x.offense && x.k == 6) D *= 2;
   if (!(x.offense && x.k == 6)) D *= UsageFactor(x);
-  if (College(s) && g.PlayCategory == 1 && x.offense && x.k == 6 && p == g.BallCarrier) {
+  if (x.college && g.PlayCategory == 1 && x.offense && x.k == 6 && p == g.BallCarrier) {
     const PlayerSeasonStats& real = Set(RealStatSet, s, p);
     const PlayerSeasonStats& replay = Set(ReplayStatSet, s, p);
     const double r1 = real.RushAttempts / (real.Games + 1.0), q = real.PassAttempts / (real.Games + 1.0);
@@ -604,7 +609,7 @@ bool TryPartialGame(Examined& x) {
   if (V == 0) {
     g.InjuryStatusCode = "TEMP";
     traits.InjuryKindLetter = "R";
-    g.InjuryNarrationText = x.last + " - will return";
+    g.InjuryNarrationText = std::string(x.last) + " - will return";
     int P = 0;
     if (R(3) == 1) P = 5;
     if (R(5) == 1) P = 10;
@@ -631,7 +636,7 @@ bool TryPartialGame(Examined& x) {
     g.InjuryStatusCode = codes[V - 1];
     rest = static_cast<int16_t>(PartialInjuryRestPlays(V, g.GameQuarter, g.QuarterSecondsLeft));
     NewLine(std::string("his return is ") + words[V - 1], s);
-    g.InjuryNarrationText = x.last + " - return " + words[V - 1];
+    g.InjuryNarrationText = std::string(x.last) + " - return " + words[V - 1];
     AddGameListEntry(s, p, false);
     traits.InjuryKindLetter = std::string(1, "PQD"[V - 1]);
     if (V >= 2 && LeagueRules.LastGameOfInjury == 1) traits.InjuryKindLetter = "o";
@@ -713,10 +718,10 @@ bool TryBreather(Examined& x) {
   if (B) {
     std::string line;
     if (passer) {
-      line = x.last + " had his bell rung";
+      line = std::string(x.last) + " had his bell rung";
     } else {
       const int r = R(10);
-      line = x.last + (r <= 2 ? " just needs a breather" : r <= 4 ? " needs a quick breather" : " needs a breather");
+      line = std::string(x.last) + (r <= 2 ? " just needs a breather" : r <= 4 ? " needs a quick breather" : " needs a breather");
     }
     NewLine(line, s);
   } else {
@@ -726,7 +731,7 @@ bool TryBreather(Examined& x) {
   g.InjuryStatusCode = "TEMP";
   int P = 1;
   if (R(2) == 1) P = R(5);
-  g.InjuryNarrationText = x.last + " - will return";
+  g.InjuryNarrationText = std::string(x.last) + " - will return";
   League.SlotPlayerTraits[s][p].InjuryKindLetter = "R";
   if (X > 0) {
     P = X;
@@ -787,8 +792,9 @@ bool ExaminePosition(int s, int k) {
     if (R(2) == 1) x.defPos = "LB";
     if (Set(RealStatSet, s, x.p).Interceptions >= R(3)) x.defPos = "LB";
   }
-  x.last.assign(TrimView(League.PlayerLastNames[s][x.p]));
-  g.PenaltyName = x.last;
+  x.last = TrimView(League.PlayerLastNames[s][x.p]);
+  g.PenaltyName.assign(x.last);
+  x.college = College(s);
   const PlayerTraits& traits = League.SlotPlayerTraits[s][x.p];
   x.durability = traits.Durability;
   x.grade = traits.DurabilityTrend == 'e' ? 'e' : traits.DurabilityTrend == 'd' ? 'd' : 'c';

@@ -141,6 +141,18 @@ SlotRule OffenseSlotRule();
 SlotRule DefenseSlotRule();
 bool SlotRuleAccepts(const SlotRule& rule, uint64_t code);
 
+// The rules of every slot of formation f, as the slot checks judge them with f shown and the
+// current team and slot as they stand: a walk over the slots of one formation works out the
+// terms they share (the flex choice, the table entry, a middle guard) once instead of at each
+// slot. `table` is the formation-table entry the offensive check leaves (-1 when it leaves
+// none, for a formation out of range).
+struct FormationSlotRules {
+  int table = -1;
+  SlotRule rule[LineupSlotCount + 1] = {};
+};
+FormationSlotRules OffenseFormationSlotRules(int f);
+FormationSlotRules DefenseFormationSlotRules(int f);
+
 // CheckOffenseSlotPosition and CheckDefenseSlotPosition for a code the caller has already
 // packed (so Lineup's code text is neither read nor needed): the same answer in
 // Lineup.PlayingOwnPosition, the same formation-table entry left, and the rule it judged by.

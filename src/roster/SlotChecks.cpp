@@ -66,34 +66,60 @@ bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
 
 // The rules and the acceptance below are written once here and inlined into the slot checks,
 // which the unit ratings and the snap substitutions ask thousands of times a game.
-inline SlotRule OffenseRule() {
-  const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > OffenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
+bool OffenseFormationInRange(int f) { return f >= 0 && f <= OffenseFormationCount; }
+bool DefenseFormationInRange(int f) { return f >= 0 && f <= DefenseFormationCount; }
+
+// The formation-table entry whose labels judge offensive formation f (in range).
+inline int OffenseTableOf(int f) {
   int t = f;
   const int choice = FlexChoice(f, true);
   // A choice beyond the offensive tables reads as the formation's own.
   if (choice != 0 && choice <= OffenseFormationCount) t = choice;
   if (t > 14) t = 1;
-  Game.OffenseFormationTableIndex = t;
+  return t;
+}
+
+inline SlotRule OffenseRuleAt(int t, int k) {
   // The triple-tight-end set takes any receiver or tight end in its fourth and fifth slots.
   if (t == 11 && (k == 4 || k == 5)) return {SlotRule::TripleTightEndSet, 0};
   return {SlotRule::ByOffenseLabel, PackedPositionCode(Formations.OffenseSlotPositions[k][t])};
 }
 
-inline SlotRule DefenseRule() {
+inline SlotRule OffenseRule() {
   const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
-  if (f > DefenseFormationCount || f < 0 || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
+  if (!OffenseFormationInRange(f) || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
+  const int t = OffenseTableOf(f);
+  Game.OffenseFormationTableIndex = t;
+  return OffenseRuleAt(t, k);
+}
+
+// The formation-table entry whose labels judge defensive formation f (in range).
+inline int DefenseTableOf(int f) {
   int t = f;
   const int choice = FlexChoice(f, false);
   if (choice != 0 && choice <= DefenseFormationCount) t = choice;
   if (t > 15) t = 1;  // the blowout defence is judged by the labels of formation 1
+  return t;
+}
+
+// The current team plays a middle guard in the middle slot of a five-man line.
+inline bool MiddleGuardTeam() {
   const int s = League.CurrentTeamSlot;
   const int team = s >= 1 && s <= TeamSlotCount ? League.SlotTeamNumber[s] : 0;
-  const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.SlotTeam[s].SeasonYear < 1960 &&
-                           PlanOfTeam(League.CurrentTeamNumber).MiddleGuard == 1 &&
-                           Formations.DefenseFormationLinemen[t] == 5 && k == 3;
-  if (middleGuard) return {SlotRule::MiddleGuardSlot, 0};
+  return team >= 1 && team <= MaxTeamNumber && League.SlotTeam[s].SeasonYear < 1960 &&
+         PlanOfTeam(League.CurrentTeamNumber).MiddleGuard == 1;
+}
+
+inline SlotRule DefenseRuleAt(int t, int k, bool middleGuardTeam) {
+  if (middleGuardTeam && Formations.DefenseFormationLinemen[t] == 5 && k == 3) return {SlotRule::MiddleGuardSlot, 0};
   return {SlotRule::ByDefenseLabel, PackedPositionCode(Formations.DefenseSlotPositions[k][t])};
+}
+
+inline SlotRule DefenseRule() {
+  const int f = Lineup.LineupFormationShown, k = Lineup.CurrentLineupSlot;
+  if (!DefenseFormationInRange(f) || k < 1 || k > LineupSlotCount) return {SlotRule::AnyCode, 0};
+  const int t = DefenseTableOf(f);
+  return DefenseRuleAt(t, k, MiddleGuardTeam());
 }
 
 inline bool RuleAccepts(const SlotRule& rule, uint64_t code) {
@@ -111,6 +137,23 @@ inline bool RuleAccepts(const SlotRule& rule, uint64_t code) {
 }  // namespace
 
 lineup::SlotRule lineup::OffenseSlotRule() { return OffenseRule(); }
+
+lineup::FormationSlotRules lineup::OffenseFormationSlotRules(int f) {
+  FormationSlotRules rules;
+  if (!OffenseFormationInRange(f)) return rules;
+  rules.table = OffenseTableOf(f);
+  for (int k = 1; k <= LineupSlotCount; ++k) rules.rule[k] = OffenseRuleAt(rules.table, k);
+  return rules;
+}
+
+lineup::FormationSlotRules lineup::DefenseFormationSlotRules(int f) {
+  FormationSlotRules rules;
+  if (!DefenseFormationInRange(f)) return rules;
+  const int t = DefenseTableOf(f);
+  const bool middleGuardTeam = MiddleGuardTeam();
+  for (int k = 1; k <= LineupSlotCount; ++k) rules.rule[k] = DefenseRuleAt(t, k, middleGuardTeam);
+  return rules;
+}
 lineup::SlotRule lineup::DefenseSlotRule() { return DefenseRule(); }
 bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) { return RuleAccepts(rule, code); }
 

@@ -51,8 +51,13 @@ struct SideView {
 struct SlotRegulars {
   bool read = false;
   uint8_t of[LineupSlotCount + 1] = {};
-  // The last player whose position the walk checked (0 for none).
+  // The slot rules of the formation, worked out at the walk's first position check: nothing in
+  // the walk changes the team, the plan or the formation they read.
+  bool rulesRead = false;
+  FormationSlotRules rules;
+  // The last player whose position the walk checked (0 for none) and the check's answer.
   int lastChecked = 0;
+  bool lastOwn = false;
 };
 
 // The trimmed code of the side's unit the position check reads.
@@ -115,17 +120,20 @@ bool Pulled(const SideView& v, int k, int p, const SnapTerms& terms, SlotRegular
       if (rested || neededNow) return true;
     }
   }
-  // g. Out of position against his wish. The check is asked his packed code; the working code
-  // text it would read is written once, for the last player checked, when the walk ends.
+  // g. Out of position against his wish. The check judges his packed code by the slot's rule;
+  // what it would leave in the working values (the code text, the answer and the offensive
+  // table entry) is written once, for the last player checked, when the walk ends.
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];
-  const uint64_t code = PackedPositionCode(WorkingCode(v, p));
-  if (v.Offense) CheckOffenseSlotCode(code);
-  else CheckDefenseSlotCode(code);
+  if (!regulars.rulesRead) {
+    regulars.rules = v.Offense ? OffenseFormationSlotRules(f) : DefenseFormationSlotRules(f);
+    regulars.rulesRead = true;
+  }
+  const bool own = SlotRuleAccepts(regulars.rules.rule[k], PackedPositionCode(WorkingCode(v, p)));
   regulars.lastChecked = p;
-  if (Lineup.PlayingOwnPosition == "N" && usage.PullWhenOutOfPosition == 1) return true;
-  return false;
+  regulars.lastOwn = own;
+  return !own && usage.PullWhenOutOfPosition == 1;
 }
 
 void Substitute(const SideView& v) {
@@ -149,8 +157,11 @@ void Substitute(const SideView& v) {
       emptied = true;
     }
   }
-  if (regulars.lastChecked != 0)
+  if (regulars.lastChecked != 0) {
     (v.Offense ? Lineup.PlayerOffensePosition : Lineup.PlayerDefensePosition).assign(WorkingCode(v, regulars.lastChecked));
+    Lineup.PlayingOwnPosition = regulars.lastOwn ? "Y" : "N";
+    if (v.Offense && regulars.rules.table >= 0) Game.OffenseFormationTableIndex = regulars.rules.table;
+  }
   if (!emptied) return;
   League.CurrentTeamSlot = s;
   League.CurrentTeamNumber = League.SlotTeamNumber[s];

@@ -142,8 +142,15 @@ class RatingPass {
   Known known_[RosterSize + 1][KnownPerPlayer];
 };
 
+// The slot rules of the formation being rated, worked out at its first keyed slot (once the
+// team number is set as the rating sets it): nothing in the pass changes what they read.
+struct PassSlotRules {
+  bool read = false;
+  FormationSlotRules rules;
+};
+
 // The blocker's game ratings at slot k of formation f (negative ratings count as 0).
-void RateBlocker(RatingPass& ratings, int s, int p, int f, int k, int table) {
+void RateBlocker(RatingPass& ratings, PassSlotRules& slotRules, int s, int p, int f, int k, int table) {
   League.CurrentPlayerIndex = p;
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
@@ -156,9 +163,13 @@ void RateBlocker(RatingPass& ratings, int s, int p, int f, int k, int table) {
     // same check made here reads the same plan and leaves the same entry. The rating reads
     // the label the check judged by, or under the other kinds the one of that entry.
     League.CurrentTeamNumber = League.SlotTeamNumber[s];
-    Game.OffenseFormationTableIndex = 0;
-    const SlotRule rule = OffenseSlotRule();
-    const int t = Game.OffenseFormationTableIndex;
+    if (!slotRules.read) {
+      slotRules.rules = OffenseFormationSlotRules(f);
+      slotRules.read = true;
+    }
+    const SlotRule rule = slotRules.rules.rule[k];
+    const int t = slotRules.rules.table;
+    Game.OffenseFormationTableIndex = t;
     key.ruleLabel = rule.label;
     key.label = rule.kind == SlotRule::ByOffenseLabel ? rule.label
                 : t >= 1 && t <= FormationTableCount ? PackedPositionCode(Formations.OffenseSlotPositions[k][t])
@@ -173,8 +184,9 @@ void RateBlocker(RatingPass& ratings, int s, int p, int f, int k, int table) {
   if (keyed) ratings.Remember(p, key);
 }
 
-// The defender's game ratings at slot k of formation f, under formation-table entry table.
-void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table) {
+// The defender's game ratings at slot k of formation f, under formation-table entry table,
+// whose packed label the caller has read.
+void RateDefender(RatingPass& ratings, PassSlotRules& slotRules, int s, int p, int f, int k, int table, uint64_t label) {
   League.CurrentPlayerIndex = p;
   Lineup.CurrentLineupSlot = k;
   Lineup.LineupFormationShown = f;
@@ -185,11 +197,15 @@ void RateDefender(RatingPass& ratings, int s, int p, int f, int k, int table) {
     // The rating sets the team number before its slot check, and reads of the slot its label,
     // whether it stands on the line or among the backs, a five-man line and its middle slot.
     League.CurrentTeamNumber = League.SlotTeamNumber[s];
-    const SlotRule rule = DefenseSlotRule();
+    if (!slotRules.read) {
+      slotRules.rules = DefenseFormationSlotRules(f);
+      slotRules.read = true;
+    }
+    const SlotRule rule = slotRules.rules.rule[k];
     const int linemen = Formations.DefenseFormationLinemen[table];
     const int linebackers = Formations.DefenseFormationLinebackers[table];
     key.ruleLabel = rule.label;
-    key.label = PackedPositionCode(Formations.DefenseSlotPositions[k][table]);
+    key.label = label;
     key.shape = rule.kind | (k <= linemen) << 8 | (k > linemen + linebackers) << 9 | (linemen == 5) << 10 |
                 (linemen == 5 && k == 3) << 11;
     if (ratings.Recall(p, key)) return;
@@ -204,10 +220,11 @@ void RateOffense(int s, const TeamGamePlan& plan) {
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     int16_t run = 0, pass = 0, left = 0, right = 0, inside = 0;
     const int table = OffensePersonnelOf(plan, f);
+    PassSlotRules slotRules;
     for (int k = 7; k <= LineupSlotCount; ++k) {
       const int p = League.OffenseLineups[s][f][k];
       if (p == 0) continue;
-      RateBlocker(blockers, s, p, f, k, table);
+      RateBlocker(blockers, slotRules, s, p, f, k, table);
       const double r = Lineup.CurrentRunRating;
       AddRounded(run, r);
       AddRounded(pass, Lineup.CurrentPassRating);
@@ -221,7 +238,7 @@ void RateOffense(int s, const TeamGamePlan& plan) {
     for (int k = 1; k <= lastBack; ++k) {
       const int p = League.OffenseLineups[s][f][k];
       if (p == 0) continue;
-      RateBlocker(blockers, s, p, f, k, table);
+      RateBlocker(blockers, slotRules, s, p, f, k, table);
       AddRounded(run, Lineup.CurrentRunRating);
     }
     League.OffFormationRunBlock[s][f] = run;
@@ -240,16 +257,17 @@ void RateDefense(int s, const TeamGamePlan& plan) {
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     double run = 0, pass = 0, rush = 0, left = 0, right = 0, inside = 0, shortCover = 0, medium = 0, deep = 0;
     const int table = DefensePersonnelOf(plan, f);
+    PassSlotRules slotRules;
     for (int k = 1; k <= LineupSlotCount; ++k) {
       const int p = League.DefenseLineups[s][f][k];
       if (p == 0) continue;
-      RateDefender(defenders, s, p, f, k, table);
+      constexpr auto P = PackedPositionCode;
+      const uint64_t label = P(Formations.DefenseSlotPositions[k][table]);
+      RateDefender(defenders, slotRules, s, p, f, k, table, label);
       const double r = Lineup.CurrentRunRating;
       run += r;
       pass += Lineup.CurrentPassRating;
       rush += Lineup.CurrentPassRushRating;
-      constexpr auto P = PackedPositionCode;
-      const uint64_t label = P(Formations.DefenseSlotPositions[k][table]);
       Weights w{};
       if (PackedCodeIsOneOf(label, {P("DT"), P("DE"), P("OLB"), P("DL")}) &&
           FrontWeights(k, Formations.DefenseFormationLinemen[table], w)) {

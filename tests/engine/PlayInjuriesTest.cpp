@@ -210,6 +210,69 @@ TEST_F(Injuries, LinemenOutOnOnePlayAreSeenOnThatPlayOnly) {
   EXPECT_LT(hurtWhileOut * 10, hurtWhileAvailable);
 }
 
+// Defenders wait while team-mates are out: every unavailable team-mate counts against a
+// defender whose own code belongs to the unit of his slot (line, linebackers or backs), and
+// enough of them nearly always hold his position back from the check. With the team-mates
+// out on every other play, nearly only the plays they are available see defensive hurts,
+// whatever the unit.
+TEST_F(Injuries, DefendersOfTheirSlotsUnitWaitWhileTeamMatesAreOut) {
+  struct Case {
+    const char *line, *linebacker, *back;
+  };
+  for (const Case& c : {Case{"DT", "LB", "CB"}, Case{"DE", "OLB", "S"}, Case{"DL", "LB-S", "DB"}}) {
+    SetUp();
+    const int linemen = Formations.DefenseFormationLinemen[1];
+    const int linebackers = Formations.DefenseFormationLinebackers[1];
+    for (int k = 1; k <= LineupSlotCount; ++k)
+      League.SlotPlayerIds[Def][20 + k].DefensePosition = k <= linemen ? c.line : k <= linemen + linebackers ? c.linebacker : c.back;
+    for (int p = 41; p <= 45; ++p) League.SlotPlayerIds[Def][p].TeamNumber = Def;
+    SeedRandom(23);
+    int hurtWhileOut = 0, hurtWhileAvailable = 0;
+    for (int i = 0; i < 4000; ++i) {
+      const bool out = i % 2 == 1;
+      for (int p = 41; p <= 45; ++p) League.SlotPlayerIds[Def][p].Active = out ? 99 : 0;
+      FreshPlay();
+      CheckPlayInjuries();
+      if (Game.InjuredSide == Def) ++(out ? hurtWhileOut : hurtWhileAvailable);
+    }
+    // The gate lets about one position in a hundred through: a handful against hundreds.
+    EXPECT_GT(hurtWhileAvailable, 100) << c.line;
+    EXPECT_LT(hurtWhileOut * 10, hurtWhileAvailable) << c.line << ": " << hurtWhileOut << " of " << hurtWhileAvailable;
+  }
+}
+
+// The side counts a check starts from: players out for the game or resting long (a probable
+// return, marked "P" with any trailing blanks, is not out for the game), and besides them the
+// players still carrying an injury. Players of another team do not count.
+TEST_F(Injuries, SideCountsOfInjuredPlayers) {
+  LeagueRules.MultiGameInjuries = 0;
+  LeagueRules.PartialGameInjuries = 0;
+  int checked = 0;
+  SeedRandom(29);
+  for (int i = 0; i < 400 && checked < 20; ++i) {
+    FreshPlay();
+    for (int s = 1; s <= 2; ++s) {
+      League.SlotPlayerStats[GameStatSet][s][30].GamesOut = 1;
+      League.RestPlaysLeft[s][31] = 20;
+      League.SlotPlayerTraits[s][31].InjuryKindLetter = "";
+      League.RestPlaysLeft[s][32] = 20;
+      League.SlotPlayerTraits[s][32].InjuryKindLetter = "P  ";
+      League.SlotPlayerIds[s][33].CurrentInjury = 2;
+      League.SlotPlayerIds[s][60].TeamNumber = 9;
+      League.SlotPlayerStats[GameStatSet][s][60].GamesOut = 1;
+      Game.GameInjuredCount[s] = Game.CurrentInjuredCount[s] = -1;
+    }
+    CheckPlayInjuries();
+    for (int s = 1; s <= 2; ++s) {
+      if (Game.GameInjuredCount[s] == -1) continue;  // the play never reached this side
+      ++checked;
+      EXPECT_EQ(Game.GameInjuredCount[s], 2) << "side " << s;
+      EXPECT_EQ(Game.CurrentInjuredCount[s], 3) << "side " << s;
+    }
+  }
+  EXPECT_GE(checked, 20);
+}
+
 TEST_F(Injuries, ExhibitionInjuryLastsThisGameAndWritesNoHistory) {
   LeagueRules.PartialGameInjuries = 0;
   GiveBackupQuarterback(Off);

@@ -99,6 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"DefenseBeyondItsFormations", false, 17, 1, "K", 2000, 0, "Y"}),
     [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.Name); });
 
+// The rules of a whole formation, worked out at once for a walk over its slots, are the ones
+// the check of each slot judges by, under every setting the check reads: flex choices, the
+// player window, a middle-guard team of before 1960, formations out of range. The offensive
+// table entry is the one the check leaves (none for a formation out of range).
+TEST_F(RosterFixture, AFormationsRulesAreEachSlotsCheck) {
+  struct Setting {
+    const char* name;
+    int offenseChoice, defenseChoice, seasonYear, middleGuard;
+    bool playerWindow;
+  };
+  const Setting settings[] = {
+      {"plain", 0, 0, 2000, 0, false},
+      {"flex choices", 12, 3, 2000, 0, false},
+      {"flex choices under the player window", 12, 3, 2000, 0, true},
+      {"middle guard", 0, 3, 1955, 1, false},
+      {"middle-guard plan after 1959", 0, 3, 1960, 1, false},
+      {"choices beyond the tables", 200, 200, 1955, 1, false},
+  };
+  for (const Setting& c : settings) {
+    for (int f = 1; f <= 2; ++f) {
+      League.GamePlans[Team].OffenseFormationChoices[f] = static_cast<uint8_t>(c.offenseChoice);
+      League.GamePlans[Team].DefenseFormationChoices[f] = static_cast<uint8_t>(c.defenseChoice);
+    }
+    League.SlotTeam[Slot].SeasonYear = static_cast<int16_t>(c.seasonYear);
+    League.GamePlans[Team].MiddleGuard = static_cast<uint8_t>(c.middleGuard);
+    Lineup.PlayerWindowVisible = c.playerWindow;
+    for (const bool offense : {true, false}) {
+      for (int f = 0; f <= 18; ++f) {
+        const lineup::FormationSlotRules all =
+            offense ? lineup::OffenseFormationSlotRules(f) : lineup::DefenseFormationSlotRules(f);
+        for (int k = 1; k <= LineupSlotCount; ++k) {
+          Lineup.LineupFormationShown = f;
+          Lineup.CurrentLineupSlot = k;
+          Game.OffenseFormationTableIndex = -1;
+          const lineup::SlotRule one = offense ? lineup::OffenseSlotRule() : lineup::DefenseSlotRule();
+          EXPECT_EQ(all.rule[k].kind, one.kind) << c.name << (offense ? " offense " : " defense ") << f << "/" << k;
+          EXPECT_EQ(all.rule[k].label, one.label) << c.name << (offense ? " offense " : " defense ") << f << "/" << k;
+          if (offense) EXPECT_EQ(all.table, Game.OffenseFormationTableIndex) << c.name << " " << f << "/" << k;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(RosterFixture, AFlexFormationIsJudgedByItsChosenTableUnlessThePlayerWindowIsShown) {
   League.GamePlans[Team].OffenseFormationChoices[1] = 12;  // full house: slot 4 reads "T/W"
   Lineup.LineupFormationShown = 1;
