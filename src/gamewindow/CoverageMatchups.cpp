@@ -41,10 +41,10 @@ int Defender(int slot) {
   return ValidPlayer(p) ? p : 0;
 }
 
-const PlayerRatings& Ratings(int side, int p) {
-  static const PlayerRatings none{};
-  return ValidPlayer(p) ? League.SlotPlayerRatings[side][p] : none;
-}
+// The ratings read for an empty slot; made before the program starts, so the many readings
+// of an assignment need no first-use check.
+const PlayerRatings NoRatings{};
+const PlayerRatings& Ratings(int side, int p) { return ValidPlayer(p) ? League.SlotPlayerRatings[side][p] : NoRatings; }
 bool Limited(int p) { return ValidPlayer(p) && League.SlotPlayerUsage[Def()][p].LimitUseInCoverage != 0; }
 const PlayerSeasonStats& RealSeason(int side, int p) { return snap::RealLine(side, p); }
 
@@ -145,7 +145,10 @@ struct CandidateList {
     Entry[Count].Slot = slot;
     Score[Count] = score;
   }
-  void Order() { ExchangeOrder(Score, Entry); }
+  // An empty list holds only zeros, which the exchange leaves as they are.
+  void Order() {
+    if (Count > 0) ExchangeOrder(Score, Entry);
+  }
 };
 
 // The working data of one assignment.
@@ -158,9 +161,18 @@ struct Run {
   OneBased<Pos, ReceiverSlots> ReceiverPos;
   OneBased<int, LineupSlotCount> Defenders;  // roster slots of the defence's lineup, 0 empty
   OneBased<Pos, LineupSlotCount> DefenderPos;
+  // Facts of each defender read with the lineup: no step before the rotation passes changes a
+  // blitz flag, a rating or a usage limit.
+  OneBased<bool, LineupSlotCount> Blitzing;
+  OneBased<bool, LineupSlotCount> LimitedInCoverage;
+  OneBased<int, LineupSlotCount> PassDefense;
+  // Cover preferences of the receivers at offensive slots 1..5 (0 for an empty slot), read
+  // again after each repair of unset preferences.
+  OneBased<int, ReceiverSlots> Prefs;
   int Receiver(int k) const { return Receivers[k]; }
+  int Pref(int k) const { return Prefs[k]; }
   int Defender(int slot) const { return ValidLineupSlot(slot) ? Defenders[slot] : 0; }
-  bool BlitzesAt(int slot) const { return Blitzes(Defender(slot)); }
+  bool BlitzesAt(int slot) const { return ValidLineupSlot(slot) && Blitzing[slot]; }
   OneBased<int, LineupSlotCount> Deep;      // 1: the back at this slot stays deep
   OneBased<int, LineupSlotCount> Assigned;  // 1: the defender at this slot has a man
   int ManCoverNeed = 0;
@@ -171,15 +183,19 @@ int FirstBackSlot(const Run& r) { return r.DL + r.LB + 1; }
 int& FreeSafety() { return Game.FreeSafetyFormationSlot; }
 bool IsFreeSafety(int slot) { return slot != 0 && slot == FreeSafety(); }
 
+void ReadPreferences(Run& r) {
+  for (int k = 1; k <= ReceiverSlots; ++k) r.Prefs[k] = Preference(r.Receiver(k));
+}
 bool AnyReceiverUnset(const Run& r) {
-  for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = r.Receiver(k);
-    if (p != 0 && !PreferenceSet(Preference(p))) return true;
-  }
+  for (int k = 1; k <= ReceiverSlots; ++k)
+    if (r.Receiver(k) != 0 && !PreferenceSet(r.Pref(k))) return true;
   return false;
 }
-void ResetUnsetPreferences(const Run& r) {
-  if (AnyReceiverUnset(r)) ResetCoveragePreferences();
+void ResetUnsetPreferences(Run& r) {
+  ReadPreferences(r);
+  if (!AnyReceiverUnset(r)) return;
+  ResetCoveragePreferences();
+  ReadPreferences(r);
 }
 
 bool CoversSomebody(const Run& r, int defender) {
@@ -225,8 +241,12 @@ void ReadLineups(Run& r) {
     r.ReceiverPos[k] = PosOf(OffenseLabel(k));
   }
   for (int s = 1; s <= LineupSlotCount; ++s) {
-    r.Defenders[s] = Defender(s);
+    const int d = Defender(s);
+    r.Defenders[s] = d;
     r.DefenderPos[s] = PosOf(DefenseLabel(s));
+    r.Blitzing[s] = Blitzes(d);
+    r.LimitedInCoverage[s] = Limited(d);
+    r.PassDefense[s] = Ratings(Def(), d).PassDefense;
   }
 }
 
@@ -239,7 +259,7 @@ void CountBlitzingBacks(const Run& r) {
 void SetDeepBackLimit(const Run& r) {
   int limit = r.DB - r.WR - r.TE - Game.BlitzingBackCount;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(r.Receiver(k));
+    const int pref = r.Pref(k);
     const Pos label = r.ReceiverPos[k];
     if (label == Pos::TE && (pref == 7 || pref == DontCover)) ++limit;
     if (label == Pos::RB && pref >= 4 && pref <= 6) --limit;
@@ -253,7 +273,7 @@ void SetDeepBackLimit(const Run& r) {
 int ReceiversWanting(const Run& r, int low, int high) {
   int n = 0;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(r.Receiver(k));
+    const int pref = r.Pref(k);
     if (pref >= low && pref <= high) ++n;
   }
   return n;
@@ -302,7 +322,7 @@ void MarkDeepBacks(Run& r) {
       const Pos label = r.DefenderPos[s];
       if ((label != Pos::S && label != Pos::DB) || r.Deep[s] == 1 || r.BlitzesAt(s)) continue;
       if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
-      const int pd = Ratings(Def(), r.Defender(s)).PassDefense;
+      const int pd = r.PassDefense[s];
       if (pd <= lowest) {
         lowest = pd;
         pick = s;
@@ -321,7 +341,7 @@ void CountLinebackerReceivers(Run& r) {
     int pick = 0, best = 0;
     for (int k = 1; k <= ReceiverSlots; ++k) {
       const int p = r.Receiver(k);
-      if (p == 0 || taken[k] == 1 || Preference(p) != 7) continue;
+      if (p == 0 || taken[k] == 1 || r.Pref(k) != 7) continue;
       const int rating = Ratings(Off(), p).ReceivingRating;
       if (rating > best) {
         best = rating;
@@ -351,7 +371,7 @@ bool RankReceivers(const Run& r) {
     if (p == 0) return false;
     Pos label = r.ReceiverPos[k];
     if (label == Pos::TE && TightEndPlaysWide(p)) label = Pos::WR;
-    double priority = BasePriority(method, p) + 8000 - 1000.0 * Preference(p);
+    double priority = BasePriority(method, p) + 8000 - 1000.0 * r.Pref(k);
     if (label == Pos::WR) priority += 2;
     else if (label == Pos::TE) priority += 1;
     Game.ReceiverCoverPriority[k] = priority;
@@ -362,14 +382,15 @@ bool RankReceivers(const Run& r) {
 
 void BuildCandidateLists(Run& r) {
   const int threeLinebackerMiddle = r.LB == 3 ? r.DL + 2 : 0;
+  const bool rotates = Rotates();
   for (int s = 1; s <= LineupSlotCount; ++s) {
     if (r.Deep[s] == 1) continue;
     const int d = r.Defender(s);
     if (d == 0) continue;  // an empty lineup slot has nobody to cover with
     const Pos label = r.DefenderPos[s];
-    const int pd = Ratings(Def(), d).PassDefense;
-    const int willing = Limited(d) ? 0 : 100;
-    const bool dropsOut = Rotates() && Blitzes(d);
+    const int pd = r.PassDefense[s];
+    const int willing = r.LimitedInCoverage[s] ? 0 : 100;
+    const bool dropsOut = rotates && r.Blitzing[s];
     if (label == Pos::CB || label == Pos::DB) {
       r.Corners.Add(s, pd + willing + 3000 - (IsFreeSafety(s) ? 100 : 0));
     } else if (label == Pos::S) {
@@ -463,7 +484,7 @@ void CountDeepChoice(const Run& r) {
   int free = 0;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || Blitzes(d) || CoversSomebody(r, d)) continue;
+    if (d == 0 || r.Blitzing[s] || CoversSomebody(r, d)) continue;
     if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
     ++free;
   }

@@ -473,5 +473,28 @@ TEST(CoverageMatchups, UnsetPreferencesAreFilledBeforeMatching) {
   EXPECT_EQ(Covering(WR2), 9);
 }
 
+TEST(CoverageMatchups, PreferencesFilledByTheRepairDriveTheDeepBacksAndTheRanking) {
+  PreferenceSnap();
+  for (int p : {RB1, RB2}) Pref(p) = 7;
+  for (int p : {WR1, WR2}) Pref(p) = 2;
+  DefensePlan().CoverTightEndWithCbRatingMinimum = 7;
+  // A weak tight end: rating 2, 40 yards on 9 catches, so the repair gives him "vs LB".
+  OffenseRatings(TE).ReceivingRating = 2;
+  League.SlotPlayerStats[1][1][TE].ReceivingYards = 40;
+  League.SlotPlayerStats[1][1][TE].Receptions = 9;
+  ScriptedDiceScope dice;  // the backs are set: no draw
+  AssignCoverageMatchups();
+  EXPECT_EQ(Pref(TE), 7);
+  // 4 backs - 2 receivers - 1 tight end, and one more for a tight end left to the linebackers;
+  // his unset preference read before the repair would leave it at 1.
+  EXPECT_EQ(Game.CoverDeepBackLimit, 2);
+  // Ranked by his new preference he comes after both receivers and the better back, where
+  // the unset one would have put him first.
+  EXPECT_EQ(Game.ReceivingLeaderOrder[1], WR2);
+  EXPECT_EQ(Game.ReceivingLeaderOrder[2], WR1);
+  EXPECT_EQ(Game.ReceivingLeaderOrder[3], RB2);
+  EXPECT_NE(Covering(TE), 0);
+}
+
 }  // namespace
 }  // namespace gv
