@@ -117,13 +117,13 @@ double BasePriority(int method, int p) {
 // A defender's coverage score for the rotation passes and the two-back exchange.
 int CoverScore(int p) { return Ratings(Def(), p).PassDefense + (Limited(p) ? 0 : 100); }
 
-// Exchanges every pair p, q (p and q each over all positions) whose value at p is greater,
+// Exchanges every pair p, q (p and q each over positions 1..n) whose value at p is greater,
 // which leaves the highest first. Not a stable sort: ties end in the order this exact
 // procedure produces. The value moved out of position p is rounded half to even.
 template <long N, class Key>
-void ExchangeOrder(OneBased<double, N>& value, OneBased<Key, N>& key) {
-  for (int p = 1; p <= N; ++p)
-    for (int q = 1; q <= N; ++q)
+void ExchangeOrder(OneBased<double, N>& value, OneBased<Key, N>& key, int n = N) {
+  for (int p = 1; p <= n; ++p)
+    for (int q = 1; q <= n; ++q)
       if (value[p] > value[q]) {
         const double moved = value[p];
         value[p] = value[q];
@@ -145,10 +145,11 @@ struct CandidateList {
     Entry[Count].Slot = slot;
     Score[Count] = score;
   }
-  // An empty list holds only zeros, which the exchange leaves as they are.
-  void Order() {
-    if (Count > 0) ExchangeOrder(Score, Entry);
-  }
+  // Orders the list as the exchange over all its places would. Scores are never negative and
+  // the places after the entries added hold 0, so the exchange needs the entries and one empty
+  // place only: once position p has met that place it holds the lowest score, 0, and no later
+  // place is lower; positions past it hold 0 and are never greater than any other.
+  void Order() { ExchangeOrder(Score, Entry, std::min(Count + 1, CandidateSlots)); }
 };
 
 // The working data of one assignment.

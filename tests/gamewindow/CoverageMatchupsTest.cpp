@@ -340,6 +340,37 @@ TEST(CoverageMatchups, EqualPrioritiesKeepTheExchangeOrderAndMovedPrioritiesAreR
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(Game.ReceivingLeaderOrder[k], order[k - 1]) << k;
 }
 
+TEST(CoverageMatchups, EqualDefendersEndInTheOrderOfTheExchangeOverTheWholeList) {
+  // Equal scores within a candidate list: the exchange over all seven places of the list
+  // (empty ones included) decides who comes first. An exchange over the added entries alone
+  // would keep them in slot order and hand the first receiver of each list the lower slot.
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    int first, firstCover, second, secondCover;
+  };
+  const Case cases[] = {
+      {"two corners rated 9", [] { DefenseRatings(8).PassDefense = 9; }, WR2, 9, WR1, 8},
+      {"two safeties rated 8", [] { DefenseRatings(10).PassDefense = 8; }, TE, 11, 0, 0},
+      {"three linebackers scored 1112",
+       [] {
+         DefenseRatings(5).PassDefense = 4;
+         DefenseRatings(6).PassDefense = 5;  // the middle one, 2 lower for his place: 3 * 5 - 2 / 2
+         DefenseRatings(6).PassRush = 2;
+         DefenseRatings(7).PassDefense = 4;
+       },
+       RB2, 6, RB1, 7},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    Snap();
+    c.setup();
+    AssignCoverageMatchups();
+    EXPECT_EQ(Covering(c.first), c.firstCover) << c.name;
+    if (c.second != 0) EXPECT_EQ(Covering(c.second), c.secondCover) << c.name;
+  }
+}
+
 TEST(CoverageMatchups, ARankingMethodOutsideTheTableCountsAsTheBlend) {
   Snap();
   DefensePlan().RankCover = 9;
