@@ -41,10 +41,10 @@ int Defender(int slot) {
   return ValidPlayer(p) ? p : 0;
 }
 
-const PlayerRatings& Ratings(int side, int p) {
-  static const PlayerRatings none{};
-  return ValidPlayer(p) ? League.SlotPlayerRatings[side][p] : none;
-}
+// The ratings read for an empty slot; made before the program starts, so the many readings
+// of an assignment need no first-use check.
+const PlayerRatings NoRatings{};
+const PlayerRatings& Ratings(int side, int p) { return ValidPlayer(p) ? League.SlotPlayerRatings[side][p] : NoRatings; }
 bool Limited(int p) { return ValidPlayer(p) && League.SlotPlayerUsage[Def()][p].LimitUseInCoverage != 0; }
 const PlayerSeasonStats& RealSeason(int side, int p) { return snap::RealLine(side, p); }
 
@@ -117,13 +117,13 @@ double BasePriority(int method, int p) {
 // A defender's coverage score for the rotation passes and the two-back exchange.
 int CoverScore(int p) { return Ratings(Def(), p).PassDefense + (Limited(p) ? 0 : 100); }
 
-// Exchanges every pair p, q (p and q each over all positions) whose value at p is greater,
+// Exchanges every pair p, q (p and q each over positions 1..n) whose value at p is greater,
 // which leaves the highest first. Not a stable sort: ties end in the order this exact
 // procedure produces. The value moved out of position p is rounded half to even.
 template <long N, class Key>
-void ExchangeOrder(OneBased<double, N>& value, OneBased<Key, N>& key) {
-  for (int p = 1; p <= N; ++p)
-    for (int q = 1; q <= N; ++q)
+void ExchangeOrder(OneBased<double, N>& value, OneBased<Key, N>& key, int n = N) {
+  for (int p = 1; p <= n; ++p)
+    for (int q = 1; q <= n; ++q)
       if (value[p] > value[q]) {
         const double moved = value[p];
         value[p] = value[q];
@@ -145,7 +145,11 @@ struct CandidateList {
     Entry[Count].Slot = slot;
     Score[Count] = score;
   }
-  void Order() { ExchangeOrder(Score, Entry); }
+  // Orders the list as the exchange over all its places would. Scores are never negative and
+  // the places after the entries added hold 0, so the exchange needs the entries and one empty
+  // place only: once position p has met that place it holds the lowest score, 0, and no later
+  // place is lower; positions past it hold 0 and are never greater than any other.
+  void Order() { ExchangeOrder(Score, Entry, std::min(Count + 1, CandidateSlots)); }
 };
 
 // The working data of one assignment.
@@ -158,9 +162,18 @@ struct Run {
   OneBased<Pos, ReceiverSlots> ReceiverPos;
   OneBased<int, LineupSlotCount> Defenders;  // roster slots of the defence's lineup, 0 empty
   OneBased<Pos, LineupSlotCount> DefenderPos;
+  // Facts of each defender read with the lineup: no step before the rotation passes changes a
+  // blitz flag, a rating or a usage limit.
+  OneBased<bool, LineupSlotCount> Blitzing;
+  OneBased<bool, LineupSlotCount> LimitedInCoverage;
+  OneBased<int, LineupSlotCount> PassDefense;
+  // Cover preferences of the receivers at offensive slots 1..5 (0 for an empty slot), read
+  // again after each repair of unset preferences.
+  OneBased<int, ReceiverSlots> Prefs;
   int Receiver(int k) const { return Receivers[k]; }
+  int Pref(int k) const { return Prefs[k]; }
   int Defender(int slot) const { return ValidLineupSlot(slot) ? Defenders[slot] : 0; }
-  bool BlitzesAt(int slot) const { return Blitzes(Defender(slot)); }
+  bool BlitzesAt(int slot) const { return ValidLineupSlot(slot) && Blitzing[slot]; }
   OneBased<int, LineupSlotCount> Deep;      // 1: the back at this slot stays deep
   OneBased<int, LineupSlotCount> Assigned;  // 1: the defender at this slot has a man
   int ManCoverNeed = 0;
@@ -171,15 +184,19 @@ int FirstBackSlot(const Run& r) { return r.DL + r.LB + 1; }
 int& FreeSafety() { return Game.FreeSafetyFormationSlot; }
 bool IsFreeSafety(int slot) { return slot != 0 && slot == FreeSafety(); }
 
+void ReadPreferences(Run& r) {
+  for (int k = 1; k <= ReceiverSlots; ++k) r.Prefs[k] = Preference(r.Receiver(k));
+}
 bool AnyReceiverUnset(const Run& r) {
-  for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int p = r.Receiver(k);
-    if (p != 0 && !PreferenceSet(Preference(p))) return true;
-  }
+  for (int k = 1; k <= ReceiverSlots; ++k)
+    if (r.Receiver(k) != 0 && !PreferenceSet(r.Pref(k))) return true;
   return false;
 }
-void ResetUnsetPreferences(const Run& r) {
-  if (AnyReceiverUnset(r)) ResetCoveragePreferences();
+void ResetUnsetPreferences(Run& r) {
+  ReadPreferences(r);
+  if (!AnyReceiverUnset(r)) return;
+  ResetCoveragePreferences();
+  ReadPreferences(r);
 }
 
 bool CoversSomebody(const Run& r, int defender) {
@@ -225,8 +242,12 @@ void ReadLineups(Run& r) {
     r.ReceiverPos[k] = PosOf(OffenseLabel(k));
   }
   for (int s = 1; s <= LineupSlotCount; ++s) {
-    r.Defenders[s] = Defender(s);
+    const int d = Defender(s);
+    r.Defenders[s] = d;
     r.DefenderPos[s] = PosOf(DefenseLabel(s));
+    r.Blitzing[s] = Blitzes(d);
+    r.LimitedInCoverage[s] = Limited(d);
+    r.PassDefense[s] = Ratings(Def(), d).PassDefense;
   }
 }
 
@@ -239,7 +260,7 @@ void CountBlitzingBacks(const Run& r) {
 void SetDeepBackLimit(const Run& r) {
   int limit = r.DB - r.WR - r.TE - Game.BlitzingBackCount;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(r.Receiver(k));
+    const int pref = r.Pref(k);
     const Pos label = r.ReceiverPos[k];
     if (label == Pos::TE && (pref == 7 || pref == DontCover)) ++limit;
     if (label == Pos::RB && pref >= 4 && pref <= 6) --limit;
@@ -253,7 +274,7 @@ void SetDeepBackLimit(const Run& r) {
 int ReceiversWanting(const Run& r, int low, int high) {
   int n = 0;
   for (int k = 1; k <= ReceiverSlots; ++k) {
-    const int pref = Preference(r.Receiver(k));
+    const int pref = r.Pref(k);
     if (pref >= low && pref <= high) ++n;
   }
   return n;
@@ -302,7 +323,7 @@ void MarkDeepBacks(Run& r) {
       const Pos label = r.DefenderPos[s];
       if ((label != Pos::S && label != Pos::DB) || r.Deep[s] == 1 || r.BlitzesAt(s)) continue;
       if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
-      const int pd = Ratings(Def(), r.Defender(s)).PassDefense;
+      const int pd = r.PassDefense[s];
       if (pd <= lowest) {
         lowest = pd;
         pick = s;
@@ -321,7 +342,7 @@ void CountLinebackerReceivers(Run& r) {
     int pick = 0, best = 0;
     for (int k = 1; k <= ReceiverSlots; ++k) {
       const int p = r.Receiver(k);
-      if (p == 0 || taken[k] == 1 || Preference(p) != 7) continue;
+      if (p == 0 || taken[k] == 1 || r.Pref(k) != 7) continue;
       const int rating = Ratings(Off(), p).ReceivingRating;
       if (rating > best) {
         best = rating;
@@ -351,7 +372,7 @@ bool RankReceivers(const Run& r) {
     if (p == 0) return false;
     Pos label = r.ReceiverPos[k];
     if (label == Pos::TE && TightEndPlaysWide(p)) label = Pos::WR;
-    double priority = BasePriority(method, p) + 8000 - 1000.0 * Preference(p);
+    double priority = BasePriority(method, p) + 8000 - 1000.0 * r.Pref(k);
     if (label == Pos::WR) priority += 2;
     else if (label == Pos::TE) priority += 1;
     Game.ReceiverCoverPriority[k] = priority;
@@ -362,14 +383,15 @@ bool RankReceivers(const Run& r) {
 
 void BuildCandidateLists(Run& r) {
   const int threeLinebackerMiddle = r.LB == 3 ? r.DL + 2 : 0;
+  const bool rotates = Rotates();
   for (int s = 1; s <= LineupSlotCount; ++s) {
     if (r.Deep[s] == 1) continue;
     const int d = r.Defender(s);
     if (d == 0) continue;  // an empty lineup slot has nobody to cover with
     const Pos label = r.DefenderPos[s];
-    const int pd = Ratings(Def(), d).PassDefense;
-    const int willing = Limited(d) ? 0 : 100;
-    const bool dropsOut = Rotates() && Blitzes(d);
+    const int pd = r.PassDefense[s];
+    const int willing = r.LimitedInCoverage[s] ? 0 : 100;
+    const bool dropsOut = rotates && r.Blitzing[s];
     if (label == Pos::CB || label == Pos::DB) {
       r.Corners.Add(s, pd + willing + 3000 - (IsFreeSafety(s) ? 100 : 0));
     } else if (label == Pos::S) {
@@ -463,7 +485,7 @@ void CountDeepChoice(const Run& r) {
   int free = 0;
   for (int s = std::max(1, FirstBackSlot(r)); s <= LineupSlotCount; ++s) {
     const int d = r.Defender(s);
-    if (d == 0 || Blitzes(d) || CoversSomebody(r, d)) continue;
+    if (d == 0 || r.Blitzing[s] || CoversSomebody(r, d)) continue;
     if (IsFreeSafety(s) && Game.RunSupportOn == 1) continue;
     ++free;
   }

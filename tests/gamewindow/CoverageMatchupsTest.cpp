@@ -340,6 +340,37 @@ TEST(CoverageMatchups, EqualPrioritiesKeepTheExchangeOrderAndMovedPrioritiesAreR
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(Game.ReceivingLeaderOrder[k], order[k - 1]) << k;
 }
 
+TEST(CoverageMatchups, EqualDefendersEndInTheOrderOfTheExchangeOverTheWholeList) {
+  // Equal scores within a candidate list: the exchange over all seven places of the list
+  // (empty ones included) decides who comes first. An exchange over the added entries alone
+  // would keep them in slot order and hand the first receiver of each list the lower slot.
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    int first, firstCover, second, secondCover;
+  };
+  const Case cases[] = {
+      {"two corners rated 9", [] { DefenseRatings(8).PassDefense = 9; }, WR2, 9, WR1, 8},
+      {"two safeties rated 8", [] { DefenseRatings(10).PassDefense = 8; }, TE, 11, 0, 0},
+      {"three linebackers scored 1112",
+       [] {
+         DefenseRatings(5).PassDefense = 4;
+         DefenseRatings(6).PassDefense = 5;  // the middle one, 2 lower for his place: 3 * 5 - 2 / 2
+         DefenseRatings(6).PassRush = 2;
+         DefenseRatings(7).PassDefense = 4;
+       },
+       RB2, 6, RB1, 7},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    Snap();
+    c.setup();
+    AssignCoverageMatchups();
+    EXPECT_EQ(Covering(c.first), c.firstCover) << c.name;
+    if (c.second != 0) EXPECT_EQ(Covering(c.second), c.secondCover) << c.name;
+  }
+}
+
 TEST(CoverageMatchups, ARankingMethodOutsideTheTableCountsAsTheBlend) {
   Snap();
   DefensePlan().RankCover = 9;
@@ -471,6 +502,29 @@ TEST(CoverageMatchups, UnsetPreferencesAreFilledBeforeMatching) {
   EXPECT_EQ(Pref(WR2), 2);
   EXPECT_EQ(Pref(TE), 5);
   EXPECT_EQ(Covering(WR2), 9);
+}
+
+TEST(CoverageMatchups, PreferencesFilledByTheRepairDriveTheDeepBacksAndTheRanking) {
+  PreferenceSnap();
+  for (int p : {RB1, RB2}) Pref(p) = 7;
+  for (int p : {WR1, WR2}) Pref(p) = 2;
+  DefensePlan().CoverTightEndWithCbRatingMinimum = 7;
+  // A weak tight end: rating 2, 40 yards on 9 catches, so the repair gives him "vs LB".
+  OffenseRatings(TE).ReceivingRating = 2;
+  League.SlotPlayerStats[1][1][TE].ReceivingYards = 40;
+  League.SlotPlayerStats[1][1][TE].Receptions = 9;
+  ScriptedDiceScope dice;  // the backs are set: no draw
+  AssignCoverageMatchups();
+  EXPECT_EQ(Pref(TE), 7);
+  // 4 backs - 2 receivers - 1 tight end, and one more for a tight end left to the linebackers;
+  // his unset preference read before the repair would leave it at 1.
+  EXPECT_EQ(Game.CoverDeepBackLimit, 2);
+  // Ranked by his new preference he comes after both receivers and the better back, where
+  // the unset one would have put him first.
+  EXPECT_EQ(Game.ReceivingLeaderOrder[1], WR2);
+  EXPECT_EQ(Game.ReceivingLeaderOrder[2], WR1);
+  EXPECT_EQ(Game.ReceivingLeaderOrder[3], RB2);
+  EXPECT_NE(Covering(TE), 0);
 }
 
 }  // namespace
