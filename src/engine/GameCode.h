@@ -68,7 +68,11 @@ class GameCode {
   friend bool operator==(const GameCode& a, std::string_view b) noexcept {
     return a.size_ == b.size() && std::memcmp(a.text_, b.data(), b.size()) == 0;
   }
-  friend bool operator==(const GameCode& a, const char* b) noexcept { return a == std::string_view(b); }
+  // Always inlined: most right-hand sides are literals, whose length the compiler then knows,
+  // so the compare is a length check and a few bytes instead of a call and a strlen.
+  [[gnu::always_inline]] friend inline bool operator==(const GameCode& a, const char* b) noexcept {
+    return a == std::string_view(b);
+  }
   friend bool operator==(const GameCode& a, const std::string& b) noexcept { return a == std::string_view(b); }
   friend auto operator<=>(const GameCode& a, const GameCode& b) noexcept { return a.view() <=> b.view(); }
 
