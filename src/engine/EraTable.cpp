@@ -174,11 +174,33 @@ const BuiltTable& Built() {
   return *built;
 }
 
+// Whether every byte of [bytes, bytes + count) is zero, compared a page at a time with a page
+// of zeros that stays in the cache.
+bool AllZeroBytes(const unsigned char* bytes, std::size_t count) {
+  static constexpr unsigned char zeros[4096] = {};
+  while (count > 0) {
+    const std::size_t part = std::min(count, sizeof zeros);
+    if (std::memcmp(bytes, zeros, part) != 0) return false;
+    bytes += part;
+    count -= part;
+  }
+  return true;
+}
+
+// Makes cells [from, to) zero. They nearly always are already (a reset of the program state
+// clears the table, and no season reaches them), so their bytes are only read, and written
+// only when one is not zero: a -0.0 is not.
+template <class Cell>
+void ClearUnlessZero(Cell* from, Cell* to) {
+  const auto count = static_cast<std::size_t>(to - from) * sizeof(Cell);
+  if (!AllZeroBytes(reinterpret_cast<const unsigned char*>(from), count)) std::fill(from, to, Cell{});
+}
+
 }  // namespace
 
 void LoadLeagueEraTable() {
-  // Every cell is written once: the built years are copied and every other cell is cleared,
-  // as any cell may have been written since the last load.
+  // The built years are copied and every other cell is made zero, as any cell may have been
+  // written since the last load.
   const BuiltTable& built = Built();
   const long first = built.FirstYear;
   const long last = std::max(built.LastYear, first - 1);
@@ -186,10 +208,9 @@ void LoadLeagueEraTable() {
     for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
       auto& row = (Era.*array)[league];
       const auto& builtRow = (built.Table.*array)[league];
-      using Cell = std::remove_reference_t<decltype(row[0])>;
-      std::fill(row.begin(), row.begin() + first, Cell{});
+      ClearUnlessZero(row.begin(), row.begin() + first);
       std::copy(builtRow.begin() + first, builtRow.begin() + last + 1, row.begin() + first);
-      std::fill(row.begin() + last + 1, row.end(), Cell{});
+      ClearUnlessZero(row.begin() + last + 1, row.end());
     }
   });
 }

@@ -71,10 +71,10 @@ class KeptRecords {
     const auto at = static_cast<std::size_t>(n);
     if (at >= entries_.size()) entries_.resize(at + 1);
     Entry& e = entries_[at];
-    read_.resize(R::RecordLength);
-    file.Read(n, read_.data());
-    if (!e.Record || e.Bytes != read_) {
-      e.Bytes = read_;
+    // Compared where the file's bytes are kept: a game plan is ten thousand bytes.
+    const uint8_t* bytes = file.View(n);
+    if (!e.Record || !std::equal(bytes, bytes + R::RecordLength, e.Bytes.begin())) {
+      e.Bytes.assign(bytes, bytes + R::RecordLength);
       e.Record = std::make_unique<R>();
       DecodeRecord(e.Bytes.data(), *e.Record);
     }
@@ -92,7 +92,6 @@ class KeptRecords {
     std::unique_ptr<R> Record;
   };
   std::deque<Entry> entries_;
-  std::vector<uint8_t> read_;
 };
 
 KeptRecords<TeamRecord>& KeptTeamRecords() {

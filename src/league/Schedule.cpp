@@ -260,11 +260,34 @@ ScheduleFileImage ImageOf(const std::string& winPath, const ScheduleFileImage* k
   return image;
 }
 
-// Record n of two whole-file images holds the same bytes (each zero-filled past its end).
-bool SameRecordBytes(std::string_view a, std::string_view b, long n, int recordLength) {
+// How far into its record a record type's fields reach: the bytes after them never change
+// what a load makes of the record. A summary record uses 7,064 of its 10,000 bytes, a game
+// record 342 of its 350.
+struct FieldsReach : FieldIOBase<FieldsReach> {
+  std::size_t End = 0;
+  void Reach(std::size_t off, std::size_t width) { End = std::max(End, off + width); }
+  void U8(std::size_t off, uint8_t&) { Reach(off, 1); }
+  void I16(std::size_t off, int16_t&) { Reach(off, 2); }
+  void Text(std::size_t off, std::size_t width, std::string&) { Reach(off, width); }
+};
+
+template <class R>
+std::size_t BytesFieldsReach() {
+  static const std::size_t reach = [] {
+    FieldsReach io;
+    R r;
+    Fields(io, r);
+    return io.End;
+  }();
+  return reach;
+}
+
+// The first `compared` bytes of record n (of recordLength bytes) of two whole-file images are
+// the same (each zero-filled past its end).
+bool SameRecordBytes(std::string_view a, std::string_view b, long n, int recordLength, std::size_t compared) {
   const auto start = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength);
   auto held = [&](std::string_view s) {
-    return start >= s.size() ? std::size_t{0} : std::min<std::size_t>(static_cast<std::size_t>(recordLength), s.size() - start);
+    return start >= s.size() ? std::size_t{0} : std::min<std::size_t>(compared, s.size() - start);
   };
   const std::size_t inA = held(a), inB = held(b);
   const std::size_t common = std::min(inA, inB);
@@ -295,12 +318,15 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
   const long keptGames = static_cast<long>(kept.Games.size());
   kept.Games.resize(static_cast<std::size_t>(count));
   kept.Details.resize(static_cast<std::size_t>(count));
+  // Only the bytes the fields read are compared.
+  const std::size_t gameBytes = BytesFieldsReach<ScheduleGame>();
+  const std::size_t detailBytes = BytesFieldsReach<ScheduleGameDetail>();
   for (long i = 1; i <= count; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     const bool held = i <= keptGames;
-    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength))
+    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength, gameBytes))
       DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
-    if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength)) {
+    if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
       ScheduleGameDetail& d = kept.Details[at];
       DecodeImageRecord(sked2.Bytes(), i, d);
       if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);

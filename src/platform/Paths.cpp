@@ -165,6 +165,10 @@ namespace {
 // changed behind its back is noticed when a name is no longer in the kept folder, and is
 // then searched for again.
 struct FolderMappings {
+  // What decided each drive's root when its folders were found (see DriveSettingsNow).
+  std::map<char, std::string> settings;
+  // Keyed by the folder's absolute program path ("C:\league"); each drive's under the
+  // settings kept for it.
   std::map<std::string, fs::path, std::less<>> found;
 };
 
@@ -173,18 +177,34 @@ FolderMappings& KeptFolderMappings() {
   return mappings;
 }
 
-// What decides the drive roots: a mapping is kept for the drive settings it was found under.
-void AppendDriveSettingsKey(std::string& key, char letter) {
-  const std::string own = std::string("GRIDVANE_DRIVE_") + letter;
-  for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME"}) {
-    if (const char* v = std::getenv(name)) key += v;
-    key += '\n';
+// What decides a drive's root: its own variable, GRIDVANE_DRIVE and HOME, as they are now.
+void DriveSettingsNow(std::string& settings, char letter) {
+  char own[] = "GRIDVANE_DRIVE_?";
+  own[sizeof own - 2] = letter;
+  settings.clear();
+  for (const char* name : {static_cast<const char*>(own), "GRIDVANE_DRIVE", "HOME"}) {
+    if (const char* v = std::getenv(name)) settings += v;
+    settings += '\n';
   }
+}
+
+// The kept folders of a drive stand only under the settings they were found under: other
+// settings forget them (another root may hold other folders).
+void KeepFoldersUnderSettingsNow(FolderMappings& kept, char letter) {
+  thread_local std::string now;
+  DriveSettingsNow(now, letter);
+  std::string& settings = kept.settings[letter];
+  if (settings == now) return;
+  settings = now;
+  const char prefix[] = {letter, ':'};
+  auto it = kept.found.lower_bound(std::string_view(prefix, 2));
+  while (it != kept.found.end() && it->first.size() >= 2 && it->first[0] == letter && it->first[1] == ':')
+    it = kept.found.erase(it);
 }
 
 // `folder / name` for a single name (no separator in it), spelled out: the general join
 // copies the folder's parsed parts first, and every kept folder's file passes through here.
-fs::path NameInFolder(const fs::path& folder, std::string_view name) {
+fs::path NameOnDiskInFolder(const fs::path& folder, std::string_view name) {
   std::string joined;
   joined.reserve(folder.native().size() + 1 + name.size());
   joined = folder.native();
@@ -196,6 +216,11 @@ fs::path NameInFolder(const fs::path& folder, std::string_view name) {
 // An on-disk name of plain ASCII reads the same in Windows-1252: no conversion needed.
 bool AllAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// `folder / name` for a single name as the program spells it (Windows-1252).
+fs::path NameInFolder(const fs::path& folder, std::string_view name) {
+  return AllAscii(name) ? NameOnDiskInFolder(folder, name) : NameOnDiskInFolder(folder, Cp1252ToUtf8(name));
 }
 
 // The names of a folder as one reading of it found them, in the host's order: each as on disk
@@ -268,7 +293,7 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
   folderRead = true;
   if (!missingAsWritten) {
     std::error_code ec;
-    fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+    fs::path asWritten = NameInFolder(folder, name);
     if (fs::exists(asWritten, ec)) return asWritten;
   }
   const FolderNames* names = NamesOfFolder(folder);
@@ -277,7 +302,7 @@ std::optional<fs::path> FindNameInFolder(const fs::path& folder, const std::stri
     return std::nullopt;
   }
   for (const FolderNames::Name& n : names->Names) {
-    if (EqualNoCase(names->Spelled(n), name)) return NameInFolder(folder, names->OnDisk(n));
+    if (EqualNoCase(names->Spelled(n), name)) return NameOnDiskInFolder(folder, names->OnDisk(n));
   }
   return std::nullopt;
 }
@@ -301,10 +326,10 @@ std::optional<fs::path> FindFileInFolder(const fs::path& folder, const std::stri
   folderRead = true;
   if (!missingAsWritten) {
     std::error_code ec;
-    fs::path asWritten = NameInFolder(folder, Cp1252ToUtf8(name));
+    fs::path asWritten = NameInFolder(folder, name);
     if (fs::exists(asWritten, ec)) return asWritten;
   }
-  fs::path beside = FindNameInFolder(folder, *base, folderRead).value_or(NameInFolder(folder, Cp1252ToUtf8(*base)));
+  fs::path beside = FindNameInFolder(folder, *base, folderRead).value_or(NameInFolder(folder, *base));
   if (!folderRead) return std::nullopt;
   beside += TemporaryFileSuffix;
   return beside;
@@ -348,7 +373,10 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
 
 }  // namespace
 
-void ForgetFolderMappings() { KeptFolderMappings().found.clear(); }
+void ForgetFolderMappings() {
+  KeptFolderMappings().found.clear();
+  KeptFolderMappings().settings.clear();
+}
 
 namespace {
 
@@ -369,16 +397,16 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool
   // Only a path below a folder (not the drive's root itself, nor a name right in the root
   // folder) has a folder worth keeping.
   const bool belowFolder = cut != std::string::npos && cut > 2 && cut + 1 < abs.size();
-  std::string key;
+  const std::string_view folder = std::string_view(abs).substr(0, belowFolder ? cut : 0);
   if (belowFolder) {
-    AppendDriveSettingsKey(key, abs[0]);
-    key.append(abs, 0, cut);
-    auto& found = KeptFolderMappings().found;
-    if (const auto it = found.find(key); it != found.end()) {
+    FolderMappings& kept = KeptFolderMappings();
+    KeepFoldersUnderSettingsNow(kept, abs[0]);
+    auto& found = kept.found;
+    if (const auto it = found.find(folder); it != found.end()) {
       const std::string name = abs.substr(cut + 1);
       if (kind == MapKind::Guess) {
         searched = false;
-        return NameInFolder(it->second, Cp1252ToUtf8(name));
+        return NameInFolder(it->second, name);
       }
       // The guess was this folder's name as written: a caller that found nothing there need
       // not look again.
@@ -386,14 +414,14 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool
       if (std::optional<fs::path> inFolder =
               FindFileInFolder(it->second, name, folderRead, kind == MapKind::AfterMissedGuess))
         return inFolder;
-      if (folderRead) return NameInFolder(it->second, Cp1252ToUtf8(name));
+      if (folderRead) return NameInFolder(it->second, name);
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
     }
   }
   std::optional<fs::path> folderOnDisk;
   std::optional<fs::path> mapped = SearchHostPath(abs, folderOnDisk);
-  if (mapped && belowFolder && folderOnDisk) KeptFolderMappings().found.emplace(std::move(key), std::move(*folderOnDisk));
+  if (mapped && belowFolder && folderOnDisk) KeptFolderMappings().found.emplace(folder, std::move(*folderOnDisk));
   return mapped;
 }
 

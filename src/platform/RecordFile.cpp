@@ -124,6 +124,19 @@ int64_t RecordFile::CountRecords(double roundingTerm) const {
   return RecordsInLength(LengthBytes(), length_, roundingTerm);
 }
 
+int64_t RecordFile::HoldInBlock(int64_t at, int64_t count) {
+  const int64_t blockEnd = blockStart_ + blockFilled_;
+  if (blockFilled_ == 0 || at < blockStart_ || at + count > blockEnd) {
+    if (block_.empty()) block_ = TakeSpareBuffer(Spares().blocks);
+    if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
+    blockStart_ = at;
+    // Never past the end of the file, so one read does it.
+    const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
+    blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
+  }
+  return std::max<int64_t>(0, std::min<int64_t>(count, blockFilled_ - (at - blockStart_)));
+}
+
 void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
   // Only the bytes the file does not hold are zeroed: the rest is copied over anyway.
   int64_t have = 0;
@@ -132,18 +145,8 @@ void RecordFile::ReadFromFile(int64_t at, int64_t count, uint8_t* out) {
     if (inFile > BlockBytes) {
       have = static_cast<int64_t>(ReadUpToAt(fd_, out, static_cast<std::size_t>(inFile), at));
     } else {
-      const int64_t blockEnd = blockStart_ + blockFilled_;
-      if (blockFilled_ == 0 || at < blockStart_ || at + inFile > blockEnd) {
-        if (block_.empty()) block_ = TakeSpareBuffer(Spares().blocks);
-        if (block_.size() < static_cast<std::size_t>(BlockBytes)) block_.resize(static_cast<std::size_t>(BlockBytes));
-        blockStart_ = at;
-        // Never past the end of the file, so one read does it.
-        const int64_t wanted = std::min(BlockBytes, fileBytes_ - at);
-        blockFilled_ = static_cast<int64_t>(ReadUpToAt(fd_, block_.data(), static_cast<std::size_t>(wanted), blockStart_));
-      }
-      const int64_t from = at - blockStart_;
-      have = std::max<int64_t>(0, std::min<int64_t>(inFile, blockFilled_ - from));
-      if (have > 0) std::copy_n(block_.data() + from, have, out);
+      have = HoldInBlock(at, inFile);
+      if (have > 0) std::copy_n(block_.data() + (at - blockStart_), have, out);
     }
   }
   std::fill(out + have, out + count, 0);
@@ -162,6 +165,18 @@ void RecordFile::Read(int64_t n, uint8_t* out) {
   const int64_t from = std::max(at, pendingStart_);
   const int64_t to = std::min(at + length_, pendingEnd);
   if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), out + (from - at));
+}
+
+const uint8_t* RecordFile::View(int64_t n) {
+  // A record wholly in the file, with no gathered bytes over it, is read where the block
+  // holds it.
+  if (fd_ >= 0 && n >= 1 && pending_.empty() && length_ <= BlockBytes) {
+    const int64_t at = (n - 1) * length_;
+    if (at + length_ <= fileBytes_ && HoldInBlock(at, length_) == length_) return block_.data() + (at - blockStart_);
+  }
+  scratch_.resize(static_cast<std::size_t>(length_));
+  Read(n, scratch_.data());
+  return scratch_.data();
 }
 
 std::vector<uint8_t> RecordFile::Read(int64_t n) {

@@ -44,6 +44,9 @@ class RecordFile : private PendingWrites {
 
   void Read(int64_t n, uint8_t* out);
   std::vector<uint8_t> Read(int64_t n);
+  // Record n's bytes as Read gives them, without copying them where the file's bytes kept in
+  // memory hold the whole record: valid until the next call on this file.
+  const uint8_t* View(int64_t n);
   // Writes record n (a gap before it fills with zero bytes). The bytes may wait in memory:
   // Flush or WriteFailed tells whether they reached the file.
   bool Write(int64_t n, const uint8_t* data);
@@ -57,9 +60,7 @@ class RecordFile : private PendingWrites {
 
   template <class R>
   void ReadRecord(int64_t n, R& r) {
-    scratch_.resize(static_cast<std::size_t>(length_));
-    Read(n, scratch_.data());
-    DecodeRecord(scratch_.data(), r);
+    DecodeRecord(View(n), r);
   }
   // Writes over the record's current bytes on disk, so bytes no field names stay as read.
   template <class R>
@@ -83,6 +84,9 @@ class RecordFile : private PendingWrites {
   void Fail();
   // Opens a missing file for writing, creating it; false when it cannot be made.
   bool MakeFile();
+  // Makes the block hold the file's bytes [at, at + count) (at inside the file, count at most
+  // a block); returns how many of them it holds from `at` on.
+  int64_t HoldInBlock(int64_t at, int64_t count);
   // Copies the bytes of [at, at + count) that the file holds (no gathered bytes) into out.
   void ReadFromFile(int64_t at, int64_t count, uint8_t* out);
 

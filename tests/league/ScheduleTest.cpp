@@ -777,6 +777,26 @@ TEST_F(ScheduleFiles, ALoadAfterAChangeToEitherFileHoldsWhatTheChangedFilesSay) 
          rewriteRecord("SKED", 350, 2, r);
        },
        false},
+      {"the last byte a game's fields read rewritten in place",
+       [&] {
+         std::vector<uint8_t> r = EncodeRecord(Game(1, 3, 4));
+         r[341] = 'x';
+         rewriteRecord("SKED", 350, 2, r);
+       }},
+      {"the last byte a summary's fields read rewritten in place",
+       [&] {
+         std::vector<uint8_t> r = EncodeRecord(Detail("third"));
+         r[7063] = 'x';
+         rewriteRecord("SKED2", 10000, 3, r);
+       }},
+      {"a summary byte past its fields rewritten in place",
+       [&] {
+         std::vector<uint8_t> r = EncodeRecord(Detail("third"));
+         r[7064] = 'x';
+         r[9999] = 'y';
+         rewriteRecord("SKED2", 10000, 3, r);
+       },
+       false},
       {"the game file replaced by a copy of the same length",
        [&] {
          std::string sked = Sked();

@@ -92,6 +92,9 @@ TEST(Paths, AKeptFolderBelongsToTheDriveItWasFoundOn) {
   EXPECT_EQ(ReadFileBytes("R:\\league\\f").value_or(""), "first");
   ::setenv("GRIDVANE_DRIVE_R", second.c_str(), 1);
   EXPECT_EQ(ReadFileBytes("R:\\league\\f").value_or(""), "second");
+  // Back on the first root, its folder is found there again, not the one kept for the second.
+  ::setenv("GRIDVANE_DRIVE_R", first.c_str(), 1);
+  EXPECT_EQ(ReadFileBytes("R:\\league\\f").value_or(""), "first");
   ::unsetenv("GRIDVANE_DRIVE_R");
   EXPECT_FALSE(ReadFileBytes("R:\\league\\f").has_value());
 }

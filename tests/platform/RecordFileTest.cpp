@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,51 @@ TEST(RecordFile, AReadLeavesNothingOfTheBuffersOldBytes) {
     out.assign(out.size(), 0xEE);
     f.Read(c.record, out.data());
     EXPECT_EQ(out, want);
+  }
+}
+
+// A view of a record holds what a read of it gives, wherever the record lies (in the kept
+// block, past it, cut by the end of the file, past the end, longer than a block) and whatever
+// happened to the file since the block was read: writes still gathered, writes put in the
+// file, a cut.
+TEST(RecordFile, AViewOfARecordHoldsWhatAReadGives) {
+  std::string bytes(200000, 'x');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
+  struct Case {
+    const char* what;
+    int length;
+    std::function<void(RecordFile&)> before;  // done to the file before the views
+  };
+  const std::vector<uint8_t> written(100, 'W');
+  const Case cases[] = {
+      {"nothing done", 100, [](RecordFile&) {}},
+      {"records read into the block first", 100, [](RecordFile& f) { f.Read(3); }},
+      {"a write still gathered", 100, [&](RecordFile& f) { ASSERT_TRUE(f.Write(2, written)); }},
+      {"a write put in the file", 100,
+       [&](RecordFile& f) {
+         f.Read(2);
+         ASSERT_TRUE(f.Write(2, written));
+         ASSERT_TRUE(f.Flush());
+       }},
+      {"the file cut", 100,
+       [&](RecordFile& f) {
+         f.Read(2);
+         ASSERT_TRUE(f.Truncate(1));
+       }},
+      {"records longer than a block", 70000, [](RecordFile&) {}},
+      {"records that end past the file", 30000, [](RecordFile&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WriteHostFile("viewed", bytes);
+    RecordFile f("C:\\viewed", c.length);
+    c.before(f);
+    const int64_t last = static_cast<int64_t>(bytes.size()) / c.length + 2;
+    for (int64_t n : std::vector<int64_t>{0, 1, 2, 3, last - 2, last - 1, last, 1000, 2}) {
+      const std::vector<uint8_t> read = f.Read(n);
+      const uint8_t* view = f.View(n);
+      EXPECT_EQ(std::vector<uint8_t>(view, view + c.length), read) << "record " << n;
+    }
   }
 }
 
