@@ -111,18 +111,28 @@ void PrepareRosterSlot(int s, int p) {
   }
 }
 
-// The bytes of the roster file as it stands before the save, read once and only when a
-// roster slot needs them.
+// The bytes of the roster file as it stands before the save, for the empty roster slots a
+// game session keeps: those its rewrite has read already, else (a roster that may not be
+// rewritten in place) read once, and only when a roster slot needs them.
 class RosterOnDisk {
  public:
-  explicit RosterOnDisk(const std::string& path) : path_(path) {}
-  const RosterFileImage& Image() {
-    if (!image_) image_.emplace(path_);
-    return *image_;
+  RosterOnDisk(const std::string& path, const std::string* bytes) : path_(path), bytes_(bytes) {}
+  // Record n of the file; zero bytes past its end, a partial record zero-filled.
+  void CopyRecord(int64_t n, uint8_t* to) {
+    if (bytes_ == nullptr) {
+      if (!image_) image_.emplace(path_);
+      std::copy_n(image_->Record(n), PlayerRecordLength, to);
+      return;
+    }
+    const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
+    std::fill_n(to, PlayerRecordLength, 0);
+    if (at < bytes_->size())
+      std::copy_n(bytes_->data() + at, std::min<std::size_t>(PlayerRecordLength, bytes_->size() - at), to);
   }
 
  private:
   const std::string& path_;
+  const std::string* bytes_;
   std::optional<RosterFileImage> image_;
 };
 
@@ -139,9 +149,9 @@ void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, std::vector<uint8_
     uint8_t* record = to.data() + at;
     std::fill_n(record, PlayerRecordLength, 0);
     if (from2004) {
-      // The image holds every record number: a record past the end of the file reads as
-      // zero bytes, a partial one zero-filled.
-      std::copy_n(disk.Image().Record(n), PlayerRecordLength, record);
+      // Every record number of a roster slot is one of the file's: a record past the end of
+      // the file reads as zero bytes, a partial one zero-filled.
+      disk.CopyRecord(n, record);
       continue;
     }
     if (kind == PlayerRecordKind::Identity) std::copy(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end(), record);
@@ -181,8 +191,10 @@ bool WriteRosterWhole(const std::string& path, const std::vector<uint8_t>& image
 bool WriteRoster(int t, int s, bool loadedFrom2004) {
   LeagueState& L = League;
   const std::string path = LeagueFilePath(RosterFileName(t));
-  // The bytes the team was loaded from, for the empty roster slots a game session keeps.
-  RosterOnDisk old(path);
+  // The file is read once: for the records that change and for the empty roster slots a
+  // game session keeps as the team was loaded from.
+  RecordRewriter rewriter(path, PlayerRecordLength);
+  RosterOnDisk old(path, rewriter.OldBytes());
   std::vector<uint8_t> image;
   image.reserve(static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength);
   for (int p = 1; p <= RosterSize; ++p) {
@@ -197,7 +209,7 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
     EncodeRosterPlayer(image, t, s, p);
   }
   const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  switch (RewriteChangedRecords(path, PlayerRecordLength, bytes)) {
+  switch (rewriter.Rewrite(bytes)) {
     case RecordRewrite::Written:
       return true;
     case RecordRewrite::NotInPlace:

@@ -36,6 +36,9 @@ namespace {
 //   magic (8) | folder device (u64) | folder inode (u64) | nonce (16) | check (u64)
 // and each entry
 //   kind (1 byte) | path length (u32) | path | offset (i64) | data length (u32) | data | check (u64)
+// A run of zero bytes is kept as its length alone (a 'Z' entry, whose data is the length as
+// a u64): the league's tables are mostly zeros, and their bytes would cost the journal a copy,
+// a check and a write each.
 // Paths are relative to the journal's own folder. Every check is a keyed hash under the
 // program's own secret key (kept in the program folder, readable by the user alone): a journal
 // that came from anywhere else (an archive, another folder, another machine) cannot carry a
@@ -52,7 +55,14 @@ enum : uint8_t {
   kRegion = 'R',   // old bytes at an offset
   kLength = 'L',   // the file's old length (offset field)
   kCreated = 'C',  // the file did not exist
+  kZeros = 'Z',    // old bytes at an offset that were all zero (data: their count, u64)
 };
+
+// Zero bytes of old bytes are kept as a run's length when there are at least this many in a
+// row: a shorter run costs less as bytes than as the head and check of two more entries.
+constexpr std::size_t kShortestZeroRun = 256;
+// The longest run a zero entry may name (a larger one is damage, not a file of this program).
+constexpr int64_t kLongestZeroRun = int64_t{1} << 40;
 
 // Entries held in memory before they go to the journal file, at most (about).
 constexpr std::size_t kUnwrittenLimit = 1 << 20;
@@ -279,10 +289,14 @@ std::string& OldBytesBuffer() {
 }
 
 void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  char bytes[4];
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  out.append(bytes, 4);
 }
 void PutU64(std::string& out, uint64_t v) {
-  for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  char bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  out.append(bytes, 8);
 }
 uint64_t GetLE(const std::string& in, std::size_t at, int bytes) {
   uint64_t v = 0;
@@ -358,7 +372,7 @@ void CloseJournal() {
   s.journal = -1;
 }
 
-bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const std::string& data) {
+bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::string_view data) {
   TransactionState& s = State();
   if (s.journal < 0) {
     CountLowLevelWrite();
@@ -396,9 +410,54 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, const st
     // A save that journals much hands it to the file as it goes, so the entries held stay few.
     if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
   }
-  if (kind == kRegion) Tally().oldBytesByFile[path] += static_cast<int64_t>(data.size());
   // The entries of one call go to the file together: every change they protect waits for
   // SyncJournal, which hands them to the file first.
+  return true;
+}
+
+// The first of the 8-byte words of `bytes` from `at` on that is not zero (a partial last word
+// counts as not zero), or the end of the whole words.
+std::size_t FirstNonZeroWord(std::string_view bytes, std::size_t at) {
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if (word != 0) return at;
+  }
+  return at;
+}
+
+// Journals `old`, the old bytes of `path` from `offset`: its long runs of zero bytes as their
+// length alone, the rest as bytes.
+bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view old) {
+  std::size_t zeros = 0;  // of them kept as runs' lengths
+  std::size_t literal = 0;  // where the bytes not journaled yet begin
+  std::size_t at = 0;
+  while (at + 8 <= old.size()) {
+    uint64_t word;
+    std::memcpy(&word, old.data() + at, 8);
+    if (word != 0) {
+      at += 8;
+      continue;
+    }
+    std::size_t end = FirstNonZeroWord(old, at);
+    while (end < old.size() && old[end] == 0) ++end;
+    if (end - at < kShortestZeroRun) {
+      at = end;
+      continue;
+    }
+    if (at > literal && !AppendEntry(kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal, at - literal)))
+      return false;
+    std::string run;
+    PutU64(run, static_cast<uint64_t>(end - at));
+    if (!AppendEntry(kZeros, path, offset + static_cast<int64_t>(at), run)) return false;
+    zeros += end - at;
+    literal = at = end;
+  }
+  if (literal < old.size() && !AppendEntry(kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal)))
+    return false;
+  JournalTally& tally = Tally();
+  tally.oldBytesByFile[path] += static_cast<int64_t>(old.size());
+  tally.oldBytesKept += static_cast<int64_t>(old.size() - zeros);
   return true;
 }
 
@@ -532,7 +591,7 @@ TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
     std::string& old = OldBytesBuffer();
-    ok = source.Read(0, t.oldLength, old) && AppendEntry(kRegion, rel, 0, old);
+    ok = source.Read(0, t.oldLength, old) && AppendOldBytes(rel, 0, old);
     t.wholeSaved = ok;
   }
   if (!ok) return nullptr;
@@ -549,7 +608,7 @@ bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& 
   if (offset >= to) return true;
   for (const Interval& gap : Uncovered(t.saved, offset, to)) {
     std::string& old = OldBytesBuffer();
-    if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendEntry(kRegion, rel, gap.from, old))
+    if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(rel, gap.from, old))
       return false;
     AddSaved(t.saved, gap);
   }
@@ -603,9 +662,13 @@ JournalState ReadEntries(const std::string& bytes, const fs::path& folder, const
     at += dataLen;
     if (GetLE(bytes, at, 8) != EntryCheck(key, nonce, head, data)) break;
     at += 8;
-    if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated) break;
+    if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated && e.kind != kZeros) break;
     if (e.offset < 0) break;
     e.data.assign(data);
+    if (e.kind == kZeros) {
+      const int64_t run = e.data.size() == 8 ? static_cast<int64_t>(GetLE(e.data, 0, 8)) : -1;
+      if (run < 0 || run > kLongestZeroRun || e.offset > INT64_MAX - run) break;
+    }
     entries.push_back(std::move(e));
   }
   return JournalState::Valid;
@@ -637,6 +700,18 @@ bool SafeEntryPath(const fs::path& folder, const std::string& rel, uint8_t kind)
   return true;
 }
 
+// Writes `count` zero bytes at `offset`.
+bool WriteZerosAt(int fd, int64_t count, int64_t offset) {
+  static const char zeros[64 * 1024] = {};
+  while (count > 0) {
+    const int64_t n = std::min<int64_t>(count, static_cast<int64_t>(sizeof zeros));
+    if (!WriteAllAt(fd, zeros, static_cast<std::size_t>(n), offset)) return false;
+    count -= n;
+    offset += n;
+  }
+  return true;
+}
+
 // Puts every file of the entries back, last change first, and puts the restored files on the
 // disk. False when a file could not be restored (the journal must then stay for another try).
 bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
@@ -646,6 +721,7 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
     const fs::path file = folder / it->path;
     switch (it->kind) {
       case kRegion:
+      case kZeros:
       case kLength: {
         // A file that is gone is recreated; an empty original by its length entry.
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -653,8 +729,14 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
           ok = false;
           break;
         }
-        const bool done = it->kind == kRegion ? WriteAllAt(fd, it->data.data(), it->data.size(), it->offset)
-                                              : ::ftruncate(fd, static_cast<off_t>(it->offset)) == 0;
+        bool done;
+        if (it->kind == kRegion) {
+          done = WriteAllAt(fd, it->data.data(), it->data.size(), it->offset);
+        } else if (it->kind == kZeros) {
+          done = WriteZerosAt(fd, static_cast<int64_t>(GetLE(it->data, 0, 8)), it->offset);
+        } else {
+          done = ::ftruncate(fd, static_cast<off_t>(it->offset)) == 0;
+        }
         if (!done) ok = false;
         if (::close(fd) != 0) ok = false;
         restored.insert(it->path);

@@ -78,7 +78,8 @@ inline constexpr const char* JournalFileName = "gridvane-save.journal";
 // The suffix of the temporary files whole-file writes go through.
 inline constexpr const char* TemporaryFileSuffix = ".gvtmp";
 
-// One change a journal records: kind 'R' (old bytes at an offset), 'L' (the file's old
+// One change a journal records: kind 'R' (old bytes at an offset), 'Z' (old bytes at an
+// offset that were all zero: data is their count, 8 bytes little-endian), 'L' (the file's old
 // length, in offset) or 'C' (the file did not exist); path relative to the journal's folder.
 struct JournalRecord {
   char kind = 'R';
@@ -91,11 +92,13 @@ struct JournalRecord {
 std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<JournalRecord>& records);
 
 // What the save journals of this run have cost so far (counted whether or not the flush to
-// the disk is turned off): how often a journal was put on the disk, and the old bytes each
-// file (by its path relative to the journal's folder) has put into journals.
+// the disk is turned off): how often a journal was put on the disk, the old bytes each
+// file (by its path relative to the journal's folder) has put into journals, and of all those
+// the bytes the journals hold as they are (a run of zero bytes is held as its length alone).
 struct JournalTally {
   int64_t flushes = 0;
   std::map<std::string, int64_t> oldBytesByFile;
+  int64_t oldBytesKept = 0;
 };
 JournalTally JournalTallySoFar();
 

@@ -41,32 +41,66 @@ RecordRewrite RewriteFailed(int fd) {
 
 }  // namespace
 
-RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, std::string_view bytes) {
+RecordRewriter::RecordRewriter(std::string_view winPath, int recordLength)
+    : recordLength_(recordLength), old_(RewriteOldBytes()) {
+  // The bytes kept from the last rewrite stay until the read: a file of the same length is
+  // read over them without clearing them first.
   const auto host = MapPath(winPath);
-  if (!host || recordLength <= 0) return RewriteFailed(-1);
-  int fd = ::open(host->c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    // A missing file is made whole; the journal notes that it was not there.
-    if (!JournalBeforeWrite(*host, 0, 0)) return RewriteFailed(-1);
+  if (!host || recordLength <= 0) {
+    early_ = RewriteFailed(-1);
+    return;
+  }
+  path_ = host->native();
+  fd_ = ::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd_ < 0 && errno == ENOENT) {
+    // A missing file is made whole at the rewrite.
+    old_.clear();
+    missing_ = read_ = true;
+    return;
+  }
+  if (fd_ < 0) {
+    const bool notInPlace = errno == EACCES || errno == EPERM || errno == EROFS || errno == ELOOP || errno == EISDIR;
+    early_ = notInPlace ? RecordRewrite::NotInPlace : RewriteFailed(-1);
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    early_ = RecordRewrite::NotInPlace;
+    return;
+  }
+  if (!RewriteReadAll(fd_, old_, st.st_size)) {
+    early_ = RewriteFailed(fd_);
+    fd_ = -1;
+    return;
+  }
+  read_ = true;
+}
+
+RecordRewriter::~RecordRewriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+RecordRewrite RecordRewriter::Rewrite(std::string_view bytes) {
+  if (early_) return *early_;
+  early_ = RecordRewrite::Failed;  // once only
+  const std::filesystem::path host(path_);
+  const int recordLength = recordLength_;
+  if (missing_) {
+    // The journal notes that the file was not there.
+    if (!JournalBeforeWrite(host, 0, 0)) return RewriteFailed(-1);
     CountLowLevelWrite();
-    fd = ::open(host->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 || !WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return RewriteFailed(fd);
     ::close(fd);
     return RecordRewrite::Written;
   }
-  if (fd < 0) {
-    const bool notInPlace = errno == EACCES || errno == EPERM || errno == EROFS || errno == ELOOP || errno == EISDIR;
-    return notInPlace ? RecordRewrite::NotInPlace : RewriteFailed(-1);
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return RecordRewrite::NotInPlace;
-  }
-  const int64_t oldLength = st.st_size;
+  const int fd = fd_;
+  fd_ = -1;  // closed below, whatever happens
+  const std::string& old = old_;
+  const auto oldLength = static_cast<int64_t>(old.size());
   const auto newLength = static_cast<int64_t>(bytes.size());
-  std::string& old = RewriteOldBytes();
-  if (!RewriteReadAll(fd, old, oldLength)) return RewriteFailed(fd);
 
   // The runs of neighbouring records that differ from the old bytes (a record past the old
   // end always does), each written with one call.
@@ -89,7 +123,7 @@ RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, 
   // The journal takes what the runs overwrite and the tail a shorter file loses.
   std::vector<ByteRange> journaled = runs;
   if (oldLength > newLength) journaled.push_back({newLength, oldLength - newLength});
-  if (!JournalBeforeWrites(*host, journaled, old)) return RewriteFailed(fd);
+  if (!JournalBeforeWrites(host, journaled, old)) return RewriteFailed(fd);
   // Runs a few records apart go to the file in one write, the unchanged records between them
   // written with the bytes they already hold (which need no journal).
   std::vector<ByteRange> writes;
@@ -111,6 +145,10 @@ RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, 
   }
   if (::close(fd) != 0) return RewriteFailed(-1);
   return RecordRewrite::Written;
+}
+
+RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, std::string_view bytes) {
+  return RecordRewriter(winPath, recordLength).Rewrite(bytes);
 }
 
 }  // namespace gv

@@ -3,6 +3,8 @@
 // and the save's journal (platform/Journal.h) keeps only the old bytes of those records, so a
 // save that changes a few records of a large file costs a few records, not the file.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace gv {
@@ -19,5 +21,31 @@ enum class RecordRewrite {
 // those records (and of any cut tail) and reaches the disk once for all of them; a missing
 // file is created. Outside a transaction the records are simply written.
 RecordRewrite RewriteChangedRecords(std::string_view winPath, int recordLength, std::string_view bytes);
+
+// The same in two steps, for a caller that needs the file's bytes as they stand to build the
+// new ones: the file is opened and read once, at the start, and its bytes are offered until
+// the rewrite. Nothing else may write the file in between.
+class RecordRewriter {
+ public:
+  RecordRewriter(std::string_view winPath, int recordLength);
+  ~RecordRewriter();
+  RecordRewriter(const RecordRewriter&) = delete;
+  RecordRewriter& operator=(const RecordRewriter&) = delete;
+
+  // The file's bytes as they stand (none for a missing file); nothing when the file could not
+  // be read (the rewrite then reports why).
+  const std::string* OldBytes() const { return read_ ? &old_ : nullptr; }
+  // As RewriteChangedRecords; once only.
+  RecordRewrite Rewrite(std::string_view bytes);
+
+ private:
+  std::string path_;
+  int recordLength_;
+  int fd_ = -1;
+  bool missing_ = false;
+  bool read_ = false;
+  std::optional<RecordRewrite> early_;  // the outcome settled before the rewrite
+  std::string& old_;
+};
 
 }  // namespace gv

@@ -249,6 +249,35 @@ TEST_F(RecordRewriteTest, RangesNamedTogetherAreInTheJournalFileBeforeTheChangeA
   EXPECT_FALSE(fs::exists(JournalHost()));
 }
 
+// The rewrite in two steps offers the file's bytes as they stand before it writes them, and
+// leaves the same file and the same journal as the rewrite in one.
+TEST_F(RecordRewriteTest, ARewriterOffersTheBytesItReadAndRewritesAsTheOneCallDoes) {
+  for (const RewriteCase& c : RewriteCases()) {
+    SCOPED_TRACE(c.what);
+    fs::remove(test::DriveC() / "ranges" / "FB3.1");
+    if (!c.missing) test::WriteHostFile("ranges/FB3.1", c.before);
+    SaveTransaction tx(kRangeFolder);
+    RecordRewriter rewriter(RangePath("FB3.1"), kRecord);
+    ASSERT_NE(rewriter.OldBytes(), nullptr);
+    EXPECT_EQ(*rewriter.OldBytes(), c.before);
+    EXPECT_EQ(HostExists("FB3.1"), !c.missing) << "reading creates nothing";
+    ASSERT_EQ(rewriter.Rewrite(c.after), RecordRewrite::Written);
+    EXPECT_EQ(HostBytes("FB3.1"), c.after);
+    if (!c.missing) EXPECT_EQ(RegionEntries(JournalEntries(), "FB3.1"), c.journaled);
+    tx.Rollback();
+    EXPECT_EQ(HostExists("FB3.1"), !c.missing);
+    if (!c.missing) EXPECT_EQ(HostBytes("FB3.1"), c.before);
+  }
+  // A file that may not be written in place offers nothing: its caller writes it whole.
+  test::WriteHostFile("ranges/TARGET", Records(3));
+  fs::remove(test::DriveC() / "ranges" / "FB3.1");
+  fs::create_symlink(test::DriveC() / "ranges" / "TARGET", test::DriveC() / "ranges" / "FB3.1");
+  RecordRewriter linked(RangePath("FB3.1"), kRecord);
+  EXPECT_EQ(linked.OldBytes(), nullptr);
+  EXPECT_EQ(linked.Rewrite(Records(4, 'q')), RecordRewrite::NotInPlace);
+  EXPECT_EQ(HostBytes("TARGET"), Records(3));
+}
+
 TEST_F(RecordRewriteTest, ALinkInTheFilesPlaceIsNotWrittenThrough) {
   test::WriteHostFile("ranges/TARGET", Records(3));
   fs::create_symlink(test::DriveC() / "ranges" / "TARGET", test::DriveC() / "ranges" / "FB3.1");

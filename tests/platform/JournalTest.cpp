@@ -308,6 +308,147 @@ TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBefo
   EXPECT_GT(reachedEnd, 5);
 }
 
+// A table mostly of zero bytes, as the league's tables are: bytes, a long zero run, bytes, a
+// zero run too short to keep as its length, bytes, a long zero run at the very end.
+std::string MostlyZeros() {
+  std::string bytes = std::string(10, 'a') + std::string(1000, '\0') + std::string(50, 'b') + std::string(40, '\0') +
+                      std::string(37, 'c') + std::string(2000, '\0');
+  bytes[1500] = 'd';  // one byte inside the long run splits it
+  return bytes;
+}
+constexpr int kZeroTableRecord = 32;
+
+// Overwrites the whole table with non-zero records and grows it by one.
+void OverwriteTheZeroTable() {
+  RecordFile table(std::string(kFolder) + "\\ZEROS", kZeroTableRecord);
+  const int records = static_cast<int>(MostlyZeros().size()) / kZeroTableRecord + 2;
+  for (int n = 1; n <= records; ++n) table.Write(n, Filled(kZeroTableRecord, static_cast<uint8_t>(0x40 + n)));
+}
+
+// How a save meets the table: kept whole at its first change, or named ahead by the ranges
+// it changes.
+struct ZeroTableSave {
+  const char* how;
+  bool namedAhead;
+};
+const ZeroTableSave kZeroTableSaves[] = {{"kept whole at its first change", false}, {"named ahead by its ranges", true}};
+
+void JournalTheZeroTableAhead(const ZeroTableSave& save) {
+  if (save.namedAhead)
+    JournalFilesAhead({RangesOnly(std::string(kFolder) + "\\ZEROS", {{0, static_cast<int64_t>(MostlyZeros().size())}})});
+}
+
+// Runs of zero bytes go to the journal as their length alone, and a rollback writes them back.
+TEST_F(JournalTest, ZeroRunsAreJournaledAsTheirLengthAndRolledBack) {
+  const std::string zeros = MostlyZeros();
+  for (const ZeroTableSave& save : kZeroTableSaves) {
+    SCOPED_TRACE(save.how);
+    WriteFileBytes(std::string(kFolder) + "\\ZEROS", zeros);
+    const JournalTally before = JournalTallySoFar();
+    {
+      SaveTransaction tx(kFolder);
+      JournalTheZeroTableAhead(save);
+      OverwriteTheZeroTable();
+      EXPECT_NE(test::ReadHostFile("save/ZEROS"), zeros);
+      tx.Rollback();
+    }
+    const JournalTally after = JournalTallySoFar();
+    EXPECT_EQ(test::ReadHostFile("save/ZEROS"), zeros);
+    EXPECT_FALSE(fs::exists(test::DriveC() / "save" / JournalFileName));
+    // Every old byte is accounted for, but only the bytes that are not in a long zero run are
+    // held: 10 + 50 + 40 (a short run) + 37 + the one byte splitting the long run, and at most
+    // the few zeros before each long run's first whole eight-byte word.
+    EXPECT_EQ(test::JournaledBetween(before, after, "ZEROS"), static_cast<int64_t>(zeros.size()));
+    EXPECT_GE(after.oldBytesKept - before.oldBytesKept, 138);
+    EXPECT_LE(after.oldBytesKept - before.oldBytesKept, 138 + 3 * 7);
+  }
+}
+
+TEST_F(JournalTest, AKillAtAnyWriteOfASaveOverZeroRunsLeavesTheFolderWholeBeforeOrAfter) {
+  WriteFileBytes(std::string(kFolder) + "\\ZEROS", MostlyZeros());
+  const fs::path pristine = test::DriveC() / "pristine";
+  fs::copy(test::DriveC() / "save", pristine);
+  const auto before = FolderFiles();
+  for (const ZeroTableSave& save : kZeroTableSaves) {
+    SCOPED_TRACE(save.how);
+    auto restore = [&] {
+      fs::remove_all(test::DriveC() / "save");
+      fs::copy(pristine, test::DriveC() / "save");
+    };
+    restore();
+    {
+      SaveTransaction tx(kFolder);
+      JournalTheZeroTableAhead(save);
+      OverwriteTheZeroTable();
+      WriteEverything();
+      ASSERT_TRUE(tx.Commit());
+    }
+    const auto after = FolderFiles();
+    int reachedEnd = 0;
+    for (int k = 1; k <= 200 && !reachedEnd; ++k) {
+      restore();
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        SetWriteFaultPoint(k, EndProcessNow);
+        SaveTransaction tx(kFolder);
+        JournalTheZeroTableAhead(save);
+        OverwriteTheZeroTable();
+        WriteEverything();
+        tx.Commit();
+        ::_exit(3);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (WEXITSTATUS(status) == 3) reachedEnd = k;
+      ASSERT_TRUE(RecoverFolder(kFolder)) << "kill point " << k;
+      const auto now = FolderFiles();
+      EXPECT_TRUE(now == before || now == after) << "kill point " << k;
+    }
+    EXPECT_GT(reachedEnd, 5);
+  }
+}
+
+std::string LittleEndian64(uint64_t v) {
+  std::string out;
+  for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out;
+}
+
+// A zero entry puts its run back; one whose length is not a length is a damaged tail: it and
+// what follows are dropped, what came before is applied.
+TEST_F(JournalTest, AJournalsZeroEntriesAreAppliedAndADamagedOneEndsTheJournal) {
+  const std::string teams = test::ReadHostFile("save/TEAMS");
+  ASSERT_EQ(teams.size(), 48u);
+  const struct {
+    const char* why;
+    std::vector<JournalRecord> records;
+    std::string expected;
+  } cases[] = {
+      {"a run inside the file", {{'Z', "TEAMS", 4, LittleEndian64(20)}}, teams.substr(0, 4) + std::string(20, '\0') + teams.substr(24)},
+      {"a run past the end, then the old length",
+       {{'L', "TEAMS", 48, ""}, {'Z', "TEAMS", 40, LittleEndian64(100)}},
+       teams.substr(0, 40) + std::string(8, '\0')},
+      {"a run with bytes after it",
+       {{'Z', "TEAMS", 0, LittleEndian64(16)}, {'R', "TEAMS", 16, "xy"}},
+       std::string(16, '\0') + "xy" + teams.substr(18)},
+      {"a length of four bytes", {{'R', "TEAMS", 0, "ok"}, {'Z', "TEAMS", 0, std::string(4, '\x10')}}, "ok" + teams.substr(2)},
+      {"a negative length", {{'R', "TEAMS", 0, "ok"}, {'Z', "TEAMS", 0, LittleEndian64(~uint64_t{0})}}, "ok" + teams.substr(2)},
+      {"a length past any file", {{'R', "TEAMS", 0, "ok"}, {'Z', "TEAMS", 0, LittleEndian64(uint64_t{1} << 50)}}, "ok" + teams.substr(2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    WriteFileBytes(std::string(kFolder) + "\\TEAMS", teams);
+    const std::string journal = BuildJournalBytes(kFolder, c.records);
+    ASSERT_FALSE(journal.empty());
+    std::ofstream(test::DriveC() / "save" / JournalFileName, std::ios::binary) << journal;
+    EXPECT_TRUE(RecoverFolder(kFolder));
+    EXPECT_EQ(test::ReadHostFile("save/TEAMS"), c.expected);
+    EXPECT_FALSE(fs::exists(test::DriveC() / "save" / JournalFileName));
+  }
+}
+
 TEST_F(JournalTest, JournalingAheadOutsideASaveOrOverAFolderChangesNothing) {
   const auto before = FolderFiles();
   EXPECT_TRUE(JournalFilesAhead(EverythingAhead()));
