@@ -54,6 +54,20 @@ std::string RecordBookPath() {
   return EndsWith(folder, "\\") ? folder + RecordBookFileName : folder + "\\" + RecordBookFileName;
 }
 
+// Decodes an entry. Near half a book's entries were never filled and are zero bytes, which
+// read as an empty entry: those are told by one comparison instead of field by field.
+void DecodeEntry(const uint8_t* bytes, RecordBookEntry& entry) {
+  static constexpr std::array<uint8_t, RecordBookEntry::RecordLength> NeverFilled{};
+  if (std::memcmp(bytes, NeverFilled.data(), NeverFilled.size()) != 0) {
+    DecodeRecord(bytes, entry);
+    return;
+  }
+  entry.Value = 0;
+  entry.Holder.clear();
+  entry.Team.clear();
+  entry.Date.clear();
+}
+
 }  // namespace
 
 int64_t RecordBookRecordNumber(int category, int rank) {
@@ -95,7 +109,7 @@ bool LoadRecordBook(RecordBookBytes* asRead) {
     file.Read(1, read.Records.data());
     for (int c = 1; c <= RecordCategoryCount; ++c)
       for (int r = 1; r <= RecordRanks; ++r)
-        DecodeRecord(read.Records.data() + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);
+        DecodeEntry(read.Records.data() + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);
     if (asRead != nullptr) *asRead = std::move(read);
   }
   ChDir(Folders.ProgramFolder);

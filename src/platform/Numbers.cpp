@@ -83,7 +83,40 @@ std::string StrWithDigits(double x, int significant) {
 std::string Str(double x) { return StrWithDigits(x, 15); }
 std::string StrSingle(float x) { return StrWithDigits(static_cast<double>(x), 7); }
 
+namespace {
+
+bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The common text, a whole number of at most 15 digits with blanks and a sign around it,
+// read without building the number's text: such a number is exact in a double, so it equals
+// what strtod makes of its digits, and "-0" keeps its sign as strtod gives it. False when the
+// text needs the general reading (no digits, a fraction, an exponent, "&H", more digits).
+bool ValWholeNumber(std::string_view text, double& value) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsValBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long whole = 0;
+  int digits = 0;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsValBlank(c)) continue;
+    if (c < '0' || c > '9') break;
+    if (++digits > 15) return false;
+    whole = whole * 10 + (c - '0');
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == '.' || text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D'))
+    return false;
+  value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  return true;
+}
+
+}  // namespace
+
 double Val(std::string_view text) {
+  if (double whole; ValWholeNumber(text, whole)) return whole;
   std::string s;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;

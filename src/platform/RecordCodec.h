@@ -172,10 +172,20 @@ class FieldWriter : public FieldIOBase<FieldWriter> {
   void Check(std::size_t off, std::size_t width) const {
     if (off + width > len_) FieldOutOfRecord(off, width, len_);
   }
-  // Whether bytes [from, to) are all blanks or zero bytes.
+  // Whether bytes [from, to) are all blanks or zero bytes. A blank (0x20) and a zero byte
+  // differ from every other byte in having no bit but 0x20 set, so eight bytes are told at
+  // once: an empty field of a record is mostly such bytes, and most records hold many.
   bool BlankFrom(std::size_t from, std::size_t to) const {
-    for (std::size_t i = from; i < to; ++i)
-      if (b_[i] != ' ' && b_[i] != 0) return false;
+    constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+    constexpr uint8_t NotBlankBits = static_cast<uint8_t>(~0x20);
+    std::size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, b_ + i, 8);
+      if ((eight & NotBlankBits8) != 0) return false;
+    }
+    for (; i < to; ++i)
+      if ((b_[i] & NotBlankBits) != 0) return false;
     return true;
   }
   uint8_t* b_;

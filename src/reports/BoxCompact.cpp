@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -43,22 +43,38 @@ void PrintTeamList(LineComposer& line, int side, const std::vector<std::string>&
 
 std::string EntryName(int side, int p) { return RTrim(League.PlayerShortNames[side][p]) + " "; }
 
-// A section drawn from a section list of each side.
-void PrintListedSection(LineComposer& line, const char* caption, const SectionList& list, const int32_t& count,
-                        std::initializer_list<int> breaksBefore,
-                        const std::function<std::string(const Line&)>& figures) {
-  line.Put(caption).EndLine();
-  for (int side = 1; side <= GameSideCount; ++side) {
-    SelectSide(side);
-    BuildStatCategoryLists();
-    std::vector<std::string> entries;
-    for (int k = 1; k <= count; ++k) {
-      const int p = list[k];
-      entries.push_back(EntryName(side, p) + figures(League.SlotPlayerStats[GameStatSet][side][p]));
-    }
-    PrintTeamList(line, side, entries, breaksBefore);
+using Figures = std::string (*)(const Line&);
+// A listed section's entries, one list for each side (index 1 and 2).
+using SideEntries = std::array<std::vector<std::string>, GameSideCount + 1>;
+
+// The entries of a section list of the side whose lists were built last.
+std::vector<std::string> ListedEntries(int side, const SectionList& list, int count, Figures figures) {
+  std::vector<std::string> entries;
+  for (int k = 1; k <= count; ++k) {
+    const int p = list[k];
+    entries.push_back(EntryName(side, p) + figures(League.SlotPlayerStats[GameStatSet][side][p]));
   }
+  return entries;
+}
+
+// A section drawn from a section list of each side.
+void PrintListedSection(LineComposer& line, const char* caption, const SideEntries& entries,
+                        std::initializer_list<int> breaksBefore) {
+  line.Put(caption).EndLine();
+  for (int side = 1; side <= GameSideCount; ++side) PrintTeamList(line, side, entries[side], breaksBefore);
   line.EndLine();
+}
+
+std::string RushingFigures(const Line& l) { return Number(l.RushAttempts) + "-" + Number(l.RushYards); }
+std::string ReceivingFigures(const Line& l) { return Number(l.Receptions) + "-" + Number(l.ReceivingYards); }
+std::string PassingFigures(const Line& l) {
+  std::string text = Number(l.PassCompletions) + "-" + Number(l.PassAttempts) + "-" + Number(l.PassYards);
+  if (l.PassInterceptions != 0) text += " " + Number(l.PassInterceptions) + " Int";
+  if (l.PassTouchdowns != 0) text += " " + Number(l.PassTouchdowns) + " TD";
+  return text;
+}
+std::string InterceptionFigures(const Line& l) {
+  return Number(l.Interceptions) + "-" + Number(l.InterceptionYards);
 }
 
 // A section of every player of each side, in roster order, whose count is not 0.
@@ -83,33 +99,43 @@ void PrintRosterSection(LineComposer& line, const char* caption, std::initialize
 void PrintBoxCompactStats(ReportText& out) {
   League.CurrentStatSet = GameStatSet;
   const TeamStatsState& t = TeamStats;
+  const bool wholeBox = Report.OnScreenBoxPrint != 1;
+  // Building a side's lists ranks its players in every section at once, and nothing here
+  // changes the figures they rank: each side's lists are built once, side 2's last, and the
+  // listed sections of both sides are drawn from them.
+  SideEntries rushing, receiving, passing, interceptions;
+  for (int side = 1; side <= GameSideCount; ++side) {
+    SelectSide(side);
+    BuildStatCategoryLists();
+    rushing[side] = ListedEntries(side, t.RushingSectionSlots, t.RushingSectionCount, RushingFigures);
+    receiving[side] = ListedEntries(side, t.ReceivingSectionSlots, t.ReceivingSectionCount, ReceivingFigures);
+    passing[side] = ListedEntries(side, t.PassingSectionSlots, t.PassingSectionCount, PassingFigures);
+    if (wholeBox)
+      interceptions[side] =
+          ListedEntries(side, t.InterceptionSectionSlots, t.InterceptionSectionCount, InterceptionFigures);
+  }
   LineComposer line(out);
   line.EndLine();
-  PrintListedSection(line, "Rushing", t.RushingSectionSlots, t.RushingSectionCount, {6, 12, 17},
-                     [](const Line& l) { return Number(l.RushAttempts) + "-" + Number(l.RushYards); });
-  PrintListedSection(line, "Receiving", t.ReceivingSectionSlots, t.ReceivingSectionCount, {6, 12, 17},
-                     [](const Line& l) { return Number(l.Receptions) + "-" + Number(l.ReceivingYards); });
-  PrintListedSection(line, "Passing", t.PassingSectionSlots, t.PassingSectionCount, {4, 7}, [](const Line& l) {
-    std::string text = Number(l.PassCompletions) + "-" + Number(l.PassAttempts) + "-" + Number(l.PassYards);
-    if (l.PassInterceptions != 0) text += " " + Number(l.PassInterceptions) + " Int";
-    if (l.PassTouchdowns != 0) text += " " + Number(l.PassTouchdowns) + " TD";
-    return text;
-  });
-  if (Report.OnScreenBoxPrint == 1) return;
+  PrintListedSection(line, "Rushing", rushing, {6, 12, 17});
+  PrintListedSection(line, "Receiving", receiving, {6, 12, 17});
+  PrintListedSection(line, "Passing", passing, {4, 7});
+  if (!wholeBox) return;
   PrintRosterSection(line, "Fumbles", {8, 15}, [](const Line& l) { return int(l.Fumbles); });
   PrintRosterSection(line, "Recoveries", {8, 15}, [](const Line& l) { return int(l.FumblesRecovered); });
-  PrintListedSection(line, "Interceptions", t.InterceptionSectionSlots, t.InterceptionSectionCount, {6, 12, 17},
-                     [](const Line& l) { return Number(l.Interceptions) + "-" + Number(l.InterceptionYards); });
+  PrintListedSection(line, "Interceptions", interceptions, {6, 12, 17});
   // Seven sacks entries a line, however many lines.
   PrintRosterSection(line, "Sacks   ", {8, 15, 22, 29, 36, 43, 50, 57, 64, 71, 78, 85, 92, 99}, [](const Line& l) { return int(l.Sacks); });
 }
 
 void PrintPlayLogTable(ReportText& out) {
   LineComposer line(out);
-  // A field cut or blank-padded to its width, put without a string of its own.
-  auto field = [&line](std::string_view text, std::size_t width) {
+  // An entry's line is laid out in one text, kept from entry to entry, and put on the line
+  // at once: a line grown field by field was grown many times.
+  std::string fields;
+  // A field cut or blank-padded to its width.
+  auto field = [&fields](std::string_view text, std::size_t width) {
     const std::string_view cut = text.substr(0, width);
-    line.Put(cut).Spaces(static_cast<long>(width - cut.size()));
+    fields.append(cut).append(width - cut.size(), ' ');
   };
   auto cut = [](std::string& text, std::size_t width) {
     if (text.size() > width) text.resize(width);
@@ -124,19 +150,22 @@ void PrintPlayLogTable(ReportText& out) {
     cut(entry.Summary, 24);
     cut(entry.OffenseCall, 20);
     cut(entry.DefenseCall, 20);
+    fields.clear();
     field(entry.DownAndDistance, 5);
     field(entry.Spot, 6);
     field(entry.Clock, 6);
     field(entry.Summary, 25);
     field(entry.Personnel, 3);
-    line.Put(" ");
+    fields += ' ';
     field(entry.OffenseCall, 21);
     field(entry.Front, 7);
     field(entry.DefenseCall, 20);
     field(TrimView(entry.Score), 6);
-    line.Tab(110).Put(Number(Game.PlayLogFilmRecord[i]));
-    if (downAndDistance.empty()) line.Spaces(60);
-    line.EndLine();
+    // The fields fill columns 1 to 100; the film record's number stands at column 110.
+    fields.append(109 - fields.size(), ' ');
+    fields += Number(Game.PlayLogFilmRecord[i]);
+    if (downAndDistance.empty()) fields.append(60, ' ');
+    line.Put(fields).EndLine();
   }
   if (Game.GameOver == "Y") line.Put("Game").EndLine();
 }

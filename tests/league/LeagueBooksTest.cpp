@@ -79,6 +79,51 @@ TEST_F(LeagueBooksTest, ARecordBookComesBackEntryForEntryAtItsRecords) {
   EXPECT_EQ(RecordBooks.RecordCategoryNames[291], "Fewest Opp Points");
 }
 
+// A book's entries are read over what the book in memory held before: an entry whose record
+// is zero bytes (never filled) or nearly so must read as its bytes say, not keep what was there.
+TEST_F(LeagueBooksTest, EveryEntryReadsAsItsBytesWhateverTheBookHeldBefore) {
+  struct Case {
+    const char* name;
+    int category, rank;
+    std::vector<uint8_t> bytes;  // 30
+  };
+  auto with = [](std::size_t at, uint8_t value) {
+    std::vector<uint8_t> b(30, 0);
+    b[at] = value;
+    return b;
+  };
+  std::vector<uint8_t> named(30, 0);
+  for (std::size_t k = 0; k < 4; ++k) named[2 + k] = static_cast<uint8_t>("Moss"[k]);
+  const Case cases[] = {
+      {"zero bytes", 4, 1, std::vector<uint8_t>(30, 0)},
+      {"zero bytes at the last record", 400, 5, std::vector<uint8_t>(30, 0)},
+      {"a value in the first byte", 7, 2, with(0, 3)},
+      {"a value in the second byte", 7, 3, with(1, 1)},
+      {"a holder's first letter", 8, 1, with(2, 'A')},
+      {"a team's letter", 201, 4, with(12, 'B')},
+      {"a date's last character", 250, 2, with(29, '9')},
+      {"a byte past the date", 300, 5, with(27, 'x')},
+      {"a last byte past the fields", 63, 5, with(29, 0xFF)},
+      {"a holder only", 100, 1, named},
+      {"blanks only", 5, 5, std::vector<uint8_t>(30, ' ')},
+  };
+  for (const Case& c : cases) test::PutFileRecord(RecordBookFileName, 30, RecordBookRecordNumber(c.category, c.rank), c.bytes);
+  for (int c = 1; c <= RecordCategoryCount; ++c)
+    for (int r = 1; r <= RecordRanks; ++r) RecordBooks.RecordBook[c][r] = {-7, "Stale Name", "STL", "1990-01-01"};
+  ASSERT_TRUE(LoadRecordBook());
+  for (const Case& c : cases) {
+    RecordBookEntry expected;
+    DecodeRecord(c.bytes.data(), expected);
+    EXPECT_EQ(RecordBooks.RecordBook[c.category][c.rank], expected) << c.name;
+  }
+  // Records the file never reached read as zero bytes: empty entries.
+  EXPECT_EQ(RecordBooks.RecordBook[2][1], RecordBookEntry{});
+  EXPECT_EQ(RecordBooks.RecordBook[399][3], RecordBookEntry{});
+  EXPECT_EQ(RecordBooks.RecordBook[100][1].Holder, "Moss");
+  EXPECT_EQ(RecordBooks.RecordBook[7][2].Value, 3);
+  EXPECT_EQ(RecordBooks.RecordBook[7][3].Value, 256);
+}
+
 TEST_F(LeagueBooksTest, NoFolderChosenWritesNothing) {
   for (const std::string folder : {"", "C:", "C:\\"}) {
     RecordBooks.RecordBookFolder = folder;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Dice.h"
 #include "platform/Numbers.h"
 
 namespace gv {
@@ -63,6 +64,52 @@ TEST(NumberTexts, ValTakesTheLeadingNumber) {
       {"+7", 7},       {"3:45", 3},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+// A whole number is read by a short way; these texts check it gives what the general reading
+// gives, the sign of a negative zero included.
+TEST(NumberTexts, ValReadsWholeNumbersAsTheGeneralReadingDoes) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"0", 0},           {"7", 7},          {"  42  ", 42},        {"\t1\r\n2", 12},   {"007", 7},
+      {"-0012", -12},     {"+ 5", 5},        {"- 5", -5},           {"12-3", 12},        {"45:00", 45},
+      {"3 x 4", 3},       {"+", 0},          {"-", 0},              {"   ", 0},          {"+-5", 0},
+      {"12e", 12},        {"12e2", 1200},    {"12 E 1", 120},       {"7d1", 70},         {"12.", 12},
+      {"12 .5", 12.5},    {"&H10", 16},      {" &o17", 15},         {"+&H10", 0},        {"1&H10", 1},
+      {"999999999999999", 999999999999999.0},  {"-999999999999999", -999999999999999.0},
+      {"1234567890123456", 1234567890123456.0}, {"98765432109876543210", 98765432109876543210.0},
+      {"000000000000000000001", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Val(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::signbit(Val("-0")));
+  EXPECT_TRUE(std::signbit(Val(" - 0 0")));
+  EXPECT_FALSE(std::signbit(Val("0")));
+  EXPECT_FALSE(std::signbit(Val("-")));
+
+  // A point or an exponent mark right after the digits sends a text to the general reading
+  // without changing its value: the same digits read both ways must agree, bit for bit.
+  SeedRandom(4711);
+  const char blanks[] = {' ', '\t', '\n', '\r'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    auto maybeBlanks = [&] {
+      for (int k = RandomRoll(3) - 1; k > 0; --k) text += blanks[RandomRoll(4) - 1];
+    };
+    maybeBlanks();
+    if (const int sign = RandomRoll(3); sign > 1) text += sign == 2 ? '+' : '-';
+    for (int d = RandomRoll(18); d > 0; --d) {
+      maybeBlanks();
+      text += static_cast<char>('0' + RandomRoll(10) - 1);
+    }
+    maybeBlanks();
+    const std::string tail = RandomRoll(2) == 1 ? "" : "x9";
+    const double quick = Val(text + tail);
+    for (const char* mark : {".", "E", "d"}) {
+      const double general = Val(text + mark + tail);
+      EXPECT_EQ(quick, general) << '"' << text << tail << "\" against \"" << text << mark << tail << '"';
+      EXPECT_EQ(std::signbit(quick), std::signbit(general)) << '"' << text << '"';
+    }
+  }
 }
 
 TEST(NumberTexts, FormatPatterns) {

@@ -299,6 +299,40 @@ TEST(RecordCodec, TextIsRewrittenExactlyWhenItWouldReadBackDifferently) {
   }
 }
 
+struct OddText {
+  static constexpr int RecordLength = 43;
+  std::string Text;
+};
+template <class IO>
+void Fields(IO& io, OddText& r) {
+  io.Text(3, 37, r.Text);
+}
+
+// The bytes after a text are told blank a word at a time: whichever byte, at whichever place
+// of a field that starts off any word boundary, a byte other than a blank or a zero byte makes
+// the field be written again, and blanks and zero bytes in any mix leave it as it is.
+TEST(RecordCodec, EveryByteAfterTheTextDecidesWhetherTheFieldIsWritten) {
+  for (const std::string text : {"", "Lee"}) {
+    for (std::size_t place = text.size(); place < 37; ++place) {
+      for (int value = 0; value < 256; ++value) {
+        std::vector<uint8_t> before(43);
+        for (std::size_t i = 0; i < before.size(); ++i) before[i] = (i * 7 / 3) % 2 == 0 ? ' ' : 0;
+        before[0] = 'a';
+        before[42] = 'z';
+        for (std::size_t i = 0; i < text.size(); ++i) before[3 + i] = static_cast<uint8_t>(text[i]);
+        before[3 + place] = static_cast<uint8_t>(value);
+        std::vector<uint8_t> bytes = before;
+        EncodeRecord(OddText{text}, bytes.data());
+        std::vector<uint8_t> expected = before;
+        if (value != ' ' && value != 0) {
+          for (std::size_t i = 0; i < 37; ++i) expected[3 + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
+        }
+        ASSERT_EQ(bytes, expected) << '"' << text << "\" with byte " << value << " at " << place;
+      }
+    }
+  }
+}
+
 TEST(RecordFile, WriteRecordKeepsTheBytesOnDiskThatNoFieldNames) {
   test::WriteHostFile("keep", std::string(20, '\x55'));
   RecordFile f("C:\\keep", 20);
