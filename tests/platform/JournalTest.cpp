@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -272,28 +273,32 @@ TEST_F(JournalTest, FilesJournaledAheadCommitAndRollBackAsFilesJournaledAtTheirF
   EXPECT_EQ(FolderFiles().at("UNTOUCHED"), "kept");
 }
 
-TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBeforeOrAfter) {
+// Runs `save` (its writes, inside a save transaction; false when it could not journal what it
+// names ahead) to the end from the folder copied from `pristine`, then again killed at each of
+// its writes in turn, from the same start: after the recovery that follows each kill, the
+// folder is as it was before the save or as the whole save left it.
+void ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(const fs::path& pristine, const std::function<bool()>& save) {
+  const auto restore = [&] {
+    fs::remove_all(test::DriveC() / "save");
+    fs::copy(pristine, test::DriveC() / "save");
+  };
+  restore();
   const auto before = FolderFiles();
-  const fs::path pristine = test::DriveC() / "pristine";
-  fs::copy(test::DriveC() / "save", pristine);
   {
     SaveTransaction tx(kFolder);
-    ASSERT_TRUE(JournalFilesAhead(EverythingAhead()));
-    WriteEverything();
+    ASSERT_TRUE(save());
     ASSERT_TRUE(tx.Commit());
   }
   const auto after = FolderFiles();
   int reachedEnd = 0;
   for (int k = 1; k <= 200 && !reachedEnd; ++k) {
-    fs::remove_all(test::DriveC() / "save");
-    fs::copy(pristine, test::DriveC() / "save");
+    restore();
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       SetWriteFaultPoint(k, EndProcessNow);
       SaveTransaction tx(kFolder);
-      JournalFilesAhead(EverythingAhead());
-      WriteEverything();
+      save();
       tx.Commit();
       ::_exit(3);
     }
@@ -306,6 +311,16 @@ TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBefo
     EXPECT_TRUE(now == before || now == after) << "kill point " << k;
   }
   EXPECT_GT(reachedEnd, 5);
+}
+
+TEST_F(JournalTest, AKillAtAnyWriteOfASaveJournaledAheadLeavesTheFolderWholeBeforeOrAfter) {
+  const fs::path pristine = test::DriveC() / "pristine";
+  fs::copy(test::DriveC() / "save", pristine);
+  ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [] {
+    const bool journaled = JournalFilesAhead(EverythingAhead());
+    WriteEverything();
+    return journaled;
+  });
 }
 
 // A table mostly of zero bytes, as the league's tables are: bytes, a long zero run, bytes, a
@@ -368,45 +383,14 @@ TEST_F(JournalTest, AKillAtAnyWriteOfASaveOverZeroRunsLeavesTheFolderWholeBefore
   WriteFileBytes(std::string(kFolder) + "\\ZEROS", MostlyZeros());
   const fs::path pristine = test::DriveC() / "pristine";
   fs::copy(test::DriveC() / "save", pristine);
-  const auto before = FolderFiles();
   for (const ZeroTableSave& save : kZeroTableSaves) {
     SCOPED_TRACE(save.how);
-    auto restore = [&] {
-      fs::remove_all(test::DriveC() / "save");
-      fs::copy(pristine, test::DriveC() / "save");
-    };
-    restore();
-    {
-      SaveTransaction tx(kFolder);
+    ExpectAKillAtAnyWriteToLeaveTheFolderBeforeOrAfter(pristine, [&save] {
       JournalTheZeroTableAhead(save);
       OverwriteTheZeroTable();
       WriteEverything();
-      ASSERT_TRUE(tx.Commit());
-    }
-    const auto after = FolderFiles();
-    int reachedEnd = 0;
-    for (int k = 1; k <= 200 && !reachedEnd; ++k) {
-      restore();
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        SetWriteFaultPoint(k, EndProcessNow);
-        SaveTransaction tx(kFolder);
-        JournalTheZeroTableAhead(save);
-        OverwriteTheZeroTable();
-        WriteEverything();
-        tx.Commit();
-        ::_exit(3);
-      }
-      int status = 0;
-      ::waitpid(child, &status, 0);
-      ASSERT_TRUE(WIFEXITED(status));
-      if (WEXITSTATUS(status) == 3) reachedEnd = k;
-      ASSERT_TRUE(RecoverFolder(kFolder)) << "kill point " << k;
-      const auto now = FolderFiles();
-      EXPECT_TRUE(now == before || now == after) << "kill point " << k;
-    }
-    EXPECT_GT(reachedEnd, 5);
+      return true;
+    });
   }
 }
 
