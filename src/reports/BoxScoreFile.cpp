@@ -439,23 +439,6 @@ void Fields(IO& io, GameInfoBlock& r) {
 }
 GV_RECORD_FIELDS(GameInfoBlock)
 
-namespace {
-
-// The value of a film number at the end of a box line. A number of digits only (every number
-// the box text writes there) is read as it stands, without the general reading of Val, which
-// would build and parse a copy of it for each line; anything else is read by Val. The text is
-// at most three characters long.
-double FilmNumberValue(std::string_view text) {
-  const bool digitsOnly =
-      !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digitsOnly) return Val(text);
-  long long value = 0;
-  for (const char c : text) value = value * 10 + (c - '0');
-  return static_cast<double>(value);
-}
-
-}  // namespace
-
 // Keeps the first 449 lines and the text's last line, each cut to 100 characters, and takes
 // the film record number of each long line.
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info) {
@@ -474,7 +457,7 @@ std::vector<std::string> StoreBoxTextLines(std::vector<std::string>&& text, Game
     if (static_cast<int>(trimmed.size()) > BoxTextFilmColumnLength) {
       // The film number: the last three characters of the line without its trailing blanks.
       const std::string_view last = trimmed.substr(trimmed.size() - std::min<std::size_t>(trimmed.size(), 3));
-      info.TextLineFilmRecords[n] = ToByte(static_cast<long long>(FilmNumberValue(TrimView(last))));
+      info.TextLineFilmRecords[n] = ToByte(static_cast<long long>(Val(TrimView(last))));
       info.BoxFilmRecordCount = ToInt16(static_cast<long long>(Game.FilmRecordCount));
     }
     // The line itself is kept (cut to 100 characters), not a copy of it.
