@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,21 +97,23 @@ bool LoadRecordBook(RecordBookBytes* asRead) {
   const std::string path = RecordBookPath();
   {
     // The whole book in one read, as one record of all its entries: what lies past the end of
-    // the file reads as zero bytes, as a record read on its own would.
-    RecordFile file(path, RecordBookRecords * RecordBookEntry::RecordLength);
+    // the file reads as zero bytes, as a record read on its own would. The entries are decoded
+    // where the file's bytes are held, not from a copy.
+    std::optional<RecordFile> opened;
+    std::optional<RecordFile>& held = asRead != nullptr ? asRead->File : opened;
+    RecordFile& file = held.emplace(path, RecordBookRecords * RecordBookEntry::RecordLength);
     if (!file.IsOpen()) {
       ShowMessage("The record book " + path + " could not be read. The records were left as they were.",
                   "Record Book", MsgButtons::Ok, MsgIcon::Exclamation);
+      held.reset();
       ChDir(Folders.ProgramFolder);
       return false;
     }
-    RecordBookBytes read;
-    read.Records.resize(static_cast<std::size_t>(file.RecordLength()));
-    file.Read(1, read.Records.data());
+    const uint8_t* bytes = file.View(1);
     for (int c = 1; c <= RecordCategoryCount; ++c)
       for (int r = 1; r <= RecordRanks; ++r)
-        DecodeEntry(read.Records.data() + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);
-    if (asRead != nullptr) *asRead = std::move(read);
+        DecodeEntry(bytes + RecordBookEntryOffset(c, r), RecordBooks.RecordBook[c][r]);
+    if (asRead != nullptr) asRead->Records.assign(bytes, bytes + file.RecordLength());
   }
   ChDir(Folders.ProgramFolder);
   return true;
@@ -139,29 +142,31 @@ bool SaveRecordBook() {
   return FinishSave(file, ok, path);
 }
 
-bool SaveRecordBookChanges(const RecordBookBytes& asRead, const RecordCategorySet& changed) {
+bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& changed) {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
-  if (asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
+  if (!asRead.File.has_value() ||
+      asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
     return SaveRecordBook();
-  const std::string path = RecordBookPath();
-  RecordFile file(path, RecordBookEntry::RecordLength);
-  bool ok = file.IsOpen();
+  RecordFile& file = *asRead.File;
   // A record the file does not hold whole is written whatever its entry, as a full save
-  // would; of the others only those whose bytes change.
-  const int64_t wholeRecords = ok ? file.LengthBytes() / RecordBookEntry::RecordLength : 0;
-  std::array<uint8_t, RecordBookEntry::RecordLength> bytes;
-  for (int c = 1; ok && c <= RecordCategoryCount; ++c)
-    for (int r = 1; ok && r <= RecordRanks; ++r) {
+  // would; of the others only those of the changed categories can differ from the bytes read.
+  const int64_t wholeRecords = file.LengthBytes() / RecordBookEntry::RecordLength;
+  bool differs = false;
+  std::array<uint8_t, RecordBookEntry::RecordLength> old;
+  for (int c = 1; c <= RecordCategoryCount; ++c)
+    for (int r = 1; r <= RecordRanks; ++r) {
       const int64_t n = RecordBookRecordNumber(c, r);
       const bool whole = n <= wholeRecords;
       if (whole && !changed[static_cast<std::size_t>(c)]) continue;
-      const uint8_t* old = asRead.Records.data() + RecordBookEntryOffset(c, r);
-      std::memcpy(bytes.data(), old, bytes.size());
-      EncodeRecord(RecordBooks.RecordBook[c][r], bytes.data());
-      if (whole && std::memcmp(bytes.data(), old, bytes.size()) == 0) continue;
-      ok = file.Write(n, bytes.data());
+      uint8_t* bytes = asRead.Records.data() + RecordBookEntryOffset(c, r);
+      std::memcpy(old.data(), bytes, old.size());
+      EncodeRecord(RecordBooks.RecordBook[c][r], bytes);
+      differs = differs || !whole || std::memcmp(bytes, old.data(), old.size()) != 0;
     }
-  return FinishSave(file, ok, path);
+  // The unchanged records among the bytes are the file's own, so writing the book in one piece
+  // leaves them as they are.
+  const bool ok = !differs || file.Write(1, asRead.Records.data());
+  return FinishSave(file, ok, file.Path());
 }
 
 }  // namespace gv

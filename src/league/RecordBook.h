@@ -4,11 +4,13 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/OneBased.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 
 namespace gv {
 
@@ -55,9 +57,12 @@ inline std::size_t RecordBookEntryOffset(int category, int rank) {
   return static_cast<std::size_t>(RecordBookRecordNumber(category, rank) - 1) * RecordBookEntry::RecordLength;
 }
 
-// The book's file as LoadRecordBook read it: the bytes of its 2000 records (zero bytes past
-// the end of the file).
+// The book's file held open for an update: LoadRecordBook reads it once into `Records` (the
+// bytes of its 2000 records, zero bytes past the end of the file) and SaveRecordBookChanges
+// encodes the changed entries over those bytes and writes them back through the same opening,
+// so an update opens and reads the file once and writes it at most once.
 struct RecordBookBytes {
+  std::optional<RecordFile> File;
   std::vector<uint8_t> Records;
 };
 // A set of categories (index 1..400).
@@ -65,15 +70,16 @@ using RecordCategorySet = std::bitset<RecordCategoryCount + 1>;
 
 // Sets the category names and reads the book from RecordBookFolder. A file that cannot be read
 // is reported by name, the book in memory stays as it was and the result is false. With
-// `asRead`, hands back the bytes it decoded the book from.
+// `asRead`, hands back the bytes it decoded the book from and the file still open.
 bool LoadRecordBook(RecordBookBytes* asRead = nullptr);
 // Writes the book to RecordBookFolder; does nothing when that folder name is 3 characters or
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
 bool SaveRecordBook();
 // Saves the book as SaveRecordBook would leave the file, given `asRead`, what LoadRecordBook
-// read from that same file just before, and the categories changed since then: an entry of
-// an unchanged category, or one that encodes to the bytes it was read from, is not written
-// again when the file holds its record whole (its bytes would stay as they are).
-bool SaveRecordBookChanges(const RecordBookBytes& asRead, const RecordCategorySet& changed);
+// read from that same file just before, and the categories changed since then: the entries of
+// the changed categories, and every entry whose record the file does not hold whole, are
+// encoded over the bytes read, and those bytes go back to the file in one write when any of
+// them changed (the others are the file's own bytes, so they stay as they are).
+bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& changed);
 
 }  // namespace gv

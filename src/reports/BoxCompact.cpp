@@ -129,13 +129,15 @@ void PrintBoxCompactStats(ReportText& out) {
 
 void PrintPlayLogTable(ReportText& out) {
   LineComposer line(out);
-  // An entry's line is laid out in one text, kept from entry to entry, and put on the line
-  // at once: a line grown field by field was grown many times.
+  // An entry's line is laid out in one text, kept from entry to entry: blanks to the film
+  // record's column, with each field's characters put at its own column (cut to its width),
+  // and put on the line at once.
+  constexpr std::size_t FilmColumn = 109;
   std::string fields;
-  // A field cut or blank-padded to its width.
-  auto field = [&fields](std::string_view text, std::size_t width) {
-    const std::string_view cut = text.substr(0, width);
-    fields.append(cut).append(width - cut.size(), ' ');
+  std::size_t column = 0;
+  auto field = [&fields, &column](std::string_view text, std::size_t width) {
+    std::copy_n(text.data(), std::min(width, text.size()), fields.begin() + static_cast<std::ptrdiff_t>(column));
+    column += width;
   };
   auto cut = [](std::string& text, std::size_t width) {
     if (text.size() > width) text.resize(width);
@@ -150,19 +152,19 @@ void PrintPlayLogTable(ReportText& out) {
     cut(entry.Summary, 24);
     cut(entry.OffenseCall, 20);
     cut(entry.DefenseCall, 20);
-    fields.clear();
+    fields.assign(FilmColumn, ' ');
+    column = 0;
     field(entry.DownAndDistance, 5);
     field(entry.Spot, 6);
     field(entry.Clock, 6);
     field(entry.Summary, 25);
     field(entry.Personnel, 3);
-    fields += ' ';
+    column += 1;
     field(entry.OffenseCall, 21);
     field(entry.Front, 7);
     field(entry.DefenseCall, 20);
     field(TrimView(entry.Score), 6);
     // The fields fill columns 1 to 100; the film record's number stands at column 110.
-    fields.append(109 - fields.size(), ' ');
     fields += Number(Game.PlayLogFilmRecord[i]);
     if (downAndDistance.empty()) fields.append(60, ' ');
     line.Put(fields).EndLine();

@@ -37,7 +37,7 @@ constexpr int HighlightsStored = 36;
 constexpr int PlayLogStored = 250;
 constexpr const char* ProgramVersionText = "Version: 0-1-1";
 
-std::size_t At(int recordLength, int record) {
+constexpr std::size_t At(int recordLength, int record) {
   return static_cast<std::size_t>(record - 1) * static_cast<std::size_t>(recordLength);
 }
 
@@ -66,6 +66,13 @@ void PutText(std::vector<uint8_t>& image, std::size_t at, std::size_t width, std
   const std::size_t n = std::min(width, text.size());
   if (n > 0) std::memcpy(image.data() + at, text.data(), n);
   std::memset(image.data() + at + n, ' ', width - n);
+}
+
+// `text` after the image's last byte, cut or blank-padded to `width` bytes.
+void AppendText(std::vector<uint8_t>& image, std::size_t width, std::string_view text) {
+  const std::size_t n = std::min(width, text.size());
+  image.insert(image.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+  image.resize(image.size() + width - n, ' ');
 }
 
 // A play-log entry as its line (BoxTextLine::Text) puts it, each field cut or blank-padded to
@@ -166,6 +173,14 @@ Stat2000Record PackGameCounters(int side, int p) {
   b.DefenseCountC = t.DefenseCountC[1];
   b.MissedTackles = t.MissedTackles[1];
   return b;
+}
+
+// Whether PackGameCounters makes a fresh record for the slot, which encodes to zero bytes: no
+// game line, and no injury, active mark or rest.
+bool FreshGameCounters(int side, int p) {
+  const PlayerIdentity& id = League.SlotPlayerIds[side][p];
+  return League.SlotPlayerStats[GameStatSet][side][p].Games == 0 && id.CurrentInjury == 0 && id.Active == 0 &&
+         ToByte(static_cast<long long>(League.RestPlaysLeft[side][p])) == 0;
 }
 
 void UnpackGameCounters(int side, int p, const Stat2000Record& b) {
@@ -492,11 +507,30 @@ std::string BoxGameTypeLetter() {
 bool WriteBoxScoreFile() {
   GameState& G = Game;
   LeagueState& L = League;
-  std::vector<uint8_t> image(BoxFileMinimumBytes, 0);
+  // The image is laid out in the order of the file. The records before the box text start as
+  // zero bytes; the box text and the play log after it are written whole, so their bytes are
+  // put in place as they come instead of cleared first; the records after them start as zero
+  // bytes again.
+  std::vector<uint8_t> image;
+  image.reserve(BoxFileMinimumBytes);
+  image.resize(At(100, BoxTextFirstRecord), 0);
 
-  // Game-only counters of every roster slot.
+  // Game-only counters of every roster slot. A fresh record encodes to zero bytes, which its
+  // place in the image already holds.
+  OneBased<OneBased<bool, RosterSize>, GameSideCount> freshCounters;
   for (int side = 1; side <= GameSideCount; ++side)
-    for (int p = 1; p <= RosterSize; ++p) L.SlotTeamStatBlocks[GameStatSet][side][p] = PackGameCounters(side, p);
+    for (int p = 1; p <= RosterSize; ++p) {
+      L.SlotTeamStatBlocks[GameStatSet][side][p] = PackGameCounters(side, p);
+      freshCounters[side][p] = FreshGameCounters(side, p);
+    }
+  auto putSlots = [&](int firstSlot, int lastSlot) {
+    for (int side = 1; side <= GameSideCount; ++side)
+      for (int p = firstSlot; p <= lastSlot; ++p) {
+        Put(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
+        if (!freshCounters[side][p])
+          Put(image, At(250, SlotRecord(side, p, 401, 951)), L.SlotTeamStatBlocks[GameStatSet][side][p]);
+      }
+  };
 
   WriteBoxScoreHeader(image);
   for (int n = 1; n <= ScoringLinesStored; ++n) PutText(image, At(100, 4 + n), 100, G.ScoringLines[n]);
@@ -512,11 +546,7 @@ bool WriteBoxScoreFile() {
     Put(image, At(1000, 42 + side), misc);
   }
 
-  for (int side = 1; side <= GameSideCount; ++side)
-    for (int p = 1; p <= RosterSize; ++p) {
-      Put(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
-      Put(image, At(250, SlotRecord(side, p, 401, 951)), L.SlotTeamStatBlocks[GameStatSet][side][p]);
-    }
+  putSlots(1, FirstSlotsCount);
 
   for (int side = 1; side <= GameSideCount; ++side) {
     ScoutingBlock offense, defense;
@@ -546,17 +576,21 @@ bool WriteBoxScoreFile() {
   const std::vector<std::string>& stored = Report.ReportLines;
   for (int r = BoxTextFirstRecord; r <= BoxTextLastRecord; ++r) {
     const std::size_t n = static_cast<std::size_t>(r - BoxTextFirstRecord);
-    PutText(image, At(100, r), 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
+    AppendText(image, 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
   }
 
   FillGameInfo(info);
   Put(image, At(GameInfoBlock::RecordLength, 15), info);
   KeepBoxTextFilm(info);
 
+  // The play log follows the box text: blanks, with each entry's fields put over them.
   const std::size_t logStart = At(25000, 9), logBytes = At(100, PlayLogStored + 1);
-  Ensure(image, logStart + logBytes);
-  std::memset(image.data() + logStart, ' ', logBytes);
+  static_assert(At(25000, 9) == At(100, BoxTextLastRecord + 1));
+  image.resize(logStart + logBytes, ' ');
   for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, logStart + At(100, n), G.PlayLog[n]);
+
+  image.resize(std::max<std::size_t>(image.size(), BoxFileMinimumBytes), 0);
+  putSlots(FirstSlotsCount + 1, RosterSize);
 
   return WriteFileBytes(BoxFilePath(), std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/GameState.h"
@@ -234,17 +235,24 @@ void UpdateLeaderBoards() {
   // 1. The file is the boards: it is written at every game's end, so reading it again costs
   // nothing and a league folder written anew since the last game (or another process's
   // games) is never overwritten by boards kept in memory. The file is opened once for the
-  // read and the write, and the record is encoded over the bytes just read (those no field
-  // names go back as they were), as a load and a save would leave it.
+  // read and the write, and the record is encoded over the bytes just read, as a load and a
+  // save would leave it. Only the bytes the fields name are read and written back when the
+  // file holds the whole record (those after them would go back as they were); a shorter file
+  // is written whole, so it ends as a save leaves it.
   const std::string path = LeaderBoardsPath();
-  RecordFile file(path, LeaderBoardsRecord::RecordLength);
-  if (!file.IsOpen()) {
+  std::optional<RecordFile> file;
+  file.emplace(path, LeaderBoardsRecord::BytesUsed);
+  if (file->IsOpen() && file->LengthBytes() < LeaderBoardsRecord::RecordLength) {
+    file.reset();
+    file.emplace(path, LeaderBoardsRecord::RecordLength);
+  }
+  if (!file->IsOpen()) {
     CannotRead(path);
     return;
   }
   // The read fills every byte (those past the end of the file with zeros).
-  const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(LeaderBoardsRecord::RecordLength);
-  file.Read(1, bytes.get());
+  const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(static_cast<std::size_t>(file->RecordLength()));
+  file->Read(1, bytes.get());
   DecodeRecord(bytes.get(), Leaders.LeaderBoards);
   Leaders.LoadedLeagueFolder = Folders.LeagueFolder;
   // 2. Boards never cleared (a new or emptied file) start empty.
@@ -256,7 +264,7 @@ void UpdateLeaderBoards() {
   // 4. Written at every game's end, shown or instant: a run of unattended games that stops
   // early (or a season played without the window) keeps the boards of the games it played.
   EncodeRecord(Leaders.LeaderBoards, bytes.get());
-  FinishSave(file, file.Write(1, bytes.get()));
+  FinishSave(*file, file->Write(1, bytes.get()));
 }
 
 }  // namespace gv

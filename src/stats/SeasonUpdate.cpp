@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/GameState.h"
 #include "engine/InjuryEvents.h"
@@ -35,9 +36,16 @@ bool OnSide(int side, int p) {
   return t != 0 && League.SlotPlayerIds[side][p].TeamNumber == t;
 }
 
-// Saturating sums into the record's narrow fields.
-void AddTo(uint8_t& field, long long v) { field = ToByte(static_cast<long long>(field) + v); }
-void AddTo(int16_t& field, long long v) { field = ToInt16(static_cast<long long>(field) + v); }
+// Saturating sums into the record's narrow fields, held at the field's bounds as ToByte and
+// ToInt16 hold a whole number. Worked out here, where the compiler sees them: a game's fold
+// makes thousands of them.
+template <class T>
+T SaturatedSum(T field, long long v) {
+  return static_cast<T>(std::clamp<long long>(static_cast<long long>(field) + v, std::numeric_limits<T>::min(),
+                                              std::numeric_limits<T>::max()));
+}
+void AddTo(uint8_t& field, long long v) { field = SaturatedSum(field, v); }
+void AddTo(int16_t& field, long long v) { field = SaturatedSum(field, v); }
 
 int GamesOf(const TeamRecord& t) { return t.Wins + t.Losses + t.Ties; }
 
@@ -62,6 +70,9 @@ int GameFigure(const PlayerSeasonStats& g, int k) {
     default: return 0;
   }
 }
+
+// The figure numbers GameFigure keeps.
+constexpr int KeptGameFigures[] = {1, 2, 3, 5, 6, 7, 8, 9, 15, 16, 17, 20, 21, 22, 25};
 
 bool TookPart(const PlayerSeasonStats& g) {
   return g.RushAttempts > 0 || g.ReceivingTargets > 0 || g.Receptions != 0 || g.PassAttempts > 0 ||
@@ -192,7 +203,9 @@ void StoreLastGameFigures() {
       if (!OnSide(side, p)) continue;
       const PlayerSeasonStats& g = League.SlotPlayerStats[3][side][p];
       TeamGameData& d = League.LeaguePlayerGameData[p][team];
-      for (int k = 1; k <= 30; ++k) {
+      // The numbers not kept read as 0: their last game is 0 and their best stays.
+      d.GameFiguresC.Fill(0);
+      for (const int k : KeptGameFigures) {
         const int v = GameFigure(g, k);
         if (v >= d.GameFiguresA[k] && v > 0) {
           d.GameFiguresA[k] = ToInt16(static_cast<long long>(v));

@@ -119,6 +119,39 @@ TEST_F(BoxFile, GameCountersOfPlayersWithoutGamesAreZeroButTheirStatusIsKept) {
   EXPECT_EQ(b[busy + 211], 255);
 }
 
+// A slot's counters record holds its status bytes (injury, rest, active mark) whenever any of
+// them is set, and is zero bytes through and through when none is and the slot has no game.
+TEST_F(BoxFile, EachSlotsCountersRecordHoldsItsStatusOrIsZeroBytes) {
+  struct Case {
+    const char* name;
+    int injury, rest, active;
+  };
+  const Case cases[] = {{"nothing set", 0, 0, 0}, {"an injury", 3, 0, 0}, {"rest left", 0, 7, 0}, {"an active mark", 0, 0, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::AddPlayer(2, 80, "Late, E");
+    League.SlotPlayerIds[2][80].CurrentInjury = uint8_t(c.injury);
+    League.RestPlaysLeft[2][80] = c.rest;
+    League.SlotPlayerIds[2][80].Active = uint8_t(c.active);
+    League.SlotPlayerIds[1][3].CurrentInjury = uint8_t(c.injury);
+    League.RestPlaysLeft[1][3] = c.rest;
+    League.SlotPlayerIds[1][3].Active = uint8_t(c.active);
+    ASSERT_TRUE(WriteBoxScoreFile());
+    const auto b = Bytes();
+    for (const std::size_t at : {std::size_t{244750}, std::size_t{100000 + 2 * 250}}) {
+      std::vector<uint8_t> expected(250, 0);
+      expected[215] = uint8_t(c.injury);
+      expected[216] = uint8_t(c.rest);
+      expected[217] = uint8_t(c.active);
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), b.begin() + long(at))) << at;
+    }
+  }
+  // A fresh record encodes to zero bytes.
+  std::vector<uint8_t> fresh(Stat2000Record::RecordLength, 0);
+  EncodeRecord(Stat2000Record{}, fresh.data());
+  EXPECT_EQ(std::count(fresh.begin(), fresh.end(), 0), Stat2000Record::RecordLength);
+}
+
 TEST_F(BoxFile, HeaderRecordsHoldTheSituationAndTotalsAtTheirBytes) {
   Game.TeamScore[2] = 24;
   Game.TeamScore[1] = 7;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -390,14 +391,18 @@ TEST_F(LeaderBoardsUpdate, BytesPastTheBoardsAreKept) {
 }
 
 // The update leaves the file byte for byte as saving its boards over the old file would: names
-// padded with zero bytes stay so where they are unchanged, bytes past the boards stay, and a
-// file shorter than the record grows to it.
+// padded with zero bytes stay so where they are unchanged, bytes past the boards stay (past the
+// record too), and a file shorter than the record grows to it.
 TEST_F(LeaderBoardsUpdate, TheUpdatedFileIsByteForByteWhatSavingTheBoardsOverTheOldFileLeaves) {
   struct Case {
     const char* name;
     std::size_t length;
   };
-  const Case cases[] = {{"a whole record", Rec}, {"a file ending inside the boards", 9000}, {"an empty file", 0}};
+  const Case cases[] = {{"a whole record", Rec},
+                        {"a file longer than the record", Rec + 700},
+                        {"a file ending past the boards inside the record", 20000},
+                        {"a file ending inside the boards", 9000},
+                        {"an empty file", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string old(c.length, '\0');
@@ -414,7 +419,7 @@ TEST_F(LeaderBoardsUpdate, TheUpdatedFileIsByteForByteWhatSavingTheBoardsOverThe
     GameLine().PuntLong = 71;
     UpdateLeaderBoards();
     const std::string updated = test::ReadHostFile("lg/FbLeaders");
-    ASSERT_EQ(updated.size(), std::size_t{Rec});
+    ASSERT_EQ(updated.size(), std::max(c.length, std::size_t{Rec}));
     EXPECT_EQ(PlaceOf(FileBoards(), 0, "Joe Okafor"), 1);
 
     const LeaderBoardsRecord boards = Leaders.LeaderBoards;

@@ -313,5 +313,45 @@ TEST_F(RecordBookUpdateTest, TheUpdatedBookIsByteForByteWhatRewritingEveryEntryW
   EXPECT_TRUE(test::ReadHostFile("lg2/RECORDS") == updated);
 }
 
+// The update reads the book once and writes it back in one piece from the bytes it read:
+// records of categories it left alone keep every byte, bytes past the 2000 records stay, and
+// a book whose records are all whole keeps its length.
+TEST_F(RecordBookUpdateTest, AWholeBookKeepsTheBytesOfUntouchedRecordsAndPastItsEnd) {
+  struct Case {
+    const char* name;
+    std::size_t extra;  // bytes past the 2000 records
+  };
+  const Case cases[] = {{"exactly the book", 0}, {"a file longer than the book", 45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string old;
+    const std::size_t length = std::size_t{RecordBookRecords} * RecordBookEntry::RecordLength + c.extra;
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::size_t k = i % RecordBookEntry::RecordLength;
+      const char letter = static_cast<char>('a' + (i / RecordBookEntry::RecordLength) % 26);
+      old += k < 2 ? '\x01' : k < 27 ? letter : '\x7f';
+    }
+    test::WriteHostFile("lg/RECORDS", old);
+    GameLine().RushYards = 20000;
+    UpdateRecordBook();
+    const std::string updated = test::ReadHostFile("lg/RECORDS");
+    ASSERT_EQ(updated.size(), old.size());
+    EXPECT_EQ(updated.substr(std::size_t{RecordBookRecords} * RecordBookEntry::RecordLength),
+              old.substr(std::size_t{RecordBookRecords} * RecordBookEntry::RecordLength));
+    // Rushing yards (category 2) changed; receiving yards (category 15) did not.
+    const std::size_t rushing = RecordBookEntryOffset(2, 1), receiving = RecordBookEntryOffset(15, 3);
+    EXPECT_NE(updated.substr(rushing, RecordBookEntry::RecordLength), old.substr(rushing, RecordBookEntry::RecordLength));
+    EXPECT_EQ(updated.substr(receiving, RecordBookEntry::RecordLength),
+              old.substr(receiving, RecordBookEntry::RecordLength));
+
+    std::filesystem::create_directories(test::DriveC() / "lg2");
+    test::WriteHostFile("lg2/RECORDS", old);
+    RecordBooks.RecordBookFolder = "C:\\lg2\\";
+    ASSERT_TRUE(SaveRecordBook());
+    EXPECT_TRUE(test::ReadHostFile("lg2/RECORDS") == updated);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/GameState.h"
@@ -109,6 +110,54 @@ TEST_F(SeasonFold, LastGameFiguresAndGameHighsNameTheOpponent) {
   EXPECT_EQ(d.GameFiguresA[16], 30);
   EXPECT_EQ(d.GameFiguresB[16], 30) << "an equal game high names the new opponent";
   EXPECT_EQ(d.GameFiguresCount, 30);
+}
+
+// Each figure number holds its own count of the game line as the last game and, when it is the
+// best, as the game high; the numbers kept for nothing read 0 whatever they held.
+TEST_F(SeasonFold, EachFigureNumberTakesItsOwnCountAndTheOthersReadZero) {
+  PlayerSeasonStats& g = GameLine();
+  g.RushAttempts = 1;
+  g.RushYards = 2;
+  g.RushTouchdowns = 3;
+  g.PassAttempts = 5;
+  g.PassCompletions = 6;
+  g.PassYards = 7;
+  g.PassTouchdowns = 8;
+  g.PassInterceptions = 9;
+  g.Receptions = 15;
+  g.ReceivingYards = 16;
+  g.ReceivingTouchdowns = 17;
+  g.Tackles = 20;
+  g.Sacks = 21;
+  g.Interceptions = 22;
+  g.Fumbles = 25;
+  // Figures no number keeps.
+  g.KickReturns = 40;
+  g.Punts = 41;
+  TeamGameData& d = League.LeaguePlayerGameData[1][12];
+  for (int k = 1; k <= 30; ++k) {
+    d.GameFiguresC[k] = 77;
+    d.GameFiguresA[k] = 0;
+  }
+  StoreLastGameFigures();
+  const std::set<int> kept = {1, 2, 3, 5, 6, 7, 8, 9, 15, 16, 17, 20, 21, 22, 25};
+  for (int k = 1; k <= 30; ++k) {
+    const int expected = kept.count(k) != 0 ? k : 0;
+    EXPECT_EQ(d.GameFiguresC[k], expected) << k;
+    EXPECT_EQ(d.GameFiguresA[k], expected) << k;
+    EXPECT_EQ(d.GameFiguresB[k], expected != 0 ? 30 : 0) << k;
+  }
+}
+
+TEST_F(SeasonFold, SumsStopAtTheLowerBoundOfTheirField) {
+  GameLine().RushAttempts = 3;
+  SeasonLine().RushYards = -32700;
+  GameLine().RushYards = -200;
+  SeasonLine().PassYards = 10;
+  GameLine().PassYards = -15;
+  FoldPlayersIntoSeason();
+  EXPECT_EQ(SeasonLine().RushYards, -32768);
+  EXPECT_EQ(SeasonLine().PassYards, -5);
 }
 
 // ---- Standings ----
