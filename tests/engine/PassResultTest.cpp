@@ -222,6 +222,41 @@ TEST_F(PassResultTest, TheDefencesLineAndTheBenchNote) {
   }
 }
 
+// The line and the note are only shown: the real snap of an instant game leaves them empty
+// (whatever an earlier box left in them), while an estimate and a shown game's snap write them.
+// The figures they report are set alike at every speed.
+TEST_F(PassResultTest, OnlyALineThatCanBeShownIsWritten) {
+  struct Case {
+    const char* instant;
+    int32_t estimate;
+    bool written;
+  };
+  for (const Case& c : {Case{"Y", 0, false}, Case{"Y", 1, true}, Case{"N", 0, true}, Case{"N", 1, true}}) {
+    SetUp();
+    Game.InstantGame = c.instant;
+    Game.PlayAnalysisActive = c.estimate;
+    Formulas.AnalysisLineText = "from an earlier box";
+    Formulas.PassShareNote = "from an earlier box";
+    Formulas.PassTargetDepth = 7.3;
+    Formulas.TouchdownChance = 5;
+    Formulas.PassMaximumGain = 19.6;
+    test::ScriptedDiceScope dice;
+    if (c.estimate == 0) dice->ExpectRoll(10, 1).ExpectRoll(1220, 300).ExpectRoll(6, 1);
+    Evaluate(0.634, 0.004, 0, 0.06);
+    const std::string where = std::string("instant ") + c.instant + " estimate " + std::to_string(c.estimate);
+    EXPECT_EQ(!Formulas.AnalysisLineText.empty(), c.written) << where;
+    EXPECT_EQ(!Formulas.PassShareNote.empty(), c.written) << where;
+    if (!c.written) {
+      EXPECT_EQ(Formulas.AnalysisLineText, "") << where;
+      EXPECT_EQ(Formulas.PassShareNote, "") << where;
+    }
+    EXPECT_DOUBLE_EQ(Formulas.PassCompletionPercent, 63.4) << where;
+    EXPECT_DOUBLE_EQ(Formulas.PassInterceptionPercent, 0.4) << where;
+    EXPECT_DOUBLE_EQ(Formulas.PassTouchdownPercent, 5 * 0.634) << where;
+    EXPECT_EQ(Game.PlayerSeasonLong, 20) << where;
+  }
+}
+
 TEST_F(PassResultTest, ManualEntryReturnsTheTypedResultAsAPass) {
   ManualEntry.ManualEntryOn = 1;
   struct Case {

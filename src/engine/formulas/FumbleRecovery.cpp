@@ -41,8 +41,8 @@ const PlayerIdentity& Identity(int side, int player) {
 
 // Linemen and quarterbacks: slow men with the ball in open field.
 bool BigMan(const PlayerIdentity& id) {
-  return IsOneOf(Trim(id.DefensePosition), {"DE", "DT", "DL"}) ||
-         IsOneOf(Trim(id.OffensePosition), {"C", "G", "T", "OL", "C-G", "C-T", "G-T", "C-G-T", "QB"});
+  return IsOneOf(TrimView(id.DefensePosition), {"DE", "DT", "DL"}) ||
+         IsOneOf(TrimView(id.OffensePosition), {"C", "G", "T", "OL", "C-G", "C-T", "G-T", "C-G-T", "QB"});
 }
 
 // The return of a man who picks the ball up in open field.

@@ -173,6 +173,9 @@ std::string PassResultFinalStage(PassResultWork& w) {
   const bool estimate = G.PlayAnalysisActive == 1;
   const int row = G.PlayCount + 1;
   const bool analysisRow = G.InstantGame != "Y"sv && !secondary && RowInRange(row);
+  // The analysis line and the share note are only shown: the real snap of an instant game
+  // leaves them empty, as the run's line does; the figures they report are set at every speed.
+  const bool withText = G.InstantGame != "Y"sv || estimate;
 
   // 1. Analysis values and the yardage estimate.
   if (analysisRow) {
@@ -199,25 +202,32 @@ std::string PassResultFinalStage(PassResultWork& w) {
     // 4, 5: the analysis line and the share note.
     std::string& line = F.AnalysisLineText;
     std::string& note = F.PassShareNote;
-    WriteColumns(line, {{100 * C, "##.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "##.0"}, {100 * I, "##.0"}});
-    note.assign("  Sack ").append(Format(100 * K, "##")).append("%  Run ").append(Format(100 * R, "##"));
-    note.append("%  Dump ").append(Format(100 * D, "##")).append("%");
+    if (withText) {
+      WriteColumns(line, {{100 * C, "##.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "##.0"}, {100 * I, "##.0"}});
+      note.assign("  Sack ").append(Format(100 * K, "##")).append("%  Run ").append(Format(100 * R, "##"));
+      note.append("%  Dump ").append(Format(100 * D, "##")).append("%");
+    } else {
+      line.clear();
+      note.clear();
+    }
     if (estimate && noteRow >= 1 && noteRow <= MaxAnalysisRows) GameWindow.AnalysisRowNotes[noteRow] = F.PassShareNote;
     // 6, 7.
     G.PlayerSeasonLong = static_cast<int32_t>(Int(F.PassMaximumGain + 0.5));
     if (C > 0) {
       F.PassTouchdownPercent = std::min(F.TouchdownChance * C, 100 * C);
-      line += ' ';
-      AppendR4(line, F.TouchdownChance < 0.1 ? std::string("    <.1") : Format(F.PassTouchdownPercent, "##.0"));
+      if (withText) {
+        line += ' ';
+        AppendR4(line, F.TouchdownChance < 0.1 ? std::string("    <.1") : Format(F.PassTouchdownPercent, "##.0"));
+      }
       if (estimated) G.PlayAnalysisPassTdPct[row] = std::min(F.PassTouchdownPercent, 100 * C);
       if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
     }
     // 8: the defence's view.
-    if (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv) {
+    if (withText && (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv)) {
       WriteColumns(line, {{100 * C, "#0.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "#0.0"}});
     }
     // 9: the bench note.
-    if (!SessionActive()) {
+    if (withText && !SessionActive()) {
       const double A = std::min((1 - K - D - R) * 100, 100.0);
       note.clear();
       AppendRight(note, Format(A, "###0") + "%", 5);

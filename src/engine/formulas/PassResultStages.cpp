@@ -43,7 +43,7 @@ bool OffenceOptionCounts() {
 }
 bool Man() { return Game.CoverageType == "MAN"sv; }
 bool Zone() { return Game.CoverageType == "ZONE"sv; }
-bool FakeCall() { return Left(Game.OffensePlayCall, 4) == "FAKE"sv; }
+bool FakeCall() { return Game.OffensePlayCall.starts_with("FAKE"sv); }
 bool DepthTight(const std::string& d) { return d == "SHORT"sv || d == "TIGHT"sv; }
 bool DepthDeep(const std::string& d) { return d == "DEEP"sv || d == "LOOSE"sv; }
 
@@ -479,7 +479,7 @@ void PassResultSetUpStage(PassResultWork& w) {
   }
   // 39. The passer's floors.
   F.EraYear = SeasonYearOf(real);
-  if (passer != 0 && passer == qb && Trim(passerId.OffensePosition) == "QB"sv) {
+  if (passer != 0 && passer == qb && TrimView(passerId.OffensePosition) == "QB"sv) {
     C = std::max(C, EraCompletion(1, F.EraYear) / 100 - 0.13 - 0.02 * passerLevel);
   } else if (passer != qb && !FakeCall()) {
     double r = 0.7;
@@ -598,7 +598,7 @@ void PassResultEarlyModifierStage(PassResultWork& w) {
     I += 0.006;
   }
   if (G.FreeSafetyFormationSlot > 0 && G.RunSupportOn == 0 &&
-      Trim(IdOf(DefSide(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB"sv) {
+      TrimView(IdOf(DefSide(), DefenseLineupPlayer(G.FreeSafetyFormationSlot)).DefensePosition) == "CB"sv) {
     C -= 0.01;
   }
   if (G.BackfieldSet == 4) K = K * 1.1 + 0.02;
@@ -928,7 +928,7 @@ void PassResultCoverageStage(PassResultWork& w) {
     if (G.CoverDefenderOutOfPosition == 1) ceiling *= 1.1;
     for (int i = DL + LB + 1; i <= 11; ++i) {
       if (i < 1) continue;
-      const std::string pos = Trim(IdOf(def, DefenseLineupPlayer(i)).DefensePosition);
+      const std::string_view pos = TrimView(IdOf(def, DefenseLineupPlayer(i)).DefensePosition);
       if (!IsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
     }
     ceiling = std::min(ceiling, 0.97);
@@ -1414,8 +1414,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     I = std::max(I, 0.15);
   }
   // 23. A target who is no receiver.
-  if (!IsOneOf(Trim(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
-      Left(G.PlayboxState, 4) != "FAKE"sv) {
+  if (!IsOneOf(TrimView(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
+      !G.PlayboxState.starts_with("FAKE"sv)) {
     C *= 0.7;
     I *= 1.1;
     if (tr.Receptions == 0) {
@@ -1861,7 +1861,7 @@ void PassResultSituationStage(PassResultWork& w) {
     C = std::max(C, 0.002);
     I = std::max(I, 0.05);
   }
-  if (passer != 0 && passer == OffenseLineupPlayer(6) && Trim(IdOf(off, passer).OffensePosition) == "QB"sv) {
+  if (passer != 0 && passer == OffenseLineupPlayer(6) && TrimView(IdOf(off, passer).OffensePosition) == "QB"sv) {
     double k = 0.02;
     if (CallIs({"SCREEN"})) k = 0.45;
     else if (CallIs({"SHORT"})) k = 0.35;

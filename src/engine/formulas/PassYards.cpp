@@ -254,7 +254,7 @@ void PassYardsCoverageAndCall(PassYardsWork& w) {
 
   const int qb = OffenseLineupPlayer(6);
   const bool realQuarterback = Passer() != 0 && Passer() == qb &&
-                               Trim(League.SlotPlayerIds[OffSide()][qb].OffensePosition) == "QB";
+                               TrimView(League.SlotPlayerIds[OffSide()][qb].OffensePosition) == "QB";
   if (realQuarterback) {
     const double E = EraYardsPerCompletionOf(SeasonYearOf(PasserLine(RealStatSet)));
     V = std::max(V, 0.75 * E);
