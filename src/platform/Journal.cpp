@@ -139,13 +139,21 @@ class KeyedHash {
     v3_ = k1 ^ 0x7465646279746573ULL;
   }
   void Add(std::string_view bytes) {
+    // A piece ending inside a word leaves its bytes in the word for the next piece: each
+    // entry's head and old bytes meet inside a word, so the bytes on either side of that go
+    // into the word at once rather than one at a time.
     std::size_t i = 0;
-    while (i < bytes.size() && pending_ != 0) Push(static_cast<unsigned char>(bytes[i++]));
-    for (; i + 8 <= bytes.size(); i += 8) {
-      std::memcpy(&word_, bytes.data() + i, 8);
-      Compress();
+    if (pending_ != 0) {
+      i = std::min<std::size_t>(8 - pending_, bytes.size());
+      AddToWord(bytes.data(), i);
     }
-    while (i < bytes.size()) Push(static_cast<unsigned char>(bytes[i++]));
+    if (pending_ == 0) {
+      for (; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word_, bytes.data() + i, 8);
+        Compress();
+      }
+      AddToWord(bytes.data() + i, bytes.size() - i);
+    }
     total_ += bytes.size();
   }
   void Add(const uint8_t* bytes, std::size_t n) { Add(std::string_view(reinterpret_cast<const char*>(bytes), n)); }
@@ -161,8 +169,13 @@ class KeyedHash {
   }
 
  private:
-  void Push(unsigned char b) {
-    word_ |= uint64_t{b} << (8 * pending_++);
+  // Adds `n` bytes (no more than the word still has room for) to the word being filled.
+  void AddToWord(const char* bytes, std::size_t n) {
+    if (n == 0) return;
+    uint64_t part = 0;
+    std::memcpy(&part, bytes, n);
+    word_ |= part << (8 * pending_);
+    pending_ += static_cast<int>(n);
     if (pending_ == 8) Compress();
   }
   static uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
