@@ -433,11 +433,12 @@ void ReadTeamGameData(int t) {
 
 bool WriteTeamGameData(int t) {
   if (!ValidTeam(t)) return false;
-  // Each record written over zeros, as a fresh record is.
-  std::vector<uint8_t> block(GameDataBlockLength, 0);
-  for (int p = 1; p <= RosterSize; ++p) EncodeRecord(League.LeaguePlayerGameData[p][t], GameDataRecordIn(block.data(), p));
+  // A record's encoding starts from its whole kept image (Raw), so the block needs no
+  // clearing first: what it held is overwritten byte for byte.
+  const auto block = std::make_unique_for_overwrite<uint8_t[]>(GameDataBlockLength);
+  for (int p = 1; p <= RosterSize; ++p) EncodeRecord(League.LeaguePlayerGameData[p][t], GameDataRecordIn(block.get(), p));
   RecordFile f(LeagueFilePath(GameDataFileName), GameDataBlockLength);
-  const bool ok = f.Write(t, block.data());
+  const bool ok = f.Write(t, block.get());
   return f.Flush() && ok;
 }
 
@@ -542,23 +543,25 @@ void ReadRosterPlayer(const RosterFileImage& roster, int formatWord, int t, int 
 
 namespace {
 
-// Hands put(n, bytes) each record of roster slot p as the 2004 layout stores it
-// (PlayerRecordLength bytes). A kept roster slot stays as it was read until a player of the
-// team is put there: every record of the group keeps the image it was read with in Raw.
-template <class Put>
-void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
+// Encodes each record of roster slot p as the 2004 layout stores it (PlayerRecordLength bytes)
+// over place(n), the bytes of its record number n, and then calls done(n, bytes). A kept
+// roster slot stays as it was read until a player of the team is put there: every record of
+// the group keeps the image it was read with in Raw.
+template <class Place, class Done>
+void EncodeRosterPlayerRecords(int t, int s, int p, Place&& place, Done&& done) {
   const int kept = League.SlotPlayerIds[s][p].TeamNumber != t ? League.RosterSlotKeptRecords[s][p] : 0;
   ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
     static_assert(std::remove_reference_t<decltype(record)>::RecordLength == PlayerRecordLength);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
-    // Every record of the group keeps its whole image, so it is written over zeros.
-    std::array<uint8_t, PlayerRecordLength> bytes{};
+    uint8_t* bytes = place(n);
     if (static_cast<int>(kind) <= kept) {
-      bytes = record.Raw;
+      std::copy(record.Raw.begin(), record.Raw.end(), bytes);
     } else {
-      EncodeRecord(record, bytes.data());
+      // Every record of the group keeps its whole image, so it is written over zeros.
+      std::fill_n(bytes, PlayerRecordLength, 0);
+      EncodeRecord(record, bytes);
     }
-    put(n, bytes.data());
+    done(n, bytes);
   });
 }
 
@@ -567,17 +570,24 @@ void ForEachRosterPlayerImage(int t, int s, int p, Put&& put) {
 bool WriteRosterPlayer(RecordFile& roster, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return false;
   bool ok = true;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) { ok = roster.Write(n, bytes) && ok; });
+  std::array<uint8_t, PlayerRecordLength> bytes;
+  EncodeRosterPlayerRecords(
+      t, s, p, [&](int64_t) { return bytes.data(); },
+      [&](int64_t n, const uint8_t* record) { ok = roster.Write(n, record) && ok; });
   return ok;
 }
 
 void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
   if (!ValidSlot(s) || p < 1 || p > RosterSize) return;
-  ForEachRosterPlayerImage(t, s, p, [&](int64_t n, const uint8_t* bytes) {
-    const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
-    if (image.size() < at + PlayerRecordLength) image.resize(at + PlayerRecordLength, 0);
-    std::copy_n(bytes, PlayerRecordLength, image.begin() + static_cast<std::ptrdiff_t>(at));
-  });
+  // Each record encoded in its place in the image, not through a copy.
+  EncodeRosterPlayerRecords(
+      t, s, p,
+      [&](int64_t n) {
+        const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
+        if (image.size() < at + PlayerRecordLength) image.resize(at + PlayerRecordLength, 0);
+        return image.data() + at;
+      },
+      [](int64_t, const uint8_t*) {});
 }
 
 void ReadTeamRoster(int t, int s) {

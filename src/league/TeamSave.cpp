@@ -139,14 +139,12 @@ class RosterOnDisk {
 // The records of roster slot p as they stand in the roster file the team was loaded from
 // (`disk`): in a format-2004 file the records on disk; in an older file the records the slot
 // was read with (its first three), placed at their new numbers.
-void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, std::vector<uint8_t>& to, int s, int p) {
+void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, uint8_t* to, int s, int p) {
   const LeagueState& L = League;
   for (int k = 1; k <= PlayerRecordKinds; ++k) {
     const auto kind = static_cast<PlayerRecordKind>(k);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
-    const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
-    if (to.size() < at + PlayerRecordLength) to.resize(at + PlayerRecordLength, 0);
-    uint8_t* record = to.data() + at;
+    uint8_t* record = to + (n - 1) * PlayerRecordLength;
     std::fill_n(record, PlayerRecordLength, 0);
     if (from2004) {
       // Every record number of a roster slot is one of the file's: a record past the end of
@@ -169,20 +167,26 @@ void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, std::vector<uint8_
 // A roster the file may not take in place (a read-only file in a writable folder, a link): the
 // image is written whole under a temporary name in the league folder and put in place by a
 // rename.
-bool WriteRosterWhole(const std::string& path, const std::vector<uint8_t>& image) {
+bool WriteRosterWhole(const std::string& path, const uint8_t* image) {
   const std::string temporary = path + TemporaryFileSuffix;
   DeleteFile(temporary);
   bool ok;
   {
     RecordFile out(temporary, PlayerRecordLength);
     ok = out.IsOpen();
-    const int64_t records = static_cast<int64_t>(image.size()) / PlayerRecordLength;
-    for (int64_t n = 1; n <= records && ok; ++n) out.Write(n, image.data() + (n - 1) * PlayerRecordLength);
+    for (int64_t n = 1; n <= RosterFileRecords && ok; ++n) out.Write(n, image + (n - 1) * PlayerRecordLength);
     ok = ok && out.Flush() && !out.WriteFailed();
   }
   ok = ok && ReplaceFile(temporary, path);
   if (!ok) DeleteFile(temporary);
   return ok;
+}
+
+// The bytes of a whole roster file, built in memory by each save: one buffer for all saves
+// instead of 80 kilobytes allocated and cleared by each.
+std::vector<uint8_t>& RosterImage() {
+  static std::vector<uint8_t> image(static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength, 0);
+  return image;
 }
 
 // Step 10: the roster file. It is built in memory as a whole-file write would leave it, and
@@ -195,14 +199,16 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
   // game session keeps as the team was loaded from.
   RecordRewriter rewriter(path, PlayerRecordLength);
   RosterOnDisk old(path, rewriter.OldBytes());
-  std::vector<uint8_t> image;
-  image.reserve(static_cast<std::size_t>(RosterFileRecords) * PlayerRecordLength);
+  // Every record of the file belongs to a roster slot, and each slot puts all of its records
+  // (over zeros): the image of the last save is overwritten whole, with no clearing first.
+  static_assert(RosterFileRecords == RosterSize * PlayerRecordKinds);
+  std::vector<uint8_t>& image = RosterImage();
   for (int p = 1; p <= RosterSize; ++p) {
     PlayerIdentity& id = L.SlotPlayerIds[s][p];
     if (id.Active != 99) id.Active = 0;
     // During a game session an empty roster slot keeps what the file held.
     if (InGameSession() && id.TeamNumber == 0) {
-      CopySkippedRosterSlot(old, loadedFrom2004, image, s, p);
+      CopySkippedRosterSlot(old, loadedFrom2004, image.data(), s, p);
       continue;
     }
     PrepareRosterSlot(s, p);
@@ -213,7 +219,7 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
     case RecordRewrite::Written:
       return true;
     case RecordRewrite::NotInPlace:
-      return WriteRosterWhole(path, image);
+      return WriteRosterWhole(path, image.data());
     case RecordRewrite::Failed:
       break;
   }

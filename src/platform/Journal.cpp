@@ -4,6 +4,7 @@
 #include "platform/JournalReset.h"
 #include "platform/JournalAhead.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -138,13 +139,21 @@ class KeyedHash {
     v3_ = k1 ^ 0x7465646279746573ULL;
   }
   void Add(std::string_view bytes) {
+    // A piece ending inside a word leaves its bytes in the word for the next piece: each
+    // entry's head and old bytes meet inside a word, so the bytes on either side of that go
+    // into the word at once rather than one at a time.
     std::size_t i = 0;
-    while (i < bytes.size() && pending_ != 0) Push(static_cast<unsigned char>(bytes[i++]));
-    for (; i + 8 <= bytes.size(); i += 8) {
-      std::memcpy(&word_, bytes.data() + i, 8);
-      Compress();
+    if (pending_ != 0) {
+      i = std::min<std::size_t>(8 - pending_, bytes.size());
+      AddToWord(bytes.data(), i);
     }
-    while (i < bytes.size()) Push(static_cast<unsigned char>(bytes[i++]));
+    if (pending_ == 0) {
+      for (; i + 8 <= bytes.size(); i += 8) {
+        std::memcpy(&word_, bytes.data() + i, 8);
+        Compress();
+      }
+      AddToWord(bytes.data() + i, bytes.size() - i);
+    }
     total_ += bytes.size();
   }
   void Add(const uint8_t* bytes, std::size_t n) { Add(std::string_view(reinterpret_cast<const char*>(bytes), n)); }
@@ -160,8 +169,13 @@ class KeyedHash {
   }
 
  private:
-  void Push(unsigned char b) {
-    word_ |= uint64_t{b} << (8 * pending_++);
+  // Adds `n` bytes (no more than the word still has room for) to the word being filled.
+  void AddToWord(const char* bytes, std::size_t n) {
+    if (n == 0) return;
+    uint64_t part = 0;
+    std::memcpy(&part, bytes, n);
+    word_ |= part << (8 * pending_);
+    pending_ += static_cast<int>(n);
     if (pending_ == 8) Compress();
   }
   static uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
@@ -415,13 +429,37 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::str
   return true;
 }
 
+// The scans below look at the old bytes in 8-byte words, four words a step while the step
+// needs no closer look: a save journals a few hundred kilobytes, and this is every byte of them.
+
 // The first of the 8-byte words of `bytes` from `at` on that is not zero (a partial last word
 // counts as not zero), or the end of the whole words.
 std::size_t FirstNonZeroWord(std::string_view bytes, std::size_t at) {
+  for (; at + 32 <= bytes.size(); at += 32) {
+    uint64_t words[4];
+    std::memcpy(words, bytes.data() + at, 32);
+    if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
+  }
   for (; at + 8 <= bytes.size(); at += 8) {
     uint64_t word;
     std::memcpy(&word, bytes.data() + at, 8);
     if (word != 0) return at;
+  }
+  return at;
+}
+
+// The first of the 8-byte words of `bytes` from `at` on that is zero, or the end of the whole
+// words.
+std::size_t FirstZeroWord(std::string_view bytes, std::size_t at) {
+  for (; at + 32 <= bytes.size(); at += 32) {
+    uint64_t words[4];
+    std::memcpy(words, bytes.data() + at, 32);
+    if ((words[0] == 0) | (words[1] == 0) | (words[2] == 0) | (words[3] == 0)) break;
+  }
+  for (; at + 8 <= bytes.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if (word == 0) return at;
   }
   return at;
 }
@@ -432,13 +470,10 @@ bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view ol
   std::size_t zeros = 0;  // of them kept as runs' lengths
   std::size_t literal = 0;  // where the bytes not journaled yet begin
   std::size_t at = 0;
-  while (at + 8 <= old.size()) {
-    uint64_t word;
-    std::memcpy(&word, old.data() + at, 8);
-    if (word != 0) {
-      at += 8;
-      continue;
-    }
+  while (true) {
+    // A run starts at a zero word (of the words counted from the last run's end).
+    at = FirstZeroWord(old, at);
+    if (at + 8 > old.size()) break;
     std::size_t end = FirstNonZeroWord(old, at);
     while (end < old.size() && old[end] == 0) ++end;
     if (end - at < kShortestZeroRun) {
@@ -490,22 +525,27 @@ class OldBytesSource {
   OldBytesSource(const OldBytesSource&) = delete;
   OldBytesSource& operator=(const OldBytesSource&) = delete;
 
-  // The `length` bytes at `offset`; false when the file does not hold them all.
-  bool Read(int64_t offset, int64_t length, std::string& out) {
+  // The `length` bytes at `offset`, valid until the next read; false when the file does not
+  // hold them all. Bytes the caller holds are handed on where they are, not copied.
+  bool Read(int64_t offset, int64_t length, std::string_view& out) {
     if (offset < 0 || length < 0) return false;
     const auto at = static_cast<std::size_t>(offset);
     const auto count = static_cast<std::size_t>(length);
     if (held_ != nullptr) {
       if (at > held_->size() || count > held_->size() - at) return false;
-      out.assign(held_->data() + at, count);
+      out = held_->substr(at, count);
       return true;
     }
     if (fd_ < 0) {
       fd_ = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd_ < 0) return false;
     }
-    out.resize(count);
-    return ReadUpToAt(fd_, out.data(), count, offset) == count;
+    // The buffer only grows: a smaller read after a larger one would otherwise clear the
+    // bytes it is about to read over when the buffer grows back.
+    std::string& buffer = OldBytesBuffer();
+    if (buffer.size() < count) buffer.resize(count);
+    out = std::string_view(buffer.data(), count);
+    return ReadUpToAt(fd_, buffer.data(), count, offset) == count;
   }
 
  private:
@@ -590,7 +630,7 @@ TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::
   bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
-    std::string& old = OldBytesBuffer();
+    std::string_view old;
     ok = source.Read(0, t.oldLength, old) && AppendOldBytes(rel, 0, old);
     t.wholeSaved = ok;
   }
@@ -607,7 +647,7 @@ bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& 
   const int64_t to = std::min(offset + length, t.oldLength);
   if (offset >= to) return true;
   for (const Interval& gap : Uncovered(t.saved, offset, to)) {
-    std::string& old = OldBytesBuffer();
+    std::string_view old;
     if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(rel, gap.from, old))
       return false;
     AddSaved(t.saved, gap);
@@ -764,17 +804,21 @@ bool ApplyEntries(const fs::path& folder, const std::vector<Entry>& entries) {
 }
 
 void RemoveTemporaries(const fs::path& folder) {
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return;
+  // Every league opening lists the folder: the names are looked at as the system hands them
+  // over, and only one with the suffix costs a path and a stat.
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string_view suffix = TemporaryFileSuffix;
   std::vector<fs::path> stray;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    const std::string suffix = TemporaryFileSuffix;
-    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-        entry.is_regular_file(ec)) {
-      stray.push_back(entry.path());
-    }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) continue;
+    fs::path p = folder / name;
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) stray.push_back(std::move(p));
   }
+  ::closedir(dir);
+  std::error_code ec;
   for (const fs::path& p : stray) fs::remove(p, ec);
 }
 

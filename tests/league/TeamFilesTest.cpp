@@ -260,6 +260,24 @@ TEST(TeamGameDataLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(EncodeRecord(*r), b);
 }
 
+// The team's block of last-game records is encoded over whatever its memory held: a record's
+// bytes must not depend on it, for a record read from a file and for one made in memory.
+TEST(TeamGameDataLayout, EncodingDoesNotDependOnWhatTheBufferHeld) {
+  const auto read = Decode<TeamGameData>(test::PatternBytes(TeamGameData::RecordLength, 7));
+  TeamGameData fresh;
+  fresh.GameDataMarker = 99;
+  fresh.GameFiguresA[3] = -4;
+  fresh.GameFiguresCount = 2;
+  for (const TeamGameData* record : {&*read, &fresh}) {
+    const std::vector<uint8_t> overZeros = EncodeRecord(*record);
+    for (const uint8_t fill : {0x00, 0x20, 0xFF}) {
+      std::vector<uint8_t> bytes(TeamGameData::RecordLength, fill);
+      EncodeRecord(*record, bytes.data());
+      EXPECT_EQ(bytes, overZeros) << "over bytes " << int{fill};
+    }
+  }
+}
+
 TEST(NicknameRecordLayout, MarkerThenTwentyFourCharacters) {
   std::vector<uint8_t> b(NicknameRecord::RecordLength, 0);
   Put8(b, 0, 22);

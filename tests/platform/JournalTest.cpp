@@ -447,6 +447,30 @@ TEST_F(JournalTest, JournalingAheadOutsideASaveOrOverAFolderChangesNothing) {
   EXPECT_FALSE(fs::exists(test::DriveC() / "save" / JournalFileName));
 }
 
+// Opening a folder deletes the temporary files a killed save left beside their targets, and
+// nothing else: not a name that only contains the suffix or differs in its letter case, not a
+// folder, and of a link only the link.
+TEST_F(JournalTest, OpeningAFolderDeletesTheTemporaryFilesAKilledSaveLeftAndNothingElse) {
+  const fs::path folder = test::DriveC() / "save";
+  std::ofstream(test::DriveC() / "elsewhere.txt") << "kept";
+  struct Case {
+    const char* name;
+    bool deleted;
+  };
+  const Case cases[] = {{"TEAMS.gvtmp", true},     {"FB3.12.gvtmp", true},  {".gvtmp", false},
+                        {"TEAMS.gvtmp.old", false}, {"TEAMS.GVTMP", false}, {"gvtmp", false}};
+  for (const Case& c : cases) std::ofstream(folder / c.name) << "half";
+  fs::create_directories(folder / "Folder.gvtmp");
+  fs::create_symlink(test::DriveC() / "elsewhere.txt", folder / "Link.gvtmp");
+
+  EXPECT_TRUE(RecoverFolder(kFolder));
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.deleted) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder / "Folder.gvtmp"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Link.gvtmp")));
+  EXPECT_TRUE(fs::exists(test::DriveC() / "elsewhere.txt"));
+  EXPECT_TRUE(fs::exists(folder / "TEAMS"));
+}
+
 // A journal that is not this folder's own work is never applied: whatever it names, nothing
 // anywhere changes, the journal stays where it is and the message names it.
 class ForeignJournal : public JournalTest {
@@ -643,6 +667,96 @@ TEST_F(JournalTest, EveryCheckIsSipHashUnderTheProgramsKey) {
     at += 8;
   }
   EXPECT_EQ(at, journal.size());
+}
+
+// How the journal splits old bytes into entries, written out plainly: from the start, word by
+// word (eight bytes from where the last run ended), a zero word begins a run that goes on to
+// the last zero byte; a run of at least 256 bytes is kept as its length, the bytes before it
+// as they are.
+struct SplitEntry {
+  char kind;
+  int64_t offset;
+  int64_t length;  // of the bytes, or the run
+  bool operator==(const SplitEntry&) const = default;
+};
+std::vector<SplitEntry> ReferenceSplit(const std::string& old) {
+  std::vector<SplitEntry> entries;
+  std::size_t literal = 0, at = 0;
+  while (at + 8 <= old.size()) {
+    if (old.compare(at, 8, std::string(8, '\0')) != 0) {
+      at += 8;
+      continue;
+    }
+    std::size_t end = at;
+    while (end + 8 <= old.size() && old.compare(end, 8, std::string(8, '\0')) == 0) end += 8;
+    while (end < old.size() && old[end] == '\0') ++end;
+    if (end - at < 256) {
+      at = end;
+      continue;
+    }
+    if (at > literal) entries.push_back({'R', static_cast<int64_t>(literal), static_cast<int64_t>(at - literal)});
+    entries.push_back({'Z', static_cast<int64_t>(at), static_cast<int64_t>(end - at)});
+    literal = at = end;
+  }
+  if (literal < old.size()) entries.push_back({'R', static_cast<int64_t>(literal), static_cast<int64_t>(old.size() - literal)});
+  return entries;
+}
+
+// The entries of old bytes the journal on the disk holds for `path`.
+std::vector<SplitEntry> JournaledSplit(const std::string& journal, const std::string& path) {
+  std::vector<SplitEntry> entries;
+  std::size_t at = 48;
+  while (at < journal.size()) {
+    const char kind = journal.at(at);
+    const auto pathLength = static_cast<std::size_t>(LittleEndianAt(journal, at + 1, 4));
+    const std::string name = journal.substr(at + 5, pathLength);
+    at += 5 + pathLength;
+    const auto offset = static_cast<int64_t>(LittleEndianAt(journal, at, 8));
+    const auto dataLength = static_cast<std::size_t>(LittleEndianAt(journal, at + 8, 4));
+    at += 12;
+    const int64_t length = kind == 'Z' ? static_cast<int64_t>(LittleEndianAt(journal, at, 8)) : static_cast<int64_t>(dataLength);
+    if (name == path && (kind == 'R' || kind == 'Z')) entries.push_back({kind, offset, length});
+    at += dataLength + 8;
+  }
+  return entries;
+}
+
+// Old bytes with zero runs of every length around the shortest one kept as its length, at
+// every offset within a word and within the scan's steps, are split as the reference splits
+// them: the journal a killed save leaves is the same, however the scan goes about it.
+TEST_F(JournalTest, OldBytesAreSplitIntoBytesAndZeroRunsAsTheReferenceSplitsThem) {
+  std::string old;
+  unsigned seed = 1;
+  auto bytes = [&](std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      old += static_cast<char>(1 + (seed >> 16) % 255);
+    }
+  };
+  for (const std::size_t run : {1u, 7u, 8u, 9u, 31u, 32u, 33u, 255u, 256u, 257u, 263u, 264u, 300u, 1000u, 4099u}) {
+    for (std::size_t lead = 0; lead < 40; lead += 13) {
+      bytes(lead + 1);
+      old += std::string(run, '\0');
+    }
+  }
+  bytes(5);
+  old += std::string(777, '\0');  // a run at the very end
+  ASSERT_GT(ReferenceSplit(old).size(), 20u);
+  WriteFileBytes(std::string(kFolder) + "\\SPLIT", old);
+  for (const bool ahead : {true, false}) {
+    SCOPED_TRACE(ahead ? "named ahead by its ranges" : "kept whole at its first change");
+    SaveTransaction tx(kFolder);
+    if (ahead) {
+      ASSERT_TRUE(JournalFilesAhead({RangesOnly(std::string(kFolder) + "\\SPLIT", {{0, static_cast<int64_t>(old.size())}})}));
+    } else {
+      RecordFile table(std::string(kFolder) + "\\SPLIT", 8);
+      ASSERT_TRUE(table.Write(1, Filled(8, 0x55)));
+      ASSERT_TRUE(table.Flush());
+    }
+    EXPECT_EQ(JournaledSplit(test::ReadHostFile("save/" + std::string(JournalFileName)), "SPLIT"), ReferenceSplit(old));
+    tx.Rollback();
+    EXPECT_EQ(test::ReadHostFile("save/SPLIT"), old);
+  }
 }
 
 TEST_F(JournalTest, TheKeyIsReadableByTheUserAlone) {
