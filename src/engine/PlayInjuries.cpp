@@ -155,25 +155,30 @@ bool RegularHolderIsOut(int s, int k, bool offense) {
   return k >= 1 && k <= LineupSlotCount && h.held[k];
 }
 
+// Adds team-mate q, unavailable, to the list being made.
+void AddUnavailableMate(UnavailableMates& m, int s, int q) {
+  const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
+  m.player[m.count] = static_cast<int16_t>(q);
+  m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
+                                               PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
+  ++m.count;
+}
+
 const UnavailableMates& UnavailableMatesOf(int s) {
   UnavailableMates& m = Mates[s];
   if (m.known) return m;
   m.count = 0;
-  for (int q = 1; q <= RosterSize; ++q) {
-    if (!OnTeam(s, q) || !Unavailable(s, q)) continue;
-    const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
-    m.player[m.count] = static_cast<int16_t>(q);
-    m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
-                                                 PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
-    ++m.count;
-  }
+  for (int q = 1; q <= RosterSize; ++q)
+    if (OnTeam(s, q) && Unavailable(s, q)) AddUnavailableMate(m, s, q);
   m.known = true;
   return m;
 }
 
 // ---- Side step ----
 // The injured counts and the healthy backups of side s, in one walk of the roster: the counts
-// draw no dice, and the backups draw theirs player by player in roster order.
+// draw no dice, and the backups draw theirs player by player in roster order. The same walk
+// makes the side's list of unavailable team-mates, which the backup gate of the side's
+// positions asks for next.
 void CountSide(int s) {
   GameState& g = Game;
   g.GameInjuredCount[s] = g.CurrentInjuredCount[s] = 0;
@@ -184,11 +189,15 @@ void CountSide(int s) {
     const int q = OffensePlayerAt(s, g.OffenseFormation, k);
     if (q >= 1 && q <= RosterSize) inLineup[q] = true;
   }
+  UnavailableMates& mates = Mates[s];
+  mates.count = 0;
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     const int rest = League.RestPlaysLeft[s][q];
     const int gamesOut = Set(GameStatSet, s, q).GamesOut;
+    // Unavailable(s, q), from the fields read here.
+    if (id.CurrentInjury != 0 || gamesOut != 0 || id.Active == 99 || rest > 10) AddUnavailableMate(mates, s, q);
     const bool longOut = rest > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
     const bool gameInjured = gamesOut != 0 || longOut;
     if (gameInjured) ++g.GameInjuredCount[s];
@@ -207,6 +216,7 @@ void CountSide(int s) {
         (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2))
       ++g.HealthyBackupTes;
   }
+  mates.known = true;
 }
 
 // Low toughness of a lineman or defender early in the game.
