@@ -859,12 +859,17 @@ bool PlayQualifies() {
   // 7..8.
   g.InjuryStatusCode.clear();
   g.InjuryGamesOut = 0;
+  // An injured player owes no rest; then a player who will be back within a few plays ends
+  // the check. One walk does both: a player's rest is asked after his own injury is seen, and
+  // once a returning player is found the walk only clears the rest of the injured.
+  bool returning = false;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[s][p].CurrentInjury != 0) League.RestPlaysLeft[s][p] = 0;
-  for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.RestPlaysLeft[s][p] > 0 && League.RestPlaysLeft[s][p] <= R(3) + 5) return false;
+    for (int p = 1; p <= RosterSize; ++p) {
+      int16_t& rest = League.RestPlaysLeft[s][p];
+      if (League.SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
+      else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
+    }
+  if (returning) return false;
   // 9..13.
   if (g.QuarterSecondsLeft - g.PlaySeconds < 15 || Narration.NarrationLineCount > 15 || g.PenaltyOnPlay == "Y" ||
       g.PreSnapFoul != "N")

@@ -256,6 +256,34 @@ TEST_F(Injuries, EachWayOfBeingOutHoldsTheLinemenBack) {
   FreshPlay();
 }
 
+// A player due back within a few plays ends the check before any position is examined; the
+// check still ends the rest of every injured player of both sides, those listed after him
+// too.
+TEST_F(Injuries, AReturningPlayerEndsTheCheckAfterTheInjuredOweNoRest) {
+  SeedRandom(41);
+  int reached = 0;
+  for (int i = 0; i < 400; ++i) {
+    FreshPlay();
+    League.RestPlaysLeft[Off][3] = 2;
+    for (const int s : {Off, Def}) {
+      League.SlotPlayerIds[s][90].CurrentInjury = 1;
+      League.RestPlaysLeft[s][90] = 5;
+    }
+    Game.InjuryGamesOut = 7;  // cleared once the check comes to the rest counts
+    CheckPlayInjuries();
+    if (Game.InjuryGamesOut != 0) continue;
+    ++reached;
+    EXPECT_EQ(League.RestPlaysLeft[Off][3], 2);
+    EXPECT_EQ(League.RestPlaysLeft[Off][90], 0);
+    EXPECT_EQ(League.RestPlaysLeft[Def][90], 0);
+    EXPECT_EQ(Game.InjuryOnPlay, "N");
+    EXPECT_EQ(Narration.NarrationLineCount, 0);
+  }
+  EXPECT_GT(reached, 20);
+  for (const int s : {Off, Def}) League.SlotPlayerIds[s][90].CurrentInjury = 0;
+  FreshPlay();
+}
+
 // Defenders wait while team-mates are out: every unavailable team-mate counts against a
 // defender whose own code belongs to the unit of his slot (line, linebackers or backs), and
 // enough of them nearly always hold his position back from the check. With the team-mates
