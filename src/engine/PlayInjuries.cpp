@@ -155,25 +155,30 @@ bool RegularHolderIsOut(int s, int k, bool offense) {
   return k >= 1 && k <= LineupSlotCount && h.held[k];
 }
 
+// Adds team-mate q, unavailable, to the list being made.
+void AddUnavailableMate(UnavailableMates& m, int s, int q) {
+  const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
+  m.player[m.count] = static_cast<int16_t>(q);
+  m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
+                                               PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
+  ++m.count;
+}
+
 const UnavailableMates& UnavailableMatesOf(int s) {
   UnavailableMates& m = Mates[s];
   if (m.known) return m;
   m.count = 0;
-  for (int q = 1; q <= RosterSize; ++q) {
-    if (!OnTeam(s, q) || !Unavailable(s, q)) continue;
-    const uint64_t pos = PackCode(TrimView(League.SlotPlayerIds[s][q].OffensePosition));
-    m.player[m.count] = static_cast<int16_t>(q);
-    m.lineman[m.count] = PackedCodeIsOneOf(pos, {PackCode("C"), PackCode("G"), PackCode("T"), PackCode("OL"),
-                                                 PackCode("C-G"), PackCode("C-T"), PackCode("G-T")});
-    ++m.count;
-  }
+  for (int q = 1; q <= RosterSize; ++q)
+    if (OnTeam(s, q) && Unavailable(s, q)) AddUnavailableMate(m, s, q);
   m.known = true;
   return m;
 }
 
 // ---- Side step ----
 // The injured counts and the healthy backups of side s, in one walk of the roster: the counts
-// draw no dice, and the backups draw theirs player by player in roster order.
+// draw no dice, and the backups draw theirs player by player in roster order. The same walk
+// makes the side's list of unavailable team-mates, which the backup gate of the side's
+// positions asks for next.
 void CountSide(int s) {
   GameState& g = Game;
   g.GameInjuredCount[s] = g.CurrentInjuredCount[s] = 0;
@@ -184,11 +189,15 @@ void CountSide(int s) {
     const int q = OffensePlayerAt(s, g.OffenseFormation, k);
     if (q >= 1 && q <= RosterSize) inLineup[q] = true;
   }
+  UnavailableMates& mates = Mates[s];
+  mates.count = 0;
   for (int q = 1; q <= RosterSize; ++q) {
     if (!OnTeam(s, q)) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[s][q];
     const int rest = League.RestPlaysLeft[s][q];
     const int gamesOut = Set(GameStatSet, s, q).GamesOut;
+    // Unavailable(s, q), from the fields read here.
+    if (id.CurrentInjury != 0 || gamesOut != 0 || id.Active == 99 || rest > 10) AddUnavailableMate(mates, s, q);
     const bool longOut = rest > 10 && !RightTrimmedIs(League.SlotPlayerTraits[s][q].InjuryKindLetter, "P");
     const bool gameInjured = gamesOut != 0 || longOut;
     if (gameInjured) ++g.GameInjuredCount[s];
@@ -207,6 +216,7 @@ void CountSide(int s) {
         (real.Receptions > 5 || League.SlotPlayerRatings[s][q].RunBlocking > 2))
       ++g.HealthyBackupTes;
   }
+  mates.known = true;
 }
 
 // Low toughness of a lineman or defender early in the game.
@@ -849,12 +859,17 @@ bool PlayQualifies() {
   // 7..8.
   g.InjuryStatusCode.clear();
   g.InjuryGamesOut = 0;
+  // An injured player owes no rest; then a player who will be back within a few plays ends
+  // the check. One walk does both: a player's rest is asked after his own injury is seen, and
+  // once a returning player is found the walk only clears the rest of the injured.
+  bool returning = false;
   for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.SlotPlayerIds[s][p].CurrentInjury != 0) League.RestPlaysLeft[s][p] = 0;
-  for (int s = 1; s <= GameSideCount; ++s)
-    for (int p = 1; p <= RosterSize; ++p)
-      if (League.RestPlaysLeft[s][p] > 0 && League.RestPlaysLeft[s][p] <= R(3) + 5) return false;
+    for (int p = 1; p <= RosterSize; ++p) {
+      int16_t& rest = League.RestPlaysLeft[s][p];
+      if (League.SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
+      else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
+    }
+  if (returning) return false;
   // 9..13.
   if (g.QuarterSecondsLeft - g.PlaySeconds < 15 || Narration.NarrationLineCount > 15 || g.PenaltyOnPlay == "Y" ||
       g.PreSnapFoul != "N")

@@ -308,6 +308,12 @@ void OrderSafeties(int s) {
 void AutofillDefenseLineups() {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
+  FillRoster roster(s);
+  FillDefenseLineups(roster);
+}
+
+void lineup::FillDefenseLineups(FillRoster& roster) {
+  const int s = League.CurrentTeamSlot;
   // 1-3. Set-up.
   if (Game.SituationLevel < 1) Game.SituationLevel = 3;
   Game.CloseGameLate = "N";
@@ -319,7 +325,6 @@ void AutofillDefenseLineups() {
   for (int f = 1; f <= DefenseFormationCount; ++f)
     for (int k = 1; k <= LineupSlotCount; ++k)
       if (lineups[f][k] == 0) work[f] = true;
-  FillRoster roster(s);
   const FillGameTerms game;
   DefenseCandidates candidates(roster, game, s);
   DefenseLastScored last;

@@ -4,7 +4,9 @@
 // scores up to 100 players for each of up to 16 formations times 11 slots, so these are worked
 // out once per player and fill (the first time a fill asks) instead of once per player and
 // slot. Nothing a fill does changes them: it moves players between slots and draws dice, but
-// changes no player's team, activity, injury, rest, codes or availability window.
+// changes no player's team, activity, injury, rest, codes or availability window. So the
+// team fill's three fills (offence, defence, kicking teams), run one after the other with
+// nothing in between, share one reading.
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -73,41 +75,47 @@ class FillRoster {
     return candidates_ + candidateCount_;
   }
   // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
-  // and their packed words.
-  std::string_view OffenseText(int p) { return Codes(p).offenseText; }
-  std::string_view DefenseText(int p) { return Codes(p).defenseText; }
-  std::string_view SpecialText(int p) { return Codes(p).specialText; }
-  uint64_t Offense(int p) { return Codes(p).offense; }
-  uint64_t Defense(int p) { return Codes(p).defense; }
-  uint64_t Special(int p) { return Codes(p).special; }
+  // and their packed words. Each of the three is read at its first ask: a kicking-team fill
+  // seldom asks the defensive one, an offensive fill the defensive one of one player only.
+  std::string_view OffenseText(int p) { return Code(p, OffenseCode).text; }
+  std::string_view DefenseText(int p) { return Code(p, DefenseCode).text; }
+  std::string_view SpecialText(int p) { return Code(p, SpecialCode).text; }
+  uint64_t Offense(int p) { return Code(p, OffenseCode).packed; }
+  uint64_t Defense(int p) { return Code(p, DefenseCode).packed; }
+  uint64_t Special(int p) { return Code(p, SpecialCode).packed; }
 
  private:
-  struct PlayerCodes {
-    std::string_view offenseText, defenseText, specialText;
-    uint64_t offense, defense, special;
+  enum CodeKind : uint8_t { OffenseCode, DefenseCode, SpecialCode };
+  struct PlayerCode {
+    std::string_view text;
+    uint64_t packed;
   };
-  // The first question of a fill reads every slot's availability and every candidate's codes:
-  // a fill asks them of nearly every candidate, and reading them in one pass costs less than
-  // asking player by player.
+  // The first question of a fill reads every slot's availability in one pass.
   void Prepare() {
     if (!prepared_) ReadRoster();
   }
   void ReadRoster();
-  const PlayerCodes& Codes(int p) {
-    if (!known_[p]) ReadCodes(p);
-    return codes_[p];
+  const PlayerCode& Code(int p, CodeKind kind) {
+    if (!(known_[p] & 1u << kind)) ReadCode(p, kind);
+    return codes_[p][kind];
   }
-  void ReadCodes(int p);
+  void ReadCode(int p, CodeKind kind);
 
   int slot_;
   AvailabilityTerms terms_;
   bool prepared_ = false;
   int candidateCount_ = 0;
   bool available_[RosterSize + 2] = {};
-  bool known_[RosterSize + 2] = {};
+  uint8_t known_[RosterSize + 2] = {};  // a bit for each code kind read
   uint8_t candidates_[RosterSize];
-  PlayerCodes codes_[RosterSize + 2];
+  PlayerCode codes_[RosterSize + 2][3];
 };
+
+// The fills behind AutofillOffenseLineups, AutofillDefenseLineups and AutofillSpecialTeams for
+// team slot League.CurrentTeamSlot (valid), with the reading of its roster they share.
+void FillOffenseLineups(FillRoster& roster);
+void FillDefenseLineups(FillRoster& roster);
+void FillSpecialTeams(FillRoster& roster);
 
 // The players a lineup holds, asked by roster slot in one step: a fill asks it of every
 // candidate for every empty slot, and adds each player it places.

@@ -290,12 +290,17 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
 void AutofillOffenseLineups() {
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
+  FillRoster roster(s);
+  FillOffenseLineups(roster);
+}
+
+void lineup::FillOffenseLineups(FillRoster& roster) {
+  const int s = League.CurrentTeamSlot;
   Game.CloseGameLate = "N";
   OffenseLineupTable& lineups = League.OffenseLineups[s];
   bool work[OffenseFormationCount + 1] = {};
   bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
-  FillRoster roster(s);
   const OffenseFillTerms fill;
   OffenseLastScored last;
   for (int f = 1; f <= OffenseFormationCount; ++f) {
@@ -374,11 +379,13 @@ void AutofillTeamLineups() {
   // 5. The fills.
   if (Lineup.RosterTipRefresh != "Y") {
     League.CurrentTeamNumber = League.SlotTeamNumber[s];
-    AutofillOffenseLineups();
+    // The three fills share one reading of the roster: none changes what it reads.
+    FillRoster roster(s);
+    FillOffenseLineups(roster);
     League.CurrentTeamSlot = s;
-    AutofillDefenseLineups();
+    FillDefenseLineups(roster);
     League.CurrentTeamSlot = s;
-    AutofillSpecialTeams();
+    FillSpecialTeams(roster);
     League.CurrentTeamSlot = s;
   }
   // 6. The unit ratings.

@@ -226,18 +226,16 @@ void FillRoster::ReadRoster() {
   prepared_ = true;
   for (int p = 1; p <= RosterSize; ++p) {
     available_[p] = lineup::AvailableForLineup(terms_, slot_, p);
-    if (!available_[p]) continue;
-    candidates_[candidateCount_++] = static_cast<uint8_t>(p);
-    ReadCodes(p);
+    if (available_[p]) candidates_[candidateCount_++] = static_cast<uint8_t>(p);
   }
 }
 
 namespace {
 
-// A code field without its blanks, and its packed word. Every candidate of every fill has his
-// three fields read, so the few letters of each are scanned here in place rather than handed
+// A code field without its blanks, and its packed word. Nearly every candidate of every fill
+// has his fields read, so the few letters of each are scanned here in place rather than handed
 // to the general trim.
-void ReadCode(const std::string& field, std::string_view& text, uint64_t& packed) {
+void TrimAndPack(const std::string& field, std::string_view& text, uint64_t& packed) {
   const char* first = field.data();
   const char* last = first + field.size();
   while (first != last && *first == ' ') ++first;
@@ -248,13 +246,14 @@ void ReadCode(const std::string& field, std::string_view& text, uint64_t& packed
 
 }  // namespace
 
-void FillRoster::ReadCodes(int p) {
-  PlayerCodes& c = codes_[p];
+void FillRoster::ReadCode(int p, CodeKind kind) {
   const PlayerIdentity& id = Id(slot_, p);
-  ReadCode(id.OffensePosition, c.offenseText, c.offense);
-  ReadCode(id.DefensePosition, c.defenseText, c.defense);
-  ReadCode(id.SpecialTeamsPosition, c.specialText, c.special);
-  known_[p] = true;
+  const std::string& field = kind == OffenseCode   ? id.OffensePosition
+                             : kind == DefenseCode ? id.DefensePosition
+                                                   : id.SpecialTeamsPosition;
+  PlayerCode& c = codes_[p][kind];
+  TrimAndPack(field, c.text, c.packed);
+  known_[p] |= static_cast<uint8_t>(1u << kind);
 }
 
 }  // namespace gv

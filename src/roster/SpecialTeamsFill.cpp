@@ -218,11 +218,16 @@ long long GunnerScore(FillRoster& r, int s, int p) {
 }  // namespace
 
 void AutofillSpecialTeams() {
-  if (Session.BulkTeamEditRunning == 1) return;
   const int s = League.CurrentTeamSlot;
   if (s < 1 || s > TeamSlotCount) return;
-  auto& ids = League.SlotPlayerIds[s];
   FillRoster roster(s);
+  FillSpecialTeams(roster);
+}
+
+void lineup::FillSpecialTeams(FillRoster& roster) {
+  if (Session.BulkTeamEditRunning == 1) return;
+  const int s = League.CurrentTeamSlot;
+  auto& ids = League.SlotPlayerIds[s];
 
   if (League.LongSnapperPlayer[s] == 0) {
     League.LongSnapperPlayer[s] = BestFor(roster, [&](int p) { return LongSnapperScore(roster, s, p); }, Nobody);

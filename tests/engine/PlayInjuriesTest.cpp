@@ -210,6 +210,80 @@ TEST_F(Injuries, LinemenOutOnOnePlayAreSeenOnThatPlayOnly) {
   EXPECT_LT(hurtWhileOut * 10, hurtWhileAvailable);
 }
 
+// Every way of being unavailable holds the linemen's positions back alike: injured, out for
+// games, inactive or resting long. Resting a few plays is not unavailable, nor is a player of
+// another team, and with such linemen the offence is examined as usual.
+TEST_F(Injuries, EachWayOfBeingOutHoldsTheLinemenBack) {
+  struct Case {
+    const char* way;
+    void (*apply)(int p);
+    bool holdsBack;
+  } cases[] = {
+      {"injured", [](int p) { League.SlotPlayerIds[Off][p].CurrentInjury = 2; }, true},
+      {"out for games", [](int p) { League.SlotPlayerStats[GameStatSet][Off][p].GamesOut = 1; }, true},
+      {"inactive", [](int p) { League.SlotPlayerIds[Off][p].Active = 99; }, true},
+      {"resting long", [](int p) { League.RestPlaysLeft[Off][p] = 20; }, true},
+      {"of another team", [](int p) {
+         League.SlotPlayerIds[Off][p].TeamNumber = Def;
+         League.SlotPlayerIds[Off][p].Active = 99;
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int p = 41; p <= 45; ++p) {
+      League.SlotPlayerIds[Off][p] = PlayerIdentity{};
+      League.SlotPlayerIds[Off][p].TeamNumber = Off;
+      League.SlotPlayerIds[Off][p].OffensePosition = p % 2 == 0 ? "G" : "T";
+    }
+    SeedRandom(31);
+    int hurtWhileOut = 0, hurtWhileIn = 0;
+    for (int i = 0; i < 3000; ++i) {
+      const bool out = i % 2 == 1;
+      FreshPlay();
+      for (int p = 41; p <= 45; ++p) {
+        League.SlotPlayerIds[Off][p].TeamNumber = Off;
+        League.SlotPlayerIds[Off][p].Active = 0;
+        if (out) c.apply(p);
+      }
+      CheckPlayInjuries();
+      if (Game.InjuredSide == Off) ++(out ? hurtWhileOut : hurtWhileIn);
+    }
+    EXPECT_GT(hurtWhileIn, 40) << c.way;
+    if (c.holdsBack) EXPECT_LT(hurtWhileOut * 10, hurtWhileIn) << c.way << ": " << hurtWhileOut << " of " << hurtWhileIn;
+    else EXPECT_GT(hurtWhileOut * 2, hurtWhileIn) << c.way << ": " << hurtWhileOut << " of " << hurtWhileIn;
+  }
+  for (int p = 41; p <= 45; ++p) League.SlotPlayerIds[Off][p] = PlayerIdentity{};
+  FreshPlay();
+}
+
+// A player due back within a few plays ends the check before any position is examined; the
+// check still ends the rest of every injured player of both sides, those listed after him
+// too.
+TEST_F(Injuries, AReturningPlayerEndsTheCheckAfterTheInjuredOweNoRest) {
+  SeedRandom(41);
+  int reached = 0;
+  for (int i = 0; i < 400; ++i) {
+    FreshPlay();
+    League.RestPlaysLeft[Off][3] = 2;
+    for (const int s : {Off, Def}) {
+      League.SlotPlayerIds[s][90].CurrentInjury = 1;
+      League.RestPlaysLeft[s][90] = 5;
+    }
+    Game.InjuryGamesOut = 7;  // cleared once the check comes to the rest counts
+    CheckPlayInjuries();
+    if (Game.InjuryGamesOut != 0) continue;
+    ++reached;
+    EXPECT_EQ(League.RestPlaysLeft[Off][3], 2);
+    EXPECT_EQ(League.RestPlaysLeft[Off][90], 0);
+    EXPECT_EQ(League.RestPlaysLeft[Def][90], 0);
+    EXPECT_EQ(Game.InjuryOnPlay, "N");
+    EXPECT_EQ(Narration.NarrationLineCount, 0);
+  }
+  EXPECT_GT(reached, 20);
+  for (const int s : {Off, Def}) League.SlotPlayerIds[s][90].CurrentInjury = 0;
+  FreshPlay();
+}
+
 // Defenders wait while team-mates are out: every unavailable team-mate counts against a
 // defender whose own code belongs to the unit of his slot (line, linebackers or backs), and
 // enough of them nearly always hold his position back from the check. With the team-mates

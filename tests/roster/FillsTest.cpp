@@ -1,3 +1,7 @@
+#include <type_traits>
+#include <vector>
+
+#include "coaching/GameSituation.h"
 #include "roster/RosterFixture.h"
 
 namespace gv::test {
@@ -394,6 +398,111 @@ TEST_F(Fills, EachKickingTeamFillAsksAfreshWhetherAGameIsOn) {
   }
   Usage(4).OnlyPlayInEmergencies = 0;
   for (int p : {4, 6}) Real(p).FieldGoalsAttempted = 0;
+}
+
+// What a team fill leaves: the lineups and home slots, the kicking-team roles, the unit
+// ratings and the next draw of the dice.
+struct TeamFillOutcome {
+  std::decay_t<decltype(League.OffenseLineups[1])> offense;
+  std::decay_t<decltype(League.DefenseLineups[1])> defense;
+  std::decay_t<decltype(League.DepthCharts[1])> offenseHomes;
+  std::decay_t<decltype(League.DefenseDepthCharts[1])> defenseHomes;
+  int roles[9];
+  OneBased<uint8_t, 3> kickReturners;
+  OneBased<int32_t, 3> gunners;
+  OneBased<int16_t, OffenseFormationCount> runBlock, passBlock;
+  OneBased<double, DefenseFormationCount> runDefense, passRush;
+  int nextDraw;
+
+  static TeamFillOutcome Read(int s) {
+    return {League.OffenseLineups[s], League.DefenseLineups[s], League.DepthCharts[s], League.DefenseDepthCharts[s],
+            {League.LongSnapperPlayer[s], League.HolderPlayer[s], League.FieldGoalKicker[s], League.KickoffKicker[s],
+             League.Punter[s], League.PuntReturner1[s], League.PuntReturner2[s], League.ExtraPointKicker[s], 0},
+            League.KickReturners[s], League.SpecialTeamsGunners[s], League.OffFormationRunBlock[s],
+            League.OffFormationPassBlock[s], League.DefFormationRunDefense[s], League.DefFormationPassRush[s],
+            RandomRoll(1000000)};
+  }
+};
+
+// The team fill reads the roster once for its three fills: it places the same players, rates
+// the same units and draws the same dice as the three fills run one by one, in a game (where
+// players without a code and returners draw dice) or outside one. A few players of the roster
+// are inactive, injured or resting, and the fill must not place those it leaves out.
+TEST_F(Fills, TheTeamFillPlacesAndDrawsAsItsThreeFillsOneByOne) {
+  static const char* const offense[] = {"QB", "RB", "WR", "TE", "C", "G", "T", "RB-WR", "", "OL", "TE-WR", "HB"};
+  static const char* const defense[] = {"DE", "DT", "OLB", "ILB", "CB", "S", "", "DL", "LB", "DB", "DE-LB", "LB-S"};
+  static const char* const special[] = {"", "K", "P", "KR", "PR", "", "KR-PR", "RET", "ALL", "K-P", "", ""};
+  auto buildTeam = [this] {
+    ResetLineups();
+    League.RestPlaysLeft[Slot].Fill(0);
+    Game.TeamScore.Fill(0);
+    Game.BlowoutFlag = "N";
+    for (int p = 1; p <= 44; ++p) {
+      AddPlayer(p, offense[p % 12], defense[p * 5 % 12], special[p * 7 % 12]);
+      Real(p).Games = p % 9;
+      Real(p).RushAttempts = p * 13 % 150;
+      Real(p).Receptions = p * 7 % 60;
+      Real(p).Tackles = p * 11 % 90;
+      Real(p).KickReturns = p % 5 * 4;
+      Real(p).PuntReturns = p % 4 * 5;
+      Real(p).FieldGoalsAttempted = p % 7 == 1 ? 20 : 0;
+      Ratings(p).RunBlocking = static_cast<uint8_t>(p % 8);
+      Ratings(p).PassBlocking = static_cast<uint8_t>(p * 3 % 8);
+      Ratings(p).RunDefense = static_cast<uint8_t>(p * 5 % 9);
+      Ratings(p).PassDefense = static_cast<uint8_t>(p * 2 % 9);
+      Ratings(p).PassRush = static_cast<uint8_t>(p % 6);
+      Ratings(p).OverallDefense = static_cast<uint8_t>(p * 7 % 10);
+    }
+    Id(40).Active = 99;
+    Id(41).CurrentInjury = 2;
+    League.RestPlaysLeft[Slot][42] = 4;
+  };
+  for (const bool inGame : {false, true}) {
+    buildTeam();
+    if (inGame) StartGame("L");
+    SeedRandom(91);
+    AutofillTeamLineups();
+    const TeamFillOutcome together = TeamFillOutcome::Read(Slot);
+
+    buildTeam();
+    if (inGame) StartGame("L");
+    SeedRandom(91);
+    // What the team fill does before its fills: in a game it reads the situation, outside one
+    // it ends every rest.
+    if (inGame) SetGameSituation();
+    else League.RestPlaysLeft[Slot].Fill(0);
+    League.CurrentTeamSlot = Slot;
+    AutofillOffenseLineups();
+    AutofillDefenseLineups();
+    AutofillSpecialTeams();
+    ComputeLineupUnitRatings();
+    const TeamFillOutcome oneByOne = TeamFillOutcome::Read(Slot);
+
+    EXPECT_TRUE(together.offense == oneByOne.offense) << inGame;
+    EXPECT_TRUE(together.defense == oneByOne.defense) << inGame;
+    EXPECT_TRUE(together.offenseHomes == oneByOne.offenseHomes) << inGame;
+    EXPECT_TRUE(together.defenseHomes == oneByOne.defenseHomes) << inGame;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(together.roles[i], oneByOne.roles[i]) << inGame << " role " << i;
+    EXPECT_TRUE(together.kickReturners == oneByOne.kickReturners) << inGame;
+    EXPECT_TRUE(together.gunners == oneByOne.gunners) << inGame;
+    EXPECT_TRUE(together.runBlock == oneByOne.runBlock) << inGame;
+    EXPECT_TRUE(together.passBlock == oneByOne.passBlock) << inGame;
+    EXPECT_TRUE(together.runDefense == oneByOne.runDefense) << inGame;
+    EXPECT_TRUE(together.passRush == oneByOne.passRush) << inGame;
+    EXPECT_EQ(together.nextDraw, oneByOne.nextDraw) << inGame;
+    // The fill placed players, and none of those out of it (outside a game only the inactive
+    // one: an injury counts in a game only, and the team fill ends every rest outside one).
+    EXPECT_NE(together.offense[1][QuarterbackLineupSlot], 0) << inGame;
+    const std::vector<int> outOfFill = inGame ? std::vector<int>{40, 41, 42} : std::vector<int>{40};
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k)
+        for (int out : outOfFill) {
+          if (f <= OffenseFormationCount) EXPECT_NE(together.offense[f][k], out) << inGame;
+          EXPECT_NE(together.defense[f][k], out) << inGame;
+        }
+  }
+  Session.GameSessionActive = "N";
+  ResetLineups();
 }
 
 }  // namespace
