@@ -296,48 +296,103 @@ void ResetGrid(GridData& grid) {
   grid.SetColWidth(0, 500);
 }
 
-// Appends a row for team t; the columns from 17 on are written only when `withLateColumns`.
-void AddGridRow(GridData& grid, int t, SideFigures f, bool withLateColumns) {
-  const int row = grid.Rows();
-  grid.SetRows(row + 1);
+// The texts of team t's row; the columns from 17 on are made only when `withLateColumns`
+// (a cell left empty stays blank).
+using GridRowTexts = std::array<std::string, TeamStatGridCols>;
+
+constexpr int AbsurdPassAttempts = 3000;
+
+GridRowTexts MakeGridRowTexts(int t, const SideFigures& f, bool withLateColumns) {
+  GridRowTexts row;
   const TeamRecord& team = League.LeagueTeams[t];
   const int games = LeagueTables.LeagueTeamGames[t];
   const int netPassYards = f.PassYards - f.SackYardsLost;
   const int attempts = f.PassAttempts;
 
-  grid.SetText(row, 0, team.LocationName);
-  grid.SetText(row, 1, Count(f.RushAttempts));
-  grid.SetText(row, 2, Count(f.RushYards));
-  grid.SetText(row, 3, Tenths(Ratio(f.RushYards, f.RushAttempts)));
-  grid.SetText(row, 4, Count(f.RushTouchdowns));
-  grid.SetText(row, 5, Count(attempts));
-  grid.SetText(row, 6, Count(f.PassCompletions));
-  grid.SetText(row, 7, Tenths(Ratio(f.PassCompletions, attempts) * 100));
-  grid.SetText(row, 8, Count(netPassYards));
-  grid.SetText(row, 9, Tenths(Ratio(netPassYards, attempts)));
-  grid.SetText(row, 10, Count(f.InterceptionsThrown));
-  grid.SetText(row, 11, Tenths(Ratio(f.InterceptionsThrown, attempts) * 100));
-  grid.SetText(row, 12, Count(f.PassTouchdowns));
-  grid.SetText(row, 13, Tenths(Ratio(f.PassTouchdowns, attempts) * 100));
-  grid.SetText(row, 14,
-               WideTenths(TeamPassRate(attempts, f.PassCompletions, f.InterceptionsThrown, f.PassTouchdowns, f.PassYards)));
-  grid.SetText(row, 15, WideTenths(Ratio(f.RushYards, games)));
-  grid.SetText(row, 16, WideTenths(Ratio(netPassYards, games)));
-  if (!withLateColumns) return;
+  row[0] = team.LocationName;
+  row[1] = Count(f.RushAttempts);
+  row[2] = Count(f.RushYards);
+  row[3] = Tenths(Ratio(f.RushYards, f.RushAttempts));
+  row[4] = Count(f.RushTouchdowns);
+  row[5] = Count(attempts);
+  row[6] = Count(f.PassCompletions);
+  row[7] = Tenths(Ratio(f.PassCompletions, attempts) * 100);
+  row[8] = Count(netPassYards);
+  row[9] = Tenths(Ratio(netPassYards, attempts));
+  row[10] = Count(f.InterceptionsThrown);
+  row[11] = Tenths(Ratio(f.InterceptionsThrown, attempts) * 100);
+  row[12] = Count(f.PassTouchdowns);
+  row[13] = Tenths(Ratio(f.PassTouchdowns, attempts) * 100);
+  row[14] = WideTenths(TeamPassRate(attempts, f.PassCompletions, f.InterceptionsThrown, f.PassTouchdowns, f.PassYards));
+  row[15] = WideTenths(Ratio(f.RushYards, games));
+  row[16] = WideTenths(Ratio(netPassYards, games));
+  if (!withLateColumns) return row;
 
   const int totalYards = f.RushYards + netPassYards;
-  grid.SetText(row, 17, WideTenths(Ratio(totalYards, games)));
-  // An absurd attempt count is dropped from the play count, in the league table too.
-  if (f.PassAttempts > 3000) {
+  row[17] = WideTenths(Ratio(totalYards, games));
+  // An absurd attempt count is dropped from the play count (and from the league table: see
+  // FillGridRow).
+  const bool absurd = f.PassAttempts > AbsurdPassAttempts;
+  const int plays = f.RushAttempts + (absurd ? 0 : f.PassAttempts + f.TimesSacked);
+  row[18] = Tenths(plays < 1 ? 0.0 : static_cast<double>(totalYards) / plays);
+  row[21] = Tenths(Ratio(f.ThirdDownConversions, f.ThirdDownAttempts) * 100);
+  row[22] = Tenths(Ratio(f.FumblesLost, games));
+  row[23] = Tenths(Ratio(f.Points, games));
+  row[24] = Count(t);
+  return row;
+}
+
+// Everything a row's texts are made from.
+struct GridRowSource {
+  std::string LocationName;
+  std::array<int16_t, 14> Figures{};
+  int Games = 0;
+  bool WithLateColumns = false;
+
+  GridRowSource(int t, const SideFigures& f, bool withLateColumns)
+      : LocationName(League.LeagueTeams[t].LocationName),
+        Figures{f.RushAttempts,       f.RushYards,      f.RushTouchdowns,       f.PassAttempts, f.PassCompletions,
+                f.PassYards,          f.SackYardsLost,  f.InterceptionsThrown,  f.PassTouchdowns, f.TimesSacked,
+                f.ThirdDownConversions, f.ThirdDownAttempts, f.FumblesLost,     f.Points},
+        Games(LeagueTables.LeagueTeamGames[t]),
+        WithLateColumns(withLateColumns) {}
+  bool operator==(const GridRowSource&) const = default;
+};
+
+// The rows of each team as the last opening made them, with what they were made from. The
+// grids are filled at every opening, and between two openings most teams' figures are the
+// same: a row whose figures are unchanged takes its texts from here instead of formatting
+// two dozen numbers again. A row is made again whenever anything it is made from differs.
+struct KeptGridRow {
+  std::optional<GridRowSource> Source;
+  GridRowTexts Texts;
+};
+
+enum class GridSide { Own, Opponents };
+
+KeptGridRow& KeptGridRowOf(GridSide side, int t) {
+  static std::array<std::array<KeptGridRow, MaxTeamNumber + 1>, 2> kept;
+  return kept[static_cast<std::size_t>(side)][static_cast<std::size_t>(t)];
+}
+
+// Fills the (blank) row `row` for team t; the columns from 17 on are written only when
+// `withLateColumns`.
+void FillGridRow(GridData& grid, int row, GridSide side, int t, SideFigures f, bool withLateColumns) {
+  KeptGridRow& kept = KeptGridRowOf(side, t);
+  GridRowSource source(t, f, withLateColumns);
+  if (!kept.Source || !(*kept.Source == source)) {
+    kept.Texts = MakeGridRowTexts(t, f, withLateColumns);
+    kept.Source = std::move(source);
+  }
+  for (int col = 0; col < TeamStatGridCols; ++col) {
+    const std::string& text = kept.Texts[static_cast<std::size_t>(col)];
+    if (!text.empty()) grid.SetText(row, col, text);
+  }
+  // An absurd attempt count is dropped from the league table too.
+  if (withLateColumns && f.PassAttempts > AbsurdPassAttempts) {
     f.PassAttempts = 0;
     f.TimesSacked = 0;
   }
-  const int plays = f.RushAttempts + f.PassAttempts + f.TimesSacked;
-  grid.SetText(row, 18, Tenths(plays < 1 ? 0.0 : static_cast<double>(totalYards) / plays));
-  grid.SetText(row, 21, Tenths(Ratio(f.ThirdDownConversions, f.ThirdDownAttempts) * 100));
-  grid.SetText(row, 22, Tenths(Ratio(f.FumblesLost, games)));
-  grid.SetText(row, 23, Tenths(Ratio(f.Points, games)));
-  grid.SetText(row, 24, Count(t));
 }
 
 void NoteSeasonYear(const TeamRecord& team) {
@@ -351,9 +406,21 @@ void NoteSeasonYear(const TeamRecord& team) {
   if (team.TeamType != "P") common = -99;
 }
 
+// The teams listed in a grid, in team-number order.
+struct ListedTeams {
+  std::array<int, MaxTeamNumber> Teams{};
+  int Count = 0;
+  void Add(int t) { Teams[static_cast<std::size_t>(Count++)] = t; }
+};
+
+// The grid's rows below its header, all made at once: a grid grown a row at a time copied
+// its rows again and again.
+void AddRowsBelowHeader(GridData& grid, int count) { grid.SetRows(grid.Rows() + count); }
+
 void BuildOffenseGrid() {
   GridData& grid = LeagueTables.OffGrid;
   ResetGrid(grid);
+  ListedTeams listed;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     LeagueTables.LeagueTeamGames[t] = 0;
     if (!InUse(t)) continue;
@@ -361,21 +428,32 @@ void BuildOffenseGrid() {
     NoteSeasonYear(team);
     const int games = team.Wins + team.Losses + team.Ties;
     LeagueTables.LeagueTeamGames[t] = games > 50 ? 0 : games;
-    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYards < 10000) {
-      AddGridRow(grid, t, OwnFigures(team), true);
-    }
+    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYards < 10000) listed.Add(t);
+  }
+  const int firstRow = grid.Rows();
+  AddRowsBelowHeader(grid, listed.Count);
+  for (int i = 0; i < listed.Count; ++i) {
+    const int t = listed.Teams[static_cast<std::size_t>(i)];
+    FillGridRow(grid, firstRow + i, GridSide::Own, t, OwnFigures(League.LeagueTeams[t]), true);
   }
 }
 
 void BuildDefenseGrid() {
   GridData& grid = LeagueTables.DefGrid;
   ResetGrid(grid);
+  // A row changes only its own team's figures, so every team's test can come first.
+  ListedTeams listed;
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     if (!InUse(t)) continue;
+    const TeamRecord& team = League.LeagueTeams[t];
+    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYardsOpp >= 0 && team.TimesSackedOpp < 7000) listed.Add(t);
+  }
+  const int firstRow = grid.Rows();
+  AddRowsBelowHeader(grid, listed.Count);
+  for (int i = 0; i < listed.Count; ++i) {
+    const int t = listed.Teams[static_cast<std::size_t>(i)];
     TeamRecord& team = League.LeagueTeams[t];
-    if (LeagueTables.LeagueTeamGames[t] >= 1 && team.PassYardsOpp >= 0 && team.TimesSackedOpp < 7000) {
-      AddGridRow(grid, t, OpponentFigures(team), team.PassYardsOpp < 10001);
-    }
+    FillGridRow(grid, firstRow + i, GridSide::Opponents, t, OpponentFigures(team), team.PassYardsOpp < 10001);
   }
 }
 

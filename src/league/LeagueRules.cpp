@@ -54,6 +54,23 @@ bool SaveWouldSucceed() {
   return FolderWritable(Folders.LeagueFolder);
 }
 
+// True when the record encodes over `stored` to `stored` itself. The writer starts from the
+// record's kept bytes, which are the whole 32,000-byte record: when they are the stored bytes
+// already, the encode starts from `stored` without them and only the named fields are
+// written, instead of every byte of the record being put back one at a time.
+bool EncodesAsStored(LeagueRulesRecord& record, const std::vector<uint8_t>& stored) {
+  std::vector<uint8_t> bytes = stored;
+  if (record.Raw == stored) {
+    std::vector<uint8_t> raw = std::move(record.Raw);
+    record.Raw.clear();  // an empty keep leaves the bytes as they are
+    EncodeRecord(record, bytes.data());
+    record.Raw = std::move(raw);
+  } else {
+    EncodeRecord(record, bytes.data());
+  }
+  return bytes == stored;
+}
+
 }  // namespace
 
 bool LoadLeagueRules() {
@@ -76,11 +93,8 @@ bool LoadLeagueRules() {
   // would write the very bytes it holds. It still saves whenever anything would differ, and
   // whenever the save could fail (a file or folder the program may not write, a save already
   // open around this one), so the answer is the one the save would give.
-  if (wholeRecordStored && !InSaveTransaction() && SaveWouldSucceed()) {
-    std::vector<uint8_t> bytes = stored;
-    EncodeRecord(LeagueRules, bytes.data());
-    if (bytes == stored) return true;
-  }
+  if (wholeRecordStored && !InSaveTransaction() && SaveWouldSucceed() && EncodesAsStored(LeagueRules, stored))
+    return true;
   return SaveLeagueRules();
 }
 

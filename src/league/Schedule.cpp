@@ -298,9 +298,15 @@ bool SameRecordBytes(std::string_view a, std::string_view b, long n, int recordL
   return true;
 }
 
-// Record n of a whole-file image decoded.
+// Record n of a whole-file image decoded: where the image holds it whole, from the image
+// itself (a summary record is ten thousand bytes); else from a zero-filled copy.
 template <class R>
 void DecodeImageRecord(std::string_view file, long n, R& r) {
+  const auto start = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(R::RecordLength);
+  if (start + R::RecordLength <= file.size()) {
+    DecodeRecord(reinterpret_cast<const uint8_t*>(file.data() + start), r);
+    return;
+  }
   uint8_t record[R::RecordLength];
   CopyRecord(file, n, R::RecordLength, record);
   DecodeRecord(record, r);

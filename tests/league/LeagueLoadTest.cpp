@@ -361,6 +361,59 @@ TEST_F(LeagueGridTest, MoreThan3000PassAttemptsAreDroppedFromThePlayCountAndTheT
   EXPECT_EQ(Get16(record, 97), 50);
 }
 
+// Each opening's rows show the figures the files hold then: a row made at an earlier opening
+// is not shown again once anything it was made from differs.
+TEST_F(LeagueGridTest, EachOpeningsRowsFollowTheTeamsFiguresAsTheFilesHoldThemThen) {
+  struct Change {
+    const char* what;
+    std::function<void(TeamRecord&)> apply;
+    int column;
+    std::string offense, defense;
+  };
+  const std::vector<Change> changes = {
+      {"own rushing yards", [](TeamRecord& r) { r.RushYards = 2000; }, 2, "2000", "1600"},
+      {"opponents' rushing yards", [](TeamRecord& r) { r.RushYardsOpp = 1700; }, 2, "1800", "1700"},
+      {"games played", [](TeamRecord& r) { r.Wins = 14; }, 23, "20.0", "16.0"},
+      {"the team's name", [](TeamRecord& r) { r.LocationName = "Newtown"; }, 0, "Newtown", "Newtown"},
+      {"sacks", [](TeamRecord& r) { r.TimesSacked = 60; }, 18, "5.1", "5.0"},
+  };
+  for (const Change& c : changes) {
+    PutCities({{5, "Testville"}});
+    PutTeam(5, *SeasonTeam());
+    LoadLeague();
+    auto changed = SeasonTeam();
+    c.apply(*changed);
+    PutTeam(5, *changed);
+    LoadLeague();
+    ASSERT_EQ(LeagueTables.OffGrid.Rows(), 2) << c.what;
+    EXPECT_EQ(LeagueTables.OffGrid.Text(1, c.column), c.offense) << c.what;
+    EXPECT_EQ(LeagueTables.DefGrid.Text(1, c.column), c.defense) << c.what;
+    // And back: the first figures' row again.
+    PutTeam(5, *SeasonTeam());
+    LoadLeague();
+    EXPECT_EQ(Row(LeagueTables.OffGrid, 1)[2], "1800") << c.what;
+    EXPECT_EQ(Row(LeagueTables.OffGrid, 1)[23], "25.0") << c.what;
+    EXPECT_EQ(Row(LeagueTables.OffGrid, 1)[0], "Testville") << c.what;
+  }
+}
+
+// An unchanged row shown again still drops an absurd attempt count from the table in memory.
+TEST_F(LeagueGridTest, AnAbsurdAttemptCountIsDroppedAtEveryOpening) {
+  std::map<int, TeamLine> league{{1, {"Many Throws", "P", 1985, 1}}};
+  PutLeague(league);
+  auto team = Team(league[1]);
+  team->RushAttempts = 100;
+  team->PassAttempts = 3001;
+  team->TimesSacked = 50;
+  PutTeam(1, *team);
+  for (int opening = 1; opening <= 2; ++opening) {
+    LoadLeague();
+    EXPECT_EQ(LeagueTables.OffGrid.Text(1, 5), "3001") << opening;
+    EXPECT_EQ(League.LeagueTeams[1].PassAttempts, 0) << opening;
+    EXPECT_EQ(League.LeagueTeams[1].TimesSacked, 0) << opening;
+  }
+}
+
 TEST_F(LeagueGridTest, ARebuildDropsTheRowsOfTheLastLoad) {
   PutLeague({{1, {"One", "P", 1985, 1}}, {2, {"Two", "P", 1985, 1}}});
   LoadLeague();

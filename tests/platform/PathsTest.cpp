@@ -99,6 +99,46 @@ TEST(Paths, AKeptFolderBelongsToTheDriveItWasFoundOn) {
   EXPECT_FALSE(ReadFileBytes("R:\\league\\f").has_value());
 }
 
+// Drive C's root comes from its own variable, else GRIDVANE_DRIVE (whose name begins the
+// other's), else HOME: a folder kept under one of them is not taken under another.
+TEST(Paths, AKeptFolderOfDriveCBelongsToTheVariablesItWasFoundUnder) {
+  const fs::path drive = test::DriveC();
+  const fs::path one = drive / "c-one", two = drive / "c-two";
+  fs::create_directories(one / "League");
+  fs::create_directories(two / "LEAGUE");
+  test::WriteHostFile("c-one/League/f", "one");
+  test::WriteHostFile("c-two/LEAGUE/f", "two");
+  struct RestoreDrive {
+    std::string drive;
+    ~RestoreDrive() {
+      ::unsetenv("GRIDVANE_DRIVE_C");
+      ::setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
+    }
+  } restore{drive.string()};
+  struct Case {
+    const char* what;
+    const char* ownRoot;    // GRIDVANE_DRIVE_C (nullptr: not set)
+    const char* driveRoot;  // GRIDVANE_DRIVE
+    const char* read;
+  };
+  const Case cases[] = {
+      {"GRIDVANE_DRIVE", nullptr, "c-one", "one"},
+      {"GRIDVANE_DRIVE changed", nullptr, "c-two", "two"},
+      {"the drive's own variable first", "c-one", "c-two", "one"},
+      {"the drive's own variable changed", "c-two", "c-two", "two"},
+      {"the drive's own variable gone", nullptr, "c-one", "one"},
+  };
+  for (const Case& c : cases) {
+    if (c.ownRoot) {
+      ::setenv("GRIDVANE_DRIVE_C", (drive / c.ownRoot).c_str(), 1);
+    } else {
+      ::unsetenv("GRIDVANE_DRIVE_C");
+    }
+    ::setenv("GRIDVANE_DRIVE", (drive / c.driveRoot).c_str(), 1);
+    EXPECT_EQ(ReadFileBytes("C:\\league\\f").value_or(""), c.read) << c.what;
+  }
+}
+
 TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {
   test::WriteHostFile("kept/Plain.dat", "1");
   test::WriteHostFile("kept/Caf\xC3\xA9.txt", "2");
