@@ -16,6 +16,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 SoundFileRecord SoundTable;
 GameSoundState GameSounds;
 
@@ -256,7 +258,7 @@ void CueCatchCrowdReaction() {
   for (int k : {5, 15, 25}) {
     if (Game.PassDepth >= PresentationRoll(10) + k) x += 0.2 * PresentationRnd();
   }
-  const bool great = Game.CatchStyle == "DIVE" || Game.CatchStyle == "LEAP" || Game.CatchStyle == "GREAT";
+  const bool great = Game.CatchStyle == "DIVE"sv || Game.CatchStyle == "LEAP"sv || Game.CatchStyle == "GREAT"sv;
   SetCue(line, great ? 61 : 60, x);
 }
 

@@ -16,6 +16,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
@@ -248,7 +250,7 @@ std::string ClosingYardsLine() {
 void DescribeKickReturn() {
   if (Game.OnsideKickReceived == "Y") return;
   SetEndYardLine();
-  if (Game.OffensePlayCall != "KICKONSIDE" && ProgramSettings.ShortPbp == 0) {
+  if (Game.OffensePlayCall != "KICKONSIDE"sv && ProgramSettings.ShortPbp == 0) {
     if (TellEarlyLines()) return;
   }
   CueLongReturn();

@@ -67,13 +67,17 @@ std::string PlayerFirst(int side, int rosterSlot) {
   return Trim(League.PlayerFirstNames[side][rosterSlot]);
 }
 
-std::string TeamLocation(int side) { return Trim(League.SlotTeam[side].LocationName); }
-std::string TeamNickname(int side) { return Trim(League.SlotTeam[side].Nickname); }
+std::string TeamLocation(int side) { return std::string(TeamLocationView(side)); }
+std::string TeamNickname(int side) { return std::string(TeamNicknameView(side)); }
+std::string AlternateNickname(int side) { return std::string(AlternateNicknameView(side)); }
 
-std::string AlternateNickname(int side) {
+std::string_view TeamLocationView(int side) { return TrimView(League.SlotTeam[side].LocationName); }
+std::string_view TeamNicknameView(int side) { return TrimView(League.SlotTeam[side].Nickname); }
+
+std::string_view AlternateNicknameView(int side) {
   const int team = League.SlotTeamNumber[side];
-  if (team < 1 || team > MaxTeamNumber) return "";
-  return Trim(League.CoachRecords[team].AlternateNickname);
+  if (team < 1 || team > MaxTeamNumber) return {};
+  return TrimView(League.CoachRecords[team].AlternateNickname);
 }
 
 std::string OrdinalText(int n) {

@@ -27,6 +27,10 @@ std::string PlayerFirst(int side, int rosterSlot);
 std::string TeamLocation(int side);
 std::string TeamNickname(int side);
 std::string AlternateNickname(int side);
+// The same, as views of the league's own names (good while the league's teams stay loaded).
+std::string_view TeamLocationView(int side);
+std::string_view TeamNicknameView(int side);
+std::string_view AlternateNicknameView(int side);
 // "1st", "2nd", "3rd", "4th", then "5th" ...
 std::string OrdinalText(int n);
 std::string Num(long n);

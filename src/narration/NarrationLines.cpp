@@ -38,6 +38,14 @@ int OpenNarrationLine(const std::string& text) {
 
 void RewriteNarrationLine(const std::string& text) { Narration.NarrationLines[CurrentLineNumber()] = text; }
 
+void ExtendNarrationLine(std::string_view tail) {
+  // A count outside the buffer has no current text: the line written to starts empty.
+  const int count = Narration.NarrationLineCount;
+  std::string& line = Narration.NarrationLines[CurrentLineNumber()];
+  if (count < 1 || count > NarrationLineCapacity) line.clear();
+  line.append(tail);
+}
+
 std::string CurrentLineText() { return std::string(CurrentLineView()); }
 
 std::string_view CurrentLineView() {

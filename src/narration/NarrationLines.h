@@ -82,6 +82,9 @@ void ResetNarrationLines();
 int OpenNarrationLine(const std::string& text = "");
 // Replaces the text of the current last line (opens line 1 when there is none).
 void RewriteNarrationLine(const std::string& text);
+// Adds `tail` to the end of the current last line, in place: the same as rewriting it with its
+// text followed by `tail` (opens line 1, holding `tail`, when there is none).
+void ExtendNarrationLine(std::string_view tail);
 // The text of the current last line (empty when there is none).
 std::string CurrentLineText();
 // The same, as a view of the line itself: good until the line is next written.

@@ -19,6 +19,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Crowd cue codes: a cheer, a loud cheer, the visitors' big play falling flat.
@@ -34,9 +36,11 @@ const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 
-const std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<const char*> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<const char*> routes) { return IsOneOf(Game.PassRoute, routes); }
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
+bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Game.PassRoute, routes); }
 bool Touchdown() { return Game.TouchdownScored == "Y"; }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool NoTacklerNarrated() { return Game.NarratedTacklerCount == 0; }
@@ -101,8 +105,8 @@ bool RunLongEnoughForCall(int y) {
     return !(y < RandomRoll(5) + 5);
   }
   if (Call() == "MEDIUM") {
-    if (Game.PassRoute == "FADE") return false;
-    if (Game.PassRoute == "OUT") return !(y < RandomRoll(3) + 7);
+    if (Game.PassRoute == "FADE"sv) return false;
+    if (Game.PassRoute == "OUT"sv) return !(y < RandomRoll(3) + 7);
     return !(y < RandomRoll(5) + 8);
   }
   if (Call() == "LONG") return !(y < RandomRoll(8) + 18);
@@ -119,7 +123,7 @@ void TellBallSecurity(int y, int d) {
 }
 
 void TellTurnBack() { Append(RandomRoll(10) <= 3 ? "turns back up field" : "spins and heads up field"); }
-bool HitchNotSecondary() { return Game.PassRoute == "HITCH" && Call() != "SECONDARY"; }
+bool HitchNotSecondary() { return Game.PassRoute == "HITCH"sv && Call() != "SECONDARY"; }
 
 // Room to run; false when the run is told as ending here (go straight to the tackle).
 bool TellRoom(int y, int d) {
@@ -303,7 +307,7 @@ std::string ReturnMarkerText(int marker) { return std::to_string(marker > 50 ? 1
 bool PickSixOnShortRoute(int e) {
   if (!Touchdown() || e > 0 || Game.ContestedCatch != 0) return false;
   if (Call() == "SHORT" && RouteIs({"OUT", "QUICK", "FLAT"})) return true;
-  return Call() == "MEDIUM" && Game.PassRoute == "OUT" && OneIn(2);
+  return Call() == "MEDIUM" && Game.PassRoute == "OUT"sv && OneIn(2);
 }
 
 void TellPickSix(int r) {
@@ -395,7 +399,7 @@ void TellLongReturn(int r, int s, int e) {
 // The two lines of a short return that ends near the goal (room to run, he could go all the way).
 void TellShortReturnNearGoal(int r) {
   if (r >= RandomRoll(5) + 10) Append(P(10));
-  if (r > 9 && OneIn(2) && Game.PassRoute != "OUT") Append(P(12));
+  if (r > 9 && OneIn(2) && Game.PassRoute != "OUT"sv) Append(P(12));
 }
 
 void TellShortReturn(int r, int e) {

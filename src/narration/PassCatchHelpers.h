@@ -4,6 +4,7 @@
 // game draw (RandomRoll); the crowd cues are skipped in an instant game.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace gv::pass_narration {
 
@@ -11,7 +12,7 @@ bool ShortNarration();  // the short play-by-play setting
 bool OneIn(int n);      // RandomRoll(n) = 1
 void Add(const std::string& text);            // opens a line
 void Replace(const std::string& text);        // rewrites the current line
-void Extend(const std::string& text);         // appends to the current line
+void Extend(std::string_view text);           // appends to the current line
 void ExtendTrimmed(const std::string& text);  // appends to the trimmed current line
 const std::string& P(int category);           // the play's wording of a phrase category
 
@@ -27,7 +28,7 @@ std::string Passer();
 bool Complete();
 bool Incomplete();
 bool Intercepted();
-bool CallIs(std::initializer_list<const char*> calls);
+bool CallIs(std::initializer_list<std::string_view> calls);
 // A "SHORT" or "MEDIUM" call, or a "LONG" one on RandomRoll(2) = 1 (drawn only then).
 bool ShortRangeCall();
 // Routes a defender can jump: "OUT", "CROSS", "SLANT", "IN", "HITCH".

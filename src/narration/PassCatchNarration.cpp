@@ -21,13 +21,15 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace pass_narration {
 
 bool ShortNarration() { return ProgramSettings.ShortPbp == 1; }
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Add(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-void Extend(const std::string& text) { RewriteNarrationLine(CurrentLineText() + text); }
+void Extend(std::string_view text) { ExtendNarrationLine(text); }
 void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineText()) + text); }
 const std::string& P(int category) { return Phrase(category); }
 
@@ -42,12 +44,7 @@ bool Complete() { return Game.PassResult == "C"; }
 bool Incomplete() { return Game.PassResult == "X"; }
 bool Intercepted() { return Game.PassResult == "I"; }
 
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Game.OffensePlayCall == c) return true;
-  }
-  return false;
-}
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Game.OffensePlayCall, calls); }
 
 bool ShortRangeCall() {
   if (CallIs({"SHORT", "MEDIUM"})) return true;
@@ -530,10 +527,10 @@ void DescribeRouteJumped() {
 
 void DescribeCatchAttempt() {
   GameState& g = Game;
-  if (ShortNarration() || g.CatchStyle == "GREAT" || CallIs({"DEFLECTQB", "DEFLECTL"})) return;
-  if (g.CatchStyle != "DIVE" && g.CatchStyle != "LEAP") return;
+  if (ShortNarration() || g.CatchStyle == "GREAT"sv || CallIs({"DEFLECTQB", "DEFLECTL"})) return;
+  if (g.CatchStyle != "DIVE"sv && g.CatchStyle != "LEAP"sv) return;
   if (g.BadThrow == "Y") g.ReceiverNamed = 0;
-  const bool dive = g.CatchStyle == "DIVE";
+  const bool dive = g.CatchStyle == "DIVE"sv;
   if (g.ReceiverNamed == 0) {
     g.ReceiverNamed = 1;
     if (dive) {
@@ -587,7 +584,7 @@ void DescribeDroppedPass() {
 void DescribeGreatCatch() {
   GameState& g = Game;
   if (ShortNarration()) return;
-  const bool dive = g.CatchStyle == "DIVE", leap = g.CatchStyle == "LEAP";
+  const bool dive = g.CatchStyle == "DIVE"sv, leap = g.CatchStyle == "LEAP"sv;
   if (!dive && !leap) {
     TellGreatCatchWithoutStyle();
   } else if (g.ReceiverNamed == 1) {

@@ -25,13 +25,10 @@ void Append(const std::string& text) { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 const std::string& Target() { return Narration.BallCarrierName; }
-const std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<const char*> calls) {
-  for (const char* c : calls) {
-    if (Call() == c) return true;
-  }
-  return false;
-}
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
@@ -102,7 +99,7 @@ void TellDoubleCovered() {
 }  // namespace
 
 void SetRouteWord() {
-  const std::string& route = Game.PassRoute;
+  const std::string_view route = Game.PassRoute;
   std::string word;
   if (route == "QUICK") word = "pass";
   else if (route == "FADE") word = OneIn(3) ? "corner fade" : "fade";

@@ -21,6 +21,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A phrase that would run past this many characters falls back to a short fixed wording.
@@ -35,8 +37,10 @@ bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 
 const std::string& Passer() { return Narration.PasserName; }
 const std::string& Quarterback() { return Narration.QuarterbackName; }
-const std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<const char*> calls) { return IsOneOf(Call(), calls); }
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
 bool Shotgun() { return Game.ShotgunFormation == "Y"; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
 std::string Offense() { return TeamLocation(OffenseSideOf()); }
@@ -217,7 +221,7 @@ void TellOtherDrop(bool he) {
     }
     if (OneIn(3) && Call() == "MEDIUM" && !Shotgun()) Replace("takes a 5 step drop");
   }
-  if (Game.PassRoute == "FADE" && !Shotgun() && Game.PistolFormation != 1) {
+  if (Game.PassRoute == "FADE"sv && !Shotgun() && Game.PistolFormation != 1) {
     Replace(he ? "he takes a quick drop" : Passer() + " " + P(69));
   }
 }
@@ -237,8 +241,8 @@ void TellOrdinaryDropBack() {
     Replace(he ? "he rolls outside" : Passer() + " " + P(68));
     return;
   }
-  if (!OneIn(2) && Game.PassRoute != "QUICK") return;
-  const std::string call = Shotgun() ? std::string() : Call();
+  if (!OneIn(2) && Game.PassRoute != "QUICK"sv) return;
+  const std::string_view call = Shotgun() ? std::string_view() : Call();
   if (call == "SHORT") TellShortDrop(he);
   else if (call == "LONG" || call == "BOMB" || call == "SCREEN") TellDeepDrop(he);
   else TellOtherDrop(he);
@@ -250,7 +254,7 @@ bool LineNamesPasser(int line) {
   if (line < 1 || line > NarrationLineCapacity) return false;
   const std::string& text = Narration.NarrationLines[line];
   const std::string& passer = Passer();
-  return text.compare(0, passer.size(), passer) == 0 || EndsWith(Trim(text), passer);
+  return text.compare(0, passer.size(), passer) == 0 || EndsWith(TrimView(text), passer);
 }
 
 std::string PasserSubjectAt(int line) { return LineNamesPasser(line - 1) ? "he" : Passer(); }
@@ -277,7 +281,7 @@ void DescribeDropBack() {
   Game.VideoCommentLine = Lines() + 1;
   Game.FieldGoalDistance = Game.YardsToGoal + 17 + (LeagueRules.RulesYear > 2007 ? 1 : 0);
   Append();
-  const std::string& call = Game.PlayedOffenseCall;
+  const std::string_view call = Game.PlayedOffenseCall;
   if (call == "FAKEPASS") TellFakePunt();
   else if (call == "FAKEPASS-HOLDER") TellFakeFieldGoal();
   else if (call == "FLEAFLKR") TellFleaFlicker();

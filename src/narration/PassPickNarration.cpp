@@ -18,6 +18,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 using namespace pass_narration;
 
 namespace {
@@ -237,7 +239,7 @@ bool TellNearInterception() {
 bool TellPickedOutOfBounds() {
   GameState& g = Game;
   const std::string cover = Cover();
-  if (!(OneIn(100) && g.PassRoute == "OUT" && TargetInReceiverSlot() && OutRouteClear() && cover.size() > 4)) {
+  if (!(OneIn(100) && g.PassRoute == "OUT"sv && TargetInReceiverSlot() && OutRouteClear() && cover.size() > 4)) {
     return false;
   }
   g.ResultNarrated = 1;
@@ -251,7 +253,7 @@ bool TellPickedOutOfBounds() {
 
 bool TellCaughtOutOfBounds() {
   GameState& g = Game;
-  if (!(OneIn(10) && g.ReceiverNamed == 1 && g.BadThrow != "Y" && g.PassRoute == "OUT" && TargetInReceiverSlot() &&
+  if (!(OneIn(10) && g.ReceiverNamed == 1 && g.BadThrow != "Y" && g.PassRoute == "OUT"sv && TargetInReceiverSlot() &&
         OutRouteClear() && Cover().size() > 4)) {
     return false;
   }

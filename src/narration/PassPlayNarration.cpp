@@ -23,6 +23,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int LateralReceiverDrawLimit = 100;
@@ -32,13 +34,17 @@ constexpr std::size_t LongestThrowLineWithSpot = 45;
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
 void Replace(const std::string& text) { RewriteNarrationLine(text); }
-void Extend(const std::string& text) { RewriteNarrationLine(CurrentLineText() + text); }
+void Extend(std::string_view text) { ExtendNarrationLine(text); }
 int Count() { return Narration.NarrationLineCount; }
 
-const std::string& Call() { return Game.OffensePlayCall; }
-const std::string& Route() { return Game.PassRoute; }
-bool CallIs(std::initializer_list<const char*> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<const char*> routes) { return IsOneOf(Route(), routes); }
+// The call and the route are compared with codes only: as views, a code of another length
+// is told apart without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
+std::string_view Route() { return Game.PassRoute; }
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
+bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Route(), routes); }
+// The call followed by the route, as the two are sometimes told together ("SHORTFLAT").
+std::string CallAndRoute() { return std::string(Call()).append(Route()); }
 bool Complete() { return Game.PassResult == "C"; }
 bool Incomplete() { return Game.PassResult == "X"; }
 bool Intercepted() { return Game.PassResult == "I"; }
@@ -126,7 +132,8 @@ std::string HurrierHitLine(int r) {
 // Names the target at the end of the current line.
 void NameTarget() {
   Game.ReceiverNamed = 1;
-  Extend(" to " + Target());
+  Extend(" to ");
+  Extend(Target());
 }
 
 // When the passer finds nobody open the piece tells it on the current line and the throw
@@ -322,9 +329,9 @@ void DecideCatchStyle() {
     height = usage.HeightFeet * 12 + usage.HeightInches;
   }
   if (OneIn(2) && height >= 74 + RandomRoll(3)) g.CatchStyle = "LEAP";
-  if (g.CatchStyle == "DIVE" && g.PassDepth + 3 < g.YardsGained) g.CatchStyle = "LEAP";
+  if (g.CatchStyle == "DIVE"sv && g.PassDepth + 3 < g.YardsGained) g.CatchStyle = "LEAP";
   if (g.BadThrow == "Y" && OneIn(3)) g.CatchStyle = "LEAP";
-  if (g.CatchStyle == "GREAT" && !Complete()) g.CatchStyle = "DIVE";
+  if (g.CatchStyle == "GREAT"sv && !Complete()) g.CatchStyle = "DIVE";
 }
 
 void ResetPassNarrationFlags() {
@@ -360,7 +367,7 @@ void DecideAcrobaticCatchAttempt() {
 void ClearTrickPlayRoute() {
   // The flea flicker keeps its "Flicker" mark: it is no route to tell, and the play video
   // reads it to show the flicker.
-  if (Game.PassRoute == "Flicker" && CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) return;
+  if (Game.PassRoute == "Flicker"sv && CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) return;
   if (CallIs({"SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS"})) {
     Game.PassRoute.clear();
   }
@@ -368,7 +375,7 @@ void ClearTrickPlayRoute() {
 
 void PickLateralReceiver() {
   GameState& g = Game;
-  if (g.PassRoute != "LADDER" || g.LateralReceiver != 0) return;
+  if (g.PassRoute != "LADDER"sv || g.LateralReceiver != 0) return;
   for (int draw = 0; draw < LateralReceiverDrawLimit; ++draw) {
     const int player = OffenseLineupPlayer(RandomRoll(5));
     if (player != 0 && player != g.BallCarrier) {
@@ -394,7 +401,7 @@ void DecideReceiverHit() {
   } else if (Intercepted()) {
     if (cover.PassDefense >= RandomRoll(10) && RandomRoll(100) < 3) g.ReceiverHitNarrated = 1;
   }
-  if (g.PassRoute == "OUT" && RandomRoll(10) < 7) g.ReceiverHitNarrated = 0;
+  if (g.PassRoute == "OUT"sv && RandomRoll(10) < 7) g.ReceiverHitNarrated = 0;
   if (g.ContestedCatch == 1) g.ReceiverHitNarrated = 0;
   if (g.AcrobaticCatchAttempt == 1) g.ReceiverHitNarrated = 0;
   if (g.BadThrow == "Y" && RandomRoll(10) < 9) g.ReceiverHitNarrated = 0;
@@ -415,7 +422,7 @@ void NameCoverDefender() {
 
 void SettleFadeAndIncompletion() {
   if (Incomplete()) Game.FumbleResult = "N";
-  if (Game.PassRoute == "FADE") Game.PassDepth = Game.YardsToGoal + 5;
+  if (Game.PassRoute == "FADE"sv) Game.PassDepth = Game.YardsToGoal + 5;
 }
 
 void SetPassCatchSpot() {
@@ -486,7 +493,7 @@ void DecidePasserScrambled() {
   if (g.BadThrow == "Y" && OneIn(2)) scrambled = "Y";
   if (Call() == "SHORT" && RandomRoll(10) < 8) scrambled = "N";
   if (Route() == "SLANT" && CallIs({"SHORT", "MEDIUM"})) scrambled = "N";
-  if (IsOneOf(Call() + Route(), {"SHORTQUICK", "SHORTFLAT", "SHORTOUT"})) scrambled = "N";
+  if (IsOneOf(CallAndRoute(), {"SHORTQUICK", "SHORTFLAT", "SHORTOUT"})) scrambled = "N";
   g.PasserScrambled = scrambled;
 }
 
@@ -496,7 +503,7 @@ std::string PassSubject(int lineBefore) {
   const std::string& passer = Passer();
   if (lineBefore >= 1 && lineBefore <= NarrationLineCapacity) {
     const std::string& line = Narration.NarrationLines[lineBefore];
-    if (Left(line, static_cast<long>(passer.size())) == passer || EndsWith(Trim(line), passer)) return "he";
+    if (std::string_view(line).substr(0, passer.size()) == passer || EndsWith(TrimView(line), passer)) return "he";
   }
   return passer;
 }
@@ -583,7 +590,7 @@ void WriteThrowLine() {
 
 void TellBackShoulderThrow() {
   GameState& g = Game;
-  const bool route = IsOneOf(Call() + Route(), {"MEDIUMFLY", "LONGFLY"}) || Route() == "OUT";
+  const bool route = IsOneOf(CallAndRoute(), {"MEDIUMFLY", "LONGFLY"}) || Route() == "OUT";
   if (!route || !OneIn(10)) return;
   if (g.NoOpenReceiverNarrated != 0 || g.PasserHitNarrated != 0 || g.BadThrow == "Y" || g.ContestedCatch != 0 ||
       g.PasserScrambled == "Y" || g.QbPressured == "Y") {

@@ -20,6 +20,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A nickname is used for the stripper only within these lengths.
@@ -41,9 +43,11 @@ int Lines() { return Narration.NarrationLineCount; }
 
 const std::string& Passer() { return Narration.PasserName; }
 const std::string& Target() { return Narration.BallCarrierName; }
-const std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<const char*> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<const char*> routes) { return IsOneOf(Game.PassRoute, routes); }
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
+bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
+bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Game.PassRoute, routes); }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool HomeDefends() { return DefenseSideOf() == 2; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
@@ -237,7 +241,7 @@ int ThrowAwayChance() {
 
 bool TellNobodyNearIt() {
   if (Game.PassResult != "X" || Game.ReceiverNamed != 0 || Game.ReceiverHitNarrated != 0 || Game.ContestedCatch != 0 ||
-      Game.AcrobaticCatchAttempt != 0 || !CallIs({"SHORT", "MEDIUM", "LONG", "BOMB"}) || Game.PassRoute == "SHOVEL") {
+      Game.AcrobaticCatchAttempt != 0 || !CallIs({"SHORT", "MEDIUM", "LONG", "BOMB"}) || Game.PassRoute == "SHOVEL"sv) {
     return false;
   }
   if (Game.QuarterSecondsLeft <= QuarterEndingSeconds && Game.GameQuarter >= 4) return false;
@@ -333,7 +337,7 @@ void DescribeSack() {
   if (RandomRoll(10) < 6 && !NoFumble()) TellStrip(stripper);
   else TellSackLine();
   TellCoverageSack();
-  if (Lines() >= 1 && Lines() <= 5) Replace(CurrentLineText() + "!");
+  if (Lines() >= 1 && Lines() <= 5) ExtendNarrationLine("!");
   TellSafetyQuestion();
   TellSackerRemarks();
 }
@@ -344,7 +348,7 @@ void DescribeBadThrow() {
   if (TellThrownToDefender() || TellFallsIncompleteAfterHit() || TellNobodyNearIt() || TellOverthrown()) return;
   const int r = RandomRoll(10);
   Append(r <= 4 ? P(83) + " " + Passer() : r <= 7 ? P(7) : "bad pass");
-  if (Game.CatchStyle == "LEAP") {
+  if (Game.CatchStyle == "LEAP"sv) {
     if (OneIn(3)) Replace("high throw");
     if (CurrentLineText().rfind("low", 0) == 0) Replace("high throw");
   }

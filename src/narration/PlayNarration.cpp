@@ -19,6 +19,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr int FirstBlitzSlot = 4;  // defensive lineup slots that may blitz: 4..11
@@ -51,14 +53,15 @@ void MarkSafetyAndCornerBlitz() {
   }
 }
 
-std::string OffensiveClassOfBallCarrier() {
+// One of four fixed codes, so the cast's text is assigned from the code itself.
+const char* OffensiveClassOfBallCarrier() {
   const int slot = Game.BallCarrierSlot;
   if (slot == QuarterbackLineupSlot) return "QB";
-  std::string position;
+  std::string_view position;
   if (Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize) {
-    position = Trim(League.SlotPlayerIds[OffenseSideOf()][Game.BallCarrier].OffensePosition);
+    position = TrimView(League.SlotPlayerIds[OffenseSideOf()][Game.BallCarrier].OffensePosition);
   }
-  if (IsOneOf(position, {"RB", "QB", "QB-WR", "QB-RB", "RB-WR"})) return "RB";
+  if (IsOneOf(position, {"RB"sv, "QB"sv, "QB-WR"sv, "QB-RB"sv, "RB-WR"sv})) return "RB";
   if (position == "TE") return "TE";
   if (position == "WR") return "WR";
   if (position == "TE-WR") return slot == 5 ? "TE" : "WR";
@@ -80,16 +83,16 @@ void NameTheCast() {
   }
   nameInSlot(n.FirstBackName, 1);
   nameInSlot(n.ReverseRunnerName, Game.BallCarrierSlot == 4 ? 5 : 4);
-  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK" && IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
+  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK"sv && IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
   if (quickPuntFake) nameInSlot(n.PunterName, QuarterbackLineupSlot);
   else nameLast(n.PunterName, League.Punter[off]);
-  nameLast(n.PasserName, Game.OffensePlayCall == "FAKEPASS" ? League.Punter[off] : Game.PasserSlot);
+  nameLast(n.PasserName, Game.OffensePlayCall == "FAKEPASS"sv ? League.Punter[off] : Game.PasserSlot);
   nameLast(n.KickerName, League.FieldGoalKicker[off]);
   nameLast(n.HolderName, League.HolderPlayer[off]);
   nameLast(n.SnapperName, League.LongSnapperPlayer[off]);
   n.OffenseCoachName.assign(TrimView(League.SlotTeam[off].CoachName));
   if (n.OffenseCoachName.empty()) n.OffenseCoachName = "the " + TeamNickname(off) + " coach";
-  n.PlayerOffensePosition = OffensiveClassOfBallCarrier();
+  n.PlayerOffensePosition.assign(OffensiveClassOfBallCarrier());
 }
 
 void PickLeadBlocker() {
@@ -331,7 +334,7 @@ void TellDriveSummary() {
 bool IsPreSnapFoul() { return Game.PreSnapFoul == "OFFPRE" || Game.PreSnapFoul == "DEFPRE"; }
 
 void TellPreSnapFoul() {
-  if (!IsPreSnapFoul() || Game.OffensePlayCall == "DELAY") return;
+  if (!IsPreSnapFoul() || Game.OffensePlayCall == "DELAY"sv) return;
   const bool defense = Game.PreSnapFoul == "DEFPRE";
   if (defense || Game.TakeDelayPenalty != 1) {
     Game.PreSnapMovementCalled = 1;
@@ -466,8 +469,8 @@ void TellBlitz() {
                                : "they're blitzing " + n + "!");
   }
   if (blitzers == 1) {
-    if (Narration.SafetyBlitz == "Y") RewriteNarrationLine("safety blitz!");
-    if (Narration.CornerBlitz == "Y") RewriteNarrationLine("corner blitz!");
+    if (Narration.SafetyBlitz == "Y"sv) RewriteNarrationLine("safety blitz!");
+    if (Narration.CornerBlitz == "Y"sv) RewriteNarrationLine("corner blitz!");
   }
   TellBlitzPickup(blitzers);
 }
@@ -485,7 +488,7 @@ void TellBadSnap() {
   if (odds <= 0) return;  // no chance of a bad snap on this play
   if (odds < LowestBadSnapOdds) odds = LowestBadSnapOdds;
   if (Game.PlayCategory != 1 && Game.PlayCategory != 2) return;
-  if (Game.OffensePlayCall == "BADSNAP") return;
+  if (Game.OffensePlayCall == "BADSNAP"sv) return;
   if (RandomRoll(static_cast<int32_t>(RoundEven(odds))) != 1) return;
   OpenNarrationLine(Phrase(147));
   if (shotgun) {
@@ -509,7 +512,7 @@ bool ComposePreSnapSection() {
   Game.MeasurementResultPhrase = Phrase(160);
   if (ProgramSettings.ShortPbp != 1) {
     DescribePreSnap();
-    if (Game.OffensePlayCall == "QBKNEEL") {
+    if (Game.OffensePlayCall == "QBKNEEL"sv) {
       TellBadSnap();
       return false;
     }
@@ -595,7 +598,7 @@ void TellPhantomFumble() {
   if (Game.EndedOutOfBounds == "Y" || Game.TouchdownScored == "Y" || Game.FumbleResult != "N" || Game.YardsGained == 0) {
     n.RareFumbleReturn = "N";
   }
-  if (n.RareFumbleReturn != "Y") return;
+  if (n.RareFumbleReturn != "Y"sv) return;
   const std::string recoverer = DefenseSlotName(RandomRoll(8) + 3);
   n.FumbleNarrationLine = static_cast<int16_t>(OpenNarrationLine("fumble!"));
   if (Game.InstantGame != "Y") CueCrowdReaction();
@@ -647,7 +650,7 @@ void BuildPlayNarration() {
   }
   n.PasserName = PlayerLast(off, Game.PasserSlot);
 
-  if (Game.OffensePlayCall == "SPIKE") {
+  if (Game.OffensePlayCall == "SPIKE"sv) {
     OpenNarrationLine();
     DescribeHurryUp();
     n.PasserName = OffenseSlotName(QuarterbackLineupSlot);

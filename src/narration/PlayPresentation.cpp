@@ -39,6 +39,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 PlayPresentationState PlayPresentation;
 
 namespace {
@@ -472,7 +474,7 @@ void ShowLines(bool alreadyShown) {
 }
 
 void ShowCallTexts() {
-  const std::string& call = Game.OffensePlayCall;
+  const std::string_view call = Game.OffensePlayCall;
   if (ShownPlayKind() == 6 || IsOneOf(call, {"NO-PLAY", "QBKNEEL", "SPIKE", "TIME-OFFENSE"}) ||
       Game.DefensiveCall == "TIME-DEFENSE" || Game.PreSnapFoulPlay == 1 || Game.TwoMinuteWarningBeforeSnap == 1 ||
       Game.TwoMinuteWarningInPlay == 1)
@@ -633,14 +635,14 @@ void RepairPresentationSettings() {
 }
 
 int ShownPlayKind() {
-  const std::string& call = Game.OffensePlayCall;
+  const std::string_view call = Game.OffensePlayCall;
   if (call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN") return 3;
   if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") return 4;
   return Game.PlayKindCode[ShownPlayIndex()];
 }
 
 std::string PlayResultTextFor(int kind, const std::string& kept) {
-  if (kind == 1 && Game.OffensePlayCall == "SCRAMBLE") kind = 2;
+  if (kind == 1 && Game.OffensePlayCall == "SCRAMBLE"sv) kind = 2;
   const std::string yards = Trim(Str(static_cast<long long>(Game.YardsGained)));
   switch (kind) {
     case 1:

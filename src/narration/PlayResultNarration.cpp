@@ -16,6 +16,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Draws every test of the time-line flag for the quarter; the flag holds when any test does.
@@ -35,24 +37,44 @@ bool DrawTimeLineFlag() {
   }
 }
 
-std::string ScoreTeamName() {
+// The team the score line names (a view of the league's own name).
+std::string_view ScoreTeamName() {
   const int off = Game.OffenseSide;
-  std::string team = TeamLocation(off);
+  std::string_view team = TeamLocationView(off);
   if (off == 2 && RandomRoll(3) == 1) {
-    const std::string nickname = TeamNickname(off);
+    const std::string_view nickname = TeamNicknameView(off);
     if (nickname.size() > 3) team = nickname;
     if (RandomRoll(3) == 1) {
-      const std::string alternate = AlternateNickname(off);
+      const std::string_view alternate = AlternateNicknameView(off);
       if (!alternate.empty()) team = alternate;
     }
   }
   return team;
 }
 
-std::string ScoreText(const std::string& team) {
+// The score line's wording is drawn before every snap, but the line is told on few of them:
+// the draws are made here and the text only when it is told.
+struct ScoreLineDraws {
+  std::string_view team;
+  int wording = 0;
+  bool stillScoreless = false;  // drawn only while neither team has scored
+};
+
+ScoreLineDraws DrawScoreLine() {
+  ScoreLineDraws d;
+  d.team = ScoreTeamName();
+  d.wording = RandomRoll(10);
+  if (Game.ScoreMargin == 0 && Game.TeamScore[1] == 0 && Game.TeamScore[2] == 0) {
+    d.stillScoreless = RandomRoll(5) < Game.GameQuarter;
+  }
+  return d;
+}
+
+std::string ScoreText(const ScoreLineDraws& d) {
   const int margin = Game.ScoreMargin;
   const std::string m = Num(std::abs(margin));
-  const int r = RandomRoll(10);
+  const int r = d.wording;
+  const std::string team(d.team);
   if (margin > 0) {
     if (r <= 2) return team + " ahead by " + m;
     if (r <= 4) return team + " leads by " + m;
@@ -65,7 +87,7 @@ std::string ScoreText(const std::string& team) {
     return team + " trailing by " + m;
   }
   if (Game.TeamScore[1] != 0 || Game.TeamScore[2] != 0) return "tie score";
-  return RandomRoll(5) < Game.GameQuarter ? "still scoreless" : "no score";
+  return d.stillScoreless ? "still scoreless" : "no score";
 }
 
 void TellCoachInControl() {
@@ -230,7 +252,7 @@ void TellLoss() {
   std::string line = RandomRoll(10) == 1 ? lost + " yard loss" : "loss of " + lost;
   const bool big = (Game.PlayCategory == 1 && y < -1) || (Game.PlayCategory == 2 && y < -9);
   line = Exclaimed(line, big);
-  const bool wrongWay = Game.OffensePlayCall == "WRONGWAY";
+  const bool wrongWay = Game.OffensePlayCall == "WRONGWAY"sv;
   if (Game.SafetyScored == "Y" || wrongWay) line = Phrase(185);
   RewriteNarrationLine(line);
   if (wrongWay) {
@@ -300,9 +322,9 @@ void DescribePreSnap() {
   }
   const bool timeFlag = DrawTimeLineFlag();
   Game.ScoreMargin = static_cast<int16_t>(Game.TeamScore[Game.OffenseSide] - Game.TeamScore[Game.DefenseSide]);
-  const std::string score = ScoreText(ScoreTeamName());
+  const ScoreLineDraws score = DrawScoreLine();
   TellCoachInControl();
-  if (DrawScoreLineFlag(timeFlag)) OpenNarrationLine(score);
+  if (DrawScoreLineFlag(timeFlag)) OpenNarrationLine(ScoreText(score));
   TellDownAndDistanceAndTime(timeFlag);
   TellConfusedDefense();
 }
@@ -330,7 +352,7 @@ void DescribePlayResult() {
   if ((Game.TouchdownScored != "Y" || y == g) && ProgramSettings.FieldOrientation != 0 && Game.FumbleResult == "N") {
     SetCurrentLineSound(8);
   }
-  if (Game.OffensePlayCall == "QBKNEEL") return;
+  if (Game.OffensePlayCall == "QBKNEEL"sv) return;
   if (y >= g || Game.TouchdownScored == "Y") Game.FumbleResult = "N";
   if (Game.FumbleResult != "N") return;
 

@@ -20,6 +20,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Draws of the struck-receiver search before the punt is told as simply downed.
@@ -117,7 +119,7 @@ bool TellRush() {
   int chance = 2;
   if (Result() == "F") chance = 70;
   if (Result() != "OB" && Game.YardsToGoal > 50 && Game.KickDistance < 30) chance = 90;
-  if (Game.PuntReturnCall == "BLOCK") chance = 30;
+  if (Game.PuntReturnCall == "BLOCK"sv) chance = 30;
   if (Result() == "BK") chance = 100;
   if (RandomRoll(100) > chance) return false;
   const int r = RandomRoll(10);
@@ -167,8 +169,8 @@ bool TellTip() {
   return true;
 }
 
-bool Pooch() { return Game.OffensePlayCall == "PUNTPOOCH"; }
-bool SidelinePunt() { return Game.OffensePlayCall == "PUNTSIDELINE"; }
+bool Pooch() { return Game.OffensePlayCall == "PUNTPOOCH"sv; }
+bool SidelinePunt() { return Game.OffensePlayCall == "PUNTSIDELINE"sv; }
 bool Outkicked() { return Game.PuntOutkicksReturner == 1; }
 
 void TellFlight(bool tipped) {
@@ -281,7 +283,7 @@ int DrawStruckReceiver(int side) {
 
 bool TellStruckReceiver() {
   if (ManualEntry.ManualEntryOn == 1 || !OneIn(30) || Game.GameQuarter > 4) return false;
-  if (Result() != "RD" && Game.PuntReturnCall != "LETROLL") return false;
+  if (Result() != "RD" && Game.PuntReturnCall != "LETROLL"sv) return false;
   if (CatchDistance() <= RandomRoll(5) + 5) return false;
   const int p = DrawStruckReceiver(ReceivingSide());
   if (p == 0) return false;
@@ -548,7 +550,7 @@ void DescribePunt() {
 void DescribePuntCatch() {
   if (Result() == "FC") TellFairCatchSignal();
   const bool struck = TellStruckReceiver();
-  if (Game.PuntReturnCall == "LETROLL" && Result() != "BK") TellLetRoll(struck);
+  if (Game.PuntReturnCall == "LETROLL"sv && Result() != "BK") TellLetRoll(struck);
   if (Game.PuntBouncedBack == "Y") Append("it bounces backwards!");
   if (struck) {
     Append("it hit " + PlayerLast(ReceivingSide(), Game.PuntHitPlayer) + " in the leg!");

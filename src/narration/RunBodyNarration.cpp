@@ -25,7 +25,9 @@ namespace {
 
 constexpr int MarkLineLimit = 14;  // no yard-mark line once this many lines exist
 
-const std::string& Call() { return Game.OffensePlayCall; }
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
 int Gain() { return Game.YardsGained; }
 bool HomeOffense() { return OffenseSideOf() == 2; }
 bool Scored() { return Game.TouchdownScored == "Y"; }
@@ -253,7 +255,7 @@ void TellStuffedRun() {
   }
   if (RandomRoll(3) == 1) Replace(ContactLine(Trim(Game.TacklerName)));
   if (missedBlock) Replace(SayRolled(kMissedBlockTackle, 10));
-  if (gain <= -3) Replace(CurrentLineText() + "!");
+  if (gain <= -3) ExtendNarrationLine("!");
   if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !IsOneOf(Call(), {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
     Append(SayRolled(kStuffed, 10));
   }

@@ -18,6 +18,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 // The run itself (lead blocker to yard-line walk); false when the run ends there, without
 // the tackle narration.
 bool DescribeRunBody();
@@ -36,7 +38,9 @@ void Withdraw() {
   if (Narration.NarrationLineCount > 0) --Narration.NarrationLineCount;
 }
 
-const std::string& Call() { return Game.OffensePlayCall; }
+// The call is compared with codes only: as a view, a code of another length is told apart
+// without reading a byte.
+std::string_view Call() { return Game.OffensePlayCall; }
 bool ShotgunOrPistol() { return Game.ShotgunFormation == "Y" || Game.PistolFormation == 1; }
 int SnapTakerSlot() { return Game.DirectSnapSlot > 0 ? Game.DirectSnapSlot : QuarterbackLineupSlot; }
 std::string OffenseSlotName(int slot) { return PlayerLast(OffenseSideOf(), OffenseLineupPlayer(slot)); }
@@ -288,7 +292,7 @@ void TellDraw(bool fadeRollMade) {
     Replace(Say("{Q} fades back to pass"));
     Append();
   }
-  if (Narration.PlayerOffensePosition != "QB") {
+  if (Narration.PlayerOffensePosition != "QB"sv) {
     const int r = RandomRoll(10);
     if (r == 4 || r == 5) {
       Replace(SayRolled(kHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
@@ -367,7 +371,7 @@ void TellBadSnap() {
     if (-Game.YardsGained > 5 + RandomRoll(3)) Replace("high snap!");
   }
   const std::string snapFumbled = gun ? Say("{P98}") : "bad snap";
-  if (Game.PlayedOffenseCall == "BADSNAP") {
+  if (Game.PlayedOffenseCall == "BADSNAP"sv) {
     Replace(RandomRoll(2) == 1 ? snapFumbled : Say("{C} can't handle the snap!"));
   }
   if (IsOneOf(Game.PlayedOffenseCall, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
@@ -385,7 +389,7 @@ void AppendPuntSnapLine() {
 
 // True when the run continues into its body (a run by the punter), false when it ends.
 bool TellPuntSnap() {
-  const bool quick = Game.PuntPlayCall == "PUNTQUICK";
+  const bool quick = Game.PuntPlayCall == "PUNTQUICK"sv;
   if (!quick) {
     Replace(Say("{U} {P102-trim}"));
     if (CurrentLineText().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
@@ -417,7 +421,7 @@ enum class RunTypeEnd { Body, EndStep, Stop };
 
 RunTypeEnd TellRunType() {
   Append();
-  const std::string& call = Call();
+  const std::string_view call = Call();
   if (call == "DIVE" || call == "WRONGWAY") {
     Replace(SayRolled(kDive, 10));
     MergeIntoHandOff(2, kDiveHandOff);
@@ -450,7 +454,7 @@ RunTypeEnd TellRunType() {
     Append("statue of liberty!");
     Mark();
   } else if (call == "REVERSE") {
-    if (Narration.PlayerOffensePosition != "RB") {
+    if (Narration.PlayerOffensePosition != "RB"sv) {
       Replace(SayRolled(kReverseGive, 10));
       Append();
     }
@@ -464,7 +468,7 @@ RunTypeEnd TellRunType() {
     const bool end = call == "ENDAROUND";
     const int r = RandomRoll(10);
     Replace(Say(BandText(end ? std::span<const WordingBand>(kEndAround) : std::span<const WordingBand>(kJetSweep), r)));
-    if (r <= 2 && Narration.PlayerOffensePosition != "RB") Append(end ? "end around" : "jet sweep");
+    if (r <= 2 && Narration.PlayerOffensePosition != "RB"sv) Append(end ? "end around" : "jet sweep");
     Mark();
   } else if (call == "OVERTOP") {
     if (Game.BallCarrierSlot != SnapTakerSlot()) {

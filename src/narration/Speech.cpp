@@ -17,6 +17,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 SpeechState Speech;
 
 namespace {
@@ -250,7 +252,7 @@ void ResetVideoSpeechMarks() {
 void SpeakVideoComment() {
   if (InternetSilencesNarrator()) return;
   if (CommentsOff() || Game.VideoCommentLine == 0 || Game.DirectSnapSlot > 0) return;
-  const bool scramble = Game.OffensePlayCall == "SCRAMBLE";
+  const bool scramble = Game.OffensePlayCall == "SCRAMBLE"sv;
   const int line = Game.VideoCommentLine;
   std::string text = line >= 1 && line <= NarrationLineCapacity ? Narration.NarrationLines[line] : "";
   if (scramble) text = Name() + " " + PhraseChoice(23);
@@ -306,10 +308,10 @@ void SpeakPassType() {
     text = "screen to " + name;
   } else if (call == "SHORT") {
     text = PresentationRoll(10) <= 2 ? passer + " throws short to " + name : "short pass to " + name;
-    if (Game.PassRoute == "SLANT") text = "slant to " + name;
-    else if (Game.PassRoute == "QUICK") text = "quick out to " + name;
+    if (Game.PassRoute == "SLANT"sv) text = "slant to " + name;
+    else if (Game.PassRoute == "QUICK"sv) text = "quick out to " + name;
   } else if (call == "MEDIUM") {
-    if (Game.PassRoute == "SLANT") text = "slant to " + name;
+    if (Game.PassRoute == "SLANT"sv) text = "slant to " + name;
   } else if (call == "LONG") {
     text = "long pass to " + name;
   } else if (call == "BOMB") {
@@ -434,7 +436,7 @@ void SpeakPlayResult() {
     }
     case 4: text = Game.FieldGoalResult == "G" ? GoodKickText() : "no good"; break;
     case 5:
-      if (Game.KickoffNoReturn != "Y" && Game.OffensePlayCall != "KICKONSIDE") text = ReturnText(Game.YardsGained);
+      if (Game.KickoffNoReturn != "Y" && Game.OffensePlayCall != "KICKONSIDE"sv) text = ReturnText(Game.YardsGained);
       break;
     case 6: text = Game.TryChoice == "G" ? GoodKickText() : "no good"; break;
     default: break;

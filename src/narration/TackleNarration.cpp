@@ -18,6 +18,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::size_t LongestTackleAndSpot = 39;
@@ -106,7 +108,7 @@ bool HomeDefenseNickname(const std::string& text) {
 }
 
 bool StopsBeforeTackle() {
-  const std::string& call = Game.OffensePlayCall;
+  const std::string_view call = Game.OffensePlayCall;
   if (call == "BADSNAP" && RunOrPass()) return true;
   if (IsOneOf(call, {"TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL"})) return true;
   if (Game.TacklerRosterSlot == 0 || Scored() || Gain() >= ToGoal()) return true;
@@ -145,7 +147,7 @@ bool TellQuarterbackSlide(const std::string& spot) {
   const int age = League.SlotPlayerIds[side][carrier].Age;
   const int gain = Gain();
   if (League.SlotPlayerStats[RealStatSet][side][carrier].SeasonYearOffset <= 149) return false;
-  if (Game.OffensePlayCall != "SCRAMBLE" || gain < RandomRoll(7) + 3) return false;
+  if (Game.OffensePlayCall != "SCRAMBLE"sv || gain < RandomRoll(7) + 3) return false;
   if (Scored() || Game.FumbleResult != "N") return false;
   const bool slides = RandomRoll(100) < 31 || (gain > RandomRoll(10) + 10 && RandomRoll(3) == 1) ||
                       (age >= RandomRoll(7) + 32 && RandomRoll(2) == 1);
@@ -286,7 +288,7 @@ bool TellSpotAndClose(bool bigHit, const std::string& spot) {
       Replace(joined);
     }
   }
-  if (bigHit && Game.FumbleResult == "Y" && RandomRoll(3) == 1) Replace(CurrentLineText() + "!");
+  if (bigHit && Game.FumbleResult == "Y" && RandomRoll(3) == 1) ExtendNarrationLine("!");
   const int t = Game.YardsToGo;
   if (t > 14 && t - Gain() == 10) Append("near the original line of scrimmage");
   return false;
@@ -316,7 +318,7 @@ void TellPhantomFumble() {
   const int player = offenseRecovers ? OffenseLineupPlayer(slot) : DefenseLineupPlayer(slot);
   Append("recovered by " + PlayerLast(side, player));
   if (!offenseRecovers) {
-    Replace(CurrentLineText() + "!");
+    ExtendNarrationLine("!");
     SetCurrentLineCode(1);
     if (Narration.NarrationLineCount < 15) {
       Append(TeamLocation(DefenseSideOf()) + " ball!");

@@ -266,10 +266,14 @@ constexpr double kTenTo[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 100000
 
 // The common patterns of the engine's figures ("##.0", "#0.0", "###0", "#0.#"): digit places,
 // then at most a point and digit places. Written straight from the rounded digits, as the
-// general path writes them; false for any other pattern or a value it leaves to the general
-// path. The engine formats a few figures for every pass it weighs, so no library formatting
-// runs here.
-bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
+// general path writes them, into `out`; the length written is returned, -1 for any other
+// pattern or a value it leaves to the general path.
+// The engine formats a few figures for every pass it weighs, so no library formatting runs
+// here and the text is made in one piece.
+constexpr std::size_t PlainTextCapacity = 48;
+constexpr std::size_t LongestPlainWholePart = 24;
+
+int FormatPlainPattern(double x, std::string_view pattern, char (&out)[PlainTextCapacity]) {
   std::size_t point = std::string_view::npos;
   std::size_t zeroPlace = std::string_view::npos;  // the first '0' of the whole part
   int decimals = 0;
@@ -279,7 +283,7 @@ bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
     if (c == '.' && point == std::string_view::npos) {
       point = i;
     } else if (!IsDigitPlace(c)) {
-      return false;
+      return -1;
     } else if (point == std::string_view::npos) {
       if (c == '0' && zeroPlace == std::string_view::npos) zeroPlace = i;
     } else {
@@ -288,13 +292,13 @@ bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
     }
   }
   const std::size_t intPlaces = point == std::string_view::npos ? pattern.size() : point;
-  if (intPlaces == 0) return false;
-  if (!std::isfinite(x) || decimals > 6) return false;
+  if (intPlaces == 0 || intPlaces > LongestPlainWholePart) return -1;
+  if (!std::isfinite(x) || decimals > 6) return -1;
   const double scaled = std::fabs(x) * kTenTo[decimals];
   // The same hair as the general path, capped at a thousandth of a place, so a value whose
   // last place holds more than a thousand million units does not gain one.
   const double rounded = std::floor(scaled + 0.5 + std::min(scaled * 1e-12, 1e-3));
-  if (!(rounded < 1e15)) return false;
+  if (!(rounded < 1e15)) return -1;
   // The digits of the rounded value, most significant first, with zeros in front up to one
   // more than the decimals, so the whole part holds at least one digit.
   char buffer[24];
@@ -311,26 +315,29 @@ bool FormatPlainPattern(double x, std::string_view pattern, std::string& out) {
   while (digits != fractionStart && *digits == '0') ++digits;
   const int shown = static_cast<int>(fractionStart - digits);
   const int minDigits = zeroPlace == std::string_view::npos ? 0 : static_cast<int>(intPlaces - zeroPlace);
-  out.clear();
+  // At most a sign, 24 whole places (or 15 digits), a point and 6 decimals: within the capacity.
+  char* at = out;
   // Only a value that rounds to zero shows no digit other than 0, and then takes no sign.
-  if (x < 0 && rounded != 0) out += '-';
-  if (shown < minDigits) out.append(static_cast<std::size_t>(minDigits - shown), '0');
-  out.append(digits, static_cast<std::size_t>(shown));
+  if (x < 0 && rounded != 0) *at++ = '-';
+  for (int k = shown; k < minDigits; ++k) *at++ = '0';
+  // A few characters each: copied one by one rather than through a library call.
+  for (const char* d = digits; d != fractionStart; ++d) *at++ = *d;
   if (point != std::string_view::npos) {
     // Trailing '#' places drop zero digits.
-    std::string_view fraction(fractionStart, static_cast<std::size_t>(decimals));
-    for (int k = 0; k < trailingHashes && !fraction.empty() && fraction.back() == '0'; ++k) fraction.remove_suffix(1);
-    out += '.';
-    out.append(fraction);
+    const char* fractionEnd = bufferEnd;
+    for (int k = 0; k < trailingHashes && fractionEnd != fractionStart && fractionEnd[-1] == '0'; ++k) --fractionEnd;
+    *at++ = '.';
+    for (const char* d = fractionStart; d != fractionEnd; ++d) *at++ = *d;
   }
-  return true;
+  return static_cast<int>(at - out);
 }
 
 }  // namespace
 
 std::string Format(double x, std::string_view pattern) {
   // A pattern with sections (';') is never a plain one.
-  if (std::string plain; FormatPlainPattern(x, pattern, plain)) return plain;
+  char plain[PlainTextCapacity];
+  if (const int size = FormatPlainPattern(x, pattern, plain); size >= 0) return std::string(plain, static_cast<std::size_t>(size));
   std::vector<std::string> sections;
   {
     std::string cur;

@@ -92,6 +92,38 @@ TEST_F(PlayNarration, TheBufferKeepsItsLastLineWhenAPlayOpensMoreThanItHolds) {
   EXPECT_EQ(Narration.NarrationLineSound[1], 0);
 }
 
+// Extending the current line in place reads as rewriting it with its own text and the tail,
+// whatever the count: no line yet, a line inside the buffer, the full buffer, and a count
+// past the end (the line written then starts empty, as the current text is empty).
+TEST_F(PlayNarration, ExtendingALineReadsAsRewritingItWithItsTextAndTheTail) {
+  struct Case {
+    const char* what;
+    int count;  // the line count before the extension
+  };
+  const Case cases[] = {{"no line", 0}, {"line 3", 3}, {"the last line", NarrationLineCapacity},
+                        {"past the end", NarrationLineCapacity + 5}, {"below zero", -2}};
+  for (const Case& c : cases) {
+    const auto fill = [&c] {
+      ResetNarrationLines();
+      for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLines[i] = "line " + std::to_string(i);
+      Narration.NarrationLineCount = static_cast<int16_t>(c.count);
+    };
+    fill();
+    RewriteNarrationLine(CurrentLineText() + " at the 20");
+    const auto rewritten = Narration.NarrationLines;
+    const int16_t rewrittenCount = Narration.NarrationLineCount;
+    fill();
+    ExtendNarrationLine(" at the 20");
+    EXPECT_EQ(Narration.NarrationLineCount, rewrittenCount) << c.what;
+    for (int i = 1; i <= NarrationLineCapacity; ++i) EXPECT_EQ(Narration.NarrationLines[i], rewritten[i]) << c.what << ", line " << i;
+  }
+  // A tail taken from the line itself.
+  ResetNarrationLines();
+  OpenNarrationLine("he's got it");
+  ExtendNarrationLine(CurrentLineView());
+  EXPECT_EQ(Narration.NarrationLines[1], "he's got ithe's got it");
+}
+
 TEST_F(PlayNarration, ASpikeWritesOnlyTheHurryUpAndSpikeLines) {
   Game.PlayCategory = 2;
   Game.OffensePlayCall = "SPIKE";

@@ -514,5 +514,62 @@ TEST_F(PreSnapSection, TheDriveSummary) {
   RunCases(cases);
 }
 
+// The score line: its team and wording are drawn before every snap, in the same order whether
+// or not the line is told; its text names the drawn team with the drawn wording. The 3rd
+// quarter at 15:00, so no time line; the down and distance and the confused defence say
+// nothing.
+TEST_F(PreSnapSection, TheScoreLine) {
+  struct ScoreCase {
+    std::string what;
+    int offense;       // the side with the ball
+    int score1;        // Elm Ridge's score
+    int score2;        // Lowmoor's score
+    Rolls teamRolls;   // the home side's name draws
+    Rolls wording;     // the wording, and at 0-0 the scoreless roll
+    int flag;          // the 3rd quarter's score-line roll: 1 tells it
+    Lines lines;
+  };
+  const std::vector<ScoreCase> cases = {
+      {"ahead by", 1, 8, 3, {}, {{10, 1}}, 1, {"Elm Ridge ahead by 5"}},
+      {"leads by", 1, 8, 3, {}, {{10, 4}}, 1, {"Elm Ridge leads by 5"}},
+      {"up", 1, 8, 3, {}, {{10, 5}}, 1, {"Elm Ridge up 5"}},
+      {"by", 1, 8, 3, {}, {{10, 10}}, 1, {"Elm Ridge by 5"}},
+      {"down by", 1, 3, 10, {}, {{10, 2}}, 1, {"Elm Ridge down by 7"}},
+      {"down", 1, 3, 10, {}, {{10, 3}}, 1, {"Elm Ridge down 7"}},
+      {"trailing by", 1, 3, 10, {}, {{10, 9}}, 1, {"Elm Ridge trailing by 7"}},
+      {"tie score", 1, 7, 7, {}, {{10, 6}}, 1, {"tie score"}},
+      {"still scoreless", 1, 0, 0, {}, {{10, 6}, {5, 2}}, 1, {"still scoreless"}},
+      {"no score", 1, 0, 0, {}, {{10, 6}, {5, 3}}, 1, {"no score"}},
+      {"home side by location", 2, 3, 10, {{3, 2}}, {{10, 1}}, 1, {"Lowmoor ahead by 7"}},
+      {"home side by nickname", 2, 3, 10, {{3, 1}, {3, 2}}, {{10, 1}}, 1, {"Hawks ahead by 7"}},
+      {"home side by its other nickname", 2, 3, 10, {{3, 1}, {3, 1}}, {{10, 1}}, 1, {"Birds ahead by 7"}},
+      {"drawn, not told", 2, 3, 10, {{3, 1}, {3, 1}}, {{10, 1}}, 2, {}},
+      {"drawn at 0-0, not told", 1, 0, 0, {}, {{10, 6}, {5, 2}}, 2, {}},
+  };
+  for (const ScoreCase& c : cases) {
+    ResetProgramState();
+    SetUp();
+    League.SlotTeamNumber[2] = 5;
+    League.CoachRecords[5].AlternateNickname = "Birds";
+    Game.OffenseSide = static_cast<uint16_t>(c.offense);
+    Game.DefenseSide = static_cast<uint16_t>(3 - c.offense);
+    Game.TeamScore[1] = c.score1;
+    Game.TeamScore[2] = c.score2;
+    Game.GameQuarter = 3;
+    {
+      test::ScriptedDiceScope dice;
+      dice->ExpectRoll(50, 2);                     // no huddle-break line
+      dice->ExpectRoll(700, 1).ExpectRoll(7, 2);  // no time line
+      for (const auto& [n, v] : c.teamRolls) dice->ExpectRoll(n, v);
+      for (const auto& [n, v] : c.wording) dice->ExpectRoll(n, v);
+      dice->ExpectRoll(10, c.flag);
+      dice->ExpectRoll(2, 1);  // the early down says nothing
+      for (int n : {2500, 50, 100, 150}) dice->ExpectRoll(n, n);
+      DescribePreSnap();
+    }
+    EXPECT_EQ(Written(), c.lines) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace gv
