@@ -396,7 +396,8 @@ bool SetUpPlayCall() {
   g.InjuryOnPlay = "N";
   g.InjuredSlot = 0;
   g.PasserScrambled = "N";
-  Session.GameSessionActive = "Y";
+  // Already "Y" after the first snap: compared rather than rewritten at every snap.
+  if (Session.GameSessionActive != "Y"sv) Session.GameSessionActive = "Y";
   g.BustedPlayOdds = g.PlayCategory == 1 || g.PlayCategory == 2 ? 600 : 0;
   g.FieldGoalResult.clear();
   g.KickResultCode.clear();
