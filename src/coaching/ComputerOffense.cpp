@@ -8,7 +8,9 @@
 #include "coaching/OffenseStages.h"
 #include "engine/EraTable.h"
 #include "league/LeagueRules.h"
+#include "league/SessionFlags.h"
 #include "platform/Dice.h"
+#include "platform/Texts.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
 #include "coaching/SequencerServices.h"
@@ -23,6 +25,9 @@ using namespace offense;
 namespace {
 
 bool ClockRunning() { return Game.ClockStopped != "Y"; }
+
+// Whether the computer coaches the offence, read in place in the session's coach types.
+bool ComputerCoachesOffence() { return lineup::IsSide(Side()) && RTrimView(Session.CoachType[Side()]) == "C"; }
 
 double ClockAtSnapFor(int tempo) {
   double clock = Game.QuarterSecondsLeft;
@@ -58,20 +63,20 @@ void ComputeKickInputs() {
 }
 
 void MarkCloseGameLate() {
-  std::string close = "N";
-  if (Game.GameQuarter > 2 && std::abs(Own() - Opp()) < 9) close = "Y";
-  if (Game.GameQuarter == 4 && Opp() - Own() >= 14) close = "Y";
+  bool close = false;
+  if (Game.GameQuarter > 2 && std::abs(Own() - Opp()) < 9) close = true;
+  if (Game.GameQuarter == 4 && Opp() - Own() >= 14) close = true;
   if (lineup::InGame() == false) {
     Game.BlowoutFlag = "N";
-    close = "N";
+    close = false;
   }
-  if (Game.GameQuarter < 4 && Game.DrivePlays == 0) close = "Y";
-  if (Game.QuarterSecondsLeft == 900 && Game.BlowoutFlag != "Y") close = "Y";
-  Game.CloseGameLate = close;
+  if (Game.GameQuarter < 4 && Game.DrivePlays == 0) close = true;
+  if (Game.QuarterSecondsLeft == 900 && Game.BlowoutFlag != "Y") close = true;
+  Game.CloseGameLate = close ? "Y" : "N";
 }
 
 void ChooseStrongSideAndDirection() {
-  const std::string old = Game.StrongSide;
+  const GameCode old = Game.StrongSide;
   Game.StrongSide = RandomRoll(2) == 1 ? "L" : "R";
   Game.RunDirection = Game.StrongSide;
   if (Game.StrongSide != old) Game.FieldRedrawPending = "Y";
@@ -169,7 +174,7 @@ void ChooseComputerOffensePlay() {
   ChooseMustPassAndRouteOptions();
   if (Game.OffenseFormation != Game.PreviousOffenseFormation) Game.FieldRedrawPending = "Y";
   if (Game.BallCarrier == 0) Game.BallCarrier = SlotPlayer(1);
-  if (lineup::CoachOf(Side()) != "C") Game.TimeoutWanted[Side()] = "N";
+  if (!ComputerCoachesOffence()) Game.TimeoutWanted[Side()] = "N";
   ChooseTrickPassersAndDirectSnaps();
   ChooseOptionRunsAndHailMary();
   FinishSnapOptions();
@@ -228,7 +233,7 @@ void ChooseComputerOffenseFormation() {
   if (f == 4 && CatchesIn(4, 4) < 5) f = 1;
   if (f == 8 && CatchesIn(8, 5) <= 3) f = 6;
   if ((f == 6 || f == 7) && CatchesIn(f, 5) <= 3) f = 4;
-  if (Game.BlowoutFlag == "Y" && lineup::CoachOf(Side()) == "C" && Own() > Opp() + 25) f = 13;
+  if (Game.BlowoutFlag == "Y" && ComputerCoachesOffence() && Own() > Opp() + 25) f = 13;
   if (Game.GameSecondsLeft < 40 && Own() > Opp() + 8) f = 1;
   if (Game.GameSecondsLeft < 30 && Own() > Opp() && Game.TimeoutsLeft[OtherSide()] == 0 && Game.CurrentDown < 4) f = 1;
   f = ApplyLeagueRules(f);

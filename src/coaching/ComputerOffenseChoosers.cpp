@@ -530,7 +530,7 @@ bool ChooseCarrierOnce() {
   if (label == "QB" && (ToGo() == 0 || (ToGo() == 1 && RandomRoll(4) == 1 && !College()))) Call() = "QBSNEAK";
 
   const int backsOfNumber = Formations.OffenseFormationBacks[std::clamp(Game.OffenseFormation, 0, FormationTableCount)];
-  const std::string bootleg = backsOfNumber == 0 ? "SWEEP" : "BOOTLEG";
+  const char* const bootleg = backsOfNumber == 0 ? "SWEEP" : "BOOTLEG";
   if (label == "QB") {
     const int r = RandomRoll(10);
     if (r == 10) Call() = bootleg;

@@ -24,7 +24,7 @@ bool CallOffensiveTimeout() {
   if (Game.CpuCallRequested != 0 || !ClockRunning() || OwnTimeouts() < 1) return false;
   const int h = Game.SecondsLeftInHalf;
   const int q = Quarter(), down = Down(), toGo = ToGo(), toGoal = ToGoal();
-  std::string w;
+  std::string_view w;
   if (h < 120 || h > 150) {
     if (h >= 60 && h <= 119) {
       if (OwnTimeouts() > 0 && down < 4 && toGo < 11) w = "Y";

@@ -344,7 +344,7 @@ void DrawRunKind() {
       kind = k;
       break;
     }
-  const std::string inside = Game.InsideRunCall, outside = Game.OutsideRunCall;
+  const GameCode inside = Game.InsideRunCall, outside = Game.OutsideRunCall;
   switch (kind) {
     case 1:
       Call() = "DRAW";

@@ -103,7 +103,7 @@ void AdjustForRunningQuarterback() {
   if (DraftTeam() || !Between(10, P(), 90) || !(real.PassAttempts > 30 && replay.PassAttempts > 10)) return;
   const double r = PerGame(real.PassAttempts, real.Games);
   const double s = PerGame(replay.PassAttempts, replay.Games);
-  const std::string pos = Position(Qb());
+  const std::string_view pos = PositionView(Qb());
   if (SeasonYear() > 2009 && 3 * U() > r && (pos == "QB-RB" || pos == "QB-WR")) {
     if (r > s && P() > 10 + 20 * U()) P() *= 1.1;
   }

@@ -757,7 +757,7 @@ void ApplyDefenseCallNearGoal(DefenseCoachEntry& e) {
   if (Game.DefensiveCall == "PREVENT" && Game.YardsToGoal < 30) toPass();
   int backs = OffenseBacksOf(Game.OffenseFormationTableIndex) - Game.RbWideFlags[1] - Game.RbWideFlags[2];
   if (backs < 1) {
-    const std::string call = Game.DefensiveCall;
+    const GameCode call = Game.DefensiveCall;
     if (call == "RUN") {
       Game.DefensiveCall = "BASIC";
       if (RandomRoll(2) == 1) toPass();

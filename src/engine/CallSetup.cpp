@@ -39,8 +39,9 @@ int LineupPositionOf(int player) {
 
 int TableIndex(int index) { return std::clamp(index, 1, FormationTableCount); }
 
-std::string PositionLabel(int k) {
-  if (k < 1 || k > LineupSlotCount) return "";
+// The slot's label as a view into the formation tables: it is only compared.
+std::string_view PositionLabel(int k) {
+  if (k < 1 || k > LineupSlotCount) return {};
   return Formations.OffenseSlotPositions[k][TableIndex(Game.OffenseFormationTableIndex)];
 }
 
@@ -78,7 +79,7 @@ bool TakeComboSlot(int s, int p, int forced) {
     return false;
   }
   const int route = Game.ComboPassRoutes[s];
-  const std::string label = PositionLabel(s);
+  const std::string_view label = PositionLabel(s);
   Game.PassRoute = "HITCH";
   if (RandomRoll(10) == 1) Game.PassRoute = "OUT";
   if (RandomRoll(10) == 1 && label != "RB"sv) Game.PassRoute = "CROSS";
@@ -107,7 +108,7 @@ bool TakeComboSlot(int s, int p, int forced) {
 bool LineAudibleConsidered() {
   const int off = Game.OffenseSide;
   if (ManualEntryOn()) return false;
-  if (RTrim(Session.CoachType[off]) != "C"sv) return false;
+  if (RTrimView(Session.CoachType[off]) != "C"sv) return false;
   if (RandomRoll(10) >= 8) return false;
   if (Game.AudiblesLeft[off] <= 0 || Game.BackfieldSet != 0) return false;
   for (int k = 1; k <= 3; ++k)
@@ -141,7 +142,7 @@ void RunToPass() {
   // run call is never played as a pass.
   if (ReceivingRating(player) < RandomRoll(5) + 3) return;
   SetCall("SHORT", "SLANT");
-  const std::string label = PositionLabel(k);
+  const std::string_view label = PositionLabel(k);
   if (label == "RB"sv) {
     SetCall("SCREEN", "");
   } else if (label == "WR"sv && RandomRoll(2) == 1) {
@@ -395,7 +396,8 @@ bool SetUpPlayCall() {
   g.InjuryOnPlay = "N";
   g.InjuredSlot = 0;
   g.PasserScrambled = "N";
-  Session.GameSessionActive = "Y";
+  // Already "Y" after the first snap: compared rather than rewritten at every snap.
+  if (Session.GameSessionActive != "Y"sv) Session.GameSessionActive = "Y";
   g.BustedPlayOdds = g.PlayCategory == 1 || g.PlayCategory == 2 ? 600 : 0;
   g.FieldGoalResult.clear();
   g.KickResultCode.clear();

@@ -237,7 +237,7 @@ void ReviewAndRecord() {
     g.NoHuddleOn = "N";
     g.ClockStopped = "Y";
   }
-  const bool computerChallenger = ValidSide(g.ChallengingSide) && RTrim(Session.CoachType[g.ChallengingSide]) == "C";
+  const bool computerChallenger = ValidSide(g.ChallengingSide) && RTrimView(Session.CoachType[g.ChallengingSide]) == "C"sv;
   if (!g.ChallengeableCall.empty() && computerChallenger && !ManualEntryOn() && !ComputerWantsChallenge()) {
     RecordPlay();
     g.ChallengeableCall.clear();

@@ -33,7 +33,7 @@ namespace {
 
 int DecidedGames(const TeamRecord& team) { return team.Wins + team.Losses + team.Ties; }
 
-bool TeamInUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
+bool TeamInUse(int t) { return !TrimView(League.TeamCityNames[t]).empty(); }
 
 int CountTeamsInUse() {
   int count = 0;
@@ -640,7 +640,10 @@ void StartTheGame() {
 }
 
 void OpenPlayLog() {
-  Game.PlayLog.Fill(BoxTextLine{});
+  // Only the entries the last game wrote hold text: the blank ones are left as they are.
+  static const BoxTextLine blank{};
+  for (BoxTextLine& entry : Game.PlayLog)
+    if (!(entry == blank)) entry = blank;
   Game.PlayLogFilmRecord.Fill(0);
   Game.PlayLogCount = 1;
   Game.PlayLog[1].OffenseCall = "1st Quarter";

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "support/TestSupport.h"
 
@@ -99,6 +100,29 @@ TEST(OffenseFormation, LeadingLateLinesUpInFormationOne) {
   dice->ExpectRoll(5, 1).ExpectRoll(3, 1);
   ChooseComputerOffenseFormation();
   EXPECT_EQ(Game.OffenseFormation, 1);
+}
+
+// A big lead in a blowout sends out formation 13 only when the computer coaches the offence;
+// the coach type is read as stored, with trailing blanks and without leading ones.
+TEST(OffenseFormation, BlowoutFormationOnlyForTheComputersOffence) {
+  TwoTeams();
+  for (int f = 1; f <= 13; ++f) LeagueRules.OffenseFormationsAllowed[f] = 1;
+  OffensePlan().OffenseFormationSlots[0] = 10;
+  Game.TeamScore[1] = 40;
+  Game.TeamScore[2] = 7;
+  Game.BlowoutFlag = "Y";
+  Game.GameSecondsLeft = 900;
+  Game.YardsToGoal = 50;
+  Game.OffenseTempo = 0;
+  struct Case { const char* coach; int expected; };
+  for (const Case& c : {Case{"C", 13}, Case{"C  ", 13}, Case{"H", 10}, Case{"", 10}, Case{" C", 10}}) {
+    Session.CoachType[1] = c.coach;
+    Session.CoachType[2] = "C";
+    ScriptedDiceScope dice;
+    dice->ExpectRoll(5, 1).ExpectRoll(3, 1);
+    ChooseComputerOffenseFormation();
+    EXPECT_EQ(Game.OffenseFormation, c.expected) << "coach type '" << c.coach << "'";
+  }
 }
 
 TEST(BackfieldSet, SingleWingTeamAlwaysSeventeenAndNobodyWide) {

@@ -108,6 +108,29 @@ TEST(GamePreparation, TendenciesBenchPlaysAndKickoff) {
   EXPECT_EQ(Game.PlayLog[1].OffenseCall, "1st Quarter");
 }
 
+// The play log of the last game, however far it ran, is blank before the next but for the
+// first quarter's heading.
+TEST(GamePreparation, TheLastGamesPlayLogIsBlanked) {
+  PrepareSlots();
+  Game.PlayLog[1].Summary = "Smith 5 yd run";
+  Game.PlayLog[2].DownAndDistance = "3-4";
+  Game.PlayLog[2].Score = "7-3";
+  Game.PlayLog[299].DefenseCall = "BLITZ";
+  Game.PlayLog[MaxPlayLogEntries].Front = "4-3";
+  Game.PlayLog[MaxPlayLogEntries].Personnel = "2W2";
+  Game.PlayLogFilmRecord[2] = 2;
+  Game.PlayLogCount = 299;
+  ScriptedDiceScope dice;
+  dice->ExpectUniform(0.5).ExpectUniform(0.5).ExpectRoll(10, 5);
+  PrepareGameTeams();
+  BoxTextLine heading;
+  heading.OffenseCall = "1st Quarter";
+  EXPECT_EQ(Game.PlayLog[1], heading);
+  for (int n = 2; n <= MaxPlayLogEntries; ++n) EXPECT_EQ(Game.PlayLog[n], BoxTextLine{}) << n;
+  EXPECT_EQ(Game.PlayLogFilmRecord[2], 0);
+  EXPECT_EQ(Game.PlayLogCount, 1);
+}
+
 // What the narrator has told in one game (comments, players' last-game lines, the drives'
 // field positions) is forgotten before the next.
 TEST(GamePreparation, TheNarratorsMarksStartAfresh) {
@@ -405,6 +428,19 @@ TEST(CallSetup, HostCarrierCheck) {
   EXPECT_EQ(Game.PlayboxState, "OFFENSE");
   EXPECT_EQ(sequencerCalls, 1);
   EXPECT_EQ(Game.PlayLogCount, logBefore);
+}
+
+// A snap marks the game session on, whether or not an earlier snap already did.
+TEST(CallSetup, MarksTheGameSessionActive) {
+  for (const char* before : {"N", "Y", ""}) {
+    SnapSituation(1, 500, 0);
+    Game.ClockStopped = "Y";
+    Game.OffensePlayCall = "DIVE";
+    Game.PlayCategory = 1;
+    Session.GameSessionActive = before;
+    RunScrimmagePlay();
+    EXPECT_EQ(Session.GameSessionActive, "Y") << before;
+  }
 }
 
 TEST(CallSetup, DirectionsGoalLineDefenceAndAudibles) {
