@@ -1,9 +1,6 @@
 #include "engine/EraTable.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
-#include <type_traits>
 
 #include "platform/Numbers.h"
 
@@ -118,101 +115,22 @@ void Build(EraTableState& era) {
   era.EraPlaysPerGame[1][1987] = 62;
 }
 
-// Each of the fourteen arrays of the table, as a member of it.
-template <class Visit>
-void ForEachArray(Visit visit) {
-  visit(&EraTableState::EraGamesPerSeason);
-  visit(&EraTableState::EraAverageA);
-  visit(&EraTableState::EraRushAttempts);
-  visit(&EraTableState::EraCompletionPercent);
-  visit(&EraTableState::EraInterceptionPercent);
-  visit(&EraTableState::EraYardsPerCompletion);
-  visit(&EraTableState::EraPassAttempts);
-  visit(&EraTableState::EraSackPercent);
-  visit(&EraTableState::EraPuntReturnAverage);
-  visit(&EraTableState::EraKickoffReturnAverage);
-  visit(&EraTableState::EraPuntAverage);
-  visit(&EraTableState::EraFieldGoalPercent);
-  visit(&EraTableState::EraCompletionsPerGameScaled);
-  visit(&EraTableState::EraPlaysPerGame);
-}
-
-// A cell of all-zero bytes, as a cleared table holds it (-0.0 is not one).
-template <class Cell>
-bool ZeroCell(const Cell& cell) {
-  const Cell zero{};
-  return std::memcmp(&cell, &zero, sizeof(Cell)) == 0;
-}
-
 // The table the fill rules make, built once: it depends on nothing but the built-in rows.
-// Every cell outside the years from FirstYear to LastYear is zero.
-struct BuiltTable {
-  EraTableState Table;
-  long FirstYear = 0;
-  long LastYear = -1;
-};
-
-const BuiltTable& Built() {
-  static const std::unique_ptr<const BuiltTable> built = [] {
-    auto b = std::make_unique<BuiltTable>();
-    ForEachArray([&](auto array) {
-      for (long league = EraFirstLeague; league <= EraLastLeague; ++league) (b->Table.*array)[league].Fill(0);
-    });
-    Build(b->Table);
-    b->FirstYear = EraLastYear + 1;
-    ForEachArray([&](auto array) {
-      for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
-        for (long y = 0; y <= EraLastYear; ++y) {
-          if (ZeroCell((b->Table.*array)[league][y])) continue;
-          b->FirstYear = std::min(b->FirstYear, y);
-          b->LastYear = std::max(b->LastYear, y);
-        }
-      }
-    });
-    return std::unique_ptr<const BuiltTable>(std::move(b));
+const EraTableState& Built() {
+  static const std::unique_ptr<const EraTableState> built = [] {
+    auto b = std::make_unique<EraTableState>();
+    Build(*b);
+    return std::unique_ptr<const EraTableState>(std::move(b));
   }();
   return *built;
-}
-
-// Whether every byte of [bytes, bytes + count) is zero, compared a page at a time with a page
-// of zeros that stays in the cache.
-bool AllZeroBytes(const unsigned char* bytes, std::size_t count) {
-  static constexpr unsigned char zeros[4096] = {};
-  while (count > 0) {
-    const std::size_t part = std::min(count, sizeof zeros);
-    if (std::memcmp(bytes, zeros, part) != 0) return false;
-    bytes += part;
-    count -= part;
-  }
-  return true;
-}
-
-// Makes cells [from, to) zero. They nearly always are already (a reset of the program state
-// clears the table, and no season reaches them), so their bytes are only read, and written
-// only when one is not zero: a -0.0 is not.
-template <class Cell>
-void ClearUnlessZero(Cell* from, Cell* to) {
-  const auto count = static_cast<std::size_t>(to - from) * sizeof(Cell);
-  if (!AllZeroBytes(reinterpret_cast<const unsigned char*>(from), count)) std::fill(from, to, Cell{});
 }
 
 }  // namespace
 
 void LoadLeagueEraTable() {
-  // The built years are copied and every other cell is made zero, as any cell may have been
-  // written since the last load.
-  const BuiltTable& built = Built();
-  const long first = built.FirstYear;
-  const long last = std::max(built.LastYear, first - 1);
-  ForEachArray([&](auto array) {
-    for (long league = EraFirstLeague; league <= EraLastLeague; ++league) {
-      auto& row = (Era.*array)[league];
-      const auto& builtRow = (built.Table.*array)[league];
-      ClearUnlessZero(row.begin(), row.begin() + first);
-      std::copy(builtRow.begin() + first, builtRow.begin() + last + 1, row.begin() + first);
-      ClearUnlessZero(row.begin() + last + 1, row.end());
-    }
-  });
+  // Any cell may have been written since the last load: each row copies the years reached on
+  // either side, and every other year is zero on both.
+  Era = Built();
 }
 
 namespace {

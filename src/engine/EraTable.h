@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/OneBased.h"
+#include "platform/SpanTouchedTable.h"
 
 namespace gv {
 
@@ -13,8 +14,11 @@ inline constexpr long EraFirstLeague = 0;  // row 0 stays zero; leagues 1 and 2 
 inline constexpr long EraLastLeague = 2;
 inline constexpr long EraLastYear = 2500;
 
-using EraWholeTable = Indexed<Indexed<int32_t, 0, EraLastYear>, EraFirstLeague, EraLastLeague>;
-using EraRealTable = Indexed<Indexed<double, 0, EraLastYear>, EraFirstLeague, EraLastLeague>;
+// Each league's row of years knows the span of years reached since it was last assigned
+// (SpanTouchedTable.h): the seasons fill some four hundred of its 2,501 years, so a load and a reset
+// copy those instead of the whole row.
+using EraWholeTable = Indexed<SpanTouchedIndexed<int32_t, 0, EraLastYear>, EraFirstLeague, EraLastLeague>;
+using EraRealTable = Indexed<SpanTouchedIndexed<double, 0, EraLastYear>, EraFirstLeague, EraLastLeague>;
 
 // Indexed [league][year]. An entry no fill step reaches stays 0.
 struct EraTableState {

@@ -8,6 +8,7 @@
 
 #include "platform/OneBased.h"
 #include "platform/RecordCodec.h"
+#include "platform/TouchedTable.h"
 
 namespace gv {
 
@@ -43,7 +44,9 @@ void Fields(IO& io, DraftRoundLog& r) {
 
 struct DraftLogState {
   DraftState DraftSettings;
-  OneBased<DraftRoundLog, DraftRounds> DraftPickTexts;
+  // Half a megabyte that only the draft and the league tools reach: the rounds remember which
+  // of them were reached (TouchedTable.h), so a reset of the program copies back only those.
+  TouchedOneBased<DraftRoundLog, DraftRounds> DraftPickTexts;
 };
 
 extern DraftLogState DraftLog;

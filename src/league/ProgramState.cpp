@@ -416,7 +416,7 @@ void ResetProgramState() {
   ResetStateFromPristineCopy(LineupWindows);
   ResetInPlace(Playoffs);
   ResetStateFromPristineCopy(RecordBooks);
-  ResetInPlace(DraftLog);
+  ResetStateFromPristineCopy(DraftLog);
   ResetInPlace(DraftRun);
   ResetInPlace(DraftOrderWindow);
   ResetInPlace(GeneralManagersWindow);

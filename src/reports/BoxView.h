@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/OneBased.h"
+#include "platform/TouchedTable.h"
 #include "reports/BoxScoreFile.h"
 
 namespace gv {
@@ -94,7 +95,9 @@ struct BoxViewState {
   std::vector<std::pair<std::string, std::string>> LongSurnames = DemoLongSurnames();
 
   // ---- The pool and its layout values ----
-  std::vector<BoxCell> Cells = std::vector<BoxCell>(BoxLabelPoolSize + 1);  // [1 .. 6000]
+  // [1 .. 6000]. The cells remember which of them were reached (TouchedTable.h), so a reset of
+  // the program copies back those instead of six thousand texts.
+  TouchedIndexed<BoxCell, 0, BoxLabelPoolSize> Cells;
   int BoxLabelCount = 0;
   bool PoolFull = false;  // a row did not fit in the pool, so the drawing stopped adding rows
   double BoxRowTop = 0, BoxSectionTop = 0, BoxContentTop = 0, BoxMarginUnit = 0, BoxRowStep = 0;

@@ -11,13 +11,17 @@
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
 #include "platform/OneBased.h"
+#include "platform/TouchedTable.h"
 
 namespace gv {
 
+// Some 160 KB of figures and 5,500 texts that only the analysis window fills: the formations
+// remember whether they were reached (TouchedTable.h), so a reset of the program copies back
+// only those.
 template <class T>
-using ByDefenseFormation = OneBased<ByTeam<T>, DefenseFormationCount>;  // [formation][team]
+using ByDefenseFormation = TouchedOneBased<ByTeam<T>, DefenseFormationCount>;  // [formation][team]
 template <class T>
-using ByOffenseFormation = OneBased<ByTeam<T>, OffenseFormationCount>;
+using ByOffenseFormation = TouchedOneBased<ByTeam<T>, OffenseFormationCount>;
 
 struct RatingsAnalysisState {
   bool Loaded = false;  // the window's load step ran (once a run)

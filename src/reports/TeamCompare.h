@@ -11,6 +11,7 @@
 #include "league/TeamFiles.h"
 #include "platform/ControlModel.h"
 #include "platform/Grid.h"
+#include "platform/TouchedTable.h"
 #include "reports/ReportText.h"
 
 namespace gv {
@@ -24,9 +25,11 @@ enum class CompareSide { Offense = 1, Defense = 2, Special = 3 };
 
 struct TeamCompareState {
   // ---- The comparison set: positions 1..SharedTeamCount, in ascending team-number order ----
-  // Apart from the league load's by-number tables: nothing here writes those.
-  std::vector<TeamRecord> LeagueTeams = std::vector<TeamRecord>(193);
-  std::vector<TeamMisc> LeagueTeamMisc = std::vector<TeamMisc>(193);
+  // Apart from the league load's by-number tables: nothing here writes those. Entries 0..192;
+  // some 550 KB that only a comparison fills, so they remember the entries it reached
+  // (TouchedTable.h) and a reset of the program copies back only those.
+  TouchedIndexed<TeamRecord, 0, 192> LeagueTeams;
+  TouchedIndexed<TeamMisc, 0, 192> LeagueTeamMisc;
   std::vector<int> LeagueTeamGames = std::vector<int>(193, 0);
   std::vector<int> LeagueTeamNumbers = std::vector<int>(193, 0);  // the team number of a position
   int SharedTeamCount = 0;

@@ -161,6 +161,44 @@ TEST_F(EraTableTest, ALoadOverAWrittenTableGivesTheFirstLoadsTable) {
   }
 }
 
+// A load copies, row by row, only the years reached on either side since the last copy: rows
+// reached whole (a fill, a range-for), a table given back as new, and a table built anew must
+// all come out as the first load's table, cell for cell.
+TEST_F(EraTableTest, ALoadGivesTheFirstLoadsTableWhicheverWayTheRowsWereReached) {
+  const auto first = std::make_unique<EraTableState>(Era);
+  auto sameAsFirst = [&] {
+    const EraTableState& now = Era;
+    for (long league = EraFirstLeague; league <= EraLastLeague; ++league)
+      for (long y = 0; y <= EraLastYear; ++y)
+        if (now.EraGamesPerSeason[league][y] != first->EraGamesPerSeason[league][y] ||
+            now.EraPlaysPerGame[league][y] != first->EraPlaysPerGame[league][y] ||
+            std::signbit(now.EraAverageA[league][y]) != std::signbit(first->EraAverageA[league][y]) ||
+            now.EraAverageA[league][y] != first->EraAverageA[league][y])
+          return false;
+    return true;
+  };
+  struct Case {
+    const char* name;
+    void (*change)();
+  };
+  const Case cases[] = {
+      {"rows filled", [] { for (long l = EraFirstLeague; l <= EraLastLeague; ++l) Era.EraAverageA[l].Fill(-0.0); }},
+      {"a range-for over a row", [] { for (int32_t& g : Era.EraGamesPerSeason[0]) g = 12; }},
+      {"the table given back as new", [] { Era = EraTableState{}; }},
+      {"the table given back as new, then one cell written",
+       [] {
+         Era = EraTableState{};
+         Era.EraPlaysPerGame[2][EraLastYear] = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    ASSERT_FALSE(sameAsFirst()) << c.name << ": the check does not see the change";
+    LoadLeagueEraTable();
+    EXPECT_TRUE(sameAsFirst()) << c.name;
+  }
+}
+
 TEST_F(EraTableTest, LookupsStayInsideTheTable) {
   EXPECT_DOUBLE_EQ(EraValue(Era.EraAverageA, 0, 2025), 4.4);  // league 0 counts as 1
   EXPECT_EQ(EraValue(Era.EraGamesPerSeason, 2, 1946), 14);

@@ -12,6 +12,7 @@
 #include "engine/FilmRecord.h"
 #include "gamewindow/DefensePanelState.h"
 #include "history/EncyclopediaState.h"
+#include "league/DraftLog.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
@@ -25,9 +26,11 @@
 #include "platform/RecordCodec.h"
 #include "players/PlayerAnalysis.h"
 #include "players/PlayerWindowState.h"
+#include "reports/BoxView.h"
 #include "reports/LeagueReportWriters.h"
 #include "reports/MatchUp.h"
 #include "reports/RatingsAnalysis.h"
+#include "reports/TeamCompare.h"
 #include "reports/TeamReports.h"
 #include "reports/leaders/LeaderBoardState.h"
 #include "roster/LineupWindows.h"
@@ -423,10 +426,75 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
        }},
       {"MainScreenTables", [] { Scribble(MainScreenTables.PlayerDefGrid); },
        [&] { return SameGrid(MainScreenTables.PlayerDefGrid, fresh(MainScreenTables)->PlayerDefGrid); }},
-      {"RatingsAnalysis", [] { Scribble(RatingsAnalysis.OFFgrid); RatingsAnalysis.OffTabCaptions.assign(3, "t"); },
+      {"RatingsAnalysis",
+       [] {
+         Scribble(RatingsAnalysis.OFFgrid);
+         RatingsAnalysis.OffTabCaptions.assign(3, "t");
+         // The figure tables by formation and team: by index at both ends, through a reference
+         // to a formation's row, and a whole table reached by a range-for (as a gathering empties it).
+         RatingsAnalysis.RatingsDefStars[1][1] = "Star (10+)   ";
+         RatingsAnalysis.RatingsOffPasser[OffenseFormationCount][MaxTeamNumber] = 95.5;
+         ByTeam<int>& row = RatingsAnalysis.RatingsDefTotal[DefenseFormationCount];
+         row[40] = 12;
+         for (auto& byTeam : RatingsAnalysis.RatingsOffStars) byTeam.Fill("Blocker (9.5) ");
+       },
        [&] {
          auto n = fresh(RatingsAnalysis);
-         return SameGrid(RatingsAnalysis.OFFgrid, n->OFFgrid) && RatingsAnalysis.OffTabCaptions == n->OffTabCaptions;
+         const RatingsAnalysisState& a = RatingsAnalysis;  // read through const tables, which mark nothing
+         for (long f = 1; f <= DefenseFormationCount; ++f)
+           for (long t = 1; t <= MaxTeamNumber; ++t)
+             if (a.RatingsDefStars[f][t] != n->RatingsDefStars[f][t] || a.RatingsDefTotal[f][t] != n->RatingsDefTotal[f][t])
+               return false;
+         for (long f = 1; f <= OffenseFormationCount; ++f)
+           for (long t = 1; t <= MaxTeamNumber; ++t)
+             if (a.RatingsOffStars[f][t] != n->RatingsOffStars[f][t] || a.RatingsOffPasser[f][t] != n->RatingsOffPasser[f][t])
+               return false;
+         return SameGrid(a.OFFgrid, n->OFFgrid) && a.OffTabCaptions == n->OffTabCaptions;
+       }},
+      {"BoxView",
+       [] {
+         // The pool's cells by index at both ends and through a reference, as the drawing fills them.
+         BoxView.Cells[0].Caption = "entry 0";
+         BoxView.Cells[1].Caption = " TD ";
+         BoxView.Cells[1].ForeColor = 7;
+         BoxCell& last = BoxView.Cells[static_cast<std::size_t>(BoxLabelPoolSize)];
+         last.Visible = true;
+         last.FilmRecord = 12;
+         BoxView.BoxLabelCount = BoxLabelPoolSize;
+       },
+       [&] {
+         auto n = fresh(BoxView);
+         const BoxViewState& v = BoxView;  // read through the const pool, which marks nothing
+         for (long k = 0; k <= BoxLabelPoolSize; ++k) {
+           const BoxCell& a = v.Cells[k];
+           const BoxCell& b = n->Cells[k];
+           if (a.Caption != b.Caption || a.Left != b.Left || a.Top != b.Top || a.Width != b.Width ||
+               a.Height != b.Height || a.ForeColor != b.ForeColor || a.BackColor != b.BackColor ||
+               a.Align != b.Align || a.Visible != b.Visible || a.FilmRecord != b.FilmRecord)
+             return false;
+         }
+         return v.BoxLabelCount == n->BoxLabelCount;
+       }},
+      {"TeamCompare",
+       [] {
+         // The comparison set at both ends, as a comparison's load fills it.
+         TeamRecord record;
+         record.Nickname = "Harriers";
+         record.Wins = 9;
+         TeamCompare.LeagueTeams[1] = record;
+         TeamCompare.LeagueTeams[MaxTeamNumber].CoachName = "Coach";
+         TeamMisc& misc = TeamCompare.LeagueTeamMisc[0];
+         misc.RedZoneTrips[0] = 13;
+         TeamCompare.SharedTeamCount = 1;
+       },
+       [&] {
+         auto n = fresh(TeamCompare);
+         const TeamCompareState& c = TeamCompare;  // read through the const tables, which mark nothing
+         for (long i = 0; i <= MaxTeamNumber; ++i)
+           if (EncodeRecord(c.LeagueTeams[i]) != EncodeRecord(n->LeagueTeams[i]) ||
+               EncodeRecord(c.LeagueTeamMisc[i]) != EncodeRecord(n->LeagueTeamMisc[i]))
+             return false;
+         return c.SharedTeamCount == n->SharedTeamCount;
        }},
       {"FilmRecords",
        [] {
@@ -449,11 +517,38 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
        [] {
          Era.EraGamesPerSeason[1][1999] = 16;
          Era.EraPlaysPerGame[2][1960] = 61.5;
+         // The first and the last year of a row, row 0, and a whole row reached at once.
+         Era.EraPassAttempts[0][0] = 3;
+         Era.EraSackPercent[2][EraLastYear] = 7.5;
+         Era.EraAverageA[1].Fill(4.5);
+         for (int32_t& games : Era.EraRushAttempts[2]) games = 400;
        },
        [&] {
-         auto n = fresh(Era);
-         return Era.EraGamesPerSeason[1][1999] == n->EraGamesPerSeason[1][1999] &&
-                Era.EraPlaysPerGame[2][1960] == n->EraPlaysPerGame[2][1960];
+         // Every cell, read through const rows (which widen no span): a new table is all zeros.
+         const EraTableState& now = Era;
+         for (long league = EraFirstLeague; league <= EraLastLeague; ++league)
+           for (long y = 0; y <= EraLastYear; ++y)
+             if (now.EraGamesPerSeason[league][y] != 0 || now.EraPlaysPerGame[league][y] != 0 ||
+                 now.EraPassAttempts[league][y] != 0 || now.EraSackPercent[league][y] != 0 ||
+                 now.EraAverageA[league][y] != 0 || now.EraRushAttempts[league][y] != 0)
+               return false;
+         return true;
+       }},
+      {"DraftLog",
+       [] {
+         DraftLog.DraftSettings.Image[DraftGmTypesMarkerByte] = DraftGmTypesMarkerDone;
+         DraftLog.DraftPickTexts[1].Image[0] = 'A';
+         DraftLog.DraftPickTexts[DraftRounds].Image[DraftRoundLog::RecordLength - 1] = 'Z';
+         DraftRoundLog* round = &DraftLog.DraftPickTexts[50];  // as the draft's field helpers hand out
+         round->Image[100] = 7;
+       },
+       [&] {
+         auto n = fresh(DraftLog);
+         if (DraftLog.DraftSettings.Image != n->DraftSettings.Image) return false;
+         const DraftLogState& now = DraftLog;  // read through the const table, which marks nothing
+         for (int r = 1; r <= DraftRounds; ++r)
+           if (now.DraftPickTexts[r].Image != n->DraftPickTexts[r].Image) return false;
+         return true;
        }},
       {"Stadiums",
        [] {

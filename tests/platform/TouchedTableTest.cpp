@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/SpanTouchedTable.h"
 #include "platform/TouchedTable.h"
 
 namespace gv {
@@ -160,6 +162,149 @@ TEST(TouchedTable, TablesCompareEqualExactlyWhenEveryEntryIsEqual) {
     EXPECT_EQ(a == b, c.equal) << c.name;
     EXPECT_EQ(b == a, c.equal) << c.name;
     EXPECT_EQ(SameEntries(a, b), c.equal) << c.name;
+  }
+}
+
+// ---- The table that keeps one span of reached entries ----
+
+using SpanTable = SpanTouchedIndexed<double, 3, 10>;
+
+bool SameEntries(const SpanTable& a, const SpanTable& b) {
+  for (long i = First; i <= Last; ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+std::vector<long> Marked(const SpanTable& t) {
+  std::vector<long> marked;
+  for (long i = First; i <= Last; ++i)
+    if (t.Touched(i)) marked.push_back(i);
+  return marked;
+}
+
+// Every span a table can hold: none, or [low, high] for each pair of indices.
+struct Span {
+  long low;
+  long high;
+};
+std::vector<Span> EverySpan() {
+  std::vector<Span> spans = {{1, 0}};
+  for (long low = First; low <= Last; ++low)
+    for (long high = low; high <= Last; ++high) spans.push_back({low, high});
+  return spans;
+}
+
+// Writes the span's two ends through operator[] (the entries between stay new), with a -0.0 at
+// one end: it equals zero, yet a copy must carry its bytes.
+void WriteEnds(SpanTable& t, const Span& s, double value) {
+  if (s.low > s.high) return;
+  t[s.low] = -0.0;
+  t[s.high] = value + static_cast<double>(s.high);
+}
+
+TEST(SpanTouchedTable, ANewTableHasNoSpanAndReadingItWidensNothing) {
+  SpanTable t;
+  const SpanTable& view = t;
+  for (long i = First; i <= Last; ++i) EXPECT_EQ(view[i], 0.0) << i;
+  for (const double c : view) EXPECT_EQ(c, 0.0);
+  EXPECT_TRUE(Marked(t).empty());
+}
+
+TEST(SpanTouchedTable, EachWayOfReachingEntriesForWritingWidensTheSpanToWhatItReaches) {
+  struct Case {
+    const char* name;
+    void (*reach)(SpanTable&);
+    std::vector<long> marked;
+  };
+  const std::vector<Case> cases = {
+      {"one entry by index", [](SpanTable& t) { t[5] = 1; }, {5}},
+      {"the first index", [](SpanTable& t) { t[3] = 1; }, {3}},
+      {"the last index", [](SpanTable& t) { t[10] = 1; }, {10}},
+      {"two entries: the span between them", [](SpanTable& t) { t[8] = 1; t[4] = 2; }, {4, 5, 6, 7, 8}},
+      {"the first and the last index", [](SpanTable& t) { t[10] = 1; t[3] = 2; }, All},
+      {"an entry reached but left as it was", [](SpanTable& t) { (void)t[7]; }, {7}},
+      {"a range-for over the table", [](SpanTable& t) { for (double& c : t) c = 2; }, All},
+      {"the pointer begin() gives", [](SpanTable& t) { t.begin()[4] = 3; }, All},
+      {"the pointer end() gives", [](SpanTable& t) { *(t.end() - 1) = 4; }, All},
+      {"a fill", [](SpanTable& t) { t.Fill(5); }, All},
+  };
+  for (const Case& c : cases) {
+    SpanTable t;
+    c.reach(t);
+    EXPECT_EQ(Marked(t), c.marked) << c.name;
+  }
+}
+
+// Every span on the target against every span on the source, so each end of the copied span is
+// tried at every index, the first and the last included.
+TEST(SpanTouchedTable, AssignmentCopiesEveryEntryForEveryPairOfSpans) {
+  const std::vector<Span> spans = EverySpan();
+  for (const Span& target : spans) {
+    for (const Span& source : spans) {
+      SpanTable t;
+      SpanTable s;
+      WriteEnds(t, target, 100);
+      WriteEnds(s, source, 200);
+      t = s;
+      const std::string name = "target [" + std::to_string(target.low) + ", " + std::to_string(target.high) +
+                               "], source [" + std::to_string(source.low) + ", " + std::to_string(source.high) + "]";
+      // Read through const views, which widen no span.
+      const SpanTable& targetView = t;
+      const SpanTable& sourceView = s;
+      ASSERT_TRUE(SameEntries(t, s)) << name;
+      for (long i = First; i <= Last; ++i) ASSERT_EQ(std::signbit(targetView[i]), std::signbit(sourceView[i])) << name << " " << i;
+      ASSERT_EQ(Marked(t), Marked(s)) << name;
+      // Given back to a new table it is new again, whatever it took over.
+      t = SpanTable{};
+      ASSERT_TRUE(SameEntries(t, SpanTable{})) << name;
+      for (long i = First; i <= Last; ++i) ASSERT_FALSE(std::signbit(targetView[i])) << name << " " << i;
+      ASSERT_TRUE(Marked(t).empty()) << name;
+    }
+  }
+}
+
+TEST(SpanTouchedTable, RoundTripsThroughAKeptNewTableGiveANewTableEachTime) {
+  const SpanTable pristine;
+  SpanTable live;
+  for (int round = 1; round <= 3; ++round) {
+    live[static_cast<long>(2 + round)] = round;
+    live[10] = -round;
+    if (round == 2) live.Fill(9);
+    ASSERT_FALSE(SameEntries(live, pristine)) << round;
+    live = pristine;
+    EXPECT_TRUE(SameEntries(live, pristine)) << round;
+    EXPECT_TRUE(Marked(live).empty()) << round;
+  }
+  EXPECT_TRUE(Marked(pristine).empty());
+}
+
+TEST(SpanTouchedTable, CopyAndSelfAssignmentKeepEntriesAndSpan) {
+  SpanTable t;
+  t[4] = 1;
+  t[8] = 2;
+  const SpanTable copy(t);
+  EXPECT_TRUE(SameEntries(copy, t));
+  EXPECT_EQ(Marked(copy), (std::vector<long>{4, 5, 6, 7, 8}));
+  SpanTable& same = t;
+  t = same;
+  EXPECT_TRUE(SameEntries(t, copy));
+  EXPECT_EQ(Marked(t), (std::vector<long>{4, 5, 6, 7, 8}));
+}
+
+TEST(SpanTouchedTable, TablesCompareEqualExactlyWhenEveryEntryIsEqualForEveryPairOfSpans) {
+  const std::vector<Span> spans = EverySpan();
+  for (const Span& left : spans) {
+    for (const Span& right : spans) {
+      for (const bool sameValues : {false, true}) {
+        SpanTable a;
+        SpanTable b;
+        WriteEnds(a, left, 100);
+        WriteEnds(b, right, sameValues ? 100 : 300);
+        const bool equal = SameEntries(a, b);
+        ASSERT_EQ(a == b, equal) << left.low << " " << left.high << " " << right.low << " " << right.high;
+        ASSERT_EQ(b == a, equal) << left.low << " " << left.high << " " << right.low << " " << right.high;
+      }
+    }
   }
 }
 
