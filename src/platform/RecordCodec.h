@@ -79,12 +79,21 @@ class FieldReader : public FieldIOBase<FieldReader> {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | b_[off + static_cast<std::size_t>(i)];
     std::memcpy(&v, &bits, 8);
   }
-  // Trailing blanks and zero bytes are not part of the text.
+  // Trailing blanks and zero bytes are not part of the text. Most text fields of a record
+  // are wide and mostly blank, so the blanks are passed over eight bytes at a time: a blank
+  // (0x20) and a zero byte are the only bytes with no bit but 0x20 set.
   void Text(std::size_t off, std::size_t width, std::string& v) {
     Check(off, width);
+    const uint8_t* field = b_ + off;
     std::size_t n = width;
-    while (n > 0 && (b_[off + n - 1] == ' ' || b_[off + n - 1] == 0)) --n;
-    v.assign(reinterpret_cast<const char*>(b_ + off), n);
+    constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+    for (; n >= 8; n -= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, field + n - 8, 8);
+      if ((eight & NotBlankBits8) != 0) break;
+    }
+    while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
+    v.assign(reinterpret_cast<const char*>(field), n);
   }
   template <std::size_t N>
   void Bytes(std::size_t off, std::array<uint8_t, N>& v) {

@@ -333,6 +333,29 @@ TEST(RecordCodec, EveryByteAfterTheTextDecidesWhetherTheFieldIsWritten) {
   }
 }
 
+// A text reads without its trailing blanks and zero bytes, told a word at a time: whichever
+// byte, at whichever place of a field that starts off any word boundary, a byte other than a
+// blank or a zero byte ends the text there, and blanks and zero bytes in any mix after it do not.
+TEST(RecordCodec, EveryByteOfAFieldDecidesWhereItsTextEnds) {
+  for (const std::string text : {"", "Lee", "A  b"}) {
+    for (std::size_t place = text.size(); place < 37; ++place) {
+      for (int value = 0; value < 256; ++value) {
+        std::vector<uint8_t> bytes(43);
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = (i * 7 / 3) % 2 == 0 ? ' ' : 0;
+        bytes[0] = 'a';
+        bytes[42] = 'z';
+        for (std::size_t i = 0; i < text.size(); ++i) bytes[3 + i] = static_cast<uint8_t>(text[i]);
+        bytes[3 + place] = static_cast<uint8_t>(value);
+        OddText read{"old"};
+        DecodeRecord(bytes.data(), read);
+        std::string expected(reinterpret_cast<const char*>(bytes.data() + 3), place + 1);
+        while (!expected.empty() && (expected.back() == ' ' || expected.back() == 0)) expected.pop_back();
+        ASSERT_EQ(read.Text, expected) << '"' << text << "\" with byte " << value << " at " << place;
+      }
+    }
+  }
+}
+
 TEST(RecordFile, WriteRecordKeepsTheBytesOnDiskThatNoFieldNames) {
   test::WriteHostFile("keep", std::string(20, '\x55'));
   RecordFile f("C:\\keep", 20);
