@@ -21,7 +21,7 @@
 
 namespace gv {
 
-class RecordFile : private PendingWrites {
+class RecordFile final : private PendingWrites {
  public:
   RecordFile(std::string_view winPath, int recordLength);
   ~RecordFile();
