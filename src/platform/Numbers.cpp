@@ -39,19 +39,11 @@ T ClampRound(double x) {
   if (r >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
   return static_cast<T>(r);
 }
-template <class T>
-T ClampWhole(long long x) {
-  if (x < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-  if (x > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
-  return static_cast<T>(x);
-}
 }  // namespace
 
 int16_t ToInt16(double x) { return ClampRound<int16_t>(x); }
-int16_t ToInt16(long long x) { return ClampWhole<int16_t>(x); }
 int32_t ToInt32(double x) { return ClampRound<int32_t>(x); }
 uint8_t ToByte(double x) { return ClampRound<uint8_t>(x); }
-uint8_t ToByte(long long x) { return ClampWhole<uint8_t>(x); }
 
 std::string Str(long long n) {
   // Digits from the end, then the sign or the blank: one text built instead of two joined.

@@ -1,8 +1,10 @@
 #pragma once
 // The whole-number and number-text rules every part of the program shares, so a
 // rounding or a format is the same wherever a figure is computed or shown.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -46,10 +48,16 @@ double RoundEvenTo(double x, int digits);
 // Stores into narrower fields: a real is rounded half-to-even first; a value outside the
 // field's range is clamped to its nearest end (the program never wraps a count around).
 int16_t ToInt16(double x);
-int16_t ToInt16(long long x);
 int32_t ToInt32(double x);
 uint8_t ToByte(double x);
-uint8_t ToByte(long long x);
+// A whole number clamped to a field's range: inline, as the season fold and the box counters
+// store thousands of them a game.
+template <class T>
+constexpr T ClampToField(long long x) {
+  return static_cast<T>(std::clamp<long long>(x, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+inline int16_t ToInt16(long long x) { return ClampToField<int16_t>(x); }
+inline uint8_t ToByte(long long x) { return ClampToField<uint8_t>(x); }
 
 // Number text with a leading blank for a value that is not negative: Str(5) is " 5",
 // Str(-5) is "-5", Str(0.5) is " .5", Str(2.25) is " 2.25".

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/GameState.h"
 #include "engine/InjuryEvents.h"
@@ -36,16 +35,9 @@ bool OnSide(int side, int p) {
   return t != 0 && League.SlotPlayerIds[side][p].TeamNumber == t;
 }
 
-// Saturating sums into the record's narrow fields, held at the field's bounds as ToByte and
-// ToInt16 hold a whole number. Worked out here, where the compiler sees them: a game's fold
-// makes thousands of them.
-template <class T>
-T SaturatedSum(T field, long long v) {
-  return static_cast<T>(std::clamp<long long>(static_cast<long long>(field) + v, std::numeric_limits<T>::min(),
-                                              std::numeric_limits<T>::max()));
-}
-void AddTo(uint8_t& field, long long v) { field = SaturatedSum(field, v); }
-void AddTo(int16_t& field, long long v) { field = SaturatedSum(field, v); }
+// Saturating sums into the record's narrow fields.
+void AddTo(uint8_t& field, long long v) { field = ToByte(static_cast<long long>(field) + v); }
+void AddTo(int16_t& field, long long v) { field = ToInt16(static_cast<long long>(field) + v); }
 
 int GamesOf(const TeamRecord& t) { return t.Wins + t.Losses + t.Ties; }
 
