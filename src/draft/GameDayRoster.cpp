@@ -226,13 +226,15 @@ bool SpecialNeeded(uint64_t code, const NeedTerms& n, const PlayerSeasonStats& s
 // once (ReadTallyFacts) and every tally of it reuses them; a lone TallyTeamRoster reads them
 // afresh. Anything else that changes a player, a plan, the rules or the session between two
 // tallies needs fresh facts.
+// (No member initializers: ReadTallyFacts value-initializes every entry it reads, so a
+// choice's table of them is not cleared twice.)
 struct TallyPlayer {
-  bool onTeam = false;
-  uint8_t gameDayOff = 0;
-  uint8_t depthTop = 0;
-  int32_t salary = 0;
+  bool onTeam;
+  uint8_t gameDayOff;
+  uint8_t depthTop;
+  int32_t salary;
   std::string_view offenseText, countedOffenseText, defenseText, specialText;
-  uint64_t offense = 0, countedOffense = 0, defense = 0, special = 0;
+  uint64_t offense, countedOffense, defense, special;
 };
 
 struct TallyFacts {
@@ -243,17 +245,19 @@ struct TallyFacts {
   // Whether a player of the team counts as a third of each line group ("OL"): those shares
   // are not exact in binary, so their sums depend on the order they were added in.
   bool hasThirds = false;
+  // The tables below are written before they are read (by ReadTallyFacts and the tallies),
+  // so they are not cleared when the facts are made.
   TallyPlayer players[RosterSize + 1];
   // The packed offensive code the last tally wrote for each player on the team (his counted
   // one while he is counted), as in RosterTally.GmOffenseCode.
-  uint64_t talliedOffense[RosterSize + 1] = {};
-  // Whether the last tally counted each player as active.
-  bool counted[RosterSize + 1] = {};
+  uint64_t talliedOffense[RosterSize + 1];
+  // Whether the last tally counted each player of the team as active.
+  bool counted[RosterSize + 1];
   // The short groups the needed players were last marked with (none before a tally).
   std::optional<NeedTerms> markedWith;
   // The roster slots of the team's players, in roster order.
   int memberCount = 0;
-  uint8_t members[RosterSize] = {};
+  uint8_t members[RosterSize];
 };
 
 // What the candidate test reads of the team, the rules and the tally rather than of the

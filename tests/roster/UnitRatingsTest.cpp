@@ -1,5 +1,6 @@
 #include "roster/RosterFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,208 @@ TEST_F(UnitRatings, EachPassRatesTheBlockersAfresh) {
     ComputeLineupUnitRatings();
     for (int f : {1, 13}) EXPECT_EQ(League.OffFormationRunBlock[Slot][f], step.run) << step.rest << " " << f;
   }
+}
+
+
+// A team is rated again after every refill of its lineups, and a formation whose inputs are
+// all as at its last rating takes the figures it had then. Every step below changes something
+// a rating reads (or nothing) and rates again; the figures and the working values left must
+// be those of ratings that ask at every slot and keep nothing, step by step.
+class KeptUnitFigures : public UnitRatings {
+ protected:
+  void SetUp() override {
+    UnitRatings::SetUp();
+    savedFormations_ = Formations;
+  }
+  void TearDown() override {
+    Formations = savedFormations_;
+    LineupHooks = LineupHookTable();
+    Lineup.PlayerWindowVisible = false;
+    Lineup.PlayingTiredCheck = false;
+    Lineup.UseAlternateRealityRatings = 0;
+    Session.GameSessionActive = "N";
+    UnitRatings::TearDown();
+  }
+
+  // Both units of every formation, with a tight end at guard in a few, a five-man line under
+  // the first flex choice and a middle-guard team.
+  static void BuildTeam() {
+    const char* line[] = {"T", "G", "C", "G", "T"};
+    for (int k = 7; k <= 11; ++k) {
+      AddPlayer(k, line[k - 7]);
+      Ratings(k) = PlayerRatings{};
+      Ratings(k).RunBlocking = static_cast<uint8_t>(k - 2);
+      Ratings(k).PassBlocking = static_cast<uint8_t>(13 - k);
+      League.RestPlaysLeft[Slot][k] = 0;
+    }
+    const std::pair<int, const char*> backs[] = {{1, "RB"}, {2, "WR"}, {3, "TE"}, {12, "TE"}, {13, "RB-WR"}, {14, "HB"}, {15, "QB"}};
+    for (const auto& [p, code] : backs) {
+      AddPlayer(p, code);
+      Ratings(p) = PlayerRatings{};
+      Ratings(p).RunBlocking = static_cast<uint8_t>(p % 7 + 2);
+      Ratings(p).PassBlocking = static_cast<uint8_t>(p % 5 + 1);
+      League.RestPlaysLeft[Slot][p] = 0;
+    }
+    for (int f = 1; f <= OffenseFormationCount; ++f) {
+      for (int k = 7; k <= 11; ++k) OffenseAt(f, k) = static_cast<uint8_t>(k);
+      if (f >= 3 && f <= 5) OffenseAt(f, 8) = 12;
+      OffenseAt(f, 1) = 1;
+      OffenseAt(f, 2) = 2;
+      OffenseAt(f, 3) = 13;
+      OffenseAt(f, 4) = 3;
+      OffenseAt(f, 5) = 14;
+      OffenseAt(f, QuarterbackLineupSlot) = 15;
+    }
+    const char* codes[] = {"DE", "DE", "DT", "DT", "OLB", "ILB", "OLB", "CB", "CB", "S", "S"};
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      const int p = 20 + k;
+      AddPlayer(p, "", codes[k - 1]);
+      Ratings(p) = PlayerRatings{};
+      Ratings(p).RunDefense = static_cast<uint8_t>(k % 6 + 1);
+      Ratings(p).PassDefense = static_cast<uint8_t>(k % 4 + 2);
+      Ratings(p).PassRush = static_cast<uint8_t>(k % 5);
+      Ratings(p).OverallDefense = static_cast<uint8_t>(k % 3 + 4);
+      League.AlternateRealityRatings[Slot][p] = AlternateRecord{};
+      League.RestPlaysLeft[Slot][p] = 0;
+      for (int f = 1; f <= DefenseFormationCount; ++f) DefenseAt(f, k) = static_cast<uint8_t>(p);
+    }
+    AddPlayer(40, "", "LB");
+    AddPlayer(41, "", "DB");
+    Ratings(40) = PlayerRatings{};
+    Ratings(41) = PlayerRatings{};
+    Ratings(40).RunDefense = 5;
+    Ratings(40).PassRush = 3;
+    Ratings(41).PassDefense = 6;
+    for (int f = 3; f <= 8; ++f) DefenseAt(f, 3) = 40;
+    for (int f = 6; f <= 12; ++f) DefenseAt(f, 11) = 41;
+    TeamGamePlan& plan = League.GamePlans[Team];
+    plan.OffenseFormationChoices[1] = 11;
+    plan.OffenseFormationChoices[2] = 20;
+    plan.DefenseFormationChoices[1] = 3;
+    plan.DefenseFormationChoices[2] = 14;
+    plan.MiddleGuard = 1;
+    plan.QbSlotIsBack = 0;
+    Game.BackfieldSet = 0;
+    League.SlotTeam[Slot].SeasonYear = 1955;
+    LeagueRules.OutOfPositionPenalty = 0;
+    Session.GameSessionActive = "Y";
+    Game.DefensiveCall = "RUN";
+    Lineup.PlayerWindowVisible = false;
+    Lineup.PlayingTiredCheck = false;
+    Lineup.UseAlternateRealityRatings = 0;
+  }
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+
+  // The team built afresh, then each step's change and a rating, with the hooks as they are.
+  static std::vector<UnitTotals> RateThrough(const std::vector<Step>& steps) {
+    BuildTeam();
+    std::vector<UnitTotals> totals;
+    for (const Step& step : steps) {
+      step.change();
+      League.CurrentTeamNumber = Team;
+      totals.push_back(RateUnits());
+    }
+    return totals;
+  }
+
+  static void ExpectKeptFiguresAsFresh(const std::vector<Step>& steps, const FormationTableState& tables) {
+    Formations = tables;
+    LineupHooks.CalculateBlockerGameRatings = [] { CalculateBlockerGameRatings(); };
+    LineupHooks.CalculateDefenderGameRatings = [] { CalculateDefenderGameRatings(); };
+    const std::vector<UnitTotals> fresh = RateThrough(steps);
+    Formations = tables;
+    LineupHooks = LineupHookTable();
+    const std::vector<UnitTotals> kept = RateThrough(steps);
+    ASSERT_EQ(kept.size(), fresh.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == fresh[i]) << steps[i].what;
+  }
+
+  FormationTableState savedFormations_;
+};
+
+TEST_F(KeptUnitFigures, EveryChangeARatingReadsIsRatedAfresh) {
+  const std::vector<Step> steps = {
+      {"first rating", [] {}},
+      {"nothing changed", [] {}},
+      {"a tight end leaves a guard slot of one formation", [] { OffenseAt(4, 8) = 0; }},
+      {"and comes back", [] { OffenseAt(4, 8) = 12; }},
+      {"a tackle starts to rest", [] { League.RestPlaysLeft[Slot][7] = 3; }},
+      {"and is rested", [] { League.RestPlaysLeft[Slot][7] = 0; }},
+      {"a guard's run blocking", [] { Ratings(8).RunBlocking = 9; }},
+      {"a guard's code", [] { Id(10).OffensePosition = "TE  "; }},
+      {"a tackle's code, padded", [] { Id(23).DefensePosition = " S "; }},
+      {"a linebacker's pass rush", [] { Ratings(26).PassRush = 7; }},
+      {"the call turns to a pass", [] { Game.DefensiveCall = "PASS"; }},
+      {"and to a prevent", [] { Game.DefensiveCall = "PREVENT"; }},
+      {"the out-of-position rule", [] { LeagueRules.OutOfPositionPenalty = 1; }},
+      {"the offensive flex choice", [] { League.GamePlans[Team].OffenseFormationChoices[1] = 5; }},
+      {"the defensive flex choice", [] { League.GamePlans[Team].DefenseFormationChoices[2] = 7; }},
+      {"the middle guard given up", [] { League.GamePlans[Team].MiddleGuard = 0; }},
+      {"and taken up again by a later team", [] {
+         League.GamePlans[Team].MiddleGuard = 1;
+         League.SlotTeam[Slot].SeasonYear = 1970;
+       }},
+      {"alternate-reality figures", [] {
+         Lineup.UseAlternateRealityRatings = 1;
+         League.AlternateRealityRatings[Slot][25].RunDefense = 9;
+       }},
+      {"an alternate figure changes", [] { League.AlternateRealityRatings[Slot][22].PassDefense = 8; }},
+      {"the player window with its tired check", [] {
+         Lineup.PlayerWindowVisible = true;
+         Lineup.PlayingTiredCheck = true;
+       }},
+      {"the window closed", [] {
+         Lineup.PlayerWindowVisible = false;
+         Lineup.PlayingTiredCheck = false;
+       }},
+      {"the single-wing back", [] {
+         League.GamePlans[Team].QbSlotIsBack = 1;
+         Game.BackfieldSet = 7;
+       }},
+      {"a slot label of the tables", [] { Formations.DefenseSlotPositions[10][9] = "CB"; }},
+      {"a line count of the tables", [] { Formations.DefenseFormationLinemen[9] = 5; }},
+      {"an offensive label", [] { Formations.OffenseSlotPositions[8][13] = "TE"; }},
+      // A formation emptied keeps nothing: a player of it changes while it is empty.
+      {"formation 13 emptied", [] {
+         for (int k = 1; k <= LineupSlotCount; ++k) OffenseAt(13, k) = 0;
+       }},
+      {"a tackle of it changes", [] { Ratings(11).PassBlocking = 1; }},
+      {"formation 13 filled again with the same players", [] {
+         for (int k = 7; k <= 11; ++k) OffenseAt(13, k) = static_cast<uint8_t>(k);
+         const int backs[] = {1, 2, 13, 3, 14, 15};
+         for (int k = 1; k <= QuarterbackLineupSlot; ++k) OffenseAt(13, k) = static_cast<uint8_t>(backs[k - 1]);
+       }},
+      {"a number beyond the roster in the last formation", [] { OffenseAt(OffenseFormationCount, 5) = 200; }},
+      {"and gone again", [] { OffenseAt(OffenseFormationCount, 5) = 14; }},
+      {"only an early formation changes", [] { DefenseAt(2, 5) = 40; }},
+      {"another team in the slot", [] { League.SlotTeamNumber[Slot] = Team + 1; }},
+      {"and back", [] { League.SlotTeamNumber[Slot] = Team; }},
+  };
+  ExpectKeptFiguresAsFresh(steps, savedFormations_);
+}
+
+// A rating a test puts in place of the program's own keeps nothing, and the program's own
+// next rating works every formation out again.
+TEST_F(KeptUnitFigures, ARatingPutInPlaceKeepsNothing) {
+  BuildTeam();
+  League.CurrentTeamNumber = Team;
+  const UnitTotals own = RateUnits();
+  ScriptBlockers([](int p) { return p * 3.0; });
+  LineupHooks.CalculateDefenderGameRatings = [] {
+    Lineup.CurrentRunRating = 1;
+    Lineup.CurrentPassRating = 1;
+    Lineup.CurrentPassRushRating = 1;
+  };
+  League.CurrentTeamNumber = Team;
+  const UnitTotals scripted = RateUnits();
+  EXPECT_FALSE(scripted == own);
+  LineupHooks = LineupHookTable();
+  League.CurrentTeamNumber = Team;
+  EXPECT_TRUE(RateUnits() == own);
 }
 
 }  // namespace
