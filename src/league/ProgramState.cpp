@@ -207,6 +207,43 @@ void ResetStateFromPristineCopy(T& state) {
   static const T* const pristine = new T;
   state = *pristine;
 }
+
+// Gives back the entries of a large table of records that differ from a new table's and leaves
+// the others: most entries of the record book stay blank from one reset to the next, and
+// comparing an entry of empty texts costs less than assigning each text again. (The park
+// table's records, smaller, copy about as fast as they compare, so it is copied whole.) The
+// entries compare member by member with their own operator==, so they must hold no floating
+// point member: a -0.0 would compare equal to a new 0.0 and be kept.
+template <class Table>
+void RestoreDifferingEntries(Table& live, const Table& pristine) {
+  const auto* from = pristine.begin();
+  for (auto& entry : live) {
+    if (!(entry == *from)) entry = *from;
+    ++from;
+  }
+}
+
+// The record book's 2000 entries, of which a league's book fills those it has records for.
+// Every member is named here, so one added to the state does not compile until it is reset.
+void ResetRecordBooks() {
+  static const RecordBookState* const pristine = new RecordBookState;
+  auto& [book, categoryNames, folder] = RecordBooks;
+  for (long category = 1; category <= RecordCategoryCount; ++category)
+    RestoreDifferingEntries(book[category], pristine->RecordBook[category]);
+  categoryNames = pristine->RecordCategoryNames;
+  folder = pristine->RecordBookFolder;
+}
+
+// Rebuilds a large state whose every member starts from its own initializer (or is a class
+// that starts itself): default-initializing it gives the same state value-initializing does,
+// without first zero-filling the whole block only for its constructor to write it all again.
+// Only states that keep that rule are rebuilt this way; a member without an initializer would
+// keep the old state's value.
+template <class T>
+void RebuildFromInitializers(T& state) {
+  state.~T();
+  new (&state) T;
+}
 }  // namespace
 
 void ResetProgramState() {
@@ -231,17 +268,17 @@ void ResetProgramState() {
   ResetInPlace(MainWindowHooks);
   ResetStateFromPristineCopy(SnapshotPanel);
   // ---- The league-folder choice ----
-  ResetInPlace(LeagueFolderChoice);
+  RebuildFromInitializers(LeagueFolderChoice);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(MainLayout);
   // ---- The About and save-file windows ----
   ResetInPlace(AboutWindow);
   ResetInPlace(SaveFileChoice);
-  ResetInPlace(ProgramSettings);
-  ResetInPlace(StartupTables);
+  RebuildFromInitializers(ProgramSettings);
+  RebuildFromInitializers(StartupTables);
   ResetInPlace(SettingsSave);
-  ResetInPlace(SoundTable);
+  RebuildFromInitializers(SoundTable);
   ResetInPlace(GameSounds);
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
@@ -257,17 +294,17 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetStateFromPristineCopy(Stadiums);
   ResetInPlace(Formations);
-  ResetInPlace(Game);
+  RebuildFromInitializers(Game);
   ForgetPendingInjuryHistory();
   ResetInPlace(StatCheckMarks);
   ResetInPlace(Kickoff);
   // The punt play's own values.
-  ResetInPlace(Punt);
+  RebuildFromInitializers(Punt);
   ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
-  ResetInPlace(RosterTally);
+  RebuildFromInitializers(RosterTally);
   ResetStateFromPristineCopy(RosterWindow);
   ResetInPlace(GamePlanEditor);
   GamePlanEditorHideRequested = false;
@@ -313,12 +350,12 @@ void ResetProgramState() {
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
-  ResetInPlace(Bench);
-  ResetInPlace(GameWindow);
+  RebuildFromInitializers(Bench);
+  RebuildFromInitializers(GameWindow);
   GameForm.Clear();
   ResetInPlace(GameWindowHooks);
   // The game screen's display state and its drawing hooks.
-  ResetInPlace(Display);
+  RebuildFromInitializers(Display);
   ResetInPlace(SidePanels);
   ResetInPlace(DisplayHooks);
   ResetStateFromPristineCopy(Video);
@@ -352,15 +389,16 @@ void ResetProgramState() {
   ResetInPlace(SecondHalfWindow);
   ResetInPlace(DefenseAudibleWindow);
   ResetInPlace(NowPlaying);
-  // Six hundred film records, each with some two dozen texts: copied, their texts keep their
-  // memory instead of being freed and built again.
-  ResetStateFromPristineCopy(FilmRecords);
+  // Six hundred film records, each with some two dozen texts: emptied in place, their texts keep
+  // their memory instead of being freed and built again. Emptying writes less than copying a
+  // new record over each would: the texts are cleared, not compared and assigned.
+  for (FilmPlayRecord& film : FilmRecords) ClearFilmRecord(film);
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(ReportStyleFallback);
   // The report window's page.
-  ResetInPlace(ReportWindow);
+  RebuildFromInitializers(ReportWindow);
   ResetStateFromPristineCopy(TeamReportsWindow);
   ResetInPlace(TeamReportHooks);
   ResetStateFromPristineCopy(RatingsAnalysis);
@@ -373,7 +411,7 @@ void ResetProgramState() {
   ResetInPlace(WeekReports);
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
-  ResetInPlace(ClassicLeaders);
+  RebuildFromInitializers(ClassicLeaders);
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
   ResetStateFromPristineCopy(TeamCompare);
@@ -381,7 +419,7 @@ void ResetProgramState() {
   ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
   ResetStateFromPristineCopy(Standings);
-  ResetInPlace(ScheduleMaker);
+  RebuildFromInitializers(ScheduleMaker);
   ResetInPlace(AutoplaySked);
   ResetStateFromPristineCopy(Season);
   ResetInPlace(Website);
@@ -398,7 +436,7 @@ void ResetProgramState() {
   ResetInPlace(SeasonUpdate);
   // Record book update and leader boards.
   ResetInPlace(RecordBookUpdate);
-  ResetInPlace(Leaders);
+  RebuildFromInitializers(Leaders);
   // Star-player notes and the player box.
   ResetInPlace(PlayerBox);
   // The game-over windows.
@@ -406,26 +444,26 @@ void ResetProgramState() {
   SetGameDoneWindows(nullptr);
   ResetInPlace(StarPlayerServices);
   ResetInPlace(CardBox);
-  ResetInPlace(CardScreen);
-  ResetInPlace(Narration);
+  RebuildFromInitializers(CardScreen);
+  RebuildFromInitializers(Narration);
   ResetStateFromPristineCopy(Phrases);
   ResetInPlace(Run);
   ResetInPlace(TeamPresentation);
-  ResetInPlace(Lineup);
+  RebuildFromInitializers(Lineup);
   ResetInPlace(LineupHooks);
   ResetStateFromPristineCopy(LineupWindows);
-  ResetInPlace(Playoffs);
-  ResetStateFromPristineCopy(RecordBooks);
+  RebuildFromInitializers(Playoffs);
+  ResetRecordBooks();
   ResetStateFromPristineCopy(DraftLog);
   ResetInPlace(DraftRun);
   ResetInPlace(DraftOrderWindow);
   ResetInPlace(GeneralManagersWindow);
-  ResetInPlace(AddressBooks);
+  RebuildFromInitializers(AddressBooks);
   ResetInPlace(RatingConversion);
   // Historical correction tables.
   ResetInPlace(Corrections);
   // The team board and its windows.
-  ResetInPlace(TeamBoard);
+  RebuildFromInitializers(TeamBoard);
   ResetInPlace(TeamEditing);
   // The league rules window.
   ResetInPlace(RulesWindow);
