@@ -1,6 +1,10 @@
 #include "league/ProgramState.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "coaching/SequencerServices.h"
 #include "datatools/DataTools.h"
@@ -234,6 +238,62 @@ void ResetRecordBooks() {
   folder = pristine->RecordBookFolder;
 }
 
+// Copies a block of plain values only where it differs, in pieces of a few kilobytes: comparing
+// a piece that already equals the source reads it once, where copying it would also write it.
+template <class Block>
+void CopyWhereDifferent(Block& live, const Block& source) {
+  static_assert(std::is_trivially_copyable_v<Block>);
+  constexpr std::size_t Piece = 4096;
+  auto* to = reinterpret_cast<unsigned char*>(&live);
+  const auto* from = reinterpret_cast<const unsigned char*>(&source);
+  for (std::size_t at = 0; at < sizeof(Block); at += Piece) {
+    const std::size_t size = std::min(Piece, sizeof(Block) - at);
+    if (std::memcmp(to + at, from + at, size) != 0) std::memcpy(to + at, from + at, size);
+  }
+}
+
+// The standings are worked out only when asked for, so between two games their head-to-head
+// table (192 by 192 counts) is most often still new; every other member is copied as it is.
+// Every member is named here, so one added to the state does not compile until it is reset.
+void ResetStandings() {
+  static const StandingsState* const pristine = new StandingsState;
+  const StandingsState& p = *pristine;
+  auto& [teamConference, divisionTeamCount, conferenceDivisionCount, conferenceWildCardCount, rankingTeams,
+         rankingScores, scoreRecordCount, standingsPhase, standingsKey, divisionKey, conferenceKey, headToHeadWins,
+         strengthOfVictory, strengthOfSchedule, conferenceNetPoints, pointsRank, pointsAllowedRank, placedFlag,
+         divisionPlace, divisionStandings, divisionWinnerSeeds, wildCardSeeds, tiedKey, tieBreakStep, tieTarget,
+         tiePlace, tieConference, tieGroupFirst, tieGroupLast] = Standings;
+  teamConference = p.TeamConference;
+  divisionTeamCount = p.DivisionTeamCount;
+  conferenceDivisionCount = p.ConferenceDivisionCount;
+  conferenceWildCardCount = p.ConferenceWildCardCount;
+  rankingTeams = p.RankingTeams;
+  rankingScores = p.RankingScores;
+  scoreRecordCount = p.ScoreRecordCount;
+  standingsPhase = p.StandingsPhase;
+  standingsKey = p.StandingsKey;
+  divisionKey = p.DivisionKey;
+  conferenceKey = p.ConferenceKey;
+  CopyWhereDifferent(headToHeadWins, p.HeadToHeadWins);
+  strengthOfVictory = p.StrengthOfVictory;
+  strengthOfSchedule = p.StrengthOfSchedule;
+  conferenceNetPoints = p.ConferenceNetPoints;
+  pointsRank = p.PointsRank;
+  pointsAllowedRank = p.PointsAllowedRank;
+  placedFlag = p.PlacedFlag;
+  divisionPlace = p.DivisionPlace;
+  divisionStandings = p.DivisionStandings;
+  divisionWinnerSeeds = p.DivisionWinnerSeeds;
+  wildCardSeeds = p.WildCardSeeds;
+  tiedKey = p.TiedKey;
+  tieBreakStep = p.TieBreakStep;
+  tieTarget = p.TieTarget;
+  tiePlace = p.TiePlace;
+  tieConference = p.TieConference;
+  tieGroupFirst = p.TieGroupFirst;
+  tieGroupLast = p.TieGroupLast;
+}
+
 // Rebuilds a large state whose every member starts from its own initializer (or is a class
 // that starts itself): default-initializing it gives the same state value-initializing does,
 // without first zero-filling the whole block only for its constructor to write it all again.
@@ -418,7 +478,7 @@ void ResetProgramState() {
   ResetInPlace(ScoutWindows);
   ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
-  ResetStateFromPristineCopy(Standings);
+  ResetStandings();
   RebuildFromInitializers(ScheduleMaker);
   ResetInPlace(AutoplaySked);
   ResetStateFromPristineCopy(Season);

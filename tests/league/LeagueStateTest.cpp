@@ -691,6 +691,59 @@ TEST(ProgramReset, TablesGivenBackEntryByEntryComeBackAsNewWhicheverMemberChange
   }
 }
 
+// The standings come back as new whichever member a ranking left changed; the head-to-head table
+// is compared piece by piece before it is copied, so a change is tried in its first and last
+// count and at both sides of a piece boundary (4096 bytes: 1024 counts).
+TEST(ProgramReset, StandingsComeBackAsNewWhereverTheHeadToHeadTableChanged) {
+  const StandingsState n;
+  auto sameAsNew = [&] {
+    const StandingsState& s = Standings;
+    for (long t = 1; t <= MaxTeamNumber; ++t)
+      if (s.RankingTeams[t].Raw != n.RankingTeams[t].Raw || s.RankingTeams[t].Nickname != n.RankingTeams[t].Nickname)
+        return false;
+    return s.TeamConference == n.TeamConference && s.DivisionTeamCount == n.DivisionTeamCount &&
+           s.RankingScores.size() == n.RankingScores.size() && s.ScoreRecordCount == n.ScoreRecordCount &&
+           s.StandingsPhase == n.StandingsPhase && s.StandingsKey == n.StandingsKey && s.HeadToHeadWins == n.HeadToHeadWins &&
+           s.PointsRank == n.PointsRank && s.DivisionStandings == n.DivisionStandings && s.WildCardSeeds == n.WildCardSeeds &&
+           s.TiedKey == n.TiedKey && s.TieTarget == n.TieTarget && s.TieGroupFirst == n.TieGroupFirst &&
+           s.TieGroupLast == n.TieGroupLast;
+  };
+  // [opponent][team] of the counts at flat positions 0, 1023, 1024 and the last.
+  const std::vector<std::pair<long, long>> counts = {
+      {1, 1}, {1 + 1023 / MaxTeamNumber, 1 + 1023 % MaxTeamNumber}, {1 + 1024 / MaxTeamNumber, 1 + 1024 % MaxTeamNumber},
+      {MaxTeamNumber, MaxTeamNumber}};
+  ResetProgramState();
+  ASSERT_TRUE(sameAsNew());
+  for (const auto& [opponent, team] : counts) {
+    Standings.HeadToHeadWins[opponent][team] = 3;
+    ASSERT_FALSE(sameAsNew()) << opponent << " " << team;
+    ResetProgramState();
+    EXPECT_TRUE(sameAsNew()) << opponent << " " << team;
+  }
+  // Every member at once, as a ranking leaves them, reset after reset.
+  for (int round = 1; round <= 2; ++round) {
+    Standings.TeamConference[5] = 2;
+    Standings.DivisionTeamCount[18] = 4;
+    Standings.RankingTeams[MaxTeamNumber].Nickname = "Bears";
+    Standings.RankingTeams[1].Raw[0] = 9;
+    Standings.RankingScores.resize(9);
+    Standings.ScoreRecordCount = 9;
+    Standings.StandingsPhase = 2;
+    Standings.StandingsKey[7] = 0.625;
+    for (long t = 1; t <= MaxTeamNumber; ++t) Standings.HeadToHeadWins[t].Fill(1);
+    Standings.PointsRank[3] = 1;
+    Standings.DivisionStandings[12][18] = 44;
+    Standings.WildCardSeeds[20][2] = 17;
+    Standings.TiedKey = 0.5;
+    Standings.TieTarget = TieTable::WildCard;
+    Standings.TieGroupFirst = 33;
+    Standings.TieGroupLast = 12;
+    ASSERT_FALSE(sameAsNew()) << round;
+    ResetProgramState();
+    EXPECT_TRUE(sameAsNew()) << round;
+  }
+}
+
 // The large states a reset builds again from their members' own initializers: each member a
 // game changes (numbers with a start value of zero and of something else, texts, codes, tables
 // and the records nested in them) comes back as a new state has it, reset after reset.
