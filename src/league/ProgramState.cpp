@@ -1,6 +1,10 @@
 #include "league/ProgramState.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "coaching/SequencerServices.h"
 #include "datatools/DataTools.h"
@@ -207,6 +211,99 @@ void ResetStateFromPristineCopy(T& state) {
   static const T* const pristine = new T;
   state = *pristine;
 }
+
+// Gives back the entries of a large table of records that differ from a new table's and leaves
+// the others: most entries of the record book stay blank from one reset to the next, and
+// comparing an entry of empty texts costs less than assigning each text again. (The park
+// table's records, smaller, copy about as fast as they compare, so it is copied whole.) The
+// entries compare member by member with their own operator==, so they must hold no floating
+// point member: a -0.0 would compare equal to a new 0.0 and be kept.
+template <class Table>
+void RestoreDifferingEntries(Table& live, const Table& pristine) {
+  const auto* from = pristine.begin();
+  for (auto& entry : live) {
+    if (!(entry == *from)) entry = *from;
+    ++from;
+  }
+}
+
+// The record book's 2000 entries, of which a league's book fills those it has records for.
+// Every member is named here, so one added to the state does not compile until it is reset.
+void ResetRecordBooks() {
+  static const RecordBookState* const pristine = new RecordBookState;
+  auto& [book, categoryNames, folder] = RecordBooks;
+  for (long category = 1; category <= RecordCategoryCount; ++category)
+    RestoreDifferingEntries(book[category], pristine->RecordBook[category]);
+  categoryNames = pristine->RecordCategoryNames;
+  folder = pristine->RecordBookFolder;
+}
+
+// Copies a block of plain values only where it differs, in pieces of a few kilobytes: comparing
+// a piece that already equals the source reads it once, where copying it would also write it.
+template <class Block>
+void CopyWhereDifferent(Block& live, const Block& source) {
+  static_assert(std::is_trivially_copyable_v<Block>);
+  constexpr std::size_t Piece = 4096;
+  auto* to = reinterpret_cast<unsigned char*>(&live);
+  const auto* from = reinterpret_cast<const unsigned char*>(&source);
+  for (std::size_t at = 0; at < sizeof(Block); at += Piece) {
+    const std::size_t size = std::min(Piece, sizeof(Block) - at);
+    if (std::memcmp(to + at, from + at, size) != 0) std::memcpy(to + at, from + at, size);
+  }
+}
+
+// The standings are worked out only when asked for, so between two games their head-to-head
+// table (192 by 192 counts) is most often still new; every other member is copied as it is.
+// Every member is named here, so one added to the state does not compile until it is reset.
+void ResetStandings() {
+  static const StandingsState* const pristine = new StandingsState;
+  const StandingsState& p = *pristine;
+  auto& [teamConference, divisionTeamCount, conferenceDivisionCount, conferenceWildCardCount, rankingTeams,
+         rankingScores, scoreRecordCount, standingsPhase, standingsKey, divisionKey, conferenceKey, headToHeadWins,
+         strengthOfVictory, strengthOfSchedule, conferenceNetPoints, pointsRank, pointsAllowedRank, placedFlag,
+         divisionPlace, divisionStandings, divisionWinnerSeeds, wildCardSeeds, tiedKey, tieBreakStep, tieTarget,
+         tiePlace, tieConference, tieGroupFirst, tieGroupLast] = Standings;
+  teamConference = p.TeamConference;
+  divisionTeamCount = p.DivisionTeamCount;
+  conferenceDivisionCount = p.ConferenceDivisionCount;
+  conferenceWildCardCount = p.ConferenceWildCardCount;
+  rankingTeams = p.RankingTeams;
+  rankingScores = p.RankingScores;
+  scoreRecordCount = p.ScoreRecordCount;
+  standingsPhase = p.StandingsPhase;
+  standingsKey = p.StandingsKey;
+  divisionKey = p.DivisionKey;
+  conferenceKey = p.ConferenceKey;
+  CopyWhereDifferent(headToHeadWins, p.HeadToHeadWins);
+  strengthOfVictory = p.StrengthOfVictory;
+  strengthOfSchedule = p.StrengthOfSchedule;
+  conferenceNetPoints = p.ConferenceNetPoints;
+  pointsRank = p.PointsRank;
+  pointsAllowedRank = p.PointsAllowedRank;
+  placedFlag = p.PlacedFlag;
+  divisionPlace = p.DivisionPlace;
+  divisionStandings = p.DivisionStandings;
+  divisionWinnerSeeds = p.DivisionWinnerSeeds;
+  wildCardSeeds = p.WildCardSeeds;
+  tiedKey = p.TiedKey;
+  tieBreakStep = p.TieBreakStep;
+  tieTarget = p.TieTarget;
+  tiePlace = p.TiePlace;
+  tieConference = p.TieConference;
+  tieGroupFirst = p.TieGroupFirst;
+  tieGroupLast = p.TieGroupLast;
+}
+
+// Rebuilds a large state whose every member starts from its own initializer (or is a class
+// that starts itself): default-initializing it gives the same state value-initializing does,
+// without first zero-filling the whole block only for its constructor to write it all again.
+// Only states that keep that rule are rebuilt this way; a member without an initializer would
+// keep the old state's value.
+template <class T>
+void RebuildFromInitializers(T& state) {
+  state.~T();
+  new (&state) T;
+}
 }  // namespace
 
 void ResetProgramState() {
@@ -231,17 +328,17 @@ void ResetProgramState() {
   ResetInPlace(MainWindowHooks);
   ResetStateFromPristineCopy(SnapshotPanel);
   // ---- The league-folder choice ----
-  ResetInPlace(LeagueFolderChoice);
+  RebuildFromInitializers(LeagueFolderChoice);
   ClearRegisteredWindows();
   // The main window's layout and screen measures.
   ResetInPlace(MainLayout);
   // ---- The About and save-file windows ----
   ResetInPlace(AboutWindow);
   ResetInPlace(SaveFileChoice);
-  ResetInPlace(ProgramSettings);
-  ResetInPlace(StartupTables);
+  RebuildFromInitializers(ProgramSettings);
+  RebuildFromInitializers(StartupTables);
   ResetInPlace(SettingsSave);
-  ResetInPlace(SoundTable);
+  RebuildFromInitializers(SoundTable);
   ResetInPlace(GameSounds);
   ResetInPlace(Speech);
   ResetInPlace(NarrationDisplay);
@@ -257,17 +354,17 @@ void ResetProgramState() {
   ResetInPlace(Schedule);
   ResetStateFromPristineCopy(Stadiums);
   ResetInPlace(Formations);
-  ResetInPlace(Game);
+  RebuildFromInitializers(Game);
   ForgetPendingInjuryHistory();
   ResetInPlace(StatCheckMarks);
   ResetInPlace(Kickoff);
   // The punt play's own values.
-  ResetInPlace(Punt);
+  RebuildFromInitializers(Punt);
   ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
-  ResetInPlace(RosterTally);
+  RebuildFromInitializers(RosterTally);
   ResetStateFromPristineCopy(RosterWindow);
   ResetInPlace(GamePlanEditor);
   GamePlanEditorHideRequested = false;
@@ -313,12 +410,12 @@ void ResetProgramState() {
   ResetInPlace(FbGenericFootballImages);
   ResetInPlace(TeamLoadObserver);
   ResetInPlace(Formulas);
-  ResetInPlace(Bench);
-  ResetInPlace(GameWindow);
+  RebuildFromInitializers(Bench);
+  RebuildFromInitializers(GameWindow);
   GameForm.Clear();
   ResetInPlace(GameWindowHooks);
   // The game screen's display state and its drawing hooks.
-  ResetInPlace(Display);
+  RebuildFromInitializers(Display);
   ResetInPlace(SidePanels);
   ResetInPlace(DisplayHooks);
   ResetStateFromPristineCopy(Video);
@@ -352,15 +449,16 @@ void ResetProgramState() {
   ResetInPlace(SecondHalfWindow);
   ResetInPlace(DefenseAudibleWindow);
   ResetInPlace(NowPlaying);
-  // Six hundred film records, each with some two dozen texts: copied, their texts keep their
-  // memory instead of being freed and built again.
-  ResetStateFromPristineCopy(FilmRecords);
+  // Six hundred film records, each with some two dozen texts: emptied in place, their texts keep
+  // their memory instead of being freed and built again. Emptying writes less than copying a
+  // new record over each would: the texts are cleared, not compared and assigned.
+  for (FilmPlayRecord& film : FilmRecords) ClearFilmRecord(film);
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(ReportStyleFallback);
   // The report window's page.
-  ResetInPlace(ReportWindow);
+  RebuildFromInitializers(ReportWindow);
   ResetStateFromPristineCopy(TeamReportsWindow);
   ResetInPlace(TeamReportHooks);
   ResetStateFromPristineCopy(RatingsAnalysis);
@@ -373,15 +471,15 @@ void ResetProgramState() {
   ResetInPlace(WeekReports);
   ResetInPlace(QuickLeagueReport);
   ResetInPlace(LeagueReportWriters);
-  ResetInPlace(ClassicLeaders);
+  RebuildFromInitializers(ClassicLeaders);
   ResetInPlace(LeagueAwards);
   ResetInPlace(SymbolKey);
   ResetStateFromPristineCopy(TeamCompare);
   ResetInPlace(ScoutWindows);
   ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
-  ResetStateFromPristineCopy(Standings);
-  ResetInPlace(ScheduleMaker);
+  ResetStandings();
+  RebuildFromInitializers(ScheduleMaker);
   ResetInPlace(AutoplaySked);
   ResetStateFromPristineCopy(Season);
   ResetInPlace(Website);
@@ -398,7 +496,7 @@ void ResetProgramState() {
   ResetInPlace(SeasonUpdate);
   // Record book update and leader boards.
   ResetInPlace(RecordBookUpdate);
-  ResetInPlace(Leaders);
+  RebuildFromInitializers(Leaders);
   // Star-player notes and the player box.
   ResetInPlace(PlayerBox);
   // The game-over windows.
@@ -406,26 +504,26 @@ void ResetProgramState() {
   SetGameDoneWindows(nullptr);
   ResetInPlace(StarPlayerServices);
   ResetInPlace(CardBox);
-  ResetInPlace(CardScreen);
-  ResetInPlace(Narration);
+  RebuildFromInitializers(CardScreen);
+  RebuildFromInitializers(Narration);
   ResetStateFromPristineCopy(Phrases);
   ResetInPlace(Run);
   ResetInPlace(TeamPresentation);
-  ResetInPlace(Lineup);
+  RebuildFromInitializers(Lineup);
   ResetInPlace(LineupHooks);
   ResetStateFromPristineCopy(LineupWindows);
-  ResetInPlace(Playoffs);
-  ResetStateFromPristineCopy(RecordBooks);
+  RebuildFromInitializers(Playoffs);
+  ResetRecordBooks();
   ResetStateFromPristineCopy(DraftLog);
   ResetInPlace(DraftRun);
   ResetInPlace(DraftOrderWindow);
   ResetInPlace(GeneralManagersWindow);
-  ResetInPlace(AddressBooks);
+  RebuildFromInitializers(AddressBooks);
   ResetInPlace(RatingConversion);
   // Historical correction tables.
   ResetInPlace(Corrections);
   // The team board and its windows.
-  ResetInPlace(TeamBoard);
+  RebuildFromInitializers(TeamBoard);
   ResetInPlace(TeamEditing);
   // The league rules window.
   ResetInPlace(RulesWindow);

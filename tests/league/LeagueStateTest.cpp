@@ -10,6 +10,7 @@
 #include "display/video/PlayVideo.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
+#include "engine/GameState.h"
 #include "gamewindow/DefensePanelState.h"
 #include "history/EncyclopediaState.h"
 #include "league/DraftLog.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/GameSetupState.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/SnapshotPanels.h"
+#include "narration/GameSounds.h"
 #include "narration/PhraseTable.h"
 #include "platform/RecordCodec.h"
 #include "players/PlayerAnalysis.h"
@@ -30,13 +32,16 @@
 #include "reports/LeagueReportWriters.h"
 #include "reports/MatchUp.h"
 #include "reports/RatingsAnalysis.h"
+#include "reports/ReportPage.h"
 #include "reports/TeamCompare.h"
 #include "reports/TeamReports.h"
 #include "reports/leaders/LeaderBoardState.h"
 #include "roster/LineupWindows.h"
 #include "roster/RosterWindow.h"
+#include "season/DivisionGames.h"
 #include "season/SeasonState.h"
 #include "season/Standings.h"
+#include "stats/LeaderBoards.h"
 
 namespace gv {
 namespace {
@@ -498,17 +503,43 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
        }},
       {"FilmRecords",
        [] {
-         FilmRecords[1].Raw[10] = 7;
-         FilmRecords[1].Lines[3] = "a line of an earlier film";
-         FilmRecords[600].OffenseCallText = "HB DIVE";
-         FilmRecords[600].Quarter = 4;
+         // Every field of the first, a middle and the last record, as a played game leaves them.
+         for (const int k : {1, 300, MaxFilmRecords}) {
+           FilmPlayRecord& r = FilmRecords[k];
+           r.Raw[10] = 7;
+           r.Raw[FilmPlayRecord::RecordLength - 1] = 9;
+           r.TeamLocationNames[1] = "Visitors";
+           r.TeamLocationNames[2] = "Home Town";
+           r.Quarter = 4;
+           r.QuarterSecondsLeft = 125;
+           r.Scores[1] = 14;
+           r.Scores[2] = 21;
+           r.Down = 3;
+           r.YardsToGo = 8;
+           r.YardsToGoal = 42;
+           r.LineCount = FilmLineCount;
+           for (std::string& line : r.Lines) line = "a line of an earlier film, long enough to be on the heap";
+           r.PlayKind = 2;
+           r.OffenseFormation = 5;
+           r.DefenseFormation = 11;
+           r.OffensePersonnel = "2W2";
+           r.OffenseCallText = "HB DIVE";
+           r.DefenseFormationCode = "4-3 ZN";
+           r.DefenseCallText = "BLITZ";
+           r.OffenseSide = 2;
+         }
        },
        [] {
          const FilmPlayRecord n;
-         for (const int k : {1, 600}) {
+         for (const int k : {1, 2, 300, MaxFilmRecords}) {
            const FilmPlayRecord& r = FilmRecords[k];
-           if (r.Raw != n.Raw || r.Lines[3] != n.Lines[3] || r.OffenseCallText != n.OffenseCallText ||
-               r.Quarter != n.Quarter)
+           if (r.Raw != n.Raw || r.TeamLocationNames != n.TeamLocationNames || r.Quarter != n.Quarter ||
+               r.QuarterSecondsLeft != n.QuarterSecondsLeft || r.Scores != n.Scores || r.Down != n.Down ||
+               r.YardsToGo != n.YardsToGo || r.YardsToGoal != n.YardsToGoal || r.LineCount != n.LineCount ||
+               r.Lines != n.Lines || r.PlayKind != n.PlayKind || r.OffenseFormation != n.OffenseFormation ||
+               r.DefenseFormation != n.DefenseFormation || r.OffensePersonnel != n.OffensePersonnel ||
+               r.OffenseCallText != n.OffenseCallText || r.DefenseFormationCode != n.DefenseFormationCode ||
+               r.DefenseCallText != n.DefenseCallText || r.OffenseSide != n.OffenseSide)
              return false;
          }
          return true;
@@ -590,6 +621,227 @@ TEST(ProgramReset, KeptStartUpCopiesGiveEachStateBackAsNew) {
   for (const Case& c : cases) c.scribble();
   for (const Case& c : cases) EXPECT_FALSE(c.sameAsNew()) << c.name;
   // ... and a reset, twice over, gives every one back as new.
+  for (int round = 1; round <= 2; ++round) {
+    ResetProgramState();
+    for (const Case& c : cases) EXPECT_TRUE(c.sameAsNew()) << c.name << ", round " << round;
+    for (const Case& c : cases) c.scribble();
+  }
+  ResetProgramState();
+}
+
+// The park and record-book tables of thousands of small records: a change to any one member of
+// an entry, at the first, a middle or the last entry, is undone by a reset, and the entries a
+// reset leaves alone equal new ones.
+TEST(ProgramReset, TablesGivenBackEntryByEntryComeBackAsNewWhicheverMemberChanged) {
+  const std::vector<std::pair<const char*, void (*)(ParkRecord&)>> parkChanges = {
+      {"name", [](ParkRecord& p) { p.ParkName = "Old Stadium"; }},
+      {"city", [](ParkRecord& p) { p.ParkCity = "Santa Clara, CA"; }},
+      {"code", [](ParkRecord& p) { p.ParkCode = "ABCDE"; }},
+      {"surface", [](ParkRecord& p) { p.Surface = 1; }},
+      {"last temperature", [](ParkRecord& p) { p.TempJanuary = 30; }},
+  };
+  const std::vector<std::pair<const char*, void (*)(RecordBookEntry&)>> entryChanges = {
+      {"value", [](RecordBookEntry& e) { e.Value = -5; }},
+      {"holder", [](RecordBookEntry& e) { e.Holder = "Smith, J"; }},
+      {"team", [](RecordBookEntry& e) { e.Team = "CHI"; }},
+      {"date", [](RecordBookEntry& e) { e.Date = "1985"; }},
+  };
+  const ParkRecord newPark;
+  const RecordBookEntry newEntry;
+  auto allParksNew = [&] {
+    for (const ParkRecord& p : Stadiums.Parks)
+      if (!(p == newPark)) return false;
+    return Stadiums.ParkCount == 0;
+  };
+  auto allEntriesNew = [&] {
+    for (long c = 1; c <= RecordCategoryCount; ++c)
+      for (const RecordBookEntry& e : RecordBooks.RecordBook[c])
+        if (!(e == newEntry)) return false;
+    const RecordBookState n;
+    return RecordBooks.RecordCategoryNames == n.RecordCategoryNames && RecordBooks.RecordBookFolder == n.RecordBookFolder;
+  };
+  ResetProgramState();
+  for (const long park : {1L, 1500L, MaxParks}) {
+    for (const auto& [name, change] : parkChanges) {
+      change(Stadiums.Parks[park]);
+      Stadiums.ParkCount = 3;
+      ASSERT_FALSE(allParksNew()) << name << " " << park;
+      ResetProgramState();
+      EXPECT_TRUE(allParksNew()) << name << " " << park;
+    }
+  }
+  for (const auto& [category, rank] : {std::pair{1, 1}, std::pair{200, 3}, std::pair{RecordCategoryCount, RecordRanks}}) {
+    for (const auto& [name, change] : entryChanges) {
+      change(RecordBooks.RecordBook[category][rank]);
+      RecordBooks.RecordCategoryNames[category] = "Rushing";
+      RecordBooks.RecordBookFolder = "C:\\Old League\\";
+      ASSERT_FALSE(allEntriesNew()) << name << " " << category << " " << rank;
+      ResetProgramState();
+      EXPECT_TRUE(allEntriesNew()) << name << " " << category << " " << rank;
+    }
+  }
+  // A whole table changed at once (as a league's load fills it) comes back whole, twice over.
+  for (int round = 1; round <= 2; ++round) {
+    for (ParkRecord& p : Stadiums.Parks) p.ParkName = "Park";
+    for (long c = 1; c <= RecordCategoryCount; ++c)
+      for (RecordBookEntry& e : RecordBooks.RecordBook[c]) e.Holder = "Holder";
+    ResetProgramState();
+    EXPECT_TRUE(allParksNew()) << round;
+    EXPECT_TRUE(allEntriesNew()) << round;
+  }
+}
+
+// The standings come back as new whichever member a ranking left changed; the head-to-head table
+// is compared piece by piece before it is copied, so a change is tried in its first and last
+// count and at both sides of a piece boundary (4096 bytes: 1024 counts).
+TEST(ProgramReset, StandingsComeBackAsNewWhereverTheHeadToHeadTableChanged) {
+  const StandingsState n;
+  auto sameAsNew = [&] {
+    const StandingsState& s = Standings;
+    for (long t = 1; t <= MaxTeamNumber; ++t)
+      if (s.RankingTeams[t].Raw != n.RankingTeams[t].Raw || s.RankingTeams[t].Nickname != n.RankingTeams[t].Nickname)
+        return false;
+    return s.TeamConference == n.TeamConference && s.DivisionTeamCount == n.DivisionTeamCount &&
+           s.RankingScores.size() == n.RankingScores.size() && s.ScoreRecordCount == n.ScoreRecordCount &&
+           s.StandingsPhase == n.StandingsPhase && s.StandingsKey == n.StandingsKey && s.HeadToHeadWins == n.HeadToHeadWins &&
+           s.PointsRank == n.PointsRank && s.DivisionStandings == n.DivisionStandings && s.WildCardSeeds == n.WildCardSeeds &&
+           s.TiedKey == n.TiedKey && s.TieTarget == n.TieTarget && s.TieGroupFirst == n.TieGroupFirst &&
+           s.TieGroupLast == n.TieGroupLast;
+  };
+  // [opponent][team] of the counts at flat positions 0, 1023, 1024 and the last.
+  const std::vector<std::pair<long, long>> counts = {
+      {1, 1}, {1 + 1023 / MaxTeamNumber, 1 + 1023 % MaxTeamNumber}, {1 + 1024 / MaxTeamNumber, 1 + 1024 % MaxTeamNumber},
+      {MaxTeamNumber, MaxTeamNumber}};
+  ResetProgramState();
+  ASSERT_TRUE(sameAsNew());
+  for (const auto& [opponent, team] : counts) {
+    Standings.HeadToHeadWins[opponent][team] = 3;
+    ASSERT_FALSE(sameAsNew()) << opponent << " " << team;
+    ResetProgramState();
+    EXPECT_TRUE(sameAsNew()) << opponent << " " << team;
+  }
+  // Every member at once, as a ranking leaves them, reset after reset.
+  for (int round = 1; round <= 2; ++round) {
+    Standings.TeamConference[5] = 2;
+    Standings.DivisionTeamCount[18] = 4;
+    Standings.RankingTeams[MaxTeamNumber].Nickname = "Bears";
+    Standings.RankingTeams[1].Raw[0] = 9;
+    Standings.RankingScores.resize(9);
+    Standings.ScoreRecordCount = 9;
+    Standings.StandingsPhase = 2;
+    Standings.StandingsKey[7] = 0.625;
+    for (long t = 1; t <= MaxTeamNumber; ++t) Standings.HeadToHeadWins[t].Fill(1);
+    Standings.PointsRank[3] = 1;
+    Standings.DivisionStandings[12][18] = 44;
+    Standings.WildCardSeeds[20][2] = 17;
+    Standings.TiedKey = 0.5;
+    Standings.TieTarget = TieTable::WildCard;
+    Standings.TieGroupFirst = 33;
+    Standings.TieGroupLast = 12;
+    ASSERT_FALSE(sameAsNew()) << round;
+    ResetProgramState();
+    EXPECT_TRUE(sameAsNew()) << round;
+  }
+}
+
+// The large states a reset builds again from their members' own initializers: each member a
+// game changes (numbers with a start value of zero and of something else, texts, codes, tables
+// and the records nested in them) comes back as a new state has it, reset after reset.
+TEST(ProgramReset, StatesBuiltAgainFromTheirInitializersComeBackAsNew) {
+  struct Case {
+    const char* name;
+    std::function<void()> scribble;
+    std::function<bool()> sameAsNew;
+  };
+  auto fresh = [](auto& live) { return std::make_unique<std::remove_reference_t<decltype(live)>>(); };
+  const std::vector<Case> cases = {
+      {"Game",
+       [] {
+         Game.WindSpeed = 25;
+         Game.BackfieldSackFloorFactor = 0.5;
+         Game.StatCheckSackPointsTotal = 123456789;
+         Game.CoverDeepBackLimit = 3;
+         Game.BlockedKickLooseBall = "Y";
+         Game.SavedGameLabel = "a saved game of the last season, long enough to be on the heap";
+         Game.SlotAcrossField[LineupSlotCount] = 12.5;
+         Game.ReceivingLeaderOrder[1] = 88;
+         Game.CoverDeepLabels[3].On = true;
+         Game.CoverDeepLabels[3].Caption = "Deep";
+         Game.PlayCallPanels.CoverageRow = 4;
+         Game.PlayCallPanels.QbSpyList.assign(3, "QB spy");
+         Game.GamePark.Wind = 9;
+         Game.NarrationHistory.Keep({3, 1}, "a line of the last game");
+       },
+       [&] {
+         auto n = fresh(Game);
+         const GameState& g = Game;
+         return g.WindSpeed == n->WindSpeed && g.BackfieldSackFloorFactor == n->BackfieldSackFloorFactor &&
+                g.StatCheckSackPointsTotal == n->StatCheckSackPointsTotal &&
+                g.CoverDeepBackLimit == n->CoverDeepBackLimit && g.BlockedKickLooseBall == n->BlockedKickLooseBall &&
+                g.SavedGameLabel == n->SavedGameLabel && g.SlotAcrossField == n->SlotAcrossField &&
+                g.ReceivingLeaderOrder == n->ReceivingLeaderOrder && g.CoverDeepLabels[3].On == n->CoverDeepLabels[3].On &&
+                g.CoverDeepLabels[3].Caption == n->CoverDeepLabels[3].Caption &&
+                g.PlayCallPanels.CoverageRow == n->PlayCallPanels.CoverageRow &&
+                g.PlayCallPanels.QbSpyList == n->PlayCallPanels.QbSpyList && g.GamePark == n->GamePark &&
+                g.NarrationHistory.size() == n->NarrationHistory.size() &&
+                g.NarrationHistory.UnusedCharacters() == n->NarrationHistory.UnusedCharacters();
+       }},
+      {"ScheduleMaker",
+       [] {
+         ScheduleMaker.DivisionTeamList[12] = 7;
+         ScheduleMaker.SharedTeamCount = 4;
+         ScheduleMaker.DivisionOpponentGames = -1;
+         ScheduleMaker.PairMeetings[MaxTeamNumber][1] = 2;
+         ScheduleMaker.WeekTeamBusy[1][MaxTeamNumber] = 1;
+         ScheduleMaker.SelectedScheduleGame = 40;
+       },
+       [&] {
+         auto n = fresh(ScheduleMaker);
+         const ScheduleMakerState& m = ScheduleMaker;
+         return m.DivisionTeamList == n->DivisionTeamList && m.SharedTeamCount == n->SharedTeamCount &&
+                m.DivisionOpponentGames == n->DivisionOpponentGames && m.PairMeetings == n->PairMeetings &&
+                m.WeekTeamBusy == n->WeekTeamBusy && m.SelectedScheduleGame == n->SelectedScheduleGame;
+       }},
+      {"SoundTable",
+       [] {
+         SoundTable.Raw[0] = 1;
+         SoundTable.Raw[SoundFileRecord::RecordLength - 1] = 2;
+         SoundTable.Name(1, 0) = "CROWD.WAV";
+       },
+       [&] {
+         auto n = fresh(SoundTable);
+         return SoundTable.Raw == n->Raw && SoundTable.Names == n->Names;
+       }},
+      {"ReportWindow",
+       [] {
+         ReportWindow.ReportWindowOpen = 1;
+         ReportWindow.ReportFontSize = 14;
+         ReportWindow.WindowHeight = 480;
+         ReportWindow.BoxInfoEnabled = true;
+       },
+       [&] {
+         auto n = fresh(ReportWindow);
+         const ReportWindowState& r = ReportWindow;
+         return r.ReportWindowOpen == n->ReportWindowOpen && r.ReportFontSize == n->ReportFontSize &&
+                r.WindowHeight == n->WindowHeight && r.BoxInfoEnabled == n->BoxInfoEnabled;
+       }},
+      {"Leaders",
+       [] {
+         Leaders.LeaderBoards.InitMarker = 'c';
+         Leaders.LeaderBoards.PlayerNames[0] = "Smith, J";
+         Leaders.LeaderBoards.Values[LeaderEntryCount - 1] = 99;
+         Leaders.LoadedLeagueFolder = "C:\\Old League\\";
+       },
+       [&] {
+         auto n = fresh(Leaders);
+         const LeaderBoardsRecord& b = Leaders.LeaderBoards;
+         return b.InitMarker == n->LeaderBoards.InitMarker && b.PlayerNames == n->LeaderBoards.PlayerNames &&
+                b.Values == n->LeaderBoards.Values && Leaders.LoadedLeagueFolder == n->LoadedLeagueFolder;
+       }},
+  };
+  ResetProgramState();
+  for (const Case& c : cases) c.scribble();
+  for (const Case& c : cases) EXPECT_FALSE(c.sameAsNew()) << c.name;
   for (int round = 1; round <= 2; ++round) {
     ResetProgramState();
     for (const Case& c : cases) EXPECT_TRUE(c.sameAsNew()) << c.name << ", round " << round;
