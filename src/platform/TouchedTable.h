@@ -15,7 +15,14 @@
 // must get back the other side's start value) and then takes the other side's marks; equality
 // compares the same entries. A reference or pointer to an entry must not be kept past an
 // assignment to its table and written through afterwards: the assignment forgets the mark.
+//
+// The marks are one byte per entry, so marking stays a single store, and they are kept in whole
+// eight-byte words: an assignment or comparison passes over the unmarked entries of both sides
+// eight at a time, which matters for the tables of every team, where a game marks a few.
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/OneBased.h"
 
@@ -33,16 +40,22 @@ class TouchedIndexed {
   TouchedIndexed(const TouchedIndexed&) = default;
   TouchedIndexed& operator=(const TouchedIndexed& other) {
     if (this == &other) return *this;
-    for (long i = First; i <= Last; ++i) {
-      if (touched_[i] || other.touched_[i]) items_[i] = other.items_[i];
+    for (std::size_t word = 0; word < MarkWords; ++word) {
+      if ((MarkWord(word) | other.MarkWord(word)) == 0) continue;
+      const std::size_t from = word * WordBytes;
+      const std::size_t to = from + WordBytes < Count ? from + WordBytes : Count;
+      for (std::size_t k = from; k < to; ++k) {
+        if (marks_[k] | other.marks_[k]) items_.begin()[k] = other.items_.begin()[k];
+      }
     }
-    touched_ = other.touched_;
+    marks_ = other.marks_;
     return *this;
   }
 
   T& operator[](long i) {
-    touched_[i] = true;
-    return items_[i];
+    T& item = items_[i];  // a checked build stops here on an index outside the table
+    marks_[static_cast<std::size_t>(i - First)] = 1;
+    return item;
   }
   const T& operator[](long i) const { return items_[i]; }
 
@@ -63,20 +76,34 @@ class TouchedIndexed {
   static constexpr bool Contains(long i) { return Table::Contains(i); }
 
   // Whether the entry may differ from its start value (the tests check the marking with it).
-  bool Touched(long i) const { return touched_[i]; }
+  bool Touched(long i) const { return Contains(i) && marks_[static_cast<std::size_t>(i - First)] != 0; }
 
   bool operator==(const TouchedIndexed& other) const {
-    for (long i = First; i <= Last; ++i) {
-      if ((touched_[i] || other.touched_[i]) && !(items_[i] == other.items_[i])) return false;
+    for (std::size_t word = 0; word < MarkWords; ++word) {
+      if ((MarkWord(word) | other.MarkWord(word)) == 0) continue;
+      const std::size_t from = word * WordBytes;
+      const std::size_t to = from + WordBytes < Count ? from + WordBytes : Count;
+      for (std::size_t k = from; k < to; ++k) {
+        if ((marks_[k] | other.marks_[k]) && !(items_.begin()[k] == other.items_.begin()[k])) return false;
+      }
     }
     return true;
   }
 
  private:
-  void MarkAll() { touched_.Fill(true); }
+  static constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+  static constexpr std::size_t MarkWords = (Count + WordBytes - 1) / WordBytes;
+
+  // The marks of eight entries at once; the bytes past the last entry are never marked.
+  std::uint64_t MarkWord(std::size_t word) const {
+    std::uint64_t bits;
+    std::memcpy(&bits, marks_.data() + word * WordBytes, WordBytes);
+    return bits;
+  }
+  void MarkAll() { std::memset(marks_.data(), 1, Count); }
 
   Table items_;
-  Indexed<bool, First, Last> touched_;
+  alignas(std::uint64_t) std::array<std::uint8_t, MarkWords * WordBytes> marks_{};
 };
 
 template <class T, long N>

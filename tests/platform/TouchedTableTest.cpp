@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/SpanTouchedTable.h"
@@ -162,6 +163,77 @@ TEST(TouchedTable, TablesCompareEqualExactlyWhenEveryEntryIsEqual) {
     EXPECT_EQ(a == b, c.equal) << c.name;
     EXPECT_EQ(b == a, c.equal) << c.name;
     EXPECT_EQ(SameEntries(a, b), c.equal) << c.name;
+  }
+}
+
+// ---- A table of many entries: the marks are passed over eight at a time ----
+
+// 193 entries from 0, as the tables of every team with an extra entry: more than one word of
+// marks and a last word only partly used.
+using WideTable = TouchedIndexed<Cell, 0, 192>;
+
+// The entries on either side of each eight-entry boundary, the first and the last.
+const std::vector<long> WordEdges = {0, 1, 7, 8, 9, 63, 64, 65, 127, 128, 183, 184, 190, 191, 192};
+
+bool SameEntries(const WideTable& a, const WideTable& b) {
+  for (long i = WideTable::FirstIndex; i <= WideTable::LastIndex; ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+std::vector<long> Marked(const WideTable& t) {
+  std::vector<long> marked;
+  for (long i = WideTable::FirstIndex; i <= WideTable::LastIndex; ++i)
+    if (t.Touched(i)) marked.push_back(i);
+  return marked;
+}
+
+// Every pair of boundary entries, one written on the target and one on the source (or none on
+// either side): the assignment copies exactly as an entry-by-entry copy would, takes the
+// source's marks and compares as the entries do.
+TEST(TouchedTable, AWideTableCopiesAndComparesEveryMarkedEntryAcrossWordBoundaries) {
+  std::vector<long> choices = WordEdges;
+  choices.push_back(-1);  // nothing written on that side
+  for (const long targetEntry : choices) {
+    for (const long sourceEntry : choices) {
+      const std::string name = "target " + std::to_string(targetEntry) + ", source " + std::to_string(sourceEntry);
+      WideTable target;
+      WideTable source;
+      if (targetEntry >= 0) target[targetEntry] = Cell{1, "target"};
+      if (sourceEntry >= 0) source[sourceEntry] = Cell{2, "source"};
+      const bool equal = SameEntries(target, source);
+      ASSERT_EQ(target == source, equal) << name;
+      ASSERT_EQ(source == target, equal) << name;
+      target = source;
+      ASSERT_TRUE(SameEntries(target, source)) << name;
+      ASSERT_EQ(Marked(target), Marked(source)) << name;
+      ASSERT_TRUE(target == source) << name;
+      target = WideTable{};
+      ASSERT_TRUE(SameEntries(target, WideTable{})) << name;
+      ASSERT_TRUE(Marked(target).empty()) << name;
+    }
+  }
+}
+
+TEST(TouchedTable, AWideTableMarksEveryEntryAndNoMoreWhenReachedWhole) {
+  std::vector<long> all;
+  for (long i = WideTable::FirstIndex; i <= WideTable::LastIndex; ++i) all.push_back(i);
+  const std::vector<std::pair<const char*, void (*)(WideTable&)>> cases = {
+      {"a fill", [](WideTable& t) { t.Fill(Cell{3, "fill"}); }},
+      {"a range-for", [](WideTable& t) { for (Cell& c : t) c.Number = 4; }},
+  };
+  for (const auto& [name, reach] : cases) {
+    WideTable t;
+    reach(t);
+    EXPECT_EQ(Marked(t), all) << name;
+    // Only the table's own entries are marked: an index past either end is no entry of it.
+    EXPECT_FALSE(t.Touched(WideTable::FirstIndex - 1)) << name;
+    EXPECT_FALSE(t.Touched(WideTable::LastIndex + 1)) << name;
+    EXPECT_FALSE(t.Touched(WideTable::LastIndex + 3)) << name;
+    // Every entry comes back on the way to a new table, the last word's included.
+    t = WideTable{};
+    EXPECT_TRUE(SameEntries(t, WideTable{})) << name;
+    EXPECT_TRUE(Marked(t).empty()) << name;
   }
 }
 
