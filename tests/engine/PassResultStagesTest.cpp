@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/PassResult.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -69,6 +70,24 @@ class PassStagesTest : public ::testing::Test {
 };
 
 // ---- Set-up and the passer's base rates ----
+
+// The code test that looks at the first letter before the rest agrees with plain equality for
+// texts of other lengths, of the same length differing first, last or in the middle, and empty.
+TEST(SnapCallTests, SameCodeAndTheCallTestsAgreeWithPlainEquality) {
+  const char* const texts[] = {"", "S", "X", "SHORT", "SHORX", "XHORT", "SHXRT", "SHOR", "SHORTS", "MEDIUM",
+                               "FAKEPASS-HOLDER", "FAKEPASS-HOLDEX", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"};
+  for (const std::string_view a : texts) {
+    for (const std::string_view b : texts) {
+      EXPECT_EQ(SameCode(a, b), a == b) << '"' << a << "\" vs \"" << b << '"';
+      Game.OffensePlayCall = std::string(a);
+      Game.PassRoute = std::string(a);
+      EXPECT_EQ(CallIs({"QUICK", b, "LONG"}), a == b || a == "QUICK" || a == "LONG") << a << " " << b;
+      EXPECT_EQ(RouteIs({b}), a == b) << a << " " << b;
+    }
+  }
+  Game.OffensePlayCall = "SHORT";
+  EXPECT_FALSE(CallIs({}));
+}
 
 TEST_F(PassStagesTest, APasserWithoutAttemptsStartsFromAQuarterAndATenth) {
   SeedRandom(5);

@@ -258,6 +258,42 @@ TEST_F(SnapPreparation, CaptionNamesTheCoverMansLastSlotOfTheLineupNow) {
   EXPECT_EQ(Game.OffenseMatchupTexts[3], "WR Off3 vs CB Def8");
 }
 
+// Every caption is the plain join of its pieces, whatever the names' lengths, with padded
+// names trimmed; a shorter caption replaces a longer one whole, and an emptied slot's is empty.
+TEST_F(SnapPreparation, CaptionsOfEveryLengthMatchThePlainJoin) {
+  Game.CoverageType = "MAN";
+  Game.CoverageDepth = "NORMAL";
+  Game.CoveringDefender[3] = 28;  // slot 8, "CB"
+  Game.CoveringDefender[4] = 0;   // uncovered
+  const auto plain = [](std::string_view label, std::string_view name, std::string_view coverLabel,
+                        std::string_view coverName, std::string_view depth) {
+    std::string text;
+    text.append(label).append(" ").append(name);
+    if (coverLabel.empty()) text.append(" UNCOVERED! ");
+    else text.append(" vs ").append(coverLabel).append(" ").append(coverName);
+    return text.append(" - ").append(depth);
+  };
+  for (std::size_t n = 1; n <= 90; ++n) {
+    const std::string name(n, static_cast<char>('a' + n % 26));
+    const std::string cover(n / 2 + 1, static_cast<char>('A' + n % 26));
+    League.PlayerLastNames[Off][3] = "  " + name + "   ";
+    League.PlayerLastNames[Off][4] = name;
+    League.PlayerLastNames[Def][28] = cover + "      ";
+    Game.ReceiverCoverageDepth.Fill("NORMAL");
+    ComputeCoverageCushion();
+    ASSERT_EQ(Game.OffenseMatchupTexts[3], plain("WR", name, "CB", cover, "NORMAL")) << n;
+    ASSERT_EQ(Game.OffenseMatchupTexts[4], plain("TE", name, "", "", "0")) << n;
+  }
+  League.PlayerLastNames[Off][3] = "Off3";
+  League.PlayerLastNames[Def][28] = "Def8";
+  ComputeCoverageCushion();
+  EXPECT_EQ(Game.OffenseMatchupTexts[3], "WR Off3 vs CB Def8 - NORMAL");
+  // A receiver slot emptied leaves its caption empty.
+  League.OffenseLineups[Off][1][3] = 0;
+  ComputeCoverageCushion();
+  EXPECT_EQ(Game.OffenseMatchupTexts[3], "");
+}
+
 TEST_F(SnapPreparation, NoScrambleInsideTheTwentyOnTrickPassesOrWithoutRuns) {
   Game.PlayCategory = 2;
   PlayerSeasonStats& qb = League.SlotPlayerStats[RealStatSet][Off][6];

@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -19,7 +20,7 @@ namespace gv::choose {
 // length is passed over without looking at its letters.
 inline bool In(std::string_view s, std::initializer_list<std::string_view> list) {
   for (const std::string_view c : list)
-    if (s == c) return true;
+    if (SameCode(s, c)) return true;
   return false;
 }
 inline bool Front(std::string_view label) { return In(label, {"DE", "DT", "DL"}); }

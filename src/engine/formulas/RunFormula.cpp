@@ -11,6 +11,7 @@
 #include "engine/formulas/FormulaServices.h"
 #include "engine/SnapPreparation.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "engine/formulas/UsageLevels.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Formations.h"
@@ -45,7 +46,7 @@ const PlayerSeasonStats& RunnerLine(int set) {
 bool CallIsOneOf(std::initializer_list<std::string_view> calls) {
   const std::string_view call = Game.OffensePlayCall;
   for (const std::string_view c : calls) {
-    if (call == c) return true;
+    if (SameCode(call, c)) return true;
   }
   return false;
 }

@@ -1,11 +1,20 @@
 #pragma once
 // Tests of the snap's call that the pass formulas make at many of their steps.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/GameState.h"
 
 namespace gv {
+
+// Whether two codes are the same text. Codes of the same length mostly differ at their first
+// letter, so that one is looked at before the rest are compared.
+inline bool SameCode(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  return a[0] == b[0] && std::char_traits<char>::compare(a.data() + 1, b.data() + 1, a.size() - 1) == 0;
+}
 
 // The choices are views of literals, their lengths known when compiled, so a choice of
 // another length is passed over without reading its letters.
@@ -14,7 +23,7 @@ namespace gv {
 inline bool CallIs(std::initializer_list<std::string_view> calls) {
   const std::string_view call = Game.OffensePlayCall;
   for (const std::string_view c : calls) {
-    if (call == c) return true;
+    if (SameCode(call, c)) return true;
   }
   return false;
 }
@@ -23,7 +32,7 @@ inline bool CallIs(std::initializer_list<std::string_view> calls) {
 inline bool RouteIs(std::initializer_list<std::string_view> routes) {
   const std::string_view route = Game.PassRoute;
   for (const std::string_view r : routes) {
-    if (route == r) return true;
+    if (SameCode(route, r)) return true;
   }
   return false;
 }
