@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -421,6 +423,25 @@ uint8_t* GameDataRecordIn(uint8_t* block, int p) {
   return block + static_cast<std::size_t>(p - 1) * TeamGameData::RecordLength;
 }
 
+// A last-game record's bytes, as its field list writes them: its kept image, then its
+// fields. Each table of figures lies in memory as the file stores it (little-endian whole
+// numbers one after another), so it goes in one copy instead of figure by figure: a posting
+// writes both teams' hundred records.
+void EncodeTeamGameData(const TeamGameData& r, uint8_t* bytes) {
+  if constexpr (std::endian::native != std::endian::little) {
+    EncodeRecord(r, bytes);
+  } else {
+    static_assert(sizeof(r.GameFiguresA) == 60 && sizeof(r.GameFiguresB) == 30 && sizeof(r.GameFiguresC) == 60);
+    constexpr std::size_t KeptFrom = 152;  // the bytes no field names
+    std::memcpy(bytes + KeptFrom, r.Raw.data() + KeptFrom, TeamGameData::RecordLength - KeptFrom);
+    bytes[0] = r.GameDataMarker;
+    std::memcpy(bytes + 1, r.GameFiguresA.begin(), sizeof(r.GameFiguresA));
+    std::memcpy(bytes + 61, r.GameFiguresB.begin(), sizeof(r.GameFiguresB));
+    std::memcpy(bytes + 91, r.GameFiguresC.begin(), sizeof(r.GameFiguresC));
+    bytes[151] = r.GameFiguresCount;
+  }
+}
+
 }  // namespace
 
 void ReadTeamGameData(int t) {
@@ -436,7 +457,7 @@ bool WriteTeamGameData(int t) {
   // A record's encoding starts from its whole kept image (Raw), so the block needs no
   // clearing first: what it held is overwritten byte for byte.
   const auto block = std::make_unique_for_overwrite<uint8_t[]>(GameDataBlockLength);
-  for (int p = 1; p <= RosterSize; ++p) EncodeRecord(League.LeaguePlayerGameData[p][t], GameDataRecordIn(block.get(), p));
+  for (int p = 1; p <= RosterSize; ++p) EncodeTeamGameData(League.LeaguePlayerGameData[p][t], GameDataRecordIn(block.get(), p));
   RecordFile f(LeagueFilePath(GameDataFileName), GameDataBlockLength);
   const bool ok = f.Write(t, block.get());
   return f.Flush() && ok;

@@ -125,9 +125,9 @@ class RosterOnDisk {
       return;
     }
     const auto at = static_cast<std::size_t>((n - 1) * PlayerRecordLength);
-    std::fill_n(to, PlayerRecordLength, 0);
-    if (at < bytes_->size())
-      std::copy_n(bytes_->data() + at, std::min<std::size_t>(PlayerRecordLength, bytes_->size() - at), to);
+    const std::size_t held = at < bytes_->size() ? std::min<std::size_t>(PlayerRecordLength, bytes_->size() - at) : 0;
+    if (held > 0) std::copy_n(bytes_->data() + at, held, to);
+    std::fill_n(to + held, PlayerRecordLength - held, 0);
   }
 
  private:
@@ -145,13 +145,13 @@ void CopySkippedRosterSlot(RosterOnDisk& disk, bool from2004, uint8_t* to, int s
     const auto kind = static_cast<PlayerRecordKind>(k);
     const int64_t n = RosterRecordNumber(RosterFormat2004, p, kind);
     uint8_t* record = to + (n - 1) * PlayerRecordLength;
-    std::fill_n(record, PlayerRecordLength, 0);
     if (from2004) {
       // Every record number of a roster slot is one of the file's: a record past the end of
       // the file reads as zero bytes, a partial one zero-filled.
       disk.CopyRecord(n, record);
       continue;
     }
+    std::fill_n(record, PlayerRecordLength, 0);
     if (kind == PlayerRecordKind::Identity) std::copy(L.SlotPlayerIds[s][p].Raw.begin(), L.SlotPlayerIds[s][p].Raw.end(), record);
     if (kind == PlayerRecordKind::RealStats) {
       const auto& raw = L.SlotPlayerStats[RealStatSet][s][p].Raw;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -57,15 +58,81 @@ std::string FormFilmFileName() {
 
 namespace {
 
+// Whether bytes [at, at + n) are all blanks or zero bytes, eight at a time where they can be:
+// a blank (0x20) and a zero byte are the only bytes with no bit but 0x20 set.
+bool BlankOrZero(const uint8_t* at, std::size_t n) {
+  constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, at + i, 8);
+    if ((eight & NotBlankBits8) != 0) return false;
+  }
+  for (; i < n; ++i)
+    if ((at[i] & static_cast<uint8_t>(~0x20)) != 0) return false;
+  return true;
+}
+
+// A text field as the record writer puts it: left as it is when its bytes already read as the
+// text (the text's characters, then blanks or zero bytes), else the text cut to the width and
+// blank-padded. A field that differs mostly differs at its first byte (a fresh record's
+// zeros), which is told before comparing the rest.
+template <std::size_t Width>
+void PutFilmText(uint8_t* field, const std::string& v) {
+  const std::size_t n = std::min(v.size(), Width);
+  std::size_t wanted = n;
+  while (wanted > 0 && (v[wanted - 1] == ' ' || v[wanted - 1] == 0)) --wanted;
+  if (wanted == 0) {
+    if (BlankOrZero(field, Width)) return;
+  } else if (field[0] == static_cast<uint8_t>(v[0]) && std::memcmp(field, v.data(), wanted) == 0 &&
+             BlankOrZero(field + wanted, Width - wanted)) {
+    return;
+  }
+  std::memcpy(field, v.data(), n);
+  std::memset(field + n, ' ', Width - n);
+}
+
+}  // namespace
+
+void EncodeFilmRecord(const FilmPlayRecord& r, uint8_t* bytes) {
+  static_assert(FilmPlayRecord::RecordLength == 900 && FilmLineCount == 20 && FilmLineWidth == 40);
+  std::memcpy(bytes, r.Raw.data(), FilmPlayRecord::RecordLength);
+  PutFilmText<15>(bytes, r.TeamLocationNames[1]);
+  PutFilmText<15>(bytes + 15, r.TeamLocationNames[2]);
+  bytes[30] = r.Quarter;
+  const auto seconds = static_cast<uint16_t>(r.QuarterSecondsLeft);
+  bytes[31] = static_cast<uint8_t>(seconds & 0xFF);
+  bytes[32] = static_cast<uint8_t>(seconds >> 8);
+  bytes[33] = r.Scores[1];
+  bytes[34] = r.Scores[2];
+  bytes[35] = r.Down;
+  bytes[36] = r.YardsToGo;
+  bytes[37] = r.YardsToGoal;
+  bytes[38] = r.LineCount;
+  for (int i = 1; i <= FilmLineCount; ++i) PutFilmText<FilmLineWidth>(bytes + 39 + (i - 1) * FilmLineWidth, r.Lines[i]);
+  bytes[839] = r.PlayKind;
+  bytes[840] = r.OffenseFormation;
+  bytes[841] = r.DefenseFormation;
+  PutFilmText<3>(bytes + 842, r.OffensePersonnel);
+  PutFilmText<21>(bytes + 845, r.OffenseCallText);
+  PutFilmText<7>(bytes + 866, r.DefenseFormationCode);
+  PutFilmText<21>(bytes + 873, r.DefenseCallText);
+  bytes[894] = r.OffenseSide;
+  std::memset(bytes + 895, 0, 5);
+}
+
+namespace {
+
 // The film records into `file`, from record 1.
 bool WriteFilmRecords(RecordFile& file) {
   const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
   // Each record is encoded in one buffer, not in a buffer of its own. The buffer needs no
   // clearing between records: a film record's encoding starts by putting all its kept bytes
-  // (Raw, the whole record) in place, so nothing of the record before stays.
+  // (Raw, the whole record) in place, so nothing of the record before stays. The film is
+  // most of a posting's records, so it takes the film's own encoder.
   std::array<uint8_t, FilmPlayRecord::RecordLength> bytes;
   for (int r = 1; r <= count; ++r) {
-    EncodeRecord(FilmRecords[r], bytes.data());
+    EncodeFilmRecord(FilmRecords[r], bytes.data());
     file.Write(r, bytes.data());
   }
   return file.Flush();

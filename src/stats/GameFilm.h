@@ -9,6 +9,8 @@
 
 namespace gv {
 
+struct FilmPlayRecord;
+
 // One side's line of a league game in "SCORES".
 struct ScoreRecord {
   static constexpr int RecordLength = 40;
@@ -74,6 +76,9 @@ std::string FormFilmFileName();
 std::string FilmFileNameFor(const std::string& lead, const std::string& visitorLocation,
                             const std::string& homeLocation);
 std::string FilmFileNameFor(int week, const std::string& visitorLocation, const std::string& homeLocation);
+// A film record's bytes (FilmPlayRecord::RecordLength) into `bytes`, as EncodeRecord puts
+// them, without a general record writer's checks of each field.
+void EncodeFilmRecord(const FilmPlayRecord& r, uint8_t* bytes);
 // Writes the film records 1..Game.FilmRecordCount to the film file in the league folder,
 // over whatever an older film of the same name held (records past the count stay; readers
 // stop at the count kept in the box file). False when the file could not be written.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
@@ -100,10 +99,6 @@ std::string NoteText(int side, int p, int kind) {
 
 // ---- Leader lines ----
 
-// A figure of the game line and the item a qualifying player adds to the line so far.
-using Figure = std::function<int(int side, int p)>;
-using Item = std::function<std::string(int side, int p, const std::string& line)>;
-
 std::string LineHead(int side) { return RightJustify(Trim(League.SlotTeam[side].Abbreviation), 3) + ": "; }
 
 std::string FinishLine(std::string line) {
@@ -113,7 +108,10 @@ std::string FinishLine(std::string line) {
 }
 
 // Players of the side by descending thresholds, each listed once, until the line is full.
-std::string ThresholdLine(int side, const Figure& figure, int from, int to, int step, const Item& item) {
+// figure(side, p) is the player's figure of the game line; item(side, p, line) what a
+// qualifying player adds to the line so far.
+template <class Figure, class Item>
+std::string ThresholdLine(int side, Figure figure, int from, int to, int step, Item item) {
   std::string line = LineHead(side);
   // A player enters at the first threshold his figure reaches, and each threshold lists the
   // players entering at it in roster order: each player's threshold is worked out once
@@ -127,8 +125,15 @@ std::string ThresholdLine(int side, const Figure& figure, int from, int to, int 
     const int threshold = value >= from ? from : from - (from - value + step - 1) / step * step;
     if (threshold >= to) entering[count++] = {threshold, p};
   }
-  std::stable_sort(entering.begin(), entering.begin() + static_cast<std::ptrdiff_t>(count),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Highest threshold first, roster order kept within a threshold (a stable sort): an
+  // insertion moves a player only past those of a lower threshold. A side lists few
+  // players, so this needs neither a buffer nor a merge.
+  for (std::size_t i = 1; i < count; ++i) {
+    const std::pair<int, int> moving = entering[i];
+    std::size_t j = i;
+    for (; j > 0 && entering[j - 1].first < moving.first; --j) entering[j] = entering[j - 1];
+    entering[j] = moving;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     line += item(side, entering[i].second, line) + ", ";
     if (line.size() > 75) return FinishLine(line);
@@ -158,7 +163,7 @@ std::string DefenseItem(int side, int p, const std::string& line) {
 // Seven passes over the side, one for each kind of big play, until the line is full.
 std::string BigPlaysLine(int side) {
   struct BigPlay {
-    std::function<int(const PlayerSeasonStats&)> figure;
+    int (*figure)(const PlayerSeasonStats&);
     int above;
     const char* words;
   };

@@ -21,8 +21,12 @@ namespace gv {
 
 RecordBookUpdateState RecordBookUpdate;
 
-int32_t PlayerRecordFigure(int category, const PlayerSeasonStats& l) {
-  switch (category > 100 ? category - 100 : category) {
+namespace {
+
+// The figure of player category c (1 to 63) in a line; 0 for any other c. Inlined where c is
+// a constant, so a whole line's figures come out as plain field reads.
+[[gnu::always_inline]] inline int32_t FigureOf(int c, const PlayerSeasonStats& l) {
+  switch (c) {
     case 1: return l.RushAttempts;
     case 2: return l.RushYards;
     case 3: return l.RushTouchdowns;
@@ -90,6 +94,23 @@ int32_t PlayerRecordFigure(int category, const PlayerSeasonStats& l) {
     case 63: return l.PuntLong;
     default: return 0;
   }
+}
+
+template <std::size_t... C>
+void FillPlayerRecordFigures(const PlayerSeasonStats& l, PlayerRecordFigureList& figures, std::index_sequence<C...>) {
+  ((figures[static_cast<long>(C) + 1] = FigureOf(static_cast<int>(C) + 1, l)), ...);
+}
+
+}  // namespace
+
+int32_t PlayerRecordFigure(int category, const PlayerSeasonStats& l) {
+  return FigureOf(category > 100 ? category - 100 : category, l);
+}
+
+PlayerRecordFigureList PlayerRecordFigures(const PlayerSeasonStats& line) {
+  PlayerRecordFigureList figures;
+  FillPlayerRecordFigures(line, figures, std::make_index_sequence<PlayerRecordCategories>{});
+  return figures;
 }
 
 bool StrictRecordCategory(int category) {
@@ -294,8 +315,11 @@ void EnterPlayerRecords(int set, int firstCategory) {
         season.KickReturnYards = std::min<int16_t>(season.KickReturnYards, 2500);
       }
       League.CurrentPlayerIndex = p;
-      const PlayerSeasonStats& line = League.SlotPlayerStats[set][s][p];
-      for (int c = firstCategory; c < firstCategory + 63; ++c) Offer(c, PlayerRecordFigure(c, line));
+      // All of the line's figures at once: entering a record changes the book, never the line.
+      // Most of a line's figures are nothing, which no category takes.
+      const PlayerRecordFigureList figures = PlayerRecordFigures(League.SlotPlayerStats[set][s][p]);
+      for (int c = 1; c <= PlayerRecordCategories; ++c)
+        if (figures[c] > 0) Offer(firstCategory + c - 1, figures[c]);
     }
   }
 }

@@ -4,6 +4,8 @@
 // Playoff games leave the book alone.
 #include <cstdint>
 
+#include "platform/OneBased.h"
+
 namespace gv {
 
 struct PlayerSeasonStats;
@@ -29,6 +31,10 @@ void EnterRecordBookEntry();
 
 // The figure of a player category (1 to 63, or 101 to 163 for the season twin) in one line.
 int32_t PlayerRecordFigure(int category, const PlayerSeasonStats& line);
+// The figures of every player category of one line: [c] is PlayerRecordFigure(c, line).
+inline constexpr int PlayerRecordCategories = 63;
+using PlayerRecordFigureList = OneBased<int32_t, PlayerRecordCategories>;
+PlayerRecordFigureList PlayerRecordFigures(const PlayerSeasonStats& line);
 // Categories 32 to 47 and 60 to 63 (and their season twins) need more than entry 5; all
 // others at least as much.
 bool StrictRecordCategory(int category);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -448,6 +449,51 @@ TEST_F(TeamFilesOnDisk, GameDataOfTeamTAreRecordsAfterTheFirstTMinusOneHundred) 
   expected[151] = 7;
   EXPECT_EQ(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, 200), expected);
   EXPECT_EQ(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, 201), first);
+}
+
+// The team's block is written record by record as each record's own encoding: records read
+// from varied bytes (kept bytes past the fields included), made in memory, and with every
+// figure at a limit of its width, at the first, a middle and the last roster slot.
+TEST_F(TeamFilesOnDisk, GameDataBlockHoldsEachRecordsOwnEncoding) {
+  const int t = 3;
+  for (int p = 1; p <= RosterSize; ++p) {
+    TeamGameData& r = League.LeaguePlayerGameData[p][t];
+    r = TeamGameData{};
+    if (p % 3 != 0) DecodeRecord(test::PatternBytes(TeamGameData::RecordLength, static_cast<unsigned>(p)).data(), r);
+  }
+  const struct {
+    int p;
+    int16_t wide;
+    uint8_t narrow;
+  } limits[] = {{1, std::numeric_limits<int16_t>::min(), 0},
+                {50, std::numeric_limits<int16_t>::max(), 255},
+                {100, -1, 128},
+                {33, 256, 1}};
+  for (const auto& l : limits) {
+    TeamGameData& r = League.LeaguePlayerGameData[l.p][t];
+    r.GameDataMarker = l.narrow;
+    r.GameFiguresCount = l.narrow;
+    r.GameFiguresA.Fill(l.wide);
+    r.GameFiguresB.Fill(l.narrow);
+    r.GameFiguresC.Fill(static_cast<int16_t>(-l.wide - 1));
+    r.GameFiguresA[30] = 0x1234;
+    r.GameFiguresC[1] = -0x1234;
+  }
+  ASSERT_TRUE(WriteTeamGameData(t));
+  for (int p = 1; p <= RosterSize; ++p)
+    EXPECT_EQ(test::FileRecord(GameDataFileName, TeamGameData::RecordLength, GameDataRecordNumber(t, p)),
+              EncodeRecord(League.LeaguePlayerGameData[p][t]))
+        << p;
+  const std::vector<uint8_t> fifty = test::FileRecord(GameDataFileName, TeamGameData::RecordLength, GameDataRecordNumber(t, 50));
+  EXPECT_EQ(fifty[1], 0xFF);
+  EXPECT_EQ(fifty[2], 0x7F);
+  EXPECT_EQ(fifty[59], 0x34);
+  EXPECT_EQ(fifty[60], 0x12);
+  EXPECT_EQ(fifty[61], 255);
+  EXPECT_EQ(fifty[91], 0xCC);
+  EXPECT_EQ(fifty[92], 0xED);
+  EXPECT_EQ(fifty[93], 0x00);
+  EXPECT_EQ(fifty[94], 0x80);
 }
 
 // A team's game data are read as one block of its hundred records: a file that ends inside

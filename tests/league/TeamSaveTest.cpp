@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -539,6 +540,42 @@ TEST_F(TeamSave, DuringAGameAnEmptyRosterSlotKeepsWhatTheFileHeld) {
   Session.GameSessionActive = "N";
   test::SaveTeamFrom(2, 1);
   EXPECT_EQ(RosterRecord(2, 60, K::Identity), std::vector<uint8_t>(100, 0));
+}
+
+// A roster file that ends inside an empty slot's records: during a game the slot keeps the
+// records the file holds whole, the part it holds of one, zero-filled, and zero bytes for
+// a record past its end.
+TEST_F(TeamSave, DuringAGameAnEmptySlotOfAShortRosterFileKeepsWhatItHoldsZeroFilled) {
+  test::LoadTeamInto(2, 1);
+  ASSERT_EQ(League.SlotPlayerIds[1][60].TeamNumber, 0);
+  const std::string path = LeagueFilePath(RosterFileName(2));
+  std::vector<int64_t> numbers;
+  {
+    RecordFile roster(path, PlayerRecordLength);
+    for (int k = 1; k <= PlayerRecordKinds; ++k) {
+      const int64_t n = RosterRecordNumber(RosterFormat2004, 60, static_cast<K>(k));
+      roster.Write(n, test::PatternBytes(PlayerRecordLength, static_cast<unsigned>(600 + k)));
+      numbers.push_back(n);
+    }
+    ASSERT_TRUE(roster.Flush());
+  }
+  std::sort(numbers.begin(), numbers.end());
+  // The file ends 37 bytes into the slot's second-last record.
+  const int64_t partial = numbers[numbers.size() - 2];
+  const auto cut = static_cast<std::size_t>((partial - 1) * PlayerRecordLength + 37);
+  std::string bytes = *ReadFileBytes(path);
+  ASSERT_GT(bytes.size(), cut);
+  bytes.resize(cut);
+  ASSERT_TRUE(WriteFileBytes(path, bytes));
+  StartSession("L");
+  test::SaveTeamFrom(2, 1);
+  for (int k = 1; k <= PlayerRecordKinds; ++k) {
+    const int64_t n = RosterRecordNumber(RosterFormat2004, 60, static_cast<K>(k));
+    std::vector<uint8_t> expected = test::PatternBytes(PlayerRecordLength, static_cast<unsigned>(600 + k));
+    if (n == partial) std::fill(expected.begin() + 37, expected.end(), 0);
+    if (n > partial) std::fill(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(RosterRecord(2, 60, static_cast<K>(k)), expected) << "kind " << k;
+  }
 }
 
 TEST_F(TeamSave, AnOldRosterSavedDuringAGameKeepsItsFormerPlayerAtTheNewNumbers) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
+#include "platform/Dice.h"
 #include "platform/RecordCodec.h"
 #include "stats/GameFilm.h"
 #include "support/TestSupport.h"
@@ -108,6 +112,124 @@ TEST(FilmPlayRecordLayout, TheReservedTailIsAlwaysWrittenAsZeros) {
   EXPECT_EQ(out[894], 0xAA);
   for (std::size_t i = 895; i < 900; ++i) EXPECT_EQ(out[i], 0) << i;
   EXPECT_EQ(out[893], 0) << "the defensive call text is blank-padded only to its width";
+}
+
+// ---- The film's own encoder against the general record writer ----
+
+// Every text of a film record (names, lines, calls) set to `text`.
+void SetAllFilmTexts(FilmPlayRecord& r, const std::string& text) {
+  for (std::string& name : r.TeamLocationNames) name = text;
+  for (std::string& line : r.Lines) line = text;
+  r.OffensePersonnel = r.OffenseCallText = r.DefenseFormationCode = r.DefenseCallText = text;
+}
+
+void ExpectSameFilmBytes(const FilmPlayRecord& r, const std::string& what) {
+  std::array<uint8_t, FilmPlayRecord::RecordLength> fast;
+  fast.fill(0xEE);  // the encoder puts every byte, whatever the buffer held
+  EncodeFilmRecord(r, fast.data());
+  const std::vector<uint8_t> plain = EncodeRecord(r);
+  ASSERT_TRUE(std::equal(fast.begin(), fast.end(), plain.begin(), plain.end())) << what;
+}
+
+// Texts at, below and above each field's width (3, 7, 15, 21, 40), ending in blanks or zero
+// bytes or starting with them, over kept bytes of zeros, of blanks, of the same text padded
+// either way, of a longer or shorter text, and of other bytes.
+TEST(FilmRecordEncoder, PutsWhatTheGeneralRecordWriterPuts) {
+  const std::string texts[] = {"",
+                               " ",
+                               std::string(1, '\0'),
+                               "a",
+                               "ab ",
+                               std::string("ab\0", 3),
+                               std::string("a\0b", 3),
+                               "  lead",
+                               std::string(2, '\0') + "x",
+                               std::string(3, 'p'),
+                               std::string(4, 'p'),
+                               std::string(7, 'q'),
+                               std::string(8, 'q'),
+                               std::string(14, 'r'),
+                               std::string(15, 'r'),
+                               std::string(16, 'r'),
+                               std::string(21, 's'),
+                               std::string(22, 's'),
+                               std::string(39, 't'),
+                               std::string(40, 't'),
+                               std::string(41, 't'),
+                               std::string(40, 't') + "  ",
+                               std::string(38, 'u') + "  ",
+                               std::string(60, ' ')};
+  for (const std::string& text : texts) {
+    for (const std::string& kept : texts) {
+      // Kept bytes of the same record with another text: its encoding over zeros and over blanks.
+      for (const uint8_t under : {uint8_t{0}, uint8_t{' '}}) {
+        FilmPlayRecord before;
+        before.Raw.fill(under);
+        SetAllFilmTexts(before, kept);
+        FilmPlayRecord r;
+        const std::vector<uint8_t> keptBytes = EncodeRecord(before);
+        std::copy(keptBytes.begin(), keptBytes.end(), r.Raw.begin());
+        SetAllFilmTexts(r, text);
+        ExpectSameFilmBytes(r, "text '" + text + "' over '" + kept + "' on " + std::to_string(under));
+      }
+    }
+    for (const uint8_t fill : {uint8_t{0}, uint8_t{' '}, uint8_t{'t'}, uint8_t{0x5A}, uint8_t{0xFF}}) {
+      FilmPlayRecord r;
+      r.Raw.fill(fill);
+      SetAllFilmTexts(r, text);
+      ExpectSameFilmBytes(r, "text '" + text + "' over " + std::to_string(fill));
+    }
+  }
+}
+
+// Every number field at its limits, and records of mixed texts over mixed kept bytes drawn at
+// random (seeded): blanks, zero bytes and a few letters, so that texts and kept bytes often
+// agree in part.
+TEST(FilmRecordEncoder, PutsTheNumbersAndMixedRecordsAsTheGeneralRecordWriter) {
+  for (const int16_t seconds : {int16_t{0}, int16_t{1}, int16_t{255}, int16_t{256}, int16_t{900}, int16_t{-1},
+                                std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()}) {
+    FilmPlayRecord r;
+    r.QuarterSecondsLeft = seconds;
+    r.Quarter = 5;
+    r.Scores[1] = 255;
+    r.Scores[2] = 1;
+    r.Down = 4;
+    r.YardsToGo = 99;
+    r.YardsToGoal = 100;
+    r.LineCount = 20;
+    r.PlayKind = 7;
+    r.OffenseFormation = 13;
+    r.DefenseFormation = 16;
+    r.OffenseSide = 2;
+    r.Raw.fill(0xAB);
+    ExpectSameFilmBytes(r, "seconds " + std::to_string(seconds));
+  }
+  SeedRandom(20261217);
+  const char letters[] = {' ', '\0', 'a', 'b'};
+  auto draw = [&](int most) {
+    std::string t(static_cast<std::size_t>(RandomRoll(most + 1) - 1), ' ');
+    for (char& c : t) c = letters[RandomRoll(4) - 1];
+    return t;
+  };
+  for (int k = 0; k < 400; ++k) {
+    FilmPlayRecord before;
+    for (uint8_t& b : before.Raw) b = static_cast<uint8_t>(letters[RandomRoll(4) - 1]);
+    for (std::string& name : before.TeamLocationNames) name = draw(18);
+    for (std::string& line : before.Lines) line = draw(44);
+    before.OffensePersonnel = draw(5);
+    before.OffenseCallText = draw(24);
+    before.DefenseFormationCode = draw(9);
+    before.DefenseCallText = draw(24);
+    ExpectSameFilmBytes(before, "drawn record " + std::to_string(k));
+    // The next posting of the same record over its own bytes, with some texts changed.
+    FilmPlayRecord again = before;
+    const std::vector<uint8_t> bytes = EncodeRecord(before);
+    std::copy(bytes.begin(), bytes.end(), again.Raw.begin());
+    for (std::string& line : again.Lines)
+      if (RandomRoll(3) == 1) line = draw(44);
+    if (RandomRoll(2) == 1) again.OffenseCallText += ' ';
+    ExpectSameFilmBytes(again, "drawn record again " + std::to_string(k));
+  }
 }
 
 std::vector<uint8_t> HandBuiltScoreBytes() {

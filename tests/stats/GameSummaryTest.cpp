@@ -194,6 +194,14 @@ TEST_F(ScheduleTexts, PlayersComeByDescendingFigureAndTheLineStopsWhenFull) {
   EXPECT_EQ(BuildLeaderLine(2), " BRX:");
 }
 
+// Players of several thresholds in mixed roster order: the highest threshold first, and within
+// each threshold (the top one takes every figure above it) the roster order.
+TEST_F(ScheduleTexts, ThresholdsInterleavedOnTheRosterComeHighestFirstInRosterOrder) {
+  const int tackles[] = {9, 25, 12, 9, 30, 12, 8, 20, 7};
+  for (int i = 0; i < 9; ++i) Player(1, i + 1, "D" + std::to_string(i + 1), "LB").Tackles = static_cast<uint8_t>(tackles[i]);
+  EXPECT_EQ(BuildLeaderLine(7), " ELM: D2 25-Tk, D5 30-Tk, D8 20-Tk, D3 12-Tk, D6 12-Tk, D1 9-Tk, D4 9-Tk, D7 8-Tk");
+}
+
 TEST_F(ScheduleTexts, PassersFromTenYardsAndTheInjuredFromTwoGames) {
   PlayerSeasonStats& a = Player(2, 1, "Arm", "QB");
   a.PassAttempts = 35;

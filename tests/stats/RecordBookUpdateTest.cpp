@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <vector>
 #include <string>
 
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"
+#include "league/PlayerRecords.h"
 #include "league/RecordBook.h"
+#include "platform/RecordCodec.h"
 #include "league/SessionFlags.h"
 #include "reports/TeamStatTables.h"
 #include "stats/FinishGame.h"
@@ -75,6 +79,41 @@ TEST_F(RecordBookUpdateTest, APlayoffGameChangesNothing) {
   UpdateRecordBook();
   EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "lg" / "RECORDS"));
   EXPECT_EQ(Entry(2, 1).Holder, "InMemory");
+}
+
+// A whole line's figures, taken at once, are each category's figure taken alone, for the game
+// category and its season twin: over lines whose every field holds a figure of its own
+// (decoded from varied bytes, so negative and large figures too), an empty line and a full one.
+TEST(PlayerRecordFiguresTest, EveryFigureOfALineIsTheCategorysOwnFigure) {
+  std::vector<std::array<uint8_t, PlayerSeasonStats::RecordLength>> images(5);
+  for (std::size_t i = 0; i < images[0].size(); ++i) {
+    images[1][i] = static_cast<uint8_t>(i * 37 + 11);
+    images[2][i] = static_cast<uint8_t>(0xFF - i * 13);
+    images[3][i] = 0xFF;
+    images[4][i] = static_cast<uint8_t>(i % 2 == 0 ? 0x80 : 0x7F);
+  }
+  for (std::size_t k = 0; k < images.size(); ++k) {
+    PlayerSeasonStats line;
+    DecodeRecord(images[k].data(), line);
+    const PlayerRecordFigureList figures = PlayerRecordFigures(line);
+    for (int c = 1; c <= PlayerRecordCategories; ++c) {
+      EXPECT_EQ(figures[c], PlayerRecordFigure(c, line)) << "image " << k << " category " << c;
+      EXPECT_EQ(figures[c], PlayerRecordFigure(c + 100, line)) << "image " << k << " category " << c + 100;
+    }
+    EXPECT_EQ(PlayerRecordFigure(0, line), 0);
+    EXPECT_EQ(PlayerRecordFigure(64, line), 0);
+    EXPECT_EQ(PlayerRecordFigure(164, line), 0);
+  }
+  PlayerSeasonStats line;
+  line.RushYards = 120;
+  line.ReceivingYards = 35;
+  line.PuntLong = 61;
+  const PlayerRecordFigureList figures = PlayerRecordFigures(line);
+  EXPECT_EQ(figures[2], 120);
+  EXPECT_EQ(figures[10], 155);
+  EXPECT_EQ(figures[15], 35);
+  EXPECT_EQ(figures[63], 61);
+  EXPECT_EQ(figures[1], 0);
 }
 
 TEST_F(RecordBookUpdateTest, StrictCategoriesNeedMoreThanTheFifthEntryAndOthersAsMuch) {
