@@ -1,6 +1,7 @@
 #include "engine/GameState.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
@@ -28,11 +29,18 @@ GameState::GameState(GameState&&) noexcept = default;
 GameState& GameState::operator=(const GameState&) = default;
 GameState& GameState::operator=(GameState&&) noexcept = default;
 
+namespace {
+// The plan of a side with no team, built with the program's other tables rather than on the
+// first look-up, so that a look-up checks no guard. Nothing looks a plan up while the program's
+// tables are still being built.
+const TeamGamePlan NoSideGamePlan{};
+}  // namespace
+
 const TeamGamePlan& SideGamePlan(int side) {
-  static const TeamGamePlan NoPlan{};
-  if (side < 1 || side > SideCount) return NoPlan;
+  if (side < 1 || side > SideCount) return NoSideGamePlan;
   const int team = League.SlotTeamNumber[side];
-  return team >= 1 && team <= MaxTeamNumber ? League.GamePlans[team] : NoPlan;
+  // Read through the const table: a plan only looked at is not marked as changed.
+  return team >= 1 && team <= MaxTeamNumber ? std::as_const(League.GamePlans)[team] : NoSideGamePlan;
 }
 
 int PlannedFormation(int formation, int side, bool offense) {

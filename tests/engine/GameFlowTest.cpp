@@ -2,7 +2,10 @@
 // pre-snap clock events of a scrimmage snap and its call set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -513,6 +516,42 @@ TEST(OptionAndCombo, ComboWithoutEligibleReceiverStands) {
   ResolveComboPass();
   EXPECT_EQ(Game.ComboPassOn, 0);
   EXPECT_EQ(Game.OffensePlayCall, "SHORT");
+}
+
+
+// A side's plan is its team's entry; a side or team out of range reads an empty plan. Looking a
+// plan up leaves the table's change marks as they were.
+TEST(SideGamePlan, ReadsTheSidesTeamPlanAndOnlyReads) {
+  const struct {
+    int side, team;
+    bool hasPlan;
+  } cases[] = {{1, 1, true},  {2, MaxTeamNumber, true}, {SideCount, 7, true}, {0, 7, false},
+               {-1, 7, false}, {SideCount + 1, 7, false}, {1, 0, false},        {1, -3, false},
+               {1, MaxTeamNumber + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.team));
+    ResetProgramState();
+    const int sideInRange = std::clamp(c.side, 1, SideCount);
+    League.SlotTeamNumber[sideInRange] = static_cast<int16_t>(c.team);
+    const bool teamInRange = c.team >= 1 && c.team <= MaxTeamNumber;
+    if (teamInRange) League.GamePlans[c.team].BaseDefenseFormation = 9;
+    const bool markedBefore = teamInRange && League.GamePlans.Touched(c.team);
+    const TeamGamePlan& plan = SideGamePlan(c.side);
+    if (c.hasPlan) {
+      EXPECT_EQ(&plan, &std::as_const(League.GamePlans)[c.team]);
+      EXPECT_EQ(plan.BaseDefenseFormation, 9);
+    } else {
+      EXPECT_EQ(plan.BaseDefenseFormation, 0);
+      EXPECT_EQ(&plan, &SideGamePlan(0));  // the one empty plan
+    }
+    if (teamInRange) EXPECT_EQ(League.GamePlans.Touched(c.team), markedBefore);
+  }
+  // An unmarked team stays unmarked when its plan is only read.
+  ResetProgramState();
+  League.SlotTeamNumber[2] = 11;
+  ASSERT_FALSE(League.GamePlans.Touched(11));
+  EXPECT_EQ(SideGamePlan(2).LockShotgun, 0);
+  EXPECT_FALSE(League.GamePlans.Touched(11));
 }
 
 }  // namespace
