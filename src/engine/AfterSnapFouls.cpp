@@ -56,7 +56,7 @@ int EraAdjustment() {
   return a;
 }
 
-bool DraftTeam(int side) { return Trim(Team(side).TeamType) == "D"; }
+bool DraftTeam(int side) { return TrimView(Team(side).TeamType) == "D"; }
 
 double OffenseRate(int a) {
   GameState& g = Game;
@@ -181,7 +181,7 @@ void DecidePlayFlag() {
 
 void CountPlayParticipation() {
   GameState& g = Game;
-  if (!(IsRun() || IsPass()) || Trim(g.KickResultCode) != "" || g.PreSnapFoul != "N") return;
+  if (!(IsRun() || IsPass()) || !TrimView(g.KickResultCode).empty() || g.PreSnapFoul != "N") return;
   const auto teamOfSlot = [](int team) {
     for (int s = 1; s <= GameSideCount; ++s)
       if (team != 0 && League.SlotTeamNumber[s] == team) return true;
@@ -209,7 +209,7 @@ void CountPlayParticipation() {
 
 void DecideRevealedFoulsAndFlagSide() {
   GameState& g = Game;
-  if (!ManualEntryOn() && FoulsOn() && Trim(g.PenaltyKindCode).empty()) {
+  if (!ManualEntryOn() && FoulsOn() && TrimView(g.PenaltyKindCode).empty()) {
     const auto reveal = [&](const char* side, const char* kind) {
       g.PenaltyOnPlay = "Y";
       g.PenaltySideCode = side;
@@ -225,7 +225,7 @@ void DecideRevealedFoulsAndFlagSide() {
     }
     if (IsPass() && PassPlayed() && g.TightCoverage == 1 && RR(100) < 36) reveal("DEF", "INTERFERENCE");
     if (IsPass() && g.PasserHit == 1 && g.PasserSlot != 0 && g.PasserSlot == OffenseSlotPlayer(6) && PassPlayed() &&
-        !Trim(g.HurrierName).empty() && RR(3) == 1)
+        !TrimView(g.HurrierName).empty() && RR(3) == 1)
       reveal("DEF", "LATE HIT ON QB");
     if (g.FacemaskLineIndex > 0 && g.FacemaskNotCalled != 1 && (IsRun() || g.PassResult == "C") &&
         g.YardsToGoal - g.YardsGained > 1 && g.FumbleResult == "N" && !Touchdown() && !Safety())
@@ -252,7 +252,7 @@ void DecideRevealedFoulsAndFlagSide() {
     if (!ManualEntryOn()) {
       const int r = RR(std::max(1, static_cast<int>(g.DefensePenaltyOdds)));
       g.PreSnapFoul = r <= g.OffensePenaltyOdds ? "OFF" : "DEF";
-      if (!Trim(g.PenaltySideCode).empty()) g.PreSnapFoul = Trim(g.PenaltySideCode);
+      if (!TrimView(g.PenaltySideCode).empty()) g.PreSnapFoul = Trim(g.PenaltySideCode);
     }
     if (g.PenaltyAllowed == 0) DropFlag();
   }

@@ -48,7 +48,7 @@ double TempoFactor() {
   double c = 1;
   const TeamRecord& off = OffenseTeam();
   const int y = off.SeasonYear;
-  if (Trim(off.TeamType) != "C" && y >= 1920 && y <= 2050) {
+  if (TrimView(off.TeamType) != "C" && y >= 1920 && y <= 2050) {
     const double p = EraPlays(y);
     if (p > 0) {
       const double r1 = Rnd(), r2 = Rnd();
@@ -345,7 +345,7 @@ void PrepareRunoffTables(bool clockStopped) {
   if (college && (Game.YardsGained > Game.YardsToGo ||
                   (Game.YardsGained == Game.YardsToGo && Game.MeasurementResult == "GOOD") || Game.FirstDownGained == "Y"))
     f = 8;
-  const bool collegeTeam = Trim(OffenseTeam().TeamType) == "C";
+  const bool collegeTeam = TrimView(OffenseTeam().TeamType) == "C";
   const int tempoLevel = ValidSide(Game.OffenseSide) ? Game.ComputerTempoLevel[Game.OffenseSide] : 0;
   const int q = Game.GameQuarter, left = Game.QuarterSecondsLeft;
   const auto draw = [](double v) { return static_cast<double>(Int(v + Rnd() - Rnd()) + RandomRoll(4) - RandomRoll(4)); };
