@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/EngineHooks.h"
 #include "engine/SnapHelpers.h"
@@ -182,25 +183,31 @@ void DecidePlayFlag() {
 void CountPlayParticipation() {
   GameState& g = Game;
   if (!(IsRun() || IsPass()) || !TrimView(g.KickResultCode).empty() || g.PreSnapFoul != "N") return;
-  const auto teamOfSlot = [](int team) {
-    for (int s = 1; s <= GameSideCount; ++s)
-      if (team != 0 && League.SlotTeamNumber[s] == team) return true;
-    return false;
-  };
+  // The two lineups and the slots' teams are read once: the counts written below change none of
+  // them. A player's team is only read, so his record is reached through the const table.
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  int offense[LineupSlotCount + 1], defense[LineupSlotCount + 1];
   for (int k = 1; k <= LineupSlotCount; ++k) {
-    const int o = OffenseSlotPlayer(k);
+    offense[k] = OffenseSlotPlayer(k);
+    defense[k] = DefenseSlotPlayer(k);
+  }
+  const int firstTeam = League.SlotTeamNumber[1], secondTeam = League.SlotTeamNumber[2];
+  const auto teamOfSlot = [&](int team) { return team != 0 && (team == firstTeam || team == secondTeam); };
+  const auto& ids = std::as_const(League.SlotPlayerIds);
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int o = offense[k];
     if (ValidRosterSlot(o)) {
-      PlayerTraits& t = League.SlotPlayerTraits[g.OffenseSide][o];
+      PlayerTraits& t = League.SlotPlayerTraits[off][o];
       t.PlaysOnOffense[1] += 1;
-      if (teamOfSlot(League.SlotPlayerIds[g.OffenseSide][o].TeamNumber)) t.TeamOffensePlays[1] += 1;
+      if (teamOfSlot(ids[off][o].TeamNumber)) t.TeamOffensePlays[1] += 1;
     }
-    const int d = DefenseSlotPlayer(k);
+    const int d = defense[k];
     if (ValidRosterSlot(d)) {
-      PlayerTraits& t = League.SlotPlayerTraits[g.DefenseSide][d];
+      PlayerTraits& t = League.SlotPlayerTraits[def][d];
       t.PlaysOnDefense[1] += 1;
-      if (teamOfSlot(League.SlotPlayerIds[g.DefenseSide][d].TeamNumber)) t.TeamDefensePlays[1] += 1;
+      if (teamOfSlot(ids[def][d].TeamNumber)) t.TeamDefensePlays[1] += 1;
       if (g.BlitzFlags[d] == 1) {
-        g.PlayerBlitzCount[g.DefenseSide][d] += 1;
+        g.PlayerBlitzCount[def][d] += 1;
         t.Blitzes[1] += 1;
       }
     }
