@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/EngineHooks.h"
 #include "engine/SnapHelpers.h"
@@ -56,7 +57,7 @@ int EraAdjustment() {
   return a;
 }
 
-bool DraftTeam(int side) { return Trim(Team(side).TeamType) == "D"; }
+bool DraftTeam(int side) { return TrimView(Team(side).TeamType) == "D"; }
 
 double OffenseRate(int a) {
   GameState& g = Game;
@@ -181,26 +182,32 @@ void DecidePlayFlag() {
 
 void CountPlayParticipation() {
   GameState& g = Game;
-  if (!(IsRun() || IsPass()) || Trim(g.KickResultCode) != "" || g.PreSnapFoul != "N") return;
-  const auto teamOfSlot = [](int team) {
-    for (int s = 1; s <= GameSideCount; ++s)
-      if (team != 0 && League.SlotTeamNumber[s] == team) return true;
-    return false;
-  };
+  if (!(IsRun() || IsPass()) || !TrimView(g.KickResultCode).empty() || g.PreSnapFoul != "N") return;
+  // The two lineups and the slots' teams are read once: the counts written below change none of
+  // them. A player's team is only read, so his record is reached through the const table.
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  int offense[LineupSlotCount + 1], defense[LineupSlotCount + 1];
   for (int k = 1; k <= LineupSlotCount; ++k) {
-    const int o = OffenseSlotPlayer(k);
+    offense[k] = OffenseSlotPlayer(k);
+    defense[k] = DefenseSlotPlayer(k);
+  }
+  const int firstTeam = League.SlotTeamNumber[1], secondTeam = League.SlotTeamNumber[2];
+  const auto teamOfSlot = [&](int team) { return team != 0 && (team == firstTeam || team == secondTeam); };
+  const auto& ids = std::as_const(League.SlotPlayerIds);
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    const int o = offense[k];
     if (ValidRosterSlot(o)) {
-      PlayerTraits& t = League.SlotPlayerTraits[g.OffenseSide][o];
+      PlayerTraits& t = League.SlotPlayerTraits[off][o];
       t.PlaysOnOffense[1] += 1;
-      if (teamOfSlot(League.SlotPlayerIds[g.OffenseSide][o].TeamNumber)) t.TeamOffensePlays[1] += 1;
+      if (teamOfSlot(ids[off][o].TeamNumber)) t.TeamOffensePlays[1] += 1;
     }
-    const int d = DefenseSlotPlayer(k);
+    const int d = defense[k];
     if (ValidRosterSlot(d)) {
-      PlayerTraits& t = League.SlotPlayerTraits[g.DefenseSide][d];
+      PlayerTraits& t = League.SlotPlayerTraits[def][d];
       t.PlaysOnDefense[1] += 1;
-      if (teamOfSlot(League.SlotPlayerIds[g.DefenseSide][d].TeamNumber)) t.TeamDefensePlays[1] += 1;
+      if (teamOfSlot(ids[def][d].TeamNumber)) t.TeamDefensePlays[1] += 1;
       if (g.BlitzFlags[d] == 1) {
-        g.PlayerBlitzCount[g.DefenseSide][d] += 1;
+        g.PlayerBlitzCount[def][d] += 1;
         t.Blitzes[1] += 1;
       }
     }
@@ -209,7 +216,7 @@ void CountPlayParticipation() {
 
 void DecideRevealedFoulsAndFlagSide() {
   GameState& g = Game;
-  if (!ManualEntryOn() && FoulsOn() && Trim(g.PenaltyKindCode).empty()) {
+  if (!ManualEntryOn() && FoulsOn() && TrimView(g.PenaltyKindCode).empty()) {
     const auto reveal = [&](const char* side, const char* kind) {
       g.PenaltyOnPlay = "Y";
       g.PenaltySideCode = side;
@@ -225,7 +232,7 @@ void DecideRevealedFoulsAndFlagSide() {
     }
     if (IsPass() && PassPlayed() && g.TightCoverage == 1 && RR(100) < 36) reveal("DEF", "INTERFERENCE");
     if (IsPass() && g.PasserHit == 1 && g.PasserSlot != 0 && g.PasserSlot == OffenseSlotPlayer(6) && PassPlayed() &&
-        !Trim(g.HurrierName).empty() && RR(3) == 1)
+        !TrimView(g.HurrierName).empty() && RR(3) == 1)
       reveal("DEF", "LATE HIT ON QB");
     if (g.FacemaskLineIndex > 0 && g.FacemaskNotCalled != 1 && (IsRun() || g.PassResult == "C") &&
         g.YardsToGoal - g.YardsGained > 1 && g.FumbleResult == "N" && !Touchdown() && !Safety())
@@ -252,7 +259,7 @@ void DecideRevealedFoulsAndFlagSide() {
     if (!ManualEntryOn()) {
       const int r = RR(std::max(1, static_cast<int>(g.DefensePenaltyOdds)));
       g.PreSnapFoul = r <= g.OffensePenaltyOdds ? "OFF" : "DEF";
-      if (!Trim(g.PenaltySideCode).empty()) g.PreSnapFoul = Trim(g.PenaltySideCode);
+      if (!TrimView(g.PenaltySideCode).empty()) g.PreSnapFoul = Trim(g.PenaltySideCode);
     }
     if (g.PenaltyAllowed == 0) DropFlag();
   }

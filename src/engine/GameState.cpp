@@ -1,6 +1,7 @@
 #include "engine/GameState.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/CoinToss.h"
 #include "engine/EngineHooks.h"
@@ -28,11 +29,18 @@ GameState::GameState(GameState&&) noexcept = default;
 GameState& GameState::operator=(const GameState&) = default;
 GameState& GameState::operator=(GameState&&) noexcept = default;
 
+namespace {
+// The plan of a side with no team, built with the program's other tables rather than on the
+// first look-up, so that a look-up checks no guard. Nothing looks a plan up while the program's
+// tables are still being built.
+const TeamGamePlan NoSideGamePlan{};
+}  // namespace
+
 const TeamGamePlan& SideGamePlan(int side) {
-  static const TeamGamePlan NoPlan{};
-  if (side < 1 || side > SideCount) return NoPlan;
+  if (side < 1 || side > SideCount) return NoSideGamePlan;
   const int team = League.SlotTeamNumber[side];
-  return team >= 1 && team <= MaxTeamNumber ? League.GamePlans[team] : NoPlan;
+  // Read through the const table: a plan only looked at is not marked as changed.
+  return team >= 1 && team <= MaxTeamNumber ? std::as_const(League.GamePlans)[team] : NoSideGamePlan;
 }
 
 int PlannedFormation(int formation, int side, bool offense) {
@@ -51,6 +59,25 @@ void SetPlannedFormationTables() {
 }
 
 namespace {
+
+// The per-play resets write each field by name: a list of pointers walked in a loop cost a load,
+// a store and the loop's count and test for every field.
+template <class... T>
+void ZeroEach(T&... fields) {
+  ((fields = 0), ...);
+}
+template <class... T>
+void ClearEach(T&... fields) {
+  (fields.clear(), ...);
+}
+template <class V, class... T>
+void SetEach(const V& value, T&... fields) {
+  ((fields = value), ...);
+}
+
+// "N" as a whole code: copying it is the same bytes as writing the letter, without the length
+// count and the padding's clearing.
+const GameCode NoFlag{"N"};
 
 void KeepTouchdownPlay() {
   if (Game.TouchdownScored != "Y") return;
@@ -120,66 +147,48 @@ void ClearPlayNumbers() {
   g.PuntingLineupChanged = 0;
   g.PuntCoverageBonus = 0;
   g.ShortKickLength = 0;
-  for (int32_t* credited :
-       {&g.TacklerRosterSlot, &g.AssistTacklerSlot, &g.InterceptorSlot, &g.DeflectorSlot,
-        &g.SackerSlot, &g.HurrierSlot, &g.SecondRusherSlot, &g.SackAllowedBlocker,
-        &g.BadRunBlocker, &g.BigHoleBlocker, &g.PenalizedPlayer, &g.PursuitDefender1,
-        &g.PursuitDefender2, &g.PursuitDefender3, &g.InterceptionLateralPlayer,
-        &g.FumbleLateralPlayer, &g.LateralReceiver})
-    *credited = 0;
-  for (int32_t* mark :
-       {&g.InjuryGamesOut, &g.InjuryStoppageWaived, &g.QuarterJustEnded, &g.OvertimeStillOpen,
-        &g.OnsideKickForced, &g.DownDistanceApplied, &g.ScoreNoteAdded, &g.BigPlayMark,
-        &g.VideoRunning, &g.TouchdownCelebration, &g.MissedFieldGoalReturned,
-        &g.UnexpectedKickReturner, &g.ContestedCatch, &g.DivingCatch, &g.LeapingCatch,
-        &g.PassThroughEndZone, &g.EndZoneHoldingSafety, &g.ExtraPointDone, &g.NoSnapPlay,
-        &g.PreSnapFoulPlay, &g.CpuCallRequested, &g.SelectedQuickDefense,
-        &g.TimeoutRunoffSeconds, &g.TrackerExempt, &g.FreePlayPending, &g.KickoffToGoalLine,
-        &g.SafeReturnCall, &g.PuntHitReceiver, &g.CoverDeepRemainder, &g.AnalysisVsListsFilled,
-        &g.ComputerDefenseAdjusted, &g.DefenseAlertShown, &g.PlayerNotReady,
-        &g.PreSnapMovementCalled, &g.NowPlayingDownRefresh, &g.BreakawayPlay,
-        &g.DroppedBallRecovered, &g.SidelineFinish, &g.FlagPickedUp, &g.FocusPlayerMentioned})
-    *mark = 0;
-  for (int32_t* mark :
-       {&g.CompletionNarrated, &g.PasserHit, &g.RunTacklerNamed, &g.NarratedTacklerSlot,
-        &g.NarratedPassRushSlot, &g.NarratedCoverDefenderSlot, &g.CatchLineWritten,
-        &g.PassKnockedDown, &g.PunterIntroSpoken, &g.KickerIntroSpoken, &g.KickSpeechLine,
-        &g.RunTypeSpeechLine, &g.VideoCommentLine, &g.PassArrivalLine, &g.PassDefenderSlot,
-        &g.MissedTackleLine, &g.MissedTackleDefender,
-        &g.TightCoverageNarrated, &g.LooseBallOnPlay, &g.FirstDownMentioned,
-        &g.LongGainMentioned, &g.BreakawayCalled, &g.StillOnFeetMentioned, &g.OneManToBeatMark,
-        &g.BreakawayMark, &g.SidelineCutMentioned, &g.TackleNarrated, &g.CatchCalledThenLost,
-        &g.TightCoverage, &g.ThrowAwayCalled, &g.FacemaskLineIndex, &g.FacemaskNotCalled,
-        &g.PasserHitNarrated, &g.WobblyPassCalled, &g.PasserHitLineIndex})
-    *mark = 0;
+  ZeroEach(g.TacklerRosterSlot, g.AssistTacklerSlot, g.InterceptorSlot, g.DeflectorSlot, g.SackerSlot,
+           g.HurrierSlot, g.SecondRusherSlot, g.SackAllowedBlocker, g.BadRunBlocker, g.BigHoleBlocker,
+           g.PenalizedPlayer, g.PursuitDefender1, g.PursuitDefender2, g.PursuitDefender3,
+           g.InterceptionLateralPlayer, g.FumbleLateralPlayer, g.LateralReceiver);
+  ZeroEach(g.InjuryGamesOut, g.InjuryStoppageWaived, g.QuarterJustEnded, g.OvertimeStillOpen,
+           g.OnsideKickForced, g.DownDistanceApplied, g.ScoreNoteAdded, g.BigPlayMark, g.VideoRunning,
+           g.TouchdownCelebration, g.MissedFieldGoalReturned, g.UnexpectedKickReturner, g.ContestedCatch,
+           g.DivingCatch, g.LeapingCatch, g.PassThroughEndZone, g.EndZoneHoldingSafety, g.ExtraPointDone,
+           g.NoSnapPlay, g.PreSnapFoulPlay, g.CpuCallRequested, g.SelectedQuickDefense, g.TimeoutRunoffSeconds,
+           g.TrackerExempt, g.FreePlayPending, g.KickoffToGoalLine, g.SafeReturnCall, g.PuntHitReceiver,
+           g.CoverDeepRemainder, g.AnalysisVsListsFilled, g.ComputerDefenseAdjusted, g.DefenseAlertShown,
+           g.PlayerNotReady, g.PreSnapMovementCalled, g.NowPlayingDownRefresh, g.BreakawayPlay,
+           g.DroppedBallRecovered, g.SidelineFinish, g.FlagPickedUp, g.FocusPlayerMentioned);
+  ZeroEach(g.CompletionNarrated, g.PasserHit, g.RunTacklerNamed, g.NarratedTacklerSlot,
+           g.NarratedPassRushSlot, g.NarratedCoverDefenderSlot, g.CatchLineWritten, g.PassKnockedDown,
+           g.PunterIntroSpoken, g.KickerIntroSpoken, g.KickSpeechLine, g.RunTypeSpeechLine, g.VideoCommentLine,
+           g.PassArrivalLine, g.PassDefenderSlot, g.MissedTackleLine, g.MissedTackleDefender,
+           g.TightCoverageNarrated, g.LooseBallOnPlay, g.FirstDownMentioned, g.LongGainMentioned,
+           g.BreakawayCalled, g.StillOnFeetMentioned, g.OneManToBeatMark, g.BreakawayMark,
+           g.SidelineCutMentioned, g.TackleNarrated, g.CatchCalledThenLost, g.TightCoverage, g.ThrowAwayCalled,
+           g.FacemaskLineIndex, g.FacemaskNotCalled, g.PasserHitNarrated, g.WobblyPassCalled,
+           g.PasserHitLineIndex);
   // The narration's line markers belong to the play just told.
   NarrationState& n = Narration;
-  for (int16_t* line : {&n.PlayStartLine, &n.PlayEndLine, &n.AudibleNarrationLine, &n.FlagNarrationLine,
-                        &n.FumbleNarrationLine, &n.FirstDownNarrationLine, &n.TouchdownNarrationLine})
-    *line = 0;
+  ZeroEach(n.PlayStartLine, n.PlayEndLine, n.AudibleNarrationLine, n.FlagNarrationLine, n.FumbleNarrationLine,
+           n.FirstDownNarrationLine, n.TouchdownNarrationLine);
 }
 
 void ClearPlayFlags() {
   GameState& g = Game;
-  for (GameCode* flag :
-       {&g.TouchdownScored, &g.FumbleResult, &g.PenaltyOnPlay, &g.PenaltyEnforced,
-        &g.PenaltyLossOfDown, &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccepted,
-        &g.PenaltyAutoDeclined, &g.PenaltyAddedToPlay, &g.OffsettingPenalties, &g.ReturnTeamFoul,
-        &g.PreSnapFoul, &g.EndedOutOfBounds, &g.FirstDownGained, &g.PossessionChanged,
-        &g.InjuryOnPlay, &g.FumblePossessionSwitched, &g.FumbledPitch, &g.RareFumbleReturn,
-        &g.PasserScrambled, &g.QbRollout, &g.QbPressured, &g.QbHurried, &g.BadThrow,
-        &g.PassDropped, &g.TippedPass, &g.KickPreSnapFoul, &g.KickoffNoReturn, &g.WatchFakePunt,
-        &g.WatchOnsideKick, &g.SafetyBlitz, &g.CornerBlitz, &g.MotionCalled, &g.PlayAction,
-        &g.RunCounter, &g.NoDumpOff, &g.TimeoutCalledThisSnap, &g.RunnerInOpenField,
-        &g.FieldRedrawPending})
-    *flag = "N";
-  for (GameCode* code : {&g.PassResult, &g.KickResultCode, &g.PlayDecisionCode, &g.PenaltyKindCode, &g.PenaltySideCode})
-    code->clear();
-  for (std::string* text :
-       {&g.PassRoute, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall,
-        &Narration.NarratorSynopsis, &Narration.SynopsisNotes, &g.InjuryNarrationText,
-        &g.HurrierName, &g.BallCarrierName, &g.ReverseRunnerName, &g.LeadBlockerName})
-    text->clear();
+  SetEach(NoFlag, g.TouchdownScored, g.FumbleResult, g.PenaltyOnPlay, g.PenaltyEnforced, g.PenaltyLossOfDown,
+          g.PenaltyAutoFirstDown, g.PenaltyAutoAccepted, g.PenaltyAutoDeclined, g.PenaltyAddedToPlay,
+          g.OffsettingPenalties, g.ReturnTeamFoul, g.PreSnapFoul, g.EndedOutOfBounds, g.FirstDownGained,
+          g.PossessionChanged, g.InjuryOnPlay, g.FumblePossessionSwitched, g.FumbledPitch, g.RareFumbleReturn,
+          g.PasserScrambled, g.QbRollout, g.QbPressured, g.QbHurried, g.BadThrow, g.PassDropped, g.TippedPass,
+          g.KickPreSnapFoul, g.KickoffNoReturn, g.WatchFakePunt, g.WatchOnsideKick, g.SafetyBlitz,
+          g.CornerBlitz, g.MotionCalled, g.PlayAction, g.RunCounter, g.NoDumpOff, g.TimeoutCalledThisSnap,
+          g.RunnerInOpenField, g.FieldRedrawPending);
+  ClearEach(g.PassResult, g.KickResultCode, g.PlayDecisionCode, g.PenaltyKindCode, g.PenaltySideCode);
+  ClearEach(g.PassRoute, g.PenaltyFoulText, g.ChallengeableCall, g.PuntReturnCall, Narration.NarratorSynopsis,
+            Narration.SynopsisNotes, g.InjuryNarrationText, g.HurrierName, g.BallCarrierName,
+            g.ReverseRunnerName, g.LeadBlockerName);
   // Pass detail names.
   g.SackerName.clear();
   g.TippedPassDefenderName.clear();

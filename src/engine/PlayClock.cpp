@@ -26,12 +26,12 @@ namespace {
 
 int RR(int n) { return RandomRoll(n); }
 
-// The choices are views of literals: a choice of another length is passed over unread.
-bool CallIs(std::initializer_list<std::string_view> calls) {
+// Always inlined, each choice a literal: a call of another length is passed over on its length,
+// and the rest compare a known number of bytes, with no list built or walked.
+template <class... Choices>
+[[gnu::always_inline]] inline bool CallIs(const Choices&... choices) {
   const std::string_view call = Game.OffensePlayCall;
-  for (const std::string_view c : calls)
-    if (call == c) return true;
-  return false;
+  return ((call == std::string_view(choices)) || ...);
 }
 
 bool LateInHalf() { return Game.GameQuarter == 2 || Game.GameQuarter >= 4; }
@@ -48,7 +48,7 @@ double TempoFactor() {
   double c = 1;
   const TeamRecord& off = OffenseTeam();
   const int y = off.SeasonYear;
-  if (Trim(off.TeamType) != "C" && y >= 1920 && y <= 2050) {
+  if (TrimView(off.TeamType) != "C" && y >= 1920 && y <= 2050) {
     const double p = EraPlays(y);
     if (p > 0) {
       const double r1 = Rnd(), r2 = Rnd();
@@ -77,9 +77,9 @@ double BaseSeconds() {
     s += 2;
     if (RR(10) < gained) s += RR(2);
   }
-  if (CallIs({"SWEEP", "PITCH"})) s += 1;
-  if (CallIs({"DRAW", "DELAYDRAW"})) s += 2;
-  if (CallIs({"REVERSE", "DOUBLEREV", "ENDAROUND"})) s += 3;
+  if (CallIs("SWEEP", "PITCH")) s += 1;
+  if (CallIs("DRAW", "DELAYDRAW")) s += 2;
+  if (CallIs("REVERSE", "DOUBLEREV", "ENDAROUND")) s += 3;
   if (pass && Game.QbPressured != "Y" && Game.PassDepth < RR(5)) s = RR(2) + 1;
   if (Game.OffensePlayCall == "SCREEN") s += 1 + RR(3);
   if (pass && route != "OUT" && Game.PassDepth + RR(4) < gained) s += 1;
@@ -133,7 +133,7 @@ double CommonAdditions(double s, double c) {
     for (int mark : {15, 35, 55})
       if (Game.InterceptionReturnYards > mark) s += 2;
   }
-  if (CallIs({"BOMB", "LONG", "HAILMARY"}) && s < 7) s = RR(5) + 5;
+  if (CallIs("BOMB", "LONG", "HAILMARY") && s < 7) s = RR(5) + 5;
   if (s > RR(3) + 3) {
     if (c > 1 + 0.1 * Rnd()) {
       s += 1;
@@ -345,7 +345,7 @@ void PrepareRunoffTables(bool clockStopped) {
   if (college && (Game.YardsGained > Game.YardsToGo ||
                   (Game.YardsGained == Game.YardsToGo && Game.MeasurementResult == "GOOD") || Game.FirstDownGained == "Y"))
     f = 8;
-  const bool collegeTeam = Trim(OffenseTeam().TeamType) == "C";
+  const bool collegeTeam = TrimView(OffenseTeam().TeamType) == "C";
   const int tempoLevel = ValidSide(Game.OffenseSide) ? Game.ComputerTempoLevel[Game.OffenseSide] : 0;
   const int q = Game.GameQuarter, left = Game.QuarterSecondsLeft;
   const auto draw = [](double v) { return static_cast<double>(Int(v + Rnd() - Rnd()) + RandomRoll(4) - RandomRoll(4)); };

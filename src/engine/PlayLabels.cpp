@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"
@@ -20,6 +22,18 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// The text's trailing blanks taken off and `tail` added, in the text's own storage: what
+// RTrim(text) + tail gives, without a copy of each.
+void TrimAndAppend(std::string& text, std::string_view tail) {
+  text.resize(RTrimView(text).size());
+  text += tail;
+}
+
+// The first `width` characters kept, in place (what Left gives for a positive width).
+void CutTo(std::string& text, std::size_t width) {
+  if (text.size() > width) text.resize(width);
+}
+
 // Appends a line of a label (after a carriage return) in place.
 void AddLine(std::string& label, std::string_view text) {
   label += '\r';
@@ -31,9 +45,6 @@ bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
 
 std::string LastName(int side, int p) {
   return ValidSide(side) && ValidPlayer(p) ? Trim(League.PlayerLastNames[side][p]) : "";
-}
-std::string FirstName(int side, int p) {
-  return ValidSide(side) && ValidPlayer(p) ? Trim(League.PlayerFirstNames[side][p]) : "";
 }
 
 // First letter unchanged, the rest lower case ("OFFTACKLE" gives "Offtackle"), made in one text.
@@ -100,25 +111,53 @@ std::string CallWord() {
   return Capitalised(call);
 }
 
+// The player's trimmed first or last name as a view of the league's text; empty off the roster.
+std::string_view FirstNameView(int side, int p) {
+  return ValidSide(side) && ValidPlayer(p) ? TrimView(League.PlayerFirstNames[side][p]) : std::string_view();
+}
+std::string_view LastNameView(int side, int p) {
+  return ValidSide(side) && ValidPlayer(p) ? TrimView(League.PlayerLastNames[side][p]) : std::string_view();
+}
+
+// Room for a whole offence label (formation, call, carrier and a few tags) in one block, so
+// that it is not grown line by line.
+constexpr std::size_t OffenseLabelRoom = 96;
+constexpr std::size_t DefenseLabelRoom = 96;
+
 std::string OffenseAnalysisLabel() {
   const std::string& call = Game.PlayedOffenseCall;
   const int table = std::clamp(MappedOffenseFormation(), 1, FormationTableCount);
   Game.OffenseFormationTableIndex = MappedOffenseFormation();
-  std::string label = Formations.OffenseFormationNames[table];
+  std::string label;
+  label.reserve(OffenseLabelRoom);
+  label += Formations.OffenseFormationNames[table];
   std::string word = CallWord();
-  const std::string route = Game.PassRoute.size() > 2 ? TitleForm(Game.PassRoute) : "";
+  // The route's title form, worked out only where a label shows it.
+  const auto appendRoute = [](std::string& text) {
+    if (Game.PassRoute.size() > 2) text += TitleForm(Game.PassRoute);
+  };
   const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
   if (run && !IsOneOf(call, {"RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
                              "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
                              "FAKERUN-KICKER", "STATUE"})) {
-    if (Game.OffensePlayCall == "SCRAMBLE-PITCH"sv) word += "-" + route + "/Pitch";
-    else word += "/" + Game.RunDirection;
+    if (Game.OffensePlayCall == "SCRAMBLE-PITCH"sv) {
+      word += '-';
+      appendRoute(word);
+      word += "/Pitch";
+    } else {
+      word += '/';
+      word += Game.RunDirection;
+    }
   }
   if (pass) {
     if (!IsOneOf(call, {"PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
                         "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
-      if (call == "SECONDARY"sv) AddLine(label, "-Secondary");
-      else word += "/" + route;
+      if (call == "SECONDARY"sv) {
+        AddLine(label, "-Secondary");
+      } else {
+        word += '/';
+        appendRoute(word);
+      }
     }
     if (Game.OffensePlayCall == "DEFLECTL"sv || Game.OffensePlayCall == "DEFLECTQB"sv) word += "/TIP";
     if (Game.ComboPassOn == 1) word += "/Combo";
@@ -128,9 +167,9 @@ std::string OffenseAnalysisLabel() {
     AddLine(label, "Spike");
   } else {
     AddLine(label, word);
-    AddLine(label, FirstName(Game.OffenseSide, Game.BallCarrier));
+    AddLine(label, FirstNameView(Game.OffenseSide, Game.BallCarrier));
     label += ' ';
-    label += LastName(Game.OffenseSide, Game.BallCarrier);
+    label += LastNameView(Game.OffenseSide, Game.BallCarrier);
   }
   if (call == "DELAY"sv) AddLine(label, "Delay Of Game");
   if (run || pass) {
@@ -140,7 +179,10 @@ std::string OffenseAnalysisLabel() {
     if (Game.ShotgunFormation == "Y"sv) AddLine(label, "Shotgun");
     if (Game.PistolFormation == 1) AddLine(label, "Pistol");
     if (run && Game.RunCounter == "Y"sv) AddLine(label, "Counter");
-    if (pass && ExtraPassBlockers() > 0) AddLine(label, "PassBlock" + Str(static_cast<long long>(ExtraPassBlockers())));
+    if (pass && ExtraPassBlockers() > 0) {
+      AddLine(label, "PassBlock");
+      label += Str(static_cast<long long>(ExtraPassBlockers()));
+    }
     if (OptionCall()) AddLine(label, "Option");
   }
   return label;
@@ -153,7 +195,9 @@ std::string DefenseAnalysisLabel() {
   const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
   if (call == "KEY"sv || call == "DOUBLE"sv) word = "Basic";
-  std::string label = Formations.DefenseFormationNames[table];
+  std::string label;
+  label.reserve(DefenseLabelRoom);
+  label += Formations.DefenseFormationNames[table];
   AddLine(label, word);
   if (Game.DefensiveStyle == "AGGRESSIVE"sv) AddLine(label, "Aggressive");
   if (Game.DefensiveStyle == "CONSERVATIVE"sv) AddLine(label, "Conservative");
@@ -178,17 +222,30 @@ std::string DefenseAnalysisLabel() {
   if (Game.ShownCoverageDepth == 2) label += "/Show Normal";
   if (Game.ShownCoverageDepth == 3) label += "/Show Loose";
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (!focus.empty() && focus[0] != 'N') AddLine(label, "DL/" + LCase(focus));
+  if (!focus.empty() && focus[0] != 'N') {
+    AddLine(label, "DL/");
+    label += LCase(focus);
+  }
   if (Game.BlitzerCount > 0) {
-    AddLine(label, std::to_string(Game.BlitzerCount) + " Blitzer(s)");
+    AddLine(label, std::to_string(Game.BlitzerCount));
+    label += " Blitzer(s)";
     if (Game.BlitzDisguiseOption == 1) label += "/delay";
   } else if (Game.BlitzDisguiseOption == 2) {
     AddLine(label, "Show Blitz");
   }
-  if (Game.KeyedRunner > 0) AddLine(label, "Key:" + LastName(off, Game.KeyedRunner));
-  for (int d : Game.DoubledReceivers)
-    if (d > 0) AddLine(label, "Dbl: " + LastName(off, d));
-  if (ValidSide(def) && Game.QbSpy[def] > 0) AddLine(label, "Spy-" + LastName(def, Game.QbSpy[def]));
+  if (Game.KeyedRunner > 0) {
+    AddLine(label, "Key:");
+    label += LastNameView(off, Game.KeyedRunner);
+  }
+  for (int d : Game.DoubledReceivers) {
+    if (d <= 0) continue;
+    AddLine(label, "Dbl: ");
+    label += LastNameView(off, d);
+  }
+  if (ValidSide(def) && Game.QbSpy[def] > 0) {
+    AddLine(label, "Spy-");
+    label += LastNameView(def, Game.QbSpy[def]);
+  }
   if (Game.WatchFakePunt == "Y"sv) AddLine(label, "Watch-Fake");
   return label;
 }
@@ -266,7 +323,7 @@ std::string FumbledPuntText() {
 
 std::string OffenseCallSuffixes(std::string text) {
   const bool run = Game.LoggedPlayCategory == 1, pass = Game.LoggedPlayCategory == 2;
-  auto add = [&text](const char* suffix) { text = RTrim(text) + suffix; };
+  auto add = [&text](std::string_view suffix) { TrimAndAppend(text, suffix); };
   if (Game.AudibleCalled == 1) add("/A");
   if (OptionCall()) add("/Opt");
   if (Game.ShotgunFormation == "Y"sv) add("/SG");
@@ -278,7 +335,10 @@ std::string OffenseCallSuffixes(std::string text) {
   if (Game.HeadOutOfBounds == "Y"sv) add("/HO");
   if (Game.StayIn == 1) add("/SI");
   if (Game.PlaySafe == 1) add("/Safe");
-  if (pass && ExtraPassBlockers() > 0) text = RTrim(text) + "/BK" + std::to_string(ExtraPassBlockers());
+  if (pass && ExtraPassBlockers() > 0) {
+    add("/BK");
+    text += std::to_string(ExtraPassBlockers());
+  }
   bool backWide = false;
   for (int f : Game.RbWideFlags)
     if (f == 1) backWide = true;
@@ -323,7 +383,10 @@ std::string LoggedOffenseCallText() {
   else if (Game.LoggedPlayCategory == 1) text = RunLogText();
   if (ManualEntryOn() && Game.PlayedOffenseCall == "RUN"sv) text = "Run";
   if (ManualEntryOn() && Game.PlayedOffenseCall == "PASS"sv) text = "Pass";
-  return Left(OffenseCallSuffixes(text), BoxTextLine::OffenseCallWidth);
+  static_assert(BoxTextLine::OffenseCallWidth > 0);
+  std::string logged = OffenseCallSuffixes(std::move(text));
+  CutTo(logged, BoxTextLine::OffenseCallWidth);
+  return logged;
 }
 
 std::string LoggedDefenseCallText() {
@@ -350,18 +413,32 @@ std::string LoggedDefenseCallText() {
   } else if (call == "KEY"sv) {
     text = Game.KeyedRunner > 0 ? "Key-" + keyed : "Basic";
   }
-  if (Game.BlitzerCount > 0) text = RTrim(text) + "/Bz" + std::to_string(Game.BlitzerCount) + " ";
-  if (ValidSide(def) && ValidPlayer(Game.QbSpy[def]))
-    text = RTrim(text) + "/Spy-" + Trim(League.PlayerShortNames[def][Game.QbSpy[def]]);
+  if (Game.BlitzerCount > 0) {
+    TrimAndAppend(text, "/Bz");
+    text += std::to_string(Game.BlitzerCount);
+    text += ' ';
+  }
+  if (ValidSide(def) && ValidPlayer(Game.QbSpy[def])) {
+    TrimAndAppend(text, "/Spy-");
+    text += TrimView(League.PlayerShortNames[def][Game.QbSpy[def]]);
+  }
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) text = RTrim(text) + "/L" + LCase(focus.substr(0, 1));
-  if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL"sv) text = RTrim(text) + "/" + Game.DefensiveStyle.substr(0, 1);
+  if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) {
+    TrimAndAppend(text, "/L");
+    text += LCase(focus.view().substr(0, 1));
+  }
+  if (!Game.DefensiveStyle.empty() && Game.DefensiveStyle != "NORMAL"sv) {
+    TrimAndAppend(text, "/");
+    text += Game.DefensiveStyle.view().substr(0, 1);
+  }
   if (Game.WatchFakePunt == "Y"sv) text = "Watch-Fake";
   if (FumbledPunt()) {
     const std::string& r = Game.PuntReturnCall;
     text = r == "RETURN"sv ? "Return" : r == "LETROLL"sv ? "LetRoll" : r == "BLOCK"sv ? "Block" : text;
   }
-  return Left(text, BoxTextLine::DefenseCallWidth);
+  static_assert(BoxTextLine::DefenseCallWidth > 0);
+  CutTo(text, BoxTextLine::DefenseCallWidth);
+  return text;
 }
 
 namespace {

@@ -10,7 +10,9 @@ void ResetNarrationLines() {
   NarrationState& n = Narration;
   n.NarrationLineCount = 0;
   n.NarrationFirstLine = 1;
-  // Emptied in place: copying an empty text over each of the hundred lines cost more.
+  // Emptied in place: copying an empty text over each of the hundred lines cost more. Four
+  // lines a pass: the loop's own count and test cost as much as emptying a line.
+#pragma GCC unroll 4
   for (std::string& line : n.NarrationLines) line.clear();
   n.NarrationLineSound.Fill(0);
   n.NarrationLineCrowdCue.Fill(0);

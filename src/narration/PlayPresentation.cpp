@@ -58,8 +58,8 @@ bool SpectatorShown() {
   const FormControl* picture = GameForm.Find("SpectatorPicture");
   return Visible() && picture != nullptr && picture->Visible;
 }
-bool HumanCoaches() { return RTrim(Session.CoachType[1]) == "H" || RTrim(Session.CoachType[2]) == "H"; }
-bool BothComputer() { return RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C"; }
+bool HumanCoaches() { return RTrimView(Session.CoachType[1]) == "H" || RTrimView(Session.CoachType[2]) == "H"; }
+bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C"; }
 
 void Hide(const char* name, int index = 0) { GameForm.At(name, index).Visible = false; }
 

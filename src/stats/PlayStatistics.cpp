@@ -466,7 +466,7 @@ void HandOver() {
   GameState& g = Game;
   if (g.InstantGame != "Y" && ProgramSettings.NotablesPopUp == 1) BuildStarPlayerNotes();
   if (g.InternetHostActive == "Y") SendStatsUpdate();
-  const bool computerOnly = RTrim(Session.CoachType[1]) == "C" && RTrim(Session.CoachType[2]) == "C";
+  const bool computerOnly = RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C";
   if (NowPlaying.NowPlayingView && computerOnly) {
     g.NowPlayingDownRefresh = 1;
     StatsServices.UpdateNowPlayingBox();

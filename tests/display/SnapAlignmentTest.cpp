@@ -62,10 +62,24 @@ TEST_F(SnapAlignmentTest, StateGroupsOfTheTwoSides) {
                {"FIELDGOAL", AlignmentGroup::Scrimmage, AlignmentGroup::PlaceKick},
                {"FIELDGOALDEFENSE", AlignmentGroup::Scrimmage, AlignmentGroup::PlaceKick},
                {"FIELDGOALRETURN", AlignmentGroup::PlaceKick, AlignmentGroup::PlaceKick},
-               {"OFFENSE", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage}};
+               {"OFFENSE", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"KICKRETURN", AlignmentGroup::Kick, AlignmentGroup::Kick},
+               {"PUNTDEFENSE", AlignmentGroup::Punt, AlignmentGroup::Punt},
+               // Near misses: a letter short or over, another case, a trailing blank.
+               {"KICKRETURN-", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"KICKOF", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"PUNTS", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"punt", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"EXTRAPOINT ", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"FIELDGOALRETURN2", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage},
+               {"", AlignmentGroup::Scrimmage, AlignmentGroup::Scrimmage}};
   for (const Case& c : cases) {
     EXPECT_EQ(OffenseAlignmentGroup(c.state), c.offense) << c.state;
     EXPECT_EQ(DefenseAlignmentGroup(c.state), c.defense) << c.state;
+    // The play-box state itself, as the field passes it.
+    Game.PlayboxState = c.state;
+    EXPECT_EQ(OffenseAlignmentGroup(Game.PlayboxState), c.offense) << c.state;
+    EXPECT_EQ(DefenseAlignmentGroup(Game.PlayboxState), c.defense) << c.state;
   }
 }
 
@@ -77,7 +91,12 @@ TEST_F(SnapAlignmentTest, TheCallsAreSettledByThePicturesRules) {
     const char* settled;
   } cases[] = {{1, 1960, "OFFENSE", "R+", "R"}, {1, 1925, "OFFENSE", "R+", "R+"}, {1, 1931, "OFFENSE", "L+", "L+"},
                {1, 1932, "OFFENSE", "L+", "L"},  {1, 1925, "KICKOFF", "R", "M"},   {0, 1925, "OFFENSE", "L", "M"},
-               {1, 2020, "OFFENSE", "", "M"}};
+               {1, 2020, "OFFENSE", "", "M"},
+               // Every kicking and opening state centres the ball; a near miss does not.
+               {1, 2020, "KICKRETURN", "L", "M"},   {1, 2020, "KICK", "L", "M"},        {1, 2020, "KICKRETURN-2", "L", "M"},
+               {1, 2020, "EXTRAPOINT", "L", "M"},   {1, 2020, "GAMESTART-1", "L", "M"}, {1, 2020, "GAMESTART-2", "L", "M"},
+               {1, 2020, "COINTOSS", "L", "M"},     {1, 2020, "KIC", "L", "L"},         {1, 2020, "KICKS", "L", "L"},
+               {1, 2020, "GAMESTART-3", "R+", "R"}, {1, 1925, "COINTOSS ", "R+", "R+"}, {0, 1925, "KICKOFF", "", "M"}};
   for (const Case& c : cases) {
     LeagueRules.Hashmarks = static_cast<uint8_t>(c.hashmarks);
     LeagueRules.RulesYear = static_cast<int16_t>(c.year);
@@ -110,6 +129,24 @@ TEST_F(SnapAlignmentTest, TheCallsAreSettledByThePicturesRules) {
   League.GamePlans[League.SlotTeamNumber[1]].FullHouseBackfield = 1;
   EXPECT_EQ(SettledSnapView().BackfieldSet, 18);
   EXPECT_EQ(SettledSnapView().ShotgunFormation, "N");
+  // The game's own shotgun call stands when nothing settles it otherwise.
+  Game.ShotgunFormation = "Y";
+  League.GamePlans[League.SlotTeamNumber[1]].FullHouseBackfield = 0;
+  Game.BackfieldSet = 4;
+  v = SettledSnapView();
+  EXPECT_EQ(v.ShotgunFormation, "Y");
+  EXPECT_EQ(v.BackfieldSet, 4);
+  // With no offence side there is no plan to ask: the game's formation and sets stand.
+  Game.OffenseSide = 0;
+  League.GamePlans[League.SlotTeamNumber[1]].FullHouseBackfield = 3;
+  v = SettledSnapView();
+  EXPECT_EQ(v.OffenseTable, threeBacks);
+  EXPECT_EQ(v.BackfieldSet, 4);
+  EXPECT_EQ(v.ShotgunFormation, "Y");
+  Game.OffenseSide = 1;
+  v = SettledSnapView();
+  EXPECT_EQ(v.BackfieldSet, 19);
+  EXPECT_EQ(v.ShotgunFormation, "Y");
 }
 
 TEST_F(SnapAlignmentTest, ADefenceOutsideTheTablesIsPicturedInItsBaseFormation) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/GameState.h"
@@ -147,6 +148,119 @@ TEST_F(FatigueMetersTest, ABackOnHisFifthCarryInARowDrainsNineAndAQuarter) {
   EXPECT_EQ(Game.ConsecutiveSnaps[Side][Player], 10);
   EXPECT_NEAR(Meter(), 88 - 9.25, 1e-9);
   EXPECT_EQ(Game.BenchPlays[Side][Player], 0);
+}
+
+// The resting rule worked out by hand for a player whose bench count is now `bench`.
+double Rested(char grade, double meter, int bench, double start) {
+  const bool strong = grade == 'e', weak = grade == 'c';
+  double m = meter + (strong ? 2.1 : weak ? 0.7 : 1.4);
+  const auto lift = [&m](double level) { m = std::max(m, level); };
+  if (strong) {
+    if (bench >= 10) lift(100);
+  } else if (weak) {
+    if (bench >= 10) lift(85);
+    if (bench >= 15) lift(90);
+    if (bench >= 20) lift(100);
+  } else {
+    if (bench >= 10) lift(95);
+    if (bench >= 15) lift(100);
+  }
+  return std::clamp(m, 0.0, std::max(start, 0.0));
+}
+
+TEST_F(FatigueMetersTest, EveryPlayerOfBothTeamsIsUpdatedOnceAndNoOneElse) {
+  struct Case {
+    int side, slot, team;  // team: the player's own team number
+    char grade;
+    int benchBefore;
+    double meter, start;
+  };
+  // Both ends of the roster, bench counts either side of each grade's limits, a start below
+  // the meter and one below zero; slots of another team, of no team and of the kept players
+  // (255) are left as they are.
+  const Case cases[] = {
+      {1, 1, 11, 'e', 8, 50, 100},    {1, 2, 11, 'e', 9, 50, 100},    {1, 3, 12, 'e', 9, 50, 100},
+      {1, 4, 255, 'd', 9, 50, 100},   {1, 6, 0, 'd', 9, 50, 100},     {1, 7, 11, 'd', 9, 50, 100},
+      {1, 8, 11, 'd', 13, 50, 100},   {1, 9, 11, 'd', 14, 96, 100},   {1, 10, 11, 'b', 14, 20, 100},
+      {1, 11, 11, 'c', 8, 50, 100},   {1, 12, 11, 'c', 9, 50, 100},   {1, 13, 11, 'c', 14, 50, 100},
+      {1, 14, 11, 'c', 18, 50, 100},  {1, 15, 11, 'c', 19, 50, 100},  {1, 16, 11, 'c', 20, 50, 100},
+      {1, 17, 11, 'e', 0, 91, 92},    {1, 18, 11, 'd', 0, 30, -5},    {1, 99, 11, 0, 9, 50, 100},
+      {1, 100, 11, 'e', 30, 99, 100}, {2, 1, 22, 'c', 19, 10, 100},   {2, 2, 11, 'c', 19, 10, 100},
+      {2, 100, 22, 'd', 9, 70, 100},
+  };
+  League.SlotTeamNumber[2] = 22;
+  Game.FatigueBreakUpdate = 1;  // everyone rests: no draws
+  for (const Case& c : cases) {
+    League.SlotPlayerIds[c.side][c.slot].TeamNumber = static_cast<uint8_t>(c.team);
+    League.SlotPlayerTraits[c.side][c.slot].DurabilityTrend = static_cast<uint8_t>(c.grade);
+    League.FatigueMeter[c.side][c.slot] = c.meter;
+    League.FatigueMeterStart[c.side][c.slot] = c.start;
+    Game.BenchPlays[c.side][c.slot] = c.benchBefore;
+    Game.ConsecutiveSnaps[c.side][c.slot] = 7;
+    Game.ConsecutiveCarries[c.side][c.slot] = 3;
+    Game.OverworkCount[c.side][c.slot] = 2;
+  }
+  UpdateFatigueMeters();
+  for (const Case& c : cases) {
+    const bool member = c.team == (c.side == 1 ? 11 : 22);
+    const std::string where = std::to_string(c.side) + "/" + std::to_string(c.slot);
+    const double expected = member ? Rested(c.grade, c.meter, c.benchBefore + 1, c.start) : c.meter;
+    EXPECT_NEAR(League.FatigueMeter[c.side][c.slot], expected, 1e-9) << where;
+    EXPECT_EQ(Game.BenchPlays[c.side][c.slot], member ? c.benchBefore + 1 : c.benchBefore) << where;
+    EXPECT_EQ(Game.ConsecutiveSnaps[c.side][c.slot], member ? 0 : 7) << where;
+    EXPECT_EQ(Game.ConsecutiveCarries[c.side][c.slot], member ? 0 : 3) << where;
+    EXPECT_EQ(Game.OverworkCount[c.side][c.slot], member ? 0 : 2) << where;
+  }
+
+  // A side without a team is left alone.
+  League.SlotTeamNumber[2] = 0;
+  const double before = League.FatigueMeter[2][100];
+  UpdateFatigueMeters();
+  EXPECT_EQ(League.FatigueMeter[2][100], before);
+  EXPECT_EQ(Game.BenchPlays[2][100], 10);
+}
+
+TEST_F(FatigueMetersTest, TheBenchRestsAroundThePlayerOnTheFieldWithHisDrawsOnly) {
+  // The back of the fifth-carry case on the field, team mates on the bench either side of
+  // him and at both ends of the roster.
+  Id().OffensePosition = "RB";
+  Stats(1).Games = 16;
+  Stats(1).RushAttempts = 200;
+  Stats(1).RushYards = 900;
+  League.SlotPlayerRatings[Side][Player].RunBlocking = 3;
+  League.OffenseLineups[Side][1][1] = Player;
+  Game.PlayCategory = 1;
+  Game.BallCarrier = Player;
+  Game.ConsecutiveCarries[Side][Player] = 4;
+  Game.ConsecutiveSnaps[Side][Player] = 9;
+  Game.BenchPlays[Side][Player] = 3;
+  Meter() = 88;
+  Start() = 100;
+  const int bench[] = {1, Player - 1, Player + 1, RosterSize};
+  for (int p : bench) {
+    League.SlotPlayerIds[Side][p].TeamNumber = 11;
+    League.SlotPlayerTraits[Side][p].DurabilityTrend = 'd';
+    League.FatigueMeter[Side][p] = 60;
+    League.FatigueMeterStart[Side][p] = 100;
+    Game.BenchPlays[Side][p] = 14;
+    Game.ConsecutiveSnaps[Side][p] = 5;
+  }
+
+  test::ScriptedDiceScope dice;
+  dice->ExpectRoll(5, 5);
+  dice->ExpectRoll(4, 4).ExpectRoll(20, 1);
+  dice->ExpectRoll(25, 1);
+  dice->ExpectRoll(3, 1);
+  dice->ExpectUniform(0.3).ExpectUniform(0.3);
+  UpdateFatigueMeters();
+  EXPECT_NEAR(Meter(), 88 - 9.25, 1e-9);
+  EXPECT_EQ(Game.BenchPlays[Side][Player], 0);
+  EXPECT_EQ(Game.ConsecutiveSnaps[Side][Player], 10);
+  for (int p : bench) {
+    EXPECT_NEAR(League.FatigueMeter[Side][p], 100, 1e-9) << p;  // 61.4, lifted to full on his 15th rest
+    EXPECT_EQ(Game.BenchPlays[Side][p], 15) << p;
+    EXPECT_EQ(Game.ConsecutiveSnaps[Side][p], 0) << p;
+  }
 }
 
 TEST_F(FatigueMetersTest, ABreakOrAKickLetsEveryoneRest) {

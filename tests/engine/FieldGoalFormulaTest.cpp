@@ -172,6 +172,81 @@ TEST_F(PlaceKickFormulaTest, SnapAndHoldRiskCountsUnflaggedAndOutOfPositionPlaye
   EXPECT_EQ(SnapAndHoldRisk(1, true), 13);  // the try counts them: 6 + 1 + 3 + 3
 }
 
+// The stored texts are compared without their blanks at either end: padded the same as bare.
+TEST_F(PlaceKickFormulaTest, GoalpostRuleIsReadWithoutItsBlanks) {
+  const struct {
+    const char* posts;
+    int distance;  // from the twenty, 2021 rules (one yard more)
+  } cases[] = {{"ENDLINE", 38}, {"GOALLINE", 28}, {"  GOALLINE  ", 28}, {"GOALLINE ", 28},
+               {" GOAL LINE", 38}, {"GOALLIN", 38}, {"GOALLINES", 38}, {"", 38}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.posts);
+    LeagueRules.GoalpostLocation = c.posts;
+    Chance(20);
+    EXPECT_EQ(Game.FieldGoalDistance, c.distance);
+  }
+}
+
+TEST_F(PlaceKickFormulaTest, SnapAndHoldRiskReadsPaddedPositionsLikeBareOnes) {
+  League.SlotPlayerIds[1][Holder].Holder = 0;
+  League.SlotPlayerIds[1][Snapper].LongSnapper = 0;
+  const struct {
+    const char *off, *special, *def, *snapper;
+    int risk;
+  } cases[] = {
+      {"QB", "", "", "C", 2},            // unflagged (1 each), both in position
+      {" QB ", "", "", "  C", 2},        // the same, padded
+      {"RB", " K-P ", "", "C-G ", 2},    // a kicker-punter holds
+      {"RB", "P", "", "C-T", 2},         // a punter holds
+      {"RB", "KP", "", "OL ", 7},        // not a punter's code: out of position
+      {"WR ", "", "", "G", 7},           // a receiver holds (1+2); a guard snaps (1+3)
+      {"RB", "", "  CB", "C", 4},        // a corner holds
+      {"RB", "", "S ", "C", 4},          // a safety holds
+      {"RB", "", "DB", "C", 4},          // a defensive back holds
+      {"RB", "", "LB", "C", 7},          // anyone else: +2 +3
+      {"Q B", "", "", "C", 7},           // a blank inside is kept
+      {"", "", "", "", 10},              // no positions: 1+2+3 and 1+3
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.off) + "|" + c.special + "|" + c.def + "|" + c.snapper);
+    PlayerIdentity& holder = League.SlotPlayerIds[1][Holder];
+    holder.OffensePosition = c.off;
+    holder.SpecialTeamsPosition = c.special;
+    holder.DefensePosition = c.def;
+    League.SlotPlayerIds[1][Snapper].OffensePosition = c.snapper;
+    EXPECT_EQ(SnapAndHoldRisk(1, false), c.risk);
+  }
+}
+
+// A kicker with no real attempts keeps the true kicker's floor only if his special-teams
+// position starts with K once its blanks are off.
+TEST_F(PlaceKickFormulaTest, TheKickersFloorReadsHisPositionWithoutBlanks) {
+  RealKicker().FieldGoalsAttempted = 0;
+  RealKicker().FieldGoalsMade = 0;
+  RealKicker().FieldGoalLong = 0;
+  League.KickBlockerCount[2] = 0;
+  const auto chance = [&](const char* position) {
+    League.SlotPlayerIds[1][Kicker].SpecialTeamsPosition = position;
+    Game.YardsToGoal = 12;
+    Game.FieldGoalDistance = 30;
+    Game.PlayAnalysisActive = 1;
+    double p = 0;
+    double q = 10;  // no record: the chance falls to the floors
+    SeedRandom(7);
+    ComputeFieldGoalResult(p, q);
+    return Game.FieldGoalChance;
+  };
+  const double floor = chance("K");
+  const double none = chance("P");
+  EXPECT_GT(floor, none);
+  EXPECT_DOUBLE_EQ(chance("  K"), floor);
+  EXPECT_DOUBLE_EQ(chance("K-P "), floor);
+  EXPECT_DOUBLE_EQ(chance(" KP "), floor);
+  EXPECT_DOUBLE_EQ(chance("   "), none);
+  EXPECT_DOUBLE_EQ(chance(""), none);
+  EXPECT_DOUBLE_EQ(chance(" P K"), none);
+}
+
 // ---- The try kick ----
 
 TEST_F(PlaceKickFormulaTest, ATryKickerWithoutRealTriesKicksAtTheFloor) {

@@ -2,7 +2,12 @@
 // pre-snap clock events of a scrimmage snap and its call set-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineHooks.h"
 #include "engine/PlayLines.h"
@@ -254,6 +259,70 @@ TEST(ResetPlayState, ClearsTheNarrationLineMarkersOfThePlay) {
   for (int16_t* marker : markers) *marker = value++;
   ResetPlayState();
   for (int16_t* marker : markers) EXPECT_EQ(*marker, 0);
+}
+
+// Every per-play number, mark, flag and text the reset owns, dirtied before it runs, comes back to
+// its start value: the numbers zero, the flags "N" byte for byte, the codes and texts empty.
+TEST(ResetPlayState, ResetsEveryPerPlayFieldItOwns) {
+  GameState& g = Game;
+  const std::vector<int32_t*> numbers = {
+      &g.TacklerRosterSlot, &g.AssistTacklerSlot, &g.InterceptorSlot, &g.DeflectorSlot, &g.SackerSlot,
+      &g.HurrierSlot, &g.SecondRusherSlot, &g.SackAllowedBlocker, &g.BadRunBlocker, &g.BigHoleBlocker,
+      &g.PenalizedPlayer, &g.PursuitDefender1, &g.PursuitDefender2, &g.PursuitDefender3,
+      &g.InterceptionLateralPlayer, &g.FumbleLateralPlayer, &g.LateralReceiver, &g.InjuryGamesOut,
+      &g.InjuryStoppageWaived, &g.QuarterJustEnded, &g.OvertimeStillOpen, &g.OnsideKickForced,
+      &g.DownDistanceApplied, &g.ScoreNoteAdded, &g.BigPlayMark, &g.VideoRunning, &g.TouchdownCelebration,
+      &g.MissedFieldGoalReturned, &g.UnexpectedKickReturner, &g.ContestedCatch, &g.DivingCatch,
+      &g.LeapingCatch, &g.PassThroughEndZone, &g.EndZoneHoldingSafety, &g.ExtraPointDone, &g.NoSnapPlay,
+      &g.PreSnapFoulPlay, &g.CpuCallRequested, &g.SelectedQuickDefense, &g.TimeoutRunoffSeconds,
+      &g.TrackerExempt, &g.FreePlayPending, &g.KickoffToGoalLine, &g.SafeReturnCall, &g.PuntHitReceiver,
+      &g.CoverDeepRemainder, &g.AnalysisVsListsFilled, &g.ComputerDefenseAdjusted, &g.DefenseAlertShown,
+      &g.PlayerNotReady, &g.PreSnapMovementCalled, &g.NowPlayingDownRefresh, &g.BreakawayPlay,
+      &g.DroppedBallRecovered, &g.SidelineFinish, &g.FlagPickedUp, &g.FocusPlayerMentioned,
+      &g.CompletionNarrated, &g.PasserHit, &g.RunTacklerNamed, &g.NarratedTacklerSlot,
+      &g.NarratedPassRushSlot, &g.NarratedCoverDefenderSlot, &g.CatchLineWritten, &g.PassKnockedDown,
+      &g.PunterIntroSpoken, &g.KickerIntroSpoken, &g.KickSpeechLine, &g.RunTypeSpeechLine,
+      &g.VideoCommentLine, &g.PassArrivalLine, &g.PassDefenderSlot, &g.MissedTackleLine,
+      &g.MissedTackleDefender, &g.TightCoverageNarrated, &g.LooseBallOnPlay, &g.FirstDownMentioned,
+      &g.LongGainMentioned, &g.BreakawayCalled, &g.StillOnFeetMentioned, &g.OneManToBeatMark,
+      &g.BreakawayMark, &g.SidelineCutMentioned, &g.TackleNarrated, &g.CatchCalledThenLost, &g.TightCoverage,
+      &g.ThrowAwayCalled, &g.FacemaskLineIndex, &g.FacemaskNotCalled, &g.PasserHitNarrated,
+      &g.WobblyPassCalled, &g.PasserHitLineIndex};
+  const std::vector<GameCode*> flags = {
+      &g.TouchdownScored, &g.FumbleResult, &g.PenaltyOnPlay, &g.PenaltyEnforced, &g.PenaltyLossOfDown,
+      &g.PenaltyAutoFirstDown, &g.PenaltyAutoAccepted, &g.PenaltyAutoDeclined, &g.PenaltyAddedToPlay,
+      &g.OffsettingPenalties, &g.ReturnTeamFoul, &g.PreSnapFoul, &g.EndedOutOfBounds, &g.FirstDownGained,
+      &g.PossessionChanged, &g.InjuryOnPlay, &g.FumblePossessionSwitched, &g.FumbledPitch,
+      &g.RareFumbleReturn, &g.PasserScrambled, &g.QbRollout, &g.QbPressured, &g.QbHurried, &g.BadThrow,
+      &g.PassDropped, &g.TippedPass, &g.KickPreSnapFoul, &g.KickoffNoReturn, &g.WatchFakePunt,
+      &g.WatchOnsideKick, &g.SafetyBlitz, &g.CornerBlitz, &g.MotionCalled, &g.PlayAction, &g.RunCounter,
+      &g.NoDumpOff, &g.TimeoutCalledThisSnap, &g.RunnerInOpenField, &g.FieldRedrawPending};
+  const std::vector<GameCode*> codes = {&g.PassResult, &g.KickResultCode, &g.PlayDecisionCode,
+                                        &g.PenaltyKindCode, &g.PenaltySideCode};
+  const std::vector<std::string*> texts = {
+      &g.PassRoute, &g.PenaltyFoulText, &g.ChallengeableCall, &g.PuntReturnCall, &Narration.NarratorSynopsis,
+      &Narration.SynopsisNotes, &g.InjuryNarrationText, &g.HurrierName, &g.BallCarrierName,
+      &g.ReverseRunnerName, &g.LeadBlockerName, &g.SackerName, &g.TippedPassDefenderName};
+  int32_t value = 1;
+  for (int32_t* number : numbers) *number = value++;
+  // The longest code there is, so a flag left with any of its bytes would not equal "N".
+  for (GameCode* flag : flags) *flag = std::string(GameCode::Capacity, 'Y');
+  for (GameCode* code : codes) *code = "LONGER-CODE";
+  for (std::string* text : texts) *text = std::string(40, 'z');  // beyond the text's own buffer
+  ResetPlayState();
+  for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(*numbers[i], 0) << "number " << i;
+  const GameCode no("N");
+  for (size_t i = 0; i < flags.size(); ++i) {
+    EXPECT_EQ(*flags[i], "N") << "flag " << i;
+    EXPECT_EQ(std::memcmp(flags[i], &no, sizeof(GameCode)), 0) << "flag " << i;
+  }
+  const GameCode empty;
+  for (size_t i = 0; i < codes.size(); ++i)
+    EXPECT_EQ(std::memcmp(codes[i], &empty, sizeof(GameCode)), 0) << "code " << i;
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_TRUE(texts[i]->empty()) << "text " << i;
+  // A second reset finds nothing left to change.
+  ResetPlayState();
+  for (GameCode* flag : flags) EXPECT_EQ(*flag, "N");
 }
 
 // A snap between two teams with the clock running and the two-minute rule on.
@@ -513,6 +582,42 @@ TEST(OptionAndCombo, ComboWithoutEligibleReceiverStands) {
   ResolveComboPass();
   EXPECT_EQ(Game.ComboPassOn, 0);
   EXPECT_EQ(Game.OffensePlayCall, "SHORT");
+}
+
+
+// A side's plan is its team's entry; a side or team out of range reads an empty plan. Looking a
+// plan up leaves the table's change marks as they were.
+TEST(SideGamePlan, ReadsTheSidesTeamPlanAndOnlyReads) {
+  const struct {
+    int side, team;
+    bool hasPlan;
+  } cases[] = {{1, 1, true},  {2, MaxTeamNumber, true}, {SideCount, 7, true}, {0, 7, false},
+               {-1, 7, false}, {SideCount + 1, 7, false}, {1, 0, false},        {1, -3, false},
+               {1, MaxTeamNumber + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.team));
+    ResetProgramState();
+    const int sideInRange = std::clamp(c.side, 1, SideCount);
+    League.SlotTeamNumber[sideInRange] = static_cast<int16_t>(c.team);
+    const bool teamInRange = c.team >= 1 && c.team <= MaxTeamNumber;
+    if (teamInRange) League.GamePlans[c.team].BaseDefenseFormation = 9;
+    const bool markedBefore = teamInRange && League.GamePlans.Touched(c.team);
+    const TeamGamePlan& plan = SideGamePlan(c.side);
+    if (c.hasPlan) {
+      EXPECT_EQ(&plan, &std::as_const(League.GamePlans)[c.team]);
+      EXPECT_EQ(plan.BaseDefenseFormation, 9);
+    } else {
+      EXPECT_EQ(plan.BaseDefenseFormation, 0);
+      EXPECT_EQ(&plan, &SideGamePlan(0));  // the one empty plan
+    }
+    if (teamInRange) EXPECT_EQ(League.GamePlans.Touched(c.team), markedBefore);
+  }
+  // An unmarked team stays unmarked when its plan is only read.
+  ResetProgramState();
+  League.SlotTeamNumber[2] = 11;
+  ASSERT_FALSE(League.GamePlans.Touched(11));
+  EXPECT_EQ(SideGamePlan(2).LockShotgun, 0);
+  EXPECT_FALSE(League.GamePlans.Touched(11));
 }
 
 }  // namespace

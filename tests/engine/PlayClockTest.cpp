@@ -101,6 +101,39 @@ TEST(PlayTime, KneelByLeadingOffenceAgainstNoTimeouts) {
   }
 }
 
+// Sweeps and pitches take a second more than a plain run, draws two, reverses and end-arounds
+// three, before the play's time is scaled and rounded; a call that only looks like one of them
+// (another length, a letter off, lower case, a trailing blank) is a plain run.
+TEST(PlayTime, RunKindsAddTheirSecondsAndOnlyTheExactCallsDo) {
+  const auto seconds = [](const char* call, int seed) {
+    Situation(1, 600);
+    Game.OffensePlayCall = call;
+    Game.PlayCategory = 1;
+    Game.YardsGained = 4;
+    SeedRandom(seed);
+    ComputePlayElapsedTime();
+    return Game.PlaySeconds;
+  };
+  for (int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    const double plain = seconds("DIVE", seed);
+    for (const char* lookalike : {"SWEE", "SWEEPS", "sweep", "PITCH ", "DRAWS", "DELAYDRAWS", "REVERS",
+                                  "DOUBLEREVS", "ENDAROUN", "", "X"})
+      EXPECT_EQ(seconds(lookalike, seed), plain) << lookalike;
+    const double sweep = seconds("SWEEP", seed);
+    EXPECT_EQ(seconds("PITCH", seed), sweep);
+    const double draw = seconds("DRAW", seed);
+    EXPECT_EQ(seconds("DELAYDRAW", seed), draw);
+    const double reverse = seconds("REVERSE", seed);
+    EXPECT_EQ(seconds("DOUBLEREV", seed), reverse);
+    EXPECT_EQ(seconds("ENDAROUND", seed), reverse);
+    EXPECT_LE(plain, sweep);
+    EXPECT_LE(sweep, draw);
+    EXPECT_LE(draw, reverse);
+    EXPECT_LT(plain, reverse);
+  }
+}
+
 TEST(PlayTime, LongRunFloorAndNeverMoreThanTheQuarter) {
   for (int seed = 1; seed <= 200; ++seed) {
     Situation(1, 600);

@@ -123,6 +123,17 @@ TEST(PlayLogTexts, OffenceTextsByCall) {
          Game.ShotgunFormation = Game.HeadOutOfBounds = Game.MustPass = "Y";
          Game.PlaySafe = 1;
        }, "S-Slant/A/Opt/SG/MP/H"},
+      {"exactly 21", [] {
+         Pass("SHORT", "SLANT");
+         Game.AudibleCalled = Game.OptionPlay = Game.PlaySafe = 1;
+         Game.ShotgunFormation = "Y";
+       }, "S-Slant/A/Opt/SG/Safe"},
+      {"blanks kept at the end", [] { RunCall("ODD  "); }, "odd  "},
+      {"blanks trimmed before each suffix", [] {
+         RunCall("ODD  ");
+         Game.AudibleCalled = 1;
+         Game.StayIn = 1;
+       }, "odd/A/SI"},
   };
   for (const Case& c : cases) {
     Snap();
@@ -164,6 +175,25 @@ TEST(PlayLogTexts, DefenceTextsByCall) {
          Game.DefensiveStyle = "AGGRESSIVE";
        }, "Key-Okafor/Bz2/Spy-Wa"},
       {"prevent", [] { Game.DefensiveCall = "PREVENT"; }, "Prevent"},
+      {"blitz keeps its blank at the end", [] { Game.BlitzerCount = 3; }, "Basic/Bz3 "},
+      {"blitz and style", [] {
+         Game.BlitzerCount = 3;
+         Game.DefensiveStyle = "AGGRESSIVE";
+       }, "Basic/Bz3/A"},
+      {"focus and style", [] {
+         Game.DefensiveCall = "RUN";
+         Game.DefensiveRunFocus = "INSIDE";
+         Game.DefensiveStyle = "CONSERVATIVE";
+       }, "Run/Li/C"},
+      {"exactly 21", [] {
+         Game.BlitzerCount = 10;
+         Game.QbSpy[2] = 50;
+       }, "Basic/Bz10/Spy-Ward,M"},
+      {"one over", [] {
+         Game.BlitzerCount = 3;
+         Game.QbSpy[2] = 50;
+         Game.DefensiveStyle = "AGGRESSIVE";
+       }, "Basic/Bz3/Spy-Ward,M/"},
       {"watch the fake", [] {
          Game.DefensiveCall = "GOALLINE";
          Game.WatchFakePunt = "Y";
@@ -246,6 +276,95 @@ TEST(PlayAnalysisLabels, ScramblePitchKeepsThePassCallAndRoute) {
   Game.PlayCategory = 1;
   BuildPlayAnalysisLabels();
   EXPECT_EQ(Game.PlayOffenseCallText[1], Formations.OffenseFormationNames[3] + "\rShort-Hitch/Pitch\rRay Okafor");
+}
+
+TEST(PlayAnalysisLabels, OffenceLabelsLineByLine) {
+  const std::string long1(60, 'A'), long2(70, 'B');
+  struct Case {
+    const char* what;
+    void (*set)();
+    int carrier;
+    std::string expected;  // after the formation's name
+  };
+  const Case cases[] = {
+      {"names trimmed", [] { RunCall("PITCH", "R"); }, 21, "\rPitch/R\rRay Okafor"},
+      {"no carrier", [] { RunCall("PITCH", "R"); }, 0, "\rPitch/R\r "},
+      {"carrier beyond the roster", [] { RunCall("PITCH", "R"); }, RosterSize + 1, "\rPitch/R\r "},
+      {"carrier at the roster's end", [] { RunCall("DIVE"); }, RosterSize, "\rDive\rZed Last"},
+      {"route too short to show", [] { Pass("MEDIUM", "UP"); }, 20, "\rMedium/\rRay Okafor"},
+      {"route of three letters", [] { Pass("MEDIUM", "FLY"); }, 20, "\rMedium/Fly\rRay Okafor"},
+      {"secondary", [] { Pass("SECONDARY", "FLY"); }, 20, "\r-Secondary\rSecondary\rRay Okafor"},
+      {"spike", [] { Pass("SPIKE", "FLY"); }, 20, "\rSpike"},
+      {"delay with every run tag",
+       [] {
+         RunCall("DELAY", "L");
+         Game.PistolFormation = 1;
+         Game.RunCounter = "Y";
+         Game.OptionPlay = 1;
+       },
+       20, "\rDelay/L\rRay Okafor\rDelay Of Game\rPistol\rCounter\rOption"},
+      {"long names and every pass tag",
+       [] {
+         Pass("LONG", "POST");
+         Game.OffensePlayCall = "DEFLECTL";
+         Game.ComboPassOn = 1;
+         Game.RoutePlusOption = 1;
+         Game.PlayAction = "Y";
+         Game.QbRollout = "Y";
+         Game.MustPass = "Y";
+         Game.ShotgunFormation = "Y";
+         Game.PistolFormation = 1;
+         for (int k = 1; k <= 3; ++k) Game.ExtraPassBlockerOn[1][k] = 1;
+       },
+       40,
+       "\rLong/Post/TIP/Combo+\r" + long1 + " " + long2 +
+           "\rPlay Action\rRollout\rQB Must Pass\rShotgun\rPistol\rPassBlock 3"},
+  };
+  for (const Case& c : cases) {
+    Snap();
+    NamePlayer(1, 21, "  Ray ", "Okafor  ");
+    NamePlayer(1, RosterSize, "Zed", "Last");
+    NamePlayer(1, 40, long1.c_str(), long2.c_str());
+    c.set();
+    Game.BallCarrier = c.carrier;
+    BuildPlayAnalysisLabels();
+    EXPECT_EQ(Game.PlayOffenseCallText[1], Formations.OffenseFormationNames[3] + c.expected) << c.what;
+  }
+}
+
+TEST(PlayAnalysisLabels, DefenceLabelsLineByLine) {
+  struct Case {
+    const char* what;
+    void (*set)();
+    const char* expected;  // after the formation's name
+  };
+  const Case cases[] = {
+      {"plain", [] {}, "\rBasic\rNormal/Man"},
+      {"focus, blitz and spy",
+       [] {
+         Game.DefensiveRunFocus = "LEFT";
+         Game.BlitzerCount = 2;
+         Game.QbSpy[2] = 50;
+       },
+       "\rBasic\rNormal/Man\rDL/left\r2 Blitzer(s)\rSpy-Ward"},
+      {"two doubled, trimmed",
+       [] {
+         Game.DoubledReceivers[1] = 30;
+         Game.DoubledReceivers[3] = 21;
+       },
+       "\rBasic\rNormal/Man\rDbl: Smith\rDbl: Okafor"},
+      {"spy beyond the roster", [] { Game.QbSpy[2] = RosterSize + 1; }, "\rBasic\rNormal/Man\rSpy-"},
+      {"keyed runner at the roster's end", [] { Game.KeyedRunner = RosterSize; }, "\rBasic\rNormal/Man\rKey:Last"},
+  };
+  for (const Case& c : cases) {
+    Snap();
+    RunCall("DIVE");
+    NamePlayer(1, 21, "  Ray ", "Okafor  ");
+    NamePlayer(1, RosterSize, "Zed", "Last");
+    c.set();
+    BuildPlayAnalysisLabels();
+    EXPECT_EQ(Game.PlayDefenseCallText[1], Formations.DefenseFormationNames[1] + c.expected) << c.what;
+  }
 }
 
 TEST(PlayAnalysisLabels, FumbledKicksGetNoLabel) {

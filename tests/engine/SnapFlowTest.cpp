@@ -668,6 +668,31 @@ TEST(Participation, PlayersOnTheFieldAndBlitzersCountedOnceAPlay) {
   }
 }
 
+// A team play is one for a player of either slot's team; a player of no team (0) never has one,
+// even when a slot holds no team either.
+TEST(Participation, TeamPlaysCountForEitherSlotsTeamOnly) {
+  const struct {
+    int firstTeam, secondTeam, playerTeam, counted;
+  } cases[] = {{5, 6, 5, 1}, {5, 6, 6, 1}, {5, 6, 7, 0}, {5, 6, 0, 0}, {0, 6, 0, 0}, {5, 0, 0, 0}, {0, 0, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.firstTeam) + " " + std::to_string(c.secondTeam) + " " +
+                 std::to_string(c.playerTeam));
+    Snap();
+    Game.PlayCategory = 1;
+    Game.PreSnapFoul = "N";
+    Game.KickResultCode = "";
+    League.SlotTeamNumber[1] = static_cast<int16_t>(c.firstTeam);
+    League.SlotTeamNumber[2] = static_cast<int16_t>(c.secondTeam);
+    League.SlotPlayerIds[1][4].TeamNumber = static_cast<uint8_t>(c.playerTeam);
+    League.SlotPlayerIds[2][22].TeamNumber = static_cast<uint8_t>(c.playerTeam);
+    const int offenseBefore = League.SlotPlayerTraits[1][4].TeamOffensePlays[1];
+    const int defenseBefore = League.SlotPlayerTraits[2][22].TeamDefensePlays[1];
+    CountPlayParticipation();
+    EXPECT_EQ(League.SlotPlayerTraits[1][4].TeamOffensePlays[1] - offenseBefore, c.counted);
+    EXPECT_EQ(League.SlotPlayerTraits[2][22].TeamDefensePlays[1] - defenseBefore, c.counted);
+  }
+}
+
 }  // namespace
 }  // namespace gv
 

@@ -215,5 +215,38 @@ TEST_F(NarrationDisplayTest, TheDiagnosticListingOnlyClosesOnNoAndItsSwitchFollo
   EXPECT_EQ(DebugNarrationSwitch(), 0);
 }
 
+// Emptying the play's lines reaches every line of the buffer, whatever the count says, and
+// clears the sounds, cues and volumes with them; the line codes are kept.
+TEST(NarrationLineReset, EmptiesEveryLineAndItsSoundWhateverTheCount) {
+  for (const int count : {0, 1, 4, 5, NarrationLineCapacity - 1, NarrationLineCapacity}) {
+    SCOPED_TRACE(count);
+    NarrationState& n = Narration;
+    for (int i = 1; i <= NarrationLineCapacity; ++i) {
+      // Short lines and lines too long for the text's own buffer, alternating.
+      n.NarrationLines[i] = i % 2 ? std::string(40 + i, 'x') : std::to_string(i);
+      n.NarrationLineSound[i] = static_cast<uint8_t>(i);
+      n.NarrationLineCrowdCue[i] = 60;
+      n.NarrationLineVolume[i] = 0.5;
+      n.NarrationLineCodes[i] = static_cast<int16_t>(i);
+    }
+    n.NarrationLineCount = static_cast<int16_t>(count);
+    n.NarrationFirstLine = 7;
+    ResetNarrationLines();
+    EXPECT_EQ(n.NarrationLineCount, 0);
+    EXPECT_EQ(n.NarrationFirstLine, 1);
+    for (int i = 1; i <= NarrationLineCapacity; ++i) {
+      EXPECT_TRUE(n.NarrationLines[i].empty()) << i;
+      EXPECT_EQ(n.NarrationLineSound[i], 0) << i;
+      EXPECT_EQ(n.NarrationLineCrowdCue[i], 0) << i;
+      EXPECT_EQ(n.NarrationLineVolume[i], 0.0) << i;
+      EXPECT_EQ(n.NarrationLineCodes[i], i) << i;
+    }
+    // The emptied lines take new text as before.
+    EXPECT_EQ(OpenNarrationLine("First down"), 1);
+    ExtendNarrationLine(", Gridvane");
+    EXPECT_EQ(CurrentLineView(), "First down, Gridvane");
+  }
+}
+
 }  // namespace
 }  // namespace gv

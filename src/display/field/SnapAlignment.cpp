@@ -13,6 +13,8 @@
 
 namespace gv {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 using Cells = Indexed<double, 0, 11>;
@@ -657,17 +659,20 @@ void DefensePlaceKick(SnapAlignment& f) {
 
 }  // namespace
 
-AlignmentGroup OffenseAlignmentGroup(const std::string& state) {
-  if (state == "FIELDGOALRETURN" || state == "EXTRAPOINT") return AlignmentGroup::PlaceKick;
-  if (state == "KICKOFF" || state == "KICKRETURN" || state == "KICKRETURN-2") return AlignmentGroup::Kick;
-  if (state == "PUNT" || state == "PUNTRETURN" || state == "PUNTDEFENSE") return AlignmentGroup::Punt;
+// The states are compared as views of known length: the field asks this of the play-box
+// state several times a snap, and most states differ from a listed one in length already.
+AlignmentGroup OffenseAlignmentGroup(std::string_view state) {
+  if (state == "FIELDGOALRETURN"sv || state == "EXTRAPOINT"sv) return AlignmentGroup::PlaceKick;
+  if (state == "KICKOFF"sv || state == "KICKRETURN"sv || state == "KICKRETURN-2"sv) return AlignmentGroup::Kick;
+  if (state == "PUNT"sv || state == "PUNTRETURN"sv || state == "PUNTDEFENSE"sv) return AlignmentGroup::Punt;
   return AlignmentGroup::Scrimmage;
 }
 
-AlignmentGroup DefenseAlignmentGroup(const std::string& state) {
-  if (state == "KICKOFF" || state == "KICKRETURN" || state == "KICKRETURN-2") return AlignmentGroup::Kick;
-  if (state == "PUNT" || state == "PUNTRETURN" || state == "PUNTDEFENSE") return AlignmentGroup::Punt;
-  if (state == "EXTRAPOINT" || state == "FIELDGOAL" || state == "FIELDGOALRETURN" || state == "FIELDGOALDEFENSE")
+AlignmentGroup DefenseAlignmentGroup(std::string_view state) {
+  if (state == "KICKOFF"sv || state == "KICKRETURN"sv || state == "KICKRETURN-2"sv) return AlignmentGroup::Kick;
+  if (state == "PUNT"sv || state == "PUNTRETURN"sv || state == "PUNTDEFENSE"sv) return AlignmentGroup::Punt;
+  if (state == "EXTRAPOINT"sv || state == "FIELDGOAL"sv || state == "FIELDGOALRETURN"sv ||
+      state == "FIELDGOALDEFENSE"sv)
     return AlignmentGroup::PlaceKick;
   return AlignmentGroup::Scrimmage;
 }
@@ -675,33 +680,37 @@ AlignmentGroup DefenseAlignmentGroup(const std::string& state) {
 SnapView SettledSnapView() {
   SnapView v;
   const int off = Game.OffenseSide, def = Game.DefenseSide;
-  v.OffenseTable = snap::ValidSide(off) ? OffensePersonnelOf(SideGamePlan(off), Game.OffenseFormation)
-                                        : Game.OffenseFormation;
-  v.DefenseTable = snap::ValidSide(def) ? DefensePersonnelOf(SideGamePlan(def), Game.DefenseFormation)
-                                        : Game.DefenseFormation;
+  const bool offenseValid = snap::ValidSide(off), defenseValid = snap::ValidSide(def);
+  // Each side's plan is looked up once; nothing here changes which plan a side plays.
+  const TeamGamePlan* offensePlan = offenseValid ? &SideGamePlan(off) : nullptr;
+  const TeamGamePlan* defensePlan = defenseValid ? &SideGamePlan(def) : nullptr;
+  v.OffenseTable = offenseValid ? OffensePersonnelOf(*offensePlan, Game.OffenseFormation) : Game.OffenseFormation;
+  v.DefenseTable = defenseValid ? DefensePersonnelOf(*defensePlan, Game.DefenseFormation) : Game.DefenseFormation;
   // A defence with no formation of the tables is pictured in its plan's base formation.
-  if ((v.DefenseTable < 1 || v.DefenseTable > FormationTableCount) && snap::ValidSide(def))
-    v.DefenseTable = SideGamePlan(def).BaseDefenseFormation;
-  v.ShotgunFormation = Game.ShotgunFormation;
+  if ((v.DefenseTable < 1 || v.DefenseTable > FormationTableCount) && defenseValid)
+    v.DefenseTable = defensePlan->BaseDefenseFormation;
+  std::string_view shotgun = Game.ShotgunFormation.view();
   v.PistolFormation = Game.PistolFormation;
   v.BackfieldSet = Game.BackfieldSet;
-  if (Game.OffensePlayCall == "PUSH") {
-    v.ShotgunFormation = "N";
+  if (Game.OffensePlayCall == "PUSH"sv) {
+    shotgun = "N"sv;
     v.PistolFormation = 0;
     v.BackfieldSet = 0;
   }
-  v.BallHash = Game.BallHash;
+  // The hash is settled as a view of the game's and stored once.
+  std::string_view hash = Game.BallHash.view();
   if (LeagueRules.Hashmarks == 0) {
-    v.BallHash = "M";
+    hash = "M"sv;
   } else {
-    if (LeagueRules.RulesYear > 1931 && v.BallHash.size() > 1) v.BallHash = v.BallHash.substr(0, 1);
-    if (OneOf(Game.PlayboxState,
-              {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
-      v.BallHash = "M";
+    if (LeagueRules.RulesYear > 1931 && hash.size() > 1) hash = hash.substr(0, 1);
+    if (IsOneOf(Game.PlayboxState.view(), {"KICKRETURN"sv, "KICK"sv, "KICKRETURN-2"sv, "EXTRAPOINT"sv, "KICKOFF"sv,
+                                           "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
+      hash = "M"sv;
   }
-  if (v.BallHash.empty()) v.BallHash = "M";
-  if (Formations.OffenseFormationBacks[TableIndex(v.OffenseTable)] == 3 && snap::ValidSide(off)) {
-    switch (SideGamePlan(off).FullHouseBackfield) {
+  if (hash.empty()) hash = "M"sv;
+  v.BallHash.assign(hash);
+  if (Formations.OffenseFormationBacks[TableIndex(v.OffenseTable)] == 3 && offenseValid) {
+    switch (offensePlan->FullHouseBackfield) {
       case 1: v.BackfieldSet = 18; break;
       case 2: v.BackfieldSet = 17; break;
       case 3: v.BackfieldSet = 19; break;
@@ -709,9 +718,10 @@ SnapView SettledSnapView() {
     }
   }
   if (v.BackfieldSet == 17 || v.BackfieldSet == 19) {
-    v.ShotgunFormation = "Y";
+    shotgun = "Y"sv;
     v.PistolFormation = 0;
   }
+  v.ShotgunFormation.assign(shotgun);
   return v;
 }
 

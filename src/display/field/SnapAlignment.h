@@ -7,6 +7,7 @@
 // cell the formation does not place keeps its previous value. It draws no dice and writes
 // no game value, so a drawn and an instant game stay alike.
 #include <string>
+#include <string_view>
 
 #include "platform/OneBased.h"
 
@@ -15,8 +16,8 @@ namespace gv {
 // The groups of play-box states that line up alike; the offence and the defence group the
 // field-goal states differently.
 enum class AlignmentGroup { Scrimmage, Punt, Kick, PlaceKick };
-AlignmentGroup OffenseAlignmentGroup(const std::string& playboxState);
-AlignmentGroup DefenseAlignmentGroup(const std::string& playboxState);
+AlignmentGroup OffenseAlignmentGroup(std::string_view playboxState);
+AlignmentGroup DefenseAlignmentGroup(std::string_view playboxState);
 
 // The call settings a snap is pictured with: the game's, settled by the picture's rules
 // ("PUSH" is taken from under the centre, the ball lies beyond a hash mark only under the

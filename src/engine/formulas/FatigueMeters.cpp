@@ -21,13 +21,15 @@ namespace {
 
 enum class Grade { Strong, Average, Weak };
 
-Grade GradeOf(int s, int p) {
-  switch (ReadLeague().SlotPlayerTraits[s][p].DurabilityTrend) {
+Grade GradeOfTrend(uint8_t trend) {
+  switch (trend) {
     case 'e': return Grade::Strong;
     case 'c': return Grade::Weak;
     default: return Grade::Average;
   }
 }
+
+Grade GradeOf(int s, int p) { return GradeOfTrend(ReadLeague().SlotPlayerTraits[s][p].DurabilityTrend); }
 
 double ByGrade(Grade g, double strong, double average, double weak) {
   return g == Grade::Strong ? strong : (g == Grade::Average ? average : weak);
@@ -322,14 +324,27 @@ double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
   return drain;
 }
 
-void Rest(int side, int p, Grade grade) {
-  GameState& G = Game;
-  G.ConsecutiveSnaps[side][p] = 0;
-  G.ConsecutiveCarries[side][p] = 0;
-  G.OverworkCount[side][p] = 0;
-  const int bench = G.BenchPlays[side][p] += 1;
-  double& meter = League.FatigueMeter[side][p];
-  meter += ByGrade(grade, 2.1, 1.4, 0.7);
+// The rows of one side an update writes for every player of the team, taken once a side.
+struct SideRows {
+  OneBased<int32_t, RosterSize>& snaps;
+  OneBased<int32_t, RosterSize>& carries;
+  OneBased<int32_t, RosterSize>& overwork;
+  OneBased<int32_t, RosterSize>& bench;
+  OneBased<double, RosterSize>& meter;
+  const OneBased<double, RosterSize>& start;
+};
+
+// The meter stays between 0 and the start of the game's meter.
+double Clamped(double meter, double start) { return std::clamp(meter, 0.0, std::max(start, 0.0)); }
+
+// A player off the field for the snap. Most of a roster rests on every update, so this stays
+// small and inline in the side's loop; the snap itself is out of line.
+void Rest(const SideRows& rows, int p, Grade grade) {
+  rows.snaps[p] = 0;
+  rows.carries[p] = 0;
+  rows.overwork[p] = 0;
+  const int bench = rows.bench[p] += 1;
+  double meter = rows.meter[p] + ByGrade(grade, 2.1, 1.4, 0.7);
   auto liftTo = [&meter](double level) { meter = std::max(meter, level); };
   switch (grade) {
     case Grade::Strong:
@@ -345,36 +360,51 @@ void Rest(int side, int p, Grade grade) {
       if (bench >= 20) liftTo(100);
       break;
   }
+  rows.meter[p] = Clamped(meter, rows.start[p]);
 }
 
-void UpdateOnePlayer(int side, int p, int slot) {
+[[gnu::noinline]] void PlaySnap(int side, int p, int slot, Grade grade) {
   GameState& G = Game;
-  const Grade grade = GradeOf(side, p);
   double& meter = League.FatigueMeter[side][p];
   const double start = League.FatigueMeterStart[side][p];
-  if (slot == 0) {
-    Rest(side, p, grade);
-  } else {
-    const long year =
-        std::clamp(ReadLeague().SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
-    CountSnap(side, p);
-    double drain = side == G.OffenseSide ? OffenseDrain(side, p, slot, grade, year)
-                                         : DefenseDrain(side, p, slot, grade, year);
-    if (start < 100) {
-      drain *= 1.1;
-      if (meter < 89.5) drain += std::clamp(0.5 + (89.5 - meter) * 0.2, 0.5, 5.0);
-    }
-    const PlayerIdentity& id = ReadLeague().SlotPlayerIds[side][p];
-    if (year <= 1960 && !TrimView(id.OffensePosition).empty() && !TrimView(id.DefensePosition).empty()) drain *= 0.2;
-    if (drain > 0.5) {
-      const double up = 0.5 * drain * Rnd();
-      drain = drain + up - 0.5 * drain * Rnd();
-    }
-    drain = std::max(drain, 0.0);
-    meter -= drain;
-    G.BenchPlays[side][p] = 0;
+  const long year =
+      std::clamp(ReadLeague().SlotPlayerStats[RealStatSet][side][p].SeasonYearOffset + 1850L, 1920L, 2100L);
+  CountSnap(side, p);
+  double drain = side == G.OffenseSide ? OffenseDrain(side, p, slot, grade, year)
+                                       : DefenseDrain(side, p, slot, grade, year);
+  if (start < 100) {
+    drain *= 1.1;
+    if (meter < 89.5) drain += std::clamp(0.5 + (89.5 - meter) * 0.2, 0.5, 5.0);
   }
-  meter = std::clamp(meter, 0.0, std::max(start, 0.0));
+  const PlayerIdentity& id = ReadLeague().SlotPlayerIds[side][p];
+  if (year <= 1960 && !TrimView(id.OffensePosition).empty() && !TrimView(id.DefensePosition).empty()) drain *= 0.2;
+  if (drain > 0.5) {
+    const double up = 0.5 * drain * Rnd();
+    drain = drain + up - 0.5 * drain * Rnd();
+  }
+  drain = std::max(drain, 0.0);
+  meter -= drain;
+  G.BenchPlays[side][p] = 0;
+  meter = Clamped(meter, start);
+}
+
+void UpdateSide(int side, int team) {
+  GameState& G = Game;
+  const FatigueFieldSlots slots = FieldSlotsOf(side);
+  const SideRows rows{G.ConsecutiveSnaps[side], G.ConsecutiveCarries[side], G.OverworkCount[side],
+                      G.BenchPlays[side],       League.FatigueMeter[side],  League.FatigueMeterStart[side]};
+  const auto& ids = ReadLeague().SlotPlayerIds[side];
+  const auto& traits = ReadLeague().SlotPlayerTraits[side];
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (ids[p].TeamNumber != team) continue;
+    const Grade grade = GradeOfTrend(traits[p].DurabilityTrend);
+    const int slot = slots.slot[p];
+    if (slot == 0) {
+      Rest(rows, p, grade);
+    } else {
+      PlaySnap(side, p, slot, grade);
+    }
+  }
 }
 
 }  // namespace
@@ -398,12 +428,7 @@ void UpdateFatigueMeters() {
     for (int side = 1; side <= 2; ++side) {
       // Read once a side: an update changes meters and snap counts, never a team.
       const int team = League.SlotTeamNumber[side];
-      if (team == 0) continue;
-      const FatigueFieldSlots slots = FieldSlotsOf(side);
-      const auto& ids = ReadLeague().SlotPlayerIds[side];
-      for (int p = 1; p <= RosterSize; ++p) {
-        if (ids[p].TeamNumber == team) UpdateOnePlayer(side, p, slots.slot[p]);
-      }
+      if (team != 0) UpdateSide(side, team);
     }
   }
   if (Game.InternetHostActive == "Y") SendFatigueMeter();

@@ -21,7 +21,7 @@ namespace {
 
 int RealYear(const PlayerSeasonStats& real) { return real.SeasonYearOffset + 1850; }
 bool PlayIndexKept(int i) { return i >= 1 && i <= MaxPlaysPerGame + 1; }
-bool GoalLinePosts() { return Trim(LeagueRules.GoalpostLocation) == "GOALLINE"; }
+bool GoalLinePosts() { return TrimView(LeagueRules.GoalpostLocation) == "GOALLINE"; }
 
 // The wind as the kicker feels it: "+" with him, "-" against him, "X" across a shown game.
 std::string KickWind() {
@@ -118,9 +118,9 @@ int SnapAndHoldRisk(int side, bool countEmptySlots) {
   if (!holder && countEmptySlots) holder = &nobody;
   if (holder && !(modern && holder->Holder != 0)) {
     if (modern) t += 1;
-    const std::string off = Trim(holder->OffensePosition);
-    const std::string special = Trim(holder->SpecialTeamsPosition);
-    const std::string def = Trim(holder->DefensePosition);
+    const std::string_view off = TrimView(holder->OffensePosition);
+    const std::string_view special = TrimView(holder->SpecialTeamsPosition);
+    const std::string_view def = TrimView(holder->DefensePosition);
     if (off != "QB" && special != "P" && special != "K-P") {
       t += 2;
       if (off != "WR" && def != "CB" && def != "S" && def != "DB") t += 3;
@@ -131,7 +131,7 @@ int SnapAndHoldRisk(int side, bool countEmptySlots) {
   if (!snapper && countEmptySlots) snapper = &nobody;
   if (snapper && !(modern && snapper->LongSnapper != 0)) {
     if (modern) t += 1;
-    const std::string off = Trim(snapper->OffensePosition);
+    const std::string_view off = TrimView(snapper->OffensePosition);
     if (off != "C" && off != "C-G" && off != "C-T" && off != "OL") t += 3;
     if (snapper->RunBlockingBase + snapper->PassBlockingBase < 3) t += 3;
   }
@@ -235,7 +235,7 @@ std::string ComputeFieldGoalResult(double& p, double& q) {
   }
   // 19. Floors for a true kicker.
   const PlayerIdentity* id = RolePlayer(side, kicker);
-  if (attempts > 0 || (id && Left(Trim(id->SpecialTeamsPosition), 1) == "K")) {
+  if (attempts > 0 || (id && TrimView(id->SpecialTeamsPosition).substr(0, 1) == "K")) {
     const double a = year < 1990 ? 1 : 0.7;
     if (d <= 30) p = std::max(p, 0.25 * a);
     else if (d <= 40) p = std::max(p, 0.2 * a);
