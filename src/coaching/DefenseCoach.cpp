@@ -55,6 +55,8 @@ GameTotals OffenseGameTotals() {
   if (!snap::ValidSide(Off())) return t;
   const auto& lines = League.SlotPlayerStats[3][Off()];
   int rushes = 0, passes = 0, sacked = 0;
+  // Read at every snap over the whole roster: four players a round spend less on the loop.
+#pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
     const PlayerSeasonStats& s = lines[p];
     rushes += s.RushAttempts;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
@@ -131,13 +132,18 @@ void FocusOnThisGamesRunMix(const DefenseCoachEntry& e) {
   if (!(l > RandomRoll(5) + 5 && RandomRoll(10) < 10)) return;
   const int o = Off();
   const int team = League.SlotTeamNumber[o];
-  double inside = 0, outside = 0;
+  // Whole counts, summed as whole numbers: the totals are far below where a double stops
+  // being exact, so they equal the sums taken as doubles.
+  const auto& gameArrays = std::as_const(League.SlotPlayerStatArrays)[3][o];
+  int insideRuns = 0, outsideRuns = 0;
+#pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
     if (Identity(o, p).TeamNumber != team) continue;
-    const OneBased<uint8_t, 10>& runs = League.SlotPlayerStatArrays[3][o][p].StatArrayE;
-    inside += runs[1] + runs[2];
-    outside += runs[5] + runs[6];
+    const OneBased<uint8_t, 10>& runs = gameArrays[p].StatArrayE;
+    insideRuns += runs[1] + runs[2];
+    outsideRuns += runs[5] + runs[6];
   }
+  const double inside = insideRuns, outside = outsideRuns;
   GameCode& f = Game.DefensiveRunFocus;
   auto test = [&] {
     if (inside / l > 0.7 + 0.2 * U()) f = "INSIDE";

@@ -613,23 +613,19 @@ Flow PostPlay() {
     if (g.CurrentDown < 4 && Session.GameSessionActive == "Y"sv && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
   if (Button(1).Caption == std::string_view(ExtraPointWaitCaption) || g.AutoplayExitRequested == 1) return Flow::Return;
-  if (IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "KICKRETURN-2"sv, "PUNT"sv, "PUNTRETURN"sv,
-                               "PUNTRETURN-2"sv, "FIELDGOAL"sv, "FIELDGOALRETURN"sv, "EXTRAPOINT"sv, "GAMESTART-1"sv,
-                               "GAMESTART-2"sv, "COINTOSS"sv}))
-    g.ShotgunFormation = "N";
+  // The state is read again at each test: the steps between them may move it on.
+  if (PostPlayBoxGroup(g.PlayboxState.view()) >= 1) g.ShotgunFormation = "N";
   if (Shown()) {
     RefillPlatoonListAfterPlay();
     ShowReplayButtonAfterPlay();
   }
   SetWind();
-  if (BothComputer() && Speed() == "REGULAR" && !IsOneOf(g.PlayboxState, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
+  if (BothComputer() && Speed() == "REGULAR" && PostPlayBoxGroup(g.PlayboxState.view()) != 3) {
     if (g.SpectatorPaused == "Y") return Flow::Return;
     g.SpectatorPaused = "Y";
   }
   Narration.NarratorSynopsis.clear();
-  if (g.CurrentDown == 5 ||
-      IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
-    FirstAndTen();
+  if (g.CurrentDown == 5 || PostPlayBoxGroup(g.PlayboxState.view()) >= 2) FirstAndTen();
   if (ValidSide(g.DefenseSide)) g.OffenseSide = static_cast<uint16_t>(3 - g.DefenseSide);
   if (Shown()) Ui().RefreshGameScreen();
   g.FieldRedrawPending = "N";
@@ -666,6 +662,21 @@ Flow EndOfGame() {
 }
 
 }  // namespace
+
+// Sorted by length first: a state of any other length is no kicking state without a byte read.
+int PostPlayBoxGroup(std::string_view state) {
+  switch (state.size()) {
+    case 4: return state == "KICK"sv ? 2 : state == "PUNT"sv ? 1 : 0;
+    case 7: return state == "KICKOFF"sv ? 2 : 0;
+    case 8: return state == "COINTOSS"sv ? 3 : 0;
+    case 9: return state == "FIELDGOAL"sv ? 1 : 0;
+    case 10: return state == "KICKRETURN"sv ? 2 : state == "PUNTRETURN"sv || state == "EXTRAPOINT"sv ? 1 : 0;
+    case 11: return state == "GAMESTART-1"sv || state == "GAMESTART-2"sv ? 3 : 0;
+    case 12: return state == "KICKRETURN-2"sv || state == "PUNTRETURN-2"sv ? 1 : 0;
+    case 15: return state == "FIELDGOALRETURN"sv ? 1 : 0;
+    default: return 0;
+  }
+}
 
 bool ComputerDecides(int side, bool offensiveDecision) {
   if (CoachIs(side, "C")) return true;
