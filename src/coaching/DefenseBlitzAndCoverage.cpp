@@ -6,6 +6,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
+#include "coaching/MadeCode.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "roster/LineupServices.h"
@@ -266,7 +267,7 @@ void DecideComputerDefenseTimeout() {
   const int P = LeagueRules.TwoPointConversion != 0 ? 1 : 0;
   const int T = Game.TimeoutsLeft[side];
   GameCode& W = Game.TimeoutWanted[side];
-  Game.DefenseTimeoutWanted = "N";
+  Game.DefenseTimeoutWanted = MadeCode<"N">;
   Game.ScoreMargin = static_cast<int16_t>(std::clamp(m, -32768, 32767));
   const int down = Game.CurrentDown, togo = Game.YardsToGo, goal = Game.YardsToGoal;
   if (Game.GameQuarter == 2) {

@@ -6,6 +6,7 @@
 
 #include "coaching/GameSituation.h"
 #include "coaching/GameStart.h"
+#include "coaching/MadeCode.h"
 #include "coaching/PlayCallRecord.h"
 #include "coaching/SequencerServices.h"
 #include "draft/GameDayRoster.h"
@@ -54,7 +55,7 @@ bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView
 bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimView(Session.CoachType[side]) == kind; }
 
 void MarkInstantWhenBothComputer() {
-  if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = "Y";
+  if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = MadeCode<"Y">;
 }
 
 void FirstAndTen() {
@@ -79,12 +80,12 @@ int KickoffSpot() {
 void OvertimePossessionInsteadOfKickoff() {
   if (!InOvertime()) return;
   if (CollegeLeague()) {
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
     FirstAndTen();
     Game.YardsToGoal = 25;
   }
   if (LeagueRules.HighSchool != 0) {
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
     FirstAndTen();
     Game.YardsToGoal = 10;
   }
@@ -130,7 +131,7 @@ void PrepareFieldGoalFigures() {
     kicker = 0;
   }
   Game.BallCarrier = kicker;
-  Game.KickDefenseCall = "BLOCK";
+  Game.KickDefenseCall = MadeCode<"BLOCK">;
   // Figures for the panel and the coach only: their draws must not move the game's dice,
   // however often a shown game computes them.
   DrawFromPresentationScope displayDraws;
@@ -172,13 +173,13 @@ bool PrepareSnap() {
   g.YardsToGo = std::max<int16_t>(g.YardsToGo, 0);
   g.YardsToGoal = std::max<int16_t>(g.YardsToGoal, 0);
   if (!StartsWith(state, "KICK")) g.YardsToGoal = std::min<int16_t>(g.YardsToGoal, 99);
-  g.TimeoutCalledThisSnap = "N";
+  g.TimeoutCalledThisSnap = MadeCode<"N">;
   if (g.CurrentDown == 5) FirstAndTen();
   RepairDefenseFormation();
   if (Shown() && IsOneOf(state, {"PUNT"sv, "PUNTRETURN"sv, "PUNTRETURN-2"sv, "FIELDGOALRETURN"sv, "KICKRETURN"sv, "KICK"sv,
                                  "KICKRETURN-2"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
     Ui().RedrawField();
-  if (state.empty() && g.GameOver != "Y") g.PlayboxState = "OFFENSE";
+  if (state.empty() && g.GameOver != "Y") g.PlayboxState = MadeCode<"OFFENSE">;
   if (g.PlayboxState == "OFFENSE") PrepareFieldGoalFigures();
   return true;
 }
@@ -218,7 +219,7 @@ Flow CoinToss() {
   if (BothComputer() && Speed() != "REGULAR") {
     Sequencer.TossCoin();
     Sequencer.ResolveCoinTossChoice();
-    Game.PlayboxState = "KICKOFF";
+    Game.PlayboxState = MadeCode<"KICKOFF">;
     return Flow::Continue;
   }
   if (Shown()) {
@@ -281,7 +282,7 @@ Flow GameStart(int side) {
 Flow FieldGoal() {
   if (CoachIs(Game.OffenseSide, "C")) {
     Game.OffensePlayCall = "FIELDGOAL";
-    Game.PlayboxState = "FIELDGOALRETURN";
+    Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
     return Flow::Continue;
   }
   if (Shown()) ShowButtons({"Kick Field Goal", "Fake - Holder Run", "Fake - Kicker Run", "Fake - Holder Pass"});
@@ -292,7 +293,7 @@ Flow FieldGoalReturn() {
   Game.PlayCategory = 4;
   if (Shown()) Ui().RedrawField();
   if (CoachIs(Game.DefenseSide, "C")) {
-    Game.KickDefenseCall = "BLOCK";
+    Game.KickDefenseCall = MadeCode<"BLOCK">;
     Sequencer.RunFieldGoalPlay();
     if (Shown()) Ui().SetFbPlayCallingBox();
     return Flow::Continue;
@@ -307,17 +308,17 @@ Flow FieldGoalReturn() {
 Flow Punt() {
   if (CoachIs(Game.OffenseSide, "C")) {
     Sequencer.ChooseComputerPuntCall();
-    Game.PlayboxState = "PUNTRETURN";
+    Game.PlayboxState = MadeCode<"PUNTRETURN">;
     return Flow::Continue;
   }
-  if (Game.SafetyScored != "Y") Game.SafetyScored = "N";
+  if (Game.SafetyScored != "Y") Game.SafetyScored = MadeCode<"N">;
   if (Shown()) ShowButtons({"Punt Deep", "Punt Sideline"});
   return HandOver();
 }
 
 Flow PuntReturn() {
   Sequencer.ChooseComputerPuntReturnSetup();
-  Game.WatchFakePunt = "N";
+  Game.WatchFakePunt = MadeCode<"N">;
   if (CoachIs(Game.DefenseSide, "C")) {
     Sequencer.ChooseComputerPuntReturnCall();
     Sequencer.RunPuntPlay();
@@ -358,11 +359,11 @@ void ComputerTry() {
   Sequencer.ChooseComputerTryChoice();
   if (Game.SpecialTeamsChoice == 2) {
     Game.YardsToGoal = 2;
-    Game.TryChoice = "TRYTWO";
-    Game.PlayboxState = "EXTRAPOINTOFFENSE";
+    Game.TryChoice = MadeCode<"TRYTWO">;
+    Game.PlayboxState = MadeCode<"EXTRAPOINTOFFENSE">;
     return;
   }
-  Game.TryChoice = "TRYONE";
+  Game.TryChoice = MadeCode<"TRYONE">;
   if (CoachIs(Game.DefenseSide, "H") && Shown()) {
     for (int k = 2; k <= 8; ++k) Button(k).Visible = false;
     Button(1).Caption = ExtraPointWaitCaption;
@@ -377,7 +378,7 @@ void ComputerTry() {
   FirstAndTen();
   Game.YardsToGoal = static_cast<int16_t>(KickoffSpot() - Game.KickoffPenaltyYards);
   ResetPlayState();
-  Game.PlayboxState = "KICKOFF";
+  Game.PlayboxState = MadeCode<"KICKOFF">;
   Sequencer.ChooseComputerKickReturnSetup();
   OvertimePossessionInsteadOfKickoff();
   (void)off;
@@ -416,7 +417,7 @@ Flow Kickoff() {
   }
   if (CoachIs(kicking, "C")) {
     Sequencer.ChooseComputerKickoffCall();
-    Game.PlayboxState = "KICKRETURN";
+    Game.PlayboxState = MadeCode<"KICKRETURN">;
     return Flow::Continue;
   }
   Game.KickoffToGoalLine = 0;
@@ -475,19 +476,19 @@ void OffenseOutcome() {
   const std::string_view call = Game.OffensePlayCall;  // read before any branch changes it
   if (call == "TIME-OFFENSE"sv) {
     Sequencer.RunScrimmagePlay();
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
   } else if (call == "PUNTQUICK"sv) {
-    Game.PlayboxState = "DEFENSE";
+    Game.PlayboxState = MadeCode<"DEFENSE">;
   } else if (call == "PT"sv) {
     Sequencer.ChooseComputerFakePuntCall();
-    Game.PlayboxState = "PUNTRETURN";
+    Game.PlayboxState = MadeCode<"PUNTRETURN">;
   } else if (call == "FG"sv || call == "FIELDGOAL"sv) {
     Game.OffensePlayCall = "FIELDGOAL";
-    Game.PlayboxState = "FIELDGOALRETURN";
+    Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
   } else {
     if (CoachIs(Game.DefenseSide, "H") && Game.RedrawForHumanDefense == "Y") RedrawFieldIfShown();
-    if (Game.PlayboxState == "OFFENSE") Game.PlayboxState = "DEFENSE";
-    else if (Game.PlayboxState == "EXTRAPOINTOFFENSE") Game.PlayboxState = "EXTRAPOINTDEFENSE";
+    if (Game.PlayboxState == "OFFENSE") Game.PlayboxState = MadeCode<"DEFENSE">;
+    else if (Game.PlayboxState == "EXTRAPOINTOFFENSE") Game.PlayboxState = MadeCode<"EXTRAPOINTDEFENSE">;
   }
 }
 
@@ -519,8 +520,8 @@ Flow DefenseOutcome() {
       Sequencer.RunPuntPlay();
     } else if (Sequencer.DecideAudible()) {
       g.OffenseAudibleOffered = 1;
-      if (g.PlayboxState == "DEFENSE") g.PlayboxState = "OFFENSE-AUDIBLE";
-      else if (g.PlayboxState == "EXTRAPOINTDEFENSE") g.PlayboxState = "EXTRAPOINTOFFENSE";
+      if (g.PlayboxState == "DEFENSE") g.PlayboxState = MadeCode<"OFFENSE-AUDIBLE">;
+      else if (g.PlayboxState == "EXTRAPOINTDEFENSE") g.PlayboxState = MadeCode<"EXTRAPOINTOFFENSE">;
     } else {
       g.FieldExpandedForVideo = 0;
       Sequencer.RunScrimmagePlay();
@@ -529,7 +530,7 @@ Flow DefenseOutcome() {
     Sequencer.RunExtraPointPlay();
     OvertimePossessionInsteadOfKickoff();
   }
-  g.FieldRedrawPending = "N";
+  g.FieldRedrawPending = MadeCode<"N">;
   return Flow::Continue;
 }
 
@@ -598,8 +599,8 @@ void EndZoomWhenReached() {
   GameState& g = G();
   if (g.ZoomTarget == "N" || !ZoomReached()) return;
   RestoreZoomCoachesAndSpeed();
-  Game.InstantGame = "N";
-  g.ZoomTarget = "N";
+  Game.InstantGame = MadeCode<"N">;
+  g.ZoomTarget = MadeCode<"N">;
   Ui().RedrawField();
   Ui().RefreshGameScreen();
 }
@@ -614,7 +615,7 @@ Flow PostPlay() {
   }
   if (Button(1).Caption == std::string_view(ExtraPointWaitCaption) || g.AutoplayExitRequested == 1) return Flow::Return;
   // The state is read again at each test: the steps between them may move it on.
-  if (PostPlayBoxGroup(g.PlayboxState.view()) >= 1) g.ShotgunFormation = "N";
+  if (PostPlayBoxGroup(g.PlayboxState.view()) >= 1) g.ShotgunFormation = MadeCode<"N">;
   if (Shown()) {
     RefillPlatoonListAfterPlay();
     ShowReplayButtonAfterPlay();
@@ -622,13 +623,13 @@ Flow PostPlay() {
   SetWind();
   if (BothComputer() && Speed() == "REGULAR" && PostPlayBoxGroup(g.PlayboxState.view()) != 3) {
     if (g.SpectatorPaused == "Y") return Flow::Return;
-    g.SpectatorPaused = "Y";
+    g.SpectatorPaused = MadeCode<"Y">;
   }
   Narration.NarratorSynopsis.clear();
   if (g.CurrentDown == 5 || PostPlayBoxGroup(g.PlayboxState.view()) >= 2) FirstAndTen();
   if (ValidSide(g.DefenseSide)) g.OffenseSide = static_cast<uint16_t>(3 - g.DefenseSide);
   if (Shown()) Ui().RefreshGameScreen();
-  g.FieldRedrawPending = "N";
+  g.FieldRedrawPending = MadeCode<"N">;
   if (g.ResumedGame != "Y" && Shown()) {
     Ui().RedrawField();
     Ui().RefreshGameScreen();
@@ -647,17 +648,17 @@ Flow EndOfGame() {
   if (g.GameOver == "Y") {
     const bool shown = Shown();
     if (g.GameFinished != "Y") {
-      g.PlayboxState = "GAMEDONE";
+      g.PlayboxState = MadeCode<"GAMEDONE">;
       if (shown) Ui().RefreshGameScreen();
       Sequencer.FinishGame();
       Session.GameSessionActive = "N";
-      Game.InstantGame = "N";
+      Game.InstantGame = MadeCode<"N">;
       if (shown) Ui().CloseFinishedGame();
       // An instant game ends here without touching the window.
       if (!shown) return Flow::Return;
     }
   }
-  g.ResumedGame = "Y";
+  g.ResumedGame = MadeCode<"Y">;
   return Flow::Continue;
 }
 
@@ -702,7 +703,7 @@ void SetPlaybox() {
     step = Step::PassHead;
   } else {
     Game.InstantGame = BothComputer() && Speed() == "INSTANT" ? "Y" : "N";
-    g.NewSeriesFlag = "N";
+    g.NewSeriesFlag = MadeCode<"N">;
   }
 
   for (int pass = 0; pass < MaxSequencerPasses; ++pass) {
