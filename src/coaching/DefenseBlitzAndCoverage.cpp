@@ -25,6 +25,8 @@ bool OverUsed(int p) {
   const int m = Clamp(rush / 2, 3, 5);
   const int x = Clamp(rush * 3 + 20, 20, 35);
   const int blitzes = snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerTraits[side][p].Blitzes[1] : 0;
+  // Most defenders have blitzed too few times to be over-used: their rate is not worked out.
+  if (blitzes < m) return false;
   // The team's defensive plays this game: the plays the other side ran.
   const int teamPlays = snap::ValidSide(Off()) ? Game.SidePlayCount[Off()] : 0;
   const double rate = teamPlays > 0 ? static_cast<double>(blitzes) / teamPlays : 0;

@@ -272,6 +272,59 @@ TEST(ChooseComputerBlitzers, ZeroLevelsCapTheCount) {
   }
 }
 
+// Every roster slot's flag is cleared before the choice, the first and last slots too.
+TEST(ChooseComputerBlitzers, ClearsEveryFlagFirst) {
+  TwoTeams();
+  Game.DefensiveCall = "PREVENT";
+  for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = p;
+  ChooseComputerBlitzers();
+  for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(Game.BlitzFlags[p], 0) << p;
+}
+
+// A defender is over-used once he has blitzed at least his limit of times (3 to 5 by his pass
+// rush) and on more than his share of the team's plays; an over-used one is mostly passed
+// over. Counts below, at and above the limit, and shares on either side of it, over a fixed
+// run of calls.
+TEST(ChooseComputerBlitzers, OverUsedAtTheLimitIsMostlyPassedOver) {
+  TwoTeams();
+  League.SlotTeam[2].SeasonYear = 1990;
+  Game.DefensiveCall = "BASIC";
+  Game.DefenseFormation = 1;
+  Game.BlowoutFlag = "N";
+  for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][1][s] = static_cast<uint8_t>(s);
+  for (int p = 1; p <= 11; ++p) League.SlotPlayerRatings[2][p].PassRush = 4;  // limit 3, share 32%
+  TeamGamePlan& plan = League.GamePlans[2];
+  for (int cell = 0; cell < 28; ++cell) {
+    plan.Blitz1Option[cell] = 4;
+    plan.Blitz2Option[cell] = 4;
+    plan.Blitz3Option[cell] = 4;
+    plan.Blitz4PlusOption[cell] = 0;
+    plan.DbBlitzOption[cell] = 4;
+  }
+  auto timesChosen = [](int blitzes, int teamPlays) {
+    League.SlotPlayerTraits[2][6].Blitzes[1] = static_cast<int16_t>(blitzes);
+    Game.SidePlayCount[1] = teamPlays;
+    SeedRandom(23);
+    int chosen = 0;
+    for (int i = 0; i < 600; ++i) {
+      Game.CurrentDown = 1 + i % 3;
+      Game.YardsToGo = 5 + i % 8;
+      ChooseComputerBlitzers();
+      chosen += Game.BlitzFlags[6];
+    }
+    return chosen;
+  };
+  struct Case { int blitzes, teamPlays; bool over; };
+  const int fresh = timesChosen(0, 5);
+  ASSERT_GT(fresh, 40);
+  for (const Case& c : {Case{2, 5, false}, Case{3, 5, true}, Case{4, 5, true}, Case{8, 26, false},
+                        Case{8, 24, true}, Case{3, 0, false}}) {
+    const int chosen = timesChosen(c.blitzes, c.teamPlays);
+    if (c.over) EXPECT_LT(chosen * 3, fresh) << c.blitzes << "/" << c.teamPlays;
+    else EXPECT_EQ(chosen, fresh) << c.blitzes << "/" << c.teamPlays;
+  }
+}
+
 void TimeoutSituation() {
   TwoTeams();
   Game.ClockStopped = "N";
