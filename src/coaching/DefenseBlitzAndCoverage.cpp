@@ -197,6 +197,9 @@ void ClassifyDefenderPosition() {
   const int f = Game.DefenseFormation;
   const int fi = DefenseIndexOf(f);
   Game.FormationTableIndex = fi;
+  // A zone, or a front of more than four linemen past the first formations, frees no one for
+  // double coverage whoever is free: the defenders are not counted then.
+  if ((DefenseLinemenOf(f) > 4 && f > 3) || Game.CoverageType == "ZONE") return;
   // The men covering the offence's players of slots 1 to 5 (0 for an empty slot), read once
   // for all the defenders checked against them.
   int coverers[5] = {};
@@ -220,10 +223,6 @@ void ClassifyDefenderPosition() {
   if (Game.DoubleCoverBacks > 2) Game.DoubleCoverBacks = 2;
   if (Game.DoubleCoverLinebackers + Game.DoubleCoverBacks > 2) --Game.DoubleCoverLinebackers;
   if (Game.DoubleCoverBacks == 2) Game.DoubleCoverLinebackers = 0;
-  if ((DefenseLinemenOf(f) > 4 && f > 3) || Game.CoverageType == "ZONE") {
-    Game.DoubleCoverBacks = 0;
-    Game.DoubleCoverLinebackers = 0;
-  }
 }
 
 void SetManZoneDbCount() {

@@ -2,6 +2,9 @@
 // limit, blitz limits and the defence's timeout decision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "coaching/DefenseCoach.h"
@@ -12,6 +15,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -212,6 +216,63 @@ TEST(ClassifyDefenderPosition, FreeDefendersByLabel) {
   ClassifyDefenderPosition();
   EXPECT_EQ(Game.DoubleCoverBacks, 0);
   EXPECT_EQ(Game.DoubleCoverLinebackers, 0);
+}
+
+// The counts the plain way: every defender behind the line checked, the zone and heavy-front
+// rule applied last.
+std::pair<int, int> FreeDefendersCountedInFull(int f) {
+  const int fi = DefensePersonnelOf(SideGamePlan(2), f);
+  int backs = 0, linebackers = 0;
+  for (int s = Formations.DefenseFormationLinemen[f] + 1; s <= LineupSlotCount; ++s) {
+    const int p = League.DefenseLineups[2][f][s];
+    if (p >= 1 && p <= RosterSize && Game.BlitzFlags[p] != 0) continue;
+    bool free = true;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int rcv = League.OffenseLineups[1][Game.OffenseFormation][slot];
+      if (p >= 1 && p <= RosterSize && rcv >= 1 && rcv <= RosterSize && Game.CoveringDefender[rcv] == p) free = false;
+    }
+    if (s == Game.FreeSafetyFormationSlot && Game.RunSupportOn == 1) free = false;
+    if (!free) continue;
+    const std::string l = Trim(Formations.DefenseSlotPositions[s][fi]);
+    if (l == "CB" || l == "S" || l == "DB") ++backs;
+    else if (l == "LB" || l == "OLB" || l == "ILB") ++linebackers;
+  }
+  backs = std::min(backs, 2);
+  if (linebackers + backs > 2) --linebackers;
+  if (backs == 2) linebackers = 0;
+  if ((Formations.DefenseFormationLinemen[f] > 4 && f > 3) || Game.CoverageType == "ZONE") backs = linebackers = 0;
+  return {backs, linebackers};
+}
+
+TEST(ClassifyDefenderPosition, EveryFormationAndCoverageAsCountedInFull) {
+  TwoTeams();
+  Game.OffenseFormation = 1;
+  Game.RunSupportOn = 0;
+  for (int s = 1; s <= 11; ++s) League.OffenseLineups[1][1][s] = static_cast<uint8_t>(40 + s);
+  for (int p = 1; p <= RosterSize; ++p) Game.CoveringDefender[p] = 0;
+  Game.CoveringDefender[41] = 9;  // slot 1's receiver taken by a back
+  int heavyFronts = 0, counted = 0;
+  for (int f = 1; f <= 16; ++f) {
+    for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][f][s] = static_cast<uint8_t>(s);
+    heavyFronts += Formations.DefenseFormationLinemen[f] > 4 && f > 3;
+    for (const char* coverage : {"MAN", "ZONE"})
+      for (int blitzers : {0, 1, 4}) {
+        for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+        for (int k = 0; k < blitzers; ++k) Game.BlitzFlags[11 - k] = 1;
+        Game.CoverageType = coverage;
+        Game.DefenseFormation = f;
+        Game.DoubleCoverBacks = 7;
+        Game.DoubleCoverLinebackers = 7;
+        const auto [backs, linebackers] = FreeDefendersCountedInFull(f);
+        ClassifyDefenderPosition();
+        EXPECT_EQ(Game.DoubleCoverBacks, backs) << f << coverage << blitzers;
+        EXPECT_EQ(Game.DoubleCoverLinebackers, linebackers) << f << coverage << blitzers;
+        EXPECT_EQ(Game.FormationTableIndex, DefensePersonnelOf(SideGamePlan(2), f));
+        counted += backs + linebackers > 0;
+      }
+  }
+  EXPECT_GT(heavyFronts, 0);  // the heavy-front rule is met on the way
+  EXPECT_GT(counted, 0);      // and so are free defenders
 }
 
 TEST(SetManZoneDbCount, LimitAndZoneRow) {
