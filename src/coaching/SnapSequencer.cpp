@@ -30,6 +30,13 @@
 
 namespace gv {
 
+bool CoachTypeIs(std::string_view type, char kind) {
+  if (type.empty() || type[0] != kind) return false;
+  for (std::size_t i = 1; i < type.size(); ++i)
+    if (type[i] != ' ') return false;
+  return true;
+}
+
 namespace {
 
 // The state lists and the texts compared with the stored settings and calls are views, so
@@ -51,8 +58,8 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 // The sequencer reads the speed and the coach kinds on every pass of every snap: they are
 // compared as views of the stored texts, so no pass builds a string to do it.
 std::string_view Speed() { return TrimView(ProgramSettings.ComputerGameSpeed); }
-bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C"; }
-bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimView(Session.CoachType[side]) == kind; }
+bool BothComputer() { return CoachTypeIs(Session.CoachType[1], 'C') && CoachTypeIs(Session.CoachType[2], 'C'); }
+bool CoachIs(int side, char kind) { return ValidSide(side) && CoachTypeIs(Session.CoachType[side], kind); }
 
 void MarkInstantWhenBothComputer() {
   if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = MadeCode<"Y">;
@@ -195,13 +202,13 @@ void PassHead() {
   const GameCode& state = Game.PlayboxState;
   // The panels are prepared for a human's call only: they set values of the call, which a
   // computer coach chooses alike whether the game is shown or not.
-  if ((IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv}) && CoachIs(Game.OffenseSide, "H")) ||
-      (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv}) && CoachIs(Game.DefenseSide, "H")))
+  if ((IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv}) && CoachIs(Game.OffenseSide, 'H')) ||
+      (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv}) && CoachIs(Game.DefenseSide, 'H')))
     PreparePlayCallPanels();
   if (IsOneOf(state, {"OFFENSE-AUDIBLE"sv, "DEFENSE-AUDIBLE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
   } else if (IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv})) {
-    Ui().ShowPlayCallFrames(CoachIs(Game.OffenseSide, "H"), false, false);
+    Ui().ShowPlayCallFrames(CoachIs(Game.OffenseSide, 'H'), false, false);
   } else if (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
   } else if (!IsOneOf(state, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
@@ -264,11 +271,11 @@ void ComputerGameDayRoster(int side) {
 Flow GameStart(int side) {
   // A computer side's roster is set once, also in a shown game, whose user may still adjust
   // it before pressing "Ready!": shown and instant games start from the same rosters.
-  if (CoachIs(side, "C") && Game.ComputerRosterSet[side] != 1) {
+  if (CoachIs(side, 'C') && Game.ComputerRosterSet[side] != 1) {
     ComputerGameDayRoster(side);
     Game.ComputerRosterSet[side] = 1;
   }
-  if (CoachIs(side, "C") && Speed() != "REGULAR") {
+  if (CoachIs(side, 'C') && Speed() != "REGULAR") {
     Game.PlayboxState = side == 1 ? "GAMESTART-2" : "COINTOSS";
     return Flow::Continue;
   }
@@ -280,7 +287,7 @@ Flow GameStart(int side) {
 }
 
 Flow FieldGoal() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     Game.OffensePlayCall = "FIELDGOAL";
     Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
     return Flow::Continue;
@@ -292,7 +299,7 @@ Flow FieldGoal() {
 Flow FieldGoalReturn() {
   Game.PlayCategory = 4;
   if (Shown()) Ui().RedrawField();
-  if (CoachIs(Game.DefenseSide, "C")) {
+  if (CoachIs(Game.DefenseSide, 'C')) {
     Game.KickDefenseCall = MadeCode<"BLOCK">;
     Sequencer.RunFieldGoalPlay();
     if (Shown()) Ui().SetFbPlayCallingBox();
@@ -306,7 +313,7 @@ Flow FieldGoalReturn() {
 }
 
 Flow Punt() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     Sequencer.ChooseComputerPuntCall();
     Game.PlayboxState = MadeCode<"PUNTRETURN">;
     return Flow::Continue;
@@ -319,7 +326,7 @@ Flow Punt() {
 Flow PuntReturn() {
   Sequencer.ChooseComputerPuntReturnSetup();
   Game.WatchFakePunt = MadeCode<"N">;
-  if (CoachIs(Game.DefenseSide, "C")) {
+  if (CoachIs(Game.DefenseSide, 'C')) {
     Sequencer.ChooseComputerPuntReturnCall();
     Sequencer.RunPuntPlay();
     return Flow::Continue;
@@ -364,7 +371,7 @@ void ComputerTry() {
     return;
   }
   Game.TryChoice = MadeCode<"TRYONE">;
-  if (CoachIs(Game.DefenseSide, "H") && Shown()) {
+  if (CoachIs(Game.DefenseSide, 'H') && Shown()) {
     for (int k = 2; k <= 8; ++k) Button(k).Visible = false;
     Button(1).Caption = ExtraPointWaitCaption;
     Button(1).Visible = true;
@@ -390,7 +397,7 @@ Flow ExtraPoint() {
     Ui().RefreshGameScreen();
     Ui().RedrawField();
   }
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     ComputerTry();
     return Flow::Continue;
   }
@@ -415,7 +422,7 @@ Flow Kickoff() {
     Ui().RefreshGameScreen();
     Ui().RedrawField();
   }
-  if (CoachIs(kicking, "C")) {
+  if (CoachIs(kicking, 'C')) {
     Sequencer.ChooseComputerKickoffCall();
     Game.PlayboxState = MadeCode<"KICKRETURN">;
     return Flow::Continue;
@@ -439,7 +446,7 @@ Flow Kickoff() {
 }
 
 Flow KickReturn() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     if (LeagueRules.UseKickoffSetupZones == 0) Sequencer.ChooseComputerOnsideWatch();
     Sequencer.RunKickoffPlay();
     return Flow::Continue;
@@ -486,7 +493,7 @@ void OffenseOutcome() {
     Game.OffensePlayCall = "FIELDGOAL";
     Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
   } else {
-    if (CoachIs(Game.DefenseSide, "H") && Game.RedrawForHumanDefense == "Y") RedrawFieldIfShown();
+    if (CoachIs(Game.DefenseSide, 'H') && Game.RedrawForHumanDefense == "Y") RedrawFieldIfShown();
     if (Game.PlayboxState == "OFFENSE") Game.PlayboxState = MadeCode<"DEFENSE">;
     else if (Game.PlayboxState == "EXTRAPOINTOFFENSE") Game.PlayboxState = MadeCode<"EXTRAPOINTDEFENSE">;
   }
@@ -680,7 +687,7 @@ int PostPlayBoxGroup(std::string_view state) {
 }
 
 bool ComputerDecides(int side, bool offensiveDecision) {
-  if (CoachIs(side, "C")) return true;
+  if (CoachIs(side, 'C')) return true;
   return offensiveDecision ? Session.ComputerCoachesBothOffenses == "Y"sv : Session.ComputerCoachesBothDefenses == "Y"sv;
 }
 

@@ -26,5 +26,8 @@ inline constexpr int MaxSequencerPasses = 20000;
 // PUNT, PUNTRETURN, PUNTRETURN-2, FIELDGOAL, FIELDGOALRETURN, EXTRAPOINT), 0 for any other.
 // Each group includes the ones above it: a state of group 2 or 3 also belongs to group 1.
 int PostPlayBoxGroup(std::string_view state);
+// Whether a coach type is the one-letter kind ('C' computer, 'H' human) once its trailing
+// blanks are dropped: the test the sequencer makes several times a snap, without trimming.
+bool CoachTypeIs(std::string_view type, char kind);
 
 }  // namespace gv

@@ -425,5 +425,17 @@ TEST(PostPlayBoxGroups, SameAnswersAsTheListedStates) {
   }
 }
 
+// The coach kind test against the trimmed comparison it stands for: the kinds alone, with
+// trailing blanks, leading blanks, other letters and cases, a longer word and the empty text.
+TEST(CoachTypeIs, SameAnswersAsTheTrimmedType) {
+  const std::vector<std::string> types = {"", " ", "  ", "C", "H", "C ", "C   ", "H  ", " C", " H ", "CC", "CH",
+                                          "C H", "C X", "c", "h", "X", "\tC", "C\t", "COMPUTER", "HUMAN"};
+  for (const std::string& type : types)
+    for (char kind : {'C', 'H'})
+      EXPECT_EQ(CoachTypeIs(type, kind), RTrimView(type) == std::string_view(&kind, 1)) << "[" << type << "] " << kind;
+  EXPECT_TRUE(CoachTypeIs("C  ", 'C'));
+  EXPECT_FALSE(CoachTypeIs("C  ", 'H'));
+}
+
 }  // namespace
 }  // namespace gv
