@@ -46,7 +46,8 @@ void ComputeKickInputs() {
   const int offset = TrimView(LeagueRules.GoalpostLocation) == "GOALLINE" ? 7 : 17;
   const int kicker = League.FieldGoalKicker[Side()];
   const bool validKicker = kicker >= 1 && kicker <= RosterSize;
-  const PlayerSeasonStats none{};
+  // The empty line of a side without a kicker, made once rather than at every snap.
+  static const PlayerSeasonStats none{};
   const PlayerSeasonStats& real = validKicker ? RealOf(kicker) : none;
   Game.FieldGoalDistance = Game.YardsToGoal + offset + (LeagueRules.RulesYear > 2007 ? 1 : 0);
   double accuracy = real.FieldGoalsAttempted > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted : 0.2;

@@ -80,8 +80,10 @@ void ApplyPassTotalRules(double (&t)[7]) {
 int DrawPassKind() {
   static constexpr double KindFactor[7] = {0, 0.89, 0.94, 1.15, 1, 0.7, 1};
   double t[7] = {0, 0, 0, 0, 0, 0, 0};
+  // The offence's plan is looked up once: nothing in the rounds changes the side or its team.
+  const TeamGamePlan& plan = Plan();
   for (int k = 1; k <= 6; ++k) {
-    Weight w = 10 * PlaneAt(Plan().PassTypeWeights, k);
+    Weight w = 10 * PlaneAt(plan.PassTypeWeights, k);
     if (KindFactor[k] != 1) w = Times(w, KindFactor[k]);
     if (k == 1) w = ScreenWeight(w);
     ApplyPassTotalRules(t);
@@ -325,8 +327,9 @@ bool ProtectingLateLead() {
 
 void DrawRunKind() {
   Weight t[5] = {0, 0, 0, 0, 0};
+  const TeamGamePlan& plan = Plan();
   for (int k = 1; k <= 4; ++k) {
-    Weight w = PlaneAt(Plan().RunTypeWeights, k);
+    Weight w = PlaneAt(plan.RunTypeWeights, k);
     if (k == 1) w = ScaleForBlitzRate(w);
     if (k == 4) {
       w = Times(w, 1.5);

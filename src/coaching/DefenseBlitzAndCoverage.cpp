@@ -6,6 +6,7 @@
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
+#include "coaching/MadeCode.h"
 #include "league/LeagueRules.h"
 #include "platform/Numbers.h"
 #include "roster/LineupServices.h"
@@ -24,6 +25,8 @@ bool OverUsed(int p) {
   const int m = Clamp(rush / 2, 3, 5);
   const int x = Clamp(rush * 3 + 20, 20, 35);
   const int blitzes = snap::ValidSide(side) && ValidSlot(p) ? League.SlotPlayerTraits[side][p].Blitzes[1] : 0;
+  // Most defenders have blitzed too few times to be over-used: their rate is not worked out.
+  if (blitzes < m) return false;
   // The team's defensive plays this game: the plays the other side ran.
   const int teamPlays = snap::ValidSide(Off()) ? Game.SidePlayCount[Off()] : 0;
   const double rate = teamPlays > 0 ? static_cast<double>(blitzes) / teamPlays : 0;
@@ -194,6 +197,9 @@ void ClassifyDefenderPosition() {
   const int f = Game.DefenseFormation;
   const int fi = DefenseIndexOf(f);
   Game.FormationTableIndex = fi;
+  // A zone, or a front of more than four linemen past the first formations, frees no one for
+  // double coverage whoever is free: the defenders are not counted then.
+  if ((DefenseLinemenOf(f) > 4 && f > 3) || Game.CoverageType == "ZONE") return;
   // The men covering the offence's players of slots 1 to 5 (0 for an empty slot), read once
   // for all the defenders checked against them.
   int coverers[5] = {};
@@ -217,10 +223,6 @@ void ClassifyDefenderPosition() {
   if (Game.DoubleCoverBacks > 2) Game.DoubleCoverBacks = 2;
   if (Game.DoubleCoverLinebackers + Game.DoubleCoverBacks > 2) --Game.DoubleCoverLinebackers;
   if (Game.DoubleCoverBacks == 2) Game.DoubleCoverLinebackers = 0;
-  if ((DefenseLinemenOf(f) > 4 && f > 3) || Game.CoverageType == "ZONE") {
-    Game.DoubleCoverBacks = 0;
-    Game.DoubleCoverLinebackers = 0;
-  }
 }
 
 void SetManZoneDbCount() {
@@ -266,7 +268,7 @@ void DecideComputerDefenseTimeout() {
   const int P = LeagueRules.TwoPointConversion != 0 ? 1 : 0;
   const int T = Game.TimeoutsLeft[side];
   GameCode& W = Game.TimeoutWanted[side];
-  Game.DefenseTimeoutWanted = "N";
+  Game.DefenseTimeoutWanted = MadeCode<"N">;
   Game.ScoreMargin = static_cast<int16_t>(std::clamp(m, -32768, 32767));
   const int down = Game.CurrentDown, togo = Game.YardsToGo, goal = Game.YardsToGoal;
   if (Game.GameQuarter == 2) {

@@ -7,6 +7,7 @@
 
 #include "coaching/DefenseCoachHelpers.h"
 #include "coaching/GameSituation.h"
+#include "coaching/MadeCode.h"
 #include "coaching/SequencerServices.h"
 #include "engine/EraTable.h"
 #include "engine/GameUi.h"
@@ -33,7 +34,7 @@ void PlanFallback(const DefenseCoachEntry& e) {
 }
 
 void MarkRedrawWhenChanged() {
-  if (Game.DefenseFormation != Game.PreviousDefenseFormation) Game.FieldRedrawPending = "Y";
+  if (Game.DefenseFormation != Game.PreviousDefenseFormation) Game.FieldRedrawPending = MadeCode<"Y">;
 }
 
 bool HurryUp() { return Game.OffenseTempo == 1 || Game.NoHuddleOn == "Y"; }
@@ -55,6 +56,8 @@ GameTotals OffenseGameTotals() {
   if (!snap::ValidSide(Off())) return t;
   const auto& lines = League.SlotPlayerStats[3][Off()];
   int rushes = 0, passes = 0, sacked = 0;
+  // Read at every snap over the whole roster: four players a round spend less on the loop.
+#pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
     const PlayerSeasonStats& s = lines[p];
     rushes += s.RushAttempts;
@@ -410,7 +413,7 @@ void ApplyDimeFormationsLate(DefenseCoachEntry& e) {
 // ---------------------------------------------------------------- coverage type
 
 void ChooseManOrZone() {
-  Game.CoverageType = "ZONE";
+  Game.CoverageType = MadeCode<"ZONE">;
   static const int kPercent[] = {0, 50, 75, 85, 99};
   const int level = std::clamp(Level(DefenseGamePlan().ManCoverageOption), 0, 4);
   long long m = kPercent[level];
@@ -435,7 +438,7 @@ void ChooseManOrZone() {
     if (togo >= RandomRoll(5) + 20) times(0.9);
     if (togo >= RandomRoll(5) + 25) times(0.9);
   }
-  if (RandomRoll(100) <= m) Game.CoverageType = "MAN";
+  if (RandomRoll(100) <= m) Game.CoverageType = MadeCode<"MAN">;
 }
 
 // ---------------------------------------------------------------- main call
@@ -451,33 +454,33 @@ void ChooseCallMarks(DefenseCoachEntry& e) {
   GameCode& call = Game.DefensiveCall;
   const int s = RandomRoll(100);
   if (s >= 46) {
-    if (d >= RandomRoll(5)) call = "DOUBLE";
+    if (d >= RandomRoll(5)) call = MadeCode<"DOUBLE">;
   } else if (k != 0) {
-    if (k >= RandomRoll(5) || RandomRoll(10) <= 7) call = "KEY";
+    if (k >= RandomRoll(5) || RandomRoll(10) <= 7) call = MadeCode<"KEY">;
   }
-  if (e.RunnerThreatCount >= 1 && e.ReceiverThreatCount == 0 && k >= RandomRoll(4) && RandomRoll(2) == 1) call = "KEY";
+  if (e.RunnerThreatCount >= 1 && e.ReceiverThreatCount == 0 && k >= RandomRoll(4) && RandomRoll(2) == 1) call = MadeCode<"KEY">;
   if (e.ReceiverThreatCount >= 1 && e.RunnerThreatCount == 0 && d >= RandomRoll(4))
-    if (d >= RandomRoll(5) || RandomRoll(2) == 1) call = "DOUBLE";
+    if (d >= RandomRoll(5) || RandomRoll(2) == 1) call = MadeCode<"DOUBLE">;
   if (call == "DOUBLE") {
-    if (Game.ScoreMargin < 0 && Game.GameQuarter == 4 && e.QuarterSecondsAtSnap < 180) call = "BASIC";
-    else if (RandomRoll(4) >= Game.YardsToGo && RandomRoll(2) + 1 >= Game.CurrentDown) call = "BASIC";
+    if (Game.ScoreMargin < 0 && Game.GameQuarter == 4 && e.QuarterSecondsAtSnap < 180) call = MadeCode<"BASIC">;
+    else if (RandomRoll(4) >= Game.YardsToGo && RandomRoll(2) + 1 >= Game.CurrentDown) call = MadeCode<"BASIC">;
   }
   const int plays = e.OffensePlaysThisGame;
   if (plays >= RandomRoll(7) + 5) {
     if (RandomRoll(100) <= 80) {
-      if (e.RunShareThisGame >= 0.75 + 0.15 * U()) call = "KEY";
-      if (e.PassShareThisGame >= 0.8 + 0.15 * U()) call = "DOUBLE";
+      if (e.RunShareThisGame >= 0.75 + 0.15 * U()) call = MadeCode<"KEY">;
+      if (e.PassShareThisGame >= 0.8 + 0.15 * U()) call = MadeCode<"DOUBLE">;
     }
     if (RandomRoll(100) <= 85) {
-      if (e.RunShareThisGame >= 0.8 + 0.1 * U()) call = "KEY";
-      if (e.PassShareThisGame >= 0.85 + 0.1 * U()) call = "DOUBLE";
+      if (e.RunShareThisGame >= 0.8 + 0.1 * U()) call = MadeCode<"KEY">;
+      if (e.PassShareThisGame >= 0.85 + 0.1 * U()) call = MadeCode<"DOUBLE">;
     }
     if (plays >= RandomRoll(10) + 15 && RandomRoll(100) <= 95) {
-      if (e.RunShareThisGame >= 0.8 + 0.1 * U()) call = "KEY";
-      if (e.PassShareThisGame >= 0.85 + 0.1 * U()) call = "DOUBLE";
+      if (e.RunShareThisGame >= 0.8 + 0.1 * U()) call = MadeCode<"KEY">;
+      if (e.PassShareThisGame >= 0.85 + 0.1 * U()) call = MadeCode<"DOUBLE">;
     }
-    if (call == "DOUBLE" && plays >= RandomRoll(7) + 7 && e.PassShareThisGame < 0.3 * U()) call = "BASIC";
-    if (call == "DOUBLE" && plays >= RandomRoll(7) + 15 && e.PassShareThisGame < 0.1 * U()) call = "BASIC";
+    if (call == "DOUBLE" && plays >= RandomRoll(7) + 7 && e.PassShareThisGame < 0.3 * U()) call = MadeCode<"BASIC">;
+    if (call == "DOUBLE" && plays >= RandomRoll(7) + 15 && e.PassShareThisGame < 0.1 * U()) call = MadeCode<"BASIC">;
   }
   if (call == "KEY" && e.RunShareThisGame < 0.75 + 0.15 * U()) {
     const int down = Game.CurrentDown, togo = Game.YardsToGo;
@@ -489,13 +492,13 @@ void ChooseCallMarks(DefenseCoachEntry& e) {
         DefensePoints() + RandomRoll(8) + 7 < OffensePoints())
       drop = true;
     if (!drop && Game.GameQuarter == 4 && DefensePoints() + RandomRoll(8) + 14 < OffensePoints()) drop = true;
-    if (drop) call = "BASIC";
+    if (drop) call = MadeCode<"BASIC">;
   }
   if (RandomRoll(3) == 1) {
-    if (call == "KEY" && k < RandomRoll(4)) call = "BASIC";
-    if (call == "DOUBLE" && d < RandomRoll(4)) call = "BASIC";
+    if (call == "KEY" && k < RandomRoll(4)) call = MadeCode<"BASIC">;
+    if (call == "DOUBLE" && d < RandomRoll(4)) call = MadeCode<"BASIC">;
   }
-  if (call == "KEY" && k == 0) call = "BASIC";
+  if (call == "KEY" && k == 0) call = MadeCode<"BASIC">;
 }
 
 void UrgencyFormation(DefenseCoachEntry& e) {
@@ -522,46 +525,46 @@ void LateGameOverrides(DefenseCoachEntry& e) {
   const int m = Game.ScoreMargin;
   if (Game.GameSecondsLeft < RandomRoll(420) + 120 && RandomRoll(10) + 5 < Game.YardsToGoal) {
     const int dy = Game.CurrentDown * Game.YardsToGo;
-    if (m > 14 && call != "PREVENT") call = "PASS";
-    if (m > 8 && RandomRoll(5) < Game.YardsToGo && call != "PREVENT") call = "PASS";
+    if (m > 14 && call != "PREVENT") call = MadeCode<"PASS">;
+    if (m > 8 && RandomRoll(5) < Game.YardsToGo && call != "PREVENT") call = MadeCode<"PASS">;
     if (m < -14 && dy < 27) {
-      call = "RUN";
+      call = MadeCode<"RUN">;
       Game.DefenseFormation = e.BaseFormation;
     }
     if (m < -8 && dy < 17) {
-      call = "RUN";
+      call = MadeCode<"RUN">;
       Game.DefenseFormation = e.BaseFormation;
     }
-    if (m > 0 && e.QuarterSecondsAtSnap < RandomRoll(40) + 30 && RandomRoll(10) + 40 < Game.YardsToGoal) call = "PREVENT";
-    if ((call == "PASS" || call == "PREVENT") && m < 0 && Game.GameSecondsLeft < 120) call = "BASIC";
+    if (m > 0 && e.QuarterSecondsAtSnap < RandomRoll(40) + 30 && RandomRoll(10) + 40 < Game.YardsToGoal) call = MadeCode<"PREVENT">;
+    if ((call == "PASS" || call == "PREVENT") && m < 0 && Game.GameSecondsLeft < 120) call = MadeCode<"BASIC">;
   }
   // Goal line.
   const int g = Game.YardsToGoal, down = Game.CurrentDown;
-  if (g == 1 && RandomRoll(4) < 4) call = "GOALLINE";
-  if (RandomRoll(3) >= g && RandomRoll(2) == 1 && RandomRoll(4) >= down) call = "GOALLINE";
-  if (RandomRoll(4) >= g && RandomRoll(3) >= down && RandomRoll(3) == 1) call = "GOALLINE";
-  if (RandomRoll(5) >= g && RandomRoll(2) >= down && RandomRoll(3) == 1) call = "GOALLINE";
-  if (Game.YardsToGo < 2 && g < RandomRoll(10) && RandomRoll(5) == 1 && Game.GameSecondsLeft > 360) call = "GOALLINE";
+  if (g == 1 && RandomRoll(4) < 4) call = MadeCode<"GOALLINE">;
+  if (RandomRoll(3) >= g && RandomRoll(2) == 1 && RandomRoll(4) >= down) call = MadeCode<"GOALLINE">;
+  if (RandomRoll(4) >= g && RandomRoll(3) >= down && RandomRoll(3) == 1) call = MadeCode<"GOALLINE">;
+  if (RandomRoll(5) >= g && RandomRoll(2) >= down && RandomRoll(3) == 1) call = MadeCode<"GOALLINE">;
+  if (Game.YardsToGo < 2 && g < RandomRoll(10) && RandomRoll(5) == 1 && Game.GameSecondsLeft > 360) call = MadeCode<"GOALLINE">;
   // By the call now in force.
   if (call == "PREVENT") {
-    if (m < -14 && Game.YardsToGo < 20) call = "PASS";
-    else if (Game.GameQuarter == 4 && m < -8) call = "PASS";
+    if (m < -14 && Game.YardsToGo < 20) call = MadeCode<"PASS">;
+    else if (Game.GameQuarter == 4 && m < -8) call = MadeCode<"PASS">;
   } else if (call == "RUN") {
     const int togo = Game.YardsToGo;
-    if (m > 14 && Game.GameQuarter >= 4) call = "BASIC";
-    else if (m > 8 && Game.GameSecondsLeft < 240) call = "BASIC";
-    else if (m < 0 && Game.GameSecondsLeft < 60 && g > 50) call = "BASIC";
+    if (m > 14 && Game.GameQuarter >= 4) call = MadeCode<"BASIC">;
+    else if (m > 8 && Game.GameSecondsLeft < 240) call = MadeCode<"BASIC">;
+    else if (m < 0 && Game.GameSecondsLeft < 60 && g > 50) call = MadeCode<"BASIC">;
     if (call == "RUN" && RandomRoll(3) < togo) {
       const int h = Game.SecondsLeftInHalf;
-      if ((h < 90 && g > 60) || (h < 60 && g > 50) || (h < 40 && g > 40)) call = "BASIC";
+      if ((h < 90 && g > 60) || (h < 60 && g > 50) || (h < 40 && g > 40)) call = MadeCode<"BASIC">;
     }
     if (call == "RUN" && RandomRoll(5) == 1 && (togo > 3 || RandomRoll(4) == 1) && Game.GameSecondsLeft > 150 &&
         Game.PistolFormation == 1 && RandomRoll(10) < 8 && RandomRoll(5) >= togo) {
-      if (togo > 10) call = "BASIC";
-      if (Game.CurrentDown * togo >= RandomRoll(6) + 18) call = "BASIC";
+      if (togo > 10) call = MadeCode<"BASIC">;
+      if (Game.CurrentDown * togo >= RandomRoll(6) + 18) call = MadeCode<"BASIC">;
     }
   } else if (call == "PASS") {
-    if (m < -14 && Game.GameQuarter >= 3) call = "BASIC";
+    if (m < -14 && Game.GameQuarter >= 3) call = MadeCode<"BASIC">;
   }
 }
 
@@ -665,21 +668,21 @@ void ChooseDefensiveCall(DefenseCoachEntry& e) {
   long long total = 0;
   for (int k = 0; k < CallCount; ++k) running[k] = total += n[k];
   const long long r = RandomRoll(static_cast<int32_t>(std::min<long long>(total, 1000000)));
-  Game.DefensiveCall = "BASIC";
+  Game.DefensiveCall = MadeCode<"BASIC">;
   if (r <= running[Basic]) {
     ChooseCallMarks(e);
   } else if (r <= running[Run]) {
-    Game.DefensiveCall = "RUN";
+    Game.DefensiveCall = MadeCode<"RUN">;
   } else if (r <= running[Pass]) {
-    Game.DefensiveCall = "PASS";
-    if (Game.ScoreMargin < 0 && Game.GameSecondsLeft < 120) Game.DefensiveCall = "BASIC";
+    Game.DefensiveCall = MadeCode<"PASS">;
+    if (Game.ScoreMargin < 0 && Game.GameSecondsLeft < 120) Game.DefensiveCall = MadeCode<"BASIC">;
   } else if (r <= running[Prevent]) {
-    Game.DefensiveCall = "PREVENT";
-    Game.CoverageType = "ZONE";
-    if (Game.YardsToGo < 11) Game.DefensiveCall = "PASS";
-    if (Game.ScoreMargin < 0 && Game.GameSecondsLeft < 120) Game.DefensiveCall = "BASIC";
+    Game.DefensiveCall = MadeCode<"PREVENT">;
+    Game.CoverageType = MadeCode<"ZONE">;
+    if (Game.YardsToGo < 11) Game.DefensiveCall = MadeCode<"PASS">;
+    if (Game.ScoreMargin < 0 && Game.GameSecondsLeft < 120) Game.DefensiveCall = MadeCode<"BASIC">;
   } else if (r <= running[Goalline]) {
-    Game.DefensiveCall = "GOALLINE";
+    Game.DefensiveCall = MadeCode<"GOALLINE">;
   }
   // Stage 5.
   LateGameOverrides(e);
@@ -692,23 +695,23 @@ void CheckCallAgainstEntryFormation(DefenseCoachEntry& e) {
   const int down = Game.CurrentDown, togo = Game.YardsToGo;
   if (b <= 3) {
     if (call == "PASS") {
-      call = "BASIC";
+      call = MadeCode<"BASIC">;
       if (b == 3 && (togo > 10 || (down > 2 && togo >= RandomRoll(4) + 4)) && RandomRoll(2) == 1 &&
           (RandomRoll(20) + 1945 >= year || RandomRoll(5) == 1))
-        call = "PASS";
+        call = MadeCode<"PASS">;
     } else if (call == "PREVENT") {
-      call = "BASIC";
+      call = MadeCode<"BASIC">;
     }
   }
   if (b > 4) {
     const bool wasRun = call == "RUN";
-    if (call == "RUN" || call == "GOALLINE") call = "BASIC";
+    if (call == "RUN" || call == "GOALLINE") call = MadeCode<"BASIC">;
     if (wasRun && b == 5) {
       if ((RandomRoll(3) >= togo || (down > 2 && togo < 2)) && RandomRoll(2) == 1 &&
           (RandomRoll(25) + 1955 >= year || RandomRoll(2) == 1))
-        call = "RUN";
+        call = MadeCode<"RUN">;
       if (e.EntryLinemen == 4) {
-        call = "RUN";
+        call = MadeCode<"RUN">;
         const int op = OffensePoints(), dp = DefensePoints(), q = Game.GameQuarter;
         bool back = false;
         if (togo >= RandomRoll(5) + 10 && RandomRoll(2) == 1) back = true;
@@ -724,12 +727,12 @@ void CheckCallAgainstEntryFormation(DefenseCoachEntry& e) {
         else if (op + 8 < dp && q == 4 && Game.QuarterSecondsLeft < 180) back = true;
         else if (op < dp && q == 4 && Game.QuarterSecondsLeft < 180 && RandomRoll(20) + 10 < Game.YardsToGoal)
           back = true;
-        if (back) call = "BASIC";
+        if (back) call = MadeCode<"BASIC">;
       }
     }
   }
-  if (call == "PREVENT" && Game.YardsToGoal < RandomRoll(10) + 20) call = "PASS";
-  if (call == "RUN" && togo > 5 && OffenseReceiversOf(Game.OffenseFormationTableIndex) > 3) call = "BASIC";
+  if (call == "PREVENT" && Game.YardsToGoal < RandomRoll(10) + 20) call = MadeCode<"PASS">;
+  if (call == "RUN" && togo > 5 && OffenseReceiversOf(Game.OffenseFormationTableIndex) > 3) call = MadeCode<"BASIC">;
 }
 
 void ApplyLastMinutePrevent() {
@@ -740,17 +743,17 @@ void ApplyLastMinutePrevent() {
                                          : Game.QuarterSecondsLeft;
   if (t < RandomRoll(20) + 20 && OffensePoints() < DefensePoints() && Game.GameQuarter == 4 &&
       Game.YardsToGoal >= RandomRoll(15) + 30) {
-    Game.DefensiveCall = "PREVENT";
-    Game.CoverageDepth = "DEEP";
+    Game.DefensiveCall = MadeCode<"PREVENT">;
+    Game.CoverageDepth = MadeCode<"DEEP">;
     Game.BlitzerCount = 0;
     EraseBlitzFlags();
   }
 }
 
 void ApplyDefenseCallNearGoal(DefenseCoachEntry& e) {
-  if (Game.CoverageDepth == "DEEP" && Game.YardsToGoal < RandomRoll(10) + 11) Game.CoverageDepth = "NORMAL";
+  if (Game.CoverageDepth == "DEEP" && Game.YardsToGoal < RandomRoll(10) + 11) Game.CoverageDepth = MadeCode<"NORMAL">;
   auto toPass = [&e] {
-    Game.DefensiveCall = "PASS";
+    Game.DefensiveCall = MadeCode<"PASS">;
     if (Game.DefenseFormation > 10) Game.DefenseFormation = 4;
     if (Game.DefenseFormation == 4 && !InPlan(e, 4)) Game.DefenseFormation = 1;
   };
@@ -759,7 +762,7 @@ void ApplyDefenseCallNearGoal(DefenseCoachEntry& e) {
   if (backs < 1) {
     const GameCode call = Game.DefensiveCall;
     if (call == "RUN") {
-      Game.DefensiveCall = "BASIC";
+      Game.DefensiveCall = MadeCode<"BASIC">;
       if (RandomRoll(2) == 1) toPass();
     } else if (call == "BASIC" || call == "KEY" || call == "DOUBLE") {
       if (RandomRoll(2) == 1) toPass();
@@ -777,11 +780,11 @@ void TrailingLateDepth() {
                     (m < -7 && g < RandomRoll(120) + 120) || (m < 0 && g < RandomRoll(60) + 90);
   if (!late) return;
   GameCode& d = Game.CoverageDepth;
-  d = "SHORT";
-  if (Game.YardsToGo > 10 && RandomRoll(2) == 1) d = "NORMAL";
-  if (Game.CurrentDown > 1 && Game.YardsToGo > 10 && RandomRoll(2) == 1) d = "NORMAL";
-  if (Game.CurrentDown > 2 && Game.YardsToGo >= RandomRoll(5) + 5 && RandomRoll(2) == 1) d = "NORMAL";
-  if (Game.CurrentDown > 2 && Game.YardsToGo > 10) d = "DEEP";
+  d = MadeCode<"SHORT">;
+  if (Game.YardsToGo > 10 && RandomRoll(2) == 1) d = MadeCode<"NORMAL">;
+  if (Game.CurrentDown > 1 && Game.YardsToGo > 10 && RandomRoll(2) == 1) d = MadeCode<"NORMAL">;
+  if (Game.CurrentDown > 2 && Game.YardsToGo >= RandomRoll(5) + 5 && RandomRoll(2) == 1) d = MadeCode<"NORMAL">;
+  if (Game.CurrentDown > 2 && Game.YardsToGo > 10) d = MadeCode<"DEEP">;
 }
 
 void LeadingLateDepth() {
@@ -792,8 +795,8 @@ void LeadingLateDepth() {
   if (Game.YardsToGoal < RandomRoll(10) + 10) return;
   if (m < 9 && Game.YardsToGo < 11 && RandomRoll(10) + 30 >= Game.YardsToGoal) return;
   if (m < 17 && RandomRoll(4) >= Game.YardsToGo && Game.YardsToGoal < RandomRoll(30) + 40) return;
-  Game.CoverageDepth = "DEEP";
-  if (RandomRoll(3) + 3 >= Game.YardsToGo) Game.CoverageDepth = "NORMAL";
+  Game.CoverageDepth = MadeCode<"DEEP">;
+  if (RandomRoll(3) + 3 >= Game.YardsToGo) Game.CoverageDepth = MadeCode<"NORMAL">;
 }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small readings shared by the computer defensive coach's stages: the plan cell's levels, the
 // two sides' players, ratings and statistic lines, season years and level tests.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -95,8 +96,10 @@ inline int& BlitzFlagOf(int p) {
   none = 0;
   return ValidSlot(p) ? Game.BlitzFlags[p] : none;
 }
+// Every roster slot's flag, read and cleared at each snap: cleared as one block.
 inline void EraseBlitzFlags() {
-  for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+  static_assert(sizeof(Game.BlitzFlags) == RosterSize * sizeof(int32_t));
+  std::memset(Game.BlitzFlags.begin(), 0, RosterSize * sizeof(int32_t));
 }
 inline void EraseDoubles() {
   for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "coaching/DefenseCoach.h"
 #include "coaching/DefenseCoachHelpers.h"
+#include "coaching/MadeCode.h"
 #include "league/LeagueRules.h"
 
 namespace gv {
@@ -46,13 +48,13 @@ void GuessSideFromStrengths(const RunStrengths& s) {
   GameCode& f = Game.DefensiveRunFocus;
   if (RandomRoll(10) == 1) f = RandomRoll(2) == 1 ? "LEFT" : "RIGHT";
   auto right = [&](int sign) {
-    if (s.offRight + sign * RandomRoll(3) > s.defRight) f = "RIGHT";
+    if (s.offRight + sign * RandomRoll(3) > s.defRight) f = MadeCode<"RIGHT">;
   };
   auto left = [&](int sign) {
-    if (s.offLeft + sign * RandomRoll(3) > s.defLeft) f = "LEFT";
+    if (s.offLeft + sign * RandomRoll(3) > s.defLeft) f = MadeCode<"LEFT">;
   };
   if (Game.StrongSide == "L") {
-    if (RandomRoll(5) == 1) f = "LEFT";
+    if (RandomRoll(5) == 1) f = MadeCode<"LEFT">;
     if (RandomRoll(2) == 1) {
       right(+1);
       left(-1);
@@ -61,7 +63,7 @@ void GuessSideFromStrengths(const RunStrengths& s) {
       right(+1);
     }
   } else if (Game.StrongSide == "R") {
-    if (RandomRoll(5) == 1) f = "RIGHT";
+    if (RandomRoll(5) == 1) f = MadeCode<"RIGHT">;
     if (RandomRoll(2) == 1) {
       right(-1);
       left(+1);
@@ -72,13 +74,13 @@ void GuessSideFromStrengths(const RunStrengths& s) {
   }
   if (LeagueRules.Hashmarks != 0) {
     const GameCode& h = Game.BallHash;
-    if (h == "L+" && RandomRoll(10) <= 3) f = "RIGHT";
-    if (h == "R+" && RandomRoll(10) <= 3) f = "LEFT";
-    if (h == "L" && RandomRoll(10) == 1) f = "RIGHT";
-    if (h == "R" && RandomRoll(10) == 1) f = "LEFT";
+    if (h == "L+" && RandomRoll(10) <= 3) f = MadeCode<"RIGHT">;
+    if (h == "R+" && RandomRoll(10) <= 3) f = MadeCode<"LEFT">;
+    if (h == "L" && RandomRoll(10) == 1) f = MadeCode<"RIGHT">;
+    if (h == "R" && RandomRoll(10) == 1) f = MadeCode<"LEFT">;
   }
-  if ((f == "LEFT" || f == "RIGHT") && RandomRoll(5) == 1) f = "OUTSIDE";
-  if (RandomRoll(3) == 1 && s.offInside > s.defInside + RandomRoll(7)) f = "INSIDE";
+  if ((f == "LEFT" || f == "RIGHT") && RandomRoll(5) == 1) f = MadeCode<"OUTSIDE">;
+  if (RandomRoll(3) == 1 && s.offInside > s.defInside + RandomRoll(7)) f = MadeCode<"INSIDE">;
 }
 
 void ChooseFocusWithSlant(int backs) {
@@ -86,7 +88,7 @@ void ChooseFocusWithSlant(int backs) {
   const RunStrengths s = ReadRunStrengths();
   const int t = RandomRoll(3);
   if (t <= 2) {
-    if (s.offInside > s.defInside) f = "INSIDE";
+    if (s.offInside > s.defInside) f = MadeCode<"INSIDE">;
   } else if (RandomRoll(10) < 8 || (RandomRoll(2) == 1 && LeagueRules.Hashmarks != 0)) {
     GuessSideFromStrengths(s);
   }
@@ -94,22 +96,22 @@ void ChooseFocusWithSlant(int backs) {
   if (RandomRoll(3) == 1) {
     if (Game.RunDirection == "L" || Game.RunDirection == "R") {
       f = Game.RunDirection == "L" ? "RIGHT" : "LEFT";
-      if (RandomRoll(3) == 1) f = "OUTSIDE";
+      if (RandomRoll(3) == 1) f = MadeCode<"OUTSIDE">;
     }
     const std::string_view call = TrimView(Game.OffensePlayCall);
-    if (call == "DIVE" || call == "DRAW" || call == "TRAP") f = "INSIDE";
+    if (call == "DIVE" || call == "DRAW" || call == "TRAP") f = MadeCode<"INSIDE">;
   }
   if (Game.BackfieldSet == 4 && RandomRoll(10) < 9) {
-    if (Game.StrongSide == "L") f = "RIGHT";
-    else if (Game.StrongSide == "R") f = "LEFT";
+    if (Game.StrongSide == "L") f = MadeCode<"RIGHT">;
+    else if (Game.StrongSide == "R") f = MadeCode<"LEFT">;
   }
   if (RandomRoll(10) == 1) {
-    f = "INSIDE";
+    f = MadeCode<"INSIDE">;
     if (RandomRoll(2) == 1) {
-      f = "OUTSIDE";
+      f = MadeCode<"OUTSIDE">;
       if (RandomRoll(3) == 1) {
-        f = "LEFT";
-        if (RandomRoll(2) == 1) f = "RIGHT";
+        f = MadeCode<"LEFT">;
+        if (RandomRoll(2) == 1) f = MadeCode<"RIGHT">;
       }
     }
   }
@@ -118,8 +120,8 @@ void ChooseFocusWithSlant(int backs) {
     const PlayerSeasonStats& real = Real(Off(), p);
     if (ValidSlot(p) && real.RushAttempts / (real.Games + 0.1) > 15 * U()) {
       const std::string_view style = RushingStyleOf(p);
-      if (style == "I") f = "INSIDE";
-      else if (style == "O") f = "OUTSIDE";
+      if (style == "I") f = MadeCode<"INSIDE">;
+      else if (style == "O") f = MadeCode<"OUTSIDE">;
     }
   }
 }
@@ -131,27 +133,32 @@ void FocusOnThisGamesRunMix(const DefenseCoachEntry& e) {
   if (!(l > RandomRoll(5) + 5 && RandomRoll(10) < 10)) return;
   const int o = Off();
   const int team = League.SlotTeamNumber[o];
-  double inside = 0, outside = 0;
+  // Whole counts, summed as whole numbers: the totals are far below where a double stops
+  // being exact, so they equal the sums taken as doubles.
+  const auto& gameArrays = std::as_const(League.SlotPlayerStatArrays)[3][o];
+  int insideRuns = 0, outsideRuns = 0;
+#pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
     if (Identity(o, p).TeamNumber != team) continue;
-    const OneBased<uint8_t, 10>& runs = League.SlotPlayerStatArrays[3][o][p].StatArrayE;
-    inside += runs[1] + runs[2];
-    outside += runs[5] + runs[6];
+    const OneBased<uint8_t, 10>& runs = gameArrays[p].StatArrayE;
+    insideRuns += runs[1] + runs[2];
+    outsideRuns += runs[5] + runs[6];
   }
+  const double inside = insideRuns, outside = outsideRuns;
   GameCode& f = Game.DefensiveRunFocus;
   auto test = [&] {
-    if (inside / l > 0.7 + 0.2 * U()) f = "INSIDE";
-    if (outside / l > 0.7 + 0.2 * U()) f = "OUTSIDE";
+    if (inside / l > 0.7 + 0.2 * U()) f = MadeCode<"INSIDE">;
+    if (outside / l > 0.7 + 0.2 * U()) f = MadeCode<"OUTSIDE">;
   };
   test();
   if (l > RandomRoll(10) + 15) test();
-  if (f != "NORMAL" && (f == "INSIDE" ? inside : outside) / l < 0.2 * U()) f = "NORMAL";
+  if (f != "NORMAL" && (f == "INSIDE" ? inside : outside) / l < 0.2 * U()) f = MadeCode<"NORMAL">;
 }
 
 }  // namespace
 
 void ChooseRunFocus(DefenseCoachEntry& e) {
-  Game.DefensiveRunFocus = "NORMAL";
+  Game.DefensiveRunFocus = MadeCode<"NORMAL">;
   if (Game.DefenseFormation < 1) Game.DefenseFormation = e.BaseFormation;
   if (!snap::ValidSide(Off())) return;
   const int S = Level(DefenseGamePlan().LineSlantOption);

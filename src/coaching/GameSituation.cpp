@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "coaching/MadeCode.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -136,19 +137,19 @@ void SetGameSituation() {
 
   // 5, 6, 7. Blowout and close game.
   const int absM = std::abs(margin);
-  g.BlowoutFlag = IsBlowout(absM, t) ? "Y" : "N";
-  g.CloseGameLate = "N";
-  if ((quarter > 2 && absM < 9) || (quarter == 4 && margin <= -21 && s > 180)) g.CloseGameLate = "Y";
+  g.BlowoutFlag = IsBlowout(absM, t) ? MadeCode<"Y"> : MadeCode<"N">;
+  g.CloseGameLate = MadeCode<"N">;
+  if ((quarter > 2 && absM < 9) || (quarter == 4 && margin <= -21 && s > 180)) g.CloseGameLate = MadeCode<"Y">;
   if (Session.GameSessionActive != "Y") {
-    g.BlowoutFlag = "N";
-    g.CloseGameLate = "N";
+    g.BlowoutFlag = MadeCode<"N">;
+    g.CloseGameLate = MadeCode<"N">;
   }
 
   // 8. Coaches of early eras press less.
   const int seasonYear = ValidSide(off) ? League.SlotTeam[off].SeasonYear : 0;
   if (RandomRoll(10) + 1930 >= seasonYear && RandomRoll(2) == 1) {
-    if (g.PlayUrgency == "MUST-PASS") g.PlayUrgency = "PASS++";
-    else if (g.PlayUrgency == "PASS++") g.PlayUrgency = "PASS+";
+    if (g.PlayUrgency == "MUST-PASS") g.PlayUrgency = MadeCode<"PASS++">;
+    else if (g.PlayUrgency == "PASS++") g.PlayUrgency = MadeCode<"PASS+">;
     else if (g.PlayUrgency == "PASS+") g.PlayUrgency.clear();
   }
 

@@ -6,6 +6,7 @@
 
 #include "coaching/GameSituation.h"
 #include "coaching/GameStart.h"
+#include "coaching/MadeCode.h"
 #include "coaching/PlayCallRecord.h"
 #include "coaching/SequencerServices.h"
 #include "draft/GameDayRoster.h"
@@ -29,6 +30,13 @@
 
 namespace gv {
 
+bool CoachTypeIs(std::string_view type, char kind) {
+  if (type.empty() || type[0] != kind) return false;
+  for (std::size_t i = 1; i < type.size(); ++i)
+    if (type[i] != ' ') return false;
+  return true;
+}
+
 namespace {
 
 // The state lists and the texts compared with the stored settings and calls are views, so
@@ -50,11 +58,11 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 // The sequencer reads the speed and the coach kinds on every pass of every snap: they are
 // compared as views of the stored texts, so no pass builds a string to do it.
 std::string_view Speed() { return TrimView(ProgramSettings.ComputerGameSpeed); }
-bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView(Session.CoachType[2]) == "C"; }
-bool CoachIs(int side, const char* kind) { return ValidSide(side) && RTrimView(Session.CoachType[side]) == kind; }
+bool BothComputer() { return CoachTypeIs(Session.CoachType[1], 'C') && CoachTypeIs(Session.CoachType[2], 'C'); }
+bool CoachIs(int side, char kind) { return ValidSide(side) && CoachTypeIs(Session.CoachType[side], kind); }
 
 void MarkInstantWhenBothComputer() {
-  if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = "Y";
+  if (BothComputer() && Speed() == "INSTANT") Game.InstantGame = MadeCode<"Y">;
 }
 
 void FirstAndTen() {
@@ -79,12 +87,12 @@ int KickoffSpot() {
 void OvertimePossessionInsteadOfKickoff() {
   if (!InOvertime()) return;
   if (CollegeLeague()) {
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
     FirstAndTen();
     Game.YardsToGoal = 25;
   }
   if (LeagueRules.HighSchool != 0) {
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
     FirstAndTen();
     Game.YardsToGoal = 10;
   }
@@ -130,7 +138,7 @@ void PrepareFieldGoalFigures() {
     kicker = 0;
   }
   Game.BallCarrier = kicker;
-  Game.KickDefenseCall = "BLOCK";
+  Game.KickDefenseCall = MadeCode<"BLOCK">;
   // Figures for the panel and the coach only: their draws must not move the game's dice,
   // however often a shown game computes them.
   DrawFromPresentationScope displayDraws;
@@ -172,13 +180,13 @@ bool PrepareSnap() {
   g.YardsToGo = std::max<int16_t>(g.YardsToGo, 0);
   g.YardsToGoal = std::max<int16_t>(g.YardsToGoal, 0);
   if (!StartsWith(state, "KICK")) g.YardsToGoal = std::min<int16_t>(g.YardsToGoal, 99);
-  g.TimeoutCalledThisSnap = "N";
+  g.TimeoutCalledThisSnap = MadeCode<"N">;
   if (g.CurrentDown == 5) FirstAndTen();
   RepairDefenseFormation();
   if (Shown() && IsOneOf(state, {"PUNT"sv, "PUNTRETURN"sv, "PUNTRETURN-2"sv, "FIELDGOALRETURN"sv, "KICKRETURN"sv, "KICK"sv,
                                  "KICKRETURN-2"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
     Ui().RedrawField();
-  if (state.empty() && g.GameOver != "Y") g.PlayboxState = "OFFENSE";
+  if (state.empty() && g.GameOver != "Y") g.PlayboxState = MadeCode<"OFFENSE">;
   if (g.PlayboxState == "OFFENSE") PrepareFieldGoalFigures();
   return true;
 }
@@ -194,13 +202,13 @@ void PassHead() {
   const GameCode& state = Game.PlayboxState;
   // The panels are prepared for a human's call only: they set values of the call, which a
   // computer coach chooses alike whether the game is shown or not.
-  if ((IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv}) && CoachIs(Game.OffenseSide, "H")) ||
-      (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv}) && CoachIs(Game.DefenseSide, "H")))
+  if ((IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv}) && CoachIs(Game.OffenseSide, 'H')) ||
+      (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv}) && CoachIs(Game.DefenseSide, 'H')))
     PreparePlayCallPanels();
   if (IsOneOf(state, {"OFFENSE-AUDIBLE"sv, "DEFENSE-AUDIBLE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
   } else if (IsOneOf(state, {"OFFENSE"sv, "EXTRAPOINTOFFENSE"sv})) {
-    Ui().ShowPlayCallFrames(CoachIs(Game.OffenseSide, "H"), false, false);
+    Ui().ShowPlayCallFrames(CoachIs(Game.OffenseSide, 'H'), false, false);
   } else if (IsOneOf(state, {"DEFENSE"sv, "EXTRAPOINTDEFENSE"sv})) {
     Ui().ShowPlayCallFrames(false, false, false);
   } else if (!IsOneOf(state, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
@@ -218,7 +226,7 @@ Flow CoinToss() {
   if (BothComputer() && Speed() != "REGULAR") {
     Sequencer.TossCoin();
     Sequencer.ResolveCoinTossChoice();
-    Game.PlayboxState = "KICKOFF";
+    Game.PlayboxState = MadeCode<"KICKOFF">;
     return Flow::Continue;
   }
   if (Shown()) {
@@ -263,11 +271,11 @@ void ComputerGameDayRoster(int side) {
 Flow GameStart(int side) {
   // A computer side's roster is set once, also in a shown game, whose user may still adjust
   // it before pressing "Ready!": shown and instant games start from the same rosters.
-  if (CoachIs(side, "C") && Game.ComputerRosterSet[side] != 1) {
+  if (CoachIs(side, 'C') && Game.ComputerRosterSet[side] != 1) {
     ComputerGameDayRoster(side);
     Game.ComputerRosterSet[side] = 1;
   }
-  if (CoachIs(side, "C") && Speed() != "REGULAR") {
+  if (CoachIs(side, 'C') && Speed() != "REGULAR") {
     Game.PlayboxState = side == 1 ? "GAMESTART-2" : "COINTOSS";
     return Flow::Continue;
   }
@@ -279,9 +287,9 @@ Flow GameStart(int side) {
 }
 
 Flow FieldGoal() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     Game.OffensePlayCall = "FIELDGOAL";
-    Game.PlayboxState = "FIELDGOALRETURN";
+    Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
     return Flow::Continue;
   }
   if (Shown()) ShowButtons({"Kick Field Goal", "Fake - Holder Run", "Fake - Kicker Run", "Fake - Holder Pass"});
@@ -291,8 +299,8 @@ Flow FieldGoal() {
 Flow FieldGoalReturn() {
   Game.PlayCategory = 4;
   if (Shown()) Ui().RedrawField();
-  if (CoachIs(Game.DefenseSide, "C")) {
-    Game.KickDefenseCall = "BLOCK";
+  if (CoachIs(Game.DefenseSide, 'C')) {
+    Game.KickDefenseCall = MadeCode<"BLOCK">;
     Sequencer.RunFieldGoalPlay();
     if (Shown()) Ui().SetFbPlayCallingBox();
     return Flow::Continue;
@@ -305,20 +313,20 @@ Flow FieldGoalReturn() {
 }
 
 Flow Punt() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     Sequencer.ChooseComputerPuntCall();
-    Game.PlayboxState = "PUNTRETURN";
+    Game.PlayboxState = MadeCode<"PUNTRETURN">;
     return Flow::Continue;
   }
-  if (Game.SafetyScored != "Y") Game.SafetyScored = "N";
+  if (Game.SafetyScored != "Y") Game.SafetyScored = MadeCode<"N">;
   if (Shown()) ShowButtons({"Punt Deep", "Punt Sideline"});
   return HandOver();
 }
 
 Flow PuntReturn() {
   Sequencer.ChooseComputerPuntReturnSetup();
-  Game.WatchFakePunt = "N";
-  if (CoachIs(Game.DefenseSide, "C")) {
+  Game.WatchFakePunt = MadeCode<"N">;
+  if (CoachIs(Game.DefenseSide, 'C')) {
     Sequencer.ChooseComputerPuntReturnCall();
     Sequencer.RunPuntPlay();
     return Flow::Continue;
@@ -358,12 +366,12 @@ void ComputerTry() {
   Sequencer.ChooseComputerTryChoice();
   if (Game.SpecialTeamsChoice == 2) {
     Game.YardsToGoal = 2;
-    Game.TryChoice = "TRYTWO";
-    Game.PlayboxState = "EXTRAPOINTOFFENSE";
+    Game.TryChoice = MadeCode<"TRYTWO">;
+    Game.PlayboxState = MadeCode<"EXTRAPOINTOFFENSE">;
     return;
   }
-  Game.TryChoice = "TRYONE";
-  if (CoachIs(Game.DefenseSide, "H") && Shown()) {
+  Game.TryChoice = MadeCode<"TRYONE">;
+  if (CoachIs(Game.DefenseSide, 'H') && Shown()) {
     for (int k = 2; k <= 8; ++k) Button(k).Visible = false;
     Button(1).Caption = ExtraPointWaitCaption;
     Button(1).Visible = true;
@@ -377,7 +385,7 @@ void ComputerTry() {
   FirstAndTen();
   Game.YardsToGoal = static_cast<int16_t>(KickoffSpot() - Game.KickoffPenaltyYards);
   ResetPlayState();
-  Game.PlayboxState = "KICKOFF";
+  Game.PlayboxState = MadeCode<"KICKOFF">;
   Sequencer.ChooseComputerKickReturnSetup();
   OvertimePossessionInsteadOfKickoff();
   (void)off;
@@ -389,7 +397,7 @@ Flow ExtraPoint() {
     Ui().RefreshGameScreen();
     Ui().RedrawField();
   }
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     ComputerTry();
     return Flow::Continue;
   }
@@ -414,9 +422,9 @@ Flow Kickoff() {
     Ui().RefreshGameScreen();
     Ui().RedrawField();
   }
-  if (CoachIs(kicking, "C")) {
+  if (CoachIs(kicking, 'C')) {
     Sequencer.ChooseComputerKickoffCall();
-    Game.PlayboxState = "KICKRETURN";
+    Game.PlayboxState = MadeCode<"KICKRETURN">;
     return Flow::Continue;
   }
   Game.KickoffToGoalLine = 0;
@@ -438,7 +446,7 @@ Flow Kickoff() {
 }
 
 Flow KickReturn() {
-  if (CoachIs(Game.OffenseSide, "C")) {
+  if (CoachIs(Game.OffenseSide, 'C')) {
     if (LeagueRules.UseKickoffSetupZones == 0) Sequencer.ChooseComputerOnsideWatch();
     Sequencer.RunKickoffPlay();
     return Flow::Continue;
@@ -475,19 +483,19 @@ void OffenseOutcome() {
   const std::string_view call = Game.OffensePlayCall;  // read before any branch changes it
   if (call == "TIME-OFFENSE"sv) {
     Sequencer.RunScrimmagePlay();
-    Game.PlayboxState = "OFFENSE";
+    Game.PlayboxState = MadeCode<"OFFENSE">;
   } else if (call == "PUNTQUICK"sv) {
-    Game.PlayboxState = "DEFENSE";
+    Game.PlayboxState = MadeCode<"DEFENSE">;
   } else if (call == "PT"sv) {
     Sequencer.ChooseComputerFakePuntCall();
-    Game.PlayboxState = "PUNTRETURN";
+    Game.PlayboxState = MadeCode<"PUNTRETURN">;
   } else if (call == "FG"sv || call == "FIELDGOAL"sv) {
     Game.OffensePlayCall = "FIELDGOAL";
-    Game.PlayboxState = "FIELDGOALRETURN";
+    Game.PlayboxState = MadeCode<"FIELDGOALRETURN">;
   } else {
-    if (CoachIs(Game.DefenseSide, "H") && Game.RedrawForHumanDefense == "Y") RedrawFieldIfShown();
-    if (Game.PlayboxState == "OFFENSE") Game.PlayboxState = "DEFENSE";
-    else if (Game.PlayboxState == "EXTRAPOINTOFFENSE") Game.PlayboxState = "EXTRAPOINTDEFENSE";
+    if (CoachIs(Game.DefenseSide, 'H') && Game.RedrawForHumanDefense == "Y") RedrawFieldIfShown();
+    if (Game.PlayboxState == "OFFENSE") Game.PlayboxState = MadeCode<"DEFENSE">;
+    else if (Game.PlayboxState == "EXTRAPOINTOFFENSE") Game.PlayboxState = MadeCode<"EXTRAPOINTDEFENSE">;
   }
 }
 
@@ -519,8 +527,8 @@ Flow DefenseOutcome() {
       Sequencer.RunPuntPlay();
     } else if (Sequencer.DecideAudible()) {
       g.OffenseAudibleOffered = 1;
-      if (g.PlayboxState == "DEFENSE") g.PlayboxState = "OFFENSE-AUDIBLE";
-      else if (g.PlayboxState == "EXTRAPOINTDEFENSE") g.PlayboxState = "EXTRAPOINTOFFENSE";
+      if (g.PlayboxState == "DEFENSE") g.PlayboxState = MadeCode<"OFFENSE-AUDIBLE">;
+      else if (g.PlayboxState == "EXTRAPOINTDEFENSE") g.PlayboxState = MadeCode<"EXTRAPOINTOFFENSE">;
     } else {
       g.FieldExpandedForVideo = 0;
       Sequencer.RunScrimmagePlay();
@@ -529,7 +537,7 @@ Flow DefenseOutcome() {
     Sequencer.RunExtraPointPlay();
     OvertimePossessionInsteadOfKickoff();
   }
-  g.FieldRedrawPending = "N";
+  g.FieldRedrawPending = MadeCode<"N">;
   return Flow::Continue;
 }
 
@@ -598,8 +606,8 @@ void EndZoomWhenReached() {
   GameState& g = G();
   if (g.ZoomTarget == "N" || !ZoomReached()) return;
   RestoreZoomCoachesAndSpeed();
-  Game.InstantGame = "N";
-  g.ZoomTarget = "N";
+  Game.InstantGame = MadeCode<"N">;
+  g.ZoomTarget = MadeCode<"N">;
   Ui().RedrawField();
   Ui().RefreshGameScreen();
 }
@@ -613,26 +621,22 @@ Flow PostPlay() {
     if (g.CurrentDown < 4 && Session.GameSessionActive == "Y"sv && g.GameOver != "Y") Sequencer.PlayCrowdRally();
   }
   if (Button(1).Caption == std::string_view(ExtraPointWaitCaption) || g.AutoplayExitRequested == 1) return Flow::Return;
-  if (IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "KICKRETURN-2"sv, "PUNT"sv, "PUNTRETURN"sv,
-                               "PUNTRETURN-2"sv, "FIELDGOAL"sv, "FIELDGOALRETURN"sv, "EXTRAPOINT"sv, "GAMESTART-1"sv,
-                               "GAMESTART-2"sv, "COINTOSS"sv}))
-    g.ShotgunFormation = "N";
+  // The state is read again at each test: the steps between them may move it on.
+  if (PostPlayBoxGroup(g.PlayboxState.view()) >= 1) g.ShotgunFormation = MadeCode<"N">;
   if (Shown()) {
     RefillPlatoonListAfterPlay();
     ShowReplayButtonAfterPlay();
   }
   SetWind();
-  if (BothComputer() && Speed() == "REGULAR" && !IsOneOf(g.PlayboxState, {"GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv})) {
+  if (BothComputer() && Speed() == "REGULAR" && PostPlayBoxGroup(g.PlayboxState.view()) != 3) {
     if (g.SpectatorPaused == "Y") return Flow::Return;
-    g.SpectatorPaused = "Y";
+    g.SpectatorPaused = MadeCode<"Y">;
   }
   Narration.NarratorSynopsis.clear();
-  if (g.CurrentDown == 5 ||
-      IsOneOf(g.PlayboxState, {"KICK"sv, "KICKOFF"sv, "KICKRETURN"sv, "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
-    FirstAndTen();
+  if (g.CurrentDown == 5 || PostPlayBoxGroup(g.PlayboxState.view()) >= 2) FirstAndTen();
   if (ValidSide(g.DefenseSide)) g.OffenseSide = static_cast<uint16_t>(3 - g.DefenseSide);
   if (Shown()) Ui().RefreshGameScreen();
-  g.FieldRedrawPending = "N";
+  g.FieldRedrawPending = MadeCode<"N">;
   if (g.ResumedGame != "Y" && Shown()) {
     Ui().RedrawField();
     Ui().RefreshGameScreen();
@@ -651,24 +655,39 @@ Flow EndOfGame() {
   if (g.GameOver == "Y") {
     const bool shown = Shown();
     if (g.GameFinished != "Y") {
-      g.PlayboxState = "GAMEDONE";
+      g.PlayboxState = MadeCode<"GAMEDONE">;
       if (shown) Ui().RefreshGameScreen();
       Sequencer.FinishGame();
       Session.GameSessionActive = "N";
-      Game.InstantGame = "N";
+      Game.InstantGame = MadeCode<"N">;
       if (shown) Ui().CloseFinishedGame();
       // An instant game ends here without touching the window.
       if (!shown) return Flow::Return;
     }
   }
-  g.ResumedGame = "Y";
+  g.ResumedGame = MadeCode<"Y">;
   return Flow::Continue;
 }
 
 }  // namespace
 
+// Sorted by length first: a state of any other length is no kicking state without a byte read.
+int PostPlayBoxGroup(std::string_view state) {
+  switch (state.size()) {
+    case 4: return state == "KICK"sv ? 2 : state == "PUNT"sv ? 1 : 0;
+    case 7: return state == "KICKOFF"sv ? 2 : 0;
+    case 8: return state == "COINTOSS"sv ? 3 : 0;
+    case 9: return state == "FIELDGOAL"sv ? 1 : 0;
+    case 10: return state == "KICKRETURN"sv ? 2 : state == "PUNTRETURN"sv || state == "EXTRAPOINT"sv ? 1 : 0;
+    case 11: return state == "GAMESTART-1"sv || state == "GAMESTART-2"sv ? 3 : 0;
+    case 12: return state == "KICKRETURN-2"sv || state == "PUNTRETURN-2"sv ? 1 : 0;
+    case 15: return state == "FIELDGOALRETURN"sv ? 1 : 0;
+    default: return 0;
+  }
+}
+
 bool ComputerDecides(int side, bool offensiveDecision) {
-  if (CoachIs(side, "C")) return true;
+  if (CoachIs(side, 'C')) return true;
   return offensiveDecision ? Session.ComputerCoachesBothOffenses == "Y"sv : Session.ComputerCoachesBothDefenses == "Y"sv;
 }
 
@@ -691,7 +710,7 @@ void SetPlaybox() {
     step = Step::PassHead;
   } else {
     Game.InstantGame = BothComputer() && Speed() == "INSTANT" ? "Y" : "N";
-    g.NewSeriesFlag = "N";
+    g.NewSeriesFlag = MadeCode<"N">;
   }
 
   for (int pass = 0; pass < MaxSequencerPasses; ++pass) {

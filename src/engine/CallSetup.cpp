@@ -20,6 +20,13 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// Whether a code is one of the literals, each compared inline (its length known): the calls
+// and depths are read at every snap.
+template <class... Literals>
+bool AnyOf(std::string_view code, Literals... literals) {
+  return ((code == literals) || ...);
+}
+
 bool ValidOffenseFormation() { return OneBased<int, OffenseFormationCount>::Contains(Game.OffenseFormation); }
 
 // The offence's player at lineup position k of the current formation (0 when none).
@@ -120,7 +127,7 @@ bool WantsLineAudible() {
   bool want = false;
   if (Game.YardsToGoal > 10 && Game.DefensiveCall == "GOALLINE"sv) want = true;
   if (RandomRoll(2) == 1 && Game.ShownCoverageDepth != 2 &&
-      IsOneOf(Game.CoverageDepth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
+      AnyOf(Game.CoverageDepth, "DEEP"sv, "SHORT"sv, "TIGHT"sv, "LOOSE"sv) &&
       RandomRoll(20) + 10 < Game.YardsToGoal)
     want = true;
   if (Game.BlitzDisguiseOption == 2 && RandomRoll(2) == 1) want = true;
@@ -163,14 +170,14 @@ void ComputerLineAudible() {
   if (!WantsLineAudible()) return;
   const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
   if (run) RunToPass();
-  if (pass && IsOneOf(Game.CoverageDepth, {"TIGHT", "SHORT"}) && FormationReceivers() > 0) {
+  if (pass && AnyOf(Game.CoverageDepth, "TIGHT"sv, "SHORT"sv) && FormationReceivers() > 0) {
     Game.AudibleCalled = 1;
     TargetAnyReceiver();
     SetCall("LONG", "FLY");
     if (RandomRoll(3) == 1) Game.PassRoute = "SLANT";
     if (RandomRoll(10) == 1) Game.PassRoute = "HITCH";
   }
-  if (pass && Game.YardsToGo <= 10 && IsOneOf(Game.CoverageDepth, {"LOOSE", "DEEP"}) &&
+  if (pass && Game.YardsToGo <= 10 && AnyOf(Game.CoverageDepth, "LOOSE"sv, "DEEP"sv) &&
       FormationReceivers() > 0) {
     Game.AudibleCalled = 1;
     TargetAnyReceiver();
@@ -223,7 +230,7 @@ void TripleOption() {
 }
 
 void TrickPass() {
-  if (!IsOneOf(Game.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS"})) return;
+  if (!AnyOf(Game.OffensePlayCall, "RBPASS"sv, "QBPASS"sv, "PASSTOQB"sv, "WRPASS"sv, "TEPASS"sv)) return;
   Game.PasserSlot = Game.BallCarrier;
   int k = RandomRoll(4);
   if (LineupPlayer(k) == Game.PasserSlot) k = 5;
@@ -318,7 +325,7 @@ void RarePlays() {
     Game.YardsGained = static_cast<int16_t>(Game.YardsToGoal - 100);
   }
   if (Game.PlayCategory == 2 && RandomRoll(1200) == 1 &&
-      (RandomRoll(10) == 1 || IsOneOf(Game.OffensePlayCall, {"SHORT", "SCREEN", "MEDIUM"}))) {
+      (RandomRoll(10) == 1 || AnyOf(Game.OffensePlayCall, "SHORT"sv, "SCREEN"sv, "MEDIUM"sv))) {
     Game.TippedPass = "Y";
     if (RandomRoll(5) == 1) {
       Game.OffensePlayCall = "DEFLECTQB";

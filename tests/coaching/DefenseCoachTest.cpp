@@ -2,6 +2,9 @@
 // limit, blitz limits and the defence's timeout decision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "coaching/DefenseCoach.h"
@@ -12,6 +15,7 @@
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "platform/RecordCodec.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -214,6 +218,63 @@ TEST(ClassifyDefenderPosition, FreeDefendersByLabel) {
   EXPECT_EQ(Game.DoubleCoverLinebackers, 0);
 }
 
+// The counts the plain way: every defender behind the line checked, the zone and heavy-front
+// rule applied last.
+std::pair<int, int> FreeDefendersCountedInFull(int f) {
+  const int fi = DefensePersonnelOf(SideGamePlan(2), f);
+  int backs = 0, linebackers = 0;
+  for (int s = Formations.DefenseFormationLinemen[f] + 1; s <= LineupSlotCount; ++s) {
+    const int p = League.DefenseLineups[2][f][s];
+    if (p >= 1 && p <= RosterSize && Game.BlitzFlags[p] != 0) continue;
+    bool free = true;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int rcv = League.OffenseLineups[1][Game.OffenseFormation][slot];
+      if (p >= 1 && p <= RosterSize && rcv >= 1 && rcv <= RosterSize && Game.CoveringDefender[rcv] == p) free = false;
+    }
+    if (s == Game.FreeSafetyFormationSlot && Game.RunSupportOn == 1) free = false;
+    if (!free) continue;
+    const std::string l = Trim(Formations.DefenseSlotPositions[s][fi]);
+    if (l == "CB" || l == "S" || l == "DB") ++backs;
+    else if (l == "LB" || l == "OLB" || l == "ILB") ++linebackers;
+  }
+  backs = std::min(backs, 2);
+  if (linebackers + backs > 2) --linebackers;
+  if (backs == 2) linebackers = 0;
+  if ((Formations.DefenseFormationLinemen[f] > 4 && f > 3) || Game.CoverageType == "ZONE") backs = linebackers = 0;
+  return {backs, linebackers};
+}
+
+TEST(ClassifyDefenderPosition, EveryFormationAndCoverageAsCountedInFull) {
+  TwoTeams();
+  Game.OffenseFormation = 1;
+  Game.RunSupportOn = 0;
+  for (int s = 1; s <= 11; ++s) League.OffenseLineups[1][1][s] = static_cast<uint8_t>(40 + s);
+  for (int p = 1; p <= RosterSize; ++p) Game.CoveringDefender[p] = 0;
+  Game.CoveringDefender[41] = 9;  // slot 1's receiver taken by a back
+  int heavyFronts = 0, counted = 0;
+  for (int f = 1; f <= 16; ++f) {
+    for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][f][s] = static_cast<uint8_t>(s);
+    heavyFronts += Formations.DefenseFormationLinemen[f] > 4 && f > 3;
+    for (const char* coverage : {"MAN", "ZONE"})
+      for (int blitzers : {0, 1, 4}) {
+        for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = 0;
+        for (int k = 0; k < blitzers; ++k) Game.BlitzFlags[11 - k] = 1;
+        Game.CoverageType = coverage;
+        Game.DefenseFormation = f;
+        Game.DoubleCoverBacks = 7;
+        Game.DoubleCoverLinebackers = 7;
+        const auto [backs, linebackers] = FreeDefendersCountedInFull(f);
+        ClassifyDefenderPosition();
+        EXPECT_EQ(Game.DoubleCoverBacks, backs) << f << coverage << blitzers;
+        EXPECT_EQ(Game.DoubleCoverLinebackers, linebackers) << f << coverage << blitzers;
+        EXPECT_EQ(Game.FormationTableIndex, DefensePersonnelOf(SideGamePlan(2), f));
+        counted += backs + linebackers > 0;
+      }
+  }
+  EXPECT_GT(heavyFronts, 0);  // the heavy-front rule is met on the way
+  EXPECT_GT(counted, 0);      // and so are free defenders
+}
+
 TEST(SetManZoneDbCount, LimitAndZoneRow) {
   TwoTeams();
   Game.DefenseFormation = 9;  // "4-1 Dime"
@@ -269,6 +330,59 @@ TEST(ChooseComputerBlitzers, ZeroLevelsCapTheCount) {
     }
     EXPECT_LE(most, c.most);
     EXPECT_EQ(most, c.most) << c.b2 << c.b3 << c.b4;
+  }
+}
+
+// Every roster slot's flag is cleared before the choice, the first and last slots too.
+TEST(ChooseComputerBlitzers, ClearsEveryFlagFirst) {
+  TwoTeams();
+  Game.DefensiveCall = "PREVENT";
+  for (int p = 1; p <= RosterSize; ++p) Game.BlitzFlags[p] = p;
+  ChooseComputerBlitzers();
+  for (int p = 1; p <= RosterSize; ++p) EXPECT_EQ(Game.BlitzFlags[p], 0) << p;
+}
+
+// A defender is over-used once he has blitzed at least his limit of times (3 to 5 by his pass
+// rush) and on more than his share of the team's plays; an over-used one is mostly passed
+// over. Counts below, at and above the limit, and shares on either side of it, over a fixed
+// run of calls.
+TEST(ChooseComputerBlitzers, OverUsedAtTheLimitIsMostlyPassedOver) {
+  TwoTeams();
+  League.SlotTeam[2].SeasonYear = 1990;
+  Game.DefensiveCall = "BASIC";
+  Game.DefenseFormation = 1;
+  Game.BlowoutFlag = "N";
+  for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][1][s] = static_cast<uint8_t>(s);
+  for (int p = 1; p <= 11; ++p) League.SlotPlayerRatings[2][p].PassRush = 4;  // limit 3, share 32%
+  TeamGamePlan& plan = League.GamePlans[2];
+  for (int cell = 0; cell < 28; ++cell) {
+    plan.Blitz1Option[cell] = 4;
+    plan.Blitz2Option[cell] = 4;
+    plan.Blitz3Option[cell] = 4;
+    plan.Blitz4PlusOption[cell] = 0;
+    plan.DbBlitzOption[cell] = 4;
+  }
+  auto timesChosen = [](int blitzes, int teamPlays) {
+    League.SlotPlayerTraits[2][6].Blitzes[1] = static_cast<int16_t>(blitzes);
+    Game.SidePlayCount[1] = teamPlays;
+    SeedRandom(23);
+    int chosen = 0;
+    for (int i = 0; i < 600; ++i) {
+      Game.CurrentDown = 1 + i % 3;
+      Game.YardsToGo = 5 + i % 8;
+      ChooseComputerBlitzers();
+      chosen += Game.BlitzFlags[6];
+    }
+    return chosen;
+  };
+  struct Case { int blitzes, teamPlays; bool over; };
+  const int fresh = timesChosen(0, 5);
+  ASSERT_GT(fresh, 40);
+  for (const Case& c : {Case{2, 5, false}, Case{3, 5, true}, Case{4, 5, true}, Case{8, 26, false},
+                        Case{8, 24, true}, Case{3, 0, false}}) {
+    const int chosen = timesChosen(c.blitzes, c.teamPlays);
+    if (c.over) EXPECT_LT(chosen * 3, fresh) << c.blitzes << "/" << c.teamPlays;
+    else EXPECT_EQ(chosen, fresh) << c.blitzes << "/" << c.teamPlays;
   }
 }
 

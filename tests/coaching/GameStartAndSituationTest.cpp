@@ -1,10 +1,12 @@
 // The game start, the play clock and the game situation.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "coaching/GameSituation.h"
 #include "coaching/GameStart.h"
+#include "coaching/MadeCode.h"
 #include "coaching/SequencerServices.h"
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
@@ -150,6 +152,50 @@ void Situation(int quarter, int seconds, int offensePoints, int defensePoints) {
   Game.YardsToGo = 10;
   Game.TimeoutsLeft[2] = 3;
   LeagueRules.QuarterMinutes = 15;
+}
+
+// A made code must be the very code the word would make: same bytes over the whole room
+// (the padding is compared too, since codes compare and are written whole), whatever the
+// code held before, for the empty word, a short one and one that fills the room.
+template <CodeWord Word>
+void ExpectMadeLikeAssigned(std::string_view word, std::string_view before) {
+  GameCode assigned(before), made(before);
+  assigned = word;
+  made = MadeCode<Word>;
+  EXPECT_EQ(std::memcmp(&assigned, &made, sizeof(GameCode)), 0) << word << " over " << before;
+  EXPECT_EQ(made.size(), word.size());
+  EXPECT_EQ(made.view(), word);
+  EXPECT_TRUE(made == assigned);
+}
+
+TEST(MadeCode, SameBytesAsTheAssignedWord) {
+  for (std::string_view before : {"", "N", "MUST-PASS", "EXTRAPOINTOFFENSE", "ABCDEFGHIJKLMNOPQRSTUV"}) {
+    ExpectMadeLikeAssigned<"">("", before);
+    ExpectMadeLikeAssigned<"Y">("Y", before);
+    ExpectMadeLikeAssigned<"PASS+">("PASS+", before);
+    ExpectMadeLikeAssigned<"OFFENSE-AUDIBLE">("OFFENSE-AUDIBLE", before);
+    // 21 and 22 letters: one below the room and the whole room.
+    ExpectMadeLikeAssigned<"ABCDEFGHIJKLMNOPQRSTU">("ABCDEFGHIJKLMNOPQRSTU", before);
+    ExpectMadeLikeAssigned<"ZYXWVUTSRQPONMLKJIHGFE">("ZYXWVUTSRQPONMLKJIHGFE", before);
+  }
+  static_assert(sizeof("ZYXWVUTSRQPONMLKJIHGFE") - 1 == GameCode::Capacity);
+}
+
+// The situation sets its flags from made codes: the flags read back as the words.
+TEST(MadeCode, SituationFlagsReadAsTheirWords) {
+  SeedRandom(7);
+  const GameCode y("Y"), n("N");
+  Situation(4, 100, 40, 0);
+  SetGameSituation();
+  EXPECT_EQ(std::memcmp(&Game.BlowoutFlag, &y, sizeof(GameCode)), 0);
+  EXPECT_EQ(std::memcmp(&Game.CloseGameLate, &n, sizeof(GameCode)), 0);
+  Situation(4, 100, 10, 12);
+  SetGameSituation();
+  EXPECT_EQ(std::memcmp(&Game.CloseGameLate, &y, sizeof(GameCode)), 0);
+  EXPECT_EQ(std::memcmp(&Game.BlowoutFlag, &n, sizeof(GameCode)), 0);
+  Session.GameSessionActive = "N";
+  SetGameSituation();
+  EXPECT_EQ(std::memcmp(&Game.CloseGameLate, &n, sizeof(GameCode)), 0);
 }
 
 TEST(GameSituation, LateBlowoutWhateverTheRolls) {

@@ -2,7 +2,9 @@
 // call, the human hand-over, the snap preparation and the kicking buttons.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coaching/SequencerServices.h"
@@ -14,6 +16,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
+#include "platform/Texts.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -389,6 +392,49 @@ TEST(Sequencer, PlayRoutineThatNeverMovesTheGameStops) {
   SetPlaybox();
   EXPECT_GT(plays, 0);
   EXPECT_LE(plays, MaxSequencerPasses);
+}
+
+// The play-box groups of the step after a play against the plain lists they stand for: every
+// listed state, states of the same lengths that differ in one byte, prefixes and extensions
+// of listed states, other cases and the states of the scrimmage.
+TEST(PostPlayBoxGroups, SameAnswersAsTheListedStates) {
+  const std::initializer_list<std::string_view> kicking = {
+      "KICK", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOAL",
+      "FIELDGOALRETURN", "EXTRAPOINT", "GAMESTART-1", "GAMESTART-2", "COINTOSS"};
+  const std::initializer_list<std::string_view> kickoffOrStart = {"KICK",        "KICKOFF",     "KICKRETURN",
+                                                                  "GAMESTART-1", "GAMESTART-2", "COINTOSS"};
+  const std::initializer_list<std::string_view> beforeFirstSnap = {"GAMESTART-1", "GAMESTART-2", "COINTOSS"};
+  const std::vector<std::string_view> states = {
+      "KICK", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOAL",
+      "FIELDGOALRETURN", "EXTRAPOINT", "GAMESTART-1", "GAMESTART-2", "COINTOSS",
+      // Same length, one byte off.
+      "KICX", "PUNX", "KICKOFX", "COINTOSX", "FIELDGOAX", "KICKRETURX", "PUNTRETURX", "EXTRAPOINX", "GAMESTART-3",
+      "GAMESTART-0", "KICKRETURN-3", "PUNTRETURN-1", "FIELDGOALRETURX", "XICKOFF",
+      // Prefixes, extensions, case and padding.
+      "", "K", "KIC", "KICKOF", "KICKOFFS", "KICKRETURN-22", "FIELDGOALRETURNS", "kick", "Kickoff", "PUNT ",
+      " PUNT",
+      // The scrimmage and the other states.
+      "OFFENSE", "DEFENSE", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE", "DEFENSE-AUDIBLE", "HANDOVER"};
+  for (std::string_view state : states) {
+    const int group = PostPlayBoxGroup(state);
+    EXPECT_EQ(group >= 1, IsOneOf(state, kicking)) << state;
+    EXPECT_EQ(group >= 2, IsOneOf(state, kickoffOrStart)) << state;
+    EXPECT_EQ(group == 3, IsOneOf(state, beforeFirstSnap)) << state;
+    EXPECT_GE(group, 0) << state;
+    EXPECT_LE(group, 3) << state;
+  }
+}
+
+// The coach kind test against the trimmed comparison it stands for: the kinds alone, with
+// trailing blanks, leading blanks, other letters and cases, a longer word and the empty text.
+TEST(CoachTypeIs, SameAnswersAsTheTrimmedType) {
+  const std::vector<std::string> types = {"", " ", "  ", "C", "H", "C ", "C   ", "H  ", " C", " H ", "CC", "CH",
+                                          "C H", "C X", "c", "h", "X", "\tC", "C\t", "COMPUTER", "HUMAN"};
+  for (const std::string& type : types)
+    for (char kind : {'C', 'H'})
+      EXPECT_EQ(CoachTypeIs(type, kind), RTrimView(type) == std::string_view(&kind, 1)) << "[" << type << "] " << kind;
+  EXPECT_TRUE(CoachTypeIs("C  ", 'C'));
+  EXPECT_FALSE(CoachTypeIs("C  ", 'H'));
 }
 
 }  // namespace
