@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -175,17 +176,6 @@ struct FolderMappings {
 FolderMappings& KeptFolderMappings() {
   static FolderMappings mappings;
   return mappings;
-}
-
-// What decides a drive's root: its own variable, GRIDVANE_DRIVE and HOME, as they are now.
-void DriveSettingsNow(std::string& settings, char letter) {
-  char own[] = "GRIDVANE_DRIVE_?";
-  own[sizeof own - 2] = letter;
-  settings.clear();
-  for (const char* name : {static_cast<const char*>(own), "GRIDVANE_DRIVE", "HOME"}) {
-    if (const char* v = std::getenv(name)) settings += v;
-    settings += '\n';
-  }
 }
 
 // The kept folders of a drive stand only under the settings they were found under: other
@@ -372,6 +362,33 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
 }
 
 }  // namespace
+
+void DriveSettingsNow(std::string& settings, char letter) {
+  // One pass over the environment for the three names instead of a search for each: every
+  // mapping of a path asks. The first entry of a name counts, as for getenv.
+  constexpr std::string_view drives = "GRIDVANE_DRIVE";
+  const char* own = nullptr;
+  const char* all = nullptr;
+  const char* home = nullptr;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const char* e = *entry;
+    if (e[0] == 'H') {
+      if (home == nullptr && std::strncmp(e, "HOME=", 5) == 0) home = e + 5;
+    } else if (e[0] == 'G' && std::strncmp(e, drives.data(), drives.size()) == 0) {
+      const char* rest = e + drives.size();
+      if (rest[0] == '=') {
+        if (all == nullptr) all = rest + 1;
+      } else if (rest[0] == '_' && rest[1] == letter && rest[2] == '=') {
+        if (own == nullptr) own = rest + 3;
+      }
+    }
+  }
+  settings.clear();
+  for (const char* v : {own, all, home}) {
+    if (v != nullptr) settings += v;
+    settings += '\n';
+  }
+}
 
 void ForgetFolderMappings() {
   KeptFolderMappings().found.clear();

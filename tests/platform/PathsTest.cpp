@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/FileStamp.h"
+#include "platform/FolderMappings.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -137,6 +140,49 @@ TEST(Paths, AKeptFolderOfDriveCBelongsToTheVariablesItWasFoundUnder) {
     ::setenv("GRIDVANE_DRIVE", (drive / c.driveRoot).c_str(), 1);
     EXPECT_EQ(ReadFileBytes("C:\\league\\f").value_or(""), c.read) << c.what;
   }
+}
+
+// The settings a drive's kept folders stand under are read in one pass over the environment:
+// they are the three variables as getenv finds them (the first entry of a name counts), over
+// environments with names that only begin like them, another drive's variable, repeats and
+// empty values.
+TEST(Paths, DriveSettingsAreTheVariablesAsGetenvFindsThem) {
+  auto byGetenv = [](char letter) {
+    std::string text;
+    const std::string own = std::string("GRIDVANE_DRIVE_") + letter;
+    for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME"}) {
+      if (const char* v = std::getenv(name)) text += v;
+      text += '\n';
+    }
+    return text;
+  };
+  const std::vector<std::vector<const char*>> environments = {
+      {},
+      {"HOME=/home/a"},
+      {"GRIDVANE_DRIVE=/d", "HOME=/h", "GRIDVANE_DRIVE_C=/c"},
+      {"GRIDVANE_DRIVE_D=/other", "GRIDVANE_DRIVE_CC=/two", "GRIDVANE_DRIVEX=/x", "HOMER=/no", "HOM=/no", "H=",
+       "G=", "GRIDVANE_DRIVE_=/none", "GRIDVANE_DRIVE_c=/lower"},
+      {"HOME=/first", "HOME=/second", "GRIDVANE_DRIVE_C=/one", "GRIDVANE_DRIVE_C=/two", "GRIDVANE_DRIVE=",
+       "GRIDVANE_DRIVE=/later"},
+      {"GRIDVANE_DRIVE_C=", "HOME=", "PATH=/bin"},
+      {"GRIDVANE_DRIVE", "HOME", "GRIDVANE_DRIVE_C", "HOME=/after-a-name-alone"},
+  };
+  char** const saved = environ;
+  for (const auto& environment : environments) {
+    std::vector<char*> entries;
+    for (const char* e : environment) entries.push_back(const_cast<char*>(e));
+    entries.push_back(nullptr);
+    environ = entries.data();
+    for (const char letter : {'C', 'D', 'Z'}) {
+      std::string settings = "left over";
+      DriveSettingsNow(settings, letter);
+      const std::string expected = byGetenv(letter);
+      environ = saved;
+      ASSERT_EQ(settings, expected) << "drive " << letter << ", environment of " << environment.size();
+      environ = entries.data();
+    }
+  }
+  environ = saved;
 }
 
 TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {
