@@ -412,6 +412,12 @@ std::vector<Pattern> Patterns() {
   out.push_back({"descending", 30, {40, 39, 38, 20, 10, 1}});
   out.push_back({"far past the end", 420, {3, 5000, 4, 2}});
   out.push_back({"the same record", 60, {7, 7, 8, 7}});
+  // Records of a quarter block or more go to the file as they are written, the others are
+  // gathered: the same patterns either side of that length.
+  for (const int length : {16383, 16384, 16385}) {
+    out.push_back({"around a quarter block, ascending with a rewrite", length, {1, 2, 3, 2, 13, 14}});
+    out.push_back({"around a quarter block, descending past the end", length, {20, 15, 4, 1}});
+  }
   Pattern big{"longer than a run", 30000, {}};
   for (int t = 1; t <= 60; ++t) big.writes.push_back(t);
   big.writes.push_back(2);
