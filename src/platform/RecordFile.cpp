@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/FileIo.h"
 #include "platform/FileStamp.h"
@@ -412,5 +415,90 @@ FileStamp StampHostFolder(const char* hostPath) {
 }
 
 void SetFileStampClockForTests(int64_t (*now)()) { StampClockForTests = now; }
+
+namespace {
+
+// Room let go by the images of whole files, for the next read that fits.
+struct SpareReadRoom {
+  std::mutex Lock;
+  struct Room {
+    char* Bytes;
+    std::size_t Capacity;
+  };
+  std::vector<Room> Spare;  // two at most
+};
+
+// Never destroyed: an image kept until the program ends lets its room go after every static.
+SpareReadRoom& SpareReadRooms() {
+  static SpareReadRoom* spares = new SpareReadRoom;
+  return *spares;
+}
+
+constexpr std::size_t MostSpareRooms = 2;
+
+void LetGoOfRoom(char* bytes, std::size_t capacity) {
+  SpareReadRoom& s = SpareReadRooms();
+  char* dropped = bytes;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    if (s.Spare.size() < MostSpareRooms) {
+      s.Spare.push_back({bytes, capacity});
+      dropped = nullptr;
+    } else {
+      // The smallest room goes: the large ones are the ones worth keeping.
+      auto smallest = std::min_element(s.Spare.begin(), s.Spare.end(),
+                                       [](const auto& a, const auto& b) { return a.Capacity < b.Capacity; });
+      if (smallest->Capacity < capacity) {
+        dropped = smallest->Bytes;
+        *smallest = {bytes, capacity};
+      }
+    }
+  }
+  delete[] dropped;
+}
+
+}  // namespace
+
+std::shared_ptr<char[]> ReadBuffer(std::size_t size) {
+  SpareReadRoom& s = SpareReadRooms();
+  char* bytes = nullptr;
+  std::size_t capacity = 0;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    // The smallest room that fits, and not one more than twice the size: a small file read
+    // into the room of a large one would leave the large one's next read without room.
+    auto best = s.Spare.end();
+    for (auto it = s.Spare.begin(); it != s.Spare.end(); ++it) {
+      if (it->Capacity >= size && it->Capacity <= 2 * size && (best == s.Spare.end() || it->Capacity < best->Capacity))
+        best = it;
+    }
+    if (best != s.Spare.end()) {
+      bytes = best->Bytes;
+      capacity = best->Capacity;
+      s.Spare.erase(best);
+    }
+  }
+  if (bytes == nullptr) {
+    capacity = std::max<std::size_t>(size, 1);
+    bytes = new char[capacity];
+  }
+  return std::shared_ptr<char[]>(bytes, [capacity](char* b) { LetGoOfRoom(b, capacity); });
+}
+
+std::size_t SpareReadBuffersForTests() {
+  SpareReadRoom& s = SpareReadRooms();
+  std::lock_guard<std::mutex> hold(s.Lock);
+  return s.Spare.size();
+}
+
+void ForgetReadBuffersForTests() {
+  SpareReadRoom& s = SpareReadRooms();
+  std::vector<SpareReadRoom::Room> spare;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    spare.swap(s.Spare);
+  }
+  for (const auto& room : spare) delete[] room.Bytes;
+}
 
 }  // namespace gv
