@@ -252,7 +252,7 @@ ScheduleFileImage ImageOf(const std::string& winPath, const ScheduleFileImage* k
   image.Stamp = StampOpenFile(fd);
   if (image.Stamp.Exists && image.Stamp.Size > 0) {
     const auto size = static_cast<std::size_t>(image.Stamp.Size);
-    std::shared_ptr<char[]> data(new char[size]);
+    std::shared_ptr<char[]> data = ReadBuffer(size);
     image.Size = ReadUpToAt(fd, data.get(), size, 0);
     image.Data = std::move(data);
   }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unistd.h>
 
 namespace gv {
@@ -36,5 +37,15 @@ inline std::size_t ReadUpToAt(int fd, void* out, std::size_t count, int64_t at) 
   }
   return got;
 }
+
+// Room for a whole file's bytes, `size` bytes or more, not cleared. A file read whole at every
+// load (the season's summaries are megabytes) would otherwise be read into new memory each
+// time, every page of which the system must hand over afresh: the room of an image let go is
+// kept (two at most) and given to the next read that fits in it.
+std::shared_ptr<char[]> ReadBuffer(std::size_t size);
+
+// For tests: how many rooms are kept, and letting go of them.
+std::size_t SpareReadBuffersForTests();
+void ForgetReadBuffersForTests();
 
 }  // namespace gv

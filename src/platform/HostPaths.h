@@ -36,6 +36,9 @@ struct HostEntry {
 // is there) when the drive is not ready or the path names nothing.
 std::optional<std::filesystem::path> StatHostEntry(std::string_view winPath, HostEntry& found);
 
+// For tests: how many times FolderWritable has made a file to find its answer.
+int FolderWriteProbesForTests();
+
 // Runs `touch` on the host path of a program path, as MapPath maps it, with one system call
 // fewer for a name that is on disk as written. `touch(hostPath)` opens or stats the file (it
 // must not create or change anything) and returns whether it found a file there. It is tried

@@ -95,40 +95,10 @@ struct FileLook {
   bool Regular() const { return there && S_ISREG(st.st_mode); }
 };
 
-struct TransactionState {
-  int depth = 0;
-  bool failed = false;
-  fs::path folder;
-  fs::path journalPath;
-  int journal = -1;  // the journal file, open while the save runs
-  // Entries not handed to the file yet: they go in one write when the journal is put on the
-  // disk, instead of a write per few kilobytes.
-  std::string unwritten;
-  int64_t written = 0;  // bytes of the journal in the file
-  bool unsynced = false;  // entries written since the journal last reached the disk
-  bool nameUnsynced = false;  // the journal's name is not on the disk yet
-  uint8_t key[kKeyLength] = {};
-  uint8_t nonce[kNonceLength] = {};
-  std::map<std::string, TouchedFile> files;  // by path relative to the folder
-  std::vector<PendingWrites*> openFiles;
-};
-
-TransactionState& State() {
-  static TransactionState s;
-  return s;
-}
-
-JournalTally& Tally() {
-  static JournalTally tally;
-  return tally;
-}
-
-int64_t g_faultCountdown = 0;
-WriteFaultHandler g_faultHandler = nullptr;
-
 // SipHash-2-4: a keyed hash, fed in pieces.
 class KeyedHash {
  public:
+  KeyedHash() = default;
   explicit KeyedHash(const uint8_t key[kKeyLength]) {
     uint64_t k0, k1;
     std::memcpy(&k0, key, 8);
@@ -203,11 +173,45 @@ class KeyedHash {
     word_ = 0;
     pending_ = 0;
   }
-  uint64_t v0_, v1_, v2_, v3_;
+  uint64_t v0_ = 0, v1_ = 0, v2_ = 0, v3_ = 0;
   uint64_t word_ = 0;
   int pending_ = 0;
   uint64_t total_ = 0;
 };
+
+struct TransactionState {
+  int depth = 0;
+  bool failed = false;
+  fs::path folder;
+  fs::path journalPath;
+  int journal = -1;  // the journal file, open while the save runs
+  // Entries not handed to the file yet: they go in one write when the journal is put on the
+  // disk, instead of a write per few kilobytes.
+  std::string unwritten;
+  int64_t written = 0;  // bytes of the journal in the file
+  bool unsynced = false;  // entries written since the journal last reached the disk
+  bool nameUnsynced = false;  // the journal's name is not on the disk yet
+  uint8_t key[kKeyLength] = {};
+  uint8_t nonce[kNonceLength] = {};
+  // The check's hash with the key and the nonce taken in: every entry's check starts there,
+  // so a copy of it spares each entry the key's set-up and the nonce's words.
+  KeyedHash nonced;
+  std::map<std::string, TouchedFile> files;  // by path relative to the folder
+  std::vector<PendingWrites*> openFiles;
+};
+
+TransactionState& State() {
+  static TransactionState s;
+  return s;
+}
+
+JournalTally& Tally() {
+  static JournalTally tally;
+  return tally;
+}
+
+int64_t g_faultCountdown = 0;
+WriteFaultHandler g_faultHandler = nullptr;
 
 bool g_journalDiskSync = true;
 
@@ -293,13 +297,15 @@ bool FolderIdentity(const fs::path& folder, uint64_t& device, uint64_t& inode) {
 
 // Buffers kept between entries: a save journals a few large files, and fresh buffers of
 // that size would each cost the heap a round trip to the system.
-std::string& EntryBuffer() {
-  static std::string buffer;
-  return buffer;
-}
 std::string& OldBytesBuffer() {
   static std::string buffer;
   return buffer;
+}
+
+// Writes the low `bytes` bytes of `v` at `out`, least significant first; returns the end.
+char* StoreLE(char* out, uint64_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out + bytes;
 }
 
 void PutU32(std::string& out, uint32_t v) {
@@ -401,28 +407,42 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::str
     // them (SyncJournal), before any change they protect.
     s.unwritten = header;
     s.nameUnsynced = true;
+    s.nonced = KeyedHash(s.key);
+    s.nonced.Add(s.nonce, kNonceLength);
   }
-  // The head of the entry, then its data as it is (no copy), then the check of both.
-  std::string& entry = EntryBuffer();
-  entry.clear();
-  entry += static_cast<char>(kind);
-  PutU32(entry, static_cast<uint32_t>(path.size()));
-  entry += path;
-  PutU64(entry, static_cast<uint64_t>(offset));
-  PutU32(entry, static_cast<uint32_t>(data.size()));
-  std::string check;
-  PutU64(check, EntryCheck(s.key, s.nonce, entry, data));
-  CountLowLevelWrite();
-  s.unwritten += entry;
-  s.unsynced = true;
-  if (data.size() >= kCopiedDataLimit) {
-    // Large old bytes go to the file from where they are instead of being copied.
-    if (!WriteOutJournal(data, check)) return false;
+  // The entry is laid out in place at the end of the entries held: its head, then (unless
+  // they are large) its old bytes, so that one pass of the check's hash takes both at once.
+  // Large old bytes go to the file from where they are instead of being copied.
+  const bool copied = data.size() < kCopiedDataLimit;
+  std::string& out = s.unwritten;
+  const std::size_t start = out.size();
+  const std::size_t headLength = 1 + 4 + path.size() + 8 + 4;
+  out.resize(start + headLength + (copied ? data.size() + 8 : 0));
+  char* at = out.data() + start;
+  *at++ = static_cast<char>(kind);
+  at = StoreLE(at, path.size(), 4);
+  if (!path.empty()) std::memcpy(at, path.data(), path.size());
+  at += path.size();
+  at = StoreLE(at, static_cast<uint64_t>(offset), 8);
+  at = StoreLE(at, data.size(), 4);
+  KeyedHash h = s.nonced;
+  if (copied) {
+    if (!data.empty()) std::memcpy(at, data.data(), data.size());
+    h.Add(std::string_view(out.data() + start, headLength + data.size()));
+    StoreLE(at + data.size(), h.Finish(), 8);
   } else {
-    s.unwritten += data;
-    s.unwritten += check;
+    h.Add(std::string_view(out.data() + start, headLength));
+    h.Add(data);
+  }
+  CountLowLevelWrite();
+  s.unsynced = true;
+  if (!copied) {
+    char check[8];
+    StoreLE(check, h.Finish(), 8);
+    if (!WriteOutJournal(data, std::string_view(check, 8))) return false;
+  } else if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) {
     // A save that journals much hands it to the file as it goes, so the entries held stay few.
-    if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) return false;
+    return false;
   }
   // The entries of one call go to the file together: every change they protect waits for
   // SyncJournal, which hands them to the file first.
@@ -859,7 +879,10 @@ Rollback RollBackJournalFile(const fs::path& folder) {
 bool SyncTouchedFiles() {
   TransactionState& s = State();
   bool ok = true;
-  std::set<fs::path> folders{s.folder};
+  // Host paths as plain text: a save touches a few dozen files, nearly all right in the folder,
+  // and a path object a file would split every one of them into its names.
+  const std::string& folderText = s.folder.native();
+  std::set<std::string> folders{folderText};
   std::vector<int> open;
   auto waitForOpen = [&] {
     for (const int fd : open) {
@@ -868,11 +891,16 @@ bool SyncTouchedFiles() {
     }
     open.clear();
   };
+  std::string file;
   for (const auto& [rel, touched] : s.files) {
     // A file only journaled ahead, never changed, has nothing to put on the disk.
     if (!touched.changed) continue;
-    const fs::path file = s.folder / rel;
-    folders.insert(file.parent_path());
+    file = folderText;
+    if (!file.empty() && file.back() != '/') file += '/';
+    file += rel;
+    // The file's folder: the journal's own, or one inside it.
+    const std::size_t cut = rel.rfind('/');
+    folders.insert(cut == std::string::npos ? folderText : file.substr(0, file.size() - (rel.size() - cut)));
     if (!g_journalDiskSync) continue;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -890,7 +918,7 @@ bool SyncTouchedFiles() {
     if (open.size() >= 128) waitForOpen();
   }
   waitForOpen();
-  for (const fs::path& f : folders) SyncPath(f, true);
+  for (const std::string& f : folders) SyncPath(fs::path(f), true);
   return ok;
 }
 

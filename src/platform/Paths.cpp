@@ -3,12 +3,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -175,17 +179,6 @@ struct FolderMappings {
 FolderMappings& KeptFolderMappings() {
   static FolderMappings mappings;
   return mappings;
-}
-
-// What decides a drive's root: its own variable, GRIDVANE_DRIVE and HOME, as they are now.
-void DriveSettingsNow(std::string& settings, char letter) {
-  char own[] = "GRIDVANE_DRIVE_?";
-  own[sizeof own - 2] = letter;
-  settings.clear();
-  for (const char* name : {static_cast<const char*>(own), "GRIDVANE_DRIVE", "HOME"}) {
-    if (const char* v = std::getenv(name)) settings += v;
-    settings += '\n';
-  }
 }
 
 // The kept folders of a drive stand only under the settings they were found under: other
@@ -373,6 +366,33 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
 
 }  // namespace
 
+void DriveSettingsNow(std::string& settings, char letter) {
+  // One pass over the environment for the three names instead of a search for each: every
+  // mapping of a path asks. The first entry of a name counts, as for getenv.
+  constexpr std::string_view drives = "GRIDVANE_DRIVE";
+  const char* own = nullptr;
+  const char* all = nullptr;
+  const char* home = nullptr;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    const char* e = *entry;
+    if (e[0] == 'H') {
+      if (home == nullptr && std::strncmp(e, "HOME=", 5) == 0) home = e + 5;
+    } else if (e[0] == 'G' && std::strncmp(e, drives.data(), drives.size()) == 0) {
+      const char* rest = e + drives.size();
+      if (rest[0] == '=') {
+        if (all == nullptr) all = rest + 1;
+      } else if (rest[0] == '_' && rest[1] == letter && rest[2] == '=') {
+        if (own == nullptr) own = rest + 3;
+      }
+    }
+  }
+  settings.clear();
+  for (const char* v : {own, all, home}) {
+    if (v != nullptr) settings += v;
+    settings += '\n';
+  }
+}
+
 void ForgetFolderMappings() {
   KeptFolderMappings().found.clear();
   KeptFolderMappings().settings.clear();
@@ -504,24 +524,116 @@ bool FolderExists(std::string_view winPath) {
   return StatHostPath(winPath, found) && found.Folder();
 }
 
-bool FolderWritable(std::string_view winPath) {
-  auto p = MapPath(winPath);
-  std::error_code ec;
-  if (!p || !fs::is_directory(*p, ec)) return false;
+namespace {
+
+// Everything the kernel weighs when this process makes a file in a folder, as far as a look
+// can tell without making one: which folder it is, its owner, group, modes, access list and
+// immutable flag, whether its mount is read-only and its file system full, and whom the
+// process acts as on the file system (a test changes that; the program never does). While
+// all of these stand, a folder that took a file takes one again.
+struct FolderWriteRights {
+  std::string HostPath;
+  uint64_t Device = 0;
+  uint64_t Inode = 0;
+  uint32_t Mode = 0;
+  uint32_t Owner = 0;
+  uint32_t Group = 0;
+  uint64_t Attributes = 0;  // immutable and append-only
+  bool ReadOnlyMount = false;
+  bool NoBlocksLeft = false;
+  bool NoInodesLeft = false;
+  uint32_t FsUser = 0;
+  uint32_t FsGroup = 0;
+  int AccessListError = 0;  // errno of reading the access list, 0 when read
+  std::string AccessList;
+
+  bool operator==(const FolderWriteRights&) const = default;
+};
+
+// The rights of the folder at a host path; nothing when no folder is there.
+std::optional<FolderWriteRights> LookAtFolderRights(const fs::path& host) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, host.c_str(), 0, STATX_BASIC_STATS, &sx) != 0 || !S_ISDIR(sx.stx_mode)) return std::nullopt;
+  FolderWriteRights r;
+  r.HostPath = host.native();
+  r.Device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
+  r.Inode = sx.stx_ino;
+  r.Mode = sx.stx_mode;
+  r.Owner = sx.stx_uid;
+  r.Group = sx.stx_gid;
+  r.Attributes = sx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND);
+  struct statvfs vfs {};
+  if (::statvfs(host.c_str(), &vfs) != 0) return std::nullopt;
+  r.ReadOnlyMount = (vfs.f_flag & ST_RDONLY) != 0;
+  r.NoBlocksLeft = vfs.f_bavail == 0;
+  r.NoInodesLeft = vfs.f_files != 0 && vfs.f_favail == 0;
+  // An id no user has asks for the current one and changes nothing.
+  r.FsUser = static_cast<uint32_t>(::setfsuid(static_cast<uid_t>(-1)));
+  r.FsGroup = static_cast<uint32_t>(::setfsgid(static_cast<gid_t>(-1)));
+  const char* const accessList = "system.posix_acl_access";
+  const ssize_t length = ::getxattr(host.c_str(), accessList, nullptr, 0);
+  if (length < 0) {
+    r.AccessListError = errno;
+  } else if (length > 0) {
+    r.AccessList.resize(static_cast<std::size_t>(length));
+    const ssize_t read = ::getxattr(host.c_str(), accessList, r.AccessList.data(), r.AccessList.size());
+    if (read < 0) {
+      r.AccessListError = errno;
+      r.AccessList.clear();
+    } else {
+      r.AccessList.resize(static_cast<std::size_t>(read));
+    }
+  }
+  return r;
+}
+
+// The rights of the folder the last probe that made a file found, so that the league
+// folder, probed at every opening, is not given a new file each time. A failed probe is not
+// kept: it may have failed for a passing reason.
+std::optional<FolderWriteRights>& LastWritableFolder() {
+  static std::optional<FolderWriteRights> last;
+  return last;
+}
+
+int WriteProbes = 0;
+
+// Whether a file can be made in the folder at a host path, found by making one.
+bool ProbeFolderWrite(const fs::path& folder) {
+  ++WriteProbes;
   // An unnamed file asks the same right without a name ever entering the folder, so the
-  // folder's own times, and with them its kept listing, stand (the league is probed at every
-  // opening). A file system that makes no unnamed files is probed with a named one.
-  const int unnamed = ::open(p->c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  // folder's own times, and with them its kept listing, stand. A file system that makes no
+  // unnamed files is probed with a named one.
+  const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (unnamed >= 0) {
     ::close(unnamed);
     return true;
   }
   if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
-  const fs::path probe = *p / (".gridvane-write-probe-" + std::to_string(::getpid()));
+  const fs::path probe = folder / (".gridvane-write-probe-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   ::close(fd);
   ::unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
+int FolderWriteProbesForTests() { return WriteProbes; }
+
+bool FolderWritable(std::string_view winPath) {
+  auto p = MapPath(winPath);
+  if (!p) return false;
+  std::optional<FolderWriteRights> rights = LookAtFolderRights(*p);
+  if (!rights) return false;
+  std::optional<FolderWriteRights>& last = LastWritableFolder();
+  if (last && *last == *rights) return true;
+  // The rights are taken before the probe: a change while it runs shows at the next look.
+  if (!ProbeFolderWrite(*p)) {
+    last.reset();
+    return false;
+  }
+  last = std::move(rights);
   return true;
 }
 

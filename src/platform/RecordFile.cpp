@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/FileIo.h"
 #include "platform/FileStamp.h"
@@ -36,6 +39,8 @@ namespace {
 constexpr int64_t BlockBytes = 64 * 1024;
 // The longest run of gathered bytes; a write that would make it longer sends it first.
 constexpr int64_t MostPendingBytes = 1 << 20;
+// Records at least this long are not gathered (see RecordFile::Write).
+constexpr int64_t WrittenThroughBytes = BlockBytes / 4;
 
 // Buffers of closed files, kept for the next file opened: a save opens a dozen files in a
 // row, and fresh buffers of this size would each cost the heap a round trip to the system.
@@ -62,6 +67,43 @@ void KeepSpareBuffer(std::vector<std::vector<uint8_t>>& spares, std::vector<uint
   if (buffer.capacity() == 0 || spares.size() >= 8 || buffer.capacity() > 2 * static_cast<std::size_t>(MostPendingBytes))
     return;
   spares.push_back(std::move(buffer));
+}
+
+}  // namespace
+
+namespace {
+
+// What putting bytes in a file needs of its RecordFile.
+struct RunTarget {
+  int fd;
+  const std::string& host;
+  int64_t& fileBytes;
+  std::vector<uint8_t>& block;
+  int64_t blockStart;
+  int64_t blockFilled;
+};
+
+// Puts `size` bytes at `start` in the (existing) file: their old bytes go to the journal
+// before any of them change, a gap between the end of the file and them reads as zero
+// bytes, as written by hand, and the block read takes them as the file does (it holds what
+// the file held before). False when any of it failed.
+bool PutRun(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t size) {
+  const int64_t end = start + size;
+  if (!JournalBeforeWrite(t.host, std::min(start, t.fileBytes), end - std::min(start, t.fileBytes))) return false;
+  CountLowLevelWrite();
+  bool ok = true;
+  if (start > t.fileBytes && ::ftruncate(t.fd, static_cast<off_t>(start)) != 0) ok = false;
+  const int64_t from = std::max(start, t.blockStart);
+  const int64_t to = std::min(end, t.blockStart + t.blockFilled);
+  if (from < to) std::copy(bytes + (from - start), bytes + (to - start), t.block.data() + (from - t.blockStart));
+  if (WriteAllAt(t.fd, bytes, static_cast<std::size_t>(size), start)) {
+    t.fileBytes = std::max(t.fileBytes, end);
+  } else {
+    ok = false;
+    struct stat st {};
+    if (::fstat(t.fd, &st) == 0) t.fileBytes = st.st_size;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -215,6 +257,14 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
   }
   const int64_t at = (n - 1) * length_;
   const int64_t end = at + length_;
+  // A record of a quarter block or more goes to the file at once, from where the caller holds
+  // it: a copy into the run would cost as much as the write, and such records are written one
+  // at a time (a team's table, a whole book) rather than in runs of neighbours.
+  if (length_ >= WrittenThroughBytes) {
+    PutPending();
+    if (MakeFile() && !PutRun({fd_, host_, fileBytes_, block_, blockStart_, blockFilled_}, at, data, length_)) Fail();
+    return !writeFailed_;
+  }
   // The run grows over the bytes between it and the record (taken from the file as they
   // are), unless that would gather too much; then the run goes to the file first.
   if (!pending_.empty()) {
@@ -240,44 +290,16 @@ bool RecordFile::Write(int64_t n, const uint8_t* data) {
     }
     std::copy_n(data, length_, pending_.data() + (at - pendingStart_));
   }
-  // The block read keeps up with the writes.
-  const int64_t blockEnd = blockStart_ + blockFilled_;
-  const int64_t from = std::max(at, blockStart_);
-  const int64_t to = std::min(end, blockEnd);
-  if (from < to) std::copy(data + (from - at), data + (to - at), block_.data() + (from - blockStart_));
+  // The block read is brought up to date when the run goes to the file (PutPending): until
+  // then every read takes the gathered bytes over the block's.
   return !writeFailed_;
 }
 
 void RecordFile::PutPending() {
   if (pending_.empty()) return;
-  if (!MakeFile()) {
-    pending_.clear();
-    return;
-  }
-  const int64_t runEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
-  // The old bytes go to the journal before any of them change.
-  if (!JournalBeforeWrite(host_, std::min(pendingStart_, fileBytes_), runEnd - std::min(pendingStart_, fileBytes_))) {
+  if (MakeFile() && !PutRun({fd_, host_, fileBytes_, block_, blockStart_, blockFilled_}, pendingStart_,
+                            pending_.data(), static_cast<int64_t>(pending_.size())))
     Fail();
-    pending_.clear();
-    return;
-  }
-  CountLowLevelWrite();
-  // A gap between the end of the file and the run reads as zero bytes, as written by hand.
-  if (pendingStart_ > fileBytes_) {
-    if (::ftruncate(fd_, static_cast<off_t>(pendingStart_)) != 0) Fail();
-  }
-  // A block read while these bytes were still gathered holds what the file held before.
-  const int64_t pendingEnd = pendingStart_ + static_cast<int64_t>(pending_.size());
-  const int64_t from = std::max(pendingStart_, blockStart_);
-  const int64_t to = std::min(pendingEnd, blockStart_ + blockFilled_);
-  if (from < to) std::copy(pending_.data() + (from - pendingStart_), pending_.data() + (to - pendingStart_), block_.data() + (from - blockStart_));
-  if (WriteAllAt(fd_, pending_.data(), pending_.size(), pendingStart_)) {
-    fileBytes_ = std::max(fileBytes_, pendingEnd);
-  } else {
-    Fail();
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) fileBytes_ = st.st_size;
-  }
   pending_.clear();
 }
 
@@ -393,5 +415,90 @@ FileStamp StampHostFolder(const char* hostPath) {
 }
 
 void SetFileStampClockForTests(int64_t (*now)()) { StampClockForTests = now; }
+
+namespace {
+
+// Room let go by the images of whole files, for the next read that fits.
+struct SpareReadRoom {
+  std::mutex Lock;
+  struct Room {
+    char* Bytes;
+    std::size_t Capacity;
+  };
+  std::vector<Room> Spare;  // two at most
+};
+
+// Never destroyed: an image kept until the program ends lets its room go after every static.
+SpareReadRoom& SpareReadRooms() {
+  static SpareReadRoom* spares = new SpareReadRoom;
+  return *spares;
+}
+
+constexpr std::size_t MostSpareRooms = 2;
+
+void LetGoOfRoom(char* bytes, std::size_t capacity) {
+  SpareReadRoom& s = SpareReadRooms();
+  char* dropped = bytes;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    if (s.Spare.size() < MostSpareRooms) {
+      s.Spare.push_back({bytes, capacity});
+      dropped = nullptr;
+    } else {
+      // The smallest room goes: the large ones are the ones worth keeping.
+      auto smallest = std::min_element(s.Spare.begin(), s.Spare.end(),
+                                       [](const auto& a, const auto& b) { return a.Capacity < b.Capacity; });
+      if (smallest->Capacity < capacity) {
+        dropped = smallest->Bytes;
+        *smallest = {bytes, capacity};
+      }
+    }
+  }
+  delete[] dropped;
+}
+
+}  // namespace
+
+std::shared_ptr<char[]> ReadBuffer(std::size_t size) {
+  SpareReadRoom& s = SpareReadRooms();
+  char* bytes = nullptr;
+  std::size_t capacity = 0;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    // The smallest room that fits, and not one more than twice the size: a small file read
+    // into the room of a large one would leave the large one's next read without room.
+    auto best = s.Spare.end();
+    for (auto it = s.Spare.begin(); it != s.Spare.end(); ++it) {
+      if (it->Capacity >= size && it->Capacity <= 2 * size && (best == s.Spare.end() || it->Capacity < best->Capacity))
+        best = it;
+    }
+    if (best != s.Spare.end()) {
+      bytes = best->Bytes;
+      capacity = best->Capacity;
+      s.Spare.erase(best);
+    }
+  }
+  if (bytes == nullptr) {
+    capacity = std::max<std::size_t>(size, 1);
+    bytes = new char[capacity];
+  }
+  return std::shared_ptr<char[]>(bytes, [capacity](char* b) { LetGoOfRoom(b, capacity); });
+}
+
+std::size_t SpareReadBuffersForTests() {
+  SpareReadRoom& s = SpareReadRooms();
+  std::lock_guard<std::mutex> hold(s.Lock);
+  return s.Spare.size();
+}
+
+void ForgetReadBuffersForTests() {
+  SpareReadRoom& s = SpareReadRooms();
+  std::vector<SpareReadRoom::Room> spare;
+  {
+    std::lock_guard<std::mutex> hold(s.Lock);
+    spare.swap(s.Spare);
+  }
+  for (const auto& room : spare) delete[] room.Bytes;
+}
 
 }  // namespace gv

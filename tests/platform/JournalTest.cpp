@@ -48,6 +48,10 @@ void WriteEverything() {
     teams.Write(6, Filled(16, 0xB6));
     RecordFile fresh(std::string(kFolder) + "\\FRESH", 8);
     fresh.Write(1, Filled(8, 0xF1));
+    // Records long enough to go to the file as they are written, not gathered.
+    RecordFile large(std::string(kFolder) + "\\LARGE", 20000);
+    large.Write(1, Filled(20000, 0xA1));
+    large.Write(3, Filled(20000, 0xA3));
   }
   WriteFileBytes(std::string(kFolder) + "\\DIVISION", "\"East\"\r\n\"West\"\r\n");
   AppendFileBytes(std::string(kFolder) + "\\LOG.txt", "second line\r\n");
@@ -67,6 +71,9 @@ class JournalTest : public ::testing::Test {
     RecordFile teams(std::string(kFolder) + "\\TEAMS", 16);
     for (int n = 1; n <= 3; ++n) teams.Write(n, Filled(16, static_cast<uint8_t>(n)));
     teams.Flush();
+    RecordFile large(std::string(kFolder) + "\\LARGE", 20000);
+    large.Write(1, Filled(20000, 0x11));
+    large.Flush();
     WriteFileBytes(std::string(kFolder) + "\\DIVISION", "\"North\"\r\n");
     WriteFileBytes(std::string(kFolder) + "\\LOG.txt", "first line\r\n");
     WriteFileBytes(std::string(kFolder) + "\\OLD", "old file");
@@ -667,6 +674,62 @@ TEST_F(JournalTest, EveryCheckIsSipHashUnderTheProgramsKey) {
     at += 8;
   }
   EXPECT_EQ(at, journal.size());
+}
+
+// A save writes its entries straight into the journal, each check hashed on from the nonce
+// once taken in: every check of the journal a save leaves is still the plain SipHash of the
+// nonce, the entry's head and its old bytes, for old bytes of every length around the hash's
+// words and around the longest held in memory, behind paths of every length in a word, and
+// for the entries of a file's length and of a file that was not there.
+TEST_F(JournalTest, EveryCheckASaveWritesIsSipHashOfTheNonceHeadAndOldBytes) {
+  uint8_t key[16];
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(0xA0 + i);
+  fs::create_directories(test::DriveC() / ".gridvane");
+  const fs::path keyFile = test::DriveC() / ".gridvane" / "gridvane-journal.key";
+  std::ofstream(keyFile, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(key), 16);
+  fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
+
+  const int lengths[] = {1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 16383, 16384, 16385, 20000};
+  std::vector<FileAhead> files;
+  std::string all;
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    std::string bytes;
+    for (int b = 0; b < lengths[i] + 3; ++b) bytes += static_cast<char>(1 + (b * 31 + static_cast<int>(i)) % 250);
+    const std::string name = std::string(1 + i % 8, 'N') + std::to_string(i);
+    WriteFileBytes(std::string(kFolder) + "\\" + name, bytes);
+    // One range from the third byte on: the old bytes do not start at the file's start.
+    files.push_back(RangesOnly(std::string(kFolder) + "\\" + name, {{2, lengths[i]}}));
+    all += bytes.substr(2, static_cast<std::size_t>(lengths[i]));
+  }
+  files.push_back({std::string(kFolder) + "\\NOT-THERE"});
+  SaveTransaction tx(kFolder);
+  ASSERT_TRUE(JournalFilesAhead(files));
+  const std::string journal = test::ReadHostFile("save/" + std::string(JournalFileName));
+  ASSERT_GE(journal.size(), 48u);
+  const std::string nonce = journal.substr(24, 16);
+  std::size_t at = 48;
+  std::string oldBytes;
+  int checked = 0;
+  while (at < journal.size()) {
+    const std::size_t start = at;
+    const char kind = journal.at(at);
+    const auto pathLength = static_cast<std::size_t>(LittleEndianAt(journal, at + 1, 4));
+    at += 5 + pathLength + 8;
+    const auto dataLength = static_cast<std::size_t>(LittleEndianAt(journal, at, 4));
+    at += 4;
+    if (kind == 'R') oldBytes += journal.substr(at, dataLength);
+    at += dataLength;
+    ASSERT_LE(at + 8, journal.size());
+    EXPECT_EQ(LittleEndianAt(journal, at, 8), ReferenceSipHash(key, nonce + journal.substr(start, at - start)))
+        << "the entry of kind " << kind << " with " << dataLength << " bytes";
+    at += 8;
+    ++checked;
+  }
+  EXPECT_EQ(at, journal.size());
+  // A length entry and a bytes entry a file, and the entry of the missing file.
+  EXPECT_EQ(checked, 2 * static_cast<int>(std::size(lengths)) + 1);
+  EXPECT_EQ(oldBytes, all);
+  tx.Rollback();
 }
 
 // How the journal splits old bytes into entries, written out plainly: from the start, word by

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/FileStamp.h"
+#include "platform/FolderMappings.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -137,6 +143,49 @@ TEST(Paths, AKeptFolderOfDriveCBelongsToTheVariablesItWasFoundUnder) {
     ::setenv("GRIDVANE_DRIVE", (drive / c.driveRoot).c_str(), 1);
     EXPECT_EQ(ReadFileBytes("C:\\league\\f").value_or(""), c.read) << c.what;
   }
+}
+
+// The settings a drive's kept folders stand under are read in one pass over the environment:
+// they are the three variables as getenv finds them (the first entry of a name counts), over
+// environments with names that only begin like them, another drive's variable, repeats and
+// empty values.
+TEST(Paths, DriveSettingsAreTheVariablesAsGetenvFindsThem) {
+  auto byGetenv = [](char letter) {
+    std::string text;
+    const std::string own = std::string("GRIDVANE_DRIVE_") + letter;
+    for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME"}) {
+      if (const char* v = std::getenv(name)) text += v;
+      text += '\n';
+    }
+    return text;
+  };
+  const std::vector<std::vector<const char*>> environments = {
+      {},
+      {"HOME=/home/a"},
+      {"GRIDVANE_DRIVE=/d", "HOME=/h", "GRIDVANE_DRIVE_C=/c"},
+      {"GRIDVANE_DRIVE_D=/other", "GRIDVANE_DRIVE_CC=/two", "GRIDVANE_DRIVEX=/x", "HOMER=/no", "HOM=/no", "H=",
+       "G=", "GRIDVANE_DRIVE_=/none", "GRIDVANE_DRIVE_c=/lower"},
+      {"HOME=/first", "HOME=/second", "GRIDVANE_DRIVE_C=/one", "GRIDVANE_DRIVE_C=/two", "GRIDVANE_DRIVE=",
+       "GRIDVANE_DRIVE=/later"},
+      {"GRIDVANE_DRIVE_C=", "HOME=", "PATH=/bin"},
+      {"GRIDVANE_DRIVE", "HOME", "GRIDVANE_DRIVE_C", "HOME=/after-a-name-alone"},
+  };
+  char** const saved = environ;
+  for (const auto& environment : environments) {
+    std::vector<char*> entries;
+    for (const char* e : environment) entries.push_back(const_cast<char*>(e));
+    entries.push_back(nullptr);
+    environ = entries.data();
+    for (const char letter : {'C', 'D', 'Z'}) {
+      std::string settings = "left over";
+      DriveSettingsNow(settings, letter);
+      const std::string expected = byGetenv(letter);
+      environ = saved;
+      ASSERT_EQ(settings, expected) << "drive " << letter << ", environment of " << environment.size();
+      environ = entries.data();
+    }
+  }
+  environ = saved;
 }
 
 TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {
@@ -288,6 +337,149 @@ TEST(Paths, AWriteProbeLeavesTheFolderAndItsTimesAsTheyWere) {
   EXPECT_EQ(names, std::vector<std::string>{"Other"});
   EXPECT_FALSE(FolderWritable("C:\\probed\\Other"));
   EXPECT_FALSE(FolderWritable("C:\\nowhere"));
+}
+
+// Acts on the file system as another, unprivileged user for the scope's life (the thread's
+// file-system user, as under root a folder's modes bind nobody).
+class ActAsNobody {
+ public:
+  ActAsNobody() {
+    ::setfsgid(65534);
+    ::setfsuid(65534);
+  }
+  ~ActAsNobody() {
+    ::setfsuid(0);
+    ::setfsgid(0);
+  }
+  ActAsNobody(const ActAsNobody&) = delete;
+  ActAsNobody& operator=(const ActAsNobody&) = delete;
+};
+
+// An access list giving user 65534 every right on a folder whose modes give others only
+// reading and searching; its mask keeps the group's modes as they are (rwx), so the folder's
+// modes do not change with it.
+std::string AccessListLettingNobodyWrite() {
+  std::string acl;
+  auto put32 = [&acl](uint32_t v) {
+    for (int i = 0; i < 4; ++i) acl.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto entry = [&](uint16_t tag, uint16_t perm, uint32_t id) {
+    put32(static_cast<uint32_t>(tag) | (static_cast<uint32_t>(perm) << 16));
+    put32(id);
+  };
+  put32(2);                         // version
+  entry(0x01, 7, 0xFFFFFFFF);       // owner rwx
+  entry(0x02, 7, 65534);            // user 65534 rwx
+  entry(0x04, 7, 0xFFFFFFFF);       // owning group rwx
+  entry(0x10, 7, 0xFFFFFFFF);       // mask rwx
+  entry(0x20, 5, 0xFFFFFFFF);       // others r-x
+  return acl;
+}
+
+// The write probe makes a file only when something that decides whether the folder takes one
+// may have changed since a probe that made one: names coming and going in the folder (which
+// move its times every game) do not probe again; new modes, another folder under the name, an
+// access list taken away, or another file-system user do, and a failed probe is never kept.
+TEST(Paths, TheWriteProbeRunsAgainOnlyWhenTheFolderOrItsRightsChanged) {
+  const fs::path folder = test::DriveC() / "rights";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
+  const std::string path = "C:\\rights";
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool probes;
+    bool writable;
+  };
+  const std::vector<Step> steps = {
+      {"first look", [] {}, true, true},
+      {"nothing changed", [] {}, false, true},
+      {"a file made in it",
+       [] { test::WriteHostFile("rights/Box", "b"); }, false, true},
+      {"a file removed from it", [&] { fs::remove(folder / "Box"); }, false, true},
+      {"its times set back",
+       [&] { fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(24)); }, false,
+       true},
+      {"modes narrowed but still its owner's",
+       [&] { fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace); }, true, true},
+      {"the same modes again", [] {}, false, true},
+      {"modes taken from its owner",
+       [&] {
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+       },
+       true, ::geteuid() == 0},
+      {"modes given back",
+       [&] { fs::permissions(folder, fs::perms::all, fs::perm_options::replace); }, true, true},
+      {"another folder under the name",
+       [&] {
+         fs::remove_all(folder);
+         fs::create_directories(folder);
+         fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
+       },
+       true, true},
+      {"unchanged after the new folder", [] {}, false, true},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    const int before = FolderWriteProbesForTests();
+    EXPECT_EQ(FolderWritable(path), step.writable) << step.change;
+    EXPECT_EQ(FolderWriteProbesForTests() - before, step.probes ? 1 : 0) << step.change;
+  }
+  // An unwritable answer is looked for again each time, and a folder that is gone is none.
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+  if (::geteuid() != 0) {
+    for (int i = 0; i < 2; ++i) {
+      const int before = FolderWriteProbesForTests();
+      EXPECT_FALSE(FolderWritable(path));
+      EXPECT_EQ(FolderWriteProbesForTests() - before, 1);
+    }
+  }
+  fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
+  fs::remove_all(folder);
+  const int before = FolderWriteProbesForTests();
+  EXPECT_FALSE(FolderWritable(path));
+  EXPECT_EQ(FolderWriteProbesForTests(), before);
+}
+
+// Rights that the folder's modes do not show: who the process acts as, and an access list
+// (its removal leaves the modes as they were).
+TEST(Paths, TheWriteProbeRunsAgainForAnotherUserOrAnAccessListTakenAway) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  const fs::path folder = test::DriveC() / "listed";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::all & ~(fs::perms::others_write), fs::perm_options::replace);
+  const std::string path = "C:\\listed";
+  // Root writes anywhere; the unprivileged user may not write here.
+  EXPECT_TRUE(FolderWritable(path));
+  {
+    ActAsNobody nobody;
+    const int before = FolderWriteProbesForTests();
+    EXPECT_FALSE(FolderWritable(path));
+    EXPECT_EQ(FolderWriteProbesForTests() - before, 1);
+  }
+  const std::string acl = AccessListLettingNobodyWrite();
+  if (::setxattr(folder.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0) {
+    GTEST_SKIP() << "the test drive keeps no access lists";
+  }
+  const auto modesWithList = fs::status(folder).permissions();
+  {
+    ActAsNobody nobody;
+    EXPECT_TRUE(FolderWritable(path));
+    const int before = FolderWriteProbesForTests();
+    EXPECT_TRUE(FolderWritable(path));
+    EXPECT_EQ(FolderWriteProbesForTests(), before);
+  }
+  ASSERT_EQ(::removexattr(folder.c_str(), "system.posix_acl_access"), 0);
+  ASSERT_EQ(fs::status(folder).permissions(), modesWithList);
+  {
+    ActAsNobody nobody;
+    const int before = FolderWriteProbesForTests();
+    EXPECT_FALSE(FolderWritable(path));
+    EXPECT_EQ(FolderWriteProbesForTests() - before, 1);
+  }
+  fs::remove_all(folder);
 }
 
 TEST(Paths, AFolderInPlaceOfAKeptNameIsNoFile) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIo.h"
 #include "platform/FileStamp.h"
 #include "platform/RecordFile.h"
 #include "support/TestSupport.h"
@@ -412,6 +413,12 @@ std::vector<Pattern> Patterns() {
   out.push_back({"descending", 30, {40, 39, 38, 20, 10, 1}});
   out.push_back({"far past the end", 420, {3, 5000, 4, 2}});
   out.push_back({"the same record", 60, {7, 7, 8, 7}});
+  // Records of a quarter block or more go to the file as they are written, the others are
+  // gathered: the same patterns either side of that length.
+  for (const int length : {16383, 16384, 16385}) {
+    out.push_back({"around a quarter block, ascending with a rewrite", length, {1, 2, 3, 2, 13, 14}});
+    out.push_back({"around a quarter block, descending past the end", length, {20, 15, 4, 1}});
+  }
   Pattern big{"longer than a run", 30000, {}};
   for (int t = 1; t <= 60; ++t) big.writes.push_back(t);
   big.writes.push_back(2);
@@ -510,6 +517,64 @@ TEST(FileStamp, SettledOnlyWellAfterTheLastChange) {
     EXPECT_EQ(s.Settled, c.settled) << c.after;
     EXPECT_TRUE(s.SameState(real)) << c.after;
   }
+}
+
+// The room a whole-file image lets go of is given to the next read that fits in it: one of
+// the same size or smaller down to half of it; a larger read, or one of less than half, gets
+// new room and the spare stays kept.
+TEST(ReadBuffers, LetGoRoomServesTheNextReadThatFitsIt) {
+  struct Case {
+    std::size_t kept, asked;
+    bool reused;
+  };
+  const std::vector<Case> cases = {
+      {1000, 1000, true}, {1000, 999, true}, {1000, 500, true}, {1000, 499, false},
+      {1000, 1001, false}, {1001, 501, true}, {1001, 500, false}, {1, 1, true}, {1, 0, false},
+  };
+  for (const Case& c : cases) {
+    ForgetReadBuffersForTests();
+    const char* room = nullptr;
+    {
+      std::shared_ptr<char[]> b = ReadBuffer(c.kept);
+      room = b.get();
+      EXPECT_EQ(SpareReadBuffersForTests(), 0u);
+    }
+    ASSERT_EQ(SpareReadBuffersForTests(), 1u) << c.kept;
+    std::shared_ptr<char[]> next = ReadBuffer(c.asked);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(SpareReadBuffersForTests(), c.reused ? 0u : 1u) << c.kept << " then " << c.asked;
+    if (c.reused) EXPECT_EQ(next.get(), room) << c.kept << " then " << c.asked;
+    // The whole of the asked size can be written (the sanitized build checks the bounds).
+    for (std::size_t i = 0; i < c.asked; ++i) next[i] = static_cast<char>(i);
+  }
+  ForgetReadBuffersForTests();
+}
+
+// Two rooms at most are kept, the largest ones; a copy of an image holds its room until the
+// last copy lets go of it.
+TEST(ReadBuffers, TheTwoLargestRoomsAreKeptAndACopyHoldsItsRoom) {
+  ForgetReadBuffersForTests();
+  std::shared_ptr<char[]> small = ReadBuffer(100), middle = ReadBuffer(1000), large = ReadBuffer(10000);
+  const char* middleRoom = middle.get();
+  const char* largeRoom = large.get();
+  std::shared_ptr<char[]> copy = large;
+  large.reset();
+  EXPECT_EQ(SpareReadBuffersForTests(), 0u);
+  copy.reset();
+  middle.reset();
+  small.reset();
+  EXPECT_EQ(SpareReadBuffersForTests(), 2u);
+  std::shared_ptr<char[]> again = ReadBuffer(100);
+  EXPECT_EQ(SpareReadBuffersForTests(), 2u);  // the room of 100 was the one let go
+  std::shared_ptr<char[]> a = ReadBuffer(10000), b = ReadBuffer(1000);
+  EXPECT_EQ(a.get(), largeRoom);
+  EXPECT_EQ(b.get(), middleRoom);
+  EXPECT_EQ(SpareReadBuffersForTests(), 0u);
+  again.reset();
+  a.reset();
+  b.reset();
+  ForgetReadBuffersForTests();
+  EXPECT_EQ(SpareReadBuffersForTests(), 0u);
 }
 
 }  // namespace
