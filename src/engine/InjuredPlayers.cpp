@@ -216,10 +216,20 @@ void ApplyPlayerInjury() {
 
 namespace {
 
-// The first roster slot from p on whose player owes plays of rest (past the roster when none):
-// most players owe none, and a plain scan of the counts passes over them.
+// The first roster slot from p on whose player owes plays of rest (past the roster when none).
+// Most players owe none and the count is asked after every snap, so the counts are passed
+// over eight at a time (one vector compare) and looked at one by one only in a group that
+// holds an owing player, and in the last few slots.
 int NextOwingRest(int s, int p) {
   const auto& rests = League.RestPlaysLeft[s];
+  constexpr int Group = 8;
+  while (p + Group - 1 <= RosterSize) {
+    const int16_t* at = &rests[p];
+    bool owing = false;
+    for (int i = 0; i < Group; ++i) owing |= at[i] > 0;
+    if (owing) break;
+    p += Group;
+  }
   while (p <= RosterSize && rests[p] <= 0) ++p;
   return p;
 }

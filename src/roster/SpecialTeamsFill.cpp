@@ -130,15 +130,48 @@ long long PacedScore(double returns, double factor) {
   return score;
 }
 
-long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
+// What the returner scores ask of the game and the team rather than of the player, read once a
+// fill: a fill changes neither.
+struct ReturnerTerms {
+  ReturnerTerms(const FillRoster& r, int s)
+      : paced(r.InGameFill() && Session.GameType != "E"), computerCoach(paced && CoachOf(s) == "C") {}
+  bool paced;          // in a game that is not an exhibition, a returner's pace this season counts
+  bool computerCoach;  // and a computer coach weighs it for the kickoff returners
+};
+
+// The scores of one kind of returner that draw no dice: a player's such score is the same at
+// every empty place of one fill, so it is worked out at his first and taken at the rest.
+class SteadyScores {
+ public:
+  template <class Score>
+  long long Of(int p, const Score& score) {
+    if (known_[p]) return scores_[p];
+    bool steady = true;
+    const long long v = score(steady);
+    if (steady) {
+      known_[p] = true;
+      scores_[p] = v;
+    }
+    return v;
+  }
+
+ private:
+  bool known_[RosterSize + 2] = {};
+  long long scores_[RosterSize + 2];
+};
+
+// `steady` is cleared when the score drew dice or depends on `first`.
+long long PuntReturnerScore(FillRoster& r, const ReturnerTerms& t, int s, int p, bool first, bool& steady) {
   const uint64_t code = r.Special(p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 1;
   if (code == P("KR")) {
+    steady = false;
     score = RandomRoll(3) + 5;
   } else if (PackedCodeIsOneOf(code, {P("ALL"), P("PR"), P("KR-PR"), P("RET")})) {
     const double n = real.PuntReturns;
-    if (r.InGameFill() && Session.GameType != "E") {
+    if (t.paced) {
+      steady = false;
       const PlayerSeasonStats& replay = Replay(s, p);
       const double realRate = n / (real.Games + 0.1);
       const double replayRate = replay.PuntReturns / (replay.Games + 0.1);
@@ -149,6 +182,7 @@ long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
       score = real.PuntReturns + 5;
     }
   } else if (PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")})) {
+    steady = false;
     score = RandomRoll(3) + 1;
   }
   score = r.EmergencyCut(s, p, score);
@@ -156,24 +190,30 @@ long long PuntReturnerScore(FillRoster& r, int s, int p, bool first) {
   return score;
 }
 
-long long KickReturnerScore(FillRoster& r, int s, int p) {
+// `steady` is cleared when the score drew dice.
+long long KickReturnerScore(FillRoster& r, const ReturnerTerms& t, int s, int p, bool& steady) {
   const uint64_t code = r.Special(p);
   const PlayerSeasonStats& real = Real(s, p);
   long long score = 0;
   if (PackedCodeIsOneOf(code, {P("ALL"), P("KR"), P("KR-PR"), P("RET")})) {
     score = real.KickReturns;
-    if (!r.InGameFill() || Session.GameType == "E") {
+    if (!t.paced) {
       score = real.KickReturns + 5;
-    } else if (CoachOf(s) == "C") {
+    } else if (t.computerCoach) {
+      steady = false;
       const PlayerSeasonStats& replay = Replay(s, p);
       const double realRate = real.KickReturns / (real.Games + 0.1);
       const double replayRate = replay.KickReturns / (replay.Games + 0.1);
       score = PacedScore(real.KickReturns, LaterReturnerPace(realRate, replayRate, real.Games, replay.Games));
     }
   } else if (code == P("PR")) {
+    steady = false;
     score = RandomRoll(5) + 2;
+  } else if (PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")})) {
+    steady = false;
+    score = RandomRoll(3) + 1;
   } else {
-    score = PackedCodeIsOneOf(r.Offense(p), {P("RB"), P("WR"), P("RB-WR")}) ? RandomRoll(3) + 1 : 1;
+    score = 1;
   }
   score = r.EmergencyCut(s, p, score);
   if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYards / (real.KickReturns + 0.1));
@@ -256,13 +296,22 @@ void lineup::FillSpecialTeams(FillRoster& roster) {
     League.PuntReturner2[s] = 0;
   }
   auto isPuntReturner = [&](int p) { return p == League.PuntReturner1[s] || p == League.PuntReturner2[s]; };
-  if (League.PuntReturner1[s] == 0) {
-    League.PuntReturner1[s] = BestFor(roster, [&](int p) { return PuntReturnerScore(roster, s, p, true); }, isPuntReturner, true);
-    Mark(League.PuntReturner1[s], [&](int p) { ids[p].PuntReturnerRole = 1; });
-  }
-  if (League.PuntReturner2[s] == 0) {
-    League.PuntReturner2[s] = BestFor(roster, [&](int p) { return PuntReturnerScore(roster, s, p, false); }, isPuntReturner, true);
-    Mark(League.PuntReturner2[s], [&](int p) { League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 1; });
+  if (League.PuntReturner1[s] == 0 || League.PuntReturner2[s] == 0) {
+    const ReturnerTerms terms(roster, s);
+    SteadyScores steady;
+    auto score = [&](bool first) {
+      return [&, first](int p) {
+        return steady.Of(p, [&](bool& drawless) { return PuntReturnerScore(roster, terms, s, p, first, drawless); });
+      };
+    };
+    if (League.PuntReturner1[s] == 0) {
+      League.PuntReturner1[s] = BestFor(roster, score(true), isPuntReturner, true);
+      Mark(League.PuntReturner1[s], [&](int p) { ids[p].PuntReturnerRole = 1; });
+    }
+    if (League.PuntReturner2[s] == 0) {
+      League.PuntReturner2[s] = BestFor(roster, score(false), isPuntReturner, true);
+      Mark(League.PuntReturner2[s], [&](int p) { League.SlotPlayerTraits[s][p].SecondPuntReturnerRole = 1; });
+    }
   }
 
   // Kickoff returners: in a game the list is closed up first.
@@ -276,10 +325,17 @@ void lineup::FillSpecialTeams(FillRoster& roster) {
         }
   }
   auto isKickReturner = [&](int p) { return p == returners[1] || p == returners[2] || p == returners[3]; };
-  for (int k = 1; k <= 3; ++k) {
-    if (returners[k] != 0) continue;
-    returners[k] = static_cast<uint8_t>(BestFor(roster, [&](int p) { return KickReturnerScore(roster, s, p); }, isKickReturner));
-    Mark(returners[k], [&](int p) { ids[p].KickReturnerRole = static_cast<uint8_t>(k); });
+  if (returners[1] == 0 || returners[2] == 0 || returners[3] == 0) {
+    const ReturnerTerms terms(roster, s);
+    SteadyScores steady;
+    auto score = [&](int p) {
+      return steady.Of(p, [&](bool& drawless) { return KickReturnerScore(roster, terms, s, p, drawless); });
+    };
+    for (int k = 1; k <= 3; ++k) {
+      if (returners[k] != 0) continue;
+      returners[k] = static_cast<uint8_t>(BestFor(roster, score, isKickReturner));
+      Mark(returners[k], [&](int p) { ids[p].KickReturnerRole = static_cast<uint8_t>(k); });
+    }
   }
 
   FillExtraPointKicker(roster);

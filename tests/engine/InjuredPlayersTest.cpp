@@ -218,6 +218,36 @@ TEST_F(LeavingAndReturning, EveryRestingPlayerIsCountedDownInRosterOrder) {
   EXPECT_EQ(League.RestPlaysLeft[Bos][1], 3);
 }
 
+// The scan for players owing rest passes over whole groups of slots that owe nothing: an owing
+// player is found wherever he stands (first slot, last slot, either edge of a group, next to a
+// negative count), alone or with another a few slots on, each drawn for once in roster order.
+TEST_F(LeavingAndReturning, TheRestScanFindsAnOwingPlayerInEverySlot) {
+  for (int p = 1; p <= RosterSize; ++p) League.SlotPlayerIds[Bos][p].TeamNumber = Bos;
+  auto clear = [] {
+    for (int p = 1; p <= RosterSize; ++p) {
+      League.RestPlaysLeft[Bos][p] = 0;
+      League.SlotPlayerTraits[Bos][p].InjuryKindLetter = "";
+      League.SlotPlayerTraits[Bos][p].PlaysOnOffense[1] = 0;
+    }
+  };
+  for (int p = 1; p <= RosterSize; ++p)
+    for (const int gap : {0, 1, 5, 8}) {
+      clear();
+      const int q = gap == 0 ? 0 : p + gap;
+      if (p > 1) League.RestPlaysLeft[Bos][p - 1] = -1;  // owes nothing
+      Resting(p, "Q", 3);
+      if (q != 0 && q <= RosterSize) Resting(q, "Q", 4);
+      ScriptedDiceScope dice;
+      dice->ExpectRoll(3, 2);  // a count of 3 that stays
+      if (q != 0 && q <= RosterSize) dice->ExpectRoll(4, 3);
+      ReturnTemporarilyInjuredPlayers();
+      EXPECT_EQ(League.RestPlaysLeft[Bos][p], 3) << p << " " << q;
+      if (p > 1) EXPECT_EQ(League.RestPlaysLeft[Bos][p - 1], -1) << p;
+    }
+  clear();
+  for (int p = 41; p <= RosterSize; ++p) League.SlotPlayerIds[Bos][p].TeamNumber = 0;
+}
+
 TEST_F(LeavingAndReturning, APlayerWithoutASnapThisGameIsNeitherCountedNorAnnounced) {
   Resting(7, "P", 1);
   League.SlotPlayerTraits[Bos][7].PlaysOnOffense[1] = 0;

@@ -26,6 +26,19 @@ class Fills : public RosterFixture {
     Traits(p).WrDepth() = static_cast<uint8_t>(depth);
     Real(p).Receptions = 40;
     Real(p).Games = 10;
+  }  // For the returner fills: a player off the team holds every other kicking-team role, so the
+  // fills draw for the returners only.
+  static constexpr int OffTeam = 99;
+  static PlayerSeasonStats& Stats(int set, int p) { return League.SlotPlayerStats[set][Slot][p]; }
+  static void HoldOtherRoles() {
+    League.LongSnapperPlayer[Slot] = League.HolderPlayer[Slot] = League.FieldGoalKicker[Slot] = OffTeam;
+    League.Punter[Slot] = OffTeam;
+    League.KickoffKicker[Slot] = League.ExtraPointKicker[Slot] = OffTeam;
+    for (int k = 1; k <= 3; ++k) League.SpecialTeamsGunners[Slot][k] = OffTeam;
+  }
+  static void ClearStats() {
+    for (int p = 1; p <= RosterSize; ++p)
+      for (int set : {RealStatSet, ReplayStatSet}) Stats(set, p) = PlayerSeasonStats{};
   }
 };
 
@@ -398,6 +411,112 @@ TEST_F(Fills, EachKickingTeamFillAsksAfreshWhetherAGameIsOn) {
   }
   Usage(4).OnlyPlayInEmergencies = 0;
   for (int p : {4, 6}) Real(p).FieldGoalsAttempted = 0;
+}
+
+// The returner fills work out each player's score that draws no dice once for all the places
+// of one fill. Filling every place in one go must place the same players and draw the same
+// dice as filling one place a fill: outside a game, in a league game for a computer or a human
+// coach (whose scores differ in what they draw), and in an exhibition. Some players tie, some
+// play only in emergencies, some return with no real returns.
+TEST_F(Fills, TheReturnerPlacesFilledInOneGoMatchThemFilledOneAtATime) {
+  static const char* const offense[] = {"RB", "WR", "QB", "TE", "RB-WR", "", "G", "WR"};
+  static const char* const special[] = {"KR", "PR", "KR-PR", "RET", "ALL", "", "K", "", "PR", "KR", "P"};
+  auto buildTeam = [this] {
+    ResetLineups();
+    ClearStats();
+    for (int p = 1; p <= 40; ++p) {
+      AddPlayer(p, offense[p % 8], "", special[p * 3 % 11]);
+      PlayerSeasonStats& real = Stats(RealStatSet, p);
+      PlayerSeasonStats& replay = Stats(ReplayStatSet, p);
+      real.Games = p % 13;
+      real.KickReturns = p % 6 == 0 ? 0 : p % 4 * 7;
+      real.KickReturnYards = real.KickReturns * (p % 5 + 18);
+      real.PuntReturns = p % 5 == 0 ? 0 : p % 3 * 6;
+      real.PuntReturnYards = real.PuntReturns * (p % 7 + 5);
+      replay.Games = p % 4;
+      replay.KickReturns = p % 3 * 2;
+      replay.PuntReturns = p % 5;
+      Usage(p).OnlyPlayInEmergencies = p % 9 == 4 ? 1 : 0;
+    }
+    HoldOtherRoles();
+  };
+  struct Situation {
+    bool inGame;
+    const char* gameType;
+    const char* coach;
+  } situations[] = {{false, "L", "C"}, {true, "L", "C"}, {true, "L", "H"}, {true, "E", "C"}};
+  const std::string coachBefore = Session.CoachType[Slot];
+  for (const Situation& at : situations) {
+    const std::string where = std::string(at.inGame ? "game " : "no game ") + at.gameType + at.coach;
+    Session.CoachType[Slot] = at.coach;
+    auto begin = [&] {
+      buildTeam();
+      if (at.inGame) StartGame(at.gameType);
+      SeedRandom(57);
+    };
+    auto& kick = League.KickReturners[Slot];
+
+    begin();
+    AutofillSpecialTeams();
+    const int together[] = {League.PuntReturner1[Slot], League.PuntReturner2[Slot], kick[1], kick[2], kick[3]};
+    const int togetherNext = RandomRoll(1000000);
+
+    begin();
+    // In a game the second punt returner moves up to an empty first place, so there both are
+    // filled in one fill as above.
+    if (!at.inGame) {
+      for (int k = 1; k <= 3; ++k) kick[k] = OffTeam;
+      League.PuntReturner2[Slot] = OffTeam;
+      AutofillSpecialTeams();
+      League.PuntReturner2[Slot] = 0;
+    }
+    // Places held by players off the team leave one empty place a fill, and in a game the
+    // closing up moves the empty place to the end.
+    int chosen[3] = {};
+    for (int k = 1; k <= 3; ++k) {
+      for (int j = 1; j <= 3; ++j) kick[j] = static_cast<uint8_t>(j < k ? chosen[j - 1] : OffTeam - j);
+      kick[k] = 0;
+      AutofillSpecialTeams();
+      chosen[k - 1] = kick[at.inGame ? 3 : k];
+    }
+    const int oneByOne[] = {League.PuntReturner1[Slot], League.PuntReturner2[Slot], chosen[0], chosen[1], chosen[2]};
+    EXPECT_EQ(RandomRoll(1000000), togetherNext) << where;
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(together[i], oneByOne[i]) << where << " place " << i;
+      EXPECT_NE(together[i], 0) << where << " place " << i;
+    }
+  }
+  Session.CoachType[Slot] = coachBefore;
+  ClearStats();
+  ResetLineups();
+}
+
+// In a league game the first punt returner's pace draws nothing for a player with under two
+// games this season, but the second place weighs the same player's pace afresh and draws for
+// it: the first place's score is not taken for the second.
+TEST_F(Fills, TheSecondPuntReturnerDrawsForAPaceTheFirstDidNotDrawFor) {
+  ResetLineups();
+  ClearStats();
+  AddPlayer(3, "", "", "PR");
+  AddPlayer(5, "", "", "PR");
+  for (int p : {3, 5}) {
+    Stats(RealStatSet, p).PuntReturns = 10;
+    Stats(RealStatSet, p).Games = 10;
+  }
+  HoldOtherRoles();
+  for (int k = 1; k <= 3; ++k) League.KickReturners[Slot][k] = OffTeam;
+  StartGame("L");
+  SeedRandom(8);
+  Rnd();  // the second place's one draw: his replay games (0) fall short of u times 10
+  const int expectedNext = RandomRoll(1000000);
+
+  SeedRandom(8);
+  AutofillSpecialTeams();
+  EXPECT_EQ(League.PuntReturner1[Slot], 5);  // a tie goes to the later roster slot
+  EXPECT_EQ(League.PuntReturner2[Slot], 3);
+  EXPECT_EQ(RandomRoll(1000000), expectedNext);
+  ClearStats();
+  ResetLineups();
 }
 
 // What a team fill leaves: the lineups and home slots, the kicking-team roles, the unit
