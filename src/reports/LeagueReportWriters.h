@@ -36,7 +36,7 @@ struct MainScreenTablesState {
   std::vector<PlayerIdentity> LeaguePlayerIds;
   std::vector<PlayerSeasonStats> LeaguePlayerStats;
   std::vector<std::string> LeaguePlayerListNames;
-  ByTeam<TeamRecord> TeamRecordCache;
+  ByTeamTouched<TeamRecord> TeamRecordCache;
 };
 extern MainScreenTablesState MainScreenTables;
 

@@ -42,7 +42,7 @@ struct StandingsState {
   OneBased<int, 2> ConferenceWildCardCount;                 // teams in use of c that won no division
 
   // ---- Inputs, read on every call ----
-  ByTeam<TeamRecord> RankingTeams;
+  ByTeamTouched<TeamRecord> RankingTeams;
   std::vector<ScoreRecord> RankingScores;
   long ScoreRecordCount = 0;
 

@@ -744,6 +744,75 @@ TEST(ProgramReset, StandingsComeBackAsNewWhereverTheHeadToHeadTableChanged) {
   }
 }
 
+// The team records the standings rank and the main screen reads are given back, at a reset,
+// only where they were reached since the last one: whichever way an entry was changed (at the
+// first, a middle or the last team), a reset gives every record back as new and unmarked.
+TEST(ProgramReset, TeamRecordTablesComeBackAsNewWhicheverWayTheyWereChanged) {
+  using Table = ByTeamTouched<TeamRecord>;
+  const std::vector<std::pair<const char*, Table& (*)()>> tables = {
+      {"ranking teams", []() -> Table& { return Standings.RankingTeams; }},
+      {"team record cache", []() -> Table& { return MainScreenTables.TeamRecordCache; }},
+  };
+  const std::vector<std::pair<const char*, void (*)(Table&, long)>> changes = {
+      {"a member by index", [](Table& t, long team) { t[team].Nickname = "Harriers"; }},
+      {"a raw byte by index", [](Table& t, long team) { t[team].Raw[419] = 7; }},
+      {"a whole record assigned", [](Table& t, long team) {
+         TeamRecord r;
+         r.Wins = 9;
+         r.Email = "club@example.org";
+         t[team] = r;
+       }},
+      {"a reference kept and written later", [](Table& t, long team) {
+         TeamRecord& r = t[team];
+         r.PointsFor = 300;
+       }},
+      {"a pointer from begin()", [](Table& t, long team) { (t.begin() + (team - 1))->Abbreviation = "CHI"; }},
+      {"a pointer from end()", [](Table& t, long team) { (t.end() - 1 - (MaxTeamNumber - team))->HomePark = 4; }},
+      {"a range-for", [](Table& t, long team) {
+         long at = 1;
+         for (TeamRecord& r : t)
+           if (at++ == team) r.ExtraPointsMadeOpp = 2;
+       }},
+      {"a fill", [](Table& t, long) {
+         TeamRecord r;
+         r.CoachName = "Halas";
+         t.Fill(r);
+       }},
+  };
+  const TeamRecord newRecord;
+  const std::vector<uint8_t> newBytes = EncodeRecord(newRecord);
+  auto asNew = [&](const Table& t) {
+    for (long team = 1; team <= MaxTeamNumber; ++team) {
+      const TeamRecord& r = t[team];
+      if (t.Touched(team) || EncodeRecord(r) != newBytes || r.Raw != newRecord.Raw || r.Nickname != newRecord.Nickname ||
+          r.Email != newRecord.Email || r.Wins != newRecord.Wins || r.PointsFor != newRecord.PointsFor ||
+          r.HomePark != newRecord.HomePark || r.ExtraPointsMadeOpp != newRecord.ExtraPointsMadeOpp)
+        return false;
+    }
+    return true;
+  };
+  ResetProgramState();
+  for (const auto& [tableName, table] : tables) {
+    ASSERT_TRUE(asNew(table())) << tableName;
+    for (const auto& [changeName, change] : changes) {
+      for (const long team : {1L, 96L, long{MaxTeamNumber}}) {
+        change(table(), team);
+        ASSERT_FALSE(asNew(table())) << tableName << ", " << changeName << ", team " << team;
+        ResetProgramState();
+        EXPECT_TRUE(asNew(table())) << tableName << ", " << changeName << ", team " << team;
+      }
+    }
+  }
+  // Every team at once, as a ranking or the news fills them, and a second reset after it.
+  for (const auto& [tableName, table] : tables) {
+    for (long team = 1; team <= MaxTeamNumber; ++team) table()[team].SeasonYear = 1985;
+    ResetProgramState();
+    EXPECT_TRUE(asNew(table())) << tableName;
+    ResetProgramState();
+    EXPECT_TRUE(asNew(table())) << tableName;
+  }
+}
+
 // The large states a reset builds again from their members' own initializers: each member a
 // game changes (numbers with a start value of zero and of something else, texts, codes, tables
 // and the records nested in them) comes back as a new state has it, reset after reset.
