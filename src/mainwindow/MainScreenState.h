@@ -41,7 +41,7 @@ struct MainScreenState {
   std::vector<std::string> LeaderPictureItems;
   // The teams in use ordered by city name (character-code order), entries from 0.
   std::vector<int> TeamsByCityName;
-  ByTeam<TeamMisc> TeamMiscCache;                  // "TEAMMISC", as this load read it
+  ByTeamTouched<TeamMisc> TeamMiscCache;           // "TEAMMISC", as this load read it
   OneBased<int, 18> DivisionUsed{};                // 1 when a team in use plays in the division
   OneBased<int, 18> DivisionTeamCount{};           // the division's teams in use
   int StandingsPhase = 1;                          // 1 before any result, 2 afterwards

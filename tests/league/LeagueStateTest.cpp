@@ -744,73 +744,111 @@ TEST(ProgramReset, StandingsComeBackAsNewWhereverTheHeadToHeadTableChanged) {
   }
 }
 
-// The team records the standings rank and the main screen reads are given back, at a reset,
-// only where they were reached since the last one: whichever way an entry was changed (at the
-// first, a middle or the last team), a reset gives every record back as new and unmarked.
-TEST(ProgramReset, TeamRecordTablesComeBackAsNewWhicheverWayTheyWereChanged) {
-  using Table = ByTeamTouched<TeamRecord>;
-  const std::vector<std::pair<const char*, Table& (*)()>> tables = {
-      {"ranking teams", []() -> Table& { return Standings.RankingTeams; }},
-      {"team record cache", []() -> Table& { return MainScreenTables.TeamRecordCache; }},
-  };
-  const std::vector<std::pair<const char*, void (*)(Table&, long)>> changes = {
-      {"a member by index", [](Table& t, long team) { t[team].Nickname = "Harriers"; }},
-      {"a raw byte by index", [](Table& t, long team) { t[team].Raw[419] = 7; }},
-      {"a whole record assigned", [](Table& t, long team) {
-         TeamRecord r;
-         r.Wins = 9;
-         r.Email = "club@example.org";
+// Every way a table by team can be written to, at the team given: each must leave the entry
+// marked for the next reset. `scribble` changes a record's member.
+template <class Record>
+std::vector<std::pair<const char*, std::function<void(ByTeamTouched<Record>&, long)>>> TeamTableChanges(
+    void (*scribble)(Record&)) {
+  using Table = ByTeamTouched<Record>;
+  return {
+      {"a member by index", [=](Table& t, long team) { scribble(t[team]); }},
+      {"a raw byte by index", [](Table& t, long team) { t[team].Raw[Record::RecordLength - 1] = 7; }},
+      {"a whole record assigned",
+       [=](Table& t, long team) {
+         Record r;
+         scribble(r);
          t[team] = r;
        }},
-      {"a reference kept and written later", [](Table& t, long team) {
-         TeamRecord& r = t[team];
-         r.PointsFor = 300;
+      {"a reference kept and written later",
+       [=](Table& t, long team) {
+         Record& r = t[team];
+         scribble(r);
        }},
-      {"a pointer from begin()", [](Table& t, long team) { (t.begin() + (team - 1))->Abbreviation = "CHI"; }},
-      {"a pointer from end()", [](Table& t, long team) { (t.end() - 1 - (MaxTeamNumber - team))->HomePark = 4; }},
-      {"a range-for", [](Table& t, long team) {
+      {"a pointer from begin()", [=](Table& t, long team) { scribble(*(t.begin() + (team - 1))); }},
+      {"a pointer from end()", [=](Table& t, long team) { scribble(*(t.end() - 1 - (MaxTeamNumber - team))); }},
+      {"a range-for",
+       [=](Table& t, long team) {
          long at = 1;
-         for (TeamRecord& r : t)
-           if (at++ == team) r.ExtraPointsMadeOpp = 2;
+         for (Record& r : t)
+           if (at++ == team) scribble(r);
        }},
-      {"a fill", [](Table& t, long) {
-         TeamRecord r;
-         r.CoachName = "Halas";
+      {"a fill",
+       [=](Table& t, long) {
+         Record r;
+         scribble(r);
          t.Fill(r);
        }},
   };
-  const TeamRecord newRecord;
+}
+
+// Whether every record of a table by team equals a new one (as the files would hold it and by
+// `sameMembers` for what the files do not hold) and no entry is marked as reached.
+template <class Record>
+bool TeamTableAsNew(const ByTeamTouched<Record>& table, bool (*sameMembers)(const Record&, const Record&)) {
+  const Record newRecord;
   const std::vector<uint8_t> newBytes = EncodeRecord(newRecord);
-  auto asNew = [&](const Table& t) {
-    for (long team = 1; team <= MaxTeamNumber; ++team) {
-      const TeamRecord& r = t[team];
-      if (t.Touched(team) || EncodeRecord(r) != newBytes || r.Raw != newRecord.Raw || r.Nickname != newRecord.Nickname ||
-          r.Email != newRecord.Email || r.Wins != newRecord.Wins || r.PointsFor != newRecord.PointsFor ||
-          r.HomePark != newRecord.HomePark || r.ExtraPointsMadeOpp != newRecord.ExtraPointsMadeOpp)
-        return false;
-    }
-    return true;
-  };
+  for (long team = 1; team <= MaxTeamNumber; ++team) {
+    const Record& r = table[team];
+    if (table.Touched(team) || EncodeRecord(r) != newBytes || r.Raw != newRecord.Raw || !sameMembers(r, newRecord))
+      return false;
+  }
+  return true;
+}
+
+// Changes a table by team every way it can be written to, at the first, a middle and the last
+// team, and then every team at once: a reset, twice over, gives it back as new.
+template <class Record>
+void ExpectTeamTableComesBackAsNew(const char* name, ByTeamTouched<Record>& (*table)(), void (*scribble)(Record&),
+                                   bool (*sameMembers)(const Record&, const Record&)) {
   ResetProgramState();
-  for (const auto& [tableName, table] : tables) {
-    ASSERT_TRUE(asNew(table())) << tableName;
-    for (const auto& [changeName, change] : changes) {
-      for (const long team : {1L, 96L, long{MaxTeamNumber}}) {
-        change(table(), team);
-        ASSERT_FALSE(asNew(table())) << tableName << ", " << changeName << ", team " << team;
-        ResetProgramState();
-        EXPECT_TRUE(asNew(table())) << tableName << ", " << changeName << ", team " << team;
-      }
+  ASSERT_TRUE(TeamTableAsNew(table(), sameMembers)) << name;
+  for (const auto& [changeName, change] : TeamTableChanges(scribble)) {
+    for (const long team : {1L, 96L, long{MaxTeamNumber}}) {
+      change(table(), team);
+      ASSERT_FALSE(TeamTableAsNew(table(), sameMembers)) << name << ", " << changeName << ", team " << team;
+      ResetProgramState();
+      EXPECT_TRUE(TeamTableAsNew(table(), sameMembers)) << name << ", " << changeName << ", team " << team;
     }
   }
-  // Every team at once, as a ranking or the news fills them, and a second reset after it.
-  for (const auto& [tableName, table] : tables) {
-    for (long team = 1; team <= MaxTeamNumber; ++team) table()[team].SeasonYear = 1985;
-    ResetProgramState();
-    EXPECT_TRUE(asNew(table())) << tableName;
-    ResetProgramState();
-    EXPECT_TRUE(asNew(table())) << tableName;
-  }
+  for (long team = 1; team <= MaxTeamNumber; ++team) scribble(table()[team]);
+  ResetProgramState();
+  EXPECT_TRUE(TeamTableAsNew(table(), sameMembers)) << name;
+  ResetProgramState();
+  EXPECT_TRUE(TeamTableAsNew(table(), sameMembers)) << name;
+}
+
+// The team records the standings rank and the main screen's copies of the team records and of
+// their colours and logos are given back, at a reset, only where they were reached since the
+// last one: whichever way an entry was changed, a reset gives every one back as new.
+TEST(ProgramReset, TablesByTeamComeBackAsNewWhicheverWayTheyWereChanged) {
+  auto scribbleTeam = [](TeamRecord& r) {
+    r.Nickname = "Harriers";
+    r.Wins = 9;
+    r.PointsFor = 300;
+    r.Email = "club@example.org";
+    r.ExtraPointsMadeOpp = 2;
+  };
+  auto sameTeam = [](const TeamRecord& a, const TeamRecord& b) {
+    return a.Nickname == b.Nickname && a.Wins == b.Wins && a.PointsFor == b.PointsFor && a.Email == b.Email &&
+           a.ExtraPointsMadeOpp == b.ExtraPointsMadeOpp;
+  };
+  auto scribbleMisc = [](TeamMisc& m) {
+    m.HomeBackColor = 0x123456;
+    m.LogoImageFile = "Logo.jpg";
+    m.InstantMessage = "hello";
+    m.AbbreviationCopies[3] = "CHI";
+  };
+  auto sameMisc = [](const TeamMisc& a, const TeamMisc& b) {
+    return a.HomeBackColor == b.HomeBackColor && a.LogoImageFile == b.LogoImageFile &&
+           a.InstantMessage == b.InstantMessage && a.AbbreviationCopies == b.AbbreviationCopies;
+  };
+  ExpectTeamTableComesBackAsNew<TeamRecord>(
+      "ranking teams", []() -> ByTeamTouched<TeamRecord>& { return Standings.RankingTeams; }, scribbleTeam, sameTeam);
+  ExpectTeamTableComesBackAsNew<TeamRecord>(
+      "team record cache", []() -> ByTeamTouched<TeamRecord>& { return MainScreenTables.TeamRecordCache; },
+      scribbleTeam, sameTeam);
+  ExpectTeamTableComesBackAsNew<TeamMisc>(
+      "team misc cache", []() -> ByTeamTouched<TeamMisc>& { return MainScreen.TeamMiscCache; }, scribbleMisc, sameMisc);
 }
 
 // The large states a reset builds again from their members' own initializers: each member a
