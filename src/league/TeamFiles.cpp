@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -423,12 +425,35 @@ uint8_t* GameDataRecordIn(uint8_t* block, int p) {
 
 }  // namespace
 
+namespace {
+
+// A game-data record decoded as its field list decodes it. Every field lies inside the
+// record, which is whole in memory, and on a little-endian host each array of the record is
+// its bytes as they stand: a team's hundred records are then copied a block at a time
+// instead of walked a byte at a time.
+void DecodeGameDataRecord(const uint8_t* bytes, TeamGameData& r) {
+  if constexpr (std::endian::native != std::endian::little) {
+    DecodeRecord(bytes, r);
+  } else {
+    static_assert(sizeof(r.GameFiguresA) == 60 && sizeof(r.GameFiguresB) == 30 && sizeof(r.GameFiguresC) == 60);
+    std::memcpy(r.Raw.data(), bytes, TeamGameData::RecordLength);
+    r.GameDataMarker = bytes[0];
+    std::memcpy(r.GameFiguresA.begin(), bytes + 1, sizeof(r.GameFiguresA));
+    std::memcpy(r.GameFiguresB.begin(), bytes + 61, sizeof(r.GameFiguresB));
+    std::memcpy(r.GameFiguresC.begin(), bytes + 91, sizeof(r.GameFiguresC));
+    r.GameFiguresCount = bytes[151];
+  }
+}
+
+}  // namespace
+
 void ReadTeamGameData(int t) {
   if (!ValidTeam(t)) return;
   // Record by record: the file keeps the team's block in memory, and each record is decoded
-  // from a copy of its own bytes only.
+  // from its own bytes there.
   RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
-  for (int p = 1; p <= RosterSize; ++p) ReadInto(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]);
+  for (int p = 1; p <= RosterSize; ++p)
+    DecodeGameDataRecord(f.View(GameDataRecordNumber(t, p)), League.LeaguePlayerGameData[p][t]);
 }
 
 bool WriteTeamGameData(int t) {
