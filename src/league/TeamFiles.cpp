@@ -1,4 +1,5 @@
 #include "league/TeamFiles.h"
+#include "league/PlayerRecordDecode.h"
 #include "league/TeamFileBytes.h"
 
 #include <algorithm>
@@ -563,7 +564,7 @@ RosterFileImage::RosterFileImage(std::string_view path)
 
 void ReadRosterPlayer(const RosterFileImage& roster, int formatWord, int t, int s, int p) {
   // Every record number of a roster lies inside the image (RosterFileRecords).
-  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { DecodeRecord(roster.Record(n), record); });
+  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { DecodePlayerRecord(roster.Record(n), record); });
 }
 
 namespace {
@@ -615,10 +616,30 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
       [](int64_t, const uint8_t*) {});
 }
 
+namespace {
+
+// ClearSlotPlayerRecords for a slot whose roster is about to be read under formatWord: a
+// record of the group the read decodes is written there member by member (from zeros past the
+// file's end), so only the records that numbering does not store are cleared with the rest.
+void ClearSlotRecordsLeftUnread(int s, int formatWord) {
+  LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+      if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
+    });
+    L.AlternateRealityRatings[s][p] = AlternateRecord{};
+    L.PlayerNicknames[s][p].clear();
+    for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
+    L.RosterSlotKeptRecords[s][p] = 0;
+  }
+}
+
+}  // namespace
+
 void ReadTeamRoster(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return;
-  ClearSlotPlayerRecords(s);
   const int formatWord = League.SlotTeam[s].FormatWord;
+  ClearSlotRecordsLeftUnread(s, formatWord);
   const RosterFileImage roster(LeagueFilePath(RosterFileName(t)));
   for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(roster, formatWord, t, s, p);
 }
