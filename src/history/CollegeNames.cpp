@@ -83,7 +83,8 @@ const CollegeVariantRow CollegeVariantTable[] = {
 
 // The rows the per-player pass applies itself, before the full normalisation runs; each has
 // the same result as its row of the full table.
-const std::pair<const char*, const char*> PassCollegeRows[] = {
+// Held as views, so that a name is compared only with the rows of its own length.
+constexpr std::pair<std::string_view, std::string_view> PassCollegeRows[] = {
     {"Ohio University", "Ohio"},
     {"Nevada-Reno", "Nevada"},
     {"Southeast Louisiana", "Southeastern Louisiana"},
@@ -128,8 +129,9 @@ std::string CanonicalCollegeName(const std::string& college) {
 }
 
 std::string PassCollegeName(const std::string& college) {
+  const std::string_view name = college;
   for (const auto& [variant, result] : PassCollegeRows)
-    if (college == variant) return result;
+    if (name == variant) return std::string(result);
   return college;
 }
 

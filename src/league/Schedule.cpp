@@ -63,13 +63,15 @@ std::string FolderKey(const std::string& folder) {
 
 bool TeamInUse(int teamNumber) {
   if (teamNumber < 1 || teamNumber > MaxTeamNumber) return false;
-  return !Trim(League.TeamCityNames[teamNumber]).empty();
+  return !TrimView(League.TeamCityNames[teamNumber]).empty();
 }
 
 void MarkGamesOfUnusedTeams(long count) {
+  // Only a game that is marked is asked for writing: the others stay copies of what the load
+  // kept, and the next load need not copy them again.
   for (long i = 1; i <= count; ++i) {
-    ScheduleGame& g = Schedule.ScheduleGames[i];
-    if (!TeamInUse(g.VisitorTeam) || !TeamInUse(g.HomeTeam)) g.Status = "E";
+    const ScheduleGame& g = std::as_const(Schedule).ScheduleGames[i];
+    if (!TeamInUse(g.VisitorTeam) || !TeamInUse(g.HomeTeam)) Schedule.ScheduleGames[i].Status = "E";
   }
 }
 
@@ -219,7 +221,22 @@ struct KeptScheduleFiles {
   // marked as one of a team not in use), at index i - 1.
   std::vector<ScheduleGame> Games;
   std::vector<ScheduleGameDetail> Details;
+  // Each item's version number, new whenever the item is decoded, so that the tables copy
+  // only the items that changed since they last copied them.
+  std::vector<uint64_t> GameVersions;
+  std::vector<uint64_t> DetailVersions;
+
+  void CopyInto(ScheduleState& schedule, long count) const {
+    schedule.ScheduleGames.CopyFirst(Games, GameVersions, count);
+    schedule.ScheduleGameDetails.CopyFirst(Details, DetailVersions, count);
+  }
 };
+
+// Never 0, never the same twice.
+uint64_t NewItemVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
 
 KeptScheduleFiles& KeptFiles() {
   static KeptScheduleFiles kept;
@@ -324,22 +341,26 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
   const long keptGames = static_cast<long>(kept.Games.size());
   kept.Games.resize(static_cast<std::size_t>(count));
   kept.Details.resize(static_cast<std::size_t>(count));
+  kept.GameVersions.resize(static_cast<std::size_t>(count));
+  kept.DetailVersions.resize(static_cast<std::size_t>(count));
   // Only the bytes the fields read are compared.
   const std::size_t gameBytes = BytesFieldsReach<ScheduleGame>();
   const std::size_t detailBytes = BytesFieldsReach<ScheduleGameDetail>();
   for (long i = 1; i <= count; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     const bool held = i <= keptGames;
-    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength, gameBytes))
+    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength, gameBytes)) {
       DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
+      kept.GameVersions[at] = NewItemVersion();
+    }
     if (!held || !SameRecordBytes(sked2.Bytes(), kept.Sked2.Bytes(), i, ScheduleGameDetail::RecordLength, detailBytes)) {
       ScheduleGameDetail& d = kept.Details[at];
       DecodeImageRecord(sked2.Bytes(), i, d);
       if (d.Marker != ScheduleGameDetail::InitialisedMarker) InitialiseDetail(d);
+      kept.DetailVersions[at] = NewItemVersion();
     }
   }
-  Schedule.ScheduleGames.CopyFirst(kept.Games, count);
-  Schedule.ScheduleGameDetails.CopyFirst(kept.Details, count);
+  kept.CopyInto(Schedule, count);
   kept.Sked = std::move(sked);
   kept.Sked2 = std::move(sked2);
   kept.Valid = !kept.Sked.HostPath.empty() && !kept.Sked2.HostPath.empty();
@@ -397,8 +418,7 @@ void LoadSchedule() {
   bool sked2Unchanged = false;
   ScheduleFileImage sked2 = ImageOf(sked2Path, kept.Valid ? &kept.Sked2 : nullptr, sked2Unchanged);
   if (skedUnchanged && sked2Unchanged) {
-    Schedule.ScheduleGames.CopyFirst(kept.Games, count);
-    Schedule.ScheduleGameDetails.CopyFirst(kept.Details, count);
+    kept.CopyInto(Schedule, count);
   } else {
     if (skedUnchanged) sked = kept.Sked;
     if (sked2Unchanged) sked2 = kept.Sked2;

@@ -122,48 +122,124 @@ void Fields(IO& io, ScheduleGameDetail& r) {
 }
 
 // A table of entries 1 to N that behaves as N blank entries but stores only those up to the
-// highest one touched, so that a reset of the program state costs nothing. Touching an entry
-// past those stored adds blank entries; entries already stored never move.
+// highest one touched. Touching an entry past those stored makes it and those before it
+// blank; entries already stored never move.
+//
+// A league's schedule is made blank by every reset of the program state and then loaded again
+// from the same games, hundreds of entries of dozens of texts each. So a table keeps the
+// storage of entries it no longer counts as stored (and a table destroyed hands its storage to
+// the next one made), and an entry copied from a source item under a version number is not
+// copied again while the item keeps that number and nobody has asked for the entry for writing
+// since. A reference taken for writing is good until the next copy over the table.
 template <class T, long N>
 class GrowingTable {
  public:
   static constexpr long LastIndex = N;
 
+  GrowingTable() { entries_.swap(Spare()); }
+  GrowingTable(const GrowingTable& other)
+      : entries_(other.entries_.begin(), other.entries_.begin() + other.stored_), stored_(other.stored_) {}
+  GrowingTable(GrowingTable&& other) noexcept : entries_(std::move(other.entries_)), stored_(other.stored_) {
+    other.entries_.clear();
+    other.stored_ = 0;
+  }
+  // Assignment writes over the stored entries in place.
+  GrowingTable& operator=(const GrowingTable& other) {
+    if (this == &other) return *this;
+    const auto count = static_cast<std::size_t>(other.stored_);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (k < entries_.size()) {
+        entries_[k] = other.entries_[k];
+      } else {
+        entries_.push_back(other.entries_[k]);
+      }
+    }
+    stored_ = other.stored_;
+    return *this;
+  }
+  GrowingTable& operator=(GrowingTable&& other) noexcept {
+    if (this == &other) return *this;
+    entries_.swap(other.entries_);
+    stored_ = other.stored_;
+    other.stored_ = 0;
+    return *this;
+  }
+  ~GrowingTable() {
+    if (entries_.size() > Spare().size()) entries_.swap(Spare());
+  }
+
   T& operator[](long i) {
     Check(i);
-    if (i > Stored()) items_.resize(static_cast<std::size_t>(i));
-    return items_[static_cast<std::size_t>(i - 1)];
+    if (i > stored_) Grow(i);
+    Entry& e = entries_[static_cast<std::size_t>(i - 1)];
+    e.Version = 0;  // the caller may write it
+    return e.Item;
   }
   const T& operator[](long i) const {
     Check(i);
     static const T blank{};
-    return i > Stored() ? blank : items_[static_cast<std::size_t>(i - 1)];
+    return i > stored_ ? blank : entries_[static_cast<std::size_t>(i - 1)].Item;
   }
-  long Stored() const { return static_cast<long>(items_.size()); }
-  // Entries 1 to `count` become copies of `from`'s first items in order; an entry not stored
-  // yet is made as the copy, not made blank first and then written over.
-  void CopyFirst(const std::vector<T>& from, long count) {
-    count = std::min(count, static_cast<long>(from.size()));
-    if (count > 0) Check(count);
-    for (long i = 1; i <= count; ++i) {
-      const T& item = from[static_cast<std::size_t>(i - 1)];
-      if (i <= Stored()) {
-        items_[static_cast<std::size_t>(i - 1)] = item;
-      } else {
-        items_.push_back(item);
-      }
-    }
+  long Stored() const { return stored_; }
+  // Entries 1 to `count` become copies of `from`'s first items in order.
+  void CopyFirst(const std::vector<T>& from, long count) { CopyFirst(from, nullptr, count); }
+  // The same, where item k of `from` carries the version number versions[k] (never 0, and
+  // never given to another value): an entry that holds a copy of the item under the same
+  // number is left as it is.
+  void CopyFirst(const std::vector<T>& from, const std::vector<uint64_t>& versions, long count) {
+    CopyFirst(from, &versions, count);
   }
   // Entries from `first` on are blank again.
   void ClearFrom(long first) {
-    if (first <= Stored()) items_.resize(static_cast<std::size_t>(std::max(first, 1L) - 1));
+    if (first <= stored_) stored_ = std::max(first, 1L) - 1;
   }
 
  private:
+  struct Entry {
+    T Item{};
+    uint64_t Version = 0;  // the source item's version Item is a copy of (0: none)
+  };
+
   static void Check(long i) {
     if (i < 1 || i > N) IndexOutOfRange(i, 1, N);
   }
-  std::deque<T> items_;
+  // Storage a destroyed table left for the next one.
+  static std::deque<Entry>& Spare() {
+    static std::deque<Entry> spare;
+    return spare;
+  }
+  // Entries stored_ + 1 to i become stored, blank.
+  void Grow(long i) {
+    const auto kept = std::min(static_cast<std::size_t>(i), entries_.size());
+    for (auto k = static_cast<std::size_t>(stored_); k < kept; ++k) {
+      entries_[k].Item = T{};
+      entries_[k].Version = 0;
+    }
+    if (static_cast<std::size_t>(i) > entries_.size()) entries_.resize(static_cast<std::size_t>(i));
+    stored_ = i;
+  }
+  void CopyFirst(const std::vector<T>& from, const std::vector<uint64_t>* versions, long count) {
+    count = std::min(count, static_cast<long>(from.size()));
+    if (versions) count = std::min(count, static_cast<long>(versions->size()));
+    if (count <= 0) return;
+    Check(count);
+    for (long i = 1; i <= count; ++i) {
+      const auto k = static_cast<std::size_t>(i - 1);
+      const uint64_t version = versions ? (*versions)[k] : 0;
+      if (k < entries_.size()) {
+        Entry& e = entries_[k];
+        if (version != 0 && e.Version == version) continue;
+        e.Item = from[k];
+        e.Version = version;
+      } else {
+        entries_.push_back(Entry{from[k], version});
+      }
+    }
+    stored_ = std::max(stored_, count);
+  }
+
+  std::deque<Entry> entries_;  // the first stored_ are the table's entries, the rest spare
+  long stored_ = 0;
 };
 
 struct ScheduleState {

@@ -1,4 +1,5 @@
 #include "league/TeamFiles.h"
+#include "league/PlayerRecordDecode.h"
 #include "league/TeamFileBytes.h"
 
 #include <algorithm>
@@ -444,12 +445,35 @@ void EncodeTeamGameData(const TeamGameData& r, uint8_t* bytes) {
 
 }  // namespace
 
+namespace {
+
+// A game-data record decoded as its field list decodes it. Every field lies inside the
+// record, which is whole in memory, and on a little-endian host each array of the record is
+// its bytes as they stand: a team's hundred records are then copied a block at a time
+// instead of walked a byte at a time.
+void DecodeGameDataRecord(const uint8_t* bytes, TeamGameData& r) {
+  if constexpr (std::endian::native != std::endian::little) {
+    DecodeRecord(bytes, r);
+  } else {
+    static_assert(sizeof(r.GameFiguresA) == 60 && sizeof(r.GameFiguresB) == 30 && sizeof(r.GameFiguresC) == 60);
+    std::memcpy(r.Raw.data(), bytes, TeamGameData::RecordLength);
+    r.GameDataMarker = bytes[0];
+    std::memcpy(r.GameFiguresA.begin(), bytes + 1, sizeof(r.GameFiguresA));
+    std::memcpy(r.GameFiguresB.begin(), bytes + 61, sizeof(r.GameFiguresB));
+    std::memcpy(r.GameFiguresC.begin(), bytes + 91, sizeof(r.GameFiguresC));
+    r.GameFiguresCount = bytes[151];
+  }
+}
+
+}  // namespace
+
 void ReadTeamGameData(int t) {
   if (!ValidTeam(t)) return;
   // Record by record: the file keeps the team's block in memory, and each record is decoded
-  // from a copy of its own bytes only.
+  // from its own bytes there.
   RecordFile f(LeagueFilePath(GameDataFileName), TeamGameData::RecordLength);
-  for (int p = 1; p <= RosterSize; ++p) ReadInto(f, GameDataRecordNumber(t, p), League.LeaguePlayerGameData[p][t]);
+  for (int p = 1; p <= RosterSize; ++p)
+    DecodeGameDataRecord(f.View(GameDataRecordNumber(t, p)), League.LeaguePlayerGameData[p][t]);
 }
 
 bool WriteTeamGameData(int t) {
@@ -559,7 +583,7 @@ RosterFileImage::RosterFileImage(std::string_view path)
 
 void ReadRosterPlayer(const RosterFileImage& roster, int formatWord, int t, int s, int p) {
   // Every record number of a roster lies inside the image (RosterFileRecords).
-  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { DecodeRecord(roster.Record(n), record); });
+  ReadRosterPlayerWith(formatWord, t, s, p, [&](int64_t n, auto& record) { DecodePlayerRecord(roster.Record(n), record); });
 }
 
 namespace {
@@ -611,10 +635,30 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
       [](int64_t, const uint8_t*) {});
 }
 
+namespace {
+
+// ClearSlotPlayerRecords for a slot whose roster is about to be read under formatWord: a
+// record of the group the read decodes is written there member by member (from zeros past the
+// file's end), so only the records that numbering does not store are cleared with the rest.
+void ClearSlotRecordsLeftUnread(int s, int formatWord) {
+  LeagueState& L = League;
+  for (int p = 1; p <= RosterSize; ++p) {
+    ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+      if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
+    });
+    L.AlternateRealityRatings[s][p] = AlternateRecord{};
+    L.PlayerNicknames[s][p].clear();
+    for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
+    L.RosterSlotKeptRecords[s][p] = 0;
+  }
+}
+
+}  // namespace
+
 void ReadTeamRoster(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return;
-  ClearSlotPlayerRecords(s);
   const int formatWord = League.SlotTeam[s].FormatWord;
+  ClearSlotRecordsLeftUnread(s, formatWord);
   const RosterFileImage roster(LeagueFilePath(RosterFileName(t)));
   for (int p = 1; p <= RosterSize; ++p) ReadRosterPlayer(roster, formatWord, t, s, p);
 }

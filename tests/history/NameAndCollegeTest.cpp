@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "history/CollegeRows.h"
 #include "history/CorrectionTables.h"
 #include "history/HistoryCorrections.h"
 #include "league/LeagueState.h"
@@ -11,6 +12,37 @@
 
 namespace gv {
 namespace {
+
+// The pass's own college rows: a name is renamed only when it is a row's variant exactly, and
+// then to what the full normalisation makes of it.
+TEST(PassCollegeRows, OnlyAnExactVariantIsRenamed) {
+  struct Case {
+    const char* college;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Ohio University", "Ohio"},
+      {"Tennessee-Chattanooga", "Chattanooga"},  // the last row
+      {"UTEP", "Texas-El Paso"},                 // the shortest row
+      {"Missouri Western State", "Missouri Western"},
+      {"Concordia", "Concordia (QB)"},
+      {"St. Mary's", "St. Mary's (CA)"},
+      // Names a row does not name exactly stay as they are.
+      {"Ohio Universit", "Ohio Universit"},
+      {"Ohio University ", "Ohio University "},
+      {" UTEP", " UTEP"},
+      {"utep", "utep"},
+      {"UTEPS", "UTEPS"},
+      {"UTE", "UTE"},
+      {"Ohio", "Ohio"},
+      {"Missouri Southern State", "Missouri Southern State"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PassCollegeName(c.college), c.result) << '"' << c.college << '"';
+  for (const Case& c : cases) {
+    if (std::string(c.college) != c.result) EXPECT_EQ(CanonicalCollegeName(c.college), c.result) << c.college;
+  }
+}
 
 constexpr int S = 2;
 constexpr int P = 7;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "league/PlayerRecords.h"
+#include <string>
+#include <vector>
+
+#include "league/PlayerRecordDecode.h"
 #include "RecordBytes.h"
 
 namespace gv {
@@ -414,6 +417,80 @@ TEST(PlayerUsageLayout, ReadsEachFieldAtItsOffset) {
   EXPECT_EQ(r.GunnerNumber, 2);
   EXPECT_EQ(r.ExtraPointKickerRole, 1);
   EXPECT_EQ(r.UsageDefaultsMarker, 77);
+}
+
+
+// ---- The whole-record decode of a roster's load ----
+
+// Images that tell a field from its neighbours: every byte distinct (both ways round), the
+// limits of a byte, blank and zero-padded texts, and random bytes.
+std::vector<std::vector<uint8_t>> DecodeCases() {
+  std::vector<std::vector<uint8_t>> cases;
+  std::vector<uint8_t> rising(PlayerRecordLength), falling(PlayerRecordLength);
+  for (int i = 0; i < PlayerRecordLength; ++i) {
+    rising[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i + 1);
+    falling[static_cast<std::size_t>(i)] = static_cast<uint8_t>(255 - i);
+  }
+  cases.push_back(rising);
+  cases.push_back(falling);
+  cases.emplace_back(PlayerRecordLength, 0);
+  cases.emplace_back(PlayerRecordLength, 0xFF);
+  cases.emplace_back(PlayerRecordLength, 0x80);
+  cases.emplace_back(PlayerRecordLength, ' ');
+  std::vector<uint8_t> texts(PlayerRecordLength, ' ');
+  for (int i = 0; i < PlayerRecordLength; i += 3) texts[static_cast<std::size_t>(i)] = 'A' + static_cast<uint8_t>(i % 26);
+  for (int i = 1; i < PlayerRecordLength; i += 7) texts[static_cast<std::size_t>(i)] = 0;
+  cases.push_back(texts);
+  for (unsigned seed : {1u, 2u, 77u}) cases.push_back(test::PatternBytes(PlayerRecordLength, seed));
+  return cases;
+}
+
+template <class R>
+class WholePlayerRecordDecode : public ::testing::Test {};
+using PlayerRecordTypes = ::testing::Types<PlayerIdentity, PlayerSeasonStats, PlayerExtraStats, PlayerStatArrays,
+                                           PlayerRatings, PlayerTraits, PlayerUsage>;
+TYPED_TEST_SUITE(WholePlayerRecordDecode, PlayerRecordTypes);
+
+// The load decodes over what the slot held before without clearing it: every member must come
+// out as the field list decodes the bytes into a fresh record. The encoding starts from Raw
+// and writes every member over it, so with Raw equal it differs wherever a member does.
+TYPED_TEST(WholePlayerRecordDecode, EveryMemberIsWhatTheFieldListDecodesWhateverTheRecordHeld) {
+  const auto cases = DecodeCases();
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    TypeParam expected;
+    DecodeRecord(cases[c].data(), expected);
+    for (unsigned held : {0u, 5u, 6u}) {
+      TypeParam got;
+      if (held != 0) DecodeRecord(test::PatternBytes(PlayerRecordLength, held).data(), got);
+      DecodePlayerRecord(cases[c].data(), got);
+      EXPECT_EQ(got.Raw, expected.Raw) << "case " << c << ", held " << held;
+      EXPECT_EQ(EncodeRecord(got), EncodeRecord(expected)) << "case " << c << ", held " << held;
+      EXPECT_EQ(EncodeRecord(got), cases[c]) << "case " << c << ", held " << held;
+    }
+  }
+}
+
+TEST(WholePlayerRecordDecodeFields, NamedFieldsAtTheEdgesOfTheRecord) {
+  std::vector<uint8_t> b(PlayerRecordLength);
+  for (int i = 0; i < PlayerRecordLength; ++i) b[static_cast<std::size_t>(i)] = static_cast<uint8_t>(i + 1);
+  PutText(b, 10, 20, "Ridgeway,Tamsin");
+  PlayerIdentity id;
+  id.FullName = "Someone,Else Entirely";
+  id.PenaltyLetter = "Q";
+  DecodePlayerRecord(b.data(), id);
+  EXPECT_EQ(id.UniformNumber, 1);
+  EXPECT_EQ(id.FullName, "Ridgeway,Tamsin");
+  EXPECT_EQ(id.PenaltyLetter, std::string(1, static_cast<char>(50)));
+  EXPECT_EQ(id.KickoffAdjust, static_cast<int16_t>(90 | (91 << 8)));
+  EXPECT_EQ(id.Salary, static_cast<int32_t>(97 | (98 << 8) | (99 << 16) | (100 << 24)));
+  PlayerSeasonStats stats;
+  stats.InjuryLetter = "X";
+  b[99] = ' ';
+  DecodePlayerRecord(b.data(), stats);
+  EXPECT_EQ(stats.Games, 1);
+  EXPECT_EQ(stats.RushAttempts, static_cast<int16_t>(5 | (6 << 8)));
+  EXPECT_EQ(stats.ForcedFumbles, 99);
+  EXPECT_EQ(stats.InjuryLetter, "");
 }
 
 }  // namespace

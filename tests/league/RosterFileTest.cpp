@@ -205,6 +205,91 @@ TEST_F(RosterFile, ARosterReadFromItsWholeImageIsTheRosterReadRecordByRecord) {
   }
 }
 
+// Fills every table of the slot a roster's load sets with bytes of its own, as another
+// team's roster and files would leave them.
+void FillSlotAsAnotherTeamLeftIt(int s) {
+  LeagueState& L = League;
+  for (int p = 1; p <= 100; ++p) {
+    const auto bytes = [p](unsigned k, std::size_t n) { return test::PatternBytes(n, static_cast<unsigned>(p) * 16 + k); };
+    DecodeRecord(bytes(1, 100).data(), L.SlotPlayerIds[s][p]);
+    DecodeRecord(bytes(2, 100).data(), L.SlotPlayerStats[1][s][p]);
+    DecodeRecord(bytes(3, 100).data(), L.SlotPlayerStats[2][s][p]);
+    DecodeRecord(bytes(4, 100).data(), L.SlotPlayerExtraStats[2][s][p]);
+    DecodeRecord(bytes(5, 100).data(), L.SlotPlayerStatArrays[2][s][p]);
+    DecodeRecord(bytes(6, 100).data(), L.SlotPlayerRatings[s][p]);
+    DecodeRecord(bytes(7, 100).data(), L.SlotPlayerTraits[s][p]);
+    DecodeRecord(bytes(8, 100).data(), L.SlotPlayerUsage[s][p]);
+    DecodeRecord(bytes(9, AlternateRecord::RecordLength).data(), L.AlternateRealityRatings[s][p]);
+    for (int set = 1; set <= StatSetCount; ++set)
+      DecodeRecord(bytes(9 + static_cast<unsigned>(set), Stat2000Record::RecordLength).data(),
+                   L.SlotTeamStatBlocks[set][s][p]);
+    L.PlayerNicknames[s][p] = "Nick" + std::to_string(p);
+    L.RosterSlotKeptRecords[s][p] = 8;
+  }
+}
+
+// SlotRecords and the tables of the slot the roster's load clears without reading.
+std::vector<std::vector<uint8_t>> SlotTables(int s) {
+  auto records = SlotRecords(s);
+  const LeagueState& L = League;
+  for (int p = 1; p <= 100; ++p) {
+    records.push_back(EncodeRecord(L.AlternateRealityRatings[s][p]));
+    for (int set = 1; set <= StatSetCount; ++set) records.push_back(EncodeRecord(L.SlotTeamStatBlocks[set][s][p]));
+    records.emplace_back(L.PlayerNicknames[s][p].begin(), L.PlayerNicknames[s][p].end());
+  }
+  return records;
+}
+
+// A roster's load clears only what it does not read: whatever the slot held, it must end as a
+// slot cleared in full and then read record by record, for each numbering, for a file that
+// ends early (records past its end read as zeros) and for no file at all.
+TEST_F(RosterFile, ARosterLoadLeavesTheSlotAsAFullClearingAndARecordByRecordReadWould) {
+  const std::string path = LeagueFilePath(RosterFileName(5));
+  auto writeRecords = [&path](int64_t records) {
+    std::string bytes;
+    for (int64_t n = 1; n <= records; ++n) {
+      auto record = test::PatternBytes(100, static_cast<unsigned>(n) + 5000);
+      record[2] = n % 2 == 0 ? 5 : record[2];
+      bytes.append(record.begin(), record.end());
+    }
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+  };
+  struct Case {
+    const char* what;
+    int formatWord;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"format 2004, whole", 2004, [&] { writeRecords(800); }},
+      {"format 2004, ending inside player 60's records", 2004, [&] { writeRecords(415); }},
+      {"format 2004, ending before the first usage record", 2004, [&] { writeRecords(525); }},
+      {"old, 300 records", 0, [&] { writeRecords(300); }},
+      {"old, a 2004 file read under another format word", 1999, [&] { writeRecords(800); }},
+      {"old, ending inside player 40's records", 0, [&] { writeRecords(119); }},
+      {"missing", 2004, [&] { DeleteFile(path); }},
+      {"missing, old", 0, [&] { DeleteFile(path); }},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    FillSlotAsAnotherTeamLeftIt(1);
+    ClearSlotPlayerRecords(1);
+    {
+      RecordFile f(path, PlayerRecordLength);
+      for (int p = 1; p <= 100; ++p) ReadRosterPlayer(f, c.formatWord, 5, 1, p);
+    }
+    FillSlotAsAnotherTeamLeftIt(2);
+    League.SlotTeam[2].FormatWord = static_cast<int16_t>(c.formatWord);
+    ReadTeamRoster(5, 2);
+    const auto want = SlotTables(1), got = SlotTables(2);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]) << c.what << ", entry " << i;
+    for (int p = 1; p <= 100; ++p) {
+      ASSERT_EQ(League.SlotPlayerIds[2][p].FullName, League.SlotPlayerIds[1][p].FullName) << c.what << ", " << p;
+      ASSERT_EQ(League.PlayerNicknames[2][p], "") << c.what << ", " << p;
+    }
+  }
+}
+
 TEST_F(RosterFile, OldRosterIsWrittenBackInThe2004NumberingAndReadsSoAfterwards) {
   WriteOldRoster(4);
   League.SlotTeam[1].FormatWord = 1999;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -263,6 +266,124 @@ TEST(ScheduleTables, CopyingTheFirstEntriesWritesThemAndLeavesTheRest) {
       }
     }
   }
+}
+
+// A table copied under version numbers holds, after every step, what a table copied plainly
+// holds and what a plain list of the stored entries holds: an entry is left uncopied only
+// while it is a copy of the item's same version, and an entry touched again is blank.
+TEST(ScheduleTables, ACopyUnderVersionsHoldsWhatAPlainCopyHolds) {
+  enum class Op { Copy, Write, Change, Clear, Remake, Touch };
+  struct Step {
+    Op op;
+    long n;  // entries copied, entry written, changed or touched, first entry cleared
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"copied twice from the same items", {{Op::Copy, 4}, {Op::Copy, 4}}},
+      {"an entry written between two copies", {{Op::Copy, 4}, {Op::Write, 2}, {Op::Copy, 4}}},
+      {"the first and the last entry written", {{Op::Copy, 4}, {Op::Write, 1}, {Op::Write, 4}, {Op::Copy, 4}}},
+      {"an item changed between two copies", {{Op::Copy, 4}, {Op::Change, 3}, {Op::Copy, 4}}},
+      {"the table remade and copied again", {{Op::Copy, 4}, {Op::Remake, 0}, {Op::Copy, 4}}},
+      {"an entry written before the table is remade", {{Op::Copy, 4}, {Op::Write, 2}, {Op::Remake, 0}, {Op::Copy, 4}}},
+      {"an entry touched in a remade table", {{Op::Copy, 4}, {Op::Remake, 0}, {Op::Touch, 3}}},
+      {"fewer copied into a remade table", {{Op::Copy, 4}, {Op::Remake, 0}, {Op::Copy, 2}}},
+      {"an entry touched past a copy into a remade table", {{Op::Copy, 4}, {Op::Remake, 0}, {Op::Copy, 2}, {Op::Touch, 4}}},
+      {"entries cleared and touched again", {{Op::Copy, 4}, {Op::Clear, 2}, {Op::Touch, 4}}},
+      {"entries cleared and copied again", {{Op::Copy, 4}, {Op::Clear, 1}, {Op::Copy, 3}}},
+      {"entries cleared, touched and copied again", {{Op::Copy, 4}, {Op::Clear, 1}, {Op::Touch, 2}, {Op::Copy, 4}}},
+      {"more asked for than given", {{Op::Copy, 6}, {Op::Change, 1}, {Op::Copy, 6}}},
+  };
+  using Table = GrowingTable<ScheduleGameDetail, MaxScheduleGames>;
+  for (const Case& c : cases) {
+    std::vector<ScheduleGameDetail> items(4);
+    std::vector<uint64_t> versions(4);
+    uint64_t lastVersion = 1000;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      items[k] = Detail("star " + std::to_string(k + 1));
+      items[k].LeaderLines[5] = std::string(90, static_cast<char>('a' + k));
+      versions[k] = ++lastVersion;
+    }
+    std::optional<Table> versioned(std::in_place), plain(std::in_place);
+    std::vector<ScheduleGameDetail> stored;  // the entries both tables store, as a plain list
+    const auto touch = [&](long n) {
+      if (static_cast<long>(stored.size()) < n) stored.resize(static_cast<std::size_t>(n));
+      return &stored[static_cast<std::size_t>(n - 1)];
+    };
+    for (const Step& step : c.steps) {
+      switch (step.op) {
+        case Op::Copy: {
+          versioned->CopyFirst(items, versions, step.n);
+          plain->CopyFirst(items, step.n);
+          const long copied = std::min(step.n, static_cast<long>(items.size()));
+          for (long i = 1; i <= copied; ++i) *touch(i) = items[static_cast<std::size_t>(i - 1)];
+          break;
+        }
+        case Op::Write:
+          for (Table* t : {&*versioned, &*plain}) (*t)[step.n].ScoringLines[7] = "written";
+          touch(step.n)->ScoringLines[7] = "written";
+          break;
+        case Op::Change:
+          items[static_cast<std::size_t>(step.n - 1)].StarLine = "changed";
+          versions[static_cast<std::size_t>(step.n - 1)] = ++lastVersion;
+          break;
+        case Op::Clear:
+          versioned->ClearFrom(step.n);
+          plain->ClearFrom(step.n);
+          if (static_cast<long>(stored.size()) >= step.n) stored.resize(static_cast<std::size_t>(step.n - 1));
+          break;
+        case Op::Remake:
+          // As a reset of the program state remakes it where it stands.
+          versioned.reset();
+          versioned.emplace();
+          plain.reset();
+          plain.emplace();
+          stored.clear();
+          break;
+        case Op::Touch:
+          EXPECT_EQ((*versioned)[step.n], *touch(step.n)) << c.what;
+          EXPECT_EQ((*plain)[step.n], *touch(step.n)) << c.what;
+          break;
+      }
+      ASSERT_EQ(versioned->Stored(), static_cast<long>(stored.size())) << c.what;
+      ASSERT_EQ(plain->Stored(), static_cast<long>(stored.size())) << c.what;
+      const Table& v = *versioned;
+      const Table& p = *plain;
+      for (long i = 1; i <= 6; ++i) {
+        const ScheduleGameDetail expected =
+            i <= static_cast<long>(stored.size()) ? stored[static_cast<std::size_t>(i - 1)] : ScheduleGameDetail{};
+        EXPECT_EQ(v[i], expected) << c.what << ", entry " << i;
+        EXPECT_EQ(p[i], expected) << c.what << ", entry " << i;
+      }
+    }
+  }
+}
+
+TEST(ScheduleTables, CopiesAndAssignmentsHoldTheStoredEntriesOnly) {
+  GrowingTable<ScheduleGame, MaxScheduleGames> games;
+  for (long i = 1; i <= 5; ++i) games[i].Week = static_cast<uint8_t>(i);
+  games.ClearFrom(3);
+  const GrowingTable<ScheduleGame, MaxScheduleGames> copy = games;
+  EXPECT_EQ(copy.Stored(), 2);
+  EXPECT_EQ(copy[3], ScheduleGame());
+
+  GrowingTable<ScheduleGame, MaxScheduleGames> assigned;
+  for (long i = 1; i <= 4; ++i) assigned[i].Week = 40;
+  ScheduleGame& first = assigned[1];
+  assigned = copy;  // written over in place
+  EXPECT_EQ(&first, &assigned[1]);
+  EXPECT_EQ(assigned.Stored(), 2);
+  EXPECT_EQ(first.Week, 1);
+  EXPECT_EQ(std::as_const(assigned)[4], ScheduleGame());
+
+  GrowingTable<ScheduleGame, MaxScheduleGames> moved = std::move(assigned);
+  EXPECT_EQ(moved.Stored(), 2);
+  EXPECT_EQ(moved[2].Week, 2);
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Stored(), 2);
+  EXPECT_EQ(assigned[1].Week, 1);
 }
 
 // ---- loading ----
@@ -859,6 +980,61 @@ TEST_F(ScheduleFiles, ALoadAfterAChangeToEitherFileHoldsWhatTheChangedFilesSay) 
       const bool changed = !(Schedule.ScheduleGames[2] == before) ||
                            !(Schedule.ScheduleGameDetails[3] == Detail("third")) || Schedule.ScheduleGameCount != 3;
       EXPECT_EQ(changed, c.seen) << what;
+    }
+  }
+}
+
+// Entries written in memory, a reset of the program state and a shorter schedule between loads
+// of unchanged files: each load holds what a load of the files into a new state holds.
+TEST_F(ScheduleFiles, ALoadAfterWritesOrAResetHoldsWhatTheFilesSay) {
+  struct Case {
+    const char* what;
+    std::function<void()> between;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"a game and a summary written",
+       [] {
+         Schedule.ScheduleGames[1].FinalScore = "99-0";
+         Schedule.ScheduleGameDetails[3].ScoringLines[2] = "written";
+       }},
+      {"every entry written", [] {
+         for (long i = 1; i <= 3; ++i) {
+           Schedule.ScheduleGames[i].Week = 33;
+           Schedule.ScheduleGameDetails[i].StarLine.clear();
+         }
+       }},
+      {"a reset", [] { ResetInPlace(Schedule); }},
+      {"a summary written, then a reset",
+       [] {
+         Schedule.ScheduleGameDetails[2].StarLine = "written";
+         ResetInPlace(Schedule);
+       }},
+      {"the schedule cleared and others made", [] {
+         Schedule.ScheduleGames.ClearFrom(1);
+         Schedule.ScheduleGameDetails.ClearFrom(2);
+         Schedule.ScheduleGames[5].Week = 7;
+         Schedule.ScheduleGameDetails[5].StarLine = "made";
+       }},
+  };
+  WriteSked(Bytes(EncodeRecord(Game(1, 1, 2))) + Bytes(EncodeRecord(Game(1, 3, 4, "P"))) +
+            Bytes(EncodeRecord(Game(2, 1, 3))));
+  test::WriteHostFile("league/SKED2", Bytes(EncodeRecord(Detail("first"))) + Bytes(EncodeRecord(Detail("second"))) +
+                                          Bytes(EncodeRecord(Detail("third"))));
+  ForgetLoadedScheduleFiles();
+  ResetInPlace(Schedule);
+  LoadSchedule();
+  const ScheduleState fresh = Schedule;
+  for (const Case& c : cases) {
+    for (int round = 1; round <= 2; ++round) {
+      c.between();
+      LoadSchedule();
+      ASSERT_EQ(Schedule.ScheduleGameCount, 3) << c.what;
+      for (long i = 1; i <= 5; ++i) {
+        EXPECT_EQ(std::as_const(Schedule).ScheduleGames[i], fresh.ScheduleGames[i]) << c.what << ", game " << i;
+        EXPECT_EQ(std::as_const(Schedule).ScheduleGameDetails[i], fresh.ScheduleGameDetails[i])
+            << c.what << ", game " << i;
+      }
     }
   }
 }

@@ -428,6 +428,45 @@ TEST_F(TeamFilesOnDisk, TeamMiscAndScoutingLogsAreRecordTOfTheirFiles) {
   EXPECT_EQ(test::FileRecord(DefenseScoutingFileName, ScoutingRecord::RecordLength, 10), defense);
 }
 
+// A team's load decodes its game data in blocks: each record holds what the field list makes of
+// its bytes, for every byte value, at the first and last record of the block, and past the
+// file's end.
+TEST_F(TeamFilesOnDisk, GameDataLoadsAsTheFieldListDecodesIt) {
+  struct Case {
+    const char* what;
+    int team;
+    int64_t recordsInFile;  // the file holds records 1 to this
+  };
+  const Case cases[] = {
+      {"a team of the middle", 7, 19200},
+      {"the first team", 1, 19200},
+      {"the last team", 192, 19200},
+      {"a block the file ends in", 7, 650},
+      {"a block past the file's end", 8, 650},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> file(static_cast<std::size_t>(c.recordsInFile) * TeamGameData::RecordLength);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>((i * 131 + i / 500 * 7 + 3) & 0xFF);
+    test::WriteHostFile(std::string("lg/") + GameDataFileName, std::string(file.begin(), file.end()));
+    ReadTeamGameData(c.team);
+    for (int p = 1; p <= 100; ++p) {
+      std::vector<uint8_t> bytes(TeamGameData::RecordLength, 0);
+      const auto start = static_cast<std::size_t>(GameDataRecordNumber(c.team, p) - 1) * TeamGameData::RecordLength;
+      for (std::size_t k = 0; k < bytes.size() && start + k < file.size(); ++k) bytes[k] = file[start + k];
+      const auto expected = Decode<TeamGameData>(bytes);
+      const TeamGameData& got = League.LeaguePlayerGameData[p][c.team];
+      ASSERT_EQ(got.Raw, expected->Raw) << c.what << ", player " << p;
+      ASSERT_EQ(got.GameDataMarker, expected->GameDataMarker) << c.what << ", player " << p;
+      ASSERT_EQ(got.GameFiguresCount, expected->GameFiguresCount) << c.what << ", player " << p;
+      for (long i = 1; i <= 30; ++i) {
+        ASSERT_EQ(got.GameFiguresA[i], expected->GameFiguresA[i]) << c.what << ", player " << p << ", " << i;
+        ASSERT_EQ(got.GameFiguresB[i], expected->GameFiguresB[i]) << c.what << ", player " << p << ", " << i;
+        ASSERT_EQ(got.GameFiguresC[i], expected->GameFiguresC[i]) << c.what << ", player " << p << ", " << i;
+      }
+    }
+  }
+}
+
 TEST_F(TeamFilesOnDisk, GameDataOfTeamTAreRecordsAfterTheFirstTMinusOneHundred) {
   std::vector<uint8_t> first(TeamGameData::RecordLength, 0), last(TeamGameData::RecordLength, 0);
   Put8(first, 0, 99);
