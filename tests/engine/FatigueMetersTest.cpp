@@ -38,6 +38,19 @@ class FatigueMetersTest : public ::testing::Test {
   PlayerIdentity& Id() { return League.SlotPlayerIds[Side][Player]; }
   PlayerSeasonStats& Stats(int set) { return League.SlotPlayerStats[set][Side][Player]; }
   double& Meter() { return League.FatigueMeter[Side][Player]; }
+  // A back with four carries in a row and nine snaps running, on the field for a run.
+  void SetUpBackOnHisFifthCarry() {
+    Id().OffensePosition = "RB";
+    Stats(1).Games = 16;
+    Stats(1).RushAttempts = 200;
+    Stats(1).RushYards = 900;
+    League.SlotPlayerRatings[Side][Player].RunBlocking = 3;
+    League.OffenseLineups[Side][1][1] = Player;
+    Game.PlayCategory = 1;
+    Game.BallCarrier = Player;
+    Game.ConsecutiveCarries[Side][Player] = 4;
+    Game.ConsecutiveSnaps[Side][Player] = 9;
+  }
   double& Start() { return League.FatigueMeterStart[Side][Player]; }
 };
 
@@ -124,16 +137,7 @@ TEST_F(FatigueMetersTest, ASlotWithoutAPlayerOfTheTeamIsFull) {
 // ---- Each update ----------------------------------------------------------------------------
 
 TEST_F(FatigueMetersTest, ABackOnHisFifthCarryInARowDrainsNineAndAQuarter) {
-  Id().OffensePosition = "RB";
-  Stats(1).Games = 16;
-  Stats(1).RushAttempts = 200;
-  Stats(1).RushYards = 900;
-  League.SlotPlayerRatings[Side][Player].RunBlocking = 3;
-  League.OffenseLineups[Side][1][1] = Player;
-  Game.PlayCategory = 1;
-  Game.BallCarrier = Player;
-  Game.ConsecutiveCarries[Side][Player] = 4;
-  Game.ConsecutiveSnaps[Side][Player] = 9;
+  SetUpBackOnHisFifthCarry();
   Meter() = 88;
   Start() = 100;
 
@@ -223,16 +227,7 @@ TEST_F(FatigueMetersTest, EveryPlayerOfBothTeamsIsUpdatedOnceAndNoOneElse) {
 TEST_F(FatigueMetersTest, TheBenchRestsAroundThePlayerOnTheFieldWithHisDrawsOnly) {
   // The back of the fifth-carry case on the field, team mates on the bench either side of
   // him and at both ends of the roster.
-  Id().OffensePosition = "RB";
-  Stats(1).Games = 16;
-  Stats(1).RushAttempts = 200;
-  Stats(1).RushYards = 900;
-  League.SlotPlayerRatings[Side][Player].RunBlocking = 3;
-  League.OffenseLineups[Side][1][1] = Player;
-  Game.PlayCategory = 1;
-  Game.BallCarrier = Player;
-  Game.ConsecutiveCarries[Side][Player] = 4;
-  Game.ConsecutiveSnaps[Side][Player] = 9;
+  SetUpBackOnHisFifthCarry();
   Game.BenchPlays[Side][Player] = 3;
   Meter() = 88;
   Start() = 100;
