@@ -5,6 +5,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "engine/ScrimmagePlay.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
@@ -19,13 +20,6 @@ namespace gv {
 using namespace std::string_view_literals;
 
 namespace {
-
-// Whether a code is one of the literals, each compared inline (its length known): the calls
-// and depths are read at every snap.
-template <class... Literals>
-bool AnyOf(std::string_view code, Literals... literals) {
-  return ((code == literals) || ...);
-}
 
 bool ValidOffenseFormation() { return OneBased<int, OffenseFormationCount>::Contains(Game.OffenseFormation); }
 
@@ -127,7 +121,7 @@ bool WantsLineAudible() {
   bool want = false;
   if (Game.YardsToGoal > 10 && Game.DefensiveCall == "GOALLINE"sv) want = true;
   if (RandomRoll(2) == 1 && Game.ShownCoverageDepth != 2 &&
-      AnyOf(Game.CoverageDepth, "DEEP"sv, "SHORT"sv, "TIGHT"sv, "LOOSE"sv) &&
+      CodeIsOneOf(Game.CoverageDepth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
       RandomRoll(20) + 10 < Game.YardsToGoal)
     want = true;
   if (Game.BlitzDisguiseOption == 2 && RandomRoll(2) == 1) want = true;
@@ -170,14 +164,14 @@ void ComputerLineAudible() {
   if (!WantsLineAudible()) return;
   const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
   if (run) RunToPass();
-  if (pass && AnyOf(Game.CoverageDepth, "TIGHT"sv, "SHORT"sv) && FormationReceivers() > 0) {
+  if (pass && CodeIsOneOf(Game.CoverageDepth, {"TIGHT", "SHORT"}) && FormationReceivers() > 0) {
     Game.AudibleCalled = 1;
     TargetAnyReceiver();
     SetCall("LONG", "FLY");
     if (RandomRoll(3) == 1) Game.PassRoute = "SLANT";
     if (RandomRoll(10) == 1) Game.PassRoute = "HITCH";
   }
-  if (pass && Game.YardsToGo <= 10 && AnyOf(Game.CoverageDepth, "LOOSE"sv, "DEEP"sv) &&
+  if (pass && Game.YardsToGo <= 10 && CodeIsOneOf(Game.CoverageDepth, {"LOOSE", "DEEP"}) &&
       FormationReceivers() > 0) {
     Game.AudibleCalled = 1;
     TargetAnyReceiver();
@@ -230,7 +224,7 @@ void TripleOption() {
 }
 
 void TrickPass() {
-  if (!AnyOf(Game.OffensePlayCall, "RBPASS"sv, "QBPASS"sv, "PASSTOQB"sv, "WRPASS"sv, "TEPASS"sv)) return;
+  if (!CodeIsOneOf(Game.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS"})) return;
   Game.PasserSlot = Game.BallCarrier;
   int k = RandomRoll(4);
   if (LineupPlayer(k) == Game.PasserSlot) k = 5;
@@ -325,7 +319,7 @@ void RarePlays() {
     Game.YardsGained = static_cast<int16_t>(Game.YardsToGoal - 100);
   }
   if (Game.PlayCategory == 2 && RandomRoll(1200) == 1 &&
-      (RandomRoll(10) == 1 || AnyOf(Game.OffensePlayCall, "SHORT"sv, "SCREEN"sv, "MEDIUM"sv))) {
+      (RandomRoll(10) == 1 || CodeIsOneOf(Game.OffensePlayCall, {"SHORT", "SCREEN", "MEDIUM"}))) {
     Game.TippedPass = "Y";
     if (RandomRoll(5) == 1) {
       Game.OffensePlayCall = "DEFLECTQB";

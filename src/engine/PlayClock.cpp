@@ -12,6 +12,7 @@
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
@@ -25,14 +26,6 @@ using namespace snap;
 namespace {
 
 int RR(int n) { return RandomRoll(n); }
-
-// Always inlined, each choice a literal: a call of another length is passed over on its length,
-// and the rest compare a known number of bytes, with no list built or walked.
-template <class... Choices>
-[[gnu::always_inline]] inline bool CallIs(const Choices&... choices) {
-  const std::string_view call = Game.OffensePlayCall;
-  return ((call == std::string_view(choices)) || ...);
-}
 
 bool LateInHalf() { return Game.GameQuarter == 2 || Game.GameQuarter >= 4; }
 bool WarningPeriod() {
@@ -77,9 +70,9 @@ double BaseSeconds() {
     s += 2;
     if (RR(10) < gained) s += RR(2);
   }
-  if (CallIs("SWEEP", "PITCH")) s += 1;
-  if (CallIs("DRAW", "DELAYDRAW")) s += 2;
-  if (CallIs("REVERSE", "DOUBLEREV", "ENDAROUND")) s += 3;
+  if (CallIs({"SWEEP", "PITCH"})) s += 1;
+  if (CallIs({"DRAW", "DELAYDRAW"})) s += 2;
+  if (CallIs({"REVERSE", "DOUBLEREV", "ENDAROUND"})) s += 3;
   if (pass && Game.QbPressured != "Y" && Game.PassDepth < RR(5)) s = RR(2) + 1;
   if (Game.OffensePlayCall == "SCREEN") s += 1 + RR(3);
   if (pass && route != "OUT" && Game.PassDepth + RR(4) < gained) s += 1;
@@ -133,7 +126,7 @@ double CommonAdditions(double s, double c) {
     for (int mark : {15, 35, 55})
       if (Game.InterceptionReturnYards > mark) s += 2;
   }
-  if (CallIs("BOMB", "LONG", "HAILMARY") && s < 7) s = RR(5) + 5;
+  if (CallIs({"BOMB", "LONG", "HAILMARY"}) && s < 7) s = RR(5) + 5;
   if (s > RR(3) + 3) {
     if (c > 1 + 0.1 * Rnd()) {
       s += 1;

@@ -42,14 +42,6 @@ const PlayerSeasonStats& RunnerLine(int set) {
   return League.SlotPlayerStats[set][OffSide()][p];
 }
 
-// The choices are views of literals: a choice of another length is passed over unread.
-bool CallIsOneOf(std::initializer_list<std::string_view> calls) {
-  const std::string_view call = Game.OffensePlayCall;
-  for (const std::string_view c : calls) {
-    if (SameCode(call, c)) return true;
-  }
-  return false;
-}
 
 // ---- Entry --------------------------------------------------------------------------------
 
@@ -58,7 +50,7 @@ void SetTrickPlayOveruse() {
   F.TrickPlayOveruseLevel = 0;
   const PlayerSeasonStats& real = RunnerLine(RealStatSet);
   const double realRate = real.RushAttempts / (real.Games + 0.01);
-  if (!(realRate < 3 && CallIsOneOf({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"}))) return;
+  if (!(realRate < 3 && CallIs({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"}))) return;
   const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
   const PlayerSeasonStats& game = RunnerLine(GameStatSet);
   double replayRate = (replay.RushAttempts + game.RushAttempts) / (replay.Games + 1.0);
@@ -804,13 +796,13 @@ namespace {
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 
-bool InsideCall() { return CallIsOneOf({"DIVE", "TRAP", "INSIDE RUN"}); }
+bool InsideCall() { return CallIs({"DIVE", "TRAP", "INSIDE RUN"}); }
 bool OutsideCall() {
-  return CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
+  return CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
 }
-bool ReverseCall() { return CallIsOneOf({"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
-bool SneakCall() { return CallIsOneOf({"QBSNEAK", "PUSH", "OVERTOP"}); }
-bool FakeKickRun() { return CallIsOneOf({"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"}); }
+bool ReverseCall() { return CallIs({"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
+bool SneakCall() { return CallIs({"QBSNEAK", "PUSH", "OVERTOP"}); }
+bool FakeKickRun() { return CallIs({"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"}); }
 
 // The defensive formation's counts, read through the mapped table index.
 int DefenseTableFormation() {
@@ -925,7 +917,7 @@ void RunFormationStage(RunWorkingValues& w) {
   // 5. Trick-play overuse.
   if (const int n = Formulas.TrickPlayOveruseLevel; n > 0) {
     double m = 0, l = 0;
-    if (CallIsOneOf({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) {
+    if (CallIs({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) {
       m = 0.15, l = 0.35;
     } else if (G.OffensePlayCall == "JETSWEEP"sv) {
       m = 0.05, l = 0.2;
@@ -936,7 +928,7 @@ void RunFormationStage(RunWorkingValues& w) {
     }
   }
   // 6. Sneaks.
-  if (CallIsOneOf({"QBSNEAK", "PUSH"})) W = std::clamp(W * 0.3, 0.3, 1.0);
+  if (CallIs({"QBSNEAK", "PUSH"})) W = std::clamp(W * 0.3, 0.3, 1.0);
   if (G.OffensePlayCall == "OVERTOP"sv) W = std::clamp(W * 0.5, 0.2, 1.0);
   // 7. A runner out of position.
   {
@@ -1037,7 +1029,7 @@ void RunFormationStage(RunWorkingValues& w) {
     const bool toward = G.RunDirection == G.StrongSide;
     if (G.OffensePlayCall == "OFFTACKLE"sv) {
       W += toward ? 0.2 : -0.7;
-    } else if (CallIsOneOf({"SWEEP", "PITCH"})) {
+    } else if (CallIs({"SWEEP", "PITCH"})) {
       W += toward ? 0.15 : -0.4;
     } else {
       W += toward ? 0.1 : -0.2;
@@ -1045,11 +1037,11 @@ void RunFormationStage(RunWorkingValues& w) {
   }
   // 24. Backfield set 18.
   if (G.BackfieldSet == 18) {
-    if (CallIsOneOf({"DIVE", "INSIDE RUN"})) {
+    if (CallIs({"DIVE", "INSIDE RUN"})) {
       W += 0.3;
     } else if (G.OffensePlayCall == "TRAP"sv) {
       W += 0.2;
-    } else if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+    } else if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       W -= 0.1;
     } else if (G.OffensePlayCall == "PITCH"sv) {
       W -= 0.2;
@@ -1088,7 +1080,7 @@ void RunFormationStage(RunWorkingValues& w) {
     }
     if (G.WatchFakePunt == "Y"sv) W = -5;
   }
-  if (CallIsOneOf({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (CallIs({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
     if (RunnerId().Holder != 1) W = 0;
     if (G.KickDefenseCall == "WATCHFAKES"sv) W = std::min(W - 5, 0.0);
   }
@@ -1204,7 +1196,7 @@ void RunModifierStage(RunWorkingValues& w) {
   const double E = RunnerEraAverage();
   const double R20 = w.CappedCarriesPerGame;
   const int DL = DefLinemen(), LB = DefLinebackers(), DB = DefBacks(), WR = OffReceivers();
-  const bool draw = CallIsOneOf({"DRAW", "DELAYDRAW"});
+  const bool draw = CallIs({"DRAW", "DELAYDRAW"});
   const bool inside = InsideCall(), outside = OutsideCall(), reverse = ReverseCall(), sneak = SneakCall();
 
   // 1. Draws near the goal.
@@ -1222,17 +1214,17 @@ void RunModifierStage(RunWorkingValues& w) {
   {
     double weight = 0;
     bool insideTerm = false, sides = true, bothWhenNone = true;
-    if (CallIsOneOf({"DIVE", "DRAW", "DELAYDRAW"})) {
+    if (CallIs({"DIVE", "DRAW", "DELAYDRAW"})) {
       weight = 0.03, insideTerm = true, sides = false;
-    } else if (CallIsOneOf({"TRAP", "INSIDE RUN"})) {
+    } else if (CallIs({"TRAP", "INSIDE RUN"})) {
       weight = 0.02, insideTerm = true;
     } else if (call == "OFFTACKLE"sv) {
       weight = 0.025, insideTerm = true;
     } else if (call == "STRETCH"sv) {
       weight = 0.03, bothWhenNone = false;
-    } else if (CallIsOneOf({"SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+    } else if (CallIs({"SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       weight = 0.04;
-    } else if (CallIsOneOf({"PITCH", "QUICK"})) {
+    } else if (CallIs({"PITCH", "QUICK"})) {
       weight = 0.05;
     }
     const int of = ValidIndex(G.OffenseFormation, OffenseFormationCount);
@@ -1297,16 +1289,16 @@ void RunModifierStage(RunWorkingValues& w) {
     const double inside20 = 20 - G.YardsToGoal;
     if (call == "PITCH"sv) {
       W -= inside20 * 0.015;
-    } else if (CallIsOneOf({"ENDAROUND", "REVERSE"})) {
+    } else if (CallIs({"ENDAROUND", "REVERSE"})) {
       W -= inside20 * 0.03;
-    } else if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+    } else if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       W -= inside20 * 0.01;
     }
   }
   // 6. The play type.
-  if (CallIsOneOf({"TRAP", "DIVE", "INSIDE RUN"})) {
+  if (CallIs({"TRAP", "DIVE", "INSIDE RUN"})) {
     W -= 0.1;
-  } else if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+  } else if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
     W += 0.1;
   } else if (call == "PITCH"sv) {
     W += 0.2;
@@ -1384,7 +1376,7 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 10. No lead blocker for a runner in the backfield.
   if (w.BlockingBacks == 0 && RunnerInBackfieldSlot()) {
-    if (CallIsOneOf({"DIVE", "DRAW", "TRAP", "INSIDE RUN"})) {
+    if (CallIs({"DIVE", "DRAW", "TRAP", "INSIDE RUN"})) {
       W -= 0.7;
     } else if (call == "OFFTACKLE"sv) {
       W -= 0.5;
@@ -1427,7 +1419,7 @@ void RunModifierStage(RunWorkingValues& w) {
     W -= 0.1;
   }
   W += 0.1 * (DB - 4);
-  if ((outside && !CallIsOneOf({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP"sv || reverse) {
+  if ((outside && !CallIs({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP"sv || reverse) {
     if (DB <= 3) {
       W += 0.7;
     } else if (DB == 4) {
@@ -1479,7 +1471,7 @@ void RunModifierStage(RunWorkingValues& w) {
     W += -2 + G.YardsToGoal * 0.05;
   } else if (dcall == "RUN"sv) {
     const double m = DB == 5 ? 0.2 : 1;
-    if (CallIsOneOf({"DIVE", "INSIDE RUN"})) {
+    if (CallIs({"DIVE", "INSIDE RUN"})) {
       W -= 0.9 * m;
     } else if (call == "TRAP"sv) {
       W -= m;
@@ -1489,7 +1481,7 @@ void RunModifierStage(RunWorkingValues& w) {
       W -= 1.3 * m;
     }
   } else if (dcall == "PASS"sv || dcall == "PREVENT"sv) {
-    if (CallIsOneOf({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP"})) {
+    if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP"})) {
       W += 0.8;
     } else if (call == "SCRAMBLE"sv) {
       W += 0.6;
@@ -1520,7 +1512,7 @@ void RunModifierStage(RunWorkingValues& w) {
   // 18. A rarely used runner.
   if (R20 < 5) W += runDefence ? -0.2 * (5 - R20) : 0.02 * (5 - R20);
   // 19. Draws and the statue.
-  if (CallIsOneOf({"DRAW", "DELAYDRAW", "STATUE"})) {
+  if (CallIs({"DRAW", "DELAYDRAW", "STATUE"})) {
     if (dcall == "BASIC"sv) {
       W -= 0.7;
       if (call == "DELAYDRAW"sv) W -= 0.5;
@@ -1538,9 +1530,9 @@ void RunModifierStage(RunWorkingValues& w) {
   if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     double h = W * 1.2 + 0.5;
     if (G.RunCounter == "Y"sv) h += 1;
-    if (CallIsOneOf({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG"})) {
+    if (CallIs({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG"})) {
       W = 1.5 * h;
-    } else if (CallIsOneOf({"JETSWEEP", "TRAP"})) {
+    } else if (CallIs({"JETSWEEP", "TRAP"})) {
       W = 1.1 * h;
     } else {
       W = h;
@@ -1548,9 +1540,9 @@ void RunModifierStage(RunWorkingValues& w) {
   } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
     double g = W * 1.1;
     if (G.RunCounter == "Y"sv) g *= 0.6;
-    if (CallIsOneOf({"ENDAROUND", "FAKEREVERSE"})) {
+    if (CallIs({"ENDAROUND", "FAKEREVERSE"})) {
       W = std::min(0.5 * g, 4.0);
-    } else if (CallIsOneOf({"REVERSE", "DOUBLEREV"})) {
+    } else if (CallIs({"REVERSE", "DOUBLEREV"})) {
       W = std::min(0.3 * g, 3.0);
     } else if (call == "JETSWEEP"sv) {
       W = 0.9 * g;
@@ -1585,7 +1577,7 @@ void RunModifierStage(RunWorkingValues& w) {
     }
   }
   // 23. Coverage depth against the misdirection calls.
-  if (CallIsOneOf({"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) {
+  if (CallIs({"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) {
     const GameCode& d = G.CoverageDepth;
     if (d == "TIGHT"sv || d == "SHORT"sv) {
       W *= 1 + 0.2 * G.CoverageShare;
@@ -1608,7 +1600,7 @@ void RunModifierStage(RunWorkingValues& w) {
       W -= n * 0.1;
     }
     if (draw) W += 0.7 * n;
-    if (CallIsOneOf({"PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+    if (CallIs({"PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       if (G.CornerBlitz == "Y"sv) W += 1;
       if (G.SafetyBlitz == "Y"sv) W += 1;
     }
@@ -1620,7 +1612,7 @@ void RunModifierStage(RunWorkingValues& w) {
   if (G.DoubleCoverCount > G.DoubleCoverBacks) W += G.DoubleCoverCount - G.DoubleCoverBacks;
   // 27. Run focus.
   W += RunFocusChange(call, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y"sv, W);
-  if (G.DefensiveRunFocus == "INSIDE"sv && CallIsOneOf({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB"sv) W *= 0.8;
+  if (G.DefensiveRunFocus == "INSIDE"sv && CallIs({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB"sv) W *= 0.8;
   // 28. Safety and corner blitzes.
   if (G.SafetyBlitz == "Y"sv) W += 0.5;
   if (G.CornerBlitz == "Y"sv) W += 0.5;
@@ -1811,7 +1803,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                                   {{"REVERSE"}, 1.5},
                                   {{"DOUBLEREV"}, 1.7}};
     for (const CallFactor& cf : factors) {
-      if (CallIsOneOf(cf.calls)) {
+      if (CallIs(cf.calls)) {
         scaleBR(cf.f);
         break;
       }
@@ -1888,7 +1880,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                                {{"DELAYDRAW"}, pos == "RB"sv ? -4.5 : -8}};
     F.RunLossYards = -2;
     for (const CallLoss& cl : losses) {
-      if (CallIsOneOf(cl.calls)) {
+      if (CallIs(cl.calls)) {
         F.RunLossYards = cl.loss;
         break;
       }
@@ -1903,11 +1895,11 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   }
   W = std::max(W, -2.0);
   if (G.HeadOutOfBounds == "Y"sv) {
-    if (CallIsOneOf({"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) {
+    if (CallIs({"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) {
       W -= 0.8;
-    } else if (CallIsOneOf({"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) {
+    } else if (CallIs({"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) {
       W -= 0.7;
-    } else if (CallIsOneOf({"SWEEP", "FAKEREVERSE"})) {
+    } else if (CallIs({"SWEEP", "FAKEREVERSE"})) {
       W -= 0.6;
     } else if (call == "STRETCH"sv) {
       W -= 0.5;
@@ -1979,7 +1971,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   if (w.BlockingBacks == 0 && RunnerInBackfieldSlot()) {
-    set(Gn - (CallIsOneOf({"DIVE", "DRAW", "TRAP", "OFFTACKLE", "INSIDE RUN"}) ? 7 : 4));
+    set(Gn - (CallIs({"DIVE", "DRAW", "TRAP", "OFFTACKLE", "INSIDE RUN"}) ? 7 : 4));
   } else {
     set(Gn + 1);
   }
@@ -1991,7 +1983,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     const double overall = 66 - G.DefenseOverallPoints;
     if (team.TeamType != "D"sv) {
       set(Gn + overall * 0.4);
-      if (CallIsOneOf({"OVERTOP", "QBSNEAK"})) set(std::min(Gn + overall * 0.7, 95.0));
+      if (CallIs({"OVERTOP", "QBSNEAK"})) set(std::min(Gn + overall * 0.7, 95.0));
     } else {
       const double block = G.OffenseRunBlockPoints - 41;
       set(Gn + block * 0.4);
@@ -2000,7 +1992,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
         set(Gn + block * 0.8);
         set(std::min(Gn + overall * 0.8, 98.0));
       }
-      if (CallIsOneOf({"OVERTOP", "QBSNEAK"})) {
+      if (CallIs({"OVERTOP", "QBSNEAK"})) {
         set(Gn + block * 0.7);
         set(std::min(Gn + overall * 0.7, 95.0));
       }
@@ -2019,7 +2011,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                               {{"STRETCH"}, 1.02, 0},    {{"DELAYDRAW"}, 0.9, -5},
                               {{"DRAW"}, 0.92, -3}};
     for (const CallGain& cg : gains) {
-      if (CallIsOneOf(cg.calls)) {
+      if (CallIs(cg.calls)) {
         set(Gn * cg.f + cg.d);
         break;
       }
@@ -2032,7 +2024,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   if (G.RunSupportOn == 1) set(Gn * 0.94 - 3);
-  set(std::min<double>(Gn, shortYardage + (call == "PUSH"sv ? 95 : CallIsOneOf({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
+  set(std::min<double>(Gn, shortYardage + (call == "PUSH"sv ? 95 : CallIs({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
   if (G.DefensiveStyle == "AGGRESSIVE"sv) set(Gn - 3);
   if (G.DefensiveStyle == "CONSERVATIVE"sv) set(Gn + 5);
   if (depth == "TIGHT"sv || depth == "SHORT"sv) {
@@ -2109,7 +2101,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   if (w.BacksInBackfield <= 1) {
     if (w.BacksInBackfield == 0) set(Gn * 0.95 - 1);
     set(Gn * 0.97 - 1);
-    if (CallIsOneOf({"DIVE", "INSIDE RUN"})) set(Gn * 0.97 - 2);
+    if (CallIs({"DIVE", "INSIDE RUN"})) set(Gn * 0.97 - 2);
     if (call == "TRAP"sv) set(Gn * 0.95 - 1);
   }
   if (RunnerKeyed()) {
@@ -2158,7 +2150,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                             {{"DOUBLEREV"}, 65}};
     double cap = 97;
     for (const CallCap& cc : caps) {
-      if (CallIsOneOf(cc.calls)) {
+      if (CallIs(cc.calls)) {
         cap = cc.cap;
         break;
       }
@@ -2200,7 +2192,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   // ---- First-down and touchdown chances ----
   w.LongGainMean = 0;
   auto estimate = [&](double distance, bool firstDown) {
-    if (CallIsOneOf({"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK", "PUSH"})) {
+    if (CallIs({"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK", "PUSH"})) {
       F.BreakawayChance = 0;
     } else if (F.BreakawayChance == 0) {
       F.BreakawayChance = 1;
@@ -2331,10 +2323,10 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     y = std::max(y, -2.0);
   } else if (call == "OFFTACKLE"sv) {
     if (y < -2 && RandomRoll(10) < 10) y = -2;
-  } else if (CallIsOneOf({"DRAW", "SWEEP", "STRETCH", "FAKEREVERSE"})) {
+  } else if (CallIs({"DRAW", "SWEEP", "STRETCH", "FAKEREVERSE"})) {
     if (y < -4 && RandomRoll(10) < 10) y = -4;
     y = std::max(y, -5.0);
-  } else if (CallIsOneOf({"PITCH", "DELAYDRAW", "QUICK"})) {
+  } else if (CallIs({"PITCH", "DELAYDRAW", "QUICK"})) {
     if (y < -4 && RandomRoll(5) < 5) y = -4;
     y = std::max(y, -8.0);
   } else if (call == "STATUE"sv) {
@@ -2376,7 +2368,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (OneIn(3)) y += RandomRoll(10);
     if (OneIn(50)) y = RandomRoll(30);
     if (OneIn(10000)) y = RandomRoll(100);
-  } else if (CallIsOneOf({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
+  } else if (CallIs({"BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"})) {
     const bool holder = call == "BADSNAP-HOLDERRUN"sv;
     y = RandomRoll(5) - RandomRoll(5) - 3;
     if (OneIn(10)) y = RandomRoll(7) - RandomRoll(7);
@@ -2476,7 +2468,7 @@ double HomeRunOdds(const RunWorkingValues& w) {
   if (G.FootingModifier < -0.2 * Rnd()) h *= 2;
   if (real.KickReturns + real.PuntReturns + real.Receptions + real.RushAttempts <= 1 || W < 0.5 ||
       Formulas.RunGainPercent < RandomRoll(20) + 5 || (G.BallCarrierSlot == 6 && real.RushLong < 30) ||
-      CallIsOneOf({"QBKNEEL", "OVERTOP", "QBSNEAK", "SCRAMBLE-PITCH", "PUSH"}) ||
+      CallIs({"QBKNEEL", "OVERTOP", "QBSNEAK", "SCRAMBLE-PITCH", "PUSH"}) ||
       (RandomRoll(10) < 9 && G.YardsToGoal > RandomRoll(40) + 60))
     h = 0;
   if (w.RunnerSlotPosition != "RB"sv) h *= 0.5;
@@ -2535,7 +2527,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   RunSpecialCallYards(w);
 
   // 1.-3. Extra losses, draw breaks and long runs.
-  if (OneIn(20) && y <= -1 && CallIsOneOf({"DIVE", "TRAP", "OFFTACKLE"})) y -= 3 * Rnd();
+  if (OneIn(20) && y <= -1 && CallIs({"DIVE", "TRAP", "OFFTACKLE"})) y -= 3 * Rnd();
   if (G.OffensePlayCall == "DRAW"sv && OneIn(10)) {
     if (y >= 3 && y <= 5) {
       y += 5 * Rnd();
@@ -2597,7 +2589,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   }
   // 12. Misdirection break.
   if (OneIn(300)) {
-    bool broke = CallIsOneOf({"REVERSE", "DOUBLEREV", "STATUE", "ENDAROUND"});
+    bool broke = CallIs({"REVERSE", "DOUBLEREV", "STATUE", "ENDAROUND"});
     if (broke && (G.DefensiveCall == "PASS"sv || G.DefensiveCall == "PREVENT"sv) && OneIn(2)) broke = false;
     if (broke && (G.CoverageDepth == "DEEP"sv || G.CoverageDepth == "LOOSE"sv) && OneIn(2)) broke = false;
     if (broke && W < 7 * Rnd()) broke = false;
@@ -2609,7 +2601,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   const std::string& call = G.OffensePlayCall;
   if (call == "QBKNEEL"sv && y > 0) y = -1;
   if (call == "OVERTOP"sv) y = std::min(y, 2.0);
-  if (CallIsOneOf({"QBSNEAK", "PUSH"}) && y > RandomRoll(5)) y = RandomRoll(3);
+  if (CallIs({"QBSNEAK", "PUSH"}) && y > RandomRoll(5)) y = RandomRoll(3);
   if (call == "SCRAMBLE-PITCH"sv) {
     y = RandomRoll(5) - RandomRoll(5);
     if (RandomRoll(100) < real.RushAttempts) {
@@ -2619,7 +2611,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   }
   // 16.-17. The offence's own end zone.
   if (G.YardsToGoal - y >= 100 && RandomRoll(10) <= 9) y = G.YardsToGoal - 99;
-  if (CallIsOneOf({"TAKESAFETY", "WRONGWAY"})) y = G.YardsToGoal - 100;
+  if (CallIs({"TAKESAFETY", "WRONGWAY"})) y = G.YardsToGoal - 100;
   // 18. Stopped at the 1.
   {
     const int k = RandomRoll(10);
@@ -2676,7 +2668,7 @@ void RunRealSnapStage(RunWorkingValues& w) {
   F.RunLossPercent = static_cast<int32_t>(RoundEven(0.4 * (100 - F.RunGainPercent)));
   F.NoGainPercent = 100 - F.RunGainPercent - F.RunLossPercent;
 
-  if (CallIsOneOf({"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK", "PUSH"}) || w.LongRunLimit <= 9) {
+  if (CallIs({"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK", "PUSH"}) || w.LongRunLimit <= 9) {
     F.BreakawayChance = 0;
   } else {
     F.BreakawayChance = std::max(F.BreakawayChance, 1);
@@ -2720,7 +2712,7 @@ int16_t RunFinalStage(RunWorkingValues& w) {
     }
     // A conservative goal-line defence gives up the score rather than the clock.
     if (ManualEntry.ManualEntryOn != 1 && G.YardsToGoal <= 10 && G.DefensiveStyle == "CONSERVATIVE"sv &&
-        G.HoldShortOfGoal != "Y"sv && !CallIsOneOf({"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
+        G.HoldShortOfGoal != "Y"sv && !CallIs({"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
       G.TouchdownScored = "Y";
       yards = G.YardsToGoal;
     }

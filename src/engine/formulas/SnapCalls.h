@@ -1,5 +1,5 @@
 #pragma once
-// Tests of the snap's call that the pass formulas make at many of their steps.
+// Tests of the snap's codes that the formulas and the call set-up make at many of their steps.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,25 +16,19 @@ inline bool SameCode(std::string_view a, std::string_view b) {
   return a[0] == b[0] && std::char_traits<char>::compare(a.data() + 1, b.data() + 1, a.size() - 1) == 0;
 }
 
-// The choices are views of literals, their lengths known when compiled, so a choice of
-// another length is passed over without reading its letters.
+// Whether `code` is one of `choices`. The choices are views of literals, their lengths known when
+// compiled, so a choice of another length is passed over without reading its letters.
+inline bool CodeIsOneOf(std::string_view code, std::initializer_list<std::string_view> choices) {
+  for (const std::string_view c : choices) {
+    if (SameCode(code, c)) return true;
+  }
+  return false;
+}
 
 // Whether the offence's call of the snap is one of `calls`.
-inline bool CallIs(std::initializer_list<std::string_view> calls) {
-  const std::string_view call = Game.OffensePlayCall;
-  for (const std::string_view c : calls) {
-    if (SameCode(call, c)) return true;
-  }
-  return false;
-}
+inline bool CallIs(std::initializer_list<std::string_view> calls) { return CodeIsOneOf(Game.OffensePlayCall, calls); }
 
 // Whether the pass route of the snap is one of `routes`.
-inline bool RouteIs(std::initializer_list<std::string_view> routes) {
-  const std::string_view route = Game.PassRoute;
-  for (const std::string_view r : routes) {
-    if (SameCode(route, r)) return true;
-  }
-  return false;
-}
+inline bool RouteIs(std::initializer_list<std::string_view> routes) { return CodeIsOneOf(Game.PassRoute, routes); }
 
 }  // namespace gv
