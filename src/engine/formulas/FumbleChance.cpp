@@ -50,8 +50,8 @@ int OffenseQuarterback() {
   return League.OffenseLineups[OffSide()][f][6];
 }
 
-// The offence's fumbles in this game. Read through the const view: a read of the game's
-// table must not mark its hundred entries as changed.
+// The offence's fumbles in this game. Read through the const view, which marks nothing: the
+// plain index marked the side's game lines as changed at every one of the hundred reads.
 int OffenseGameFumbles() {
   int total = 0;
   const auto& lines = ReadLeague().SlotPlayerStats[GameStatSet][OffSide()];
