@@ -66,6 +66,15 @@ bool TightEndSplitWide(int p) {
   return false;
 }
 
+// Whether the call splits any back or tight end wide, read once a set-up: only the play-call
+// panels (and the reset of a game) set the flags, and no step of the set-up does. Without a
+// flag set no player is split wide, so the searches by player are skipped.
+bool AnySplitWide() {
+  for (int i = 1; i <= 3; ++i)
+    if (Game.RbWideFlags[i] == 1 || Game.TeWideFlags[i] == 1) return true;
+  return false;
+}
+
 // The blocking ratings of offensive player p at lineup position k of formation f.
 void RateBlocker(int side, int p, int k, int f) {
   League.CurrentTeamSlot = side;
@@ -153,7 +162,8 @@ void ClearSums() {
   g.DefenseSackPoints = g.LineSackPoints = g.DefenseOverallPoints = g.CoverDefenderPoints = 0;
 }
 
-double SplitWideCut(int p, double rating) {
+double SplitWideCut(bool anySplit, int p, double rating) {
+  if (!anySplit) return rating;
   if (BackSplitWide(p)) return 0;
   if (TightEndSplitWide(p)) return static_cast<double>(Int(0.33 * rating));
   return rating;
@@ -170,7 +180,7 @@ struct CalledSlotRating {
 using CalledSlotRatings = OneBased<CalledSlotRating, 5>;
 
 // 6. The backs and receivers of the standard formation and of the called one.
-void RateBacks(CalledSlotRatings& called) {
+void RateBacks(CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   for (int k = 1; k <= 5; ++k) {
@@ -190,15 +200,16 @@ void RateBacks(CalledSlotRatings& called) {
     // and formation.
     if (g.OffenseFormation != 1 || p != base) RateBlocker(off, p, k, g.OffenseFormation);
     called[k] = {true, Lineup.CurrentRunRating, Lineup.PlayingOwnPosition != "N"};
-    g.BacksRunBlockPoints += std::max(SplitWideCut(p, Lineup.CurrentRunRating), 0.0);
-    g.BacksPassBlockPoints += std::max(SplitWideCut(p, ReadLeague().SlotPlayerRatings[off][p].PassBlocking), 0.0);
+    g.BacksRunBlockPoints += std::max(SplitWideCut(anySplit, p, Lineup.CurrentRunRating), 0.0);
+    g.BacksPassBlockPoints +=
+        std::max(SplitWideCut(anySplit, p, ReadLeague().SlotPlayerRatings[off][p].PassBlocking), 0.0);
   }
 }
 
 // 7. The eleven blockers of the called formation. A backs' slot rated by step 6 takes its
 // kept answer, except when it is the last slot rated: the working values the last rating
 // leaves behind stay those of the last slot.
-void RateBlockers(const CalledSlotRatings& called) {
+void RateBlockers(const CalledSlotRatings& called, bool anySplit) {
   GameState& g = Game;
   const int off = g.OffenseSide;
   const bool alternate = LeagueRules.AlternateReality == 1;
@@ -220,7 +231,7 @@ void RateBlockers(const CalledSlotRatings& called) {
     }
     double run = alternate ? ReadLeague().AlternateRealityRatings[off][p].RunBlocking : rated;
     if (p == g.BallCarrier || (k == 6 && g.BackfieldSet != 7)) run = 0;
-    run = SplitWideCut(p, run);
+    run = SplitWideCut(anySplit, p, run);
     g.OffenseRunBlockPoints += std::max(run, 0.0);
 
     double pass = alternate ? ReadLeague().AlternateRealityRatings[off][p].PassBlocking
@@ -232,7 +243,7 @@ void RateBlockers(const CalledSlotRatings& called) {
       pass = static_cast<double>(RoundEven(0.75 * pass));
       if (k == 9) pass -= 1;
     }
-    if (BackSplitWide(p) || TightEndSplitWide(p)) pass = 0;
+    if (anySplit && (BackSplitWide(p) || TightEndSplitWide(p))) pass = 0;
     g.OffensePassBlockPoints += std::max(pass, 0.0);
   }
 }
@@ -489,8 +500,9 @@ void SetupPrePlayMatchups() {
   if (ValidSide(g.OffenseSide) && ValidSide(g.DefenseSide)) {
     ClearSums();
     CalledSlotRatings called;
-    RateBacks(called);
-    RateBlockers(called);
+    const bool anySplit = AnySplitWide();
+    RateBacks(called, anySplit);
+    RateBlockers(called, anySplit);
     RateDefenders(labels);
   }
   AverageDefenseEra();

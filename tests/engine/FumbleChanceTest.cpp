@@ -164,6 +164,44 @@ TEST_F(FumbleChanceTest, AListedDefenceRaisesTheChanceByHalf) {
   EXPECT_NEAR(chance(), plain * 1.5, 1e-9);
 }
 
+// The offence's fumbles in this game, over its whole roster and not the defence's, halve the
+// chance once they reach the quarter plus a 1-in-2, and open a late veto once they pass the
+// quarter.
+TEST_F(FumbleChanceTest, FumblesLostInThisGameCountTheWholeOffenceOnly) {
+  auto& offence = League.SlotPlayerStats[GameStatSet][1];
+  auto& defence = League.SlotPlayerStats[GameStatSet][2];
+  struct Case {
+    const char* what;
+    int first, last, defenders;  // game fumbles of the offence's slots 1 and 100, of the defence's slot 1
+    bool halved;
+  };
+  const Case cases[] = {
+      {"none lost", 0, 0, 0, false},
+      {"the defence's fumbles do not count", 0, 0, 5, false},
+      {"one lost, the last roster slot", 0, 1, 0, false},
+      {"two lost, the first and last slots", 1, 1, 5, true},
+  };
+  double plain = 0;
+  for (const Case& c : cases) {
+    offence[1].Fumbles = static_cast<uint8_t>(c.first);
+    offence[RosterSize].Fumbles = static_cast<uint8_t>(c.last);
+    defence[1].Fumbles = static_cast<uint8_t>(c.defenders);
+    test::ScriptedDiceScope dice;
+    if (c.halved) {
+      // Halved once (2 >= 1 + 1, not 2 >= 2 + 1), the roll, the late veto's 1-in-2 (2 >= 1 + 1),
+      // the rout test and the long-gain veto.
+      dice->ExpectRoll(2, 1).ExpectRoll(2, 1).ExpectRoll(3000, 3000).ExpectRoll(2, 2);
+      dice->ExpectRoll(10, 10).ExpectRoll(2, 2);
+    } else {
+      ExpectRunRoll(*dice, 3000);
+    }
+    EXPECT_EQ(Roll(), "N") << c.what;
+    if (plain == 0) plain = Formulas.FumbleChancePercent;
+    EXPECT_NEAR(Formulas.FumbleChancePercent, c.halved ? plain / 2 : plain, 1e-9) << c.what;
+  }
+  offence[1].Fumbles = offence[RosterSize].Fumbles = defence[1].Fumbles = 0;
+}
+
 TEST_F(FumbleChanceTest, TheAnalysisFigureIsBoundedAndZeroForASpike) {
   Game.PlayCount = 9;
   {

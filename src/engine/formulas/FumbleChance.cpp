@@ -50,11 +50,12 @@ int OffenseQuarterback() {
   return League.OffenseLineups[OffSide()][f][6];
 }
 
-// The offence's fumbles in this game.
+// The offence's fumbles in this game. Read through the const view, which marks nothing: the
+// plain index marked the side's game lines as changed at every one of the hundred reads.
 int OffenseGameFumbles() {
   int total = 0;
-  const int side = OffSide();
-  for (int p = 1; p <= RosterSize; ++p) total += League.SlotPlayerStats[GameStatSet][side][p].Fumbles;
+  const auto& lines = ReadLeague().SlotPlayerStats[GameStatSet][OffSide()];
+  for (int p = 1; p <= RosterSize; ++p) total += lines[p].Fumbles;
   return total;
 }
 
