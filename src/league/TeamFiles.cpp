@@ -635,12 +635,8 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
       [](int64_t, const uint8_t*) {});
 }
 
-namespace {
-
-// ClearSlotPlayerRecords for a slot whose roster is about to be read under formatWord: a
-// record of the group the read decodes is written there member by member (from zeros past the
-// file's end), so only the records that numbering does not store are cleared with the rest.
 void ClearSlotRecordsLeftUnread(int s, int formatWord) {
+  if (!ValidSlot(s)) return;
   LeagueState& L = League;
   for (int p = 1; p <= RosterSize; ++p) {
     ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
@@ -652,8 +648,6 @@ void ClearSlotRecordsLeftUnread(int s, int formatWord) {
     L.RosterSlotKeptRecords[s][p] = 0;
   }
 }
-
-}  // namespace
 
 void ReadTeamRoster(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return;
