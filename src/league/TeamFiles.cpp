@@ -638,10 +638,14 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
 void ClearSlotRecordsLeftUnread(int s, int formatWord) {
   if (!ValidSlot(s)) return;
   LeagueState& L = League;
+  // A format-2004 roster stores every record of every roster slot.
+  const bool storesAll = formatWord == RosterFormat2004;
   for (int p = 1; p <= RosterSize; ++p) {
-    ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
-      if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
-    });
+    if (!storesAll) {
+      ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+        if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
+      });
+    }
     L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
     for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
