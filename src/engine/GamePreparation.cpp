@@ -17,6 +17,7 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/Parks.h"
+#include "league/PlayerRecordDecode.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
@@ -237,6 +238,15 @@ struct CalibrationLine {
         PuntReturnYards(s.PuntReturnYards), KickReturns(s.KickReturns), KickReturnYards(s.KickReturnYards),
         Punts(s.Punts), PuntYards(s.PuntYards), FieldGoalsAttempted(s.FieldGoalsAttempted),
         FieldGoalsMade(s.FieldGoalsMade) {}
+  // The same members straight from the line's record bytes.
+  explicit CalibrationLine(const PlayerSeasonStatsBytes& s)
+      : RushAttempts(s.RushAttempts()), RushYards(s.RushYards()), PassAttempts(s.PassAttempts()),
+        PassCompletions(s.PassCompletions()), PassYards(s.PassYards()), PassInterceptions(s.PassInterceptions()),
+        TimesSacked(s.TimesSacked()), SeasonYearOffset(s.SeasonYearOffset()), Interceptions(s.Interceptions()),
+        InterceptionYards(s.InterceptionYards()), PuntReturns(s.PuntReturns()),
+        PuntReturnYards(s.PuntReturnYards()), KickReturns(s.KickReturns()), KickReturnYards(s.KickReturnYards()),
+        Punts(s.Punts()), PuntYards(s.PuntYards()), FieldGoalsAttempted(s.FieldGoalsAttempted()),
+        FieldGoalsMade(s.FieldGoalsMade()) {}
 };
 
 // What the calibration takes from one player of a roster.
@@ -250,6 +260,11 @@ struct CalibrationPlayer {
 CalibrationPlayer CalibrationPlayerOf(const PlayerIdentity& id, const PlayerSeasonStats& real,
                                       const PlayerSeasonStats& replay) {
   return {id.RushingStyle == "I", id.RushingStyle == "O", CalibrationLine(real), CalibrationLine(replay)};
+}
+
+CalibrationPlayer CalibrationPlayerOf(const PlayerIdentityBytes& id, const PlayerSeasonStatsBytes& real,
+                                      const PlayerSeasonStatsBytes& replay) {
+  return {id.RushingStyle() == 'I', id.RushingStyle() == 'O', CalibrationLine(real), CalibrationLine(replay)};
 }
 
 void AddPlayer(CalibrationSums& sums, const CalibrationPlayer& player, bool draftTeam) {
@@ -331,21 +346,18 @@ void ReadScannedRoster(int t, int formatWord, int scratch, const std::string& pa
   }
 }
 
-// The same players without the slot: only each roster slot's identity record, and the two
-// statistics lines of the team's players, are decoded. For a roster whose reading into the
-// slot the last roster's reading covers whole.
+// The same players without the slot: only the members the sums use are read, from each roster
+// slot's identity record and the two statistics lines of the team's players. For a roster
+// whose reading into the slot the last roster's reading covers whole.
 void CountRosterPlayers(int t, int formatWord, const std::string& path, std::vector<CalibrationPlayer>& players) {
   players.clear();
   const RosterFileImage roster(path);
   auto record = [&](int p, PlayerRecordKind kind) { return roster.Record(RosterRecordNumber(formatWord, p, kind)); };
-  PlayerIdentity id;
-  PlayerSeasonStats real, replay;
   for (int p = 1; p <= RosterSize; ++p) {
-    DecodeRecord(record(p, PlayerRecordKind::Identity), id);
-    if (id.TeamNumber != t) continue;
-    DecodeRecord(record(p, PlayerRecordKind::RealStats), real);
-    DecodeRecord(record(p, PlayerRecordKind::ReplayStats), replay);
-    players.push_back(CalibrationPlayerOf(id, real, replay));
+    const PlayerIdentityBytes id{record(p, PlayerRecordKind::Identity)};
+    if (id.TeamNumber() != t) continue;
+    players.push_back(CalibrationPlayerOf(id, PlayerSeasonStatsBytes{record(p, PlayerRecordKind::RealStats)},
+                                          PlayerSeasonStatsBytes{record(p, PlayerRecordKind::ReplayStats)}));
   }
 }
 

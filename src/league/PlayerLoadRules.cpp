@@ -5,6 +5,7 @@
 #include "league/TeamLoadRules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -34,10 +35,16 @@ namespace {
 
 bool InSession() { return Session.GameSessionActive == "Y"; }
 
-bool KnownOffenseCode(const std::string& code) {
+bool KnownOffenseCode(std::string_view code) {
   return IsOneOf(code, {"", "QB", "QB-RB", "QB-WR", "TE", "HB", "RB", "RB-WR", "WR", "TE-WR", "C", "G", "T", "OL", "C-G",
                       "C-T", "G-T", "C-G-T"});
 }
+
+// A roster slot's positions trimmed, as views of its identity record: a view lasts only until
+// the position changes, so each rule takes its own.
+std::string_view OffenseView(const LoadedPlayer& pl) { return TrimView(pl.id.OffensePosition); }
+std::string_view DefenseView(const LoadedPlayer& pl) { return TrimView(pl.id.DefensePosition); }
+std::string_view SpecialView(const LoadedPlayer& pl) { return TrimView(pl.id.SpecialTeamsPosition); }
 
 template <class F>
 void ForEachRosterSlot(F&& f) {
@@ -141,7 +148,7 @@ void RepairPlayerIdentity() {
     }
   }
   if (id.CurrentInjury != 0) id.Active = 99;
-  if (pl.Special() == "KR-PR") id.SpecialTeamsPosition = "RET";
+  if (SpecialView(pl) == "KR-PR") id.SpecialTeamsPosition = "RET";
   if (id.CurrentInjury > 52) {
     id.CurrentInjury = 0;
     id.Active = 0;
@@ -153,11 +160,11 @@ void RepairPlayerIdentity() {
     PickInjuryTypeForShow();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
   }
-  if (!KnownOffenseCode(pl.Offense())) id.OffensePosition.clear();
-  if (pl.Offense() == "C-G-T") id.OffensePosition = "OL";
-  if (pl.Offense().empty() && pl.Defense().empty() && pl.Special().empty()) id.TeamNumber = 0;
-  if (IsOneOf(pl.Special(), {"K", "K-P"}) && id.KickoffAverage < 50) id.KickoffAverage = 55;
-  if (!IsOneOf(Trim(id.PenaltyLetter), {"-", "+", ""})) id.PenaltyLetter.clear();
+  if (!KnownOffenseCode(OffenseView(pl))) id.OffensePosition.clear();
+  if (OffenseView(pl) == "C-G-T") id.OffensePosition = "OL";
+  if (OffenseView(pl).empty() && DefenseView(pl).empty() && SpecialView(pl).empty()) id.TeamNumber = 0;
+  if (IsOneOf(SpecialView(pl), {"K", "K-P"}) && id.KickoffAverage < 50) id.KickoffAverage = 55;
+  if (!IsOneOf(TrimView(id.PenaltyLetter), {"-", "+", ""})) id.PenaltyLetter.clear();
   if (id.EraLeague != 1 && id.EraLeague != 2) {
     id.EraLeague = 1;
     const std::string firstCity = Trim(League.TeamCityNames[1]);
@@ -165,25 +172,25 @@ void RepairPlayerIdentity() {
                              (firstCity == "Houston" && teamSeason == 1967) ||
                              (firstCity == "New York" && teamSeason == 1968) ||
                              (firstCity == "Oakland" && teamSeason == 1969);
-    if (Trim(LoadedTeam().TeamType) == "P" && rivalLeague) id.EraLeague = 2;
+    if (TrimView(LoadedTeam().TeamType) == "P" && rivalLeague) id.EraLeague = 2;
   }
-  if (pl.Offense() == "-") id.OffensePosition.clear();
-  if (pl.Defense() == "-") id.DefensePosition.clear();
-  if (pl.Special() == "-") id.SpecialTeamsPosition.clear();
+  if (OffenseView(pl) == "-") id.OffensePosition.clear();
+  if (DefenseView(pl) == "-") id.DefensePosition.clear();
+  if (SpecialView(pl) == "-") id.SpecialTeamsPosition.clear();
   if (id.HolderRole > 1) id.HolderRole = 0;
   if (id.LongSnapperRole > 1) id.LongSnapperRole = 0;
   if (id.Holder > 1) id.Holder = 0;
   if (id.LongSnapper > 1) id.LongSnapper = 0;
-  if (teamSeason < 1929 && pl.Offense() == "HB") id.OffensePosition = "RB";
+  if (teamSeason < 1929 && OffenseView(pl) == "HB") id.OffensePosition = "RB";
 }
 
 bool IsValidRosterPlayer() {
   const LeagueState& L = League;
   const PlayerIdentity& id = L.SlotPlayerIds[L.CurrentTeamSlot][L.CurrentPlayerIndex];
   if (id.TeamNumber == 0 || id.TeamNumber == 255) return false;
-  if (Trim(id.ShortName).empty()) return false;
-  return !(Trim(id.OffensePosition).empty() && Trim(id.DefensePosition).empty() &&
-           Trim(id.SpecialTeamsPosition).empty());
+  if (TrimView(id.ShortName).empty()) return false;
+  return !(TrimView(id.OffensePosition).empty() && TrimView(id.DefensePosition).empty() &&
+           TrimView(id.SpecialTeamsPosition).empty());
 }
 
 void ClearRosterSlotWithoutPlayer() {
@@ -192,7 +199,7 @@ void ClearRosterSlotWithoutPlayer() {
   const int replayGames = pl.replay.Games;
   const int played = LoadedTeamGamesPlayed();
   if (id.TeamNumber == 0 && replayGames != 0 && played > 0 && played >= replayGames &&
-      Trim(id.FullName).size() > 4)
+      TrimView(id.FullName).size() > 4)
     id.TeamNumber = 255;
   if (replayGames == 0) {
     id.TeamNumber = 0;
@@ -229,19 +236,19 @@ void RepairValidPlayerRecords() {
     pl.usage.CoachSettings2019Marker = 123;
     SetPlayerCoachSettings();
     SelectLoadedPlayer(pl.t, pl.s, pl.p);
-    if (Trim(LoadedTeam().TeamType) == "D") {
+    if (TrimView(LoadedTeam().TeamType) == "D") {
       pl.usage.OffensePreferredSide = 0;
       pl.usage.DefensePreferredSide = 0;
       for (int i = 1; i <= 5; ++i) {
-        pl.usage.OffenseSlotFlags[i] = pl.Offense().empty() ? 0 : 1;
-        pl.usage.DefenseSlotFlags[i] = pl.Defense().empty() ? 0 : 1;
+        pl.usage.OffenseSlotFlags[i] = OffenseView(pl).empty() ? 0 : 1;
+        pl.usage.DefenseSlotFlags[i] = DefenseView(pl).empty() ? 0 : 1;
       }
     }
   }
-  Lineup.PlayerOffensePosition = pl.Offense();
-  Lineup.PlayerDefensePosition = pl.Defense();
-  Lineup.PlayerSpecialPosition = pl.Special();
-  if (pl.Special().empty()) {
+  Lineup.PlayerOffensePosition = OffenseView(pl);
+  Lineup.PlayerDefensePosition = DefenseView(pl);
+  Lineup.PlayerSpecialPosition = SpecialView(pl);
+  if (SpecialView(pl).empty()) {
     const PlayerSeasonStats& r = pl.real;
     const int returns = r.PuntReturns + r.KickReturns;
     std::string code;
@@ -255,17 +262,17 @@ void RepairValidPlayerRecords() {
   }
   if (pl.traits.SecondPuntReturnerRole > 1) pl.traits.SecondPuntReturnerRole = 0;
   if (pl.traits.DurabilityTrend > 'e' || pl.traits.DurabilityTrend < 'b' ||
-      (pl.Offense().empty() && pl.Defense().empty()))
+      (OffenseView(pl).empty() && DefenseView(pl).empty()))
     pl.traits.DurabilityTrend = 'd';
   if (pl.real.SeasonYearOffset < 51 || pl.real.SeasonYearOffset > 179)
     pl.real.SeasonYearOffset = ToByte(static_cast<long long>(teamSeason - 1850));
-  if (Trim(id.FullName).empty()) id.TeamNumber = 0;
+  if (TrimView(id.FullName).empty()) id.TeamNumber = 0;
   SetInjuryLetter();
   HealByRealSeasonMisses();
   MarkEarlyPowerBacks();
   ApplyGameDayList();
   RepairTraitsCounters(pl);
-  if (teamSeason == 2003 && pl.Offense() != "QB" && id.DurabilityFivePoint > 3 && pl.real.Games < 8)
+  if (teamSeason == 2003 && OffenseView(pl) != "QB" && id.DurabilityFivePoint > 3 && pl.real.Games < 8)
     id.DurabilityFivePoint = 3;
   id.TeamNumber = static_cast<uint8_t>(pl.t);
   pl.ratings.TeamAbbreviation = LoadedTeam().Abbreviation;
@@ -281,12 +288,12 @@ void RepairValidPlayerRecords() {
   DecideLeagueGameAvailability();
   CopyPlayerPositionsAndRolesIntoSlot();
   if (id.Salary < 0 || id.Salary > 32000) id.Salary = 0;
-  if (!IsOneOf(Trim(id.RushingStyle), {"O", "I", "B"})) id.RushingStyle = "O";
+  if (!IsOneOf(TrimView(id.RushingStyle), {"O", "I", "B"})) id.RushingStyle = "O";
   if (id.ShortYardageFivePoint == 0 || id.ShortYardageFivePoint > 5) id.ShortYardageFivePoint = 1;
   if (id.BreakawayFivePoint == 0 || id.BreakawayFivePoint > 5) id.BreakawayFivePoint = 1;
   if (pl.traits.ShortYardage == 0 || pl.traits.ShortYardage > 10) pl.traits.ShortYardage = 1;
   if (pl.traits.Breakaway == 0 || pl.traits.Breakaway > 10) pl.traits.Breakaway = 1;
-  if (pl.Offense() == "RB" && pl.traits.Breakaway == 1 &&
+  if (OffenseView(pl) == "RB" && pl.traits.Breakaway == 1 &&
       ((LoadedTeamIsCollege() && pl.Season() < 2002) || pl.real.RushAttempts > 29 || pl.real.RushLong > 29))
     pl.traits.RatingScaleMarker = 0;
   if (pl.traits.RatingScaleMarker != 22 && pl.Season() < 2008) ConvertTraitsToTenPointScale();
@@ -299,13 +306,13 @@ void UpgradeUsageRecords() {
   LeagueState& L = League;
   ForEachRosterSlot([&](LoadedPlayer& pl) {
     PlayerUsage& u = pl.usage;
-    if (pl.OfTeam() && (!IsOneOf(pl.Special(), {"K", "K-P", "ALL"}) || pl.real.ExtraPointsAttempted == 0)) {
+    if (pl.OfTeam() && (!IsOneOf(SpecialView(pl), {"K", "K-P", "ALL"}) || pl.real.ExtraPointsAttempted == 0)) {
       if (L.ExtraPointKicker[pl.s] == pl.p) L.ExtraPointKicker[pl.s] = 0;
       u.ExtraPointKickerRole = 0;
     }
     if (u.PositionMarker != 99) {
       u.PositionMarker = 99;
-      if (pl.Season() < 2000 && pl.Offense() == "HB") pl.id.OffensePosition = "RB";
+      if (pl.Season() < 2000 && OffenseView(pl) == "HB") pl.id.OffensePosition = "RB";
     }
     if (u.StatsExtraMarker != 199) {
       u.StatsExtraMarker = 199;
@@ -322,10 +329,10 @@ void UpgradeUsageRecords() {
       u.UsageDefaultsMarker = 77;
       u.ExtraPointKickerRole = 0;
       const PlayerRatings& r = pl.ratings;
-      u.LimitAutoBlitzing = (r.PassRush == 0 && !pl.Offense().empty()) ? 1 : 0;
+      u.LimitAutoBlitzing = (r.PassRush == 0 && !OffenseView(pl).empty()) ? 1 : 0;
       u.LimitUseInCoverage = (r.PassRush > 2 && (r.PassDefense < 2 || r.PassRush >= r.PassDefense + 3)) ? 1 : 0;
       u.QbSpy = 0;
-      if (IsOneOf(pl.Defense(), {"LB", "DE-LB", "ILB", "OLB"})) {
+      if (IsOneOf(DefenseView(pl), {"LB", "DE-LB", "ILB", "OLB"})) {
         int spy = std::clamp(r.RunDefense - r.PassDefense - r.PassRush, 0, 3);
         if (spy < 1 && r.RunDefense > 1 && r.PassDefense < 3) spy = 1;
         u.QbSpy = static_cast<uint8_t>(spy);
@@ -388,21 +395,25 @@ void NormalizeNamesAndCorrections() {
   const int s = L.CurrentTeamSlot;
   ForEachRosterSlot([](LoadedPlayer&) { NormalizePlayerName(); });
   // A team player who shares his last name with another is told apart by his first initial.
-  // Each last name is trimmed once for all the pairs (the loop changes only short names).
+  // Each last name is trimmed once (the names are not changed here, only short names); the
+  // team's players sorted by it put those sharing one next to one another.
   OneBased<std::string_view, RosterSize> lastNames;
-  OneBased<bool, RosterSize> ofTeam;
+  std::array<int, RosterSize> team{};
+  int players = 0;
   for (int p = 1; p <= RosterSize; ++p) {
-    ofTeam[p] = PlayerAt(p).OfTeam();
-    if (ofTeam[p]) lastNames[p] = TrimView(L.PlayerLastNames[s][p]);
+    if (!PlayerAt(p).OfTeam()) continue;
+    lastNames[p] = TrimView(L.PlayerLastNames[s][p]);
+    team[static_cast<std::size_t>(players++)] = p;
+  }
+  std::sort(team.begin(), team.begin() + players, [&](int a, int b) { return lastNames[a] < lastNames[b]; });
+  OneBased<bool, RosterSize> shared{};
+  for (int i = 1; i < players; ++i) {
+    const int p = team[static_cast<std::size_t>(i - 1)], q = team[static_cast<std::size_t>(i)];
+    if (lastNames[p] == lastNames[q]) shared[p] = shared[q] = true;
   }
   for (int p = 1; p <= RosterSize; ++p) {
-    if (!ofTeam[p]) continue;
-    const std::string_view last = lastNames[p];
-    for (int q = 1; q <= RosterSize; ++q) {
-      if (q == p || !ofTeam[q] || lastNames[q] != last) continue;
-      L.PlayerShortNames[s][p] = std::string(last) + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
-      break;
-    }
+    if (shared[p])
+      L.PlayerShortNames[s][p] = std::string(lastNames[p]) + "," + Left(Trim(L.PlayerFirstNames[s][p]), 1);
   }
   ForEachTeamPlayer([](LoadedPlayer& pl) {
     ApplyPlayerDataCorrections();
@@ -421,7 +432,7 @@ void ApplySeasonPenaltyLettersAndCorrections() {
 }
 
 void UpgradePlayerCoachSettings() {
-  const bool draftTeam = Trim(LoadedTeam().TeamType) == "D";
+  const bool draftTeam = TrimView(LoadedTeam().TeamType) == "D";
   ForEachTeamPlayer([&](LoadedPlayer& pl) {
     PlayerUsage& u = pl.usage;
     if (draftTeam && u.DraftTeamMarker != 123) {
@@ -471,8 +482,8 @@ void UpgradePlayerCoachSettings() {
         if (flags[i] == 1) return true;
       return false;
     };
-    const bool offense = !pl.Offense().empty();
-    const bool defense = !pl.Defense().empty();
+    const bool offense = !OffenseView(pl).empty();
+    const bool defense = !DefenseView(pl).empty();
     const bool strayFlags = (!offense && anySet(u.OffenseSlotFlags)) || (!defense && anySet(u.DefenseSlotFlags));
     if (strayFlags) u.SlotFlagsMarker = 0;
     if (u.SlotFlagsMarker != 65) {
@@ -515,7 +526,7 @@ void RepairAgeAndQuarterbackGrades() {
     if (id.Age > 49) id.Age = 0;
     if (id.QbAudibleFivePoint > 5) id.QbAudibleFivePoint = 0;
     if (id.QbPressureFivePoint > 5) id.QbPressureFivePoint = 0;
-    if (pl.Offense() == "QB") {
+    if (OffenseView(pl) == "QB") {
       if (id.QbAudibleFivePoint == 0) id.QbAudibleFivePoint = 3;
       if (id.QbPressureFivePoint == 0) id.QbPressureFivePoint = 3;
     }
@@ -580,7 +591,7 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
   const int teamSeason = LoadedTeamSeason();
   const int formatWord = LoadedTeam().FormatWord;
   ForEachRosterSlot([&](LoadedPlayer& pl) {
-    if (IsOneOf(pl.Offense(), {"C", "G", "T", "C-G", "C-T", "OL", "G-T"})) {
+    if (IsOneOf(OffenseView(pl), {"C", "G", "T", "C-G", "C-T", "OL", "G-T"})) {
       if (pl.ratings.RunBlocking < 3) pl.ratings.RunBlocking = 3;
       if (pl.ratings.PassBlocking < 3) pl.ratings.PassBlocking = 3;
     }
@@ -593,7 +604,7 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
     PlayerIdentity& id = pl.id;
     PlayerRatings& r = pl.ratings;
     const int16_t markerAsRead = r.RatingsConvertedMarker;
-    if (pl.real.SeasonYearOffset == 0 || Trim(id.FullName).empty()) id.TeamNumber = 0;
+    if (pl.real.SeasonYearOffset == 0 || TrimView(id.FullName).empty()) id.TeamNumber = 0;
     if (formatWord != RosterFormat2004 && teamSeason < 2004) r.RatingsConvertedMarker = 0;
     if (pl.Season() > 2005) r.RatingsConvertedMarker = 32033;
     if (!pl.OfTeam()) {
@@ -639,7 +650,7 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
         r.RatingsConvertedMarker = 32033;
       }
     }
-    if (Trim(id.OffensePosition) == "RB" && pl.Season() < 2011 && pl.traits.ReceivingBumpMarker != 99 &&
+    if (TrimView(id.OffensePosition) == "RB" && pl.Season() < 2011 && pl.traits.ReceivingBumpMarker != 99 &&
         pl.real.Receptions > 9) {
       pl.traits.ReceivingBumpMarker = 99;
       const double share = double(pl.real.Receptions) / (pl.real.RushAttempts + 1);
@@ -658,11 +669,11 @@ void RepairBlockingEarlyGamesAndConvertRatings() {
 void FillMissingRatings() {
   ForEachTeamPlayer([](LoadedPlayer& pl) {
     PlayerIdentity& id = pl.id;
-    const bool blocker = IsOneOf(pl.Offense(), {"RB", "TE", "OL", "G-T", "C-G", "C-T", "T", "G", "HB", "C"}) &&
+    const bool blocker = IsOneOf(OffenseView(pl), {"RB", "TE", "OL", "G-T", "C-G", "C-T", "T", "G", "HB", "C"}) &&
                          id.PassBlockingBase + id.RunBlockingBase == 0;
     const bool badDefense = id.RunDefenseBase > 15 || id.PassDefenseBase > 15 || id.PassRushBase > 15;
     if (badDefense) id.DefensePosition.clear();
-    const bool defenderWithout = !pl.Defense().empty() && id.RunDefenseBase == 0 && id.PassDefenseBase == 0 &&
+    const bool defenderWithout = !DefenseView(pl).empty() && id.RunDefenseBase == 0 && id.PassDefenseBase == 0 &&
                                  id.PassRushBase == 0;
     if (blocker || badDefense || defenderWithout) {
       FillMissingPlayerRatings();
@@ -677,7 +688,7 @@ void ComputeOverallDefense() {
     long long overall = Int(0.85 * r.RunDefense + std::max<double>(r.PassDefense, 0.45 * r.PassRush) + 0.5);
     overall = std::max<long long>({overall, r.RunDefense, r.PassDefense});
     r.OverallDefense = ToByte(overall);
-    if (pl.Defense().empty()) {
+    if (DefenseView(pl).empty()) {
       r.RunDefense = 0;
       r.PassDefense = 0;
       r.PassRush = 0;
@@ -751,10 +762,10 @@ void RepairSeasonKickCounters() {
 }
 
 void ApplyFixedRunnerRatings() {
-  if (LoadedTeamSeason() != 2010 || Trim(LoadedTeam().LocationName) != "Nevada") return;
+  if (LoadedTeamSeason() != 2010 || TrimView(LoadedTeam().LocationName) != "Nevada") return;
   ForEachRosterSlot([](LoadedPlayer& pl) {
     for (const FixedRunnerEntry& e : LoadRuleTables.FixedRunners2010)
-      if (Trim(pl.id.FullName) == e.FullName) {
+      if (TrimView(pl.id.FullName) == e.FullName) {
         pl.traits.ShortYardage = static_cast<uint8_t>(e.ShortYardage);
         pl.traits.Breakaway = static_cast<uint8_t>(e.Breakaway);
         break;
@@ -763,10 +774,10 @@ void ApplyFixedRunnerRatings() {
 }
 
 void ApplyFixedKickingFigures() {
-  if (LoadedTeamSeason() != 2010 || Trim(LoadedTeam().LocationName) != "Boston College") return;
+  if (LoadedTeamSeason() != 2010 || TrimView(LoadedTeam().LocationName) != "Boston College") return;
   ForEachRosterSlot([](LoadedPlayer& pl) {
     for (const FixedKickerEntry& e : LoadRuleTables.FixedKickers2010)
-      if (Trim(pl.id.FullName) == e.FullName) {
+      if (TrimView(pl.id.FullName) == e.FullName) {
         pl.real.ExtraPointsAttempted = static_cast<uint8_t>(e.ExtraPointsAttempted);
         pl.real.ExtraPointsMade = static_cast<uint8_t>(e.ExtraPointsMade);
         pl.real.FieldGoalsAttempted = static_cast<uint8_t>(e.FieldGoalsAttempted);

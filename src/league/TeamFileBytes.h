@@ -40,4 +40,10 @@ class RosterFileImage {
 // ReadRosterPlayer (TeamFiles.h) on the image of the roster file.
 void ReadRosterPlayer(const RosterFileImage& roster, int formatWord, int t, int s, int p);
 
+// ClearSlotPlayerRecords (TeamFiles.h) for a slot whose roster is read next under formatWord,
+// every roster slot in turn: the records that numbering stores are not cleared, since the read
+// writes each of them member by member (from zero bytes past the file's end). Until its turn
+// comes, a roster slot's stored records still hold what the slot held before.
+void ClearSlotRecordsLeftUnread(int s, int formatWord);
+
 }  // namespace gv

@@ -635,25 +635,23 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
       [](int64_t, const uint8_t*) {});
 }
 
-namespace {
-
-// ClearSlotPlayerRecords for a slot whose roster is about to be read under formatWord: a
-// record of the group the read decodes is written there member by member (from zeros past the
-// file's end), so only the records that numbering does not store are cleared with the rest.
 void ClearSlotRecordsLeftUnread(int s, int formatWord) {
+  if (!ValidSlot(s)) return;
   LeagueState& L = League;
+  // A format-2004 roster stores every record of every roster slot.
+  const bool storesAll = formatWord == RosterFormat2004;
   for (int p = 1; p <= RosterSize; ++p) {
-    ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
-      if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
-    });
+    if (!storesAll) {
+      ForEachPlayerRecord(s, p, [&](PlayerRecordKind kind, auto& record) {
+        if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
+      });
+    }
     L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
     for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
     L.RosterSlotKeptRecords[s][p] = 0;
   }
 }
-
-}  // namespace
 
 void ReadTeamRoster(int t, int s) {
   if (!ValidTeam(t) || !ValidSlot(s)) return;

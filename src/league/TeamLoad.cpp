@@ -70,13 +70,15 @@ class TeamLoader {
   void ReadRoster() {
     LeagueState& L = League;
     // Nothing of the team the slot held before survives: not in the records, and not in the
-    // lineup positions, which the load takes from the records of the team's players.
-    ClearSlotPlayerRecords(s_);
+    // lineup positions, which the load takes from the records of the team's players. The
+    // records the roster stores are each read whole before anything looks at them (the rules
+    // of a roster slot read that slot's records alone), so only the others are cleared.
+    const int formatWord = L.SlotTeam[s_].FormatWord;
+    ClearSlotRecordsLeftUnread(s_, formatWord);
     for (int p = 1; p <= RosterSize; ++p) {
       L.DepthCharts[s_][p].Fill(0);
       L.DefenseDepthCharts[s_][p].Fill(0);
     }
-    const int formatWord = L.SlotTeam[s_].FormatWord;
     const RosterFileImage roster(LeagueFilePath(RosterFileName(t_)));
     for (int p = 1; p <= RosterSize; ++p) {
       // Every record the roster slot has is read, whatever the identity holds, so that a

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <utility>
 #include <thread>
 #include <functional>
 #include <string>
@@ -25,6 +27,7 @@
 #include "league/PlayerRecords.h"
 #include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
+#include "platform/Dice.h"
 #include "platform/FileStamp.h"
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
@@ -704,6 +707,76 @@ TEST_F(ReplayCalibration, FewLeagueGamesLeavePlaysPerGameAtZero) {
   Game.LeaguePlaysPerGame = 7;
   PrepareGameTeams();
   EXPECT_EQ(Game.LeaguePlaysPerGame, 0);
+}
+
+// A roster the scan counts without the slot gives what reading it into the slot gives. The last
+// team's format word decides the path: with a format-2004 last roster the other rosters are
+// counted from their bytes, with an old one every roster is read into slot 3. Team 3's roster
+// is missing, so it holds no players under either format. Teams 1 and 2 hold players at the
+// first, middle and last roster slots with every style and statistics near one rate, so that
+// most corrections stay inside their clamps; players of other teams sit between them.
+TEST_F(ReplayCalibration, CountedRostersGiveTheSumsOfRostersReadIntoTheSlot) {
+  std::mt19937 gen(41);
+  auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  auto fill = [&pick](PlayerSeasonStats& line) {
+    line.RushAttempts = static_cast<int16_t>(pick(30, 250));
+    line.RushYards = static_cast<int16_t>(4 * line.RushAttempts + pick(-40, 40));
+    line.PassAttempts = static_cast<int16_t>(pick(0, 300));
+    line.PassCompletions = static_cast<int16_t>(line.PassAttempts * 6 / 10 + pick(-3, 3) * (line.PassAttempts > 10));
+    line.PassYards = static_cast<int16_t>(12 * line.PassCompletions + pick(-30, 30));
+    line.PassInterceptions = static_cast<uint8_t>(line.PassAttempts / 30);
+    line.TimesSacked = static_cast<uint8_t>(line.PassAttempts / 20 + pick(0, 2));
+    line.Interceptions = static_cast<uint8_t>(pick(0, 8));
+    line.InterceptionYards = static_cast<int16_t>(12 * line.Interceptions + pick(-5, 5));
+    line.KickReturns = static_cast<uint8_t>(pick(0, 40));
+    line.KickReturnYards = static_cast<int16_t>(22 * line.KickReturns + pick(-20, 20));
+    line.PuntReturns = static_cast<int16_t>(pick(0, 40));
+    line.PuntReturnYards = static_cast<int16_t>(8 * line.PuntReturns + pick(-10, 10));
+    line.FieldGoalsAttempted = static_cast<uint8_t>(pick(0, 40));
+    line.FieldGoalsMade = static_cast<uint8_t>(line.FieldGoalsAttempted * 8 / 10);
+    line.Punts = static_cast<uint8_t>(pick(0, 90));
+    line.PuntYards = static_cast<int16_t>(42 * line.Punts + pick(-20, 20));
+  };
+  const char* styles[] = {"I", "O", "B", ""};
+  std::vector<std::vector<RosterPlayer>> rosters(2);
+  for (int t = 1; t <= 2; ++t) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      const bool own = p == 1 || p == 50 || p == RosterSize || p % 7 == 0;
+      const int team = own ? t : (p % 3 == 0 ? 3 - t : 0);
+      rosters[t - 1].push_back({team, styles[p % 4], [&fill](auto& real, auto& replay) {
+                                  fill(real);
+                                  fill(replay);
+                                }});
+    }
+  }
+  std::filesystem::remove(*MapPath(LeagueFilePath(RosterFileName(3))));
+
+  auto prepare = [&](int lastFormatWord) {
+    // Written again, so nothing counted before is kept.
+    for (int t = 1; t <= 2; ++t) WriteRoster(t, rosters[t - 1]);
+    League.LeagueTeams[3].FormatWord = static_cast<int16_t>(lastFormatWord);
+    SeedRandom(20261217);
+    PrepareGameTeams();
+    return std::pair{Current(), RandomRoll(1000000)};
+  };
+  gen.seed(41);
+  const auto [counted, countedNext] = prepare(RosterFormat2004);
+  gen.seed(41);
+  const auto [read, readNext] = prepare(0);
+  EXPECT_FALSE(AllZero(counted));
+  EXPECT_EQ(counted.run, read.run);
+  EXPECT_EQ(counted.inside, read.inside);
+  EXPECT_EQ(counted.outside, read.outside);
+  EXPECT_EQ(counted.completion, read.completion);
+  EXPECT_EQ(counted.interception, read.interception);
+  EXPECT_EQ(counted.sack, read.sack);
+  EXPECT_EQ(counted.passYards, read.passYards);
+  EXPECT_EQ(counted.intReturn, read.intReturn);
+  EXPECT_EQ(counted.puntReturn, read.puntReturn);
+  EXPECT_EQ(counted.kickReturn, read.kickReturn);
+  EXPECT_EQ(counted.puntDistance, read.puntDistance);
+  EXPECT_EQ(counted.fieldGoal, read.fieldGoal);
+  EXPECT_EQ(countedNext, readNext);
 }
 
 // What the scan kept of a roster between games must not outlive a change of the file: the

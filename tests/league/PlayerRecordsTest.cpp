@@ -493,5 +493,60 @@ TEST(WholePlayerRecordDecodeFields, NamedFieldsAtTheEdgesOfTheRecord) {
   EXPECT_EQ(stats.InjuryLetter, "");
 }
 
+// ---- Single members read from a record's bytes ----------------------------------------------
+
+// Each member read from the bytes equals the whole decode's, over patterned records and records
+// whose bytes sit at the edges of their types (zero, blank, the sign bit, all bits set).
+TEST(PlayerRecordMemberBytes, EachMemberEqualsTheWholeDecode) {
+  std::vector<std::vector<uint8_t>> cases;
+  for (unsigned seed = 1; seed <= 64; ++seed) cases.push_back(test::PatternBytes(PlayerRecordLength, seed));
+  for (int fill : {0x00, 0x20, 0x7F, 0x80, 0xFF, int{'I'}, int{'O'}}) cases.emplace_back(PlayerRecordLength, static_cast<uint8_t>(fill));
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    const uint8_t* b = cases[c].data();
+    PlayerIdentity id;
+    DecodePlayerRecord(b, id);
+    const PlayerIdentityBytes idBytes{b};
+    EXPECT_EQ(idBytes.TeamNumber(), id.TeamNumber) << c;
+    const std::string style = idBytes.RushingStyle() == '\0' ? "" : std::string(1, idBytes.RushingStyle());
+    EXPECT_EQ(style, id.RushingStyle) << c;
+
+    PlayerSeasonStats s;
+    DecodePlayerRecord(b, s);
+    const PlayerSeasonStatsBytes sb{b};
+    EXPECT_EQ(sb.RushAttempts(), s.RushAttempts) << c;
+    EXPECT_EQ(sb.RushYards(), s.RushYards) << c;
+    EXPECT_EQ(sb.PassAttempts(), s.PassAttempts) << c;
+    EXPECT_EQ(sb.PassCompletions(), s.PassCompletions) << c;
+    EXPECT_EQ(sb.PassYards(), s.PassYards) << c;
+    EXPECT_EQ(sb.PassInterceptions(), s.PassInterceptions) << c;
+    EXPECT_EQ(sb.TimesSacked(), s.TimesSacked) << c;
+    EXPECT_EQ(sb.Interceptions(), s.Interceptions) << c;
+    EXPECT_EQ(sb.InterceptionYards(), s.InterceptionYards) << c;
+    EXPECT_EQ(sb.KickReturns(), s.KickReturns) << c;
+    EXPECT_EQ(sb.KickReturnYards(), s.KickReturnYards) << c;
+    EXPECT_EQ(sb.PuntReturns(), s.PuntReturns) << c;
+    EXPECT_EQ(sb.PuntReturnYards(), s.PuntReturnYards) << c;
+    EXPECT_EQ(sb.FieldGoalsAttempted(), s.FieldGoalsAttempted) << c;
+    EXPECT_EQ(sb.FieldGoalsMade(), s.FieldGoalsMade) << c;
+    EXPECT_EQ(sb.Punts(), s.Punts) << c;
+    EXPECT_EQ(sb.PuntYards(), s.PuntYards) << c;
+    EXPECT_EQ(sb.SeasonYearOffset(), s.SeasonYearOffset) << c;
+  }
+}
+
+// The one-letter style: a blank or zero byte is no letter, any other byte is its letter.
+TEST(PlayerRecordMemberBytes, RushingStyleLetterOfEachByte) {
+  std::vector<uint8_t> b(PlayerRecordLength, 0);
+  for (int v = 0; v <= 255; ++v) {
+    b[7] = static_cast<uint8_t>(v);
+    PlayerIdentity id;
+    id.RushingStyle = "held";
+    DecodePlayerRecord(b.data(), id);
+    const char letter = PlayerIdentityBytes{b.data()}.RushingStyle();
+    EXPECT_EQ(letter == '\0', id.RushingStyle.empty()) << v;
+    if (letter != '\0') EXPECT_EQ(id.RushingStyle, std::string(1, letter)) << v;
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -2,6 +2,9 @@
 // the team load, each on a slot set up in memory.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "engine/EraTable.h"
 #include "league/CoachFiles.h"
 #include "league/GamePlanCells.h"
@@ -217,6 +220,41 @@ TEST_F(PlayerRepairs, ShortNamesTellApartOnlyTheTeamsOwnPlayers) {
   EXPECT_EQ(League.PlayerShortNames[S][6], "Smith,B");
   EXPECT_EQ(League.PlayerShortNames[S][9], "Smith,C");
   EXPECT_NE(League.PlayerShortNames[S][7], "Jones,C");
+}
+
+// Rosters drawn from a few last names (one of them blank, one a prefix of another), the team's
+// players among other teams' and empty roster slots, shared names at the first, middle and
+// last roster slots: a team player's short name takes his first initial exactly when another
+// team player has his trimmed last name, as a test of every pair of players finds.
+TEST_F(PlayerRepairs, ShortNamesTakeTheInitialExactlyWhenAnotherTeamPlayerSharesTheName) {
+  const char* lastNames[] = {"Smith", "Smithe", "Lee", "  Lee", "", "Vance", "Okafor"};
+  const char* firstNames[] = {"Adam", "Bo", "", "Cy"};
+  std::mt19937 gen(7);
+  auto pick = [&gen](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 40; ++round) {
+    for (int p = 1; p <= RosterSize; ++p) {
+      const int kind = round == 0 ? 0 : pick(5);  // the first round: every slot the team's
+      id(p).TeamNumber = static_cast<uint8_t>(kind <= 2 ? T : kind == 3 ? T + 1 : 0);
+      id(p).OffensePosition = "WR";
+      const int last = round % 2 == 0 && (p == 1 || p == 50 || p == RosterSize) ? 0 : pick(7);
+      id(p).FullName = std::string(lastNames[last]) + "," + firstNames[pick(4)];
+      League.PlayerShortNames[S][p] = "Untouched";
+    }
+    Select(5);
+    NormalizeNamesAndCorrections();
+    for (int p = 1; p <= RosterSize; ++p) {
+      if (id(p).TeamNumber != T) {
+        EXPECT_EQ(League.PlayerShortNames[S][p], "Untouched") << round << "/" << p;
+        continue;
+      }
+      const std::string last = Trim(League.PlayerLastNames[S][p]);
+      bool shared = false;
+      for (int q = 1; q <= RosterSize; ++q)
+        shared = shared || (q != p && id(q).TeamNumber == T && Trim(League.PlayerLastNames[S][q]) == last);
+      const std::string expected = shared ? last + "," + Left(Trim(League.PlayerFirstNames[S][p]), 1) : last;
+      EXPECT_EQ(League.PlayerShortNames[S][p], expected) << round << "/" << p;
+    }
+  }
 }
 
 TEST_F(PlayerRepairs, ShortNamesOfSharedLastNamesAndPhotoFileNames) {

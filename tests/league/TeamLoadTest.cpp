@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
 #include "narration/PlayerNicknames.h"
+#include "platform/Dice.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
@@ -370,6 +375,97 @@ TEST_F(TeamLoad, LoadingTwiceGivesTheSameSlot) {
     EXPECT_EQ(EncodeRecord(League.SlotPlayerStats[1][2][p]), first[k++]) << p;
   }
   EXPECT_EQ(League.Punter[2], punter);
+}
+
+// Every table of slot s a roster's load fills, as bytes, with the slot's role holders.
+std::vector<std::vector<uint8_t>> SlotImage(int s) {
+  const LeagueState& L = League;
+  std::vector<std::vector<uint8_t>> image;
+  for (int p = 1; p <= RosterSize; ++p) {
+    image.push_back(EncodeRecord(L.SlotPlayerIds[s][p]));
+    for (int set = 1; set <= StatSetCount; ++set) {
+      image.push_back(EncodeRecord(L.SlotPlayerStats[set][s][p]));
+      image.push_back(EncodeRecord(L.SlotPlayerExtraStats[set][s][p]));
+      image.push_back(EncodeRecord(L.SlotPlayerStatArrays[set][s][p]));
+      image.push_back(EncodeRecord(L.SlotTeamStatBlocks[set][s][p]));
+    }
+    image.push_back(EncodeRecord(L.SlotPlayerRatings[s][p]));
+    image.push_back(EncodeRecord(L.SlotPlayerTraits[s][p]));
+    image.push_back(EncodeRecord(L.SlotPlayerUsage[s][p]));
+    image.push_back(EncodeRecord(L.AlternateRealityRatings[s][p]));
+    image.emplace_back(L.PlayerNicknames[s][p].begin(), L.PlayerNicknames[s][p].end());
+    image.push_back({L.RosterSlotKeptRecords[s][p]});
+    image.emplace_back(L.DepthCharts[s][p].begin(), L.DepthCharts[s][p].end());
+    image.emplace_back(L.DefenseDepthCharts[s][p].begin(), L.DefenseDepthCharts[s][p].end());
+  }
+  image.push_back({static_cast<uint8_t>(L.KickoffKicker[s]), static_cast<uint8_t>(L.FieldGoalKicker[s]),
+                   static_cast<uint8_t>(L.Punter[s]), static_cast<uint8_t>(L.PuntReturner1[s]),
+                   static_cast<uint8_t>(L.PuntReturner2[s]), static_cast<uint8_t>(L.HolderPlayer[s]),
+                   static_cast<uint8_t>(L.LongSnapperPlayer[s])});
+  image.emplace_back(L.KickReturners[s].begin(), L.KickReturners[s].end());
+  return image;
+}
+
+// Patterned bytes decoded into every record of every roster slot of slot s that a load clears
+// or reads (the current game's set is the load's to keep).
+void FillSlotWithOtherRecords(int s) {
+  LeagueState& L = League;
+  unsigned seed = 100;
+  auto next = [&seed] { return test::PatternBytes(PlayerRecordLength, ++seed); };
+  for (int p = 1; p <= RosterSize; ++p) {
+    DecodeRecord(next().data(), L.SlotPlayerIds[s][p]);
+    for (int set = RealStatSet; set <= ReplayStatSet; ++set) DecodeRecord(next().data(), L.SlotPlayerStats[set][s][p]);
+    DecodeRecord(next().data(), L.SlotPlayerExtraStats[ReplayStatSet][s][p]);
+    DecodeRecord(next().data(), L.SlotPlayerStatArrays[ReplayStatSet][s][p]);
+    DecodeRecord(next().data(), L.SlotPlayerRatings[s][p]);
+    DecodeRecord(next().data(), L.SlotPlayerTraits[s][p]);
+    DecodeRecord(next().data(), L.SlotPlayerUsage[s][p]);
+    L.SlotPlayerIds[s][p].TeamNumber = static_cast<uint8_t>(p % 3 == 0 ? 2 : 9);  // some look like the team's
+    L.AlternateRealityRatings[s][p].Raw.fill(static_cast<uint8_t>(p));
+    L.PlayerNicknames[s][p] = "Other" + std::to_string(p);
+    for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p].ExtraArrayA[1] = static_cast<int16_t>(p);
+    L.RosterSlotKeptRecords[s][p] = 7;
+  }
+}
+
+// The load clears only the records the roster does not store: the others are read whole
+// before the rules of any roster slot look at them. A slot holding another team's records
+// must end as a cleared slot does, with the same draws taken, whatever the roster file is.
+TEST_F(TeamLoad, ASlotHoldingOtherRecordsLoadsAsAClearedSlot) {
+  constexpr int Team = 2;
+  constexpr int Slot = 1;
+  struct Case {
+    const char* what;
+    std::function<void()> roster;
+  };
+  const Case cases[] = {
+      {"format 2004", [] {}},
+      {"old roster", [] { WriteOldRoster(Team, 30); }},
+      {"old roster cut after a player's identity record",
+       [] {
+         WriteOldRoster(Team, 30);
+         RecordFile roster(LeagueFilePath(RosterFileName(Team)), PlayerRecordLength);
+         ASSERT_TRUE(roster.Truncate(88));
+       }},
+      {"full old roster", [] { WriteOldRoster(Team, RosterSize); }},
+      {"empty roster file", [] { ASSERT_TRUE(WriteFileBytes(LeagueFilePath(RosterFileName(Team)), "")); }},
+      {"no roster file", [] { std::filesystem::remove(*MapPath(LeagueFilePath(RosterFileName(Team)))); }},
+  };
+  for (const Case& c : cases) {
+    auto load = [&](void (*prepareSlot)(int)) {
+      test::RestoreFixtureLeague();
+      c.roster();
+      prepareSlot(Slot);
+      SeedRandom(4477);
+      test::LoadTeamInto(Team, Slot);
+      return std::pair{SlotImage(Slot), RandomRoll(1000000)};
+    };
+    const auto [cleared, clearedNext] = load(ClearSlotPlayerRecords);
+    const auto [other, otherNext] = load(FillSlotWithOtherRecords);
+    ASSERT_EQ(other.size(), cleared.size()) << c.what;
+    for (std::size_t i = 0; i < cleared.size(); ++i) EXPECT_EQ(other[i], cleared[i]) << c.what << ", entry " << i;
+    EXPECT_EQ(otherNext, clearedNext) << c.what;
+  }
 }
 
 // ---- Last-game data -------------------------------------------------------------------------
