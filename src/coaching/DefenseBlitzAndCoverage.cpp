@@ -33,6 +33,17 @@ bool OverUsed(int p) {
   return blitzes >= m && rate * 100 > x;
 }
 
+// The defence's player in each lineup slot of its formation (0 for an empty slot, and for
+// every slot of a side or formation outside the tables), as DefensePlayer reads them.
+OneBased<int, LineupSlotCount> DefenseSlotPlayers() {
+  OneBased<int, LineupSlotCount> players{};
+  const int side = Def(), f = Game.DefenseFormation;
+  if (!snap::ValidSide(side) || f < 1 || f > DefenseFormationCount) return players;
+  const auto& lineup = League.DefenseLineups[side][f];
+  for (int s = 1; s <= LineupSlotCount; ++s) players[s] = lineup[s];
+  return players;
+}
+
 }  // namespace
 
 void ChooseComputerBlitzers() {
@@ -48,11 +59,15 @@ void ChooseComputerBlitzers() {
   const TeamGamePlan& plan = DefenseGamePlan();
   double P = 25;
   if (year <= 2000) P *= 1.2;
+  // The defender of each lineup slot, read once: the choice reads the slots in several passes
+  // (one more for each blitzer drawn) and changes no lineup, formation or side.
+  const OneBased<int, LineupSlotCount> defender = DefenseSlotPlayers();
   // Over-use scan.
   OneBased<bool, LineupSlotCount> over;
+  const bool blowout = Game.BlowoutFlag == "Y";
   for (int s = n + 1; s <= LineupSlotCount; ++s) {
-    const int p = DefensePlayer(s);
-    if (Game.BlowoutFlag == "Y" && RandomRoll(10) < 10) continue;
+    const int p = defender[s];
+    if (blowout && RandomRoll(10) < 10) continue;
     if (Usage(side, p).LimitAutoBlitzing != 0 && RandomRoll(100) < 100) continue;
     over[s] = ValidSlot(p) && OverUsed(p);
   }
@@ -92,7 +107,7 @@ void ChooseComputerBlitzers() {
   }
   if (year < 1982 && c == 0 && togo * down > 20 && RandomRoll(3) == 1) {
     for (int s = 3; s <= LineupSlotCount; ++s) {
-      const int p = DefensePlayer(s);
+      const int p = defender[s];
       const std::string_view l = DefenseLabelView(s, fi);
       if (!ValidSlot(p) || over[s] || l == "DE" || l == "DT" || l == "DL") continue;
       if (Ratings(side, p).PassRush >= RandomRoll(5) + RandomRoll(5) || Real(side, p).Sacks >= RandomRoll(5) + 5) ++c;
@@ -103,7 +118,7 @@ void ChooseComputerBlitzers() {
   for (int draw = 0; draw < c; ++draw) {
     OneBased<double, LineupSlotCount> w;
     for (int s = n + 1; s <= LineupSlotCount; ++s) {
-      const int p = DefensePlayer(s);
+      const int p = defender[s];
       if (!ValidSlot(p) || Game.BlitzFlags[p] != 0) continue;
       if (over[s] && RandomRoll(10) != 1) continue;
       double u = 1;
@@ -130,7 +145,7 @@ void ChooseComputerBlitzers() {
     for (int s = n + 1; s <= LineupSlotCount; ++s) {
       running += w[s];
       if (running > r) {
-        Game.BlitzFlags[DefensePlayer(s)] = 1;
+        Game.BlitzFlags[defender[s]] = 1;
         break;
       }
     }
@@ -140,7 +155,7 @@ void ChooseComputerBlitzers() {
   for (int k = 1; k <= 5; ++k)
     if (Game.DoubledReceivers[k] != 0) ++doubled;
   for (int s = n + 1; s <= LineupSlotCount; ++s) {
-    const int p = DefensePlayer(s);
+    const int p = defender[s];
     if (!ValidSlot(p) || Game.BlitzFlags[p] == 0) continue;
     if (snap::ValidSide(side) && Game.QbSpy[side] == p) {
       Game.BlitzFlags[p] = 0;

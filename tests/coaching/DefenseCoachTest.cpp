@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -384,6 +385,75 @@ TEST(ChooseComputerBlitzers, OverUsedAtTheLimitIsMostlyPassedOver) {
     if (c.over) EXPECT_LT(chosen * 3, fresh) << c.blitzes << "/" << c.teamPlays;
     else EXPECT_EQ(chosen, fresh) << c.blitzes << "/" << c.teamPlays;
   }
+}
+
+// The whole blitz choice over a varied run of snaps: every formation, call, down and distance,
+// era, blowout, limited and over-used blitzers, empty lineup slots, a spy, covered receivers
+// and doubles. The flags, counts and the next draw after each call are folded into one
+// fingerprint, taken from the choice as it read every lineup slot through the lineup tables at
+// each use; a choice that reads them once per call must give the same.
+TEST(ChooseComputerBlitzers, VariedSnapsKeepTheirFingerprint) {
+  TwoTeams();
+  Game.OffenseFormation = 1;
+  Game.CoverageType = "MAN";
+  for (int s = 1; s <= 11; ++s) League.OffenseLineups[1][1][s] = static_cast<uint8_t>(40 + s);
+  for (int f = 1; f <= 16; ++f)
+    for (int s = 1; s <= 11; ++s) League.DefenseLineups[2][f][s] = static_cast<uint8_t>((f + s) % 9 == 0 ? 0 : s);
+  for (int p = 1; p <= 11; ++p) {
+    League.SlotPlayerRatings[2][p].PassRush = static_cast<uint8_t>(p % 10);
+    PlayerSeasonStats& real = League.SlotPlayerStats[1][2][p];
+    PlayerSeasonStats& replay = League.SlotPlayerStats[2][2][p];
+    real.Games = static_cast<uint8_t>(10 + p);
+    real.Sacks = static_cast<uint8_t>(p * 2 % 13);
+    replay.Games = static_cast<uint8_t>(p % 4);
+    replay.Sacks = static_cast<uint8_t>(p % 3);
+    League.SlotPlayerTraits[2][p].Blitzes[1] = static_cast<int16_t>(p % 7);
+  }
+  for (int s = 1; s <= 5; ++s) League.SlotPlayerRatings[1][40 + s].ReceivingRating = static_cast<uint8_t>(3 + s);
+  League.SlotPlayerUsage[2][8].LimitAutoBlitzing = 1;
+  TeamGamePlan& plan = League.GamePlans[2];
+  for (int cell = 0; cell < 28; ++cell) {
+    plan.Blitz1Option[cell] = static_cast<uint8_t>(2 + cell % 3);
+    plan.Blitz2Option[cell] = static_cast<uint8_t>(cell % 5);
+    plan.Blitz3Option[cell] = static_cast<uint8_t>(cell % 4);
+    plan.Blitz4PlusOption[cell] = static_cast<uint8_t>(cell % 3);
+    plan.DbBlitzOption[cell] = static_cast<uint8_t>(1 + cell % 4);
+  }
+  SeedRandom(41);
+  uint64_t print = 1469598103934665603ull;
+  auto fold = [&print](long long v) { print = (print ^ static_cast<uint64_t>(v)) * 1099511628211ull; };
+  static const int kYears[] = {1975, 1981, 1985, 2000, 2012};
+  static const char* const kCalls[] = {"BASIC", "RUN", "PASS", "BASIC", "KEY", "DOUBLE", "PREVENT"};
+  int counts[6] = {};
+  for (int i = 0; i < 3000; ++i) {
+    // Formations 0 and 17 are outside the tables: no defender is read there.
+    Game.DefenseFormation = i % 18;
+    Game.DefensiveCall = kCalls[i % 7];
+    Game.CurrentDown = 1 + i % 4;
+    Game.YardsToGo = i * 7 % 21;
+    Game.PlanDown = Game.CurrentDown;
+    Game.ToGoBucket = 1 + i % 7;
+    League.SlotTeam[2].SeasonYear = kYears[i / 7 % 5];
+    Game.BlowoutFlag = i % 11 == 0 ? "Y" : "N";
+    Game.DrivePlays = i % 5;
+    Game.OffenseTempo = i % 13 == 0 ? 1 : 0;
+    Game.NoHuddleOn = "N";
+    Game.AudiblesLeft[1] = i % 9 == 0 ? 0 : 2;
+    Game.QbSpy[2] = i % 6 == 0 ? 7 : 0;
+    Game.SidePlayCount[1] = 5 + i % 30;
+    for (int s = 1; s <= 5; ++s) Game.CoveringDefender[40 + s] = (s + i) % 4 == 0 ? 0 : 5 + (s + i) % 7;
+    for (int k = 1; k <= 5; ++k) Game.DoubledReceivers[k] = (i + k) % 8 == 0 ? 40 + k : 0;
+    ChooseComputerBlitzers();
+    ++counts[std::clamp(Game.BlitzerCount, 0, 5)];
+    fold(Game.BlitzerCount);
+    fold(Game.BlitzDisguiseOption);
+    fold(Game.ShownCoverageDepth);
+    for (int p = 1; p <= RosterSize; ++p) fold(Game.BlitzFlags[p]);
+    fold(RandomRoll(1 << 30));
+  }
+  // The run reaches every count, the early eras' extra blitzers too.
+  for (int k = 0; k <= 5; ++k) EXPECT_GT(counts[k], 0) << k;
+  EXPECT_EQ(print, 7687290066262580782ull);
 }
 
 void TimeoutSituation() {
