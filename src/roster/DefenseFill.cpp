@@ -20,27 +20,6 @@ using DefenseLineupTable = OneBased<OneBased<uint8_t, LineupSlotCount>, DefenseF
 
 constexpr auto DefPos = PackedPositionCode;
 
-// The depth value at a specific label's position (0 for a generic or empty label).
-int SpecificDepth(const PlayerTraits& tr, uint64_t label) {
-  switch (label) {
-    case DefPos("DE"): return tr.DeDepth();
-    case DefPos("DT"): return tr.DtDepth();
-    case DefPos("OLB"): return tr.OlbDepth();
-    case DefPos("ILB"): return tr.IlbDepth();
-    case DefPos("CB"): return tr.CbDepth();
-    case DefPos("S"): return tr.SafetyDepth();
-    default: return 0;
-  }
-}
-
-// The two depth values a generic label reads, the first one first; false for other labels.
-bool GenericDepths(const PlayerTraits& tr, uint64_t label, int& first, int& second) {
-  if (label == DefPos("DL")) { first = tr.DtDepth(); second = tr.DeDepth(); return true; }
-  if (label == DefPos("LB")) { first = tr.IlbDepth(); second = tr.OlbDepth(); return true; }
-  if (label == DefPos("DB")) { first = tr.CbDepth(); second = tr.SafetyDepth(); return true; }
-  return false;
-}
-
 // The side of the field a slot asks for: 1 left, 2 right, 0 either.
 int RequiredSide(uint64_t label, int t, int k) {
   const int linemen = Formations.DefenseFormationLinemen[t];
@@ -98,7 +77,28 @@ struct DefenseSlotTerms {
   int backs = 0;
   int requiredSide = 0;
   bool edgeDl = false, edgeLb = false, edgeDb = false;
+  // The depth values the label reads, as places in a player's second depth list (0 for none,
+  // whose value a candidate keeps as 0): a specific label's own, a generic label's two.
+  int depthAt = 0, firstDepthAt = 0, secondDepthAt = 0;
+  bool generic = false;  // DL, LB or DB
+  int ratingKind = 0;    // step 7: 0 four backs, 1 fewer, 2 more
+  int fitKind = 0;       // step 10: 0 none, 1 line, 2 linebackers, 3 backs
+  // Whether a generic code stands at the edge of its unit here, by GenericKind.
+  bool edge[4] = {};
 };
+
+// A place in the second depth list by label.
+constexpr int DepthPlace(uint64_t label) {
+  switch (label) {
+    case DefPos("DE"): return 4;
+    case DefPos("DT"): return 5;
+    case DefPos("ILB"): return 6;
+    case DefPos("OLB"): return 7;
+    case DefPos("CB"): return 8;
+    case DefPos("S"): return 9;
+    default: return 0;
+  }
+}
 
 DefenseSlotTerms ReadSlotTerms(int f, int k) {
   DefenseSlotTerms terms;
@@ -119,44 +119,88 @@ DefenseSlotTerms ReadSlotTerms(int f, int k) {
   terms.edgeDl = GenericCodeAtEdge(P("DL"), t, k);
   terms.edgeLb = GenericCodeAtEdge(P("LB"), t, k);
   terms.edgeDb = GenericCodeAtEdge(P("DB"), t, k);
+  terms.depthAt = DepthPlace(label);
+  // GenericDepths' two values: the first one first.
+  if (label == P("DL")) terms.firstDepthAt = DepthPlace(P("DT")), terms.secondDepthAt = DepthPlace(P("DE"));
+  if (label == P("LB")) terms.firstDepthAt = DepthPlace(P("ILB")), terms.secondDepthAt = DepthPlace(P("OLB"));
+  if (label == P("DB")) terms.firstDepthAt = DepthPlace(P("CB")), terms.secondDepthAt = DepthPlace(P("S"));
+  terms.generic = terms.firstDepthAt != 0;
+  terms.ratingKind = terms.backs == 4 ? 0 : terms.backs < 4 ? 1 : 2;
+  terms.fitKind = terms.lineLabel ? 1 : terms.linebackerLabel ? 2 : terms.backLabel ? 3 : 0;
+  terms.edge[1] = terms.edgeDl;
+  terms.edge[2] = terms.edgeLb;
+  terms.edge[3] = terms.edgeDb;
   return terms;
 }
 
 // What the score reads of a candidate that nothing in the fill changes, worked out once a fill
 // for each candidate instead of at every empty slot he is scored for: his energy, his codes
-// and their kinds, his tackle figures and whether he plays only in emergencies.
+// and their kinds, his ratings, depth values, usage marks and figures, and the parts of his
+// score that rest on them alone.
 struct DefenseCandidate {
   double energy;
+  double energyStart;  // read only in a game under way
   uint64_t code;
   bool hasCode;
-  bool linebackerCode;  // LB, DE-LB, ILB or OLB
-  bool lineCode;        // DL, DT or DE
-  bool backCode;        // S, CB or DB
-  bool lineBlocker;     // offensive code G, T, C, C-T, C-G, OL or G-T
-  bool runningBack;     // offensive code RB
-  bool receiverOrBack;  // offensive code WR or RB
-  long long tackles;    // a tenth of his tackles, rounded
-  long long tacklesAndPicks;
+  int genericKind;  // his code: 1 DL, 2 LB, 3 DB, 0 any other
+  uint8_t depth[10];  // his second depth list, place 0 standing for none
+  long long overall;
+  long long ratings[3];   // step 7 by the slot's rating kind
+  long long figures[3];   // and the tackle figure it adds
+  long long fit[4];       // step 10 by the slot's fit kind
+  int preferredSide;
+  bool marked;            // marked for the game's situation level
+  bool regularEligible;   // step 17 but for the home slot
+  int crunchTime, blowoutMark, restWhenTired;
+  bool playedGames;
   bool emergencyOnly;
 };
 
 DefenseCandidate ReadCandidate(FillRoster& roster, const FillGameTerms& game, int s, int p) {
   constexpr auto P = DefPos;
+  // Read through the const tables: a read marks nothing.
+  const LeagueState& league = League;
+  const PlayerSeasonStats& real = league.SlotPlayerStats[RealStatSet][s][p];
+  const PlayerRatings& ratings = league.SlotPlayerRatings[s][p];
+  const PlayerUsage& usage = league.SlotPlayerUsage[s][p];
+  const PlayerTraits& traits = league.SlotPlayerTraits[s][p];
   DefenseCandidate c{};
-  const PlayerSeasonStats& real = Real(s, p);
   c.energy = game.live ? FatigueMeterOf(s, p) : 100;
+  c.energyStart = game.live ? FatigueMeterStartOf(s, p) : 0;
   c.code = roster.Defense(p);
   const uint64_t offense = roster.Offense(p);
   c.hasCode = c.code != NoPositionCode;
-  c.linebackerCode = PackedCodeIsOneOf(c.code, {P("LB"), P("DE-LB"), P("ILB"), P("OLB")});
-  c.lineCode = PackedCodeIsOneOf(c.code, {P("DL"), P("DT"), P("DE")});
-  c.backCode = PackedCodeIsOneOf(c.code, {P("S"), P("CB"), P("DB")});
-  c.lineBlocker = PackedCodeIsOneOf(offense, {P("G"), P("T"), P("C"), P("C-T"), P("C-G"), P("OL"), P("G-T")});
-  c.runningBack = offense == P("RB");
-  c.receiverOrBack = PackedCodeIsOneOf(offense, {P("WR"), P("RB")});
-  c.tackles = Round(real.Tackles / 10.0);
-  c.tacklesAndPicks = Round(real.Tackles / 10.0 + real.Interceptions * 3.0);
-  c.emergencyOnly = game.inGame && Usage(s, p).OnlyPlayInEmergencies == 1;
+  c.genericKind = c.code == P("DL") ? 1 : c.code == P("LB") ? 2 : c.code == P("DB") ? 3 : 0;
+  c.depth[0] = 0;
+  for (int i = 4; i <= 9; ++i) c.depth[i] = traits.DepthRanks2[i];
+  const bool linebackerCode = PackedCodeIsOneOf(c.code, {P("LB"), P("DE-LB"), P("ILB"), P("OLB")});
+  const bool lineCode = PackedCodeIsOneOf(c.code, {P("DL"), P("DT"), P("DE")});
+  const bool backCode = PackedCodeIsOneOf(c.code, {P("S"), P("CB"), P("DB")});
+  const bool lineBlocker = PackedCodeIsOneOf(offense, {P("G"), P("T"), P("C"), P("C-T"), P("C-G"), P("OL"), P("G-T")});
+  const bool runningBack = offense == P("RB");
+  const bool receiverOrBack = PackedCodeIsOneOf(offense, {P("WR"), P("RB")});
+  const long long run = ratings.RunDefense, pass = ratings.PassDefense, rush = ratings.PassRush;
+  c.overall = ratings.OverallDefense;
+  c.ratings[0] = c.overall;
+  c.ratings[1] = run * 3 + pass + rush;
+  c.ratings[2] = run + pass * 3 + rush * 3;
+  const long long tackles = Round(real.Tackles / 10.0);
+  c.figures[0] = c.figures[1] = tackles;
+  c.figures[2] = Round(real.Tackles / 10.0 + real.Interceptions * 3.0);
+  c.fit[0] = 0;
+  c.fit[1] = (lineBlocker ? 10 : 0) + (linebackerCode ? 200 : lineCode ? 500 : 0) + run + rush;
+  c.fit[2] = (runningBack ? 10 : 0) + (linebackerCode ? 500 : lineCode ? 200 : 0) + c.overall;
+  c.fit[3] = (receiverOrBack ? 10 : 0) + (linebackerCode ? 100 : backCode ? 500 : 0) + pass;
+  c.preferredSide = usage.DefensePreferredSide;
+  const int level = game.level;
+  c.marked = level >= 1 && level <= 5 && usage.DefenseSlotFlags[level] == 1;
+  c.regularEligible = game.live && c.energy > 95 && c.marked && !(game.crunch == 1 && usage.CrunchTime == 0) &&
+                      !(game.blowout && usage.Blowout == 0);
+  c.crunchTime = usage.CrunchTime;
+  c.blowoutMark = usage.Blowout;
+  c.restWhenTired = usage.RestWhenTired;
+  c.playedGames = real.Games != 0;
+  c.emergencyOnly = game.inGame && usage.OnlyPlayInEmergencies == 1;
   return c;
 }
 
@@ -180,27 +224,22 @@ class DefenseCandidates {
   DefenseCandidate facts_[RosterSize + 2];
 };
 
+// `atHome`: the slot is the candidate's home slot in the formation.
 long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const FillGameTerms& game,
-                       const DefenseSlotTerms& slot, int s, int p, int f, int k) {
+                       const DefenseSlotTerms& slot, int p, int f, bool atHome) {
   const bool inGame = game.inGame, live = game.live;
-  const PlayerSeasonStats& real = Real(s, p);
-  const PlayerRatings& ratings = Ratings(s, p);
-  const PlayerUsage& usage = Usage(s, p);
-  const PlayerTraits& traits = Traits(s, p);
   // 1, 2. Energy and codes.
   const double energy = c.energy;
-  const uint64_t code = c.code;
   const bool hasCode = c.hasCode;
   // 3. A player without a defensive code starts from chance.
   long long score = !hasCode ? RandomRoll(10) : 0;
   // 4. The formation table and own position.
-  const bool slotOwn = SlotRuleAccepts(slot.rule, code);
+  const bool slotOwn = SlotRuleAccepts(slot.rule, c.code);
   last = {p, slotOwn};
-  const uint64_t label = slot.label;
   // 5. Depth.
-  const int depth = SpecificDepth(traits, label);
-  int first = 0, second = 0;
-  const bool generic = GenericDepths(traits, label, first, second);
+  const int depth = c.depth[slot.depthAt];
+  const int first = c.depth[slot.firstDepthAt], second = c.depth[slot.secondDepthAt];
+  const bool generic = slot.generic;
   int v = std::max(first, second);
   score += static_cast<long long>(depth) * 1000;
   if (generic && !game.blowout) score += static_cast<long long>(v) * 1000;
@@ -208,25 +247,13 @@ long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const
   const bool own = slotOwn || depth != 0;
   if (own) score += 1000;
   // 7. Ratings by the number of backs.
-  const int backs = slot.backs;
-  if (backs == 4) {
-    score += ratings.OverallDefense;
-    if (own) score *= 50;
-    score += c.tackles;
-  } else if (backs < 4) {
-    score += static_cast<long long>(ratings.RunDefense) * 3 + ratings.PassDefense + ratings.PassRush;
-    if (own) score *= 50;
-    score += c.tackles;
-  } else {
-    score += ratings.RunDefense + static_cast<long long>(ratings.PassDefense) * 3 + static_cast<long long>(ratings.PassRush) * 3;
-    if (own) score *= 50;
-    score += c.tacklesAndPicks;
-  }
+  score += c.ratings[slot.ratingKind];
+  if (own) score *= 50;
+  score += c.figures[slot.ratingKind];
   // 8. Own position: overall grade; a generic code at the edge of its unit.
   if (own) {
-    score += ratings.OverallDefense;
-    const bool atEdge = code == DefPos("DL") ? slot.edgeDl : code == DefPos("LB") ? slot.edgeLb : code == DefPos("DB") && slot.edgeDb;
-    if (atEdge) score -= 500;
+    score += c.overall;
+    if (slot.edge[c.genericKind]) score -= 500;
   }
   // 9. The blowout order plays backups first.
   if (f == DefenseFormationCount || (game.blowout && inGame && own)) {
@@ -239,33 +266,17 @@ long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const
     }
   }
   // 10. Position fit.
-  if (slot.lineLabel) {
-    if (c.lineBlocker) score += 10;
-    if (c.linebackerCode) score += 200;
-    else if (c.lineCode) score += 500;
-    score += static_cast<long long>(ratings.RunDefense) + ratings.PassRush;
-  } else if (slot.linebackerLabel) {
-    if (c.runningBack) score += 10;
-    if (c.linebackerCode) score += 500;
-    else if (c.lineCode) score += 200;
-    score += ratings.OverallDefense;
-  } else if (slot.backLabel) {
-    if (c.receiverOrBack) score += 10;
-    if (c.linebackerCode) score += 100;
-    else if (c.backCode) score += 500;
-    score += ratings.PassDefense;
-  }
+  score += c.fit[slot.fitKind];
   // 11. Preferred side.
   bool sideFits = true;
-  if (usage.DefensePreferredSide != 0) {
+  if (c.preferredSide != 0) {
     const int required = slot.requiredSide;
-    sideFits = required == 0 || required == usage.DefensePreferredSide;
+    sideFits = required == 0 || required == c.preferredSide;
   }
   // 12. Own position: side, situation, blowout and crunch time.
-  const int level = game.level;
-  const bool marked = level >= 1 && level <= 5 && usage.DefenseSlotFlags[level] == 1;
   // 13. Tired players sit (with step 12, alike in every fill).
-  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live, game.blowout, game.crunch}, energy, usage, s, p);
+  ScoreSituationAndRest(score, {own, sideFits, inGame, c.marked, live, game.blowout, game.crunch}, energy, c.energyStart,
+                        c.crunchTime, c.blowoutMark, c.restWhenTired);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 10000);
@@ -275,11 +286,9 @@ long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const
   if (hasCode) score += 100;
   if (game.underWay && energy >= 70 && score > 300) score += Round(energy - 70);
   // 17. The regular of the slot, fresh and marked for the situation.
-  if (live && energy > 95 && League.DefenseDepthCharts[s][p][f] == k && marked &&
-      !(game.crunch == 1 && usage.CrunchTime == 0) && !(game.blowout && usage.Blowout == 0))
-    score += 99999;
+  if (atHome && c.regularEligible) score += 99999;
   // 18, 19. Real games; nobody scores nothing.
-  if (real.Games != 0) score += 100;
+  if (c.playedGames) score += 100;
   if (score == 0) score = RandomRoll(3);
   if (hasCode) score += 5;
   // 20. Emergencies only (EmergencyCut, with the in-game test read once a fill).
@@ -346,7 +355,7 @@ void lineup::FillDefenseLineups(FillRoster& roster) {
           slot = ReadSlotTerms(f, k);
           slotRead = true;
         }
-        const long long score = DefenseScore(candidates[p], last, game, slot, s, p, f, k);
+        const long long score = DefenseScore(candidates[p], last, game, slot, p, f, home == k);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;

@@ -45,24 +45,8 @@ FillGameTerms::FillGameTerms()
 
 void ScoreSituationAndRest(long long& score, const CandidateMarks& m, double energy, const PlayerUsage& usage,
                            int s, int p) {
-  if (m.own) {
-    if (m.sideFits) score += 120000;
-    if (m.inGame) {
-      if (m.marked) score += 11000;
-      if (m.blowout) {
-        if (energy >= 70 && usage.Blowout == 1) score += 12000;
-        if (usage.Blowout == 0) score = 0;
-      }
-      if (m.crunch == 1) {
-        if (energy >= 70 && usage.CrunchTime == 1) score += 12000;
-        if (usage.CrunchTime == 0) score = 0;
-      }
-    }
-  }
-  if (m.live) {
-    if (energy < FatigueMeterStartOf(s, p) - 10.0 * m.crunch * usage.CrunchTime) score = 0;
-    if (energy < 80 && usage.RestWhenTired == 1) score = 0;
-  }
+  ScoreSituationAndRest(score, m, energy, m.live ? FatigueMeterStartOf(s, p) : 0.0, usage.CrunchTime, usage.Blowout,
+                        usage.RestWhenTired);
 }
 
 }  // namespace gv

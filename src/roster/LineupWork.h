@@ -80,6 +80,29 @@ struct FillGameTerms {
 };
 void ScoreSituationAndRest(long long& score, const CandidateMarks& marks, double energy, const PlayerUsage& usage,
                            int s, int p);
+// The same with what it reads of the player passed in: his energy at the start of the game
+// (read only in a game under way) and his usage marks for crunch time, blowouts and rest.
+inline void ScoreSituationAndRest(long long& score, const CandidateMarks& m, double energy, double energyStart,
+                                  int crunchTime, int blowoutMark, int restWhenTired) {
+  if (m.own) {
+    if (m.sideFits) score += 120000;
+    if (m.inGame) {
+      if (m.marked) score += 11000;
+      if (m.blowout) {
+        if (energy >= 70 && blowoutMark == 1) score += 12000;
+        if (blowoutMark == 0) score = 0;
+      }
+      if (m.crunch == 1) {
+        if (energy >= 70 && crunchTime == 1) score += 12000;
+        if (crunchTime == 0) score = 0;
+      }
+    }
+  }
+  if (m.live) {
+    if (energy < energyStart - 10.0 * m.crunch * crunchTime) score = 0;
+    if (energy < 80 && restWhenTired == 1) score = 0;
+  }
+}
 
 // Services of the game formulas and the game window the lineup routines call.
 struct LineupHookTable {

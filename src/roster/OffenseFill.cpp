@@ -113,6 +113,24 @@ struct OffenseFillTerms {
   FillGameTerms game;
   bool noFigures = game.inGame && (Session.GameType == "S" || Session.GameType == "P" || Session.PlayoffGame == "Y");
   bool leagueGame = Session.GameType == "L";
+  // The plan of the team being filled plays its quarterback as a back in slot 1.
+  bool qbSlotIsBack = PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1;
+};
+
+// What the score reads of a candidate that nothing in the fill changes, read once a fill for
+// each candidate instead of at every empty slot he is scored for.
+struct OffenseFacts {
+  double energy;
+  double energyStart;  // read only in a game under way
+  uint64_t code, code2;  // his packed code and its first two letters, as Left(code, 2) gives them
+  long long rushFigure, receivingFigure;  // the working figures his score sets
+  int games, rushes, receptions;          // of his real season
+  long long receiving, runBlocking, passBlocking, passDefense, runDefense, passRush;
+  const PlayerTraits* traits;  // his depth values
+  bool marked;                 // marked for the game's situation level
+  int preferredSide;
+  int crunchTime, blowoutMark, restWhenTired;
+  bool emergencyOnly;
 };
 
 struct OffenseCandidate {
@@ -120,6 +138,68 @@ struct OffenseCandidate {
   FillRoster& roster;
   const OffenseFillTerms& fill;
   const OffenseSlotTerms& slot;
+  const OffenseFacts& facts;
+  bool atHome;  // the slot is his home slot in the formation
+};
+
+OffenseFacts ReadOffenseFacts(FillRoster& roster, const OffenseFillTerms& fill, int s, int p) {
+  // Read through the const tables: a read marks nothing.
+  const LeagueState& league = League;
+  const PlayerSeasonStats& real = league.SlotPlayerStats[RealStatSet][s][p];
+  const PlayerRatings& ratings = league.SlotPlayerRatings[s][p];
+  const PlayerUsage& usage = league.SlotPlayerUsage[s][p];
+  const FillGameTerms& game = fill.game;
+  OffenseFacts x{};
+  x.energy = game.live ? FatigueMeterOf(s, p) : 100;
+  x.energyStart = game.live ? FatigueMeterStartOf(s, p) : 0;
+  x.code = roster.Offense(p);
+  x.code2 = OffPos(roster.OffenseText(p).substr(0, 2));
+  if (fill.noFigures) {
+    x.rushFigure = 0;
+    x.receivingFigure = 0;
+  } else {
+    const double divisor = game.inGame && fill.leagueGame ? real.Games + 1 : real.Games + 3;
+    x.rushFigure = Round(real.RushAttempts * 10.0 / divisor);
+    x.receivingFigure = static_cast<long long>(ratings.ReceivingRating) * 10;
+  }
+  x.games = real.Games;
+  x.rushes = real.RushAttempts;
+  x.receptions = real.Receptions;
+  x.receiving = ratings.ReceivingRating;
+  x.runBlocking = ratings.RunBlocking;
+  x.passBlocking = ratings.PassBlocking;
+  x.passDefense = ratings.PassDefense;
+  x.runDefense = ratings.RunDefense;
+  x.passRush = ratings.PassRush;
+  x.traits = &league.SlotPlayerTraits[s][p];
+  const int level = game.level;
+  x.marked = level >= 1 && level <= 5 && usage.OffenseSlotFlags[level] == 1;
+  x.preferredSide = usage.OffensePreferredSide;
+  x.crunchTime = usage.CrunchTime;
+  x.blowoutMark = usage.Blowout;
+  x.restWhenTired = usage.RestWhenTired;
+  x.emergencyOnly = roster.InGameFill() && usage.OnlyPlayInEmergencies == 1;
+  return x;
+}
+
+// The candidates' facts of one fill, each read at the fill's first question about him.
+class OffenseCandidates {
+ public:
+  OffenseCandidates(FillRoster& roster, const OffenseFillTerms& fill, int s) : roster_(roster), fill_(fill), s_(s) {}
+  const OffenseFacts& operator[](int p) {
+    if (!known_[p]) {
+      facts_[p] = ReadOffenseFacts(roster_, fill_, s_, p);
+      known_[p] = true;
+    }
+    return facts_[p];
+  }
+
+ private:
+  FillRoster& roster_;
+  const OffenseFillTerms& fill_;
+  int s_;
+  bool known_[RosterSize + 2] = {};
+  OffenseFacts facts_[RosterSize + 2];
 };
 
 // The answer of the slot check for the last player scored, which the fill leaves in the
@@ -158,40 +238,30 @@ long long QuarterbackReceiverBonus(const OffenseCandidate& c) {
 }
 
 long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
-  const int s = c.s, p = c.p, f = c.f, k = c.k;
+  const int p = c.p, f = c.f, k = c.k;
   const FillGameTerms& game = c.fill.game;
+  const OffenseFacts& x = c.facts;
   const bool inGame = game.inGame, live = game.live;
   // 1, 2. Energy and codes.
-  const double energy = live ? FatigueMeterOf(s, p) : 100;
-  const std::string_view codeText = c.roster.OffenseText(p);
-  const uint64_t code = c.roster.Offense(p);
-  // The first two letters, as Left(code, 2) gives them.
-  const uint64_t code2 = OffPos(codeText.substr(0, 2));
+  const double energy = x.energy;
+  const uint64_t code = x.code;
+  const uint64_t code2 = x.code2;
   // 3. Usage tables (cleared by the fill before its first candidate: nothing sets them
   // between two candidates).
   // 4. Figures.
-  const PlayerSeasonStats& real = Real(s, p);
-  const PlayerRatings& ratings = Ratings(s, p);
-  const PlayerUsage& usage = Usage(s, p);
-  PlayerTraits& traits = Traits(s, p);
-  if (c.fill.noFigures) {
-    Lineup.AutofillRushFigure = 0;
-    Lineup.AutofillReceivingFigure = 0;
-  } else {
-    const double divisor = inGame && c.fill.leagueGame ? real.Games + 1 : real.Games + 3;
-    Lineup.AutofillRushFigure = Round(real.RushAttempts * 10.0 / divisor);
-    Lineup.AutofillReceivingFigure = static_cast<long long>(ratings.ReceivingRating) * 10;
-  }
+  const PlayerTraits& traits = *x.traits;
+  Lineup.AutofillRushFigure = x.rushFigure;
+  Lineup.AutofillReceivingFigure = x.receivingFigure;
   // 5. Own position.
   const bool slotOwn = SlotRuleAccepts(c.slot.rule, code);
   last = {p, slotOwn};
   const int t = c.slot.t;
   const uint64_t label = c.slot.label;
   bool own = slotOwn || DepthAtLabel(traits, label) != 0;
-  if (PlanOfTeam(League.CurrentTeamNumber).QbSlotIsBack == 1 && k == 1) own = code2 == OffPos("QB");
+  if (c.fill.qbSlotIsBack && k == 1) own = code2 == OffPos("QB");
   // 6. Base score by the slot's label.
   long long score = 0;
-  const long long blocking = (static_cast<long long>(ratings.RunBlocking) + ratings.PassBlocking) * 10;
+  const long long blocking = (x.runBlocking + x.passBlocking) * 10;
   constexpr auto P = OffPos;
   if (label == P("QB")) {
     score = QuarterbackBase(c);
@@ -202,16 +272,15 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
     long long v = traits.RbDepth();
     if (traits.WrDepth() > 5) v = Scale(v, 0.1);
     if (Formations.OffenseFormationReceivers[t] > 3) {
-      if (traits.RbDepth() != 0 && ratings.ReceivingRating > 4) v += ratings.ReceivingRating - 5;
-      score = v * 10000 + Lineup.AutofillReceivingFigure;
+      if (traits.RbDepth() != 0 && x.receiving > 4) v += x.receiving - 5;
+      score = v * 10000 + x.receivingFigure;
     } else {
-      score = v * 10000 + Lineup.AutofillRushFigure;
+      score = v * 10000 + x.rushFigure;
     }
   } else if (label == P("WR")) {
-    score = (traits.WrDepth() + QuarterbackReceiverBonus(c)) * 10000 + Lineup.AutofillReceivingFigure;
+    score = (traits.WrDepth() + QuarterbackReceiverBonus(c)) * 10000 + x.receivingFigure;
   } else if (label == P("TE") || label == P("T/W")) {
-    score = static_cast<long long>(traits.TeDepth()) * 10000 + Lineup.AutofillReceivingFigure +
-            static_cast<long long>(ratings.RunBlocking) * 10;
+    score = static_cast<long long>(traits.TeDepth()) * 10000 + x.receivingFigure + x.runBlocking * 10;
   } else if (label == P("C") || label == P("G") || label == P("T")) {
     score = static_cast<long long>(DepthAtLabel(traits, label)) * 10000 + blocking;
   }
@@ -220,33 +289,32 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   // 8. Own position.
   if (own) score += 10000;
   // 9. Position fit.
-  const long long passDefense = static_cast<long long>(ratings.PassDefense) * 10;
+  const long long passDefense = x.passDefense * 10;
   if (label == P("QB")) {
     if (PackedCodeIsOneOf(code, {P("RB"), P("RB-WR")})) score += 1000;
     else if (PackedCodeIsOneOf(code, {P("WR"), P("TE-WR")})) score += 500;
-    score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0) + passDefense;
+    score += Round(x.rushes / 10.0 + x.receptions / 10.0) + passDefense;
   } else if (label == P("RB")) {
     if (PackedCodeIsOneOf(code, {P("WR"), P("RB-WR"), P("TE-WR")})) score += 500;
-    if (code != P("QB")) score += Round(real.RushAttempts / 10.0 + real.Receptions / 10.0);
+    if (code != P("QB")) score += Round(x.rushes / 10.0 + x.receptions / 10.0);
     score += passDefense;
   } else if (label == P("WR")) {
     if (PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("RB-WR"), P("QB-WR")})) score += 1000;
     else if (PackedCodeIsOneOf(code, {P("RB"), P("HB")})) score = 500;
-    if (code != P("QB")) score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
-    if (PackedCodeIsOneOf(code, {P("QB-RB"), P("QB-WR")})) score += real.RushAttempts;
+    if (code != P("QB")) score += Round(x.rushes / 50.0 + x.receptions / 10.0);
+    if (PackedCodeIsOneOf(code, {P("QB-RB"), P("QB-WR")})) score += x.rushes;
     score += passDefense;
   } else if (label == P("TE") || label == P("T/W")) {
     if (PackedCodeIsOneOf(code, {P("TE-WR"), P("WR"), P("HB")})) score += 1000;
     else if (PackedCodeIsOneOf(code, {P("RB"), P("RB-WR")})) score = 500;
-    if (code != P("QB")) score += Round(real.RushAttempts / 50.0 + real.Receptions / 10.0);
+    if (code != P("QB")) score += Round(x.rushes / 50.0 + x.receptions / 10.0);
     score += passDefense;
   } else if (label == P("C") || label == P("G") || label == P("T")) {
     if (PackedCodeIsOneOf(code, {P("C"), P("G"), P("T"), P("G-T"), P("C-G"), P("C-T"), P("OL")})) score += 1000;
     else if (code == P("TE")) score += 100;
-    score += blocking + static_cast<long long>(ratings.RunDefense) * 2 + ratings.PassRush;
+    score += blocking + x.runDefense * 2 + x.passRush;
   }
-  const int level = game.level;
-  const bool marked = level >= 1 && level <= 5 && usage.OffenseSlotFlags[level] == 1;
+  const bool marked = x.marked;
   // 10. Fresh players in their situation.
   if (live) {
     if (energy >= 90 && marked) score += 100;
@@ -254,13 +322,13 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   }
   // 11. Preferred side of the line.
   bool sideFits = true;
-  if (usage.OffensePreferredSide != 0 && (label == P("T") || label == P("G"))) {
-    sideFits = ((k == 7 || k == 8) && usage.OffensePreferredSide == 1) ||
-               ((k == 10 || k == 11) && usage.OffensePreferredSide == 2);
+  if (x.preferredSide != 0 && (label == P("T") || label == P("G"))) {
+    sideFits = ((k == 7 || k == 8) && x.preferredSide == 1) || ((k == 10 || k == 11) && x.preferredSide == 2);
   }
   // 12. Own position: side, situation, blowout and crunch time.
   // 13. Tired players sit (with step 12, alike in every fill).
-  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live, game.blowout, game.crunch}, energy, usage, s, p);
+  ScoreSituationAndRest(score, {own, sideFits, inGame, marked, live, game.blowout, game.crunch}, energy, x.energyStart,
+                        x.crunchTime, x.blowoutMark, x.restWhenTired);
   // 14. Own position band.
   if (own) {
     score = Round(energy + static_cast<double>(score) + 100000);
@@ -269,16 +337,16 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   // 15. Energy.
   if (game.underWay && energy >= 70 && score > 300) score += Round(energy - 70);
   // 16. The regular of the slot, fresh and marked for the situation.
-  if (live && energy > 95 && League.DepthCharts[s][p][f] == k && marked &&
-      !(game.crunch == 1 && usage.CrunchTime == 0) && !(game.blowout && usage.Blowout == 0))
+  if (live && energy > 95 && c.atHome && marked && !(game.crunch == 1 && x.crunchTime == 0) &&
+      !(game.blowout && x.blowoutMark == 0))
     score += 99999;
   // 17, 18. Players with a record at the slot's position.
-  if (k <= 5 && ((label == P("RB") && real.RushAttempts > 0) || ((label == P("WR") || label == P("TE")) && real.Receptions != 0)))
+  if (k <= 5 && ((label == P("RB") && x.rushes > 0) || ((label == P("WR") || label == P("TE")) && x.receptions != 0)))
     score += 100000;
   if (k == QuarterbackLineupSlot && code2 == P("QB")) score += 100000;
   // 19, 20. Real games; emergencies only.
-  if (real.Games != 0) score += 100;
-  score = c.roster.EmergencyCut(s, p, score);
+  if (x.games != 0) score += 100;
+  if (x.emergencyOnly) score = Scale(score, 0.01);
   // 21. Nobody scores nothing.
   if (score == 0) score = RandomRoll(3);
   if (code != NoPositionCode) score += 5;
@@ -302,6 +370,7 @@ void lineup::FillOffenseLineups(FillRoster& roster) {
   bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
   const OffenseFillTerms fill;
+  OffenseCandidates candidates(roster, fill, s);
   OffenseLastScored last;
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
@@ -325,7 +394,7 @@ void lineup::FillOffenseLineups(FillRoster& roster) {
           slot = ReadSlotTerms(s, f, k);
           slotRead = true;
         }
-        const long long score = OffenseScore({s, p, f, k, roster, fill, slot}, last);
+        const long long score = OffenseScore({s, p, f, k, roster, fill, slot, candidates[p], home == k}, last);
         if (score > Lineup.AutofillBestScore) {
           Lineup.AutofillBestScore = score;
           Lineup.AutofillBestPlayer = p;

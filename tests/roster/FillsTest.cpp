@@ -357,6 +357,204 @@ TEST_F(Fills, EachFillReadsTheGameSituationAfresh) {
   Game.BlowoutFlag = "N";
 }
 
+// Each part of a defender's score, at the one empty slot of the team's lineups: two defenders
+// alike but for one thing, the second favoured by it (the lower roster slot wins a tie). The
+// cases walk the slot's label (specific, generic), its unit, its side and edge, the number of
+// backs, and what he brings: depth values, ratings, figures, codes, usage marks and energy.
+TEST_F(Fills, EachPartOfADefendersScoreDecidesBetweenTwoOtherwiseAlike) {
+  struct Case {
+    const char* what;
+    // The empty slot. Formation 1: 4-3, DE DE DT DT OLB ILB OLB CB CB S S; 3: 5-2, DL at 5;
+    // 7: 2-4 with five backs, CB at 7; 14: 6-2 with three backs, CB at 9.
+    int f, k;
+    const char* code1;
+    const char* code2;
+    bool live;        // a game under way
+    void (*apply)();  // the difference
+  } cases[] = {
+      {"specific depth", 1, 3, "DT", "DT", false, [] { Traits(2).DtDepth() = 4; }},
+      {"generic label's first depth", 3, 5, "DL", "DL", false, [] { Traits(2).DtDepth() = 4; }},
+      {"generic label's second depth", 3, 5, "DL", "DL", false, [] {
+         Traits(1).DtDepth() = 3;
+         Traits(2).DeDepth() = 4;
+       }},
+      {"own position", 1, 6, "", "ILB", false, [] {}},
+      {"four backs: overall grade", 1, 8, "CB", "CB", false, [] {
+         Ratings(1).RunDefense = 4;
+         Ratings(2).OverallDefense = 9;
+       }},
+      {"three backs: run defence", 14, 9, "CB", "CB", false, [] {
+         Ratings(1).OverallDefense = 9;
+         Ratings(2).RunDefense = 4;
+       }},
+      {"five backs: pass rush", 7, 7, "CB", "CB", false, [] {
+         Ratings(1).RunDefense = 4;
+         Ratings(2).PassRush = 2;
+       }},
+      {"four backs: tackles", 1, 8, "CB", "CB", false, [] { Real(2).Tackles = 30; }},
+      {"five backs: interceptions", 7, 7, "CB", "CB", false, [] { Real(2).Interceptions = 1; }},
+      {"line fit: a blocker", 1, 1, "DE", "DE", false, [] { Id(2).OffensePosition = "G"; }},
+      {"line fit: a lineman's code", 3, 5, "DE-LB", "DT", false, [] {}},
+      {"linebacker fit: a back", 1, 6, "ILB", "ILB", false, [] { Id(2).OffensePosition = "RB"; }},
+      {"back fit: a receiver", 1, 8, "CB", "CB", false, [] { Id(2).OffensePosition = "WR"; }},
+      {"back fit: pass defence", 1, 8, "CB", "CB", false, [] { Ratings(2).PassDefense = 1; }},
+      {"side of the line", 1, 1, "DE", "DE", false, [] {
+         Usage(1).DefensePreferredSide = 1;
+         Usage(2).DefensePreferredSide = 2;
+       }},
+      {"generic code at the edge", 1, 1, "DL", "DE", false, [] {}},
+      {"real games", 1, 1, "DE", "DE", false, [] { Real(2).Games = 1; }},
+      {"emergencies only", 1, 1, "DE", "DE", true, [] {
+         Traits(1).DeDepth() = 5;
+         Usage(1).OnlyPlayInEmergencies = 1;
+       }},
+      {"home slot of a fresh regular", 1, 1, "DE", "DE", true, [] {
+         Ratings(1).OverallDefense = 9;
+         DefenseHome(2, 1) = 1;
+       }},
+      {"tired since the kickoff", 1, 1, "DE", "DE", true, [] {
+         Traits(1).DeDepth() = 5;
+         FatigueMeterOf(Slot, 1) = 90;
+       }},
+      {"rests when tired", 1, 1, "DE", "DE", true, [] {
+         Traits(1).DeDepth() = 5;
+         FatigueMeterOf(Slot, 1) = 79;
+         FatigueMeterStartOf(Slot, 1) = 79;
+         Usage(1).RestWhenTired = 1;
+       }},
+      {"crunch time", 1, 1, "DE", "DE", true, [] {
+         Game.CrunchTime = 1;
+         Traits(1).DeDepth() = 5;
+         Usage(2).CrunchTime = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    Game.PlayerEjected[Slot].Fill(0);
+    League.RestPlaysLeft[Slot].Fill(0);
+    for (int p : {1, 2}) {
+      Traits(p) = PlayerTraits{};
+      Ratings(p) = PlayerRatings{};
+      Usage(p) = PlayerUsage{};
+      Real(p) = PlayerSeasonStats{};
+      FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+    }
+    AddPlayer(1, "", c.code1);
+    AddPlayer(2, "", c.code2);
+    Game.BlowoutFlag = "N";
+    Game.CrunchTime = 0;
+    Game.SituationLevel = 3;
+    if (c.live) {
+      StartGame();
+      Game.ResumedGame = "Y";
+      for (int p : {1, 2}) Usage(p).DefenseSlotFlags[3] = 1;
+    }
+    // Only the case's slot is empty: players off the team stand in every other one.
+    for (int f = 1; f <= DefenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) DefenseAt(f, k) = static_cast<uint8_t>(80 + k);
+    DefenseAt(c.f, c.k) = 0;
+    c.apply();
+    AutofillDefenseLineups();
+    EXPECT_EQ(DefenseAt(c.f, c.k), 2) << c.what;
+    Game.ResumedGame = "N";
+    Game.CrunchTime = 0;
+  }
+  for (int p : {1, 2}) FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+  ResetLineups();
+}
+
+// Each part of an offensive player's score, at the one empty slot of the team's lineups, as
+// for the defenders above: the second of two players alike but for one thing is favoured by it.
+TEST_F(Fills, EachPartOfAnOffensivePlayersScoreDecidesBetweenTwoOtherwiseAlike) {
+  struct Case {
+    const char* what;
+    // The empty slot. Formation 1: RB RB WR WR TE QB T G C G T; 6: RB and four receivers.
+    int f, k;
+    const char* code1;
+    const char* code2;
+    bool live;        // a game under way
+    void (*apply)();  // the difference
+  } cases[] = {
+      {"quarterback depth", 1, 6, "QB", "QB", false, [] { Traits(2).QbDepth() = 1; }},
+      {"guard depth", 1, 8, "G", "G", false, [] { Traits(2).GuardDepth() = 3; }},
+      {"blocking", 1, 9, "C", "C", false, [] { Ratings(2).PassBlocking = 1; }},
+      {"line fit: run defence", 1, 7, "T", "T", false, [] { Ratings(2).RunDefense = 1; }},
+      {"line fit: pass rush", 1, 7, "T", "T", false, [] { Ratings(2).PassRush = 1; }},
+      {"rush figure", 1, 1, "RB", "RB", false, [] {
+         Real(1).RushAttempts = Real(2).RushAttempts = 300;
+         Real(1).Games = 12;
+       }},
+      {"receiving figure of a back among four receivers", 6, 1, "RB", "RB", false, [] {
+         Traits(1).RbDepth() = Traits(2).RbDepth() = 1;
+         Ratings(2).ReceivingRating = 3;
+       }},
+      {"receiver depth", 1, 3, "WR", "WR", false, [] { Traits(2).WrDepth() = 2; }},
+      {"tight end blocking", 1, 5, "TE", "TE", false, [] { Ratings(2).RunBlocking = 1; }},
+      {"pass defence", 1, 3, "WR", "WR", false, [] { Ratings(2).PassDefense = 1; }},
+      {"side of the line", 1, 7, "T", "T", false, [] {
+         Usage(1).OffensePreferredSide = 2;
+         Usage(2).OffensePreferredSide = 1;
+       }},
+      {"real games", 1, 7, "T", "T", false, [] { Real(2).Games = 1; }},
+      {"emergencies only", 1, 8, "G", "G", true, [] {
+         Traits(1).GuardDepth() = 5;
+         Usage(1).OnlyPlayInEmergencies = 1;
+       }},
+      {"home slot of a fresh regular", 1, 8, "G", "G", true, [] {
+         Ratings(1).RunBlocking = 9;
+         OffenseHome(2, 1) = 8;
+       }},
+      {"tired since the kickoff", 1, 8, "G", "G", true, [] {
+         Traits(1).GuardDepth() = 5;
+         FatigueMeterOf(Slot, 1) = 90;
+       }},
+      {"rests when tired", 1, 8, "G", "G", true, [] {
+         Traits(1).GuardDepth() = 5;
+         FatigueMeterOf(Slot, 1) = 79;
+         FatigueMeterStartOf(Slot, 1) = 79;
+         Usage(1).RestWhenTired = 1;
+       }},
+      {"crunch time", 1, 8, "G", "G", true, [] {
+         Game.CrunchTime = 1;
+         Traits(1).GuardDepth() = 5;
+         Usage(2).CrunchTime = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    ResetLineups();
+    Game.PlayerEjected[Slot].Fill(0);
+    League.RestPlaysLeft[Slot].Fill(0);
+    for (int p : {1, 2}) {
+      Traits(p) = PlayerTraits{};
+      Ratings(p) = PlayerRatings{};
+      Usage(p) = PlayerUsage{};
+      Real(p) = PlayerSeasonStats{};
+      FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+    }
+    AddPlayer(1, c.code1);
+    AddPlayer(2, c.code2);
+    Game.BlowoutFlag = "N";
+    Game.CrunchTime = 0;
+    Game.SituationLevel = 3;
+    if (c.live) {
+      StartGame();
+      Game.ResumedGame = "Y";
+      for (int p : {1, 2}) Usage(p).OffenseSlotFlags[3] = 1;
+    }
+    // Only the case's slot is empty: players off the team stand in every other one.
+    for (int f = 1; f <= OffenseFormationCount; ++f)
+      for (int k = 1; k <= LineupSlotCount; ++k) OffenseAt(f, k) = static_cast<uint8_t>(80 + k);
+    OffenseAt(c.f, c.k) = 0;
+    c.apply();
+    AutofillOffenseLineups();
+    EXPECT_EQ(OffenseAt(c.f, c.k), 2) << c.what;
+    Game.ResumedGame = "N";
+    Game.CrunchTime = 0;
+  }
+  for (int p : {1, 2}) FatigueMeterOf(Slot, p) = FatigueMeterStartOf(Slot, p) = 100;
+  ResetLineups();
+}
+
 // What the defensive fill reads of each candidate (his codes, his tackles, his emergency mark)
 // is read once a fill, afresh for each: two ends alike but for their tackles, the better one
 // placed first, until a change to him between two fills.

@@ -268,5 +268,39 @@ TEST_F(Substitution, TheWalkLeavesTheLastCheckedPlayersCodeAsTheWorkingCode) {
   }
 }
 
+// The walk leaves the position check's answer for the last player it checked, in or out of
+// position, whatever it found for the players before him; only a player who asks to be pulled
+// out of position is pulled for it.
+TEST_F(Substitution, TheWalkLeavesTheLastCheckedPlayersAnswer) {
+  struct Case {
+    bool offense;
+    const char* lastCode;  // of the player in slot 11 (a tackle; a safety on defence)
+    const char* earlierCode;  // of the player in slot 7 (a tackle; a linebacker on defence)
+    const char* answer;
+  } cases[] = {
+      {true, "QB", "T", "N"}, {true, "T", "QB", "Y"}, {true, "OL", "WR", "Y"},
+      {false, "DE", "OLB", "N"}, {false, "S", "CB", "Y"}, {false, "DB", "DT", "Y"},
+  };
+  for (const Case& c : cases) {
+    const int side = c.offense ? 1 : 2;
+    for (int k = 1; k <= LineupSlotCount; ++k) {
+      League.OffenseLineups[side][1][k] = 0;
+      League.DefenseLineups[side][1][k] = 0;
+    }
+    for (int p : {5, 6}) {
+      League.SlotPlayerIds[side][p] = PlayerIdentity{};
+      League.SlotPlayerUsage[side][p] = PlayerUsage{};
+      FatigueMeterOf(side, p) = FatigueMeterStartOf(side, p) = 100;
+    }
+    Put(side, c.offense, 5, LineupSlotCount, c.lastCode);
+    Put(side, c.offense, 6, 7, c.earlierCode);
+    Lineup.PlayingOwnPosition = "x";
+    Game.OffenseFormationTableIndex = 0;
+    EXPECT_FALSE(c.offense ? RunOffense() : RunDefense()) << c.lastCode;
+    EXPECT_EQ(Lineup.PlayingOwnPosition, c.answer) << c.lastCode;
+    if (c.offense) EXPECT_EQ(Game.OffenseFormationTableIndex, 1) << c.lastCode;
+  }
+}
+
 }  // namespace
 }  // namespace gv::test
