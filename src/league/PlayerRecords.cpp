@@ -1,6 +1,8 @@
 #include "league/PlayerRecords.h"
 
 #include "league/PlayerRecordDecode.h"
+#include "league/PlayerRecordEncode.h"
+#include "platform/ConstantLengthFields.h"
 
 namespace gv {
 
@@ -338,6 +340,14 @@ void DecodePlayerRecord(const uint8_t* bytes, PlayerStatArrays& r) { DecodeWhole
 void DecodePlayerRecord(const uint8_t* bytes, PlayerRatings& r) { DecodeWhole(bytes, r); }
 void DecodePlayerRecord(const uint8_t* bytes, PlayerTraits& r) { DecodeWhole(bytes, r); }
 void DecodePlayerRecord(const uint8_t* bytes, PlayerUsage& r) { DecodeWhole(bytes, r); }
+
+void EncodePlayerRecord(const PlayerIdentity& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerSeasonStats& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerExtraStats& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerStatArrays& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerRatings& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerTraits& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+void EncodePlayerRecord(const PlayerUsage& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
 
 std::string RosterFileName(int teamNumber) { return "FB3." + std::to_string(teamNumber); }
 

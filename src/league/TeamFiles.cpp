@@ -1,5 +1,6 @@
 #include "league/TeamFiles.h"
 #include "league/PlayerRecordDecode.h"
+#include "league/PlayerRecordEncode.h"
 #include "league/TeamFileBytes.h"
 
 #include <algorithm>
@@ -604,7 +605,7 @@ void EncodeRosterPlayerRecords(int t, int s, int p, Place&& place, Done&& done) 
     } else {
       // Every record of the group keeps its whole image, so it is written over zeros.
       std::fill_n(bytes, PlayerRecordLength, 0);
-      EncodeRecord(record, bytes);
+      EncodePlayerRecord(record, bytes);
     }
     done(n, bytes);
   });

@@ -12,6 +12,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecordEncode.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
@@ -49,6 +50,12 @@ template <class R>
 void Put(std::vector<uint8_t>& image, std::size_t at, const R& r) {
   Ensure(image, at + R::RecordLength);
   EncodeRecord(r, image.data() + at);
+}
+
+// A game line of a roster slot, through the player group's own encoder.
+void Put(std::vector<uint8_t>& image, std::size_t at, const PlayerSeasonStats& r) {
+  Ensure(image, at + PlayerSeasonStats::RecordLength);
+  EncodePlayerRecord(r, image.data() + at);
 }
 
 template <class R>

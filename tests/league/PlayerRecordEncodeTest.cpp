@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "league/PlayerRecordEncode.h"
+#include "league/RecordBook.h"
+#include "platform/ConstantLengthFields.h"
+#include "RecordBytes.h"
+
+namespace gv {
+namespace {
+
+// Images that tell a field from its neighbours: every byte distinct, the limits of a byte,
+// blank and zero-padded texts, and random bytes.
+std::vector<std::vector<uint8_t>> Images(std::size_t length) {
+  std::vector<std::vector<uint8_t>> images;
+  std::vector<uint8_t> rising(length);
+  for (std::size_t i = 0; i < length; ++i) rising[i] = static_cast<uint8_t>(i + 1);
+  images.push_back(rising);
+  images.emplace_back(length, 0);
+  images.emplace_back(length, 0xFF);
+  images.emplace_back(length, ' ');
+  std::vector<uint8_t> texts(length, ' ');
+  for (std::size_t i = 0; i < length; i += 3) texts[i] = static_cast<uint8_t>('A' + i % 26);
+  for (std::size_t i = 1; i < length; i += 7) texts[i] = 0;
+  images.push_back(texts);
+  for (unsigned seed : {1u, 2u, 77u}) images.push_back(test::PatternBytes(length, seed));
+  return images;
+}
+
+// Texts the writer must cut, pad or leave as the bytes already read: too long, with trailing
+// blanks, and empty.
+template <class R>
+void TweakTexts(R& r, int variant) {
+  const std::string texts[] = {"Ridgeway,Tamsin Oakhart-Fell", "ab  ", "", "Q"};
+  const std::string& text = texts[variant % 4];
+  if constexpr (std::is_same_v<R, PlayerIdentity>) {
+    r.FullName = text;
+    r.ShortName = texts[(variant + 1) % 4];
+    r.PenaltyLetter = texts[(variant + 2) % 4];
+    r.Salary = variant % 2 == 0 ? INT32_MIN : INT32_MAX;
+    r.KickoffAdjust = variant % 2 == 0 ? INT16_MIN : INT16_MAX;
+  } else if constexpr (std::is_same_v<R, PlayerSeasonStats>) {
+    r.InjuryLetter = text;
+    r.RushYards = variant % 2 == 0 ? INT16_MIN : -1;
+  } else if constexpr (std::is_same_v<R, PlayerRatings>) {
+    r.PhotoFile = text + text;
+    r.Contract = texts[(variant + 1) % 4];
+  } else if constexpr (std::is_same_v<R, PlayerTraits>) {
+    r.InjuryKindLetter = text;
+  } else if constexpr (std::is_same_v<R, PlayerUsage>) {
+    r.College = text + text;
+    r.SalaryCopy = -variant;
+  } else {
+    (void)text;
+  }
+}
+
+template <class R>
+class PlayerRecordEncode : public ::testing::Test {};
+using PlayerRecordTypes = ::testing::Types<PlayerIdentity, PlayerSeasonStats, PlayerExtraStats, PlayerStatArrays,
+                                           PlayerRatings, PlayerTraits, PlayerUsage>;
+TYPED_TEST_SUITE(PlayerRecordEncode, PlayerRecordTypes);
+
+// The save encodes with the player group's own encoder: its bytes must be the field list's over
+// any starting bytes, for members that differ from the kept image and for texts the writer
+// must cut, pad or leave alone.
+TYPED_TEST(PlayerRecordEncode, LeavesTheBytesOfThePlainEncoder) {
+  const auto images = Images(PlayerRecordLength);
+  for (std::size_t from = 0; from < images.size(); ++from)
+    for (std::size_t kept = 0; kept < images.size(); ++kept)
+      for (int variant = -1; variant < 4; ++variant) {
+        TypeParam r;
+        DecodeRecord(images[from].data(), r);
+        // Members from one image over the kept bytes of another: every member is written.
+        std::copy(images[kept].begin(), images[kept].end(), r.Raw.begin());
+        if (variant >= 0) TweakTexts(r, variant);
+        for (const auto& start : images) {
+          std::vector<uint8_t> plain = start, fast = start;
+          EncodeRecord(r, plain.data());
+          EncodePlayerRecord(r, fast.data());
+          ASSERT_EQ(fast, plain) << "from " << from << ", kept " << kept << ", variant " << variant;
+        }
+      }
+}
+
+// A record read and written again comes back byte for byte.
+TYPED_TEST(PlayerRecordEncode, RoundTripsEveryImage) {
+  for (const auto& image : Images(PlayerRecordLength)) {
+    TypeParam r;
+    DecodeRecord(image.data(), r);
+    std::vector<uint8_t> bytes(PlayerRecordLength, 0);
+    EncodePlayerRecord(r, bytes.data());
+    EXPECT_EQ(bytes, image);
+  }
+}
+
+TEST(PlayerRecordEncodeFields, NamedFieldsLandAtTheirOffsets) {
+  PlayerIdentity id;
+  id.UniformNumber = 7;
+  id.FullName = "Ridgeway,Tamsin";
+  id.PenaltyLetter = "Q";
+  id.KickoffAdjust = -2;
+  id.Salary = 0x01020304;
+  std::vector<uint8_t> b(PlayerRecordLength, 0);
+  EncodePlayerRecord(id, b.data());
+  EXPECT_EQ(b[0], 7);
+  EXPECT_EQ(test::GetText(b, 10, 20), "Ridgeway,Tamsin     ");
+  EXPECT_EQ(b[49], 'Q');
+  EXPECT_EQ(test::Get16(b, 89), -2);
+  EXPECT_EQ(b[96], 4);
+  EXPECT_EQ(b[99], 1);
+  PlayerSeasonStats stats;
+  stats.Games = 1;
+  stats.ForcedFumbles = 255;
+  stats.InjuryLetter = "d";
+  std::vector<uint8_t> s(PlayerRecordLength, 0);
+  EncodePlayerRecord(stats, s.data());
+  EXPECT_EQ(s[0], 1);
+  EXPECT_EQ(s[98], 255);
+  EXPECT_EQ(s[99], 'd');
+}
+
+// The record book's entries are read and written over their constant length: the same members
+// and the same bytes as the plain reader and writer, entries never filled included.
+TEST(RecordBookEntryConstantLength, ReadsAndWritesAsThePlainCodec) {
+  auto images = Images(RecordBookEntry::RecordLength);
+  std::vector<uint8_t> entry(RecordBookEntry::RecordLength, 0);
+  test::Put16(entry, 0, 321);
+  test::PutText(entry, 2, 10, "Oakhart");
+  test::PutText(entry, 12, 3, "RDG");
+  test::PutText(entry, 15, 12, "1987");
+  images.push_back(entry);
+  for (const auto& image : images) {
+    RecordBookEntry plain, fast;
+    fast.Holder = "left over from before";
+    fast.Date = "x";
+    DecodeRecord(image.data(), plain);
+    DecodeConstantLength(image.data(), fast);
+    EXPECT_EQ(fast, plain);
+    for (const auto& start : Images(RecordBookEntry::RecordLength)) {
+      RecordBookEntry e = plain;
+      for (const char* holder : {"", "Oakhart", "A name longer than ten"}) {
+        e.Holder = holder;
+        std::vector<uint8_t> a = start, b = start;
+        EncodeRecord(e, a.data());
+        EncodeConstantLength(e, b.data());
+        ASSERT_EQ(b, a) << holder;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gv
