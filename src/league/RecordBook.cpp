@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "league/DataTree.h"
-#include "platform/ConstantLengthFields.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -61,7 +60,7 @@ std::string RecordBookPath() {
 void DecodeEntry(const uint8_t* bytes, RecordBookEntry& entry) {
   static constexpr std::array<uint8_t, RecordBookEntry::RecordLength> NeverFilled{};
   if (std::memcmp(bytes, NeverFilled.data(), NeverFilled.size()) != 0) {
-    DecodeConstantLength(bytes, entry);
+    DecodeRecord(bytes, entry);
     return;
   }
   entry.Value = 0;
@@ -161,7 +160,7 @@ bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& cha
       if (whole && !changed[static_cast<std::size_t>(c)]) continue;
       uint8_t* bytes = asRead.Records.data() + RecordBookEntryOffset(c, r);
       std::memcpy(old.data(), bytes, old.size());
-      EncodeConstantLength(RecordBooks.RecordBook[c][r], bytes);
+      EncodeRecord(RecordBooks.RecordBook[c][r], bytes);
       differs = differs || !whole || std::memcmp(bytes, old.data(), old.size()) != 0;
     }
   // The unchanged records among the bytes are the file's own, so writing the book in one piece

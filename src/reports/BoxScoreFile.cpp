@@ -17,6 +17,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
+#include "platform/ConstantLengthFields.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -461,6 +462,8 @@ void Fields(IO& io, GameInfoBlock& r) {
 }
 GV_RECORD_FIELDS(GameInfoBlock)
 
+void EncodeGameInfoBlock(const GameInfoBlock& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+
 // Keeps the first 449 lines and the text's last line, each cut to 100 characters, and takes
 // the film record number of each long line.
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info) {
@@ -587,7 +590,8 @@ bool WriteBoxScoreFile() {
   }
 
   FillGameInfo(info);
-  Put(image, At(GameInfoBlock::RecordLength, 15), info);
+  Ensure(image, At(GameInfoBlock::RecordLength, 15) + GameInfoBlock::RecordLength);
+  EncodeGameInfoBlock(info, image.data() + At(GameInfoBlock::RecordLength, 15));
   KeepBoxTextFilm(info);
 
   // The play log follows the box text: blanks, with each entry's fields put over them.

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "league/PlayerRecordEncode.h"
-#include "league/RecordBook.h"
-#include "platform/ConstantLengthFields.h"
 #include "RecordBytes.h"
 
 namespace gv {
@@ -122,36 +120,6 @@ TEST(PlayerRecordEncodeFields, NamedFieldsLandAtTheirOffsets) {
   EXPECT_EQ(s[0], 1);
   EXPECT_EQ(s[98], 255);
   EXPECT_EQ(s[99], 'd');
-}
-
-// The record book's entries are read and written over their constant length: the same members
-// and the same bytes as the plain reader and writer, entries never filled included.
-TEST(RecordBookEntryConstantLength, ReadsAndWritesAsThePlainCodec) {
-  auto images = Images(RecordBookEntry::RecordLength);
-  std::vector<uint8_t> entry(RecordBookEntry::RecordLength, 0);
-  test::Put16(entry, 0, 321);
-  test::PutText(entry, 2, 10, "Oakhart");
-  test::PutText(entry, 12, 3, "RDG");
-  test::PutText(entry, 15, 12, "1987");
-  images.push_back(entry);
-  for (const auto& image : images) {
-    RecordBookEntry plain, fast;
-    fast.Holder = "left over from before";
-    fast.Date = "x";
-    DecodeRecord(image.data(), plain);
-    DecodeConstantLength(image.data(), fast);
-    EXPECT_EQ(fast, plain);
-    for (const auto& start : Images(RecordBookEntry::RecordLength)) {
-      RecordBookEntry e = plain;
-      for (const char* holder : {"", "Oakhart", "A name longer than ten"}) {
-        e.Holder = holder;
-        std::vector<uint8_t> a = start, b = start;
-        EncodeRecord(e, a.data());
-        EncodeConstantLength(e, b.data());
-        ASSERT_EQ(b, a) << holder;
-      }
-    }
-  }
 }
 
 }  // namespace
