@@ -13,6 +13,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "platform/ConstantLengthFields.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -341,6 +342,8 @@ GV_RECORD_FIELDS(TeamGameData)
 GV_RECORD_FIELDS(NicknameRecord)
 GV_RECORD_FIELDS(AlternateRecord)
 GV_RECORD_FIELDS(Stat2000Record)
+
+void EncodeStat2000Record(const Stat2000Record& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
 
 // ---- Files of one team --------------------------------------------------------------------
 

@@ -53,10 +53,14 @@ void Put(std::vector<uint8_t>& image, std::size_t at, const R& r) {
   EncodeRecord(r, image.data() + at);
 }
 
-// A game line of a roster slot, through the player group's own encoder.
+// A game line and the game counters of a roster slot, through their own encoders.
 void Put(std::vector<uint8_t>& image, std::size_t at, const PlayerSeasonStats& r) {
   Ensure(image, at + PlayerSeasonStats::RecordLength);
   EncodePlayerRecord(r, image.data() + at);
+}
+void Put(std::vector<uint8_t>& image, std::size_t at, const Stat2000Record& r) {
+  Ensure(image, at + Stat2000Record::RecordLength);
+  EncodeStat2000Record(r, image.data() + at);
 }
 
 template <class R>

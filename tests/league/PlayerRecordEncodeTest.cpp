@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "league/PlayerRecordEncode.h"
+#include "league/TeamFiles.h"
 #include "RecordBytes.h"
 
 namespace gv {
@@ -94,6 +96,33 @@ TYPED_TEST(PlayerRecordEncode, RoundTripsEveryImage) {
     EncodePlayerRecord(r, bytes.data());
     EXPECT_EQ(bytes, image);
   }
+}
+
+// A roster slot's game counters, the same way: members of one image over the kept bytes of
+// another, numbers at their limits, over any starting bytes.
+TEST(Stat2000RecordEncode, LeavesTheBytesOfThePlainEncoder) {
+  const auto images = Images(Stat2000Record::RecordLength);
+  for (std::size_t from = 0; from < images.size(); ++from)
+    for (std::size_t kept = 0; kept < images.size(); ++kept)
+      for (int variant = 0; variant < 3; ++variant) {
+        Stat2000Record r;
+        DecodeRecord(images[from].data(), r);
+        std::copy(images[kept].begin(), images[kept].end(), r.Raw.begin());
+        if (variant == 1) {
+          r.ExtraArrayA[r.ExtraArrayA.FirstIndex] = INT16_MIN;
+          r.StatArrayF[r.StatArrayF.LastIndex] = INT16_MAX;
+          r.KickCounterG = -1;
+        } else if (variant == 2) {
+          r.StatArrayH[r.StatArrayH.LastIndex] = 255;
+          r.Active = 99;
+        }
+        for (const auto& start : images) {
+          std::vector<uint8_t> plain = start, fast = start;
+          EncodeRecord(r, plain.data());
+          EncodeStat2000Record(r, fast.data());
+          ASSERT_EQ(fast, plain) << "from " << from << ", kept " << kept << ", variant " << variant;
+        }
+      }
 }
 
 TEST(PlayerRecordEncodeFields, NamedFieldsLandAtTheirOffsets) {
