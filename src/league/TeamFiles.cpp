@@ -1,5 +1,6 @@
 #include "league/TeamFiles.h"
 #include "league/PlayerRecordDecode.h"
+#include "league/PlayerRecordEncode.h"
 #include "league/TeamFileBytes.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
+#include "platform/ConstantLengthFields.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
 
@@ -341,6 +343,8 @@ GV_RECORD_FIELDS(NicknameRecord)
 GV_RECORD_FIELDS(AlternateRecord)
 GV_RECORD_FIELDS(Stat2000Record)
 
+void EncodeStat2000Record(const Stat2000Record& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+
 // ---- Files of one team --------------------------------------------------------------------
 
 std::string LeagueFilePath(std::string_view fileName) { return Folders.LeagueFolder + std::string(fileName); }
@@ -604,7 +608,7 @@ void EncodeRosterPlayerRecords(int t, int s, int p, Place&& place, Done&& done) 
     } else {
       // Every record of the group keeps its whole image, so it is written over zeros.
       std::fill_n(bytes, PlayerRecordLength, 0);
-      EncodeRecord(record, bytes);
+      EncodePlayerRecord(record, bytes);
     }
     done(n, bytes);
   });

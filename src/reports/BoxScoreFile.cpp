@@ -12,10 +12,12 @@
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/PlayerRecordEncode.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
+#include "platform/ConstantLengthFields.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
@@ -49,6 +51,16 @@ template <class R>
 void Put(std::vector<uint8_t>& image, std::size_t at, const R& r) {
   Ensure(image, at + R::RecordLength);
   EncodeRecord(r, image.data() + at);
+}
+
+// A game line and the game counters of a roster slot, through their own encoders.
+void Put(std::vector<uint8_t>& image, std::size_t at, const PlayerSeasonStats& r) {
+  Ensure(image, at + PlayerSeasonStats::RecordLength);
+  EncodePlayerRecord(r, image.data() + at);
+}
+void Put(std::vector<uint8_t>& image, std::size_t at, const Stat2000Record& r) {
+  Ensure(image, at + Stat2000Record::RecordLength);
+  EncodeStat2000Record(r, image.data() + at);
 }
 
 template <class R>
@@ -454,6 +466,8 @@ void Fields(IO& io, GameInfoBlock& r) {
 }
 GV_RECORD_FIELDS(GameInfoBlock)
 
+void EncodeGameInfoBlock(const GameInfoBlock& r, uint8_t* bytes) { EncodeConstantLength(r, bytes); }
+
 // Keeps the first 449 lines and the text's last line, each cut to 100 characters, and takes
 // the film record number of each long line.
 std::vector<std::string> StoreBoxTextLines(const std::vector<std::string>& text, GameInfoBlock& info) {
@@ -580,7 +594,8 @@ bool WriteBoxScoreFile() {
   }
 
   FillGameInfo(info);
-  Put(image, At(GameInfoBlock::RecordLength, 15), info);
+  Ensure(image, At(GameInfoBlock::RecordLength, 15) + GameInfoBlock::RecordLength);
+  EncodeGameInfoBlock(info, image.data() + At(GameInfoBlock::RecordLength, 15));
   KeepBoxTextFilm(info);
 
   // The play log follows the box text: blanks, with each entry's fields put over them.

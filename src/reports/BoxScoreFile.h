@@ -200,6 +200,9 @@ struct GameInfoBlock {
   OneBased<uint8_t, 2> OvertimePossession;
 };
 template <class IO> void Fields(IO& io, GameInfoBlock& r);
+// Encodes the block over its RecordLength bytes as EncodeRecord does, its length known where
+// its field list is compiled.
+void EncodeGameInfoBlock(const GameInfoBlock& r, uint8_t* bytes);
 
 // ---- The whole file -----------------------------------------------------------------------
 

@@ -254,6 +254,42 @@ TEST_F(TeamSave, TheGamePlanIsWrittenWithTheTeamNumberAtOffset1970) {
   EXPECT_EQ(test::FileRecord(DefenseScoutingFileName, ScoutingRecord::RecordLength, 4)[29993], 9);
 }
 
+// The save writes the plan itself, through a buffer kept from save to save: its record must be
+// what the coach files' own writer puts there, whatever the save before it wrote. Plans of
+// two teams in turn, with texts cut, padded and emptied, numbers at their limits, and bytes
+// no field names.
+TEST_F(TeamSave, TheGamePlanRecordIsWhatTheCoachFilesWriterPuts) {
+  struct Case {
+    int team;
+    const char* font;
+    int16_t run;
+    uint8_t usedByte;
+  };
+  const Case cases[] = {{4, "A font name longer than twenty", INT16_MIN, 0xFF},
+                        {2, "", INT16_MAX, 0},
+                        {4, "Serif  ", -1, ' '},
+                        {4, "Serif", 0, 7}};
+  for (const Case& c : cases) {
+    test::LoadTeamInto(c.team, 1);
+    TeamGamePlan& plan = League.GamePlans[c.team];
+    plan.TeamFontName = c.font;
+    plan.VerticalFieldImageFiles[1] = c.font;
+    plan.NextGameOffenseRun = c.run;
+    plan.RegularSeasonRushAttempts[1] = c.run;
+    plan.AltBackColor = c.run * 65536;
+    plan.CoachFlagMarker = c.font;
+    plan.Used[6372] = c.usedByte;
+    plan.Used[2] = c.usedByte;
+    test::SaveTeamFrom(c.team, 1);
+    const auto saved = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, c.team);
+    ASSERT_TRUE(WriteGamePlan(c.team, League.GamePlans[c.team]));
+    EXPECT_EQ(saved, test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, c.team)) << c.font;
+    EXPECT_EQ(saved[2], c.usedByte);
+    EXPECT_EQ(saved[6372], c.usedByte);
+    EXPECT_TRUE(std::all_of(saved.begin() + TeamGamePlan::UsedLength, saved.end(), [](uint8_t b) { return b == 0; }));
+  }
+}
+
 // ---- Players ---------------------------------------------------------------------------------
 
 TEST_F(TeamSave, AnActiveValueOtherThan99IsWrittenAs0) {

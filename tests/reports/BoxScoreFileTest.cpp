@@ -245,6 +245,45 @@ TEST_F(BoxFile, LongerCoachKindsMoveTheLaterFieldsAndReadBackInStep) {
   EXPECT_EQ(back.WeatherText, "Temp:45 Wind: 10+");
 }
 
+// The file's block goes through the block's own encoder: the plain writer's bytes over any
+// starting bytes, with texts cut, padded and emptied, coach kinds of every length up to past
+// their limit (which move the later fields), and runs of film numbers at a byte's limits.
+TEST_F(BoxFile, TheGameInfoBlockEncoderLeavesThePlainWritersBytes) {
+  const std::string texts[] = {"", "HUMAN", std::string(25, 'k'), "ends in blanks   "};
+  std::vector<std::vector<uint8_t>> starts;
+  starts.emplace_back(GameInfoBlock::RecordLength, 0);
+  starts.emplace_back(GameInfoBlock::RecordLength, ' ');
+  std::vector<uint8_t> pattern(GameInfoBlock::RecordLength);
+  for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = uint8_t(i * 7 + 3);
+  starts.push_back(pattern);
+  for (int variant = 0; variant < 4; ++variant) {
+    GameInfoBlock info;
+    info.FormatMark = 255;
+    info.CoachKinds[1] = texts[variant];
+    info.CoachKinds[2] = texts[(variant + 2) % 4];
+    info.InjuryReportLines[1] = texts[(variant + 1) % 4];
+    info.InjuryReportLines[60] = std::string(45, 'i');
+    info.HighlightLines[36] = texts[(variant + 3) % 4];
+    info.BoxFilmFileName = "Week 01 A at B.flm";
+    info.BoxFilmRecordCount = int16_t(variant % 2 == 0 ? -32768 : 32767);
+    for (int i = 0; i <= 450; ++i) info.TextLineFilmRecords[i] = uint8_t(i);
+    info.PlayLogFilmRecords[300] = 255;
+    info.StartingOffense[22] = texts[variant];
+    info.BoxInjuryHistoryLines[30] = std::string(71, 'h');
+    info.TeamNumbers[2] = 192;
+    info.HomeFieldText = "ON (4)";
+    info.WeatherText = texts[(variant + 1) % 4];
+    info.GameTypeLetter = "P";
+    info.OvertimePossession[2] = 2;
+    for (const auto& start : starts) {
+      std::vector<uint8_t> plain = start, fast = start;
+      EncodeRecord(info, plain.data());
+      EncodeGameInfoBlock(info, fast.data());
+      ASSERT_EQ(fast, plain) << "variant " << variant;
+    }
+  }
+}
+
 TEST_F(BoxFile, StoredBoxTextTakesFilmNumbersAndKeepsTheLastLineAtTheCap) {
   std::vector<std::string> text(460);
   for (int i = 0; i < 460; ++i) text[i] = "line " + std::to_string(i + 1);
