@@ -4,7 +4,7 @@
 
 namespace gv {
 
-OneBased<FilmPlayRecord, MaxFilmRecords> FilmRecords;
+SpanTouchedIndexed<FilmPlayRecord, 1, MaxFilmRecords> FilmRecords;
 
 FilmPlayRecord* CurrentFilmRecord() {
   const int n = Game.FilmRecordCount;
@@ -31,5 +31,7 @@ void ClearFilmRecord(FilmPlayRecord& film) {
   film.DefenseCallText.clear();
   film.OffenseSide = 0;
 }
+
+void ClearFilmRecords() { FilmRecords.ClearSpan(ClearFilmRecord); }
 
 }  // namespace gv

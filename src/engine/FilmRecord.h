@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/OneBased.h"
+#include "platform/SpanTouchedTable.h"
 
 namespace gv {
 
@@ -62,8 +63,10 @@ void Fields(IO& io, FilmPlayRecord& r) {
   io.Bytes(895, reserved);
 }
 
-// The game's film in memory: [film record number], the newest at Game.FilmRecordCount.
-extern OneBased<FilmPlayRecord, MaxFilmRecords> FilmRecords;
+// The game's film in memory: [film record number], the newest at Game.FilmRecordCount. A game
+// writes its first couple of hundred records, so the table remembers the span of records reached
+// since it was last emptied and ClearFilmRecords empties only those.
+extern SpanTouchedIndexed<FilmPlayRecord, 1, MaxFilmRecords> FilmRecords;
 
 // The film record of the current play (nullptr before the first one was opened).
 FilmPlayRecord* CurrentFilmRecord();
@@ -71,5 +74,9 @@ FilmPlayRecord* CurrentFilmRecord();
 // Empties a record as a fresh one is, in place: a record reused for another play or game
 // keeps the storage of its texts instead of giving it back and asking for it again.
 void ClearFilmRecord(FilmPlayRecord& film);
+
+// Empties every film record as ClearFilmRecord does: those reached since the film was last
+// emptied are cleared in place, the others already are blank.
+void ClearFilmRecords();
 
 }  // namespace gv

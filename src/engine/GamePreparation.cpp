@@ -617,7 +617,7 @@ void ClearFilmAndWeather() {
   g.QbSpy.Fill(0);
   // The film in memory is this game's alone: a record the last game left must not stand in
   // one this game opens and only partly fills.
-  for (int n = 1; n <= MaxFilmRecords; ++n) ClearFilmRecord(FilmRecords[n]);
+  ClearFilmRecords();
 }
 
 void StartTheGame() {

@@ -252,6 +252,16 @@ void CopyWhereDifferent(Block& live, const Block& source) {
   }
 }
 
+// A state of plain values only, constructed once and copied back where it differs. The schedule
+// generator's marks (192 by 192 meeting counts among them) are all zeros at the start and stay
+// so between two games that made no schedule: comparing them reads them once, where building
+// them again wrote them whole.
+template <class T>
+void RestoreFromPristineWhereDifferent(T& state) {
+  static const T* const pristine = new T;
+  CopyWhereDifferent(state, *pristine);
+}
+
 // The standings are worked out only when asked for, so between two games their head-to-head
 // table (192 by 192 counts) is most often still new; every other member is copied as it is.
 // Every member is named here, so one added to the state does not compile until it is reset.
@@ -451,8 +461,9 @@ void ResetProgramState() {
   ResetInPlace(NowPlaying);
   // Six hundred film records, each with some two dozen texts: emptied in place, their texts keep
   // their memory instead of being freed and built again. Emptying writes less than copying a
-  // new record over each would: the texts are cleared, not compared and assigned.
-  for (FilmPlayRecord& film : FilmRecords) ClearFilmRecord(film);
+  // new record over each would: the texts are cleared, not compared and assigned. Only the
+  // records reached since the film was last emptied can hold anything.
+  ClearFilmRecords();
   ResetInPlace(Ticker);
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
@@ -479,7 +490,7 @@ void ResetProgramState() {
   ResetStateFromPristineCopy(MainScreenTables);
   // The standings and their tie-breaks.
   ResetStandings();
-  RebuildFromInitializers(ScheduleMaker);
+  RestoreFromPristineWhereDifferent(ScheduleMaker);
   ResetInPlace(AutoplaySked);
   ResetStateFromPristineCopy(Season);
   ResetInPlace(Website);

@@ -60,6 +60,17 @@ class SpanTouchedIndexed {
   }
   static constexpr bool Contains(long i) { return Table::Contains(i); }
 
+  // Gives every entry of the span its start value in place with `clear`, which must leave an
+  // entry equal to a value-initialized one, and empties the span: the same as clearing every
+  // entry, since those outside the span already hold their start value. Clearing in place lets
+  // entries keep the storage of their texts.
+  template <class Clear>
+  void ClearSpan(Clear&& clear) {
+    for (long i = low_; i <= high_; ++i) clear(items_[i]);
+    low_ = Last + 1;
+    high_ = First - 1;
+  }
+
   // Whether the entry may differ from its start value (the tests check the span with it).
   bool Touched(long i) const { return i >= low_ && i <= high_; }
 

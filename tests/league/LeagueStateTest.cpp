@@ -112,6 +112,12 @@ TEST(LeagueState, AResetGivesTheTeamTablesBackAsNewWhicheverWayTheyWereChanged) 
          League.CoachRecords[ImportGamePlanEntry].AlternateNickname = "Imported";
          League.GamePlans[ImportGamePlanEntry].BaseOffenseFormation = 12;
        }},
+      {"the bytes on both sides of a piece edge of a scouting log (entry 205 holds bytes 2040 to 2049) and its last",
+       [] {
+         League.TeamOffenseScouting[2].Entries[205].Codes[7] = 1;
+         League.TeamDefenseScouting[2].Entries[205].Codes[8] = 2;
+         League.TeamOffenseScouting[MaxTeamNumber].Entries[ScoutingRecord::EntryCount].Codes[9] = 3;
+       }},
       {"a reference to an entry, written after it was taken",
        [] {
          TeamGamePlan& plan = League.GamePlans[3];
@@ -214,6 +220,16 @@ TEST(LeagueState, AResetGivesTheSlotTablesBackAsNewWhicheverWayTheyWereChanged) 
          League.SlotPlayerUsage[2][40].QbSpy = 2;
          League.AlternateRealityRatings[4][4].Games = 3;
          League.SlotTeamStatBlocks[ReplayStatSet][3][9].Stat2000Player = 7;
+       }},
+      {"the bytes on both sides of a piece edge of a slot's records, and a slot's last bytes",
+       [] {
+         // Record 11 of 200 bytes holds bytes 2000 to 2199, one of 198 bytes 1980 to 2177.
+         League.SlotPlayerStatArrays[GameStatSet][1][11].Raw[47] = 1;
+         League.SlotPlayerStatArrays[GameStatSet][2][11].Raw[48] = 2;
+         League.SlotPlayerExtraStats[ReplayStatSet][1][11].Raw[67] = 3;
+         League.SlotPlayerExtraStats[GameStatSet][2][11].Raw[68] = 4;
+         League.SlotPlayerStatArrays[ReplayStatSet][2][RosterSize].StatArrayH[10] = 5;
+         League.SlotTeamStatBlocks[GameStatSet][1][RosterSize].Raw[Stat2000Record::RecordLength - 1] = 6;
        }},
       {"a reference to a slot's records or to a set, written after it was taken",
        [] {
@@ -851,7 +867,8 @@ TEST(ProgramReset, TablesByTeamComeBackAsNewWhicheverWayTheyWereChanged) {
       "team misc cache", []() -> ByTeamTouched<TeamMisc>& { return MainScreen.TeamMiscCache; }, scribbleMisc, sameMisc);
 }
 
-// The large states a reset builds again from their members' own initializers: each member a
+// The large states a reset builds again from their members' own initializers (or, for one of
+// plain values only, copies back from a state constructed once where it differs): each member a
 // game changes (numbers with a start value of zero and of something else, texts, codes, tables
 // and the records nested in them) comes back as a new state has it, reset after reset.
 TEST(ProgramReset, StatesBuiltAgainFromTheirInitializersComeBackAsNew) {
@@ -900,6 +917,9 @@ TEST(ProgramReset, StatesBuiltAgainFromTheirInitializersComeBackAsNew) {
          ScheduleMaker.DivisionOpponentGames = -1;
          ScheduleMaker.PairMeetings[MaxTeamNumber][1] = 2;
          ScheduleMaker.WeekTeamBusy[1][MaxTeamNumber] = 1;
+         ScheduleMaker.PairMeetings[96][100] = 1;
+         ScheduleMaker.TeamGameCount[1] = 3;
+         ScheduleMaker.TeamHomeGames[MaxTeamNumber] = 2;
          ScheduleMaker.SelectedScheduleGame = 40;
        },
        [&] {
@@ -907,7 +927,8 @@ TEST(ProgramReset, StatesBuiltAgainFromTheirInitializersComeBackAsNew) {
          const ScheduleMakerState& m = ScheduleMaker;
          return m.DivisionTeamList == n->DivisionTeamList && m.SharedTeamCount == n->SharedTeamCount &&
                 m.DivisionOpponentGames == n->DivisionOpponentGames && m.PairMeetings == n->PairMeetings &&
-                m.WeekTeamBusy == n->WeekTeamBusy && m.SelectedScheduleGame == n->SelectedScheduleGame;
+                m.WeekTeamBusy == n->WeekTeamBusy && m.TeamGameCount == n->TeamGameCount &&
+                m.TeamHomeGames == n->TeamHomeGames && m.SelectedScheduleGame == n->SelectedScheduleGame;
        }},
       {"SoundTable",
        [] {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -376,6 +380,45 @@ TEST(SpanTouchedTable, TablesCompareEqualExactlyWhenEveryEntryIsEqualForEveryPai
         ASSERT_EQ(a == b, equal) << left.low << " " << left.high << " " << right.low << " " << right.high;
         ASSERT_EQ(b == a, equal) << left.low << " " << left.high << " " << right.low << " " << right.high;
       }
+    }
+  }
+}
+
+// Clearing the span in place gives every entry its start value, as assigning a new table
+// would, and clears only the entries of the span, once each; the table is then as new, and a
+// second round of writes and a clear works the same.
+TEST(SpanTouchedTable, ClearingTheSpanInPlaceGivesWhatAssigningANewTableGivesAndClearsOnlyTheSpan) {
+  struct Case {
+    const char* name;
+    void (*reach)(SpanTable&);
+    std::vector<long> cleared;
+  };
+  const std::vector<Case> cases = {
+      {"nothing reached", [](SpanTable&) {}, {}},
+      {"one entry", [](SpanTable& t) { t[6] = 1; }, {6}},
+      {"the first index", [](SpanTable& t) { t[3] = -0.0; }, {3}},
+      {"the last index", [](SpanTable& t) { t[10] = 2; }, {10}},
+      {"two entries: the span between them", [](SpanTable& t) { t[9] = 1; t[4] = -0.0; }, {4, 5, 6, 7, 8, 9}},
+      {"a range-for", [](SpanTable& t) { for (double& c : t) c = 3; }, All},
+      {"a fill", [](SpanTable& t) { t.Fill(-0.0); }, All},
+  };
+  for (const Case& c : cases) {
+    SpanTable t;
+    SpanTable plain;
+    const SpanTable& view = t;
+    for (int round = 1; round <= 2; ++round) {
+      c.reach(t);
+      c.reach(plain);
+      std::vector<long> cleared;
+      t.ClearSpan([&](double& v) {
+        cleared.push_back(First + (&v - &view[First]));
+        v = 0;
+      });
+      plain = SpanTable{};
+      EXPECT_EQ(cleared, c.cleared) << c.name << ", round " << round;
+      EXPECT_TRUE(SameEntries(t, plain)) << c.name << ", round " << round;
+      for (long i = First; i <= Last; ++i) EXPECT_FALSE(std::signbit(view[i])) << c.name << " " << i;
+      EXPECT_TRUE(Marked(t).empty()) << c.name << ", round " << round;
     }
   }
 }
