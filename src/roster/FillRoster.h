@@ -7,6 +7,7 @@
 // changes no player's team, activity, injury, rest, codes or availability window. So the
 // team fill's three fills (offence, defence, kicking teams), run one after the other with
 // nothing in between, share one reading.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -77,17 +78,22 @@ class FillRoster {
   // The player's trimmed offensive, defensive and kicking-team codes (views into his record)
   // and their packed words. Each of the three is read at its first ask: a kicking-team fill
   // seldom asks the defensive one, an offensive fill the defensive one of one player only.
-  std::string_view OffenseText(int p) { return Code(p, OffenseCode).text; }
-  std::string_view DefenseText(int p) { return Code(p, DefenseCode).text; }
-  std::string_view SpecialText(int p) { return Code(p, SpecialCode).text; }
+  std::string_view OffenseText(int p) { return Code(p, OffenseCode).Text(); }
+  std::string_view DefenseText(int p) { return Code(p, DefenseCode).Text(); }
+  std::string_view SpecialText(int p) { return Code(p, SpecialCode).Text(); }
   uint64_t Offense(int p) { return Code(p, OffenseCode).packed; }
   uint64_t Defense(int p) { return Code(p, DefenseCode).packed; }
   uint64_t Special(int p) { return Code(p, SpecialCode).packed; }
 
  private:
   enum CodeKind : uint8_t { OffenseCode, DefenseCode, SpecialCode };
+  // Left unset until its code is read (a bit of known_ says so): a fill is set up at every
+  // return and every lineup fill, and reads the codes of some forty players, so the three
+  // hundred entries are not cleared first.
   struct PlayerCode {
-    std::string_view text;
+    std::string_view Text() const { return {data, size}; }
+    const char* data;
+    std::size_t size;
     uint64_t packed;
   };
   // The first question of a fill reads every slot's availability in one pass.

@@ -252,7 +252,10 @@ void FillRoster::ReadCode(int p, CodeKind kind) {
                              : kind == DefenseCode ? id.DefensePosition
                                                    : id.SpecialTeamsPosition;
   PlayerCode& c = codes_[p][kind];
-  TrimAndPack(field, c.text, c.packed);
+  std::string_view text;
+  TrimAndPack(field, text, c.packed);
+  c.data = text.data();
+  c.size = text.size();
   known_[p] |= static_cast<uint8_t>(1u << kind);
 }
 

@@ -1,8 +1,10 @@
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "engine/GameState.h"
 #include "league/Lineups.h"
+#include "platform/Texts.h"
 #include "roster/FillRoster.h"
 #include "roster/RosterFixture.h"
 
@@ -394,6 +396,38 @@ TEST_F(RosterFixture, TheFillTableReadsEachPlayersTrimmedCodes) {
   EXPECT_EQ(roster.OffenseText(6), "QB-RB-WR");
   EXPECT_EQ(roster.Offense(6), ~uint64_t{0});
   EXPECT_EQ(roster.Defense(6), lineup::PackedPositionCode("LB"));
+}
+
+// The table keeps no reading of its own before a code is asked: each code a fill asks is the
+// player's field as it stands, trimmed and packed as the plain path does it, whatever another
+// fill read before from the same place, and asked again it answers the same.
+TEST_F(RosterFixture, TheFillTableAnswersEachCodeAsThePlainTrimDoes) {
+  const char* const fields[] = {"", " ", "       ", "K", "KR", " KR", "KR ", "  K-P  ", "KR-PR", "RB-WR-X",
+                                " RB-WR-X ", "QB-RB-WR", "QB-RB-WR-X-Y-Z-LONGER-THAN-SIXTEEN", "A B", "\tKR"};
+  auto plain = [](const std::string& field) { return TrimView(field); };
+  for (int round = 0; round < 2; ++round) {
+    // The second round moves every field one player on, so a kept reading would show.
+    const int count = static_cast<int>(std::size(fields));
+    for (int i = 0; i < count; ++i) {
+      const int p = 2 + i;
+      AddPlayer(p, fields[(i + round) % count], fields[(i + round + 1) % count], fields[(i + round + 2) % count]);
+    }
+    lineup::FillRoster roster(Slot);
+    for (int i = 0; i < count; ++i) {
+      const int p = 2 + i;
+      const PlayerIdentity& id = Id(p);
+      for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(testing::Message() << "round " << round << " player " << p << " ask " << ask);
+        EXPECT_EQ(roster.SpecialText(p), plain(id.SpecialTeamsPosition));
+        EXPECT_EQ(roster.SpecialText(p).data(), plain(id.SpecialTeamsPosition).data());
+        EXPECT_EQ(roster.Special(p), lineup::PackedPositionCode(plain(id.SpecialTeamsPosition)));
+        EXPECT_EQ(roster.OffenseText(p), plain(id.OffensePosition));
+        EXPECT_EQ(roster.Offense(p), lineup::PackedPositionCode(plain(id.OffensePosition)));
+        EXPECT_EQ(roster.Defense(p), lineup::PackedPositionCode(plain(id.DefensePosition)));
+        EXPECT_EQ(roster.DefenseText(p), plain(id.DefensePosition));
+      }
+    }
+  }
 }
 
 }  // namespace
