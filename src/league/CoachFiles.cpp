@@ -1,5 +1,9 @@
 #include "league/CoachFiles.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "league/DataTree.h"
 #include "platform/RecordFile.h"
 
@@ -48,7 +52,9 @@ bool GamePlanStoredAs(int team, const TeamGamePlan& r) {
   if (!ValidRecord(team)) return false;
   RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
   if (!file.IsOpen() || file.CountRecords() < team) return false;
-  return file.Read(team) == EncodeRecord(r);
+  // The stored record is compared where the file's block holds it, not copied out first.
+  const std::vector<uint8_t> encoded = EncodeRecord(r);
+  return std::equal(encoded.begin(), encoded.end(), file.View(team));
 }
 
 }  // namespace gv

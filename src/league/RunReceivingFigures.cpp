@@ -3,7 +3,9 @@
 // bonus, the double-coverage figure, the run-after-catch rating and the route depth.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
@@ -18,6 +20,36 @@ namespace gv {
 
 namespace {
 
+// A position code of up to seven letters packed with its length into one number, so the
+// figures test a player's position by number; a longer code packs to 0 and matches none.
+constexpr uint64_t PackedCode(std::string_view code) {
+  if (code.size() > 7) return 0;
+  uint64_t v = uint64_t(code.size()) << 56;
+  for (size_t i = 0; i < code.size(); ++i) v |= uint64_t(uint8_t(code[i])) << (8 * i);
+  return v;
+}
+
+// The position codes the figures tell apart, read once a player from his trimmed offensive
+// position.
+struct OffenseKind {
+  bool rb = false, qbRb = false, qb = false, wr = false, teWr = false, te = false;
+  bool rbWr = false, qbWr = false, hb = false, endsWr = false;
+
+  explicit OffenseKind(std::string_view pos) {
+    const uint64_t c = PackedCode(pos);
+    rb = c == PackedCode("RB");
+    qbRb = c == PackedCode("QB-RB");
+    qb = c == PackedCode("QB");
+    wr = c == PackedCode("WR");
+    teWr = c == PackedCode("TE-WR");
+    te = c == PackedCode("TE");
+    rbWr = c == PackedCode("RB-WR");
+    qbWr = c == PackedCode("QB-WR");
+    hb = c == PackedCode("HB");
+    endsWr = pos.size() >= 2 && pos[pos.size() - 2] == 'W' && pos[pos.size() - 1] == 'R';
+  }
+};
+
 // The era's rushing share against that of the reference era, raised to 1.2. An era year
 // without pass attempts counts as the reference.
 double EraRunFactor(int year) {
@@ -29,7 +61,7 @@ double EraRunFactor(int year) {
   return std::pow(f, 1.2);
 }
 
-double KeyedCorrectly(const LoadedPlayer& pl, double rf, double cpg, const std::string& pos) {
+double KeyedCorrectly(const LoadedPlayer& pl, double rf, double cpg, const OffenseKind& pos) {
   const PlayerSeasonStats& r = pl.real;
   if (r.RushAttempts == 0) return -5;
   const double ypc = std::max(0.0, double(r.RushYards) / r.RushAttempts);
@@ -37,8 +69,8 @@ double KeyedCorrectly(const LoadedPlayer& pl, double rf, double cpg, const std::
   for (int n = 1; n <= 10; ++n)
     if (n > cpg) k -= 0.1;
   double threshold = cpg - 1;
-  if (pos == "RB" || pos == "QB-RB") threshold = cpg + 1;
-  if (pos == "QB") threshold = cpg;
+  if (pos.rb || pos.qbRb) threshold = cpg + 1;
+  if (pos.qb) threshold = cpg;
   if (ypc + k <= -1) k = ypc - 1;
   if (ypc + k > threshold) k = threshold - ypc;
   double cap = -3.5;
@@ -60,7 +92,7 @@ double KeyedCorrectly(const LoadedPlayer& pl, double rf, double cpg, const std::
   return k;
 }
 
-int DoubleCovered(const LoadedPlayer& pl, const std::string& pos) {
+int DoubleCovered(const LoadedPlayer& pl, const OffenseKind& pos) {
   const PlayerSeasonStats& r = pl.real;
   const int rating = pl.ratings.ReceivingRating;
   long long d = RoundEven((rating - 6) * 1.5 - 25);
@@ -68,8 +100,8 @@ int DoubleCovered(const LoadedPlayer& pl, const std::string& pos) {
   if (rating == 0) d = -35;
   if (d >= -14) d = -15;
   double m = 1.6;
-  if (pos == "WR" || pos == "TE-WR") m = 1.4;
-  if (pos == "TE") m = 1.5;
+  if (pos.wr || pos.teWr) m = 1.4;
+  if (pos.te) m = 1.5;
   return static_cast<int>(RoundEven(d * m));
 }
 
@@ -78,16 +110,16 @@ double EraYardsPerCatch(int year) {
   return EraValueNearest(Era.EraYardsPerCompletion, 1, year);
 }
 
-int RunAfterCatch(const LoadedPlayer& pl, const std::string& pos, double e) {
+int RunAfterCatch(const LoadedPlayer& pl, const OffenseKind& pos, double e) {
   const PlayerSeasonStats& r = pl.real;
   double base = 0;
-  if (pos == "RB") {
+  if (pos.rb) {
     base = 0.7 * e;
-  } else if (pos == "RB-WR" || pos == "QB-WR") {
+  } else if (pos.rbWr || pos.qbWr) {
     base = 0.9 * e;
-  } else if (pos == "WR") {
+  } else if (pos.wr) {
     base = 1.1 * e;
-  } else if (pos == "TE" || pos == "HB" || pos == "TE-WR") {
+  } else if (pos.te || pos.hb || pos.teWr) {
     base = 0.95 * e;
   }
   long long rating = 0;
@@ -102,7 +134,7 @@ int RunAfterCatch(const LoadedPlayer& pl, const std::string& pos, double e) {
   return static_cast<int>(std::max<long long>(rating, 0));
 }
 
-int RouteRange(const LoadedPlayer& pl, const std::string& pos, double e) {
+int RouteRange(const LoadedPlayer& pl, const OffenseKind& pos, double e) {
   const PlayerSeasonStats& r = pl.real;
   const int catches = r.Receptions;
   const int longest = r.ReceivingLong;
@@ -121,16 +153,16 @@ int RouteRange(const LoadedPlayer& pl, const std::string& pos, double e) {
     range = 2;
     if (v >= 0.9 && td > 0.15 && longest > 49) range = 3;
   }
-  if (pos == "RB" || pos == "QB-RB") {
+  if (pos.rb || pos.qbRb) {
     if (catches < 40 || v < 1) range = std::min(range, 3);
     if (catches < 10) range = std::min(range, 2);
     if (catches < 5) range = 1;
   }
-  if (pos == "WR" || pos == "TE-WR") range = std::max(range, 2);
-  const bool endsWr = pos.size() >= 2 && pos.compare(pos.size() - 2, 2, "WR") == 0;
+  if (pos.wr || pos.teWr) range = std::max(range, 2);
+  const bool endsWr = pos.endsWr;
   if (endsWr && range < 3 && (v > 0.85 || longest > 29)) range = 3;
-  if (pos != "RB" && pos != "HB" && pos != "RB-WR") {
-    if (pos == "TE" || pos == "WR" || pos == "TE-WR") range = std::max(range, 3);
+  if (!pos.rb && !pos.hb && !pos.rbWr) {
+    if (pos.te || pos.wr || pos.teWr) range = std::max(range, 3);
     if (endsWr && range < 4 && cy > 1.1 * at && longest > 39) range = 4;
   } else if (r.YardsAfterCatch / (catches + 0.1) > 10) {
     range = std::min(range, 3);
@@ -155,6 +187,11 @@ void ComputeRunAndReceivingFigures() {
     }
   const bool bench = L.PlayAnalysisOpening == 1 && Session.GameSessionActive != "Y" && L.PlayAnalysisBenchShown;
   const int first = bench ? 3 : 1;
+  // The era figures depend on the season year alone and the era table does not change during
+  // the pass; a roster's players mostly share one season, so they are worked out again only
+  // when the year changes from the player before.
+  int eraYear = 0;
+  double rf = 0, rfPow = 0, e = 0;
   for (int slot = first; slot <= first + 1; ++slot) {
     L.CurrentTeamSlot = slot;
     for (int p = 1; p <= RosterSize; ++p) {
@@ -164,16 +201,21 @@ void ComputeRunAndReceivingFigures() {
       Lineup.PlayerOffensePosition = pos;
       const PlayerSeasonStats& r = pl.real;
       const int year = pl.Season();
-      const double rf = EraRunFactor(year);
+      if (year != eraYear || (slot == first && p == 1)) {
+        eraYear = year;
+        rf = EraRunFactor(year);
+        rfPow = std::pow(rf, 1.2);
+        e = EraYardsPerCatch(year);
+      }
+      const OffenseKind kind(pos);
       const double cpg = r.Games != 0 ? double(r.RushAttempts) / r.Games : 0;
-      L.WorkhorseBonus[slot][p] = cpg >= 10 ? std::pow(rf, 1.2) * (cpg - 10) / 40 + 0.1 : 0;
-      const double k = KeyedCorrectly(pl, rf, cpg, pos);
+      L.WorkhorseBonus[slot][p] = cpg >= 10 ? rfPow * (cpg - 10) / 40 + 0.1 : 0;
+      const double k = KeyedCorrectly(pl, rf, cpg, kind);
       L.KeyedCorrectlyRating[slot][p] = k;
       Game.ComputedStatValue = k;
-      L.DoubleCoveredPercent[slot][p] = DoubleCovered(pl, pos);
-      const double e = EraYardsPerCatch(year);
-      L.ReceivingRacRating[slot][p] = static_cast<uint8_t>(RunAfterCatch(pl, pos, e));
-      L.ReceiverRouteRange[slot][p] = static_cast<int16_t>(RouteRange(pl, pos, e));
+      L.DoubleCoveredPercent[slot][p] = DoubleCovered(pl, kind);
+      L.ReceivingRacRating[slot][p] = static_cast<uint8_t>(RunAfterCatch(pl, kind, e));
+      L.ReceiverRouteRange[slot][p] = static_cast<int16_t>(RouteRange(pl, kind, e));
     }
   }
   SelectLoadedPlayer(t, s, p0);

@@ -9,6 +9,7 @@
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "platform/RecordCodec.h"
+#include "platform/RecordFile.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -66,6 +67,60 @@ TEST_F(CoachFilesTest, GamePlanRoundTripKeepsTheUsedBytesAndZerosTheRest) {
     EXPECT_TRUE(std::equal(rec.begin(), rec.begin() + TeamGamePlan::UsedLength, original.begin())) << n;
     EXPECT_TRUE(std::all_of(rec.begin() + TeamGamePlan::UsedLength, rec.end(), [](uint8_t c) { return c == 0; })) << n;
   }
+}
+
+// Whether a team's stored plan is the given one, told the plain way: the record copied out of
+// the file and compared with the plan's whole encoding.
+bool PlainPlanStoredAs(int team, const TeamGamePlan& r) {
+  if (team < 1 || team > CoachFileLastRecord) return false;
+  RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
+  if (!file.IsOpen() || file.CountRecords() < team) return false;
+  return file.Read(team) == EncodeRecord(r);
+}
+
+// The stored-plan test answers as the plain comparison does for the first, a middle and the
+// last record, a byte changed in the used part or set after it, a cut last record, teams
+// outside the file, and a missing file.
+TEST_F(CoachFilesTest, AStoredPlanIsToldAsTheWholeRecordComparedTellsIt) {
+  auto plan = std::make_unique<TeamGamePlan>();
+  WriteFile("FbGameplan", Pattern(TeamGamePlan::RecordLength, 3));
+  ASSERT_TRUE(ReadGamePlan(1, *plan));
+  plan->MiddleGuardMarker = 99;
+  const Bytes encoded = EncodeRecord(*plan);
+  const std::size_t length = TeamGamePlan::RecordLength;
+  Bytes usedChanged = encoded;
+  usedChanged[TeamGamePlan::UsedLength - 1] ^= 1;
+  Bytes tailSet = encoded;
+  tailSet[length - 1] = 1;
+  Bytes firstChanged = encoded;
+  firstChanged[0] ^= 0x80;
+  struct Case {
+    const char* what;
+    std::vector<Bytes> records;
+    std::size_t cut;  // bytes taken off the end of the file
+    std::vector<int> trueFor;
+  };
+  const std::vector<Case> cases = {
+      {"one record", {encoded}, 0, {1}},
+      {"first, middle and last", {encoded, usedChanged, encoded, tailSet, firstChanged, encoded}, 0, {1, 3, 6}},
+      {"last record cut by one byte", {encoded, encoded}, 1, {1}},
+      {"last record cut to its used part", {encoded, encoded}, length - TeamGamePlan::UsedLength, {1}},
+      {"no records", {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    Bytes file;
+    for (const Bytes& r : c.records) file.insert(file.end(), r.begin(), r.end());
+    file.resize(file.size() - c.cut);
+    WriteFile("FbGameplan", file);
+    for (int team : {-1, 0, 1, 2, 3, 4, 5, 6, 7, CoachFileLastRecord, CoachFileLastRecord + 1}) {
+      const bool plain = PlainPlanStoredAs(team, *plan);
+      EXPECT_EQ(GamePlanStoredAs(team, *plan), plain) << c.what << " team " << team;
+      EXPECT_EQ(plain, std::find(c.trueFor.begin(), c.trueFor.end(), team) != c.trueFor.end()) << c.what << " team " << team;
+    }
+  }
+  fs::remove(test::DriveC() / kFolder / "FbGameplan");
+  EXPECT_FALSE(GamePlanStoredAs(1, *plan));
+  EXPECT_FALSE(PlainPlanStoredAs(1, *plan));
 }
 
 TEST_F(CoachFilesTest, GamePlanFieldsSitAtTheirOffsets) {

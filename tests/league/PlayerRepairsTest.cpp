@@ -2,8 +2,12 @@
 // the team load, each on a slot set up in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/EraTable.h"
 #include "league/CoachFiles.h"
@@ -14,6 +18,7 @@
 #include "league/LoadRuleTables.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoadRules.h"
+#include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "support/TestSupport.h"
 
@@ -433,6 +438,168 @@ TEST_F(PlayerRepairs, RunAndReceivingFiguresOfAnEmptySlotAndAReceiver) {
   EXPECT_EQ(League.DoubleCoveredPercent[S][5], -21);
   // The selectors are the load's again.
   EXPECT_EQ(League.CurrentTeamSlot, S);
+}
+
+// The run and receiving figures of one player worked out the plain way: the era figures from
+// the table for his own year, the position compared as text.
+struct PlainRunReceivingFigures {
+  double workhorse = 0, keyed = 0;
+  int doubleCovered = 0, rac = 0, route = 0;
+};
+
+PlainRunReceivingFigures PlainFiguresOf(const PlayerSeasonStats& r, int receivingRating, const std::string& pos) {
+  PlainRunReceivingFigures f;
+  int year = r.SeasonYearOffset + 1850;
+  int eraYear = year > 2050 || year < 1920 ? 2011 : year;
+  double rf = 1;
+  const double passes = EraValueNearest(Era.EraPassAttempts, 1, eraYear);
+  if (passes > 0) {
+    const double q = (EraValueNearest(Era.EraRushAttempts, 1, eraYear) / passes) / 0.7904411764705882;
+    if (q > 0) rf = std::pow(q, 1.2);
+  }
+  const double cpg = r.Games != 0 ? double(r.RushAttempts) / r.Games : 0;
+  f.workhorse = cpg >= 10 ? std::pow(rf, 1.2) * (cpg - 10) / 40 + 0.1 : 0;
+
+  if (r.RushAttempts == 0) {
+    f.keyed = -5;
+  } else {
+    const double ypc = std::max(0.0, double(r.RushYards) / r.RushAttempts);
+    double k = cpg / 30 - 2 / rf;
+    for (int n = 1; n <= 10; ++n)
+      if (n > cpg) k -= 0.1;
+    double threshold = cpg - 1;
+    if (pos == "RB" || pos == "QB-RB") threshold = cpg + 1;
+    if (pos == "QB") threshold = cpg;
+    if (ypc + k <= -1) k = ypc - 1;
+    if (ypc + k > threshold) k = threshold - ypc;
+    double cap = -3.5;
+    if (cpg >= 20) cap = -1;
+    else if (cpg >= 10) cap = 0.04 * (cpg - 10) - 1.4;
+    else if (cpg >= 4) cap = -1.5;
+    else if (cpg >= 3) cap = -2;
+    else if (cpg >= 2) cap = -2.5;
+    else if (cpg >= 1) cap = -3;
+    k = std::min(k, cap);
+    if (std::abs(k) >= 5) k = std::floor(k + 0.5);
+    f.keyed = k;
+  }
+
+  long long d = RoundEven((receivingRating - 6) * 1.5 - 25);
+  d = RoundEven(d + 0.4 * r.ReceivingYards / (r.Receptions + 1));
+  if (receivingRating == 0) d = -35;
+  if (d >= -14) d = -15;
+  double m = 1.6;
+  if (pos == "WR" || pos == "TE-WR") m = 1.4;
+  if (pos == "TE") m = 1.5;
+  f.doubleCovered = static_cast<int>(RoundEven(d * m));
+
+  eraYear = year > 2050 || year < 1920 ? 2008 : year;
+  const double e = EraValueNearest(Era.EraYardsPerCompletion, 1, eraYear);
+  double base = 0;
+  if (pos == "RB") base = 0.7 * e;
+  else if (pos == "RB-WR" || pos == "QB-WR") base = 0.9 * e;
+  else if (pos == "WR") base = 1.1 * e;
+  else if (pos == "TE" || pos == "HB" || pos == "TE-WR") base = 0.95 * e;
+  long long rac = 0;
+  if (base > 0) rac = RoundEven(5 * std::pow(std::max(3.0, double(r.ReceivingYards) / (r.Receptions + 1)) / base, 2.3));
+  if (r.Receptions > 0) rac = std::max<long long>(rac, 1);
+  rac = std::min<long long>(rac, 10);
+  if (receivingRating < 4) rac = std::min<long long>(rac, 9);
+  if (r.Receptions == 0) rac = 0;
+  f.rac = static_cast<int>(std::max<long long>(rac, 0));
+
+  const int catches = r.Receptions;
+  const int longest = r.ReceivingLong;
+  const double at = std::max(e - 0.5, 9.0);
+  const double cy = catches != 0 ? (r.ReceivingYards - 0.5 * longest) / (catches + 1) : 0;
+  const double v = cy / at;
+  const double td = catches >= 10 ? double(r.ReceivingTouchdowns) / catches : 0;
+  int range = 1;
+  if (v >= 1.2) {
+    range = 4;
+    if ((v >= 1.3 && td > 0.1 && longest > 49) || (v >= 1.4 && td > 0.05 && longest > 49)) range = 5;
+  } else if (v >= 1) {
+    range = 3;
+    if (v >= 1.05 && td > 0.05 && r.ReceivingTouchdowns > 4 && longest > 49) range = 4;
+  } else if (v >= 0.8) {
+    range = 2;
+    if (v >= 0.9 && td > 0.15 && longest > 49) range = 3;
+  }
+  if (pos == "RB" || pos == "QB-RB") {
+    if (catches < 40 || v < 1) range = std::min(range, 3);
+    if (catches < 10) range = std::min(range, 2);
+    if (catches < 5) range = 1;
+  }
+  if (pos == "WR" || pos == "TE-WR") range = std::max(range, 2);
+  const bool endsWr = pos.size() >= 2 && pos.compare(pos.size() - 2, 2, "WR") == 0;
+  if (endsWr && range < 3 && (v > 0.85 || longest > 29)) range = 3;
+  if (pos != "RB" && pos != "HB" && pos != "RB-WR") {
+    if (pos == "TE" || pos == "WR" || pos == "TE-WR") range = std::max(range, 3);
+    if (endsWr && range < 4 && cy > 1.1 * at && longest > 39) range = 4;
+  } else if (r.YardsAfterCatch / (catches + 0.1) > 10) {
+    range = std::min(range, 3);
+  }
+  if (longest < 35 && v < 1.2) range = std::min(range, 3);
+  if (longest < 25 && v < 1.1) range = std::min(range, 2);
+  if (longest < 50) range = std::min(range, 4);
+  f.route = std::clamp(range, 1, 5);
+  return f;
+}
+
+// Both game slots filled with players of every position code the figures tell apart (and
+// codes close to them), seasons that change from player to player, run in blocks and leave
+// the era table's years, and stats across the formulas' limits: each player's figures are
+// the plain ones.
+TEST_F(PlayerRepairs, RunAndReceivingFiguresMatchThePlainFormulasForEveryPositionAndSeason) {
+  const auto savedEra = std::make_unique<EraTableState>(Era);
+  for (int y : {1919, 1920, 1950, 1985, 1990, 2008, 2011, 2050}) {
+    Era.EraPassAttempts[1][y] = 300 + y % 97;
+    Era.EraRushAttempts[1][y] = 200 + y % 89;
+    Era.EraYardsPerCompletion[1][y] = 9 + (y % 7) * 0.75;
+  }
+  Era.EraPassAttempts[1][1950] = 0;  // a year without passes counts as the reference
+  Era.EraYardsPerCompletion[1][1985] = 0;
+  const std::vector<std::string> positions = {"RB",    "QB-RB",  "QB",       "WR", "TE-WR", "TE",   "RB-WR",
+                                              "QB-WR", "HB",     "WR   ",    " RB", "K",     "",     "FB",
+                                              "SWR",   "RBX",    "QB-WRX",   "W",  "TE-W",  "RB-QB", "LONGERWR"};
+  const std::vector<int> years = {1990, 1990, 1990, 1985, 1985, 2011, 1919, 1900, 2051, 2105, 1950, 2008, 1920, 2050};
+  std::mt19937 gen(20261217);
+  auto pick = [&gen](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  std::vector<PlainRunReceivingFigures> want(2 * RosterSize + 2);
+  for (int round = 0; round < 12; ++round) {
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int p = 1; p <= RosterSize; ++p) {
+        PlayerSeasonStats& r = League.SlotPlayerStats[RealStatSet][slot][p];
+        r = PlayerSeasonStats{};
+        const int n = (slot - 1) * RosterSize + p;
+        r.SeasonYearOffset = static_cast<uint8_t>(years[size_t(n / 7 + round) % years.size()] - 1850);
+        r.Games = static_cast<uint8_t>(pick(0, 17));
+        r.RushAttempts = static_cast<int16_t>(pick(0, 3) == 0 ? 0 : pick(1, 420));
+        r.RushYards = static_cast<int16_t>(pick(-60, 2100));
+        r.Receptions = static_cast<uint8_t>(pick(0, 3) == 0 ? pick(0, 12) : pick(0, 130));
+        r.ReceivingYards = static_cast<int16_t>(pick(-20, 1900));
+        r.ReceivingLong = static_cast<int16_t>(pick(0, 99));
+        r.ReceivingTouchdowns = static_cast<uint8_t>(pick(0, 20));
+        r.YardsAfterCatch = static_cast<int16_t>(pick(0, 900));
+        League.SlotPlayerRatings[slot][p].ReceivingRating = static_cast<uint8_t>(pick(0, 10));
+        const std::string& pos = positions[size_t(pick(0, int(positions.size()) - 1))];
+        League.SlotPlayerIds[slot][p].OffensePosition = pos;
+        want[size_t(n)] = PlainFiguresOf(r, League.SlotPlayerRatings[slot][p].ReceivingRating, Trim(pos));
+      }
+    ComputeRunAndReceivingFigures();
+    for (int slot = 1; slot <= 2; ++slot)
+      for (int p = 1; p <= RosterSize; ++p) {
+        SCOPED_TRACE(testing::Message() << "round " << round << " slot " << slot << " player " << p << " at "
+                                        << League.SlotPlayerIds[slot][p].OffensePosition);
+        const PlainRunReceivingFigures& w = want[size_t((slot - 1) * RosterSize + p)];
+        EXPECT_EQ(League.WorkhorseBonus[slot][p], w.workhorse);
+        EXPECT_EQ(League.KeyedCorrectlyRating[slot][p], w.keyed);
+        EXPECT_EQ(League.DoubleCoveredPercent[slot][p], w.doubleCovered);
+        EXPECT_EQ(League.ReceivingRacRating[slot][p], w.rac);
+        EXPECT_EQ(League.ReceiverRouteRange[slot][p], w.route);
+      }
+  }
+  Era = *savedEra;
 }
 
 TEST_F(PlayerRepairs, TheTeamRecordGetsAnAbbreviationATypeAndLosesUnsavedContacts) {
