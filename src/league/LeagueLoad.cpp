@@ -528,7 +528,7 @@ RosterMarker FirstPlayerRatingsMarker(int t) {
   // No regular file there: no roster (a folder in its place reads as none).
   if (!stamp.Exists) return found;
   int fd = -1;
-  const auto host = TouchHostPath(path, [&fd](const std::filesystem::path& p) {
+  const auto host = TouchHostText(path, [&fd](const std::string& p) {
     fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     return fd >= 0;
   });

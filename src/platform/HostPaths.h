@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Paths.h"
@@ -53,6 +54,23 @@ std::optional<std::filesystem::path> TouchHostPath(std::string_view winPath, Tou
   if (!guess || touch(*guess) || searched) return guess;
   std::optional<std::filesystem::path> mapped = MapPathAfterMissedGuess(winPath);
   if (!mapped || mapped->native() == guess->native()) return guess;
+  touch(*mapped);
+  return mapped;
+}
+
+// GuessHostPath, MapPathAfterMissedGuess and TouchHostPath for a caller that only hands the
+// host path to the system: the same path as text, without the parse of its names into a path
+// object (which costs more than the rest of a guess). `touch(const std::string&)`.
+std::optional<std::string> GuessHostText(std::string_view winPath, bool& searched);
+std::optional<std::string> MapTextAfterMissedGuess(std::string_view winPath);
+
+template <class Touch>
+std::optional<std::string> TouchHostText(std::string_view winPath, Touch&& touch) {
+  bool searched = true;
+  std::optional<std::string> guess = GuessHostText(winPath, searched);
+  if (!guess || touch(*guess) || searched) return guess;
+  std::optional<std::string> mapped = MapTextAfterMissedGuess(winPath);
+  if (!mapped || *mapped == *guess) return guess;
   touch(*mapped);
   return mapped;
 }

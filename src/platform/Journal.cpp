@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +92,7 @@ struct TouchedFile {
 struct FileLook {
   bool there = false;  // something is at the path
   struct stat st {};
-  bool Stat(const fs::path& p) { return there = ::stat(p.c_str(), &st) == 0; }
+  bool Stat(const std::string& p) { return there = ::stat(p.c_str(), &st) == 0; }
   bool Regular() const { return there && S_ISREG(st.st_mode); }
 };
 
@@ -118,10 +119,21 @@ class KeyedHash {
       AddToWord(bytes.data(), i);
     }
     if (pending_ == 0) {
+      // The state is worked on in locals: the bytes are chars, which may alias the members,
+      // so the compiler would otherwise store and reload all four after every word.
+      uint64_t v0 = v0_, v1 = v1_, v2 = v2_, v3 = v3_;
       for (; i + 8 <= bytes.size(); i += 8) {
-        std::memcpy(&word_, bytes.data() + i, 8);
-        Compress();
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        v3 ^= word;
+        Round(v0, v1, v2, v3);
+        Round(v0, v1, v2, v3);
+        v0 ^= word;
       }
+      v0_ = v0;
+      v1_ = v1;
+      v2_ = v2;
+      v3_ = v3;
       AddToWord(bytes.data() + i, bytes.size() - i);
     }
     total_ += bytes.size();
@@ -149,22 +161,23 @@ class KeyedHash {
     if (pending_ == 8) Compress();
   }
   static uint64_t Rotl(uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
-  void Round() {
-    v0_ += v1_;
-    v1_ = Rotl(v1_, 13);
-    v1_ ^= v0_;
-    v0_ = Rotl(v0_, 32);
-    v2_ += v3_;
-    v3_ = Rotl(v3_, 16);
-    v3_ ^= v2_;
-    v0_ += v3_;
-    v3_ = Rotl(v3_, 21);
-    v3_ ^= v0_;
-    v2_ += v1_;
-    v1_ = Rotl(v1_, 17);
-    v1_ ^= v2_;
-    v2_ = Rotl(v2_, 32);
+  static void Round(uint64_t& v0, uint64_t& v1, uint64_t& v2, uint64_t& v3) {
+    v0 += v1;
+    v1 = Rotl(v1, 13);
+    v1 ^= v0;
+    v0 = Rotl(v0, 32);
+    v2 += v3;
+    v3 = Rotl(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = Rotl(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = Rotl(v1, 17);
+    v1 ^= v2;
+    v2 = Rotl(v2, 32);
   }
+  void Round() { Round(v0_, v1_, v2_, v3_); }
   void Compress() {
     v3_ ^= word_;
     Round();
@@ -452,34 +465,37 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::str
 // The scans below look at the old bytes in 8-byte words, four words a step while the step
 // needs no closer look: a save journals a few hundred kilobytes, and this is every byte of them.
 
+// The 8-byte word of `bytes` at `at`.
+uint64_t WordAt(std::string_view bytes, std::size_t at) {
+  uint64_t word;
+  std::memcpy(&word, bytes.data() + at, 8);
+  return word;
+}
+
 // The first of the 8-byte words of `bytes` from `at` on that is not zero (a partial last word
 // counts as not zero), or the end of the whole words.
 std::size_t FirstNonZeroWord(std::string_view bytes, std::size_t at) {
   for (; at + 32 <= bytes.size(); at += 32) {
-    uint64_t words[4];
-    std::memcpy(words, bytes.data() + at, 32);
-    if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
+    if ((WordAt(bytes, at) | WordAt(bytes, at + 8) | WordAt(bytes, at + 16) | WordAt(bytes, at + 24)) != 0) break;
   }
   for (; at + 8 <= bytes.size(); at += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    if (word != 0) return at;
+    if (WordAt(bytes, at) != 0) return at;
   }
   return at;
 }
 
 // The first of the 8-byte words of `bytes` from `at` on that is zero, or the end of the whole
-// words.
+// words. Each word is tested where it lies: a step that gathered four words first and tested
+// them together cost more than it spared.
 std::size_t FirstZeroWord(std::string_view bytes, std::size_t at) {
   for (; at + 32 <= bytes.size(); at += 32) {
-    uint64_t words[4];
-    std::memcpy(words, bytes.data() + at, 32);
-    if ((words[0] == 0) | (words[1] == 0) | (words[2] == 0) | (words[3] == 0)) break;
+    if (WordAt(bytes, at) == 0) return at;
+    if (WordAt(bytes, at + 8) == 0) return at + 8;
+    if (WordAt(bytes, at + 16) == 0) return at + 16;
+    if (WordAt(bytes, at + 24) == 0) return at + 24;
   }
   for (; at + 8 <= bytes.size(); at += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + at, 8);
-    if (word == 0) return at;
+    if (WordAt(bytes, at) == 0) return at;
   }
   return at;
 }
@@ -494,8 +510,24 @@ bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view ol
     // A run starts at a zero word (of the words counted from the last run's end).
     at = FirstZeroWord(old, at);
     if (at + 8 > old.size()) break;
-    std::size_t end = FirstNonZeroWord(old, at);
-    while (end < old.size() && old[end] == 0) ++end;
+    // The run goes on over the zero words after its first and then over the zero bytes that
+    // begin the word after them. Most runs are a word or two of a record's empty fields, so the
+    // word after the first is looked at before any scan, and where a run ends inside a word
+    // its lowest non-zero byte tells, without a look at each byte.
+    std::size_t end = at + 8;
+    uint64_t next = 0;
+    if (end + 8 <= old.size()) {
+      next = WordAt(old, end);
+      if (next == 0) {
+        end = FirstNonZeroWord(old, end + 8);
+        if (end + 8 <= old.size()) next = WordAt(old, end);
+      }
+    }
+    if (next != 0 && std::endian::native == std::endian::little) {
+      end += static_cast<std::size_t>(std::countr_zero(next) / 8);
+    } else {
+      while (end < old.size() && old[end] == 0) ++end;
+    }
     if (end - at < kShortestZeroRun) {
       at = end;
       continue;
@@ -538,7 +570,7 @@ bool SyncJournal() {
 // changed records are many small ranges).
 class OldBytesSource {
  public:
-  explicit OldBytesSource(const fs::path& file, const std::string_view* held = nullptr) : file_(file), held_(held) {}
+  explicit OldBytesSource(const std::string& file, const std::string_view* held = nullptr) : file_(file), held_(held) {}
   ~OldBytesSource() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -569,16 +601,20 @@ class OldBytesSource {
   }
 
  private:
-  const fs::path& file_;
+  const std::string& file_;  // the host path
   const std::string_view* held_;
   int fd_ = -1;
 };
 
-// The parts of [from, to) not yet in `saved`.
-std::vector<Interval> Uncovered(const std::vector<Interval>& saved, int64_t from, int64_t to) {
-  std::vector<Interval> gaps;
+// The parts of [from, to) not yet in `saved`, into `gaps`.
+void Uncovered(const std::vector<Interval>& saved, int64_t from, int64_t to, std::vector<Interval>& gaps) {
+  gaps.clear();
   int64_t at = from;
-  for (const Interval& iv : saved) {
+  // The intervals that end at or before `from` come first (they are sorted and apart).
+  const auto first = std::upper_bound(saved.begin(), saved.end(), from,
+                                      [](int64_t f, const Interval& iv) { return f < iv.to; });
+  for (auto it = first; it != saved.end(); ++it) {
+    const Interval& iv = *it;
     if (iv.to <= at) continue;
     if (iv.from >= to) break;
     if (iv.from > at) gaps.push_back({at, iv.from});
@@ -586,7 +622,6 @@ std::vector<Interval> Uncovered(const std::vector<Interval>& saved, int64_t from
     if (at >= to) break;
   }
   if (at < to) gaps.push_back({at, to});
-  return gaps;
 }
 
 // Adds `add` to the sorted, merged intervals, merging it with those it overlaps or touches.
@@ -610,16 +645,23 @@ void AddSaved(std::vector<Interval>& saved, Interval add) {
 
 // `hostFile`'s path inside the transaction's folder, in the journal's form; nothing when
 // the file lies outside it.
-std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& hostFile) {
-  // Nearly every file a save touches is a plain name right inside the folder: that name is
-  // its path, without normalising both paths.
+// Nearly every file a save touches is a plain name right inside the folder: that name is its
+// path, found without normalising both paths. False when the file is not such a name.
+bool PlainNameInFolder(const fs::path& folder, const std::string& fileText, std::optional<std::string>& rel) {
   const std::string& folderText = folder.native();
-  const std::string& fileText = hostFile.native();
   if (!folderText.empty() && folderText.back() != '/' && fileText.size() > folderText.size() + 1 &&
       fileText.compare(0, folderText.size(), folderText) == 0 && fileText[folderText.size()] == '/') {
     const std::string_view name = std::string_view(fileText).substr(folderText.size() + 1);
-    if (name.find('/') == std::string_view::npos && name != "." && name != "..") return std::string(name);
+    if (name.find('/') == std::string_view::npos && name != "." && name != "..") {
+      rel = std::string(name);
+      return true;
+    }
   }
+  return false;
+}
+
+std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& hostFile) {
+  if (std::optional<std::string> rel; PlainNameInFolder(folder, hostFile.native(), rel)) return rel;
   const fs::path rel = hostFile.lexically_normal().lexically_relative(folder.lexically_normal());
   if (rel.empty() || rel.is_absolute()) return std::nullopt;
   for (const fs::path& part : rel) {
@@ -629,12 +671,18 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const fs::path& 
   return rel.generic_string();
 }
 
+// PathInFolder of a host path given as text.
+std::optional<std::string> PathInFolder(const fs::path& folder, const std::string& hostFile) {
+  if (std::optional<std::string> rel; PlainNameInFolder(folder, hostFile, rel)) return rel;
+  return PathInFolder(folder, fs::path(hostFile));
+}
+
 // The first touch of a file records whether it existed and its length; a small file is kept
 // whole then, unless the change starts at or past its end (an append, which the old length
 // alone undoes).
 // `looked`, when given, is what a stat of the file has just found (the caller's own look spares
 // another).
-TouchedFile* Touch(const fs::path& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt,
+TouchedFile* Touch(const std::string& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt,
                    const FileLook* looked = nullptr) {
   TransactionState& s = State();
   auto it = s.files.find(rel);
@@ -666,7 +714,10 @@ bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& 
   if (t.wholeSaved || !t.existed || length <= 0) return true;
   const int64_t to = std::min(offset + length, t.oldLength);
   if (offset >= to) return true;
-  for (const Interval& gap : Uncovered(t.saved, offset, to)) {
+  // Kept between calls for its room: nothing below comes back here.
+  static std::vector<Interval> gaps;
+  Uncovered(t.saved, offset, to, gaps);
+  for (const Interval& gap : gaps) {
     std::string_view old;
     if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(rel, gap.from, old))
       return false;
@@ -1032,8 +1083,8 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
   // any save.
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  OldBytesSource source(hostFile);
-  TouchedFile* t = Touch(hostFile, source, *rel, length > 0 ? offset : INT64_MAX);
+  OldBytesSource source(hostFile.native());
+  TouchedFile* t = Touch(hostFile.native(), source, *rel, length > 0 ? offset : INT64_MAX);
   if (!t) {
     s.failed = true;
     return false;
@@ -1052,8 +1103,8 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
   if (s.journalPath.empty()) return false;
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
-  OldBytesSource source(hostFile);
-  TouchedFile* t = Touch(hostFile, source, *rel, 0);
+  OldBytesSource source(hostFile.native());
+  TouchedFile* t = Touch(hostFile.native(), source, *rel, 0);
   if (!t) {
     s.failed = true;
     return false;
@@ -1079,8 +1130,8 @@ bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& r
   const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
   if (!rel) return true;
   // Never kept whole here: the point of naming the ranges is that the journal holds only them.
-  OldBytesSource source(hostFile, held);
-  TouchedFile* t = Touch(hostFile, source, *rel, INT64_MAX);
+  OldBytesSource source(hostFile.native(), held);
+  TouchedFile* t = Touch(hostFile.native(), source, *rel, INT64_MAX);
   bool ok = t != nullptr;
   if (ok) t->changed = true;
   for (const ByteRange& r : ranges) {
@@ -1110,7 +1161,7 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
   if (s.journalPath.empty()) return false;
   for (const FileAhead& file : files) {
     FileLook look;
-    const auto host = TouchHostPath(file.winPath, [&look](const fs::path& p) { return look.Stat(p); });
+    const auto host = TouchHostText(file.winPath, [&look](const std::string& p) { return look.Stat(p); });
     if (!host) continue;
     // A folder or anything else in a file's place is left to the writer, which reports it.
     if (look.there && !look.Regular()) continue;

@@ -195,15 +195,19 @@ void KeepFoldersUnderSettingsNow(FolderMappings& kept, char letter) {
     it = kept.found.erase(it);
 }
 
-// `folder / name` for a single name (no separator in it), spelled out: the general join
-// copies the folder's parsed parts first, and every kept folder's file passes through here.
-fs::path NameOnDiskInFolder(const fs::path& folder, std::string_view name) {
+// `folder / name` for a single name (no separator in it), spelled out as text: the general
+// join copies the folder's parsed parts first, and every kept folder's file passes through here.
+std::string NameOnDiskInFolderText(const fs::path& folder, std::string_view name) {
   std::string joined;
   joined.reserve(folder.native().size() + 1 + name.size());
   joined = folder.native();
   if (!joined.empty() && joined.back() != '/') joined += '/';
   joined += name;
-  return fs::path(std::move(joined));
+  return joined;
+}
+
+fs::path NameOnDiskInFolder(const fs::path& folder, std::string_view name) {
+  return fs::path(NameOnDiskInFolderText(folder, name));
 }
 
 // An on-disk name of plain ASCII reads the same in Windows-1252: no conversion needed.
@@ -211,10 +215,12 @@ bool AllAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// `folder / name` for a single name as the program spells it (Windows-1252).
-fs::path NameInFolder(const fs::path& folder, std::string_view name) {
-  return AllAscii(name) ? NameOnDiskInFolder(folder, name) : NameOnDiskInFolder(folder, Cp1252ToUtf8(name));
+// `folder / name` for a single name as the program spells it (Windows-1252), as text.
+std::string NameInFolderText(const fs::path& folder, std::string_view name) {
+  return AllAscii(name) ? NameOnDiskInFolderText(folder, name) : NameOnDiskInFolderText(folder, Cp1252ToUtf8(name));
 }
+
+fs::path NameInFolder(const fs::path& folder, std::string_view name) { return fs::path(NameInFolderText(folder, name)); }
 
 // The names of a folder as one reading of it found them, in the host's order: each as on disk
 // and as the program spells it. A name not on disk as written is looked for in every name of
@@ -404,8 +410,18 @@ namespace {
 // answer for a caller that found nothing at that guess.
 enum class MapKind { Map, Guess, AfterMissedGuess };
 
-// MapPath or GuessHostPath (`searched` then tells which of the two answers was given).
-std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool& searched) {
+// A host path as a path object, or as its text alone (for callers that only hand it to the
+// system: a path object parses its names, which costs more than the rest of a guess).
+fs::path HostPathOf(std::string&& text, fs::path*) { return fs::path(std::move(text)); }
+fs::path HostPathOf(fs::path&& path, fs::path*) { return std::move(path); }
+std::string HostPathOf(std::string&& text, std::string*) { return std::move(text); }
+std::string HostPathOf(fs::path&& path, std::string*) { return path.native(); }
+
+// MapPath or GuessHostPath (`searched` then tells which of the two answers was given), as a
+// path object or as text (`Host`).
+template <class Host>
+std::optional<Host> MapHostPath(std::string_view winPath, MapKind kind, bool& searched) {
+  constexpr Host* as = nullptr;
   searched = true;
   // A name holding NUL or another control character would be cut or misread by the host
   // (".." and a NUL reaches the folder above the drive): such a path names nothing.
@@ -426,15 +442,15 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool
       const std::string name = abs.substr(cut + 1);
       if (kind == MapKind::Guess) {
         searched = false;
-        return NameInFolder(it->second, name);
+        return HostPathOf(NameInFolderText(it->second, name), as);
       }
       // The guess was this folder's name as written: a caller that found nothing there need
       // not look again.
       bool folderRead = true;
       if (std::optional<fs::path> inFolder =
               FindFileInFolder(it->second, name, folderRead, kind == MapKind::AfterMissedGuess))
-        return inFolder;
-      if (folderRead) return NameInFolder(it->second, name);
+        return HostPathOf(std::move(*inFolder), as);
+      if (folderRead) return HostPathOf(NameInFolderText(it->second, name), as);
       // The kept folder is gone (changed behind the program's back): the whole search decides.
       found.erase(it);
     }
@@ -442,23 +458,33 @@ std::optional<fs::path> MapHostPath(std::string_view winPath, MapKind kind, bool
   std::optional<fs::path> folderOnDisk;
   std::optional<fs::path> mapped = SearchHostPath(abs, folderOnDisk);
   if (mapped && belowFolder && folderOnDisk) KeptFolderMappings().found.emplace(folder, std::move(*folderOnDisk));
-  return mapped;
+  if (!mapped) return std::nullopt;
+  return HostPathOf(std::move(*mapped), as);
 }
 
 }  // namespace
 
 std::optional<fs::path> MapPath(std::string_view winPath) {
   bool searched = true;
-  return MapHostPath(winPath, MapKind::Map, searched);
+  return MapHostPath<fs::path>(winPath, MapKind::Map, searched);
 }
 
 std::optional<fs::path> GuessHostPath(std::string_view winPath, bool& searched) {
-  return MapHostPath(winPath, MapKind::Guess, searched);
+  return MapHostPath<fs::path>(winPath, MapKind::Guess, searched);
 }
 
 std::optional<fs::path> MapPathAfterMissedGuess(std::string_view winPath) {
   bool searched = true;
-  return MapHostPath(winPath, MapKind::AfterMissedGuess, searched);
+  return MapHostPath<fs::path>(winPath, MapKind::AfterMissedGuess, searched);
+}
+
+std::optional<std::string> GuessHostText(std::string_view winPath, bool& searched) {
+  return MapHostPath<std::string>(winPath, MapKind::Guess, searched);
+}
+
+std::optional<std::string> MapTextAfterMissedGuess(std::string_view winPath) {
+  bool searched = true;
+  return MapHostPath<std::string>(winPath, MapKind::AfterMissedGuess, searched);
 }
 
 bool ChDir(std::string_view winPath) {
@@ -491,13 +517,20 @@ struct HostStat {
   bool Folder() const { return there && S_ISDIR(st.st_mode); }
 };
 
-// The host path of a program path and what is there, for one stat of a name on disk as
-// written (see TouchHostPath).
-std::optional<fs::path> StatHostPath(std::string_view winPath, HostStat& found) {
-  return TouchHostPath(winPath, [&found](const fs::path& p) {
+// The host path of a program path (as text) and what is there, for one stat of a name on disk
+// as written (see TouchHostText).
+std::optional<std::string> StatHostText(std::string_view winPath, HostStat& found) {
+  return TouchHostText(winPath, [&found](const std::string& p) {
     found.there = ::stat(p.c_str(), &found.st) == 0;
     return found.there;
   });
+}
+
+// StatHostText for a caller that goes on with the host path.
+std::optional<fs::path> StatHostPath(std::string_view winPath, HostStat& found) {
+  std::optional<std::string> text = StatHostText(winPath, found);
+  if (!text) return std::nullopt;
+  return fs::path(std::move(*text));
 }
 
 }  // namespace
@@ -516,12 +549,12 @@ std::optional<fs::path> StatHostEntry(std::string_view winPath, HostEntry& found
 
 bool FileExists(std::string_view winPath) {
   HostStat found;
-  return StatHostPath(winPath, found) && found.Regular();
+  return StatHostText(winPath, found) && found.Regular();
 }
 
 bool FolderExists(std::string_view winPath) {
   HostStat found;
-  return StatHostPath(winPath, found) && found.Folder();
+  return StatHostText(winPath, found) && found.Folder();
 }
 
 namespace {
@@ -703,7 +736,7 @@ bool CopyFile(std::string_view from, std::string_view to) {
 
 int64_t FileLength(std::string_view winPath) {
   HostStat found;
-  if (!StatHostPath(winPath, found) || !found.Regular()) return -1;
+  if (!StatHostText(winPath, found) || !found.Regular()) return -1;
   return static_cast<int64_t>(found.st.st_size);
 }
 
@@ -757,7 +790,7 @@ std::optional<std::string> ReadFileBytes(std::string_view winPath) {
   int fd = -1;
   // Opened without waiting, so a pipe or device where a file is expected cannot hold the
   // program up; a regular file reads the same either way.
-  const auto p = TouchHostPath(winPath, [&fd](const fs::path& host) {
+  const auto p = TouchHostText(winPath, [&fd](const std::string& host) {
     fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     return fd >= 0;
   });

@@ -110,7 +110,7 @@ bool PutRun(const RunTarget& t, int64_t start, const uint8_t* bytes, int64_t siz
 
 RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPath), length_(recordLength) {
   int openError = 0;
-  const auto host = TouchHostPath(winPath, [this, &openError](const std::filesystem::path& p) {
+  auto host = TouchHostText(winPath, [this, &openError](const std::string& p) {
     readOnly_ = false;
     fd_ = ::open(p.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
@@ -121,11 +121,11 @@ RecordFile::RecordFile(std::string_view winPath, int recordLength) : path_(winPa
     return fd_ >= 0;
   });
   if (!host) return;
-  host_ = host->native();
+  host_ = std::move(*host);
   if (fd_ < 0) {
     // A missing file reads as empty; it is made when a write reaches the disk.
     std::error_code ec;
-    creatable_ = openError == ENOENT && std::filesystem::is_directory(host->parent_path(), ec);
+    creatable_ = openError == ENOENT && std::filesystem::is_directory(std::filesystem::path(host_).parent_path(), ec);
     if (creatable_) RegisterOpenFile(this);
     return;
   }
@@ -394,7 +394,7 @@ FileStamp StampOf(const struct stat& st) {
 FileStamp StampFile(std::string_view winPath) {
   struct stat st {};
   bool there = false;
-  const auto host = TouchHostPath(winPath, [&](const std::filesystem::path& p) {
+  const auto host = TouchHostText(winPath, [&](const std::string& p) {
     there = ::stat(p.c_str(), &st) == 0;
     return there;
   });

@@ -804,21 +804,44 @@ TEST_F(JournalTest, OldBytesAreSplitIntoBytesAndZeroRunsAsTheReferenceSplitsThem
   }
   bytes(5);
   old += std::string(777, '\0');  // a run at the very end
-  ASSERT_GT(ReferenceSplit(old).size(), 20u);
-  WriteFileBytes(std::string(kFolder) + "\\SPLIT", old);
-  for (const bool ahead : {true, false}) {
-    SCOPED_TRACE(ahead ? "named ahead by its ranges" : "kept whole at its first change");
-    SaveTransaction tx(kFolder);
-    if (ahead) {
-      ASSERT_TRUE(JournalFilesAhead({RangesOnly(std::string(kFolder) + "\\SPLIT", {{0, static_cast<int64_t>(old.size())}})}));
-    } else {
-      RecordFile table(std::string(kFolder) + "\\SPLIT", 8);
-      ASSERT_TRUE(table.Write(1, Filled(8, 0x55)));
-      ASSERT_TRUE(table.Flush());
+  // Records of short empty fields: zero runs of a word or two that end at every byte of a
+  // word, between a byte or two of other bytes, so that each run moves the words counted from
+  // its end; now and then a run around the shortest one kept, which one word more or less
+  // decides, and a last run that ends inside the last, partial word.
+  std::string dense;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const std::size_t pick = (seed >> 16) % 64;
+    const std::size_t run = pick < 2 ? 250 + (seed >> 8) % 24 : pick % 21;
+    dense += static_cast<char>(1 + (seed >> 4) % 255);
+    if (pick % 3 == 0) dense += static_cast<char>(1 + (seed >> 12) % 255);
+    dense += std::string(run, '\0');
+  }
+  dense += '\x01';
+  dense += std::string(13, '\0');
+  ASSERT_GT(ReferenceSplit(dense).size(), 50u);
+  const struct {
+    const char* what;
+    const std::string& bytes;
+  } inputs[] = {{"runs of every length", old}, {"records of short empty fields", dense}};
+  for (const auto& input : inputs) {
+    WriteFileBytes(std::string(kFolder) + "\\SPLIT", input.bytes);
+    for (const bool ahead : {true, false}) {
+      SCOPED_TRACE(std::string(input.what) + (ahead ? ", named ahead by its ranges" : ", kept whole at its first change"));
+      SaveTransaction tx(kFolder);
+      if (ahead) {
+        ASSERT_TRUE(JournalFilesAhead(
+            {RangesOnly(std::string(kFolder) + "\\SPLIT", {{0, static_cast<int64_t>(input.bytes.size())}})}));
+      } else {
+        RecordFile table(std::string(kFolder) + "\\SPLIT", 8);
+        ASSERT_TRUE(table.Write(1, Filled(8, 0x55)));
+        ASSERT_TRUE(table.Flush());
+      }
+      EXPECT_EQ(JournaledSplit(test::ReadHostFile("save/" + std::string(JournalFileName)), "SPLIT"),
+                ReferenceSplit(input.bytes));
+      tx.Rollback();
+      EXPECT_EQ(test::ReadHostFile("save/SPLIT"), input.bytes);
     }
-    EXPECT_EQ(JournaledSplit(test::ReadHostFile("save/" + std::string(JournalFileName)), "SPLIT"), ReferenceSplit(old));
-    tx.Rollback();
-    EXPECT_EQ(test::ReadHostFile("save/SPLIT"), old);
   }
 }
 

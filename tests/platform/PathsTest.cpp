@@ -511,6 +511,55 @@ TEST(Paths, AppendsFindTheFileInAnotherLetterCase) {
   EXPECT_FALSE(fs::exists(test::DriveC() / "league/OLD.TXT"));
 }
 
+// The host path as text is the host path object's text, from a guess in a kept folder, from a
+// search, after a guess that missed (a name in another letter case, a temporary beside a file
+// spelled otherwise, a name not there), for a drive not ready and for a name that names
+// nothing; and the touch runs on the same paths in the same order.
+TEST(Paths, AHostPathAsTextIsThePathObjectsText) {
+  test::WriteHostFile("text/Teams", "t");
+  test::WriteHostFile("text/Caf\xC3\xA9.txt", "c");
+  const char* const asked[] = {"C:\\text\\Teams",   "C:\\TEXT\\teams",       "C:\\text\\TEAMS.gvtmp",
+                               "C:\\text\\New.dat", "C:\\text\\caf\xE9.TXT", "C:\\text\\sub\\..\\Teams",
+                               "C:\\nowhere\\x",    "Q:\\text\\Teams",        "C:\\text\\bad\x01name",
+                               "Teams"};
+  for (const bool forgotten : {true, false}) {
+    for (const char* winPath : asked) {
+      // Each way from the same start: with the path's folder found before, or with none kept.
+      auto start = [&] {
+        if (forgotten) {
+          ForgetFolderMappings();
+        } else {
+          MapPath(winPath);
+        }
+      };
+      start();
+      std::vector<std::string> pathTouches, textTouches;
+      const auto path = TouchHostPath(winPath, [&](const fs::path& p) {
+        pathTouches.push_back(p.native());
+        return fs::exists(p);
+      });
+      start();
+      const auto text = TouchHostText(winPath, [&](const std::string& p) {
+        textTouches.push_back(p);
+        return fs::exists(p);
+      });
+      ASSERT_EQ(path.has_value(), text.has_value()) << winPath;
+      if (path) EXPECT_EQ(path->native(), *text) << winPath;
+      EXPECT_EQ(pathTouches, textTouches) << winPath;
+      bool pathSearched = false, textSearched = false;
+      const auto guessedPath = GuessHostPath(winPath, pathSearched);
+      const auto guessedText = GuessHostText(winPath, textSearched);
+      ASSERT_EQ(guessedPath.has_value(), guessedText.has_value()) << winPath;
+      if (guessedPath) EXPECT_EQ(guessedPath->native(), *guessedText) << winPath;
+      EXPECT_EQ(pathSearched, textSearched) << winPath;
+      const auto mappedPath = MapPathAfterMissedGuess(winPath);
+      const auto mappedText = MapTextAfterMissedGuess(winPath);
+      ASSERT_EQ(mappedPath.has_value(), mappedText.has_value()) << winPath;
+      if (mappedPath) EXPECT_EQ(mappedPath->native(), *mappedText) << winPath;
+    }
+  }
+}
+
 // ---- Temporary names ----
 
 TEST(Paths, ATemporaryNameStandsBesideItsFile) {
