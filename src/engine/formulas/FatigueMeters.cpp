@@ -138,7 +138,7 @@ struct FatigueFieldSlots {
   uint8_t slot[RosterSize + 2] = {};
 };
 
-FatigueFieldSlots FieldSlotsOf(int side) {
+[[gnu::always_inline]] inline FatigueFieldSlots FieldSlotsOf(int side) {
   const GameState& G = Game;
   FatigueFieldSlots slots;
   if (G.FatigueBreakUpdate == 1 || G.PlayCategory < 0 || G.PlayCategory > 2) return slots;
