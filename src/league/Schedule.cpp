@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -69,9 +70,18 @@ bool TeamInUse(int teamNumber) {
 void MarkGamesOfUnusedTeams(long count) {
   // Only a game that is marked is asked for writing: the others stay copies of what the load
   // kept, and the next load need not copy them again.
+  // Each team is told once (its name trimmed) however many games it plays: 0 not yet told,
+  // 1 in use, 2 not.
+  std::array<uint8_t, MaxTeamNumber + 1> told{};
+  auto inUse = [&told](int teamNumber) {
+    if (teamNumber < 1 || teamNumber > MaxTeamNumber) return false;
+    uint8_t& t = told[static_cast<std::size_t>(teamNumber)];
+    if (t == 0) t = TeamInUse(teamNumber) ? 1 : 2;
+    return t == 1;
+  };
   for (long i = 1; i <= count; ++i) {
     const ScheduleGame& g = std::as_const(Schedule).ScheduleGames[i];
-    if (!TeamInUse(g.VisitorTeam) || !TeamInUse(g.HomeTeam)) Schedule.ScheduleGames[i].Status = "E";
+    if (!inUse(g.VisitorTeam) || !inUse(g.HomeTeam)) Schedule.ScheduleGames[i].Status = "E";
   }
 }
 

@@ -461,6 +461,27 @@ TEST_F(ScheduleFiles, TeamsInUseAreThoseTheLeagueHasCityNamesFor) {
   EXPECT_EQ(Schedule.ScheduleGames[2].Status, "E");
 }
 
+// A team is told in use or not once a load, and the answer holds for each of its games, as
+// visitor and as home team, wherever they stand in the schedule.
+TEST_F(ScheduleFiles, EachGameOfATeamNotInUseIsMarkedWhereverItPlays) {
+  League.TeamCityNames[4] = "   ";
+  League.TeamCityNames[9].clear();
+  struct Case {
+    int visitor, home;
+    const char* status;
+  };
+  const Case cases[] = {{1, 2, "U"}, {4, 1, "E"}, {2, 1, "U"}, {1, 4, "E"}, {9, 4, "E"}, {3, 1, "U"}, {2, 9, "E"}, {4, 2, "E"}};
+  std::string file;
+  for (const Case& c : cases)
+    file += Bytes(EncodeRecord(Game(1, static_cast<uint8_t>(c.visitor), static_cast<uint8_t>(c.home))));
+  WriteSked(file);
+  LoadSchedule();
+  for (long i = 1; i <= static_cast<long>(std::size(cases)); ++i) {
+    const Case& c = cases[i - 1];
+    EXPECT_EQ(Schedule.ScheduleGames[i].Status, c.status) << c.visitor << " at " << c.home;
+  }
+}
+
 TEST_F(ScheduleFiles, ALaterLoadLeavesNoGameOfAnEarlierScheduleBehind) {
   std::string big;
   for (int i = 0; i < 10; ++i) big += Bytes(EncodeRecord(Game(1, 5, 6, "P")));
