@@ -513,10 +513,12 @@ void ClearBytes(std::vector<uint8_t>& image, std::size_t at, std::size_t length)
   std::memset(image.data() + at, 0, length);
 }
 
-// Put, over bytes another game may have left: the record is cleared first.
+// Put, over bytes another game may have left (unless the image is new): the record is cleared
+// first.
 template <class R>
-void PutOver(std::vector<uint8_t>& image, std::size_t at, const R& r) {
-  ClearBytes(image, at, R::RecordLength);
+void PutOver(std::vector<uint8_t>& image, bool fresh, std::size_t at, const R& r) {
+  Ensure(image, at + R::RecordLength);
+  if (!fresh) ClearBytes(image, at, R::RecordLength);
   EncodeRecord(r, image.data() + at);
 }
 
@@ -530,8 +532,14 @@ bool WriteBoxScoreFile() {
   KeptBoxImage& kept = KeptBox();
   // The image is laid out in the order of the file: zero bytes wherever no region writes.
   // Until it is whole again it is not trusted, so a write cut short starts from zero bytes.
-  if (!kept.Valid) {
-    kept.Bytes.assign(BoxFileMinimumBytes, 0);
+  // A new image is built as the file is laid out: the records before the box text start as
+  // zero bytes, the box text and the play log after it are put in place as they come, and the
+  // records after them start as zero bytes again; there is nothing of another game to clear.
+  const bool fresh = !kept.Valid;
+  if (fresh) {
+    kept.Bytes.clear();
+    kept.Bytes.reserve(BoxFileMinimumBytes);
+    kept.Bytes.resize(At(100, BoxTextFirstRecord), 0);
     kept.DriveLines = 0;
   }
   kept.Valid = false;
@@ -547,17 +555,17 @@ bool WriteBoxScoreFile() {
   auto putSlots = [&](int firstSlot, int lastSlot) {
     for (int side = 1; side <= GameSideCount; ++side)
       for (int p = firstSlot; p <= lastSlot; ++p) {
-        PutOver(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
+        PutOver(image, fresh, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
         const std::size_t counters = At(250, SlotRecord(side, p, 401, 951));
         if (freshCounters[side][p]) {
-          ClearBytes(image, counters, Stat2000Record::RecordLength);
+          if (!fresh) ClearBytes(image, counters, Stat2000Record::RecordLength);
         } else {
-          PutOver(image, counters, L.SlotTeamStatBlocks[GameStatSet][side][p]);
+          PutOver(image, fresh, counters, L.SlotTeamStatBlocks[GameStatSet][side][p]);
         }
       }
   };
 
-  ClearBytes(image, 0, At(100, 5));
+  if (!fresh) ClearBytes(image, 0, At(100, 5));
   WriteBoxScoreHeader(image);
   for (int n = 1; n <= ScoringLinesStored; ++n) PutText(image, At(100, 4 + n), 100, G.ScoringLines[n]);
 
@@ -569,7 +577,7 @@ bool WriteBoxScoreFile() {
       misc = L.TeamMiscRecords[team];
     }
     if (G.ImportingGames == "Y") misc = G.GameTeamMiscCopies[side];
-    PutOver(image, At(1000, 42 + side), misc);
+    PutOver(image, fresh, At(1000, 42 + side), misc);
   }
 
   putSlots(1, FirstSlotsCount);
@@ -578,8 +586,8 @@ bool WriteBoxScoreFile() {
     ScoutingBlock offense, defense;
     offense.Entries = G.GameOffenseScouting[side];
     defense.Entries = G.GameDefenseScouting[side];
-    PutOver(image, At(1500, 49 + 2 * side), offense);
-    PutOver(image, At(1500, 50 + 2 * side), defense);
+    PutOver(image, fresh, At(1500, 49 + 2 * side), offense);
+    PutOver(image, fresh, At(1500, 50 + 2 * side), defense);
   }
 
   const int drives = std::clamp(G.DriveLineCount, 0, MaxDriveLines);
@@ -609,15 +617,18 @@ bool WriteBoxScoreFile() {
   }
 
   FillGameInfo(info);
-  PutOver(image, At(GameInfoBlock::RecordLength, 15), info);
+  PutOver(image, fresh, At(GameInfoBlock::RecordLength, 15), info);
   KeepBoxTextFilm(info);
 
   // The play log follows the box text: blanks, with each entry's fields put over them.
   const std::size_t logStart = At(25000, 9), logBytes = At(100, PlayLogStored + 1);
   static_assert(At(25000, 9) == At(100, BoxTextLastRecord + 1));
-  std::memset(image.data() + logStart, ' ', logBytes);
+  const std::size_t logHeld = std::min(image.size(), logStart + logBytes);
+  if (logHeld > logStart) std::memset(image.data() + logStart, ' ', logHeld - logStart);
+  image.resize(std::max(image.size(), logStart + logBytes), ' ');
   for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, logStart + At(100, n), G.PlayLog[n]);
 
+  image.resize(std::max<std::size_t>(image.size(), BoxFileMinimumBytes), 0);
   putSlots(FirstSlotsCount + 1, RosterSize);
   static_assert(At(250, 951 + 2 * (RosterSize - FirstSlotsCount)) == BoxFileMinimumBytes);
   kept.Valid = image.size() == static_cast<std::size_t>(BoxFileMinimumBytes);
