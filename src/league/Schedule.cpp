@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -69,9 +70,18 @@ bool TeamInUse(int teamNumber) {
 void MarkGamesOfUnusedTeams(long count) {
   // Only a game that is marked is asked for writing: the others stay copies of what the load
   // kept, and the next load need not copy them again.
+  // Each team is told once (its name trimmed) however many games it plays: 0 not yet told,
+  // 1 in use, 2 not.
+  std::array<uint8_t, MaxTeamNumber + 1> told{};
+  auto inUse = [&told](int teamNumber) {
+    if (teamNumber < 1 || teamNumber > MaxTeamNumber) return false;
+    uint8_t& t = told[static_cast<std::size_t>(teamNumber)];
+    if (t == 0) t = TeamInUse(teamNumber) ? 1 : 2;
+    return t == 1;
+  };
   for (long i = 1; i <= count; ++i) {
     const ScheduleGame& g = std::as_const(Schedule).ScheduleGames[i];
-    if (!TeamInUse(g.VisitorTeam) || !TeamInUse(g.HomeTeam)) Schedule.ScheduleGames[i].Status = "E";
+    if (!inUse(g.VisitorTeam) || !inUse(g.HomeTeam)) Schedule.ScheduleGames[i].Status = "E";
   }
 }
 
@@ -315,6 +325,31 @@ bool SameRecordBytes(std::string_view a, std::string_view b, long n, int recordL
   return true;
 }
 
+// Whether records 1 to count read the same in both images (each zero-filled past its end) as
+// far as their first `compared` bytes go, at index i - 1. A schedule's games lie back to back
+// and most of them are the same from one load to the next, so where both images hold a block
+// of records whole, the block's bytes are compared at once: the same bytes throughout stand
+// for each record of it. A block that differs (or that an image holds only in part) is told
+// record by record, and a difference in the bytes after a record's fields is no difference.
+constexpr long RecordsComparedAtOnce = 16;
+
+void MarkSameRecords(std::string_view a, std::string_view b, long count, int recordLength, std::size_t compared,
+                     std::vector<char>& same) {
+  same.assign(static_cast<std::size_t>(std::max(count, 0L)), 0);
+  const auto length = static_cast<std::size_t>(recordLength);
+  for (long first = 1; first <= count; first += RecordsComparedAtOnce) {
+    const long last = std::min(count, first + RecordsComparedAtOnce - 1);
+    const std::size_t start = static_cast<std::size_t>(first - 1) * length;
+    const std::size_t end = static_cast<std::size_t>(last) * length;
+    if (end <= a.size() && end <= b.size() && std::memcmp(a.data() + start, b.data() + start, end - start) == 0) {
+      std::fill(same.begin() + (first - 1), same.begin() + last, 1);
+      continue;
+    }
+    for (long i = first; i <= last; ++i)
+      same[static_cast<std::size_t>(i - 1)] = SameRecordBytes(a, b, i, recordLength, compared) ? 1 : 0;
+  }
+}
+
 // Record n of a whole-file image decoded: where the image holds it whole, from the image
 // itself (a summary record is ten thousand bytes); else from a zero-filled copy.
 template <class R>
@@ -346,10 +381,13 @@ void InstallScheduleImages(ScheduleFileImage sked, ScheduleFileImage sked2, long
   // Only the bytes the fields read are compared.
   const std::size_t gameBytes = BytesFieldsReach<ScheduleGame>();
   const std::size_t detailBytes = BytesFieldsReach<ScheduleGameDetail>();
+  std::vector<char> sameGames;
+  MarkSameRecords(sked.Bytes(), kept.Sked.Bytes(), std::min(count, keptGames), ScheduleGame::RecordLength, gameBytes,
+                  sameGames);
   for (long i = 1; i <= count; ++i) {
     const auto at = static_cast<std::size_t>(i - 1);
     const bool held = i <= keptGames;
-    if (!held || !SameRecordBytes(sked.Bytes(), kept.Sked.Bytes(), i, ScheduleGame::RecordLength, gameBytes)) {
+    if (!held || !sameGames[at]) {
       DecodeImageRecord(sked.Bytes(), i, kept.Games[at]);
       kept.GameVersions[at] = NewItemVersion();
     }

@@ -113,15 +113,15 @@ void PickLeadBlocker() {
 void AnnounceEligibleLinemen() {
   if (League.SlotTeam[OffenseSideOf()].SeasonYear <= 1959) return;
   for (int slot = 3; slot <= 5; ++slot) {
-    if (OffenseSlotLabel(slot) != "TE") continue;
+    if (std::string_view(OffenseSlotLabel(slot)) != "TE"sv) continue;
     const int player = OffenseLineupPlayer(slot);
     if (player < 1) continue;
     const PlayerIdentity& id = League.SlotPlayerIds[OffenseSideOf()][player];
-    const std::string offense = Trim(id.OffensePosition);
-    const std::string defense = Trim(id.DefensePosition);
-    const bool lineman = IsOneOf(offense, {"T", "G", "C", "OL", "C-T", "C-G"}) ||
-                         IsOneOf(defense, {"DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB"});
-    if (!lineman || IsOneOf(offense, {"TE", "WR", "TE-WR", "RB", "RB-WR"})) continue;
+    const std::string_view offense = TrimView(id.OffensePosition);
+    const std::string_view defense = TrimView(id.DefensePosition);
+    const bool lineman = IsOneOf(offense, {"T"sv, "G"sv, "C"sv, "OL"sv, "C-T"sv, "C-G"sv}) ||
+                         IsOneOf(defense, {"DL"sv, "DE"sv, "DT"sv, "OLB"sv, "LB"sv, "ILB"sv, "DE-LB"sv});
+    if (!lineman || IsOneOf(offense, {"TE"sv, "WR"sv, "TE-WR"sv, "RB"sv, "RB-WR"sv})) continue;
     const std::string name = PlayerLast(OffenseSideOf(), player);
     const int r = RandomRoll(10);
     OpenNarrationLine(name + (r <= 2 ? " is eligible" : r <= 4 ? " is an eligible receiver" : " is reporting as eligible"));

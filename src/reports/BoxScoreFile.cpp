@@ -80,13 +80,6 @@ void PutText(std::vector<uint8_t>& image, std::size_t at, std::size_t width, std
   std::memset(image.data() + at + n, ' ', width - n);
 }
 
-// `text` after the image's last byte, cut or blank-padded to `width` bytes.
-void AppendText(std::vector<uint8_t>& image, std::size_t width, std::string_view text) {
-  const std::size_t n = std::min(width, text.size());
-  image.insert(image.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
-  image.resize(image.size() + width - n, ' ');
-}
-
 // A play-log entry as its line (BoxTextLine::Text) puts it, each field cut or blank-padded to
 // its width in turn, written in place instead of built as a string first. The line's bytes are
 // blanks already (the whole log is blanked at once), so each field puts only its characters.
@@ -518,19 +511,61 @@ std::string BoxGameTypeLetter() {
   return Game.PlayoffGameNumber == 15 ? "C" : "P";
 }
 
+namespace {
+
+// The image of the last box file written. Every file has the same layout and length, and most
+// of it is bytes no region writes (zero), so the image is kept from one write to the next:
+// each region is put over what the last game left there, and only the bytes that the plain
+// build (from zero bytes) would not have written are cleared again. A record is cleared before
+// it is encoded, as a text field leaves bytes that already read as its text as they are.
+struct KeptBoxImage {
+  bool Valid = false;
+  std::vector<uint8_t> Bytes;
+  int DriveLines = 0;  // the drive lines the last write put
+};
+
+KeptBoxImage& KeptBox() {
+  static KeptBoxImage kept;
+  return kept;
+}
+
+void ClearBytes(std::vector<uint8_t>& image, std::size_t at, std::size_t length) {
+  std::memset(image.data() + at, 0, length);
+}
+
+// Put, over bytes another game may have left (unless the image is new): the record is cleared
+// first.
+template <class R>
+void PutOver(std::vector<uint8_t>& image, bool fresh, std::size_t at, const R& r) {
+  Ensure(image, at + R::RecordLength);
+  if (!fresh) ClearBytes(image, at, R::RecordLength);
+  Put(image, at, r);
+}
+
+}  // namespace
+
+void ForgetBoxImage() { KeptBox() = KeptBoxImage{}; }
+
 bool WriteBoxScoreFile() {
   GameState& G = Game;
   LeagueState& L = League;
-  // The image is laid out in the order of the file. The records before the box text start as
-  // zero bytes; the box text and the play log after it are written whole, so their bytes are
-  // put in place as they come instead of cleared first; the records after them start as zero
-  // bytes again.
-  std::vector<uint8_t> image;
-  image.reserve(BoxFileMinimumBytes);
-  image.resize(At(100, BoxTextFirstRecord), 0);
+  KeptBoxImage& kept = KeptBox();
+  // The image is laid out in the order of the file: zero bytes wherever no region writes.
+  // Until it is whole again it is not trusted, so a write cut short starts from zero bytes.
+  // A new image is built as the file is laid out: the records before the box text start as
+  // zero bytes, the box text and the play log after it are put in place as they come, and the
+  // records after them start as zero bytes again; there is nothing of another game to clear.
+  const bool fresh = !kept.Valid;
+  if (fresh) {
+    kept.Bytes.clear();
+    kept.Bytes.reserve(BoxFileMinimumBytes);
+    kept.Bytes.resize(At(100, BoxTextFirstRecord), 0);
+    kept.DriveLines = 0;
+  }
+  kept.Valid = false;
+  std::vector<uint8_t>& image = kept.Bytes;
 
-  // Game-only counters of every roster slot. A fresh record encodes to zero bytes, which its
-  // place in the image already holds.
+  // Game-only counters of every roster slot. A fresh record encodes to zero bytes.
   OneBased<OneBased<bool, RosterSize>, GameSideCount> freshCounters;
   for (int side = 1; side <= GameSideCount; ++side)
     for (int p = 1; p <= RosterSize; ++p) {
@@ -540,12 +575,17 @@ bool WriteBoxScoreFile() {
   auto putSlots = [&](int firstSlot, int lastSlot) {
     for (int side = 1; side <= GameSideCount; ++side)
       for (int p = firstSlot; p <= lastSlot; ++p) {
-        Put(image, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
-        if (!freshCounters[side][p])
-          Put(image, At(250, SlotRecord(side, p, 401, 951)), L.SlotTeamStatBlocks[GameStatSet][side][p]);
+        PutOver(image, fresh, At(100, SlotRecord(side, p, 441, 2301)), L.SlotPlayerStats[GameStatSet][side][p]);
+        const std::size_t counters = At(250, SlotRecord(side, p, 401, 951));
+        if (freshCounters[side][p]) {
+          if (!fresh) ClearBytes(image, counters, Stat2000Record::RecordLength);
+        } else {
+          PutOver(image, fresh, counters, L.SlotTeamStatBlocks[GameStatSet][side][p]);
+        }
       }
   };
 
+  if (!fresh) ClearBytes(image, 0, At(100, 5));
   WriteBoxScoreHeader(image);
   for (int n = 1; n <= ScoringLinesStored; ++n) PutText(image, At(100, 4 + n), 100, G.ScoringLines[n]);
 
@@ -557,7 +597,7 @@ bool WriteBoxScoreFile() {
       misc = L.TeamMiscRecords[team];
     }
     if (G.ImportingGames == "Y") misc = G.GameTeamMiscCopies[side];
-    Put(image, At(1000, 42 + side), misc);
+    PutOver(image, fresh, At(1000, 42 + side), misc);
   }
 
   putSlots(1, FirstSlotsCount);
@@ -566,12 +606,15 @@ bool WriteBoxScoreFile() {
     ScoutingBlock offense, defense;
     offense.Entries = G.GameOffenseScouting[side];
     defense.Entries = G.GameDefenseScouting[side];
-    Put(image, At(1500, 49 + 2 * side), offense);
-    Put(image, At(1500, 50 + 2 * side), defense);
+    PutOver(image, fresh, At(1500, 49 + 2 * side), offense);
+    PutOver(image, fresh, At(1500, 50 + 2 * side), defense);
   }
 
   const int drives = std::clamp(G.DriveLineCount, 0, MaxDriveLines);
   for (int n = 1; n <= drives; ++n) PutText(image, At(100, 850 + n), 100, G.DriveLines[n]);
+  // The lines of a longer drive list written before are zero bytes again.
+  if (kept.DriveLines > drives) ClearBytes(image, At(100, 851 + drives), At(100, kept.DriveLines - drives + 1));
+  kept.DriveLines = drives;
 
   // The box text: composed once, kept for the report window and the report file.
   GameInfoBlock info;
@@ -590,22 +633,30 @@ bool WriteBoxScoreFile() {
   const std::vector<std::string>& stored = Report.ReportLines;
   for (int r = BoxTextFirstRecord; r <= BoxTextLastRecord; ++r) {
     const std::size_t n = static_cast<std::size_t>(r - BoxTextFirstRecord);
-    AppendText(image, 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
+    PutText(image, At(100, r), 100, n < stored.size() ? std::string_view(stored[n]) : std::string_view());
   }
 
   FillGameInfo(info);
-  Ensure(image, At(GameInfoBlock::RecordLength, 15) + GameInfoBlock::RecordLength);
-  EncodeGameInfoBlock(info, image.data() + At(GameInfoBlock::RecordLength, 15));
+  {
+    const std::size_t at = At(GameInfoBlock::RecordLength, 15);
+    Ensure(image, at + GameInfoBlock::RecordLength);
+    if (!fresh) ClearBytes(image, at, GameInfoBlock::RecordLength);
+    EncodeGameInfoBlock(info, image.data() + at);
+  }
   KeepBoxTextFilm(info);
 
   // The play log follows the box text: blanks, with each entry's fields put over them.
   const std::size_t logStart = At(25000, 9), logBytes = At(100, PlayLogStored + 1);
   static_assert(At(25000, 9) == At(100, BoxTextLastRecord + 1));
-  image.resize(logStart + logBytes, ' ');
+  const std::size_t logHeld = std::min(image.size(), logStart + logBytes);
+  if (logHeld > logStart) std::memset(image.data() + logStart, ' ', logHeld - logStart);
+  image.resize(std::max(image.size(), logStart + logBytes), ' ');
   for (int n = 1; n <= PlayLogStored; ++n) PutPlayLogLine(image, logStart + At(100, n), G.PlayLog[n]);
 
   image.resize(std::max<std::size_t>(image.size(), BoxFileMinimumBytes), 0);
   putSlots(FirstSlotsCount + 1, RosterSize);
+  static_assert(At(250, 951 + 2 * (RosterSize - FirstSlotsCount)) == BoxFileMinimumBytes);
+  kept.Valid = image.size() == static_cast<std::size_t>(BoxFileMinimumBytes);
 
   return WriteFileBytes(BoxFilePath(), std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }

@@ -211,6 +211,8 @@ void EncodeGameInfoBlock(const GameInfoBlock& r, uint8_t* bytes);
 // Report.ReportLines holds the stored box text lines afterwards. True when the file is in
 // place; false (and any earlier file of that name unchanged) when it could not be written.
 bool WriteBoxScoreFile();
+// The next WriteBoxScoreFile builds its image from zero bytes instead of over the last one's.
+void ForgetBoxImage();
 
 // Reads Game.GameFileName (as above) back into the game state of team slots 1 and 2. Values
 // are checked before use: counts are limited to their tables, indexes out of range become 0

@@ -258,6 +258,91 @@ TEST_F(FatigueMetersTest, TheBenchRestsAroundThePlayerOnTheFieldWithHisDrawsOnly
   }
 }
 
+// The home side is updated by the same rule as the visitors: the same player with the same
+// figures, on the field or on the bench, drains and rests alike from either side and leaves the
+// generator at the same draw.
+TEST_F(FatigueMetersTest, TheHomeSideDrainsAndRestsAsTheVisitorsDo) {
+  struct Outcome {
+    double meter = 0, benchMeter = 0;
+    int snaps = 0, carries = 0, overwork = 0, bench = 0, load = 0, benchCount = 0, nextDraw = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  constexpr int Bench = 40;  // a team mate resting behind him
+  // The player in the lineup slot of the side's role: a back carrying on a run for the
+  // offence, a lineman for the defence. The other side holds no team and stays out of it.
+  const auto play = [](int side, bool offense, char grade, uint64_t seed) {
+    const int other = 3 - side;
+    League.SlotTeamNumber[side] = 11;
+    League.SlotTeamNumber[other] = 0;
+    for (int p : {Player, Bench}) {
+      PlayerIdentity& id = League.SlotPlayerIds[side][p];
+      id.TeamNumber = 11;
+      id.OffensePosition = offense ? "RB" : "";
+      id.DefensePosition = offense ? "" : "DT";
+      League.SlotPlayerTraits[side][p].DurabilityTrend = static_cast<uint8_t>(grade);
+      League.SlotPlayerTraits[side][p].PlaysOnOffense[1] = 30;
+      League.SlotPlayerTraits[side][p].PlaysOnDefense[1] = 25;
+      PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][side][p];
+      real.Games = 16;
+      real.RushAttempts = 200;
+      real.RushYards = 900;
+      real.Receptions = 10;
+      real.SeasonYearOffset = 130;
+      League.SlotPlayerStats[ReplayStatSet][side][p].Games = 8;
+      League.SlotPlayerStats[GameStatSet][side][p].RushAttempts = 14;
+      League.SlotPlayerRatings[side][p].RunBlocking = 3;
+      League.SlotPlayerRatings[side][p].OverallDefense = 6;
+      League.FatigueMeter[side][p] = 86;
+      League.FatigueMeterStart[side][p] = 97;
+      Game.ConsecutiveSnaps[side][p] = 12;
+      Game.ConsecutiveCarries[side][p] = 3;
+      Game.OverworkCount[side][p] = 1;
+      Game.QuarterSnaps[side][p] = 9;
+      Game.BenchPlays[side][p] = 0;
+    }
+    Game.BenchPlays[side][Bench] = 14;  // his fifteenth rest lifts the average grade
+    League.OffenseLineups[side][1].Fill(0);
+    League.DefenseLineups[side][1].Fill(0);
+    League.OffenseLineups[other][1].Fill(0);
+    if (offense) League.OffenseLineups[side][1][1] = Player;
+    else League.DefenseLineups[side][1][1] = Player;
+    Game.OffenseSide = static_cast<uint16_t>(offense ? side : other);
+    Game.DefenseSide = static_cast<uint16_t>(offense ? other : side);
+    Game.PlayCategory = 1;
+    Game.BallCarrier = offense ? Player : 0;
+    Game.YardsGained = 4;
+    Game.GameTemperature = 88;
+    Game.GameQuarter = 3;
+    SeedRandom(seed);
+    UpdateFatigueMeters();
+    Outcome o;
+    o.meter = League.FatigueMeter[side][Player];
+    o.snaps = Game.ConsecutiveSnaps[side][Player];
+    o.carries = Game.ConsecutiveCarries[side][Player];
+    o.overwork = Game.OverworkCount[side][Player];
+    o.bench = Game.BenchPlays[side][Player];
+    o.load = Game.PlayerPlayLoad[side][Player];
+    o.benchMeter = League.FatigueMeter[side][Bench];
+    o.benchCount = Game.BenchPlays[side][Bench];
+    o.nextDraw = RandomRoll(1000000);
+    return o;
+  };
+  for (const bool offense : {true, false}) {
+    for (const char grade : {'e', 'd', 'c'}) {
+      for (const uint64_t seed : {1u, 7u, 99u}) {
+        const Outcome visitors = play(1, offense, grade, seed);
+        const Outcome home = play(2, offense, grade, seed);
+        const std::string where = std::string(offense ? "offence " : "defence ") + grade + " " + std::to_string(seed);
+        EXPECT_TRUE(home == visitors) << where << ": " << home.meter << " / " << visitors.meter;
+        EXPECT_EQ(visitors.snaps, 13) << where;
+        EXPECT_EQ(visitors.bench, 0) << where;
+        EXPECT_EQ(visitors.benchCount, 15) << where;
+        EXPECT_LT(visitors.meter, 86) << where;  // a stint of twelve snaps in the heat drains
+      }
+    }
+  }
+}
+
 TEST_F(FatigueMetersTest, ABreakOrAKickLetsEveryoneRest) {
   Id().OffensePosition = "T";
   League.OffenseLineups[Side][1][8] = Player;

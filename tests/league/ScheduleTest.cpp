@@ -461,6 +461,27 @@ TEST_F(ScheduleFiles, TeamsInUseAreThoseTheLeagueHasCityNamesFor) {
   EXPECT_EQ(Schedule.ScheduleGames[2].Status, "E");
 }
 
+// A team is told in use or not once a load, and the answer holds for each of its games, as
+// visitor and as home team, wherever they stand in the schedule.
+TEST_F(ScheduleFiles, EachGameOfATeamNotInUseIsMarkedWhereverItPlays) {
+  League.TeamCityNames[4] = "   ";
+  League.TeamCityNames[9].clear();
+  struct Case {
+    int visitor, home;
+    const char* status;
+  };
+  const Case cases[] = {{1, 2, "U"}, {4, 1, "E"}, {2, 1, "U"}, {1, 4, "E"}, {9, 4, "E"}, {3, 1, "U"}, {2, 9, "E"}, {4, 2, "E"}};
+  std::string file;
+  for (const Case& c : cases)
+    file += Bytes(EncodeRecord(Game(1, static_cast<uint8_t>(c.visitor), static_cast<uint8_t>(c.home))));
+  WriteSked(file);
+  LoadSchedule();
+  for (long i = 1; i <= static_cast<long>(std::size(cases)); ++i) {
+    const Case& c = cases[i - 1];
+    EXPECT_EQ(Schedule.ScheduleGames[i].Status, c.status) << c.visitor << " at " << c.home;
+  }
+}
+
 TEST_F(ScheduleFiles, ALaterLoadLeavesNoGameOfAnEarlierScheduleBehind) {
   std::string big;
   for (int i = 0; i < 10; ++i) big += Bytes(EncodeRecord(Game(1, 5, 6, "P")));
@@ -982,6 +1003,69 @@ TEST_F(ScheduleFiles, ALoadAfterAChangeToEitherFileHoldsWhatTheChangedFilesSay) 
       EXPECT_EQ(changed, c.seen) << what;
     }
   }
+}
+
+// A long schedule's games are compared a block at a time where both files hold the block
+// whole. Whatever game changed (the first or last of a block, the last one), a change after a
+// game's fields only, a file cut inside a block or inside a game, or grown by a game: the load
+// holds what a load of the file into a new state holds.
+TEST_F(ScheduleFiles, ALongScheduleChangedAnywhereLoadsAsAFreshLoadOfItDoes) {
+  constexpr long Games = 40;
+  const auto game = [](long i) {
+    return Game(static_cast<uint8_t>(i % 17 + 1), static_cast<uint8_t>(i % 30 + 1), static_cast<uint8_t>((i + 7) % 30 + 1));
+  };
+  std::string sked;
+  for (long i = 1; i <= Games; ++i) sked += Bytes(EncodeRecord(game(i)));
+  ScheduleGame played = Game(3, 5, 6, "P");
+  played.FinalScore = "21-7";
+  const auto with = [&](long n, const std::vector<uint8_t>& record) {
+    std::string file = sked;
+    file.replace(static_cast<std::size_t>(n - 1) * 350, 350, Bytes(record));
+    return file;
+  };
+  std::vector<uint8_t> afterFields = EncodeRecord(game(20));
+  afterFields[345] = 'x';
+  struct Case {
+    const char* what;
+    std::string file;
+    long games;
+    std::string before = {};  // the file the first load reads, when not the whole schedule
+  };
+  const Case cases[] = {
+      {"unchanged", sked, Games},
+      {"grown from a file cut inside a block", with(30, EncodeRecord(played)), Games, sked.substr(0, 350 * 21 + 100)},
+      {"the first game", with(1, EncodeRecord(played)), Games},
+      {"the last game of a block", with(16, EncodeRecord(played)), Games},
+      {"the first game of a block", with(17, EncodeRecord(played)), Games},
+      {"the last game", with(Games, EncodeRecord(played)), Games},
+      {"a byte after a game's fields", with(20, afterFields), Games},
+      {"cut inside a block", sked.substr(0, 350 * 21), 21},
+      {"cut inside a game", sked.substr(0, 350 * 21 + 100), 22},
+      {"a game added", sked + Bytes(EncodeRecord(played)), Games + 1},
+  };
+  for (const Case& c : cases) {
+    ForgetLoadedScheduleFiles();
+    WriteSked(c.before.empty() ? sked : c.before);
+    LoadSchedule();
+    ASSERT_EQ(Schedule.ScheduleGameCount, c.before.empty() ? Games : 22) << c.what;
+    WriteSked(c.file);
+    LoadSchedule();
+    ASSERT_EQ(Schedule.ScheduleGameCount, c.games) << c.what;
+    std::vector<ScheduleGame> games;
+    for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) games.push_back(Schedule.ScheduleGames[i]);
+
+    ForgetLoadedScheduleFiles();
+    ResetInPlace(Schedule);
+    LoadSchedule();
+    ASSERT_EQ(static_cast<long>(games.size()), Schedule.ScheduleGameCount) << c.what;
+    for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+      EXPECT_EQ(games[static_cast<std::size_t>(i - 1)], Schedule.ScheduleGames[i]) << c.what << ", game " << i;
+  }
+  // The loads above see the games as the file has them.
+  WriteSked(with(17, EncodeRecord(played)));
+  LoadSchedule();
+  EXPECT_EQ(Schedule.ScheduleGames[17].FinalScore, "21-7");
+  EXPECT_EQ(Schedule.ScheduleGames[16], game(16));
 }
 
 // Entries written in memory, a reset of the program state and a shorter schedule between loads

@@ -608,5 +608,94 @@ TEST_F(BoxFile, RunoffOfAResumedSnapStaysWithinThePlayClockAndTheSecondsLeft) {
   for (int t = 0; t <= LastTempo; ++t) EXPECT_EQ(Game.PreSnapRunoff[t], 0) << t;
 }
 
+// The image is kept from one write to the next. Whatever game was written before, the file
+// holds the bytes of the same game written from zero bytes: a busier game before a quieter
+// one (more drive lines, players with game lines, longer coach kinds moving the information
+// block's later fields, texts where the next game has none) and the other way round.
+TEST_F(BoxFile, AFileWrittenOverAnEarlierGameHoldsTheBytesOfOneWrittenFromNothing) {
+  test::AddPlayer(1, 1, "First, A");
+  test::AddPlayer(1, 2, "Second, B");
+  test::AddPlayer(2, 80, "Late, C");
+  auto busy = [] {
+    for (auto [side, p] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 80}}) {
+      PlayerSeasonStats& g = League.SlotPlayerStats[GameStatSet][side][p];
+      g.Games = 1;
+      g.RushAttempts = int16_t(10 + p);
+      g.InjuryLetter = "Q";
+      League.SlotPlayerIds[side][p].CurrentInjury = 2;
+      League.RestPlaysLeft[side][p] = 5;
+      League.SlotPlayerTraits[side][p].PlaysOnOffense[1] = int16_t(40 + p);
+    }
+    Game.DriveLineCount = 12;
+    for (int n = 1; n <= 12; ++n) Game.DriveLines[n] = "drive " + std::to_string(n) + " of a long afternoon";
+    for (int n = 1; n <= 3; ++n) Game.ScoringLines[n] = "score " + std::to_string(n);
+    Session.CoachType[1] = "HUMAN COACH";
+    Session.CoachType[2] = "COMPUTER";
+    Game.BoxHighlightCount = 2;
+    Game.BoxHighlightLines[1] = "A long run";
+    Game.BoxHighlightLines[2] = "A late kick";
+    Game.TeamInjuryReport[1][1] = "Second, B  ankle";
+    Game.WindText = "25+";
+    Game.PlayLogCount = 2;
+    Game.PlayLog[1].Summary = "Up the middle";
+    Game.PlayLog[2].OffenseCall = "Deep pass";
+  };
+  auto quiet = [] {
+    for (auto [side, p] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 80}}) {
+      League.SlotPlayerStats[GameStatSet][side][p] = PlayerSeasonStats{};
+      League.SlotPlayerIds[side][p].CurrentInjury = 0;
+      League.RestPlaysLeft[side][p] = 0;
+      League.SlotPlayerTraits[side][p].PlaysOnOffense[1] = 0;
+    }
+    Game.DriveLineCount = 3;
+    for (int n = 1; n <= 12; ++n) Game.DriveLines[n] = n <= 3 ? "short " + std::to_string(n) : std::string();
+    for (int n = 1; n <= 3; ++n) Game.ScoringLines[n].clear();
+    Session.CoachType[1] = "H";
+    Session.CoachType[2] = "C";
+    Game.BoxHighlightCount = 0;
+    Game.BoxHighlightLines[1].clear();
+    Game.BoxHighlightLines[2].clear();
+    Game.TeamInjuryReport[1][1].clear();
+    Game.WindText = "0";
+    Game.PlayLogCount = 0;
+    Game.PlayLog[1] = BoxTextLine{};
+    Game.PlayLog[2] = BoxTextLine{};
+  };
+  struct Case {
+    const char* name;
+    void (*before)();
+    void (*game)();
+  };
+  const Case cases[] = {{"busy, then quiet", +busy, +quiet},
+                        {"quiet, then busy", +quiet, +busy},
+                        {"busy twice", +busy, +busy},
+                        {"quiet twice", +quiet, +quiet}};
+  std::vector<uint8_t> busyBytes, quietBytes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetBoxImage();
+    c.before();
+    ASSERT_TRUE(WriteBoxScoreFile());
+    c.game();
+    ASSERT_TRUE(WriteBoxScoreFile());
+    const std::vector<uint8_t> over = Bytes();
+    const std::vector<std::string> overLines = Report.ReportLines;
+    ForgetBoxImage();
+    ASSERT_TRUE(WriteBoxScoreFile());
+    const std::vector<uint8_t> fromNothing = Bytes();
+    ASSERT_EQ(fromNothing.size(), 250000u);
+    EXPECT_TRUE(over == fromNothing) << "first differing byte at "
+                                     << std::mismatch(over.begin(), over.end(), fromNothing.begin()).first - over.begin();
+    EXPECT_EQ(overLines, Report.ReportLines);
+    (c.game == +busy ? busyBytes : quietBytes) = fromNothing;
+  }
+  // The two games differ where the cases above look.
+  for (std::size_t at : {std::size_t{44000}, std::size_t{85300}, std::size_t{100000 + 250 + 215}, std::size_t{140000 + 8906},
+                         std::size_t{232900}}) {
+    EXPECT_NE(busyBytes[at], quietBytes[at]) << at;
+  }
+  EXPECT_EQ(quietBytes[85300], 0);  // drive line 4 of the quiet game: never written
+}
+
 }  // namespace
 }  // namespace gv

@@ -138,7 +138,7 @@ struct FatigueFieldSlots {
   uint8_t slot[RosterSize + 2] = {};
 };
 
-FatigueFieldSlots FieldSlotsOf(int side) {
+[[gnu::always_inline]] inline FatigueFieldSlots FieldSlotsOf(int side) {
   const GameState& G = Game;
   FatigueFieldSlots slots;
   if (G.FatigueBreakUpdate == 1 || G.PlayCategory < 0 || G.PlayCategory > 2) return slots;
@@ -324,27 +324,22 @@ double DefenseDrain(int side, int p, int slot, Grade grade, long year) {
   return drain;
 }
 
-// The rows of one side an update writes for every player of the team, taken once a side.
-struct SideRows {
-  OneBased<int32_t, RosterSize>& snaps;
-  OneBased<int32_t, RosterSize>& carries;
-  OneBased<int32_t, RosterSize>& overwork;
-  OneBased<int32_t, RosterSize>& bench;
-  OneBased<double, RosterSize>& meter;
-  const OneBased<double, RosterSize>& start;
-};
-
 // The meter stays between 0 and the start of the game's meter.
 double Clamped(double meter, double start) { return std::clamp(meter, 0.0, std::max(start, 0.0)); }
 
 // A player off the field for the snap. Most of a roster rests on every update, so this stays
-// small and inline in the side's loop; the snap itself is out of line.
-void Rest(const SideRows& rows, int p, Grade grade) {
-  rows.snaps[p] = 0;
-  rows.carries[p] = 0;
-  rows.overwork[p] = 0;
-  const int bench = rows.bench[p] += 1;
-  double meter = rows.meter[p] + ByGrade(grade, 2.1, 1.4, 0.7);
+// small and inline in the side's loop; the snap itself is out of line. With the side fixed at
+// compile time every row lies at a fixed offset from its state, so the loop needs no pointer
+// of its own for each row.
+template <int Side>
+void Rest(int p, Grade grade) {
+  GameState& G = Game;
+  LeagueState& L = League;
+  G.ConsecutiveSnaps[Side][p] = 0;
+  G.ConsecutiveCarries[Side][p] = 0;
+  G.OverworkCount[Side][p] = 0;
+  const int bench = G.BenchPlays[Side][p] += 1;
+  double meter = L.FatigueMeter[Side][p] + ByGrade(grade, 2.1, 1.4, 0.7);
   auto liftTo = [&meter](double level) { meter = std::max(meter, level); };
   switch (grade) {
     case Grade::Strong:
@@ -360,7 +355,7 @@ void Rest(const SideRows& rows, int p, Grade grade) {
       if (bench >= 20) liftTo(100);
       break;
   }
-  rows.meter[p] = Clamped(meter, rows.start[p]);
+  L.FatigueMeter[Side][p] = Clamped(meter, L.FatigueMeterStart[Side][p]);
 }
 
 [[gnu::noinline]] void PlaySnap(int side, int p, int slot, Grade grade) {
@@ -388,21 +383,19 @@ void Rest(const SideRows& rows, int p, Grade grade) {
   meter = Clamped(meter, start);
 }
 
-void UpdateSide(int side, int team) {
-  GameState& G = Game;
-  const FatigueFieldSlots slots = FieldSlotsOf(side);
-  const SideRows rows{G.ConsecutiveSnaps[side], G.ConsecutiveCarries[side], G.OverworkCount[side],
-                      G.BenchPlays[side],       League.FatigueMeter[side],  League.FatigueMeterStart[side]};
-  const auto& ids = ReadLeague().SlotPlayerIds[side];
-  const auto& traits = ReadLeague().SlotPlayerTraits[side];
+template <int Side>
+void UpdateSide(int team) {
+  const FatigueFieldSlots slots = FieldSlotsOf(Side);
+  const auto& ids = ReadLeague().SlotPlayerIds[Side];
+  const auto& traits = ReadLeague().SlotPlayerTraits[Side];
   for (int p = 1; p <= RosterSize; ++p) {
     if (ids[p].TeamNumber != team) continue;
     const Grade grade = GradeOfTrend(traits[p].DurabilityTrend);
     const int slot = slots.slot[p];
     if (slot == 0) {
-      Rest(rows, p, grade);
+      Rest<Side>(p, grade);
     } else {
-      PlaySnap(side, p, slot, grade);
+      PlaySnap(Side, p, slot, grade);
     }
   }
 }
@@ -425,11 +418,9 @@ void InitFatigueMeters() {
 
 void UpdateFatigueMeters() {
   if (LeagueRules.GameFatigueMeter == 1) {
-    for (int side = 1; side <= 2; ++side) {
-      // Read once a side: an update changes meters and snap counts, never a team.
-      const int team = League.SlotTeamNumber[side];
-      if (team != 0) UpdateSide(side, team);
-    }
+    // Read once a side: an update changes meters and snap counts, never a team.
+    if (const int team = League.SlotTeamNumber[1]; team != 0) UpdateSide<1>(team);
+    if (const int team = League.SlotTeamNumber[2]; team != 0) UpdateSide<2>(team);
   }
   if (Game.InternetHostActive == "Y") SendFatigueMeter();
 }
