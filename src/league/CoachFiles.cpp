@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/DataTree.h"
+#include "platform/ConstantLengthFields.h"
 #include "platform/RecordFile.h"
 
 namespace gv {
@@ -31,6 +32,16 @@ bool WriteTo(const std::string& path, int team, const R& r) {
   return file.WriteFreshRecord(team, r) && !file.WriteFailed();
 }
 
+// A plan's record as the field list writes it over zeros. Every field lies in the part of the
+// record its kept bytes (Used) cover, and those are put first, so a buffer kept from one plan
+// to the next gives the same bytes: the part after Used is never written and stays zero.
+const uint8_t* EncodedPlan(const TeamGamePlan& r) {
+  static_assert(sizeof(TeamGamePlan::Used) <= TeamGamePlan::RecordLength);
+  static std::vector<uint8_t> bytes(TeamGamePlan::RecordLength, 0);
+  EncodeConstantLength(r, bytes.data());
+  return bytes.data();
+}
+
 }  // namespace
 
 bool HasCoachPassword(const CoachRecord& r) {
@@ -46,15 +57,20 @@ std::string GamePlanFilePath() { return Folders.LeagueFolder + "FbGameplan"; }
 bool ReadCoachRecord(int team, CoachRecord& r) { return ReadFrom(CoachFilePath(), team, r); }
 bool WriteCoachRecord(int team, const CoachRecord& r) { return WriteTo(CoachFilePath(), team, r); }
 bool ReadGamePlan(int team, TeamGamePlan& r) { return ReadFrom(GamePlanFilePath(), team, r); }
-bool WriteGamePlan(int team, const TeamGamePlan& r) { return WriteTo(GamePlanFilePath(), team, r); }
+bool WriteGamePlan(int team, const TeamGamePlan& r) {
+  if (!ValidRecord(team)) return false;
+  RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
+  if (!file.IsOpen()) return false;
+  return file.Write(team, EncodedPlan(r)) && !file.WriteFailed();
+}
 
 bool GamePlanStoredAs(int team, const TeamGamePlan& r) {
   if (!ValidRecord(team)) return false;
   RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
   if (!file.IsOpen() || file.CountRecords() < team) return false;
   // The stored record is compared where the file's block holds it, not copied out first.
-  const std::vector<uint8_t> encoded = EncodeRecord(r);
-  return std::equal(encoded.begin(), encoded.end(), file.View(team));
+  const uint8_t* encoded = EncodedPlan(r);
+  return std::equal(encoded, encoded + TeamGamePlan::RecordLength, file.View(team));
 }
 
 }  // namespace gv

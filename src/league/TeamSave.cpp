@@ -15,7 +15,6 @@
 #include "league/TeamFileBytes.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
-#include "platform/ConstantLengthFields.h"
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/JournalAhead.h"
@@ -227,20 +226,6 @@ bool WriteRoster(int t, int s, bool loadedFrom2004) {
   return false;
 }
 
-// The team's game plan, as WriteGamePlan writes it: over zero bytes, record t. The plan's
-// fields all lie in the part of the record its kept bytes (Used) cover, and those are put
-// first, so the bytes after that part stay zero in a buffer kept from save to save and the
-// bytes before it come out the same whatever the buffer held.
-bool WriteTeamGamePlan(int t, const TeamGamePlan& plan) {
-  static_assert(sizeof(TeamGamePlan::Used) <= TeamGamePlan::RecordLength);
-  if (t < 1 || t > CoachFileLastRecord) return false;
-  RecordFile f(GamePlanFilePath(), TeamGamePlan::RecordLength);
-  if (!f.IsOpen()) return false;
-  static std::vector<uint8_t> bytes(TeamGamePlan::RecordLength, 0);
-  EncodeConstantLength(plan, bytes.data());
-  return f.Write(t, bytes.data()) && !f.WriteFailed();
-}
-
 bool WriteNicknames(int t, int s) {
   const LeagueState& L = League;
   RecordFile f(LeagueFilePath(NicknamesFileName), NicknameRecord::RecordLength);
@@ -302,7 +287,7 @@ bool WriteTeamFiles() {
   }
   if (!WriteCoachRecord(t, L.CoachRecords[t])) return NotWritten("FbCoaches");
   L.GamePlans[t].TeamNumber = static_cast<uint8_t>(t);
-  if (!WriteTeamGamePlan(t, L.GamePlans[t])) return NotWritten("FbGameplan");
+  if (!WriteGamePlan(t, L.GamePlans[t])) return NotWritten("FbGameplan");
   if (!WriteTeamMiscRecord(t)) return NotWritten(TeamMiscFileName);
 
   // 10. The roster.

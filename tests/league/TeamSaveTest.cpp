@@ -254,11 +254,11 @@ TEST_F(TeamSave, TheGamePlanIsWrittenWithTheTeamNumberAtOffset1970) {
   EXPECT_EQ(test::FileRecord(DefenseScoutingFileName, ScoutingRecord::RecordLength, 4)[29993], 9);
 }
 
-// The save writes the plan itself, through a buffer kept from save to save: its record must be
-// what the coach files' own writer puts there, whatever the save before it wrote. Plans of
+// The plan is written through a buffer kept from one plan to the next: its record must be what
+// the plain writer puts over zeros, whatever the plan before it wrote. Plans of
 // two teams in turn, with texts cut, padded and emptied, numbers at their limits, and bytes
 // no field names.
-TEST_F(TeamSave, TheGamePlanRecordIsWhatTheCoachFilesWriterPuts) {
+TEST_F(TeamSave, TheGamePlanRecordIsWhatThePlainWriterPuts) {
   struct Case {
     int team;
     const char* font;
@@ -282,8 +282,7 @@ TEST_F(TeamSave, TheGamePlanRecordIsWhatTheCoachFilesWriterPuts) {
     plan.Used[2] = c.usedByte;
     test::SaveTeamFrom(c.team, 1);
     const auto saved = test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, c.team);
-    ASSERT_TRUE(WriteGamePlan(c.team, League.GamePlans[c.team]));
-    EXPECT_EQ(saved, test::FileRecord("FbGameplan", TeamGamePlan::RecordLength, c.team)) << c.font;
+    EXPECT_EQ(saved, EncodeRecord(League.GamePlans[c.team])) << c.font;
     EXPECT_EQ(saved[2], c.usedByte);
     EXPECT_EQ(saved[6372], c.usedByte);
     EXPECT_TRUE(std::all_of(saved.begin() + TeamGamePlan::UsedLength, saved.end(), [](uint8_t b) { return b == 0; }));
