@@ -214,10 +214,9 @@ void ResetStateFromPristineCopy(T& state) {
 
 // Gives back the entries of a large table of records that differ from a new table's and leaves
 // the others: most entries of the record book stay blank from one reset to the next, and
-// comparing an entry of empty texts costs less than assigning each text again. (The park
-// table's records, smaller, copy about as fast as they compare, so it is copied whole.) The
-// entries compare member by member with their own operator==, so they must hold no floating
-// point member: a -0.0 would compare equal to a new 0.0 and be kept.
+// comparing an entry of empty texts costs less than assigning each text again. The entries
+// compare member by member with their own operator==, so they must hold no floating point
+// member: a -0.0 would compare equal to a new 0.0 and be kept.
 template <class Table>
 void RestoreDifferingEntries(Table& live, const Table& pristine) {
   const auto* from = pristine.begin();
@@ -225,6 +224,36 @@ void RestoreDifferingEntries(Table& live, const Table& pristine) {
     if (!(entry == *from)) entry = *from;
     ++from;
   }
+}
+
+// Whether a park record is blank, as a new one is: every member is named, so one added to the
+// record does not compile until it is tested here.
+bool IsBlankPark(const ParkRecord& r) {
+  const auto& [name, city, surface, precipitation, wind, homeAdvantage, august, september, october, november,
+               december, january, code] = r;
+  const unsigned bytes = surface | precipitation | wind | homeAdvantage | august | september | october | november |
+                         december | january;
+  return bytes == 0 && name.empty() && city.empty() && code.empty();
+}
+
+// The stadium table's 3000 records, of which a league's park file fills a few hundred. A new
+// table's records are all blank, so a record still blank is left as it is (a few length and
+// byte tests, where assigning it would give back each of its texts again or comparing it
+// would test each text against the new one's) and any other is given back whole.
+void ResetStadiums() {
+  static const StadiumState* const pristine = new StadiumState;
+  static const bool allBlank = std::all_of(pristine->Parks.begin(), pristine->Parks.end(), IsBlankPark);
+  auto& [parks, parkCount] = Stadiums;
+  if (allBlank) {
+    const auto* from = pristine->Parks.begin();
+    for (ParkRecord& park : parks) {
+      if (!IsBlankPark(park)) park = *from;
+      ++from;
+    }
+  } else {
+    RestoreDifferingEntries(parks, pristine->Parks);
+  }
+  parkCount = pristine->ParkCount;
 }
 
 // The record book's 2000 entries, of which a league's book fills those it has records for.
@@ -362,7 +391,7 @@ void ResetProgramState() {
   ResetInPlace(PlayAnalysisPanel);
   ResetInPlace(ScreenMetrics);
   ResetInPlace(Schedule);
-  ResetStateFromPristineCopy(Stadiums);
+  ResetStadiums();
   ResetInPlace(Formations);
   RebuildFromInitializers(Game);
   ForgetPendingInjuryHistory();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "league/Parks.h"
+#include "league/ProgramState.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
 #include "support/BuildFolders.h"
@@ -360,6 +363,46 @@ TEST_F(ParksFile, TheShippedStadiumsLoadAsTheyAre) {
     }
   }
   for (const std::string& name : NewerNames) EXPECT_EQ(names.count(name), 1u) << name;
+}
+
+// Whatever reached the stadium table (a field, a whole record, the count, a loaded file, the
+// whole table assigned), a reset leaves it equal to a new table, and a second reset changes
+// nothing: records at the first, a middle and the last place.
+TEST(ParksReset, AResetLeavesTheTableAsANewOne) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a field of the first record", [] { Stadiums.Parks[1].Wind = 4; }},
+      {"a text of the last record", [] { Stadiums.Parks[MaxParks].ParkCode = "ABCDE"; }},
+      {"a text emptied back", [] {
+         Stadiums.Parks[2].ParkCity = "Somewhere";
+         Stadiums.Parks[2].ParkCity.clear();
+       }},
+      {"whole records and the count", [] {
+         Stadiums.Parks[1500] = Park("Middle Park", "Midtown");
+         Stadiums.Parks[MaxParks - 1] = Park("", "", 0, 1);
+         Stadiums.ParkCount = 1500;
+       }},
+      {"a loaded file", [] { LoadParksFile(); }},
+      {"the whole table", [] {
+         auto other = std::make_unique<StadiumState>();
+         other->Parks[3] = NeutralPark();
+         other->ParkCount = 3;
+         Stadiums = *other;
+       }},
+  };
+  const auto fresh = std::make_unique<StadiumState>();
+  for (const auto& change : changes) {
+    change.change();
+    for (int reset = 1; reset <= 2; ++reset) {
+      ResetProgramState();
+      EXPECT_EQ(Stadiums.ParkCount, fresh->ParkCount) << change.what;
+      for (long p = 1; p <= MaxParks; ++p)
+        ASSERT_EQ(Stadiums.Parks[p], fresh->Parks[p]) << change.what << " record " << p << " reset " << reset;
+    }
+  }
 }
 
 }  // namespace

@@ -426,5 +426,70 @@ TEST(PhraseDraw, TheProgramsGeneratorAndAnyOtherSourceDrawAlike) {
   }
 }
 
+// Whatever reached the phrase state (a loaded file, the editor, a text or a whole row assigned,
+// a draw's choices), a reset leaves it equal to a new state, texts and marks alike, and a second
+// reset changes nothing; the next draw tells the new table's wordings.
+TEST(PhraseReset, AResetLeavesTheStateAsANewOne) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a loaded file", [] {
+         test::WriteHostFile(kPhraseHostFile, PhraseFile(4000, {{PhraseRecordNumber(1, 2), "a loaded first"},
+                                                                 {PhraseRecordNumber(200, 20), "a loaded last"}}));
+         LoadPlayByPlayPhrases();
+       }},
+      {"the editor", [] {
+         ChoosePhraseCategory(6);
+         PhraseTextChanged(2, "an edited throw");
+       }},
+      {"texts at the first and last places", [] {
+         Phrases.PhraseCategoryNames[1] = "a new first default";
+         Phrases.PhraseCategoryNames[200] = "";
+         Phrases.PhraseTable[1][1] = "x";
+         Phrases.PhraseTable[20][200] = Phrases.PhraseTable[20][200] + " and more";
+         Phrases.PhraseTable[10][100].clear();
+       }},
+      {"a whole row and a whole table assigned", [] {
+         PhraseRow row = Phrases.PhraseTable[3];
+         row[50] = "a row of its own";
+         Phrases.PhraseTable[3] = row;
+         PhraseState other;
+         other.PhraseTable[4][4] = "from another table";
+         Phrases = other;
+       }},
+      {"a draw and a choice of its own", [] {
+         Phrases.PhraseTable[2][3] = "finally dragged down by";
+         test::ScriptedDiceScope dice;
+         ScriptVariantTwoEverywhere(dice);
+         DrawPlayPhrases();
+         Phrases.PlayPhraseChoice[7] = "a choice of its own";
+       }},
+  };
+  const auto fresh = std::make_unique<PhraseState>();
+  for (const auto& change : changes) {
+    change.change();
+    for (int reset = 1; reset <= 2; ++reset) {
+      ResetProgramState();
+      const PhraseState& p = Phrases;
+      EXPECT_TRUE(p.PhraseCategoryNames == fresh->PhraseCategoryNames) << change.what << " reset " << reset;
+      for (int v = 1; v <= PhraseVariantCount; ++v)
+        EXPECT_TRUE(p.PhraseTable[v] == fresh->PhraseTable[v]) << change.what << " variant " << v << " reset " << reset;
+      for (int c = 1; c <= PhraseCategoryCount; ++c) {
+        EXPECT_EQ(p.PlayPhraseChoice[c].Text(), fresh->PlayPhraseChoice[c].Text()) << change.what << " choice " << c;
+        EXPECT_TRUE(p.PhraseCategoryNames.Marked(c)) << change.what << " default " << c;
+        for (int v = 1; v <= PhraseVariantCount; ++v)
+          ASSERT_TRUE(p.PhraseTable[v].Marked(c)) << change.what << " variant " << v << " category " << c;
+      }
+    }
+    test::ScriptedDiceScope dice;
+    ScriptVariantTwoEverywhere(dice);
+    DrawPlayPhrases();
+    EXPECT_EQ(Phrase(3), "finally tackled by") << change.what;
+    EXPECT_EQ(Phrase(7), fresh->PhraseTable[2][7]) << change.what;
+  }
+}
+
 }  // namespace
 }  // namespace gv
