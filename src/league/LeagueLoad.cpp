@@ -63,39 +63,82 @@ bool InUse(int t) { return !Trim(League.TeamCityNames[t]).empty(); }
 // untouched. A record decodes to the same fields whenever its bytes are the same, so a record
 // is decoded again only when the bytes read now differ from those kept. The bytes are
 // compared at every opening: no writer, here or elsewhere, has anything to tell.
+//
+// What the opening makes of a record alone (Derived, through Derived::Of) is kept with it
+// under the same bytes.
+struct NothingDerived {
+  template <class R>
+  static NothingDerived Of(const R&) {
+    return {};
+  }
+};
+
+// The leading bytes of a record its decode reads: a record that names its used length reads
+// those alone, and the rest of its bytes cannot change what it decodes to.
 template <class R>
+constexpr int DecodedLength() {
+  if constexpr (requires { R::UsedLength; }) {
+    static_assert(R::UsedLength <= R::RecordLength);
+    return R::UsedLength;
+  } else {
+    return R::RecordLength;
+  }
+}
+
+template <class R, class Derived = NothingDerived>
 class KeptRecords {
  public:
-  // Record n of `file` as its bytes read now decode.
-  const R& Read(RecordFile& file, int64_t n) {
+  struct Kept {
+    R Record;
+    Derived Made;
+  };
+  // Record n of `file` as its bytes read now decode, with what is made of it.
+  const Kept& ReadKept(RecordFile& file, int64_t n) {
     const auto at = static_cast<std::size_t>(n);
     if (at >= entries_.size()) entries_.resize(at + 1);
     Entry& e = entries_[at];
     // Compared where the file's bytes are kept: a game plan is ten thousand bytes.
     const uint8_t* bytes = file.View(n);
-    if (!e.Record || !std::equal(bytes, bytes + R::RecordLength, e.Bytes.begin())) {
-      e.Bytes.assign(bytes, bytes + R::RecordLength);
-      e.Record = std::make_unique<R>();
-      DecodeRecord(e.Bytes.data(), *e.Record);
+    constexpr auto length = static_cast<std::size_t>(DecodedLength<R>());
+    if (!e.Decoded || !std::equal(bytes, bytes + length, e.Bytes.begin())) {
+      e.Bytes.assign(bytes, bytes + length);
+      e.Decoded = std::make_unique<Kept>();
+      DecodeRecord(bytes, e.Decoded->Record);
+      e.Decoded->Made = Derived::Of(e.Decoded->Record);
     }
-    return *e.Record;
+    return *e.Decoded;
   }
+  const R& Read(RecordFile& file, int64_t n) { return ReadKept(file, n).Record; }
   // Record n as the last Read of it decoded it (nothing when it was never read).
-  const R* Last(int64_t n) const {
+  const Kept* LastKept(int64_t n) const {
     const auto at = static_cast<std::size_t>(n);
-    return at < entries_.size() ? entries_[at].Record.get() : nullptr;
+    return at < entries_.size() ? entries_[at].Decoded.get() : nullptr;
+  }
+  const R* Last(int64_t n) const {
+    const Kept* kept = LastKept(n);
+    return kept ? &kept->Record : nullptr;
   }
 
  private:
   struct Entry {
     std::vector<uint8_t> Bytes;
-    std::unique_ptr<R> Record;
+    std::unique_ptr<Kept> Decoded;
   };
   std::deque<Entry> entries_;
 };
 
-KeptRecords<TeamRecord>& KeptTeamRecords() {
-  static KeptRecords<TeamRecord> kept;
+// The texts the opening makes of a team record: its abbreviation as the tables hold it, and
+// its display name.
+struct TeamTexts {
+  std::string Abbreviation;
+  std::string DisplayName;
+  static TeamTexts Of(const TeamRecord& team) {
+    return {PadField(team.Abbreviation, 3), TeamDisplayName(team.LocationName)};
+  }
+};
+
+KeptRecords<TeamRecord, TeamTexts>& KeptTeamRecords() {
+  static KeptRecords<TeamRecord, TeamTexts> kept;
   return kept;
 }
 
@@ -149,19 +192,22 @@ bool LoadTeamRecords() {
     WriteFileBytes(LeagueFilePath(TeamsFileName), "");
   RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
   if (!teams.IsOpen()) return false;
-  KeptRecords<TeamRecord>& kept = KeptTeamRecords();
+  auto& kept = KeptTeamRecords();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
-    League.LeagueTeams[t] = kept.Read(teams, TeamFileRecordNumber(t));
-    LeagueTables.TeamAbbreviations[t] = PadField(League.LeagueTeams[t].Abbreviation, 3);
+    const auto& team = kept.ReadKept(teams, TeamFileRecordNumber(t));
+    League.LeagueTeams[t] = team.Record;
+    LeagueTables.TeamAbbreviations[t] = team.Made.Abbreviation;
   }
   return true;
 }
 
-// TeamNameList from the team records just loaded, which are the file's.
+// TeamNameList from the team records just loaded, which are the file's: their display names
+// were made with them.
 void ListLoadedTeamNames() {
+  const auto& kept = KeptTeamRecords();
   for (int t = 1; t <= MaxTeamNumber; ++t) {
     LeagueTables.TeamNameList[t].clear();
-    if (InUse(t)) LeagueTables.TeamNameList[t] = TeamDisplayName(League.LeagueTeams[t].LocationName);
+    if (InUse(t)) LeagueTables.TeamNameList[t] = kept.LastKept(TeamFileRecordNumber(t))->Made.DisplayName;
   }
 }
 

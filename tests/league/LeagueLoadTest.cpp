@@ -25,6 +25,7 @@
 #include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
+#include "platform/Texts.h"
 #include "RecordBytes.h"
 #include "support/TestSupport.h"
 
@@ -658,6 +659,96 @@ TEST_F(LeagueLoadTest, EachOpeningHoldsTheRecordsAsTheFilesHoldThemNow) {
     EXPECT_EQ(League.GamePlans[2].TeamNumber, c.planTeamNumber) << c.what;
     EXPECT_EQ(League.TeamMiscRecords[2].DraftPriorities[1], c.priority) << c.what;
     EXPECT_EQ(League.LeagueTeams[1].LocationName, "Ashford") << c.what;
+  }
+}
+
+// What an opening makes of each record it keeps (the record itself, the team's abbreviation and
+// display name, the plan and the miscellany) is what a plain read of the file's bytes gives
+// now, however the files changed between two openings: rewritten, cut, grown or gone.
+TEST_F(LeagueLoadTest, EachOpeningMakesOfTheRecordsWhatTheirBytesDecodeToNow) {
+  constexpr auto PlanLength = static_cast<std::size_t>(TeamGamePlan::RecordLength);
+  const auto planBytes = [](uint8_t teamNumber) {
+    auto p = std::make_unique<TeamGamePlan>();
+    p->CoachFlagMarker = "M";
+    p->TeamNumber = teamNumber;
+    return EncodeRecord(*p);
+  };
+  // Team 2's plan with one byte changed.
+  const auto planWithByte = [&](std::size_t at, uint8_t value) {
+    Bytes bytes = planBytes(2);
+    bytes[at] = value;
+    test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 2, bytes);
+  };
+  const auto teamsFile = [] { return HostFile("TEAMS"); };
+  const std::size_t teamLength = TeamRecord::RecordLength;
+  const std::size_t lastUsed = TeamGamePlan::UsedLength - 1;
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // between the two openings
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [] {}},
+      {"team 2's record rewritten",
+       [&] {
+         auto team = Team({"1984 Los Angele"});
+         team->Abbreviation = "CB";
+         PutTeam(2, *team);
+       }},
+      // (A file cut or grown by part of a record is refused before any record is read.)
+      {"the team file cut before team 3's record",
+       [&] { test::WriteHostFile("lg/TEAMS", teamsFile().substr(0, 2 * teamLength)); }},
+      {"the team file grown by a record", [&] { test::WriteHostFile("lg/TEAMS", teamsFile() + std::string(teamLength, 'x')); }},
+      {"the plan's last used byte changed", [&] { planWithByte(lastUsed, 77); }},
+      {"plan bytes past the used ones changed",
+       [&] {
+         Bytes bytes = planBytes(2);
+         for (std::size_t at = lastUsed + 1; at < PlanLength; ++at) bytes[at] = 0xA5;
+         test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 2, bytes);
+       }},
+      {"the plan file cut inside team 2's used bytes",
+       [&] {
+         const std::string file = test::ReadHostFile("lg/FbGameplan");
+         test::WriteHostFile("lg/FbGameplan", file.substr(0, PlanLength + 100));
+       }},
+      {"the plan file gone", [] { ASSERT_TRUE(DeleteFile(GamePlanFilePath())); }},
+      {"the miscellany file gone", [] { ASSERT_TRUE(DeleteFile(LeagueFilePath(TeamMiscFileName))); }},
+  };
+  for (const Case& c : cases) {
+    PutLeague({{1, {"Ashford"}}, {2, {"Lowmoor", "P", 1985, 4, 0, 0}}});
+    auto first = Team({"Ashford"});
+    first->Abbreviation = "ASH";
+    PutTeam(1, *first);
+    auto unused = Team({"Not In Use"});
+    unused->Abbreviation = "NIU";
+    PutTeam(3, *unused);
+    test::PutFileRecord("FbGameplan", TeamGamePlan::RecordLength, 1, planBytes(1));
+    planWithByte(lastUsed, 5);
+    Bytes misc(TeamMisc::RecordLength, 0);
+    misc[530] = 99;
+    test::PutFileRecord(TeamMiscFileName, TeamMisc::RecordLength, 2, misc);
+    LoadLeague();
+    c.change();
+    LoadLeague();
+
+    RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    RecordFile plans(GamePlanFilePath(), TeamGamePlan::RecordLength);
+    RecordFile miscFile(LeagueFilePath(TeamMiscFileName), TeamMisc::RecordLength);
+    for (int t = 1; t <= 4; ++t) {
+      TeamRecord team;
+      teams.ReadRecord(TeamFileRecordNumber(t), team);
+      EXPECT_EQ(EncodeRecord(League.LeagueTeams[t]), EncodeRecord(team)) << c.what << ", team " << t;
+      EXPECT_EQ(LeagueTables.TeamAbbreviations[t], PadField(team.Abbreviation, 3)) << c.what << ", team " << t;
+      EXPECT_EQ(LeagueTables.TeamNameList[t], t <= 2 ? TeamDisplayName(team.LocationName) : "") << c.what;
+      if (t >= 3) continue;
+      // The plans and miscellany as the opening left them in the files (it upgrades them).
+      auto plan = std::make_unique<TeamGamePlan>();
+      plans.ReadRecord(t, *plan);
+      EXPECT_EQ(EncodeRecord(League.GamePlans[t]), EncodeRecord(*plan)) << c.what << ", team " << t;
+      TeamMisc teamMisc;
+      miscFile.ReadRecord(TeamFileRecordNumber(t), teamMisc);
+      EXPECT_EQ(EncodeRecord(League.TeamMiscRecords[t]), EncodeRecord(teamMisc)) << c.what << ", team " << t;
+    }
+    EXPECT_EQ(League.SlotTeam[1].LocationName, League.LeagueTeams[2].LocationName) << c.what;
   }
 }
 
