@@ -40,6 +40,23 @@ std::optional<std::filesystem::path> StatHostEntry(std::string_view winPath, Hos
 // For tests: how many times FolderWritable has made a file to find its answer.
 int FolderWriteProbesForTests();
 
+namespace host_detail {
+inline const std::string& HostText(const std::filesystem::path& p) { return p.native(); }
+inline const std::string& HostText(const std::string& s) { return s; }
+
+// TouchHostPath's steps over a host path kept as `Host` (a path object or its text).
+template <class Host, class Guess, class Map, class Touch>
+std::optional<Host> TouchHost(std::string_view winPath, Guess&& guessPath, Map&& mapAfterMiss, Touch& touch) {
+  bool searched = true;
+  std::optional<Host> guess = guessPath(winPath, searched);
+  if (!guess || touch(*guess) || searched) return guess;
+  std::optional<Host> mapped = mapAfterMiss(winPath);
+  if (!mapped || HostText(*mapped) == HostText(*guess)) return guess;
+  touch(*mapped);
+  return mapped;
+}
+}  // namespace host_detail
+
 // Runs `touch` on the host path of a program path, as MapPath maps it, with one system call
 // fewer for a name that is on disk as written. `touch(hostPath)` opens or stats the file (it
 // must not create or change anything) and returns whether it found a file there. It is tried
@@ -49,13 +66,9 @@ int FolderWriteProbesForTests();
 // not ready or the path names nothing.
 template <class Touch>
 std::optional<std::filesystem::path> TouchHostPath(std::string_view winPath, Touch&& touch) {
-  bool searched = true;
-  std::optional<std::filesystem::path> guess = GuessHostPath(winPath, searched);
-  if (!guess || touch(*guess) || searched) return guess;
-  std::optional<std::filesystem::path> mapped = MapPathAfterMissedGuess(winPath);
-  if (!mapped || mapped->native() == guess->native()) return guess;
-  touch(*mapped);
-  return mapped;
+  return host_detail::TouchHost<std::filesystem::path>(
+      winPath, [](std::string_view w, bool& searched) { return GuessHostPath(w, searched); },
+      [](std::string_view w) { return MapPathAfterMissedGuess(w); }, touch);
 }
 
 // GuessHostPath, MapPathAfterMissedGuess and TouchHostPath for a caller that only hands the
@@ -66,13 +79,9 @@ std::optional<std::string> MapTextAfterMissedGuess(std::string_view winPath);
 
 template <class Touch>
 std::optional<std::string> TouchHostText(std::string_view winPath, Touch&& touch) {
-  bool searched = true;
-  std::optional<std::string> guess = GuessHostText(winPath, searched);
-  if (!guess || touch(*guess) || searched) return guess;
-  std::optional<std::string> mapped = MapTextAfterMissedGuess(winPath);
-  if (!mapped || *mapped == *guess) return guess;
-  touch(*mapped);
-  return mapped;
+  return host_detail::TouchHost<std::string>(
+      winPath, [](std::string_view w, bool& searched) { return GuessHostText(w, searched); },
+      [](std::string_view w) { return MapTextAfterMissedGuess(w); }, touch);
 }
 
 }  // namespace gv
