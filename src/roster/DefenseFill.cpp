@@ -204,26 +204,6 @@ DefenseCandidate ReadCandidate(FillRoster& roster, const FillGameTerms& game, in
   return c;
 }
 
-// The candidates' facts of one fill, each read at the fill's first question about him.
-class DefenseCandidates {
- public:
-  DefenseCandidates(FillRoster& roster, const FillGameTerms& game, int s) : roster_(roster), game_(game), s_(s) {}
-  const DefenseCandidate& operator[](int p) {
-    if (!known_[p]) {
-      facts_[p] = ReadCandidate(roster_, game_, s_, p);
-      known_[p] = true;
-    }
-    return facts_[p];
-  }
-
- private:
-  FillRoster& roster_;
-  const FillGameTerms& game_;
-  int s_;
-  bool known_[RosterSize + 2] = {};
-  DefenseCandidate facts_[RosterSize + 2];
-};
-
 // `atHome`: the slot is the candidate's home slot in the formation.
 long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const FillGameTerms& game,
                        const DefenseSlotTerms& slot, int p, int f, bool atHome) {
@@ -335,7 +315,7 @@ void lineup::FillDefenseLineups(FillRoster& roster) {
     for (int k = 1; k <= LineupSlotCount; ++k)
       if (lineups[f][k] == 0) work[f] = true;
   const FillGameTerms game;
-  DefenseCandidates candidates(roster, game, s);
+  FillCandidates candidates([&roster, &game, s](int p) { return ReadCandidate(roster, game, s, p); });
   DefenseLastScored last;
   for (int f = 1; f <= DefenseFormationCount; ++f) {
     if (!work[f]) continue;

@@ -5,10 +5,33 @@
 // tests can replace.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "league/LeagueState.h"
 
 namespace gv {
+
+// The facts of one fill's candidates, each read by `read(p)` at the fill's first question about
+// player p: what a score reads of a candidate that nothing in the fill changes is read once a
+// fill instead of at every empty slot he is scored for.
+template <class Read>
+class FillCandidates {
+ public:
+  using Facts = std::invoke_result_t<Read&, int>;
+  explicit FillCandidates(Read read) : read_(std::move(read)) {}
+  const Facts& operator[](int p) {
+    if (!known_[p]) {
+      facts_[p] = read_(p);
+      known_[p] = true;
+    }
+    return facts_[p];
+  }
+
+ private:
+  Read read_;
+  bool known_[RosterSize + 2] = {};
+  Facts facts_[RosterSize + 2];
+};
 
 struct LineupWorkState {
   LineupWorkState();

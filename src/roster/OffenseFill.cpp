@@ -182,26 +182,6 @@ OffenseFacts ReadOffenseFacts(FillRoster& roster, const OffenseFillTerms& fill, 
   return x;
 }
 
-// The candidates' facts of one fill, each read at the fill's first question about him.
-class OffenseCandidates {
- public:
-  OffenseCandidates(FillRoster& roster, const OffenseFillTerms& fill, int s) : roster_(roster), fill_(fill), s_(s) {}
-  const OffenseFacts& operator[](int p) {
-    if (!known_[p]) {
-      facts_[p] = ReadOffenseFacts(roster_, fill_, s_, p);
-      known_[p] = true;
-    }
-    return facts_[p];
-  }
-
- private:
-  FillRoster& roster_;
-  const OffenseFillTerms& fill_;
-  int s_;
-  bool known_[RosterSize + 2] = {};
-  OffenseFacts facts_[RosterSize + 2];
-};
-
 // The answer of the slot check for the last player scored, which the fill leaves in the
 // working values when it ends.
 struct OffenseLastScored {
@@ -370,7 +350,7 @@ void lineup::FillOffenseLineups(FillRoster& roster) {
   bool usageCleared = false;
   for (int f = 1; f <= OffenseFormationCount; ++f) work[f] = HasEmptySlot(lineups, f);
   const OffenseFillTerms fill;
-  OffenseCandidates candidates(roster, fill, s);
+  FillCandidates candidates([&roster, &fill, s](int p) { return ReadOffenseFacts(roster, fill, s, p); });
   OffenseLastScored last;
   for (int f = 1; f <= OffenseFormationCount; ++f) {
     if (!work[f]) continue;
