@@ -2,11 +2,33 @@
 # Builds the benchmarks in their own optimised configuration (Release, no sanitizers, in
 # build-bench/) and runs each of them, printing its figures. Extra arguments go to every
 # benchmark program, for example --benchmark_filter=Save; GRIDVANE_JOBS caps the build jobs.
+#
+# The optimised build is profile-guided: an instrumented build (build-bench-train/) first plays
+# the demo season through the autoplay path and the first week as the scheduled-games window
+# plays it, and the counts it leaves (build-bench-profile/) guide how build-bench/ lays out its
+# code. GRIDVANE_PROFILE_GUIDED=0 skips the training and builds build-bench/ without counts.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDVANE_TESTS=OFF -DGRIDVANE_BENCHMARKS=ON -DGRIDVANE_SANITIZE=OFF
-cmake --build build-bench -j "${GRIDVANE_JOBS:-$(nproc)}" --target gridvane_benchmarks
+jobs="${GRIDVANE_JOBS:-$(nproc)}"
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DGRIDVANE_TESTS=OFF -DGRIDVANE_BENCHMARKS=ON
+        -DGRIDVANE_SANITIZE=OFF)
+if [ "${GRIDVANE_PROFILE_GUIDED:-1}" != 0 ]; then
+  profile="$PWD/build-bench-profile"
+  cmake -S . -B build-bench-train "${common[@]}" -DGRIDVANE_PROFILE=generate \
+        -DGRIDVANE_PROFILE_DIR="$profile"
+  cmake --build build-bench-train -j "$jobs" --target bench_season
+  # Fresh counts each time: the instrumented program adds to whatever it finds.
+  rm -rf "$profile"
+  echo "== training run (instrumented bench_season)"
+  build-bench-train/bench/bench_season --benchmark_filter='^BM_DemoSeason$|^BM_DemoSeasonWeekOneThroughRun$' \
+        --benchmark_min_time=0.01 >/dev/null
+  stage=(-DGRIDVANE_PROFILE=use -DGRIDVANE_PROFILE_DIR="$profile")
+else
+  stage=(-DGRIDVANE_PROFILE=)
+fi
+cmake -S . -B build-bench "${common[@]}" "${stage[@]}"
+cmake --build build-bench -j "$jobs" --target gridvane_benchmarks
 for program in build-bench/bench/bench_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
   echo "== $(basename "$program")"
