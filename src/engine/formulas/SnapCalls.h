@@ -27,6 +27,14 @@ namespace gv {
   return false;
 }
 
+// A code held as text, read for tests against literals: each == is a length check and a
+// compare of known size in place, where the plain comparison of texts calls out to compare
+// bytes of a length it learns only when it runs.
+struct CodeText {
+  std::string_view text;
+  [[gnu::always_inline]] friend bool operator==(CodeText a, std::string_view b) { return SameCode(a.text, b); }
+};
+
 // Whether the offence's call of the snap is one of `calls`.
 [[gnu::always_inline]] inline bool CallIs(std::initializer_list<std::string_view> calls) { return CodeIsOneOf(Game.OffensePlayCall, calls); }
 
