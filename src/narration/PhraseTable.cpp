@@ -1,6 +1,8 @@
 #include "narration/PhraseTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -256,6 +258,13 @@ constexpr RetiredWording RetiredWordings[] = {
     {35, "slowing coming to the line", false, "slowly coming to the line"},
 };
 
+// The categories of the retired wordings, in the same order, read together after each draw.
+constexpr auto RetiredCategories = [] {
+  std::array<std::uint8_t, std::size(RetiredWordings)> categories{};
+  for (std::size_t i = 0; i < categories.size(); ++i) categories[i] = static_cast<std::uint8_t>(RetiredWordings[i].Category);
+  return categories;
+}();
+
 // On a wet field a dropped pass and a fumble may be told as the ball slipping away, and a
 // fall as slipping on the wet turf.
 constexpr int DroppedPassCategory = 18;
@@ -272,15 +281,33 @@ bool IsWholePath(std::string_view name) {
   return name.find(':') != std::string_view::npos || (!name.empty() && name.front() == '\\');
 }
 
-// A variant drawn by the play's roll of 100 (and the roll of its band); `roll(n)` is RandomRoll.
+// The variants a play's roll of 100 leads to: a roll up to 30 tells variant 1; a higher one
+// draws a roll of its band's size and adds the band's base (31-80: 2-5, 81-95: 5-10, 96-99:
+// 11-15, 100: 16-20). A table in place of the chain of comparisons: the rolls are random, so
+// the chain's branches could not be foreseen.
+struct VariantBand {
+  std::uint8_t Base;
+  std::uint8_t Size;  // 0: the variant is Base, with no further roll
+};
+constexpr std::array<VariantBand, 101> VariantBands = [] {
+  std::array<VariantBand, 101> bands{};
+  for (int r = 0; r <= 100; ++r) {
+    bands[static_cast<std::size_t>(r)] = r <= 30 ? VariantBand{1, 0}
+                                         : r <= 80 ? VariantBand{1, 4}
+                                         : r <= 95 ? VariantBand{4, 6}
+                                         : r <= 99 ? VariantBand{10, 5}
+                                                   : VariantBand{15, 5};
+  }
+  return bands;
+}();
+
+// A variant drawn by the play's roll of 100, `hundred` (0..100), and the roll of its band;
+// `roll(n)` is RandomRoll.
 template <class Roll>
-int DrawVariant(Roll& roll) {
-  const int r = roll(100);
-  if (r <= 30) return 1;
-  if (r <= 80) return roll(4) + 1;
-  if (r <= 95) return roll(6) + 4;
-  if (r <= 99) return roll(5) + 10;
-  return roll(5) + 15;
+int DrawVariant(int hundred, Roll& roll) {
+  const VariantBand band = VariantBands[static_cast<std::size_t>(hundred)];
+  if (band.Size == 0) return band.Base;
+  return roll(band.Size) + band.Base;
 }
 
 }  // namespace
@@ -405,16 +432,35 @@ bool ToldAsStored(const std::string& stored) {
   return true;
 }
 
+// Whether a told wording is the retired one of a retired wording's entry.
+bool IsRetired(const RetiredWording& r, std::string_view told) {
+  const std::string_view trimmed = TrimView(told);
+  return r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old);
+}
+
+// By retired wording: bit v set when variant v's prepared wording of its category is the
+// retired one, so the check after each draw looks at the text only where it can match.
+std::array<std::uint32_t, std::size(RetiredWordings)> RetiredVariants{};
+
 void PrepareWording(const PhraseState& p, int v, int c) {
   const auto vi = static_cast<std::size_t>(v - 1);
   const auto ci = static_cast<std::size_t>(c - 1);
   const std::string& stored = p.PhraseTable[v][c];
   if (ToldAsStored(stored)) {
     PreparedWordings[vi][ci] = &stored;
-    return;
+  } else {
+    ReworkedWordings[vi][ci].assign(WorkOutChoice(p, c, v));
+    PreparedWordings[vi][ci] = &ReworkedWordings[vi][ci];
   }
-  ReworkedWordings[vi][ci].assign(WorkOutChoice(p, c, v));
-  PreparedWordings[vi][ci] = &ReworkedWordings[vi][ci];
+  for (std::size_t i = 0; i < std::size(RetiredWordings); ++i) {
+    if (RetiredWordings[i].Category != c) continue;
+    const std::uint32_t bit = std::uint32_t{1} << v;
+    if (IsRetired(RetiredWordings[i], *PreparedWordings[vi][ci])) {
+      RetiredVariants[i] |= bit;
+    } else {
+      RetiredVariants[i] &= ~bit;
+    }
+  }
 }
 
 // The replacements of the retired wordings, as texts a choice can point at.
@@ -428,6 +474,7 @@ const std::array<std::string, std::size(RetiredWordings)>& RetiredReplacements()
 }
 
 void PrepareEditedWordings(PhraseState& p) {
+  if (!PhraseRow::AnyRowMarked()) return;
   PhraseRow& defaults = p.PhraseCategoryNames;
   bool anyEdit = defaults.AnyMarked();
   for (int v = 1; v <= PhraseVariantCount && !anyEdit; ++v) anyEdit = p.PhraseTable[v].AnyMarked();
@@ -442,16 +489,18 @@ void PrepareEditedWordings(PhraseState& p) {
     row.ClearMarks();
   }
   defaults.ClearMarks();
+  PhraseRow::ClearAnyRowMarked();
 }
 
 }  // namespace
 
 namespace {
 
-// Every category's variant, drawn in category order; the choice points at its wording.
-template <class Roll>
-void DrawEveryCategory(PhraseState& p, Roll& roll) {
-  for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice[c].Point(Prepared(DrawVariant(roll), c));
+// Every category's variant, drawn in category order; the choice notes the variant. `hundred()`
+// is the roll of 100 as a table index.
+template <class Hundred, class Roll>
+void DrawEveryCategory(PhraseState& p, Hundred& hundred, Roll& roll) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) p.PlayPhraseChoice.Draw(c, DrawVariant(hundred(), roll));
 }
 
 }  // namespace
@@ -467,28 +516,38 @@ void DrawPlayPhrases() {
   if (GeneratorDice* program = dice_detail::activeGenerator) {
     GeneratorDice generator = *program;
     const auto roll = [&generator](int32_t n) { return static_cast<int32_t>(generator.Next() * n + 1.0); };
-    DrawEveryCategory(p, roll);
+    const auto hundred = [&roll] { return roll(100); };  // 1..100 by its making
+    DrawEveryCategory(p, hundred, roll);
     *program = generator;
   } else {
     const auto roll = [](int32_t n) { return RandomRoll(n); };
-    DrawEveryCategory(p, roll);
+    // A roll outside 1..100 (only a scripted source gives one) counts as its nearer end.
+    const auto hundred = [&roll] { return std::clamp(roll(100), 0, 100); };
+    DrawEveryCategory(p, hundred, roll);
   }
 
+  PhraseChoices& choices = p.PlayPhraseChoice;
   if (Game.FootingModifier < 0 && RandomRoll(5) == 1) {
-    const std::string& slipped = p.PlayPhraseChoice[SlippedThroughHandsCategory].Text();
-    p.PlayPhraseChoice[DroppedPassCategory].Point(slipped);
-    p.PlayPhraseChoice[FumbleCategory].Point(slipped);
-    p.PlayPhraseChoice[SlippedAndFellCategory].Point(p.PlayPhraseChoice[SlippedOnWetTurfCategory].Text());
+    const std::string& slipped = choices.Text(SlippedThroughHandsCategory);
+    choices.Point(DroppedPassCategory, slipped);
+    choices.Point(FumbleCategory, slipped);
+    choices.Point(SlippedAndFellCategory, choices.Text(SlippedOnWetTurfCategory));
   }
 
   for (std::size_t i = 0; i < std::size(RetiredWordings); ++i) {
-    const RetiredWording& r = RetiredWordings[i];
-    ToldPhrase& choice = p.PlayPhraseChoice[r.Category];
-    const std::string_view trimmed = TrimView(choice.Text());
-    if (r.WholeText ? trimmed == r.Old : BeginsWith(trimmed, r.Old)) choice.Point(RetiredReplacements()[i]);
+    const int c = RetiredCategories[i];
+    const int v = choices.Drawn(c);
+    if (v != 0 && (RetiredVariants[i] >> v & 1U) == 0) continue;  // a drawn wording not retired
+    if (IsRetired(RetiredWordings[i], choices.Text(c))) choices.Point(c, RetiredReplacements()[i]);
   }
 }
 
-const std::string& Phrase(int category) { return Phrases.PlayPhraseChoice[category].Text(); }
+const std::string& PhraseChoices::Text(long category) const {
+  if (const int v = drawn_[category]) return Prepared(v, static_cast<int>(category));
+  const std::string* pointed = pointed_[category];
+  return pointed ? *pointed : own_[category];
+}
+
+const std::string& Phrase(int category) { return Phrases.PlayPhraseChoice.Text(category); }
 
 }  // namespace gv

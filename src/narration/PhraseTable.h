@@ -53,38 +53,37 @@ class PhraseRow {
   bool AnyMarked() const { return (marks_[0] | marks_[1] | marks_[2] | marks_[3]) != 0; }
   void ClearMarks() { marks_ = {}; }
 
+  // Whether any row at all may have been marked since the last ClearAnyRowMarked: false means
+  // no row holds a mark set since then, so none need be looked at.
+  static bool AnyRowMarked() { return anyRowMarked_; }
+  static void ClearAnyRowMarked() { anyRowMarked_ = false; }
+
  private:
   void Mark(long category) {
     const auto bit = static_cast<std::size_t>(category) & 255U;
     marks_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    anyRowMarked_ = true;
   }
-  void MarkAll() { marks_ = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}}; }
+  void MarkAll() {
+    marks_ = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0}};
+    anyRowMarked_ = true;
+  }
+
+  static inline bool anyRowMarked_ = true;
 
   ByPhraseCategory<std::string> texts_;
   std::array<std::uint64_t, 4> marks_{};  // bit c: category c (1..200)
 };
 
-// The wording a category tells on the current play. The draw points it at the prepared
-// wording it chose (no text is copied); a text assigned to it is kept in the choice itself.
-// Copying a choice copies its text.
+class PhraseChoices;
+
+// The wording a category tells on the current play: a handle on the play's choices that reads
+// as the text the category tells now. Copying the handle copies no text.
 class ToldPhrase {
  public:
-  ToldPhrase() = default;
-  ToldPhrase(const ToldPhrase& other) : own_(other.Text()) {}
-  ToldPhrase& operator=(const ToldPhrase& other) {
-    if (this != &other) Assign(other.Text());
-    return *this;
-  }
-  ToldPhrase& operator=(std::string_view text) {
-    Assign(text);
-    return *this;
-  }
-  ToldPhrase& operator=(const std::string& text) { return *this = std::string_view(text); }
-  ToldPhrase& operator=(const char* text) { return *this = std::string_view(text); }
+  ToldPhrase(const PhraseChoices& choices, long category) : choices_(&choices), category_(category) {}
 
-  // Tells `wording`, which must outlive the choice's use (the draw's prepared texts do).
-  void Point(const std::string& wording) { told_ = &wording; }
-  const std::string& Text() const { return told_ ? *told_ : own_; }
+  const std::string& Text() const;
   operator const std::string&() const { return Text(); }
   operator std::string_view() const { return Text(); }
   bool operator==(std::string_view text) const { return std::string_view(Text()) == text; }
@@ -95,14 +94,82 @@ class ToldPhrase {
     return s;
   }
 
- private:
-  void Assign(std::string_view text) {
-    own_.assign(text.data(), text.size());
-    told_ = nullptr;
-  }
-  std::string own_;
-  const std::string* told_ = nullptr;  // a prepared wording, or null for own_
+ protected:
+  const PhraseChoices* choices_;
+  long category_;
 };
+
+// The same handle on choices that may be changed: a text assigned to it is kept in the
+// choices (assigning one choice to another copies the text).
+class ChosenPhrase : public ToldPhrase {
+ public:
+  ChosenPhrase(PhraseChoices& choices, long category) : ToldPhrase(choices, category), changed_(&choices) {}
+  ChosenPhrase(const ChosenPhrase&) = default;
+
+  ChosenPhrase& operator=(std::string_view text);
+  ChosenPhrase& operator=(const ChosenPhrase& other) { return *this = std::string_view(other.Text()); }
+  ChosenPhrase& operator=(const ToldPhrase& other) { return *this = std::string_view(other.Text()); }
+  ChosenPhrase& operator=(const std::string& text) { return *this = std::string_view(text); }
+  ChosenPhrase& operator=(const char* text) { return *this = std::string_view(text); }
+
+  // Tells `wording`, which must outlive the choice's use (the draw's prepared texts do).
+  void Point(const std::string& wording);
+
+ private:
+  PhraseChoices* changed_;
+};
+
+// The wording every category tells on the current play. The draw only notes the variant it
+// chose for each category (one byte each, so a draw writes a few cache lines, not a text or
+// pointer per category); the variant's prepared wording is looked up when the choice is read.
+// A choice may instead point at a wording (the swaps and retired wordings after the draw), or
+// keep a text assigned to it. Copying the choices copies the texts they tell.
+class PhraseChoices {
+ public:
+  PhraseChoices() = default;
+  PhraseChoices(const PhraseChoices& other) { CopyTexts(other); }
+  PhraseChoices& operator=(const PhraseChoices& other) {
+    if (this != &other) CopyTexts(other);
+    return *this;
+  }
+
+  ChosenPhrase operator[](long category) { return {*this, category}; }
+  ToldPhrase operator[](long category) const { return {*this, category}; }
+
+  // The text a category tells: the prepared wording of its drawn variant, the wording it
+  // points at, or its own text.
+  const std::string& Text(long category) const;
+  // The draw's choice: the category tells the prepared wording of `variant` (1..20).
+  void Draw(long category, int variant) { drawn_[category] = static_cast<std::uint8_t>(variant); }
+  // The variant whose prepared wording the category tells, or 0 when it tells another text.
+  int Drawn(long category) const { return drawn_[category]; }
+  void Point(long category, const std::string& wording) {
+    drawn_[category] = 0;
+    pointed_[category] = &wording;
+  }
+  void Assign(long category, std::string_view text) {
+    // The text may be this choice's own text or wording: copied before the choice forgets it.
+    own_[category].assign(text.data(), text.size());
+    drawn_[category] = 0;
+    pointed_[category] = nullptr;
+  }
+
+ private:
+  void CopyTexts(const PhraseChoices& other) {
+    for (long c = 1; c <= PhraseCategoryCount; ++c) Assign(c, other.Text(c));
+  }
+
+  ByPhraseCategory<std::uint8_t> drawn_{};                // variant drawn, or 0: pointed_ or own_
+  ByPhraseCategory<const std::string*> pointed_{};  // a wording told, or null for own_
+  ByPhraseCategory<std::string> own_;
+};
+
+inline const std::string& ToldPhrase::Text() const { return choices_->Text(category_); }
+inline ChosenPhrase& ChosenPhrase::operator=(std::string_view text) {
+  changed_->Assign(category_, text);
+  return *this;
+}
+inline void ChosenPhrase::Point(const std::string& wording) { changed_->Point(category_, wording); }
 
 struct PhraseState {
   // The start-up value is the built-in defaults, until a phrase file is loaded.
@@ -112,7 +179,7 @@ struct PhraseState {
   // The variants: [variant 1..20][category 1..200], texts without trailing blanks.
   OneBased<PhraseRow, PhraseVariantCount> PhraseTable;
   // The variant drawn for the current play, by category.
-  ByPhraseCategory<ToldPhrase> PlayPhraseChoice;
+  PhraseChoices PlayPhraseChoice;
 };
 
 extern PhraseState Phrases;

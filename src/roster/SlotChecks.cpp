@@ -1,5 +1,6 @@
 // Whether a player plays his own position in a lineup slot, and whether a fill may place
 // him at all.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -35,33 +36,110 @@ int FlexChoice(int f, bool offense) {
   return offense ? plan.OffenseFormationChoices[f] : plan.DefenseFormationChoices[f];
 }
 
-bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
-  constexpr auto P = PackedPositionCode;
-  if (offense) {
-    switch (label) {
-      case P("QB"): return PackedCodeIsOneOf(code, {P("QB"), P("QB-WR"), P("QB-RB")});
-      case P("RB"): return PackedCodeIsOneOf(code, {P("RB"), P("QB-RB"), P("RB-WR"), P("HB")});
-      case P("WR"): return PackedCodeIsOneOf(code, {P("WR"), P("RB-WR"), P("TE-WR"), P("QB-WR")});
-      case P("TE"): return PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("HB")});
-      case P("T/W"): return PackedCodeIsOneOf(code, {P("TE"), P("TE-WR"), P("HB"), P("WR")});
-      case P("T"): return PackedCodeIsOneOf(code, {P("T"), P("G-T"), P("C-T"), P("OL")});
-      case P("G"): return PackedCodeIsOneOf(code, {P("G"), P("G-T"), P("C-G"), P("OL")});
-      case P("C"): return PackedCodeIsOneOf(code, {P("C"), P("C-T"), P("C-G"), P("OL")});
-      default: return true;  // an empty label of entry 0
+// Which position codes a slot's label accepts. Each code a label names has a bit; each label
+// has the set of bits it accepts, as an offensive and as a defensive label. The fills ask this
+// of every candidate for every slot, with labels and codes that vary from one question to the
+// next, so the answer is a table look-up and a mask instead of a chain of comparisons.
+struct LabelAcceptance {
+  std::string_view label;
+  std::array<std::string_view, 5> codes;  // the rest left empty
+};
+// (The labels and their codes are listed in MakePositionTable below.)
+
+// A label the table does not name accepts every code as an offensive label and none as a
+// defensive one; a code it does not name has a bit of its own that only "every code" holds.
+constexpr uint32_t EveryCode = ~uint32_t{0};
+constexpr uint32_t UnnamedCodeBit = uint32_t{1} << 31;
+
+struct PositionEntry {
+  uint64_t code = 0;
+  uint32_t bit = UnnamedCodeBit;  // the code's bit
+  uint32_t asOffenseLabel = EveryCode;  // the bits the code accepts as a label
+  uint32_t asDefenseLabel = 0;
+};
+
+// The entries by a hash of the packed code, each named code at a place of its own (the
+// multiplier is searched for when compiled); an empty place reads as an unnamed code.
+constexpr int PositionTableBits = 6;
+struct PositionTable {
+  uint64_t multiplier = 0;
+  std::array<PositionEntry, std::size_t{1} << PositionTableBits> entries{};
+
+  constexpr std::size_t PlaceOf(uint64_t code) const { return static_cast<std::size_t>((code * multiplier) >> (64 - PositionTableBits)); }
+  constexpr const PositionEntry& At(uint64_t code) const { return entries[PlaceOf(code)]; }
+};
+
+constexpr PositionTable MakePositionTable() {
+  const LabelAcceptance offenseAcceptance[] = {
+      {"QB", {"QB", "QB-WR", "QB-RB"}},      {"RB", {"RB", "QB-RB", "RB-WR", "HB"}},
+      {"WR", {"WR", "RB-WR", "TE-WR", "QB-WR"}}, {"TE", {"TE", "TE-WR", "HB"}},
+      {"T/W", {"TE", "TE-WR", "HB", "WR"}},  {"T", {"T", "G-T", "C-T", "OL"}},
+      {"G", {"G", "G-T", "C-G", "OL"}},      {"C", {"C", "C-T", "C-G", "OL"}},
+  };
+  const LabelAcceptance defenseAcceptance[] = {
+      {"DE", {"DE", "DE-LB", "DL"}},         {"DT", {"DT", "DL"}},
+      {"DL", {"DL", "DT", "DE", "DE-LB"}},   {"ILB", {"ILB", "LB", "LB-S"}},
+      {"OLB", {"OLB", "LB", "DE-LB", "LB-S"}}, {"LB", {"LB", "OLB", "ILB", "DE-LB", "LB-S"}},
+      {"CB", {"CB", "DB"}},                  {"S", {"S", "DB", "LB-S"}},
+      {"DB", {"DB", "CB", "S", "LB-S"}},
+  };
+  std::array<uint64_t, 32> named{};
+  std::size_t count = 0;
+  const auto name = [&](std::string_view text) {
+    const uint64_t code = PackedPositionCode(text);
+    for (std::size_t i = 0; i < count; ++i)
+      if (named[i] == code) return;
+    named[count++] = code;  // more than 31 names fail to compile
+  };
+  for (const auto& a : offenseAcceptance) {
+    name(a.label);
+    for (const std::string_view c : a.codes)
+      if (!c.empty()) name(c);
+  }
+  for (const auto& a : defenseAcceptance) {
+    name(a.label);
+    for (const std::string_view c : a.codes)
+      if (!c.empty()) name(c);
+  }
+  if (count > 31) throw "too many position names for the code bits";
+
+  PositionTable table;
+  for (uint64_t m = 0x9E3779B97F4A7C15ULL;; m += 0x2545F4914F6CDD1DULL * 2) {
+    table.multiplier = m | 1;
+    std::array<bool, std::size_t{1} << PositionTableBits> used{};
+    bool clash = false;
+    for (std::size_t i = 0; i < count && !clash; ++i) {
+      const std::size_t place = table.PlaceOf(named[i]);
+      clash = used[place] || named[i] == 0;
+      used[place] = true;
     }
+    if (!clash) break;
   }
-  switch (label) {
-    case P("DE"): return PackedCodeIsOneOf(code, {P("DE"), P("DE-LB"), P("DL")});
-    case P("DT"): return PackedCodeIsOneOf(code, {P("DT"), P("DL")});
-    case P("DL"): return PackedCodeIsOneOf(code, {P("DL"), P("DT"), P("DE"), P("DE-LB")});
-    case P("ILB"): return PackedCodeIsOneOf(code, {P("ILB"), P("LB"), P("LB-S")});
-    case P("OLB"): return PackedCodeIsOneOf(code, {P("OLB"), P("LB"), P("DE-LB"), P("LB-S")});
-    case P("LB"): return PackedCodeIsOneOf(code, {P("LB"), P("OLB"), P("ILB"), P("DE-LB"), P("LB-S")});
-    case P("CB"): return PackedCodeIsOneOf(code, {P("CB"), P("DB")});
-    case P("S"): return PackedCodeIsOneOf(code, {P("S"), P("DB"), P("LB-S")});
-    case P("DB"): return PackedCodeIsOneOf(code, {P("DB"), P("CB"), P("S"), P("LB-S")});
-    default: return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    PositionEntry& e = table.entries[table.PlaceOf(named[i])];
+    e.code = named[i];
+    e.bit = uint32_t{1} << i;
   }
+  // An empty place holds code 0, the empty text: the empty text stays unnamed there too.
+  const auto bitsOf = [&table](const std::array<std::string_view, 5>& codes) {
+    uint32_t bits = 0;
+    for (const std::string_view c : codes)
+      if (!c.empty()) bits |= table.At(PackedPositionCode(c)).bit;
+    return bits;
+  };
+  for (const auto& a : offenseAcceptance) table.entries[table.PlaceOf(PackedPositionCode(a.label))].asOffenseLabel = bitsOf(a.codes);
+  for (const auto& a : defenseAcceptance) table.entries[table.PlaceOf(PackedPositionCode(a.label))].asDefenseLabel = bitsOf(a.codes);
+  return table;
+}
+constexpr PositionTable PositionCodes = MakePositionTable();
+
+bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
+  const PositionEntry& l = PositionCodes.At(label);
+  const PositionEntry& c = PositionCodes.At(code);
+  const bool labelNamed = l.code == label;
+  const uint32_t accepts = labelNamed ? (offense ? l.asOffenseLabel : l.asDefenseLabel) : (offense ? EveryCode : 0);
+  const uint32_t bit = c.code == code ? c.bit : UnnamedCodeBit;
+  return (accepts & bit) != 0;
 }
 
 // The rules and the acceptance below are written once here and inlined into the slot checks,

@@ -15,6 +15,7 @@
 #include "narration/PhraseTable.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "support/BuildFolders.h"
 #include "support/TestSupport.h"
 
@@ -177,6 +178,9 @@ TEST(PhraseDraw, TheRollOfAHundredPicksTheVariantBand) {
       {{{100, 31}, {4, 4}}, 5},  {{{100, 80}, {4, 2}}, 3},  {{{100, 81}, {6, 1}}, 5},
       {{{100, 95}, {6, 6}}, 10}, {{{100, 96}, {5, 1}}, 11}, {{{100, 99}, {5, 5}}, 15},
       {{{100, 100}, {5, 1}}, 16}, {{{100, 100}, {5, 5}}, 20},
+      // A scripted roll outside 1..100 counts as its nearer end.
+      {{{100, 0}}, 1},           {{{100, -7}}, 1},          {{{100, 101}, {5, 2}}, 17},
+      {{{100, 250}, {5, 5}}, 20},
   };
   for (const auto& c : cases) {
     test::ScriptedDiceScope dice;
@@ -265,6 +269,89 @@ TEST(PhraseDraw, RetiredWordingsAreReplacedInOrder) {
   }
 }
 
+// The plain rule: every retired wording applied in order to the told text.
+std::string PlainRetiredRule(int category, std::string told) {
+  const struct {
+    int category;
+    std::string old;
+    bool whole;
+    std::string replacement;
+  } retired[] = {
+      {103, "HOLY", false, "towering kick"},
+      {126, "snow white", false, "snowing very hard now"},
+      {116, "but he stubbed", false, "but wide left"},
+      {4, "he ran into the official", true, "he slipped and fell"},
+      {116, "but he shanked it", false, "but it's wide left"},
+      {1, "pancaked by", false, "dragged down by"},
+      {128, "they're leaving the arena", false, "they're leaving the stadium"},
+      {69, "with a bullet quick drop", false, "with a quick drop"},
+      {69, "with a lightening quick drop", false, "with a short drop"},
+      {47, "got rushers everywhere", false, "better get rid of it"},
+      {35, "slowing coming to the line", false, "slowly coming to the line"},
+  };
+  for (const auto& r : retired) {
+    if (r.category != category) continue;
+    const std::string trimmed = Trim(told);
+    if (r.whole ? trimmed == r.old : trimmed.rfind(r.old, 0) == 0) told = r.replacement;
+  }
+  return told;
+}
+
+// The draw looks at a drawn wording for a retired one only where its variant's wording was
+// found retired when prepared: over edits that make a variant retired, no longer retired, or
+// retired by another entry of its category (even in place, or through its default), every
+// category tells what the plain rule gives for the wording drawn.
+TEST(PhraseDraw, RetiredWordingsFollowEveryEditOfTheVariantDrawn) {
+  const struct {
+    const char* what;
+    std::function<void()> edit;
+    int category, variant;
+  } steps[] = {
+      {"nothing", [] {}, 116, 3},
+      {"retired by the first entry", [] { Phrases.PhraseTable[3][116] = "but he stubbed his toe"; }, 116, 3},
+      {"the same variant not drawn", [] {}, 116, 2},
+      {"retired by the second entry", [] { Phrases.PhraseTable[3][116] = "but he shanked it"; }, 116, 3},
+      {"no longer retired, in place", [] { Phrases.PhraseTable[3][116][4] = 'H'; }, 116, 3},
+      {"retired again, padded", [] { Phrases.PhraseTable[3][116] = "  but he shanked it badly "; }, 116, 3},
+      {"a whole wording", [] { Phrases.PhraseTable[5][4] = "he ran into the official"; }, 4, 5},
+      {"the whole wording and more", [] { Phrases.PhraseTable[5][4] = "he ran into the official!"; }, 4, 5},
+      {"through the default", [] {
+         Phrases.PhraseTable[4][1] = "x";
+         Phrases.PhraseCategoryNames[1] = "pancaked by";
+       }, 1, 4},
+      {"the default changed back", [] { Phrases.PhraseCategoryNames[1] = "tackled by"; }, 1, 4},
+      {"a row assigned", [] {
+         PhraseRow row = Phrases.PhraseTable[2];
+         row[69] = "with a lightening quick drop";
+         Phrases.PhraseTable[2] = row;
+       }, 69, 2},
+      {"the last variant", [] { Phrases.PhraseTable[5][128] = "they're leaving the arena early"; }, 128, 5},
+  };
+  for (const auto& step : steps) {
+    step.edit();
+    for (int round = 0; round < 2; ++round) {
+      test::ScriptedDiceScope dice;
+      for (int c = 1; c <= PhraseCategoryCount; ++c) {
+        if (c == step.category) {
+          dice->ExpectRoll(100, 31);
+          dice->ExpectRoll(4, step.variant - 1);
+        } else {
+          dice->ExpectRoll(100, 1);
+        }
+      }
+      DrawPlayPhrases();
+      const PhraseState& p = Phrases;
+      std::string stored = Trim(p.PhraseTable[step.variant][step.category]);
+      if (stored.size() < 3) stored = p.PhraseCategoryNames[step.category];
+      EXPECT_EQ(Phrase(step.category), PlainRetiredRule(step.category, stored)) << step.what << " round " << round;
+      for (const int c : {1, 4, 35, 47, 69, 103, 116, 126, 128}) {
+        if (c != step.category) EXPECT_EQ(Phrase(c), PlainRetiredRule(c, p.PhraseTable[1][c])) << step.what << " category " << c;
+      }
+    }
+  }
+  SetDefaultPlayByPlayPhrases();
+}
+
 TEST(PhraseDraw, AWetFieldMayTellDropsAndFumblesAsSlips) {
   const struct {
     double footing;
@@ -304,12 +391,99 @@ TEST(PhraseDraw, OverManyPlaysTheFirstVariantsAreFavoured) {
 }
 
 
+// The variant the play's rolls tell, worked out the plain way: one comparison after another.
+int PlainVariant(GeneratorDice& g) {
+  const auto roll = [&g](int n) { return static_cast<int>(g.Next() * n + 1.0); };
+  const int r = roll(100);
+  if (r <= 30) return 1;
+  if (r <= 80) return roll(4) + 1;
+  if (r <= 95) return roll(6) + 4;
+  if (r <= 99) return roll(5) + 10;
+  return roll(5) + 15;
+}
+
+// Over many plays from the program's generator and from another source, every category tells
+// the variant the plain comparisons give for the same draws, and the next draw after the play
+// is the plain path's next draw.
+TEST(PhraseDraw, EveryPlayTellsTheVariantsOfThePlainComparisons) {
+  for (int c = 1; c <= PhraseCategoryCount; ++c) {
+    for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][c] = "category " + std::to_string(c) + " var" + std::to_string(v);
+  }
+  Game.FootingModifier = 0;
+  for (const bool program : {true, false}) {
+    constexpr uint64_t kSeed = 77;
+    GeneratorDice plain(kSeed);
+    SeedRandom(kSeed);
+    std::unique_ptr<DrawFromSourceScope> source;
+    if (!program) source = std::make_unique<DrawFromSourceScope>(std::make_shared<GeneratorDice>(kSeed));
+    for (int play = 0; play < 60; ++play) {
+      DrawPlayPhrases();
+      for (int c = 1; c <= PhraseCategoryCount; ++c) {
+        const int v = PlainVariant(plain);
+        ASSERT_EQ(Phrase(c), "category " + std::to_string(c) + " var" + std::to_string(v)) << program << " play " << play;
+      }
+      ASSERT_EQ(Rnd(), plain.Next()) << program << " play " << play;
+    }
+  }
+}
+
 // Draws that give every category variant 2 (roll 31, then 1 of 4).
 void ScriptVariantTwoEverywhere(test::ScriptedDiceScope& dice) {
   for (int c = 1; c <= PhraseCategoryCount; ++c) {
     dice->ExpectRoll(100, 31);
     dice->ExpectRoll(4, 1);
   }
+}
+
+// The play's choices as texts: a drawn variant, a text assigned or copied from another choice
+// (or from itself), a pointed wording, and copies of the choices, which keep the texts told
+// when they were made.
+TEST(PhraseChoice, ChoicesTellDrawnAssignedPointedAndCopiedTexts) {
+  for (int v = 1; v <= PhraseVariantCount; ++v) Phrases.PhraseTable[v][3] = "third var" + std::to_string(v);
+  test::ScriptedDiceScope dice;
+  ScriptVariantTwoEverywhere(dice);
+  DrawPlayPhrases();
+  PhraseChoices& choices = Phrases.PlayPhraseChoice;
+  EXPECT_EQ(choices[3].Text(), "third var2");
+  EXPECT_EQ(choices.Text(3), "third var2");
+
+  choices[5] = choices[3];  // copies the text, not the handle
+  choices[6] = "  its own text ";
+  choices[6] = choices[6];  // from itself
+  choices[7] = choices[6].Text() + "!";
+  const std::string pointedAt = "a wording told";
+  choices[8].Point(pointedAt);
+  choices[9] = choices[8];
+  EXPECT_EQ(Phrase(5), "third var2");
+  EXPECT_EQ(Phrase(6), "  its own text ");
+  EXPECT_EQ(Phrase(7), "  its own text !");
+  EXPECT_EQ(&Phrase(8), &pointedAt);
+  EXPECT_EQ(Phrase(9), "a wording told");
+  EXPECT_TRUE(choices[9] == "a wording told");
+  EXPECT_EQ(choices[9] + " now", "a wording told now");
+  EXPECT_EQ("told: " + choices[9], "told: a wording told");
+
+  const PhraseChoices copy = choices;
+  PhraseChoices assigned;
+  assigned = choices;
+  Phrases.PhraseTable[2][3] = "third edited";
+  EXPECT_EQ(Phrase(3), "third edited");  // a drawn choice tells its variant as it stands
+  for (const PhraseChoices* kept : {&copy, static_cast<const PhraseChoices*>(&assigned)}) {
+    EXPECT_EQ((*kept)[3].Text(), "third var2");
+    EXPECT_EQ((*kept)[5].Text(), "third var2");
+    EXPECT_EQ((*kept)[6].Text(), "  its own text ");
+    EXPECT_EQ((*kept)[8].Text(), "a wording told");
+    EXPECT_NE(&(*kept)[8].Text(), &pointedAt);
+    EXPECT_EQ((*kept)[1].Text(), "tackled by");
+  }
+
+  test::ScriptedDiceScope again;
+  for (int c = 1; c <= PhraseCategoryCount; ++c) again->ExpectRoll(100, 1);
+  DrawPlayPhrases();  // a draw tells drawn variants in every category again
+  EXPECT_EQ(Phrase(3), "third var1");
+  EXPECT_EQ(Phrase(6), "complete");
+  EXPECT_EQ(Phrase(8), "great catch by");
+  SetDefaultPlayByPlayPhrases();
 }
 
 // The draws keep every wording worked out between plays; each way the table changes between

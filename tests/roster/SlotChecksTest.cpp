@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,55 @@ INSTANTIATE_TEST_SUITE_P(
 // the check of each slot judges by, under every setting the check reads: flex choices, the
 // player window, a middle-guard team of before 1960, formations out of range. The offensive
 // table entry is the one the check leaves (none for a formation out of range).
+// The plain answer of a slot's label: the codes each label names, one comparison after
+// another; a label named nowhere takes every code on offence and none on defence.
+bool PlainLabelAccepts(std::string_view label, std::string_view code, bool offense) {
+  const auto isOneOf = [code](std::initializer_list<std::string_view> codes) {
+    for (const std::string_view c : codes)
+      if (c == code) return true;
+    return false;
+  };
+  if (offense) {
+    if (label == "QB") return isOneOf({"QB", "QB-WR", "QB-RB"});
+    if (label == "RB") return isOneOf({"RB", "QB-RB", "RB-WR", "HB"});
+    if (label == "WR") return isOneOf({"WR", "RB-WR", "TE-WR", "QB-WR"});
+    if (label == "TE") return isOneOf({"TE", "TE-WR", "HB"});
+    if (label == "T/W") return isOneOf({"TE", "TE-WR", "HB", "WR"});
+    if (label == "T") return isOneOf({"T", "G-T", "C-T", "OL"});
+    if (label == "G") return isOneOf({"G", "G-T", "C-G", "OL"});
+    if (label == "C") return isOneOf({"C", "C-T", "C-G", "OL"});
+    return true;
+  }
+  if (label == "DE") return isOneOf({"DE", "DE-LB", "DL"});
+  if (label == "DT") return isOneOf({"DT", "DL"});
+  if (label == "DL") return isOneOf({"DL", "DT", "DE", "DE-LB"});
+  if (label == "ILB") return isOneOf({"ILB", "LB", "LB-S"});
+  if (label == "OLB") return isOneOf({"OLB", "LB", "DE-LB", "LB-S"});
+  if (label == "LB") return isOneOf({"LB", "OLB", "ILB", "DE-LB", "LB-S"});
+  if (label == "CB") return isOneOf({"CB", "DB"});
+  if (label == "S") return isOneOf({"S", "DB", "LB-S"});
+  if (label == "DB") return isOneOf({"DB", "CB", "S", "LB-S"});
+  return false;
+}
+
+// Every label against every code, named or not (the empty text, a code too long to pack,
+// near misses in letters and length): the table's answer is the plain one.
+TEST(SlotLabels, EveryLabelAcceptsTheCodesThePlainComparisonsAccept) {
+  const std::vector<std::string_view> texts = {
+      "QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR", "TE", "T/W", "T", "G-T", "C-T", "OL", "G", "C-G",
+      "C", "DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S", "", "K", "P", "KR", "Q", "QBB",
+      "qb", "LB-SS", "OLB ", "DE-LB-X", "A-LONG-CODE", "T/", "/W", "ST", "SS", "FS", "NT", "MLB", "WR-TE"};
+  for (const bool offense : {true, false}) {
+    for (const std::string_view label : texts) {
+      const lineup::SlotRule rule{offense ? lineup::SlotRule::ByOffenseLabel : lineup::SlotRule::ByDefenseLabel, lineup::PackedPositionCode(label)};
+      for (const std::string_view code : texts) {
+        EXPECT_EQ(lineup::SlotRuleAccepts(rule, lineup::PackedPositionCode(code)), PlainLabelAccepts(label, code, offense))
+            << (offense ? "offence" : "defence") << " label '" << label << "' code '" << code << "'";
+      }
+    }
+  }
+}
+
 TEST_F(RosterFixture, AFormationsRulesAreEachSlotsCheck) {
   struct Setting {
     const char* name;

@@ -26,7 +26,8 @@ namespace {
 
 
 // The choices are views of literals: a choice of another length is passed over unread.
-bool CallIs(std::initializer_list<std::string_view> calls) {
+// Inlined where asked, so each test compares bytes of known length with branches of its own.
+[[gnu::always_inline]] inline bool CallIs(std::initializer_list<std::string_view> calls) {
   const std::string_view call = Game.OffensePlayCall;
   for (const std::string_view c : calls)
     if (call == c) return true;

@@ -1189,8 +1189,8 @@ void RunModifierStage(RunWorkingValues& w) {
   const PlayerSeasonStats& real = RunnerLine(RealStatSet);
   const PlayerSeasonStats& replay = RunnerLine(ReplayStatSet);
   const int p = RunnerIndex();
-  const std::string& call = G.OffensePlayCall;
-  const std::string& pos = w.RunnerSlotPosition;
+  const CodeText call{G.OffensePlayCall};
+  const CodeText pos{w.RunnerSlotPosition};
   double& W = w.WorkingAverage;
   double& L = w.LongRunLimit;
   const double E = RunnerEraAverage();
@@ -1369,7 +1369,7 @@ void RunModifierStage(RunWorkingValues& w) {
       }
       W -= 0.5;
     }
-    if (EndsWith(call, "DRAW")) W -= 1;
+    if (EndsWith(call.text, "DRAW")) W -= 1;
     if (pos == "QB"sv && call != "SCRAMBLE"sv && WR > 2) W -= 1;
   } else if (OtherKeyed() && pos == "RB"sv) {
     W += R20 * 0.015;
@@ -1611,7 +1611,7 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   if (G.DoubleCoverCount > G.DoubleCoverBacks) W += G.DoubleCoverCount - G.DoubleCoverBacks;
   // 27. Run focus.
-  W += RunFocusChange(call, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y"sv, W);
+  W += RunFocusChange(G.OffensePlayCall, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y"sv, W);
   if (G.DefensiveRunFocus == "INSIDE"sv && CallIs({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB"sv) W *= 0.8;
   // 28. Safety and corner blitzes.
   if (G.SafetyBlitz == "Y"sv) W += 0.5;
@@ -1753,8 +1753,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   const TeamRecord& team = OffTeam();
   const PlayerSeasonStats& real = RunnerLine(RealStatSet);
   const PlayerTraits* traits = RunnerTraits();
-  const std::string& call = G.OffensePlayCall;
-  const std::string& pos = w.RunnerSlotPosition;
+  const CodeText call{G.OffensePlayCall};
+  const CodeText pos{w.RunnerSlotPosition};
   double& W = w.WorkingAverage;
   double& L = w.LongRunLimit;
   const double R = w.CarriesPerGame;
@@ -2308,7 +2308,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
 
 void RunSpecialCallYards(RunWorkingValues& w) {
   GameState& G = Game;
-  const std::string& call = G.OffensePlayCall;
+  const CodeText call{G.OffensePlayCall};
   double& y = w.RunYards;
   if (FakeKickRun()) {
     // A fake kick run never scores here.
@@ -2598,7 +2598,7 @@ void RunLateAdjustmentStage(RunWorkingValues& w) {
   // 13. Busted handoff.
   if (SessionActive() && G.OffensePlayCall != "QBKNEEL"sv) BustedHandoff(w);
   // 14.-15. Kneels, sneaks and the scramble pitch.
-  const std::string& call = G.OffensePlayCall;
+  const CodeText call{G.OffensePlayCall};
   if (call == "QBKNEEL"sv && y > 0) y = -1;
   if (call == "OVERTOP"sv) y = std::min(y, 2.0);
   if (CallIs({"QBSNEAK", "PUSH"}) && y > RandomRoll(5)) y = RandomRoll(3);
