@@ -24,6 +24,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/PlayStatistics.h"
+#include "engine/formulas/SnapCalls.h"
 
 namespace gv {
 
@@ -37,7 +38,7 @@ std::string Points(int side) { return Str(static_cast<long long>(Score(side))); 
 using namespace std::string_view_literals;
 
 bool FakeKickCall() {
-  return IsOneOf(Game.OffensePlayCall,
+  return CodeIsOneOf(Game.OffensePlayCall,
                  {"FAKERUN"sv, "FAKEPASS"sv, "FAKERUN-HOLDER"sv, "FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv});
 }
 
@@ -85,7 +86,7 @@ void PeriodEndsAndPresentation() {
     Narration.SynopsisNotes += " , game over";
     AppendScoreLine();
   }
-  if (IsOneOf(Game.OffensePlayCall,
+  if (CodeIsOneOf(Game.OffensePlayCall,
               {"FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv, "FAKERUN-HOLDER"sv, "FUMBLE-FG"sv, "FAKERUN"sv, "FAKEPASS"sv})) {
     Game.OffenseTempo = 0;
     Game.SavedOffenseTempo = 0;
@@ -220,7 +221,7 @@ void ReviewAndRecord() {
   const std::string& c = g.OffensePlayCall;
   if (g.PreSnapFoul != "N" || g.QuarterSecondsLeft < 30 || g.PlayCanceled == 1 || g.PenaltyOnPlay == "Y" ||
       g.GameQuarter >= 5 ||
-      IsOneOf(c, {"BADSNAP"sv, "FUMBLEPUNT"sv, "FUMBLEPUNT-RUN"sv, "NO-PLAY"sv, "QBKNEEL"sv, "SPIKE"sv}))
+      CodeIsOneOf(c, {"BADSNAP"sv, "FUMBLEPUNT"sv, "FUMBLEPUNT-RUN"sv, "NO-PLAY"sv, "QBKNEEL"sv, "SPIKE"sv}))
     g.ChallengeableCall.clear();
   if (!g.ChallengeableCall.empty()) {
     if ((g.QuarterSecondsLeft < 121 && g.GameQuarter == 2) || g.GameQuarter >= 4) g.BoothReview = "Y";

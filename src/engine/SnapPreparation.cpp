@@ -1,6 +1,8 @@
 #include "engine/SnapPreparation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
@@ -15,6 +17,7 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "gamewindow/GameWindowState.h"
+#include "engine/formulas/SnapCalls.h"
 
 namespace gv {
 
@@ -107,7 +110,7 @@ void ClearPerPlayValues() {
 }
 
 bool PassCall(const std::string& c) {
-  return IsOneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
+  return CodeIsOneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
                    "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
 }
 
@@ -116,7 +119,7 @@ void RollCanceledSnap() {
   GameState& g = Game;
   if (g.ClockStopped != "Y") return;
   if (g.PlayCategory != 1 && g.PlayCategory != 2) return;
-  if (IsOneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
+  if (CodeIsOneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
   if (RandomRoll(2500) == 1) g.PlayCanceled = 1;
 }
 
@@ -224,6 +227,30 @@ void RecordPlayFormationNames() {
   g.PlayDefenseCallText[n] = ValidTable(g.FormationTableIndex) ? Formations.DefenseFormationNames[g.FormationTableIndex] : "";
 }
 
+namespace {
+
+// Writes a matchup caption: `join` hands each of its pieces, views into the tables, to the
+// writer it is given. A caption of ordinary length is put together in a local buffer and
+// written with a single assign (the caption keeps its room from the play before, so nothing
+// allocates); a longer one is joined again, appended piece by piece.
+template <class Join>
+void WriteCaption(std::string& caption, const Join& join) {
+  std::array<char, 96> text;
+  std::size_t size = 0;
+  join([&](std::string_view piece) {
+    if (size + piece.size() <= text.size()) std::memcpy(text.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  });
+  if (size <= text.size()) {
+    caption.assign(text.data(), size);
+    return;
+  }
+  caption.clear();
+  join([&](std::string_view piece) { caption.append(piece); });
+}
+
+}  // namespace
+
 void ComputeCoverageCushion() {
   GameState& g = Game;
   const GameCode& depth = g.CoverageDepth;
@@ -272,24 +299,31 @@ void ComputeCoverageCushion() {
         j = k;
         break;
       }
-    // Built in place from views into the tables: the cleared text keeps its room from the
-    // play before, so no caption allocates.
-    std::string& caption = g.OffenseMatchupTexts[i];
-    caption.append(OffenseLabelView(i)).append(" ").append(LastNameView(off, r));
-    if (j != 0) {
-      caption.append(" vs ").append(DefenseLabelView(j)).append(" ").append(LastNameView(g.DefenseSide, d));
-    } else {
-      caption += " UNCOVERED! ";
-      g.ReceiverCoverageDepth[i] = "0";
-    }
-    if (man) caption.append(" - ").append(g.ReceiverCoverageDepth[i]);
+    if (j == 0) g.ReceiverCoverageDepth[i] = "0";
+    WriteCaption(g.OffenseMatchupTexts[i], [&](const auto& put) {
+      put(OffenseLabelView(i));
+      put(" ");
+      put(LastNameView(off, r));
+      if (j != 0) {
+        put(" vs ");
+        put(DefenseLabelView(j));
+        put(" ");
+        put(LastNameView(g.DefenseSide, d));
+      } else {
+        put(" UNCOVERED! ");
+      }
+      if (man) {
+        put(" - ");
+        put(g.ReceiverCoverageDepth[i]);
+      }
+    });
   }
 }
 
 void DecideQuarterbackScramble() {
   GameState& g = Game;
   if (g.YardsToGoal <= 20 || g.PlayCategory != 2) return;
-  if (IsOneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
+  if (CodeIsOneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
                                 "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "DEFLECTQB", "DEFLECTL"}))
     return;
   const int qb = OffenseSlotPlayer(6);
@@ -342,7 +376,7 @@ void PrepareScrimmageSnap() {
   RollCanceledSnap();
   // 9.
   const std::string& c = g.OffensePlayCall;
-  if (IsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
+  if (CodeIsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
   if (g.BackfieldSet == 17) g.ShotgunFormation = "Y";
   if (c == "SPIKE") g.OffenseTempo = 1;
   // 10.

@@ -10,6 +10,7 @@
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
+#include "engine/formulas/SnapCalls.h"
 
 namespace gv {
 
@@ -703,7 +704,7 @@ SnapView SettledSnapView() {
     hash = "M"sv;
   } else {
     if (LeagueRules.RulesYear > 1931 && hash.size() > 1) hash = hash.substr(0, 1);
-    if (IsOneOf(Game.PlayboxState.view(), {"KICKRETURN"sv, "KICK"sv, "KICKRETURN-2"sv, "EXTRAPOINT"sv, "KICKOFF"sv,
+    if (CodeIsOneOf(Game.PlayboxState.view(), {"KICKRETURN"sv, "KICK"sv, "KICKRETURN-2"sv, "EXTRAPOINT"sv, "KICKOFF"sv,
                                            "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
       hash = "M"sv;
   }

@@ -745,7 +745,7 @@ int TargetReceiverRank() {
   return 0;
 }
 
-bool CoveredFromLinebacker() { return IsOneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
+bool CoveredFromLinebacker() { return CodeIsOneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
 
 }  // namespace
 
@@ -872,7 +872,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       } else if (label == "TE"sv) {
         if (!covered) {
           C += 0.06;
-        } else if (!IsOneOf(pos, {"S", "DB", "CB"})) {
+        } else if (!CodeIsOneOf(pos, {"S", "DB", "CB"})) {
           C += 0.04;
         } else if (CoverLabel() == "S"sv && rating > 7) {
           C += 0.01 * (rating - 7);
@@ -929,7 +929,7 @@ void PassResultCoverageStage(PassResultWork& w) {
     for (int i = DL + LB + 1; i <= 11; ++i) {
       if (i < 1) continue;
       const std::string_view pos = TrimView(IdOf(def, DefenseLineupPlayer(i)).DefensePosition);
-      if (!IsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
+      if (!CodeIsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
     }
     ceiling = std::min(ceiling, 0.97);
     C = std::min(C, ceiling);
@@ -939,7 +939,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   if (G.DirectSnapSlot > 0) D *= 0.7;
   if (RouteIs({"LADDER", "SHOVEL"})) D = 0;
   w.DumpOffSnapshot = D;
-  if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
+  if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
   else if (G.DefensiveCall == "RUN"sv) D *= 0.8;
   if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     K *= 1.1;
@@ -1131,7 +1131,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       if (Man()) C += 0.18, D *= 0.4;
       else if (Zone()) C += 0.05, D *= 0.8;
     }
-    if (label == "RB"sv && IsOneOf(cover, {"DB", "S", "CB"})) {
+    if (label == "RB"sv && CodeIsOneOf(cover, {"DB", "S", "CB"})) {
       if (Man()) C -= 0.04, D *= 1.2;
       else if (Zone()) C -= 0.02, D *= 1.1;
     }
@@ -1333,8 +1333,8 @@ void PassResultPassRushStage(PassResultWork& w) {
       C -= 0.06;
     }
     if (G.DefensiveCall == "BASIC"sv) K *= 0.93;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
-    else if (IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
+    else if (CodeIsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
     if (CallIs({"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
       R = CallIs({"RBPASS"}) ? 0.2 : 0.05;
       D = 0.15;
@@ -1344,8 +1344,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     if (G.RbWideFlags[1] == 1) K *= 1.2;
     if (G.RbWideFlags[2] == 1) K *= 1.2;
     if (G.PlayAction == "Y"sv) {
-      if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
-      else if (!IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
+      if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
+      else if (!CodeIsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
     }
     // 14, 15. The sack floor and the share limits.
     double floor = 0.015;
@@ -1393,11 +1393,11 @@ void PassResultPassRushStage(PassResultWork& w) {
     else if (DB == 4) C += 0.01;
     else if (DB > 4) C -= 0.05 * (DB - 4);
     if (G.DefensiveCall == "RUN"sv) C += 0.09;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
   }
   if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
     if (G.DefensiveCall == "RUN"sv) C *= 1.2;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
     else C *= 0.9;
   }
   if (G.PlayedPassRoute == "LADDER"sv) {
@@ -1414,7 +1414,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     I = std::max(I, 0.15);
   }
   // 23. A target who is no receiver.
-  if (!IsOneOf(TrimView(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
+  if (!CodeIsOneOf(TrimView(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
       !G.PlayboxState.starts_with("FAKE"sv)) {
     C *= 0.7;
     I *= 1.1;
@@ -1442,8 +1442,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     const int first = OffenseLineupPlayer(1);
     if (first != 0 && SeasonYearOf(LineOf(RealStatSet, off, first)) <= 1935) C += 0.08;
     const std::string own = Trim(IdOf(off, target).OffensePosition);
-    if (target != 0 && target == first && !IsOneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
-    if (target != 0 && target == OffenseLineupPlayer(6) && !IsOneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == first && !CodeIsOneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == OffenseLineupPlayer(6) && !CodeIsOneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
   }
   // 28. A quarterback spy.
   const int spy = G.QbSpy[DefSide()];
@@ -1456,7 +1456,7 @@ void PassResultPassRushStage(PassResultWork& w) {
   }
   // 29. A passer who is not the quarterback.
   if (passer != OffenseLineupPlayer(6) && !FakeCall()) {
-    if (IsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
+    if (CodeIsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
     else if (DepthTight(depth)) C *= 1.2;
     if (G.DefensiveStyle == "AGGRESSIVE"sv) C *= 1.25;
     else if (G.DefensiveStyle == "CONSERVATIVE"sv) C *= 0.5;
@@ -1529,7 +1529,7 @@ void PassResultSituationStage(PassResultWork& w) {
   {
     const int team = League.SlotTeamNumber[def];
     const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.GamePlans[team].MiddleGuard != 0;
-    const bool passCall = IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"});
+    const bool passCall = CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"});
     int n = DL;
     if (DL == 5 && middleGuard && passCall) n -= 1;
     if (CallIs({"SCREEN"})) C += (n - 3.5) * 0.02;

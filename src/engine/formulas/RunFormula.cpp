@@ -1013,7 +1013,7 @@ void RunFormationStage(RunWorkingValues& w) {
     const int q = OffenseLineupPlayer(i);
     if (q < 1 || q > RosterSize) continue;
     const std::string pos = RTrim(League.SlotPlayerIds[off][q].OffensePosition);
-    if (!IsOneOf(pos, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) W -= 0.5;
+    if (!CodeIsOneOf(pos, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) W -= 0.5;
   }
   // 21. College leagues of one recent season run on the college average, sacks taken out.
   if (LeagueRules.LeagueType == "C"sv && SameSeason() && team.SeasonYear > 1999) {
@@ -1147,17 +1147,17 @@ double RunFocusChange(const std::string& call, const std::string& focus, const s
   // toward the focused side and away from it; counter plays add against a side focus.
   struct Row { double outside, inside, toward, away, counter; bool sided; };
   Row row{};
-  if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW"})) {
+  if (CodeIsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW"})) {
     row = {0.6, -0.2, 0.2, 0.2, 0, false};
-  } else if (IsOneOf(call, {"TRAP", "INSIDE RUN"})) {
+  } else if (CodeIsOneOf(call, {"TRAP", "INSIDE RUN"})) {
     row = {0.45, -0.15, 0.5, -0.2, 0.3, true};
   } else if (call == "OFFTACKLE"sv) {
     row = {0, 0, 0.3, -0.2, 0, true};
-  } else if (IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
+  } else if (CodeIsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
     row = {-0.75, 0.25, 0.6, -0.5, 0, true};
-  } else if (IsOneOf(call, {"PITCH", "QUICK"})) {
+  } else if (CodeIsOneOf(call, {"PITCH", "QUICK"})) {
     row = {-0.9, 0.3, 0.8, -0.7, 0, true};
-  } else if (IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) {
+  } else if (CodeIsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) {
     row = {-6, 2, 0, 0, 0, true};
   } else {
     return 0;
@@ -1653,33 +1653,33 @@ int32_t RunCallValidity() {
   const bool firstAfterBacks = slot == OffBacks() + 1;
   int32_t V = 0;
   if (P == "RB"sv) {
-    V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
+    V = CodeIsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
                     "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP", "FAKEREVERSE", "DELAYDRAW"});
-    if (snapsIt && IsOneOf(c, {"FAKEREVERSE", "PITCH"})) V = 0;
-    if (RunnerWideEntries() > 0) V = IsOneOf(c, {"ENDAROUND", "JETSWEEP"});
+    if (snapsIt && CodeIsOneOf(c, {"FAKEREVERSE", "PITCH"})) V = 0;
+    if (RunnerWideEntries() > 0) V = CodeIsOneOf(c, {"ENDAROUND", "JETSWEEP"});
   } else if (P == "QB"sv) {
-    V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE",
+    V = CodeIsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE",
                     "OFFTACKLE", "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "PUSH", "QBOPTION", "TAKESAFETY",
                     "QB KNEEL"});
-    if (snapsIt && !firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) V = 1;
+    if (snapsIt && !firstAfterBacks && CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) V = 1;
   } else if (P == "WR"sv) {
-    V = IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
-    if (snapsIt && firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"})) V = 0;
+    V = CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
+    if (snapsIt && firstAfterBacks && CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"})) V = 0;
   } else if (P == "TE"sv) {
-    V = IsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
+    V = CodeIsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
   }
   if (G.BackfieldSet == 17) {
     if (slot == QuarterbackLineupSlot) V = 1;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "PUSH"})) {
+    if (CodeIsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "PUSH"})) {
       if (slot == 1) V = 0;
       if (slot == QuarterbackLineupSlot) V = 1;
     }
   }
   if (S > 0) {
     if (snapsIt) V = 1;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH"}) && snapsIt) V = 0;
-    if (IsOneOf(c, {"QBKNEEL", "QBSNEAK", "PUSH", "BOOTLEG"})) V = snapsIt ? 1 : 0;
-    if (IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"})) V = snapsIt ? 0 : 1;
+    if (CodeIsOneOf(c, {"PITCH", "QUICK", "STRETCH"}) && snapsIt) V = 0;
+    if (CodeIsOneOf(c, {"QBKNEEL", "QBSNEAK", "PUSH", "BOOTLEG"})) V = snapsIt ? 1 : 0;
+    if (CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"})) V = snapsIt ? 0 : 1;
   }
   if (FakeKickRun()) V = 1;
   if (DefenceView()) V = 1;
@@ -2376,7 +2376,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (holder) {
       const int h = ValidIndex(League.HolderPlayer[OffSide()], RosterSize);
       const std::string pos = h != 0 ? Trim(League.SlotPlayerIds[OffSide()][h].OffensePosition) : "";
-      if (IsOneOf(pos, {"QB", "RB", "WR"})) {
+      if (CodeIsOneOf(pos, {"QB", "RB", "WR"})) {
         if (OneIn(10)) y = RandomRoll(20) - RandomRoll(7);
         if (OneIn(1000)) y = RandomRoll(100);
       }
@@ -2398,7 +2398,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     }
     if (OneIn(2) && RunnerIsQuarterbackSlot()) y = 1;
     const GameCode& focus = G.DefensiveRunFocus;
-    if (IsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
+    if (CodeIsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
       if (OneIn(2)) y = 1;
     } else if (focus == "INSIDE"sv) {
       if (OneIn(3)) y = 0;
