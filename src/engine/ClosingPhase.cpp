@@ -118,7 +118,7 @@ void PeriodEndsAndPresentation() {
   Engine.ShowPlayByPlay();
   Game.BallHash = Game.NextBallHash;
   Game.FlagPickedUp = 0;
-  if (Game.OffensePlayCall == "QBKNEEL") {
+  if (SameCode(Game.OffensePlayCall, "QBKNEEL")) {
     Game.OffenseTempo = 3;
     Game.SavedOffenseTempo = 3;
   }
@@ -228,12 +228,13 @@ void ReviewAndRecord() {
     if (LeagueRules.ScoringPlaysBoothReplay != 0 && g.TouchdownScored == "Y") g.BoothReview = "Y";
     if (LeagueRules.TurnoverPlaysBoothReplay != 0 && (g.FumbleResult == "D" || g.PassResult == "I")) g.BoothReview = "Y";
   }
-  if (c == "TIME-OFFENSE" || g.DefensiveCall == "TIME-DEFENSE" || g.EndZoneHoldingSafety == 1) g.ChallengeableCall.clear();
+  if (SameCode(c, "TIME-OFFENSE") || g.DefensiveCall == "TIME-DEFENSE" || g.EndZoneHoldingSafety == 1)
+    g.ChallengeableCall.clear();
   if (g.ChallengeableCall.empty()) g.BoothReview = "N";
   if (g.PlayCanceled == 1) g.PlayStands = "N";
   if (g.ChallengeableCall.empty()) RecordPlay();
   if (g.ClockStopped == "Y") g.SavedOffenseTempo = g.OffenseTempo;
-  if (c == "DELAY") {
+  if (SameCode(c, "DELAY")) {
     g.OffenseTempo = 0;
     g.NoHuddleOn = "N";
     g.ClockStopped = "Y";
@@ -246,7 +247,7 @@ void ReviewAndRecord() {
   if (!g.ChallengeableCall.empty()) {
     GameUi& ui = CurrentGameUi();
     // The possible interceptor is named before the question, at every speed.
-    if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
+    if (SameCode(g.ChallengeableCall, "POSSIBLE-INTERCEPTION")) {
       Engine.FindInterceptor();
       const int d = g.InterceptorSlot;
       g.InterceptorName = ValidRosterSlot(d) && ValidSide(g.DefenseSide) ? RTrim(League.PlayerLastNames[g.DefenseSide][d]) : "";
@@ -398,7 +399,7 @@ void RunClosingFromNextState() {
   }
   if (!safety) {
     const std::string& c = g.OffensePlayCall;
-    g.PlayboxState = c == "STARTHALF" ? "KICKOFF" : c == "KICKOFF" ? "KICKRETURN" : "OFFENSE";
+    g.PlayboxState = SameCode(c, "STARTHALF") ? "KICKOFF" : SameCode(c, "KICKOFF") ? "KICKRETURN" : "OFFENSE";
   } else {
     WriteSafetyDriveLine();
     g.YardsToGoal = 80;

@@ -378,19 +378,19 @@ void CheckPlayPenalties() {
     g.PenaltyDecisionSide = decides;
     g.PenalizedSide = penalized;
   };
-  if (code == "OFF") {
+  if (SameCode(code, "OFF")) {
     sides(def, off);
     ChooseOffensiveFoul();
-  } else if (code == "DEFPRE") {
+  } else if (SameCode(code, "DEFPRE")) {
     sides(off, def);
     ChooseDefensePreSnapFoul();
-  } else if (code == "OFFPRE") {
+  } else if (SameCode(code, "OFFPRE")) {
     sides(def, off);
     ChooseOffensePreSnapFoul();
-  } else if (code == "KICKOB") {
+  } else if (SameCode(code, "KICKOB")) {
     sides(off, def);
     ApplyKickOutOfBounds();
-  } else if (code == "CLIP") {
+  } else if (SameCode(code, "CLIP")) {
     if (g.PlayCategory == 3) sides(off, def);
     else sides(def, off);
     ChooseReturnTeamFoul();

@@ -372,13 +372,13 @@ void PrepareScrimmageSnap() {
   ClearPerPlayValues();
   // 7.
   // A delay of game stays category 0: it is logged and tallied as no run or pass.
-  g.PlayCategory = PassCall(g.OffensePlayCall) ? 2 : g.OffensePlayCall == "DELAY" ? 0 : 1;
+  g.PlayCategory = PassCall(g.OffensePlayCall) ? 2 : SameCode(g.OffensePlayCall, "DELAY") ? 0 : 1;
   RollCanceledSnap();
   // 9.
   const std::string& c = g.OffensePlayCall;
   if (CodeIsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
   if (g.BackfieldSet == 17) g.ShotgunFormation = "Y";
-  if (c == "SPIKE") g.OffenseTempo = 1;
+  if (SameCode(c, "SPIKE")) g.OffenseTempo = 1;
   // 10.
   const int f = g.OffenseFormationTableIndex;
   if (ValidTable(f) && Formations.OffenseFormationBacks[f] == 3) {

@@ -8,6 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
