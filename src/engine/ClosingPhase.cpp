@@ -17,6 +17,7 @@
 #include "engine/PlayLog.h"
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -24,7 +25,6 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "stats/PlayStatistics.h"
-#include "engine/formulas/SnapCalls.h"
 
 namespace gv {
 

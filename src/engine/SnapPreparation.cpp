@@ -10,6 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/PasserRating.h"
 #include "narration/NarrationLines.h"
@@ -17,7 +18,6 @@
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "gamewindow/GameWindowState.h"
-#include "engine/formulas/SnapCalls.h"
 
 namespace gv {
 
