@@ -237,7 +237,8 @@ template <class Join>
 void WriteCaption(std::string& caption, const Join& join) {
   std::array<char, 96> text;
   std::size_t size = 0;
-  join([&](std::string_view piece) {
+  // Inlined at every piece, so a literal's copy is a store of its known bytes.
+  join([&](std::string_view piece) __attribute__((always_inline)) {
     if (size + piece.size() <= text.size()) std::memcpy(text.data() + size, piece.data(), piece.size());
     size += piece.size();
   });
