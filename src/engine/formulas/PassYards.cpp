@@ -59,9 +59,10 @@ int ReceiverLevel() { return Receiver() ? League.ReceiverUsageLevel[OffSide()][R
 int PasserLevel() { return Passer() ? League.PasserUsageLevel[OffSide()][Passer()] : 0; }
 
 // The receiver's coverage depth ("SHORT", "TIGHT", "NORMAL", "DEEP", "LOOSE").
-std::string ReceiverDepth() {
+// Read in place for the tests against literals below.
+CodeText ReceiverDepth() {
   const int slot = Game.BallCarrierSlot;
-  return slot >= 1 && slot <= 11 ? Game.ReceiverCoverageDepth[slot] : "";
+  return {slot >= 1 && slot <= 11 ? std::string_view(Game.ReceiverCoverageDepth[slot]) : std::string_view()};
 }
 bool ReceiverPlayedTight() { return ReceiverDepth() == "TIGHT" || ReceiverDepth() == "SHORT"; }
 bool ReceiverPlayedDeep() { return ReceiverDepth() == "DEEP" || ReceiverDepth() == "LOOSE"; }
@@ -91,7 +92,7 @@ bool PlaysOwnPosition(int slot) {
 }
 
 bool CoverIsLinebacker(const PassYardsWork& w) {
-  return w.CoverLabel == "LB" || w.CoverLabel == "OLB" || w.CoverLabel == "ILB";
+  return CodeIsOneOf(w.CoverLabel, {"LB", "OLB", "ILB"});
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void PassYardsSetUp(PassYardsWork& w) {
   const double Sk = EraValue(Era.EraSackPercent, 1, y);
   const double total = Ru + Pa + Pa / 100 * Sk;
   double rpp = total > 0 ? Ru / total * 100 : 41;
-  if (League.SlotTeam[OffSide()].TeamType != "D") rpp = (rpp + G.TeamRunPercent[OffSide()]) / 2;
+  if (!SameCode(League.SlotTeam[OffSide()].TeamType, "D")) rpp = (rpp + G.TeamRunPercent[OffSide()]) / 2;
   w.RunShare = std::clamp(rpp, 25.0, 60.0);
   G.RunPlayPercent = w.RunShare;
 
@@ -149,7 +150,7 @@ void PassYardsPasserRate(PassYardsWork& w) {
   double& P = w.PasserRate;
   if (P > 7) {
     // The team left in CurrentTeamSlot by a caller is no guide here: the offence is meant.
-    if (offTeam.TeamType == "D") P += 0.2;
+    if (SameCode(offTeam.TeamType, "D")) P += 0.2;
     P = P * 1.22 - (w.RunShare - 41) * 0.05;
     if (offTeam.SeasonYear < 1970 && defTeam.SeasonYear < 1970) P *= 1.03;
     if (offTeam.SeasonYear <= 1960) P *= 0.87;
@@ -157,13 +158,13 @@ void PassYardsPasserRate(PassYardsWork& w) {
   }
   const int qb = OffenseLineupPlayer(6);
   if (G.PreviousQuarterback > 0 && qb != 0 && qb != G.PreviousQuarterback && Passer() == qb) P = P * 0.95 - 1;
-  if (offTeam.TeamType == "C" && defTeam.TeamType != "C") P *= 0.9;
-  if (offTeam.TeamType != "C" && defTeam.TeamType == "C") P /= 0.9;
-  if (offTeam.TeamType == "P" && defTeam.TeamType == "P" && CaliberOf(off) != CaliberOf(def)) {
+  if (SameCode(offTeam.TeamType, "C") && !SameCode(defTeam.TeamType, "C")) P *= 0.9;
+  if (!SameCode(offTeam.TeamType, "C") && SameCode(defTeam.TeamType, "C")) P /= 0.9;
+  if (SameCode(offTeam.TeamType, "P") && SameCode(defTeam.TeamType, "P") && CaliberOf(off) != CaliberOf(def)) {
     if (CaliberOf(off) == 1) P /= 1.1;
     if (CaliberOf(def) == 1) P *= 1.1;
   }
-  if (LeagueRules.LeagueType == "C") {
+  if (SameCode(LeagueRules.LeagueType, "C")) {
     const double So = offTeam.ScheduleStrength, Sd = defTeam.ScheduleStrength;
     P += 0.5 * (So - Sd);
     if (So < 6) P -= 0.5 * (6 - So);
@@ -309,7 +310,7 @@ void PassYardsReceiverAverage(PassYardsWork& w) {
   }
   Formulas.EraYear = real.SeasonYearOffset == 0 ? 2007 : SeasonYearOf(real);
   Formulas.EraLeague = Passer() ? std::max<int>(League.SlotPlayerIds[OffSide()][Passer()].EraLeague, 1) : 1;
-  if (League.SlotTeam[OffSide()].TeamType != "D") {
+  if (!SameCode(League.SlotTeam[OffSide()].TeamType, "D")) {
     const double team = G.TeamYardsPerCompletion[OffSide()] > 0 ? G.TeamYardsPerCompletion[OffSide()] : 12.5;
     R = std::min(R * 12.5 / team, 2 * team);
   } else {
