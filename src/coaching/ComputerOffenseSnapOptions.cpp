@@ -9,6 +9,7 @@
 #include "coaching/OffenseCoachHelpers.h"
 #include "coaching/OffenseStages.h"
 #include "engine/EraTable.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "platform/Texts.h"
@@ -20,7 +21,8 @@ using namespace offense;
 namespace {
 
 std::string& Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<std::string_view> codes) { return IsOneOf(Call(), codes); }
+// The call read for tests against literals, each a length check and a compare in place.
+CodeText CallText() { return {Game.OffensePlayCall}; }
 int Qs() { return Game.QuarterSecondsLeft; }
 int TwoPt() { return LeagueRules.TwoPointConversion != 0 ? 1 : 0; }
 int Difference() { return std::abs(Own() - Opp()); }
@@ -68,8 +70,8 @@ bool QbHasCatches() { return Qb() != 0 && RealOf(Qb()).Receptions > 0; }
 
 void ChooseSeamAndIsolationPasses() {
   bool chosen = false;
-  if (Call() == "MEDIUM") chosen = RandomRoll(15) == 1;
-  else if (Call() == "SHORT") chosen = RandomRoll(4) == 1;
+  if (CallText() == "MEDIUM") chosen = RandomRoll(15) == 1;
+  else if (CallText() == "SHORT") chosen = RandomRoll(4) == 1;
   if (chosen && ToGo() >= RandomRoll(2) + 2 && ToGo() <= RandomRoll(3) + 9 &&
       (Quarter() <= 3 || Qs() >= RandomRoll(200) + 120)) {
     Game.PassRoute.clear();
@@ -86,7 +88,7 @@ void ChooseSeamAndIsolationPasses() {
   if (logged == 0) return;
   Game.ManCoverageShare = static_cast<double>(man) / logged;
   if (logged <= 4) return;
-  if (Call() == "ISOLATE") {
+  if (CallText() == "ISOLATE") {
     if (Game.ManCoverageShare < 0.6 + 0.15 * U()) Call() = "SEAM";
   } else if (Game.ManCoverageShare < 0.8 + 0.15 * U()) {
     Call() = "ISOLATE";
@@ -163,7 +165,7 @@ void ChooseShotgunAndPistol() {
 }
 
 void ChoosePushPlay() {
-  if (LeagueRules.AllowPushPlay == 0 || Call() != "QBSNEAK" || Game.DirectSnapSlot != 0 || SeasonYear() <= 2021)
+  if (LeagueRules.AllowPushPlay == 0 || CallText() != "QBSNEAK" || Game.DirectSnapSlot != 0 || SeasonYear() <= 2021)
     return;
   const int carrier = Game.BallCarrier;
   const bool validCarrier = carrier >= 1 && carrier <= RosterSize;
@@ -186,16 +188,16 @@ void ChooseMustPassAndRouteOptions() {
   const int gsl = Gsl();
   if (gsl < RandomRoll(60) + 60 && Trailing()) {
     if ((CallIs({"LONG", "BOMB", "HAILMARY"}) && gsl < 60) ||
-        (Call() == "MEDIUM" && ToGoal() > 20 && RandomRoll(2) == 1 && gsl < 60 && RandomRoll(2) == 1))
+        (CallText() == "MEDIUM" && ToGoal() > 20 && RandomRoll(2) == 1 && gsl < 60 && RandomRoll(2) == 1))
       Game.MustPass = "Y";
   }
   auto outRoute = [] {
     Game.PassRoute = "OUT";
     Game.HeadOutOfBounds = "Y";
   };
-  if (Game.SecondsLeftInHalf < 150 && ToGoal() < 80 && Game.PlayCategory == 2 && RandomRoll(3) < 3 && Call() != "BOMB")
+  if (Game.SecondsLeftInHalf < 150 && ToGoal() < 80 && Game.PlayCategory == 2 && RandomRoll(3) < 3 && CallText() != "BOMB")
     outRoute();
-  if (gsl < 240 && Game.PlayCategory == 2 && Margin() < 1 && RandomRoll(3) < 3 && Call() != "BOMB") outRoute();
+  if (gsl < 240 && Game.PlayCategory == 2 && Margin() < 1 && RandomRoll(3) < 3 && CallText() != "BOMB") outRoute();
   if (gsl < RandomRoll(120) + 120 && Leading()) Game.StayIn = 1;
 }
 
@@ -270,7 +272,7 @@ void DirectSnaps() {
         Call() = "SWEEP";
         RandomDirection();
       }
-      if (Call() == "DRAW" && Gsl() < 120 && Margin() > 14) {
+      if (CallText() == "DRAW" && Gsl() < 120 && Margin() > 14) {
         Call() = "SWEEP";
         RandomDirection();
       }
@@ -323,8 +325,8 @@ void ChooseOptionRunsAndHailMary() {
     const double k = static_cast<double>(qb.RushAttempts) / (qb.PassAttempts + 1);
     if ((l >= RandomRoll(10) || (Game.PistolFormation == 1 && l >= RandomRoll(6))) && Backs() > 0 &&
         k > 0.1 + 0.2 * U()) {
-      if ((Call() == "DIVE" && Game.BallCarrier == SlotPlayer(2)) ||
-          (Call() == "PITCH" && Game.BallCarrier == SlotPlayer(1))) {
+      if ((CallText() == "DIVE" && Game.BallCarrier == SlotPlayer(2)) ||
+          (CallText() == "PITCH" && Game.BallCarrier == SlotPlayer(1))) {
         if (Backs() > 1) Game.TripleOptionCall = 1;
         if (!College() && 0.1 + 0.2 * U() > k) Game.TripleOptionCall = 0;
       }
@@ -363,11 +365,11 @@ void FinishSnapOptions() {
   if (Game.PlayCategory == 2 && RandomRoll(3) == 1) {
     int b = 0;
     bool need = false;
-    if (Call() == "SHORT") {
+    if (CallText() == "SHORT") {
       b = 9;
       need = Down() > 2;
     } else if (CallIs({"MEDIUM", "LONG"})) {
-      b = Call() == "MEDIUM" ? 12 : 15;
+      b = CallText() == "MEDIUM" ? 12 : 15;
       need = Down() >= RandomRoll(2) + 1;
     }
     if (need && ToGo() >= RandomRoll(4) + b && RandomRoll(5) == 1) Game.RoutePlusOption = 1;

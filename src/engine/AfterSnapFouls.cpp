@@ -6,6 +6,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -22,7 +23,7 @@ int RR(int n) { return RandomRoll(n); }
 // neighbour.
 double Whole(double x) { return static_cast<double>(RoundEven(x)); }
 
-bool CallIs(const char* call) { return Game.OffensePlayCall == call; }
+[[gnu::always_inline]] inline bool CallIs(std::string_view call) { return SameCode(Game.OffensePlayCall, call); }
 bool Touchdown() { return Game.TouchdownScored == "Y"; }
 bool Safety() { return Game.SafetyScored == "Y"; }
 bool Overtime() { return Game.GameQuarter >= 5; }

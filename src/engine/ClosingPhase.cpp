@@ -17,6 +17,7 @@
 #include "engine/PlayLog.h"
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -37,7 +38,7 @@ std::string Points(int side) { return Str(static_cast<long long>(Score(side))); 
 using namespace std::string_view_literals;
 
 bool FakeKickCall() {
-  return IsOneOf(Game.OffensePlayCall,
+  return CodeIsOneOf(Game.OffensePlayCall,
                  {"FAKERUN"sv, "FAKEPASS"sv, "FAKERUN-HOLDER"sv, "FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv});
 }
 
@@ -85,7 +86,7 @@ void PeriodEndsAndPresentation() {
     Narration.SynopsisNotes += " , game over";
     AppendScoreLine();
   }
-  if (IsOneOf(Game.OffensePlayCall,
+  if (CodeIsOneOf(Game.OffensePlayCall,
               {"FAKEPASS-HOLDER"sv, "FAKERUN-KICKER"sv, "FAKERUN-HOLDER"sv, "FUMBLE-FG"sv, "FAKERUN"sv, "FAKEPASS"sv})) {
     Game.OffenseTempo = 0;
     Game.SavedOffenseTempo = 0;
@@ -117,7 +118,7 @@ void PeriodEndsAndPresentation() {
   Engine.ShowPlayByPlay();
   Game.BallHash = Game.NextBallHash;
   Game.FlagPickedUp = 0;
-  if (Game.OffensePlayCall == "QBKNEEL") {
+  if (SameCode(Game.OffensePlayCall, "QBKNEEL")) {
     Game.OffenseTempo = 3;
     Game.SavedOffenseTempo = 3;
   }
@@ -220,19 +221,20 @@ void ReviewAndRecord() {
   const std::string& c = g.OffensePlayCall;
   if (g.PreSnapFoul != "N" || g.QuarterSecondsLeft < 30 || g.PlayCanceled == 1 || g.PenaltyOnPlay == "Y" ||
       g.GameQuarter >= 5 ||
-      IsOneOf(c, {"BADSNAP"sv, "FUMBLEPUNT"sv, "FUMBLEPUNT-RUN"sv, "NO-PLAY"sv, "QBKNEEL"sv, "SPIKE"sv}))
+      CodeIsOneOf(c, {"BADSNAP"sv, "FUMBLEPUNT"sv, "FUMBLEPUNT-RUN"sv, "NO-PLAY"sv, "QBKNEEL"sv, "SPIKE"sv}))
     g.ChallengeableCall.clear();
   if (!g.ChallengeableCall.empty()) {
     if ((g.QuarterSecondsLeft < 121 && g.GameQuarter == 2) || g.GameQuarter >= 4) g.BoothReview = "Y";
     if (LeagueRules.ScoringPlaysBoothReplay != 0 && g.TouchdownScored == "Y") g.BoothReview = "Y";
     if (LeagueRules.TurnoverPlaysBoothReplay != 0 && (g.FumbleResult == "D" || g.PassResult == "I")) g.BoothReview = "Y";
   }
-  if (c == "TIME-OFFENSE" || g.DefensiveCall == "TIME-DEFENSE" || g.EndZoneHoldingSafety == 1) g.ChallengeableCall.clear();
+  if (SameCode(c, "TIME-OFFENSE") || g.DefensiveCall == "TIME-DEFENSE" || g.EndZoneHoldingSafety == 1)
+    g.ChallengeableCall.clear();
   if (g.ChallengeableCall.empty()) g.BoothReview = "N";
   if (g.PlayCanceled == 1) g.PlayStands = "N";
   if (g.ChallengeableCall.empty()) RecordPlay();
   if (g.ClockStopped == "Y") g.SavedOffenseTempo = g.OffenseTempo;
-  if (c == "DELAY") {
+  if (SameCode(c, "DELAY")) {
     g.OffenseTempo = 0;
     g.NoHuddleOn = "N";
     g.ClockStopped = "Y";
@@ -245,7 +247,7 @@ void ReviewAndRecord() {
   if (!g.ChallengeableCall.empty()) {
     GameUi& ui = CurrentGameUi();
     // The possible interceptor is named before the question, at every speed.
-    if (g.ChallengeableCall == "POSSIBLE-INTERCEPTION") {
+    if (SameCode(g.ChallengeableCall, "POSSIBLE-INTERCEPTION")) {
       Engine.FindInterceptor();
       const int d = g.InterceptorSlot;
       g.InterceptorName = ValidRosterSlot(d) && ValidSide(g.DefenseSide) ? RTrim(League.PlayerLastNames[g.DefenseSide][d]) : "";
@@ -397,7 +399,7 @@ void RunClosingFromNextState() {
   }
   if (!safety) {
     const std::string& c = g.OffensePlayCall;
-    g.PlayboxState = c == "STARTHALF" ? "KICKOFF" : c == "KICKOFF" ? "KICKRETURN" : "OFFENSE";
+    g.PlayboxState = SameCode(c, "STARTHALF") ? "KICKOFF" : SameCode(c, "KICKOFF") ? "KICKRETURN" : "OFFENSE";
   } else {
     WriteSafetyDriveLine();
     g.YardsToGoal = 80;

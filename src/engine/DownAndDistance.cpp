@@ -7,6 +7,7 @@
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/Lineups.h"
 #include "narration/NarrationLines.h"
@@ -142,8 +143,8 @@ void UpdateDownAndDistance() {
   if (g.CurrentDown > 4) g.CurrentDown = 4;
   if (g.DownDistanceApplied == 1 && NowPlaying.NowPlayingView) return;
   g.DownDistanceApplied = 1;
-  if (g.PlayCanceled == 1 || g.ClockEventStoppedPlay == 1 || g.OffensePlayCall == "TIME-OFFENSE" ||
-      g.OffensePlayCall == "NO-PLAY" || g.DefensiveCall == "TIME-DEFENSE")
+  if (g.PlayCanceled == 1 || g.ClockEventStoppedPlay == 1 || SameCode(g.OffensePlayCall, "TIME-OFFENSE") ||
+      SameCode(g.OffensePlayCall, "NO-PLAY") || g.DefensiveCall == "TIME-DEFENSE")
     return;
   if (g.PreSnapFoul == "OFFPRE" || g.PreSnapFoul == "DEFPRE" || g.PreSnapFoul == "DELAY" || g.OffsettingPenalties == "Y")
     return;
@@ -179,7 +180,7 @@ void UpdateDownAndDistance() {
     g.FieldRedrawPending = "Y";
     // The intercepting side's coverage: it is on defence until the sides change below.
     const std::string c = g.SideCoverageType[off];
-    g.CoverageType = c == "MAN" || c == "ZONE" ? c : "MAN";
+    g.CoverageType = SameCode(c, "MAN") || SameCode(c, "ZONE") ? c : "MAN";
     int spot = g.PassAirYards - g.YardsToGoal - g.InterceptionReturnYards + 100;
     if (spot < 0) spot = 0;
     if (spot > 99) spot = 80;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "platform/Dice.h"
 
 namespace gv {
@@ -14,7 +16,9 @@ namespace {
 
 int RR(int n) { return RandomRoll(n); }
 
-int ShiftOf(const std::string& position) {
+// The positions and codes are read as CodeText: each test against a literal is a length check
+// and a compare of known size in place.
+int ShiftOf(CodeText position) {
   if (position == "L+") return -2;
   if (position == "L") return -1;
   if (position == "R") return 1;
@@ -32,9 +36,9 @@ std::string PositionOf(int shift) {
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= LineupSlotCount; }
 
-std::string SlotPosition(int slot) { return ValidSlot(slot) ? Game.SlotEndHash[slot] : "M"; }
-bool LeftPosition(const std::string& p) { return p == "L" || p == "L+"; }
-bool RightPosition(const std::string& p) { return p == "R" || p == "R+"; }
+CodeText SlotPosition(int slot) { return {ValidSlot(slot) ? std::string_view(Game.SlotEndHash[slot]) : "M"}; }
+bool LeftPosition(CodeText p) { return p == "L" || p == "L+"; }
+bool RightPosition(CodeText p) { return p == "R" || p == "R+"; }
 
 // The side of the field a slot stands on, for a target in the middle: its own place across
 // the field (a slot outside the lineup counts as the middle, which is taken as the right).
@@ -56,7 +60,7 @@ int StepsToward(int first, int second) {
 int Drift() { return RR(2) - RR(2); }
 
 int RunShift(int s) {
-  const std::string& call = Game.OffensePlayCall;
+  const CodeText call{Game.OffensePlayCall};
   const GameCode& dir = Game.RunDirection;
   const int gain = Game.YardsGained;
   const int sign = dir == "L" ? -1 : dir == "R" ? 1 : 0;
@@ -88,7 +92,7 @@ int RunShift(int s) {
 }
 
 int PassShift(int s) {
-  const std::string& route = Game.PassRoute;
+  const CodeText route{Game.PassRoute};
   if (route == "CROSS" || route == "SLANT") s = 0;
   if (route == "OUT" || route == "FLAT") s += s >= 0 ? 2 : -2;
   if (RR(10) == 1 || Game.YardsGained > Game.PassDepth + RR(20)) s += Drift();
@@ -104,42 +108,52 @@ bool TargetIsBack(int slot) {
 // The hash after a caught pass by the route, from the target slot's position; empty when the
 // route leaves the shifted position as it is.
 std::string CaughtPassHash(int target) {
-  const std::string& route = Game.PassRoute;
-  const std::string p = SlotPosition(target);
+  const CodeText route{Game.PassRoute};
+  const CodeText p = SlotPosition(target);
   const auto outward = [&]() -> std::string {
     if (LeftPosition(p)) return "L+";
     if (RightPosition(p)) return "R+";
     return MiddleSide(target);
   };
-  if (route == "SCREEN" || Game.OffensePlayCall == "SCREEN") {
+  if (route == "SCREEN" || SameCode(Game.OffensePlayCall, "SCREEN")) {
     return TargetIsBack(target) ? MiddleSide(target) : outward();
   }
   if (route == "OUT" || route == "FLAT" || route == "QUICK") return outward();
   if (route == "IN" || route == "SLANT" || route == "CROSS") return p == "L+" ? "L" : p == "R+" ? "R" : "M";
-  if (route == "HITCH" || route == "SHOVEL" || route == "SEAM" || route == "ISOLATE") return p;
+  if (route == "HITCH" || route == "SHOVEL" || route == "SEAM" || route == "ISOLATE") return std::string(p.text);
   return "";
 }
 
 }  // namespace
 
-const char* LateralPosition(double across) {
+namespace {
+
+// The five positions across the field, from the left sideline.
+constexpr std::string_view LateralPositions[] = {"L+", "L", "M", "R", "R+"};
+
+// The position's place in that list. The bounds rise from left to right, so the place is the
+// number of bounds the fraction is past; it is counted, not branched on, since the players'
+// places across the field follow no pattern. A fraction that is no number is past the two
+// left bounds only (it is less than neither), so it stays in the middle.
+int LateralPositionIndex(double across) {
   const double f = across + 0.5;
-  if (f < 0.25) return "L+";
-  if (f < 0.47) return "L";
-  if (f > 0.75) return "R+";
-  if (f > 0.53) return "R";
-  return "M";
+  return static_cast<int>(!(f < 0.25)) + static_cast<int>(!(f < 0.47)) + static_cast<int>(f > 0.53) +
+         static_cast<int>(f > 0.75);
 }
+
+}  // namespace
+
+const char* LateralPosition(double across) { return LateralPositions[LateralPositionIndex(across)].data(); }
 
 void SetBallHashMark() {
   GameState& g = Game;
   g.NextBallHash = g.BallHash;
   if (g.PassResult == "X") return;
-  for (int k = 1; k <= LineupSlotCount; ++k) g.SlotEndHash[k] = LateralPosition(g.SlotAcrossField[k]);
+  for (int k = 1; k <= LineupSlotCount; ++k) g.SlotEndHash[k] = LateralPositions[LateralPositionIndex(g.SlotAcrossField[k])];
   const int carrier = g.BallCarrierSlot;
   int s = ShiftOf(SlotPosition(carrier));
   if (g.EndedOutOfBounds == "Y") {
-    const std::string p = SlotPosition(carrier);
+    const CodeText p = SlotPosition(carrier);
     if (LeftPosition(p)) g.NextBallHash = "L+";
     else if (RightPosition(p)) g.NextBallHash = "R+";
     else g.NextBallHash = RR(2) == 1 ? "R+" : "L+";

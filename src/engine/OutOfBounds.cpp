@@ -3,6 +3,7 @@
 
 #include "engine/PlayClock.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -14,16 +15,14 @@ using namespace snap;
 namespace {
 
 int RR(int n) { return RandomRoll(n); }
-bool CallIs(const char* call) { return Game.OffensePlayCall == call; }
-bool RouteIs(const char* route) { return Game.PassRoute == route; }
+[[gnu::always_inline]] inline bool CallIs(std::string_view call) { return SameCode(Game.OffensePlayCall, call); }
+[[gnu::always_inline]] inline bool RouteIs(std::string_view route) { return SameCode(Game.PassRoute, route); }
 bool HeadOutOn() { return Game.HeadOutOfBounds == "Y"; }
 bool AfterSecondPeriod() { return Game.GameQuarter > 2; }
 bool OffenseTrails() { return AfterSecondPeriod() && OffenseScore() < DefenseScore(); }
 bool OffenseLeads() { return AfterSecondPeriod() && OffenseScore() > DefenseScore(); }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+bool CallEndsWith(std::string_view tail) { return std::string_view(Game.OffensePlayCall).ends_with(tail); }
 
 // The chance in percent that the play ends out of bounds.
 double OutOfBoundsChance() {
@@ -85,7 +84,7 @@ void DecideOutOfBounds() {
     p = 0;
   };
   if (gain >= g.YardsToGoal && g.FumbleResult == "N") g.EndedOutOfBounds = "N";
-  if (IsRun() && (EndsWith(g.OffensePlayCall, "DRAW") || CallIs("DIVE") || CallIs("TRAP")) && gain < RR(5) + 10) stayIn();
+  if (IsRun() && (CallEndsWith("DRAW") || CallIs("DIVE") || CallIs("TRAP")) && gain < RR(5) + 10) stayIn();
   if (IsPass() && !(RouteIs("OUT") || RouteIs("FLAT") || RouteIs("SCREEN") || RouteIs("QUICK")) &&
       gain < g.PassDepth + RR(7) + (RouteIs("IN") || RouteIs("SLANT") ? 10 : 7))
     stayIn();

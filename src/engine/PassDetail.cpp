@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 
@@ -17,14 +18,16 @@ namespace {
 
 int RR(int n) { return RandomRoll(n); }
 
-bool CallIs(const char* call) { return Game.OffensePlayCall == call; }
-bool RouteIs(const char* route) { return Game.PassRoute == route; }
+// Tests of the call and route against literals: a length check and a compare of known size in
+// place, where the plain comparison of texts calls out for every test.
+[[gnu::always_inline]] inline bool CallIs(std::string_view call) { return SameCode(Game.OffensePlayCall, call); }
+[[gnu::always_inline]] inline bool RouteIs(std::string_view route) { return SameCode(Game.PassRoute, route); }
 
 int TableIndex(int index) { return std::clamp(index, 1, FormationTableCount); }
-std::string OffenseLabel(int position) {
+const std::string& OffenseLabel(int position) {
   return Formations.OffenseSlotPositions[position][TableIndex(Game.OffenseFormationTableIndex)];
 }
-std::string DefenseLabel(int position) {
+const std::string& DefenseLabel(int position) {
   return Formations.DefenseSlotPositions[position][TableIndex(Game.FormationTableIndex)];
 }
 
@@ -175,7 +178,7 @@ void SetIncompletionPassFlags(int passer) {
 
 void FinishPassFlags(int passer) {
   GameState& g = Game;
-  const std::string result = g.PassResult;
+  const GameCode result = g.PassResult;
   // 1. Routes that leave no time for a rush, and the screen's built-in pressure.
   if (RouteIs("QUICK") || g.RunPassOptionCall == 1 || (CallIs("SHORT") && RouteIs("SLANT")) ||
       (CallIs("MEDIUM") && RouteIs("SLANT") && RR(2) == 1))
@@ -192,8 +195,7 @@ void FinishPassFlags(int passer) {
   if (result == "C" || result == "X") {
     const int linemen = DefenseLinemen();
     for (int pos = 1; pos <= linemen; ++pos) {
-      const std::string label = DefenseLabel(pos);
-      if (label != "DL" && label != "DT" && label != "DE") continue;
+      if (!CodeIsOneOf(DefenseLabel(pos), {"DL", "DT", "DE"})) continue;
       const int deflections = RealLine(g.DefenseSide, DefenseSlotPlayer(pos)).PassesDeflected;
       if (deflections < RR(12) + 3) continue;
       if (g.PassResult == "C") {
@@ -276,7 +278,7 @@ void PickSecondaryReceiver(int passer) {
     const PlayerSeasonStats& real = RealLine(off, player);
     const PlayerSeasonStats& replay = Line(ReplayStatSet, off, player);
     double w = 1000;
-    const std::string label = OffenseLabel(p);
+    const CodeText label{OffenseLabel(p)};
     if (label == "TE") w *= 0.9;
     if (label == "WR") w *= 0.85;
     if (label == "QB") w = g.BackfieldSet == 17 || directSnap ? 500 : 0;

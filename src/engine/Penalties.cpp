@@ -12,6 +12,7 @@
 #include "engine/PenaltyWork.h"
 #include "engine/PlayClock.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
@@ -101,17 +102,18 @@ const PlayerRatings& Ratings(int side, int p) {
   return ValidSide(side) && ValidRosterSlot(p) ? League.SlotPlayerRatings[side][p] : none;
 }
 
-std::string OffenseLabel(int slot) {
-  return Trim(Formations.OffenseSlotPositions[slot][std::clamp(Game.OffenseFormationTableIndex, 1, FormationTableCount)]);
+// The trimmed label in place, read for tests against literals.
+CodeText OffenseLabel(int slot) {
+  return {TrimView(Formations.OffenseSlotPositions[slot][std::clamp(Game.OffenseFormationTableIndex, 1, FormationTableCount)])};
 }
-std::string DefenseLabel(int slot) {
-  return Trim(Formations.DefenseSlotPositions[slot][std::clamp(Game.FormationTableIndex, 1, FormationTableCount)]);
+CodeText DefenseLabel(int slot) {
+  return {TrimView(Formations.DefenseSlotPositions[slot][std::clamp(Game.FormationTableIndex, 1, FormationTableCount)])};
 }
 
 bool Qualifies(int side, int p) {
   const PlayerIdentity& id = League.SlotPlayerIds[side][p];
   if (id.TeamNumber == 0 || id.CurrentInjury != 0 || League.RestPlaysLeft[side][p] > 0 || id.Active == 99) return false;
-  const std::string off = Trim(id.OffensePosition), def = Trim(id.DefensePosition);
+  const CodeText off{TrimView(id.OffensePosition)}, def{TrimView(id.DefensePosition)};
   const int block = Ratings(side, p).RunBlocking;
   const bool lineman = off == "G" || off == "T" || off == "C" || off == "C-G" || off == "OL" || off == "C-T" || off == "G-T";
   if (lineman && (block <= 4 || (RR(2) + 3 >= block && RR(3) == 1) || RR(1000) == 1)) return true;
@@ -173,7 +175,7 @@ int PickSkillPlayer() {
   OneBased<double, LineupSlotCount> w;
   for (int k = 1; k <= 5; ++k) {
     double x = BaseWeight(side, OffenseSlotPlayer(k));
-    const std::string label = OffenseLabel(k);
+    const CodeText label = OffenseLabel(k);
     if (label == "RB") x *= 0.5;
     if (label == "TE") x *= 1.2;
     if (label == "WR") x *= 1.5;
@@ -376,19 +378,19 @@ void CheckPlayPenalties() {
     g.PenaltyDecisionSide = decides;
     g.PenalizedSide = penalized;
   };
-  if (code == "OFF") {
+  if (SameCode(code, "OFF")) {
     sides(def, off);
     ChooseOffensiveFoul();
-  } else if (code == "DEFPRE") {
+  } else if (SameCode(code, "DEFPRE")) {
     sides(off, def);
     ChooseDefensePreSnapFoul();
-  } else if (code == "OFFPRE") {
+  } else if (SameCode(code, "OFFPRE")) {
     sides(def, off);
     ChooseOffensePreSnapFoul();
-  } else if (code == "KICKOB") {
+  } else if (SameCode(code, "KICKOB")) {
     sides(off, def);
     ApplyKickOutOfBounds();
-  } else if (code == "CLIP") {
+  } else if (SameCode(code, "CLIP")) {
     if (g.PlayCategory == 3) sides(off, def);
     else sides(def, off);
     ChooseReturnTeamFoul();

@@ -65,7 +65,7 @@ double BaseSeconds() {
   const int gained = Game.YardsGained;
   double s = RR(3) + 1;
   if (Game.HeadOutOfBounds == "Y") s += 2;
-  if (!(Game.OffensePlayCall == "SHORT" && route == "OUT")) s += RR(2);
+  if (!(SameCode(Game.OffensePlayCall, "SHORT") && SameCode(route, "OUT"))) s += RR(2);
   if (run) {
     s += 2;
     if (RR(10) < gained) s += RR(2);
@@ -74,9 +74,9 @@ double BaseSeconds() {
   if (CallIs({"DRAW", "DELAYDRAW"})) s += 2;
   if (CallIs({"REVERSE", "DOUBLEREV", "ENDAROUND"})) s += 3;
   if (pass && Game.QbPressured != "Y" && Game.PassDepth < RR(5)) s = RR(2) + 1;
-  if (Game.OffensePlayCall == "SCREEN") s += 1 + RR(3);
-  if (pass && route != "OUT" && Game.PassDepth + RR(4) < gained) s += 1;
-  if (gained >= RR(3) + 3 || (pass && route != "OUT" && RR(3) + 3 < Game.PassDepth)) s += 1;
+  if (SameCode(Game.OffensePlayCall, "SCREEN")) s += 1 + RR(3);
+  if (pass && !SameCode(route, "OUT") && Game.PassDepth + RR(4) < gained) s += 1;
+  if (gained >= RR(3) + 3 || (pass && !SameCode(route, "OUT") && RR(3) + 3 < Game.PassDepth)) s += 1;
   for (int k = 10; k <= 70; k += 10) {
     if (std::abs(gained) >= k + RR(3) - RR(3) || (pass && k < Game.PassDepth)) s += 1;
   }
@@ -231,16 +231,16 @@ void ComputePlayElapsedTime() {
   s = static_cast<double>(Int(0.5 + c * (s + r1 - r2)));
   s = Floors(s);
   if (LateInHalf() && Game.QuarterSecondsLeft < 120 && DefenseScore() >= OffenseScore() && s > 40) s = RR(10) + 40;
-  if (Game.OffensePlayCall == "QBKNEEL") {
+  if (SameCode(Game.OffensePlayCall, "QBKNEEL")) {
     s = RR(2);
     const int def = Game.DefenseSide;
     if (Game.GameQuarter >= 4 && OffenseScore() > DefenseScore() && ValidSide(def) && Game.TimeoutsLeft[def] == 0 &&
         Game.QuarterSecondsLeft < Game.PlayClockLength)
       s = Game.QuarterSecondsLeft;
   }
-  if (Game.OffensePlayCall == "SPIKE") s = 0;
+  if (SameCode(Game.OffensePlayCall, "SPIKE")) s = 0;
   s = std::min(s, static_cast<double>(std::max(0, Game.QuarterSecondsLeft)));
-  if (Game.OffensePlayCall == "TIME-OFFENSE" || Game.DefensiveCall == "TIME-DEFENSE") s = 0;
+  if (SameCode(Game.OffensePlayCall, "TIME-OFFENSE") || Game.DefensiveCall == "TIME-DEFENSE") s = 0;
   Game.PlaySeconds = s;
 }
 
@@ -382,13 +382,13 @@ void PrepareRunoffTables(bool clockStopped) {
 void DecideClockStoppage() {
   if (Game.PlayCanceled == 1) return;
   if (Game.PreSnapFoul == "OFFPRE" || Game.PreSnapFoul == "DEFPRE") return;
-  if (Game.OffensePlayCall == "TIME-OFFENSE" || Game.DefensiveCall == "TIME-DEFENSE") {
+  if (SameCode(Game.OffensePlayCall, "TIME-OFFENSE") || Game.DefensiveCall == "TIME-DEFENSE") {
     Game.ClockStopped = "Y";
     Game.PlaySeconds = 0;
     return;
   }
   if (Game.ClockStopped == "Y") Game.OffenseTempo = 0;
-  if (Game.TwoMinuteWarningBeforeSnap == 1 || Game.OffensePlayCall == "NO-PLAY" || Game.QuarterSecondsLeft < 1)
+  if (Game.TwoMinuteWarningBeforeSnap == 1 || SameCode(Game.OffensePlayCall, "NO-PLAY") || Game.QuarterSecondsLeft < 1)
     Game.PlaySeconds = 0;
   Game.QuarterSecondsLeft = ToInt32(Game.QuarterSecondsLeft - Game.PlaySeconds);
 
@@ -411,7 +411,7 @@ void DecideClockStoppage() {
   TallyPassDepths();
 
   const int left = Game.QuarterSecondsLeft;
-  if (Game.ScheduledGame == "Y" && LeagueRules.TenMinuteTicker == "Y" &&
+  if (Game.ScheduledGame == "Y" && SameCode(LeagueRules.TenMinuteTicker, "Y") &&
       ((left >= 600 && left <= 630 + RR(45)) || (left >= 300 && left <= 330 + RR(45)) || (left >= 0 && left <= 45)))
     Engine.WriteTickerSnapshot();
 

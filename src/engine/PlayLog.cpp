@@ -7,6 +7,7 @@
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/PlayClock.h"
+#include "engine/formulas/SnapCalls.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 
@@ -162,7 +163,7 @@ void WriteLogClock(std::string& out, int seconds) {
 
 bool AddPlayLogEntry() {
   if (Game.InternetClientActive == "Y") return false;
-  if (Game.PuntPlayCall == "FUMBLEPUNT" || Game.PuntPlayCall == "FUMBLEPUNT-RUN") return false;
+  if (SameCode(Game.PuntPlayCall, "FUMBLEPUNT") || SameCode(Game.PuntPlayCall, "FUMBLEPUNT-RUN")) return false;
   OpenFilmRecord();
 
   if (Game.PlayLogCount < 1) Game.PlayLogCount = 1;

@@ -10,6 +10,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/SnapResolution.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -483,10 +484,11 @@ double DefenseEraPassFactorFor(int seasonYear) {
 }
 
 int PassDepthFifthsFor(const std::string& call) {
-  if (call == "SCREEN") return 2;
-  if (call == "SHORT") return 3;
-  if (call == "LONG") return 7;
-  if (call == "BOMB") return 8;
+  const CodeText code{call};
+  if (code == "SCREEN") return 2;
+  if (code == "SHORT") return 3;
+  if (code == "LONG") return 7;
+  if (code == "BOMB") return 8;
   return 5;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/PlayLines.h"
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "narration/PlayNarration.h"
@@ -26,7 +27,8 @@ int RR(int n) { return RandomRoll(std::max(1, n)); }
 // Every rate here is a whole number, so each product is rounded as it is made.
 int Times(int value, double factor) { return static_cast<int>(RoundEven(value * factor)); }
 
-const std::string& Call() { return Game.OffensePlayCall; }
+// The call, read for tests against literals (each a length check and a compare in place).
+CodeText Call() { return {Game.OffensePlayCall}; }
 bool Hurry() { return Game.OffenseTempo == 1; }
 bool NoHuddle() { return Game.NoHuddleOn == "Y"; }
 bool EarlyQuarter() { return Game.GameQuarter == 1 || Game.GameQuarter == 3; }
@@ -120,7 +122,7 @@ bool PreSnapCheckRuns() {
   if (g.PlayCanceled == 1) return false;
   if (g.GameQuarter >= 5 && CollegeRules()) return false;
   if (!(g.QuarterSecondsLeft > 59 || EarlyQuarter())) return false;
-  const std::string& call = Call();
+  const CodeText call = Call();
   return call != "QBKNEEL" && call != "FUMBLEPUNT" && call != "FUMBLEPUNT-RUN";
 }
 
@@ -284,7 +286,7 @@ void RollBadSnap() {
     g.BallCarrierSlot = slot;
     g.PlayCategory = 1;
   }
-  const std::string& call = Call();
+  const CodeText call = Call();
   if (call != "TRAP" && call != "SWEEP" && call != "OFFTACKLE" && call != "PITCH" && call != "STRETCH" &&
       call != "FAKEREVERSE" && call != "QUICK")
     g.RunDirection.clear();

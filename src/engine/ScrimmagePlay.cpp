@@ -16,6 +16,7 @@
 #include "engine/PreSnapFouls.h"
 #include "engine/SnapResolution.h"
 #include "engine/Timeouts.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
@@ -150,7 +151,7 @@ Next CalledTimeouts() {
     Engine.TakeDefenseTimeoutBeforeSnap();
     return Next::ClosingStart;
   }
-  if (Game.OffensePlayCall != "TIME-OFFENSE") return Next::Continue;
+  if (!SameCode(Game.OffensePlayCall, "TIME-OFFENSE")) return Next::Continue;
   Engine.TakeOffenseTimeoutBeforeSnap();
   BoxTextLine& entry = CurrentPlayLogEntry();
   if (RTrim(Session.CoachType[Game.OffenseSide]) == "C") {

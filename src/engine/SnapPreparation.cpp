@@ -1,6 +1,8 @@
 #include "engine/SnapPreparation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
@@ -8,6 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/PasserRating.h"
 #include "narration/NarrationLines.h"
@@ -107,7 +110,7 @@ void ClearPerPlayValues() {
 }
 
 bool PassCall(const std::string& c) {
-  return IsOneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
+  return CodeIsOneOf(c, {"SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY",
                    "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
 }
 
@@ -116,7 +119,7 @@ void RollCanceledSnap() {
   GameState& g = Game;
   if (g.ClockStopped != "Y") return;
   if (g.PlayCategory != 1 && g.PlayCategory != 2) return;
-  if (IsOneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
+  if (CodeIsOneOf(g.OffensePlayCall, {"DELAY", "TIMEOUT-OFFENSE", "TIMEOUT", "NO-PLAY", "QBKNEEL"})) return;
   if (RandomRoll(2500) == 1) g.PlayCanceled = 1;
 }
 
@@ -224,6 +227,31 @@ void RecordPlayFormationNames() {
   g.PlayDefenseCallText[n] = ValidTable(g.FormationTableIndex) ? Formations.DefenseFormationNames[g.FormationTableIndex] : "";
 }
 
+namespace {
+
+// Writes a matchup caption: `join` hands each of its pieces, views into the tables, to the
+// writer it is given. A caption of ordinary length is put together in a local buffer and
+// written with a single assign (the caption keeps its room from the play before, so nothing
+// allocates); a longer one is joined again, appended piece by piece.
+template <class Join>
+void WriteCaption(std::string& caption, const Join& join) {
+  std::array<char, 96> text;
+  std::size_t size = 0;
+  // Inlined at every piece, so a literal's copy is a store of its known bytes.
+  join([&](std::string_view piece) __attribute__((always_inline)) {
+    if (size + piece.size() <= text.size()) std::memcpy(text.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  });
+  if (size <= text.size()) {
+    caption.assign(text.data(), size);
+    return;
+  }
+  caption.clear();
+  join([&](std::string_view piece) { caption.append(piece); });
+}
+
+}  // namespace
+
 void ComputeCoverageCushion() {
   GameState& g = Game;
   const GameCode& depth = g.CoverageDepth;
@@ -272,24 +300,31 @@ void ComputeCoverageCushion() {
         j = k;
         break;
       }
-    // Built in place from views into the tables: the cleared text keeps its room from the
-    // play before, so no caption allocates.
-    std::string& caption = g.OffenseMatchupTexts[i];
-    caption.append(OffenseLabelView(i)).append(" ").append(LastNameView(off, r));
-    if (j != 0) {
-      caption.append(" vs ").append(DefenseLabelView(j)).append(" ").append(LastNameView(g.DefenseSide, d));
-    } else {
-      caption += " UNCOVERED! ";
-      g.ReceiverCoverageDepth[i] = "0";
-    }
-    if (man) caption.append(" - ").append(g.ReceiverCoverageDepth[i]);
+    if (j == 0) g.ReceiverCoverageDepth[i] = "0";
+    WriteCaption(g.OffenseMatchupTexts[i], [&](const auto& put) {
+      put(OffenseLabelView(i));
+      put(" ");
+      put(LastNameView(off, r));
+      if (j != 0) {
+        put(" vs ");
+        put(DefenseLabelView(j));
+        put(" ");
+        put(LastNameView(g.DefenseSide, d));
+      } else {
+        put(" UNCOVERED! ");
+      }
+      if (man) {
+        put(" - ");
+        put(g.ReceiverCoverageDepth[i]);
+      }
+    });
   }
 }
 
 void DecideQuarterbackScramble() {
   GameState& g = Game;
   if (g.YardsToGoal <= 20 || g.PlayCategory != 2) return;
-  if (IsOneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
+  if (CodeIsOneOf(g.OffensePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS", "FAKEPASS", "FAKEPASS-HOLDER",
                                 "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "DEFLECTQB", "DEFLECTL"}))
     return;
   const int qb = OffenseSlotPlayer(6);
@@ -338,13 +373,13 @@ void PrepareScrimmageSnap() {
   ClearPerPlayValues();
   // 7.
   // A delay of game stays category 0: it is logged and tallied as no run or pass.
-  g.PlayCategory = PassCall(g.OffensePlayCall) ? 2 : g.OffensePlayCall == "DELAY" ? 0 : 1;
+  g.PlayCategory = PassCall(g.OffensePlayCall) ? 2 : SameCode(g.OffensePlayCall, "DELAY") ? 0 : 1;
   RollCanceledSnap();
   // 9.
   const std::string& c = g.OffensePlayCall;
-  if (IsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
+  if (CodeIsOneOf(c, {"SPIKE", "QBKNEEL", "FAKEPASS", "FAKERUN"})) g.AudibleOptionOn = 0;
   if (g.BackfieldSet == 17) g.ShotgunFormation = "Y";
-  if (c == "SPIKE") g.OffenseTempo = 1;
+  if (SameCode(c, "SPIKE")) g.OffenseTempo = 1;
   // 10.
   const int f = g.OffenseFormationTableIndex;
   if (ValidTable(f) && Formations.OffenseFormationBacks[f] == 3) {

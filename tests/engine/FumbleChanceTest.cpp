@@ -202,6 +202,27 @@ TEST_F(FumbleChanceTest, FumblesLostInThisGameCountTheWholeOffenceOnly) {
   offence[1].Fumbles = offence[RosterSize].Fumbles = defence[1].Fumbles = 0;
 }
 
+// A play that is not rolled (the gain reaches the goal) still meets the late vetoes, which
+// count the offence's fumbles of the game over its whole roster: a veto draw is taken only
+// once they pass the quarter.
+TEST_F(FumbleChanceTest, AnUnrolledPlaysLateVetoesCountTheWholeOffence) {
+  auto& offence = League.SlotPlayerStats[GameStatSet][1];
+  Game.YardsGained = Game.YardsToGoal;
+  struct Case {
+    int first, last;  // game fumbles of the offence's slots 1 and 100
+    bool vetoDraw;
+  };
+  for (const Case& c : {Case{0, 1, false}, Case{1, 1, true}, Case{0, 0, false}}) {
+    offence[1].Fumbles = static_cast<uint8_t>(c.first);
+    offence[RosterSize].Fumbles = static_cast<uint8_t>(c.last);
+    test::ScriptedDiceScope dice;
+    if (c.vetoDraw) dice->ExpectRoll(2, 2);    // 2 >= 1 + 1
+    dice->ExpectRoll(10, 10).ExpectRoll(2, 2);  // the rout test, the long-gain veto
+    EXPECT_EQ(Roll(), "N") << c.first << " " << c.last;
+  }
+  offence[1].Fumbles = offence[RosterSize].Fumbles = 0;
+}
+
 TEST_F(FumbleChanceTest, TheAnalysisFigureIsBoundedAndZeroForASpike) {
   Game.PlayCount = 9;
   {

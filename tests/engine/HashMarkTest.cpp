@@ -1,8 +1,11 @@
 // The hash mark of the next snap and the footing of a wet or snowy field.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/GameState.h"
 #include "engine/HashMark.h"
@@ -36,6 +39,44 @@ TEST(LateralPositionTest, FractionsAcrossTheFieldGiveFivePositions) {
   EXPECT_STREQ(LateralPosition(0.0), "M");
   EXPECT_STREQ(LateralPosition(0.1), "R");
   EXPECT_STREQ(LateralPosition(0.3), "R+");
+}
+
+// The position as a chain of tests, bound by bound from the left sideline.
+std::string PlainLateralPosition(double across) {
+  const double f = across + 0.5;
+  if (f < 0.25) return "L+";
+  if (f < 0.47) return "L";
+  if (f > 0.75) return "R+";
+  if (f > 0.53) return "R";
+  return "M";
+}
+
+TEST(LateralPositionTest, EveryBoundAndItsNeighboursMatchTheChainOfTests) {
+  std::vector<double> fractions = {-1e9, -0.5, 0.0, 0.5, 1e9, std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (double bound : {0.25, 0.47, 0.53, 0.75}) {
+    const double at = bound - 0.5;
+    fractions.insert(fractions.end(), {at, std::nextafter(at, -1.0), std::nextafter(at, 1.0), at - 0.01, at + 0.01});
+  }
+  for (double x : fractions) EXPECT_EQ(LateralPosition(x), PlainLateralPosition(x)) << x;
+  EXPECT_STREQ(LateralPosition(std::numeric_limits<double>::quiet_NaN()), "M");
+}
+
+TEST(LateralPositionTest, TheHashPassFillsEverySlotsPositionFromItsPlace) {
+  ResetProgramState();
+  Game.BallHash = "M";
+  Game.PassResult = "C";
+  Game.EndedOutOfBounds = "Y";
+  Game.BallCarrierSlot = 1;
+  const double places[] = {-0.26, -0.25, -0.24, -0.04, -0.03, 0.0, 0.03, 0.04, 0.25, 0.26, 0.5};
+  for (int k = 1; k <= LineupSlotCount; ++k) {
+    Game.SlotAcrossField[k] = places[k - 1];
+    Game.SlotEndHash[k] = "stale";
+  }
+  ScriptedDiceScope dice;  // the carrier ends at the left sideline: no draw
+  SetBallHashMark();
+  EXPECT_EQ(Game.NextBallHash, "L+");
+  for (int k = 1; k <= LineupSlotCount; ++k) EXPECT_EQ(Game.SlotEndHash[k], PlainLateralPosition(places[k - 1])) << k;
 }
 
 void Play(int category, const std::string& call) {

@@ -5,6 +5,7 @@
 
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -40,15 +41,16 @@ int TableIndex(int index) { return std::clamp(index, 0, FormationTableCount); }
 int OffenseTable() { return TableIndex(View.OffenseTable); }
 int DefenseTable() { return TableIndex(View.DefenseTable); }
 
-std::string OffenseLabel(int slot) {
-  return InSlots(slot) ? Trim(Formations.OffenseSlotPositions[slot][OffenseTable()]) : std::string();
+// The trimmed labels in place, read for tests against literals of known length.
+CodeText OffenseLabel(int slot) {
+  return {InSlots(slot) ? TrimView(Formations.OffenseSlotPositions[slot][OffenseTable()]) : std::string_view()};
 }
-std::string DefenseLabel(int slot) {
-  return InSlots(slot) ? Trim(Formations.DefenseSlotPositions[slot][DefenseTable()]) : std::string();
+CodeText DefenseLabel(int slot) {
+  return {InSlots(slot) ? TrimView(Formations.DefenseSlotPositions[slot][DefenseTable()]) : std::string_view()};
 }
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> set) {
-  return std::any_of(set.begin(), set.end(), [&](const char* s) { return value == s; });
+[[gnu::always_inline]] inline bool OneOf(CodeText value, std::initializer_list<std::string_view> set) {
+  return CodeIsOneOf(value.text, set);
 }
 
 int SideSeasonYear(int side) { return snap::Team(side).SeasonYear; }
@@ -183,7 +185,7 @@ void OffenseScrimmage(SnapAlignment& f) {
   }
 
   // 6. Spots beyond the hash marks: every receiver toward the wide side.
-  if (EndsWith(hash, "+") && r > 0) {
+  if (hash.ends_with('+') && r > 0) {
     const double sg = (!hash.empty() && hash[0] == 'L') ? -1 : 1;
     static const double spots[6][5] = {{0},
                                        {14.5},
@@ -275,7 +277,7 @@ void OffenseScrimmage(SnapAlignment& f) {
       if (Game.RbWideFlags[2] == 1) Put(X, Y, 2, 10.6, -3.5);
       if (Game.RbWideFlags[3] == 1) Put(X, Y, 3, -9, -5);
     }
-    if (EndsWith(hash, "+")) {
+    if (hash.ends_with('+')) {
       for (int i = 1; i <= std::min(b, 3); ++i)
         if (OffenseLabel(i) == "RB" && Game.RbWideFlags[i] == 1) X[i] = i <= 2 ? 9 : 6.2;
     }
@@ -427,7 +429,7 @@ void DefenseScrimmage(SnapAlignment& f) {
 
   // 2. Depth by position.
   for (int s = 1; s <= LineupSlotCount; ++s) {
-    const std::string label = DefenseLabel(s);
+    const CodeText label = DefenseLabel(s);
     if (OneOf(label, {"DE", "DT", "DL"})) Y[s] = 0;
     else if (OneOf(label, {"OLB", "ILB", "LB"})) Y[s] = dLB;
     else if (label == "CB") Y[s] = dCB;
@@ -703,7 +705,7 @@ SnapView SettledSnapView() {
     hash = "M"sv;
   } else {
     if (LeagueRules.RulesYear > 1931 && hash.size() > 1) hash = hash.substr(0, 1);
-    if (IsOneOf(Game.PlayboxState.view(), {"KICKRETURN"sv, "KICK"sv, "KICKRETURN-2"sv, "EXTRAPOINT"sv, "KICKOFF"sv,
+    if (CodeIsOneOf(Game.PlayboxState.view(), {"KICKRETURN"sv, "KICK"sv, "KICKRETURN-2"sv, "EXTRAPOINT"sv, "KICKOFF"sv,
                                            "GAMESTART-1"sv, "GAMESTART-2"sv, "COINTOSS"sv}))
       hash = "M"sv;
   }

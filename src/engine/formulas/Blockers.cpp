@@ -11,10 +11,12 @@ namespace {
 
 constexpr int SackTrialLimit = 10000;
 
-std::string OffenseLabel(int k) {
+// The label itself, read for tests against literals (no copy, each test in place).
+CodeText OffenseLabel(int k) {
   const int f = Game.OffenseFormation;
-  return f >= 1 && f <= FormationTableCount && k >= 1 && k <= LineupSlotCount ? Formations.OffenseSlotPositions[k][f]
-                                                                               : std::string();
+  return {f >= 1 && f <= FormationTableCount && k >= 1 && k <= LineupSlotCount
+              ? std::string_view(Formations.OffenseSlotPositions[k][f])
+              : std::string_view()};
 }
 
 bool ReceiverCode(int side, int p) { return In(TrimView(IdOf(side, p).OffensePosition), {"WR", "RB-WR", "TE-WR"}); }
@@ -34,7 +36,7 @@ struct LineFactors {
 
 // The run's call and direction put the linemen at the point of attack [slot 7..11].
 bool RunLaneFactors(LineFactors& out) {
-  const std::string& call = Game.OffensePlayCall;
+  const CodeText call{Game.OffensePlayCall};
   const bool right = Game.RunDirection == "R", left = Game.RunDirection == "L";
   if (call == "DIVE" || call == "DRAW") {
     out = {{0.4, 1, 1.5, 1.5, 0.4}};
@@ -69,7 +71,7 @@ int RunBlocker(bool bigHole) {
     const int p = snap::OffenseSlotPlayer(k);
     weights[k] = 0;
     if (p == 0) continue;
-    const std::string label = OffenseLabel(k);
+    const CodeText label = OffenseLabel(k);
     const int rb = RatingsOf(off, p).RunBlocking;
     double w = 0;
     if (label == "RB" || label == "TE") {
@@ -104,7 +106,7 @@ void PickPassPlayBlocker() {
     const int p = snap::OffenseSlotPlayer(k);
     weights[k] = 0;
     if (p == 0) continue;
-    const std::string label = OffenseLabel(k);
+    const CodeText label = OffenseLabel(k);
     const int pb = RatingsOf(off, p).PassBlocking;
     double w = 0;
     if (label == "RB" || label == "TE") {

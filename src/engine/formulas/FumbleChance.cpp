@@ -8,6 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "gamewindow/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
@@ -350,8 +351,9 @@ void SetAnalysisFigure(double F, double D) {
   }
 }
 
-// Step 21: the roll, and the vetoes and forced fumbles that decide it.
-std::string RollForTheBall(double F, double D) {
+// Step 21: the roll, and the vetoes and forced fumbles that decide it. `lost` is the offence's
+// fumbles of the game so far.
+std::string RollForTheBall(double F, double D, int lost) {
   GameState& G = Game;
   const int off = OffSide(), def = DefSide(), side = PlayerSide(), p = Player();
   if (F > 0) {
@@ -364,7 +366,6 @@ std::string RollForTheBall(double F, double D) {
       if (already > above) F *= 0.5;
     }
   }
-  const int lost = OffenseGameFumbles();
   if (lost >= G.GameQuarter + RandomRoll(2)) F *= 0.5;
   if (lost >= 2 * G.GameQuarter + RandomRoll(2)) F *= 0.5;
   if (LeagueRules.ReplayChallenges != 0) F *= 1.07;
@@ -399,9 +400,8 @@ std::string RollForTheBall(double F, double D) {
 }
 
 // Step 22: vetoes after the roll, whatever it gave.
-void LateVetoes(std::string& answer) {
+void LateVetoes(std::string& answer, int lost) {
   const GameState& G = Game;
-  const int lost = OffenseGameFumbles();
   for (int extra : {1, 2, 3}) {
     if (lost >= G.GameQuarter + extra && RandomRoll(2) == 1) answer = "N";
   }
@@ -490,8 +490,10 @@ std::string RollFumble(double& fumbles, double& rushes, double& receptions, doub
     ScaleByTheSituation(F, D, touches);
     SetAnalysisFigure(F, D);
     const bool rollable = G.TouchdownScored != "Y" && (!IsScrimmage() || G.YardsGained < G.YardsToGoal);
-    if (rollable) answer = RollForTheBall(F, D);
-    LateVetoes(answer);
+    // Summed once over the roster for the roll and the vetoes: neither changes a stat line.
+    const int lost = OffenseGameFumbles();
+    if (rollable) answer = RollForTheBall(F, D, lost);
+    LateVetoes(answer, lost);
   }
 
   if (ManualEntry.ManualEntryOn == 1) {

@@ -212,17 +212,17 @@ void FindPassDeflector() {
   if (!skip) {
     const std::string& label = DefenseLabel(table, coverSlot);
     double p = man ? 75 : 45;
-    if (Game.PassRoute == "OUT" || Game.PassRoute == "FLAT") p += 25;
-    if (call == "SHORT") p *= 1.3;
-    else if (call == "LONG") p *= 0.7;
-    else if (call == "BOMB") p *= 0.4;
+    if (SameCode(Game.PassRoute, "OUT") || SameCode(Game.PassRoute, "FLAT")) p += 25;
+    if (SameCode(call, "SHORT")) p *= 1.3;
+    else if (SameCode(call, "LONG")) p *= 0.7;
+    else if (SameCode(call, "BOMB")) p *= 0.4;
     if (LinebackerLabel(label)) p *= 1.8;
     else if (Back(label) && coverSlot >= linemen + linebackers + 2) p *= 1.1;
     if (haveData && (Game.PassDepth > 15 * Rnd() || RandomRoll(2) == 1)) {
       double b;
-      if (label == "CB") b = 0.8;
-      else if (label == "DB") b = 0.6;
-      else if (label == "S") b = 0.4;
+      if (SameCode(label, "CB")) b = 0.8;
+      else if (SameCode(label, "DB")) b = 0.6;
+      else if (SameCode(label, "S")) b = 0.4;
       else if (LinebackerLabel(label)) {
         b = 0.8 / 3.5;
         p *= 1.4;
@@ -240,7 +240,8 @@ void FindPassDeflector() {
 
   // 3. Otherwise a draw by trials. The call and the eleven slots' labels are read once here:
   // no trial changes the call, the formation or its labels.
-  const bool callShort = call == "SHORT", callMedium = call == "MEDIUM", callScreen = call == "SCREEN";
+  const bool callShort = SameCode(call, "SHORT"), callMedium = SameCode(call, "MEDIUM"),
+             callScreen = SameCode(call, "SCREEN");
   const bool callDeep = DeepCall(call);
   // The receiver each slot's defender covers (by the label of the receiver's slot) is read
   // once as well: no trial changes the coverage.
@@ -258,10 +259,13 @@ void FindPassDeflector() {
       if (const int o = CoveredOffenseSlot(d, 6); o != 0) {
         const std::string_view olabel =
             ot >= 0 && ot <= FormationTableCount ? std::string_view(Formations.OffenseSlotPositions[o][ot]) : std::string_view();
-        covers = olabel == "WR" ? Covers::WideReceiver : olabel == "TE" ? Covers::TightEnd : Covers::Other;
+        covers = SameCode(olabel, "WR")   ? Covers::WideReceiver
+                 : SameCode(olabel, "TE") ? Covers::TightEnd
+                                          : Covers::Other;
       }
     }
-    labels[k] = {Front(label), LinebackerLabel(label), Back(label), label == "S", label == "DB", label.empty(), covers};
+    labels[k] = {Front(label),          LinebackerLabel(label), Back(label), SameCode(label, "S"),
+                 SameCode(label, "DB"), label.empty(),          covers};
   }
   // A trial's weight before the coverage and blitz checks: the slot's figures, the call and
   // the coverage, with the two draws that may change it (a thin deflection record cut, the

@@ -172,10 +172,10 @@ std::string PassResultFinalStage(PassResultWork& w) {
   const bool secondary = CallIs({"SECONDARY"});
   const bool estimate = G.PlayAnalysisActive == 1;
   const int row = G.PlayCount + 1;
-  const bool analysisRow = G.InstantGame != "Y"sv && !secondary && RowInRange(row);
+  const bool analysisRow = G.InstantGame != "Y" && !secondary && RowInRange(row);
   // The analysis line and the share note are only shown: the real snap of an instant game
   // leaves them empty, as the run's line does; the figures they report are set at every speed.
-  const bool withText = G.InstantGame != "Y"sv || estimate;
+  const bool withText = G.InstantGame != "Y" || estimate;
 
   // 1. Analysis values and the yardage estimate.
   if (analysisRow) {
@@ -223,7 +223,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
       if (F.PassTouchdownPercent == 100 * C && G.PassAverageGain < G.YardsToGoal) G.PassAverageGain = G.YardsToGoal;
     }
     // 8: the defence's view.
-    if (withText && (G.PlayboxState == "DEFENSE"sv || G.PlayboxState == "EXTRAPOINTDEFENSE"sv)) {
+    if (withText && (G.PlayboxState == "DEFENSE" || G.PlayboxState == "EXTRAPOINTDEFENSE")) {
       WriteColumns(line, {{100 * C, "#0.0"}, {F.PassTargetDepth, "#0.0"}, {G.PassAverageGain, "#0.0"}});
     }
     // 9: the bench note.
@@ -298,7 +298,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
   const int off = OffSide(), def = DefSide();
   const TeamRecord& offTeam = League.SlotTeam[off];
   const TeamRecord& defTeam = League.SlotTeam[def];
-  if (offTeam.TeamType == "P"sv && defTeam.TeamType == "P"sv && CaliberOf(off) != CaliberOf(def)) {
+  if (SameCode(offTeam.TeamType, "P") && SameCode(defTeam.TeamType, "P") && CaliberOf(off) != CaliberOf(def)) {
     if (CaliberOf(off) == 1) {
       C /= 1.1;
       I *= 1.2;
@@ -308,10 +308,10 @@ std::string PassResultFinalStage(PassResultWork& w) {
       I /= 1.2;
     }
   }
-  if (offTeam.TeamType == "C"sv && defTeam.TeamType != "C"sv) {
+  if (SameCode(offTeam.TeamType, "C") && !SameCode(defTeam.TeamType, "C")) {
     C *= 0.88;
     I *= 1.2;
-  } else if (offTeam.TeamType != "C"sv && defTeam.TeamType == "C"sv) {
+  } else if (!SameCode(offTeam.TeamType, "C") && SameCode(defTeam.TeamType, "C")) {
     C /= 0.88;
     I /= 1.2;
   }
@@ -320,7 +320,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
   if (!estimate) {
     // 13: real-snap adjustments.
     if (SessionActive()) {
-      const bool cpuDefence = Session.CoachType[def] == "C"sv, cpuOffence = Session.CoachType[off] == "C"sv;
+      const bool cpuDefence = SameCode(Session.CoachType[def], "C"), cpuOffence = SameCode(Session.CoachType[off], "C");
       if (C > 0.2 && C < 0.9) {
         if (cpuDefence) C -= 0.025;
         if (cpuOffence) C += 0.025;
@@ -346,7 +346,7 @@ std::string PassResultFinalStage(PassResultWork& w) {
       if (RandomRoll(4) == 1) G.PassAirYards += RandomRoll(7);
     }
     const int margin = G.TeamScore[off] - G.TeamScore[def];
-    if (((std::abs(margin) >= RandomRoll(10) + 20 && G.GameQuarter > 2) || G.BlowoutFlag == "Y"sv) && margin < 0) {
+    if (((std::abs(margin) >= RandomRoll(10) + 20 && G.GameQuarter > 2) || G.BlowoutFlag == "Y") && margin < 0) {
       I *= Rnd();
       K *= Rnd();
     }
@@ -377,32 +377,33 @@ std::string PassResultFinalStage(PassResultWork& w) {
       G.TouchdownScored = "N";
     }
     // 15: after the draw.
-    if (G.PassDepth + RandomRoll(6) >= G.YardsToGoal && (result == "C"sv || result == "X"sv) && C > 0.2 && C < 0.9) {
+    if (G.PassDepth + RandomRoll(6) >= G.YardsToGoal && (SameCode(result, "C") || SameCode(result, "X")) && C > 0.2 &&
+        C < 0.9) {
       const int qb = OffenseLineupPlayer(6);
       const PlayerSeasonStats& line = qb ? League.SlotPlayerStats[RealStatSet][off][qb] : PasserLine(0 + RealStatSet);
       F.RealReplayPerGame[1] = line.PassTouchdowns / (line.PassAttempts + 1.0);
       if (RandomRoll(15) == 1) result = 100 * F.RealReplayPerGame[1] > 3 + 10 * Rnd() ? "C" : "X";
     }
-    if (result == "X"sv || result == "I"sv) G.SafetyScored = "N";
+    if (SameCode(result, "X") || SameCode(result, "I")) G.SafetyScored = "N";
     if (CallIs({"DEFLECTL", "DEFLECTQB"})) {
       result = RandomRoll(2) == 1 ? "C" : "X";
-      if (result == "X"sv) G.TouchdownScored = "N";
+      if (SameCode(result, "X")) G.TouchdownScored = "N";
     }
     G.PassKnockedDown = 0;
     if (G.CurrentDown == 4 && G.PassDepth >= RandomRoll(8) + 7 && G.YardsToGo > 6) {
-      if (result == "I"sv || (result == "X"sv && RandomRoll(3) == 1)) G.PassKnockedDown = 1;
+      if (SameCode(result, "I") || (SameCode(result, "X") && RandomRoll(3) == 1)) G.PassKnockedDown = 1;
     }
-    if (result == "C"sv || result == "I"sv || result == "X"sv) {
+    if (SameCode(result, "C") || SameCode(result, "I") || SameCode(result, "X")) {
       int situation = 1;
       if (G.CurrentDown == 2) situation = 2;
       else if (G.CurrentDown == 3) situation = G.YardsToGo <= 5 ? 3 : 4;
       else if (G.CurrentDown == 4) situation = 5;
       G.StatCheckPassesBySituation[situation] += 1;
-      if (result == "C"sv) G.StatCheckCompletionsBySituation[situation] += 1;
+      if (SameCode(result, "C")) G.StatCheckCompletionsBySituation[situation] += 1;
       for (int zone : {1, 2}) {
         if (G.YardsToGoal < 10 * zone) {
           G.StatCheckRedZonePasses[zone] += 1;
-          if (result == "C"sv) G.StatCheckRedZoneCompletions[zone] += 1;
+          if (SameCode(result, "C")) G.StatCheckRedZoneCompletions[zone] += 1;
         }
       }
     }

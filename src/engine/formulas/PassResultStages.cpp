@@ -745,7 +745,7 @@ int TargetReceiverRank() {
   return 0;
 }
 
-bool CoveredFromLinebacker() { return IsOneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
+bool CoveredFromLinebacker() { return CodeIsOneOf(CoverLabel(), {"LB", "OLB", "ILB"}); }
 
 }  // namespace
 
@@ -872,7 +872,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       } else if (label == "TE"sv) {
         if (!covered) {
           C += 0.06;
-        } else if (!IsOneOf(pos, {"S", "DB", "CB"})) {
+        } else if (!CodeIsOneOf(pos, {"S", "DB", "CB"})) {
           C += 0.04;
         } else if (CoverLabel() == "S"sv && rating > 7) {
           C += 0.01 * (rating - 7);
@@ -929,7 +929,7 @@ void PassResultCoverageStage(PassResultWork& w) {
     for (int i = DL + LB + 1; i <= 11; ++i) {
       if (i < 1) continue;
       const std::string_view pos = TrimView(IdOf(def, DefenseLineupPlayer(i)).DefensePosition);
-      if (!IsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
+      if (!CodeIsOneOf(pos, {"CB", "S", "DB"})) ceiling *= 1.05;
     }
     ceiling = std::min(ceiling, 0.97);
     C = std::min(C, ceiling);
@@ -939,7 +939,7 @@ void PassResultCoverageStage(PassResultWork& w) {
   if (G.DirectSnapSlot > 0) D *= 0.7;
   if (RouteIs({"LADDER", "SHOVEL"})) D = 0;
   w.DumpOffSnapshot = D;
-  if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
+  if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) D *= 1.05;
   else if (G.DefensiveCall == "RUN"sv) D *= 0.8;
   if (G.DefensiveStyle == "AGGRESSIVE"sv) {
     K *= 1.1;
@@ -1131,7 +1131,7 @@ void PassResultCoverageStage(PassResultWork& w) {
       if (Man()) C += 0.18, D *= 0.4;
       else if (Zone()) C += 0.05, D *= 0.8;
     }
-    if (label == "RB"sv && IsOneOf(cover, {"DB", "S", "CB"})) {
+    if (label == "RB"sv && CodeIsOneOf(cover, {"DB", "S", "CB"})) {
       if (Man()) C -= 0.04, D *= 1.2;
       else if (Zone()) C -= 0.02, D *= 1.1;
     }
@@ -1333,8 +1333,8 @@ void PassResultPassRushStage(PassResultWork& w) {
       C -= 0.06;
     }
     if (G.DefensiveCall == "BASIC"sv) K *= 0.93;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
-    else if (IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.03;
+    else if (CodeIsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 0.88;
     if (CallIs({"WRPASS", "RBPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
       R = CallIs({"RBPASS"}) ? 0.2 : 0.05;
       D = 0.15;
@@ -1344,8 +1344,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     if (G.RbWideFlags[1] == 1) K *= 1.2;
     if (G.RbWideFlags[2] == 1) K *= 1.2;
     if (G.PlayAction == "Y"sv) {
-      if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
-      else if (!IsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
+      if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) K *= 1.15;
+      else if (!CodeIsOneOf(G.DefensiveCall, {"RUN", "GOALLINE"})) K *= 1.05;
     }
     // 14, 15. The sack floor and the share limits.
     double floor = 0.015;
@@ -1393,11 +1393,11 @@ void PassResultPassRushStage(PassResultWork& w) {
     else if (DB == 4) C += 0.01;
     else if (DB > 4) C -= 0.05 * (DB - 4);
     if (G.DefensiveCall == "RUN"sv) C += 0.09;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C -= 0.07;
   }
   if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
     if (G.DefensiveCall == "RUN"sv) C *= 1.2;
-    else if (IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
+    else if (CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"})) C *= 0.8;
     else C *= 0.9;
   }
   if (G.PlayedPassRoute == "LADDER"sv) {
@@ -1414,7 +1414,7 @@ void PassResultPassRushStage(PassResultWork& w) {
     I = std::max(I, 0.15);
   }
   // 23. A target who is no receiver.
-  if (!IsOneOf(TrimView(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
+  if (!CodeIsOneOf(TrimView(IdOf(off, target).OffensePosition), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB"}) &&
       !G.PlayboxState.starts_with("FAKE"sv)) {
     C *= 0.7;
     I *= 1.1;
@@ -1442,8 +1442,8 @@ void PassResultPassRushStage(PassResultWork& w) {
     const int first = OffenseLineupPlayer(1);
     if (first != 0 && SeasonYearOf(LineOf(RealStatSet, off, first)) <= 1935) C += 0.08;
     const std::string own = Trim(IdOf(off, target).OffensePosition);
-    if (target != 0 && target == first && !IsOneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
-    if (target != 0 && target == OffenseLineupPlayer(6) && !IsOneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == first && !CodeIsOneOf(own, {"RB", "RB-WR", "QB-RB"})) C *= 0.9;
+    if (target != 0 && target == OffenseLineupPlayer(6) && !CodeIsOneOf(own, {"QB", "QB-WR", "QB-RB"})) C *= 0.9;
   }
   // 28. A quarterback spy.
   const int spy = G.QbSpy[DefSide()];
@@ -1456,7 +1456,7 @@ void PassResultPassRushStage(PassResultWork& w) {
   }
   // 29. A passer who is not the quarterback.
   if (passer != OffenseLineupPlayer(6) && !FakeCall()) {
-    if (IsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
+    if (CodeIsOneOf(depth, {"NORMAL", "DEEP", "LOOSE"})) C *= 0.8;
     else if (DepthTight(depth)) C *= 1.2;
     if (G.DefensiveStyle == "AGGRESSIVE"sv) C *= 1.25;
     else if (G.DefensiveStyle == "CONSERVATIVE"sv) C *= 0.5;
@@ -1529,17 +1529,17 @@ void PassResultSituationStage(PassResultWork& w) {
   {
     const int team = League.SlotTeamNumber[def];
     const bool middleGuard = team >= 1 && team <= MaxTeamNumber && League.GamePlans[team].MiddleGuard != 0;
-    const bool passCall = IsOneOf(G.DefensiveCall, {"PASS", "PREVENT"});
+    const bool passCall = CodeIsOneOf(G.DefensiveCall, {"PASS", "PREVENT"});
     int n = DL;
     if (DL == 5 && middleGuard && passCall) n -= 1;
     if (CallIs({"SCREEN"})) C += (n - 3.5) * 0.02;
     if (DL == 5 && middleGuard) C -= passCall ? 0.01 : 0.005;
   }
   // 4, 5. Run support and the defensive style.
-  if (G.RunSupport == "OUT"sv) {
+  if (G.RunSupport == "OUT") {
     if (RouteIs({"SLANT", "CROSS"})) C *= 1.19, I *= 0.7;
     else if (RouteIs({"OUT", "FLY", "FLAT"})) C *= 0.92, I *= 1.2;
-  } else if (G.RunSupport == "IN"sv) {
+  } else if (G.RunSupport == "IN") {
     if (RouteIs({"SLANT", "CROSS"})) {
       C *= 0.92, I *= 1.1;
       if (RouteIs({"SLANT"})) I *= 1.1;
@@ -1547,10 +1547,10 @@ void PassResultSituationStage(PassResultWork& w) {
       C *= 1.19, I *= 0.7;
     }
   }
-  if (G.DefensiveStyle == "AGGRESSIVE"sv) {
+  if (G.DefensiveStyle == "AGGRESSIVE") {
     C *= 0.98;
     I = I * 1.1 + 0.005;
-  } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
+  } else if (G.DefensiveStyle == "CONSERVATIVE") {
     C *= 1.1;
     I *= 0.5;
   }
@@ -1561,19 +1561,19 @@ void PassResultSituationStage(PassResultWork& w) {
     const double V = CallIs({"SCREEN"}) ? 500 : CallIs({"SHORT"}) ? 350 : 200;
     const double W = G.WindSpeed;
     const double longMore = CallIs({"LONG"}) ? 1 : 0, bombMore = CallIs({"BOMB"}) ? 1 : 0;
-    if (dir == "X"sv) {
+    if (SameCode(dir, "X")) {
       C -= W / V * 0.5;
       C -= longMore * W / 250 + bombMore * 2 * W / 250;
-    } else if (dir == "+"sv) {
+    } else if (SameCode(dir, "+")) {
       C += W / V;
       C -= longMore * W / 250 + bombMore * 2 * W / 250;
-    } else if (dir == "-"sv) {
+    } else if (SameCode(dir, "-")) {
       C -= W / V;
       C -= longMore * 2 * W / 250 + bombMore * 4 * W / 250;
     }
   }
   // 7. College schedules.
-  if (LeagueRules.LeagueType == "C"sv) {
+  if (SameCode(LeagueRules.LeagueType, "C")) {
     const double So = League.SlotTeam[off].ScheduleStrength, Sd = League.SlotTeam[def].ScheduleStrength;
     C += 0.03 * (So - Sd);
     I += 0.015 * (So - Sd);
@@ -1596,7 +1596,7 @@ void PassResultSituationStage(PassResultWork& w) {
     I = I * 1.15 + 0.01;
     C -= 0.03;
   }
-  if (G.NoHuddleOn == "Y"sv && OffenceOptionCounts()) {
+  if (G.NoHuddleOn == "Y" && OffenceOptionCounts()) {
     I = I * 1.05 + 0.005;
     C -= 0.05;
   }
@@ -1618,7 +1618,8 @@ void PassResultSituationStage(PassResultWork& w) {
       C += (home ? 1 : -1) * h / 3 * 0.01;
       const TeamRecord& t = League.SlotTeam[off];
       const double played = t.Wins + t.Losses + t.Ties;
-      if (Session.PlayoffGame == "Y"sv || (Session.GameType == "L"sv && played + 1 > League.RealSeasonGames[off])) {
+      if (SameCode(Session.PlayoffGame, "Y") ||
+          (SameCode(Session.GameType, "L") && played + 1 > League.RealSeasonGames[off])) {
         if (home) C += 0.01, I *= 0.9;
         else C -= 0.01, I *= 1.1;
       }
@@ -1628,10 +1629,10 @@ void PassResultSituationStage(PassResultWork& w) {
   Lineup.PlayerOffensePosition = label;
   if (RouteIs({"FADE"})) {
     C *= 0.8;
-    if (label == "RB"sv) C *= 0.8;
+    if (SameCode(label, "RB")) C *= 0.8;
     C -= 0.01 * G.YardsToGoal;
-    if (G.RunSupport == "OUT"sv) C *= 0.7;
-    else if (G.RunSupport == "IN"sv) C *= 1.2;
+    if (G.RunSupport == "OUT") C *= 0.7;
+    else if (G.RunSupport == "IN") C *= 1.2;
     if (Man()) C *= 1.1;
     else if (Zone()) C *= 0.8;
   }
@@ -1655,14 +1656,14 @@ void PassResultSituationStage(PassResultWork& w) {
       C -= 0.017 * G.PassRushPressure;
       if (CallIs({"SCREEN"})) {
         C += 0.06 * LBB;
-        if (label == "WR"sv) C += 0.05 * OLB;
+        if (SameCode(label, "WR")) C += 0.05 * OLB;
       } else if (CallIs({"SHORT"})) {
         C += 0.01 * B;
         if (RouteIs({"SHOVEL"})) C += 0.02 * LBB;
         else if (RouteIs({"FLAT"})) C += 0.04 * OLB;
         else if (RouteIs({"QUICK"})) {
           C += 0.03 * OLB;
-          if (G.CornerBlitz == "Y"sv) C += 0.05;
+          if (G.CornerBlitz == "Y") C += 0.05;
         }
       } else if (CallIs({"MEDIUM"})) {
         C -= 0.03 * B;
@@ -1681,8 +1682,8 @@ void PassResultSituationStage(PassResultWork& w) {
         C -= 0.03 * g * (2 - G.BackfieldBlockers);
         I += 0.005 * g * (2 - G.BackfieldBlockers);
       };
-      if (G.SafetyBlitz == "Y"sv) backBlitz();
-      if (G.CornerBlitz == "Y"sv) backBlitz();
+      if (G.SafetyBlitz == "Y") backBlitz();
+      if (G.CornerBlitz == "Y") backBlitz();
       const int cd = CoveringDefender();
       if (cd != 0 && G.BlitzFlags[cd] == 1) {
         if (Man()) C += 0.15, I *= 0.2;
@@ -1700,10 +1701,10 @@ void PassResultSituationStage(PassResultWork& w) {
         } else if (RouteIs({"IN", "CROSS", "SLANT"})) {
           C += 0.02 * ILB;
         } else if (RouteIs({"HITCH"})) {
-          if (label == "WR"sv || (label == "TE"sv && TargetWideEnd())) C += 0.01 * OLB;
-          else if (label == "TE"sv) C += 0.01 * ILB;
-          else if (label == "RB"sv && TargetWideBack()) C += 0.02 * OLB;
-          else if (label == "RB"sv) C += 0.02 * ILB;
+          if (SameCode(label, "WR") || (SameCode(label, "TE") && TargetWideEnd())) C += 0.01 * OLB;
+          else if (SameCode(label, "TE")) C += 0.01 * ILB;
+          else if (SameCode(label, "RB") && TargetWideBack()) C += 0.02 * OLB;
+          else if (SameCode(label, "RB")) C += 0.02 * ILB;
         }
       }
     }
@@ -1713,7 +1714,7 @@ void PassResultSituationStage(PassResultWork& w) {
     if (G.CurrentDown == 3) C -= 0.01;
     else if (G.CurrentDown == 4) C -= 0.05;
   }
-  if (label == "RB"sv) {
+  if (SameCode(label, "RB")) {
     if (TargetWideBack()) G.CoverageShare *= 0.9;
     else if (CallIs({"SCREEN", "SHORT"})) G.CoverageShare *= 0.5;
     else if (CallIs({"LONG", "BOMB"})) G.CoverageShare *= 0.7;
@@ -1773,10 +1774,10 @@ void PassResultSituationStage(PassResultWork& w) {
   if (!CallIs({"FAKEPASS"})) {
     const bool screen = CallIs({"SCREEN"});
     const GameCode& dc = G.DefensiveCall;
-    if (dc == "BASIC"sv) {
+    if (SameCode(dc, "BASIC")) {
       if (screen) C -= 0.06, I *= 1.05;
       else C += 0.01, I *= 0.95;
-    } else if (dc == "PASS"sv || dc == "PREVENT"sv) {
+    } else if (SameCode(dc, "PASS") || SameCode(dc, "PREVENT")) {
       if (screen) {
         C += 0.04, I *= 0.6;
       } else {
@@ -1784,10 +1785,10 @@ void PassResultSituationStage(PassResultWork& w) {
         C -= 0.06 * d;
         I = I * 1.25 + 0.005 * d;
       }
-    } else if (dc == "RUN"sv) {
+    } else if (SameCode(dc, "RUN")) {
       if (screen) C -= 0.18, I = I * 1.2 + 0.01;
       else C += 0.05, I = I * 0.7 - 0.005;
-    } else if (dc == "GOALLINE"sv) {
+    } else if (SameCode(dc, "GOALLINE")) {
       if (screen) C -= 0.18, I = I * 1.2 + 0.01;
       else if (CallIs({"SHORT"})) C -= 0.05;
       else if (CallIs({"BOMB", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR"})) C += 0.09;
@@ -1805,7 +1806,7 @@ void PassResultSituationStage(PassResultWork& w) {
     else if (RouteIs({"HITCH"})) I *= 0.95;
     else if (RouteIs({"CROSS", "POST"})) C += 0.01, I *= 1.03;
     else if (RouteIs({"SLANT"})) I *= 1.08;
-    if (G.DefensiveStyle == "CONSERVATIVE"sv) F.InterceptionSnapshot *= 0.2;
+    if (G.DefensiveStyle == "CONSERVATIVE") F.InterceptionSnapshot *= 0.2;
     if (G.CoverDefenderOutOfPosition == 1) {
       if (Zone()) F.InterceptionSnapshot *= 0.8;
       else if (Man()) F.InterceptionSnapshot *= 0.4;

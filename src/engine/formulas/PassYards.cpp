@@ -59,9 +59,10 @@ int ReceiverLevel() { return Receiver() ? League.ReceiverUsageLevel[OffSide()][R
 int PasserLevel() { return Passer() ? League.PasserUsageLevel[OffSide()][Passer()] : 0; }
 
 // The receiver's coverage depth ("SHORT", "TIGHT", "NORMAL", "DEEP", "LOOSE").
-std::string ReceiverDepth() {
+// Read in place for the tests against literals below.
+CodeText ReceiverDepth() {
   const int slot = Game.BallCarrierSlot;
-  return slot >= 1 && slot <= 11 ? Game.ReceiverCoverageDepth[slot] : "";
+  return {slot >= 1 && slot <= 11 ? std::string_view(Game.ReceiverCoverageDepth[slot]) : std::string_view()};
 }
 bool ReceiverPlayedTight() { return ReceiverDepth() == "TIGHT" || ReceiverDepth() == "SHORT"; }
 bool ReceiverPlayedDeep() { return ReceiverDepth() == "DEEP" || ReceiverDepth() == "LOOSE"; }
@@ -91,7 +92,7 @@ bool PlaysOwnPosition(int slot) {
 }
 
 bool CoverIsLinebacker(const PassYardsWork& w) {
-  return w.CoverLabel == "LB" || w.CoverLabel == "OLB" || w.CoverLabel == "ILB";
+  return CodeIsOneOf(w.CoverLabel, {"LB", "OLB", "ILB"});
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void PassYardsSetUp(PassYardsWork& w) {
   const double Sk = EraValue(Era.EraSackPercent, 1, y);
   const double total = Ru + Pa + Pa / 100 * Sk;
   double rpp = total > 0 ? Ru / total * 100 : 41;
-  if (League.SlotTeam[OffSide()].TeamType != "D") rpp = (rpp + G.TeamRunPercent[OffSide()]) / 2;
+  if (!SameCode(League.SlotTeam[OffSide()].TeamType, "D")) rpp = (rpp + G.TeamRunPercent[OffSide()]) / 2;
   w.RunShare = std::clamp(rpp, 25.0, 60.0);
   G.RunPlayPercent = w.RunShare;
 
@@ -149,7 +150,7 @@ void PassYardsPasserRate(PassYardsWork& w) {
   double& P = w.PasserRate;
   if (P > 7) {
     // The team left in CurrentTeamSlot by a caller is no guide here: the offence is meant.
-    if (offTeam.TeamType == "D") P += 0.2;
+    if (SameCode(offTeam.TeamType, "D")) P += 0.2;
     P = P * 1.22 - (w.RunShare - 41) * 0.05;
     if (offTeam.SeasonYear < 1970 && defTeam.SeasonYear < 1970) P *= 1.03;
     if (offTeam.SeasonYear <= 1960) P *= 0.87;
@@ -157,13 +158,13 @@ void PassYardsPasserRate(PassYardsWork& w) {
   }
   const int qb = OffenseLineupPlayer(6);
   if (G.PreviousQuarterback > 0 && qb != 0 && qb != G.PreviousQuarterback && Passer() == qb) P = P * 0.95 - 1;
-  if (offTeam.TeamType == "C" && defTeam.TeamType != "C") P *= 0.9;
-  if (offTeam.TeamType != "C" && defTeam.TeamType == "C") P /= 0.9;
-  if (offTeam.TeamType == "P" && defTeam.TeamType == "P" && CaliberOf(off) != CaliberOf(def)) {
+  if (SameCode(offTeam.TeamType, "C") && !SameCode(defTeam.TeamType, "C")) P *= 0.9;
+  if (!SameCode(offTeam.TeamType, "C") && SameCode(defTeam.TeamType, "C")) P /= 0.9;
+  if (SameCode(offTeam.TeamType, "P") && SameCode(defTeam.TeamType, "P") && CaliberOf(off) != CaliberOf(def)) {
     if (CaliberOf(off) == 1) P /= 1.1;
     if (CaliberOf(def) == 1) P *= 1.1;
   }
-  if (LeagueRules.LeagueType == "C") {
+  if (SameCode(LeagueRules.LeagueType, "C")) {
     const double So = offTeam.ScheduleStrength, Sd = defTeam.ScheduleStrength;
     P += 0.5 * (So - Sd);
     if (So < 6) P -= 0.5 * (6 - So);
@@ -309,7 +310,7 @@ void PassYardsReceiverAverage(PassYardsWork& w) {
   }
   Formulas.EraYear = real.SeasonYearOffset == 0 ? 2007 : SeasonYearOf(real);
   Formulas.EraLeague = Passer() ? std::max<int>(League.SlotPlayerIds[OffSide()][Passer()].EraLeague, 1) : 1;
-  if (League.SlotTeam[OffSide()].TeamType != "D") {
+  if (!SameCode(League.SlotTeam[OffSide()].TeamType, "D")) {
     const double team = G.TeamYardsPerCompletion[OffSide()] > 0 ? G.TeamYardsPerCompletion[OffSide()] : 12.5;
     R = std::min(R * 12.5 / team, 2 * team);
   } else {
@@ -351,9 +352,9 @@ void PassYardsExpectedGain(PassYardsWork& w) {
     v = (R - 13) / 2.5;
     G = 1.15 * T + 0.7 * v;
   }
-  if (w.SlotLabel == "RB") G += 0.7;
-  if (w.SlotLabel == "WR") G -= 0.5;
-  if (w.SlotLabel == "TE") G -= 0.4;
+  if (SameCode(w.SlotLabel, "RB")) G += 0.7;
+  if (SameCode(w.SlotLabel, "WR")) G -= 0.5;
+  if (SameCode(w.SlotLabel, "TE")) G -= 0.4;
   if (R >= 14) {
     if (CallIs({"SHORT"})) G += (R - 14) * 0.1;
     if (CallIs({"MEDIUM"})) G += (R - 14) * 0.25;
@@ -376,12 +377,12 @@ void PassYardsTargetDepth(PassYardsWork& w) {
   if (CallIs({"LONG"})) D0 -= 3.5;
   if (CallIs({"BOMB"})) D0 -= 6;
   double depth = ((3.5 * D0 + 1.5 * gain) / 5 - 3.7) * 0.95 - 0.5;
-  if (w.SlotLabel == "WR") depth += 0.75;
+  if (SameCode(w.SlotLabel, "WR")) depth += 0.75;
   if (RouteIs({"FLAT"})) depth = -4;
   else if (RouteIs({"OUT", "SLANT"})) depth -= 1.5;
   else if (RouteIs({"CROSS"})) depth -= 1;
-  const bool tightBack = w.SlotLabel == "RB" && !w.SplitWide;
-  if (w.SlotLabel == "RB") {
+  const bool tightBack = SameCode(w.SlotLabel, "RB") && !w.SplitWide;
+  if (SameCode(w.SlotLabel, "RB")) {
     depth = w.SplitWide ? depth * 0.95 : depth * 0.7 - 3;
     double s = 2;
     if (CallIs({"SCREEN"})) s = 0;
@@ -397,7 +398,7 @@ void PassYardsTargetDepth(PassYardsWork& w) {
   } else if (CallIs({"SHORT"})) {
     depth += 1;
     if (tightBack) depth -= 3;
-    if (w.SlotLabel == "TE") depth -= 1;
+    if (SameCode(w.SlotLabel, "TE")) depth -= 1;
     if (RouteIs({"QUICK"})) {
       depth = 0;
       if (ReceiverPlayedTight()) depth = -1;
@@ -407,10 +408,10 @@ void PassYardsTargetDepth(PassYardsWork& w) {
     if (RouteIs({"FLAT"})) depth = -4;
   } else if (CallIs({"LONG"})) {
     depth = depth * 0.95 - 1;
-    if (w.SlotLabel != "WR") depth -= 2;
+    if (!SameCode(w.SlotLabel, "WR")) depth -= 2;
   } else if (CallIs({"BOMB"})) {
     depth += 1;
-    if (w.SlotLabel != "WR") depth -= 3;
+    if (!SameCode(w.SlotLabel, "WR")) depth -= 3;
   } else if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
     depth = gain - 3;
   } else if (CallIs({"SECONDARY"})) {
@@ -419,7 +420,7 @@ void PassYardsTargetDepth(PassYardsWork& w) {
     depth -= 1;
   } else {
     depth = depth * 0.9 - 1;
-    if (w.SlotLabel != "WR") depth -= 1;
+    if (!SameCode(w.SlotLabel, "WR")) depth -= 1;
     if (tightBack) depth -= 3;
   }
   if (Man()) depth *= 1.05;
@@ -460,12 +461,13 @@ void PassYardsMatchups(PassYardsWork& w) {
   GameState& G = Game;
   double& g = w.Gain;
   // G: who covers him.
-  if (w.SlotLabel == "WR" && CoverIsLinebacker(w)) g *= Man() ? 1.3 : 1.15;
-  if ((w.SplitWide || w.SlotLabel != "RB") && CoverIsLinebacker(w)) {
+  if (SameCode(w.SlotLabel, "WR") && CoverIsLinebacker(w)) g *= Man() ? 1.3 : 1.15;
+  if ((w.SplitWide || !SameCode(w.SlotLabel, "RB")) && CoverIsLinebacker(w)) {
     if (CallIs({"LONG"})) g *= Man() ? 1.05 : 1.04;
     if (CallIs({"BOMB"})) g *= Man() ? 1.1 : 1.08;
   }
-  if (w.SlotLabel == "RB" && (w.CoverLabel == "DB" || w.CoverLabel == "S" || w.CoverLabel == "CB")) {
+  if (SameCode(w.SlotLabel, "RB") &&
+      (SameCode(w.CoverLabel, "DB") || SameCode(w.CoverLabel, "S") || SameCode(w.CoverLabel, "CB"))) {
     if (Man()) g *= CallIs({"LONG"}) ? 0.94 : CallIs({"BOMB"}) ? 0.9 : 0.97;
     else g *= CallIs({"LONG"}) ? 0.96 : CallIs({"BOMB"}) ? 0.2 : 0.98;
   }
@@ -653,7 +655,7 @@ void PassYardsTouchdownChance(PassYardsWork& w) {
     TD *= 1.3;
     if (ytg <= 30) TD *= 1.3;
   }
-  if (w.SlotLabel == "RB" && ytg > 10 && !w.SplitWide) TD *= 0.7;
+  if (SameCode(w.SlotLabel, "RB") && ytg > 10 && !w.SplitWide) TD *= 0.7;
   TD *= 1 - 0.2 * ReceiverLevel();
   double h = rec.ReceivingTouchdowns / (rec.Receptions + 1.0) / 0.11;
   if (rec.Receptions < rec.Games) h = std::min(h, 1.2);
@@ -707,7 +709,7 @@ void PassYardsTouchdownChance(PassYardsWork& w) {
         const int d = League.DefenseLineups[DefSide()][f][i];
         if (d == 0 || G.BlitzFlags[d] != 1) continue;
         const std::string pos = Trim(League.SlotPlayerIds[DefSide()][d].DefensePosition);
-        if (pos == "DB" || pos == "S" || pos == "CB") TD *= 1.2;
+        if (SameCode(pos, "DB") || SameCode(pos, "S") || SameCode(pos, "CB")) TD *= 1.2;
       }
     }
     const int cover = CoveringDefender();
@@ -779,7 +781,7 @@ void PassYardsTouchdownChance(PassYardsWork& w) {
     else if (realLong > 39) TD = std::max(TD, 1.0);
   }
   if (CallIs({"HAILMARY"}) && ytg < 61) TD = std::max(TD, 0.15);
-  if (w.SlotLabel == "TE" && ytg < 4) TD = 100;
+  if (SameCode(w.SlotLabel, "TE") && ytg < 4) TD = 100;
   w.Touchdown = TD;
 }
 
@@ -944,7 +946,9 @@ int16_t DrawPassGain(PassYardsWork& w) {
   } else if (CallIs({"HAILMARY"})) {
     if (Y < ytg - 3) Y = ytg - RandomRoll(3);
   } else if (CallIs({"SCREEN"})) {
-    if (w.Position == "WR" || w.Position == "TE-WR" || w.Position == "RB-WR" || w.Position == "TE") Y = std::max(Y, -1.0);
+    if (SameCode(w.Position, "WR") || SameCode(w.Position, "TE-WR") || SameCode(w.Position, "RB-WR") ||
+        SameCode(w.Position, "TE"))
+      Y = std::max(Y, -1.0);
     if (RandomRoll(20) == 1 && ytg < 90) Y = -RandomRoll(4);
   } else if (CallIs({"MEDIUM"})) {
     Y = std::max(Y, 4.0);
@@ -956,9 +960,9 @@ int16_t DrawPassGain(PassYardsWork& w) {
     const double r1 = Rnd();
     Y += 2 * r1 - 2 * Rnd();
   }
-  if (w.SlotLabel == "RB" && RandomRoll(3) == 1 && Y > 5 + 10 * Rnd()) Y += 6 * Rnd();
+  if (SameCode(w.SlotLabel, "RB") && RandomRoll(3) == 1 && Y > 5 + 10 * Rnd()) Y += 6 * Rnd();
   // O21: pulls to the first-down marker.
-  const bool computerOffence = Session.CoachType[off] == "C";
+  const bool computerOffence = SameCode(Session.CoachType[off], "C");
   if (offTeam.SeasonYear <= 1969) {
     const double r = Rnd();
     if (RandomRoll(3) + 3 < ytg && Y < ytg && Y < togo && togo <= Y + 4 + 4 * r && RandomRoll(3) <= 2) Y = togo + 2 * Rnd();
@@ -979,9 +983,11 @@ int16_t DrawPassGain(PassYardsWork& w) {
   {
     const int k = RandomRoll(10);
     const double r = Rnd();
-    if (w.SlotLabel == "RB" && Y > G.PassDepth && Y > k + 5 && Y < ytg && ytg <= Y + 5 * r && RandomRoll(3) == 1) Y = ytg;
+    if (SameCode(w.SlotLabel, "RB") && Y > G.PassDepth && Y > k + 5 && Y < ytg && ytg <= Y + 5 * r &&
+        RandomRoll(3) == 1)
+      Y = ytg;
   }
-  if (w.SlotLabel == "TE" && ytg <= RandomRoll(10) + 5) {
+  if (SameCode(w.SlotLabel, "TE") && ytg <= RandomRoll(10) + 5) {
     const double r = Rnd();
     if (RandomRoll(2) == 1 && Y >= 5 + 5 * r) Y = ytg;
   }
@@ -1021,7 +1027,7 @@ int16_t DrawPassGain(PassYardsWork& w) {
   G.TouchdownScored = "N";
   if (g >= ytg) {
     g = static_cast<long long>(ytg);
-    if (G.HoldShortOfGoal != "Y") {
+    if (!SameCode(G.HoldShortOfGoal, "Y")) {
       G.TouchdownScored = "Y";
       const int k = RandomRoll(3);
       if (depth + k > g && g < RandomRoll(50) + 20 && RandomRoll(10) == 1) G.TouchdownScored = "N";

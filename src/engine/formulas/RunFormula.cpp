@@ -624,7 +624,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   // 1. The offence's share of runs.
   G.RunPlayPercent = 41;
   G.RunPlayPercent = EraRunShare(team.SeasonYear);
-  if (team.TeamType != "D"sv) G.RunPlayPercent = (G.RunPlayPercent + G.TeamRunPercent[off]) / 2;
+  if (!SameCode(team.TeamType, "D")) G.RunPlayPercent = (G.RunPlayPercent + G.TeamRunPercent[off]) / 2;
   G.RunPlayPercent = std::clamp(G.RunPlayPercent, 25.0, 65.0);
   // 2. Carries per game, capped.
   w.CappedCarriesPerGame = std::min(real.RushAttempts / (real.Games + 0.01), 20.0);
@@ -662,8 +662,8 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     W += G.ReplayRunAdjust;
     if (RandomRoll(200) < real.RushAttempts) {
       const std::string style = Left(RunnerId().RushingStyle, 1);
-      if (style == "I"sv) W += G.ReplayInsideRunAdjust;
-      if (style == "O"sv) W += G.ReplayOutsideRunAdjust;
+      if (SameCode(style, "I")) W += G.ReplayInsideRunAdjust;
+      if (SameCode(style, "O")) W += G.ReplayOutsideRunAdjust;
     }
   }
   // 13. Team figures.
@@ -674,7 +674,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     if (r != 0 && G.ReceiverCoverPreference[off][r] == 6) W -= 0.1;
   }
   // 15. Motion.
-  if (G.MotionCalled == "Y"sv) W -= 0.2;
+  if (G.MotionCalled == "Y") W -= 0.2;
   W = std::max(W, -1.0);
   // 16. A zero breakaway rating is stored as 1.
   if (traits && traits->Breakaway == 0) traits->Breakaway = 1;
@@ -685,7 +685,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   // 19.-21. Era floors and caps by position.
   const double E = RunnerEraAverage();
   const int carries = real.RushAttempts;
-  if (w.RunnerSlotPosition == "RB"sv) {
+  if (SameCode(w.RunnerSlotPosition, "RB")) {
     L = std::max(L, 15.0);
     if (carries >= 1 && carries <= 3) {
       W = std::min(W, E - 1);
@@ -697,9 +697,9 @@ void RunBaseAverageStage(RunWorkingValues& w) {
     }
     if (carries > 30) W = std::max(W, E - 1.5);
     W = std::max(W, E - 2.5);
-  } else if (w.RunnerSlotPosition == "QB"sv || w.RunnerSlotPosition == "TE"sv) {
+  } else if (SameCode(w.RunnerSlotPosition, "QB") || SameCode(w.RunnerSlotPosition, "TE")) {
     W = std::max(W, 0.4 * E);
-  } else if (w.RunnerSlotPosition == "WR"sv) {
+  } else if (SameCode(w.RunnerSlotPosition, "WR")) {
     W = std::max(W, 0.6 * E);
   }
   // 22. Carries per game.
@@ -707,7 +707,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   if (LeagueRules.AlternateReality == 1 && p != 0)
     w.CarriesPerGame *= League.AlternateRealityRatings[off][p].RushAttemptsPercent / 100.0;
   // 23. An overused back.
-  if (w.RunnerSlotPosition == "RB"sv && p != 0 && League.RunnerUsageLevel[off][p] == 3) {
+  if (SameCode(w.RunnerSlotPosition, "RB") && p != 0 && League.RunnerUsageLevel[off][p] == 3) {
     const double cpg = w.CarriesPerGame;
     if ((today.RushAttempts > cpg + 3 && today.RushAttempts > 2 * cpg) ||
         (replay.RushAttempts + today.RushAttempts > 1.5 * real.RushAttempts && today.RushAttempts > cpg)) {
@@ -749,9 +749,9 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   const int backs = Formations.OffenseFormationBacks[OffenseTableFormation()];
   if (backs <= 1) {
     const bool none = backs <= 0;
-    if (G.OffensePlayCall == "DIVE"sv) W -= none ? 0.5 : 0.3;
-    if (G.OffensePlayCall == "TRAP"sv) W -= none ? 0.2 : 0.1;
-    if (G.OffensePlayCall == "INSIDE RUN"sv) W -= none ? 0.3 : 0.2;
+    if (SameCode(G.OffensePlayCall, "DIVE")) W -= none ? 0.5 : 0.3;
+    if (SameCode(G.OffensePlayCall, "TRAP")) W -= none ? 0.2 : 0.1;
+    if (SameCode(G.OffensePlayCall, "INSIDE RUN")) W -= none ? 0.3 : 0.2;
   }
   // 32.-34. Era normalisation against the defence's era.
   F.RunFirstDownPercent = 0;
@@ -786,7 +786,7 @@ void RunBaseAverageStage(RunWorkingValues& w) {
   for (int32_t flag : {G.TripleOptionCall, G.OptionPlay, G.RunPassOptionCall}) {
     if (flag != 1) continue;
     W -= 0.5;
-    if (team.TeamType != "C"sv) W -= 0.5;
+    if (!SameCode(team.TeamType, "C")) W -= 0.5;
   }
 }
 
@@ -898,7 +898,7 @@ void RunFormationStage(RunWorkingValues& w) {
     const double s = std::max(StartupTables.ShotgunPercentByYear[year] * 40 / 31 / 100, 0.05);
     double k = 0.15 * 0.5 * std::max(1.0, 3.5 * s / 0.8);
     if (G.PistolFormation == 1) k *= 0.7;
-    if (G.ShotgunFormation == "Y"sv || G.PistolFormation == 1) {
+    if (G.ShotgunFormation == "Y" || G.PistolFormation == 1) {
       W -= 2 * k * (1 - s);
     } else {
       W += 2 * k * s;
@@ -919,7 +919,7 @@ void RunFormationStage(RunWorkingValues& w) {
     double m = 0, l = 0;
     if (CallIs({"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) {
       m = 0.15, l = 0.35;
-    } else if (G.OffensePlayCall == "JETSWEEP"sv) {
+    } else if (SameCode(G.OffensePlayCall, "JETSWEEP")) {
       m = 0.05, l = 0.2;
     }
     if (l != 0) {
@@ -929,7 +929,7 @@ void RunFormationStage(RunWorkingValues& w) {
   }
   // 6. Sneaks.
   if (CallIs({"QBSNEAK", "PUSH"})) W = std::clamp(W * 0.3, 0.3, 1.0);
-  if (G.OffensePlayCall == "OVERTOP"sv) W = std::clamp(W * 0.5, 0.2, 1.0);
+  if (SameCode(G.OffensePlayCall, "OVERTOP")) W = std::clamp(W * 0.5, 0.2, 1.0);
   // 7. A runner out of position.
   {
     const int savedTeam = League.CurrentTeamNumber, savedSlot = League.CurrentTeamSlot;
@@ -942,7 +942,7 @@ void RunFormationStage(RunWorkingValues& w) {
     CheckOffenseSlotPosition();
     League.CurrentTeamNumber = savedTeam;
     League.CurrentTeamSlot = savedSlot;
-    if (Lineup.PlayingOwnPosition == "N"sv) {
+    if (SameCode(Lineup.PlayingOwnPosition, "N")) {
       W = std::min(W * 0.5, 3.0);
       L *= 0.5;
     }
@@ -958,7 +958,7 @@ void RunFormationStage(RunWorkingValues& w) {
   } else if (WR == 3) {
     W -= 0.3;
   }
-  if (w.RunnerSlotPosition == "QB"sv && WR > 2 && G.OffensePlayCall != "SCRAMBLE"sv) W *= 0.9;
+  if (SameCode(w.RunnerSlotPosition, "QB") && WR > 2 && !SameCode(G.OffensePlayCall, "SCRAMBLE")) W *= 0.9;
   // 12. Unbalanced backfield.
   if (G.BackfieldSet == 4) {
     if (G.RunDirection.empty()) {
@@ -975,12 +975,12 @@ void RunFormationStage(RunWorkingValues& w) {
   } else if (G.OffenseTempo == 3) {
     W -= 0.2;
   }
-  if (G.NoHuddleOn == "Y"sv && OffenceCallModeCounts()) W -= 0.5;
+  if (G.NoHuddleOn == "Y" && OffenceCallModeCounts()) W -= 0.5;
   // 15. The long-run limit.
   if (L >= 30) L += 5;
-  if (G.DefensiveCall == "GOALLINE"sv) L += 10;
-  if (G.SafetyBlitz == "Y"sv) L += 5;
-  if (G.CornerBlitz == "Y"sv) L += 5;
+  if (G.DefensiveCall == "GOALLINE") L += 10;
+  if (G.SafetyBlitz == "Y") L += 5;
+  if (G.CornerBlitz == "Y") L += 5;
   if (L >= 60) L = 99;
   if (L > G.YardsToGoal) L = G.YardsToGoal + 1;
   L = std::max(L, W);
@@ -993,7 +993,7 @@ void RunFormationStage(RunWorkingValues& w) {
   if (G.PlaySafe == 1) W = std::min(W * 0.7, 2.5);
   if (G.StayIn == 1) W *= 0.9;
   // 18. Blocking against the run defence.
-  if (team.TeamType != "D"sv) {
+  if (!SameCode(team.TeamType, "D")) {
     W += 0.11 * (37 - G.DefenseRunPoints) + 0.11 * (G.BacksRunBlockPoints - G.BaseBacksRunBlockPoints);
   } else {
     W += -0.1 + 0.11 * (G.OffenseRunBlockPoints - 2 - G.DefenseRunPoints);
@@ -1013,10 +1013,10 @@ void RunFormationStage(RunWorkingValues& w) {
     const int q = OffenseLineupPlayer(i);
     if (q < 1 || q > RosterSize) continue;
     const std::string pos = RTrim(League.SlotPlayerIds[off][q].OffensePosition);
-    if (!IsOneOf(pos, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) W -= 0.5;
+    if (!CodeIsOneOf(pos, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) W -= 0.5;
   }
   // 21. College leagues of one recent season run on the college average, sacks taken out.
-  if (LeagueRules.LeagueType == "C"sv && SameSeason() && team.SeasonYear > 1999) {
+  if (SameCode(LeagueRules.LeagueType, "C") && SameSeason() && team.SeasonYear > 1999) {
     const int n = real.RushAttempts - real.TimesSacked;
     W = n > 0 ? (real.RushYards + 7.0 * real.TimesSacked) / n : 0;
   }
@@ -1027,7 +1027,7 @@ void RunFormationStage(RunWorkingValues& w) {
     W -= 0.1;
   } else if (w.InlineTightEnds == 1 || w.InlineTightEnds == 3) {
     const bool toward = G.RunDirection == G.StrongSide;
-    if (G.OffensePlayCall == "OFFTACKLE"sv) {
+    if (SameCode(G.OffensePlayCall, "OFFTACKLE")) {
       W += toward ? 0.2 : -0.7;
     } else if (CallIs({"SWEEP", "PITCH"})) {
       W += toward ? 0.15 : -0.4;
@@ -1039,11 +1039,11 @@ void RunFormationStage(RunWorkingValues& w) {
   if (G.BackfieldSet == 18) {
     if (CallIs({"DIVE", "INSIDE RUN"})) {
       W += 0.3;
-    } else if (G.OffensePlayCall == "TRAP"sv) {
+    } else if (SameCode(G.OffensePlayCall, "TRAP")) {
       W += 0.2;
     } else if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       W -= 0.1;
-    } else if (G.OffensePlayCall == "PITCH"sv) {
+    } else if (SameCode(G.OffensePlayCall, "PITCH")) {
       W -= 0.2;
     } else {
       W -= 0.05;
@@ -1057,14 +1057,15 @@ void RunFormationStage(RunWorkingValues& w) {
     if (G.BallCarrierSlot == 2 && p != 0 && League.SlotPlayerRatings[off][p].RunBlocking > 1) W += 0.2;
   }
   // 26.-28. Level of play.
-  const bool offCollege = team.TeamType == "C"sv, defCollege = DefTeam().TeamType == "C"sv;
+  const bool offCollege = SameCode(team.TeamType, "C"), defCollege = SameCode(DefTeam().TeamType, "C");
   if (offCollege && !defCollege) W *= 0.65;
   if (!offCollege && defCollege) W /= 0.65;
-  if (team.TeamType == "P"sv && DefTeam().TeamType == "P"sv && TeamCaliberOf(off) != TeamCaliberOf(DefSide())) {
+  if (SameCode(team.TeamType, "P") && SameCode(DefTeam().TeamType, "P") &&
+      TeamCaliberOf(off) != TeamCaliberOf(DefSide())) {
     if (TeamCaliberOf(off) == 1) W /= 1.1;
     if (TeamCaliberOf(DefSide()) == 1) W *= 1.1;
   }
-  if (LeagueRules.LeagueType == "C"sv) {
+  if (SameCode(LeagueRules.LeagueType, "C")) {
     const int so = team.ScheduleStrength, sd = DefTeam().ScheduleStrength;
     W += 0.5 * (so - sd);
     for (int top : {8, 6, 4}) {
@@ -1073,16 +1074,16 @@ void RunFormationStage(RunWorkingValues& w) {
     }
   }
   // 29.-30. Fake kicks.
-  if (G.OffensePlayCall == "FAKERUN"sv) {
+  if (SameCode(G.OffensePlayCall, "FAKERUN")) {
     if (PunterWithoutRealPunts() && W > -3) {
       W = -3;
       L = 10;
     }
-    if (G.WatchFakePunt == "Y"sv) W = -5;
+    if (G.WatchFakePunt == "Y") W = -5;
   }
   if (CallIs({"FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
     if (RunnerId().Holder != 1) W = 0;
-    if (G.KickDefenseCall == "WATCHFAKES"sv) W = std::min(W - 5, 0.0);
+    if (G.KickDefenseCall == "WATCHFAKES") W = std::min(W - 5, 0.0);
   }
   // 31. Footing.
   W += G.FootingModifier * 1.5;
@@ -1093,7 +1094,8 @@ void RunFormationStage(RunWorkingValues& w) {
       const double sign = off == 2 ? 1 : -1;
       W += sign * level / 3 * 0.1;
       const double played = team.Wins + team.Losses + team.Ties;
-      if ((played + 1 > League.RealSeasonGames[off] && Session.GameType == "L"sv) || Session.PlayoffGame == "Y"sv)
+      if ((played + 1 > League.RealSeasonGames[off] && SameCode(Session.GameType, "L")) ||
+          SameCode(Session.PlayoffGame, "Y"))
         W += sign * 0.1;
     }
   } else {
@@ -1107,9 +1109,9 @@ namespace {
 // running back with real carries, lowered by keys, the defence's call and usage.
 double RunFloor(const RunWorkingValues& w, double realAverage, int DL, int DB) {
   const GameState& G = Game;
-  if (G.OffensePlayCall == "FAKERUN"sv) return -5;
+  if (SameCode(G.OffensePlayCall, "FAKERUN")) return -5;
   double floor = -3;
-  if (w.RunnerSlotPosition == "RB"sv && realAverage > 0) {
+  if (SameCode(w.RunnerSlotPosition, "RB") && realAverage > 0) {
     const double B = w.EraBaseline, R = w.CarriesPerGame;
     const int carries = RunnerLine(RealStatSet).RushAttempts;
     floor = 0.6 * B;
@@ -1123,17 +1125,17 @@ double RunFloor(const RunWorkingValues& w, double realAverage, int DL, int DB) {
     if (DB > 4) floor += 0.1 * (DB - 4);
     if (DL > 4) floor -= 0.1 * (DL - 4);
     const GameCode& d = G.DefensiveCall;
-    if (d == "GOALLINE"sv) floor -= 0.6;
-    if (d == "RUN"sv) floor -= 0.5;
-    if (d == "PASS"sv) floor += 0.2;
-    if (d == "PREVENT"sv) floor += 0.4;
-    if (G.DefensiveRunFocus != "NORMAL"sv) floor -= 0.5;
+    if (SameCode(d, "GOALLINE")) floor -= 0.6;
+    if (SameCode(d, "RUN")) floor -= 0.5;
+    if (SameCode(d, "PASS")) floor += 0.2;
+    if (SameCode(d, "PREVENT")) floor += 0.4;
+    if (G.DefensiveRunFocus != "NORMAL") floor -= 0.5;
     if (G.YardsToGoal < 20) floor -= (20 - G.YardsToGoal) * 0.01;
     if (w.RunnerOverused == 1) floor -= 0.5;
     floor = std::max(floor, 0.0);
     const std::string style = Left(RunnerId().RushingStyle, 1);
-    if (style == "I"sv && OutsideCall()) floor -= 1;
-    if (style == "O"sv && InsideCall()) floor -= 1;
+    if (SameCode(style, "I") && OutsideCall()) floor -= 1;
+    if (SameCode(style, "O") && InsideCall()) floor -= 1;
   }
   return floor;
 }
@@ -1147,17 +1149,17 @@ double RunFocusChange(const std::string& call, const std::string& focus, const s
   // toward the focused side and away from it; counter plays add against a side focus.
   struct Row { double outside, inside, toward, away, counter; bool sided; };
   Row row{};
-  if (IsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW"})) {
+  if (CodeIsOneOf(call, {"DIVE", "DRAW", "DELAYDRAW"})) {
     row = {0.6, -0.2, 0.2, 0.2, 0, false};
-  } else if (IsOneOf(call, {"TRAP", "INSIDE RUN"})) {
+  } else if (CodeIsOneOf(call, {"TRAP", "INSIDE RUN"})) {
     row = {0.45, -0.15, 0.5, -0.2, 0.3, true};
   } else if (call == "OFFTACKLE"sv) {
     row = {0, 0, 0.3, -0.2, 0, true};
-  } else if (IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
+  } else if (CodeIsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
     row = {-0.75, 0.25, 0.6, -0.5, 0, true};
-  } else if (IsOneOf(call, {"PITCH", "QUICK"})) {
+  } else if (CodeIsOneOf(call, {"PITCH", "QUICK"})) {
     row = {-0.9, 0.3, 0.8, -0.7, 0, true};
-  } else if (IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) {
+  } else if (CodeIsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) {
     row = {-6, 2, 0, 0, 0, true};
   } else {
     return 0;
@@ -1204,7 +1206,7 @@ void RunModifierStage(RunWorkingValues& w) {
     for (int limit : {15, 9, 5}) {
       if (G.YardsToGoal <= limit) W = W * 0.9 - (limit == 15 ? 1 : limit == 9 ? 0.5 : 0);
     }
-    if (pos == "QB"sv) {
+    if (pos == "QB") {
       for (int limit : {15, 9, 5}) {
         if (G.YardsToGoal <= limit) W *= 0.9;
       }
@@ -1218,9 +1220,9 @@ void RunModifierStage(RunWorkingValues& w) {
       weight = 0.03, insideTerm = true, sides = false;
     } else if (CallIs({"TRAP", "INSIDE RUN"})) {
       weight = 0.02, insideTerm = true;
-    } else if (call == "OFFTACKLE"sv) {
+    } else if (call == "OFFTACKLE") {
       weight = 0.025, insideTerm = true;
-    } else if (call == "STRETCH"sv) {
+    } else if (call == "STRETCH") {
       weight = 0.03, bothWhenNone = false;
     } else if (CallIs({"SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
       weight = 0.04;
@@ -1231,8 +1233,8 @@ void RunModifierStage(RunWorkingValues& w) {
     const int df = ValidIndex(G.DefenseFormation, DefenseFormationCount);
     if (weight != 0 && of != 0 && df != 0) {
       auto term = [&](double offence, double defence) { W += weight * offence - weight * defence; };
-      const bool left = sides && (G.RunDirection == "L"sv || (G.RunDirection.empty() && bothWhenNone));
-      const bool right = sides && (G.RunDirection == "R"sv || (G.RunDirection.empty() && bothWhenNone));
+      const bool left = sides && (G.RunDirection == "L" || (G.RunDirection.empty() && bothWhenNone));
+      const bool right = sides && (G.RunDirection == "R" || (G.RunDirection.empty() && bothWhenNone));
       if (insideTerm) term(League.OffFormationInsideRunBlock[off][of], League.DefFormationVsInsideRun[def][df]);
       if (left) term(League.OffFormationLeftRunBlock[off][of], League.DefFormationVsLeftRun[def][df]);
       if (right) term(League.OffFormationRightRunBlock[off][of], League.DefFormationVsRightRun[def][df]);
@@ -1240,19 +1242,19 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 3. Rushing style.
   const std::string style = Left(RunnerId().RushingStyle, 1);
-  if (style == "Q"sv && (inside || outside)) {
+  if (SameCode(style, "Q") && (inside || outside)) {
     W -= 0.3 + 0.02 * (30 - R20);
-  } else if (style == "I"sv) {
+  } else if (SameCode(style, "I")) {
     if (inside) W += 0.1 + 0.02 * R20;
     if (outside) W -= 0.3 + 0.03 * (30 - R20);
-  } else if (style == "O"sv) {
+  } else if (SameCode(style, "O")) {
     if (inside) W -= 0.2 + 0.02 * (30 - R20);
     if (outside) W += 0.05 + 0.015 * R20;
   }
   // 4. Quarterback runs.
-  if (pos == "QB"sv) {
+  if (pos == "QB") {
     const double carries = real.RushAttempts, passes = real.PassAttempts;
-    if (team.TeamType == "C"sv && real.SeasonYearOffset > 149 && carries > 50 && passes > 100 &&
+    if (SameCode(team.TeamType, "C") && real.SeasonYearOffset > 149 && carries > 50 && passes > 100 &&
         real.TimesSacked / passes > 0.1 && carries / passes > 0.7)
       W += 1;
     if (passes < carries) W += 0.5;
@@ -1262,8 +1264,8 @@ void RunModifierStage(RunWorkingValues& w) {
       const PlayerSeasonStats& line = League.SlotPlayerStats[RealStatSet][off][passer];
       if (line.PassAttempts > 30) share = static_cast<double>(line.RushAttempts) / line.PassAttempts;
     }
-    if (call != "SCRAMBLE"sv && team.SeasonYear > 1984 && carries < passes) W += 2 - 3 * share;
-    if (team.TeamType == "C"sv && carries > 29) {
+    if (call != "SCRAMBLE" && team.SeasonYear > 1984 && carries < passes) W += 2 - 3 * share;
+    if (SameCode(team.TeamType, "C") && carries > 29) {
       const double q = carries / (passes + 1);
       if (q > 0.25) {
         if (q > 1.5) {
@@ -1287,7 +1289,7 @@ void RunModifierStage(RunWorkingValues& w) {
   // 5. Wide runs near the goal.
   if (G.YardsToGoal < 20) {
     const double inside20 = 20 - G.YardsToGoal;
-    if (call == "PITCH"sv) {
+    if (call == "PITCH") {
       W -= inside20 * 0.015;
     } else if (CallIs({"ENDAROUND", "REVERSE"})) {
       W -= inside20 * 0.03;
@@ -1300,24 +1302,24 @@ void RunModifierStage(RunWorkingValues& w) {
     W -= 0.1;
   } else if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
     W += 0.1;
-  } else if (call == "PITCH"sv) {
+  } else if (call == "PITCH") {
     W += 0.2;
-  } else if (call == "JETSWEEP"sv) {
+  } else if (call == "JETSWEEP") {
     W = std::max(W, 0.2 * E);
     L = std::max(L, W);
   } else if (reverse) {
-    if (pos != "WR"sv && pos != "TE"sv) {
+    if (pos != "WR" && pos != "TE") {
       W = W * 1.05 + 0.5;
     } else {
-      W = std::max(W * 1.15 + 0.5, pos == "WR"sv ? 2.0 : 1.0);
-      if (call == "REVERSE"sv) W = W * 1.15 + 0.5;
-      if (call == "DOUBLEREV"sv) W = W * 1.3 + 1;
+      W = std::max(W * 1.15 + 0.5, pos == "WR" ? 2.0 : 1.0);
+      if (call == "REVERSE") W = W * 1.15 + 0.5;
+      if (call == "DOUBLEREV") W = W * 1.3 + 1;
     }
     W = std::min(W, 35.0);
-    if (call == "ENDAROUND"sv) {
+    if (call == "ENDAROUND") {
       W = std::max(W, 0.3 * E);
       L = std::max({L, W, 5.0});
-    } else if (call == "REVERSE"sv) {
+    } else if (call == "REVERSE") {
       W = std::max(W, 0.5 * E);
       L = std::max({L, W + 1, 10.0});
     } else {
@@ -1334,7 +1336,7 @@ void RunModifierStage(RunWorkingValues& w) {
     }
     const double factor = workhorses >= 2 ? 0.7 : 1;
     const double bonus = p != 0 ? League.WorkhorseBonus[off][p] : 0;
-    if (G.DefensiveCall != "RUN"sv && G.DefensiveCall != "GOALLINE"sv && pos == "RB"sv && bonus > 0 && OtherKeyed() &&
+    if (G.DefensiveCall != "RUN" && G.DefensiveCall != "GOALLINE" && pos == "RB" && bonus > 0 && OtherKeyed() &&
         DB > 3)
       W += bonus * factor;
   }
@@ -1370,15 +1372,15 @@ void RunModifierStage(RunWorkingValues& w) {
       W -= 0.5;
     }
     if (EndsWith(call.text, "DRAW")) W -= 1;
-    if (pos == "QB"sv && call != "SCRAMBLE"sv && WR > 2) W -= 1;
-  } else if (OtherKeyed() && pos == "RB"sv) {
+    if (pos == "QB" && call != "SCRAMBLE" && WR > 2) W -= 1;
+  } else if (OtherKeyed() && pos == "RB") {
     W += R20 * 0.015;
   }
   // 10. No lead blocker for a runner in the backfield.
   if (w.BlockingBacks == 0 && RunnerInBackfieldSlot()) {
     if (CallIs({"DIVE", "DRAW", "TRAP", "INSIDE RUN"})) {
       W -= 0.7;
-    } else if (call == "OFFTACKLE"sv) {
+    } else if (call == "OFFTACKLE") {
       W -= 0.5;
     } else {
       W -= 0.3;
@@ -1397,17 +1399,17 @@ void RunModifierStage(RunWorkingValues& w) {
   if (sneak) W = std::max(W, 0.3);
   // 12. Coverage type.
   if (reverse) {
-    if (G.CoverageType == "MAN"sv) W *= 1.01;
-    if (G.CoverageType == "ZONE"sv) W *= 0.7;
-  } else if (call == "JETSWEEP"sv) {
-    if (G.CoverageType == "MAN"sv) W *= 1.01;
-    if (G.CoverageType == "ZONE"sv) W *= 0.9;
-  } else if (call == "SCRAMBLE"sv) {
+    if (G.CoverageType == "MAN") W *= 1.01;
+    if (G.CoverageType == "ZONE") W *= 0.7;
+  } else if (call == "JETSWEEP") {
+    if (G.CoverageType == "MAN") W *= 1.01;
+    if (G.CoverageType == "ZONE") W *= 0.9;
+  } else if (call == "SCRAMBLE") {
     const double share = real.PassAttempts > 30 ? real.RushAttempts / (real.PassAttempts + 1.0) : 0.107;
     double s = RealYardsPerCarry(0.1) * (0.7 - share);
     if (real.SeasonYearOffset <= 135) s *= 0.8;
-    if (G.CoverageType == "MAN"sv) W += 1.1 * s;
-    if (G.CoverageType == "ZONE"sv) W += 0.9 * s;
+    if (G.CoverageType == "MAN") W += 1.1 * s;
+    if (G.CoverageType == "ZONE") W += 0.9 * s;
   }
   // 13.-15. The defensive front and secondary.
   const int front = DL + LB;
@@ -1419,7 +1421,7 @@ void RunModifierStage(RunWorkingValues& w) {
     W -= 0.1;
   }
   W += 0.1 * (DB - 4);
-  if ((outside && !CallIs({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP"sv || reverse) {
+  if ((outside && !CallIs({"STRETCH", "FAKEREVERSE", "QUICK"})) || call == "JETSWEEP" || reverse) {
     if (DB <= 3) {
       W += 0.7;
     } else if (DB == 4) {
@@ -1435,18 +1437,18 @@ void RunModifierStage(RunWorkingValues& w) {
   {
     const int team2 = League.SlotTeamNumber[def];
     if (DL == 5 && team2 >= 1 && team2 <= MaxTeamNumber && League.GamePlans[team2].MiddleGuard != 0)
-      W += G.DefensiveCall == "PASS"sv || G.DefensiveCall == "PREVENT"sv ? 0.3 : -0.1;
+      W += G.DefensiveCall == "PASS" || G.DefensiveCall == "PREVENT" ? 0.3 : -0.1;
   }
   // 16. The carrier's position.
-  if (pos == "WR"sv || pos == "TE"sv) {
+  if (pos == "WR" || pos == "TE") {
     W *= 0.95;
-  } else if (pos == "QB"sv) {
+  } else if (pos == "QB") {
     const double a = RealYardsPerCarry(1);
     const double a2 = replay.RushYards / (replay.RushAttempts + 1.0);
     W = W < 4 ? W * 1.15 + 0.3 : W * 1.05 + 0.1;
     if (a > 5) W += (a - 5) * 0.05;
     if (a >= 7) W -= 0.5;
-    if (RealSnap() && team.TeamType != "D"sv && SameSeason() && a > 1 + 2 * Rnd() &&
+    if (RealSnap() && !SameCode(team.TeamType, "D") && SameSeason() && a > 1 + 2 * Rnd() &&
         real.RushAttempts >= RandomRoll(20) && replay.RushAttempts >= RandomRoll(20)) {
       const double q = a2 / a;
       if (q >= 1 + 0.2 * Rnd()) {
@@ -1455,7 +1457,7 @@ void RunModifierStage(RunWorkingValues& w) {
         W *= 1.2;
       }
     }
-  } else if (pos == "RB"sv) {
+  } else if (pos == "RB") {
     W += 0.1;
     for (double limit : {15.0, 10.0, 5.0}) {
       if (R20 < limit) W -= 0.1;
@@ -1467,55 +1469,55 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   // 17. The defensive call.
   const GameCode& dcall = G.DefensiveCall;
-  if (dcall == "GOALLINE"sv) {
+  if (SameCode(dcall, "GOALLINE")) {
     W += -2 + G.YardsToGoal * 0.05;
-  } else if (dcall == "RUN"sv) {
+  } else if (SameCode(dcall, "RUN")) {
     const double m = DB == 5 ? 0.2 : 1;
     if (CallIs({"DIVE", "INSIDE RUN"})) {
       W -= 0.9 * m;
-    } else if (call == "TRAP"sv) {
+    } else if (call == "TRAP") {
       W -= m;
-    } else if (call == "JETSWEEP"sv || reverse) {
+    } else if (call == "JETSWEEP" || reverse) {
       if (DB > 4) W -= 2.5 * m;
     } else {
       W -= 1.3 * m;
     }
-  } else if (dcall == "PASS"sv || dcall == "PREVENT"sv) {
+  } else if (SameCode(dcall, "PASS") || SameCode(dcall, "PREVENT")) {
     if (CallIs({"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP"})) {
       W += 0.8;
-    } else if (call == "SCRAMBLE"sv) {
+    } else if (call == "SCRAMBLE") {
       W += 0.6;
-    } else if (call == "ENDAROUND"sv) {
+    } else if (call == "ENDAROUND") {
       W = W * 0.9 - 0.1;
-    } else if (call == "REVERSE"sv) {
+    } else if (call == "REVERSE") {
       W = W * 0.7 - 0.2;
-    } else if (call == "DOUBLEREV"sv) {
+    } else if (call == "DOUBLEREV") {
       W = W * 0.5 - 0.3;
     } else {
       W += 0.9;
     }
-    if (dcall == "PREVENT"sv && reverse) W *= 0.9;
-  } else if (dcall == "BASIC"sv) {
+    if (SameCode(dcall, "PREVENT") && reverse) W *= 0.9;
+  } else if (SameCode(dcall, "BASIC")) {
     W += 0.2;
-    if (call == "JETSWEEP"sv) {
+    if (call == "JETSWEEP") {
       W -= 0.1;
-    } else if (call == "ENDAROUND"sv) {
+    } else if (call == "ENDAROUND") {
       W = W * 1.1 + 0.1;
-    } else if (call == "REVERSE"sv) {
+    } else if (call == "REVERSE") {
       W = W * 1.2 + 0.2;
-    } else if (call == "DOUBLEREV"sv) {
+    } else if (call == "DOUBLEREV") {
       W = W * 1.3 + 0.3;
     }
   }
-  const bool runDefence = dcall == "RUN"sv || dcall == "GOALLINE"sv;
-  const bool passDefence = dcall == "PASS"sv || dcall == "PREVENT"sv;
+  const bool runDefence = SameCode(dcall, "RUN") || SameCode(dcall, "GOALLINE");
+  const bool passDefence = SameCode(dcall, "PASS") || SameCode(dcall, "PREVENT");
   // 18. A rarely used runner.
   if (R20 < 5) W += runDefence ? -0.2 * (5 - R20) : 0.02 * (5 - R20);
   // 19. Draws and the statue.
   if (CallIs({"DRAW", "DELAYDRAW", "STATUE"})) {
-    if (dcall == "BASIC"sv) {
+    if (SameCode(dcall, "BASIC")) {
       W -= 0.7;
-      if (call == "DELAYDRAW"sv) W -= 0.5;
+      if (call == "DELAYDRAW") W -= 0.5;
     } else if (passDefence) {
       W += 0.3;
       for (int n : {10, 11, 12}) {
@@ -1523,13 +1525,13 @@ void RunModifierStage(RunWorkingValues& w) {
       }
     } else if (runDefence) {
       W -= 1.2;
-      if (call == "DELAYDRAW"sv) W -= 0.5;
+      if (call == "DELAYDRAW") W -= 0.5;
     }
   }
   // 20. Defensive style.
-  if (G.DefensiveStyle == "AGGRESSIVE"sv) {
+  if (G.DefensiveStyle == "AGGRESSIVE") {
     double h = W * 1.2 + 0.5;
-    if (G.RunCounter == "Y"sv) h += 1;
+    if (G.RunCounter == "Y") h += 1;
     if (CallIs({"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG"})) {
       W = 1.5 * h;
     } else if (CallIs({"JETSWEEP", "TRAP"})) {
@@ -1537,32 +1539,32 @@ void RunModifierStage(RunWorkingValues& w) {
     } else {
       W = h;
     }
-  } else if (G.DefensiveStyle == "CONSERVATIVE"sv) {
+  } else if (G.DefensiveStyle == "CONSERVATIVE") {
     double g = W * 1.1;
-    if (G.RunCounter == "Y"sv) g *= 0.6;
+    if (G.RunCounter == "Y") g *= 0.6;
     if (CallIs({"ENDAROUND", "FAKEREVERSE"})) {
       W = std::min(0.5 * g, 4.0);
     } else if (CallIs({"REVERSE", "DOUBLEREV"})) {
       W = std::min(0.3 * g, 3.0);
-    } else if (call == "JETSWEEP"sv) {
+    } else if (call == "JETSWEEP") {
       W = 0.9 * g;
-    } else if (call == "DRAW"sv) {
+    } else if (call == "DRAW") {
       W = 0.5 * g;
-    } else if (call == "DELAYDRAW"sv) {
+    } else if (call == "DELAYDRAW") {
       W = 0.3 * g;
-    } else if (call == "TRAP"sv) {
+    } else if (call == "TRAP") {
       W = 0.95 * g;
     } else {
       W = g;
     }
   }
   // 21. Extra backs against trick runs.
-  if (G.CoverageDepth != "SHORT"sv && G.CoverageDepth != "TIGHT"sv) {
+  if (G.CoverageDepth != "SHORT" && G.CoverageDepth != "TIGHT") {
     auto cap = [&](double jet, double end, double rev, double dbl) {
-      if (call == "JETSWEEP"sv) W = std::min(W, jet);
-      if (call == "ENDAROUND"sv) W = std::min(W, end);
-      if (call == "REVERSE"sv) W = std::min(W, rev);
-      if (call == "DOUBLEREV"sv) W = std::min(W, dbl);
+      if (call == "JETSWEEP") W = std::min(W, jet);
+      if (call == "ENDAROUND") W = std::min(W, end);
+      if (call == "REVERSE") W = std::min(W, rev);
+      if (call == "DOUBLEREV") W = std::min(W, dbl);
     };
     if (DB > 5) cap(7, 6, 5, 4);
     if (DB > 6) cap(5, 4, 3, 2);
@@ -1579,11 +1581,11 @@ void RunModifierStage(RunWorkingValues& w) {
   // 23. Coverage depth against the misdirection calls.
   if (CallIs({"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) {
     const GameCode& d = G.CoverageDepth;
-    if (d == "TIGHT"sv || d == "SHORT"sv) {
+    if (SameCode(d, "TIGHT") || SameCode(d, "SHORT")) {
       W *= 1 + 0.2 * G.CoverageShare;
-    } else if (d == "DEEP"sv || d == "LOOSE"sv) {
+    } else if (SameCode(d, "DEEP") || SameCode(d, "LOOSE")) {
       W *= 1 - 0.2 * G.CoverageShare;
-    } else if (d == "CUSTOM"sv) {
+    } else if (SameCode(d, "CUSTOM")) {
       W *= 1 - 0.4 * G.CoverageCushion * G.CoverageShare;
     }
   }
@@ -1593,7 +1595,7 @@ void RunModifierStage(RunWorkingValues& w) {
   // 25. Blitz.
   if (const int n = G.BlitzerCount; n > 0) {
     W += DL > 3 ? 0.05 : -0.05;
-    if (dcall != "RUN"sv) {
+    if (!SameCode(dcall, "RUN")) {
       W += n * (passDefence ? 0.15 : 0.1);
       if (G.BlitzDisguiseOption == 1) W -= 0.2;
     } else {
@@ -1601,8 +1603,8 @@ void RunModifierStage(RunWorkingValues& w) {
     }
     if (draw) W += 0.7 * n;
     if (CallIs({"PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
-      if (G.CornerBlitz == "Y"sv) W += 1;
-      if (G.SafetyBlitz == "Y"sv) W += 1;
+      if (G.CornerBlitz == "Y") W += 1;
+      if (G.SafetyBlitz == "Y") W += 1;
     }
   }
   // 26. Double coverage.
@@ -1611,11 +1613,11 @@ void RunModifierStage(RunWorkingValues& w) {
   }
   if (G.DoubleCoverCount > G.DoubleCoverBacks) W += G.DoubleCoverCount - G.DoubleCoverBacks;
   // 27. Run focus.
-  W += RunFocusChange(G.OffensePlayCall, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y"sv, W);
-  if (G.DefensiveRunFocus == "INSIDE"sv && CallIs({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB"sv) W *= 0.8;
+  W += RunFocusChange(G.OffensePlayCall, G.DefensiveRunFocus, G.RunDirection, G.RunCounter == "Y", W);
+  if (G.DefensiveRunFocus == "INSIDE" && CallIs({"DIVE", "DRAW", "DELAYDRAW"}) && pos == "QB") W *= 0.8;
   // 28. Safety and corner blitzes.
-  if (G.SafetyBlitz == "Y"sv) W += 0.5;
-  if (G.CornerBlitz == "Y"sv) W += 0.5;
+  if (G.SafetyBlitz == "Y") W += 0.5;
+  if (G.CornerBlitz == "Y") W += 0.5;
   // 29. From here the runner's position is the label of the carrier's lineup slot.
   {
     const int slot = ValidIndex(G.BallCarrierSlot, LineupSlotCount);
@@ -1653,33 +1655,33 @@ int32_t RunCallValidity() {
   const bool firstAfterBacks = slot == OffBacks() + 1;
   int32_t V = 0;
   if (P == "RB"sv) {
-    V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
+    V = CodeIsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
                     "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP", "FAKEREVERSE", "DELAYDRAW"});
-    if (snapsIt && IsOneOf(c, {"FAKEREVERSE", "PITCH"})) V = 0;
-    if (RunnerWideEntries() > 0) V = IsOneOf(c, {"ENDAROUND", "JETSWEEP"});
+    if (snapsIt && CodeIsOneOf(c, {"FAKEREVERSE", "PITCH"})) V = 0;
+    if (RunnerWideEntries() > 0) V = CodeIsOneOf(c, {"ENDAROUND", "JETSWEEP"});
   } else if (P == "QB"sv) {
-    V = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE",
+    V = CodeIsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE",
                     "OFFTACKLE", "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "PUSH", "QBOPTION", "TAKESAFETY",
                     "QB KNEEL"});
-    if (snapsIt && !firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) V = 1;
+    if (snapsIt && !firstAfterBacks && CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) V = 1;
   } else if (P == "WR"sv) {
-    V = IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
-    if (snapsIt && firstAfterBacks && IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"})) V = 0;
+    V = CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
+    if (snapsIt && firstAfterBacks && CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"})) V = 0;
   } else if (P == "TE"sv) {
-    V = IsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
+    V = CodeIsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
   }
   if (G.BackfieldSet == 17) {
     if (slot == QuarterbackLineupSlot) V = 1;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "PUSH"})) {
+    if (CodeIsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "PUSH"})) {
       if (slot == 1) V = 0;
       if (slot == QuarterbackLineupSlot) V = 1;
     }
   }
   if (S > 0) {
     if (snapsIt) V = 1;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH"}) && snapsIt) V = 0;
-    if (IsOneOf(c, {"QBKNEEL", "QBSNEAK", "PUSH", "BOOTLEG"})) V = snapsIt ? 1 : 0;
-    if (IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"})) V = snapsIt ? 0 : 1;
+    if (CodeIsOneOf(c, {"PITCH", "QUICK", "STRETCH"}) && snapsIt) V = 0;
+    if (CodeIsOneOf(c, {"QBKNEEL", "QBSNEAK", "PUSH", "BOOTLEG"})) V = snapsIt ? 1 : 0;
+    if (CodeIsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"})) V = snapsIt ? 0 : 1;
   }
   if (FakeKickRun()) V = 1;
   if (DefenceView()) V = 1;
@@ -1809,10 +1811,10 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       }
     }
   }
-  if (G.DefensiveStyle == "AGGRESSIVE"sv) scaleBR(1.3);
-  if (G.DefensiveStyle == "CONSERVATIVE"sv) scaleBR(0.7);
+  if (G.DefensiveStyle == "AGGRESSIVE") scaleBR(1.3);
+  if (G.DefensiveStyle == "CONSERVATIVE") scaleBR(0.7);
   if (G.PlaySafe == 1) scaleBR(0.1);
-  if (G.CoverageType == "MAN"sv) {
+  if (G.CoverageType == "MAN") {
     scaleBR(1.1);
     const int r = G.CoverDeepRemainder;
     if (r <= -2) {
@@ -1826,32 +1828,32 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     } else if (r >= 3) {
       scaleBR(0.7);
     }
-  } else if (G.CoverageType == "ZONE"sv) {
+  } else if (G.CoverageType == "ZONE") {
     scaleBR(0.75);
   }
   if (SpyOnField()) scaleBR(RunnerIsQuarterbackSlot() && !RunnerKeyed() ? 0.5 : 1.1);
-  if (G.HeadOutOfBounds == "Y"sv) scaleBR(0.3);
+  if (G.HeadOutOfBounds == "Y") scaleBR(0.3);
   if (G.RunSupportOn == 1) scaleBR(1.2);
   scaleBR(1 - 0.1 * (DB - 4));
   scaleBR(1 + 0.1 * G.BlitzerCount);
-  if (G.CornerBlitz == "Y"sv) scaleBR(1.2);
-  if (G.SafetyBlitz == "Y"sv) scaleBR(1.3);
-  if (dcall == "BASIC"sv) {
+  if (G.CornerBlitz == "Y") scaleBR(1.2);
+  if (G.SafetyBlitz == "Y") scaleBR(1.3);
+  if (SameCode(dcall, "BASIC")) {
     scaleBR(1.05);
-  } else if (dcall == "PASS"sv) {
+  } else if (SameCode(dcall, "PASS")) {
     scaleBR(0.85);
-  } else if (dcall == "PREVENT"sv) {
+  } else if (SameCode(dcall, "PREVENT")) {
     scaleBR(0.4);
-  } else if (dcall == "RUN"sv) {
+  } else if (SameCode(dcall, "RUN")) {
     scaleBR(1.5);
-  } else if (dcall == "GOALLINE"sv) {
+  } else if (SameCode(dcall, "GOALLINE")) {
     scaleBR(2.5);
   }
-  if (depth == "SHORT"sv || depth == "TIGHT"sv) {
+  if (SameCode(depth, "SHORT") || SameCode(depth, "TIGHT")) {
     scaleBR(1 + 0.2 * share);
-  } else if (depth == "DEEP"sv || depth == "LOOSE"sv) {
+  } else if (SameCode(depth, "DEEP") || SameCode(depth, "LOOSE")) {
     scaleBR(1 - 0.2 * share);
-  } else if (depth == "CUSTOM"sv) {
+  } else if (SameCode(depth, "CUSTOM")) {
     scaleBR(1 - 0.4 * G.CoverageCushion * share);
   }
   if (G.CurrentDown > 2) {
@@ -1860,8 +1862,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   if (G.YardsToGoal > 49) scaleBR(1 - 0.01 * (G.YardsToGoal - 50));
-  if (pos == "WR"sv || pos == "TE"sv) scaleBR(1.2);
-  if (pos == "QB"sv) scaleBR(1.1);
+  if (pos == "WR" || pos == "TE") scaleBR(1.2);
+  if (pos == "QB") scaleBR(1.1);
   F.BreakawayChance = static_cast<int32_t>(BR);
 
   // ---- Typical loss ----
@@ -1877,7 +1879,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
                                {{"QUICK"}, -4},
                                {{"FAKEREVERSE", "SWEEP"}, -2.5},
                                {{"STRETCH"}, -1.5},
-                               {{"DELAYDRAW"}, pos == "RB"sv ? -4.5 : -8}};
+                               {{"DELAYDRAW"}, pos == "RB" ? -4.5 : -8}};
     F.RunLossYards = -2;
     for (const CallLoss& cl : losses) {
       if (CallIs(cl.calls)) {
@@ -1886,7 +1888,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       }
     }
   }
-  if (pos == "RB"sv) {
+  if (pos == "RB") {
     if (W <= 2) {
       F.RunLossYards -= 0.6;
     } else if (W <= 3) {
@@ -1894,16 +1896,16 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
   }
   W = std::max(W, -2.0);
-  if (G.HeadOutOfBounds == "Y"sv) {
+  if (G.HeadOutOfBounds == "Y") {
     if (CallIs({"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) {
       W -= 0.8;
     } else if (CallIs({"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) {
       W -= 0.7;
     } else if (CallIs({"SWEEP", "FAKEREVERSE"})) {
       W -= 0.6;
-    } else if (call == "STRETCH"sv) {
+    } else if (call == "STRETCH") {
       W -= 0.5;
-    } else if (call == "OFFTACKLE"sv) {
+    } else if (call == "OFFTACKLE") {
       W -= 0.4;
     } else {
       W -= 0.2;
@@ -1919,9 +1921,9 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   if (!sneak) {
     set(84 + (a - 4) * 2);
     if (a < 2.5) set(Gn + (a - 2.5) * 2);
-    if (pos == "RB"sv) {
+    if (pos == "RB") {
       set(Gn * 1.05 + 2);
-    } else if (pos == "QB"sv) {
+    } else if (pos == "QB") {
       set(Gn * 0.95);
       if (W > 5) set(Gn * 1.08);
     } else {
@@ -1931,7 +1933,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else {
     // A sneak by a runner who is neither a back nor a quarterback starts from the
     // quarterback's base.
-    set((pos == "RB"sv ? 92 : 84) + (a - 4) * 0.1);
+    set((pos == "RB" ? 92 : 84) + (a - 4) * 0.1);
   }
   if (w.RunnerOverused == 1) set(Gn - 3);
   if (G.CurrentDown > 2) {
@@ -1949,7 +1951,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else if (G.YardsToGo > 10) {
     set(Gn + 2);
   }
-  if (G.OffenseTempo != 0 || G.NoHuddleOn == "Y"sv) set(Gn * 0.97 - 1);
+  if (G.OffenseTempo != 0 || G.NoHuddleOn == "Y") set(Gn * 0.97 - 1);
   {
     const int y = G.YardsToGoal;
     if (y <= 1) {
@@ -1981,14 +1983,14 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   for (int i = 0; i < RunnerWideEntries(); ++i) set(Gn - 10);
   {
     const double overall = 66 - G.DefenseOverallPoints;
-    if (team.TeamType != "D"sv) {
+    if (!SameCode(team.TeamType, "D")) {
       set(Gn + overall * 0.4);
       if (CallIs({"OVERTOP", "QBSNEAK"})) set(std::min(Gn + overall * 0.7, 95.0));
     } else {
       const double block = G.OffenseRunBlockPoints - 41;
       set(Gn + block * 0.4);
       set(Gn + overall * 0.4);
-      if (call == "PUSH"sv) {
+      if (call == "PUSH") {
         set(Gn + block * 0.8);
         set(std::min(Gn + overall * 0.8, 98.0));
       }
@@ -2016,26 +2018,26 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
         break;
       }
     }
-    if (call == "DELAYDRAW"sv && pos != "RB"sv) set(Gn * 0.85);
-    if (call == "DRAW"sv) {
+    if (call == "DELAYDRAW" && pos != "RB") set(Gn * 0.85);
+    if (call == "DRAW") {
       if (G.YardsToGoal <= 15) set(Gn * 0.9);
       if (G.YardsToGoal <= 9) set(Gn * 0.9);
-      if (pos == "QB"sv) set(Gn * 0.9);
+      if (pos == "QB") set(Gn * 0.9);
     }
   }
   if (G.RunSupportOn == 1) set(Gn * 0.94 - 3);
-  set(std::min<double>(Gn, shortYardage + (call == "PUSH"sv ? 95 : CallIs({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
-  if (G.DefensiveStyle == "AGGRESSIVE"sv) set(Gn - 3);
-  if (G.DefensiveStyle == "CONSERVATIVE"sv) set(Gn + 5);
-  if (depth == "TIGHT"sv || depth == "SHORT"sv) {
+  set(std::min<double>(Gn, shortYardage + (call == "PUSH" ? 95 : CallIs({"OVERTOP", "QBSNEAK"}) ? 86 : 83)));
+  if (G.DefensiveStyle == "AGGRESSIVE") set(Gn - 3);
+  if (G.DefensiveStyle == "CONSERVATIVE") set(Gn + 5);
+  if (SameCode(depth, "TIGHT") || SameCode(depth, "SHORT")) {
     set(Gn * (1 - 0.02 * share) - 2 * share);
-  } else if (depth == "DEEP"sv || depth == "LOOSE"sv) {
+  } else if (SameCode(depth, "DEEP") || SameCode(depth, "LOOSE")) {
     set(Gn * (1 + 0.02 * share) + 4 * share);
-  } else if (depth == "CUSTOM"sv) {
+  } else if (SameCode(depth, "CUSTOM")) {
     set(Gn * (1 + 0.004 * G.CoverageCushion * share) + 4 * share);
   }
   set(Gn + 1);
-  if (G.CoverageType == "MAN"sv) {
+  if (G.CoverageType == "MAN") {
     set(Gn - 1);
     const int r = G.CoverDeepRemainder;
     if (r <= -2) {
@@ -2047,7 +2049,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     } else if (r >= 3) {
       set(Gn - 2);
     }
-  } else if (G.CoverageType == "ZONE"sv) {
+  } else if (G.CoverageType == "ZONE") {
     set(Gn + 3);
   }
   if (SpyOnField() && RunnerIsQuarterbackSlot() && !RunnerKeyed()) set(Gn * 0.95);
@@ -2057,17 +2059,17 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     set(Gn + 4 * TE - 4);
     set(Gn + 4 * DB - 20);
   }
-  if (G.SafetyBlitz == "Y"sv) set(Gn * 0.9);
-  if (G.CornerBlitz == "Y"sv) set(Gn * 0.9);
-  if (dcall == "BASIC"sv) {
+  if (G.SafetyBlitz == "Y") set(Gn * 0.9);
+  if (G.CornerBlitz == "Y") set(Gn * 0.9);
+  if (SameCode(dcall, "BASIC")) {
     set(Gn * 1.03);
-  } else if (dcall == "PASS"sv) {
+  } else if (SameCode(dcall, "PASS")) {
     set(Gn * 1.05 + 2);
-  } else if (dcall == "PREVENT"sv) {
+  } else if (SameCode(dcall, "PREVENT")) {
     set(Gn * 1.15 + 3);
-  } else if (dcall == "RUN"sv) {
+  } else if (SameCode(dcall, "RUN")) {
     set(Gn * 0.9 - 1);
-  } else if (dcall == "GOALLINE"sv) {
+  } else if (SameCode(dcall, "GOALLINE")) {
     set(Gn * 0.8 - 2);
   }
   {
@@ -2102,7 +2104,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     if (w.BacksInBackfield == 0) set(Gn * 0.95 - 1);
     set(Gn * 0.97 - 1);
     if (CallIs({"DIVE", "INSIDE RUN"})) set(Gn * 0.97 - 2);
-    if (call == "TRAP"sv) set(Gn * 0.95 - 1);
+    if (call == "TRAP") set(Gn * 0.95 - 1);
   }
   if (RunnerKeyed()) {
     const int p = RunnerIndex();
@@ -2111,7 +2113,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     set(Gn * 1.07 + 3);
   }
   if (G.PlaySafe == 1) set(Gn * 0.85);
-  if (pos == "RB"sv && G.YardsToGoal < 6) {
+  if (pos == "RB" && G.YardsToGoal < 6) {
     const double x = std::clamp(real.RushTouchdowns / (real.RushAttempts + 1.0) / 0.04 * 5 - 5, -3.0, 3.0);
     set(Gn + x);
   }
@@ -2127,9 +2129,9 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
       if (stuffs > 19) set(Gn * 0.99);
     }
   }
-  if (team.TeamType == "C"sv && DefTeam().TeamType != "C"sv) set(Gn * 0.92);
-  if (team.TeamType != "C"sv && DefTeam().TeamType == "C"sv) set(Gn / 0.92);
-  if (call == "SCRAMBLE"sv) Gn = 100;
+  if (SameCode(team.TeamType, "C") && !SameCode(DefTeam().TeamType, "C")) set(Gn * 0.92);
+  if (!SameCode(team.TeamType, "C") && SameCode(DefTeam().TeamType, "C")) set(Gn / 0.92);
+  if (call == "SCRAMBLE") Gn = 100;
   Gn = std::max(std::min({Gn, shortYardage + 90.0, 98.0}), 0.0);
   F.BreakawayChance = std::min(std::clamp(F.BreakawayChance, 0, 35), static_cast<int32_t>(RoundEven(0.5 * Gn)));
   if (10 * W > Gn) set(10 * W);
@@ -2157,11 +2159,11 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     }
     Gn = std::min(Gn, cap);
   }
-  if (call == "QBKNEEL"sv) {
+  if (call == "QBKNEEL") {
     Gn = 0, F.RunLossYards = -1, F.BreakawayChance = 0, W = -1, L = -1;
-  } else if (call == "OVERTOP"sv) {
+  } else if (call == "OVERTOP") {
     W = std::min(W, 1.0), F.RunLossYards = -1, F.BreakawayChance = 0, L = std::min(L, 2.0);
-  } else if (call == "TAKESAFETY"sv) {
+  } else if (call == "TAKESAFETY") {
     Gn = 0, F.BreakawayChance = 0;
     W = L = F.RunLossYards = G.YardsToGoal - 100;
   }
@@ -2174,8 +2176,8 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
     if (real.RushAttempts < 30) c += 3;
     if (real.RushAttempts < 10 && L > c) c = L;
   }
-  if (pos == "RB"sv && W > 5 && R < 5) c += 2;
-  if ((pos == "WR"sv || pos == "TE"sv) && W >= 3) c += 2;
+  if (pos == "RB" && W > 5 && R < 5) c += 2;
+  if ((pos == "WR" || pos == "TE") && W >= 3) c += 2;
   c = std::min(c, L);
   if (DB <= 3) {
     c *= 1.2;
@@ -2242,7 +2244,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   } else {
     TD = estimate(G.YardsToGoal, false);
   }
-  if (call == "FAKERUN"sv && PunterWithoutRealPunts() && W > -3) {
+  if (call == "FAKERUN" && PunterWithoutRealPunts() && W > -3) {
     W = -3;
     L = 10;
   }
@@ -2288,7 +2290,7 @@ void RunOutcomeModelStage(RunWorkingValues& w) {
   // set at every speed.
   F.ShownRunYardsEstimate = median;
   L = static_cast<double>(Int(L));
-  if (G.InstantGame != "Y"sv) {
+  if (G.InstantGame != "Y") {
     F.AnalysisLineText = DefenceView() ? RunAnalysisDefenceLine(F.RunGainPercent, W)
                                        : RunAnalysisLine(F.RunGainPercent, F.RunFirstDownPercent, W, median,
                                                          F.TouchdownChance, F.TrickPlayOveruseLevel);
@@ -2376,7 +2378,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     if (holder) {
       const int h = ValidIndex(League.HolderPlayer[OffSide()], RosterSize);
       const std::string pos = h != 0 ? Trim(League.SlotPlayerIds[OffSide()][h].OffensePosition) : "";
-      if (IsOneOf(pos, {"QB", "RB", "WR"})) {
+      if (CodeIsOneOf(pos, {"QB", "RB", "WR"})) {
         if (OneIn(10)) y = RandomRoll(20) - RandomRoll(7);
         if (OneIn(1000)) y = RandomRoll(100);
       }
@@ -2398,7 +2400,7 @@ void RunSpecialCallYards(RunWorkingValues& w) {
     }
     if (OneIn(2) && RunnerIsQuarterbackSlot()) y = 1;
     const GameCode& focus = G.DefensiveRunFocus;
-    if (IsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
+    if (CodeIsOneOf(focus, {"LEFT", "RIGHT", "OUTSIDE"})) {
       if (OneIn(2)) y = 1;
     } else if (focus == "INSIDE"sv) {
       if (OneIn(3)) y = 0;
@@ -2634,7 +2636,7 @@ RunClass DrawRunClass() {
 void RunRealSnapStage(RunWorkingValues& w) {
   GameState& G = Game;
   FormulaState& F = Formulas;
-  const bool kneel = G.OffensePlayCall == "QBKNEEL"sv;
+  const bool kneel = SameCode(G.OffensePlayCall, "QBKNEEL");
 
   // The play's analysis record.
   const int play = G.PlayCount + 1;
@@ -2682,7 +2684,7 @@ void RunRealSnapStage(RunWorkingValues& w) {
       (100 * w.WorkingAverage - F.BreakawayChance * w.LongGainMean - F.RunLossYards * F.RunLossPercent) / normalShare;
   w.NormalGainSpread = w.NormalGainMean - 1.25;
 
-  if (G.OffensePlayCall == "SCRAMBLE"sv) w.RunnerSlotPosition = "QB";
+  if (SameCode(G.OffensePlayCall, "SCRAMBLE")) w.RunnerSlotPosition = "QB";
 
   // A runner without real carries has no long run of his own.
   if (RunnerLine(RealStatSet).RushAttempts == 0) {

@@ -66,7 +66,7 @@ bool CoveringDefenderTackles(const TacklePlay& t, const std::string& call, int& 
     caseA = !longGain;
   }
   bool caseB = false;
-  if (!caseA) caseB = RandomRoll(100) <= 97 && t.pass && call == "BOMB" && t.gain < Game.PassDepth + 10;
+  if (!caseA) caseB = RandomRoll(100) <= 97 && t.pass && SameCode(call, "BOMB") && t.gain < Game.PassDepth + 10;
   if (!caseA && !caseB) return false;
   tackler = SlotOfDefender(cover) != 0 ? cover : 0;
   return true;
@@ -74,11 +74,11 @@ bool CoveringDefenderTackles(const TacklePlay& t, const std::string& call, int& 
 
 double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int p) {
   const int def = Game.DefenseSide;
-  const std::string_view label = DefenseLabel(t.table, k);
+  const CodeText label{DefenseLabel(t.table, k)};
   const PlayerSeasonStats& real = RealOf(def, p);
   const PlayerSeasonStats& replay = ReplayOf(def, p);
   const int linemen = Linemen(t.table), linebackers = Linebackers(t.table), backs = Backs(t.table);
-  const bool front = Front(label), backer = Backer(label);
+  const bool front = Front(label.text), backer = Backer(label.text);
   double w;
   // 1. Base by the slot's group.
   if (front) {
@@ -105,7 +105,7 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   if (front) {
     if (t.gain > 3 + RandomRoll(7)) w *= 0.01;
     if (t.completed) w *= 0.01;
-  } else if (In(label, {"OLB", "ILB", "LB"})) {
+  } else if (In(label.text, {"OLB", "ILB", "LB"})) {
     if (t.gain > 10 + RandomRoll(20)) w *= 0.2;
   } else if (real.Stuffs < RandomRoll(3)) {
     if (t.gain < RandomRoll(5)) w *= 0.3;
@@ -133,7 +133,7 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   }
   // 10. Losses go to those who make stops behind the line.
   if (t.run && t.gain < 0) {
-    if (Back(label) && real.Stuffs >= RandomRoll(7)) w *= 2;
+    if (Back(label.text) && real.Stuffs >= RandomRoll(7)) w *= 2;
     if (real.Stuffs >= RandomRoll(2)) w *= 10;
     if (real.Stuffs >= RandomRoll(7)) w *= 10;
     if (real.Stuffs > 0 && replay.Stuffs > 0 && real.Tackles > 10 && replay.Tackles > 5) {
@@ -150,7 +150,7 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
       if (Game.CoverageType == "MAN") {
         w *= 2.5;
         if (t.gain < 5 + RandomRoll(20)) w *= 1.5;
-        if (Game.PassRoute == "OUT") w *= 2;
+        if (SameCode(Game.PassRoute, "OUT")) w *= 2;
       }
     }
     if (k == 11 && Game.BallCarrier != 0 && Game.BallCarrier == Game.DoubledReceivers[1] &&
@@ -160,7 +160,7 @@ double ScrimmageWeight(const TacklePlay& t, const std::string& call, int k, int 
   // 12. The side of the run.
   if (t.run) {
     const bool right = Game.RunDirection == "R";
-    const bool wide = call == "SWEEP" || call == "PITCH";
+    const bool wide = SameCode(call, "SWEEP") || SameCode(call, "PITCH");
     const bool tackles4 = In(DefenseLabel(t.table, 4), {"DT", "DL"});
     switch (k) {
       case 1:
@@ -265,7 +265,7 @@ int CoverageCandidate(const TacklePlay& t) {
   const PlayerIdentity& id = IdOf(side, cand);
   const std::string_view off = TrimView(id.OffensePosition), defCode = TrimView(id.DefensePosition);
   const std::string_view special = TrimView(id.SpecialTeamsPosition);
-  if (off == "QB" || In(special, {"K", "P", "K-P"})) return 0;
+  if (SameCode(off, "QB") || In(special, {"K", "P", "K-P"})) return 0;
   if (Game.PlayCategory == 5) {
     if (In(off, {"OL", "C", "G", "T", "G-T", "C-G", "C-T"})) return 0;
     if (In(defCode, {"DE", "DT", "DL"}) && RandomRoll(10) <= 9) return 0;
@@ -368,7 +368,7 @@ int PursuerCandidate(const TacklePlay& t, int i, int tackler) {
   const int def = Game.DefenseSide;
   int s = PresentationRoll(11);
   if (i >= 3 && PresentationRoll(2) == 1) s = 12 - Backs(t.table);
-  if (t.pass && (Front(DefenseLabel(t.table, s)) || DefenseLabel(t.table, s) == "DE-LB") &&
+  if (t.pass && (Front(DefenseLabel(t.table, s)) || SameCode(DefenseLabel(t.table, s), "DE-LB")) &&
       PresentationRoll(10) <= 9)
     s = 3 + PresentationRoll(8);
   int cand = snap::DefenseSlotPlayer(s);

@@ -6,6 +6,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PasserRating.h"
@@ -62,8 +63,8 @@ UsageCounts Counts(double real, double replay, double game, double carried) {
 
 double LevelFraction(uint8_t listIndex) { return (listIndex + 1) / 100.0; }
 
-bool IsBackPosition(const std::string& pos) { return pos == "RB" || pos == "RB-WR" || pos == "HB"; }
-bool IsQuarterbackPosition(const std::string& pos) { return pos.rfind("QB", 0) == 0; }
+bool IsBackPosition(std::string_view pos) { return CodeIsOneOf(pos, {"RB", "RB-WR", "HB"}); }
+bool IsQuarterbackPosition(std::string_view pos) { return pos.starts_with("QB"); }
 
 // True when the statistic's game usage rule measures the player: no exemption is set, or his
 // real per-game average is below it.
@@ -144,7 +145,7 @@ void ComputeUsageTriggerLevels() {
   const PlayerSeasonStats& real = L.SlotPlayerStats[RealStatSet][s][p];
   const PlayerSeasonStats& replay = L.SlotPlayerStats[ReplayStatSet][s][p];
   const PlayerSeasonStats& game = L.SlotPlayerStats[GameStatSet][s][p];
-  const std::string pos = Trim(L.SlotPlayerIds[s][p].OffensePosition);
+  const std::string_view pos = TrimView(L.SlotPlayerIds[s][p].OffensePosition);
   const bool back = IsBackPosition(pos);
   const bool quarterback = IsQuarterbackPosition(pos);
 

@@ -1,3 +1,4 @@
+#include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/KickoffPlay.h"
 
 #include <algorithm>
@@ -673,7 +674,7 @@ void RunKickoffPlay(const std::string&) {
     Call(Engine.CheckZoomComplete);
     if (G.ZoomReached == 1) return;
   }
-  const bool secondCall = G.PlayboxState == "KICKRETURN-2"sv;
+  const bool secondCall = G.PlayboxState == "KICKRETURN-2";
   if (!secondCall) K.KickoffRolledIntoEndZone = 0;
   if (!Instant()) {
     AutoSaveGameSnapshots();
@@ -693,14 +694,14 @@ void RunKickoffPlay(const std::string&) {
     // 6.5 The human's answer.
     ResetPlayResults();
     G.PlayDecisionCode = G.KickReturnDecision;
-    if (Narration.NarrationLineCount >= 1 && CurrentLineText() == "return it?"sv) {
+    if (Narration.NarrationLineCount >= 1 && SameCode(CurrentLineText(), "return it?")) {
       Narration.NarrationLines[Narration.NarrationLineCount].clear();
       --Narration.NarrationLineCount;
     }
     for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLineSound[i] = 0;
     G.YardsToGoal = static_cast<int16_t>(G.KickoffYardLine + K.KickoffLength);
     G.PlayboxState = "OFFENSE";
-    if (G.PlayDecisionCode == "D"sv) {
+    if (G.PlayDecisionCode == "D") {
       ApplyDownedKick(rec, kick, kicker);
     } else {
       MarkLinesPlainAfterCurrent(true);
@@ -748,7 +749,7 @@ void RunKickoffPlay(const std::string&) {
   K.KickerLastName = LastName(kick, kicker);
   Narration.KickerName = K.KickerLastName;
   const GameCode& cover = G.SideCoverageType[kick];
-  G.CoverageType = cover == "MAN"sv || cover == "ZONE"sv ? cover : "MAN";
+  G.CoverageType = SameCode(cover, "MAN") || SameCode(cover, "ZONE") ? cover : "MAN";
   G.DrivePlays = 0;
   G.DriveYards = 0;
   G.DriveSecondsElapsed = 0;
@@ -756,19 +757,19 @@ void RunKickoffPlay(const std::string&) {
   G.YardsToGo = 10;
   if (Engine.FindTackler) G.TacklerRosterSlot = Engine.FindTackler(call);
   G.TacklerName = LastName(kick, G.TacklerRosterSlot);
-  if (G.WatchOnsideKick == "Y"sv) TellWatchForOnside();
+  if (G.WatchOnsideKick == "Y") TellWatchForOnside();
   TellKick(K.KickerLastName);
-  if (call == "KICKSQUIB"sv) TellSquib();
-  if (call != "KICKSQUIB"sv && call != "KICKONSIDE"sv && ProgramSettings.ShortPbp == 0) TellPause();
+  if (SameCode(call, "KICKSQUIB")) TellSquib();
+  if (!SameCode(call, "KICKSQUIB") && !SameCode(call, "KICKONSIDE") && ProgramSettings.ShortPbp == 0) TellPause();
   SetCurrentLineSound(5);
   Narration.PlayStartLine = Narration.NarrationLineCount;
 
   // 3.8 Out of bounds.
   K.KickoffOutOfBounds = "N";
-  if (call == "KICKANGLE"sv) K.KickoffOutOfBounds = OneIn(20) ? "Y" : "N";
-  else if (call == "KICKSQUIB"sv) K.KickoffOutOfBounds = OneIn(35) ? "Y" : "N";
-  else if (call == "KICKDEEP"sv) K.KickoffOutOfBounds = OneIn(90) ? "Y" : "N";
-  if (K.KickoffOutOfBounds == "Y"sv &&
+  if (SameCode(call, "KICKANGLE")) K.KickoffOutOfBounds = OneIn(20) ? "Y" : "N";
+  else if (SameCode(call, "KICKSQUIB")) K.KickoffOutOfBounds = OneIn(35) ? "Y" : "N";
+  else if (SameCode(call, "KICKDEEP")) K.KickoffOutOfBounds = OneIn(90) ? "Y" : "N";
+  if (SameCode(K.KickoffOutOfBounds, "Y") &&
       ((OneIn(2) && RealYear(kick, kicker) >= 2000 + RandomRoll(20)) || K.KickoffLength < 30 ||
        LeagueRules.PenaltyLevel == 0 || LeagueRules.RulesYear < 1995))
     K.KickoffOutOfBounds = "N";
@@ -776,21 +777,21 @@ void RunKickoffPlay(const std::string&) {
   const int play = G.PlayCount + 1;
   if (play >= 1 && play <= MaxPlaysPerGame + 1) {
     G.PlayDefenseCallText[play] = KickoffAnalysisText(call, G.KickoffToGoalLine == 1);
-    G.PlayOffenseCallText[play] = G.WatchOnsideKick == "Y"sv ? "Watch Onside" : "Return";
+    G.PlayOffenseCallText[play] = G.WatchOnsideKick == "Y" ? "Watch Onside" : "Return";
     G.PlayDefenseNotePlayer[play] = kicker;
   }
-  if (call != "KICKONSIDE"sv) {
-    if (call == "KICKANGLE"sv) K.KickoffBounced = RandomRoll(100) <= 5;
-    else if (call == "KICKDEEP"sv) K.KickoffBounced = RandomRoll(100) <= 2;
-    else if (call == "KICKSQUIB"sv) K.KickoffBounced = RandomRoll(100) <= 90;
-    if (call == "KICKANGLE"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 35;
-    else if (call == "KICKDEEP"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 4;
-    else if (call == "KICKSQUIB"sv) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 8;
-    if (K.KickoffOutOfBounds == "Y"sv) K.KickoffOutOfBoundsFlag = 1;
+  if (!SameCode(call, "KICKONSIDE")) {
+    if (SameCode(call, "KICKANGLE")) K.KickoffBounced = RandomRoll(100) <= 5;
+    else if (SameCode(call, "KICKDEEP")) K.KickoffBounced = RandomRoll(100) <= 2;
+    else if (SameCode(call, "KICKSQUIB")) K.KickoffBounced = RandomRoll(100) <= 90;
+    if (SameCode(call, "KICKANGLE")) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 35;
+    else if (SameCode(call, "KICKDEEP")) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 4;
+    else if (SameCode(call, "KICKSQUIB")) K.KickoffOutOfBoundsFlag = RandomRoll(100) <= 8;
+    if (SameCode(K.KickoffOutOfBounds, "Y")) K.KickoffOutOfBoundsFlag = 1;
   }
 
   // 4. Kick out of bounds.
-  if (K.KickoffOutOfBounds == "Y"sv) {
+  if (SameCode(K.KickoffOutOfBounds, "Y")) {
     TellOutOfBounds();
     if (!Instant()) SpecialTeams.DecideInstantReplay();
     G.ReviewingPastPlay = "N";
@@ -814,7 +815,7 @@ void RunKickoffPlay(const std::string&) {
   }
 
   // 7. Onside kick.
-  if (call == "KICKONSIDE"sv) {
+  if (SameCode(call, "KICKONSIDE")) {
     G.ClockBeforePlay = G.QuarterSecondsLeft;
     G.KickoffReturnYards = 0;
     ComputePlayElapsedTime();
@@ -822,7 +823,7 @@ void RunKickoffPlay(const std::string&) {
     G.YardsGained = 0;
     const int year = SeasonYear(rec);
     double p = year <= 2017 ? 25 : year <= 2020 ? 9 : year <= 2022 ? 14 : year == 2023 ? 4 : 6;
-    const bool watched = G.WatchOnsideKick == "Y"sv;
+    const bool watched = G.WatchOnsideKick == "Y";
     if (watched) p *= 0.35;
     p = std::max(p, 1.0);
     if (ManualEntryOn()) p = ManualEntry.MEList[0] == 6 ? 999 : 0;
@@ -847,8 +848,9 @@ void RunKickoffPlay(const std::string&) {
       const int recoverer = InRoster(G.BallCarrier);
       const std::string off = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].OffensePosition) : "";
       const std::string def = recoverer ? Trim(League.SlotPlayerIds[rec][recoverer].DefensePosition) : "";
-      const bool runner = off == "RB"sv || off == "RB-WR"sv || off == "WR"sv || def == "LB"sv || def == "OLB"sv ||
-                          def == "ILB"sv || def == "DB"sv || def == "S"sv || def == "CB"sv;
+      const bool runner = SameCode(off, "RB") || SameCode(off, "RB-WR") || SameCode(off, "WR") || SameCode(def, "LB") ||
+                          SameCode(def, "OLB") || SameCode(def, "ILB") || SameCode(def, "DB") || SameCode(def, "S") ||
+                          SameCode(def, "CB");
       if (ManualEntryOn()) {
         G.YardsGained = static_cast<int16_t>(std::clamp<double>(Val(ManualEntry.METext[9]), 0, G.YardsToGoal));
       } else if (InRoster(G.BallCarrier) && runner && RandomRoll(100) > 75) {
@@ -914,18 +916,19 @@ void RunKickoffPlay(const std::string&) {
   const double adjust = KickerIdentity(kick, kicker).KickoffAdjust;
   double c = adjust;
   const std::string kickType = League.SlotTeam[kick].TeamType;
-  const double m = kickType == "P"sv ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
+  const double m = SameCode(kickType, "P") ? 3 - std::clamp(adjust, -1.0, 1.0) : 3;
   if (LeagueRules.SpecialTeamsCoverage != 0) {
-    if (kickType == "P"sv) c = 0.35 * (League.SpecialTeamsCoverage[kick] - m) + c;
-    else if (kickType == "D"sv) c = c / 2 + (League.SpecialTeamsCoverage[kick] - 3);
+    if (SameCode(kickType, "P")) c = 0.35 * (League.SpecialTeamsCoverage[kick] - m) + c;
+    else if (SameCode(kickType, "D")) c = c / 2 + (League.SpecialTeamsCoverage[kick] - 3);
   }
   for (int i = 1; i <= 3; ++i) {
     const int gunner = InRoster(League.SpecialTeamsGunners[kick][i]);
     if (gunner == 0 || League.SlotPlayerUsage[kick][gunner].CoverageRating != 0) continue;
     const std::string off = Trim(League.SlotPlayerIds[kick][gunner].OffensePosition);
     const std::string def = Trim(League.SlotPlayerIds[kick][gunner].DefensePosition);
-    const bool skill = off == "RB"sv || off == "RB-WR"sv || off == "WR"sv || off == "TE"sv || off == "TE-WR"sv;
-    if (!skill && (def.empty() || def == "DL"sv || def == "DE"sv || def == "DT"sv)) c += 3;
+    const bool skill = SameCode(off, "RB") || SameCode(off, "RB-WR") || SameCode(off, "WR") || SameCode(off, "TE") ||
+                       SameCode(off, "TE-WR");
+    if (!skill && (def.empty() || SameCode(def, "DL") || SameCode(def, "DE") || SameCode(def, "DT"))) c += 3;
   }
   if (play >= 1 && play <= MaxPlaysPerGame + 1)
     G.PlayAnalysisKickoffReturn[play] =
@@ -941,7 +944,8 @@ void RunKickoffPlay(const std::string&) {
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   ComputePlayElapsedTime();
   PossessionSeconds(rec) += G.PlaySeconds;
-  if (call == "KICKANGLE"sv && K.KickoffReturnerIndex != 1 && Real(rec, League.KickReturners[rec][1]).KickReturnTouchdowns > 0)
+  if (SameCode(call, "KICKANGLE") && K.KickoffReturnerIndex != 1 &&
+      Real(rec, League.KickReturners[rec][1]).KickReturnTouchdowns > 0)
     TellKickingAway(LastName(rec, League.KickReturners[rec][1]));
   int spot = G.KickoffYardLine + K.KickoffLength;
   if (ManualEntryOn() && ManualEntry.MEList[0] == 3 && spot < 110) spot = 105;
@@ -994,7 +998,7 @@ void RunKickoffPlay(const std::string&) {
     if (LeagueRules.HighSchool != 0 || LeagueRules.UseKickoffSetupZones != 0) d = "D";
     if (ManualEntryOn()) d = ManualEntry.MEList[0] == 3 || ManualEntry.MEList[0] == 4 ? "D" : "R";
     G.PlayDecisionCode = d;
-    if (Session.CoachType[rec] == "H"sv && LeagueRules.HighSchool == 0 && !ManualEntryOn()) {
+    if (SameCode(Session.CoachType[rec], "H") && LeagueRules.HighSchool == 0 && !ManualEntryOn()) {
       Narration.NarrationFirstLine = 1;
       MarkLinesPlainAfterCurrent();
       TellAskReturn();
@@ -1011,7 +1015,7 @@ void RunKickoffPlay(const std::string&) {
       return;
     }
     G.PlayboxState = "OFFENSE";
-    if (d == "D"sv) {
+    if (SameCode(d, "D")) {
       ApplyDownedKick(rec, kick, kicker);
       return;
     }
@@ -1026,7 +1030,7 @@ void RunKickoffPlay(const std::string&) {
   } else {
     const int yardLine = 100 - spot;
     const bool bounced = K.KickoffBounced == 1;
-    if (call != "KICKSQUIB"sv && (bounced || spot <= 85 + RandomRoll(5))) TellShortKick(bounced, G.YardsGained);
+    if (!SameCode(call, "KICKSQUIB") && (bounced || spot <= 85 + RandomRoll(5))) TellShortKick(bounced, G.YardsGained);
     if (K.KickoffOutOfBoundsFlag == 1) OpenNarrationLine(PickSidelineKickPhrase());
     // Another fielder may pick up a short kick and pitch it to the returner.
     std::string fielderName = G.ReturnerName;
@@ -1047,12 +1051,12 @@ void RunKickoffPlay(const std::string&) {
     }
     MarkLinesPlainAfterCurrent();
     TellFieldCatch(fielderName, yardLine, bounced);
-    if (!bounced && call != "KICKSQUIB"sv && K.KickoffOutOfBoundsFlag == 1 && OneIn(5)) {
+    if (!bounced && !SameCode(call, "KICKSQUIB") && K.KickoffOutOfBoundsFlag == 1 && OneIn(5)) {
       TellRunningCatch(fielderName, yardLine);
       K.KickoffRunningCatch = 1;
     }
     TellMuff(Real(rec, InRoster(G.BallCarrier)).Fumbles);
-    if (call == "KICKSQUIB"sv && TellSquibRoll(fielderName, yardLine, spot)) K.KickoffBounced = 1;
+    if (SameCode(call, "KICKSQUIB") && TellSquibRoll(fielderName, yardLine, spot)) K.KickoffBounced = 1;
     if (G.UnexpectedKickReturner == 1) TellPitch(G.ReturnerName);
   }
   G.PlayboxState = "OFFENSE";

@@ -1,3 +1,4 @@
+#include "engine/formulas/SnapCalls.h"
 #include "engine/specialteams/PuntPlay.h"
 
 #include <algorithm>
@@ -986,29 +987,29 @@ void LooseBallsAndAfter(const PuntContext& c) {
   const GameCode& code = G.KickResultCode;
   
   G.PlayCategory = 3;
-  if ((code == "BK"sv || code == "F"sv) && !ManualEntryOn()) {
+  if ((SameCode(code, "BK") || SameCode(code, "F")) && !ManualEntryOn()) {
     G.YardsGained = static_cast<int16_t>(-RandomRoll(7) - 7);
     if (G.YardsToGoal < 70 && OneIn(10)) G.YardsGained = static_cast<int16_t>(-RandomRoll(15) - 15);
     if (-G.YardsGained >= 100 - G.YardsToGoal) G.SafetyScored = "Y";
   }
   // The loose ball and the reception.
-  if (code != "RET"sv) G.FumbleResult = "N";
+  if (!SameCode(code, "RET")) G.FumbleResult = "N";
   G.PuntHitReceiver = 0;
   Game.PuntHitPlayer = 0;
   SpecialTeams.DescribePuntCatch();
-  if (G.FumbleResult == "Y"sv) Call(Engine.ResolveFumble);
+  if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
   G.SafetyScored = "N";
-  if (code == "BK"sv) {
+  if (SameCode(code, "BK")) {
     G.FumbleResult = "Y";
     Call(Engine.ResolveFumble);
   }
-  if (code != "BK"sv || G.TouchdownScored != "Y"sv) TellAfterCatch(kick, rec);
+  if (!SameCode(code, "BK") || G.TouchdownScored != "Y") TellAfterCatch(kick, rec);
   // After the play.
   Narration.PunterName = ShortName(kick, Punt.KickingPlayer);
   if (!Instant()) BuildSynopsis(kick, rec);
   G.PlayTimeText = RightJustify(ClockText(G.QuarterSecondsLeft), 5);
   RollPuntInjuries(c.freeKick);
-  if (!Instant() && G.PenaltyOnPlay == "Y"sv) SpecialTeams.DecideInstantReplay();
+  if (!Instant() && G.PenaltyOnPlay == "Y") SpecialTeams.DecideInstantReplay();
   G.ClockBeforePlay = G.QuarterSecondsLeft;
   ComputePlayElapsedTime();
   PossessionSeconds(rec) += G.PlaySeconds;
@@ -1018,54 +1019,56 @@ void LooseBallsAndAfter(const PuntContext& c) {
   Call(Engine.UpdateFatigueMeters);
   Call(Engine.ShowPlayByPlay);
   const bool replaced = PenaltyOnPunt(c);
-  const bool looseSafety = G.SafetyScored == "Y"sv;
+  const bool looseSafety = G.SafetyScored == "Y";
   if (!replaced) {
     // The spot and the possession.
     G.DrivePlays = 0;
     G.DriveSecondsElapsed = 0;
     G.DriveYards = 0;
-    const bool safety = G.SafetyScored == "Y"sv || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
-    if (G.PlayStands == "Y"sv) {
+    const bool safety = G.SafetyScored == "Y" || (ManualEntryOn() && ManualEntry.BlockedPuntSafety == 1);
+    if (G.PlayStands == "Y") {
       AddHighlight(rec);
       RecordStatistics(kick, rec, safety);
       // The blocker is credited only now that the block stands.
-      if (code == "BK"sv) CreditKickBlock(rec);
+      if (SameCode(code, "BK")) CreditKickBlock(rec);
     }
     const int oldYtg = G.YardsToGoal;
-    if (G.FumbleResult == "N"sv || G.FumbleResult == "Y"sv) {
+    if (G.FumbleResult == "N" || G.FumbleResult == "Y") {
       G.CurrentDown = 1;
       G.YardsToGo = 10;
       int ytg = G.KickDistance + G.PenaltyYards - oldYtg - G.KickReturnYards + 100;
-      if (code == "TB"sv) ytg = 80 + G.TackOnPenaltyYards;
+      if (SameCode(code, "TB")) ytg = 80 + G.TackOnPenaltyYards;
       G.YardsToGoal = static_cast<int16_t>(std::clamp(ytg, 0, 99));
       if (G.YardsToGo > G.YardsToGoal) G.YardsToGo = G.YardsToGoal;
-      if (G.TouchdownScored == "Y"sv) {
+      if (G.TouchdownScored == "Y") {
         AddPoints(rec, 6);
         AddScoringLine(Location(rec) + " TD " + Punt.ReturnerName + Str(static_cast<long long>(G.KickReturnYards)) + " punt return");
         SwapSides();
       }
-    } else if (G.FumbleResult == "O"sv || G.FumbleResult == "D"sv) {
+    } else if (G.FumbleResult == "O" || G.FumbleResult == "D") {
       ChargeLooseBall(kick, rec);
-      const int side = G.FumbleResult == "O"sv ? kick : rec;
-      if (G.TouchdownScored == "Y"sv) {
+      const int side = G.FumbleResult == "O" ? kick : rec;
+      if (G.TouchdownScored == "Y") {
         AddPoints(side, 6);
         AddScoringLine(Location(side) + " TD " + LastName(side, G.FumbleRecovererSlot) +
-                       (code == "BK"sv ? " blk punt ret " + Trim(Str(static_cast<long long>(G.FumbleReturnYards))) : " fumble recovery"));
+                       (SameCode(code, "BK") ? " blk punt ret " + Trim(Str(static_cast<long long>(G.FumbleReturnYards)))
+                                             : " fumble recovery"));
         G.OffenseSide = static_cast<uint16_t>(side);
         G.DefenseSide = static_cast<uint16_t>(OtherSide(side));
       } else {
         G.CurrentDown = 1;
         G.YardsToGo = 10;
-        int ytg = G.FumbleResult == "O"sv ? oldYtg + G.KickReturnYards + G.PenaltyYards - G.KickDistance - G.FumbleReturnYards
-                                        : G.KickDistance + G.PenaltyYards - oldYtg - G.KickReturnYards + 100;
+        int ytg = G.FumbleResult == "O"
+                      ? oldYtg + G.KickReturnYards + G.PenaltyYards - G.KickDistance - G.FumbleReturnYards
+                      : G.KickDistance + G.PenaltyYards - oldYtg - G.KickReturnYards + 100;
         G.YardsToGoal = static_cast<int16_t>(std::clamp(ytg, 0, 99));
         if (G.YardsToGo > G.YardsToGoal) G.YardsToGo = G.YardsToGoal;
-        if (G.FumbleResult == "D"sv) SwapSides();
+        if (G.FumbleResult == "D") SwapSides();
       }
     }
     DecideClockStoppage();
-    G.PlayboxState = G.TouchdownScored == "Y"sv ? "EXTRAPOINT" : "OFFENSE";
-    if (G.TouchdownScored != "Y"sv && (G.FumbleResult == "N"sv || G.FumbleResult == "Y"sv)) {
+    G.PlayboxState = G.TouchdownScored == "Y" ? "EXTRAPOINT" : "OFFENSE";
+    if (G.TouchdownScored != "Y" && (G.FumbleResult == "N" || G.FumbleResult == "Y")) {
       SwapSides();
       if (LeagueRules.Hashmarks != 0) G.BallHash = MirrorHash(G.NextBallHash);
     }
@@ -1082,12 +1085,12 @@ void LooseBallsAndAfter(const PuntContext& c) {
   WriteLogSummary(kick, rec);
   ApplyPuntInjury();
   // The loose ball and the reception.
-  if (G.GameQuarter > 4 || (G.TouchdownScored != "Y"sv && G.QuarterSecondsLeft < 165) ||
-      (G.TouchdownScored == "Y"sv && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60))
+  if (G.GameQuarter > 4 || (G.TouchdownScored != "Y" && G.QuarterSecondsLeft < 165) ||
+      (G.TouchdownScored == "Y" && G.GameQuarter > 4 && G.QuarterSecondsLeft < LeagueRules.QuarterMinutes * 60))
     AdvanceQuarter();
   const MessagePlayer recoverer{G.FumbleRecovererSlot, G.FumbleRecovererSide};
   ResetPlayState();
-  if (G.OffensePlayCall == "STARTHALF"sv) {
+  if (SameCode(G.OffensePlayCall, "STARTHALF")) {
     G.PlayboxState = "KICKOFF";
     G.CurrentDown = 1;
     G.YardsToGo = 10;
@@ -1097,12 +1100,13 @@ void LooseBallsAndAfter(const PuntContext& c) {
   SendPuntHostMessages(recoverer);
   if (!Instant()) SaveGameSnapshot();
   SelectPlayFormations();
-  if (Session.CoachType[1] == "C"sv && Session.CoachType[2] == "C"sv && !Instant()) SpecialTeams.UpdateNowPlayingBox();
+  if (SameCode(Session.CoachType[1], "C") && SameCode(Session.CoachType[2], "C") && !Instant())
+    SpecialTeams.UpdateNowPlayingBox();
   // The sequencer goes on to the next play-box state itself once the punt returns.
   // The end of a drive zoom.
   const std::string zoom = UCase(G.ZoomTarget);
-  if ((zoom == "DRIVE-1"sv || zoom == "DRIVE-2"sv) &&
-      (G.OffenseSide != (zoom == "DRIVE-1"sv ? 1 : 2) || G.PlayboxState.rfind("PUNT", 0) == 0))
+  if ((SameCode(zoom, "DRIVE-1") || SameCode(zoom, "DRIVE-2")) &&
+      (G.OffenseSide != (SameCode(zoom, "DRIVE-1") ? 1 : 2) || G.PlayboxState.rfind("PUNT", 0) == 0))
     Call(Engine.CheckZoomComplete);
 }
 
@@ -1114,9 +1118,9 @@ void RunPuntPlay() {
   PuntContext c;
   c.kick = OffSide();
   c.rec = DefSide();
-  c.freeKick = G.SafetyScored == "Y"sv;
+  c.freeKick = G.SafetyScored == "Y";
   Punt.FreeKick = c.freeKick ? 1 : 0;
-  const bool secondPass = G.PlayboxState == "PUNTRETURN-2"sv;
+  const bool secondPass = G.PlayboxState == "PUNTRETURN-2";
   // Entry.
   if (ManualEntryOn()) G.OffensePlayCall = "PUNTDEEP";
   if (G.GameQuarter > 4) G.SidePossessedInOvertime[c.kick] = 1;
@@ -1147,7 +1151,7 @@ void RunPuntPlay() {
       Narration.NarrationLines[Narration.NarrationLineCount].clear();
       --Narration.NarrationLineCount;
     }
-    if (G.PuntReturnCall == "RETURN"sv) Punt.PuntReturnChosen = 1;
+    if (SameCode(G.PuntReturnCall, "RETURN")) Punt.PuntReturnChosen = 1;
     FairCatchAndReturn(c, true);
     Punt.PuntReturnChosen = 0;
     return;
