@@ -2,9 +2,12 @@
 // Small pieces the catch, interception and incompletion lines share: the play's names, its
 // result and call tests, and the line, display-code and crowd-cue writers. Every draw is a
 // game draw (RandomRoll); the crowd cues are skipped in an instant game.
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/GameState.h"
+#include "platform/CodeChoices.h"
 
 namespace gv::pass_narration {
 
@@ -28,7 +31,8 @@ std::string Passer();
 bool Complete();
 bool Incomplete();
 bool Intercepted();
-bool CallIs(std::initializer_list<std::string_view> calls);
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Game.OffensePlayCall, calls...); }
 // A "SHORT" or "MEDIUM" call, or a "LONG" one on RandomRoll(2) = 1 (drawn only then).
 bool ShortRangeCall();
 // Routes a defender can jump: "OUT", "CROSS", "SLANT", "IN", "HITCH".

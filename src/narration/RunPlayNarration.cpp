@@ -13,6 +13,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/RunNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -159,7 +160,7 @@ void SetRunStartEntry() {
   if (Call() == "TAKESAFETY") entry = Say("{Q} will take a safety");
   else if (Call() == "SCRAMBLE") entry = Say("{Q} will run");
   else if (Call() == "PITCH") entry = Say("pitch to {C}");
-  else if (IsOneOf(Call(), {"QBSNEAK", "PUSH"})) entry.clear();
+  else if (CodeIsAnyOf(Call(), "QBSNEAK", "PUSH")) entry.clear();
   else if (Game.BallCarrierSlot == QuarterbackLineupSlot) entry = Say("{Q} running");
   else entry = SayRolled(kRunStart, 10);
 }
@@ -189,7 +190,7 @@ void TellStandardHandOff() {
 }
 
 void TellHandOff() {
-  if (IsOneOf(Call(), {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
+  if (CodeIsAnyOf(Call(), "DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) {
     if (Game.TripleOptionCall == 1 && Call() == "SWEEP") {
       Append(Say("{Q} fakes to {B2}"));
     }
@@ -210,7 +211,7 @@ void TellHandOff() {
     }
     return;
   }
-  if (IsOneOf(Call(), {"BUSTED", "BUSTEDL"})) {
+  if (CodeIsAnyOf(Call(), "BUSTED", "BUSTEDL")) {
     const int r = RandomRoll(10);
     if (r <= 3) {
       Append("hand off to");
@@ -374,7 +375,7 @@ void TellBadSnap() {
   if (Game.PlayedOffenseCall == "BADSNAP"sv) {
     Replace(RandomRoll(2) == 1 ? snapFumbled : Say("{C} can't handle the snap!"));
   }
-  if (IsOneOf(Game.PlayedOffenseCall, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (CodeIsAnyOf(Game.PlayedOffenseCall, "FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER")) {
     Replace(snapFumbled);
   }
   Mark();
@@ -494,7 +495,7 @@ RunTypeEnd TellRunType() {
     Replace(Say("{Q} fakes the hand off"));
     Append("Bootleg!");
     Mark();
-  } else if (IsOneOf(call, {"SCRAMBLE-PITCH", "BUSTED", "BUSTEDL"})) {
+  } else if (CodeIsAnyOf(call, "SCRAMBLE-PITCH", "BUSTED", "BUSTEDL")) {
     Withdraw();
   } else if (call == "SCRAMBLE") {
     TellScramble();

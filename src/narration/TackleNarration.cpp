@@ -13,6 +13,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/RunNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -110,7 +111,7 @@ bool HomeDefenseNickname(const std::string& text) {
 bool StopsBeforeTackle() {
   const std::string_view call = Game.OffensePlayCall;
   if (call == "BADSNAP" && RunOrPass()) return true;
-  if (IsOneOf(call, {"TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL"})) return true;
+  if (CodeIsAnyOf(call, "TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL")) return true;
   if (Game.TacklerRosterSlot == 0 || Scored() || Gain() >= ToGoal()) return true;
   return Game.TryChoice == "TRYTWO" && Gain() >= 2;
 }
@@ -167,7 +168,7 @@ void TellDiveForTheMarker() {
   if (t == ToGoal()) dive = false;
   if (!dive) return;
   Replace(SayRolled(kDive, 10));
-  const bool wide = IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH"});
+  const bool wide = CodeIsAnyOf(Game.OffensePlayCall, "SWEEP", "PITCH");
   if ((RandomRoll(2) == 1 && wide) || Game.HeadOutOfBounds == "Y") Replace(Say("{C} dives for the sticks"));
   Append("");
 }
@@ -359,7 +360,7 @@ void DescribeBallCarrierDown() {
   if (TellQuarterbackSlide(spot)) return;
 
   bool bigHit = false;
-  if (IsOneOf(Game.FumbleResult, {"Y", "O", "D"})) bigHit = RandomRoll(50) <= 30;
+  if (CodeIsAnyOf(Game.FumbleResult, "Y", "O", "D")) bigHit = RandomRoll(50) <= 30;
   else bigHit = RandomRoll(50) == 1;
   if (Gain() < 0 && RandomRoll(10) == 1) bigHit = true;
   if (Game.PlayCategory == 1 && Gain() > RandomRoll(20) + 10) bigHit = false;
