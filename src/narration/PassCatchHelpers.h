@@ -13,8 +13,8 @@ namespace gv::pass_narration {
 
 bool ShortNarration();  // the short play-by-play setting
 bool OneIn(int n);      // RandomRoll(n) = 1
-void Add(const std::string& text);            // opens a line
-void Replace(const std::string& text);        // rewrites the current line
+void Add(std::string_view text);              // opens a line
+void Replace(std::string_view text);          // rewrites the current line
 void Extend(std::string_view text);           // appends to the current line
 void ExtendTrimmed(const std::string& text);  // appends to the trimmed current line
 const std::string& P(int category);           // the play's wording of a phrase category

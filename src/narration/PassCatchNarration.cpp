@@ -28,10 +28,10 @@ namespace pass_narration {
 
 bool ShortNarration() { return ProgramSettings.ShortPbp == 1; }
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Add(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Add(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Extend(std::string_view text) { ExtendNarrationLine(text); }
-void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineText()) + text); }
+void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineView()) + text); }
 const std::string& P(int category) { return Phrase(category); }
 
 std::string Receiver() { return Trim(Narration.BallCarrierName); }
@@ -84,7 +84,7 @@ bool CoverBlitzes() {
   return p != 0 && Game.BlitzFlags[p] == 1;
 }
 
-void CopyToEvent(int kind) { Narration.EventNarrationLines[kind] = CurrentLineText(); }
+void CopyToEvent(int kind) { Narration.EventNarrationLines[kind].assign(CurrentLineView()); }
 
 void CodeFromCurrentLine(int16_t code) {
   const int from = std::max<int>(Narration.NarrationLineCount, 1);
@@ -274,9 +274,9 @@ void TellCatchOfNamedTarget() {
   CueCatchCrowd();
   if (g.CatchSpotTold == 0) {
     g.CatchSpotTold = 1;
-    const std::string line = Trim(CurrentLineText());
-    if (line.size() > 39) Add(Trim(g.BallSpotText));
-    else Replace(line + g.BallSpotText);
+    const std::string_view line = TrimView(CurrentLineView());
+    if (line.size() > 39) Add(TrimView(g.BallSpotText));
+    else Replace(std::string(line) + g.BallSpotText);
   }
 }
 
@@ -302,8 +302,8 @@ void TellOrdinaryCatch() {
   }
   if (g.WobblyPassCalled == 1) ExtendTrimmed("!");
   if (CallIs("BOMB", "HAILMARY")) {
-    const std::string line = Trim(CurrentLineText());
-    if (line.empty() || line.back() != '!') Replace(line + "!");
+    const std::string_view line = TrimView(CurrentLineView());
+    if (line.empty() || line.back() != '!') Replace(std::string(line) + "!");
   }
   if (g.ReceiverHitNarrated == 1 && g.CompletionNarrated == 0) DescribeReceiverHit();
 }

@@ -22,8 +22,8 @@ namespace {
 constexpr int ModernCoverageSeasonOffset = 2012 - 1850;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 const std::string& Target() { return Narration.BallCarrierName; }
 // The call is compared with codes only: as a view, a code of another length is told apart

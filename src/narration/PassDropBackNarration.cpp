@@ -31,7 +31,7 @@ constexpr std::size_t LongestDropBackLine = 29;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }

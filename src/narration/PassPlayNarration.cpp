@@ -34,7 +34,7 @@ constexpr std::size_t LongestThrowLineWithSpot = 45;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Extend(std::string_view text) { ExtendNarrationLine(text); }
 int Count() { return Narration.NarrationLineCount; }
 
@@ -185,7 +185,7 @@ void ThrowToSecondaryReceiver() {
   const std::string subject = PassSubject(Count() - 1);
   if (Game.PassDepth >= RandomRoll(10) + 30) {
     Replace(subject + DeepThrowWords(RandomRoll(10)));
-    Replace(Trim(CurrentLineText()) + " to " + Target() + "!");
+    Replace(Trim(CurrentLineView()) + " to " + Target() + "!");
     if ((Complete() || OneIn(5)) && OneIn(3)) {
       Replace("he has " + Target() + " wide open deep!");
       Game.ReceiverNamed = 1;
@@ -536,7 +536,7 @@ void DecidePasserHit(bool pocketTime) {
     const std::string line = HurrierHitLine(RandomRoll(10));
     Replace(line.size() > 45 ? Passer() + " is hit as he throws!" : line);
   }
-  Narration.EventNarrationLines[3] = CurrentLineText();
+  Narration.EventNarrationLines[3].assign(CurrentLineView());
 }
 
 void WriteThrowLine() {
@@ -609,11 +609,11 @@ void TellBackShoulderThrow() {
 
 void AddCatchSpotToThrowLine() {
   GameState& g = Game;
-  const std::string line = Trim(CurrentLineText());
+  const std::string_view line = TrimView(CurrentLineView());
   if (line.size() >= LongestSpotThrowLine || g.ReceiverNamed != 1 || g.CatchSpotTold != 0 || g.ContestedCatch != 0) return;
   if (g.AcrobaticCatchAttempt == 1 || line.size() + g.BallSpotText.size() > LongestThrowLineWithSpot) return;
   if (Call() == "SECONDARY" && g.QbScrambleYards > 15) return;
-  if (!EndsWith(line, "!")) Replace(line + g.BallSpotText);
+  if (!EndsWith(line, "!")) Replace(std::string(line) + g.BallSpotText);
   g.CatchSpotTold = 1;
 }
 
@@ -646,10 +646,10 @@ void TellBulletPass() {
     const int w = RandomRoll(10);
     Replace(subject + (w <= 3 ? " lofts it to the end zone" : w <= 5 ? " lobs one to the end zone" : " lofts a pass to the end zone"));
   }
-  if (CurrentLineText().size() < 32) {
+  if (CurrentLineView().size() < 32) {
     NameTarget();
-    if (CurrentLineText().size() < 40 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30) {
-      Replace(Trim(CurrentLineText()) + g.BallSpotText);
+    if (CurrentLineView().size() < 40 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30) {
+      Replace(Trim(CurrentLineView()) + g.BallSpotText);
       g.CatchSpotTold = 1;
     }
   }
@@ -691,7 +691,7 @@ void TellCaughtBy() {
     const int w = RandomRoll(10);
     Replace(w <= 3 ? "hits " + Target() + " in stride" : "to " + Target() + " in stride");
   }
-  if (CurrentLineText().size() <= 40) Extend(g.BallSpotText);
+  if (CurrentLineView().size() <= 40) Extend(g.BallSpotText);
   else if (!Trim(g.BallSpotText).empty()) Append(Trim(g.BallSpotText));  // no empty line for no spot
 }
 
@@ -705,10 +705,10 @@ void TellBackFootThrow() {
   g.CatchSpotTold = g.ReceiverNamed = g.ResultNarrated = 0;
   const int r = RandomRoll(10);
   Replace(r <= 3 ? "backpedaling as he throws" : subject + (r == 4 ? " throws across his body" : " throws off his back foot"));
-  if (CurrentLineText().size() < 30) {
+  if (CurrentLineView().size() < 30) {
     NameTarget();
-    if (CurrentLineText().size() < 38 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30 && g.BallSpotText.size() < 6) {
-      Replace(Trim(CurrentLineText()) + g.BallSpotText);
+    if (CurrentLineView().size() < 38 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30 && g.BallSpotText.size() < 6) {
+      Replace(Trim(CurrentLineView()) + g.BallSpotText);
       g.CatchSpotTold = 1;
     }
   }
@@ -882,7 +882,7 @@ void DescribePassPlay() {
     DecidePasserHit(pocketTime);
     WriteThrowLine();
     TellBackShoulderThrow();
-    Narration.EventNarrationLines[3] = CurrentLineText();
+    Narration.EventNarrationLines[3].assign(CurrentLineView());
     if (shortPbp && Incomplete()) {
       Append("incomplete");
       return;

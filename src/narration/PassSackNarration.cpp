@@ -37,8 +37,8 @@ constexpr int QuarterEndingSeconds = 180;
 constexpr int HalfEndingSeconds = 30;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 
@@ -145,7 +145,7 @@ void TellSackLine() {
       if (OneIn(10)) Replace(sacker + " pulls him down by the " + SackHold(RandomRoll(10)));
     }
   }
-  Narration.EventNarrationLines[7] = CurrentLineText();
+  Narration.EventNarrationLines[7].assign(CurrentLineView());
 }
 
 // The target's man-coverage defender had him locked up.
@@ -353,7 +353,7 @@ void DescribeBadThrow() {
   Append(r <= 4 ? P(83) + " " + Passer() : r <= 7 ? P(7) : "bad pass");
   if (Game.CatchStyle == "LEAP"sv) {
     if (OneIn(3)) Replace("high throw");
-    if (CurrentLineText().rfind("low", 0) == 0) Replace("high throw");
+    if (CurrentLineView().starts_with("low")) Replace("high throw");
   }
   DecideThrowAway();
   if (Game.PassThrownAway == 1) TellThrowAway();

@@ -311,7 +311,7 @@ void TellSignals() {
   if (RandomRoll(5) != 1 || Game.AudibleCalled != 0 || Game.AudibleApplied != 0) return;
   const std::string& qb = Narration.QuarterbackName;
   OpenNarrationLine(qb + " " + Phrase(39));
-  if (CurrentLineText().size() > 40 || RandomRoll(2) == 1) {
+  if (CurrentLineView().size() > 40 || RandomRoll(2) == 1) {
     RewriteNarrationLine(qb + (RandomRoll(10) <= 3 ? " calling signals" : " at the line"));
   }
 }

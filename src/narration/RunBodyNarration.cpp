@@ -32,10 +32,10 @@ std::string_view Call() { return Game.OffensePlayCall; }
 int Gain() { return Game.YardsGained; }
 bool HomeOffense() { return OffenseSideOf() == 2; }
 bool Scored() { return Game.TouchdownScored == "Y"; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void AddBang() {
-  const std::string line = RTrim(CurrentLineText());
+  const std::string line = RTrim(CurrentLineView());
   if (!EndsWith(line, "!")) Replace(line + "!");
 }
 
@@ -335,7 +335,7 @@ void TellOutsideRun() {
   if (RandomRoll(5) < 5) Append(SayRolled(kCorner, 5));
   TryMissedTackle(300);
   if (Gain() >= RandomRoll(3) + 5 && RandomRoll(3) < 3) {
-    const std::string previous = Narration.NarrationLineCount >= 1 ? RTrim(CurrentLineText()) : std::string();
+    const std::string previous = Narration.NarrationLineCount >= 1 ? RTrim(CurrentLineView()) : std::string();
     Append(SayRolled(kOutside, 13));
     if (EndsWith(Trim(previous), "block")) Replace(SayRolled(kAroundEdge, 3));
     if (Gain() >= RandomRoll(5) + 9) AddBang();

@@ -32,9 +32,9 @@ constexpr std::size_t LongestHandOffLine = 33;
 constexpr std::size_t LongestPuntFormationLine = 30;
 constexpr int MissedTackleDrawLimit = 50;
 
-void Mark() { Narration.EventNarrationLines[2] = CurrentLineText(); }
+void Mark() { Narration.EventNarrationLines[2].assign(CurrentLineView()); }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Withdraw() {
   if (Narration.NarrationLineCount > 0) --Narration.NarrationLineCount;
 }
@@ -168,7 +168,7 @@ void SetRunStartEntry() {
 void TellOptionRollOut() {
   if (Game.RunPassOptionCall != 1) return;
   Append(Say("{C} {P68}"));
-  const std::string line = CurrentLineText();
+  const std::string_view line = CurrentLineView();
   if (EndsWith(line, "left") && Game.RunDirection == "R") Replace("he rolls right");
   else if (EndsWith(line, "right") && Game.RunDirection == "L") Replace("he rolls left");
 }
@@ -181,10 +181,10 @@ void TellStandardHandOff() {
     Append(SayRolled(kOptionGive, 10));
     Mark();
   }
-  if (CurrentLineText().size() > LongestHandOffLine) {
+  if (CurrentLineView().size() > LongestHandOffLine) {
     Replace(SayRolled(kSecondHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
     Mark();
-    if (CurrentLineText().size() > LongestHandOffLine) Replace(Say("the hand off to {C}"));
+    if (CurrentLineView().size() > LongestHandOffLine) Replace(Say("the hand off to {C}"));
   }
   if (Game.RunCounter == "Y") Replace(SayRolled(kCounterHandOff, 10));
 }
@@ -334,7 +334,7 @@ void TellScramble() {
     DescribePassRush();
     DescribeScramble();
   }
-  const std::string previous = CurrentLineText();
+  const std::string_view previous = CurrentLineView();
   const std::string& passer = Narration.PasserName;
   const bool named = !passer.empty() && (previous.rfind(passer, 0) == 0 || EndsWith(previous, passer));
   if (named) {
@@ -393,7 +393,7 @@ bool TellPuntSnap() {
   const bool quick = Game.PuntPlayCall == "PUNTQUICK"sv;
   if (!quick) {
     Replace(Say("{U} {P102-trim}"));
-    if (CurrentLineText().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
+    if (CurrentLineView().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
     if (RandomRoll(3) == 1) AddWindComment();
   } else {
     std::string line = Say("{U} drops back to punt");

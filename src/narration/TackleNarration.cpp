@@ -32,8 +32,8 @@ int Gain() { return Game.YardsGained; }
 int ToGoal() { return Game.YardsToGoal; }
 bool RunOrPass() { return Game.PlayCategory == 1 || Game.PlayCategory == 2; }
 bool Scored() { return Game.TouchdownScored == "Y"; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 
 constexpr WordingBand kSafeReturn[] = {{1, 3, "he slides down"}, {4, 5, "he goes to the ground"}, {6, 10, "he steps out of bounds"}};
 constexpr WordingBand kSlide[] = {{1, 3, "slides down "}, {4, 5, "slides down safely "}, {6, 10, "he's slides down "}};
@@ -400,11 +400,11 @@ void DescribeTackleSpot() {
   if (Game.PlayCategory == 2 && Game.PassResult == "C" && Gain() <= Game.PassDepth + 3) return;
   std::string connector(BandText(kConnector, RandomRoll(10)));
   if (connector.empty()) connector = " at the ";
-  const std::string trimmed = Trim(CurrentLineText());
+  const std::string_view trimmed = TrimView(CurrentLineView());
   if (trimmed.size() + connector.size() + spot.size() > LongestOutOfBoundsAndSpot) {
     Append(connector.substr(1) + spot);
   } else {
-    Replace(trimmed + connector + spot);
+    Replace(std::string(trimmed) + connector + spot);
   }
 }
 
