@@ -431,7 +431,9 @@ void TellBlitzPickup(int blitzers) {
 void TellBlitz() {
   const int blitzers = Game.BlitzerCount;
   if (blitzers <= 0) return;
+  // Room for every name told, and the two the lines below read, at once.
   std::vector<std::string> names;
+  names.reserve(std::max(blitzers <= MaxNamedBlitzers ? blitzers : 0, 2));
   if (blitzers <= MaxNamedBlitzers) {
     for (int slot = FirstBlitzSlot; slot <= LineupSlotCount; ++slot) {
       const int player = DefenseLineupPlayer(slot);
