@@ -121,15 +121,16 @@ std::string_view LastNameView(int side, int p) {
 }
 
 // Room for a whole offence label (formation, call, carrier and a few tags) in one block, so
-// that it is not grown line by line.
+// that it is not grown line by line. Each label is written in place into the play's own text,
+// which keeps that room for the same play of the next game.
 constexpr std::size_t OffenseLabelRoom = 96;
 constexpr std::size_t DefenseLabelRoom = 96;
 
-std::string OffenseAnalysisLabel() {
+void WriteOffenseAnalysisLabel(std::string& label) {
   const std::string& call = Game.PlayedOffenseCall;
   const int table = std::clamp(MappedOffenseFormation(), 1, FormationTableCount);
   Game.OffenseFormationTableIndex = MappedOffenseFormation();
-  std::string label;
+  label.clear();
   label.reserve(OffenseLabelRoom);
   label += Formations.OffenseFormationNames[table];
   std::string word = CallWord();
@@ -186,17 +187,16 @@ std::string OffenseAnalysisLabel() {
     }
     if (OptionCall()) AddLine(label, "Option");
   }
-  return label;
 }
 
-std::string DefenseAnalysisLabel() {
+void WriteDefenseAnalysisLabel(std::string& label) {
   const int def = Game.DefenseSide, off = Game.OffenseSide;
   Game.FormationTableIndex = MappedDefenseFormation();
   const int table = std::clamp(Game.FormationTableIndex, 1, FormationTableCount);
   const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
   if (call == "KEY"sv || call == "DOUBLE"sv) word = "Basic";
-  std::string label;
+  label.clear();
   label.reserve(DefenseLabelRoom);
   label += Formations.DefenseFormationNames[table];
   AddLine(label, word);
@@ -248,7 +248,6 @@ std::string DefenseAnalysisLabel() {
     label += LastNameView(def, Game.QbSpy[def]);
   }
   if (Game.WatchFakePunt == "Y"sv) AddLine(label, "Watch-Fake");
-  return label;
 }
 
 // ---- Play-log call texts ----
@@ -373,8 +372,8 @@ void BuildPlayAnalysisLabels() {
     return;
   const int n = PlayIndex();
   Game.PlayKindCode[n] = Game.PlayCategory;
-  Game.PlayOffenseCallText[n] = OffenseAnalysisLabel();
-  Game.PlayDefenseCallText[n] = DefenseAnalysisLabel();
+  WriteOffenseAnalysisLabel(Game.PlayOffenseCallText[n]);
+  WriteDefenseAnalysisLabel(Game.PlayDefenseCallText[n]);
 }
 
 std::string LoggedOffenseCallText() {
