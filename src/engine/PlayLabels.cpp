@@ -11,6 +11,7 @@
 #include "engine/PlayLog.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
+#include "platform/CodeChoices.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
 #include "gamewindow/GameWindowState.h"
@@ -120,15 +121,16 @@ std::string_view LastNameView(int side, int p) {
 }
 
 // Room for a whole offence label (formation, call, carrier and a few tags) in one block, so
-// that it is not grown line by line.
+// that it is not grown line by line. Each label is written in place into the play's own text,
+// which keeps that room for the same play of the next game.
 constexpr std::size_t OffenseLabelRoom = 96;
 constexpr std::size_t DefenseLabelRoom = 96;
 
-std::string OffenseAnalysisLabel() {
+void WriteOffenseAnalysisLabel(std::string& label) {
   const std::string& call = Game.PlayedOffenseCall;
   const int table = std::clamp(MappedOffenseFormation(), 1, FormationTableCount);
   Game.OffenseFormationTableIndex = MappedOffenseFormation();
-  std::string label;
+  label.clear();
   label.reserve(OffenseLabelRoom);
   label += Formations.OffenseFormationNames[table];
   std::string word = CallWord();
@@ -137,9 +139,9 @@ std::string OffenseAnalysisLabel() {
     if (Game.PassRoute.size() > 2) text += TitleForm(Game.PassRoute);
   };
   const bool run = Game.PlayCategory == 1, pass = Game.PlayCategory == 2;
-  if (run && !IsOneOf(call, {"RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
-                             "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
-                             "FAKERUN-KICKER", "STATUE"})) {
+  if (run && !CodeIsAnyOf(call, "RUN", "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND",
+                          "JETSWEEP", "QBKNEEL", "BOOTLEG", "QBSNEAK", "PUSH", "FAKERUN", "FAKERUN-HOLDER",
+                          "FAKERUN-KICKER", "STATUE")) {
     if (Game.OffensePlayCall == "SCRAMBLE-PITCH"sv) {
       word += '-';
       appendRoute(word);
@@ -150,8 +152,8 @@ std::string OffenseAnalysisLabel() {
     }
   }
   if (pass) {
-    if (!IsOneOf(call, {"PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
-                        "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
+    if (!CodeIsAnyOf(call, "PASS", "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
+                     "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR")) {
       if (call == "SECONDARY"sv) {
         AddLine(label, "-Secondary");
       } else {
@@ -185,17 +187,16 @@ std::string OffenseAnalysisLabel() {
     }
     if (OptionCall()) AddLine(label, "Option");
   }
-  return label;
 }
 
-std::string DefenseAnalysisLabel() {
+void WriteDefenseAnalysisLabel(std::string& label) {
   const int def = Game.DefenseSide, off = Game.OffenseSide;
   Game.FormationTableIndex = MappedDefenseFormation();
   const int table = std::clamp(Game.FormationTableIndex, 1, FormationTableCount);
   const GameCode& call = Game.DefensiveCall;
   std::string word = call.size() > 2 ? Capitalised(call) : "";
   if (call == "KEY"sv || call == "DOUBLE"sv) word = "Basic";
-  std::string label;
+  label.clear();
   label.reserve(DefenseLabelRoom);
   label += Formations.DefenseFormationNames[table];
   AddLine(label, word);
@@ -247,7 +248,6 @@ std::string DefenseAnalysisLabel() {
     label += LastNameView(def, Game.QbSpy[def]);
   }
   if (Game.WatchFakePunt == "Y"sv) AddLine(label, "Watch-Fake");
-  return label;
 }
 
 // ---- Play-log call texts ----
@@ -310,7 +310,7 @@ std::string RunLogText() {
       {"BADSNAP-KICKERRUN", "FG Bad Snap"}};
   for (const auto& [code, word] : Words)
     if (call == code) text = word;
-  if (IsOneOf(call, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"}))
+  if (CodeIsAnyOf(call, "STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"))
     text = RTrim(text) + "-" + Game.RunDirection;
   return text;
 }
@@ -367,13 +367,13 @@ int ScoutingToGoBucket(int togo) { return togo <= 1 ? 1 : togo <= 4 ? 2 : togo <
 int SituationToGoBucket(int togo) { return togo <= 1 ? 1 : togo <= 4 ? 2 : togo <= 8 ? 3 : togo <= 13 ? 4 : 5; }
 
 void BuildPlayAnalysisLabels() {
-  if (IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN",
-                                      "BADSNAP-KICKERRUN"}))
+  if (CodeIsAnyOf(Game.OffensePlayCall, "FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN",
+                  "BADSNAP-KICKERRUN"))
     return;
   const int n = PlayIndex();
   Game.PlayKindCode[n] = Game.PlayCategory;
-  Game.PlayOffenseCallText[n] = OffenseAnalysisLabel();
-  Game.PlayDefenseCallText[n] = DefenseAnalysisLabel();
+  WriteOffenseAnalysisLabel(Game.PlayOffenseCallText[n]);
+  WriteDefenseAnalysisLabel(Game.PlayDefenseCallText[n]);
 }
 
 std::string LoggedOffenseCallText() {
@@ -423,7 +423,7 @@ std::string LoggedDefenseCallText() {
     text += TrimView(League.PlayerShortNames[def][Game.QbSpy[def]]);
   }
   const GameCode& focus = Game.DefensiveRunFocus;
-  if (IsOneOf(focus, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"})) {
+  if (CodeIsAnyOf(focus, "LEFT", "RIGHT", "INSIDE", "OUTSIDE")) {
     TrimAndAppend(text, "/L");
     text += LCase(focus.view().substr(0, 1));
   }
@@ -445,19 +445,19 @@ namespace {
 
 int OffensePlayCode() {
   const std::string& call = Game.OffensePlayCall;
-  if (IsOneOf(call, {"DRAW", "DELAYEDDRAW", "DELAYDRAW"})) return 1;
+  if (CodeIsAnyOf(call, "DRAW", "DELAYEDDRAW", "DELAYDRAW")) return 1;
   if (call == "DIVE"sv) return 2;
   if (call == "TRAP"sv) return 3;
   if (call == "OFFTACKLE"sv) return 4;
   if (call == "SWEEP"sv) return 5;
   if (call == "PITCH"sv || call == "QUICK"sv) return 6;
-  if (IsOneOf(call, {"ENDAROUND", "REVERSE", "BOOTLEG", "DOUBLEREV", "FAKEREVERSE", "JETSWEEP"})) return 7;
+  if (CodeIsAnyOf(call, "ENDAROUND", "REVERSE", "BOOTLEG", "DOUBLEREV", "FAKEREVERSE", "JETSWEEP")) return 7;
   if (call == "SCREEN"sv) return 21;
   if (call == "SHORT"sv) return 22;
   if (call == "MEDIUM"sv) return 23;
   if (call == "LONG"sv) return 24;
   if (call == "BOMB"sv) return 25;
-  if (IsOneOf(call, {"HAILMARY", "FLEAFLKR", "SHOVEL", "REVERSEFLEAFLKR", "DEFLECTL", "DEFLECTQB"})) return 26;
+  if (CodeIsAnyOf(call, "HAILMARY", "FLEAFLKR", "SHOVEL", "REVERSEFLEAFLKR", "DEFLECTL", "DEFLECTQB")) return 26;
   return Game.PlayCategory == 2 ? 29 : 9;
 }
 
@@ -479,7 +479,7 @@ ScoutingEntry OffenseScoutingEntry() {
   e.GoalZone = Game.YardsToGoal > 29 ? 1 : Game.YardsToGoal >= 10 ? 2 : 3;
   e.Formation = Byte(MappedOffenseFormation());
   e.Codes[4] = Byte(OffensePlayCode());
-  if (Game.PlayCategory == 1 && IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH"}))
+  if (Game.PlayCategory == 1 && CodeIsAnyOf(Game.OffensePlayCall, "SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH"))
     e.Codes[6] = Game.RunDirection == "L"sv ? 1 : Game.RunDirection == "R"sv ? 2 : 0;
   if (Game.PlayCategory == 2) e.Codes[5] = Byte(RouteCode(Game.PassRoute));
   return e;
@@ -560,7 +560,7 @@ void AddTendencyTallies() {
     const int kind = call == "DIVE"sv ? 1 : call == "DRAW"sv ? 2 : call == "TRAP"sv ? 3 : call == "OFFTACKLE"sv ? 4
                    : call == "SWEEP"sv ? 5 : call == "PITCH"sv || call == "QUICK"sv ? 6 : 7;
     BumpEntry(m.RunKindCounts, kind, 7);
-    if (IsOneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK"})) {
+    if (CodeIsAnyOf(call, "TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK")) {
       if (Game.RunDirection == "L"sv) BumpEntry(m.DirectionalRuns, 1, 2);
       if (Game.RunDirection == "R"sv) BumpEntry(m.DirectionalRuns, 2, 2);
     }

@@ -30,15 +30,15 @@ int CurrentLineNumber() {
 
 }  // namespace
 
-int OpenNarrationLine(const std::string& text) {
+int OpenNarrationLine(std::string_view text) {
   NarrationState& n = Narration;
   if (n.NarrationLineCount < NarrationLineCapacity) ++n.NarrationLineCount;
   const int line = CurrentLineNumber();
-  n.NarrationLines[line] = text;
+  n.NarrationLines[line].assign(text);
   return line;
 }
 
-void RewriteNarrationLine(const std::string& text) { Narration.NarrationLines[CurrentLineNumber()] = text; }
+void RewriteNarrationLine(std::string_view text) { Narration.NarrationLines[CurrentLineNumber()].assign(text); }
 
 void ExtendNarrationLine(std::string_view tail) {
   // A count outside the buffer has no current text: the line written to starts empty.

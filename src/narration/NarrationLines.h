@@ -78,10 +78,11 @@ extern NarrationState Narration;
 // Empties the lines and their sound, crowd and volume codes, sets the count to 0 and the first
 // line to show to 1: what the play routine does before each play. Display codes stay.
 void ResetNarrationLines();
-// Opens a line holding `text` and returns its number.
-int OpenNarrationLine(const std::string& text = "");
+// Opens a line holding `text` and returns its number. The text is copied into the line's own
+// storage, which it keeps from play to play: a literal is copied without a text of its own.
+int OpenNarrationLine(std::string_view text = {});
 // Replaces the text of the current last line (opens line 1 when there is none).
-void RewriteNarrationLine(const std::string& text);
+void RewriteNarrationLine(std::string_view text);
 // Adds `tail` to the end of the current last line, in place: the same as rewriting it with its
 // text followed by `tail` (opens line 1, holding `tail`, when there is none).
 void ExtendNarrationLine(std::string_view tail);

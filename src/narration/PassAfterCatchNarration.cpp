@@ -14,6 +14,7 @@
 #include "narration/PassNarration.h"
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -30,8 +31,8 @@ constexpr uint8_t HushCue = 70;
 constexpr uint8_t TouchdownSound = 60;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
@@ -39,8 +40,10 @@ bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Game.PassRoute, routes); }
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
+template <std::size_t... N>
+bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Game.PassRoute, routes...); }
 bool Touchdown() { return Game.TouchdownScored == "Y"; }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool NoTacklerNarrated() { return Game.NarratedTacklerCount == 0; }
@@ -79,7 +82,7 @@ bool ReceiverAverageTooLow() {
 
 void TellDangerousAfterCatch(int y, int d, int g) {
   if (!OneIn(2) || !(RandomRoll(5) < y - d)) return;
-  if (RouteIs({"CROSS", "OUT", "HITCH", "FLAT"}) && RandomRoll(3) < 3) return;
+  if (RouteIs("CROSS", "OUT", "HITCH", "FLAT") && RandomRoll(3) < 3) return;
   if (ReceiverAverageTooLow()) return;
   if (y >= g && (d + 5 >= g || g <= 12)) return;
   if (Game.ReceiverHitNarrated == 1) return;
@@ -100,8 +103,8 @@ bool RunLongEnoughForCall(int y) {
     }
     return false;
   }
-  if (CallIs({"SHORT", "SECONDARY"})) {
-    if (RouteIs({"FLAT", "SHOVEL"})) return !(y < RandomRoll(3));
+  if (CallIs("SHORT", "SECONDARY")) {
+    if (RouteIs("FLAT", "SHOVEL")) return !(y < RandomRoll(3));
     return !(y < RandomRoll(5) + 5);
   }
   if (Call() == "MEDIUM") {
@@ -110,7 +113,7 @@ bool RunLongEnoughForCall(int y) {
     return !(y < RandomRoll(5) + 8);
   }
   if (Call() == "LONG") return !(y < RandomRoll(8) + 18);
-  if (CallIs({"BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR"})) return !(y < RandomRoll(15) + 30);
+  if (CallIs("BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR")) return !(y < RandomRoll(15) + 30);
   return true;
 }
 
@@ -216,7 +219,7 @@ void TellCatchMarkers(int y, int d, int g) {
                        : open == 6 ? "past the " : open == 7 ? "to the " : open == 8 ? "the " : "at the ";
       Append(lead + n);
     }
-    if (!RouteIs({"OUT", "QUICK"}) && Call() != "BOMB" && y > d + RandomRoll(7) + 5 && NoTacklerNarrated() && OneIn(10)) {
+    if (!RouteIs("OUT", "QUICK") && Call() != "BOMB" && y > d + RandomRoll(7) + 5 && NoTacklerNarrated() && OneIn(10)) {
       G.SidelineCutMentioned = 1;
       Replace((RandomRoll(10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ") + n);
     }
@@ -272,7 +275,7 @@ void ClampInterceptionSpot() {
   if (Call() == "SCREEN") spot = std::max(spot, -5);
   else if (Call() == "SHORT") {
     if (spot < 3) spot = RandomRoll(3);
-  } else if (CallIs({"LONG", "FLEAFLKR", "REVERSEFLEAFLKR"})) spot = std::max(spot, 15);
+  } else if (CallIs("LONG", "FLEAFLKR", "REVERSEFLEAFLKR")) spot = std::max(spot, 15);
   else if (Call() == "BOMB") spot = std::max(spot, 30);
   else if (Call() == "HAILMARY") spot = std::clamp(spot, 35, 65);
   else spot = std::max(spot, 5);
@@ -306,7 +309,7 @@ std::string ReturnMarkerText(int marker) { return std::to_string(marker > 50 ? 1
 
 bool PickSixOnShortRoute(int e) {
   if (!Touchdown() || e > 0 || Game.ContestedCatch != 0) return false;
-  if (Call() == "SHORT" && RouteIs({"OUT", "QUICK", "FLAT"})) return true;
+  if (Call() == "SHORT" && RouteIs("OUT", "QUICK", "FLAT")) return true;
   return Call() == "MEDIUM" && Game.PassRoute == "OUT"sv && OneIn(2);
 }
 

@@ -2,16 +2,19 @@
 // Small pieces the catch, interception and incompletion lines share: the play's names, its
 // result and call tests, and the line, display-code and crowd-cue writers. Every draw is a
 // game draw (RandomRoll); the crowd cues are skipped in an instant game.
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/GameState.h"
+#include "platform/CodeChoices.h"
 
 namespace gv::pass_narration {
 
 bool ShortNarration();  // the short play-by-play setting
 bool OneIn(int n);      // RandomRoll(n) = 1
-void Add(const std::string& text);            // opens a line
-void Replace(const std::string& text);        // rewrites the current line
+void Add(std::string_view text);              // opens a line
+void Replace(std::string_view text);          // rewrites the current line
 void Extend(std::string_view text);           // appends to the current line
 void ExtendTrimmed(const std::string& text);  // appends to the trimmed current line
 const std::string& P(int category);           // the play's wording of a phrase category
@@ -28,7 +31,8 @@ std::string Passer();
 bool Complete();
 bool Incomplete();
 bool Intercepted();
-bool CallIs(std::initializer_list<std::string_view> calls);
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Game.OffensePlayCall, calls...); }
 // A "SHORT" or "MEDIUM" call, or a "LONG" one on RandomRoll(2) = 1 (drawn only then).
 bool ShortRangeCall();
 // Routes a defender can jump: "OUT", "CROSS", "SLANT", "IN", "HITCH".

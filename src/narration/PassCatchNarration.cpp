@@ -16,6 +16,7 @@
 #include "narration/PassCatchHelpers.h"
 #include "narration/PassNarration.h"
 #include "narration/PhraseTable.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -27,10 +28,10 @@ namespace pass_narration {
 
 bool ShortNarration() { return ProgramSettings.ShortPbp == 1; }
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Add(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Add(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Extend(std::string_view text) { ExtendNarrationLine(text); }
-void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineText()) + text); }
+void ExtendTrimmed(const std::string& text) { RewriteNarrationLine(Trim(CurrentLineView()) + text); }
 const std::string& P(int category) { return Phrase(category); }
 
 std::string Receiver() { return Trim(Narration.BallCarrierName); }
@@ -44,11 +45,10 @@ bool Complete() { return Game.PassResult == "C"; }
 bool Incomplete() { return Game.PassResult == "X"; }
 bool Intercepted() { return Game.PassResult == "I"; }
 
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Game.OffensePlayCall, calls); }
 
 bool ShortRangeCall() {
-  if (CallIs({"SHORT", "MEDIUM"})) return true;
-  return CallIs({"LONG"}) && OneIn(2);
+  if (CallIs("SHORT", "MEDIUM")) return true;
+  return CallIs("LONG") && OneIn(2);
 }
 
 bool JumpableRoute() {
@@ -84,7 +84,7 @@ bool CoverBlitzes() {
   return p != 0 && Game.BlitzFlags[p] == 1;
 }
 
-void CopyToEvent(int kind) { Narration.EventNarrationLines[kind] = CurrentLineText(); }
+void CopyToEvent(int kind) { Narration.EventNarrationLines[kind].assign(CurrentLineView()); }
 
 void CodeFromCurrentLine(int16_t code) {
   const int from = std::max<int>(Narration.NarrationLineCount, 1);
@@ -274,9 +274,9 @@ void TellCatchOfNamedTarget() {
   CueCatchCrowd();
   if (g.CatchSpotTold == 0) {
     g.CatchSpotTold = 1;
-    const std::string line = Trim(CurrentLineText());
-    if (line.size() > 39) Add(Trim(g.BallSpotText));
-    else Replace(line + g.BallSpotText);
+    const std::string_view line = TrimView(CurrentLineView());
+    if (line.size() > 39) Add(TrimView(g.BallSpotText));
+    else Replace(std::string(line) + g.BallSpotText);
   }
 }
 
@@ -301,9 +301,9 @@ void TellOrdinaryCatch() {
     Add(RandomRoll(10) <= 3 ? "first down" : "he's got the first down");
   }
   if (g.WobblyPassCalled == 1) ExtendTrimmed("!");
-  if (CallIs({"BOMB", "HAILMARY"})) {
-    const std::string line = Trim(CurrentLineText());
-    if (line.empty() || line.back() != '!') Replace(line + "!");
+  if (CallIs("BOMB", "HAILMARY")) {
+    const std::string_view line = TrimView(CurrentLineView());
+    if (line.empty() || line.back() != '!') Replace(std::string(line) + "!");
   }
   if (g.ReceiverHitNarrated == 1 && g.CompletionNarrated == 0) DescribeReceiverHit();
 }
@@ -331,7 +331,7 @@ bool TellBreakUpByCover() {
     Add("but he can't hang on!");
     SetCurrentLineCode(0);
   }
-  if (pickedOff && CallIs({"SHORT"}) && OneIn(2)) Add("that would have been 6 the other way!");
+  if (pickedOff && CallIs("SHORT") && OneIn(2)) Add("that would have been 6 the other way!");
   else Add("incomplete");
   g.ResultNarrated = 1;
   return true;
@@ -453,11 +453,11 @@ std::string TippedUpLine(int roll, const std::string& tipper) {
 void TellTippedIncompletion() {
   const std::string receiver = Receiver();
   Add("incomplete");
-  if (CallIs({"DEFLECTL"})) {
+  if (CallIs("DEFLECTL")) {
     Replace(receiver + " has it!");
     Add("but he dropped it!");
     Add("no surprise");
-  } else if (CallIs({"DEFLECTQB"})) {
+  } else if (CallIs("DEFLECTQB")) {
     Replace("it came right back to " + receiver + "!");
     Add("but he can't hang on");
     Add("incomplete");
@@ -472,10 +472,10 @@ void TellTippedCompletion() {
   else if (r <= 4) Add("caught by " + receiver);
   else if (r <= 6) Add("it's caught by " + receiver);
   else Add(receiver + " caught it");
-  if (CallIs({"DEFLECTL"})) {
+  if (CallIs("DEFLECTL")) {
     Replace(receiver + " caught it!");
     Add("a lineman's dream!");
-  } else if (CallIs({"DEFLECTQB"})) {
+  } else if (CallIs("DEFLECTQB")) {
     Replace("it came right back to " + receiver + "!");
     if (Game.YardsGained >= 6) DescribeRunAfterCatch();
   }
@@ -527,7 +527,7 @@ void DescribeRouteJumped() {
 
 void DescribeCatchAttempt() {
   GameState& g = Game;
-  if (ShortNarration() || g.CatchStyle == "GREAT"sv || CallIs({"DEFLECTQB", "DEFLECTL"})) return;
+  if (ShortNarration() || g.CatchStyle == "GREAT"sv || CallIs("DEFLECTQB", "DEFLECTL")) return;
   if (g.CatchStyle != "DIVE"sv && g.CatchStyle != "LEAP"sv) return;
   if (g.BadThrow == "Y") g.ReceiverNamed = 0;
   const bool dive = g.CatchStyle == "DIVE"sv;
@@ -604,7 +604,7 @@ void DescribeGreatCatch() {
 
 void DescribeCompletion() {
   GameState& g = Game;
-  if (ShortNarration() || CallIs({"DEFLECTQB", "DEFLECTL"})) return;
+  if (ShortNarration() || CallIs("DEFLECTQB", "DEFLECTL")) return;
   g.ResultNarrated = 1;
   if (CatchReady() && OneIn(5000) && !Deflector().empty()) {
     TellSimultaneousCatch("ruled a catch!");
@@ -618,7 +618,7 @@ void DescribeCompletion() {
 }
 
 void DescribeContestedPass() {
-  if (ShortNarration() || CallIs({"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) return;
+  if (ShortNarration() || CallIs("FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (TellBreakUpByCover()) return;
   if (!TellDeflection()) return;
   if (Game.PassKnockedDown == 1) TellKnockedDown();
@@ -636,7 +636,7 @@ void DescribeTippedPass() {
   const std::string tipper = Tipper();
   Add(Passer() + " throws");
   Add(TipLine(RandomRoll(10), tipper));
-  if (Complete() || Intercepted() || CallIs({"DEFLECTL", "DEFLECTQB"}) || OneIn(3)) {
+  if (Complete() || Intercepted() || CallIs("DEFLECTL", "DEFLECTQB") || OneIn(3)) {
     Replace(TippedUpLine(RandomRoll(10), tipper));
   }
   if (Incomplete()) TellTippedIncompletion();

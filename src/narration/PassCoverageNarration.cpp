@@ -9,6 +9,7 @@
 #include "narration/NarrationHelpers.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -21,14 +22,15 @@ namespace {
 constexpr int ModernCoverageSeasonOffset = 2012 - 1850;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 const std::string& Target() { return Narration.BallCarrierName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
@@ -122,8 +124,8 @@ void SetRouteWord() {
     word = r <= 3 ? Trim(P(169)) : r == 4 ? "curl" : r == 5 ? "button hook" : "hitch";
   }
   Game.RouteWord = word;
-  if (CallIs({"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) Game.PassRoute.clear();
-  else if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) Game.PassRoute = "Flicker";
+  if (CallIs("FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER")) Game.PassRoute.clear();
+  else if (CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) Game.PassRoute = "Flicker";
 }
 
 void DecideTightCoverage() {
@@ -166,7 +168,7 @@ void DescribeFlagPlea() {
 
 void DescribeReceiverCoverage() {
   if (Game.ReceiverCoverageLevel != 3 && OneIn(2)) return;
-  if (CallIs({"SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) return;
+  if (CallIs("SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (ProgramSettings.ShortPbp == 1 || CoverManBlitzes()) return;
   Game.CoverageNarrated = 1;
   Game.CoverDefenderName = CoverManName();
@@ -183,7 +185,7 @@ void DescribeReceiverCoverage() {
 void DescribeIntendedReceiver() {
   if (Game.PassThrownAway == 1 || Game.PassDropped == "Y" || Game.BobbleNarrated == 1 || Game.LeapingCatch == 1 ||
       Game.DivingCatch == 1 || Game.PassResult == "I" || Game.TippedPass == "Y" ||
-      CallIs({"DEFLECTQB", "DEFLECTL", "HAILMARY"})) {
+      CallIs("DEFLECTQB", "DEFLECTL", "HAILMARY")) {
     return;
   }
   const int r = RandomRoll(10);

@@ -16,6 +16,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PassNarration.h"
 #include "narration/PhraseTable.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -30,7 +31,7 @@ constexpr std::size_t LongestDropBackLine = 29;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
@@ -40,7 +41,8 @@ const std::string& Quarterback() { return Narration.QuarterbackName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
 bool Shotgun() { return Game.ShotgunFormation == "Y"; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
 std::string Offense() { return TeamLocation(OffenseSideOf()); }
@@ -297,7 +299,7 @@ void DescribePassRush() {
   if (ShortPlayByPlay()) return;
   Game.HurrierName = RTrim(Game.HurrierName);
   const std::string& hurrier = Game.HurrierName;
-  if (OneIn(10) && !CallIs({"SCREEN", "SHORT"})) {
+  if (OneIn(10) && !CallIs("SCREEN", "SHORT")) {
     const int r = RandomRoll(10);
     Append(r <= 2 ? "good coverage by " + Defense() : r == 3 ? "good downfield coverage" : "good coverage downfield");
   }
@@ -380,7 +382,7 @@ void DescribePocketTime() {
     Replace(subject + (RandomRoll(10) <= 2 ? " surveys the defense" : " scans the secondary"));
   }
   if (Game.PassDepth > 9 && OneIn(10)) Replace("waits in the pocket");
-  if (Game.QbRollout != "Y" && !CallIs({"SHORT", "SCREEN"}) && PasserIsSlotSixQuarterback() &&
+  if (Game.QbRollout != "Y" && !CallIs("SHORT", "SCREEN") && PasserIsSlotSixQuarterback() &&
       PasserRushRate() > 2 + 3 * Rnd() && OneIn(3)) {
     const std::string lead = LineNamesPasser(Lines() - 1) ? "" : passer + " ";
     const int w = RandomRoll(10);

@@ -17,6 +17,7 @@
 #include "narration/PassCoverageNarration.h"
 #include "narration/PassNarration.h"
 #include "narration/PlayNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -33,7 +34,7 @@ constexpr std::size_t LongestThrowLineWithSpot = 45;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Extend(std::string_view text) { ExtendNarrationLine(text); }
 int Count() { return Narration.NarrationLineCount; }
 
@@ -41,10 +42,13 @@ int Count() { return Narration.NarrationLineCount; }
 // is told apart without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
 std::string_view Route() { return Game.PassRoute; }
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Route(), routes); }
-// The call followed by the route, as the two are sometimes told together ("SHORTFLAT").
-std::string CallAndRoute() { return std::string(Call()).append(Route()); }
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
+template <std::size_t... N>
+bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Route(), routes...); }
+// The call followed by the route, as the two are sometimes told together ("SHORTFLAT"), is one of `texts`.
+template <std::size_t... N>
+bool CallThenRouteIs(const char (&... texts)[N]) { return JoinedCodeIsAnyOf(Call(), Route(), texts...); }
 bool Complete() { return Game.PassResult == "C"; }
 bool Incomplete() { return Game.PassResult == "X"; }
 bool Intercepted() { return Game.PassResult == "I"; }
@@ -98,7 +102,7 @@ bool PasserIsQuarterback() {
   return Game.PasserSlot != 0 && Game.PasserSlot == OffenseLineupPlayer(QuarterbackLineupSlot);
 }
 bool NearTheGoal() { return Game.PassDepth + 3 >= Game.YardsToGoal || Game.YardsToGoal < 15; }
-bool RouteHasMediumWord() { return RouteIs({"IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"}); }
+bool RouteHasMediumWord() { return RouteIs("IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"); }
 
 // A line of its own: effect of DescribeTightCoverage, which rewrites the current line.
 void AppendTightCoverage() {
@@ -181,7 +185,7 @@ void ThrowToSecondaryReceiver() {
   const std::string subject = PassSubject(Count() - 1);
   if (Game.PassDepth >= RandomRoll(10) + 30) {
     Replace(subject + DeepThrowWords(RandomRoll(10)));
-    Replace(Trim(CurrentLineText()) + " to " + Target() + "!");
+    Replace(Trim(CurrentLineView()) + " to " + Target() + "!");
     if ((Complete() || OneIn(5)) && OneIn(3)) {
       Replace("he has " + Target() + " wide open deep!");
       Game.ReceiverNamed = 1;
@@ -226,7 +230,7 @@ void ThrowMedium() {
   const std::string subject = PassSubject(Count() - 1);
   if (RouteHasMediumWord()) {
     Replace("medium " + Game.RouteWord);
-    if (OneIn(3) && ((Intercepted() && OneIn(2)) || OneIn(20)) && RouteIs({"IN", "HITCH", "SLANT"})) {
+    if (OneIn(3) && ((Intercepted() && OneIn(2)) || OneIn(20)) && RouteIs("IN", "HITCH", "SLANT")) {
       Replace(subject + " throws into a tight window");
       if (OneIn(2)) Replace(subject + " fires into a tight window");
     }
@@ -367,8 +371,8 @@ void DecideAcrobaticCatchAttempt() {
 void ClearTrickPlayRoute() {
   // The flea flicker keeps its "Flicker" mark: it is no route to tell, and the play video
   // reads it to show the flicker.
-  if (Game.PassRoute == "Flicker"sv && CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) return;
-  if (CallIs({"SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS"})) {
+  if (Game.PassRoute == "Flicker"sv && CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) return;
+  if (CallIs("SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS")) {
     Game.PassRoute.clear();
   }
 }
@@ -388,7 +392,7 @@ void PickLateralReceiver() {
 void DecideReceiverHit() {
   GameState& g = Game;
   g.ReceiverHitNarrated = 0;
-  if (!CallIs({"SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY"})) return;
+  if (!CallIs("SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY")) return;
   const PlayerRatings& cover = DefenseRatings(CoverMan());
   const std::string letter = CoverManPenaltyLetter();
   if (Complete()) {
@@ -457,8 +461,8 @@ bool DecidePocketTime() {
   bool pocket = false;
   if (Complete()) {
     if (OneIn(50)) pocket = true;
-    if (CallIs({"SCREEN", "SHORT"})) pocket = false;
-    else if (CallIs({"LONG", "BOMB"})) {
+    if (CallIs("SCREEN", "SHORT")) pocket = false;
+    else if (CallIs("LONG", "BOMB")) {
       if (OneIn(5)) pocket = true;
     } else if (OneIn(10)) {
       pocket = true;
@@ -478,7 +482,7 @@ void DecidePasserScrambled() {
   if (OneIn(200)) scrambled = "Y";
   if (Call() == "SECONDARY" && g.QbScrambleYards > RandomRoll(10)) scrambled = "Y";
   double tendency = 0;
-  if (!CallIs({"RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) {
+  if (!CallIs("RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB")) {
     const PlayerSeasonStats& real = OffenseStats(RealStatSet, g.PasserSlot);
     tendency = (real.TimesSacked + real.RushAttempts) / (real.PassAttempts + 1.0) * 500;
   }
@@ -492,8 +496,8 @@ void DecidePasserScrambled() {
   }
   if (g.BadThrow == "Y" && OneIn(2)) scrambled = "Y";
   if (Call() == "SHORT" && RandomRoll(10) < 8) scrambled = "N";
-  if (Route() == "SLANT" && CallIs({"SHORT", "MEDIUM"})) scrambled = "N";
-  if (IsOneOf(CallAndRoute(), {"SHORTQUICK", "SHORTFLAT", "SHORTOUT"})) scrambled = "N";
+  if (Route() == "SLANT" && CallIs("SHORT", "MEDIUM")) scrambled = "N";
+  if (CallThenRouteIs("SHORTQUICK", "SHORTFLAT", "SHORTOUT")) scrambled = "N";
   g.PasserScrambled = scrambled;
 }
 
@@ -532,7 +536,7 @@ void DecidePasserHit(bool pocketTime) {
     const std::string line = HurrierHitLine(RandomRoll(10));
     Replace(line.size() > 45 ? Passer() + " is hit as he throws!" : line);
   }
-  Narration.EventNarrationLines[3] = CurrentLineText();
+  Narration.EventNarrationLines[3].assign(CurrentLineView());
 }
 
 void WriteThrowLine() {
@@ -549,7 +553,7 @@ void WriteThrowLine() {
   } else if (Call() == "SCREEN") {
     Replace("screen");
     NameFlatOrScreenTarget();
-  } else if (CallIs({"FLEAFLKR", "REVERSEFLEAFLKR"})) {
+  } else if (CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) {
     Replace("he throws downfield to " + Target());
     Game.ReceiverNamed = 1;
   } else if (Call() == "HAILMARY") {
@@ -560,7 +564,7 @@ void WriteThrowLine() {
     Game.ReceiverNamed = 1;
   } else if (Call() == "ODDPASS") {
     // the line stays empty
-  } else if (CallIs({"FAKEPASS", "FAKEPASS-HOLDER"})) {
+  } else if (CallIs("FAKEPASS", "FAKEPASS-HOLDER")) {
     Replace("he throws");
   } else if (Call() == "PASSTOQB" && Route().empty()) {
     const int r = RandomRoll(10);
@@ -569,12 +573,12 @@ void WriteThrowLine() {
     const int r = RandomRoll(10);
     Replace((r <= 2 ? "sideline pass to " : r <= 4 ? "outside pass to " : "out pass to ") + Target());
     Game.ReceiverNamed = 1;
-  } else if (CallIs({"SEAM", "ISOLATE"})) {
+  } else if (CallIs("SEAM", "ISOLATE")) {
     ThrowSeamOrIsolation();
   } else if (Call() == "SECONDARY") {
     ThrowToSecondaryReceiver();
   } else if (Call() == "SHORT") {
-    Replace(RouteIs({"IN", "CROSS", "OUT", "HITCH", "SLANT"}) ? "short " + Game.RouteWord : "short pass");
+    Replace(RouteIs("IN", "CROSS", "OUT", "HITCH", "SLANT") ? "short " + Game.RouteWord : "short pass");
     if (RandomRoll(10) < 6 || (Game.BadThrow == "N" && RandomRoll(10) < 6) ||
         (Game.ReceiverHitNarrated == 1 && !Complete())) {
       NameTarget();
@@ -590,7 +594,7 @@ void WriteThrowLine() {
 
 void TellBackShoulderThrow() {
   GameState& g = Game;
-  const bool route = IsOneOf(CallAndRoute(), {"MEDIUMFLY", "LONGFLY"}) || Route() == "OUT";
+  const bool route = CallThenRouteIs("MEDIUMFLY", "LONGFLY") || Route() == "OUT";
   if (!route || !OneIn(10)) return;
   if (g.NoOpenReceiverNarrated != 0 || g.PasserHitNarrated != 0 || g.BadThrow == "Y" || g.ContestedCatch != 0 ||
       g.PasserScrambled == "Y" || g.QbPressured == "Y") {
@@ -605,11 +609,11 @@ void TellBackShoulderThrow() {
 
 void AddCatchSpotToThrowLine() {
   GameState& g = Game;
-  const std::string line = Trim(CurrentLineText());
+  const std::string_view line = TrimView(CurrentLineView());
   if (line.size() >= LongestSpotThrowLine || g.ReceiverNamed != 1 || g.CatchSpotTold != 0 || g.ContestedCatch != 0) return;
   if (g.AcrobaticCatchAttempt == 1 || line.size() + g.BallSpotText.size() > LongestThrowLineWithSpot) return;
   if (Call() == "SECONDARY" && g.QbScrambleYards > 15) return;
-  if (!EndsWith(line, "!")) Replace(line + g.BallSpotText);
+  if (!EndsWith(line, "!")) Replace(std::string(line) + g.BallSpotText);
   g.CatchSpotTold = 1;
 }
 
@@ -617,7 +621,7 @@ void TellBulletPass() {
   GameState& g = Game;
   if (!OneIn(5) || g.QbPressured == "Y") return;
   if (g.PasserHitNarrated != 0 || g.NoOpenReceiverNarrated != 0 || g.PasserScrambled == "Y") return;
-  if (!CallIs({"MEDIUM", "LONG"}) || !PasserIsQuarterback()) return;
+  if (!CallIs("MEDIUM", "LONG") || !PasserIsQuarterback()) return;
   if (!(g.BadThrow != "Y" || OneIn(3)) || !(Complete() || OneIn(3))) return;
   const std::string subject = PassSubject(Count() - 1);
   g.CatchSpotTold = g.ReceiverNamed = g.ResultNarrated = 0;
@@ -642,10 +646,10 @@ void TellBulletPass() {
     const int w = RandomRoll(10);
     Replace(subject + (w <= 3 ? " lofts it to the end zone" : w <= 5 ? " lobs one to the end zone" : " lofts a pass to the end zone"));
   }
-  if (CurrentLineText().size() < 32) {
+  if (CurrentLineView().size() < 32) {
     NameTarget();
-    if (CurrentLineText().size() < 40 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30) {
-      Replace(Trim(CurrentLineText()) + g.BallSpotText);
+    if (CurrentLineView().size() < 40 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30) {
+      Replace(Trim(CurrentLineView()) + g.BallSpotText);
       g.CatchSpotTold = 1;
     }
   }
@@ -653,7 +657,7 @@ void TellBulletPass() {
 
 void TellShortPass() {
   GameState& g = Game;
-  if (Call() != "SHORT" || RouteIs({"FLAT", "SHOVEL"})) return;
+  if (Call() != "SHORT" || RouteIs("FLAT", "SHOVEL")) return;
   if (!OneIn(5) || g.AcrobaticCatchAttempt != 0 || g.PasserHitNarrated != 0 || g.ContestedCatch != 0) return;
   const std::string subject = PassSubject(Count() - 1);
   if (g.PassDropped != "Y") g.ReceiverNamed = 1;
@@ -683,11 +687,11 @@ void TellCaughtBy() {
   g.ResultNarrated = 1;
   const int r = RandomRoll(10);
   Append((r <= 2 ? "he's got " : r <= 4 ? "it's " : "caught by ") + Target());
-  if (g.PassDepth > 19 && g.PassDepth + RandomRoll(5) + 5 < g.YardsGained && RouteIs({"POST", "SLANT", "FLY"})) {
+  if (g.PassDepth > 19 && g.PassDepth + RandomRoll(5) + 5 < g.YardsGained && RouteIs("POST", "SLANT", "FLY")) {
     const int w = RandomRoll(10);
     Replace(w <= 3 ? "hits " + Target() + " in stride" : "to " + Target() + " in stride");
   }
-  if (CurrentLineText().size() <= 40) Extend(g.BallSpotText);
+  if (CurrentLineView().size() <= 40) Extend(g.BallSpotText);
   else if (!Trim(g.BallSpotText).empty()) Append(Trim(g.BallSpotText));  // no empty line for no spot
 }
 
@@ -695,16 +699,16 @@ void TellBackFootThrow() {
   GameState& g = Game;
   if (!OneIn(10) || !(g.QbPressured == "Y" || OneIn(3))) return;
   if (g.PasserHitNarrated != 0 || g.NoOpenReceiverNarrated != 0 || g.PasserScrambled == "Y") return;
-  if (CallIs({"SCREEN", "HAILMARY"}) || !PasserIsQuarterback()) return;
+  if (CallIs("SCREEN", "HAILMARY") || !PasserIsQuarterback()) return;
   if (!(g.BadThrow == "Y" || OneIn(3)) || Route() == "SLANT") return;
   const std::string subject = PassSubject(Count() - 1);
   g.CatchSpotTold = g.ReceiverNamed = g.ResultNarrated = 0;
   const int r = RandomRoll(10);
   Replace(r <= 3 ? "backpedaling as he throws" : subject + (r == 4 ? " throws across his body" : " throws off his back foot"));
-  if (CurrentLineText().size() < 30) {
+  if (CurrentLineView().size() < 30) {
     NameTarget();
-    if (CurrentLineText().size() < 38 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30 && g.BallSpotText.size() < 6) {
-      Replace(Trim(CurrentLineText()) + g.BallSpotText);
+    if (CurrentLineView().size() < 38 && g.AcrobaticCatchAttempt == 0 && g.PassDepth < 30 && g.BallSpotText.size() < 6) {
+      Replace(Trim(CurrentLineView()) + g.BallSpotText);
       g.CatchSpotTold = 1;
     }
   }
@@ -737,10 +741,10 @@ void DecideReceiverCoverageLevel() {
   else g.ReceiverCoverageLevel = OneIn(20) ? 1 : 2;
   const int r = RandomRoll(10);
   bool quiet;
-  if (CallIs({"SCREEN", "SHORT"})) quiet = r <= 9;
-  else if (CallIs({"MEDIUM", "SECONDARY"})) quiet = r <= 5;
-  else if (CallIs({"LONG", "BOMB"})) quiet = r < 3;
-  else quiet = !CallIs({"DEFLECTQB", "DEFLECTL"}) && r <= 3;
+  if (CallIs("SCREEN", "SHORT")) quiet = r <= 9;
+  else if (CallIs("MEDIUM", "SECONDARY")) quiet = r <= 5;
+  else if (CallIs("LONG", "BOMB")) quiet = r < 3;
+  else quiet = !CallIs("DEFLECTQB", "DEFLECTL") && r <= 3;
   if (quiet) g.ReceiverCoverageLevel = 0;
   if (g.PassDropped == "Y" && OneIn(5)) g.ReceiverCoverageLevel = 1;
   if (TargetDoubleCovered()) g.ReceiverCoverageLevel = 3;
@@ -873,12 +877,12 @@ void DescribePassPlay() {
     DescribeTippedPass();
     return;
   }
-  if (!CallIs({"DEFLECTQB", "DEFLECTL"})) {
+  if (!CallIs("DEFLECTQB", "DEFLECTL")) {
     // The throw.
     DecidePasserHit(pocketTime);
     WriteThrowLine();
     TellBackShoulderThrow();
-    Narration.EventNarrationLines[3] = CurrentLineText();
+    Narration.EventNarrationLines[3].assign(CurrentLineView());
     if (shortPbp && Incomplete()) {
       Append("incomplete");
       return;

@@ -15,6 +15,7 @@
 #include "narration/NarrationLines.h"
 #include "narration/PassNarration.h"
 #include "narration/PhraseTable.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -36,8 +37,8 @@ constexpr int QuarterEndingSeconds = 180;
 constexpr int HalfEndingSeconds = 30;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 const std::string& P(int category) { return Phrase(category); }
 int Lines() { return Narration.NarrationLineCount; }
 
@@ -46,8 +47,10 @@ const std::string& Target() { return Narration.BallCarrierName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-bool CallIs(std::initializer_list<std::string_view> calls) { return IsOneOf(Call(), calls); }
-bool RouteIs(std::initializer_list<std::string_view> routes) { return IsOneOf(Game.PassRoute, routes); }
+template <std::size_t... N>
+bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
+template <std::size_t... N>
+bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Game.PassRoute, routes...); }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool HomeDefends() { return DefenseSideOf() == 2; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
@@ -142,7 +145,7 @@ void TellSackLine() {
       if (OneIn(10)) Replace(sacker + " pulls him down by the " + SackHold(RandomRoll(10)));
     }
   }
-  Narration.EventNarrationLines[7] = CurrentLineText();
+  Narration.EventNarrationLines[7].assign(CurrentLineView());
 }
 
 // The target's man-coverage defender had him locked up.
@@ -158,7 +161,7 @@ bool CoverageBeatTheTarget() {
 }
 
 void TellCoverageSack() {
-  if (!OneIn(3) || Game.YardsToGoal >= 80 || CallIs({"SECONDARY", "SHORT"}) || Game.CoverageType != "MAN" ||
+  if (!OneIn(3) || Game.YardsToGoal >= 80 || CallIs("SECONDARY", "SHORT") || Game.CoverageType != "MAN" ||
       Game.BlitzerCount != 0 || !NoFumble()) {
     return;
   }
@@ -241,7 +244,7 @@ int ThrowAwayChance() {
 
 bool TellNobodyNearIt() {
   if (Game.PassResult != "X" || Game.ReceiverNamed != 0 || Game.ReceiverHitNarrated != 0 || Game.ContestedCatch != 0 ||
-      Game.AcrobaticCatchAttempt != 0 || !CallIs({"SHORT", "MEDIUM", "LONG", "BOMB"}) || Game.PassRoute == "SHOVEL"sv) {
+      Game.AcrobaticCatchAttempt != 0 || !CallIs("SHORT", "MEDIUM", "LONG", "BOMB") || Game.PassRoute == "SHOVEL"sv) {
     return false;
   }
   if (Game.QuarterSecondsLeft <= QuarterEndingSeconds && Game.GameQuarter >= 4) return false;
@@ -269,7 +272,7 @@ bool TellNobodyNearIt() {
 
 bool TellOverthrown() {
   if (Game.PassResult != "X" || !OneIn(2) || Game.ContestedCatch != 0 || Game.ReceiverNamed != 1 ||
-      !CallIs({"BOMB", "LONG"}) || !RouteIs({"FLY", "POST"}) || Game.AcrobaticCatchAttempt != 0) {
+      !CallIs("BOMB", "LONG") || !RouteIs("FLY", "POST") || Game.AcrobaticCatchAttempt != 0) {
     return false;
   }
   if (Game.BlitzerCount >= RandomRoll(4) || OneIn(2) || Game.DefensiveCall == "RUN") {
@@ -313,7 +316,7 @@ void TellThrowAway() {
                               : subject + " threw it away";
   if (line.size() > LongestThrowAwayLine) line = subject + " just threw it away";
   Replace(line);
-  if (RouteIs({"CROSS", "SLANT", "OUT", "HITCH", "FLY"}) && Game.YardsToGoal < RandomRoll(10) + 10) {
+  if (RouteIs("CROSS", "SLANT", "OUT", "HITCH", "FLY") && Game.YardsToGoal < RandomRoll(10) + 10) {
     Append("through the back of the end zone");
     Game.PassThroughEndZone = 1;
   }
@@ -350,7 +353,7 @@ void DescribeBadThrow() {
   Append(r <= 4 ? P(83) + " " + Passer() : r <= 7 ? P(7) : "bad pass");
   if (Game.CatchStyle == "LEAP"sv) {
     if (OneIn(3)) Replace("high throw");
-    if (CurrentLineText().rfind("low", 0) == 0) Replace("high throw");
+    if (CurrentLineView().starts_with("low")) Replace("high throw");
   }
   DecideThrowAway();
   if (Game.PassThrownAway == 1) TellThrowAway();

@@ -23,8 +23,8 @@ constexpr int ResultEventLine = 11;
 constexpr int ReturnCutoffSeconds = 60;  // no run-back of a miss in a quarter's last minute
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 int Lines() { return Narration.NarrationLineCount; }
 const std::string& P(int category) { return Phrase(category); }
 
@@ -59,7 +59,7 @@ void CueCurrentLine(uint8_t cue, double volume) {
   Narration.NarrationLineVolume[line] = volume;
 }
 
-void MarkResultLine() { Narration.EventNarrationLines[ResultEventLine] = CurrentLineText(); }
+void MarkResultLine() { Narration.EventNarrationLines[ResultEventLine].assign(CurrentLineView()); }
 
 // ---- Snap and hold ----
 

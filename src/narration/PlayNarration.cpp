@@ -13,6 +13,7 @@
 #include "narration/NarrationHelpers.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -61,7 +62,7 @@ const char* OffensiveClassOfBallCarrier() {
   if (Game.BallCarrier >= 1 && Game.BallCarrier <= RosterSize) {
     position = TrimView(League.SlotPlayerIds[OffenseSideOf()][Game.BallCarrier].OffensePosition);
   }
-  if (IsOneOf(position, {"RB"sv, "QB"sv, "QB-WR"sv, "QB-RB"sv, "RB-WR"sv})) return "RB";
+  if (CodeIsAnyOf(position, "RB", "QB", "QB-WR", "QB-RB", "RB-WR")) return "RB";
   if (position == "TE") return "TE";
   if (position == "WR") return "WR";
   if (position == "TE-WR") return slot == 5 ? "TE" : "WR";
@@ -83,7 +84,7 @@ void NameTheCast() {
   }
   nameInSlot(n.FirstBackName, 1);
   nameInSlot(n.ReverseRunnerName, Game.BallCarrierSlot == 4 ? 5 : 4);
-  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK"sv && IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"});
+  const bool quickPuntFake = Game.PuntPlayCall == "PUNTQUICK"sv && CodeIsAnyOf(Game.OffensePlayCall, "FUMBLEPUNT", "FUMBLEPUNT-RUN");
   if (quickPuntFake) nameInSlot(n.PunterName, QuarterbackLineupSlot);
   else nameLast(n.PunterName, League.Punter[off]);
   nameLast(n.PasserName, Game.OffensePlayCall == "FAKEPASS"sv ? League.Punter[off] : Game.PasserSlot);
@@ -104,7 +105,7 @@ void PickLeadBlocker() {
   } else if (turn == 6) {
     slot = 9;
   }
-  if (IsOneOf(Game.OffensePlayCall, {"TRAP", "OFFTACKLE", "PITCH", "SWEEP"})) slot = Game.RunDirection == "L" ? 7 : 11;
+  if (CodeIsAnyOf(Game.OffensePlayCall, "TRAP", "OFFTACKLE", "PITCH", "SWEEP")) slot = Game.RunDirection == "L" ? 7 : 11;
   Narration.LeadBlockerName = OffenseSlotName(slot);
 }
 
@@ -119,9 +120,9 @@ void AnnounceEligibleLinemen() {
     const PlayerIdentity& id = League.SlotPlayerIds[OffenseSideOf()][player];
     const std::string_view offense = TrimView(id.OffensePosition);
     const std::string_view defense = TrimView(id.DefensePosition);
-    const bool lineman = IsOneOf(offense, {"T"sv, "G"sv, "C"sv, "OL"sv, "C-T"sv, "C-G"sv}) ||
-                         IsOneOf(defense, {"DL"sv, "DE"sv, "DT"sv, "OLB"sv, "LB"sv, "ILB"sv, "DE-LB"sv});
-    if (!lineman || IsOneOf(offense, {"TE"sv, "WR"sv, "TE-WR"sv, "RB"sv, "RB-WR"sv})) continue;
+    const bool lineman = CodeIsAnyOf(offense, "T", "G", "C", "OL", "C-T", "C-G") ||
+                         CodeIsAnyOf(defense, "DL", "DE", "DT", "OLB", "LB", "ILB", "DE-LB");
+    if (!lineman || CodeIsAnyOf(offense, "TE", "WR", "TE-WR", "RB", "RB-WR")) continue;
     const std::string name = PlayerLast(OffenseSideOf(), player);
     const int r = RandomRoll(10);
     OpenNarrationLine(name + (r <= 2 ? " is eligible" : r <= 4 ? " is an eligible receiver" : " is reporting as eligible"));
@@ -181,7 +182,7 @@ void TellTempo() {
     OpenNarrationLine();
     DescribeHurryUp();
   }
-  const bool snapCalled = !IsOneOf(Game.OffensePlayCall, {"NO-PLAY", "QBKNEEL"});
+  const bool snapCalled = !CodeIsAnyOf(Game.OffensePlayCall, "NO-PLAY", "QBKNEEL");
   if (Game.NoHuddleOn == "Y" && snapCalled) {
     const int r = RandomRoll(10);
     if (r <= 2) OpenNarrationLine(team + " going without a huddle");
@@ -273,7 +274,7 @@ void TellMismatch() {
     if (DefenseLineupPlayer(slot) == defender) defenderSlot = slot;
   }
   if (defenderSlot == 0 || OffenseSlotLabel(Game.BallCarrierSlot) != "WR") return;
-  if (!IsOneOf(DefenseSlotLabel(defenderSlot), {"LB", "OLB", "ILB"})) return;
+  if (!CodeIsAnyOf(DefenseSlotLabel(defenderSlot), "LB", "OLB", "ILB")) return;
   const std::string name = PlayerLast(OffenseSideOf(), Game.BallCarrier);
   OpenNarrationLine(name + (RandomRoll(10) <= 2 ? " with a big mismatch" : " with a mismatch"));
 }
@@ -310,7 +311,7 @@ void TellSignals() {
   if (RandomRoll(5) != 1 || Game.AudibleCalled != 0 || Game.AudibleApplied != 0) return;
   const std::string& qb = Narration.QuarterbackName;
   OpenNarrationLine(qb + " " + Phrase(39));
-  if (CurrentLineText().size() > 40 || RandomRoll(2) == 1) {
+  if (CurrentLineView().size() > 40 || RandomRoll(2) == 1) {
     RewriteNarrationLine(qb + (RandomRoll(10) <= 3 ? " calling signals" : " at the line"));
   }
 }
@@ -430,7 +431,9 @@ void TellBlitzPickup(int blitzers) {
 void TellBlitz() {
   const int blitzers = Game.BlitzerCount;
   if (blitzers <= 0) return;
+  // Room for every name told, and the two the lines below read, at once.
   std::vector<std::string> names;
+  names.reserve(std::max(blitzers <= MaxNamedBlitzers ? blitzers : 0, 2));
   if (blitzers <= MaxNamedBlitzers) {
     for (int slot = FirstBlitzSlot; slot <= LineupSlotCount; ++slot) {
       const int player = DefenseLineupPlayer(slot);
@@ -500,9 +503,9 @@ void TellBadSnap() {
 }
 
 bool PreSnapSectionRuns() {
-  return !IsOneOf(Game.PlayboxState, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) &&
+  return !CodeIsAnyOf(Game.PlayboxState, "FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN") &&
          Game.PlayCategory < 5 &&
-         !IsOneOf(Game.OffensePlayCall, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) &&
+         !CodeIsAnyOf(Game.OffensePlayCall, "FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN") &&
          !BeginsWith(Game.PlayedOffenseCall, "FAKE") && Game.KickoffNoReturn != "Y";
 }
 
@@ -580,7 +583,7 @@ void DescribeThePlay() {
 }
 
 bool RunOrPassEndsHere() {
-  return !IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"}) && Game.PlayCategory < 3 && !IsMissedPass();
+  return !CodeIsAnyOf(Game.PlayboxState, "KICKOFF", "KICKRETURN") && Game.PlayCategory < 3 && !IsMissedPass();
 }
 
 void TellRunOrPassEnd() {

@@ -32,6 +32,7 @@
 #include "display/video/PlayVideo.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayAnalysisPanel.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
@@ -475,7 +476,7 @@ void ShowLines(bool alreadyShown) {
 
 void ShowCallTexts() {
   const std::string_view call = Game.OffensePlayCall;
-  if (ShownPlayKind() == 6 || IsOneOf(call, {"NO-PLAY", "QBKNEEL", "SPIKE", "TIME-OFFENSE"}) ||
+  if (ShownPlayKind() == 6 || CodeIsAnyOf(call, "NO-PLAY", "QBKNEEL", "SPIKE", "TIME-OFFENSE") ||
       Game.DefensiveCall == "TIME-DEFENSE" || Game.PreSnapFoulPlay == 1 || Game.TwoMinuteWarningBeforeSnap == 1 ||
       Game.TwoMinuteWarningInPlay == 1)
     return;

@@ -30,8 +30,8 @@ constexpr int StruckReceiverEasyFrom = 1000;
 constexpr int KickBlockerDrawLimit = 1000;
 
 bool OneIn(int n) { return RandomRoll(n) == 1; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 int Lines() { return Narration.NarrationLineCount; }
 const std::string& P(int category) { return Phrase(category); }
 std::string PTrim(int category) { return Trim(Phrase(category)); }

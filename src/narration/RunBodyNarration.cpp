@@ -13,6 +13,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/RunNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
 #include "platform/Texts.h"
@@ -31,10 +32,10 @@ std::string_view Call() { return Game.OffensePlayCall; }
 int Gain() { return Game.YardsGained; }
 bool HomeOffense() { return OffenseSideOf() == 2; }
 bool Scored() { return Game.TouchdownScored == "Y"; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void AddBang() {
-  const std::string line = RTrim(CurrentLineText());
+  const std::string line = RTrim(CurrentLineView());
   if (!EndsWith(line, "!")) Replace(line + "!");
 }
 
@@ -185,7 +186,7 @@ void TellLeadBlocker() {
 bool ConcedesTouchdown() {
   if (Game.YardsToGoal >= 6 || Game.DefensiveStyle != "CONSERVATIVE" || Game.HoldShortOfGoal == "Y") return false;
   if (Game.GameQuarter != 4 || Game.QuarterSecondsLeft >= 180) return false;
-  return !IsOneOf(Call(), {"OVERTOP", "WRONGWAY", "QBKNEEL"});
+  return !CodeIsAnyOf(Call(), "OVERTOP", "WRONGWAY", "QBKNEEL");
 }
 
 bool PassesGate() {
@@ -198,7 +199,7 @@ bool PassesGate() {
 void SetBlockSound() {
   uint8_t sound = 2;
   if (RandomRoll(5) == 1) sound = 3;
-  if (IsOneOf(Call(), {"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) sound = 3;
+  if (CodeIsAnyOf(Call(), "SWEEP", "PITCH", "ENDAROUND", "REVERSE")) sound = 3;
   SetCurrentLineSound(sound);
 }
 
@@ -240,7 +241,7 @@ void TellStuffedRun() {
   bool missedBlock = false;
   if (RandomRoll(4) == 1 || (badBlocker && gain < 0)) {
     Append(SayRolled(kNowhere, 10));
-    if (badBlocker && gain < 0 && RandomRoll(10) < 10 && IsOneOf(Call(), {"DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH"})) {
+    if (badBlocker && gain < 0 && RandomRoll(10) < 10 && CodeIsAnyOf(Call(), "DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH")) {
       missedBlock = true;
       Replace(PlayerLast(OffenseSideOf(), Game.BadRunBlocker) + " missed a block");
     } else if (RandomRoll(2) == 1) {
@@ -256,7 +257,7 @@ void TellStuffedRun() {
   if (RandomRoll(3) == 1) Replace(ContactLine(Trim(Game.TacklerName)));
   if (missedBlock) Replace(SayRolled(kMissedBlockTackle, 10));
   if (gain <= -3) ExtendNarrationLine("!");
-  if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !IsOneOf(Call(), {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
+  if (gain <= -2 && RandomRoll(3) == 1 && !badBlocker && !CodeIsAnyOf(Call(), "BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN")) {
     Append(SayRolled(kStuffed, 10));
   }
 }
@@ -334,7 +335,7 @@ void TellOutsideRun() {
   if (RandomRoll(5) < 5) Append(SayRolled(kCorner, 5));
   TryMissedTackle(300);
   if (Gain() >= RandomRoll(3) + 5 && RandomRoll(3) < 3) {
-    const std::string previous = Narration.NarrationLineCount >= 1 ? RTrim(CurrentLineText()) : std::string();
+    const std::string previous = Narration.NarrationLineCount >= 1 ? RTrim(CurrentLineView()) : std::string();
     Append(SayRolled(kOutside, 13));
     if (EndsWith(Trim(previous), "block")) Replace(SayRolled(kAroundEdge, 3));
     if (Gain() >= RandomRoll(5) + 9) AddBang();
@@ -343,9 +344,9 @@ void TellOutsideRun() {
 
 void TellRunPastTheLine() {
   if (RandomRoll(7) >= Gain()) return;
-  if (IsOneOf(Call(), {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY"})) {
+  if (CodeIsAnyOf(Call(), "OFFTACKLE", "DIVE", "TRAP", "WRONGWAY")) {
     TellInsideRun();
-  } else if (IsOneOf(Call(), {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) {
+  } else if (CodeIsAnyOf(Call(), "STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV")) {
     TellOutsideRun();
   }
 }
@@ -458,7 +459,7 @@ void WalkTheYardLines() {
       if (RandomRoll(50) == 1) Replace("hurdles a defender at the " + m + "!");
     }
     if (gain >= RandomRoll(10) + 7 && RandomRoll(10) == 1 &&
-        (IsOneOf(Call(), {"SWEEP", "PITCH", "SCRAMBLE"}) || RandomRoll(3) == 1)) {
+        (CodeIsAnyOf(Call(), "SWEEP", "PITCH", "SCRAMBLE") || RandomRoll(3) == 1)) {
       Game.SidelineCutMentioned = 1;
       Replace(SayRolled(kSidelineCut, 10, {{"M", m}}));
     }

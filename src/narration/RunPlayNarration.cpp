@@ -13,6 +13,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/RunNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -31,9 +32,9 @@ constexpr std::size_t LongestHandOffLine = 33;
 constexpr std::size_t LongestPuntFormationLine = 30;
 constexpr int MissedTackleDrawLimit = 50;
 
-void Mark() { Narration.EventNarrationLines[2] = CurrentLineText(); }
+void Mark() { Narration.EventNarrationLines[2].assign(CurrentLineView()); }
 void Append(const std::string& text = "") { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 void Withdraw() {
   if (Narration.NarrationLineCount > 0) --Narration.NarrationLineCount;
 }
@@ -159,7 +160,7 @@ void SetRunStartEntry() {
   if (Call() == "TAKESAFETY") entry = Say("{Q} will take a safety");
   else if (Call() == "SCRAMBLE") entry = Say("{Q} will run");
   else if (Call() == "PITCH") entry = Say("pitch to {C}");
-  else if (IsOneOf(Call(), {"QBSNEAK", "PUSH"})) entry.clear();
+  else if (CodeIsAnyOf(Call(), "QBSNEAK", "PUSH")) entry.clear();
   else if (Game.BallCarrierSlot == QuarterbackLineupSlot) entry = Say("{Q} running");
   else entry = SayRolled(kRunStart, 10);
 }
@@ -167,7 +168,7 @@ void SetRunStartEntry() {
 void TellOptionRollOut() {
   if (Game.RunPassOptionCall != 1) return;
   Append(Say("{C} {P68}"));
-  const std::string line = CurrentLineText();
+  const std::string_view line = CurrentLineView();
   if (EndsWith(line, "left") && Game.RunDirection == "R") Replace("he rolls right");
   else if (EndsWith(line, "right") && Game.RunDirection == "L") Replace("he rolls left");
 }
@@ -180,16 +181,16 @@ void TellStandardHandOff() {
     Append(SayRolled(kOptionGive, 10));
     Mark();
   }
-  if (CurrentLineText().size() > LongestHandOffLine) {
+  if (CurrentLineView().size() > LongestHandOffLine) {
     Replace(SayRolled(kSecondHandOffForms, 10, {{"R", Narration.BallCarrierName}}));
     Mark();
-    if (CurrentLineText().size() > LongestHandOffLine) Replace(Say("the hand off to {C}"));
+    if (CurrentLineView().size() > LongestHandOffLine) Replace(Say("the hand off to {C}"));
   }
   if (Game.RunCounter == "Y") Replace(SayRolled(kCounterHandOff, 10));
 }
 
 void TellHandOff() {
-  if (IsOneOf(Call(), {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) {
+  if (CodeIsAnyOf(Call(), "DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) {
     if (Game.TripleOptionCall == 1 && Call() == "SWEEP") {
       Append(Say("{Q} fakes to {B2}"));
     }
@@ -210,7 +211,7 @@ void TellHandOff() {
     }
     return;
   }
-  if (IsOneOf(Call(), {"BUSTED", "BUSTEDL"})) {
+  if (CodeIsAnyOf(Call(), "BUSTED", "BUSTEDL")) {
     const int r = RandomRoll(10);
     if (r <= 3) {
       Append("hand off to");
@@ -333,7 +334,7 @@ void TellScramble() {
     DescribePassRush();
     DescribeScramble();
   }
-  const std::string previous = CurrentLineText();
+  const std::string_view previous = CurrentLineView();
   const std::string& passer = Narration.PasserName;
   const bool named = !passer.empty() && (previous.rfind(passer, 0) == 0 || EndsWith(previous, passer));
   if (named) {
@@ -374,7 +375,7 @@ void TellBadSnap() {
   if (Game.PlayedOffenseCall == "BADSNAP"sv) {
     Replace(RandomRoll(2) == 1 ? snapFumbled : Say("{C} can't handle the snap!"));
   }
-  if (IsOneOf(Game.PlayedOffenseCall, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (CodeIsAnyOf(Game.PlayedOffenseCall, "FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER")) {
     Replace(snapFumbled);
   }
   Mark();
@@ -392,7 +393,7 @@ bool TellPuntSnap() {
   const bool quick = Game.PuntPlayCall == "PUNTQUICK"sv;
   if (!quick) {
     Replace(Say("{U} {P102-trim}"));
-    if (CurrentLineText().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
+    if (CurrentLineView().size() > LongestPuntFormationLine) Replace(Say("{U} back to punt"));
     if (RandomRoll(3) == 1) AddWindComment();
   } else {
     std::string line = Say("{U} drops back to punt");
@@ -494,7 +495,7 @@ RunTypeEnd TellRunType() {
     Replace(Say("{Q} fakes the hand off"));
     Append("Bootleg!");
     Mark();
-  } else if (IsOneOf(call, {"SCRAMBLE-PITCH", "BUSTED", "BUSTEDL"})) {
+  } else if (CodeIsAnyOf(call, "SCRAMBLE-PITCH", "BUSTED", "BUSTEDL")) {
     Withdraw();
   } else if (call == "SCRAMBLE") {
     TellScramble();

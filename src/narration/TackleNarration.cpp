@@ -13,6 +13,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/PlayNarration.h"
 #include "narration/RunNarration.h"
+#include "platform/CodeChoices.h"
 #include "platform/Dice.h"
 #include "platform/Texts.h"
 
@@ -31,8 +32,8 @@ int Gain() { return Game.YardsGained; }
 int ToGoal() { return Game.YardsToGoal; }
 bool RunOrPass() { return Game.PlayCategory == 1 || Game.PlayCategory == 2; }
 bool Scored() { return Game.TouchdownScored == "Y"; }
-void Append(const std::string& text) { OpenNarrationLine(text); }
-void Replace(const std::string& text) { RewriteNarrationLine(text); }
+void Append(std::string_view text) { OpenNarrationLine(text); }
+void Replace(std::string_view text) { RewriteNarrationLine(text); }
 
 constexpr WordingBand kSafeReturn[] = {{1, 3, "he slides down"}, {4, 5, "he goes to the ground"}, {6, 10, "he steps out of bounds"}};
 constexpr WordingBand kSlide[] = {{1, 3, "slides down "}, {4, 5, "slides down safely "}, {6, 10, "he's slides down "}};
@@ -110,7 +111,7 @@ bool HomeDefenseNickname(const std::string& text) {
 bool StopsBeforeTackle() {
   const std::string_view call = Game.OffensePlayCall;
   if (call == "BADSNAP" && RunOrPass()) return true;
-  if (IsOneOf(call, {"TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL"})) return true;
+  if (CodeIsAnyOf(call, "TAKESAFETY", "FUMBLEPUNT", "KICKONSIDE", "QBKNEEL")) return true;
   if (Game.TacklerRosterSlot == 0 || Scored() || Gain() >= ToGoal()) return true;
   return Game.TryChoice == "TRYTWO" && Gain() >= 2;
 }
@@ -167,7 +168,7 @@ void TellDiveForTheMarker() {
   if (t == ToGoal()) dive = false;
   if (!dive) return;
   Replace(SayRolled(kDive, 10));
-  const bool wide = IsOneOf(Game.OffensePlayCall, {"SWEEP", "PITCH"});
+  const bool wide = CodeIsAnyOf(Game.OffensePlayCall, "SWEEP", "PITCH");
   if ((RandomRoll(2) == 1 && wide) || Game.HeadOutOfBounds == "Y") Replace(Say("{C} dives for the sticks"));
   Append("");
 }
@@ -359,7 +360,7 @@ void DescribeBallCarrierDown() {
   if (TellQuarterbackSlide(spot)) return;
 
   bool bigHit = false;
-  if (IsOneOf(Game.FumbleResult, {"Y", "O", "D"})) bigHit = RandomRoll(50) <= 30;
+  if (CodeIsAnyOf(Game.FumbleResult, "Y", "O", "D")) bigHit = RandomRoll(50) <= 30;
   else bigHit = RandomRoll(50) == 1;
   if (Gain() < 0 && RandomRoll(10) == 1) bigHit = true;
   if (Game.PlayCategory == 1 && Gain() > RandomRoll(20) + 10) bigHit = false;
@@ -399,11 +400,11 @@ void DescribeTackleSpot() {
   if (Game.PlayCategory == 2 && Game.PassResult == "C" && Gain() <= Game.PassDepth + 3) return;
   std::string connector(BandText(kConnector, RandomRoll(10)));
   if (connector.empty()) connector = " at the ";
-  const std::string trimmed = Trim(CurrentLineText());
+  const std::string_view trimmed = TrimView(CurrentLineView());
   if (trimmed.size() + connector.size() + spot.size() > LongestOutOfBoundsAndSpot) {
     Append(connector.substr(1) + spot);
   } else {
-    Replace(trimmed + connector + spot);
+    Replace(std::string(trimmed) + connector + spot);
   }
 }
 

@@ -186,8 +186,17 @@ class PresentationForwarder final : public DiceSource {
 };
 }  // namespace
 
+namespace {
+// The forwarder holds nothing of its own, so every scope installs the same one instead of
+// making (and freeing) one of its own each time.
+const std::shared_ptr<DiceSource>& Forwarder() {
+  static const std::shared_ptr<DiceSource> forwarder = std::make_shared<PresentationForwarder>();
+  return forwarder;
+}
+}  // namespace
+
 DrawFromPresentationScope::DrawFromPresentationScope() : saved_(Active()) {
-  Active() = std::make_shared<PresentationForwarder>();
+  Active() = Forwarder();
   RefreshSources();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/FilmRecord.h"
@@ -251,6 +252,33 @@ TEST(PlayAnalysisLabels, RunAndDefenceLabels) {
   const std::string def = Formations.DefenseFormationNames[5] + "\rBasic\rDeep/Zone/In\r1 Blitzer(s)/delay\rKey:Okafor";
   EXPECT_EQ(Game.PlayDefenseCallText[1], def);
   EXPECT_EQ(Game.PlayKindCode[1], 1);
+}
+
+// The labels are written over whatever the play's texts held before (nothing, a short text,
+// the formation's name, a longer label of another game's play): the same labels every time.
+TEST(PlayAnalysisLabels, ALabelWrittenOverAnEarlierTextReadsAsOneWrittenOverNothing) {
+  const auto build = [](const std::string& before) {
+    Snap();
+    RunCall("PITCH", "L");
+    Game.DefenseFormation = 5;
+    Game.CoverageType = "ZONE";
+    Game.RunSupport = "OUT";
+    Game.ShownCoverageDepth = 0;
+    Game.BlitzerCount = 2;
+    Game.PlayOffenseCallText[1] = before;
+    Game.PlayDefenseCallText[1] = before;
+    BuildPlayAnalysisLabels();
+    return std::pair(Game.PlayOffenseCallText[1], Game.PlayDefenseCallText[1]);
+  };
+  const auto plain = build("");
+  EXPECT_FALSE(plain.first.empty());
+  EXPECT_NE(plain.second.find("/Out"), std::string::npos);
+  for (const std::string& before : {std::string("x"), Formations.OffenseFormationNames[3], std::string(40, 'Q'),
+                                    std::string(300, 'Z') + "\r" + std::string(50, ' ')}) {
+    const auto again = build(before);
+    EXPECT_EQ(again.first, plain.first) << before.size();
+    EXPECT_EQ(again.second, plain.second) << before.size();
+  }
 }
 
 TEST(PlayAnalysisLabels, PassLabelWithRouteAndBlockers) {

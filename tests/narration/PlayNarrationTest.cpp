@@ -124,6 +124,47 @@ TEST_F(PlayNarration, ExtendingALineReadsAsRewritingItWithItsTextAndTheTail) {
   EXPECT_EQ(Narration.NarrationLines[1], "he's got ithe's got it");
 }
 
+// Opening and rewriting a line take any text, a view of one of the buffer's own lines among
+// them (the line being written included), as a copy of that text would be taken; each at the
+// count's limits.
+TEST_F(PlayNarration, OpeningAndRewritingALineTakeAViewAsACopyOfItsText) {
+  struct Case {
+    const char* what;
+    int count;
+  };
+  const Case cases[] = {{"no line", 0}, {"line 3", 3}, {"one below the last", NarrationLineCapacity - 1},
+                        {"the last line", NarrationLineCapacity}, {"past the end", NarrationLineCapacity + 5}};
+  const auto fill = [](int count) {
+    ResetNarrationLines();
+    for (int i = 1; i <= NarrationLineCapacity; ++i) Narration.NarrationLines[i] = "line number " + std::to_string(i) + " of the play";
+    Narration.NarrationLineCount = static_cast<int16_t>(count);
+  };
+  for (const Case& c : cases) {
+    for (const bool open : {true, false}) {
+      for (const int source : {1, 3, NarrationLineCapacity}) {
+        fill(c.count);
+        const std::string copy = Narration.NarrationLines[source].substr(5);
+        const int copiedLine = open ? OpenNarrationLine(copy) : (RewriteNarrationLine(copy), 0);
+        const auto expected = Narration.NarrationLines;
+        const int16_t expectedCount = Narration.NarrationLineCount;
+        fill(c.count);
+        const std::string_view view = std::string_view(Narration.NarrationLines[source]).substr(5);
+        const int viewedLine = open ? OpenNarrationLine(view) : (RewriteNarrationLine(view), 0);
+        EXPECT_EQ(viewedLine, copiedLine) << c.what;
+        EXPECT_EQ(Narration.NarrationLineCount, expectedCount) << c.what;
+        for (int i = 1; i <= NarrationLineCapacity; ++i)
+          EXPECT_EQ(Narration.NarrationLines[i], expected[i]) << c.what << (open ? ", open" : ", rewrite") << " from line "
+                                                              << source << ", line " << i;
+      }
+    }
+  }
+  ResetNarrationLines();
+  EXPECT_EQ(OpenNarrationLine(), 1);
+  EXPECT_EQ(Narration.NarrationLines[1], "");
+  OpenNarrationLine("a literal longer than a short text's room");
+  EXPECT_EQ(CurrentLineView(), "a literal longer than a short text's room");
+}
+
 TEST_F(PlayNarration, ASpikeWritesOnlyTheHurryUpAndSpikeLines) {
   Game.PlayCategory = 2;
   Game.OffensePlayCall = "SPIKE";

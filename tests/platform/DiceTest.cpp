@@ -133,6 +133,44 @@ TEST(RandomRoll, APresentationScopeLeavesTheProgramsDrawsInOrder) {
   for (double u : expectedU) EXPECT_EQ(Rnd(), u);
 }
 
+// A game draw in the scope is the display's draw of that moment: the display's own generator in
+// the order it would give the draws, or a source installed for the display after the scope
+// opened, or between two scopes; the game's generator is untouched by any of it.
+TEST(DrawFromPresentationScope, EachDrawIsTheDisplaysDrawOfThatMoment) {
+  SeedPresentation(31);
+  const int shown1 = PresentationRoll(6);
+  const double shown2 = PresentationRnd();
+  const int shown3 = PresentationRoll(1000);
+  SeedRandom(12);
+  const int game1 = RandomRoll(100), game2 = RandomRoll(100);
+  SeedRandom(12);
+  SeedPresentation(31);
+  {
+    DrawFromPresentationScope scope;
+    EXPECT_EQ(RandomRoll(6), shown1);
+    EXPECT_EQ(Rnd(), shown2);
+  }
+  EXPECT_EQ(RandomRoll(100), game1);
+  for (int round = 0; round < 2; ++round) {
+    auto script = std::make_shared<ScriptedDice>([](const std::string& fault) { ADD_FAILURE() << fault; });
+    script->ExpectRoll(9, 4 + round).ExpectUniform(0.125);
+    DrawFromPresentationScope scope;
+    SetPresentationDiceSource(script);
+    EXPECT_EQ(RandomRoll(9), 4 + round);
+    {
+      DrawFromPresentationScope inner;
+      EXPECT_EQ(Rnd(), 0.125);
+    }
+    EXPECT_TRUE(script->Finish());
+    SetPresentationDiceSource(nullptr);
+  }
+  {
+    DrawFromPresentationScope scope;
+    EXPECT_EQ(RandomRoll(1000), shown3);
+  }
+  EXPECT_EQ(RandomRoll(100), game2);
+}
+
 // A scripted source installed between two draws of the generator takes the draws in between;
 // reseeding while it is installed changes the generator, not the active source.
 TEST(RandomRoll, AScriptInstalledMidSequenceTakesItsDrawsAndHandsBack) {
