@@ -137,12 +137,15 @@ void FocusOnThisGamesRunMix(const DefenseCoachEntry& e) {
   // being exact, so they equal the sums taken as doubles.
   const auto& gameArrays = std::as_const(League.SlotPlayerStatArrays)[3][o];
   int insideRuns = 0, outsideRuns = 0;
+  // Most slots have no run of either kind and add nothing whatever their team, so the team
+  // (a read of another large record) is asked only of a slot with runs.
 #pragma GCC unroll 4
   for (int p = 1; p <= RosterSize; ++p) {
-    if (Identity(o, p).TeamNumber != team) continue;
     const OneBased<uint8_t, 10>& runs = gameArrays[p].StatArrayE;
-    insideRuns += runs[1] + runs[2];
-    outsideRuns += runs[5] + runs[6];
+    const int in = runs[1] + runs[2], out = runs[5] + runs[6];
+    if ((in | out) == 0 || Identity(o, p).TeamNumber != team) continue;
+    insideRuns += in;
+    outsideRuns += out;
   }
   const double inside = insideRuns, outside = outsideRuns;
   GameCode& f = Game.DefensiveRunFocus;

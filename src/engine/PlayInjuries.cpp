@@ -861,11 +861,14 @@ bool PlayQualifies() {
   g.InjuryGamesOut = 0;
   // An injured player owes no rest; then a player who will be back within a few plays ends
   // the check. One walk does both: a player's rest is asked after his own injury is seen, and
-  // once a returning player is found the walk only clears the rest of the injured.
+  // once a returning player is found the walk only clears the rest of the injured. A player
+  // who owes no rest has nothing to clear and draws nothing, so his injury (a read of his
+  // large identity record) is asked only when he owes some.
   bool returning = false;
   for (int s = 1; s <= GameSideCount; ++s)
     for (int p = 1; p <= RosterSize; ++p) {
       int16_t& rest = League.RestPlaysLeft[s][p];
+      if (rest == 0) continue;
       if (League.SlotPlayerIds[s][p].CurrentInjury != 0) rest = 0;
       else if (!returning && rest > 0 && rest <= R(3) + 5) returning = true;
     }

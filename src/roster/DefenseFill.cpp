@@ -70,7 +70,7 @@ struct DefenseLastScored {
 // for and whether each generic code stands at the edge of its unit there.
 struct DefenseSlotTerms {
   int t = 0;
-  SlotRule rule{};
+  uint32_t acceptedBits = 0;  // the codes the slot check accepts, as SlotRuleCodeBits gives them
   uint64_t label = 0;
   bool specificLabel = false;  // DE, DT, OLB, ILB, CB or S
   bool lineLabel = false, linebackerLabel = false, backLabel = false;
@@ -106,7 +106,7 @@ DefenseSlotTerms ReadSlotTerms(int f, int k) {
   Game.FormationTableIndex = terms.t;
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
-  terms.rule = DefenseSlotRule();
+  terms.acceptedBits = SlotRuleCodeBits(DefenseSlotRule());
   const int t = terms.t;
   const uint64_t label = terms.label = DefPos(Formations.DefenseSlotPositions[k][t]);
   constexpr auto P = DefPos;
@@ -141,6 +141,7 @@ struct DefenseCandidate {
   double energy;
   double energyStart;  // read only in a game under way
   uint64_t code;
+  uint32_t codeBit;  // as PositionCodeBit gives it
   bool hasCode;
   int genericKind;  // his code: 1 DL, 2 LB, 3 DB, 0 any other
   uint8_t depth[10];  // his second depth list, place 0 standing for none
@@ -169,6 +170,7 @@ DefenseCandidate ReadCandidate(FillRoster& roster, const FillGameTerms& game, in
   c.energyStart = game.live ? FatigueMeterStartOf(s, p) : 0;
   c.code = roster.Defense(p);
   const uint64_t offense = roster.Offense(p);
+  c.codeBit = PositionCodeBit(c.code);
   c.hasCode = c.code != NoPositionCode;
   c.genericKind = c.code == P("DL") ? 1 : c.code == P("LB") ? 2 : c.code == P("DB") ? 3 : 0;
   c.depth[0] = 0;
@@ -214,7 +216,7 @@ long long DefenseScore(const DefenseCandidate& c, DefenseLastScored& last, const
   // 3. A player without a defensive code starts from chance.
   long long score = !hasCode ? RandomRoll(10) : 0;
   // 4. The formation table and own position.
-  const bool slotOwn = SlotRuleAccepts(slot.rule, c.code);
+  const bool slotOwn = CodeBitsAccept(slot.acceptedBits, c.codeBit);
   last = {p, slotOwn};
   // 5. Depth.
   const int depth = c.depth[slot.depthAt];

@@ -155,6 +155,14 @@ SlotRule OffenseSlotRule();
 SlotRule DefenseSlotRule();
 bool SlotRuleAccepts(const SlotRule& rule, uint64_t code);
 
+// SlotRuleAccepts in two halves that a fill works out apart: the bits of the codes a rule
+// accepts (once a slot) and the bit of a code (once a candidate). The rule accepts the code
+// when the two share a bit. A fill asks the slot check of every candidate at every slot, so
+// the per-candidate question is a mask instead of two table look-ups and a call.
+uint32_t SlotRuleCodeBits(const SlotRule& rule);
+uint32_t PositionCodeBit(uint64_t code);
+inline bool CodeBitsAccept(uint32_t acceptedBits, uint32_t codeBit) { return (acceptedBits & codeBit) != 0; }
+
 // The rules of every slot of formation f, as the slot checks judge them with f shown and the
 // current team and slot as they stand: a walk over the slots of one formation works out the
 // terms they share (the flex choice, the table entry, a middle guard) once instead of at each

@@ -92,7 +92,7 @@ void ClearUsageTables(int s) {
 // leaves the formation-table entry), the label and whether it is the blocking back's.
 struct OffenseSlotTerms {
   int t = 0;
-  SlotRule rule{};
+  uint32_t acceptedBits = 0;  // the codes the slot check accepts, as SlotRuleCodeBits gives them
   uint64_t label = 0;
   bool blockingBack = false;
 };
@@ -101,7 +101,7 @@ OffenseSlotTerms ReadSlotTerms(int s, int f, int k) {
   OffenseSlotTerms terms;
   Lineup.LineupFormationShown = f;
   Lineup.CurrentLineupSlot = k;
-  terms.rule = OffenseSlotRule();
+  terms.acceptedBits = SlotRuleCodeBits(OffenseSlotRule());
   terms.t = Game.OffenseFormationTableIndex;
   terms.label = OffPos(Formations.OffenseSlotPositions[k][terms.t]);
   terms.blockingBack = terms.label == OffPos("RB") && IsBlockingBackSlot(s, terms.t, k);
@@ -123,6 +123,7 @@ struct OffenseFacts {
   double energy;
   double energyStart;  // read only in a game under way
   uint64_t code, code2;  // his packed code and its first two letters, as Left(code, 2) gives them
+  uint32_t codeBit;      // his code's bit, as PositionCodeBit gives it
   long long rushFigure, receivingFigure;  // the working figures his score sets
   int games, rushes, receptions;          // of his real season
   long long receiving, runBlocking, passBlocking, passDefense, runDefense, passRush;
@@ -154,6 +155,7 @@ OffenseFacts ReadOffenseFacts(FillRoster& roster, const OffenseFillTerms& fill, 
   x.energyStart = game.live ? FatigueMeterStartOf(s, p) : 0;
   x.code = roster.Offense(p);
   x.code2 = OffPos(roster.OffenseText(p).substr(0, 2));
+  x.codeBit = PositionCodeBit(x.code);
   if (fill.noFigures) {
     x.rushFigure = 0;
     x.receivingFigure = 0;
@@ -233,7 +235,7 @@ long long OffenseScore(const OffenseCandidate& c, OffenseLastScored& last) {
   Lineup.AutofillRushFigure = x.rushFigure;
   Lineup.AutofillReceivingFigure = x.receivingFigure;
   // 5. Own position.
-  const bool slotOwn = SlotRuleAccepts(c.slot.rule, code);
+  const bool slotOwn = CodeBitsAccept(c.slot.acceptedBits, x.codeBit);
   last = {p, slotOwn};
   const int t = c.slot.t;
   const uint64_t label = c.slot.label;

@@ -133,14 +133,28 @@ constexpr PositionTable MakePositionTable() {
 }
 constexpr PositionTable PositionCodes = MakePositionTable();
 
-bool CodeAccepted(uint64_t label, uint64_t code, bool offense) {
+// The bits a label accepts, and the bit of a code.
+uint32_t LabelBits(uint64_t label, bool offense) {
   const PositionEntry& l = PositionCodes.At(label);
-  const PositionEntry& c = PositionCodes.At(code);
   const bool labelNamed = l.code == label;
-  const uint32_t accepts = labelNamed ? (offense ? l.asOffenseLabel : l.asDefenseLabel) : (offense ? EveryCode : 0);
-  const uint32_t bit = c.code == code ? c.bit : UnnamedCodeBit;
-  return (accepts & bit) != 0;
+  return labelNamed ? (offense ? l.asOffenseLabel : l.asDefenseLabel) : (offense ? EveryCode : 0);
 }
+
+uint32_t CodeBit(uint64_t code) {
+  const PositionEntry& c = PositionCodes.At(code);
+  return c.code == code ? c.bit : UnnamedCodeBit;
+}
+
+bool CodeAccepted(uint64_t label, uint64_t code, bool offense) { return (LabelBits(label, offense) & CodeBit(code)) != 0; }
+
+// The bits of a list of named codes (each names a place of its own in the table).
+constexpr uint32_t NamedCodeBits(std::initializer_list<std::string_view> codes) {
+  uint32_t bits = 0;
+  for (const std::string_view c : codes) bits |= PositionCodes.At(PackedPositionCode(c)).bit;
+  return bits;
+}
+constexpr uint32_t TripleTightEndBits = NamedCodeBits({"WR", "TE", "TE-WR", "RB-WR", "HB"});
+constexpr uint32_t MiddleGuardBits = NamedCodeBits({"DT", "DL", "LB", "ILB"});
 
 // The rules and the acceptance below are written once here and inlined into the slot checks,
 // which the unit ratings and the snap substitutions ask thousands of times a game.
@@ -234,6 +248,19 @@ lineup::FormationSlotRules lineup::DefenseFormationSlotRules(int f) {
 }
 lineup::SlotRule lineup::DefenseSlotRule() { return DefenseRule(); }
 bool lineup::SlotRuleAccepts(const SlotRule& rule, uint64_t code) { return RuleAccepts(rule, code); }
+
+uint32_t lineup::SlotRuleCodeBits(const SlotRule& rule) {
+  switch (rule.kind) {
+    case SlotRule::AnyCode: return EveryCode;
+    case SlotRule::TripleTightEndSet: return TripleTightEndBits;
+    case SlotRule::MiddleGuardSlot: return MiddleGuardBits;
+    case SlotRule::ByOffenseLabel: return LabelBits(rule.label, true);
+    case SlotRule::ByDefenseLabel: return LabelBits(rule.label, false);
+  }
+  return EveryCode;
+}
+
+uint32_t lineup::PositionCodeBit(uint64_t code) { return CodeBit(code); }
 
 bool lineup::OffenseSlotAccepts(std::string_view code) { return RuleAccepts(OffenseRule(), PackedPositionCode(code)); }
 bool lineup::DefenseSlotAccepts(std::string_view code) { return RuleAccepts(DefenseRule(), PackedPositionCode(code)); }

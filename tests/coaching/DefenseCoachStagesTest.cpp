@@ -595,6 +595,36 @@ TEST(DefenseRunFocus, WithoutSlantOnlyThisGamesRunMixSetsAFocus) {
   }
 }
 
+// The run mix counts the runs of the offence's own players only: a player of another team
+// in the game set, whatever his runs, adds none.
+TEST(DefenseRunFocus, OnlyTheOffencesOwnPlayersRunsCount) {
+  for (const int team : {1, 2}) {
+    RunMixSnap(12, 0);
+    // Many sweeps by a player of the side's roster who is not on its team (or is, for team 1).
+    League.SlotPlayerIds[1][30].TeamNumber = team;
+    auto& runs = League.SlotPlayerStatArrays[3][1][30].StatArrayE;
+    runs[5] = 40;
+    runs[6] = 40;
+    EveryCell(DefensePlan().LineSlantOption, 0);
+    SeedRandom(23);
+    int inside = 0, outside = 0;
+    for (int i = 0; i < 500; ++i) {
+      DefenseCoachEntry e = Entry();
+      ChooseRunFocus(e);
+      inside += Game.DefensiveRunFocus == "INSIDE";
+      outside += Game.DefensiveRunFocus == "OUTSIDE";
+    }
+    if (team == 1) {
+      EXPECT_GT(outside, 0) << "his sweeps count";
+    } else {
+      EXPECT_GT(inside, 400) << "only the dives count";
+      EXPECT_EQ(outside, 0);
+    }
+    runs[5] = runs[6] = 0;
+    League.SlotPlayerIds[1][30].TeamNumber = 1;
+  }
+}
+
 TEST(DefenseRunFocus, SlantReadsTheOffencesCall) {
   RunMixSnap(0, 0);
   EveryCell(DefensePlan().LineSlantOption, 4);

@@ -284,6 +284,57 @@ TEST_F(Injuries, AReturningPlayerEndsTheCheckAfterTheInjuredOweNoRest) {
   FreshPlay();
 }
 
+// The walk over the rest counts: an injured player's rest ends whatever it was (a negative
+// one too), another's is kept, and a player who owes no rest, or whose rest the injury ends,
+// draws nothing: the check goes on drawing as if he were not there.
+TEST_F(Injuries, TheRestWalkClearsTheInjuredAndDrawsOnlyForOthersOwingRest) {
+  struct Case {
+    int rest;
+    bool injured;
+    int after;
+  } cases[] = {{-1, true, 0}, {0, true, 0}, {20, true, 0}, {3, true, 0}, {-1, false, -1}, {0, false, 0}};
+  // One check from the same start every time: what an injury of an earlier check leaves (a body
+  // part, a status letter, a game line) is cleared as well. `rest < -1` leaves him out.
+  struct Outcome {
+    bool reached;
+    int32_t next;
+    int restAfter;
+  };
+  const auto check = [](uint64_t seed, int rest, bool injured) {
+    FreshPlay();
+    for (int s = 1; s <= 2; ++s)
+      for (int p = 1; p <= RosterSize; ++p) {
+        League.SlotPlayerIds[s][p].InjuryBodyPart = 0;
+        League.SlotPlayerTraits[s][p].InjuryKindLetter.clear();
+        League.SlotPlayerStats[GameStatSet][s][p] = PlayerSeasonStats{};
+      }
+    if (rest >= -1) {
+      League.RestPlaysLeft[Def][60] = static_cast<int16_t>(rest);
+      League.SlotPlayerIds[Def][60].CurrentInjury = injured ? 1 : 0;
+    }
+    Game.InjuryGamesOut = 7;  // cleared once the check comes to the rest counts
+    SeedRandom(seed);
+    CheckPlayInjuries();
+    return Outcome{Game.InjuryGamesOut == 0, RandomRoll(1000000), League.RestPlaysLeft[Def][60]};
+  };
+  for (const Case& c : cases) {
+    int compared = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      const Outcome without = check(seed, -2, false);
+      ASSERT_EQ(check(seed, -2, false).next, without.next) << "the checks start alike";
+      const Outcome with = check(seed, c.rest, c.injured);
+      ASSERT_EQ(with.reached, without.reached) << c.rest << " " << c.injured;
+      EXPECT_EQ(with.next, without.next) << c.rest << " " << c.injured << " seed " << seed;
+      if (!with.reached) continue;
+      ++compared;
+      EXPECT_EQ(with.restAfter, c.after) << c.rest << " " << c.injured;
+    }
+    EXPECT_GT(compared, 5) << c.rest << " " << c.injured;
+  }
+  League.SlotPlayerIds[Def][60].CurrentInjury = 0;
+  FreshPlay();
+}
+
 // Defenders wait while team-mates are out: every unavailable team-mate counts against a
 // defender whose own code belongs to the unit of his slot (line, linebackers or backs), and
 // enough of them nearly always hold his position back from the check. With the team-mates

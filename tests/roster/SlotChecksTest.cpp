@@ -139,11 +139,13 @@ bool PlainLabelAccepts(std::string_view label, std::string_view code, bool offen
 
 // Every label against every code, named or not (the empty text, a code too long to pack,
 // near misses in letters and length): the table's answer is the plain one.
+const std::vector<std::string_view> PositionTexts = {
+    "QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR", "TE", "T/W", "T", "G-T", "C-T", "OL", "G", "C-G",
+    "C", "DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S", "", "K", "P", "KR", "Q", "QBB",
+    "qb", "LB-SS", "OLB ", "DE-LB-X", "A-LONG-CODE", "T/", "/W", "ST", "SS", "FS", "NT", "MLB", "WR-TE"};
+
 TEST(SlotLabels, EveryLabelAcceptsTheCodesThePlainComparisonsAccept) {
-  const std::vector<std::string_view> texts = {
-      "QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR", "TE", "T/W", "T", "G-T", "C-T", "OL", "G", "C-G",
-      "C", "DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S", "", "K", "P", "KR", "Q", "QBB",
-      "qb", "LB-SS", "OLB ", "DE-LB-X", "A-LONG-CODE", "T/", "/W", "ST", "SS", "FS", "NT", "MLB", "WR-TE"};
+  const std::vector<std::string_view>& texts = PositionTexts;
   for (const bool offense : {true, false}) {
     for (const std::string_view label : texts) {
       const lineup::SlotRule rule{offense ? lineup::SlotRule::ByOffenseLabel : lineup::SlotRule::ByDefenseLabel, lineup::PackedPositionCode(label)};
@@ -153,6 +155,32 @@ TEST(SlotLabels, EveryLabelAcceptsTheCodesThePlainComparisonsAccept) {
       }
     }
   }
+}
+
+// The fills split the slot check into the bits a rule accepts and the bit of a code: every
+// kind of rule, with every label and code above, answers as the whole check does.
+TEST(SlotLabels, TheRulesBitsAndTheCodesBitAnswerAsTheWholeCheck) {
+  using lineup::SlotRule;
+  std::vector<SlotRule> rules = {{SlotRule::AnyCode, 0}, {SlotRule::TripleTightEndSet, 0}, {SlotRule::MiddleGuardSlot, 0}};
+  for (const std::string_view label : PositionTexts)
+    for (const SlotRule::Kind kind : {SlotRule::ByOffenseLabel, SlotRule::ByDefenseLabel})
+      rules.push_back({kind, lineup::PackedPositionCode(label)});
+  for (const SlotRule& rule : rules)
+    for (const std::string_view code : PositionTexts) {
+      const uint64_t packed = lineup::PackedPositionCode(code);
+      EXPECT_EQ(lineup::CodeBitsAccept(lineup::SlotRuleCodeBits(rule), lineup::PositionCodeBit(packed)),
+                lineup::SlotRuleAccepts(rule, packed))
+          << "rule " << static_cast<int>(rule.kind) << " label " << rule.label << " code '" << code << "'";
+    }
+  // The two special rules by name: a set's own codes only.
+  const auto accepts = [](SlotRule rule, std::string_view code) {
+    return lineup::CodeBitsAccept(lineup::SlotRuleCodeBits(rule), lineup::PositionCodeBit(lineup::PackedPositionCode(code)));
+  };
+  for (const std::string_view code : {"WR", "TE", "TE-WR", "RB-WR", "HB"}) EXPECT_TRUE(accepts({SlotRule::TripleTightEndSet, 0}, code)) << code;
+  for (const std::string_view code : {"QB", "RB", "QB-WR", "", "K"}) EXPECT_FALSE(accepts({SlotRule::TripleTightEndSet, 0}, code)) << code;
+  for (const std::string_view code : {"DT", "DL", "LB", "ILB"}) EXPECT_TRUE(accepts({SlotRule::MiddleGuardSlot, 0}, code)) << code;
+  for (const std::string_view code : {"DE", "OLB", "NT", "", "A-LONG-CODE"}) EXPECT_FALSE(accepts({SlotRule::MiddleGuardSlot, 0}, code)) << code;
+  for (const std::string_view code : {"", "K", "A-LONG-CODE", "QB"}) EXPECT_TRUE(accepts({SlotRule::AnyCode, 0}, code)) << code;
 }
 
 TEST_F(RosterFixture, AFormationsRulesAreEachSlotsCheck) {
