@@ -23,6 +23,10 @@ TEST(CodeChoices, AnyOfAnswersAsThePlainListTest) {
               IsOneOf(code, {"RUN", "DRAW", "DELAYDRAW", "FAKERUN-HOLDER", "FAKERUN-KICKER"}));
     EXPECT_EQ(CodeIsAnyOf(code, "RUN"), IsOneOf(code, {"RUN"}));
     EXPECT_EQ(CodeIsAnyOf(code, "", "R"), IsOneOf(code, {"", "R"}));
+    EXPECT_EQ(CodeIsOneOf(code, {"RUN", "DRAW", "DELAYDRAW", "FAKERUN-HOLDER", "FAKERUN-KICKER"}),
+              IsOneOf(code, {"RUN", "DRAW", "DELAYDRAW", "FAKERUN-HOLDER", "FAKERUN-KICKER"}));
+    for (const std::string_view other : codes) EXPECT_EQ(SameCode(code, other), code == other) << other;
+    EXPECT_EQ(CodeText{code} == "DRAW", code == "DRAW");
   }
 }
 
