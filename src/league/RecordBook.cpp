@@ -76,9 +76,12 @@ int64_t RecordBookRecordNumber(int category, int rank) {
   return 1000 + int64_t{rank - 1} * 200 + category - 200;
 }
 
-void SetRecordCategoryNames() {
-  auto& names = RecordBooks.RecordCategoryNames;
-  names.Fill("");
+namespace {
+
+using CategoryNameTable = OneBased<std::string, RecordCategoryCount>;
+
+CategoryNameTable BuildCategoryNames() {
+  CategoryNameTable names;
   for (int i = 0; i < 63; ++i) {
     names[1 + i] = PlayerCategoryNames[i];
     names[101 + i] = PlayerCategoryNames[i];
@@ -90,6 +93,18 @@ void SetRecordCategoryNames() {
   for (int i = 0; i < 8; ++i) names[291 + i] = FewestOppNames[i];
   // Season team records carry the names of 201 to 250.
   for (int k = 301; k <= 350; ++k) names[k] = names[k - 100];
+  return names;
+}
+
+}  // namespace
+
+void SetRecordCategoryNames() {
+  // The names never change: they are built once, and a load puts back only a name that is
+  // not already in place, where building them each time made 400 texts again.
+  static const CategoryNameTable built = BuildCategoryNames();
+  auto& names = RecordBooks.RecordCategoryNames;
+  for (int c = 1; c <= RecordCategoryCount; ++c)
+    if (names[c] != built[c]) names[c] = built[c];
 }
 
 bool LoadRecordBook(RecordBookBytes* asRead) {
@@ -142,14 +157,14 @@ bool SaveRecordBook() {
   return FinishSave(file, ok, path);
 }
 
-bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& changed) {
+bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed) {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
   if (!asRead.File.has_value() ||
       asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
     return SaveRecordBook();
   RecordFile& file = *asRead.File;
   // A record the file does not hold whole is written whatever its entry, as a full save
-  // would; of the others only those of the changed categories can differ from the bytes read.
+  // would; of the others only the changed entries can differ from the bytes read.
   const int64_t wholeRecords = file.LengthBytes() / RecordBookEntry::RecordLength;
   bool differs = false;
   std::array<uint8_t, RecordBookEntry::RecordLength> old;
@@ -157,7 +172,7 @@ bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& cha
     for (int r = 1; r <= RecordRanks; ++r) {
       const int64_t n = RecordBookRecordNumber(c, r);
       const bool whole = n <= wholeRecords;
-      if (whole && !changed[static_cast<std::size_t>(c)]) continue;
+      if (whole && (changed[c] >> r & 1U) == 0) continue;
       uint8_t* bytes = asRead.Records.data() + RecordBookEntryOffset(c, r);
       std::memcpy(old.data(), bytes, old.size());
       EncodeRecord(RecordBooks.RecordBook[c][r], bytes);
