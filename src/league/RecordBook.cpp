@@ -55,12 +55,33 @@ std::string RecordBookPath() {
   return EndsWith(folder, "\\") ? folder + RecordBookFileName : folder + "\\" + RecordBookFileName;
 }
 
-// Decodes an entry. Near half a book's entries were never filled and are zero bytes, which
-// read as an empty entry: those are told by one comparison instead of field by field.
+// A text field of an entry as the record codec reads it (without trailing blanks and zero
+// bytes), put in place only when the entry does not hold it already: the book is read again
+// for every game, and nearly all of its entries hold what they held the last time.
+void DecodeEntryText(const uint8_t* field, std::size_t width, std::string& text) {
+  std::size_t n = width;
+  // A blank (0x20) and a zero byte are the only bytes with no bit but 0x20 set, so the
+  // blank end of a wide field is passed over eight bytes at a time.
+  constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+  for (; n >= 8; n -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, field + n - 8, 8);
+    if ((eight & NotBlankBits8) != 0) break;
+  }
+  while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
+  if (text.size() != n || std::memcmp(text.data(), field, n) != 0) text.assign(reinterpret_cast<const char*>(field), n);
+}
+
+// Decodes an entry as DecodeRecord does. Near half a book's entries were never filled and are
+// zero bytes, which read as an empty entry: those are told by one comparison instead of field
+// by field.
 void DecodeEntry(const uint8_t* bytes, RecordBookEntry& entry) {
   static constexpr std::array<uint8_t, RecordBookEntry::RecordLength> NeverFilled{};
   if (std::memcmp(bytes, NeverFilled.data(), NeverFilled.size()) != 0) {
-    DecodeRecord(bytes, entry);
+    entry.Value = static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+    DecodeEntryText(bytes + 2, 10, entry.Holder);
+    DecodeEntryText(bytes + 12, 3, entry.Team);
+    DecodeEntryText(bytes + 15, 12, entry.Date);
     return;
   }
   entry.Value = 0;
