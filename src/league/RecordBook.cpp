@@ -55,12 +55,33 @@ std::string RecordBookPath() {
   return EndsWith(folder, "\\") ? folder + RecordBookFileName : folder + "\\" + RecordBookFileName;
 }
 
-// Decodes an entry. Near half a book's entries were never filled and are zero bytes, which
-// read as an empty entry: those are told by one comparison instead of field by field.
+// A text field of an entry as the record codec reads it (without trailing blanks and zero
+// bytes), put in place only when the entry does not hold it already: the book is read again
+// for every game, and nearly all of its entries hold what they held the last time.
+void DecodeEntryText(const uint8_t* field, std::size_t width, std::string& text) {
+  std::size_t n = width;
+  // A blank (0x20) and a zero byte are the only bytes with no bit but 0x20 set, so the
+  // blank end of a wide field is passed over eight bytes at a time.
+  constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+  for (; n >= 8; n -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, field + n - 8, 8);
+    if ((eight & NotBlankBits8) != 0) break;
+  }
+  while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
+  if (text.size() != n || std::memcmp(text.data(), field, n) != 0) text.assign(reinterpret_cast<const char*>(field), n);
+}
+
+// Decodes an entry as DecodeRecord does. Near half a book's entries were never filled and are
+// zero bytes, which read as an empty entry: those are told by one comparison instead of field
+// by field.
 void DecodeEntry(const uint8_t* bytes, RecordBookEntry& entry) {
   static constexpr std::array<uint8_t, RecordBookEntry::RecordLength> NeverFilled{};
   if (std::memcmp(bytes, NeverFilled.data(), NeverFilled.size()) != 0) {
-    DecodeRecord(bytes, entry);
+    entry.Value = static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
+    DecodeEntryText(bytes + 2, 10, entry.Holder);
+    DecodeEntryText(bytes + 12, 3, entry.Team);
+    DecodeEntryText(bytes + 15, 12, entry.Date);
     return;
   }
   entry.Value = 0;
@@ -76,9 +97,12 @@ int64_t RecordBookRecordNumber(int category, int rank) {
   return 1000 + int64_t{rank - 1} * 200 + category - 200;
 }
 
-void SetRecordCategoryNames() {
-  auto& names = RecordBooks.RecordCategoryNames;
-  names.Fill("");
+namespace {
+
+using CategoryNameTable = OneBased<std::string, RecordCategoryCount>;
+
+CategoryNameTable BuildCategoryNames() {
+  CategoryNameTable names;
   for (int i = 0; i < 63; ++i) {
     names[1 + i] = PlayerCategoryNames[i];
     names[101 + i] = PlayerCategoryNames[i];
@@ -90,6 +114,18 @@ void SetRecordCategoryNames() {
   for (int i = 0; i < 8; ++i) names[291 + i] = FewestOppNames[i];
   // Season team records carry the names of 201 to 250.
   for (int k = 301; k <= 350; ++k) names[k] = names[k - 100];
+  return names;
+}
+
+}  // namespace
+
+void SetRecordCategoryNames() {
+  // The names never change: they are built once, and a load puts back only a name that is
+  // not already in place, where building them each time made 400 texts again.
+  static const CategoryNameTable built = BuildCategoryNames();
+  auto& names = RecordBooks.RecordCategoryNames;
+  for (int c = 1; c <= RecordCategoryCount; ++c)
+    if (names[c] != built[c]) names[c] = built[c];
 }
 
 bool LoadRecordBook(RecordBookBytes* asRead) {
@@ -142,14 +178,14 @@ bool SaveRecordBook() {
   return FinishSave(file, ok, path);
 }
 
-bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& changed) {
+bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed) {
   if (RecordBooks.RecordBookFolder.size() <= 3) return true;
   if (!asRead.File.has_value() ||
       asRead.Records.size() != static_cast<std::size_t>(RecordBookRecords) * RecordBookEntry::RecordLength)
     return SaveRecordBook();
   RecordFile& file = *asRead.File;
   // A record the file does not hold whole is written whatever its entry, as a full save
-  // would; of the others only those of the changed categories can differ from the bytes read.
+  // would; of the others only the changed entries can differ from the bytes read.
   const int64_t wholeRecords = file.LengthBytes() / RecordBookEntry::RecordLength;
   bool differs = false;
   std::array<uint8_t, RecordBookEntry::RecordLength> old;
@@ -157,7 +193,7 @@ bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& cha
     for (int r = 1; r <= RecordRanks; ++r) {
       const int64_t n = RecordBookRecordNumber(c, r);
       const bool whole = n <= wholeRecords;
-      if (whole && !changed[static_cast<std::size_t>(c)]) continue;
+      if (whole && (changed[c] >> r & 1U) == 0) continue;
       uint8_t* bytes = asRead.Records.data() + RecordBookEntryOffset(c, r);
       std::memcpy(old.data(), bytes, old.size());
       EncodeRecord(RecordBooks.RecordBook[c][r], bytes);

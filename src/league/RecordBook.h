@@ -1,7 +1,6 @@
 #pragma once
 // The record book: "RECORDS", five ranked entries for each of 400 categories (not all
 // used), in the league folder (league records) or in the data tree (all-time records).
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -65,8 +64,8 @@ struct RecordBookBytes {
   std::optional<RecordFile> File;
   std::vector<uint8_t> Records;
 };
-// A set of categories (index 1..400).
-using RecordCategorySet = std::bitset<RecordCategoryCount + 1>;
+// A set of the book's entries: for each category (index 1..400), bit r for rank r.
+using RecordEntrySet = OneBased<uint8_t, RecordCategoryCount>;
 
 // Sets the category names and reads the book from RecordBookFolder. A file that cannot be read
 // is reported by name, the book in memory stays as it was and the result is false. With
@@ -76,10 +75,10 @@ bool LoadRecordBook(RecordBookBytes* asRead = nullptr);
 // shorter (no folder chosen). False (after telling the user) when the file could not be written.
 bool SaveRecordBook();
 // Saves the book as SaveRecordBook would leave the file, given `asRead`, what LoadRecordBook
-// read from that same file just before, and the categories changed since then: the entries of
-// the changed categories, and every entry whose record the file does not hold whole, are
-// encoded over the bytes read, and those bytes go back to the file in one write when any of
-// them changed (the others are the file's own bytes, so they stay as they are).
-bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordCategorySet& changed);
+// read from that same file just before, and the entries changed since then: the changed
+// entries, and every entry whose record the file does not hold whole, are encoded over the
+// bytes read, and those bytes go back to the file in one write when any of them changed (the
+// others are the file's own bytes, so they stay as they are).
+bool SaveRecordBookChanges(RecordBookBytes& asRead, const RecordEntrySet& changed);
 
 }  // namespace gv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
@@ -147,10 +148,21 @@ bool WriteGameFilm() {
 
 bool WriteFreshGameFilm() {
   // One opening of the file serves the cut and the writing: finding a file by its name can
-  // cost a look through the whole league folder.
-  RecordFile file(Folders.LeagueFolder + FormFilmFileName(), FilmPlayRecord::RecordLength);
+  // cost a look through the whole league folder. The cut file takes the film as one run of
+  // bytes, encoded where it goes to the file from: the opening's record is the whole film,
+  // so its records are not gathered a second time on their way.
+  const int count = std::clamp<int>(Game.FilmRecordCount, 0, MaxFilmRecords);
+  constexpr int length = FilmPlayRecord::RecordLength;
+  RecordFile file(Folders.LeagueFolder + FormFilmFileName(), std::max(count, 1) * length);
   if (file.LengthBytes() > 0 && !file.Truncate(0)) return false;
-  return WriteFilmRecords(file);
+  if (count > 0) {
+    static std::vector<uint8_t> film;
+    film.resize(static_cast<std::size_t>(count) * length);
+    for (int r = 1; r <= count; ++r)
+      EncodeFilmRecord(FilmRecords[r], film.data() + static_cast<std::size_t>(r - 1) * length);
+    file.Write(1, film.data());
+  }
+  return file.Flush();
 }
 
 void FillScoreRecord(int side, int gameNumber, int scheduledWeek) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -178,16 +180,28 @@ bool OnSlotTeam(int s, int p) {
   return t != 0 && League.SlotPlayerIds[s][p].TeamNumber == t;
 }
 
-// A touchdown count of the game that only the players' game lines keep.
-int32_t SumOfGameLines(int s, uint8_t PlayerSeasonStats::*field) {
-  int32_t sum = 0;
-  for (int p = 1; p <= RosterSize; ++p)
-    if (OnSlotTeam(s, p)) sum += League.SlotPlayerStats[GameStatSet][s][p].*field;
+// The touchdowns of a team's game that only its players' game lines keep.
+struct GameLineTouchdowns {
+  int32_t fumble = 0, kickReturn = 0, puntReturn = 0, interception = 0;
+};
+
+// One pass over a slot's roster, where each figure asked for would walk it again.
+GameLineTouchdowns SumGameLineTouchdowns(int s) {
+  GameLineTouchdowns sum;
+  for (int p = 1; p <= RosterSize; ++p) {
+    if (!OnSlotTeam(s, p)) continue;
+    const PlayerSeasonStats& line = League.SlotPlayerStats[GameStatSet][s][p];
+    sum.fumble += line.FumbleTouchdowns;
+    sum.kickReturn += line.KickReturnTouchdowns;
+    sum.puntReturn += line.PuntReturnTouchdowns;
+    sum.interception += line.InterceptionTouchdowns;
+  }
   return sum;
 }
 
-// The team's own figure of game category c (203 to 238) in this game.
-int32_t TeamGameFigure(int s, int c) {
+// The team's own figure of game category c (203 to 238) in this game; `lines` holds the
+// touchdowns of slot s's game lines.
+int32_t TeamGameFigure(int s, int c, const GameLineTouchdowns& lines) {
   const GameState& g = Game;
   const TeamStatsState& t = TeamStats;
   switch (c) {
@@ -211,27 +225,27 @@ int32_t TeamGameFigure(int s, int c) {
     case 225: return g.TeamPuntYards[s];
     case 226: return t.TeamInterceptionsMade[s];
     case 227: return t.TeamInterceptionReturnYards[s];
-    case 228: return SumOfGameLines(s, &PlayerSeasonStats::InterceptionTouchdowns);
+    case 228: return lines.interception;
     case 229: return TeamStats.TeamFumbles[s];
     case 230: return g.TeamFieldGoalAttempts[s];
     case 231: return g.TeamFieldGoalsMade[s];
     case 233: return g.TeamExtraPointAttempts[s];
     case 234: return g.TeamExtraPointsMade[s];
     case 236:
-      return t.TeamPassingTouchdowns[s] + t.TeamRushingTouchdowns[s] +
-             SumOfGameLines(s, &PlayerSeasonStats::FumbleTouchdowns) +
-             SumOfGameLines(s, &PlayerSeasonStats::KickReturnTouchdowns) +
-             SumOfGameLines(s, &PlayerSeasonStats::PuntReturnTouchdowns) +
-             SumOfGameLines(s, &PlayerSeasonStats::InterceptionTouchdowns);
+      return t.TeamPassingTouchdowns[s] + t.TeamRushingTouchdowns[s] + lines.fumble + lines.kickReturn +
+             lines.puntReturn + lines.interception;
     case 237: return g.TeamPenalties[s];
     case 238: return g.TeamPenaltyYards[s];
     default: return 0;
   }
 }
 
-// The categories changed since the book was loaded for this game: only their entries can
-// differ from the bytes read, so only they are looked at when the book is saved.
-RecordCategorySet ChangedCategories;
+// The entries changed since the book was loaded for this game (written, or moved to another
+// rank): only they can differ from the bytes read, so only they are encoded when the book is
+// saved.
+RecordEntrySet ChangedEntries;
+
+void MarkChanged(int category, unsigned ranks) { ChangedEntries[category] |= static_cast<uint8_t>(ranks); }
 
 const RecordBookEntry& Threshold(int category) { return RecordBooks.RecordBook[category][RecordRanks]; }
 
@@ -241,6 +255,13 @@ bool Qualifies(int category, int32_t value) {
   if (value <= 0) return false;
   const int16_t fifth = Threshold(category).Value;
   return StrictRecordCategory(category) ? value > fifth : value >= fifth;
+}
+
+// The least figure that qualifies for a category as the book stands: a figure qualifies
+// exactly when it is at least this.
+int32_t LeastQualifying(int category) {
+  const int32_t fifth = Threshold(category).Value;
+  return std::max<int32_t>(1, StrictRecordCategory(category) ? fifth + 1 : fifth);
 }
 
 void Offer(int category, int32_t value) {
@@ -263,16 +284,18 @@ void OfferFewest(int category, int32_t figure) {
 
 void EnterTeamGameRecords() {
   League.CurrentStatSet = GameStatSet;
+  // Entering records changes the book, never a game line, so the sums hold for the whole pass.
+  const GameLineTouchdowns lines[] = {{}, SumGameLineTouchdowns(1), SumGameLineTouchdowns(2)};
   for (int s : {1, 2}) {
     const int o = 3 - s;
     League.CurrentTeamSlot = s;
     RecordBooks.RecordBook[201][1].Value = 0;
     RecordBooks.RecordBook[202][1].Value = 0;
-    ChangedCategories.set(201);
-    ChangedCategories.set(202);
-    for (const TeamCategory& c : TeamCategories) Offer(c.category, TeamGameFigure(s, c.category));
-    for (const TeamCategory& c : TeamCategories) Offer(c.category + 47, TeamGameFigure(o, c.category));
-    for (auto [category, source] : FewestGameCategories) OfferFewest(category, TeamGameFigure(o, source));
+    MarkChanged(201, 1U << 1);
+    MarkChanged(202, 1U << 1);
+    for (const TeamCategory& c : TeamCategories) Offer(c.category, TeamGameFigure(s, c.category, lines[s]));
+    for (const TeamCategory& c : TeamCategories) Offer(c.category + 47, TeamGameFigure(o, c.category, lines[o]));
+    for (auto [category, source] : FewestGameCategories) OfferFewest(category, TeamGameFigure(o, source, lines[o]));
   }
 }
 
@@ -303,6 +326,9 @@ bool PlausibleGameLine(const PlayerSeasonStats& g) {
 
 void EnterPlayerRecords(int set, int firstCategory) {
   League.CurrentStatSet = set;
+  // [i]: the least figure category firstCategory + i takes, kept in step with the book.
+  std::array<int32_t, PlayerRecordCategories> least{};
+  for (std::size_t i = 0; i < least.size(); ++i) least[i] = LeastQualifying(firstCategory + static_cast<int>(i));
   for (int s : {1, 2}) {
     League.CurrentTeamSlot = s;
     for (int p = 1; p <= RosterSize; ++p) {
@@ -316,10 +342,26 @@ void EnterPlayerRecords(int set, int firstCategory) {
       }
       League.CurrentPlayerIndex = p;
       // All of the line's figures at once: entering a record changes the book, never the line.
-      // Most of a line's figures are nothing, which no category takes.
       const PlayerRecordFigureList figures = PlayerRecordFigures(League.SlotPlayerStats[set][s][p]);
-      for (int c = 1; c <= PlayerRecordCategories; ++c)
-        if (figures[c] > 0) Offer(firstCategory + c - 1, figures[c]);
+      // Which figures qualify is told for the whole line at once, and only a line with one
+      // takes a branch: most figures are nothing, in no pattern a branch could learn.
+      // Entering a figure changes only the least of its own category.
+      std::array<uint8_t, 64> takes{};
+      const int32_t* figure = figures.begin();
+      for (std::size_t i = 0; i < least.size(); ++i) takes[i] = figure[i] >= least[i];
+      static_assert(std::endian::native == std::endian::little, "the first category is the low byte");
+      for (std::size_t word = 0; word < takes.size(); word += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, takes.data() + word, 8);
+        for (; eight != 0; eight &= eight - 1) {
+          const std::size_t i = word + static_cast<std::size_t>(std::countr_zero(eight) / 8);
+          const int category = firstCategory + static_cast<int>(i);
+          RecordBookUpdate.RecordCategory = category;
+          RecordBookUpdate.CandidateValue = figure[i];
+          EnterRecordBookEntry();
+          least[i] = LeastQualifying(category);
+        }
+      }
     }
   }
 }
@@ -338,10 +380,23 @@ void SetTodayDate(std::string& date) {
   date.assign(std::string_view(text).substr(0, 12));
 }
 
+// The text a season entry is dated with: every season entry of a posting has one of the two
+// teams' years, so the text is made again only when the year changes.
+const std::string& SeasonText(long long year) {
+  static long long madeFor = 0;
+  static std::string text = Str(madeFor);
+  if (year != madeFor) {
+    text = Str(year);
+    madeFor = year;
+  }
+  return text;
+}
+
 // Puts a category's entries in order of value, highest first, exactly as exchanging every
 // pair out of order from the top down would leave them. The exchanges are worked out on the
-// ranks alone, and each entry then moves at most once.
-void SortEntries(OneBased<RecordBookEntry, RecordRanks>& entries) {
+// ranks alone, and each entry then moves at most once. Returns the ranks whose entry moved
+// (bit k for rank k).
+unsigned SortEntries(OneBased<RecordBookEntry, RecordRanks>& entries) {
   std::array<int, RecordRanks + 1> from{};  // from[k]: the rank whose entry ends at rank k
   std::array<int16_t, RecordRanks + 1> value{};
   for (int k = 1; k <= RecordRanks; ++k) {
@@ -351,6 +406,8 @@ void SortEntries(OneBased<RecordBookEntry, RecordRanks>& entries) {
   for (int i = 1; i <= RecordRanks; ++i)
     for (int j = i; j <= RecordRanks; ++j)
       if (value[from[i]] < value[from[j]]) std::swap(from[i], from[j]);
+  unsigned moved = 0;
+  for (int k = 1; k <= RecordRanks; ++k) moved |= unsigned{from[k] != k} << k;
   std::array<bool, RecordRanks + 1> placed{};
   for (int start = 1; start <= RecordRanks; ++start) {
     if (placed[start] || from[start] == start) continue;
@@ -364,6 +421,7 @@ void SortEntries(OneBased<RecordBookEntry, RecordRanks>& entries) {
     entries[k] = std::move(kept);
     placed[k] = true;
   }
+  return moved;
 }
 
 }  // namespace
@@ -398,11 +456,10 @@ void EnterRecordBookEntry() {
   e.Holder.assign(holder.substr(0, 10));
   e.Team.assign(abbreviation.substr(0, 3));
   if (season)
-    e.Date.assign(std::string_view(Str(static_cast<long long>(team.SeasonYear))).substr(0, 12));
+    e.Date.assign(std::string_view(SeasonText(team.SeasonYear)).substr(0, 12));
   else
     SetTodayDate(e.Date);
-  SortEntries(entries);
-  ChangedCategories.set(static_cast<std::size_t>(category));
+  MarkChanged(category, SortEntries(entries) | 1U << target);
 }
 
 void UpdateRecordBook() {
@@ -410,7 +467,7 @@ void UpdateRecordBook() {
   // The bytes as read: a posting changes a few of the 2000 entries, and only those are written.
   RecordBookBytes asRead;
   if (!LoadRecordBook(&asRead)) return;
-  ChangedCategories.reset();
+  ChangedEntries.Fill(0);
   const int keptSet = League.CurrentStatSet, keptSlot = League.CurrentTeamSlot, keptPlayer = League.CurrentPlayerIndex;
   EnterTeamGameRecords();
   EnterTeamSeasonRecords();
@@ -419,7 +476,7 @@ void UpdateRecordBook() {
   League.CurrentStatSet = keptSet;
   League.CurrentTeamSlot = keptSlot;
   League.CurrentPlayerIndex = keptPlayer;
-  SaveRecordBookChanges(asRead, ChangedCategories);
+  SaveRecordBookChanges(asRead, ChangedEntries);
 }
 
 }  // namespace gv

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RecordBytes.h"
@@ -10,6 +12,7 @@
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/RecordBook.h"
+#include "platform/RecordCodec.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -122,6 +125,45 @@ TEST_F(LeagueBooksTest, EveryEntryReadsAsItsBytesWhateverTheBookHeldBefore) {
   EXPECT_EQ(RecordBooks.RecordBook[100][1].Holder, "Moss");
   EXPECT_EQ(RecordBooks.RecordBook[7][2].Value, 3);
   EXPECT_EQ(RecordBooks.RecordBook[7][3].Value, 256);
+}
+
+// Texts read as the record codec reads them (trailing blanks and zero bytes dropped, any other
+// byte kept) whether the entry held nothing, the same text, a longer or shorter one before.
+TEST_F(LeagueBooksTest, EveryTextReadsAsTheCodecReadsItWhateverTextTheEntryHeld) {
+  auto entry = [](int16_t value, std::string_view holder, std::string_view team, std::string_view date) {
+    std::vector<uint8_t> b(30, 0);
+    b[0] = static_cast<uint8_t>(value & 0xFF);
+    b[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    std::copy(holder.begin(), holder.end(), b.begin() + 2);
+    std::copy(team.begin(), team.end(), b.begin() + 12);
+    std::copy(date.begin(), date.end(), b.begin() + 15);
+    return b;
+  };
+  using namespace std::string_view_literals;
+  const std::vector<uint8_t> books[] = {
+      entry(-1, "Abcdefghij", "XYZ", "123456789012"),              // every field at its width
+      entry(300, "Ab \0 \0 \0 "sv, "X\0Z"sv, " 2025       "),       // blanks and zeros after the text
+      entry(7, "A B\0\0\0\0\0\0\xA0"sv, "  Q", "\0\0\0\0\0\0\0\0\0\0\0x"sv),  // inner blanks, a high last byte
+      entry(0, "          ", "   ", "            "),              // blanks only
+      entry(12, "Moss", "", "12-11-2026"),
+  };
+  const std::string befores[] = {"", "Abcdefghij", "Ab", "Moss", "Mossx", "A longer text than any field"};
+  for (const std::string& before : befores) {
+    SCOPED_TRACE(before);
+    int category = 20;
+    for (const auto& b : books) test::PutFileRecord(RecordBookFileName, 30, RecordBookRecordNumber(category++, 2), b);
+    for (int c = 20; c < category; ++c) RecordBooks.RecordBook[c][2] = {5, before, before, before};
+    ASSERT_TRUE(LoadRecordBook());
+    category = 20;
+    for (const auto& b : books) {
+      RecordBookEntry expected;
+      DecodeRecord(b.data(), expected);
+      EXPECT_EQ(RecordBooks.RecordBook[category++][2], expected) << category - 1;
+    }
+  }
+  EXPECT_EQ(RecordBooks.RecordBook[21][2].Team, "X\0Z"sv);
+  EXPECT_EQ(RecordBooks.RecordBook[22][2].Holder, "A B\0\0\0\0\0\0\xA0"sv);
+  EXPECT_EQ(RecordBooks.RecordBook[20][2].Value, -1);
 }
 
 TEST_F(LeagueBooksTest, NoFolderChosenWritesNothing) {

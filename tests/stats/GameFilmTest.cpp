@@ -395,5 +395,35 @@ TEST_F(ScoreAppend, EachFilmRecordIsWrittenAsItsOwnEncodingOverZeroBytes) {
   EXPECT_TRUE(test::ReadHostFile("League/02 Bay City at Fort Worth.flm") == want);
 }
 
+// A game's fresh film is the film cut to nothing and written record by record, byte for byte:
+// over an older, longer film or none, for no records, one, many, the most a film keeps and a
+// count past it.
+TEST_F(ScoreAppend, AFreshFilmIsTheCutFileWrittenRecordByRecord) {
+  const std::string name = "League/02 Bay City at Fort Worth.flm";
+  for (int r = 1; r <= MaxFilmRecords; ++r) {
+    FilmRecords[r].Lines[1] = "play " + std::to_string(r);
+    FilmRecords[r].LineCount = 1;
+    FilmRecords[r].Raw.fill(static_cast<uint8_t>(r % 7 == 0 ? 0x41 + r % 26 : 0));
+  }
+  for (const bool older : {false, true}) {
+    for (const int count : {-2, 0, 1, 3, MaxFilmRecords, MaxFilmRecords + 5}) {
+      SCOPED_TRACE(std::to_string(count) + (older ? " over an older film" : " as a new file"));
+      Game.FilmRecordCount = count;
+      std::filesystem::remove(test::DriveC() / name);
+      if (older) test::WriteHostFile(name, "");
+      ASSERT_TRUE(WriteGameFilm());
+      const bool plainMade = std::filesystem::exists(test::DriveC() / name);
+      const std::string plain = test::ReadHostFile(name);
+
+      std::filesystem::remove(test::DriveC() / name);
+      if (older) test::WriteHostFile(name, std::string(7 * 900 + 11, 'z'));
+      ASSERT_TRUE(WriteFreshGameFilm());
+      EXPECT_EQ(std::filesystem::exists(test::DriveC() / name), plainMade);
+      EXPECT_TRUE(test::ReadHostFile(name) == plain);
+      EXPECT_EQ(plain.size(), std::size_t{900} * static_cast<std::size_t>(std::clamp(count, 0, MaxFilmRecords)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gv

@@ -122,7 +122,9 @@ TEST_F(RecordBookUpdateTest, StrictCategoriesNeedMoreThanTheFifthEntryAndOthersA
     int category, fifth, figure;
     bool enters;
   } cases[] = {{60, 8, 8, false}, {60, 8, 9, true}, {2, 150, 150, true}, {2, 150, 149, false},
-               {160, 40, 40, false}, {102, 900, 900, true}};
+               {160, 40, 40, false}, {102, 900, 900, true},
+               // An empty fifth entry (or one below nothing) takes any figure above nothing.
+               {2, 0, 1, true}, {160, 0, 1, true}, {60, -3, 1, true}, {102, -3, 1, true}};
   for (const auto& c : cases) {
     ResetInPlace(RecordBooks);
     RecordBooks.RecordBookFolder = "C:\\lg\\";
@@ -389,6 +391,93 @@ TEST_F(RecordBookUpdateTest, AWholeBookKeepsTheBytesOfUntouchedRecordsAndPastIts
     ASSERT_TRUE(SaveRecordBook());
     EXPECT_TRUE(test::ReadHostFile("lg2/RECORDS") == updated);
     RecordBooks.RecordBookFolder = "C:\\lg\\";
+  }
+}
+
+// The book after an update, byte for byte, is what writing every entry over the same old file
+// leaves: the update writes only the entries it changed or moved.
+static void ExpectTheUpdatedBookIsTheWholeBookWritten(const std::string& old) {
+  const std::string updated = test::ReadHostFile("lg/RECORDS");
+  std::filesystem::create_directories(test::DriveC() / "lg2");
+  test::WriteHostFile("lg2/RECORDS", old);
+  RecordBooks.RecordBookFolder = "C:\\lg2\\";
+  ASSERT_TRUE(SaveRecordBook());
+  EXPECT_TRUE(test::ReadHostFile("lg2/RECORDS") == updated);
+  RecordBooks.RecordBookFolder = "C:\\lg\\";
+}
+
+// Two players of one side with rushing yards: the second meets the category as the first left
+// it, not as it was loaded.
+TEST_F(RecordBookUpdateTest, ALaterPlayerMeetsTheBookAsTheEarlierPlayersLeftIt) {
+  const struct {
+    int second;
+    const char* fourth;
+    const char* fifth;
+  } cases[] = {{149, "Other4", "Okafor,J"},   // above the loaded fifth entry, below the new one
+               {150, "Other4", "Ames,T"},     // ties the new fifth entry
+               {250, "Ames,T", "Other4"},     // passes an entry above it
+               {20000, "Other3", "Other4"}};  // tops the category
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    std::filesystem::remove(test::DriveC() / "lg" / "RECORDS");
+    SeedCategory(2, {500, 400, 300, 200, 100});
+    const std::string old = test::ReadHostFile("lg/RECORDS");
+    League.SlotPlayerIds[1][2].TeamNumber = 12;
+    League.SlotPlayerIds[1][2].ShortName = "Ames,T";
+    GameLine(1, 2) = PlayerSeasonStats{};
+    GameLine(1, 2).Games = 1;
+    GameLine().RushYards = 150;
+    GameLine(1, 2).RushYards = static_cast<int16_t>(c.second);
+    UpdateRecordBook();
+    ExpectTheUpdatedBookIsTheWholeBookWritten(old);
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    ASSERT_TRUE(LoadRecordBook());
+    EXPECT_EQ(Entry(2, 4).Holder, c.fourth);
+    EXPECT_EQ(Entry(2, 5).Holder, c.fifth);
+    if (c.second > 500) EXPECT_EQ(Entry(2, 1).Holder, "Ames,T");
+  }
+}
+
+// Entries that move rank, grow in place, tie or stay: each update writes exactly what a whole
+// save would, whatever entries of the category it touched.
+TEST_F(RecordBookUpdateTest, AnUpdateWritesWhatAWholeSaveWouldForEveryKindOfChange) {
+  const struct {
+    const char* name;
+    int seasonYards;
+    int16_t okaforValue;  // his entry of this season at rank 3 (0: none)
+  } cases[] = {{"an empty book", 700, -1},
+               {"his entry grows in place", 850, 800},
+               {"his entry grows past two others", 1200, 800},
+               {"a new entry ties the fifth", 600, 0},
+               {"a new entry below the fifth", 599, 0},
+               {"a new entry at the top", 5000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    std::filesystem::remove(test::DriveC() / "lg" / "RECORDS");
+    if (c.okaforValue >= 0) {
+      LoadRecordBook();
+      const RecordBookEntry start[] = {{1500, "Other1", "ZZZ", " 2024"},
+                                       {1000, "Other2", "ZZZ", " 2025"},
+                                       c.okaforValue > 0 ? RecordBookEntry{c.okaforValue, "Okafor,J", "ELM", " 2025"}
+                                                        : RecordBookEntry{800, "Other3", "ZZZ", " 2025"},
+                                       {700, "Other4", "ZZZ", " 2024"},
+                                       {600, "Other5", "ZZZ", " 2025"}};
+      for (int r = 1; r <= 5; ++r) Entry(102, r) = start[r - 1];
+      ASSERT_TRUE(SaveRecordBook());
+    }
+    const std::string old = test::ReadHostFile("lg/RECORDS");
+    SeasonLine().RushYards = static_cast<int16_t>(c.seasonYards);
+    UpdateRecordBook();
+    ExpectTheUpdatedBookIsTheWholeBookWritten(old);
+    ResetInPlace(RecordBooks);
+    RecordBooks.RecordBookFolder = "C:\\lg\\";
+    ASSERT_TRUE(LoadRecordBook());
+    EXPECT_EQ(RankOf(102, "Okafor,J") != 0, c.seasonYards >= 600 || c.okaforValue > 0);
   }
 }
 
