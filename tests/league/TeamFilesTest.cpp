@@ -572,7 +572,7 @@ TEST_F(TeamFilesOnDisk, RecordsLeftUnreadStartOverForTheSlotAlone) {
       League.PlayerNicknames[s][p] = "Nick";
       League.RosterSlotKeptRecords[s][p] = 3;
     }
-  for (int formatWord : {RosterFormat2004, 0}) {
+  for (int formatWord : {int{RosterFormat2004}, 0}) {
     const int s = formatWord == 0 ? 1 : 2;
     ClearSlotRecordsLeftUnread(s, formatWord);
     for (int p : {1, 2, 50, 99, 100}) {
