@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -57,11 +59,70 @@ std::string GamePlanFilePath() { return Folders.LeagueFolder + "FbGameplan"; }
 bool ReadCoachRecord(int team, CoachRecord& r) { return ReadFrom(CoachFilePath(), team, r); }
 bool WriteCoachRecord(int team, const CoachRecord& r) { return WriteTo(CoachFilePath(), team, r); }
 bool ReadGamePlan(int team, TeamGamePlan& r) { return ReadFrom(GamePlanFilePath(), team, r); }
+
+namespace {
+
+// The plan record a load read, as the file holds it: its bytes follow every write of the plan
+// through WriteGamePlan until the load asks whether the plan is stored as it stands.
+struct KeptPlanRecord {
+  std::string path;
+  int team = 0;         // 0: nothing kept
+  bool inFile = false;  // the file holds the whole record
+  std::vector<uint8_t> bytes;
+};
+
+KeptPlanRecord& KeptPlan() {
+  static KeptPlanRecord kept;
+  return kept;
+}
+
+}  // namespace
+
 bool WriteGamePlan(int team, const TeamGamePlan& r) {
   if (!ValidRecord(team)) return false;
-  RecordFile file(GamePlanFilePath(), TeamGamePlan::RecordLength);
+  const std::string path = GamePlanFilePath();
+  RecordFile file(path, TeamGamePlan::RecordLength);
   if (!file.IsOpen()) return false;
-  return file.Write(team, EncodedPlan(r)) && !file.WriteFailed();
+  const uint8_t* encoded = EncodedPlan(r);
+  const bool written = file.Write(team, encoded) && !file.WriteFailed();
+  KeptPlanRecord& kept = KeptPlan();
+  if (kept.team != 0 && kept.path == path) {
+    // The kept record now holds what was written; any other write (or a failed one, which
+    // may have left part of the record) sends the question back to the file.
+    if (written && kept.team == team) {
+      kept.inFile = true;
+      kept.bytes.assign(encoded, encoded + TeamGamePlan::RecordLength);
+    } else {
+      kept.team = 0;
+    }
+  }
+  return written;
+}
+
+bool ReadGamePlanKeepingStored(int team, TeamGamePlan& r) {
+  KeptPlanRecord& kept = KeptPlan();
+  kept.team = 0;
+  if (!ValidRecord(team)) return false;
+  std::string path = GamePlanFilePath();
+  RecordFile file(path, TeamGamePlan::RecordLength);
+  if (!file.IsOpen()) return false;
+  kept.inFile = file.CountRecords() >= team;
+  const uint8_t* bytes = file.View(team);
+  DecodeRecord(bytes, r);
+  if (kept.inFile) kept.bytes.assign(bytes, bytes + TeamGamePlan::RecordLength);
+  kept.path = std::move(path);
+  kept.team = team;
+  return true;
+}
+
+bool KeptGamePlanStoredAs(int team, const TeamGamePlan& r) {
+  KeptPlanRecord& kept = KeptPlan();
+  const bool usable = kept.team == team && kept.path == GamePlanFilePath();
+  kept.team = 0;
+  if (!usable) return GamePlanStoredAs(team, r);
+  if (!kept.inFile) return false;
+  const uint8_t* encoded = EncodedPlan(r);
+  return std::equal(encoded, encoded + TeamGamePlan::RecordLength, kept.bytes.data());
 }
 
 bool GamePlanStoredAs(int team, const TeamGamePlan& r) {

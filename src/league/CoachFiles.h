@@ -410,4 +410,12 @@ bool WriteGamePlan(int team, const TeamGamePlan& r);
 // Whether the file already holds exactly what WriteGamePlan would write for the team.
 bool GamePlanStoredAs(int team, const TeamGamePlan& r);
 
+// A team load reads the plan, may write it back, and later asks whether the file holds the
+// plan as it then stands. ReadGamePlan keeping the record's stored bytes (and every
+// WriteGamePlan after it keeping them up to date) lets KeptGamePlanStoredAs answer that
+// without reading the file again; it answers from the file when nothing is kept for the team
+// in the current league folder, and gives the kept bytes up either way.
+bool ReadGamePlanKeepingStored(int team, TeamGamePlan& r);
+bool KeptGamePlanStoredAs(int team, const TeamGamePlan& r);
+
 }  // namespace gv

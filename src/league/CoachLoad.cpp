@@ -94,7 +94,8 @@ void LoadTeamCoachAndGamePlan() {
   }
 
   TeamGamePlan& plan = League.GamePlans[t];
-  ReadGamePlan(t, plan);
+  // The plan's stored bytes are kept for the load's later check that the file holds the plan.
+  ReadGamePlanKeepingStored(t, plan);
 
   if (ColourOutOfRange(plan.AltTextColor)) plan.AltTextColor = 16777215;
   if (ColourOutOfRange(plan.AltBackColor)) plan.AltBackColor = 0;

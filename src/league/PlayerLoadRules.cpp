@@ -803,18 +803,17 @@ void ListInactivePlayers() {
 // The narration nicknames of the team's players from "FBNicknames"; a player whose record
 // lacks the marker gets his nickname from the set of known nicknames when the set knows him.
 // Other roster slots have none.
-// A missing file reads as empty records (and is not created by the load).
+// A missing file reads as empty records (and is not created by the load): the file layer
+// reads zero bytes, which decode to the empty record, wherever it finds no file to read.
 void ReadPlayerNicknames() {
   LeagueState& L = League;
   const int t = L.CurrentTeamNumber;
   const int s = L.CurrentTeamSlot;
-  const std::string path = LeagueFilePath(NicknamesFileName);
-  std::optional<RecordFile> file;
-  if (FileExists(path)) file.emplace(path, NicknameRecord::RecordLength);
+  RecordFile file(LeagueFilePath(NicknamesFileName), NicknameRecord::RecordLength);
   for (int p = 1; p <= RosterSize; ++p) {
     L.PlayerNicknames[s][p].clear();
     if (L.SlotPlayerIds[s][p].TeamNumber != t) continue;
-    const NicknameRecord r = file ? ReadNicknameRecord(*file, t, p) : NicknameRecord{};
+    const NicknameRecord r = ReadNicknameRecord(file, t, p);
     L.PlayerNicknames[s][p] = Trim(Left(r.Nickname, 20));
     if (r.NicknameMarker != 22) {
       SelectLoadedPlayer(t, s, p);

@@ -639,6 +639,19 @@ void EncodeRosterPlayer(std::vector<uint8_t>& image, int t, int s, int p) {
       [](int64_t, const uint8_t*) {});
 }
 
+namespace {
+
+// Every roster slot's record of a row back to its start value. The record holds whole numbers
+// and bytes only, each starting at zero, so the row is cleared in one pass over its bytes
+// instead of a record at a time.
+template <class R>
+void ClearRosterRow(OneBased<R, RosterSize>& row) {
+  static_assert(std::is_trivially_copyable_v<R>);
+  std::memset(static_cast<void*>(row.begin()), 0, sizeof(R) * RosterSize);
+}
+
+}  // namespace
+
 void ClearSlotRecordsLeftUnread(int s, int formatWord) {
   if (!ValidSlot(s)) return;
   LeagueState& L = League;
@@ -650,11 +663,11 @@ void ClearSlotRecordsLeftUnread(int s, int formatWord) {
         if (RosterRecordNumber(formatWord, p, kind) == 0) record = std::remove_reference_t<decltype(record)>{};
       });
     }
-    L.AlternateRealityRatings[s][p] = AlternateRecord{};
     L.PlayerNicknames[s][p].clear();
-    for (int set = 1; set <= StatSetCount; ++set) L.SlotTeamStatBlocks[set][s][p] = Stat2000Record{};
     L.RosterSlotKeptRecords[s][p] = 0;
   }
+  ClearRosterRow(L.AlternateRealityRatings[s]);
+  for (int set = 1; set <= StatSetCount; ++set) ClearRosterRow(L.SlotTeamStatBlocks[set][s]);
 }
 
 void ReadTeamRoster(int t, int s) {

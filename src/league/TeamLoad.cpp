@@ -150,16 +150,18 @@ bool RosterFits(int t, CheckedTeamRecord& checked) {
   const std::string path = LeagueFilePath(RosterFileName(t));
   const int64_t bytes = FileLength(path);
   if (bytes < 0 && !FolderExists(path)) return true;  // a team without players yet
-  // Without the team file a roster's layout cannot be told: the file to restore is that one.
-  if (!TeamsFilePresent()) {
-    ShowMessage("The league file " + LeagueFilePath(TeamsFileName) + " is missing or damaged.\r\n" +
-                    "The team was not loaded. Restore the file from a backup.",
-                "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-  }
   TeamRecord team;
   {
     RecordFile teams(LeagueFilePath(TeamsFileName), TeamRecord::RecordLength);
+    // Without the team file a roster's layout cannot be told: the file to restore is that one.
+    // A team file with bytes in it is there (the file layer reads only a regular file), so
+    // only an empty or unread one needs the look.
+    if (teams.LengthBytes() == 0 && !TeamsFilePresent()) {
+      ShowMessage("The league file " + LeagueFilePath(TeamsFileName) + " is missing or damaged.\r\n" +
+                      "The team was not loaded. Restore the file from a backup.",
+                  "Damaged League", MsgButtons::Ok, MsgIcon::Exclamation);
+      return false;
+    }
     teams.Read(TeamFileRecordNumber(t), checked.Bytes.data());
     checked.Read = true;
     DecodeRecord(checked.Bytes.data(), team);
@@ -318,7 +320,9 @@ void LoadTeam() {
   // 21. The game plan is the one record the load writes back, and only when the load changed
   // it: a league on a read-only disk opens as it is.
   load.Step(21);
-  if (!GamePlanStoredAs(t, L.GamePlans[t]) && !WriteGamePlan(t, L.GamePlans[t])) ReportLoadedPlanNotWritten();
+  // Only WriteGamePlan writes the plan record between step 5's read and here, and it keeps the
+  // stored bytes up to date, so the check compares with them instead of reading the record again.
+  if (!KeptGamePlanStoredAs(t, L.GamePlans[t]) && !WriteGamePlan(t, L.GamePlans[t])) ReportLoadedPlanNotWritten();
 
   // 22.
   load.Step(22);

@@ -123,6 +123,65 @@ TEST_F(CoachFilesTest, AStoredPlanIsToldAsTheWholeRecordComparedTellsIt) {
   EXPECT_FALSE(PlainPlanStoredAs(1, *plan));
 }
 
+// The load's check answers from the bytes kept at its read as the plain comparison answers
+// from the file: for every file layout above, each team in and around the file, with the plan
+// as read or changed, after a write of the team's plan that succeeded, after a write of
+// another team's plan, in another league folder and for another team than the one read.
+TEST_F(CoachFilesTest, TheKeptPlanIsToldStoredAsTheFileTellsIt) {
+  auto plan = std::make_unique<TeamGamePlan>();
+  auto read = std::make_unique<TeamGamePlan>();
+  WriteFile("FbGameplan", Pattern(TeamGamePlan::RecordLength, 3));
+  ASSERT_TRUE(ReadGamePlan(1, *plan));
+  plan->MiddleGuardMarker = 99;
+  const Bytes encoded = EncodeRecord(*plan);
+  Bytes tailSet = encoded;
+  tailSet[TeamGamePlan::RecordLength - 1] = 1;
+  const std::vector<std::vector<Bytes>> layouts = {
+      {}, {encoded}, {encoded, tailSet, Pattern(TeamGamePlan::RecordLength, 9), encoded}};
+  enum class Then { Nothing, ChangePlan, WriteTeam, WriteOther, OtherFolder, AskOther };
+  int stored = 0, notStored = 0;
+  for (std::size_t l = 0; l < layouts.size(); ++l) {
+    for (Then then : {Then::Nothing, Then::ChangePlan, Then::WriteTeam, Then::WriteOther, Then::OtherFolder,
+                      Then::AskOther}) {
+      for (int team : {1, 2, 4, 5}) {
+        Bytes file;
+        for (const Bytes& r : layouts[l]) file.insert(file.end(), r.begin(), r.end());
+        WriteFile("FbGameplan", file);
+        ASSERT_TRUE(ReadGamePlanKeepingStored(team, *read));
+        const bool inFile = file.size() >= static_cast<std::size_t>(team) * TeamGamePlan::RecordLength;
+        auto fromFile = std::make_unique<TeamGamePlan>();
+        DecodeRecord((inFile ? Record(file, team, TeamGamePlan::RecordLength) : Bytes(TeamGamePlan::RecordLength, 0)).data(),
+                     *fromFile);
+        EXPECT_EQ(EncodeRecord(*read), EncodeRecord(*fromFile));
+        int asked = team;
+        TeamGamePlan& checked = (then == Then::Nothing) ? *read : *plan;
+        if (then == Then::WriteTeam) ASSERT_TRUE(WriteGamePlan(team, *plan));
+        if (then == Then::WriteOther) ASSERT_TRUE(WriteGamePlan(team + 1, *plan));
+        if (then == Then::OtherFolder) {
+          fs::create_directories(test::DriveC() / kFolder / "Other");
+          test::WriteHostFile(std::string(kFolder) + "Other/FbGameplan", std::string(encoded.begin(), encoded.end()));
+          Folders.LeagueFolder = "C:\\tolvenmark-data\\football\\Seasons\\League\\Other\\";
+        }
+        if (then == Then::AskOther) asked = team == 1 ? 2 : 1;
+        const bool plain = PlainPlanStoredAs(asked, checked);
+        EXPECT_EQ(KeptGamePlanStoredAs(asked, checked), plain) << l << " " << static_cast<int>(then) << " " << team;
+        // The kept bytes are given up with the answer: the next check reads the file.
+        EXPECT_EQ(KeptGamePlanStoredAs(asked, checked), plain) << l << " " << static_cast<int>(then) << " " << team;
+        ++(plain ? stored : notStored);
+        if (then == Then::WriteTeam) EXPECT_TRUE(plain);
+        SetUp();
+      }
+    }
+  }
+  EXPECT_GT(stored, 10);
+  EXPECT_GT(notStored, 10);
+  // A missing file: the plan reads as zeros and is not stored.
+  fs::remove(test::DriveC() / kFolder / "FbGameplan");
+  ASSERT_TRUE(ReadGamePlanKeepingStored(1, *read));
+  EXPECT_FALSE(KeptGamePlanStoredAs(1, *read));
+  EXPECT_FALSE(PlainPlanStoredAs(1, *read));
+}
+
 TEST_F(CoachFilesTest, GamePlanFieldsSitAtTheirOffsets) {
   Bytes b(TeamGamePlan::RecordLength, 0);
   PutI16(b, 0, 85);

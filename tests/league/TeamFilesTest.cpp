@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "league/LeagueState.h"
 #include "league/TeamFileBytes.h"
@@ -554,6 +555,53 @@ TEST_F(TeamFilesOnDisk, GameDataOfAFileEndingInsideTheTeamsBlockReadAsRecordByRe
   }
   EXPECT_EQ(League.LeaguePlayerGameData[51][2].GameDataMarker, 0x63);
   EXPECT_EQ(League.LeaguePlayerGameData[51][2].Raw[300], 0);
+}
+
+// The records a roster does not store start over for the loaded slot only: the game counters
+// of every set and the alternate-reality record of every roster slot equal a fresh record,
+// the first and last roster slots included, and the neighbouring slots keep theirs.
+TEST_F(TeamFilesOnDisk, RecordsLeftUnreadStartOverForTheSlotAlone) {
+  auto patterned = [](auto& r, unsigned seed) {
+    DecodeRecord(test::PatternBytes(std::remove_reference_t<decltype(r)>::RecordLength, seed).data(), r);
+  };
+  for (int s = 1; s <= TeamSlotCount; ++s)
+    for (int p = 1; p <= RosterSize; ++p) {
+      patterned(League.AlternateRealityRatings[s][p], static_cast<unsigned>(7 * s + p));
+      for (int set = 1; set <= StatSetCount; ++set)
+        patterned(League.SlotTeamStatBlocks[set][s][p], static_cast<unsigned>(11 * set + 5 * s + p));
+      League.PlayerNicknames[s][p] = "Nick";
+      League.RosterSlotKeptRecords[s][p] = 3;
+    }
+  for (int formatWord : {int{RosterFormat2004}, 0}) {
+    const int s = formatWord == 0 ? 1 : 2;
+    ClearSlotRecordsLeftUnread(s, formatWord);
+    for (int p : {1, 2, 50, 99, 100}) {
+      EXPECT_EQ(EncodeRecord(League.AlternateRealityRatings[s][p]), EncodeRecord(AlternateRecord{})) << p;
+      EXPECT_EQ(League.AlternateRealityRatings[s][p].Games, 0) << p;
+      for (int set = 1; set <= StatSetCount; ++set) {
+        const Stat2000Record& b = League.SlotTeamStatBlocks[set][s][p];
+        EXPECT_EQ(EncodeRecord(b), EncodeRecord(Stat2000Record{})) << set << " " << p;
+        EXPECT_EQ(b.BadRuns, 0);
+        EXPECT_EQ(b.Active, 0);
+        EXPECT_EQ(b.StatArrayH[10], 0);
+      }
+      EXPECT_TRUE(League.PlayerNicknames[s][p].empty());
+      EXPECT_EQ(League.RosterSlotKeptRecords[s][p], 0);
+    }
+  }
+  // Slot 3 was not cleared: its records are the patterns, to the last roster slot.
+  for (int p : {1, 100}) {
+    AlternateRecord a;
+    patterned(a, static_cast<unsigned>(7 * 3 + p));
+    EXPECT_EQ(EncodeRecord(League.AlternateRealityRatings[3][p]), EncodeRecord(a)) << p;
+    for (int set = 1; set <= StatSetCount; ++set) {
+      Stat2000Record b;
+      patterned(b, static_cast<unsigned>(11 * set + 5 * 3 + p));
+      EXPECT_EQ(EncodeRecord(League.SlotTeamStatBlocks[set][3][p]), EncodeRecord(b)) << set << " " << p;
+    }
+    EXPECT_EQ(League.PlayerNicknames[3][p], "Nick");
+    EXPECT_EQ(League.RosterSlotKeptRecords[3][p], 3);
+  }
 }
 
 TEST_F(TeamFilesOnDisk, NicknameIsWrittenWithItsMarkerCutToTwentyAndPaddedToTwentyFour) {
