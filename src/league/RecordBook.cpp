@@ -59,16 +59,7 @@ std::string RecordBookPath() {
 // bytes), put in place only when the entry does not hold it already: the book is read again
 // for every game, and nearly all of its entries hold what they held the last time.
 void DecodeEntryText(const uint8_t* field, std::size_t width, std::string& text) {
-  std::size_t n = width;
-  // A blank (0x20) and a zero byte are the only bytes with no bit but 0x20 set, so the
-  // blank end of a wide field is passed over eight bytes at a time.
-  constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
-  for (; n >= 8; n -= 8) {
-    uint64_t eight;
-    std::memcpy(&eight, field + n - 8, 8);
-    if ((eight & NotBlankBits8) != 0) break;
-  }
-  while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
+  const std::size_t n = StoredTextLength(field, width);
   if (text.size() != n || std::memcmp(text.data(), field, n) != 0) text.assign(reinterpret_cast<const char*>(field), n);
 }
 

@@ -52,6 +52,21 @@ class FieldIOBase {
   Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
+// The length of a stored text field without its trailing blanks and zero bytes. Most text
+// fields of a record are wide and mostly blank, so the blanks are passed over eight bytes at a
+// time: a blank (0x20) and a zero byte are the only bytes with no bit but 0x20 set.
+inline std::size_t StoredTextLength(const uint8_t* field, std::size_t width) {
+  std::size_t n = width;
+  constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
+  for (; n >= 8; n -= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, field + n - 8, 8);
+    if ((eight & NotBlankBits8) != 0) break;
+  }
+  while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
+  return n;
+}
+
 class FieldReader : public FieldIOBase<FieldReader> {
  public:
   static constexpr bool Reading = true;
@@ -79,21 +94,11 @@ class FieldReader : public FieldIOBase<FieldReader> {
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | b_[off + static_cast<std::size_t>(i)];
     std::memcpy(&v, &bits, 8);
   }
-  // Trailing blanks and zero bytes are not part of the text. Most text fields of a record
-  // are wide and mostly blank, so the blanks are passed over eight bytes at a time: a blank
-  // (0x20) and a zero byte are the only bytes with no bit but 0x20 set.
+  // Trailing blanks and zero bytes are not part of the text.
   void Text(std::size_t off, std::size_t width, std::string& v) {
     Check(off, width);
     const uint8_t* field = b_ + off;
-    std::size_t n = width;
-    constexpr uint64_t NotBlankBits8 = ~uint64_t{0x2020202020202020};
-    for (; n >= 8; n -= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, field + n - 8, 8);
-      if ((eight & NotBlankBits8) != 0) break;
-    }
-    while (n > 0 && (field[n - 1] & static_cast<uint8_t>(~0x20)) == 0) --n;
-    v.assign(reinterpret_cast<const char*>(field), n);
+    v.assign(reinterpret_cast<const char*>(field), StoredTextLength(field, width));
   }
   template <std::size_t N>
   void Bytes(std::size_t off, std::array<uint8_t, N>& v) {
