@@ -7,6 +7,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "narration/NarrationHelpers.h"
@@ -40,10 +41,6 @@ bool ShortPlayByPlay() { return ProgramSettings.ShortPbp == 1; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
-template <std::size_t... N>
-bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Game.PassRoute, routes...); }
 bool Touchdown() { return Game.TouchdownScored == "Y"; }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool NoTacklerNarrated() { return Game.NarratedTacklerCount == 0; }
@@ -82,7 +79,7 @@ bool ReceiverAverageTooLow() {
 
 void TellDangerousAfterCatch(int y, int d, int g) {
   if (!OneIn(2) || !(RandomRoll(5) < y - d)) return;
-  if (RouteIs("CROSS", "OUT", "HITCH", "FLAT") && RandomRoll(3) < 3) return;
+  if (RouteIsAnyOf("CROSS", "OUT", "HITCH", "FLAT") && RandomRoll(3) < 3) return;
   if (ReceiverAverageTooLow()) return;
   if (y >= g && (d + 5 >= g || g <= 12)) return;
   if (Game.ReceiverHitNarrated == 1) return;
@@ -103,8 +100,8 @@ bool RunLongEnoughForCall(int y) {
     }
     return false;
   }
-  if (CallIs("SHORT", "SECONDARY")) {
-    if (RouteIs("FLAT", "SHOVEL")) return !(y < RandomRoll(3));
+  if (CallIsAnyOf("SHORT", "SECONDARY")) {
+    if (RouteIsAnyOf("FLAT", "SHOVEL")) return !(y < RandomRoll(3));
     return !(y < RandomRoll(5) + 5);
   }
   if (Call() == "MEDIUM") {
@@ -113,7 +110,7 @@ bool RunLongEnoughForCall(int y) {
     return !(y < RandomRoll(5) + 8);
   }
   if (Call() == "LONG") return !(y < RandomRoll(8) + 18);
-  if (CallIs("BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR")) return !(y < RandomRoll(15) + 30);
+  if (CallIsAnyOf("BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR")) return !(y < RandomRoll(15) + 30);
   return true;
 }
 
@@ -219,7 +216,7 @@ void TellCatchMarkers(int y, int d, int g) {
                        : open == 6 ? "past the " : open == 7 ? "to the " : open == 8 ? "the " : "at the ";
       Append(lead + n);
     }
-    if (!RouteIs("OUT", "QUICK") && Call() != "BOMB" && y > d + RandomRoll(7) + 5 && NoTacklerNarrated() && OneIn(10)) {
+    if (!RouteIsAnyOf("OUT", "QUICK") && Call() != "BOMB" && y > d + RandomRoll(7) + 5 && NoTacklerNarrated() && OneIn(10)) {
       G.SidelineCutMentioned = 1;
       Replace((RandomRoll(10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ") + n);
     }
@@ -275,7 +272,7 @@ void ClampInterceptionSpot() {
   if (Call() == "SCREEN") spot = std::max(spot, -5);
   else if (Call() == "SHORT") {
     if (spot < 3) spot = RandomRoll(3);
-  } else if (CallIs("LONG", "FLEAFLKR", "REVERSEFLEAFLKR")) spot = std::max(spot, 15);
+  } else if (CallIsAnyOf("LONG", "FLEAFLKR", "REVERSEFLEAFLKR")) spot = std::max(spot, 15);
   else if (Call() == "BOMB") spot = std::max(spot, 30);
   else if (Call() == "HAILMARY") spot = std::clamp(spot, 35, 65);
   else spot = std::max(spot, 5);
@@ -309,7 +306,7 @@ std::string ReturnMarkerText(int marker) { return std::to_string(marker > 50 ? 1
 
 bool PickSixOnShortRoute(int e) {
   if (!Touchdown() || e > 0 || Game.ContestedCatch != 0) return false;
-  if (Call() == "SHORT" && RouteIs("OUT", "QUICK", "FLAT")) return true;
+  if (Call() == "SHORT" && RouteIsAnyOf("OUT", "QUICK", "FLAT")) return true;
   return Call() == "MEDIUM" && Game.PassRoute == "OUT"sv && OneIn(2);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "platform/CodeChoices.h"
 
 namespace gv::pass_narration {
@@ -31,8 +32,6 @@ std::string Passer();
 bool Complete();
 bool Incomplete();
 bool Intercepted();
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Game.OffensePlayCall, calls...); }
 // A "SHORT" or "MEDIUM" call, or a "LONG" one on RandomRoll(2) = 1 (drawn only then).
 bool ShortRangeCall();
 // Routes a defender can jump: "OUT", "CROSS", "SLANT", "IN", "HITCH".

@@ -47,8 +47,8 @@ bool Intercepted() { return Game.PassResult == "I"; }
 
 
 bool ShortRangeCall() {
-  if (CallIs("SHORT", "MEDIUM")) return true;
-  return CallIs("LONG") && OneIn(2);
+  if (CallIsAnyOf("SHORT", "MEDIUM")) return true;
+  return CallIsAnyOf("LONG") && OneIn(2);
 }
 
 bool JumpableRoute() {
@@ -301,7 +301,7 @@ void TellOrdinaryCatch() {
     Add(RandomRoll(10) <= 3 ? "first down" : "he's got the first down");
   }
   if (g.WobblyPassCalled == 1) ExtendTrimmed("!");
-  if (CallIs("BOMB", "HAILMARY")) {
+  if (CallIsAnyOf("BOMB", "HAILMARY")) {
     const std::string_view line = TrimView(CurrentLineView());
     if (line.empty() || line.back() != '!') Replace(std::string(line) + "!");
   }
@@ -331,7 +331,7 @@ bool TellBreakUpByCover() {
     Add("but he can't hang on!");
     SetCurrentLineCode(0);
   }
-  if (pickedOff && CallIs("SHORT") && OneIn(2)) Add("that would have been 6 the other way!");
+  if (pickedOff && CallIsAnyOf("SHORT") && OneIn(2)) Add("that would have been 6 the other way!");
   else Add("incomplete");
   g.ResultNarrated = 1;
   return true;
@@ -453,11 +453,11 @@ std::string TippedUpLine(int roll, const std::string& tipper) {
 void TellTippedIncompletion() {
   const std::string receiver = Receiver();
   Add("incomplete");
-  if (CallIs("DEFLECTL")) {
+  if (CallIsAnyOf("DEFLECTL")) {
     Replace(receiver + " has it!");
     Add("but he dropped it!");
     Add("no surprise");
-  } else if (CallIs("DEFLECTQB")) {
+  } else if (CallIsAnyOf("DEFLECTQB")) {
     Replace("it came right back to " + receiver + "!");
     Add("but he can't hang on");
     Add("incomplete");
@@ -472,10 +472,10 @@ void TellTippedCompletion() {
   else if (r <= 4) Add("caught by " + receiver);
   else if (r <= 6) Add("it's caught by " + receiver);
   else Add(receiver + " caught it");
-  if (CallIs("DEFLECTL")) {
+  if (CallIsAnyOf("DEFLECTL")) {
     Replace(receiver + " caught it!");
     Add("a lineman's dream!");
-  } else if (CallIs("DEFLECTQB")) {
+  } else if (CallIsAnyOf("DEFLECTQB")) {
     Replace("it came right back to " + receiver + "!");
     if (Game.YardsGained >= 6) DescribeRunAfterCatch();
   }
@@ -527,7 +527,7 @@ void DescribeRouteJumped() {
 
 void DescribeCatchAttempt() {
   GameState& g = Game;
-  if (ShortNarration() || g.CatchStyle == "GREAT"sv || CallIs("DEFLECTQB", "DEFLECTL")) return;
+  if (ShortNarration() || g.CatchStyle == "GREAT"sv || CallIsAnyOf("DEFLECTQB", "DEFLECTL")) return;
   if (g.CatchStyle != "DIVE"sv && g.CatchStyle != "LEAP"sv) return;
   if (g.BadThrow == "Y") g.ReceiverNamed = 0;
   const bool dive = g.CatchStyle == "DIVE"sv;
@@ -604,7 +604,7 @@ void DescribeGreatCatch() {
 
 void DescribeCompletion() {
   GameState& g = Game;
-  if (ShortNarration() || CallIs("DEFLECTQB", "DEFLECTL")) return;
+  if (ShortNarration() || CallIsAnyOf("DEFLECTQB", "DEFLECTL")) return;
   g.ResultNarrated = 1;
   if (CatchReady() && OneIn(5000) && !Deflector().empty()) {
     TellSimultaneousCatch("ruled a catch!");
@@ -618,7 +618,7 @@ void DescribeCompletion() {
 }
 
 void DescribeContestedPass() {
-  if (ShortNarration() || CallIs("FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
+  if (ShortNarration() || CallIsAnyOf("FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (TellBreakUpByCover()) return;
   if (!TellDeflection()) return;
   if (Game.PassKnockedDown == 1) TellKnockedDown();
@@ -636,7 +636,7 @@ void DescribeTippedPass() {
   const std::string tipper = Tipper();
   Add(Passer() + " throws");
   Add(TipLine(RandomRoll(10), tipper));
-  if (Complete() || Intercepted() || CallIs("DEFLECTL", "DEFLECTQB") || OneIn(3)) {
+  if (Complete() || Intercepted() || CallIsAnyOf("DEFLECTL", "DEFLECTQB") || OneIn(3)) {
     Replace(TippedUpLine(RandomRoll(10), tipper));
   }
   if (Incomplete()) TellTippedIncompletion();

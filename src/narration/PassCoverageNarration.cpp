@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "narration/NarrationHelpers.h"
@@ -29,8 +30,6 @@ const std::string& Target() { return Narration.BallCarrierName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 bool ValidPlayer(int p) { return p >= 1 && p <= RosterSize; }
@@ -124,8 +123,8 @@ void SetRouteWord() {
     word = r <= 3 ? Trim(P(169)) : r == 4 ? "curl" : r == 5 ? "button hook" : "hitch";
   }
   Game.RouteWord = word;
-  if (CallIs("FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER")) Game.PassRoute.clear();
-  else if (CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) Game.PassRoute = "Flicker";
+  if (CallIsAnyOf("FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER")) Game.PassRoute.clear();
+  else if (CallIsAnyOf("FLEAFLKR", "REVERSEFLEAFLKR")) Game.PassRoute = "Flicker";
 }
 
 void DecideTightCoverage() {
@@ -168,7 +167,7 @@ void DescribeFlagPlea() {
 
 void DescribeReceiverCoverage() {
   if (Game.ReceiverCoverageLevel != 3 && OneIn(2)) return;
-  if (CallIs("SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
+  if (CallIsAnyOf("SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (ProgramSettings.ShortPbp == 1 || CoverManBlitzes()) return;
   Game.CoverageNarrated = 1;
   Game.CoverDefenderName = CoverManName();
@@ -185,7 +184,7 @@ void DescribeReceiverCoverage() {
 void DescribeIntendedReceiver() {
   if (Game.PassThrownAway == 1 || Game.PassDropped == "Y" || Game.BobbleNarrated == 1 || Game.LeapingCatch == 1 ||
       Game.DivingCatch == 1 || Game.PassResult == "I" || Game.TippedPass == "Y" ||
-      CallIs("DEFLECTQB", "DEFLECTL", "HAILMARY")) {
+      CallIsAnyOf("DEFLECTQB", "DEFLECTL", "HAILMARY")) {
     return;
   }
   const int r = RandomRoll(10);

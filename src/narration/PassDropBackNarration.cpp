@@ -6,6 +6,7 @@
 
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -41,8 +42,6 @@ const std::string& Quarterback() { return Narration.QuarterbackName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
 bool Shotgun() { return Game.ShotgunFormation == "Y"; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
 std::string Offense() { return TeamLocation(OffenseSideOf()); }
@@ -299,7 +298,7 @@ void DescribePassRush() {
   if (ShortPlayByPlay()) return;
   Game.HurrierName = RTrim(Game.HurrierName);
   const std::string& hurrier = Game.HurrierName;
-  if (OneIn(10) && !CallIs("SCREEN", "SHORT")) {
+  if (OneIn(10) && !CallIsAnyOf("SCREEN", "SHORT")) {
     const int r = RandomRoll(10);
     Append(r <= 2 ? "good coverage by " + Defense() : r == 3 ? "good downfield coverage" : "good coverage downfield");
   }
@@ -382,7 +381,7 @@ void DescribePocketTime() {
     Replace(subject + (RandomRoll(10) <= 2 ? " surveys the defense" : " scans the secondary"));
   }
   if (Game.PassDepth > 9 && OneIn(10)) Replace("waits in the pocket");
-  if (Game.QbRollout != "Y" && !CallIs("SHORT", "SCREEN") && PasserIsSlotSixQuarterback() &&
+  if (Game.QbRollout != "Y" && !CallIsAnyOf("SHORT", "SCREEN") && PasserIsSlotSixQuarterback() &&
       PasserRushRate() > 2 + 3 * Rnd() && OneIn(3)) {
     const std::string lead = LineNamesPasser(Lines() - 1) ? "" : passer + " ";
     const int w = RandomRoll(10);

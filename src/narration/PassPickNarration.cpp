@@ -44,7 +44,7 @@ void SetInterceptionSpot() {
   if (spot > 50) spot = 100 - spot;
   g.BallSpotYardLine = static_cast<int16_t>(spot);
   g.BallSpotText = " at the " + Num(spot);
-  if (CallIs("SCREEN") && OneIn(2) && TargetIsRunningBack()) g.BallSpotText = " in the backfield";
+  if (CallIsAnyOf("SCREEN") && OneIn(2) && TargetIsRunningBack()) g.BallSpotText = " in the backfield";
   if (spot == 0) g.BallSpotText = " at the goal line";
   if (spot < 0) g.BallSpotText = " in the end zone";
 }
@@ -312,7 +312,7 @@ void TellPredictableRoutes() {
   if (share < 0.15 - 0.07 * (range - 3)) {
     Add(Receiver() + " is running predictable routes(downfield)");
     g.PredictableRoutesNoted[side][t] = 1;
-  } else if (share > 0.85 && CallIs("SHORT")) {
+  } else if (share > 0.85 && CallIsAnyOf("SHORT")) {
     Add(Receiver() + " is running predictable routes(short/med)");
     g.PredictableRoutesNoted[side][t] = 1;
   }

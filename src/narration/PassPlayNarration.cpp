@@ -9,6 +9,7 @@
 
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -42,10 +43,6 @@ int Count() { return Narration.NarrationLineCount; }
 // is told apart without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
 std::string_view Route() { return Game.PassRoute; }
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
-template <std::size_t... N>
-bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Route(), routes...); }
 // The call followed by the route, as the two are sometimes told together ("SHORTFLAT"), is one of `texts`.
 template <std::size_t... N>
 bool CallThenRouteIs(const char (&... texts)[N]) { return JoinedCodeIsAnyOf(Call(), Route(), texts...); }
@@ -102,7 +99,7 @@ bool PasserIsQuarterback() {
   return Game.PasserSlot != 0 && Game.PasserSlot == OffenseLineupPlayer(QuarterbackLineupSlot);
 }
 bool NearTheGoal() { return Game.PassDepth + 3 >= Game.YardsToGoal || Game.YardsToGoal < 15; }
-bool RouteHasMediumWord() { return RouteIs("IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"); }
+bool RouteHasMediumWord() { return RouteIsAnyOf("IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"); }
 
 // A line of its own: effect of DescribeTightCoverage, which rewrites the current line.
 void AppendTightCoverage() {
@@ -230,7 +227,7 @@ void ThrowMedium() {
   const std::string subject = PassSubject(Count() - 1);
   if (RouteHasMediumWord()) {
     Replace("medium " + Game.RouteWord);
-    if (OneIn(3) && ((Intercepted() && OneIn(2)) || OneIn(20)) && RouteIs("IN", "HITCH", "SLANT")) {
+    if (OneIn(3) && ((Intercepted() && OneIn(2)) || OneIn(20)) && RouteIsAnyOf("IN", "HITCH", "SLANT")) {
       Replace(subject + " throws into a tight window");
       if (OneIn(2)) Replace(subject + " fires into a tight window");
     }
@@ -371,8 +368,8 @@ void DecideAcrobaticCatchAttempt() {
 void ClearTrickPlayRoute() {
   // The flea flicker keeps its "Flicker" mark: it is no route to tell, and the play video
   // reads it to show the flicker.
-  if (Game.PassRoute == "Flicker"sv && CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) return;
-  if (CallIs("SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS")) {
+  if (Game.PassRoute == "Flicker"sv && CallIsAnyOf("FLEAFLKR", "REVERSEFLEAFLKR")) return;
+  if (CallIsAnyOf("SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS")) {
     Game.PassRoute.clear();
   }
 }
@@ -392,7 +389,7 @@ void PickLateralReceiver() {
 void DecideReceiverHit() {
   GameState& g = Game;
   g.ReceiverHitNarrated = 0;
-  if (!CallIs("SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY")) return;
+  if (!CallIsAnyOf("SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY")) return;
   const PlayerRatings& cover = DefenseRatings(CoverMan());
   const std::string letter = CoverManPenaltyLetter();
   if (Complete()) {
@@ -461,8 +458,8 @@ bool DecidePocketTime() {
   bool pocket = false;
   if (Complete()) {
     if (OneIn(50)) pocket = true;
-    if (CallIs("SCREEN", "SHORT")) pocket = false;
-    else if (CallIs("LONG", "BOMB")) {
+    if (CallIsAnyOf("SCREEN", "SHORT")) pocket = false;
+    else if (CallIsAnyOf("LONG", "BOMB")) {
       if (OneIn(5)) pocket = true;
     } else if (OneIn(10)) {
       pocket = true;
@@ -482,7 +479,7 @@ void DecidePasserScrambled() {
   if (OneIn(200)) scrambled = "Y";
   if (Call() == "SECONDARY" && g.QbScrambleYards > RandomRoll(10)) scrambled = "Y";
   double tendency = 0;
-  if (!CallIs("RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB")) {
+  if (!CallIsAnyOf("RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB")) {
     const PlayerSeasonStats& real = OffenseStats(RealStatSet, g.PasserSlot);
     tendency = (real.TimesSacked + real.RushAttempts) / (real.PassAttempts + 1.0) * 500;
   }
@@ -496,7 +493,7 @@ void DecidePasserScrambled() {
   }
   if (g.BadThrow == "Y" && OneIn(2)) scrambled = "Y";
   if (Call() == "SHORT" && RandomRoll(10) < 8) scrambled = "N";
-  if (Route() == "SLANT" && CallIs("SHORT", "MEDIUM")) scrambled = "N";
+  if (Route() == "SLANT" && CallIsAnyOf("SHORT", "MEDIUM")) scrambled = "N";
   if (CallThenRouteIs("SHORTQUICK", "SHORTFLAT", "SHORTOUT")) scrambled = "N";
   g.PasserScrambled = scrambled;
 }
@@ -553,7 +550,7 @@ void WriteThrowLine() {
   } else if (Call() == "SCREEN") {
     Replace("screen");
     NameFlatOrScreenTarget();
-  } else if (CallIs("FLEAFLKR", "REVERSEFLEAFLKR")) {
+  } else if (CallIsAnyOf("FLEAFLKR", "REVERSEFLEAFLKR")) {
     Replace("he throws downfield to " + Target());
     Game.ReceiverNamed = 1;
   } else if (Call() == "HAILMARY") {
@@ -564,7 +561,7 @@ void WriteThrowLine() {
     Game.ReceiverNamed = 1;
   } else if (Call() == "ODDPASS") {
     // the line stays empty
-  } else if (CallIs("FAKEPASS", "FAKEPASS-HOLDER")) {
+  } else if (CallIsAnyOf("FAKEPASS", "FAKEPASS-HOLDER")) {
     Replace("he throws");
   } else if (Call() == "PASSTOQB" && Route().empty()) {
     const int r = RandomRoll(10);
@@ -573,12 +570,12 @@ void WriteThrowLine() {
     const int r = RandomRoll(10);
     Replace((r <= 2 ? "sideline pass to " : r <= 4 ? "outside pass to " : "out pass to ") + Target());
     Game.ReceiverNamed = 1;
-  } else if (CallIs("SEAM", "ISOLATE")) {
+  } else if (CallIsAnyOf("SEAM", "ISOLATE")) {
     ThrowSeamOrIsolation();
   } else if (Call() == "SECONDARY") {
     ThrowToSecondaryReceiver();
   } else if (Call() == "SHORT") {
-    Replace(RouteIs("IN", "CROSS", "OUT", "HITCH", "SLANT") ? "short " + Game.RouteWord : "short pass");
+    Replace(RouteIsAnyOf("IN", "CROSS", "OUT", "HITCH", "SLANT") ? "short " + Game.RouteWord : "short pass");
     if (RandomRoll(10) < 6 || (Game.BadThrow == "N" && RandomRoll(10) < 6) ||
         (Game.ReceiverHitNarrated == 1 && !Complete())) {
       NameTarget();
@@ -621,7 +618,7 @@ void TellBulletPass() {
   GameState& g = Game;
   if (!OneIn(5) || g.QbPressured == "Y") return;
   if (g.PasserHitNarrated != 0 || g.NoOpenReceiverNarrated != 0 || g.PasserScrambled == "Y") return;
-  if (!CallIs("MEDIUM", "LONG") || !PasserIsQuarterback()) return;
+  if (!CallIsAnyOf("MEDIUM", "LONG") || !PasserIsQuarterback()) return;
   if (!(g.BadThrow != "Y" || OneIn(3)) || !(Complete() || OneIn(3))) return;
   const std::string subject = PassSubject(Count() - 1);
   g.CatchSpotTold = g.ReceiverNamed = g.ResultNarrated = 0;
@@ -657,7 +654,7 @@ void TellBulletPass() {
 
 void TellShortPass() {
   GameState& g = Game;
-  if (Call() != "SHORT" || RouteIs("FLAT", "SHOVEL")) return;
+  if (Call() != "SHORT" || RouteIsAnyOf("FLAT", "SHOVEL")) return;
   if (!OneIn(5) || g.AcrobaticCatchAttempt != 0 || g.PasserHitNarrated != 0 || g.ContestedCatch != 0) return;
   const std::string subject = PassSubject(Count() - 1);
   if (g.PassDropped != "Y") g.ReceiverNamed = 1;
@@ -687,7 +684,7 @@ void TellCaughtBy() {
   g.ResultNarrated = 1;
   const int r = RandomRoll(10);
   Append((r <= 2 ? "he's got " : r <= 4 ? "it's " : "caught by ") + Target());
-  if (g.PassDepth > 19 && g.PassDepth + RandomRoll(5) + 5 < g.YardsGained && RouteIs("POST", "SLANT", "FLY")) {
+  if (g.PassDepth > 19 && g.PassDepth + RandomRoll(5) + 5 < g.YardsGained && RouteIsAnyOf("POST", "SLANT", "FLY")) {
     const int w = RandomRoll(10);
     Replace(w <= 3 ? "hits " + Target() + " in stride" : "to " + Target() + " in stride");
   }
@@ -699,7 +696,7 @@ void TellBackFootThrow() {
   GameState& g = Game;
   if (!OneIn(10) || !(g.QbPressured == "Y" || OneIn(3))) return;
   if (g.PasserHitNarrated != 0 || g.NoOpenReceiverNarrated != 0 || g.PasserScrambled == "Y") return;
-  if (CallIs("SCREEN", "HAILMARY") || !PasserIsQuarterback()) return;
+  if (CallIsAnyOf("SCREEN", "HAILMARY") || !PasserIsQuarterback()) return;
   if (!(g.BadThrow == "Y" || OneIn(3)) || Route() == "SLANT") return;
   const std::string subject = PassSubject(Count() - 1);
   g.CatchSpotTold = g.ReceiverNamed = g.ResultNarrated = 0;
@@ -741,10 +738,10 @@ void DecideReceiverCoverageLevel() {
   else g.ReceiverCoverageLevel = OneIn(20) ? 1 : 2;
   const int r = RandomRoll(10);
   bool quiet;
-  if (CallIs("SCREEN", "SHORT")) quiet = r <= 9;
-  else if (CallIs("MEDIUM", "SECONDARY")) quiet = r <= 5;
-  else if (CallIs("LONG", "BOMB")) quiet = r < 3;
-  else quiet = !CallIs("DEFLECTQB", "DEFLECTL") && r <= 3;
+  if (CallIsAnyOf("SCREEN", "SHORT")) quiet = r <= 9;
+  else if (CallIsAnyOf("MEDIUM", "SECONDARY")) quiet = r <= 5;
+  else if (CallIsAnyOf("LONG", "BOMB")) quiet = r < 3;
+  else quiet = !CallIsAnyOf("DEFLECTQB", "DEFLECTL") && r <= 3;
   if (quiet) g.ReceiverCoverageLevel = 0;
   if (g.PassDropped == "Y" && OneIn(5)) g.ReceiverCoverageLevel = 1;
   if (TargetDoubleCovered()) g.ReceiverCoverageLevel = 3;
@@ -877,7 +874,7 @@ void DescribePassPlay() {
     DescribeTippedPass();
     return;
   }
-  if (!CallIs("DEFLECTQB", "DEFLECTL")) {
+  if (!CallIsAnyOf("DEFLECTQB", "DEFLECTL")) {
     // The throw.
     DecidePasserHit(pocketTime);
     WriteThrowLine();

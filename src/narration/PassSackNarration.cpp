@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameState.h"
+#include "engine/formulas/SnapCalls.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
@@ -47,10 +48,6 @@ const std::string& Target() { return Narration.BallCarrierName; }
 // The call is compared with codes only: as a view, a code of another length is told apart
 // without reading a byte.
 std::string_view Call() { return Game.OffensePlayCall; }
-template <std::size_t... N>
-bool CallIs(const char (&... calls)[N]) { return CodeIsAnyOf(Call(), calls...); }
-template <std::size_t... N>
-bool RouteIs(const char (&... routes)[N]) { return CodeIsAnyOf(Game.PassRoute, routes...); }
 bool NoFumble() { return Game.FumbleResult == "N"; }
 bool HomeDefends() { return DefenseSideOf() == 2; }
 std::string Defense() { return TeamLocation(DefenseSideOf()); }
@@ -161,7 +158,7 @@ bool CoverageBeatTheTarget() {
 }
 
 void TellCoverageSack() {
-  if (!OneIn(3) || Game.YardsToGoal >= 80 || CallIs("SECONDARY", "SHORT") || Game.CoverageType != "MAN" ||
+  if (!OneIn(3) || Game.YardsToGoal >= 80 || CallIsAnyOf("SECONDARY", "SHORT") || Game.CoverageType != "MAN" ||
       Game.BlitzerCount != 0 || !NoFumble()) {
     return;
   }
@@ -244,7 +241,7 @@ int ThrowAwayChance() {
 
 bool TellNobodyNearIt() {
   if (Game.PassResult != "X" || Game.ReceiverNamed != 0 || Game.ReceiverHitNarrated != 0 || Game.ContestedCatch != 0 ||
-      Game.AcrobaticCatchAttempt != 0 || !CallIs("SHORT", "MEDIUM", "LONG", "BOMB") || Game.PassRoute == "SHOVEL"sv) {
+      Game.AcrobaticCatchAttempt != 0 || !CallIsAnyOf("SHORT", "MEDIUM", "LONG", "BOMB") || Game.PassRoute == "SHOVEL"sv) {
     return false;
   }
   if (Game.QuarterSecondsLeft <= QuarterEndingSeconds && Game.GameQuarter >= 4) return false;
@@ -272,7 +269,7 @@ bool TellNobodyNearIt() {
 
 bool TellOverthrown() {
   if (Game.PassResult != "X" || !OneIn(2) || Game.ContestedCatch != 0 || Game.ReceiverNamed != 1 ||
-      !CallIs("BOMB", "LONG") || !RouteIs("FLY", "POST") || Game.AcrobaticCatchAttempt != 0) {
+      !CallIsAnyOf("BOMB", "LONG") || !RouteIsAnyOf("FLY", "POST") || Game.AcrobaticCatchAttempt != 0) {
     return false;
   }
   if (Game.BlitzerCount >= RandomRoll(4) || OneIn(2) || Game.DefensiveCall == "RUN") {
@@ -316,7 +313,7 @@ void TellThrowAway() {
                               : subject + " threw it away";
   if (line.size() > LongestThrowAwayLine) line = subject + " just threw it away";
   Replace(line);
-  if (RouteIs("CROSS", "SLANT", "OUT", "HITCH", "FLY") && Game.YardsToGoal < RandomRoll(10) + 10) {
+  if (RouteIsAnyOf("CROSS", "SLANT", "OUT", "HITCH", "FLY") && Game.YardsToGoal < RandomRoll(10) + 10) {
     Append("through the back of the end zone");
     Game.PassThroughEndZone = 1;
   }
