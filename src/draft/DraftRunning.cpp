@@ -293,7 +293,7 @@ void RunDraft() {
   for (;;) {
     // 1. The first open pick.
     D.DraftPickTeam = 0;
-    const int rounds = DraftFields::Rounds();
+    const int rounds = std::min<int>(DraftFields::Rounds(), DraftRoundLimit);
     int r = 1, s = 0;
     for (; r <= rounds && D.DraftPickTeam == 0; ++r) {
       RunPendingEvents();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draft/AgentPool.h"
+#include "draft/DraftOrderWindow.h"
 #include "draft/DraftSettings.h"
 #include "draft/DraftWindow.h"
 #include "league/DataTree.h"
@@ -290,6 +291,38 @@ TEST_F(DraftRunningTest, RightClickDeletesAPoolPlayerAfterTheQuestion) {
   EXPECT_EQ(test::Messages().log.back().text, "Delete " + Trim(AgentPool.AgentIdentities[k].FullName) + "?");
   EXPECT_EQ(AgentPool.AgentIdentities[k].TeamNumber, GoneAgentTeam);
   EXPECT_EQ(PoolLeft(), PoolSize - 1);
+}
+
+// A draft state file whose rounds byte is past the 50 rounds the tables hold, or whose pick
+// names a team number past the last team, is read within the tables: "Continue Draft" and the
+// order window run over the rounds there are.
+TEST_F(DraftRunningTest, ARoundsByteAboveFiftyIsReadAsFiftyAndTheDraftRunsToItsEnd) {
+  struct Case {
+    int storedRounds, readRounds;
+  };
+  for (const Case c : {Case{50, 50}, Case{51, 50}, Case{255, 50}}) {
+    SCOPED_TRACE(c.storedRounds);
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    std::string state = *ReadFileBytes(LeagueFilePath(DraftLogFileName));
+    state[DraftFields::RoundsByte] = static_cast<char>(c.storedRounds);
+    // Slot 5 of round 1 (four teams) owned by team number 200, which no league has.
+    state[static_cast<std::size_t>(DraftFields::DraftPickOwnersByte + DraftFields::PickElement(5, 1))] = static_cast<char>(200);
+    ASSERT_TRUE(WriteFileBytes(LeagueFilePath(DraftLogFileName), state));
+
+    DraftOrderActivate();
+    EXPECT_EQ(DraftFields::Rounds(), c.readRounds);
+    EXPECT_EQ(DraftFields::DraftPickOwners(5, 1), 0);
+    EXPECT_EQ(DraftOrderWindow.RoundsListIndex, c.readRounds);
+
+    DraftActivate();
+    EXPECT_EQ(DraftFields::Rounds(), c.readRounds);
+    DraftChoosePause(3);
+    test::Messages().log.clear();
+    ContinueDraft();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Round-By-Round Draft Is Complete!"});
+    EXPECT_EQ(PicksMade(), Rounds * Teams);
+    EXPECT_EQ(PoolLeft(), PoolSize - Rounds * Teams);
+  }
 }
 
 }  // namespace
