@@ -124,11 +124,17 @@ bool ImportAllCoachFiles(const std::string& folder, const std::vector<std::strin
     return false;
   }
   const std::string dir = WithFinalBackslash(folder);
+  std::string kept;
   for (const std::string& name : files) {
     League.CurrentTeamNumber = CoachFileTeam(dir + name);
+    // Only a file whose save was made final is deleted; the others stay for another try.
     if (ImportCoach(dir, name)) DeleteFile(dir + name);
+    else kept += (kept.empty() ? "" : ", ") + name;
   }
-  ShowMessage("Finished importing coaches!", "Finished Importing Coaches");
+  if (kept.empty()) ShowMessage("Finished importing coaches!", "Finished Importing Coaches");
+  else
+    ShowMessage("Not every coach was imported: " + kept + " stayed in the folder, and those teams are as they were.",
+                "Finished Importing Coaches", MsgButtons::Ok, MsgIcon::Exclamation);
   return true;
 }
 

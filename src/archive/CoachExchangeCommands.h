@@ -46,7 +46,8 @@ std::vector<std::string> CoachFilesIn(const std::string& folder);
 // team (CoachImportTeam), else applies it; an applied file is deleted and reported. True
 // when applied.
 bool ImportChosenCoachFile(const std::string& folder, const std::string& fileName);
-// "Import All": every file of the list applied to its own team and deleted when applied.
+// "Import All": every file of the list applied to its own team and deleted when applied; the
+// closing message names the files that were not (they stay in the folder).
 // False (with "No coaching files in this folder!") when the list is empty.
 bool ImportAllCoachFiles(const std::string& folder, const std::vector<std::string>& files);
 

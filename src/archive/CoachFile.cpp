@@ -1,5 +1,7 @@
 #include "archive/CoachFile.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "league/CoachFiles.h"
@@ -205,45 +207,63 @@ void TakePassword(const CoachPlayerSettingsBlock& b, CoachRecord& coach) {
   coach.PasswordProtected = b.PasswordProtected;
 }
 
-void ApplyCoachFile(const TeamGamePlan& filePlan, const CoachPlayerSettingsBlock& b, int team) {
-  SaveTransaction save(Folders.LeagueFolder);
-  // Step 3: the plan, marked, becomes the team's plan on disk.
-  TeamGamePlan plan = filePlan;
-  plan.DefenseWeightsMarker = 8;
-  plan.TeamNumber = static_cast<uint8_t>(team);
-  League.GamePlans[team] = plan;
-  WriteGamePlan(team, plan);
-  // Step 4: the team, loaded with that plan.
-  League.CurrentTeamSlot = 1;
-  League.CurrentTeamNumber = team;
-  League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  Session.GameSessionActive = "N";
-  Session.BulkTeamEditRunning = 0;
+// Applies the file in one save. False, with the league's files and the team's records in
+// memory as they were, when a file of the save could not be written.
+bool ApplyCoachFile(const TeamGamePlan& filePlan, const CoachPlayerSettingsBlock& b, int team) {
+  const TeamGamePlan heldPlan = League.GamePlans[team];
+  const TeamMisc heldMisc = League.TeamMiscRecords[team];
+  const CoachRecord heldCoach = League.CoachRecords[team];
+  bool saved = false;
+  {
+    SaveTransaction save(Folders.LeagueFolder);
+    // Step 3: the plan, marked, becomes the team's plan on disk.
+    TeamGamePlan plan = filePlan;
+    plan.DefenseWeightsMarker = 8;
+    plan.TeamNumber = static_cast<uint8_t>(team);
+    League.GamePlans[team] = plan;
+    saved = WriteGamePlan(team, plan);
+    if (saved) {
+      // Step 4: the team, loaded with that plan.
+      League.CurrentTeamSlot = 1;
+      League.CurrentTeamNumber = team;
+      League.SlotTeamNumber[1] = static_cast<int16_t>(team);
+      Session.GameSessionActive = "N";
+      Session.BulkTeamEditRunning = 0;
+      LoadTeam();
+      // Step 5: the players of the team, by roster slot.
+      for (int p = 1; p <= RosterSize; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber == team) TakePlayerSettings(b, p);
+      TakeSlotRoles(b, team);
+      // Step 7: the team-level values.
+      TeamMisc& misc = League.TeamMiscRecords[team];
+      misc.HomeTextColor = b.Colors[1];
+      misc.HomeBackColor = b.Colors[2];
+      misc.RoadTextColor = b.Colors[3];
+      misc.RoadBackColor = b.Colors[4];
+      misc.BorderColor = b.Colors[5];
+      TeamGamePlan& kept = League.GamePlans[team];
+      for (int k = 1; k <= 3; ++k) kept.OffenseFormationChoices[k] = b.OffenseFormationChoices[k];
+      kept.RotateFlexOffenses = b.RotateFlexOffenses;
+      for (int k = 1; k <= 2; ++k) kept.DefenseFormationChoices[k] = b.DefenseFormationChoices[k];
+      kept.RotateFlexDefenses = b.RotateFlexDefenses;
+      kept.CoverTightEndWithCbRatingMinimum = b.CoverTightEndWithCbRatingMinimum;
+      kept.CoverTightEndWithCbAverageMinimum = b.CoverTightEndWithCbAverageMinimum;
+      kept.RankCover = b.RankCover > 4 ? 2 : b.RankCover;
+      kept.TeamNumber = static_cast<uint8_t>(team);
+      TakePassword(b, League.CoachRecords[team]);
+      // Step 8.
+      saved = SaveTeamFiles();
+    }
+    if (saved) saved = save.Commit();
+    else save.Rollback();
+  }
+  if (saved) return true;
+  // The files are back as they were; so are the team's records and slot 1.
+  League.GamePlans[team] = heldPlan;
+  League.TeamMiscRecords[team] = heldMisc;
+  League.CoachRecords[team] = heldCoach;
   LoadTeam();
-  // Step 5: the players of the team, by roster slot.
-  for (int p = 1; p <= RosterSize; ++p)
-    if (League.SlotPlayerIds[1][p].TeamNumber == team) TakePlayerSettings(b, p);
-  TakeSlotRoles(b, team);
-  // Step 7: the team-level values.
-  TeamMisc& misc = League.TeamMiscRecords[team];
-  misc.HomeTextColor = b.Colors[1];
-  misc.HomeBackColor = b.Colors[2];
-  misc.RoadTextColor = b.Colors[3];
-  misc.RoadBackColor = b.Colors[4];
-  misc.BorderColor = b.Colors[5];
-  TeamGamePlan& kept = League.GamePlans[team];
-  for (int k = 1; k <= 3; ++k) kept.OffenseFormationChoices[k] = b.OffenseFormationChoices[k];
-  kept.RotateFlexOffenses = b.RotateFlexOffenses;
-  for (int k = 1; k <= 2; ++k) kept.DefenseFormationChoices[k] = b.DefenseFormationChoices[k];
-  kept.RotateFlexDefenses = b.RotateFlexDefenses;
-  kept.CoverTightEndWithCbRatingMinimum = b.CoverTightEndWithCbRatingMinimum;
-  kept.CoverTightEndWithCbAverageMinimum = b.CoverTightEndWithCbAverageMinimum;
-  kept.RankCover = b.RankCover > 4 ? 2 : b.RankCover;
-  kept.TeamNumber = static_cast<uint8_t>(team);
-  TakePassword(b, League.CoachRecords[team]);
-  // Step 8.
-  SaveTeam();
-  save.Commit();
+  return false;
 }
 
 }  // namespace
@@ -321,6 +341,40 @@ int CoachFileTeam(const std::string& path) {
   return plan.TeamNumber;
 }
 
+std::string CoachBlockProblem(const CoachPlayerSettingsBlock& b) {
+  // The checks of the players' settings hold 0 or 1, the lineup positions 0 (none) to 11.
+  const auto check = [](int value) { return value == 0 || value == 1; };
+  const auto position = [](int value) { return value >= 0 && value <= LineupSlotCount; };
+  const auto at = [](const char* what, int slot, int value) {
+    return std::string(what) + " of roster slot " + std::to_string(slot) + " is " + std::to_string(value);
+  };
+  if (!check(b.PasswordProtected))
+    return "the password flag is " + std::to_string(b.PasswordProtected);
+  for (int p = 1; p <= RosterSize; ++p) {
+    for (int k = 1; k <= 5; ++k) {
+      if (!check(b.OffenseSituationUsage[k][p])) return at("an offense situation check", p, b.OffenseSituationUsage[k][p]);
+      if (!check(b.DefenseSituationUsage[k][p])) return at("a defense situation check", p, b.DefenseSituationUsage[k][p]);
+    }
+    const std::pair<const char*, int> checks[] = {
+        {"\"Always Active When Healthy\"", b.AlwaysActiveWhenHealthy[p]},
+        {"\"Only Play In Emergencies\"", b.OnlyPlayInEmergencies[p]},
+        {"\"Limit Use In Coverage\"", b.LimitUseInCoverage[p]},
+        {"\"Limit Auto-Blitzing\"", b.LimitAutoBlitzing[p]},
+        {"\"Rest When Tired\"", b.RestWhenTired[p]},
+        {"\"Play At Crunch Time\"", b.PlayAtCrunchTime[p]},
+        {"\"Play In Blowouts\"", b.PlayInBlowouts[p]}};
+    for (const auto& [what, value] : checks)
+      if (!check(value)) return at(what, p, value);
+    for (int f = 1; f <= 12; ++f)
+      if (!position(b.OffenseLineupPositions[f][p])) return at("an offensive lineup position", p, b.OffenseLineupPositions[f][p]);
+    if (!position(b.OffenseLineupPosition13[p])) return at("an offensive lineup position", p, b.OffenseLineupPosition13[p]);
+    for (int f = 1; f <= 15; ++f)
+      if (!position(b.DefenseLineupPositions[f][p])) return at("a defensive lineup position", p, b.DefenseLineupPositions[f][p]);
+    if (!position(b.DefenseLineupPosition16[p])) return at("a defensive lineup position", p, b.DefenseLineupPosition16[p]);
+  }
+  return std::string();
+}
+
 bool ImportCoach(const std::string& folder, const std::string& fileName) {
   const std::string path = folder + fileName;
   TeamGamePlan plan;
@@ -329,14 +383,23 @@ bool ImportCoach(const std::string& folder, const std::string& fileName) {
     RecordFile planFile(path, TeamGamePlan::RecordLength);
     RecordFile blockFile(path, CoachPlayerSettingsBlock::RecordLength);
     const int64_t length = planFile.IsOpen() ? planFile.LengthBytes() : -1;
-    if (length >= CoachFileLength) {
-      planFile.ReadRecord(1, plan);
-      blockFile.ReadRecord(CoachBlockRecord, block);
+    if (length != CoachFileLength) {
+      ShowMessage("The coach file " + path + " is not valid: it is " +
+                      (length < 0 ? std::string("missing or cannot be read") : std::to_string(length) + " bytes long") +
+                      ", a coach file is " + std::to_string(CoachFileLength) + ". Nothing was changed.",
+                  InvalidFileTitle);
+      return false;
     }
+    planFile.ReadRecord(1, plan);
+    blockFile.ReadRecord(CoachBlockRecord, block);
     const int team = plan.TeamNumber;
     const bool teamInUse = team >= 1 && team <= MaxTeamNumber && !League.TeamCityNames[team].empty();
-    if (length < CoachFileLength || plan.CoachFileEdition != CoachFileEditionWord || !teamInUse) {
+    if (plan.CoachFileEdition != CoachFileEditionWord || !teamInUse) {
       ShowMessage(InvalidFileText, InvalidFileTitle);
+      return false;
+    }
+    if (const std::string problem = CoachBlockProblem(block); !problem.empty()) {
+      ShowMessage("The coach file " + path + " is not valid: " + problem + ". Nothing was changed.", InvalidFileTitle);
       return false;
     }
   }
@@ -346,7 +409,13 @@ bool ImportCoach(const std::string& folder, const std::string& fileName) {
   League.CurrentTeamSlot = 1;
   League.CurrentTeamNumber = team;
   League.SlotTeamNumber[1] = static_cast<int16_t>(team);
-  return CoachPasswordGate([&] { ApplyCoachFile(plan, block, team); });
+  bool applied = false;
+  if (!CoachPasswordGate([&] { applied = ApplyCoachFile(plan, block, team); })) return false;
+  if (!applied)
+    ShowMessage(fileName + " was not imported: the league's files could not be written. The team is as it was "
+                "before, and the file stays in its folder.",
+                "Import Failed!", MsgButtons::Ok, MsgIcon::Exclamation);
+  return applied;
 }
 
 }  // namespace gv

@@ -188,12 +188,18 @@ bool WriteCoachBlock(const std::string& path, const CoachPlayerSettingsBlock& bl
 // The team byte of the coach file at `path` (0 when the file cannot be read).
 int CoachFileTeam(const std::string& path);
 
+// What makes a player-settings block one the game cannot have written (a check that is not 0
+// or 1, a lineup position above 11), in words; empty when there is nothing.
+std::string CoachBlockProblem(const CoachPlayerSettingsBlock& block);
+
 // Applies the coach file `folder` + `fileName` (folder with a final backslash) to the team its
-// plan names, in the league folder. A file shorter than a coach file, of another edition or
-// naming a team not in use is refused with "Coach file is not valid with this game edition!"
-// and changes nothing. A protected team's coach is changed only after its password is given.
+// plan names, in the league folder. A file that is not a coach file's length, or whose
+// player settings lie outside their ranges, is refused with a message naming the file; one of
+// another edition or naming a team not in use with "Coach file is not valid with this game
+// edition!". Either changes nothing. A protected team's coach is changed only after its password is given.
 // The plan goes to "FbGamePlan", the players' settings, roles and lineups, the colours and
-// the plan's choices to the team's files in one save. True when the file was applied.
+// the plan's choices to the team's files in one save. True when the file was applied; false
+// (the user told, the league and the team in memory as they were) when that save failed.
 bool ImportCoach(const std::string& folder, const std::string& fileName);
 
 }  // namespace gv

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "archive/CoachExchangeCommands.h"
@@ -14,12 +16,14 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/TeamLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
 #include "roster/CoachPassword.h"
 #include "roster/GamePlanCopy.h"
 #include "support/LeagueFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -317,6 +321,94 @@ TEST_F(CoachFileTest, AnAcceptedFileIsDeletedAndReported) {
   CoachExchange.CoachImportTeam = 0;
   EXPECT_EQ(Messages().log.back().text, "Mine.coa imported!");
   EXPECT_FALSE(FileExists(Folders.LeagueFolder + name));
+}
+
+// A coach file in the import folder C:\in, as the user's download would be.
+std::string InImportFolder(const std::string& leagueFileName, const std::string& name) {
+  const std::string bytes = ReadFileBytes(Folders.LeagueFolder + leagueFileName).value();
+  DeleteFile(Folders.LeagueFolder + leagueFileName);
+  WriteHostFile("in/" + name, bytes);
+  return name;
+}
+
+TEST_F(CoachFileTest, AFileOfAnotherLengthOrWithSettingsOutOfRangeIsRefusedByName) {
+  const std::string full = ReadFileBytes(Folders.LeagueFolder + WriteCoachFile(Team, 2021, BuildCoachBlock(Team))).value();
+  ASSERT_EQ(full.size(), 40964u);
+  DeleteFile(Folders.LeagueFolder + "Hand.coa");
+  // A block of random bytes, the dice seeded.
+  std::mt19937 dice(161);
+  std::string randomBlock = full;
+  for (std::size_t i = 30000; i < randomBlock.size(); ++i) randomBlock[i] = static_cast<char>(dice() & 0xFF);
+  // One lineup position past the eleven of a formation, everything else as exported.
+  std::string position = full;
+  position[30000 + 400 + 4] = 12;
+  std::string check = full;
+  check[30000 + 10559 + 6] = 2;  // "Always Active When Healthy" of slot 6
+  struct Case {
+    std::string name, bytes, says;
+  };
+  const Case cases[] = {{"Short.coa", full.substr(0, 40963), "40963 bytes long"},
+                        {"Long.coa", full + '\0', "40965 bytes long"},
+                        {"Huge.coa", full + std::string(5u << 20, '\x5A'), std::to_string(40964 + (5 << 20)) + " bytes long"},
+                        {"Random.coa", randomBlock, "is not valid: "},
+                        {"Position.coa", position, "an offensive lineup position of roster slot 5 is 12"},
+                        {"Check.coa", check, "\"Always Active When Healthy\" of roster slot 6 is 2"}};
+  const auto before = LeagueFolderFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteHostFile("in/" + c.name, c.bytes);
+    Messages().log.clear();
+    CoachExchange.CoachImportTeam = Team;
+    EXPECT_FALSE(ImportChosenCoachFile("C:\\in", c.name));
+    CoachExchange.CoachImportTeam = 0;
+    ASSERT_EQ(Messages().log.size(), 1u);
+    EXPECT_NE(Messages().log[0].text.find("C:\\in\\" + c.name), std::string::npos) << Messages().log[0].text;
+    EXPECT_NE(Messages().log[0].text.find(c.says), std::string::npos) << Messages().log[0].text;
+    EXPECT_EQ(Messages().log[0].title, "Invalid Coach File!");
+    EXPECT_EQ(ReadFileBytes("C:\\in\\" + c.name), c.bytes);
+    EXPECT_EQ(LeagueFolderFiles(), before);
+  }
+  // The file as exported, at the length of a coach file, is taken.
+  WriteHostFile("in/Right.coa", full);
+  Messages().log.clear();
+  EXPECT_TRUE(ImportChosenCoachFile("C:\\in", "Right.coa"));
+  EXPECT_EQ(Messages().log.back().text, "Right.coa imported!");
+}
+
+TEST_F(CoachFileTest, ASaveThatFailsIsReportedAndKeepsTheFileAndTheLeague) {
+  Load(4);
+  const std::string four = InImportFolder(WriteCoachFile(4, 2021, BuildCoachBlock(4), "Four.coa"), "Four.coa");
+  Load(Team);
+  CoachPlayerSettingsBlock block = BuildCoachBlock(Team);
+  block.RankCover = 3;
+  const std::string two = InImportFolder(WriteCoachFile(Team, 2021, block, "Two.coa"), "Two.coa");
+  const TeamGamePlan planBefore = League.GamePlans[Team];
+  const auto before = LeagueFolderFiles();
+  {
+    ReadOnlyFolderScope readOnly(*MapPath(Folders.LeagueFolder));
+    Messages().log.clear();
+    EXPECT_FALSE(ImportChosenCoachFile("C:\\in", two));
+    ASSERT_FALSE(Messages().log.empty());
+    for (const auto& m : Messages().log) EXPECT_EQ(m.text.find("imported!"), std::string::npos) << m.text;
+    EXPECT_NE(Messages().log.back().text.find("Two.coa was not imported"), std::string::npos) << Messages().log.back().text;
+    EXPECT_EQ(EncodeRecord(League.GamePlans[Team]), EncodeRecord(planBefore));
+    Messages().log.clear();
+    EXPECT_TRUE(ImportAllCoachFiles("C:\\in", {four, two}));
+    EXPECT_EQ(Messages().log.back().title, "Finished Importing Coaches");
+    EXPECT_EQ(Messages().log.back().text,
+              "Not every coach was imported: Four.coa, Two.coa stayed in the folder, and those teams are as they were.");
+  }
+  EXPECT_EQ(LeagueFolderFiles(), before);
+  EXPECT_TRUE(FileExists("C:\\in\\Four.coa"));
+  EXPECT_TRUE(FileExists("C:\\in\\Two.coa"));
+  // Once the folder can be written the same files go in, and only then are they deleted.
+  Messages().log.clear();
+  EXPECT_TRUE(ImportAllCoachFiles("C:\\in", {four, two}));
+  EXPECT_EQ(Messages().log.back().text, "Finished importing coaches!");
+  EXPECT_FALSE(FileExists("C:\\in\\Two.coa"));
+  TeamGamePlan saved;
+  ASSERT_TRUE(ReadGamePlan(Team, saved));
+  EXPECT_EQ(saved.RankCover, 3);
 }
 
 }  // namespace
