@@ -5,6 +5,7 @@
 
 #include "archive/GameExport.h"
 #include "archive/GameImportBytes.h"
+#include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
@@ -16,8 +17,10 @@
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "leaguetools/LeagueIntegrity.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
+#include "platform/RecordCodec.h"
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/RecordFile.h"
@@ -368,6 +371,70 @@ void RestoreTeamMisc(int team, const TeamMisc& held) {
   if (ValidTeam(team)) League.TeamMiscRecords[team] = held;
 }
 
+// ---- What an export file must hold before anything of it is posted ----
+
+template <class R>
+R DecodeAt(const std::string& bytes, std::size_t at) {
+  std::vector<uint8_t> raw(R::RecordLength, 0);
+  for (std::size_t i = 0; i < raw.size() && at + i < bytes.size(); ++i) raw[i] = static_cast<uint8_t>(bytes[at + i]);
+  R r;
+  DecodeRecord(raw.data(), r);
+  return r;
+}
+
+std::string Figure(const std::string& what, long long value) { return what + " " + std::to_string(value); }
+
+// A count of plays and the yards they gained: no more plays than one game holds, and no play
+// longer than the field (a return starts at most 10 yards deep in the end zone).
+std::string PlaysProblem(const std::string& who, const std::string& what, long long plays, long long yards,
+                         int playLimit, int longestPlay = 99) {
+  if (plays < 0 || plays > playLimit) return who + " " + Figure(what, plays);
+  if (yards > plays * longestPlay || yards < -plays * 99)
+    return who + " " + what + " " + std::to_string(plays) + " for " + std::to_string(yards) + " yards";
+  return std::string();
+}
+
+std::string TeamFiguresProblem(int side, const BoxTeamStateRecord& t) {
+  const std::string who = side == 1 ? "the visitors'" : "the home team's";
+  if (t.TeamScore > SingleGameRecordLimit(203)) return who + " " + Figure("score", t.TeamScore);
+  for (const std::string& p :
+       {PlaysProblem(who, "rushing attempts", t.TeamRushingAttempts, t.TeamRushingYards, SingleGameRecordLimit(210)),
+        PlaysProblem(who, "pass completions", t.TeamPassCompletions, t.TeamPassingYards, SingleGameRecordLimit(205)),
+        PlaysProblem(who, "punts", t.TeamPunts, t.TeamPuntYards, SingleGameRecordLimit(224)),
+        PlaysProblem(who, "punt returns", t.TeamPuntReturns, t.TeamPuntReturnYards, SingleGameRecordLimit(216), 109),
+        PlaysProblem(who, "kick returns", t.TeamKickReturns, t.TeamKickReturnYards, SingleGameRecordLimit(219), 109)})
+    if (!p.empty()) return p;
+  if (t.TeamPassAttempts > SingleGameRecordLimit(204) || t.TeamPassCompletions > t.TeamPassAttempts)
+    return who + " passes: " + std::to_string(t.TeamPassCompletions) + " of " + std::to_string(t.TeamPassAttempts);
+  if (t.TeamFieldGoalAttempts > SingleGameRecordLimit(231) || t.TeamFieldGoalsMade > t.TeamFieldGoalAttempts)
+    return who + " field goals: " + std::to_string(t.TeamFieldGoalsMade) + " of " + std::to_string(t.TeamFieldGoalAttempts);
+  if (t.TeamExtraPointAttempts > SingleGameRecordLimit(233) || t.TeamExtraPointsMade > t.TeamExtraPointAttempts)
+    return who + " extra points: " + std::to_string(t.TeamExtraPointsMade) + " of " +
+           std::to_string(t.TeamExtraPointAttempts);
+  if (t.PossessionSeconds < 0) return who + " " + Figure("possession", t.PossessionSeconds) + " s";
+  return std::string();
+}
+
+std::string PlayerFiguresProblem(int side, int p, const PlayerSeasonStats& l) {
+  const std::string who = std::string(side == 1 ? "visiting" : "home") + " roster slot " + std::to_string(p) + "'s";
+  if (l.Games > 1) return who + " " + Figure("games", l.Games);
+  for (const std::string& problem :
+       {PlaysProblem(who, "rushing attempts", l.RushAttempts, l.RushYards, SingleGameRecordLimit(210)),
+        PlaysProblem(who, "pass completions", l.PassCompletions, l.PassYards, SingleGameRecordLimit(205)),
+        PlaysProblem(who, "receptions", l.Receptions, l.ReceivingYards, SingleGameRecordLimit(205)),
+        PlaysProblem(who, "punts", l.Punts, l.PuntYards, SingleGameRecordLimit(224)),
+        PlaysProblem(who, "punt returns", l.PuntReturns, l.PuntReturnYards, SingleGameRecordLimit(216), 109),
+        PlaysProblem(who, "kick returns", l.KickReturns, l.KickReturnYards, SingleGameRecordLimit(219), 109)})
+    if (!problem.empty()) return problem;
+  if (l.PassAttempts > SingleGameRecordLimit(204) || l.PassCompletions > l.PassAttempts)
+    return who + " passes: " + std::to_string(l.PassCompletions) + " of " + std::to_string(l.PassAttempts);
+  if (l.FieldGoalsMade > l.FieldGoalsAttempted || l.FieldGoalsAttempted > SingleGameRecordLimit(231))
+    return who + " field goals: " + std::to_string(l.FieldGoalsMade) + " of " + std::to_string(l.FieldGoalsAttempted);
+  if (l.ExtraPointsMade > l.ExtraPointsAttempted || l.ExtraPointsAttempted > SingleGameRecordLimit(233))
+    return who + " extra points: " + std::to_string(l.ExtraPointsMade) + " of " + std::to_string(l.ExtraPointsAttempted);
+  return std::string();
+}
+
 }  // namespace
 
 std::optional<ImportFile> ReadImportFile(const std::string& path) {
@@ -406,6 +473,56 @@ std::optional<ImportFile> ReadImportFile(const std::string& path) {
     f.InjuryLines.push_back(line);
   }
   return f;
+}
+
+std::string ImportFileProblem(const std::string& bytes) {
+  const auto length = static_cast<int64_t>(bytes.size());
+  const auto byte = [&bytes](std::size_t at) { return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0; };
+  // The layout: the box file, then nothing or the film from its first record on.
+  const bool extended = HasExtendedRoster(bytes);
+  const int64_t filmStart = int64_t{extended ? ExportFilmBeforeExtended : ExportFilmBefore} * ExportFilmRecordLength;
+  int64_t filmRecords = 0;
+  if (length != BoxFileMinimumBytes) {
+    if (length <= filmStart || (length - filmStart) % ExportFilmRecordLength != 0 ||
+        (length - filmStart) / ExportFilmRecordLength > MaxFilmRecords)
+      return "it is " + std::to_string(length) + " bytes long, which no game export file is";
+    filmRecords = (length - filmStart) / ExportFilmRecordLength;
+  }
+  // The format marks of the game information block and of the header.
+  const std::size_t info = static_cast<std::size_t>(ExportInfoRecord - 1) * ExportInfoRecordLength;
+  for (const std::size_t mark : {0u, 5100u, 5418u, 6739u, 8896u, 8903u})
+    if (byte(info + mark) != 99) return "the game information block has no format mark at " + std::to_string(mark);
+  if (byte(399) != 1) return "the box header has no layout mark";
+  const auto visitor = DecodeAt<BoxTeamStateRecord>(bytes, 100);
+  const auto home = DecodeAt<BoxTeamStateRecord>(bytes, 200);
+  if (byte(info + 8904) != visitor.TeamNumber || byte(info + 8905) != home.TeamNumber)
+    return "the game information block names other teams than the box";
+  // The film the block counts lies in the file, under a film name.
+  const int count = static_cast<int16_t>(static_cast<uint16_t>(byte(info + 4950) | (byte(info + 4951) << 8)));
+  const std::string filmName = Trim(bytes.substr(info + 4459, 40));
+  if (count < 0 || count > filmRecords || (filmRecords > 0 && !IsBareFilmName(filmName)))
+    return "the film (" + std::to_string(count) + " records counted, " + std::to_string(filmRecords) +
+           " in the file) does not match the file";
+  // Every figure within what one game produces.
+  for (int side : {1, 2})
+    if (std::string p = TeamFiguresProblem(side, side == 1 ? visitor : home); !p.empty()) return p;
+  for (int side : {1, 2})
+    for (int p = 1; p <= RosterSize; ++p) {
+      const int record = p <= 75 ? 441 + (side - 1) * 75 + p - 1 : 2301 + (side - 1) * 25 + p - 76;
+      const auto line = DecodeAt<PlayerSeasonStats>(bytes, static_cast<std::size_t>(record - 1) * 100);
+      if (std::string problem = PlayerFiguresProblem(side, p, line); !problem.empty()) return problem;
+    }
+  // The sums the league check makes: team lines against the players', score against the
+  // periods and the scoring plays, possession and drives against the clock.
+  const int quarterMinutes = LeagueRules.QuarterMinutes != 0 ? LeagueRules.QuarterMinutes : 15;
+  const std::vector<std::string> differences =
+      CheckBoxScoreImage("the box", bytes, quarterMinutes, LeagueRules.OvertimeLength);
+  if (!differences.empty()) {
+    std::string said = differences.front();
+    if (differences.size() > 1) said += " (and " + std::to_string(differences.size() - 1) + " more)";
+    return "it does not add up: " + said;
+  }
+  return std::string();
 }
 
 void SetImportFolder(const std::string& folder) {
@@ -492,6 +609,16 @@ ImportOutcome ImportGameFile(const std::string& name) {
   // the two teams: the league's own are held and put back once the game copies are taken.
   const int fileVisitor = file->VisitorTeam, fileHome = file->HomeTeam;
   if (!TeamInUse(fileVisitor) || !TeamInUse(fileHome) || fileVisitor == fileHome) return invalid();
+  // Nothing of a file is posted before what it says has been checked.
+  {
+    const auto bytes = ReadFileBytes(path);
+    const std::string problem = bytes ? ImportFileProblem(*bytes) : std::string("it cannot be read");
+    if (!problem.empty()) {
+      ShowMessage(name + " is an invalid file: " + problem + ". Nothing of it was imported, and it stays in its folder.",
+                  name + " is an invalid file!");
+      return ImportOutcome::Invalid;
+    }
+  }
   const TeamMisc heldVisitor = League.TeamMiscRecords[fileVisitor], heldHome = League.TeamMiscRecords[fileHome];
   Game.GameFileName = path;
   if (!LoadBoxScoreFile()) {

@@ -35,6 +35,14 @@ struct ImportFile {
 // Reads the file; nothing when it is missing, a folder, or shorter than 60,000 bytes.
 std::optional<ImportFile> ReadImportFile(const std::string& path);
 
+// What makes the bytes of an export file something no game of this program wrote, in words
+// (empty when nothing does): a length other than the box file's, with or without its film; a
+// format mark of the box or its information block missing; team or player figures outside
+// what one game produces; team lines that are not their players' sums, a score that is not its
+// periods' or its scoring plays', possession or drives longer than the game. Quarter lengths
+// are the league rules'.
+std::string ImportFileProblem(const std::string& bytes);
+
 // The import window's state.
 struct GameImportState {
   std::string Folder;                  // the import folder, "\"-terminated

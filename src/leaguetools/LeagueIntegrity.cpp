@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/DataTree.h"
@@ -333,6 +334,14 @@ void CheckRecordBook(Reporter& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::string& image, int quarterMinutes,
+                                            int overtimeMinutes) {
+  IntegrityReport report;
+  Reporter out(report);
+  CheckBox(name, image, quarterMinutes, overtimeMinutes, out);
+  return std::move(report.Differences);
+}
 
 int SingleGameRecordLimit(int category) {
   // Own figures 203 to 238; the opponents' twins lie 47 higher.

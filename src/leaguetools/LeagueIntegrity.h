@@ -22,6 +22,13 @@ struct IntegrityReport {
 // Checks the league of Folders.LeagueFolder (a league folder in the program's path form).
 IntegrityReport CheckLeagueIntegrity();
 
+// What does not add up in one box file's bytes, as the check above finds it for each box score
+// of the league (team lines against the players' lines, the score against the periods and the
+// scoring lines, possession and drives against the clock), one line each naming `name`. The
+// game ran quarters of `quarterMinutes` and overtime periods of `overtimeMinutes`.
+std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::string& image, int quarterMinutes,
+                                            int overtimeMinutes);
+
 // The most one game can hold in a team single-game record category of the record book
 // (203 to 238 for the team, 250 to 285 for its opponents); 0 for a category not checked.
 int SingleGameRecordLimit(int category);

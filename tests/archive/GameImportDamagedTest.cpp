@@ -1,0 +1,183 @@
+// Importing a game the program played and exported through its own export, into a second copy
+// of the league, and refusing every damaged form of that file (cut short, grown, zeros, random
+// bytes with real team numbers) before anything of it is posted: the user is told the file and
+// what is wrong, the file stays, and the league folder keeps every byte.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "archive/GameExport.h"
+#include "archive/GameImport.h"
+#include "coaching/SequencerServices.h"
+#include "coaching/SnapSequencer.h"
+#include "engine/EraTable.h"
+#include "engine/GamePreparation.h"
+#include "engine/GameState.h"
+#include "league/DataTree.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "league/Lineups.h"
+#include "league/ProgramSettings.h"
+#include "league/ProgramState.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "leaguetools/LeagueIntegrity.h"
+#include "platform/Dice.h"
+#include "platform/HostPaths.h"
+#include "platform/Paths.h"
+#include "roster/LineupServices.h"
+#include "stats/FinishGame.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+constexpr int QuarterMinutes = 2;
+
+void OpenFixtureLeague() {
+  Folders.LeagueFolder = test::FixtureLeagueFolder;
+  LoadLeague();
+  LoadLeagueEraTable();
+  ASSERT_TRUE(LoadLeagueRules());
+  // Short quarters keep the game quick; both copies of the league have the same rules.
+  LeagueRules.QuarterMinutes = QuarterMinutes;
+  LeagueRules.AllTimeRecords = 0;
+  ASSERT_TRUE(SaveLeagueRules());
+  LoadSchedule();
+}
+
+// Plays schedule game 1 of the fixture league between two computer coaches, the dice seeded,
+// and exports it through the export window's own routine. The export file's bytes.
+std::string PlayAndExportGameOne() {
+  std::string exported;
+  [&] {
+    ASSERT_NO_FATAL_FAILURE(OpenFixtureLeague());
+    const ScheduleGame game = Schedule.ScheduleGames[1];
+    const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
+    for (int side = 1; side <= 2; ++side) {
+      test::LoadTeamInto(teams[side], side);
+      BuildTeamLineups();
+      AutofillTeamLineups();
+    }
+    Session.CoachType[1] = "C";
+    Session.CoachType[2] = "C";
+    Session.GameSessionActive = "Y";
+    Session.GameType = "L";
+    Game.ScheduledGame = "Y";
+    Game.SelectedScheduleGame = 1;
+    ProgramSettings.ComputerGameSpeed = "INSTANT";
+    EndOfGameServices.ShowGameOver = [] {};
+    SeedRandom(161);
+    SeedPresentation(1610);
+    PrepareGameTeams();
+    SetPlaybox();
+    ASSERT_EQ(Game.GameFinished, "Y");
+    Session.GameSessionActive = "N";
+    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    ASSERT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
+    std::filesystem::create_directories(test::DriveC() / "out");
+    const std::string path = ExportGame(1, "C:\\out\\");
+    ASSERT_FALSE(path.empty());
+    exported = ReadFileBytes(path).value();
+  }();
+  return exported;
+}
+
+class ImportingAPlayedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteFixtureLeague();
+    exported_ = PlayAndExportGameOne();
+    ASSERT_FALSE(exported_.empty());
+    // The receiving copy of the league: the same league before the game was played.
+    std::filesystem::remove_all(*MapPath(test::FixtureLeagueFolder));
+    test::WriteFixtureLeagueFresh();
+    const std::string program = Folders.ProgramFolder;
+    ResetProgramState();
+    Folders.ProgramFolder = program;
+    ASSERT_NO_FATAL_FAILURE(OpenFixtureLeague());
+    std::filesystem::create_directories(test::DriveC() / "in");
+  }
+  static ImportOutcome Import(const std::string& name) {
+    SetImportFolder("C:\\in\\");
+    return ImportGameFile(name);
+  }
+  std::string exported_;
+};
+
+TEST_F(ImportingAPlayedGame, EveryDamagedFormIsRefusedByNameAndTheRealFileIsPosted) {
+  const std::string& real = exported_;
+  ASSERT_GT(real.size(), 300600u);  // the box and its film
+  const uint8_t visitor = static_cast<uint8_t>(real[105]), home = static_cast<uint8_t>(real[205]);
+  auto withTeams = [&](std::string bytes) {
+    bytes[105] = static_cast<char>(visitor);
+    bytes[205] = static_cast<char>(home);
+    return bytes;
+  };
+  std::mt19937 dice(161);
+  std::string random(real.size(), '\0');
+  for (char& c : random) c = static_cast<char>(dice() & 0xFF);
+  struct Case {
+    std::string name, bytes;
+  };
+  const Case cases[] = {
+      {"cut60k.XBX", real.substr(0, 60000)},
+      {"cut60kib.XBX", real.substr(0, 61440)},
+      {"cut150k.XBX", real.substr(0, 153600)},
+      {"half.XBX", real.substr(0, real.size() / 2)},
+      {"oneshort.XBX", real.substr(0, real.size() - 1)},
+      {"oneover.XBX", real + '\0'},
+      {"grown.XBX", real + std::string(20u << 20, '\x11')},
+      {"zeros.XBX", withTeams(std::string(400000, '\0'))},
+      {"zerosreal.XBX", withTeams(std::string(real.size(), '\0'))},
+      {"random.XBX", withTeams(random)},
+      // One figure changed: a player's rushing yards no longer add up to his team's.
+      {"onefigure.XBX", [&] {
+         std::string b = real;
+         for (int p = 1; p <= 75; ++p) {
+           const std::size_t at = static_cast<std::size_t>(440 + p - 1) * 100;
+           if (b[at + 4] != 0 || b[at + 5] != 0) {  // rushing attempts of a runner of the visitors
+             b[at + 6] = static_cast<char>(b[at + 6] + 1);
+             break;
+           }
+         }
+         return b;
+       }()},
+      // The score the box gives is not the scoring plays'.
+      {"score.XBX", [&] {
+         std::string b = real;
+         b[100 + 32] = static_cast<char>(static_cast<uint8_t>(b[100 + 32]) + 3);
+         b[100 + 49] = static_cast<char>(static_cast<uint8_t>(b[100 + 49]) + 3);
+         return b;
+       }()},
+  };
+  const auto before = test::LeagueFolderFiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteHostFile("in/" + c.name, c.bytes);
+    test::Messages().log.clear();
+    EXPECT_EQ(Import(c.name), ImportOutcome::Invalid);
+    ASSERT_EQ(test::Messages().log.size(), 1u);
+    EXPECT_EQ(test::Messages().log[0].text.rfind(c.name + " is an invalid file", 0), 0u) << test::Messages().log[0].text;
+    EXPECT_EQ(test::Messages().log[0].title, c.name + " is an invalid file!");
+    EXPECT_EQ(test::LeagueFolderFiles(), before);
+    EXPECT_EQ(ReadFileBytes("C:\\in\\" + c.name), c.bytes);
+  }
+
+  // The file as the export wrote it goes in, and the league adds up afterwards.
+  test::WriteHostFile("in/real.XBX", real);
+  test::Messages().log.clear();
+  ASSERT_EQ(Import("real.XBX"), ImportOutcome::Posted) << (test::Messages().log.empty() ? "" : test::Messages().log[0].text);
+  EXPECT_TRUE(test::Messages().log.empty());
+  EXPECT_FALSE(FileExists("C:\\in\\real.XBX"));
+  EXPECT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, 1);
+  for (const std::string& line : report.Differences) ADD_FAILURE() << line;
+}
+
+}  // namespace
+}  // namespace gv
