@@ -8,6 +8,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/Numbers.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -295,24 +296,46 @@ bool ImportChosenPlayers(const std::vector<int>& rows) {
   const bool fromPool = PlayerImport.ChosenTeamRow == 0;
   const int team = PlayerImport.RosterTeamNumber;
   const std::string sourceFolder = Folders.LeagueFolder;
+  const int openBefore = PlayerImport.OpenRosterSlots;
   bool imported = false;
   bool full = false;
-  for (int row : rows) {
-    if (row < 0 || row >= static_cast<int>(PlayerImport.ImportListPlayers.size())) continue;
-    const FreeAgentRecords player = SourcePlayer(fromPool, PlayerImport.ImportListPlayers[static_cast<std::size_t>(row)]);
-    LoadReceivingTeam();
-    int target = 0;
-    for (int p = 1; p <= RosterSize && target == 0; ++p)
-      if (League.SlotPlayerIds[1][p].TeamNumber != team) target = p;
-    if (target == 0) {
-      ShowMessage("This team is full!", "This team is full!");
-      full = true;
-      break;
+  bool saved = true;
+  {
+    // The players chosen go onto the roster in one save: all of them, or none when a file of
+    // the team cannot be written.
+    SaveTransaction save(PlayerImport.ReturnLeagueFolder);
+    for (int row : rows) {
+      if (row < 0 || row >= static_cast<int>(PlayerImport.ImportListPlayers.size())) continue;
+      const FreeAgentRecords player = SourcePlayer(fromPool, PlayerImport.ImportListPlayers[static_cast<std::size_t>(row)]);
+      LoadReceivingTeam();
+      int target = 0;
+      for (int p = 1; p <= RosterSize && target == 0; ++p)
+        if (League.SlotPlayerIds[1][p].TeamNumber != team) target = p;
+      if (target == 0) {
+        ShowMessage("This team is full!", "This team is full!");
+        full = true;
+        break;
+      }
+      PlaceCopy(player, team, target);
+      --PlayerImport.OpenRosterSlots;
+      if (!SaveTeamFiles()) {
+        saved = false;
+        break;
+      }
+      imported = true;
     }
-    PlaceCopy(player, team, target);
-    --PlayerImport.OpenRosterSlots;
-    SaveTeam();
-    imported = true;
+    if (saved) saved = save.Commit();
+    else save.Rollback();
+  }
+  if (!saved) {
+    // The team's files are as they were before the import; so are its slot and open slots.
+    PlayerImport.OpenRosterSlots = openBefore;
+    LoadReceivingTeam();
+    Folders.LeagueFolder = sourceFolder;
+    ShowMessage("The players were not imported: the files of " + Trim(League.SlotTeam[1].LocationName) +
+                    " could not be written. The team is as it was before the import.",
+                "Import Failed!", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
   }
   Folders.LeagueFolder = sourceFolder;
   if (!full) ShowMessage("Import Complete!", "Import Complete!");

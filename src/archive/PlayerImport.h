@@ -52,7 +52,9 @@ void ChooseImportTeamRow(int row);
 
 // "Import Players" with the chosen player-list rows: checks the count, asks "Import n
 // Players?" and copies each player into the lowest roster slot not of the receiving team,
-// saving the team after each. True when at least one player was imported.
+// saving the team after each, all in one save. True when at least one player was imported;
+// false, with the team's files and its open slots as they were and the user told, when the
+// save failed.
 bool ImportChosenPlayers(const std::vector<int>& rows);
 
 }  // namespace gv

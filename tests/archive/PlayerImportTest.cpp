@@ -13,11 +13,13 @@
 #include "league/LeagueState.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "roster/RosterWindow.h"
 #include "support/LeagueFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -198,6 +200,30 @@ TEST_F(PlayerImportTest, LimitsAndAFullRoster) {
   Messages().answers.push_back(MsgAnswer::Yes);
   EXPECT_FALSE(ImportChosenPlayers({0}));
   EXPECT_EQ(Messages().log.back().text, "This team is full!");
+}
+
+// The receiving league's folder cannot be written: no player is imported, the open slots stay,
+// the team's files keep every byte and the user is told instead of "Import Complete!".
+TEST_F(PlayerImportTest, ASaveThatFailsImportsNobodyAndSaysSo) {
+  ChooseImportTeamRow(RowOfTeam(SourceTeam));
+  const int open = PlayerImport.OpenRosterSlots;
+  Folders.LeagueFolder = TargetFolder;
+  const auto targetBefore = LeagueFolderFiles();
+  Folders.LeagueFolder = FixtureLeagueFolder;
+  {
+    ReadOnlyFolderScope readOnly(*MapPath(TargetFolder));
+    Messages().answers.push_back(MsgAnswer::Yes);
+    EXPECT_FALSE(ImportChosenPlayers({0, 1}));
+  }
+  ASSERT_FALSE(Messages().log.empty());
+  for (const auto& m : Messages().log) EXPECT_NE(m.text, "Import Complete!");
+  EXPECT_NE(Messages().log.back().text.find("were not imported"), std::string::npos) << Messages().log.back().text;
+  EXPECT_EQ(PlayerImport.OpenRosterSlots, open);
+  Folders.LeagueFolder = TargetFolder;
+  EXPECT_EQ(LeagueFolderFiles(), targetBefore);
+  LoadTeamInto(Receiving, 1);
+  EXPECT_EQ(TeamPlayers(Receiving), RosterSize - open);
+  Folders.LeagueFolder = FixtureLeagueFolder;
 }
 
 }  // namespace
