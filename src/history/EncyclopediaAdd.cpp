@@ -1,5 +1,7 @@
 #include "history/EncyclopediaAdd.h"
 
+#include <vector>
+
 #include "history/EncyclopediaCareers.h"
 #include "history/EncyclopediaFiles.h"
 #include "history/EncyclopediaState.h"
@@ -8,6 +10,7 @@
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamLoad.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -88,8 +91,18 @@ void ForEachSelectedTeam(F perTeam) {
 
 }  // namespace
 
-void AddPlayerData() {
-  ForEachSelectedTeam([](int t) {
+namespace {
+
+// What the copies add, gathered from the season folders before anything is written: the
+// loads of the seasons open their folders, which must not happen while the encyclopedia's
+// save is open.
+struct AddedData {
+  std::vector<EncyclopediaGroup> Players;
+  std::vector<TeamRecord> Teams;
+};
+
+void GatherPlayerData(AddedData& added) {
+  ForEachSelectedTeam([&added](int t) {
     const int teamYear = League.SlotTeam[1].SeasonYear;
     int own = 0;
     for (int p = 1; p <= RosterSize; ++p) {
@@ -97,9 +110,6 @@ void AddPlayerData() {
           League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset + 1850 == teamYear)
         ++own;
     }
-    const std::string path = EncyclopediaFilePath("");
-    if (path.empty()) return;
-    RecordFile file(path, PlayerRecordLength);
     for (int p = 1; p <= RosterSize; ++p) {
       EncyclopediaGroup g;
       g.Id = League.SlotPlayerIds[1][p];
@@ -111,22 +121,67 @@ void AddPlayerData() {
       g.Traits = League.SlotPlayerTraits[1][p];
       // A team of its own season gives every slot the team's year.
       if (own >= 20) g.Real.SeasonYearOffset = static_cast<uint8_t>(teamYear - 1850);
-      AppendEncyclopediaGroup(file, g);
+      added.Players.push_back(g);
     }
-    file.Flush();
   });
 }
 
-void AddTeamData() {
-  ForEachSelectedTeam([](int) {
+void GatherTeamData(AddedData& added) {
+  ForEachSelectedTeam([&added](int) {
     const TeamRecord& team = League.SlotTeam[1];
-    if (team.Wins + team.Losses + team.Ties <= 0) return;
-    const std::string path = EncyclopediaFilePath(EncyclopediaTeamSuffix);
-    if (path.empty()) return;
-    RecordFile file(path, EncyclopediaTeamRecordLength);
-    AppendEncyclopediaTeam(file, team);
-    file.Flush();
+    if (team.Wins + team.Losses + team.Ties > 0) added.Teams.push_back(team);
   });
+}
+
+// Appends what was gathered to the encyclopedia's files, inside the caller's save (after
+// emptying them first when `empty`). False when a file could not be written.
+bool WriteAddedData(const AddedData& added, bool empty) {
+  if (empty) {
+    for (const char* suffix : {"", EncyclopediaTeamSuffix}) {
+      const std::string path = EncyclopediaFilePath(suffix);
+      if (path.empty()) continue;
+      RecordFile file(path, suffix[0] == '\0' ? PlayerRecordLength : EncyclopediaTeamRecordLength);
+      if (!file.Truncate(0) || !file.Flush()) return false;
+    }
+  }
+  if (!added.Players.empty()) {
+    const std::string path = EncyclopediaFilePath("");
+    if (!path.empty()) {
+      RecordFile file(path, PlayerRecordLength);
+      for (const EncyclopediaGroup& g : added.Players) AppendEncyclopediaGroup(file, g);
+      if (!file.IsOpen() || !file.Flush()) return false;
+    }
+  }
+  if (!added.Teams.empty()) {
+    const std::string path = EncyclopediaFilePath(EncyclopediaTeamSuffix);
+    if (!path.empty()) {
+      RecordFile file(path, EncyclopediaTeamRecordLength);
+      for (const TeamRecord& t : added.Teams) AppendEncyclopediaTeam(file, t);
+      if (!file.IsOpen() || !file.Flush()) return false;
+    }
+  }
+  return true;
+}
+
+bool SaveAddedData(const AddedData& added, bool empty) {
+  SaveTransaction save(MainScreen.EncyclopediaFolder);
+  if (WriteAddedData(added, empty)) return save.Commit();
+  save.Rollback();
+  return false;
+}
+
+}  // namespace
+
+bool AddPlayerData() {
+  AddedData added;
+  GatherPlayerData(added);
+  return SaveAddedData(added, false);
+}
+
+bool AddTeamData() {
+  AddedData added;
+  GatherTeamData(added);
+  return SaveAddedData(added, false);
 }
 
 AddDataResult AddDataCommand() {
@@ -154,24 +209,30 @@ AddDataResult AddDataCommand() {
   // 4.
   BusyPointerScope busy;
   // 5.
+  if (e.DeleteBeforeAddingChecked &&
+      ShowMessage("Delete Current Encyclopedia?", "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) !=
+          MsgAnswer::Yes)
+    return AddDataResult::Declined;
+  // 6. and 7. Each copy loads the league in use again when it ends. The emptying and every
+  // copy are then one save of the encyclopedia's folder: a write that fails leaves the
+  // encyclopedia as it was before the command.
+  AddedData added;
+  if (e.AddPlayerDataChecked) GatherPlayerData(added);
+  if (e.AddTeamDataChecked) GatherTeamData(added);
+  const bool written = SaveAddedData(added, e.DeleteBeforeAddingChecked);
+  PlayerWindow.EncyclopediaIndexLoaded = 0;
+  if (!written) {
+    ShowMessage("The encyclopedia " + name + " could not be written in " + MainScreen.EncyclopediaFolder +
+                    ". Nothing was added, and it is as it was before.",
+                "Encyclopedia Not Updated", MsgButtons::Ok, MsgIcon::Exclamation);
+    BuildSeasonsIncludedList();
+    return AddDataResult::Failed;
+  }
   if (e.DeleteBeforeAddingChecked) {
-    if (ShowMessage("Delete Current Encyclopedia?", "Please Confirm!", MsgButtons::YesNo, MsgIcon::Critical) !=
-        MsgAnswer::Yes)
-      return AddDataResult::Declined;
-    for (const char* suffix : {"", EncyclopediaTeamSuffix}) {
-      const std::string path = EncyclopediaFilePath(suffix);
-      if (path.empty()) continue;
-      RecordFile file(path, suffix[0] == '\0' ? PlayerRecordLength : EncyclopediaTeamRecordLength);
-      file.Truncate(0);
-    }
     SaveProgramSettings();
     e.Grid.SetRows(1);
     e.MatchesFromPlayerSearch = false;
   }
-  // 6. and 7. Each copy loads the league in use again when it ends.
-  if (e.AddPlayerDataChecked) AddPlayerData();
-  if (e.AddTeamDataChecked) AddTeamData();
-  PlayerWindow.EncyclopediaIndexLoaded = 0;
   ShowMessage("Encyclopedia Update Complete!");
   BuildSeasonsIncludedList();
   return AddDataResult::Added;

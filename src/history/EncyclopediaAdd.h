@@ -18,12 +18,14 @@ std::string AddEncyclopediaCurrentLabel();
 std::string AddEncyclopediaInstruction();
 
 // Copies the players (100 roster slots a team, empty ones too) or the team records (teams
-// with a game played) of every selected folder.
-void AddPlayerData();
-void AddTeamData();
+// with a game played) of every selected folder. False when a file could not be written.
+bool AddPlayerData();
+bool AddTeamData();
 
-enum class AddDataResult { NoFolder, NoDataType, Declined, Added };
+enum class AddDataResult { NoFolder, NoDataType, Declined, Added, Failed };
 // "Add Data": the checks and questions, the optional emptying, the copies and the recount.
+// The emptying and the copies are one save: when a file cannot be written the user is told
+// and the encyclopedia is left as it was (Failed).
 AddDataResult AddDataCommand();
 
 // What the encyclopedia window does when the add window has been closed: settings read

@@ -2,12 +2,15 @@
 // routines and the league's own team load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "history/EncyclopediaAdd.h"
 #include "history/EncyclopediaState.h"
 #include "history/EncyclopediaTestData.h"
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "players/PlayerWindowState.h"
 #include "support/LeagueFixture.h"
@@ -157,6 +160,32 @@ TEST_F(AddSeasons, WindowTextsNameTheCurrentEncyclopedia) {
   EXPECT_EQ(AddEncyclopediaCurrentLabel(), "Current Encyclopedia: Test Book");
   EXPECT_EQ(AddEncyclopediaInstruction(),
             "Select the seasons and data types you would like to add to 'Test Book' and press Add Data.");
+}
+
+// The team file cannot be written (a folder has its name) after the players went in: the
+// command says so instead of "Encyclopedia Update Complete!", and the player file is back to
+// its bytes before the command, also when it was to be emptied first.
+TEST_F(AddSeasons, AWriteThatFailsLeavesTheEncyclopediaAsItWas) {
+  ShapeTeam(1, 30, 4);
+  ChooseFixtureFolder(true, false);
+  Messages().answers = {MsgAnswer::Yes};
+  ASSERT_EQ(AddDataCommand(), AddDataResult::Added);
+  const auto playersBefore = ReadFileBytes(EncyclopediaFilePath(""));
+  ASSERT_TRUE(playersBefore);
+  std::filesystem::create_directories(*MapPath(EncyclopediaFilePath("-Team")));
+  for (const bool emptyFirst : {false, true}) {
+    SCOPED_TRACE(emptyFirst);
+    ChooseFixtureFolder(true, true);
+    Encyclopedia.DeleteBeforeAddingChecked = emptyFirst;
+    Messages().log.clear();
+    Messages().answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    EXPECT_EQ(AddDataCommand(), AddDataResult::Failed);
+    for (const auto& m : Messages().log) EXPECT_NE(m.text, "Encyclopedia Update Complete!");
+    EXPECT_NE(Messages().log.back().text.find("The encyclopedia Test Book could not be written"), std::string::npos)
+        << Messages().log.back().text;
+    EXPECT_EQ(ReadFileBytes(EncyclopediaFilePath("")), playersBefore);
+  }
+  Encyclopedia.DeleteBeforeAddingChecked = false;
 }
 
 }  // namespace
