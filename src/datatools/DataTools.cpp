@@ -149,6 +149,20 @@ bool SaveSlotOneTeam() {
   return SaveTeamFiles();
 }
 
+bool SaveLeagueAsOne(const std::string& tool, const std::function<bool()>& change) {
+  const std::string folder = Folders.LeagueFolder;
+  bool saved = false;
+  {
+    SaveTransaction save(folder);
+    if (change()) saved = save.Commit();
+    else save.Rollback();
+  }
+  if (!saved)
+    TellDataTool(tool + ": the league's files in " + folder +
+                 " could not be written. Nothing of it was kept: the league is as it was before.");
+  return saved;
+}
+
 bool ForEachDataTeam(int lastTeam, const std::function<void(int)>& change) {
   for (int t = 1; t <= lastTeam && t <= MaxTeamNumber; ++t) {
     if (!DataTeamInUse(t)) continue;

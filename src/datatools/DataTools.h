@@ -83,6 +83,11 @@ bool SaveSlotOneTeam();
 // Every team from 1 to `lastTeam` in use, in order: loaded, `change` run on it, saved. Stops
 // at a failed save (false).
 bool ForEachDataTeam(int lastTeam, const std::function<void(int)>& change);
+// Runs `change` as one save of the league folder: every team it saves and every file it writes
+// there land together or not at all. True when `change` returned true and the save was made
+// final; otherwise the league's files are all as they were before and the user has been told,
+// `tool` naming what did not happen. `change` must not open another league.
+bool SaveLeagueAsOne(const std::string& tool, const std::function<bool()>& change);
 // Opens the league in `folder` and runs `take` on each rostered player (slot 1, roster slot p)
 // of its teams 1 to `lastTeam` in use, in team and roster order. The folder stays the active one.
 void ForEachRosteredPlayer(const std::string& folder, int lastTeam, const std::function<void(int)>& take);

@@ -208,74 +208,74 @@ void ImportHistoryBiographies() {
   BiographyFileCache cache;
   std::string notFound;
 
-  int lastTeamYear = 0;
-  for (int t = 1; t <= MaxTeamNumber; ++t) {
-    if (!DataTeamInUse(t)) continue;
-    LoadTeamIntoSlotOne(t);
-    TeamRecord& team = League.SlotTeam[1];
-    const int teamYear = team.SeasonYear;
-    lastTeamYear = teamYear;
-    const std::string code = HistoryRosterTeamCode(team.Abbreviation, teamYear);
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
-      if (!franchise) League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = static_cast<uint8_t>(std::clamp(teamYear - 1850, 0, 255));
-    }
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
-      BiographyPlayer pl{League.SlotPlayerIds[1][p],    League.SlotPlayerStats[RealStatSet][1][p],
-                         League.SlotPlayerUsage[1][p],  League.PlayerFirstNames[1][p],
-                         League.PlayerLastNames[1][p], League.PlayerShortNames[1][p]};
-      if (BiographyLookUp(cache, pl, code, franchise, !franchise, teamYear, notFound) == BiographyResult::TeamNotFound) {
-        busy.reset();
-        ShowMessage(notFound);
-        return;
+  // The teams and the free agents the look-ups change are one save of the league.
+  bool stopped = false;
+  const bool saved = SaveLeagueAsOne("The biographies of " + league, [&] {
+    int lastTeamYear = 0;
+    for (int t = 1; t <= MaxTeamNumber; ++t) {
+      if (!DataTeamInUse(t)) continue;
+      LoadTeamIntoSlotOne(t);
+      TeamRecord& team = League.SlotTeam[1];
+      const int teamYear = team.SeasonYear;
+      lastTeamYear = teamYear;
+      const std::string code = HistoryRosterTeamCode(team.Abbreviation, teamYear);
+      for (int p = 1; p <= RosterSize; ++p) {
+        if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+        if (!franchise) League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset = static_cast<uint8_t>(std::clamp(teamYear - 1850, 0, 255));
       }
+      for (int p = 1; p <= RosterSize; ++p) {
+        if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+        BiographyPlayer pl{League.SlotPlayerIds[1][p],    League.SlotPlayerStats[RealStatSet][1][p],
+                           League.SlotPlayerUsage[1][p],  League.PlayerFirstNames[1][p],
+                           League.PlayerLastNames[1][p], League.PlayerShortNames[1][p]};
+        if (BiographyLookUp(cache, pl, code, franchise, !franchise, teamYear, notFound) == BiographyResult::TeamNotFound) {
+          stopped = true;
+          return true;  // the teams read so far are kept
+        }
+      }
+      team.Nickname = team.LocationName;
+      if (!SaveSlotOneTeam()) return false;
     }
-    team.Nickname = team.LocationName;
-    if (!SaveSlotOneTeam()) {
-      TellDataTool("The team " + Trim(team.LocationName) + " of " + league + " could not be saved.");
-      return;
-    }
-  }
 
-  // The free agents, each in team slot 1, roster slot 1 for the look-up.
-  if (LeagueTables.AgentCount > 0) {
-    RecordFile agents(agentsPath, PlayerRecordLength);
-    RecordFile usage(usagePath, PlayerRecordLength);
-    League.CurrentTeamSlot = 1;
-    League.CurrentPlayerIndex = 1;
-    for (int64_t k = 1; k <= LeagueTables.AgentCount; ++k) {
-      // A pool cut short in its last player holds no whole player there to write back.
-      if ((7 * k - 5) * PlayerRecordLength > agentBytes) break;
-      PlayerIdentity& id = League.SlotPlayerIds[1][1];
-      PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][1];
-      PlayerUsage& use = League.SlotPlayerUsage[1][1];
-      agents.ReadRecord(7 * k - 6, id);
-      agents.ReadRecord(7 * k - 5, real);
-      usage.ReadRecord(k, use);
-      // The names are split as a rostered player's are: under the slot's team for a moment.
-      const uint8_t agentTeam = id.TeamNumber;
-      id.TeamNumber = static_cast<uint8_t>(League.CurrentTeamNumber);
-      NormalizePlayerName();
-      id.TeamNumber = agentTeam;
-      BiographyPlayer pl{id, real, use, League.PlayerFirstNames[1][1], League.PlayerLastNames[1][1],
-                         League.PlayerShortNames[1][1]};
-      BiographyLookUp(cache, pl, "", true, false, lastTeamYear, notFound);
-      bool ok = agents.WriteRecord(7 * k - 6, id);
-      ok = agents.WriteRecord(7 * k - 5, real) && ok;
-      ok = usage.WriteRecord(k, use) && ok;
-      if (!ok) {
-        TellDataTool("The free agents of " + league + " could not be written.");
-        return;
+    // The free agents, each in team slot 1, roster slot 1 for the look-up.
+    if (LeagueTables.AgentCount > 0) {
+      RecordFile agents(agentsPath, PlayerRecordLength);
+      RecordFile usage(usagePath, PlayerRecordLength);
+      League.CurrentTeamSlot = 1;
+      League.CurrentPlayerIndex = 1;
+      for (int64_t k = 1; k <= LeagueTables.AgentCount; ++k) {
+        // A pool cut short in its last player holds no whole player there to write back.
+        if ((7 * k - 5) * PlayerRecordLength > agentBytes) break;
+        PlayerIdentity& id = League.SlotPlayerIds[1][1];
+        PlayerSeasonStats& real = League.SlotPlayerStats[RealStatSet][1][1];
+        PlayerUsage& use = League.SlotPlayerUsage[1][1];
+        agents.ReadRecord(7 * k - 6, id);
+        agents.ReadRecord(7 * k - 5, real);
+        usage.ReadRecord(k, use);
+        // The names are split as a rostered player's are: under the slot's team for a moment.
+        const uint8_t agentTeam = id.TeamNumber;
+        id.TeamNumber = static_cast<uint8_t>(League.CurrentTeamNumber);
+        NormalizePlayerName();
+        id.TeamNumber = agentTeam;
+        BiographyPlayer pl{id, real, use, League.PlayerFirstNames[1][1], League.PlayerLastNames[1][1],
+                           League.PlayerShortNames[1][1]};
+        BiographyLookUp(cache, pl, "", true, false, lastTeamYear, notFound);
+        bool ok = agents.WriteRecord(7 * k - 6, id);
+        ok = agents.WriteRecord(7 * k - 5, real) && ok;
+        ok = usage.WriteRecord(k, use) && ok;
+        if (!ok) return false;
       }
+      if (!agents.Flush() || !usage.Flush()) return false;
+      AgentPool.AgentsLoaded = "N";
     }
-    if (!agents.Flush() || !usage.Flush()) {
-      TellDataTool("The free agents of " + league + " could not be written.");
-      return;
-    }
-    AgentPool.AgentsLoaded = "N";
-  }
+    return true;
+  });
   busy.reset();
+  if (!saved) return;
+  if (stopped) {
+    ShowMessage(notFound);
+    return;
+  }
   ShowMessage("Import Complete!");
 }
 

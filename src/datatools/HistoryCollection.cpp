@@ -18,6 +18,7 @@
 #include "mainwindow/MainScreenState.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
+#include "platform/Journal.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Services.h"
@@ -495,66 +496,74 @@ void CreateHistoryCollection() {
   const std::string agentsPath = folder + "AGENTS";
   const std::string usagePath = folder + "AGENTS-II";
   const std::string previewPath = folder + std::to_string(EditionYear) + " History-Collection PREVIEW.csv";
-  std::string preview = "Last,First,Team,College,Offense,Defense,Special\r\n";
-  if (!WriteFileBytes(agentsPath, "") || !WriteFileBytes(usagePath, "") || !WriteFileBytes(previewPath, preview)) {
-    TellDataTool("The history collection " + folder + " could not be written.");
-    return;
-  }
-  // The collection is the current league from here on.
-  Folders.LeagueFolder = folder;
-  LeagueTables.AgentCount = 0;
-  AgentPool.AgentsLoaded = "N";
-  RecordFile agents(agentsPath, PlayerRecordLength);
-  RecordFile agentUsage(usagePath, PlayerRecordLength);
-  const std::vector<uint8_t> zeroRecord(PlayerRecordLength, 0);
+  // The collection's pool and its preview list are written as one save of its folder: a
+  // collection is never left half made over the one before it.
+  bool written = false;
+  {
+    SaveTransaction save(folder);
+    written = [&] {
+      std::string preview = "Last,First,Team,College,Offense,Defense,Special\r\n";
+      if (!WriteFileBytes(agentsPath, "") || !WriteFileBytes(usagePath, "") || !WriteFileBytes(previewPath, preview))
+        return false;
+      // The collection is the current league from here on.
+      Folders.LeagueFolder = folder;
+      LeagueTables.AgentCount = 0;
+      AgentPool.AgentsLoaded = "N";
+      RecordFile agents(agentsPath, PlayerRecordLength);
+      RecordFile agentUsage(usagePath, PlayerRecordLength);
+      const std::vector<uint8_t> zeroRecord(PlayerRecordLength, 0);
 
-  int careers = 0;
-  for (std::size_t i = 0; i < info.size(); ++i) {
-    CollectionSeasonInfo& head = info[i];
-    if (head.Year < 1940 || head.Taken != 0 || (head.Games <= 6 && head.Year == 1982)) continue;
-    head.Taken = 1;
-    CollectionCareer career{{i}, head.Games};
-    const int birth = head.Year - head.Age;
-    for (std::size_t j : byName[head.Name]) {
-      if (j <= i) continue;
-      CollectionSeasonInfo& other = info[j];
-      const bool sameMan = other.Age == 0 || std::abs((other.Year - other.Age) - birth) < 5;
-      const bool marginal = other.Games <= 0.15 * SeasonGames(other.Year) && other.PassAttempts < 30 &&
-                            other.RushAttempts < 100 && other.Receptions < 30;
-      const bool takenBefore = other.Taken != 0;
-      if (marginal) other.Taken = 99;
-      if (sameMan && !marginal && !takenBefore && other.Key == head.Key && other.Year > 1939) {
-        other.Taken = 99;
-        career.Seasons.push_back(j);
-        career.Games += other.Games;
+      int careers = 0;
+      for (std::size_t i = 0; i < info.size(); ++i) {
+        CollectionSeasonInfo& head = info[i];
+        if (head.Year < 1940 || head.Taken != 0 || (head.Games <= 6 && head.Year == 1982)) continue;
+        head.Taken = 1;
+        CollectionCareer career{{i}, head.Games};
+        const int birth = head.Year - head.Age;
+        for (std::size_t j : byName[head.Name]) {
+          if (j <= i) continue;
+          CollectionSeasonInfo& other = info[j];
+          const bool sameMan = other.Age == 0 || std::abs((other.Year - other.Age) - birth) < 5;
+          const bool marginal = other.Games <= 0.15 * SeasonGames(other.Year) && other.PassAttempts < 30 &&
+                                other.RushAttempts < 100 && other.Receptions < 30;
+          const bool takenBefore = other.Taken != 0;
+          if (marginal) other.Taken = 99;
+          if (sameMan && !marginal && !takenBefore && other.Key == head.Key && other.Year > 1939) {
+            other.Taken = 99;
+            career.Seasons.push_back(j);
+            career.Games += other.Games;
+          }
+        }
+        const std::size_t n = career.Seasons.size();
+        if (!((n >= 2 && career.Games >= 20) || (n >= 3 && career.Games >= 9))) continue;
+
+        ++careers;
+        if (PresentationRoll(100) == 1) CollectionSetCaption(Str(static_cast<long long>(careers)) + " Players");
+        std::vector<CatalogPlayerRecords> seasons(n);
+        for (std::size_t k = 0; k < n; ++k) ReadCatalogSeason(catalog, static_cast<int64_t>(career.Seasons[k]) + 1, seasons[k]);
+        const CollectionComposite c = BuildCollectionComposite(seasons, head.Age);
+        if (c.LeftOut) continue;
+        const int a = ++LeagueTables.AgentCount;
+        const int64_t first = 7LL * a - 6;
+        bool ok = agents.WriteFreshRecord(first, c.R.Id);
+        ok = agents.WriteFreshRecord(first + 1, c.R.Real) && ok;
+        for (int64_t z = 2; z <= 4; ++z) ok = agents.Write(first + z, zeroRecord) && ok;
+        ok = agents.WriteFreshRecord(first + 5, c.R.Ratings) && ok;
+        ok = agents.WriteFreshRecord(first + 6, c.R.Traits) && ok;
+        ok = agentUsage.WriteFreshRecord(a, c.R.Usage) && ok;
+        preview += Trim(c.R.Id.FullName) + "," + Trim(c.R.Ratings.OriginalTeam) + "," + Trim(c.R.Usage.College) + "," +
+                   c.PreviewOffense + "," + c.PreviewDefense + "," + c.PreviewSpecial + "\r\n";
+        if (!ok) return false;
       }
-    }
-    const std::size_t n = career.Seasons.size();
-    if (!((n >= 2 && career.Games >= 20) || (n >= 3 && career.Games >= 9))) continue;
-
-    ++careers;
-    if (PresentationRoll(100) == 1) CollectionSetCaption(Str(static_cast<long long>(careers)) + " Players");
-    std::vector<CatalogPlayerRecords> seasons(n);
-    for (std::size_t k = 0; k < n; ++k) ReadCatalogSeason(catalog, static_cast<int64_t>(career.Seasons[k]) + 1, seasons[k]);
-    const CollectionComposite c = BuildCollectionComposite(seasons, head.Age);
-    if (c.LeftOut) continue;
-    const int a = ++LeagueTables.AgentCount;
-    const int64_t first = 7LL * a - 6;
-    bool ok = agents.WriteFreshRecord(first, c.R.Id);
-    ok = agents.WriteFreshRecord(first + 1, c.R.Real) && ok;
-    for (int64_t z = 2; z <= 4; ++z) ok = agents.Write(first + z, zeroRecord) && ok;
-    ok = agents.WriteFreshRecord(first + 5, c.R.Ratings) && ok;
-    ok = agents.WriteFreshRecord(first + 6, c.R.Traits) && ok;
-    ok = agentUsage.WriteFreshRecord(a, c.R.Usage) && ok;
-    preview += Trim(c.R.Id.FullName) + "," + Trim(c.R.Ratings.OriginalTeam) + "," + Trim(c.R.Usage.College) + "," +
-               c.PreviewOffense + "," + c.PreviewDefense + "," + c.PreviewSpecial + "\r\n";
-    if (!ok) {
-      TellDataTool("The history collection " + agentsPath + " could not be written.");
-      return;
-    }
+      return agents.Flush() && agentUsage.Flush() && WriteFileBytes(previewPath, preview);
+    }();
+    if (written) written = save.Commit();
+    else save.Rollback();
   }
-  if (!agents.Flush() || !agentUsage.Flush() || !WriteFileBytes(previewPath, preview)) {
-    TellDataTool("The history collection " + folder + " could not be written.");
+  if (!written) {
+    LeagueTables.AgentCount = 0;
+    TellDataTool("The history collection " + folder +
+                 " could not be written. Nothing of it was kept: the collection is as it was before.");
     return;
   }
 

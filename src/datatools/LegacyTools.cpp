@@ -194,12 +194,15 @@ void LegacyTest(int index) {
       LegacyAging();
       break;
     case 4:
-      ok = ForEachDataTeam(MaxTeamNumber, [](int t) {
-        for (int p = 1; p <= RosterSize; ++p) {
-          if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
-          League.CurrentPlayerIndex = p;
-          LegacyVariety();
-        }
+      // Every team's variety in one save of the league, or none.
+      ok = SaveLeagueAsOne("Legacy test 4", [] {
+        return ForEachDataTeam(MaxTeamNumber, [](int t) {
+          for (int p = 1; p <= RosterSize; ++p) {
+            if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+            League.CurrentPlayerIndex = p;
+            LegacyVariety();
+          }
+        });
       });
       break;
     default:

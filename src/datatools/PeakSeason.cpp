@@ -86,84 +86,87 @@ void CreatePeakSeason() {
     }
   }
 
-  auto failed = [&] {
-    TellDataTool("A team of the league " + league + " could not be saved; the peak season stopped there.");
-  };
-
-  PeakLabel("Checking for players to delete..");
-  bool ok = ForEachDataTeam(MaxTeamNumber, [&](int t) {
-    for (int p = 1; p <= RosterSize; ++p) {
-      PlayerIdentity& id = League.SlotPlayerIds[1][p];
-      if (id.TeamNumber != t) continue;
-      const std::string name = Trim(id.FullName);
-      const int score = PeakAppearanceScore(League.SlotPlayerStats[RealStatSet][1][p]);
-      for (const PeakAppearance& a : appearances)
-        if (a.Team != t && a.Name == name && a.Age == id.Age && a.Score > score) {
-          id.TeamNumber = 0;
-          break;
-        }
-    }
-  });
-  if (!ok) return failed();
-
-  PeakLabel("Loading Catalog..");
-  std::vector<PeakComposite> catalog;
-  {
-    RecordFile agents(agentsPath, PlayerRecordLength);
-    for (int64_t k = 1; k <= composites; ++k) {
-      PeakComposite c;
-      agents.ReadRecord(7 * k - 6, c.Id);
-      agents.ReadRecord(7 * k - 5, c.Real);
-      c.Number = k;
-      catalog.push_back(std::move(c));
-    }
-  }
-
-  PeakLabel("Replacing players with HISTORY guys..");
-  {
-    RecordFile agents(agentsPath, PlayerRecordLength);
-    RecordFile usage(usagePath, PlayerRecordLength);
-    const std::string exception = UCase(Trim(PeakSeasonException()));
+  // Every pass over the teams, the rules and the emptied pool are one save of the league.
+  const bool saved = SaveLeagueAsOne("The peak season of " + league, [&] {
+    bool ok = true;
+    PeakLabel("Checking for players to delete..");
     ok = ForEachDataTeam(MaxTeamNumber, [&](int t) {
       for (int p = 1; p <= RosterSize; ++p) {
         PlayerIdentity& id = League.SlotPlayerIds[1][p];
         if (id.TeamNumber != t) continue;
-        const std::string name = UCase(Trim(id.FullName));
-        const int birth = League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset - id.Age;
-        for (const PeakComposite& c : catalog) {
-          if (!exception.empty() && UCase(Trim(c.Id.FullName)) == exception && !Trim(c.Id.DefensePosition).empty())
-            continue;
-          if (UCase(Trim(c.Id.FullName)) != name) continue;
-          if (std::abs((c.Real.SeasonYearOffset - c.Id.Age) - birth) > 1) continue;
-          const int64_t k = c.Number;
-          agents.ReadRecord(7 * k - 6, id);
-          agents.ReadRecord(7 * k - 5, League.SlotPlayerStats[RealStatSet][1][p]);
-          agents.ReadRecord(7 * k - 1, League.SlotPlayerRatings[1][p]);
-          agents.ReadRecord(7 * k, League.SlotPlayerTraits[1][p]);
-          usage.ReadRecord(k, League.SlotPlayerUsage[1][p]);
-          id.TeamNumber = static_cast<uint8_t>(t);
-          id.Active = 0;
-          League.SlotPlayerTraits[1][p].RatingScaleMarker = AgentRecordReadMarker;
-          League.SlotPlayerRatings[1][p].RatingsConvertedMarker = 32033;
-          break;
-        }
+        const std::string name = Trim(id.FullName);
+        const int score = PeakAppearanceScore(League.SlotPlayerStats[RealStatSet][1][p]);
+        for (const PeakAppearance& a : appearances)
+          if (a.Team != t && a.Name == name && a.Age == id.Age && a.Score > score) {
+            id.TeamNumber = 0;
+            break;
+          }
       }
     });
+    if (!ok) return false;
+
+    PeakLabel("Loading Catalog..");
+    std::vector<PeakComposite> catalog;
+    {
+      RecordFile agents(agentsPath, PlayerRecordLength);
+      for (int64_t k = 1; k <= composites; ++k) {
+        PeakComposite c;
+        agents.ReadRecord(7 * k - 6, c.Id);
+        agents.ReadRecord(7 * k - 5, c.Real);
+        c.Number = k;
+        catalog.push_back(std::move(c));
+      }
+    }
+
+    PeakLabel("Replacing players with HISTORY guys..");
+    {
+      RecordFile agents(agentsPath, PlayerRecordLength);
+      RecordFile usage(usagePath, PlayerRecordLength);
+      const std::string exception = UCase(Trim(PeakSeasonException()));
+      ok = ForEachDataTeam(MaxTeamNumber, [&](int t) {
+        for (int p = 1; p <= RosterSize; ++p) {
+          PlayerIdentity& id = League.SlotPlayerIds[1][p];
+          if (id.TeamNumber != t) continue;
+          const std::string name = UCase(Trim(id.FullName));
+          const int birth = League.SlotPlayerStats[RealStatSet][1][p].SeasonYearOffset - id.Age;
+          for (const PeakComposite& c : catalog) {
+            if (!exception.empty() && UCase(Trim(c.Id.FullName)) == exception && !Trim(c.Id.DefensePosition).empty())
+              continue;
+            if (UCase(Trim(c.Id.FullName)) != name) continue;
+            if (std::abs((c.Real.SeasonYearOffset - c.Id.Age) - birth) > 1) continue;
+            const int64_t k = c.Number;
+            agents.ReadRecord(7 * k - 6, id);
+            agents.ReadRecord(7 * k - 5, League.SlotPlayerStats[RealStatSet][1][p]);
+            agents.ReadRecord(7 * k - 1, League.SlotPlayerRatings[1][p]);
+            agents.ReadRecord(7 * k, League.SlotPlayerTraits[1][p]);
+            usage.ReadRecord(k, League.SlotPlayerUsage[1][p]);
+            id.TeamNumber = static_cast<uint8_t>(t);
+            id.Active = 0;
+            League.SlotPlayerTraits[1][p].RatingScaleMarker = AgentRecordReadMarker;
+            League.SlotPlayerRatings[1][p].RatingsConvertedMarker = 32033;
+            break;
+          }
+        }
+      });
+    }
+    if (!ok) return false;
+
+    PeakLabel("Reset coaches, depth, etc..");
+    ok = ForEachDataTeam(MaxTeamNumber, [](int) { RebuildSlotOnePlans(); });
+    if (!ok) return false;
+
+    LoadLeagueRules();
+    LeagueRules.DisplayCareerStats = 0;
+    if (!SaveLeagueRules()) return false;
+
+    // The league keeps no free agents: both pool files start again empty.
+    return WriteFileBytes(league + "AGENTS", "") && WriteFileBytes(league + "AGENTS-II", "");
+  });
+  if (!saved) {
+    LoadLeagueRules();
+    return;
   }
-  if (!ok) return failed();
-
-  PeakLabel("Reset coaches, depth, etc..");
-  ok = ForEachDataTeam(MaxTeamNumber, [](int) { RebuildSlotOnePlans(); });
-  if (!ok) return failed();
-
-  LoadLeagueRules();
-  LeagueRules.DisplayCareerStats = 0;
-  SaveLeagueRules();
-
   PeakLabel("Done Peak-Season:" + league);
-  // The league keeps no free agents: both pool files start again empty.
-  WriteFileBytes(league + "AGENTS", "");
-  WriteFileBytes(league + "AGENTS-II", "");
   LeagueTables.AgentCount = 0;
   AgentPool.AgentsLoaded = "N";
   ShowMessage("DONE!");

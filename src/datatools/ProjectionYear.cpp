@@ -201,10 +201,14 @@ bool AdvanceProjectionYear() {
     }
     break;
   }
-  ForEachDataTeam(ProjectionLastTeam, [](int) {
-    League.SlotTeam[1].SeasonYear = static_cast<int16_t>(ProjectionSeasonYear);
-    for (int p = 1; p <= RosterSize; ++p)
-      AdvanceProjectionPlayer(League.SlotPlayerIds[1][p], League.SlotPlayerStats[1][1][p]);
+  // Every team moves to the projected year in one save of the league, or none does (the user
+  // is told; the button stays for another try).
+  SaveLeagueAsOne("The projection year", [] {
+    return ForEachDataTeam(ProjectionLastTeam, [](int) {
+      League.SlotTeam[1].SeasonYear = static_cast<int16_t>(ProjectionSeasonYear);
+      for (int p = 1; p <= RosterSize; ++p)
+        AdvanceProjectionPlayer(League.SlotPlayerIds[1][p], League.SlotPlayerStats[1][1][p]);
+    });
   });
   return true;
 }

@@ -79,51 +79,58 @@ void CorrectSisGamesAndPlays() {
       return;
     }
   }
-  for (std::size_t r = 1; r < table.size(); ++r) {
-    const int t = rowTeams[r];
-    if (t == SisTotalRowTeam) continue;
-    LoadTeamIntoSlotOne(t);
-    const int j = FindRosterPlayer(t, table[r][3], table[r][4]);
-    if (j == 0) {
-      const MsgAnswer answer = ShowMessage("Missing " + table[r][3] + "," + table[r][4] + " " + League.TeamCityNames[t],
-                                           "", MsgButtons::YesNo);
-      if (answer == MsgAnswer::No) return;
-      continue;
+  // Every team the corrections save is one save of the league.
+  bool stopped = false;
+  const bool saved = SaveLeagueAsOne("Correct G,GS,Plays", [&] {
+    for (std::size_t r = 1; r < table.size(); ++r) {
+      const int t = rowTeams[r];
+      if (t == SisTotalRowTeam) continue;
+      LoadTeamIntoSlotOne(t);
+      const int j = FindRosterPlayer(t, table[r][3], table[r][4]);
+      if (j == 0) {
+        const MsgAnswer answer = ShowMessage("Missing " + table[r][3] + "," + table[r][4] + " " + League.TeamCityNames[t],
+                                             "", MsgButtons::YesNo);
+        if (answer == MsgAnswer::No) {
+          stopped = true;
+          return true;  // the players corrected so far are kept
+        }
+        continue;
+      }
+      LeagueState& L = League;
+      SisPlayerRecords p{L.SlotPlayerIds[1][j], L.SlotPlayerStats[RealStatSet][1][j], L.SlotPlayerTraits[1][j],
+                         L.SlotPlayerUsage[1][j]};
+      std::string error;
+      ApplyRow(table[0], table[r], p, error);
+      L.SlotPlayerIds[1][j] = p.Id;
+      L.SlotPlayerStats[RealStatSet][1][j] = p.Real;
+      L.SlotPlayerTraits[1][j] = p.Traits;
+      L.SlotPlayerUsage[1][j] = p.Usage;
+      L.RealSeasonGames[1] = seasonGames;
+      PlayerTraits& traits = L.SlotPlayerTraits[1][j];
+      const int games = L.SlotPlayerStats[RealStatSet][1][j].Games;
+      long long durability = Int(0.5 + 10.0 * games / seasonGames);
+      traits.Durability = static_cast<uint8_t>(durability > 10 ? 10 : durability == 0 ? 1 : durability);
+      L.CurrentTeamSlot = 1;
+      L.CurrentPlayerIndex = j;
+      SetPlayerPenaltyTendency();
+      const double g = games < 1 ? 1 : games;
+      const PlayerUsage& usage = L.SlotPlayerUsage[1][j];
+      const double plays = usage.OffensivePlays + usage.DefensivePlays + traits.SpecialTeamsPlays + 1;
+      traits.DurabilityTrend = 'd';
+      if (plays / g > 60 && g >= 3) traits.DurabilityTrend = 'e';
+      if (plays / g < 40) traits.DurabilityTrend = 'c';
+      L.SlotPlayerRatings[1][j].RatingsConvertedMarker = 32033;
+      if (!SaveSlotOneTeam()) return false;
     }
-    LeagueState& L = League;
-    SisPlayerRecords p{L.SlotPlayerIds[1][j], L.SlotPlayerStats[RealStatSet][1][j], L.SlotPlayerTraits[1][j],
-                       L.SlotPlayerUsage[1][j]};
-    std::string error;
-    ApplyRow(table[0], table[r], p, error);
-    L.SlotPlayerIds[1][j] = p.Id;
-    L.SlotPlayerStats[RealStatSet][1][j] = p.Real;
-    L.SlotPlayerTraits[1][j] = p.Traits;
-    L.SlotPlayerUsage[1][j] = p.Usage;
-    L.RealSeasonGames[1] = seasonGames;
-    PlayerTraits& traits = L.SlotPlayerTraits[1][j];
-    const int games = L.SlotPlayerStats[RealStatSet][1][j].Games;
-    long long durability = Int(0.5 + 10.0 * games / seasonGames);
-    traits.Durability = static_cast<uint8_t>(durability > 10 ? 10 : durability == 0 ? 1 : durability);
-    L.CurrentTeamSlot = 1;
-    L.CurrentPlayerIndex = j;
-    SetPlayerPenaltyTendency();
-    const double g = games < 1 ? 1 : games;
-    const PlayerUsage& usage = L.SlotPlayerUsage[1][j];
-    const double plays = usage.OffensivePlays + usage.DefensivePlays + traits.SpecialTeamsPlays + 1;
-    traits.DurabilityTrend = 'd';
-    if (plays / g > 60 && g >= 3) traits.DurabilityTrend = 'e';
-    if (plays / g < 40) traits.DurabilityTrend = 'c';
-    L.SlotPlayerRatings[1][j].RatingsConvertedMarker = 32033;
-    if (!SaveSlotOneTeam()) return;
-  }
-  const bool saved = ForEachDataTeam(SisLastTeam, [](int t) {
-    for (int p = 1; p <= RosterSize; ++p) {
-      if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
-      League.CurrentPlayerIndex = p;
-      RecalculateCatchRatings();
-    }
+    return ForEachDataTeam(SisLastTeam, [](int t) {
+      for (int p = 1; p <= RosterSize; ++p) {
+        if (League.SlotPlayerIds[1][p].TeamNumber != t) continue;
+        League.CurrentPlayerIndex = p;
+        RecalculateCatchRatings();
+      }
+    });
   });
-  if (!saved) return;
+  if (!saved || stopped) return;
   ShowMessage("Done!");
 }
 

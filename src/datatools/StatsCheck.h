@@ -124,7 +124,8 @@ double StatCheckRatio(double numerator, double divisor);
 void RunLeagueStatCheck();
 
 // The projection year advancement of the main window's author button: teams 1 to 48 become
-// 2005 teams, their players a year older with their real season scaled and jittered. False
+// 2005 teams, their players a year older with their real season scaled and jittered, all in
+// one save (a save that fails leaves every team as it was and is reported). False
 // (after telling the user) when the league's first team in use is a 2005 team already: the
 // button is then hidden.
 bool AdvanceProjectionYear();

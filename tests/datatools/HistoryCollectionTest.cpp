@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -255,6 +258,30 @@ TEST_F(HistoryCollectionRun, SixSeasonCareerIsBlendedFromItsBestPaidSeasons) {
       ReadFileBytes(HistoryCollectionFolder() + std::to_string(EditionYear) + " History-Collection PREVIEW.csv")
           .value_or("");
   EXPECT_EQ(preview, "Last,First,Team,College,Offense,Defense,Special\r\nRunner,Rex,CHI,State,RB,,\r\n");
+}
+
+// A collection made before stays whole when the next one cannot be written (its preview list's
+// new file cannot be made, after the pool was emptied): the tool says so and the files of the
+// collection keep their bytes.
+TEST_F(HistoryCollectionRun, ACollectionThatCannotBeWrittenLeavesTheOneBefore) {
+  std::vector<CatalogPlayerRecords> seasons;
+  for (int k = 0; k < 3; ++k) seasons.push_back(CatalogSeasonOf("Runner,Rex", 1996 + k, 24 + k, 10 + k, 1000 + k));
+  WriteHistoryCatalog(seasons);
+  Run(1);
+  ASSERT_EQ(test::Messages().log.back().text, "FbHistoryCollectionCt: 1 Players!");
+  const std::string folder = HistoryCollectionFolder();
+  const std::string preview = folder + std::to_string(EditionYear) + " History-Collection PREVIEW.csv";
+  std::map<std::string, std::optional<std::string>> before;
+  for (const std::string& f : {folder + "AGENTS", folder + "AGENTS-II", preview}) before[f] = ReadFileBytes(f);
+  ASSERT_GT(before[folder + "AGENTS"]->size(), 0u);
+  std::filesystem::create_directories(*MapPath(preview + TemporaryFileSuffix));
+  test::Messages().log.clear();
+  test::Messages().answers.push_back(MsgAnswer::Yes);
+  DataToolClicked("FBCreateFootballHistoryCommand");
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  for (const auto& [f, bytes] : before) EXPECT_EQ(ReadFileBytes(f), bytes) << f;
 }
 
 TEST_F(HistoryCollectionRun, CareersAreOneManByNameCollegeAndBirthYear) {

@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "datatools/FailingTeamSave.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -305,6 +306,19 @@ TEST_F(LegacyTestButtons, RealRookiesOfTheNextSeasonJoinTheFreeAgents) {
   DeleteFile(LegacyCatalogPath());
   DataToolClicked("FbLegacyLeagueCommand5");
   EXPECT_FALSE(FileExists(LegacyCatalogPath()));
+}
+
+// The last team cannot be saved: the variety of the teams before it is not kept either, and
+// the tool says so instead of "DONE!".
+TEST_F(LegacyTestButtons, VarietyThatCannotSaveTheLastTeamKeepsNothing) {
+  test::MakeTeamSaveFail(test::FixtureLeagueTeams);
+  const auto before = test::LeagueFolderFiles();
+  SeedRandom(137);
+  DataToolClicked("LegacyTestCommand(4)");
+  EXPECT_NE(test::Messages().log.back().text, "DONE!");
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
 TEST_F(LegacyTestButtons, VarietyLoadsAndSavesOnlyTheTeamsInUse) {

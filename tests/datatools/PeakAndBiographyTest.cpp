@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "datatools/FailingTeamSave.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -179,6 +180,25 @@ TEST_F(PeakSeasonRun, StrongestAppearanceStaysAndCompositesReplaceTheirPlayers) 
   EXPECT_EQ(FileLength(Folders.LeagueFolder + "AGENTS-II"), 0);
   ASSERT_TRUE(LoadLeagueRules());
   EXPECT_EQ(LeagueRules.DisplayCareerStats, 0);
+}
+
+// The last team cannot be saved: after the teams before it were saved in every pass, the
+// tool says so instead of "DONE!", and the league's files, its rules and its pool included,
+// are as they were.
+TEST_F(PeakSeasonRun, ASaveThatFailsAtTheLastTeamKeepsNothing) {
+  Place(1, 0, "Dupe,Dan", 27, 12, 300);
+  Place(2, 0, "Dupe,Dan", 27, 12, 250);
+  Place(3, 1, "Star,Sam", 28, 10, 100);
+  WriteCollection({{"STAR,SAM", 27, 150, ""}});
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "AGENTS", std::string(700, 'x')));
+  ASSERT_TRUE(WriteFileBytes(Folders.LeagueFolder + "AGENTS-II", std::string(100, 'x')));
+  test::MakeTeamSaveFail(test::FixtureLeagueTeams);
+  const auto before = test::LeagueFolderFiles();
+  Run();
+  EXPECT_NE(test::Messages().log.back().text, "DONE!");
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
 TEST_F(PeakSeasonRun, ExceptionWithADefensivePositionIsNotUsed) {
@@ -354,6 +374,23 @@ TEST_F(BiographyRun, PlayersTakeTheirLinesFromTheirSeasonAndTheNeighbours) {
   EXPECT_EQ(id.UniformNumber, 88);
   EXPECT_EQ(id.Age, 27);
   EXPECT_EQ(id.TeamNumber, 255);
+}
+
+// The last team cannot be saved: the teams before it and the free agents are not kept
+// either, and the tool says so instead of "Import Complete!".
+TEST_F(BiographyRun, ASaveThatFailsAtTheLastTeamKeepsNothing) {
+  Name(1, 0, "Smith,John");
+  WriteYear(1975, {"1,NYJ,x,x,Smith,John,John,01/15/1950,6-2,225,Yale,12",
+                   "3,chi,x,x,Brown,Chuck,Charlie,03/05/1948,5-9,190,Army,4",
+                   "4,LA,x,x,Nobody,Ned,Ned,1/1/1940,6-0,200,None,5",
+                   "5,DAL,x,x,Free,Frank,Frank,02/01/1948,6-4,250,Rice,88"});
+  test::MakeTeamSaveFail(test::FixtureLeagueTeams);
+  const auto before = test::LeagueFolderFiles();
+  Run();
+  EXPECT_NE(test::Messages().log.back().text, "Import Complete!");
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
 TEST_F(BiographyRun, LeagueOutsideTheSourceYearsStopsAtItsFirstTeam) {

@@ -13,6 +13,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
+#include "datatools/FailingTeamSave.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -67,6 +68,18 @@ TEST_F(ProjectionYear, TeamsOneToFortyEightBecomeProjectionTeamsAndTeamFortyNine
   EXPECT_EQ(League.SlotTeam[1].SeasonYear, year49);
   EXPECT_EQ(ReadFileBytes(LeagueFilePath(RosterFileName(49))), before49);
   EXPECT_TRUE(test::Messages().log.empty());
+}
+
+// Team 2 cannot be saved after team 1 was: no team is a projection team, the user is told,
+// and the button stays for another try.
+TEST_F(ProjectionYear, ASaveThatFailsAtTheLastTeamKeepsNothing) {
+  test::MakeTeamSaveFail(2);
+  const auto before = test::LeagueFolderFiles();
+  EXPECT_TRUE(AdvanceProjectionYear());
+  ASSERT_FALSE(test::Messages().log.empty());
+  EXPECT_NE(test::Messages().log.back().text.find("Nothing of it was kept"), std::string::npos)
+      << test::Messages().log.back().text;
+  EXPECT_EQ(test::ChangedFiles(before, test::LeagueFolderFiles()), std::vector<std::string>{});
 }
 
 TEST_F(ProjectionYear, ASecondRunIsRefusedWithItsMessage) {

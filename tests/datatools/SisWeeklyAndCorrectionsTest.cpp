@@ -7,6 +7,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
+#include "datatools/FailingTeamSave.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "datatools/SisFiles.h"
@@ -61,6 +62,22 @@ TEST_F(SisCorrections, AnUnmatchedNameAsksAndNoEndsTheToolWithNothingChanged) {
       {MsgAnswer::Yes, MsgAnswer::No});
   EXPECT_EQ(LastMessage(), "Missing Smi,Jon Harborview");
   EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
+// The last team's roster cannot be written (a folder has the name its new file is made under),
+// after the corrected player's team and the teams before it were saved: the tool says so
+// instead of "Done!", and every file of the league is as it was.
+TEST_F(SisCorrections, ASaveThatFailsAtTheLastTeamKeepsNothing) {
+  RenameFirstPlayer("Smith,Jon");
+  const auto before = test::LeagueFolderFiles();
+  test::MakeTeamSaveFail(test::FixtureLeagueTeams);
+  const auto withLink = test::LeagueFolderFiles();
+  Run({{{"Team", "Harborview Mariners"}, {"LastName", "Smithson"}, {"FirstName", "Jonathan"}, {"Games", "8"}}},
+      {MsgAnswer::Yes});
+  EXPECT_NE(LastMessage(), "Done!");
+  EXPECT_NE(LastMessage().find("Nothing of it was kept"), std::string::npos) << LastMessage();
+  EXPECT_EQ(test::ChangedFiles(withLink, test::LeagueFolderFiles()), std::vector<std::string>{});
+  EXPECT_EQ(test::ChangedFiles(before, withLink), std::vector<std::string>{});
 }
 
 TEST_F(SisCorrections, AFirstNameExceptionFindsThePlayerUnderTheRostersForm) {
