@@ -30,7 +30,7 @@ constexpr int RoundColumnTwips = 3200;
 constexpr int RandomDrawLimit = 1000;
 
 // The rounds the grid and the tools work on: the stored count, at most 50.
-int UsedRounds() { return std::min<int>(DraftFields::Rounds(), DraftRoundLimit); }
+int UsedRounds() { return DraftFields::RoundsInUse(); }
 int PickSlots() { return std::min(DraftRun.SharedTeamCount, DraftSlotLimit); }
 
 std::string Location(int team) {
@@ -47,7 +47,6 @@ int SlotInRound(int s, int r) {
 void ReadDraftStateRecord() {
   RecordFile file(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
   file.ReadRecord(1, DraftLog.DraftSettings);
-  LimitDraftState(DraftLog.DraftSettings);
   ChDir(Folders.ProgramFolder);
 }
 
@@ -88,7 +87,7 @@ void DraftOrderDisplayGrid() {
     g.SetColWidth(r, RoundColumnTwips);
     g.SetText(0, r, "Round " + std::to_string(r));
     for (int s = 1; s <= slots; ++s) {
-      g.SetText(s, r, DraftFields::DraftPicksMade(s, r) != 0 ? PickText(s, r) : Location(DraftFields::DraftPickOwners(s, r)));
+      g.SetText(s, r, DraftFields::DraftPicksMade(s, r) != 0 ? PickText(s, r) : Location(DraftFields::PickOwner(s, r)));
     }
   }
 }

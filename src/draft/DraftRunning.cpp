@@ -90,7 +90,7 @@ void RecordPick(int team, int k) {
 // Whether a slot after s in round r has an owner.
 bool LaterSlotOwned(int s, int r) {
   for (int t = s + 1; t <= DraftSlotLimit; ++t)
-    if (DraftFields::DraftPickOwners(t, r) != 0) return true;
+    if (DraftFields::PickOwner(t, r) != 0) return true;
   return false;
 }
 
@@ -293,13 +293,13 @@ void RunDraft() {
   for (;;) {
     // 1. The first open pick.
     D.DraftPickTeam = 0;
-    const int rounds = std::min<int>(DraftFields::Rounds(), DraftRoundLimit);
+    const int rounds = DraftFields::RoundsInUse();
     int r = 1, s = 0;
     for (; r <= rounds && D.DraftPickTeam == 0; ++r) {
       RunPendingEvents();
       for (s = 1; s <= DraftSlotLimit; ++s) {
         ClearSelection();
-        const int owner = DraftFields::DraftPickOwners(s, r);
+        const int owner = DraftFields::PickOwner(s, r);
         if (owner == 0 || DraftFields::DraftPicksMade(s, r) == 1) continue;
         D.CurrentDraftRound = r;
         D.CurrentPickSlot = s;
@@ -482,10 +482,10 @@ void DraftViewPicks(int row) {
   }
   const int team = D.ActiveTeamNumbers[row + 1];
   std::vector<std::string> lines = {Location(team) + " Draft choices", ""};
-  const int rounds = DraftFields::Rounds();
-  for (int r = 1; r <= rounds && r <= DraftRoundLimit; ++r)
+  const int rounds = DraftFields::RoundsInUse();
+  for (int r = 1; r <= rounds; ++r)
     for (int s = 1; s <= DraftSlotLimit; ++s) {
-      if (DraftFields::DraftPickOwners(s, r) != team) continue;
+      if (DraftFields::PickOwner(s, r) != team) continue;
       // A slot of 100 or more is written whole.
       std::string line = RightJustify(std::to_string(r), 2) + "-" + RightJustify(std::to_string(s), 2) + "  ";
       line += DraftFields::DraftPicksMade(s, r) == 1 ? PickText(s, r) : std::string(" ");

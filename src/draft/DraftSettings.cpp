@@ -1,5 +1,6 @@
 #include "draft/DraftSettings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "league/DraftLog.h"
@@ -38,6 +39,12 @@ uint8_t& DraftPicksMade(int s, int r) { return ImageByte(DraftPicksMadeByte + Pi
 uint8_t& DraftGmTypes(int t) {
   if (t < 1 || t > MaxTeamNumber) IndexOutOfRange(t, 1, MaxTeamNumber);
   return ImageByte(DraftGmTypesByte + t - 1);
+}
+
+int RoundsInUse() { return std::min<int>(Rounds(), DraftRoundLimit); }
+int PickOwner(int s, int r) {
+  const int owner = DraftPickOwners(s, r);
+  return owner <= MaxTeamNumber ? owner : 0;
 }
 
 bool RoundByRound() { return DraftMode() != ManualDraftMode; }

@@ -49,6 +49,13 @@ uint8_t& DraftPicksMade(int s, int r);
 // Kind of general manager of team t: 0 human, 1 computer.
 uint8_t& DraftGmTypes(int t);
 
+// What the draft takes from the state as counts and team numbers, within its tables whatever
+// byte a draft state file holds there: the rounds (the stored count, at most 50), and the team
+// owning pick (s, r) (0 for no pick, and for a stored number that names no team). Every part
+// of the draft reads them through these.
+int RoundsInUse();
+int PickOwner(int s, int r);
+
 // Whether the draft runs round by round (any mode but 1 does) and orders as a loop.
 bool RoundByRound();
 bool LoopStyle();

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "draft/DraftSettings.h"
 #include "league/DataTree.h"
-#include "league/LeagueState.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"
@@ -34,20 +32,6 @@ bool WriteImage(RecordFile& file, int64_t n, const R& r) {
 
 }  // namespace
 
-void LimitDraftState(DraftState& state) {
-  auto& image = state.Image;
-  // The run and the order grid count rounds up to the stored number and index their tables
-  // by it, so a number past the tables' rounds would send them outside the tables.
-  uint8_t& rounds = image[DraftFields::RoundsByte];
-  if (rounds > DraftRoundLimit) rounds = DraftRoundLimit;
-  // A pick's owner is a team number; one that names no team owns no pick.
-  for (int s = 1; s <= DraftSlotLimit; ++s)
-    for (int r = 1; r <= DraftRoundLimit; ++r) {
-      uint8_t& owner = image[static_cast<std::size_t>(DraftFields::DraftPickOwnersByte + (s - 1) * DraftRoundLimit + r - 1)];
-      if (owner > MaxTeamNumber) owner = 0;
-    }
-}
-
 void LoadDraftLog() {
   const std::string statePath = LeagueFilePath(DraftLogFileName);
   const std::string textPath = LeagueFilePath(DraftLogTextFileName);
@@ -67,7 +51,6 @@ void LoadDraftLog() {
     for (int r = 1; r <= DraftRounds; ++r) text.ReadRecord(r, read->DraftPickTexts[r]);
   }
   ChDir(Folders.ProgramFolder);
-  LimitDraftState(read->DraftSettings);
   DraftLog = *read;
   auto& image = DraftLog.DraftSettings.Image;
   if (image[DraftGmTypesMarkerByte] != DraftGmTypesMarkerDone) {

@@ -55,10 +55,6 @@ extern DraftLogState DraftLog;
 // sixth byte cleared and the marker set (in memory, saved with the next SaveDraftLog).
 // A file that cannot be read is reported by name and the log in memory stays as it was.
 void LoadDraftLog();
-// Brings the counts and team numbers of a draft state read from a file within the tables
-// they index: more than 50 rounds count as 50, a pick owner above the last team number as no
-// owner. Every reader of the draft state file applies it.
-void LimitDraftState(DraftState& state);
 // Writes both files; the bytes of each record past its image are kept. False (after telling
 // the user) when a file could not be written.
 bool SaveDraftLog();

@@ -294,7 +294,7 @@ TEST_F(DraftRunningTest, RightClickDeletesAPoolPlayerAfterTheQuestion) {
 }
 
 // A draft state file whose rounds byte is past the 50 rounds the tables hold, or whose pick
-// names a team number past the last team, is read within the tables: "Continue Draft" and the
+// names a team number past the last team, is taken within the tables: "Continue Draft" and the
 // order window run over the rounds there are.
 TEST_F(DraftRunningTest, ARoundsByteAboveFiftyIsReadAsFiftyAndTheDraftRunsToItsEnd) {
   struct Case {
@@ -310,12 +310,12 @@ TEST_F(DraftRunningTest, ARoundsByteAboveFiftyIsReadAsFiftyAndTheDraftRunsToItsE
     ASSERT_TRUE(WriteFileBytes(LeagueFilePath(DraftLogFileName), state));
 
     DraftOrderActivate();
-    EXPECT_EQ(DraftFields::Rounds(), c.readRounds);
-    EXPECT_EQ(DraftFields::DraftPickOwners(5, 1), 0);
-    EXPECT_EQ(DraftOrderWindow.RoundsListIndex, c.readRounds);
+    EXPECT_EQ(DraftFields::RoundsInUse(), c.readRounds);
+    EXPECT_EQ(DraftFields::PickOwner(5, 1), 0);
+    EXPECT_EQ(DraftOrderWindow.Grid.Cols(), c.readRounds + 1);
 
     DraftActivate();
-    EXPECT_EQ(DraftFields::Rounds(), c.readRounds);
+    EXPECT_EQ(DraftFields::RoundsInUse(), c.readRounds);
     DraftChoosePause(3);
     test::Messages().log.clear();
     ContinueDraft();
