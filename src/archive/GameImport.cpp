@@ -512,11 +512,16 @@ std::string ImportFileProblem(const std::string& bytes) {
       const auto line = DecodeAt<PlayerSeasonStats>(bytes, static_cast<std::size_t>(record - 1) * 100);
       if (std::string problem = PlayerFiguresProblem(side, p, line); !problem.empty()) return problem;
     }
+  // A game played to its end, no period of it longer than an hour.
+  const auto extra = DecodeAt<BoxExtraStateRecord>(bytes, 300);
+  if (extra.GameQuarter < 4) return "the game did not reach its fourth quarter";
+  if (static_cast<int64_t>(visitor.PossessionSeconds) + home.PossessionSeconds > int64_t{extra.GameQuarter} * 3600)
+    return "the teams had the ball " + std::to_string(static_cast<int64_t>(visitor.PossessionSeconds) + home.PossessionSeconds) +
+           " s in " + std::to_string(extra.GameQuarter) + " periods";
   // The sums the league check makes: team lines against the players', score against the
-  // periods and the scoring plays, possession and drives against the clock.
-  const int quarterMinutes = LeagueRules.QuarterMinutes != 0 ? LeagueRules.QuarterMinutes : 15;
-  const std::vector<std::string> differences =
-      CheckBoxScoreImage("the box", bytes, quarterMinutes, LeagueRules.OvertimeLength);
+  // periods and the scoring plays. The exporting league's quarter length is not in the file,
+  // so the clock is not held against this league's.
+  const std::vector<std::string> differences = CheckBoxScoreImage("the box", bytes, 0, 0);
   if (!differences.empty()) {
     std::string said = differences.front();
     if (differences.size() > 1) said += " (and " + std::to_string(differences.size() - 1) + " more)";

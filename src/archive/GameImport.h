@@ -39,8 +39,8 @@ std::optional<ImportFile> ReadImportFile(const std::string& path);
 // (empty when nothing does): a length other than the box file's, with or without its film; a
 // format mark of the box or its information block missing; team or player figures outside
 // what one game produces; team lines that are not their players' sums, a score that is not its
-// periods' or its scoring plays', possession or drives longer than the game. Quarter lengths
-// are the league rules'.
+// periods' or its scoring plays', a game that did not reach its fourth quarter or had the ball
+// longer than its periods could last.
 std::string ImportFileProblem(const std::string& bytes);
 
 // The import window's state.

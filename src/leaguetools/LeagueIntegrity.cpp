@@ -203,6 +203,8 @@ void CheckBox(const std::string& name, const std::string& image, int quarterMinu
               (last ? std::to_string(last->first) + "-" + std::to_string(last->second) : std::string("nothing")));
   }
 
+  // The clock is checked only where the game's quarter length is known.
+  if (quarterMinutes <= 0) return;
   // Possession adds up to the time played (each side's time is rounded to the second).
   const int played = TimePlayed(extra, quarterMinutes, overtimeMinutes);
   const long long possession = static_cast<long long>(team[1].PossessionSeconds) + team[2].PossessionSeconds;

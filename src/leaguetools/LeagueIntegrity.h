@@ -25,7 +25,8 @@ IntegrityReport CheckLeagueIntegrity();
 // What does not add up in one box file's bytes, as the check above finds it for each box score
 // of the league (team lines against the players' lines, the score against the periods and the
 // scoring lines, possession and drives against the clock), one line each naming `name`. The
-// game ran quarters of `quarterMinutes` and overtime periods of `overtimeMinutes`.
+// game ran quarters of `quarterMinutes` and overtime periods of `overtimeMinutes`; with
+// `quarterMinutes` 0 (not known) the clock is not checked.
 std::vector<std::string> CheckBoxScoreImage(const std::string& name, const std::string& image, int quarterMinutes,
                                             int overtimeMinutes);
 
