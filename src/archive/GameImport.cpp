@@ -412,6 +412,14 @@ std::string TeamFiguresProblem(int side, const BoxTeamStateRecord& t) {
     return who + " extra points: " + std::to_string(t.TeamExtraPointsMade) + " of " +
            std::to_string(t.TeamExtraPointAttempts);
   if (t.PossessionSeconds < 0) return who + " " + Figure("possession", t.PossessionSeconds) + " s";
+  const std::pair<const char*, std::pair<int, int>> counts[] = {
+      {"times sacked", {t.TeamTimesSacked, SingleGameRecordLimit(208)}},
+      {"interceptions thrown", {t.TeamInterceptionsThrown, SingleGameRecordLimit(206)}},
+      {"turnovers", {t.TeamTurnovers, SingleGameRecordLimit(214)}},
+      {"first downs", {t.TeamFirstDowns, SingleGameRecordLimit(215)}},
+      {"penalties", {t.TeamPenalties, SingleGameRecordLimit(237)}}};
+  for (const auto& [what, count] : counts)
+    if (count.first > count.second) return who + " " + Figure(what, count.first);
   return std::string();
 }
 
@@ -424,7 +432,8 @@ std::string PlayerFiguresProblem(int side, int p, const PlayerSeasonStats& l) {
         PlaysProblem(who, "receptions", l.Receptions, l.ReceivingYards, SingleGameRecordLimit(205)),
         PlaysProblem(who, "punts", l.Punts, l.PuntYards, SingleGameRecordLimit(224)),
         PlaysProblem(who, "punt returns", l.PuntReturns, l.PuntReturnYards, SingleGameRecordLimit(216), 109),
-        PlaysProblem(who, "kick returns", l.KickReturns, l.KickReturnYards, SingleGameRecordLimit(219), 109)})
+        PlaysProblem(who, "kick returns", l.KickReturns, l.KickReturnYards, SingleGameRecordLimit(219), 109),
+        PlaysProblem(who, "interceptions", l.Interceptions, l.InterceptionYards, SingleGameRecordLimit(226), 109)})
     if (!problem.empty()) return problem;
   if (l.PassAttempts > SingleGameRecordLimit(204) || l.PassCompletions > l.PassAttempts)
     return who + " passes: " + std::to_string(l.PassCompletions) + " of " + std::to_string(l.PassAttempts);

@@ -179,5 +179,46 @@ TEST_F(ImportingAPlayedGame, EveryDamagedFormIsRefusedByNameAndTheRealFileIsPost
   for (const std::string& line : report.Differences) ADD_FAILURE() << line;
 }
 
+// A runner's yards at the most his carries can gain (99 a carry) and one yard more, his team's
+// rushing yards and net offense moved with them so every sum still adds up: only the range
+// tells the second file from a game.
+TEST_F(ImportingAPlayedGame, ARunnersYardsAreTakenUpTo99ACarry) {
+  const std::string& real = exported_;
+  auto i16 = [](const std::string& b, std::size_t at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8)));
+  };
+  auto put16 = [](std::string& b, std::size_t at, int v) {
+    b[at] = static_cast<char>(v & 0xFF);
+    b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+  };
+  std::size_t runner = 0;
+  for (int p = 1; p <= 75 && runner == 0; ++p) {
+    const std::size_t at = static_cast<std::size_t>(440 + p - 1) * 100;
+    if (i16(real, at + 4) > 0) runner = at;
+  }
+  ASSERT_NE(runner, 0u) << "the visitors had no runner";
+  const int carries = i16(real, runner + 4);
+  auto withYards = [&](int yards) {
+    std::string b = real;
+    const int more = yards - i16(real, runner + 6);
+    put16(b, runner + 6, yards);
+    put16(b, 100 + 10, i16(real, 100 + 10) + more);  // the team's rushing yards
+    put16(b, 100 + 25, i16(real, 100 + 25) + more);  // and its net offense
+    return b;
+  };
+  EXPECT_EQ(ImportFileProblem(withYards(99 * carries)), "");
+  const std::string over = ImportFileProblem(withYards(99 * carries + 1));
+  EXPECT_NE(over.find("rushing attempts " + std::to_string(carries) + " for " + std::to_string(99 * carries + 1) + " yards"),
+            std::string::npos)
+      << over;
+  test::WriteHostFile("in/over.XBX", withYards(99 * carries + 1));
+  const auto before = test::LeagueFolderFiles();
+  test::Messages().log.clear();
+  EXPECT_EQ(Import("over.XBX"), ImportOutcome::Invalid);
+  ASSERT_EQ(test::Messages().log.size(), 1u);
+  EXPECT_NE(test::Messages().log[0].text.find("over.XBX is an invalid file: "), std::string::npos);
+  EXPECT_EQ(test::LeagueFolderFiles(), before);
+}
+
 }  // namespace
 }  // namespace gv
