@@ -3,11 +3,25 @@
 # needs a graphical display; without one it says so and exits with status 1.
 # The demo keeps its data tree under build/demo-drive (drive C: of the program) unless
 # GRIDVANE_DRIVE already names another folder.
+#
+#   ./run.sh --install [prefix]   builds and installs the program, its tools, the manuals, the
+#                                 desktop entry and the icon into prefix (~/.local unless given),
+#                                 and starts nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
+if [ "${1:-}" = "--install" ]; then
+  prefix="${2:-$HOME/.local}"
+  cmake --install build --prefix "$prefix"
+  # Desktops that keep an index of the entries' file types see the new one at once.
+  if command -v update-desktop-database >/dev/null; then
+    update-desktop-database -q "$prefix/share/applications" || true
+  fi
+  echo "Installed into $prefix: start \"$prefix/bin/gridvane\" or Gridvane! ZO Daredizo from the desktop's menu."
+  exit 0
+fi
 export GRIDVANE_DRIVE="${GRIDVANE_DRIVE:-$PWD/build/demo-drive}"
 mkdir -p "$GRIDVANE_DRIVE"
 # The demo league is written once; a league the user has changed is never overwritten.

@@ -12,9 +12,19 @@
 # the folder lists each window's frame and any label, tab caption or grid cell whose text does
 # not fit; the script exits with 1 when a window lies outside the screen or cuts a text.
 # Xvfb and a window manager are installed here (apt-get) when missing.
+#
+#   tools/screenshots.sh --readme
+#
+# makes the README's two pictures instead: the main window and a game at 1280x800, reduced to
+# 32 colours (pngquant, installed when missing) into docs/images/main-window.png and game.png.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+readme=""
+if [ "${1:-}" = "--readme" ]; then
+  readme="$root/docs/images"
+  set -- "$(mktemp -d)" 1280x800
+fi
 out="${1:-$root/build/screenshots}"
 size="${2:-1600x1000}"
 jobs="${GRIDVANE_JOBS:-4}"
@@ -23,9 +33,10 @@ sudo_if_needed() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null ||
+   { [ -n "$readme" ] && ! command -v pngquant >/dev/null; }; then
   sudo_if_needed apt-get update -qq
-  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb openbox >/dev/null
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xvfb openbox pngquant >/dev/null
 fi
 "$root/tools/install-deps.sh"
 
@@ -66,5 +77,17 @@ rm -rf "$out"
 mkdir -p "$out"
 status=0
 DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/gridvane_screenshots" "$out" || status=$?
+if [ -n "$readme" ]; then
+  if [ "$status" -eq 0 ]; then
+    mkdir -p "$readme"
+    main=$(ls "$out"/*-MAINMENU.png | head -n 1)
+    game=$(ls "$out"/*-GAMEFORM.png | tail -n 1)
+    pngquant --force --nofs --speed 1 --strip --output "$readme/main-window.png" 32 -- "$main"
+    pngquant --force --nofs --speed 1 --strip --output "$readme/game.png" 32 -- "$game"
+    echo "README pictures in $readme"
+  fi
+  rm -rf -- "$out"
+  exit "$status"
+fi
 echo "Screenshots in $out"
 exit "$status"

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // The desktop matches the running program's windows to its menu entry and icon by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("gridvane"));
   gv::StartProgramWithWindows();
   gv::MAINMENU window;
   window.show();

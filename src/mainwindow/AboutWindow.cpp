@@ -3,6 +3,7 @@
 #include "league/DataTree.h"
 #include "league/Edition.h"
 #include "mainwindow/MainCommands.h"
+#include "platform/HostPaths.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 
@@ -10,7 +11,11 @@ namespace gv {
 
 AboutWindowState AboutWindow;
 
-void LoadAboutWindow() { AboutWindow.EditionLabel = std::to_string(EditionYear) + " Edition"; }
+void LoadAboutWindow() {
+  AboutWindow.EditionLabel = std::to_string(EditionYear) + " Edition";
+  const auto drive = DriveRoot('C');
+  AboutWindow.DataFolderLabel = drive ? "Your files are kept in " + drive->string() : std::string();
+}
 
 std::string AboutPictureFile(AboutPicture picture) {
   const char* name = "";

@@ -18,6 +18,9 @@ struct AboutWindowState {
   std::string EditionLabel;
   // The version label, which the head-to-head play reads as this program's version text.
   std::string CurrentFileLabel = std::string("Version: ") + ProgramVersion;
+  // Where the program keeps its files on this computer (drive C:'s host folder, UTF-8), so a
+  // user can find the data tree and the settings to back them up.
+  std::string DataFolderLabel;
 };
 
 extern AboutWindowState AboutWindow;
@@ -25,7 +28,7 @@ extern AboutWindowState AboutWindow;
 // The window's pictures.
 enum class AboutPicture { Image1, Image2, SocialMedia };
 
-// When the window loads: the edition label is set.
+// When the window loads: the edition label and the folder of the program's files are set.
 void LoadAboutWindow();
 // The picture file of the program folder that a picture shows, or "" when it is missing or
 // empty (the window then leaves that picture out).

@@ -12,8 +12,8 @@ namespace gv {
 void ForgetFolderMappings();
 
 // What decides where drive `letter` is on the host, as the environment holds it now: the
-// values of GRIDVANE_DRIVE_<letter>, GRIDVANE_DRIVE and HOME, each followed by a line end (an
-// unset one is empty). The folders kept for a drive stand only while this stays the same.
+// values of GRIDVANE_DRIVE_<letter>, GRIDVANE_DRIVE, HOME and XDG_DATA_HOME, each followed by a
+// line end (an unset one is empty). The folders kept for a drive stand only while this stays the same.
 void DriveSettingsNow(std::string& settings, char letter);
 
 }  // namespace gv

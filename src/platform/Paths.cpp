@@ -71,6 +71,29 @@ std::vector<std::string> SplitNames(std::string_view path) {
 
 std::string DefaultProgramFolder() { return "C:\\.gridvane"; }
 
+namespace {
+
+// Drive C: of a user who names no folder for it: the program's own folder in the user's data
+// folder ($XDG_DATA_HOME, else ~/.local/share), where desktop programs keep what they write,
+// so nothing lands directly in the home folder. It is made the first time it is asked for.
+std::optional<fs::path> UserDataDrive() {
+  fs::path base;
+  // A relative XDG_DATA_HOME is not valid and is passed over, as other desktop programs do.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
+    base = data;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    return std::nullopt;
+  }
+  fs::path drive = base / "gridvane";
+  std::error_code ec;
+  fs::create_directories(drive, ec);
+  return drive;
+}
+
+}  // namespace
+
 std::optional<fs::path> DriveRoot(char letter) {
   letter = static_cast<char>(letter & ~0x20);
   if (letter < 'A' || letter > 'Z') return std::nullopt;
@@ -82,8 +105,7 @@ std::optional<fs::path> DriveRoot(char letter) {
     fs::create_directories(v, ec);
     return fs::path(v);
   }
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
-  return std::nullopt;
+  return UserDataDrive();
 }
 
 bool DriveReady(std::string_view drive) {
@@ -373,16 +395,19 @@ std::optional<fs::path> SearchHostPath(const std::string& abs, std::optional<fs:
 }  // namespace
 
 void DriveSettingsNow(std::string& settings, char letter) {
-  // One pass over the environment for the three names instead of a search for each: every
+  // One pass over the environment for the four names instead of a search for each: every
   // mapping of a path asks. The first entry of a name counts, as for getenv.
   constexpr std::string_view drives = "GRIDVANE_DRIVE";
   const char* own = nullptr;
   const char* all = nullptr;
   const char* home = nullptr;
+  const char* data = nullptr;
   for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     const char* e = *entry;
     if (e[0] == 'H') {
       if (home == nullptr && std::strncmp(e, "HOME=", 5) == 0) home = e + 5;
+    } else if (e[0] == 'X') {
+      if (data == nullptr && std::strncmp(e, "XDG_DATA_HOME=", 14) == 0) data = e + 14;
     } else if (e[0] == 'G' && std::strncmp(e, drives.data(), drives.size()) == 0) {
       const char* rest = e + drives.size();
       if (rest[0] == '=') {
@@ -393,7 +418,7 @@ void DriveSettingsNow(std::string& settings, char letter) {
     }
   }
   settings.clear();
-  for (const char* v : {own, all, home}) {
+  for (const char* v : {own, all, home, data}) {
     if (v != nullptr) settings += v;
     settings += '\n';
   }

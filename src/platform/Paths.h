@@ -2,7 +2,8 @@
 // Paths inside the program keep their Windows form ("C:\tolvenmark-data\football\Seasons\X\"),
 // so every rule that cuts, joins or compares paths works on them as written. They are mapped
 // to the host's file system only at the moment a file or folder is touched:
-//   - drive C: is the folder in GRIDVANE_DRIVE, else the user's home folder;
+//   - drive C: is the folder in GRIDVANE_DRIVE, else "gridvane" in the user's data folder
+//     ($XDG_DATA_HOME, else ~/.local/share), made when first asked for;
 //     another letter is ready only when GRIDVANE_DRIVE_<LETTER> names a folder;
 //   - "\" and "/" both separate names, and a doubled separator counts as one;
 //   - each name is matched without regard to letter case against what is on disk;

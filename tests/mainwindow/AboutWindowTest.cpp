@@ -14,9 +14,10 @@
 namespace gv {
 namespace {
 
-TEST(AboutWindow, ShowsTheEdition) {
+TEST(AboutWindow, ShowsTheEditionAndWhereTheFilesAre) {
   LoadAboutWindow();
   EXPECT_EQ(AboutWindow.EditionLabel, "2026 Edition");
+  EXPECT_EQ(AboutWindow.DataFolderLabel, "Your files are kept in " + test::DriveC().string());
 }
 
 TEST(AboutWindow, OpensFromTheHelpMenu) {

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
@@ -290,6 +291,22 @@ TEST(ProgramFolderPictures, TheThreeTexturesLoad) {
   const auto files = mediagen::ProgramFolderPictures();
   EXPECT_EQ(NamesOf(files), (std::set<std::string>{"FootballTexture.jpg", "pbp texture warm.jpg", "pbp texture cold.jpg"}));
   for (const MediaFile& f : files) EXPECT_TRUE(DecodedSize(f.bytes).isValid()) << f.name;
+}
+
+// The desktop's icon theme gets the icon in each size: square, the same bytes on every run, with
+// a see-through corner (a rounded tile, its edge smoothed) and a drawn middle.
+TEST(ProgramIcon, EachThemeSizeIsASquareTileDrawnAlikeOnEveryRun) {
+  for (const int size : mediagen::ProgramIconSizes) {
+    const std::vector<uint8_t> png = mediagen::ProgramIconPng(size);
+    EXPECT_EQ(png, mediagen::ProgramIconPng(size)) << size;
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) << size;
+    EXPECT_EQ(image.size(), QSize(size, size));
+    EXPECT_LT(qAlpha(image.pixel(0, 0)), 32) << size;
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+  }
+  EXPECT_EQ(mediagen::ProgramIconSizes[0], 16);
+  EXPECT_EQ(std::end(mediagen::ProgramIconSizes)[-1], 256);
 }
 
 // ---- A league's own teams ---------------------------------------------------------------------

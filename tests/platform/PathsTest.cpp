@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,14 +147,14 @@ TEST(Paths, AKeptFolderOfDriveCBelongsToTheVariablesItWasFoundUnder) {
 }
 
 // The settings a drive's kept folders stand under are read in one pass over the environment:
-// they are the three variables as getenv finds them (the first entry of a name counts), over
+// they are the four variables as getenv finds them (the first entry of a name counts), over
 // environments with names that only begin like them, another drive's variable, repeats and
 // empty values.
 TEST(Paths, DriveSettingsAreTheVariablesAsGetenvFindsThem) {
   auto byGetenv = [](char letter) {
     std::string text;
     const std::string own = std::string("GRIDVANE_DRIVE_") + letter;
-    for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME"}) {
+    for (const char* name : {own.c_str(), "GRIDVANE_DRIVE", "HOME", "XDG_DATA_HOME"}) {
       if (const char* v = std::getenv(name)) text += v;
       text += '\n';
     }
@@ -169,6 +170,8 @@ TEST(Paths, DriveSettingsAreTheVariablesAsGetenvFindsThem) {
        "GRIDVANE_DRIVE=/later"},
       {"GRIDVANE_DRIVE_C=", "HOME=", "PATH=/bin"},
       {"GRIDVANE_DRIVE", "HOME", "GRIDVANE_DRIVE_C", "HOME=/after-a-name-alone"},
+      {"XDG_DATA_HOME=/data", "HOME=/h"},
+      {"XDG_DATA_HOME=", "XDG_DATA_HOME=/later", "XDG_DATA_HOMES=/no", "XDG_DATA=/no", "X=", "XDG_DATA_HOME"},
   };
   char** const saved = environ;
   for (const auto& environment : environments) {
@@ -186,6 +189,54 @@ TEST(Paths, DriveSettingsAreTheVariablesAsGetenvFindsThem) {
     }
   }
   environ = saved;
+}
+
+// Without GRIDVANE_DRIVE, drive C: is "gridvane" in the user's data folder, made when first
+// asked for: XDG_DATA_HOME when it names an absolute folder, else ~/.local/share. Nothing
+// goes into the home folder itself.
+TEST(Paths, WithoutAFolderNamedDriveCIsTheProgramsFolderInTheUsersDataFolder) {
+  const fs::path drive = test::DriveC();
+  const fs::path home = drive / "home";
+  fs::create_directories(home);
+  struct RestoreEnvironment {
+    std::string drive;
+    std::optional<std::string> home, data;
+    ~RestoreEnvironment() {
+      ::setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
+      home ? (void)::setenv("HOME", home->c_str(), 1) : (void)::unsetenv("HOME");
+      data ? (void)::setenv("XDG_DATA_HOME", data->c_str(), 1) : (void)::unsetenv("XDG_DATA_HOME");
+    }
+  } restore{drive.string(), std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt,
+            std::getenv("XDG_DATA_HOME") ? std::optional<std::string>(std::getenv("XDG_DATA_HOME")) : std::nullopt};
+  ::unsetenv("GRIDVANE_DRIVE");
+  ::setenv("HOME", home.c_str(), 1);
+  struct Case {
+    const char* what;
+    std::optional<std::string> data;  // XDG_DATA_HOME (nothing: not set)
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"no data folder named", std::nullopt, home / ".local/share/gridvane"},
+      {"an empty data folder", "", home / ".local/share/gridvane"},
+      {"a relative data folder is passed over", "relative/data", home / ".local/share/gridvane"},
+      {"the data folder named", (drive / "xdg-data").string(), drive / "xdg-data/gridvane"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(home / ".local");
+    fs::remove_all(drive / "xdg-data");
+    c.data ? (void)::setenv("XDG_DATA_HOME", c.data->c_str(), 1) : (void)::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DriveRoot('C'), c.expected) << c.what;
+    EXPECT_TRUE(fs::is_directory(c.expected)) << c.what;
+    ASSERT_TRUE(MakeFolder("C:\\.gridvane")) << c.what;
+    ASSERT_TRUE(WriteFileBytes("C:\\.gridvane\\f", "x")) << c.what;
+    EXPECT_TRUE(fs::exists(c.expected / ".gridvane/f")) << c.what;
+    std::vector<std::string> inHome;
+    for (const auto& entry : fs::directory_iterator(home)) inHome.push_back(entry.path().filename().string());
+    EXPECT_EQ(inHome, (c.data && c.data->starts_with('/') ? std::vector<std::string>{} : std::vector<std::string>{".local"}))
+        << c.what;
+  }
+  // Another drive letter still needs its own variable.
+  EXPECT_FALSE(DriveRoot('D').has_value());
 }
 
 TEST(Paths, ANameInAKeptFolderIsSpelledAsOnDisk) {

@@ -33,6 +33,11 @@ TEST(AboutWindowShown, ShowsTheEditionAndHidesOnOk) {
     EXPECT_EQ(Child<QLabel>(about, "EditionLabel")->text(), "2026 Edition");
     // The program's own version, not a date from long ago.
     EXPECT_EQ(Child<QLabel>(about, "CurrentFileLabel")->text(), "Version: 2026.0");
+    // Where the program keeps its files, shown whole.
+    QLabel* folder = Child<QLabel>(about, "DataFolderLabel");
+    EXPECT_EQ(folder->text(), QString::fromStdString("Your files are kept in " + test::DriveC().string()));
+    EXPECT_TRUE(folder->isVisible());
+    EXPECT_LE(folder->heightForWidth(folder->width()), folder->height());
     // No picture files in the program folder: the pictures are left out.
     EXPECT_FALSE(Child<QLabel>(about, "Image1")->isVisible());
     EXPECT_FALSE(Child<QLabel>(about, "Image2")->isVisible());

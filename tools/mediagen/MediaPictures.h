@@ -26,6 +26,12 @@ std::vector<MediaFile> ProgramFolderPictures();
 // The pictures compiled into the program as Qt resources (name = the resource's file name).
 std::vector<MediaFile> ResourcePictures();
 
+// The program's icon for the desktop's icon theme: a square PNG of `size` pixels, the same
+// drawing as the compiled "ProgramIcon.png".
+std::vector<uint8_t> ProgramIconPng(int size);
+// The sizes installed into the icon theme's "hicolor" folders ("16x16/apps" ...).
+inline constexpr int ProgramIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // League mode: a team's logo plate and its road and home uniform plates, drawn from its
 // colours (0xBBGGRR) and abbreviation.
 std::vector<uint8_t> TeamLogoPlate(const std::string& abbreviation, int32_t textColor, int32_t backColor);

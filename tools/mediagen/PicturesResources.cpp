@@ -356,6 +356,8 @@ std::vector<MediaFile> ProgramFolderPictures() {
   };
 }
 
+std::vector<uint8_t> ProgramIconPng(int size) { return EncodePng(DrawProgramIcon(size)); }
+
 std::vector<MediaFile> ResourcePictures() {
   std::vector<MediaFile> files;
   for (int i = 0; i <= 9; ++i)

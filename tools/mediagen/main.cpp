@@ -7,6 +7,9 @@
 //   mediagen --league <league folder>
 //       each team's missing logo and uniform plates into the data tree's TeamLogos and
 //       Uniforms folders; an existing file is never replaced.
+//   mediagen --icons <folder>
+//       the program's icon in each size of the desktop's icon theme, as
+//       <folder>/hicolor/<N>x<N>/apps/gridvane.png (what an installation puts in share/icons).
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,7 +27,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: mediagen <resources folder> <resource-file folder> <work folder>\n"
-               "       mediagen --league <league folder>\n");
+               "       mediagen --league <league folder>\n"
+               "       mediagen --icons <folder>\n");
   return 2;
 }
 
@@ -60,6 +64,14 @@ int DrawLeague(const fs::path& folder) {
   return 0;
 }
 
+int DrawIcons(const fs::path& folder) {
+  for (const int size : mediagen::ProgramIconSizes) {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    mediagen::WriteFileIfChanged(folder / "hicolor" / square / "apps" / "gridvane.png", mediagen::ProgramIconPng(size));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +80,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   try {
     if (argc == 3 && std::string(argv[1]) == "--league") return DrawLeague(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--icons") return DrawIcons(argv[2]);
     if (argc == 4 && std::string(argv[1]).rfind("--", 0) != 0) return MakeMediaSet(argv[1], argv[2], argv[3]);
     return Usage();
   } catch (const std::exception& e) {

@@ -20,7 +20,7 @@ namespace {
 
 // The window's design, in pixels.
 constexpr int DesignWidth = 420;
-constexpr int DesignHeight = 330;
+constexpr int DesignHeight = 368;
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
@@ -102,9 +102,17 @@ FBabout::FBabout(QWidget* parent) : QDialog(parent) {
   notice->setWordWrap(true);
   notice->setAlignment(Qt::AlignCenter);
 
+  // Where the files are, selectable so it can be copied into a file manager or a backup.
+  dataFolderLabel_ = new QLabel(this);
+  dataFolderLabel_->setObjectName(QStringLiteral("DataFolderLabel"));
+  dataFolderLabel_->setGeometry(12, 286, 396, 36);
+  dataFolderLabel_->setWordWrap(true);
+  dataFolderLabel_->setAlignment(Qt::AlignCenter);
+  dataFolderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
   auto* ok = new QPushButton(QStringLiteral("Ok"), this);
   ok->setObjectName(QStringLiteral("OkButton"));
-  ok->setGeometry(170, 290, 80, 28);
+  ok->setGeometry(170, 328, 80, 28);
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
 }
 
@@ -116,6 +124,7 @@ void FBabout::Activate() {
   if (AboutWindow.EditionLabel.empty()) LoadAboutWindow();
   editionLabel_->setText(Text(AboutWindow.EditionLabel));
   currentFileLabel_->setText(Text(AboutWindow.CurrentFileLabel));
+  dataFolderLabel_->setText(QString::fromStdString(AboutWindow.DataFolderLabel));
 }
 
 void FBabout::Ok() {

@@ -22,6 +22,7 @@ class FBabout : public QDialog {
  private:
   QLabel* editionLabel_ = nullptr;
   QLabel* currentFileLabel_ = nullptr;
+  QLabel* dataFolderLabel_ = nullptr;
 };
 
 // Registers the window with the window opener under "FBabout" (made at its first showing).
