@@ -36,6 +36,7 @@
 #include "leaguetools/windows/RULESMENU.h"
 #include "mainwindow/windows/FBabout.h"
 #include "mainwindow/windows/FbTamselSaveFile.h"
+#include "mainwindow/windows/FbHelpWindow.h"
 #include "mainwindow/windows/GameLaunchWindows.h"
 #include "mainwindow/windows/RESUMECHOICES.h"
 #include "mainwindow/windows/SETUPFORM.h"
@@ -105,6 +106,7 @@ void RegisterProgramWindows() {
   RegisterFbLeaders2023();
   RegisterTeamReportsWindow();
   RegisterStatReportWindow();
+  RegisterHelpWindow();
   RegisterAboutWindow();
   RegisterResumeChoices();
   RegisterLeagueReportWindows();

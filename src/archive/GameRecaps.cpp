@@ -1,4 +1,5 @@
 #include "archive/GameRecaps.h"
+#include "reports/FileViewer.h"
 
 #include <algorithm>
 #include <ctime>
@@ -264,7 +265,7 @@ std::string CreateRecapReport() {
     ShowMessage(InvalidName, "Invalid File Name!");
     return {};
   }
-  if (!Services().desktop || !Services().desktop->Open(path)) ShowMessage("Unable to open " + path);
+  if (OpenFileForReading(path) == FileShownBy::Nothing) ShowMessage("Unable to open " + path);
   return path;
 }
 

@@ -103,9 +103,7 @@ bool PlayerMatches(const CsvRow& row, int p) {
          UCase(Trim(League.PlayerFirstNames[1][p])) + " " + UCase(Trim(League.PlayerLastNames[1][p]));
 }
 
-void SetCaption(const std::string& control, const std::string& caption) {
-  if (DataToolButton* button = FindDataToolButton(control)) button->Caption = caption;
-}
+void SetCaption(const std::string& control, const std::string& caption) { ShowDataToolProgress(control, caption); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "datatools/HistoryTools.h"
 #include "datatools/RosterTools.h"
 #include "datatools/SeasonTools.h"
+#include "platform/Services.h"
 
 namespace gv {
 
@@ -195,13 +196,42 @@ void RunDataTool(const std::string& control) {
     return;
   }
   const auto it = Tools().find(control);
-  if (it != Tools().end()) it->second();
+  if (it == Tools().end()) return;
+  struct Running {
+    bool before = DataToolsWindow.ToolRunning;
+    Running() { DataToolsWindow.ToolRunning = true; }
+    ~Running() { DataToolsWindow.ToolRunning = before; }
+  } running;
+  it->second();
 }
 
 void DataToolClicked(const std::string& control) {
   const DataToolButton* button = FindDataToolButton(control);
   if (button == nullptr || !button->Enabled || !button->Visible) return;
+  if (DataToolsWindow.ToolRunning) {
+    Beep();
+    return;
+  }
   RunDataTool(control);
+}
+
+namespace {
+
+void ShowProgressNow() {
+  DataToolsWindow.Redraw();
+  RunPendingEvents();
+}
+
+}  // namespace
+
+void ShowDataToolProgress(const std::string& control, const std::string& caption) {
+  if (DataToolButton* button = FindDataToolButton(control)) button->Caption = caption;
+  ShowProgressNow();
+}
+
+void ShowDataToolWindowCaption(const std::string& caption) {
+  DataToolsWindow.Caption = caption;
+  ShowProgressNow();
 }
 
 }  // namespace gv

@@ -2,6 +2,7 @@
 // The tools window (FBTamselsToolForm) as plain data: its nine tabs, the frames on them and
 // every button with its caption and state, and what a click on each runs. The Qt window draws
 // it and hands every click here.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ struct DataToolsWindowState {
   bool Hidden = false;  // set by "Exit"
   // The window's caption: a long tool shows the team it works on there.
   std::string Caption = DataToolsCaption;
+  // A tool is running: a click on another button waits for it, so no tool starts inside
+  // another while the window shows the running one's progress.
+  bool ToolRunning = false;
+  // Draws the window from this state (the window sets it while it is made; nothing without
+  // one).
+  std::function<void()> Redraw = [] {};
 };
 
 extern DataToolsWindowState DataToolsWindow;
@@ -57,5 +64,9 @@ DataToolButton* FindDataToolButton(const std::string& control);
 void DataToolClicked(const std::string& control);
 // Runs a button's tool whatever its state (what its click handler does).
 void RunDataTool(const std::string& control);
+// A running tool's progress: the button's (and, when given, the window's) new caption is shown
+// at once, the window drawn and its waiting events let run, rather than after the tool returns.
+void ShowDataToolProgress(const std::string& control, const std::string& caption);
+void ShowDataToolWindowCaption(const std::string& caption);
 
 }  // namespace gv

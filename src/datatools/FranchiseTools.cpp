@@ -85,8 +85,7 @@ std::string FranchiseOfLocation(const std::string& location, int year, const std
 namespace {
 
 void FranchiseCaption(const std::string& caption) {
-  if (DataToolButton* button = FindDataToolButton("CorrectFbFranchisePlayerAndTeamYearsCommand"))
-    button->Caption = caption;
+  ShowDataToolProgress("CorrectFbFranchisePlayerAndTeamYearsCommand", caption);
 }
 
 // Gives roster slot p of slot 1 (team n) his best catalog season with the franchise, or the

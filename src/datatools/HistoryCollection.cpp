@@ -151,7 +151,7 @@ int CollectionLargestVote(const std::vector<double>& votes) {
 }
 
 void CollectionSetCaption(const std::string& caption) {
-  if (DataToolButton* button = FindDataToolButton("FBCreateFootballHistoryCommand")) button->Caption = caption;
+  ShowDataToolProgress("FBCreateFootballHistoryCommand", caption);
 }
 
 // One career: the catalog positions (from 0) of its seasons in catalog order, head first.

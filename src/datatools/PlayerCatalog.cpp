@@ -27,9 +27,7 @@ namespace gv {
 
 namespace {
 
-void SetCaption(const std::string& caption) {
-  if (DataToolButton* button = FindDataToolButton("CreateCatalogCommand")) button->Caption = caption;
-}
+void SetCaption(const std::string& caption) { ShowDataToolProgress("CreateCatalogCommand", caption); }
 
 // Makes every folder of a path that ends in a backslash.
 bool MakeFolders(const std::string& folder) {

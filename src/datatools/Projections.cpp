@@ -567,7 +567,7 @@ void ImportRosterCommand() {
     if (!DataTeamInUse(t)) continue;
     const std::string location = Trim(League.TeamCityNames[t]);
     if (DataToolButton* button = FindDataToolButton("ImportRosterCommand")) button->Caption = location;
-    DataToolsWindow.Caption = location;
+    ShowDataToolWindowCaption(location);
     const std::vector<ProjectionRosterBlock>& blocks = rosters[t];
     if (blocks.size() < 10) continue;
     Folders.LeagueFolder = lastSeason;

@@ -70,7 +70,7 @@ void ClearGameFlags() {
   for (int32_t* value :
        {&g.ManualEntryDismissed, &g.OffenseAudibleOffered, &g.DefenseAudiblePending,
         &g.CrossWind, &g.OnsideKickForced, &g.OvertimeStillOpen, &g.WeatherChangeCount,
-        &g.EndZoneHoldingSafety, &g.TackOnPenaltyYards, &g.FoulSpotYards,
+        &g.EndZoneHoldingSafety, &g.TackOnPenaltyYards, &g.FoulSpotYards, &g.ReturnFoulSpotLine,
         &g.DefensePlatoonAutoSet, &g.AutoShotgunApplied,
         &g.EffectSoundVolume, &g.TossWinnerDeferred, &g.StarPlayerIndex, &g.StarPlayerSide,
         &g.GameUniformsLoaded, &g.JoinedAutoplayGame, &g.GameFinishedForAutoplay,

@@ -124,6 +124,7 @@ void ClearPlayNumbers() {
   g.PassAirYards = 0;
   g.PenaltyYards = 0;
   g.FoulSpotYards = 0;
+  g.ReturnFoulSpotLine = 0;
   g.TackOnPenaltyYards = 0;
   g.PuntPenaltyOption = 0;
   g.BlitzerCount = 0;

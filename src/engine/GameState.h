@@ -345,6 +345,9 @@ struct GameState {
   GameCode ReturnTeamFoul = "N";
   int16_t PenaltyYards = 0;
   int32_t FoulSpotYards = 0;
+  // Where a return-team foul of a kick without a result code happened, in yards from the return
+  // team's own goal line (0: no such foul on this play): the spot its yards are enforced from.
+  int32_t ReturnFoulSpotLine = 0;
   int32_t TackOnPenaltyYards = 0;
   int32_t KickoffPenaltyYards = 0;
   int32_t PenaltyCarriedToKickoff = 0;

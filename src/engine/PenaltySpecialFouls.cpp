@@ -188,6 +188,7 @@ void ChooseReturnTeamFoul() {
   g.PenaltyAutoAccepted = "Y";
   g.ReturnTeamFoul = "Y";
   g.FoulSpotYards = 0;
+  g.ReturnFoulSpotLine = 0;
   g.PenaltyEnforced = "N";
   g.PlayStands = "Y";
   const bool kickoff = g.PlayCategory == 5;
@@ -237,6 +238,9 @@ void ChooseReturnTeamFoul() {
     spot = std::max(spot, 20 - RR(5));
     yards = -full;
     if (spot < 2 * full) yards = -static_cast<int>(Int(spot / 2.0));
+    // The yards (half the distance near the goal line) are measured from this spot, so the
+    // ball is placed from it too.
+    g.ReturnFoulSpotLine = spot;
   }
   g.PenaltyYards = static_cast<int16_t>(yards);
   NameAndShow();
@@ -249,6 +253,7 @@ void ChooseReturnTeamFoul() {
   if (g.PlayDecisionCode == "D") {
     g.PenaltyAutoFirstDown = "N";
     g.PenaltyYards = 0;
+    g.ReturnFoulSpotLine = 0;
   } else {
     if (hasResult) {
       g.KickReturnYards = static_cast<int16_t>(g.FoulSpotYards);

@@ -226,6 +226,9 @@ void FieldViewMenuClick(int index) {
   // 2-4.
   ProgramSettings.FieldOrientation = static_cast<uint8_t>(index);
   GameForm.At("FieldImage").Picture.clear();
+  // A new layout: the field picture of the new view is loaded below, not left empty (a grey
+  // field) until something else reloads it.
+  Display.FieldImageLoaded = 0;
   ProgramSettings.ChalkboardActive =
       index == 0 ? ProgramSettings.VideoChalkboardHorizontal : ProgramSettings.VideoChalkboardVertical;
   SaveProgramSettings();

@@ -155,6 +155,19 @@ void SpectatorTick() {
   Engine.SetPlaybox();
 }
 
+bool SpectatorWaitsForUser() {
+  if (!Visible("SpectatorPicture") || Session.GameSessionActive != "Y" || Game.GameOver == "Y") return false;
+  const FormControl& button = GameForm.At("SpectatorPauseCommand");
+  if (!button.Visible || !button.Enabled || button.Caption != "Continue") return false;
+  // Before the kickoff the rosters' "Ready!" and the coin toss are what the game waits for.
+  if (IsOneOf(Game.PlayboxState, {"", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) return false;
+  for (const char* w : {"REFEREE", "FbPreGame", "ROSTERFORM", "PLAYERFORM", "STATREPORT", "GAMESETUP", "FBScout",
+                        "FBReplayChallenge", "GAMEDONEFORM"}) {
+    if (WindowVisible(w)) return false;
+  }
+  return true;
+}
+
 void SpectatorPauseCommand() {
   if (IsOneOf(Game.PlayboxState, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) return;
   FormControl& button = GameForm.At("SpectatorPauseCommand");

@@ -21,6 +21,11 @@ void SpectatorTick();
 // The spectator button: "Pause" hands both sides to the user, "Continue" back to the
 // computer with one step at once.
 void SpectatorPauseCommand();
+// Whether a computer-only game stands still until the user clicks the spectator button's
+// "Continue": from the kickoff after the coin toss, or after a pause, with no window over the
+// game. The window makes the button its focused default then, so the wait is in sight and
+// Enter moves the game on.
+bool SpectatorWaitsForUser();
 
 // One tick of the "Clock Running" blink; returns the next interval in ms (0: unchanged).
 int ClockRunningTick();

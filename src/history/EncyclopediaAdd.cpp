@@ -248,8 +248,9 @@ void AfterAddEncyclopediaWindow() {
   e.CareerDataBuilt = 0;
   BuildSeasonsIncludedList();
   const std::string name = CurrentEncyclopediaName();
+  // An offer, not a fault: the question's own icon.
   if (ShowMessage("Rebuild " + name + "-Career?", "Rebuild Zadizo Darodozadiva?", MsgButtons::YesNo,
-                  MsgIcon::Critical) != MsgAnswer::Yes)
+                  MsgIcon::Question) != MsgAnswer::Yes)
     return;
   BuildCareerEnc();
   e.MatchesLabelVisible = false;

@@ -231,7 +231,8 @@ void MaxRecordListClick(int index) {
 
 bool RebuildCareerEncyclopedia() {
   const std::string name = CurrentEncyclopediaName();
-  if (ShowMessage("Rebuild " + name + "-Career?", "Rebuild Zadizo Darodozadiva?", MsgButtons::YesNo) != MsgAnswer::Yes)
+  if (ShowMessage("Rebuild " + name + "-Career?", "Rebuild Zadizo Darodozadiva?", MsgButtons::YesNo,
+                  MsgIcon::Question) != MsgAnswer::Yes)
     return false;
   BuildCareerEnc();
   Encyclopedia.MatchesLabelVisible = false;

@@ -151,6 +151,7 @@
 #include "leaguetools/TeamMods.h"
 #include "reports/BoxScoreFile.h"
 #include "reports/BoxView.h"
+#include "reports/FileViewer.h"
 #include "reports/ReportStyleFallback.h"
 #include "reports/ReportText.h"
 #include "reports/ReportPage.h"
@@ -497,6 +498,7 @@ void ResetProgramState() {
   ResetInPlace(GameRecords);
   ResetInPlace(Report);
   ResetInPlace(ReportStyleFallback);
+  ResetInPlace(HelpView);
   // The report window's page.
   RebuildFromInitializers(ReportWindow);
   ResetStateFromPristineCopy(TeamReportsWindow);

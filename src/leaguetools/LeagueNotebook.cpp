@@ -1,4 +1,5 @@
 #include "leaguetools/LeagueNotebook.h"
+#include "reports/FileViewer.h"
 
 #include <cctype>
 
@@ -140,8 +141,7 @@ bool NotebookViewPrint() {
     ShowMessage("Unable to write " + path, "Notebook", MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
-  const auto& desktop = Services().desktop;
-  if (!desktop || !desktop->Open(path)) {
+  if (OpenFileForReading(path) == FileShownBy::Nothing) {
     ShowMessage("Unable to open " + path, "Notebook", MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }

@@ -1,4 +1,5 @@
 #include "mainwindow/MainCommands.h"
+#include "reports/FileViewer.h"
 
 #include "internet/InternetSession.h"
 #include "mainwindow/GameResume.h"
@@ -219,7 +220,8 @@ bool OpenProgramDocument(const std::string& fileName, const std::string& missing
     ShowMessage(missingMessage, missingMessage, MsgButtons::Ok);
     return false;
   }
-  const bool opened = Services().desktop && Services().desktop->Open(path);
+  // Without an opener on the desktop the help window shows the document.
+  const bool opened = OpenFileForReading(path) == FileShownBy::Desktop;
   MainScreen.ShellOpenResult = opened ? 1 : 0;
   return opened;
 }

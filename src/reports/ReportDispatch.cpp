@@ -1,4 +1,5 @@
 #include "reports/ReportDispatch.h"
+#include "reports/FileViewer.h"
 
 #include <algorithm>
 
@@ -53,14 +54,14 @@ std::string WriteHtmlCopy() {
 // user is told where the style is chosen.
 void OpenOnDesktop(const std::string& target) {
   Report.ShellOpenTarget = target;
-  const bool opened = Services().desktop && Services().desktop->Open(target);
-  Report.ShellOpenResult = opened ? 1 : 0;
-  if (opened) return;
-  if (!ReportStyleFallback.NoDesktopOpenerTold) {
+  // Set before the report window opens, so the window sees the answer while it is shown.
+  Report.ShellOpenResult = 0;
+  const FileShownBy shown = OpenFileForReading(target, [] {
+    if (ReportStyleFallback.NoDesktopOpenerTold) return;
     ReportStyleFallback.NoDesktopOpenerTold = true;
     ShowMessage(NoDesktopOpenerMessage, "Report Style", MsgButtons::Ok, MsgIcon::Information);
-  }
-  OpenWindowByName(ReportWindowName);
+  });
+  Report.ShellOpenResult = shown == FileShownBy::Desktop ? 1 : 0;
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ struct ReportState {
   // The last report made, for the report windows: its lines (line 1 first) and its file.
   std::vector<std::string> ReportLines;
   std::string ReportFilePath;
+  // A file the report window shows in place of the report file (a recap, a page handed to a
+  // desktop without an opener); empty for the report file.
+  std::string ViewedFile;
 
   // ---- Report dispatch and output ----
   int ReportLineCount = 0;       // the lines of ReportLines the output covers

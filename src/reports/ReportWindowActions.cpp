@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Texts.h"
 #include "reports/BoxView.h"
+#include "reports/FileViewer.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportText.h"
@@ -47,8 +48,14 @@ void SizeReportWindow() {
 
 // Reads the report file (creating it empty when missing) into the report lines.
 void ReadReportFile() {
-  const std::string path = ReportFilePath();
   Report.ReportLines.clear();
+  // A file handed to the window to show is read as it is; nothing is made in its place.
+  if (!Report.ViewedFile.empty()) {
+    Report.ReportLines = ViewedFileLines(Report.ViewedFile);
+    Report.ReportLineCount = static_cast<int>(Report.ReportLines.size());
+    return;
+  }
+  const std::string path = ReportFilePath();
   if (!FileExists(path) && !FolderExists(path)) WriteFileBytes(path, "");
   const auto bytes = FolderExists(path) ? std::nullopt : ReadFileBytes(path);
   if (bytes) Report.ReportLines = SplitFileLines(*bytes);

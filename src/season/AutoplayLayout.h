@@ -43,6 +43,9 @@ struct AutoplaySkedState {
   // Refills the standings grids for the page shown, at the end of every layout. The grids'
   // contents come with the schedule window; until then it does nothing.
   std::function<void()> DisplayAutoplayStandings = [] {};
+  // Draws the window from this state (the window sets it when it opens; nothing without one).
+  // A run of games calls it between games, so the window follows the run.
+  std::function<void()> RepaintWindow = [] {};
 
   // ---- The game panels ----
   long ScheduleGameIndex = 0;      // the game to draw

@@ -139,6 +139,14 @@ bool AnyMarked() {
 
 void HideWindow() { Season.WindowHidden = true; }
 
+// The window shows where the run stands (the week, the scores, the standings) while the run
+// goes on: it is drawn from the state and its painting runs. A step is running meanwhile, so
+// the step timer and the play commands start nothing (g_stepRunning).
+void ShowRunProgress() {
+  AutoplaySked.RepaintWindow();
+  RunPendingEvents();
+}
+
 // The run is over: no marked game was left.
 void EndRun() {
   auto& s = Season;
@@ -152,7 +160,11 @@ void EndRun() {
   for (const char* name : {"ContinueCommand", "JoinGameCommand", "NextPlayCommand", "BoxCommand", "FinishGameCommand"})
     Live(name).Enabled = false;
   SetPanelEnabled(true);
-  if (s.SingleAutoGame != 1 && !s.WindowHidden) ShowMessage(AllPlayed, AllPlayed);
+  if (s.SingleAutoGame != 1 && !s.WindowHidden) {
+    // The message stands over the run's last state, not over the week the run began in.
+    ShowRunProgress();
+    ShowMessage(AllPlayed, AllPlayed);
+  }
   for (int box = 0; box <= LastGamePanel; ++box)
     if (FormControl* b = AutoplaySked.Controls.Find("GameBoxCommand", box)) b->Enabled = true;
   s.SingleAutoGame = 0;
@@ -366,6 +378,7 @@ void PlayGamesSelected() {
   else PlayOnGameScreen();
   DisplaySked();
   DisplayAutoplayStandings();
+  ShowRunProgress();
 }
 
 void QuickAutoLoadAndPlay() {
@@ -430,7 +443,18 @@ bool AutoplayCountdownTick() {
 
 // ---- Marking ----
 
+// A play command while a game of the run is being played (the run lets the window's events run
+// between games) would mark games under the running one: it is refused.
+namespace {
+bool RefusedDuringStep() {
+  if (!g_stepRunning) return false;
+  Beep();
+  return true;
+}
+}  // namespace
+
 void PlayAllAutoplayGames() {
+  if (RefusedDuringStep()) return;
   HighlightPlayButton("PlayAllCommand");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
     if (Schedule.ScheduleGames[i].Status == "U") Schedule.ScheduleGames[i].Status = "N";
@@ -440,6 +464,7 @@ void PlayAllAutoplayGames() {
 }
 
 void PlayAutoplayWeek() {
+  if (RefusedDuringStep()) return;
   const int week = Game.CurrentScheduleWeek;
   bool earlier = false;
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
@@ -461,6 +486,7 @@ void PlayAutoplayWeek() {
 }
 
 void PlayThroughAutoplayWeek() {
+  if (RefusedDuringStep()) return;
   HighlightPlayButton("PlayThroughWeekCommand");
   for (long i = 1; i <= Schedule.ScheduleGameCount; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
@@ -472,6 +498,7 @@ void PlayThroughAutoplayWeek() {
 }
 
 void PlayAutoplayTeamGames(int entry) {
+  if (RefusedDuringStep()) return;
   if (NowPlayingBox.HighlightPauseOn == 1 || Session.GameSessionActive == "Y") {
     Beep();
     return;

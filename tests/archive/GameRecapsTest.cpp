@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "archive/ArchiveBoxFiles.h"
 #include "archive/GameRecaps.h"
@@ -15,7 +17,10 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
+#include "mainwindow/WindowOpener.h"
+#include "reports/FileViewer.h"
 #include "reports/ReportDispatch.h"
+#include "reports/ReportText.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
@@ -181,12 +186,31 @@ TEST_F(GameRecapsTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
   EXPECT_EQ(messages_->log.size(), asked);
 }
 
-TEST_F(GameRecapsTest, AFileTheDesktopCannotOpenIsTold) {
+// A recap the desktop has no program for is shown in the report window instead, with the recap's
+// own lines; the user is not told that it could not be opened.
+TEST_F(GameRecapsTest, AFileTheDesktopCannotOpenIsShownInTheReportWindow) {
   desktop_->answer = false;
+  std::vector<std::string> shown;
+  std::string kindWhileShown;
+  RegisterWindow(ReportWindowName, RegisteredWindow{[&] {
+                                                      shown = ViewedFileLines(Report.ViewedFile);
+                                                      kindWhileShown = Report.ReportKind;
+                                                    },
+                                                    [] { return false; }});
+  Report.ReportKind = "STANDINGS";
   GameRecaps.RecapText = "shown";
   RecapSelectAll();
   const std::string path = CreateRecapReport();
-  EXPECT_EQ(messages_->log.back().text, "Unable to open " + path);
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(desktop_->opened, (std::vector<std::string>{path}));
+  EXPECT_EQ(shown, SplitFileLines(*ReadFileBytes(path)));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(kindWhileShown, "VIEWEDFILE");
+  for (const auto& m : messages_->log) EXPECT_EQ(m.text.find("Unable to open"), std::string::npos) << m.text;
+  // Afterwards the report window shows the report file again, of the kind it had.
+  EXPECT_TRUE(Report.ViewedFile.empty());
+  EXPECT_EQ(Report.ReportKind, "STANDINGS");
+  ClearRegisteredWindows();
 }
 
 }  // namespace

@@ -222,6 +222,38 @@ void PlayKickoffsOfEveryKind(uint64_t seeds, const std::function<void(const std:
   }
 }
 
+// An illegal block or a hold by the receiving team on a kickoff return is enforced from the spot
+// of the foul, 10 yards back (half the distance near the goal line): the receiving team keeps the
+// ball well out of its own end zone, never at its own 1.
+TEST_F(KickoffTest, AReturnTeamFoulIsEnforcedFromItsSpot) {
+  LeagueRules.PenaltyLevel = 100;  // a flag on every return long enough for one
+  int fouls = 0;
+  for (const char* call : {"KICKDEEP", "KICKANGLE"}) {
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      SetUpKickoff(call);
+      const int penalties = Game.TeamPenalties[1], yards = Game.TeamPenaltyYards[1];
+      SeedRandom(seed);
+      RunKickoffPlay();
+      // The receiving team (side 1) was charged: its foul on the return.
+      if (Game.TeamPenalties[1] == penalties || Game.OffenseSide != 1) continue;
+      ++fouls;
+      const int ownLine = 100 - Game.YardsToGoal;
+      const int back = Game.TeamPenaltyYards[1] - yards;
+      SCOPED_TRACE(std::string(call) + " seed " + std::to_string(seed) + ": ball on own " + std::to_string(ownLine) +
+                   ", " + std::to_string(back) + " yards");
+      EXPECT_GT(back, 0);
+      EXPECT_LE(back, 15);
+      // The spot: at least 15 yards out (20 less a draw of 5), short of midfield.
+      EXPECT_GE(ownLine + back, 15);
+      EXPECT_LE(ownLine + back, 49);
+      // Half the distance from a spot near the goal line.
+      EXPECT_GE(ownLine, back);
+      EXPECT_EQ(Game.CurrentDown, 1);
+    }
+  }
+  EXPECT_GT(fouls, 10);
+}
+
 TEST_F(KickoffTest, ASideWithoutAKickoffKickerFillsTheRoleFromItsKickers) {
   constexpr int Kicker2 = 7, PlaceKicker = 9, Punter = 11;
   struct Case {

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -328,6 +329,12 @@ TEST_F(EncyclopediaWindowTest, ASeasonAddedFromTheMenuReachesThePlayerWindow) {
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log.back().text, "Rebuild Complete!");
   EXPECT_EQ(Folders.LeagueFolder, leagueFolder);
+  // The rebuild offered after the adding is a question, not an error.
+  const auto offer = std::find_if(log.begin(), log.end(),
+                                  [](const auto& m) { return m.title == "Rebuild Zadizo Darodozadiva?"; });
+  ASSERT_NE(offer, log.end());
+  EXPECT_EQ(offer->buttons, MsgButtons::YesNo);
+  EXPECT_EQ(offer->icon, MsgIcon::Question);
 
   // The league moves on a season: the stored season becomes his history.
   test::LoadTeamInto(1, 1);
@@ -373,6 +380,20 @@ TEST_F(EncyclopediaWindowTest, ASeasonAddedFromTheMenuReachesThePlayerWindow) {
       [] { OpenRosterForTeam(1); });
   EXPECT_TRUE(rosterShown);
   EXPECT_TRUE(playerShown);
+}
+
+// The Tools menu's rebuild asks with the question's icon; declined, it builds nothing.
+TEST_F(EncyclopediaWindowTest, TheToolsMenusRebuildAsksAQuestion) {
+  messages_->answers.push_back(MsgAnswer::No);
+  const bool shown = test::ActWhenShown<FBENCYCLOPEDIA>(
+      [](FBENCYCLOPEDIA& w) { MenuAction(w, "RebuildCareerEncyclopediaMENU")->trigger(); },
+      [] { RunMenuCommand("ENCYCLOPEDIA"); });
+  ASSERT_TRUE(shown);
+  const auto& log = messages_->log;
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().title, "Rebuild Zadizo Darodozadiva?");
+  EXPECT_EQ(log.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(log.back().icon, MsgIcon::Question);
 }
 
 TEST_F(EncyclopediaWindowTest, OpeningScreenSixOpensTheWindowAndItsBoxKeepsOtherChoices) {

@@ -2,6 +2,7 @@
 // 22 markers on their shapes, the "Line" tab's two grids side by side inside the tab with
 // each team's rating label below its grid, the "Out" tab's lists, and on the vertical field
 // the stadium picture chosen afresh once the layout was cleared.
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -233,6 +234,37 @@ TEST_F(FieldDressingWindow, VerticalFieldLoadsTheGrassPictureAfterTheLayoutIsCle
   ASSERT_NE(image, nullptr);
   EXPECT_FALSE(image->pixmap().isNull());
   EXPECT_EQ(Display.FieldSurface, "GRASS");
+}
+
+// Choosing another view from the game window's menu shows that view's field picture at once:
+// the field is never left grey.
+TEST_F(FieldDressingWindow, TheViewMenuShowsTheNewViewsFieldPicture) {
+  Folders.StadiumFolder = "C:\\Stadiums\\";
+  std::filesystem::create_directories(test::DriveC() / "Stadiums");
+  QImage grass(40, 60, QImage::Format_RGB32);
+  grass.fill(Qt::darkGreen);
+  for (const char* name : {"VerticalGrass.jpg", "Grass.jpg"})
+    ASSERT_TRUE(grass.save(QString::fromStdString((test::DriveC() / "Stadiums" / name).string()), "JPG"));
+  Game.GameParkIndex = 3;
+  Stadiums.Parks[3].Surface = 3;
+  Game.RainLevel = 0;
+  Game.SnowLevel = 0;
+  ProgramSettings.FieldOrientation = 0;
+  GAMEFORM& window = ShownAtDesignSize();
+  RefreshOnTab(window, 1);
+  ASSERT_EQ(Display.FieldImageLoaded, 1);
+  QAction* vertical = window.findChild<QAction*>("GameScreenMenuSUB_1");
+  ASSERT_NE(vertical, nullptr);
+  EXPECT_EQ(vertical->text(), "Vertical Display");
+  vertical->trigger();
+  window.Repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(ProgramSettings.FieldOrientation, 1);
+  EXPECT_EQ(GameForm.At("FieldImage").Picture, "C:\\Stadiums\\VerticalGrass.jpg");
+  auto* image = qobject_cast<QLabel*>(window.Control("FieldImage"));
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->isVisible());
+  EXPECT_FALSE(image->pixmap().isNull());
 }
 
 }  // namespace

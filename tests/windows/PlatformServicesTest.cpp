@@ -124,6 +124,25 @@ TEST(QtMessagesTest, EnterTakesTheFirstButtonAndEscapeCancels) {
   EXPECT_EQ(messages.Show("Play the game?", "", MsgButtons::YesNoCancel, MsgIcon::Question), MsgAnswer::Cancel);
 }
 
+// A box or a question asked without a title ("List Cleared!", OK, no title) carries the
+// program's name, not the name the process was started under.
+TEST(QtMessagesTest, ABoxWithoutATitleCarriesTheProgramsName) {
+  QtMessages messages;
+  QString boxTitle, askTitle;
+  WhenModalShown([&](QWidget* w) {
+    boxTitle = w->windowTitle();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  EXPECT_EQ(messages.Show("List Cleared!", "", MsgButtons::Ok, MsgIcon::None), MsgAnswer::Ok);
+  EXPECT_EQ(boxTitle, QStringLiteral("Gridvane! ZO Daredizo"));
+  WhenModalShown([&](QWidget* w) {
+    askTitle = w->windowTitle();
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  messages.Ask("Coach's name?", "", "");
+  EXPECT_EQ(askTitle, QStringLiteral("Gridvane! ZO Daredizo"));
+}
+
 TEST(QtMessagesTest, AskReturnsTheTypedTextInTheProgramsCodePageOrNothingWhenCancelled) {
   QtMessages messages;
   QString label, shownInitial;

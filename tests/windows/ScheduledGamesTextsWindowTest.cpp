@@ -142,7 +142,7 @@ TEST_P(ScheduledGamesTexts, TheCommandColumnShowsItsCaptionsAndTheOpeningScreenB
 TEST_P(ScheduledGamesTexts, APlayedGamesStarLineIsReadableAndItsBoxScoresLineScoreStaysInItsBand) {
   ASSERT_NO_FATAL_FAILURE(ScheduleOneGame());
   ASSERT_NO_FATAL_FAILURE(GiveLongSurnames());
-  SeedRandom(141);
+  SeedRandom(142);
   bool boxShown = false;
   EXPECT_TRUE(WhileShown([&boxShown](AUTOPLAYSKED& window) {
     // Display > Computer Vs Computer Speed > Instant: the game plays without its highlight pauses.

@@ -110,6 +110,20 @@ TEST_F(ShownComputerGame, PlaysFromKickoffToGameOverWithContinueInSightAndItsWin
 }
 
 
+// Watched by a user who presses only what the window offers him: after the coin toss the game
+// waits for the spectator's "Continue", which is then the window's focused default, so Enter
+// starts the game; from there it plays to the final score alone.
+TEST_F(ShownComputerGame, FromTheCoinTossItWaitsOnTheFocusedContinueThenPlaysToGameOverAlone) {
+  ASSERT_NO_FATAL_FAILURE(test::StartWatchedComputerGame());
+  const test::WatchedGame w = test::WatchShownGame(nullptr, nullptr, test::SpectatorWait::PressEnter);
+  EXPECT_TRUE(w.faults.empty()) << w.faults.front();
+  ASSERT_EQ(Game.GameFinished, "Y");
+  const std::vector<std::string> expected = {"Ready!", "Ready!", "Play", "Coin Toss", "Enter on Continue", "Ok"};
+  EXPECT_EQ(w.clicks, expected);
+  EXPECT_EQ(Game.GameOver, "Y");
+  EXPECT_GT(Game.PlayLogCount, 20);
+}
+
 // Two shown games in a row: the second opens with nothing of the first on its scoreboard (the
 // drive box is blank until its first drive has a play).
 TEST_F(ShownComputerGame, TheNextGameOpensWithoutThePreviousGamesDrive) {

@@ -81,13 +81,19 @@ struct WatchedGame {
   std::vector<std::string> faults;  // waits the user could not see a way out of
 };
 
+// How the watcher moves on a computer-only game that waits for the spectator: by clicking the
+// "Continue" in sight, or by pressing Enter on what the window has put the focus on (a user who
+// only reads what the window offers him).
+enum class SpectatorWait { ClickContinue, PressEnter };
+
 // Watches the game until it is finished or `enough` says so. A window over the game is shown to
 // `modal` first, then answered with its first button in sight ("Play" of the pre-game screen,
 // "Ok" of the final score). When nothing has moved for a while the game waits for the user, who
 // clicks the button in sight that moves it on ("Ready!", "Coin Toss", "Continue"); a wait with
 // none in sight is a fault, and the watch ends there.
 inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
-                                  const std::function<void(QWidget&)>& modal = nullptr) {
+                                  const std::function<void(QWidget&)>& modal = nullptr,
+                                  SpectatorWait spectator = SpectatorWait::ClickContinue) {
   WatchedGame w;
   // The spectator steps as fast as the window lets it, so the test takes no longer than it must.
   if (auto* timer = LoadedGameForm()->findChild<QTimer*>(QStringLiteral("SpectatorTimer"))) timer->setInterval(1);
@@ -127,10 +133,20 @@ inline WatchedGame WatchShownGame(const std::function<bool()>& enough = nullptr,
     if (still.elapsed() < 1500) continue;
     QAbstractButton* next = nullptr;
     for (const char* caption : {"Ready!", "Coin Toss", "Continue"}) {
+      if (spectator == SpectatorWait::PressEnter && std::string(caption) == "Continue") continue;
       QAbstractButton* b = ShownGameButton(QString::fromLatin1(caption));
       if (ButtonInSight(b)) {
         next = b;
         break;
+      }
+    }
+    if (next == nullptr && spectator == SpectatorWait::PressEnter) {
+      auto* focused = qobject_cast<QPushButton*>(LoadedGameForm()->focusWidget());
+      if (ButtonInSight(focused) && focused->isDefault()) {
+        w.clicks.push_back("Enter on " + focused->text().toStdString());
+        QTest::keyClick(focused, Qt::Key_Return);
+        still.restart();
+        continue;
       }
     }
     if (next == nullptr) {

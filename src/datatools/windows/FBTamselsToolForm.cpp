@@ -119,9 +119,13 @@ QPushButton* FBTamselsToolForm::ButtonNamed(const std::string& control) const {
   return it == buttons_.end() ? nullptr : it->second;
 }
 
+FBTamselsToolForm::~FBTamselsToolForm() { DataToolsWindow.Redraw = [] {}; }
+
 void FBTamselsToolForm::Activate() {
   // The program's state was started afresh since the window was made: so are its buttons.
   if (DataToolsWindow.Buttons.empty()) LoadDataToolsWindow();
+  // A running tool shows its progress in this window.
+  DataToolsWindow.Redraw = [this] { Draw(); };
   DataToolsWindow.Hidden = false;
   discarded_ = false;
   Draw();

@@ -19,6 +19,7 @@ class FBTamselsToolForm : public QDialog {
 
  public:
   explicit FBTamselsToolForm(QWidget* parent = nullptr);
+  ~FBTamselsToolForm() override;
   // Each showing: the buttons and the source folder drawn from the state.
   void Activate();
   // True once the close box has closed the window.

@@ -270,6 +270,7 @@ void ResetPlayResults() {
   G.PlayStartClock = G.QuarterSecondsLeft;
   G.StripNarrated = 0;
   G.FoulSpotYards = 0;
+  G.ReturnFoulSpotLine = 0;
   G.PreSnapFoul = "N";
   G.FieldRedrawPending = "Y";
   G.PenaltyOnPlay = "N";
@@ -596,7 +597,10 @@ void RunBack(int rec, int kick, int kicker) {
       G.CurrentDown = 1;
       G.YardsToGo = 10;
       int ytg = catchSpot - G.YardsGained - G.PenaltyYards;
-      if (G.PreSnapFoul == "CLIP"sv && G.PenaltyOnPlay == "Y"sv) ytg = 100 - G.FoulSpotYards - G.PenaltyYards;
+      // An accepted return-team foul is enforced from its spot: a kickoff has no kick result
+      // code, so the spot is the one the foul's yards were measured from.
+      if (G.PreSnapFoul == "CLIP"sv && G.PenaltyOnPlay == "Y"sv)
+        ytg = 100 - (G.ReturnFoulSpotLine > 0 ? G.ReturnFoulSpotLine : G.FoulSpotYards) - G.PenaltyYards;
       ytg = std::clamp(ytg, 0, 99);
       G.YardsToGoal = static_cast<int16_t>(ytg);
       if (G.YardsToGoal < G.YardsToGo) G.YardsToGo = G.YardsToGoal;

@@ -1067,9 +1067,24 @@ void GAMEFORM::Repaint() {
   GameFormDefenseFrameAfterPaint(*this);
   PaintGameFormPlayerCard(*this);
   PaintMenus();
+  MarkSpectatorWait();
   // The scoreboard's title, once the strip has been drawn.
   if (!ScoreboardView.WindowTitle.empty()) setWindowTitle(Text(ScoreboardView.WindowTitle));
   painting_ = false;
+}
+
+void GAMEFORM::MarkSpectatorWait() {
+  auto* button = qobject_cast<QPushButton*>(Control("SpectatorPauseCommand", 0));
+  if (button == nullptr) return;
+  const bool waits = SpectatorWaitsForUser() && button->isVisible();
+  if (button->isDefault() != waits) button->setDefault(waits);
+  if (!waits) {
+    spectatorWaitMarked_ = false;
+    return;
+  }
+  if (spectatorWaitMarked_) return;
+  spectatorWaitMarked_ = true;
+  button->setFocus(Qt::OtherFocusReason);
 }
 
 void GAMEFORM::PaintMenus() {

@@ -124,6 +124,9 @@ class GAMEFORM : public QMainWindow {
   // Sizes the information tabs for their captions so that all of them fit `room` pixels.
   void PlanInfoTabWidths(QTabBar& bar, int room);
   void PaintMenus();
+  // While a computer-only game waits for the spectator's "Continue", that button is the
+  // window's default and takes the focus once, when the wait begins.
+  void MarkSpectatorWait();
   void MenuChoice(const std::string& menu, int index);
   // The play clock, the spectator step, the crowd ambience and the "Clock Running" blink.
   void StartTimers();
@@ -132,6 +135,7 @@ class GAMEFORM : public QMainWindow {
   std::map<ControlKey, PaintedControl> controls_;
   std::map<std::string, QMenu*> menus_;
   bool painting_ = false;
+  bool spectatorWaitMarked_ = false;
 
   friend class GameFormUi;
   friend class GameFormNarrationView;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "league/Edition.h"
 #include "platform/Texts.h"
 
 namespace gv {
@@ -20,6 +21,12 @@ QString ToQt(const std::string& cp1252) {
 }
 
 std::string FromQt(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+
+// A box asked for without a title carries the program's name, as the program's boxes always
+// did, rather than whatever name the process was started under.
+QString TitleOrProgramName(const std::string& title) {
+  return title.empty() ? QString::fromStdString(Cp1252ToUtf8(ProductName)) : ToQt(title);
+}
 
 bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
@@ -82,7 +89,7 @@ MsgAnswer DefaultAnswer(MsgButtons b) {
 MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   if (!HaveWidgets()) return DefaultAnswer(buttons);
   const ButtonSet set = ButtonsFor(buttons);
-  QMessageBox box(IconFor(icon), ToQt(title), ToQt(text), set.all, QApplication::activeWindow());
+  QMessageBox box(IconFor(icon), TitleOrProgramName(title), ToQt(text), set.all, QApplication::activeWindow());
   // Texts are shown as written; a "<" in a player's note must not turn the box into markup.
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(set.first);
@@ -102,7 +109,7 @@ MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, Ms
 std::string QtMessages::Ask(const std::string& prompt, const std::string& title, const std::string& initial) {
   if (!HaveWidgets()) return initial;
   bool ok = false;
-  const QString answer = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
+  const QString answer = QInputDialog::getText(QApplication::activeWindow(), TitleOrProgramName(title), ToQt(prompt),
                                                QLineEdit::Normal, ToQt(initial), &ok);
   return ok ? FromQt(answer) : std::string();
 }

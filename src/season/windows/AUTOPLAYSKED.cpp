@@ -531,6 +531,10 @@ void AUTOPLAYSKED::MakeMenus() {
 }
 
 void AUTOPLAYSKED::Activate() {
+  // A run of games draws the window between its games.
+  AutoplaySked.RepaintWindow = [self = QPointer<AUTOPLAYSKED>(this)] {
+    if (self) self->Paint();
+  };
   ActivateAutoplaySked();
   Paint();
 }
