@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -278,6 +280,35 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
         bold.setBold(true);
         item->setFont(bold);
       }
+}
+
+void FitListItems(QListWidget& list) {
+  // The list's box less its frame and a shown scroll bar: a list laid out but not yet shown
+  // has not sized its view yet.
+  int view = list.contentsRect().width();
+  const int rowHeight = list.count() > 0 ? std::max(list.sizeHintForRow(0), 1) : 1;
+  const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                       (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                        list.count() * rowHeight > list.contentsRect().height());
+  if (scrolls) view -= list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  if (list.isVisible()) view = std::min(view, list.viewport()->width());
+  const int room = view - 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  if (room <= 0 || list.count() == 0) return;
+  double size = list.font().pointSizeF();
+  if (size <= 0) return;
+  const double start = size;
+  for (int row = 0; row < list.count(); ++row) {
+    QString text = list.item(row)->text();
+    text.remove(QRegularExpression(QStringLiteral("\\s+$")));
+    if (text.isEmpty()) continue;
+    QFont font = list.font();
+    font.setPointSizeF(size);
+    size = std::min(size, FittingPointSize(font, text, room));
+  }
+  if (size >= start) return;
+  QFont font = list.font();
+  font.setPointSizeF(size);
+  list.setFont(font);
 }
 
 }  // namespace gv
