@@ -311,4 +311,28 @@ void FitListItems(QListWidget& list) {
   list.setFont(font);
 }
 
+void WrapButtonCaption(QPushButton& button) {
+  const QString text = button.text();
+  if (text.contains(QLatin1Char('\n')) || button.width() <= 1) return;
+  button.ensurePolished();
+  if (ButtonCaptionWidth(button, button.font()) <= button.width()) return;
+  const QFontMetrics metrics(button.font());
+  if (2 * metrics.height() > button.height()) return;  // no room for a second line
+  QString best;
+  int bestWidth = 0;
+  for (int i = 1; i + 1 < text.size(); ++i) {
+    QString lines;
+    if (text[i] == QLatin1Char(' ')) lines = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+    else if (text[i - 1] == QLatin1Char('\\')) lines = text.left(i) + QLatin1Char('\n') + text.mid(i);
+    else continue;
+    int width = 0;
+    for (const QString& line : lines.split(QLatin1Char('\n'))) width = std::max(width, metrics.horizontalAdvance(line));
+    if (best.isEmpty() || width < bestWidth) {
+      best = lines;
+      bestWidth = width;
+    }
+  }
+  if (!best.isEmpty()) button.setText(best);
+}
+
 }  // namespace gv
