@@ -17,6 +17,7 @@
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/RulesHooks.h"
@@ -1559,6 +1560,12 @@ bool WriteDraftClass(int teams, const std::vector<DemoTeamSeason>& seasons) {
       rookies.push_back(rookie);
     }
   }
+  // The pool is written anew: a demo written over an earlier one has its draft class once.
+  for (const char* file : {AgentsFileName, AgentsUsageFileName})
+    if (FileExists(LeagueFilePath(file)) && !DeleteFile(LeagueFilePath(file))) {
+      ReportTeamFileNotWritten(file);
+      return false;
+    }
   return AppendFreeAgents(rookies);
 }
 

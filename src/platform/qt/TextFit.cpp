@@ -283,15 +283,14 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
 }
 
 void FitListItems(QListWidget& list) {
-  // The list's box less its frame and a shown scroll bar: a list laid out but not yet shown
-  // has not sized its view yet.
+  // The list's box less its frame and the scroll bar its rows will need, measured from its
+  // geometry alone: its view is sized only when it is next laid out.
   int view = list.contentsRect().width();
   const int rowHeight = list.count() > 0 ? std::max(list.sizeHintForRow(0), 1) : 1;
   const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
                        (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                         list.count() * rowHeight > list.contentsRect().height());
   if (scrolls) view -= list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
-  if (list.isVisible()) view = std::min(view, list.viewport()->width());
   const int room = view - 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
   if (room <= 0 || list.count() == 0) return;
   double size = list.font().pointSizeF();
