@@ -4,11 +4,12 @@
 //
 // Starts the program as gridvane does (on the league first in the recent list) and opens in
 // turn the main window, the standings report, a team's roster window, the team reports, the
-// scheduled-games window, a game played there with its box score, and an exhibition game's window with the
-// game under way. Each window, once shown, is saved with the whole screen as
+// draft window with its draft order, box search, the encyclopedia, game recaps, Help's windows,
+// the database window, the scheduled-games window, a game played there with its box score,
+// and an exhibition game's window with the game under way. Each window, once shown, is saved with the whole screen as
 // <folder>/NN-<window>.png, and <folder>/windows.txt gets a line a window: its frame on the
 // screen, whether that lies inside the screen's free area, and every label, tab caption and grid
-// cell in sight whose text does not fit. The exit status is 1 when any window lies outside the
+// cell, column header and list item in sight whose text does not fit. The exit status is 1 when any window lies outside the
 // screen or cuts a text.
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,12 +95,9 @@ class Photographer final : public QObject {
     const QRect frame = window.frameGeometry();
     const QRect area = ScreenArea();
     const bool inside = area.contains(frame);
-    // Labels, tab captions and the texts of grid cells in sight that do not show whole.
-    std::vector<std::string> cut = test::CutLabels(window);
-    for (const std::string& c : test::CutTabCaptions(window)) cut.push_back(c);
-    for (const QTableWidget* grid : window.findChildren<QTableWidget*>())
-      if (grid->isVisibleTo(&window))
-        for (const std::string& c : test::CutGridTexts(*grid)) cut.push_back(c);
+    // Labels, buttons, tab captions, grid cells, column headers and list items in sight that
+    // do not show whole.
+    const std::vector<std::string> cut = test::CutTexts(window);
     faults = faults || !inside || !cut.empty();
     QString line = QString("%1 \"%2\": frame %3,%4 %5x%6 %7")
                        .arg(name, window.windowTitle())
@@ -286,6 +284,23 @@ class Watchdog final : public QObject {
   int seconds_ = 0;
 };
 
+// The draft window as the main window's "Draft" opens it: shot, then its "Draft Order/Picks"
+// opens the draft order (shot and closed as every window is), then "Exit" closes it.
+void TourDraft(Photographer& photographer) {
+  photographer.keepOpen << "FBdraft";
+  QTimer::singleShot(300, [&photographer] {
+    QWidget* draft = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "FBdraft" && w->isVisible()) draft = w;
+    if (draft == nullptr) return;
+    photographer.Shoot(*draft, "FBdraft");
+    if (QAbstractButton* order = Button(*draft, "Command2")) order->click();
+    if (QAbstractButton* exit = Button(*draft, "Command1")) exit->click();
+  });
+  RunMainCaption("Draft");
+  photographer.keepOpen.removeAll("FBdraft");
+}
+
 int Tour(const QString& folder) {
   QDir().mkpath(folder);
   Photographer photographer(folder);
@@ -315,6 +330,21 @@ int Tour(const QString& folder) {
   // The team reports, as the main window's "Team Statistics" opens them.
   watchdog.Step("team reports");
   RunMenuCommand("TEAMSTATS");
+  Wait(300);
+
+  // The draft with its draft order, box search, the encyclopedia, the database window, game
+  // recaps and Help's windows: each is shot as it shows and closed.
+  watchdog.Step("draft");
+  TourDraft(photographer);
+  Wait(300);
+  for (const char* command : {"BoxSearchMenu", "ENCYCLOPEDIA", "GameRecapsMenu", "AboutMenu", "GridvaneKeyMenu",
+                              "ManualMenu"}) {
+    watchdog.Step(command);
+    RunMenuCommand(command);
+    Wait(300);
+  }
+  watchdog.Step("database");
+  RunMainCaption("Database");
   Wait(300);
 
   watchdog.Step("scheduled games");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "datatools/DataTools.h"
+#include "datatools/DataToolsWindow.h"
 #include "draft/PlayerSalary.h"
 #include "league/DataTree.h"
 #include "league/Edition.h"
@@ -101,6 +102,7 @@ void CreateLegacyRookies() {
   }
 
   BusyPointerScope busy;
+  DataToolsWindow.Caption.clear();
   // First pass: every player-season's worth and career key.
   std::vector<double> worth(seasons.size());
   std::map<std::string, double> careerValue;

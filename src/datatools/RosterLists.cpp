@@ -46,6 +46,16 @@ std::string StarterTwoDigits(int n) { return Right(Space(2) + Str(static_cast<lo
 
 }  // namespace
 
+std::vector<std::string> CommonSurnames() {
+  return {"Smith",    "Johnson",  "Williams", "Brown",     "Jones",   "Miller",   "Davis",   "Garcia",
+          "Wilson",   "Anderson", "Taylor",   "Thomas",    "Moore",   "Martin",   "Jackson", "Thompson",
+          "White",    "Harris",   "Clark",    "Lewis",     "Robinson", "Walker",  "Hall",    "Young",
+          "Allen",    "Wright",   "King",     "Scott",     "Green",   "Baker",    "Adams",   "Nelson",
+          "Hill",     "Campbell", "Mitchell", "Roberts",   "Carter",  "Phillips", "Evans",   "Turner",
+          "Parker",   "Collins",  "Edwards",  "Stewart",   "Morris",  "Murphy",   "Cook",    "Rogers",
+          "Morgan",   "Cooper",   "Peterson", "Reed",      "Bailey",  "Bell",     "Howard"};
+}
+
 std::string SuspiciousGuyLine() {
   const int s = League.CurrentTeamSlot;
   const int p = League.CurrentPlayerIndex;
@@ -124,6 +134,20 @@ void ValidStuffCheck() {
 
 namespace {
 
+// Room kept free at the foot of each page: printers cannot print at the paper's very edge.
+constexpr double StarterFootMargin = 360;
+
+// A team's list runs over as many pages as it needs: a line that would pass the foot of the
+// page starts the next page.
+void KeepLineOnPage(PagePrinter& pr) {
+  if (pr.CurrentY > 0 && pr.CurrentY + pr.TextHeight("Ag") > pr.PageHeight() - StarterFootMargin) pr.NewPage();
+}
+
+void StarterEmptyLine(PagePrinter& pr) {
+  KeepLineOnPage(pr);
+  pr.NewLine();
+}
+
 // Prints a text starting at a column (from 1) of the fixed-pitch line.
 void StarterAtColumn(PagePrinter& pr, int column, const std::string& text) {
   pr.CurrentX = (column - 1) * pr.TextWidth(" ");
@@ -131,6 +155,7 @@ void StarterAtColumn(PagePrinter& pr, int column, const std::string& text) {
 }
 
 void StarterHeader(PagePrinter& pr) {
+  KeepLineOnPage(pr);
   StarterAtColumn(pr, 30, "GS");
   StarterAtColumn(pr, 36, " G");
   pr.NewLine();
@@ -155,6 +180,7 @@ void StarterGroup(PagePrinter& pr, bool defense, std::initializer_list<const cha
   });
   for (int p : slots) {
     const PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    KeepLineOnPage(pr);
     StarterAtColumn(pr, 1, PadField(id.FullName, 20));
     StarterAtColumn(pr, 22, PadField(defense ? id.DefensePosition : id.OffensePosition, 5));
     StarterAtColumn(pr, 30, StarterTwoDigits(id.GamesStarted));
@@ -177,27 +203,28 @@ void PrintStarterList() {
     LoadTeamIntoSlotOne(t);
     pr.CurrentX = pr.CurrentY = 0;
     pr.PrintText(PadField(League.SlotTeam[1].LocationName, 15), true);
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterHeader(pr);
     for (const char* code : {"RB", "WR", "TE", "C", "G", "T"}) {
       StarterGroup(pr, false, {code});
-      pr.NewLine();
+      StarterEmptyLine(pr);
     }
+    KeepLineOnPage(pr);
     pr.PrintText(std::string(60, '-'), true);
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterHeader(pr);
     StarterGroup(pr, true, {"DT"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"DE"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"DL"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"LB", "OLB", "ILB"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"DB"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"CB"});
-    pr.NewLine();
+    StarterEmptyLine(pr);
     StarterGroup(pr, true, {"S"});
     printed = pr.EndDocument() && printed;
   }

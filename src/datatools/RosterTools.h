@@ -31,9 +31,13 @@ struct FranchiseAbsentPlayer {
   std::string OffensePosition;
 };
 
+// The 55 common surnames the check list starts with.
+std::vector<std::string> CommonSurnames();
+
 struct DataRosterTablesState {
-  // Common surnames that make a player suspicious in the check list (matched exactly).
-  std::vector<std::string> SuspiciousSurnames;
+  // Common surnames that make a player suspicious in the check list (matched exactly): a
+  // common name is where two players' lines are most often mixed up.
+  std::vector<std::string> SuspiciousSurnames = CommonSurnames();
   std::vector<FranchiseNameCorrection> FranchiseNameCorrections;
   std::vector<FranchiseAbsentPlayer> FranchiseAbsentPlayers;
 };

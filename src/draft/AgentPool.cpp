@@ -531,17 +531,23 @@ void EmptyAgentPool() {
 }
 
 int AppendFreeAgent(const FreeAgentRecords& player) {
+  const int before = AgentCountOfLength(std::max<int64_t>(FileLength(LeagueFilePath(AgentsFileName)), 0));
+  return AppendFreeAgents({player}) ? before + 1 : 0;
+}
+
+bool AppendFreeAgents(const std::vector<FreeAgentRecords>& players) {
   AgentPool.AgentsLoaded = "N";
   SaveTransaction save(Folders.LeagueFolder);
-  {
-    RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
-    RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
-    if (!agents.IsOpen() || !usage.IsOpen()) {
-      save.Rollback();
-      ShowNotWritten();
-      return 0;
-    }
-    const int k = AgentCountOfLength(agents.LengthBytes()) + 1;
+  RecordFile agents(LeagueFilePath(AgentsFileName), PlayerRecordLength);
+  RecordFile usage(LeagueFilePath(AgentsUsageFileName), PlayerRecordLength);
+  if (!agents.IsOpen() || !usage.IsOpen()) {
+    save.Rollback();
+    ShowNotWritten();
+    return false;
+  }
+  int k = AgentCountOfLength(agents.LengthBytes());
+  for (const FreeAgentRecords& player : players) {
+    ++k;
     // Over zero bytes: a partial group the count rounded up is replaced, not merged.
     agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Identity), player.Id);
     agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::RealStats), player.Real);
@@ -551,18 +557,18 @@ int AppendFreeAgent(const FreeAgentRecords& player) {
     agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Ratings), player.Ratings);
     agents.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Traits), player.Traits);
     usage.WriteFreshRecord(AgentRecordNumber(k, PlayerRecordKind::Usage), player.Usage);
-    const bool written = agents.Flush() && usage.Flush();
-    if (!written) {
-      save.Rollback();
-      ShowNotWritten();
-      return 0;
-    }
-    if (!save.Commit()) {
-      ShowNotWritten();
-      return 0;
-    }
-    return k;
   }
+  const bool written = agents.Flush() && usage.Flush();
+  if (!written) {
+    save.Rollback();
+    ShowNotWritten();
+    return false;
+  }
+  if (!save.Commit()) {
+    ShowNotWritten();
+    return false;
+  }
+  return true;
 }
 
 FreeAgentRecords SlotPlayerAsFreeAgent(int s, int p) {

@@ -146,5 +146,8 @@ FreeAgentRecords SlotPlayerAsFreeAgent(int s, int p);
 // which file) when a write failed. The pool in memory is not changed: AgentsLoaded is set to
 // "N" so that it is read again.
 int AppendFreeAgent(const FreeAgentRecords& player);
+// Adds the players at the end of the pool files, in their order, as one save. False (both
+// files as they were, the user told which file) when a write failed.
+bool AppendFreeAgents(const std::vector<FreeAgentRecords>& players);
 
 }  // namespace gv

@@ -165,6 +165,11 @@ void DraftOrderRandom() {
         ShowMessage("The draft has already begun!", "The draft has already begun!", MsgButtons::Ok);
         return;
       }
+  // Without rounds the grid has no column to show an order in: the user is told what to do.
+  if (UsedRounds() == 0) {
+    ShowMessage("Choose the number of rounds in the Rounds list first!", "Set Random Draft Order", MsgButtons::Ok);
+    return;
+  }
   if (ShowMessage("Create random draft order?", "Create random draft order?", MsgButtons::YesNo) != MsgAnswer::Yes) return;
   for (int r = 1; r <= DraftRoundLimit; ++r)
     for (int s = 1; s <= DraftSlotLimit; ++s) DraftFields::DraftPickOwners(s, r) = 0;

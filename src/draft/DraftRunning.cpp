@@ -128,6 +128,16 @@ void RunDraft();
 
 // ---- Opening and leaving ----
 
+namespace {
+
+bool AnyAgentAvailable() {
+  for (int k = 1; k <= AgentPool.AgentIdentities.Size(); ++k)
+    if (AgentPool.AgentIdentities[k].TeamNumber == AvailableAgentTeam) return true;
+  return false;
+}
+
+}  // namespace
+
 void DraftActivate() {
   DraftWindowState& W = DraftWindow;
   DraftRunState& D = DraftRun;
@@ -147,6 +157,16 @@ void DraftActivate() {
   if (W.RosterContext) W.ModeChoice = ManualDraftMode;
   // 4. and 5.
   if (AgentPool.AgentsLoaded != "Y") LoadAgents();
+  // A pool without a player to draft leaves the window nothing to do: it is not opened. The
+  // pool's load has told an empty or unreadable pool; a pool whose players have all gone is
+  // told here.
+  if (!AnyAgentAvailable()) {
+    if (AgentPool.AgentIdentities.Size() > 0) ShowMessage("There are no free agents!", "No Free Agents!");
+    W.Hidden = true;
+    Session.DraftFirstPassDone = 0;
+    AgentPool.AgentsLoaded = "N";
+    return;
+  }
   if (D.SelectedPlayerSlot > 0 && AgentPool.AgentsLoaded == "Y") return;
   if (W.SkipDraftActivation == "Y") {
     W.SkipDraftActivation = "N";

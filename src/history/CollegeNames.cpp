@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "history/CollegeRows.h"
 #include "history/HistoryCorrections.h"
@@ -79,6 +80,11 @@ const CollegeVariantRow CollegeVariantTable[] = {
     {{"Saint John's (MN)", "St. John's(MN)"}, "St. John's (MN)"},
     {{"USTA", "Texas-San Antonio/UTSA", "Texas-San Antonio / UTSA"}, "Texas-San Antonio"},
     {{"CSU-Pueblo", "Southern Colorado"}, "Colorado State-Pueblo"},
+    // Schools named after persons, and one Canadian school known by one word.
+    {{"Stephen F. Austin State"}, "Stephen F. Austin"},
+    {{"BYU"}, "Brigham Young"},
+    {{"Lenoir-Rhyne College"}, "Lenoir-Rhyne University"},
+    {{"McGill"}, "McGill University"},
 };
 
 // The rows the per-player pass applies itself, before the full normalisation runs; each has
@@ -126,6 +132,13 @@ std::string CanonicalCollegeName(const std::string& college) {
   }();
   const auto found = canonicalOf.find(college);
   return found == canonicalOf.end() ? college : std::string(found->second);
+}
+
+std::vector<std::pair<std::string, std::string>> CollegeVariants() {
+  std::vector<std::pair<std::string, std::string>> variants;
+  for (const CollegeVariantRow& row : CollegeVariantTable)
+    for (const char* variant : row.Variants) variants.emplace_back(variant, row.Canonical);
+  return variants;
 }
 
 std::string PassCollegeName(const std::string& college) {

@@ -6,6 +6,8 @@
 // tables. What they change reaches the league files only when the team is saved.
 // Each can be called on its own (the data tools do).
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gv {
 
@@ -42,5 +44,7 @@ void NormalizeCollegeName();
 // variant rows. Exposed for the tests and the data tools.
 std::string CollegeWithStateSuffix(const std::string& college);
 std::string CanonicalCollegeName(const std::string& college);
+// Every variant of the table with its canonical text, in the table's order.
+std::vector<std::pair<std::string, std::string>> CollegeVariants();
 
 }  // namespace gv

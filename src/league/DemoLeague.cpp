@@ -8,12 +8,16 @@
 #include <set>
 #include <vector>
 
+#include "draft/AgentPool.h"
+#include "draft/DraftSettings.h"
 #include "league/CoachFiles.h"
 #include "league/DemoDice.h"
 #include "league/DemoSchedule.h"
 #include "league/DemoSeason.h"
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
+#include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/RulesHooks.h"
@@ -1354,7 +1358,7 @@ DefenseUnits StartingUnits(int players, const DemoTeamSeason& team) {
 }
 
 // The roster of team t in the build slot, with its special-team roles.
-void BuildRoster(int t, const DemoTeamSeason& team) {
+void BuildRoster(int t, const DemoTeamSeason& team, uint64_t seed) {
   LeagueState& L = League;
   const int s = BuildSlot;
   ClearSlotPlayerRecords(s);
@@ -1374,7 +1378,7 @@ void BuildRoster(int t, const DemoTeamSeason& team) {
   L.KickReturners[s].Fill(0);
   L.SpecialTeamsGunners[s].Fill(0);
 
-  DemoDice dice(static_cast<uint64_t>(t));
+  DemoDice dice(seed);
   NumberPool numbers;
   std::set<std::string> names;
   std::vector<std::pair<std::string, std::string>> named;
@@ -1530,6 +1534,64 @@ bool LoadAndSaveEveryTeam(int teams) {
   return true;
 }
 
+// The draft class: fictional rookies in the free-agent pool, as many as the draft's rounds
+// need and more. They are built as a team's roster is, in the scratch slot and from
+// generators of their own (one a class), after every team has been written: no roster, no
+// schedule and no game of the league depends on them. Each is 21 to 23 years old, on no team,
+// and marked a rookie.
+constexpr uint64_t DraftClassSeedBase = 0xD4AF7C1A5500ULL;
+
+bool WriteDraftClass(int teams, const std::vector<DemoTeamSeason>& seasons) {
+  const int perClass = static_cast<int>(std::size(Roster));
+  const int classes = std::max(2, teams * DemoLeagueDraftRounds / perClass + 1);
+  DemoDice ages(DraftClassSeedBase);
+  std::vector<FreeAgentRecords> rookies;
+  for (int c = 1; c <= classes; ++c) {
+    const int t = (c - 1) % teams + 1;
+    DrawFromSourceScope classDraws(std::make_shared<DemoDiceSource>(DraftClassSeedBase + static_cast<uint64_t>(c)));
+    BuildRoster(t, seasons[static_cast<std::size_t>(t - 1)], DraftClassSeedBase + static_cast<uint64_t>(c));
+    for (int p = 1; p <= perClass; ++p) {
+      FreeAgentRecords rookie = SlotPlayerAsFreeAgent(BuildSlot, p);
+      rookie.Id.TeamNumber = AvailableAgentTeam;
+      rookie.Id.Age = static_cast<uint8_t>(ages.Between(21, 23));
+      rookie.Id.KickReturnerRole = rookie.Id.LongSnapperRole = rookie.Id.HolderRole = 0;
+      rookie.Ratings.OriginalTeam = "R";
+      rookie.Ratings.TeamAbbreviation = "";
+      rookies.push_back(rookie);
+    }
+  }
+  // The pool is written anew: a demo written over an earlier one has its draft class once.
+  for (const char* file : {AgentsFileName, AgentsUsageFileName})
+    if (FileExists(LeagueFilePath(file)) && !DeleteFile(LeagueFilePath(file))) {
+      ReportTeamFileNotWritten(file);
+      return false;
+    }
+  return AppendFreeAgents(rookies);
+}
+
+// The draft's settings: seven rounds in the standard order, the team with the fewest wins
+// picking first in every round (on equal wins the lower team number first).
+bool WriteDraftOrder(int teams, const std::vector<DemoTeamSeason>& seasons) {
+  // The draft log in memory is the program's: it is put back as it was once the file is written.
+  const auto kept = std::make_unique<DraftLogState>(DraftLog);
+  struct PutBack {
+    const DraftLogState& kept;
+    ~PutBack() { DraftLog = kept; }
+  } putBack{*kept};
+  LoadDraftLog();
+  std::vector<int> order;
+  for (int t = 1; t <= teams; ++t) order.push_back(t);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return seasons[static_cast<std::size_t>(a - 1)].Wins < seasons[static_cast<std::size_t>(b - 1)].Wins;
+  });
+  DraftFields::Rounds() = static_cast<uint8_t>(DemoLeagueDraftRounds);
+  DraftFields::DraftStyle() = 2;
+  for (int r = 1; r <= DemoLeagueDraftRounds; ++r)
+    for (int s = 1; s <= teams; ++s)
+      DraftFields::DraftPickOwners(s, r) = static_cast<uint8_t>(order[static_cast<std::size_t>(s - 1)]);
+  return SaveDraftLog();
+}
+
 }  // namespace
 
 bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
@@ -1562,7 +1624,7 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     const DemoTeamSeason& season = seasons[static_cast<std::size_t>(t - 1)];
     BuildTeamRecords(t);
     BuildGamePlan(t);
-    BuildRoster(t, season);
+    BuildRoster(t, season, static_cast<uint64_t>(t));
     SetRealRecord(t, season);
     L.CurrentTeamNumber = t;
     L.CurrentTeamSlot = BuildSlot;
@@ -1582,6 +1644,7 @@ bool WriteDemoLeague(const std::string& leagueFolder, int teams) {
     ok = false;
   }
   ok = ok && LoadAndSaveEveryTeam(teams);
+  ok = ok && WriteDraftClass(teams, seasons) && WriteDraftOrder(teams, seasons);
 
   Session = savedSession;
   L.CurrentTeamNumber = savedTeam;

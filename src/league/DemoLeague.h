@@ -15,6 +15,8 @@ inline constexpr int DemoLeagueMaxTeams = 32;
 inline constexpr int DemoLeagueSeason = 2025;
 // Games per team of the demo season: of its real season, and of the schedule's weeks.
 inline constexpr int DemoLeagueSeasonGames = 17;
+// Rounds of the demo's draft; its draft class holds more rookies than they have picks.
+inline constexpr int DemoLeagueDraftRounds = 7;
 
 // Writes the demo league with `teams` teams (1 to DemoLeagueMaxTeams; numbers outside are
 // brought into that range) into `leagueFolder`, a program path such as
@@ -26,7 +28,10 @@ inline constexpr int DemoLeagueSeasonGames = 17;
 // averages. The schedule (SKED, SKED2) has one game per team in each week of the season, and
 // the schedule in memory and the team names in memory are left as the demo's. Last, every
 // team is loaded and saved once, so its depth charts and lineups are those the program's own
-// load builds. False when a file could not be written (the failure has been reported to the
+// load builds. Then the draft class is written into the free-agent pool (AGENTS, AGENTS-II):
+// fictional rookies, on no team, more than the draft's rounds have picks; and the draft log
+// (DraftLog, DraftLogText) holds seven rounds in the standard order, the fewest wins first.
+// The draft class changes no team's roster, the schedule or any game. False when a file could not be written (the failure has been reported to the
 // user).
 bool WriteDemoLeague(const std::string& leagueFolder, int teams);
 

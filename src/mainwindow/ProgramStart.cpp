@@ -1,5 +1,6 @@
 #include "mainwindow/ProgramStart.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -25,6 +26,7 @@
 #include "narration/PhraseTable.h"
 #include "narration/Speech.h"
 #include "platform/Dice.h"
+#include "platform/RecordFile.h"
 #include "platform/HostPaths.h"
 #include "platform/Journal.h"
 #include "platform/FolderMappings.h"
@@ -244,8 +246,33 @@ void ActivateMainScreen() {
   if (newsSeen) OfferSeasonInstallAtFirstStart();
 }
 
+namespace {
+
+// Whether the league folder holds a league with teams, sound enough to open.
+bool LeagueToOpenAtFirstStart() {
+  if (!FileExists(LeagueFilePath(CityFileName)) || !LeagueFilesUsable()) return false;
+  RecordFile city(LeagueFilePath(CityFileName), CityRecord::RecordLength);
+  const int64_t records = std::min<int64_t>(city.CountRecords(), MaxTeamNumber);
+  for (int64_t t = 1; t <= records; ++t) {
+    CityRecord record;
+    city.ReadRecord(t, record);
+    if (!Trim(record.LocationName).empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool OfferSeasonInstallAtFirstStart() {
   if (ProgramSettings.SeasonInstallPromptMarker == SeasonInstallOfferedMarker) return false;
+  // A first start that already has a league to open (the demo league, one copied in) shows
+  // that league: the offer of a season to install would only cover the main window the user
+  // has just been given. The offer counts as made; "Install" > "Season" stays at hand.
+  if (LeagueToOpenAtFirstStart()) {
+    ProgramSettings.SeasonInstallPromptMarker = SeasonInstallOfferedMarker;
+    SaveProgramSettings();
+    return false;
+  }
   // Without the window nothing was offered: the marker waits for a run that can show it.
   if (!OpenWindowByName("FBInstallSeasonFromZip")) return false;
   ProgramSettings.SeasonInstallPromptMarker = SeasonInstallOfferedMarker;

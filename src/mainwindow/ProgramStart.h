@@ -69,7 +69,8 @@ void ActivateMainScreen();
 
 // The first-start offer of a season to install: when the settings' marker is not 27 the
 // window "FBInstallSeasonFromZip" is shown; once it has really been shown and closed, the
-// marker is set to 27 and the settings are saved. True when the window was shown.
+// marker is set to 27 and the settings are saved. True when the window was shown. A start
+// whose league folder holds a usable league offers nothing and sets the marker.
 bool OfferSeasonInstallAtFirstStart();
 
 // ---- The news page at start-up ----

@@ -33,6 +33,7 @@ void RecordingPagePrinter::DrawText(double x, double y, const std::string& text)
   item.height = TextHeight(text);
   item.text = text;
   item.font = Font;
+  item.page = current.pages;
   current.items.push_back(item);
 }
 
@@ -59,6 +60,7 @@ bool RecordingPagePrinter::Paint(const std::string& picture, bool stock, double 
   item.height = height;
   item.text = picture;
   item.stock = stock;
+  item.page = current.pages;
   current.items.push_back(item);
   return true;
 }
@@ -71,6 +73,11 @@ bool RecordingPagePrinter::PaintStockPicture(const std::string& name, double x, 
 bool RecordingPagePrinter::PaintPictureFile(const std::string& winPath, double x, double y, double width,
                                             double height) {
   return Paint(winPath, false, x, y, width, height);
+}
+
+void RecordingPagePrinter::NewPage() {
+  ++current.pages;
+  CurrentX = CurrentY = 0;
 }
 
 bool RecordingPagePrinter::EndDocument() {

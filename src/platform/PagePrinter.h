@@ -55,6 +55,10 @@ class PagePrinter {
   virtual bool PaintStockPicture(const std::string& name, double x, double y, double width, double height) = 0;
   virtual bool PaintPictureFile(const std::string& winPath, double x, double y, double width, double height) = 0;
 
+  // Ends the page under way: what follows goes on a fresh page of the same document, from the
+  // page's top left corner.
+  virtual void NewPage() = 0;
+
   // Ends the document: its pages go to the printer as one job. False when painting could not
   // begin or failed along the way (nothing usable was printed).
   virtual bool EndDocument() = 0;
@@ -77,11 +81,13 @@ class RecordingPagePrinter final : public PagePrinter {
     std::string text;     // the text, or the picture's name or path
     PrintFont font;       // of a text
     bool stock = false;   // a stock picture (by name) rather than a file
+    int page = 1;         // the page of the document it is on, from 1
   };
   struct Document {
     std::string name;
     bool landscape = false;
     double pageWidth = 0, pageHeight = 0;
+    int pages = 1;
     std::vector<Item> items;
   };
 
@@ -95,6 +101,7 @@ class RecordingPagePrinter final : public PagePrinter {
   bool PictureFileSize(const std::string& winPath, double& width, double& height) override;
   bool PaintStockPicture(const std::string& name, double x, double y, double width, double height) override;
   bool PaintPictureFile(const std::string& winPath, double x, double y, double width, double height) override;
+  void NewPage() override;
   bool EndDocument() override;
 
   // What a test sets.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,52 @@ TEST_F(RosterLists, StarterListPrintsOneEightPointJobPerTeamInStartOrder) {
     EXPECT_EQ(items[i + 3].x, 35 * column);
     EXPECT_EQ(items[i + 3].text, "16");
   }
+}
+
+// A team whose list is longer than a page (here every player a back, on a page of half a
+// letter's height): the list goes on over the next pages, every line whole on its page, no
+// player lost.
+TEST_F(RosterLists, StarterListOfAFullRosterRunsOnToFurtherPages) {
+  RecordingPagePrinter& pages = HeadlessPrinter()->pages;
+  ResetInPlace(pages);
+  pages.letterHeight = 15840 / 2;
+  test::LoadTeamInto(1, 1);
+  for (int p = 1; p <= RosterSize; ++p) {
+    PlayerIdentity& id = League.SlotPlayerIds[1][p];
+    id.TeamNumber = 1;
+    id.OffensePosition = "RB   ";
+    id.DefensePosition = "     ";
+    id.FullName = "Back,Number" + std::to_string(p);
+    id.GamesStarted = 4;
+    League.SlotPlayerStats[RealStatSet][1][p].Games = 10;
+  }
+  test::SaveTeamFrom(1, 1);
+  test::LoadTeamInto(1, 1);
+  std::size_t rostered = 0;
+  for (int p = 1; p <= RosterSize; ++p) rostered += RTrim(League.SlotPlayerIds[1][p].OffensePosition) == "RB";
+  ASSERT_GT(rostered, 40u);
+  RunDataTool("Command2");
+  ASSERT_FALSE(pages.documents.empty());
+  const auto& document = pages.documents[0];
+  EXPECT_GE(document.pages, 2);
+  std::set<std::string> backs;
+  int lastPage = 1;
+  double lastY = -1;
+  for (const auto& item : document.items) {
+    EXPECT_LE(item.y + item.height, document.pageHeight) << item.text << " on page " << item.page;
+    EXPECT_GE(item.page, lastPage);
+    if (item.page == lastPage) EXPECT_GE(item.y, lastY) << item.text;
+    lastPage = item.page;
+    lastY = item.y;
+    if (item.text.rfind("Back,Number", 0) == 0) backs.insert(Trim(item.text));
+  }
+  EXPECT_EQ(backs.size(), rostered);
+  EXPECT_EQ(lastPage, document.pages);
+  // The next team starts its own document on its first page.
+  ASSERT_GE(pages.documents.size(), 2u);
+  ASSERT_FALSE(pages.documents[1].items.empty());
+  EXPECT_EQ(pages.documents[1].items.front().page, 1);
+  EXPECT_EQ(pages.documents[1].items.front().y, 0);
 }
 
 }  // namespace

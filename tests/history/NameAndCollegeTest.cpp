@@ -2,6 +2,7 @@
 // season-specific repairs, each on a slot set up in memory, with invented table entries.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "history/CollegeRows.h"
@@ -369,7 +370,15 @@ TEST(CanonicalCollege, EveryVariantBecomesItsRowsSpellingAndAnythingElseStays) {
       {"Southern University", "Southern (LA)"},
       {"Texas-San Antonio / UTSA", "Texas-San Antonio"},
       {"CSU-Pueblo", "Colorado State-Pueblo"},
-      {"Southern Colorado", "Colorado State-Pueblo"},  // the last row
+      {"Southern Colorado", "Colorado State-Pueblo"},
+      // The schools named after persons and the Canadian one-word school.
+      {"Stephen F. Austin State", "Stephen F. Austin"},
+      {"BYU", "Brigham Young"},
+      {"Lenoir-Rhyne College", "Lenoir-Rhyne University"},
+      {"McGill", "McGill University"},
+      {"Stephen F. Austin", "Stephen F. Austin"},
+      {"Brigham Young", "Brigham Young"},
+      {"McGill University", "McGill University"},
       {"Miami (FL)", "Miami (FL)"},
       {"Central Florida", "Central Florida"},
       {"ucf", "ucf"},
@@ -378,6 +387,23 @@ TEST(CanonicalCollege, EveryVariantBecomesItsRowsSpellingAndAnythingElseStays) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(CanonicalCollegeName(c.college), c.canonical) << c.college;
+}
+
+// The table as a whole: 78 variants, none in two rows, no canonical text itself a variant (so
+// one lookup reaches the final form), no text longer than 24 characters.
+TEST(CanonicalCollege, TheTableHoldsEveryVariantOnceAndNoCanonicalTextIsAVariant) {
+  const auto variants = CollegeVariants();
+  EXPECT_EQ(variants.size(), 78u);
+  std::set<std::string> seen;
+  for (const auto& [variant, canonical] : variants) {
+    EXPECT_TRUE(seen.insert(variant).second) << variant;
+    EXPECT_LE(variant.size(), 24u) << variant;
+    EXPECT_LE(canonical.size(), 24u) << canonical;
+  }
+  for (const auto& [variant, canonical] : variants) {
+    EXPECT_EQ(seen.count(canonical), 0u) << canonical;
+    EXPECT_EQ(CanonicalCollegeName(CanonicalCollegeName(variant)), canonical) << variant;
+  }
 }
 
 TEST_F(NameTables, TheCollegeIsStoredInItsCanonicalSpellingAfterTheStateEnding) {
@@ -389,6 +415,7 @@ TEST_F(NameTables, TheCollegeIsStoredInItsCanonicalSpellingAfterTheStateEnding) 
       {"Pittsburg St. (KS)", "Pittsburg State"},
       {"Towson St.", "Towson"},  // "Towson State", a variant itself
       {"Ohio St.", "Ohio State"},
+      {"Stephen F. Austin St.", "Stephen F. Austin"},  // the " State" ending is then dropped
       {"Nowhere Particular", "Nowhere Particular"},
   };
   for (const auto& c : cases) {

@@ -13,6 +13,8 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
+#include "league/DraftLog.h"
+#include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
@@ -198,6 +200,9 @@ bool PutBackFixtureTemplate(const FixtureTemplate& kept, const fs::path& drive) 
 void WriteFixtureLeagueFiles(int teams) {
   ASSERT_TRUE(WriteDemoLeague(FixtureLeagueFolder, teams)) << "the fixture league could not be written";
   Folders.LeagueFolder = FixtureLeagueFolder;
+  // The fixture has no free agents and no draft log: a test that needs them writes its own.
+  for (const char* file : {AgentsFileName, AgentsUsageFileName, DraftLogFileName, DraftLogTextFileName})
+    DeleteFile(Folders.LeagueFolder + file);
   // The league-era table, as the program has it from its start: the team load measures the
   // players against the era of their seasons.
   LoadLeagueEraTable();

@@ -178,7 +178,10 @@ TEST_F(DataToolsWindowTest, TheRookieFileMadeThroughTheWindowLetsTheLegacyComman
   MAINMENU main;
   test::Messages().answers.push_back(MsgAnswer::Yes);
   EXPECT_TRUE(ClickToolsAndAct(main, [](FBTamselsToolForm& w) {
+    ASSERT_EQ(w.windowTitle(), "Tamsel's Tools");
     QTest::mouseClick(w.ButtonNamed("CreateLegacyRookiesCommand"), Qt::LeftButton);
+    // The tool clears the window's caption as it starts writing, and leaves it empty.
+    EXPECT_EQ(w.windowTitle(), "");
   }));
   ASSERT_FALSE(test::Messages().log.empty());
   EXPECT_EQ(test::Messages().log.back().text, "ActualRookieCt: " + std::to_string(2 * (EditionYear - 1950)));

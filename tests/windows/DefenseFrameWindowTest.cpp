@@ -3,6 +3,7 @@
 // once, a new formation's blitz list after a click on the formation list, headers clear of
 // their lists at two screen sizes, and the new-player alert as a message box.
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "windows/VisibleText.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/qt/QtMessages.h"
 
@@ -164,6 +166,35 @@ TEST_F(DefenseFrameWindow, ChoosingThe34RedrawsTheBlitzListWithEightEntries) {
   QListWidget* blitz = List(window, "BlitzList");
   ASSERT_EQ(blitz->count(), 8);
   EXPECT_TRUE(blitz->item(0)->text().startsWith("OLB Nose"));
+}
+
+// At the drawing areas of the game window on a 1280 x 800 laptop, a 1600 x 1000 screen and a
+// 1024 x 768 one, the defence's lists and check boxes show their texts whole ("Tight Man",
+// "Run Support").
+TEST_F(DefenseFrameWindow, TheCallsListsAndChecksShowTheirTextsWhole) {
+  for (const QSize size : {QSize(1024, 640), QSize(1100, 700), QSize(1400, 900)}) {
+    GAMEFORM& window = ShowPanel(size);
+    int items = 0;
+    for (const char* name :
+         {"CoverageList", "KeyList", "KeyedOffenseList", "DoubledList", "DoubledPassList", "BlitzList"}) {
+      QListWidget* list = List(window, name);
+      ASSERT_NE(list, nullptr) << name;
+      if (!list->isVisibleTo(&window)) continue;
+      items += list->count();
+      for (const std::string& c : test::CutListTexts(*list)) ADD_FAILURE() << size.width() << ": " << c;
+    }
+    EXPECT_GT(items, 10);
+    for (QCheckBox* check : window.findChildren<QCheckBox*>()) {
+      if (!check->isVisibleTo(&window) || check->text().isEmpty()) continue;
+      const QRect room = test::VisibleRoom(*check, check->rect());
+      // A check its panel does not show at all is no text the user reads.
+      if (room.isEmpty()) continue;
+      if (room.width() + 1 < test::CaptionNeeds(*check).width())
+        ADD_FAILURE() << size.width() << ": " << check->objectName().toStdString() << " \"" << check->text().toStdString()
+                      << "\" needs " << test::CaptionNeeds(*check).width() << ", has " << room.width();
+    }
+    delete LoadedGameForm();
+  }
 }
 
 TEST_F(DefenseFrameWindow, HeadersStayClearOfTheListsAtBothScreenSizes) {

@@ -5,12 +5,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "leaguetools/windows/PackageWindowKit.h"
 #include "leaguetools/windows/PackageWindows.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/WindowOpener.h"
 #include "mainwindow/windows/MAINMENU.h"
+#include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 
 namespace gv {
@@ -65,6 +67,29 @@ TEST(FirstStart, TheSeasonInstallationOpensOnlyOverAMainScreenAlreadyDrawn) {
   window.Activate();
   QTest::qWait(50);
   EXPECT_EQ(watch.paintsWhenOffered, -1);
+  ClearRegisteredWindows();
+}
+
+// A first start that has a league to open (the demo league, for one) shows that league: no
+// installation window covers the main window, and the offer counts as made.
+TEST(FirstStart, AFirstStartWithALeagueLeavesTheMainWindowUncovered) {
+  RegisterLeaguePackageWindows();
+  StartProgram(test::DriveC() / "none");
+  ASSERT_NO_FATAL_FAILURE(test::WriteFixtureLeague());
+  // The league opens at the start, as the demo league does: it is first in the recent list.
+  LoadRecentFolderList();
+  ASSERT_TRUE(PromoteRecentFolder(test::FixtureLeagueFolder));
+  ASSERT_NE(ProgramSettings.SeasonInstallPromptMarker, 27);
+  MAINMENU window;
+  FirstStartWatch watch(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.paints > 0 && ProgramSettings.SeasonInstallPromptMarker == 27; },
+                              5000));
+  QTest::qWait(300);
+  EXPECT_EQ(watch.paintsWhenOffered, -1) << "the season installation window covered the main window";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(window.isVisible());
   ClearRegisteredWindows();
 }
 

@@ -35,6 +35,7 @@
 #include "support/TestSupport.h"
 #include "../archive/ArchiveBoxFiles.h"
 #include "ModalWindowTesting.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -88,6 +89,21 @@ TEST_F(GameArchiveWindowsTest, BoxSearchFindsTheGamesLines) {
       [] { RunMenuCommand("BoxSearchMenu"); });
   EXPECT_TRUE(shown);
   EXPECT_EQ(messages_->log.back().text, "Search Complete. 2 Records Found.");
+}
+
+// On a 1280 x 800 screen the found lines show their headings and figures whole.
+TEST_F(GameArchiveWindowsTest, BoxSearchShowsItsHeadingsAndLinesWhole) {
+  test::SetScreen(1280, 800);
+  const bool shown = test::ActWhenShown<FbBoxSearch>(
+      [](FbBoxSearch& w) {
+        Child<QLineEdit>(w, QStringLiteral("BoxSearch(1)"))->setText(QStringLiteral("10"));
+        QTest::mouseClick(Child<QPushButton>(w, QStringLiteral("SearchCommand")), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(Child<QTableWidget>(w, QStringLiteral("Grid"))->rowCount(), 3);
+        for (const std::string& c : test::CutTexts(w)) ADD_FAILURE() << c;
+      },
+      [] { RunMenuCommand("BoxSearchMenu"); });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(GameArchiveWindowsTest, GameRecapsListsAndWritesTheGames) {

@@ -1,6 +1,7 @@
 // The game export and import windows opened from the main window's Export and Import menus:
 // a game played in one copy of the fixture league is exported, and the export posts into a
 // fresh copy of the league.
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -104,6 +106,25 @@ class GameExchangeWindows : public ::testing::Test {
     emit l->itemDoubleClicked(item);
   }
 };
+
+// On a 1280 x 800 and a 1600 x 1000 screen every caption of the export window shows whole (the
+// folder buttons among them).
+TEST_F(GameExchangeWindows, TheExportWindowShowsEveryCaptionWhole) {
+  ASSERT_NO_FATAL_FAILURE(FreshLeague());
+  for (const QSize screen : {QSize(1280, 800), QSize(1600, 1000)}) {
+    test::SetScreen(screen.width(), screen.height());
+    ClearRegisteredWindows();
+    RegisterExportGamesWindow();
+    const bool shown = test::ActWhenShown<EXPORTGAMESFORM>(
+        [&](EXPORTGAMESFORM& w) {
+          QApplication::processEvents();
+          for (const std::string& c : test::CutLabels(w)) ADD_FAILURE() << screen.width() << ": " << c;
+          static_cast<QDialog&>(w).reject();
+        },
+        [] { OpenWindowByName("EXPORTGAMESFORM"); });
+    EXPECT_TRUE(shown) << screen.width();
+  }
+}
 
 TEST_F(GameExchangeWindows, APlayedGameExportedFromTheMenuPostsIntoAnotherCopyOfTheLeague) {
   ASSERT_NO_FATAL_FAILURE(FreshLeague());

@@ -126,6 +126,9 @@ TEST(MainMenuCommands, TheAuthorButtonsExistOnlyForADeveloper) {
     auto* projection = window.findChild<QPushButton*>("ProjectionCommand");
     ASSERT_NE(projection, nullptr);
     EXPECT_EQ(projection->text(), "Projection Year Advancement");
+    // Created invisible: one click would rewrite teams 1 to 48 without a question.
+    EXPECT_FALSE(projection->isVisible());
+    EXPECT_TRUE(projection->isHidden());
     // Reachable only through its access key.
     EXPECT_EQ(tools->shortcut(), QKeySequence(Qt::ALT | Qt::Key_D));
     EXPECT_EQ(window.findChild<QPushButton*>("Command1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));

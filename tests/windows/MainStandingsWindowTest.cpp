@@ -12,6 +12,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
+#include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/NewsLoad.h"
@@ -19,6 +20,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
 #include "ModalWindowTesting.h"
+#include "VisibleText.h"
 
 namespace gv {
 namespace {
@@ -86,6 +88,38 @@ TEST_F(MainStandingsWindow, LabelsAndGridsKeepApartAt1280By720) {
   int frames = 0;
   for (int d = 1; d <= StandingsFrames; ++d) frames += a.StandingsBorder[d].Visible ? 1 : 0;
   EXPECT_EQ(frames, 3) << "one frame a division";
+}
+
+// On a 1280 x 800 laptop the games grids show their pairings whole, even of teams whose names
+// take all fifteen letters.
+TEST(MainGamesGrids, TheUpcomingAndRecentGamesShowWholeAt1280By800) {
+  test::WriteFixtureLeague(8);
+  LoadLeague();
+  for (int t = 1; t <= 8; ++t) League.TeamCityNames[t] = "Wellington Ba " + std::to_string(t);
+  ASSERT_TRUE(SaveCityFile());
+  test::SetScreen(1280, 800);
+  LoadNewsTables();
+  // Late in a season: every team's record is long.
+  for (int t = 1; t <= 8; ++t) {
+    League.LeagueTeams[t].Wins = 10;
+    League.LeagueTeams[t].Losses = 6;
+    League.LeagueTeams[t].Ties = 1;
+  }
+  MAINMENU window;
+  window.resize(1280, 800);
+  window.ResizeMainMenu();
+  window.PaintNews();
+  window.show();
+  QApplication::processEvents();
+  int pairings = 0;
+  for (const char* name : {"UpcomingGamesGrid", "RecentGamesGrid"}) {
+    auto* grid = window.findChild<QTableWidget*>(name);
+    ASSERT_NE(grid, nullptr) << name;
+    if (grid->isHidden()) continue;
+    pairings += grid->rowCount();
+    for (const std::string& c : test::CutGridTexts(*grid)) ADD_FAILURE() << c;
+  }
+  EXPECT_GT(pairings, 2);
 }
 
 }  // namespace

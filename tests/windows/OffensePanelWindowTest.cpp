@@ -14,6 +14,7 @@
 #include "internet/InternetPlay.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Texts.h"
+#include "windows/VisibleText.h"
 
 namespace gv {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(OffensePanelWindow, ListsAndHeadingsLieInsideThePictureAtTheirFractions) 
     EXPECT_NEAR(window.Control("PlayCallList", 1)->height(), 0.65 * H, 2);
     EXPECT_NEAR(window.Control("PlayCallList", 1)->width(), 0.49 * 0.485 * W, 2);
     EXPECT_NEAR(window.Control("PlayCallList", 5)->width(), 0.49 * 0.73 * W, 2);
+    delete LoadedGameForm();
+  }
+}
+
+// At the drawing areas of the game window on a 1280 x 800 laptop, a 1600 x 1000 screen and a
+// 1024 x 768 one, every play of the six lists shows whole ("Quick Pitch", not "Quick Pitc").
+TEST_F(OffensePanelWindow, EveryPlayOfTheListsShowsWholeAtTheCommonSizes) {
+  for (const QSize size : {QSize(1024, 640), QSize(1100, 700), QSize(1400, 900)}) {
+    GAMEFORM& window = ShowPanel(size);
+    int plays = 0;
+    for (int k = 1; k <= 6; ++k) {
+      QListWidget* list = List(window, "PlayCallList", k);
+      ASSERT_NE(list, nullptr);
+      if (!list->isVisibleTo(&window)) continue;
+      plays += list->count();
+      for (const std::string& c : test::CutListTexts(*list)) ADD_FAILURE() << size.width() << ": " << c;
+    }
+    EXPECT_GT(plays, 20);
     delete LoadedGameForm();
   }
 }

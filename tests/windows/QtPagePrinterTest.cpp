@@ -50,5 +50,25 @@ TEST(QtPagePrinterTest, PrintsEachDocumentIntoItsOwnPdf) {
   EXPECT_FALSE(printer.EndDocument());
 }
 
+// A new page puts what follows on a second page of the same file, from the page's top.
+TEST(QtPagePrinterTest, ANewPageContinuesTheDocumentOnTheNextPage) {
+  QtPagePrinter printer;
+  const std::filesystem::path base = test::DriveC() / "list.pdf";
+  printer.pdfHostPath = base.string();
+  ASSERT_TRUE(printer.StartRun("Starter List"));
+  printer.PrintText("First page", true);
+  printer.NewPage();
+  EXPECT_EQ(printer.CurrentX, 0);
+  EXPECT_EQ(printer.CurrentY, 0);
+  printer.PrintText("Second page", true);
+  EXPECT_TRUE(printer.EndDocument());
+  const std::string pdf = test::ReadHostFile("list.pdf");
+  std::size_t pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  EXPECT_EQ(pages, 2u);
+  EXPECT_FALSE(std::filesystem::exists(test::DriveC() / "list-2.pdf"));
+}
+
 }  // namespace
 }  // namespace gv

@@ -19,7 +19,12 @@
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/windows/GAMEFORM.h"
+#include "draft/windows/DraftWindows.h"
+#include "draft/windows/FBdraft.h"
 #include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
@@ -198,6 +203,28 @@ TEST_P(ScreenFitWindows, TheScheduledGamesWindowShowsItsButtonRowsOnTheScreen) {
     QTest::keyClick(window, Qt::Key_Escape);
   });
   LaunchAutoplay();
+  EXPECT_TRUE(seen);
+}
+
+// The draft window as the main window's "Draft" opens it on the demo league: inside the screen,
+// frame and title bar included, and no label cut.
+TEST_P(ScreenFitWindows, TheDraftWindowOpensInsideTheScreen) {
+  const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+  ASSERT_TRUE(WriteDemoLeague(folder, 8));
+  Folders.LeagueFolder = folder;
+  LoadLeague();
+  ASSERT_TRUE(LoadLeagueRules());
+  RegisterDraftWindows();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    FBdraft* window = test::Shown<FBdraft>();
+    ASSERT_NE(window, nullptr);
+    seen = true;
+    QApplication::processEvents();
+    ExpectFits(*window);
+    if (auto* exit = window->findChild<QPushButton*>(QStringLiteral("Command1"))) exit->click();
+  });
+  RunMainCaption("Draft");
   EXPECT_TRUE(seen);
 }
 

@@ -64,6 +64,8 @@ TEST_F(StatsCheckButtons, TheProjectionButtonAdvancesTheLeagueOnceThenHidesItsel
   MAINMENU window;
   auto* button = window.findChild<QPushButton*>("ProjectionCommand");
   ASSERT_NE(button, nullptr);
+  window.show();
+  EXPECT_FALSE(button->isVisible()) << "nothing shows the button";
   test::LoadTeamInto(1, 1);
   const int age = League.SlotPlayerIds[1][1].Age;
   QTest::mouseClick(button, Qt::LeftButton);
@@ -73,7 +75,7 @@ TEST_F(StatsCheckButtons, TheProjectionButtonAdvancesTheLeagueOnceThenHidesItsel
   }
   test::LoadTeamInto(1, 1);
   EXPECT_EQ(League.SlotPlayerIds[1][1].Age, age + 1);
-  EXPECT_FALSE(button->isHidden()) << "a run leaves the button as it was";
+  EXPECT_TRUE(button->isHidden()) << "created invisible, and a run leaves it so";
   EXPECT_TRUE(test::Messages().log.empty());
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_EQ(test::Messages().log.size(), 1u);

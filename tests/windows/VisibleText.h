@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QStyleOptionHeader>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -203,6 +205,80 @@ inline std::vector<std::string> CutGridTexts(const QTableWidget& table) {
                     std::to_string(cell.width()) + ")");
     }
   }
+  return cut;
+}
+
+// Every caption of a visible column header of `view` in sight that its section is too narrow
+// for (the header would elide it), as "view header (column): text (needs W, has W)".
+inline std::vector<std::string> CutHeaderTexts(const QAbstractItemView& view) {
+  std::vector<std::string> cut;
+  const auto* table = qobject_cast<const QTableView*>(&view);
+  const QHeaderView* header = table != nullptr ? table->horizontalHeader() : nullptr;
+  if (header == nullptr || header->isHidden() || view.model() == nullptr) return cut;
+  const QRect sight = header->viewport()->rect();
+  for (int logical = 0; logical < header->count(); ++logical) {
+    if (header->isSectionHidden(logical)) continue;
+    const QString text = view.model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.trimmed().isEmpty()) continue;
+    const int left = header->sectionViewportPosition(logical);
+    const QRect section(left, 0, header->sectionSize(logical), sight.height());
+    if (!sight.intersects(section)) continue;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = logical;
+    option.text = text;
+    option.orientation = Qt::Horizontal;
+    option.fontMetrics = QFontMetrics(header->font());
+    const int needs = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    // The section's own width, less what lies beyond the header's right edge.
+    const int has = std::min(section.width(), sight.right() + 1 - section.left());
+    // A header that stretches its last section is drawn to the view's edge.
+    if (needs <= has + 1 || (has == section.width() && needs <= section.width() + 1)) continue;
+    cut.push_back(view.objectName().toStdString() + " header (" + std::to_string(logical) + "): \"" +
+                  text.toStdString() + "\" (needs " + std::to_string(needs) + ", has " + std::to_string(has) + ")");
+  }
+  return cut;
+}
+
+// Every text of a visible list's item in sight that the list is too narrow to show whole (it
+// runs past the list's right edge), as "list (row): text (needs W, has W)".
+inline std::vector<std::string> CutListTexts(const QListWidget& list) {
+  std::vector<std::string> cut;
+  if (list.isWrapping() || list.wordWrap()) return cut;
+  const QRect view = list.viewport()->rect();
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  for (int row = 0; row < list.count(); ++row) {
+    const QListWidgetItem* item = list.item(row);
+    if (item == nullptr || item->isHidden() || item->text().trimmed().isEmpty()) continue;
+    const QRect rect = list.visualItemRect(item);
+    if (!view.intersects(rect)) continue;
+    QString text = item->text();
+    text.remove(QRegularExpression("\\s+$"));
+    const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : list.font();
+    int needs = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+    if (!item->icon().isNull()) needs += list.iconSize().width() + margin;
+    const int has = view.right() + 1 - rect.left();
+    if (needs <= has + 1) continue;
+    cut.push_back(list.objectName().toStdString() + " (" + std::to_string(row) + "): \"" + item->text().toStdString() +
+                  "\" (needs " + std::to_string(needs) + ", has " + std::to_string(has) + ")");
+  }
+  return cut;
+}
+
+// Every text of `window` in sight that does not show whole: labels, buttons, tab captions, grid
+// cells and column headers, list items.
+inline std::vector<std::string> CutTexts(const QWidget& window) {
+  std::vector<std::string> cut = CutLabels(window);
+  for (const std::string& c : CutTabCaptions(window)) cut.push_back(c);
+  for (const QTableWidget* grid : window.findChildren<QTableWidget*>())
+    if (grid->isVisibleTo(&window))
+      for (const std::string& c : CutGridTexts(*grid)) cut.push_back(c);
+  for (const QTableView* view : window.findChildren<QTableView*>())
+    if (view->isVisibleTo(&window))
+      for (const std::string& c : CutHeaderTexts(*view)) cut.push_back(c);
+  for (const QListWidget* list : window.findChildren<QListWidget*>())
+    if (list->isVisibleTo(&window))
+      for (const std::string& c : CutListTexts(*list)) cut.push_back(c);
   return cut;
 }
 

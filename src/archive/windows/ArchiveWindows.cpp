@@ -25,6 +25,7 @@
 #include "platform/Grid.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -160,6 +161,9 @@ void FbBoxSearch::Redraw() {
   viewList_->setCurrentIndex(BoxSearch.ViewIndex);
   ShowGridData(*headerGrid_, BoxSearch.HeaderGrid);
   ShowGridData(*grid_, BoxSearch.Grid);
+  // A heading wider than its column keeps whole in a smaller font.
+  FitGridHeadings(*headerGrid_, BoxSearch.HeaderGrid);
+  FitGridHeadings(*grid_, BoxSearch.Grid);
   status_->setText(Q(BoxSearch.StatusLabel));
 }
 

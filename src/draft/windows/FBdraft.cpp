@@ -303,17 +303,19 @@ void FBdraft::FitToScreen() {
   resize(std::min(static_cast<int>(newWidth), width), static_cast<int>(newHeight));
 }
 
-void FBdraft::Activate() {
+bool FBdraft::Activate() {
   FitToScreen();
   DraftWindow.Hidden = false;
   DraftActivate();
+  // A refused opening (no teams, no players to draft) has been told: the window stays closed.
+  if (DraftWindow.Hidden && !isVisible()) return false;
   {
     const QSignalBlocker block(views_);
     views_->setCurrentIndex(std::clamp(static_cast<int>(DraftFields::PoolPositionFilter()), 0, PoolViewCount - 1));
   }
   Paint();
-  // A refused opening ends as soon as the window's modal loop starts.
   if (DraftWindow.Hidden) QTimer::singleShot(0, this, [this] { hide(); });
+  return true;
 }
 
 void FBdraft::Paint() {

@@ -21,7 +21,8 @@ class FBdraft : public QDialog {
  public:
   explicit FBdraft(QWidget* parent = nullptr);
   // Each opening: the window's fit and the draft's set-up.
-  void Activate();
+  // False when the opening is refused (told to the user): the window is then not shown.
+  bool Activate();
   // Draws the model.
   void Paint();
 

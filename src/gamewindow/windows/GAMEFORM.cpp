@@ -870,6 +870,9 @@ void GAMEFORM::PaintControl(const std::string& name, int index, const FormContro
       list->addItems(items);
     }
     list->setCurrentRow(c->ListIndex);
+    // A play or call wider than its list at this window's size takes a smaller font rather
+    // than lose its end (a fixed-pitch list of columns keeps its size and scrolls).
+    if (!c->FixedPitch) FitListItems(*list);
   }
   if (name == "InfoTab") PaintInfoTabBar(w, *c);
   PaintGameFormSidePanel(*this, name, index, w);

@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -281,6 +282,8 @@ void FBDATABASE::Redraw() {
   logo_->setVisible(!logo.isNull());
   // The build has scaled the widths to the grid already.
   ShowGridData(*headerGrid_, w.HeaderGrid);
+  // A heading wider than its column keeps whole in a smaller font.
+  FitGridHeadings(*headerGrid_, w.HeaderGrid);
   GridData shown = w.Grid;
   shown.SetRowHeight(0, 0);
   ShowGridData(*grid_, shown);

@@ -32,6 +32,7 @@
 #include "mainwindow/windows/ModalDialogRegistration.h"
 #include "platform/Texts.h"
 #include "platform/qt/GridTable.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 
@@ -282,6 +283,9 @@ void FBENCYCLOPEDIA::ResizeFbEncyclopedia() {
     if (w == nullptr) continue;
     w->setGeometry(rect(box));
     font(w, box.FontSize);
+    // A caption wider than its box at this size keeps whole in a smaller font.
+    if (auto* label = qobject_cast<QLabel*>(w)) FitLabelText(*label);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) FitButtonCaption(*button);
   }
   // A tab strip drawn taller than the strip left free (small screens) keeps its tabs clear:
   // the grids end where the tabs begin.

@@ -1,10 +1,12 @@
 #include "mainwindow/windows/DesignLayout.h"
 
 #include <QFont>
+#include <QPushButton>
 #include <QWidget>
 
-#include "mainwindow/MainLayout.h"
 #include "league/SettingsHooks.h"
+#include "mainwindow/MainLayout.h"
+#include "platform/qt/TextFit.h"
 
 namespace gv {
 namespace {
@@ -25,6 +27,12 @@ void PlaceDesignControls(QWidget& window, std::span<const DesignRect> design, do
     QFont font = w->font();
     font.setPointSizeF(fontPoints * sy);
     w->setFont(font);
+    // A caption wider than its button wraps onto a second line where the button has room for
+    // one, and takes a smaller font where it still does not fit.
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      WrapButtonCaption(*button);
+      FitButtonCaption(*button);
+    }
   }
 }
 

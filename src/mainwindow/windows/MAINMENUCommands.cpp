@@ -39,7 +39,8 @@ void MAINMENU::BuildMenus() {
 }
 
 // The author's buttons: two reachable only through their access keys (kept just off the
-// window's edge, so Alt+D and Alt+L still press them) and "Projection Year Advancement".
+// window's edge, so Alt+D and Alt+L still press them) and "Projection Year Advancement", which
+// is created invisible: one click rewrites teams 1 to 48 without a question, so nothing shows it.
 void MAINMENU::BuildAuthorButtons() {
   QWidget* central = centralWidget();
   auto* tools = new QPushButton("&D", central);
@@ -54,6 +55,7 @@ void MAINMENU::BuildAuthorButtons() {
   projection->setObjectName("ProjectionCommand");
   projection->adjustSize();
   projection->move(4, 4);
+  projection->setVisible(false);
   connect(projection, &QPushButton::clicked, this, [projection] {
     MainScreen.ProjectionCommandVisible = !projection->isHidden();
     RunProjectionCommand();

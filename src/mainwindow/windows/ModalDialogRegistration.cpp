@@ -26,7 +26,7 @@ struct RegisteredDialog {
 }  // namespace
 
 void RegisterModalDialog(const std::string& name, std::function<QDialog*()> make,
-                         std::function<void(QDialog*)> activate) {
+                         std::function<bool(QDialog*)> activate) {
   auto held = std::make_shared<RegisteredDialog>();
   auto window = [held, make = std::move(make)] {
     if (held->form.isNull()) {
@@ -39,8 +39,7 @@ void RegisterModalDialog(const std::string& name, std::function<QDialog*()> make
   RegisterWindow(name, RegisteredWindow{
                            [window, activate = std::move(activate)] {
                              QDialog* shown = window();
-                             activate(shown);
-                             shown->exec();
+                             if (activate(shown)) shown->exec();
                            },
                            [held] { return !held->form.isNull() && held->form->isVisible(); },
                        });

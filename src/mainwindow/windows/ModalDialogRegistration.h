@@ -5,18 +5,29 @@
 #include <QDialog>
 
 #include <functional>
+#include <type_traits>
 #include <string>
 
 namespace gv {
 
 void RegisterModalDialog(const std::string& name, std::function<QDialog*()> make,
-                         std::function<void(QDialog*)> activate);
+                         std::function<bool(QDialog*)> activate);
 
-// The same for a dialog class with an Activate() method.
+// The same for a dialog class with an Activate() method. An Activate that answers false has
+// refused the opening (it has told the user why): the window is then not shown at all.
 template <class Window>
 void RegisterModalDialog(const std::string& name) {
   RegisterModalDialog(
-      name, [] { return new Window; }, [](QDialog* window) { static_cast<Window*>(window)->Activate(); });
+      name, [] { return new Window; },
+      [](QDialog* window) {
+        auto* form = static_cast<Window*>(window);
+        if constexpr (std::is_same_v<decltype(form->Activate()), bool>) {
+          return form->Activate();
+        } else {
+          form->Activate();
+          return true;
+        }
+      });
 }
 
 }  // namespace gv

@@ -165,6 +165,12 @@ bool QtPagePrinter::PaintPictureFile(const std::string& winPath, double x, doubl
   return PaintImage(HostPicture(winPath), x, y, width, height);
 }
 
+void QtPagePrinter::NewPage() {
+  // A page with nothing on it yet is the new page already; painting begins with the first item.
+  if (printer_ && painter_ && painter_->isActive() && !printer_->newPage()) failed_ = true;
+  CurrentX = CurrentY = 0;
+}
+
 bool QtPagePrinter::EndDocument() {
   bool ok = !failed_;
   if (painter_ && painter_->isActive()) {

@@ -28,6 +28,7 @@ class QtPagePrinter final : public PagePrinter {
   bool PictureFileSize(const std::string& winPath, double& width, double& height) override;
   bool PaintStockPicture(const std::string& name, double x, double y, double width, double height) override;
   bool PaintPictureFile(const std::string& winPath, double x, double y, double width, double height) override;
+  void NewPage() override;
   bool EndDocument() override;
 
   // Prints straight into PDF files from this host path, asking nothing; empty: the default

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -278,6 +280,58 @@ void FitGridHeadings(QTableWidget& table, const GridData& data) {
         bold.setBold(true);
         item->setFont(bold);
       }
+}
+
+void FitListItems(QListWidget& list) {
+  // The list's box less its frame and the scroll bar its rows will need, measured from its
+  // geometry alone: its view is sized only when it is next laid out.
+  int view = list.contentsRect().width();
+  const int rowHeight = list.count() > 0 ? std::max(list.sizeHintForRow(0), 1) : 1;
+  const bool scrolls = list.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                       (list.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                        list.count() * rowHeight > list.contentsRect().height());
+  if (scrolls) view -= list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  const int room = view - 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  if (room <= 0 || list.count() == 0) return;
+  double size = list.font().pointSizeF();
+  if (size <= 0) return;
+  const double start = size;
+  for (int row = 0; row < list.count(); ++row) {
+    QString text = list.item(row)->text();
+    text.remove(QRegularExpression(QStringLiteral("\\s+$")));
+    if (text.isEmpty()) continue;
+    QFont font = list.font();
+    font.setPointSizeF(size);
+    size = std::min(size, FittingPointSize(font, text, room));
+  }
+  if (size >= start) return;
+  QFont font = list.font();
+  font.setPointSizeF(size);
+  list.setFont(font);
+}
+
+void WrapButtonCaption(QPushButton& button) {
+  const QString text = button.text();
+  if (text.contains(QLatin1Char('\n')) || button.width() <= 1) return;
+  button.ensurePolished();
+  if (ButtonCaptionWidth(button, button.font()) <= button.width()) return;
+  const QFontMetrics metrics(button.font());
+  if (2 * metrics.height() > button.height()) return;  // no room for a second line
+  QString best;
+  int bestWidth = 0;
+  for (int i = 1; i + 1 < text.size(); ++i) {
+    QString lines;
+    if (text[i] == QLatin1Char(' ')) lines = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+    else if (text[i - 1] == QLatin1Char('\\')) lines = text.left(i) + QLatin1Char('\n') + text.mid(i);
+    else continue;
+    int width = 0;
+    for (const QString& line : lines.split(QLatin1Char('\n'))) width = std::max(width, metrics.horizontalAdvance(line));
+    if (best.isEmpty() || width < bestWidth) {
+      best = lines;
+      bestWidth = width;
+    }
+  }
+  if (!best.isEmpty()) button.setText(best);
 }
 
 }  // namespace gv

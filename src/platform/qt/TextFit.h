@@ -8,6 +8,8 @@
 
 class QAbstractButton;
 class QLabel;
+class QListWidget;
+class QPushButton;
 class QTableWidget;
 
 namespace gv {
@@ -43,6 +45,15 @@ int CaptionLettersHeight(const QFont& font);
 // given (the font the window designs the button in, so a button fitted small once takes its
 // whole font again when its box grows), else from the button's present font.
 void FitButtonCaption(QAbstractButton& button, double smallest = 5, const QFont* from = nullptr);
+
+// A push button tall enough for two lines whose caption is wider than the button shows it on
+// two lines, broken at the blank (or after the backslash) that leaves the shorter widest line,
+// as a button of the older toolkit wrapped its caption.
+void WrapButtonCaption(QPushButton& button);
+
+// A list whose widest item is wider than its view takes the largest smaller font at which every
+// item shows whole (the sizes as FittingPointSize gives them).
+void FitListItems(QListWidget& list);
 
 class GridData;
 
