@@ -78,9 +78,13 @@ outside_data_folder() {
 }
 
 # Runs as a fresh account would: only the basic variables, none of the program's.
+# With AS_USER_EXEC set it replaces the calling (sub)shell, so that a background run's $! is the
+# program itself and killing it ends the program, not just the shell that started it.
 as_user() {
-  env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-      ${XDG_DATA_HOME_FOR_TEST:+XDG_DATA_HOME="$XDG_DATA_HOME_FOR_TEST"} "$@"
+  local run=(env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+             ${XDG_DATA_HOME_FOR_TEST:+XDG_DATA_HOME="$XDG_DATA_HOME_FOR_TEST"} "$@")
+  if [ -n "${AS_USER_EXEC:-}" ]; then exec "${run[@]}"; fi
+  "${run[@]}"
 }
 
 run_as_user() {
@@ -95,7 +99,7 @@ run_as_user() {
   [ -d "$data/tolvenmark-data/football/Seasons/Demo League" ] || fail "$what: the demo league is not in $data"
 
   # The installed program starts on it, its program folder filled from the installed data.
-  as_user "$prefix/bin/gridvane" >"$work/program.log" 2>&1 &
+  (AS_USER_EXEC=1 as_user "$prefix/bin/gridvane" >"$work/program.log" 2>&1) &
   program_pid=$!
   local open=""
   for _ in $(seq 1 240); do
