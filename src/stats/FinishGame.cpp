@@ -351,7 +351,8 @@ void FinishGame() {
   const int gameNumber = GameNumberFromScores();
   // A league game's posting changes the same files every time: the journal takes them all
   // at once and reaches the disk once, instead of once before each file's first change.
-  if (type == "L" || type == "D") JournalFilesAhead(LeagueGamePostingFiles(gameNumber));
+  if ((type == "L" || type == "D") && !JournalFilesAhead(LeagueGamePostingFiles(gameNumber)))
+    NoteNotWritten(notWritten, JournalFileName);
 
   StoreLastGameFigures();
   if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
@@ -378,6 +379,9 @@ void FinishGame() {
   if (type == "L") UpdateLeaderBoards();
   // The game's injury history lines go into the history with the rest of its posting.
   if (!WritePendingInjuryHistory()) NoteNotWritten(notWritten, "FBInjuryHistory.txt");
+  // The all-time record book of the data tree is part of the same save: the game reaches it
+  // exactly when it reaches the league.
+  if ((type == "L" || type == "D") && !UpdateAllTimeRecordBook()) NoteNotWritten(notWritten, "RECORDS");
   bool posted = false;
   if (notWritten.empty()) {
     posted = posting.Commit();
@@ -386,8 +390,6 @@ void FinishGame() {
   }
   if (posted) {
     ForgetPendingInjuryHistory();
-    // The record book's own save names the book when it cannot be written.
-    if (type == "L" || type == "D") UpdateAllTimeRecordBook();
   } else {
     if (notWritten.empty()) notWritten = "the league files";
     // Memory follows the files: the schedule entry is as before the game (and off an
@@ -398,8 +400,13 @@ void FinishGame() {
       if (Schedule.ScheduleGames[entry].Status == "N") Schedule.ScheduleGames[entry].Status = "U";
     }
     if (type == "L") LoadLeaderBoards();
+    // The league is said to be as before only when the rollback put every file back; else
+    // its journal stays and the league's next opening finishes the rollback.
     ShowMessage("The game could not be posted: these files could not be written: " + notWritten +
-                    ". The league was left as it was before the game.",
+                    (posting.LeftAsBefore()
+                         ? ". The league was left as it was before the game."
+                         : ". The league could not be put back as it was before the game yet: that is done when "
+                           "the league is next opened."),
                 "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   }
   // 18. The second-monitor window closes with the game; then the game-over display.
