@@ -100,7 +100,7 @@ class RefusedJournalAtStart : public ::testing::TestWithParam<RefusedJournalCase
 TEST_P(RefusedJournalAtStart, IsNamedOnceAndStaysUntilTheUserSetsItAside) {
   const auto before = HostFolderFiles(host_);
   // The journal named as itself (its name set aside ends otherwise).
-  const std::string name = JournalWinPath(league_) + " ";
+  const std::string name = league_ + JournalFileName + " ";
 
   // No: the journal stays where it is, untouched, and nothing of the league is read or written.
   StartAnswering({MsgAnswer::No});
@@ -211,7 +211,7 @@ TEST(CopiedFolderOfAKilledSave, IsWarnedAboutAndItsHalfSavedFilesAreNotTakenSile
   ASSERT_NE(copied, pristine) << "the killed save should leave a half-saved file";
   MakeLeftoversRecentList(copy);
   StartAnswering({MsgAnswer::No});
-  EXPECT_EQ(MessagesNaming(JournalWinPath(copy) + " "), 1) << AllMessages();
+  EXPECT_EQ(MessagesNaming(copy + JournalFileName + " "), 1) << AllMessages();
   EXPECT_EQ(MessagesNaming("half-saved"), 1) << AllMessages();
   EXPECT_EQ(HostFolderFiles(copyHost), copied);
 
