@@ -222,9 +222,6 @@ struct TransactionState {
   // A write of the save failed: from then on every write and sync of the save fails, and its
   // end rolls it back.
   bool failed = false;
-  // The last save that ended without its commit could not put every file back: its journals
-  // stay for the next RecoverFolder.
-  bool rollbackIncomplete = false;
   uint8_t key[kKeyLength] = {};
   // journals[0] is the save's own folder's; the others are the folders it spans besides.
   std::vector<FolderJournal> journals;
@@ -1169,7 +1166,6 @@ bool EndWithRollback() {
   const bool begun = CloseJournals();
   bool restored = true;
   if (begun) restored = RollBackJournalFile(s.journals.front().folder) == Rollback::Done;
-  s.rollbackIncomplete = !restored;
   ForgetTransaction();
   return restored;
 }
@@ -1183,8 +1179,7 @@ bool EndWithCommit() {
   if (begun) {
     // The journals go only once every change they protect is on the disk.
     for (const FolderJournal& j : s.journals)
-      if (j.journal >= 0 || !j.files.empty())
-        if (!SyncTouchedFiles(j)) return false;
+      if (!j.files.empty() && !SyncTouchedFiles(j)) return false;
     // The primary's journal going is the moment the save is final; the secondaries' go after.
     FolderJournal& primary = s.journals.front();
     if (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT) return false;
@@ -1194,7 +1189,6 @@ bool EndWithCommit() {
       if (::unlink(j.journalPath.c_str()) == 0) SyncPath(j.folder, true);
     }
   }
-  s.rollbackIncomplete = false;
   ForgetTransaction();
   return true;
 }
@@ -1279,8 +1273,6 @@ void SaveTransaction::Rollback() {
 }
 
 bool InSaveTransaction() { return State().depth > 0; }
-
-bool SaveFailed() { return State().depth > 0 && State().failed; }
 
 void RegisterOpenFile(PendingWrites* file) { State().openFiles.push_back(file); }
 

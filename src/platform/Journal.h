@@ -65,8 +65,6 @@ class SaveTransaction {
 
 // True while a transaction is open.
 bool InSaveTransaction();
-// True when a transaction is open and one of its writes has failed (its commit will fail).
-bool SaveFailed();
 
 // The file layer's calls before it changes a host file are in platform/HostJournal.h.
 // A run of bytes of a file: `length` bytes from `offset`.
@@ -74,7 +72,8 @@ struct ByteRange {
   int64_t offset = 0;
   int64_t length = 0;
 };
-// A write of the transaction failed: the commit will roll back instead.
+// A write of the transaction failed: every later write of it fails, and the commit rolls
+// back instead.
 void MarkSaveFailed();
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
 // files before it deletes the journal, and a rollback does so before it puts the old bytes
