@@ -20,6 +20,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/RecordBook.h"
 #include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
@@ -255,6 +256,10 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
 
 namespace {
 
+// A league game enters the all-time record book (of the data tree) when the league keeps one;
+// playoff games stay out of the books.
+bool AllTimeBookInPosting() { return LeagueRules.AllTimeRecords == 1 && Session.PlayoffGame != "Y"; }
+
 // The league files a league game's posting writes in the league folder. Of the large files it names the
 // records it rewrites (the game's schedule records, both teams' scouting, game plan and
 // last-game records), so their old bytes go to the journal with the rest at once; the rosters
@@ -300,6 +305,9 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
   files.push_back({LeagueFilePath("SCORES"), true});
   files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
   for (const int t : teams) AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
+  // Last, the all-time record book of the data tree (its own journal, begun once the league's
+  // entries above are on the disk with the link to it).
+  if (AllTimeBookInPosting()) files.push_back({AllTimeRecordBookFolderOfData() + RecordBookFileName});
   return files;
 }
 
@@ -346,6 +354,8 @@ void FinishGame() {
     detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
   }
   SaveTransaction posting(Folders.LeagueFolder);
+  // The all-time record book lies in the data tree: its folder is part of the same save.
+  if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(AllTimeRecordBookFolderOfData());
   // The game's number, from the scores kept so far: they gain this game's lines only in the
   // season update, so the number holds until then.
   const int gameNumber = GameNumberFromScores();

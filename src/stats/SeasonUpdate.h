@@ -40,6 +40,8 @@ void AppendScoutingLogs();
 // that save, so a game rolled back (and played again) is never entered, nor entered twice.
 // False when the book could not be written.
 bool UpdateAllTimeRecordBook();
+// The data tree's folder that holds the all-time record book (on the program's drive).
+std::string AllTimeRecordBookFolderOfData();
 
 // The whole update of a league game (league files only: the all-time book is
 // UpdateAllTimeRecordBook's), ending with the save of slot 1 and then slot 2.
