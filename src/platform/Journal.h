@@ -76,8 +76,8 @@ struct ByteRange {
 // back instead.
 void MarkSaveFailed();
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
-// files before it deletes the journal, and a rollback does so before it puts the old bytes
-// back, so no gathered write lands after either.
+// files before it deletes the journal; a rollback fails the save first, so what they hold is
+// dropped rather than written, and no gathered write lands after either.
 class PendingWrites {
  public:
   // Puts the writes held in memory into the file; false when a write failed.
