@@ -789,6 +789,35 @@ void BuildTeamNameList() {
   }
 }
 
+bool SettleSaveJournal(const std::string& folderWinPath) {
+  std::string problem;
+  const JournalRecovery result = RecoverFolderJournal(folderWinPath, &problem);
+  if (result == JournalRecovery::Clean) return true;
+  const std::string journal = JournalWinPath(folderWinPath);
+  if (result == JournalRecovery::NotApplied) {
+    ShowMessage(problem + " Nothing of the folder was opened; it is tried again when the folder is next opened.",
+                "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  const MsgAnswer answer = ShowMessage(
+      "The save journal " + journal +
+          " does not belong to this folder or names files outside it, so it was not applied. If the program "
+          "was stopped while saving (or the folder was copied then), some of the folder's files may be "
+          "half-saved.\n\nSet the journal aside under a new name and open the folder as its files are? No "
+          "leaves the journal where it is and does not open the folder.",
+      "Save Journal", MsgButtons::YesNo, MsgIcon::Exclamation);
+  if (answer != MsgAnswer::Yes) return false;
+  const std::string aside = SetJournalAside(folderWinPath);
+  if (aside.empty()) {
+    ShowMessage("The save journal " + journal + " could not be renamed. The folder was not opened.", "Save Journal",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  ShowMessage("The save journal was set aside as " + aside + ".", "Save Journal", MsgButtons::Ok,
+              MsgIcon::Information);
+  return true;
+}
+
 void LoadLeague() {
   if (Session.GameSessionActive == "Y") return;
 
@@ -799,18 +828,12 @@ void LoadLeague() {
   }
   NormalizeLeagueFolderPath();
   // A save the program could not finish is rolled back before anything is read; a journal
-  // that cannot be applied, or is not this folder's own, is named and left alone.
-  std::string journalProblem;
-  if (!RecoverFolder(folder, &journalProblem) && !journalProblem.empty())
-    ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
-  // The all-time record book of the data tree is saved after a game's posting, as a save of
-  // its own folder.
-  if (!Folders.ProgramFolder.empty()) {
-    journalProblem.clear();
-    if (!RecoverFolder(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\", &journalProblem) &&
-        !journalProblem.empty())
-      ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
-  }
+  // that cannot be applied, or is not this folder's own, is named and the user decides.
+  if (!SettleSaveJournal(folder)) return;
+  // The all-time record book of the data tree is saved with a game's posting, its journal
+  // linked to the league's: the league's own rollback above took it back with the league,
+  // and one left by a posting made final only goes.
+  if (!Folders.ProgramFolder.empty()) SettleSaveJournal(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\");
   std::optional<CityNames> cityNames;
   if (!CheckLeagueFiles(&cityNames)) return;
 

@@ -84,6 +84,14 @@ extern LeagueTablesState LeagueTables;
 // Does nothing while a game session is active. A league folder that cannot be opened makes
 // the user choose whether to create it; the load ends there either way.
 void LoadLeague();
+// Settles the save journal of `folderWinPath` before anything of the folder is read: a save a
+// killed program left unfinished is rolled back. A journal the program refuses (forged, from
+// a copied folder, naming files outside it) is named to the user, who decides: Yes sets it
+// aside under a name of its own beside it (kept for the user, never applied) and the folder is
+// used; No leaves it where it is and the folder is not used (false). A journal that could not
+// be rolled back is named, and the folder is not used either. Every save of a folder that
+// still holds a journal fails, so nothing can write over it.
+bool SettleSaveJournal(const std::string& folderWinPath);
 // Whether the league files the open cannot do without (CITY, TEAMS, DIVISION) are there and
 // whole: each a file, CITY a whole number of records and at least its smallest kept length,
 // TEAMS a whole number of records holding every team CITY names. When not, the user is told

@@ -16,6 +16,7 @@
 #include "league/SessionFlags.h"
 #include "league/TeamFiles.h"
 #include "league/LeagueLoad.h"
+#include "leaguetools/SeasonInstall.h"
 #include "league/LeagueRules.h"
 #include "league/Parks.h"
 #include "league/ProgramSettings.h"
@@ -28,6 +29,7 @@
 #include "platform/Dice.h"
 #include "platform/RecordFile.h"
 #include "platform/HostPaths.h"
+#include "platform/FolderSwap.h"
 #include "platform/Journal.h"
 #include "platform/FolderMappings.h"
 #include "platform/Paths.h"
@@ -143,17 +145,16 @@ void EmptyTeamSlots() {
 // The program's own files before the league: settings, division names, rules, stadiums and
 // phrases. False when the league folder holds a damaged file: nothing of it is then read.
 bool LoadStartupFiles() {
-  // Saves a killed program left unfinished are rolled back before anything is read.
-  std::string journalProblem;
-  if (!RecoverFolder(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder, &journalProblem) &&
-      !journalProblem.empty())
-    ShowMessage(journalProblem, "Save Journal", MsgButtons::Ok, MsgIcon::Exclamation);
-  // The league folder's journal is reported when the league is opened.
+  // Saves a killed program left unfinished are rolled back before anything is read; a journal
+  // the program refuses is named once and stays until the user decides (a save never writes
+  // over it).
+  SettleSaveJournal(Folders.ProgramFolder.empty() ? DefaultProgramFolder() : Folders.ProgramFolder);
   InitializeProgramSettings();
-  if (Trim(Folders.LeagueFolder).size() >= 5) RecoverFolder(Folders.LeagueFolder);
+  // A league whose journal stays is not opened: nothing of it is read or written.
+  const bool journalSettled = Trim(Folders.LeagueFolder).size() < 5 || SettleSaveJournal(Folders.LeagueFolder);
   LoadFumbleProneDefenses();
   // A league with a damaged file is not opened: nothing of it is read or written.
-  const bool leagueUsable = LeagueFilesUsable();
+  const bool leagueUsable = journalSettled && LeagueFilesUsable();
   if (leagueUsable) {
     EnsureDivisionFile();
     LoadLeagueRules();
@@ -170,6 +171,9 @@ void StartProgram(const std::filesystem::path& shippedResources) {
   ChDrive("C:");
   ChDir(DefaultProgramFolder());
   InitializeProgram();
+  // A league install killed part-way left its half-built folder beside the seasons: it goes
+  // before any league is opened.
+  RemoveLeftoverFolderBuilds(SeasonsFolderOn(Folders.DataDrive.size() >= 2 ? Folders.DataDrive : "C:"));
   WriteShutdownMarker("Open");
   SeedRandomFromClock();
   LoadNarratorTranslations();

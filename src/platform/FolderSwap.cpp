@@ -131,6 +131,33 @@ bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarge
   return ok;
 }
 
+void RemoveLeftoverFolderBuilds(const std::string& parentWinPath) {
+  const auto parent = MapPath(parentWinPath);
+  if (!parent) return;
+  std::error_code ec;
+  if (!fs::is_directory(*parent, ec)) return;
+  const std::string build = kFolderSwapBuildSuffix, old = kFolderSwapOldSuffix;
+  std::vector<fs::path> builds, olds;
+  for (const auto& entry : fs::directory_iterator(*parent, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_directory(ec) || entry.is_symlink(ec)) continue;
+    const auto endsWith = [&name](const std::string& suffix) {
+      return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    if (endsWith(build)) builds.push_back(entry.path());
+    if (endsWith(old)) olds.push_back(entry.path());
+  }
+  for (const fs::path& p : olds) {
+    // The old contents of a target a killed run left without its folder come back.
+    const std::string name = p.filename().string();
+    const fs::path target = p.parent_path() / name.substr(0, name.size() - old.size());
+    if (!fs::exists(target, ec)) ::rename(p.c_str(), target.c_str());
+  }
+  for (const fs::path& p : builds) fs::remove_all(p, ec);
+  for (const fs::path& p : olds) fs::remove_all(p, ec);
+  FolderSwapSync(*parent);
+}
+
 bool CopyFolderFiles(const std::string& from, const std::string& to, std::string& failed) {
   for (const std::string& name : ListFiles(from)) {
     if (FolderSwapLeavesOut(name)) continue;

@@ -23,6 +23,13 @@ std::string FolderBuildPath(const std::string& targetWinPath);
 bool ReplaceFolderContents(const std::string& targetWinPath, bool startFromTarget,
                            const std::function<bool(const std::string& buildWinPath)>& fill, std::string& error);
 
+// Clears what killed replacements left in `parentWinPath` (a program path with a final
+// backslash): a folder whose contents were set aside with no exchange on the file system
+// takes its place again when nothing took it; every other build or set-aside folder beside a
+// target is deleted (it is never a folder the program uses). Called at start-up for the
+// folders the program replaces folders in, so no half-built folder outlives the next start.
+void RemoveLeftoverFolderBuilds(const std::string& parentWinPath);
+
 // Copies every file of the folder `from` into the folder `to` (program paths with final
 // backslashes), except a save journal and temporary files, and checks that each copy has its
 // original's size. False at the first file that fails; `failed` then names it.

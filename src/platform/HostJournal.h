@@ -12,8 +12,9 @@ namespace gv {
 
 // Called by the file layer before it changes a host file: journals the old bytes of
 // [offset, offset + length) (those not journaled yet), and the file's old length or its
-// absence the first time the file is touched. False when the journal could not be written:
-// the caller must then not change the file. Outside a transaction it does nothing.
+// absence the first time the file is touched. False when the journal could not be written,
+// or any write of the save has failed before: the caller must then not change the file.
+// Outside a transaction, or for a file in none of the save's folders, it does nothing.
 bool JournalBeforeWrite(const std::filesystem::path& hostFile, int64_t offset, int64_t length);
 // Before several ranges of a file change in place: journals the old bytes of each (those not
 // journaled yet; bytes past the file's old end need none) and puts the journal on the disk

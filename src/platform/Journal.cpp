@@ -58,6 +58,11 @@ enum : uint8_t {
   kLength = 'L',   // the file's old length (offset field)
   kCreated = 'C',  // the file did not exist
   kZeros = 'Z',    // old bytes at an offset that were all zero (data: their count, u64)
+  // Links between the journals of a save that spans several folders (path: the other folder's
+  // host path; data: the other journal's nonce). A primary journal names each secondary, a
+  // secondary names its primary.
+  kSecondary = 'S',
+  kPrimary = 'P',
 };
 
 // Zero bytes of old bytes are kept as a run's length when there are at least this many in a
@@ -192,9 +197,10 @@ class KeyedHash {
   uint64_t total_ = 0;
 };
 
-struct TransactionState {
-  int depth = 0;
-  bool failed = false;
+// The journal of one folder of a save. A save keeps its first folder's journal (the primary)
+// and one for each other folder it spans (a secondary, linked to the primary: see
+// RollBackJournalFile for how the pair is decided after a kill).
+struct FolderJournal {
   fs::path folder;
   fs::path journalPath;
   int journal = -1;  // the journal file, open while the save runs
@@ -204,12 +210,21 @@ struct TransactionState {
   int64_t written = 0;  // bytes of the journal in the file
   bool unsynced = false;  // entries written since the journal last reached the disk
   bool nameUnsynced = false;  // the journal's name is not on the disk yet
-  uint8_t key[kKeyLength] = {};
   uint8_t nonce[kNonceLength] = {};
   // The check's hash with the key and the nonce taken in: every entry's check starts there,
   // so a copy of it spares each entry the key's set-up and the nonce's words.
   KeyedHash nonced;
   std::map<std::string, TouchedFile> files;  // by path relative to the folder
+};
+
+struct TransactionState {
+  int depth = 0;
+  // A write of the save failed: from then on every write and sync of the save fails, and its
+  // end rolls it back.
+  bool failed = false;
+  uint8_t key[kKeyLength] = {};
+  // journals[0] is the save's own folder's; the others are the folders it spans besides.
+  std::vector<FolderJournal> journals;
   std::vector<PendingWrites*> openFiles;
 };
 
@@ -363,10 +378,9 @@ uint64_t EntryCheck(const uint8_t key[kKeyLength], const uint8_t nonce[kNonceLen
 
 // Hands the entries held in memory to the journal file (what a killed process leaves behind),
 // followed by `data` and `check` (the rest of an entry whose head is held): one call in all.
-bool WriteOutJournal(std::string_view data = {}, std::string_view check = {}) {
-  TransactionState& s = State();
-  if (s.journal < 0) return true;
-  const std::string_view pieces[] = {s.unwritten, data, check};
+bool WriteOutJournal(FolderJournal& j, std::string_view data = {}, std::string_view check = {}) {
+  if (j.journal < 0) return true;
+  const std::string_view pieces[] = {j.unwritten, data, check};
   iovec vec[3];
   int count = 0;
   std::size_t total = 0;
@@ -376,58 +390,80 @@ bool WriteOutJournal(std::string_view data = {}, std::string_view check = {}) {
     total += piece.size();
   }
   if (count == 0) return true;
-  const ssize_t put = ::pwritev(s.journal, vec, count, static_cast<off_t>(s.written));
+  const ssize_t put = ::pwritev(j.journal, vec, count, static_cast<off_t>(j.written));
   bool ok = put >= 0 || errno == EINTR;
   // A short write (or an interrupted one) is finished piece by piece.
   std::size_t done = put > 0 ? static_cast<std::size_t>(put) : 0;
-  int64_t at = s.written + static_cast<int64_t>(done);
+  int64_t at = j.written + static_cast<int64_t>(done);
   for (const std::string_view piece : pieces) {
     if (!ok || done >= total) break;
     if (done >= piece.size()) {
       done -= piece.size();
       continue;
     }
-    ok = WriteAllAt(s.journal, piece.data() + done, piece.size() - done, at);
+    ok = WriteAllAt(j.journal, piece.data() + done, piece.size() - done, at);
     at += static_cast<int64_t>(piece.size() - done);
     done = 0;
   }
-  if (ok) s.written += static_cast<int64_t>(total);
-  s.unwritten.clear();
+  // Entries that did not reach the file protect no change: a change waits for its entries.
+  if (ok) j.written += static_cast<int64_t>(total);
+  j.unwritten.clear();
+  if (!ok) State().failed = true;
   return ok;
 }
 
 // Closes the journal file, with every entry handed to it first (a rollback reads them back).
-void CloseJournal() {
-  TransactionState& s = State();
-  if (s.journal < 0) return;
-  WriteOutJournal();
-  ::close(s.journal);
-  s.journal = -1;
+void CloseJournal(FolderJournal& j) {
+  if (j.journal < 0) return;
+  WriteOutJournal(j);
+  ::close(j.journal);
+  j.journal = -1;
 }
 
-bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::string_view data) {
+bool SyncJournal(FolderJournal& j);
+bool AppendEntry(FolderJournal& j, uint8_t kind, const std::string& path, int64_t offset, std::string_view data);
+
+// Starts the journal file of `j`. A journal already in the folder is never written over: it is
+// a save this program has not finished or refused (RecoverFolder's to settle). A secondary
+// journal is named in the primary's, and the primary reaches the disk with that entry before
+// the secondary exists; the secondary's first entry names the primary and its nonce.
+bool OpenJournal(FolderJournal& j) {
   TransactionState& s = State();
-  if (s.journal < 0) {
-    CountLowLevelWrite();
-    if (!LoadKey(s.key, true) || ::getrandom(s.nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength))
+  FolderJournal& primary = s.journals.front();
+  const bool secondary = &j != &primary;
+  CountLowLevelWrite();
+  if (!LoadKey(s.key, true) || ::getrandom(j.nonce, kNonceLength, 0) != static_cast<ssize_t>(kNonceLength)) return false;
+  std::string header;
+  if (!MakeHeader(j.folder, s.key, j.nonce, header)) return false;
+  if (secondary) {
+    if (primary.journal < 0 && !OpenJournal(primary)) return false;
+    if (!AppendEntry(primary, kSecondary, j.folder.native(), 0,
+                     std::string_view(reinterpret_cast<const char*>(j.nonce), kNonceLength)) ||
+        !SyncJournal(primary))
       return false;
-    std::string header;
-    if (!MakeHeader(s.folder, s.key, s.nonce, header)) return false;
-    s.journal = ::open(s.journalPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (s.journal < 0) return false;
-    s.written = 0;
-    // The header reaches the disk with the first entries, and the journal's name right after
-    // them (SyncJournal), before any change they protect.
-    s.unwritten = header;
-    s.nameUnsynced = true;
-    s.nonced = KeyedHash(s.key);
-    s.nonced.Add(s.nonce, kNonceLength);
   }
+  j.journal = ::open(j.journalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (j.journal < 0) return false;
+  j.written = 0;
+  // The header reaches the disk with the first entries, and the journal's name right after
+  // them (SyncJournal), before any change they protect.
+  j.unwritten = header;
+  j.nameUnsynced = true;
+  j.nonced = KeyedHash(s.key);
+  j.nonced.Add(j.nonce, kNonceLength);
+  if (secondary && !AppendEntry(j, kPrimary, primary.folder.native(), 0,
+                                std::string_view(reinterpret_cast<const char*>(primary.nonce), kNonceLength)))
+    return false;
+  return true;
+}
+
+bool AppendEntry(FolderJournal& j, uint8_t kind, const std::string& path, int64_t offset, std::string_view data) {
+  if (j.journal < 0 && !OpenJournal(j)) return false;
   // The entry is laid out in place at the end of the entries held: its head, then (unless
   // they are large) its old bytes, so that one pass of the check's hash takes both at once.
   // Large old bytes go to the file from where they are instead of being copied.
   const bool copied = data.size() < kCopiedDataLimit;
-  std::string& out = s.unwritten;
+  std::string& out = j.unwritten;
   const std::size_t start = out.size();
   const std::size_t headLength = 1 + 4 + path.size() + 8 + 4;
   out.resize(start + headLength + (copied ? data.size() + 8 : 0));
@@ -438,7 +474,7 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::str
   at += path.size();
   at = StoreLE(at, static_cast<uint64_t>(offset), 8);
   at = StoreLE(at, data.size(), 4);
-  KeyedHash h = s.nonced;
+  KeyedHash h = j.nonced;
   if (copied) {
     if (!data.empty()) std::memcpy(at, data.data(), data.size());
     h.Add(std::string_view(out.data() + start, headLength + data.size()));
@@ -448,12 +484,12 @@ bool AppendEntry(uint8_t kind, const std::string& path, int64_t offset, std::str
     h.Add(data);
   }
   CountLowLevelWrite();
-  s.unsynced = true;
+  j.unsynced = true;
   if (!copied) {
     char check[8];
     StoreLE(check, h.Finish(), 8);
-    if (!WriteOutJournal(data, std::string_view(check, 8))) return false;
-  } else if (s.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal()) {
+    if (!WriteOutJournal(j, data, std::string_view(check, 8))) return false;
+  } else if (j.unwritten.size() >= kUnwrittenLimit && !WriteOutJournal(j)) {
     // A save that journals much hands it to the file as it goes, so the entries held stay few.
     return false;
   }
@@ -502,7 +538,7 @@ std::size_t FirstZeroWord(std::string_view bytes, std::size_t at) {
 
 // Journals `old`, the old bytes of `path` from `offset`: its long runs of zero bytes as their
 // length alone, the rest as bytes.
-bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view old) {
+bool AppendOldBytes(FolderJournal& j, const std::string& path, int64_t offset, std::string_view old) {
   std::size_t zeros = 0;  // of them kept as runs' lengths
   std::size_t literal = 0;  // where the bytes not journaled yet begin
   std::size_t at = 0;
@@ -532,15 +568,15 @@ bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view ol
       at = end;
       continue;
     }
-    if (at > literal && !AppendEntry(kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal, at - literal)))
+    if (at > literal && !AppendEntry(j, kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal, at - literal)))
       return false;
     std::string run;
     PutU64(run, static_cast<uint64_t>(end - at));
-    if (!AppendEntry(kZeros, path, offset + static_cast<int64_t>(at), run)) return false;
+    if (!AppendEntry(j, kZeros, path, offset + static_cast<int64_t>(at), run)) return false;
     zeros += end - at;
     literal = at = end;
   }
-  if (literal < old.size() && !AppendEntry(kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal)))
+  if (literal < old.size() && !AppendEntry(j, kRegion, path, offset + static_cast<int64_t>(literal), old.substr(literal)))
     return false;
   JournalTally& tally = Tally();
   tally.oldBytesByFile[path] += static_cast<int64_t>(old.size());
@@ -549,20 +585,33 @@ bool AppendOldBytes(const std::string& path, int64_t offset, std::string_view ol
 }
 
 // Puts the entries written so far on the disk (a power loss after the change they protect
-// must still find them).
-bool SyncJournal() {
+// must still find them). A failed sync fails the save: the entries it held may not be on the
+// disk, so no change may rely on them, then or later.
+bool SyncJournal(FolderJournal& j) {
   TransactionState& s = State();
-  if (!s.unsynced || s.journal < 0) return true;
-  s.unsynced = false;
+  if (s.failed) return false;
+  if (!j.unsynced || j.journal < 0) return true;
   ++Tally().flushes;
   // A killed process keeps what reached the file; a power loss keeps what reached the disk.
-  if (!WriteOutJournal()) return false;
-  if (!JournalSyncDescriptor(s.journal)) return false;
-  if (s.nameUnsynced) {
-    s.nameUnsynced = false;
-    if (!SyncPath(s.folder, true)) return false;
+  bool ok = WriteOutJournal(j) && JournalSyncDescriptor(j.journal);
+  if (ok && j.nameUnsynced) {
+    ok = SyncPath(j.folder, true);
+    if (ok) j.nameUnsynced = false;
   }
+  if (!ok) {
+    s.failed = true;
+    return false;
+  }
+  j.unsynced = false;
   return true;
+}
+
+// Every journal of the save put on the disk.
+bool SyncJournals() {
+  bool ok = !State().failed;
+  for (FolderJournal& j : State().journals)
+    if (ok) ok = SyncJournal(j);
+  return ok;
 }
 
 // Where a call takes the old bytes of a file's ranges from: the file's bytes as its caller has
@@ -677,16 +726,30 @@ std::optional<std::string> PathInFolder(const fs::path& folder, const std::strin
   return PathInFolder(folder, fs::path(hostFile));
 }
 
+// The journal of the save that keeps `hostFile` (the one of the deepest folder holding it, as a
+// league folder may lie inside another folder of the save), and the file's path in its folder;
+// nothing when the save spans no folder holding the file.
+FolderJournal* JournalFor(const std::string& hostFile, std::string& rel) {
+  FolderJournal* best = nullptr;
+  for (FolderJournal& j : State().journals) {
+    if (best != nullptr && j.folder.native().size() <= best->folder.native().size()) continue;
+    if (std::optional<std::string> inside = PathInFolder(j.folder, hostFile)) {
+      best = &j;
+      rel = std::move(*inside);
+    }
+  }
+  return best;
+}
+
 // The first touch of a file records whether it existed and its length; a small file is kept
 // whole then, unless the change starts at or past its end (an append, which the old length
 // alone undoes).
 // `looked`, when given, is what a stat of the file has just found (the caller's own look spares
 // another).
-TouchedFile* Touch(const std::string& hostFile, OldBytesSource& source, const std::string& rel, int64_t firstChangeAt,
-                   const FileLook* looked = nullptr) {
-  TransactionState& s = State();
-  auto it = s.files.find(rel);
-  if (it != s.files.end()) return &it->second;
+TouchedFile* Touch(FolderJournal& j, const std::string& hostFile, OldBytesSource& source, const std::string& rel,
+                   int64_t firstChangeAt, const FileLook* looked = nullptr) {
+  auto it = j.files.find(rel);
+  if (it != j.files.end()) return &it->second;
   TouchedFile t;
   FileLook own;
   if (looked == nullptr) {
@@ -695,21 +758,21 @@ TouchedFile* Touch(const std::string& hostFile, OldBytesSource& source, const st
   }
   t.existed = looked->Regular();
   if (t.existed) t.oldLength = static_cast<int64_t>(looked->st.st_size);
-  bool ok = t.existed ? AppendEntry(kLength, rel, t.oldLength, {}) : AppendEntry(kCreated, rel, 0, {});
+  bool ok = t.existed ? AppendEntry(j, kLength, rel, t.oldLength, {}) : AppendEntry(j, kCreated, rel, 0, {});
   // A small file is kept whole at once: one journal write instead of one per record.
   if (ok && t.existed && t.oldLength > 0 && t.oldLength <= kWholeFileLimit && firstChangeAt < t.oldLength) {
     std::string_view old;
-    ok = source.Read(0, t.oldLength, old) && AppendOldBytes(rel, 0, old);
+    ok = source.Read(0, t.oldLength, old) && AppendOldBytes(j, rel, 0, old);
     t.wholeSaved = ok;
   }
   if (!ok) return nullptr;
-  return &s.files.emplace(rel, std::move(t)).first->second;
+  return &j.files.emplace(rel, std::move(t)).first->second;
 }
 
 // Journals the old bytes of [offset, offset + length) of a touched file that are not in the
 // journal yet (the journal is not put on the disk here). Bytes past the old end need no copy:
 // the old length cuts them off again.
-bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& rel, int64_t offset,
+bool JournalOldBytes(FolderJournal& j, TouchedFile& t, OldBytesSource& source, const std::string& rel, int64_t offset,
                      int64_t length) {
   if (t.wholeSaved || !t.existed || length <= 0) return true;
   const int64_t to = std::min(offset + length, t.oldLength);
@@ -719,7 +782,7 @@ bool JournalOldBytes(TouchedFile& t, OldBytesSource& source, const std::string& 
   Uncovered(t.saved, offset, to, gaps);
   for (const Interval& gap : gaps) {
     std::string_view old;
-    if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(rel, gap.from, old))
+    if (!source.Read(gap.from, gap.to - gap.from, old) || !AppendOldBytes(j, rel, gap.from, old))
       return false;
     AddSaved(t.saved, gap);
   }
@@ -773,7 +836,9 @@ JournalState ReadEntries(const std::string& bytes, const fs::path& folder, const
     at += dataLen;
     if (GetLE(bytes, at, 8) != EntryCheck(key, nonce, head, data)) break;
     at += 8;
-    if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated && e.kind != kZeros) break;
+    if (e.kind != kRegion && e.kind != kLength && e.kind != kCreated && e.kind != kZeros && e.kind != kSecondary &&
+        e.kind != kPrimary)
+      break;
     if (e.offset < 0) break;
     e.data.assign(data);
     if (e.kind == kZeros) {
@@ -895,12 +960,21 @@ void RemoveTemporaries(const fs::path& folder) {
 
 enum class Rollback { Done, NotApplied, Refused };
 
-// Rolls back from the journal file of `folder` and deletes it. A journal that is not this
-// folder's own, or names anything outside it, is left as it is and changes nothing.
-Rollback RollBackJournalFile(const fs::path& folder) {
+// A folder's journal file as read and checked.
+struct JournalFile {
+  bool present = false;
+  std::string nonce;  // from the header, as bytes
+  std::vector<Entry> entries;
+};
+
+// Reads the journal of `folder` into `out` (not present when there is none, or when it was cut
+// before its header was whole). Refused when it is not this folder's own journal, or not a
+// file; NotApplied when it could not be read.
+Rollback ReadJournalOf(const fs::path& folder, JournalFile& out) {
+  out = JournalFile{};
   const fs::path journalPath = folder / JournalFileName;
   struct stat st;
-  if (::lstat(journalPath.c_str(), &st) != 0) return errno == ENOENT ? Rollback::Done : Rollback::NotApplied;
+  if (::lstat(journalPath.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? Rollback::Done : Rollback::NotApplied;
   if (!S_ISREG(st.st_mode)) return Rollback::Refused;
   std::string bytes;
   {
@@ -910,29 +984,110 @@ Rollback RollBackJournalFile(const fs::path& folder) {
     ::close(fd);
     if (!read) return Rollback::NotApplied;
   }
+  out.present = true;
   uint8_t key[kKeyLength];
   const bool haveKey = LoadKey(key, false);
-  std::vector<Entry> entries;
-  const JournalState state = ReadEntries(bytes, folder, haveKey ? key : nullptr, entries);
+  const JournalState state = ReadEntries(bytes, folder, haveKey ? key : nullptr, out.entries);
   if (state == JournalState::Foreign) return Rollback::Refused;
-  // One entry naming anything outside the folder makes the whole journal suspect.
-  for (const Entry& e : entries)
-    if (!SafeEntryPath(folder, e.path, e.kind)) return Rollback::Refused;
-  if (!ApplyEntries(folder, entries)) return Rollback::NotApplied;
-  if (::unlink(journalPath.c_str()) != 0) return Rollback::NotApplied;
+  if (state == JournalState::Valid) out.nonce = bytes.substr(24, kNonceLength);
+  return Rollback::Done;
+}
+
+// A link entry names another folder by its whole host path and that journal's nonce.
+bool LinkUsable(const Entry& e) {
+  return e.data.size() == kNonceLength && !e.path.empty() && e.path.front() == '/' &&
+         e.path.find('\0') == std::string::npos && fs::path(e.path).lexically_normal() == fs::path(e.path);
+}
+
+// True when the journal's entries name only files inside `folder` (links aside).
+bool EntriesSafe(const fs::path& folder, const JournalFile& file) {
+  for (const Entry& e : file.entries) {
+    if (e.kind == kPrimary || e.kind == kSecondary) {
+      if (!LinkUsable(e)) return false;
+    } else if (!SafeEntryPath(folder, e.path, e.kind)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Puts the files of `folder` back from its journal, then deletes the journal.
+Rollback ApplyAndDelete(const fs::path& folder, const JournalFile& file) {
+  if (!ApplyEntries(folder, file.entries)) return Rollback::NotApplied;
+  if (::unlink((folder / JournalFileName).c_str()) != 0) return Rollback::NotApplied;
   SyncPath(folder, true);
   return Rollback::Done;
 }
 
-// Puts every file the save changed on the disk, so the journal may go: the writing of all of
-// them is started first and then waited for, so the disk takes them together instead of one
-// file's round trip after another; then each folder once.
-bool SyncTouchedFiles() {
-  TransactionState& s = State();
+// Whether the primary a secondary journal names has not been made final: its journal, with
+// the nonce the link names, is still in its folder (or the folder is gone, with whatever
+// journal it took along). Nothing when that cannot be told.
+std::optional<bool> PrimaryStillOpen(const Entry& link) {
+  const fs::path folder(link.path);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+  const fs::path journal = folder / JournalFileName;
+  const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    return std::nullopt;
+  }
+  // Only the nonce is compared: a journal that now sits there unchecked (its folder copied
+  // over) still tells that the save was not made final, and rolling back is the safe way.
+  char nonce[kNonceLength];
+  const bool read = ReadUpToAt(fd, nonce, kNonceLength, 24) == kNonceLength;
+  ::close(fd);
+  return read && std::string_view(nonce, kNonceLength) == link.data;
+}
+
+// Rolls back from the journal file of `folder` and deletes it. A journal that is not this
+// folder's own, or names anything outside it, is left as it is and changes nothing.
+// A save that spanned several folders is decided by its primary journal: the primary rolls
+// back every secondary still linked to it before itself, so its journal is deleted either by
+// the commit (the save is final) or after all of them. A secondary whose primary journal is
+// gone was therefore made final: it is deleted unapplied.
+Rollback RollBackJournalFile(const fs::path& folder) {
+  JournalFile file;
+  if (const Rollback read = ReadJournalOf(folder, file); read != Rollback::Done) return read;
+  if (!file.present) return Rollback::Done;
+  if (!EntriesSafe(folder, file)) return Rollback::Refused;
+  std::vector<const Entry*> secondaries;
+  for (const Entry& e : file.entries) {
+    if (e.kind == kSecondary) secondaries.push_back(&e);
+    if (e.kind != kPrimary) continue;
+    const std::optional<bool> open = PrimaryStillOpen(e);
+    if (!open) return Rollback::NotApplied;
+    if (!*open) {
+      if (::unlink((folder / JournalFileName).c_str()) != 0) return Rollback::NotApplied;
+      SyncPath(folder, true);
+      return Rollback::Done;
+    }
+  }
+  for (const Entry* link : secondaries) {
+    const fs::path other(link->path);
+    JournalFile theirs;
+    const Rollback read = ReadJournalOf(other, theirs);
+    if (read == Rollback::NotApplied) return Rollback::NotApplied;
+    // Gone (rolled back or never begun), or another save's: nothing of this save is there.
+    if (read == Rollback::Refused || !theirs.present || theirs.nonce != link->data) continue;
+    bool linkedHere = false;
+    for (const Entry& e : theirs.entries)
+      if (e.kind == kPrimary && e.path == folder.native() && e.data == file.nonce) linkedHere = true;
+    if (!linkedHere) continue;
+    if (!EntriesSafe(other, theirs)) return Rollback::NotApplied;
+    if (ApplyAndDelete(other, theirs) != Rollback::Done) return Rollback::NotApplied;
+  }
+  return ApplyAndDelete(folder, file);
+}
+
+// Puts every file the save changed in `j`'s folder on the disk, so the journal may go: the
+// writing of all of them is started first and then waited for, so the disk takes them
+// together instead of one file's round trip after another; then each folder once.
+bool SyncTouchedFiles(const FolderJournal& j) {
   bool ok = true;
   // Host paths as plain text: a save touches a few dozen files, nearly all right in the folder,
   // and a path object a file would split every one of them into its names.
-  const std::string& folderText = s.folder.native();
+  const std::string& folderText = j.folder.native();
   std::set<std::string> folders{folderText};
   std::vector<int> open;
   auto waitForOpen = [&] {
@@ -943,7 +1098,7 @@ bool SyncTouchedFiles() {
     open.clear();
   };
   std::string file;
-  for (const auto& [rel, touched] : s.files) {
+  for (const auto& [rel, touched] : j.files) {
     // A file only journaled ahead, never changed, has nothing to put on the disk.
     if (!touched.changed) continue;
     file = folderText;
@@ -984,45 +1139,99 @@ bool FlushOpenFiles() {
   return ok;
 }
 
-void EndTransaction(bool rollBack) {
-  TransactionState& s = State();
-  // Before a rollback, what the files still buffer is written out first, so it cannot land
-  // over the restored bytes later.
-  if (rollBack) FlushOpenFiles();
-  const bool journalWritten = s.journal >= 0;
-  CloseJournal();
-  if (rollBack) {
-    if (journalWritten) RollBackJournalFile(s.folder);
-  } else if (journalWritten) {
-    // The journal goes only once every change it protects is on the disk.
-    SyncTouchedFiles();
-    if (::unlink(s.journalPath.c_str()) == 0) SyncPath(s.folder, true);
+// Closes every journal of the save; true when any was begun.
+bool CloseJournals() {
+  bool begun = false;
+  for (FolderJournal& j : State().journals) {
+    begun = begun || j.journal >= 0;
+    CloseJournal(j);
   }
-  s.unsynced = false;
-  s.nameUnsynced = false;
+  return begun;
+}
+
+void ForgetTransaction() {
+  TransactionState& s = State();
   s.depth = 0;
   s.failed = false;
-  s.files.clear();
+  s.journals.clear();
+}
+
+// Ends the save without its commit. True when every file is back as it was.
+bool EndWithRollback() {
+  TransactionState& s = State();
+  // The save is failed from here: what the files still buffer is dropped rather than written
+  // (a write landing after the restored bytes would undo them).
+  s.failed = true;
+  FlushOpenFiles();
+  const bool begun = CloseJournals();
+  bool restored = true;
+  if (begun) restored = RollBackJournalFile(s.journals.front().folder) == Rollback::Done;
+  ForgetTransaction();
+  return restored;
+}
+
+// Makes the save final; false (with the save rolled back) when any part of it failed.
+bool EndWithCommit() {
+  TransactionState& s = State();
+  if (s.failed || !FlushOpenFiles()) return false;
+  const bool begun = CloseJournals();
+  if (s.failed) return false;
+  if (begun) {
+    // The journals go only once every change they protect is on the disk.
+    for (const FolderJournal& j : s.journals)
+      if (!j.files.empty() && !SyncTouchedFiles(j)) return false;
+    // The primary's journal going is the moment the save is final; the secondaries' go after.
+    FolderJournal& primary = s.journals.front();
+    if (::unlink(primary.journalPath.c_str()) != 0 && errno != ENOENT) return false;
+    SyncPath(primary.folder, true);
+    for (std::size_t i = 1; i < s.journals.size(); ++i) {
+      const FolderJournal& j = s.journals[i];
+      if (::unlink(j.journalPath.c_str()) == 0) SyncPath(j.folder, true);
+    }
+  }
+  ForgetTransaction();
+  return true;
+}
+
+// Adds `folderWinPath` to the open save (nothing when it is one of its folders already).
+void IncludeFolder(std::string_view folderWinPath) {
+  TransactionState& s = State();
+  auto host = MapPath(folderWinPath);
+  if (!host) {
+    // No folder to keep the journal in: every write of the transaction fails.
+    s.failed = true;
+    return;
+  }
+  fs::path folder = host->lexically_normal();
+  if (folder.native().size() > 1 && folder.native().back() == '/') folder = folder.parent_path();
+  for (const FolderJournal& j : s.journals)
+    if (j.folder == folder) return;
+  FolderJournal j;
+  j.folder = folder;
+  j.journalPath = folder / JournalFileName;
+  // A journal a killed save of this folder left behind is settled before this save keeps one
+  // there (its primary decides it). One of the save's own first folder is never settled here:
+  // it is the league's, opened with it.
+  if (!s.journals.empty()) {
+    struct stat st;
+    if (::lstat(j.journalPath.c_str(), &st) == 0) RollBackJournalFile(folder);
+  }
+  s.journals.push_back(std::move(j));
 }
 
 }  // namespace
 
 SaveTransaction::SaveTransaction(std::string_view folderWinPath) {
   TransactionState& s = State();
-  if (s.depth++ > 0) return;
-  outer_ = true;
-  s.failed = false;
-  s.files.clear();
-  auto host = MapPath(folderWinPath);
-  if (!host) {
-    // No folder to keep the journal in: every write of the transaction fails.
-    s.failed = true;
-    s.folder.clear();
-    s.journalPath.clear();
+  if (s.depth++ > 0) {
+    // A save of another folder inside this one becomes part of it.
+    IncludeFolder(folderWinPath);
     return;
   }
-  s.folder = *host;
-  s.journalPath = *host / JournalFileName;
+  outer_ = true;
+  s.failed = false;
+  s.journals.clear();
+  IncludeFolder(folderWinPath);
 }
 
 SaveTransaction::~SaveTransaction() {
@@ -1035,6 +1244,10 @@ SaveTransaction::~SaveTransaction() {
   }
 }
 
+void SaveTransaction::Include(std::string_view folderWinPath) {
+  if (!done_ && State().depth > 0) IncludeFolder(folderWinPath);
+}
+
 bool SaveTransaction::Commit() {
   if (done_) return false;
   done_ = true;
@@ -1043,12 +1256,9 @@ bool SaveTransaction::Commit() {
     --s.depth;
     return !s.failed;
   }
-  if (s.failed || !FlushOpenFiles()) {
-    EndTransaction(true);
-    return false;
-  }
-  EndTransaction(false);
-  return true;
+  if (EndWithCommit()) return true;
+  leftAsBefore_ = EndWithRollback();
+  return false;
 }
 
 void SaveTransaction::Rollback() {
@@ -1059,7 +1269,7 @@ void SaveTransaction::Rollback() {
     --State().depth;
     return;
   }
-  EndTransaction(true);
+  leftAsBefore_ = EndWithRollback();
 }
 
 bool InSaveTransaction() { return State().depth > 0; }
@@ -1075,22 +1285,37 @@ void MarkSaveFailed() {
   if (State().depth > 0) State().failed = true;
 }
 
+namespace {
+
+// The journal of the open save that keeps `hostFile`, with the file's path in its folder:
+// null with `outside` set when no folder of the save holds it (it is written as outside any
+// save), null without when the save has failed (nothing may be written in place any more).
+FolderJournal* JournalForWrite(const std::string& hostFile, std::string& rel, bool& outside) {
+  TransactionState& s = State();
+  outside = false;
+  if (s.failed) return nullptr;
+  FolderJournal* j = JournalFor(hostFile, rel);
+  outside = j == nullptr;
+  return j;
+}
+
+}  // namespace
+
 bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
-  if (s.journalPath.empty()) return false;
-  // The journal keeps only its own folder's files; a file elsewhere is written as outside
-  // any save.
-  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
-  if (!rel) return true;
+  std::string rel;
+  bool outside = false;
+  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
+  if (!j) return outside;
   OldBytesSource source(hostFile.native());
-  TouchedFile* t = Touch(hostFile.native(), source, *rel, length > 0 ? offset : INT64_MAX);
+  TouchedFile* t = Touch(*j, hostFile.native(), source, rel, length > 0 ? offset : INT64_MAX);
   if (!t) {
     s.failed = true;
     return false;
   }
   t->changed = true;
-  if (!JournalOldBytes(*t, source, *rel, offset, length) || !SyncJournal()) {
+  if (!JournalOldBytes(*j, *t, source, rel, offset, length) || !SyncJournals()) {
     s.failed = true;
     return false;
   }
@@ -1100,11 +1325,12 @@ bool JournalBeforeWrite(const fs::path& hostFile, int64_t offset, int64_t length
 bool JournalBeforeReplace(const fs::path& hostFile) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
-  if (s.journalPath.empty()) return false;
-  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
-  if (!rel) return true;
+  std::string rel;
+  bool outside = false;
+  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
+  if (!j) return outside;
   OldBytesSource source(hostFile.native());
-  TouchedFile* t = Touch(hostFile.native(), source, *rel, 0);
+  TouchedFile* t = Touch(*j, hostFile.native(), source, rel, 0);
   if (!t) {
     s.failed = true;
     return false;
@@ -1114,7 +1340,7 @@ bool JournalBeforeReplace(const fs::path& hostFile) {
     if (!JournalBeforeWrite(hostFile, 0, t->oldLength)) return false;
     t->wholeSaved = true;
   }
-  if (!SyncJournal()) {
+  if (!SyncJournals()) {
     s.failed = true;
     return false;
   }
@@ -1126,19 +1352,20 @@ namespace {
 bool JournalRangesFrom(const fs::path& hostFile, const std::vector<ByteRange>& ranges, const std::string_view* held) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
-  if (s.journalPath.empty()) return false;
-  const std::optional<std::string> rel = PathInFolder(s.folder, hostFile);
-  if (!rel) return true;
+  std::string rel;
+  bool outside = false;
+  FolderJournal* j = JournalForWrite(hostFile.native(), rel, outside);
+  if (!j) return outside;
   // Never kept whole here: the point of naming the ranges is that the journal holds only them.
   OldBytesSource source(hostFile.native(), held);
-  TouchedFile* t = Touch(hostFile.native(), source, *rel, INT64_MAX);
+  TouchedFile* t = Touch(*j, hostFile.native(), source, rel, INT64_MAX);
   bool ok = t != nullptr;
   if (ok) t->changed = true;
   for (const ByteRange& r : ranges) {
     if (!ok) break;
-    ok = JournalOldBytes(*t, source, *rel, r.offset, r.length);
+    ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
   }
-  if (!ok || !SyncJournal()) {
+  if (!ok || !SyncJournals()) {
     s.failed = true;
     return false;
   }
@@ -1158,15 +1385,16 @@ bool JournalBeforeWrites(const fs::path& hostFile, const std::vector<ByteRange>&
 bool JournalFilesAhead(const std::vector<FileAhead>& files) {
   TransactionState& s = State();
   if (s.depth == 0) return true;
-  if (s.journalPath.empty()) return false;
+  if (s.failed) return false;
   for (const FileAhead& file : files) {
     FileLook look;
     const auto host = TouchHostText(file.winPath, [&look](const std::string& p) { return look.Stat(p); });
     if (!host) continue;
     // A folder or anything else in a file's place is left to the writer, which reports it.
     if (look.there && !look.Regular()) continue;
-    const std::optional<std::string> rel = PathInFolder(s.folder, *host);
-    if (!rel) continue;
+    std::string rel;
+    FolderJournal* j = JournalFor(*host, rel);
+    if (!j) continue;
     // A file changed only in named ranges is kept whole only when it is small and a range
     // lies inside it, as its first change would keep it, and never when its ranges are all the
     // save changes in it.
@@ -1179,35 +1407,35 @@ bool JournalFilesAhead(const std::vector<FileAhead>& files) {
         if (r.length > 0) firstChangeAt = std::min(firstChangeAt, r.offset);
     }
     OldBytesSource source(*host);
-    TouchedFile* t = Touch(*host, source, *rel, firstChangeAt, &look);
+    TouchedFile* t = Touch(*j, *host, source, rel, firstChangeAt, &look);
     bool ok = t != nullptr;
     for (const ByteRange& r : file.ranges) {
       if (!ok) break;
-      ok = JournalOldBytes(*t, source, *rel, r.offset, r.length);
+      ok = JournalOldBytes(*j, *t, source, rel, r.offset, r.length);
     }
     if (!ok) {
       s.failed = true;
       return false;
     }
   }
-  if (!SyncJournal()) {
+  if (!SyncJournals()) {
     s.failed = true;
     return false;
   }
   return true;
 }
 
-bool RecoverFolder(std::string_view folderWinPath, std::string* problem) {
+JournalRecovery RecoverFolderJournal(std::string_view folderWinPath, std::string* problem) {
   auto host = MapPath(folderWinPath);
-  if (!host) return true;
+  if (!host) return JournalRecovery::Clean;
   std::error_code ec;
-  if (!fs::is_directory(*host, ec)) return true;
-  const Rollback result = RollBackJournalFile(*host);
+  if (!fs::is_directory(*host, ec)) return JournalRecovery::Clean;
+  fs::path folder = host->lexically_normal();
+  if (folder.native().size() > 1 && folder.native().back() == '/') folder = folder.parent_path();
+  const Rollback result = RollBackJournalFile(folder);
   if (result != Rollback::Done) {
     if (problem) {
-      std::string name(folderWinPath);
-      if (name.empty() || name.back() != '\\') name += '\\';
-      name += JournalFileName;
+      const std::string name = JournalWinPath(folderWinPath);
       *problem = result == Rollback::Refused
                      ? "The save journal " + name +
                            " does not belong to this folder or names files outside it. It was not applied and has "
@@ -1215,10 +1443,37 @@ bool RecoverFolder(std::string_view folderWinPath, std::string* problem) {
                      : "The unfinished save recorded in " + name +
                            " could not be rolled back. The files were left as they are.";
     }
-    return false;
+    return result == Rollback::Refused ? JournalRecovery::Refused : JournalRecovery::NotApplied;
   }
-  RemoveTemporaries(*host);
-  return true;
+  RemoveTemporaries(folder);
+  return JournalRecovery::Clean;
+}
+
+bool RecoverFolder(std::string_view folderWinPath, std::string* problem) {
+  return RecoverFolderJournal(folderWinPath, problem) == JournalRecovery::Clean;
+}
+
+std::string JournalWinPath(std::string_view folderWinPath) {
+  std::string name(folderWinPath);
+  if (name.empty() || name.back() != '\\') name += '\\';
+  return name + JournalFileName;
+}
+
+std::string SetJournalAside(std::string_view folderWinPath) {
+  auto host = MapPath(folderWinPath);
+  if (!host) return {};
+  const fs::path journal = *host / JournalFileName;
+  for (int n = 1; n <= 999; ++n) {
+    const std::string name = std::string(JournalFileName) + ".set-aside-" + std::to_string(n);
+    const fs::path aside = *host / name;
+    if (::renameat2(AT_FDCWD, journal.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      SyncPath(*host, true);
+      std::string winPath = JournalWinPath(folderWinPath);
+      return winPath.substr(0, winPath.size() - std::strlen(JournalFileName)) + name;
+    }
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 std::string BuildJournalBytes(std::string_view folderWinPath, const std::vector<JournalRecord>& records) {
@@ -1248,7 +1503,7 @@ JournalTally JournalTallySoFar() { return Tally(); }
 void ResetSaveJournal() {
   TransactionState& s = State();
   if (s.depth > 0) return;
-  CloseJournal();
+  CloseJournals();
   // The files the file layer has open stay registered: they unregister themselves.
   std::vector<PendingWrites*> open = std::move(s.openFiles);
   s = TransactionState{};

@@ -7,12 +7,23 @@
 // leaves the journal behind, and RecoverFolder puts every file back as it was before the
 // save when the folder is next opened.
 //
+// A save may span several folders (a league's posting and the data tree's all-time record
+// book): each keeps its own journal, linked to the save's first folder's (the primary). The
+// primary's journal going is the moment the whole save is final; a rollback, live or after a
+// kill, takes the other folders back first and the primary last, so every folder of the save
+// ends before it or with all of it.
+//
+// A write or a sync of the save that fails fails the whole save: every later write and sync
+// of it fails too, nothing more is written in place, and its end rolls it back.
+//
 // The journal keeps paths relative to its own folder and is bound to that folder and to this
 // program by a keyed check: a journal brought in from elsewhere, or naming anything outside
-// its folder, is never applied. Each entry reaches the disk (fsync) before the bytes it
-// protects are changed, and every changed file does before the journal is deleted, so a
-// power loss leaves the folder whole as well as a killed process or a failed write.
-// Files outside the transaction's folder are written as outside any save.
+// its folder, is never applied. A save never writes over a journal it finds in its folder: a
+// journal left there (refused, or not rolled back yet) fails the save until it is settled.
+// Each entry reaches the disk (fsync) before the bytes it protects are changed, and every
+// changed file does before the journal is deleted, so a power loss leaves the folder whole
+// as well as a killed process or a failed write. Files outside the save's folders are written
+// as outside any save.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,21 +35,32 @@ namespace gv {
 class SaveTransaction {
  public:
   // `folderWinPath`: the folder the journal is kept in (the league folder for league saves,
-  // the program folder for the settings). Nested transactions join the outer one.
+  // the program folder for the settings). A transaction opened while another is open joins
+  // it; when it names another folder, that folder becomes part of the outer save (Include).
   explicit SaveTransaction(std::string_view folderWinPath);
   ~SaveTransaction();
   SaveTransaction(const SaveTransaction&) = delete;
   SaveTransaction& operator=(const SaveTransaction&) = delete;
 
-  // Makes the save final (deletes the journal). False, with every file rolled back, when a
-  // write of the transaction failed; an inner transaction's commit leaves the outer one open.
+  // Makes the files of `folderWinPath` (a folder outside the first, or holding it) part of
+  // this save, with a journal of their own there. A journal a killed save left in that folder
+  // is settled first (rolled back, or dropped when its save was made final).
+  void Include(std::string_view folderWinPath);
+  // Makes the save final (deletes the journals). False, with every file rolled back, when a
+  // write or a sync of the transaction failed, or the changed files could not be put on the
+  // disk; an inner transaction's commit leaves the outer one open.
   bool Commit();
   // Rolls every file back now (a failed save). The transaction is over afterwards.
   void Rollback();
+  // After a Commit that returned false, or a Rollback, of the outer transaction: true when
+  // every file of the save is back as it was; false when the rollback could not finish (the
+  // journals stay, and the next RecoverFolder of the first folder finishes it).
+  bool LeftAsBefore() const { return leftAsBefore_; }
 
  private:
   bool outer_ = false;
   bool done_ = false;
+  bool leftAsBefore_ = true;
 };
 
 // True while a transaction is open.
@@ -50,11 +72,12 @@ struct ByteRange {
   int64_t offset = 0;
   int64_t length = 0;
 };
-// A write of the transaction failed: the commit will roll back instead.
+// A write of the transaction failed: every later write of it fails, and the commit rolls
+// back instead.
 void MarkSaveFailed();
 // A file of the file layer that may hold writes in memory. A commit puts them all in their
-// files before it deletes the journal, and a rollback does so before it puts the old bytes
-// back, so no gathered write lands after either.
+// files before it deletes the journal; a rollback fails the save first, so what they hold is
+// dropped rather than written, and no gathered write lands after either.
 class PendingWrites {
  public:
   // Puts the writes held in memory into the file; false when a write failed.
@@ -72,6 +95,17 @@ void UnregisterOpenFile(PendingWrites* file);
 // (the files are left as they are, and so is the journal); `problem` then gets a message
 // naming the journal.
 bool RecoverFolder(std::string_view folderWinPath, std::string* problem = nullptr);
+// The same, telling a journal that could not be applied (NotApplied: an error, try again)
+// from one the program refuses (Refused: forged, from another folder or naming files outside
+// it; it stays until the user sets it aside).
+enum class JournalRecovery { Clean, NotApplied, Refused };
+JournalRecovery RecoverFolderJournal(std::string_view folderWinPath, std::string* problem = nullptr);
+// Renames the journal of `folderWinPath` to a name of its own beside it (never over another
+// file), so the folder can be saved again while the journal is kept for the user. The new
+// name as a program path; empty when it could not be renamed.
+std::string SetJournalAside(std::string_view folderWinPath);
+// The journal of `folderWinPath` as a program path (for messages).
+std::string JournalWinPath(std::string_view folderWinPath);
 
 // The journal's name inside its folder.
 inline constexpr const char* JournalFileName = "gridvane-save.journal";

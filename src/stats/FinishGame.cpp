@@ -20,6 +20,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
+#include "league/RecordBook.h"
 #include "league/Playoffs.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
@@ -255,6 +256,10 @@ void PostScheduleEntry(int gameNumber, std::string& notWritten) {
 
 namespace {
 
+// A league game enters the all-time record book (of the data tree) when the league keeps one;
+// playoff games stay out of the books.
+bool AllTimeBookInPosting() { return LeagueRules.AllTimeRecords == 1 && Session.PlayoffGame != "Y"; }
+
 // The league files a league game's posting writes in the league folder. Of the large files it names the
 // records it rewrites (the game's schedule records, both teams' scouting, game plan and
 // last-game records), so their old bytes go to the journal with the rest at once; the rosters
@@ -300,6 +305,9 @@ std::vector<FileAhead> LeagueGamePostingFiles(int gameNumber) {
   files.push_back({LeagueFilePath("SCORES"), true});
   files.push_back({LeagueFilePath("FBInjuryHistory.txt"), true});
   for (const int t : teams) AddRosterFilesAhead(files, LeagueFilePath(RosterFileName(t)));
+  // Last, the all-time record book of the data tree (its own journal, begun once the league's
+  // entries above are on the disk with the link to it).
+  if (AllTimeBookInPosting()) files.push_back({AllTimeRecordBookFolderOfData() + RecordBookFileName});
   return files;
 }
 
@@ -346,12 +354,15 @@ void FinishGame() {
     detailBefore = std::as_const(Schedule).ScheduleGameDetails[entry];
   }
   SaveTransaction posting(Folders.LeagueFolder);
+  // The all-time record book lies in the data tree: its folder is part of the same save.
+  if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(AllTimeRecordBookFolderOfData());
   // The game's number, from the scores kept so far: they gain this game's lines only in the
   // season update, so the number holds until then.
   const int gameNumber = GameNumberFromScores();
   // A league game's posting changes the same files every time: the journal takes them all
   // at once and reaches the disk once, instead of once before each file's first change.
-  if (type == "L" || type == "D") JournalFilesAhead(LeagueGamePostingFiles(gameNumber));
+  if ((type == "L" || type == "D") && !JournalFilesAhead(LeagueGamePostingFiles(gameNumber)))
+    NoteNotWritten(notWritten, JournalFileName);
 
   StoreLastGameFigures();
   if (type != "E" && !WriteFreshGameFilm()) NoteNotWritten(notWritten, GameRecords.FilmFileName);
@@ -378,6 +389,9 @@ void FinishGame() {
   if (type == "L") UpdateLeaderBoards();
   // The game's injury history lines go into the history with the rest of its posting.
   if (!WritePendingInjuryHistory()) NoteNotWritten(notWritten, "FBInjuryHistory.txt");
+  // The all-time record book of the data tree is part of the same save: the game reaches it
+  // exactly when it reaches the league.
+  if ((type == "L" || type == "D") && !UpdateAllTimeRecordBook()) NoteNotWritten(notWritten, "RECORDS");
   bool posted = false;
   if (notWritten.empty()) {
     posted = posting.Commit();
@@ -386,8 +400,6 @@ void FinishGame() {
   }
   if (posted) {
     ForgetPendingInjuryHistory();
-    // The record book's own save names the book when it cannot be written.
-    if (type == "L" || type == "D") UpdateAllTimeRecordBook();
   } else {
     if (notWritten.empty()) notWritten = "the league files";
     // Memory follows the files: the schedule entry is as before the game (and off an
@@ -398,8 +410,13 @@ void FinishGame() {
       if (Schedule.ScheduleGames[entry].Status == "N") Schedule.ScheduleGames[entry].Status = "U";
     }
     if (type == "L") LoadLeaderBoards();
+    // The league is said to be as before only when the rollback put every file back; else
+    // its journal stays and the league's next opening finishes the rollback.
     ShowMessage("The game could not be posted: these files could not be written: " + notWritten +
-                    ". The league was left as it was before the game.",
+                    (posting.LeftAsBefore()
+                         ? ". The league was left as it was before the game."
+                         : ". The league could not be put back as it was before the game yet: that is done when "
+                           "the league is next opened."),
                 "End of game", MsgButtons::Ok, MsgIcon::Exclamation);
   }
   // 18. The second-monitor window closes with the game; then the game-over display.

@@ -461,10 +461,16 @@ void AppendScoutingLogs() {
   }
 }
 
+std::string AllTimeRecordBookFolderOfData() {
+  return (Folders.ProgramFolder.empty() ? std::string("C") : Left(Folders.ProgramFolder, 1)) +
+         ":\\tolvenmark-data\\football\\";
+}
+
 bool UpdateAllTimeRecordBook() {
   if (LeagueRules.AllTimeRecords != 1) return true;
-  RecordBooks.RecordBookFolder = Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football\\";
-  // The book lies outside the league folder, so it is a save of its own folder.
+  RecordBooks.RecordBookFolder = AllTimeRecordBookFolderOfData();
+  // The book lies outside the league folder: its folder joins the posting's save (or is a
+  // save of its own when no posting is open).
   SaveTransaction save(RecordBooks.RecordBookFolder);
   UpdateRecordBook();
   return save.Commit();

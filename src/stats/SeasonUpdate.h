@@ -36,10 +36,12 @@ void RunPostGameInjuries();
 void AppendScoutingLogs();
 
 // Enters the game into the all-time record book when the league keeps one. It lies outside
-// the league folder, so it is written after the league's own posting has been made final
-// (a game rolled back and played again must not be entered twice). False when the book
-// could not be written.
+// the league folder, in the data tree; called inside the posting's save, the data tree joins
+// that save, so a game rolled back (and played again) is never entered, nor entered twice.
+// False when the book could not be written.
 bool UpdateAllTimeRecordBook();
+// The data tree's folder that holds the all-time record book (on the program's drive).
+std::string AllTimeRecordBookFolderOfData();
 
 // The whole update of a league game (league files only: the all-time book is
 // UpdateAllTimeRecordBook's), ending with the save of slot 1 and then slot 2.

@@ -185,15 +185,18 @@ struct KeptFolder {
   std::map<std::string, std::string> bytes;
 };
 
-// Keeps the league folder as it is now in `kept`, whose bytes are read into the room the
-// last keeping left.
-void KeepLeagueFolder(KeptFolder& kept) {
-  kept.folder = CrashLeagueHost();
+// Keeps the files of `folder` as they are now in `kept`, whose bytes are read into the room
+// the last keeping left. Only the league folder must hold nothing but files: the data tree's
+// folders are not kept.
+void KeepFolderFiles(const fs::path& folder, KeptFolder& kept) {
+  kept.folder = folder;
   fs::remove_all(kept.keep);
   fs::create_directory(kept.keep);
   std::vector<std::string> names;
+  const bool league = folder == CrashLeagueHost();
   for (const auto& entry : fs::directory_iterator(kept.folder)) {
     const std::string name = entry.path().filename().string();
+    if (!league && !entry.is_regular_file()) continue;
     EXPECT_TRUE(entry.is_regular_file()) << name << " is not a file";
     fs::create_hard_link(entry.path(), kept.keep / name);
     ReadHostFileInto(entry.path(), kept.bytes[name]);
@@ -202,6 +205,12 @@ void KeepLeagueFolder(KeptFolder& kept) {
   std::sort(names.begin(), names.end());
   std::erase_if(kept.bytes, [&](const auto& f) { return !std::binary_search(names.begin(), names.end(), f.first); });
 }
+
+void KeepLeagueFolder(KeptFolder& kept) { KeepFolderFiles(CrashLeagueHost(), kept); }
+
+// The data tree's own folder, where the all-time record book lies, and the book's bytes.
+std::string DataTreeFolder() { return "C:" + std::string(DataTreeRoot) + "\\"; }
+std::string AllTimeBookBytes() { return ReadFileBytes(DataTreeFolder() + "RECORDS").value_or(""); }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
   struct stat sa {}, sb {};
@@ -215,7 +224,7 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 void PutKeptFolderBack(const KeptFolder& kept, const std::map<std::string, std::string>& now) {
   std::vector<fs::path> extra;
   for (const auto& entry : fs::directory_iterator(kept.folder))
-    if (!kept.bytes.count(entry.path().filename().string())) extra.push_back(entry.path());
+    if (entry.is_regular_file() && !kept.bytes.count(entry.path().filename().string())) extra.push_back(entry.path());
   for (const fs::path& p : extra) fs::remove(p);
   for (const auto& [name, bytes] : kept.bytes) {
     const fs::path file = kept.folder / name;
@@ -256,8 +265,14 @@ void KillACopyAtThisWrite() {
 }
 
 // The first game's posting, killed at each of its writes in turn; after each kill the test
-// opens the league again and compares every file.
+// opens the league again and compares every file, and the data tree's all-time record book,
+// which the posting's save spans too: the folders are opened in either order.
 TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOrWithTheWholeGame) {
+  Folders.ProgramFolder = DefaultProgramFolder();
+  LeagueRules.AllTimeRecords = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  OpenCrashLeague();
+  ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
   const std::function<void()> post = Sequencer.FinishGame;
   int kills = 0;
   bool checked = false;
@@ -268,11 +283,15 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
     const fs::path pristine = test::DriveC() / "league-before-posting";
     fs::copy(league, pristine, fs::copy_options::recursive);
     const auto before = test::LeagueFolderFiles();
+    const std::string bookBefore = AllTimeBookBytes();
     ASSERT_TRUE(RunInChild(post, 0));
     const auto after = test::LeagueFolderFiles();
+    const std::string bookAfter = AllTimeBookBytes();
     ASSERT_NE(before.at("SKED"), after.at("SKED")) << "the posting should mark the game played";
     ASSERT_NE(before.count("SCORES") ? before.at("SCORES") : "", after.at("SCORES"));
+    ASSERT_NE(bookBefore, bookAfter) << "the game should reach the all-time book";
     PutFolderBack(pristine, league);
+    ASSERT_TRUE(WriteFileBytes(DataTreeFolder() + "RECORDS", bookBefore));
 
     int toTest[2], fromTest[2];
     ASSERT_EQ(::pipe(toTest), 0);
@@ -307,26 +326,47 @@ TEST_F(PostingCrash, AGamesPostingKilledAtAnyWriteLeavesTheLeagueBeforeTheGameOr
     {
       const EndPosting end{toTest[0], fromTest[1], posting, finished};
       KeptFolder atTheKill{{}, test::DriveC() / "league-at-the-kill", {}};
-      std::map<std::string, std::string> now;
+      KeptFolder treeAtTheKill{{}, test::DriveC() / "data-tree-at-the-kill", {}};
+      const fs::path tree = *MapPath(DataTreeFolder());
+      std::map<std::string, std::string> now, treeNow;
       for (int64_t expected = 1; expected <= 5000; ++expected) {
         int64_t k = 0;
         if (::read(toTest[0], &k, sizeof k) != sizeof k) break;
         ASSERT_EQ(k, expected);
         KeepLeagueFolder(atTheKill);
-        ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
+        KeepFolderFiles(tree, treeAtTheKill);
+        // The league opened again (the league folder, then the data tree), or the data tree
+        // settled first.
+        if (k % 2 == 1) {
+          ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
+          ASSERT_TRUE(RecoverFolder(DataTreeFolder())) << "killed at write " << k;
+        } else {
+          ASSERT_TRUE(RecoverFolder(DataTreeFolder())) << "killed at write " << k;
+          ASSERT_TRUE(RecoverFolder(Folders.LeagueFolder)) << "killed at write " << k;
+        }
         ReadLeagueFolderFilesInto(now);
-        EXPECT_TRUE(now == before || now == after) << "killed at write " << k;
+        const std::string book = AllTimeBookBytes();
+        EXPECT_FALSE(FileExists(DataTreeFolder() + JournalFileName)) << "killed at write " << k;
+        EXPECT_TRUE((now == before && book == bookBefore) || (now == after && book == bookAfter))
+            << "killed at write " << k << ": league " << (now == before ? "before" : now == after ? "after" : "neither")
+            << ", all-time book " << (book == bookBefore ? "before" : book == bookAfter ? "after" : "neither");
         ++kills;
-        // The posting goes on from the folder the kill found.
+        // The posting goes on from the folders the kill found.
         PutKeptFolderBack(atTheKill, now);
+        treeNow.clear();
+        for (const auto& entry : fs::directory_iterator(tree))
+          if (entry.is_regular_file()) ReadHostFileInto(entry.path(), treeNow[entry.path().filename().string()]);
+        PutKeptFolderBack(treeAtTheKill, treeNow);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_EQ(::write(fromTest[1], "g", 1), 1);
       }
     }
     ASSERT_TRUE(finished) << "the posting did not run to its end after " << kills << " kills";
     EXPECT_TRUE(test::LeagueFolderFiles() == after) << "the posting that went on from each kill ended elsewhere";
+    EXPECT_TRUE(AllTimeBookBytes() == bookAfter) << "the posting that went on from each kill ended elsewhere";
     // The game itself is posted by this process, from the files as they were.
     PutFolderBack(pristine, league);
+    ASSERT_TRUE(WriteFileBytes(DataTreeFolder() + "RECORDS", bookBefore));
     post();
   };
   PlayWeeksThrough(1, 20261215);

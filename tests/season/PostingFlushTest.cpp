@@ -82,8 +82,11 @@ TEST_F(PostingFlushes, AWeekThroughTheRunFlushesTheJournalAFewTimesAGameAndJourn
   // Each posting: the files it names at once, then each roster's changed records; besides
   // them the run saves its marks in the schedule. The team files' records and the game's
   // schedule records are named ahead, so however large those files are they add none.
+  // A posting that enters the all-time record book too (the fixture league keeps one) spans the
+  // data tree, whose journal of its own reaches its disk once more a game.
   const int64_t flushes = after.flushes - before.flushes;
-  EXPECT_LE(flushes, 3 * games + 3) << flushes << " journal flushes for " << games << " games";
+  const int perGame = LeagueRules.AllTimeRecords == 1 ? 4 : 3;
+  EXPECT_LE(flushes, perGame * games + 3) << flushes << " journal flushes for " << games << " games";
   // Each roster's old bytes are the records the posting changed, far fewer than its 800
   // records (80,000 bytes), which the journal used to keep whole.
   int64_t rosterBytes = 0;

@@ -1,0 +1,348 @@
+// A game's posting on a disk that fills. The league folder is a small file system of its own
+// (a tmpfs the test mounts in a mount namespace of its own), left with a few kilobytes free,
+// or filled up at one of the posting's writes. Whatever is left, the posting either holds the
+// whole game or leaves SKED, SCORES, TEAMS, the box file and every other file as before the
+// game, says which, and the league's next opening leaves it the same.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "coaching/SequencerServices.h"
+#include "engine/EraTable.h"
+#include "engine/GameState.h"
+#include "league/LeagueLoad.h"
+#include "league/LeagueRules.h"
+#include "league/ProgramSettings.h"
+#include "league/Schedule.h"
+#include "league/SessionFlags.h"
+#include "league/DataTree.h"
+#include "platform/HostPaths.h"
+#include "platform/Journal.h"
+#include "platform/Paths.h"
+#include "season/AutoplayRun.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonState.h"
+#include "stats/FinishGame.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FullDiskLeagueTeams = 4;
+constexpr int FullDiskChildFinished = 3;
+constexpr const char* FullDiskNotPosted = "The game could not be posted";
+constexpr const char* FullDiskLeftAsBefore = "The league was left as it was before the game.";
+constexpr const char* FullDiskPutBackWhenOpened = "that is done when the league is next opened";
+
+// The small file system the league folder stands on.
+struct FullDiskSmallDisk {
+  fs::path mountPoint;
+  bool mounted = false;
+  std::string problem;
+
+  // Mounts a tmpfs of `bytes` over the league folder, in a mount namespace of this process
+  // alone (nothing outside the test sees it, and it goes with the process).
+  bool Mount(const fs::path& at, int64_t bytes) {
+    mountPoint = at;
+    if (::unshare(CLONE_NEWNS) != 0) return Fail("unshare(CLONE_NEWNS)");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Fail("making / private");
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+    if (::mount("gvtest", at.c_str(), "tmpfs", 0, options.c_str()) != 0) return Fail("mount -t tmpfs");
+    mounted = true;
+    return true;
+  }
+  bool Fail(const std::string& what) {
+    problem = what + ": " + std::strerror(errno);
+    return false;
+  }
+  // Sets the file system's size to what its files take now plus `freeBytes` (whole pages).
+  bool LeaveFree(int64_t freeBytes) {
+    struct statvfs st {};
+    if (::statvfs(mountPoint.c_str(), &st) != 0) return Fail("statvfs");
+    const int64_t used = static_cast<int64_t>(st.f_blocks - st.f_bfree) * static_cast<int64_t>(st.f_frsize);
+    const std::string options = "size=" + std::to_string(used + freeBytes);
+    if (::mount("gvtest", mountPoint.c_str(), "tmpfs", MS_REMOUNT, options.c_str()) != 0) return Fail("remount");
+    return true;
+  }
+  int64_t FreeBytes() const {
+    struct statvfs st {};
+    if (::statvfs(mountPoint.c_str(), &st) != 0) return -1;
+    return static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
+  }
+  ~FullDiskSmallDisk() {
+    if (mounted) ::umount2(mountPoint.c_str(), MNT_DETACH);
+  }
+};
+
+FullDiskSmallDisk* g_disk = nullptr;
+
+// The disk fills at the write the fault point is set to: ENOSPC from there on.
+void FillTheFullDiskNow() {
+  if (!g_disk->LeaveFree(0)) ::_exit(1);
+}
+
+// Runs `work` in a child process. True when it ran to its end.
+bool RunFullDiskChild(const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    work();
+    ::_exit(FullDiskChildFinished);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == FullDiskChildFinished;
+}
+
+std::string ReadFullDiskHostFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The data tree's all-time record book.
+std::string FullDiskAllTimeBook() {
+  const auto bytes = ReadFileBytes(Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\RECORDS");
+  return bytes.value_or("");
+}
+
+void OpenFullDiskLeague() {
+  Session.GameSessionActive = "N";
+  LoadLeague();
+  LoadLeagueEraTable();
+  ASSERT_TRUE(LoadLeagueRules());
+  LoadSchedule();
+  ASSERT_GT(Schedule.ScheduleGameCount, 0);
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  LaunchAutoplay();
+  LoadAutoplaySked();
+}
+
+void PlayFullDiskFirstWeek(uint64_t seed) {
+  SeedRandom(seed);
+  SeedPresentation(seed ^ 0x9E3779B97F4A7C15ULL);
+  Game.CurrentScheduleWeek = 1;
+  Season.WindowHidden = true;
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+}
+
+// Puts the all-time book back as it was (no file when there was none).
+void PutFullDiskAllTimeBook(const std::string& bytes) {
+  const std::string path = Left(Folders.ProgramFolder, 1) + ":" + DataTreeRoot + "\\RECORDS";
+  if (bytes.empty()) {
+    DeleteFile(path);
+  } else {
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+  }
+}
+
+using FullDiskFiles = std::map<std::string, std::string>;
+
+// What one posting on the small disk left, as the test checks it.
+struct FullDiskOutcome {
+  bool posted = false;     // the league holds the whole game
+  bool unchanged = false;  // the league is as before the game
+};
+
+class PostingFullDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDiskSync(false);
+    test::WriteFixtureLeague(FullDiskLeagueTeams);
+    OpenFullDiskLeague();
+  }
+  void TearDown() override { SetDiskSync(true); }
+
+  // Puts the league's files as they were before the game on the small disk, with room for
+  // them, then leaves `freeBytes` free (a negative amount leaves the room as it is).
+  void PutPristineLeague(FullDiskSmallDisk& disk, const fs::path& pristine, int64_t freeBytes) {
+    ASSERT_TRUE(disk.LeaveFree(16 << 20)) << disk.problem;
+    for (const auto& entry : fs::directory_iterator(disk.mountPoint)) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(pristine)) fs::copy(entry.path(), disk.mountPoint / entry.path().filename());
+    if (freeBytes >= 0) ASSERT_TRUE(disk.LeaveFree(freeBytes)) << disk.problem;
+  }
+
+  // Posts the game in a child (with the disk filled at write `fillAt` when above 0), then
+  // opens the league in another child as the program's next run would, checking after each.
+  FullDiskOutcome PostAndOpen(const std::function<void()>& post, int64_t fillAt, const FullDiskFiles& before, const FullDiskFiles& after,
+                      const std::string& bookBefore, const std::string& bookAfter, const std::string& when) {
+    FullDiskOutcome outcome;
+    const fs::path messages = test::DriveC() / "posting-messages";
+    fs::remove(messages);
+    const bool finished = RunFullDiskChild([&] {
+      test::Messages().log.clear();
+      if (fillAt > 0) SetWriteFaultPoint(fillAt, FillTheFullDiskNow);
+      post();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream out(messages);
+      for (const auto& m : test::Messages().log) out << m.text << "\n";
+    });
+    EXPECT_TRUE(finished) << when << ": the posting did not run to its end";
+    const std::string told = ReadFullDiskHostFile(messages);
+    const FullDiskFiles left = test::LeagueFolderFiles();
+    const bool journalLeft = left.count(JournalFileName) != 0;
+    const bool saidFullDiskNotPosted = told.find(FullDiskNotPosted) != std::string::npos;
+    const bool saidAsBefore = told.find(FullDiskLeftAsBefore) != std::string::npos;
+    const bool saidLater = told.find(FullDiskPutBackWhenOpened) != std::string::npos;
+    if (left == after) {
+      outcome.posted = true;
+      EXPECT_FALSE(saidFullDiskNotPosted) << when << ": the game was posted, but the user was told\n" << told;
+      EXPECT_EQ(FullDiskAllTimeBook(), bookAfter) << when << ": the game is in the league but not in the all-time book";
+    } else if (left == before) {
+      outcome.unchanged = true;
+      EXPECT_TRUE(saidFullDiskNotPosted && saidAsBefore) << when << ": the league is as before, but the user was told\n" << told;
+      EXPECT_EQ(FullDiskAllTimeBook(), bookBefore) << when << ": the game is in the all-time book only";
+    } else {
+      // Only a rollback that could not finish leaves anything else, and then its journal, and
+      // the user is told that the league is put back when it is next opened.
+      EXPECT_TRUE(journalLeft) << when << ": the league is neither as before nor posted, and no journal is left";
+      EXPECT_TRUE(saidFullDiskNotPosted && saidLater && !saidAsBefore) << when << ": the user was told\n" << told;
+    }
+    if (::testing::Test::HasFailure()) return outcome;
+
+    // The league's next opening, on the disk as full as the posting left it.
+    EXPECT_TRUE(RunFullDiskChild([] {
+      Session.GameSessionActive = "N";
+      LoadLeague();
+    })) << when;
+    const FullDiskFiles opened = test::LeagueFolderFiles();
+    if (outcome.posted) {
+      EXPECT_TRUE(opened == after) << when << ": the posted league changed at its next opening";
+      EXPECT_EQ(FullDiskAllTimeBook(), bookAfter) << when;
+    } else {
+      EXPECT_TRUE(opened == before) << when << ": the league opened again is not as before the game";
+      EXPECT_EQ(FullDiskAllTimeBook(), bookBefore) << when << ": the all-time book keeps a game the league does not";
+      outcome.unchanged = true;
+    }
+    return outcome;
+  }
+
+  // The league keeps the all-time record book, so the posting spans the data tree too.
+  static void KeepAllTimeRecords() {
+    // The data tree is found on the program's drive.
+    Folders.ProgramFolder = DefaultProgramFolder();
+    LeagueRules.AllTimeRecords = 1;
+    ASSERT_TRUE(SaveLeagueRules());
+    OpenFullDiskLeague();
+    ASSERT_EQ(LeagueRules.AllTimeRecords, 1);
+  }
+
+  // Runs `check` at the first game's posting, with the league folder on a small disk.
+  void AtTheFirstPosting(const std::function<void(const std::function<void()>& post, FullDiskSmallDisk& disk,
+                                                  const fs::path& pristine)>& check) {
+    const std::function<void()> post = Sequencer.FinishGame;
+    bool reached = false;
+    Sequencer.FinishGame = [&] {
+      if (reached) return post();
+      reached = true;
+      const fs::path league = *MapPath(Folders.LeagueFolder);
+      const fs::path pristine = test::DriveC() / "league-before-posting";
+      fs::copy(league, pristine, fs::copy_options::recursive);
+      {
+        FullDiskSmallDisk disk;
+        g_disk = &disk;
+        // CI runs as root on the same kind of machine: a mount that fails is a failure here,
+        // never a test passed over.
+        ASSERT_TRUE(disk.Mount(league, 64 << 20)) << "the small disk cannot be made: " << disk.problem;
+        ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, -1));
+        check(post, disk, pristine);
+        g_disk = nullptr;
+      }
+      // The game itself is posted by this process, on the league's own disk.
+      post();
+    };
+    PlayFullDiskFirstWeek(20261217);
+    Sequencer.FinishGame = post;
+    ASSERT_TRUE(reached) << "no game reached its posting";
+  }
+};
+
+TEST_F(PostingFullDisk, WithFewKilobytesFreeThePostingHoldsTheWholeGameOrLeavesTheLeagueAsBeforeAndSaysWhich) {
+  KeepAllTimeRecords();
+  AtTheFirstPosting([&](const std::function<void()>& post, FullDiskSmallDisk& disk, const fs::path& pristine) {
+    const FullDiskFiles before = test::LeagueFolderFiles();
+    const std::string bookBefore = FullDiskAllTimeBook();
+    // The posting on room enough, for the league it makes.
+    ASSERT_TRUE(RunFullDiskChild(post));
+    const FullDiskFiles after = test::LeagueFolderFiles();
+    const std::string bookAfter = FullDiskAllTimeBook();
+    ASSERT_NE(before.at("SKED"), after.at("SKED"));
+    ASSERT_NE(bookBefore, bookAfter) << "the game should reach the all-time book";
+    ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
+    int posted = 0, refused = 0;
+    for (const int64_t kilobytes : {0, 4, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 2048, 8192}) {
+      ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, kilobytes * 1024));
+      ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
+      const FullDiskOutcome o = PostAndOpen(post, 0, before, after, bookBefore, bookAfter,
+                                    std::to_string(kilobytes) + " KB free");
+      if (::testing::Test::HasFailure()) return;
+      (o.posted ? posted : refused) += 1;
+    }
+    EXPECT_GE(refused, 4) << "a posting on a disk with no room should fail";
+    EXPECT_GE(posted, 1) << "a posting with megabytes free should succeed";
+  });
+}
+
+// The disk fills at each of the posting's writes in turn: that write and every one after it
+// find no room.
+TEST_F(PostingFullDisk, TheDiskFullFromAnyOfThePostingsWritesOnLeavesTheLeagueAsBeforeOrWithTheWholeGame) {
+  KeepAllTimeRecords();
+  AtTheFirstPosting([&](const std::function<void()>& post, FullDiskSmallDisk& disk, const fs::path& pristine) {
+    const FullDiskFiles before = test::LeagueFolderFiles();
+    const std::string bookBefore = FullDiskAllTimeBook();
+    // The posting's writes, counted in a child that posts on room enough.
+    const fs::path countFile = test::DriveC() / "writes-counted";
+    static int64_t counted = 0;
+    ASSERT_TRUE(RunFullDiskChild([&] {
+      counted = 0;
+      struct Counter {
+        static void One() {
+          ++counted;
+          SetWriteFaultPoint(1, One);
+        }
+      };
+      SetWriteFaultPoint(1, Counter::One);
+      post();
+      SetWriteFaultPoint(0, nullptr);
+      std::ofstream(countFile) << counted;
+    }));
+    int64_t writes = 0;
+    std::ifstream(countFile) >> writes;
+    ASSERT_GT(writes, 50);
+    const FullDiskFiles after = test::LeagueFolderFiles();
+    const std::string bookAfter = FullDiskAllTimeBook();
+    int posted = 0, refused = 0;
+    for (int64_t n = 1; n <= writes + 1; ++n) {
+      ASSERT_NO_FATAL_FAILURE(PutPristineLeague(disk, pristine, 16 << 20));
+      ASSERT_NO_FATAL_FAILURE(PutFullDiskAllTimeBook(bookBefore));
+      const FullDiskOutcome o = PostAndOpen(post, n, before, after, bookBefore, bookAfter,
+                                    "full from write " + std::to_string(n) + " of " + std::to_string(writes));
+      if (::testing::Test::HasFailure()) return;
+      (o.posted ? posted : refused) += 1;
+    }
+    EXPECT_GE(refused, writes / 2) << "a posting whose disk fills early should fail";
+    EXPECT_GE(posted, 1) << "a disk filled after the last write leaves the posting whole";
+  });
+}
+
+}  // namespace
+}  // namespace gv
