@@ -654,6 +654,7 @@ ImportOutcome ImportGameFile(const std::string& name) {
   GameImport.ScheduleIndex = index;
 
   bool posted = false;
+  bool leftAsBefore = true;
   {
     SaveTransaction save(Folders.LeagueFolder);
     // The all-time record book (in the data tree) is part of the same save.
@@ -673,10 +674,14 @@ ImportOutcome ImportGameFile(const std::string& name) {
     posted = ok && save.Commit();
     if (!ok) save.Rollback();
     if (ok && !posted) GameImport.FailedStep = "the save";
+    if (!posted) leftAsBefore = save.LeftAsBefore();
   }
   if (!posted) {
-    ShowMessage(name + " was not imported: " + GameImport.FailedStep +
-                    " could not be written. The league is as it was before this file.",
+    // Said only when the rollback really finished; otherwise the journal is left for the
+    // league's next opening to finish it.
+    ShowMessage(name + " was not imported: " + GameImport.FailedStep + " could not be written. " +
+                    (leftAsBefore ? "The league is as it was before this file."
+                                  : "The league is put back as it was before this file when it is next opened."),
                 "Import failed!");
     return ImportOutcome::Failed;
   }
