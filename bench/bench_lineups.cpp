@@ -6,7 +6,7 @@
 
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Dice.h"
 #include "roster/LineupServices.h"

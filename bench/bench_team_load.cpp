@@ -9,7 +9,7 @@
 
 #include "league/DemoLeague.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/TeamLoad.h"
 
 namespace {

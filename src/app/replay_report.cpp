@@ -29,7 +29,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace gv {
+// ResetProgramState, which returns every program-wide state to its start-up value, lives at the
+// top of the program (program/ProgramState.h), above every layer whose state it resets.
 
-// Returns every program-wide state struct to its start-up value (each test starts here).
-void ResetProgramState();
+namespace gv {
 
 // Rebuilds an object where it stands, so the large tables never pass through the stack.
 template <class T>

@@ -4,7 +4,7 @@
 #include "engine/EraTable.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "platform/RecordCodec.h"
 #include "roster/LineupWork.h"
 

@@ -12,7 +12,7 @@
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "platform/Dice.h"
 #include "reports/TeamStatTables.h"
 

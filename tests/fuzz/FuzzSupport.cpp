@@ -13,7 +13,7 @@
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "platform/HostPaths.h"

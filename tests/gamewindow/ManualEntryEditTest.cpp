@@ -9,7 +9,7 @@
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "league/Formations.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 
 namespace gv {
 namespace {

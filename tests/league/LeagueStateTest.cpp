@@ -17,7 +17,7 @@
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
 #include "league/Parks.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/RecordBook.h"
 #include "league/TeamFiles.h"
 #include "mainwindow/GameSetupState.h"

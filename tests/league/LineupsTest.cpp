@@ -9,7 +9,7 @@
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
 #include "league/SessionFlags.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 
 namespace gv {
 namespace {

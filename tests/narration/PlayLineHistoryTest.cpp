@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/GameState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "narration/PlayLineHistory.h"
 #include "platform/Dice.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "league/PasserRating.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "platform/Numbers.h"
 #include "players/CareerRecords.h"
 #include "players/StatGrids.h"

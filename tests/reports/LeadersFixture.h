@@ -10,7 +10,7 @@
 #include "league/DataTree.h"
 #include "league/LeagueState.h"
 #include "league/PlayerRecords.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordFile.h"

@@ -5,7 +5,7 @@
 
 #include "BoxFixture.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "reports/TeamStatTables.h"
 

@@ -9,7 +9,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 #include "platform/Numbers.h"
 #include "platform/RecordCodec.h"

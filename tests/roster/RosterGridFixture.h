@@ -7,7 +7,7 @@
 
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Services.h"
 #include "roster/RosterTabs.h"

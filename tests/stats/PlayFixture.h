@@ -10,7 +10,7 @@
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 
 namespace gv {

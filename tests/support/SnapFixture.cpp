@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "league/SessionFlags.h"
 
 namespace gv::test {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "platform/Journal.h"
 #include "support/LeagueFixture.h"
 

@@ -11,6 +11,7 @@
 
 #include "platform/Dice.h"
 #include "platform/Services.h"
+#include "program/ProgramState.h"
 
 namespace gv {
 struct JournalTally;

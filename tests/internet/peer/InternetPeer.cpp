@@ -20,7 +20,7 @@
 #include "engine/GameState.h"
 #include "internet/InternetSession.h"
 #include "league/ProgramSettings.h"
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 #include "platform/Services.h"
 #include "platform/qt/QtSockets.h"
 

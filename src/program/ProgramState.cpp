@@ -1,4 +1,4 @@
-#include "league/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include <algorithm>
 #include <cstddef>
