@@ -113,7 +113,7 @@ ALLOWED = [
         "game's set-up and weather belong to the game layer; the commands and choices to an interface "
         "the main window implements)",
         {
-            "mainwindow/MainCommands.h": "datatools roster season",
+            "mainwindow/MainCommands.h": "datatools reports roster season",
             "mainwindow/LeagueFolderChoice.h": "archive draft",
             "mainwindow/SaveFileChoice.h": "reports",
             "mainwindow/SetupWindowActions.h": "archive internet",
@@ -164,8 +164,8 @@ ALLOWED = [
     ),
     (
         "Derivations the store's team and player loads run (rating conversion, default ratings and "
-        "game plans, coach settings, salary, the free-agent pool, history corrections, the team "
-        "passer rating) and the report text of the store's play-calling report, kept with the "
+        "game plans, coach settings, salary, the free-agent pool and the demo's draft order, history "
+        "corrections, the team passer rating) and the report text of the store's play-calling report, kept with the "
         "features that show them; to move to the store",
         {
             "roster/RatingConversion.h": "league",
@@ -173,6 +173,7 @@ ALLOWED = [
             "roster/GamePlanDefaults.h": "league",
             "roster/PlayerCoachSettings.h": "league",
             "draft/AgentPool.h": "league",
+            "draft/DraftSettings.h": "league",
             "draft/PlayerSalary.h": "league",
             "history/HistoryCorrections.h": "league",
             "reports/TeamPassRate.h": "league",
