@@ -1,8 +1,8 @@
 // The scheduled-games window and a played game's box score on a 1280 x 800 laptop, a
 // 1600 x 1000 screen and a 1920 x 1080 desktop, opened from the main menu's "Scheduled League
-// Game(s)" as a user would: the command column's captions and the "Opening Screen" check box show whole, the star of the
-// game's line is drawn in a size that can be read, and the box score's line score lies inside
-// its black band, clear of the box view below it.
+// Game(s)" as a user would: the command column's captions and the "Opening Screen" check box
+// show whole, the star of the game's line is drawn in a size that can be read, and the box
+// score's line score lies inside its black band, clear of the box view below it.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
