@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/SettingsHooks.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Numbers.h"
 
@@ -50,6 +51,7 @@ constexpr PanelPart PanelParts[] = {
 // Design widths of the labels the layout keeps at their width.
 constexpr double GameLabelHeight = 225;
 constexpr double PanelWidth = 3660, PanelHeight = 1370;
+constexpr int AlignLeft = 0, AlignCentre = 2;
 // The game box's logos, names and page labels keep their design size.
 constexpr double MouseLogoSide = 1000;
 constexpr double MouseNameWidth = 2500, MouseRecordHeight = 300;
@@ -190,7 +192,6 @@ void LayOutPanels(double x, double y) {
       if (part.font > 0) Font(c, part.font * y, part.bold);
     }
     FormControl& day = Put(Inside, "DayLabel", i);
-    day.Width = PanelParts[11].width;  // as designed
     day.ToolTip = " Click to switch between day and night ";
     if (day.Caption.empty()) day.Caption = " Sunday ";
     for (const char* coach : {"VisitorGameCoachCommand", "HomeGameCoachCommand"}) {
@@ -204,12 +205,12 @@ void LayOutPanels(double x, double y) {
       const double side = 495 * y;
       Box(c, left + 2475 * x, top + (std::string(image) == "GameShapeVisitorImage" ? 45 : 540) * y, side, side);
     }
-    // The game's line (betting line, streak, star of the game) takes the panel's bottom row
-    // right of the weekday: the design's narrow box would shrink a star's line to a speck.
     FormControl& line = Put(Inside, "GameLabel", i);
-    const double lineLeft = day.Left + day.Width + 30 * x;
-    Box(line, lineLeft, top + labelTop, left + panelWidth - 45 * x - lineLeft, labelHeight);
+    Box(line, 0, top + labelTop, 0, labelHeight);
     Font(line, 9 * y, false);
+    // A panel keeps what it was last drawn with: a played game's weekday stays where its
+    // drawing put it.
+    PlaceWeekdayAndGameLine(i, A().Controls.At("GameBoxCommand", i).Visible);
   }
   // The captions panel 0 was designed with.
   for (int i = 0; i <= LastGamePanel; ++i) {
@@ -380,6 +381,43 @@ void SetGameBoxPageColours() {
 }
 
 }  // namespace
+
+// The game's line (betting line, streaks, the star of the game) lies in the panel's bottom row,
+// under the home team's line: the design's narrow box would shrink a star's line to a speck.
+// Before the game the weekday, which a click switches between day and night, stands at the
+// row's left and the line beside it. A played game has no "Play" or "Auto" button and its day
+// can no longer change: its weekday moves under "Box" into the column they leave, so the
+// star's line gets the whole row inside the frame (it runs to sixty letters, more than fit
+// beside the weekday in a readable size; two lines do not fit under the team lines).
+void PlaceWeekdayAndGameLine(int panel, bool played) {
+  const FormControl& shape = A().Controls.At("GameShape", panel);
+  const FormControl& box = A().Controls.At("GameBoxCommand", panel);
+  FormControl& day = A().Controls.At("DayLabel", panel);
+  FormControl& line = A().Controls.At("GameLabel", panel);
+  const double x = shape.Width / PanelWidth, y = shape.Height / PanelHeight;
+  const PanelPart& designedDay = PanelParts[11];
+  day.Height = designedDay.height * y;
+  if (!played) {
+    day.Left = shape.Left + designedDay.left * x;
+    day.Top = shape.Top + designedDay.top * y;
+    day.Width = designedDay.width;  // as designed
+    day.Alignment = AlignLeft;
+    line.Left = day.Left + day.Width + 30 * x;
+    line.Width = shape.Left + shape.Width - 45 * x - line.Left;
+    line.Alignment = AlignLeft;
+    return;
+  }
+  // Under "Box", its bottom on the team lines' bottom edge.
+  const double linesBottom = shape.Top + (540 + 495) * y;
+  day.Left = box.Left;
+  day.Width = box.Width;
+  day.Top = std::max(box.Top + box.Height, linesBottom - day.Height);
+  day.Alignment = AlignCentre;
+  const double frame = PanelBorderPixels * TwipsPerPixel;
+  line.Left = shape.Left + frame;
+  line.Width = shape.Width - 2 * frame;
+  line.Alignment = AlignCentre;
+}
 
 void ResizeAutoPlaySked() {
   CreateControls();

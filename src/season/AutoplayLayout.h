@@ -29,6 +29,8 @@ inline constexpr int32_t HumanCoachBackColor = 0xC0FFFF;
 inline constexpr int32_t PlayedPanelBackColor = 0xC0C0C0;
 // The system's button face, for a coach button showing "C".
 inline constexpr int32_t ButtonFaceColor = static_cast<int32_t>(0x8000000F);
+// The border of a game panel's frame, in pixels.
+inline constexpr double PanelBorderPixels = 2;
 
 struct AutoplaySkedState {
   // The window's outer size in twips, as the window last reported it.
@@ -69,6 +71,11 @@ void ResizeAutoPlaySked();
 // The height the panel area's scrolling picture needs to show `games` panels (rows of four);
 // 0 without games.
 double GamePanelAreaHeight(int games);
+
+// Places the weekday and the game's line of panel `panel` (0 to 150) for a game not yet played
+// (the weekday at the bottom left, the line beside it) or a played one (the weekday under
+// "Box", the line across the frame's whole bottom row, centred).
+void PlaceWeekdayAndGameLine(int panel, bool played);
 
 // Draws game ScheduleGameIndex in panel PanelIndex from PanelTeams: names, records or points,
 // colours, coach buttons, weekday, the line under the teams (spread and streaks before the

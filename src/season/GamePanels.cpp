@@ -172,7 +172,7 @@ void DisplayGame2018Format() {
   play.Visible = play.Enabled = !played;
   autoPlay.Visible = autoPlay.Enabled = !played;
   box.Visible = box.Enabled = played;
-  frame.BorderWidth = 2;
+  frame.BorderWidth = PanelBorderPixels;
   frame.BorderColor = 0;
   if (!played) {
     frame.BackColor = 0xFFFFFF;
@@ -182,6 +182,7 @@ void DisplayGame2018Format() {
     const ScheduleGameDetail& detail = Schedule.ScheduleGameDetails[index];
     if (detail.Marker == ScheduleGameDetail::InitialisedMarker && !hidden) line.Caption = Trim(detail.StarLine);
   }
+  PlaceWeekdayAndGameLine(A().PanelIndex, played);
   line.Visible = Trim(line.Caption).size() > 2;
   DisplayVisitorLogo();
   DisplayHomeLogo();

@@ -331,6 +331,59 @@ TEST_F(GamePanels, PlayedGameShowsPointsRecordsAndTheStarLine) {
   EXPECT_EQ(P("GameLabel").Caption, "");
 }
 
+// A played game has no "Play" or "Auto": its weekday moves under "Box" and the star's line
+// takes the frame's whole bottom row, clear of the weekday, the team lines, the logos and the
+// buttons. A new layout (the window activated again) keeps what the panel was drawn with, and
+// the game drawn unplayed again has its weekday back at the bottom left.
+TEST_F(GamePanels, APlayedGamesLineTakesTheWholeBottomRowAndItsWeekdayMovesUnderBox) {
+  const auto overlap = [](const FormControl& a, const FormControl& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+  };
+  const auto inside = [](const FormControl& c, const FormControl& frame) {
+    return c.Left >= frame.Left && c.Top >= frame.Top && c.Left + c.Width <= frame.Left + frame.Width &&
+           c.Top + c.Height <= frame.Top + frame.Height;
+  };
+  const char* others[] = {"VisitorShape", "HomeShape", "HomeRecordLabel", "GameShapeVisitorImage", "GameShapeHomeImage",
+                          "GameBoxCommand", "HomeGameCoachCommand"};
+  for (double factor : {1.0, 0.7}) {
+    SCOPED_TRACE(factor);
+    LayOut(18150 * factor, 12960 * factor);
+    Game1().Status = "U";
+    Draw();
+    EXPECT_DOUBLE_EQ(P("DayLabel").Left - P("GameShape").Left, 35 * factor);
+    EXPECT_DOUBLE_EQ(P("DayLabel").Top - P("GameShape").Top, 995 * factor);
+    EXPECT_GE(P("GameLabel").Left, P("DayLabel").Left + P("DayLabel").Width);
+
+    Game1().Status = "P";
+    Schedule.ScheduleGameDetails[1].Marker = 99;
+    Schedule.ScheduleGameDetails[1].StarLine = "Star: J. Doe 3 TD";
+    for (bool again : {false, true}) {
+      SCOPED_TRACE(again ? "laid out again" : "drawn");
+      if (again) LayOut(18150 * factor, 12960 * factor);
+      else Draw();
+      const FormControl& frame = P("GameShape");
+      const FormControl& line = P("GameLabel");
+      const FormControl& day = P("DayLabel");
+      const double border = PanelBorderPixels * 15;
+      EXPECT_DOUBLE_EQ(line.Left, frame.Left + border);
+      EXPECT_DOUBLE_EQ(line.Width, frame.Width - 2 * border);
+      EXPECT_TRUE(inside(line, frame));
+      EXPECT_TRUE(inside(day, frame));
+      EXPECT_DOUBLE_EQ(day.Left, P("GameBoxCommand").Left);
+      EXPECT_GE(day.Top, P("GameBoxCommand").Top + P("GameBoxCommand").Height);
+      EXPECT_FALSE(overlap(line, day));
+      for (const char* name : others) {
+        EXPECT_FALSE(overlap(line, P(name))) << name;
+        EXPECT_FALSE(overlap(day, P(name))) << name;
+      }
+    }
+  }
+  Game1().Status = "U";
+  Draw();
+  EXPECT_DOUBLE_EQ(P("DayLabel").Left - P("GameShape").Left, 35 * 0.7);
+  EXPECT_GE(P("GameLabel").Left, P("DayLabel").Left + P("DayLabel").Width);
+}
+
 TEST_F(GamePanels, OnlyAChangedWeekOrStatusIsDrawnAgainAndPanel151IsNone) {
   Draw();
   Game1().VisitorCoach = "C";

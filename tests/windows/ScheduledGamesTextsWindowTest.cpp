@@ -1,8 +1,8 @@
-// The scheduled-games window and a played game's box score on a 1280 x 800 laptop and a
-// 1920 x 1080 desktop, opened from the main menu's "Scheduled League Game(s)" as a user would:
-// the command column's captions and the "Opening Screen" check box show whole, the star of the
-// game's line is drawn in a size that can be read, and the box score's line score lies inside
-// its black band, clear of the box view below it.
+// The scheduled-games window and a played game's box score on a 1280 x 800 laptop, a
+// 1600 x 1000 screen and a 1920 x 1080 desktop, opened from the main menu's "Scheduled League
+// Game(s)" as a user would: the command column's captions and the "Opening Screen" check box
+// show whole, the star of the game's line is drawn in a size that can be read, and the box
+// score's line score lies inside its black band, clear of the box view below it.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "league/LeagueState.h"
@@ -41,14 +42,19 @@ struct TextsScreen {
   int height;
 };
 
-std::string TextsScreenName(const ::testing::TestParamInfo<TextsScreen>& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+std::string ScreenName(const TextsScreen& screen) {
+  return std::to_string(screen.width) + "x" + std::to_string(screen.height);
 }
 
-class ScheduledGamesTexts : public ::testing::TestWithParam<TextsScreen> {
+std::string TextsScreenName(const ::testing::TestParamInfo<TextsScreen>& info) { return ScreenName(info.param); }
+
+const auto TextsScreens = ::testing::Values(TextsScreen{1280, 800}, TextsScreen{1600, 1000}, TextsScreen{1920, 1080});
+
+class ScheduledGamesWindow : public ::testing::Test {
  protected:
+  virtual TextsScreen Screen() const = 0;
   void SetUp() override {
-    test::SetScreen(GetParam().width, GetParam().height);
+    test::SetScreen(Screen().width, Screen().height);
     InstallScreenFit();
     test::WriteFixtureLeague();
     RegisterAutoplaySked();
@@ -106,8 +112,27 @@ class ScheduledGamesTexts : public ::testing::TestWithParam<TextsScreen> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScheduledGamesTexts,
-                         ::testing::Values(TextsScreen{1280, 800}, TextsScreen{1920, 1080}), TextsScreenName);
+class ScheduledGamesTexts : public ScheduledGamesWindow, public ::testing::WithParamInterface<TextsScreen> {
+ protected:
+  TextsScreen Screen() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScheduledGamesTexts, TextsScreens, TextsScreenName);
+
+// A screen and the dice of the game played on it.
+class PlayedGameStarLine : public ScheduledGamesWindow,
+                           public ::testing::WithParamInterface<std::tuple<TextsScreen, int>> {
+ protected:
+  TextsScreen Screen() const override { return std::get<0>(GetParam()); }
+  int Seed() const { return std::get<1>(GetParam()); }
+};
+
+// 141 gives a passer's line; 143 and 144 the longest lines of the dice tried near it (a
+// runner's carries and catches, about fifty letters with the long surname).
+INSTANTIATE_TEST_SUITE_P(ScreensAndDice, PlayedGameStarLine, ::testing::Combine(TextsScreens, ::testing::Values(141, 143, 144)),
+                         [](const ::testing::TestParamInfo<std::tuple<TextsScreen, int>>& info) {
+                           return ScreenName(std::get<0>(info.param)) + "_seed" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_P(ScheduledGamesTexts, TheCommandColumnShowsItsCaptionsAndTheOpeningScreenBoxWhole) {
   ASSERT_NO_FATAL_FAILURE(ScheduleOneGame());
@@ -139,10 +164,10 @@ TEST_P(ScheduledGamesTexts, TheCommandColumnShowsItsCaptionsAndTheOpeningScreenB
 
 // One game played at once with "Auto" (a game takes a while in a checked build, so the star's
 // line and the box score are looked at after the same game).
-TEST_P(ScheduledGamesTexts, APlayedGamesStarLineIsReadableAndItsBoxScoresLineScoreStaysInItsBand) {
+TEST_P(PlayedGameStarLine, APlayedGamesStarLineIsReadableAndItsBoxScoresLineScoreStaysInItsBand) {
   ASSERT_NO_FATAL_FAILURE(ScheduleOneGame());
   ASSERT_NO_FATAL_FAILURE(GiveLongSurnames());
-  SeedRandom(142);
+  SeedRandom(Seed());
   bool boxShown = false;
   EXPECT_TRUE(WhileShown([&boxShown](AUTOPLAYSKED& window) {
     // Display > Computer Vs Computer Speed > Instant: the game plays without its highlight pauses.
@@ -167,9 +192,20 @@ TEST_P(ScheduledGamesTexts, APlayedGamesStarLineIsReadableAndItsBoxScoresLineSco
     EXPECT_GE(line->font().pointSizeF(), 0.8 * AutoplaySked.Controls.At("GameLabel", 0).FontSize)
         << line->text().toStdString() << " at " << line->font().pointSizeF() << " points";
     for (const std::string& cut : CutOf(window, "GameLabel")) ADD_FAILURE() << cut;
-    // The line stays inside its game's panel.
-    const QRect panel = window.findChild<QWidget*>(QStringLiteral("GameShape_0"))->geometry();
+    // The line stays inside its game's panel, and nothing else of the panel lies over it; the
+    // weekday still shows whole in the panel.
+    const QWidget* shape = window.findChild<QWidget*>(QStringLiteral("GameShape_0"));
+    const QRect panel = shape->geometry();
     EXPECT_TRUE(panel.contains(line->geometry()));
+    for (const QWidget* w : line->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (w != line && w != shape && w->isVisible() && w->objectName().endsWith(QStringLiteral("_0")))
+        EXPECT_FALSE(w->geometry().intersects(line->geometry())) << w->objectName().toStdString();
+    auto* day = window.findChild<QLabel*>(QStringLiteral("DayLabel_0"));
+    ASSERT_NE(day, nullptr);
+    ASSERT_TRUE(day->isVisible());
+    EXPECT_EQ(day->text().trimmed(), QStringLiteral("Sun"));
+    EXPECT_TRUE(panel.contains(day->geometry()));
+    for (const std::string& cut : CutOf(window, "DayLabel")) ADD_FAILURE() << cut;
 
     // The box score, from the game's "Box".
     QPushButton* box = Button(window, "GameBoxCommand_0");

@@ -170,6 +170,7 @@ void AutoplayFitCaption(QAbstractButton& button, bool mayWiden) {
 // or broken at a blank onto two when that lets a larger font fit (after a comma or colon where
 // equal). Returns the text to show and sets the label's font.
 QString AutoplayGameLineText(QLabel& label, const QString& text) {
+  constexpr double FinerStep = 0.05;
   const QSize room = label.contentsRect().size();
   const QString key =
       QStringLiteral("%1|%2x%3|%4").arg(text).arg(room.width()).arg(room.height()).arg(label.font().pointSizeF());
@@ -195,6 +196,13 @@ QString AutoplayGameLineText(QLabel& label, const QString& text) {
           bestAfterMark = afterMark;
         }
       }
+    }
+    // The search above goes by quarter points; the largest size that fits may lie a little
+    // above (a screen may draw neighbouring sizes alike; a finer one tells them apart).
+    for (QFont trial = font; bestPoints + FinerStep <= font.pointSizeF();) {
+      trial.setPointSizeF(bestPoints + FinerStep);
+      if (FittingPointSize(trial, best, room.width(), room.height()) < trial.pointSizeF()) break;
+      bestPoints += FinerStep;
     }
     label.setProperty("AutoplayLineKey", key);
     label.setProperty("AutoplayLineText", best);
