@@ -1,5 +1,8 @@
 #include "league/ProgramState.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -189,6 +192,39 @@ MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
 namespace {
+// A state constructed once and kept for the resets to copy from; it is never written after it
+// is built and never destroyed. Most of a kept state is blank tables whose bytes are all zeros
+// (nine pages in ten of the league's 29 MB), so it is built in a mapping of its own and then
+// gives those pages back to the system, which serves a page given back as zeros when it is
+// read again: the kept copy holds memory only for the pages that hold something, instead of
+// doubling the league's tables for the whole run.
+template <class T>
+const T* KeptStartState() {
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  const std::size_t page = pageSize > 0 ? static_cast<std::size_t>(pageSize) : 4096;
+  const std::size_t size = (sizeof(T) + page - 1) / page * page;
+  void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (room == MAP_FAILED) return new T;
+  const T* state = new (room) T;
+  static const unsigned char zeros[4096] = {};
+  auto* bytes = static_cast<unsigned char*>(room);
+  auto isZero = [&](std::size_t at) {
+    for (std::size_t k = 0; k < page; k += sizeof zeros)
+      if (std::memcmp(bytes + at + k, zeros, std::min(sizeof zeros, page - k)) != 0) return false;
+    return true;
+  };
+  // Runs of zero pages go back in one call each.
+  std::size_t runFrom = 0;
+  bool inRun = false;
+  for (std::size_t at = 0; at <= size; at += page) {
+    const bool zero = at < size && isZero(at);
+    if (zero && !inRun) runFrom = at;
+    if (!zero && inRun) ::madvise(bytes + runFrom, at - runFrom, MADV_DONTNEED);
+    inRun = zero;
+  }
+  return state;
+}
+
 // The league's tables (some 29 MB) start from their own member initializers: every member of
 // LeagueState has one, and every table zeroes its items. Value-initializing it zero-filled the
 // whole block first and then every table again; a reset before each game paid for both.
@@ -197,7 +233,7 @@ namespace {
 // tables of plain records copy as whole blocks. Every member is a value, so the copy is the
 // same state as a new one.
 void ResetLeagueState() {
-  static const LeagueState* const pristine = new LeagueState;
+  static const LeagueState* const pristine = KeptStartState<LeagueState>();
   League = *pristine;
 }
 
@@ -208,7 +244,7 @@ void ResetLeagueState() {
 // into themselves are reset this way, so the copy is the same state as a new one.
 template <class T>
 void ResetStateFromPristineCopy(T& state) {
-  static const T* const pristine = new T;
+  static const T* const pristine = KeptStartState<T>();
   state = *pristine;
 }
 
@@ -241,7 +277,7 @@ bool IsBlankPark(const ParkRecord& r) {
 // byte tests, where assigning it would give back each of its texts again or comparing it
 // would test each text against the new one's) and any other is given back whole.
 void ResetStadiums() {
-  static const StadiumState* const pristine = new StadiumState;
+  static const StadiumState* const pristine = KeptStartState<StadiumState>();
   static const bool allBlank = std::all_of(pristine->Parks.begin(), pristine->Parks.end(), IsBlankPark);
   auto& [parks, parkCount] = Stadiums;
   if (allBlank) {
@@ -259,7 +295,7 @@ void ResetStadiums() {
 // The record book's 2000 entries, of which a league's book fills those it has records for.
 // Every member is named here, so one added to the state does not compile until it is reset.
 void ResetRecordBooks() {
-  static const RecordBookState* const pristine = new RecordBookState;
+  static const RecordBookState* const pristine = KeptStartState<RecordBookState>();
   auto& [book, categoryNames, folder] = RecordBooks;
   for (long category = 1; category <= RecordCategoryCount; ++category)
     RestoreDifferingEntries(book[category], pristine->RecordBook[category]);
@@ -287,7 +323,7 @@ void CopyWhereDifferent(Block& live, const Block& source) {
 // them again wrote them whole.
 template <class T>
 void RestoreFromPristineWhereDifferent(T& state) {
-  static const T* const pristine = new T;
+  static const T* const pristine = KeptStartState<T>();
   CopyWhereDifferent(state, *pristine);
 }
 
@@ -295,7 +331,7 @@ void RestoreFromPristineWhereDifferent(T& state) {
 // table (192 by 192 counts) is most often still new; every other member is copied as it is.
 // Every member is named here, so one added to the state does not compile until it is reset.
 void ResetStandings() {
-  static const StandingsState* const pristine = new StandingsState;
+  static const StandingsState* const pristine = KeptStartState<StandingsState>();
   const StandingsState& p = *pristine;
   auto& [teamConference, divisionTeamCount, conferenceDivisionCount, conferenceWildCardCount, rankingTeams,
          rankingScores, scoreRecordCount, standingsPhase, standingsKey, divisionKey, conferenceKey, headToHeadWins,
