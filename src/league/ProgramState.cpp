@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -192,37 +194,76 @@ MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
 namespace {
+std::size_t PageSize() {
+  const long size = ::sysconf(_SC_PAGESIZE);
+  return size > 0 ? static_cast<std::size_t>(size) : 4096;
+}
+
+// Gives back to the system the whole pages from `begin` to `end` whose bytes are all zeros. The
+// range must lie in private anonymous memory, which the system serves again as zeros when a
+// page given back is read (sharing one page of zeros among them) or written: the bytes stay
+// what they were, only the memory goes. Runs of zero pages go back in one call each.
+void GiveBackZeroPages(unsigned char* begin, unsigned char* end) {
+  const std::size_t page = PageSize();
+  const auto first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+  const auto last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+  static const unsigned char zeros[4096] = {};
+  auto isZero = [&](const unsigned char* at) {
+    for (std::size_t k = 0; k < page; k += sizeof zeros)
+      if (std::memcmp(at + k, zeros, std::min(sizeof zeros, page - k)) != 0) return false;
+    return true;
+  };
+  unsigned char* runFrom = nullptr;
+  for (std::uintptr_t at = first; at <= last; at += page) {
+    auto* bytes = reinterpret_cast<unsigned char*>(at);
+    const bool zero = at < last && isZero(bytes);
+    if (zero && runFrom == nullptr) runFrom = bytes;
+    if (!zero && runFrom != nullptr) {
+      ::madvise(runFrom, static_cast<std::size_t>(bytes - runFrom), MADV_DONTNEED);
+      runFrom = nullptr;
+    }
+  }
+}
+
 // A state constructed once and kept for the resets to copy from; it is never written after it
 // is built and never destroyed. Most of a kept state is blank tables whose bytes are all zeros
-// (nine pages in ten of the league's 29 MB), so it is built in a mapping of its own and then
-// gives those pages back to the system, which serves a page given back as zeros when it is
-// read again: the kept copy holds memory only for the pages that hold something, instead of
-// doubling the league's tables for the whole run.
+// (nine pages in ten of the league's 29 MB), so it is built in a mapping of its own, which then
+// gives those pages back: the kept copy holds memory only for the pages that hold something,
+// instead of doubling the league's tables for the whole run.
 template <class T>
 const T* KeptStartState() {
-  const long pageSize = ::sysconf(_SC_PAGESIZE);
-  const std::size_t page = pageSize > 0 ? static_cast<std::size_t>(pageSize) : 4096;
+  const std::size_t page = PageSize();
   const std::size_t size = (sizeof(T) + page - 1) / page * page;
   void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (room == MAP_FAILED) return new T;
   const T* state = new (room) T;
-  static const unsigned char zeros[4096] = {};
-  auto* bytes = static_cast<unsigned char*>(room);
-  auto isZero = [&](std::size_t at) {
-    for (std::size_t k = 0; k < page; k += sizeof zeros)
-      if (std::memcmp(bytes + at + k, zeros, std::min(sizeof zeros, page - k)) != 0) return false;
-    return true;
-  };
-  // Runs of zero pages go back in one call each.
-  std::size_t runFrom = 0;
-  bool inRun = false;
-  for (std::size_t at = 0; at <= size; at += page) {
-    const bool zero = at < size && isZero(at);
-    if (zero && !inRun) runFrom = at;
-    if (!zero && inRun) ::madvise(bytes + runFrom, at - runFrom, MADV_DONTNEED);
-    inRun = zero;
-  }
+  GiveBackZeroPages(static_cast<unsigned char*>(room), static_cast<unsigned char*>(room) + size);
   return state;
+}
+
+// Whether the bytes from `begin` to `end` lie in one private anonymous mapping of the process
+// (no file behind it), as read from the system's list of the process's mappings.
+bool InPrivateAnonymousMapping(const void* begin, const void* end) {
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr) return false;
+  const auto from = reinterpret_cast<std::uintptr_t>(begin);
+  const auto to = reinterpret_cast<std::uintptr_t>(end);
+  bool inside = false;
+  char line[512];
+  while (std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long low = 0, high = 0, offset = 0, inode = 0;
+    char rights[8] = {};
+    char device[32] = {};
+    int pathAt = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %lx %31s %lu %n", &low, &high, rights, &offset, device, &inode, &pathAt) < 6)
+      continue;
+    if (from < low || to > high) continue;
+    const char* path = line + pathAt;
+    inside = inode == 0 && rights[3] == 'p' && (path[0] == '\n' || path[0] == '\0');
+    break;
+  }
+  std::fclose(maps);
+  return inside;
 }
 
 // The league's tables (some 29 MB) start from their own member initializers: every member of
@@ -232,7 +273,20 @@ const T* KeptStartState() {
 // logs alone are over a million of them), so a reset copies a state constructed once: its
 // tables of plain records copy as whole blocks. Every member is a value, so the copy is the
 // same state as a new one.
+//
+// The league's own tables are built when the program starts, which writes every page of them,
+// while a league of a few dozen teams reaches a fraction of the tables by team number in a run.
+// At the first reset, their pages that hold only zeros are given back as well, before the kept
+// copy is built, so the two are never held whole at once; a page a later game reaches is taken
+// again when it is written.
 void ResetLeagueState() {
+  static const bool leagueZerosGivenBack = [] {
+    auto* begin = reinterpret_cast<unsigned char*>(&League);
+    auto* end = begin + sizeof(LeagueState);
+    if (InPrivateAnonymousMapping(begin, end)) GiveBackZeroPages(begin, end);
+    return true;
+  }();
+  (void)leagueZerosGivenBack;
   static const LeagueState* const pristine = KeptStartState<LeagueState>();
   League = *pristine;
 }
