@@ -3,6 +3,17 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define GRIDVANE_LEAK_CHECKED 1
+#endif
+#endif
+#if !defined(GRIDVANE_LEAK_CHECKED) && defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define GRIDVANE_LEAK_CHECKED 1
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -237,6 +248,11 @@ const T* KeptStartState() {
   void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (room == MAP_FAILED) return new T;
   const T* state = new (room) T;
+#ifdef GRIDVANE_LEAK_CHECKED
+  // The leak checker looks for the blocks a state's texts and lists own only in memory it knows
+  // of; the mapping is shown to it, or every one of them would be reported as leaked.
+  __lsan_register_root_region(room, size);
+#endif
   GiveBackZeroPages(static_cast<unsigned char*>(room), static_cast<unsigned char*>(room) + size);
   return state;
 }
