@@ -8,9 +8,13 @@
 // season statistics, records) through FinishGame, and the simulation alone, where the
 // sequencer's end-of-game call only marks the game finished (the engine's seam for it), so
 // the difference between the two is the posting.
+//
+// Each also reports what a game writes (megabytes handed to write calls and bound for the
+// disk, forced writes: DiskFigures.h), counted over the played game alone.
 #include <benchmark/benchmark.h>
 
 #include "DemoGames.h"
+#include "DiskFigures.h"
 
 namespace {
 
@@ -30,6 +34,7 @@ void PlayOneGame(benchmark::State& state, bool posted) {
     return;
   }
   int64_t games = 0;
+  bench::DiskReading written;
   for (auto _ : state) {
     state.PauseTiming();
     const bool ready = Drive().FreshCopy() && bench::OpenDemoCopy();
@@ -37,18 +42,24 @@ void PlayOneGame(benchmark::State& state, bool posted) {
       bench::LoadScheduledGame(GameNumber, bench::GameSeed(GameNumber));
       if (!posted) Sequencer.FinishGame = [] { Game.GameFinished = "Y"; };
     }
+    const bench::DiskReading before = bench::ReadDisk();
     state.ResumeTiming();
     if (!ready) {
       state.SkipWithError("the copy of the demo league could not be opened");
       break;
     }
-    if (!bench::PlayLoadedGame()) {
+    const bool played = bench::PlayLoadedGame();
+    state.PauseTiming();
+    written += bench::ReadDisk() - before;
+    state.ResumeTiming();
+    if (!played) {
       state.SkipWithError("the game did not play to its end");
       break;
     }
     ++games;
   }
   bench::ReportGames(state, games);
+  bench::ReportDisk(state, written, games);
 }
 
 void BM_ComputerGameWithPosting(benchmark::State& state) { PlayOneGame(state, true); }

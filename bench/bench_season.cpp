@@ -12,6 +12,10 @@
 //
 // --season_weeks=N plays weeks 1 to N in the season benchmark instead of the whole season
 // (the ctest smoke run of a slow build uses it).
+//
+// Each benchmark also reports what a game writes (megabytes handed to write calls and bound
+// for the disk, forced writes: DiskFigures.h), counted over the timed play and not the copy;
+// the season benchmark reports its peak resident memory as well.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "DemoGames.h"
+#include "DiskFigures.h"
 #include "season/AutoplayLayout.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
@@ -104,13 +109,16 @@ void TimeOnFreshCopies(benchmark::State& state, const std::function<int(std::str
     return;
   }
   int64_t games = 0;
+  bench::DiskReading written;
   for (auto _ : state) {
     state.PauseTiming();
     const bool copied = Drive().FreshCopy();
+    const bench::DiskReading before = bench::ReadDisk();
     state.ResumeTiming();
     std::string error = copied ? "" : "the demo league could not be copied";
     const int played = copied ? play(error) : -1;
     state.PauseTiming();
+    written += bench::ReadDisk() - before;
     if (played >= 0) error = check(played);
     state.ResumeTiming();
     if (!error.empty()) {
@@ -120,10 +128,12 @@ void TimeOnFreshCopies(benchmark::State& state, const std::function<int(std::str
     games += played;
   }
   bench::ReportGames(state, games);
+  bench::ReportDisk(state, written, games);
 }
 
 void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
   std::string signature;
+  bench::RestartPeakMemory();
   TimeOnFreshCopies(
       state, [weeks](std::string& error) { return PlayWeeks(weeks, error); },
       [&](int played) {
@@ -140,6 +150,7 @@ void PlaySeasonWeeks(benchmark::State& state, int weeks, bool signed_) {
     state.SetLabel("weeks 1-" + std::to_string(weeks) + " signature " + signature);
     std::printf("season signature (weeks 1-%d): %s\n", weeks, signature.c_str());
   }
+  state.counters["peak_MiB"] = bench::PeakMemoryMegabytes();
 }
 
 void BM_DemoSeasonWeekOne(benchmark::State& state) { PlaySeasonWeeks(state, 1, false); }

@@ -1,7 +1,23 @@
 #include "program/ProgramState.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define GRIDVANE_LEAK_CHECKED 1
+#endif
+#endif
+#if !defined(GRIDVANE_LEAK_CHECKED) && defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define GRIDVANE_LEAK_CHECKED 1
+#endif
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -190,6 +206,83 @@ MainScreenState MainScreen;
 MainWindowHooksState MainWindowHooks;
 
 namespace {
+std::size_t PageSize() {
+  const long size = ::sysconf(_SC_PAGESIZE);
+  return size > 0 ? static_cast<std::size_t>(size) : 4096;
+}
+
+// Gives back to the system the whole pages from `begin` to `end` whose bytes are all zeros. The
+// range must lie in private anonymous memory, which the system serves again as zeros when a
+// page given back is read (sharing one page of zeros among them) or written: the bytes stay
+// what they were, only the memory goes. Runs of zero pages go back in one call each.
+void GiveBackZeroPages(unsigned char* begin, unsigned char* end) {
+  const std::size_t page = PageSize();
+  const auto first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+  const auto last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+  static const unsigned char zeros[4096] = {};
+  auto isZero = [&](const unsigned char* at) {
+    for (std::size_t k = 0; k < page; k += sizeof zeros)
+      if (std::memcmp(at + k, zeros, std::min(sizeof zeros, page - k)) != 0) return false;
+    return true;
+  };
+  unsigned char* runFrom = nullptr;
+  for (std::uintptr_t at = first; at <= last; at += page) {
+    auto* bytes = reinterpret_cast<unsigned char*>(at);
+    const bool zero = at < last && isZero(bytes);
+    if (zero && runFrom == nullptr) runFrom = bytes;
+    if (!zero && runFrom != nullptr) {
+      ::madvise(runFrom, static_cast<std::size_t>(bytes - runFrom), MADV_DONTNEED);
+      runFrom = nullptr;
+    }
+  }
+}
+
+// A state constructed once and kept for the resets to copy from; it is never written after it
+// is built and never destroyed. Most of a kept state is blank tables whose bytes are all zeros
+// (nine pages in ten of the league's 29 MB), so it is built in a mapping of its own, which then
+// gives those pages back: the kept copy holds memory only for the pages that hold something,
+// instead of doubling the league's tables for the whole run.
+template <class T>
+const T* KeptStartState() {
+  const std::size_t page = PageSize();
+  const std::size_t size = (sizeof(T) + page - 1) / page * page;
+  void* room = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (room == MAP_FAILED) return new T;
+  const T* state = new (room) T;
+#ifdef GRIDVANE_LEAK_CHECKED
+  // The leak checker looks for the blocks a state's texts and lists own only in memory it knows
+  // of; the mapping is shown to it, or every one of them would be reported as leaked.
+  __lsan_register_root_region(room, size);
+#endif
+  GiveBackZeroPages(static_cast<unsigned char*>(room), static_cast<unsigned char*>(room) + size);
+  return state;
+}
+
+// Whether the bytes from `begin` to `end` lie in one private anonymous mapping of the process
+// (no file behind it), as read from the system's list of the process's mappings.
+bool InPrivateAnonymousMapping(const void* begin, const void* end) {
+  std::FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr) return false;
+  const auto from = reinterpret_cast<std::uintptr_t>(begin);
+  const auto to = reinterpret_cast<std::uintptr_t>(end);
+  bool inside = false;
+  char line[512];
+  while (std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long low = 0, high = 0, offset = 0, inode = 0;
+    char rights[8] = {};
+    char device[32] = {};
+    int pathAt = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %lx %31s %lu %n", &low, &high, rights, &offset, device, &inode, &pathAt) < 6)
+      continue;
+    if (from < low || to > high) continue;
+    const char* path = line + pathAt;
+    inside = inode == 0 && rights[3] == 'p' && (path[0] == '\n' || path[0] == '\0');
+    break;
+  }
+  std::fclose(maps);
+  return inside;
+}
+
 // The league's tables (some 29 MB) start from their own member initializers: every member of
 // LeagueState has one, and every table zeroes its items. Value-initializing it zero-filled the
 // whole block first and then every table again; a reset before each game paid for both.
@@ -197,8 +290,21 @@ namespace {
 // logs alone are over a million of them), so a reset copies a state constructed once: its
 // tables of plain records copy as whole blocks. Every member is a value, so the copy is the
 // same state as a new one.
+//
+// The league's own tables are built when the program starts, which writes every page of them,
+// while a league of a few dozen teams reaches a fraction of the tables by team number in a run.
+// At the first reset, their pages that hold only zeros are given back as well, before the kept
+// copy is built, so the two are never held whole at once; a page a later game reaches is taken
+// again when it is written.
 void ResetLeagueState() {
-  static const LeagueState* const pristine = new LeagueState;
+  static const bool leagueZerosGivenBack = [] {
+    auto* begin = reinterpret_cast<unsigned char*>(&League);
+    auto* end = begin + sizeof(LeagueState);
+    if (InPrivateAnonymousMapping(begin, end)) GiveBackZeroPages(begin, end);
+    return true;
+  }();
+  (void)leagueZerosGivenBack;
+  static const LeagueState* const pristine = KeptStartState<LeagueState>();
   League = *pristine;
 }
 
@@ -209,7 +315,7 @@ void ResetLeagueState() {
 // into themselves are reset this way, so the copy is the same state as a new one.
 template <class T>
 void ResetStateFromPristineCopy(T& state) {
-  static const T* const pristine = new T;
+  static const T* const pristine = KeptStartState<T>();
   state = *pristine;
 }
 
@@ -242,7 +348,7 @@ bool IsBlankPark(const ParkRecord& r) {
 // byte tests, where assigning it would give back each of its texts again or comparing it
 // would test each text against the new one's) and any other is given back whole.
 void ResetStadiums() {
-  static const StadiumState* const pristine = new StadiumState;
+  static const StadiumState* const pristine = KeptStartState<StadiumState>();
   static const bool allBlank = std::all_of(pristine->Parks.begin(), pristine->Parks.end(), IsBlankPark);
   auto& [parks, parkCount] = Stadiums;
   if (allBlank) {
@@ -260,7 +366,7 @@ void ResetStadiums() {
 // The record book's 2000 entries, of which a league's book fills those it has records for.
 // Every member is named here, so one added to the state does not compile until it is reset.
 void ResetRecordBooks() {
-  static const RecordBookState* const pristine = new RecordBookState;
+  static const RecordBookState* const pristine = KeptStartState<RecordBookState>();
   auto& [book, categoryNames, folder] = RecordBooks;
   for (long category = 1; category <= RecordCategoryCount; ++category)
     RestoreDifferingEntries(book[category], pristine->RecordBook[category]);
@@ -288,7 +394,7 @@ void CopyWhereDifferent(Block& live, const Block& source) {
 // them again wrote them whole.
 template <class T>
 void RestoreFromPristineWhereDifferent(T& state) {
-  static const T* const pristine = new T;
+  static const T* const pristine = KeptStartState<T>();
   CopyWhereDifferent(state, *pristine);
 }
 
@@ -296,7 +402,7 @@ void RestoreFromPristineWhereDifferent(T& state) {
 // table (192 by 192 counts) is most often still new; every other member is copied as it is.
 // Every member is named here, so one added to the state does not compile until it is reset.
 void ResetStandings() {
-  static const StandingsState* const pristine = new StandingsState;
+  static const StandingsState* const pristine = KeptStartState<StandingsState>();
   const StandingsState& p = *pristine;
   auto& [teamConference, divisionTeamCount, conferenceDivisionCount, conferenceWildCardCount, rankingTeams,
          rankingScores, scoreRecordCount, standingsPhase, standingsKey, divisionKey, conferenceKey, headToHeadWins,

@@ -1,0 +1,106 @@
+#pragma once
+// What a game costs the disk and the memory, for the game and season benchmarks: the bytes the
+// process wrote (the kernel's own count in /proc/self/io: `wchar` is every byte handed to a
+// write call, `write_bytes` what reached the page cache of a disk-backed file system and will
+// go to the disk), the forced writes (fsync and fdatasync calls, counted below) and the peak
+// resident memory (VmHWM of /proc/self/status).
+//
+// Every forced write is counted, whichever part of the program or library makes it: this
+// header defines fsync and fdatasync for the benchmark program, so the calls reach these
+// definitions rather than the C library's, count themselves and go to the kernel unchanged.
+// Include it in one source file of a program only (each benchmark program is one file).
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace gv::bench {
+
+inline std::atomic<int64_t>& ForcedWriteCount() {
+  static std::atomic<int64_t> count{0};
+  return count;
+}
+
+}  // namespace gv::bench
+
+extern "C" int fsync(int fd) {
+  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+  gv::bench::ForcedWriteCount().fetch_add(1, std::memory_order_relaxed);
+  return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
+namespace gv::bench {
+
+// The process's write figures so far.
+struct DiskReading {
+  int64_t writtenChars = 0;  // wchar
+  int64_t writtenBytes = 0;  // write_bytes
+  int64_t forcedWrites = 0;
+};
+
+inline DiskReading ReadDisk() {
+  DiskReading r;
+  r.forcedWrites = ForcedWriteCount().load(std::memory_order_relaxed);
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  int64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "wchar:") r.writtenChars = value;
+    if (name == "write_bytes:") r.writtenBytes = value;
+  }
+  return r;
+}
+
+// What was written between two readings.
+inline DiskReading operator-(const DiskReading& after, const DiskReading& before) {
+  return {after.writtenChars - before.writtenChars, after.writtenBytes - before.writtenBytes,
+          after.forcedWrites - before.forcedWrites};
+}
+
+inline DiskReading& operator+=(DiskReading& sum, const DiskReading& part) {
+  sum.writtenChars += part.writtenChars;
+  sum.writtenBytes += part.writtenBytes;
+  sum.forcedWrites += part.forcedWrites;
+  return sum;
+}
+
+// The writes of `games` games as counters a game: megabytes handed to write calls, megabytes
+// bound for the disk, forced writes.
+inline void ReportDisk(benchmark::State& state, const DiskReading& written, int64_t games) {
+  if (games <= 0) return;
+  const double n = static_cast<double>(games);
+  state.counters["MB_written_per_game"] = static_cast<double>(written.writtenChars) / 1e6 / n;
+  state.counters["MB_to_disk_per_game"] = static_cast<double>(written.writtenBytes) / 1e6 / n;
+  state.counters["fsyncs_per_game"] = static_cast<double>(written.forcedWrites) / n;
+}
+
+// The peak resident memory of the process in megabytes (VmHWM), or -1 when it cannot be read.
+inline double PeakMemoryMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return static_cast<double>(std::strtoll(line.c_str() + 6, nullptr, 10)) / 1024.0;
+  return -1;
+}
+
+// Starts the peak over from the memory in use now, so that a later PeakMemoryMegabytes is the
+// peak of what ran in between rather than of the whole program.
+inline void RestartPeakMemory() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+}  // namespace gv::bench
