@@ -47,6 +47,7 @@ int SlotInRound(int s, int r) {
 void ReadDraftStateRecord() {
   RecordFile file(LeagueFilePath(DraftLogFileName), DraftState::FileRecordLength);
   file.ReadRecord(1, DraftLog.DraftSettings);
+  DraftFields::KeepReadStateInRange();
   ChDir(Folders.ProgramFolder);
 }
 

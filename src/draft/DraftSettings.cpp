@@ -40,6 +40,13 @@ uint8_t& DraftGmTypes(int t) {
   return ImageByte(DraftGmTypesByte + t - 1);
 }
 
+void KeepReadStateInRange() {
+  if (Rounds() > DraftRoundLimit) Rounds() = DraftRoundLimit;
+  for (int s = 1; s <= DraftSlotLimit; ++s)
+    for (int r = 1; r <= DraftRoundLimit; ++r)
+      if (DraftPickOwners(s, r) > MaxTeamNumber) DraftPickOwners(s, r) = 0;
+}
+
 bool RoundByRound() { return DraftMode() != ManualDraftMode; }
 bool LoopStyle() { return DraftStyle() == LoopDraftStyle; }
 

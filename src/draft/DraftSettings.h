@@ -53,6 +53,11 @@ uint8_t& DraftGmTypes(int t);
 bool RoundByRound();
 bool LoopStyle();
 
+// Holds a draft state just read from a file to what the draft can hold: more rounds than
+// DraftRoundLimit become DraftRoundLimit, and a pick owned by a number that is no team
+// (above MaxTeamNumber) is owned by none.
+void KeepReadStateInRange();
+
 }  // namespace DraftFields
 
 // The stored text of pick (s, r): its 25 characters, blank-padded.

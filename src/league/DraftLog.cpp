@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/DraftSettings.h"
 #include "league/DataTree.h"
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
@@ -52,6 +53,7 @@ void LoadDraftLog() {
   }
   ChDir(Folders.ProgramFolder);
   DraftLog = *read;
+  DraftFields::KeepReadStateInRange();
   auto& image = DraftLog.DraftSettings.Image;
   if (image[DraftGmTypesMarkerByte] != DraftGmTypesMarkerDone) {
     image[0] = 0;

@@ -25,6 +25,7 @@
 #include "history/EncyclopediaFiles.h"
 #include "internet/InternetCatalogue.h"
 #include "league/TeamLoad.h"
+#include "draft/DraftSettings.h"
 #include "platform/Texts.h"
 #include "history/EncyclopediaState.h"
 
@@ -270,6 +271,14 @@ void DraftLogSeeds() {
   Seed("draft_log", "rounds-50", EditAt(2, 50));
   Seed("draft_log", "rounds-51", EditAt(2, 51));
   Seed("draft_log", "rounds-255", EditAt(2, 255));
+  // Every pick of rounds 2 to 7 given up, so the first open pick lies past the rounds used.
+  std::string noOpenPick;
+  for (int r = 2; r <= 7; ++r)
+    for (int s = 1; s <= gv::fuzz::LeagueTeams; ++s)
+      noOpenPick += EditAt(static_cast<std::size_t>(gv::DraftFields::DraftPickOwnersByte + gv::DraftFields::PickElement(s, r)), 0);
+  Seed("draft_log", "rounds-51-no-open-pick", noOpenPick + EditAt(2, 51));
+  Seed("draft_log", "rounds-255-no-open-pick", noOpenPick + EditAt(2, 255));
+  Seed("draft_log", "computer-managers", EditAt(19207, 1, 1) + EditAt(19209, 1, 1));
   Seed("draft_log", "pick-owner-250", EditAt(7, 250) + EditAt(8, 193));
   Seed("draft_log", "state-cut-short", CutTo(1));
   Seed("draft_log", "texts-raw-short", JoinParts({"", "Rpicks"}));
