@@ -33,6 +33,7 @@ struct KeptFile {
 };
 
 struct Drive {
+  std::string outer;                      // the temporary folder that holds the drive alone
   std::string host;                       // the folder standing for C:
   std::map<std::string, KeptFile> files;  // by path relative to the drive, '/' separated
   std::set<std::string> folders;
@@ -75,7 +76,7 @@ void FreshState(Reset reset = Reset::Everything) {
 void RemoveDrive() {
   if (!g_drive) return;
   std::error_code ec;
-  fs::remove_all(g_drive->host, ec);
+  fs::remove_all(g_drive->outer, ec);
 }
 
 void Remember() {
@@ -105,7 +106,10 @@ void SetUpDrive() {
   g_drive = new Drive;
   std::string pattern = (fs::temp_directory_path() / "gridvane-fuzz-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) Fail("no temporary folder for the fuzz drive");
-  g_drive->host = pattern;
+  // The drive sits alone in a folder of its own, so a write that escapes it is seen beside it.
+  g_drive->outer = pattern;
+  g_drive->host = (fs::path(pattern) / "C").string();
+  fs::create_directory(g_drive->host);
   ::setenv("GRIDVANE_DRIVE", g_drive->host.c_str(), 1);
   std::atexit(RemoveDrive);
 
@@ -274,6 +278,9 @@ void PutDriveFile(const std::string& winPath, std::string_view bytes) {
 
 std::vector<std::string> ChangedOnDrive() {
   std::vector<std::string> changed;
+  std::error_code outsideError;
+  for (const auto& entry : fs::directory_iterator(g_drive->outer, outsideError))
+    if (entry.path().filename() != "C") Fail("a file was written outside the drive: " + entry.path().string());
   std::set<std::string> seen;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(g_drive->host, ec); !ec && it != fs::recursive_directory_iterator();

@@ -67,7 +67,8 @@ std::string CutTo(uint8_t pages);
 void PutDriveFile(const std::string& winPath, std::string_view bytes);
 
 // Every file or folder of the drive (relative to the drive, '/' separated) that differs from
-// the drive as set up: bytes changed, added or removed.
+// the drive as set up: bytes changed, added or removed. Fails when anything was written
+// beside the drive's folder (outside the drive).
 std::vector<std::string> ChangedOnDrive();
 // Whether a relative path from ChangedOnDrive lies in the league folder, or under `prefix`
 // ('/'-terminated: the folder itself counts).
