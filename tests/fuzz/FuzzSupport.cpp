@@ -239,6 +239,10 @@ std::string JoinParts(const std::vector<std::string>& parts) {
   return out;
 }
 
+namespace {
+constexpr std::size_t MostEditedBytes = std::size_t{4} << 20;
+}  // namespace
+
 std::string EditedFile(const std::string& written, const uint8_t* data, std::size_t size) {
   if (size >= 1 && data[0] == 'R') return std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::string file = written;
@@ -247,7 +251,8 @@ std::string EditedFile(const std::string& written, const uint8_t* data, std::siz
     const uint8_t a = data[at + 3], b = data[at + 4];
     if (offset == 0xFFFFFF) {
       if (b == 0xFF) {
-        file.resize(file.size() * 2, '\0');
+        // Doubled up to some megabytes: past them a reader's length checks are all there is.
+        if (file.size() < MostEditedBytes / 2) file.resize(file.size() * 2, '\0');
       } else {
         file.resize(std::min(file.size(), std::size_t{b} * 4096));
       }

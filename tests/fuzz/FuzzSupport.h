@@ -57,7 +57,7 @@ std::string JoinParts(const std::vector<std::string>& parts);
 // five bytes each give an offset (three bytes, taken modulo the file's length), a byte to put
 // there and one to put after it (0: none, so one group can write a word); a group whose
 // offset is 0xFFFFFF cuts the file to its fifth byte times 4096 (0: to nothing) or, with the
-// fifth byte 0xFF, doubles it with zeros.
+// fifth byte 0xFF, doubles it with zeros (while it stays under 4 MB).
 std::string EditedFile(const std::string& written, const uint8_t* data, std::size_t size);
 // The edit group writing `value` (and `after` behind it) at `offset`, and the one cutting the file to `pages` x 4096.
 std::string EditAt(std::size_t offset, uint8_t value, uint8_t after = 0);
