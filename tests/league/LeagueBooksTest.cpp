@@ -8,7 +8,10 @@
 
 #include "RecordBytes.h"
 #include "league/AddressBook.h"
+#include "draft/DraftOrderWindow.h"
+#include "draft/DraftSettings.h"
 #include "league/DraftLog.h"
+#include "league/LeagueState.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/RecordBook.h"
@@ -228,10 +231,38 @@ TEST_F(LeagueBooksTest, TheDraftLogRoundTripsAndKeepsTheBytesPastEachImage) {
   saved->DraftSettings.Image[19399] = 111;  // the load's marker
   saved->DraftSettings.Image[0] = state[19399] == 111 ? state[0] : 0;
   saved->DraftSettings.Image[5] = state[19399] == 111 ? state[5] : 0;
+  // The load's hold on what the draft can run: at most 50 rounds, pick owners that are teams.
+  saved->DraftSettings.Image[DraftFields::RoundsByte] =
+      std::min<uint8_t>(saved->DraftSettings.Image[DraftFields::RoundsByte], DraftRoundLimit);
+  for (int at = DraftFields::DraftPickOwnersByte; at < DraftFields::DraftPicksMadeByte; ++at)
+    if (saved->DraftSettings.Image[static_cast<std::size_t>(at)] > MaxTeamNumber) saved->DraftSettings.Image[static_cast<std::size_t>(at)] = 0;
   ResetInPlace(DraftLog);
   LoadDraftLog();
   EXPECT_EQ(DraftLog.DraftSettings.Image, saved->DraftSettings.Image);
   for (int r = 1; r <= DraftRounds; ++r) EXPECT_EQ(DraftLog.DraftPickTexts[r].Image, saved->DraftPickTexts[r].Image);
+}
+
+// "Continue Draft" runs the rounds and owners of the loaded state: a file's count above what
+// the draft can hold would stop the program at a table index.
+TEST_F(LeagueBooksTest, TheDraftLogsRoundsAndPickOwnersAreHeldAtTheLoad) {
+  struct Case {
+    uint8_t rounds, owner, roundsLoaded, ownerLoaded;
+  };
+  for (const Case c : {Case{50, 192, 50, 192}, Case{51, 193, 50, 0}, Case{255, 255, 50, 0}, Case{0, 0, 0, 0}}) {
+    std::vector<uint8_t> state(DraftState::FileRecordLength, 0);
+    state[DraftFields::RoundsByte] = c.rounds;
+    state[static_cast<std::size_t>(DraftFields::DraftPickOwnersByte + DraftFields::PickElement(3, 50))] = c.owner;
+    PutFileRecord(DraftLogFileName, DraftState::FileRecordLength, 1, state);
+    PutFileRecord(DraftLogTextFileName, DraftRoundLog::FileRecordLength, 1, std::vector<uint8_t>(DraftRoundLog::FileRecordLength, 0));
+    LoadDraftLog();
+    EXPECT_EQ(DraftFields::Rounds(), c.roundsLoaded) << int{c.rounds};
+    EXPECT_EQ(DraftFields::DraftPickOwners(3, 50), c.ownerLoaded) << int{c.owner};
+    // The draft order window's own read holds them the same way.
+    DraftFields::Rounds() = 0;
+    ReadDraftStateRecord();
+    EXPECT_EQ(DraftFields::Rounds(), c.roundsLoaded) << int{c.rounds};
+    EXPECT_EQ(DraftFields::DraftPickOwners(3, 50), c.ownerLoaded) << int{c.owner};
+  }
 }
 
 TEST_F(LeagueBooksTest, AnUnreadableDraftLogIsReportedAndLeftAsItWas) {
