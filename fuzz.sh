@@ -3,12 +3,17 @@
 # undefined-behaviour sanitizers) in build-fuzz/ and runs each for the given seconds (60 by
 # default) over a copy of its seed corpus. Exits non-zero when any harness finds a crash,
 # hang, leak or sanitizer report; the input that found it is kept in build-fuzz/findings/.
-#   ./fuzz.sh [seconds]          FUZZ_JOBS=n runs n harnesses at once (4 by default)
+#   ./fuzz.sh [seconds]          FUZZ_JOBS=n runs n harnesses at once (4 by default),
+#                                FUZZ_BUILD_JOBS=n builds with n jobs (all cores by default)
+# Each harness's one-time set-up (the drive, the demo league, the files its writers make) runs
+# in LLVMFuzzerInitialize, before the first input, so -timeout counts the inputs alone.
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds="${1:-60}"
 jobs="${FUZZ_JOBS:-4}"
-harnesses=(league_open team_load schedule parks settings rules quoted_items numbers paths journal)
+harnesses=(league_open team_load schedule parks settings rules quoted_items numbers paths journal
+           game_import coach_import player_import encyclopedia draft_log peer_messages datatool_text zip
+           schedule_import)
 
 tools/install-deps.sh
 missing=()
@@ -25,7 +30,7 @@ fi
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DGRIDVANE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${harnesses[@]/#/fuzz_}"
+cmake --build build-fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "${harnesses[@]/#/fuzz_}"
 
 rm -rf build-fuzz/corpus build-fuzz/findings build-fuzz/logs
 mkdir -p build-fuzz/corpus build-fuzz/findings build-fuzz/logs

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,7 @@ struct KeptFile {
 };
 
 struct Drive {
+  std::string outer;                      // the temporary folder that holds the drive alone
   std::string host;                       // the folder standing for C:
   std::map<std::string, KeptFile> files;  // by path relative to the drive, '/' separated
   std::set<std::string> folders;
@@ -74,7 +76,7 @@ void FreshState(Reset reset = Reset::Everything) {
 void RemoveDrive() {
   if (!g_drive) return;
   std::error_code ec;
-  fs::remove_all(g_drive->host, ec);
+  fs::remove_all(g_drive->outer, ec);
 }
 
 void Remember() {
@@ -104,7 +106,10 @@ void SetUpDrive() {
   g_drive = new Drive;
   std::string pattern = (fs::temp_directory_path() / "gridvane-fuzz-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) Fail("no temporary folder for the fuzz drive");
-  g_drive->host = pattern;
+  // The drive sits alone in a folder of its own, so a write that escapes it is seen beside it.
+  g_drive->outer = pattern;
+  g_drive->host = (fs::path(pattern) / "C").string();
+  fs::create_directory(g_drive->host);
   ::setenv("GRIDVANE_DRIVE", g_drive->host.c_str(), 1);
   std::atexit(RemoveDrive);
 
@@ -170,6 +175,8 @@ std::string Original(const std::string& rel) {
 }  // namespace
 
 void StartInput(Reset reset) {
+  // The one-time set-up usually ran in LLVMFuzzerInitialize; a program without it (the
+  // corpus writer) gets it here.
   if (!g_drive) {
     SetUpDrive();
   } else {
@@ -232,9 +239,115 @@ std::string JoinParts(const std::vector<std::string>& parts) {
   return out;
 }
 
+namespace {
+constexpr std::size_t MostEditedBytes = std::size_t{4} << 20;
+}  // namespace
+
+std::string EditedFile(const std::string& written, const uint8_t* data, std::size_t size) {
+  if (size >= 1 && data[0] == 'R') return std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::string file = written;
+  for (std::size_t at = 0; at + 5 <= size; at += 5) {
+    const std::size_t offset = data[at] | (std::size_t{data[at + 1]} << 8) | (std::size_t{data[at + 2]} << 16);
+    const uint8_t a = data[at + 3], b = data[at + 4];
+    if (offset == 0xFFFFFF) {
+      if (b == 0xFF) {
+        // Doubled up to some megabytes: past them a reader's length checks are all there is.
+        if (file.size() < MostEditedBytes / 2) file.resize(file.size() * 2, '\0');
+      } else {
+        file.resize(std::min(file.size(), std::size_t{b} * 4096));
+      }
+      continue;
+    }
+    if (file.empty()) continue;
+    // Two bytes an edit: the second is put after the first, for a word in one step.
+    const std::size_t o = offset % file.size();
+    file[o] = static_cast<char>(a);
+    if (o + 1 < file.size() && b != 0) file[o + 1] = static_cast<char>(b);
+  }
+  return file;
+}
+
+std::string EditAt(std::size_t offset, uint8_t value, uint8_t after) {
+  return std::string{static_cast<char>(offset & 0xFF), static_cast<char>((offset >> 8) & 0xFF),
+                     static_cast<char>((offset >> 16) & 0xFF), static_cast<char>(value), static_cast<char>(after)};
+}
+
+std::string CutTo(uint8_t pages) { return std::string{'\xFF', '\xFF', '\xFF', '\0', static_cast<char>(pages)}; }
+
+void PutDriveFile(const std::string& winPath, std::string_view bytes) {
+  const fs::path p = HostOf(winPath);
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  WriteHost(p, bytes);
+}
+
+std::vector<std::string> ChangedOnDrive() {
+  std::vector<std::string> changed;
+  std::error_code outsideError;
+  for (const auto& entry : fs::directory_iterator(g_drive->outer, outsideError))
+    if (entry.path().filename() != "C") Fail("a file was written outside the drive: " + entry.path().string());
+  std::set<std::string> seen;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(g_drive->host, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string rel = Relative(it->path());
+    const bool isFolder = it->is_directory(ec) && !it->is_symlink(ec);
+    if (isFolder) {
+      if (!g_drive->folders.count(rel)) changed.push_back(rel);
+      continue;
+    }
+    seen.insert(rel);
+    auto kept = g_drive->files.find(rel);
+    if (kept == g_drive->files.end()) {
+      changed.push_back(rel);
+    } else if (it->file_size(ec) != kept->second.bytes.size() ||
+               fs::last_write_time(it->path(), ec) != kept->second.written) {
+      if (ReadHost(it->path()) != kept->second.bytes) changed.push_back(rel);
+    }
+  }
+  for (const auto& [rel, kept] : g_drive->files)
+    if (!seen.count(rel)) changed.push_back(rel);
+  for (const std::string& folder : g_drive->folders)
+    if (!fs::is_directory(fs::path(g_drive->host) / folder, ec)) changed.push_back(folder);
+  std::sort(changed.begin(), changed.end());
+  return changed;
+}
+
+bool Under(const std::string& relative, const std::string& prefix) {
+  // The folder itself counts, named without its final separator.
+  if (!prefix.empty() && prefix.back() == '/' && relative == prefix.substr(0, prefix.size() - 1)) return true;
+  return relative.size() >= prefix.size() && relative.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool InLeagueFolder(const std::string& relative) { return Under(relative, LeagueRelative("")); }
+
+void Note(const std::string& what) {
+  static const bool verbose = std::getenv("GRIDVANE_FUZZ_VERBOSE") != nullptr;
+  if (verbose) std::fprintf(stderr, "  %s\n", what.c_str());
+}
+
 void Fail(const std::string& what) {
   std::fprintf(stderr, "fuzz invariant broken: %s\n", what.c_str());
   std::abort();
 }
 
+std::vector<void (*)()>& SetUps() {
+  static std::vector<void (*)()> setUps;
+  return setUps;
+}
+
+bool AtSetUp(void (*setUp)()) {
+  SetUps().push_back(setUp);
+  return true;
+}
+
 }  // namespace gv::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  gv::fuzz::StartInput();
+  for (auto setUp : gv::fuzz::SetUps()) {
+    gv::fuzz::StartInput();
+    setUp();
+  }
+  return 0;
+}

@@ -20,6 +20,14 @@
 #include "league/TeamFiles.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Paths.h"
+#include "platform/HostPaths.h"
+#include "platform/qt/LibZip.h"
+#include "history/EncyclopediaFiles.h"
+#include "internet/InternetCatalogue.h"
+#include "league/TeamLoad.h"
+#include "draft/DraftSettings.h"
+#include "platform/Texts.h"
+#include "history/EncyclopediaState.h"
 
 // The harness programs define this; the corpus writer runs none of them.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, std::size_t) { return 0; }
@@ -86,6 +94,7 @@ void ScheduleSeeds() {
   Folders.LeagueFolder = fuzz::LeagueFolder;
   Folders.ProgramFolder = DefaultProgramFolder();
   for (int t = 1; t <= fuzz::LeagueTeams; ++t) League.TeamCityNames[t] = "Team " + std::to_string(t);
+  League.TeamNamesLeagueFolder = fuzz::LeagueFolder;
   const char* statuses[] = {"P", "U", "U"};
   for (int i = 1; i <= 3; ++i) {
     ScheduleGame& g = Schedule.ScheduleGames[i];
@@ -162,6 +171,215 @@ void TextSeeds() {
   Seed("paths", "doubled-separators", JoinParts({"C://.gridvane\\\\FBPARKS", "c:/", "..."}));
 }
 
+// ---- The readers of files from outside the league ----
+
+void GameImportSeeds() {
+  using gv::fuzz::CutTo;
+  using gv::fuzz::EditAt;
+  // Edits of the export file the harness writes (see EditedFile); the information record
+  // starts at 140,000.
+  const std::size_t info = 140000;
+  Seed("game_import", "as-written", "");
+  Seed("game_import", "teams-swapped", EditAt(105, 2) + EditAt(205, 1));
+  Seed("game_import", "home-team-not-in-use", EditAt(205, 77));
+  Seed("game_import", "same-team-twice", EditAt(205, 1));
+  Seed("game_import", "cut-to-61440", CutTo(15));
+  Seed("game_import", "cut-below-the-least", CutTo(14));
+  Seed("game_import", "doubled-with-zeros", std::string("\xFF\xFF\xFF\0\xFF", 5));
+  Seed("game_import", "film-count-32767", EditAt(info + 4950, 0xFF, 0x7F));
+  Seed("game_import", "film-count-negative", EditAt(info + 4950, 0x00, 0x80));
+  Seed("game_import", "injury-lines-200", EditAt(info + 6795, 200));
+  Seed("game_import", "raw-short", "R" + std::string(100, '\x01'));
+}
+
+void CoachImportSeeds() {
+  using gv::fuzz::CutTo;
+  using gv::fuzz::EditAt;
+  Seed("coach_import", "as-exported", "");
+  Seed("coach_import", "cut-inside-the-block", CutTo(9));
+  Seed("coach_import", "doubled-with-zeros", std::string("\xFF\xFF\xFF\0\xFF", 5));
+  Seed("coach_import", "team-not-in-use", EditAt(1970, 77));
+  Seed("coach_import", "another-edition", EditAt(5003, 0xD4, 0x07));
+  Seed("coach_import", "punter-outside-the-roster", EditAt(30000 + 3304, 250));
+  Seed("coach_import", "lineup-position-99", EditAt(30000 + 400, 99) + EditAt(30000 + 1700, 99));
+  Seed("coach_import", "raw-empty", "R");
+}
+
+void PlayerImportSeeds() {
+  using namespace gv;
+  auto mask = [](int m) { return std::string(1, static_cast<char>(m)); };
+  const std::string city = fuzz::OriginalLeagueFile(CityFileName);
+  const std::string teams = fuzz::OriginalLeagueFile(TeamsFileName);
+  Seed("player_import", "demo-league", mask(0));
+  Seed("player_import", "city-cut-to-700", mask(1) + city.substr(0, 700));
+  Seed("player_import", "teams-cut-inside-a-record", mask(2) + teams.substr(0, 500));
+  Seed("player_import", "roster-cut-short", mask(4) + fuzz::OriginalLeagueFile(RosterFileName(1)).substr(0, 3000));
+  Seed("player_import", "agents-of-ff", mask(8) + std::string(1500, '\xFF'));
+  Seed("player_import", "all-empty", mask(15) + JoinParts({"", "", "", ""}));
+}
+
+void EncyclopediaSeeds() {
+  using namespace gv;
+  fuzz::StartInput();
+  OpenActiveLeague();
+  League.CurrentTeamSlot = 1;
+  League.CurrentTeamNumber = 1;
+  League.SlotTeamNumber[1] = 1;
+  LoadTeam();
+  const std::string players = "C:\\seeds\\players";
+  const std::string teamFile = "C:\\seeds\\teams";
+  MakeFolder("C:\\seeds");
+  {
+    RecordFile file(players, PlayerRecordLength);
+    for (int p = 1; p <= 8; ++p) {
+      EncyclopediaGroup g;
+      g.Id = League.SlotPlayerIds[1][p];
+      g.Real = League.SlotPlayerStats[RealStatSet][1][p];
+      g.Replay = League.SlotPlayerStats[ReplayStatSet][1][p];
+      g.Ratings = League.SlotPlayerRatings[1][p];
+      g.Traits = League.SlotPlayerTraits[1][p];
+      g.Real.Games = 12;
+      g.Replay.Games = 12;
+      g.Real.SeasonYearOffset = static_cast<uint8_t>(140 + p % 3);
+      g.Id.TeamNumber = static_cast<uint8_t>(1 + p % 2);
+      AppendEncyclopediaGroup(file, g);
+    }
+    if (!file.Flush()) fuzz::Fail("the seed encyclopedia could not be written");
+  }
+  {
+    RecordFile file(teamFile, EncyclopediaTeamRecordLength);
+    TeamRecord team = League.SlotTeam[1];
+    for (int year : {1990, 1991, 1992}) {
+      team.SeasonYear = static_cast<int16_t>(year);
+      AppendEncyclopediaTeam(file, team);
+    }
+    if (!file.Flush()) fuzz::Fail("the seed encyclopedia could not be written");
+  }
+  const std::string p = ReadFileBytes(players).value_or("");
+  const std::string t = ReadFileBytes(teamFile).value_or("");
+  Seed("encyclopedia", "eight-seasons", JoinParts({p, t}));
+  Seed("encyclopedia", "players-cut-inside-a-group", JoinParts({p.substr(0, 1234), t}));
+  Seed("encyclopedia", "team-file-missing", p);
+  Seed("encyclopedia", "players-all-ff", JoinParts({std::string(1400, '\xFF'), t.substr(0, 419)}));
+  Seed("encyclopedia", "both-empty", JoinParts({"", ""}));
+}
+
+void DraftLogSeeds() {
+  using gv::fuzz::CutTo;
+  using gv::fuzz::EditAt;
+  Seed("draft_log", "as-written", JoinParts({"", ""}));
+  Seed("draft_log", "rounds-50", EditAt(2, 50));
+  Seed("draft_log", "rounds-51", EditAt(2, 51));
+  Seed("draft_log", "rounds-255", EditAt(2, 255));
+  // Every pick of rounds 2 to 7 given up, so the first open pick lies past the rounds used.
+  std::string noOpenPick;
+  for (int r = 2; r <= 7; ++r)
+    for (int s = 1; s <= gv::fuzz::LeagueTeams; ++s)
+      noOpenPick += EditAt(static_cast<std::size_t>(gv::DraftFields::DraftPickOwnersByte + gv::DraftFields::PickElement(s, r)), 0);
+  Seed("draft_log", "rounds-51-no-open-pick", noOpenPick + EditAt(2, 51));
+  Seed("draft_log", "rounds-255-no-open-pick", noOpenPick + EditAt(2, 255));
+  Seed("draft_log", "computer-managers", EditAt(19207, 1, 1) + EditAt(19209, 1, 1));
+  Seed("draft_log", "pick-owner-250", EditAt(7, 250) + EditAt(8, 193));
+  Seed("draft_log", "state-cut-short", CutTo(1));
+  Seed("draft_log", "texts-raw-short", JoinParts({"", "Rpicks"}));
+  Seed("draft_log", "both-empty", JoinParts({"R", "R"}));
+}
+
+// The peer harness's templates: the messages its writers build (in this order), then one of
+// every kind of the catalogue padded to its length.
+enum Built : uint8_t {
+  GameComing, Meter, Scout, Weather, Playbox, LineupVisitors, LineupHome, Scoreboard, StatsUpdate, Referee,
+  Penalty, PlayByPlay, OffenseCall, DefenseCall, KickCall, BuiltCount
+};
+uint8_t KindOnly(const std::string& kind) {
+  const auto& catalogue = gv::MessageCatalogue();
+  for (std::size_t i = 0; i < catalogue.size(); ++i)
+    if (kind == catalogue[i].kind) return static_cast<uint8_t>(BuiltCount + i);
+  gv::fuzz::Fail("no message kind " + kind);
+}
+
+void PeerMessageSeeds() {
+  auto script = [](uint8_t flags, std::initializer_list<uint8_t> ops) {
+    std::string s(1, static_cast<char>(flags));
+    for (uint8_t op : ops) s += static_cast<char>(op);
+    return s;
+  };
+  const uint8_t accepted = KindOnly("CALLACCEPTED");
+  const std::string setUp = script(0, {accepted, GameComing, Meter, Scout, Weather});
+  Seed("peer_messages", "client-game-set-up", setUp);
+  Seed("peer_messages", "client-plays",
+       setUp + script(Playbox, {PlayByPlay, Scoreboard, StatsUpdate, LineupVisitors, LineupHome, Referee,
+                               KindOnly("GAMEDONE")}));
+  std::string edited = setUp + "\xFC" + std::string(1, static_cast<char>(PlayByPlay)) + "\x03";
+  edited += std::string("\x20\x00\x00\xFF", 4) + std::string("\x40\x00\x00\xFF", 4) + std::string("\x00\x01\x00\x99", 4);
+  Seed("peer_messages", "client-play-edited", edited);
+  Seed("peer_messages", "client-game-coming-cut",
+       script(0, {accepted, 0xFD, GameComing, 0x00, 0x10, 0x00}));
+  Seed("peer_messages", "client-raw-unknown-kind", script(0, {accepted, 0xFE, 25, 0}) + "NOT-A-KIND           xyzw");
+  Seed("peer_messages", "host-offense-call", script(1, {OffenseCall, Penalty}));
+  Seed("peer_messages", "host-defense-call", script(1 | (1 << 1), {DefenseCall, LineupVisitors}));
+  Seed("peer_messages", "host-kickoff", script(1 | (2 << 1), {KickCall, KindOnly("TIMEOUT")}));
+  Seed("peer_messages", "host-game-start",
+       script(1 | (3 << 1), {KindOnly("GAMEREADY"), KindOnly("CLIENT-ROSTER-READY"), KindOnly("CLIENTCOIN-RECEIVE")}));
+}
+
+void DataToolTextSeeds() {
+  auto row = [](const std::string& first, int fields) {
+    std::string r = first;
+    for (int f = 2; f <= fields; ++f) r += "," + std::to_string(f);
+    return r + "\r\n";
+  };
+  Seed("datatool_text", "provider-quoted", std::string("\0\x03", 2) + "\"a,b\", c ,d\r\n\r\n1,,3\n\"x\"\"y\",2,");
+  Seed("datatool_text", "provider-cut-in-a-row", std::string("\0\x09", 2) + "1,2,3,4\n5,6");
+  std::string sis = row("Player", 97) + row("\"Smith, Al\"", 97) + row("Jones", 97);
+  Seed("datatool_text", "sis-three-rows", "\x01" + sis);
+  Seed("datatool_text", "sis-short-row", "\x01" + row("Player", 97) + row("Short", 40));
+  Seed("datatool_text", "sis-empty", "\x01");
+  Seed("datatool_text", "csv-games-played", "\x02" "First,Last,Team,Games\r\nJoe,Smith,ABC,12\r\n\"Al\",\"Jones\",XYZ,3\r\n");
+  Seed("datatool_text", "csv-cut-in-a-row", "\x02" "First,Last,Team,Games\r\nJoe,Smith");
+}
+
+void ZipSeeds() {
+  using namespace gv;
+  namespace fs = std::filesystem;
+  fuzz::StartInput();
+  const fs::path drive = fuzz::DriveHostFolder();
+  fs::create_directories(drive / "pack" / "sub");
+  fuzz::PutDriveFile("C:\\pack\\aaaa.txt", "first file of the archive\n");
+  fuzz::PutDriveFile("C:\\pack\\sub\\bbbb.bin", std::string(300, '\x07'));
+  LibZip zip;
+  const std::string archive = (drive / "seed.zip").string();
+  const ZipResult packed = zip.Pack(archive, {(drive / "pack" / "aaaa.txt").string(), (drive / "pack" / "sub" / "bbbb.bin").string()},
+                                    (drive / "pack").string());
+  if (!packed.ok) fuzz::Fail("the seed archive could not be packed: " + packed.error);
+  std::ifstream in(archive, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Seed("zip", "two-files", bytes);
+  Seed("zip", "cut-short", bytes.substr(0, bytes.size() / 2));
+  Seed("zip", "empty", "");
+  // The same archive naming its first entry "../a" and its second "/sub/bbb", in both headers.
+  std::string climbing = bytes;
+  for (std::size_t at = climbing.find("aaaa.txt"); at != std::string::npos; at = climbing.find("aaaa.txt", at))
+    climbing.replace(at, 8, "../a.txt");
+  for (std::size_t at = climbing.find("sub/bbbb"); at != std::string::npos; at = climbing.find("sub/bbbb", at))
+    climbing.replace(at, 8, "/sub/bbb");
+  Seed("zip", "names-outside", climbing);
+}
+
+void ScheduleImportSeeds() {
+  using namespace gv;
+  fuzz::StartInput();
+  OpenActiveLeague();
+  std::string names[5];
+  for (int t = 1; t <= 4; ++t) names[t] = Trim(League.TeamCityNames[t]);
+  Seed("schedule_import", "two-weeks", "1," + names[1] + "," + names[2] + "\r\n1," + names[3] + "," + names[4] +
+                                          "\r\n2,\"" + names[2] + "\"," + names[3] + "\r\n");
+  Seed("schedule_import", "unknown-team", "1," + names[1] + ",Nowhere\r\n");
+  Seed("schedule_import", "week-256", "256," + names[1] + "," + names[2] + "\r\n");
+  Seed("schedule_import", "cut-in-a-game", "1," + names[1]);
+  Seed("schedule_import", "empty", "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +394,15 @@ int main(int argc, char** argv) {
   ScheduleSeeds();
   ProgramFolderSeeds();
   TextSeeds();
+  GameImportSeeds();
+  CoachImportSeeds();
+  PlayerImportSeeds();
+  EncyclopediaSeeds();
+  DraftLogSeeds();
+  PeerMessageSeeds();
+  DataToolTextSeeds();
+  ZipSeeds();
+  ScheduleImportSeeds();
   std::printf("seed corpus written to %s\n", g_out.c_str());
   return 0;
 }

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "No inputs to replay\n");
     return 2;
   }
+  LLVMFuzzerInitialize(&argc, &argv);
   for (const fs::path& p : inputs) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream bytes;

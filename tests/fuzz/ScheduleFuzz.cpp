@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Folders.LeagueFolder = fuzz::LeagueFolder;
   Folders.ProgramFolder = DefaultProgramFolder();
   for (int t = 1; t <= 192; ++t) League.TeamCityNames[t] = cities[static_cast<std::size_t>(t - 1)];
+  // The names are the league folder's own: the save may drop games of teams not in use.
+  League.TeamNamesLeagueFolder = fuzz::LeagueFolder;
 
   const auto parts = fuzz::SplitInput(data, size, 2);
   const char* names[] = {"SKED", "SKED2"};

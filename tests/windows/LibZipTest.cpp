@@ -235,6 +235,29 @@ TEST_F(LibZipTest, RefusesAnEntryThatALinkAlreadyInTheFolderWouldCarryOutside) {
   EXPECT_EQ(Everything(dest), std::vector<std::string>{"out"});
 }
 
+// Damaged data shows only as an entry is read, after the entries before it were read: the
+// folder is left as it was all the same (its own files unreplaced, no file or folder added).
+TEST_F(LibZipTest, AnEntryWhoseDataIsDamagedLeavesTheFolderAsItWas) {
+  const fs::path archive = root / "damaged.zip";
+  MakeArchive(archive, {{"first.txt", "new first"}, {"Sub/second.bin", BinaryBytes(5000)}});
+  std::string bytes = ReadAll(archive);
+  const std::size_t name = bytes.find("Sub/second.bin");
+  ASSERT_NE(name, std::string::npos);
+  for (std::size_t at = name + 40; at < name + 60; ++at) bytes[at] = static_cast<char>(~bytes[at]);
+  WriteAll(archive, bytes);
+  const fs::path dest = root / "dest";
+  WriteAll(dest / "first.txt", "old first");
+
+  for (bool flat : {false, true}) {
+    const ZipResult r = flat ? zip.UnpackFlat(archive.string(), dest.string()) : zip.Unpack(archive.string(), dest.string());
+    EXPECT_FALSE(r.ok) << flat;
+    EXPECT_NE(r.error.find("second.bin"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.files.empty());
+    EXPECT_EQ(Everything(dest), std::vector<std::string>{"first.txt"}) << flat;
+    EXPECT_EQ(ReadAll(dest / "first.txt"), "old first");
+  }
+}
+
 TEST_F(LibZipTest, ADamagedOrMissingArchiveIsAnErrorNotACrash) {
   WriteAll(root / "broken.zip", "PK\x03\x04 this is not an archive");
   const ZipResult broken = zip.Unpack((root / "broken.zip").string(), (root / "dest").string());

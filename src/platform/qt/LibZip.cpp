@@ -145,14 +145,22 @@ bool Inside(const fs::path& root, const fs::path& p, bool mayBeRoot) {
 
 // Writes one entry through a temporary file beside the target, so a damaged entry never
 // leaves half a file in place of the old one.
+// The temporary file an entry is read into before it takes its name.
+fs::path UnzippingPath(const fs::path& target) {
+  fs::path temp = target;
+  temp += ".unzipping";
+  return temp;
+}
+
+// Reads entry `index` whole into UnzippingPath(target); nothing is left there when it fails
+// (an entry whose data is damaged is found only here, as it is read).
 bool Extract(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
   zip_file_t* zf = zip_fopen_index(za, index, 0);
   if (!zf) {
     error = zip_strerror(za);
     return false;
   }
-  fs::path temp = target;
-  temp += ".unzipping";
+  const fs::path temp = UnzippingPath(target);
   bool ok = true;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -182,15 +190,21 @@ bool Extract(zip_t* za, zip_uint64_t index, const fs::path& target, std::string&
   }
   zip_fclose(zf);
   std::error_code ec;
-  if (ok) {
-    fs::rename(temp, target, ec);
-    if (ec) {
-      error = ec.message();
-      ok = false;
-    }
-  }
   if (!ok) fs::remove(temp, ec);
   return ok;
+}
+
+// Makes a folder and those above it, noting in `made` (outermost first) each one it made.
+void MakeFolders(const fs::path& folder, std::vector<fs::path>& made) {
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  fs::create_directories(folder, ec);
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (fs::is_directory(*it, ec)) made.push_back(*it);
 }
 
 }  // namespace
@@ -345,21 +359,44 @@ ZipResult LibZip::UnpackInto(const std::string& zipHostPath, const std::string& 
     r.error = "The folder " + Shown(destFolder) + " could not be made.";
     return r;
   }
+  // Every file is read whole beside its place first: an entry that turns out damaged as it is
+  // read leaves the folder as it was (the files read so far and the folders made are removed).
+  std::vector<fs::path> madeFolders;
+  std::vector<fs::path> read;
+  auto undo = [&] {
+    for (const fs::path& temp : read) fs::remove(temp, ec);
+    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) fs::remove(*it, ec);  // only if empty
+    ForgetFolderMappings();
+  };
   for (const Planned& p : plan) {
     std::string failure;
     if (p.folder) {
-      fs::create_directories(p.target, ec);
+      MakeFolders(p.target, madeFolders);
       ForgetFolderMappings();
       if (!fs::is_directory(p.target)) failure = "the folder could not be made";
     } else {
-      fs::create_directories(p.target.parent_path(), ec);
+      MakeFolders(p.target.parent_path(), madeFolders);
       ForgetFolderMappings();
-      if (Extract(za, p.index, p.target, failure)) r.files.push_back(p.target.string());
+      if (Extract(za, p.index, p.target, failure)) read.push_back(UnzippingPath(p.target));
     }
     if (!failure.empty()) {
+      undo();
       r.error = "Unpacking " + Shown(zipHostPath) + " stopped at " + Shown(p.target.string()) + ": " + failure + ".";
       return r;
     }
+  }
+  // Two entries of one name (in any letter case) were read into one place: the later stands.
+  std::set<fs::path> placed;
+  for (const Planned& p : plan) {
+    if (p.folder || !placed.insert(p.target).second) continue;
+    fs::rename(UnzippingPath(p.target), p.target, ec);
+    if (ec) {
+      const std::string why = ec.message();
+      for (const fs::path& temp : read) fs::remove(temp, ec);
+      r.error = "Unpacking " + Shown(zipHostPath) + " stopped at " + Shown(p.target.string()) + ": " + why + ".";
+      return r;
+    }
+    r.files.push_back(p.target.string());
   }
   r.ok = true;
   return r;
