@@ -1223,7 +1223,11 @@ void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeason
     PlayerSeasonStats* r[3] = {&kick1, &kick2, &kick3};
     std::vector<double> drafts, perReturn;
     for (const PlayerSeasonStats* k : r) drafts.push_back(k->KickReturns);
-    const std::vector<int> n = ShareOut(team.KickReturns, drafts);
+    // The second and third returners take two each (a line of one return would have its long
+    // equal to its yards), the first the rest: at least 20 of a pro team's returns, the count
+    // under which the game caps a returner who has used up his real returns.
+    std::vector<int> n = ShareOut(team.KickReturns, drafts);
+    if (team.KickReturns >= 6) n = {team.KickReturns - 4, 2, 2};
     for (int i = 0; i < 3; ++i) perReturn.push_back(n[i] * PerUnit(r[i]->KickReturnYards, r[i]->KickReturns, 22));
     const std::vector<int> yards = ShareOut(team.KickReturnYards, perReturn);
     for (int i = 0; i < 3; ++i) {

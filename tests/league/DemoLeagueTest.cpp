@@ -424,8 +424,9 @@ TEST_F(DemoTeams, TheFirstKickReturnerFieldsMostOfHisTeamsKicks) {
     EXPECT_NE(returners[2], returners[3]) << t;
     EXPECT_EQ(returns[1] + returns[2] + returns[3], team) << t << ": only the three return kicks";
     EXPECT_GE(returns[1], 0.8 * team) << t;
-    EXPECT_GT(returns[2], 0) << t;
-    EXPECT_GT(returns[3], 0) << t;
+    EXPECT_GE(returns[1], 20) << t << ": fewer than the game caps a returner at";
+    EXPECT_GT(returns[2], 1) << t;
+    EXPECT_GT(returns[3], 1) << t;
   }
 }
 
