@@ -1,13 +1,20 @@
-// gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--weeks=W] [<league folder>]
+// gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] [<league folder>]
 //
 // Prints the replay-against-real report of a league. With a league folder it reads that
 // league as it stands and changes nothing. Without one it writes the demo league of N teams
 // (32 unless told) into a temporary drive, plays weeks 1 to W of its season (the whole season
 // unless told) game by game in week order between computer coaches, instant and headless, as
 // the scheduled-games window plays an unattended game and posts it, and reports on what that
-// season left; the drive is removed at the end. Game k of the schedule rolls its dice from
+// season left; the drive is removed at the end. The drive's program folder is filled from the
+// shipped resources first, as the program's start fills it, so the games are played in the
+// stadiums and weather users get (without the stadiums file every game was played at 0 degrees
+// with no wind, and every punt came up short in the cold). Game k of the schedule rolls its dice from
 // S + k (S is 20250000 unless told, the season benchmark's dice), so a run is repeatable and
-// another S plays another season. --csv prints the comma-separated form instead of the text.
+// another S plays another season. --seeds=K plays the season K times, with S, S + 10000000,
+// S + 20000000 ... (each on a fresh copy of the demo league), and reports the mean of the K
+// replays against the real season, naming the seeds; a figure that stays off over several
+// seasons is a fault, one that moves from season to season is noise. --csv prints the
+// comma-separated form instead of the text.
 // Exit status: 0 when reported, 2 when the league cannot be read or the season not played.
 #include <unistd.h>
 
@@ -17,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "coaching/SequencerServices.h"
 #include "coaching/SnapSequencer.h"
@@ -33,6 +41,7 @@
 #include "league/RecordBook.h"
 #include "league/Schedule.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
@@ -109,59 +118,101 @@ bool NumberFlag(const char* arg, const char* flag, long long lo, long long hi, l
 
 }  // namespace
 
+// The shipped resources: beside this program when the build copied them there, else the
+// source tree's.
+std::filesystem::path ShippedResources() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path beside = self.parent_path() / "resources";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+  }
+  return GRIDVANE_SOURCE_RESOURCES;
+}
+
+// Seeds of the seasons of one run, far enough apart that no two seasons share a game's dice.
+constexpr long long SeedStep = 10000000;
+
+// Writes the demo league of `teams` teams on a temporary drive, plays weeks 1 to `weeks` of
+// its season with the dice of `seed` and reports on it; the drive is removed at the end.
+ReplayVsRealReport PlayAndReport(int teams, int weeks, uint64_t seed) {
+  const std::filesystem::path drive =
+      std::filesystem::temp_directory_path() /
+      ("gridvane-replay-report-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+  std::filesystem::remove_all(drive);
+  std::filesystem::create_directories(drive);
+  ::setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
+  ResetProgramState();
+  PrepareProgramFolder(ShippedResources());
+  const bool played = WriteDemoLeague(DemoFolder, teams) && PlayDemoSeason(weeks, seed);
+  ReplayVsRealReport report;
+  if (!played) {
+    report.Error = "the demo season of seed " + std::to_string(seed) + " could not be played";
+  } else {
+    ResetProgramState();
+    Folders.LeagueFolder = DemoFolder;
+    report = BuildReplayVsReal();
+  }
+  std::filesystem::remove_all(drive);
+  return report;
+}
+
 int main(int argc, char** argv) {
   bool csv = false;
-  long long teams = DemoLeagueMaxTeams, seed = 20250000, weeks = DemoLeagueSeasonGames;
+  long long teams = DemoLeagueMaxTeams, seed = 20250000, seeds = 1, weeks = DemoLeagueSeasonGames;
   std::string folder;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (std::strcmp(a, "--csv") == 0) csv = true;
     else if (NumberFlag(a, "--teams=", 2, DemoLeagueMaxTeams, teams)) {
     } else if (NumberFlag(a, "--seed=", 0, 1LL << 60, seed)) {
+    } else if (NumberFlag(a, "--seeds=", 1, 50, seeds)) {
     } else if (NumberFlag(a, "--weeks=", 1, DemoLeagueSeasonGames, weeks)) {
     } else if (a[0] == '-' || !folder.empty()) {
-      std::fprintf(stderr, "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--weeks=W] [<league folder>]\n");
+      std::fprintf(stderr,
+                   "usage: gridvane_replay_report [--csv] [--teams=N] [--seed=S] [--seeds=K] [--weeks=W] "
+                   "[<league folder>]\n");
       return 2;
     } else {
       folder = a;
     }
   }
 
-  std::filesystem::path drive;
+  ReplayVsRealReport report;
+  std::string seedNames;
   if (folder.empty()) {
-    drive = std::filesystem::temp_directory_path() / ("gridvane-replay-report-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(drive);
-    std::filesystem::create_directories(drive);
-    ::setenv("GRIDVANE_DRIVE", drive.c_str(), 1);
-    ResetProgramState();
-    const bool played = WriteDemoLeague(DemoFolder, static_cast<int>(teams)) &&
-                        PlayDemoSeason(static_cast<int>(weeks), static_cast<uint64_t>(seed));
-    if (!played) {
-      std::fprintf(stderr, "gridvane_replay_report: the demo season could not be played\n");
-      std::filesystem::remove_all(drive);
-      return 2;
+    std::vector<ReplayVsRealReport> seasons;
+    for (long long i = 0; i < seeds; ++i) {
+      const long long s = seed + i * SeedStep;
+      seedNames += (i == 0 ? "" : ", ") + std::to_string(s);
+      seasons.push_back(PlayAndReport(static_cast<int>(teams), static_cast<int>(weeks), static_cast<uint64_t>(s)));
+      if (!seasons.back().Error.empty()) {
+        std::fprintf(stderr, "gridvane_replay_report: %s\n", seasons.back().Error.c_str());
+        return 2;
+      }
     }
-    ResetProgramState();
-    folder = DemoFolder;
-  } else if (folder.size() < 2 || folder[1] != ':') {
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::absolute(folder, ec);
-    if (ec || !std::filesystem::is_directory(path)) {
-      std::fprintf(stderr, "gridvane_replay_report: %s is not a folder\n", folder.c_str());
-      return 2;
+    report = seasons.size() == 1 ? seasons.front() : AverageReplayVsReal(seasons);
+  } else {
+    if (folder.size() < 2 || folder[1] != ':') {
+      std::error_code ec;
+      const std::filesystem::path path = std::filesystem::absolute(folder, ec);
+      if (ec || !std::filesystem::is_directory(path)) {
+        std::fprintf(stderr, "gridvane_replay_report: %s is not a folder\n", folder.c_str());
+        return 2;
+      }
+      // The folder becomes drive C: for this run, so the league's own names resolve in it.
+      ::setenv("GRIDVANE_DRIVE", path.c_str(), 1);
+      folder = "C:\\";
     }
-    // The folder becomes drive C: for this run, so the league's own names resolve in it.
-    ::setenv("GRIDVANE_DRIVE", path.c_str(), 1);
-    folder = "C:\\";
+    if (folder.back() != '\\') folder += '\\';
+    Folders.LeagueFolder = folder;
+    report = BuildReplayVsReal();
   }
-  if (folder.back() != '\\') folder += '\\';
-  Folders.LeagueFolder = folder;
-  const ReplayVsRealReport report = BuildReplayVsReal();
-  if (!drive.empty()) std::filesystem::remove_all(drive);
   if (!report.Error.empty()) {
     std::fprintf(stderr, "gridvane_replay_report: %s\n", report.Error.c_str());
     return 2;
   }
+  if (!csv && !seedNames.empty()) std::printf("Demo league of %lld teams, weeks 1-%lld, seeds %s\n\n", teams, weeks, seedNames.c_str());
   for (const std::string& line : csv ? ReplayVsRealCsv(report) : ReplayVsRealLines(report))
     std::printf("%s\n", line.c_str());
   return 0;

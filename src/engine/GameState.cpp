@@ -10,6 +10,7 @@
 #include "narration/PlayNarration.h"
 #include "engine/GamePreparation.h"
 #include "engine/HashMark.h"
+#include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/TeamFiles.h"
@@ -379,6 +380,15 @@ void ResetGameTallies() {
   g.RunSupport = f.RunSupport;
   g.DefensiveStyle = f.DefensiveStyle;
   g.ReceiverCoverageDepth = f.ReceiverCoverageDepth;
+  // Nor are its man-coverage match-ups: the first pass's target weighs each receiver against
+  // the defender covering him, who must be one of this game's defenders or none.
+  g.CoveringDefender = f.CoveringDefender;
+  g.CoveringDefenderSlot = f.CoveringDefenderSlot;
+  // Each snap recounts the tight ends of a three-back formation's table entry from its lineup;
+  // the count the last game's last snap left is no count of this game's teams, whose first
+  // calls read the entry before any snap of theirs has recounted it.
+  static const std::unique_ptr<const FormationTableState> filled = std::make_unique<const FormationTableState>();
+  Formations.OffenseFormationTightEnds = filled->OffenseFormationTightEnds;
   // Each game records the starting lineups of its own first snaps.
   g.StartingOffenseLines = f.StartingOffenseLines;
   g.StartingDefenseLines = f.StartingDefenseLines;

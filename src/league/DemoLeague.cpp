@@ -498,13 +498,17 @@ class PlayerBuilder {
     r.PuntReturnYardsAllowed = I16(r.PuntReturnsAllowed * dice_.Real(6.5, 10.5));
   }
 
-  // The kick and punt returners: WR5 and RB3 return kickoffs, WR4 and CB3 return punts.
+  // The kick and punt returners: WR5, RB3 and CB3 return kickoffs, WR4 and CB3 return punts.
+  // A team's first kick returner fields nearly every deep kick, as the game sends them to him;
+  // the second and third take the few short and angled ones. (Shared evenly between two, the
+  // first had used up his real returns by mid-season and returned the rest capped.)
   void Returns() {
     PlayerSeasonStats& r = real_;
-    const bool kickReturner = (pos_ == Pos::WR && depth_ == 5) || (pos_ == Pos::RB && depth_ == 3);
+    const bool kickReturner =
+        (pos_ == Pos::WR && depth_ == 5) || (pos_ == Pos::RB && depth_ == 3) || (pos_ == Pos::CB && depth_ == 3);
     const bool puntReturner = (pos_ == Pos::WR && depth_ == 4) || (pos_ == Pos::CB && depth_ == 3);
     if (kickReturner) {
-      r.KickReturns = U8(dice_.Between(14, 34));
+      r.KickReturns = U8(pos_ == Pos::WR ? dice_.Between(24, 34) : pos_ == Pos::RB ? dice_.Between(2, 5) : dice_.Between(1, 2));
       r.KickReturnYards = I16(r.KickReturns * dice_.Real(20.5, 26.5));
       r.KickReturnLong = I16(dice_.Between(38, 101));
       r.KickReturnTouchdowns = U8(r.KickReturnLong >= 100 ? 1 : 0);
@@ -1215,15 +1219,22 @@ void FitKicking(PlayerSeasonStats& k, PlayerSeasonStats& p, const DemoTeamSeason
   p.PuntYards = I16(team.PuntYards);
 }
 
-// The kick and punt returns, shared by the two returners of each.
-void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeasonStats& punt1, PlayerSeasonStats& punt2,
-                const DemoTeamSeason& team) {
+// The kick returns, shared by the three kick returners, and the punt returns, by the two punt
+// returners.
+void FitReturns(PlayerSeasonStats& kick1, PlayerSeasonStats& kick2, PlayerSeasonStats& kick3, PlayerSeasonStats& punt1,
+                PlayerSeasonStats& punt2, const DemoTeamSeason& team) {
   {
-    const std::vector<int> n = ShareOut(team.KickReturns, {static_cast<double>(kick1.KickReturns), static_cast<double>(kick2.KickReturns)});
-    const std::vector<int> yards = ShareOut(team.KickReturnYards, {n[0] * PerUnit(kick1.KickReturnYards, kick1.KickReturns, 22),
-                                                                   n[1] * PerUnit(kick2.KickReturnYards, kick2.KickReturns, 22)});
-    PlayerSeasonStats* r[2] = {&kick1, &kick2};
-    for (int i = 0; i < 2; ++i) {
+    PlayerSeasonStats* r[3] = {&kick1, &kick2, &kick3};
+    std::vector<double> drafts, perReturn;
+    for (const PlayerSeasonStats* k : r) drafts.push_back(k->KickReturns);
+    // The second and third returners take two each (a line of one return would have its long
+    // equal to its yards), the first the rest: at least 20 of a pro team's returns, the count
+    // under which the game caps a returner who has used up his real returns.
+    std::vector<int> n = ShareOut(team.KickReturns, drafts);
+    if (team.KickReturns >= 6) n = {team.KickReturns - 4, 2, 2};
+    for (int i = 0; i < 3; ++i) perReturn.push_back(n[i] * PerUnit(r[i]->KickReturnYards, r[i]->KickReturns, 22));
+    const std::vector<int> yards = ShareOut(team.KickReturnYards, perReturn);
+    for (int i = 0; i < 3; ++i) {
       r[i]->KickReturns = U8(n[i]);
       r[i]->KickReturnYards = I16(yards[i]);
       r[i]->KickReturnLong = I16(n[i] == 0 ? 0 : std::max(1, std::min<int>(r[i]->KickReturnLong, yards[i])));
@@ -1263,8 +1274,8 @@ void FitSeasonLines(int players, const DemoTeamSeason& team) {
   FitDefense(lines, positions, team);
   if (kicker && punter) FitKicking(*kicker, *punter, team);
   auto line = [&](int p) -> PlayerSeasonStats& { return L.SlotPlayerStats[RealStatSet][BuildSlot][p]; };
-  FitReturns(line(L.KickReturners[BuildSlot][1]), line(L.KickReturners[BuildSlot][2]), line(L.PuntReturner1[BuildSlot]),
-             line(L.PuntReturner2[BuildSlot]), team);
+  FitReturns(line(L.KickReturners[BuildSlot][1]), line(L.KickReturners[BuildSlot][2]), line(L.KickReturners[BuildSlot][3]),
+             line(L.PuntReturner1[BuildSlot]), line(L.PuntReturner2[BuildSlot]), team);
   if (kicker) FitExtraPoints(*kicker, lines);
 }
 
@@ -1406,7 +1417,10 @@ void BuildRoster(int t, const DemoTeamSeason& team, uint64_t seed) {
     if (is(Pos::WR, 5)) L.KickReturners[s][1] = static_cast<uint8_t>(p);
     if (is(Pos::RB, 3)) L.KickReturners[s][2] = static_cast<uint8_t>(p);
     if (is(Pos::WR, 4)) L.PuntReturner1[s] = p;
-    if (is(Pos::CB, 3)) L.PuntReturner2[s] = p;
+    if (is(Pos::CB, 3)) {
+      L.PuntReturner2[s] = p;
+      L.KickReturners[s][3] = static_cast<uint8_t>(p);
+    }
   }
   FitSeasonLines(p, team);
   const DefenseUnits units = StartingUnits(p, team);

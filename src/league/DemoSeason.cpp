@@ -79,10 +79,10 @@ TeamDraws DrawTeam(int t) {
   DemoDice dice(SeasonSeedBase + static_cast<unsigned long long>(t));
   TeamDraws d{};
   d.rushes = dice.Real(0.88, 1.12);
-  d.rushAverage = dice.Real(0.9, 1.1);
+  d.rushAverage = dice.Real(0.85, 1.15);
   d.passes = dice.Real(0.92, 1.08);
-  d.completion = dice.Real(0.94, 1.06);
-  d.perCompletion = dice.Real(0.92, 1.08);
+  d.completion = dice.Real(0.93, 1.07);
+  d.perCompletion = dice.Real(0.88, 1.12);
   d.interceptions = dice.Real(0.6, 1.4);
   d.sacked = dice.Real(0.7, 1.3);
   d.sacksMade = dice.Real(0.7, 1.3);
@@ -181,8 +181,6 @@ std::vector<DemoTeamSeason> PlanDemoSeason(int year, int games, const std::vecto
   assign(&S::RushAttempts, ShareOut(rushes, weights([](const D& d, const S&) { return d.rushes; })));
   assign(&S::RushYards, ShareOut(Rounded(rushAverage * rushes),
                                  weights([](const D& d, const S& s) { return s.RushAttempts * d.rushAverage; })));
-  for (int i = 0; i < n; ++i)
-    seasons[static_cast<std::size_t>(i)].RushTouchdowns = draws[static_cast<std::size_t>(i)].rushTouchdowns;
 
   // Passing.
   const int passes = n * passAttempts;
@@ -192,8 +190,6 @@ std::vector<DemoTeamSeason> PlanDemoSeason(int year, int games, const std::vecto
          ShareOut(completions, weights([](const D& d, const S& s) { return s.PassAttempts * d.completion; })));
   assign(&S::PassYards, ShareOut(Rounded(perCompletion * completions),
                                  weights([](const D& d, const S& s) { return s.PassCompletions * d.perCompletion; })));
-  for (int i = 0; i < n; ++i)
-    seasons[static_cast<std::size_t>(i)].PassTouchdowns = draws[static_cast<std::size_t>(i)].passTouchdowns;
   const int interceptions = Rounded(interceptionPercent / 100 * passes);
   assign(&S::PassInterceptions,
          ShareOut(interceptions, weights([](const D& d, const S& s) { return s.PassAttempts * d.interceptions; })));
@@ -205,15 +201,47 @@ std::vector<DemoTeamSeason> PlanDemoSeason(int year, int games, const std::vecto
   assign(&S::InterceptionsMade,
          ShareOut(sum(&S::PassInterceptions), weights([](const D& d, const S&) { return d.interceptionsMade; })));
 
-  // Kicking and returns.
-  for (int i = 0; i < n; ++i) {
-    const D& d = draws[static_cast<std::size_t>(i)];
-    S& s = seasons[static_cast<std::size_t>(i)];
-    s.Punts = d.punts;
-    s.FieldGoalsAttempted = d.fieldGoals;
-    s.PuntReturns = d.puntReturns;
-    s.KickReturns = d.kickReturns;
-  }
+  // How the drives end. Every team has about as many drives (possession alternates), and a
+  // drive reaches the end zone, or the kicker's range, the more often the more its plays gain:
+  // a team's touchdowns and field-goal tries follow its yards per play, split between the run
+  // and the pass as its yards are, and the drives that neither score nor end in an
+  // interception are its punts. (Shared by the yards themselves they followed how often a team
+  // ran a play, which its drives do not decide.) The league's totals are the teams' draws
+  // added up.
+  auto total = [&](int D::*field) {
+    int t = 0;
+    for (const D& d : draws) t += d.*field;
+    return t;
+  };
+  auto perPlay = [](const S& s) {
+    const double plays = static_cast<double>(s.RushAttempts) + s.PassAttempts + s.TimesSacked;
+    return plays > 0 ? (static_cast<double>(s.RushYards) + s.PassYards) / plays : 0.0;
+  };
+  auto yardsShare = [](const S& s, int yards) {
+    const double all = static_cast<double>(s.RushYards) + s.PassYards;
+    return all > 0 ? yards / all : 0.5;
+  };
+  assign(&S::RushTouchdowns, ShareOut(total(&D::rushTouchdowns), weights([&](const D&, const S& s) {
+                                        return perPlay(s) * yardsShare(s, s.RushYards);
+                                      })));
+  assign(&S::PassTouchdowns, ShareOut(total(&D::passTouchdowns), weights([&](const D&, const S& s) {
+                                        return perPlay(s) * yardsShare(s, s.PassYards);
+                                      })));
+  assign(&S::FieldGoalsAttempted,
+         ShareOut(total(&D::fieldGoals), weights([&](const D&, const S& s) { return perPlay(s); })));
+  auto endedShort = [](const S& s) {
+    return static_cast<double>(s.RushTouchdowns) + s.PassTouchdowns + s.FieldGoalsAttempted + s.PassInterceptions;
+  };
+  double drives = 0;  // a team's drives: the league's mean of every way a drive ends
+  for (int i = 0; i < n; ++i) drives += endedShort(seasons[static_cast<std::size_t>(i)]) + draws[static_cast<std::size_t>(i)].punts;
+  drives /= n;
+  assign(&S::Punts, ShareOut(total(&D::punts), weights([&](const D&, const S& s) { return std::max(drives - endedShort(s), 1.0); })));
+
+  // Kicking and returns. A team returns the kicks its opponents make, and those follow what
+  // the opponents score and how often they punt against its defence; the demo's defences are
+  // league-average ones, so every team returns about the league's mean of kicks and punts.
+  assign(&S::PuntReturns, ShareOut(total(&D::puntReturns), weights([](const D&, const S&) { return 1.0; })));
+  assign(&S::KickReturns, ShareOut(total(&D::kickReturns), weights([](const D&, const S&) { return 1.0; })));
   assign(&S::PuntYards, ShareOut(Rounded(puntAverage * sum(&S::Punts)),
                                  weights([](const D& d, const S& s) { return s.Punts * d.puntAverage; })));
   std::vector<int> attempted;

@@ -3,8 +3,10 @@
 // defensive formations with the position label of each of their 11 lineup slots, the
 // formation names, and two word tables (the injury words and the weekday names).
 //
-// The tables are filled when the program starts and never change afterwards. The state's
-// start-up value is the filled tables, so a program reset leaves them ready. Entry 0 of every
+// The tables are filled when the program starts and change afterwards in one place only: each
+// snap recounts the tight ends of a three-back formation's entry from its lineup, and each game
+// starts again from the filled count. The state's start-up value is the filled tables, so a
+// program reset leaves them ready. Entry 0 of every
 // formation table is empty (counts 0, labels and name empty): the entry of "no formation".
 #include <string>
 

@@ -30,6 +30,7 @@ void AddLine(SeasonTotals& t, const PlayerSeasonStats& l) {
   t.PassAttempts += l.PassAttempts;
   t.Completions += l.PassCompletions;
   t.PassYards += l.PassYards;
+  t.PassTouchdowns += l.PassTouchdowns;
   t.Interceptions += l.PassInterceptions;
   t.Sacked += l.TimesSacked;
   t.RushAttempts += l.RushAttempts;
@@ -147,6 +148,9 @@ std::string Cell(const std::string& text) {
 
 std::string CsvNumber(double v, int decimals) { return std::isnan(v) ? std::string() : Number(v, decimals); }
 
+// The correlations of a report whose teams and players are filled in.
+void Summarise(ReplayVsRealReport& report);
+
 }  // namespace
 
 SeasonTotals& SeasonTotals::operator+=(const SeasonTotals& o) {
@@ -154,6 +158,7 @@ SeasonTotals& SeasonTotals::operator+=(const SeasonTotals& o) {
   PassAttempts += o.PassAttempts;
   Completions += o.Completions;
   PassYards += o.PassYards;
+  PassTouchdowns += o.PassTouchdowns;
   Interceptions += o.Interceptions;
   Sacked += o.Sacked;
   RushAttempts += o.RushAttempts;
@@ -188,6 +193,7 @@ const char* SeasonFigureName(SeasonFigure figure) {
     case SeasonFigure::FieldGoalPercent: return "Field goal %";
     case SeasonFigure::PointsPerGame: return "Points per game";
     case SeasonFigure::PlaysPerGame: return "Plays per game";
+    case SeasonFigure::TouchdownPassesPer100: return "TD passes per 100 att";
   }
   return "";
 }
@@ -208,6 +214,7 @@ double SeasonFigureValue(const SeasonTotals& t, SeasonFigure figure) {
     case SeasonFigure::FieldGoalPercent: return 100 * Ratio(t.FieldGoalsMade, t.FieldGoalsAttempted);
     case SeasonFigure::PointsPerGame: return Ratio(t.Points, t.Games);
     case SeasonFigure::PlaysPerGame: return Ratio(t.PassAttempts + t.Sacked + t.RushAttempts, t.Games);
+    case SeasonFigure::TouchdownPassesPer100: return 100 * Ratio(t.PassTouchdowns, t.PassAttempts);
   }
   return NotKnown;
 }
@@ -323,6 +330,68 @@ ReplayVsRealReport BuildReplayVsReal() {
     return report;
   }
   report.League.Name = "League";
+  Summarise(report);
+  return report;
+}
+
+ReplayVsRealReport AverageReplayVsReal(const std::vector<ReplayVsRealReport>& seasons) {
+  ReplayVsRealReport out;
+  if (seasons.empty()) {
+    out.Error = "no replay season to report on";
+    return out;
+  }
+  for (const ReplayVsRealReport& r : seasons)
+    if (!r.Error.empty()) {
+      out.Error = r.Error;
+      return out;
+    }
+  out = seasons.front();
+  out.Seasons = 0;
+  out.League.Replay = SeasonTotals{};
+  out.League.Replay.FumblesLost = 0;
+  for (TeamComparison& c : out.Teams) {
+    c.Replay = SeasonTotals{};
+    c.Replay.FumblesLost = 0;
+  }
+  // Per regular: the replay counts of every season (rate x games) and the games.
+  std::vector<std::array<double, PlayerRateCount>> counts(out.Players.size());
+  std::vector<int> games(out.Players.size(), 0);
+  for (const ReplayVsRealReport& r : seasons) {
+    if (r.Teams.size() != out.Teams.size() || r.Players.size() != out.Players.size()) {
+      out.Error = "the replay seasons are not of the same league";
+      return out;
+    }
+    for (std::size_t i = 0; i < r.Teams.size(); ++i) {
+      if (r.Teams[i].Team != out.Teams[i].Team) {
+        out.Error = "team " + std::to_string(r.Teams[i].Team) + " is not in every replay season";
+        return out;
+      }
+      out.Teams[i].Replay += r.Teams[i].Replay;
+    }
+    out.League.Replay += r.League.Replay;
+    for (std::size_t i = 0; i < r.Players.size(); ++i) {
+      const PlayerComparison& p = r.Players[i];
+      if (p.Team != out.Players[i].Team || p.Name != out.Players[i].Name) {
+        out.Error = p.Name + " is not in every replay season";
+        return out;
+      }
+      for (std::size_t k = 0; k < p.Replay.size(); ++k) counts[i][k] += p.Replay[k] * std::max(1, p.ReplayGames);
+      games[i] += p.ReplayGames;
+    }
+    out.Seasons += r.Seasons;
+  }
+  for (std::size_t i = 0; i < out.Players.size(); ++i) {
+    PlayerComparison& p = out.Players[i];
+    for (std::size_t k = 0; k < p.Replay.size(); ++k) p.Replay[k] = counts[i][k] / std::max(1, games[i]);
+    p.ReplayGames = static_cast<int>(std::lround(static_cast<double>(games[i]) / out.Seasons));
+  }
+  Summarise(out);
+  return out;
+}
+
+namespace {
+
+void Summarise(ReplayVsRealReport& report) {
   for (int r = 0; r < PlayerRateCount; ++r) {
     const std::size_t i = static_cast<std::size_t>(r);
     std::vector<double> real, replay;
@@ -340,8 +409,20 @@ ReplayVsRealReport BuildReplayVsReal() {
     report.Rates[i].Correlation = Correlation(real, replay);
     report.Rates[i].ReplayOverReal = Ratio(replaySum, realSum);
   }
-  return report;
+  for (int f = 0; f < TeamCorrelationCount; ++f) {
+    std::vector<double> real, replay;
+    for (const TeamComparison& c : report.Teams) {
+      const double x = SeasonFigureValue(c.Real, TeamCorrelationFigures[f]);
+      const double y = SeasonFigureValue(c.Replay, TeamCorrelationFigures[f]);
+      if (std::isnan(x) || std::isnan(y)) continue;
+      real.push_back(x);
+      replay.push_back(y);
+    }
+    report.TeamCorrelations[static_cast<std::size_t>(f)] = Correlation(real, replay);
+  }
 }
+
+}  // namespace
 
 std::vector<std::string> ReplayVsRealLines(const ReplayVsRealReport& report) {
   std::vector<std::string> lines;
@@ -349,7 +430,8 @@ std::vector<std::string> ReplayVsRealLines(const ReplayVsRealReport& report) {
     lines.push_back("Replay vs Real: " + report.Error);
     return lines;
   }
-  lines.push_back("Replay vs Real");
+  lines.push_back(report.Seasons > 1 ? "Replay vs Real (replay: the mean of " + std::to_string(report.Seasons) + " seasons)"
+                                     : std::string("Replay vs Real"));
   lines.push_back("");
   lines.push_back(Pad("League (" + std::to_string(report.Teams.size()) + " teams)", 28, false) + Pad("Real", 9, true) +
                   Pad("Replay", 9, true) + Pad("Diff %", 9, true));
@@ -369,6 +451,12 @@ std::vector<std::string> ReplayVsRealLines(const ReplayVsRealReport& report) {
     lines.push_back(Pad(PlayerRateName(static_cast<PlayerRate>(r)), 28, false) + Pad(std::to_string(s.Players), 9, true) +
                     Pad(Number(s.Correlation, 2), 9, true) + Pad(Number(s.ReplayOverReal, 2), 9, true));
   }
+  lines.push_back("");
+  lines.push_back(Pad("Teams, replay against real", 28, false) + Pad("Teams", 9, true) + Pad("Corr", 9, true));
+  for (int f = 0; f < TeamCorrelationCount; ++f)
+    lines.push_back(Pad(SeasonFigureName(TeamCorrelationFigures[f]), 28, false) +
+                    Pad(std::to_string(report.Teams.size()), 9, true) +
+                    Pad(Number(report.TeamCorrelations[static_cast<std::size_t>(f)], 2), 9, true));
   lines.push_back("");
   // The team table: the headline figures, real over replay.
   const SeasonFigure teamFigures[] = {SeasonFigure::CompletionPercent, SeasonFigure::YardsPerAttempt,
@@ -424,6 +512,9 @@ std::vector<std::string> ReplayVsRealCsv(const ReplayVsRealReport& report) {
     rows.push_back("correlation,0,League," + Cell(name) + ",1," + CsvNumber(s.Correlation, 3));
     rows.push_back("players,0,League," + Cell(name) + "," + std::to_string(s.Players) + "," + std::to_string(s.Players));
   }
+  for (int f = 0; f < TeamCorrelationCount; ++f)
+    rows.push_back("team correlation,0,League," + Cell(SeasonFigureName(TeamCorrelationFigures[f])) + ",1," +
+                   CsvNumber(report.TeamCorrelations[static_cast<std::size_t>(f)], 3));
   for (const TeamComparison& c : report.Teams) teamRows("team", c);
   for (const PlayerComparison& p : report.Players) {
     rows.push_back("player," + std::to_string(p.Team) + "," + Cell(p.Name) + ",Games," + std::to_string(p.RealGames) +

@@ -15,7 +15,7 @@ namespace gv {
 // One team's season totals, as the real lines or the replay lines hold them.
 struct SeasonTotals {
   double Games = 0;
-  double PassAttempts = 0, Completions = 0, PassYards = 0, Interceptions = 0, Sacked = 0;
+  double PassAttempts = 0, Completions = 0, PassYards = 0, PassTouchdowns = 0, Interceptions = 0, Sacked = 0;
   double RushAttempts = 0, RushYards = 0;
   double Fumbles = 0;
   double FumblesLost = -1;  // -1: the lines do not tell it
@@ -42,8 +42,9 @@ enum class SeasonFigure {
   FieldGoalPercent,
   PointsPerGame,
   PlaysPerGame,
+  TouchdownPassesPer100,
 };
-inline constexpr int SeasonFigureCount = 14;
+inline constexpr int SeasonFigureCount = 15;
 
 // The caption of a figure ("Completion %", ...).
 const char* SeasonFigureName(SeasonFigure figure);
@@ -82,13 +83,24 @@ struct TeamComparison {
   SeasonTotals Real, Replay;
 };
 
+// The figures whose team-by-team agreement the report measures: does the team that passes,
+// runs or scores best in its real season do so in the replay too?
+inline constexpr SeasonFigure TeamCorrelationFigures[] = {
+    SeasonFigure::PointsPerGame, SeasonFigure::CompletionPercent, SeasonFigure::YardsPerAttempt,
+    SeasonFigure::YardsPerCarry, SeasonFigure::InterceptionsPer100};
+inline constexpr int TeamCorrelationCount = 5;
+
 struct ReplayVsRealReport {
   // Empty when the league's files were read; else the reason, naming the file.
   std::string Error;
+  int Seasons = 1;                    // replay seasons the replay figures are the mean of
   std::vector<TeamComparison> Teams;  // teams in use, by team number
   TeamComparison League;              // every team added up (Team 0)
   std::vector<PlayerComparison> Players;
   std::array<RateSummary, PlayerRateCount> Rates{};
+  // Pearson's correlation across the teams of each TeamCorrelationFigures figure, replay
+  // against real; NaN under 3 teams.
+  std::array<double, TeamCorrelationCount> TeamCorrelations{};
 };
 
 // Pearson's correlation of two series of the same length; NaN when fewer than 3 pairs or when
@@ -97,6 +109,15 @@ double Correlation(const std::vector<double>& x, const std::vector<double>& y);
 
 // Reads the league of Folders.LeagueFolder and compares its replay season with the real one.
 ReplayVsRealReport BuildReplayVsReal();
+
+// Several replays of the same league's season (the same teams and rosters, each season played
+// with other dice) as one report: the replay totals of each team added up over the seasons
+// (so per-game figures are their mean), each regular's replay rates the mean over his games
+// in all seasons, and the correlations taken from those means, which tells a team's or a
+// player's lasting difference from one season's noise. The real side is the first report's.
+// An empty list or a report with an error gives that error; reports of other leagues (teams
+// or players that do not match) give an error naming the first that differs.
+ReplayVsRealReport AverageReplayVsReal(const std::vector<ReplayVsRealReport>& seasons);
 
 // The report as text lines: the league table, the per-rate correlations, the team tables
 // and the regulars. An unreadable league gives one line, its reason.

@@ -402,6 +402,34 @@ TEST_F(DemoTeams, ForcedFumblesAreThoseTheLeaguesOffencesMake) {
 
 // Backs, receivers and ends play every game they dress for, so their real games are a
 // starter's (hurt weeks aside); backup passers come in for a few games only.
+// The game sends nearly every deep kick to a team's first kick returner and the few short
+// and angled ones to the second and third; their real lines share the team's returns the
+// same way, so none of them runs out of his real returns halfway through a replay.
+TEST_F(DemoTeams, TheFirstKickReturnerFieldsMostOfHisTeamsKicks) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    test::LoadTeamInto(t, 1);
+    int returners[4] = {0, League.KickReturners[1][1], League.KickReturners[1][2], League.KickReturners[1][3]};
+    int returns[4] = {0, 0, 0, 0};
+    int team = 0;
+    for (int p : PlayersOf(t, 1)) {
+      const int n = League.SlotPlayerStats[1][1][p].KickReturns;
+      team += n;
+      for (int i = 1; i <= 3; ++i)
+        if (returners[i] == p) returns[i] += n;
+    }
+    ASSERT_NE(returners[1], 0) << t;
+    ASSERT_NE(returners[2], 0) << t;
+    ASSERT_NE(returners[3], 0) << t;
+    EXPECT_NE(returners[1], returners[2]) << t;
+    EXPECT_NE(returners[2], returners[3]) << t;
+    EXPECT_EQ(returns[1] + returns[2] + returns[3], team) << t << ": only the three return kicks";
+    EXPECT_GE(returns[1], 0.8 * team) << t;
+    EXPECT_GE(returns[1], 20) << t << ": fewer than the game caps a returner at";
+    EXPECT_GT(returns[2], 1) << t;
+    EXPECT_GT(returns[3], 1) << t;
+  }
+}
+
 TEST_F(DemoTeams, BallCarriersPlayedNearlyEveryGame) {
   for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
     SCOPED_TRACE(t);

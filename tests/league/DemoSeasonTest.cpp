@@ -2,6 +2,7 @@
 // shared out to the players), its schedule and the lineups its first load builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
@@ -19,6 +20,7 @@
 #include "league/TeamFiles.h"
 #include "platform/Paths.h"
 #include "platform/RecordCodec.h"
+#include "stats/ReplayVsReal.h"
 #include "RecordBytes.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -130,6 +132,50 @@ TEST(DemoSeasonPlan, TeamsDifferButStayPlausible) {
   // The same arguments, the same seasons.
   const std::vector<DemoTeamSeason> again = PlanDemoSeason(DemoLeagueSeason, DemoLeagueSeasonGames, BaseWins(32));
   for (std::size_t i = 0; i < plan.size(); ++i) EXPECT_EQ(plan[i].PassYards, again[i].PassYards);
+}
+
+// A real season's drives: every team has about as many, a drive reaches the end zone or the
+// kicker's range the more often the more its plays gain, a team scores on the ground and
+// through the air as it gains its yards, and the drives that do not score or end in an
+// interception end in punts. (Touchdowns and tries drawn apart from the yards left the demo's
+// best offences scoring no more than its worst.)
+TEST(DemoSeasonPlan, ScoringFollowsTheYardsPerPlayAndEveryTeamHasAsManyDrives) {
+  LoadLeagueEraTable();
+  const std::vector<DemoTeamSeason> plan = PlanDemoSeason(DemoLeagueSeason, DemoLeagueSeasonGames, BaseWins(32));
+  std::vector<double> perPlay, touchdowns, tries, punts, rushShare, rushTouchdownShare;
+  int fewestDrives = 1 << 30, mostDrives = 0;
+  long passTouchdowns = 0, passes = 0;
+  for (const DemoTeamSeason& s : plan) {
+    const double yards = s.RushYards + s.PassYards;
+    perPlay.push_back(yards / (s.RushAttempts + s.PassAttempts + s.TimesSacked));
+    touchdowns.push_back(s.RushTouchdowns + s.PassTouchdowns);
+    tries.push_back(s.FieldGoalsAttempted);
+    punts.push_back(s.Punts);
+    rushShare.push_back(s.RushYards / yards);
+    rushTouchdownShare.push_back(static_cast<double>(s.RushTouchdowns) / (s.RushTouchdowns + s.PassTouchdowns));
+    const int drives = s.RushTouchdowns + s.PassTouchdowns + s.FieldGoalsAttempted + s.PassInterceptions + s.Punts;
+    fewestDrives = std::min(fewestDrives, drives);
+    mostDrives = std::max(mostDrives, drives);
+    passTouchdowns += s.PassTouchdowns;
+    passes += s.PassAttempts;
+  }
+  EXPECT_GT(Correlation(perPlay, touchdowns), 0.95);
+  EXPECT_GT(Correlation(perPlay, tries), 0.95);
+  EXPECT_GT(Correlation(rushShare, rushTouchdownShare), 0.8);
+  EXPECT_LT(Correlation(touchdowns, punts), -0.8);
+  EXPECT_LE(mostDrives - fewestDrives, 2) << "every team has about as many drives";
+  // Against league-average defences every team returns about the league's mean of kicks.
+  const auto [fewestKicks, mostKicks] = std::minmax_element(plan.begin(), plan.end(), [](const auto& a, const auto& b) {
+    return a.KickReturns < b.KickReturns;
+  });
+  EXPECT_LE(mostKicks->KickReturns - fewestKicks->KickReturns, 1);
+  const auto [fewestPunts, mostPunts] = std::minmax_element(plan.begin(), plan.end(), [](const auto& a, const auto& b) {
+    return a.PuntReturns < b.PuntReturns;
+  });
+  EXPECT_LE(mostPunts->PuntReturns - fewestPunts->PuntReturns, 1);
+  // A pro season's touchdown passes.
+  EXPECT_GT(100.0 * passTouchdowns / passes, 3.5);
+  EXPECT_LT(100.0 * passTouchdowns / passes, 5.5);
 }
 
 // ---- The written league's season lines ------------------------------------------------------

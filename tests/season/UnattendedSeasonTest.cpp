@@ -273,6 +273,65 @@ TEST_F(UnattendedSeason, AScratchedStartingQuarterbackIsReplacedBeforeTheKickoff
   EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
 }
 
+// ---- A rolling punt that strikes a receiving player ----
+
+// The program's dice, except that while a punt comes down every 1-in-30 roll comes up: among
+// them the roll that has a rolling punt strike a player of the receiving team, whose loose
+// ball is charged to him.
+class StruckPuntDice final : public DiceSource {
+ public:
+  explicit StruckPuntDice(uint64_t seed) : base_(seed) {}
+  double Uniform() override { return base_.Uniform(); }
+  int32_t Roll(int32_t n) override {
+    const bool punt = Game.PlayCategory == 3 && Game.OffensePlayCall.rfind("PUNT", 0) == 0;
+    return n == 30 && punt ? 1 : base_.Roll(n);
+  }
+
+ private:
+  GeneratorDice base_;
+};
+
+// The struck player is often a backup linebacker or back who stood in no lineup all game: his
+// fumble is on his game line and the team's, and his season line must keep it too (it was
+// dropped with the rest of a line the season keeps only for players who played).
+TEST_F(UnattendedSeason, AReceiverStruckByARollingPuntKeepsHisFumbleInTheSeason) {
+  const int weeks = 4;
+  SeedRandom(1164);
+  SeedPresentation(1164 ^ 0x9E3779B97F4A7C15ULL);
+  SetDiceSource(std::make_shared<StruckPuntDice>(1164));
+  Game.CurrentScheduleWeek = weeks;
+  Season.WindowHidden = true;
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  SetDiceSource(nullptr);
+  ASSERT_EQ(PostedGames(weeks), GamesOfWeeks(weeks));
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, GamesOfWeeks(weeks));
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  // The play came up: defenders who are no returners, never intercepted and never fell on a
+  // loose ball, yet lost one, and their season lines say so.
+  int struck = 0;
+  RecordFile teams(Folders.LeagueFolder + TeamsFileName, TeamRecord::RecordLength);
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    TeamRecord team;
+    teams.ReadRecord(t, team);
+    RecordFile roster(Folders.LeagueFolder + RosterFileName(t), PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerIdentity id;
+      roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::Identity), id);
+      const std::string position = Trim(id.DefensePosition);
+      if (id.TeamNumber != t || (position != "LB" && position != "CB" && position != "S")) continue;
+      if (id.KickReturnerRole != 0 || Trim(id.SpecialTeamsPosition) == "PR") continue;
+      PlayerSeasonStats line;
+      roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::ReplayStats), line);
+      if (line.Fumbles > 0 && line.Interceptions == 0 && line.FumblesRecovered == 0) ++struck;
+    }
+  }
+  EXPECT_GT(struck, 0) << "no receiving player was struck by a punt";
+}
+
 // ---- The check finds what does not add up, and changes nothing ----
 
 TEST_F(UnattendedSeason, TheIntegrityCheckNamesEachKindOfFaultAndChangesNothing) {

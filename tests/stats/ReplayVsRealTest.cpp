@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ TEST(ReplayVsRealFigures, TeamFiguresFromHandBuiltTotals) {
   t.PassAttempts = 400;
   t.Completions = 260;
   t.PassYards = 2800;
+  t.PassTouchdowns = 18;
   t.Interceptions = 8;
   t.Sacked = 25;
   t.RushAttempts = 250;
@@ -92,7 +94,9 @@ TEST(ReplayVsRealFigures, TeamFiguresFromHandBuiltTotals) {
       {SeasonFigure::PuntAverage, 45.0},        {SeasonFigure::PuntReturnAverage, 10.0},
       {SeasonFigure::KickReturnAverage, 22.0},  {SeasonFigure::FieldGoalPercent, 85.0},
       {SeasonFigure::PointsPerGame, 23.0},      {SeasonFigure::PlaysPerGame, 67.5},
+      {SeasonFigure::TouchdownPassesPer100, 4.5},
   };
+  static_assert(std::size(cases) == SeasonFigureCount, "a case for every figure");
   for (const auto& [figure, expected] : cases)
     EXPECT_NEAR(SeasonFigureValue(t, figure), expected, 1e-9) << SeasonFigureName(figure);
 
@@ -293,6 +297,95 @@ TEST_F(ReplayVsRealLeague, TextAndCsvFormsCarryTheFigures) {
       EXPECT_NE(row.find(",\""), std::string::npos) << row;
     }
   EXPECT_TRUE(sawPlayer);
+}
+
+// Team by team: each correlation is the one of the teams' real and replay figures, and the
+// text and CSV forms carry it.
+TEST_F(ReplayVsRealLeague, TheTeamCorrelationsAreThoseOfTheTeamsFigures) {
+  ASSERT_EQ(PlayThrough(3, 7), 3 * Teams / 2);
+  const ReplayVsRealReport report = BuildReplayVsReal();
+  ASSERT_EQ(report.Error, "");
+  ASSERT_EQ(report.Seasons, 1);
+  for (int f = 0; f < TeamCorrelationCount; ++f) {
+    std::vector<double> real, replay;
+    for (const TeamComparison& c : report.Teams) {
+      real.push_back(SeasonFigureValue(c.Real, TeamCorrelationFigures[f]));
+      replay.push_back(SeasonFigureValue(c.Replay, TeamCorrelationFigures[f]));
+    }
+    const double expected = Correlation(real, replay);
+    const double got = report.TeamCorrelations[static_cast<std::size_t>(f)];
+    EXPECT_EQ(std::isnan(expected), std::isnan(got)) << SeasonFigureName(TeamCorrelationFigures[f]);
+    if (!std::isnan(expected)) EXPECT_NEAR(got, expected, 1e-12) << SeasonFigureName(TeamCorrelationFigures[f]);
+  }
+  EXPECT_FALSE(std::isnan(report.TeamCorrelations[1])) << "completion % does not vary from team to team";
+
+  const std::vector<std::string> lines = ReplayVsRealLines(report);
+  bool heading = false, points = false;
+  for (const std::string& line : lines) {
+    heading = heading || line.rfind("Teams, replay against real", 0) == 0;
+    if (line.rfind("Points per game ", 0) == 0 && line.size() == 46) {
+      points = true;
+      EXPECT_EQ(line.substr(28, 9), "        4");
+    }
+  }
+  EXPECT_TRUE(heading);
+  EXPECT_TRUE(points);
+  int rows = 0;
+  for (const std::string& row : ReplayVsRealCsv(report))
+    if (row.rfind("team correlation,0,League,", 0) == 0) ++rows;
+  EXPECT_EQ(rows, TeamCorrelationCount);
+}
+
+// Two replays of a season as one report: the replay sides add up (so per-game figures are the
+// mean over every game), the regulars' rates are their means over their games, the real side
+// stays, and replays of other leagues are refused.
+TEST_F(ReplayVsRealLeague, SeveralReplaysAreReportedAsTheirMean) {
+  ASSERT_EQ(PlayThrough(1, 11), Teams / 2);
+  const ReplayVsRealReport first = BuildReplayVsReal();
+  ASSERT_EQ(PlayThrough(2, 12), Teams);
+  const ReplayVsRealReport both = BuildReplayVsReal();  // two weeks: the first and another
+  ASSERT_EQ(first.Error, "");
+  ASSERT_EQ(both.Error, "");
+
+  const ReplayVsRealReport mean = AverageReplayVsReal({first, both});
+  ASSERT_EQ(mean.Error, "");
+  EXPECT_EQ(mean.Seasons, 2);
+  EXPECT_EQ(mean.League.Replay.Games, first.League.Replay.Games + both.League.Replay.Games);
+  EXPECT_EQ(mean.League.Replay.Points, first.League.Replay.Points + both.League.Replay.Points);
+  EXPECT_EQ(mean.League.Replay.PassTouchdowns, first.League.Replay.PassTouchdowns + both.League.Replay.PassTouchdowns);
+  EXPECT_EQ(mean.League.Real.PassAttempts, first.League.Real.PassAttempts);
+  ASSERT_EQ(mean.Teams.size(), first.Teams.size());
+  for (std::size_t i = 0; i < mean.Teams.size(); ++i) {
+    const double points = first.Teams[i].Replay.Points + both.Teams[i].Replay.Points;
+    const double games = first.Teams[i].Replay.Games + both.Teams[i].Replay.Games;
+    EXPECT_NEAR(SeasonFigureValue(mean.Teams[i].Replay, SeasonFigure::PointsPerGame), points / games, 1e-12);
+  }
+  ASSERT_EQ(mean.Players.size(), first.Players.size());
+  const std::size_t carries = static_cast<std::size_t>(PlayerRate::Carries);
+  for (std::size_t i = 0; i < mean.Players.size(); ++i) {
+    const PlayerComparison& a = first.Players[i];
+    const PlayerComparison& b = both.Players[i];
+    const int games = a.ReplayGames + b.ReplayGames;
+    if (games == 0) continue;
+    const double expected = (a.Replay[carries] * a.ReplayGames + b.Replay[carries] * b.ReplayGames) / games;
+    EXPECT_NEAR(mean.Players[i].Replay[carries], expected, 1e-9) << mean.Players[i].Name;
+    EXPECT_EQ(mean.Players[i].Real[carries], a.Real[carries]);
+  }
+  EXPECT_EQ(ReplayVsRealLines(mean)[0], "Replay vs Real (replay: the mean of 2 seasons)");
+
+  // One season alone is that season.
+  const ReplayVsRealReport one = AverageReplayVsReal({both});
+  EXPECT_EQ(one.League.Replay.Points, both.League.Replay.Points);
+  EXPECT_EQ(ReplayVsRealLines(one), ReplayVsRealLines(both));
+
+  // Nothing to average, an unreadable season, another league.
+  EXPECT_FALSE(AverageReplayVsReal({}).Error.empty());
+  ReplayVsRealReport broken;
+  broken.Error = "TEAMS is missing";
+  EXPECT_EQ(AverageReplayVsReal({first, broken}).Error, "TEAMS is missing");
+  ReplayVsRealReport other = both;
+  other.Teams.pop_back();
+  EXPECT_FALSE(AverageReplayVsReal({first, other}).Error.empty());
 }
 
 TEST_F(ReplayVsRealLeague, TheMenuCommandShowsTheReportAndWritesItsCsv) {

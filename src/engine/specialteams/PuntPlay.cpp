@@ -997,6 +997,9 @@ void LooseBallsAndAfter(const PuntContext& c) {
   G.PuntHitReceiver = 0;
   Game.PuntHitPlayer = 0;
   SpecialTeams.DescribePuntCatch();
+  // A receiving player the rolling ball struck was on the field for the down: his loose ball
+  // is charged to his line, which the season keeps only for a player who played.
+  MarkPlayed(rec, Game.PuntHitPlayer);
   if (G.FumbleResult == "Y") Call(Engine.ResolveFumble);
   G.SafetyScored = "N";
   if (SameCode(code, "BK")) {
