@@ -137,9 +137,16 @@ PlayerSums SumBoxPlayers(const std::string& image, int side) {
 }
 
 // The game clock that ran: four quarters, and in overtime the minutes played of it.
-int TimePlayed(const BoxExtraStateRecord& extra, int quarterMinutes, int overtimeMinutes) {
+int TimePlayed(const BoxExtraStateRecord& extra, const OneBased<BoxTeamStateRecord, 2>& team, int quarterMinutes,
+               int overtimeMinutes) {
   const int quarter = quarterMinutes * 60;
   if (extra.GameQuarter <= 4) return extra.GameQuarter * quarter - std::max<int>(0, extra.QuarterSecondsLeft);
+  // A game decided in regulation moves on to period 5 as it ends, its clock set to a quarter's
+  // length: no overtime was played, whatever the overtime's length.
+  long long regulation[3] = {0, 0, 0};
+  for (int side = 1; side <= 2; ++side)
+    for (int q = 1; q <= 4; ++q) regulation[side] += team[side].QuarterScores[q];
+  if (regulation[1] != regulation[2]) return 4 * quarter;
   const int overtime = overtimeMinutes * 60;
   return 4 * quarter + (extra.GameQuarter - 5) * overtime + std::max(0, overtime - extra.QuarterSecondsLeft);
 }
@@ -206,7 +213,7 @@ void CheckBox(const std::string& name, const std::string& image, int quarterMinu
   // The clock is checked only where the game's quarter length is known.
   if (quarterMinutes <= 0) return;
   // Possession adds up to the time played (each side's time is rounded to the second).
-  const int played = TimePlayed(extra, quarterMinutes, overtimeMinutes);
+  const int played = TimePlayed(extra, team, quarterMinutes, overtimeMinutes);
   const long long possession = static_cast<long long>(team[1].PossessionSeconds) + team[2].PossessionSeconds;
   if (std::llabs(possession - played) > 1)
     out.Add(name + " possession " + std::to_string(possession) + " s, time played " + std::to_string(played) + " s");

@@ -25,6 +25,7 @@
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "archive/WholeExportedGame.h"
 
 namespace gv {
 namespace {
@@ -178,21 +179,7 @@ class GameImporting : public ::testing::Test {
     Game.SelectedScheduleGame = g.scheduleIndex;
     Game.TeamScore[1] = g.visitorPoints;
     Game.TeamScore[2] = g.homePoints;
-    // A whole game as the program would have written it: the points all in the fourth
-    // quarter and in its scoring lines, the team lines the sums of their players', and the two
-    // possessions together the time the game ran.
-    Game.GameQuarter = 4;
-    Game.QuarterSecondsLeft = 0;
-    for (int side : {1, 2})
-      for (int q = 1; q <= MaxScorePeriods; ++q) Game.QuarterScores[side][q] = q == 4 ? Game.TeamScore[side] : 0;
-    Game.ScoringLineCount = 1;
-    Game.ScoringLines[1] = "4th  0:05 Final points " + std::to_string(g.visitorPoints) + "-" + std::to_string(g.homePoints);
-    for (int n = 2; n <= MaxScoringLines; ++n) Game.ScoringLines[n].clear();
-    Game.DriveLineCount = 0;
-    const int played = 4 * 60 * (LeagueRules.QuarterMinutes != 0 ? LeagueRules.QuarterMinutes : 15);
-    League.TeamMiscRecords[g.visitor].TimeOfPossession[1] = played / 2 + 100;
-    League.TeamMiscRecords[g.home].TimeOfPossession[1] = played - (played / 2 + 100);
-    RepairTeamTotalsFromPlayers();
+    test::MakeExportedGameWhole(g.visitor, g.home);
     Game.InternetGame = g.internet;
     GameRecords.CurrentScoreRecord.Week = static_cast<uint8_t>(g.week);
     Game.GameFileName = "C:\\in\\" + name;

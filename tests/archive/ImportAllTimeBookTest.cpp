@@ -24,6 +24,7 @@
 #include "stats/GameFilm.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
+#include "archive/WholeExportedGame.h"
 
 namespace gv {
 namespace {
@@ -66,7 +67,7 @@ class ImportIntoTheAllTimeBook : public ::testing::Test {
     Game.SelectedScheduleGame = 0;
     Game.TeamScore[1] = 17;
     Game.TeamScore[2] = 27;
-    Game.GameQuarter = 4;
+    test::MakeExportedGameWhole(1, 2);
     GameRecords.CurrentScoreRecord.Week = 7;
     Game.GameFileName = "C:\\in\\g.XBX";
     ASSERT_TRUE(WriteBoxScoreFile());
