@@ -48,6 +48,9 @@ bool IsSnapLine(const BoxTextLine& e) {
   // situation the last play left, which after a touchdown is the try's.
   const std::string call = Trim(e.OffenseCall);
   if (call.size() > 8 && call.compare(call.size() - 8, 8, " Quarter") == 0) return false;
+  // Overtime's marker line and the blank line that opens the period carry the situation the
+  // last play left, as the quarter markers do.
+  if (Trim(e.Summary) == "Overtime" || (Trim(e.Summary).empty() && call.empty())) return false;
   return dd.size() >= 3 && dd[0] >= '1' && dd[0] <= '4' && dd[1] == ' ';
 }
 
@@ -70,8 +73,11 @@ TEST(PlayLogDistance, AShortMeasurementIsLoggedAsInchesToGo) {
       EXPECT_NE(distance, "0") << "game " << g << ": " << e.Text();
       if (distance != "in") continue;
       ++inches;
-      // Inches to go are never a first down: a first down is ten yards or goal to go.
-      EXPECT_NE(e.DownAndDistance.substr(0, 1), "1") << e.Text();
+      // Inches to go on a first down only as goal to go from inside the opponent's 1 (the spot
+      // "opp 0"); otherwise a first down is ten yards or goal to go.
+      const std::string spot = Trim(e.Spot);
+      const bool insideTheOne = spot.rfind("opp", 0) == 0 && Trim(spot.substr(3)) == "0";
+      if (!insideTheOne) EXPECT_NE(e.DownAndDistance.substr(0, 1), "1") << e.Text();
     }
   }
   EXPECT_GT(snaps, 400);
