@@ -658,7 +658,7 @@ ImportOutcome ImportGameFile(const std::string& name) {
   {
     SaveTransaction save(Folders.LeagueFolder);
     // The all-time record book (in the data tree) is part of the same save.
-    if (LeagueRules.AllTimeRecords == 1) save.Include(Left(Folders.ProgramFolder, 1) + ":\\tolvenmark-data\\football\\");
+    if (LeagueRules.AllTimeRecords == 1) save.Include(MakeAllTimeRecordBookFolder());
     bool ok = true;
     std::string lines;
     for (const std::string& line : file->InjuryLines) lines += QuotedLine({line});

@@ -355,7 +355,7 @@ void FinishGame() {
   }
   SaveTransaction posting(Folders.LeagueFolder);
   // The all-time record book lies in the data tree: its folder is part of the same save.
-  if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(AllTimeRecordBookFolderOfData());
+  if ((type == "L" || type == "D") && AllTimeBookInPosting()) posting.Include(MakeAllTimeRecordBookFolder());
   // The game's number, from the scores kept so far: they gain this game's lines only in the
   // season update, so the number holds until then.
   const int gameNumber = GameNumberFromScores();

@@ -14,6 +14,7 @@
 #include "platform/Dice.h"
 #include "platform/Journal.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "reports/TeamStatTables.h"
 #include "stats/BigGames.h"
@@ -464,6 +465,14 @@ void AppendScoutingLogs() {
 std::string AllTimeRecordBookFolderOfData() {
   return (Folders.ProgramFolder.empty() ? std::string("C") : Left(Folders.ProgramFolder, 1)) +
          ":\\tolvenmark-data\\football\\";
+}
+
+std::string MakeAllTimeRecordBookFolder() {
+  const std::string folder = AllTimeRecordBookFolderOfData();
+  // Each level is made on its own; one that is already there is left as it is.
+  MakeFolder(Left(folder, 3) + "tolvenmark-data\\");
+  MakeFolder(folder);
+  return folder;
 }
 
 bool UpdateAllTimeRecordBook() {

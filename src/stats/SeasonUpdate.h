@@ -42,6 +42,9 @@ void AppendScoutingLogs();
 bool UpdateAllTimeRecordBook();
 // The data tree's folder that holds the all-time record book (on the program's drive).
 std::string AllTimeRecordBookFolderOfData();
+// The same folder, made first where it is missing (a league kept outside the data tree, on a
+// drive the program has not set up), so a posting can keep the book's journal there.
+std::string MakeAllTimeRecordBookFolder();
 
 // The whole update of a league game (league files only: the all-time book is
 // UpdateAllTimeRecordBook's), ending with the save of slot 1 and then slot 2.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -33,6 +35,7 @@
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
 #include "stats/FinishGame.h"
+#include "support/BuildFolders.h"
 #include "stats/GameFilm.h"
 #include "stats/ReplayVsReal.h"
 #include "support/LeagueFixture.h"
@@ -452,6 +455,42 @@ TEST_F(ReplayVsRealLeague, ADamagedLeagueIsNamedAndNothingIsWritten) {
   const std::string roster = Folders.LeagueFolder + RosterFileName(1);
   ASSERT_TRUE(WriteFileBytes(roster, std::string(10, 'x')));
   EXPECT_NE(BuildReplayVsReal().Error.find(RosterFileName(1)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// The report program as a user runs it: it writes its demo league outside the data tree, on a
+// drive nothing has set up, plays the games and reports the replay beside the real lines. Each
+// game must be posted there, the all-time record book's folder included.
+TEST(ReplayReportProgram, PlaysAndPostsTheGamesOfADemoLeagueOnAFreshDrive) {
+  const std::filesystem::path program = test::BuildFolder() / "gridvane_replay_report";
+  ASSERT_TRUE(std::filesystem::exists(program)) << program;
+  const std::string command = "'" + program.string() + "' --teams=4 --weeks=1 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  ASSERT_EQ(::pclose(pipe), 0) << output;
+  // "Completion %   <real>   <replay>   <diff>": the replay column holds a number, not "-".
+  const std::size_t at = output.find("Completion %");
+  ASSERT_NE(at, std::string::npos) << output;
+  const std::string line = output.substr(at, output.find('\n', at) - at);
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t start = line.find_first_not_of(' ', i);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    words.push_back(line.substr(start, end - start));
+    i = end;
+  }
+  ASSERT_EQ(words.size(), 5u) << line;
+  EXPECT_NE(words[3], "-") << line;
+  EXPECT_GT(std::atof(words[3].c_str()), 30.0) << line;
 }
 
 }  // namespace
