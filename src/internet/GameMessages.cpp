@@ -411,7 +411,7 @@ namespace {
 
 void ShowGameOver() {
   SaveProgramSettings();
-  InternetSession.CloseGameWindow();
+  CurrentGameUi().CloseFinishedGame();
   if (Display.SecondWindowShown == 1) {
     if (DisplayHooks.ServeSecondWindow) DisplayHooks.ServeSecondWindow(false);
     Display.SecondWindowShown = 0;
@@ -426,6 +426,7 @@ void ClientGameDone() {
   GameState& g = G();
   if (g.InternetSetupDone != "Y" || g_gameDoneShowing) return Drop("GAMEDONE");
   g.InternetSetupDone = "N";
+  InternetSession.ClientGameOpen = false;
   ShowGameOver();
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
@@ -436,6 +437,7 @@ void ClientGameComing(const std::string& m) {
   GameState& g = G();
   g.InternetMessage = m.substr(20);
   if (!IntGameSetup(g.InternetMessage)) return;
+  InternetSession.ClientGameOpen = true;
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");
