@@ -8,8 +8,29 @@
 //   internet_peer client <port> <name> <seconds>
 //       joins, waits to be accepted, disconnects through the main window's command and ends
 //       (exit 0), or ends at the time limit (exit 2). Prints "accepted" and "disconnected".
+//
+// The windowed modes start the program as its main() does (its services, its start-up on
+// the drive of GRIDVANE_DRIVE, every window registered; offscreen) with the dice seeded, and
+// run until the time limit (exit 2) or a kill. A watcher prints, each time it changes, what
+// the user would see: "shown NAME" / "hidden NAME" for the program's windows, "box TITLE:
+// TEXT" for each message box, and "host ...", "client ...", "playbox ...", "accept ..." and
+// "label ..." for the session's flags, the play-box step and the host window's controls.
+//   internet_peer window-host <port file> <resources> <box press ms> <seconds>
+//       shows the host window (listening on a port the system chooses, written to the port
+//       file); a message box shown is answered with its default button after <box press ms>
+//       (0: never), as a user would.
+//   internet_peer window-client <port> <name> <resources> <seconds>
+//       joins through the client window's own Connect button.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+
+#include <map>
+#include <set>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +38,13 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramWindows.h"
 #include "engine/GameState.h"
 #include "internet/InternetSession.h"
+#include "internet/windows/InternetWindows.h"
+#include "league/SessionFlags.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Dice.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "platform/Services.h"
@@ -84,13 +110,139 @@ int RunClient(QCoreApplication& app, int port, const std::string& name) {
   return app.exec();
 }
 
+// ---- The windowed modes ----
+
+// Prints what the user would see each time it changes.
+class Watcher {
+ public:
+  explicit Watcher(int pressBoxAfterMs) : pressAfter_(pressBoxAfterMs) {}
+
+  void Look() {
+    std::set<std::string> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        LookAtBox(box);
+        continue;
+      }
+      const std::string name = w->objectName().toStdString();
+      if (!name.empty()) shown.insert(name);
+    }
+    for (const std::string& n : shown)
+      if (!shown_.count(n)) Say("shown " + n);
+    for (const std::string& n : shown_)
+      if (!shown.count(n)) Say("hidden " + n);
+    shown_ = shown;
+    Track("host", Game.InternetHostActive);
+    Track("client", Game.InternetClientActive);
+    Track("session", Session.GameSessionActive);
+    Track("playbox", Game.PlayboxState);
+    if (FbInternetHost* host = LoadedInternetHost()) {
+      if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand")))
+        Track("accept", accept->isEnabled() ? "on" : "off");
+      if (auto* label = host->findChild<QLabel*>(QStringLiteral("MESSAGELABEL"))) {
+        const bool markup = label->textFormat() == Qt::RichText ||
+                            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        Track("label", (markup ? "markup " : "plain ") + label->text().toStdString());
+      }
+    }
+  }
+
+ private:
+  void LookAtBox(QMessageBox* box) {
+    if (boxes_.count(box)) return;
+    boxes_.insert(box);
+    std::string text = box->text().toStdString();
+    for (char& c : text)
+      if (c == '\n') c = '|';
+    Say("box " + box->windowTitle().toStdString() + ": " + text);
+    if (pressAfter_ <= 0) return;
+    QPointer<QMessageBox> held(box);
+    QTimer::singleShot(pressAfter_, [held] {
+      if (held.isNull() || !held->isVisible()) return;
+      if (QAbstractButton* button = held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
+        button->click();
+    });
+  }
+  void Track(const std::string& what, const std::string& value) {
+    auto it = values_.find(what);
+    if (it != values_.end() && it->second == value) return;
+    values_[what] = value;
+    Say(what + " " + value);
+  }
+
+  int pressAfter_;
+  std::set<std::string> shown_;
+  std::set<QMessageBox*> boxes_;
+  std::map<std::string, std::string> values_;
+};
+
+void StartWindowedProgram(const std::string& resources) {
+  InstallProgramServices();
+  StartProgram(resources);
+  RegisterProgramWindows();
+  Services().peer = std::make_shared<QtPeerService>();
+  SeedRandom(20261217);
+}
+
+int RunWindowed(QApplication& app, int pressBoxAfterMs) {
+  Watcher watcher(pressBoxAfterMs);
+  auto* look = new QTimer(&app);
+  QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
+  look->start(25);
+  return app.exec();
+}
+
+int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs) {
+  StartWindowedProgram(resources);
+  InternetSession.ListenAddress = "127.0.0.1";
+  InternetSession.ListenPort = 0;
+  ShowHostWindow();
+  PeerSocket* sock = InternetSession.ServerSock.get();
+  if (sock == nullptr || !sock->Listening()) return 3;
+  {
+    std::ofstream out(portFile + ".part");
+    out << sock->LocalPort() << "\n";
+  }
+  std::rename((portFile + ".part").c_str(), portFile.c_str());
+  return RunWindowed(app, pressMs);
+}
+
+int RunWindowClient(QApplication& app, int port, const std::string& name, const std::string& resources) {
+  StartWindowedProgram(resources);
+  ProgramSettings.InternetScreenName = name;
+  InternetSession.CallPort = port;
+  ShowClientWindow();
+  InternetSession.Client.IPText = "127.0.0.1";
+  InternetSession.RefreshClientWindow();
+  FbInternetClient* window = LoadedInternetClient();
+  if (window == nullptr) return 3;
+  auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
+  if (connect == nullptr) return 3;
+  QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  return RunWindowed(app, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   if (argc < 5) return 64;
   const std::string mode = argv[1];
   const int seconds = std::atoi(argv[argc - 1]);
+  if (mode.rfind("window-", 0) == 0) {
+    QApplication app(argc, argv);
+    QTimer::singleShot(seconds * 1000, [&app] {
+      Say("time limit");
+      app.exit(2);
+    });
+    int code = 64;
+    if (mode == "window-host" && argc >= 6) code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]));
+    if (mode == "window-client" && argc >= 6) code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4]);
+    std::fflush(stdout);
+    // The program's windows and sockets go with the process.
+    std::_Exit(code);
+  }
+  QCoreApplication app(argc, argv);
   ResetProgramState();
   UseHeadlessServices();
   Services().peer = std::make_shared<QtPeerService>();

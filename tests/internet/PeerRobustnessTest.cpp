@@ -1,0 +1,252 @@
+// The program on one side of a real connection (its own process, its own windows offscreen,
+// Qt's sockets) against a peer in the test that sends what it likes: a stranger before Accept,
+// garbage, an oversized message, silence, a close in the middle of a box, and a host whose
+// decision windows open and close around the client's. The program stays up, lets nobody in
+// before Accept, says what happened where it matters, and keeps reading its socket.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/CoinToss.h"
+#include "engine/GameState.h"
+#include "gamewindow/InternetLink.h"
+#include "internet/GameSetupTransfer.h"
+#include "internet/InternetCatalogue.h"
+#include "internet/InternetPlay.h"
+#include "internet/PeerProcess.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "platform/Texts.h"
+#include "support/BuildFolders.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using namespace std::chrono_literals;
+namespace peer = test::peer;
+namespace fs = std::filesystem;
+
+// ---- The host against strangers ----
+
+class HostAgainstStrangers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = test::DriveC() / "strangers";
+    fs::create_directories(root);
+    // The user answers each box after 300 ms.
+    host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(), "300", "120"},
+                       root / "host", root / "host.txt");
+    ASSERT_GT(host.pid, 0);
+    const std::string text = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(text.empty()) << peer::Output(host);
+    port = std::stoi(text);
+    ASSERT_GE(peer::WaitForLine(host, "accept off", 30s), 0) << peer::Output(host);
+  }
+  void TearDown() override { peer::Stop(host); }
+
+  // A caller that has been asked for its name.
+  peer::Raw Call() {
+    peer::Raw raw;
+    EXPECT_TRUE(raw.Connect(port));
+    EXPECT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
+    return raw;
+  }
+  // A caller that gives its name is offered to the user: the host is not jammed.
+  void ExpectNextCallerOffered(const std::string& name) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage(name)));
+    EXPECT_GE(peer::WaitForLine(host, "accept on", 15s, from), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "label plain  '" + name + "' would like to join a game session. ", 5s, from), 0)
+        << peer::Output(host);
+  }
+  bool AnyBox() {
+    for (const std::string& l : peer::Lines(host))
+      if (l.rfind("box ", 0) == 0) return true;
+    return false;
+  }
+
+  fs::path root;
+  peer::Process host;
+  int port = 0;
+};
+
+TEST_F(HostAgainstStrangers, BeforeAcceptAVersionRequestIsNotAnsweredAndTheCallerIsTurnedAway) {
+  peer::Raw raw = Call();
+  ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE")));
+  std::string got;
+  EXPECT_TRUE(raw.ReadUntilClosed(10s, &got)) << peer::Output(host);
+  EXPECT_EQ(got.find("OPPONENT-EXE-DATE"), std::string::npos) << got;
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  ExpectNextCallerOffered("Next");
+}
+
+TEST_F(HostAgainstStrangers, AVersionBoxThatACallerClosesUnderCannotBringTheHostDown) {
+  // Before Accept: no box at all. The caller closes at once; the user would have pressed OK
+  // 300 ms later.
+  {
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(VersionAnswerMessage("Version: 1-1-2000")));
+  }
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  // Named, then the same with the name first: still no box before Accept.
+  {
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Quick") + VersionAnswerMessage("Version: 1-1-2000")));
+  }
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off") << peer::Output(host);
+  ExpectNextCallerOffered("Next");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+}
+
+TEST_F(HostAgainstStrangers, ACallerDroppedForAnOversizedMessageLeavesNoAcceptToPress) {
+  struct Case {
+    const char* what;
+    std::string after;  // what follows the caller's name
+  };
+  const Case cases[] = {
+      {"100 KB of garbage", std::string(100000, '\xA7')},
+      {"a game message before Accept", PadField("OFFENSE", 20) + std::string(2000, 'O')},
+      {"a chat line before Accept", PadField("CHAT", 20) + std::string(100, 'c')},
+  };
+  for (const Case& c : cases) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Over")));
+    ASSERT_GE(peer::WaitForLine(host, "accept on", 15s, from), 0) << c.what << peer::Output(host);
+    raw.Send(c.after);
+    EXPECT_TRUE(raw.ReadUntilClosed(10s)) << c.what << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "accept off", 10s, from), 0) << c.what << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(host, "host"), "N") << c.what;
+    EXPECT_FALSE(AnyBox()) << c.what << peer::Output(host);
+  }
+  ExpectNextCallerOffered("Next");
+}
+
+TEST_F(HostAgainstStrangers, ACallerThatNeverSpeaksJamsNothing) {
+  peer::Raw silent = Call();
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  ExpectNextCallerOffered("Next");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+}
+
+TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
+  peer::Raw raw = Call();
+  ASSERT_TRUE(raw.Send(HereIsMyNameMessage("<h1>Over</h1>")));
+  EXPECT_GE(peer::WaitForLine(host, "label plain  '<h1>Over</h1>' would like to join a game session. ", 15s), 0)
+      << peer::Output(host);
+}
+
+// ---- The client against a host that opens and closes its decision windows ----
+
+class ClientAgainstAHost : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+    root = test::DriveC() / "remote";
+    fs::create_directories(root);
+    client = peer::Start({"window-client", std::to_string(listener.Port()), "Remote",
+                          test::BuiltResourcesFolder().string(), "150"},
+                         root / "client", root / "client.txt");
+    ASSERT_GT(client.pid, 0);
+    host = listener.Accept(60s);
+    ASSERT_TRUE(host.Send(KindOnlyMessage("ID-REQUEST")));
+    const std::string name = host.Read(45, 30s);
+    ASSERT_EQ(RTrim(name.substr(0, 20)), "HERE IS MY NAME") << peer::Output(client);
+    ASSERT_TRUE(host.Send(KindOnlyMessage("CALLACCEPTED")));
+    ASSERT_GE(peer::WaitForLine(client, "client Y", 20s), 0) << peer::Output(client);
+  }
+  void TearDown() override { peer::Stop(client); }
+
+  // The host's game, as the host builds it: the client coaches the visitors.
+  void SendGame() {
+    Game.InternetHostActive = "Y";
+    Game.InternetHostTeamSide = 2;
+    Game.InternetClientTeamSide = 1;
+    Game.PlayboxState = "GAMESTART-1";
+    Game.GameQuarter = 1;
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    ASSERT_TRUE(host.Send(BuildGameComingMessage() + BuildFatigueMeterMessage() + BuildScoutMessage()));
+    // GAMEREADY comes once the client has taken the game.
+    const std::string ready = host.Read(20, 60s);
+    ASSERT_EQ(ready, KindOnlyMessage("GAMEREADY")) << peer::Output(client);
+    ASSERT_GE(peer::WaitForLine(client, "shown GAMEFORM", 30s), 0) << peer::Output(client);
+  }
+
+  peer::RawListener listener;
+  peer::Raw host;
+  peer::Process client;
+  fs::path root;
+};
+
+TEST_F(ClientAgainstAHost, TheHostsCoinTossChoiceClosesTheClientsCoinTossAndTheNextStepIsRead) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  // The host's side won the toss and chooses: the client's window waits with its light red.
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  LeagueRules.DeferOption = 0;
+  ASSERT_TRUE(host.Send(CoinTossFormMessage()));
+  const int shown = peer::WaitForLine(client, "shown COINTOSS", 30s);
+  ASSERT_GE(shown, 0) << peer::Output(client);
+  std::this_thread::sleep_for(500ms);
+  // The host chose: the client's window closes and the play box of the kickoff is taken.
+  Game.PlayboxState = "KICKOFF";
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  ASSERT_TRUE(host.Send(KindOnlyMessage("COINFORMHIDE") + BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "hidden COINTOSS", 20s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s, shown), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, AHostThatGoesMidGameIsToldAndTheClientIsBackAtItsMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  ASSERT_TRUE(host.Send(CoinTossFormMessage()));
+  const int shown = peer::WaitForLine(client, "shown COINTOSS", 30s);
+  ASSERT_GE(shown, 0) << peer::Output(client);
+  // The host vanishes with the client's coin-toss window open.
+  host.Close();
+  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, shown), 0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden COINTOSS", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, shown), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  // WEATHER's kind, then 100 KB of bytes no weather holds.
+  ASSERT_TRUE(host.Send(PadField("WEATHER", 20) + std::string(100000, '\x07')));
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box Disconnected!: A message from your opponent was ignored: WEATHER||You Are No Longer "
+                              "Connected To Your Opponent!",
+                              20s, from),
+            0)
+      << peer::Output(client);
+  EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+}  // namespace
+}  // namespace gv
