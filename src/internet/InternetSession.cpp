@@ -6,6 +6,9 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameOfficials.h"
+#include "gamewindow/KickoffChoiceWindows.h"
+#include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
@@ -656,8 +659,14 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
       CurrentGameUi().CloseFinishedGame();
       LoadLeague();
     }
-  } else if (wasHost && GameWindow.GameFormLoaded) {
-    SetFbPlayCallingBox();
+  } else if (wasHost) {
+    // A decision the client was to make is this computer's now: its windows take presses.
+    CoinTossWindow.TurnLightRed = false;
+    SecondHalfWindow.TurnLightRed = false;
+    RefereeWindow.TurnLightRed = false;
+    ChallengeWindow.TurnLightRed = false;
+    CurrentGameUi().FollowPeerDecisions();
+    if (GameWindow.GameFormLoaded) SetFbPlayCallingBox();
   }
   MainWindowHooks.PaintNews();
   Services().messages->Note(what.empty() ? std::string(DisconnectedMessage) : what + "\r\r" + DisconnectedMessage,

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -38,7 +42,8 @@ class HostAgainstStrangers : public ::testing::Test {
     root = test::DriveC() / "strangers";
     fs::create_directories(root);
     // The user answers each box after 300 ms.
-    host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(), "300", "120"},
+    host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(), "300", "0",
+                        "120"},
                        root / "host", root / "host.txt");
     ASSERT_GT(host.pid, 0);
     const std::string text = peer::ReadPort(root / "port", 60s);
@@ -246,6 +251,66 @@ TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken)
   EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// ---- Two programs: a session that ends because one of them is killed ----
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(e.path(), folder).string()] = bytes.str();
+  }
+  return files;
+}
+
+TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHostIsToldOnTheClient) {
+  const fs::path root = test::DriveC() / "killed";
+  fs::create_directories(root);
+  const std::string resources = test::BuiltResourcesFolder().string();
+  // The host's user presses Accept and answers each box after 300 ms.
+  peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "1", "150"},
+                                   root / "host", root / "host.txt");
+  ASSERT_GT(host.pid, 0);
+  const std::string port = peer::ReadPort(root / "port", 60s);
+  ASSERT_FALSE(port.empty()) << peer::Output(host);
+
+  peer::Process first = peer::Start({"window-client", port, "First", resources, "150"}, root / "first", root / "first.txt");
+  ASSERT_GE(peer::WaitForLine(host, "host Y", 60s), 0) << peer::Output(host) << peer::Output(first);
+  ASSERT_GE(peer::WaitForLine(first, "client Y", 30s), 0) << peer::Output(first);
+  EXPECT_GE(peer::WaitForLine(first, "menus held", 10s), 0) << peer::Output(first);
+  // Give the host's start-up writes time to end, then nothing may change on its drive.
+  std::this_thread::sleep_for(500ms);
+  const auto before = FilesUnder(root / "host");
+
+  const int from = static_cast<int>(peer::Lines(host).size());
+  peer::Stop(first);
+  EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  EXPECT_EQ(peer::LastValue(host, "menus"), "all");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+
+  // The host goes on hosting: the next caller is let in, and then the host is killed.
+  peer::Process second =
+      peer::Start({"window-client", port, "Second", resources, "150"}, root / "second", root / "second.txt");
+  ASSERT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(second);
+  ASSERT_GE(peer::WaitForLine(second, "client Y", 30s), 0) << peer::Output(second);
+  const int joined = static_cast<int>(peer::Lines(second).size());
+  peer::Stop(host);
+  EXPECT_GE(peer::WaitForLine(second, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, joined), 0)
+      << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "client N", 10s, joined), 0) << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "session N", 10s, joined), 0) << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "menus all", 10s, joined), 0) << peer::Output(second);
+  EXPECT_TRUE(peer::Alive(second)) << peer::Output(second);
+  peer::Stop(second);
 }
 
 }  // namespace

@@ -15,10 +15,11 @@
 // the user would see: "shown NAME" / "hidden NAME" for the program's windows, "box TITLE:
 // TEXT" for each message box, and "host ...", "client ...", "playbox ...", "accept ..." and
 // "label ..." for the session's flags, the play-box step and the host window's controls.
-//   internet_peer window-host <port file> <resources> <box press ms> <seconds>
+//   internet_peer window-host <port file> <resources> <box press ms> <accept> <seconds>
 //       shows the host window (listening on a port the system chooses, written to the port
 //       file); a message box shown is answered with its default button after <box press ms>
-//       (0: never), as a user would.
+//       (0: never), as a user would; with <accept> 1 the host window's Accept Call is pressed
+//       once it is enabled.
 //   internet_peer window-client <port> <name> <resources> <seconds>
 //       joins through the client window's own Connect button.
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include "internet/InternetSession.h"
 #include "internet/windows/InternetWindows.h"
 #include "league/SessionFlags.h"
+#include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
 #include "league/ProgramSettings.h"
@@ -115,7 +117,7 @@ int RunClient(QCoreApplication& app, int port, const std::string& name) {
 // Prints what the user would see each time it changes.
 class Watcher {
  public:
-  explicit Watcher(int pressBoxAfterMs) : pressAfter_(pressBoxAfterMs) {}
+  Watcher(int pressBoxAfterMs, bool pressAccept) : pressAfter_(pressBoxAfterMs), pressAccept_(pressAccept) {}
 
   void Look() {
     std::set<std::string> shown;
@@ -137,9 +139,20 @@ class Watcher {
     Track("client", Game.InternetClientActive);
     Track("session", Session.GameSessionActive);
     Track("playbox", Game.PlayboxState);
+    // The main window's menus and buttons the client's session holds.
+    bool all = true;
+    for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu", "DraftMenu",
+                             "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"}) {
+      const auto it = MainScreen.MenuEnabled.find(menu);
+      all = all && (it == MainScreen.MenuEnabled.end() || it->second);
+    }
+    for (const bool on : MainScreen.MainCommandEnabled) all = all && on;
+    Track("menus", all ? "all" : "held");
     if (FbInternetHost* host = LoadedInternetHost()) {
-      if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand")))
+      if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand"))) {
         Track("accept", accept->isEnabled() ? "on" : "off");
+        if (pressAccept_ && accept->isEnabled() && accept->isVisible()) accept->click();
+      }
       if (auto* label = host->findChild<QLabel*>(QStringLiteral("MESSAGELABEL"))) {
         const bool markup = label->textFormat() == Qt::RichText ||
                             (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
@@ -172,6 +185,7 @@ class Watcher {
   }
 
   int pressAfter_;
+  bool pressAccept_;
   std::set<std::string> shown_;
   std::set<QMessageBox*> boxes_;
   std::map<std::string, std::string> values_;
@@ -185,15 +199,16 @@ void StartWindowedProgram(const std::string& resources) {
   SeedRandom(20261217);
 }
 
-int RunWindowed(QApplication& app, int pressBoxAfterMs) {
-  Watcher watcher(pressBoxAfterMs);
+int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept) {
+  Watcher watcher(pressBoxAfterMs, pressAccept);
   auto* look = new QTimer(&app);
   QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
   look->start(25);
   return app.exec();
 }
 
-int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs) {
+int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs,
+                  bool pressAccept) {
   StartWindowedProgram(resources);
   InternetSession.ListenAddress = "127.0.0.1";
   InternetSession.ListenPort = 0;
@@ -205,7 +220,7 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     out << sock->LocalPort() << "\n";
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
-  return RunWindowed(app, pressMs);
+  return RunWindowed(app, pressMs, pressAccept);
 }
 
 int RunWindowClient(QApplication& app, int port, const std::string& name, const std::string& resources) {
@@ -220,7 +235,7 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
   if (connect == nullptr) return 3;
   QTimer::singleShot(0, connect, [connect] { connect->click(); });
-  return RunWindowed(app, 0);
+  return RunWindowed(app, 0, false);
 }
 
 }  // namespace
@@ -231,12 +246,15 @@ int main(int argc, char** argv) {
   const int seconds = std::atoi(argv[argc - 1]);
   if (mode.rfind("window-", 0) == 0) {
     QApplication app(argc, argv);
+    // The program's main window is not shown here: a closed box is not the program's end.
+    app.setQuitOnLastWindowClosed(false);
     QTimer::singleShot(seconds * 1000, [&app] {
       Say("time limit");
       app.exit(2);
     });
     int code = 64;
-    if (mode == "window-host" && argc >= 6) code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]));
+    if (mode == "window-host" && argc >= 7)
+      code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]) == 1);
     if (mode == "window-client" && argc >= 6) code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4]);
     std::fflush(stdout);
     // The program's windows and sockets go with the process.
