@@ -638,20 +638,23 @@ void EndInternetPlay(InternetEnd how, const std::string& what) {
   if (S().ClientSock) S().ClientSock->Close();
   ResetHostWindow();
   ResetClientWindow();
-  // Every menu and main button comes back.
+  // Every menu and main button the session held comes back; a game still played here keeps
+  // the ones its own window holds.
   if (WindowVisible("FbInternetChat")) S().HideChatWindow();
+  if (wasClient) Session.GameSessionActive = "N";
   SetMenu("InternetChat", false);
-  for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
-                           "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
-    SetMenu(menu, true);
-  for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+  for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu"}) SetMenu(menu, true);
+  if (!(Session.GameSessionActive == "Y" && WindowVisible("GAMEFORM"))) {
+    for (const char* menu : {"SetupMenu", "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
+      SetMenu(menu, true);
+    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+  }
   if (IsOneOf(MainScreen.MessageLabelCaption, {" Internet Host ", " Internet Remote ", " Loading Game Information.. "})) {
     MainScreen.MessageLabelCaption.clear();
     MainScreen.MessageLabelVisible = false;
   }
   if (wasClient) {
-    // The session held the client's main window; the host's game goes with it.
-    Session.GameSessionActive = "N";
+    // The host's game goes with the session.
     if (clientGame) {
       S().ClientGameOpen = false;
       Game.InternetSetupDone = "N";

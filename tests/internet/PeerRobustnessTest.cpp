@@ -199,23 +199,49 @@ class ClientAgainstAHost : public test::LeagueFixture {
   fs::path root;
 };
 
-TEST_F(ClientAgainstAHost, TheHostsCoinTossChoiceClosesTheClientsCoinTossAndTheNextStepIsRead) {
+TEST_F(ClientAgainstAHost, EachDecisionWindowTheHostOpensItsNextMessageClosesAndTheNextStepIsRead) {
   ASSERT_NO_FATAL_FAILURE(SendGame());
   // The host's side won the toss and chooses: the client's window waits with its light red.
   Game.CoinTossWinner = 2;
   Game.CoinTossChooser = 2;
   LeagueRules.DeferOption = 0;
-  ASSERT_TRUE(host.Send(CoinTossFormMessage()));
-  const int shown = peer::WaitForLine(client, "shown COINTOSS", 30s);
-  ASSERT_GE(shown, 0) << peer::Output(client);
-  std::this_thread::sleep_for(500ms);
-  // The host chose: the client's window closes and the play box of the kickoff is taken.
+  struct Case {
+    const char* window;
+    std::string opens, closes;
+  };
+  const Case cases[] = {
+      {"COINTOSS", CoinTossFormMessage(), KindOnlyMessage("COINFORMHIDE")},
+      {"SECONDHALF", PadField("SECONDHALF", 20) + "22" + PadField("Second Half Choice", 50),
+       KindOnlyMessage("SECONDHALFHIDE")},
+      {"FBDefenseTimeoutQuestion", PadField("DEFENSE-TIME-OPTION", 20) + "1", KindOnlyMessage("CLOSE-DEFENSE-TIME")},
+      {"FBReplayChallenge", PadField("DISPLAY-CHALLENGE", 20) + PadField("The ruling on the field stands?", 200) + "0402N",
+       KindOnlyMessage("REPLAY-NO-CHALLENGE")},
+  };
+  for (const Case& c : cases) {
+    const int from = static_cast<int>(peer::Lines(client).size());
+    ASSERT_TRUE(host.Send(c.opens)) << c.window;
+    const int shown = peer::WaitForLine(client, std::string("shown ") + c.window, 30s, from);
+    ASSERT_GE(shown, 0) << c.window << peer::Output(client);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(host.Send(c.closes)) << c.window;
+    EXPECT_GE(peer::WaitForLine(client, std::string("hidden ") + c.window, 20s, shown), 0)
+        << c.window << peer::Output(client);
+  }
+  // The step after them is read too.
   Game.PlayboxState = "KICKOFF";
   Game.OffenseSide = 2;
   Game.DefenseSide = 1;
-  ASSERT_TRUE(host.Send(KindOnlyMessage("COINFORMHIDE") + BuildPlayboxMessage()));
-  EXPECT_GE(peer::WaitForLine(client, "hidden COINTOSS", 20s, shown), 0) << peer::Output(client);
-  EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s, shown), 0) << peer::Output(client);
+  ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, GameDoneClosesTheHostsGameOnTheClientAndShowsTheGameOver) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  ASSERT_TRUE(host.Send(KindOnlyMessage("GAMEDONE")));
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 20s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 20s, from), 0) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
@@ -251,6 +277,33 @@ TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken)
   EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST(ClientAloneTest, ACallNobodyAnswersIsToldAndTheClientWindowTakesTheNextCall) {
+  const fs::path root = test::DriveC() / "unanswered";
+  fs::create_directories(root);
+  int port = 0;
+  {
+    peer::RawListener gone;  // a port that was free a moment ago and is closed now
+    port = gone.Port();
+  }
+  peer::Process client = peer::Start({"window-client", std::to_string(port), "Lonely",
+                                      test::BuiltResourcesFolder().string(), "60"},
+                                     root / "client", root / "client.txt");
+  ASSERT_GT(client.pid, 0);
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box You are either not connected to the internet or your firewall is blocking game "
+                              "access!: You are either not connected to the internet or your firewall is blocking "
+                              "game access!",
+                              60s),
+            0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "connect on", 10s), 0) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "connect"), "on");
+  EXPECT_EQ(peer::LastValue(client, "client"), "N");
+  EXPECT_EQ(peer::LastValue(client, "menus"), "all");
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  peer::Stop(client);
 }
 
 // ---- Two programs: a session that ends because one of them is killed ----

@@ -148,6 +148,9 @@ class Watcher {
     }
     for (const bool on : MainScreen.MainCommandEnabled) all = all && on;
     Track("menus", all ? "all" : "held");
+    if (FbInternetClient* client = LoadedInternetClient())
+      if (auto* connect = client->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")))
+        Track("connect", connect->isEnabled() ? "on" : "off");
     if (FbInternetHost* host = LoadedInternetHost()) {
       if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand"))) {
         Track("accept", accept->isEnabled() ? "on" : "off");
