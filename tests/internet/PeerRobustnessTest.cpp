@@ -153,6 +153,43 @@ TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
       << peer::Output(host);
 }
 
+TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostGoesOnHosting) {
+  const fs::path root = test::DriveC() / "accepted";
+  fs::create_directories(root);
+  // The host's user presses Accept, and answers each box 2 s after it shows: the caller has
+  // long gone by then.
+  peer::Process host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(),
+                                    "2000", "1", "120"},
+                                   root / "host", root / "host.txt");
+  ASSERT_GT(host.pid, 0);
+  const std::string text = peer::ReadPort(root / "port", 60s);
+  ASSERT_FALSE(text.empty()) << peer::Output(host);
+  const int port = std::stoi(text);
+  for (int round = 1; round <= 2; ++round) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    {
+      peer::Raw raw;
+      ASSERT_TRUE(raw.Connect(port));
+      ASSERT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
+      ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Caller")));
+      ASSERT_EQ(raw.Read(20, 20s), KindOnlyMessage("CALLACCEPTED")) << peer::Output(host);
+      // Accepted: the version is answered, and the caller's own version is shown.
+      ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE") + VersionAnswerMessage("Version: 1-1-2000")));
+      const std::string answer = raw.Read(70, 10s);
+      EXPECT_EQ(RTrim(answer.substr(0, 20)), "OPPONENT-EXE-DATE") << peer::Output(host);
+      ASSERT_GE(peer::WaitForLine(host, "box Verify Game File Date: ", 10s, from, true), 0) << peer::Output(host);
+    }
+    // The caller has closed with the box open.
+    EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, from), 0)
+        << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+    std::this_thread::sleep_for(2500ms);  // both boxes answered
+    EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  }
+  peer::Stop(host);
+}
+
 // ---- The client against a host that opens and closes its decision windows ----
 
 class ClientAgainstAHost : public test::LeagueFixture {
