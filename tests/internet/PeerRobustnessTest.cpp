@@ -403,5 +403,77 @@ TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHos
   peer::Stop(second);
 }
 
+// ---- Two programs in a hosted game ----
+
+// A host and a client, each a program with its windows, through the call, the host's team
+// choice, set-up and game window, both users' "Ready!", the coin toss (each user presses
+// "Receive 1st Half"; the one who does not choose only hears a beep) and on to the kickoff.
+class HostedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = test::DriveC() / "hosted";
+    fs::create_directories(root);
+    const std::string resources = test::BuiltResourcesFolder().string();
+    host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "240"}, root / "host",
+                       root / "host.txt");
+    ASSERT_GT(host.pid, 0);
+    const std::string port = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(port.empty()) << peer::Output(host);
+    client = peer::Start({"window-client-play", port, "Remote", resources, "240"}, root / "client", root / "client.txt");
+    ASSERT_GT(client.pid, 0);
+  }
+  void TearDown() override {
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+  void ExpectBoth(const std::string& line, std::chrono::seconds limit) {
+    EXPECT_GE(peer::WaitForLine(host, line, limit), 0) << line << "\nhost:\n" << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, line, limit), 0) << line << "\nclient:\n" << peer::Output(client);
+  }
+  void PlayToTheKickoff() {
+    ExpectBoth("shown GAMEFORM", 120s);
+    ExpectBoth("shown COINTOSS", 60s);
+    ExpectBoth("hidden COINTOSS", 30s);
+    ExpectBoth("playbox KICKOFF", 30s);
+    ASSERT_FALSE(HasFailure());
+  }
+
+  fs::path root;
+  peer::Process host, client;
+};
+
+TEST_F(HostedGame, GoesFromTheCallThroughBothUsersCoinTossWindowsToTheKickoff) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  std::this_thread::sleep_for(1s);
+  const auto before = FilesUnder(root / "host");
+  const int from = static_cast<int>(peer::Lines(host).size());
+  peer::Stop(client);
+  EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+  std::this_thread::sleep_for(2s);  // the box answered
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+}
+
+TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  peer::Stop(host);
+  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
 }  // namespace
 }  // namespace gv

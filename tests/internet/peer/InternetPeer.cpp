@@ -20,11 +20,18 @@
 //       file); a message box shown is answered with its default button after <box press ms>
 //       (0: never), as a user would; with <accept> 1 the host window's Accept Call is pressed
 //       once it is enabled.
+//       With <accept> 2 the host then starts an exhibition game for the caller through the
+//       program's own windows, and plays it as the user below.
 //   internet_peer window-client <port> <name> <resources> <seconds>
 //       joins through the client window's own Connect button.
+//   internet_peer window-client-play <port> <name> <resources> <seconds>
+//       the same, and plays the host's game as a user: the set-up windows answered with their
+//       "Play", "Ok" and human coaches, the game window's "Ready!" and "Coin Toss" pressed when
+//       the game waits on them, and "Receive 1st Half" pressed in a coin toss this user decides.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -44,6 +51,10 @@
 #include "internet/InternetSession.h"
 #include "internet/windows/InternetWindows.h"
 #include "league/SessionFlags.h"
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "mainwindow/MainCommands.h"
+#include "platform/Paths.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
 #include "platform/Dice.h"
@@ -121,6 +132,12 @@ class Watcher {
 
   void Look() {
     std::set<std::string> shown;
+    // A box seen before and gone since: a new box may come at its address.
+    for (auto it = boxes_.begin(); it != boxes_.end();) {
+      bool visible = false;
+      for (QWidget* w : QApplication::topLevelWidgets()) visible = visible || (w == *it && w->isVisible());
+      it = visible ? std::next(it) : boxes_.erase(it);
+    }
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible()) continue;
       if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -139,6 +156,8 @@ class Watcher {
     Track("client", Game.InternetClientActive);
     Track("session", Session.GameSessionActive);
     Track("playbox", Game.PlayboxState);
+    QWidget* modal = QApplication::activeModalWidget();
+    Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
     // The main window's menus and buttons the client's session holds.
     bool all = true;
     for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu", "DraftMenu",
@@ -194,6 +213,75 @@ class Watcher {
   std::map<std::string, std::string> values_;
 };
 
+// Plays as a user through the windows' own controls.
+class Player {
+ public:
+  void Step() {
+    if (QWidget* over = QApplication::activeModalWidget()) {
+      AnswerWindow(*over);
+      return;
+    }
+    QWidget* game = Shown("GAMEFORM");
+    if (game == nullptr) return;
+    const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
+    still_ = now == last_ ? still_ + 1 : 0;
+    last_ = now;
+    if (still_ < 10) return;
+    for (const char* caption : {"Ready!", "Coin Toss"})
+      if (QAbstractButton* b = Visible(*game, caption)) {
+        Say(std::string("click GAMEFORM ") + caption);
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        still_ = 0;
+        return;
+      }
+  }
+
+ private:
+  static QWidget* Shown(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+  }
+  static QAbstractButton* Visible(QWidget& window, const char* caption) {
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text() == QLatin1String(caption)) return b;
+    return nullptr;
+  }
+  static void Click(QWidget& window, const char* name) {
+    auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (b == nullptr || !b->isVisible() || !b->isEnabled()) return;
+    Say("click " + window.objectName().toStdString() + " " + name);
+    // Outside the player's own timer: a window the click opens runs its loop from the event loop.
+    QTimer::singleShot(0, b, [b] { b->click(); });
+  }
+  void AnswerWindow(QWidget& w) {
+    if (qobject_cast<QMessageBox*>(&w) != nullptr) return;  // the watcher's user answers boxes
+    const QString name = w.objectName();
+    bool lists = false;
+    for (int side = 1; side <= 2; ++side)
+      if (auto* list = w.findChild<QListWidget*>(QStringLiteral("TeamList(%1)").arg(side))) {
+        lists = true;
+        // The user clicks the first team for the visitors and the second for the home side.
+        if (list->count() > side - 1) {
+          list->setCurrentRow(-1);
+          list->setCurrentRow(side - 1);
+        }
+      }
+    if (lists) return Click(w, "PlayCommand");
+    if (name == "FBINTERNETCALL") return Click(w, "Command1");
+    if (name == "GAMESETUP") {
+      for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
+      return Click(w, "Command2");
+    }
+    if (name == "FbPreGame") return Click(w, "HideOpeningScreen");
+    if (name == "COINTOSS" && ++tossLooks_ % 10 == 0) return Click(w, "RECEIVECommand");
+  }
+
+  std::string last_;
+  int still_ = 0;
+  int tossLooks_ = 0;
+};
+
 void StartWindowedProgram(const std::string& resources) {
   InstallProgramServices();
   StartProgram(resources);
@@ -202,16 +290,33 @@ void StartWindowedProgram(const std::string& resources) {
   SeedRandom(20261217);
 }
 
-int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept) {
+int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool play) {
   Watcher watcher(pressBoxAfterMs, pressAccept);
+  Player player;
   auto* look = new QTimer(&app);
   QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
   look->start(25);
+  auto* act = new QTimer(&app);
+  QObject::connect(act, &QTimer::timeout, [&player, play] {
+    if (play) player.Step();
+  });
+  act->start(100);
   return app.exec();
 }
 
+// A demo league of four teams, made the league the program opens, as the demo maker does.
+bool WriteHostLeague() {
+  const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+  MakeFolder(DefaultProgramFolder());
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  LoadRecentFolderList();
+  return WriteDemoLeague(folder, 4) && PromoteRecentFolder(folder);
+}
+
 int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs,
-                  bool pressAccept) {
+                  bool pressAccept, bool playGame) {
+  if (playGame && !WriteHostLeague()) return 4;
   StartWindowedProgram(resources);
   InternetSession.ListenAddress = "127.0.0.1";
   InternetSession.ListenPort = 0;
@@ -223,10 +328,20 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
     out << sock->LocalPort() << "\n";
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
-  return RunWindowed(app, pressMs, pressAccept);
+  if (playGame) {
+    // Once a caller is in, the host's user starts an exhibition game from the main window.
+    auto* launch = new QTimer(&app);
+    QObject::connect(launch, &QTimer::timeout, [launch] {
+      if (Game.InternetHostActive != "Y") return;
+      launch->stop();
+      LaunchExhibitionGame();
+    });
+    launch->start(200);
+  }
+  return RunWindowed(app, pressMs, pressAccept, playGame);
 }
 
-int RunWindowClient(QApplication& app, int port, const std::string& name, const std::string& resources) {
+int RunWindowClient(QApplication& app, int port, const std::string& name, const std::string& resources, bool play) {
   StartWindowedProgram(resources);
   ProgramSettings.InternetScreenName = name;
   InternetSession.CallPort = port;
@@ -238,7 +353,7 @@ int RunWindowClient(QApplication& app, int port, const std::string& name, const 
   auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
   if (connect == nullptr) return 3;
   QTimer::singleShot(0, connect, [connect] { connect->click(); });
-  return RunWindowed(app, 0, false);
+  return RunWindowed(app, 0, false, play);
 }
 
 }  // namespace
@@ -257,8 +372,9 @@ int main(int argc, char** argv) {
     });
     int code = 64;
     if (mode == "window-host" && argc >= 7)
-      code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]) == 1);
-    if (mode == "window-client" && argc >= 6) code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4]);
+      code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]) >= 1, std::atoi(argv[5]) == 2);
+    if ((mode == "window-client" || mode == "window-client-play") && argc >= 6)
+      code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4], mode == "window-client-play");
     std::fflush(stdout);
     // The program's windows and sockets go with the process.
     std::_Exit(code);
