@@ -42,6 +42,12 @@ namespace gv {
 
 using namespace std::string_view_literals;
 
+void SetGameWindowEnabled(bool enabled) {
+  NarrationBoxView& box = NarrationBox();
+  box.WindowEnabled = enabled;
+  box.WindowStateChanged();
+}
+
 PlayPresentationState PlayPresentation;
 
 namespace {
@@ -64,11 +70,7 @@ bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView
 
 void Hide(const char* name, int index = 0) { GameForm.At(name, index).Visible = false; }
 
-void SetWindowEnabled(bool enabled) {
-  NarrationBoxView& box = NarrationBox();
-  box.WindowEnabled = enabled;
-  box.WindowStateChanged();
-}
+void SetWindowEnabled(bool enabled) { SetGameWindowEnabled(enabled); }
 
 void SetHourglass(bool on) {
   NarrationBox().Hourglass = on;

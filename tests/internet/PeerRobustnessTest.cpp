@@ -22,6 +22,8 @@
 #include "internet/PeerProcess.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
+#include "internet/PlayByPlayMessage.h"
 #include "platform/Texts.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
@@ -271,6 +273,30 @@ TEST_F(ClientAgainstAHost, EachDecisionWindowTheHostOpensItsNextMessageClosesAnd
   ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
   EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s), 0) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// The client holds its window while it shows the host's play; the host's next step, here its
+// own kickoff come down in the end zone for the client's return team to decide, lets the user
+// click again.
+TEST_F(ClientAgainstAHost, AfterShowingThePlayTheClientsReturnTeamDecidesAKickCaughtInTheEndZone) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  Game.OffenseSide = 1;  // the client's visitors receive
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.PlayCategory = 5;
+  Game.YardsToGoal = 101;
+  ResetNarrationLines();
+  OpenNarrationLine("The kick is deep.");
+  OpenNarrationLine("Caught one yard deep in the end zone, return it?");
+  Narration.NarrationFirstLine = 1;
+  const int from = static_cast<int>(peer::Lines(client).size());
+  ASSERT_TRUE(host.Send(BuildPlayByPlayMessage()));
+  ASSERT_EQ(host.Read(20, 30s), KindOnlyMessage("CLIENT-RECEIVED-PBP")) << peer::Output(client);
+  ASSERT_EQ(host.Read(20, 60s), KindOnlyMessage("CLIENT-VIEWED-PBP")) << peer::Output(client);
+  ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "buttons [Return][Return - Safe][Down It (1 yard deep)]", 20s, from), 0)
+      << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "turn"), "Y");
 }
 
 TEST_F(ClientAgainstAHost, GameDoneClosesTheHostsGameOnTheClientAndShowsTheGameOver) {

@@ -13,8 +13,11 @@
 // the drive of GRIDVANE_DRIVE, every window registered; offscreen) with the dice seeded, and
 // run until the time limit (exit 2) or a kill. A watcher prints, each time it changes, what
 // the user would see: "shown NAME" / "hidden NAME" for the program's windows, "box TITLE:
-// TEXT" for each message box, and "host ...", "client ...", "playbox ...", "accept ..." and
-// "label ..." for the session's flags, the play-box step and the host window's controls.
+// TEXT" for each message box, and "host ...", "client ...", "playbox ...", "turn ...",
+// "accept ..." and "label ..." for the session's flags, the play-box step, whose turn it is
+// and the host window's controls; "buttons ..." lists the game window's kicking-game buttons
+// as the user sees them ("[caption]", "[caption off]" when disabled, led by "window-off"
+// while the whole window takes no clicks).
 //   internet_peer window-host <port file> <resources> <box press ms> <accept> <seconds>
 //       shows the host window (listening on a port the system chooses, written to the port
 //       file); a message box shown is answered with its default button after <box press ms>
@@ -156,6 +159,15 @@ class Watcher {
     Track("client", Game.InternetClientActive);
     Track("session", Session.GameSessionActive);
     Track("playbox", Game.PlayboxState);
+    Track("turn", Game.LocalTurnToAct);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) {
+        std::string buttons = w->isEnabled() ? "" : "window-off ";
+        for (int k = 1; k <= 8; ++k)
+          if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k)); b && b->isVisible())
+            buttons += "[" + b->text().toStdString() + (b->isEnabled() ? "" : " off") + "]";
+        Track("buttons", buttons);
+      }
     QWidget* modal = QApplication::activeModalWidget();
     Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
     // The main window's menus and buttons the client's session holds.
@@ -230,6 +242,15 @@ class Player {
     for (const char* caption : {"Ready!", "Coin Toss"})
       if (QAbstractButton* b = Visible(*game, caption)) {
         Say(std::string("click GAMEFORM ") + caption);
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        still_ = 0;
+        return;
+      }
+    if (Game.LocalTurnToAct != "Y") return;
+    for (int k = 1; k <= 8; ++k)
+      if (auto* b = game->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k));
+          b && b->isVisible() && b->isEnabled()) {
+        Say("click GAMEFORM " + b->text().toStdString());
         QTimer::singleShot(0, b, [b] { b->click(); });
         still_ = 0;
         return;
