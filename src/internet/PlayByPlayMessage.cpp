@@ -59,8 +59,9 @@ void PbpHideLabels() {
     if (FormControl* label = GameForm.Find(name)) label->Visible = false;
 }
 
-// Walks the message's fields as read: every text holds only characters that are shown (no
-// control bytes), every real is a number.
+// Walks the message's fields as read: every text holds only characters that are shown or the
+// line breaks of the play box's multi-line call texts (no other control bytes), every real is
+// a number.
 class PbpShapeCheck {
  public:
   bool ok = true;
@@ -70,7 +71,7 @@ class PbpShapeCheck {
   void F32(std::size_t, float& v) { ok = ok && std::isfinite(v); }
   void F64(std::size_t, double& v) { ok = ok && std::isfinite(v); }
   void Text(std::size_t, std::size_t, std::string& v) {
-    for (const char c : v) ok = ok && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F;
+    for (const char c : v) ok = ok && ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\r' || c == '\n');
   }
   template <class Any>
   void Bytes(std::size_t, Any&) {}

@@ -531,6 +531,9 @@ TEST_F(PlayByPlayTest, AMessageOutOfRangeIsDroppedWhole) {
       {"a control byte in a narration line", 23, 7, false, false},
       {"a control byte in the passer's name", 5618, 27, false, false},
       {"a shown character in the passer's name", 5618, 'Q', false, true},
+      // The play box's call texts are lines joined by a carriage return.
+      {"a carriage return in the offence's call text", 3589 + 4, '\r', false, true},
+      {"a line feed in the defence's call text", 3709 + 4, '\n', false, true},
   };
   for (const Case& c : cases) {
     test::SetUpMidfieldSnap();

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -238,7 +239,7 @@ class Player {
     const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
     still_ = now == last_ ? still_ + 1 : 0;
     last_ = now;
-    if (still_ < 10) return;
+    if (still_ < 3) return;
     for (const char* caption : {"Ready!", "Coin Toss"})
       if (QAbstractButton* b = Visible(*game, caption)) {
         Say(std::string("click GAMEFORM ") + caption);
@@ -246,10 +247,14 @@ class Player {
         still_ = 0;
         return;
       }
-    if (Game.LocalTurnToAct != "Y") return;
+    if (Game.LocalTurnToAct != "Y" || !game->isEnabled()) return;
+    const std::string state = Game.PlayboxState;
+    if (state == "OFFENSE" || state == "EXTRAPOINTOFFENSE") return CallOffense(*game);
+    if (state == "DEFENSE" || state == "EXTRAPOINTDEFENSE") return CallDefense(*game);
     for (int k = 1; k <= 8; ++k)
       if (auto* b = game->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k));
           b && b->isVisible() && b->isEnabled()) {
+        // Once in the game the kicking team kicks onside; otherwise the first choice.
         Say("click GAMEFORM " + b->text().toStdString());
         QTimer::singleShot(0, b, [b] { b->click(); });
         still_ = 0;
@@ -268,12 +273,57 @@ class Player {
       if (b->isVisible() && b->isEnabled() && b->text() == QLatin1String(caption)) return b;
     return nullptr;
   }
-  static void Click(QWidget& window, const char* name) {
+  static bool Click(QWidget& window, const char* name) {
     auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
-    if (b == nullptr || !b->isVisible() || !b->isEnabled()) return;
+    if (b == nullptr || !b->isVisible() || !b->isEnabled()) return false;
     Say("click " + window.objectName().toStdString() + " " + name);
     // Outside the player's own timer: a window the click opens runs its loop from the event loop.
     QTimer::singleShot(0, b, [b] { b->click(); });
+    return true;
+  }
+  // A press and a release of the left button at `at` in `w`, as the mouse gives them.
+  static void Press(QWidget* w, QPoint at) {
+    QPointer<QWidget> held(w);
+    QTimer::singleShot(0, w, [held, at] {
+      if (held.isNull()) return;
+      QMouseEvent press(QEvent::MouseButtonPress, at, held->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(held, &press);
+      if (held.isNull()) return;
+      QMouseEvent release(QEvent::MouseButtonRelease, at, held->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(held, &release);
+    });
+  }
+  static bool ClickRow(QWidget& window, const QString& name, int row) {
+    auto* list = window.findChild<QListWidget*>(name);
+    if (list == nullptr || !list->isVisible() || !list->isEnabled() || row >= list->count()) return false;
+    Say("click " + window.objectName().toStdString() + " " + name.toStdString() + " " +
+        list->item(row)->text().toStdString());
+    list->scrollToItem(list->item(row));
+    Press(list->viewport(), list->visualItemRect(list->item(row)).center());
+    return true;
+  }
+  void CallOffense(QWidget& game) {
+    still_ = 0;
+    // A play's box is open: its first row calls it.
+    if (auto* rows = game.findChild<QListWidget*>(QStringLiteral("PlayList")); rows && rows->isVisible() && rows->count() > 0) {
+      ClickRow(game, QStringLiteral("PlayList"), 0);
+      return;
+    }
+    // Fourth down: punt.
+    if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Click(game, "PuntCommand")) return;
+    // Runs and passes in turn.
+    ++calls_;
+    if (calls_ % 2 == 1) ClickRow(game, QStringLiteral("PlayCallList(1)"), 1);
+    else ClickRow(game, QStringLiteral("PlayCallList(4)"), 0);
+  }
+  void CallDefense(QWidget& game) {
+    still_ = 0;
+    auto* label = game.findChild<QLabel*>(QStringLiteral("DefLabel(%1)").arg(++defenseCalls_ % 2));
+    if (label == nullptr || !label->isVisible()) return;
+    Say("click GAMEFORM " + label->objectName().toStdString());
+    Press(label, label->rect().center());
   }
   void AnswerWindow(QWidget& w) {
     if (qobject_cast<QMessageBox*>(&w) != nullptr) return;  // the watcher's user answers boxes
@@ -288,19 +338,33 @@ class Player {
           list->setCurrentRow(side - 1);
         }
       }
-    if (lists) return Click(w, "PlayCommand");
-    if (name == "FBINTERNETCALL") return Click(w, "Command1");
+    if (lists) return (void)Click(w, "PlayCommand");
+    if (name == "FBINTERNETCALL") return (void)Click(w, "Command1");
     if (name == "GAMESETUP") {
       for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
-      return Click(w, "Command2");
+      return (void)Click(w, "Command2");
     }
-    if (name == "FbPreGame") return Click(w, "HideOpeningScreen");
-    if (name == "COINTOSS" && ++tossLooks_ % 10 == 0) return Click(w, "RECEIVECommand");
+    if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
+    // Windows the other side may close first: the user takes a moment.
+    if (++looks_ % 10 != 0) return;
+    if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
+                               "Command1"})
+      if (Click(w, button)) return;
+    // Any other window: its first button.
+    for (QAbstractButton* b : w.findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled()) {
+        Say("click " + name.toStdString() + " " + b->objectName().toStdString());
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        return;
+      }
   }
 
   std::string last_;
   int still_ = 0;
-  int tossLooks_ = 0;
+  int looks_ = 0;
+  int calls_ = 0;
+  int defenseCalls_ = 0;
 };
 
 void StartWindowedProgram(const std::string& resources) {
@@ -308,6 +372,12 @@ void StartWindowedProgram(const std::string& resources) {
   StartProgram(resources);
   RegisterProgramWindows();
   Services().peer = std::make_shared<QtPeerService>();
+  // The user's fastest showing: no pauses between lines, plays or snaps.
+  ProgramSettings.PbpLineDelay = 0;
+  ProgramSettings.PbpPauseBetweenPlays = 0;
+  ProgramSettings.PauseScrimmagePlays = 0;
+  ProgramSettings.PauseSpecialPlays = 0;
+  ProgramSettings.VideoFrameDelay = 0;
   SeedRandom(20261217);
 }
 
