@@ -386,7 +386,10 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
     return HostDefenseCall(kind, m);
   }
   if (IsKickKind(kind)) {
-    if (kind != g.PlayboxState || !ClientsTurn()) return Drop(kind);
+    // The offence turns its call into a punt or a field goal in its own window: the host still
+    // waits for the offence's call then.
+    const bool kickForOffense = (kind == "PUNT" || kind == "FIELDGOAL") && g.PlayboxState == "OFFENSE";
+    if ((kind != g.PlayboxState && !kickForOffense) || !ClientsTurn()) return Drop(kind);
     return HostKickCall(kind, m);
   }
   if (!ClientsTurn()) return Drop(kind);
