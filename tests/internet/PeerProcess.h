@@ -65,6 +65,25 @@ inline Process Start(const std::vector<std::string>& args, const fs::path& drive
   return p;
 }
 
+// Another program the build made, with `args`, its output to `out`.
+inline Process StartProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& out) {
+  std::vector<std::string> all = {program.string()};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string errors = out.string() + ".err";
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  Process p;
+  p.out = out;
+  if (posix_spawn(&p.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) p.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return p;
+}
+
 // The exit code, -2 for a signal, or -1 when the process had to be stopped at the limit.
 inline int Finish(Process& p, std::chrono::seconds limit) {
   const auto end = Clock::now() + limit;

@@ -440,12 +440,12 @@ class HostedGame : public ::testing::Test {
     root = test::DriveC() / "hosted";
     fs::create_directories(root);
     const std::string resources = test::BuiltResourcesFolder().string();
-    host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "240"}, root / "host",
+    host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
                        root / "host.txt");
     ASSERT_GT(host.pid, 0);
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);
-    client = peer::Start({"window-client-play", port, "Remote", resources, "240"}, root / "client", root / "client.txt");
+    client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt");
     ASSERT_GT(client.pid, 0);
   }
   void TearDown() override {
@@ -499,6 +499,36 @@ TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow
   EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// The whole game through both users' windows: calls on both sides, a penalty choice, an
+// audible, a timeout, halftime's choice and the end of the game. Both show the same score, and
+// the game the host kept adds up.
+TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsUp) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ASSERT_GE(peer::WaitForLine(host, "playbox GAMEDONE", 420s), 0) << "host:\n"
+                                                                  << peer::Output(host) << "\nclient:\n"
+                                                                  << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "score"), peer::LastValue(host, "score"));
+  EXPECT_EQ(peer::LastValue(client, "quarter"), "4");
+  const auto seen = [](const peer::Process& p, const std::string& line) { return peer::WaitForLine(p, line, 0s) >= 0; };
+  EXPECT_TRUE(seen(host, "shown REFEREE") && seen(client, "shown REFEREE"));
+  EXPECT_TRUE(seen(host, "shown SECONDHALF") || seen(client, "shown SECONDHALF"));
+  EXPECT_TRUE(seen(host, "shown FbAudible") || seen(client, "shown FbAudible"));
+  EXPECT_TRUE(seen(client, "click GAMEFORM OffenseTimeoutCommand") || seen(host, "click GAMEFORM OffenseTimeoutCommand"));
+  // The session held to the end.
+  const int joined = peer::WaitForLine(host, "host Y", 0s);
+  const int done = peer::WaitForLine(host, "playbox GAMEDONE", 0s);
+  const int dropped = peer::WaitForLine(host, "host N", 0s, joined);
+  EXPECT_TRUE(dropped < 0 || dropped > done) << peer::Output(host);
+  EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(host) && peer::Alive(client));
+  // The league check over the host's league.
+  const fs::path league = root / "host" / "tolvenmark-data" / "football" / "Seasons" / "Demo League";
+  peer::Process check = peer::StartProgram(test::BuildFolder() / "gridvane_check", {league.string()}, root / "check.txt");
+  EXPECT_EQ(peer::Finish(check, 120s), 0) << peer::Output(check);
+  EXPECT_NE(peer::Output(check).find("checked: 0 differences"), std::string::npos) << peer::Output(check);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 // run until the time limit (exit 2) or a kill. A watcher prints, each time it changes, what
 // the user would see: "shown NAME" / "hidden NAME" for the program's windows, "box TITLE:
 // TEXT" for each message box, and "host ...", "client ...", "playbox ...", "turn ...",
+// "quarter ...", "score <visitors>-<home>",
 // "accept ..." and "label ..." for the session's flags, the play-box step, whose turn it is
 // and the host window's controls; "buttons ..." lists the game window's kicking-game buttons
 // as the user sees them ("[caption]", "[caption off]" when disabled, led by "window-off"
@@ -21,16 +22,21 @@
 //   internet_peer window-host <port file> <resources> <box press ms> <accept> <seconds>
 //       shows the host window (listening on a port the system chooses, written to the port
 //       file); a message box shown is answered with its default button after <box press ms>
-//       (0: never), as a user would; with <accept> 1 the host window's Accept Call is pressed
+//       (0: never), as a user would ("No" to "Play Overtime?"); with <accept> 1 the host window's Accept Call is pressed
 //       once it is enabled.
 //       With <accept> 2 the host then starts an exhibition game for the caller through the
-//       program's own windows, and plays it as the user below.
+//       program's own windows (its league's quarters set to 3 minutes), and plays it as the
+//       user below.
 //   internet_peer window-client <port> <name> <resources> <seconds>
 //       joins through the client window's own Connect button.
 //   internet_peer window-client-play <port> <name> <resources> <seconds>
 //       the same, and plays the host's game as a user: the set-up windows answered with their
 //       "Play", "Ok" and human coaches, the game window's "Ready!" and "Coin Toss" pressed when
 //       the game waits on them, and "Receive 1st Half" pressed in a coin toss this user decides.
+//       On the user's turn: runs and passes in turn from the play lists (a punt on fourth
+//       down, one timeout in the second quarter), the defence's main calls in turn, the first
+//       kicking-game button, and each decision window's own answer (accept the penalty,
+//       receive, continue with the original call).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -57,6 +63,7 @@
 #include "league/SessionFlags.h"
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
+#include "league/LeagueRules.h"
 #include "mainwindow/MainCommands.h"
 #include "platform/Paths.h"
 #include "mainwindow/MainScreenState.h"
@@ -161,6 +168,8 @@ class Watcher {
     Track("session", Session.GameSessionActive);
     Track("playbox", Game.PlayboxState);
     Track("turn", Game.LocalTurnToAct);
+    Track("quarter", std::to_string(Game.GameQuarter));
+    Track("score", std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) {
         std::string buttons = w->isEnabled() ? "" : "window-off ";
@@ -208,7 +217,9 @@ class Watcher {
     QPointer<QMessageBox> held(box);
     QTimer::singleShot(pressAfter_, [held] {
       if (held.isNull() || !held->isVisible()) return;
-      if (QAbstractButton* button = held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
+      // A tied game ends there: the user plays no overtime.
+      QAbstractButton* no = held->windowTitle() == QLatin1String("Play Overtime?") ? held->button(QMessageBox::No) : nullptr;
+      if (QAbstractButton* button = no ? no : held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
         button->click();
     });
   }
@@ -311,6 +322,12 @@ class Player {
       ClickRow(game, QStringLiteral("PlayList"), 0);
       return;
     }
+    // Once in the second quarter the user calls a timeout before the call.
+    if (!timeoutCalled_ && Game.GameQuarter == 2 && Game.PlayboxState == "OFFENSE" &&
+        Click(game, "OffenseTimeoutCommand")) {
+      timeoutCalled_ = true;
+      return;
+    }
     // Fourth down: punt.
     if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Click(game, "PuntCommand")) return;
     // Runs and passes in turn.
@@ -365,6 +382,7 @@ class Player {
   int looks_ = 0;
   int calls_ = 0;
   int defenseCalls_ = 0;
+  bool timeoutCalled_ = false;
 };
 
 void StartWindowedProgram(const std::string& resources) {
@@ -409,6 +427,11 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
                   bool pressAccept, bool playGame) {
   if (playGame && !WriteHostLeague()) return 4;
   StartWindowedProgram(resources);
+  if (playGame) {
+    // The commissioner has set short quarters, as the rules window offers them.
+    LeagueRules.QuarterMinutes = 3;
+    if (!SaveLeagueRules()) return 4;
+  }
   InternetSession.ListenAddress = "127.0.0.1";
   InternetSession.ListenPort = 0;
   ShowHostWindow();
