@@ -123,6 +123,15 @@ class GameUi {
   // answered itself). Default: the window registered as "FbAudible"; without one, false:
   // the caller keeps the original call.
   virtual bool ShowOffenseAudible();
+
+  // ---- Internet play ----
+  // A message of the internet opponent has been handled: each decision window shown follows
+  // its state and closes once the state says it is hidden (the opponent answered, or the host
+  // said the choice is made). Default: nothing (no window is shown).
+  virtual void FollowPeerDecisions() {}
+  // The internet session ended under the game: every decision window and the game-over window
+  // close unanswered. Default: nothing.
+  virtual void CloseDecisionWindows() {}
 };
 
 // The headless default: logs each call by name and answers as the computer side would.

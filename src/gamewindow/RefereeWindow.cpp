@@ -285,10 +285,12 @@ void Finish(bool alwaysSave) {
 }
 
 // Steps shared by both answers: a waiting client only dismisses; a host that may not decide
-// waits for its peer. Returns false when the press ends there.
+// waits for its peer. Returns false when the press ends there. A press while the answer is
+// being sent (its wait lets events run) is ignored: the answer goes once, and the wait is not
+// started again inside itself.
 bool MayAnswer() {
   RefereeWindowState& w = RefereeWindow;
-  if (w.Decided) return false;
+  if (w.Decided || w.Answer != 0) return false;
   if (InternetClient() && w.TurnLightRed) {
     w.SafetyVisible = false;
     w.Visible = false;

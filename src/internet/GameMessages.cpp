@@ -386,7 +386,10 @@ void HandleHostDataArrival(const std::string& kind, const std::string& m) {
     return HostDefenseCall(kind, m);
   }
   if (IsKickKind(kind)) {
-    if (kind != g.PlayboxState || !ClientsTurn()) return Drop(kind);
+    // The offence turns its call into a punt or a field goal in its own window: the host still
+    // waits for the offence's call then.
+    const bool kickForOffense = (kind == "PUNT" || kind == "FIELDGOAL") && g.PlayboxState == "OFFENSE";
+    if ((kind != g.PlayboxState && !kickForOffense) || !ClientsTurn()) return Drop(kind);
     return HostKickCall(kind, m);
   }
   if (!ClientsTurn()) return Drop(kind);
@@ -411,7 +414,7 @@ namespace {
 
 void ShowGameOver() {
   SaveProgramSettings();
-  InternetSession.CloseGameWindow();
+  CurrentGameUi().CloseFinishedGame();
   if (Display.SecondWindowShown == 1) {
     if (DisplayHooks.ServeSecondWindow) DisplayHooks.ServeSecondWindow(false);
     Display.SecondWindowShown = 0;
@@ -426,6 +429,7 @@ void ClientGameDone() {
   GameState& g = G();
   if (g.InternetSetupDone != "Y" || g_gameDoneShowing) return Drop("GAMEDONE");
   g.InternetSetupDone = "N";
+  InternetSession.ClientGameOpen = false;
   ShowGameOver();
   // The client's tables held the host's teams: its own league comes back.
   Session.GameSessionActive = "N";
@@ -436,6 +440,7 @@ void ClientGameComing(const std::string& m) {
   GameState& g = G();
   g.InternetMessage = m.substr(20);
   if (!IntGameSetup(g.InternetMessage)) return;
+  InternetSession.ClientGameOpen = true;
   g.ResumedGame = "Y";
   g.GameAbandoned = 0;
   OpenWindowByName("GAMEFORM");

@@ -559,16 +559,28 @@ bool IntGameSetup(const std::string& body) {
   return true;
 }
 
+namespace {
+// A text of a peer's message: only characters that are shown, no control bytes.
+bool ShownText(const std::string& text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
+}
+}  // namespace
+
 bool ReceiveFatigueMeter(const std::string& message) {
   if (static_cast<int32_t>(message.size()) < MeterLength) {
-    Drop("METER");
+    EndForBadMessage("METER");
     return false;
   }
-  for (int i = 0; i < 400; ++i)
-    if (!std::isfinite(GetF64(message, 20 + 8 * static_cast<std::size_t>(i)))) {
-      Drop("METER");
+  // Both meters of every player (the meter and its start) are percentages.
+  for (int i = 0; i < 400; ++i) {
+    const double v = GetF64(message, 20 + 8 * static_cast<std::size_t>(i));
+    if (!std::isfinite(v) || v < 0 || v > 100) {
+      EndForBadMessage("METER");
       return false;
     }
+  }
   for (int s = 1; s <= 2; ++s)
     for (int p = 1; p <= RosterSize; ++p) {
       const std::size_t i = static_cast<std::size_t>(8 * (p - 1) + 800 * (s - 1));
@@ -592,9 +604,27 @@ bool ReceiveScoutData(const std::string& message) {
   return true;
 }
 
+namespace {
+// The weather a game can have: a temperature the set-up or the park's climate gives, the
+// rain and snow levels of the set-up's list, a footing change of a few tenths, a wind of the
+// list or the park's, a park of the parks file, and texts that are shown.
+bool WeatherInRange(const std::string& m) {
+  const double footing = GetF64(m, 62);
+  if (!std::isfinite(footing) || footing < -10 || footing > 10) return false;
+  const int temperature = GetI16(m, 20);
+  if (temperature < -60 || temperature > 150) return false;
+  if (GetU8(m, 52) > 5 || GetU8(m, 53) > 5 || GetU8(m, 70) > 99) return false;
+  if (GetI16(m, 72) < 0) return false;
+  for (const auto& [at, width] : {std::pair<std::size_t, std::size_t>{22, 10}, {32, 20}, {75, 30}, {105, 30},
+                                  {135, 30}, {165, 30}, {195, 30}, {225, 30}, {255, 30}, {285, 30}})
+    if (!ShownText(GetText(m, at, width))) return false;
+  return true;
+}
+}  // namespace
+
 bool ReceiveWeather(const std::string& message) {
-  if (static_cast<int32_t>(message.size()) < WeatherLength || !std::isfinite(GetF64(message, 62))) {
-    Drop("WEATHER");
+  if (static_cast<int32_t>(message.size()) < WeatherLength || !WeatherInRange(message)) {
+    EndForBadMessage("WEATHER");
     return false;
   }
   GameState& g = Game;

@@ -483,8 +483,8 @@ bool IntSetPlaybox(const std::string& message) {
                {"EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"}) &&
       Engine.DisplayScoreboard)
     Engine.DisplayScoreboard();
-  // 17.
-  GameForm.At("GAMEFORM").Enabled = true;
+  // 17. The window held since the last play was shown takes clicks again.
+  SetGameWindowEnabled(true);
   return true;
 }
 

@@ -4,7 +4,11 @@
 
 #include "display/MediaNames.h"
 #include "engine/GameState.h"
+#include "engine/GameUi.h"
 #include "gamewindow/GameFormModel.h"
+#include "gamewindow/GameOfficials.h"
+#include "gamewindow/KickoffChoiceWindows.h"
+#include "gamewindow/ReplayChallenge.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/GameWindowState.h"
 #include "gamewindow/InternetLink.h"
@@ -84,11 +88,45 @@ bool HandleVersionMessages(const std::string& kind, const std::string& message) 
   }
   if (kind == "OPPONENT-EXE-DATE") {
     const std::string theirs = Trim(ReadMessage<VersionMessage>(message).VersionText);
-    ShowMessage("Your Game File: " + Trim(LocalVersionText()) + "\r\r" + "Your Opponent: " + theirs,
-                "Verify Game File Date");
+    // Shown without waiting: the socket goes on reading under it.
+    Services().messages->Note("Your Game File: " + Trim(LocalVersionText()) + "\r\r" + "Your Opponent: " + theirs,
+                              "Verify Game File Date");
     return true;
   }
   return false;
+}
+
+void ResetHostWindow() {
+  S().CallerAccepted = false;
+  S().InternetOpponentName.clear();
+  S().Host.AcceptEnabled = false;
+  S().Host.DeclineEnabled = false;
+  S().Host.MessageLabel.clear();
+  if (S().Host.Loaded) S().Host.Caption = "Waiting For Incoming Call...";
+  S().RefreshHostWindow();
+}
+
+void ResetClientWindow() {
+  S().CallAccepted = false;
+  S().ClientConnected = false;
+  S().Client.ConnectEnabled = true;
+  S().Client.MessageLabel.clear();
+  S().RefreshClientWindow();
+}
+
+// A caller that was not accepted sent something beyond the name exchange: it is turned away
+// and the host waits for the next call. Nothing else changes; the note is kept for the record.
+void RefuseCaller(const std::string& kind) {
+  KeepSessionNote("A caller was turned away: it sent " + RTrim(kind) + " before it was accepted.");
+  if (S().ServerSock) S().ServerSock->Close();
+  ResetHostWindow();
+}
+
+// Only the name exchange is taken from a peer that was not let in.
+bool AllowedBeforeAccept(PeerSide side, const std::string& kind) {
+  if (side == PeerSide::Host) return S().CallerAccepted || Game.InternetHostActive == "Y" || kind == "HERE IS MY NAME";
+  return S().CallAccepted || Game.InternetClientActive == "Y" || kind == "ID-REQUEST" || kind == "CALLACCEPTED" ||
+         kind == "DECLINED";
 }
 
 // Returns false when the rest of the waiting data must not be handled in this pass.
@@ -130,6 +168,7 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
                              "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
       SetMenu(menu, false);
     for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = false;
+    S().CallAccepted = true;
     S().Client.Visible = false;
     S().RefreshClientWindow();
     MainWindowHooks.PaintNews();
@@ -137,10 +176,11 @@ bool HandleClientMessage(const std::string& kind, const std::string& message) {
     S().Client.ConnectEnabled = true;
     S().Client.IPText.clear();
     ClearFlagsAndSides();
-    ShowMessage("Call declined!", "Call declined!");
     if (S().ClientSock) S().ClientSock->Close();
+    ResetClientWindow();
     S().Client.Visible = false;
     S().RefreshClientWindow();
+    Services().messages->Note("Call declined!", "Call declined!");
     return false;
   } else if (!HandleVersionMessages(kind, message)) {
     const auto handlers = S().Handlers;
@@ -190,10 +230,14 @@ bool PeerConnectionOpen() {
 
 // ---- Receiving ----
 
-void ShowSessionNote(const std::string& note) {
+void KeepSessionNote(const std::string& note) {
   if (S().Notes.size() >= 100) S().Notes.erase(S().Notes.begin());
   S().Notes.push_back(note);
-  S().ShowNote(note);
+}
+
+void ShowSessionNote(const std::string& note) {
+  KeepSessionNote(note);
+  Services().messages->Note(note, "Internet Game");
 }
 
 void NoteIgnoredMessage(const std::string& kind) { ShowSessionNote("A message from your opponent was ignored: " + RTrim(kind)); }
@@ -213,13 +257,22 @@ void ReceivePass(PeerSide side) {
     if (Game.InternetPendingLength < MessageKindLength) return;
     S().InternetMessageKind = S().InternetPeekBuffer.substr(0, MessageKindLength);
     const std::string kind = RTrim(S().InternetMessageKind);
+    if (!AllowedBeforeAccept(side, kind)) {
+      sock->GetData(S().InternetPeekBuffer.size());
+      S().InternetPeekBuffer.clear();
+      if (side == PeerSide::Host) {
+        RefuseCaller(kind);
+      } else {
+        EndInternetPlay(InternetEnd::PeerLost, "A message from your opponent was ignored: " + kind);
+      }
+      return;
+    }
     S().InternetExpectedLength = KnownMessageLength(side, kind);
     if (S().InternetExpectedLength == 0) {
       // A kind without a length leaves no way to find the next message: the stream is lost.
       sock->GetData(S().InternetPeekBuffer.size());
       S().InternetPeekBuffer.clear();
-      NoteIgnoredMessage(kind);
-      EndInternetPlay(InternetEnd::PeerLost);
+      EndInternetPlay(InternetEnd::PeerLost, "A message from your opponent was ignored: " + kind);
       return;
     }
     if (Game.InternetPendingLength < S().InternetExpectedLength) {
@@ -233,6 +286,9 @@ void ReceivePass(PeerSide side) {
     // The handler may let events run (and so nested passes): it works on its own copy.
     const std::string message = Game.InternetMessage;
     const bool goOn = side == PeerSide::Host ? HandleHostMessage(kind, message) : HandleClientMessage(kind, message);
+    // A window the message answered or hid closes now, even one whose modal loop is further
+    // up this stack.
+    CurrentGameUi().FollowPeerDecisions();
     if (!goOn) return;
     // A handler may have ended the session and dropped the socket.
     PeerSocket* now = (side == PeerSide::Host ? S().ServerSock : S().ClientSock).get();
@@ -293,14 +349,17 @@ void HostConnectionRequest() {
   }
   PlaySessionSound("grv knock.wav");
   if (!sock->Accept()) return;
-  S().Host.AcceptEnabled = false;
-  S().Host.DeclineEnabled = false;
-  S().Host.MessageLabel.clear();
-  S().RefreshHostWindow();
+  // A new caller: nobody is let in until the user accepts it.
+  ResetHostWindow();
   SendOnHostSocket(KindOnlyMessage("ID-REQUEST"));
 }
 
 void HostAccept() {
+  // The caller may have gone while the question was shown.
+  if (!Connected(S().ServerSock)) {
+    ResetHostWindow();
+    return;
+  }
   Game.InternetHostActive = "Y";
   Game.InternetClientActive = "N";
   Game.InternetHostTeamSide = 0;
@@ -312,6 +371,7 @@ void HostAccept() {
   SetMenu("InternetChat", true);
   S().Host.AcceptEnabled = false;
   S().Host.DeclineEnabled = false;
+  S().CallerAccepted = true;
   SendOnHostSocket(KindOnlyMessage("CALLACCEPTED"));
   S().Host.Visible = false;
   S().RefreshHostWindow();
@@ -329,24 +389,13 @@ void HostDecline() {
 }
 
 void HostSocketClosed() {
-  ClearFlagsAndSides();
-  Game.LocalTurnToAct = "Y";
-  if (FormControl* shape = GameForm.Find("MessageShape")) shape->BackColor = Black;
-  HideCover();
-  if (GameWindow.GameFormLoaded) SetFbPlayCallingBox();
-  SetMenu("InternetChat", false);
-  SetMenu("JoinGameSession", true);
-  SetMenu("HostGameSession", true);
-  S().Host.AcceptEnabled = false;
-  S().Host.DeclineEnabled = false;
-  S().Host.MessageLabel.clear();
-  if (MainScreen.MessageLabelCaption == " Internet Host ") {
-    MainScreen.MessageLabelCaption.clear();
-    MainScreen.MessageLabelVisible = false;
+  if (S().CallerAccepted || Game.InternetHostActive == "Y") {
+    EndInternetPlay(InternetEnd::PeerLost);
+    return;
   }
+  // A caller that was never let in went away: the host waits for the next one.
   if (S().ServerSock) S().ServerSock->Close();
-  S().RefreshHostWindow();
-  MainWindowHooks.PaintNews();
+  ResetHostWindow();
 }
 
 // ---- Client ----
@@ -430,27 +479,18 @@ void ClientCancel() {
   S().RefreshClientWindow();
 }
 
-void ClientSocketConnected() {}
+void ClientSocketConnected() { S().ClientConnected = true; }
 
 void ClientSocketClosed() {
-  const bool wasSession = Game.InternetClientActive == "Y";
-  ClearFlagsAndSides();
-  SetMenu("InternetChat", false);
-  if (WindowVisible("FbInternetChat")) S().HideChatWindow();
-  MainScreen.MessageLabelCaption.clear();
-  MainScreen.MessageLabelVisible = false;
-  S().Client.ConnectEnabled = true;
-  S().Client.MessageLabel.clear();
-  if (wasSession) {
-    // The session held the main window's menus: they come back with it.
-    Session.GameSessionActive = "N";
-    for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu",
-                             "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
-      SetMenu(menu, true);
-    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+  if (!S().ClientConnected && !S().CallAccepted) {
+    // The call was never answered.
+    ClearFlagsAndSides();
+    if (S().ClientSock) S().ClientSock->Close();
+    ResetClientWindow();
+    Services().messages->Note(NotConnectedMessage, NotConnectedMessage);
+    return;
   }
-  S().RefreshClientWindow();
-  MainWindowHooks.PaintNews();
+  EndInternetPlay(InternetEnd::PeerLost);
 }
 
 // ---- The team choice ----
@@ -506,18 +546,7 @@ void InternetDisconnectCommand() {
   if (ShowMessage("Disconnect from the internet?", "Disconnect from the internet?", MsgButtons::YesNo,
                   MsgIcon::Critical) != MsgAnswer::Yes)
     return;
-  Game.LocalTurnToAct = "Y";
-  ClearFlagsAndSides();
-  SetMenu("PlayMenu", true);
-  SetMenu("OrganizeMenu", true);
-  if (S().ServerSock) S().ServerSock->Close();
-  if (S().ClientSock) S().ClientSock->Close();
-  SetMenu("InternetChat", false);
-  SetMenu("JoinGameSession", true);
-  SetMenu("HostGameSession", true);
-  MainScreen.MessageLabelCaption.clear();
-  MainScreen.MessageLabelVisible = false;
-  MainWindowHooks.PaintNews();
+  EndInternetPlay(InternetEnd::LocalDisconnect);
 }
 
 void OpenPortCommand() {
@@ -590,27 +619,65 @@ void LiveGameReportsCommand() {
 
 // ---- Ending ----
 
-void EndInternetPlay(InternetEnd how) {
+void EndInternetPlay(InternetEnd how, const std::string& what) {
   const bool wasHost = Game.InternetHostActive == "Y";
-  const bool wasClient = Game.InternetClientActive == "Y";
+  const bool wasClient = Game.InternetClientActive == "Y" || S().CallAccepted;
+  const bool clientGame = S().ClientGameOpen;
+  if (!what.empty()) KeepSessionNote(what);
   ClearFlagsAndSides();
   Game.LocalTurnToAct = "Y";
+  if (FormControl* shape = GameForm.Find("MessageShape")) shape->BackColor = Black;
   HideCover();
-  SetMenu("InternetChat", false);
   if (wasHost && how == InternetEnd::PeerLost) {
     Session.CoachType[1] = "H";
     Session.CoachType[2] = "H";
   }
   // Nothing more may reach the peer: the connection closes (the peer sees its close event).
+  // A host goes on listening for the next call.
   if (S().ServerSock) S().ServerSock->Close();
   if (S().ClientSock) S().ClientSock->Close();
-  if (wasClient && how == InternetEnd::PeerLost) {
-    Session.GameSessionActive = "N";
+  ResetHostWindow();
+  ResetClientWindow();
+  // Every menu and main button the session held comes back; a game still played here keeps
+  // the ones its own window holds.
+  if (WindowVisible("FbInternetChat")) S().HideChatWindow();
+  if (wasClient) Session.GameSessionActive = "N";
+  SetMenu("InternetChat", false);
+  for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu"}) SetMenu(menu, true);
+  if (!(Session.GameSessionActive == "Y" && WindowVisible("GAMEFORM"))) {
+    for (const char* menu : {"SetupMenu", "DraftMenu", "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"})
+      SetMenu(menu, true);
+    for (int i = 0; i <= 11; ++i) MainScreen.MainCommandEnabled[static_cast<std::size_t>(i)] = true;
+  }
+  if (IsOneOf(MainScreen.MessageLabelCaption, {" Internet Host ", " Internet Remote ", " Loading Game Information.. "})) {
     MainScreen.MessageLabelCaption.clear();
     MainScreen.MessageLabelVisible = false;
-    S().CloseGameWindow();
-    LoadLeague();
   }
+  if (wasClient) {
+    // The host's game goes with the session.
+    if (clientGame) {
+      S().ClientGameOpen = false;
+      Game.InternetSetupDone = "N";
+      CurrentGameUi().CloseDecisionWindows();
+      CurrentGameUi().CloseFinishedGame();
+      LoadLeague();
+    }
+  } else if (wasHost) {
+    // A decision the client was to make is this computer's now: its windows take presses.
+    CoinTossWindow.TurnLightRed = false;
+    SecondHalfWindow.TurnLightRed = false;
+    RefereeWindow.TurnLightRed = false;
+    ChallengeWindow.TurnLightRed = false;
+    CurrentGameUi().FollowPeerDecisions();
+    if (GameWindow.GameFormLoaded) SetFbPlayCallingBox();
+  }
+  MainWindowHooks.PaintNews();
+  Services().messages->Note(what.empty() ? std::string(DisconnectedMessage) : what + "\r\r" + DisconnectedMessage,
+                            "Disconnected!");
+}
+
+void EndForBadMessage(const std::string& kind) {
+  EndInternetPlay(InternetEnd::PeerLost, "A message from your opponent was ignored: " + RTrim(kind));
 }
 
 std::string LocalVersionText() { return AboutWindow.CurrentFileLabel; }

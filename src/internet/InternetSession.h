@@ -87,13 +87,19 @@ struct InternetSessionState {
   // Milliseconds of a clock that only moves forward; tests script it.
   std::function<int64_t()> Clock;
 
+  // Whether the connection's peer was let in: the host accepted this caller (HostAccept), the
+  // client's call was accepted (CALLACCEPTED). Before that only the name exchange is taken.
+  bool CallerAccepted = false;
+  bool CallAccepted = false;
+  // The client's call reached the host (the Connected event came).
+  bool ClientConnected = false;
+  // The client shows a game the host sent (GAME-COMING applied, no GAMEDONE yet): its tables
+  // hold the host's teams.
+  bool ClientGameOpen = false;
+
   // ---- Seams ----
   // The game's messages beyond the session's own.
   std::shared_ptr<InternetMessageHandlers> Handlers = std::make_shared<InternetMessageHandlers>();
-  // A note for the user that does not stop the game. Default: kept in Notes only.
-  std::function<void(const std::string&)> ShowNote = [](const std::string&) {};
-  // The client's game window closes (after the session ended under it).
-  std::function<void()> CloseGameWindow = [] {};
   // The chat window hides.
   std::function<void()> HideChatWindow = [] {};
   // The windows redraw themselves from the values above.
@@ -127,6 +133,8 @@ void ReceivePass(PeerSide side);
 bool WaitForPeer(const std::function<bool()>& condition, int limitMs);
 // Tells the user something about the session without stopping the game (kept in Notes).
 void ShowSessionNote(const std::string& note);
+// The note kept in Notes only: the user is told in the message that follows.
+void KeepSessionNote(const std::string& note);
 // Tells the user, without stopping, that a message was dropped: "A message from your
 // opponent was ignored: " + kind.
 void NoteIgnoredMessage(const std::string& kind);
@@ -178,10 +186,18 @@ enum class InternetEnd {
   PeerLost,         // the peer went silent, closed or sent what cannot be read
 };
 // Ends internet play on this computer: both flags "N", both sides 0, this user's turn, the
-// cover and the chat menu off, the connection closed (nothing more reaches the peer). The host
-// hands both sides to this computer's coach. A client that lost its host closes its game
-// window, posts nothing and reloads its league.
-void EndInternetPlay(InternetEnd how);
+// cover and the chat menu off, the connection closed (nothing more reaches the peer; a host
+// goes on listening), the host and client windows back to their waiting state, every menu
+// and main button back, and the user told in one message: `what` happened (when given) and
+// "You Are No Longer Connected To Your Opponent!". A host that lost its client hands both
+// sides to this computer's coach and plays on. A client closes the decision windows and the
+// game window of the host's game, posts nothing and reloads its league.
+void EndInternetPlay(InternetEnd how, const std::string& what = "");
+// The message of every ending.
+inline constexpr const char* DisconnectedMessage = "You Are No Longer Connected To Your Opponent!";
+// A peer's message that does not hold what the game can take: the session ends, telling the
+// user which message it was; nothing of it is taken.
+void EndForBadMessage(const std::string& kind);
 
 // The version text this program sends ("Version: ...").
 std::string LocalVersionText();

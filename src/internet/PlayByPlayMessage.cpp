@@ -1,5 +1,7 @@
 #include "internet/PlayByPlayMessage.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -57,8 +59,31 @@ void PbpHideLabels() {
     if (FormControl* label = GameForm.Find(name)) label->Visible = false;
 }
 
+// Walks the message's fields as read: every text holds only characters that are shown or the
+// line breaks of the play box's multi-line call texts (no other control bytes), every real is
+// a number.
+class PbpShapeCheck {
+ public:
+  bool ok = true;
+  void U8(std::size_t, uint8_t&) {}
+  void I16(std::size_t, int16_t&) {}
+  void I32(std::size_t, int32_t&) {}
+  void F32(std::size_t, float& v) { ok = ok && std::isfinite(v); }
+  void F64(std::size_t, double& v) { ok = ok && std::isfinite(v); }
+  void Text(std::size_t, std::size_t, std::string& v) {
+    for (const char c : v) ok = ok && ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\r' || c == '\n');
+  }
+  template <class Any>
+  void Bytes(std::size_t, Any&) {}
+  template <class Any>
+  void Bytes(std::size_t, std::size_t, Any&) {}
+};
+
 // Each value the client would refuse, checked before anything is taken.
-bool PbpInRange(const PlayByPlayMessage& r) {
+bool PbpInRange(PlayByPlayMessage& r) {
+  PbpShapeCheck shape;
+  Fields(shape, r);
+  if (!shape.ok) return false;
   if (!PbpSideOk(r.PlayOffenseSide) || !PbpSideOk(r.NarrationOffenseSide)) return false;
   for (const int slot : {static_cast<int>(r.KeyedRunner), static_cast<int>(r.PlayOffenseNotePlayer),
                          static_cast<int>(r.PlayDefenseNotePlayer), static_cast<int>(r.BallCarrier),
@@ -295,7 +320,7 @@ void SendPlayByPlay() {
 bool IntGetPBP(const std::string& message) {
   PlayByPlayMessage r;
   if (!ReadPlayByPlayMessage(message, r) || !PbpInRange(r)) {
-    NoteIgnoredMessage("PLAYBYPLAY");
+    EndForBadMessage("PLAYBYPLAY");
     return false;
   }
   GameState& g = Game;

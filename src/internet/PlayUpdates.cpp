@@ -188,7 +188,9 @@ bool UpdatesPlayerOfSlot(int side, int slot) {
 bool UpdatesSlotOk(int v) { return v >= 0 && v <= RosterSize; }
 
 bool UpdatesInRange(const StatsUpdateMessage& r) {
-  if (!UpdatesSideOk(r.SnapSidesAndFormations[0]) || !UpdatesSideOk(r.SnapSidesAndFormations[1]) ||
+  // Before the game's first snap (after the opening kickoff) the snap has no sides yet: 0.
+  const auto snapSideOk = [](int side) { return side == 0 || UpdatesSideOk(side); };
+  if (!snapSideOk(r.SnapSidesAndFormations[0]) || !snapSideOk(r.SnapSidesAndFormations[1]) ||
       !UpdatesSideOk(r.OffenseSide) || !UpdatesSideOk(r.DefenseSide))
     return false;
   if (r.OffenseFormation > OffenseFormationCount || r.DefenseFormation > DefenseFormationCount) return false;

@@ -42,6 +42,12 @@ namespace gv {
 
 using namespace std::string_view_literals;
 
+void SetGameWindowEnabled(bool enabled) {
+  NarrationBoxView& box = NarrationBox();
+  box.WindowEnabled = enabled;
+  box.WindowStateChanged();
+}
+
 PlayPresentationState PlayPresentation;
 
 namespace {
@@ -64,11 +70,7 @@ bool BothComputer() { return RTrimView(Session.CoachType[1]) == "C" && RTrimView
 
 void Hide(const char* name, int index = 0) { GameForm.At(name, index).Visible = false; }
 
-void SetWindowEnabled(bool enabled) {
-  NarrationBoxView& box = NarrationBox();
-  box.WindowEnabled = enabled;
-  box.WindowStateChanged();
-}
+void SetWindowEnabled(bool enabled) { SetGameWindowEnabled(enabled); }
 
 void SetHourglass(bool on) {
   NarrationBox().Hourglass = on;
@@ -366,9 +368,16 @@ bool WaitForClient(const int32_t& answer, int limitMs, const std::string& what) 
   PlayPresentation.LastPeerWaitFailure = what;
   // A close has ended the session already (the socket's close event).
   const bool silent = PeerConnectionOpen();
-  if (silent && InternetHost()) EndInternetPlay(InternetEnd::PeerLost);
-  ShowSessionNote("The other player's program did not confirm that it " + what + (silent ? " in time" : "") +
-                  ". Internet play has ended; the game goes on here.");
+  const std::string note = "The other player's program did not confirm that it " + what + (silent ? " in time" : "") +
+                           ". Internet play has ended; the game goes on here.";
+  // One message says it: the ending's own when the wait ends the session here; the close's
+  // ending has told the user already otherwise.
+  if (silent && InternetHost())
+    EndInternetPlay(InternetEnd::PeerLost, note);
+  else if (silent)
+    ShowSessionNote(note);
+  else
+    KeepSessionNote(note);
   SetWindowEnabled(true);
   return false;
 }

@@ -47,6 +47,11 @@ extern PlayPresentationState PlayPresentation;
 // crowd cues and volumes are cleared (the texts stay).
 void ShowPlayByPlay();
 
+// Lets the game window take the user's clicks, or holds them (the presentation holds them
+// while a play is shown; on the internet client they stay held from the end of the showing
+// until the host's next step arrives).
+void SetGameWindowEnabled(bool enabled);
+
 // Sets the play-by-play box's header (white on black): the defence's set-up for a run or
 // pass, the kind of a kick, " Extra Point Attempt" for a try, " Replay.." in a review and
 // " Watch-Fake" while the defence watches for a fake punt. A run, pass or kickoff ends that

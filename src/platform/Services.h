@@ -28,6 +28,10 @@ class MessageService {
   virtual MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) = 0;
   // A one-line question with a text answer (empty when cancelled).
   virtual std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) = 0;
+  // A message with an OK button that does not wait for it: the caller goes on at once (what
+  // the internet session tells the user while a game runs or a message is being read). A
+  // service without such boxes shows it as a box with OK.
+  virtual void Note(const std::string& text, const std::string& title) { Show(text, title, MsgButtons::Ok, MsgIcon::Information); }
 };
 
 // The headless message service: every message is logged; answers come from the script,

@@ -16,6 +16,7 @@
 #include "engine/GameUi.h"
 #include "gamewindow/GameOfficials.h"
 #include "gamewindow/GameWindowState.h"
+#include "gamewindow/InternetLink.h"
 #include "gamewindow/KickoffChoiceWindows.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/ReplayChallenge.h"
@@ -229,6 +230,37 @@ TEST(RefereeAnswers, ThePeersAnswerCountsOnlyFromTheDecidingSideOnce) {
   EXPECT_EQ(Game.PlayDecisionCode, "D");
   RefereeIntAccept();  // one decision per showing
   EXPECT_EQ(Game.PlayDecisionCode, "D");
+}
+
+// The user presses again while the first answer is being sent: the answer goes once and the
+// window closes after the first wait.
+TEST(RefereeAnswers, APressWhileTheAnswerIsSentIsIgnored) {
+  Foul();
+  Game.InternetHostActive = "Y";
+  Game.InternetHostTeamSide = 1;
+  Game.PenaltyDecisionSide = 1;
+  RefereeActivate();
+  struct PressingEvents : EventService {
+    int pauses = 0;
+    void Pause(int) override {
+      if (++pauses < 5) RefereeAccept();  // the impatient user
+    }
+    void RunPendingEvents() override {}
+  };
+  auto events = std::make_shared<PressingEvents>();
+  const auto saved = Services().events;
+  Services().events = events;
+  InternetLink.Sent.clear();
+  const auto transport = InternetLink.Transport;
+  InternetLink.Transport = nullptr;
+  RefereeAccept();
+  Services().events = saved;
+  InternetLink.Transport = transport;
+  EXPECT_EQ(events->pauses, 1);
+  ASSERT_EQ(InternetLink.Sent.size(), 1u);
+  EXPECT_EQ(InternetLink.Sent[0].second.substr(0, 7), "PENALTY");
+  EXPECT_FALSE(RefereeWindow.Visible);
+  EXPECT_EQ(Game.PlayDecisionCode, "A");
 }
 
 TEST(RefereeAnswers, ComputerOnlyGameAcceptsByItself) {

@@ -146,6 +146,8 @@ TEST_F(FramingTest, TwoMessagesInOneChunkRunBothHandlersInOrderInOnePass) {
 
 TEST_F(FramingTest, AMessageInPiecesIsHandledOnceAfterItsLastPiece) {
   FakePeerSocket& sock = ConnectedClient();
+  // Game messages are taken once the call is accepted.
+  sock.Receive(KindOnlyMessage("CALLACCEPTED"));
   const std::string scout = PadField("SCOUT", 20) + std::string(120000, 'X');
   ASSERT_EQ(scout.size(), 120020u);
   sock.Receive(scout.substr(0, 50000));

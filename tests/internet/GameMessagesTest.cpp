@@ -287,6 +287,31 @@ TEST_F(HostMessagesTest, TheClientsExtraPointIsKickedThenTheScoreboardFollowsThe
   EXPECT_EQ(boards[0].boxesBefore, ui->states.size());
 }
 
+// The client's offence picks a punt or a field goal in its own window while the host waits
+// for the offence's call: the kick is taken and the host's defence answers it.
+TEST_F(HostMessagesTest, TheClientsOffenceMayPuntOrKickAFieldGoalInsteadOfItsCall) {
+  struct Case {
+    const char* kind;
+    const char* call;
+    const char* next;
+  };
+  for (const Case& c : {Case{"PUNT", "PUNTDEEP", "PUNTRETURN"}, Case{"FIELDGOAL", "FIELDGOAL", "FIELDGOALRETURN"}}) {
+    SetUp();
+    Game.OffenseSide = 1;  // the client's
+    Game.DefenseSide = 2;
+    Game.PlayboxState = "OFFENSE";
+    InternetSession.Notes.clear();
+    std::string m = Message(c.kind, 99);
+    m.replace(20, 20, PadField(c.call, 20));
+    m.replace(75, 20, PadField(c.kind, 20));
+    sock->Receive(m);
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(Game.PlayboxState, c.next);
+    EXPECT_EQ(Game.OffensePlayCall, c.call);
+    EXPECT_TRUE(InternetSession.Notes.empty());
+  }
+}
+
 TEST_F(HostMessagesTest, ACallOutsideTheClientsOpenTurnChangesNothing) {
   struct Case {
     const char* what;
@@ -318,7 +343,13 @@ TEST_F(HostMessagesTest, ACallOutsideTheClientsOpenTurnChangesNothing) {
          Game.PlayboxState = "OFFENSE";
          Game.InternetSetupDone = "N";
        }},
-      {"a kick call of another state", Message("PUNT", 99), [] { Game.PlayboxState = "OFFENSE"; }},
+      {"a kick call of another state", Message("PUNTRETURN", 99), [] { Game.PlayboxState = "OFFENSE"; }},
+      {"a punt while the host's offence calls", Message("PUNT", 99),
+       [] {
+         Game.PlayboxState = "OFFENSE";
+         Game.OffenseSide = 2;
+         Game.DefenseSide = 1;
+       }},
   };
   for (const Case& c : cases) {
     SetUp();

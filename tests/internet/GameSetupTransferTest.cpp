@@ -188,6 +188,106 @@ TEST_F(GameSetupTransferTest, AMeterThatIsNotANumberIsDropped) {
   EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: METER");
 }
 
+// A client in the host's game, as GAME-COMING left it.
+void ClientInSession() {
+  Game.InternetHostActive = "N";
+  Game.InternetClientActive = "Y";
+  Game.InternetSetupDone = "Y";
+  InternetSession.Notes.clear();
+}
+
+TEST_F(GameSetupTransferTest, WeatherIsTakenOnlyWithValuesAGameCanHaveElseTheSessionEnds) {
+  Game.GameTemperature = 40;
+  Game.WindText = "NW 12";
+  Game.PrecipitationText = "Rain";
+  Game.FootingModifier = -0.5;
+  Game.WindSpeed = 12;
+  Game.GameParkIndex = 3;
+  const std::string good = BuildWeatherMessage();
+  auto i16 = [](std::string m, std::size_t at, int v) {
+    m[at] = static_cast<char>(v & 0xFF);
+    m[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+    return m;
+  };
+  auto u8 = [](std::string m, std::size_t at, int v) {
+    m[at] = static_cast<char>(v);
+    return m;
+  };
+  auto f64 = [](std::string m, std::size_t at, double v) {
+    std::memcpy(&m[at], &v, 8);
+    return m;
+  };
+  struct Case {
+    const char* what;
+    std::string message;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"as sent", good, true},
+      {"temperature -60", i16(good, 20, -60), true},
+      {"temperature -61", i16(good, 20, -61), false},
+      {"temperature 150", i16(good, 20, 150), true},
+      {"temperature 151", i16(good, 20, 151), false},
+      {"rain 5", u8(good, 52, 5), true},
+      {"rain 6", u8(good, 52, 6), false},
+      {"snow 6", u8(good, 53, 6), false},
+      {"footing -10", f64(good, 62, -10), true},
+      {"footing -10.01", f64(good, 62, -10.01), false},
+      {"footing not a number", f64(good, 62, std::numeric_limits<double>::quiet_NaN()), false},
+      {"wind 99", u8(good, 70, 99), true},
+      {"wind 100", u8(good, 70, 100), false},
+      {"park -1", i16(good, 72, -1), false},
+      {"a control byte in the wind", u8(good, 23, 7), false},
+      {"a control byte in the park's city", u8(good, 106, 27), false},
+      {"short", good.substr(0, 443), false},
+  };
+  for (const Case& c : cases) {
+    ClientInSession();
+    Game.GameTemperature = 71;
+    EXPECT_EQ(ReceiveWeather(c.message), c.taken) << c.what;
+    if (c.taken) {
+      EXPECT_EQ(Game.InternetClientActive, "Y") << c.what;
+      EXPECT_TRUE(InternetSession.Notes.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(Game.GameTemperature, 71) << c.what;  // nothing taken
+    EXPECT_EQ(Game.InternetClientActive, "N") << c.what;
+    ASSERT_EQ(InternetSession.Notes.size(), 1u) << c.what;
+    EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: WEATHER") << c.what;
+  }
+}
+
+TEST_F(GameSetupTransferTest, MetersAreTakenOnlyAsPercentagesElseTheSessionEnds) {
+  const std::string good = BuildFatigueMeterMessage();
+  auto at = [&good](std::size_t offset, double v) {
+    std::string m = good;
+    std::memcpy(&m[offset], &v, 8);
+    return m;
+  };
+  struct Case {
+    const char* what;
+    std::string message;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"meter 0", at(20, 0), true},          {"meter -0.01", at(20, -0.01), false},
+      {"meter 100", at(28, 100), true},      {"meter 100.01", at(28, 100.01), false},
+      {"start 100.01", at(1620 + 1592, 100.01), false},
+      {"start infinite", at(1620, std::numeric_limits<double>::infinity()), false},
+  };
+  for (const Case& c : cases) {
+    ClientInSession();
+    League.FatigueMeter[1][1] = 42;
+    League.FatigueMeter[1][2] = 43;
+    EXPECT_EQ(ReceiveFatigueMeter(c.message), c.taken) << c.what;
+    EXPECT_EQ(Game.InternetClientActive, c.taken ? "Y" : "N") << c.what;
+    if (!c.taken) {
+      EXPECT_EQ(League.FatigueMeter[1][1], 42) << c.what;
+      EXPECT_EQ(League.FatigueMeter[1][2], 43) << c.what;
+    }
+  }
+}
+
 TEST_F(GameSetupTransferTest, TheClientAppliesTheGameWithoutWritingItsLeague) {
   const int visitor = League.SlotTeamNumber[1];
   League.TeamMiscRecords[visitor].LogoImageFile = "..\\..\\x.jpg";

@@ -528,6 +528,12 @@ TEST_F(PlayByPlayTest, AMessageOutOfRangeIsDroppedWhole) {
       {"returner 8", 4282, 8, false, false},         {"offensive formation 0", 4279, 0, false, true},
       {"offensive formation 14", 4279, 14, false, false}, {"defensive formation 16", 4280, 16, false, true},
       {"defensive formation 17", 4280, 17, false, false},
+      {"a control byte in a narration line", 23, 7, false, false},
+      {"a control byte in the passer's name", 5618, 27, false, false},
+      {"a shown character in the passer's name", 5618, 'Q', false, true},
+      // The play box's call texts are lines joined by a carriage return.
+      {"a carriage return in the offence's call text", 3589 + 4, '\r', false, true},
+      {"a line feed in the defence's call text", 3709 + 4, '\n', false, true},
   };
   for (const Case& c : cases) {
     test::SetUpMidfieldSnap();
@@ -554,6 +560,11 @@ TEST_F(PlayByPlayTest, AMessageOutOfRangeIsDroppedWhole) {
     EXPECT_EQ(InternetSession.Notes.back(), "A message from your opponent was ignored: PLAYBYPLAY");
   }
   EXPECT_FALSE(IntGetPBP(good.substr(0, 7456)));
+  // 100 KB of one repeated byte, for each byte a stream of garbage could hold: never a play.
+  for (int b = 0; b < 256; ++b) {
+    Client();
+    EXPECT_FALSE(IntGetPBP(PadField("PLAYBYPLAY", 20) + std::string(100000, static_cast<char>(b)))) << b;
+  }
 }
 
 TEST_F(PlayByPlayTest, ALaterStageOfAKickIsNotCountedTwice) {

@@ -478,7 +478,9 @@ TEST_F(PlayUpdatesTest, AnUpdateOutOfRangeIsDroppedWhole) {
     bool taken;
   };
   const std::vector<Case> cases = {
-      {"snap offence side 0", 20, 0, false},  {"snap defence side 3", 21, 3, false}, {"offence side 3", 24, 3, false},
+      // Side 0: no snap yet (the update after the opening kickoff); its lines name nobody.
+      {"snap offence side 0", 20, 0, true},   {"snap offence side 3", 20, 3, false},
+      {"snap defence side 3", 21, 3, false},  {"offence side 3", 24, 3, false},
       {"defence side 0", 25, 0, false},       {"ball carrier 101", 52, 101, false},  {"hurrier 101", 57, 101, false},
       {"formation 14", 26, 14, false},        {"defensive formation 17", 27, 17, false},
       {"scoring line 51", 978, 51, false},    {"ball carrier 100", 52, 100, true},   {"scoring line 50", 978, 50, true},

@@ -391,7 +391,12 @@ TEST(MainInternetMenuTest, DisconnectClosesTheSessionOnYes) {
   EXPECT_EQ(Game.InternetHostActive, "Y");
   test::Messages().answers.push_back(MsgAnswer::Yes);
   RunMenuCommand("InternetDisconnect");
-  EXPECT_EQ(test::Messages().log.back().text, "Disconnect from the internet?");
+  // The question, then the one message that says the session ended.
+  const auto& log = test::Messages().log;
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2].text, "Disconnect from the internet?");
+  EXPECT_EQ(log.back().text, "You Are No Longer Connected To Your Opponent!");
+  EXPECT_EQ(log.back().title, "Disconnected!");
   EXPECT_EQ(Game.InternetHostActive, "N");
   EXPECT_EQ(Game.LocalTurnToAct, "Y");
   EXPECT_EQ(s->State(), PeerSocketState::Listening);

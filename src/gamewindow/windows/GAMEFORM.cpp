@@ -224,6 +224,8 @@ class GameFormUi final : public GameUi {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && w->objectName().toStdString() == name) w->close();
   }
+  void FollowPeerDecisions() override { FollowGameDecisionWindows(false); }
+  void CloseDecisionWindows() override { FollowGameDecisionWindows(true); }
   void CloseWindowsOverGame() override {
     static const char* const names[] = {"STATREPORT", "GAMESETUP", "RARuvur2007",        "USAGEFORM",
                                         "PLAYERFORM", "FBScout",   "FbTranslationEditor"};

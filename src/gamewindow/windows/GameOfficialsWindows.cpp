@@ -54,6 +54,8 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const char* caption = "") 
   auto* label = new QLabel(QString::fromLatin1(caption), parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setWordWrap(true);
+  // Team names and the challenge text may come from the internet opponent: never markup.
+  label->setTextFormat(Qt::PlainText);
   return label;
 }
 
@@ -595,6 +597,33 @@ CoinTossButton GameOfficialsShowCoinToss() {
 SecondHalfButton GameOfficialsShowSecondHalf() {
   if (!OpenWindowByName("SECONDHALF") || !SecondHalfWindow.Answered) return SecondHalfButton::Keep;
   return SecondHalfWindow.Pressed;
+}
+
+void FollowGameDecisionWindows(bool closeAll) {
+  if (closeAll) {
+    // The states first: a window's own close path reads them.
+    CoinTossWindow.Visible = false;
+    SecondHalfWindow.Visible = false;
+    RefereeWindow.Visible = false;
+    ChallengeWindow.Visible = false;
+    DefenseAudibleWindow.Visible = false;
+  }
+  static const char* const others[] = {"FbAudible", "FbChangePuntStrategyForm", "FBDefenseTimeoutQuestion",
+                                        "GAMEDONEFORM"};
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (!widget->isVisible()) continue;
+    if (auto* w = qobject_cast<COINTOSS*>(widget)) w->Sync();
+    else if (auto* w = qobject_cast<SECONDHALF*>(widget)) w->Sync();
+    else if (auto* w = qobject_cast<REFEREE*>(widget)) w->Sync();
+    else if (auto* w = qobject_cast<FBReplayChallenge*>(widget)) w->Sync();
+    else if (auto* w = qobject_cast<FbAudibleDefense*>(widget)) w->Sync();
+    else if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && closeAll) {
+      const std::string name = dialog->objectName().toStdString();
+      if (std::find(std::begin(others), std::end(others), name) == std::end(others)) continue;
+      dialog->done(QDialog::Rejected);
+      dialog->hide();
+    }
+  }
 }
 
 void RegisterGameOfficialsWindows() {

@@ -28,6 +28,8 @@ class REFEREE : public QDialog {
   explicit REFEREE(QWidget* parent = nullptr);
   ~REFEREE() override;
   void Activate();
+  // Follows the window's state: repaints, or closes once the state is hidden.
+  void Sync();
   void ResizeReferee();
 
  protected:
@@ -37,7 +39,6 @@ class REFEREE : public QDialog {
 
  private:
   void Paint();
-  void Sync();
   QLabel *label1_, *label2_, *label3_, *label4_, *special_, *ejected_, *safety_, *kickoffNote_, *intLabel_;
   QLabel *refereeImage_, *penaltyImage_, *light_;
   QPushButton *accept_, *decline_;
@@ -54,6 +55,8 @@ class FBReplayChallenge : public QDialog {
   explicit FBReplayChallenge(QWidget* parent = nullptr);
   ~FBReplayChallenge() override;
   void Activate();
+  // Follows the window's state: repaints, or closes once the state is hidden.
+  void Sync();
 
  protected:
   void reject() override;
@@ -61,7 +64,6 @@ class FBReplayChallenge : public QDialog {
 
  private:
   void Paint();
-  void Sync();
   QLabel *label_, *percent_, *teamImage_, *light_;
   QPushButton *challenge_, *cancel_;
   std::vector<DesignPlace> places_;
@@ -73,6 +75,8 @@ class COINTOSS : public QDialog {
   explicit COINTOSS(QWidget* parent = nullptr);
   ~COINTOSS() override;
   void Activate();
+  // Follows the window's state: repaints, or closes once the state is hidden.
+  void Sync();
 
  protected:
   void reject() override;
@@ -80,7 +84,6 @@ class COINTOSS : public QDialog {
 
  private:
   void Paint();
-  void Sync();
   QLabel *coinLabel_, *label2_, *weather_, *teamImage_, *coinImage_, *light_;
   QPushButton *receive_, *kick_, *defer_, *continue_;
   std::vector<DesignPlace> places_;
@@ -92,6 +95,8 @@ class SECONDHALF : public QDialog {
   explicit SECONDHALF(QWidget* parent = nullptr);
   ~SECONDHALF() override;
   void Activate();
+  // Follows the window's state: repaints, or closes once the state is hidden.
+  void Sync();
 
  protected:
   void reject() override;
@@ -99,7 +104,6 @@ class SECONDHALF : public QDialog {
 
  private:
   void Paint();
-  void Sync();
   QLabel *label1_, *logo_, *light_;
   QPushButton *receive_, *kick_;
   std::vector<DesignPlace> places_;
@@ -111,6 +115,8 @@ class FbAudibleDefense : public QDialog {
   explicit FbAudibleDefense(QWidget* parent = nullptr);
   ~FbAudibleDefense() override;
   void Activate();
+  // Follows the window's state: repaints, or closes once the state is hidden.
+  void Sync();
   void ResizeAudibleForm();
 
  protected:
@@ -119,7 +125,6 @@ class FbAudibleDefense : public QDialog {
 
  private:
   void Paint();
-  void Sync();
   QLabel *teamLabel_, *label1_, *timeLabel_, *teamImage_, *accent_;
   QGroupBox* frame_;
   QListWidget *calls_, *depths_;
@@ -139,5 +144,11 @@ SecondHalfButton GameOfficialsShowSecondHalf();
 // Registers "REFEREE", "FBReplayChallenge", "COINTOSS", "SECONDHALF" and "FbAudibleDefense"
 // with the window opener.
 void RegisterGameOfficialsWindows();
+
+// The decision windows shown follow their states after the internet opponent's message: each
+// one whose state is hidden closes. With `closeAll` (the session ended under the game) every
+// decision window, the audibles', the punt strategy's, the timeout question and the game-over
+// window close unanswered.
+void FollowGameDecisionWindows(bool closeAll);
 
 }  // namespace gv

@@ -44,6 +44,8 @@ QPushButton* ChatwinButton(QWidget* parent, const char* name, const QString& cap
 QLabel* ChatwinLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
   auto* l = new QLabel(caption, parent);
   l->setObjectName(QString::fromLatin1(name));
+  // Names and lines come from the peer: as written, never as markup.
+  l->setTextFormat(Qt::PlainText);
   return l;
 }
 

@@ -35,6 +35,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption = QStrin
   auto* l = new QLabel(caption, parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setWordWrap(true);
+  // The peer's screen name is shown in them: as written, never as markup.
+  l->setTextFormat(Qt::PlainText);
   return l;
 }
 

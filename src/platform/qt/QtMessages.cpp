@@ -106,6 +106,17 @@ MsgAnswer QtMessages::Show(const std::string& text, const std::string& title, Ms
   }
 }
 
+void QtMessages::Note(const std::string& text, const std::string& title) {
+  if (!HaveWidgets()) return;
+  // No parent: the note outlives a window that closes under it.
+  auto* box = new QMessageBox(QMessageBox::Information, ToQt(title), ToQt(text), QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("SessionNote"));
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
 std::string QtMessages::Ask(const std::string& prompt, const std::string& title, const std::string& initial) {
   if (!HaveWidgets()) return initial;
   bool ok = false;

@@ -12,6 +12,8 @@ class QtMessages final : public MessageService {
   MsgAnswer Show(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
   // Empty when the question is cancelled.
   std::string Ask(const std::string& prompt, const std::string& title, const std::string& initial) override;
+  // A box that is not modal and deletes itself once closed.
+  void Note(const std::string& text, const std::string& title) override;
 };
 
 }  // namespace gv

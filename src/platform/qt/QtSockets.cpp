@@ -72,7 +72,12 @@ void QtPeerSocket::OnPendingConnection() {
   while (QTcpSocket* incoming = server_.nextPendingConnection()) {
     if (caller_) delete caller_;
     caller_ = incoming;
-    if (ConnectionRequest) ConnectionRequest();
+    if (ConnectionRequest) {
+      ++handlerDepth_;
+      ConnectionRequest();
+      --handlerDepth_;
+      FinishDropped();
+    }
     // A call the handler did not take is turned away.
     if (caller_) Refuse();
   }
@@ -104,11 +109,27 @@ void QtPeerSocket::Adopt(QTcpSocket* socket) {
     if (socket != connection_) return;
     connecting_ = false;
     PullWaiting();
-    if (Closed) Closed();
+    Post(&PeerSocket::Closed, socket);
   });
   connect(socket, &QTcpSocket::bytesWritten, this, [this, socket](qint64) {
     if (socket == connection_ && socket->bytesToWrite() == 0 && SendComplete) SendComplete();
   });
+}
+
+void QtPeerSocket::Post(std::function<void()> PeerSocket::*event, QPointer<QTcpSocket> from) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, event, from] {
+        // An event of a connection dropped meanwhile belongs to nobody any more.
+        if (from.isNull() || from != connection_) return;
+        const std::function<void()> handler = this->*event;
+        if (!handler) return;
+        ++handlerDepth_;
+        handler();
+        --handlerDepth_;
+        FinishDropped();
+      },
+      Qt::QueuedConnection);
 }
 
 bool QtPeerSocket::Connect(const std::string& address, int port) {
@@ -123,13 +144,13 @@ bool QtPeerSocket::Connect(const std::string& address, int port) {
     if (socket != connection_) return;
     connecting_ = false;
     KeepAlive(socket);
-    if (Connected) Connected();
+    Post(&PeerSocket::Connected, socket);
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
     if (socket != connection_ || !connecting_) return;
     // The call was not answered: the connection never came about.
     connecting_ = false;
-    if (Closed) Closed();
+    Post(&PeerSocket::Closed, socket);
   });
   if (name.trimmed().isEmpty()) return false;
   socket->connectToHost(name, static_cast<quint16>(port));
@@ -161,13 +182,44 @@ std::string QtPeerSocket::GetData(std::size_t count) {
 }
 
 void QtPeerSocket::OnReadyRead() {
-  if (!DataArrival) return;
-  ++arrivalDepth_;
-  DataArrival();
-  --arrivalDepth_;
-  // Bytes that came while the handler ran raise no second readyRead: run it again for them.
-  if (arrivalDepth_ == 0 && connection_ && connection_->bytesAvailable() > 0)
-    QTimer::singleShot(0, this, [this] { OnReadyRead(); });
+  // One arrival event waits at a time; it takes everything that has come by then.
+  if (arrivalPosted_) return;
+  arrivalPosted_ = true;
+  QMetaObject::invokeMethod(this, [this] { RunArrival(); }, Qt::QueuedConnection);
+}
+
+void QtPeerSocket::RunArrival() {
+  arrivalPosted_ = false;
+  if (!DataArrival || !connection_) return;
+  const QPointer<QTcpSocket> socket = connection_;
+  ++handlerDepth_;
+  // A copy: the handler may replace the adapter's events.
+  const std::function<void()> handler = DataArrival;
+  handler();
+  --handlerDepth_;
+  FinishDropped();
+  // Bytes that came while the handler ran and that no nested pass took: run it again.
+  if (socket == connection_ && connection_ && connection_->bytesAvailable() > 0) OnReadyRead();
+}
+
+namespace {
+// A dropped connection goes once what was queued on it has been sent (at most 5 s later).
+void Retire(QTcpSocket* socket) {
+  if (socket->state() == QAbstractSocket::UnconnectedState) {
+    socket->deleteLater();
+  } else {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(5000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+  }
+}
+}  // namespace
+
+void QtPeerSocket::FinishDropped() {
+  if (handlerDepth_ > 0) return;
+  std::vector<QPointer<QTcpSocket>> dropped;
+  dropped.swap(dropped_);
+  for (const QPointer<QTcpSocket>& socket : dropped)
+    if (!socket.isNull()) Retire(socket);
 }
 
 void QtPeerSocket::DropConnection() {
@@ -177,12 +229,12 @@ void QtPeerSocket::DropConnection() {
   socket->disconnect(this);
   // What was queued is still sent before the connection ends.
   socket->disconnectFromHost();
-  if (socket->state() == QAbstractSocket::UnconnectedState) {
-    socket->deleteLater();
-  } else {
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(5000, socket, [socket] { socket->abort(); socket->deleteLater(); });
+  if (handlerDepth_ > 0) {
+    // A handler still runs: the socket goes once it has returned.
+    dropped_.emplace_back(socket);
+    return;
   }
+  Retire(socket);
 }
 
 void QtPeerSocket::Close() {

@@ -8,8 +8,47 @@
 //   internet_peer client <port> <name> <seconds>
 //       joins, waits to be accepted, disconnects through the main window's command and ends
 //       (exit 0), or ends at the time limit (exit 2). Prints "accepted" and "disconnected".
+//
+// The windowed modes start the program as its main() does (its services, its start-up on
+// the drive of GRIDVANE_DRIVE, every window registered; offscreen) with the dice seeded, and
+// run until the time limit (exit 2) or a kill. A watcher prints, each time it changes, what
+// the user would see: "shown NAME" / "hidden NAME" for the program's windows, "box TITLE:
+// TEXT" for each message box, and "host ...", "client ...", "playbox ...", "turn ...",
+// "quarter ...", "score <visitors>-<home>",
+// "accept ..." and "label ..." for the session's flags, the play-box step, whose turn it is
+// and the host window's controls; "buttons ..." lists the game window's kicking-game buttons
+// as the user sees them ("[caption]", "[caption off]" when disabled, led by "window-off"
+// while the whole window takes no clicks).
+//   internet_peer window-host <port file> <resources> <box press ms> <accept> <seconds>
+//       shows the host window (listening on a port the system chooses, written to the port
+//       file); a message box shown is answered with its default button after <box press ms>
+//       (0: never), as a user would ("No" to "Play Overtime?"); with <accept> 1 the host window's Accept Call is pressed
+//       once it is enabled.
+//       With <accept> 2 the host then starts an exhibition game for the caller through the
+//       program's own windows (its league's quarters set to 3 minutes), and plays it as the
+//       user below.
+//   internet_peer window-client <port> <name> <resources> <seconds>
+//       joins through the client window's own Connect button.
+//   internet_peer window-client-play <port> <name> <resources> <seconds>
+//       the same, and plays the host's game as a user: the set-up windows answered with their
+//       "Play", "Ok" and human coaches, the game window's "Ready!" and "Coin Toss" pressed when
+//       the game waits on them, and "Receive 1st Half" pressed in a coin toss this user decides.
+//       On the user's turn: runs and passes in turn from the play lists (a punt on fourth
+//       down, one timeout in the second quarter), the defence's main calls in turn, the first
+//       kicking-game button, and each decision window's own answer (accept the penalty,
+//       receive, continue with the original call).
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+
+#include <map>
+#include <set>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +56,19 @@
 #include <memory>
 #include <string>
 
+#include "app/ProgramWindows.h"
 #include "engine/GameState.h"
 #include "internet/InternetSession.h"
+#include "internet/windows/InternetWindows.h"
+#include "league/SessionFlags.h"
+#include "league/DataTree.h"
+#include "league/DemoLeague.h"
+#include "league/LeagueRules.h"
+#include "mainwindow/MainCommands.h"
+#include "platform/Paths.h"
+#include "mainwindow/MainScreenState.h"
+#include "mainwindow/ProgramStart.h"
+#include "platform/Dice.h"
 #include "league/ProgramSettings.h"
 #include "program/ProgramState.h"
 #include "platform/Services.h"
@@ -84,13 +134,366 @@ int RunClient(QCoreApplication& app, int port, const std::string& name) {
   return app.exec();
 }
 
+// ---- The windowed modes ----
+
+// Prints what the user would see each time it changes.
+class Watcher {
+ public:
+  Watcher(int pressBoxAfterMs, bool pressAccept) : pressAfter_(pressBoxAfterMs), pressAccept_(pressAccept) {}
+
+  void Look() {
+    std::set<std::string> shown;
+    // A box seen before and gone since: a new box may come at its address.
+    for (auto it = boxes_.begin(); it != boxes_.end();) {
+      bool visible = false;
+      for (QWidget* w : QApplication::topLevelWidgets()) visible = visible || (w == *it && w->isVisible());
+      it = visible ? std::next(it) : boxes_.erase(it);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        LookAtBox(box);
+        continue;
+      }
+      const std::string name = w->objectName().toStdString();
+      if (!name.empty()) shown.insert(name);
+    }
+    for (const std::string& n : shown)
+      if (!shown_.count(n)) Say("shown " + n);
+    for (const std::string& n : shown_)
+      if (!shown.count(n)) Say("hidden " + n);
+    shown_ = shown;
+    Track("host", Game.InternetHostActive);
+    Track("client", Game.InternetClientActive);
+    Track("session", Session.GameSessionActive);
+    Track("playbox", Game.PlayboxState);
+    Track("turn", Game.LocalTurnToAct);
+    Track("quarter", std::to_string(Game.GameQuarter));
+    Track("score", std::to_string(Game.TeamScore[1]) + "-" + std::to_string(Game.TeamScore[2]));
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("GAMEFORM")) {
+        std::string buttons = w->isEnabled() ? "" : "window-off ";
+        for (int k = 1; k <= 8; ++k)
+          if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k)); b && b->isVisible())
+            buttons += "[" + b->text().toStdString() + (b->isEnabled() ? "" : " off") + "]";
+        Track("buttons", buttons);
+      }
+    QWidget* modal = QApplication::activeModalWidget();
+    Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
+    // The main window's menus and buttons the client's session holds.
+    bool all = true;
+    for (const char* menu : {"JoinGameSession", "HostGameSession", "PlayMenu", "OrganizeMenu", "SetupMenu", "DraftMenu",
+                             "ExportMenu", "ImportMenu", "ReportsMenu", "UtilitiesMenu"}) {
+      const auto it = MainScreen.MenuEnabled.find(menu);
+      all = all && (it == MainScreen.MenuEnabled.end() || it->second);
+    }
+    for (const bool on : MainScreen.MainCommandEnabled) all = all && on;
+    Track("menus", all ? "all" : "held");
+    if (FbInternetClient* client = LoadedInternetClient())
+      if (auto* connect = client->findChild<QPushButton*>(QStringLiteral("CONNECTCommand")))
+        Track("connect", connect->isEnabled() ? "on" : "off");
+    if (FbInternetHost* host = LoadedInternetHost()) {
+      if (auto* accept = host->findChild<QPushButton*>(QStringLiteral("ACCEPTCommand"))) {
+        Track("accept", accept->isEnabled() ? "on" : "off");
+        if (pressAccept_ && accept->isEnabled() && accept->isVisible()) accept->click();
+      }
+      if (auto* label = host->findChild<QLabel*>(QStringLiteral("MESSAGELABEL"))) {
+        const bool markup = label->textFormat() == Qt::RichText ||
+                            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        Track("label", (markup ? "markup " : "plain ") + label->text().toStdString());
+      }
+    }
+  }
+
+ private:
+  void LookAtBox(QMessageBox* box) {
+    if (boxes_.count(box)) return;
+    boxes_.insert(box);
+    std::string text = box->text().toStdString();
+    for (char& c : text)
+      if (c == '\n') c = '|';
+    Say("box " + box->windowTitle().toStdString() + ": " + text);
+    if (pressAfter_ <= 0) return;
+    QPointer<QMessageBox> held(box);
+    QTimer::singleShot(pressAfter_, [held] {
+      if (held.isNull() || !held->isVisible()) return;
+      // A tied game ends there: the user plays no overtime.
+      QAbstractButton* no = held->windowTitle() == QLatin1String("Play Overtime?") ? held->button(QMessageBox::No) : nullptr;
+      if (QAbstractButton* button = no ? no : held->defaultButton() ? held->defaultButton() : held->buttons().value(0))
+        button->click();
+    });
+  }
+  void Track(const std::string& what, const std::string& value) {
+    auto it = values_.find(what);
+    if (it != values_.end() && it->second == value) return;
+    values_[what] = value;
+    Say(what + " " + value);
+  }
+
+  int pressAfter_;
+  bool pressAccept_;
+  std::set<std::string> shown_;
+  std::set<QMessageBox*> boxes_;
+  std::map<std::string, std::string> values_;
+};
+
+// Plays as a user through the windows' own controls.
+class Player {
+ public:
+  void Step() {
+    if (QWidget* over = QApplication::activeModalWidget()) {
+      AnswerWindow(*over);
+      return;
+    }
+    QWidget* game = Shown("GAMEFORM");
+    if (game == nullptr) return;
+    const std::string now = Game.PlayboxState + "/" + std::to_string(Game.PlayLogCount);
+    still_ = now == last_ ? still_ + 1 : 0;
+    last_ = now;
+    if (still_ < 3) return;
+    for (const char* caption : {"Ready!", "Coin Toss"})
+      if (QAbstractButton* b = Visible(*game, caption)) {
+        Say(std::string("click GAMEFORM ") + caption);
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        still_ = 0;
+        return;
+      }
+    if (Game.LocalTurnToAct != "Y" || !game->isEnabled()) return;
+    const std::string state = Game.PlayboxState;
+    if (state == "OFFENSE" || state == "EXTRAPOINTOFFENSE") return CallOffense(*game);
+    if (state == "DEFENSE" || state == "EXTRAPOINTDEFENSE") return CallDefense(*game);
+    for (int k = 1; k <= 8; ++k)
+      if (auto* b = game->findChild<QAbstractButton*>(QStringLiteral("SpecialCommand(%1)").arg(k));
+          b && b->isVisible() && b->isEnabled()) {
+        // Once in the game the kicking team kicks onside; otherwise the first choice.
+        Say("click GAMEFORM " + b->text().toStdString());
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        still_ = 0;
+        return;
+      }
+  }
+
+ private:
+  static QWidget* Shown(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+  }
+  static QAbstractButton* Visible(QWidget& window, const char* caption) {
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text() == QLatin1String(caption)) return b;
+    return nullptr;
+  }
+  static bool Click(QWidget& window, const char* name) {
+    auto* b = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (b == nullptr || !b->isVisible() || !b->isEnabled()) return false;
+    Say("click " + window.objectName().toStdString() + " " + name);
+    // Outside the player's own timer: a window the click opens runs its loop from the event loop.
+    QTimer::singleShot(0, b, [b] { b->click(); });
+    return true;
+  }
+  // A press and a release of the left button at `at` in `w`, as the mouse gives them.
+  static void Press(QWidget* w, QPoint at) {
+    QPointer<QWidget> held(w);
+    QTimer::singleShot(0, w, [held, at] {
+      if (held.isNull()) return;
+      QMouseEvent press(QEvent::MouseButtonPress, at, held->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(held, &press);
+      if (held.isNull()) return;
+      QMouseEvent release(QEvent::MouseButtonRelease, at, held->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(held, &release);
+    });
+  }
+  static bool ClickRow(QWidget& window, const QString& name, int row) {
+    auto* list = window.findChild<QListWidget*>(name);
+    if (list == nullptr || !list->isVisible() || !list->isEnabled() || row >= list->count()) return false;
+    Say("click " + window.objectName().toStdString() + " " + name.toStdString() + " " +
+        list->item(row)->text().toStdString());
+    list->scrollToItem(list->item(row));
+    Press(list->viewport(), list->visualItemRect(list->item(row)).center());
+    return true;
+  }
+  void CallOffense(QWidget& game) {
+    still_ = 0;
+    // A play's box is open: its first row calls it.
+    if (auto* rows = game.findChild<QListWidget*>(QStringLiteral("PlayList")); rows && rows->isVisible() && rows->count() > 0) {
+      ClickRow(game, QStringLiteral("PlayList"), 0);
+      return;
+    }
+    // Once in the second quarter the user calls a timeout before the call.
+    if (!timeoutCalled_ && Game.GameQuarter == 2 && Game.PlayboxState == "OFFENSE" &&
+        Click(game, "OffenseTimeoutCommand")) {
+      timeoutCalled_ = true;
+      return;
+    }
+    // Fourth down: punt.
+    if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Click(game, "PuntCommand")) return;
+    // Runs and passes in turn.
+    ++calls_;
+    if (calls_ % 2 == 1) ClickRow(game, QStringLiteral("PlayCallList(1)"), 1);
+    else ClickRow(game, QStringLiteral("PlayCallList(4)"), 0);
+  }
+  void CallDefense(QWidget& game) {
+    still_ = 0;
+    auto* label = game.findChild<QLabel*>(QStringLiteral("DefLabel(%1)").arg(++defenseCalls_ % 2));
+    if (label == nullptr || !label->isVisible()) return;
+    Say("click GAMEFORM " + label->objectName().toStdString());
+    Press(label, label->rect().center());
+  }
+  void AnswerWindow(QWidget& w) {
+    if (qobject_cast<QMessageBox*>(&w) != nullptr) return;  // the watcher's user answers boxes
+    const QString name = w.objectName();
+    bool lists = false;
+    for (int side = 1; side <= 2; ++side)
+      if (auto* list = w.findChild<QListWidget*>(QStringLiteral("TeamList(%1)").arg(side))) {
+        lists = true;
+        // The user clicks the first team for the visitors and the second for the home side.
+        if (list->count() > side - 1) {
+          list->setCurrentRow(-1);
+          list->setCurrentRow(side - 1);
+        }
+      }
+    if (lists) return (void)Click(w, "PlayCommand");
+    if (name == "FBINTERNETCALL") return (void)Click(w, "Command1");
+    if (name == "GAMESETUP") {
+      for (const char* option : {"VISITORHUMAN", "HOMEHUMAN", "RegularOption"}) Click(w, option);
+      return (void)Click(w, "Command2");
+    }
+    if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
+    // Windows the other side may close first: the user takes a moment.
+    if (++looks_ % 10 != 0) return;
+    if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
+                               "Command1"})
+      if (Click(w, button)) return;
+    // Any other window: its first button.
+    for (QAbstractButton* b : w.findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled()) {
+        Say("click " + name.toStdString() + " " + b->objectName().toStdString());
+        QTimer::singleShot(0, b, [b] { b->click(); });
+        return;
+      }
+  }
+
+  std::string last_;
+  int still_ = 0;
+  int looks_ = 0;
+  int calls_ = 0;
+  int defenseCalls_ = 0;
+  bool timeoutCalled_ = false;
+};
+
+void StartWindowedProgram(const std::string& resources) {
+  InstallProgramServices();
+  StartProgram(resources);
+  RegisterProgramWindows();
+  Services().peer = std::make_shared<QtPeerService>();
+  // The user's fastest showing: no pauses between lines, plays or snaps.
+  ProgramSettings.PbpLineDelay = 0;
+  ProgramSettings.PbpPauseBetweenPlays = 0;
+  ProgramSettings.PauseScrimmagePlays = 0;
+  ProgramSettings.PauseSpecialPlays = 0;
+  ProgramSettings.VideoFrameDelay = 0;
+  SeedRandom(20261217);
+}
+
+int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool play) {
+  Watcher watcher(pressBoxAfterMs, pressAccept);
+  Player player;
+  auto* look = new QTimer(&app);
+  QObject::connect(look, &QTimer::timeout, [&watcher] { watcher.Look(); });
+  look->start(25);
+  auto* act = new QTimer(&app);
+  QObject::connect(act, &QTimer::timeout, [&player, play] {
+    if (play) player.Step();
+  });
+  act->start(100);
+  return app.exec();
+}
+
+// A demo league of four teams, made the league the program opens, as the demo maker does.
+bool WriteHostLeague() {
+  const std::string folder = "C:\\tolvenmark-data\\football\\Seasons\\Demo League\\";
+  MakeFolder(DefaultProgramFolder());
+  ChDrive("C:");
+  ChDir(DefaultProgramFolder());
+  LoadRecentFolderList();
+  return WriteDemoLeague(folder, 4) && PromoteRecentFolder(folder);
+}
+
+int RunWindowHost(QApplication& app, const std::string& portFile, const std::string& resources, int pressMs,
+                  bool pressAccept, bool playGame) {
+  if (playGame && !WriteHostLeague()) return 4;
+  StartWindowedProgram(resources);
+  if (playGame) {
+    // The commissioner has set short quarters, as the rules window offers them.
+    LeagueRules.QuarterMinutes = 3;
+    if (!SaveLeagueRules()) return 4;
+  }
+  InternetSession.ListenAddress = "127.0.0.1";
+  InternetSession.ListenPort = 0;
+  ShowHostWindow();
+  PeerSocket* sock = InternetSession.ServerSock.get();
+  if (sock == nullptr || !sock->Listening()) return 3;
+  {
+    std::ofstream out(portFile + ".part");
+    out << sock->LocalPort() << "\n";
+  }
+  std::rename((portFile + ".part").c_str(), portFile.c_str());
+  if (playGame) {
+    // Once a caller is in, the host's user starts an exhibition game from the main window.
+    auto* launch = new QTimer(&app);
+    QObject::connect(launch, &QTimer::timeout, [launch] {
+      if (Game.InternetHostActive != "Y") return;
+      launch->stop();
+      LaunchExhibitionGame();
+    });
+    launch->start(200);
+  }
+  return RunWindowed(app, pressMs, pressAccept, playGame);
+}
+
+int RunWindowClient(QApplication& app, int port, const std::string& name, const std::string& resources, bool play) {
+  StartWindowedProgram(resources);
+  ProgramSettings.InternetScreenName = name;
+  InternetSession.CallPort = port;
+  ShowClientWindow();
+  InternetSession.Client.IPText = "127.0.0.1";
+  InternetSession.RefreshClientWindow();
+  FbInternetClient* window = LoadedInternetClient();
+  if (window == nullptr) return 3;
+  auto* connect = window->findChild<QPushButton*>(QStringLiteral("CONNECTCommand"));
+  if (connect == nullptr) return 3;
+  QTimer::singleShot(0, connect, [connect] { connect->click(); });
+  return RunWindowed(app, 0, false, play);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
   if (argc < 5) return 64;
   const std::string mode = argv[1];
   const int seconds = std::atoi(argv[argc - 1]);
+  if (mode.rfind("window-", 0) == 0) {
+    QApplication app(argc, argv);
+    // The program's main window is not shown here: a closed box is not the program's end.
+    app.setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(seconds * 1000, [&app] {
+      Say("time limit");
+      app.exit(2);
+    });
+    int code = 64;
+    if (mode == "window-host" && argc >= 7)
+      code = RunWindowHost(app, argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]) >= 1, std::atoi(argv[5]) == 2);
+    if ((mode == "window-client" || mode == "window-client-play") && argc >= 6)
+      code = RunWindowClient(app, std::atoi(argv[2]), argv[3], argv[4], mode == "window-client-play");
+    std::fflush(stdout);
+    // The program's windows and sockets go with the process.
+    std::_Exit(code);
+  }
+  QCoreApplication app(argc, argv);
   ResetProgramState();
   UseHeadlessServices();
   Services().peer = std::make_shared<QtPeerService>();

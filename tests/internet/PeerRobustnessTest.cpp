@@ -1,0 +1,535 @@
+// The program on one side of a real connection (its own process, its own windows offscreen,
+// Qt's sockets) against a peer in the test that sends what it likes: a stranger before Accept,
+// garbage, an oversized message, silence, a close in the middle of a box, and a host whose
+// decision windows open and close around the client's. The program stays up, lets nobody in
+// before Accept, says what happened where it matters, and keeps reading its socket.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "engine/CoinToss.h"
+#include "engine/GameState.h"
+#include "gamewindow/InternetLink.h"
+#include "internet/GameSetupTransfer.h"
+#include "internet/InternetCatalogue.h"
+#include "internet/InternetPlay.h"
+#include "internet/PeerProcess.h"
+#include "league/LeagueRules.h"
+#include "league/LeagueState.h"
+#include "narration/NarrationLines.h"
+#include "internet/PlayByPlayMessage.h"
+#include "platform/Texts.h"
+#include "support/BuildFolders.h"
+#include "support/LeagueFixture.h"
+#include "support/TestSupport.h"
+
+namespace gv {
+namespace {
+
+using namespace std::chrono_literals;
+namespace peer = test::peer;
+namespace fs = std::filesystem;
+
+// ---- The host against strangers ----
+
+class HostAgainstStrangers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = test::DriveC() / "strangers";
+    fs::create_directories(root);
+    // The user answers each box after 300 ms.
+    host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(), "300", "0",
+                        "120"},
+                       root / "host", root / "host.txt");
+    ASSERT_GT(host.pid, 0);
+    const std::string text = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(text.empty()) << peer::Output(host);
+    port = std::stoi(text);
+    ASSERT_GE(peer::WaitForLine(host, "accept off", 30s), 0) << peer::Output(host);
+  }
+  void TearDown() override { peer::Stop(host); }
+
+  // A caller that has been asked for its name.
+  peer::Raw Call() {
+    peer::Raw raw;
+    EXPECT_TRUE(raw.Connect(port));
+    EXPECT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
+    return raw;
+  }
+  // A caller that gives its name is offered to the user: the host is not jammed.
+  void ExpectNextCallerOffered(const std::string& name) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage(name)));
+    EXPECT_GE(peer::WaitForLine(host, "accept on", 15s, from), 0) << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "label plain  '" + name + "' would like to join a game session. ", 5s, from), 0)
+        << peer::Output(host);
+  }
+  bool AnyBox() {
+    for (const std::string& l : peer::Lines(host))
+      if (l.rfind("box ", 0) == 0) return true;
+    return false;
+  }
+
+  fs::path root;
+  peer::Process host;
+  int port = 0;
+};
+
+TEST_F(HostAgainstStrangers, BeforeAcceptAVersionRequestIsNotAnsweredAndTheCallerIsTurnedAway) {
+  peer::Raw raw = Call();
+  ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE")));
+  std::string got;
+  EXPECT_TRUE(raw.ReadUntilClosed(10s, &got)) << peer::Output(host);
+  EXPECT_EQ(got.find("OPPONENT-EXE-DATE"), std::string::npos) << got;
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  ExpectNextCallerOffered("Next");
+}
+
+TEST_F(HostAgainstStrangers, AVersionBoxThatACallerClosesUnderCannotBringTheHostDown) {
+  // Before Accept: no box at all. The caller closes at once; the user would have pressed OK
+  // 300 ms later.
+  {
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(VersionAnswerMessage("Version: 1-1-2000")));
+  }
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  // Named, then the same with the name first: still no box before Accept.
+  {
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Quick") + VersionAnswerMessage("Version: 1-1-2000")));
+  }
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off") << peer::Output(host);
+  ExpectNextCallerOffered("Next");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+}
+
+TEST_F(HostAgainstStrangers, ACallerDroppedForAnOversizedMessageLeavesNoAcceptToPress) {
+  struct Case {
+    const char* what;
+    std::string after;  // what follows the caller's name
+  };
+  const Case cases[] = {
+      {"100 KB of garbage", std::string(100000, '\xA7')},
+      {"a game message before Accept", PadField("OFFENSE", 20) + std::string(2000, 'O')},
+      {"a chat line before Accept", PadField("CHAT", 20) + std::string(100, 'c')},
+  };
+  for (const Case& c : cases) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    peer::Raw raw = Call();
+    ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Over")));
+    ASSERT_GE(peer::WaitForLine(host, "accept on", 15s, from), 0) << c.what << peer::Output(host);
+    raw.Send(c.after);
+    EXPECT_TRUE(raw.ReadUntilClosed(10s)) << c.what << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "accept off", 10s, from), 0) << c.what << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(host, "host"), "N") << c.what;
+    EXPECT_FALSE(AnyBox()) << c.what << peer::Output(host);
+  }
+  ExpectNextCallerOffered("Next");
+}
+
+TEST_F(HostAgainstStrangers, ACallerThatNeverSpeaksJamsNothing) {
+  peer::Raw silent = Call();
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  ExpectNextCallerOffered("Next");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_FALSE(AnyBox()) << peer::Output(host);
+}
+
+TEST_F(HostAgainstStrangers, TheCallersNameIsShownAsWrittenNeverAsMarkup) {
+  peer::Raw raw = Call();
+  ASSERT_TRUE(raw.Send(HereIsMyNameMessage("<h1>Over</h1>")));
+  EXPECT_GE(peer::WaitForLine(host, "label plain  '<h1>Over</h1>' would like to join a game session. ", 15s), 0)
+      << peer::Output(host);
+}
+
+TEST(AcceptedCallerTest, AVersionBoxOpenWhenTheCallerLeavesIsAnsweredAndTheHostGoesOnHosting) {
+  const fs::path root = test::DriveC() / "accepted";
+  fs::create_directories(root);
+  // The host's user presses Accept, and answers each box 2 s after it shows: the caller has
+  // long gone by then.
+  peer::Process host = peer::Start({"window-host", (root / "port").string(), test::BuiltResourcesFolder().string(),
+                                    "2000", "1", "120"},
+                                   root / "host", root / "host.txt");
+  ASSERT_GT(host.pid, 0);
+  const std::string text = peer::ReadPort(root / "port", 60s);
+  ASSERT_FALSE(text.empty()) << peer::Output(host);
+  const int port = std::stoi(text);
+  for (int round = 1; round <= 2; ++round) {
+    const int from = static_cast<int>(peer::Lines(host).size());
+    {
+      peer::Raw raw;
+      ASSERT_TRUE(raw.Connect(port));
+      ASSERT_EQ(raw.Read(20, 10s), KindOnlyMessage("ID-REQUEST")) << peer::Output(host);
+      ASSERT_TRUE(raw.Send(HereIsMyNameMessage("Caller")));
+      ASSERT_EQ(raw.Read(20, 20s), KindOnlyMessage("CALLACCEPTED")) << peer::Output(host);
+      // Accepted: the version is answered, and the caller's own version is shown.
+      ASSERT_TRUE(raw.Send(KindOnlyMessage("REQUEST-EXE-DATE") + VersionAnswerMessage("Version: 1-1-2000")));
+      const std::string answer = raw.Read(70, 10s);
+      EXPECT_EQ(RTrim(answer.substr(0, 20)), "OPPONENT-EXE-DATE") << peer::Output(host);
+      ASSERT_GE(peer::WaitForLine(host, "box Verify Game File Date: ", 10s, from, true), 0) << peer::Output(host);
+    }
+    // The caller has closed with the box open.
+    EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, from), 0)
+        << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+    std::this_thread::sleep_for(2500ms);  // both boxes answered
+    EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+    EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  }
+  peer::Stop(host);
+}
+
+// ---- The client against a host that opens and closes its decision windows ----
+
+class ClientAgainstAHost : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    test::LeagueFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LoadFixtureGameTeams());
+    root = test::DriveC() / "remote";
+    fs::create_directories(root);
+    client = peer::Start({"window-client", std::to_string(listener.Port()), "Remote",
+                          test::BuiltResourcesFolder().string(), "150"},
+                         root / "client", root / "client.txt");
+    ASSERT_GT(client.pid, 0);
+    host = listener.Accept(60s);
+    ASSERT_TRUE(host.Send(KindOnlyMessage("ID-REQUEST")));
+    const std::string name = host.Read(45, 30s);
+    ASSERT_EQ(RTrim(name.substr(0, 20)), "HERE IS MY NAME") << peer::Output(client);
+    ASSERT_TRUE(host.Send(KindOnlyMessage("CALLACCEPTED")));
+    ASSERT_GE(peer::WaitForLine(client, "client Y", 20s), 0) << peer::Output(client);
+  }
+  void TearDown() override { peer::Stop(client); }
+
+  // The host's game, as the host builds it: the client coaches the visitors.
+  void SendGame() {
+    Game.InternetHostActive = "Y";
+    Game.InternetHostTeamSide = 2;
+    Game.InternetClientTeamSide = 1;
+    Game.PlayboxState = "GAMESTART-1";
+    Game.GameQuarter = 1;
+    Game.OffenseSide = 1;
+    Game.DefenseSide = 2;
+    Game.OffenseFormation = 1;
+    Game.DefenseFormation = 1;
+    ASSERT_TRUE(host.Send(BuildGameComingMessage() + BuildFatigueMeterMessage() + BuildScoutMessage()));
+    // GAMEREADY comes once the client has taken the game.
+    const std::string ready = host.Read(20, 60s);
+    ASSERT_EQ(ready, KindOnlyMessage("GAMEREADY")) << peer::Output(client);
+    ASSERT_GE(peer::WaitForLine(client, "shown GAMEFORM", 30s), 0) << peer::Output(client);
+  }
+
+  peer::RawListener listener;
+  peer::Raw host;
+  peer::Process client;
+  fs::path root;
+};
+
+TEST_F(ClientAgainstAHost, EachDecisionWindowTheHostOpensItsNextMessageClosesAndTheNextStepIsRead) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  // The host's side won the toss and chooses: the client's window waits with its light red.
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  LeagueRules.DeferOption = 0;
+  struct Case {
+    const char* window;
+    std::string opens, closes;
+  };
+  const Case cases[] = {
+      {"COINTOSS", CoinTossFormMessage(), KindOnlyMessage("COINFORMHIDE")},
+      {"SECONDHALF", PadField("SECONDHALF", 20) + "22" + PadField("Second Half Choice", 50),
+       KindOnlyMessage("SECONDHALFHIDE")},
+      {"FBDefenseTimeoutQuestion", PadField("DEFENSE-TIME-OPTION", 20) + "1", KindOnlyMessage("CLOSE-DEFENSE-TIME")},
+      {"FBReplayChallenge", PadField("DISPLAY-CHALLENGE", 20) + PadField("The ruling on the field stands?", 200) + "0402N",
+       KindOnlyMessage("REPLAY-NO-CHALLENGE")},
+  };
+  for (const Case& c : cases) {
+    const int from = static_cast<int>(peer::Lines(client).size());
+    ASSERT_TRUE(host.Send(c.opens)) << c.window;
+    const int shown = peer::WaitForLine(client, std::string("shown ") + c.window, 30s, from);
+    ASSERT_GE(shown, 0) << c.window << peer::Output(client);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(host.Send(c.closes)) << c.window;
+    EXPECT_GE(peer::WaitForLine(client, std::string("hidden ") + c.window, 20s, shown), 0)
+        << c.window << peer::Output(client);
+  }
+  // The step after them is read too.
+  Game.PlayboxState = "KICKOFF";
+  Game.OffenseSide = 2;
+  Game.DefenseSide = 1;
+  ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "playbox KICKOFF", 20s), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// The client holds its window while it shows the host's play; the host's next step, here its
+// own kickoff come down in the end zone for the client's return team to decide, lets the user
+// click again.
+TEST_F(ClientAgainstAHost, AfterShowingThePlayTheClientsReturnTeamDecidesAKickCaughtInTheEndZone) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  Game.OffenseSide = 1;  // the client's visitors receive
+  Game.DefenseSide = 2;
+  Game.PlayboxState = "KICKRETURN-2";
+  Game.PlayCategory = 5;
+  Game.YardsToGoal = 101;
+  ResetNarrationLines();
+  OpenNarrationLine("The kick is deep.");
+  OpenNarrationLine("Caught one yard deep in the end zone, return it?");
+  Narration.NarrationFirstLine = 1;
+  const int from = static_cast<int>(peer::Lines(client).size());
+  ASSERT_TRUE(host.Send(BuildPlayByPlayMessage()));
+  ASSERT_EQ(host.Read(20, 30s), KindOnlyMessage("CLIENT-RECEIVED-PBP")) << peer::Output(client);
+  ASSERT_EQ(host.Read(20, 60s), KindOnlyMessage("CLIENT-VIEWED-PBP")) << peer::Output(client);
+  ASSERT_TRUE(host.Send(BuildPlayboxMessage()));
+  EXPECT_GE(peer::WaitForLine(client, "buttons [Return][Return - Safe][Down It (1 yard deep)]", 20s, from), 0)
+      << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "turn"), "Y");
+}
+
+TEST_F(ClientAgainstAHost, GameDoneClosesTheHostsGameOnTheClientAndShowsTheGameOver) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  ASSERT_TRUE(host.Send(KindOnlyMessage("GAMEDONE")));
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 20s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 20s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, AHostThatGoesMidGameIsToldAndTheClientIsBackAtItsMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  Game.CoinTossWinner = 2;
+  Game.CoinTossChooser = 2;
+  ASSERT_TRUE(host.Send(CoinTossFormMessage()));
+  const int shown = peer::WaitForLine(client, "shown COINTOSS", 30s);
+  ASSERT_GE(shown, 0) << peer::Output(client);
+  // The host vanishes with the client's coin-toss window open.
+  host.Close();
+  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 20s, shown), 0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden COINTOSS", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, shown), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, shown), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken) {
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  // WEATHER's kind, then 100 KB of bytes no weather holds.
+  ASSERT_TRUE(host.Send(PadField("WEATHER", 20) + std::string(100000, '\x07')));
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box Disconnected!: A message from your opponent was ignored: WEATHER||You Are No Longer "
+                              "Connected To Your Opponent!",
+                              20s, from),
+            0)
+      << peer::Output(client);
+  EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST(ClientAloneTest, ACallNobodyAnswersIsToldAndTheClientWindowTakesTheNextCall) {
+  const fs::path root = test::DriveC() / "unanswered";
+  fs::create_directories(root);
+  int port = 0;
+  {
+    peer::RawListener gone;  // a port that was free a moment ago and is closed now
+    port = gone.Port();
+  }
+  peer::Process client = peer::Start({"window-client", std::to_string(port), "Lonely",
+                                      test::BuiltResourcesFolder().string(), "60"},
+                                     root / "client", root / "client.txt");
+  ASSERT_GT(client.pid, 0);
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box You are either not connected to the internet or your firewall is blocking game "
+                              "access!: You are either not connected to the internet or your firewall is blocking "
+                              "game access!",
+                              60s),
+            0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "connect on", 10s), 0) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "connect"), "on");
+  EXPECT_EQ(peer::LastValue(client, "client"), "N");
+  EXPECT_EQ(peer::LastValue(client, "menus"), "all");
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+  peer::Stop(client);
+}
+
+// ---- Two programs: a session that ends because one of them is killed ----
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    files[fs::relative(e.path(), folder).string()] = bytes.str();
+  }
+  return files;
+}
+
+TEST(TwoProgramsTest, AKilledClientIsToldOnTheHostWhichKeepsHostingAndAKilledHostIsToldOnTheClient) {
+  const fs::path root = test::DriveC() / "killed";
+  fs::create_directories(root);
+  const std::string resources = test::BuiltResourcesFolder().string();
+  // The host's user presses Accept and answers each box after 300 ms.
+  peer::Process host = peer::Start({"window-host", (root / "port").string(), resources, "300", "1", "150"},
+                                   root / "host", root / "host.txt");
+  ASSERT_GT(host.pid, 0);
+  const std::string port = peer::ReadPort(root / "port", 60s);
+  ASSERT_FALSE(port.empty()) << peer::Output(host);
+
+  peer::Process first = peer::Start({"window-client", port, "First", resources, "150"}, root / "first", root / "first.txt");
+  ASSERT_GE(peer::WaitForLine(host, "host Y", 60s), 0) << peer::Output(host) << peer::Output(first);
+  ASSERT_GE(peer::WaitForLine(first, "client Y", 30s), 0) << peer::Output(first);
+  EXPECT_GE(peer::WaitForLine(first, "menus held", 10s), 0) << peer::Output(first);
+  // Give the host's start-up writes time to end, then nothing may change on its drive.
+  std::this_thread::sleep_for(500ms);
+  const auto before = FilesUnder(root / "host");
+
+  const int from = static_cast<int>(peer::Lines(host).size());
+  peer::Stop(first);
+  EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+  EXPECT_EQ(peer::LastValue(host, "accept"), "off");
+  EXPECT_EQ(peer::LastValue(host, "menus"), "all");
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+
+  // The host goes on hosting: the next caller is let in, and then the host is killed.
+  peer::Process second =
+      peer::Start({"window-client", port, "Second", resources, "150"}, root / "second", root / "second.txt");
+  ASSERT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(second);
+  ASSERT_GE(peer::WaitForLine(second, "client Y", 30s), 0) << peer::Output(second);
+  const int joined = static_cast<int>(peer::Lines(second).size());
+  peer::Stop(host);
+  EXPECT_GE(peer::WaitForLine(second, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, joined), 0)
+      << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "client N", 10s, joined), 0) << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "session N", 10s, joined), 0) << peer::Output(second);
+  EXPECT_GE(peer::WaitForLine(second, "menus all", 10s, joined), 0) << peer::Output(second);
+  EXPECT_TRUE(peer::Alive(second)) << peer::Output(second);
+  peer::Stop(second);
+}
+
+// ---- Two programs in a hosted game ----
+
+// A host and a client, each a program with its windows, through the call, the host's team
+// choice, set-up and game window, both users' "Ready!", the coin toss (each user presses
+// "Receive 1st Half"; the one who does not choose only hears a beep) and on to the kickoff.
+class HostedGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = test::DriveC() / "hosted";
+    fs::create_directories(root);
+    const std::string resources = test::BuiltResourcesFolder().string();
+    host = peer::Start({"window-host", (root / "port").string(), resources, "1500", "2", "600"}, root / "host",
+                       root / "host.txt");
+    ASSERT_GT(host.pid, 0);
+    const std::string port = peer::ReadPort(root / "port", 60s);
+    ASSERT_FALSE(port.empty()) << peer::Output(host);
+    client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt");
+    ASSERT_GT(client.pid, 0);
+  }
+  void TearDown() override {
+    peer::Stop(host);
+    peer::Stop(client);
+  }
+  void ExpectBoth(const std::string& line, std::chrono::seconds limit) {
+    EXPECT_GE(peer::WaitForLine(host, line, limit), 0) << line << "\nhost:\n" << peer::Output(host);
+    EXPECT_GE(peer::WaitForLine(client, line, limit), 0) << line << "\nclient:\n" << peer::Output(client);
+  }
+  void PlayToTheKickoff() {
+    ExpectBoth("shown GAMEFORM", 120s);
+    ExpectBoth("shown COINTOSS", 60s);
+    ExpectBoth("hidden COINTOSS", 30s);
+    ExpectBoth("playbox KICKOFF", 30s);
+    ASSERT_FALSE(HasFailure());
+  }
+
+  fs::path root;
+  peer::Process host, client;
+};
+
+TEST_F(HostedGame, GoesFromTheCallThroughBothUsersCoinTossWindowsToTheKickoff) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+TEST_F(HostedGame, AClientKilledMidGameIsToldOnTheHostWhichChangesNoFile) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  std::this_thread::sleep_for(1s);
+  const auto before = FilesUnder(root / "host");
+  const int from = static_cast<int>(peer::Lines(host).size());
+  peer::Stop(client);
+  EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+  std::this_thread::sleep_for(2s);  // the box answered
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  EXPECT_TRUE(FilesUnder(root / "host") == before) << "the host's files changed";
+}
+
+TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  peer::Stop(host);
+  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// The whole game through both users' windows: calls on both sides, a penalty choice, an
+// audible, a timeout, halftime's choice and the end of the game. Both show the same score, and
+// the game the host kept adds up.
+TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsUp) {
+  ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+  ASSERT_GE(peer::WaitForLine(host, "playbox GAMEDONE", 420s), 0) << "host:\n"
+                                                                  << peer::Output(host) << "\nclient:\n"
+                                                                  << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "score"), peer::LastValue(host, "score"));
+  EXPECT_EQ(peer::LastValue(client, "quarter"), "4");
+  const auto seen = [](const peer::Process& p, const std::string& line) { return peer::WaitForLine(p, line, 0s) >= 0; };
+  EXPECT_TRUE(seen(host, "shown REFEREE") && seen(client, "shown REFEREE"));
+  EXPECT_TRUE(seen(host, "shown SECONDHALF") || seen(client, "shown SECONDHALF"));
+  EXPECT_TRUE(seen(host, "shown FbAudible") || seen(client, "shown FbAudible"));
+  EXPECT_TRUE(seen(client, "click GAMEFORM OffenseTimeoutCommand") || seen(host, "click GAMEFORM OffenseTimeoutCommand"));
+  // The session held to the end.
+  const int joined = peer::WaitForLine(host, "host Y", 0s);
+  const int done = peer::WaitForLine(host, "playbox GAMEDONE", 0s);
+  const int dropped = peer::WaitForLine(host, "host N", 0s, joined);
+  EXPECT_TRUE(dropped < 0 || dropped > done) << peer::Output(host);
+  EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(host) && peer::Alive(client));
+  // The league check over the host's league.
+  const fs::path league = root / "host" / "tolvenmark-data" / "football" / "Seasons" / "Demo League";
+  peer::Process check = peer::StartProgram(test::BuildFolder() / "gridvane_check", {league.string()}, root / "check.txt");
+  EXPECT_EQ(peer::Finish(check, 120s), 0) << peer::Output(check);
+  EXPECT_NE(peer::Output(check).find("checked: 0 differences"), std::string::npos) << peer::Output(check);
+}
+
+}  // namespace
+}  // namespace gv
