@@ -32,9 +32,11 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "reports/BoxScoreFile.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
+#include "stats/FinishGame.h"
 #include "stats/GameFilm.h"
 #include "stats/LeaderBoards.h"
 #include "stats/SeasonSignature.h"
@@ -330,6 +332,42 @@ TEST_F(UnattendedSeason, AReceiverStruckByARollingPuntKeepsHisFumbleInTheSeason)
     }
   }
   EXPECT_GT(struck, 0) << "no receiving player was struck by a punt";
+}
+
+// ---- A punt whose pre-snap clock reaches the two-minute warning ----
+
+// Four-minute quarters and a four-minute overtime put the two-minute warning in the middle of
+// every half and of each overtime period, so a season holds many snaps, punts among them,
+// whose pre-snap seconds run down to it. Those seconds come off the clock once: the warning's
+// play-log entry reads 2:00, and the time charged to the two sides is the time played (which
+// nothing squares again when a score ends the game in the middle of an overtime period).
+TEST_F(UnattendedSeason, ThePreSnapClockStopsAtTheTwoMinuteWarningOnceAndThePossessionAddsUp) {
+  LeagueRules.QuarterMinutes = 4;
+  LeagueRules.OvertimeLength = 4;
+  LeagueRules.PlayOvertime = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  const int games = PlayThrough(weeks, 4163);
+  ASSERT_EQ(games, Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int warnings = 0;
+  for (int n = 1; n <= games; ++n) {
+    Game.GameFileName = BoxFileName(n, "L");
+    ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+    for (int e = 1; e <= MaxPlayLogEntries; ++e) {
+      const BoxTextLine& entry = Game.PlayLog[e];
+      if (Trim(entry.Summary).find("Two Minute Warning") == std::string::npos) continue;
+      ++warnings;
+      EXPECT_EQ(Trim(entry.Clock), "2:00") << Game.GameFileName << " entry " << e << ": " << entry.Summary
+                                           << " after " << Game.PlayLog[e - 1].OffenseCall;
+    }
+  }
+  EXPECT_GT(warnings, 10);
 }
 
 // ---- The check finds what does not add up, and changes nothing ----
