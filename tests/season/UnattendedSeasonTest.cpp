@@ -193,6 +193,32 @@ TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame)
   EXPECT_GT(entries, 20);
 }
 
+// A first kick returner who fields nearly all of his team's kicks passes 2500 return yards in
+// a whole season of the small league. The record book holds his figure there; his own season
+// line keeps every yard, as his team's line does.
+TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason) {
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  ASSERT_EQ(PlayThrough(weeks, 10), Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int past = 0;
+  RecordFile teams(Folders.LeagueFolder + TeamsFileName, TeamRecord::RecordLength);
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    TeamRecord team;
+    teams.ReadRecord(t, team);
+    RecordFile roster(Folders.LeagueFolder + RosterFileName(t), PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerSeasonStats line;
+      roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::ReplayStats), line);
+      past += line.KickReturnYards > 2500;
+    }
+  }
+  EXPECT_GT(past, 0) << "no returner passed 2500 yards";
+}
+
 // ---- A starting quarterback scratched before the kickoff ----
 
 // The program's dice, except that while no play has been run every 1-in-200 roll comes up:
