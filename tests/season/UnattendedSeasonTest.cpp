@@ -396,6 +396,53 @@ TEST_F(UnattendedSeason, ThePreSnapClockStopsAtTheTwoMinuteWarningOnceAndThePoss
   EXPECT_GT(warnings, 10);
 }
 
+// The program's dice, except that while a kickoff is in the air every 1-in-90 roll comes up:
+// among them the roll that sends a deep kick out of bounds.
+class KickOutOfBoundsDice final : public DiceSource {
+ public:
+  explicit KickOutOfBoundsDice(uint64_t seed) : base_(seed) {}
+  double Uniform() override { return base_.Uniform(); }
+  int32_t Roll(int32_t n) override { return n == 90 && Game.PlayCategory == 5 ? 1 : base_.Roll(n); }
+
+ private:
+  GeneratorDice base_;
+};
+
+// A kickoff out of bounds runs no time off the clock, and so charges none to the receiving
+// team either. Short quarters send games to overtime, where a score ends the game with the
+// period's clock still running and nothing squares the possession with the time played.
+TEST_F(UnattendedSeason, AKickoffOutOfBoundsChargesNoPossessionTheClockDidNotRun) {
+  LeagueRules.QuarterMinutes = 4;
+  LeagueRules.OvertimeLength = 4;
+  LeagueRules.PlayOvertime = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  SeedRandom(2164);
+  SeedPresentation(2164 ^ 0x9E3779B97F4A7C15ULL);
+  SetDiceSource(std::make_shared<KickOutOfBoundsDice>(2164));
+  Game.CurrentScheduleWeek = weeks;
+  Season.WindowHidden = true;
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  SetDiceSource(nullptr);
+  const int games = PostedGames(weeks);
+  ASSERT_EQ(games, Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  // Games ended by a score inside an overtime period.
+  int endedInOvertime = 0;
+  for (int n = 1; n <= games; ++n) {
+    Game.GameFileName = BoxFileName(n, "L");
+    ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+    endedInOvertime += Game.GameQuarter >= 5 && Game.QuarterSecondsLeft > 0;
+  }
+  EXPECT_GT(endedInOvertime, 0);
+}
+
 // ---- The check finds what does not add up, and changes nothing ----
 
 TEST_F(UnattendedSeason, TheIntegrityCheckNamesEachKindOfFaultAndChangesNothing) {
