@@ -334,15 +334,16 @@ void EnterPlayerRecords(int set, int firstCategory) {
     for (int p = 1; p <= RosterSize; ++p) {
       PlayerSeasonStats& game = League.SlotPlayerStats[GameStatSet][s][p];
       if (game.Games == 0 || !OnSlotTeam(s, p)) continue;
-      if (set == GameStatSet) {
-        if (!PlausibleGameLine(game)) continue;
-        PlayerSeasonStats& season = League.SlotPlayerStats[ReplayStatSet][s][p];
-        game.KickReturnYards = std::min<int16_t>(game.KickReturnYards, 500);
-        season.KickReturnYards = std::min<int16_t>(season.KickReturnYards, 2500);
-      }
+      if (set == GameStatSet && !PlausibleGameLine(game)) continue;
+      // The book takes kickoff return yards held at 500 a game and 2500 a season (a season
+      // figure only after a game line the book took). The hold is the book's alone: the
+      // player's lines keep every yard, so his season still adds up to his team's.
+      PlayerSeasonStats line = League.SlotPlayerStats[set][s][p];
+      if (set == GameStatSet) line.KickReturnYards = std::min<int16_t>(line.KickReturnYards, 500);
+      else if (PlausibleGameLine(game)) line.KickReturnYards = std::min<int16_t>(line.KickReturnYards, 2500);
       League.CurrentPlayerIndex = p;
       // All of the line's figures at once: entering a record changes the book, never the line.
-      const PlayerRecordFigureList figures = PlayerRecordFigures(League.SlotPlayerStats[set][s][p]);
+      const PlayerRecordFigureList figures = PlayerRecordFigures(line);
       // Which figures qualify is told for the whole line at once, and only a line with one
       // takes a branch: most figures are nothing, in no pattern a branch could learn.
       // Entering a figure changes only the least of its own category.

@@ -32,9 +32,11 @@
 #include "platform/RecordCodec.h"
 #include "platform/RecordFile.h"
 #include "platform/Texts.h"
+#include "reports/BoxScoreFile.h"
 #include "season/AutoplayRun.h"
 #include "season/ScheduledGames.h"
 #include "season/SeasonState.h"
+#include "stats/FinishGame.h"
 #include "stats/GameFilm.h"
 #include "stats/LeaderBoards.h"
 #include "stats/SeasonSignature.h"
@@ -191,6 +193,32 @@ TEST_F(UnattendedSeason, AWholeSeasonPlayedThroughAddsUpAndItsRecordsFitOneGame)
   EXPECT_GT(entries, 20);
 }
 
+// A first kick returner who fields nearly all of his team's kicks passes 2500 return yards in
+// a whole season of the small league. The record book holds his figure there; his own season
+// line keeps every yard, as his team's line does.
+TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason) {
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  ASSERT_EQ(PlayThrough(weeks, 10), Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int past = 0;
+  RecordFile teams(Folders.LeagueFolder + TeamsFileName, TeamRecord::RecordLength);
+  for (int t = 1; t <= LeagueTeams; ++t) {
+    TeamRecord team;
+    teams.ReadRecord(t, team);
+    RecordFile roster(Folders.LeagueFolder + RosterFileName(t), PlayerRecordLength);
+    for (int p = 1; p <= RosterSize; ++p) {
+      PlayerSeasonStats line;
+      roster.ReadRecord(RosterRecordNumber(team.FormatWord, p, PlayerRecordKind::ReplayStats), line);
+      past += line.KickReturnYards > 2500;
+    }
+  }
+  EXPECT_GT(past, 0) << "no returner passed 2500 yards";
+}
+
 // ---- A starting quarterback scratched before the kickoff ----
 
 // The program's dice, except that while no play has been run every 1-in-200 roll comes up:
@@ -330,6 +358,89 @@ TEST_F(UnattendedSeason, AReceiverStruckByARollingPuntKeepsHisFumbleInTheSeason)
     }
   }
   EXPECT_GT(struck, 0) << "no receiving player was struck by a punt";
+}
+
+// ---- A punt whose pre-snap clock reaches the two-minute warning ----
+
+// Four-minute quarters and a four-minute overtime put the two-minute warning in the middle of
+// every half and of each overtime period, so a season holds many snaps, punts among them,
+// whose pre-snap seconds run down to it. Those seconds come off the clock once: the warning's
+// play-log entry reads 2:00, and the time charged to the two sides is the time played (which
+// nothing squares again when a score ends the game in the middle of an overtime period).
+TEST_F(UnattendedSeason, ThePreSnapClockStopsAtTheTwoMinuteWarningOnceAndThePossessionAddsUp) {
+  LeagueRules.QuarterMinutes = 4;
+  LeagueRules.OvertimeLength = 4;
+  LeagueRules.PlayOvertime = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  const int games = PlayThrough(weeks, 4163);
+  ASSERT_EQ(games, Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  int warnings = 0;
+  for (int n = 1; n <= games; ++n) {
+    Game.GameFileName = BoxFileName(n, "L");
+    ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+    for (int e = 1; e <= MaxPlayLogEntries; ++e) {
+      const BoxTextLine& entry = Game.PlayLog[e];
+      if (Trim(entry.Summary).find("Two Minute Warning") == std::string::npos) continue;
+      ++warnings;
+      EXPECT_EQ(Trim(entry.Clock), "2:00") << Game.GameFileName << " entry " << e << ": " << entry.Summary
+                                           << " after " << Game.PlayLog[e - 1].OffenseCall;
+    }
+  }
+  EXPECT_GT(warnings, 10);
+}
+
+// The program's dice, except that while a kickoff is in the air every 1-in-90 roll comes up:
+// among them the roll that sends a deep kick out of bounds.
+class KickOutOfBoundsDice final : public DiceSource {
+ public:
+  explicit KickOutOfBoundsDice(uint64_t seed) : base_(seed) {}
+  double Uniform() override { return base_.Uniform(); }
+  int32_t Roll(int32_t n) override { return n == 90 && Game.PlayCategory == 5 ? 1 : base_.Roll(n); }
+
+ private:
+  GeneratorDice base_;
+};
+
+// A kickoff out of bounds runs no time off the clock, and so charges none to the receiving
+// team either. Short quarters send games to overtime, where a score ends the game with the
+// period's clock still running and nothing squares the possession with the time played.
+TEST_F(UnattendedSeason, AKickoffOutOfBoundsChargesNoPossessionTheClockDidNotRun) {
+  LeagueRules.QuarterMinutes = 4;
+  LeagueRules.OvertimeLength = 4;
+  LeagueRules.PlayOvertime = 1;
+  ASSERT_TRUE(SaveLeagueRules());
+  int weeks = 0;
+  for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
+  SeedRandom(2164);
+  SeedPresentation(2164 ^ 0x9E3779B97F4A7C15ULL);
+  SetDiceSource(std::make_shared<KickOutOfBoundsDice>(2164));
+  Game.CurrentScheduleWeek = weeks;
+  Season.WindowHidden = true;
+  PlayThroughAutoplayWeek();
+  for (int ticks = 0; Session.AutoplayNextPending == "Y" && ticks < 10000; ++ticks) AutoplayStepTimerTick();
+  SetDiceSource(nullptr);
+  const int games = PostedGames(weeks);
+  ASSERT_EQ(games, Schedule.ScheduleGameCount);
+
+  const IntegrityReport report = CheckLeagueIntegrity();
+  EXPECT_EQ(report.BoxesChecked, games);
+  EXPECT_TRUE(report.Differences.empty()) << Joined(report.Differences);
+
+  // Games ended by a score inside an overtime period.
+  int endedInOvertime = 0;
+  for (int n = 1; n <= games; ++n) {
+    Game.GameFileName = BoxFileName(n, "L");
+    ASSERT_TRUE(LoadBoxScoreFile()) << Game.GameFileName;
+    endedInOvertime += Game.GameQuarter >= 5 && Game.QuarterSecondsLeft > 0;
+  }
+  EXPECT_GT(endedInOvertime, 0);
 }
 
 // ---- The check finds what does not add up, and changes nothing ----

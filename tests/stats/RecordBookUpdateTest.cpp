@@ -160,14 +160,16 @@ TEST_F(RecordBookUpdateTest, AnImplausibleGameLineEntersNoGameRecordButItsSeason
   EXPECT_EQ(RankOf(101, "Okafor,J"), 1);
 }
 
+// The hold is the book's: the player's own lines keep every yard (a season line held at 2500
+// no longer added up to the team's kick return yards, which keep them).
 TEST_F(RecordBookUpdateTest, KickoffReturnYardsAreHeldAt500ForTheGameAnd2500ForTheSeason) {
   GameLine().KickReturns = 6;
   GameLine().KickReturnYards = 520;
   SeasonLine().KickReturns = 60;
   SeasonLine().KickReturnYards = 2600;
   UpdateAndReload();
-  EXPECT_EQ(GameLine().KickReturnYards, 500);
-  EXPECT_EQ(SeasonLine().KickReturnYards, 2500);
+  EXPECT_EQ(GameLine().KickReturnYards, 520);
+  EXPECT_EQ(SeasonLine().KickReturnYards, 2600);
   EXPECT_EQ(Entry(38, 1).Value, 500);
   EXPECT_EQ(Entry(138, 1).Value, 2500);
   EXPECT_EQ(Entry(11, 1).Value, 500) << "total returns are taken after the hold";

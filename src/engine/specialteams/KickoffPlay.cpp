@@ -802,7 +802,9 @@ void RunKickoffPlay(const std::string&) {
     G.ClockBeforePlay = G.QuarterSecondsLeft;
     G.KickoffReturnYards = 0;
     ComputePlayElapsedTime();
-    PossessionSeconds(rec) += G.PlaySeconds;
+    // The kick ends here without the clock stoppage that takes a play's seconds off the
+    // clock: they never run, so they are no one's time of possession either (charged, they
+    // stayed over the time played when a score ended the game in an overtime period).
     TwoMinuteTest(true);
     ReturnTemporarilyInjuredPlayers();
     Call(Engine.ShowPlayByPlay);

@@ -253,6 +253,9 @@ bool RunPreSnapClock(int kick) {
       G.QuarterSecondsLeft - run <= 120) {
     run = G.QuarterSecondsLeft - 120;
     warning = true;
+    // Marked as the run-off's warning, the clock stoppage of the no-play below does not run
+    // these seconds a second time (they are off the clock and in the possession already).
+    G.TwoMinuteWarningBeforeSnap = 1;
   }
   G.PlaySeconds = run;
   G.QuarterSecondsLeft = static_cast<int32_t>(G.QuarterSecondsLeft - run);
@@ -1147,6 +1150,7 @@ void RunPuntPlay() {
   G.ScratchIndex = 0;
   G.PuntHitReceiver = 0;
   G.DefenseTimeoutWanted = "N";
+  G.TwoMinuteWarningBeforeSnap = 0;
   G.TwoMinuteWarningInPlay = 0;
   if (secondPass) {
     // The human's answer: the question is dropped.
