@@ -55,28 +55,8 @@ std::string PlayAndExportGameOne() {
   std::string exported;
   [&] {
     ASSERT_NO_FATAL_FAILURE(OpenFixtureLeague());
-    const ScheduleGame game = Schedule.ScheduleGames[1];
-    const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(teams[side], side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
-    Session.CoachType[1] = "C";
-    Session.CoachType[2] = "C";
-    Session.GameSessionActive = "Y";
-    Session.GameType = "L";
-    Game.ScheduledGame = "Y";
-    Game.SelectedScheduleGame = 1;
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    EndOfGameServices.ShowGameOver = [] {};
-    SeedRandom(161);
-    SeedPresentation(1610);
-    PrepareGameTeams();
-    SetPlaybox();
-    ASSERT_EQ(Game.GameFinished, "Y");
+    ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(1, 161, 1610));
     Session.GameSessionActive = "N";
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
     ASSERT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
     std::filesystem::create_directories(test::DriveC() / "out");
     const std::string path = ExportGame(1, "C:\\out\\");

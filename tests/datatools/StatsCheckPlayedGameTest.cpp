@@ -39,28 +39,8 @@ void PlayFixtureGameOne() {
   ASSERT_TRUE(LoadLeagueRules());
   LeagueRules.QuarterMinutes = 2;
   LoadSchedule();
-  const ScheduleGame game = Schedule.ScheduleGames[1];
-  const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
-  for (int side = 1; side <= 2; ++side) {
-    test::LoadTeamInto(teams[side], side);
-    BuildTeamLineups();
-    AutofillTeamLineups();
-  }
-  Session.CoachType[1] = "C";
-  Session.CoachType[2] = "C";
-  Session.GameSessionActive = "Y";
-  Session.GameType = "L";
-  Game.ScheduledGame = "Y";
-  Game.SelectedScheduleGame = 1;
-  ProgramSettings.ComputerGameSpeed = "INSTANT";
-  EndOfGameServices.ShowGameOver = [] {};
-  SeedRandom(139);
-  SeedPresentation(1390);
-  PrepareGameTeams();
-  SetPlaybox();
-  ASSERT_EQ(Game.GameFinished, "Y");
+  ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(1, 139, 1390));
   Session.GameSessionActive = "N";
-  Folders.LeagueFolder = test::FixtureLeagueFolder;
 }
 
 class StatsCheckAfterAGame : public test::LeagueFixture {

@@ -6,9 +6,11 @@
 // entries one game can hold.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EraTable.h"
@@ -221,17 +223,25 @@ TEST_F(UnattendedSeason, AReturnerPastTheRecordBooksHoldKeepsHisYardsInTheSeason
 
 // ---- A starting quarterback scratched before the kickoff ----
 
-// The program's dice, except that while no play has been run every 1-in-200 roll comes up:
-// the last roll of a pre-game scratch.
-class ScratchDice final : public DiceSource {
+// The program's dice, except that every 1-in-`sides` roll comes up while `when` holds: a rare
+// event of the game made to happen at its first chance.
+class OneComesUpDice final : public DiceSource {
  public:
-  explicit ScratchDice(uint64_t seed) : base_(seed) {}
+  OneComesUpDice(uint64_t seed, int32_t sides, std::function<bool()> when)
+      : base_(seed), sides_(sides), when_(std::move(when)) {}
   double Uniform() override { return base_.Uniform(); }
-  int32_t Roll(int32_t n) override { return n == 200 && Game.PlayCount == 0 ? 1 : base_.Roll(n); }
+  int32_t Roll(int32_t n) override { return n == sides_ && when_() ? 1 : base_.Roll(n); }
 
  private:
   GeneratorDice base_;
+  int32_t sides_;
+  std::function<bool()> when_;
 };
+
+// While no play has been run: the last roll of a pre-game scratch.
+std::shared_ptr<DiceSource> ScratchDice(uint64_t seed) {
+  return std::make_shared<OneComesUpDice>(seed, 200, [] { return Game.PlayCount == 0; });
+}
 
 TEST_F(UnattendedSeason, AScratchedStartingQuarterbackIsReplacedBeforeTheKickoff) {
   LeagueRules.PreGameInjuries = 1;
@@ -270,7 +280,7 @@ TEST_F(UnattendedSeason, AScratchedStartingQuarterbackIsReplacedBeforeTheKickoff
   League.SlotPlayerStats[RealStatSet][1][starter].GamesOut = 0;
   const std::string scratched = Trim(League.PlayerLastNames[1][starter]);
 
-  SetDiceSource(std::make_shared<ScratchDice>(31));
+  SetDiceSource(ScratchDice(31));
   QuickAutoLoadAndPlay();
   SetDiceSource(nullptr);
   ASSERT_EQ(Game.GameFinished, "Y");
@@ -303,21 +313,12 @@ TEST_F(UnattendedSeason, AScratchedStartingQuarterbackIsReplacedBeforeTheKickoff
 
 // ---- A rolling punt that strikes a receiving player ----
 
-// The program's dice, except that while a punt comes down every 1-in-30 roll comes up: among
-// them the roll that has a rolling punt strike a player of the receiving team, whose loose
-// ball is charged to him.
-class StruckPuntDice final : public DiceSource {
- public:
-  explicit StruckPuntDice(uint64_t seed) : base_(seed) {}
-  double Uniform() override { return base_.Uniform(); }
-  int32_t Roll(int32_t n) override {
-    const bool punt = Game.PlayCategory == 3 && Game.OffensePlayCall.rfind("PUNT", 0) == 0;
-    return n == 30 && punt ? 1 : base_.Roll(n);
-  }
-
- private:
-  GeneratorDice base_;
-};
+// While a punt comes down, every 1-in-30 roll: among them the roll that has a rolling punt
+// strike a player of the receiving team, whose loose ball is charged to him.
+std::shared_ptr<DiceSource> StruckPuntDice(uint64_t seed) {
+  return std::make_shared<OneComesUpDice>(
+      seed, 30, [] { return Game.PlayCategory == 3 && Game.OffensePlayCall.rfind("PUNT", 0) == 0; });
+}
 
 // The struck player is often a backup linebacker or back who stood in no lineup all game: his
 // fumble is on his game line and the team's, and his season line must keep it too (it was
@@ -326,7 +327,7 @@ TEST_F(UnattendedSeason, AReceiverStruckByARollingPuntKeepsHisFumbleInTheSeason)
   const int weeks = 4;
   SeedRandom(1164);
   SeedPresentation(1164 ^ 0x9E3779B97F4A7C15ULL);
-  SetDiceSource(std::make_shared<StruckPuntDice>(1164));
+  SetDiceSource(StruckPuntDice(1164));
   Game.CurrentScheduleWeek = weeks;
   Season.WindowHidden = true;
   PlayThroughAutoplayWeek();
@@ -396,17 +397,11 @@ TEST_F(UnattendedSeason, ThePreSnapClockStopsAtTheTwoMinuteWarningOnceAndThePoss
   EXPECT_GT(warnings, 10);
 }
 
-// The program's dice, except that while a kickoff is in the air every 1-in-90 roll comes up:
-// among them the roll that sends a deep kick out of bounds.
-class KickOutOfBoundsDice final : public DiceSource {
- public:
-  explicit KickOutOfBoundsDice(uint64_t seed) : base_(seed) {}
-  double Uniform() override { return base_.Uniform(); }
-  int32_t Roll(int32_t n) override { return n == 90 && Game.PlayCategory == 5 ? 1 : base_.Roll(n); }
-
- private:
-  GeneratorDice base_;
-};
+// While a kickoff is in the air, every 1-in-90 roll: among them the roll that sends a deep
+// kick out of bounds.
+std::shared_ptr<DiceSource> KickOutOfBoundsDice(uint64_t seed) {
+  return std::make_shared<OneComesUpDice>(seed, 90, [] { return Game.PlayCategory == 5; });
+}
 
 // A kickoff out of bounds runs no time off the clock, and so charges none to the receiving
 // team either. Short quarters send games to overtime, where a score ends the game with the
@@ -420,7 +415,7 @@ TEST_F(UnattendedSeason, AKickoffOutOfBoundsChargesNoPossessionTheClockDidNotRun
   for (long k = 1; k <= Schedule.ScheduleGameCount; ++k) weeks = std::max<int>(weeks, Schedule.ScheduleGames[k].Week);
   SeedRandom(2164);
   SeedPresentation(2164 ^ 0x9E3779B97F4A7C15ULL);
-  SetDiceSource(std::make_shared<KickOutOfBoundsDice>(2164));
+  SetDiceSource(KickOutOfBoundsDice(2164));
   Game.CurrentScheduleWeek = weeks;
   Season.WindowHidden = true;
   PlayThroughAutoplayWeek();

@@ -142,29 +142,10 @@ class PlayedGameSignature : public ::testing::Test {
     EXPECT_TRUE(LoadLeagueRules());
     LeagueRules.QuarterMinutes = 2;
     LoadSchedule();
-    const ScheduleGame game = Schedule.ScheduleGames[1];
-    const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(teams[side], side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
-    Session.CoachType[1] = "C";
-    Session.CoachType[2] = "C";
-    Session.GameSessionActive = "Y";
-    Session.GameType = "L";
-    Game.ScheduledGame = "Y";
-    Game.SelectedScheduleGame = 1;
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    EndOfGameServices.ShowGameOver = [] {};
-    SeedRandom(44);
-    SeedPresentation(4444);
-    PrepareGameTeams();
-    SetPlaybox();
+    EXPECT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(1, 44, 4444));
     EXPECT_EQ(Game.GameOver, "Y");
     EXPECT_EQ(Game.GameFinished, "Y");
     EXPECT_TRUE(EndOfGame.FilesNotWritten.empty()) << EndOfGame.FilesNotWritten;
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
     EXPECT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
     EXPECT_TRUE(FileExists(Folders.LeagueFolder + "BOX1.BOX"));
     return SeasonSignature(test::FixtureLeagueTeams);

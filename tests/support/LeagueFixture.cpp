@@ -7,8 +7,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "coaching/SnapSequencer.h"
 #include "draft/PlayerSalary.h"
 #include "engine/EraTable.h"
+#include "engine/GamePreparation.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "league/DataTree.h"
@@ -20,15 +22,18 @@
 #include "league/Lineups.h"
 #include "league/PasserRating.h"
 #include "league/ProgramSettings.h"
+#include "league/Schedule.h"
 #include "league/ScheduleChanges.h"
 #include "league/SessionFlags.h"
 #include "league/TeamLoad.h"
+#include "platform/Dice.h"
 #include "platform/FolderMappings.h"
 #include "platform/HostPaths.h"
 #include "platform/JournalReset.h"
 #include "platform/Paths.h"
 #include "roster/LineupServices.h"
 #include "roster/LineupWork.h"
+#include "stats/FinishGame.h"
 #include "support/TestSupport.h"
 
 namespace gv::test {
@@ -295,6 +300,30 @@ void LoadFixtureGameTeams() {
     BuildTeamLineups();
     AutofillTeamLineups();
   }
+}
+
+void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t presentation) {
+  const ScheduleGame game = Schedule.ScheduleGames[scheduleGame];
+  const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
+  for (int side = 1; side <= 2; ++side) {
+    LoadTeamInto(teams[side], side);
+    BuildTeamLineups();
+    AutofillTeamLineups();
+  }
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  Session.GameSessionActive = "Y";
+  Session.GameType = "L";
+  Game.ScheduledGame = "Y";
+  Game.SelectedScheduleGame = scheduleGame;
+  ProgramSettings.ComputerGameSpeed = "INSTANT";
+  EndOfGameServices.ShowGameOver = [] {};
+  SeedRandom(dice);
+  SeedPresentation(presentation);
+  PrepareGameTeams();
+  SetPlaybox();
+  Folders.LeagueFolder = FixtureLeagueFolder;
+  ASSERT_EQ(Game.GameFinished, "Y");
 }
 
 }  // namespace gv::test

@@ -4,6 +4,7 @@
 // and game plans starts from it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -44,6 +45,13 @@ void SaveTeamFrom(int t, int s);
 // rules, and loads teams 1 and 2 into slots 1 and 2 with their lineups built and filled, as
 // the game set-up does. Use under ASSERT_NO_FATAL_FAILURE.
 void LoadFixtureGameTeams();
+
+// Plays game `scheduleGame` of the schedule the program has loaded, as the program plays a
+// scheduled league game between two computer coaches at instant speed: both teams loaded with
+// their lineups built and filled, the dice and the presentation seeded, from the set-up to the
+// end and its posting. The league folder is the fixture league's again afterwards. Fails the
+// test when the game did not finish. Use under ASSERT_NO_FATAL_FAILURE.
+void PlayScheduledComputerGame(int scheduleGame, uint64_t dice, uint64_t presentation);
 
 // A test fixture whose set-up writes the fixture league.
 class LeagueFixture : public ::testing::Test {

@@ -67,27 +67,7 @@ class GameExchangeWindows : public ::testing::Test {
   // Scheduled game 1 between computer coaches, instant, with two-minute quarters and fixed dice.
   static void PlayScheduledGameOne() {
     LeagueRules.QuarterMinutes = 2;
-    const ScheduleGame game = Schedule.ScheduleGames[1];
-    const int teams[3] = {0, game.VisitorTeam, game.HomeTeam};
-    for (int side = 1; side <= 2; ++side) {
-      test::LoadTeamInto(teams[side], side);
-      BuildTeamLineups();
-      AutofillTeamLineups();
-    }
-    Session.CoachType[1] = "C";
-    Session.CoachType[2] = "C";
-    Session.GameSessionActive = "Y";
-    Session.GameType = "L";
-    Game.ScheduledGame = "Y";
-    Game.SelectedScheduleGame = 1;
-    ProgramSettings.ComputerGameSpeed = "INSTANT";
-    EndOfGameServices.ShowGameOver = [] {};
-    SeedRandom(44);
-    SeedPresentation(4444);
-    PrepareGameTeams();
-    SetPlaybox();
-    ASSERT_EQ(Game.GameFinished, "Y");
-    Folders.LeagueFolder = test::FixtureLeagueFolder;
+    ASSERT_NO_FATAL_FAILURE(test::PlayScheduledComputerGame(1, 44, 4444));
     ASSERT_EQ(FileLength(Folders.LeagueFolder + "SCORES"), 80);
   }
 
