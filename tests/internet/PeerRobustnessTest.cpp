@@ -326,6 +326,34 @@ TEST_F(ClientAgainstAHost, AHostThatGoesMidGameIsToldAndTheClientIsBackAtItsMain
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
+// A scheduled game's launch sets its weather, and sends it, before the team choice sends the
+// game itself: the client lets it pass without a word, and the game comes.
+TEST_F(ClientAgainstAHost, AScheduledGamesWeatherAheadOfTheGameIsNoFaultAndTheGameComes) {
+  Game.InternetHostActive = "Y";
+  Game.GameTemperature = 41;
+  Game.WindText = "NW 12";
+  Game.PrecipitationText = "Light Rain";
+  Game.RainLevel = 1;
+  Game.WindSpeed = 12;
+  ASSERT_TRUE(host.Send(BuildWeatherMessage()));
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "client"), "Y") << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageAheadOfTheGameEndsTheSession) {
+  ASSERT_TRUE(host.Send(PadField("WEATHER", 20) + std::string(424, '\x07')));
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box Disconnected!: A message from your opponent was ignored: WEATHER||You Are No Longer "
+                              "Connected To Your Opponent!",
+                              20s),
+            0)
+      << peer::Output(client);
+  EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "client"), "N");
+}
+
 TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken) {
   ASSERT_NO_FATAL_FAILURE(SendGame());
   const int from = static_cast<int>(peer::Lines(client).size());
