@@ -552,6 +552,8 @@ void ClientMessage(const std::string& kind, const std::string& m) {
   // Only a host that accepted this client sends it a game.
   if (g.InternetClientActive != "Y") return Drop(kind);
   if (kind == "GAME-COMING") return ClientGameComing(m);
+  // A scheduled game's weather may come ahead of the game itself.
+  if (kind == "WEATHER" && g.InternetSetupDone != "Y") return (void)CheckEarlyWeather(m);
   // The rest belongs to a game the host has sent.
   if (g.InternetSetupDone != "Y") return Drop(kind);
   if (kind == "GAMEDONE") return ClientGameDone();

@@ -622,6 +622,14 @@ bool WeatherInRange(const std::string& m) {
 }
 }  // namespace
 
+bool CheckEarlyWeather(const std::string& message) {
+  if (static_cast<int32_t>(message.size()) < WeatherLength || !WeatherInRange(message)) {
+    EndForBadMessage("WEATHER");
+    return false;
+  }
+  return true;
+}
+
 bool ReceiveWeather(const std::string& message) {
   if (static_cast<int32_t>(message.size()) < WeatherLength || !WeatherInRange(message)) {
     EndForBadMessage("WEATHER");

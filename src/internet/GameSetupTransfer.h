@@ -55,6 +55,11 @@ void SendGameReady();
 bool ReceiveFatigueMeter(const std::string& message);
 bool ReceiveScoutData(const std::string& message);
 bool ReceiveWeather(const std::string& message);
+// WEATHER that comes before the game it belongs to: a scheduled game's launch sets the weather
+// (and sends it) before the team choice sends the game, and the set-up sends it again once the
+// game has gone. It is checked like any WEATHER (bad content ends the session) and otherwise
+// left for the set-up's own. False when it ended the session.
+bool CheckEarlyWeather(const std::string& message);
 
 // A picture name sent by the peer, reduced to a plain file name of the picture folders: the
 // part after the last "\", "/" or ":"; "." and ".." become empty (the stock picture).

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,11 +22,16 @@
 #include "internet/InternetCatalogue.h"
 #include "internet/InternetPlay.h"
 #include "internet/PeerProcess.h"
+#include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
+#include "league/Schedule.h"
 #include "narration/NarrationLines.h"
 #include "internet/PlayByPlayMessage.h"
+#include "platform/RecordCodec.h"
 #include "platform/Texts.h"
+#include "reports/BoxScoreFile.h"
+#include "stats/GameFilm.h"
 #include "support/BuildFolders.h"
 #include "support/LeagueFixture.h"
 #include "support/TestSupport.h"
@@ -326,6 +333,34 @@ TEST_F(ClientAgainstAHost, AHostThatGoesMidGameIsToldAndTheClientIsBackAtItsMain
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
+// A scheduled game's launch sets its weather, and sends it, before the team choice sends the
+// game itself: the client lets it pass without a word, and the game comes.
+TEST_F(ClientAgainstAHost, AScheduledGamesWeatherAheadOfTheGameIsNoFaultAndTheGameComes) {
+  Game.InternetHostActive = "Y";
+  Game.GameTemperature = 41;
+  Game.WindText = "NW 12";
+  Game.PrecipitationText = "Light Rain";
+  Game.RainLevel = 1;
+  Game.WindSpeed = 12;
+  ASSERT_TRUE(host.Send(BuildWeatherMessage()));
+  ASSERT_NO_FATAL_FAILURE(SendGame());
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "client"), "Y") << peer::Output(client);
+}
+
+TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageAheadOfTheGameEndsTheSession) {
+  ASSERT_TRUE(host.Send(PadField("WEATHER", 20) + std::string(424, '\x07')));
+  EXPECT_GE(peer::WaitForLine(client,
+                              "box Disconnected!: A message from your opponent was ignored: WEATHER||You Are No Longer "
+                              "Connected To Your Opponent!",
+                              20s),
+            0)
+      << peer::Output(client);
+  EXPECT_TRUE(host.ReadUntilClosed(10s)) << peer::Output(client);
+  EXPECT_EQ(peer::LastValue(client, "client"), "N");
+}
+
 TEST_F(ClientAgainstAHost, GarbageForAWeatherMessageEndsTheSessionAndIsNotTaken) {
   ASSERT_NO_FATAL_FAILURE(SendGame());
   const int from = static_cast<int>(peer::Lines(client).size());
@@ -446,6 +481,7 @@ class HostedGame : public ::testing::Test {
     const std::string port = peer::ReadPort(root / "port", 60s);
     ASSERT_FALSE(port.empty()) << peer::Output(host);
     client = peer::Start({"window-client-play", port, "Remote", resources, "600"}, root / "client", root / "client.txt");
+    this->port = port;
     ASSERT_GT(client.pid, 0);
   }
   void TearDown() override {
@@ -464,7 +500,18 @@ class HostedGame : public ::testing::Test {
     ASSERT_FALSE(HasFailure());
   }
 
+  // On past halftime until each user has seen three downs of the second half.
+  void PlayIntoTheSecondHalf() {
+    ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
+    for (peer::Process* p : {&host, &client}) {
+      int at = peer::WaitForLine(*p, "quarter 3", 300s);
+      for (int k = 0; k < 3 && at >= 0; ++k) at = peer::WaitForLine(*p, "situation Q3 ", 120s, at + 1, true);
+      ASSERT_GE(at, 0) << peer::Output(*p);
+    }
+  }
+
   fs::path root;
+  std::string port;
   peer::Process host, client;
 };
 
@@ -501,16 +548,105 @@ TEST_F(HostedGame, AHostKilledMidGameIsToldOnTheClientWhichIsBackAtItsMainWindow
   EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
 }
 
-// The whole game through both users' windows: calls on both sides, a penalty choice, an
-// audible, a timeout, halftime's choice and the end of the game. Both show the same score, and
-// the game the host kept adds up.
+TEST_F(HostedGame, AClientKilledInTheSecondHalfIsToldOnTheHostWhichChangesNoFileAndTakesTheNextCall) {
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
+  // The client's program halts where it is; the host goes on until it waits for the client,
+  // and its files settle.
+  kill(client.pid, SIGSTOP);
+  auto before = FilesUnder(root / "host");
+  for (int k = 0; k < 30; ++k) {
+    std::this_thread::sleep_for(1s);
+    auto now = FilesUnder(root / "host");
+    if (now == before) break;
+    before = std::move(now);
+  }
+  const int from = static_cast<int>(peer::Lines(host).size());
+  peer::Stop(client);
+  EXPECT_GE(peer::WaitForLine(host, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(host);
+  EXPECT_GE(peer::WaitForLine(host, "host N", 10s, from), 0) << peer::Output(host);
+  std::this_thread::sleep_for(3s);  // the box answered
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  const auto after = FilesUnder(root / "host");
+  for (const auto& [name, bytes] : after)
+    EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << name << " written after the client was gone";
+  EXPECT_EQ(after.size(), before.size());
+  // The host takes the next call.
+  peer::Process next = peer::Start({"window-client", port, "Next", test::BuiltResourcesFolder().string(), "120"},
+                                   root / "next", root / "next.txt");
+  EXPECT_GE(peer::WaitForLine(host, "host Y", 60s, from), 0) << peer::Output(host) << peer::Output(next);
+  EXPECT_GE(peer::WaitForLine(next, "client Y", 30s), 0) << peer::Output(next);
+  EXPECT_TRUE(peer::Alive(host)) << peer::Output(host);
+  peer::Stop(next);
+}
+
+TEST_F(HostedGame, AHostKilledInTheSecondHalfIsToldOnTheClientWhichIsBackAtItsMainWindow) {
+  ASSERT_NO_FATAL_FAILURE(PlayIntoTheSecondHalf());
+  const int from = static_cast<int>(peer::Lines(client).size());
+  peer::Stop(host);
+  EXPECT_GE(peer::WaitForLine(client, "box Disconnected!: You Are No Longer Connected To Your Opponent!", 30s, from), 0)
+      << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "hidden GAMEFORM", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "client N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "session N", 10s, from), 0) << peer::Output(client);
+  EXPECT_GE(peer::WaitForLine(client, "menus all", 10s, from), 0) << peer::Output(client);
+  EXPECT_TRUE(peer::Alive(client)) << peer::Output(client);
+}
+
+// ---- What the host's league posted ----
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+template <class R>
+R RecordAt(const std::string& bytes, int record) {
+  std::vector<uint8_t> raw(R::RecordLength, 0);
+  const std::size_t at = static_cast<std::size_t>(record - 1) * R::RecordLength;
+  for (std::size_t i = 0; i < raw.size() && at + i < bytes.size(); ++i) raw[i] = static_cast<uint8_t>(bytes[at + i]);
+  R r;
+  DecodeRecord(raw.data(), r);
+  return r;
+}
+
+// The running score "v-h" a box score's scoring line ends with.
+std::pair<int, int> RunningScore(const std::string& line) {
+  const std::string t = Trim(line);
+  const std::string last = t.substr(t.find_last_of(' ') + 1);
+  const auto dash = last.find('-');
+  if (dash == std::string::npos) return {-1, -1};
+  return {std::atoi(last.substr(0, dash).c_str()), std::atoi(last.substr(dash + 1).c_str())};
+}
+
+// The lines of `p` from `from` on that start with `prefix`, up to the first that starts with
+// `until` (not included).
+std::vector<std::string> LinesAfter(const peer::Process& p, int from, const std::string& prefix,
+                                    const std::string& until) {
+  std::vector<std::string> got;
+  const std::vector<std::string> lines = peer::Lines(p);
+  for (int i = from + 1; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& l = lines[static_cast<std::size_t>(i)];
+    if (l.rfind(until, 0) == 0) break;
+    if (l.rfind(prefix, 0) == 0) got.push_back(l);
+  }
+  return got;
+}
+
+// The whole game through both users' windows: the host's user plays the week's first league
+// game of the schedule with the caller; calls on both sides, a penalty its user declines, an
+// audible that changes the play, a timeout, halftime's choice and the end of the game. Both
+// show the same score, and the league posted the game as it was played.
 TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsUp) {
   ASSERT_NO_FATAL_FAILURE(PlayToTheKickoff());
   ASSERT_GE(peer::WaitForLine(host, "playbox GAMEDONE", 420s), 0) << "host:\n"
                                                                   << peer::Output(host) << "\nclient:\n"
                                                                   << peer::Output(client);
   EXPECT_GE(peer::WaitForLine(client, "shown GAMEDONEFORM", 60s), 0) << peer::Output(client);
-  EXPECT_EQ(peer::LastValue(client, "score"), peer::LastValue(host, "score"));
+  const std::string shown = peer::LastValue(host, "score");
+  EXPECT_EQ(peer::LastValue(client, "score"), shown);
   EXPECT_EQ(peer::LastValue(client, "quarter"), "4");
   const auto seen = [](const peer::Process& p, const std::string& line) { return peer::WaitForLine(p, line, 0s) >= 0; };
   EXPECT_TRUE(seen(host, "shown REFEREE") && seen(client, "shown REFEREE"));
@@ -524,11 +660,117 @@ TEST_F(HostedGame, IsPlayedToTheEndThroughBothUsersWindowsAndTheHostsLeagueAddsU
   EXPECT_TRUE(dropped < 0 || dropped > done) << peer::Output(host);
   EXPECT_EQ(peer::WaitForLine(client, "box ", 0s, 0, true), -1) << peer::Output(client);
   EXPECT_TRUE(peer::Alive(host) && peer::Alive(client));
-  // The league check over the host's league.
+
+  // The penalty: the user it belongs to saw both choices with the light on his side and
+  // declined; the other user saw the same flag waiting on his opponent; both then show the
+  // down the declined penalty leaves.
+  {
+    peer::Process* chooser = seen(host, "click REFEREE DECLINE") ? &host : &client;
+    peer::Process* other = chooser == &host ? &client : &host;
+    const int click = peer::WaitForLine(*chooser, "click REFEREE DECLINE", 0s);
+    ASSERT_GE(click, 0) << "no penalty was declined\nhost:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+    std::string flag;
+    const std::vector<std::string> lines = peer::Lines(*chooser);
+    for (int i = 0; i < click; ++i)
+      if (lines[static_cast<std::size_t>(i)].rfind("referee ", 0) == 0) flag = lines[static_cast<std::size_t>(i)];
+    ASSERT_NE(flag.find("[&Accept][&Decline] light green"), std::string::npos) << flag;
+    const std::string foul = flag.substr(0, flag.find("[&Accept]"));
+    const int otherFlag = peer::WaitForLine(*other, foul + "[&Accept][&Decline] light red", 0s);
+    EXPECT_GE(otherFlag, 0) << foul << "\n" << peer::Output(*other);
+    const std::vector<std::string> after = LinesAfter(*chooser, click, "situation ", "\x01");
+    const std::vector<std::string> afterOther = LinesAfter(*other, otherFlag, "situation ", "\x01");
+    ASSERT_FALSE(after.empty());
+    ASSERT_FALSE(afterOther.empty());
+    EXPECT_EQ(after.front(), afterOther.front()) << "both show the down the choice left";
+    // Declined: the play's own gain stands ("Down: 2  To Go: 11 ... Play Gain: 2" gives 3rd and 9).
+    const auto number = [&](const std::string& key) { return std::atoi(flag.substr(flag.find(key) + key.size()).c_str()); };
+    const int down = number("Down: "), toGo = number("To Go: "), gain = number("Play Gain: ");
+    if (gain < toGo && down < 4)
+      EXPECT_NE(after.front().find(" down " + std::to_string(down + 1) + " to go " + std::to_string(toGo - gain) + " "),
+                std::string::npos)
+          << flag << " -> " << after.front();
+  }
+
+  // Each audible: the offence's user changed the call to a pass to another player, and both
+  // sides show the play that was run; a pass that was thrown names the new receiver.
+  int audibles = 0, thrown = 0;
+  for (peer::Process* caller : {&host, &client}) {
+    peer::Process* other = caller == &host ? &client : &host;
+    const std::vector<std::string> lines = peer::Lines(*caller);
+    for (int audible = 0; audible < static_cast<int>(lines.size()); ++audible) {
+      // "audible Original Play: DIVE-Sandifer to Short-Quick for WR Abernathy"
+      const std::string& said = lines[static_cast<std::size_t>(audible)];
+      if (said.rfind("audible ", 0) != 0) continue;
+      ++audibles;
+      const std::string original = said.substr(said.find('-') + 1, said.find(" to ") - said.find('-') - 1);
+      const std::string receiver = said.substr(said.find_last_of(' ') + 1);
+      EXPECT_NE(original, receiver) << said;
+      // The play run next, as the caller's window tells it, up to the down it leaves.
+      const std::vector<std::string> play = LinesAfter(*caller, audible, "pbp ", "situation ");
+      EXPECT_FALSE(play.empty()) << said << "\n" << peer::Output(*caller);
+      for (const std::string& l : play) {
+        EXPECT_GE(peer::WaitForLine(*other, l, 0s), 0) << said << ": " << l << "\n" << peer::Output(*other);
+        if (l.find(receiver) != std::string::npos && l.find(original) == std::string::npos) ++thrown;
+      }
+    }
+  }
+  EXPECT_GE(audibles, 1) << "no audible\nhost:\n" << peer::Output(host) << "\nclient:\n" << peer::Output(client);
+  EXPECT_GE(thrown, 1) << "no audible's pass reached its new receiver";
+
+  // What the host's league posted: the game's schedule entry played with the score both
+  // windows showed, its two lines in SCORES, its box score with that score, scoring lines
+  // that add up to it and points for both teams; and the league check finds nothing amiss.
+  Folders.LeagueFolder = "C:\\hosted\\host\\tolvenmark-data\\football\\Seasons\\Demo League\\";
   const fs::path league = root / "host" / "tolvenmark-data" / "football" / "Seasons" / "Demo League";
+  LoadSchedule();
+  int played = 0;
+  ScheduleGame game;
+  for (long i = 1; i <= Schedule.ScheduleGameCount; ++i)
+    if (Schedule.ScheduleGames[i].Status == "P") {
+      ++played;
+      game = Schedule.ScheduleGames[i];
+    }
+  ASSERT_EQ(played, 1) << "one game of the schedule played";
+  EXPECT_EQ(Trim(game.FinalScore), shown);
+  const int visitor = std::atoi(shown.c_str()), home = std::atoi(shown.substr(shown.find('-') + 1).c_str());
+  const std::string scores = FileBytes(league / "SCORES");
+  ASSERT_EQ(scores.size(), 2u * ScoreRecord::RecordLength);
+  for (int r = 1; r <= 2; ++r) {
+    const auto line = RecordAt<ScoreRecord>(scores, r);
+    const bool visitors = line.TeamNumber == game.VisitorTeam;
+    EXPECT_EQ(line.TeamNumber, visitors ? game.VisitorTeam : game.HomeTeam);
+    EXPECT_EQ(line.Points, visitors ? visitor : home);
+    EXPECT_EQ(line.OpponentPoints, visitors ? home : visitor);
+  }
+  const fs::path boxFile = league / ("BOX" + std::to_string(game.BoxNumber) + ".BOX");
+  ASSERT_TRUE(fs::exists(boxFile)) << boxFile;
+  const std::string box = FileBytes(boxFile);
+  EXPECT_EQ(RecordAt<BoxTeamStateRecord>(box, 2).TeamScore, visitor);
+  EXPECT_EQ(RecordAt<BoxTeamStateRecord>(box, 3).TeamScore, home);
+  const int count = RecordAt<BoxExtraStateRecord>(box, 4).ScoringLineCount;
+  std::pair<int, int> before{0, 0};
+  std::set<int> scorers;
+  int scoringPlays = 0;
+  for (int n = 1; n <= count; ++n) {
+    const std::string line = Trim(box.substr(static_cast<std::size_t>(4 + n - 1) * 100, 100));
+    if (line.empty()) continue;  // a blank line holds no play
+    ++scoringPlays;
+    const auto now = RunningScore(line);
+    const int v = now.first - before.first, h = now.second - before.second;
+    // Each scoring play gives one team 2, 3, 6, 7 or 8 points.
+    EXPECT_TRUE((v == 0) != (h == 0)) << line;
+    EXPECT_TRUE(std::set<int>({2, 3, 6, 7, 8}).count(v + h)) << line;
+    scorers.insert(v > 0 ? 1 : 2);
+    before = now;
+  }
+  EXPECT_GE(scoringPlays, 2);
+  EXPECT_EQ(before, std::make_pair(visitor, home)) << "the scoring plays add up to the score";
+  EXPECT_EQ(scorers.size(), 2u) << "both teams scored: " << shown;
   peer::Process check = peer::StartProgram(test::BuildFolder() / "gridvane_check", {league.string()}, root / "check.txt");
   EXPECT_EQ(peer::Finish(check, 120s), 0) << peer::Output(check);
-  EXPECT_NE(peer::Output(check).find("checked: 0 differences"), std::string::npos) << peer::Output(check);
+  EXPECT_NE(peer::Output(check).find("1 games in SCORES, 1 box scores and 4 teams checked: 0 differences"),
+            std::string::npos)
+      << peer::Output(check);
 }
 
 }  // namespace

@@ -24,19 +24,26 @@
 //       file); a message box shown is answered with its default button after <box press ms>
 //       (0: never), as a user would ("No" to "Play Overtime?"); with <accept> 1 the host window's Accept Call is pressed
 //       once it is enabled.
-//       With <accept> 2 the host then starts an exhibition game for the caller through the
-//       program's own windows (its league's quarters set to 3 minutes), and plays it as the
-//       user below.
+//       With <accept> 2 the host's user then double-clicks the first of the main page's
+//       upcoming games (a league game of the schedule; the league's quarters set to 3
+//       minutes), lets the caller coach the visitors, and plays it as the user below.
 //   internet_peer window-client <port> <name> <resources> <seconds>
 //       joins through the client window's own Connect button.
 //   internet_peer window-client-play <port> <name> <resources> <seconds>
 //       the same, and plays the host's game as a user: the set-up windows answered with their
 //       "Play", "Ok" and human coaches, the game window's "Ready!" and "Coin Toss" pressed when
 //       the game waits on them, and "Receive 1st Half" pressed in a coin toss this user decides.
-//       On the user's turn: runs and passes in turn from the play lists (a punt on fourth
-//       down, one timeout in the second quarter), the defence's main calls in turn, the first
-//       kicking-game button, and each decision window's own answer (accept the penalty,
-//       receive, continue with the original call).
+//       On the user's turn: from the play lists a long pass on first down, a run on second
+//       and a medium pass (a bomb when far) after, each to the first player the play can go
+//       to; on fourth down a field goal from the 35 in, else a punt; one timeout in the second
+//       quarter; the defence's main calls in turn; the first kicking-game button; and each
+//       decision window's own answer (receive; the first penalty that is the user's to choose
+//       declined, the others accepted; in the first audible window a pass to a wide receiver
+//       other than the one called double-clicked, later ones continued with the original
+//       call). Prints "audible ..." for the new call, "pbp ..." for each play-by-play line the
+//       game window shows, "situation ..." for down, distance and spot, "referee ..." for the
+//       flag's window as its user sees it, and "user stops" once the session has ended (the
+//       user then plays no more; the boxes are still answered).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -64,7 +71,9 @@
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
 #include "league/LeagueRules.h"
+#include "mainwindow/GamesGrids.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/StandingsPanel.h"
 #include "platform/Paths.h"
 #include "mainwindow/MainScreenState.h"
 #include "mainwindow/ProgramStart.h"
@@ -178,6 +187,12 @@ class Watcher {
             buttons += "[" + b->text().toStdString() + (b->isEnabled() ? "" : " off") + "]";
         Track("buttons", buttons);
       }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible()) continue;
+      if (w->objectName() == QLatin1String("GAMEFORM")) LookAtPlayByPlay(*w);
+      if (w->objectName() == QLatin1String("REFEREE")) LookAtReferee(*w);
+    }
+    Track("situation", Situation());
     QWidget* modal = QApplication::activeModalWidget();
     Track("modal", modal ? modal->objectName().toStdString() + "/" + modal->metaObject()->className() : "none");
     // The main window's menus and buttons the client's session holds.
@@ -206,6 +221,40 @@ class Watcher {
   }
 
  private:
+  // Down, distance, ball spot and the side with the ball, as the scoreboard shows them.
+  static std::string Situation() {
+    if (Game.GameQuarter < 1) return "none";
+    return "Q" + std::to_string(Game.GameQuarter) + " down " + std::to_string(Game.CurrentDown) + " to go " +
+           std::to_string(Game.YardsToGo) + " to goal " + std::to_string(Game.YardsToGoal) + " offence " +
+           std::to_string(Game.OffenseSide);
+  }
+  // Each line of the play-by-play panel, once as it is written.
+  void LookAtPlayByPlay(QWidget& game) {
+    for (int i = 0; i <= 30; ++i) {
+      auto* label = game.findChild<QLabel*>(i == 0 ? QStringLiteral("PbpLabel") : QStringLiteral("PbpLabel(%1)").arg(i));
+      if (label == nullptr) continue;
+      std::string text = label->isVisible() ? label->text().trimmed().toStdString() : "";
+      std::string& was = pbp_[i];
+      if (text == was) continue;
+      was = text;
+      if (!text.empty()) Say("pbp " + text);
+    }
+  }
+  // The flag's window as its user sees it: the foul, what the buttons offer and whose choice it is.
+  void LookAtReferee(QWidget& w) {
+    std::string seen;
+    for (const char* name : {"Label2", "Label3", "SpecialLabel"})
+      if (auto* label = w.findChild<QLabel*>(QLatin1String(name)); label && label->isVisible() && !label->text().isEmpty())
+        seen += label->text().toStdString() + " | ";
+    for (const char* name : {"ACCEPT", "DECLINE"})
+      if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(name)); b && b->isVisible())
+        seen += "[" + b->text().toStdString() + "]";
+    if (auto* light = w.findChild<QWidget*>(QStringLiteral("Shape1")); light && light->isVisible())
+      seen += light->styleSheet().contains(QLatin1String("#ff0000")) ? " light red" : " light green";
+    for (char& c : seen)
+      if (c == '\n') c = ' ';
+    Track("referee", seen);
+  }
   void LookAtBox(QMessageBox* box) {
     if (boxes_.count(box)) return;
     boxes_.insert(box);
@@ -235,12 +284,21 @@ class Watcher {
   std::set<std::string> shown_;
   std::set<QMessageBox*> boxes_;
   std::map<std::string, std::string> values_;
+  std::map<int, std::string> pbp_;
 };
 
 // Plays as a user through the windows' own controls.
 class Player {
  public:
   void Step() {
+    // Once the session has ended the user stops playing (the boxes are still answered).
+    if (Game.InternetHostActive == "Y" || Game.InternetClientActive == "Y") {
+      inSession_ = true;
+    } else if (inSession_) {
+      if (!stopped_) Say("user stops");
+      stopped_ = true;
+      return;
+    }
     if (QWidget* over = QApplication::activeModalWidget()) {
       AnswerWindow(*over);
       return;
@@ -317,9 +375,11 @@ class Player {
   }
   void CallOffense(QWidget& game) {
     still_ = 0;
-    // A play's box is open: its first row calls it.
+    // A play's box is open: its first player the play can go to (one with figures) calls it.
     if (auto* rows = game.findChild<QListWidget*>(QStringLiteral("PlayList")); rows && rows->isVisible() && rows->count() > 0) {
-      ClickRow(game, QStringLiteral("PlayList"), 0);
+      int row = 0;
+      while (row + 1 < rows->count() && rows->item(row)->text().contains(QLatin1String("----"))) ++row;
+      ClickRow(game, QStringLiteral("PlayList"), row);
       return;
     }
     // Once in the second quarter the user calls a timeout before the call.
@@ -328,12 +388,14 @@ class Player {
       timeoutCalled_ = true;
       return;
     }
-    // Fourth down: punt.
+    // Fourth down: a field goal in range, else a punt.
+    if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Game.YardsToGoal <= 35 && Click(game, "FgCommand"))
+      return;
     if (Game.CurrentDown == 4 && Game.PlayboxState == "OFFENSE" && Click(game, "PuntCommand")) return;
-    // Runs and passes in turn.
-    ++calls_;
-    if (calls_ % 2 == 1) ClickRow(game, QStringLiteral("PlayCallList(1)"), 1);
-    else ClickRow(game, QStringLiteral("PlayCallList(4)"), 0);
+    // A long pass on first down, a run on second, then a medium pass, or a bomb when far.
+    if (Game.CurrentDown == 1) ClickRow(game, QStringLiteral("PlayCallList(4)"), 1);
+    else if (Game.CurrentDown == 2) ClickRow(game, QStringLiteral("PlayCallList(1)"), 1);
+    else ClickRow(game, QStringLiteral("PlayCallList(4)"), Game.YardsToGo <= 8 ? 0 : 2);
   }
   void CallDefense(QWidget& game) {
     still_ = 0;
@@ -362,9 +424,12 @@ class Player {
       return (void)Click(w, "Command2");
     }
     if (name == "FbPreGame") return (void)Click(w, "HideOpeningScreen");
+    if (name == "FbUpcomingGamePreview") return (void)Click(w, "PlayNowCommand");
     // Windows the other side may close first: the user takes a moment.
     if (++looks_ % 10 != 0) return;
     if (name == "COINTOSS" || name == "SECONDHALF") return (void)Click(w, "RECEIVECommand");
+    if (name == "REFEREE") return AnswerReferee(w);
+    if (name == "FbAudible" && !audibled_ && CallAudible(w)) return;
     for (const char* button : {"ACCEPT", "CancelCommand", "AudibleContinueCommand", "NoCommand", "TimeNowCommand",
                                "Command1"})
       if (Click(w, button)) return;
@@ -377,10 +442,75 @@ class Player {
       }
   }
 
+  // The flag's window: the user whose choice it is (both buttons offered, the light not red)
+  // declines the first penalty offered that way and accepts the others; the other user
+  // presses what is shown.
+  void AnswerReferee(QWidget& w) {
+    auto* accept = w.findChild<QAbstractButton*>(QStringLiteral("ACCEPT"));
+    auto* decline = w.findChild<QAbstractButton*>(QStringLiteral("DECLINE"));
+    auto* light = w.findChild<QWidget*>(QStringLiteral("Shape1"));
+    auto* options = w.findChild<QWidget*>(QStringLiteral("PenaltyOptionFrame"));
+    const bool mine = light == nullptr || !light->isVisible() || !light->styleSheet().contains(QLatin1String("#ff0000"));
+    const bool choice = accept && decline && accept->isVisible() && decline->isVisible() &&
+                        accept->text() == QLatin1String("&Accept") && decline->text() == QLatin1String("&Decline");
+    if (mine && choice && !declined_ && !(options && options->isVisible()) && Click(w, "DECLINE")) {
+      declined_ = true;
+      return;
+    }
+    for (const char* button : {"ACCEPT", "DECLINE"})
+      if (Click(w, button)) return;
+  }
+  // The offence's audible window, once: the user double-clicks the first pass a receiver
+  // split wide is offered, a play other than the one called.
+  bool CallAudible(QWidget& w) {
+    auto* original = w.findChild<QLabel*>(QStringLiteral("OriginalPlayCallLabel"));
+    // "Original Play: DIVE-Sandifer": the player the call went to.
+    const QString called = original ? original->text().section(QLatin1Char('-'), -1) : QString();
+    for (int i = 1; i <= 6; ++i) {
+      auto* label = w.findChild<QLabel*>(QStringLiteral("AudiblePlayerLabel_%1").arg(i));
+      auto* list = w.findChild<QListWidget*>(QStringLiteral("AudibleList_%1").arg(i));
+      if (label == nullptr || list == nullptr || !list->isVisible() || !label->text().startsWith(QLatin1String("WR")) ||
+          (!called.isEmpty() && label->text().contains(called)))
+        continue;
+      for (int row = 0; row < list->count(); ++row) {
+        const QString item = list->item(row)->text();
+        if (item == QLatin1String("Draw") || item == QLatin1String("Dive") || item.startsWith(QLatin1String("Sweep")))
+          continue;
+        QString who = label->text();
+        who.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        Say("audible " + (original ? original->text().toStdString() : std::string()) + " to " + item.toStdString() +
+            " for " + who.toStdString());
+        audibled_ = true;
+        list->scrollToItem(list->item(row));
+        DoubleClick(list->viewport(), list->visualItemRect(list->item(row)).center());
+        return true;
+      }
+    }
+    return false;
+  }
+  // Two presses of the left button at `at` in `w`, as the mouse gives a double click.
+  static void DoubleClick(QWidget* w, QPoint at) {
+    QPointer<QWidget> held(w);
+    QTimer::singleShot(0, w, [held, at] {
+      const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        if (held.isNull()) return;
+        QMouseEvent e(type, at, held->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(held, &e);
+      };
+      send(QEvent::MouseButtonPress, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+      send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, Qt::NoButton);
+    });
+  }
+
   std::string last_;
+  bool declined_ = false;
+  bool inSession_ = false;
+  bool stopped_ = false;
+  bool audibled_ = false;
   int still_ = 0;
   int looks_ = 0;
-  int calls_ = 0;
   int defenseCalls_ = 0;
   bool timeoutCalled_ = false;
 };
@@ -396,7 +526,7 @@ void StartWindowedProgram(const std::string& resources) {
   ProgramSettings.PauseScrimmagePlays = 0;
   ProgramSettings.PauseSpecialPlays = 0;
   ProgramSettings.VideoFrameDelay = 0;
-  SeedRandom(20261217);
+  SeedRandom(20261218);
 }
 
 int RunWindowed(QApplication& app, int pressBoxAfterMs, bool pressAccept, bool play) {
@@ -443,12 +573,14 @@ int RunWindowHost(QApplication& app, const std::string& portFile, const std::str
   }
   std::rename((portFile + ".part").c_str(), portFile.c_str());
   if (playGame) {
-    // Once a caller is in, the host's user starts an exhibition game from the main window.
+    // Once a caller is in, the host's user double-clicks the first game of the main page's
+    // upcoming games: a league game of the schedule, which the league posts when it ends.
     auto* launch = new QTimer(&app);
     QObject::connect(launch, &QTimer::timeout, [launch] {
       if (Game.InternetHostActive != "Y") return;
       launch->stop();
-      LaunchExhibitionGame();
+      StandingsPaint();
+      UpcomingGamesGridDblClick(1);
     });
     launch->start(200);
   }
