@@ -17,6 +17,7 @@
 #include "engine/EraTable.h"
 #include "league/DataTree.h"
 #include "league/DraftLog.h"
+#include "league/GamePlanCells.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
@@ -892,6 +893,10 @@ void BuildGamePlan(int t) {
       g.RunVsThreeBacksOption[s] = 1;
     }
   }
+  // Like every default plan, the demo's offence runs more as the field shortens near the
+  // goal (and backed up against its own), so its red-zone scores come on the ground about as
+  // often as its real lines' rushing touchdowns say, not at the midfield's run share.
+  for (int band = 0; band <= 5; ++band) g.OffenseFieldPositionAdjust[band] = DefaultFieldPositionRunAdjust[band];
   g.OtherTwoBackSetMarker = 99;
   g.DefaultRbSet = 1;
   g.Goalline = 1;

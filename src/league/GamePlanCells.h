@@ -65,6 +65,11 @@ inline int FieldPositionBand(int ballSpot) {
   return 5;
 }
 
+// The field-position run adjustment every default offensive plan carries, by band 0..5 (the
+// plan's codes: 1 ten points more runs, 2 twenty more): a team runs more backed up against
+// its own goal, inside the defence's 19 and its 9, and most at its 1.
+inline constexpr uint8_t DefaultFieldPositionRunAdjust[6] = {1, 0, 0, 1, 1, 2};
+
 // The share of each weight of a layer as a whole percentage, as the editors show it: a
 // weight over the layer's sum times 100, a half rounded up; a layer summing to 0 shows 0
 // everywhere.

@@ -381,10 +381,7 @@ void ProgramComputerOffense() {
 
   // 7. More runs near both goal lines.
   plan.OffenseFieldPositionAdjust.Fill(0);
-  plan.OffenseFieldPositionAdjust[0] = 1;
-  plan.OffenseFieldPositionAdjust[3] = 1;
-  plan.OffenseFieldPositionAdjust[4] = 1;
-  plan.OffenseFieldPositionAdjust[5] = 2;
+  for (int band = 0; band <= 5; ++band) plan.OffenseFieldPositionAdjust[band] = DefaultFieldPositionRunAdjust[band];
 
   // 8, 9. Special situations and the receivers on hand.
   StoreSpecialSituations(plan, season);

@@ -35,6 +35,7 @@ void AddLine(SeasonTotals& t, const PlayerSeasonStats& l) {
   t.Sacked += l.TimesSacked;
   t.RushAttempts += l.RushAttempts;
   t.RushYards += l.RushYards;
+  t.RushTouchdowns += l.RushTouchdowns;
   t.Fumbles += l.Fumbles;
   t.Punts += l.Punts;
   t.PuntYards += l.PuntYards;
@@ -163,6 +164,7 @@ SeasonTotals& SeasonTotals::operator+=(const SeasonTotals& o) {
   Sacked += o.Sacked;
   RushAttempts += o.RushAttempts;
   RushYards += o.RushYards;
+  RushTouchdowns += o.RushTouchdowns;
   Fumbles += o.Fumbles;
   FumblesLost = FumblesLost < 0 || o.FumblesLost < 0 ? -1 : FumblesLost + o.FumblesLost;
   Punts += o.Punts;
@@ -194,6 +196,7 @@ const char* SeasonFigureName(SeasonFigure figure) {
     case SeasonFigure::PointsPerGame: return "Points per game";
     case SeasonFigure::PlaysPerGame: return "Plays per game";
     case SeasonFigure::TouchdownPassesPer100: return "TD passes per 100 att";
+    case SeasonFigure::RushingTouchdownsPer100: return "Rushing TDs per 100 car";
   }
   return "";
 }
@@ -215,6 +218,7 @@ double SeasonFigureValue(const SeasonTotals& t, SeasonFigure figure) {
     case SeasonFigure::PointsPerGame: return Ratio(t.Points, t.Games);
     case SeasonFigure::PlaysPerGame: return Ratio(t.PassAttempts + t.Sacked + t.RushAttempts, t.Games);
     case SeasonFigure::TouchdownPassesPer100: return 100 * Ratio(t.PassTouchdowns, t.PassAttempts);
+    case SeasonFigure::RushingTouchdownsPer100: return 100 * Ratio(t.RushTouchdowns, t.RushAttempts);
   }
   return NotKnown;
 }

@@ -16,7 +16,7 @@ namespace gv {
 struct SeasonTotals {
   double Games = 0;
   double PassAttempts = 0, Completions = 0, PassYards = 0, PassTouchdowns = 0, Interceptions = 0, Sacked = 0;
-  double RushAttempts = 0, RushYards = 0;
+  double RushAttempts = 0, RushYards = 0, RushTouchdowns = 0;
   double Fumbles = 0;
   double FumblesLost = -1;  // -1: the lines do not tell it
   double Punts = 0, PuntYards = 0, PuntReturns = 0, PuntReturnYards = 0, KickReturns = 0, KickReturnYards = 0;
@@ -43,8 +43,9 @@ enum class SeasonFigure {
   PointsPerGame,
   PlaysPerGame,
   TouchdownPassesPer100,
+  RushingTouchdownsPer100,
 };
-inline constexpr int SeasonFigureCount = 15;
+inline constexpr int SeasonFigureCount = 16;
 
 // The caption of a figure ("Completion %", ...).
 const char* SeasonFigureName(SeasonFigure figure);

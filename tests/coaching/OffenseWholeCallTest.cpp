@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -98,6 +99,69 @@ TEST(ChooseComputerOffensePlay, WholeCallOnLoadedTeamsEndsInAPlayableCall) {
   }
   // The mix of situations reaches every kind of outcome.
   for (const char* call : {"FIELDGOAL", "PT", "TIME-OFFENSE", "QBKNEEL"}) EXPECT_GT(seen[call], 0) << call;
+}
+
+// The share of runs the computer offence calls on first and 10 from the defence's `ballSpot`,
+// over `calls` calls with seeded dice: two loaded demo teams, first quarter, level score.
+double RunShareAt(int ballSpot, int calls, uint64_t seed) {
+  int runs = 0, plays = 0;
+  SeedRandom(seed);
+  for (int i = 0; i < calls; ++i) {
+    Game.GameQuarter = 1;
+    Game.QuarterSecondsLeft = 800 - i % 200;
+    Game.CurrentDown = 1;
+    Game.YardsToGo = 10;
+    Game.YardsToGoal = static_cast<int16_t>(ballSpot);
+    Game.TeamScore[1] = Game.TeamScore[2] = 0;
+    Game.TimeoutsLeft[1] = Game.TimeoutsLeft[2] = 3;
+    Game.ClockStopped = "Y";
+    Game.DrivePlays = 4;
+    Game.OffenseFormation = 1;
+    Game.BackfieldSet = 0;
+    Game.OffenseTempo = 0;
+    Game.OffensePlayCall.clear();
+    Game.PlayboxState = "OFFENSE";
+    ChooseComputerOffensePlay();
+    if (Game.PlayCategory != 1 && Game.PlayCategory != 2) continue;
+    ++plays;
+    if (Game.PlayCategory == 1) ++runs;
+  }
+  return plays > 0 ? 100.0 * runs / plays : 0;
+}
+
+// A team's plan runs more inside the defence's 20 than at midfield (the plan's field-position
+// run adjustment): on the same first and 10, the computer offence of a demo team calls runs
+// about ten points more often from the 15 than from the 25. Without the adjustment the two
+// shares differ by the dice alone (a point or two either way over these calls).
+TEST(ChooseComputerOffensePlay, AShortFieldTurnsMoreFirstDownsIntoRuns) {
+  test::WriteFixtureLeague();
+  test::LoadTeamInto(1, 1);
+  test::LoadTeamInto(2, 2);
+  BuildShotgunPercentByYear();
+  for (int slot : {1, 2}) {
+    League.CurrentTeamSlot = slot;
+    AutofillTeamLineups();
+  }
+  Session.CoachType[1] = "C";
+  Session.CoachType[2] = "C";
+  Session.GameSessionActive = "Y";
+  Game.OffenseSide = 1;
+  Game.DefenseSide = 2;
+  Game.InstantGame = "Y";
+  Game.PlayClockLength = 40;
+  Game.PreSnapRunoffMin[0] = 25;
+  Game.PreSnapRunoffMin[1] = 10;
+  Game.PreSnapRunoffMin[2] = 35;
+  Game.PreSnapRunoffMin[3] = 38;
+  Game.RunPercentFactor.Fill(1);
+  for (int p = 1; p <= RosterSize; ++p) League.FatigueMeter[1][p] = 100;
+
+  const double midfield = RunShareAt(25, 3000, 71);
+  const double redZone = RunShareAt(15, 3000, 72);
+  EXPECT_GT(midfield, 25);
+  EXPECT_LT(midfield, 75);
+  EXPECT_GE(redZone - midfield, 6) << "from the 25: " << midfield << "%, from the 15: " << redZone << "%";
+  EXPECT_LE(redZone - midfield, 16) << "from the 25: " << midfield << "%, from the 15: " << redZone << "%";
 }
 
 }  // namespace

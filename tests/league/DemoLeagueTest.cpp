@@ -6,6 +6,7 @@
 
 #include "league/DataTree.h"
 #include "league/DemoLeague.h"
+#include "league/GamePlanCells.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/TeamFiles.h"
@@ -14,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/QuotedItems.h"
 #include "platform/Texts.h"
+#include "roster/GamePlanDefaults.h"
 #include "roster/LineupWork.h"
 #include "roster/RatingConversion.h"
 #include "RecordBytes.h"
@@ -450,6 +452,34 @@ TEST_F(DemoTeams, BallCarriersPlayedNearlyEveryGame) {
     }
     EXPECT_EQ(carriers, 13);
     EXPECT_EQ(backupPassers, 1);
+  }
+}
+
+}  // namespace
+}  // namespace gv
+
+namespace gv {
+namespace {
+
+// Each team's plan carries the field-position run adjustment the program's own default
+// offensive plan gives a team: more runs inside the defence's 19 and its 9, most at its 1, and
+// backed up against the own goal; nothing between.
+TEST_F(DemoTeams, ThePlanRunsMoreNearTheGoalAsTheDefaultPlanDoes) {
+  for (int t = 1; t <= test::FixtureLeagueTeams; ++t) {
+    SCOPED_TRACE(t);
+    test::LoadTeamInto(t, 1);
+    const TeamGamePlan written = League.GamePlans[t];
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(15)], 1);
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(5)], 1);
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(1)], 2);
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(35)], 0);
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(70)], 0);
+    EXPECT_EQ(written.OffenseFieldPositionAdjust[FieldPositionBand(95)], 1);
+    League.CurrentTeamSlot = 1;
+    League.CurrentTeamNumber = t;
+    ProgramComputerOffense();
+    for (int band = 0; band <= 10; ++band)
+      EXPECT_EQ(written.OffenseFieldPositionAdjust[band], League.GamePlans[t].OffenseFieldPositionAdjust[band]) << band;
   }
 }
 

@@ -78,6 +78,7 @@ TEST(ReplayVsRealFigures, TeamFiguresFromHandBuiltTotals) {
   t.Sacked = 25;
   t.RushAttempts = 250;
   t.RushYards = 1100;
+  t.RushTouchdowns = 10;
   t.Fumbles = 12;
   t.FumblesLost = 5;
   t.Punts = 40;
@@ -97,7 +98,7 @@ TEST(ReplayVsRealFigures, TeamFiguresFromHandBuiltTotals) {
       {SeasonFigure::PuntAverage, 45.0},        {SeasonFigure::PuntReturnAverage, 10.0},
       {SeasonFigure::KickReturnAverage, 22.0},  {SeasonFigure::FieldGoalPercent, 85.0},
       {SeasonFigure::PointsPerGame, 23.0},      {SeasonFigure::PlaysPerGame, 67.5},
-      {SeasonFigure::TouchdownPassesPer100, 4.5},
+      {SeasonFigure::TouchdownPassesPer100, 4.5}, {SeasonFigure::RushingTouchdownsPer100, 4.0},
   };
   static_assert(std::size(cases) == SeasonFigureCount, "a case for every figure");
   for (const auto& [figure, expected] : cases)

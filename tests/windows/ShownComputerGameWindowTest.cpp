@@ -70,7 +70,8 @@ class ShownComputerGame : public test::LeagueFixture {
     RegisterGameOfficialsWindows();
     RegisterGameTimeoutWindows();
     InstallGameDoneWindows();
-    SeedRandom(20261215);
+    // Dice whose game is decided in regulation: a level score would ask "Play Overtime?".
+    SeedRandom(20261216);
   }
   void TearDown() override {
     delete LoadedGameForm();
