@@ -49,7 +49,7 @@ set(GRIDVANE_UNITY_APART
     src/display/LineupGrids.cpp
     src/display/PlayerMarkers.cpp
     src/display/field/ScrimmageView.cpp
-    src/display/field/SnapAlignment.cpp
+    src/engine/SnapAlignment.cpp
     src/display/field/VerticalField.cpp
     src/display/video/VideoFrameStep.cpp
     src/draft/DraftChoice.cpp
@@ -84,7 +84,7 @@ set(GRIDVANE_UNITY_APART
     src/engine/specialteams/PuntFormulas.cpp
     src/engine/specialteams/PuntInjuries.cpp
     src/engine/specialteams/PuntPlay.cpp
-    src/gamewindow/CoverageMatchups.cpp
+    src/engine/CoverageMatchups.cpp
     src/gamewindow/DefensePanelEvents.cpp
     src/gamewindow/GameTimeouts.cpp|src/gamewindow/PlayCallingCommands.cpp
     src/gamewindow/GameWindowLifecycle.cpp

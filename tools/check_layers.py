@@ -4,7 +4,7 @@
 The layers, lowest first (docs/layers.md says what each holds):
   1 platform
   2 league                                      the store
-  3 engine coaching narration stats             the game
+  3 engine coaching narration stats session     the game
   4 display reports season roster players draft history archive leaguetools datatools internet
                                                 the features
   5 gamewindow mainwindow                       window logic (no Qt)
@@ -28,7 +28,7 @@ import sys
 LAYERS = {
     "platform": 1,
     "league": 2,
-    "engine": 3, "coaching": 3, "narration": 3, "stats": 3,
+    "engine": 3, "coaching": 3, "narration": 3, "stats": 3, "session": 3,
     "display": 4, "reports": 4, "season": 4, "roster": 4, "players": 4, "draft": 4, "history": 4,
     "archive": 4, "leaguetools": 4, "datatools": 4, "internet": 4,
     "gamewindow": 5, "mainwindow": 5,
@@ -46,10 +46,6 @@ ALLOWED = [
         "that the game and the features read, kept in the game window's folder; to move to the game "
         "layer under names that say what they hold",
         {
-            "gamewindow/GameWindowState.h": "coaching display engine internet narration players roster season stats",
-            "gamewindow/GameFormModel.h": "coaching display internet narration players reports",
-            "gamewindow/DefensePanelState.h": "coaching internet",
-            "gamewindow/OffensePanelState.h": "coaching",
             "gamewindow/manualentry/ManualEntryPanel.h": "narration roster",
         },
     ),
@@ -59,7 +55,6 @@ ALLOWED = [
         "with the game window that shows them; to move to the game layer, the window keeping only its "
         "view",
         {
-            "gamewindow/CoverageMatchups.h": "coaching engine internet roster",
             "gamewindow/CoverageMatchupPanel.h": "coaching",
             "gamewindow/PlayCallingBox.h": "coaching internet",
             "gamewindow/PlayCallingHelpers.h": "coaching",
@@ -80,14 +75,6 @@ ALLOWED = [
             "gamewindow/GameWindowLifecycle.h": "coaching display roster season",
             "gamewindow/GameFormLayout.h": "display",
             "gamewindow/GameReports.h": "season",
-        },
-    ),
-    (
-        "The record of messages to the internet peer, kept in the game window's folder though the "
-        "game and the internet code send through it; to move to the game layer as the link the "
-        "transport implements",
-        {
-            "gamewindow/InternetLink.h": "coaching engine internet narration",
         },
     ),
     (
@@ -129,10 +116,8 @@ ALLOWED = [
         "become one interface of the game layer that display implements",
         {
             "display/GameScreenRefresh.h": "engine stats",
-            "display/DisplayState.h": "coaching engine narration stats",
             "display/ScoutingGrid.h": "coaching",
             "display/SidePanels.h": "coaching",
-            "display/field/SnapAlignment.h": "coaching",
             "display/scoreboard/Scoreboard.h": "engine",
             "display/sideviews/NowPlayingBox.h": "engine narration stats",
             "display/video/PlayVideo.h": "coaching engine narration",

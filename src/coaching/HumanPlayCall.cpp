@@ -8,7 +8,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "platform/Services.h"

@@ -12,7 +12,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueLoad.h"

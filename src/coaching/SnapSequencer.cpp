@@ -16,7 +16,7 @@
 #include "engine/PrePlayMatchups.h"
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldMarkers.h"
 #include "display/FieldPictures.h"
 #include "display/LineupGrids.h"
@@ -26,9 +26,9 @@
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"

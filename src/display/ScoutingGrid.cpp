@@ -7,7 +7,7 @@
 #include "display/DisplayHelpers.h"
 #include "display/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "platform/Numbers.h"

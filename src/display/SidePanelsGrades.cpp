@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -8,7 +8,7 @@
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Lineups.h"
 #include "narration/NarrationLines.h"
 #include "narration/PhraseTable.h"

@@ -28,10 +28,10 @@
 #include "engine/formulas/PassResult.h"
 #include "engine/formulas/PassYards.h"
 #include "engine/formulas/SackAndReturn.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "narration/PlayPresentation.h"
 #include "reports/BoxScoreFile.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "platform/Numbers.h"
 #include "platform/Seams.h"
 

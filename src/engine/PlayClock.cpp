@@ -13,7 +13,7 @@
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "internet/PlayUpdates.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"

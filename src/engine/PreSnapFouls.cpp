@@ -10,7 +10,7 @@
 #include "engine/PlayLog.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/ProgramSettings.h"
 #include "narration/PlayNarration.h"
 #include "platform/Dice.h"

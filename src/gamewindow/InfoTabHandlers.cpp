@@ -5,7 +5,7 @@
 
 #include "coaching/OffensePlayBox.h"
 #include "display/video/PlayVideo.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
 #include "display/PlayerMarkers.h"
@@ -17,7 +17,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameReports.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/PlayCallingServices.h"

@@ -8,7 +8,7 @@
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/EngineHooks.h"
 #include "engine/PrePlayMatchups.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"

@@ -8,7 +8,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
+#include "session/DefensePanelState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "gamewindow/PlayCallingServices.h"

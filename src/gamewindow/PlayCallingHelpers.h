@@ -6,10 +6,10 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/SnapHelpers.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/GameWindowState.h"
+#include "session/InternetLink.h"
 #include "league/SessionFlags.h"
 #include "platform/Texts.h"
 

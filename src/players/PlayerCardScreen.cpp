@@ -7,7 +7,7 @@
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/GameRatings.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"

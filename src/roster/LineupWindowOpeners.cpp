@@ -2,7 +2,7 @@
 // on, shows it modally, and afterwards brings what depends on the lineups up to date.
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/CoverageMatchups.h"
+#include "engine/CoverageMatchups.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"

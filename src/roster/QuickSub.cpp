@@ -6,7 +6,7 @@
 #include "engine/EraTable.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/DataTree.h"
 #include "league/Formations.h"

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/GameScreenRefresh.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
 #include "engine/GameState.h"
 #include "engine/InjuryTexts.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/CoachFiles.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

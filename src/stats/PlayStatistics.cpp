@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "internet/PlayUpdates.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"

@@ -8,7 +8,7 @@
 #include "display/ScoutingGrid.h"
 #include "display/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"
 #include "support/TestSupport.h"

@@ -7,7 +7,7 @@
 #include "display/SidePanels.h"
 #include "display/SidePanelsGrades.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -6,8 +6,8 @@
 
 #include "engine/GameState.h"
 #include "gamewindow/DefensePanelEvents.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/DefensePanelState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/Formations.h"
@@ -315,7 +315,7 @@ TEST(DefensePanelOptions, BlitzingTheSpyKeepsTheOtherBlitzers) {
 }  // namespace gv
 
 #include "gamewindow/DefensePanelForm.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 
 namespace gv {
 namespace {

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "gamewindow/GameFormLayout.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "league/SettingsHooks.h"

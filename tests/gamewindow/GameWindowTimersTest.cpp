@@ -8,7 +8,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/ProgramSettings.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/SidePanels.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/PlayCallingServices.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/SessionFlags.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "engine/GameState.h"
-#include "gamewindow/DefensePanelState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/DefensePanelState.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"

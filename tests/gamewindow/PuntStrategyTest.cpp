@@ -14,7 +14,7 @@
 #include "gamewindow/PuntStrategy.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
-#include "gamewindow/InternetLink.h"
+#include "session/InternetLink.h"
 #include "platform/Texts.h"
 #include "support/SnapFixture.h"
 #include "support/TestSupport.h"

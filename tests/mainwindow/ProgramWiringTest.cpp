@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "coaching/SequencerServices.h"
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/PlayCallingServices.h"

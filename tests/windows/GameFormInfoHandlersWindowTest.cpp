@@ -17,13 +17,13 @@
 
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameFormModel.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameFormModel.h"
+#include "session/GameWindowState.h"
 #include "gamewindow/InfoTabHandlers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/PlayDiagrams.h"

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/video/PlayVideo.h"
 #include "engine/EngineHooks.h"
 #include "engine/GamePreparation.h"
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "gamewindow/windows/GAMEFORM.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "gamewindow/PlayCallingServices.h"
 #include "league/LeagueState.h"

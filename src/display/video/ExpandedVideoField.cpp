@@ -1,7 +1,7 @@
 // The expanded field of the play video: the whole width of the game window for one video.
 #include <string>
 
-#include "display/DisplayState.h"
+#include "session/DisplayState.h"
 #include "display/FieldPictures.h"
 #include "display/GameScreenRefresh.h"
 #include "display/PlayerMarkers.h"
@@ -9,9 +9,9 @@
 #include "display/video/PlayVideo.h"
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
-#include "gamewindow/GameFormModel.h"
+#include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"
 #include "league/SessionFlags.h"

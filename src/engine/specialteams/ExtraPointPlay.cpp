@@ -21,7 +21,7 @@
 #include "engine/specialteams/FieldGoalFormula.h"
 #include "engine/specialteams/KickoffServices.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -24,7 +24,7 @@
 #include "engine/specialteams/KickPlayHelpers.h"
 #include "engine/specialteams/KickoffInjuries.h"
 #include "engine/specialteams/KickoffServices.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"

@@ -27,7 +27,7 @@
 #include "engine/specialteams/PuntState.h"
 #include "engine/specialteams/PuntTexts.h"
 #include "engine/specialteams/KickPlayHelpers.h"
-#include "gamewindow/GameWindowState.h"
+#include "session/GameWindowState.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/Lineups.h"
