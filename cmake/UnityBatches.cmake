@@ -35,6 +35,7 @@ set(GRIDVANE_UNITY_APART
     src/coaching/ComputerOffenseKick.cpp
     src/coaching/ComputerOffensePlayKinds.cpp
     src/coaching/ComputerOffenseSnapOptions.cpp
+    src/coaching/CoverageMatchupPanel.cpp
     src/coaching/DefenseFocusSpyAndSwaps.cpp|src/coaching/DefenseMatchupGrid.cpp
     src/coaching/DefenseKeysAndDoubles.cpp
     src/coaching/HumanPlayCall.cpp

@@ -42,39 +42,12 @@ QT_LAYER = 6
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
     (
-        "Plain game-session values (the call panels, the manual entry, the controls the game writes) "
-        "that the game and the features read, kept in the game window's folder; to move to the game "
-        "layer under names that say what they hold",
-        {
-            "gamewindow/manualentry/ManualEntryPanel.h": "narration roster",
-        },
-    ),
-    (
         "Game rules the game layer and the internet host run (coverage match-ups, the play-calling "
         "box, the officials' and challenge rulings, timeouts, kickoff choices, offence options), kept "
         "with the game window that shows them; to move to the game layer, the window keeping only its "
         "view",
         {
-            "gamewindow/CoverageMatchupPanel.h": "coaching",
-            "gamewindow/PlayCallingBox.h": "coaching internet",
             "gamewindow/PlayCallingHelpers.h": "coaching",
-            "gamewindow/PlayCallingServices.h": "coaching",
-            "gamewindow/PostPlayLists.h": "coaching",
-            "gamewindow/DefensePanelEvents.h": "coaching",
-            "gamewindow/GameOfficials.h": "internet",
-            "gamewindow/ReplayChallenge.h": "internet",
-            "gamewindow/KickoffChoiceWindows.h": "internet",
-            "gamewindow/GameTimeouts.h": "internet",
-            "gamewindow/OffenseOptions.h": "internet",
-        },
-    ),
-    (
-        "The game window's life, layout and reports, called from the game and the features; to become "
-        "one interface of the game layer that the window implements, as GameUi is",
-        {
-            "gamewindow/GameWindowLifecycle.h": "coaching display roster season",
-            "gamewindow/GameFormLayout.h": "display",
-            "gamewindow/GameReports.h": "season",
         },
     ),
     (
@@ -109,18 +82,6 @@ ALLOWED = [
             "mainwindow/GameWeather.h": "engine",
             "mainwindow/DatabaseGathering.h": "history roster",
             "mainwindow/AboutWindow.h": "internet",
-        },
-    ),
-    (
-        "The screen refresh, play video, scoreboard and side panels the game calls between snaps; to "
-        "become one interface of the game layer that display implements",
-        {
-            "display/GameScreenRefresh.h": "engine stats",
-            "display/ScoutingGrid.h": "coaching",
-            "display/SidePanels.h": "coaching",
-            "display/scoreboard/Scoreboard.h": "engine",
-            "display/sideviews/NowPlayingBox.h": "engine narration stats",
-            "display/video/PlayVideo.h": "coaching engine narration",
         },
     ),
     (

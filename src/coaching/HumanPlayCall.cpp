@@ -4,12 +4,12 @@
 
 #include "coaching/KickingCalls.h"
 #include "coaching/SequencerServices.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/GameState.h"
 #include "gamewindow/PlayCallingHelpers.h"
 #include "session/InternetLink.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "platform/Services.h"
 #include "platform/Texts.h"
@@ -358,7 +358,7 @@ bool InternetCoverShown() {
 
 void ProcessPlayCall() {
   // Nor while the last play's replay holds the screen: its pauses let clicks and timers run.
-  if (Game.VideoRunning == 1 || ReplayPlayVideoRunning() || InternetCoverShown()) return;
+  if (Game.VideoRunning == 1 || CurrentGameScreen().ReplayPlayVideoRunning() || InternetCoverShown()) return;
   Game.PlayAnalysisActive = 0;
   for (const char* frame : {"OffenseFrame", "DefenseFrame", "SpecialTeamsFrame", "ClockRunningTimeoutCommand"})
     SetVisible(frame, false);

@@ -13,8 +13,8 @@
 #include "engine/EngineHooks.h"
 #include "engine/GameUi.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "session/GameScreen.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
@@ -355,7 +355,7 @@ void SelectPlayFromList() {
   }
   // 9-10.
   if (!Confirmed()) return;
-  if (!PoorPlayCallConfirmed()) return;
+  if (!CurrentGameScreen().PoorPlayCallConfirmed()) return;
   // 11. The play's result and the defence's main call start afresh.
   Game.DefensiveCall = "BASIC";
   Game.CoverageDepth = "NORMAL";

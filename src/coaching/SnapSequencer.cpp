@@ -17,7 +17,7 @@
 #include "narration/NarrationLines.h"
 #include "engine/GameUi.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PostPlayLists.h"
+#include "coaching/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -7,7 +7,7 @@
 #include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "session/GameWindowState.h"
 #include "session/GameWindowState.h"
 #include "league/DataTree.h"
 #include "league/LeagueState.h"

@@ -25,9 +25,8 @@
 #include "engine/GameUi.h"
 #include "engine/PrePlayMatchups.h"
 #include "engine/ScoresTicker.h"
-#include "gamewindow/GameFormLayout.h"
 #include "session/GameFormModel.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "session/GameScreen.h"
 #include "session/GameWindowState.h"
 #include "league/CoachLoad.h"
 #include "league/DataTree.h"
@@ -419,7 +418,7 @@ void RefreshGameScreen() {
   if (Game.GameUniformsLoaded != 1) DisplayHiddenGameUniforms();
   if (IsOneOf(Game.PlayboxState, {"KICKOFF", "KICKRETURN"})) SetVisible("FieldGoalRangeShape", 0, false);
   if (Session.GameSessionActive != "Y") return;
-  if (!Instant() && GameWindow.GameScreenCleaned == 0) PreGameCleanGameScreen();
+  if (!Instant() && GameWindow.GameScreenCleaned == 0) CurrentGameScreen().PreGameCleanGameScreen();
   SetOptionMenus();
   if (Horizontal()) StretchFirstDownLine();
   SendFieldImageToBack();

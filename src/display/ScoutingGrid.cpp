@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "league/Formations.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"
 #include "league/LeagueState.h"

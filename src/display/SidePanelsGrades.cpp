@@ -6,7 +6,7 @@
 
 #include "display/BorrowedWorkingValues.h"
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/UsageLevels.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "session/DisplayState.h"
 #include "engine/GameState.h"
 #include "engine/PlayLog.h"

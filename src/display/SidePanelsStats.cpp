@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/DisplayHelpers.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "session/GameFormModel.h"
 #include "engine/GameState.h"
 #include "session/GameWindowState.h"

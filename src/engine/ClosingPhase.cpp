@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/DownAndDistance.h"
 #include "engine/InjuryEvents.h"
 #include "engine/EngineHooks.h"
@@ -164,8 +164,8 @@ void PreSnapFoulFilmAndSummary() {
 
 void ClockAndPenalties() {
   if (Game.PlayerReturnAnnounced == 1) {
-    RedrawField();
-    RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    CurrentGameScreen().RefreshGameScreen();
     // The returned player's match-ups are the game's (the next snap's coaches read them),
     // so they are rebuilt at every speed; only the drawing waits for a shown game.
     Engine.AssignCoverageMatchups();
@@ -258,7 +258,7 @@ void ReviewAndRecord() {
       const ReplayVerdict verdict = ui.ShowReplayChallenge();
       if (verdict == ReplayVerdict::Won) ChallengeWin();
       else if (verdict == ReplayVerdict::Lost) ChallengeLose();
-      RedrawField();
+      CurrentGameScreen().RedrawField();
     } else {
       if (RandomRoll(100) > g.ChallengeSuccessChance) ChallengeLose();
       else ChallengeWin();
@@ -273,8 +273,8 @@ bool AfterReview() {
   if (g.GameOver == "Y") return false;
   if (g.SafetyScored == "Y" && g.KickResultCode == "BK") std::swap(g.OffenseSide, g.DefenseSide);
   if (g.InjuryOnPlay == "Y") {
-    RedrawField();
-    RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    CurrentGameScreen().RefreshGameScreen();
     g.InjuryOnPlay = "N";
     g.InjuredSlot = 0;
     g.InjuredSide = 0;
@@ -356,8 +356,8 @@ void WrapUpScrimmagePlay() {
     SaveGameSnapshot();
   }
   if (BothComputerCoaches()) {
-    RedrawField();
-    if (g.QuarterSecondsLeft > 850) RefreshGameScreen();
+    CurrentGameScreen().RedrawField();
+    if (g.QuarterSecondsLeft > 850) CurrentGameScreen().RefreshGameScreen();
   }
   if (g.GameQuarter >= 5 && g.PlayboxState == "KICKOFF") {
     if (CollegeRules()) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
 #include "engine/SnapHelpers.h"
@@ -132,8 +132,8 @@ void DriveLineTurnover() {
 }
 
 void Redraw() {
-  RedrawField();
-  RefreshGameScreen();
+  CurrentGameScreen().RedrawField();
+  CurrentGameScreen().RefreshGameScreen();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "coaching/DefenseCoach.h"
 #include "coaching/GameStart.h"
 #include "coaching/SnapSequencer.h"
-#include "display/scoreboard/Scoreboard.h"
+#include "session/GameScreen.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/InjuryEvents.h"
@@ -84,7 +84,7 @@ EngineHooks::EngineHooks()
       ResolveFumble(gv::ResolveFumble),
       ShowPlayByPlay(gv::ShowPlayByPlay),
       DisplayScoreboard([] {
-        if (GameWindow.GameFormShown) gv::DisplayScoreboard();
+        if (GameWindow.GameFormShown) CurrentGameScreen().DisplayScoreboard();
       }),
       AssignCoverageMatchups(gv::AssignCoverageMatchups),
       WriteBoxScoreFile(gv::WriteBoxScoreFile),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayClock.h"
 #include "engine/PlayLines.h"
@@ -235,7 +235,7 @@ void EnforceDelayOfGame() {
   g.OffenseTempo = 0;
   g.PreSnapFoul = "OFFPRE";
   Engine.CheckPlayPenalties();
-  RedrawField();
+  CurrentGameScreen().RedrawField();
   CurrentPlayLogEntry().Summary = PadField(Team(g.OffenseSide).Abbreviation, 3) + " Delay";
 }
 

@@ -10,7 +10,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Numbers.h"

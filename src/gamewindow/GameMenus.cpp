@@ -24,7 +24,7 @@
 #include "internet/Chat.h"
 #include "internet/InternetSession.h"
 #include "gamewindow/OffensePlayLists.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
 #include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "internet/LineupMessage.h"

@@ -6,7 +6,7 @@
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"

@@ -8,11 +8,9 @@
 #include <functional>
 #include <string>
 
-namespace gv {
+#include "session/GameWindowState.h"
 
-// The window's design size, in twips.
-inline constexpr double GameFormDesignWidth = 16800;
-inline constexpr double GameFormDesignHeight = 11400;
+namespace gv {
 
 // The names of the media players the close waits for: the referee's announcements and the
 // crowd's reactions.

@@ -11,7 +11,7 @@
 #include "engine/GameUi.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/ProgramSettings.h"

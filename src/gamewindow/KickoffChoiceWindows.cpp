@@ -9,7 +9,7 @@
 #include "gamewindow/DefensePanelEvents.h"
 #include "session/GameWindowState.h"
 #include "session/InternetLink.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -9,7 +9,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/WindowOpener.h"

@@ -11,7 +11,7 @@
 #include "engine/CoverageMatchups.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/Edition.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/WindowOpener.h"

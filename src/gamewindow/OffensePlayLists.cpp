@@ -11,7 +11,7 @@
 #include "session/DefensePanelState.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/WindowOpener.h"
 #include "narration/GameSounds.h"

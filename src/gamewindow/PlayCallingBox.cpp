@@ -8,7 +8,7 @@
 #include "engine/PlayLog.h"
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"
 #include "mainwindow/WindowOpener.h"

@@ -4,7 +4,7 @@
 #include "coaching/SequencerServices.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "platform/Services.h"
 #include "internet/InternetPlay.h"

@@ -6,7 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "gamewindow/PlayCallingBox.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

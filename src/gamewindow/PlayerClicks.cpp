@@ -11,7 +11,7 @@
 #include "engine/PrePlayMatchups.h"
 #include "engine/CoverageMatchups.h"
 #include "gamewindow/PlayCallingHelpers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "session/DisplayState.h"
 #include "internet/LineupMessage.h"
 #include "league/DataTree.h"

@@ -15,11 +15,9 @@
 #include "engine/SnapHelpers.h"
 #include "engine/specialteams/PuntState.h"
 #include "session/DisplayState.h"
-#include "display/sideviews/NowPlayingBox.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
 #include "session/InternetLink.h"
-#include "gamewindow/manualentry/ManualEntryPanel.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"
 #include "league/Formations.h"
@@ -29,7 +27,7 @@
 #include "narration/AnnouncerRemarks.h"
 #include "narration/GameSounds.h"
 #include "narration/NarrationDisplay.h"
-#include "display/video/PlayVideo.h"
+#include "session/GameScreen.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayAnalysisPanel.h"
 #include "platform/CodeChoices.h"
@@ -302,7 +300,7 @@ void KeepPlayRecords() {
 void PrepareManualEntry() {
   if (!ManualEntryOn()) return;
   if (ManualEntry.MECombo[20] > 0) Game.SafetyScored = "N";
-  BuildManualEntryPlayText();
+  CurrentGameScreen().BuildManualEntryPlayText();
   if (Reviewing()) return;
   // The play about to be counted shows no analysis of its own.
   GameState& g = Game;
@@ -569,7 +567,7 @@ void PresentPlay() {
   }
   // The video draws the play; the next snap's hash is the play routine's at every speed.
   const bool video = !ManualEntryOn() && Game.NoSnapPlay == 0 && !Reviewing() && ProgramSettings.ChalkboardActive == 1;
-  if (video) AnimatePlay();
+  if (video) CurrentGameScreen().AnimatePlay();
   if (ProgramSettings.PbpDisplayLocation != 0 && Visible()) {
     FormControl& label = GameForm.At("HideLabel");
     const std::string text = InternetClient() ? PlayPresentation.FilmDefenseText
@@ -693,7 +691,7 @@ void ShowPlayByPlay() {
   PrepareManualEntry();
   PrepareWindowItems();
   if (!Instant() && !Reviewing()) SpeakPrePlayIntroductions();
-  if (BothComputer() && !Visible()) AddPlayToNowPlayingList();
+  if (BothComputer() && !Visible()) CurrentGameScreen().AddPlayToNowPlayingList();
   TidyFolders();
   Game.QuickSubsOpened = 0;
   Game.DefenseAlertShown = 0;

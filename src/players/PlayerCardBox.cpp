@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "display/BorrowedWorkingValues.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/GameRatings.h"

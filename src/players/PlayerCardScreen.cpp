@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/formulas/GameRatings.h"

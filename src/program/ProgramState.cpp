@@ -41,7 +41,7 @@
 #include "engine/specialteams/KickoffState.h"
 #include "engine/specialteams/PuntState.h"
 #include "session/DisplayState.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/video/PlayVideo.h"
 #include "session/GameFormModel.h"
 #include "leaguetools/FictionNames.h"
@@ -49,7 +49,7 @@
 #include "leaguetools/LeagueTools.h"
 #include "leaguetools/LeagueToolsWindow.h"
 #include "leaguetools/RulesWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "session/GameWindowState.h"
 #include "gamewindow/manualentry/ManualEntryEdit.h"
 #include "gamewindow/OffenseAudible.h"
@@ -199,6 +199,7 @@
 #include "players/PlayerAnalysis.h"
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
+#include "gamewindow/GameScreenRoutines.h"
 
 namespace gv {
 
@@ -452,6 +453,8 @@ void RebuildFromInitializers(T& state) {
 }
 }  // namespace
 
+void InstallCoreServices() { InstallGameScreenRoutines(); }
+
 void ResetProgramState() {
   ResetCurrentFolders();
   // What the file layer remembers of the last saves and folders: a state left by one league
@@ -508,6 +511,7 @@ void ResetProgramState() {
   RebuildFromInitializers(Punt);
   ResetInPlace(SpecialTeams);
   SetGameUi(nullptr);
+  InstallCoreServices();
   ResetInPlace(Engine);
   ResetInPlace(Sequencer);
   RebuildFromInitializers(RosterTally);

@@ -3,7 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/GameUi.h"
 #include "engine/CoverageMatchups.h"
-#include "gamewindow/GameWindowLifecycle.h"
+#include "session/GameScreen.h"
 #include "mainwindow/WindowOpener.h"
 #include "platform/Services.h"
 #include "roster/LineupHelpers.h"
@@ -27,7 +27,7 @@ void RefreshAfterLineupChange() {
   ComputeLineupUnitRatings();
   if (Game.OffenseSide >= 1 && Game.DefenseSide >= 1) AssignCoverageMatchups();
   CurrentGameUi().RefreshGameScreen();
-  if (GameWindowHooks.ActivateWindow) GameWindowHooks.ActivateWindow();
+  CurrentGameScreen().ActivateGameWindow();
 }
 
 void OpenLineupsOnSide(int side, int tab) {

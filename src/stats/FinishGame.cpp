@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "session/DisplayState.h"
-#include "display/GameScreenRefresh.h"
+#include "session/GameScreen.h"
 #include "engine/EngineHooks.h"
 #include "engine/EraTable.h"
 #include "engine/FilmRecord.h"
@@ -374,7 +374,7 @@ void FinishGame() {
     PostScheduleEntry(gameNumber, notWritten);
   }
   if (RTrim(LeagueRules.TenMinuteTicker) != "Y" && g.InstantGame != "Y" && g.QuickAutoGame != "Y")
-    RedrawField();
+    CurrentGameScreen().RedrawField();
   g.GameOver = "Y";
   if (g.ScheduleGameIndex < 1) g.ScheduleGameIndex = 1;
   ChooseGameMvp();

@@ -6,7 +6,7 @@
 #include "engine/GameState.h"
 #include "session/DefensePanelState.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

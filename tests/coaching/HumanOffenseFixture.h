@@ -19,7 +19,7 @@
 #include "gamewindow/GameWindowLifecycle.h"
 #include "session/GameWindowState.h"
 #include "session/OffensePanelState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

@@ -12,7 +12,7 @@
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"
 #include "league/ProgramState.h"

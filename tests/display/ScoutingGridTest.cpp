@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/ScoutingGrid.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "league/Formations.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/SidePanelsGrades.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "display/SidePanelsStats.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"

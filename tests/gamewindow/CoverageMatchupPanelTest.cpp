@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/GameState.h"
-#include "gamewindow/CoverageMatchupPanel.h"
+#include "coaching/CoverageMatchupPanel.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
 #include "league/Formations.h"

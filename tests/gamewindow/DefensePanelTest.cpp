@@ -9,7 +9,7 @@
 #include "session/DefensePanelState.h"
 #include "session/GameWindowState.h"
 #include "gamewindow/OffensePlayLists.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

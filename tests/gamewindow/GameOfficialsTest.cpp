@@ -18,7 +18,7 @@
 #include "session/GameWindowState.h"
 #include "session/InternetLink.h"
 #include "gamewindow/KickoffChoiceWindows.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/ReplayChallenge.h"
 #include "league/DataTree.h"
 #include "league/LeagueRules.h"

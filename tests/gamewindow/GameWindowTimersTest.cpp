@@ -10,7 +10,7 @@
 #include "engine/GameUi.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "league/ProgramState.h"
 #include "league/SessionFlags.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "session/DisplayState.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "engine/ScoresTicker.h"
 #include "gamewindow/InfoTabHandlers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/LeagueState.h"
 #include "gamewindow/PlayDiagrams.h"
 #include "mainwindow/WindowOpener.h"

@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowTimers.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "league/SessionFlags.h"
 #include "mainwindow/WindowOpener.h"
 #include "reports/MatchUp.h"

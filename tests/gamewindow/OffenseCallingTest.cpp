@@ -24,7 +24,7 @@
 #include "gamewindow/OffenseOptions.h"
 #include "session/OffensePanelState.h"
 #include "gamewindow/OffensePlayLists.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/PlayerClicks.h"
 #include "league/Edition.h"
 #include "league/Formations.h"

@@ -17,7 +17,7 @@
 #include "session/InternetLink.h"
 #include "session/GameWindowState.h"
 #include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"
 #include "league/LeagueRules.h"

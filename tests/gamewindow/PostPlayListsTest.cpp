@@ -11,7 +11,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PostPlayLists.h"
+#include "coaching/PostPlayLists.h"
 #include "league/Formations.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

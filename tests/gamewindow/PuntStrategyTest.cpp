@@ -10,7 +10,7 @@
 #include "engine/GameState.h"
 #include "engine/formulas/FormulaState.h"
 #include "engine/specialteams/PuntState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/PuntStrategy.h"
 #include "league/LeagueRules.h"
 #include "league/LeagueState.h"

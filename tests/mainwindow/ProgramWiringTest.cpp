@@ -13,7 +13,7 @@
 #include "session/DisplayState.h"
 #include "display/sideviews/NowPlayingBox.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "mainwindow/ProgramStart.h"
 #include "narration/PlayPresentation.h"
 #include "platform/Seams.h"

@@ -15,7 +15,7 @@
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
 #include "session/GameWindowState.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/Formations.h"
 #include "league/LeagueState.h"

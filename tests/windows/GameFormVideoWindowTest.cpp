@@ -16,7 +16,7 @@
 #include "engine/GameState.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/GameWindowLifecycle.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "league/LeagueState.h"
 #include "league/ProgramSettings.h"

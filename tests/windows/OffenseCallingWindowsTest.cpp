@@ -21,7 +21,7 @@
 #include "gamewindow/OffenseAudible.h"
 #include "gamewindow/OffensePlayLists.h"
 #include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingServices.h"
+#include "coaching/PlayCallingServices.h"
 #include "gamewindow/windows/FbAudible.h"
 #include "gamewindow/windows/GameTimeoutWindows.h"
 #include "internet/InternetPlay.h"

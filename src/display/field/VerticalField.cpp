@@ -13,7 +13,7 @@
 #include "engine/GameState.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/GameRatings.h"
-#include "gamewindow/GameFormLayout.h"
+#include "session/GameScreen.h"
 #include "session/GameFormModel.h"
 #include "session/GameWindowState.h"
 #include "league/CoachLoadServices.h"
@@ -311,7 +311,7 @@ void DrawVerticalField() {
   const std::string st = g.PlayboxState;
 
   // The picture sized and scrolled for the spot.
-  SetVerticalFieldImageLocation();
+  CurrentGameScreen().SetVerticalFieldImageLocation();
   if (st.empty() || StartsWithNoCase(st, "GAME") || StartsWithNoCase(st, "COIN")) {
     for (int i = 1; i <= LineupSlotCount; ++i)
       for (const char* name : {"OLab", "DLab", "OShape", "DShape"}) GameForm.At(name, i).Visible = false;

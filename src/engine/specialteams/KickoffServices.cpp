@@ -1,6 +1,6 @@
 #include "engine/specialteams/KickoffServices.h"
 
-#include "display/sideviews/NowPlayingBox.h"
+#include "session/GameScreen.h"
 #include "engine/FlagAndChallenge.h"
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
@@ -26,7 +26,7 @@ SpecialTeamsHooks::SpecialTeamsHooks()
     : BuildPlayNarration(gv::BuildPlayNarration),
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
-      UpdateNowPlayingBox([] { gv::UpdateNowPlayingBox(); }),
+      UpdateNowPlayingBox([] { CurrentGameScreen().UpdateNowPlayingBox(); }),
       SendHostMessage(SendSpecialTeamsMessage),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),

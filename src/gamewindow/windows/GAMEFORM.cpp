@@ -52,7 +52,7 @@
 #include "session/DisplayState.h"
 #include "display/scoreboard/Scoreboard.h"
 #include "display/LineupGrids.h"
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "engine/GameUi.h"
 #include "gamewindow/GameWindowTimers.h"
 #include "session/GameFormModel.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "display/SidePanels.h"
+#include "session/SidePanels.h"
 #include "session/GameFormModel.h"
 #include "gamewindow/windows/GAMEFORM.h"
 #include "platform/Texts.h"

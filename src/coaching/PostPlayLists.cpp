@@ -1,4 +1,4 @@
-#include "gamewindow/PostPlayLists.h"
+#include "coaching/PostPlayLists.h"
 
 #include "session/DisplayState.h"
 #include "engine/GameState.h"

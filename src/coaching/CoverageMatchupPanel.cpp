@@ -1,4 +1,4 @@
-#include "gamewindow/CoverageMatchupPanel.h"
+#include "coaching/CoverageMatchupPanel.h"
 
 #include <algorithm>
 #include <string>
