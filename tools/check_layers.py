@@ -42,15 +42,6 @@ QT_LAYER = 6
 # folders. Every pair must occur at least once; the count printed is of include lines.
 ALLOWED = [
     (
-        "Game rules the game layer and the internet host run (coverage match-ups, the play-calling "
-        "box, the officials' and challenge rulings, timeouts, kickoff choices, offence options), kept "
-        "with the game window that shows them; to move to the game layer, the window keeping only its "
-        "view",
-        {
-            "gamewindow/PlayCallingHelpers.h": "coaching",
-        },
-    ),
-    (
         "Opening a window by its name, kept with the main window though every area opens windows; to "
         "move to platform/ as an interface the Qt layer implements",
         {
@@ -124,17 +115,6 @@ ALLOWED = [
             "history/HistoryCorrections.h": "league",
             "reports/TeamPassRate.h": "league",
             "reports/ReportText.h": "league",
-        },
-    ),
-    (
-        "The messages to the internet peer that the game sends around each snap and after each play; "
-        "to become an interface of the game layer that the internet code implements",
-        {
-            "internet/InternetPlay.h": "coaching narration stats",
-            "internet/GameMessages.h": "narration",
-            "internet/InternetSession.h": "narration",
-            "internet/PlayByPlayMessage.h": "narration",
-            "internet/PlayUpdates.h": "engine stats",
         },
     ),
     (

@@ -3,7 +3,7 @@
 // and the call is handed on. The draws that make the call take the game's dice.
 #include <string>
 
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 #include "coaching/ComputerOffense.h"
 #include "coaching/HumanPlayCall.h"
 #include "coaching/OffensePanelHelpers.h"
@@ -18,7 +18,6 @@
 #include "league/LeagueLoad.h"
 #include "platform/Dice.h"
 #include "platform/Services.h"
-#include "internet/InternetPlay.h"
 
 namespace gv {
 
@@ -376,9 +375,9 @@ void SelectPlayFromList() {
   if (Game.InternetClientActive == "Y") {
     if (PuntUnitCall(call) || FieldGoalUnitCall(call)) {
       Game.PlayboxState = PuntUnitCall(call) ? "PUNT" : "FIELDGOAL";
-      SendSpecialTeamsPlayCall();
+      CurrentPeerMessages().SendSpecialTeamsPlayCall();
     } else {
-      SendOffensePlayCall();
+      CurrentPeerMessages().SendOffensePlayCall();
     }
     return;
   }

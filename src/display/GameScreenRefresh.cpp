@@ -41,8 +41,6 @@
 
 namespace gv {
 
-DisplayState Display;
-
 namespace {
 
 // A tab change made by the refresh: the new tab's panels, and its tired lists when it is "Use".

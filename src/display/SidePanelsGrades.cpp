@@ -22,8 +22,6 @@
 
 namespace gv {
 
-SidePanelState SidePanels;
-
 namespace {
 
 constexpr int32_t Black = 0x000000;

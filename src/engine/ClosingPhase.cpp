@@ -18,7 +18,7 @@
 #include "engine/Quarters.h"
 #include "engine/SnapHelpers.h"
 #include "engine/formulas/SnapCalls.h"
-#include "internet/PlayUpdates.h"
+#include "session/PeerMessages.h"
 #include "narration/NarrationLines.h"
 #include "platform/Dice.h"
 #include "platform/Numbers.h"
@@ -280,7 +280,7 @@ bool AfterReview() {
     g.InjuredSide = 0;
     g.InjuryGamesOut = 0;
   }
-  if (g.InternetHostActive == "Y") SendStatsUpdate();
+  if (g.InternetHostActive == "Y") CurrentPeerMessages().SendStatsUpdate();
   return true;
 }
 

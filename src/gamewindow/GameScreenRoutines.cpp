@@ -81,4 +81,10 @@ class GameScreenRoutines : public GameScreen {
 
 void InstallGameScreenRoutines() { SetGameScreen(std::make_shared<GameScreenRoutines>()); }
 
+namespace {
+// Installed as the program loads too, so a process that plays without ResetProgramState (a
+// tool, a test's fresh child process) plays as the whole program does.
+const bool InstalledAtLoad = (InstallGameScreenRoutines(), true);
+}  // namespace
+
 }  // namespace gv

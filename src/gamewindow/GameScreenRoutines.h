@@ -1,6 +1,7 @@
 #pragma once
 // The routines of the display and the game window's logic behind the game's GameScreen
-// interface (session/GameScreen.h). The composition root installs them.
+// interface (session/GameScreen.h). They install themselves as the program loads; the
+// composition root installs them again at every reset (a test may have installed others).
 
 namespace gv {
 

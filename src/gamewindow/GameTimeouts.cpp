@@ -5,7 +5,8 @@
 
 #include "coaching/SequencerServices.h"
 #include "engine/EngineHooks.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
+#include "gamewindow/GameWindowLifecycle.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/LeagueLoad.h"
 #include "mainwindow/WindowOpener.h"

@@ -21,8 +21,6 @@
 
 namespace gv {
 
-CoinTossWindowState CoinTossWindow;
-SecondHalfWindowState SecondHalfWindow;
 DefenseAudibleWindowState DefenseAudibleWindow;
 
 namespace {

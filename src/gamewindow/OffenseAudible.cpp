@@ -8,7 +8,7 @@
 #include "coaching/SnapOptionsSettle.h"
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/DataTree.h"
 #include "league/ProgramSettings.h"

@@ -10,7 +10,7 @@
 #include "gamewindow/DefensePanelEvents.h"
 #include "session/DefensePanelState.h"
 #include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
 #include "coaching/PlayCallingServices.h"
 #include "league/ProgramSettings.h"
 #include "mainwindow/WindowOpener.h"

@@ -7,7 +7,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/PlayLog.h"
 #include "gamewindow/OffenseAudible.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
 #include "coaching/PlayCallingServices.h"
 #include "internet/InternetSession.h"
 #include "league/LeagueRules.h"

@@ -5,7 +5,7 @@
 #include "draft/GameDayRoster.h"
 #include "engine/EngineHooks.h"
 #include "gamewindow/PlayCallingBox.h"
-#include "gamewindow/PlayCallingHelpers.h"
+#include "coaching/PlayCallingHelpers.h"
 #include "coaching/PlayCallingServices.h"
 #include "internet/LineupMessage.h"
 #include "league/LeagueLoad.h"

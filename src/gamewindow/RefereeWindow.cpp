@@ -26,8 +26,6 @@
 
 namespace gv {
 
-RefereeWindowState RefereeWindow;
-
 namespace {
 
 using snap::ValidRosterSlot;

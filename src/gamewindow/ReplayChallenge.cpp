@@ -21,8 +21,6 @@
 
 namespace gv {
 
-ChallengeWindowState ChallengeWindow;
-
 namespace {
 
 using snap::ValidSide;

@@ -200,6 +200,7 @@
 #include "roster/RosterTools.h"
 #include "season/SeasonState.h"
 #include "gamewindow/GameScreenRoutines.h"
+#include "internet/PeerMessageRoutines.h"
 
 namespace gv {
 
@@ -453,7 +454,10 @@ void RebuildFromInitializers(T& state) {
 }
 }  // namespace
 
-void InstallCoreServices() { InstallGameScreenRoutines(); }
+void InstallCoreServices() {
+  InstallGameScreenRoutines();
+  InstallPeerMessageRoutines();
+}
 
 void ResetProgramState() {
   ResetCurrentFolders();

@@ -11,7 +11,8 @@ namespace gv {
 void ResetProgramState();
 
 // Installs the routines of the upper core layers behind the interfaces the lower layers call
-// them through: the display's and the game window's routines behind the game's GameScreen.
+// them through: the display's and the game window's routines behind the game's GameScreen, and
+// the internet play's behind its PeerMessages.
 // Every program runs it at its start (ResetProgramState runs it too).
 void InstallCoreServices();
 

@@ -15,7 +15,7 @@ std::shared_ptr<GameScreen>& Installed() {
 GameScreen& CurrentGameScreen() {
   if (!Installed()) {
     std::fputs("No game screen routines are installed: the program must install them at its start "
-               "(InstallProgramServices).\n",
+               "(InstallCoreServices).\n",
                stderr);
     std::abort();
   }

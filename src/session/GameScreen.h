@@ -4,8 +4,8 @@
 // scoreboard, the panels' fillers and clicks the call path runs, the window's life, and the
 // decision windows an internet peer answers. These routines live above the game (the display
 // and the game window's logic); the game reaches them only through this interface, which the
-// game window's logic implements (gamewindow/GameScreenRoutines.h) and the composition root
-// installs before the first game (ResetProgramState, and each program at its start).
+// game window's logic implements (gamewindow/GameScreenRoutines.h), installed as the program
+// loads and again by the composition root at every reset (InstallCoreServices).
 //
 // Unlike GameUi, these calls are not optional: the refresh and the panels also settle values
 // of the game whether the window is shown or not, so a game without the routines installed

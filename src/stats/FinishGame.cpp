@@ -42,7 +42,7 @@
 #include "stats/PlayStatsState.h"
 #include "stats/SeasonUpdate.h"
 #include "stats/SummaryLines.h"
-#include "internet/InternetPlay.h"
+#include "session/PeerMessages.h"
 
 namespace gv {
 
@@ -332,7 +332,7 @@ void FinishGame() {
   // 5. The internet peer hears that the game is over.
   if (g.InternetHostActive == "Y") {
     g.InternetGame = "Y";
-    SendGameDone();
+    CurrentPeerMessages().SendGameDone();
   }
   g.ChallengeableCall.clear();
   // 6. The posting runs once.

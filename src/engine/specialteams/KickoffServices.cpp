@@ -5,7 +5,7 @@
 #include "engine/GameState.h"
 #include "engine/InjuredPlayers.h"
 #include "engine/ScrimmagePlay.h"
-#include "internet/PlayUpdates.h"
+#include "session/PeerMessages.h"
 #include "narration/KickNarration.h"
 #include "narration/NarrationLines.h"
 #include "narration/PlayNarration.h"
@@ -27,7 +27,7 @@ SpecialTeamsHooks::SpecialTeamsHooks()
       ApplyPlayerInjury(gv::ApplyPlayerInjury),
       DecideInstantReplay(PickKickFlagLine),
       UpdateNowPlayingBox([] { CurrentGameScreen().UpdateNowPlayingBox(); }),
-      SendHostMessage(SendSpecialTeamsMessage),
+      SendHostMessage([](const std::string& message) { CurrentPeerMessages().SendSpecialTeamsMessage(message); }),
       DescribePuntCatch(gv::DescribePuntCatch),
       AddWindComment(gv::AddWindComment),
       RunScrimmagePlay([] { gv::RunScrimmagePlay(); }) {}
